@@ -49,6 +49,7 @@
 #include "school/services/people/ServicesMatiereProvisoires.h"
 #include "school/services/people/ServicesEtablissements.h"
 #include "school/services/people/ServicesRelationsMatiereMEF.h"
+#include "school/services/people/ServiceServicePrevisionnel.h"
 #include "school/services/people/ServiceCoursPrevisionnel.h"
 #include "school/services/people/ServiceRelationServicesPrevisionnels.h"
 #include "school/services/people/ServiceRelationGroupeComposante.h"

@@ -7,10 +7,11 @@
 //   IServiceRelationNiveauPeriodeNotation.Supprimer   the level/grading-period link, on its table
 //   IServiceRelationStructureMatiereMEF.DetacherStructuresTableau   recorded
 //
-// (the forecast classes and their MEF links are real services, I_ServicesClassesPrev.h).
+// (the forecast classes and their MEF links are real services, I_ServicesClassesPrev.h, and so
+// are the forecast services, I_ServiceServicePrevisionnel.h).
 //
 // Here too, as the levels' and MEFs' services reach them, the recording stand-ins of the annual
-// appraisals, history evaluations, progressions, subject/MEF links, forecast services and
+// appraisals, history evaluations, progressions, subject/MEF links and
 // structures (I_ServicesSuiviProvisoires.h lists them with the others).
 #pragma once
 
@@ -19,6 +20,7 @@
 #include "core/serial/Resultat.h"
 #include "school/services/people/I_ServiceRelationMatiereMEF.h"
 #include "school/services/people/I_ServicesClassesPrev.h"
+#include "school/services/people/I_ServiceServicePrevisionnel.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
 
@@ -61,40 +63,6 @@ QV_INTERFACE_SERVICE(IServiceProgression, "{98FEDD67-6ACB-42DF-8CB9-CDDF30649B22
   M(void, Supprimer, (Valeur, Cardinal, ANumeroStructurePRV))                                                \
   QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceStructurePRV, "{F0771858-9D35-4085-A0C3-90E5C10DDB60}")
-// The forecast services: what the subject/MEF relations, the reference lists, a weighting's
-// deletion calls.
-#define QV_METHODES_IServiceServicePrevisionnel(M)                                                         \
-  M(void, CreerSurModele, (Const, TypeServicePrevisionnel, AServicePrevisionnel), (Out, Cardinal, ANumeroCree)) \
-  M(void, CreerSelonRelationMatiereMEFPourClassePrev, (Valeur, Cardinal, ANumeroRelationMatiereMEF),       \
-    (Valeur, Cardinal, ANumeroClassePrev), (Valeur, Boolean, ADesactive), (Out, Cardinal, ANumeroCree))     \
-  M(void, ModifierDiscipline, (Valeur, Cardinal, ANumeroServicePrevisionnel), (Valeur, Cardinal, ANumeroDiscipline)) \
-  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)                                              \
-  M(void, ModifierEffectif, (Valeur, Cardinal, ANumeroServicePrevisionnel), (Valeur, Cardinal, AEffectif)) \
-  M(void, ModifierPonderation, (Valeur, Cardinal, ANumeroServicePrevisionnel), (Valeur, Cardinal, ANumeroPonderation)) \
-  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierPonderationTableau)                                             \
-  M(void, ModifierModaliteDElection, (Valeur, Cardinal, ANumeroServicePrevisionnel),                      \
-    (Valeur, TypeModaliteDElection, AModaliteDElection))                                                   \
-  M(void, ModifierMatiere, (Valeur, Cardinal, ANumeroServicePrevisionnel), (Valeur, Cardinal, ANumeroMatiere)) \
-  M(void, ActualisationDureeClasseEntiere, (Valeur, Cardinal, ANumeroServicePrevisionnel),                \
-    (Valeur, TypeDuree, ADureeClasseEntiere))                                                              \
-  M(void, ActualisationDureeDedoublee, (Valeur, Cardinal, ANumeroServicePrevisionnel),                    \
-    (Valeur, TypeDuree, ADureeDedoublee))                                                                  \
-  M(void, ActualisationDureeReduite, (Valeur, Cardinal, ANumeroServicePrevisionnel), (Valeur, TypeDuree, ADureeReduite)) \
-  M(void, CreerFilsDePere, (Valeur, Cardinal, ANumeroServicePrevisionnel), (Valeur, Boolean, ACreationManuelle)) \
-  M(void, CreerSelonRelationClassePrevMEF, (Valeur, Cardinal, ANumeroRelationClassePrevMEF),              \
-    (Valeur, Cardinal, ANumeroRelationMatiereMEF))                                                         \
-  M(void, ModifierPere, (Valeur, Cardinal, ANumeroServicePrevisionnel), (Valeur, Boolean, AEstPere),         \
-    (Valeur, Cardinal, ANumeroServicePere))                                                                \
-  M(void, Supprimer, (Valeur, Cardinal, ANumeroServicePrevisionnel))                                        \
-  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)                                                                      \
-  M(TRef<IResultat>, ModifierEffectifTableau, (Const, TCardinalDynArray, ATableauServices),               \
-    (Valeur, Cardinal, AEffectif), (Valeur, TypeOptionOperationTableau, AOption))                          \
-  M(void, DetacherDAlignement, (Valeur, Cardinal, ANumeroServicePrevisionnel),                             \
-    (Valeur, Boolean, AConserverProfesseurs))                                                              \
-  M(TRef<IResultat>, DetacherTableauDAlignement, (Const, TCardinalDynArray, ATableauServices),            \
-    (Valeur, Boolean, AConserverProfesseurs), (Valeur, TypeOptionOperationTableau, AOption))               \
-  M(void, CreerDeMEFPourClassePrev, (Valeur, Cardinal, ANumeroMEF), (Valeur, Cardinal, ANumeroClassePrev))
-QV_INTERFACE_SERVICE(IServiceServicePrevisionnel, "{76FC294B-8092-464C-A53E-8FBB0F46B77B}")
 
 #define QV_METHODES_IServiceRelationOrientationNiveau(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationOrientationNiveau, "{5650693F-D055-4DB6-A604-268DDE2B32B3}")

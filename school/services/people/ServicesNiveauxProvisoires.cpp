@@ -15,7 +15,11 @@
 #include "school/tables/timetable/TableDor_RelationDisciplineStructurePRV.h"
 #include "school/tables/timetable/TableDor_RelationServicePrevisionnelMatiereMEF.h"
 #include "school/tables/timetable/TableDor_RelationStructureMatiereMEF.h"
-#include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
+#include "school/tables/timetable/TableDor_AlignementMatierePrevisionnel.h"
+#include "school/tables/timetable/TableDor_AlignementPrevisionnel.h"
+#include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
+#include "school/tables/timetable/TableDor_RelationServicesPrevisionnels.h"
+#include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "tables/BaseXi.h"
 
 namespace qv {
@@ -23,11 +27,11 @@ namespace qv {
 QV_DEFINIR_CLASSE(TIServiceRelationOrientationNiveauProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TIServiceRelationStructureMatiereMEFProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationNiveauPeriodeNotationProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TIServiceServicePrevisionnelProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceAlignementPrevisionnelProvisoire, TIServiceAlignementPrevisionnelProvisoire)
+QV_DEFINIR_CLASSE(TServiceAlignementMatierePrevisionnelProvisoire, TIServiceAlignementMatierePrevisionnelProvisoire)
 QV_DEFINIR_CLASSE(TIServiceStructurePRVProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationStructureMatiereMEFProvisoire, TIServiceRelationStructureMatiereMEFProvisoire)
 QV_DEFINIR_CLASSE(TServiceStructurePRVProvisoire, TIServiceStructurePRVProvisoire)
-QV_DEFINIR_CLASSE(TServiceServicePrevisionnelProvisoire, TIServiceServicePrevisionnelProvisoire)
 
 namespace {
 
@@ -133,73 +137,62 @@ TRef<IResultat> TServiceRelationStructureMatiereMEFProvisoire::DetacherStructure
       false);
 }
 
-void TServiceServicePrevisionnelProvisoire::CreerSurModele(const TypeServicePrevisionnel& AService,
-                                                           Cardinal& ANumeroCree) {
-  TIServiceServicePrevisionnelProvisoire::CreerSurModele(AService, ANumeroCree);
-  ANumeroCree = CreerArticleSurModele(TableDeBase<TXiServicePrevisionnel>(BaseXi()), AService);
-}
-void TServiceServicePrevisionnelProvisoire::CreerSelonRelationMatiereMEFPourClassePrev(Cardinal ARelation,
-                                                                                       Cardinal AClassePrev,
-                                                                                       Boolean ADesactive,
-                                                                                       Cardinal& ANumeroCree) {
-  TIServiceServicePrevisionnelProvisoire::CreerSelonRelationMatiereMEFPourClassePrev(ARelation, AClassePrev,
-                                                                                     ADesactive, ANumeroCree);
-  TBaseXi* B = BaseXi();
-  VerifierReference<TXiClassePrev>(B, AClassePrev, false);
-  const TypeRelationMatiereMEF R = TableDeBase<TXiRelationMatiereMEF>(B)->Lire(ARelation);
-  auto* Services = TableDeBase<TXiServicePrevisionnel>(B);
-  const Cardinal N = CreerArticleVide(Services, [&](TypeServicePrevisionnel& S) {
-    S.NumeroClassePrev = AClassePrev;
-    S.NumeroMatiere = R.NumeroMatiere;
-    S.NumeroDiscipline = R.NumeroDiscipline;
-    S.ModaliteDElection = R.ModaliteDElection;
-    S.NumeroPonderation = R.NumeroPonderation;
-    S.DureeDedoublee = R.DureeDedoubleeEtablissement.FValeur > 0 ? R.DureeDedoubleeEtablissement : R.DureeDedoublee;
-    S.DureeClasse = R.DureeClasseEtablissement;
-    S.DureeReduite = R.DureeReduiteEtablissement;
-    S.Desactive = ADesactive;
+
+void TServiceAlignementPrevisionnelProvisoire::Creer(Cardinal AMatiere, Cardinal ACouleur, Cardinal& ANumeroCree) {
+  TIServiceAlignementPrevisionnelProvisoire::Creer(AMatiere, ACouleur, ANumeroCree);
+  ANumeroCree = CreerArticleVide(TableDeBase<TXiAlignementPrevisionnel>(BaseXi()), [&](TypeAlignementPrevisionnel& A) {
+    A.NumeroMatiere = AMatiere;
+    A.Couleur = ACouleur;
   });
-  ModifierArticleExistant(Services, N, [&](TypeServicePrevisionnel& S) {
-    S.EstPere = true;
-    S.NumeroServicePere = N;
-  });
-  CreerArticleVide(TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(B),
-                   [&](TypeRelationServicePrevisionnelMatiereMEF& L) {
-                     L.NumeroServicePrev = N;
-                     L.NumeroRelationMatiereMEF = ARelation;
-                   });
-  ANumeroCree = N;
 }
-TRef<IResultat> TServiceServicePrevisionnelProvisoire::ModifierEffectifTableau(const TCardinalDynArray& ATableau,
-                                                                               Cardinal AEffectif,
-                                                                               TypeOptionOperationTableau AOption) {
-  TIServiceServicePrevisionnelProvisoire::ModifierEffectifTableau(ATableau, AEffectif, AOption);
-  auto* Services = TableDeBase<TXiServicePrevisionnel>(BaseXi());
-  const auto* Base = dynamic_cast<TBaseXiDor*>(BaseXi());
-  const auto* Requetes = Base ? Base->Requetes<TRequetesPrevisionnels>() : nullptr;
-  return OperationTableau(
-      this, Services, TGenreOperationTableau::Modification, ATableau, AOption,
-      [&](Cardinal N) {
-        const Cardinal Effectif = AEffectif != CEffectifCalcule ? AEffectif
-                                  : Requetes ? Requetes->EffectifCalculeDeService(Services->ServiceRacine(N))
-                                             : 0;
-        ModifierArticleVerifie(Services, N, [&](TypeServicePrevisionnel& S) { S.Effectif = Effectif; });
-      },
-      false);
+void TServiceAlignementPrevisionnelProvisoire::ModifierMatiere(Cardinal N, Cardinal AMatiere) {
+  TIServiceAlignementPrevisionnelProvisoire::ModifierMatiere(N, AMatiere);
+  ModifierArticleExistant(TableDeBase<TXiAlignementPrevisionnel>(BaseXi()), N,
+                          [&](TypeAlignementPrevisionnel& A) { A.NumeroMatiere = AMatiere; });
 }
-void TServiceServicePrevisionnelProvisoire::Supprimer(Cardinal N) {
-  TIServiceServicePrevisionnelProvisoire::Supprimer(N);
+void TServiceAlignementPrevisionnelProvisoire::ModifierCouleur(Cardinal N, Cardinal ACouleur) {
+  TIServiceAlignementPrevisionnelProvisoire::ModifierCouleur(N, ACouleur);
+  ModifierArticleExistant(TableDeBase<TXiAlignementPrevisionnel>(BaseXi()), N,
+                          [&](TypeAlignementPrevisionnel& A) { A.Couleur = ACouleur; });
+}
+void TServiceAlignementPrevisionnelProvisoire::Supprimer(Cardinal N) {
+  TIServiceAlignementPrevisionnelProvisoire::Supprimer(N);
   TBaseXi* B = BaseXi();
-  TXi_::VerifierArticle(TableDeBase<TXiServicePrevisionnel>(B), N, false);
-  auto* Liens = TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(B);
-  for (const Cardinal L : Liens->NumerosDeServicePrev(N)) Liens->Supprimer(L);
-  TableDeBase<TXiServicePrevisionnel>(B)->Supprimer(N);
+  auto* Alignements = TableDeBase<TXiAlignementPrevisionnel>(B);
+  TXi_::VerifierArticle(Alignements, N, false);
+  const auto* S = ListeProxies();
+  for (const Cardinal Ligne : TableDeBase<TXiAlignementMatierePrevisionnel>(B)->NumerosDeAlignementPrev(N))
+    ServiceRecense<IServiceAlignementMatierePrevisionnel>(S)->Supprimer(Ligne);
+  auto* Cours = TableDeBase<TXiCoursPrevisionnel>(B);
+  for (const Cardinal C : Cours->NumerosDeAlignementPrev(N)) Cours->Supprimer(C);
+  Alignements->Supprimer(N);
 }
-TRef<IResultat> TServiceServicePrevisionnelProvisoire::SupprimerTableau(const TCardinalDynArray& ATableau,
-                                                                        TypeOptionOperationTableau AOption) {
-  TIServiceServicePrevisionnelProvisoire::SupprimerTableau(ATableau, AOption);
-  return SupprimerTableauArticles(this, TableDeBase<TXiServicePrevisionnel>(BaseXi()), ATableau, AOption,
-                                  [&](Cardinal N) { Supprimer(N); });
+
+void TServiceAlignementMatierePrevisionnelProvisoire::Creer(Cardinal AMatiere, Cardinal AAlignement,
+                                                             Cardinal& ANumeroCree) {
+  TIServiceAlignementMatierePrevisionnelProvisoire::Creer(AMatiere, AAlignement, ANumeroCree);
+  ANumeroCree = CreerArticleVide(TableDeBase<TXiAlignementMatierePrevisionnel>(BaseXi()),
+                                 [&](TypeAlignementMatierePrevisionnel& L) {
+                                   L.NumeroMatiere = AMatiere;
+                                   L.NumeroAlignementPrev = AAlignement;
+                                 });
+}
+void TServiceAlignementMatierePrevisionnelProvisoire::ModifierSurModele(Cardinal N,
+                                                                         const TypeAlignementMatierePrevisionnel& ALigne) {
+  TIServiceAlignementMatierePrevisionnelProvisoire::ModifierSurModele(N, ALigne);
+  ModifierSurModeleGardantIdent(TableDeBase<TXiAlignementMatierePrevisionnel>(BaseXi()), N, ALigne);
+}
+void TServiceAlignementMatierePrevisionnelProvisoire::Supprimer(Cardinal N) {
+  TIServiceAlignementMatierePrevisionnelProvisoire::Supprimer(N);
+  TBaseXi* B = BaseXi();
+  auto* Lignes = TableDeBase<TXiAlignementMatierePrevisionnel>(B);
+  TXi_::VerifierArticle(Lignes, N, false);
+  const auto* S = ListeProxies();
+  ServiceRecense<IServiceServicePrevisionnel>(S)->ModifierAlignementMatierePrevisionnelTableau(
+      TableDeBase<TXiServicePrevisionnel>(B)->NumerosDeAlignementMatiere(N), 0, OOT_AnnulerSiErreur);
+  ServiceRecense<IServiceProfesseurPrevisionnel>(S)->SupprimerTableau(
+      TableDeBase<TXiProfesseurPrevisionnel>(B)->NumerosDeAlignementMatiere(N), OOT_AnnulerSiErreur);
+  Lignes->Supprimer(N);
 }
 
 TRef<IResultat> TServiceStructurePRVProvisoire::ModifierPonderationTableau(const TCardinalDynArray& ATableau,
@@ -208,23 +201,6 @@ TRef<IResultat> TServiceStructurePRVProvisoire::ModifierPonderationTableau(const
   TIServiceStructurePRVProvisoire::ModifierPonderationTableau(ATableau, ANumero, AOption);
   return ModifierChampTableau<TXiStructurePRV>(this, ATableau, &TypeStructurePRV::NumeroPonderation, ANumero,
                                                AOption);
-}
-
-TRef<IResultat> TServiceServicePrevisionnelProvisoire::ModifierPonderationTableau(const TCardinalDynArray& ATableau,
-                                                                                  Cardinal ANumero,
-                                                                                  TypeOptionOperationTableau AOption) {
-  TIServiceServicePrevisionnelProvisoire::ModifierPonderationTableau(ATableau, ANumero, AOption);
-  return ModifierChampTableau<TXiServicePrevisionnel>(this, ATableau, &TypeServicePrevisionnel::NumeroPonderation,
-                                                      ANumero, AOption);
-}
-
-void TServiceServicePrevisionnelProvisoire::ModifierPere(Cardinal N, Boolean AEstPere, Cardinal APere) {
-  TIServiceServicePrevisionnelProvisoire::ModifierPere(N, AEstPere, APere);
-  VerifierReference<TXiServicePrevisionnel>(BaseXi(), APere);
-  ModifierArticleExistant(TableDeBase<TXiServicePrevisionnel>(BaseXi()), N, [&](TypeServicePrevisionnel& S) {
-    S.EstPere = AEstPere;
-    S.NumeroServicePere = APere;
-  });
 }
 
 }  // namespace qv

@@ -1,5 +1,5 @@
-// The stand-ins of I_ServicesNiveauxProvisoires.h, and those of the subject/MEF links and forecast
-// structures that act on their tables: each operation records its call
+// The stand-ins of I_ServicesNiveauxProvisoires.h, and those of the subject/MEF links, forecast
+// structures, alignments and their subject lines that act on their tables: each operation records its call
 // (TServiceEnregistreur::Appels), then, on a table that is built, makes its change through the
 // table's checked operations, element by element (a partial result counting no success).
 #pragma once
@@ -11,7 +11,6 @@ namespace qv {
 
 QV_SERVICE_ENREGISTREUR_(IServiceRelationOrientationNiveau)
 QV_SERVICE_ENREGISTREUR_(IServiceRelationStructureMatiereMEF)
-QV_SERVICE_ENREGISTREUR_(IServiceServicePrevisionnel)
 QV_SERVICE_ENREGISTREUR_(IServiceStructurePRV)
 
 class TServiceRelationNiveauPeriodeNotationProvisoire : public TServiceEnregistreur,
@@ -55,25 +54,29 @@ class TServiceRelationStructureMatiereMEFProvisoire : public TIServiceRelationSt
                                             TypeOptionOperationTableau AOption) override;
 };
 
-// The forecast services: created as given, or as a root father from a subject/MEF relation
-// (linked to it, its sons and needs recorded), deleted with their relation links, their weighting
-// and their father set, on their tables; the other operations recorded.
-class TServiceServicePrevisionnelProvisoire : public TIServiceServicePrevisionnelProvisoire {
-  QV_CLASSE(TServiceServicePrevisionnelProvisoire)
+// The forecast alignments: made, given a subject or a colour, and deleted with their subject
+// lines (the services on them detached, their teacher needs deleted) and their courses, on their
+// tables.
+class TServiceAlignementPrevisionnelProvisoire : public TIServiceAlignementPrevisionnelProvisoire {
+  QV_CLASSE(TServiceAlignementPrevisionnelProvisoire)
  public:
-  using TIServiceServicePrevisionnelProvisoire::TIServiceServicePrevisionnelProvisoire;
-  void CreerSurModele(const TypeServicePrevisionnel& AServicePrevisionnel, Cardinal& ANumeroCree) override;
-  // Each service's head-count set; -101 gives it the head-count computed for its root.
-  TRef<IResultat> ModifierEffectifTableau(const TCardinalDynArray& ATableauServices, Cardinal AEffectif,
-                                          TypeOptionOperationTableau AOption) override;
-  void CreerSelonRelationMatiereMEFPourClassePrev(Cardinal ANumeroRelationMatiereMEF, Cardinal ANumeroClassePrev,
-                                                  Boolean ADesactive, Cardinal& ANumeroCree) override;
-  void Supprimer(Cardinal ANumeroServicePrevisionnel) override;
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> ModifierPonderationTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumero,
-                                             TypeOptionOperationTableau AOption) override;
-  // The father must exist (0 accepted).
-  void ModifierPere(Cardinal ANumeroServicePrevisionnel, Boolean AEstPere, Cardinal ANumeroServicePere) override;
+  using TIServiceAlignementPrevisionnelProvisoire::TIServiceAlignementPrevisionnelProvisoire;
+  void Creer(Cardinal ANumeroMatiere, Cardinal ACouleur, Cardinal& ANumeroCree) override;
+  void ModifierMatiere(Cardinal ANumeroAlignementPrevisionnel, Cardinal ANumeroMatiere) override;
+  void ModifierCouleur(Cardinal ANumeroAlignementPrevisionnel, Cardinal ACouleur) override;
+  void Supprimer(Cardinal ANumeroAlignementPrevisionnel) override;
+};
+
+// The subject lines of the forecast alignments: made, replaced and deleted (the services on them
+// detached, their teacher needs deleted) on their tables.
+class TServiceAlignementMatierePrevisionnelProvisoire : public TIServiceAlignementMatierePrevisionnelProvisoire {
+  QV_CLASSE(TServiceAlignementMatierePrevisionnelProvisoire)
+ public:
+  using TIServiceAlignementMatierePrevisionnelProvisoire::TIServiceAlignementMatierePrevisionnelProvisoire;
+  void Creer(Cardinal ANumeroMatiere, Cardinal ANumeroAlignementPrev, Cardinal& ANumeroCree) override;
+  void ModifierSurModele(Cardinal ANumeroAlignementMatierePrevisionnel,
+                         const TypeAlignementMatierePrevisionnel& AAlignementMatierePrevisionnel) override;
+  void Supprimer(Cardinal ANumeroAlignementMatierePrevisionnel) override;
 };
 
 }  // namespace qv

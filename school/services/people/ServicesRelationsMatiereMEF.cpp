@@ -6,6 +6,7 @@
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/I_ServicesStructuresClassePrev.h"
 #include "school/services/people/ServicesListesReference.h"
+#include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"

@@ -2,6 +2,9 @@
 
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/people/ServicesListesReference.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/timetable/Requetes_Previsionnels.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
@@ -73,6 +76,39 @@ TRef<IResultat> TIServiceProfesseurPrevisionnelProvisoire::ModifierEtatServiceEt
                    B.NumeroProfSouhaite = ANumeroProfSouhaite;
                    B.NumeroProfPropose = ANumeroProfPropose;
                  });
+}
+
+void TIServiceProfesseurPrevisionnelProvisoire::Creer(Cardinal ALigne, Cardinal ACours, Cardinal ASouhaite,
+                                                      Cardinal& ANumeroCree) {
+  Enregistrer(u"Creer", {double(ALigne), double(ACours), double(ASouhaite)});
+  const auto* Base = dynamic_cast<TBaseXiDor*>(BaseXi());
+  const auto* Requetes = Base ? Base->Requetes<TRequetesPrevisionnels>() : nullptr;
+  ANumeroCree = CreerArticleVide(TableDeBase<TXiProfesseurPrevisionnel>(BaseXi()), [&](TypeProfesseurPrevisionnel& B) {
+    B.NumeroAlignementMatiere = ALigne;
+    B.NumeroProfSouhaite = ASouhaite;
+    if (Requetes) B.Duree = Requetes->DureeHebdomadaireCours(ACours, true);
+  });
+}
+
+void TIServiceProfesseurPrevisionnelProvisoire::CreerSurModele(const TypeProfesseurPrevisionnel& ABesoin,
+                                                               Cardinal& ANumeroCree) {
+  Enregistrer(u"CreerSurModele", {});
+  ANumeroCree = CreerArticleSurModele(TableDeBase<TXiProfesseurPrevisionnel>(BaseXi()), ABesoin);
+}
+
+TRef<IResultat> TIServiceProfesseurPrevisionnelProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
+                                                                            TypeOptionOperationTableau AOption) {
+  Enregistrer(u"SupprimerTableau", ArgumentsBesoins(ATableauArticles, AOption));
+  auto* Table = TableDeBase<TXiProfesseurPrevisionnel>(BaseXi());
+  return SupprimerTableauArticles(this, Table, ATableauArticles, AOption,
+                                  [&](Cardinal N) { SupprimerArticleVerifie(Table, N); });
+}
+
+TRef<IResultat> TIServiceProfesseurPrevisionnelProvisoire::InitialiserDureeTableau(const TCardinalDynArray& ATableauArticles,
+                                                                                   TypeDuree ADuree,
+                                                                                   TypeOptionOperationTableau AOption) {
+  return Changer(u"InitialiserDureeTableau", ArgumentsBesoins(ATableauArticles, ADuree.FValeur, AOption),
+                 ATableauArticles, AOption, [&](TypeProfesseurPrevisionnel& B) { B.Duree = ADuree; });
 }
 
 void CreerServicesSuiviProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {

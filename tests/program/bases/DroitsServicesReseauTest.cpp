@@ -106,6 +106,7 @@
 #include "school/services/people/I_ServiceRelationClasseMEF.h"
 #include "school/services/people/I_ServiceCoursPrevisionnel.h"
 #include "school/services/people/I_ServiceRelationMatiereMEF.h"
+#include "school/services/people/I_ServiceServicePrevisionnel.h"
 #include "school/services/people/I_ServicesLiensServicesPrevisionnels.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
@@ -574,14 +575,14 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceSousFamille::IID, nullptr, {I, I, I}, {}},
       {E, IServiceServiceGEP::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationCoursServiceGEP::IID, nullptr, {I, I, I}, {}},
-      // The subject/MEF relations, their mother/daughter links, the forecast services' links to
-      // them and to one another: no right restricts them; the empty inputs name no record. The
-      // forecast services' and structures' stand-ins are kept for the server's own code.
+      // The subject/MEF relations, their mother/daughter links, the forecast services, their links
+      // to them and to one another: no right restricts them; the empty inputs name no record. The
+      // structures' stand-ins are kept for the server's own code.
       {E, IServiceRelationMatiereMEF::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationRelationsMatiereMEF::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationServicePrevisionnelMatiereMEF::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationServicesPrevisionnels::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceServicePrevisionnel::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceServicePrevisionnel::IID, nullptr, {P, P, P}, {}},
       {E, IServiceStructurePRV::IID, nullptr, {I, I, I}, {}},
       // The weightings, modalities, service modalities, group components, statuses and
       // precision entries: no right restricts them; the empty inputs name no record (or a
