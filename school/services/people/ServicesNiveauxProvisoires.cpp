@@ -11,22 +11,15 @@
 #include "school/tables/timetable/TableDor_RelationClassePrevMEF.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
-#include "school/tables/timetable/TableDor_StructurePRV.h"
-#include "school/tables/timetable/TableDor_RelationDisciplineStructurePRV.h"
 #include "school/tables/timetable/TableDor_RelationServicePrevisionnelMatiereMEF.h"
-#include "school/tables/timetable/TableDor_RelationStructureMatiereMEF.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
 #include "tables/BaseXi.h"
 
 namespace qv {
 
 QV_DEFINIR_CLASSE(TIServiceRelationOrientationNiveauProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TIServiceRelationStructureMatiereMEFProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationNiveauPeriodeNotationProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TIServiceServicePrevisionnelProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TIServiceStructurePRVProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceRelationStructureMatiereMEFProvisoire, TIServiceRelationStructureMatiereMEFProvisoire)
-QV_DEFINIR_CLASSE(TServiceStructurePRVProvisoire, TIServiceStructurePRVProvisoire)
 QV_DEFINIR_CLASSE(TServiceServicePrevisionnelProvisoire, TIServiceServicePrevisionnelProvisoire)
 
 namespace {
@@ -59,78 +52,6 @@ TServiceRelationNiveauPeriodeNotationProvisoire::TServiceRelationNiveauPeriodeNo
 void TServiceRelationNiveauPeriodeNotationProvisoire::Supprimer(Cardinal N) {
   Enregistrer(u"Supprimer", {double(N)});
   SupprimerArticleVerifie(TableDeBase<TXiRelationNiveauPeriodeNotation>(BaseXi()), N);
-}
-
-TRef<IResultat> TServiceStructurePRVProvisoire::ModifierNiveauTableau(const TCardinalDynArray& ATableau,
-                                                                      Cardinal ANumero,
-                                                                      TypeOptionOperationTableau AOption) {
-  TIServiceStructurePRVProvisoire::ModifierNiveauTableau(ATableau, ANumero, AOption);
-  return ModifierChampTableau<TXiStructurePRV>(this, ATableau, &TypeStructurePRV::NumeroNiveau, ANumero, AOption);
-}
-void TServiceStructurePRVProvisoire::CreerDeRelationMatiereMEF(Cardinal ARelation, TypeGenreDureePrev AGenre,
-                                                               Cardinal& ANumeroCree) {
-  TIServiceStructurePRVProvisoire::CreerDeRelationMatiereMEF(ARelation, AGenre, ANumeroCree);
-  // A relation of a MEF without level has no structure.
-  auto* Structures = TableDeBase<TXiStructurePRV>(BaseXi());
-  TypeStructurePRV Cle;
-  Structures->InitialiserContenu(Cle);
-  const auto* Base = dynamic_cast<TBaseXiDor*>(BaseXi());
-  const auto* Requetes = Base ? Base->Requetes<TRequetesPrevisionnels>() : nullptr;
-  if (!Requetes || !Requetes->CleDeStructure(ARelation, AGenre, Cle) || Cle.NumeroNiveau == 0) return;
-  ANumeroCree = Structures->Creer(Cle);
-}
-void TServiceStructurePRVProvisoire::Supprimer(Cardinal N) {
-  TIServiceStructurePRVProvisoire::Supprimer(N);
-  TBaseXi* B = BaseXi();
-  TXi_::VerifierArticle(TableDeBase<TXiStructurePRV>(B), N, false);
-  auto* Emplacements = TableDeBase<TXiRelationDisciplineStructurePRV>(B);
-  for (const Cardinal E : Emplacements->DisciplinesDeStructure(N)) Emplacements->Supprimer(E);
-  auto* Liens = TableDeBase<TXiRelationStructureMatiereMEF>(B);
-  for (const Cardinal L : Liens->NumerosDeStructure(N)) Liens->Supprimer(L);
-  TableDeBase<TXiStructurePRV>(B)->Supprimer(N);
-}
-
-void TServiceRelationStructureMatiereMEFProvisoire::Creer(Cardinal AStructure, Cardinal ARelation, Cardinal& ANumeroCree) {
-  TIServiceRelationStructureMatiereMEFProvisoire::Creer(AStructure, ARelation, ANumeroCree);
-  ANumeroCree = CreerArticleVide(TableDeBase<TXiRelationStructureMatiereMEF>(BaseXi()),
-                                 [&](TypeRelationStructureMatiereMEF& L) {
-                                   L.NumeroStructure = AStructure;
-                                   L.NumeroRelationMatiereMEF = ARelation;
-                                 });
-}
-void TServiceRelationStructureMatiereMEFProvisoire::ModifierStructure(Cardinal N, Cardinal AStructure) {
-  TIServiceRelationStructureMatiereMEFProvisoire::ModifierStructure(N, AStructure);
-  VerifierReference<TXiStructurePRV>(BaseXi(), AStructure, false);
-  ModifierArticleExistant(TableDeBase<TXiRelationStructureMatiereMEF>(BaseXi()), N,
-                          [&](TypeRelationStructureMatiereMEF& L) { L.NumeroStructure = AStructure; });
-}
-void TServiceRelationStructureMatiereMEFProvisoire::ModifierRelationMatiereMEF(Cardinal N, Cardinal ARelation) {
-  TIServiceRelationStructureMatiereMEFProvisoire::ModifierRelationMatiereMEF(N, ARelation);
-  VerifierReference<TXiRelationMatiereMEF>(BaseXi(), ARelation, false);
-  ModifierArticleExistant(TableDeBase<TXiRelationStructureMatiereMEF>(BaseXi()), N,
-                          [&](TypeRelationStructureMatiereMEF& L) { L.NumeroRelationMatiereMEF = ARelation; });
-}
-void TServiceRelationStructureMatiereMEFProvisoire::Supprimer(Cardinal N) {
-  TIServiceRelationStructureMatiereMEFProvisoire::Supprimer(N);
-  SupprimerArticleVerifie(TableDeBase<TXiRelationStructureMatiereMEF>(BaseXi()), N);
-}
-
-TRef<IResultat> TServiceRelationStructureMatiereMEFProvisoire::DetacherStructuresTableau(
-    const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) {
-  TIServiceRelationStructureMatiereMEFProvisoire::DetacherStructuresTableau(ATableau, AOption);
-  TBaseXi* B = BaseXi();
-  auto* Liens = TableDeBase<TXiRelationStructureMatiereMEF>(B);
-  return OperationTableau(
-      this, Liens, TGenreOperationTableau::Modification, ATableau, AOption,
-      [&](Cardinal N) {
-        const Cardinal Structure = Liens->Lire(N).NumeroStructure;
-        Liens->Supprimer(N);
-        if (!Liens->NumerosDeStructure(Structure).empty()) return;
-        auto* Emplacements = TableDeBase<TXiRelationDisciplineStructurePRV>(B);
-        for (const Cardinal E : Emplacements->DisciplinesDeStructure(Structure)) Emplacements->Supprimer(E);
-        TableDeBase<TXiStructurePRV>(B)->Supprimer(Structure);
-      },
-      false);
 }
 
 void TServiceServicePrevisionnelProvisoire::CreerSurModele(const TypeServicePrevisionnel& AService,
@@ -200,14 +121,6 @@ TRef<IResultat> TServiceServicePrevisionnelProvisoire::SupprimerTableau(const TC
   TIServiceServicePrevisionnelProvisoire::SupprimerTableau(ATableau, AOption);
   return SupprimerTableauArticles(this, TableDeBase<TXiServicePrevisionnel>(BaseXi()), ATableau, AOption,
                                   [&](Cardinal N) { Supprimer(N); });
-}
-
-TRef<IResultat> TServiceStructurePRVProvisoire::ModifierPonderationTableau(const TCardinalDynArray& ATableau,
-                                                                           Cardinal ANumero,
-                                                                           TypeOptionOperationTableau AOption) {
-  TIServiceStructurePRVProvisoire::ModifierPonderationTableau(ATableau, ANumero, AOption);
-  return ModifierChampTableau<TXiStructurePRV>(this, ATableau, &TypeStructurePRV::NumeroPonderation, ANumero,
-                                               AOption);
 }
 
 TRef<IResultat> TServiceServicePrevisionnelProvisoire::ModifierPonderationTableau(const TCardinalDynArray& ATableau,
