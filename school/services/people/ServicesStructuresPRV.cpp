@@ -1,10 +1,13 @@
 #include "school/services/people/ServicesStructuresPRV.h"
 
+#include <functional>
+
 #include "core/base/Chaines.h"
 #include "core/base/ResourceString.h"
 #include "core/config/JournalEvenements.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Ponderation.h"
