@@ -55,3 +55,4 @@
 #include "school/services/people/ServiceRelationGroupeComposante.h"
 #include "school/services/people/ServicesClassesPrev.h"
 #include "school/services/people/ServicesStructuresClassePrev.h"
+#include "school/services/people/ServicesStructuresPRV.h"

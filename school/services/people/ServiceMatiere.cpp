@@ -16,6 +16,7 @@
 #include "school/services/people/I_ServicesFamillesMatieres.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/services/people/I_ServicesStructuresPRV.h"
 #include "school/services/people/I_ServiceRelationAssouplissementMatiereRessource.h"
 #include "school/services/people/I_ServiceRelationMatiereMatiereGEP.h"
 #include "school/tables/assessment/TableDor_Dispense.h"

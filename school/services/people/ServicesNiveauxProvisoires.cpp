@@ -11,10 +11,7 @@
 #include "school/tables/timetable/TableDor_RelationClassePrevMEF.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
-#include "school/tables/timetable/TableDor_StructurePRV.h"
-#include "school/tables/timetable/TableDor_RelationDisciplineStructurePRV.h"
 #include "school/tables/timetable/TableDor_RelationServicePrevisionnelMatiereMEF.h"
-#include "school/tables/timetable/TableDor_RelationStructureMatiereMEF.h"
 #include "school/tables/timetable/TableDor_AlignementMatierePrevisionnel.h"
 #include "school/tables/timetable/TableDor_AlignementPrevisionnel.h"
 #include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
@@ -25,35 +22,9 @@
 namespace qv {
 
 QV_DEFINIR_CLASSE(TIServiceRelationOrientationNiveauProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TIServiceRelationStructureMatiereMEFProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationNiveauPeriodeNotationProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceAlignementPrevisionnelProvisoire, TIServiceAlignementPrevisionnelProvisoire)
 QV_DEFINIR_CLASSE(TServiceAlignementMatierePrevisionnelProvisoire, TIServiceAlignementMatierePrevisionnelProvisoire)
-QV_DEFINIR_CLASSE(TIServiceStructurePRVProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceRelationStructureMatiereMEFProvisoire, TIServiceRelationStructureMatiereMEFProvisoire)
-QV_DEFINIR_CLASSE(TServiceStructurePRVProvisoire, TIServiceStructurePRVProvisoire)
-
-namespace {
-
-// The level (or another number field) of each article of TTable set through the table's checks.
-template <class TTable, class TChamp>
-TRef<IResultat> ModifierChampTableau(TServicesBaseTransactionnel* AService, const TCardinalDynArray& ATableau,
-                                     TChamp AChamp, Cardinal AValeur, TypeOptionOperationTableau AOption) {
-  auto* Table = TableDeBase<TTable>(AService->BaseXi());
-  return OperationTableau(
-      AService, Table, TGenreOperationTableau::Modification, ATableau, AOption,
-      [&](Cardinal N) { ModifierArticleVerifie(Table, N, [&](auto& R) { R.*AChamp = AValeur; }); }, false);
-}
-
-template <class TTable>
-TRef<IResultat> SupprimerTableauDeTable(TServicesBaseTransactionnel* AService, const TCardinalDynArray& ATableau,
-                                        TypeOptionOperationTableau AOption) {
-  auto* Table = TableDeBase<TTable>(AService->BaseXi());
-  return SupprimerTableauArticles(AService, Table, ATableau, AOption,
-                                  [&](Cardinal N) { SupprimerArticleVerifie(Table, N); });
-}
-
-}  // namespace
 
 TServiceRelationNiveauPeriodeNotationProvisoire::TServiceRelationNiveauPeriodeNotationProvisoire(
     TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
@@ -64,79 +35,6 @@ void TServiceRelationNiveauPeriodeNotationProvisoire::Supprimer(Cardinal N) {
   Enregistrer(u"Supprimer", {double(N)});
   SupprimerArticleVerifie(TableDeBase<TXiRelationNiveauPeriodeNotation>(BaseXi()), N);
 }
-
-TRef<IResultat> TServiceStructurePRVProvisoire::ModifierNiveauTableau(const TCardinalDynArray& ATableau,
-                                                                      Cardinal ANumero,
-                                                                      TypeOptionOperationTableau AOption) {
-  TIServiceStructurePRVProvisoire::ModifierNiveauTableau(ATableau, ANumero, AOption);
-  return ModifierChampTableau<TXiStructurePRV>(this, ATableau, &TypeStructurePRV::NumeroNiveau, ANumero, AOption);
-}
-void TServiceStructurePRVProvisoire::CreerDeRelationMatiereMEF(Cardinal ARelation, TypeGenreDureePrev AGenre,
-                                                               Cardinal& ANumeroCree) {
-  TIServiceStructurePRVProvisoire::CreerDeRelationMatiereMEF(ARelation, AGenre, ANumeroCree);
-  // A relation of a MEF without level has no structure.
-  auto* Structures = TableDeBase<TXiStructurePRV>(BaseXi());
-  TypeStructurePRV Cle;
-  Structures->InitialiserContenu(Cle);
-  const auto* Base = dynamic_cast<TBaseXiDor*>(BaseXi());
-  const auto* Requetes = Base ? Base->Requetes<TRequetesPrevisionnels>() : nullptr;
-  if (!Requetes || !Requetes->CleDeStructure(ARelation, AGenre, Cle) || Cle.NumeroNiveau == 0) return;
-  ANumeroCree = Structures->Creer(Cle);
-}
-void TServiceStructurePRVProvisoire::Supprimer(Cardinal N) {
-  TIServiceStructurePRVProvisoire::Supprimer(N);
-  TBaseXi* B = BaseXi();
-  TXi_::VerifierArticle(TableDeBase<TXiStructurePRV>(B), N, false);
-  auto* Emplacements = TableDeBase<TXiRelationDisciplineStructurePRV>(B);
-  for (const Cardinal E : Emplacements->DisciplinesDeStructure(N)) Emplacements->Supprimer(E);
-  auto* Liens = TableDeBase<TXiRelationStructureMatiereMEF>(B);
-  for (const Cardinal L : Liens->NumerosDeStructure(N)) Liens->Supprimer(L);
-  TableDeBase<TXiStructurePRV>(B)->Supprimer(N);
-}
-
-void TServiceRelationStructureMatiereMEFProvisoire::Creer(Cardinal AStructure, Cardinal ARelation, Cardinal& ANumeroCree) {
-  TIServiceRelationStructureMatiereMEFProvisoire::Creer(AStructure, ARelation, ANumeroCree);
-  ANumeroCree = CreerArticleVide(TableDeBase<TXiRelationStructureMatiereMEF>(BaseXi()),
-                                 [&](TypeRelationStructureMatiereMEF& L) {
-                                   L.NumeroStructure = AStructure;
-                                   L.NumeroRelationMatiereMEF = ARelation;
-                                 });
-}
-void TServiceRelationStructureMatiereMEFProvisoire::ModifierStructure(Cardinal N, Cardinal AStructure) {
-  TIServiceRelationStructureMatiereMEFProvisoire::ModifierStructure(N, AStructure);
-  VerifierReference<TXiStructurePRV>(BaseXi(), AStructure, false);
-  ModifierArticleExistant(TableDeBase<TXiRelationStructureMatiereMEF>(BaseXi()), N,
-                          [&](TypeRelationStructureMatiereMEF& L) { L.NumeroStructure = AStructure; });
-}
-void TServiceRelationStructureMatiereMEFProvisoire::ModifierRelationMatiereMEF(Cardinal N, Cardinal ARelation) {
-  TIServiceRelationStructureMatiereMEFProvisoire::ModifierRelationMatiereMEF(N, ARelation);
-  VerifierReference<TXiRelationMatiereMEF>(BaseXi(), ARelation, false);
-  ModifierArticleExistant(TableDeBase<TXiRelationStructureMatiereMEF>(BaseXi()), N,
-                          [&](TypeRelationStructureMatiereMEF& L) { L.NumeroRelationMatiereMEF = ARelation; });
-}
-void TServiceRelationStructureMatiereMEFProvisoire::Supprimer(Cardinal N) {
-  TIServiceRelationStructureMatiereMEFProvisoire::Supprimer(N);
-  SupprimerArticleVerifie(TableDeBase<TXiRelationStructureMatiereMEF>(BaseXi()), N);
-}
-
-TRef<IResultat> TServiceRelationStructureMatiereMEFProvisoire::DetacherStructuresTableau(
-    const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) {
-  TIServiceRelationStructureMatiereMEFProvisoire::DetacherStructuresTableau(ATableau, AOption);
-  TBaseXi* B = BaseXi();
-  auto* Liens = TableDeBase<TXiRelationStructureMatiereMEF>(B);
-  return OperationTableau(
-      this, Liens, TGenreOperationTableau::Modification, ATableau, AOption,
-      [&](Cardinal N) {
-        const Cardinal Structure = Liens->Lire(N).NumeroStructure;
-        Liens->Supprimer(N);
-        if (!Liens->NumerosDeStructure(Structure).empty()) return;
-        auto* Emplacements = TableDeBase<TXiRelationDisciplineStructurePRV>(B);
-        for (const Cardinal E : Emplacements->DisciplinesDeStructure(Structure)) Emplacements->Supprimer(E);
-        TableDeBase<TXiStructurePRV>(B)->Supprimer(Structure);
-      },
-      false);
-}
-
 
 void TServiceAlignementPrevisionnelProvisoire::Creer(Cardinal AMatiere, Cardinal ACouleur, Cardinal& ANumeroCree) {
   TIServiceAlignementPrevisionnelProvisoire::Creer(AMatiere, ACouleur, ANumeroCree);
@@ -193,14 +91,6 @@ void TServiceAlignementMatierePrevisionnelProvisoire::Supprimer(Cardinal N) {
   ServiceRecense<IServiceProfesseurPrevisionnel>(S)->SupprimerTableau(
       TableDeBase<TXiProfesseurPrevisionnel>(B)->NumerosDeAlignementMatiere(N), OOT_AnnulerSiErreur);
   Lignes->Supprimer(N);
-}
-
-TRef<IResultat> TServiceStructurePRVProvisoire::ModifierPonderationTableau(const TCardinalDynArray& ATableau,
-                                                                           Cardinal ANumero,
-                                                                           TypeOptionOperationTableau AOption) {
-  TIServiceStructurePRVProvisoire::ModifierPonderationTableau(ATableau, ANumero, AOption);
-  return ModifierChampTableau<TXiStructurePRV>(this, ATableau, &TypeStructurePRV::NumeroPonderation, ANumero,
-                                               AOption);
 }
 
 }  // namespace qv

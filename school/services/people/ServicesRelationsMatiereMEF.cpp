@@ -4,6 +4,7 @@
 
 #include "school/services/people/I_ServicesNiveauxProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/services/people/I_ServicesStructuresPRV.h"
 #include "school/services/people/I_ServicesStructuresClassePrev.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/BaseXiVlt.h"

@@ -55,6 +55,7 @@
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/I_ServicesClassesPrev.h"
 #include "school/services/people/I_ServicesStructuresClassePrev.h"
+#include "school/services/people/I_ServicesStructuresPRV.h"
 #include "school/services/people/I_ServicesInternetRelationsPublics.h"
 #include "school/services/people/ServiceInternetRelationRepasAlimentProvisoire.h"
 #include "school/services/people/ServiceCahierDeTexteProvisoire.h"
@@ -518,7 +519,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceCoursPrevisionnel::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationOrientationNiveau::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationNiveauPeriodeNotation::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceRelationStructureMatiereMEF::IID, nullptr, {I, I, I}, {}},
       // The forecast classes, their MEF links, the class needs and their links to the forecast
       // services: no right restricts them; the empty inputs name no record (or the built-in
       // forecast class, which is refused).
@@ -583,7 +583,12 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationServicePrevisionnelMatiereMEF::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationServicesPrevisionnels::IID, nullptr, {P, P, P}, {}},
       {E, IServiceServicePrevisionnel::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceStructurePRV::IID, nullptr, {I, I, I}, {}},
+      // The forecast structures by level, their subject/MEF links and slots: no right restricts
+      // them; the empty inputs name no record, a whole structure as the table holds one is a
+      // duplicate.
+      {E, IServiceStructurePRV::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationStructureMatiereMEF::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationDisciplineStructurePRV::IID, nullptr, {P, P, P}, {}},
       // The weightings, modalities, service modalities, group components, statuses and
       // precision entries: no right restricts them; the empty inputs name no record (or a
       // built-in one, which is refused), a whole record as its table holds one is a duplicate.

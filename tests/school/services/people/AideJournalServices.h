@@ -232,8 +232,6 @@ QV_STANDIN_JOURNALISE_CLASSE_(IServiceMatiere, TServiceMatiereEssai)
 QV_STANDIN_JOURNALISE_(IServiceRelationAssouplissementMatiereRessource)
 QV_STANDIN_JOURNALISE_(IServiceRelationMatiereMatiereGEP)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceServicePrevisionnel, TServiceServicePrevisionnelEssai)
-QV_STANDIN_JOURNALISE_CLASSE_(IServiceStructurePRV, TServiceStructurePRVProvisoire)
-QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationStructureMatiereMEF, TServiceRelationStructureMatiereMEFProvisoire)
 #undef QV_STANDIN_JOURNALISE_
 #undef QV_STANDIN_JOURNALISE_CLASSE_
 #undef QV_OPERATION_JOURNALISEE_
@@ -280,8 +278,6 @@ inline void CreerServicesJournalises(TListeProxiesServicesInvocables* AListe, TB
   QV_JOURNALISER_(IServiceRelationAssouplissementMatiereRessource)
   QV_JOURNALISER_(IServiceRelationMatiereMatiereGEP)
   QV_JOURNALISER_(IServiceServicePrevisionnel)
-  QV_JOURNALISER_(IServiceStructurePRV)
-  QV_JOURNALISER_(IServiceRelationStructureMatiereMEF)
   QV_JOURNALISER_(IServiceRelationGroupeComposante)
   QV_JOURNALISER_(IServiceSaisiePrecision)
   QV_JOURNALISER_(IServiceRelationSpecialiteEtablissement)

@@ -14,6 +14,7 @@
 
 #include "school/services/people/ServiceMatiere.h"
 #include "school/services/people/I_ServicesFamillesMatieres.h"
+#include "school/services/people/I_ServicesStructuresPRV.h"
 #include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
 #include "school/tables/assessment/TableDor_RelationProfMetaMatiere.h"
 #include "school/tables/assessment/TableDor_Service.h"
@@ -22,7 +23,9 @@
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/tables/core/TableDor_Ponderation.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/timetable/TableDor_StructurePRV.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
 
 namespace qv {
@@ -226,8 +229,15 @@ TEST_F(ServiceMatiere, SupprimerParcourtLesEtapesDansLOrdre) {
   P.Nom = u"DUPONT";
   P.NumeroMatierePref = N;
   const Cardinal Prof = Profs.CreerArticleSansControle(P);
+  // A forecast structure of the subject, which its own service deletes.
+  TypePonderation Poids{};
+  Poids.Numerateur = Poids.Denominateur = 1;
+  const Cardinal Ponderation = FBase->Table<TXiPonderation>()->Creer(Poids);
+  Cardinal Structure = 0;
+  GetServiceStructurePRV(Liste())->Creer(0, N, N, 0, Ponderation, TypeDuree{}, gdpClasse, Sans, Structure);
   FJournal.Appels.clear();
   Service()->Supprimer(N);
+  EXPECT_FALSE(FBase->Table<TXiStructurePRV>()->ArticleExiste(Structure));
   const String V = IntToStr(Integer(FVide));
   const std::vector<String> Attendu = {
       u"IServiceAlignementPrevisionnel.ModifierMatiereTableau " + V + u",0",
@@ -239,8 +249,6 @@ TEST_F(ServiceMatiere, SupprimerParcourtLesEtapesDansLOrdre) {
       u"IServiceRelationClasseMatiere.SupprimerTableau 0",
       u"IServiceRelationAssouplissementMatiereRessource.SupprimerTableau 0",
       u"IServiceRelationRemplacantMatiere.SupprimerTableau 0",
-      u"IServiceStructurePRV.SupprimerTableau 0",
-      u"IServiceStructurePRV.SupprimerTableau 0",
       u"IServiceRelationMatiereMatiereGEP.SupprimerTableau 0",
       u"IServiceSaisiePrecision.ModifierMatiereTableau " + V + u",0",
       // each sub-subject's deletion hands its teaching services on
