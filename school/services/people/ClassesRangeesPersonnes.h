@@ -54,3 +54,5 @@
 #include "school/services/people/ServiceRelationGroupeComposante.h"
 #include "school/services/people/ServicesClassesPrev.h"
 #include "school/services/people/ServicesStructuresClassePrev.h"
+#include "school/services/people/ServicesProfesseursPrevisionnels.h"
+#include "school/services/people/ServicesAlignementsPrevisionnels.h"

@@ -62,7 +62,7 @@ QV_INTERFACE_SERVICE(IServiceProgression, "{98FEDD67-6ACB-42DF-8CB9-CDDF30649B22
   QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceStructurePRV, "{F0771858-9D35-4085-A0C3-90E5C10DDB60}")
 // The forecast services: what the subject/MEF relations, the reference lists, a weighting's
-// deletion calls.
+// deletion and the alignments' merges and deletions call.
 #define QV_METHODES_IServiceServicePrevisionnel(M)                                                         \
   M(void, CreerSurModele, (Const, TypeServicePrevisionnel, AServicePrevisionnel), (Out, Cardinal, ANumeroCree)) \
   M(void, CreerSelonRelationMatiereMEFPourClassePrev, (Valeur, Cardinal, ANumeroRelationMatiereMEF),       \
@@ -72,6 +72,7 @@ QV_INTERFACE_SERVICE(IServiceStructurePRV, "{F0771858-9D35-4085-A0C3-90E5C10DDB6
   M(void, ModifierEffectif, (Valeur, Cardinal, ANumeroServicePrevisionnel), (Valeur, Cardinal, AEffectif)) \
   M(void, ModifierPonderation, (Valeur, Cardinal, ANumeroServicePrevisionnel), (Valeur, Cardinal, ANumeroPonderation)) \
   QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierPonderationTableau)                                             \
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierAlignementMatierePrevisionnelTableau)                           \
   M(void, ModifierModaliteDElection, (Valeur, Cardinal, ANumeroServicePrevisionnel),                      \
     (Valeur, TypeModaliteDElection, AModaliteDElection))                                                   \
   M(void, ModifierMatiere, (Valeur, Cardinal, ANumeroServicePrevisionnel), (Valeur, Cardinal, ANumeroMatiere)) \

@@ -218,6 +218,13 @@ TRef<IResultat> TServiceServicePrevisionnelProvisoire::ModifierPonderationTablea
                                                       ANumero, AOption);
 }
 
+TRef<IResultat> TServiceServicePrevisionnelProvisoire::ModifierAlignementMatierePrevisionnelTableau(
+    const TCardinalDynArray& ATableau, Cardinal ANumero, TypeOptionOperationTableau AOption) {
+  TIServiceServicePrevisionnelProvisoire::ModifierAlignementMatierePrevisionnelTableau(ATableau, ANumero, AOption);
+  return ModifierChampTableau<TXiServicePrevisionnel>(this, ATableau, &TypeServicePrevisionnel::NumeroAlignementMatiere,
+                                                      ANumero, AOption);
+}
+
 void TServiceServicePrevisionnelProvisoire::ModifierPere(Cardinal N, Boolean AEstPere, Cardinal APere) {
   TIServiceServicePrevisionnelProvisoire::ModifierPere(N, AEstPere, APere);
   VerifierReference<TXiServicePrevisionnel>(BaseXi(), APere);

@@ -72,6 +72,10 @@ class TServiceServicePrevisionnelProvisoire : public TIServiceServicePrevisionne
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
   TRef<IResultat> ModifierPonderationTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumero,
                                              TypeOptionOperationTableau AOption) override;
+  // Each service moved to the subject line (0: none).
+  TRef<IResultat> ModifierAlignementMatierePrevisionnelTableau(const TCardinalDynArray& ATableauArticles,
+                                                               Cardinal ANumero,
+                                                               TypeOptionOperationTableau AOption) override;
   // The father must exist (0 accepted).
   void ModifierPere(Cardinal ANumeroServicePrevisionnel, Boolean AEstPere, Cardinal ANumeroServicePere) override;
 };

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "core/base/Chaines.h"
+#include "school/services/people/I_ServicesProfesseursPrevisionnels.h"
 #include "school/services/people/I_ServicesStructuresClassePrev.h"
+#include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
 #include "school/tables/timetable/TableDor_StructureClassePrev.h"
 #include "school/services/people/I_ServiceDossierMedical.h"
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
@@ -377,12 +379,16 @@ TEST_F(ListesReference, UneDisciplineQuitteSesProfesseursEtSesInspecteurs) {
   GetServiceInspecteurPedagogique(Liste())->Creer(u"Zola", u"Emile", Inspecteur);
   GetServiceRelationInspecteurDiscipline(Liste())->Creer(Inspecteur, D, Lien);
   EXPECT_FALSE(GetServiceIntegriteDiscipline(Liste())->EstNonUtilisee(D));
-  Cardinal Besoin = 0;
+  Cardinal Besoin = 0, BesoinProf = 0;
   GetServiceStructureClassePrev(Liste())->Creer(D, gdpClasse, 1, Besoin);
+  TypeProfesseurPrevisionnel Prevu{};
+  Prevu.NumeroDiscipline = D;
+  GetServiceProfesseurPrevisionnel(Liste())->CreerSurModele(Prevu, BesoinProf);
   NouvellesLignes();
   S->Supprimer(D);
-  // The class need of the discipline, through the needs' own service.
+  // The class need and the teacher need of the discipline, through the needs' own services.
   EXPECT_EQ(FBase->Table<TXiStructureClassePrev>()->Lire(Besoin).NumeroDiscipline, 0u);
+  EXPECT_EQ(FBase->Table<TXiProfesseurPrevisionnel>()->Lire(BesoinProf).NumeroDiscipline, 0u);
   EXPECT_FALSE(FBase->Table<TXiDiscipline>()->ArticleExiste(D));
   EXPECT_EQ(Professeurs().Lire(P).NumeroDiscipline, 0u);
   EXPECT_EQ(Professeurs().Lire(P).NumeroDisciplineRecrut, 0u);
@@ -390,10 +396,7 @@ TEST_F(ListesReference, UneDisciplineQuitteSesProfesseursEtSesInspecteurs) {
   // (the subject/MEF relations' own service has no relation to change)
   EXPECT_EQ(NouvellesLignes(), (std::vector<String>{u"IServiceStructurePRV.ModifierDisciplineTableau 0,0",
                                                     u"IServiceServicePrevisionnel.ModifierDisciplineTableau 0,0",
-                                                    u"IServiceProfesseurPrevisionnel.ModifierDisciplineTableau 0,0",
                                                     u"IServiceMatiere.ModifierDisciplineTableau 0,0",
-                                                    // his discipline's proposals (none) reset
-                                                    u"IServiceProfesseurPrevisionnel.ModifierEtatServiceEtProfsTableau 0,0,0,0,0",
                                                     u"IServiceRelationDisciplineStructurePRV.ModifierDisciplineTableau 0,0"}));
   // The national discipline: 0 clears it, a number of none raises before anything changes.
   Cardinal Autre = 0;
