@@ -56,3 +56,5 @@
 #include "school/services/people/ServicesClassesPrev.h"
 #include "school/services/people/ServicesStructuresClassePrev.h"
 #include "school/services/people/ServicesStructuresPRV.h"
+#include "school/services/people/ServicesProfesseursPrevisionnels.h"
+#include "school/services/people/ServicesAlignementsPrevisionnels.h"

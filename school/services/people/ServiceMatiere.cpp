@@ -15,6 +15,7 @@
 #include "school/services/people/I_ServiceRelationProfMetaMatiere.h"
 #include "school/services/people/I_ServicesFamillesMatieres.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
+#include "school/services/people/I_ServicesAlignementsPrevisionnels.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/I_ServicesStructuresPRV.h"
 #include "school/services/people/I_ServiceRelationAssouplissementMatiereRessource.h"

@@ -5,6 +5,7 @@
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
 #include "school/services/people/I_ServiceProfesseur.h"
+#include "school/services/people/I_ServicesProfesseursPrevisionnels.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/I_ServicesStructuresPRV.h"
 #include "school/services/people/I_ServicesStructuresClassePrev.h"

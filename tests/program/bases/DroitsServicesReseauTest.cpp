@@ -106,6 +106,8 @@
 #include "school/services/people/I_ServiceNiveau.h"
 #include "school/services/people/I_ServiceRelationClasseMEF.h"
 #include "school/services/people/I_ServiceCoursPrevisionnel.h"
+#include "school/services/people/I_ServicesAlignementsPrevisionnels.h"
+#include "school/services/people/I_ServicesProfesseursPrevisionnels.h"
 #include "school/services/people/I_ServiceRelationMatiereMEF.h"
 #include "school/services/people/I_ServiceServicePrevisionnel.h"
 #include "school/services/people/I_ServicesLiensServicesPrevisionnels.h"
@@ -464,15 +466,20 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // record.
       {E, IServiceInternetRelationActualitePublic::IID, nullptr, {P, P, P}, {}},
       {E, IServiceInternetRelationEvenementPublic::IID, nullptr, {P, P, P}, {}},
-      // The teachers' links: no right restricts them; the empty inputs name no record, and a
-      // whole link cannot travel while the links have no stored form. The forecast needs'
-      // stand-in is kept for the server's own code.
+      // The teachers' links, next year's teacher needs and their groups' links, the kinds of
+      // additional hours, the forecast alignments and their subject lines: no right restricts
+      // them; the empty inputs name no record, and a whole link cannot travel while the links
+      // have no stored form.
       {E, IServiceRelationProfMatiere::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationProfMetaMatiere::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationProfNiveau::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationProfPoleDisciplinaire::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationProfAHE::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceProfesseurPrevisionnel::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceProfesseurPrevisionnel::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationProfesseurPrevisionnel::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceAHE::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceAlignementPrevisionnel::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceAlignementMatierePrevisionnel::IID, nullptr, {P, P, P}, {}},
       // The subjects: no right restricts them; the empty inputs name no subject (or the empty
       // subject, which is refused), a whole subject as the table holds one is a duplicate. The
       // subject relaxations' and national subject links' stand-ins serve the server's own code.

@@ -13,6 +13,7 @@
 #include "core/base/Unicode.h"
 
 #include "school/services/people/ServiceMatiere.h"
+#include "school/services/people/I_ServicesAlignementsPrevisionnels.h"
 #include "school/services/people/I_ServicesFamillesMatieres.h"
 #include "school/services/people/I_ServicesStructuresPRV.h"
 #include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
@@ -26,6 +27,8 @@
 #include "school/tables/core/TableDor_Ponderation.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_StructurePRV.h"
+#include "school/tables/timetable/TableDor_AlignementMatierePrevisionnel.h"
+#include "school/tables/timetable/TableDor_AlignementPrevisionnel.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
 
 namespace qv {
@@ -229,22 +232,28 @@ TEST_F(ServiceMatiere, SupprimerParcourtLesEtapesDansLOrdre) {
   P.Nom = u"DUPONT";
   P.NumeroMatierePref = N;
   const Cardinal Prof = Profs.CreerArticleSansControle(P);
-  // A forecast structure of the subject, which its own service deletes.
+  // A forecast structure of the subject, which its own service deletes, and an alignment of the
+  // subject with its line: through their own services, the alignment takes the empty subject and
+  // the line goes (its services, none, left without line).
   TypePonderation Poids{};
   Poids.Numerateur = Poids.Denominateur = 1;
   const Cardinal Ponderation = FBase->Table<TXiPonderation>()->Creer(Poids);
   Cardinal Structure = 0;
   GetServiceStructurePRV(Liste())->Creer(0, N, N, 0, Ponderation, TypeDuree{}, gdpClasse, Sans, Structure);
+  Cardinal Alignement = 0, Ligne = 0;
+  GetServiceAlignementPrevisionnel(Liste())->Creer(N, 0, Alignement);
+  GetServiceAlignementMatierePrevisionnel(Liste())->Creer(N, Alignement, Ligne);
   FJournal.Appels.clear();
   Service()->Supprimer(N);
   EXPECT_FALSE(FBase->Table<TXiStructurePRV>()->ArticleExiste(Structure));
+  EXPECT_EQ(FBase->Table<TXiAlignementPrevisionnel>()->Lire(Alignement).NumeroMatiere, FVide);
+  EXPECT_FALSE(FBase->Table<TXiAlignementMatierePrevisionnel>()->ArticleExiste(Ligne));
   const String V = IntToStr(Integer(FVide));
   const std::vector<String> Attendu = {
-      u"IServiceAlignementPrevisionnel.ModifierMatiereTableau " + V + u",0",
       u"IServiceRelationFamille.SupprimerTableau 0",
       u"IServiceRelationRencontreMatiere.NettoyerSurSuppressionMatiere " + IntToStr(Integer(N)),
       u"IServiceServicePrevisionnel.SupprimerTableau 0",
-      u"IServiceAlignementMatierePrevisionnel.SupprimerTableau 0",
+      u"IServiceServicePrevisionnel.ModifierAlignementMatierePrevisionnelTableau 0,0",
       u"IServiceContrainteMatiereClasse.SupprimerTableau 0,0",
       u"IServiceRelationClasseMatiere.SupprimerTableau 0",
       u"IServiceRelationAssouplissementMatiereRessource.SupprimerTableau 0",

@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "core/base/Chaines.h"
+#include "school/services/people/I_ServicesProfesseursPrevisionnels.h"
 #include "school/services/people/I_ServicesStructuresClassePrev.h"
 #include "school/services/people/I_ServicesStructuresPRV.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Ponderation.h"
 #include "school/tables/timetable/TableDor_RelationDisciplineStructurePRV.h"
 #include "school/tables/timetable/TableDor_StructurePRV.h"
+#include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
 #include "school/tables/timetable/TableDor_StructureClassePrev.h"
 #include "school/services/people/I_ServiceDossierMedical.h"
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
@@ -382,8 +384,11 @@ TEST_F(ListesReference, UneDisciplineQuitteSesProfesseursEtSesInspecteurs) {
   GetServiceInspecteurPedagogique(Liste())->Creer(u"Zola", u"Emile", Inspecteur);
   GetServiceRelationInspecteurDiscipline(Liste())->Creer(Inspecteur, D, Lien);
   EXPECT_FALSE(GetServiceIntegriteDiscipline(Liste())->EstNonUtilisee(D));
-  Cardinal Besoin = 0;
+  Cardinal Besoin = 0, BesoinProf = 0;
   GetServiceStructureClassePrev(Liste())->Creer(D, gdpClasse, 1, Besoin);
+  TypeProfesseurPrevisionnel Prevu{};
+  Prevu.NumeroDiscipline = D;
+  GetServiceProfesseurPrevisionnel(Liste())->CreerSurModele(Prevu, BesoinProf);
   // A forecast structure of the discipline with a class slot of it.
   TypeMatiere Francais;
   FBase->Table<TXiMatiere>()->InitialiserContenu(Francais);
@@ -397,9 +402,10 @@ TEST_F(ListesReference, UneDisciplineQuitteSesProfesseursEtSesInspecteurs) {
   GetServiceRelationDisciplineStructurePRV(Liste())->Creer(Structure, 1, D, GS_Classe, Emplacement);
   NouvellesLignes();
   S->Supprimer(D);
-  // The class need, the forecast structure and its slot of the discipline, through their own
-  // services.
+  // The class need, the teacher need, the forecast structure and its slot of the discipline,
+  // through their own services.
   EXPECT_EQ(FBase->Table<TXiStructureClassePrev>()->Lire(Besoin).NumeroDiscipline, 0u);
+  EXPECT_EQ(FBase->Table<TXiProfesseurPrevisionnel>()->Lire(BesoinProf).NumeroDiscipline, 0u);
   EXPECT_EQ(FBase->Table<TXiStructurePRV>()->Lire(Structure).NumeroDiscipline, 0u);
   EXPECT_EQ(FBase->Table<TXiRelationDisciplineStructurePRV>()->Lire(Emplacement).NumeroDiscipline, 0u);
   EXPECT_FALSE(FBase->Table<TXiDiscipline>()->ArticleExiste(D));
@@ -408,10 +414,7 @@ TEST_F(ListesReference, UneDisciplineQuitteSesProfesseursEtSesInspecteurs) {
   EXPECT_FALSE(FBase->Table<TXiRelationInspecteurDiscipline>()->ArticleExiste(Lien));
   // (the subject/MEF relations' own service has no relation to change)
   EXPECT_EQ(NouvellesLignes(), (std::vector<String>{u"IServiceServicePrevisionnel.ModifierDisciplineTableau 0,0",
-                                                    u"IServiceProfesseurPrevisionnel.ModifierDisciplineTableau 0,0",
-                                                    u"IServiceMatiere.ModifierDisciplineTableau 0,0",
-                                                    // his discipline's proposals (none) reset
-                                                    u"IServiceProfesseurPrevisionnel.ModifierEtatServiceEtProfsTableau 0,0,0,0,0"}));
+                                                    u"IServiceMatiere.ModifierDisciplineTableau 0,0"}));
   // The national discipline: 0 clears it, a number of none raises before anything changes.
   Cardinal Autre = 0;
   S->Creer(u"MATHS", u"", Autre);
