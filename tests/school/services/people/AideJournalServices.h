@@ -111,8 +111,8 @@ QV_ENREGISTREUR_ESSAI_(IServiceRelationClasseSimulation)
 #undef QV_ENREGISTREUR_ESSAI_
 // The forecast services as the subject/MEF, subject, weighting and reference-list cascades meet
 // them in these tests: every call recorded; created as given, or as a root father from a
-// subject/MEF relation linked to it, deleted with their relation links, their weighting set, on
-// their tables.
+// subject/MEF relation linked to it, deleted with their relation links, their weighting and
+// alignment line set, on their tables.
 class TServiceServicePrevisionnelEssai : public TIServiceServicePrevisionnelProvisoire {
  public:
   using TIServiceServicePrevisionnelProvisoire::TIServiceServicePrevisionnelProvisoire;
@@ -166,10 +166,22 @@ class TServiceServicePrevisionnelEssai : public TIServiceServicePrevisionnelProv
   TRef<IResultat> ModifierPonderationTableau(const TCardinalDynArray& ATableau, Cardinal ANumero,
                                              TypeOptionOperationTableau AOption) override {
     TIServiceServicePrevisionnelProvisoire::ModifierPonderationTableau(ATableau, ANumero, AOption);
+    return ModifierChamp(ATableau, AOption, &TypeServicePrevisionnel::NumeroPonderation, ANumero);
+  }
+  TRef<IResultat> ModifierAlignementMatierePrevisionnelTableau(const TCardinalDynArray& ATableau, Cardinal ANumero,
+                                                               TypeOptionOperationTableau AOption) override {
+    TIServiceServicePrevisionnelProvisoire::ModifierAlignementMatierePrevisionnelTableau(ATableau, ANumero, AOption);
+    return ModifierChamp(ATableau, AOption, &TypeServicePrevisionnel::NumeroAlignementMatiere, ANumero);
+  }
+
+ private:
+  // The field set on each service through the table's checks.
+  TRef<IResultat> ModifierChamp(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption,
+                                Cardinal TypeServicePrevisionnel::*AChamp, Cardinal AValeur) {
     auto* Table = TableDeBase<TXiServicePrevisionnel>(BaseXi());
     return OperationTableau(
         this, Table, TGenreOperationTableau::Modification, ATableau, AOption,
-        [&](Cardinal N) { ModifierArticleVerifie(Table, N, [&](TypeServicePrevisionnel& S) { S.NumeroPonderation = ANumero; }); },
+        [&](Cardinal N) { ModifierArticleVerifie(Table, N, [&](TypeServicePrevisionnel& S) { S.*AChamp = AValeur; }); },
         false);
   }
 };
