@@ -16,6 +16,7 @@
 #include "school/services/people/ServicesMatiereProvisoires.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
+#include "tests/support/school/services/people/ServicesRelationRessourceEleveEssai.h"
 
 namespace qv {
 namespace test {
@@ -118,8 +119,8 @@ QV_STANDIN_JOURNALISE_(IServiceInternetRelationEvenementPublic)
 QV_STANDIN_JOURNALISE_(IServiceService)
 QV_STANDIN_JOURNALISE_(IServiceRelationGroupeComposante)
 QV_STANDIN_JOURNALISE_(IServiceSaisiePrecision)
-QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleve, TServiceRelationRessourceEleveProvisoire)
-QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleveDor, TServiceRelationRessourceEleveDorProvisoire)
+QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleve, TServiceRelationRessourceEleveEssai)
+QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleveDor, TServiceRelationRessourceEleveDorEssai)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceHistorique, TServiceHistoriqueProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceEleveGEP, TServiceEleveGEPProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceProfesseurPrevisionnel, TIServiceProfesseurPrevisionnelProvisoire)

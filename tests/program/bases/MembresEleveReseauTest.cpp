@@ -1,0 +1,88 @@
+// The students' memberships on the served base, as this product's client program reaches them
+// (kind 8): a client moves a student to another class from a date (AffecterEleveALaClasse, wire
+// index 3), creates a teaching service and deletes the class the student left; the other
+// logged-in client is told of each change. The school client program (kind 2) is refused the
+// move.
+#include <gtest/gtest.h>
+
+#include "school/services/people/I_ServiceClasse.h"
+#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/people/I_ServiceRelationRessourceEleve.h"
+#include "school/services/people/I_ServiceService.h"
+#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "tests/program/bases/AideEcoleServieReseau.h"
+#include "tests/program/bases/EntreeAppelEssai.h"
+#include "tests/support/server/EnvironnementServeurEssai.h"
+
+namespace qv {
+namespace {
+
+using essai::TEnvironnementServeurEssai;
+
+class MembresEleveReseau : public essai::EcoleServieTest {
+ protected:
+  TListeProxiesServicesInvocables& Liste() { return *FEnv->FBase->GetListeProxies(); }
+};
+
+TEST_F(MembresEleveReseau, UnClientDuProduitDeplaceUnEleveCreeUnServiceEtSupprimeUneClasse) {
+  constexpr TDateTime Debut = 46266, Fin = 46570, Date = 46400;
+  Cardinal X = 0, Y = 0, Eleve = 0, Lien = 0;
+  GetServiceClasse(&Liste())->Creer(u"5X", false, X);
+  GetServiceClasse(&Liste())->Creer(u"5Y", false, Y);
+  GetServiceEleve(&Liste())->Creer(u"Martin", u"Lea", EncodeDate(2014, 9, 1), Eleve);
+  ServiceRecense<IServiceRelationRessourceEleveDor>(&Liste())->CreerAvecDates(X, TypeGenreRessource::Classe, Eleve,
+                                                                             Debut, Fin, Lien);
+  ASSERT_EQ(essai::IndiceOperation<IServiceRelationRessourceEleve>(u"AffecterEleveALaClasse"), 3);
+  const TBytes Deplacer = essai::RequeteOperation(
+      Liste(), IServiceRelationRessourceEleve::IID, "AffecterEleveALaClasse",
+      {essai::V("ANumeroEleve", Eleve), essai::V("ANumeroClasse", Y), essai::V("ADateDebut", Date),
+       essai::V("ADateFin", Fin)});
+  TypeMatiere M;
+  Xi().Table<TXiMatiere>()->InitialiserContenu(M);
+  M.Ident = 7201;
+  M.Libelle = u"Lettres";
+  const Cardinal Matiere = Xi().Table<TXiMatiere>()->CreerArticleSansControle(M);
+  TypeService S;
+  Xi().Table<TXiService>()->InitialiserContenu(S);
+  S.NumeroMatiere = Matiere;
+  S.NumeroClasse = Y;
+  const TBytes CreerService =
+      essai::RequeteOperation(Liste(), IServiceService::IID, "Creer", {essai::V("AService", S)});
+  const TBytes SupprimerClasse =
+      essai::RequeteOperation(Liste(), IServiceClasse::IID, "Supprimer", {essai::V("ANumeroClasse", X)});
+
+  std::vector<TBytes> Reponses;
+  std::vector<TypeOrdreDecode> Notifications;
+  TBytes RefusEcole;
+  AvecDeuxClients([&](essai::TDeuxClients& C) {
+    // The clients declared themselves school client programs (kind 2): the move is not theirs.
+    RefusEcole = C.Appeler(Deplacer);
+    C.Appeler(TEnvironnementServeurEssai::RequeteProxies(Liste().IdentifiantReseau(), 8));
+    for (const TBytes& Appel : {Deplacer, CreerService, SupprimerClasse}) {
+      Reponses.push_back(C.Appeler(Appel));
+      if (!essai::ReponseException(Reponses.back())) Notifications.push_back(C.Notification());
+    }
+  });
+  EXPECT_TRUE(essai::ReponseException(RefusEcole));
+  ASSERT_EQ(Reponses.size(), 3u);
+  for (size_t N = 0; N < Reponses.size(); ++N) EXPECT_FALSE(essai::ReponseException(Reponses[N])) << "call " << N;
+  ASSERT_EQ(Notifications.size(), 3u);
+  for (const TypeOrdreDecode& Notification : Notifications) EXPECT_FALSE(Notification.Donnees.empty());
+
+  // The student is in Y from the date; his time in X went with X.
+  auto& Relations = *Xi().Table<TXiRelationRessourceEleve>();
+  std::vector<std::tuple<Cardinal, TDateTime, TDateTime>> Liens;
+  for (const Cardinal N : Relations.NumerosRelationsDEleve(Eleve)) {
+    const TypeRelationRessourceEleve R = Relations.Lire(N);
+    Liens.emplace_back(R.NumeroRessource, R.DateDebut, R.DateFin);
+  }
+  EXPECT_EQ(Liens, (std::vector<std::tuple<Cardinal, TDateTime, TDateTime>>{{Y, Date, Fin}}));
+  EXPECT_FALSE(Xi().Table<TXiClasse>()->ArticleExiste(X));
+  EXPECT_NE(Xi().Table<TXiService>()->GetNumeroService(GS_Matiere, Matiere, Y, 0, 0), 0u);
+}
+
+}  // namespace
+}  // namespace qv
