@@ -15,6 +15,7 @@
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
+#include "services/ServiceDeListe.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"
 
 namespace qv {

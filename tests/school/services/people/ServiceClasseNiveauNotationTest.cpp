@@ -50,12 +50,12 @@ class TServiceClasseNiveauEssai : public TServiceClasse {
   std::vector<TAppreciationAnnuelleNiveau> AppreciationsAnnuelles() override { return Annuelles; }
 };
 
-// The record read, changed by AChanger and written back through the table.
+// The record read, changed by AChanger and written back as it is.
 template <class TTable, class TChanger>
 void Changer(TTable& ATable, Cardinal ANumero, TChanger&& AChanger) {
   auto R = ATable.Lire(ANumero);
   AChanger(R);
-  ATable.Modifier(ANumero, R);
+  ATable.ModifierArticleSansControle(ANumero, R);
 }
 
 constexpr TDateTime cDebutNotation = 45170, cFinNotation = 45470, cFinNotationT1 = 45260, cFinNotationT2 = 45350, cFinNotationS1 = 45320;
