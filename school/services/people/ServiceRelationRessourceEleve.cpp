@@ -144,25 +144,30 @@ void TServiceRelationRessourceEleve::ModifierDebut(Cardinal ANumero, TDateTime A
 
 void TServiceRelationRessourceEleve::Joindre(Cardinal AEleve, TypeGenreRessource AGenre, Cardinal ARessource,
                                              TDateTime ADebut, TDateTime AFin) {
-  const TCardinalDynArray L =
-      FTable->RelationsDeRessourceEtEleveSurPeriode(AEleve, AGenre, ARessource, ADebut - 1, AFin + 1);
-  for (size_t I = 0; I + 1 < L.size(); ++I) {
-    const TypeRelationRessourceEleve Premiere = FTable->Lire(L[I]);
-    const TypeRelationRessourceEleve Seconde = FTable->Lire(L[I + 1]);
+  // By ident: a deletion may move the records' numbers.
+  TCardinalDynArray Idents;
+  for (const Cardinal N : FTable->RelationsDeRessourceEtEleveSurPeriode(AEleve, AGenre, ARessource, ADebut - 1, AFin + 1))
+    Idents.push_back(FTable->IdentDeNumero(N));
+  for (size_t I = 0; I + 1 < Idents.size(); ++I) {
+    const TypeRelationRessourceEleve Premiere = FTable->Lire(FTable->NumeroDeIdent(Idents[I]));
+    const TypeRelationRessourceEleve Seconde = FTable->Lire(FTable->NumeroDeIdent(Idents[I + 1]));
     if (JourMembre(Premiere.DateFin) + 1 != JourMembre(Seconde.DateDebut)) continue;
-    Detruire(L[I]);
-    ModifierDebut(L[I + 1], Premiere.DateDebut, false);
+    Detruire(FTable->NumeroDeIdent(Idents[I]));
+    ModifierDebut(FTable->NumeroDeIdent(Idents[I + 1]), Premiere.DateDebut, false);
   }
 }
 
 void TServiceRelationRessourceEleve::DeplacerClasse(Cardinal E, Cardinal C, TDateTime A, TDateTime B) {
   auto* Notes = TableDeBase<TXiNoteDEleve>(BaseXi());
-  const TCardinalDynArray L = FTable->RelationsDElevePourGenreSurPeriode(E, GR::Classe, A, B);
+  // By ident: a deletion may move the records' numbers.
+  TCardinalDynArray L;
+  for (const Cardinal N : FTable->RelationsDElevePourGenreSurPeriode(E, GR::Classe, A, B)) L.push_back(FTable->IdentDeNumero(N));
   TDateTime P = A;
   bool DerniereQuittee = false;
   TypeRelationRessourceEleve Derniere{};
   TypeEnsembleCardinal Anciennes;
-  for (const Cardinal N : L) {
+  for (const Cardinal Ident : L) {
+    const Cardinal N = FTable->NumeroDeIdent(Ident);
     const TypeRelationRessourceEleve M = FTable->Lire(N);
     Anciennes.Ajouter(M.NumeroRessource);
     const TDateTime D0 = JourMembre(M.DateDebut), F0 = JourMembre(M.DateFin);
@@ -178,7 +183,7 @@ void TServiceRelationRessourceEleve::DeplacerClasse(Cardinal E, Cardinal C, TDat
       const TDateTime DerniereNote = JourMembre(Notes->GetDateDernierDevoirEntre(E, S0, F + 1 - 1e-9));
       const TDateTime S = std::max(DerniereNote + 1, S0);
       if (C == 0) {
-        Detruire(N);
+        Detruire(FTable->NumeroDeIdent(Ident));
         if (DerniereNote >= S0) Creer(GR::Classe, M.NumeroRessource, E, S0, DerniereNote);
         DerniereQuittee = true;
       } else if (S <= F) {
@@ -186,7 +191,7 @@ void TServiceRelationRessourceEleve::DeplacerClasse(Cardinal E, Cardinal C, TDat
         Deplacee.NumeroRessource = C;
         Deplacee.DateDebut = S;
         Deplacee.DateFin = F;
-        Modifier(N, Deplacee);
+        Modifier(FTable->NumeroDeIdent(Ident), Deplacee);
         if (DerniereNote >= S0) Creer(GR::Classe, M.NumeroRessource, E, S0, DerniereNote);
         DerniereQuittee = true;
       }
@@ -344,8 +349,10 @@ TRef<IResultat> TServiceRelationRessourceEleve::AjouterEleveAuTableauGroupes(con
 void TServiceRelationRessourceEleve::SupprimerEleveDuGroupe(Cardinal ANumeroEleve, Cardinal ANumeroGroupe,
                                                             TDateTime ADateDebut, TDateTime ADateFin) {
   const TDateTime A = JourMembre(ADateDebut), B = JourMembre(ADateFin);
+  TCardinalDynArray Idents;
   for (const Cardinal N : FTable->RelationsDeRessourceEtEleveSurPeriode(ANumeroEleve, GR::Groupe, ANumeroGroupe, A, B))
-    SupprimerRelationGroupeEleve(N, A, B);
+    Idents.push_back(FTable->IdentDeNumero(N));
+  for (const Cardinal Ident : Idents) SupprimerRelationGroupeEleve(FTable->NumeroDeIdent(Ident), A, B);
   ServiceRecense<IServiceGroupe>(ListeProxies())->ActualiserGenreNotation(ANumeroGroupe);
 }
 

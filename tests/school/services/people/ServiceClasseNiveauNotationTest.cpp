@@ -80,7 +80,7 @@ class ServiceClasseNiveauNotation : public ServicesEleves {
                        {pnSemestre2, OCPN_Pre_Semestre2, Semestrielle},    {pnAnnuelle, OCPN_Pre_Annuelle, Annuelle}};
     for (const auto& O : Officielles) {
       TypePeriodeNotation P{};
-      P.Ident = 10 + Cardinal(O.Genre);
+      P.Ident = 7300 + Cardinal(O.Genre);
       P.OrigineCreation = O.Origine;
       P.InfosPeriodeNotation.GenreNotation = O.Notation;
       const Cardinal N = Periodes().CreerArticleSansControle(P);

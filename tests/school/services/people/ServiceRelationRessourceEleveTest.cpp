@@ -83,7 +83,7 @@ class ServiceRelationRessourceEleve : public ServicesEleves {
     TypeDevoir D{};
     D.Ident = 970 + FBase->Table<TXiDevoir>()->NombreArticles();
     D.NumeroService = FBase->Table<TXiService>()->CreerArticleSansControle(S);
-    D.DateDevoir = ADate + 0.5;
+    D.DateDevoir = ADate;
     TypeNoteDEleve N{};
     N.Ident = 990 + FBase->Table<TXiNoteDEleve>()->NombreArticles();
     N.NumeroEleve = AEleve;
