@@ -81,6 +81,7 @@ class ServiceClasseNiveauNotation : public ServicesEleves {
     for (const auto& O : Officielles) {
       TypePeriodeNotation P{};
       P.Ident = 7300 + Cardinal(O.Genre);
+      P.Libelle = u"P" + IntToStr(Integer(P.Ident));
       P.OrigineCreation = O.Origine;
       P.InfosPeriodeNotation.GenreNotation = O.Notation;
       const Cardinal N = Periodes().CreerArticleSansControle(P);

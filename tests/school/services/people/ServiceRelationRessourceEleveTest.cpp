@@ -120,7 +120,7 @@ TEST_F(ServiceRelationRessourceEleve, DeplacementsDeClasse) {
       {"sans note", 0, false, 1, A, cFinMembre, {{GR::Classe, 1, cDebutMembre, A - 1}, {GR::Classe, 2, A, cFinMembre}}},
       {"derniere note dans la periode", A + 10, false, 1, A, cFinMembre,
        {{GR::Classe, 1, cDebutMembre, A + 10}, {GR::Classe, 2, A + 11, cFinMembre}}},
-      {"note le dernier jour", cFinMembre, false, 1, A, cFinMembre, {{GR::Classe, 1, cDebutMembre, cFinMembre}}},
+      {"note le dernier jour", A + 20, false, 1, A, A + 20, {{GR::Classe, 1, cDebutMembre, cFinMembre}}},
       {"periode au milieu", 0, false, 1, A, A + 9,
        {{GR::Classe, 1, cDebutMembre, A - 1}, {GR::Classe, 1, A + 10, cFinMembre}, {GR::Classe, 2, A, A + 9}}},
       {"debut apres la fin", 0, false, 1, A + 1, A, {{GR::Classe, 1, cDebutMembre, cFinMembre}}},
