@@ -7,6 +7,7 @@
 #include "school/services/teaching/ServicesSalles.h"
 #include "school/services/teaching/ServicesSites.h"
 #include "school/services/teaching/ServicesPonderationsModalites.h"
+#include "school/services/teaching/ServicesPartiesDeClasse.h"
 #include "school/services/teaching/ServicesSimulationsStatuts.h"
 #include "school/helpers/ServiceRelationAlternancePeriodeCalendrierCalendrierProvisoire.h"
 #include "school/helpers/ServiceRelationCoursEtiquetteProvisoire.h"

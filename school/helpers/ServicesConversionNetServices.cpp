@@ -6,6 +6,7 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/people/I_ServiceAuthentifiant.h"
 #include "school/services/teaching/I_ServiceContenuDeCours.h"
+#include "school/services/teaching/I_ServiceRelationCahierDeTexteElement.h"
 #include "school/services/teaching/I_ServiceEtiquetteCours.h"
 #include "services/ServicesBase.h"
 #include "school/services/people/I_ServiceCivilite.h"
@@ -35,14 +36,17 @@
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/services/people/I_ServiceNiveau.h"
 #include "school/services/people/I_ServiceEtablissement.h"
+#include "school/services/people/I_ServicesListesEtablissement.h"
 #include "school/services/teaching/I_ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/services/teaching/I_ServiceRelationCoursEtiquette.h"
+#include "school/services/people/I_ServicePartieDeClasse.h"
 #include "school/services/teaching/I_ServiceSalle.h"
 #include "school/services/teaching/I_ServiceSite.h"
 #include "school/services/teaching/I_ServiceSymptomeMedical.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/stored/people/OperationsTablesProvisoires.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
+#include "school/services/people/I_ServicesClassesPrev.h"
 #include "school/tables/timetable/TableDor_MatiereGEP.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"
@@ -80,15 +84,36 @@ TRef<I> ServiceDeLaBase(TBaseXi* ABase) {
   return ServiceDeListe<I>(ABase ? ABase->Services() : nullptr);
 }
 
-// An article created from its label by the base's service I (its Creer(label, out number)) when
-// the list holds one, else by AParDefaut().
-template <class I, class F>
-Cardinal CreerParLibelle(TBaseXi* ABase, const String& ALibelle, F AParDefaut) {
+// An article created by the base's service I (AAppel(service, out number)) when the list holds
+// one, else by AParDefaut().
+template <class I, class FAppel, class F>
+Cardinal CreerParService(TBaseXi* ABase, FAppel AAppel, F AParDefaut) {
   const TRef<I> Service = ServiceDeLaBase<I>(ABase);
   if (!Service) return AParDefaut();
   Cardinal Numero = 0;
-  Service->Creer(ALibelle, Numero);
+  AAppel(*Service.get(), Numero);
   return Numero;
+}
+
+// The same from its label (the service's Creer(label, out number)).
+template <class I, class F>
+Cardinal CreerParLibelle(TBaseXi* ABase, const String& ALibelle, F AParDefaut) {
+  return CreerParService<I>(ABase, [&](I& S, Cardinal& N) { S.Creer(ALibelle, N); }, AParDefaut);
+}
+
+// A homework-book entry's element placed last among the entry's elements of its genre, by the
+// tables' checked operations: the entry must exist.
+Cardinal CreerElementDansTable(TBaseXi* ABase, Cardinal ANumeroCahierDeTexte, TypeGenreElementCDT AGenre,
+                               Cardinal ANumeroElement) {
+  TXiCahierDeTexte& Cahiers = TableDeLaBase<TXiCahierDeTexte>(ABase);
+  if (!Cahiers.ArticleExiste(ANumeroCahierDeTexte)) throw EExceptionArticleInexistant(&Cahiers, ANumeroCahierDeTexte);
+  const TXiRelationCahierDeTexteElement& Relations = TableDeLaBase<TXiRelationCahierDeTexteElement>(ABase);
+  return CreerDansTable<TXiRelationCahierDeTexteElement>(ABase, [&](TypeRelationCahierDeTexteElement& R) {
+    R.NumeroCahierDeTexte = ANumeroCahierDeTexte;
+    R.GenreElementCDT = AGenre;
+    R.NumeroElementCDT = ANumeroElement;
+    R.Ordre = Relations.OrdreMax(ANumeroCahierDeTexte, AGenre) + 1;
+  });
 }
 
 // The service I of the base's proxy list; "Service non recensé" naming ANom when there is none.
@@ -267,11 +292,9 @@ void TServicesConversionNetServices::CreerImageInternetCategorie(TBaseXi* ABase,
 
 Cardinal TServicesConversionNetServices::CreerFonctionProf(TBaseXi* ABase, TypeOrigineCreationFonctionProf AOrigine,
                                                           const String& ALibelle) {
-  const TRef<IServiceFonctionProf> Service = ServiceDeLaBase<IServiceFonctionProf>(ABase);
-  if (!Service) return IServicesConversionNet::CreerFonctionProf(ABase, AOrigine, ALibelle);
-  Cardinal Numero = 0;
-  Service->Creer(AOrigine, ALibelle, Numero);
-  return Numero;
+  return CreerParService<IServiceFonctionProf>(
+      ABase, [&](IServiceFonctionProf& S, Cardinal& N) { S.Creer(AOrigine, ALibelle, N); },
+      [&] { return IServicesConversionNet::CreerFonctionProf(ABase, AOrigine, ALibelle); });
 }
 
 Cardinal TServicesConversionNetServices::CreerGrade(TBaseXi* ABase, const String& ALibelle) {
@@ -279,33 +302,28 @@ Cardinal TServicesConversionNetServices::CreerGrade(TBaseXi* ABase, const String
 }
 
 Cardinal TServicesConversionNetServices::CreerDepartement(TBaseXi* ABase, const String& ACode, const String& ALibelle) {
-  const TRef<IServiceDepartement> Service = ServiceDeLaBase<IServiceDepartement>(ABase);
-  if (!Service) return IServicesConversionNet::CreerDepartement(ABase, ACode, ALibelle);
-  Cardinal Numero = 0;
-  Service->Creer(ACode, ALibelle, Numero);
-  return Numero;
+  return CreerParService<IServiceDepartement>(
+      ABase, [&](IServiceDepartement& S, Cardinal& N) { S.Creer(ACode, ALibelle, N); },
+      [&] { return IServicesConversionNet::CreerDepartement(ABase, ACode, ALibelle); });
 }
 
 Cardinal TServicesConversionNetServices::CreerRegimeEleve(TBaseXi* ABase, const String& ALibelleLong,
                                                           TypeRepasEleve AGenreRegime, bool AInternat) {
-  const TRef<IServiceRegimeEleve> Service = ServiceDeLaBase<IServiceRegimeEleve>(ABase);
-  if (!Service) return IServicesConversionNet::CreerRegimeEleve(ABase, ALibelleLong, AGenreRegime, AInternat);
-  Cardinal Numero = 0;
-  Service->Creer(ALibelleLong, AGenreRegime, AInternat, Numero);
-  return Numero;
+  return CreerParService<IServiceRegimeEleve>(
+      ABase, [&](IServiceRegimeEleve& S, Cardinal& N) { S.Creer(ALibelleLong, AGenreRegime, AInternat, N); },
+      [&] { return IServicesConversionNet::CreerRegimeEleve(ABase, ALibelleLong, AGenreRegime, AInternat); });
 }
 
 Cardinal TServicesConversionNetServices::CreerRegimeSortie(TBaseXi* ABase, const String& ACode,
                                                            const String& ADescription) {
-  const TRef<IServiceRegimeSortie> Service = ServiceDeLaBase<IServiceRegimeSortie>(ABase);
-  if (!Service) return IServicesConversionNet::CreerRegimeSortie(ABase, ACode, ADescription);
-  Cardinal Numero = 0;
-  Service->Creer(ACode, ADescription, Numero);
-  return Numero;
+  return CreerParService<IServiceRegimeSortie>(
+      ABase, [&](IServiceRegimeSortie& S, Cardinal& N) { S.Creer(ACode, ADescription, N); },
+      [&] { return IServicesConversionNet::CreerRegimeSortie(ABase, ACode, ADescription); });
 }
 
 Cardinal TServicesConversionNetServices::CreerClassePrev(TBaseXi* ABase, const String& ANom) {
-  return CreerDansTable<TXiClassePrev>(ABase, [&](TypeClassePrev& C) { C.Nom = ANom; });
+  return CreerParLibelle<IServiceClassePrev>(
+      ABase, ANom, [&] { return CreerDansTable<TXiClassePrev>(ABase, [&](TypeClassePrev& C) { C.Nom = ANom; }); });
 }
 
 Cardinal TServicesConversionNetServices::CreerRelationCoursRessource(TBaseXi* ABase, Cardinal ACours,
@@ -370,10 +388,19 @@ void TServicesConversionNetServices::ModifierOrigineCreationInfoMedicale(TBaseXi
 }
 
 Cardinal TServicesConversionNetServices::CreerSymptomeMedical(TBaseXi* ABase, const String& ALibelle) {
-  const TRef<IServiceSymptomeMedical> Service = ServiceDeLaBase<IServiceSymptomeMedical>(ABase);
-  if (!Service) return IServicesConversionNet::CreerSymptomeMedical(ABase, ALibelle);
+  return CreerParService<IServiceSymptomeMedical>(
+      ABase, [&](IServiceSymptomeMedical& S, Cardinal& N) { S.Creer(ALibelle, N); },
+      [&] { return IServicesConversionNet::CreerSymptomeMedical(ABase, ALibelle); });
+}
+
+Cardinal TServicesConversionNetServices::CreerPartieDeClasse(TBaseXi* ABase, const String& ANom, Cardinal ANumeroClasse,
+                                                             Cardinal ANumeroPartition, bool AOptionsCreerRelations) {
+  const TRef<IServicePartieDeClasse> Service = ServiceDeLaBase<IServicePartieDeClasse>(ABase);
+  if (!Service)
+    return IServicesConversionNet::CreerPartieDeClasse(ABase, ANom, ANumeroClasse, ANumeroPartition,
+                                                       AOptionsCreerRelations);
   Cardinal Numero = 0;
-  Service->Creer(ALibelle, Numero);
+  Service->Creer(ANom, ANumeroClasse, ANumeroPartition, AOptionsCreerRelations, Numero);
   return Numero;
 }
 
@@ -525,7 +552,6 @@ Cardinal TServicesConversionNetServices::CreerContenuDeCahierDeTexte(TBaseXi* AB
     Service->CreerDeCahierDeTexte(ANumeroCahierDeTexte, ANumeroCategorie, ATitre, ALibelle, Numero);
     return Numero;
   }
-  TXiRelationCahierDeTexteElement& Relations = TableDeLaBase<TXiRelationCahierDeTexteElement>(ABase);
   // The entry first: a content is never left without its link.
   TXiCahierDeTexte& Cahiers = TableDeLaBase<TXiCahierDeTexte>(ABase);
   if (!Cahiers.ArticleExiste(ANumeroCahierDeTexte)) throw EExceptionArticleInexistant(&Cahiers, ANumeroCahierDeTexte);
@@ -534,13 +560,19 @@ Cardinal TServicesConversionNetServices::CreerContenuDeCahierDeTexte(TBaseXi* AB
     C.Titre = ATitre;
     C.Libelle = ALibelle;
   });
-  CreerDansTable<TXiRelationCahierDeTexteElement>(ABase, [&](TypeRelationCahierDeTexteElement& R) {
-    R.NumeroCahierDeTexte = ANumeroCahierDeTexte;
-    R.GenreElementCDT = tGECDT_ContenuDeCours;
-    R.NumeroElementCDT = Numero;
-    R.Ordre = Relations.OrdreMax(ANumeroCahierDeTexte, tGECDT_ContenuDeCours) + 1;
-  });
+  CreerElementDansTable(ABase, ANumeroCahierDeTexte, tGECDT_ContenuDeCours, Numero);
   return Numero;
+}
+
+Cardinal TServicesConversionNetServices::CreerRelationCahierDeTexteElement(TBaseXi* ABase,
+                                                                           Cardinal ANumeroCahierDeTexte,
+                                                                           TypeGenreElementCDT AGenre,
+                                                                           Cardinal ANumeroElement) {
+  return CreerParService<IServiceRelationCahierDeTexteElement>(
+      ABase, [&](IServiceRelationCahierDeTexteElement& S, Cardinal& N) {
+        S.Creer(ANumeroCahierDeTexte, AGenre, ANumeroElement, N);
+      },
+      [&] { return CreerElementDansTable(ABase, ANumeroCahierDeTexte, AGenre, ANumeroElement); });
 }
 
 Cardinal TServicesConversionNetServices::CreerVisaCahierDeTexte(TBaseXi* ABase, const TypeVisaCahierDeTexte& AVisa) {
@@ -550,57 +582,63 @@ Cardinal TServicesConversionNetServices::CreerVisaCahierDeTexte(TBaseXi* ABase, 
 
 Cardinal TServicesConversionNetServices::CreerGroupe(TBaseXi* ABase, const String& ANom, bool ACreeParKRT,
                                                      bool AMAJAutoDepuisKRT) {
-  const TRef<IServiceGroupe> Service = ServiceDeLaBase<IServiceGroupe>(ABase);
-  if (!Service) return IServicesConversionNet::CreerGroupe(ABase, ANom, ACreeParKRT, AMAJAutoDepuisKRT);
-  Cardinal Numero = 0;
-  Service->Creer(ANom, ACreeParKRT, AMAJAutoDepuisKRT, Numero);
-  return Numero;
+  return CreerParService<IServiceGroupe>(
+      ABase, [&](IServiceGroupe& S, Cardinal& N) { S.Creer(ANom, ACreeParKRT, AMAJAutoDepuisKRT, N); },
+      [&] { return IServicesConversionNet::CreerGroupe(ABase, ANom, ACreeParKRT, AMAJAutoDepuisKRT); });
 }
 
 Cardinal TServicesConversionNetServices::CreerMetaMatiere(TBaseXi* ABase, const String& ALibelle,
                                                           const String& ALibelleLong, Cardinal ANumeroPilierDeCompetence) {
-  const TRef<IServiceMetaMatiere> Service = ServiceDeLaBase<IServiceMetaMatiere>(ABase);
-  if (!Service) return IServicesConversionNet::CreerMetaMatiere(ABase, ALibelle, ALibelleLong, ANumeroPilierDeCompetence);
-  Cardinal Numero = 0;
-  Service->Creer(ALibelle, ALibelleLong, ANumeroPilierDeCompetence, Numero);
-  return Numero;
+  return CreerParService<IServiceMetaMatiere>(
+      ABase, [&](IServiceMetaMatiere& S, Cardinal& N) { S.Creer(ALibelle, ALibelleLong, ANumeroPilierDeCompetence, N); },
+      [&] { return IServicesConversionNet::CreerMetaMatiere(ABase, ALibelle, ALibelleLong, ANumeroPilierDeCompetence); });
 }
 
 Cardinal TServicesConversionNetServices::CreerMatiere(TBaseXi* ABase, const String& ALibelle, const String& ACode,
                                                       Cardinal ANumeroMetaMatiere, Integer ACouleur) {
-  const TRef<IServiceMatiere> Service = ServiceDeLaBase<IServiceMatiere>(ABase);
-  if (!Service) return IServicesConversionNet::CreerMatiere(ABase, ALibelle, ACode, ANumeroMetaMatiere, ACouleur);
+  return CreerParService<IServiceMatiere>(
+      ABase, [&](IServiceMatiere& S, Cardinal& N) { S.Creer(ALibelle, ACode, ANumeroMetaMatiere, ACouleur, false, false, N); },
+      [&] { return IServicesConversionNet::CreerMatiere(ABase, ALibelle, ACode, ANumeroMetaMatiere, ACouleur); });
+}
+
+Cardinal TServicesConversionNetServices::CreerFiliere(TBaseXi* ABase, TypeGenreFiliere AGenre,
+                                                      const String& ALibelleCourt, const String& ALibelleLong) {
+  const TRef<IServiceFiliere> Service = ServiceDeLaBase<IServiceFiliere>(ABase);
+  if (!Service) return IServicesConversionNet::CreerFiliere(ABase, AGenre, ALibelleCourt, ALibelleLong);
   Cardinal Numero = 0;
-  Service->Creer(ALibelle, ACode, ANumeroMetaMatiere, ACouleur, false, false, Numero);
+  Service->Creer(AGenre, ALibelleCourt, ALibelleLong, Numero);
   return Numero;
+}
+
+Cardinal TServicesConversionNetServices::CreerGenreEtablissement(TBaseXi* ABase, const String& ALibelle) {
+  return CreerParLibelle<IServiceGenreEtablissement>(
+      ABase, ALibelle, [&] { return IServicesConversionNet::CreerGenreEtablissement(ABase, ALibelle); });
+}
+
+Cardinal TServicesConversionNetServices::CreerContrat(TBaseXi* ABase, const String& ACode) {
+  return CreerParLibelle<IServiceContrat>(ABase, ACode, [&] { return IServicesConversionNet::CreerContrat(ABase, ACode); });
 }
 
 Cardinal TServicesConversionNetServices::CreerEtablissementBase(TBaseXi* ABase, TypeRangEtablissement ARang,
                                                                 const String& ANom, const String& ANumeroRNE) {
-  const TRef<IServiceEtablissementBase> Service = ServiceDeLaBase<IServiceEtablissementBase>(ABase);
-  if (!Service) return IServicesConversionNet::CreerEtablissementBase(ABase, ARang, ANom, ANumeroRNE);
-  Cardinal Numero = 0;
-  Service->Creer(ARang, ANom, ANumeroRNE, Numero);
-  return Numero;
+  return CreerParService<IServiceEtablissementBase>(
+      ABase, [&](IServiceEtablissementBase& S, Cardinal& N) { S.Creer(ARang, ANom, ANumeroRNE, N); },
+      [&] { return IServicesConversionNet::CreerEtablissementBase(ABase, ARang, ANom, ANumeroRNE); });
 }
 
 Cardinal TServicesConversionNetServices::CreerPonderation(TBaseXi* ABase, Double ANumerateur, Double ADenominateur,
                                                           bool ADepuisSTSWEB) {
-  const TRef<IServicePonderation> Service = ServiceDeLaBase<IServicePonderation>(ABase);
-  if (!Service) return IServicesConversionNet::CreerPonderation(ABase, ANumerateur, ADenominateur, ADepuisSTSWEB);
-  Cardinal Numero = 0;
-  Service->Creer(ANumerateur, ADenominateur, ADepuisSTSWEB, Numero);
-  return Numero;
+  return CreerParService<IServicePonderation>(
+      ABase, [&](IServicePonderation& S, Cardinal& N) { S.Creer(ANumerateur, ADenominateur, ADepuisSTSWEB, N); },
+      [&] { return IServicesConversionNet::CreerPonderation(ABase, ANumerateur, ADenominateur, ADepuisSTSWEB); });
 }
 
 Cardinal TServicesConversionNetServices::CreerModalite(TBaseXi* ABase, Cardinal ANumeroModaliteGEP,
                                                        TypeOrigineCreationModalite AOrigine, const String& ACode,
                                                        const String& ALibelle) {
-  const TRef<IServiceModalite> Service = ServiceDeLaBase<IServiceModalite>(ABase);
-  if (!Service) return IServicesConversionNet::CreerModalite(ABase, ANumeroModaliteGEP, AOrigine, ACode, ALibelle);
-  Cardinal Numero = 0;
-  Service->Creer(ANumeroModaliteGEP, AOrigine, ACode, ALibelle, Numero);
-  return Numero;
+  return CreerParService<IServiceModalite>(
+      ABase, [&](IServiceModalite& S, Cardinal& N) { S.Creer(ANumeroModaliteGEP, AOrigine, ACode, ALibelle, N); },
+      [&] { return IServicesConversionNet::CreerModalite(ABase, ANumeroModaliteGEP, AOrigine, ACode, ALibelle); });
 }
 
 Cardinal TServicesConversionNetServices::CreerModaliteService(TBaseXi* ABase, const String& ALibelle) {
@@ -611,11 +649,9 @@ Cardinal TServicesConversionNetServices::CreerModaliteService(TBaseXi* ABase, co
 Cardinal TServicesConversionNetServices::CreerStatut(TBaseXi* ABase, const String& ALibelle,
                                                      TypeStatutProfesseur AStatut,
                                                      TypeOrigineCreationStatutProfesseur AOrigine) {
-  const TRef<IServiceStatut> Service = ServiceDeLaBase<IServiceStatut>(ABase);
-  if (!Service) return IServicesConversionNet::CreerStatut(ABase, ALibelle, AStatut, AOrigine);
-  Cardinal Numero = 0;
-  Service->Creer(ALibelle, AStatut, AOrigine, Numero);
-  return Numero;
+  return CreerParService<IServiceStatut>(
+      ABase, [&](IServiceStatut& S, Cardinal& N) { S.Creer(ALibelle, AStatut, AOrigine, N); },
+      [&] { return IServicesConversionNet::CreerStatut(ABase, ALibelle, AStatut, AOrigine); });
 }
 
 }  // namespace qv

@@ -105,8 +105,8 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   // Through the base's login-record service.
   void ModifierAuthentifiant(TBaseXi* ABase, Cardinal ANumero, const TypeAuthentifiant& AAuthentifiant) override;
   // Through the base's natures-of-post and poles' services when its list holds them, else the
-  // tables' checked creation. The weightings', contracts' and alternations' services are not
-  // built: the interface's creations on the tables.
+  // tables' checked creation. The alternations' service is not built: the interface's creation
+  // on the table.
   Cardinal CreerNatureSupport(TBaseXi* ABase, const String& ALibelle) override;
   // Through the base's levels' service when its list holds it, else the table's checked creation.
   Cardinal CreerNiveau(TBaseXi* ABase, const String& ALibelle) override;
@@ -133,6 +133,8 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   Cardinal CreerCategorieCahierDeTexte(TBaseXi* ABase, const String& ALibelle) override;
   Cardinal CreerContenuDeCahierDeTexte(TBaseXi* ABase, Cardinal ANumeroCahierDeTexte, Cardinal ANumeroCategorie,
                                        const String& ATitre, const String& ALibelle) override;
+  Cardinal CreerRelationCahierDeTexteElement(TBaseXi* ABase, Cardinal ANumeroCahierDeTexte, TypeGenreElementCDT AGenre,
+                                             Cardinal ANumeroElement) override;
   Cardinal CreerVisaCahierDeTexte(TBaseXi* ABase, const TypeVisaCahierDeTexte& AVisa) override;
   // Through the base's group service when its list holds it (names made unique, the level from
   // the name), else the table's checked creation.
@@ -143,6 +145,12 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
                             Cardinal ANumeroPilierDeCompetence) override;
   Cardinal CreerMatiere(TBaseXi* ABase, const String& ALibelle, const String& ACode, Cardinal ANumeroMetaMatiere,
                         Integer ACouleur) override;
+  // Through the base's streams', establishment kinds' and contracts' services when its list holds
+  // them, else the tables' checked creations.
+  Cardinal CreerFiliere(TBaseXi* ABase, TypeGenreFiliere AGenre, const String& ALibelleCourt,
+                        const String& ALibelleLong) override;
+  Cardinal CreerGenreEtablissement(TBaseXi* ABase, const String& ALibelle) override;
+  Cardinal CreerContrat(TBaseXi* ABase, const String& ACode) override;
   // Through the base's held-establishment service when its list holds it (an establishment of
   // that national number taken rather than made again), else the tables' checked creations.
   Cardinal CreerEtablissementBase(TBaseXi* ABase, TypeRangEtablissement ARang, const String& ANom,
@@ -155,6 +163,10 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   Cardinal CreerModaliteService(TBaseXi* ABase, const String& ALibelle) override;
   Cardinal CreerStatut(TBaseXi* ABase, const String& ALibelle, TypeStatutProfesseur AStatut,
                        TypeOrigineCreationStatutProfesseur AOrigine) override;
+  // Through the base's class parts' service when its list holds it, else the table's checked
+  // creation.
+  Cardinal CreerPartieDeClasse(TBaseXi* ABase, const String& ANom, Cardinal ANumeroClasse, Cardinal ANumeroPartition,
+                               bool AOptionsCreerRelations) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.

@@ -18,6 +18,8 @@ class TListeProxiesServicesInvocables;
 
 // A set of kinds of forecast duration (whole class, split, reduced).
 using TypeGenresDureePrev = TEnsemble<TypeGenreDureePrev>;
+// A head-count or a number of structures of -101 given to the forecast services: computed.
+inline constexpr Cardinal CEffectifCalcule = 4294967195u;
 
 #define QV_TABLEAU_RELATIONS_MATIERE_MEF_(M, Nom, Type, Parametre)                                        \
   M(TRef<IResultat>, Nom, (Const, TCardinalDynArray, ATableauRelations), (Valeur, Type, Parametre),    \

@@ -5,10 +5,9 @@
 //
 //   IServiceRelationOrientationNiveau.SupprimerTableau recorded (placeholder table)
 //   IServiceRelationNiveauPeriodeNotation.Supprimer   the level/grading-period link, on its table
-//   IServiceCoursPrevisionnel.ModifierNiveauTableau   each forecast course's level, on its table
-//   IServiceClassePrev.ModifierNiveauTableau          each forecast class's level, on its table
 //   IServiceRelationStructureMatiereMEF.DetacherStructuresTableau   recorded
-//   IServiceRelationClassePrevMEF.SupprimerTableau    each forecast class/MEF link, on its table
+//
+// (the forecast classes and their MEF links are real services, I_ServicesClassesPrev.h).
 //
 // Here too, as the levels' and MEFs' services reach them, the recording stand-ins of the annual
 // appraisals, history evaluations, progressions, subject/MEF links, forecast services and
@@ -19,6 +18,7 @@
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
 #include "school/services/people/I_ServiceRelationMatiereMEF.h"
+#include "school/services/people/I_ServicesClassesPrev.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
 
@@ -63,8 +63,8 @@ QV_INTERFACE_SERVICE(IServiceProgression, "{98FEDD67-6ACB-42DF-8CB9-CDDF30649B22
   M(void, Supprimer, (Valeur, Cardinal, ANumeroStructurePRV))                                                \
   QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceStructurePRV, "{F0771858-9D35-4085-A0C3-90E5C10DDB60}")
-// The forecast services: what the subject/MEF relations, the reference lists and a weighting's
-// deletion call.
+// The forecast services: what the subject/MEF relations, the reference lists, a weighting's
+// deletion calls.
 #define QV_METHODES_IServiceServicePrevisionnel(M)                                                         \
   M(void, CreerSurModele, (Const, TypeServicePrevisionnel, AServicePrevisionnel), (Out, Cardinal, ANumeroCree)) \
   M(void, CreerSelonRelationMatiereMEFPourClassePrev, (Valeur, Cardinal, ANumeroRelationMatiereMEF),       \
@@ -85,18 +85,23 @@ QV_INTERFACE_SERVICE(IServiceStructurePRV, "{F0771858-9D35-4085-A0C3-90E5C10DDB6
   M(void, CreerFilsDePere, (Valeur, Cardinal, ANumeroServicePrevisionnel), (Valeur, Boolean, ACreationManuelle)) \
   M(void, CreerSelonRelationClassePrevMEF, (Valeur, Cardinal, ANumeroRelationClassePrevMEF),              \
     (Valeur, Cardinal, ANumeroRelationMatiereMEF))                                                         \
+  M(void, ModifierPere, (Valeur, Cardinal, ANumeroServicePrevisionnel), (Valeur, Boolean, AEstPere),         \
+    (Valeur, Cardinal, ANumeroServicePere))                                                                \
   M(void, Supprimer, (Valeur, Cardinal, ANumeroServicePrevisionnel))                                        \
-  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)                                                                      \
+  M(TRef<IResultat>, ModifierEffectifTableau, (Const, TCardinalDynArray, ATableauServices),               \
+    (Valeur, Cardinal, AEffectif), (Valeur, TypeOptionOperationTableau, AOption))                          \
+  M(void, DetacherDAlignement, (Valeur, Cardinal, ANumeroServicePrevisionnel),                             \
+    (Valeur, Boolean, AConserverProfesseurs))                                                              \
+  M(TRef<IResultat>, DetacherTableauDAlignement, (Const, TCardinalDynArray, ATableauServices),            \
+    (Valeur, Boolean, AConserverProfesseurs), (Valeur, TypeOptionOperationTableau, AOption))               \
+  M(void, CreerDeMEFPourClassePrev, (Valeur, Cardinal, ANumeroMEF), (Valeur, Cardinal, ANumeroClassePrev))
 QV_INTERFACE_SERVICE(IServiceServicePrevisionnel, "{76FC294B-8092-464C-A53E-8FBB0F46B77B}")
 
 #define QV_METHODES_IServiceRelationOrientationNiveau(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationOrientationNiveau, "{5650693F-D055-4DB6-A604-268DDE2B32B3}")
 #define QV_METHODES_IServiceRelationNiveauPeriodeNotation(M) QV_SUPPRIMER_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationNiveauPeriodeNotation, "{CC4CDC90-8106-41E8-A82D-090E5FC8CAAE}")
-#define QV_METHODES_IServiceCoursPrevisionnel(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierNiveauTableau)
-QV_INTERFACE_SERVICE(IServiceCoursPrevisionnel, "{2DDCA35D-52A8-4930-89A1-961454EC5886}")
-#define QV_METHODES_IServiceClassePrev(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierNiveauTableau)
-QV_INTERFACE_SERVICE(IServiceClassePrev, "{1D6ADE98-2A76-47D4-A57C-DDB47125A0EB}")
 #define QV_METHODES_IServiceRelationStructureMatiereMEF(M)                                                 \
   M(void, Creer, (Valeur, Cardinal, ANumeroStructure), (Valeur, Cardinal, ANumeroRelation),                \
     (Out, Cardinal, ANumeroCree))                                                                          \
@@ -108,7 +113,5 @@ QV_INTERFACE_SERVICE(IServiceClassePrev, "{1D6ADE98-2A76-47D4-A57C-DDB47125A0EB}
     (Valeur, TypeOptionOperationTableau, AOption))                                                         \
   M(void, Supprimer, (Valeur, Cardinal, ANumeroRelationStructureMatiereMEF))
 QV_INTERFACE_SERVICE(IServiceRelationStructureMatiereMEF, "{93E9A5B1-D0B6-4D05-B4F2-697FB2806350}")
-#define QV_METHODES_IServiceRelationClassePrevMEF(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationClassePrevMEF, "{8113E98E-CCAA-4638-B563-863C2A362154}")
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 #include "core/base/Types.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
+#include "school/services/people/I_ServicesFamilles.h"
 #include "school/tables/core/TypesGenresVlt.h"
 #include "tables/ResultatOperationTableau.h"
 
@@ -23,9 +24,6 @@ QV_INTERFACE_SERVICE(IServicePublication, "{327575B5-DF18-43E0-B2BD-0025C48DCA84
 QV_INTERFACE_SERVICE(IServiceModificationRessource, "{739A4422-6E7A-4157-A6CB-09D59570DECB}")
 
 #define QV_SUPPRIMER_PROVISOIRE_(M) M(void, Supprimer, (Valeur, Cardinal, ANumeroArticle))
-
-#define QV_METHODES_IServiceRelationFamille(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationFamille, "{F18DA70A-727D-42B2-A5F6-F686E26035AC}")
 
 // CopierArticle: the availabilities of one article copied onto another of the same kind.
 #define QV_METHODES_IServiceDisponibilite(M) \

@@ -13,17 +13,24 @@
 #include "school/tables/assessment/Type_EtatAbsenceRepas.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "school/services/people/I_ServicesRessourcesProvisoires.h"
+#include "school/services/people/I_ServicesPartiesProvisoires.h"
 #include "school/services/people/I_ServicesInternetRelationsPublics.h"
 #include "school/services/people/I_ServiceRelationCoursRessource.h"
 #include "school/services/people/I_ServiceRelationAssouplissementMatiereRessource.h"
 #include "school/services/people/I_ServiceRelationClassePilierDeCompetence.h"
 #include "school/services/people/I_ServiceRelationProfAHE.h"
+#include "school/services/people/I_ServiceRelationClasseMatiere.h"
+#include "school/services/people/I_ServicesLiensProfesseurs.h"
 #include "school/services/people/I_ServiceService.h"
+#include "school/services/people/I_ServicePartieDeClasse.h"
+#include "school/services/people/I_ServicePartition.h"
+#include "school/services/people/I_ServiceSimulation.h"
 #include "school/services/people/I_ServiceRelationProfMatiere.h"
 #include "school/services/people/I_ServiceRelationProfMetaMatiere.h"
 #include "school/services/people/I_ServiceRelationProfNiveau.h"
 #include "school/services/people/I_ServiceRelationProfPoleDisciplinaire.h"
 #include "school/services/people/I_ServicesNiveauxProvisoires.h"
+#include "school/services/people/Types_ServicesPersonnesDor.h"
 #include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
 
@@ -175,7 +182,9 @@ QV_INTERFACE_SERVICE(IServiceDispense, "{F4D155C6-3590-4A31-8CA8-BC0234170410}")
   M(void, Supprimer, (Valeur, Cardinal, ANumeroArticle), (Valeur, Boolean, AAvecMAJDevoir))
 QV_INTERFACE_SERVICE(IServiceNoteDEleve, "{0C3B71C8-C25E-4056-B9BF-B903F4872B06}")
 
-#define QV_METHODES_IServiceOrientationEleve(M) QV_SUPPRIMER_PROVISOIRE_(M)
+#define QV_METHODES_IServiceOrientationEleve(M) \
+  QV_SUPPRIMER_PROVISOIRE_(M)                   \
+  M(void, Modifier, (Valeur, Cardinal, ANumeroOrientationEleve), (Const, TypeOrientationEleve, AOrientationEleve))
 QV_INTERFACE_SERVICE(IServiceOrientationEleve, "{1B3CA107-00A6-4DFA-9ABE-EB024AA486B5}")
 
 #define QV_METHODES_IServicePhotos(M) \
@@ -207,8 +216,6 @@ QV_INTERFACE_SERVICE(IServiceRelationTravailAFaireEleve, "{51C7C3CB-2CEE-43A2-B2
 
 
 // The services the teachers' deletion reaches.
-#define QV_METHODES_IServiceAbsenceRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceAbsenceRessource, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3E2FA2}")
 // InitialiserDeLaClasse: a new class's initial subject constraints.
 // Initialiser: a new subject's constraints in every class; SupprimerTableau: the constraints
 // given, with or without their symmetric ones.
@@ -229,10 +236,6 @@ QV_INTERFACE_SERVICE(IServiceContrainteMatiereClasse, "{D1879DE9-3582-40E9-9D2B-
     (Valeur, Cardinal, ANumeroProfSouhaite), (Valeur, Cardinal, ANumeroProfPropose),                         \
     (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceProfesseurPrevisionnel, "{6CDE1A2C-B153-4CDB-85BC-26B51D1B0EBC}")
-#define QV_METHODES_IServiceRelationProfsIncompatibles(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationProfsIncompatibles, "{E411D22B-DC32-4BBC-A93F-E15F5C551EE9}")
-#define QV_METHODES_IServiceRelationRemplacantMatiere(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationRemplacantMatiere, "{A9B3630B-3273-4658-A68B-BFA5606D4382}")
 #define QV_METHODES_IServiceDisponibiliteRencontre(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceDisponibiliteRencontre, "{B95A8D32-A8A2-4EA9-8DF9-E60445D2B92B}")
 #define QV_METHODES_IServiceRelationProfesseurProfesseurGEP(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
@@ -241,14 +244,6 @@ QV_INTERFACE_SERVICE(IServiceRelationProfesseurProfesseurGEP, "{E753B1D7-3F08-4A
 QV_INTERFACE_SERVICE(IServicePrefsOptim, "{93658BE7-7297-4183-A5F2-A4D966B6E703}")
 #define QV_METHODES_IServiceRelationAbsenceRessourceProf(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationAbsenceRessourceProf, "{71AC478E-A146-4431-98B6-4798DDB1662C}")
-// The general coefficients the teaching services set (a placeholder table).
-#define QV_METHODES_IServiceCoefficientGeneral(M)                                                             \
-  M(void, Creer, (Valeur, Cardinal, ANumeroMatiere), (Valeur, Cardinal, ANumeroSimulation),                   \
-    (Valeur, Cardinal, ANumeroJeuCoefficient), (Valeur, Cardinal, ANumeroClasse), (Valeur, Word, ACoefficient), \
-    (Valeur, Cardinal, ANumeroPeriodeNotation), (Out, Cardinal, ANumeroCree))                                 \
-  M(void, ModifierValeurCoefficient, (Valeur, Cardinal, ANumeroCoefficientGeneral), (Valeur, Word, ACoefficient)) \
-  M(void, Supprimer, (Valeur, Cardinal, ANumeroCoefficientGeneral))
-QV_INTERFACE_SERVICE(IServiceCoefficientGeneral, "{9C2D0ABB-8605-463A-AFFB-DE3CA346D3DE}")
 #define QV_METHODES_IServiceBasesProfesseurs(M)                                                        \
   M(TRef<IResultat>, SupprimerTableauInfosBaseProf, (Const, TCardinalDynArray, ATableauArticles),      \
     (Valeur, TypeOptionOperationTableau, AOption))
@@ -262,16 +257,10 @@ QV_INTERFACE_SERVICE(IServiceCorrespondance, "{A1F92665-F4DF-478E-AA17-965F920F1
 QV_INTERFACE_SERVICE(IServiceDocumentJoint, "{0B3ACFAB-2DF0-4805-AE59-B9DCFF021167}")
 #define QV_METHODES_IServiceModeleTravailAFaire(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceModeleTravailAFaire, "{3D1502E3-AD23-46D3-8CBC-2BA0727E7626}")
-#define QV_METHODES_IServiceRelationProgressionProfesseur(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationProgressionProfesseur, "{3711390F-8D5D-45FC-9C43-71B09CA31120}")
 #define QV_METHODES_IServiceRelationStageProfesseur(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationStageProfesseur, "{C3FD9D04-B9AF-43AF-BCC2-43587F1CCAEA}")
 #define QV_METHODES_IServiceAppreciationGenerique(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceAppreciationGenerique, "{946760E8-52DB-4734-98C3-6E409B960DB0}")
-#define QV_METHODES_IServiceFamilleGenerique(M) QV_SUPPRIMER_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceFamilleGenerique, "{D1F9D9B2-4260-48E9-827C-FB16D5D9183F}")
-#define QV_METHODES_IServiceSimulation(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceSimulation, "{0D5115EC-702E-400B-9F9A-2C2BBACEFCDB}")
 
 // The services the reference lists' deletions reach.
 #define QV_METHODES_IServiceEntreprise(M)                                                                   \
@@ -288,11 +277,6 @@ QV_INTERFACE_SERVICE(IServiceMaitreDeStage, "{FD68ADDC-ABCA-46D9-B306-DDEEFDF575
 
 #define QV_METHODES_IServiceRelationEleveGEPResponsableGEP(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierLienParenteTableau)
 QV_INTERFACE_SERVICE(IServiceRelationEleveGEPResponsableGEP, "{A640AF7B-4FB7-44E5-8C34-7CC1CA42A7EE}")
-#define QV_METHODES_IServiceStructureClassePrev(M)                                                 \
-  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)                                      \
-  M(void, CreerDeServicePrevPourGenresDuree, (Valeur, Cardinal, ANumeroServicePrev),               \
-    (Valeur, TypeGenresDureePrev, AGenresDureePrev))
-QV_INTERFACE_SERVICE(IServiceStructureClassePrev, "{3889E2EA-50CF-4D4D-95D8-29986C72F204}")
 #define QV_METHODES_IServiceRelationDisciplineStructurePRV(M) \
   QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationDisciplineStructurePRV, "{5D8ABAA7-A238-4B6A-9607-B008E95CB508}")
@@ -306,41 +290,28 @@ QV_INTERFACE_SERVICE(IServiceRelationExamenScolaireMetaMatiere, "{CA024D8F-D7E8-
 // below).
 #define QV_METHODES_IServiceJeuCoefficient(M) QV_SUPPRIMER_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceJeuCoefficient, "{81851C5E-C517-441A-8333-64B3EB7AAEBC}")
-#define QV_METHODES_IServiceRelationClasseSimulation(M) QV_SUPPRIMER_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationClasseSimulation, "{771D3F3F-7911-4816-AB3A-094EACBCE018}")
-// The partitions' and class parts' deletions, told whether students are managed one by one.
-#define QV_SUPPRIMER_TABLEAU_GESTION_PAR_ELEVE_PROVISOIRE_(M)                                  \
-  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauArticles),           \
-    (Valeur, Boolean, AGestionParEleve), (Valeur, TypeOptionOperationTableau, AOption))
-#define QV_METHODES_IServicePartition(M) QV_SUPPRIMER_TABLEAU_GESTION_PAR_ELEVE_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServicePartition, "{42B571D1-7D39-4F87-A516-84BB0797D0BF}")
 #define QV_METHODES_IServiceConseilDeClasse(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceConseilDeClasse, "{450E046B-6AD4-4F70-B70A-7A02B95CAEF3}")
 #define QV_METHODES_IServiceRelationClasseSessionRencontre(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationClasseSessionRencontre, "{C358259E-BC7C-46A3-B2B7-5A7005B48076}")
 // The services a subject's deletion and changes reach.
-#define QV_METHODES_IServiceAlignementPrevisionnel(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierMatiereTableau)
+// The alignments: a subject's deletion and changes set their subject, a regrouping of class
+// needs merges the sons' alignments into one.
+#define QV_METHODES_IServiceAlignementPrevisionnel(M)                                                     \
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierMatiereTableau)                                                \
+  M(TRef<IResultat>, RegrouperTableauAvecCible, (Const, TCardinalDynArray, ATableauAlignementsPrevisionnel), \
+    (Valeur, Cardinal, ANumeroAlignementPrevisionnelCible), (Valeur, Cardinal, ANumeroMatiere),            \
+    (Valeur, Cardinal, ACouleur), (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceAlignementPrevisionnel, "{D1563B0E-6D02-40F6-AC66-49BA742A5619}")
 #define QV_METHODES_IServiceRelationRencontreMatiere(M) \
   M(void, NettoyerSurSuppressionMatiere, (Valeur, Cardinal, ANumeroMatiere))
 QV_INTERFACE_SERVICE(IServiceRelationRencontreMatiere, "{E354D3C8-B8D9-49DB-841B-736EA48D1B97}")
-#define QV_METHODES_IServicePartieDeClasse(M)                                                         \
-  M(void, ModifierGenerationAutomatique, (Valeur, Cardinal, ANumeroPartieDeClasse),                   \
-    (Valeur, TypeGenreGenerationAutomatiquePartie, AGenerationAutomatique), (Valeur, Cardinal, AValeurGeneration)) \
-  QV_SUPPRIMER_TABLEAU_GESTION_PAR_ELEVE_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServicePartieDeClasse, "{D76966B2-6BD9-492E-AA88-237EAA35719E}")
 #define QV_METHODES_IServiceAlignementMatierePrevisionnel(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceAlignementMatierePrevisionnel, "{3100640B-FBC0-4FFE-A4FB-39D0AB443B81}")
-#define QV_METHODES_IServiceRelationClasseMatiere(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationClasseMatiere, "{B0DBB813-0247-43FC-BBEA-5D78EEFC6691}")
-// The establishments' orientation, speciality and option links, which an establishment's
-// deletion removes (their tables are placeholder tables).
+// The establishments' orientation links, which an establishment's deletion removes (their table
+// is a placeholder table).
 #define QV_METHODES_IServiceRelationOrientationEtablissement(M) QV_SUPPRIMER_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationOrientationEtablissement, "{5E4B68B5-02CE-4DD7-8E29-81C6702F7731}")
-#define QV_METHODES_IServiceRelationSpecialiteEtablissement(M) QV_SUPPRIMER_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationSpecialiteEtablissement, "{466BCA5D-84DE-4D32-81ED-9DCF591D79B1}")
-#define QV_METHODES_IServiceRelationOptionEtablissement(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationOptionEtablissement, "{DC2E63F0-1165-4B8C-A7D8-08AFE7495B04}")
 
 // Every interface above, each given to S.
 #define QV_SERVICES_SUIVI_PROVISOIRES_(S)                                                                      \
@@ -351,7 +322,7 @@ QV_INTERFACE_SERVICE(IServiceRelationOptionEtablissement, "{DC2E63F0-1165-4B8C-A
   S(IServiceModificationRessource) S(IServiceLettreEnvoyee) S(IServiceSMSEnvoye)                                \
   S(IServiceRelationEleveCompetence) S(IServiceRelationEleveSousItem) S(IServiceEvaluation)                     \
   S(IServiceEvaluationHistorique) S(IServiceInternetEvenement) S(IServiceInternetInfosDiverses)                \
-  S(IServiceRelationFamille) S(IServiceRencontre) S(IServiceRelationRencontreResponsable)                       \
+  S(IServiceRencontre) S(IServiceRelationRencontreResponsable)                       \
   S(IServiceInternetReponseQuest) S(IServiceRelationEleveService) S(IServiceAppreciation)                      \
   S(IServiceAppreciationAnnuelle) S(IServiceRelationPeriodeNotationEleve) S(IServiceRelationEleveJeuCoefficient) \
   S(IServiceAbsenceEleve) S(IServiceAbsenceFormatGEP) S(IServiceAbsenceInternat) S(IServiceAbsenceRepas)        \
@@ -359,25 +330,24 @@ QV_INTERFACE_SERVICE(IServiceRelationOptionEtablissement, "{DC2E63F0-1165-4B8C-A
   S(IServiceStage) S(IServiceRelationEvaluationEleve) S(IServiceRelationElevePilierDeCompetence)                \
   S(IServiceRelationTravailAFaireEleve) S(IServiceAbsenceRessource) S(IServiceDisponibilite)                    \
   S(IServiceRelationCoursRessource)                \
-  S(IServiceRelationProfsIncompatibles)            \
-  S(IServiceRelationRemplacantMatiere) S(IServiceDisponibiliteRencontre) S(IServiceRelationSessionRencontreProfSalle) \
+              \
+   S(IServiceDisponibiliteRencontre) S(IServiceRelationSessionRencontreProfSalle) \
   S(IServiceViolation) S(IServiceRelationProfesseurProfesseurGEP)      \
   S(IServicePrioriteRessourceGroupeDeSalles) S(IServicePrefsOptim)                 \
   S(IServiceRelationAbsenceRessourceProf) S(IServiceBasesProfesseurs) S(IServiceCorrespondance) \
   S(IServiceDocumentJoint) S(IServiceModeleTravailAFaire) S(IServiceProgression)                                \
-  S(IServiceRelationProgressionProfesseur) S(IServiceRelationStageProfesseur) \
-  S(IServiceAppreciationGenerique) S(IServiceFamilleGenerique) S(IServiceSimulation)                            \
+  S(IServiceRelationStageProfesseur) \
+  S(IServiceAppreciationGenerique) \
   S(IServiceEntreprise)                                                          \
   S(IServiceResponsableGEP) S(IServiceMaitreDeStage) S(IServiceRelationEleveGEPResponsableGEP)                  \
-  S(IServiceStructureClassePrev) S(IServiceRelationDisciplineStructurePRV)                                   \
+  S(IServiceRelationDisciplineStructurePRV)                                                                  \
   S(IServiceRelationSessionDeStageRessource)                                \
   S(IServiceRelationExamenScolaireMetaMatiere) \
   S(IServiceContrainteMatiereClasse)                                                                          \
   S(IServiceCoefficientGeneral) S(IServiceAlignementPrevisionnel) S(IServiceRelationRencontreMatiere)         \
-  S(IServicePartieDeClasse) S(IServiceAlignementMatierePrevisionnel) S(IServiceRelationClasseMatiere)          \
-  S(IServiceRelationOrientationEtablissement)                                                                   \
-  S(IServiceRelationSpecialiteEtablissement) S(IServiceRelationOptionEtablissement)                             \
-  S(IServiceJeuCoefficient) S(IServiceRelationClasseSimulation) S(IServicePartition) S(IServiceConseilDeClasse) \
+  S(IServiceAlignementMatierePrevisionnel) \
+  S(IServiceRelationOrientationEtablissement) \
+  S(IServiceJeuCoefficient) S(IServiceConseilDeClasse) \
   S(IServiceRelationClasseSessionRencontre) S(IServiceRelationClassePilierDeCompetence)
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 
 #include "core/base/Chaines.h"
 #include "core/base/ResourceString.h"
+#include "core/config/JournalEvenements.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/people/I_ServiceCoursVlt.h"
 #include "school/services/people/I_ServiceProfesseur.h"
@@ -11,6 +12,7 @@
 #include "school/services/people/I_ServiceSaisiePrecision.h"
 #include "school/services/people/I_ServiceRelationMetaMatiereEleve.h"
 #include "school/services/people/I_ServiceRelationProfMatiere.h"
+#include "school/services/people/I_ServiceRelationProfMetaMatiere.h"
 #include "school/services/people/I_ServicesFamillesMatieres.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
@@ -21,6 +23,7 @@
 #include "school/tables/assessment/TableDor_RelationMatiereEleve.h"
 #include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
 #include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
+#include "school/tables/assessment/TableDor_RelationProfMetaMatiere.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
 #include "school/tables/core/TableDor_Classe.h"
@@ -188,26 +191,52 @@ TRef<IResultat> TServiceMatiere::ModifierDisciplineTableau(const TCardinalDynArr
   return ModifierTableau(ATableau, AOption, [&](Cardinal N) { ModifierDiscipline(N, ANumeroDiscipline); });
 }
 
+Cardinal TServiceMatiere::NiveauDeService(Cardinal ANumeroService) const {
+  const TypeService Service = TableDeBase<TXiService>(BaseXi())->Lire(ANumeroService);
+  TypeClasse C;
+  TypeGroupe G;
+  if (Service.NumeroClasse && TableDeBase<TXiClasse>(BaseXi())->LireArticle(Service.NumeroClasse, C))
+    return C.NumeroNiveau;
+  if (Service.NumeroGroupe && TableDeBase<TXiGroupe>(BaseXi())->LireArticle(Service.NumeroGroupe, G))
+    return G.NumeroNiveau;
+  return 0;
+}
+
 TCardinalDynArray TServiceMatiere::NiveauxDeMatieres(const TCardinalDynArray& AMatieres) const {
   const TXiService* Services = TableDeBase<TXiService>(BaseXi());
-  const TXiClasse* Classes = TableDeBase<TXiClasse>(BaseXi());
-  const TXiGroupe* Groupes = TableDeBase<TXiGroupe>(BaseXi());
   TCardinalDynArray Niveaux;
   for (const Cardinal Matiere : AMatieres)
-    for (const Cardinal S : Services->GetListeServicesDeMatiere(Matiere)) {
-      const TypeService Service = Services->Lire(S);
-      TypeClasse C;
-      TypeGroupe G;
-      Cardinal Niveau = 0;
-      if (Service.NumeroClasse && Classes->LireArticle(Service.NumeroClasse, C))
-        Niveau = C.NumeroNiveau;
-      else if (Service.NumeroGroupe && Groupes->LireArticle(Service.NumeroGroupe, G))
-        Niveau = G.NumeroNiveau;
-      if (Niveau) Niveaux.push_back(Niveau);
-    }
+    for (const Cardinal S : Services->GetListeServicesDeMatiere(Matiere))
+      if (const Cardinal Niveau = NiveauDeService(S)) Niveaux.push_back(Niveau);
   std::sort(Niveaux.begin(), Niveaux.end());
   Niveaux.erase(std::unique(Niveaux.begin(), Niveaux.end()), Niveaux.end());
   return Niveaux;
+}
+
+void TServiceMatiere::NettoyerRelationsProfMetaMatiere(const TCardinalDynArray& ANiveaux,
+                                                       const TCardinalDynArray& AMetaMatieres) {
+  const TXiService* Services = TableDeBase<TXiService>(BaseXi());
+  const auto Justifie = [&](const TypeRelationProfMetaMatiere& R) {
+    for (const Cardinal S : Services->GetListeServicesDeProfesseur(R.NumeroProfesseur))
+      if (Services->GetNumeroMetaMatiere(S) == R.NumeroMetaMatiere && NiveauDeService(S) == R.NumeroNiveau) return true;
+    return false;
+  };
+  const TRef<IServiceRelationProfMetaMatiere> Liens = ServiceRecense<IServiceRelationProfMetaMatiere>(ListeProxies());
+  for (const Cardinal Niveau : ANiveaux)
+    for (const Cardinal Meta : AMetaMatieres) {
+      if (Meta == 0) continue;
+      const TCardinalDynArray AExaminer = NumerosArticlesTels(
+          *TableDeBase<TXiRelationProfMetaMatiere>(BaseXi()), [&](const TypeRelationProfMetaMatiere& R) {
+            return R.NumeroNiveau == Niveau && R.NumeroMetaMatiere == Meta && !Justifie(R);
+          });
+      for (const Cardinal L : AExaminer) {
+        try {
+          DansTransaction(this, [&] { Liens->Supprimer(L); });
+        } catch (const Exception&) {
+          JournaliserExceptionIgnoree(u"Liens professeur/famille de matières");
+        }
+      }
+    }
 }
 
 void TServiceMatiere::ModifierMetaMatiere(Cardinal N, Cardinal ANumeroMetaMatiere) {
@@ -243,10 +272,12 @@ void TServiceMatiere::ModifierMetaMatiere(Cardinal N, Cardinal ANumeroMetaMatier
         ServiceLiens->AffecterNiveauALaMetaMatiere(Niveau, ANumeroMetaMatiere, Cree);
       }
     }
+    NettoyerRelationsProfMetaMatiere(Niveaux, {Ancienne, ANumeroMetaMatiere});
     const TRef<IServiceHistorique> Historiques = ServiceRecense<IServiceHistorique>(S);
     for (const Cardinal H : NumerosArticlesTels(*TableDeBase<TXiHistorique>(BaseXi()),
                                                 [&](const TypeHistorique& R) { return R.NumeroMatiere == N; }))
       Historiques->ModifierNumeroMetaMatiere(H, ANumeroMetaMatiere);
+    // The annual appraisals live in a placeholder table: none to give the new meta-subject.
     ServiceRecense<IServiceRelationMetaMatiereEleve>(S)->SupprimerTableau(
         TableDeBase<TXiRelationMetaMatiereEleve>(BaseXi())->NumerosRelationsDeMatiere(N), OOT_AnnulerSiErreur);
     ServiceRecense<IServiceRelationElevePilierDeCompetence>(S)->AjouterLVESurChangementStickerLVE(

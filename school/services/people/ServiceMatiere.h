@@ -75,6 +75,12 @@ class TServiceMatiere : public TServiceTableScolaire<IServiceMatiere, TXiMatiere
   // The levels at which the subjects are taught (their subject services' class or group level),
   // ascending, without 0.
   TCardinalDynArray NiveauxDeMatieres(const TCardinalDynArray& AMatieres) const;
+  // The level of one teaching service: its class's, else its group's; 0 when none.
+  Cardinal NiveauDeService(Cardinal ANumeroService) const;
+  // At each of ANiveaux, the teacher/meta-subject links of each meta-subject of AMetaMatieres
+  // (0 skipped) that no teaching service of that teacher, meta-subject and level justifies any
+  // longer are deleted; a deletion refused leaves its link, journalled.
+  void NettoyerRelationsProfMetaMatiere(const TCardinalDynArray& ANiveaux, const TCardinalDynArray& AMetaMatieres);
   TRef<IResultat> ModifierTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption,
                                   const std::function<void(Cardinal)>& AModifier);
 

@@ -2,6 +2,7 @@
 
 #include "school/services/people/I_ServiceGroupe.h"
 #include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TableDor_Groupe.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {

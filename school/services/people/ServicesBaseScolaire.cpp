@@ -127,14 +127,19 @@ TRef<IResultat> OperationTableau(TServicesBaseTransactionnel* AService, TXiClien
 TRef<IResultat> OperationTableau(TServicesBaseTransactionnel* AService,
                                  const TRef<IEditionResultatOperationTableau>& APartiel, TXiClientServeur_* ATable,
                                  const std::vector<Cardinal>& ANumeros, TypeOptionOperationTableau AOption,
-                                 const std::function<void(Cardinal)>& AOperation, bool ACompterSucces) {
+                                 const std::function<void(Cardinal)>& AOperation, bool ACompterSucces,
+                                 bool AAnnulerElementEchoue) {
   if (AOption > OOT_ContinuerSiErreurRetourSucces) throw ERangeError(u"TypeOptionOperationTableau");
   APartiel->SetTable(ATable);
   DansTransaction(AService, [&] {
     for (const Cardinal Numero : ANumeros) {
       try {
-        // A failed element leaves nothing behind, whatever the option.
-        DansTransaction(AService, [&] { AOperation(Numero); });
+        // A failed element leaves nothing behind, whatever the option, unless the caller keeps
+        // what it did before failing.
+        if (AAnnulerElementEchoue)
+          DansTransaction(AService, [&] { AOperation(Numero); });
+        else
+          AOperation(Numero);
       } catch (Exception& E) {
         // Raises the partial result itself when the option stops at the first error.
         APartiel->AjouterException(E, Numero, AOption);

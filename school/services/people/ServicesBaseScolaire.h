@@ -93,10 +93,13 @@ TRef<IResultat> OperationTableau(TServicesBaseTransactionnel* AService, TXiClien
                                  TypeOptionOperationTableau AOption, const std::function<void(Cardinal)>& AOperation,
                                  bool ACompterSucces = true);
 // The same gathering into APartiel, a partial result of the caller's own kind (bound to ATable).
+// Without AAnnulerElementEchoue an element's work done before its failure stays (no level of its
+// own); the whole call is still undone when the option stops at the first error.
 TRef<IResultat> OperationTableau(TServicesBaseTransactionnel* AService,
                                  const TRef<IEditionResultatOperationTableau>& APartiel, TXiClientServeur_* ATable,
                                  const std::vector<Cardinal>& ANumeros, TypeOptionOperationTableau AOption,
-                                 const std::function<void(Cardinal)>& AOperation, bool ACompterSucces = true);
+                                 const std::function<void(Cardinal)>& AOperation, bool ACompterSucces = true,
+                                 bool AAnnulerElementEchoue = true);
 
 // OperationTableau with the deletion's partial result.
 TRef<IResultat> SupprimerTableauArticles(TServicesBaseTransactionnel* AService, TXiClientServeur_* ATable, const std::vector<Cardinal>& ANumeros,
@@ -133,19 +136,25 @@ void VerifierReference(TBaseXi* ABase, Cardinal ANumero, bool AZeroAutorise = tr
 // refers to it). No cascade.
 void SupprimerArticleVerifie(TXiClientServeur_* ATable, Cardinal ANumero);
 
-// A link of ATable between an article of T1 and one of T2, both required to exist (0 refused:
-// EExceptionArticleInexistant before anything is written), from the table's new record with its
-// two fields set.
-template <class T1, class T2, class TTable, class TRecord = typename TTable::TEnregistrement>
-Cardinal CreerLienVerifie(TBaseXi* ABase, TTable* ATable, Cardinal TRecord::*AChamp1, Cardinal ANumero1,
-                          Cardinal TRecord::*AChamp2, Cardinal ANumero2) {
-  VerifierReference<T1>(ABase, ANumero1, false);
-  VerifierReference<T2>(ABase, ANumero2, false);
+// A link of ATable from the table's new record with its two fields set, the table checking them.
+template <class TTable, class TRecord = typename TTable::TEnregistrement>
+Cardinal CreerLien(TTable* ATable, Cardinal TRecord::*AChamp1, Cardinal ANumero1, Cardinal TRecord::*AChamp2,
+                   Cardinal ANumero2) {
   TRecord R;
   ATable->InitialiserContenu(R);
   R.*AChamp1 = ANumero1;
   R.*AChamp2 = ANumero2;
   return ATable->Creer(R);
+}
+
+// The same between an article of T1 and one of T2, both required to exist (0 refused:
+// EExceptionArticleInexistant before anything is written).
+template <class T1, class T2, class TTable, class TRecord = typename TTable::TEnregistrement>
+Cardinal CreerLienVerifie(TBaseXi* ABase, TTable* ATable, Cardinal TRecord::*AChamp1, Cardinal ANumero1,
+                          Cardinal TRecord::*AChamp2, Cardinal ANumero2) {
+  VerifierReference<T1>(ABase, ANumero1, false);
+  VerifierReference<T2>(ABase, ANumero2, false);
+  return CreerLien(ATable, AChamp1, ANumero1, AChamp2, ANumero2);
 }
 
 // The article must exist and be changeable: AChanger changes its record, which the table then

@@ -6,10 +6,13 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
+#include "school/services/people/I_ServicesListesEtablissement.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/ServiceCoordonnees.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/contacts/TableDor_LV1.h"
+#include "school/tables/contacts/TableDor_RelationOptionEtablissement.h"
+#include "school/tables/contacts/TableDor_RelationSpecialiteEtablissement.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Departement.h"
@@ -171,6 +174,10 @@ void TServiceEtablissement::ModifierCoordonnees(Cardinal ANumeroEtablissement,
 
 TCardinalDynArray TServiceEtablissement::Liste(TypeEtape AEtape, Cardinal N) {
   switch (AEtape) {
+    case RelationsSpecialite:
+      return TableDeBase<TXiRelationSpecialiteEtablissement>(BaseXi())->RelationsDEtablissement(N);
+    case RelationsOption:
+      return TableDeBase<TXiRelationOptionEtablissement>(BaseXi())->RelationsDEtablissement(N);
     case RelationsLV1:
       return TableDeBase<TXiRelationEtablissementLV1>(BaseXi())->NumerosRelationsDEtablissement(N);
     case Eleves:
@@ -180,7 +187,7 @@ TCardinalDynArray TServiceEtablissement::Liste(TypeEtape AEtape, Cardinal N) {
       return Table->ListeNumerosDeChamp(Table->FIndexEtablissement, &TypeHistorique::NumeroEtablissement, N);
     }
     default:
-      // The orientation, speciality and option links are placeholder tables.
+      // The orientation links are a placeholder table.
       return {};
   }
 }

@@ -15,6 +15,9 @@
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
 #include "school/tables/assessment/TableDor_SurMatiere.h"
+#include "school/tables/contacts/TableDor_RelationSpecialiteEtablissement.h"
+#include "school/tables/contacts/TableDor_RelationSpecialiteOption.h"
+#include "school/tables/contacts/TableDor_Specialite.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Niveau.h"
@@ -26,11 +29,13 @@ QV_DEFINIR_CLASSE(TServiceMetaMatiere, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceRelationNiveauMetaMatiere, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceSousMatiere, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceSurMatiere, TServicesBaseTransactionnel)
+QV_DEFINIR_CLASSE(TServiceSpecialite, TServicesBaseTransactionnel)
 
 QV_DEFINIR_GETTER_SERVICE(IServiceMetaMatiere, GetServiceMetaMatiere)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationNiveauMetaMatiere, GetServiceRelationNiveauMetaMatiere)
 QV_DEFINIR_GETTER_SERVICE(IServiceSousMatiere, GetServiceSousMatiere)
 QV_DEFINIR_GETTER_SERVICE(IServiceSurMatiere, GetServiceSurMatiere)
+QV_DEFINIR_GETTER_SERVICE(IServiceSpecialite, GetServiceSpecialite)
 
 // Meta-subjects.
 
@@ -218,6 +223,69 @@ void TServiceSurMatiere::Supprimer(Cardinal N) {
 }
 
 TRef<IResultat> TServiceSurMatiere::SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) {
+  return SupprimerTableauArticles(this, FTable, ATableau, AOption, [&](Cardinal N) { Supprimer(N); });
+}
+
+// Specialities.
+
+TServiceSpecialite::TServiceSpecialite(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceSpecialite)) {}
+
+void TServiceSpecialite::CreerSurModele(const TypeSpecialite& ASpecialite, Cardinal& ANumeroCree) {
+  TypeSpecialite S = ASpecialite;
+  ANumeroCree = FTable->Creer(S);
+}
+
+void TServiceSpecialite::Creer(const String& ALibelle, Cardinal ANumeroOrientation, Cardinal& ANumeroCree) {
+  VerifierReference<TXiOrientation>(BaseXi(), ANumeroOrientation, false);
+  TypeSpecialite S;
+  FTable->InitialiserContenu(S);
+  S.Libelle = ALibelle;
+  S.NumeroOrientation = ANumeroOrientation;
+  ANumeroCree = FTable->Creer(S);
+}
+
+void TServiceSpecialite::Modifier(Cardinal N, const TypeSpecialite& ASpecialite) {
+  ModifierSurModeleGardantIdent(FTable, N, ASpecialite);
+}
+
+TCardinalDynArray TServiceSpecialite::Liste(TypeListeSpecialite AListe, Cardinal N) {
+  switch (AListe) {
+    case RelationsOption:
+      return TableDeBase<TXiRelationSpecialiteOption>(BaseXi())->RelationsDeSpecialite(N);
+    case RelationsEtablissement:
+      return TableDeBase<TXiRelationSpecialiteEtablissement>(BaseXi())->RelationsDeSpecialite(N);
+    case ChoixOrientation:
+      break;
+  }
+  return {};
+}
+
+namespace {
+// A choice's record without the speciality, where its record holds one.
+template <class TChoix>
+void OterSpecialite(TChoix& AChoix) {
+  if constexpr (requires { AChoix.NumeroSpecialite; }) AChoix.NumeroSpecialite = 0;
+}
+}  // namespace
+
+void TServiceSpecialite::Supprimer(Cardinal N) {
+  TXi_::VerifierArticle(FTable, N, false);
+  DansTransaction(this, [&] {
+    const TListeProxiesServicesInvocables* S = ListeProxies();
+    for (const Cardinal R : Liste(RelationsOption, N)) ServiceRecense<IServiceRelationSpecialiteOption>(S)->Supprimer(R);
+    for (const Cardinal R : Liste(RelationsEtablissement, N))
+      ServiceRecense<IServiceRelationSpecialiteEtablissement>(S)->Supprimer(R);
+    for (const Cardinal C : Liste(ChoixOrientation, N)) {
+      TypeOrientationEleve Choix = TableDeBase<TXiOrientationEleve>(BaseXi())->Lire(C);
+      OterSpecialite(Choix);
+      ServiceRecense<IServiceOrientationEleve>(S)->Modifier(C, Choix);
+    }
+    FTable->Supprimer(N);
+  });
+}
+
+TRef<IResultat> TServiceSpecialite::SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) {
   return SupprimerTableauArticles(this, FTable, ATableau, AOption, [&](Cardinal N) { Supprimer(N); });
 }
 

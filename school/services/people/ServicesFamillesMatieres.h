@@ -1,6 +1,6 @@
 // The services of the families around the subjects, each over its table: meta-subjects (their
-// deletion detaching subjects and deleting what names them), the level links, sub-subjects and
-// super-subjects.
+// deletion detaching subjects and deleting what names them), the level links, sub-subjects,
+// super-subjects and specialities.
 #pragma once
 
 #include "school/services/people/I_ServicesFamillesMatieres.h"
@@ -12,6 +12,7 @@ class TXiMetaMatiere;
 class TXiRelationNiveauMetaMatiere;
 class TXiSousMatiere;
 class TXiSurMatiere;
+class TXiSpecialite;
 
 class TServiceMetaMatiere : public TServiceTableScolaire<IServiceMetaMatiere, TXiMetaMatiere> {
   QV_CLASSE(TServiceMetaMatiere)
@@ -77,6 +78,30 @@ class TServiceSurMatiere : public TServiceTableScolaire<IServiceSurMatiere, TXiS
   void Supprimer(Cardinal ANumeroSurMatiere) override;
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauSurMatieres,
                                    TypeOptionOperationTableau AOption) override;
+};
+
+class TServiceSpecialite : public TServiceTableScolaire<IServiceSpecialite, TXiSpecialite> {
+  QV_CLASSE(TServiceSpecialite)
+ public:
+  TServiceSpecialite(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+
+  void CreerSurModele(const TypeSpecialite& ASpecialite, Cardinal& ANumeroCree) override;
+  // The orientation must exist (0 refused).
+  void Creer(const String& ALibelle, Cardinal ANumeroOrientation, Cardinal& ANumeroCree) override;
+  void Modifier(Cardinal ANumeroSpecialite, const TypeSpecialite& ASpecialite) override;
+  // In one transaction: its option and establishment links go; the students' orientation
+  // choices stay, without speciality; then it goes.
+  void Supprimer(Cardinal ANumeroSpecialite) override;
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauSpecialite,
+                                   TypeOptionOperationTableau AOption) override;
+
+  // What the deletion hands on, by the speciality.
+  enum TypeListeSpecialite : Byte { RelationsOption, RelationsEtablissement, ChoixOrientation };
+
+ protected:
+  // The option and establishment links of the speciality, from their tables; its students'
+  // orientation choices: their table is a placeholder, which holds none.
+  virtual TCardinalDynArray Liste(TypeListeSpecialite AListe, Cardinal ANumeroSpecialite);
 };
 
 }  // namespace qv

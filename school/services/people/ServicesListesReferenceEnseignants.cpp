@@ -6,6 +6,8 @@
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/services/people/I_ServicesStructuresClassePrev.h"
+#include "school/tables/timetable/TableDor_StructureClassePrev.h"
 #include "school/tables/core/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_DisciplineGEP.h"
 #include "school/tables/core/TableDor_FonctionProf.h"
@@ -100,6 +102,7 @@ TCardinalDynArray TServiceDiscipline::Liste(TypeEtape AEtape, Cardinal N) {
       return NumerosDeChamp(TableDeBase<TXiRelationInspecteurDiscipline>(B),
                             &TypeRelationInspecteurDiscipline::NumeroDiscipline, N);
     case ProfesseursPrevisionnels: return TableDeBase<TXiProfesseurPrevisionnel>(B)->NumerosDeDiscipline(N);
+    case StructuresClassePrev: return TableDeBase<TXiStructureClassePrev>(B)->NumerosDeDiscipline(N);
     default: return {};  // placeholder tables hold no row (the curriculum, the other forecast tables)
   }
 }

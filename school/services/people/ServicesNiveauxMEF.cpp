@@ -9,6 +9,7 @@
 #include "school/services/people/I_ServiceGroupe.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesFamillesMatieres.h"
+#include "school/services/people/I_ServiceCoursPrevisionnel.h"
 #include "school/services/people/I_ServicesNiveauxProvisoires.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/assessment/TableDor_Historique.h"

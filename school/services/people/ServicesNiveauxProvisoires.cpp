@@ -4,10 +4,10 @@
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/timetable/Requetes_Previsionnels.h"
+#include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
 #include "school/tables/assessment/TableDor_RelationNiveauPeriodeNotation.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
-#include "school/tables/timetable/TableDor_CoursPrevisionnel.h"
 #include "school/tables/timetable/TableDor_RelationClassePrevMEF.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
@@ -23,9 +23,6 @@ namespace qv {
 QV_DEFINIR_CLASSE(TIServiceRelationOrientationNiveauProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TIServiceRelationStructureMatiereMEFProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationNiveauPeriodeNotationProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceCoursPrevisionnelProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceClassePrevProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceRelationClassePrevMEFProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TIServiceServicePrevisionnelProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TIServiceStructurePRVProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationStructureMatiereMEFProvisoire, TIServiceRelationStructureMatiereMEFProvisoire)
@@ -33,13 +30,6 @@ QV_DEFINIR_CLASSE(TServiceStructurePRVProvisoire, TIServiceStructurePRVProvisoir
 QV_DEFINIR_CLASSE(TServiceServicePrevisionnelProvisoire, TIServiceServicePrevisionnelProvisoire)
 
 namespace {
-
-// An array call's arguments as the recording stand-ins keep them: the elements, then the values.
-std::vector<double> ArgumentsTableau(const TCardinalDynArray& ATableau, std::initializer_list<double> AValeurs) {
-  std::vector<double> R(ATableau.begin(), ATableau.end());
-  R.insert(R.end(), AValeurs);
-  return R;
-}
 
 // The level (or another number field) of each article of TTable set through the table's checks.
 template <class TTable, class TChamp>
@@ -69,41 +59,6 @@ TServiceRelationNiveauPeriodeNotationProvisoire::TServiceRelationNiveauPeriodeNo
 void TServiceRelationNiveauPeriodeNotationProvisoire::Supprimer(Cardinal N) {
   Enregistrer(u"Supprimer", {double(N)});
   SupprimerArticleVerifie(TableDeBase<TXiRelationNiveauPeriodeNotation>(BaseXi()), N);
-}
-
-TServiceCoursPrevisionnelProvisoire::TServiceCoursPrevisionnelProvisoire(TListeProxiesServicesInvocables* AListeProxies,
-                                                                         TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
-  Recenser<IServiceCoursPrevisionnel>(cMasqueServiceServeurSeul);
-}
-TRef<IResultat> TServiceCoursPrevisionnelProvisoire::ModifierNiveauTableau(const TCardinalDynArray& ATableau,
-                                                                           Cardinal ANumero,
-                                                                           TypeOptionOperationTableau AOption) {
-  Enregistrer(u"ModifierNiveauTableau", ArgumentsTableau(ATableau, {double(ANumero), double(AOption)}));
-  return ModifierChampTableau<TXiCoursPrevisionnel>(this, ATableau, &TypeCoursPrevisionnel::NumeroNiveau, ANumero,
-                                                    AOption);
-}
-
-TServiceClassePrevProvisoire::TServiceClassePrevProvisoire(TListeProxiesServicesInvocables* AListeProxies,
-                                                           TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
-  Recenser<IServiceClassePrev>(cMasqueServiceServeurSeul);
-}
-TRef<IResultat> TServiceClassePrevProvisoire::ModifierNiveauTableau(const TCardinalDynArray& ATableau, Cardinal ANumero,
-                                                                    TypeOptionOperationTableau AOption) {
-  Enregistrer(u"ModifierNiveauTableau", ArgumentsTableau(ATableau, {double(ANumero), double(AOption)}));
-  return ModifierChampTableau<TXiClassePrev>(this, ATableau, &TypeClassePrev::NumeroNiveau, ANumero, AOption);
-}
-
-TServiceRelationClassePrevMEFProvisoire::TServiceRelationClassePrevMEFProvisoire(
-    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
-  Recenser<IServiceRelationClassePrevMEF>(cMasqueServiceServeurSeul);
-}
-TRef<IResultat> TServiceRelationClassePrevMEFProvisoire::SupprimerTableau(const TCardinalDynArray& ATableau,
-                                                                          TypeOptionOperationTableau AOption) {
-  Enregistrer(u"SupprimerTableau", ArgumentsTableau(ATableau, {double(AOption)}));
-  return SupprimerTableauDeTable<TXiRelationClassePrevMEF>(this, ATableau, AOption);
 }
 
 TRef<IResultat> TServiceStructurePRVProvisoire::ModifierNiveauTableau(const TCardinalDynArray& ATableau,
@@ -215,6 +170,23 @@ void TServiceServicePrevisionnelProvisoire::CreerSelonRelationMatiereMEFPourClas
                    });
   ANumeroCree = N;
 }
+TRef<IResultat> TServiceServicePrevisionnelProvisoire::ModifierEffectifTableau(const TCardinalDynArray& ATableau,
+                                                                               Cardinal AEffectif,
+                                                                               TypeOptionOperationTableau AOption) {
+  TIServiceServicePrevisionnelProvisoire::ModifierEffectifTableau(ATableau, AEffectif, AOption);
+  auto* Services = TableDeBase<TXiServicePrevisionnel>(BaseXi());
+  const auto* Base = dynamic_cast<TBaseXiDor*>(BaseXi());
+  const auto* Requetes = Base ? Base->Requetes<TRequetesPrevisionnels>() : nullptr;
+  return OperationTableau(
+      this, Services, TGenreOperationTableau::Modification, ATableau, AOption,
+      [&](Cardinal N) {
+        const Cardinal Effectif = AEffectif != CEffectifCalcule ? AEffectif
+                                  : Requetes ? Requetes->EffectifCalculeDeService(Services->ServiceRacine(N))
+                                             : 0;
+        ModifierArticleVerifie(Services, N, [&](TypeServicePrevisionnel& S) { S.Effectif = Effectif; });
+      },
+      false);
+}
 void TServiceServicePrevisionnelProvisoire::Supprimer(Cardinal N) {
   TIServiceServicePrevisionnelProvisoire::Supprimer(N);
   TBaseXi* B = BaseXi();
@@ -244,6 +216,15 @@ TRef<IResultat> TServiceServicePrevisionnelProvisoire::ModifierPonderationTablea
   TIServiceServicePrevisionnelProvisoire::ModifierPonderationTableau(ATableau, ANumero, AOption);
   return ModifierChampTableau<TXiServicePrevisionnel>(this, ATableau, &TypeServicePrevisionnel::NumeroPonderation,
                                                       ANumero, AOption);
+}
+
+void TServiceServicePrevisionnelProvisoire::ModifierPere(Cardinal N, Boolean AEstPere, Cardinal APere) {
+  TIServiceServicePrevisionnelProvisoire::ModifierPere(N, AEstPere, APere);
+  VerifierReference<TXiServicePrevisionnel>(BaseXi(), APere);
+  ModifierArticleExistant(TableDeBase<TXiServicePrevisionnel>(BaseXi()), N, [&](TypeServicePrevisionnel& S) {
+    S.EstPere = AEstPere;
+    S.NumeroServicePere = APere;
+  });
 }
 
 }  // namespace qv

@@ -23,33 +23,6 @@ class TServiceRelationNiveauPeriodeNotationProvisoire : public TServiceEnregistr
   void Supprimer(Cardinal ANumeroArticle) override;
 };
 
-class TServiceCoursPrevisionnelProvisoire : public TServiceEnregistreur, public virtual IServiceCoursPrevisionnel {
-  QV_CLASSE(TServiceCoursPrevisionnelProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceCoursPrevisionnel)
- public:
-  TServiceCoursPrevisionnelProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  TRef<IResultat> ModifierNiveauTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumero,
-                                        TypeOptionOperationTableau AOption) override;
-};
-
-class TServiceClassePrevProvisoire : public TServiceEnregistreur, public virtual IServiceClassePrev {
-  QV_CLASSE(TServiceClassePrevProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceClassePrev)
- public:
-  TServiceClassePrevProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  TRef<IResultat> ModifierNiveauTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumero,
-                                        TypeOptionOperationTableau AOption) override;
-};
-
-class TServiceRelationClassePrevMEFProvisoire : public TServiceEnregistreur,
-                                                public virtual IServiceRelationClassePrevMEF {
-  QV_CLASSE(TServiceRelationClassePrevMEFProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceRelationClassePrevMEF)
- public:
-  TServiceRelationClassePrevMEFProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
-};
-
 // The forecast structures: a structure made for a subject/MEF relation (its level, subjects,
 // discipline, weighting, modality and the relation's duration of the kind), deleted with its
 // discipline slots and relation links, its level and weighting set, all on their tables; the other
@@ -83,19 +56,24 @@ class TServiceRelationStructureMatiereMEFProvisoire : public TIServiceRelationSt
 };
 
 // The forecast services: created as given, or as a root father from a subject/MEF relation
-// (linked to it, its sons and needs recorded), deleted with their relation links and their
-// weighting set, on their tables; the other operations recorded.
+// (linked to it, its sons and needs recorded), deleted with their relation links, their weighting
+// and their father set, on their tables; the other operations recorded.
 class TServiceServicePrevisionnelProvisoire : public TIServiceServicePrevisionnelProvisoire {
   QV_CLASSE(TServiceServicePrevisionnelProvisoire)
  public:
   using TIServiceServicePrevisionnelProvisoire::TIServiceServicePrevisionnelProvisoire;
   void CreerSurModele(const TypeServicePrevisionnel& AServicePrevisionnel, Cardinal& ANumeroCree) override;
+  // Each service's head-count set; -101 gives it the head-count computed for its root.
+  TRef<IResultat> ModifierEffectifTableau(const TCardinalDynArray& ATableauServices, Cardinal AEffectif,
+                                          TypeOptionOperationTableau AOption) override;
   void CreerSelonRelationMatiereMEFPourClassePrev(Cardinal ANumeroRelationMatiereMEF, Cardinal ANumeroClassePrev,
                                                   Boolean ADesactive, Cardinal& ANumeroCree) override;
   void Supprimer(Cardinal ANumeroServicePrevisionnel) override;
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
   TRef<IResultat> ModifierPonderationTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumero,
                                              TypeOptionOperationTableau AOption) override;
+  // The father must exist (0 accepted).
+  void ModifierPere(Cardinal ANumeroServicePrevisionnel, Boolean AEstPere, Cardinal ANumeroServicePere) override;
 };
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 
 #include "school/services/people/I_ServicesNiveauxProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/services/people/I_ServicesStructuresClassePrev.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_Discipline.h"
@@ -34,8 +35,6 @@ QV_DEFINIR_GETTER_SERVICE(IServiceRelationServicePrevisionnelMatiereMEF, GetServ
 
 namespace {
 
-// A head-count of -101: the forecast service takes the one computed for its root.
-constexpr Cardinal CEffectifCalcule = 4294967195u;
 const TypeGenresDureePrev CTousGenres{gdpClasse, gdpDedoublee, gdpReduite};
 
 // The establishment duration of that kind (durations are compared as stored).

@@ -16,5 +16,6 @@ namespace qv {
 
 class TListeProxiesServicesInvocables;
 
+using TypeOrientationEleve = TXiOrientationEleve::TEnregistrement;
 
 }  // namespace qv

@@ -1,8 +1,12 @@
 #include "school/services/teaching/ServicesSimulationsStatuts.h"
 
 #include "school/services/people/I_ServiceProfesseur.h"
+#include "school/services/people/I_ServicesPartiesProvisoires.h"
 #include "school/services/people/ServicesListesReference.h"
+#include "school/tables/assessment/TableDor_RelationClasseSimulation.h"
+#include "school/tables/assessment/TableDor_Simulation.h"
 #include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Alternance.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Partition.h"
@@ -14,11 +18,84 @@
 
 namespace qv {
 
+QV_DEFINIR_CLASSE(TServiceSimulation, TServiceDorvan)
+QV_DEFINIR_CLASSE(TServiceRelationClasseSimulation, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceStatut, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceSaisiePrecision, TServiceDorvan)
 
+QV_DEFINIR_GETTER_SERVICE(IServiceSimulation, GetServiceSimulation)
+QV_DEFINIR_GETTER_SERVICE(IServiceRelationClasseSimulation, GetServiceRelationClasseSimulation)
 QV_DEFINIR_GETTER_SERVICE(IServiceStatut, GetServiceStatut)
 QV_DEFINIR_GETTER_SERVICE(IServiceSaisiePrecision, GetServiceSaisiePrecision)
+
+// ---- Simulations
+
+TServiceSimulation::TServiceSimulation(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase,
+                                       TBaseXiDor* ABaseXiDor)
+    : TServiceTableDorvan(AListeProxies, ANetBase, ABaseXiDor, QV_CONVERSIONS_SERVICE(IServiceSimulation)) {}
+
+void TServiceSimulation::CreerSurModele(const TypeSimulation& ASimulation, Cardinal& ANumeroCree) {
+  TypeSimulation S = ASimulation;
+  ANumeroCree = FTable->Creer(S);
+}
+
+void TServiceSimulation::Creer(Cardinal ANumeroProfesseur, const String& ALibelle, Cardinal& ANumeroCree) {
+  VerifierReference<TXiProfesseur>(BaseXi(), ANumeroProfesseur);
+  ANumeroCree = CreerArticleVide(FTable, [&](TypeSimulation& S) {
+    S.NumeroProfesseur = ANumeroProfesseur;
+    S.Libelle = ALibelle;
+  });
+}
+
+void TServiceSimulation::ModifierLibelle(Cardinal ANumeroSimulation, const String& ALibelle) {
+  ModifierArticleExistant(FTable, ANumeroSimulation, [&](TypeSimulation& S) { S.Libelle = ALibelle; });
+}
+
+TCardinalDynArray TServiceSimulation::CoefficientsDeSimulation(Cardinal) { return {}; }
+
+void TServiceSimulation::Supprimer(Cardinal ANumeroSimulation) {
+  VerifierReference<TXiSimulation>(BaseXi(), ANumeroSimulation, false);
+  DansTransaction(this, [&] {
+    const TListeProxiesServicesInvocables* S = ListeProxies();
+    const TCardinalDynArray Coefficients = CoefficientsDeSimulation(ANumeroSimulation);
+    if (!Coefficients.empty()) {
+      const TRef<IServiceCoefficientGeneral> Service = ServiceRecense<IServiceCoefficientGeneral>(S);
+      for (const Cardinal C : Coefficients) Service->Supprimer(C);
+    }
+    const TCardinalDynArray Liens =
+        TableDeBase<TXiRelationClasseSimulation>(BaseXi())->GetListeRelationsDeSimulation(ANumeroSimulation);
+    if (!Liens.empty()) {
+      const TRef<IServiceRelationClasseSimulation> Service = GetServiceRelationClasseSimulation(S);
+      for (const Cardinal L : Liens) Service->Supprimer(L);
+    }
+    FTable->Supprimer(ANumeroSimulation);
+  });
+}
+
+TRef<IResultat> TServiceSimulation::SupprimerTableau(const TCardinalDynArray& ATableauSimulations,
+                                                     TypeOptionOperationTableau AOption) {
+  return OperationTableau(this, FTable, TGenreOperationTableau::Suppression, ATableauSimulations, AOption,
+                          [&](Cardinal N) { Supprimer(N); });
+}
+
+TServiceRelationClasseSimulation::TServiceRelationClasseSimulation(TListeProxiesServicesInvocables* AListeProxies,
+                                                                   TNetBase* ANetBase, TBaseXiDor* ABaseXiDor)
+    : TServiceTableDorvan(AListeProxies, ANetBase, ABaseXiDor, QV_CONVERSIONS_SERVICE(IServiceRelationClasseSimulation)) {}
+
+void TServiceRelationClasseSimulation::Creer(Cardinal ANumeroCLasse, Cardinal ANumeroSimulation,
+                                             Cardinal& ANumeroCree) {
+  VerifierReference<TXiClasse>(BaseXi(), ANumeroCLasse);
+  VerifierReference<TXiSimulation>(BaseXi(), ANumeroSimulation, false);
+  ANumeroCree = CreerArticleVide(FTable, [&](TypeRelationClasseSimulation& R) {
+    R.NumeroClasse = ANumeroCLasse;
+    R.NumeroSimulation = ANumeroSimulation;
+  });
+}
+
+void TServiceRelationClasseSimulation::Supprimer(Cardinal ANumeroRelationClasseSimulation) {
+  VerifierReference<TXiRelationClasseSimulation>(BaseXi(), ANumeroRelationClasseSimulation, false);
+  FTable->Supprimer(ANumeroRelationClasseSimulation);
+}
 
 // ---- Statuses
 

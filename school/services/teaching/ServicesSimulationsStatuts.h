@@ -1,15 +1,53 @@
-// The teachers' statuses and the precision entries of the course-resource links: one service each
-// over its table. Deleting a status hands its teachers the built-in definitive status first.
+// The coefficient simulations and their links to classes, the teachers' statuses and the precision
+// entries of the course-resource links: one service each over its table. Deleting a simulation
+// takes its general coefficients and class links; deleting a status hands its teachers the
+// built-in definitive status first.
 #pragma once
 
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/services/people/I_ServiceSaisiePrecision.h"
+#include "school/services/people/I_ServiceSimulation.h"
 #include "school/services/teaching/I_ServiceStatut.h"
 
 namespace qv {
 
+class TXiRelationClasseSimulation;
 class TXiSaisiePrecision;
+class TXiSimulation;
 class TXiStatut;
+
+class TServiceSimulation : public TServiceTableDorvan<IServiceSimulation, TXiSimulation> {
+  QV_CLASSE(TServiceSimulation)
+ public:
+  // Registers itself in the list (mask 10) with its conversions.
+  TServiceSimulation(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiDor* ABaseXiDor);
+
+  void CreerSurModele(const TypeSimulation& ASimulation, Cardinal& ANumeroCree) override;
+  // The teacher may be 0 (nobody's); the table refuses a label its owner uses already.
+  void Creer(Cardinal ANumeroProfesseur, const String& ALibelle, Cardinal& ANumeroCree) override;
+  void ModifierLibelle(Cardinal ANumeroSimulation, const String& ALibelle) override;
+  // Its general coefficients and its class links, then it, in one transaction.
+  void Supprimer(Cardinal ANumeroSimulation) override;
+  // Counts the simulations deleted.
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauSimulations,
+                                   TypeOptionOperationTableau AOption) override;
+
+ protected:
+  // The general coefficients of the simulation (none while their table is a placeholder).
+  virtual TCardinalDynArray CoefficientsDeSimulation(Cardinal ANumeroSimulation);
+};
+
+class TServiceRelationClasseSimulation
+    : public TServiceTableDorvan<IServiceRelationClasseSimulation, TXiRelationClasseSimulation> {
+  QV_CLASSE(TServiceRelationClasseSimulation)
+ public:
+  TServiceRelationClasseSimulation(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase,
+                                   TBaseXiDor* ABaseXiDor);
+
+  // The simulation must exist; the table refuses class 0 and a pair linked already.
+  void Creer(Cardinal ANumeroCLasse, Cardinal ANumeroSimulation, Cardinal& ANumeroCree) override;
+  void Supprimer(Cardinal ANumeroRelationClasseSimulation) override;
+};
 
 class TServiceStatut : public TServiceTableDorvan<IServiceStatut, TXiStatut> {
   QV_CLASSE(TServiceStatut)

@@ -446,5 +446,8 @@ Cardinal IServicesConversionNet::CreerContenuDeCahierDeTexte(TBaseXi*, Cardinal,
 Cardinal IServicesConversionNet::CreerVisaCahierDeTexte(TBaseXi*, const TypeVisaCahierDeTexte&) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceVisaCahierDeTexte")}));
 }
+Cardinal IServicesConversionNet::CreerRelationCahierDeTexteElement(TBaseXi*, Cardinal, TypeGenreElementCDT, Cardinal) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationCahierDeTexteElement")}));
+}
 
 }  // namespace qv

@@ -285,6 +285,11 @@ struct IServicesConversionNet : virtual IInterface {
   virtual Cardinal CreerContenuDeCahierDeTexte(TBaseXi* ABase, Cardinal ANumeroCahierDeTexte, Cardinal ANumeroCategorie,
                                                const String& ATitre, const String& ALibelle);
   virtual Cardinal CreerVisaCahierDeTexte(TBaseXi* ABase, const TypeVisaCahierDeTexte& AVisa);
+  // An older base's homework joined to its entry: IServiceRelationCahierDeTexteElement.Creer
+  // (entry, genre, element), the element placed last among the entry's elements of its genre.
+  // Without the services layer, "Service non recensé".
+  virtual Cardinal CreerRelationCahierDeTexteElement(TBaseXi* ABase, Cardinal ANumeroCahierDeTexte,
+                                                     TypeGenreElementCDT AGenre, Cardinal ANumeroElement);
 };
 
 // The published services; nil when none is published.

@@ -1,6 +1,7 @@
 #include "school/tables/contacts/TableDor_InternetRelationEvenementDocJointEtablissement.h"
 
 #include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_DocJointEtablissement.h"
 
 namespace qv {
 

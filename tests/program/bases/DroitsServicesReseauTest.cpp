@@ -45,12 +45,16 @@
 #include "school/services/people/I_ServiceRelationDossierInfoMedical.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/people/I_ServiceRelationMatiereEleve.h"
+#include "school/services/people/I_ServiceRelationClasseMatiere.h"
 #include "school/services/people/I_ServiceRelationMetaMatiereEleve.h"
+#include "school/services/people/I_ServicesLiensProfesseurs.h"
 #include "school/services/people/I_ServiceRelationProfessionSituation.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/services/people/I_ServicesClassesPrev.h"
+#include "school/services/people/I_ServicesStructuresClassePrev.h"
 #include "school/services/people/I_ServicesInternetRelationsPublics.h"
 #include "school/services/people/ServiceInternetRelationRepasAlimentProvisoire.h"
 #include "school/services/people/ServiceCahierDeTexteProvisoire.h"
@@ -84,15 +88,23 @@
 #include "school/services/teaching/I_ServiceTrajetSite.h"
 #include "school/services/teaching/I_ServiceZone.h"
 #include "school/services/people/I_ServiceEtablissement.h"
+#include "school/services/people/I_ServiceServiceGEP.h"
+#include "school/services/people/I_ServicesFamilles.h"
+#include "school/services/people/I_ServicesListesEtablissement.h"
 #include "school/services/people/I_ServiceRelationGroupeComposante.h"
 #include "school/services/teaching/I_ServiceModalite.h"
 #include "school/services/teaching/I_ServiceModaliteService.h"
 #include "school/services/teaching/I_ServicePonderation.h"
 #include "school/services/people/I_ServiceSaisiePrecision.h"
 #include "school/services/teaching/I_ServiceStatut.h"
+#include "school/services/people/I_ServicePartieDeClasse.h"
+#include "school/services/people/I_ServicePartition.h"
+#include "school/services/people/I_ServiceRelationPartiesDeClasse.h"
+#include "school/services/people/I_ServiceSimulation.h"
 #include "school/services/people/I_ServiceMEF.h"
 #include "school/services/people/I_ServiceNiveau.h"
 #include "school/services/people/I_ServiceRelationClasseMEF.h"
+#include "school/services/people/I_ServiceCoursPrevisionnel.h"
 #include "school/services/people/I_ServiceRelationMatiereMEF.h"
 #include "school/services/people/I_ServicesLiensServicesPrevisionnels.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
@@ -494,18 +506,23 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceSite::IID, nullptr, {P, P, P}, {}},
       {E, IServiceTrajetSite::IID, nullptr, {P, P, P}, {}},
       {E, IServiceZone::IID, nullptr, {P, P, P}, {}},
-      // The levels, formation codes and class/MEF links: no right restricts them; the empty
-      // inputs name no record. The stand-ins their cascades reach are kept for the server's own
-      // code.
+      // The levels, formation codes and class/MEF links, and the forecast courses: no right
+      // restricts them; the empty inputs name no record. The stand-ins their cascades reach are
+      // kept for the server's own code.
       {E, IServiceNiveau::IID, nullptr, {P, P, P}, {}},
       {E, IServiceMEF::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationClasseMEF::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceCoursPrevisionnel::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationOrientationNiveau::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationNiveauPeriodeNotation::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceCoursPrevisionnel::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceClassePrev::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationStructureMatiereMEF::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceRelationClassePrevMEF::IID, nullptr, {I, I, I}, {}},
+      // The forecast classes, their MEF links, the class needs and their links to the forecast
+      // services: no right restricts them; the empty inputs name no record (or the built-in
+      // forecast class, which is refused).
+      {E, IServiceClassePrev::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationClassePrevMEF::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceStructureClassePrev::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationStructureServiceClassePrev::IID, nullptr, {P, P, P}, {}},
       // The groups: no right restricts them; the empty inputs name no group (or the empty
       // group, which is refused), a whole group as the table holds one is a duplicate.
       {E, IServiceGroupe::IID, nullptr, {P, P, P}, {}},
@@ -515,6 +532,13 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationNiveauMetaMatiere::IID, nullptr, {P, P, P}, {}},
       {E, IServiceSousMatiere::IID, nullptr, {P, P, P}, {}},
       {E, IServiceSurMatiere::IID, nullptr, {P, P, P}, {}},
+      // The specialities, the classes' subjects and the links around the teachers: no right
+      // restricts them; the empty inputs name no record (a class that is none is refused).
+      {E, IServiceSpecialite::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationClasseMatiere::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationProfsIncompatibles::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationProgressionProfesseur::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationRemplacantMatiere::IID, nullptr, {P, P, P}, {}},
       // The teaching services: no right restricts them; the empty inputs name no record, a
       // whole record as the table holds one is a duplicate. The stand-ins of the tests, their
       // links and the period links that they reach are kept for the server's own code.
@@ -532,12 +556,33 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceEtablissement::IID, nullptr, {P, P, P}, {}},
       {E, IServiceEtablissementBase::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationEtablissementLV1::IID, nullptr, {P, P, P}, {}},
-      // The subject/MEF relations, their mother/daughter links and the forecast services' links
-      // to them: no right restricts them; the empty inputs name no record. The forecast services'
-      // and structures' stand-ins are kept for the server's own code.
+      // The establishments' reference lists and their links, the families and the staged
+      // national-file teaching services: no right restricts them; the empty inputs name no
+      // record (or a built-in one, which is refused). The stand-ins their cascades reach are
+      // kept for the server's own code.
+      {E, IServiceGenreEtablissement::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceContrat::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceLV1::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceOption::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceFiliere::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationSpecialiteOption::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationOptionEtablissement::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationSpecialiteEtablissement::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceGroupeGEP::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceDivisionGEP::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceFamille::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationFamille::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceFamilleGenerique::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceSousFamille::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceServiceGEP::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationCoursServiceGEP::IID, nullptr, {I, I, I}, {}},
+      // The subject/MEF relations, their mother/daughter links, the forecast services' links to
+      // them and to one another: no right restricts them; the empty inputs name no record. The
+      // forecast services' and structures' stand-ins are kept for the server's own code.
       {E, IServiceRelationMatiereMEF::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationRelationsMatiereMEF::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationServicePrevisionnelMatiereMEF::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationServicesPrevisionnels::IID, nullptr, {P, P, P}, {}},
       {E, IServiceServicePrevisionnel::IID, nullptr, {I, I, I}, {}},
       {E, IServiceStructurePRV::IID, nullptr, {I, I, I}, {}},
       // The weightings, modalities, service modalities, group components, statuses and
@@ -551,6 +596,13 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceStatut::IID, nullptr, {P, P, P}, {}},
       {E, IServiceSaisiePrecision::IID, nullptr, {P, P, P}, {}},
       {E, IServiceModaliteGEP::IID, nullptr, {I, I, I}, {}},
+      // The class parts, partitions, links between parts, simulations and their class links: no
+      // right restricts them; the empty inputs name no record.
+      {E, IServicePartieDeClasse::IID, nullptr, {P, P, P}, {}},
+      {E, IServicePartition::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationPartiesDeClasse::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceSimulation::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationClasseSimulation::IID, nullptr, {P, P, P}, {}},
   };
   // The school base's operations built whose rows take the empty inputs: no right, refused or
   // done by their own rules.

@@ -19,6 +19,7 @@
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
+#include "tests/school/services/people/AideJournalServices.h"
 #include "store/ListeNetBases.h"
 
 namespace qv {
@@ -49,6 +50,7 @@ class BaseCourante : public StoreTest {
     PreparerEleves(*FBase);
     FEnvironnement = std::make_unique<TEnvironnementServices>(FBase);
     CreerServicesPersonnes(&FEnvironnement->FListe, nullptr, FBase);
+    CreerEnregistreursEnseignement(&FEnvironnement->FListe, FBase);
     TSetupBaseXi::SetServices(FBase, &FEnvironnement->FListe);
   }
   void TearDown() override {

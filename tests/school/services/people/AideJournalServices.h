@@ -11,6 +11,7 @@
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServiceMatiere.h"
 #include "school/services/people/I_ServiceSaisiePrecision.h"
+#include "school/services/people/I_ServicesListesEtablissement.h"
 #include "school/services/people/ServicesNiveauxProvisoires.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
 #include "school/services/people/ServicesMatiereProvisoires.h"
@@ -70,8 +71,10 @@ struct TJournalEssai {
   };
 #define QV_STANDIN_JOURNALISE_(I) QV_STANDIN_JOURNALISE_CLASSE_(I, T##I##Provisoire)
 QV_SERVICES_SUIVI_PROVISOIRES_(QV_STANDIN_JOURNALISE_)
-// The web publics' services, the teaching services', the groups' components' and the precision
-// entries' are real; the cascades' tests note their calls as the others'.
+// The web publics' services, the teaching services', the groups' components', the precision
+// entries', the establishments' speciality and option links, the families', the classes'
+// subjects', the teachers' links', the class parts', partitions' and simulations' are real; the
+// cascades' tests note their calls as the others'.
 #define QV_ENREGISTREUR_ESSAI_(I)                                                                      \
   QV_SERVICE_ENREGISTREUR_(I)                                                                          \
   inline const TClasse& T##I##Provisoire::Classe() {                                                   \
@@ -86,7 +89,25 @@ QV_ENREGISTREUR_ESSAI_(IServiceService)
 QV_ENREGISTREUR_ESSAI_(IServiceMatiere)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationGroupeComposante)
 QV_ENREGISTREUR_ESSAI_(IServiceSaisiePrecision)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationSpecialiteEtablissement)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationOptionEtablissement)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationFamille)
+QV_ENREGISTREUR_ESSAI_(IServiceFamilleGenerique)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationClasseMatiere)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationProfsIncompatibles)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationProgressionProfesseur)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationRemplacantMatiere)
+QV_ENREGISTREUR_ESSAI_(IServicePartieDeClasse)
+QV_ENREGISTREUR_ESSAI_(IServicePartition)
+QV_ENREGISTREUR_ESSAI_(IServiceSimulation)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationClasseSimulation)
 #undef QV_ENREGISTREUR_ESSAI_
+
+// The teaching folder's services the people cascades reach (a teacher's deletion takes his
+// simulations), stood in by recorders in the lists made below that folder.
+inline void CreerEnregistreursEnseignement(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
+  Creer<TIServiceSimulationProvisoire>(AListe, ABase);
+}
 // The subjects' service lives with the teaching services: below them the cascades meet this
 // double, which records every call and sets a meta-subject or discipline on the subjects' table,
 // element by element through the table's checks (the living-language flag stays as it is).
@@ -119,6 +140,18 @@ QV_STANDIN_JOURNALISE_(IServiceInternetRelationEvenementPublic)
 QV_STANDIN_JOURNALISE_(IServiceService)
 QV_STANDIN_JOURNALISE_(IServiceRelationGroupeComposante)
 QV_STANDIN_JOURNALISE_(IServiceSaisiePrecision)
+QV_STANDIN_JOURNALISE_(IServiceRelationSpecialiteEtablissement)
+QV_STANDIN_JOURNALISE_(IServiceRelationOptionEtablissement)
+QV_STANDIN_JOURNALISE_(IServiceRelationFamille)
+QV_STANDIN_JOURNALISE_(IServiceFamilleGenerique)
+QV_STANDIN_JOURNALISE_(IServiceRelationClasseMatiere)
+QV_STANDIN_JOURNALISE_(IServiceRelationProfsIncompatibles)
+QV_STANDIN_JOURNALISE_(IServiceRelationProgressionProfesseur)
+QV_STANDIN_JOURNALISE_(IServiceRelationRemplacantMatiere)
+QV_STANDIN_JOURNALISE_(IServicePartieDeClasse)
+QV_STANDIN_JOURNALISE_(IServicePartition)
+QV_STANDIN_JOURNALISE_(IServiceSimulation)
+QV_STANDIN_JOURNALISE_(IServiceRelationClasseSimulation)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleve, TServiceRelationRessourceEleveEssai)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleveDor, TServiceRelationRessourceEleveDorEssai)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceHistorique, TServiceHistoriqueProvisoire)
@@ -180,6 +213,18 @@ inline void CreerServicesJournalises(TListeProxiesServicesInvocables* AListe, TB
   QV_JOURNALISER_(IServiceRelationStructureMatiereMEF)
   QV_JOURNALISER_(IServiceRelationGroupeComposante)
   QV_JOURNALISER_(IServiceSaisiePrecision)
+  QV_JOURNALISER_(IServiceRelationSpecialiteEtablissement)
+  QV_JOURNALISER_(IServiceRelationOptionEtablissement)
+  QV_JOURNALISER_(IServiceRelationFamille)
+  QV_JOURNALISER_(IServiceFamilleGenerique)
+  QV_JOURNALISER_(IServiceRelationClasseMatiere)
+  QV_JOURNALISER_(IServiceRelationProfsIncompatibles)
+  QV_JOURNALISER_(IServiceRelationProgressionProfesseur)
+  QV_JOURNALISER_(IServiceRelationRemplacantMatiere)
+  QV_JOURNALISER_(IServicePartieDeClasse)
+  QV_JOURNALISER_(IServicePartition)
+  QV_JOURNALISER_(IServiceSimulation)
+  QV_JOURNALISER_(IServiceRelationClasseSimulation)
 #undef QV_JOURNALISER_
 }
 

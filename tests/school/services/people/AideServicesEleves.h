@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/school/services/people/AideServicesScolaires.h"
+#include "tests/school/services/people/AideJournalServices.h"
 #include "school/services/people/ServiceAuthentifiant.h"
 #include "school/services/people/ServiceCoordonnees.h"
 #include "school/services/people/ServiceEleve.h"
@@ -27,6 +28,7 @@ class ServicesEleves : public ::testing::Test {
   ServicesEleves() {
     PreparerEleves(*FBase);
     CreerServicesPersonnes(&FEnvironnement.FListe, nullptr, FBase.get());
+    CreerEnregistreursEnseignement(&FEnvironnement.FListe, FBase.get());
   }
 
   TListeProxiesServicesInvocables* Liste() { return &FEnvironnement.FListe; }

@@ -7,10 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <type_traits>
+
 #include "core/base/Unicode.h"
 
 #include "school/services/people/ServiceMatiere.h"
+#include "school/services/people/I_ServicesFamillesMatieres.h"
+#include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
+#include "school/tables/assessment/TableDor_RelationProfMetaMatiere.h"
+#include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Professeur.h"
@@ -126,12 +135,86 @@ TEST_F(ServiceMatiere, ModifierMetaMatiereGardeUneLangueVivante) {
 
 TEST_F(ServiceMatiere, AffecterMetaMatiereParDefautPrendLaMetaMatiereDuDictionnaire) {
   const Cardinal N = Cree(u"Algèbre", u"M"), Utilisee = Lire(Cree(u"Arts", u"A")).NumeroMetaMatiere;
+  const Cardinal Ancienne = Lire(N).NumeroMetaMatiere;
   EXPECT_EQ(LibelleMeta(N), u"Algèbre");
   Service()->ModifierLibelle(N, u"Maths 4e");
   Service()->AffecterMetaMatiereParDefaut(N, 0x00FF00);
   EXPECT_EQ(LibelleMeta(N), u"MATHEMATIQUES");
   EXPECT_EQ(Metas().Lire(Lire(N).NumeroMetaMatiere).CouleurMeta, 0x00FF00);
   EXPECT_TRUE(Metas().ArticleExiste(Utilisee));
+  // The former meta-subject, made for the subject and now used by nothing, is gone.
+  EXPECT_FALSE(Metas().ArticleExiste(Ancienne));
+}
+
+TEST_F(ServiceMatiere, ModifierMetaMatiereSuitLesNiveauxEtLesProfesseurs) {
+  Cardinal O = 0, N = 0, Ident = 800;
+  GetServiceMetaMatiere(Liste())->Creer(u"SCIENCES", u"", 0, O);
+  GetServiceMetaMatiere(Liste())->Creer(u"PHYSIQUE", u"", 0, N);
+  const Cardinal S = Cree(u"Physique", u"PH", O), Chimie = Cree(u"Chimie", u"CH", O);
+  const auto Article = [&](auto* ATable, auto ARemplir) {
+    typename std::remove_pointer_t<decltype(ATable)>::TEnregistrement R;
+    ATable->InitialiserContenu(R);
+    R.Ident = ++Ident;
+    ARemplir(R);
+    return ATable->CreerArticleSansControle(R);
+  };
+  const auto Niveau = [&](const char16_t* ALibelle) {
+    return Article(FBase->Table<TXiNiveau>(), [&](TypeNiveau& L) { L.Libelle = ALibelle; });
+  };
+  const Cardinal N6 = Niveau(u"6e"), N5 = Niveau(u"5e");
+  const auto Classe = [&](const char16_t* ANom, Cardinal ANiveau) {
+    return Article(FBase->Table<TXiClasse>(), [&](TypeClasse& C) {
+      C.Nom = ANom;
+      C.NumeroNiveau = ANiveau;
+    });
+  };
+  const Cardinal C6 = Classe(u"6A", N6), C5 = Classe(u"5A", N5);
+  const auto Prof = [&](const char16_t* ANom) {
+    return Article(FBase->Table<TXiProfesseur>(), [&](TypeProfesseur& P) { P.Nom = ANom; });
+  };
+  const Cardinal P1 = Prof(u"UN"), P2 = Prof(u"DEUX");
+  const auto Enseignement = [&](Cardinal AMatiere, Cardinal AClasse, Cardinal AProf) {
+    Article(FBase->Table<TXiService>(), [&](TypeService& X) {
+      X.NumeroMatiere = AMatiere;
+      X.NumeroClasse = AClasse;
+      X.NumeroProfesseur = AProf;
+    });
+  };
+  Enseignement(S, C6, P1);
+  Enseignement(S, C5, P1);
+  Enseignement(Chimie, C5, P2);
+  TXiRelationNiveauMetaMatiere& Niveaux = *FBase->Table<TXiRelationNiveauMetaMatiere>();
+  const auto LienNiveau = [&](Cardinal AMeta, Cardinal ANiveau) {
+    return Article(&Niveaux, [&](TypeRelationNiveauMetaMatiere& L) {
+      L.NumeroMetaMatiere = AMeta;
+      L.NumeroNiveau = ANiveau;
+    });
+  };
+  LienNiveau(O, N6);
+  const Cardinal O5 = LienNiveau(O, N5);
+  TXiRelationProfMetaMatiere& Profs = *FBase->Table<TXiRelationProfMetaMatiere>();
+  const auto LienProf = [&](Cardinal AProf, Cardinal ANiveau) {
+    return Article(&Profs, [&](TypeRelationProfMetaMatiere& L) {
+      L.NumeroProfesseur = AProf;
+      L.NumeroMetaMatiere = O;
+      L.NumeroNiveau = ANiveau;
+    });
+  };
+  const Cardinal P1N6 = LienProf(P1, N6), P1N5 = LienProf(P1, N5), P2N5 = LienProf(P2, N5);
+  Service()->ModifierMetaMatiere(S, N);
+  // 5e stays with the former meta-subject for Chimie; both levels join the new one.
+  EXPECT_TRUE(Niveaux.ArticleExiste(O5));
+  const auto LiensDe = [&](Cardinal AMeta) {
+    std::vector<Cardinal> R;
+    for (const Cardinal L : Niveaux.NumerosRelationsDeMetaMatiere(AMeta)) R.push_back(Niveaux.Lire(L).NumeroNiveau);
+    std::sort(R.begin(), R.end());
+    return R;
+  };
+  EXPECT_EQ(LiensDe(N), (std::vector<Cardinal>{N6, N5}));
+  // The teacher links no service justifies any longer go; the other teacher's stays.
+  EXPECT_FALSE(Profs.ArticleExiste(P1N6));
+  EXPECT_FALSE(Profs.ArticleExiste(P1N5));
+  EXPECT_TRUE(Profs.ArticleExiste(P2N5));
 }
 
 TEST_F(ServiceMatiere, SupprimerParcourtLesEtapesDansLOrdre) {

@@ -1,16 +1,23 @@
 // The families around the subjects: a subject's own sub-subject, a meta-subject's deletion
 // detaching its subjects and taking its level links, the unused meta-subjects swept (each
-// journalled) while the used and built-in ones stay, the built-in ones' protection, and the
-// super-subjects' and sub-subjects' deletions through the teaching services' service.
+// journalled) while the used and built-in ones stay, the built-in ones' protection, the
+// super-subjects' and sub-subjects' deletions through the teaching services' service, and a
+// speciality's deletion keeping the orientation choices without it.
 #include "AideJournalServices.h"
 #include "AideServicesEleves.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <type_traits>
+
 #include "school/services/people/ServicesFamillesMatieres.h"
 #include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
 #include "school/tables/assessment/TableDor_SurMatiere.h"
+#include "school/tables/contacts/TableDor_Option.h"
+#include "school/tables/contacts/TableDor_RelationSpecialiteOption.h"
+#include "school/tables/contacts/TableDor_Specialite.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Niveau.h"
@@ -18,6 +25,20 @@
 namespace qv {
 namespace test {
 namespace {
+
+// The speciality's links and choices, which their placeholder tables cannot hold, as the test
+// gives them.
+class TServiceSpecialiteEssai : public TServiceSpecialite {
+ public:
+  using TServiceSpecialite::TServiceSpecialite;
+  std::map<TypeListeSpecialite, TCardinalDynArray> Listes;
+
+ protected:
+  TCardinalDynArray Liste(TypeListeSpecialite AListe, Cardinal N) override {
+    const auto I = Listes.find(AListe);
+    return I != Listes.end() ? I->second : TServiceSpecialite::Liste(AListe, N);
+  }
+};
 
 class FamillesMatieres : public ServicesEleves {
  protected:
@@ -126,6 +147,45 @@ TEST_F(FamillesMatieres, SupprimerUneSurMatiere) {
   GetServiceSurMatiere(Liste())->SupprimerTableau({P, 9999}, OOT_ContinuerSiErreur);
   EXPECT_FALSE(FBase->Table<TXiSurMatiere>()->ArticleExiste(P));
   EXPECT_THROW(GetServiceSurMatiere(Liste())->Supprimer(0), EExceptionArticleInexistant);
+}
+
+TEST_F(FamillesMatieres, SupprimerUneSpecialiteGardeLesChoixDOrientation) {
+  const auto Attente = [&](auto* ATable, Cardinal AIdent) {
+    typename std::remove_pointer_t<decltype(ATable)>::TEnregistrement R{};
+    R.Ident = AIdent;
+    return ATable->CreerArticleSansControle(R);
+  };
+  const Cardinal Orientation = Attente(FBase->Table<TXiOrientation>(), 600);
+  const Cardinal Choix = Attente(FBase->Table<TXiOrientationEleve>(), 601);
+  const TRef<TServiceSpecialiteEssai> S = Creer<TServiceSpecialiteEssai>(Liste(), FBase.get());
+  Cardinal N = 0;
+  EXPECT_THROW(S->Creer(u"Arts", 0, N), EExceptionArticleInexistant);
+  EXPECT_THROW(S->Creer(u"Arts", 9999, N), EExceptionArticleInexistant);
+  S->Creer(u"Arts plastiques", Orientation, N);
+  EXPECT_EQ(FBase->Table<TXiSpecialite>()->Lire(N).NumeroOrientation, Orientation);
+  // Its link to an option, and a student's choice naming it.
+  TypeRelationSpecialiteOption LienOption{};
+  LienOption.Ident = 602;
+  LienOption.NumeroSpecialite = N;
+  LienOption.NumeroOption = Attente(FBase->Table<TXiOption>(), 603);
+  const Cardinal Option = FBase->Table<TXiRelationSpecialiteOption>()->CreerArticleSansControle(LienOption);
+  // The establishments' links are stood in by a recorder here: one named by the lookup.
+  S->Listes = {{TServiceSpecialite::RelationsEtablissement, {12}}, {TServiceSpecialite::ChoixOrientation, {Choix}}};
+  // A refusal of the choices' service leaves everything.
+  FJournal.Echec = u"IServiceOrientationEleve.Modifier";
+  EXPECT_ANY_THROW(GetServiceSpecialite(Liste())->Supprimer(N));
+  EXPECT_TRUE(FBase->Table<TXiSpecialite>()->ArticleExiste(N));
+  EXPECT_TRUE(FBase->Table<TXiRelationSpecialiteOption>()->ArticleExiste(Option));
+  FJournal.Echec = u"aucune";
+  FJournal.Appels.clear();
+  GetServiceSpecialite(Liste())->SupprimerTableau({N, 9999}, OOT_ContinuerSiErreur);
+  EXPECT_FALSE(FBase->Table<TXiSpecialite>()->ArticleExiste(N));
+  EXPECT_FALSE(FBase->Table<TXiRelationSpecialiteOption>()->ArticleExiste(Option));
+  // The choice is written back, not deleted.
+  EXPECT_EQ(FJournal.Lignes(),
+            (std::vector<String>{u"IServiceRelationSpecialiteEtablissement.Supprimer 12",
+                                 u"IServiceOrientationEleve.Modifier " + IntToStr(Integer(Choix))}));
+  EXPECT_TRUE(FBase->Table<TXiOrientationEleve>()->ArticleExiste(Choix));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "core/base/Chaines.h"
+#include "school/services/people/I_ServicesStructuresClassePrev.h"
+#include "school/tables/timetable/TableDor_StructureClassePrev.h"
 #include "school/services/people/I_ServiceDossierMedical.h"
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
 #include "school/services/people/I_ServiceRelationDossierInfoMedical.h"
@@ -375,8 +377,12 @@ TEST_F(ListesReference, UneDisciplineQuitteSesProfesseursEtSesInspecteurs) {
   GetServiceInspecteurPedagogique(Liste())->Creer(u"Zola", u"Emile", Inspecteur);
   GetServiceRelationInspecteurDiscipline(Liste())->Creer(Inspecteur, D, Lien);
   EXPECT_FALSE(GetServiceIntegriteDiscipline(Liste())->EstNonUtilisee(D));
+  Cardinal Besoin = 0;
+  GetServiceStructureClassePrev(Liste())->Creer(D, gdpClasse, 1, Besoin);
   NouvellesLignes();
   S->Supprimer(D);
+  // The class need of the discipline, through the needs' own service.
+  EXPECT_EQ(FBase->Table<TXiStructureClassePrev>()->Lire(Besoin).NumeroDiscipline, 0u);
   EXPECT_FALSE(FBase->Table<TXiDiscipline>()->ArticleExiste(D));
   EXPECT_EQ(Professeurs().Lire(P).NumeroDiscipline, 0u);
   EXPECT_EQ(Professeurs().Lire(P).NumeroDisciplineRecrut, 0u);
@@ -388,7 +394,6 @@ TEST_F(ListesReference, UneDisciplineQuitteSesProfesseursEtSesInspecteurs) {
                                                     u"IServiceMatiere.ModifierDisciplineTableau 0,0",
                                                     // his discipline's proposals (none) reset
                                                     u"IServiceProfesseurPrevisionnel.ModifierEtatServiceEtProfsTableau 0,0,0,0,0",
-                                                    u"IServiceStructureClassePrev.ModifierDisciplineTableau 0,0",
                                                     u"IServiceRelationDisciplineStructurePRV.ModifierDisciplineTableau 0,0"}));
   // The national discipline: 0 clears it, a number of none raises before anything changes.
   Cardinal Autre = 0;

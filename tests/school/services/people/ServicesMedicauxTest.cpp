@@ -1,6 +1,8 @@
 // The medical files (deleted with their links and their students' references, all or nothing),
 // their information links and the infirmary visits.
+#include "core/base/Chaines.h"
 #include "tests/school/services/people/AideServicesEleves.h"
+#include "core/base/Chaines.h"
 
 #include "school/services/people/ServiceDossierMedical.h"
 #include "school/services/people/ServicePassageInfirmerie.h"

@@ -1,13 +1,20 @@
 // The sub-subjects, super-subjects and meta-subjects shown per level, stored: the layout each base
 // gets, the current records through a base file written whole and opened again, this product's
 // older records hand-built (labels checked against their field, the teacher edition's order and
-// display), and the sub-subjects a teacher-edition base's teacher deleted.
+// display), and the sub-subjects a teacher-edition base's teacher deleted; the coefficient
+// simulations and their class links the same way.
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 #include "school/stored/assessment/NetTableDor_RelationNiveauMetaMatiere.h"
+#include "school/stored/assessment/NetTableDor_RelationClasseSimulation.h"
+#include "school/stored/assessment/NetTableDor_Simulation.h"
 #include "school/stored/assessment/NetTableDor_SousMatiere.h"
 #include "school/stored/assessment/NetTableDor_SurMatiere.h"
 #include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
+#include "school/tables/assessment/TableDor_RelationClasseSimulation.h"
+#include "school/tables/assessment/TableDor_Simulation.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/assessment/TableDor_SurMatiere.h"
 #include "school/tables/core/ParametresDor_Dastrel.h"
 #include "school/tables/core/TableDor_Matiere.h"
@@ -243,6 +250,92 @@ TEST_F(MatieresLiensStockes, UneSousMatiereSupprimeeParLEnseignantEstEnregistree
     } else {
       EXPECT_TRUE(!Supprimes || Supprimes->NombreArticles() == 0);
     }
+  }
+}
+
+// The simulations and their class links: the layout each base gets, a base file read back, this
+// product's older simulations (a label checked against its field, the teacher's deletion).
+TEST_F(MatieresLiensStockes, LesSimulationsEtLeursClasses) {
+  struct TCas {
+    const char16_t* Table;
+    TypeProduitQuorvale Produit;
+    std::initializer_list<Byte> Version;
+    const char16_t* Layout;  // empty: no stored table
+    Integer Taille;
+  };
+  const TCas Cas[] = {
+      {u"SIMULATION", PQV_VELTRAC, {10, 9}, u"TNetSimulationVLTAvant11_0_0", 28},
+      {u"SIMULATION", PQV_VELTRAC, {11}, u"TNetSimulationVLTAvantDorvan", 34},
+      {u"SIMULATION", PQV_VELTRAC, {20}, u"TNetSimulation", 12},
+      {u"SIMULATION", PQV_DORVAN, {19, 9}, u"", 0},
+      {u"SIMULATION", PQV_KRT, {20, 0, 0, 0}, u"TNetSimulation", 12},
+      {u"RELATIONCLASSESIMULATION", PQV_VELTRAC, {10, 9}, u"TNetRelationClasseSimulationVLTAvant11_0_0", 12},
+      {u"RELATIONCLASSESIMULATION", PQV_VELTRAC, {11}, u"TNetRelationClasseSimulation", 12},
+      {u"RELATIONCLASSESIMULATION", PQV_KRT, {19, 9}, u"", 0},
+  };
+  for (const TCas& C : Cas) {
+    TBaseDorEssai Base;
+    Base.Charger(C.Produit, C.Version);
+    TNetXi* Table = Base.Net().TrouverNetXi(C.Table);
+    SCOPED_TRACE(testing::Message() << StringVersUtf8(C.Table) << " " << static_cast<int>(C.Produit) << " "
+                                    << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")));
+    EXPECT_EQ(Table ? Table->ClasseObjet().NomClasse() : String(), String(C.Layout));
+    if (Table) {
+      EXPECT_EQ(Table->TailleEnregistrementNet(), C.Taille);
+    }
+  }
+
+  RecenserIdentsEssai<TXiProfesseur>(u"PROFESSEUR");
+  RecenserIdentsEssai<TXiClasse>(u"CLASSE");
+  const std::vector<TArticleStocke> Articles = {
+      {u"SIMULATION", TOctetsBloc().C(CanariArticle).C(40).Chaine(u"Barème é").C(5).Octets()},
+      {u"RELATIONCLASSESIMULATION", TOctetsBloc().C(CanariArticle).C(41).C(40).C(6).Octets()},
+  };
+  EXPECT_EQ(Articles[0].Octets.size(), 4u + 12 + 10);
+  EXPECT_EQ(Articles[1].Octets.size(), 4u + 12);
+  VerifierAllerRetourFichier(
+      FDossier.Fichier("simulations.vlt"), Articles, [](TBaseDorEssai&) {},
+      [](TBaseDorEssai& B) {
+        CreerEnMemoire<TXiProfesseur>(B, 5, [](TypeProfesseur& X) { X.Nom = u"MARTIN"; });
+        CreerEnMemoire<TXiClasse>(B, 6, [](TypeClasse& X) { X.Nom = u"6A"; });
+      },
+      [](TBaseDorEssai& R) {
+        EXPECT_EQ(Lu<TXiSimulation>(R, 40).Libelle, u"Barème é");
+        EXPECT_EQ(Lu<TXiSimulation>(R, 40).NumeroProfesseur, R.Xi().Table<TXiProfesseur>()->NumeroDeIdent(5));
+        EXPECT_EQ(Lu<TXiRelationClasseSimulation>(R, 41).NumeroSimulation, R.Xi().Table<TXiSimulation>()->NumeroDeIdent(40));
+        EXPECT_EQ(Lu<TXiRelationClasseSimulation>(R, 41).NumeroClasse, R.Xi().Table<TXiClasse>()->NumeroDeIdent(6));
+      });
+
+  {  // 11 to 19: a wide label of 12 units, 34 bytes
+    TBaseDorEssai Base;
+    Base.Charger(PQV_VELTRAC, {19, 5});
+    CreerEnMemoire<TXiProfesseur>(Base, 5, [](TypeProfesseur& X) { X.Nom = u"MARTIN"; });
+    TOctetsBloc S1, S2;
+    ChaineCourte<12>(S1.C(40), u"Trimestre").C(5);
+    ChaineCourte<12>(S2.C(41), u"Sans").C(0);
+    const TRef<IErreur> Erreur = LireRecords(Base, u"SIMULATION", {S1, S2});
+    EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesLus(Erreur));
+    EXPECT_EQ(Lu<TXiSimulation>(Base, 40).Libelle, u"Trimestre");
+    EXPECT_EQ(Lu<TXiSimulation>(Base, 40).NumeroProfesseur, Base.Xi().Table<TXiProfesseur>()->NumeroDeIdent(5));
+    EXPECT_EQ(Lu<TXiSimulation>(Base, 41).NumeroProfesseur, 0u);
+  }
+  for (const bool Dastrel : {false, true}) {  // below 11: an ANSI label, raw and aligned, 28 bytes
+    SCOPED_TRACE(Dastrel);
+    TBaseDorEssai Base;
+    Base.Charger(PQV_VELTRAC, {10, 9}, Dastrel);
+    CreerEnMemoire<TXiProfesseur>(Base, 5, [](TypeProfesseur& X) { X.Nom = u"MARTIN"; });
+    auto* Parametres = Base.Xi().Parametres<TParametresDastrel>();
+    Parametres->GetCompteurIdentBaseDOrigine()->SetCompteur(u"TXiSimulation", 100);
+    TOctetsBloc S1, S2;
+    ChaineCourteAnsi<15>(S1.C(40), u"Éco").C(5).B(false).Octet(0).Octet(0).Octet(0);
+    ChaineCourteAnsi<15>(S2.C(41), u"Retirée").C(0).B(true).Octet(0).Octet(0).Octet(0);
+    const TRef<IErreur> Erreur = LireRecords(Base, u"SIMULATION", {S1, S2});
+    EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesLus(Erreur));
+    EXPECT_EQ(Lu<TXiSimulation>(Base, 40).Libelle, u"Éco");
+    EXPECT_EQ(Lu<TXiSimulation>(Base, 40).NumeroProfesseur, Base.Xi().Table<TXiProfesseur>()->NumeroDeIdent(5));
+    const TXiClientServeur_* Supprimes =
+        Parametres->GetArticlesSupprimes()->GetArticles(*Base.Xi().Table<TXiSimulation>());
+    EXPECT_EQ(Supprimes ? Supprimes->NombreArticles() : 0, Dastrel ? 1 : 0);
   }
 }
 

@@ -4,7 +4,11 @@
 // read), and the services a teacher-edition base's teacher deleted.
 #include "tests/support/school/stored/core/AideLectureEleve.h"
 #include "tests/support/school/stored/core/AideTablesStockees.h"
+#include "school/stored/assessment/NetTableDor_RelationDevoirService.h"
 #include "school/stored/assessment/NetTableDor_Service.h"
+#include "school/tables/assessment/TableDor_Devoir.h"
+#include "school/tables/assessment/TableDor_PeriodeNotation.h"
+#include "school/tables/assessment/TableDor_RelationDevoirService.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
 #include "school/tables/assessment/TableDor_SurMatiere.h"
@@ -296,6 +300,32 @@ TEST_F(ServicesStockes, UnServiceSupprimeParLEnseignantEstEnregistreCommeSupprim
       EXPECT_TRUE(!Supprimes || Supprimes->NombreArticles() == 0);
     }
   }
+}
+
+// A test's link to its service: the layout each base gets, the current record read and written
+// back byte for byte with its optional second period 0, a missing first period refused.
+TEST_F(ServicesStockes, LesLiensDesDevoirsAuxServices) {
+  VerifierLayouts({
+      {u"RELATIONDEVOIRSERVICE", PQV_VELTRAC, {10}, u"TNetRelationDevoirServiceVLTAvant11_0_0"},
+      {u"RELATIONDEVOIRSERVICE", PQV_VELTRAC, {11}, u"TNetRelationDevoirService"},
+      {u"RELATIONDEVOIRSERVICE", PQV_KRT, {19}, u""},
+      {u"RELATIONDEVOIRSERVICE", PQV_DORVAN, {20, 0, 0, 0}, u"TNetRelationDevoirService"},
+  });
+  TBaseDorEssai Base;
+  Base.Charger(PQV_VELTRAC, {21});
+  const Cardinal Devoir = CreerArticle<TXiDevoir>(Base, 4, [](TypeDevoir&) {});
+  const Cardinal LeService = CreerArticle<TXiService>(Base, 5, [](TypeService&) {});
+  const Cardinal Periode = CreerArticle<TXiPeriodeNotation>(Base, 6, [](TypePeriodeNotation&) {});
+  VerifierArticlesReecrits(Base, {{u"RELATIONDEVOIRSERVICE", TOctetsBloc().C(CanariArticle).C(1).C(4).C(5).C(6).C(0).Octets()}});
+  const TypeRelationDevoirService R = LuParIdent<TXiRelationDevoirService>(Base, 1);
+  EXPECT_EQ(R.NumeroDevoir, Devoir);
+  EXPECT_EQ(R.NumeroService, LeService);
+  EXPECT_EQ(R.NumeroPeriodeNotationPrincipale, Periode);
+  EXPECT_EQ(R.NumeroPeriodeNotationSecondaire, 0u);
+  TRef<IErreur> Erreur;
+  LireArticles(StockeeDe(Base, u"RELATIONDEVOIRSERVICE"), TOctetsBloc().C(CanariArticle).C(2).C(4).C(5).C(0).C(6).Octets(), 1,
+               Erreur);
+  EXPECT_TRUE(Erreur);
 }
 
 }  // namespace

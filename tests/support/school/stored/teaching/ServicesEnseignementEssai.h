@@ -248,9 +248,23 @@ class TServicesEnseignementEssai : public TObjetInterfacable, public virtual ISe
     FVisas.push_back(AVisa);
     return static_cast<Cardinal>(FVisas.size());
   }
+  // Recorded (an element of entry FRefuserCahier refused).
+  struct TElementRecu {
+    Cardinal Cahier;
+    TypeGenreElementCDT Genre;
+    Cardinal Element;
+  };
+  Cardinal CreerRelationCahierDeTexteElement(TBaseXi*, Cardinal ANumeroCahierDeTexte, TypeGenreElementCDT AGenre,
+                                             Cardinal ANumeroElement) override {
+    if (FRefuserCahier != 0 && ANumeroCahierDeTexte == FRefuserCahier) throw Exception(u"élément refusé");
+    FElements.push_back({ANumeroCahierDeTexte, AGenre, ANumeroElement});
+    return static_cast<Cardinal>(FElements.size());
+  }
 
   std::vector<TContenuRecu> FContenus;
   std::vector<TypeVisaCahierDeTexte> FVisas;
+  std::vector<TElementRecu> FElements;
+  Cardinal FRefuserCahier = 0;
   String FRefuserTitre;
   std::vector<TypeProfesseur> FProfesseurs;
   std::vector<String> FHistoriques;

@@ -1,0 +1,15 @@
+// The stored layouts of the links of classes to simulations (stored name
+// "RELATIONCLASSESIMULATION", table TXiRelationClasseSimulation, in a file ".RCS" of its own in
+// this product's bases that had one), written by the build from
+// school/tables/assessment/TableDor_RelationClasseSimulation.schema, and the instantiator:
+//
+//   PQV_DORVAN, PQV_KRT < 20.0.0.0   none (the table appears at 20.0.0.0)
+//   PQV_VELTRAC V < 11               TNetRelationClasseSimulationVLTAvant11_0_0   12 bytes read only
+//   otherwise                        TNetRelationClasseSimulation                 12 bytes
+//
+// Both hold 0 Ident  4 IdentSimulation (required)  8 IdentClasse (required).
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/assessment/TableDor_RelationClasseSimulation.enregistrement.h"
+#include "school/stored/assessment/NetTableDor_RelationClasseSimulation.schema.h"

@@ -1,0 +1,32 @@
+#include "school/stored/assessment/NetTableDor_Simulation.h"
+
+#include "school/stored/core/ChampsStockesDor.h"
+#include "school/tables/core/TableDor_Professeur.h"
+
+namespace qv {
+
+namespace {
+
+// This product's older layouts: the owner (0 allowed) and the label checked against its field.
+template <class TNet>
+void ConvertirSimulationAncienne(TNetXiDor& T, const TNet& N, TypeSimulation& X, TRef<IErreur>& E, Integer) {
+  X.Ident = N.Ident;
+  X.Libelle = TexteCourtControle(N.Libelle, E);
+  X.NumeroProfesseur = T.IdentVersNumero<TXiProfesseur>(N.IdentProfesseur, false, E, u"IdentProfesseur", N.Ident);
+}
+
+}  // namespace
+
+QV_CONVERSIONS_Simulation
+
+void TNetSimulationVLTAvant11_0_0::ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur,
+                                                      const void* AXi) {
+  TNetXiDorLecture::ApresLectureArticle(ANet, ANumero, AErreur, AXi);
+  if (ANet)
+    MemoriserSuppressionClient(*this, static_cast<const TypeNetSimulationVLTAvant11_0_0*>(ANet)->SuppressionClient,
+                               ANumero);
+}
+
+QV_INSTANCIATEUR_NET_DOR(SIMULATION, &TInstanciateurSimulation::Instancier)
+
+}  // namespace qv

@@ -1,0 +1,35 @@
+#include "school/stored/teaching/NetTableDor_RelationDossierProgressionElement.h"
+
+#include "school/stored/teaching/ElementsCahierDeTexteStockes.h"
+#include "school/tables/core/TableDor_DossierProgression.h"
+#include "school/tables/core/TableDor_RelationDossierProgressionElement.h"
+
+namespace qv {
+
+void TNetRelationDossierProgressionElement::ConvertirNetEnXi(const TypeNetRelationDossierProgressionElement& ANet,
+                                                             TypeRelationDossierProgressionElement& AXi,
+                                                             TRef<IErreur>& AErreur, Integer AFlag) {
+  if (AFlag == 2) return;  // a deletion converts nothing
+  AXi.Ident = ANet.Ident;
+  AXi.NumeroDossierProgression = IdentVersNumero<TXiDossierProgression>(
+      ANet.IdentDossierProgression, true, AErreur, u"IdentDossierProgression", ANet.Ident);
+  AXi.GenreElementCDT = GenreElementCDTStocke(ANet.GenreElementCDT);
+  AXi.NumeroElementCDT = ConvertirElementCDT(*this, ANet.GenreElementCDT, ANet.IdentElementCDT, true, AErreur);
+  AXi.Ordre = ANet.Ordre;
+  AXi.EstPublic = ANet.EstPublic;
+}
+
+void TNetRelationDossierProgressionElement::ConvertirXiEnNet(const TypeRelationDossierProgressionElement& AXi,
+                                                             TypeNetRelationDossierProgressionElement& ANet,
+                                                             TRef<IErreur>& AErreur, Cardinal, Integer) {
+  ANet.Ident = AXi.Ident;
+  ANet.IdentDossierProgression = NumeroVersIdent<TXiDossierProgression>(AXi.NumeroDossierProgression, true, AErreur);
+  ANet.GenreElementCDT = static_cast<Byte>(AXi.GenreElementCDT);
+  ANet.IdentElementCDT = ConvertirElementCDT(*this, ANet.GenreElementCDT, AXi.NumeroElementCDT, false, AErreur);
+  ANet.Ordre = AXi.Ordre;
+  ANet.EstPublic = AXi.EstPublic;
+}
+
+QV_INSTANCIATEUR_NET_DOR(RELATIONDOSSIERPROGRESSIONELEMENT, &TInstanciateurRelationDossierProgressionElement::Instancier)
+
+}  // namespace qv

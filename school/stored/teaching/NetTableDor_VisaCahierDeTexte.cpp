@@ -1,0 +1,51 @@
+#include "school/stored/teaching/NetTableDor_VisaCahierDeTexte.h"
+
+#include "core/base/ResourceString.h"
+#include "school/stored/core/ChampsStockesDor.h"
+#include "school/stored/core/ReferencesParGenreDor.h"
+#include "school/tables/core/TableDor_CahierDeTexte.h"
+#include "school/tables/core/TableDor_VisaCahierDeTexte.h"
+
+namespace qv {
+
+QV_RESOURCESTRING(SVisaIndividuInexistant, u"Individu inexistant")
+
+namespace {
+
+// The visa's person read (ident into number, ALire) or written: nobody for the administration,
+// an inspector or a staff member in his genre's table, any other genre refused.
+Cardinal ConvertirIndividu(TNetXiDor& ATable, Byte AGenre, Cardinal AValeur, bool ALire, TRef<IErreur>& AErreur) {
+  if (AGenre == static_cast<Byte>(tGI_Administratif)) return 0;
+  return ConvertirReferenceDeGenre<TypeGenreIndividu>(ATable, AGenre, static_cast<Byte>(tGI_Inspecteur),
+                                                      static_cast<Byte>(tGI_Personnel), AValeur, ALire,
+                                                      Texte(SVisaIndividuInexistant), AErreur);
+}
+
+}  // namespace
+
+void TNetVisaCahierDeTexte::ConvertirNetEnXi(const TypeNetVisaCahierDeTexte& ANet, TypeVisaCahierDeTexte& AXi,
+                                             TRef<IErreur>& AErreur, Integer AFlag) {
+  if (AFlag == 2) return;  // a deletion converts nothing
+  AXi.Ident = ANet.Ident;
+  AXi.NumeroCahierDeTexte =
+      IdentVersNumero<TXiCahierDeTexte>(ANet.IdentCahierDeTexte, true, AErreur, u"IdentCahierDeTexte", ANet.Ident);
+  AXi.GenreIndividu = EnumerationStockee<TypeGenreIndividu>(ANet.GenreIndividu, AErreur);
+  AXi.NumeroIndividu = ConvertirIndividu(*this, ANet.GenreIndividu, ANet.IdentIndividu, true, AErreur);
+  AXi.DateVisa = ANet.DateVisa;
+  ChampNetEnXi(ANet.Commentaire, AXi.Commentaire);
+}
+
+void TNetVisaCahierDeTexte::ConvertirXiEnNet(const TypeVisaCahierDeTexte& AXi, TypeNetVisaCahierDeTexte& ANet,
+                                             TRef<IErreur>& AErreur, Cardinal, Integer) {
+  ANet.Ident = AXi.Ident;
+  ANet.IdentCahierDeTexte = NumeroVersIdent<TXiCahierDeTexte>(AXi.NumeroCahierDeTexte, true, AErreur);
+  ANet.GenreIndividu = static_cast<Byte>(AXi.GenreIndividu);
+  ANet.IdentIndividu =
+      ConvertirIndividu(*this, static_cast<Byte>(AXi.GenreIndividu), AXi.NumeroIndividu, false, AErreur);
+  ANet.DateVisa = AXi.DateVisa;
+  ANet.Commentaire = AXi.Commentaire;
+}
+
+QV_INSTANCIATEUR_NET_DOR(VISACAHIERDETEXTE, &TInstanciateurVisaCahierDeTexte::Instancier)
+
+}  // namespace qv

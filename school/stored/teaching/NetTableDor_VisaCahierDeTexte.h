@@ -1,0 +1,15 @@
+// The homework-book visas' stored layout (stored name "VISACAHIERDETEXTE", table
+// TXiVisaCahierDeTexte, always in the single base file, from 20.0.0.0 whatever product wrote the
+// base) and its instantiator, written by the build from
+// school/tables/core/TableDor_VisaCahierDeTexte.schema.
+//
+// TypeNetVisaCahierDeTexte (25 bytes, packed): 0 Ident  4 IdentCahierDeTexte (required)
+//   8 GenreIndividu (byte)  9 IdentIndividu  13 DateVisa  21 Commentaire.
+// The administration's visa names nobody (0); an inspector's or a staff member's is a required
+// ident in the table of his genre; any other genre (a teacher) is the error "Individu inexistant"
+// and 0, both ways.
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/core/TableDor_VisaCahierDeTexte.enregistrement.h"
+#include "school/stored/teaching/NetTableDor_VisaCahierDeTexte.schema.h"

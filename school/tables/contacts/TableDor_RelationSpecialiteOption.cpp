@@ -1,0 +1,10 @@
+#include "school/tables/contacts/TableDor_RelationSpecialiteOption.h"
+
+#include "school/tables/contacts/TableDor_Option.h"
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_FABRIQUE_TABLE_VLT(TXiRelationSpecialiteOption)
+
+}  // namespace qv
