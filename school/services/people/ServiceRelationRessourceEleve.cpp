@@ -372,12 +372,18 @@ void TServiceRelationRessourceEleve::SupprimerRelationGroupeEleve(Cardinal ANume
   auto* Devoirs = TableDeBase<TXiDevoir>(BaseXi());
   auto* Notes = TableDeBase<TXiNoteDEleve>(BaseXi());
   const TRef<IServiceNoteDEleve> ServiceNotes = ServiceRecense<IServiceNoteDEleve>(S);
-  for (const Cardinal Note : Notes->GetListeNotesDEleveEntre(E, A, B + 1 - 1e-9)) {
-    const TypeDevoir Devoir = LireMembreOuVide(*Devoirs, Notes->Lire(Note).NumeroDevoir);
+  // By ident: a deletion may move the marks' numbers.
+  TCardinalDynArray IdentsNotes;
+  for (const Cardinal Note : Notes->GetListeNotesDEleveEntre(E, A, B + 1 - 1e-9)) IdentsNotes.push_back(Notes->IdentDeNumero(Note));
+  for (const Cardinal IdentNote : IdentsNotes) {
+    const Cardinal Note = Notes->NumeroDeIdent(IdentNote);
+    if (Note == 0) continue;
+    const Cardinal NumeroDevoir = Notes->Lire(Note).NumeroDevoir;
+    const TypeDevoir Devoir = LireMembreOuVide(*Devoirs, NumeroDevoir);
     if (Services->GetNumeroGroupe(Devoir.NumeroService) != Groupe) continue;
     ServiceNotes->Supprimer(Note, true);
     AjouterEvenementSiPublie(u"Base", u"Information", u"Note supprimée à la sortie d'un groupe : élève " + IntToStr(Integer(E)),
-                             u"devoir " + IntToStr(Integer(Notes->Lire(Note).NumeroDevoir)) + u", date " +
+                             u"devoir " + IntToStr(Integer(NumeroDevoir)) + u", date " +
                                  FormaterFlottantGeneral(Devoir.DateDevoir),
                              1);
   }

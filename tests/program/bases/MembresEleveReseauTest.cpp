@@ -2,7 +2,7 @@
 // (kind 8): a client moves a student to another class from a date (AffecterEleveALaClasse, wire
 // index 3), creates a teaching service and deletes the class the student left; the other
 // logged-in client is told of each change. The school client program (kind 2) is refused the
-// move.
+// move. A "SIMULATION" move out of every class changes neither the base nor its file.
 #include <gtest/gtest.h>
 
 #include "school/services/people/I_ServiceClasse.h"
@@ -12,11 +12,13 @@
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
 #include "services/ServiceDeListe.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"
+#include "tests/support/store/AideStore.h"
 
 namespace qv {
 namespace {
@@ -46,18 +48,30 @@ TEST_F(MembresEleveReseau, UnClientDuProduitDeplaceUnEleveCreeUnServiceEtSupprim
   M.Ident = 7201;
   M.Libelle = u"Lettres";
   const Cardinal Matiere = Xi().Table<TXiMatiere>()->CreerArticleSansControle(M);
+  TypeProfesseur P{};
+  P.Ident = 7200;
+  P.Nom = u"HUGO";
   TypeService S;
   Xi().Table<TXiService>()->InitialiserContenu(S);
   S.NumeroMatiere = Matiere;
   S.NumeroClasse = Y;
+  const Cardinal Professeur = Xi().Table<TXiProfesseur>()->CreerArticleSansControle(P);
+  S.NumeroProfesseur = Professeur;
   const TBytes CreerService =
       essai::RequeteOperation(Liste(), IServiceService::IID, "Creer", {essai::V("AService", S)});
   const TBytes SupprimerClasse =
       essai::RequeteOperation(Liste(), IServiceClasse::IID, "Supprimer", {essai::V("ANumeroClasse", X)});
+  const auto [IndiceDeplacer, EntreeSortie] = essai::EntreeOperation(
+      Liste(), IServiceRelationRessourceEleve::IID, "AffecterEleveALaClasse",
+      {essai::V("ANumeroEleve", Eleve), essai::V("ANumeroClasse", Cardinal(0)), essai::V("ADateDebut", Date),
+       essai::V("ADateFin", Fin)});
+  const TBytes Simulation = {'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'};
+  const TBytes SortieEssai = TEnvironnementServeurEssai::RequeteAppel(
+      Liste().IdentifiantReseau(), IServiceRelationRessourceEleve::IID, IndiceDeplacer, EntreeSortie, Simulation);
 
   std::vector<TBytes> Reponses;
   std::vector<TypeOrdreDecode> Notifications;
-  TBytes RefusEcole;
+  TBytes RefusEcole, ReponseEssai, FichierAvant, FichierApres;
   AvecDeuxClients([&](essai::TDeuxClients& C) {
     // The clients declared themselves school client programs (kind 2): the move is not theirs.
     RefusEcole = C.Appeler(Deplacer);
@@ -66,6 +80,9 @@ TEST_F(MembresEleveReseau, UnClientDuProduitDeplaceUnEleveCreeUnServiceEtSupprim
       Reponses.push_back(C.Appeler(Appel));
       if (!essai::ReponseException(Reponses.back())) Notifications.push_back(C.Notification());
     }
+    FichierAvant = test::LireOctetsFichier(FNom);
+    ReponseEssai = C.Appeler(SortieEssai);
+    FichierApres = test::LireOctetsFichier(FNom);
   });
   EXPECT_TRUE(essai::ReponseException(RefusEcole));
   ASSERT_EQ(Reponses.size(), 3u);
@@ -82,7 +99,10 @@ TEST_F(MembresEleveReseau, UnClientDuProduitDeplaceUnEleveCreeUnServiceEtSupprim
   }
   EXPECT_EQ(Liens, (std::vector<std::tuple<Cardinal, TDateTime, TDateTime>>{{Y, Date, Fin}}));
   EXPECT_FALSE(Xi().Table<TXiClasse>()->ArticleExiste(X));
-  EXPECT_NE(Xi().Table<TXiService>()->GetNumeroService(GS_Matiere, Matiere, Y, 0, 0), 0u);
+  EXPECT_NE(Xi().Table<TXiService>()->GetNumeroService(GS_Matiere, Matiere, Y, 0, Professeur), 0u);
+  // The dry run, made last (the memberships above are read after it): answered, the file untouched.
+  EXPECT_FALSE(essai::ReponseException(ReponseEssai));
+  EXPECT_EQ(FichierAvant, FichierApres);
 }
 
 }  // namespace

@@ -71,6 +71,8 @@ class ServiceClasseNiveauNotation : public ServicesEleves {
     Annee->SetDateFinPeriodeNotationOfficielle(PremierTrimestre, cFinNotationT1);
     Annee->SetDateFinPeriodeNotationOfficielle(SecondTrimestre, cFinNotationT2);
     Annee->SetDateFinPeriodeNotationOfficielle(PremierSemestre, cFinNotationS1);
+    for (const TypePeriodeNotationOfficielle Derniere : {TroisiemeTrimestre, SecondSemestre, PeriodeContinue})
+      Annee->SetDateFinPeriodeNotationOfficielle(Derniere, cFinNotation);
     const struct {
       GP Genre;
       TypeOrigineCreationPeriodeNotation Origine;

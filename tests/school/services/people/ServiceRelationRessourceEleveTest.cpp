@@ -75,14 +75,19 @@ class ServiceRelationRessourceEleve : public ServicesEleves {
   }
   // A mark of the student in a test of that date, in a service of the group when AGroupe.
   Cardinal Note(Cardinal AEleve, TDateTime ADate, Cardinal AGroupe = 0) {
+    // One service per group (the services' key holds the group): the group's, or the one without.
+    auto& Services = *FBase->Table<TXiService>();
     TypeService S;
-    FBase->Table<TXiService>()->InitialiserContenu(S);
-    S.Ident = 950 + FBase->Table<TXiService>()->NombreArticles();
+    Services.InitialiserContenu(S);
+    S.Ident = 950 + Services.NombreArticles();
     S.NumeroGroupe = AGroupe;
     S.IdentServicePere = S.Ident;
-    TypeDevoir D{};
+    Cardinal Service = Services.GetNumeroService(S.GenreService, 0, 0, AGroupe, 0);
+    if (Service == 0) Service = Services.CreerArticleSansControle(S);
+    TypeDevoir D;
+    FBase->Table<TXiDevoir>()->InitialiserContenu(D);  // a GUID of its own
     D.Ident = 970 + FBase->Table<TXiDevoir>()->NombreArticles();
-    D.NumeroService = FBase->Table<TXiService>()->CreerArticleSansControle(S);
+    D.NumeroService = Service;
     D.DateDevoir = ADate;
     TypeNoteDEleve N{};
     N.Ident = 990 + FBase->Table<TXiNoteDEleve>()->NombreArticles();
@@ -185,6 +190,12 @@ TEST_F(ServiceRelationRessourceEleve, EchecDUnElementEtFinEnDouble) {
   const Integer Avant = Relations().NombreArticles();
   EXPECT_ANY_THROW(Membre(E1, GR::Classe, FY, 45200, cFinMembre));
   EXPECT_EQ(Relations().NombreArticles(), Avant);
+  // Two group periods of one student: the first may not be stretched to end with the second.
+  const Cardinal Premiere = Membre(E1, GR::Groupe, FGroupe, cDebutMembre, 45200);
+  Membre(E1, GR::Groupe, FGroupe, 45300, cFinMembre);
+  const std::vector<TLienMembre> AvantFin = Liens(E1);
+  EXPECT_ANY_THROW(Service()->ModifierDateFinTableau({Premiere}, cFinMembre, OOT_AnnulerSiErreur));
+  EXPECT_EQ(Liens(E1), AvantFin);
 }
 
 }  // namespace
