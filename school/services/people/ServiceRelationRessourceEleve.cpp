@@ -32,14 +32,6 @@ namespace {
 
 using GR = TypeGenreRessource;
 
-// The record of that number; all zero when there is none.
-template <class TTable>
-auto LireMembreOuVide(const TTable& ATable, Cardinal ANumero) {
-  decltype(ATable.Lire(ANumero)) R{};
-  ATable.LireArticle(ANumero, R);
-  return R;
-}
-
 // Memberships cover whole days: a date stands for its day.
 TDateTime JourMembre(TDateTime ADate) { return std::floor(ADate); }
 
@@ -379,7 +371,8 @@ void TServiceRelationRessourceEleve::SupprimerRelationGroupeEleve(Cardinal ANume
     const Cardinal Note = Notes->NumeroDeIdent(IdentNote);
     if (Note == 0) continue;
     const Cardinal NumeroDevoir = Notes->Lire(Note).NumeroDevoir;
-    const TypeDevoir Devoir = LireMembreOuVide(*Devoirs, NumeroDevoir);
+    TypeDevoir Devoir{};  // all zero when the test is gone
+    Devoirs->LireArticle(NumeroDevoir, Devoir);
     if (Services->GetNumeroGroupe(Devoir.NumeroService) != Groupe) continue;
     ServiceNotes->Supprimer(Note, true);
     AjouterEvenementSiPublie(u"Base", u"Information", u"Note supprimée à la sortie d'un groupe : élève " + IntToStr(Integer(E)),
