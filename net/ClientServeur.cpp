@@ -66,6 +66,12 @@ class TConnexionAppelanteIp final : public IConnexionAppelante {
   void AjouterTypesClientDeclares(Cardinal ATypes) override {
     if (FTcp) FTcp->AjouterTypesClientDeclares(FIdentConnexion, ATypes);
   }
+  Cardinal GetValeurService(const TGUID& AService) override {
+    return FTcp ? FTcp->ValeurService(FIdentConnexion, AService) : 0;
+  }
+  void SetValeurService(const TGUID& AService, Cardinal AValeur) override {
+    if (FTcp) FTcp->ModifierValeurService(FIdentConnexion, AService, AValeur);
+  }
 
  private:
   TCommunicationTcpServeur* FTcp;

@@ -799,6 +799,24 @@ bool TCommunicationTcpServeur::AjouterTypesClientDeclares(Integer AIdentConnexio
   return ModifierClient(Numero, Client, false);
 }
 
+Cardinal TCommunicationTcpServeur::ValeurService(Integer AIdentConnexion, const TGUID& AService) const {
+  const TypeClientIP* Client = FClientsConnectes ? FClientsConnectes->ClientDeIdentConnexion(AIdentConnexion) : nullptr;
+  if (!Client) return 0;
+  for (const auto& [Service, Valeur] : Client->ValeursServices)
+    if (Service == AService) return Valeur;
+  return 0;
+}
+
+bool TCommunicationTcpServeur::ModifierValeurService(Integer AIdentConnexion, const TGUID& AService, Cardinal AValeur) {
+  TypeClientIP Client;
+  const Cardinal Numero = ChercherClient(AIdentConnexion, Client);
+  if (!Numero) return false;
+  auto& Valeurs = Client.ValeursServices;
+  std::erase_if(Valeurs, [&](const std::pair<TGUID, Cardinal>& V) { return V.first == AService; });
+  if (AValeur) Valeurs.emplace_back(AService, AValeur);
+  return ModifierClient(Numero, Client, false);
+}
+
 bool TCommunicationTcpServeur::ModifierBaseDemandee(Integer AIdentConnexion, TypeGenreBaseDemandee AGenre,
                                                     const String& ATexte) {
   TypeClientIP Client;

@@ -232,6 +232,10 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   Cardinal TypesClientDeclares(Integer AIdentConnexion) const;
   // Adds ATypes to them, unnotified; false for an unknown connection.
   bool AjouterTypesClientDeclares(Integer AIdentConnexion, Cardinal ATypes);
+  // The value a service keeps for the connection (TypeClientIP.ValeursServices); 0 when none or
+  // for an unknown connection. Setting it is unnotified; false for an unknown connection.
+  Cardinal ValeurService(Integer AIdentConnexion, const TGUID& AService) const;
+  bool ModifierValeurService(Integer AIdentConnexion, const TGUID& AService, Cardinal AValeur);
   // Whether a connection of that user has one of the statuses (a set of TypeStatutConnection
   // bits, 1 << status).
   bool UtilisateurConnecte(Byte AGenreUtilisateur, Cardinal AIdentUtilisateur, Cardinal AStatuts) const;

@@ -23,6 +23,8 @@
 #include <array>
 #include <exception>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/objets/InfoType.h"
 #include "core/base/Interface.h"
@@ -249,6 +251,8 @@ struct TypeClientIP {
   // The client types the connection declared when it asked for its proxies (their union): the
   // services it may call are those whose client-type mask shares a bit with them.
   Cardinal TypesClientDeclares = 0;
+  // The values the services keep for the connection, by service GUID (IConnexionAppelante).
+  std::vector<std::pair<TGUID, Cardinal>> ValeursServices;
   friend bool operator==(const TypeClientIP&, const TypeClientIP&) = default;
 };
 

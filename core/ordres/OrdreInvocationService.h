@@ -30,6 +30,10 @@ class IConnexionAppelante {
   virtual Cardinal GetTypesClientDeclares() = 0;
   // Adds ATypes to the types the connection declared (a connection that keeps nothing ignores it).
   virtual void AjouterTypesClientDeclares(Cardinal ATypes) = 0;
+  // A value a service keeps for this connection under its GUID: 0 until the service sets one,
+  // dropped with the connection (a connection that keeps nothing answers 0 and ignores it).
+  virtual Cardinal GetValeurService(const TGUID&) { return 0; }
+  virtual void SetValeurService(const TGUID&, Cardinal) {}
 };
 
 // The current connection of this thread; nil outside an order received from a connection.

@@ -355,8 +355,19 @@ TEST_F(InstanciateurBaseServeur, LeReadmeListeLesServicesOffertsParLaBaseServie)
   const std::set<std::string> Type2 = Noms(2);
   std::set<std::string> Type8;
   std::ranges::set_difference(Noms(8), Type2, std::inserter(Type8, Type8.end()));
-  EXPECT_EQ(Listes["<!-- services offerts aux programmes clients -->"], Type2);
-  EXPECT_EQ(Listes["<!-- services offerts en plus au genre 8 -->"], Type8);
+  // The names one side lacks, each way.
+  const auto Ecarts = [](const std::set<std::string>& ALu, const std::set<std::string>& AOffert) {
+    std::string R;
+    for (const auto& N : AOffert)
+      if (!ALu.contains(N)) R += " +" + N;
+    for (const auto& N : ALu)
+      if (!AOffert.contains(N)) R += " -" + N;
+    return R;
+  };
+  const std::set<std::string>& Lu2 = Listes["<!-- services offerts aux programmes clients -->"];
+  const std::set<std::string>& Lu8 = Listes["<!-- services offerts en plus au genre 8 -->"];
+  EXPECT_EQ(Lu2, Type2) << "README (+ missing, - not offered):" << Ecarts(Lu2, Type2);
+  EXPECT_EQ(Lu8, Type8) << "README (+ missing, - not offered):" << Ecarts(Lu8, Type8);
   Servie->Decharger();
 }
 

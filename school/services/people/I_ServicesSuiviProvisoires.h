@@ -30,8 +30,8 @@
 #include "school/services/people/I_ServiceRelationProfNiveau.h"
 #include "school/services/people/I_ServiceRelationProfPoleDisciplinaire.h"
 #include "school/services/people/I_ServicesNiveauxProvisoires.h"
+#include "school/tables/timetable/TableDor_AlignementMatierePrevisionnel.enregistrement.h"
 #include "school/services/people/Types_ServicesPersonnesDor.h"
-#include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {
@@ -226,16 +226,6 @@ QV_INTERFACE_SERVICE(IServiceRelationTravailAFaireEleve, "{51C7C3CB-2CEE-43A2-B2
   M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauContraintes),                 \
     (Valeur, Boolean, ASupprimerSymetrique), (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceContrainteMatiereClasse, "{D1879DE9-3582-40E9-9D2B-819A26591A69}")
-// The forecast needs' stand-in also changes the needs (ServicesSuiviProvisoires.h).
-#define QV_METHODES_IServiceProfesseurPrevisionnel(M)             \
-  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierProfSouhaiteTableau) \
-  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierProfProposeTableau)  \
-  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)     \
-  M(TRef<IResultat>, ModifierEtatServiceEtProfsTableau, (Const, TCardinalDynArray, ATableauArticles),        \
-    (Valeur, TypeEtatServiceRepart, AEtatService), (Valeur, TypeCauseEchecRepart, ACauseEchec),              \
-    (Valeur, Cardinal, ANumeroProfSouhaite), (Valeur, Cardinal, ANumeroProfPropose),                         \
-    (Valeur, TypeOptionOperationTableau, AOption))
-QV_INTERFACE_SERVICE(IServiceProfesseurPrevisionnel, "{6CDE1A2C-B153-4CDB-85BC-26B51D1B0EBC}")
 #define QV_METHODES_IServiceDisponibiliteRencontre(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceDisponibiliteRencontre, "{B95A8D32-A8A2-4EA9-8DF9-E60445D2B92B}")
 #define QV_METHODES_IServiceRelationProfesseurProfesseurGEP(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
@@ -277,9 +267,6 @@ QV_INTERFACE_SERVICE(IServiceMaitreDeStage, "{FD68ADDC-ABCA-46D9-B306-DDEEFDF575
 
 #define QV_METHODES_IServiceRelationEleveGEPResponsableGEP(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierLienParenteTableau)
 QV_INTERFACE_SERVICE(IServiceRelationEleveGEPResponsableGEP, "{A640AF7B-4FB7-44E5-8C34-7CC1CA42A7EE}")
-#define QV_METHODES_IServiceRelationDisciplineStructurePRV(M) \
-  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationDisciplineStructurePRV, "{5D8ABAA7-A238-4B6A-9607-B008E95CB508}")
 
 #define QV_METHODES_IServiceRelationSessionDeStageRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationSessionDeStageRessource, "{B39B54F8-9420-4375-98F2-F6719B12E2B6}")
@@ -295,19 +282,9 @@ QV_INTERFACE_SERVICE(IServiceConseilDeClasse, "{450E046B-6AD4-4F70-B70A-7A02B95C
 #define QV_METHODES_IServiceRelationClasseSessionRencontre(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationClasseSessionRencontre, "{C358259E-BC7C-46A3-B2B7-5A7005B48076}")
 // The services a subject's deletion and changes reach.
-// The alignments: a subject's deletion and changes set their subject, a regrouping of class
-// needs merges the sons' alignments into one.
-#define QV_METHODES_IServiceAlignementPrevisionnel(M)                                                     \
-  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierMatiereTableau)                                                \
-  M(TRef<IResultat>, RegrouperTableauAvecCible, (Const, TCardinalDynArray, ATableauAlignementsPrevisionnel), \
-    (Valeur, Cardinal, ANumeroAlignementPrevisionnelCible), (Valeur, Cardinal, ANumeroMatiere),            \
-    (Valeur, Cardinal, ACouleur), (Valeur, TypeOptionOperationTableau, AOption))
-QV_INTERFACE_SERVICE(IServiceAlignementPrevisionnel, "{D1563B0E-6D02-40F6-AC66-49BA742A5619}")
 #define QV_METHODES_IServiceRelationRencontreMatiere(M) \
   M(void, NettoyerSurSuppressionMatiere, (Valeur, Cardinal, ANumeroMatiere))
 QV_INTERFACE_SERVICE(IServiceRelationRencontreMatiere, "{E354D3C8-B8D9-49DB-841B-736EA48D1B97}")
-#define QV_METHODES_IServiceAlignementMatierePrevisionnel(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceAlignementMatierePrevisionnel, "{3100640B-FBC0-4FFE-A4FB-39D0AB443B81}")
 // The establishments' orientation links, which an establishment's deletion removes (their table
 // is a placeholder table).
 #define QV_METHODES_IServiceRelationOrientationEtablissement(M) QV_SUPPRIMER_PROVISOIRE_(M)
@@ -340,12 +317,10 @@ QV_INTERFACE_SERVICE(IServiceRelationOrientationEtablissement, "{5E4B68B5-02CE-4
   S(IServiceAppreciationGenerique) \
   S(IServiceEntreprise)                                                          \
   S(IServiceResponsableGEP) S(IServiceMaitreDeStage) S(IServiceRelationEleveGEPResponsableGEP)                  \
-  S(IServiceRelationDisciplineStructurePRV)                                                                  \
   S(IServiceRelationSessionDeStageRessource)                                \
   S(IServiceRelationExamenScolaireMetaMatiere) \
   S(IServiceContrainteMatiereClasse)                                                                          \
-  S(IServiceCoefficientGeneral) S(IServiceAlignementPrevisionnel) S(IServiceRelationRencontreMatiere)         \
-  S(IServiceAlignementMatierePrevisionnel) \
+  S(IServiceCoefficientGeneral) S(IServiceRelationRencontreMatiere)         \
   S(IServiceRelationOrientationEtablissement) \
   S(IServiceJeuCoefficient) S(IServiceConseilDeClasse) \
   S(IServiceRelationClasseSessionRencontre) S(IServiceRelationClassePilierDeCompetence)

@@ -15,6 +15,7 @@
 #include "school/services/people/I_ServiceAuthentifiant.h"
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"  // IServiceHistorique
+#include "school/services/people/I_ServicesProfesseursPrevisionnels.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/ReglesContraintes.h"
 #include "school/services/people/ServiceCoordonnees.h"

@@ -8,6 +8,7 @@
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/people/I_ServiceClasse.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
+#include "school/services/people/I_ServicesProfesseursPrevisionnels.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/ServiceProfesseur.h"
 #include "school/tables/assessment/TableDor_Historique.h"

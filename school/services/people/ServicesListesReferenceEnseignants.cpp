@@ -5,9 +5,13 @@
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
 #include "school/services/people/I_ServiceProfesseur.h"
+#include "school/services/people/I_ServicesProfesseursPrevisionnels.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/services/people/I_ServicesStructuresPRV.h"
 #include "school/services/people/I_ServicesStructuresClassePrev.h"
 #include "school/tables/timetable/TableDor_StructureClassePrev.h"
+#include "school/tables/timetable/TableDor_RelationDisciplineStructurePRV.h"
+#include "school/tables/timetable/TableDor_StructurePRV.h"
 #include "school/tables/core/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_DisciplineGEP.h"
 #include "school/tables/core/TableDor_FonctionProf.h"
@@ -103,6 +107,8 @@ TCardinalDynArray TServiceDiscipline::Liste(TypeEtape AEtape, Cardinal N) {
                             &TypeRelationInspecteurDiscipline::NumeroDiscipline, N);
     case ProfesseursPrevisionnels: return TableDeBase<TXiProfesseurPrevisionnel>(B)->NumerosDeDiscipline(N);
     case StructuresClassePrev: return TableDeBase<TXiStructureClassePrev>(B)->NumerosDeDiscipline(N);
+    case StructuresPRV: return TableDeBase<TXiStructurePRV>(B)->NumerosDeDiscipline(N);
+    case RelationsStructurePRV: return TableDeBase<TXiRelationDisciplineStructurePRV>(B)->StructuresDeDiscipline(N);
     default: return {};  // placeholder tables hold no row (the curriculum, the other forecast tables)
   }
 }

@@ -11,6 +11,7 @@
 #include "school/services/people/I_ServicesFamillesMatieres.h"
 #include "school/services/people/I_ServiceCoursPrevisionnel.h"
 #include "school/services/people/I_ServicesNiveauxProvisoires.h"
+#include "school/services/people/I_ServicesStructuresPRV.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"

@@ -4,8 +4,10 @@
 
 #include "school/services/people/I_ServicesNiveauxProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/services/people/I_ServicesStructuresPRV.h"
 #include "school/services/people/I_ServicesStructuresClassePrev.h"
 #include "school/services/people/ServicesListesReference.h"
+#include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"

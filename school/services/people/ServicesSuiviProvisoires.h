@@ -56,32 +56,6 @@ void ArgumentEnregistre(std::vector<double>& AArguments, T& AValeur) {
 
 QV_SERVICES_SUIVI_PROVISOIRES_(QV_SERVICE_ENREGISTREUR_)
 
-// The forecast needs' stand-in: their table is built, their service not yet. Each operation
-// records its call as the others do, then sets its values on each need through the table's
-// checks, element by element, the partial result counting no success.
-class TIServiceProfesseurPrevisionnelProvisoire : public TServiceEnregistreur,
-                                                  public virtual IServiceProfesseurPrevisionnel {
-  QV_CLASSE(TIServiceProfesseurPrevisionnelProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceProfesseurPrevisionnel)
- public:
-  TIServiceProfesseurPrevisionnelProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  TRef<IResultat> ModifierProfSouhaiteTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumero,
-                                              TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> ModifierProfProposeTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumero,
-                                             TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> ModifierDisciplineTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumero,
-                                            TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> ModifierEtatServiceEtProfsTableau(const TCardinalDynArray& ATableauArticles,
-                                                    TypeEtatServiceRepart AEtatService, TypeCauseEchecRepart ACauseEchec,
-                                                    Cardinal ANumeroProfSouhaite, Cardinal ANumeroProfPropose,
-                                                    TypeOptionOperationTableau AOption) override;
-
- private:
-  TRef<IResultat> Changer(const char16_t* AOperation, std::vector<double> AArguments, const TCardinalDynArray& ABesoins,
-                          TypeOptionOperationTableau AOption,
-                          const std::function<void(TypeProfesseurPrevisionnel&)>& AChanger);
-};
-
 // The stand-ins, registered in AListe over ABase, each unless the list already has a service
 // under its GUID.
 void CreerServicesSuiviProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);

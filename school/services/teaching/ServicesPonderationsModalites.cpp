@@ -7,6 +7,7 @@
 #include "school/services/people/I_ServiceCoursVlt.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServicesNiveauxProvisoires.h"
+#include "school/services/people/I_ServicesStructuresPRV.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/services/people/I_ServiceSaisiePrecision.h"
 #include "school/tables/core/BaseXiVlt.h"

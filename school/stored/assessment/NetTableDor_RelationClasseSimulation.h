@@ -7,7 +7,8 @@
 //   PQV_VELTRAC V < 11               TNetRelationClasseSimulationVLTAvant11_0_0   12 bytes read only
 //   otherwise                        TNetRelationClasseSimulation                 12 bytes
 //
-// Both hold 0 Ident  4 IdentSimulation (required)  8 IdentClasse (required).
+// Both hold 0 Ident  4 IdentSimulation (required)  8 IdentClasse (required). A deletion command
+// converts nothing.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -9,7 +9,8 @@ namespace {
 
 // This product's older layouts: the owner (0 allowed) and the label checked against its field.
 template <class TNet>
-void ConvertirSimulationAncienne(TNetXiDor& T, const TNet& N, TypeSimulation& X, TRef<IErreur>& E, Integer) {
+void ConvertirSimulationAncienne(TNetXiDor& T, const TNet& N, TypeSimulation& X, TRef<IErreur>& E, Integer AFlag) {
+  if (AFlag == 2) return;  // a deletion converts nothing
   X.Ident = N.Ident;
   X.Libelle = TexteCourtControle(N.Libelle, E);
   X.NumeroProfesseur = T.IdentVersNumero<TXiProfesseur>(N.IdentProfesseur, false, E, u"IdentProfesseur", N.Ident);
@@ -18,6 +19,17 @@ void ConvertirSimulationAncienne(TNetXiDor& T, const TNet& N, TypeSimulation& X,
 }  // namespace
 
 QV_CONVERSIONS_Simulation
+
+void TNetSimulation::ConvertirNetEnXi(const TypeNetSimulation& ANet, TypeSimulation& AXi, TRef<IErreur>& AErreur,
+                                      Integer AFlag) {
+  if (AFlag == 2) return;  // a deletion converts nothing
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
+}
+
+void TNetSimulation::ConvertirXiEnNet(const TypeSimulation& AXi, TypeNetSimulation& ANet, TRef<IErreur>& AErreur,
+                                      Cardinal, Integer) {
+  CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
+}
 
 void TNetSimulationVLTAvant11_0_0::ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur,
                                                       const void* AXi) {

@@ -15,6 +15,7 @@
 //   SuppressionClient at 24, 25..27 padding; in a teacher-edition base a simulation so marked is
 //   recorded as deleted by the teacher.
 // An older label whose length passes its field is an error of that record, the label cut there.
+// No layout converts a deletion command.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -52,6 +52,20 @@ TypeEnsembleCardinal TXiRelationProfesseurPrevisionnel::RelationsDescendantes(Ca
   return R;
 }
 
+TCardinalDynArray TXiRelationProfesseurPrevisionnel::GroupesAscendants(Cardinal ABesoin) const {
+  TCardinalDynArray R;
+  std::set<Cardinal> Vus{ABesoin};
+  for (Cardinal N = ChercherParFils(ABesoin); N; N = ChercherParFils(R.back())) {
+    const Cardinal Pere = GetArticle(N, gaNil)->FContenu.NumeroPere;
+    if (!Vus.insert(Pere).second) {
+      FCycles.Signaler(u"TXiRelationProfesseurPrevisionnel", ABesoin);
+      break;
+    }
+    R.push_back(Pere);
+  }
+  return R;
+}
+
 TCardinalDynArray TXiRelationProfesseurPrevisionnel::SansLesFils(TCardinalDynArray ABesoins, bool AAvecFils) const {
   if (!AAvecFils) std::erase_if(ABesoins, [&](Cardinal N) { return EstFils(N); });
   return ABesoins;

@@ -23,6 +23,9 @@ class TXiRelationProfesseurPrevisionnel : public TXiRelationProfesseurPrevisionn
   TypeEnsembleCardinal FilsDescendants(Cardinal ABesoin) const;
   // The relation articles of the whole subtree, missing children included.
   TypeEnsembleCardinal RelationsDescendantes(Cardinal ABesoin) const;
+  // The need's group, that group's group and so on upwards, nearest first. A cycle read from a
+  // file ends the walk (journalled once) before a group is met twice.
+  TCardinalDynArray GroupesAscendants(Cardinal ABesoin) const;
   // The needs wishing (proposing) that teacher, in the order of their index; without the
   // children, the needs that are the child of a relation are left out.
   TCardinalDynArray NumerosDeProfSouhaite(Cardinal AProfesseur, bool AAvecFils) const;

@@ -55,6 +55,7 @@
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/I_ServicesClassesPrev.h"
 #include "school/services/people/I_ServicesStructuresClassePrev.h"
+#include "school/services/people/I_ServicesStructuresPRV.h"
 #include "school/services/people/I_ServicesInternetRelationsPublics.h"
 #include "school/services/people/ServiceInternetRelationRepasAlimentProvisoire.h"
 #include "school/services/people/ServiceCahierDeTexteProvisoire.h"
@@ -105,7 +106,10 @@
 #include "school/services/people/I_ServiceNiveau.h"
 #include "school/services/people/I_ServiceRelationClasseMEF.h"
 #include "school/services/people/I_ServiceCoursPrevisionnel.h"
+#include "school/services/people/I_ServicesAlignementsPrevisionnels.h"
+#include "school/services/people/I_ServicesProfesseursPrevisionnels.h"
 #include "school/services/people/I_ServiceRelationMatiereMEF.h"
+#include "school/services/people/I_ServiceServicePrevisionnel.h"
 #include "school/services/people/I_ServicesLiensServicesPrevisionnels.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
@@ -460,15 +464,20 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // record.
       {E, IServiceInternetRelationActualitePublic::IID, nullptr, {P, P, P}, {}},
       {E, IServiceInternetRelationEvenementPublic::IID, nullptr, {P, P, P}, {}},
-      // The teachers' links: no right restricts them; the empty inputs name no record, and a
-      // whole link cannot travel while the links have no stored form. The forecast needs'
-      // stand-in is kept for the server's own code.
+      // The teachers' links, next year's teacher needs and their groups' links, the kinds of
+      // additional hours, the forecast alignments and their subject lines: no right restricts
+      // them; the empty inputs name no record, and a whole link cannot travel while the links
+      // have no stored form.
       {E, IServiceRelationProfMatiere::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationProfMetaMatiere::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationProfNiveau::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationProfPoleDisciplinaire::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationProfAHE::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceProfesseurPrevisionnel::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceProfesseurPrevisionnel::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationProfesseurPrevisionnel::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceAHE::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceAlignementPrevisionnel::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceAlignementMatierePrevisionnel::IID, nullptr, {P, P, P}, {}},
       // The subjects: no right restricts them; the empty inputs name no subject (or the empty
       // subject, which is refused), a whole subject as the table holds one is a duplicate. The
       // subject relaxations' and national subject links' stand-ins serve the server's own code.
@@ -515,7 +524,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceCoursPrevisionnel::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationOrientationNiveau::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationNiveauPeriodeNotation::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceRelationStructureMatiereMEF::IID, nullptr, {I, I, I}, {}},
       // The forecast classes, their MEF links, the class needs and their links to the forecast
       // services: no right restricts them; the empty inputs name no record (or the built-in
       // forecast class, which is refused).
@@ -576,15 +584,20 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceSousFamille::IID, nullptr, {I, I, I}, {}},
       {E, IServiceServiceGEP::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationCoursServiceGEP::IID, nullptr, {I, I, I}, {}},
-      // The subject/MEF relations, their mother/daughter links, the forecast services' links to
-      // them and to one another: no right restricts them; the empty inputs name no record. The
-      // forecast services' and structures' stand-ins are kept for the server's own code.
+      // The subject/MEF relations, their mother/daughter links, the forecast services, their links
+      // to them and to one another: no right restricts them; the empty inputs name no record. The
+      // structures' stand-ins are kept for the server's own code.
       {E, IServiceRelationMatiereMEF::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationRelationsMatiereMEF::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationServicePrevisionnelMatiereMEF::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationServicesPrevisionnels::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceServicePrevisionnel::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceStructurePRV::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceServicePrevisionnel::IID, nullptr, {P, P, P}, {}},
+      // The forecast structures by level, their subject/MEF links and slots: no right restricts
+      // them; the empty inputs name no record, a whole structure as the table holds one is a
+      // duplicate.
+      {E, IServiceStructurePRV::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationStructureMatiereMEF::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationDisciplineStructurePRV::IID, nullptr, {P, P, P}, {}},
       // The weightings, modalities, service modalities, group components, statuses and
       // precision entries: no right restricts them; the empty inputs name no record (or a
       // built-in one, which is refused), a whole record as its table holds one is a duplicate.

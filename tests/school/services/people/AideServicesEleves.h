@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "core/objets/Duree.h"
+
 #include "tests/support/school/services/people/AideServicesScolaires.h"
 #include "tests/school/services/people/AideJournalServices.h"
 #include "school/services/people/ServiceAuthentifiant.h"
 #include "school/services/people/ServiceCoordonnees.h"
 #include "school/services/people/ServiceEleve.h"
 #include "school/services/people/RangeesServicesLocaux.h"
+#include "school/services/people/ServicesListesReference.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/core/BaseXiVlt.h"
@@ -32,6 +35,18 @@ class ServicesEleves : public ::testing::Test {
   }
 
   TListeProxiesServicesInvocables* Liste() { return &FEnvironnement.FListe; }
+  // A table of the base, and an article of it made from its empty record changed by AChanger.
+  template <class T>
+  T& Table() { return *FBase->Table<T>(); }
+  template <class T, class F>
+  Cardinal Article(F&& AChanger) {
+    return CreerArticleVide(&Table<T>(), AChanger);
+  }
+  static TypeDuree Heures(double AValeur) {
+    TypeDuree D;
+    D.FValeur = AValeur;
+    return D;
+  }
   TRef<IServiceEleve> ServiceDesEleves() { return GetServiceEleve(Liste()); }
   TRef<IServiceCoordonnees> ServiceDesAdresses() { return GetServiceCoordonnees(Liste()); }
   // The calls a recording stand-in of interface I received.

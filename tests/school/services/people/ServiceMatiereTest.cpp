@@ -13,7 +13,9 @@
 #include "core/base/Unicode.h"
 
 #include "school/services/people/ServiceMatiere.h"
+#include "school/services/people/I_ServicesAlignementsPrevisionnels.h"
 #include "school/services/people/I_ServicesFamillesMatieres.h"
+#include "school/services/people/I_ServicesStructuresPRV.h"
 #include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
 #include "school/tables/assessment/TableDor_RelationProfMetaMatiere.h"
 #include "school/tables/assessment/TableDor_Service.h"
@@ -22,7 +24,11 @@
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/tables/core/TableDor_Ponderation.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/timetable/TableDor_StructurePRV.h"
+#include "school/tables/timetable/TableDor_AlignementMatierePrevisionnel.h"
+#include "school/tables/timetable/TableDor_AlignementPrevisionnel.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
 
 namespace qv {
@@ -226,21 +232,32 @@ TEST_F(ServiceMatiere, SupprimerParcourtLesEtapesDansLOrdre) {
   P.Nom = u"DUPONT";
   P.NumeroMatierePref = N;
   const Cardinal Prof = Profs.CreerArticleSansControle(P);
+  // A forecast structure of the subject, which its own service deletes, and an alignment of the
+  // subject with its line: through their own services, the alignment takes the empty subject and
+  // the line goes (its services, none, left without line).
+  TypePonderation Poids{};
+  Poids.Numerateur = Poids.Denominateur = 1;
+  const Cardinal Ponderation = FBase->Table<TXiPonderation>()->Creer(Poids);
+  Cardinal Structure = 0;
+  GetServiceStructurePRV(Liste())->Creer(0, N, N, 0, Ponderation, TypeDuree{}, gdpClasse, Sans, Structure);
+  Cardinal Alignement = 0, Ligne = 0;
+  GetServiceAlignementPrevisionnel(Liste())->Creer(N, 0, Alignement);
+  GetServiceAlignementMatierePrevisionnel(Liste())->Creer(N, Alignement, Ligne);
   FJournal.Appels.clear();
   Service()->Supprimer(N);
+  EXPECT_FALSE(FBase->Table<TXiStructurePRV>()->ArticleExiste(Structure));
+  EXPECT_EQ(FBase->Table<TXiAlignementPrevisionnel>()->Lire(Alignement).NumeroMatiere, FVide);
+  EXPECT_FALSE(FBase->Table<TXiAlignementMatierePrevisionnel>()->ArticleExiste(Ligne));
   const String V = IntToStr(Integer(FVide));
   const std::vector<String> Attendu = {
-      u"IServiceAlignementPrevisionnel.ModifierMatiereTableau " + V + u",0",
       u"IServiceRelationFamille.SupprimerTableau 0",
       u"IServiceRelationRencontreMatiere.NettoyerSurSuppressionMatiere " + IntToStr(Integer(N)),
       u"IServiceServicePrevisionnel.SupprimerTableau 0",
-      u"IServiceAlignementMatierePrevisionnel.SupprimerTableau 0",
+      u"IServiceServicePrevisionnel.ModifierAlignementMatierePrevisionnelTableau 0,0",
       u"IServiceContrainteMatiereClasse.SupprimerTableau 0,0",
       u"IServiceRelationClasseMatiere.SupprimerTableau 0",
       u"IServiceRelationAssouplissementMatiereRessource.SupprimerTableau 0",
       u"IServiceRelationRemplacantMatiere.SupprimerTableau 0",
-      u"IServiceStructurePRV.SupprimerTableau 0",
-      u"IServiceStructurePRV.SupprimerTableau 0",
       u"IServiceRelationMatiereMatiereGEP.SupprimerTableau 0",
       u"IServiceSaisiePrecision.ModifierMatiereTableau " + V + u",0",
       // each sub-subject's deletion hands its teaching services on

@@ -228,8 +228,7 @@ TEST_F(SuppressionProfesseur, SupprimerParcourtLesEtapesDansLOrdrePuisEffaceLePr
       u"IServiceDisponibilite.SupprimerTableau 0",
       u"IServiceIndisponibiliteParticipantConseil.SupprimerTableau 104,0",
       u"IServiceRelationFamille.SupprimerTableau 105,0",
-      u"IServiceProfesseurPrevisionnel.ModifierProfSouhaiteTableau " + IntToStr(Integer(Souhaite)) + u",0,0",
-      u"IServiceProfesseurPrevisionnel.ModifierProfProposeTableau " + IntToStr(Integer(Propose)) + u",0,0",
+      // (the needs wishing or proposing him: their own service, checked below)
       u"IServiceRelationCoursRessource.SupprimerTableau 108,1",
       // (his AHE, level, subject, pole and meta-subject links: their own services, checked below)
       u"IServiceRelationProfsIncompatibles.SupprimerTableau 112,0",
@@ -281,6 +280,8 @@ TEST_F(SuppressionProfesseur, SupprimerParcourtLesEtapesDansLOrdrePuisEffaceLePr
       u"IServiceInternetInfosDiverses.ModifierNumeroIndividu 156,0,0"};
   EXPECT_EQ(FJournal.Lignes(), Attendu);
   EXPECT_FALSE(Professeurs().ArticleExiste(N));
+  EXPECT_EQ(FBase->Table<TXiProfesseurPrevisionnel>()->Lire(Souhaite).NumeroProfSouhaite, 0u);
+  EXPECT_EQ(FBase->Table<TXiProfesseurPrevisionnel>()->Lire(Propose).NumeroProfPropose, 0u);
   // The pole he coordinated goes to the first built-in teacher.
   EXPECT_EQ(FBase->Table<TXiPoleDisciplinaire>()->Lire(Pole).NumeroCoordinateur, FVide);
   // Both classes lose him, as main and as second main teacher; where he was the first, the

@@ -171,6 +171,7 @@ TEST_F(ClassesPrev, LesClassesDeLAnneeDonnentChacuneUneClassePrevUneFoisAvecTous
 }
 
 TEST_F(ClassesPrev, UnEffectifChangeVaAuxServicesAutomatiquesEtAuTotalDeLaClasseSeulement) {
+  CreerServicesPrevisionnelsReels(Liste(), FBase.get());
   const Cardinal P = ClassePrev(u"3A");
   const Cardinal L1 = LienPrev(P, FMEF1, 10);
   LienPrev(P, FMEF2, 20);
@@ -186,6 +187,7 @@ TEST_F(ClassesPrev, UnEffectifChangeVaAuxServicesAutomatiquesEtAuTotalDeLaClasse
 }
 
 TEST_F(ClassesPrev, UnLienSupprimeRetireLesServicesDuMEFEtRecalculeLesEffectifsAutomatiques) {
+  CreerServicesPrevisionnelsReels(Liste(), FBase.get());
   const Cardinal P = ClassePrev(u"3A");
   const Cardinal L1 = LienPrev(P, FMEF1, 10);
   LienPrev(P, FMEF2, 20);

@@ -84,6 +84,7 @@ class LiensEtCoursPrevisionnels : public ServicesEleves {
 // Links between forecast services
 
 TEST_F(LiensEtCoursPrevisionnels, UnLienMarqueSonPereRacineOuMembreEtYRattacheSonFils) {
+  CreerServicesPrevisionnelsReels(Liste(), FBase.get());
   const Cardinal Regroupement = Service([](TypeServicePrevisionnel& S) { S.EstRegroupement = true; });
   // The father as it was (its own father), the creation form: the father then keeps that father,
   // or becomes its own when it had none.
@@ -111,14 +112,12 @@ TEST_F(LiensEtCoursPrevisionnels, UnLienMarqueSonPereRacineOuMembreEtYRattacheSo
       EXPECT_EQ(LireService(Pere).NumeroServicePere, Attendu);
       EXPECT_FALSE(LireService(Fils).EstPere);
       EXPECT_EQ(LireService(Fils).NumeroServicePere, Pere);
-      EXPECT_EQ(Lignes(), (std::vector<String>{
-                              u"IServiceServicePrevisionnel.ModifierPere " + Nombres({Pere, 1, Attendu}),
-                              u"IServiceServicePrevisionnel.ModifierPere " + Nombres({Fils, 0, Pere})}));
     }
   }
 }
 
 TEST_F(LiensEtCoursPrevisionnels, UnLienSupprimeLaisseSonFilsPereRacine) {
+  CreerServicesPrevisionnelsReels(Liste(), FBase.get());
   const Cardinal Pere = Service([](TypeServicePrevisionnel&) {});
   const Cardinal Fils = Service([](TypeServicePrevisionnel& S) { S.EstPere = false; });
   Cardinal Lien = 0;
@@ -129,7 +128,6 @@ TEST_F(LiensEtCoursPrevisionnels, UnLienSupprimeLaisseSonFilsPereRacine) {
   EXPECT_FALSE(Table<TXiRelationServicesPrevisionnels>().ArticleExiste(Lien));
   EXPECT_TRUE(LireService(Fils).EstPere);
   EXPECT_EQ(LireService(Fils).NumeroServicePere, Fils);
-  EXPECT_EQ(Lignes(), (std::vector<String>{u"IServiceServicePrevisionnel.ModifierPere " + Nombres({Fils, 1, Fils})}));
   EXPECT_ANY_THROW(Liens()->Supprimer(0));
   EXPECT_ANY_THROW(Liens()->Supprimer(Lien));
 }

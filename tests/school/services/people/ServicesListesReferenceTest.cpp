@@ -7,7 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "core/base/Chaines.h"
+#include "school/services/people/I_ServicesProfesseursPrevisionnels.h"
 #include "school/services/people/I_ServicesStructuresClassePrev.h"
+#include "school/services/people/I_ServicesStructuresPRV.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_Ponderation.h"
+#include "school/tables/timetable/TableDor_RelationDisciplineStructurePRV.h"
+#include "school/tables/timetable/TableDor_StructurePRV.h"
+#include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
 #include "school/tables/timetable/TableDor_StructureClassePrev.h"
 #include "school/services/people/I_ServiceDossierMedical.h"
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
@@ -377,24 +384,37 @@ TEST_F(ListesReference, UneDisciplineQuitteSesProfesseursEtSesInspecteurs) {
   GetServiceInspecteurPedagogique(Liste())->Creer(u"Zola", u"Emile", Inspecteur);
   GetServiceRelationInspecteurDiscipline(Liste())->Creer(Inspecteur, D, Lien);
   EXPECT_FALSE(GetServiceIntegriteDiscipline(Liste())->EstNonUtilisee(D));
-  Cardinal Besoin = 0;
+  Cardinal Besoin = 0, BesoinProf = 0;
   GetServiceStructureClassePrev(Liste())->Creer(D, gdpClasse, 1, Besoin);
+  TypeProfesseurPrevisionnel Prevu{};
+  Prevu.NumeroDiscipline = D;
+  GetServiceProfesseurPrevisionnel(Liste())->CreerSurModele(Prevu, BesoinProf);
+  // A forecast structure of the discipline with a class slot of it.
+  TypeMatiere Francais;
+  FBase->Table<TXiMatiere>()->InitialiserContenu(Francais);
+  Francais.Libelle = Francais.Code = u"FRANCAIS";
+  const Cardinal M = FBase->Table<TXiMatiere>()->Creer(Francais);
+  TypePonderation Poids{};
+  Poids.Numerateur = Poids.Denominateur = 1;
+  const Cardinal Ponderation = FBase->Table<TXiPonderation>()->Creer(Poids);
+  Cardinal Structure = 0, Emplacement = 0;
+  GetServiceStructurePRV(Liste())->Creer(0, M, M, D, Ponderation, TypeDuree{}, gdpClasse, Sans, Structure);
+  GetServiceRelationDisciplineStructurePRV(Liste())->Creer(Structure, 1, D, GS_Classe, Emplacement);
   NouvellesLignes();
   S->Supprimer(D);
-  // The class need of the discipline, through the needs' own service.
+  // The class need, the teacher need, the forecast structure and its slot of the discipline,
+  // through their own services.
   EXPECT_EQ(FBase->Table<TXiStructureClassePrev>()->Lire(Besoin).NumeroDiscipline, 0u);
+  EXPECT_EQ(FBase->Table<TXiProfesseurPrevisionnel>()->Lire(BesoinProf).NumeroDiscipline, 0u);
+  EXPECT_EQ(FBase->Table<TXiStructurePRV>()->Lire(Structure).NumeroDiscipline, 0u);
+  EXPECT_EQ(FBase->Table<TXiRelationDisciplineStructurePRV>()->Lire(Emplacement).NumeroDiscipline, 0u);
   EXPECT_FALSE(FBase->Table<TXiDiscipline>()->ArticleExiste(D));
   EXPECT_EQ(Professeurs().Lire(P).NumeroDiscipline, 0u);
   EXPECT_EQ(Professeurs().Lire(P).NumeroDisciplineRecrut, 0u);
   EXPECT_FALSE(FBase->Table<TXiRelationInspecteurDiscipline>()->ArticleExiste(Lien));
   // (the subject/MEF relations' own service has no relation to change)
-  EXPECT_EQ(NouvellesLignes(), (std::vector<String>{u"IServiceStructurePRV.ModifierDisciplineTableau 0,0",
-                                                    u"IServiceServicePrevisionnel.ModifierDisciplineTableau 0,0",
-                                                    u"IServiceProfesseurPrevisionnel.ModifierDisciplineTableau 0,0",
-                                                    u"IServiceMatiere.ModifierDisciplineTableau 0,0",
-                                                    // his discipline's proposals (none) reset
-                                                    u"IServiceProfesseurPrevisionnel.ModifierEtatServiceEtProfsTableau 0,0,0,0,0",
-                                                    u"IServiceRelationDisciplineStructurePRV.ModifierDisciplineTableau 0,0"}));
+  EXPECT_EQ(NouvellesLignes(), (std::vector<String>{u"IServiceServicePrevisionnel.ModifierDisciplineTableau 0,0",
+                                                    u"IServiceMatiere.ModifierDisciplineTableau 0,0"}));
   // The national discipline: 0 clears it, a number of none raises before anything changes.
   Cardinal Autre = 0;
   S->Creer(u"MATHS", u"", Autre);

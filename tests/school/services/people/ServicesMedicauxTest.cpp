@@ -4,6 +4,8 @@
 #include "tests/school/services/people/AideServicesEleves.h"
 #include "core/base/Chaines.h"
 
+#include "core/base/Chaines.h"
+
 #include "school/services/people/ServiceDossierMedical.h"
 #include "school/services/people/ServicePassageInfirmerie.h"
 #include "school/services/people/ServiceRelationDossierInfoMedical.h"

@@ -3,11 +3,14 @@
 // forecast services and structures and giving them back when it goes, the establishment
 // durations' structures, a field change handed to the forecast services as each one stands
 // (shared, replaced by a matching one, changed itself), the activation, the array operations'
-// count. The forecast services and structures are the journalling stand-ins.
+// count. The forecast services are the journalling stand-ins, the structures their real services.
 #include "AideJournalServices.h"
 #include "AideServicesEleves.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
 
 #include "school/services/people/ServicesRelationsMatiereMEF.h"
 #include "school/tables/core/TableDor_Discipline.h"
@@ -28,12 +31,6 @@
 namespace qv {
 namespace test {
 namespace {
-
-TypeDuree Heures(double AValeur) {
-  TypeDuree D;
-  D.FValeur = AValeur;
-  return D;
-}
 
 class RelationsMatiereMEF : public ServicesEleves {
  protected:
@@ -110,15 +107,24 @@ class RelationsMatiereMEF : public ServicesEleves {
       L.NumeroRelationMatiereMEF = ARelation;
     });
   }
-  // A structure of the relation for that kind (as the stand-in makes it), linked to it.
+  // A structure of the relation for that kind (as the structures' service makes it), linked to it.
   Cardinal Structure(Cardinal ARelation, TypeGenreDureePrev AGenre) {
     Cardinal S = 0, L = 0;
-    GetServiceStructurePRVEssai()->CreerDeRelationMatiereMEF(ARelation, AGenre, S);
-    ServiceDeListe<IServiceRelationStructureMatiereMEF>(Liste())->Creer(S, ARelation, L);
+    GetServiceStructurePRV(Liste())->CreerDeRelationMatiereMEF(ARelation, AGenre, S);
+    GetServiceRelationStructureMatiereMEF(Liste())->Creer(S, ARelation, L);
     FJournal.Appels.clear();
     return S;
   }
-  TRef<IServiceStructurePRV> GetServiceStructurePRVEssai() { return ServiceDeListe<IServiceStructurePRV>(Liste()); }
+  // The kind and duration of each structure linked to the relation, in link order.
+  std::vector<std::pair<TypeGenreDureePrev, double>> GenresStructures(Cardinal R) {
+    std::vector<std::pair<TypeGenreDureePrev, double>> G;
+    for (const Cardinal L : LiensStructures(R)) {
+      const TypeStructurePRV S = Table<TXiStructurePRV>().Lire(Table<TXiRelationStructureMatiereMEF>().Lire(L).NumeroStructure);
+      G.emplace_back(S.GenreDuree, S.DureeMEF.FValeur);
+    }
+    std::sort(G.begin(), G.end());
+    return G;
+  }
   std::vector<String> Lignes() {
     std::vector<String> L = FJournal.Lignes();
     FJournal.Appels.clear();
@@ -207,18 +213,14 @@ TEST_F(RelationsMatiereMEF, UnSousServiceReprendLesServicesEtStructuresDeSaMereQ
   const std::vector<String> L = Lignes();
   // The daughter's services went first (numbers are reused after).
   ASSERT_GE(L.size(), 3u);
-  EXPECT_EQ(L[1], u"IServiceServicePrevisionnel.Supprimer " + IntToStr(Integer(S1)));
+  EXPECT_EQ(L[0], u"IServiceServicePrevisionnel.Supprimer " + IntToStr(Integer(S1)));
   const String Mr = IntToStr(Integer(Mere));
   EXPECT_EQ(std::count(L.begin(), L.end(), u"IServiceServicePrevisionnel.CreerSelonRelationMatiereMEFPourClassePrev " +
                                                Mr + u"," + IntToStr(Integer(C1)) + u",0"), 1);
   EXPECT_EQ(std::count(L.begin(), L.end(), u"IServiceServicePrevisionnel.CreerSelonRelationMatiereMEFPourClassePrev " +
                                                Mr + u"," + IntToStr(Integer(C2)) + u",0"), 1);
-  EXPECT_EQ(std::count(L.begin(), L.end(), u"IServiceStructurePRV.CreerDeRelationMatiereMEF " + Mr + u",0"), 1);
-  EXPECT_EQ(std::count(L.begin(), L.end(), u"IServiceStructurePRV.CreerDeRelationMatiereMEF " + Mr + u",2"), 1);
-  EXPECT_EQ(std::count_if(L.begin(), L.end(),
-                          [](const String& X) { return X.starts_with(u"IServiceStructurePRV.CreerDeRelationMatiereMEF"); }),
-            2);
-  EXPECT_EQ(LiensStructures(Mere).size(), 2u);
+  // Her whole-class structure of 1 h and her reduced one of 2 h, through the structures' service.
+  EXPECT_EQ(GenresStructures(Mere), (std::vector<std::pair<TypeGenreDureePrev, double>>{{gdpClasse, 1.0}, {gdpReduite, 2.0}}));
 }
 
 // The class duration of a relation going from nothing to an hour, and back, as its structures see it.
@@ -323,6 +325,7 @@ TEST_F(RelationsMatiereMEF, UneActivationSansEffetNeFaitRienEtLesTableauxNeCompt
   const Cardinal M = MEF(u"2GT", FNiveau);
   ClassePrev(u"2A", M);
   const Cardinal R = Relation(M, 1), R2 = Relation(M, 2);
+  const Cardinal ST = Structure(R, gdpClasse);
   Lignes();
   Service()->GererActivation(R, true);
   EXPECT_TRUE(Lignes().empty());
@@ -337,9 +340,10 @@ TEST_F(RelationsMatiereMEF, UneActivationSansEffetNeFaitRienEtLesTableauxNeCompt
   // Switched off: its structures detached, its services gone; switched on again for each class.
   Service()->GererActivation(R, false);
   EXPECT_TRUE(Table<TXiRelationMatiereMEF>().Lire(R).Desactivee);
-  const std::vector<String> L = Lignes();
-  ASSERT_FALSE(L.empty());
-  EXPECT_TRUE(L[0].starts_with(u"IServiceRelationStructureMatiereMEF.DetacherStructuresTableau"));
+  // The structure's only link detached takes the structure with it.
+  EXPECT_TRUE(LiensStructures(R).empty());
+  EXPECT_FALSE(Table<TXiStructurePRV>().ArticleExiste(ST));
+  Lignes();
   Service()->GererActivation(R, true);
   const std::vector<String> L2 = Lignes();
   EXPECT_TRUE(std::any_of(L2.begin(), L2.end(), [](const String& X) {

@@ -278,14 +278,12 @@ TEST_F(RelationsProfesseur, ModifierDisciplineRemetLesPropositionsDeLaDiscipline
   Besoin(0, A, 1, Q, true);
   const Cardinal B4 = Besoin(Q, A, 1, P, true);
   GetServiceProfesseur(Liste())->ModifierDiscipline(P, 0);
-  EXPECT_EQ(Appels<IServiceProfesseurPrevisionnel>().back(),
-            (TAppelEnregistre{u"ModifierEtatServiceEtProfsTableau",
-                              {double(B1), double(B4), double(NonAttribue), double(ceInconnu), 0, 0,
-                               double(OOT_AnnulerSiErreur)}}));
+  // Through the needs' service: both set back to not given, without wished or proposed teacher.
   auto& Besoins = *FBase->Table<TXiProfesseurPrevisionnel>();
   EXPECT_EQ(Besoins.Lire(B1).NumeroProfPropose, 0u);
   EXPECT_EQ(Besoins.Lire(B4).NumeroProfSouhaite, 0u);
   EXPECT_EQ(Besoins.Lire(B4).EtatService, NonAttribue);
+  EXPECT_EQ(Besoins.Lire(B1).CauseEchec, ceInconnu);
   EXPECT_EQ(Besoins.NumerosDeProfPropose(P).size(), 1u);  // the need not for his discipline
 }
 

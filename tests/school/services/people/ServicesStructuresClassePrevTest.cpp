@@ -2,8 +2,8 @@
 // gets for the kinds it lasts, a regrouped need losing only the service that leaves, the
 // regrouping refused unless the needs and their services match, the automatic sons of regrouped
 // services put in one alignment of the level's least used colour (or the whole regrouping undone
-// when they have none), and the regrouping undone. The forecast services and alignments are the
-// journalling stand-ins.
+// when they have none), and the regrouping undone. The forecast services are the journalling
+// stand-in; the alignments are merged by their own service.
 #include "AideJournalServices.h"
 #include "AideServicesEleves.h"
 
@@ -21,6 +21,7 @@
 #include "school/tables/timetable/TableDor_AlignementMatierePrevisionnel.h"
 #include "school/tables/timetable/TableDor_AlignementPrevisionnel.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
+#include "school/tables/timetable/TableDor_CoursPrevisionnel.h"
 #include "school/tables/timetable/TableDor_RelationServicesPrevisionnels.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
 
@@ -94,6 +95,8 @@ class BesoinsClassePrev : public ServicesEleves {
         L.NumeroMatiere = P.NumeroMatiere;
         L.NumeroAlignementPrev = Alignement;
       });
+      // The alignment's own course, which a merge of alignments needs.
+      Article<TXiCoursPrevisionnel>([&](TypeCoursPrevisionnel& C) { C.NumeroAlignementPrev = Alignement; });
     }
     const Cardinal F = Article<TXiServicePrevisionnel>([&](TypeServicePrevisionnel& S) {
       S = P;
@@ -234,10 +237,17 @@ TEST_F(BesoinsClassePrev, DeuxServicesRegroupesPartagentUnBesoinEtLeursFilsUnAli
   EXPECT_EQ(Cible, B1);
   EXPECT_FALSE(Table<TXiStructureClassePrev>().ArticleExiste(B2));
   EXPECT_EQ(ServicesDe(B1), (std::vector<Cardinal>{S1, S2}));
+  // The second son's alignment merged into the first's: its service moved to the first's line,
+  // the alignment gone, the first taking the subject and the level's least used colour.
+  const Cardinal L1 = Table<TXiServicePrevisionnel>().Lire(F1).NumeroAlignementMatiere;
   EXPECT_EQ(Lignes(), (std::vector<String>{
                           Ligne(u"IServiceServicePrevisionnel.DetacherTableauDAlignement", {F1, F2, 1, 0}),
-                          Ligne(u"IServiceAlignementPrevisionnel.RegrouperTableauAvecCible",
-                                {A2, A1, FMatiere, TRequetesPrevisionnels::CPalette[1], 0})}));
+                          Ligne(u"IServiceServicePrevisionnel.ModifierAlignementMatierePrevisionnelTableau", {F2, L1, 0}),
+                          Ligne(u"IServiceServicePrevisionnel.ModifierAlignementMatierePrevisionnelTableau", {0, 0})}));
+  EXPECT_EQ(Table<TXiServicePrevisionnel>().Lire(F2).NumeroAlignementMatiere, L1);
+  EXPECT_FALSE(Table<TXiAlignementPrevisionnel>().ArticleExiste(A2));
+  EXPECT_EQ(Table<TXiAlignementPrevisionnel>().Lire(A1).Couleur, TRequetesPrevisionnels::CPalette[1]);
+  EXPECT_EQ(Table<TXiAlignementPrevisionnel>().Lire(A1).NumeroMatiere, FMatiere);
 
   // Undone: each service a need of its own again, each son an alignment of its own.
   Service()->SupprimerLeRegroupement(B1);

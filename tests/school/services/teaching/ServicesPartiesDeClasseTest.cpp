@@ -6,12 +6,15 @@
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
 
 #include "school/services/people/ServiceGroupe.h"
 #include "school/services/people/ServicePersonnel.h"
 #include "school/services/people/ServiceRelationGroupeComposante.h"
 #include "school/services/teaching/ServicesPartiesDeClasse.h"
 #include "school/services/teaching/ServicesSimulationsStatuts.h"
+#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/core/TableDor_Calendrier.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_ContraintesClasse.h"
 #include "school/tables/core/TableDor_DivisionGEP.h"
@@ -21,34 +24,59 @@
 #include "school/tables/core/TableDor_PartieDeClasse.h"
 #include "school/tables/core/TableDor_Partition.h"
 #include "school/tables/core/TableDor_RelationGroupeComposante.h"
+#include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/timetable/TableDor_RelationPartiesDeClasse.h"
 #include "school/tables/timetable/TableDor_SaisiePrecision.h"
 #include "services/ExceptionsServices.h"
+#include "services/ResultatsServices.h"
 #include "core/base/Chaines.h"
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/people/I_ServicesPartiesProvisoires.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "tests/school/services/teaching/AideServicesCours.h"
+#include "tests/support/core/systeme/OutilsEssai.h"
 
 namespace qv {
 namespace test {
 namespace {
 
-// The calls of a cascade in order, as "Interface.Operation"; a call beginning with Echec refused.
+// The calls of a cascade in order, as "Interface.Operation arguments" (numbers, Booleans and
+// options as numbers, an array's elements in turn); a call beginning with Echec refused.
 struct TJournalEssai {
   std::vector<String> Appels;
   String Echec = u"aucune";
   std::vector<String> Lignes() const { return Appels; }
 };
 
+template <class T>
+String ArgumentNote(const T& AValeur) {
+  using V = std::remove_cvref_t<T>;
+  if constexpr (std::is_same_v<V, TCardinalDynArray>) {
+    String R = u"[";
+    for (size_t I = 0; I < AValeur.size(); ++I) R += (I ? u" " : u"") + IntToStr(Integer(AValeur[I]));
+    return R + u"]";
+  } else if constexpr (std::is_arithmetic_v<V> || std::is_enum_v<V>) {
+    return IntToStr(Integer(AValeur));
+  } else {
+    return u"?";
+  }
+}
+template <class... T>
+String ArgumentsNotes(const T&... AValeurs) {
+  String R;
+  ((R += u" " + ArgumentNote(AValeurs)), ...);
+  return R;
+}
+
 // A stand-in of each interface the parts' cascades reach whose service is not built, noting each
-// call (its arguments unread) and changing nothing.
-#define QV_PARAMETRE_NOTE_PARTIE_(Mode, Type, Nom) ::qv::TParametreService<::qv::TModeDeclare::Mode, Type>
-#define QV_OPERATION_NOTEE_PARTIE_(TypeResultat, Nom, ...)                                     \
-  TypeResultat Nom(QV_POUR_CHAQUE_VIRGULE_(QV_PARAMETRE_NOTE_PARTIE_, __VA_ARGS__)) override { \
-    FJournal->Appels.push_back(FInterface + u"." #Nom);                                       \
-    if (FJournal->Appels.back().starts_with(FJournal->Echec)) throw Exception(u"Refus du service"); \
-    return TypeResultat();                                                                    \
+// call with its arguments and changing nothing.
+#define QV_NOM_NOTE_PARTIE_(Mode, Type, Nom) Nom
+#define QV_OPERATION_NOTEE_PARTIE_(TypeResultat, Nom, ...)                                                 \
+  TypeResultat Nom(QV_POUR_CHAQUE_VIRGULE_(QV_PARAMETRE_CPP_, __VA_ARGS__)) override {                     \
+    FJournal->Appels.push_back(FInterface + u"." #Nom +                                                   \
+                               ArgumentsNotes(QV_POUR_CHAQUE_VIRGULE_(QV_NOM_NOTE_PARTIE_, __VA_ARGS__))); \
+    if (FJournal->Appels.back().starts_with(FJournal->Echec)) throw Exception(u"Refus du service");       \
+    return TypeResultat();                                                                                \
   }
 #define QV_SERVICE_NOTE_PARTIE_(I)                                                             \
   class TNote##I : public TServicesBaseTransactionnel, public virtual I {                      \
@@ -71,7 +99,7 @@ struct TJournalEssai {
 QV_SERVICES_NOTES_PARTIE_(QV_SERVICE_NOTE_PARTIE_)
 #undef QV_SERVICE_NOTE_PARTIE_
 #undef QV_OPERATION_NOTEE_PARTIE_
-#undef QV_PARAMETRE_NOTE_PARTIE_
+#undef QV_NOM_NOTE_PARTIE_
 
 using LP = TypeListePartieDeClasse;
 constexpr Cardinal cNombreListes = Cardinal(LP::RelationsPersonnelRessource) + 1;
@@ -136,6 +164,36 @@ class ServicesPartiesDeClasse : public ServicesCoursTest {
     return std::pair{bool(L.Obligatoire), bool(L.CreationManuelle)};
   }
 
+  // A group made straight in its table, drawing the parts.
+  Cardinal GroupeDeParties(const String& ANom, std::initializer_list<Cardinal> AParties) {
+    TypeGroupe G{};
+    FBase->Table<TXiGroupe>()->InitialiserContenu(G);
+    G.Ident = ++FIdent;
+    G.NomKRT = G.NomVELTRAC = ANom;
+    const Cardinal Groupe = FBase->Table<TXiGroupe>()->CreerArticleSansControle(G);
+    for (const Cardinal P : AParties) {
+      TypeRelationGroupeComposante C{};
+      C.Ident = ++FIdent;
+      C.NumeroGroupe = Groupe;
+      C.NumeroComposante = P;
+      C.GenreComposante = TypeGenreRessource::PartieDivision;
+      FBase->Table<TXiRelationGroupeComposante>()->CreerArticleSansControle(C);
+    }
+    return Groupe;
+  }
+  // The student AEleve (an ident, no student record needed) in the resource all year.
+  void Inscrire(Cardinal AEleve, TypeGenreRessource AGenre, Cardinal ARessource) {
+    const TParametresAnnee& Annee = *FBase->Parametres<TParametresAnnee>();
+    TypeRelationRessourceEleve L{};
+    L.Ident = ++FIdent;
+    L.NumeroEleve = AEleve;
+    L.GenreRessource = AGenre;
+    L.NumeroRessource = ARessource;
+    L.DateDebut = Annee.GetPremiereDate();
+    L.DateFin = Annee.GetDerniereDate();
+    FBase->Table<TXiRelationRessourceEleve>()->CreerArticleSansControle(L);
+  }
+
   std::optional<TCardinalDynArray> FListes[cNombreListes];
   TJournalEssai FJournal;
   Cardinal FClasse = 0;
@@ -194,6 +252,12 @@ TEST_F(ServicesPartiesDeClasse, LaPremierePartieSeLieAuxPartiesDesAutresPartitio
     EXPECT_FALSE(Lien(A, B));  // sisters are not linked by the creation
     const Cardinal Grec = Partie(u"Grec", Options, false);
     EXPECT_TRUE(LiensParties().NumerosRelationsDePartie(Grec).empty());
+    // A part of a Gaev partition is bound to every part of the others, linked or not.
+    const Cardinal Chorale = Partie(u"Chorale", Partition(u"Chorale", true));
+    for (const Cardinal X : {A, B, Latin, Grec}) {
+      EXPECT_EQ(Lien(Chorale, X), (std::pair{true, true}));
+      EXPECT_EQ(Lien(X, Chorale), (std::pair{true, true}));
+    }
   }
   const Cardinal Autre = Partition(u"Autre", false, FClasses[1]);
   Cardinal N = 0;
@@ -226,14 +290,21 @@ TEST_F(ServicesPartiesDeClasse, LaDivisionNationaleDonneSonEffectifAUnePartieSan
 TEST_F(ServicesPartiesDeClasse, LaSuppressionParEtapesEtLaDernierePartieEmporteSaPartition) {
   const Cardinal Q = Partition(u"Moitiés"), Options = Partition(u"Options");
   const Cardinal A = Partie(u"A", Q), B = Partie(u"B", Q), Latin = Partie(u"Latin", Options);
-  for (LP L : {LP::Composantes, LP::Violations, LP::ModificationsRessource, LP::Publications, LP::AbsencesRessource})
+  for (LP L : {LP::Composantes, LP::RelationsEleves, LP::Violations, LP::ModificationsRessource, LP::Publications,
+               LP::AbsencesRessource})
     FListes[Cardinal(L)] = TCardinalDynArray{100 + Cardinal(L)};
   FJournal.Appels.clear();
   Service()->Supprimer(A, true);
+  // Each list with its options: undone at the first refusal; the students' memberships managed by
+  // student as asked, their automatic links and delegates going with them.
+  const String Annuler = IntToStr(Integer(OOT_AnnulerSiErreur));
   const std::vector<String> Attendu = {
-      u"IServiceRelationGroupeComposante.SupprimerTableau", u"IServiceRelationRessourceEleve.SupprimerTableau",
-      u"IServiceViolation.Supprimer",                     u"IServiceModificationRessource.SupprimerTableau",
-      u"IServicePublication.SupprimerTableau",            u"IServiceAbsenceRessource.SupprimerTableau",
+      u"IServiceRelationGroupeComposante.SupprimerTableau [100] " + Annuler,
+      u"IServiceRelationRessourceEleve.SupprimerTableau [101] 1 1 1 " + Annuler,
+      u"IServiceViolation.Supprimer 103",
+      u"IServiceModificationRessource.SupprimerTableau [104] " + Annuler,
+      u"IServicePublication.SupprimerTableau [105] " + Annuler,
+      u"IServiceAbsenceRessource.SupprimerTableau [106] " + Annuler,
   };
   EXPECT_EQ(FJournal.Lignes(), Attendu);
   EXPECT_FALSE(Parties().ArticleExiste(A));
@@ -252,9 +323,10 @@ TEST_F(ServicesPartiesDeClasse, LaSuppressionParEtapesEtLaDernierePartieEmporteS
   EXPECT_TRUE(Partitions().ArticleExiste(Options));
 }
 
-// A part turned into a class: an extracted class of its name and head-count with a constraints
-// record of its own, the group drawing the part now drawing the class, its normal course moved;
-// a taken name changes nothing.
+// A part turned into a class: an extracted class of its name and head-count, on the calendar of
+// rank 1, with a constraints record of its own, made straight in its table (the class service is
+// not even in the list), the group drawing the part now drawing the class, its normal course
+// moved; a taken name, or a course of another status that keeps the part, changes nothing.
 TEST_F(ServicesPartiesDeClasse, UnePartieDevientUneClasse) {
   // A class made straight in its table needs the principal establishment and standard report template.
   TypeEtablissementBase E{};
@@ -282,12 +354,41 @@ TEST_F(ServicesPartiesDeClasse, UnePartieDevientUneClasse) {
   FBase->Table<TXiRelationGroupeComposante>()->CreerArticleSansControle(Composante);
   const Cardinal Cours = Simple();
   const Cardinal LienCours = Lier(Cours, TypeGenreRessource::PartieDivision, A);
+  // Two calendars, the one of rank 1 made second.
+  for (const auto& [Ident, Rang] : {std::pair{660u, 5u}, std::pair{661u, 2u}}) {
+    TypeCalendrier Calendrier{};
+    Calendrier.Ident = Ident;
+    Calendrier.Libelle = u"C" + IntToStr(Integer(Rang));
+    Calendrier.Rang = Rang;
+    FBase->Table<TXiCalendrier>()->CreerArticleSansControle(Calendrier);
+  }
+  const Cardinal PremierCalendrier = FBase->Table<TXiCalendrier>()->CalendrierDeRang(1);
+  ASSERT_EQ(FBase->Table<TXiCalendrier>()->Lire(PremierCalendrier).Ident, 661u);
   const Integer ClassesAvant = FBase->Table<TXiClasse>()->NombreArticles();
+  const Integer ContraintesAvant = FBase->Table<TXiContraintesClasse>()->NombreArticles();
+  const auto RienNeChange = [&](Cardinal APartie) {
+    EXPECT_EQ(FBase->Table<TXiClasse>()->NombreArticles(), ClassesAvant);
+    EXPECT_EQ(FBase->Table<TXiContraintesClasse>()->NombreArticles(), ContraintesAvant);
+    EXPECT_TRUE(Parties().ArticleExiste(APartie));
+    EXPECT_EQ(Liens().Lire(LienCours).NumeroRessource, A);
+    const auto& TableComposantes = *FBase->Table<TXiRelationGroupeComposante>();
+    EXPECT_EQ(TableComposantes.Lire(TableComposantes.NumeroDeIdent(701)).NumeroComposante, A);
+  };
 
   Cardinal Echec = 0;
   EXPECT_ANY_THROW(Service()->TransformerEnClasse(B, Echec));  // "6B" is a class's name
-  EXPECT_EQ(FBase->Table<TXiClasse>()->NombreArticles(), ClassesAvant);
-  EXPECT_TRUE(Parties().ArticleExiste(B));
+  RienNeChange(B);
+  // A replacement course stays on the part, which it then keeps from going: nothing changes.
+  const Cardinal Remplacement = Simple();
+  TypeCours C = Lire(Remplacement);
+  C.StatutCours = EnseignementRemplacement;
+  FBase->Table<TXiCours>()->ModifierEnMemoire(Remplacement, &C);
+  const Cardinal LienRemplacement = Lier(Remplacement, TypeGenreRessource::PartieDivision, A);
+  EXPECT_EQ(essai::MessageDe<Exception>([&] { Service()->TransformerEnClasse(A, Echec); }),
+            u"Tentative de suppression d'un article référencé");
+  RienNeChange(A);
+  EXPECT_EQ(Liens().Lire(LienRemplacement).NumeroRessource, A);
+  Liens().Supprimer(LienRemplacement);
 
   Cardinal K = 0;
   Service()->TransformerEnClasse(A, K);
@@ -295,6 +396,7 @@ TEST_F(ServicesPartiesDeClasse, UnePartieDevientUneClasse) {
   EXPECT_EQ(Classe.Nom, u"6A1");
   EXPECT_EQ(Classe.Effectif, 13u);
   EXPECT_TRUE(Classe.EstExtrait);
+  EXPECT_EQ(Classe.NumeroCalendrier, PremierCalendrier);
   EXPECT_TRUE(FBase->Table<TXiContraintesClasse>()->ArticleExiste(Classe.NumeroContraintes));
   EXPECT_FALSE(Parties().ArticleExiste(A));
   EXPECT_EQ(Liens().Lire(LienCours).GenreRessource, TypeGenreRessource::Classe);
@@ -304,7 +406,9 @@ TEST_F(ServicesPartiesDeClasse, UnePartieDevientUneClasse) {
   ASSERT_EQ(Composantes.size(), 1u);
   EXPECT_EQ(FBase->Table<TXiRelationGroupeComposante>()->Lire(Composantes[0]).NumeroComposante, K);
   const std::vector<String> Lignes = FJournal.Lignes();
-  const String Correspondances = u"IServiceRelationCoursServiceGEP.SupprimerCorrespondancesRessourcesLieesA";
+  const String Correspondances = u"IServiceRelationCoursServiceGEP.SupprimerCorrespondancesRessourcesLieesA " +
+                                 IntToStr(Integer(TypeGenreRessource::PartieDivision)) + u" " +
+                                 IntToStr(Integer(A)) + u" 0 0";
   EXPECT_NE(std::find(Lignes.begin(), Lignes.end(), Correspondances), Lignes.end());
 }
 
@@ -338,6 +442,59 @@ TEST_F(ServicesPartiesDeClasse, LeDrapeauGaevReLieLesParties) {
     EXPECT_EQ(Lien(X, Latin), (std::pair{false, true}));
     EXPECT_EQ(Lien(Latin, X), (std::pair{false, true}));
   }
+}
+
+// A group drawing a part of each class draws the other class's partition in: refused without
+// forcing, nothing changed; forced, both partitions become Gaev, their sisters unlinked and their
+// parts bound to the other partitions' parts.
+TEST_F(ServicesPartiesDeClasse, LaPropagationGaevDemandeLeForcage) {
+  const Cardinal Q = Partition(u"Moitiés"), Options = Partition(u"Options");
+  const Cardinal A = Partie(u"A", Q), B = Partie(u"B", Q), Latin = Partie(u"Latin", Options);
+  FClasse = FClasses[1];
+  const Cardinal R = Partition(u"Moitiés"), Langues = Partition(u"Langues");
+  const Cardinal C = Partie(u"C", R), D = Partie(u"D", R), Grec = Partie(u"Grec", Langues);
+  ServiceLiens()->LierLesParties(A, B, false, true);
+  ServiceLiens()->LierLesParties(C, D, false, true);
+  GroupeDeParties(u"CHORALE", {A, C});
+  const Integer Liens = LiensParties().NombreArticles();
+
+  EXPECT_EQ(essai::MessageDe<EResultat>([&] { ServicePartitions()->AffecterGAEVTableau({Q}, false); }),
+            u"Modification impossible");
+  EXPECT_FALSE(Partitions().Lire(Q).Gaev);
+  EXPECT_FALSE(Partitions().Lire(R).Gaev);
+  EXPECT_EQ(LiensParties().NombreArticles(), Liens);
+  EXPECT_EQ(Lien(A, Latin), (std::pair{false, true}));
+
+  ServicePartitions()->AffecterGAEVTableau({Q}, true);
+  EXPECT_TRUE(Partitions().Lire(Q).Gaev);
+  EXPECT_TRUE(Partitions().Lire(R).Gaev);
+  EXPECT_FALSE(Partitions().Lire(Options).Gaev);
+  for (const auto& [X, Y] : {std::pair{A, B}, std::pair{C, D}}) {
+    EXPECT_FALSE(Lien(X, Y));
+    EXPECT_FALSE(Lien(Y, X));
+  }
+  for (const auto& [X, Autre] : {std::pair{A, Latin}, std::pair{B, Latin}, std::pair{C, Grec}, std::pair{D, Grec}}) {
+    EXPECT_EQ(Lien(X, Autre), (std::pair{true, true}));
+    EXPECT_EQ(Lien(Autre, X), (std::pair{true, true}));
+  }
+}
+
+// Taking the flag off frees the links of the parts that share no student; a part sharing a
+// student with the other partition's part stays bound to it, both ways.
+TEST_F(ServicesPartiesDeClasse, EnleverGaevGardeLesLiensDesPartiesAuxElevesCommuns) {
+  const Cardinal Q = Partition(u"Moitiés", true), Options = Partition(u"Options");
+  const Cardinal A = Partie(u"A", Q), B = Partie(u"B", Q), Latin = Partie(u"Latin", Options);
+  const Cardinal Eleve = 9001;
+  Inscrire(Eleve, TypeGenreRessource::Classe, FClasse);
+  Inscrire(Eleve, TypeGenreRessource::PartieDivision, A);
+  Inscrire(Eleve, TypeGenreRessource::PartieDivision, Latin);
+  ASSERT_EQ(Lien(A, Latin), (std::pair{true, true}));
+  ServicePartitions()->EnleverGAEVTableau({Q}, false);
+  EXPECT_FALSE(Partitions().Lire(Q).Gaev);
+  EXPECT_EQ(Lien(A, Latin), (std::pair{true, true}));
+  EXPECT_EQ(Lien(Latin, A), (std::pair{true, true}));
+  EXPECT_EQ(Lien(B, Latin), (std::pair{false, true}));
+  EXPECT_EQ(Lien(Latin, B), (std::pair{false, true}));
 }
 
 // A partition's deletion takes its parts, and the precision entries that imposed it impose none.

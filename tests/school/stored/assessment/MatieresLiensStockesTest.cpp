@@ -339,6 +339,61 @@ TEST_F(MatieresLiensStockes, LesSimulationsEtLeursClasses) {
   }
 }
 
+// A deletion command converts nothing in any layout of the simulations or of their class links:
+// no field is set and no reference looked up, where a creation reports the unknown ones.
+TEST_F(MatieresLiensStockes, UneSuppressionNeConvertitRien) {
+  const auto Verifier = [](auto& ANet, const auto& AStocke, auto AVide) {
+    for (const Integer Flag : {0, 2}) {
+      SCOPED_TRACE(Flag);
+      auto X = AVide;
+      TRef<IErreur> Erreur;
+      ANet.ConvertirNetEnXi(AStocke, X, Erreur, Flag);
+      EXPECT_EQ(bool(Erreur), Flag == 0);
+      EXPECT_EQ(X.Ident, Flag == 2 ? 0u : 77u);
+    }
+  };
+  {
+    TBaseDorEssai Base;
+    Base.Charger(PQV_VELTRAC, {21});
+    TypeNetSimulation S{};
+    S.Ident = 77;
+    S.Libelle = u"Barème";
+    S.IdentProfesseur = 999;
+    Verifier(static_cast<TNetSimulation&>(*Base.Net().TrouverNetXi(u"SIMULATION")), S, TypeSimulation{});
+    TypeNetRelationClasseSimulation L{};
+    L.Ident = 77;
+    L.IdentSimulation = 998;
+    L.IdentClasse = 999;
+    Verifier(static_cast<TNetRelationClasseSimulation&>(*Base.Net().TrouverNetXi(u"RELATIONCLASSESIMULATION")), L,
+             TypeRelationClasseSimulation{});
+  }
+  {
+    TBaseDorEssai Base;
+    Base.Charger(PQV_VELTRAC, {19, 5});
+    TypeNetSimulationVLTAvantDorvan S{};
+    S.Ident = 77;
+    S.IdentProfesseur = 999;
+    Verifier(static_cast<TNetSimulationVLTAvantDorvan&>(*Base.Net().TrouverNetXi(u"SIMULATION")), S,
+             TypeSimulation{});
+  }
+  {
+    TBaseDorEssai Base;
+    Base.Charger(PQV_VELTRAC, {10, 9});
+    TypeNetSimulationVLTAvant11_0_0 S{};
+    S.Ident = 77;
+    S.IdentProfesseur = 999;
+    Verifier(static_cast<TNetSimulationVLTAvant11_0_0&>(*Base.Net().TrouverNetXi(u"SIMULATION")), S,
+             TypeSimulation{});
+    TypeNetRelationClasseSimulationVLTAvant11_0_0 L{};
+    L.Ident = 77;
+    L.IdentSimulation = 998;
+    L.IdentClasse = 999;
+    auto& Liens = static_cast<TNetRelationClasseSimulationVLTAvant11_0_0&>(
+        *Base.Net().TrouverNetXi(u"RELATIONCLASSESIMULATION"));
+    Verifier(Liens, L, TypeRelationClasseSimulation{});
+  }
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace qv

@@ -15,6 +15,7 @@
 #include "school/stored/teaching/NetTableDor_RelationAssouplissementMatiereRessource.h"
 #include "school/stored/teaching/NetTableDor_RelationCahierDeTexteElement.h"
 #include "school/stored/teaching/NetTableDor_RelationClasseMatiere.h"
+#include "school/stored/teaching/NetTableDor_RelationPartiesDeClasse.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Groupe.h"
@@ -30,6 +31,7 @@
 #include "school/tables/timetable/TableDor_PrioriteRessourceGroupeDeSalles.h"
 #include "school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.h"
 #include "school/tables/timetable/TableDor_RelationClasseMatiere.h"
+#include "school/tables/timetable/TableDor_RelationPartiesDeClasse.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 #include "tests/support/school/stored/teaching/ServicesEnseignementEssai.h"
@@ -109,7 +111,8 @@ TEST_F(PartiesClasseEtPreferencesStockees, LeLayoutSuitLeProduitEtLaVersion) {
       {InfoType<TypeNetRelationAssouplissementMatiereRessource>()->FTailleStockee, 15},
       {InfoType<TypeNetRelationAssouplissementMatiereRessourceKRTAvantDorvan>()->FTailleStockee, 14},
       {InfoType<TypeNetRelationCahierDeTexteElement>()->FTailleStockee, 21},
-      {InfoType<TypeNetRelationClasseMatiere>()->FTailleStockee, 16}};
+      {InfoType<TypeNetRelationClasseMatiere>()->FTailleStockee, 16},
+      {InfoType<TypeNetRelationPartiesDeClasse>()->FTailleStockee, 14}};
   for (const auto& [Obtenue, Attendue] : Tailles) EXPECT_EQ(Obtenue, Attendue);
 
   VerifierLayouts({
@@ -135,6 +138,11 @@ TEST_F(PartiesClasseEtPreferencesStockees, LeLayoutSuitLeProduitEtLaVersion) {
       {u"RELATIONCAHIERDETEXTEELEMENT", PQV_VELTRAC, {19, 9}, u""},
       {u"PROGRESSION", PQV_ZQ, {20, 0, 0, 0}, u"TNetProgression"},
       {u"RELATIONCAHIERDETEXTEELEMENT", PQV_KRT, {20, 0, 0, 0}, u"TNetRelationCahierDeTexteElement"},
+      // The links between parts: from 20.0.0.0 but in the timetabling product's bases.
+      {u"RELATIONPARTIESDECLASSE", PQV_DORVAN, {19, 9}, u""},
+      {u"RELATIONPARTIESDECLASSE", PQV_VELTRAC, {19, 9}, u""},
+      {u"RELATIONPARTIESDECLASSE", PQV_VELTRAC, {20, 0, 0, 0}, u"TNetRelationPartiesDeClasse"},
+      {u"RELATIONPARTIESDECLASSE", PQV_KRT, {8}, u"TNetRelationPartiesDeClasse"},
   });
 }
 
@@ -167,6 +175,39 @@ TEST_F(PartiesClasseEtPreferencesStockees, UneBaseFichierRelitSesModificationsPr
                                EXPECT_EQ(A.NumeroMatiere, Numero<TXiMatiere>(R, cMatiere));
                                EXPECT_EQ(Lu<TXiProgression>(R, 23).NumeroNiveau, Numero<TXiNiveau>(R, cNiveau));
                              });
+}
+
+// The links between two parts of a class, both ways with their flags, in a base file written
+// whole and opened again: each end found again by ident (the class kept as its ident alone).
+TEST_F(PartiesClasseEtPreferencesStockees, LesLiensEntrePartiesSeRelisentDUneBaseFichier) {
+  RecenserIdentsEssai<TXiClasse>(u"CLASSE");
+  const auto Partie = [](Cardinal AIdent, const char16_t* ANom) {
+    return TOctetsBloc().C(CanariArticle).C(AIdent).Chaine(ANom).C(14).B(false).C(cClasse).C(50).C(0).Chaine(u"")
+        .Octet(GAPAucun).C(0).Octets();
+  };
+  const std::vector<TArticleStocke> Articles = {
+      {u"PARTITION", TOctetsBloc().C(CanariArticle).C(50).Chaine(u"Demi").C(cClasse).I(0xFF00).Octet(GAPAucun).B(false).Octets()},
+      {u"PARTIEDECLASSE", Partie(51, u"Demi 1")},
+      {u"PARTIEDECLASSE", Partie(52, u"Demi 2")},
+      {u"RELATIONPARTIESDECLASSE", TOctetsBloc().C(CanariArticle).C(60).C(51).C(52).B(true).B(false).Octets()},
+      {u"RELATIONPARTIESDECLASSE", TOctetsBloc().C(CanariArticle).C(61).C(52).C(51).B(false).B(true).Octets()},
+  };
+  EXPECT_EQ(Articles[3].Octets.size(), 4u + 14);
+  VerifierAllerRetourFichier(
+      FDossier.Fichier("liensparties.vlt"), Articles, [](TBaseDorEssai&) {},
+      [](TBaseDorEssai& B) { Article<TXiClasse>(B, cClasse, [](TypeClasse& C) { C.Nom = u"2A"; }); },
+      [](TBaseDorEssai& R) {
+        const Cardinal Un = Numero<TXiPartieDeClasse>(R, 51), Deux = Numero<TXiPartieDeClasse>(R, 52);
+        const auto& Liens = *R.Xi().Table<TXiRelationPartiesDeClasse>();
+        const TypeRelationPartiesDeClasse Aller = Liens.Lire(Liens.GetNumeroRelationParties(Un, Deux));
+        const TypeRelationPartiesDeClasse Retour = Liens.Lire(Liens.GetNumeroRelationParties(Deux, Un));
+        EXPECT_EQ(Aller.Ident, 60u);
+        EXPECT_TRUE(Aller.Obligatoire);
+        EXPECT_FALSE(Aller.CreationManuelle);
+        EXPECT_EQ(Retour.Ident, 61u);
+        EXPECT_FALSE(Retour.Obligatoire);
+        EXPECT_TRUE(Retour.CreationManuelle);
+      });
 }
 
 // The class-bound current records read and written back byte for byte (the class kept in memory),

@@ -260,6 +260,9 @@ TEST_F(Previsionnel, CyclesDePeresEtDeBesoinsJournalisesUneFois) {
   EXPECT_EQ(Scissions.RelationsDescendantes(B1).Count(), 2);
   EXPECT_TRUE(Requetes().ClassesPrevDeBesoin(B1).GetTableau().empty());
   EXPECT_EQ(Journaux->FEntrees.size(), 3u);  // one per table walked
+  // Upwards too: B1's group is B2, whose group is B1 again, where the walk ends.
+  EXPECT_EQ(Scissions.GroupesAscendants(B1), TCardinalDynArray{B2});
+  EXPECT_EQ(Scissions.GroupesAscendants(B2), TCardinalDynArray{B1});
 }
 
 TEST_F(Previsionnel, LiensEntreServices) {

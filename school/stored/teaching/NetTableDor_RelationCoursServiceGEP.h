@@ -1,0 +1,12 @@
+// The links of timetable courses to national services (stored name "RELATIONCOURSSERVICEGEP",
+// table TXiRelationCoursServiceGEP, in the base's single file; from 20.0.0.0 in PQV_DORVAN and
+// PQV_VELTRAC bases, in every version otherwise), written by the build from
+// school/tables/timetable/TableDor_RelationCoursServiceGEP.schema, and the instantiator.
+//
+// TypeNetRelationCoursServiceGEP (12 bytes, packed): 0 Ident  4 IdentCoursKrt (required)
+//   8 IdentServiceGEP (required).
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/timetable/TableDor_RelationCoursServiceGEP.enregistrement.h"
+#include "school/stored/teaching/NetTableDor_RelationCoursServiceGEP.schema.h"

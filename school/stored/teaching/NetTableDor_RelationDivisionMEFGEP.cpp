@@ -1,0 +1,11 @@
+#include "school/stored/teaching/NetTableDor_RelationDivisionMEFGEP.h"
+
+#include "school/tables/core/TableDor_DivisionGEP.h"
+#include "school/tables/core/TableDor_MEFGEP.h"
+#include "school/tables/timetable/TableDor_RelationDivisionMEFGEP.h"
+
+namespace qv {
+
+QV_INSTANCIATEUR_NET_DOR(RELATIONDIVISIONMEFGEP, &TInstanciateurRelationDivisionMEFGEP::Instancier)
+
+}  // namespace qv

@@ -1,0 +1,35 @@
+#include "school/stored/teaching/NetTableDor_RelationGroupeComposante.h"
+
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/core/TableDor_PartieDeClasse.h"
+#include "school/tables/core/TableDor_RelationGroupeComposante.h"
+
+namespace qv {
+
+void TNetRelationGroupeComposante::ConvertirNetEnXi(const TypeNetRelationGroupeComposante& ANet,
+                                                    TypeRelationGroupeComposante& AXi, TRef<IErreur>& AErreur,
+                                                    Integer) {
+  AXi.Ident = ANet.Ident;
+  AXi.NumeroGroupe = IdentVersNumero<TXiGroupe>(ANet.IdentGroupe, true, AErreur, u"IdentGroupe", ANet.Ident);
+  AXi.GenreComposante = ANet.GenreComposante;
+  AXi.NumeroComposante =
+      ANet.GenreComposante == TypeGenreRessource::Classe
+          ? IdentVersNumero<TXiClasse>(ANet.IdentComposante, true, AErreur, u"IdentComposante", ANet.Ident)
+          : IdentVersNumero<TXiPartieDeClasse>(ANet.IdentComposante, true, AErreur, u"IdentComposante", ANet.Ident);
+}
+
+void TNetRelationGroupeComposante::ConvertirXiEnNet(const TypeRelationGroupeComposante& AXi,
+                                                    TypeNetRelationGroupeComposante& ANet, TRef<IErreur>& AErreur,
+                                                    Cardinal, Integer) {
+  ANet.Ident = AXi.Ident;
+  ANet.IdentGroupe = NumeroVersIdent<TXiGroupe>(AXi.NumeroGroupe, true, AErreur);
+  ANet.GenreComposante = AXi.GenreComposante;
+  ANet.IdentComposante = AXi.GenreComposante == TypeGenreRessource::Classe
+                             ? NumeroVersIdent<TXiClasse>(AXi.NumeroComposante, true, AErreur)
+                             : NumeroVersIdent<TXiPartieDeClasse>(AXi.NumeroComposante, true, AErreur);
+}
+
+QV_INSTANCIATEUR_NET_DOR(RELATIONGROUPECOMPOSANTE, &TInstanciateurRelationGroupeComposante::Instancier)
+
+}  // namespace qv

@@ -1,0 +1,13 @@
+// The groups' components' stored layout (stored name "RELATIONGROUPECOMPOSANTE", table
+// TXiRelationGroupeComposante, in the base's single file; from 20.0.0.0 in PQV_DORVAN and
+// PQV_VELTRAC bases, in every version otherwise) and its instantiator, written by the build from
+// school/tables/core/TableDor_RelationGroupeComposante.schema.
+//
+// TypeNetRelationGroupeComposante (13 bytes, packed): 0 Ident  4 IdentGroupe (required)
+//   8 IdentComposante (required: a class when the genre is a class, else a class part)
+//   12 GenreComposante (byte, copied).
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/core/TableDor_RelationGroupeComposante.enregistrement.h"
+#include "school/stored/teaching/NetTableDor_RelationGroupeComposante.schema.h"

@@ -1,0 +1,13 @@
+// The links between national groups or divisions and national divisions (stored name
+// "RELATIONGROUPEDIVISIONGEP", table TXiRelationGroupeDivisionGEP, in the base's single file; from
+// 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version otherwise), written by the build
+// from school/tables/timetable/TableDor_RelationGroupeDivisionGEP.schema, and the instantiator.
+//
+// TypeNetRelationGroupeDivisionGEP (13 bytes, packed): 0 Ident  4 GenreRelationRessourceGEP
+//   (byte, copied)  5 IdentGroupe (required: a national group for a group's component, else a
+//   national division)  9 IdentDivision (required).
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/timetable/TableDor_RelationGroupeDivisionGEP.enregistrement.h"
+#include "school/stored/teaching/NetTableDor_RelationGroupeDivisionGEP.schema.h"

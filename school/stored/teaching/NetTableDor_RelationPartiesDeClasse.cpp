@@ -1,0 +1,10 @@
+#include "school/stored/teaching/NetTableDor_RelationPartiesDeClasse.h"
+
+#include "school/tables/core/TableDor_PartieDeClasse.h"
+#include "school/tables/timetable/TableDor_RelationPartiesDeClasse.h"
+
+namespace qv {
+
+QV_INSTANCIATEUR_NET_DOR(RELATIONPARTIESDECLASSE, &TInstanciateurRelationPartiesDeClasse::Instancier)
+
+}  // namespace qv

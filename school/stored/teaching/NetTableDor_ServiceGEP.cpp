@@ -1,0 +1,61 @@
+#include "school/stored/teaching/NetTableDor_ServiceGEP.h"
+
+#include "school/stored/core/ConvertisseursAvantDorvan.h"
+#include "school/tables/core/TableDor_DisciplineGEP.h"
+#include "school/tables/core/TableDor_DivisionGEP.h"
+#include "school/tables/core/TableDor_EtablissementBase.h"
+#include "school/tables/core/TableDor_GroupeGEP.h"
+#include "school/tables/core/TableDor_ModaliteGEP.h"
+#include "school/tables/core/TableDor_ProfesseurGEP.h"
+#include "school/tables/timetable/TableDor_MatiereGEP.h"
+#include "school/tables/timetable/TableDor_ServiceGEP.h"
+
+namespace qv {
+
+namespace {
+
+// The group, read last, in the table the record's flag names.
+template <class TNet>
+void LireGroupe(const TNetXiDor& ATable, const TNet& ANet, TypeServiceGEP& AXi, TRef<IErreur>& AErreur) {
+  AXi.GenreGroupe = ANet.TypeGroupe ? EstUnGroupeGEP : EstUneDivisionGEP;
+  AXi.NumeroGroupe =
+      ANet.TypeGroupe
+          ? ATable.IdentVersNumero<TXiGroupeGEP>(ANet.IdentGroupe, true, AErreur, u"IdentGroupe", ANet.Ident)
+          : ATable.IdentVersNumero<TXiDivisionGEP>(ANet.IdentGroupe, true, AErreur, u"IdentGroupe", ANet.Ident);
+}
+
+}  // namespace
+
+void TNetServiceGEP::ConvertirNetEnXi(const TypeNetServiceGEP& ANet, TypeServiceGEP& AXi, TRef<IErreur>& AErreur,
+                                      Integer) {
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
+  LireGroupe(*this, ANet, AXi, AErreur);
+}
+
+void TNetServiceGEP::ConvertirXiEnNet(const TypeServiceGEP& AXi, TypeNetServiceGEP& ANet, TRef<IErreur>& AErreur,
+                                      Cardinal, Integer) {
+  CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
+  ANet.TypeGroupe = AXi.GenreGroupe == EstUnGroupeGEP;
+  ANet.IdentGroupe = ANet.TypeGroupe ? NumeroVersIdent<TXiGroupeGEP>(AXi.NumeroGroupe, true, AErreur)
+                                     : NumeroVersIdent<TXiDivisionGEP>(AXi.NumeroGroupe, true, AErreur);
+}
+
+void TNetServiceGEPKRTAvant1600::ConvertirNetEnXi(const TypeNetServiceGEPKRTAvant1600& ANet, TypeServiceGEP& AXi,
+                                                  TRef<IErreur>& AErreur, Integer) {
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
+  // The stored discipline is kept as read: the record keeps the imported discipline it names.
+  const Cardinal Etablissement = IdentEtablissementBaseKRTAvant1600(GetConvertisseurs(), ANet.IdentEtablissement);
+  AXi.NumeroEtablissement =
+      IdentVersNumero<TXiEtablissementBase>(Etablissement, true, AErreur, u"IdentEtablissement", ANet.Ident);
+  LireGroupe(*this, ANet, AXi, AErreur);
+}
+
+void TNetServiceGEPKRTAvantDorvan::ConvertirNetEnXi(const TypeNetServiceGEPKRTAvantDorvan& ANet, TypeServiceGEP& AXi,
+                                                    TRef<IErreur>& AErreur, Integer) {
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
+  LireGroupe(*this, ANet, AXi, AErreur);
+}
+
+QV_INSTANCIATEUR_NET_DOR(SERVICEGEP, &TInstanciateurServiceGEP::Instancier)
+
+}  // namespace qv

@@ -1,0 +1,22 @@
+// The national services' stored layouts (stored name "SERVICEGEP", table TXiServiceGEP, in the
+// base's single file; from 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version of the
+// timetabling product's) and their instantiator, written by the build from
+// school/tables/timetable/TableDor_ServiceGEP.schema.
+//
+//   PQV_KRT V < 16        TNetServiceGEPKRTAvant1600    81 bytes read only
+//   PQV_KRT 16 <= V < 20  TNetServiceGEPKRTAvantDorvan  81 bytes read only
+//   otherwise             TNetServiceGEP                55 bytes
+//
+// TypeNetServiceGEP (packed): 0 Ident  4 TypeGroupe (True for a group)  5 Matricule
+//   9 NumeroAgent  13 IdentModalite (required)  17 IdentMatiere (required)
+//   21 IdentProfesseur (0 allowed)  25 IdentGroupe (required, a group or a division as
+//   TypeGroupe says)  29 IdentDiscipline (0 allowed)  33 four durations  49 ModaliteDElection
+//   50 Traite  51 IdentEtablissement (a base establishment, required).
+// The 81-byte records hold the matricule on 5 characters and the agent number on 10, the rest
+// from offset 39 in the same order; below 16 the establishment is one of the timetabling
+// product's own, translated by "SuppressionEtablissementKRTAvantDorvan" first.
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/timetable/TableDor_ServiceGEP.enregistrement.h"
+#include "school/stored/teaching/NetTableDor_ServiceGEP.schema.h"
