@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "school/helpers/AideServicesVlt.h"
-#include "school/services/people/I_ServicesPersonnesProvisoires.h"
+#include "school/services/people/I_ServiceRelationRessourceEleve.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Classe.h"
@@ -53,7 +53,7 @@ bool AjouterEleveAuGroupe(Cardinal AEleve, Cardinal AGroupe, TDateTime ADebut, T
 bool AjouterEleveAuTableauGroupesParService(Cardinal AEleve, const TCardinalDynArray& AGroupes, TDateTime ADebut,
                                             TDateTime AFin) {
   return AppelTableau(AGroupes, [&](IServiceRelationRessourceEleve& S) {
-    return S.AjouterEleveAuTableauGroupes(AEleve, AGroupes, ADebut, AFin, OOT_ContinuerSiErreur);
+    return S.AjouterEleveAuTableauGroupes(AGroupes, AEleve, ADebut, AFin, OOT_ContinuerSiErreur);
   });
 }
 

@@ -39,6 +39,7 @@
 #include "school/services/people/ServicesParametresGrilleProvisoires.h"
 #include "school/services/people/ServiceClasse.h"
 #include "school/services/people/ServiceClasseHistorique.h"
+#include "school/services/people/ServiceRelationRessourceEleve.h"
 #include "school/services/people/ServicesNiveauxMEF.h"
 #include "school/services/people/ServicesNiveauxProvisoires.h"
 #include "school/services/people/ServiceGroupe.h"

@@ -37,7 +37,9 @@ namespace qv {
     (Valeur, TypeOptionOperationTableau, AOption))
 #define QV_SUPPRIMER_PROVISOIRE_(M) M(void, Supprimer, (Valeur, Cardinal, ANumeroArticle))
 
-#define QV_METHODES_IServiceAppreciationAnnuelle(M) QV_SUPPRIMER_PROVISOIRE_(M)
+// Modifier: the yearly appraisal given another level.
+#define QV_METHODES_IServiceAppreciationAnnuelle(M) \
+  QV_SUPPRIMER_PROVISOIRE_(M) M(void, Modifier, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroNiveau))
 QV_INTERFACE_SERVICE(IServiceAppreciationAnnuelle, "{64000582-BDDC-4B7D-A4D7-E6C4E156BFBB}")
 // ModifierSurModele: the record read, its individual made the former teacher, written back
 // (a placeholder table: the record's number and the former teacher are recorded).

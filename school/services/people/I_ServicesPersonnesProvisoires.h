@@ -1,18 +1,13 @@
 // Stand-ins of the services the students' service calls, under the GUIDs of the services they
 // stand for, holding only the operations that are called:
 //
-//   IServiceRelationRessourceEleve's group, date and deletion operations and
-//   IServiceRelationRessourceEleveDor.Modifier   record the call, then act on the relations
-//       through the table's checked operations (arrays with the modification's or deletion's
-//       partial result)
-//   IServiceRelationRessourceEleve.AffecterEleveALaClasse and SupprimerEleveDuGroupe,
 //   IServiceInfosBrevetEleve.Creer, Supprimer and ModifierEvaluationA2LangueRegionale   record
 //       the call, then create, delete or change the record through the table's checked
 //       operations
 //   IServiceAbsenceRepas.ModifierGenresRepas and SupprimerTableau (I_ServicesSuiviProvisoires.h)
 //       the states of one meal of a meal absence; the absences deleted, with the deletion's
 //       partial result
-//   IServiceRelationRessourceEleveDor.Detruire, IServiceHistorique.ModifierNumeroEleve,
+//   IServiceHistorique.ModifierNumeroEleve,
 //   ModifierNumeroProfesseur and Supprimer,
 //   IServiceEleveGEP.Supprimer, IServiceEleveGEPDirect.ModifierSurModele   record the call, then delete or change the record through the
 //       table's checked operations
@@ -28,11 +23,13 @@
 #include "core/base/Types.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
+#include "school/tables/core/ParametresDor_Brevet.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_EleveGEP.enregistrement.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "school/services/people/I_ServiceRelationRessourceEleve.h"
 #include "school/tables/core/TypesGenresVlt.h"
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
 #include "school/services/people/I_ServicePersonnel.h"
@@ -42,31 +39,6 @@
 namespace qv {
 
 class TListeProxiesServicesInvocables;
-
-#define QV_METHODES_IServiceRelationRessourceEleve(M)                                                   \
-  M(void, AffecterEleveALaClasse, (Valeur, Cardinal, ANumeroEleve), (Valeur, Cardinal, ANumeroClasse), \
-    (Valeur, TDateTime, ADateDebut), (Valeur, TDateTime, ADateFin))                                    \
-  M(void, AjouterEleveAuGroupe, (Valeur, Cardinal, ANumeroEleve), (Valeur, Cardinal, ANumeroGroupe),   \
-    (Valeur, TDateTime, ADateDebut), (Valeur, TDateTime, ADateFin))                                    \
-  M(TRef<IResultat>, AjouterEleveAuTableauGroupes, (Valeur, Cardinal, ANumeroEleve),                   \
-    (Const, TCardinalDynArray, ATableauGroupes), (Valeur, TDateTime, ADateDebut),                       \
-    (Valeur, TDateTime, ADateFin), (Valeur, TypeOptionOperationTableau, AOption))                       \
-  M(TRef<IResultat>, ModifierDateDebutTableau, (Const, TCardinalDynArray, ATableauRelations),          \
-    (Valeur, TDateTime, ADate), (Valeur, TypeOptionOperationTableau, AOption))                          \
-  M(TRef<IResultat>, ModifierDateFinTableau, (Const, TCardinalDynArray, ATableauRelations),            \
-    (Valeur, TDateTime, ADate), (Valeur, TypeOptionOperationTableau, AOption))                          \
-  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauRelations),                  \
-    (Valeur, Boolean, AGestionParEleve), (Valeur, Boolean, ASupprimerLiensAuto),                        \
-    (Valeur, Boolean, AGestionEleveDelegue), (Valeur, TypeOptionOperationTableau, AOption))          \
-  M(void, SupprimerEleveDuGroupe, (Valeur, Cardinal, ANumeroEleve), (Valeur, Cardinal, ANumeroGroupe),  \
-    (Valeur, TDateTime, ADateDebut), (Valeur, TDateTime, ADateFin))
-QV_INTERFACE_SERVICE(IServiceRelationRessourceEleve, "{ABBB7A85-3474-4A6F-860C-3B7EB4C28D03}")
-
-// The shared edition's service of the student-resource relations: one relation changed.
-#define QV_METHODES_IServiceRelationRessourceEleveDor(M) \
-  M(void, Modifier, (Valeur, Cardinal, ANumeroRelation), (Const, TypeRelationRessourceEleve, ARelation)) \
-  M(void, Detruire, (Valeur, Cardinal, ANumeroRelation))
-QV_INTERFACE_SERVICE(IServiceRelationRessourceEleveDor, "{D1D965D1-E7B9-4405-84F3-6D26F98D85A3}")
 
 #define QV_METHODES_IServiceInfosBrevetEleve(M)                                                    \
   M(void, Creer, (Valeur, Cardinal, ANumeroEleve), (Valeur, Cardinal, ANumeroPalier),              \
@@ -84,15 +56,18 @@ QV_INTERFACE_SERVICE(IServiceInfosBrevetEleve, "{17FD1167-B235-43BB-AADC-773FE2F
     (Valeur, TypeGenreProfesseurHistorique, AGenreProfesseurHistorique), (Valeur, Cardinal, ANumeroProfesseur)) \
   M(void, ModifierNumeroClasse, (Valeur, Cardinal, ANumeroHistorique),                                    \
     (Valeur, TypeGenreClasseHistorique, AGenreClasseHistorique), (Valeur, Cardinal, ANumeroClasse))                                     \
-  M(void, ModifierNumeroMetaMatiere, (Valeur, Cardinal, ANumeroHistorique), (Valeur, Cardinal, ANumeroMetaMatiere))
+  M(void, ModifierNumeroMetaMatiere, (Valeur, Cardinal, ANumeroHistorique), (Valeur, Cardinal, ANumeroMetaMatiere)) \
+  M(void, ModifierNumeroNiveau, (Valeur, Cardinal, ANumeroHistorique), (Valeur, Cardinal, ANumeroNiveau))
 QV_INTERFACE_SERVICE(IServiceHistorique, "{E9419A38-01D0-4547-A359-21897F1D384A}")
 
 // The classes' links to the grading periods: one link of a period (0: the whole year) and a
-// class, on the table's default report card; one link deleted.
+// class, on the table's default report card; one link deleted; a link's report card and rounding.
 #define QV_METHODES_IServiceRelationPeriodeNotationClasse(M)                                          \
   M(void, Creer, (Valeur, Cardinal, ANumeroPeriodeNotation), (Valeur, Cardinal, ANumeroClasse),        \
     (Out, Cardinal, ANumeroCree))                                                                      \
-  M(void, Supprimer, (Valeur, Cardinal, ANumeroRelationPeriodeNotationClasse))
+  M(void, Supprimer, (Valeur, Cardinal, ANumeroRelationPeriodeNotationClasse))                        \
+  M(void, ModifierBulletin, (Valeur, Cardinal, ANumeroRelationPeriodeNotationClasse), (Valeur, Cardinal, ANumeroBulletin)) \
+  M(void, ModifierArrondi, (Valeur, Cardinal, ANumeroRelationPeriodeNotationClasse), (Valeur, TypeArrondi, AArrondi))
 QV_INTERFACE_SERVICE(IServiceRelationPeriodeNotationClasse, "{3AED1794-3E69-45DF-ACF8-5A4BFCA2D2FC}")
 
 // The national-import students' service: one record deleted (the table refuses while another

@@ -8,6 +8,7 @@
 #include "core/base/Types.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
+#include "school/tables/core/ParametresDor_Brevet.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {
@@ -26,7 +27,9 @@ QV_INTERFACE_SERVICE(IServiceDevoir, "{EAF821A5-D2F7-41BB-8B5A-5D6D74F0D7DD}")
     (Valeur, Cardinal, ANumeroPeriodeNotationPrincipale), (Valeur, Cardinal, ANumeroPeriodeNotationSecondaire), \
     (Out, Cardinal, ANumeroCree))                                                                            \
   M(void, ModifierService, (Valeur, Cardinal, ANumeroRelation), (Valeur, Cardinal, ANumeroService))         \
-  M(void, Supprimer, (Valeur, Cardinal, ANumeroRelation))
+  M(void, Supprimer, (Valeur, Cardinal, ANumeroRelation))                                                    \
+  M(void, ModifierPeriodePrincipale, (Valeur, Cardinal, ANumeroRelation), (Valeur, Cardinal, ANumeroPeriodeNotation)) \
+  M(void, ModifierPeriodeSecondaire, (Valeur, Cardinal, ANumeroRelation), (Valeur, Cardinal, ANumeroPeriodeNotation))
 QV_INTERFACE_SERVICE(IServiceRelationDevoirService, "{2940CD4B-9DC1-45DF-B37B-25447570EB90}")
 
 #define QV_METHODES_IServiceRelationPeriodeNotationService(M)                                                  \
@@ -34,7 +37,8 @@ QV_INTERFACE_SERVICE(IServiceRelationDevoirService, "{2940CD4B-9DC1-45DF-B37B-25
     (Out, Cardinal, ANumeroCree))                                                                              \
   M(void, ModifierMoyenneParSousMatiere, (Valeur, Cardinal, ANumeroRelation), (Valeur, Boolean, AMoyenneParSousMatiere)) \
   M(void, ModifierCoefficientService, (Valeur, Cardinal, ANumeroRelation), (Valeur, Word, ACoefficient))      \
-  M(void, Supprimer, (Valeur, Cardinal, ANumeroRelation))
+  M(void, Supprimer, (Valeur, Cardinal, ANumeroRelation))                                                    \
+  M(void, ModifierArrondi, (Valeur, Cardinal, ANumeroRelation), (Valeur, TypeArrondi, AArrondi))
 QV_INTERFACE_SERVICE(IServiceRelationPeriodeNotationService, "{D730A6B9-2D9C-4518-9E06-EC304C4EE019}")
 
 }  // namespace qv

@@ -132,10 +132,20 @@ QV_INTERFACE_SERVICE(IServiceRelationRencontreResponsable, "{B91CA82F-D002-4E66-
 #define QV_METHODES_IServiceInternetReponseQuest(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceInternetReponseQuest, "{7C104624-D25E-4027-B305-498C12B9515F}")
 
-#define QV_METHODES_IServiceRelationEleveService(M) QV_SUPPRIMER_PROVISOIRE_(M)
+// Creer: a student's result line in a service's period, with its bonus; the line moved to
+// another period relation of its service.
+#define QV_METHODES_IServiceRelationEleveService(M)                                                       \
+  QV_SUPPRIMER_PROVISOIRE_(M)                                                                             \
+  M(void, Creer, (Valeur, Cardinal, ANumeroEleve), (Valeur, Cardinal, ANumeroRelationPeriodeNotationService), \
+    (Valeur, Word, ABonus), (Out, Cardinal, ANumeroCree))                                                 \
+  M(void, ModifierRelationPeriodeNotationService, (Valeur, Cardinal, ANumeroArticle),                     \
+    (Valeur, Cardinal, ANumeroRelationPeriodeNotationService))
 QV_INTERFACE_SERVICE(IServiceRelationEleveService, "{67A2DCBB-7423-4850-B15C-F11236E5B95C}")
 
-#define QV_METHODES_IServiceAppreciation(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+// Modifier: the appraisal moved to another grading period.
+#define QV_METHODES_IServiceAppreciation(M) \
+  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)       \
+  QV_SUPPRIMER_PROVISOIRE_(M) M(void, Modifier, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroPeriodeNotation))
 QV_INTERFACE_SERVICE(IServiceAppreciation, "{573B8596-E97E-421C-B832-377AF69FEBBD}")
 
 
@@ -191,11 +201,14 @@ QV_INTERFACE_SERVICE(IServiceStage, "{4BC54337-7396-4C0E-A214-8122248214E7}")
 QV_INTERFACE_SERVICE(IServiceRelationEvaluationEleve, "{7C72B8D3-0597-4A80-9FF9-3D9C9763192A}")
 
 // AjouterLVESurChangementStickerLVE: a subject's living-language flag changed from the old value
-// to the new one.
+// to the new one; ModifierLesCompetencesDEleveNumeroSuiteAChangmentClasse: a student's competences
+// after his class over the year changed.
 #define QV_METHODES_IServiceRelationElevePilierDeCompetence(M)                                            \
   QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)                                                                     \
   M(void, AjouterLVESurChangementStickerLVE, (Valeur, Cardinal, ANumeroMatiere), (Valeur, Boolean, AAncien), \
-    (Valeur, Boolean, ANouveau))
+    (Valeur, Boolean, ANouveau))                                                                          \
+  M(void, ModifierLesCompetencesDEleveNumeroSuiteAChangmentClasse, (Valeur, Cardinal, ANumeroEleve),       \
+    (Valeur, Cardinal, ANumeroNouvelleClasse), (Valeur, Cardinal, ANumeroAncienneClasse))
 QV_INTERFACE_SERVICE(IServiceRelationElevePilierDeCompetence, "{1851F5E9-3102-4322-BED1-89C3B71EFADB}")
 
 #define QV_METHODES_IServiceRelationTravailAFaireEleve(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)

@@ -494,19 +494,6 @@ TRef<IResultat> TServiceClasse::ReInitialiserContraintesTableau(const TCardinalD
   return Resultat;
 }
 
-// ---- Not offered by this product: the level and notation kind changes with their cascades.
-
-void TServiceClasse::ModifierNiveau(Cardinal, Cardinal, Boolean) { LeverMethodeNonImplementeeVeltrac(); }
-TRef<IResultat> TServiceClasse::ModifierNiveauTableau(const TCardinalDynArray&, Cardinal, Boolean,
-                                                      TypeOptionOperationTableau) {
-  LeverMethodeNonImplementeeVeltrac();
-}
-void TServiceClasse::ModifierGenreNotation(Cardinal, TypeGenreNotation) { LeverMethodeNonImplementeeVeltrac(); }
-TRef<IResultat> TServiceClasse::ModifierGenreNotationTableau(const TCardinalDynArray&, TypeGenreNotation,
-                                                             TypeOptionOperationTableau) {
-  LeverMethodeNonImplementeeVeltrac();
-}
-
 // ---- Deletion
 
 TCardinalDynArray TServiceClasse::Liste(TypeListeClasse AListe, Cardinal N) {

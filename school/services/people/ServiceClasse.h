@@ -2,17 +2,18 @@
 // name when none is given, its links to the grading periods and the staff, and the history of a
 // past-year class of its name taken over; each field changed with what follows from it; the
 // timetable constraints kept within the grid; a class deleted with everything that exists only
-// because of it, its students' history handed to a past-year class of its name. Changing a
-// class's level or notation kind is not offered by this product ("méthode de service non
-// implémentée sur Veltrac").
+// because of it, its students' history handed to a past-year class of its name; a class's level
+// or notation kind changed with what hangs on them (ServiceClasseNiveauNotation.cpp).
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "school/services/people/I_ServiceClasse.h"
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_ContraintesClasse.h"
+#include "school/tables/assessment/Type_Bulletin.h"
 
 namespace qv {
 
@@ -25,6 +26,25 @@ enum class TypeListeClasse : Byte {
   Partitions, PartiesDeClasse, Assouplissements, RelationsMatiere, Composantes, RelationsEleves, Conseils,
   Rencontres, RelationsSessionRencontre, Violations, ModificationsRessource, Publications,
   PrioritesGroupeDeSalles, AbsencesRessource, RelationsPersonnelRessource, PrefsOptim, Cours, Appreciations,
+};
+
+// The records of tables not built yet that a change of level or notation kind reads, each with
+// the fields it uses: a student's orientation entries and appraisals, the yearly appraisals.
+struct TOrientationDEleve {
+  Cardinal Numero = 0;
+  TypeGenreOrientation GenreOrientation = CO_Aucune;
+};
+struct TAppreciationDEleve {
+  Cardinal Numero = 0;
+  Cardinal NumeroClasse = 0;
+  Cardinal NumeroService = 0;
+  Cardinal NumeroPeriodeNotation = 0;
+  Cardinal Rang = 0;
+};
+struct TAppreciationAnnuelleNiveau {
+  Cardinal Numero = 0;
+  Cardinal NumeroEleve = 0;
+  Cardinal NumeroNiveau = 0;
 };
 
 class TServiceClasse : public TServiceTableDorvan<IServiceClasse, TXiClasse> {
@@ -47,6 +67,11 @@ class TServiceClasse : public TServiceTableDorvan<IServiceClasse, TXiClasse> {
  protected:
   // The class's records of the list AListe.
   virtual TCardinalDynArray Liste(TypeListeClasse AListe, Cardinal ANumeroClasse);
+  // The records of the tables not built yet (none here): the student's orientation entries and
+  // appraisals, and every yearly appraisal in ascending number.
+  virtual std::vector<TOrientationDEleve> OrientationsDEleve(Cardinal ANumeroEleve);
+  virtual std::vector<TAppreciationDEleve> AppreciationsDEleve(Cardinal ANumeroEleve);
+  virtual std::vector<TAppreciationAnnuelleNiveau> AppreciationsAnnuelles();
   // The class's constraints record changed by AChanger in one transaction (see
   // ModifierContraintesDe): with AVerifier the class and the record must be modifiable.
   void ModifierContraintes(Cardinal ANumero, bool AVerifier, const std::function<void(TypeContraintesClasse&)>& AChanger);
@@ -68,6 +93,13 @@ class TServiceClasse : public TServiceTableDorvan<IServiceClasse, TXiClasse> {
   void SupprimerContraintesLibres(Cardinal ANumeroContraintes);
   // The history of the past-year class AHistorique moved to the class, then AHistorique deleted.
   void ReprendreHistorique(Cardinal AHistorique, Cardinal ANumeroClasse);
+  // The steps of a change of level from L0 to L1 after the class was written (meta-subjects and
+  // teachers, history, yearly appraisals, orientation, groups with AGroupes).
+  void RepercuterNiveau(Cardinal ANumeroClasse, Cardinal AL0, Cardinal AL1, bool AGroupes);
+  // The cascade of a notation kind AGenre given to the class.
+  void RepercuterGenreNotation(Cardinal ANumeroClasse, TypeGenreNotation AGenre);
+  // The students of the class at some time of the school year, ascending.
+  TCardinalDynArray ElevesDeLAnnee(Cardinal ANumeroClasse);
 };
 
 }  // namespace qv

@@ -46,8 +46,6 @@
 namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceEnregistreur, TServicesBaseTransactionnel)
-QV_DEFINIR_CLASSE(TServiceRelationRessourceEleveProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceRelationRessourceEleveDorProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceVilleProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceInfosBrevetEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceHistoriqueProvisoire, TServiceEnregistreur)
@@ -58,99 +56,6 @@ QV_DEFINIR_CLASSE(TServiceRelationPeriodeNotationEleveProvisoire, TServiceEnregi
 QV_DEFINIR_CLASSE(TServiceNoteDEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceDisponibiliteProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationPeriodeNotationClasseProvisoire, TServiceEnregistreur)
-
-TServiceRelationRessourceEleveProvisoire::TServiceRelationRessourceEleveProvisoire(
-    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase), FTable(TableDeBase<TXiRelationRessourceEleve>(ABase)) {
-  Recenser<IServiceRelationRessourceEleve>(cMasqueServiceServeurSeul);
-}
-
-void TServiceRelationRessourceEleveProvisoire::AffecterEleveALaClasse(Cardinal ANumeroEleve, Cardinal ANumeroClasse,
-                                                                      TDateTime ADateDebut, TDateTime ADateFin) {
-  Enregistrer(u"AffecterEleveALaClasse", {double(ANumeroEleve), double(ANumeroClasse), ADateDebut, ADateFin});
-}
-
-void TServiceRelationRessourceEleveProvisoire::AjouterEleveAuGroupe(Cardinal ANumeroEleve, Cardinal ANumeroGroupe,
-                                                                    TDateTime ADateDebut, TDateTime ADateFin) {
-  Enregistrer(u"AjouterEleveAuGroupe", {double(ANumeroEleve), double(ANumeroGroupe), ADateDebut, ADateFin});
-  CreerRelationGroupe(ANumeroEleve, ANumeroGroupe, ADateDebut, ADateFin);
-}
-
-void TServiceRelationRessourceEleveProvisoire::CreerRelationGroupe(Cardinal ANumeroEleve, Cardinal ANumeroGroupe,
-                                                                   TDateTime ADateDebut, TDateTime ADateFin) {
-  TypeRelationRessourceEleve R;
-  FTable->InitialiserContenu(R);
-  R.GenreRessource = Groupe;
-  R.NumeroRessource = ANumeroGroupe;
-  R.NumeroEleve = ANumeroEleve;
-  R.DateDebut = ADateDebut;
-  R.DateFin = ADateFin;
-  FTable->Creer(R);
-}
-
-TRef<IResultat> TServiceRelationRessourceEleveProvisoire::AjouterEleveAuTableauGroupes(
-    Cardinal ANumeroEleve, const TCardinalDynArray& ATableauGroupes, TDateTime ADateDebut, TDateTime ADateFin,
-    TypeOptionOperationTableau AOption) {
-  Enregistrer(u"AjouterEleveAuTableauGroupes", {double(ANumeroEleve), double(ATableauGroupes.size()), double(AOption)});
-  return OperationTableau(this, FTable, TGenreOperationTableau::Creation, ATableauGroupes, AOption,
-                          [&](Cardinal G) { CreerRelationGroupe(ANumeroEleve, G, ADateDebut, ADateFin); });
-}
-
-TRef<IResultat> TServiceRelationRessourceEleveProvisoire::ModifierDateDebutTableau(const TCardinalDynArray& ATableauRelations,
-                                                                                  TDateTime ADate,
-                                                                                  TypeOptionOperationTableau AOption) {
-  Enregistrer(u"ModifierDateDebutTableau", {double(ATableauRelations.size()), ADate, double(AOption)});
-  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableauRelations, AOption, [&](Cardinal N) {
-    ModifierArticleVerifie(FTable, N, [&](TypeRelationRessourceEleve& R) { R.DateDebut = ADate; });
-  });
-}
-
-TRef<IResultat> TServiceRelationRessourceEleveProvisoire::ModifierDateFinTableau(const TCardinalDynArray& ATableauRelations,
-                                                                                TDateTime ADate,
-                                                                                TypeOptionOperationTableau AOption) {
-  Enregistrer(u"ModifierDateFinTableau", {double(ATableauRelations.size()), ADate, double(AOption)});
-  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableauRelations, AOption, [&](Cardinal N) {
-    ModifierArticleVerifie(FTable, N, [&](TypeRelationRessourceEleve& R) { R.DateFin = ADate; });
-  });
-}
-
-TRef<IResultat> TServiceRelationRessourceEleveProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauRelations,
-                                                                          Boolean AGestionParEleve,
-                                                                          Boolean ASupprimerLiensAuto,
-                                                                          Boolean AGestionEleveDelegue,
-                                                                          TypeOptionOperationTableau AOption) {
-  Enregistrer(u"SupprimerTableau", {double(ATableauRelations.size()), double(AGestionParEleve),
-                                    double(ASupprimerLiensAuto), double(AGestionEleveDelegue), double(AOption)});
-  return SupprimerTableauArticles(this, FTable, ATableauRelations, AOption,
-                                  [this](Cardinal N) { SupprimerArticleVerifie(FTable, N); });
-}
-
-void TServiceRelationRessourceEleveProvisoire::SupprimerEleveDuGroupe(Cardinal ANumeroEleve, Cardinal ANumeroGroupe,
-                                                                      TDateTime ADateDebut, TDateTime ADateFin) {
-  Enregistrer(u"SupprimerEleveDuGroupe", {double(ANumeroEleve), double(ANumeroGroupe), ADateDebut, ADateFin});
-}
-
-TServiceRelationRessourceEleveDorProvisoire::TServiceRelationRessourceEleveDorProvisoire(
-    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
-  Recenser<IServiceRelationRessourceEleveDor>(cMasqueServiceServeurSeul);
-}
-
-void TServiceRelationRessourceEleveDorProvisoire::Modifier(Cardinal ANumeroRelation,
-                                                           const TypeRelationRessourceEleve& ARelation) {
-  Enregistrer(u"Modifier", {double(ANumeroRelation)});
-  ModifierArticleVerifie(TableDeBase<TXiRelationRessourceEleve>(BaseXi()), ANumeroRelation,
-                         [&](TypeRelationRessourceEleve& R) {
-                           const Cardinal Ident = R.Ident;
-                           R = ARelation;
-                           R.Ident = Ident;
-                         });
-}
-
-void TServiceRelationRessourceEleveDorProvisoire::Detruire(Cardinal ANumeroRelation) {
-  Enregistrer(u"Detruire", {double(ANumeroRelation)});
-  SupprimerArticleVerifie(TableDeBase<TXiRelationRessourceEleve>(BaseXi()), ANumeroRelation);
-}
 
 TServiceInfosBrevetEleveProvisoire::TServiceInfosBrevetEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies,
                                                                        TBaseXi* ABase)
@@ -235,6 +140,20 @@ void TServiceRelationPeriodeNotationClasseProvisoire::Supprimer(Cardinal ANumero
   auto* Table = TableDeBase<TXiRelationPeriodeNotationClasse>(BaseXi());
   TServicesBase::VerifierArticleSupprimable(Table, ANumeroRelationPeriodeNotationClasse);
   Table->Supprimer(ANumeroRelationPeriodeNotationClasse);
+}
+
+void TServiceRelationPeriodeNotationClasseProvisoire::ModifierBulletin(Cardinal ANumeroRelationPeriodeNotationClasse,
+                                                                      Cardinal ANumeroBulletin) {
+  Enregistrer(u"ModifierBulletin", {double(ANumeroRelationPeriodeNotationClasse), double(ANumeroBulletin)});
+  ModifierArticleVerifie(TableDeBase<TXiRelationPeriodeNotationClasse>(BaseXi()), ANumeroRelationPeriodeNotationClasse,
+                         [&](TypeRelationPeriodeNotationClasse& R) { R.NumeroBulletin = ANumeroBulletin; });
+}
+
+void TServiceRelationPeriodeNotationClasseProvisoire::ModifierArrondi(Cardinal ANumeroRelationPeriodeNotationClasse,
+                                                                     TypeArrondi AArrondi) {
+  Enregistrer(u"ModifierArrondi", {double(ANumeroRelationPeriodeNotationClasse), double(AArrondi)});
+  ModifierArticleVerifie(TableDeBase<TXiRelationPeriodeNotationClasse>(BaseXi()), ANumeroRelationPeriodeNotationClasse,
+                         [&](TypeRelationPeriodeNotationClasse& R) { R.Arrondi = AArrondi; });
 }
 
 TServiceRelationPeriodeNotationEleveProvisoire::TServiceRelationPeriodeNotationEleveProvisoire(
@@ -340,6 +259,12 @@ void TServiceHistoriqueProvisoire::ModifierNumeroMetaMatiere(Cardinal ANumeroHis
   Enregistrer(u"ModifierNumeroMetaMatiere", {double(ANumeroHistorique), double(ANumeroMetaMatiere)});
   ModifierArticleVerifie(TableDeBase<TXiHistorique>(BaseXi()), ANumeroHistorique,
                          [&](TypeHistorique& H) { H.NumeroMetaMatiere = ANumeroMetaMatiere; });
+}
+
+void TServiceHistoriqueProvisoire::ModifierNumeroNiveau(Cardinal ANumeroHistorique, Cardinal ANumeroNiveau) {
+  Enregistrer(u"ModifierNumeroNiveau", {double(ANumeroHistorique), double(ANumeroNiveau)});
+  ModifierArticleVerifie(TableDeBase<TXiHistorique>(BaseXi()), ANumeroHistorique,
+                         [&](TypeHistorique& H) { H.NumeroNiveau = ANumeroNiveau; });
 }
 
 TServiceVilleProvisoire::TServiceVilleProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)

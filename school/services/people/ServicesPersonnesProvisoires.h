@@ -53,46 +53,6 @@ class TServiceEnregistreur : public TServicesBaseTransactionnel {
   std::vector<TAppelEnregistre> FAppels;
 };
 
-class TServiceRelationRessourceEleveProvisoire : public TServiceEnregistreur,
-                                                 public virtual IServiceRelationRessourceEleve {
-  QV_CLASSE(TServiceRelationRessourceEleveProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceRelationRessourceEleve)
- public:
-  TServiceRelationRessourceEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  void AffecterEleveALaClasse(Cardinal ANumeroEleve, Cardinal ANumeroClasse, TDateTime ADateDebut,
-                              TDateTime ADateFin) override;
-  void AjouterEleveAuGroupe(Cardinal ANumeroEleve, Cardinal ANumeroGroupe, TDateTime ADateDebut,
-                            TDateTime ADateFin) override;
-  TRef<IResultat> AjouterEleveAuTableauGroupes(Cardinal ANumeroEleve, const TCardinalDynArray& ATableauGroupes,
-                                               TDateTime ADateDebut, TDateTime ADateFin,
-                                               TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> ModifierDateDebutTableau(const TCardinalDynArray& ATableauRelations, TDateTime ADate,
-                                           TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> ModifierDateFinTableau(const TCardinalDynArray& ATableauRelations, TDateTime ADate,
-                                         TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelations, Boolean AGestionParEleve,
-                                   Boolean ASupprimerLiensAuto, Boolean AGestionEleveDelegue,
-                                   TypeOptionOperationTableau AOption) override;
-  void SupprimerEleveDuGroupe(Cardinal ANumeroEleve, Cardinal ANumeroGroupe, TDateTime ADateDebut,
-                              TDateTime ADateFin) override;
-
- private:
-  // The student's relation with the group over the dates, through the table's checked creation.
-  void CreerRelationGroupe(Cardinal ANumeroEleve, Cardinal ANumeroGroupe, TDateTime ADateDebut, TDateTime ADateFin);
-
-  TXiRelationRessourceEleve* FTable;
-};
-
-class TServiceRelationRessourceEleveDorProvisoire : public TServiceEnregistreur,
-                                                    public virtual IServiceRelationRessourceEleveDor {
-  QV_CLASSE(TServiceRelationRessourceEleveDorProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceRelationRessourceEleveDor)
- public:
-  TServiceRelationRessourceEleveDorProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  void Modifier(Cardinal ANumeroRelation, const TypeRelationRessourceEleve& ARelation) override;
-  void Detruire(Cardinal ANumeroRelation) override;
-};
-
 class TServiceInfosBrevetEleveProvisoire : public TServiceEnregistreur, public virtual IServiceInfosBrevetEleve {
   QV_CLASSE(TServiceInfosBrevetEleveProvisoire)
   QV_INTERFACES(TServiceEnregistreur, IServiceInfosBrevetEleve)
@@ -143,6 +103,7 @@ class TServiceHistoriqueProvisoire : public TServiceEnregistreur, public virtual
   void ModifierNumeroClasse(Cardinal ANumeroHistorique, TypeGenreClasseHistorique AGenreClasseHistorique,
                             Cardinal ANumeroClasse) override;
   void ModifierNumeroMetaMatiere(Cardinal ANumeroHistorique, Cardinal ANumeroMetaMatiere) override;
+  void ModifierNumeroNiveau(Cardinal ANumeroHistorique, Cardinal ANumeroNiveau) override;
 };
 
 // The meal absences' stand-in over their table (registered before the recording one of
@@ -207,6 +168,9 @@ class TServiceRelationPeriodeNotationClasseProvisoire : public TServiceEnregistr
   void Creer(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroClasse, Cardinal& ANumeroCree) override;
   // The link must exist; the table refuses while another record names it.
   void Supprimer(Cardinal ANumeroRelationPeriodeNotationClasse) override;
+  // The link must exist and be modifiable; the table checks the report card.
+  void ModifierBulletin(Cardinal ANumeroRelationPeriodeNotationClasse, Cardinal ANumeroBulletin) override;
+  void ModifierArrondi(Cardinal ANumeroRelationPeriodeNotationClasse, TypeArrondi AArrondi) override;
 };
 
 // The registrations not yet moved into their row of the local service lists

@@ -66,6 +66,20 @@ void TIServiceRelationDevoirServiceProvisoire::ModifierService(Cardinal ANumeroR
                          [&](TypeRelationDevoirService& R) { R.NumeroService = ANumeroService; });
 }
 
+void TIServiceRelationDevoirServiceProvisoire::ModifierPeriodePrincipale(Cardinal ANumeroRelation,
+                                                                         Cardinal ANumeroPeriodeNotation) {
+  Enregistrer(u"ModifierPeriodePrincipale", {double(ANumeroRelation), double(ANumeroPeriodeNotation)});
+  ModifierArticleVerifie(TableDeBase<TXiRelationDevoirService>(BaseXi()), ANumeroRelation,
+                         [&](TypeRelationDevoirService& R) { R.NumeroPeriodeNotationPrincipale = ANumeroPeriodeNotation; });
+}
+
+void TIServiceRelationDevoirServiceProvisoire::ModifierPeriodeSecondaire(Cardinal ANumeroRelation,
+                                                                         Cardinal ANumeroPeriodeNotation) {
+  Enregistrer(u"ModifierPeriodeSecondaire", {double(ANumeroRelation), double(ANumeroPeriodeNotation)});
+  ModifierArticleVerifie(TableDeBase<TXiRelationDevoirService>(BaseXi()), ANumeroRelation,
+                         [&](TypeRelationDevoirService& R) { R.NumeroPeriodeNotationSecondaire = ANumeroPeriodeNotation; });
+}
+
 void TIServiceRelationDevoirServiceProvisoire::Supprimer(Cardinal ANumeroRelation) {
   Enregistrer(u"Supprimer", {double(ANumeroRelation)});
   SupprimerArticleVerifie(TableDeBase<TXiRelationDevoirService>(BaseXi()), ANumeroRelation);
@@ -100,6 +114,12 @@ void TIServiceRelationPeriodeNotationServiceProvisoire::ModifierCoefficientServi
   Enregistrer(u"ModifierCoefficientService", {double(ANumeroRelation), double(ACoefficient)});
   ModifierArticleVerifie(TableDeBase<TXiRelationPeriodeNotationService>(BaseXi()), ANumeroRelation,
                          [&](TypeRelationPeriodeNotationService& R) { R.CoefficientService = ACoefficient; });
+}
+
+void TIServiceRelationPeriodeNotationServiceProvisoire::ModifierArrondi(Cardinal ANumeroRelation, TypeArrondi AArrondi) {
+  Enregistrer(u"ModifierArrondi", {double(ANumeroRelation), double(AArrondi)});
+  ModifierArticleVerifie(TableDeBase<TXiRelationPeriodeNotationService>(BaseXi()), ANumeroRelation,
+                         [&](TypeRelationPeriodeNotationService& R) { R.Arrondi = AArrondi; });
 }
 
 void TIServiceRelationPeriodeNotationServiceProvisoire::Supprimer(Cardinal ANumeroRelation) {

@@ -27,6 +27,8 @@ class TIServiceRelationDevoirServiceProvisoire : public TServiceEnregistreur,
                                Cardinal ANumeroPeriodeNotationSecondaire, Cardinal& ANumeroCree) override;
   void ModifierService(Cardinal ANumeroRelation, Cardinal ANumeroService) override;
   void Supprimer(Cardinal ANumeroRelation) override;
+  void ModifierPeriodePrincipale(Cardinal ANumeroRelation, Cardinal ANumeroPeriodeNotation) override;
+  void ModifierPeriodeSecondaire(Cardinal ANumeroRelation, Cardinal ANumeroPeriodeNotation) override;
 };
 
 class TIServiceRelationPeriodeNotationServiceProvisoire : public TServiceEnregistreur,
@@ -39,6 +41,7 @@ class TIServiceRelationPeriodeNotationServiceProvisoire : public TServiceEnregis
   void ModifierMoyenneParSousMatiere(Cardinal ANumeroRelation, Boolean AMoyenneParSousMatiere) override;
   void ModifierCoefficientService(Cardinal ANumeroRelation, Word ACoefficient) override;
   void Supprimer(Cardinal ANumeroRelation) override;
+  void ModifierArrondi(Cardinal ANumeroRelation, TypeArrondi AArrondi) override;
 };
 
 }  // namespace qv

@@ -441,8 +441,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceFichiersHebergementServeur::IID, nullptr, {I, I, I}, {}},
       {E, IServiceBrennix::IID, "TraiterSaisiesNet", {I, I, I}, {}},
       {E, IServiceFichierExterne::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceRelationRessourceEleve::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceRelationRessourceEleveDor::IID, nullptr, {I, I, I}, {}},
       {E, IServiceInfosBrevetEleve::IID, nullptr, {I, I, I}, {}},
       {E, IServiceHistorique::IID, nullptr, {I, I, I}, {}},
       {E, IServiceEleveGEP::IID, nullptr, {I, I, I}, {}},
@@ -553,6 +551,10 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // whole record as the table holds one is a duplicate. The stand-ins of the tests, their
       // links and the period links that they reach are kept for the server's own code.
       {E, IServiceService::IID, nullptr, {P, P, P}, {}},
+      // The students' memberships: one record (no right restricts it; the empty inputs name no
+      // record), and the operations by dates, this product's own client programs' (kind 8).
+      {E, IServiceRelationRessourceEleveDor::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationRessourceEleve::IID, nullptr, {I, I, I}, {}},
       {E, IServiceDevoir::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationDevoirService::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationPeriodeNotationService::IID, nullptr, {I, I, I}, {}},
@@ -732,8 +734,7 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
            "ModifierCourrierPapierAutorise", "ModifierSiteInternet", "MettreAJourIndicatifsTelephonique",
            "FaireSurChangement", "Supprimer", "SupprimerTableau"});
   // The classes and the classes of past years: no right restricts them (the empty inputs name no
-  // class, so a deletion deletes nothing; the level and notation changes are not offered by this
-  // product).
+  // class, so a deletion or a change of level or notation kind touches nothing).
 #define QV_NOM_OPERATION_CLASSE_(TypeResultat, Nom, ...) #Nom,
   Passent(IServiceClasse::IID, {QV_METHODES_IServiceClasse(QV_NOM_OPERATION_CLASSE_)});
   Passent(IServiceClasseHistorique::IID, {QV_METHODES_IServiceClasseHistorique(QV_NOM_OPERATION_CLASSE_)});

@@ -139,13 +139,10 @@ TEST_F(VltClasse, ProfesseursPrincipaux) {
   ModifierProfsPrincipauxClasse(K, 0, 0);
   EXPECT_EQ(Classes().Lire(K).NumeroProfPrincipal, 0u);
   const Cardinal C1 = Classe(u"3B"), C2 = Classe(u"4B"), C3 = Classe(u"3C");
-  // The classes' service does not change a class's level in this product: the wrapper answers
-  // false and the level is set on the table.
-  EXPECT_FALSE(ModifierNiveauClasse(C1, N3, false));
+  // The level changed through the classes' service.
   for (auto [Classe, Niveau] : {std::pair{C1, N3}, std::pair{C2, N4}, std::pair{C3, N3}}) {
-    TypeClasse K = Classes().Lire(Classe);
-    K.NumeroNiveau = Niveau;
-    Classes().Modifier(Classe, K);
+    ASSERT_TRUE(ModifierNiveauClasse(Classe, Niveau, false));
+    EXPECT_EQ(Classes().Lire(Classe).NumeroNiveau, Niveau);
     ASSERT_TRUE(ModifierProfPrincipalClasse(Classe, Dupont));
   }
   TCardinalDynArray Vues;

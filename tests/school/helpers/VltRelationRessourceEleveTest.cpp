@@ -2,6 +2,7 @@
 // families of calls, the removal of invalid class relations after a conversion, and the cursor
 // placed on a student's class relation.
 #include "tests/school/helpers/AideBaseCourante.h"
+#include "tests/support/school/services/people/ServicesRelationRessourceEleveEssai.h"
 
 #include <functional>
 #include <tuple>
@@ -23,6 +24,12 @@ namespace {
 
 class VltRelationRessourceEleve : public BaseCourante {
  protected:
+  // The membership services' calls are recorded.
+  void SetUp() override {
+    BaseCourante::SetUp();
+    Creer<TServiceRelationRessourceEleveEssai>(&FEnvironnement->FListe, FBase);
+    Creer<TServiceRelationRessourceEleveDorEssai>(&FEnvironnement->FListe, FBase);
+  }
   TXiRelationRessourceEleve& Relations() { return *FBase->Table<TXiRelationRessourceEleve>(); }
   Cardinal Ressource(TypeGenreRessource AGenre) {
     if (AGenre == Groupe) {

@@ -17,6 +17,7 @@
 #include "school/services/people/ServicesMatiereProvisoires.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
+#include "tests/support/school/services/people/ServicesRelationRessourceEleveEssai.h"
 #include "school/services/people/RangeesServicesLocaux.h"
 #include "school/services/people/ServiceServicePrevisionnel.h"
 #include "school/services/people/ServicesListesReference.h"
@@ -235,8 +236,8 @@ QV_STANDIN_JOURNALISE_(IServicePartieDeClasse)
 QV_STANDIN_JOURNALISE_(IServicePartition)
 QV_STANDIN_JOURNALISE_(IServiceSimulation)
 QV_STANDIN_JOURNALISE_(IServiceRelationClasseSimulation)
-QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleve, TServiceRelationRessourceEleveProvisoire)
-QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleveDor, TServiceRelationRessourceEleveDorProvisoire)
+QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleve, TServiceRelationRessourceEleveEssai)
+QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleveDor, TServiceRelationRessourceEleveDorEssai)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceHistorique, TServiceHistoriqueProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceEleveGEP, TServiceEleveGEPProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceMatiere, TServiceMatiereEssai)

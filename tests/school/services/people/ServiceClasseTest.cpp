@@ -350,20 +350,6 @@ TEST_F(ServiceClasse, ReInitialiserLesContraintes) {
   EXPECT_TRUE(ContraintesDe(Bonne) == Attendu);
 }
 
-// The level and notation changes answer that this product does not offer them, nothing changed.
-TEST_F(ServiceClasse, OperationsNonOffertes) {
-  const Cardinal K = Cree(u"6B");
-  const std::function<void()> Appels_[] = {
-      [&] { Service()->ModifierNiveau(K, 0, false); },
-      [&] { Service()->ModifierNiveauTableau({K}, 0, false, OOT_ContinuerSiErreur); },
-      [&] { Service()->ModifierGenreNotation(K, Annuelle); },
-      [&] { Service()->ModifierGenreNotationTableau({K}, Annuelle, OOT_ContinuerSiErreur); },
-  };
-  const TypeClasse Avant = Lire(K);
-  for (const auto& Appel : Appels_) EXPECT_THROW(Appel(), EOperationNonApplicable);
-  EXPECT_TRUE(Lire(K) == Avant);
-}
-
 }  // namespace
 }  // namespace test
 }  // namespace qv

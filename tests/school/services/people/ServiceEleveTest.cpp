@@ -2,6 +2,7 @@
 // list: the proxies offered by client kind, a proxy replacing another, article numbers sent as
 // idents and decoded before the operation runs, operations not built, and the creations of
 // students with their login records, class, address and former students.
+#include "tests/support/school/services/people/ServicesRelationRessourceEleveEssai.h"
 #include "school/services/people/ServiceEleve.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,11 @@ using test::ServicesEleves;
 
 class ServiceEleve : public ServicesEleves {
  protected:
+  // The membership services' calls are recorded.
+  ServiceEleve() {
+    Creer<test::TServiceRelationRessourceEleveEssai>(Liste(), FBase.get());
+    Creer<test::TServiceRelationRessourceEleveDorEssai>(Liste(), FBase.get());
+  }
   // A class of the base (the students' service only checks that it exists).
   Cardinal Classe() {
     TypeClasse C{};

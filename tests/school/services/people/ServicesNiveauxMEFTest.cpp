@@ -54,21 +54,6 @@ class TServiceNiveauEssai : public TServiceNiveau {
   }
 };
 
-// The class service with the level changes a level's deletion asks of it, made on the table: the
-// served class service does not offer them, so these tests give the deletion one that does.
-class TServiceClasseNiveauEssai : public TServiceClasse {
- public:
-  using TServiceClasse::TServiceClasse;
-  void ModifierNiveau(Cardinal ANumeroClasse, Cardinal ANumeroNiveau, Boolean) override {
-    ModifierArticleExistant(FTable, ANumeroClasse, [&](TypeClasse& K) { K.NumeroNiveau = ANumeroNiveau; });
-  }
-  TRef<IResultat> ModifierNiveauTableau(const TCardinalDynArray& ATableauClasses, Cardinal ANumeroNiveau,
-                                        Boolean AAvecRepercutionSurGroupe, TypeOptionOperationTableau AOption) override {
-    return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableauClasses, AOption,
-                            [&](Cardinal N) { ModifierNiveau(N, ANumeroNiveau, AAvecRepercutionSurGroupe); });
-  }
-};
-
 // The subject/MEF relations' service in the test's hands: it notes the relations whose
 // structures are renewed and sets head counts and deletes on the table.
 class TLiensMatiereMEFEssai : public TServiceRelationMatiereMEF {
@@ -113,7 +98,6 @@ class NiveauxEtMEF : public ::testing::Test {
     Table<TXiPonderation>().SetNumeroPonderationPrincipale(FPonderation);
     CreerServicesPersonnes(Liste(), nullptr, FBase.get());
     FNiveaux = Creer<TServiceNiveauEssai>(Liste(), nullptr, FBase.get());
-    Creer<TServiceClasseNiveauEssai>(Liste(), nullptr, FBase.get());
     Creer<TServiceMEF>(Liste(), nullptr, FBase.get());
     Creer<TServiceRelationClasseMEF>(Liste(), nullptr, FBase.get());
     FLiensMatiere = Creer<TLiensMatiereMEFEssai>(Liste(), nullptr, FBase.get());
