@@ -37,6 +37,7 @@
 #include "school/helpers/VltRelationCoursEtiquette.h"
 #include "school/services/people/I_ServiceCoursVlt.h"
 #include "school/services/people/I_ServiceRelationCoursRessource.h"
+#include "school/services/people/I_ServiceRelationRessourceEleve.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
@@ -193,12 +194,14 @@ TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServ
   for (const TGUID& G : {IServiceAuthentifiant::IID, IServiceAutorisationPersonnel::IID,
                          IServiceAutorisationProfesseur::IID, IServiceEleve::IID, IServiceProfesseur::IID})
     EXPECT_TRUE(Type2.contains(G));
-  // Kind 8 also has the web data-entry and hosting services; the server-only ones go to
-  // nobody but are in the list.
+  // Kind 8 also has the web data-entry and hosting services, the courses on the grid and the
+  // students' memberships by this product's own clients; the server-only ones go to nobody but
+  // are in the list.
   std::map<TGUID, Integer> Type8 = Offerts(Liste, 8);
   for (const TGUID& G : {IServiceBrennix::IID, IServiceFichiersHebergementServeur::IID, IServiceCoursVlt::IID,
                          IServiceCours_DirectBasNiveau::IID, IServiceCoursDirect::IID,
-                         IServiceRelationCoursRessource::IID, IServiceRessourceCoursDirect::IID}) {
+                         IServiceRelationCoursRessource::IID, IServiceRessourceCoursDirect::IID,
+                         IServiceRelationRessourceEleve::IID}) {
     EXPECT_EQ(Type8.at(G), 8);
     Type8.erase(G);
   }
