@@ -36,6 +36,7 @@
 #include "school/tables/timetable/TableDor_RelationFamille.h"
 #include "school/tables/timetable/TableDor_PrefsOptim.h"
 #include "school/tables/timetable/TableDor_PrioriteRessourceGroupeDeSalles.h"
+#include "school/services/people/I_ServicePoleDisciplinaire.h"
 
 namespace qv {
 

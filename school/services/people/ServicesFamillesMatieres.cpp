@@ -22,6 +22,7 @@
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
+#include "school/services/people/I_ServicesListesEtablissement.h"
 
 namespace qv {
 

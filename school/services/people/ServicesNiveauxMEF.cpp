@@ -32,6 +32,7 @@
 #include "school/tables/timetable/TableDor_StructurePRV.h"
 #include "store/ResultatsNetXi.h"
 #include "tables/BaseXi.h"
+#include "school/tables/core/BaseXiVlt.h"
 
 namespace qv {
 

@@ -6,6 +6,7 @@
 #include "school/tables/assessment/TableDor_RelationDevoirService.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
 #include "school/tables/assessment/TableDor_Service.h"
+#include "core/ordres/OrdreInvocationService.h"
 
 namespace qv {
 

@@ -2,6 +2,7 @@
 
 #include "school/tables/core/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_DocJointEtablissement.h"
+#include "school/tables/contacts/TableDor_InternetEvenement.h"
 
 namespace qv {
 
