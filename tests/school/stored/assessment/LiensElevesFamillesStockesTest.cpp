@@ -46,13 +46,6 @@ class LiensElevesFamillesStockes : public StoreTest {
   void TearDown() override { RetablirInstanciateursNetDor(); }
   static String Messages(const TRef<IErreur>& E) { return E ? MessagesErreur(E.get()) : String(); }
 
-  // An article of ident AIdent in the table T, its other fields zero.
-  template <class TTable>
-  static Cardinal Creer(TBaseDorEssai& B, Cardinal AIdent) {
-    typename TTable::TEnregistrement E{};
-    E.Ident = AIdent;
-    return B.Xi().Table<TTable>()->CreerArticleSansControle(E);
-  }
   // The base's converter of the students gone to the history, made when it has none.
   static TConvertisseurEleveHistorique& Separation(TBaseDorEssai& B, const char16_t* ATable) {
     TDictionnaireConvertisseurs* D = StockeeDe(B, ATable).GetConvertisseurs();
@@ -151,13 +144,13 @@ TEST_F(LiensElevesFamillesStockes, UneBaseFichierRelitChaqueLienALIdentique) {
   VerifierAllerRetourFichier(
       FDossier.Fichier("liens.vlt"), Articles, [](TBaseDorEssai&) {},
       [](TBaseDorEssai& B) {
-        Creer<TXiEleve>(B, 3);
-        Creer<TXiMatiere>(B, 4);
-        Creer<TXiMetaMatiere>(B, 5);
-        Creer<TXiClasse>(B, 6);
-        Creer<TXiEleveGEP>(B, 7);
-        Creer<TXiMatiereGEP>(B, 8);
-        Creer<TXiGroupeGEP>(B, 13);
+        ArticleEssai<TXiEleve>(B, 3);
+        ArticleEssai<TXiMatiere>(B, 4);
+        ArticleEssai<TXiMetaMatiere>(B, 5);
+        ArticleEssai<TXiClasse>(B, 6);
+        ArticleEssai<TXiEleveGEP>(B, 7);
+        ArticleEssai<TXiMatiereGEP>(B, 8);
+        ArticleEssai<TXiGroupeGEP>(B, 13);
         B.Xi().Table<TXiFamille>()->CreerArticleSansControle({10, u"Activités", {FAM_Classe, FAM_Eleve}});
       },
       [](TBaseDorEssai& R) {
@@ -199,7 +192,7 @@ TEST_F(LiensElevesFamillesStockes, LesChoixDeMatieresAnciens) {
     SCOPED_TRACE(C.Aligne);
     TBaseDorEssai Base;
     Base.Charger(PQV_VELTRAC, C.Version);
-    const Cardinal Eleve = Creer<TXiEleve>(Base, 3), Matiere = Creer<TXiMatiere>(Base, 4);
+    const Cardinal Eleve = ArticleEssai<TXiEleve>(Base, 3), Matiere = ArticleEssai<TXiMatiere>(Base, 4);
     Separation(Base, u"RELATIONMATIEREELEVE").Ajouter(70, 900, true, {});
     auto Lien = [&](Cardinal AIdent, Byte AAnnee, Cardinal AEleve) {
       TOctetsBloc B;
@@ -231,8 +224,8 @@ TEST_F(LiensElevesFamillesStockes, LesChoixDeMatieresAnciens) {
   // The grouped subjects' older layout checks the history too.
   TBaseDorEssai Base;
   Base.Charger(PQV_VELTRAC, {15});
-  Creer<TXiEleve>(Base, 3);
-  Creer<TXiMetaMatiere>(Base, 5);
+  ArticleEssai<TXiEleve>(Base, 3);
+  ArticleEssai<TXiMetaMatiere>(Base, 5);
   Separation(Base, u"RELATIONMETAMATIEREELEVE").Ajouter(70, 900, true, {});
   TBytes Octets = TOctetsBloc().C(CanariArticle).C(30).C(5).C(70).C(0).C(CanariArticle).C(31).C(5).C(3).C(0).Octets();
   TRef<IErreur> Erreur;
@@ -249,7 +242,7 @@ TEST_F(LiensElevesFamillesStockes, LesChoixDeMatieresAnciens) {
 TEST_F(LiensElevesFamillesStockes, LesRessourcesDesEleves) {
   TBaseDorEssai Base;
   Base.Charger(PQV_VELTRAC, {21});
-  const Cardinal Eleve = Creer<TXiEleve>(Base, 3);
+  const Cardinal Eleve = ArticleEssai<TXiEleve>(Base, 3);
   Base.Xi().Table<TXiSalle>()->CreerArticleSansControle([] {
     TypeSalle S{};
     S.Ident = 6;
@@ -273,8 +266,8 @@ TEST_F(LiensElevesFamillesStockes, LesRessourcesDesEleves) {
 
   TBaseDorEssai Ancienne;
   Ancienne.Charger(PQV_KRT, {19});
-  Creer<TXiEleve>(Ancienne, 3);
-  Creer<TXiClasse>(Ancienne, 6);
+  ArticleEssai<TXiEleve>(Ancienne, 3);
+  ArticleEssai<TXiClasse>(Ancienne, 6);
   Erreur = {};
   LireArticles(StockeeDe(Ancienne, u"RELATIONRESSOURCEELEVE"), TOctetsBloc().C(CanariArticle).C(42).Octet(Classe).C(6).C(3).Octets(), 1,
                Erreur);
@@ -314,9 +307,9 @@ TEST_F(LiensElevesFamillesStockes, LeGenreDesAppartenances) {
     TBaseDorEssai Base;
     Base.Charger(C.Produit, {C.Version, 5});
     // The element of ident 3 in each kind's table.
-    const std::map<TypeGenreFamille, Cardinal> Elements = {{FAM_Eleve, Creer<TXiEleve>(Base, 3)},
-                                                           {FAM_Classe, Creer<TXiClasse>(Base, 3)},
-                                                           {FAM_Professeur, Creer<TXiProfesseur>(Base, 3)}};
+    const std::map<TypeGenreFamille, Cardinal> Elements = {{FAM_Eleve, ArticleEssai<TXiEleve>(Base, 3)},
+                                                           {FAM_Classe, ArticleEssai<TXiClasse>(Base, 3)},
+                                                           {FAM_Professeur, ArticleEssai<TXiProfesseur>(Base, 3)}};
     Base.Xi().Table<TXiFamille>()->CreerArticleSansControle({10, u"F", C.Genres});
     Base.Xi().Table<TXiSousFamille>()->CreerArticleSansControle({11, u"S", Base.Xi().Table<TXiFamille>()->NumeroDeIdent(10)});
     TOctetsBloc B;

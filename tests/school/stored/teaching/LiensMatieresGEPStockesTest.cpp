@@ -21,15 +21,8 @@ namespace {
 
 class LiensMatieresGEPStockes : public StoreTest {
  protected:
-  template <class TTable, class TFixer>
-  static Cardinal Creer(TBaseDorEssai& B, Cardinal AIdent, TFixer AFixer) {
-    typename TTable::TEnregistrement L{};
-    L.Ident = AIdent;
-    AFixer(L);
-    return B.Xi().Table<TTable>()->CreerArticleSansControle(L);
-  }
   static Cardinal MEF(TBaseDorEssai& B, Cardinal AIdent, const String& ACode, Cardinal AMEFGEP = 0) {
-    return Creer<TXiMEF>(B, AIdent, [&](TypeMEF& M) {
+    return ArticleEssai<TXiMEF>(B, AIdent, [&](TypeMEF& M) {
       M.Code = ACode;
       M.Code2 = u"1000";
       M.Matricule = u"M" + ACode;
@@ -81,9 +74,9 @@ TEST_F(LiensMatieresGEPStockes, LeLayoutSuitLeProduitEtLaVersion) {
 TEST_F(LiensMatieresGEPStockes, LesEnregistrementsCourantsFontLAllerRetour) {
   TBaseDorEssai Base;
   Base.Charger(PQV_VELTRAC, {21});
-  Creer<TXiMatiere>(Base, 20, [](auto&) {});
-  Creer<TXiMatiereGEP>(Base, 100, [](auto&) {});
-  Creer<TXiMEFGEP>(Base, 40, [](auto&) {});
+  ArticleEssai<TXiMatiere>(Base, 20, [](auto&) {});
+  ArticleEssai<TXiMatiereGEP>(Base, 100, [](auto&) {});
+  ArticleEssai<TXiMEFGEP>(Base, 40, [](auto&) {});
   VerifierArticlesReecrits(
       Base, {{u"RELATIONMATIEREMATIEREGEP",
               TOctetsBloc().C(CanariArticle).C(1).C(20).C(100).Chaine(u"030201").Chaine(u"ANGLAI").Octets()},
@@ -106,16 +99,16 @@ TEST_F(LiensMatieresGEPStockes, LesAnciensLiensDeviennentDesLiensNationaux) {
   Base.Charger(PQV_VELTRAC, {12});
   TBaseXiVlt& X = Base.Xi();
   const Cardinal Principal = EtablissementBaseEssai(X, 5);
-  const Cardinal Anglais = Creer<TXiMatiere>(Base, 20, [](TypeMatiere& M) { M.Libelle = u"Anglais"; });
+  const Cardinal Anglais = ArticleEssai<TXiMatiere>(Base, 20, [](TypeMatiere& M) { M.Libelle = u"Anglais"; });
   // Without national subject.
-  ASSERT_NE(Creer<TXiMatiere>(Base, 21, [](TypeMatiere& M) { M.Libelle = u"Latin"; }), 0u);
+  ASSERT_NE(ArticleEssai<TXiMatiere>(Base, 21, [](TypeMatiere& M) { M.Libelle = u"Latin"; }), 0u);
   const Cardinal Nationale =
-      Creer<TXiMatiereGEP>(Base, 100, [&](TypeMatiereGEP& M) { M.NumeroEtablissementBase = Principal; });
-  Creer<TXiRelationMatiereMatiereGEP>(Base, 1, [&](TypeRelationMatiereMatiereGEP& L) {
+      ArticleEssai<TXiMatiereGEP>(Base, 100, [&](TypeMatiereGEP& M) { M.NumeroEtablissementBase = Principal; });
+  ArticleEssai<TXiRelationMatiereMatiereGEP>(Base, 1, [&](TypeRelationMatiereMatiereGEP& L) {
     L.NumeroMatiere = Anglais;
     L.NumeroMatiereGEP = Nationale;
   });
-  const Cardinal NationalExistant = Creer<TXiMEFGEP>(Base, 40, [](TypeMEFGEP& M) { M.Code = u"9999"; });
+  const Cardinal NationalExistant = ArticleEssai<TXiMEFGEP>(Base, 40, [](TypeMEFGEP& M) { M.Code = u"9999"; });
   const Cardinal Sixieme = MEF(Base, 30, u"2111");
   MEF(Base, 31, u"2112", NationalExistant);
   TRef<IErreur> Erreur;
@@ -157,7 +150,7 @@ TEST_F(LiensMatieresGEPStockes, AvantDouzeLeCursusPasseParSaTraduction) {
     TBaseDorEssai Base;
     Base.Charger(PQV_VELTRAC, Version);
     SCOPED_TRACE(StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")));
-    Creer<TXiMatiere>(Base, 20, [](auto&) {});
+    ArticleEssai<TXiMatiere>(Base, 20, [](auto&) {});
     const Cardinal Sixieme = MEF(Base, 30, u"2111");
     TDictionnaireConvertisseurs& C = *StockeeDe(Base, u"RELATIONMATIEREMEFGEP").GetConvertisseurs();
     if (!C.Get(cTranslateurMEFVltAvant12)) C.AjouterTranslateurCardinal(cTranslateurMEFVltAvant12);

@@ -21,24 +21,17 @@ namespace {
 
 class PrecisionsComposantesStockees : public StoreTest {
  protected:
-  // An article of that ident in the base's table, outside the checks.
-  template <class TTable>
-  static Cardinal Creer(TBaseDorEssai& B, Cardinal AIdent) {
-    typename TTable::TEnregistrement L{};
-    L.Ident = AIdent;
-    return B.Xi().Table<TTable>()->CreerArticleSansControle(L);
-  }
   // What the precision and the components name: a course-resource link 10, a partition 11, a
   // subject 12, an alternation 13, a weighting 14, a group 20, a class 21 and a class part 22.
   static void Remplir(TBaseDorEssai& B) {
-    Creer<TXiRelationCoursRessource>(B, 10);
-    Creer<TXiPartition>(B, 11);
-    Creer<TXiMatiere>(B, 12);
-    Creer<TXiAlternance>(B, 13);
-    Creer<TXiPonderation>(B, 14);
-    Creer<TXiGroupe>(B, 20);
-    Creer<TXiClasse>(B, 21);
-    Creer<TXiPartieDeClasse>(B, 22);
+    ArticleEssai<TXiRelationCoursRessource>(B, 10);
+    ArticleEssai<TXiPartition>(B, 11);
+    ArticleEssai<TXiMatiere>(B, 12);
+    ArticleEssai<TXiAlternance>(B, 13);
+    ArticleEssai<TXiPonderation>(B, 14);
+    ArticleEssai<TXiGroupe>(B, 20);
+    ArticleEssai<TXiClasse>(B, 21);
+    ArticleEssai<TXiPartieDeClasse>(B, 22);
   }
   // A stored precision naming those idents (AMatiere for its subject).
   static TBytes Precision(Cardinal AIdent, Cardinal APartition, Cardinal AMatiere, bool ACanari = true) {

@@ -35,18 +35,6 @@ class RelationsCahierDeTexteStockees : public StoreTest {
  protected:
   void TearDown() override { RetablirInstanciateursNetDor(); }
 
-  // An article of that ident in the base's table, its other fields set by AFixer.
-  template <class TTable, class TFixer>
-  static Cardinal Creer(TBaseDorEssai& B, Cardinal AIdent, TFixer AFixer) {
-    typename TTable::TEnregistrement L{};
-    L.Ident = AIdent;
-    AFixer(L);
-    return B.Xi().Table<TTable>()->CreerArticleSansControle(L);
-  }
-  template <class TTable>
-  static Cardinal Creer(TBaseDorEssai& B, Cardinal AIdent) {
-    return Creer<TTable>(B, AIdent, [](auto&) {});
-  }
   // Reads one record; the errors' messages (empty without error).
   static String Lire(TBaseDorEssai& B, const char16_t* ATable, const TBytes& AOctets) {
     TRef<IErreur> Erreur;
@@ -104,13 +92,13 @@ TEST_F(RelationsCahierDeTexteStockees, LesEnregistrementsCourantsFontLAllerRetou
   const TypeDomaine Semaines((uint64_t(1) << 4) | (uint64_t(1) << 9));
   TBaseDorEssai Base;
   Base.Charger(PQV_VELTRAC, {21});
-  const Cardinal Normal = Creer<TXiCours>(Base, 40);
-  const Cardinal Substitut = Creer<TXiCours>(Base, 41);
-  const Cardinal Cahier = Creer<TXiCahierDeTexte>(Base, 8);
-  const Cardinal Personnel = Creer<TXiPersonnel>(Base, 70);
-  const Cardinal Document = Creer<TXiDocumentJoint>(Base, 60);
-  const Cardinal Pere = Creer<TXiDossierProgression>(Base, 30);
-  const Cardinal Fils = Creer<TXiDossierProgression>(Base, 31);
+  const Cardinal Normal = ArticleEssai<TXiCours>(Base, 40);
+  const Cardinal Substitut = ArticleEssai<TXiCours>(Base, 41);
+  const Cardinal Cahier = ArticleEssai<TXiCahierDeTexte>(Base, 8);
+  const Cardinal Personnel = ArticleEssai<TXiPersonnel>(Base, 70);
+  const Cardinal Document = ArticleEssai<TXiDocumentJoint>(Base, 60);
+  const Cardinal Pere = ArticleEssai<TXiDossierProgression>(Base, 30);
+  const Cardinal Fils = ArticleEssai<TXiDossierProgression>(Base, 31);
   VerifierArticlesReecrits(
       Base,
       {{u"RELATIONCOURSSUBSTITUT", TOctetsBloc().C(CanariArticle).C(1).C(40).C(41).Valeur(Semaines.FValeur).Octets()},
@@ -153,15 +141,15 @@ TEST_F(RelationsCahierDeTexteStockees, LesEnregistrementsCourantsFontLAllerRetou
 TEST_F(RelationsCahierDeTexteStockees, LesGenresRefuses) {
   TBaseDorEssai Base;
   Base.Charger(PQV_VELTRAC, {21});
-  Creer<TXiCahierDeTexte>(Base, 8);
-  Creer<TXiDossierProgression>(Base, 31);
+  ArticleEssai<TXiCahierDeTexte>(Base, 8);
+  ArticleEssai<TXiDossierProgression>(Base, 31);
   const auto Visa = [](Cardinal AIdent, TypeGenreIndividu AGenre, Cardinal AIndividu) {
     return TOctetsBloc().C(CanariArticle).C(AIdent).C(8).Octet(AGenre).C(AIndividu).D(0).Chaine(u"").Octets();
   };
   EXPECT_EQ(Lire(Base, u"VISACAHIERDETEXTE", Visa(1, tGI_Administratif, 99)), u"");
   EXPECT_EQ(LuParIdent<TXiVisaCahierDeTexte>(Base, 1).NumeroIndividu, 0u);
   EXPECT_NE(Lire(Base, u"VISACAHIERDETEXTE", Visa(2, tGI_Professeur, 5)).find(u"Individu inexistant"), String::npos);
-  const Cardinal DuProfesseur = Creer<TXiVisaCahierDeTexte>(Base, 3, [](TypeVisaCahierDeTexte& V) {
+  const Cardinal DuProfesseur = ArticleEssai<TXiVisaCahierDeTexte>(Base, 3, [](TypeVisaCahierDeTexte& V) {
     V.NumeroCahierDeTexte = 1;
     V.GenreIndividu = tGI_Professeur;
     V.NumeroIndividu = 1;
@@ -179,8 +167,8 @@ TEST_F(RelationsCahierDeTexteStockees, LesGenresRefuses) {
 TEST_F(RelationsCahierDeTexteStockees, LesAnciensSubstitutsGardentLeursSemaines) {
   TBaseDorEssai Base;
   Base.Charger(PQV_VELTRAC, {8, 0, 1, 0});
-  Creer<TXiCours>(Base, 40);
-  Creer<TXiCours>(Base, 41);
+  ArticleEssai<TXiCours>(Base, 40);
+  ArticleEssai<TXiCours>(Base, 41);
   const uint64_t Semaines = (uint64_t(1) << 1) | (uint64_t(1) << 52);
   TOctetsBloc O;
   O.C(1).C(40).C(41);
@@ -198,7 +186,7 @@ TEST_F(RelationsCahierDeTexteStockees, LesAnciensTravauxRejoignentLeurEntree) {
     TServicesEnseignementPublies Services;
     TBaseDorEssai Base;
     Base.Charger(PQV_VELTRAC, {10, 5});
-    const Cardinal Cahier = Creer<TXiCahierDeTexte>(Base, 8);
+    const Cardinal Cahier = ArticleEssai<TXiCahierDeTexte>(Base, 8);
     TOctetsBloc O;
     O.C(3).C(0).D(46000);
     ChaineCourteAnsi<255>(O, u"Leçon 4");
@@ -217,7 +205,7 @@ TEST_F(RelationsCahierDeTexteStockees, LesAnciensTravauxRejoignentLeurEntree) {
     TServicesEnseignementPublies Services;
     TBaseDorEssai Base;
     Base.Charger(PQV_VELTRAC, {11, 5});
-    Creer<TXiCahierDeTexte>(Base, 8);
+    ArticleEssai<TXiCahierDeTexte>(Base, 8);
     TOctetsBloc O;
     O.C(CanariArticle).C(3).D(46000);
     ChaineCourte<255>(O, u"Rédaction");
@@ -231,7 +219,7 @@ TEST_F(RelationsCahierDeTexteStockees, LesAnciensTravauxRejoignentLeurEntree) {
     TServicesEnseignementPublies Services;
     TBaseDorEssai Base;
     Base.Charger(PQV_VELTRAC, {15});
-    const Cardinal Refuse = Creer<TXiCahierDeTexte>(Base, 8);
+    const Cardinal Refuse = ArticleEssai<TXiCahierDeTexte>(Base, 8);
     Services->FRefuserCahier = Refuse;
     EXPECT_EQ(Lire(Base, u"TRAVAILAFAIRE",
                    TOctetsBloc().C(CanariArticle).C(3).D(46000).Chaine(u"p. 12").C(2).C(8).Octets()),
@@ -251,13 +239,13 @@ TEST_F(RelationsCahierDeTexteStockees, LesAnciensDocumentsJointsTrouventLeurElem
   TServicesEnseignementPublies Services;
   TBaseDorEssai Base;
   Base.Charger(PQV_VELTRAC, {15});
-  Creer<TXiDocumentJoint>(Base, 60);
-  Creer<TXiDocumentJoint>(Base, 61, [](TypeDocumentJoint& D) { D.LienExterne.LibellePublie = u"plan.pdf"; });
-  const Cardinal SansContenu = Creer<TXiCahierDeTexte>(Base, 8);
-  const Cardinal AvecContenu = Creer<TXiCahierDeTexte>(Base, 9);
-  const Cardinal Travail = Creer<TXiTravailAFaire>(Base, 3);
-  const Cardinal Contenu = Creer<TXiContenuDeCours>(Base, 20);
-  Creer<TXiRelationCahierDeTexteElement>(Base, 50, [&](TypeRelationCahierDeTexteElement& R) {
+  ArticleEssai<TXiDocumentJoint>(Base, 60);
+  ArticleEssai<TXiDocumentJoint>(Base, 61, [](TypeDocumentJoint& D) { D.LienExterne.LibellePublie = u"plan.pdf"; });
+  const Cardinal SansContenu = ArticleEssai<TXiCahierDeTexte>(Base, 8);
+  const Cardinal AvecContenu = ArticleEssai<TXiCahierDeTexte>(Base, 9);
+  const Cardinal Travail = ArticleEssai<TXiTravailAFaire>(Base, 3);
+  const Cardinal Contenu = ArticleEssai<TXiContenuDeCours>(Base, 20);
+  ArticleEssai<TXiRelationCahierDeTexteElement>(Base, 50, [&](TypeRelationCahierDeTexteElement& R) {
     R.NumeroCahierDeTexte = AvecContenu;
     R.GenreElementCDT = tGECDT_ContenuDeCours;
     R.NumeroElementCDT = Contenu;

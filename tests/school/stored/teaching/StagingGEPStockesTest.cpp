@@ -32,26 +32,20 @@ namespace {
 
 class StagingGEPStockes : public StoreTest {
  protected:
-  template <class TTable>
-  static Cardinal Creer(TBaseDorEssai& B, Cardinal AIdent) {
-    typename TTable::TEnregistrement L{};
-    L.Ident = AIdent;
-    return B.Xi().Table<TTable>()->CreerArticleSansControle(L);
-  }
   // What the records name: a modality 1, a national subject 2, a national teacher 3, a national
   // group 4, a national division 5, a national discipline 6, a base establishment 7, a course 8,
   // a national MEF 9 and a teacher 10.
   static void Remplir(TBaseDorEssai& B) {
-    Creer<TXiModaliteGEP>(B, 1);
-    Creer<TXiMatiereGEP>(B, 2);
-    Creer<TXiProfesseurGEP>(B, 3);
-    Creer<TXiGroupeGEP>(B, 4);
-    Creer<TXiDivisionGEP>(B, 5);
-    Creer<TXiDisciplineGEP>(B, 6);
-    Creer<TXiEtablissementBase>(B, 7);
-    Creer<TXiCours>(B, 8);
-    Creer<TXiMEFGEP>(B, 9);
-    Creer<TXiProfesseur>(B, 10);
+    ArticleEssai<TXiModaliteGEP>(B, 1);
+    ArticleEssai<TXiMatiereGEP>(B, 2);
+    ArticleEssai<TXiProfesseurGEP>(B, 3);
+    ArticleEssai<TXiGroupeGEP>(B, 4);
+    ArticleEssai<TXiDivisionGEP>(B, 5);
+    ArticleEssai<TXiDisciplineGEP>(B, 6);
+    ArticleEssai<TXiEtablissementBase>(B, 7);
+    ArticleEssai<TXiCours>(B, 8);
+    ArticleEssai<TXiMEFGEP>(B, 9);
+    ArticleEssai<TXiProfesseur>(B, 10);
   }
   // A national service of that ident naming group AGroupe (a group when AEstGroupe), its texts
   // current strings or, for the older layouts, fixed-capacity texts, and establishment

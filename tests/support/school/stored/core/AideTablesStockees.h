@@ -111,6 +111,19 @@ typename TTable::TEnregistrement LuParIdent(TBaseDorEssai& ABase, Cardinal AIden
   EXPECT_NE(N, 0u) << AIdent;
   return N ? T.Lire(N) : typename TTable::TEnregistrement{};
 }
+// An article of that ident in the base's table, outside the checks, its other fields zero or set
+// by AFixer; 0 when the table refuses it (a unique index already holding its key).
+template <class TTable, class TFixer>
+Cardinal ArticleEssai(TBaseDorEssai& ABase, Cardinal AIdent, TFixer AFixer) {
+  typename TTable::TEnregistrement L{};
+  L.Ident = AIdent;
+  AFixer(L);
+  return ABase.Xi().Table<TTable>()->CreerArticleSansControle(L);
+}
+template <class TTable>
+Cardinal ArticleEssai(TBaseDorEssai& ABase, Cardinal AIdent) {
+  return ArticleEssai<TTable>(ABase, AIdent, [](auto&) {});
+}
 // The messages of an error, empty without one.
 inline String MessagesDe(const TRef<IErreur>& AErreur) { return AErreur ? MessagesErreur(AErreur.get()) : String(); }
 
