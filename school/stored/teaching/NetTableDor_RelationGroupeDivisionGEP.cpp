@@ -1,5 +1,6 @@
 #include "school/stored/teaching/NetTableDor_RelationGroupeDivisionGEP.h"
 
+#include "school/stored/teaching/NetTableDor_ServiceGEP.h"
 #include "school/tables/core/TableDor_DivisionGEP.h"
 #include "school/tables/core/TableDor_GroupeGEP.h"
 #include "school/tables/timetable/TableDor_RelationGroupeDivisionGEP.h"
@@ -11,10 +12,8 @@ void TNetRelationGroupeDivisionGEP::ConvertirNetEnXi(const TypeNetRelationGroupe
                                                      Integer) {
   AXi.Ident = ANet.Ident;
   AXi.GenreRelationRessourceGEP = ANet.GenreRelationRessourceGEP;
-  AXi.NumeroGroupe =
-      ANet.GenreRelationRessourceGEP == tgr_GroupeComposante
-          ? IdentVersNumero<TXiGroupeGEP>(ANet.IdentGroupe, true, AErreur, u"IdentGroupe", ANet.Ident)
-          : IdentVersNumero<TXiDivisionGEP>(ANet.IdentGroupe, true, AErreur, u"IdentGroupe", ANet.Ident);
+  AXi.NumeroGroupe = NumeroGroupeOuDivisionGEP(*this, ANet.GenreRelationRessourceGEP == tgr_GroupeComposante,
+                                               ANet.IdentGroupe, AErreur, ANet.Ident);
   AXi.NumeroDivision = IdentVersNumero<TXiDivisionGEP>(ANet.IdentDivision, true, AErreur, u"IdentDivision", ANet.Ident);
 }
 
@@ -23,9 +22,8 @@ void TNetRelationGroupeDivisionGEP::ConvertirXiEnNet(const TypeRelationGroupeDiv
                                                      Cardinal, Integer) {
   ANet.Ident = AXi.Ident;
   ANet.GenreRelationRessourceGEP = AXi.GenreRelationRessourceGEP;
-  ANet.IdentGroupe = AXi.GenreRelationRessourceGEP == tgr_GroupeComposante
-                         ? NumeroVersIdent<TXiGroupeGEP>(AXi.NumeroGroupe, true, AErreur)
-                         : NumeroVersIdent<TXiDivisionGEP>(AXi.NumeroGroupe, true, AErreur);
+  ANet.IdentGroupe =
+      IdentGroupeOuDivisionGEP(*this, AXi.GenreRelationRessourceGEP == tgr_GroupeComposante, AXi.NumeroGroupe, AErreur);
   ANet.IdentDivision = NumeroVersIdent<TXiDivisionGEP>(AXi.NumeroDivision, true, AErreur);
 }
 

@@ -12,16 +12,24 @@
 
 namespace qv {
 
+Cardinal NumeroGroupeOuDivisionGEP(const TNetXiDor& ATable, bool AGroupe, Cardinal AIdent, TRef<IErreur>& AErreur,
+                                   Cardinal AIdentArticle) {
+  return AGroupe ? ATable.IdentVersNumero<TXiGroupeGEP>(AIdent, true, AErreur, u"IdentGroupe", AIdentArticle)
+                 : ATable.IdentVersNumero<TXiDivisionGEP>(AIdent, true, AErreur, u"IdentGroupe", AIdentArticle);
+}
+
+Cardinal IdentGroupeOuDivisionGEP(const TNetXiDor& ATable, bool AGroupe, Cardinal ANumero, TRef<IErreur>& AErreur) {
+  return AGroupe ? ATable.NumeroVersIdent<TXiGroupeGEP>(ANumero, true, AErreur)
+                 : ATable.NumeroVersIdent<TXiDivisionGEP>(ANumero, true, AErreur);
+}
+
 namespace {
 
 // The group, read last, in the table the record's flag names.
 template <class TNet>
 void LireGroupe(const TNetXiDor& ATable, const TNet& ANet, TypeServiceGEP& AXi, TRef<IErreur>& AErreur) {
   AXi.GenreGroupe = ANet.TypeGroupe ? EstUnGroupeGEP : EstUneDivisionGEP;
-  AXi.NumeroGroupe =
-      ANet.TypeGroupe
-          ? ATable.IdentVersNumero<TXiGroupeGEP>(ANet.IdentGroupe, true, AErreur, u"IdentGroupe", ANet.Ident)
-          : ATable.IdentVersNumero<TXiDivisionGEP>(ANet.IdentGroupe, true, AErreur, u"IdentGroupe", ANet.Ident);
+  AXi.NumeroGroupe = NumeroGroupeOuDivisionGEP(ATable, ANet.TypeGroupe, ANet.IdentGroupe, AErreur, ANet.Ident);
 }
 
 }  // namespace
@@ -36,8 +44,7 @@ void TNetServiceGEP::ConvertirXiEnNet(const TypeServiceGEP& AXi, TypeNetServiceG
                                       Cardinal, Integer) {
   CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
   ANet.TypeGroupe = AXi.GenreGroupe == EstUnGroupeGEP;
-  ANet.IdentGroupe = ANet.TypeGroupe ? NumeroVersIdent<TXiGroupeGEP>(AXi.NumeroGroupe, true, AErreur)
-                                     : NumeroVersIdent<TXiDivisionGEP>(AXi.NumeroGroupe, true, AErreur);
+  ANet.IdentGroupe = IdentGroupeOuDivisionGEP(*this, ANet.TypeGroupe, AXi.NumeroGroupe, AErreur);
 }
 
 void TNetServiceGEPKRTAvant1600::ConvertirNetEnXi(const TypeNetServiceGEPKRTAvant1600& ANet, TypeServiceGEP& AXi,

@@ -20,3 +20,14 @@
 #include "school/stored/core/NetBaseDor.h"
 #include "school/tables/timetable/TableDor_ServiceGEP.enregistrement.h"
 #include "school/stored/teaching/NetTableDor_ServiceGEP.schema.h"
+
+namespace qv {
+
+// A national group's ident (AGroupe) or a national division's, read into its number or the number
+// written as its ident; required both ways. The national services and the groups' and divisions'
+// composition name one or the other.
+Cardinal NumeroGroupeOuDivisionGEP(const TNetXiDor& ATable, bool AGroupe, Cardinal AIdent, TRef<IErreur>& AErreur,
+                                   Cardinal AIdentArticle);
+Cardinal IdentGroupeOuDivisionGEP(const TNetXiDor& ATable, bool AGroupe, Cardinal ANumero, TRef<IErreur>& AErreur);
+
+}  // namespace qv
