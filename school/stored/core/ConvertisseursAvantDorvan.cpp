@@ -1,6 +1,9 @@
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
 
+#include <utility>
+
 #include "core/base/Exception.h"
+#include "core/config/JournalEvenements.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "store/NetXiDor.h"
 #include "school/tables/core/TableDor_Ville.h"
@@ -122,6 +125,24 @@ TConvertisseurEleveHistorique* AbandonnerSiEleveHistorique(const TDictionnaireCo
   if (!Historique) return nullptr;
   AErreur = TRef<IErreur>(Creer<TErreurAbandonLectureArticle>().get());
   return Separation;
+}
+
+void ConvertirDansSaTransaction(TBaseXi* ABase, const char16_t* ALieu, const std::function<bool()>& AFaire) {
+  TRef<ITransactionBase> Niveau;
+  try {
+    Niveau = ABase->DebuterTransaction(cModeTransactionNormal);
+    const bool Garde = AFaire();
+    if (const TRef<ITransactionBase> Fait = std::exchange(Niveau, {})) Garde ? Fait->Valider() : Fait->Annuler();
+  } catch (const std::exception&) {
+    JournaliserExceptionIgnoree(ALieu);
+    if (Niveau) {
+      try {
+        Niveau->Annuler();
+      } catch (const std::exception&) {
+        JournaliserExceptionIgnoree(ALieu);
+      }
+    }
+  }
 }
 
 }  // namespace qv

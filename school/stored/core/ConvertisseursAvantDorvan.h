@@ -8,6 +8,7 @@
 //     X.NumeroPaysNaissance = Lieux->NumeroPays(IdentLieu);
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -181,5 +182,10 @@ inline constexpr const char16_t* CNomConvertisseurEleveHistorique = u"Separation
 // record what the history student keeps); otherwise nil, AErreur and its reference error kept.
 TConvertisseurEleveHistorique* AbandonnerSiEleveHistorique(const TDictionnaireConvertisseurs* AConvertisseurs,
                                                            Cardinal AIdentEleve, TRef<IErreur>& AErreur);
+
+// What a conversion run once the base is read does for one element: AFaire in a base transaction
+// of its own, kept when it answers true, undone when it answers false or raises (the exception
+// journalled under ALieu), so that an element given up leaves nothing behind and the next goes on.
+void ConvertirDansSaTransaction(TBaseXi* ABase, const char16_t* ALieu, const std::function<bool()>& AFaire);
 
 }  // namespace qv

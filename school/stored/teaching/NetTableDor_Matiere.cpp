@@ -153,21 +153,8 @@ void TConvertisseurMatiereVLTAvantDorvan::Convertir() {
     const String CodeSconet = GetCodeSconet(Matieres->Lire(Numero).Ident);
     if (CodeSconet.empty()) continue;
     // Each subject in a transaction of its own: a subject given up leaves nothing behind.
-    TRef<ITransactionBase> Niveau;
-    try {
-      Niveau = FBase->DebuterTransaction(cModeTransactionNormal);
-      const bool Lie = ConvertirMatiere(Numero, CodeSconet, Etablissement);
-      if (const TRef<ITransactionBase> Fait = std::exchange(Niveau, {})) Lie ? Fait->Valider() : Fait->Annuler();
-    } catch (const std::exception&) {
-      JournaliserExceptionIgnoree(u"GestionCodeSconetMatiereVLTAvantDorvan");
-      if (Niveau) {
-        try {
-          Niveau->Annuler();
-        } catch (const std::exception&) {
-          JournaliserExceptionIgnoree(u"GestionCodeSconetMatiereVLTAvantDorvan");
-        }
-      }
-    }
+    ConvertirDansSaTransaction(FBase, u"GestionCodeSconetMatiereVLTAvantDorvan",
+                               [&] { return ConvertirMatiere(Numero, CodeSconet, Etablissement); });
   }
 }
 

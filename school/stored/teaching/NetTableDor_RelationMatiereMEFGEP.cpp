@@ -1,9 +1,7 @@
 #include "school/stored/teaching/NetTableDor_RelationMatiereMEFGEP.h"
 
 #include <type_traits>
-#include <utility>
 
-#include "core/config/JournalEvenements.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/stored/teaching/NetTableDor_MEF.h"
@@ -73,23 +71,11 @@ void TConvertisseurRelationMatiereMEFVLTAvantDorvan::TraiterPostLecture() {
   if (!FBase || FRelations.empty()) return;
   const auto* Etablissements = FBase->ChercherTable<TXiEtablissementBase>();
   const Cardinal Principal = Etablissements ? Etablissements->GetNumeroEtablissementPrincipal() : 0;
-  for (const TypeRelationLue& R : FRelations) {
-    TRef<ITransactionBase> Niveau;
-    try {
-      Niveau = FBase->DebuterTransaction(cModeTransactionNormal);
+  for (const TypeRelationLue& R : FRelations)
+    ConvertirDansSaTransaction(FBase, CNomConvertisseurRelationMatiereMEFVLT, [&] {
       Convertir(R, Principal);
-      if (const TRef<ITransactionBase> Fait = std::exchange(Niveau, {})) Fait->Valider();
-    } catch (const std::exception&) {
-      JournaliserExceptionIgnoree(u"TransformationRelationMatiereMEFVLTAvantDorvan");
-      if (Niveau) {
-        try {
-          Niveau->Annuler();
-        } catch (const std::exception&) {
-          JournaliserExceptionIgnoree(u"TransformationRelationMatiereMEFVLTAvantDorvan");
-        }
-      }
-    }
-  }
+      return true;
+    });
 }
 
 TNetXi* TInstanciateurRelationMatiereMEFGEP::Instancier(TNetBaseDor* ANetBase) {
