@@ -1,5 +1,5 @@
 // What the benchmarks over a served school base share: the program's start, a temporary folder
-// and the served base itself.
+// and the served base itself, made on its file or reopened from it.
 #pragma once
 
 #include <cstdlib>
@@ -9,7 +9,9 @@
 #include "app/InformationApplication.h"
 #include "bench/AideBanc.h"
 #include "core/objets/DictionnaireExtensions.h"
+#include "school/helpers/ServicesConversionNetServices.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
+#include "school/tables/core/BaseXiVlt.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"
 
@@ -27,15 +29,27 @@ inline std::filesystem::path DemarrerBancEcoleServie(const char* ANom) {
   return Modele;
 }
 
-// A served school base in ADossier ("Ecole.vlt", the users' profiles beside it).
+// A served school base in ADossier ("Ecole.vlt", the users' profiles beside it): made on its file,
+// or, given AOuverture, the file made before opened exclusively as the server opens it (the base's
+// file read into its tables, the load steps and the conversion services run), that opening alone
+// timed into *AOuverture.
 struct TEcoleServieBanc {
-  explicit TEcoleServieBanc(const std::filesystem::path& ADossier)
+  explicit TEcoleServieBanc(const std::filesystem::path& ADossier, double* AOuverture = nullptr)
       : FInstanciateur(qv::Creer<essai::TInstanciateurEcoleServieEssai>()),
-        FEnv(Utf8VersString((ADossier / "Vlt2011.profils").string()),
+        // Each server its own users base: only the school base's file is shared.
+        FEnv(Utf8VersString((ADossier / (AOuverture ? "Vlt2011-2.profils" : "Vlt2011.profils")).string()),
              TRef<TCustomInstanciateurBase>(FInstanciateur.get()), false,
-             [Ecole = Utf8VersString((ADossier / "Ecole.vlt").string())](TNetBase& ABase) {
-               essai::CreerEcoleServie(ABase, Ecole);
+             [AOuverture, Ecole = Utf8VersString((ADossier / "Ecole.vlt").string())](TNetBase& ABase) {
+               if (!AOuverture) return essai::CreerEcoleServie(ABase, Ecole);
+               PublierServicesConversionNet();
+               const auto Debut = TChrono::now();
+               TRef<IErreur> Erreur;
+               ABase.Ouvrir(Ecole, {GOF_LectureEcritureExclusive}, Erreur);
+               *AOuverture = Secondes(Debut);
+               RetirerServicesConversionNet();
+               if (Erreur) Echec("reopening the served base: " + StringVersUtf8(test::MessagesErreur(Erreur.get())));
              }) {}
+  TBaseXiVlt& Xi() { return *static_cast<TBaseXiVlt*>(FEnv.FBase->GetBaseXi()); }
   TRef<essai::TInstanciateurEcoleServieEssai> FInstanciateur;
   essai::TEnvironnementServeurEssai FEnv;
 };

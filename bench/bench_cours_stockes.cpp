@@ -23,7 +23,7 @@
 // transaction (BEGIN IMMEDIATE ... COMMIT) each.
 //
 // After the reopen each side's rows are summed into one checksum (each course by its place,
-// duration, weeks, kind and a child's father's place; each cancellation and entry by its fields and its
+// duration, weeks, kind and a child's father's rank; each cancellation and entry by its fields and its
 // course's place), which must be the same on both sides and the one of the data given; after the
 // changes, every course's place and duration must be equal on both sides (the program fails
 // loudly otherwise). Printed: both times of each step, the ratios server / SQLite, and the calls
@@ -32,7 +32,6 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -41,18 +40,16 @@
 #include <vector>
 
 #include "bench/AideBanc.h"
+#include "bench/AideBancCoursServis.h"
 #include "bench/AideBancEcole.h"
 #include "bench/AideBancEcoleServie.h"
 #include "bench/AideBancEleves.h"
 #include "bench/CompteSynchronisations.h"
-#include "school/helpers/ServicesConversionNetServices.h"
 #include "school/services/people/I_ServiceCoursVlt.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
-#include "school/tables/timetable/TableDor_RelationCours.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
 
 namespace qv {
@@ -60,22 +57,15 @@ namespace {
 
 namespace fs = std::filesystem;
 using banc::Echec;
+using banc::Masque;
+using banc::Melange;
 
 constexpr int KAnnulations = 5000, KEntrees = 10000, KChangements = 1000;
 
-uint64_t Masque(const TypeDomaine& ADomaine) { return ADomaine.ValeurMasquee(); }
 uint64_t Impaires(uint64_t AMasque) {
   uint64_t R = 0;
   for (int S = 1; S <= 52; S += 2) R |= uint64_t{1} << S;
   return AMasque & R;
-}
-
-// One row's share of a checksum: a mix of its values, summed so that the order of reading does
-// not count.
-uint64_t Melange(std::initializer_list<uint64_t> AValeurs) {
-  uint64_t H = 1469598103934665603ull;
-  for (const uint64_t V : AValeurs) H = (H ^ V) * 1099511628211ull;
-  return H;
 }
 
 // The rows the timetable gives, by rank: the courses' rank from 0 in the school's order, the
@@ -88,11 +78,7 @@ using TEmpreintes = std::array<uint64_t, 3>;
 TEmpreintes EmpreinteAttendue(const banc::TEcole& AEcole) {
   TEmpreintes R{};
   const auto& C = AEcole.Cours;
-  const auto PlacePere = [&](const banc::TEcole::TCours& ACours) {
-    return ACours.Pere ? uint64_t{C[ACours.Pere - 1].Place} + 1 : 0;
-  };
-  for (const auto& Cours : C)
-    R[0] += Melange({Cours.Place, Cours.Duree, Masque(Cours.Domaine), static_cast<uint64_t>(Cours.Parente), PlacePere(Cours)});
+  R[0] = banc::EmpreinteCours(banc::CoursDonnes(AEcole));
   for (int I = 0; I < KAnnulations; ++I)
     R[1] += Melange({2, Impaires(Masque(C[static_cast<size_t>(I)].Domaine)), C[static_cast<size_t>(I)].Place});
   for (int I = 0; I < KEntrees; ++I) {
@@ -106,30 +92,7 @@ TEmpreintes EmpreinteAttendue(const banc::TEcole& AEcole) {
 // courses' numbers by rank.
 std::vector<Cardinal> RemplirServeur(TBaseXiVlt& ABase, const banc::TEcole& AEcole) {
   TRef<ITransactionBase> Transaction = ABase.DebuterTransaction(cModeTransactionNormal);
-  auto& Matieres = *ABase.Table<TXiMatiere>();
-  std::vector<Cardinal> NumerosMatieres;
-  for (const String& M : AEcole.Matieres) NumerosMatieres.push_back(banc::Creer(Matieres, [&](TypeMatiere& L) { L.Libelle = M; }));
-  auto& Cours = *ABase.Table<TXiCours>();
-  std::vector<Cardinal> Numeros;
-  for (const auto& C : AEcole.Cours)
-    Numeros.push_back(banc::Creer(Cours, [&](TypeCours& L) {
-      L.StatutCours = EnseignementNormal;
-      L.NumeroMatiere = NumerosMatieres[C.Matiere - 1];
-      L.NumeroCoursPere = C.Pere ? Numeros[C.Pere - 1] : 0;
-      L.Place = C.Place;
-      L.Duree = C.Duree;
-      L.Parente = C.Parente;
-      L.Etat = C.Etat;
-      L.DomainePotentiel = L.DomaineCours = C.Domaine;
-    }));
-  // A child's father is kept by its link to him (the course's own field is computed on reading).
-  auto& Relations = *ABase.Table<TXiRelationCours>();
-  for (size_t I = 0; I < AEcole.Cours.size(); ++I)
-    if (AEcole.Cours[I].Pere)
-      banc::Creer(Relations, [&](TypeRelationCours& L) {
-        L.NumeroCoursPere = Numeros[AEcole.Cours[I].Pere - 1];
-        L.NumeroCoursFils = Numeros[I];
-      });
+  const std::vector<Cardinal> Numeros = banc::RemplirCoursServis(ABase, AEcole).Cours;
   auto& Annulations = *ABase.Table<TXiAnnulationCours>();
   for (int I = 0; I < KAnnulations; ++I)
     banc::Creer(Annulations, [&](TypeAnnulationCours& L) {
@@ -154,11 +117,7 @@ TEmpreintes EmpreinteServeur(TBaseXiVlt& ABase) {
   auto& Cours = *ABase.Table<TXiCours>();
   const auto Place = [&](Cardinal N) { return uint64_t{Cours.Lire(N).Place}; };
   TEmpreintes R{};
-  for (const Cardinal N : Cours.ListeNumeros()) {
-    const TypeCours C = Cours.Lire(N);
-    R[0] += Melange({C.Place, C.Duree, Masque(C.DomaineCours), static_cast<uint64_t>(C.Parente),
-                  C.Parente == CoursFils && C.NumeroCoursPere ? Place(C.NumeroCoursPere) + 1 : 0});
-  }
+  R[0] = banc::EmpreinteCours(banc::CoursServis(ABase));
   auto& Annulations = *ABase.Table<TXiAnnulationCours>();
   for (const Cardinal N : Annulations.ListeNumeros()) {
     const TypeAnnulationCours A = Annulations.Lire(N);
@@ -176,29 +135,6 @@ TEmpreintes EmpreinteServeur(TBaseXiVlt& ABase) {
 size_t RangChange(int K) { return static_cast<size_t>(K) * 25; }
 Cardinal NouvellePlace(int K) { return static_cast<Cardinal>((K * 7) % 200); }
 Cardinal NouvelleDuree(int K) { return static_cast<Cardinal>(1 + K % 4); }
-
-// A served base on ADossier's file: made on it when AOuvrirSeulement is false, else only opened
-// (the file's opening timed into AOuverture).
-struct TServeurBanc {
-  TServeurBanc(const fs::path& ADossier, bool AOuvrirSeulement, double* AOuverture)
-      : FInstanciateur(qv::Creer<essai::TInstanciateurEcoleServieEssai>()),
-        // Each server its own users base: only the school base's file is shared.
-        FEnv(Utf8VersString((ADossier / (AOuvrirSeulement ? "Vlt2011-2.profils" : "Vlt2011.profils")).string()),
-             TRef<TCustomInstanciateurBase>(FInstanciateur.get()), false,
-             [=, Ecole = Utf8VersString((ADossier / "Ecole.vlt").string())](TNetBase& ABase) {
-               if (!AOuvrirSeulement) return essai::CreerEcoleServie(ABase, Ecole);
-               PublierServicesConversionNet();
-               const auto Debut = banc::TChrono::now();
-               TRef<IErreur> Erreur;
-               ABase.Ouvrir(Ecole, {GOF_LectureEcritureExclusive}, Erreur);
-               *AOuverture = banc::Secondes(Debut);
-               RetirerServicesConversionNet();
-               if (Erreur) Echec("reopening the served base: " + StringVersUtf8(test::MessagesErreur(Erreur.get())));
-             }) {}
-  TBaseXiVlt& Xi() { return *static_cast<TBaseXiVlt*>(FEnv.FBase->GetBaseXi()); }
-  TRef<essai::TInstanciateurEcoleServieEssai> FInstanciateur;
-  essai::TEnvironnementServeurEssai FEnv;
-};
 
 void CreerSqlite(sqlite3* ABase, const banc::TEcole& AEcole) {
   banc::Executer(ABase,
@@ -255,16 +191,12 @@ void CreerSqlite(sqlite3* ABase, const banc::TEcole& AEcole) {
 
 // Every row of the three tables read; their checksums.
 TEmpreintes LireSqlite(sqlite3* ABase) {
-  struct TCoursLu {
-    uint64_t Place = 0, Duree = 0, Domaine = 0, Parente = 0;
-    int Pere = 0;
-  };
-  std::vector<TCoursLu> Cours(1);  // by row id, from 1
+  std::vector<banc::TCoursRelu> Cours(1);  // by row id, from 1
   sqlite3_stmt* S = banc::Preparer(ABase, "SELECT ident, pere, place, duree, parente, domaine FROM cours ORDER BY ident");
   while (sqlite3_step(S) == SQLITE_ROW) {
     Cours.resize(static_cast<size_t>(sqlite3_column_int(S, 0)) + 1);
-    TCoursLu& C = Cours.back();
-    C.Pere = sqlite3_column_int(S, 1);
+    banc::TCoursRelu& C = Cours.back();
+    C.Pere = static_cast<size_t>(sqlite3_column_int(S, 1));
     C.Place = static_cast<uint64_t>(sqlite3_column_int(S, 2));
     C.Duree = static_cast<uint64_t>(sqlite3_column_int(S, 3));
     C.Parente = static_cast<uint64_t>(sqlite3_column_int(S, 4));
@@ -272,10 +204,7 @@ TEmpreintes LireSqlite(sqlite3* ABase) {
   }
   sqlite3_finalize(S);
   TEmpreintes R{};
-  for (size_t I = 1; I < Cours.size(); ++I) {
-    const TCoursLu& C = Cours[I];
-    R[0] += Melange({C.Place, C.Duree, C.Domaine, C.Parente, C.Pere ? Cours.at(static_cast<size_t>(C.Pere)).Place + 1 : 0});
-  }
+  R[0] = banc::EmpreinteCours({Cours.begin() + 1, Cours.end()});
   S = banc::Preparer(ABase, "SELECT cours, genre, cause, domaine FROM annulation");
   while (sqlite3_step(S) == SQLITE_ROW)
     R[1] += Melange({2, static_cast<uint64_t>(sqlite3_column_int64(S, 3)), Cours.at(static_cast<size_t>(sqlite3_column_int(S, 0))).Place});
@@ -325,7 +254,7 @@ int main() {
   // The server: filled, closed, reopened, then the changes.
   std::vector<Cardinal> Numeros;
   {
-    TServeurBanc Serveur(Dossier, false, nullptr);
+    banc::TEcoleServieBanc Serveur(Dossier);
     Numeros = RemplirServeur(Serveur.Xi(), Ecole);
     for (int I = 0; I < 200; ++I) Application().ProcessMessages();
   }
@@ -333,14 +262,13 @@ int main() {
   TMesure ChangementsServeur;
   std::vector<std::pair<Cardinal, Cardinal>> ApresServeur;
   {
-    TServeurBanc Serveur(Dossier, true, &OuvertureServeur);
+    banc::TEcoleServieBanc Serveur(Dossier, &OuvertureServeur);
     TBaseXiVlt& Base = Serveur.Xi();
     const TEmpreintes Lue = EmpreinteServeur(Base);
     if (Lue != Attendue) {
       // The first course that differs from what was given, by ident.
       auto& T = *Base.Table<TXiCours>();
-      std::vector<Cardinal> L = T.ListeNumeros();
-      std::sort(L.begin(), L.end(), [&](Cardinal A, Cardinal B) { return T.Lire(A).Ident < T.Lire(B).Ident; });
+      const std::vector<Cardinal> L = banc::NumerosParIdent(T);
       for (size_t I = 0; I < L.size(); ++I) {
         const TypeCours C = T.Lire(L[I]);
         const auto& G = Ecole.Cours[I];
@@ -361,8 +289,7 @@ int main() {
     // The article numbers are the base's own after a reopen: the courses by rank are the courses
     // by ident, which their creation gave in order.
     auto& Cours = *Base.Table<TXiCours>();
-    std::vector<Cardinal> Relus = Cours.ListeNumeros();
-    std::sort(Relus.begin(), Relus.end(), [&](Cardinal A, Cardinal B) { return Cours.Lire(A).Ident < Cours.Lire(B).Ident; });
+    const std::vector<Cardinal> Relus = banc::NumerosParIdent(Cours);
     if (Relus.size() != Numeros.size()) Echec("the reopened served base does not hold every course");
     TListeProxiesServicesInvocables& Liste = *Serveur.FEnv.FBase->GetListeProxies();
     const long long Avant = GSynchronisations.load();
