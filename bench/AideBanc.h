@@ -73,6 +73,19 @@ inline sqlite3_stmt* Preparer(sqlite3* ABase, const char* ASql) {
   return R;
 }
 
+// Runs a prepared statement that returns no row and resets it for its next values; a failure
+// ends the program with SQLite's message.
+inline void Executer(sqlite3* ABase, sqlite3_stmt* AInstruction) {
+  if (sqlite3_step(AInstruction) != SQLITE_DONE) Echec(std::string("SQLite : ") + sqlite3_errmsg(ABase));
+  sqlite3_reset(AInstruction);
+}
+
+// A UTF-16 text column of the current row.
+inline String Texte16(sqlite3_stmt* AInstruction, int AColonne) {
+  const auto* Texte = static_cast<const char16_t*>(sqlite3_column_text16(AInstruction, AColonne));
+  return Texte ? String(Texte, static_cast<size_t>(sqlite3_column_bytes16(AInstruction, AColonne)) / 2) : String();
+}
+
 // The engine's order of String keys (TBaseComparer::ComparerTexte), over SQLite's UTF-16 text.
 inline int CollationFr(void*, int ALongueur1, const void* ATexte1, int ALongueur2, const void* ATexte2) {
   return ComparerTextes(StringView(static_cast<const char16_t*>(ATexte1), static_cast<size_t>(ALongueur1) / 2),

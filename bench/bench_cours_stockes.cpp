@@ -162,8 +162,7 @@ void CreerSqlite(sqlite3* ABase, const banc::TEcole& AEcole) {
     sqlite3_bind_int(Cours, 6, static_cast<int>(C.Parente));
     sqlite3_bind_int(Cours, 7, static_cast<int>(C.Etat));
     sqlite3_bind_int64(Cours, 8, static_cast<sqlite3_int64>(Masque(C.Domaine)));
-    if (sqlite3_step(Cours) != SQLITE_DONE) Echec(std::string("SQLite: ") + sqlite3_errmsg(ABase));
-    sqlite3_reset(Cours);
+    banc::Executer(ABase, Cours);
   }
   sqlite3_finalize(Cours);
   sqlite3_stmt* Annulation = banc::Preparer(ABase, "INSERT INTO annulation(cours, genre, cause, domaine) VALUES (?, ?, 0, ?)");
@@ -171,8 +170,7 @@ void CreerSqlite(sqlite3* ABase, const banc::TEcole& AEcole) {
     sqlite3_bind_int(Annulation, 1, I + 1);
     sqlite3_bind_int(Annulation, 2, static_cast<int>(cacManuelle));
     sqlite3_bind_int64(Annulation, 3, static_cast<sqlite3_int64>(Impaires(Masque(AEcole.Cours[static_cast<size_t>(I)].Domaine))));
-    if (sqlite3_step(Annulation) != SQLITE_DONE) Echec(std::string("SQLite: ") + sqlite3_errmsg(ABase));
-    sqlite3_reset(Annulation);
+    banc::Executer(ABase, Annulation);
   }
   sqlite3_finalize(Annulation);
   sqlite3_stmt* Cahier = banc::Preparer(ABase, "INSERT INTO cahier(cours, domaine, publie, commentaire) VALUES (?, ?, ?, ?)");
@@ -182,8 +180,7 @@ void CreerSqlite(sqlite3* ABase, const banc::TEcole& AEcole) {
     sqlite3_bind_int64(Cahier, 2, static_cast<sqlite3_int64>(Masque(AEcole.Cours[static_cast<size_t>(KAnnulations + I)].Domaine)));
     sqlite3_bind_int(Cahier, 3, I % 2);
     sqlite3_bind_text16(Cahier, 4, Texte.data(), static_cast<int>(Texte.size() * 2), SQLITE_TRANSIENT);
-    if (sqlite3_step(Cahier) != SQLITE_DONE) Echec(std::string("SQLite: ") + sqlite3_errmsg(ABase));
-    sqlite3_reset(Cahier);
+    banc::Executer(ABase, Cahier);
   }
   sqlite3_finalize(Cahier);
   banc::Executer(ABase, "COMMIT");
@@ -329,8 +326,7 @@ int main() {
       sqlite3_bind_int(Modifier, 1, static_cast<int>(NouvellePlace(K)));
       sqlite3_bind_int(Modifier, 2, static_cast<int>(NouvelleDuree(K)));
       sqlite3_bind_int(Modifier, 3, static_cast<int>(RangChange(K)) + 1);
-      if (sqlite3_step(Modifier) != SQLITE_DONE) Echec(std::string("SQLite: ") + sqlite3_errmsg(Sqlite));
-      sqlite3_reset(Modifier);
+      banc::Executer(Sqlite, Modifier);
       banc::Executer(Sqlite, "COMMIT");
     }
     ChangementsSqlite = {banc::Secondes(Debut), GSynchronisations.load() - Avant};

@@ -145,9 +145,10 @@ TRelu Attendu(const banc::TEcole& AEcole) {
   for (int S = 0; S < KServices; ++S) {
     const int Pere = PereService(S);
     // A son stays a father when he has sons of his own or his father is a grouping.
-    R.Services.push_back({static_cast<size_t>((Pere < 0 ? S : Pere) + 1), Pere < 0 || NombreDeFils(S) > 0 || EstRegroupement(Pere),
-                          EstRegroupement(S), NombreDeFils(S), static_cast<uint64_t>(ClasseService(S)),
-                          static_cast<uint64_t>(MatiereService(S)), Effectif(S), std::bit_cast<uint64_t>(DureeClasse(S).FValeur)});
+    R.Services.push_back({static_cast<size_t>((Pere < 0 ? S : Pere) + 1),
+                          Pere < 0 || NombreDeFils(S) > 0 || EstRegroupement(Pere), EstRegroupement(S), NombreDeFils(S),
+                          static_cast<uint64_t>(ClasseService(S)), static_cast<uint64_t>(MatiereService(S)),
+                          Effectif(S), std::bit_cast<uint64_t>(DureeClasse(S).FValeur)});
     if (Pere >= 0) R.Liens.emplace_back(Pere + 1, S + 1);
   }
   Trier(R);
@@ -234,8 +235,8 @@ TRelu LireServeur(TBaseXiVlt& ABase, const banc::TEcole& AEcole) {
   const auto RangCours = [&](Cardinal N) { return N < RangsCours.size() ? static_cast<int>(RangsCours[N]) - 1 : -1; };
   R.RelationsCours = static_cast<size_t>(ABase.Table<TXiRelationCours>()->NombreArticles());
   auto& Etiquettes = *ABase.Table<TXiEtiquetteCours>();
-  const auto RangsEtiquettes = RangsParTexte(Etiquettes, [](const TypeEtiquetteCours& E) { return E.Raison; },
-                                             Textes(KEtiquettes, RaisonEtiquette));
+  const auto RangsEtiquettes = RangsParTexte(
+      Etiquettes, [](const TypeEtiquetteCours& E) { return E.Raison; }, Textes(KEtiquettes, RaisonEtiquette));
   auto& RelationsEtiquettes = *ABase.Table<TXiRelationCoursEtiquette>();
   for (const Cardinal N : RelationsEtiquettes.ListeNumeros()) {
     const TypeRelationCoursEtiquette E = RelationsEtiquettes.Lire(N);
@@ -249,10 +250,11 @@ TRelu LireServeur(TBaseXiVlt& ABase, const banc::TEcole& AEcole) {
     ++R.Travaux;
     R.EmpreinteTravaux += EmpreinteTravail(T.Date, T.Libelle, T.Titre, static_cast<uint64_t>(T.GenreTAF));
   }
-  const auto RangsClasses = RangsParTexte(*ABase.Table<TXiClassePrev>(), [](const TypeClassePrev& C) { return C.Nom; },
-                                          Textes(KClassesPrev, NomClassePrev));
-  const auto RangsMatieres = RangsParTexte(*ABase.Table<TXiMatiere>(), [](const TypeMatiere& M) { return M.Libelle; },
-                                           AEcole.Matieres);
+  const auto RangsClasses = RangsParTexte(
+      *ABase.Table<TXiClassePrev>(), [](const TypeClassePrev& C) { return C.Nom; },
+      Textes(KClassesPrev, NomClassePrev));
+  const auto RangsMatieres = RangsParTexte(
+      *ABase.Table<TXiMatiere>(), [](const TypeMatiere& M) { return M.Libelle; }, AEcole.Matieres);
   const auto Rang = [](const std::map<Cardinal, int>& ARangs, Cardinal N) {
     const auto Trouve = ARangs.find(N);
     return Trouve == ARangs.end() ? ~uint64_t{0} : static_cast<uint64_t>(Trouve->second);
@@ -278,10 +280,6 @@ TRelu LireServeur(TBaseXiVlt& ABase, const banc::TEcole& AEcole) {
 
 // ---- SQLite.
 
-void Inserer(sqlite3* ABase, sqlite3_stmt* AInsertion) {
-  if (sqlite3_step(AInsertion) != SQLITE_DONE) Echec(std::string("SQLite: ") + sqlite3_errmsg(ABase));
-  sqlite3_reset(AInsertion);
-}
 void LierTexte(sqlite3_stmt* AInsertion, int AColonne, const String& ATexte) {
   sqlite3_bind_text16(AInsertion, AColonne, ATexte.data(), static_cast<int>(ATexte.size() * 2), SQLITE_TRANSIENT);
 }
@@ -293,57 +291,58 @@ void CreerSqlite(const std::string& AFichier, const banc::TEcole& AEcole) {
   banc::Executer(Base, "PRAGMA encoding = 'UTF-16le'");
   sqlite3_close(Base);
   Base = banc::OuvrirSqliteEleves(AFichier);
-  banc::Executer(Base,
-                 "CREATE TABLE matiere(ident INTEGER PRIMARY KEY, libelle TEXT NOT NULL);"
-                 "CREATE TABLE cours(ident INTEGER PRIMARY KEY, matiere INTEGER NOT NULL REFERENCES matiere, "
-                 "place INTEGER NOT NULL, duree INTEGER NOT NULL, parente INTEGER NOT NULL, etat INTEGER NOT NULL, "
-                 "domaine INTEGER NOT NULL);"
-                 "CREATE INDEX cours_matiere_place ON cours(matiere, place);"
-                 "CREATE INDEX cours_place_matiere ON cours(place, matiere);"
-                 "CREATE TABLE relationcours(ident INTEGER PRIMARY KEY, pere INTEGER NOT NULL REFERENCES cours, "
-                 "fils INTEGER NOT NULL REFERENCES cours);"
-                 "CREATE INDEX relationcours_pere ON relationcours(pere, fils);"
-                 "CREATE UNIQUE INDEX relationcours_fils ON relationcours(fils);"
-                 "CREATE TABLE etiquette(ident INTEGER PRIMARY KEY, origine INTEGER NOT NULL, raison TEXT NOT NULL, "
-                 "code TEXT NOT NULL);"
-                 "CREATE UNIQUE INDEX etiquette_raison ON etiquette(raison);"
-                 "CREATE INDEX etiquette_origine ON etiquette(origine);"
-                 "CREATE TABLE relationetiquette(ident INTEGER PRIMARY KEY, cours INTEGER NOT NULL REFERENCES cours, "
-                 "etiquette INTEGER NOT NULL REFERENCES etiquette, semaine INTEGER NOT NULL);"
-                 "CREATE INDEX relationetiquette_cours ON relationetiquette(cours, etiquette, semaine);"
-                 "CREATE INDEX relationetiquette_etiquette ON relationetiquette(etiquette, cours, semaine);"
-                 "CREATE UNIQUE INDEX relationetiquette_semaine ON relationetiquette(cours, semaine);"
-                 "CREATE TABLE travail(ident INTEGER PRIMARY KEY, date REAL NOT NULL, libelle TEXT NOT NULL, "
-                 "genre INTEGER NOT NULL, titre TEXT NOT NULL);"
-                 "CREATE INDEX travail_date ON travail(date);"
-                 "CREATE TABLE classeprev(ident INTEGER PRIMARY KEY, nom TEXT NOT NULL, niveau INTEGER);"
-                 "CREATE UNIQUE INDEX classeprev_nom ON classeprev(nom);"
-                 "CREATE INDEX classeprev_niveau ON classeprev(niveau);"
-                 "CREATE TABLE service(ident INTEGER PRIMARY KEY, estpere INTEGER NOT NULL, regroupement INTEGER NOT NULL, "
-                 "desactive INTEGER NOT NULL, nombrefils INTEGER NOT NULL, alignement INTEGER, discipline INTEGER, "
-                 "classeprev INTEGER NOT NULL REFERENCES classeprev, matiere INTEGER NOT NULL REFERENCES matiere, "
-                 "pere INTEGER REFERENCES service, effectif INTEGER NOT NULL, dureeclasse REAL NOT NULL, "
-                 "dureededoublee REAL NOT NULL, dureereduite REAL NOT NULL, ponderation INTEGER, modalite INTEGER NOT NULL, "
-                 "creationmanuelle INTEGER NOT NULL);"
-                 "CREATE INDEX service_pere_classe ON service(estpere, classeprev, matiere, modalite);"
-                 "CREATE INDEX service_discipline_duree ON service(discipline, classeprev, dureeclasse);"
-                 "CREATE INDEX service_classe_matiere ON service(classeprev, matiere);"
-                 "CREATE INDEX service_discipline_matiere ON service(discipline, classeprev, matiere);"
-                 "CREATE INDEX service_matiere_classe ON service(matiere, classeprev, desactive);"
-                 "CREATE INDEX service_alignement ON service(alignement);"
-                 "CREATE INDEX service_regroupement ON service(regroupement, estpere, classeprev, matiere, modalite);"
-                 "CREATE INDEX service_ponderation ON service(ponderation);"
-                 "CREATE INDEX service_pere ON service(pere);"
-                 "CREATE TABLE lienservice(ident INTEGER PRIMARY KEY, pere INTEGER NOT NULL REFERENCES service, "
-                 "fils INTEGER NOT NULL REFERENCES service);"
-                 "CREATE INDEX lienservice_pere ON lienservice(pere, fils);"
-                 "CREATE UNIQUE INDEX lienservice_fils ON lienservice(fils);");
+  banc::Executer(
+      Base,
+      "CREATE TABLE matiere(ident INTEGER PRIMARY KEY, libelle TEXT NOT NULL);"
+      "CREATE TABLE cours(ident INTEGER PRIMARY KEY, matiere INTEGER NOT NULL REFERENCES matiere, "
+      "place INTEGER NOT NULL, duree INTEGER NOT NULL, parente INTEGER NOT NULL, etat INTEGER NOT NULL, "
+      "domaine INTEGER NOT NULL);"
+      "CREATE INDEX cours_matiere_place ON cours(matiere, place);"
+      "CREATE INDEX cours_place_matiere ON cours(place, matiere);"
+      "CREATE TABLE relationcours(ident INTEGER PRIMARY KEY, pere INTEGER NOT NULL REFERENCES cours, "
+      "fils INTEGER NOT NULL REFERENCES cours);"
+      "CREATE INDEX relationcours_pere ON relationcours(pere, fils);"
+      "CREATE UNIQUE INDEX relationcours_fils ON relationcours(fils);"
+      "CREATE TABLE etiquette(ident INTEGER PRIMARY KEY, origine INTEGER NOT NULL, raison TEXT NOT NULL, "
+      "code TEXT NOT NULL);"
+      "CREATE UNIQUE INDEX etiquette_raison ON etiquette(raison);"
+      "CREATE INDEX etiquette_origine ON etiquette(origine);"
+      "CREATE TABLE relationetiquette(ident INTEGER PRIMARY KEY, cours INTEGER NOT NULL REFERENCES cours, "
+      "etiquette INTEGER NOT NULL REFERENCES etiquette, semaine INTEGER NOT NULL);"
+      "CREATE INDEX relationetiquette_cours ON relationetiquette(cours, etiquette, semaine);"
+      "CREATE INDEX relationetiquette_etiquette ON relationetiquette(etiquette, cours, semaine);"
+      "CREATE UNIQUE INDEX relationetiquette_semaine ON relationetiquette(cours, semaine);"
+      "CREATE TABLE travail(ident INTEGER PRIMARY KEY, date REAL NOT NULL, libelle TEXT NOT NULL, "
+      "genre INTEGER NOT NULL, titre TEXT NOT NULL);"
+      "CREATE INDEX travail_date ON travail(date);"
+      "CREATE TABLE classeprev(ident INTEGER PRIMARY KEY, nom TEXT NOT NULL, niveau INTEGER);"
+      "CREATE UNIQUE INDEX classeprev_nom ON classeprev(nom);"
+      "CREATE INDEX classeprev_niveau ON classeprev(niveau);"
+      "CREATE TABLE service(ident INTEGER PRIMARY KEY, estpere INTEGER NOT NULL, regroupement INTEGER NOT NULL, "
+      "desactive INTEGER NOT NULL, nombrefils INTEGER NOT NULL, alignement INTEGER, discipline INTEGER, "
+      "classeprev INTEGER NOT NULL REFERENCES classeprev, matiere INTEGER NOT NULL REFERENCES matiere, "
+      "pere INTEGER REFERENCES service, effectif INTEGER NOT NULL, dureeclasse REAL NOT NULL, "
+      "dureededoublee REAL NOT NULL, dureereduite REAL NOT NULL, ponderation INTEGER, modalite INTEGER NOT NULL, "
+      "creationmanuelle INTEGER NOT NULL);"
+      "CREATE INDEX service_pere_classe ON service(estpere, classeprev, matiere, modalite);"
+      "CREATE INDEX service_discipline_duree ON service(discipline, classeprev, dureeclasse);"
+      "CREATE INDEX service_classe_matiere ON service(classeprev, matiere);"
+      "CREATE INDEX service_discipline_matiere ON service(discipline, classeprev, matiere);"
+      "CREATE INDEX service_matiere_classe ON service(matiere, classeprev, desactive);"
+      "CREATE INDEX service_alignement ON service(alignement);"
+      "CREATE INDEX service_regroupement ON service(regroupement, estpere, classeprev, matiere, modalite);"
+      "CREATE INDEX service_ponderation ON service(ponderation);"
+      "CREATE INDEX service_pere ON service(pere);"
+      "CREATE TABLE lienservice(ident INTEGER PRIMARY KEY, pere INTEGER NOT NULL REFERENCES service, "
+      "fils INTEGER NOT NULL REFERENCES service);"
+      "CREATE INDEX lienservice_pere ON lienservice(pere, fils);"
+      "CREATE UNIQUE INDEX lienservice_fils ON lienservice(fils);");
   banc::Executer(Base, "BEGIN");
   sqlite3_stmt* S = banc::Preparer(Base, "INSERT INTO matiere VALUES (?, ?)");
   for (size_t M = 0; M < AEcole.Matieres.size(); ++M) {
     sqlite3_bind_int(S, 1, static_cast<int>(M + 1));
     LierTexte(S, 2, AEcole.Matieres[M]);
-    Inserer(Base, S);
+    banc::Executer(Base, S);
   }
   sqlite3_finalize(S);
   S = banc::Preparer(Base, "INSERT INTO cours VALUES (?, ?, ?, ?, ?, ?, ?)");
@@ -356,7 +355,7 @@ void CreerSqlite(const std::string& AFichier, const banc::TEcole& AEcole) {
     sqlite3_bind_int(S, 5, static_cast<int>(C.Parente));
     sqlite3_bind_int(S, 6, static_cast<int>(C.Etat));
     sqlite3_bind_int64(S, 7, static_cast<sqlite3_int64>(banc::Masque(C.Domaine)));
-    Inserer(Base, S);
+    banc::Executer(Base, S);
   }
   sqlite3_finalize(S);
   S = banc::Preparer(Base, "INSERT INTO relationcours(pere, fils) VALUES (?, ?)");
@@ -364,7 +363,7 @@ void CreerSqlite(const std::string& AFichier, const banc::TEcole& AEcole) {
     if (AEcole.Cours[I].Pere) {
       sqlite3_bind_int(S, 1, static_cast<int>(AEcole.Cours[I].Pere));
       sqlite3_bind_int(S, 2, static_cast<int>(I + 1));
-      Inserer(Base, S);
+      banc::Executer(Base, S);
     }
   sqlite3_finalize(S);
   S = banc::Preparer(Base, "INSERT INTO etiquette VALUES (?, ?, ?, ?)");
@@ -373,7 +372,7 @@ void CreerSqlite(const std::string& AFichier, const banc::TEcole& AEcole) {
     sqlite3_bind_int(S, 2, static_cast<int>(OCEC_Utilisateur));
     LierTexte(S, 3, RaisonEtiquette(K));
     LierTexte(S, 4, CodeEtiquette(K));
-    Inserer(Base, S);
+    banc::Executer(Base, S);
   }
   sqlite3_finalize(S);
   S = banc::Preparer(Base, "INSERT INTO relationetiquette(cours, etiquette, semaine) VALUES (?, ?, ?)");
@@ -382,7 +381,7 @@ void CreerSqlite(const std::string& AFichier, const banc::TEcole& AEcole) {
     sqlite3_bind_int(S, 1, E.Cours + 1);
     sqlite3_bind_int(S, 2, E.Etiquette + 1);
     sqlite3_bind_int(S, 3, E.Semaine);
-    Inserer(Base, S);
+    banc::Executer(Base, S);
   }
   sqlite3_finalize(S);
   S = banc::Preparer(Base, "INSERT INTO travail(date, libelle, genre, titre) VALUES (?, ?, ?, ?)");
@@ -392,21 +391,22 @@ void CreerSqlite(const std::string& AFichier, const banc::TEcole& AEcole) {
     LierTexte(S, 2, T.Libelle);
     sqlite3_bind_int(S, 3, static_cast<int>(T.Genre));
     LierTexte(S, 4, T.Titre);
-    Inserer(Base, S);
+    banc::Executer(Base, S);
   }
   sqlite3_finalize(S);
   S = banc::Preparer(Base, "INSERT INTO classeprev(ident, nom) VALUES (?, ?)");
   for (int K = 0; K < KClassesPrev; ++K) {
     sqlite3_bind_int(S, 1, K + 1);
     LierTexte(S, 2, NomClassePrev(K));
-    Inserer(Base, S);
+    banc::Executer(Base, S);
   }
   sqlite3_finalize(S);
   // The stored father and flag, as the served base writes them (a father's own father is none).
-  S = banc::Preparer(Base,
-                     "INSERT INTO service(ident, estpere, regroupement, desactive, nombrefils, classeprev, matiere, pere, "
-                     "effectif, dureeclasse, dureededoublee, dureereduite, modalite, creationmanuelle) "
-                     "VALUES (?, ?, ?, 0, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0)");
+  S = banc::Preparer(
+      Base,
+      "INSERT INTO service(ident, estpere, regroupement, desactive, nombrefils, classeprev, matiere, pere, "
+      "effectif, dureeclasse, dureededoublee, dureereduite, modalite, creationmanuelle) "
+      "VALUES (?, ?, ?, 0, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0)");
   for (int I = 0; I < KServices; ++I) {
     const int Pere = PereService(I);
     sqlite3_bind_int(S, 1, I + 1);
@@ -415,18 +415,20 @@ void CreerSqlite(const std::string& AFichier, const banc::TEcole& AEcole) {
     sqlite3_bind_int(S, 4, static_cast<int>(NombreDeFils(I)));
     sqlite3_bind_int(S, 5, ClasseService(I) + 1);
     sqlite3_bind_int(S, 6, MatiereService(I) + 1);
-    if (Pere < 0) sqlite3_bind_null(S, 7);
-    else sqlite3_bind_int(S, 7, Pere + 1);
+    if (Pere < 0)
+      sqlite3_bind_null(S, 7);
+    else
+      sqlite3_bind_int(S, 7, Pere + 1);
     sqlite3_bind_int(S, 8, static_cast<int>(Effectif(I)));
     sqlite3_bind_double(S, 9, DureeClasse(I).FValeur);
-    Inserer(Base, S);
+    banc::Executer(Base, S);
   }
   sqlite3_finalize(S);
   S = banc::Preparer(Base, "INSERT INTO lienservice(pere, fils) VALUES (?, ?)");
   for (int I = KPeresPrev; I < KServices; ++I) {
     sqlite3_bind_int(S, 1, PereService(I) + 1);
     sqlite3_bind_int(S, 2, I + 1);
-    Inserer(Base, S);
+    banc::Executer(Base, S);
   }
   sqlite3_finalize(S);
   banc::Executer(Base, "COMMIT");
@@ -463,8 +465,8 @@ struct TLignesSqlite {
   };
   struct TService {
     bool EstPere = false, EstRegroupement = false, Desactive = false, CreationManuelle = false;
-    int NombreDeFils = 0, Alignement = 0, Discipline = 0, Classe = 0, Matiere = 0, Pere = 0, Effectif = 0, Ponderation = 0,
-        Modalite = 0;
+    int NombreDeFils = 0, Alignement = 0, Discipline = 0, Classe = 0, Matiere = 0, Pere = 0, Effectif = 0,
+        Ponderation = 0, Modalite = 0;
     double DureeClasse = 0, DureeDedoublee = 0, DureeReduite = 0;
   };
   std::vector<TTexte> Matieres, Classes;
@@ -475,11 +477,6 @@ struct TLignesSqlite {
   std::vector<TTravailLu> Travaux;
   std::vector<TService> Services;  // by ident, from 1
 };
-
-String Texte16(sqlite3_stmt* AInstruction, int AColonne) {
-  const auto* Texte = static_cast<const char16_t*>(sqlite3_column_text16(AInstruction, AColonne));
-  return String(Texte, static_cast<size_t>(sqlite3_column_bytes16(AInstruction, AColonne)) / 2);
-}
 
 // Each row of ASql given to ALire.
 template <class TLire>
@@ -503,39 +500,52 @@ TLignesSqlite LireSqlite(const std::string& AFichier) {
   TLignesSqlite L;
   sqlite3* Base = banc::OuvrirSqliteEleves(AFichier);
   const auto Entier = [](sqlite3_stmt* S, int C) { return sqlite3_column_int(S, C); };
-  Parcourir(Base, "SELECT ident, libelle FROM matiere", [&](sqlite3_stmt* S) { L.Matieres.push_back({Entier(S, 0), Texte16(S, 1)}); });
+  Parcourir(Base, "SELECT ident, libelle FROM matiere", [&](sqlite3_stmt* S) {
+    L.Matieres.push_back({Entier(S, 0), banc::Texte16(S, 1)});
+  });
   L.Cours.resize(1);
   Parcourir(Base, "SELECT ident, matiere, place, duree, parente, etat, domaine FROM cours", [&](sqlite3_stmt* S) {
-    Rang(L.Cours, Entier(S, 0)) = {Entier(S, 1), Entier(S, 2), Entier(S, 3), Entier(S, 4), Entier(S, 5),
-                                   static_cast<uint64_t>(sqlite3_column_int64(S, 6)), 0};
+    Rang(L.Cours, Entier(S, 0)) = {Entier(S, 1),
+                                   Entier(S, 2),
+                                   Entier(S, 3),
+                                   Entier(S, 4),
+                                   Entier(S, 5),
+                                   static_cast<uint64_t>(sqlite3_column_int64(S, 6)),
+                                   0};
   });
-  Parcourir(Base, "SELECT ident, pere, fils FROM relationcours",
-            [&](sqlite3_stmt* S) { L.RelationsCours.push_back({Entier(S, 0), Entier(S, 1), Entier(S, 2)}); });
+  Parcourir(Base, "SELECT ident, pere, fils FROM relationcours", [&](sqlite3_stmt* S) {
+    L.RelationsCours.push_back({Entier(S, 0), Entier(S, 1), Entier(S, 2)});
+  });
   Parcourir(Base, "SELECT ident, origine, raison, code FROM etiquette", [&](sqlite3_stmt* S) {
-    L.Etiquettes.push_back({Entier(S, 0), Entier(S, 1), Texte16(S, 2), Texte16(S, 3)});
+    L.Etiquettes.push_back({Entier(S, 0), Entier(S, 1), banc::Texte16(S, 2), banc::Texte16(S, 3)});
   });
   Parcourir(Base, "SELECT ident, cours, etiquette, semaine FROM relationetiquette", [&](sqlite3_stmt* S) {
     L.RelationsEtiquettes.push_back({Entier(S, 0), Entier(S, 1), Entier(S, 2), Entier(S, 3)});
   });
   Parcourir(Base, "SELECT ident, date, libelle, genre, titre FROM travail", [&](sqlite3_stmt* S) {
-    L.Travaux.push_back({Entier(S, 0), sqlite3_column_double(S, 1), Texte16(S, 2), Entier(S, 3), Texte16(S, 4)});
+    L.Travaux.push_back(
+        {Entier(S, 0), sqlite3_column_double(S, 1), banc::Texte16(S, 2), Entier(S, 3), banc::Texte16(S, 4)});
   });
-  Parcourir(Base, "SELECT ident, nom FROM classeprev", [&](sqlite3_stmt* S) { L.Classes.push_back({Entier(S, 0), Texte16(S, 1)}); });
+  Parcourir(Base, "SELECT ident, nom FROM classeprev", [&](sqlite3_stmt* S) {
+    L.Classes.push_back({Entier(S, 0), banc::Texte16(S, 1)});
+  });
   L.Services.resize(1);
-  Parcourir(Base,
-            "SELECT ident, estpere, regroupement, desactive, nombrefils, alignement, discipline, classeprev, matiere, pere, "
-            "effectif, dureeclasse, dureededoublee, dureereduite, ponderation, modalite, creationmanuelle FROM service",
-            [&](sqlite3_stmt* S) {
-              TLignesSqlite::TService& V = Rang(L.Services, Entier(S, 0));
-              V.EstPere = Entier(S, 1), V.EstRegroupement = Entier(S, 2), V.Desactive = Entier(S, 3);
-              V.NombreDeFils = Entier(S, 4), V.Alignement = Entier(S, 5), V.Discipline = Entier(S, 6);
-              V.Classe = Entier(S, 7), V.Matiere = Entier(S, 8), V.Pere = Entier(S, 9), V.Effectif = Entier(S, 10);
-              V.DureeClasse = sqlite3_column_double(S, 11), V.DureeDedoublee = sqlite3_column_double(S, 12);
-              V.DureeReduite = sqlite3_column_double(S, 13), V.Ponderation = Entier(S, 14), V.Modalite = Entier(S, 15);
-              V.CreationManuelle = Entier(S, 16);
-            });
-  Parcourir(Base, "SELECT ident, pere, fils FROM lienservice",
-            [&](sqlite3_stmt* S) { L.Liens.push_back({Entier(S, 0), Entier(S, 1), Entier(S, 2)}); });
+  Parcourir(
+      Base,
+      "SELECT ident, estpere, regroupement, desactive, nombrefils, alignement, discipline, classeprev, matiere, pere, "
+      "effectif, dureeclasse, dureededoublee, dureereduite, ponderation, modalite, creationmanuelle FROM service",
+      [&](sqlite3_stmt* S) {
+        TLignesSqlite::TService& V = Rang(L.Services, Entier(S, 0));
+        V.EstPere = Entier(S, 1), V.EstRegroupement = Entier(S, 2), V.Desactive = Entier(S, 3);
+        V.NombreDeFils = Entier(S, 4), V.Alignement = Entier(S, 5), V.Discipline = Entier(S, 6);
+        V.Classe = Entier(S, 7), V.Matiere = Entier(S, 8), V.Pere = Entier(S, 9), V.Effectif = Entier(S, 10);
+        V.DureeClasse = sqlite3_column_double(S, 11), V.DureeDedoublee = sqlite3_column_double(S, 12);
+        V.DureeReduite = sqlite3_column_double(S, 13), V.Ponderation = Entier(S, 14), V.Modalite = Entier(S, 15);
+        V.CreationManuelle = Entier(S, 16);
+      });
+  Parcourir(Base, "SELECT ident, pere, fils FROM lienservice", [&](sqlite3_stmt* S) {
+    L.Liens.push_back({Entier(S, 0), Entier(S, 1), Entier(S, 2)});
+  });
   sqlite3_close(Base);
   // The rebuilds, as the engine makes them: each child course its relation's father; each service
   // its own father, then each link's son his father, staying a father when he has sons or his
@@ -564,12 +574,14 @@ TRelu ReluSqlite(const TLignesSqlite& L) {
   R.RelationsCours = L.RelationsCours.size();
   for (const auto& E : L.RelationsEtiquettes) R.Etiquettes.push_back({E.Cours - 1, E.Etiquette - 1, E.Semaine});
   R.Travaux = L.Travaux.size();
-  for (const auto& T : L.Travaux) R.EmpreinteTravaux += EmpreinteTravail(T.Date, T.Libelle, T.Titre, static_cast<uint64_t>(T.Genre));
+  for (const auto& T : L.Travaux)
+    R.EmpreinteTravaux += EmpreinteTravail(T.Date, T.Libelle, T.Titre, static_cast<uint64_t>(T.Genre));
   for (size_t I = 1; I < L.Services.size(); ++I) {
     const auto& S = L.Services[I];
-    R.Services.push_back({static_cast<size_t>(S.Pere), S.EstPere, S.EstRegroupement, static_cast<uint64_t>(S.NombreDeFils),
-                          static_cast<uint64_t>(S.Classe - 1), static_cast<uint64_t>(S.Matiere - 1),
-                          static_cast<uint64_t>(S.Effectif), std::bit_cast<uint64_t>(S.DureeClasse)});
+    R.Services.push_back({static_cast<size_t>(S.Pere), S.EstPere, S.EstRegroupement,
+                          static_cast<uint64_t>(S.NombreDeFils), static_cast<uint64_t>(S.Classe - 1),
+                          static_cast<uint64_t>(S.Matiere - 1), static_cast<uint64_t>(S.Effectif),
+                          std::bit_cast<uint64_t>(S.DureeClasse)});
   }
   for (const auto& Lien : L.Liens) R.Liens.emplace_back(Lien.Pere, Lien.Fils);
   Trier(R);
@@ -585,15 +597,18 @@ std::string Difference(const TRelu& ALu, const TRelu& AAttendu) {
       return "course " + std::to_string(I + 1) + " (father " + std::to_string(ALu.Cours[I].Pere) + " instead of " +
              std::to_string(AAttendu.Cours[I].Pere) + ")";
   if (ALu.RelationsCours != AAttendu.RelationsCours) return std::to_string(ALu.RelationsCours) + " course relations";
-  if (ALu.Etiquettes != AAttendu.Etiquettes) return std::to_string(ALu.Etiquettes.size()) + " label relations, not the ones given";
+  if (ALu.Etiquettes != AAttendu.Etiquettes)
+    return std::to_string(ALu.Etiquettes.size()) + " label relations, not the ones given";
   if (ALu.Travaux != AAttendu.Travaux || ALu.EmpreinteTravaux != AAttendu.EmpreinteTravaux)
     return std::to_string(ALu.Travaux) + " homework items, not the ones given";
-  if (ALu.Services.size() != AAttendu.Services.size()) return std::to_string(ALu.Services.size()) + " forecast services";
+  if (ALu.Services.size() != AAttendu.Services.size())
+    return std::to_string(ALu.Services.size()) + " forecast services";
   for (size_t I = 0; I < ALu.Services.size(); ++I)
     if (!(ALu.Services[I] == AAttendu.Services[I]))
-      return "forecast service " + std::to_string(I + 1) + " (father " + std::to_string(ALu.Services[I].Pere) + " instead of " +
-             std::to_string(AAttendu.Services[I].Pere) + ", a father " + std::to_string(ALu.Services[I].EstPere) + " instead of " +
-             std::to_string(AAttendu.Services[I].EstPere) + ")";
+      return "forecast service " + std::to_string(I + 1) + " (father " + std::to_string(ALu.Services[I].Pere) +
+             " instead of " + std::to_string(AAttendu.Services[I].Pere) + ", a father " +
+             std::to_string(ALu.Services[I].EstPere) + " instead of " + std::to_string(AAttendu.Services[I].EstPere) +
+             ")";
   if (ALu.Liens != AAttendu.Liens) return std::to_string(ALu.Liens.size()) + " forecast links, not the ones given";
   return {};
 }
@@ -634,9 +649,10 @@ int main() {
   std::error_code Ignoree;
   fs::remove_all(Dossier, Ignoree);
 
-  std::printf("Reopened: %zu courses with %zu father-son relations, %d course-label relations, %d homework items, "
-              "%d forecast services with %zu links (every course's and service's rebuilt father checked on both sides)\n",
-              Attendue.Cours.size(), Attendue.RelationsCours, KRelationsEtiquettes, KTravaux, KServices, Attendue.Liens.size());
+  std::printf(
+      "Reopened: %zu courses with %zu father-son relations, %d course-label relations, %d homework items, "
+      "%d forecast services with %zu links (every course's and service's rebuilt father checked on both sides)\n",
+      Attendue.Cours.size(), Attendue.RelationsCours, KRelationsEtiquettes, KTravaux, KServices, Attendue.Liens.size());
   std::printf("%-64s %12s\n", "", "time (ms)");
   std::printf("%-64s %12.2f\n", "server (served base opened exclusively, rebuilds included)", OuvertureServeur * 1000);
   std::printf("%-64s %12.2f\n", "SQLite (WAL, FULL: opened, every row read, same rebuilds)", OuvertureSqlite * 1000);
