@@ -100,5 +100,12 @@ inline double TempsProcesseur() {
   return static_cast<double>(T.tv_sec) + static_cast<double>(T.tv_nsec) * 1e-9;
 }
 
+// The process's processor time in seconds, every thread of it counted.
+inline double TempsProcessus() {
+  timespec T;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &T);
+  return static_cast<double>(T.tv_sec) + static_cast<double>(T.tv_nsec) * 1e-9;
+}
+
 }  // namespace banc
 }  // namespace qv

@@ -32,20 +32,23 @@ inline std::filesystem::path DemarrerBancEcoleServie(const char* ANom) {
 // A served school base in ADossier ("Ecole.vlt", the users' profiles beside it): made on its file,
 // or, given AOuverture, the file made before opened exclusively as the server opens it (the base's
 // file read into its tables, the load steps and the conversion services run), that opening alone
-// timed into *AOuverture.
+// timed into *AOuverture and, given AProcesseur, the processor time it took into *AProcesseur.
 struct TEcoleServieBanc {
-  explicit TEcoleServieBanc(const std::filesystem::path& ADossier, double* AOuverture = nullptr)
+  explicit TEcoleServieBanc(const std::filesystem::path& ADossier, double* AOuverture = nullptr,
+                            double* AProcesseur = nullptr)
       : FInstanciateur(qv::Creer<essai::TInstanciateurEcoleServieEssai>()),
         // Each server its own users base: only the school base's file is shared.
         FEnv(Utf8VersString((ADossier / (AOuverture ? "Vlt2011-2.profils" : "Vlt2011.profils")).string()),
              TRef<TCustomInstanciateurBase>(FInstanciateur.get()), false,
-             [AOuverture, Ecole = Utf8VersString((ADossier / "Ecole.vlt").string())](TNetBase& ABase) {
+             [AOuverture, AProcesseur, Ecole = Utf8VersString((ADossier / "Ecole.vlt").string())](TNetBase& ABase) {
                if (!AOuverture) return essai::CreerEcoleServie(ABase, Ecole);
                PublierServicesConversionNet();
+               const double DebutProcesseur = TempsProcessus();
                const auto Debut = TChrono::now();
                TRef<IErreur> Erreur;
                ABase.Ouvrir(Ecole, {GOF_LectureEcritureExclusive}, Erreur);
                *AOuverture = Secondes(Debut);
+               if (AProcesseur) *AProcesseur = TempsProcessus() - DebutProcesseur;
                RetirerServicesConversionNet();
                if (Erreur) Echec("reopening the served base: " + StringVersUtf8(test::MessagesErreur(Erreur.get())));
              }) {}

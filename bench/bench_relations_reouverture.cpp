@@ -25,7 +25,8 @@
 // Untimed, after each side's reading: the counts of every table, every course with its father by
 // rank, the label relations, the homework's checksum, every forecast service with its father and
 // flag as rebuilt, and the links must equal what was given (the program fails loudly otherwise).
-// Printed: both times and the ratio server / SQLite.
+// Printed: both times, elapsed and the process's processor time (which other programs on a shared
+// machine do not swell), and the ratios server / SQLite.
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -628,9 +629,9 @@ int main() {
     RemplirServeur(Serveur.Xi(), Ecole);
     for (int I = 0; I < 200; ++I) Application().ProcessMessages();
   }
-  double OuvertureServeur = 0;
+  double OuvertureServeur = 0, ProcesseurServeur = 0;
   {
-    banc::TEcoleServieBanc Serveur(Dossier, &OuvertureServeur);
+    banc::TEcoleServieBanc Serveur(Dossier, &OuvertureServeur, &ProcesseurServeur);
     const std::string Ecart = Difference(LireServeur(Serveur.Xi(), Ecole), Attendue);
     if (!Ecart.empty()) Echec("the reopened served base does not hold what it was given: " + Ecart);
     for (int I = 0; I < 200; ++I) Application().ProcessMessages();
@@ -639,9 +640,11 @@ int main() {
   // SQLite: made and filled, closed, reopened and read (timed), then what it read checked.
   const std::string FichierSqlite = (Dossier / "relations.db").string();
   CreerSqlite(FichierSqlite, Ecole);
+  const double DebutProcesseurSqlite = banc::TempsProcessus();
   const auto DebutSqlite = banc::TChrono::now();
   const TLignesSqlite Lignes = LireSqlite(FichierSqlite);
   const double OuvertureSqlite = banc::Secondes(DebutSqlite);
+  const double ProcesseurSqlite = banc::TempsProcessus() - DebutProcesseurSqlite;
   const std::string EcartSqlite = Difference(ReluSqlite(Lignes), Attendue);
   if (!EcartSqlite.empty()) Echec("SQLite does not read back what it was given: " + EcartSqlite);
 
@@ -653,9 +656,13 @@ int main() {
       "Reopened: %zu courses with %zu father-son relations, %d course-label relations, %d homework items, "
       "%d forecast services with %zu links (every course's and service's rebuilt father checked on both sides)\n",
       Attendue.Cours.size(), Attendue.RelationsCours, KRelationsEtiquettes, KTravaux, KServices, Attendue.Liens.size());
-  std::printf("%-64s %12s\n", "", "time (ms)");
-  std::printf("%-64s %12.2f\n", "server (served base opened exclusively, rebuilds included)", OuvertureServeur * 1000);
-  std::printf("%-64s %12.2f\n", "SQLite (WAL, FULL: opened, every row read, same rebuilds)", OuvertureSqlite * 1000);
-  std::printf("ratio server / SQLite: %.3f\n", OuvertureSqlite > 0 ? OuvertureServeur / OuvertureSqlite : 0.0);
+  const auto Ratio = [](double A, double B) { return B > 0 ? A / B : 0.0; };
+  std::printf("%-60s %10s %16s\n", "", "time (ms)", "processor (ms)");
+  std::printf("%-60s %10.2f %16.2f\n", "server (served base opened exclusively, rebuilds included)",
+              OuvertureServeur * 1000, ProcesseurServeur * 1000);
+  std::printf("%-60s %10.2f %16.2f\n", "SQLite (WAL, FULL: opened, every row read, same rebuilds)",
+              OuvertureSqlite * 1000, ProcesseurSqlite * 1000);
+  std::printf("ratio server / SQLite: time %.3f, processor %.3f\n", Ratio(OuvertureServeur, OuvertureSqlite),
+              Ratio(ProcesseurServeur, ProcesseurSqlite));
   return 0;
 }
