@@ -29,6 +29,13 @@ inline std::filesystem::path DemarrerBancEcoleServie(const char* ANom) {
   return Modele;
 }
 
+// The users' profiles of the next server started in a benchmark: each server its own users base,
+// only the school base's file is shared.
+inline std::string FichierProfilsSuivant() {
+  static int Serveurs = 0;
+  return ++Serveurs == 1 ? "Vlt2011.profils" : "Vlt2011-" + std::to_string(Serveurs) + ".profils";
+}
+
 // A served school base in ADossier ("Ecole.vlt", the users' profiles beside it): made on its file,
 // or, given AOuverture, the file made before opened exclusively as the server opens it (the base's
 // file read into its tables, the load steps and the conversion services run), that opening alone
@@ -37,8 +44,7 @@ struct TEcoleServieBanc {
   explicit TEcoleServieBanc(const std::filesystem::path& ADossier, double* AOuverture = nullptr,
                             double* AProcesseur = nullptr)
       : FInstanciateur(qv::Creer<essai::TInstanciateurEcoleServieEssai>()),
-        // Each server its own users base: only the school base's file is shared.
-        FEnv(Utf8VersString((ADossier / (AOuverture ? "Vlt2011-2.profils" : "Vlt2011.profils")).string()),
+        FEnv(Utf8VersString((ADossier / FichierProfilsSuivant()).string()),
              TRef<TCustomInstanciateurBase>(FInstanciateur.get()), false,
              [AOuverture, AProcesseur, Ecole = Utf8VersString((ADossier / "Ecole.vlt").string())](TNetBase& ABase) {
                if (!AOuverture) return essai::CreerEcoleServie(ABase, Ecole);

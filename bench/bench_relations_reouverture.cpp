@@ -9,11 +9,14 @@
 // each son to its father.
 //
 // The server side is the served school base 0 on disk (made on a file with the server's service
-// list), filled in one commit, then closed. Timed: a second server opens the file exclusively:
-// every table of the base's file read into its tables, the load steps run, and with them the
-// rebuilds: each child course gets its father when its relation is read (a course's father is not
-// stored), each forecast service starts as its own father and each link read gives its son its
-// father, the son staying a father when he has sons or his father is a grouping.
+// list), filled in one commit, then closed: its file holds the new base followed by the filling's
+// commands. Timed: (1) a second server opens the file exclusively, the commands replayed; that
+// server then writes the base whole, as the server's compaction does, and is closed; (2) a third
+// server opens the file exclusively: every table read from its own section into its tables, the
+// load steps run, and with them the rebuilds: each child course gets its father when its relation
+// is read (a course's father is not stored), each forecast service starts as its own father and
+// each link read gives its son his father, the son staying a father when he has sons or his
+// father is a grouping.
 //
 // The SQLite side keeps one file in WAL mode with synchronous=FULL, UTF-16 text, and the same
 // rows in tables of the same columns (subjects, courses without their father, course relations,
@@ -25,8 +28,10 @@
 // Untimed, after each side's reading: the counts of every table, every course with its father by
 // rank, the label relations, the homework's checksum, every forecast service with its father and
 // flag as rebuilt, and the links must equal what was given (the program fails loudly otherwise).
-// Printed: both times, elapsed and the process's processor time (which other programs on a shared
-// machine do not swell), and the ratios server / SQLite.
+// Printed: each time, elapsed and the process's processor time (which other programs on a shared
+// machine do not swell), the ratios server / SQLite and, for information, each server's whole
+// start around its opening (its users base made, the base file's fingerprints for the clients'
+// copies computed).
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -54,6 +59,7 @@
 #include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
 #include "school/tables/timetable/TableDor_RelationServicesPrevisionnels.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
+#include "store/TacheCompactage.h"
 
 namespace qv {
 namespace {
@@ -623,28 +629,45 @@ int main() {
   const banc::TEcole Ecole = banc::Ecole();
   const TRelu Attendue = Attendu(Ecole);
 
-  // The server: made and filled, closed, reopened (timed), then what it read checked.
+  // The server: made and filled in one commit (its file then holds the filling's commands after
+  // the new base), closed; reopened (timed) and checked, then written whole as the server's
+  // compaction writes it, closed; reopened again (timed: every table read from its own section)
+  // and checked.
   {
     banc::TEcoleServieBanc Serveur(Dossier);
     RemplirServeur(Serveur.Xi(), Ecole);
     for (int I = 0; I < 200; ++I) Application().ProcessMessages();
   }
-  double OuvertureServeur = 0, ProcesseurServeur = 0;
-  {
-    banc::TEcoleServieBanc Serveur(Dossier, &OuvertureServeur, &ProcesseurServeur);
+  struct TOuverture {
+    double Secondes = 0, Processeur = 0, Demarrage = 0;
+  };
+  const auto Rouvrir = [&](bool AEcrireEntiere) {
+    TOuverture R;
+    const auto Debut = banc::TChrono::now();
+    banc::TEcoleServieBanc Serveur(Dossier, &R.Secondes, &R.Processeur);
+    R.Demarrage = banc::Secondes(Debut);
     const std::string Ecart = Difference(LireServeur(Serveur.Xi(), Ecole), Attendue);
     if (!Ecart.empty()) Echec("the reopened served base does not hold what it was given: " + Ecart);
+    if (AEcrireEntiere) {
+      TRef<IErreur> Erreur;
+      EcrireNetBaseEntiere(Serveur.FEnv.FBase, Erreur);
+      if (Erreur) Echec("writing the served base whole: " + StringVersUtf8(test::MessagesErreur(Erreur.get())));
+    }
     for (int I = 0; I < 200; ++I) Application().ProcessMessages();
-  }
+    return R;
+  };
+  const TOuverture Commandes = Rouvrir(true);
+  const TOuverture Entiere = Rouvrir(false);
 
   // SQLite: made and filled, closed, reopened and read (timed), then what it read checked.
   const std::string FichierSqlite = (Dossier / "relations.db").string();
   CreerSqlite(FichierSqlite, Ecole);
+  TOuverture Sqlite;
   const double DebutProcesseurSqlite = banc::TempsProcessus();
   const auto DebutSqlite = banc::TChrono::now();
   const TLignesSqlite Lignes = LireSqlite(FichierSqlite);
-  const double OuvertureSqlite = banc::Secondes(DebutSqlite);
-  const double ProcesseurSqlite = banc::TempsProcessus() - DebutProcesseurSqlite;
+  Sqlite.Secondes = banc::Secondes(DebutSqlite);
+  Sqlite.Processeur = banc::TempsProcessus() - DebutProcesseurSqlite;
   const std::string EcartSqlite = Difference(ReluSqlite(Lignes), Attendue);
   if (!EcartSqlite.empty()) Echec("SQLite does not read back what it was given: " + EcartSqlite);
 
@@ -654,15 +677,23 @@ int main() {
 
   std::printf(
       "Reopened: %zu courses with %zu father-son relations, %d course-label relations, %d homework items, "
-      "%d forecast services with %zu links (every course's and service's rebuilt father checked on both sides)\n",
+      "%d forecast services with %zu links (every course's and service's rebuilt father checked on each side)\n",
       Attendue.Cours.size(), Attendue.RelationsCours, KRelationsEtiquettes, KTravaux, KServices, Attendue.Liens.size());
+  std::printf("%-66s %10s %15s %12s\n", "", "time (ms)", "processor (ms)", "start (ms)");
+  const auto Ligne = [](const char* ANom, const TOuverture& A) {
+    std::printf("%-66s %10.2f %15.2f", ANom, A.Secondes * 1000, A.Processeur * 1000);
+    if (A.Demarrage > 0) std::printf(" %12.2f", A.Demarrage * 1000);
+    std::printf("\n");
+  };
+  Ligne("server, the base written whole (every table read, rebuilds included)", Entiere);
+  Ligne("server, the base followed by its filling's commands (replayed)", Commandes);
+  Ligne("SQLite (WAL, FULL: opened, every row read, same rebuilds)", Sqlite);
   const auto Ratio = [](double A, double B) { return B > 0 ? A / B : 0.0; };
-  std::printf("%-60s %10s %16s\n", "", "time (ms)", "processor (ms)");
-  std::printf("%-60s %10.2f %16.2f\n", "server (served base opened exclusively, rebuilds included)",
-              OuvertureServeur * 1000, ProcesseurServeur * 1000);
-  std::printf("%-60s %10.2f %16.2f\n", "SQLite (WAL, FULL: opened, every row read, same rebuilds)",
-              OuvertureSqlite * 1000, ProcesseurSqlite * 1000);
-  std::printf("ratio server / SQLite: time %.3f, processor %.3f\n", Ratio(OuvertureServeur, OuvertureSqlite),
-              Ratio(ProcesseurServeur, ProcesseurSqlite));
+  std::printf("ratio server / SQLite: written whole: time %.3f, processor %.3f; commands replayed: time %.3f, "
+              "processor %.3f\n",
+              Ratio(Entiere.Secondes, Sqlite.Secondes), Ratio(Entiere.Processeur, Sqlite.Processeur),
+              Ratio(Commandes.Secondes, Sqlite.Secondes), Ratio(Commandes.Processeur, Sqlite.Processeur));
+  std::printf("(start: the whole server's start around its opening, its users base made and the base file's "
+              "fingerprints for the clients' copies computed)\n");
   return 0;
 }
