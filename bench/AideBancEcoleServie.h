@@ -8,6 +8,7 @@
 
 #include "app/InformationApplication.h"
 #include "bench/AideBanc.h"
+#include "core/base/ApplicationPlateforme.h"
 #include "core/base/DateHeure.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
@@ -39,6 +40,13 @@ struct TEcoleServieBanc {
              [Ecole = Utf8VersString((ADossier / "Ecole.vlt").string())](TNetBase& ABase) {
                essai::CreerEcoleServie(ABase, Ecole);
              }) {}
+  TBaseXiVlt& Base() { return *static_cast<TBaseXiVlt*>(FEnv.FBase->GetBaseXi()); }
+  TListeProxiesServicesInvocables& Liste() { return *FEnv.FBase->GetListeProxies(); }
+  // What the calls left to the event loop (the notifications of their changes), run.
+  static void TraiterMessages() {
+    for (int I = 0; I < 200; ++I) Application().ProcessMessages();
+  }
+
   TRef<essai::TInstanciateurEcoleServieEssai> FInstanciateur;
   essai::TEnvironnementServeurEssai FEnv;
 };

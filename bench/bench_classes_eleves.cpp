@@ -547,12 +547,11 @@ int main() {
   int ContraintesAutres = 0;
   {
     banc::TEcoleServieBanc EcoleServie(Dossier);
-    essai::TEnvironnementServeurEssai& Env = EcoleServie.FEnv;
-    auto& Base = *static_cast<TBaseXiVlt*>(Env.FBase->GetBaseXi());
-    TListeProxiesServicesInvocables& Liste = *Env.FBase->GetListeProxies();
+    TBaseXiVlt& Base = EcoleServie.Base();
+    TListeProxiesServicesInvocables& Liste = EcoleServie.Liste();
     const TServeurBanc Serveur = RemplirServeur(Base, Liste, Ecole, Dates);
     ContraintesAutres = Serveur.ContraintesAutres;
-    for (int I = 0; I < 200; ++I) Application().ProcessMessages();
+    banc::TEcoleServieBanc::TraiterMessages();
     const TParametresAnnee& Annee = *Base.Parametres<TParametresAnnee>();
     if (Jour(Annee.GetPremiereDate()) != Dates.Debut || Jour(Annee.GetDerniereDate()) != Dates.Fin)
       Echec("the served base's year is not 2026-09-01 to 2027-06-30");
@@ -565,7 +564,7 @@ int main() {
            essai::V("ANumeroClasse", Serveur.NumerosClasses[static_cast<size_t>(Ecole.NouvelleClasse[static_cast<size_t>(I)])]),
            essai::V("ADateDebut", TDateTime(Dates.Changement)), essai::V("ADateFin", TDateTime(Dates.Fin))}));
     DeplacementsServeur = AppelerTous(Liste, IServiceRelationRessourceEleve::IID, Deplacements);
-    for (int I = 0; I < 200; ++I) Application().ProcessMessages();
+    banc::TEcoleServieBanc::TraiterMessages();
     ApresDeplacementsServeur = LireServeur(Base, Serveur);
 
     std::vector<TAppel> Suppressions;
@@ -573,7 +572,7 @@ int main() {
       Suppressions.push_back(essai::EntreeOperation(Liste, IServiceClasse::IID, "Supprimer",
                                                     {essai::V("ANumeroClasse", Serveur.NumerosClasses[static_cast<size_t>(C)])}));
     SuppressionsServeur = AppelerTous(Liste, IServiceClasse::IID, Suppressions);
-    for (int I = 0; I < 200; ++I) Application().ProcessMessages();
+    banc::TEcoleServieBanc::TraiterMessages();
     ApresSuppressionsServeur = LireServeur(Base, Serveur);
   }
 

@@ -368,29 +368,28 @@ int main() {
   uint64_t Annee = 0;
   {
     banc::TEcoleServieBanc EcoleServie(Dossier);
-    essai::TEnvironnementServeurEssai& Env = EcoleServie.FEnv;
-    auto& Base = *static_cast<TBaseXiVlt*>(Env.FBase->GetBaseXi());
-    TListeProxiesServicesInvocables& Liste = *Env.FBase->GetListeProxies();
+    TBaseXiVlt& Base = EcoleServie.Base();
+    TListeProxiesServicesInvocables& Liste = EcoleServie.Liste();
     TServeurBanc Serveur = RemplirServeur(Base, Liste, Emploi);
-    for (int I = 0; I < 200; ++I) Application().ProcessMessages();
+    banc::TEcoleServieBanc::TraiterMessages();
     Annee = Masque(Base.Parametres<TParametresAnnee>()->GetDomaineAnnee());
     if (Annee != Semaines(1, 44)) Echec("the served base's year is not weeks 1 to 44");
     if (Lignes(LireServeur(Base, Serveur)) != std::pair{KCours, 4 * KCours}) Echec("the served base does not hold the timetable");
 
     DecalageServeur = Appeler(Liste, IServiceCoursVlt::IID, "DecalerTousCoursPourAnneeScolaire",
                               {essai::V("ADecalage", Integer(1)), essai::V("ADomaineAnneeScolaire", Domaine(Annee))});
-    for (int I = 0; I < 200; ++I) Application().ProcessMessages();
+    banc::TEcoleServieBanc::TraiterMessages();
     ApresDecalageServeur = LireServeur(Base, Serveur);
     // The numbers of the deleted courses go to the pieces made next: they name nothing now.
     for (size_t I = 0; I < ApresDecalageServeur.size(); ++I)
       if (!ApresDecalageServeur[I].Existe) Serveur.Cours[I] = 0;
 
     RemplirPairesServeur(Base, Liste, Emploi, Serveur);
-    for (int I = 0; I < 200; ++I) Application().ProcessMessages();
+    banc::TEcoleServieBanc::TraiterMessages();
     // The course API's ToutCompacter.
     CompactageServeur = Appeler(Liste, IServiceCoursDirect::IID, "VerrouillerCompactage",
                                 {essai::V("ASens", Integer(0)), essai::V("ACours", TCardinalDynArray{0})});
-    for (int I = 0; I < 200; ++I) Application().ProcessMessages();
+    banc::TEcoleServieBanc::TraiterMessages();
     ApresCompactageServeur = LireServeur(Base, Serveur);
   }
 
