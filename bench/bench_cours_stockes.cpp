@@ -308,10 +308,7 @@ std::vector<std::pair<Cardinal, Cardinal>> PlacesSqlite(sqlite3* ABase) {
   return R;
 }
 
-struct TMesure {
-  double Secondes = 0;
-  long long Synchronisations = 0;
-};
+using banc::TMesure;
 
 }  // namespace
 }  // namespace qv
@@ -365,17 +362,16 @@ int main() {
     std::sort(Relus.begin(), Relus.end(), [&](Cardinal A, Cardinal B) { return Cours.Lire(A).Ident < Cours.Lire(B).Ident; });
     if (Relus.size() != Numeros.size()) Echec("the reopened served base does not hold every course");
     TListeProxiesServicesInvocables& Liste = *Serveur.FEnv.FBase->GetListeProxies();
-    const long long Avant = GSynchronisations.load();
-    const auto Debut = banc::TChrono::now();
-    for (int K = 0; K < KChangements; ++K) {
-      const auto [Indice, Entree] = essai::EntreeOperation(
-          Liste, IServiceCoursVlt::IID, "ModifierPlaceEtDuree",
-          {essai::V("ANumeroCours", Relus[RangChange(K)]), essai::V("APlace", NouvellePlace(K)),
-           essai::V("ADuree", NouvelleDuree(K))});
-      TBytes Sortie;
-      Liste.InvoquerViaProxy(IServiceCoursVlt::IID, Indice, nullptr, Entree, {}, Sortie);
-    }
-    ChangementsServeur = {banc::Secondes(Debut), GSynchronisations.load() - Avant};
+    ChangementsServeur = banc::Mesurer([&] {
+      for (int K = 0; K < KChangements; ++K) {
+        const auto [Indice, Entree] = essai::EntreeOperation(
+            Liste, IServiceCoursVlt::IID, "ModifierPlaceEtDuree",
+            {essai::V("ANumeroCours", Relus[RangChange(K)]), essai::V("APlace", NouvellePlace(K)),
+             essai::V("ADuree", NouvelleDuree(K))});
+        TBytes Sortie;
+        Liste.InvoquerViaProxy(IServiceCoursVlt::IID, Indice, nullptr, Entree, {}, Sortie);
+      }
+    });
     for (int I = 0; I < 200; ++I) Application().ProcessMessages();
     ApresServeur = PlacesServeur(Base, Relus);
   }
@@ -395,18 +391,17 @@ int main() {
   TMesure ChangementsSqlite;
   {
     sqlite3_stmt* Modifier = banc::Preparer(Sqlite, "UPDATE cours SET place = ?, duree = ? WHERE ident = ?");
-    const long long Avant = GSynchronisations.load();
-    const auto Debut = banc::TChrono::now();
-    for (int K = 0; K < KChangements; ++K) {
-      banc::Executer(Sqlite, "BEGIN IMMEDIATE");
-      sqlite3_bind_int(Modifier, 1, static_cast<int>(NouvellePlace(K)));
-      sqlite3_bind_int(Modifier, 2, static_cast<int>(NouvelleDuree(K)));
-      sqlite3_bind_int(Modifier, 3, static_cast<int>(RangChange(K)) + 1);
-      if (sqlite3_step(Modifier) != SQLITE_DONE) Echec(std::string("SQLite: ") + sqlite3_errmsg(Sqlite));
-      sqlite3_reset(Modifier);
-      banc::Executer(Sqlite, "COMMIT");
-    }
-    ChangementsSqlite = {banc::Secondes(Debut), GSynchronisations.load() - Avant};
+    ChangementsSqlite = banc::Mesurer([&] {
+      for (int K = 0; K < KChangements; ++K) {
+        banc::Executer(Sqlite, "BEGIN IMMEDIATE");
+        sqlite3_bind_int(Modifier, 1, static_cast<int>(NouvellePlace(K)));
+        sqlite3_bind_int(Modifier, 2, static_cast<int>(NouvelleDuree(K)));
+        sqlite3_bind_int(Modifier, 3, static_cast<int>(RangChange(K)) + 1);
+        if (sqlite3_step(Modifier) != SQLITE_DONE) Echec(std::string("SQLite: ") + sqlite3_errmsg(Sqlite));
+        sqlite3_reset(Modifier);
+        banc::Executer(Sqlite, "COMMIT");
+      }
+    });
     sqlite3_finalize(Modifier);
   }
   const auto ApresSqlite = PlacesSqlite(Sqlite);
