@@ -46,7 +46,7 @@
 #include "bench/AideBanc.h"
 #include "bench/AideBancEcoleServie.h"
 #include "bench/AideBancEleves.h"
-#include "bench/CompteSynchronisations.h"
+#include "bench/AideBancMesure.h"
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
 #include "school/services/people/I_ServiceCoursVlt.h"
@@ -58,7 +58,6 @@
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/timetable/TableDor_Salle.h"
-#include "tests/program/bases/EntreeAppelEssai.h"
 
 namespace qv {
 namespace {
@@ -446,28 +445,9 @@ std::string CompactageSqlite(uint64_t AAnnee) {
          "DROP TABLE paire;";
 }
 
-// One remote call by the list's proxy, timed, with the disk syncs it made.
-struct TMesure {
-  double Secondes = 0;
-  long long Synchronisations = 0;
-};
-TMesure Appeler(TListeProxiesServicesInvocables& AListe, const TGUID& AService, const char* AOperation,
-                const std::vector<essai::TValeur>& AValeurs) {
-  const auto [Indice, Entree] = essai::EntreeOperation(AListe, AService, AOperation, AValeurs);
-  const long long Avant = GSynchronisations.load();
-  const auto Debut = banc::TChrono::now();
-  TBytes Sortie;
-  AListe.InvoquerViaProxy(AService, Indice, nullptr, Entree, {}, Sortie);
-  return {banc::Secondes(Debut), GSynchronisations.load() - Avant};
-}
-
-TMesure ExecuterSqlite(sqlite3* ABase, const std::string& ASql) {
-  const long long Avant = GSynchronisations.load();
-  const auto Debut = banc::TChrono::now();
-  banc::Executer(ABase, "BEGIN IMMEDIATE");
-  banc::Executer(ABase, ASql.c_str());
-  banc::Executer(ABase, "COMMIT");
-  return {banc::Secondes(Debut), GSynchronisations.load() - Avant};
+// The SQL in one transaction, timed.
+banc::TMesure ExecuterSqlite(sqlite3* ABase, const std::string& ASql) {
+  return banc::MesurerTransactionSqlite(ABase, [&] { banc::Executer(ABase, ASql.c_str()); });
 }
 
 }  // namespace
@@ -478,7 +458,7 @@ int main() {
   const fs::path Dossier = banc::DemarrerBancEcoleServie("bench_cours_annee");
   const TEmploiBanc Emploi = Tirer();
 
-  TMesure DecalageServeur, CompactageServeur;
+  banc::TMesure DecalageServeur, CompactageServeur;
   TEtat ApresDecalageServeur, ApresCompactageServeur;
   uint64_t Annee = 0;
   {
@@ -492,7 +472,7 @@ int main() {
     if (Annee != Semaines(1, 44)) Echec("the served base's year is not weeks 1 to 44");
     if (Lignes(LireServeur(Base, Serveur)) != std::pair{KCours, 4 * KCours}) Echec("the served base does not hold the timetable");
 
-    DecalageServeur = Appeler(Liste, IServiceCoursVlt::IID, "DecalerTousCoursPourAnneeScolaire",
+    DecalageServeur = banc::AppelerParProxy(Liste, IServiceCoursVlt::IID, "DecalerTousCoursPourAnneeScolaire",
                               {essai::V("ADecalage", Integer(1)), essai::V("ADomaineAnneeScolaire", Domaine(Annee))});
     for (int I = 0; I < 200; ++I) Application().ProcessMessages();
     ApresDecalageServeur = LireServeur(Base, Serveur);
@@ -503,7 +483,7 @@ int main() {
     RemplirPairesServeur(Base, Liste, Emploi, Serveur);
     for (int I = 0; I < 200; ++I) Application().ProcessMessages();
     // The course API's ToutCompacter.
-    CompactageServeur = Appeler(Liste, IServiceCoursDirect::IID, "VerrouillerCompactage",
+    CompactageServeur = banc::AppelerParProxy(Liste, IServiceCoursDirect::IID, "VerrouillerCompactage",
                                 {essai::V("ASens", Integer(0)), essai::V("ACours", TCardinalDynArray{0})});
     for (int I = 0; I < 200; ++I) Application().ProcessMessages();
     ApresCompactageServeur = LireServeur(Base, Serveur);
@@ -512,10 +492,10 @@ int main() {
   const std::string FichierSqlite = (Dossier / "emploi.db").string();
   sqlite3* Sqlite = banc::OuvrirSqliteEleves(FichierSqlite);
   CreerSqlite(Sqlite, Emploi);
-  const TMesure DecalageSqlite_ = ExecuterSqlite(Sqlite, DecalageSqlite(Annee));
+  const banc::TMesure DecalageSqlite_ = ExecuterSqlite(Sqlite, DecalageSqlite(Annee));
   const TEtat ApresDecalageSqlite = LireSqlite(Sqlite, KCours);
   RemplirPairesSqlite(Sqlite, Emploi);
-  const TMesure CompactageSqlite_ = ExecuterSqlite(Sqlite, CompactageSqlite(Annee));
+  const banc::TMesure CompactageSqlite_ = ExecuterSqlite(Sqlite, CompactageSqlite(Annee));
   const TEtat ApresCompactageSqlite = LireSqlite(Sqlite, KCours + 2 * KPaires);
   sqlite3_close(Sqlite);
 
