@@ -217,7 +217,8 @@ TCreations Creations(TBaseXiVlt& ABase, const std::vector<std::set<Cardinal>>& A
   return R;
 }
 
-// SQLite's tables, generated from the records' field descriptions and the engine's indexes.
+// SQLite's tables, generated from the records' field descriptions and the engine's indexes (a
+// forecast course's compositions, an object held in memory, get no column).
 struct TSchemaSqlite {
 #define QV_MEMBRE_SCHEMA_(M, T, X, N, D) banc::TTableSqlite M{N, InfoTypeDe(static_cast<T*>(nullptr)), {u"ListeCompositions"}};
   QV_TABLES_BANC(QV_MEMBRE_SCHEMA_)
