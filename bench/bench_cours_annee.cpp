@@ -47,7 +47,7 @@
 #include "bench/AideBancCours.h"
 #include "bench/AideBancEcoleServie.h"
 #include "bench/AideBancEleves.h"
-#include "bench/CompteSynchronisations.h"
+#include "bench/AideBancMesure.h"
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
 #include "school/services/people/I_ServiceCoursVlt.h"
@@ -59,7 +59,6 @@
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/timetable/TableDor_Salle.h"
-#include "tests/program/bases/EntreeAppelEssai.h"
 
 namespace qv {
 namespace {
@@ -337,22 +336,9 @@ std::string CompactageSqlite(uint64_t AAnnee) {
          "DROP TABLE paire;";
 }
 
-// One remote call by the list's proxy, timed, with the disk syncs it made.
-TMesure Appeler(TListeProxiesServicesInvocables& AListe, const TGUID& AService, const char* AOperation,
-                const std::vector<essai::TValeur>& AValeurs) {
-  const std::pair<Integer, TBytes> Appel = essai::EntreeOperation(AListe, AService, AOperation, AValeurs);
-  return banc::Mesurer([&] {
-    TBytes Sortie;
-    AListe.InvoquerViaProxy(AService, Appel.first, nullptr, Appel.second, {}, Sortie);
-  });
-}
-
-TMesure ExecuterSqlite(sqlite3* ABase, const std::string& ASql) {
-  return banc::Mesurer([&] {
-    banc::Executer(ABase, "BEGIN IMMEDIATE");
-    banc::Executer(ABase, ASql.c_str());
-    banc::Executer(ABase, "COMMIT");
-  });
+// The SQL in one transaction, timed.
+banc::TMesure ExecuterSqlite(sqlite3* ABase, const std::string& ASql) {
+  return banc::MesurerTransactionSqlite(ABase, [&] { banc::Executer(ABase, ASql.c_str()); });
 }
 
 }  // namespace
@@ -363,7 +349,7 @@ int main() {
   const fs::path Dossier = banc::DemarrerBancEcoleServie("bench_cours_annee");
   const TEmploiBanc Emploi = Tirer();
 
-  TMesure DecalageServeur, CompactageServeur;
+  banc::TMesure DecalageServeur, CompactageServeur;
   TEtat ApresDecalageServeur, ApresCompactageServeur;
   uint64_t Annee = 0;
   {
@@ -376,7 +362,7 @@ int main() {
     if (Annee != Semaines(1, 44)) Echec("the served base's year is not weeks 1 to 44");
     if (Lignes(LireServeur(Base, Serveur)) != std::pair{KCours, 4 * KCours}) Echec("the served base does not hold the timetable");
 
-    DecalageServeur = Appeler(Liste, IServiceCoursVlt::IID, "DecalerTousCoursPourAnneeScolaire",
+    DecalageServeur = banc::AppelerParProxy(Liste, IServiceCoursVlt::IID, "DecalerTousCoursPourAnneeScolaire",
                               {essai::V("ADecalage", Integer(1)), essai::V("ADomaineAnneeScolaire", Domaine(Annee))});
     banc::TEcoleServieBanc::TraiterMessages();
     ApresDecalageServeur = LireServeur(Base, Serveur);
@@ -387,7 +373,7 @@ int main() {
     RemplirPairesServeur(Base, Liste, Emploi, Serveur);
     banc::TEcoleServieBanc::TraiterMessages();
     // The course API's ToutCompacter.
-    CompactageServeur = Appeler(Liste, IServiceCoursDirect::IID, "VerrouillerCompactage",
+    CompactageServeur = banc::AppelerParProxy(Liste, IServiceCoursDirect::IID, "VerrouillerCompactage",
                                 {essai::V("ASens", Integer(0)), essai::V("ACours", TCardinalDynArray{0})});
     banc::TEcoleServieBanc::TraiterMessages();
     ApresCompactageServeur = LireServeur(Base, Serveur);
@@ -396,10 +382,10 @@ int main() {
   const std::string FichierSqlite = (Dossier / "emploi.db").string();
   sqlite3* Sqlite = banc::OuvrirSqliteEleves(FichierSqlite);
   CreerSqlite(Sqlite, Emploi);
-  const TMesure DecalageSqlite_ = ExecuterSqlite(Sqlite, DecalageSqlite(Annee));
+  const banc::TMesure DecalageSqlite_ = ExecuterSqlite(Sqlite, DecalageSqlite(Annee));
   const TEtat ApresDecalageSqlite = LireSqlite(Sqlite, KCours);
   RemplirPairesSqlite(Sqlite, Emploi);
-  const TMesure CompactageSqlite_ = ExecuterSqlite(Sqlite, CompactageSqlite(Annee));
+  const banc::TMesure CompactageSqlite_ = ExecuterSqlite(Sqlite, CompactageSqlite(Annee));
   const TEtat ApresCompactageSqlite = LireSqlite(Sqlite, KCours + 2 * KPaires);
   sqlite3_close(Sqlite);
 
