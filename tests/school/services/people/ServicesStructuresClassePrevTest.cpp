@@ -2,8 +2,8 @@
 // gets for the kinds it lasts, a regrouped need losing only the service that leaves, the
 // regrouping refused unless the needs and their services match, the automatic sons of regrouped
 // services put in one alignment of the level's least used colour (or the whole regrouping undone
-// when they have none), and the regrouping undone. The forecast services are the journalling
-// stand-in; the alignments are merged by their own service.
+// when they have none), and the regrouping undone. The forecast services and the alignments are
+// their real services.
 #include "AideJournalServices.h"
 #include "AideServicesEleves.h"
 
@@ -130,15 +130,6 @@ class BesoinsClassePrev : public ServicesEleves {
     FJournal.Appels.clear();
     return L;
   }
-  static String Ligne(const char16_t* AOperation, std::initializer_list<Cardinal> AArguments) {
-    String R = AOperation;
-    bool Premier = true;
-    for (const Cardinal A : AArguments) {
-      R += (Premier ? u" " : u",") + IntToStr(Integer(A));
-      Premier = false;
-    }
-    return R;
-  }
 
   TJournalEssai FJournal;
   Cardinal FPonderation = 0, FAutrePonderation = 0, FDiscipline = 0, FAutreDiscipline = 0, FMatiere = 0,
@@ -225,10 +216,11 @@ TEST_F(BesoinsClassePrev, DeuxServicesRegroupesPartagentUnBesoinEtLeursFilsUnAli
   // S1's hand-made son stays out: S1 has an automatic one.
   Fils(S1, true, true);
   const Cardinal A1 = AlignementDe(F1), A2 = AlignementDe(F2);
-  // The level's alignments use the palette's first colour once: the second is the least used.
-  ModifierArticleExistant(&Table<TXiAlignementPrevisionnel>(), A1, [](TypeAlignementPrevisionnel& A) {
-    A.Couleur = TRequetesPrevisionnels::CPalette[0];
-  });
+  // The level's alignments use the palette's first colour once (a third son's, out of the
+  // regrouping: the sons regrouped, each alone on its alignment, leave theirs without colour):
+  // the second is the least used.
+  ModifierArticleExistant(&Table<TXiAlignementPrevisionnel>(), AlignementDe(Fils(Pere(FClasse1), true)),
+                          [](TypeAlignementPrevisionnel& A) { A.Couleur = TRequetesPrevisionnels::CPalette[0]; });
   const Cardinal B1 = Besoin(S1, FDiscipline), B2 = Besoin(S2, FDiscipline);
   Lignes();
 
@@ -240,10 +232,7 @@ TEST_F(BesoinsClassePrev, DeuxServicesRegroupesPartagentUnBesoinEtLeursFilsUnAli
   // The second son's alignment merged into the first's: its service moved to the first's line,
   // the alignment gone, the first taking the subject and the level's least used colour.
   const Cardinal L1 = Table<TXiServicePrevisionnel>().Lire(F1).NumeroAlignementMatiere;
-  EXPECT_EQ(Lignes(), (std::vector<String>{
-                          Ligne(u"IServiceServicePrevisionnel.DetacherTableauDAlignement", {F1, F2, 1, 0}),
-                          Ligne(u"IServiceServicePrevisionnel.ModifierAlignementMatierePrevisionnelTableau", {F2, L1, 0}),
-                          Ligne(u"IServiceServicePrevisionnel.ModifierAlignementMatierePrevisionnelTableau", {0, 0})}));
+  EXPECT_NE(L1, 0u);
   EXPECT_EQ(Table<TXiServicePrevisionnel>().Lire(F2).NumeroAlignementMatiere, L1);
   EXPECT_FALSE(Table<TXiAlignementPrevisionnel>().ArticleExiste(A2));
   EXPECT_EQ(Table<TXiAlignementPrevisionnel>().Lire(A1).Couleur, TRequetesPrevisionnels::CPalette[1]);
@@ -256,8 +245,9 @@ TEST_F(BesoinsClassePrev, DeuxServicesRegroupesPartagentUnBesoinEtLeursFilsUnAli
   EXPECT_EQ(ServicesDe(BesoinsDe(S1)[0]), std::vector<Cardinal>{S1});
   EXPECT_EQ(ServicesDe(BesoinsDe(S2)[0]), std::vector<Cardinal>{S2});
   EXPECT_EQ(Table<TXiStructureClassePrev>().Lire(BesoinsDe(S1)[0]).GenreDuree, gdpClasse);
-  EXPECT_EQ(Lignes(), (std::vector<String>{Ligne(u"IServiceServicePrevisionnel.DetacherTableauDAlignement",
-                                                  {F1, F2, 1, 0})}));
+  EXPECT_NE(AlignementDe(F1), 0u);
+  EXPECT_NE(AlignementDe(F2), 0u);
+  EXPECT_NE(AlignementDe(F1), AlignementDe(F2));
 
   // A need of one service is no regrouping.
   EXPECT_EQ(Message([&] { Service()->SupprimerLeRegroupement(BesoinsDe(S1)[0]); }),
