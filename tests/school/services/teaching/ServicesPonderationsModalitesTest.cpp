@@ -15,6 +15,7 @@
 #include "school/tables/core/TableDor_ModaliteGEP.h"
 #include "school/tables/core/TableDor_ModaliteService.h"
 #include "school/tables/core/TableDor_Statut.h"
+#include "school/tables/timetable/TableDor_ClassePrev.h"
 #include "school/tables/timetable/TableDor_SaisiePrecision.h"
 #include "services/ResultatsServices.h"
 #include "tests/school/services/teaching/AideServicesCours.h"
@@ -104,10 +105,15 @@ class ServicesPonderationsModalites : public ServicesCoursTest {
   TXiModalite& TableModalites() { return *FBase->Table<TXiModalite>(); }
   TXiModaliteGEP& TableGEP() { return *FBase->Table<TXiModaliteGEP>(); }
   TXiServicePrevisionnel& Previsionnels() { return *FBase->Table<TXiServicePrevisionnel>(); }
-  // A forecast root father of that weighting.
+  // A forecast root father of mathematics of that weighting, in a forecast class of its own.
   Cardinal PerePrevisionnel(Cardinal APonderation) {
+    TypeClassePrev C;
+    FBase->Table<TXiClassePrev>()->InitialiserContenu(C);
+    C.Nom = u"2A";
     TypeServicePrevisionnel S;
     Previsionnels().InitialiserContenu(S);
+    S.NumeroClassePrev = FBase->Table<TXiClassePrev>()->Creer(C);
+    S.NumeroMatiere = FMaths;
     S.EstPere = true;
     S.NumeroPonderation = APonderation;
     const Cardinal N = Previsionnels().Creer(S);
