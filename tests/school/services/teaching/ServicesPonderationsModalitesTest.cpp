@@ -95,7 +95,8 @@ class ServicesPonderationsModalites : public ServicesCoursTest {
     Creer<TServiceSaisiePrecision>(Liste(), nullptr, FBase.get());
     Creer<TServiceProfesseur>(Liste(), FBase.get());
     Creer<TNoteIServiceRelationMatiereMEF>(Liste(), FBase.get(), &FJournal);
-    // The forecast services are the real ones: a weighting's deletion changes a father's alone.
+    // The real forecast services: the fathers a weighting's deletion changes here have no sons,
+    // needs or alignments, so no other forecast service is reached.
     Creer<TServiceServicePrevisionnel>(Liste(), nullptr, FBase.get());
     Creer<TNoteIServiceStructurePRV>(Liste(), FBase.get(), &FJournal);
   }
