@@ -22,6 +22,7 @@
 #include "school/tables/timetable/TableDor_AlignementPrevisionnel.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
 #include "school/tables/timetable/TableDor_CoursPrevisionnel.h"
+#include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
 #include "school/tables/timetable/TableDor_RelationServicesPrevisionnels.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
 
@@ -238,7 +239,12 @@ TEST_F(BesoinsClassePrev, DeuxServicesRegroupesPartagentUnBesoinEtLeursFilsUnAli
   EXPECT_EQ(Table<TXiAlignementPrevisionnel>().Lire(A1).Couleur, TRequetesPrevisionnels::CPalette[1]);
   EXPECT_EQ(Table<TXiAlignementPrevisionnel>().Lire(A1).NumeroMatiere, FMatiere);
 
-  // Undone: each service a need of its own again, each son an alignment of its own.
+  // Undone: each service a need of its own again, each son an alignment of its own, the locked
+  // teacher need of the line they shared kept for both (the son leaving takes a copy).
+  const Cardinal Verrouille = Article<TXiProfesseurPrevisionnel>([&](TypeProfesseurPrevisionnel& B) {
+    B.NumeroAlignementMatiere = L1;
+    B.EtatService = VerrouilleRepart;
+  });
   Service()->SupprimerLeRegroupement(B1);
   ASSERT_EQ(BesoinsDe(S1).size(), 1u);
   ASSERT_EQ(BesoinsDe(S2).size(), 1u);
@@ -248,6 +254,14 @@ TEST_F(BesoinsClassePrev, DeuxServicesRegroupesPartagentUnBesoinEtLeursFilsUnAli
   EXPECT_NE(AlignementDe(F1), 0u);
   EXPECT_NE(AlignementDe(F2), 0u);
   EXPECT_NE(AlignementDe(F1), AlignementDe(F2));
+  const auto& BesoinsProfs = Table<TXiProfesseurPrevisionnel>();
+  EXPECT_TRUE(BesoinsProfs.ArticleExiste(Verrouille));
+  for (const Cardinal F : {F1, F2}) {
+    const TCardinalDynArray DeF =
+        BesoinsProfs.NumerosDeAlignementMatiere(Table<TXiServicePrevisionnel>().Lire(F).NumeroAlignementMatiere);
+    ASSERT_EQ(DeF.size(), 1u) << F;
+    EXPECT_EQ(BesoinsProfs.Lire(DeF[0]).EtatService, VerrouilleRepart) << F;
+  }
 
   // A need of one service is no regrouping.
   EXPECT_EQ(Message([&] { Service()->SupprimerLeRegroupement(BesoinsDe(S1)[0]); }),
