@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "bench/AideBancCours.h"
 #include "bench/AideBancEcole.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Cours.h"
@@ -17,8 +18,6 @@
 #include "school/tables/timetable/TableDor_RelationCours.h"
 
 namespace qv::banc {
-
-inline uint64_t Masque(const TypeDomaine& ADomaine) { return ADomaine.ValeurMasquee(); }
 
 // One row's share of a checksum: a mix of its values, summed so that the order of reading does
 // not count.

@@ -1,5 +1,5 @@
-// What the benchmarks over a served school base share: the program's start, a temporary folder
-// and the served base itself, made on its file or reopened from it.
+// What the benchmarks over a served school base share: the program's start, a temporary folder,
+// the served base itself, made on its file or reopened from it, and its school year.
 #pragma once
 
 #include <cstdlib>
@@ -8,10 +8,13 @@
 
 #include "app/InformationApplication.h"
 #include "bench/AideBanc.h"
+#include "core/base/ApplicationPlateforme.h"
+#include "core/base/DateHeure.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "school/helpers/ServicesConversionNetServices.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/ParametresDor_Annee.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"
 
@@ -58,9 +61,23 @@ struct TEcoleServieBanc {
                RetirerServicesConversionNet();
                if (Erreur) Echec("reopening the served base: " + StringVersUtf8(test::MessagesErreur(Erreur.get())));
              }) {}
-  TBaseXiVlt& Xi() { return *static_cast<TBaseXiVlt*>(FEnv.FBase->GetBaseXi()); }
+  TBaseXiVlt& Base() { return *static_cast<TBaseXiVlt*>(FEnv.FBase->GetBaseXi()); }
+  TListeProxiesServicesInvocables& Liste() { return *FEnv.FBase->GetListeProxies(); }
+  // What the calls left to the event loop (the notifications of their changes), run.
+  static void TraiterMessages() {
+    for (int I = 0; I < 200; ++I) Application().ProcessMessages();
+  }
+
   TRef<essai::TInstanciateurEcoleServieEssai> FInstanciateur;
   essai::TEnvironnementServeurEssai FEnv;
 };
+
+// The school year 2026-2027 (2026-09-01 to 2027-06-30: weeks 1 to 44), every week one of the
+// weekly frequency.
+inline void DefinirAnneeBanc(TBaseXiVlt& ABase) {
+  TParametresAnnee& Annee = *ABase.Parametres<TParametresAnnee>();
+  Annee.SetPremiereEtDerniereDate(true, EncodeDate(2027, 6, 30), EncodeDate(2026, 9, 1));
+  Annee.SetDomaineFrequence(H, Annee.GetDomaineAnnee());
+}
 
 }  // namespace qv::banc

@@ -44,9 +44,10 @@
 #include <vector>
 
 #include "bench/AideBanc.h"
+#include "bench/AideBancCours.h"
 #include "bench/AideBancEcoleServie.h"
 #include "bench/AideBancEleves.h"
-#include "bench/CompteSynchronisations.h"
+#include "bench/AideBancMesure.h"
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
 #include "school/services/people/I_ServiceCoursVlt.h"
@@ -58,35 +59,19 @@
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/timetable/TableDor_Salle.h"
-#include "tests/program/bases/EntreeAppelEssai.h"
 
 namespace qv {
 namespace {
 
 namespace fs = std::filesystem;
+using banc::Domaine;
 using banc::Echec;
+using banc::Masque;
+using banc::Semaines;
+using banc::TMesure;
 
 constexpr int KCours = 1500, KHorsAnnee = 150, KPaires = 300;
 constexpr int KProfesseurs = 60, KSalles = 40;
-
-// A week set as a mask, bit w for week w (1 to 52), and back.
-uint64_t Masque(const TypeDomaine& ADomaine) {
-  uint64_t R = 0;
-  for (Integer S = 1; S <= 52; ++S)
-    if (ADomaine.Contient(S)) R |= uint64_t{1} << S;
-  return R;
-}
-TypeDomaine Domaine(uint64_t AMasque) {
-  TypeDomaine R;
-  for (Integer S = 1; S <= 52; ++S)
-    if (AMasque & (uint64_t{1} << S)) R.Inclure(S);
-  return R;
-}
-uint64_t Semaines(int A, int B) {
-  uint64_t R = 0;
-  for (int S = A; S <= B; ++S) R |= uint64_t{1} << S;
-  return R;
-}
 
 struct TCoursBanc {
   Cardinal Place = 0;
@@ -147,47 +132,13 @@ struct TServeurBanc {
   std::vector<Cardinal> Professeurs, Salles, Cours;
 };
 
-// A placed simple course of one hour on those weeks (ADomaine both its potential and placed
-// weeks), in compaction group AGroupe (0: a new one), made by the low-level course write.
-Cardinal CreerCoursServeur(TBaseXiVlt& ABase, IServiceCours_DirectBasNiveau& ABasNiveau, Cardinal APlace,
-                           uint64_t ADomaine, uint64_t AAppel, uint64_t AAppelProf, Cardinal AGroupe) {
-  TypeCours L;
-  ABase.Table<TXiCours>()->InitialiserContenu(L);
-  L.StatutCours = EnseignementNormal;
-  L.Parente = CoursSimple;
-  L.Periode = SemaineAB;
-  L.Etat = Pose;
-  L.Place = APlace;
-  L.Duree = 2;
-  L.NumeroMatiere = ABase.Table<TXiMatiere>()->NumeroMatiereVide();
-  L.DomainePotentiel = L.DomaineCours = Domaine(ADomaine);
-  L.DomaineAppel = Domaine(AAppel);
-  L.DomaineAppelSaisieProf = Domaine(AAppelProf);
-  L.IdentifiantCours = AGroupe;
-  return ABasNiveau.DoCreerCours(L, false);
-}
-
-void LierServeur(TBaseXiVlt& ABase, IServiceCours_DirectBasNiveau& ABasNiveau, Cardinal ACours,
-                 TypeGenreRessource AGenre, Cardinal ARessource, uint64_t ADomaine) {
-  TypeRelationCoursRessource L;
-  ABase.Table<TXiRelationCoursRessource>()->InitialiserContenu(L);
-  L.NumeroCours = ACours;
-  L.GenreRessource = AGenre;
-  L.NumeroRessource = ARessource;
-  L.DomaineRelation = Domaine(ADomaine);
-  ABasNiveau.DoCreerRelationCoursRessource(L);
-}
-
 // The resources and the timetable written in the served base, in one commit.
 TServeurBanc RemplirServeur(TBaseXiVlt& ABase, TListeProxiesServicesInvocables& AListe, const TEmploiBanc& AEmploi) {
   TServeurBanc R;
   const TRef<IServiceProfesseur> Professeurs = GetServiceProfesseur(&AListe);
   const TRef<IServiceCours_DirectBasNiveau> BasNiveau = GetServiceCours_DirectBasNiveau(&AListe);
   TRef<ITransactionBase> Transaction = ABase.DebuterTransaction(cModeTransactionNormal);
-  // The school year 2026-2027: weeks 1 to 44, every one a week of the weekly frequency.
-  TParametresAnnee& Annee = *ABase.Parametres<TParametresAnnee>();
-  Annee.SetPremiereEtDerniereDate(true, EncodeDate(2027, 6, 30), EncodeDate(2026, 9, 1));
-  Annee.SetDomaineFrequence(H, Annee.GetDomaineAnnee());
+  banc::DefinirAnneeBanc(ABase);
   for (int I = 0; I < KProfesseurs; ++I) {
     Cardinal N = 0;
     Professeurs->Creer(u"Professeur" + IntToStr(I), u"Anne", N);
@@ -201,11 +152,11 @@ TServeurBanc RemplirServeur(TBaseXiVlt& ABase, TListeProxiesServicesInvocables& 
     R.Salles.push_back(Salles.Creer(S));
   }
   for (const TCoursBanc& C : AEmploi.Cours) {
-    const Cardinal N = CreerCoursServeur(ABase, *BasNiveau, C.Place, C.Domaine, C.Appel, C.AppelProf, 0);
-    LierServeur(ABase, *BasNiveau, N, Professeur, R.Professeurs[static_cast<size_t>(C.Prof1)], C.Domaine);
-    LierServeur(ABase, *BasNiveau, N, Professeur, R.Professeurs[static_cast<size_t>(C.Prof2)], C.Domaine);
-    LierServeur(ABase, *BasNiveau, N, Salle, R.Salles[static_cast<size_t>(C.Salle1)], C.Domaine);
-    LierServeur(ABase, *BasNiveau, N, Salle, R.Salles[static_cast<size_t>(C.Salle2)], C.Domaine);
+    const Cardinal N = banc::CreerCoursServeur(ABase, *BasNiveau, C.Place, C.Domaine, C.Appel, C.AppelProf, 0);
+    banc::LierServeur(ABase, *BasNiveau, N, Professeur, R.Professeurs[static_cast<size_t>(C.Prof1)], C.Domaine);
+    banc::LierServeur(ABase, *BasNiveau, N, Professeur, R.Professeurs[static_cast<size_t>(C.Prof2)], C.Domaine);
+    banc::LierServeur(ABase, *BasNiveau, N, Salle, R.Salles[static_cast<size_t>(C.Salle1)], C.Domaine);
+    banc::LierServeur(ABase, *BasNiveau, N, Salle, R.Salles[static_cast<size_t>(C.Salle2)], C.Domaine);
     R.Cours.push_back(N);
   }
   Transaction->Valider();
@@ -221,10 +172,10 @@ void RemplirPairesServeur(TBaseXiVlt& ABase, TListeProxiesServicesInvocables& AL
   for (const TPaireBanc& P : AEmploi.Paires) {
     Cardinal Groupe = 0;
     for (const uint64_t Piece : {Semaines(1, 22), Semaines(23, 44)}) {
-      const Cardinal N = CreerCoursServeur(ABase, *BasNiveau, P.Place, Piece, 0, 0, Groupe);
+      const Cardinal N = banc::CreerCoursServeur(ABase, *BasNiveau, P.Place, Piece, 0, 0, Groupe);
       Groupe = ABase.Table<TXiCours>()->Lire(N).IdentifiantCours;
-      LierServeur(ABase, *BasNiveau, N, Professeur, AServeur.Professeurs[static_cast<size_t>(P.Prof)], Piece);
-      LierServeur(ABase, *BasNiveau, N, Salle, AServeur.Salles[static_cast<size_t>(P.Salle)], Piece);
+      banc::LierServeur(ABase, *BasNiveau, N, Professeur, AServeur.Professeurs[static_cast<size_t>(P.Prof)], Piece);
+      banc::LierServeur(ABase, *BasNiveau, N, Salle, AServeur.Salles[static_cast<size_t>(P.Salle)], Piece);
       AServeur.Cours.push_back(N);
     }
   }
@@ -263,74 +214,13 @@ TEtat LireServeur(TBaseXiVlt& ABase, const TServeurBanc& AServeur) {
   return R;
 }
 
-// The insertions of courses and links into the SQLite file.
-class TInsertionsSqlite {
- public:
-  explicit TInsertionsSqlite(sqlite3* ABase)
-      : FBase(ABase),
-        FCours(banc::Preparer(ABase, "INSERT INTO cours VALUES (?, ?, 0, 0, ?, 2, ?, 2, 1, 1, ?, ?, ?, ?)")),
-        FLien(banc::Preparer(ABase, "INSERT INTO relation(cours, genre, ressource, matiere, alternance, domaine) "
-                                    "VALUES (?, ?, ?, 1, 1, ?)")) {}
-  ~TInsertionsSqlite() {
-    sqlite3_finalize(FCours);
-    sqlite3_finalize(FLien);
-  }
-  // A course of row id AIdent (its own father) in group AGroupe.
-  void Cours(int AIdent, int AGroupe, Cardinal APlace, uint64_t ADomaine, uint64_t AAppel, uint64_t AAppelProf) {
-    sqlite3_bind_int(FCours, 1, AIdent);
-    sqlite3_bind_int(FCours, 2, AGroupe);
-    sqlite3_bind_int(FCours, 3, AIdent);
-    sqlite3_bind_int(FCours, 4, static_cast<int>(APlace));
-    sqlite3_bind_int64(FCours, 5, static_cast<sqlite3_int64>(ADomaine));
-    sqlite3_bind_int64(FCours, 6, static_cast<sqlite3_int64>(ADomaine));
-    sqlite3_bind_int64(FCours, 7, static_cast<sqlite3_int64>(AAppel));
-    sqlite3_bind_int64(FCours, 8, static_cast<sqlite3_int64>(AAppelProf));
-    Executer(FCours);
-  }
-  void Lien(int ACours, TypeGenreRessource AGenre, int ARessource, uint64_t ADomaine) {
-    sqlite3_bind_int(FLien, 1, ACours);
-    sqlite3_bind_int(FLien, 2, static_cast<int>(AGenre));
-    sqlite3_bind_int(FLien, 3, ARessource);
-    sqlite3_bind_int64(FLien, 4, static_cast<sqlite3_int64>(ADomaine));
-    Executer(FLien);
-  }
-
- private:
-  void Executer(sqlite3_stmt* AInstruction) {
-    if (sqlite3_step(AInstruction) != SQLITE_DONE) Echec(std::string("SQLite : ") + sqlite3_errmsg(FBase));
-    sqlite3_reset(AInstruction);
-  }
-  sqlite3* FBase;
-  sqlite3_stmt* FCours;
-  sqlite3_stmt* FLien;
-};
-
 // The SQLite file: the courses (row id the rank + 1, compaction group the row id) and their
 // links, with the indexes; the pairs' rows come later.
 void CreerSqlite(sqlite3* ABase, const TEmploiBanc& AEmploi) {
-  banc::Executer(ABase,
-                 "CREATE TABLE cours(ident INTEGER PRIMARY KEY, groupe INTEGER NOT NULL, statut INTEGER NOT NULL, "
-                 "parente INTEGER NOT NULL, pere INTEGER, etat INTEGER NOT NULL, place INTEGER NOT NULL, "
-                 "duree INTEGER NOT NULL, matiere INTEGER NOT NULL, alternance INTEGER NOT NULL, "
-                 "domainepotentiel INTEGER NOT NULL, domainecours INTEGER NOT NULL, domaineappel INTEGER NOT NULL, "
-                 "domaineappelprof INTEGER NOT NULL);"
-                 "CREATE INDEX cours_matiere_place ON cours(matiere, place);"
-                 "CREATE INDEX cours_place_matiere ON cours(place, matiere);"
-                 "CREATE INDEX cours_statut_place ON cours(statut, place);"
-                 "CREATE INDEX cours_statut_parente_pere ON cours(statut, parente, pere);"
-                 "CREATE INDEX cours_groupe ON cours(groupe);"
-                 "CREATE INDEX cours_alternance ON cours(alternance);"
-                 "CREATE TABLE relation(ident INTEGER PRIMARY KEY, cours INTEGER NOT NULL REFERENCES cours, "
-                 "genre INTEGER NOT NULL, ressource INTEGER NOT NULL, matiere INTEGER NOT NULL, "
-                 "alternance INTEGER NOT NULL, domaine INTEGER NOT NULL);"
-                 "CREATE INDEX relation_ressource ON relation(genre, ressource, cours);"
-                 "CREATE INDEX relation_cours ON relation(cours, genre, ressource);"
-                 "CREATE INDEX relation_genre_matiere ON relation(genre, matiere);"
-                 "CREATE INDEX relation_alternance ON relation(alternance);"
-                 "CREATE INDEX relation_matiere ON relation(matiere);");
+  banc::Executer(ABase, banc::CTablesCoursSqlite);
   banc::Executer(ABase, "BEGIN");
   {
-    TInsertionsSqlite Insertions(ABase);
+    banc::TInsertionsCoursSqlite Insertions(ABase);
     int Ident = 0;
     for (const TCoursBanc& C : AEmploi.Cours) {
       ++Ident;
@@ -348,7 +238,7 @@ void CreerSqlite(sqlite3* ABase, const TEmploiBanc& AEmploi) {
 void RemplirPairesSqlite(sqlite3* ABase, const TEmploiBanc& AEmploi) {
   banc::Executer(ABase, "BEGIN");
   {
-    TInsertionsSqlite Insertions(ABase);
+    banc::TInsertionsCoursSqlite Insertions(ABase);
     int Ident = KCours;
     for (const TPaireBanc& P : AEmploi.Paires) {
       const int Groupe = Ident + 1;
@@ -446,28 +336,9 @@ std::string CompactageSqlite(uint64_t AAnnee) {
          "DROP TABLE paire;";
 }
 
-// One remote call by the list's proxy, timed, with the disk syncs it made.
-struct TMesure {
-  double Secondes = 0;
-  long long Synchronisations = 0;
-};
-TMesure Appeler(TListeProxiesServicesInvocables& AListe, const TGUID& AService, const char* AOperation,
-                const std::vector<essai::TValeur>& AValeurs) {
-  const auto [Indice, Entree] = essai::EntreeOperation(AListe, AService, AOperation, AValeurs);
-  const long long Avant = GSynchronisations.load();
-  const auto Debut = banc::TChrono::now();
-  TBytes Sortie;
-  AListe.InvoquerViaProxy(AService, Indice, nullptr, Entree, {}, Sortie);
-  return {banc::Secondes(Debut), GSynchronisations.load() - Avant};
-}
-
-TMesure ExecuterSqlite(sqlite3* ABase, const std::string& ASql) {
-  const long long Avant = GSynchronisations.load();
-  const auto Debut = banc::TChrono::now();
-  banc::Executer(ABase, "BEGIN IMMEDIATE");
-  banc::Executer(ABase, ASql.c_str());
-  banc::Executer(ABase, "COMMIT");
-  return {banc::Secondes(Debut), GSynchronisations.load() - Avant};
+// The SQL in one transaction, timed.
+banc::TMesure ExecuterSqlite(sqlite3* ABase, const std::string& ASql) {
+  return banc::MesurerTransactionSqlite(ABase, [&] { banc::Executer(ABase, ASql.c_str()); });
 }
 
 }  // namespace
@@ -478,44 +349,43 @@ int main() {
   const fs::path Dossier = banc::DemarrerBancEcoleServie("bench_cours_annee");
   const TEmploiBanc Emploi = Tirer();
 
-  TMesure DecalageServeur, CompactageServeur;
+  banc::TMesure DecalageServeur, CompactageServeur;
   TEtat ApresDecalageServeur, ApresCompactageServeur;
   uint64_t Annee = 0;
   {
     banc::TEcoleServieBanc EcoleServie(Dossier);
-    essai::TEnvironnementServeurEssai& Env = EcoleServie.FEnv;
-    auto& Base = *static_cast<TBaseXiVlt*>(Env.FBase->GetBaseXi());
-    TListeProxiesServicesInvocables& Liste = *Env.FBase->GetListeProxies();
+    TBaseXiVlt& Base = EcoleServie.Base();
+    TListeProxiesServicesInvocables& Liste = EcoleServie.Liste();
     TServeurBanc Serveur = RemplirServeur(Base, Liste, Emploi);
-    for (int I = 0; I < 200; ++I) Application().ProcessMessages();
+    banc::TEcoleServieBanc::TraiterMessages();
     Annee = Masque(Base.Parametres<TParametresAnnee>()->GetDomaineAnnee());
     if (Annee != Semaines(1, 44)) Echec("the served base's year is not weeks 1 to 44");
     if (Lignes(LireServeur(Base, Serveur)) != std::pair{KCours, 4 * KCours}) Echec("the served base does not hold the timetable");
 
-    DecalageServeur = Appeler(Liste, IServiceCoursVlt::IID, "DecalerTousCoursPourAnneeScolaire",
+    DecalageServeur = banc::AppelerParProxy(Liste, IServiceCoursVlt::IID, "DecalerTousCoursPourAnneeScolaire",
                               {essai::V("ADecalage", Integer(1)), essai::V("ADomaineAnneeScolaire", Domaine(Annee))});
-    for (int I = 0; I < 200; ++I) Application().ProcessMessages();
+    banc::TEcoleServieBanc::TraiterMessages();
     ApresDecalageServeur = LireServeur(Base, Serveur);
     // The numbers of the deleted courses go to the pieces made next: they name nothing now.
     for (size_t I = 0; I < ApresDecalageServeur.size(); ++I)
       if (!ApresDecalageServeur[I].Existe) Serveur.Cours[I] = 0;
 
     RemplirPairesServeur(Base, Liste, Emploi, Serveur);
-    for (int I = 0; I < 200; ++I) Application().ProcessMessages();
+    banc::TEcoleServieBanc::TraiterMessages();
     // The course API's ToutCompacter.
-    CompactageServeur = Appeler(Liste, IServiceCoursDirect::IID, "VerrouillerCompactage",
+    CompactageServeur = banc::AppelerParProxy(Liste, IServiceCoursDirect::IID, "VerrouillerCompactage",
                                 {essai::V("ASens", Integer(0)), essai::V("ACours", TCardinalDynArray{0})});
-    for (int I = 0; I < 200; ++I) Application().ProcessMessages();
+    banc::TEcoleServieBanc::TraiterMessages();
     ApresCompactageServeur = LireServeur(Base, Serveur);
   }
 
   const std::string FichierSqlite = (Dossier / "emploi.db").string();
   sqlite3* Sqlite = banc::OuvrirSqliteEleves(FichierSqlite);
   CreerSqlite(Sqlite, Emploi);
-  const TMesure DecalageSqlite_ = ExecuterSqlite(Sqlite, DecalageSqlite(Annee));
+  const banc::TMesure DecalageSqlite_ = ExecuterSqlite(Sqlite, DecalageSqlite(Annee));
   const TEtat ApresDecalageSqlite = LireSqlite(Sqlite, KCours);
   RemplirPairesSqlite(Sqlite, Emploi);
-  const TMesure CompactageSqlite_ = ExecuterSqlite(Sqlite, CompactageSqlite(Annee));
+  const banc::TMesure CompactageSqlite_ = ExecuterSqlite(Sqlite, CompactageSqlite(Annee));
   const TEtat ApresCompactageSqlite = LireSqlite(Sqlite, KCours + 2 * KPaires);
   sqlite3_close(Sqlite);
 

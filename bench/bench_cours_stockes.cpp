@@ -234,10 +234,7 @@ std::vector<std::pair<Cardinal, Cardinal>> PlacesSqlite(sqlite3* ABase) {
   return R;
 }
 
-struct TMesure {
-  double Secondes = 0;
-  long long Synchronisations = 0;
-};
+using banc::TMesure;
 
 }  // namespace
 }  // namespace qv
@@ -252,15 +249,15 @@ int main() {
   std::vector<Cardinal> Numeros;
   {
     banc::TEcoleServieBanc Serveur(Dossier);
-    Numeros = RemplirServeur(Serveur.Xi(), Ecole);
-    for (int I = 0; I < 200; ++I) Application().ProcessMessages();
+    Numeros = RemplirServeur(Serveur.Base(), Ecole);
+    banc::TEcoleServieBanc::TraiterMessages();
   }
   double OuvertureServeur = 0;
   TMesure ChangementsServeur;
   std::vector<std::pair<Cardinal, Cardinal>> ApresServeur;
   {
     banc::TEcoleServieBanc Serveur(Dossier, &OuvertureServeur);
-    TBaseXiVlt& Base = Serveur.Xi();
+    TBaseXiVlt& Base = Serveur.Base();
     const TEmpreintes Lue = EmpreinteServeur(Base);
     if (Lue != Attendue) {
       // The first course that differs from what was given, by ident.
@@ -288,19 +285,18 @@ int main() {
     auto& Cours = *Base.Table<TXiCours>();
     const std::vector<Cardinal> Relus = banc::NumerosParIdent(Cours);
     if (Relus.size() != Numeros.size()) Echec("the reopened served base does not hold every course");
-    TListeProxiesServicesInvocables& Liste = *Serveur.FEnv.FBase->GetListeProxies();
-    const long long Avant = GSynchronisations.load();
-    const auto Debut = banc::TChrono::now();
-    for (int K = 0; K < KChangements; ++K) {
-      const auto [Indice, Entree] = essai::EntreeOperation(
-          Liste, IServiceCoursVlt::IID, "ModifierPlaceEtDuree",
-          {essai::V("ANumeroCours", Relus[RangChange(K)]), essai::V("APlace", NouvellePlace(K)),
-           essai::V("ADuree", NouvelleDuree(K))});
-      TBytes Sortie;
-      Liste.InvoquerViaProxy(IServiceCoursVlt::IID, Indice, nullptr, Entree, {}, Sortie);
-    }
-    ChangementsServeur = {banc::Secondes(Debut), GSynchronisations.load() - Avant};
-    for (int I = 0; I < 200; ++I) Application().ProcessMessages();
+    TListeProxiesServicesInvocables& Liste = Serveur.Liste();
+    ChangementsServeur = banc::Mesurer([&] {
+      for (int K = 0; K < KChangements; ++K) {
+        const auto [Indice, Entree] = essai::EntreeOperation(
+            Liste, IServiceCoursVlt::IID, "ModifierPlaceEtDuree",
+            {essai::V("ANumeroCours", Relus[RangChange(K)]), essai::V("APlace", NouvellePlace(K)),
+             essai::V("ADuree", NouvelleDuree(K))});
+        TBytes Sortie;
+        Liste.InvoquerViaProxy(IServiceCoursVlt::IID, Indice, nullptr, Entree, {}, Sortie);
+      }
+    });
+    banc::TEcoleServieBanc::TraiterMessages();
     ApresServeur = PlacesServeur(Base, Relus);
   }
 
@@ -319,17 +315,16 @@ int main() {
   TMesure ChangementsSqlite;
   {
     sqlite3_stmt* Modifier = banc::Preparer(Sqlite, "UPDATE cours SET place = ?, duree = ? WHERE ident = ?");
-    const long long Avant = GSynchronisations.load();
-    const auto Debut = banc::TChrono::now();
-    for (int K = 0; K < KChangements; ++K) {
-      banc::Executer(Sqlite, "BEGIN IMMEDIATE");
-      sqlite3_bind_int(Modifier, 1, static_cast<int>(NouvellePlace(K)));
-      sqlite3_bind_int(Modifier, 2, static_cast<int>(NouvelleDuree(K)));
-      sqlite3_bind_int(Modifier, 3, static_cast<int>(RangChange(K)) + 1);
-      banc::Executer(Sqlite, Modifier);
-      banc::Executer(Sqlite, "COMMIT");
-    }
-    ChangementsSqlite = {banc::Secondes(Debut), GSynchronisations.load() - Avant};
+    ChangementsSqlite = banc::Mesurer([&] {
+      for (int K = 0; K < KChangements; ++K) {
+        banc::Executer(Sqlite, "BEGIN IMMEDIATE");
+        sqlite3_bind_int(Modifier, 1, static_cast<int>(NouvellePlace(K)));
+        sqlite3_bind_int(Modifier, 2, static_cast<int>(NouvelleDuree(K)));
+        sqlite3_bind_int(Modifier, 3, static_cast<int>(RangChange(K)) + 1);
+        banc::Executer(Sqlite, Modifier);
+        banc::Executer(Sqlite, "COMMIT");
+      }
+    });
     sqlite3_finalize(Modifier);
   }
   const auto ApresSqlite = PlacesSqlite(Sqlite);

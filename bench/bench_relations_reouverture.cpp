@@ -635,8 +635,8 @@ int main() {
   // and checked.
   {
     banc::TEcoleServieBanc Serveur(Dossier);
-    RemplirServeur(Serveur.Xi(), Ecole);
-    for (int I = 0; I < 200; ++I) Application().ProcessMessages();
+    RemplirServeur(Serveur.Base(), Ecole);
+    banc::TEcoleServieBanc::TraiterMessages();
   }
   struct TOuverture {
     double Secondes = 0, Processeur = 0, Demarrage = 0;
@@ -646,14 +646,14 @@ int main() {
     const auto Debut = banc::TChrono::now();
     banc::TEcoleServieBanc Serveur(Dossier, &R.Secondes, &R.Processeur);
     R.Demarrage = banc::Secondes(Debut);
-    const std::string Ecart = Difference(LireServeur(Serveur.Xi(), Ecole), Attendue);
+    const std::string Ecart = Difference(LireServeur(Serveur.Base(), Ecole), Attendue);
     if (!Ecart.empty()) Echec("the reopened served base does not hold what it was given: " + Ecart);
     if (AEcrireEntiere) {
       TRef<IErreur> Erreur;
       EcrireNetBaseEntiere(Serveur.FEnv.FBase, Erreur);
       if (Erreur) Echec("writing the served base whole: " + StringVersUtf8(test::MessagesErreur(Erreur.get())));
     }
-    for (int I = 0; I < 200; ++I) Application().ProcessMessages();
+    banc::TEcoleServieBanc::TraiterMessages();
     return R;
   };
   const TOuverture Commandes = Rouvrir(true);

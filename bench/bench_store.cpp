@@ -178,11 +178,6 @@ Integer CompterLignes(sqlite3* ABase) {
   return N;
 }
 
-String Texte16(sqlite3_stmt* ALecture, int AColonne) {
-  const auto* Texte = static_cast<const char16_t*>(sqlite3_column_text16(ALecture, AColonne));
-  return Texte ? String(Texte, static_cast<size_t>(sqlite3_column_bytes16(ALecture, AColonne)) / 2) : String();
-}
-
 // A new base ANom (written whole, read back, open for writing), filled by ARemplir.
 void CreerBase(TBaseBanc& ABase, const String& ANom, const std::function<void(TXiElevesBanc*)>& ARemplir) {
   TRef<IErreur> Erreur;

@@ -83,7 +83,8 @@ def main():
                     publics.add(inc)
     if '--ecrire' in sys.argv:
         listes |= lists_du_noyau()
-    manquants = sorted(publics - listes)
+    # Headers the build writes (the tables' generated records) are not in the tree: not listed.
+    manquants = sorted(p for p in publics - listes if os.path.exists(os.path.join(RACINE, p)))
     if '--ecrire' not in sys.argv:
         for m in manquants:
             print(m)

@@ -40,6 +40,7 @@
 #include "school/services/teaching/I_ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/services/teaching/I_ServiceRelationCoursEtiquette.h"
 #include "school/services/people/I_ServicePartieDeClasse.h"
+#include "school/services/people/I_ServicesServiceProvisoires.h"
 #include "school/services/teaching/I_ServiceSalle.h"
 #include "school/services/teaching/I_ServiceSite.h"
 #include "school/services/teaching/I_ServiceSymptomeMedical.h"
@@ -573,6 +574,11 @@ Cardinal TServicesConversionNetServices::CreerRelationCahierDeTexteElement(TBase
         S.Creer(ANumeroCahierDeTexte, AGenre, ANumeroElement, N);
       },
       [&] { return CreerElementDansTable(ABase, ANumeroCahierDeTexte, AGenre, ANumeroElement); });
+}
+
+void TServicesConversionNetServices::ModifierModificationClientDevoir(TBaseXi* ABase, Cardinal ANumeroDevoir,
+                                                                      bool AModificationClient) {
+  ServiceRecense<IServiceDevoir>(ABase, u"IServiceDevoir")->ModifierModificationClient(ANumeroDevoir, AModificationClient);
 }
 
 Cardinal TServicesConversionNetServices::CreerVisaCahierDeTexte(TBaseXi* ABase, const TypeVisaCahierDeTexte& AVisa) {

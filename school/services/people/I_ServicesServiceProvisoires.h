@@ -15,11 +15,14 @@ namespace qv {
 
 class TListeProxiesServicesInvocables;
 
-// ModifierService: the test's service; SupprimerTableau: each test with its marks.
+// ModifierService: the test's service; SupprimerTableau: each test with its marks;
+// ModifierModificationClient: the test's flag of a change made by the teacher in a
+// teacher-edition base.
 #define QV_METHODES_IServiceDevoir(M)                                                             \
   M(void, ModifierService, (Valeur, Cardinal, ANumeroDevoir), (Valeur, Cardinal, ANumeroService)) \
   M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauDevoirs),              \
-    (Valeur, TypeOptionOperationTableau, AOption))
+    (Valeur, TypeOptionOperationTableau, AOption))                                                \
+  M(void, ModifierModificationClient, (Valeur, Cardinal, ANumeroDevoir), (Valeur, Boolean, AModificationClient))
 QV_INTERFACE_SERVICE(IServiceDevoir, "{EAF821A5-D2F7-41BB-8B5A-5D6D74F0D7DD}")
 
 #define QV_METHODES_IServiceRelationDevoirService(M)                                                         \

@@ -23,6 +23,8 @@
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_RelationInspecteurDiscipline.h"
 #include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
+#include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
+#include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
 #include "school/tables/timetable/TableDor_RelationProfPoleDisciplinaire.h"
 
 namespace qv {
@@ -109,8 +111,12 @@ TCardinalDynArray TServiceDiscipline::Liste(TypeEtape AEtape, Cardinal N) {
     case StructuresClassePrev: return TableDeBase<TXiStructureClassePrev>(B)->NumerosDeDiscipline(N);
     case StructuresPRV: return TableDeBase<TXiStructurePRV>(B)->NumerosDeDiscipline(N);
     case RelationsStructurePRV: return TableDeBase<TXiRelationDisciplineStructurePRV>(B)->StructuresDeDiscipline(N);
-    default: return {};  // placeholder tables hold no row (the curriculum, the other forecast tables)
+    case RelationsMatiereMEF:
+      return NumerosDeChamp(TableDeBase<TXiRelationMatiereMEF>(B), &TypeRelationMatiereMEF::NumeroDiscipline, N);
+    case ServicesPrevisionnels:
+      return NumerosDeChamp(TableDeBase<TXiServicePrevisionnel>(B), &TypeServicePrevisionnel::NumeroDiscipline, N);
   }
+  return {};
 }
 void TServiceDiscipline::Supprimer(Cardinal N) {
   SupprimerArticleAvecCascade(this, FTable, N, true, [&] {

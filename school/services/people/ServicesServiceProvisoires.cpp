@@ -40,6 +40,12 @@ TRef<IResultat> TIServiceDevoirProvisoire::SupprimerTableau(const TCardinalDynAr
   });
 }
 
+void TIServiceDevoirProvisoire::ModifierModificationClient(Cardinal ANumeroDevoir, Boolean AModificationClient) {
+  Enregistrer(u"ModifierModificationClient", {double(ANumeroDevoir), double(AModificationClient)});
+  ModifierArticleVerifie(TableDeBase<TXiDevoir>(BaseXi()), ANumeroDevoir,
+                         [&](TypeDevoir& D) { D.ModificationClient = AModificationClient; });
+}
+
 TIServiceRelationDevoirServiceProvisoire::TIServiceRelationDevoirServiceProvisoire(
     TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServiceEnregistreur(AListeProxies, ABase) {

@@ -15,6 +15,7 @@ class TIServiceDevoirProvisoire : public TServiceEnregistreur, public virtual IS
   void ModifierService(Cardinal ANumeroDevoir, Cardinal ANumeroService) override;
   // Each test with its marks first.
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauDevoirs, TypeOptionOperationTableau AOption) override;
+  void ModifierModificationClient(Cardinal ANumeroDevoir, Boolean AModificationClient) override;
 };
 
 class TIServiceRelationDevoirServiceProvisoire : public TServiceEnregistreur,

@@ -449,5 +449,8 @@ Cardinal IServicesConversionNet::CreerVisaCahierDeTexte(TBaseXi*, const TypeVisa
 Cardinal IServicesConversionNet::CreerRelationCahierDeTexteElement(TBaseXi*, Cardinal, TypeGenreElementCDT, Cardinal) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationCahierDeTexteElement")}));
 }
+void IServicesConversionNet::ModifierModificationClientDevoir(TBaseXi*, Cardinal, bool) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceDevoir")}));
+}
 
 }  // namespace qv

@@ -290,6 +290,9 @@ struct IServicesConversionNet : virtual IInterface {
   // Without the services layer, "Service non recensé".
   virtual Cardinal CreerRelationCahierDeTexteElement(TBaseXi* ABase, Cardinal ANumeroCahierDeTexte,
                                                      TypeGenreElementCDT AGenre, Cardinal ANumeroElement);
+  // A teacher-edition base's test marked as changed by the teacher (or not):
+  // IServiceDevoir.ModifierModificationClient. Without the services layer, "Service non recensé".
+  virtual void ModifierModificationClientDevoir(TBaseXi* ABase, Cardinal ANumeroDevoir, bool AModificationClient);
 };
 
 // The published services; nil when none is published.

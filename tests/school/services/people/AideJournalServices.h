@@ -19,7 +19,6 @@
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "tests/support/school/services/people/ServicesRelationRessourceEleveEssai.h"
 #include "school/services/people/RangeesServicesLocaux.h"
-#include "school/services/people/ServiceServicePrevisionnel.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
@@ -96,7 +95,6 @@ QV_ENREGISTREUR_ESSAI_(IServiceService)
 QV_ENREGISTREUR_ESSAI_(IServiceMatiere)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationGroupeComposante)
 QV_ENREGISTREUR_ESSAI_(IServiceSaisiePrecision)
-QV_ENREGISTREUR_ESSAI_(IServiceServicePrevisionnel)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationSpecialiteEtablissement)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationOptionEtablissement)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationFamille)
@@ -110,83 +108,6 @@ QV_ENREGISTREUR_ESSAI_(IServicePartition)
 QV_ENREGISTREUR_ESSAI_(IServiceSimulation)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationClasseSimulation)
 #undef QV_ENREGISTREUR_ESSAI_
-// The forecast services as the subject/MEF, subject, weighting and reference-list cascades meet
-// them in these tests: every call recorded; created as given, or as a root father from a
-// subject/MEF relation linked to it, deleted with their relation links, their weighting and
-// alignment line set, on their tables.
-class TServiceServicePrevisionnelEssai : public TIServiceServicePrevisionnelProvisoire {
- public:
-  using TIServiceServicePrevisionnelProvisoire::TIServiceServicePrevisionnelProvisoire;
-  void CreerSurModele(const TypeServicePrevisionnel& AService, Cardinal& ANumeroCree) override {
-    TIServiceServicePrevisionnelProvisoire::CreerSurModele(AService, ANumeroCree);
-    ANumeroCree = CreerArticleSurModele(TableDeBase<TXiServicePrevisionnel>(BaseXi()), AService);
-  }
-  void CreerSelonRelationMatiereMEFPourClassePrev(Cardinal ARelation, Cardinal AClassePrev, Boolean ADesactive,
-                                                  Cardinal& ANumeroCree) override {
-    TIServiceServicePrevisionnelProvisoire::CreerSelonRelationMatiereMEFPourClassePrev(ARelation, AClassePrev, ADesactive,
-                                                                                     ANumeroCree);
-    TBaseXi* B = BaseXi();
-    VerifierReference<TXiClassePrev>(B, AClassePrev, false);
-    const TypeRelationMatiereMEF R = TableDeBase<TXiRelationMatiereMEF>(B)->Lire(ARelation);
-    auto* Services = TableDeBase<TXiServicePrevisionnel>(B);
-    const Cardinal N = CreerArticleVide(Services, [&](TypeServicePrevisionnel& S) {
-      S.NumeroClassePrev = AClassePrev;
-      S.NumeroMatiere = R.NumeroMatiere;
-      S.NumeroDiscipline = R.NumeroDiscipline;
-      S.ModaliteDElection = R.ModaliteDElection;
-      S.NumeroPonderation = R.NumeroPonderation;
-      S.DureeDedoublee = R.DureeDedoubleeEtablissement.FValeur > 0 ? R.DureeDedoubleeEtablissement : R.DureeDedoublee;
-      S.DureeClasse = R.DureeClasseEtablissement;
-      S.DureeReduite = R.DureeReduiteEtablissement;
-      S.Desactive = ADesactive;
-    });
-    ModifierArticleExistant(Services, N, [&](TypeServicePrevisionnel& S) {
-      S.EstPere = true;
-      S.NumeroServicePere = N;
-    });
-    CreerArticleVide(TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(B),
-                     [&](TypeRelationServicePrevisionnelMatiereMEF& L) {
-                       L.NumeroServicePrev = N;
-                       L.NumeroRelationMatiereMEF = ARelation;
-                     });
-    ANumeroCree = N;
-  }
-  void Supprimer(Cardinal N) override {
-    TIServiceServicePrevisionnelProvisoire::Supprimer(N);
-    TBaseXi* B = BaseXi();
-    TXi_::VerifierArticle(TableDeBase<TXiServicePrevisionnel>(B), N, false);
-    auto* Liens = TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(B);
-    for (const Cardinal L : Liens->NumerosDeServicePrev(N)) Liens->Supprimer(L);
-    TableDeBase<TXiServicePrevisionnel>(B)->Supprimer(N);
-  }
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) override {
-    TIServiceServicePrevisionnelProvisoire::SupprimerTableau(ATableau, AOption);
-    return SupprimerTableauArticles(this, TableDeBase<TXiServicePrevisionnel>(BaseXi()), ATableau, AOption,
-                                    [&](Cardinal N) { Supprimer(N); });
-  }
-  TRef<IResultat> ModifierPonderationTableau(const TCardinalDynArray& ATableau, Cardinal ANumero,
-                                             TypeOptionOperationTableau AOption) override {
-    TIServiceServicePrevisionnelProvisoire::ModifierPonderationTableau(ATableau, ANumero, AOption);
-    return ModifierChamp(ATableau, AOption, &TypeServicePrevisionnel::NumeroPonderation, ANumero);
-  }
-  TRef<IResultat> ModifierAlignementMatierePrevisionnelTableau(const TCardinalDynArray& ATableau, Cardinal ANumero,
-                                                               TypeOptionOperationTableau AOption) override {
-    TIServiceServicePrevisionnelProvisoire::ModifierAlignementMatierePrevisionnelTableau(ATableau, ANumero, AOption);
-    return ModifierChamp(ATableau, AOption, &TypeServicePrevisionnel::NumeroAlignementMatiere, ANumero);
-  }
-
- private:
-  // The field set on each service through the table's checks.
-  TRef<IResultat> ModifierChamp(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption,
-                                Cardinal TypeServicePrevisionnel::*AChamp, Cardinal AValeur) {
-    auto* Table = TableDeBase<TXiServicePrevisionnel>(BaseXi());
-    return OperationTableau(
-        this, Table, TGenreOperationTableau::Modification, ATableau, AOption,
-        [&](Cardinal N) { ModifierArticleVerifie(Table, N, [&](TypeServicePrevisionnel& S) { S.*AChamp = AValeur; }); },
-        false);
-  }
-};
-
 // The teaching folder's services the people cascades reach (a teacher's deletion takes his
 // simulations), stood in by recorders in the lists made below that folder.
 inline void CreerEnregistreursEnseignement(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
@@ -243,7 +164,6 @@ QV_STANDIN_JOURNALISE_CLASSE_(IServiceEleveGEP, TServiceEleveGEPProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceMatiere, TServiceMatiereEssai)
 QV_STANDIN_JOURNALISE_(IServiceRelationAssouplissementMatiereRessource)
 QV_STANDIN_JOURNALISE_(IServiceRelationMatiereMatiereGEP)
-QV_STANDIN_JOURNALISE_CLASSE_(IServiceServicePrevisionnel, TServiceServicePrevisionnelEssai)
 #undef QV_STANDIN_JOURNALISE_
 #undef QV_STANDIN_JOURNALISE_CLASSE_
 #undef QV_OPERATION_JOURNALISEE_
@@ -273,7 +193,9 @@ class TJournalIServiceInfosBrevetEleve : public TServiceInfosBrevetEleveProvisoi
   TJournalEssai* FJournal;
 };
 
-// Every journalling stand-in registered in AListe over ABase, noting in AJournal.
+// Every journalling stand-in registered in AListe over ABase, noting in AJournal. The forecast
+// services are not among them: the cascades reach the real ones the people rows registered, and
+// their tests look at what those change on the tables.
 inline void CreerServicesJournalises(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal) {
 #define QV_JOURNALISER_(I) Creer<TJournal##I>(AListe, ABase, AJournal);
   QV_SERVICES_SUIVI_PROVISOIRES_(QV_JOURNALISER_)
@@ -288,7 +210,6 @@ inline void CreerServicesJournalises(TListeProxiesServicesInvocables* AListe, TB
   QV_JOURNALISER_(IServiceMatiere)
   QV_JOURNALISER_(IServiceRelationAssouplissementMatiereRessource)
   QV_JOURNALISER_(IServiceRelationMatiereMatiereGEP)
-  QV_JOURNALISER_(IServiceServicePrevisionnel)
   QV_JOURNALISER_(IServiceRelationGroupeComposante)
   QV_JOURNALISER_(IServiceSaisiePrecision)
   QV_JOURNALISER_(IServiceRelationSpecialiteEtablissement)
@@ -304,12 +225,6 @@ inline void CreerServicesJournalises(TListeProxiesServicesInvocables* AListe, TB
   QV_JOURNALISER_(IServiceSimulation)
   QV_JOURNALISER_(IServiceRelationClasseSimulation)
 #undef QV_JOURNALISER_
-}
-
-// The real forecast services registered again over the journalling double: for the tests whose
-// cascades reach what the forecast services themselves change on their tables.
-inline void CreerServicesPrevisionnelsReels(TListeProxiesServicesInvocables* AListe, TBaseXiDor* ABase) {
-  CreerServiceDeRangee<TServiceServicePrevisionnel>(AListe, nullptr, ABase);
 }
 
 }  // namespace test

@@ -29,7 +29,9 @@
 #include "school/tables/timetable/TableDor_StructurePRV.h"
 #include "school/tables/timetable/TableDor_AlignementMatierePrevisionnel.h"
 #include "school/tables/timetable/TableDor_AlignementPrevisionnel.h"
+#include "school/tables/timetable/TableDor_ClassePrev.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
+#include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
 
 namespace qv {
 namespace test {
@@ -232,9 +234,9 @@ TEST_F(ServiceMatiere, SupprimerParcourtLesEtapesDansLOrdre) {
   P.Nom = u"DUPONT";
   P.NumeroMatierePref = N;
   const Cardinal Prof = Profs.CreerArticleSansControle(P);
-  // A forecast structure of the subject, which its own service deletes, and an alignment of the
-  // subject with its line: through their own services, the alignment takes the empty subject and
-  // the line goes (its services, none, left without line).
+  // A forecast structure and a forecast father of the subject, which their own services delete,
+  // and an alignment of the subject with its line: through their own services, the alignment
+  // takes the empty subject and the line goes, its service of another subject left without line.
   TypePonderation Poids{};
   Poids.Numerateur = Poids.Denominateur = 1;
   const Cardinal Ponderation = FBase->Table<TXiPonderation>()->Creer(Poids);
@@ -243,8 +245,24 @@ TEST_F(ServiceMatiere, SupprimerParcourtLesEtapesDansLOrdre) {
   Cardinal Alignement = 0, Ligne = 0;
   GetServiceAlignementPrevisionnel(Liste())->Creer(N, 0, Alignement);
   GetServiceAlignementMatierePrevisionnel(Liste())->Creer(N, Alignement, Ligne);
+  auto& Previsionnels = *FBase->Table<TXiServicePrevisionnel>();
+  const Cardinal Classe = Article<TXiClassePrev>([](TypeClassePrev& C) { C.Nom = u"3A"; });
+  const Cardinal Pere = Article<TXiServicePrevisionnel>([&](TypeServicePrevisionnel& S) {
+    S.EstPere = true;
+    S.NumeroClassePrev = Classe;
+    S.NumeroMatiere = N;
+  });
+  ModifierArticleExistant(&Previsionnels, Pere, [&](TypeServicePrevisionnel& S) { S.NumeroServicePere = Pere; });
+  const Cardinal AutreMatiere = Cree(u"Maths", u"MAT");
+  const Cardinal Aligne = Article<TXiServicePrevisionnel>([&](TypeServicePrevisionnel& S) {
+    S.NumeroClassePrev = Classe;
+    S.NumeroMatiere = AutreMatiere;
+    S.NumeroAlignementMatiere = Ligne;
+  });
   FJournal.Appels.clear();
   Service()->Supprimer(N);
+  EXPECT_FALSE(Previsionnels.ArticleExiste(Pere));
+  EXPECT_EQ(Previsionnels.Lire(Aligne).NumeroAlignementMatiere, 0u);
   EXPECT_FALSE(FBase->Table<TXiStructurePRV>()->ArticleExiste(Structure));
   EXPECT_EQ(FBase->Table<TXiAlignementPrevisionnel>()->Lire(Alignement).NumeroMatiere, FVide);
   EXPECT_FALSE(FBase->Table<TXiAlignementMatierePrevisionnel>()->ArticleExiste(Ligne));
@@ -252,8 +270,6 @@ TEST_F(ServiceMatiere, SupprimerParcourtLesEtapesDansLOrdre) {
   const std::vector<String> Attendu = {
       u"IServiceRelationFamille.SupprimerTableau 0",
       u"IServiceRelationRencontreMatiere.NettoyerSurSuppressionMatiere " + IntToStr(Integer(N)),
-      u"IServiceServicePrevisionnel.SupprimerTableau 0",
-      u"IServiceServicePrevisionnel.ModifierAlignementMatierePrevisionnelTableau 0,0",
       u"IServiceContrainteMatiereClasse.SupprimerTableau 0,0",
       u"IServiceRelationClasseMatiere.SupprimerTableau 0",
       u"IServiceRelationAssouplissementMatiereRessource.SupprimerTableau 0",

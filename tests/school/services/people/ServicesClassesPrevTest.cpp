@@ -2,7 +2,7 @@
 // (each MEF with the class's whole head-count, once), a head-count change reaching only the
 // services whose head-count followed it, a link's removal taking the class's services off the
 // MEF, a level change detaching the class's services and moving their courses, the built-in class
-// and duplicate names refused. The forecast services are the journalling stand-ins.
+// and duplicate names refused. The forecast services are the real ones.
 #include "AideJournalServices.h"
 #include "AideServicesEleves.h"
 
@@ -17,6 +17,8 @@
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Ponderation.h"
+#include "school/tables/timetable/TableDor_AlignementMatierePrevisionnel.h"
+#include "school/tables/timetable/TableDor_AlignementPrevisionnel.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
 #include "school/tables/timetable/TableDor_CoursPrevisionnel.h"
 #include "school/tables/timetable/TableDor_RelationClasseMEF.h"
@@ -114,19 +116,17 @@ class ClassesPrev : public ServicesEleves {
     return S;
   }
   Cardinal EffectifDe(Cardinal AService) { return Table<TXiServicePrevisionnel>().Lire(AService).Effectif; }
+  // The forecast services of the class linked to the subject relation.
+  TCardinalDynArray ServicesDeClasse(Cardinal AClasse, Cardinal ARelation) {
+    TCardinalDynArray R = Table<TXiRelationServicePrevisionnelMatiereMEF>().ServicesDeRelation(ARelation);
+    std::erase_if(R, [&](Cardinal S) { return Table<TXiServicePrevisionnel>().Lire(S).NumeroClassePrev != AClasse; });
+    return R;
+  }
+  Cardinal NombreServices() { return Cardinal(Table<TXiServicePrevisionnel>().NombreArticles()); }
   std::vector<String> Lignes() {
     std::vector<String> L = FJournal.Lignes();
     FJournal.Appels.clear();
     return L;
-  }
-  String Ligne(const char16_t* AOperation, std::initializer_list<Cardinal> AArguments) {
-    String R = String(u"IServiceServicePrevisionnel.") + AOperation;
-    bool Premier = true;
-    for (const Cardinal A : AArguments) {
-      R += (Premier ? u" " : u",") + IntToStr(Integer(A));
-      Premier = false;
-    }
-    return R;
   }
 
   TJournalEssai FJournal;
@@ -143,6 +143,7 @@ TEST_F(ClassesPrev, LesClassesDeLAnneeDonnentChacuneUneClassePrevUneFoisAvecTous
   Classe(u"3C", 30, {FMEF1});
   const Cardinal Deja = ClassePrev(u"3C");
   const Cardinal LienDeja = LienPrev(Deja, FMEF1, 5);
+  const Cardinal R1 = Relation(FMEF1), R2 = Relation(FMEF2);
 
   Service()->CreerAPartirDesClasses();
   auto& Classes = Table<TXiClassePrev>();
@@ -157,21 +158,26 @@ TEST_F(ClassesPrev, LesClassesDeLAnneeDonnentChacuneUneClassePrevUneFoisAvecTous
   EXPECT_NE(Liens.ChercherParClassePrevEtMEF(B, FMEF1), 0u);
   EXPECT_EQ(Liens.EffectifDe(B, FMEF1), 0u);
   EXPECT_EQ(Liens.Lire(LienDeja).Effectif, 5u);
-  EXPECT_EQ(Lignes(), (std::vector<String>{Ligne(u"CreerDeMEFPourClassePrev", {FMEF1, A}),
-                                           Ligne(u"CreerDeMEFPourClassePrev", {FMEF2, A}),
-                                           Ligne(u"CreerDeMEFPourClassePrev", {FMEF1, B})}));
+  // Each new link derived the class's forecast from its MEF's curriculum lines.
+  EXPECT_EQ(ServicesDeClasse(A, R1).size(), 1u);
+  EXPECT_EQ(ServicesDeClasse(A, R2).size(), 1u);
+  EXPECT_EQ(ServicesDeClasse(B, R1).size(), 1u);
+  EXPECT_TRUE(ServicesDeClasse(B, R2).empty());
+  EXPECT_TRUE(ServicesDeClasse(Deja, R1).empty());
+  EXPECT_TRUE(Lignes().empty());
 
   // Again: nothing new, nothing changed.
   const Integer NombreClasses = Classes.NombreArticles(), NombreLiens = Liens.NombreArticles();
+  const Cardinal Services = NombreServices();
   Service()->CreerAPartirDesClasses();
   EXPECT_EQ(Classes.NombreArticles(), NombreClasses);
   EXPECT_EQ(Liens.NombreArticles(), NombreLiens);
+  EXPECT_EQ(NombreServices(), Services);
   EXPECT_EQ(Liens.EffectifDe(A, FMEF1), 28u);
   EXPECT_TRUE(Lignes().empty());
 }
 
 TEST_F(ClassesPrev, UnEffectifChangeVaAuxServicesAutomatiquesEtAuTotalDeLaClasseSeulement) {
-  CreerServicesPrevisionnelsReels(Liste(), FBase.get());
   const Cardinal P = ClassePrev(u"3A");
   const Cardinal L1 = LienPrev(P, FMEF1, 10);
   LienPrev(P, FMEF2, 20);
@@ -187,7 +193,6 @@ TEST_F(ClassesPrev, UnEffectifChangeVaAuxServicesAutomatiquesEtAuTotalDeLaClasse
 }
 
 TEST_F(ClassesPrev, UnLienSupprimeRetireLesServicesDuMEFEtRecalculeLesEffectifsAutomatiques) {
-  CreerServicesPrevisionnelsReels(Liste(), FBase.get());
   const Cardinal P = ClassePrev(u"3A");
   const Cardinal L1 = LienPrev(P, FMEF1, 10);
   LienPrev(P, FMEF2, 20);
@@ -224,16 +229,50 @@ TEST_F(ClassesPrev, UnNiveauChangeDetacheLesServicesDeLaClasseEtDeplaceLeursCour
     C.NumeroServicePrev = Fils;
     C.NumeroNiveau = FNiveau;
   });
+  // Another son of the class aligned with a son of another class of the level, on one line of an
+  // alignment whose course is of that level.
+  const Cardinal Q = ClassePrev(u"3B");
+  const Cardinal Alignement = Article<TXiAlignementPrevisionnel>([&](TypeAlignementPrevisionnel& A) { A.NumeroMatiere = FMatiere; });
+  const Cardinal Ligne = Article<TXiAlignementMatierePrevisionnel>([&](TypeAlignementMatierePrevisionnel& L) {
+    L.NumeroAlignementPrev = Alignement;
+    L.NumeroMatiere = FMatiere;
+  });
+  const Cardinal CoursAligne = Article<TXiCoursPrevisionnel>([&](TypeCoursPrevisionnel& C) {
+    C.NumeroAlignementPrev = Alignement;
+    C.NumeroNiveau = FNiveau;
+  });
+  const auto FilsAligne = [&](Cardinal AClasse, Cardinal APere) {
+    return Article<TXiServicePrevisionnel>([&](TypeServicePrevisionnel& S) {
+      S.EstPere = false;
+      S.NumeroServicePere = APere;
+      S.NumeroClassePrev = AClasse;
+      S.NumeroMatiere = FMatiere;
+      S.NumeroAlignementMatiere = Ligne;
+    });
+  };
+  const Cardinal Aligne = FilsAligne(P, Pere1), AutreAligne = FilsAligne(Q, Pere(Q, {}, 0));
+  auto& Services = Table<TXiServicePrevisionnel>();
 
   // The same level: nothing to hand on.
   Service()->ModifierNiveau(P, FNiveau);
-  EXPECT_TRUE(Lignes().empty());
+  EXPECT_EQ(Services.AlignementDe(Aligne), Alignement);
 
   Service()->ModifierNiveau(P, FAutreNiveau);
   EXPECT_EQ(Table<TXiClassePrev>().Lire(P).NumeroNiveau, FAutreNiveau);
   EXPECT_EQ(Table<TXiCoursPrevisionnel>().Lire(Cours).NumeroNiveau, FAutreNiveau);
-  EXPECT_EQ(Lignes(), (std::vector<String>{Ligne(u"DetacherDAlignement", {Pere1, 0}),
-                                           Ligne(u"DetacherDAlignement", {Fils, 0})}));
+  // The aligned son left for an alignment of its own, its course a copy at the new level; the
+  // other class's son keeps the former alignment, whose course keeps its level.
+  const Cardinal Nouvel = Services.AlignementDe(Aligne);
+  EXPECT_NE(Nouvel, 0u);
+  EXPECT_NE(Nouvel, Alignement);
+  EXPECT_NE(Services.Lire(Aligne).NumeroAlignementMatiere, Ligne);
+  EXPECT_EQ(Services.Lire(AutreAligne).NumeroAlignementMatiere, Ligne);
+  EXPECT_EQ(Table<TXiCoursPrevisionnel>().Lire(CoursAligne).NumeroNiveau, FNiveau);
+  const Cardinal CoursNouvel = Table<TXiCoursPrevisionnel>().ChercherParServiceEtAlignement(0, Nouvel);
+  ASSERT_NE(CoursNouvel, 0u);
+  EXPECT_EQ(Table<TXiCoursPrevisionnel>().Lire(CoursNouvel).NumeroNiveau, FAutreNiveau);
+  // The son with no alignment stays without.
+  EXPECT_EQ(Services.Lire(Fils).NumeroAlignementMatiere, 0u);
 }
 
 TEST_F(ClassesPrev, LaClasseIntegreeEtLesNomsEnDoubleSontRefusesSansRienChanger) {
@@ -268,7 +307,7 @@ TEST_F(ClassesPrev, UneClasseSupprimeeEmporteSesLiensEtSesServicesRacines) {
   EXPECT_FALSE(Table<TXiClassePrev>().ArticleExiste(P));
   EXPECT_FALSE(Table<TXiRelationClassePrevMEF>().ArticleExiste(L));
   EXPECT_FALSE(Table<TXiServicePrevisionnel>().ArticleExiste(S));
-  EXPECT_EQ(Lignes(), (std::vector<String>{Ligne(u"SupprimerTableau", {S, 0}), Ligne(u"Supprimer", {S})}));
+  EXPECT_EQ(Table<TXiRelationServicePrevisionnelMatiereMEF>().NombreArticles(), 0);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 // a root father, a refusal anywhere leaves everything as it was; a forecast course made from a
 // service's hours (none for a father or without hours, the alignment's common level), its
 // compositions in the order reduced, split, whole class with equal ones merged, and made again
-// from three durations. The forecast services are the journalling stand-in.
-#include "AideJournalServices.h"
+// from three durations. The forecast services are the real ones, refusing a father's change
+// when asked to.
 #include "AideServicesEleves.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 
 #include "school/services/people/ServiceCoursPrevisionnel.h"
 #include "school/services/people/ServiceRelationServicesPrevisionnels.h"
+#include "school/services/people/ServiceServicePrevisionnel.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_Matiere.h"
@@ -30,10 +31,21 @@ namespace {
 
 TypeDuree DureeEnHeures(double AHeures) { return TypeDuree::Creer(AHeures / 24.0); }
 
+// The forecast services refusing to change a service's father, when asked to.
+class TServicePrevisionnelRefusant : public TServiceServicePrevisionnel {
+ public:
+  using TServiceServicePrevisionnel::TServiceServicePrevisionnel;
+  void ModifierPere(Cardinal N, Boolean AEstPere, Cardinal APere) override {
+    if (FRefuser) throw Exception(u"Refus du service");
+    TServiceServicePrevisionnel::ModifierPere(N, AEstPere, APere);
+  }
+  bool FRefuser = false;
+};
+
 class LiensEtCoursPrevisionnels : public ServicesEleves {
  protected:
   LiensEtCoursPrevisionnels() {
-    CreerServicesJournalises(Liste(), FBase.get(), &FJournal);
+    FPrevisionnels = Creer<TServicePrevisionnelRefusant>(Liste(), nullptr, FBase.get());
     FMatiere = Article<TXiMatiere>([](TypeMatiere& M) { M.Libelle = M.Code = u"MATHS"; });
     FNiveau = Article<TXiNiveau>([](TypeNiveau& N) { N.Libelle = u"2NDE"; });
     FAutreNiveau = Article<TXiNiveau>([](TypeNiveau& N) { N.Libelle = u"1ERE"; });
@@ -65,18 +77,8 @@ class LiensEtCoursPrevisionnels : public ServicesEleves {
   TypeServicePrevisionnel LireService(Cardinal N) { return Table<TXiServicePrevisionnel>().Lire(N); }
   TRef<IServiceRelationServicesPrevisionnels> Liens() { return GetServiceRelationServicesPrevisionnels(Liste()); }
   TRef<IServiceCoursPrevisionnel> Cours() { return GetServiceCoursPrevisionnel(Liste()); }
-  std::vector<String> Lignes() {
-    std::vector<String> L = FJournal.Lignes();
-    FJournal.Appels.clear();
-    return L;
-  }
-  static String Nombres(std::initializer_list<Cardinal> A) {
-    String R;
-    for (const Cardinal N : A) R += (R.empty() ? u"" : u",") + IntToStr(Integer(N));
-    return R;
-  }
 
-  TJournalEssai FJournal;
+  TRef<TServicePrevisionnelRefusant> FPrevisionnels;
   Cardinal FMatiere = 0, FNiveau = 0, FAutreNiveau = 0, FClasse = 0;
 };
 
@@ -84,7 +86,6 @@ class LiensEtCoursPrevisionnels : public ServicesEleves {
 // Links between forecast services
 
 TEST_F(LiensEtCoursPrevisionnels, UnLienMarqueSonPereRacineOuMembreEtYRattacheSonFils) {
-  CreerServicesPrevisionnelsReels(Liste(), FBase.get());
   const Cardinal Regroupement = Service([](TypeServicePrevisionnel& S) { S.EstRegroupement = true; });
   // The father as it was (its own father), the creation form: the father then keeps that father,
   // or becomes its own when it had none.
@@ -117,12 +118,10 @@ TEST_F(LiensEtCoursPrevisionnels, UnLienMarqueSonPereRacineOuMembreEtYRattacheSo
 }
 
 TEST_F(LiensEtCoursPrevisionnels, UnLienSupprimeLaisseSonFilsPereRacine) {
-  CreerServicesPrevisionnelsReels(Liste(), FBase.get());
   const Cardinal Pere = Service([](TypeServicePrevisionnel&) {});
   const Cardinal Fils = Service([](TypeServicePrevisionnel& S) { S.EstPere = false; });
   Cardinal Lien = 0;
   Liens()->Creer(Pere, Fils, Lien);
-  Lignes();
 
   Liens()->Supprimer(Lien);
   EXPECT_FALSE(Table<TXiRelationServicesPrevisionnels>().ArticleExiste(Lien));
@@ -138,7 +137,6 @@ TEST_F(LiensEtCoursPrevisionnels, UnRefusLaisseLiensEtServicesCommeIlsEtaient) {
   const Cardinal Fils = Service([](TypeServicePrevisionnel& S) { S.EstPere = false; });
   Cardinal Lien = 0;
   Liens()->Creer(Pere, Fils, Lien);
-  Lignes();
   const auto Etat = [&] {
     return std::make_tuple(Table<TXiRelationServicesPrevisionnels>().NombreArticles(), LireService(AutrePere).EstPere,
                            LireService(AutrePere).NumeroServicePere, LireService(Fils).EstPere,
@@ -151,14 +149,16 @@ TEST_F(LiensEtCoursPrevisionnels, UnRefusLaisseLiensEtServicesCommeIlsEtaient) {
   EXPECT_ANY_THROW(Liens()->Creer(AutrePere, Fils, Second));
   EXPECT_EQ(Second, 0u);
   // A father of none: refused before any service is touched.
-  EXPECT_ANY_THROW(Liens()->Creer(999, Service([](TypeServicePrevisionnel&) {}), Second));
-  EXPECT_TRUE(Lignes().empty());
-  EXPECT_EQ(Table<TXiRelationServicesPrevisionnels>().NombreArticles(), std::get<0>(Avant));
+  const Cardinal SansPere = Service([](TypeServicePrevisionnel& S) { S.EstPere = false; });
+  EXPECT_ANY_THROW(Liens()->Creer(999, SansPere, Second));
+  EXPECT_FALSE(LireService(SansPere).EstPere);
+  EXPECT_EQ(LireService(SansPere).NumeroServicePere, 0u);
+  EXPECT_EQ(Etat(), Avant);
 
   // The forecast services refusing the son's change: the link and the father's mark are undone;
   // refusing the deletion's change: the link stays.
   const Cardinal AutreFils = Service([](TypeServicePrevisionnel& S) { S.EstPere = false; });
-  FJournal.Echec = u"IServiceServicePrevisionnel.ModifierPere";
+  FPrevisionnels->FRefuser = true;
   EXPECT_ANY_THROW(Liens()->Creer(AutrePere, AutreFils, Second));
   EXPECT_ANY_THROW(Liens()->Supprimer(Lien));
   EXPECT_EQ(Etat(), Avant);

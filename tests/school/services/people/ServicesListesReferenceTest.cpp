@@ -15,6 +15,10 @@
 #include "school/tables/timetable/TableDor_RelationDisciplineStructurePRV.h"
 #include "school/tables/timetable/TableDor_StructurePRV.h"
 #include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
+#include "school/tables/core/TableDor_MEF.h"
+#include "school/tables/timetable/TableDor_ClassePrev.h"
+#include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
+#include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
 #include "school/tables/timetable/TableDor_StructureClassePrev.h"
 #include "school/services/people/I_ServiceDossierMedical.h"
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
@@ -400,10 +404,30 @@ TEST_F(ListesReference, UneDisciplineQuitteSesProfesseursEtSesInspecteurs) {
   Cardinal Structure = 0, Emplacement = 0;
   GetServiceStructurePRV(Liste())->Creer(0, M, M, D, Ponderation, TypeDuree{}, gdpClasse, Sans, Structure);
   GetServiceRelationDisciplineStructurePRV(Liste())->Creer(Structure, 1, D, GS_Classe, Emplacement);
+  // A curriculum line and a forecast father of the discipline.
+  const Cardinal MEF = CreerArticleVide(FBase->Table<TXiMEF>(), [](TypeMEF& X) { X.Code = X.Libelle = u"2GT"; });
+  const Cardinal Relation = CreerArticleVide(FBase->Table<TXiRelationMatiereMEF>(), [&](TypeRelationMatiereMEF& R) {
+    R.NumeroMatiere = M;
+    R.NumeroMEF = MEF;
+    R.NumeroDiscipline = D;
+    R.NumeroPonderation = Ponderation;
+  });
+  const Cardinal Classe = CreerArticleVide(FBase->Table<TXiClassePrev>(), [](TypeClassePrev& C) { C.Nom = u"2A"; });
+  auto& Previsionnels = *FBase->Table<TXiServicePrevisionnel>();
+  const Cardinal Pere = CreerArticleVide(&Previsionnels, [&](TypeServicePrevisionnel& P) {
+    P.EstPere = true;
+    P.NumeroClassePrev = Classe;
+    P.NumeroMatiere = M;
+    P.NumeroDiscipline = D;
+    P.NumeroPonderation = Ponderation;
+  });
+  ModifierArticleExistant(&Previsionnels, Pere, [&](TypeServicePrevisionnel& P) { P.NumeroServicePere = Pere; });
   NouvellesLignes();
   S->Supprimer(D);
-  // The class need, the teacher need, the forecast structure and its slot of the discipline,
-  // through their own services.
+  // The class need, the teacher need, the forecast structure and its slot, the curriculum line and
+  // the forecast service of the discipline, through their own services.
+  EXPECT_EQ(FBase->Table<TXiRelationMatiereMEF>()->Lire(Relation).NumeroDiscipline, 0u);
+  EXPECT_EQ(Previsionnels.Lire(Pere).NumeroDiscipline, 0u);
   EXPECT_EQ(FBase->Table<TXiStructureClassePrev>()->Lire(Besoin).NumeroDiscipline, 0u);
   EXPECT_EQ(FBase->Table<TXiProfesseurPrevisionnel>()->Lire(BesoinProf).NumeroDiscipline, 0u);
   EXPECT_EQ(FBase->Table<TXiStructurePRV>()->Lire(Structure).NumeroDiscipline, 0u);
@@ -412,9 +436,7 @@ TEST_F(ListesReference, UneDisciplineQuitteSesProfesseursEtSesInspecteurs) {
   EXPECT_EQ(Professeurs().Lire(P).NumeroDiscipline, 0u);
   EXPECT_EQ(Professeurs().Lire(P).NumeroDisciplineRecrut, 0u);
   EXPECT_FALSE(FBase->Table<TXiRelationInspecteurDiscipline>()->ArticleExiste(Lien));
-  // (the subject/MEF relations' own service has no relation to change)
-  EXPECT_EQ(NouvellesLignes(), (std::vector<String>{u"IServiceServicePrevisionnel.ModifierDisciplineTableau 0,0",
-                                                    u"IServiceMatiere.ModifierDisciplineTableau 0,0"}));
+  EXPECT_EQ(NouvellesLignes(), (std::vector<String>{u"IServiceMatiere.ModifierDisciplineTableau 0,0"}));
   // The national discipline: 0 clears it, a number of none raises before anything changes.
   Cardinal Autre = 0;
   S->Creer(u"MATHS", u"", Autre);

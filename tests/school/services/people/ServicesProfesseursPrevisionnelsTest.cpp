@@ -5,7 +5,7 @@
 // handed up by the actual change, so that a group holds the sum of its members, resetting what
 // the distribution did not lock; regroupings of needs and groups; a kind of additional hours
 // taking its teachers' hours; an alignment merged into another, its lines' wishes joined on the
-// target's lines. The forecast services are the rows' stand-in, acting on their table.
+// target's lines. The forecast services are the real ones of the rows.
 #include "AideServicesEleves.h"
 
 #include <gtest/gtest.h>

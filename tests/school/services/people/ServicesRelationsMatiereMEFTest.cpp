@@ -3,7 +3,7 @@
 // forecast services and structures and giving them back when it goes, the establishment
 // durations' structures, a field change handed to the forecast services as each one stands
 // (shared, replaced by a matching one, changed itself), the activation, the array operations'
-// count. The forecast services are the journalling stand-ins, the structures their real services.
+// count. The forecast services and the structures are their real services.
 #include "AideJournalServices.h"
 #include "AideServicesEleves.h"
 
@@ -83,10 +83,11 @@ class RelationsMatiereMEF : public ServicesEleves {
     });
     return R;
   }
-  // A root father of the class matching the relation as it stands, linked to it.
+  // A root father of the class matching the relation as it stands (without sons), linked to it.
   Cardinal ServiceDe(Cardinal AClassePrev, Cardinal ARelation, bool ALier = true) {
     const TypeRelationMatiereMEF R = Table<TXiRelationMatiereMEF>().Lire(ARelation);
     const Cardinal S = Article<TXiServicePrevisionnel>([&](TypeServicePrevisionnel& P) {
+      P.EstPere = true;
       P.NumeroClassePrev = AClassePrev;
       P.NumeroMatiere = R.NumeroMatiere;
       P.NumeroDiscipline = R.NumeroDiscipline;
@@ -134,6 +135,22 @@ class RelationsMatiereMEF : public ServicesEleves {
     return Table<TXiRelationStructureMatiereMEF>().NumerosDeRelationMatiereMEF(R);
   }
   TCardinalDynArray ServicesDe(Cardinal R) { return Table<TXiRelationServicePrevisionnelMatiereMEF>().ServicesDeRelation(R); }
+  TypeServicePrevisionnel LireService(Cardinal S) { return Table<TXiServicePrevisionnel>().Lire(S); }
+  // The service, linked to the relation, is a root father of the class as the relation gives it
+  // now (its weighting, its durations, active when it lasts).
+  void VerifierPereDe(Cardinal AService, Cardinal AClassePrev, Cardinal ARelation) {
+    const TypeServicePrevisionnel S = LireService(AService);
+    const TypeRelationMatiereMEF R = Table<TXiRelationMatiereMEF>().Lire(ARelation);
+    EXPECT_TRUE(S.EstPere);
+    EXPECT_EQ(S.NumeroServicePere, AService);
+    EXPECT_EQ(S.NumeroClassePrev, AClassePrev);
+    EXPECT_EQ(S.NumeroMatiere, R.NumeroMatiere);
+    EXPECT_EQ(S.NumeroPonderation, R.NumeroPonderation);
+    EXPECT_EQ(S.DureeClasse.FValeur, R.DureeClasseEtablissement.FValeur);
+    EXPECT_EQ(S.DureeReduite.FValeur, R.DureeReduiteEtablissement.FValeur);
+    EXPECT_FALSE(S.Desactive);
+  }
+  Cardinal NombreServices() { return Cardinal(Table<TXiServicePrevisionnel>().NombreArticles()); }
 
   TJournalEssai FJournal;
   Cardinal FPonderation = 0, FAutrePonderation = 0, FDiscipline = 0, FMatiere = 0, FNiveau = 0;
@@ -195,12 +212,19 @@ TEST_F(RelationsMatiereMEF, UnSousServiceReprendLesServicesEtStructuresDeSaMereQ
   EXPECT_EQ(Table<TXiRelationStructureMatiereMEF>().Lire(LiensStructures(D)[0]).NumeroStructure, ST);
   Lignes();
 
+  VerifierPereDe(ServicesFille[1], C2, D);
+  // C2's service was derived as a whole: its sons of each kind the daughter lasts.
+  EXPECT_EQ(LireService(ServicesFille[1]).NombreDeFils, 2u);
+  Lignes();
+
   // A daughter has no sub-service of her own.
   Cardinal Rien = 5;
   const Cardinal Avant = Table<TXiRelationMatiereMEF>().NombreArticles();
+  const Cardinal ServicesAvant = NombreServices();
   Service()->CreerUnSousService(D, Rien);
   EXPECT_EQ(Rien, 0u);
   EXPECT_EQ(Table<TXiRelationMatiereMEF>().NombreArticles(), Avant);
+  EXPECT_EQ(NombreServices(), ServicesAvant);
   EXPECT_TRUE(Lignes().empty());
 
   // The only daughter gone, the mother is a root again with a service per class and her
@@ -210,15 +234,14 @@ TEST_F(RelationsMatiereMEF, UnSousServiceReprendLesServicesEtStructuresDeSaMereQ
   EXPECT_EQ(Table<TXiRelationRelationsMatiereMEF>().NombreDeFilles(Mere), 0u);
   const TCardinalDynArray ServicesMere = ServicesDe(Mere);
   ASSERT_EQ(ServicesMere.size(), 2u);
-  const std::vector<String> L = Lignes();
-  // The daughter's services went first (numbers are reused after).
-  ASSERT_GE(L.size(), 3u);
-  EXPECT_EQ(L[0], u"IServiceServicePrevisionnel.Supprimer " + IntToStr(Integer(S1)));
-  const String Mr = IntToStr(Integer(Mere));
-  EXPECT_EQ(std::count(L.begin(), L.end(), u"IServiceServicePrevisionnel.CreerSelonRelationMatiereMEFPourClassePrev " +
-                                               Mr + u"," + IntToStr(Integer(C1)) + u",0"), 1);
-  EXPECT_EQ(std::count(L.begin(), L.end(), u"IServiceServicePrevisionnel.CreerSelonRelationMatiereMEFPourClassePrev " +
-                                               Mr + u"," + IntToStr(Integer(C2)) + u",0"), 1);
+  // The daughter's services went with her (their numbers may be reused): each class holds one
+  // root father, the mother's.
+  for (const Cardinal C : {C1, C2}) {
+    const TCardinalDynArray Racines = Table<TXiServicePrevisionnel>().NumerosDeClassePrevRacines(C, true);
+    ASSERT_EQ(Racines.size(), 1u);
+    EXPECT_NE(std::find(ServicesMere.begin(), ServicesMere.end(), Racines[0]), ServicesMere.end());
+    VerifierPereDe(Racines[0], C, Mere);
+  }
   // Her whole-class structure of 1 h and her reduced one of 2 h, through the structures' service.
   EXPECT_EQ(GenresStructures(Mere), (std::vector<std::pair<TypeGenreDureePrev, double>>{{gdpClasse, 1.0}, {gdpReduite, 2.0}}));
 }
@@ -272,7 +295,6 @@ TEST_F(RelationsMatiereMEF, LaDureeClasseFaitOuDefaitLaStructureDeClasse) {
 TEST_F(RelationsMatiereMEF, UnChangementDeChampVaAuxServicesSelonCeQuIlsSont) {
   const Cardinal M = MEF(u"2GT", FNiveau);
   const Cardinal C = ClassePrev(u"2A", M);
-  const String Nc = IntToStr(Integer(C)), Np = IntToStr(Integer(FAutrePonderation));
 
   // Alone and no other matching service: the service is changed itself.
   {
@@ -280,9 +302,8 @@ TEST_F(RelationsMatiereMEF, UnChangementDeChampVaAuxServicesSelonCeQuIlsSont) {
     const Cardinal S = ServiceDe(C, R);
     Lignes();
     Service()->ModifierPonderation(R, FAutrePonderation);
-    EXPECT_EQ(Lignes(), (std::vector<String>{u"IServiceServicePrevisionnel.ModifierPonderation " +
-                                             IntToStr(Integer(S)) + u"," + Np}));
     EXPECT_EQ(ServicesDe(R), (TCardinalDynArray{S}));
+    EXPECT_EQ(LireService(S).NumeroPonderation, FAutrePonderation);
   }
   // Another service of the class already matches the relation changed: it takes the relation
   // and the first one goes.
@@ -296,9 +317,7 @@ TEST_F(RelationsMatiereMEF, UnChangementDeChampVaAuxServicesSelonCeQuIlsSont) {
     Service()->ModifierPonderation(R, FAutrePonderation);
     EXPECT_EQ(ServicesDe(R), (TCardinalDynArray{T}));
     EXPECT_FALSE(Table<TXiServicePrevisionnel>().ArticleExiste(S));
-    const std::vector<String> L = Lignes();
-    ASSERT_FALSE(L.empty());
-    EXPECT_EQ(L[0], u"IServiceServicePrevisionnel.Supprimer " + IntToStr(Integer(S)));
+    EXPECT_EQ(LireService(T).NumeroPonderation, FAutrePonderation);
   }
   // A service shared with another MEF's relation leaves this one, which gets a service of its own.
   {
@@ -313,23 +332,22 @@ TEST_F(RelationsMatiereMEF, UnChangementDeChampVaAuxServicesSelonCeQuIlsSont) {
     const TCardinalDynArray Nouveaux = ServicesDe(R);
     ASSERT_EQ(Nouveaux.size(), 1u);
     EXPECT_NE(Nouveaux[0], S);
-    const std::vector<String> L = Lignes();
-    EXPECT_NE(std::find(L.begin(), L.end(),
-                        u"IServiceServicePrevisionnel.CreerSelonRelationMatiereMEFPourClassePrev " + IntToStr(Integer(R)) +
-                            u"," + Nc + u",0"),
-              L.end());
+    VerifierPereDe(Nouveaux[0], C, R);
+    // The shared one keeps its weighting for the other MEF.
+    EXPECT_EQ(LireService(S).NumeroPonderation, FPonderation);
   }
 }
 
 TEST_F(RelationsMatiereMEF, UneActivationSansEffetNeFaitRienEtLesTableauxNeComptentAucunSucces) {
   const Cardinal M = MEF(u"2GT", FNiveau);
-  ClassePrev(u"2A", M);
+  const Cardinal C = ClassePrev(u"2A", M);
   const Cardinal R = Relation(M, 1), R2 = Relation(M, 2);
   const Cardinal ST = Structure(R, gdpClasse);
   Lignes();
   Service()->GererActivation(R, true);
   EXPECT_TRUE(Lignes().empty());
   EXPECT_FALSE(Table<TXiRelationMatiereMEF>().Lire(R).Desactivee);
+  EXPECT_EQ(NombreServices(), 0u);
 
   const TRef<IResultat> Resultat =
       Service()->ModifierPonderationTableau({R, R2}, FAutrePonderation, OOT_ContinuerSiErreurRetourSucces);
@@ -343,12 +361,10 @@ TEST_F(RelationsMatiereMEF, UneActivationSansEffetNeFaitRienEtLesTableauxNeCompt
   // The structure's only link detached takes the structure with it.
   EXPECT_TRUE(LiensStructures(R).empty());
   EXPECT_FALSE(Table<TXiStructurePRV>().ArticleExiste(ST));
-  Lignes();
   Service()->GererActivation(R, true);
-  const std::vector<String> L2 = Lignes();
-  EXPECT_TRUE(std::any_of(L2.begin(), L2.end(), [](const String& X) {
-    return X.starts_with(u"IServiceServicePrevisionnel.CreerSelonRelationClassePrevMEF");
-  }));
+  const TCardinalDynArray Services = ServicesDe(R);
+  ASSERT_EQ(Services.size(), 1u);
+  VerifierPereDe(Services[0], C, R);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // gets for the kinds it lasts, a regrouped need losing only the service that leaves, the
 // regrouping refused unless the needs and their services match, the automatic sons of regrouped
 // services put in one alignment of the level's least used colour (or the whole regrouping undone
-// when they have none), and the regrouping undone. The forecast services are the journalling
-// stand-in; the alignments are merged by their own service.
+// when they have none), and the regrouping undone. The forecast services and the alignments are
+// their real services.
 #include "AideJournalServices.h"
 #include "AideServicesEleves.h"
 
@@ -22,6 +22,7 @@
 #include "school/tables/timetable/TableDor_AlignementPrevisionnel.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
 #include "school/tables/timetable/TableDor_CoursPrevisionnel.h"
+#include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
 #include "school/tables/timetable/TableDor_RelationServicesPrevisionnels.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
 
@@ -130,15 +131,6 @@ class BesoinsClassePrev : public ServicesEleves {
     FJournal.Appels.clear();
     return L;
   }
-  static String Ligne(const char16_t* AOperation, std::initializer_list<Cardinal> AArguments) {
-    String R = AOperation;
-    bool Premier = true;
-    for (const Cardinal A : AArguments) {
-      R += (Premier ? u" " : u",") + IntToStr(Integer(A));
-      Premier = false;
-    }
-    return R;
-  }
 
   TJournalEssai FJournal;
   Cardinal FPonderation = 0, FAutrePonderation = 0, FDiscipline = 0, FAutreDiscipline = 0, FMatiere = 0,
@@ -225,10 +217,11 @@ TEST_F(BesoinsClassePrev, DeuxServicesRegroupesPartagentUnBesoinEtLeursFilsUnAli
   // S1's hand-made son stays out: S1 has an automatic one.
   Fils(S1, true, true);
   const Cardinal A1 = AlignementDe(F1), A2 = AlignementDe(F2);
-  // The level's alignments use the palette's first colour once: the second is the least used.
-  ModifierArticleExistant(&Table<TXiAlignementPrevisionnel>(), A1, [](TypeAlignementPrevisionnel& A) {
-    A.Couleur = TRequetesPrevisionnels::CPalette[0];
-  });
+  // The level's alignments use the palette's first colour once (a third son's, out of the
+  // regrouping: the sons regrouped, each alone on its alignment, leave theirs without colour):
+  // the second is the least used.
+  ModifierArticleExistant(&Table<TXiAlignementPrevisionnel>(), AlignementDe(Fils(Pere(FClasse1), true)),
+                          [](TypeAlignementPrevisionnel& A) { A.Couleur = TRequetesPrevisionnels::CPalette[0]; });
   const Cardinal B1 = Besoin(S1, FDiscipline), B2 = Besoin(S2, FDiscipline);
   Lignes();
 
@@ -240,24 +233,35 @@ TEST_F(BesoinsClassePrev, DeuxServicesRegroupesPartagentUnBesoinEtLeursFilsUnAli
   // The second son's alignment merged into the first's: its service moved to the first's line,
   // the alignment gone, the first taking the subject and the level's least used colour.
   const Cardinal L1 = Table<TXiServicePrevisionnel>().Lire(F1).NumeroAlignementMatiere;
-  EXPECT_EQ(Lignes(), (std::vector<String>{
-                          Ligne(u"IServiceServicePrevisionnel.DetacherTableauDAlignement", {F1, F2, 1, 0}),
-                          Ligne(u"IServiceServicePrevisionnel.ModifierAlignementMatierePrevisionnelTableau", {F2, L1, 0}),
-                          Ligne(u"IServiceServicePrevisionnel.ModifierAlignementMatierePrevisionnelTableau", {0, 0})}));
+  EXPECT_NE(L1, 0u);
   EXPECT_EQ(Table<TXiServicePrevisionnel>().Lire(F2).NumeroAlignementMatiere, L1);
   EXPECT_FALSE(Table<TXiAlignementPrevisionnel>().ArticleExiste(A2));
   EXPECT_EQ(Table<TXiAlignementPrevisionnel>().Lire(A1).Couleur, TRequetesPrevisionnels::CPalette[1]);
   EXPECT_EQ(Table<TXiAlignementPrevisionnel>().Lire(A1).NumeroMatiere, FMatiere);
 
-  // Undone: each service a need of its own again, each son an alignment of its own.
+  // Undone: each service a need of its own again, each son an alignment of its own, the locked
+  // teacher need of the line they shared kept for both (the son leaving takes a copy).
+  const Cardinal Verrouille = Article<TXiProfesseurPrevisionnel>([&](TypeProfesseurPrevisionnel& B) {
+    B.NumeroAlignementMatiere = L1;
+    B.EtatService = VerrouilleRepart;
+  });
   Service()->SupprimerLeRegroupement(B1);
   ASSERT_EQ(BesoinsDe(S1).size(), 1u);
   ASSERT_EQ(BesoinsDe(S2).size(), 1u);
   EXPECT_EQ(ServicesDe(BesoinsDe(S1)[0]), std::vector<Cardinal>{S1});
   EXPECT_EQ(ServicesDe(BesoinsDe(S2)[0]), std::vector<Cardinal>{S2});
   EXPECT_EQ(Table<TXiStructureClassePrev>().Lire(BesoinsDe(S1)[0]).GenreDuree, gdpClasse);
-  EXPECT_EQ(Lignes(), (std::vector<String>{Ligne(u"IServiceServicePrevisionnel.DetacherTableauDAlignement",
-                                                  {F1, F2, 1, 0})}));
+  EXPECT_NE(AlignementDe(F1), 0u);
+  EXPECT_NE(AlignementDe(F2), 0u);
+  EXPECT_NE(AlignementDe(F1), AlignementDe(F2));
+  const auto& BesoinsProfs = Table<TXiProfesseurPrevisionnel>();
+  EXPECT_TRUE(BesoinsProfs.ArticleExiste(Verrouille));
+  for (const Cardinal F : {F1, F2}) {
+    const TCardinalDynArray DeF =
+        BesoinsProfs.NumerosDeAlignementMatiere(Table<TXiServicePrevisionnel>().Lire(F).NumeroAlignementMatiere);
+    ASSERT_EQ(DeF.size(), 1u) << F;
+    EXPECT_EQ(BesoinsProfs.Lire(DeF[0]).EtatService, VerrouilleRepart) << F;
+  }
 
   // A need of one service is no regrouping.
   EXPECT_EQ(Message([&] { Service()->SupprimerLeRegroupement(BesoinsDe(S1)[0]); }),

@@ -8,12 +8,14 @@
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/people/I_ServicesNiveauxProvisoires.h"
 #include "school/services/people/ServiceProfesseur.h"
+#include "school/services/people/ServiceServicePrevisionnel.h"
 #include "school/services/teaching/ServicesPonderationsModalites.h"
 #include "school/services/teaching/ServicesSimulationsStatuts.h"
 #include "school/tables/core/TableDor_Alternance.h"
 #include "school/tables/core/TableDor_ModaliteGEP.h"
 #include "school/tables/core/TableDor_ModaliteService.h"
 #include "school/tables/core/TableDor_Statut.h"
+#include "school/tables/timetable/TableDor_ClassePrev.h"
 #include "school/tables/timetable/TableDor_SaisiePrecision.h"
 #include "services/ResultatsServices.h"
 #include "tests/school/services/teaching/AideServicesCours.h"
@@ -48,8 +50,8 @@ struct TJournalCascade {
   String Echec = u"aucune";
 };
 
-// A stand-in of the forecast services' interfaces a weighting's deletion calls, noting each call
-// (its arguments unread).
+// A stand-in of the curriculum's and forecast structures' interfaces a weighting's deletion calls,
+// noting each call (its arguments unread).
 #define QV_PARAMETRE_NOTE_(Mode, Type, Nom) ::qv::TParametreService<::qv::TModeDeclare::Mode, Type>
 #define QV_OPERATION_NOTEE_(TypeResultat, Nom, ...)                                    \
   TypeResultat Nom(QV_POUR_CHAQUE_VIRGULE_(QV_PARAMETRE_NOTE_, __VA_ARGS__)) override { \
@@ -72,7 +74,6 @@ struct TJournalCascade {
     const String FInterface = u"" #I;                                                          \
   };
 QV_SERVICE_NOTE_(IServiceRelationMatiereMEF)
-QV_SERVICE_NOTE_(IServiceServicePrevisionnel)
 QV_SERVICE_NOTE_(IServiceStructurePRV)
 #undef QV_SERVICE_NOTE_
 #undef QV_OPERATION_NOTEE_
@@ -94,7 +95,9 @@ class ServicesPonderationsModalites : public ServicesCoursTest {
     Creer<TServiceSaisiePrecision>(Liste(), nullptr, FBase.get());
     Creer<TServiceProfesseur>(Liste(), FBase.get());
     Creer<TNoteIServiceRelationMatiereMEF>(Liste(), FBase.get(), &FJournal);
-    Creer<TNoteIServiceServicePrevisionnel>(Liste(), FBase.get(), &FJournal);
+    // The real forecast services: the fathers a weighting's deletion changes here have no sons,
+    // needs or alignments, so no other forecast service is reached.
+    Creer<TServiceServicePrevisionnel>(Liste(), nullptr, FBase.get());
     Creer<TNoteIServiceStructurePRV>(Liste(), FBase.get(), &FJournal);
   }
   TRef<IServicePonderation> Ponderations() { return GetServicePonderation(Liste()); }
@@ -102,6 +105,24 @@ class ServicesPonderationsModalites : public ServicesCoursTest {
   TXiPonderation& TablePonderations() { return *FBase->Table<TXiPonderation>(); }
   TXiModalite& TableModalites() { return *FBase->Table<TXiModalite>(); }
   TXiModaliteGEP& TableGEP() { return *FBase->Table<TXiModaliteGEP>(); }
+  TXiServicePrevisionnel& Previsionnels() { return *FBase->Table<TXiServicePrevisionnel>(); }
+  // A forecast root father of mathematics of that weighting, in a forecast class of its own.
+  Cardinal PerePrevisionnel(Cardinal APonderation) {
+    TypeClassePrev C;
+    FBase->Table<TXiClassePrev>()->InitialiserContenu(C);
+    C.Nom = u"2A";
+    TypeServicePrevisionnel S;
+    Previsionnels().InitialiserContenu(S);
+    S.NumeroClassePrev = FBase->Table<TXiClassePrev>()->Creer(C);
+    S.NumeroMatiere = FMaths;
+    S.EstPere = true;
+    S.NumeroPonderation = APonderation;
+    const Cardinal N = Previsionnels().Creer(S);
+    S = Previsionnels().Lire(N);
+    S.NumeroServicePere = N;
+    Previsionnels().Modifier(N, S);
+    return N;
+  }
   Cardinal Principale() { return TablePonderations().NumeroPonderationPrincipale(); }
   // A weighting as a base file may hold it, through the table alone.
   Cardinal PonderationLue(Double ANumerateur, Double ADenominateur) {
@@ -180,6 +201,7 @@ TEST_F(ServicesPonderationsModalites, SupprimerUnePonderationDonneLaPrincipaleOu
   LC.NumeroPonderation = FDouble;
   Cours().Modifier(C, LC);
   const Cardinal P = Precision(Lier(C, TypeGenreRessource::Professeur, FProfs[0]), FDouble);
+  const Cardinal Prev = PerePrevisionnel(FDouble);
 
   FApi->FRefuser = true;
   try {
@@ -190,6 +212,7 @@ TEST_F(ServicesPonderationsModalites, SupprimerUnePonderationDonneLaPrincipaleOu
   }
   EXPECT_TRUE(TablePonderations().ArticleExiste(FDouble));
   EXPECT_EQ(Lire(C).NumeroPonderation, FDouble);
+  EXPECT_EQ(Previsionnels().Lire(Prev).NumeroPonderation, FDouble);
   EXPECT_TRUE(FJournal.Lignes.empty());
 
   FApi->FRefuser = false;
@@ -197,9 +220,9 @@ TEST_F(ServicesPonderationsModalites, SupprimerUnePonderationDonneLaPrincipaleOu
   EXPECT_FALSE(TablePonderations().ArticleExiste(FDouble));
   EXPECT_EQ(Lire(C).NumeroPonderation, Principale());
   EXPECT_EQ(FBase->Table<TXiSaisiePrecision>()->Lire(P).NumeroPonderationPrecisee, Principale());
+  EXPECT_EQ(Previsionnels().Lire(Prev).NumeroPonderation, Principale());
   const std::vector<String> Attendu = {
       u"IServiceRelationMatiereMEF.ModifierPonderationTableau",
-      u"IServiceServicePrevisionnel.ModifierPonderationTableau",
       u"IServiceStructurePRV.ModifierPonderationTableau",
   };
   EXPECT_EQ(FJournal.Lignes, Attendu);
@@ -210,10 +233,13 @@ TEST_F(ServicesPonderationsModalites, UneCascadeRefuseeDefaitLaSuppressionDUnePo
   TypeCours LC = Lire(C);
   LC.NumeroPonderation = FDouble;
   Cours().Modifier(C, LC);
+  const Cardinal Prev = PerePrevisionnel(FDouble);
+  // Refused after the forecast father took the main weighting: that change is undone too.
   FJournal.Echec = u"IServiceStructurePRV";
   EXPECT_ANY_THROW(Ponderations()->Supprimer(FDouble));
   EXPECT_TRUE(TablePonderations().ArticleExiste(FDouble));
   EXPECT_EQ(Lire(C).NumeroPonderation, FDouble);
+  EXPECT_EQ(Previsionnels().Lire(Prev).NumeroPonderation, FDouble);
 }
 
 TEST_F(ServicesPonderationsModalites, SupprimerUneModaliteMalgreLesRefusDesCours) {

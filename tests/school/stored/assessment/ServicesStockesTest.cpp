@@ -4,6 +4,7 @@
 // read), and the services a teacher-edition base's teacher deleted.
 #include "tests/support/school/stored/core/AideLectureEleve.h"
 #include "tests/support/school/stored/core/AideTablesStockees.h"
+#include "tests/support/school/stored/core/ServicesConversionRefuses.h"
 #include "school/stored/assessment/NetTableDor_RelationDevoirService.h"
 #include "school/stored/assessment/NetTableDor_Service.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
@@ -326,6 +327,67 @@ TEST_F(ServicesStockes, LesLiensDesDevoirsAuxServices) {
   LireArticles(StockeeDe(Base, u"RELATIONDEVOIRSERVICE"), TOctetsBloc().C(CanariArticle).C(2).C(4).C(5).C(0).C(6).Octets(), 1,
                Erreur);
   EXPECT_TRUE(Erreur);
+}
+
+// The tests' service as a teacher-edition base meets it: each marking noted, the flag set on the
+// table; the test FRefuse refused.
+class TServicesDevoirsEssai : public TServicesConversionRefuses {
+ public:
+  void ModifierModificationClientDevoir(TBaseXi* ABase, Cardinal ANumeroDevoir, bool AModificationClient) override {
+    if (ANumeroDevoir == FRefuse) throw Exception(u"marquage refusé");
+    FMarques.push_back(ANumeroDevoir);
+    auto& Devoirs = *ABase->ChercherTable<TXiDevoir>();
+    TypeDevoir D;
+    ASSERT_TRUE(Devoirs.LireArticle(ANumeroDevoir, D));
+    D.ModificationClient = AModificationClient;
+    Devoirs.ModifierArticleSansControle(ANumeroDevoir, D);
+  }
+  std::vector<Cardinal> FMarques;
+  Cardinal FRefuse = 0;
+};
+
+// In a teacher-edition base whose origin base ended its tests at ident 10, a link made or changed
+// marks its test as changed by the teacher when the test came from the origin base and is not
+// marked yet; a test made in the edition, a deletion, a marked test or another base mark nothing;
+// a refused marking keeps the link.
+TEST_F(ServicesStockes, UnLienDeDevoirDeLaBaseDOrigineMarqueSonDevoirDansLEditionEnseignant) {
+  for (const bool Dastrel : {true, false}) {
+    SCOPED_TRACE(Dastrel);
+    TPublicationServicesConversion<TServicesDevoirsEssai> Services;
+    TBaseDorEssai Base;
+    Base.Charger(PQV_VELTRAC, {21}, Dastrel);
+    Base.Xi().Parametres<TParametresDastrel>()->GetCompteurIdentBaseDOrigine()->SetCompteur(u"TXiDevoir", 10);
+    const Cardinal Origine = CreerArticle<TXiDevoir>(Base, 10, [](TypeDevoir& D) { D.IdentifiantGUID.D1 = 1; });
+    const Cardinal Locale = CreerArticle<TXiDevoir>(Base, 11, [](TypeDevoir& D) { D.IdentifiantGUID.D1 = 2; });
+    const Cardinal Refuse = CreerArticle<TXiDevoir>(Base, 3, [](TypeDevoir& D) { D.IdentifiantGUID.D1 = 3; });
+    const Cardinal Service1 = CreerArticle<TXiService>(Base, 5, [](TypeService&) {});
+    const Cardinal Service2 = CreerArticle<TXiService>(Base, 7, [](TypeService& S) { S.GenreService = GS_Matiere; });
+    const Cardinal Periode = CreerArticle<TXiPeriodeNotation>(Base, 6, [](TypePeriodeNotation&) {});
+    Services->FRefuse = Refuse;
+    auto& Relations = *Base.Xi().Table<TXiRelationDevoirService>();
+    auto Lier = [&](Cardinal ADevoir, Cardinal AService) {
+      TypeRelationDevoirService R;
+      Relations.InitialiserContenu(R);
+      R.NumeroDevoir = ADevoir;
+      R.NumeroService = AService;
+      R.NumeroPeriodeNotationPrincipale = Periode;
+      return Relations.Creer(R);
+    };
+    const Cardinal LienOrigine = Lier(Origine, Service1);
+    Lier(Locale, Service1);
+    EXPECT_NE(Lier(Refuse, Service1), 0u) << "the link stays when its marking is refused";
+    const std::vector<Cardinal> Attendues = Dastrel ? std::vector<Cardinal>{Origine} : std::vector<Cardinal>{};
+    EXPECT_EQ(Services->FMarques, Attendues);
+    EXPECT_EQ(Base.Xi().Table<TXiDevoir>()->Lire(Origine).ModificationClient, Dastrel);
+
+    // The test is marked now: another link of it or a change of its link marks nothing more.
+    Lier(Origine, Service2);
+    TypeRelationDevoirService R = Relations.Lire(LienOrigine);
+    R.NumeroPeriodeNotationSecondaire = Periode;
+    Relations.Modifier(LienOrigine, R);
+    Relations.Supprimer(LienOrigine);
+    EXPECT_EQ(Services->FMarques, Attendues);
+  }
 }
 
 }  // namespace

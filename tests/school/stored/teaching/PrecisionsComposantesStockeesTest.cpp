@@ -21,6 +21,7 @@ namespace {
 
 class PrecisionsComposantesStockees : public StoreTest {
  protected:
+  void TearDown() override { RetablirInstanciateursNetDor(); }
   // What the precision and the components name: a course-resource link 10, a partition 11, a
   // subject 12, an alternation 13, a weighting 14, a group 20, a class 21 and a class part 22.
   static void Remplir(TBaseDorEssai& B) {
@@ -89,6 +90,32 @@ TEST_F(PrecisionsComposantesStockees, LesEnregistrementsCourantsFontLAllerRetour
   EXPECT_EQ(LuParIdent<TXiRelationGroupeComposante>(Base, 30).NumeroComposante, X.Table<TXiClasse>()->NumeroDeIdent(21));
   EXPECT_EQ(LuParIdent<TXiRelationGroupeComposante>(Base, 31).NumeroComposante,
             X.Table<TXiPartieDeClasse>()->NumeroDeIdent(22));
+}
+
+// The same on a real single-file base: created, written whole, opened again; what they name is
+// stored by its idents only.
+TEST_F(PrecisionsComposantesStockees, LesEnregistrementsCourantsSeRelisentDUneBaseFichier) {
+  RecenserIdentsEssai<TXiRelationCoursRessource>(u"RELATIONCOURSRESSOURCE");
+  RecenserIdentsEssai<TXiPartition>(u"PARTITION");
+  RecenserIdentsEssai<TXiMatiere>(u"MATIERE");
+  RecenserIdentsEssai<TXiAlternance>(u"ALTERNANCE");
+  RecenserIdentsEssai<TXiPonderation>(u"PONDERATION");
+  RecenserIdentsEssai<TXiGroupe>(u"GROUPE");
+  RecenserIdentsEssai<TXiClasse>(u"CLASSE");
+  RecenserIdentsEssai<TXiPartieDeClasse>(u"PARTIEDECLASSE");
+  VerifierAllerRetourFichier(
+      FDossier.Fichier("precisions.vlt"),
+      {{u"SAISIEPRECISION", Precision(1, 11, 12)},
+       {u"RELATIONGROUPECOMPOSANTE", Composante(30, 21, TypeGenreRessource::Classe)},
+       {u"RELATIONGROUPECOMPOSANTE", Composante(31, 22, TypeGenreRessource::PartieDivision)}},
+      [](TBaseDorEssai&) {}, Remplir,
+      [](TBaseDorEssai& R) {
+        const TypeSaisiePrecision P = LuParIdent<TXiSaisiePrecision>(R, 1);
+        EXPECT_EQ(P.NumeroMatierePrecisee, R.Xi().Table<TXiMatiere>()->NumeroDeIdent(12));
+        EXPECT_EQ(P.NomGroupePrecise, u"Groupe A");
+        EXPECT_EQ(LuParIdent<TXiRelationGroupeComposante>(R, 31).NumeroComposante,
+                  R.Xi().Table<TXiPartieDeClasse>()->NumeroDeIdent(22));
+      });
 }
 
 // Read: the partition may be 0, the subject is required; a component is looked up in the table

@@ -32,6 +32,7 @@ namespace {
 
 class StagingGEPStockes : public StoreTest {
  protected:
+  void TearDown() override { RetablirInstanciateursNetDor(); }
   // What the records name: a modality 1, a national subject 2, a national teacher 3, a national
   // group 4, a national division 5, a national discipline 6, a base establishment 7, a course 8,
   // a national MEF 9 and a teacher 10.
@@ -125,6 +126,35 @@ TEST_F(StagingGEPStockes, LesEnregistrementsCourantsFontLAllerRetour) {
   const TypeRelationProfesseurProfesseurGEP P = LuParIdent<TXiRelationProfesseurProfesseurGEP>(Base, 25);
   EXPECT_EQ(P.NumeroProfesseurGEP, X.Table<TXiProfesseurGEP>()->NumeroDeIdent(3));
   EXPECT_EQ(P.NumeroIndividuGEP, u"0123456789");
+}
+
+// The same records on a real single-file base: created, written whole, opened again; what they
+// name is stored by its idents only.
+TEST_F(StagingGEPStockes, LesEnregistrementsCourantsSeRelisentDUneBaseFichier) {
+  RecenserIdentsEssai<TXiModaliteGEP>(u"MODALITEGEP");
+  RecenserIdentsEssai<TXiMatiereGEP>(u"MATIEREGEP");
+  RecenserIdentsEssai<TXiProfesseurGEP>(u"PROFESSEURGEP");
+  RecenserIdentsEssai<TXiGroupeGEP>(u"GROUPEGEP");
+  RecenserIdentsEssai<TXiDivisionGEP>(u"DIVISIONGEP");
+  RecenserIdentsEssai<TXiDisciplineGEP>(u"DISCIPLINEGEP");
+  RecenserIdentsEssai<TXiEtablissementBase>(u"ETABLISSEMENTBASE");
+  RecenserIdentsEssai<TXiCours>(u"COURS");
+  RecenserIdentsEssai<TXiMEFGEP>(u"MEFGEP");
+  RecenserIdentsEssai<TXiProfesseur>(u"PROFESSEUR");
+  VerifierAllerRetourFichier(
+      FDossier.Fichier("staging.vlt"),
+      {{u"SERVICEGEP", Service(20, true, 4, false, 7)},
+       {u"RELATIONCOURSSERVICEGEP", TOctetsBloc().C(CanariArticle).C(21).C(8).C(20).Octets()},
+       {u"RELATIONGROUPEDIVISIONGEP", TOctetsBloc().C(CanariArticle).C(24).Octet(tgr_ClassePartie).C(5).C(5).Octets()}},
+      [](TBaseDorEssai&) {}, Remplir,
+      [](TBaseDorEssai& R) {
+        const TypeServiceGEP S = LuParIdent<TXiServiceGEP>(R, 20);
+        EXPECT_EQ(S.NumeroGroupe, R.Xi().Table<TXiGroupeGEP>()->NumeroDeIdent(4));
+        EXPECT_EQ(S.NumeroEtablissement, R.Xi().Table<TXiEtablissementBase>()->NumeroDeIdent(7));
+        EXPECT_EQ(S.NumeroAgent, u"A123");
+        EXPECT_EQ(LuParIdent<TXiRelationGroupeDivisionGEP>(R, 24).NumeroGroupe,
+                  R.Xi().Table<TXiDivisionGEP>()->NumeroDeIdent(5));
+      });
 }
 
 // A service flagged as a group's is looked up among the national groups: a division's ident
