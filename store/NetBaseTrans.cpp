@@ -1,5 +1,7 @@
 #include "store/NetBaseTrans.h"
 
+#include <algorithm>
+
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/base/AuFinal.h"
 #include "core/base/PasseTraitement.h"
@@ -23,7 +25,10 @@ TNetTransaction::TNetTransaction(INetBaseTrans* ABase, Integer AMode, TBaseXi* A
 TNetTransaction::~TNetTransaction() = default;
 
 void TNetTransaction::AjouterCommandes(TListeCommandes ACommandes) {
-  FCommandes.reserve(FCommandes.size() + ACommandes.size());
+  // Room made before any move, so that a failure leaves both lists whole; grown by doubling, as
+  // each nested level of a long transaction hands over a few commands.
+  const size_t Requis = FCommandes.size() + ACommandes.size();
+  if (Requis > FCommandes.capacity()) FCommandes.reserve(std::max(Requis, 2 * FCommandes.capacity()));
   for (TCommandeModificationPossedee& Commande : ACommandes)
     if (Commande) FCommandes.push_back(std::move(Commande));
 }
