@@ -4,6 +4,7 @@
 #include "AideBaseCourante.h"
 #include "tests/school/tables/timetable/AideCalendrier.h"
 
+#include "tests/support/core/config/JournauxEssai.h"
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltGrilleHoraire.h"
 #include "school/services/people/ServicesParametresGrilleProvisoires.h"
@@ -105,7 +106,11 @@ TEST_F(VltGrilleHoraire, CompletionDesHoraires) {
     Libelles().SetHeureLibelleHoraire(H_Debut, 5, D3);
     Libelles().SetAfficherHeureLibelleHoraire(H_Debut, 4, Ecran, true);
   });
+  test::TJournauxEssaiPublies Journaux;
   EXPECT_TRUE(Completer());
+  EXPECT_EQ(std::count_if(Journaux->FEntrees.begin(), Journaux->FEntrees.end(),
+                          [](const String& E) { return E.starts_with(u"Base|Information|Il existe une incohérence"); }),
+            1);
   EXPECT_EQ(Debut(4), D3);
   EXPECT_NEAR(Debut(5), D3 + (D6 - D3) / 2, 1e-9);
 }
