@@ -9,6 +9,7 @@
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltAbsenceFormatGEP.h"
 #include "school/services/teaching/ServiceCours.h"
+#include "school/services/teaching/ServicesCoursVlt.h"
 #include "school/tables/assessment/TableDor_AbsenceFormatGEP.h"
 #include "school/tables/assessment/TableDor_SequenceAbsence.h"
 #include "school/tables/core/ParametresDor_Grille.h"
@@ -18,7 +19,7 @@
 namespace qv {
 namespace {
 
-constexpr TDateTime cHeure = 1.0 / 24, cMinute = 1.0 / 1440;
+constexpr TDateTime cHeureImport = 1.0 / 24, cMinuteImport = 1.0 / 1440;
 
 // The absences' stand-in keeping each record it is asked to create.
 class TAbsencesEleveEssai : public test::TJournalIServiceAbsenceEleve {
@@ -38,6 +39,9 @@ class VltAbsenceFormatGEP : public test::BaseCourante {
     PreparerAnnee(*FBase);
     test::CreerServicesJournalises(Liste(), FBase, &FJournal);
     FAbsences = Creer<TAbsencesEleveEssai>(Liste(), FBase, &FJournal);
+    // The course services that delete courses.
+    Creer<TServiceCoursDirect>(Liste(), nullptr, FBase);
+    Creer<TServiceRessourceCoursDirect>(Liste(), nullptr, FBase);
     Creer<TAPICoursNormal>(Liste(), nullptr, FBase);
   }
   void TearDown() override {
@@ -52,8 +56,8 @@ class VltAbsenceFormatGEP : public test::BaseCourante {
     S.Ident = ++FIdent;
     S.CodeSequence = u"Q" + IntToStr(static_cast<Integer>(FIdent));
     S.GenreSequence = AGenre;
-    S.HeureDebutSequence = ADebut * cHeure;
-    S.HeureFinSequence = AFin * cHeure;
+    S.HeureDebutSequence = ADebut * cHeureImport;
+    S.HeureFinSequence = AFin * cHeureImport;
     ASSERT_NE(FBase->Table<TXiSequenceAbsence>()->CreerArticleSansControle(S), 0u);
   }
   // The school day of 8:00 to 17:30, the morning ending at 12:00.
@@ -120,7 +124,7 @@ TEST_F(VltAbsenceFormatGEP, LaGrilleSuitLesSequencesEtLesMinutesImportees) {
     for (Cardinal N : FBase->Table<TXiAbsenceFormatGEP>()->ListeNumeros()) FBase->Table<TXiAbsenceFormatGEP>()->SupprimerEnMemoire(N);
     PreparerAnnee(*FBase);
     if (X.Sequences) JourneeType();
-    for (Integer M : X.Minutes) Absence(T_Absence, Jour + 10 * cHeure + M * cMinute, Jour + 11 * cHeure);
+    for (Integer M : X.Minutes) Absence(T_Absence, Jour + 10 * cHeureImport + M * cMinuteImport, Jour + 11 * cHeureImport);
     Transaction([] { AlignerGrilleSurAbsencesFormatGEP(); });
     EXPECT_EQ(Grille().GetPlacesParSequence(), X.PlacesParSequence);
     EXPECT_EQ(Grille().GetSequencesParJour(), X.SequencesParJour);
@@ -128,8 +132,8 @@ TEST_F(VltAbsenceFormatGEP, LaGrilleSuitLesSequencesEtLesMinutesImportees) {
     // The labels and sequences made again for the new day, from the first morning start.
     const Integer PJ = Grille().PlacesParJour();
     ASSERT_EQ(Libelles().GetLibellesHoraires()[H_Debut].size(), static_cast<size_t>(PJ) + 1);
-    EXPECT_NEAR(Libelles().GetHeure(H_Debut, 0), X.Debut * cHeure, 1e-9);
-    EXPECT_NEAR(Libelles().GetHeure(H_Debut, 1), X.Debut * cHeure + 60.0 / X.PlacesParSequence * cMinute, 1e-9);
+    EXPECT_NEAR(Libelles().GetHeure(H_Debut, 0), X.Debut * cHeureImport, 1e-9);
+    EXPECT_NEAR(Libelles().GetHeure(H_Debut, 1), X.Debut * cHeureImport + 60.0 / X.PlacesParSequence * cMinuteImport, 1e-9);
     EXPECT_EQ(Libelles().GetSequences().size(), X.SequencesParJour);
   }
 }
@@ -159,7 +163,7 @@ TEST_F(VltAbsenceFormatGEP, LesCoursNeSontSupprimesQueSurConfirmationApresUneCop
 
   // A quarter-hour import would make 40 places of 20: without confirmation, refused, nothing
   // changed; confirmed without a copy of the base, or with a copy that fails, the same.
-  Absence(T_Absence, EncodeDate(2026, 9, 7) + 9.25 * cHeure, EncodeDate(2026, 9, 7) + 10 * cHeure);
+  Absence(T_Absence, EncodeDate(2026, 9, 7) + 9.25 * cHeureImport, EncodeDate(2026, 9, 7) + 10 * cHeureImport);
   EXPECT_THROW(Transaction([] { AlignerGrilleSurAbsencesFormatGEP(); }), ESuppressionCoursNonConfirmee);
   EXPECT_THROW(Transaction([] { AlignerGrilleSurAbsencesFormatGEP(true); }), Exception);
   InstallerCopieAvantSuppressionCours([] { return false; });
@@ -187,14 +191,14 @@ TEST_F(VltAbsenceFormatGEP, LesAbsencesDeLAnneeDeviennentRetardsEtAbsences) {
   // The year's first day is Tuesday 1 September 2026, its weeks counted from Monday 31 August; a
   // day of 20 places of 30 minutes from 8:00.
   const TDateTime Lundi = EncodeDate(2026, 9, 7), Mardi = EncodeDate(2026, 9, 8), Premier = EncodeDate(2026, 9, 1);
-  const Cardinal Retard = Absence(T_Retard, Lundi + 9.5 * cHeure, Lundi + 9.5 * cHeure, 0, 3);
-  const Cardinal Matin = Absence(T_Absence, Mardi + 8 * cHeure, Mardi + 12 * cHeure, -1.5f);
+  const Cardinal Retard = Absence(T_Retard, Lundi + 9.5 * cHeureImport, Lundi + 9.5 * cHeureImport, 0, 3);
+  const Cardinal Matin = Absence(T_Absence, Mardi + 8 * cHeureImport, Mardi + 12 * cHeureImport, -1.5f);
   // Left: starting before the first day, ending 365 days after it, ending before it starts; the
   // one ending 364 days after it is converted.
-  Absence(T_Absence, Premier - 1 + 8 * cHeure, Premier + 9 * cHeure);
-  const Cardinal Dernier = Absence(T_Absence, Premier + 364 + 8 * cHeure, Premier + 364 + 9 * cHeure);
-  Absence(T_Absence, Premier + 365 + 8 * cHeure, Premier + 365 + 9 * cHeure);
-  Absence(T_Absence, Mardi + 10 * cHeure, Mardi + 8 * cHeure);
+  Absence(T_Absence, Premier - 1 + 8 * cHeureImport, Premier + 9 * cHeureImport);
+  const Cardinal Dernier = Absence(T_Absence, Premier + 364 + 8 * cHeureImport, Premier + 364 + 9 * cHeureImport);
+  Absence(T_Absence, Premier + 365 + 8 * cHeureImport, Premier + 365 + 9 * cHeureImport);
+  Absence(T_Absence, Mardi + 10 * cHeureImport, Mardi + 8 * cHeureImport);
   Transaction([] { ConvertirAbsencesFormatGEP(); });
 
   const std::vector<String> Lignes = FJournal.Lignes();
@@ -222,8 +226,8 @@ TEST_F(VltAbsenceFormatGEP, LesAbsencesDeLAnneeDeviennentRetardsEtAbsences) {
 TEST_F(VltAbsenceFormatGEP, UnServiceQuiRefuseLaisseLaLigneEtLaSuiteContinue) {
   JourneeType();
   const TDateTime Lundi = EncodeDate(2026, 9, 7);
-  const Cardinal Retard = Absence(T_Retard, Lundi + 9 * cHeure, Lundi + 9 * cHeure, 0, 1);
-  const Cardinal Absente = Absence(T_Absence, Lundi + 14 * cHeure, Lundi + 15 * cHeure);
+  const Cardinal Retard = Absence(T_Retard, Lundi + 9 * cHeureImport, Lundi + 9 * cHeureImport, 0, 1);
+  const Cardinal Absente = Absence(T_Absence, Lundi + 14 * cHeureImport, Lundi + 15 * cHeureImport);
   FJournal.Echec = u"IServiceRetard.Creer";
   Transaction([] { ConvertirAbsencesFormatGEP(); });
   const std::vector<String> Lignes = FJournal.Lignes();
