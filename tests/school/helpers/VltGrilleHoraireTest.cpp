@@ -78,6 +78,18 @@ TEST_F(VltGrilleHoraire, PlaceDuJourDUneHeure) {
   for (const Cas& X : LCas) EXPECT_EQ(PlaceDuJourDeHeure(X.Fin, X.Debut, X.Heure), X.Place) << X.Heure;
 }
 
+TEST_F(VltGrilleHoraire, DesPlacesSansDureeNeDivisentRien) {
+  // A sequence of one minute in four places: places of 0 minutes.
+  TypeValeursGrille V;
+  TParametresGrille::ValeursParDefautGrille(V);
+  V.PlacesParSequence = 4;
+  V.DureeSequence = cMinute;
+  Grille().Initialiser(V);
+  ASSERT_EQ(Grille().MinutesParPlace(), 0);
+  EXPECT_EQ(PlaceDuJourDeHeure(17.0 / 24, 8.0 / 24, 46000 + 9.0 / 24), 0);
+  EXPECT_FALSE(Completer());
+}
+
 TEST_F(VltGrilleHoraire, CompletionDesHoraires) {
   LibellesReguliers();
   const TDateTime D3 = Debut(3), D6 = Debut(6);
