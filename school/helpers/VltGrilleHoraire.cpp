@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/config/JournalEvenements.h"
 #include "school/helpers/AideServicesVlt.h"
 #include "school/services/people/I_ServicesParametresGrille.h"
 #include "school/tables/core/BaseXiVlt.h"
@@ -23,13 +24,13 @@ Cardinal PlaceDuJour(const TObjetsGrille& O, Integer APlace) {
   return static_cast<Cardinal>(((APlace % PJ) + PJ) % PJ);
 }
 
-// The time of day of a date and time, in whole minutes.
-Integer MinutesDuJour(TDateTime A) {
-  const double J = A - std::floor(A);
+}  // namespace
+
+Integer MinutesDuJour(TDateTime ADateHeure) {
+  if (!std::isfinite(ADateHeure)) return 0;
+  const double J = ADateHeure - std::floor(ADateHeure);
   return static_cast<Integer>(std::lround(J * 1440.0)) % 1440;
 }
-
-}  // namespace
 
 String LibelleDebutPlaceDuJour(Integer APlace) {
   TObjetsGrille O;
@@ -126,6 +127,13 @@ bool CompleterHorairesGrille() {
     }
     if (I < PJ - 1 && (Debut[I] > Fin[I] || Debut[I + 1] < Fin[I])) Fixer(H_Fin, I, Debut[I + 1]);
   }
+  // Once, so that a grid left decreasing can be traced.
+  if (Incoherence)
+    AjouterEvenementSiPublie(u"Base", u"Information",
+                             u"Il existe une incohérence temporelle sur la grille horaire, néanmoins les horaires "
+                             u"concernées n'ont pas été modifiées car elles sont affichées à l'écran et/ou à "
+                             u"l'impression",
+                             u"", 1);
   return Incoherence;
 }
 

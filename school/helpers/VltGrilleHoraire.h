@@ -7,6 +7,9 @@
 
 namespace qv {
 
+// The time of day of a date and time in whole minutes (0 to 1439); 0 for a value that is not a
+// finite number.
+Integer MinutesDuJour(TDateTime ADateHeure);
 // The text of the start label of the place's place in its day.
 String LibelleDebutPlaceDuJour(Integer APlace);
 // The text of the boundary before the place: its start label, or, for the first place of a day,
@@ -22,7 +25,8 @@ Integer PlaceDuJourDeHeure(TDateTime AFin, TDateTime ADebut, TDateTime ADateHeur
 // Every unset start or end time of the places 0 to the places per day set from its neighbours
 // and the length of a place, equal starts spread evenly up to the next larger start unless one of
 // their labels is shown, ends brought back to the next start; each change through the hour
-// labels' service, whose exceptions pass. True when a shown label kept an inconsistency.
+// labels' service, whose exceptions pass. True when a shown label kept an inconsistency, which is
+// then journalled once (category "Base").
 bool CompleterHorairesGrille();
 
 }  // namespace qv

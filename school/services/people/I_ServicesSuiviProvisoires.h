@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/base/Types.h"
+#include "core/objets/Enregistrement.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
 #include "school/tables/core/TypesGenresVlt.h"
@@ -35,6 +36,8 @@
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {
+
+class TListeProxiesServicesInvocables;
 
 #define QV_MODIFIER_PERSONNEL_PROVISOIRE_(M, Nom) \
   M(void, Nom, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroPersonnel))
@@ -155,12 +158,28 @@ QV_INTERFACE_SERVICE(IServiceRelationPeriodeNotationEleve, "{5EE5FFB6-B750-487B-
 #define QV_METHODES_IServiceRelationEleveJeuCoefficient(M) QV_SUPPRIMER_PROVISOIRE_(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationEleveJeuCoefficient, "{85690B4F-E307-4AC1-8CD6-0FF6E4FBA62B}")
 
+// What a pupil's absence is created with until the absences' table is built: the places it
+// spans (annual places, both included), the pupil, the reason and the half-days of the report
+// in hundredths.
+#define QV_CHAMPS_TypeAbsenceEleve(C) \
+  C(Cardinal, Ident)                  \
+  C(Cardinal, NumeroEleve)            \
+  C(Cardinal, NumeroMotif)            \
+  C(Cardinal, PlaceDebut)             \
+  C(Cardinal, PlaceFin)               \
+  C(Cardinal, DemiJourneesBulletin)
+QV_ENREGISTREMENT(TypeAbsenceEleve)
+
 // Modifier of the absences and lateness: the record read, its teacher cleared and written back
-// (their tables hold none yet: the number is recorded).
+// (their tables hold none yet: the number is recorded). Creer and the conversion to the open days
+// and holidays: what the conversion of imported absences calls.
 #define QV_METHODES_IServiceAbsenceEleve(M)                                                             \
   QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)                                                                   \
   M(void, FermerOuvertesDeEleveNumeroALaDate, (Valeur, Cardinal, ANumeroEleve), (Valeur, TDateTime, ADate)) \
-  M(void, Modifier, (Valeur, Cardinal, ANumeroArticle))
+  M(void, Modifier, (Valeur, Cardinal, ANumeroArticle))                                                 \
+  M(void, Creer, (Const, TypeAbsenceEleve, AAbsenceEleve), (Valeur, Boolean, AAffecterStatutMotif),      \
+    (Out, Cardinal, ANumeroCree))                                                                       \
+  M(void, ConvertirSuivantJoursOuvresEtFeries, (Valeur, Boolean, AActualiserDJBulletin))
 QV_INTERFACE_SERVICE(IServiceAbsenceEleve, "{DA117C39-30F5-414F-BDFC-3EE0CA495D6E}")
 
 #define QV_METHODES_IServiceAbsenceFormatGEP(M) QV_SUPPRIMER_PROVISOIRE_(M)
@@ -191,7 +210,11 @@ QV_INTERFACE_SERVICE(IServiceOrientationEleve, "{1B3CA107-00A6-4DFA-9ABE-EB024AA
   M(void, SupprimerPhoto, (Valeur, TypeGenreRessourcePhoto, AGenre), (Valeur, Cardinal, ANumeroArticle))
 QV_INTERFACE_SERVICE(IServicePhotos, "{DA27A609-A769-443B-B223-45C460A2FBDE}")
 
-#define QV_METHODES_IServiceRetard(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M) M(void, Modifier, (Valeur, Cardinal, ANumeroArticle))
+#define QV_METHODES_IServiceRetard(M)                                                                 \
+  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M) M(void, Modifier, (Valeur, Cardinal, ANumeroArticle))            \
+  M(void, Creer, (Valeur, Cardinal, ANumeroEleve), (Valeur, Cardinal, APlace), (Valeur, Cardinal, ANumeroMotif), \
+    (Valeur, Cardinal, ADuree), (Valeur, Cardinal, ANumeroProfesseur), (Out, Cardinal, ANumeroCree))   \
+  M(void, ConvertirSuivantJoursOuvresEtFeries)
 QV_INTERFACE_SERVICE(IServiceRetard, "{9567871C-CF6F-4690-9CA6-927A8529019C}")
 
 #define QV_METHODES_IServiceStage(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
@@ -289,6 +312,11 @@ QV_INTERFACE_SERVICE(IServiceRelationRencontreMatiere, "{E354D3C8-B8D9-49DB-841B
 // is a placeholder table).
 #define QV_METHODES_IServiceRelationOrientationEtablissement(M) QV_SUPPRIMER_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationOrientationEtablissement, "{5E4B68B5-02CE-4DD7-8E29-81C6702F7731}")
+
+// The services of a proxy list, by their GUIDs; "Service non recensé %s" when the list has none.
+TRef<IServiceAbsenceEleve> GetServiceAbsenceEleve(const TListeProxiesServicesInvocables* AListe);
+TRef<IServiceAbsenceFormatGEP> GetServiceAbsenceFormatGEP(const TListeProxiesServicesInvocables* AListe);
+TRef<IServiceRetard> GetServiceRetard(const TListeProxiesServicesInvocables* AListe);
 
 // Every interface above, each given to S.
 #define QV_SERVICES_SUIVI_PROVISOIRES_(S)                                                                      \

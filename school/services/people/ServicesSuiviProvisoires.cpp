@@ -7,12 +7,16 @@
 #include "school/tables/timetable/Requetes_Previsionnels.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
+#include "services/ServiceDeListe.h"
 
 namespace qv {
 
 #define QV_DEFINIR_ENREGISTREUR_(I) QV_DEFINIR_CLASSE(T##I##Provisoire, TServiceEnregistreur)
 QV_SERVICES_SUIVI_PROVISOIRES_(QV_DEFINIR_ENREGISTREUR_)
 #undef QV_DEFINIR_ENREGISTREUR_
+QV_DEFINIR_GETTER_SERVICE(IServiceAbsenceEleve, GetServiceAbsenceEleve)
+QV_DEFINIR_GETTER_SERVICE(IServiceAbsenceFormatGEP, GetServiceAbsenceFormatGEP)
+QV_DEFINIR_GETTER_SERVICE(IServiceRetard, GetServiceRetard)
 
 void CreerServicesSuiviProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
 #define QV_CREER_ENREGISTREUR_(I) \

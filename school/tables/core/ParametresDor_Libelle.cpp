@@ -43,7 +43,6 @@ void TParametresLibelle::InitialiserValeurs() {
   FLibelleSemaineB = u"Q2";
   ReinitialiserLibellesHoraires();
   RemplirLibelleHeures(0, H_Debut, false, false, cHuitHeures);
-  FSequences.assign(FGrille->GetSequencesParJour(), TypeSequence{});
   RemplirSequencesParDefaut();
 }
 
@@ -129,6 +128,8 @@ void TParametresLibelle::SetAffichageSequence(Cardinal ASequence, Cardinal ASort
 
 void TParametresLibelle::RemplirSequencesParDefaut() {
   AvantModification();
+  // One label per sequence of the grid's day, as the grid counts them now.
+  FSequences.resize(FGrille->GetSequencesParJour());
   for (size_t I = 0; I < FSequences.size(); ++I) FSequences[I] = {IntToStr(I + 1), {true, true}};
   EnregistrerCommandeParametres(*this, cOperationSequencesDefaut);
 }

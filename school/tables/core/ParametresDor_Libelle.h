@@ -69,6 +69,7 @@ class TParametresLibelle : public TParametresBase {
   void SetStrLibelleHoraire(Cardinal APosition, Cardinal APlace, const String& ATexte);
   void SetStrSequence(Cardinal ASequence, const String& ATexte);
   void SetAffichageSequence(Cardinal ASequence, Cardinal ASortie, Boolean AVisible);
+  // One sequence label per sequence of the grid's day, "1", "2"... shown on screen and in print.
   void RemplirSequencesParDefaut();
 
   // 0, empty, False beyond the list.

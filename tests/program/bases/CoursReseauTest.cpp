@@ -1,7 +1,8 @@
 // The grid's courses over the network: a client program of this product (kind 8) creates empty
 // courses, creates a placed one at record level (the server giving its ident), locks them and
 // deletes them through the proxies of the served base; the other logged-in client is told of each
-// change. The base holds its school year (2026-2027).
+// change. The base holds its school year (2026-2027). The server's own guarded calls of the course
+// services reach the same services through the served base's list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +10,11 @@
 #include <vector>
 
 #include "core/base/DateHeure.h"
+#include "school/helpers/VltCours.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
+#include "school/services/teaching/ServiceCours.h"
+#include "school/services/teaching/ServicesCoursVlt.h"
+#include "store/ListeNetBases.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Matiere.h"
@@ -22,6 +27,43 @@ namespace {
 
 using essai::TEnvironnementServeurEssai;
 using essai::V;
+
+// The served base's course services counting their calls, raising after the real change when
+// told to: in its list they take the place of the base's own.
+class TServiceCoursVltCompteur : public TServiceCoursVlt {
+ public:
+  using TServiceCoursVlt::TServiceCoursVlt;
+  void ModifierDomaine(Cardinal ACours, const TypeDomaine& ADomaine) override {
+    ++FAppels;
+    TServiceCoursVlt::ModifierDomaine(ACours, ADomaine);
+    if (FLever) throw Exception(u"refusé");
+  }
+  void ModifierPlaceEtDuree(Cardinal ACours, Cardinal APlace, Cardinal ADuree) override {
+    ++FAppels;
+    TServiceCoursVlt::ModifierPlaceEtDuree(ACours, APlace, ADuree);
+    if (FLever) throw Exception(u"refusé");
+  }
+  Integer FAppels = 0;
+  bool FLever = false;
+};
+class TAPICoursCompteur : public TAPICoursNormal {
+ public:
+  using TAPICoursNormal::TAPICoursNormal;
+  TypeRefus Supprimer(Cardinal ACours, TypeOptionsSuppressionCours AOptions) override {
+    ++FAppels;
+    const TypeRefus R = TAPICoursNormal::Supprimer(ACours, AOptions);
+    if (FLever) throw Exception(u"refusé");
+    return R;
+  }
+  TypeRefusMultiple Supprimer(const TCardinalDynArray& AListe, TypeOptionsSuppressionCours AOptions) override {
+    ++FAppels;
+    const TypeRefusMultiple R = TAPICoursNormal::Supprimer(AListe, AOptions);
+    if (FLever) throw Exception(u"refusé");
+    return R;
+  }
+  Integer FAppels = 0;
+  bool FLever = false;
+};
 
 class CoursReseau : public essai::EcoleServieTest {
  protected:
@@ -133,6 +175,55 @@ TEST_F(CoursReseau, UnClientDuProduitCreeVerrouilleEtSupprimeDesCoursLAutreEstPr
   ASSERT_FALSE(essai::ReponseException(Suppression.Reponses[0])) << Texte(Suppression.Reponses[0]);
   EXPECT_EQ(Cours().NombreArticles(), 0);
   EXPECT_FALSE(Suppression.Notifications[0].Donnees.empty());
+}
+
+// The server's own calls of the course services through the served base's list (the current
+// base): true when the service takes the change, false when it raises (its change undone), and an
+// empty list of courses to delete asks nothing.
+TEST_F(CoursReseau, LesAppelsDuServeurPassentParLesProxiesDeLaBaseServie) {
+  ASSERT_EQ(GetNumeroBaseCourante(), 0);
+  {
+    TRef<ITransactionBase> T = Xi().DebuterTransaction(cModeTransactionNormal);
+    TParametresAnnee& Annee = *Xi().Parametres<TParametresAnnee>();
+    Annee.SetPremiereEtDerniereDate(true, EncodeDate(2027, 6, 30), EncodeDate(2026, 9, 1));
+    Annee.SetDomaineFrequence(H, Annee.GetDomaineAnnee());
+    T->Valider();
+  }
+  const TCardinalDynArray Crees = Supports<IServiceCoursDirect>(Liste().GetService(IServiceCoursDirect::IID))
+                                      ->CreerCoursSimples(2, SemaineAB, DomaineAnneeComplete.Semaines(), 2,
+                                                          Xi().Table<TXiMatiere>()->NumeroMatiereVide(), {}, Professeur,
+                                                          0, true);
+  ASSERT_EQ(Crees.size(), 2u);
+  const Cardinal C = Crees[0], D = Crees[1];
+  const TRef<TServiceCoursVltCompteur> Vlt = Creer<TServiceCoursVltCompteur>(&Liste(), FEnv->FBase, &Xi());
+  const TRef<TAPICoursCompteur> API = Creer<TAPICoursCompteur>(&Liste(), FEnv->FBase, &Xi());
+  TypeDomaine Semaines;
+  Semaines.InclureIntervalle(4, 6);
+
+  EXPECT_TRUE(ModifierDomaineCours(C, Semaines));
+  EXPECT_TRUE(ModifierPlaceEtDureeCours(C, 4, 2));
+  EXPECT_EQ(Cours().Lire(C).DomaineCours, Semaines);
+  EXPECT_EQ(Cours().Lire(C).Place, 4u);
+  EXPECT_EQ(Vlt->FAppels, 2);
+
+  Vlt->FLever = true;
+  TypeDomaine Autres;
+  Autres.InclureIntervalle(8, 9);
+  EXPECT_FALSE(ModifierDomaineCours(C, Autres));
+  EXPECT_FALSE(ModifierPlaceEtDureeCours(C, 6, 2));
+  EXPECT_EQ(Cours().Lire(C).DomaineCours, Semaines);
+  EXPECT_EQ(Cours().Lire(C).Place, 4u);
+
+  EXPECT_TRUE(SupprimerListeCours({}));
+  EXPECT_EQ(API->FAppels, 0);
+  API->FLever = true;
+  EXPECT_FALSE(SupprimerCours(D));  // a raise, not a refusal: false
+  EXPECT_FALSE(SupprimerListeCours({D}));
+  EXPECT_TRUE(Cours().ArticleExiste(D));
+  API->FLever = false;
+  EXPECT_TRUE(SupprimerCours(D));
+  EXPECT_TRUE(SupprimerListeCours({C}));
+  EXPECT_EQ(Cours().NombreArticles(), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "AideBaseCourante.h"
 #include "tests/school/tables/timetable/AideCalendrier.h"
 
+#include "tests/support/core/config/JournauxEssai.h"
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltGrilleHoraire.h"
 #include "school/services/people/ServicesParametresGrilleProvisoires.h"
@@ -77,6 +78,18 @@ TEST_F(VltGrilleHoraire, PlaceDuJourDUneHeure) {
   for (const Cas& X : LCas) EXPECT_EQ(PlaceDuJourDeHeure(X.Fin, X.Debut, X.Heure), X.Place) << X.Heure;
 }
 
+TEST_F(VltGrilleHoraire, DesPlacesSansDureeNeDivisentRien) {
+  // A sequence of one minute in four places: places of 0 minutes.
+  TypeValeursGrille V;
+  TParametresGrille::ValeursParDefautGrille(V);
+  V.PlacesParSequence = 4;
+  V.DureeSequence = cMinute;
+  Grille().Initialiser(V);
+  ASSERT_EQ(Grille().MinutesParPlace(), 0);
+  EXPECT_EQ(PlaceDuJourDeHeure(17.0 / 24, 8.0 / 24, 46000 + 9.0 / 24), 0);
+  EXPECT_FALSE(Completer());
+}
+
 TEST_F(VltGrilleHoraire, CompletionDesHoraires) {
   LibellesReguliers();
   const TDateTime D3 = Debut(3), D6 = Debut(6);
@@ -105,7 +118,11 @@ TEST_F(VltGrilleHoraire, CompletionDesHoraires) {
     Libelles().SetHeureLibelleHoraire(H_Debut, 5, D3);
     Libelles().SetAfficherHeureLibelleHoraire(H_Debut, 4, Ecran, true);
   });
+  test::TJournauxEssaiPublies Journaux;
   EXPECT_TRUE(Completer());
+  EXPECT_EQ(std::count_if(Journaux->FEntrees.begin(), Journaux->FEntrees.end(),
+                          [](const String& E) { return E.starts_with(u"Base|Information|Il existe une incohérence"); }),
+            1);
   EXPECT_EQ(Debut(4), D3);
   EXPECT_NEAR(Debut(5), D3 + (D6 - D3) / 2, 1e-9);
 }
