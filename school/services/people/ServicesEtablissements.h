@@ -21,9 +21,17 @@ class TServiceEtablissement : public TServiceDorvan,
   QV_INTERFACES(TServiceDorvan, IServiceEtablissement, IServiceIntegriteEtablissement)
  public:
   // The records that name an establishment, in the order its deletion handles them: the
-  // orientation, speciality, option and first-language links, the students whose last
-  // establishment it is, the history rows.
-  enum TypeEtape : Byte { RelationsOrientation, RelationsSpecialite, RelationsOption, RelationsLV1, Eleves, Historiques };
+  // orientation, speciality, option and first-language links, the students' orientation entries,
+  // the students whose last establishment it is, the history rows.
+  enum TypeEtape : Byte {
+    RelationsOrientation,
+    RelationsSpecialite,
+    RelationsOption,
+    RelationsLV1,
+    OrientationsEleves,
+    Eleves,
+    Historiques
+  };
 
   // Registers IServiceEtablissement only when the list holds none under its GUID; the integrity
   // interface always, for the server's own code.
