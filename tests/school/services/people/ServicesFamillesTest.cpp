@@ -112,8 +112,8 @@ TEST_F(Familles, LesGenresDUneFamilleDecidentDeSesLiens) {
   const Cardinal S = SousFamille(F, u"A");
   const Cardinal Alice = Eleve(u"ALICE");
   EXPECT_TRUE(Table<TXiFamille>().Lire(F).GenresFamille.EstVide());
-  EXPECT_THROW(Lien(S, Alice), EResultat);
-  EXPECT_THROW(Service()->ModifierGenres(F, {}), EResultat);
+  EXPECT_EQ(essai::MessageDe<EResultat>([&] { Lien(S, Alice); }), u"Modification impossible");
+  EXPECT_EQ(essai::MessageDe<EResultat>([&] { Service()->ModifierGenres(F, {}); }), u"Modification impossible");
   EXPECT_EQ(Table<TXiRelationFamille>().NombreArticles(), 0u);
 
   Service()->AjouterGenre(F, FAM_Eleve);
