@@ -238,6 +238,13 @@ Boolean TServiceEtablissement::EstSupprimable(Cardinal ANumeroEtablissement, Boo
          Liste(RelationsOrientation, N).empty() && Liste(RelationsOption, N).empty() && Liste(RelationsLV1, N).empty();
 }
 
+void RetirerZoneDesOrientationsEleves(TServicesBaseTransactionnel* AService, Cardinal ANumeroZone) {
+  const TCardinalDynArray Entrees = TableDeBase<TXiOrientationEleve>(AService->BaseXi())->OrientationsDeZone(ANumeroZone);
+  if (Entrees.empty()) return;
+  const TRef<IServiceOrientationEleve> Service = ServiceRecense<IServiceOrientationEleve>(AService->ListeProxies());
+  for (const Cardinal O : Entrees) Service->ModifierZone(O, 0);
+}
+
 // ---- Held establishments
 
 TServiceEtablissementBase::TServiceEtablissementBase(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase,

@@ -142,4 +142,9 @@ class TServiceRelationEtablissementLV1
                                    TypeOptionOperationTableau AOption) override;
 };
 
+// The students' orientation entries naming the zone ANumeroZone given zone 0, one by one through
+// IServiceOrientationEleve.ModifierZone (a zone's deletion); the service is needed only when an
+// entry names the zone.
+void RetirerZoneDesOrientationsEleves(TServicesBaseTransactionnel* AService, Cardinal ANumeroZone);
+
 }  // namespace qv

@@ -199,6 +199,12 @@ void TServiceOrientationEleveProvisoire::Modifier(Cardinal ANumeroOrientationEle
   ModifierSurModeleGardantIdent(TableDeBase<TXiOrientationEleve>(BaseXi()), ANumeroOrientationEleve, AOrientationEleve);
 }
 
+void TServiceOrientationEleveProvisoire::ModifierZone(Cardinal ANumeroOrientationEleve, Cardinal ANumeroZone) {
+  Enregistrer(u"ModifierZone", {double(ANumeroOrientationEleve), double(ANumeroZone)});
+  ModifierArticleVerifie(TableDeBase<TXiOrientationEleve>(BaseXi()), ANumeroOrientationEleve,
+                         [&](TypeOrientationEleve& O) { O.NumeroZone = ANumeroZone; });
+}
+
 TServiceAppreciationGeneriqueProvisoire::TServiceAppreciationGeneriqueProvisoire(
     TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServiceEnregistreur(AListeProxies, ABase) {

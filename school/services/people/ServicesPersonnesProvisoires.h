@@ -175,7 +175,8 @@ class TServiceRelationPeriodeNotationClasseProvisoire : public TServiceEnregistr
 
 // The students' orientation entries: the stand-in over their table, whose whole-record change the
 // reference lists' deletions call (an option, a speciality or an establishment taken out of the
-// entries naming it) and whose deletion the students' and classes' cascades call.
+// entries naming it), whose change of zone a zone's deletion calls and whose deletion the
+// students' and classes' cascades call.
 class TServiceOrientationEleveProvisoire : public TServiceEnregistreur, public virtual IServiceOrientationEleve {
   QV_CLASSE(TServiceOrientationEleveProvisoire)
   QV_INTERFACES(TServiceEnregistreur, IServiceOrientationEleve)
@@ -186,6 +187,8 @@ class TServiceOrientationEleveProvisoire : public TServiceEnregistreur, public v
   // The entry must exist; the model is written with the entry's ident, the table checking its
   // references.
   void Modifier(Cardinal ANumeroOrientationEleve, const TypeOrientationEleve& AOrientationEleve) override;
+  // The entry must exist and be modifiable; the table checks the zone.
+  void ModifierZone(Cardinal ANumeroOrientationEleve, Cardinal ANumeroZone) override;
 };
 
 // The generic appraisals: the stand-in over their table, whose deletion array a generic family's

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "school/services/people/I_ServiceEtablissement.h"
+#include "school/services/people/ServicesListesReference.h"
 #include "school/services/teaching/I_ServiceZone.h"
+#include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/contacts/TableDor_LV1.h"
 #include "school/tables/contacts/TableDor_RelationEtablissementLV1.h"
 #include "school/tables/core/TableDor_Etablissement.h"
@@ -78,6 +80,19 @@ TEST_F(EtablissementsReseau, ChaqueServiceParSonIndiceEtLeChangementVaAuxAutresC
   EXPECT_NE(Liste()->GetProxy(IServiceZone::IID).get(), Liste()->GetProxy(IServiceEtablissement::IID).get());
   EXPECT_TRUE(Supports<IServiceZone>(Liste()->GetService(IServiceZone::IID)));
   EXPECT_FALSE(Supports<IServiceZone>(Liste()->GetService(IServiceEtablissement::IID)));
+
+  // On the served base's list, a zone's deletion takes it out of the students' orientation
+  // entries naming it, which keep the rest.
+  Cardinal Zone = 0;
+  GetServiceZone(Liste())->Creer(u"Nord", Zone);
+  const Cardinal Choix = CreerArticleVide(Xi().Table<TXiOrientationEleve>(), [&](TypeOrientationEleve& O) {
+    O.NumeroZone = Zone;
+    O.NumeroEtablissement = Etablissement;
+  });
+  GetServiceZone(Liste())->Supprimer(Zone, false);
+  EXPECT_FALSE(Xi().Table<TXiZone>()->ArticleExiste(Zone));
+  EXPECT_EQ(Xi().Table<TXiOrientationEleve>()->Lire(Choix).NumeroZone, 0u);
+  EXPECT_EQ(Xi().Table<TXiOrientationEleve>()->Lire(Choix).NumeroEtablissement, Etablissement);
 }
 
 }  // namespace
