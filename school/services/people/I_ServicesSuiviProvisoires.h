@@ -201,9 +201,11 @@ QV_INTERFACE_SERVICE(IServiceDispense, "{F4D155C6-3590-4A31-8CA8-BC0234170410}")
   M(void, Supprimer, (Valeur, Cardinal, ANumeroArticle), (Valeur, Boolean, AAvecMAJDevoir))
 QV_INTERFACE_SERVICE(IServiceNoteDEleve, "{0C3B71C8-C25E-4056-B9BF-B903F4872B06}")
 
-#define QV_METHODES_IServiceOrientationEleve(M) \
-  QV_SUPPRIMER_PROVISOIRE_(M)                   \
-  M(void, Modifier, (Valeur, Cardinal, ANumeroOrientationEleve), (Const, TypeOrientationEleve, AOrientationEleve))
+// ModifierZone: an entry given another zone.
+#define QV_METHODES_IServiceOrientationEleve(M)                                                              \
+  QV_SUPPRIMER_PROVISOIRE_(M)                                                                                \
+  M(void, Modifier, (Valeur, Cardinal, ANumeroOrientationEleve), (Const, TypeOrientationEleve, AOrientationEleve)) \
+  M(void, ModifierZone, (Valeur, Cardinal, ANumeroOrientationEleve), (Valeur, Cardinal, ANumeroZone))
 QV_INTERFACE_SERVICE(IServiceOrientationEleve, "{1B3CA107-00A6-4DFA-9ABE-EB024AA486B5}")
 
 #define QV_METHODES_IServicePhotos(M) \

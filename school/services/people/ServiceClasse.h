@@ -28,8 +28,9 @@ enum class TypeListeClasse : Byte {
   PrioritesGroupeDeSalles, AbsencesRessource, RelationsPersonnelRessource, PrefsOptim, Cours, Appreciations,
 };
 
-// The records of tables not built yet that a change of level or notation kind reads, each with
-// the fields it uses: a student's orientation entries and appraisals, the yearly appraisals.
+// The records that a change of level or notation kind reads, each with the fields it uses: a
+// student's orientation entries (from their table), and appraisals and the yearly appraisals
+// (tables not built yet).
 struct TOrientationDEleve {
   Cardinal Numero = 0;
   TypeGenreOrientation GenreOrientation = CO_Aucune;

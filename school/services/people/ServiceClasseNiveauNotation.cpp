@@ -23,6 +23,7 @@
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
+#include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationDevoirService.h"
 #include "school/tables/assessment/TableDor_RelationEleveService.h"
@@ -149,7 +150,12 @@ void JournaliserSuppression(const String& AQuoi, const String& AChangement, Card
 
 }  // namespace
 
-std::vector<TOrientationDEleve> TServiceClasse::OrientationsDEleve(Cardinal) { return {}; }
+std::vector<TOrientationDEleve> TServiceClasse::OrientationsDEleve(Cardinal ANumeroEleve) {
+  const auto* Table = TableDeBase<TXiOrientationEleve>(BaseXi());
+  std::vector<TOrientationDEleve> L;
+  for (const Cardinal O : Table->OrientationsDEleve(ANumeroEleve)) L.push_back({O, Table->Lire(O).GenreOrientation});
+  return L;
+}
 std::vector<TAppreciationDEleve> TServiceClasse::AppreciationsDEleve(Cardinal) { return {}; }
 std::vector<TAppreciationAnnuelleNiveau> TServiceClasse::AppreciationsAnnuelles() { return {}; }
 

@@ -27,6 +27,7 @@
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
+#include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/core/BaseXiVlt.h"
@@ -91,6 +92,7 @@ TCardinalDynArray TServiceEleve::Liste(TypeListeEleve AListe, Cardinal ANumero, 
     }
     case L::AbsencesRepas: return TableDeBase<TXiAbsenceRepas>(Base)->GetListeAbsencesRepasDEleve(ANumero);
     case L::Notes: return TableDeBase<TXiNoteDEleve>(Base)->GetListeNotesDEleve(ANumero);
+    case L::Orientations: return TableDeBase<TXiOrientationEleve>(Base)->OrientationsDEleve(ANumero);
     case L::RelationsPeriodeNotation:
       return TableDeBase<TXiRelationPeriodeNotationEleve>(Base)->GetListeRelationsDEleve(ANumero);
     case L::RelationsActualitePublic:

@@ -9,7 +9,9 @@
 #include "school/services/people/I_ServicesListesEtablissement.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/ServiceCoordonnees.h"
+#include "school/services/people/ServicesListesReference.h"
 #include "school/tables/assessment/TableDor_Historique.h"
+#include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/contacts/TableDor_LV1.h"
 #include "school/tables/contacts/TableDor_RelationOptionEtablissement.h"
 #include "school/tables/contacts/TableDor_RelationSpecialiteEtablissement.h"
@@ -180,6 +182,8 @@ TCardinalDynArray TServiceEtablissement::Liste(TypeEtape AEtape, Cardinal N) {
       return TableDeBase<TXiRelationOptionEtablissement>(BaseXi())->RelationsDEtablissement(N);
     case RelationsLV1:
       return TableDeBase<TXiRelationEtablissementLV1>(BaseXi())->NumerosRelationsDEtablissement(N);
+    case OrientationsEleves:
+      return TableDeBase<TXiOrientationEleve>(BaseXi())->OrientationsDEtablissement(N);
     case Eleves:
       return TableDeBase<TXiEleve>(BaseXi())->NumerosElevesDeDernierEtablissement(N);
     case Historiques: {
@@ -208,7 +212,8 @@ void TServiceEtablissement::Supprimer(Cardinal ANumeroEtablissement) {
       ServiceRecense<IServiceRelationOptionEtablissement>(Services)->SupprimerTableau(Options, OOT_AnnulerSiErreur);
     if (const TCardinalDynArray Langues = Liste(RelationsLV1, N); !Langues.empty())
       GetServiceRelationEtablissementLV1(Services)->SupprimerTableau(Langues, OOT_AnnulerSiErreur);
-    // The students' orientations are a placeholder table: none names an establishment.
+    ModifierOrientationsEleve(this, Liste(OrientationsEleves, N),
+                              [](TypeOrientationEleve& O) { O.NumeroEtablissement = 0; });
     for (const Cardinal Eleve : Liste(Eleves, N)) GetServiceEleve(Services)->ModifierDernierEtablissement(Eleve, 0);
     // A history row may have gone with an earlier one: each is deleted if it still exists.
     const auto* TableHistoriques = TableDeBase<TXiHistorique>(BaseXi());
@@ -231,6 +236,13 @@ Boolean TServiceEtablissement::EstSupprimable(Cardinal ANumeroEtablissement, Boo
          Professeurs->ListeNumerosDeChamp(Professeurs->FIndexEtablissementVS, &TypeProfesseur::NumeroEtablissementVS, N)
              .empty() &&
          Liste(RelationsOrientation, N).empty() && Liste(RelationsOption, N).empty() && Liste(RelationsLV1, N).empty();
+}
+
+void RetirerZoneDesOrientationsEleves(TServicesBaseTransactionnel* AService, Cardinal ANumeroZone) {
+  const TCardinalDynArray Entrees = TableDeBase<TXiOrientationEleve>(AService->BaseXi())->OrientationsDeZone(ANumeroZone);
+  if (Entrees.empty()) return;
+  const TRef<IServiceOrientationEleve> Service = ServiceRecense<IServiceOrientationEleve>(AService->ListeProxies());
+  for (const Cardinal O : Entrees) Service->ModifierZone(O, 0);
 }
 
 // ---- Held establishments

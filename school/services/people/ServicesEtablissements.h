@@ -21,9 +21,17 @@ class TServiceEtablissement : public TServiceDorvan,
   QV_INTERFACES(TServiceDorvan, IServiceEtablissement, IServiceIntegriteEtablissement)
  public:
   // The records that name an establishment, in the order its deletion handles them: the
-  // orientation, speciality, option and first-language links, the students whose last
-  // establishment it is, the history rows.
-  enum TypeEtape : Byte { RelationsOrientation, RelationsSpecialite, RelationsOption, RelationsLV1, Eleves, Historiques };
+  // orientation, speciality, option and first-language links, the students' orientation entries,
+  // the students whose last establishment it is, the history rows.
+  enum TypeEtape : Byte {
+    RelationsOrientation,
+    RelationsSpecialite,
+    RelationsOption,
+    RelationsLV1,
+    OrientationsEleves,
+    Eleves,
+    Historiques
+  };
 
   // Registers IServiceEtablissement only when the list holds none under its GUID; the integrity
   // interface always, for the server's own code.
@@ -133,5 +141,10 @@ class TServiceRelationEtablissementLV1
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelationEtablissementLV1,
                                    TypeOptionOperationTableau AOption) override;
 };
+
+// The students' orientation entries naming the zone ANumeroZone given zone 0, one by one through
+// IServiceOrientationEleve.ModifierZone (a zone's deletion); the service is needed only when an
+// entry names the zone.
+void RetirerZoneDesOrientationsEleves(TServicesBaseTransactionnel* AService, Cardinal ANumeroZone);
 
 }  // namespace qv

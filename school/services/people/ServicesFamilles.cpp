@@ -6,6 +6,7 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/ServicesListesReference.h"
+#include "school/tables/assessment/TableDor_AppreciationGenerique.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "services/SerialisateursArticles.h"
@@ -161,9 +162,10 @@ void TServiceFamilleGenerique::ModifierLibelle(Cardinal ANumeroFamilleGenerique,
 }
 
 void TServiceFamilleGenerique::Supprimer(Cardinal ANumeroFamilleGenerique) {
-  SupprimerArticleAvecCascade(this, FTable, ANumeroFamilleGenerique, false, [&] {
-    // The generic appraisals are a placeholder table: none names the family yet.
-    ServiceRecense<IServiceAppreciationGenerique>(ListeProxies())->SupprimerTableau({}, OOT_AnnulerSiErreur);
+  const Cardinal N = ANumeroFamilleGenerique;
+  SupprimerArticleAvecCascade(this, FTable, N, false, [&] {
+    ServiceRecense<IServiceAppreciationGenerique>(ListeProxies())
+        ->SupprimerTableau(TableDeBase<TXiAppreciationGenerique>(BaseXi())->AppreciationsDeFamille(N), OOT_AnnulerSiErreur);
   });
 }
 

@@ -9,6 +9,7 @@
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/assessment/TableDor_Historique.h"
+#include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
 #include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
 #include "school/tables/assessment/TableDor_RelationProfMetaMatiere.h"
@@ -257,18 +258,10 @@ TCardinalDynArray TServiceSpecialite::Liste(TypeListeSpecialite AListe, Cardinal
     case RelationsEtablissement:
       return TableDeBase<TXiRelationSpecialiteEtablissement>(BaseXi())->RelationsDeSpecialite(N);
     case ChoixOrientation:
-      break;
+      return TableDeBase<TXiOrientationEleve>(BaseXi())->OrientationsDeSpecialite(N);
   }
   return {};
 }
-
-namespace {
-// A choice's record without the speciality, where its record holds one.
-template <class TChoix>
-void OterSpecialite(TChoix& AChoix) {
-  if constexpr (requires { AChoix.NumeroSpecialite; }) AChoix.NumeroSpecialite = 0;
-}
-}  // namespace
 
 void TServiceSpecialite::Supprimer(Cardinal N) {
   TXi_::VerifierArticle(FTable, N, false);
@@ -277,11 +270,7 @@ void TServiceSpecialite::Supprimer(Cardinal N) {
     for (const Cardinal R : Liste(RelationsOption, N)) ServiceRecense<IServiceRelationSpecialiteOption>(S)->Supprimer(R);
     for (const Cardinal R : Liste(RelationsEtablissement, N))
       ServiceRecense<IServiceRelationSpecialiteEtablissement>(S)->Supprimer(R);
-    for (const Cardinal C : Liste(ChoixOrientation, N)) {
-      TypeOrientationEleve Choix = TableDeBase<TXiOrientationEleve>(BaseXi())->Lire(C);
-      OterSpecialite(Choix);
-      ServiceRecense<IServiceOrientationEleve>(S)->Modifier(C, Choix);
-    }
+    ModifierOrientationsEleve(this, Liste(ChoixOrientation, N), [](TypeOrientationEleve& O) { O.NumeroSpecialite = 0; });
     FTable->Supprimer(N);
   });
 }

@@ -6,6 +6,7 @@
 #include "school/services/people/I_ServiceEtablissement.h"
 #include "school/services/people/I_ServiceGroupe.h"
 #include "school/services/people/ServicesListesReference.h"
+#include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/contacts/TableDor_RelationEtablissementLV1.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
@@ -158,6 +159,8 @@ void TServiceOption::Supprimer(Cardinal ANumeroOption) {
   SupprimerArticleAvecCascade(this, FTable, N, false, [&] {
     const TRef<IServiceRelationSpecialiteOption> Liens = GetServiceRelationSpecialiteOption(ListeProxies());
     for (const Cardinal R : TableDeBase<TXiRelationSpecialiteOption>(BaseXi())->RelationsDOption(N)) Liens->Supprimer(R);
+    ModifierOrientationsEleve(this, TableDeBase<TXiOrientationEleve>(BaseXi())->OrientationsDOption(N),
+                              [](TypeOrientationEleve& O) { O.NumeroOption = 0; });
   });
 }
 

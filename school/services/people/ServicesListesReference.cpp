@@ -12,6 +12,7 @@
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/people/I_ServiceRelationProfessionSituation.h"
 #include "school/services/people/ServicesListesReferenceEnseignants.h"
+#include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
 #include "school/tables/contacts/TableDor_LienParente.h"
 #include "school/tables/contacts/TableDor_Profession.h"
@@ -75,15 +76,30 @@ void SupprimerArticleAvecCascade(TServicesBaseTransactionnel* AService, TXiClien
   });
 }
 
+namespace {
+// Each record of ANumeros in TTable read, changed by AChanger and written back whole through the
+// operation AModifier of the service I.
+template <class TTable, class I, class TRecord = typename TTable::TEnregistrement>
+void ModifierParService(TServicesBaseTransactionnel* AService, const TCardinalDynArray& ANumeros,
+                        const std::function<void(TRecord&)>& AChanger, void (I::*AModifier)(Cardinal, const TRecord&)) {
+  auto* Table = TableDeBase<TTable>(AService->BaseXi());
+  const TRef<I> Service = ServiceRecense<I>(AService->ListeProxies());
+  for (const Cardinal N : ANumeros) {
+    TRecord R = Table->Lire(N);
+    AChanger(R);
+    ((*Service).*AModifier)(N, R);
+  }
+}
+}  // namespace
+
 void ModifierCopiesEleveGEP(TServicesBaseTransactionnel* AService, const TCardinalDynArray& ACopies,
                             const std::function<void(TypeEleveGEP&)>& AChanger) {
-  auto* Table = TableDeBase<TXiEleveGEP>(AService->BaseXi());
-  const TRef<IServiceEleveGEPDirect> Direct = ServiceRecense<IServiceEleveGEPDirect>(AService->ListeProxies());
-  for (const Cardinal E : ACopies) {
-    TypeEleveGEP Copie = Table->Lire(E);
-    AChanger(Copie);
-    Direct->ModifierSurModele(E, Copie);
-  }
+  ModifierParService<TXiEleveGEP>(AService, ACopies, AChanger, &IServiceEleveGEPDirect::ModifierSurModele);
+}
+
+void ModifierOrientationsEleve(TServicesBaseTransactionnel* AService, const TCardinalDynArray& AEntrees,
+                               const std::function<void(TypeOrientationEleve&)>& AChanger) {
+  ModifierParService<TXiOrientationEleve>(AService, AEntrees, AChanger, &IServiceOrientationEleve::Modifier);
 }
 
 TCardinalDynArray CopiesEleveGEPTelles(TBaseXi* ABase, const std::function<bool(const TypeEleveGEP&)>& ATest) {

@@ -37,6 +37,7 @@ class TXiProvenance;
 class TXiRegimeEleve;
 class TXiRegimeSortie;
 struct TypeEleveGEP;
+struct TypeOrientationEleve;
 
 // What the members share.
 // The deletion of an item of ATable: the deletable check (AVerifierSupprimable) or the existence
@@ -47,6 +48,10 @@ void SupprimerArticleAvecCascade(TServicesBaseTransactionnel* AService, TXiClien
 // AChanger and written back through IServiceEleveGEPDirect.ModifierSurModele.
 void ModifierCopiesEleveGEP(TServicesBaseTransactionnel* AService, const TCardinalDynArray& ACopies,
                             const std::function<void(TypeEleveGEP&)>& AChanger);
+// A field cleared on each students' orientation entry of AEntrees: the whole record read, changed
+// by AChanger and written back through IServiceOrientationEleve.Modifier.
+void ModifierOrientationsEleve(TServicesBaseTransactionnel* AService, const TCardinalDynArray& AEntrees,
+                               const std::function<void(TypeOrientationEleve&)>& AChanger);
 // The national-import student copies whose record ATest accepts.
 TCardinalDynArray CopiesEleveGEPTelles(TBaseXi* ABase, const std::function<bool(const TypeEleveGEP&)>& ATest);
 // The article must exist (the table's read raises otherwise): AChanger changes its record,

@@ -35,6 +35,8 @@
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/core/TableDor_EleveGEP.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
+#include "school/tables/assessment/TableDor_AppreciationGenerique.h"
+#include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
 #include "school/tables/timetable/TableDor_Disponibilite.h"
@@ -56,6 +58,8 @@ QV_DEFINIR_CLASSE(TServiceRelationPeriodeNotationEleveProvisoire, TServiceEnregi
 QV_DEFINIR_CLASSE(TServiceNoteDEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceDisponibiliteProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationPeriodeNotationClasseProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceOrientationEleveProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceAppreciationGeneriqueProvisoire, TServiceEnregistreur)
 
 TServiceInfosBrevetEleveProvisoire::TServiceInfosBrevetEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies,
                                                                        TBaseXi* ABase)
@@ -176,6 +180,40 @@ TServiceNoteDEleveProvisoire::TServiceNoteDEleveProvisoire(TListeProxiesServices
 void TServiceNoteDEleveProvisoire::Supprimer(Cardinal ANumeroArticle, Boolean AAvecMAJDevoir) {
   Enregistrer(u"Supprimer", {double(ANumeroArticle), double(AAvecMAJDevoir)});
   SupprimerArticleVerifie(TableDeBase<TXiNoteDEleve>(BaseXi()), ANumeroArticle);
+}
+
+TServiceOrientationEleveProvisoire::TServiceOrientationEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies,
+                                                                       TBaseXi* ABase)
+    : TServiceEnregistreur(AListeProxies, ABase) {
+  Recenser<IServiceOrientationEleve>(cMasqueServiceServeurSeul);
+}
+
+void TServiceOrientationEleveProvisoire::Supprimer(Cardinal ANumeroArticle) {
+  Enregistrer(u"Supprimer", {double(ANumeroArticle)});
+  SupprimerArticleVerifie(TableDeBase<TXiOrientationEleve>(BaseXi()), ANumeroArticle);
+}
+
+void TServiceOrientationEleveProvisoire::Modifier(Cardinal ANumeroOrientationEleve,
+                                                  const TypeOrientationEleve& AOrientationEleve) {
+  Enregistrer(u"Modifier", {double(ANumeroOrientationEleve)});
+  ModifierSurModeleGardantIdent(TableDeBase<TXiOrientationEleve>(BaseXi()), ANumeroOrientationEleve, AOrientationEleve);
+}
+
+void TServiceOrientationEleveProvisoire::ModifierZone(Cardinal ANumeroOrientationEleve, Cardinal ANumeroZone) {
+  Enregistrer(u"ModifierZone", {double(ANumeroOrientationEleve), double(ANumeroZone)});
+  ModifierArticleVerifie(TableDeBase<TXiOrientationEleve>(BaseXi()), ANumeroOrientationEleve,
+                         [&](TypeOrientationEleve& O) { O.NumeroZone = ANumeroZone; });
+}
+
+TServiceAppreciationGeneriqueProvisoire::TServiceAppreciationGeneriqueProvisoire(
+    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServiceEnregistreur(AListeProxies, ABase) {
+  Recenser<IServiceAppreciationGenerique>(cMasqueServiceServeurSeul);
+}
+
+TRef<IResultat> TServiceAppreciationGeneriqueProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
+                                                                          TypeOptionOperationTableau AOption) {
+  return SupprimerTableauEnregistre(TableDeBase<TXiAppreciationGenerique>(BaseXi()), ATableauArticles, AOption);
 }
 
 TServiceDisponibiliteProvisoire::TServiceDisponibiliteProvisoire(TListeProxiesServicesInvocables* AListeProxies,

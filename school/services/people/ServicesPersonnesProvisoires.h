@@ -173,6 +173,36 @@ class TServiceRelationPeriodeNotationClasseProvisoire : public TServiceEnregistr
   void ModifierArrondi(Cardinal ANumeroRelationPeriodeNotationClasse, TypeArrondi AArrondi) override;
 };
 
+// The students' orientation entries: the stand-in over their table, whose whole-record change the
+// reference lists' deletions call (an option, a speciality or an establishment taken out of the
+// entries naming it), whose change of zone a zone's deletion calls and whose deletion the
+// students' and classes' cascades call.
+class TServiceOrientationEleveProvisoire : public TServiceEnregistreur, public virtual IServiceOrientationEleve {
+  QV_CLASSE(TServiceOrientationEleveProvisoire)
+  QV_INTERFACES(TServiceEnregistreur, IServiceOrientationEleve)
+ public:
+  TServiceOrientationEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  // The entry must exist; the table refuses while another record names it.
+  void Supprimer(Cardinal ANumeroArticle) override;
+  // The entry must exist; the model is written with the entry's ident, the table checking its
+  // references.
+  void Modifier(Cardinal ANumeroOrientationEleve, const TypeOrientationEleve& AOrientationEleve) override;
+  // The entry must exist and be modifiable; the table checks the zone.
+  void ModifierZone(Cardinal ANumeroOrientationEleve, Cardinal ANumeroZone) override;
+};
+
+// The generic appraisals: the stand-in over their table, whose deletion array a generic family's
+// and a teacher's deletions call.
+class TServiceAppreciationGeneriqueProvisoire : public TServiceEnregistreur,
+                                                public virtual IServiceAppreciationGenerique {
+  QV_CLASSE(TServiceAppreciationGeneriqueProvisoire)
+  QV_INTERFACES(TServiceEnregistreur, IServiceAppreciationGenerique)
+ public:
+  TServiceAppreciationGeneriqueProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  // Each appraisal must exist.
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
+};
+
 // The registrations not yet moved into their row of the local service lists
 // (ListeServicesLocaux.inc), made after the rows: the recording stand-ins of the interfaces that
 // no row registered. A service added before it takes its row is registered here.

@@ -6,6 +6,7 @@
 #include "school/tables/core/ParametresDor_Site.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/services/people/I_ServiceEtablissement.h"
+#include "school/services/people/ServicesEtablissements.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_Site.h"
 #include "school/tables/core/TableDor_Zone.h"
@@ -210,11 +211,12 @@ void TServiceZone::Supprimer(Cardinal ANumeroZone, Boolean) {
   // Forcing is not offered: a predefined zone is refused whatever the caller asks.
   TServicesBase::VerifierArticleSupprimable(FTable, ANumeroZone);
   DansTransaction(this, [&] {
-    // The establishments lose the zone through their service; the students' orientation records
-    // are a placeholder table and hold no row.
+    // The establishments and the students' orientation entries lose the zone through their
+    // services.
     TCardinalDynArray Numeros;
     TableDeBase<TXiEtablissement>(BaseXi())->NumerosEtablissementsDeZone(ANumeroZone, Numeros);
     for (const Cardinal E : Numeros) GetServiceEtablissement(ListeProxies())->ModifierZone(E, 0);
+    RetirerZoneDesOrientationsEleves(this, ANumeroZone);
     FTable->Supprimer(ANumeroZone);
   });
 }

@@ -1,19 +1,22 @@
 // The establishments' services reached over the network by their wire indexes on the served
 // base's list: each call is done in the served base, the first one's commit ends the base file and
 // reaches the other logged-in client; the zones' and the establishments' services, whose GUIDs
-// differ by one digit, are two entries; whether an establishment may be deleted is refused to a
-// client.
+// differ by one digit, are two entries, each called by its own index; whether an establishment
+// may be deleted is refused to a client.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "school/services/people/I_ServiceEtablissement.h"
+#include "school/services/people/ServicesListesReference.h"
 #include "school/services/teaching/I_ServiceZone.h"
+#include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/contacts/TableDor_LV1.h"
 #include "school/tables/contacts/TableDor_RelationEtablissementLV1.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
+#include "school/tables/core/TableDor_Zone.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/store/AideStore.h"
 
@@ -36,7 +39,9 @@ TEST_F(EtablissementsReseau, ChaqueServiceParSonIndiceEtLeChangementVaAuxAutresC
 
   const TBytes RequeteEtablissement = Requete<IServiceEtablissement>(
       u"ModifierNom", EntreeNombresEtTextes({Ident<TXiEtablissement>(Etablissement)}, {"Collège du Nord"}));
+  const Integer Zones = Xi().Table<TXiZone>()->NombreArticles();
   const std::vector<TBytes> Requetes = {
+      Requete<IServiceZone>(u"Creer", EntreeNombresEtTextes({}, {"Vallee"})),
       Requete<IServiceEtablissementBase>(
           u"ModifierNumeroHebergement", EntreeNombresEtTextes({Ident<TXiEtablissementBase>(Tenu)}, {"H-12"})),
       Requete<IServiceRelationEtablissementLV1>(
@@ -64,6 +69,7 @@ TEST_F(EtablissementsReseau, ChaqueServiceParSonIndiceEtLeChangementVaAuxAutresC
 
   ASSERT_EQ(Reponses.size(), Requetes.size());
   for (size_t N = 0; N < Reponses.size(); ++N) EXPECT_FALSE(essai::ReponseException(Reponses[N])) << "call " << N;
+  EXPECT_EQ(Xi().Table<TXiZone>()->NombreArticles(), Zones + 1);
   EXPECT_EQ(Xi().Table<TXiEtablissementBase>()->Lire(Tenu).NumeroHebergement, u"H-12");
   EXPECT_FALSE(Xi().Table<TXiRelationEtablissementLV1>()->ArticleExiste(Lien));
   EXPECT_TRUE(essai::ReponseException(ReponseIntegrite));
@@ -74,6 +80,19 @@ TEST_F(EtablissementsReseau, ChaqueServiceParSonIndiceEtLeChangementVaAuxAutresC
   EXPECT_NE(Liste()->GetProxy(IServiceZone::IID).get(), Liste()->GetProxy(IServiceEtablissement::IID).get());
   EXPECT_TRUE(Supports<IServiceZone>(Liste()->GetService(IServiceZone::IID)));
   EXPECT_FALSE(Supports<IServiceZone>(Liste()->GetService(IServiceEtablissement::IID)));
+
+  // On the served base's list, a zone's deletion takes it out of the students' orientation
+  // entries naming it, which keep the rest.
+  Cardinal Zone = 0;
+  GetServiceZone(Liste())->Creer(u"Nord", Zone);
+  const Cardinal Choix = CreerArticleVide(Xi().Table<TXiOrientationEleve>(), [&](TypeOrientationEleve& O) {
+    O.NumeroZone = Zone;
+    O.NumeroEtablissement = Etablissement;
+  });
+  GetServiceZone(Liste())->Supprimer(Zone, false);
+  EXPECT_FALSE(Xi().Table<TXiZone>()->ArticleExiste(Zone));
+  EXPECT_EQ(Xi().Table<TXiOrientationEleve>()->Lire(Choix).NumeroZone, 0u);
+  EXPECT_EQ(Xi().Table<TXiOrientationEleve>()->Lire(Choix).NumeroEtablissement, Etablissement);
 }
 
 }  // namespace

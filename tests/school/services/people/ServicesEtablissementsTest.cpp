@@ -11,6 +11,7 @@
 #include "school/services/people/ServicesEtablissements.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/assessment/TableDor_Historique.h"
+#include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/contacts/TableDor_LV1.h"
 #include "school/tables/core/ParametresDor_Contact.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
@@ -18,6 +19,7 @@
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Entete.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_Zone.h"
 #include "services/ResultatsServices.h"
 #include "tests/support/core/systeme/OutilsEssai.h"
 #include "tests/school/services/people/AideJournalServices.h"
@@ -225,6 +227,13 @@ TEST_F(Etablissements, LaSuppressionLibereElevesAdresseLiensEtHistorique) {
   GetServiceEleve(Liste())->ModifierDernierEtablissement(Alice, E);
   const Cardinal Langue = LienLV1(E, u"Anglais");
   const Cardinal Historique = this->Historique(E);
+  // Alice's orientation entry names the establishment and a zone.
+  const Cardinal Zone = CreerArticleVide(&Table<TXiZone>(), [](TypeZone& Z) { Z.Libelle = u"Nord"; });
+  const Cardinal Choix = CreerArticleVide(&Table<TXiOrientationEleve>(), [&](TypeOrientationEleve& O) {
+    O.NumeroEleve = Alice;
+    O.NumeroEtablissement = E;
+    O.NumeroZone = Zone;
+  });
   Boolean ParEleves = false;
   EXPECT_FALSE(GetServiceIntegriteEtablissement(Liste())->EstSupprimable(E, ParEleves));  // its language link
   EXPECT_TRUE(ParEleves);
@@ -235,6 +244,8 @@ TEST_F(Etablissements, LaSuppressionLibereElevesAdresseLiensEtHistorique) {
   EXPECT_FALSE(Table<TXiRelationEtablissementLV1>().ArticleExiste(Langue));
   EXPECT_FALSE(Table<TXiHistorique>().ArticleExiste(Historique));
   EXPECT_EQ(Table<TXiEleve>().Lire(Alice).NumeroDernierEtablissement, 0u);
+  EXPECT_EQ(Table<TXiOrientationEleve>().Lire(Choix).NumeroEtablissement, 0u);
+  EXPECT_EQ(Table<TXiOrientationEleve>().Lire(Choix).NumeroZone, Zone);
 }
 
 TEST_F(Etablissements, UneReferenceRestanteAnnuleToute) {

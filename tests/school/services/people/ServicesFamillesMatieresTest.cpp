@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "school/services/people/ServicesFamillesMatieres.h"
+#include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
 #include "school/tables/assessment/TableDor_SurMatiere.h"

@@ -14,6 +14,8 @@
 #include "school/services/people/ServiceServiceGEP.h"
 #include "school/services/people/ServicesFamilles.h"
 #include "school/services/people/ServicesListesReference.h"
+#include "school/services/people/ServicesPersonnesProvisoires.h"
+#include "school/tables/assessment/TableDor_AppreciationGenerique.h"
 #include "school/tables/core/TableDor_Contrat.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_Entete.h"
@@ -40,6 +42,16 @@ class TRelationFamilleRefusante : public TServiceRelationFamille {
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) override {
     if (--Refus == 0) throw Exception(u"Refus du service");
     return TServiceRelationFamille::SupprimerTableau(ATableau, AOption);
+  }
+};
+
+// The generic appraisals' stand-in deleting what it is given, then refusing.
+class TAppreciationsGeneriquesRefusantes : public TServiceAppreciationGeneriqueProvisoire {
+ public:
+  using TServiceAppreciationGeneriqueProvisoire::TServiceAppreciationGeneriqueProvisoire;
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) override {
+    TServiceAppreciationGeneriqueProvisoire::SupprimerTableau(ATableau, AOption);
+    throw Exception(u"Refus du service");
   }
 };
 
@@ -100,8 +112,8 @@ TEST_F(Familles, LesGenresDUneFamilleDecidentDeSesLiens) {
   const Cardinal S = SousFamille(F, u"A");
   const Cardinal Alice = Eleve(u"ALICE");
   EXPECT_TRUE(Table<TXiFamille>().Lire(F).GenresFamille.EstVide());
-  EXPECT_THROW(Lien(S, Alice), EResultat);
-  EXPECT_THROW(Service()->ModifierGenres(F, {}), EResultat);
+  EXPECT_EQ(essai::MessageDe<EResultat>([&] { Lien(S, Alice); }), u"Modification impossible");
+  EXPECT_EQ(essai::MessageDe<EResultat>([&] { Service()->ModifierGenres(F, {}); }), u"Modification impossible");
   EXPECT_EQ(Table<TXiRelationFamille>().NombreArticles(), 0u);
 
   Service()->AjouterGenre(F, FAM_Eleve);
@@ -187,6 +199,39 @@ TEST_F(Familles, UneFamilleGeneriqueEstPartageeOuAUnProfesseurExistant) {
   Generiques->Supprimer(Sienne);
   EXPECT_FALSE(Table<TXiFamilleGenerique>().ArticleExiste(Sienne));
   EXPECT_THROW(Generiques->Supprimer(Sienne), EExceptionArticleInexistant);
+}
+
+TEST_F(Familles, UneFamilleGeneriqueSupprimeeEmporteSesAppreciationsOuRienAuRefus) {
+  const TRef<IServiceFamilleGenerique> Generiques = GetServiceFamilleGenerique(Liste());
+  Cardinal Famille = 0, Autre = 0;
+  Generiques->Creer(Comportement, u"Attitude", 0, Famille);
+  Generiques->Creer(Progression, u"Travail", 0, Autre);
+  const auto Appreciation = [&](Cardinal AFamille, const String& ALibelle) {
+    return CreerArticleVide(&Table<TXiAppreciationGenerique>(), [&](TypeAppreciationGenerique& A) {
+      A.NumeroFamilleGenerique = AFamille;
+      A.Libelle = ALibelle;
+    });
+  };
+  const Cardinal A1 = Appreciation(Famille, u"Bon élève");
+  const Cardinal A2 = Appreciation(Famille, u"Bavard");
+  const Cardinal Gardee = Appreciation(Autre, u"En progrès");
+
+  // The appraisals' service deletes the family's appraisals, then refuses: they come back.
+  const TRef<TAppreciationsGeneriquesRefusantes> Refusante =
+      Creer<TAppreciationsGeneriquesRefusantes>(Liste(), FBase.get());
+  EXPECT_THROW(Generiques->Supprimer(Famille), Exception);
+  EXPECT_TRUE(Table<TXiFamilleGenerique>().ArticleExiste(Famille));
+  for (const Cardinal A : {A1, A2, Gardee}) EXPECT_TRUE(Table<TXiAppreciationGenerique>().ArticleExiste(A));
+  ASSERT_EQ(Refusante->Appels().size(), 1u);
+  EXPECT_EQ(Refusante->Appels()[0].Arguments,
+            (std::vector<double>{double(A1), double(A2), double(OOT_AnnulerSiErreur)}));
+
+  Creer<TServiceAppreciationGeneriqueProvisoire>(Liste(), FBase.get());
+  Generiques->Supprimer(Famille);
+  EXPECT_FALSE(Table<TXiFamilleGenerique>().ArticleExiste(Famille));
+  EXPECT_FALSE(Table<TXiAppreciationGenerique>().ArticleExiste(A1));
+  EXPECT_FALSE(Table<TXiAppreciationGenerique>().ArticleExiste(A2));
+  EXPECT_TRUE(Table<TXiAppreciationGenerique>().ArticleExiste(Gardee));
 }
 
 TEST_F(Familles, LesServicesGEPVerifientLeursReferencesEtLeursCles) {

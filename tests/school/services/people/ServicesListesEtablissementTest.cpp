@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
+
+#include "core/base/Exception.h"
 
 #include "school/tables/contacts/TableDor_Specialite.h"
 #include "school/services/people/I_ServiceEtablissement.h"
@@ -10,6 +13,8 @@
 #include "school/services/people/RangeesServicesLocaux.h"
 #include "school/services/people/ServicesListesEtablissement.h"
 #include "school/services/people/ServicesListesReference.h"
+#include "school/services/people/ServicesPersonnesProvisoires.h"
+#include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/contacts/TableDor_RelationEtablissementLV1.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
@@ -64,6 +69,15 @@ class ListesEtablissement : public ::testing::Test {
     Cardinal N = 0;
     GetServiceRelationOptionEtablissement(Liste())->Creer(ALien, AEtablissement, N);
     return N;
+  }
+  // A student's orientation entry naming an option, a speciality and an establishment.
+  Cardinal Orientation(Cardinal AOption, Cardinal ASpecialite, Cardinal AEtablissement) {
+    return CreerArticleVide(&Table<TXiOrientationEleve>(), [&](TypeOrientationEleve& O) {
+      O.GenreOrientation = CO_DemandeFamilleT2;
+      O.NumeroOption = AOption;
+      O.NumeroSpecialite = ASpecialite;
+      O.NumeroEtablissement = AEtablissement;
+    });
   }
 
   std::unique_ptr<TBaseXiVlt> FBase = TBaseXi::Creer<TBaseXiVlt>(0);
@@ -140,6 +154,9 @@ TEST_F(ListesEtablissement, UneOptionEmporteSesLiensEtLeursOffres) {
   const Cardinal Garde = LienSpecialiteOption(Grec, S1);
   const Cardinal Offre1 = Offre(Lien1, E);
   const Cardinal OffreGardee = Offre(Garde, E);
+  const Cardinal Choix1 = Orientation(Latin, S1, E);
+  const Cardinal Choix2 = Orientation(Latin, S2, 0);
+  const Cardinal ChoixGarde = Orientation(Grec, S1, E);
 
   GetServiceOption(Liste())->Supprimer(Latin);
   EXPECT_FALSE(Table<TXiOption>().ArticleExiste(Latin));
@@ -148,6 +165,16 @@ TEST_F(ListesEtablissement, UneOptionEmporteSesLiensEtLeursOffres) {
   EXPECT_FALSE(Table<TXiRelationOptionEtablissement>().ArticleExiste(Offre1));
   EXPECT_TRUE(Table<TXiRelationSpecialiteOption>().ArticleExiste(Garde));
   EXPECT_TRUE(Table<TXiRelationOptionEtablissement>().ArticleExiste(OffreGardee));
+  // The students' entries lose the option alone; another option's entry keeps it.
+  for (const Cardinal C : {Choix1, Choix2}) {
+    const TypeOrientationEleve O = Table<TXiOrientationEleve>().Lire(C);
+    EXPECT_EQ(O.NumeroOption, 0u);
+    EXPECT_EQ(O.GenreOrientation, CO_DemandeFamilleT2);
+  }
+  EXPECT_EQ(Table<TXiOrientationEleve>().Lire(Choix1).NumeroSpecialite, S1);
+  EXPECT_EQ(Table<TXiOrientationEleve>().Lire(Choix1).NumeroEtablissement, E);
+  EXPECT_EQ(Table<TXiOrientationEleve>().Lire(Choix2).NumeroSpecialite, S2);
+  EXPECT_EQ(Table<TXiOrientationEleve>().Lire(ChoixGarde).NumeroOption, Grec);
 
   // A link that no establishment offers goes alone.
   const Cardinal Seul = LienSpecialiteOption(Grec, S2);
@@ -160,6 +187,37 @@ TEST_F(ListesEtablissement, UneOptionEmporteSesLiensEtLeursOffres) {
   // The establishment's deletion takes its offers.
   GetServiceEtablissement(Liste())->Supprimer(E);
   EXPECT_FALSE(Table<TXiRelationOptionEtablissement>().ArticleExiste(OffreGardee));
+}
+
+// The orientation entries' stand-in refusing its Nth whole-record change.
+class TOrientationsRefusantes : public TServiceOrientationEleveProvisoire {
+ public:
+  using TServiceOrientationEleveProvisoire::TServiceOrientationEleveProvisoire;
+  int Refus = 0;
+  void Modifier(Cardinal N, const TypeOrientationEleve& AOrientation) override {
+    if (--Refus == 0) throw Exception(u"Refus du service");
+    TServiceOrientationEleveProvisoire::Modifier(N, AOrientation);
+  }
+};
+
+TEST_F(ListesEtablissement, UneOptionDontUnChoixEstRefuseResteEntiere) {
+  const Cardinal E = Etablissement(u"Lycée");
+  const Cardinal S1 = Specialite();
+  const Cardinal Latin = Option(u"LATIN");
+  const Cardinal Lien = LienSpecialiteOption(Latin, S1);
+  const Cardinal OffreLatin = Offre(Lien, E);
+  const Cardinal Choix1 = Orientation(Latin, S1, E);
+  const Cardinal Choix2 = Orientation(Latin, 0, 0);
+  // The second entry's change is refused: the first entry, the link and its offer come back.
+  const TRef<TOrientationsRefusantes> Refusante = Creer<TOrientationsRefusantes>(Liste(), FBase.get());
+  Refusante->Refus = 2;
+  EXPECT_THROW(GetServiceOption(Liste())->Supprimer(Latin), Exception);
+  EXPECT_TRUE(Table<TXiOption>().ArticleExiste(Latin));
+  EXPECT_TRUE(Table<TXiRelationSpecialiteOption>().ArticleExiste(Lien));
+  EXPECT_TRUE(Table<TXiRelationOptionEtablissement>().ArticleExiste(OffreLatin));
+  for (const Cardinal C : {Choix1, Choix2}) EXPECT_EQ(Table<TXiOrientationEleve>().Lire(C).NumeroOption, Latin);
+  ASSERT_EQ(Refusante->Appels().size(), 1u);
+  EXPECT_EQ(Refusante->Appels()[0].Arguments, std::vector<double>{double(Choix1)});
 }
 
 TEST_F(ListesEtablissement, UneLangueSeModifieEntiereEtEmporteSesLiens) {

@@ -1,0 +1,11 @@
+#include "school/tables/assessment/TableDor_AppreciationGenerique.h"
+
+#include "school/tables/assessment/TableDor_FamilleGenerique.h"
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_Professeur.h"
+
+namespace qv {
+
+QV_FABRIQUE_TABLE_VLT(TXiAppreciationGenerique)
+
+}  // namespace qv
