@@ -5,7 +5,7 @@
 // in a temporary folder: 1,000 files of 100 KB, and one file of 100 MB. Each measure is the best
 // of three passes; the report prints the times and the ratios ChargerFichier / (read + MD5) and
 // ChargerFichier / read.
-#include <openssl/md5.h>
+#include <openssl/evp.h>
 
 #include <chrono>
 #include <cstdio>
@@ -100,8 +100,9 @@ void Mesurer(const char* ATitre, const fs::path& ARacine, size_t ANombre, size_t
   const double LectureMd5 = Meilleur([&] {
     for (const fs::path& P : Chemins) {
       const std::vector<unsigned char> L = LireSimple(P);
-      unsigned char Empreinte[MD5_DIGEST_LENGTH];
-      MD5(L.data(), L.size(), Empreinte);
+      unsigned char Empreinte[EVP_MAX_MD_SIZE];
+      unsigned int Taille = 0;
+      EVP_Digest(L.data(), L.size(), Empreinte, &Taille, EVP_md5(), nullptr);
       Total += Empreinte[0];
     }
   });
