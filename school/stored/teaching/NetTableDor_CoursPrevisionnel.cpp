@@ -18,6 +18,13 @@ void CompositionsNetEnXi(const TDynArrayNetCompositionCoursPrev& ANet, TypeListe
     AXi.Ajouter(TypeCompositionCoursPrev{C.NombreCours, C.DureeCours, C.Quinzaine, C.Dedoublement});
 }
 
+// The current record, whichever order it was read in: its references, then its compositions.
+void CoursNetEnXi(const TNetXiDor& ATable, const TypeNetCoursPrevisionnel& ANet, TypeCoursPrevisionnel& AXi,
+                  TRef<IErreur>& AErreur) {
+  CopierChampsNetEnXi(ATable, ANet, AXi, AErreur);
+  CompositionsNetEnXi(ANet.ListeCompositions, AXi.ListeCompositions);
+}
+
 // A stored composition of lessons of that slot's count, duration, period and kind.
 TypeNetCompositionCoursPrev CompositionKRTAvant1600(const TypeNetCoursPrevisionnelKRTAvant1600& ANet, size_t AIndice) {
   return TypeNetCompositionCoursPrev{ANet.TableNombreCours[AIndice], ANet.TableDureeCours[AIndice],
@@ -33,8 +40,7 @@ void Lu(Integer AResultat) {
 
 void TNetCoursPrevisionnel::ConvertirNetEnXi(const TypeNetCoursPrevisionnel& ANet, TypeCoursPrevisionnel& AXi,
                                              TRef<IErreur>& AErreur, Integer) {
-  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
-  CompositionsNetEnXi(ANet.ListeCompositions, AXi.ListeCompositions);
+  CoursNetEnXi(*this, ANet, AXi, AErreur);
 }
 
 // The stored array takes the list's count, its items in order.
@@ -86,8 +92,7 @@ void TNetCoursPrevisionnelKRTAvant2000::LireEnregistrementSpecifique(IFormatter*
 
 void TNetCoursPrevisionnelKRTAvant2000::ConvertirNetEnXi(const TypeNetCoursPrevisionnel& ANet, TypeCoursPrevisionnel& AXi,
                                                          TRef<IErreur>& AErreur, Integer) {
-  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
-  CompositionsNetEnXi(ANet.ListeCompositions, AXi.ListeCompositions);
+  CoursNetEnXi(*this, ANet, AXi, AErreur);
 }
 
 TNetXi* TInstanciateurCoursPrevisionnel::Instancier(TNetBaseDor* ANetBase) {
