@@ -30,6 +30,15 @@ inline bool Egale(const TypeCompositionCoursPrev& A, const TypeCompositionCoursP
 
 using TDynArrayCompositionCoursPrev = std::vector<TypeCompositionCoursPrev>;
 
+// A composition as the forecast courses' stored layout keeps it, one element of its dynamic array
+// (14 bytes, packed: 0 NombreCours  4 DureeCours  12 Quinzaine  13 Dedoublement).
+#define QV_CHAMPS_TypeNetCompositionCoursPrev(C) \
+  C(Cardinal, NombreCours)                       \
+  C(TypeDuree, DureeCours)                       \
+  C(Boolean, Quinzaine)                          \
+  C(Boolean, Dedoublement)
+QV_ENREGISTREMENT_COMPACT(TypeNetCompositionCoursPrev)
+
 // The lists of core/base/ListesValeurs.h over compositions: Ajouter grows to 8 items then by
 // half the count, a shared storage is copied before a write, Lire and Ecrire take a negative
 // index from the end and raise ERangeError outside the list.

@@ -1,7 +1,7 @@
 // The forecast service links' and forecast courses' services reached over the network by their
 // wire indexes on the served base's list: a client links a son to its father and makes the son's
 // forecast course, the other logged-in client hears of it; a "SIMULATION" deletion of a link
-// changes neither the base nor its file.
+// changes neither the base nor its file; a client makes a forecast course from a whole record.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -16,11 +16,13 @@
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/store/AideStore.h"
+#include "tests/support/store/OctetsBloc.h"
 
 namespace qv {
 namespace {
 
 using essai::EntreeNombresEtTextes;
+using test::TOctetsBloc;
 
 using LiensEtCoursPrevisionnelsReseau = essai::EcoleServieParIndiceTest;
 
@@ -64,6 +66,37 @@ TEST_F(LiensEtCoursPrevisionnelsReseau, UnClientRattacheUnFilsEtCreeSonCoursLAut
   EXPECT_TRUE(Liens->ArticleExiste(AncienLien));
   EXPECT_EQ(Services->Lire(AncienFils).NumeroServicePere, AncienPere);
   EXPECT_FALSE(Services->Lire(AncienFils).EstPere);
+  EXPECT_EQ(Resultat.FichierAvant, Resultat.FichierApres);
+}
+
+// A client makes a forecast course from a whole record, its compositions in the stored form (the
+// course's table is stored); a dry run of another one leaves the table and the file as they were.
+TEST_F(LiensEtCoursPrevisionnelsReseau, UnClientCreeUnCoursPrevisionnelSurModeleAvecSesCompositions) {
+  const Cardinal Matiere = CreerArticleVide(Xi().Table<TXiMatiere>(), [](TypeMatiere& M) { M.Libelle = M.Code = u"MATHS"; });
+  const Cardinal Classe = CreerArticleVide(Xi().Table<TXiClassePrev>(), [](TypeClassePrev& C) { C.Nom = u"2A"; });
+  const Cardinal Service = CreerArticleVide(Xi().Table<TXiServicePrevisionnel>(), [&](TypeServicePrevisionnel& S) {
+    S.NumeroClassePrev = Classe;
+    S.NumeroMatiere = Matiere;
+    S.DureeClasse = TypeDuree::Creer(3.0 / 24);
+  });
+  // The record as stored: ident, level, service, alignment, then the compositions.
+  const auto Cours = [&](Cardinal AService) {
+    TOctetsBloc O;
+    O.C(0).C(0).C(AService).C(0).I(2);
+    return O.C(2).D(1.0 / 24).B(false).B(true).C(1).D(1.0 / 24).B(true).B(false).Octets();
+  };
+  const TBytes Simulation = {'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'};
+  TEssai Resultat;
+  ASSERT_NO_FATAL_FAILURE(AppelerPuisEssayer(
+      {Requete<IServiceCoursPrevisionnel>(u"CreerSurModele", Cours(Ident<TXiServicePrevisionnel>(Service)))},
+      Requete<IServiceCoursPrevisionnel>(u"CreerSurModele", Cours(0), Simulation), Resultat));
+  auto* Table = Xi().Table<TXiCoursPrevisionnel>();
+  ASSERT_EQ(Table->NombreArticles(), 1u);
+  TypeCoursPrevisionnel C;
+  ASSERT_NE(Table->LireParServiceEtAlignement(Service, 0, C), 0u);
+  EXPECT_EQ(C.ListeCompositions.VersTableau(), (TDynArrayCompositionCoursPrev{{2, TypeDuree{1.0 / 24}, false, true},
+                                                                             {1, TypeDuree{1.0 / 24}, true, false}}));
+  EXPECT_FALSE(essai::ReponseException(Resultat.Reponse));
   EXPECT_EQ(Resultat.FichierAvant, Resultat.FichierApres);
 }
 

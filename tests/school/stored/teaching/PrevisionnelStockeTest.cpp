@@ -2,6 +2,9 @@
 // a base file and read back with their father-son structure rebuilt from the stored links, a
 // replayed change keeping its stored flag, and the older and faulty records.
 #include "tests/support/school/stored/core/AideTablesStockees.h"
+#include "school/stored/teaching/NetTableDor_AlignementMatierePrevisionnel.h"
+#include "school/stored/teaching/NetTableDor_AlignementPrevisionnel.h"
+#include "school/stored/teaching/NetTableDor_CoursPrevisionnel.h"
 #include "school/stored/teaching/NetTableDor_ProfesseurPrevisionnel.h"
 #include "school/stored/teaching/NetTableDor_RelationClassePrevMEF.h"
 #include "school/stored/teaching/NetTableDor_RelationDisciplineStructurePRV.h"
@@ -13,12 +16,15 @@
 #include "school/stored/teaching/NetTableDor_StructurePRV.h"
 #include "school/tables/core/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Ponderation.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_AlignementMatierePrevisionnel.h"
+#include "school/tables/timetable/TableDor_AlignementPrevisionnel.h"
 #include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
 #include "school/tables/timetable/TableDor_RelationDisciplineStructurePRV.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
+#include "school/tables/timetable/TableDor_CoursPrevisionnel.h"
 #include "school/tables/timetable/TableDor_RelationServicesPrevisionnels.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
 #include "school/tables/timetable/TableDor_StructureClassePrev.h"
@@ -98,6 +104,11 @@ TEST_F(PrevisionnelStocke, LayoutSelonLaTableLeGenreEtLaVersion) {
   EXPECT_EQ(InfoType<TypeNetRelationProfesseurPrevisionnel>()->FTailleStockee, 12);
   EXPECT_EQ(InfoType<TypeNetProfesseurPrevisionnel>()->FTailleStockee, 33);
   EXPECT_EQ(InfoType<TypeNetProfesseurPrevisionnelKRTAvant1600>()->FTailleStockee, 33);
+  EXPECT_EQ(InfoType<TypeNetAlignementPrevisionnel>()->FTailleStockee, 12);
+  EXPECT_EQ(InfoType<TypeNetAlignementMatierePrevisionnel>()->FTailleStockee, 12);
+  EXPECT_EQ(InfoType<TypeNetCoursPrevisionnel>()->FTailleStockee, 20);
+  EXPECT_EQ(InfoType<TypeNetCompositionCoursPrev>()->FTailleStockee, 14);
+  EXPECT_EQ(InfoType<TypeNetCoursPrevisionnelKRTAvant1600>()->FTailleStockee, 256);
   const TypeProduitQuorvale K = PQV_KRT, V = PQV_VELTRAC, D = PQV_DORVAN;
   VerifierLayouts({
       // This product at 12.x: the class structures only.
@@ -129,6 +140,30 @@ TEST_F(PrevisionnelStocke, LayoutSelonLaTableLeGenreEtLaVersion) {
       {u"PROFESSEURPREVISIONNEL", D, {19, 9}, u""},
       {u"PROFESSEURPREVISIONNEL", K, {15, 9}, u"TNetProfesseurPrevisionnelKRTAvant1600"},
       {u"PROFESSEURPREVISIONNEL", K, {16}, u"TNetProfesseurPrevisionnel"},
+      // The alignments: one layout, from 20.0.0.0 in this product's and the shared format's
+      // bases (a three-number 20.0.0 is below it), in every version of the others.
+      {u"ALIGNEMENTPREVISIONNEL", V, {19, 9}, u""},
+      {u"ALIGNEMENTPREVISIONNEL", V, {20, 0, 0}, u""},
+      {u"ALIGNEMENTPREVISIONNEL", V, {20, 0, 0, 0}, u"TNetAlignementPrevisionnel"},
+      {u"ALIGNEMENTPREVISIONNEL", D, {19, 9}, u""},
+      {u"ALIGNEMENTPREVISIONNEL", D, {21}, u"TNetAlignementPrevisionnel"},
+      {u"ALIGNEMENTPREVISIONNEL", K, {12}, u"TNetAlignementPrevisionnel"},
+      {u"ALIGNEMENTMATIEREPREVISIONNEL", V, {19, 9}, u""},
+      {u"ALIGNEMENTMATIEREPREVISIONNEL", V, {20, 0, 0, 0}, u"TNetAlignementMatierePrevisionnel"},
+      {u"ALIGNEMENTMATIEREPREVISIONNEL", D, {19, 9}, u""},
+      {u"ALIGNEMENTMATIEREPREVISIONNEL", K, {12}, u"TNetAlignementMatierePrevisionnel"},
+      {u"ALIGNEMENTMATIEREPREVISIONNEL", PQV_ZQ, {9}, u"TNetAlignementMatierePrevisionnel"},
+      // The forecast courses: the timetabling product's two older layouts below 16 and 20.
+      {u"COURSPREVISIONNEL", V, {19, 9}, u""},
+      {u"COURSPREVISIONNEL", V, {20, 0, 0, 0}, u"TNetCoursPrevisionnel"},
+      {u"COURSPREVISIONNEL", D, {19, 9}, u""},
+      {u"COURSPREVISIONNEL", D, {21}, u"TNetCoursPrevisionnel"},
+      {u"COURSPREVISIONNEL", K, {14}, u"TNetCoursPrevisionnelKRTAvant1600"},
+      {u"COURSPREVISIONNEL", K, {15, 9}, u"TNetCoursPrevisionnelKRTAvant1600"},
+      {u"COURSPREVISIONNEL", K, {16}, u"TNetCoursPrevisionnelKRTAvant2000"},
+      {u"COURSPREVISIONNEL", K, {19, 9}, u"TNetCoursPrevisionnelKRTAvant2000"},
+      {u"COURSPREVISIONNEL", K, {20}, u"TNetCoursPrevisionnel"},
+      {u"COURSPREVISIONNEL", PQV_ZQ, {9}, u"TNetCoursPrevisionnel"},
   });
 }
 
@@ -174,6 +209,134 @@ TEST_F(PrevisionnelStocke, UnBesoinEnProfesseurSeRelitEtLesAnciensIgnorentLaDisc
     const TypeProfesseurPrevisionnel P = Besoins.Lire(Besoins.NumeroDeIdent(Ident));
     EXPECT_EQ(P.NumeroDiscipline, Discipline == 63 ? Base.Xi().Table<TXiDiscipline>()->NumeroDeIdent(63) : 0u);
     EXPECT_EQ(P.Duree.Valeur(), 0.125);
+  }
+}
+
+// An alignment, one of its subject lines and a forecast course of that alignment with two
+// compositions written to a base file and read back: the same bytes, the references found again
+// by their idents, the compositions in their order.
+TEST_F(PrevisionnelStocke, AlignementsEtCoursPrevisionnelsFontLAllerRetourDansUnFichier) {
+  TOctetsBloc Cours;
+  Cours.C(CanariArticle).C(62).C(5).C(0).C(60).I(2);
+  Cours.C(3).D(1.0 / 24).B(true).B(false).C(1).D(2.0 / 24).B(false).B(true);
+  VerifierAllerRetourFichier(
+      FDossier.Fichier("alignements.vlt"),
+      {{u"ALIGNEMENTPREVISIONNEL", TOctetsBloc().C(CanariArticle).C(60).C(8).C(0x00FF8000).Octets()},
+       {u"ALIGNEMENTMATIEREPREVISIONNEL", TOctetsBloc().C(CanariArticle).C(61).C(8).C(60).Octets()},
+       {u"COURSPREVISIONNEL", Cours.Octets()}},
+      [](TBaseDorEssai&) {},
+      [](TBaseDorEssai& B) {
+        ClasseEtMatiere(B);
+        Article<TXiNiveau>(B, 5, [](TypeNiveau& N) { N.Libelle = u"2nde"; });
+      },
+      [](TBaseDorEssai& R) {
+        const TypeCoursPrevisionnel C = LuParIdent<TXiCoursPrevisionnel>(R, 62);
+        EXPECT_EQ(C.NumeroNiveau, R.Xi().Table<TXiNiveau>()->NumeroDeIdent(5));
+        EXPECT_EQ(C.NumeroServicePrev, 0u);
+        EXPECT_EQ(C.NumeroAlignementPrev, R.Xi().Table<TXiAlignementPrevisionnel>()->NumeroDeIdent(60));
+        EXPECT_EQ(C.ListeCompositions.VersTableau(),
+                  (TDynArrayCompositionCoursPrev{{3, TypeDuree{1.0 / 24}, true, false},
+                                                 {1, TypeDuree{2.0 / 24}, false, true}}));
+        const Cardinal Matiere = R.Xi().Table<TXiMatiere>()->NumeroDeIdent(8);
+        ASSERT_NE(Matiere, 0u);
+        const TypeAlignementPrevisionnel A = LuParIdent<TXiAlignementPrevisionnel>(R, 60);
+        EXPECT_EQ(A.NumeroMatiere, Matiere);
+        EXPECT_EQ(A.Couleur, 0x00FF8000u);
+        const TypeAlignementMatierePrevisionnel L = LuParIdent<TXiAlignementMatierePrevisionnel>(R, 61);
+        EXPECT_EQ(L.NumeroMatiere, Matiere);
+        EXPECT_EQ(L.NumeroAlignementPrev, R.Xi().Table<TXiAlignementPrevisionnel>()->NumeroDeIdent(60));
+      });
+}
+
+// Every reference of the alignments is required: an ident 0 or unknown is an error on reading,
+// the article still made with 0 (each subject line its own pair of references, which the
+// table keeps unique), which then cannot be written.
+TEST_F(PrevisionnelStocke, LesReferencesDesAlignementsSontObligatoires) {
+  TBaseDorEssai Base;
+  Base.Charger(PQV_VELTRAC, {21});
+  ClasseEtMatiere(Base);
+  Article<TXiAlignementPrevisionnel>(Base, 60, [&](TypeAlignementPrevisionnel& A) {
+    A.NumeroMatiere = Base.Xi().Table<TXiMatiere>()->NumeroDeIdent(8);
+  });
+  struct Cas {
+    const char16_t* Table;
+    Cardinal Ident, Matiere, Troisieme;
+  };
+  for (const Cas& X : {Cas{u"ALIGNEMENTPREVISIONNEL", 70, 0, 3}, Cas{u"ALIGNEMENTPREVISIONNEL", 71, 99, 3},
+                       Cas{u"ALIGNEMENTMATIEREPREVISIONNEL", 72, 0, 60},
+                       Cas{u"ALIGNEMENTMATIEREPREVISIONNEL", 73, 8, 0},
+                       Cas{u"ALIGNEMENTMATIEREPREVISIONNEL", 74, 0, 98}}) {
+    SCOPED_TRACE(X.Ident);
+    TNetXi& T = StockeeDe(Base, X.Table);
+    TRef<IErreur> Erreur;
+    LireArticles(T, TOctetsBloc().C(CanariArticle).C(X.Ident).C(X.Matiere).C(X.Troisieme).Octets(), 1, Erreur);
+    EXPECT_TRUE(Erreur);
+    const Cardinal N = T.GetTable()->NumeroDeIdent(X.Ident);
+    ASSERT_NE(N, 0u);
+    EXPECT_THROW(EcrireArticle(T, N), Exception);
+  }
+}
+
+// The timetabling product's forecast courses: below 16 (256 bytes, raw at 14, field by field at
+// 15) one composition for each slot with lessons, fortnightly for period 3, split for kind 1;
+// from 16 the current record in its own order, the count of compositions first.
+TEST_F(PrevisionnelStocke, LesCoursPrevisionnelsAnciensDonnentLeursCompositions) {
+  const TDynArrayCompositionCoursPrev Attendues{{2, TypeDuree{1.0 / 24}, false, true},
+                                                {1, TypeDuree{1.5 / 24}, true, false}};
+  for (const Byte Version : {14, 15}) {
+    SCOPED_TRACE(Version);
+    TBaseDorEssai Base;
+    Base.Charger(PQV_KRT, {Version});
+    TOctetsBloc O;
+    O.C(90).C(0).C(0).C(0);
+    for (int I = 0; I < 12; ++I) O.D(I == 0 ? 1.0 / 24 : I == 3 ? 1.5 / 24 : 0.25);
+    for (int I = 0; I < 12; ++I) O.C(I == 0 ? 2 : I == 3 ? 1 : 0);   // lessons
+    for (int I = 0; I < 12; ++I) O.C(I == 3 ? 3 : 1);                // period
+    for (int I = 0; I < 12; ++I) O.C(I == 0 ? 1 : 0);                // duration kind
+    ASSERT_EQ(O.Octets().size(), 256u);
+    TRef<IErreur> Erreur;
+    LireArticles(StockeeDe(Base, u"COURSPREVISIONNEL"), O.Octets(), 1, Erreur);
+    EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesDe(Erreur));
+    EXPECT_EQ(LuParIdent<TXiCoursPrevisionnel>(Base, 90).ListeCompositions.VersTableau(), Attendues);
+  }
+  TBaseDorEssai Base;
+  Base.Charger(PQV_KRT, {17});
+  ClasseEtMatiere(Base);
+  const Cardinal Alignement = Article<TXiAlignementPrevisionnel>(Base, 60, [&](TypeAlignementPrevisionnel& A) {
+    A.NumeroMatiere = Base.Xi().Table<TXiMatiere>()->NumeroDeIdent(8);
+  });
+  TOctetsBloc O;
+  O.C(CanariArticle).I(2).C(91).C(0).C(0).C(60);
+  O.C(2).D(1.0 / 24).B(false).B(true).C(1).D(1.5 / 24).B(true).B(false);
+  TRef<IErreur> Erreur;
+  LireArticles(StockeeDe(Base, u"COURSPREVISIONNEL"), O.Octets(), 1, Erreur);
+  EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesDe(Erreur));
+  const TypeCoursPrevisionnel C = LuParIdent<TXiCoursPrevisionnel>(Base, 91);
+  EXPECT_EQ(C.NumeroAlignementPrev, Alignement);
+  EXPECT_EQ(C.ListeCompositions.VersTableau(), Attendues);
+}
+
+// A count of compositions that the bytes left cannot hold, or a negative one, is refused before
+// anything is allocated: the read fails and no course is made.
+TEST_F(PrevisionnelStocke, UnNombreDeCompositionsHostileEstRefuse) {
+  struct Cas {
+    std::initializer_list<Byte> Version;
+    TBytes Octets;
+  };
+  const Cas LCas[] = {
+      {{21}, TOctetsBloc().C(CanariArticle).C(92).C(0).C(0).C(0).I(100000000).C(1).Octets()},
+      {{21}, TOctetsBloc().C(CanariArticle).C(93).C(0).C(0).C(0).I(-1).Octets()},
+      {{17}, TOctetsBloc().C(CanariArticle).I(100000000).C(94).C(0).C(0).C(0).C(1).Octets()},
+      {{17}, TOctetsBloc().C(CanariArticle).I(-5).C(95).C(0).C(0).C(0).Octets()},
+  };
+  for (const Cas& X : LCas) {
+    SCOPED_TRACE(&X - LCas);
+    TBaseDorEssai Base;
+    Base.Charger(*X.Version.begin() == 17 ? PQV_KRT : PQV_VELTRAC, X.Version);
+    TNetXi& T = StockeeDe(Base, u"COURSPREVISIONNEL");
+    TRef<IErreur> Erreur;
+    EXPECT_THROW(LireArticles(T, X.Octets, 1, Erreur), Exception);
+    EXPECT_EQ(T.GetTable()->NombreArticles(), 0u);
   }
 }
 
