@@ -21,12 +21,11 @@
 // The SQLite side keeps one file in WAL mode with synchronous=FULL and UTF-16 text, one table per
 // engine table the call wrote to, generated from the records' field descriptions (the article
 // number as the row id, one column per field; a forecast course's compositions, an object held in
-// memory, get none) with one index per comparison index of the engine's table (its unique and
+// memory and stored by the base as an array, get none) with one index per comparison index of the engine's table (its unique and
 // search keys, in their order and directions; text in the engine's order). It inserts one row per
 // record the call created, each read from the served base after the call, in one transaction
-// (BEGIN IMMEDIATE ... COMMIT). The alignments, their lines and the forecast courses are held in
-// memory only by the served base (their tables have no stored layout): SQLite writes them all the
-// same, and the report shows their share.
+// (BEGIN IMMEDIATE ... COMMIT). A table the served base held in memory only would be marked so in
+// the list below and its share shown; every table the call writes is stored today.
 //
 // Checked: the call created a record in no other table, deleted none, gave 40 forecast classes
 // and 80 links and reached every table listed; each SQLite table then holds as many rows as the
@@ -92,10 +91,10 @@ constexpr int KClasses = KNiveaux * KClassesParNiveau;
   X(Besoins, TypeStructureClassePrev, TXiStructureClassePrev, "structureclasseprev", true)                       \
   X(LiensBesoins, TypeRelationStructureServiceClassePrev, TXiRelationStructureServiceClassePrev,                 \
     "relationstructureserviceclasseprev", true)                                                                  \
-  X(Alignements, TypeAlignementPrevisionnel, TXiAlignementPrevisionnel, "alignementprevisionnel", false)         \
+  X(Alignements, TypeAlignementPrevisionnel, TXiAlignementPrevisionnel, "alignementprevisionnel", true)          \
   X(LignesAlignements, TypeAlignementMatierePrevisionnel, TXiAlignementMatierePrevisionnel,                      \
-    "alignementmatiereprevisionnel", false)                                                                      \
-  X(Cours, TypeCoursPrevisionnel, TXiCoursPrevisionnel, "coursprevisionnel", false)                              \
+    "alignementmatiereprevisionnel", true)                                                                       \
+  X(Cours, TypeCoursPrevisionnel, TXiCoursPrevisionnel, "coursprevisionnel", true)                               \
   X(BesoinsProfs, TypeProfesseurPrevisionnel, TXiProfesseurPrevisionnel, "professeurprevisionnel", true)
 
 // The records the call created, by table, with their numbers.
