@@ -24,6 +24,13 @@ inline TBaseXiDor* BaseXiDorHelpers(Integer ANumero = -1) {
   return GetBaseXiDor(ANumero < 0 ? GetNumeroBaseCourante() : ANumero);
 }
 
+// The current school base; raises "Aucune base courante" without one.
+inline TBaseXiDor& BaseXiDorCourante() {
+  TBaseXiDor* B = BaseXiDorHelpers();
+  if (!B) throw Exception(u"Aucune base courante");
+  return *B;
+}
+
 // The table T of the current base; nil without base or table.
 template <class T>
 T* TableCourante(Integer ANumero = -1) {

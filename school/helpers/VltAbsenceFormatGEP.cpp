@@ -32,12 +32,6 @@ TCopieAvantSuppressionCours& CopieInstallee() {
   return LCopie;
 }
 
-TBaseXiDor& BaseCouranteAbsences() {
-  TBaseXiDor* B = BaseXiDorHelpers();
-  if (!B) throw Exception(u"Aucune base courante");
-  return *B;
-}
-
 // The grid the absences ask for, computed before anything changes.
 struct TypeGrilleAbsences {
   Cardinal PlacesParSequence = 0;
@@ -169,7 +163,7 @@ bool ParcourirAbsencesFormatGEP(const std::function<bool()>& ARappel) {
 }
 
 void AlignerGrilleSurAbsencesFormatGEP(bool AConfirmerSuppressionCours) {
-  TBaseXiDor& B = BaseCouranteAbsences();
+  TBaseXiDor& B = BaseXiDorCourante();
   TParametresGrille& Grille = *B.Parametres<TParametresGrille>();
   const TypeGrilleAbsences N = GrilleDesAbsences(B, Grille);
   const Integer P = Grille.PlacesParJour();
@@ -189,7 +183,7 @@ void AlignerGrilleSurAbsencesFormatGEP(bool AConfirmerSuppressionCours) {
 
 void ConvertirAbsencesFormatGEP(bool AConfirmerSuppressionCours) {
   AlignerGrilleSurAbsencesFormatGEP(AConfirmerSuppressionCours);
-  TBaseXiDor& B = BaseCouranteAbsences();
+  TBaseXiDor& B = BaseXiDorCourante();
   const TParametresGrille& Grille = *B.Parametres<TParametresGrille>();
   const TParametresLibelle& Libelles = *B.Parametres<TParametresLibelle>();
   const TRequetesPlaces& Places = *B.Requetes<TRequetesPlaces>();

@@ -377,9 +377,7 @@ bool CreerRelationsDepuisTableau(Cardinal ANumeroCours, TypeGenreRessource AGenr
 }
 
 void CreerRelationPourLibelleSalle(Cardinal ANumeroCours, const String& ALibelleSalle) {
-  TBaseXiDor* B = BaseXiDorHelpers();
-  if (!B) throw Exception(u"Aucune base courante");
-  GetServiceRelationCoursRessource(B->Services())->CreerPourLibelleSalle(ANumeroCours, ALibelleSalle);
+  GetServiceRelationCoursRessource(BaseXiDorCourante().Services())->CreerPourLibelleSalle(ANumeroCours, ALibelleSalle);
 }
 
 bool SupprimerTableauRelationsCoursRessource(const TCardinalDynArray& ARelations) {
