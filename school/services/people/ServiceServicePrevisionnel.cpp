@@ -118,9 +118,7 @@ TServiceServicePrevisionnel::TServiceServicePrevisionnel(TListeProxiesServicesIn
     : TServiceTableDorvan(AListeProxies, ANetBase, ABaseXiDor, QV_CONVERSIONS_SERVICE(IServiceServicePrevisionnel)) {}
 
 TypeServicePrevisionnel TServiceServicePrevisionnel::Lire(Cardinal N) const {
-  TypeServicePrevisionnel S;
-  FTable->LireArticleExistant(N, S);
-  return S;
+  return FTable->Lire(N);
 }
 
 const TRequetesPrevisionnels& TServiceServicePrevisionnel::Requetes() const {

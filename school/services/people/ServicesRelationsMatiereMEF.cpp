@@ -59,9 +59,7 @@ TServiceRelationMatiereMEF::TServiceRelationMatiereMEF(TListeProxiesServicesInvo
     : TServiceTableDorvan(AListeProxies, ANetBase, ABaseXiDor, QV_CONVERSIONS_SERVICE(IServiceRelationMatiereMEF)) {}
 
 TypeRelationMatiereMEF TServiceRelationMatiereMEF::Lire(Cardinal N) const {
-  TypeRelationMatiereMEF R;
-  FTable->LireArticleExistant(N, R);
-  return R;
+  return FTable->Lire(N);
 }
 
 TRef<IResultat> TServiceRelationMatiereMEF::Tableau(TGenreOperationTableau AGenre,
