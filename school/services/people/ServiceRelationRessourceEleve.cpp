@@ -76,12 +76,7 @@ void TServiceRelationRessourceEleveDor::CreerAvecDates(Cardinal ANumeroRessource
 
 void TServiceRelationRessourceEleveDor::Modifier(Cardinal ANumeroRelationRessourceEleve,
                                                  const TypeRelationRessourceEleve& ARelationRessourceEleve) {
-  TypeRelationRessourceEleve R;
-  FTable->LireArticleExistant(ANumeroRelationRessourceEleve, R);
-  const Cardinal Ident = R.Ident;
-  R = ARelationRessourceEleve;
-  R.Ident = Ident;
-  FTable->Modifier(ANumeroRelationRessourceEleve, R);
+  ModifierSurModeleGardantIdent(FTable, ANumeroRelationRessourceEleve, ARelationRessourceEleve);
 }
 
 void TServiceRelationRessourceEleveDor::Detruire(Cardinal ANumeroRelationRessourceEleve) {
