@@ -361,13 +361,23 @@ void TNetDatabaseFormatter::LireNetDonnee(TCustomNetDonnee*& ANetDonnee, TConstr
   if (GetFlux()->GetPosition() != Debut + Taille) throw EExceptionLectureStream(Erreur);
 }
 
+Int64 TNetDatabaseFormatter::TailleCouvrant(Int64 ADebut, Int64 AJusqua) {
+  TStream* Flux = GetFlux();
+  if (Flux != FFluxTailleConnue || ADebut < FDebutTailleConnue || FTailleConnue < AJusqua) {
+    FFluxTailleConnue = Flux;
+    FTailleConnue = Flux->GetSize();
+  }
+  FDebutTailleConnue = ADebut;
+  return FTailleConnue;
+}
+
 bool TNetDatabaseFormatter::CommandeSuivante() {
   TStream* Flux = GetFlux();
   const Int64 Position = Flux->GetPosition();
-  const Int64 Taille = Flux->GetSize();
   if (FDebutQueueTronquee >= 0) return false;
   FDebutCommande = Position;
   if (MarqueurSuivant(MarqueurCommande)) return true;
+  const Int64 Taille = Flux->GetSize();
   Flux->Seek(Position, TSeekOrigin::soBeginning);
   if (Position == Taille) return false;
   // No command follows: the walk ends. Bytes that are not the beginning of a command head are
@@ -400,17 +410,17 @@ void TNetDatabaseFormatter::LireCommande(TCommandeModificationPossedee& ACommand
   AErreur.Vider();
   const String Erreur = Texte(SLireCommandeErreur, {NomFichier()});
   TStream* Flux = GetFlux();
-  const Int64 FinFichier = Flux->GetSize();
   const Int64 PositionEntete = Flux->GetPosition();
+  const auto FinCouvrant = [&](Int64 AJusqua) { return TailleCouvrant(PositionEntete, AJusqua); };
   Byte Octets[4];
-  if (FinFichier - Flux->GetPosition() < 4) {
+  if (const Int64 FinFichier = FinCouvrant(PositionEntete + 4); FinFichier - PositionEntete < 4) {
     QueueTronquee(FinFichier);
     return;
   }
   if (!LireOctets(Octets, 4)) throw EExceptionLectureStream(Erreur);
   const auto Taille = static_cast<Integer>(LireCardinalLE(Octets));
   if (Taille < 0) throw EExceptionLectureStream(Erreur);
-  if (Taille > FinFichier - Flux->GetPosition()) {
+  if (const Int64 FinFichier = FinCouvrant(PositionEntete + 4 + Taille); Taille > FinFichier - Flux->GetPosition()) {
     QueueTronquee(FinFichier);
     return;
   }

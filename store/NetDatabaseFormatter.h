@@ -234,6 +234,15 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetFormatter
   void QueueTronquee(Int64 ATaille);
   Int64 FDebutCommande = -1;
   Int64 FDebutQueueTronquee = -1;
+  // The size of the file last asked of the system, for which stream, and from where it was
+  // last read: the commands of one walk (each after the previous one) are read against it, and
+  // it is asked again when a command seems to reach past it or a walk starts again further back
+  // (the file may have been cut in between), so that a command costs no system call for it.
+  TStream* FFluxTailleConnue = nullptr;
+  Int64 FTailleConnue = 0;
+  Int64 FDebutTailleConnue = 0;
+  // The file's size as known for reading from ADebut up to AJusqua.
+  Int64 TailleCouvrant(Int64 ADebut, Int64 AJusqua);
   bool FQueueInconnue = false;
   String NomFichier();
   // The file header and the base header from the current position (the start of the file);

@@ -796,12 +796,29 @@ bool TIndexComparaison_::AvantModification(Cardinal ANumero, const void* AConten
   FMode = ModeIndexation(ANouveau);
   const TypeModeIndexation LAncien = ModeIndexation(AContenuActuel);
   FInchange = FMode == LAncien && (LAncien == modeNonIndexe || Comparer(AContenuActuel, ANouveau, 0) == 0);
+  FDeplacement = false;
   if (FInchange) return true;
+  if (FMode == modeNonUnique && FEnAttente.Contains(ANumero)) {
+    // Still waiting: it is merged later with its new key (an article completed right after it
+    // was read), and the others waiting need not be merged for it.
+    FEtatAncien = eaEnAttente;
+    return true;
+  }
   // Merged first, so that no later search moves the old entry.
   Fusionner();
   LocaliserAncien(ANumero, AContenuActuel, LAncien);
-  if (FMode != modeUnique) return true;
   bool LEgal;
+  if (FMode == modeNonUnique) {
+    // An entry of the sorted list that stays non-unique is moved to its new place: an article
+    // changing a late key field (a course given its father) moves a short way, where a deletion
+    // and a pending insertion would each shift the list's whole tail.
+    if (FEtatAncien == eaListeTriee) {
+      FPosNouveau = Chercher(Coder(ANouveau, 0, FOctetsNouveau), modeNonUnique, ANumero, LEgal) - 1;
+      FDeplacement = true;
+    }
+    return true;
+  }
+  if (FMode != modeUnique) return true;
   const TCleCodee K = Coder(ANouveau, 0, FOctetsNouveau);
   const Integer R = Chercher(K, modeUnique, ANumero, LEgal);
   if (LEgal && AutreCleEgale(K, R - 1, ANumero)) return false;
@@ -820,15 +837,11 @@ void TIndexComparaison_::ApresModification(Cardinal ANumero) {
         FEnAttente.Remove(ANumero);
       break;
     case eaListeTriee:
-      OublierSuite(FListeTriee.Donnees()[FPosAncien]);
-      if (FMode == modeUnique) {
-        const Integer LVers = FPosAncien < FPosNouveau ? FPosNouveau - 1 : FPosNouveau;
-        FListeTriee.MovePos(FPosAncien, LVers);
-        // The entry moved takes the new key's bytes.
-        FListeTriee.Put(LVers, NouvelleEntree(ANumero, FOctetsNouveau));
+      if (FMode == modeUnique || FDeplacement) {
+        DeplacerEntree(ANumero);
         LPlace = true;
-        VerifierTriSiDemande();
       } else {
+        OublierSuite(FListeTriee.Donnees()[FPosAncien]);
         FListeTriee.Delete(FPosAncien);
       }
       break;
@@ -844,6 +857,15 @@ void TIndexComparaison_::ApresModification(Cardinal ANumero) {
     }
   }
   CompacterSiUtile();
+}
+
+void TIndexComparaison_::DeplacerEntree(Cardinal ANumero) {
+  OublierSuite(FListeTriee.Donnees()[FPosAncien]);
+  const Integer LVers = FPosAncien < FPosNouveau ? FPosNouveau - 1 : FPosNouveau;
+  FListeTriee.MovePos(FPosAncien, LVers);
+  // The entry moved takes the new key's bytes.
+  FListeTriee.Put(LVers, NouvelleEntree(ANumero, FOctetsNouveau));
+  VerifierTriSiDemande();
 }
 
 bool TIndexComparaison_::AvantSuppression(Cardinal ANumero, const void* AContenu) {

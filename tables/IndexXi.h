@@ -363,6 +363,9 @@ class TIndexComparaison_ : public TIndexXi {
   void LocaliserAncien(Cardinal ANumero, const void* AContenu, TypeModeIndexation AMode);
   // Merges the pending entries into the sorted list.
   void Fusionner();
+  // The entry found at FPosAncien moves to FPosNouveau (found before the change, the old entry
+  // still in the list) with the new key's bytes.
+  void DeplacerEntree(Cardinal ANumero);
   // The index order of two articles, read from their contents; of two entries, from their keys.
   Integer ComparerEntrees(Cardinal A, Cardinal B) const;
   Integer ComparerEntrees(const TEntreeIndex& A, const TEntreeIndex& B) const;
@@ -378,6 +381,8 @@ class TIndexComparaison_ : public TIndexXi {
   TypeModeIndexation FMode = modeNonIndexe;
   TypeEtatAncien FEtatAncien = eaAucun;
   bool FInchange = false;
+  // The entry of the sorted list is moved to its new place (FPosNouveau).
+  bool FDeplacement = false;
   TListeTrieeParNumeros FListeTriee;
   TFonctionModeIndexation FModeIndexation;
   void* FDonneesMode;

@@ -144,6 +144,43 @@ TEST_F(IndexXi, UniqueRefuseUnDoublonNonUniqueGardeLesDeuxParNumero) {
   EXPECT_EQ(LUnique->ListeNumeros(), (TCardinalDynArray{3, 1, 2}));
 }
 
+// Non-unique entries changed while other articles wait to be merged stay in order, also when a
+// hook told of each change before the index reads the index between the change's two steps.
+TEST_F(IndexXi, ModificationAvecEntreesEnAttenteEtFusionEntreLesDeuxEtapes) {
+  struct THookLecteur : THookXi {
+    using THookXi::THookXi;
+    void ApresModification(Cardinal) override {
+      if (FIndex) FLu = FIndex->ListeNumeros();
+    }
+    std::unique_ptr<TObjIntf> InitTransaction() override { return nullptr; }
+    void AnnulerTransaction(TObjIntf*) override {}
+    void ValiderTransaction(TObjIntf*) override {}
+    TIndexXi* FIndex = nullptr;
+    TCardinalDynArray FLu;
+  };
+  for (const bool LAvecLecteur : {false, true}) {
+    SCOPED_TRACE(LAvecLecteur);
+    TXi<TypeEleveIndex> LXi;
+    auto* LLecteur = new THookLecteur(&LXi);  // the table owns its hooks
+    LXi.AjouterHook(LLecteur);
+    auto* LIndex = LXi.CreerIndex(false, {u"Nom", u"!Age"});
+    const String LNoms[] = {u"Martin", u"Bernard", u"Zoé", u"abel"};
+    for (int I = 0; I < 40; ++I) ASSERT_NE(LXi.Creer(Eleve(LNoms[I % 4], I % 5)), 0u);
+    ASSERT_EQ(LIndex->ListeNumeros(), OrdreAttendu(LXi));
+    if (LAvecLecteur) LLecteur->FIndex = LIndex;
+    for (int I = 0; I < 30; ++I) {
+      ASSERT_NE(LXi.Creer(Eleve(LNoms[(I + 1) % 4], I % 3)), 0u);  // waits to be merged
+      // Articles of the sorted list, the later key field changed or both.
+      ASSERT_TRUE(LXi.Modifier(static_cast<Cardinal>(1 + (I * 7) % 40), Eleve(LNoms[I % 4], 10 + I % 4)));
+      ASSERT_TRUE(LXi.Modifier(static_cast<Cardinal>(1 + (I * 11) % 40), Eleve(LNoms[(I + 2) % 4], I % 6)));
+    }
+    EXPECT_EQ(LIndex->ListeNumeros(), OrdreAttendu(LXi));
+    if (LAvecLecteur) {
+      EXPECT_FALSE(LLecteur->FLu.empty());
+    }
+  }
+}
+
 // Keys arriving above the last one go at the end; one equal to the last is still refused, and
 // one below it still finds its place.
 TEST_F(IndexXi, UniqueClesCroissantesEnFinDoublonDuDernierRefuse) {
