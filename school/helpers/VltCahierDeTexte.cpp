@@ -4,11 +4,14 @@
 #include <set>
 
 #include "school/helpers/AideServicesVlt.h"
+#include "school/helpers/VltCours.h"
 #include "school/services/people/ServiceCahierDeTexteProvisoire.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"
+#include "school/tables/timetable/Requetes_Substituts.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
+#include "school/tables/timetable/TableDor_RelationCoursSubstitut.h"
 #include "store/NetBase.h"
 
 namespace qv {
@@ -54,6 +57,36 @@ bool CopierCahierPourReport(const TypeCahierDeTexte& ACahier, Cardinal ANumeroCa
 }
 
 }  // namespace
+
+TCardinalDynArray TRequetesReportCahierDeTexte::CahiersDeTexteDeCoursIndisponibles(const TypeDomaine& ADomaine) {
+  TBaseXiDor* B = BaseXiDorHelpers();
+  const TRequetesSubstituts* Substituts = B ? B->Requetes<TRequetesSubstituts>() : nullptr;
+  TXiCahierDeTexte* Table = Cahiers();
+  TCardinalDynArray R;
+  if (!Substituts || !Table) return R;
+  for (const Cardinal N : Table->ListeNumeros()) {
+    const TypeCahierDeTexte C = Table->Lire(N);
+    if (C.NumeroCours != 0 && EstDomaineCommun(C.Domaine, ADomaine) &&
+        Substituts->EstCoursIndisponibleSurDomaine(C.NumeroCours, C.Domaine, CausesAnnulation | CauseSubstitut))
+      R.push_back(N);
+  }
+  return R;
+}
+
+TCardinalDynArray TRequetesReportCahierDeTexte::SubstitutsDeCours(Cardinal ACours, const TypeDomaine& ADomaine) {
+  const auto* Liens = TableCourante<TXiRelationCoursSubstitut>();
+  return Liens ? Liens->SubstitutsDeCoursSurDomaine(ACours, ADomaine) : TCardinalDynArray{};
+}
+
+bool TRequetesReportCahierDeTexte::EstSubstitutConforme(Cardinal ASubstitut, Cardinal, const TypeDomaine& ADomaine) {
+  return CoursAccepteSubstitution(ASubstitut, ADomaine);
+}
+
+TCardinalDynArray TRequetesReportCahierDeTexte::RechercheCahiersDeTextesAssociesADesCoursSansDomaine() {
+  TCardinalDynArray R;
+  TGestionCours::RechercheCahiersDeTextesAssociesADesCoursSansDomaine(R);
+  return R;
+}
 
 Cardinal TRequetesReportCahierDeTexte::ClasseDeCours(Cardinal ACours) {
   return RelationsCours() ? RelationsCours()->ClasseDeCours(ACours) : 0;
@@ -205,8 +238,11 @@ void TTraitementCahierDeTexte::ReportAutomatiqueDeCDTDeCoursNormalAyantChangeDeS
     const TCardinalDynArray ProfesseursK = R.ProfesseursDeCours(NumeroK);
     std::set<Cardinal> Cibles;
     for (const Cardinal D : R.CoursSimilairesDeClasseOuGroupe(K, R.ClasseDeCours(NumeroK), R.GroupeDeCours(NumeroK))) {
+      // The course is among its own similar courses: a copy onto itself would move nothing.
       TypeCours CoursD;
-      if (!LireCours(D, CoursD) || CoursD.Periode != K.Periode || CoursD.StatutCours != EnseignementNormal) continue;
+      if (D == NumeroK || !LireCours(D, CoursD) || CoursD.Periode != K.Periode ||
+          CoursD.StatutCours != EnseignementNormal)
+        continue;
       const TCardinalDynArray ProfesseursD = R.ProfesseursDeCours(D);
       if (std::any_of(ProfesseursK.begin(), ProfesseursK.end(), [&](Cardinal P) { return Contient(ProfesseursD, P); }))
         Cibles.insert(D);

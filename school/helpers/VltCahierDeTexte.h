@@ -17,8 +17,7 @@
 namespace qv {
 
 // The timetable's questions that the carry-over asks. The default (TRequetesReportCahierDeTexte)
-// answers the course-resource lookups from the current base's links and nothing to the questions
-// of cancelled, substituted and week-less courses, which belong to the timetable's own code.
+// answers them from the current base's tables and timetable queries; tests may put another.
 class IRequetesReportCahierDeTexte {
  public:
   virtual ~IRequetesReportCahierDeTexte() = default;
@@ -42,10 +41,12 @@ class IRequetesReportCahierDeTexte {
 
 class TRequetesReportCahierDeTexte : public IRequetesReportCahierDeTexte {
  public:
-  TCardinalDynArray CahiersDeTexteDeCoursIndisponibles(const TypeDomaine&) override { return {}; }
-  TCardinalDynArray SubstitutsDeCours(Cardinal, const TypeDomaine&) override { return {}; }
-  bool EstSubstitutConforme(Cardinal, Cardinal, const TypeDomaine&) override { return false; }
-  TCardinalDynArray RechercheCahiersDeTextesAssociesADesCoursSansDomaine() override { return {}; }
+  // Unavailable: cancelled (any of the four cancellation causes) or substituted.
+  TCardinalDynArray CahiersDeTexteDeCoursIndisponibles(const TypeDomaine& ADomaine) override;
+  TCardinalDynArray SubstitutsDeCours(Cardinal ACours, const TypeDomaine& ADomaine) override;
+  // CoursAccepteSubstitution: the comparison is made with the course the substitute replaces.
+  bool EstSubstitutConforme(Cardinal ASubstitut, Cardinal ACours, const TypeDomaine& ADomaine) override;
+  TCardinalDynArray RechercheCahiersDeTextesAssociesADesCoursSansDomaine() override;
   Cardinal ClasseDeCours(Cardinal ACours) override;
   Cardinal GroupeDeCours(Cardinal ACours) override;
   TCardinalDynArray ProfesseursDeCours(Cardinal ACours) override;
@@ -101,7 +102,7 @@ class TTraitementCahierDeTexte {
   // entries copied then deleted, their external files kept.
   static void ReportAutomatiqueDeCDTSurCoursAnnulesParSalleApreImportKRT(const TypeDomaine& ADomaineImport);
   // The entries of normal courses left without their weeks copied, each once, onto the first
-  // similar normal course of the same period sharing a teacher whose weeks meet theirs; the
+  // other similar normal course of the same period sharing a teacher whose weeks meet theirs; the
   // entries copied then deleted, their external files kept. ADomaineImport plays no part.
   static void ReportAutomatiqueDeCDTDeCoursNormalAyantChangeDeSalleApreImportKRT(const TypeDomaine& ADomaineImport);
 };

@@ -546,4 +546,15 @@ bool ParcourirCours(const std::function<bool()>& ARappel) {
 
 Cardinal NumeroCoursDIdent(Cardinal AIdent) { return NumeroDeIdentCourant<TXiCours>(AIdent); }
 
+bool CoursAccepteSubstitution(Cardinal ASubstitut, const TypeDomaine& ADomaine) {
+  // Same start and end (1), duration (4), weeks within (8), classes and groups (32), subject (512)
+  // and teachers (4096); equal rooms (8192) would make it the same course, not a room change.
+  constexpr TypeComparaisonSubstitut Requis = 0x1 | 0x4 | 0x8 | 0x20 | 0x200 | 0x1000, Exclus = 0x2000;
+  TBaseXiDor* B = BaseXiDorHelpers();
+  const TRequetesSubstituts* R = B ? B->Requetes<TRequetesSubstituts>() : nullptr;
+  if (!R) return false;
+  const TypeComparaisonSubstitut F = R->ComparaisonSubstitut(ASubstitut, ADomaine);
+  return (F & Requis) == Requis && (F & Exclus) == 0;
+}
+
 }  // namespace qv

@@ -120,6 +120,10 @@ void AppliquerNouvelleGrilleAuxCours(Integer AAnciennesPlacesParJour, Integer AA
 // cursor put back after, whatever happens.
 bool ParcourirCours(const std::function<bool()>& ARappel);
 Cardinal NumeroCoursDIdent(Cardinal AIdent);
+// The substitute course stands for the normal course it replaces over the weeks: same start,
+// duration, subject, classes, groups and teachers, weeks within the normal course's, and its
+// rooms changed. False without a current base or when it replaces no course.
+bool CoursAccepteSubstitution(Cardinal ASubstitut, const TypeDomaine& ADomaine);
 
 // Where a course lands on a grid of ANouvellesPlacesParJour places of ANouvelleLongueur when it
 // was on one of AAnciennesPlacesParJour places of AAncienneLongueur: false (nothing to change)

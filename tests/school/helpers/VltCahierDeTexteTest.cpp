@@ -1,6 +1,6 @@
 // The homework book of the current base: the wrappers through the homework book's service, the
 // load's clean-up of the entries without course, and the carry-over of entries after the
-// timetable's import, the timetable's answers given by a fake.
+// timetable's import, the timetable's answers given by a fake, then by the base's own tables.
 #include <functional>
 #include <map>
 #include <set>
@@ -14,6 +14,9 @@
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"
 #include "school/tables/core/TableDor_VisaCahierDeTexte.h"
+#include "school/tables/timetable/TableDor_AnnulationCours.h"
+#include "school/tables/timetable/TableDor_RelationCoursRessource.h"
+#include "school/tables/timetable/TableDor_RelationCoursSubstitut.h"
 #include "store/NetBase.h"
 
 namespace qv {
@@ -276,6 +279,194 @@ TEST_F(VltCahierDeTexte, UneCopieRefuseeLaisseLEntree) {
   EXPECT_EQ(Refusant->Appels(), (std::vector<TAppelEnregistre>{Copie(E1, D1, Semaines({2})), Copie(E2, D1, Semaines({3})),
                                                                Copie(E1, D2, Semaines({2})),
                                                                Suppression({double(E2), double(E1)}, false)}));
+}
+
+// The timetable's answers from the base's own tables: courses of one class at a place of the
+// week, with their teacher and room, cancellations and substitute links.
+class VltCahierDeTexteReel : public VltCahierDeTexte {
+ protected:
+  static constexpr Cardinal cClasse = 1, cProfesseur = 1, cSalle = 1;
+  void SetUp() override {
+    VltCahierDeTexte::SetUp();
+    DefinirRequetesReportCahierDeTexte({});
+  }
+
+  struct TDescriptionCours {
+    TypeDomaine Domaine;
+    TypeStatutCours Statut = EnseignementNormal;
+    Cardinal Place = 20, Duree = 2, Matiere = 0;
+    Cardinal Classe = cClasse, Professeur = cProfesseur, Salle = cSalle;
+  };
+  Cardinal CoursDe(const TDescriptionCours& A) {
+    const Cardinal C = Cours(A.Domaine, A.Statut);
+    TXiCours& T = *FBase->Table<TXiCours>();
+    TypeCours L = T.Lire(C);
+    L.Place = A.Place;
+    L.Duree = A.Duree;
+    L.NumeroMatiere = A.Matiere;
+    EXPECT_TRUE(T.ModifierArticleSansControle(C, L));
+    Lier(C, TypeGenreRessource::Classe, A.Classe);
+    Lier(C, Professeur, A.Professeur);
+    Lier(C, Salle, A.Salle);
+    return C;
+  }
+  void Lier(Cardinal ACours, TypeGenreRessource AGenre, Cardinal ARessource) {
+    if (ARessource == 0) return;
+    TXiRelationCoursRessource& T = *FBase->Table<TXiRelationCoursRessource>();
+    TypeRelationCoursRessource L{};
+    T.InitialiserContenu(L);
+    L.Ident = ++FIdent;
+    L.NumeroCours = ACours;
+    L.GenreRessource = AGenre;
+    L.NumeroRessource = ARessource;
+    L.DomaineRelation = DomaineAnneeComplete;
+    ASSERT_NE(T.CreerArticleSansControle(L), 0u);
+  }
+  void Annuler(Cardinal ACours, TypeCauseAnnulationCours AGenre, const TypeDomaine& ADomaine) {
+    TypeAnnulationCours A{};
+    A.Ident = ++FIdent;
+    A.NumeroCours = ACours;
+    A.GenreCauseAnnulation = AGenre;
+    A.NumeroCauseAnnulation = FIdent;
+    A.DomaineAnnulation = ADomaine;
+    ASSERT_NE(FBase->Table<TXiAnnulationCours>()->CreerArticleSansControle(A), 0u);
+  }
+  void Substituer(Cardinal ANormal, Cardinal ASubstitut, const TypeDomaine& ADomaine) {
+    TypeRelationCoursSubstitut L{};
+    L.Ident = ++FIdent;
+    L.NumeroCoursNormal = ANormal;
+    L.NumeroCoursSubstitut = ASubstitut;
+    L.Domaine = ADomaine;
+    ASSERT_NE(FBase->Table<TXiRelationCoursSubstitut>()->CreerArticleSansControle(L), 0u);
+  }
+  // A substitute of the course over the weeks, in another room unless told.
+  Cardinal SubstitutDe(Cardinal ANormal, TDescriptionCours A) {
+    A.Statut = EnseignementRemplacement;
+    const Cardinal S = CoursDe(A);
+    Substituer(ANormal, S, A.Domaine);
+    return S;
+  }
+
+  TRequetesReportCahierDeTexte FDefaut;
+};
+
+// Only a room change keeps the substitute equivalent: start, duration, subject, weeks within the
+// normal course's, class and teachers all alike.
+TEST_F(VltCahierDeTexteReel, SubstitutConformeSeulementPourUnChangementDeSalle) {
+  const Cardinal Normal = CoursDe({Intervalle(1, 10)});
+  const TypeDomaine D = Intervalle(3, 4);
+  struct TCas {
+    const char* Nom;
+    TDescriptionCours Substitut;
+    bool Lie, Attendu;
+  };
+  const TCas Cas[] = {
+      {"another room", {D, {}, 20, 2, 0, cClasse, cProfesseur, 2}, true, true},
+      {"the same room", {D, {}, 20, 2, 0, cClasse, cProfesseur, cSalle}, true, false},
+      {"another teacher", {D, {}, 20, 2, 0, cClasse, 2, 2}, true, false},
+      {"another class", {D, {}, 20, 2, 0, 2, cProfesseur, 2}, true, false},
+      {"another start", {D, {}, 21, 2, 0, cClasse, cProfesseur, 2}, true, false},
+      {"shorter", {D, {}, 20, 1, 0, cClasse, cProfesseur, 2}, true, false},
+      {"another subject", {D, {}, 20, 2, 7, cClasse, cProfesseur, 2}, true, false},
+      {"weeks past the normal course's", {Intervalle(9, 12), {}, 20, 2, 0, cClasse, cProfesseur, 2}, true, false},
+      {"replaces no course", {D, {}, 20, 2, 0, cClasse, cProfesseur, 2}, false, false},
+  };
+  for (const TCas& C : Cas) {
+    TDescriptionCours A = C.Substitut;
+    A.Statut = EnseignementRemplacement;
+    const Cardinal S = CoursDe(A);
+    if (C.Lie) Substituer(Normal, S, A.Domaine);
+    EXPECT_EQ(FDefaut.EstSubstitutConforme(S, Normal, D), C.Attendu) << C.Nom;
+  }
+}
+
+// Unavailable for a cancellation of one of the four cancellation kinds or for a substitute, over
+// the entry's own weeks; the entry's weeks must meet the import's.
+TEST_F(VltCahierDeTexteReel, EntreesDeCoursIndisponibles) {
+  const Cardinal Manuel = CoursDe({Intervalle(1, 52)});
+  Annuler(Manuel, cacManuelle, Intervalle(3, 4));
+  Annuler(Manuel, cacManuelle, Semaines({40}));
+  const Cardinal ParAbsence = CoursDe({Intervalle(1, 52)});
+  Annuler(ParAbsence, cacAbsence, Semaines({5}));
+  const Cardinal ParConseil = CoursDe({Intervalle(1, 52)});
+  Annuler(ParConseil, cacConseilDeClasse, Semaines({3}));
+  const Cardinal Remplace = CoursDe({Intervalle(1, 52)});
+  SubstitutDe(Remplace, {Intervalle(7, 8)});
+  struct TCas {
+    const char* Nom;
+    Cardinal Cahier;
+    bool Attendu;
+  };
+  const TCas Cas[] = {
+      {"manual cancellation", Cahier(Manuel, Semaines({2, 3})), true},
+      {"weeks the cancellation leaves", Cahier(Manuel, Semaines({6})), false},
+      {"cancelled but outside the import", Cahier(Manuel, Semaines({40})), false},
+      {"cancelled by an absence", Cahier(ParAbsence, Semaines({5})), true},
+      {"a class council is no cancellation here", Cahier(ParConseil, Semaines({3})), false},
+      {"replaced by a substitute", Cahier(Remplace, Semaines({8, 9})), true},
+      {"no course", Cahier(0, Semaines({3})), false},
+  };
+  TCardinalDynArray Attendus;
+  for (const TCas& C : Cas)
+    if (C.Attendu) Attendus.push_back(C.Cahier);
+  EXPECT_EQ(FDefaut.CahiersDeTexteDeCoursIndisponibles(Intervalle(1, 20)), Attendus);
+}
+
+TEST_F(VltCahierDeTexteReel, SubstitutsDontLesSemainesRencontrent) {
+  const Cardinal Normal = CoursDe({Intervalle(1, 20)});
+  const Cardinal S1 = SubstitutDe(Normal, {Intervalle(1, 4)});
+  const Cardinal S2 = SubstitutDe(Normal, {Intervalle(10, 12)});
+  struct TCas {
+    const char* Nom;
+    Cardinal Cours;
+    TypeDomaine Domaine;
+    TCardinalDynArray Attendu;
+  };
+  const TCas Cas[] = {
+      {"first link's weeks", Normal, Semaines({3}), {S1}},
+      {"both", Normal, Semaines({3, 11}), {S1, S2}},
+      {"between them", Normal, Semaines({6}), {}},
+      {"a substitute replaces nothing itself", S1, Semaines({3}), {}},
+  };
+  for (const TCas& C : Cas) EXPECT_EQ(FDefaut.SubstitutsDeCours(C.Cours, C.Domaine), C.Attendu) << C.Nom;
+}
+
+// An entry of a course replaced in another room goes to the substitute with all its own weeks; a
+// substitute in the same room, or none, leaves the entry; weeks still taught are no candidates.
+TEST_F(VltCahierDeTexteReel, ReportSurLeSubstitutConformeDesTablesDeLaBase) {
+  const Cardinal N1 = CoursDe({Intervalle(1, 10)});
+  const Cardinal C1 = SubstitutDe(N1, {Intervalle(3, 5), {}, 20, 2, 0, cClasse, cProfesseur, 2});
+  const Cardinal N2 = CoursDe({Intervalle(1, 10)});
+  SubstitutDe(N2, {Intervalle(3, 5)});
+  const Cardinal N3 = CoursDe({Intervalle(1, 10)});
+  Annuler(N3, cacManuelle, Semaines({2}));
+
+  const Cardinal Partiel = Cahier(N1, Semaines({4, 8}));
+  Cahier(N1, Semaines({9}));
+  Cahier(N2, Semaines({3}));
+  Cahier(N3, Semaines({2}));
+  TTraitementCahierDeTexte::ReportAutomatiqueDeCDTSurCoursAnnulesParSalleApreImportKRT(Intervalle(1, 52));
+  EXPECT_EQ(Appels(), (std::vector<TAppelEnregistre>{Copie(Partiel, C1, Semaines({4, 8})),
+                                                     Suppression({double(Partiel)}, false)}));
+}
+
+// The entries of a course left without weeks, and of one whose weeks no longer hold them, go to
+// the similar course of the same class and teacher; an entry meeting no target's weeks stays, and
+// a course is no target of its own (its entry of week 3 is not copied onto it).
+TEST_F(VltCahierDeTexteReel, ReportDesCoursSansSemainesDesTablesDeLaBase) {
+  const Cardinal SansSemaines = CoursDe({{}});
+  const Cardinal D1 = CoursDe({Intervalle(1, 20), {}, 20, 2, 0, cClasse, cProfesseur, 2});
+  const Cardinal Court = CoursDe({Intervalle(1, 5), {}, 40});
+  const Cardinal D2 = CoursDe({Intervalle(6, 10), {}, 40, 2, 0, cClasse, cProfesseur, 2});
+  CoursDe({Intervalle(1, 52), {}, 40, 2, 0, cClasse, 2, 2});  // another teacher: no target
+
+  const Cardinal E1 = Cahier(SansSemaines, Semaines({2, 7}));
+  Cahier(SansSemaines, Semaines({30}));
+  const Cardinal E2 = Cahier(Court, Semaines({8}));
+  Cahier(Court, Semaines({3}));
+  TTraitementCahierDeTexte::ReportAutomatiqueDeCDTDeCoursNormalAyantChangeDeSalleApreImportKRT({});
+  EXPECT_EQ(Appels(), (std::vector<TAppelEnregistre>{Copie(E1, D1, Semaines({2, 7})), Copie(E2, D2, Semaines({8})),
+                                                     Suppression({double(E1), double(E2)}, false)}));
 }
 
 }  // namespace
