@@ -57,6 +57,7 @@ struct TEcole {
     TypeParenteCours Parente;
     TypeEtatCours Etat;
     TypeDomaine Domaine = DomaineAnneeComplete;
+    TypeGenrePeriode Periode = SemaineAB;
   };
   std::vector<String> Matieres, Classes;
   std::vector<TPersonne> Professeurs, Eleves;
@@ -206,6 +207,7 @@ inline Integer RemplirEcole(TBaseXiVlt& ABase, const TEcole& AEcole, bool AAvecE
     Creer(Cours, [&](TypeCours& L) {
       L.NumeroMatiere = C.Matiere + 1, L.NumeroCoursPere = C.Pere, L.Place = C.Place, L.Duree = C.Duree;
       L.Parente = C.Parente, L.Etat = C.Etat, L.DomaineCours = L.DomainePotentiel = C.Domaine;
+      L.Periode = C.Periode;
     });
   return Logins;
 }

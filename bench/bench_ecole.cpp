@@ -23,14 +23,31 @@
 //       SQLite finding the same teacher sets (one query per student over his memberships, the
 //       membership's weeks computed by a function of the same arithmetic). Filling is outside the
 //       timing on both sides; every set is checked equal on both sides (count, sum, a hash).
+//   (d) The same timetable, one course in seven in week A only and one in seven in week B only,
+//       each course also in one of 80 rooms, and 5,000 cancellations of distinct courses (manual,
+//       to make room or temporary, over one to three weeks): the occupation grids (A and B weeks)
+//       of every class and room over a month with their associated resources
+//       (OccupationAvecAssociees, every status, courses unavailable in the month left out), the
+//       courses of each of the 2,000 students over the year (CoursDEleve, normal courses without
+//       fathers) and the cancelled weeks of every course (DomaineIndisponibiliteCours), beside
+//       SQLite on the same rows and indexes, in the same base as (c), answering with the occupied
+//       cells (the highest course number on each), the same course sets and the same weeks; every
+//       set is checked equal on both sides.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string_view>
 
 #include "bench/AideBancEcole.h"
 #include "school/tables/assessment/Requetes_EquipePedagogique.h"
 #include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/core/TableDor_Site.h"
+#include "school/tables/timetable/Requetes_CalculDisponibilite.h"
+#include "school/tables/timetable/Requetes_CoursDEleve.h"
+#include "school/tables/timetable/Requetes_Substituts.h"
+#include "school/tables/timetable/TableDor_AnnulationCours.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
+#include "school/tables/timetable/TableDor_Salle.h"
 #include "school/tables/timetable/Type_MatiereDuree.h"
 
 using namespace qv;
@@ -341,7 +358,7 @@ TResultat MesurerSqlite(const TEcole& AEcole) {
   return R;
 }
 
-// ---- (c) Teaching teams.
+// ---- (c) Teaching teams and (d) the timetable with its cancellations.
 
 struct TLienEquipe {
   Cardinal Cours;
@@ -350,38 +367,105 @@ struct TLienEquipe {
   TypeDomaine Domaine;
 };
 
-// The course-resource links of the teams, in course order.
+constexpr int KSalles = 80, KAnnulations = 5000;
+
+// The course-resource links, in course order: a class and a teacher over the course's weeks (one
+// course in five with a second teacher over the first half-year's weeks), and a room.
 std::vector<TLienEquipe> LiensEquipes(const TEcole& AEcole) {
-  std::mt19937 Alea(13);
-  const auto Tirage = [&Alea](Cardinal AMax) { return 1 + static_cast<Cardinal>(Alea() % AMax); };
+  std::mt19937 Alea(13), AleaSalles(17);
+  const auto Tirage = [](std::mt19937& AAlea, Cardinal AMax) { return 1 + static_cast<Cardinal>(AAlea() % AMax); };
   TypeDomaine LPremierSemestre;
   LPremierSemestre.InclureIntervalle(1, 26);
   std::vector<TLienEquipe> R;
   for (Cardinal N = 1; N <= AEcole.Cours.size(); ++N) {
     const TypeDomaine D = AEcole.Cours[N - 1].Domaine;
-    R.push_back({N, Classe, Tirage(KClasses), D});
-    const Cardinal P = Tirage(KProfesseurs);
+    R.push_back({N, Classe, Tirage(Alea, KClasses), D});
+    const Cardinal P = Tirage(Alea, KProfesseurs);
     R.push_back({N, Professeur, P, D});
     if (N % 5 == 0) R.push_back({N, Professeur, 1 + P % KProfesseurs, D * LPremierSemestre});
+    R.push_back({N, Salle, Tirage(AleaSalles, KSalles), D});
   }
+  return R;
+}
+
+// The cancellations: 5,000 distinct courses, each cancelled manually, to make room or temporarily
+// over one to three weeks.
+struct TAnnulation {
+  Cardinal Cours;
+  TypeCauseAnnulationCours Genre;
+  TypeDomaine Domaine;
+};
+std::vector<TAnnulation> Annulations(const TEcole& AEcole) {
+  std::mt19937 Alea(29);
+  std::vector<Cardinal> LCours(AEcole.Cours.size());
+  for (Cardinal N = 1; N <= LCours.size(); ++N) LCours[N - 1] = N;
+  std::shuffle(LCours.begin(), LCours.end(), Alea);
+  static constexpr TypeCauseAnnulationCours KGenres[] = {cacManuelle, cacPourFairePlace, cacTemporaire};
+  std::vector<TAnnulation> R;
+  for (int I = 0; I < KAnnulations; ++I) {
+    const Integer Debut = 1 + static_cast<Integer>(Alea() % 50);
+    TypeDomaine D;
+    D.InclureIntervalle(Debut, Debut + static_cast<Integer>(Alea() % 3));
+    R.push_back({LCours[static_cast<size_t>(I)], KGenres[I % 3], D});
+  }
+  return R;
+}
+
+// The school's courses with their week kinds: one in seven in week A only, one in seven in week B.
+TEcole EcoleEmploiDuTemps(const TEcole& AEcole) {
+  TEcole R = AEcole;
+  for (size_t I = 0; I < R.Cours.size(); ++I) R.Cours[I].Periode = I % 7 == 1 ? SemaineA : I % 7 == 2 ? SemaineB : SemaineAB;
   return R;
 }
 
 Cardinal ProfPrincipal(Cardinal AClasse) { return 1 + (AClasse * 7) % KProfesseurs; }
 
-struct TEquipes {
-  double SansDurees = 0, AvecDurees = 0, Sqlite = 0;
+// Sets of (key, value) pairs compared across the two engines: their count, sum of values and an
+// order-free hash.
+struct TEnsembles {
   unsigned long long Nombre = 0, Somme = 0, Empreinte = 0;
-  double Durees = 0;
-  void Compter(Cardinal AEleve, Cardinal AProfesseur) {
+  void Compter(unsigned long long ACle, unsigned long long AValeur) {
     ++Nombre;
-    Somme += AProfesseur;
-    Empreinte += (AEleve * 1000003ull + AProfesseur) * 0x9E3779B97F4A7C15ull;
+    Somme += AValeur;
+    Empreinte += (ACle * 1000003ull + AValeur) * 0x9E3779B97F4A7C15ull;
   }
-  bool MemesEnsembles(const TEquipes& B) const {
+  bool MemesEnsembles(const TEnsembles& B) const {
     return Nombre == B.Nombre && Somme == B.Somme && Empreinte == B.Empreinte;
   }
 };
+
+void Comparer(const char* AQuoi, const TEnsembles& ATables, const TEnsembles& ASqlite) {
+  if (!ATables.MemesEnsembles(ASqlite))
+    Echec(std::string("les deux moteurs n'ont pas trouvé les mêmes ") + AQuoi + " : " + std::to_string(ATables.Nombre) +
+          "/" + std::to_string(ASqlite.Nombre) + " " + std::to_string(ATables.Somme) + "/" +
+          std::to_string(ASqlite.Somme));
+}
+
+struct TEquipes : TEnsembles {
+  double SansDurees = 0, AvecDurees = 0, Sqlite = 0;
+  double Durees = 0;
+};
+
+// (d)'s results on one side: the occupied cells of every class's and room's two grids, each
+// student's courses, each course's cancelled weeks; and the times.
+struct TEmploiDuTemps {
+  TEnsembles Cellules, CoursEleves, Indisponibles;
+  double Occupations = 0, CoursDEleves = 0, Indisponibilites = 0;
+};
+
+// The cell of grid AGrille (0 A, 1 B) at APlace of a resource, as a key.
+unsigned long long CleCellule(TypeGenreRessource AGenre, Cardinal ARessource, int AGrille, Integer APlace) {
+  return ((static_cast<unsigned long long>(AGenre) * 1000 + ARessource) * 2 + static_cast<unsigned>(AGrille)) * 1000 +
+         static_cast<unsigned long long>(APlace);
+}
+
+// The weeks of the occupations (a month) and the year's dates.
+TypeDomaine SemainesOccupation() {
+  TypeDomaine R;
+  R.InclureIntervalle(9, 12);
+  return R;
+}
+const TDateTime KPremiereDate = EncodeDate(2026, 9, 1), KDerniereDate = EncodeDate(2027, 6, 30);
 
 void PreparerAnneeEquipes(TBaseXiVlt& ABase) {
   TypeValeursGrille V;
@@ -391,13 +475,12 @@ void PreparerAnneeEquipes(TBaseXiVlt& ABase) {
   V.SequencesParJour = 10;
   V.DureeSequence = 1.0 / 24;
   ABase.Parametres<TParametresGrille>()->Initialiser(V);
-  ABase.Parametres<TParametresAnnee>()->SetPremiereEtDerniereDate(true, EncodeDate(2027, 6, 30), EncodeDate(2026, 9, 1));
+  ABase.Parametres<TParametresAnnee>()->SetPremiereEtDerniereDate(true, KDerniereDate, KPremiereDate);
 }
 
-// The engine's side, twice: without and with durations. The first date of the year's first week
-// goes to SQLite's week function.
-TEquipes MesurerEquipesTables(const TEcole& AEcole, const std::vector<TLienEquipe>& ALiens,
-                              TDateTime& APremiereDateSemaine) {
+// The engine's base of (c) and (d), filled outside the timing.
+std::unique_ptr<TBaseXiVlt> BaseEmploiDuTemps(const TEcole& AEcole, const std::vector<TLienEquipe>& ALiens,
+                                             const std::vector<TAnnulation>& AAnnulations) {
   auto Base = TBaseXi::Creer<TBaseXiVlt>(0);
   CreerArticlesInitiaux(*Base);
   PreparerAnneeEquipes(*Base);
@@ -410,16 +493,26 @@ TEquipes MesurerEquipesTables(const TEcole& AEcole, const std::vector<TLienEquip
     L.NumeroProfPrincipal = ProfPrincipal(C);
     if (!Classes.Modifier(C, L)) Echec("tables : classe non modifiée");
   }
+  auto& Sites = *Base->Table<TXiSite>();
+  Sites.SetNumeroSitePrincipal(Creer(Sites, [](TypeSite& S) { S.Nom = u"Principal"; }));
+  for (int I = 1; I <= KSalles; ++I) Creer(*Base->Table<TXiSalle>(), [&](TypeSalle& S) { S.Nom = u"Salle " + IntToStr(I); });
   auto& Liens = *Base->Table<TXiRelationCoursRessource>();
   for (const TLienEquipe& L : ALiens)
     Creer(Liens, [&](TypeRelationCoursRessource& E) {
       E.NumeroCours = L.Cours, E.GenreRessource = L.Genre, E.NumeroRessource = L.Ressource, E.DomaineRelation = L.Domaine;
     });
+  for (const TAnnulation& A : AAnnulations)
+    Creer(*Base->Table<TXiAnnulationCours>(), [&](TypeAnnulationCours& E) {
+      E.NumeroCours = A.Cours, E.GenreCauseAnnulation = A.Genre, E.DomaineAnnulation = A.Domaine;
+    });
   TSetupBaseXi::ValiderTransactionTables(Transaction);
   CompleterIndex(*Base);
-  APremiereDateSemaine = Base->Parametres<TParametresAnnee>()->GetPremiereDateSemaine();
+  return Base;
+}
 
-  const auto& Requetes = *Base->Requetes<TRequetesEquipePedagogique>();
+// The engine's side of (c), twice: without and with durations.
+TEquipes MesurerEquipesTables(TBaseXiVlt& ABase, const TEcole& AEcole) {
+  const auto& Requetes = *ABase.Requetes<TRequetesEquipePedagogique>();
   TEquipes R, LAvec;
   double Debut = TempsProcesseur();
   for (Cardinal E = 1; E <= AEcole.Eleves.size(); ++E)
@@ -443,6 +536,47 @@ TEquipes MesurerEquipesTables(const TEcole& AEcole, const std::vector<TLienEquip
   return R;
 }
 
+// The engine's side of (d): the occupation with associated resources of every class and room over
+// the month (every status, courses unavailable in it left out), the courses of every student over
+// the year (normal ones, fathers excluded), the cancelled weeks of every course.
+TEmploiDuTemps MesurerEmploiDuTempsTables(TBaseXiVlt& ABase, const TEcole& AEcole) {
+  const auto& Occupation = *ABase.Requetes<TRequetesCalculDisponibilite>();
+  const auto& CoursEleve = *ABase.Requetes<TRequetesCoursDEleve>();
+  const auto& Substituts = *ABase.Requetes<TRequetesSubstituts>();
+  const TypeDomaine W = SemainesOccupation();
+  TEmploiDuTemps R;
+  TypeGrillesOccupation G;
+  const auto CompterGrilles = [&](TypeGenreRessource AGenre, Cardinal ARessource) {
+    for (int g = 0; g < 2; ++g)
+      for (size_t p = 0; p < G[static_cast<size_t>(g)].size(); ++p)
+        if (const Cardinal X = G[static_cast<size_t>(g)][p]; X != 0)
+          R.Cellules.Compter(CleCellule(AGenre, ARessource, g, static_cast<Integer>(p)), X);
+  };
+  double Debut = TempsProcesseur();
+  for (Cardinal C = 1; C <= KClasses; ++C) {
+    Occupation.OccupationAvecAssociees(Classe, C, G, true, W, false);
+    CompterGrilles(Classe, C);
+  }
+  for (Cardinal S = 1; S <= KSalles; ++S) {
+    Occupation.OccupationAvecAssociees(Salle, S, G, true, W, false);
+    CompterGrilles(Salle, S);
+  }
+  R.Occupations = TempsProcesseur() - Debut;
+  Debut = TempsProcesseur();
+  for (Cardinal E = 1; E <= AEcole.Eleves.size(); ++E)
+    for (const Cardinal N : CoursEleve.CoursDEleve(E, TypeStatutsCours{EnseignementNormal},
+                                                   TypeParentesCours{CoursPere}, 0, KPremiereDate, KDerniereDate))
+      R.CoursEleves.Compter(E, N);
+  R.CoursDEleves = TempsProcesseur() - Debut;
+  Debut = TempsProcesseur();
+  for (Cardinal N = 1; N <= AEcole.Cours.size(); ++N) {
+    const TypeDomaine D = Substituts.DomaineIndisponibiliteCours(N, DomaineAnneeComplete, CausesAnnulation);
+    if (!D.EstVide()) R.Indisponibles.Compter(N, D.ValeurMasquee());
+  }
+  R.Indisponibilites = TempsProcesseur() - Debut;
+  return R;
+}
+
 // semaines(debut, fin): the weeks from that of debut to that of fin as the engine's 64-bit week
 // set (bit n for week n, weeks 1 to 52), the week of a date counted in whole days from the first
 // day of the year's first week.
@@ -456,22 +590,51 @@ void FonctionSemaines(sqlite3_context* AContexte, int, sqlite3_value** AValeurs)
   sqlite3_result_int64(AContexte, static_cast<sqlite3_int64>(M));
 }
 
-void MesurerEquipesSqlite(const TEcole& AEcole, const std::vector<TLienEquipe>& ALiens, double APremiereDateSemaine,
-                          TEquipes& AResultat) {
+// ou(x): the bitwise or of the group's values (NULL for no row), as the engine unites week sets.
+void EtapeOu(sqlite3_context* AContexte, int, sqlite3_value** AValeurs) {
+  auto* Somme = static_cast<sqlite3_int64*>(sqlite3_aggregate_context(AContexte, sizeof(sqlite3_int64)));
+  if (Somme) *Somme |= sqlite3_value_int64(AValeurs[0]);
+}
+void FinOu(sqlite3_context* AContexte) {
+  auto* Somme = static_cast<sqlite3_int64*>(sqlite3_aggregate_context(AContexte, 0));
+  if (Somme)
+    sqlite3_result_int64(AContexte, *Somme);
+  else
+    sqlite3_result_null(AContexte);
+}
+
+// SQLite's base of (c) and (d), in memory, with the same rows and the engine's indexes on what the
+// queries read. APremiereDateSemaine (the first date of the year's first week) goes to the week
+// function; APlacesParSemaine fills the table of the grid week's places.
+sqlite3* BaseSqliteEmploiDuTemps(const TEcole& AEcole, const std::vector<TLienEquipe>& ALiens,
+                                 const std::vector<TAnnulation>& AAnnulations, double& APremiereDateSemaine,
+                                 Integer APlacesParSemaine) {
   sqlite3* Base = nullptr;
   if (sqlite3_open(":memory:", &Base) != SQLITE_OK) Echec("SQLite : ouverture");
   if (sqlite3_create_function(Base, "semaines", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, &APremiereDateSemaine,
-                              &FonctionSemaines, nullptr, nullptr) != SQLITE_OK)
+                              &FonctionSemaines, nullptr, nullptr) != SQLITE_OK ||
+      sqlite3_create_function(Base, "ou", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr, &EtapeOu,
+                              &FinOu) != SQLITE_OK)
     Echec("SQLite : fonction");
   for (const char* S : {
            "CREATE TABLE classe(Numero INTEGER PRIMARY KEY, NumeroProfPrincipal, NumeroProfPrincipal2)",
            "CREATE TABLE relation(Numero INTEGER PRIMARY KEY, GenreRessource, NumeroRessource, NumeroEleve, DateDebut, "
            "DateFin)",
            "CREATE INDEX relation_EleveRessourceFin ON relation(NumeroEleve, GenreRessource, NumeroRessource, DateFin)",
-           "CREATE TABLE cours(Numero INTEGER PRIMARY KEY, StatutCours, Parente)",
+           "CREATE TABLE cours(Numero INTEGER PRIMARY KEY, StatutCours, Parente, NumeroCoursPere, Place, Duree, Etat, "
+           "Periode)",
            "CREATE TABLE lien(Numero INTEGER PRIMARY KEY, NumeroCours, GenreRessource, NumeroRessource, DomaineRelation)",
            "CREATE INDEX lien_Ressource ON lien(GenreRessource, NumeroRessource, NumeroCours)",
            "CREATE INDEX lien_Cours ON lien(NumeroCours, GenreRessource, NumeroRessource)",
+           // Typed columns: compared with a course's row id, an untyped one could not use its index.
+           "CREATE TABLE annulation(Numero INTEGER PRIMARY KEY, NumeroCours INTEGER, GenreCauseAnnulation INTEGER, "
+           "NumeroCauseAnnulation INTEGER, DomaineAnnulation INTEGER)",
+           "CREATE UNIQUE INDEX annulation_Cours ON annulation(NumeroCours, GenreCauseAnnulation, NumeroCauseAnnulation)",
+           "CREATE INDEX annulation_Cause ON annulation(GenreCauseAnnulation, NumeroCauseAnnulation)",
+           // The places of the grid week and its two grids (0 the A weeks, 1 the B weeks).
+           "CREATE TABLE place(n INTEGER PRIMARY KEY)",
+           "CREATE TABLE grille(g INTEGER PRIMARY KEY)",
+           "INSERT INTO grille VALUES (0), (1)",
        })
     Executer(Base, S);
   Executer(Base, "BEGIN");
@@ -491,10 +654,16 @@ void MesurerEquipesSqlite(const TEcole& AEcole, const std::vector<TLienEquipe>& 
     sqlite3_bind_double(RelationI, 5, Rel.Fin);
     Etape(Base, RelationI, SQLITE_DONE);
   }
-  sqlite3_stmt* CoursI = Preparer(Base, "INSERT INTO cours(StatutCours, Parente) VALUES (?, ?)");
+  sqlite3_stmt* CoursI = Preparer(Base,
+      "INSERT INTO cours(StatutCours, Parente, NumeroCoursPere, Place, Duree, Etat, Periode) VALUES (?, ?, ?, ?, ?, ?, ?)");
   for (const auto& C : AEcole.Cours) {
     sqlite3_bind_int(CoursI, 1, EnseignementNormal);
     sqlite3_bind_int(CoursI, 2, C.Parente);
+    sqlite3_bind_int64(CoursI, 3, C.Pere);
+    sqlite3_bind_int64(CoursI, 4, C.Place);
+    sqlite3_bind_int64(CoursI, 5, C.Duree);
+    sqlite3_bind_int(CoursI, 6, C.Etat);
+    sqlite3_bind_int(CoursI, 7, C.Periode);
     Etape(Base, CoursI, SQLITE_DONE);
   }
   sqlite3_stmt* LienI = Preparer(Base,
@@ -506,14 +675,42 @@ void MesurerEquipesSqlite(const TEcole& AEcole, const std::vector<TLienEquipe>& 
     sqlite3_bind_int64(LienI, 4, static_cast<sqlite3_int64>(L.Domaine.ValeurMasquee()));
     Etape(Base, LienI, SQLITE_DONE);
   }
+  sqlite3_stmt* AnnulationI = Preparer(Base,
+      "INSERT INTO annulation(NumeroCours, GenreCauseAnnulation, NumeroCauseAnnulation, DomaineAnnulation) "
+      "VALUES (?, ?, 0, ?)");
+  for (const TAnnulation& A : AAnnulations) {
+    sqlite3_bind_int64(AnnulationI, 1, A.Cours);
+    sqlite3_bind_int(AnnulationI, 2, A.Genre);
+    sqlite3_bind_int64(AnnulationI, 3, static_cast<sqlite3_int64>(A.Domaine.ValeurMasquee()));
+    Etape(Base, AnnulationI, SQLITE_DONE);
+  }
+  sqlite3_stmt* PlaceI = Preparer(Base, "INSERT INTO place(n) VALUES (?)");
+  for (Integer P = 0; P < APlacesParSemaine; ++P) {
+    sqlite3_bind_int64(PlaceI, 1, P);
+    Etape(Base, PlaceI, SQLITE_DONE);
+  }
   Executer(Base, "COMMIT");
-  for (sqlite3_stmt* S : {ClasseI, RelationI, CoursI, LienI}) sqlite3_finalize(S);
+  for (sqlite3_stmt* S : {ClasseI, RelationI, CoursI, LienI, AnnulationI, PlaceI}) sqlite3_finalize(S);
+  Executer(Base, "ANALYZE");
+  return Base;
+}
 
-  // ?1 student, ?2 and ?3 the year's first and last dates, ?4 the class genre, ?5 the normal
-  // status, ?6 the father kinship, ?7 the teacher genre.
-  sqlite3_stmt* Equipe = Preparer(Base,
-      "WITH m(classe, w) AS (SELECT NumeroRessource, semaines(max(DateDebut, ?2), min(DateFin, ?3)) FROM relation "
-      "WHERE NumeroEleve = ?1 AND GenreRessource = ?4 AND DateDebut <= ?3 AND DateFin >= ?2) "
+// The students' memberships in classes over the year with their weeks: ?1 student, ?2 and ?3 the
+// year's first and last dates, ?4 the class genre.
+#define QV_SQL_MEMBRES                                                                                   \
+  "WITH m(classe, w) AS (SELECT NumeroRessource, semaines(max(DateDebut, ?2), min(DateFin, ?3)) FROM relation " \
+  "WHERE NumeroEleve = ?1 AND GenreRessource = ?4 AND DateDebut <= ?3 AND DateFin >= ?2) "
+
+void LierAnnee(sqlite3_stmt* AInstruction) {
+  sqlite3_bind_double(AInstruction, 2, KPremiereDate);
+  sqlite3_bind_double(AInstruction, 3, KDerniereDate);
+  sqlite3_bind_int(AInstruction, 4, Classe);
+}
+
+void MesurerEquipesSqlite(sqlite3* ABase, const TEcole& AEcole, TEquipes& AResultat) {
+  // ?5 the normal status, ?6 the father kinship, ?7 the teacher genre.
+  sqlite3_stmt* Equipe = Preparer(ABase,
+      QV_SQL_MEMBRES
       "SELECT t.NumeroRessource FROM m JOIN lien c ON c.GenreRessource = ?4 AND c.NumeroRessource = m.classe "
       "AND (c.DomaineRelation & m.w) <> 0 JOIN cours k ON k.Numero = c.NumeroCours AND k.StatutCours = ?5 "
       "AND k.Parente <> ?6 JOIN lien t ON t.NumeroCours = c.NumeroCours AND t.GenreRessource = ?7 "
@@ -521,9 +718,7 @@ void MesurerEquipesSqlite(const TEcole& AEcole, const std::vector<TLienEquipe>& 
       "UNION SELECT l.NumeroProfPrincipal FROM m JOIN classe l ON l.Numero = m.classe WHERE l.NumeroProfPrincipal <> 0 "
       "UNION SELECT l.NumeroProfPrincipal2 FROM m JOIN classe l ON l.Numero = m.classe WHERE l.NumeroProfPrincipal2 <> 0 "
       "ORDER BY 1");
-  sqlite3_bind_double(Equipe, 2, EncodeDate(2026, 9, 1));
-  sqlite3_bind_double(Equipe, 3, EncodeDate(2027, 6, 30));
-  sqlite3_bind_int(Equipe, 4, Classe);
+  LierAnnee(Equipe);
   sqlite3_bind_int(Equipe, 5, EnseignementNormal);
   sqlite3_bind_int(Equipe, 6, CoursPere);
   sqlite3_bind_int(Equipe, 7, Professeur);
@@ -536,10 +731,91 @@ void MesurerEquipesSqlite(const TEcole& AEcole, const std::vector<TLienEquipe>& 
   }
   AResultat.Sqlite = TempsProcesseur() - Debut;
   sqlite3_finalize(Equipe);
-  sqlite3_close(Base);
-  if (!AResultat.MemesEnsembles(R))
-    Echec("les deux moteurs n'ont pas trouvé les mêmes équipes : " + std::to_string(AResultat.Nombre) + "/" +
-          std::to_string(R.Nombre) + " " + std::to_string(AResultat.Somme) + "/" + std::to_string(R.Somme));
+  Comparer("équipes", AResultat, R);
+}
+
+// SQLite's side of (d), the same three passes. The occupation: the resource's courses over the
+// month with every status, no father, no cancellation meeting the month (the base has no substitute,
+// council or holiday, the other causes of unavailability), each placed at its real place (a child's
+// is its father's, plus its own offset when the father is placed) on the cells of its duration
+// within the grid week, in the A grid unless it is a B week course and in the B grid unless it is
+// an A week one; a cell shows the highest course number on it, as the engine's last placed.
+TEmploiDuTemps MesurerEmploiDuTempsSqlite(sqlite3* ABase, const TEcole& AEcole, Integer APlacesParSemaine) {
+  // ?1 genre, ?2 resource, ?3 the month's weeks, ?4 the father kinship, ?5 the child kinship,
+  // ?6 and ?7 the placed states, ?8 and ?9 the A and B week kinds, ?10 the places of the grid
+  // week, ?11 to ?14 the statuses, ?15 to ?18 the cancellations' kinds.
+  sqlite3_stmt* Occupation = Preparer(ABase,
+      "WITH k(n, p, d, per) AS (SELECT c.Numero, CASE WHEN c.Parente <> ?5 THEN c.Place WHEN f.Etat IN (?6, ?7) "
+      "THEN f.Place + c.Place ELSE f.Place END, c.Duree, c.Periode FROM lien l JOIN cours c ON c.Numero = l.NumeroCours "
+      "LEFT JOIN cours f ON f.Numero = c.NumeroCoursPere WHERE l.GenreRessource = ?1 AND l.NumeroRessource = ?2 "
+      "AND (l.DomaineRelation & ?3) <> 0 AND c.StatutCours IN (?11, ?12, ?13, ?14) AND c.Parente <> ?4 "
+      "AND NOT EXISTS (SELECT 1 FROM annulation a WHERE a.NumeroCours = c.Numero "
+      "AND a.GenreCauseAnnulation IN (?15, ?16, ?17, ?18) AND (a.DomaineAnnulation & ?3) <> 0)) "
+      "SELECT g.g, x.n, max(k.n) FROM k JOIN grille g ON k.per <> CASE g.g WHEN 0 THEN ?9 ELSE ?8 END "
+      "JOIN place x ON x.n >= k.p AND x.n < k.p + k.d AND x.n < ?10 GROUP BY g.g, x.n");
+  sqlite3_bind_int64(Occupation, 3, static_cast<sqlite3_int64>(SemainesOccupation().ValeurMasquee()));
+  sqlite3_bind_int(Occupation, 4, CoursPere);
+  sqlite3_bind_int(Occupation, 5, CoursFils);
+  sqlite3_bind_int(Occupation, 6, Impose);
+  sqlite3_bind_int(Occupation, 7, Pose);
+  sqlite3_bind_int(Occupation, 8, SemaineA);
+  sqlite3_bind_int(Occupation, 9, SemaineB);
+  sqlite3_bind_int64(Occupation, 10, APlacesParSemaine);
+  int I = 11;
+  for (const TypeStatutCours S : {EnseignementNormal, EnseignementRemplacement, EnseignementAnnule, EnseignementPermanence})
+    sqlite3_bind_int(Occupation, I++, S);
+  for (const TypeCauseAnnulationCours G : {cacAbsence, cacManuelle, cacPourFairePlace, cacTemporaire})
+    sqlite3_bind_int(Occupation, I++, G);
+  // ?5 the normal status, ?6 the father kinship.
+  sqlite3_stmt* CoursEleve = Preparer(ABase,
+      QV_SQL_MEMBRES
+      "SELECT DISTINCT c.NumeroCours FROM m JOIN lien c ON c.GenreRessource = ?4 AND c.NumeroRessource = m.classe "
+      "AND (c.DomaineRelation & m.w) <> 0 JOIN cours k ON k.Numero = c.NumeroCours AND k.StatutCours = ?5 "
+      "AND k.Parente <> ?6 ORDER BY 1");
+  LierAnnee(CoursEleve);
+  sqlite3_bind_int(CoursEleve, 5, EnseignementNormal);
+  sqlite3_bind_int(CoursEleve, 6, CoursPere);
+  // ?1 course, ?2 to ?5 the cancellations' kinds.
+  sqlite3_stmt* Annulees = Preparer(ABase,
+      "SELECT ou(DomaineAnnulation) FROM annulation WHERE NumeroCours = ?1 AND GenreCauseAnnulation IN (?2, ?3, ?4, ?5)");
+  I = 2;
+  for (const TypeCauseAnnulationCours G : {cacAbsence, cacManuelle, cacPourFairePlace, cacTemporaire})
+    sqlite3_bind_int(Annulees, I++, G);
+  const auto Annee = static_cast<sqlite3_int64>(DomaineAnneeComplete.ValeurMasquee());
+
+  TEmploiDuTemps R;
+  const auto Occuper = [&](TypeGenreRessource AGenre, Cardinal ARessource) {
+    sqlite3_bind_int(Occupation, 1, AGenre);
+    sqlite3_bind_int64(Occupation, 2, ARessource);
+    while (sqlite3_step(Occupation) == SQLITE_ROW)
+      R.Cellules.Compter(CleCellule(AGenre, ARessource, sqlite3_column_int(Occupation, 0),
+                                    static_cast<Integer>(sqlite3_column_int64(Occupation, 1))),
+                         static_cast<unsigned long long>(sqlite3_column_int64(Occupation, 2)));
+    sqlite3_reset(Occupation);
+  };
+  double Debut = TempsProcesseur();
+  for (Cardinal C = 1; C <= KClasses; ++C) Occuper(Classe, C);
+  for (Cardinal S = 1; S <= KSalles; ++S) Occuper(Salle, S);
+  R.Occupations = TempsProcesseur() - Debut;
+  Debut = TempsProcesseur();
+  for (Cardinal E = 1; E <= AEcole.Eleves.size(); ++E) {
+    sqlite3_bind_int64(CoursEleve, 1, E);
+    while (sqlite3_step(CoursEleve) == SQLITE_ROW)
+      R.CoursEleves.Compter(E, static_cast<unsigned long long>(sqlite3_column_int64(CoursEleve, 0)));
+    sqlite3_reset(CoursEleve);
+  }
+  R.CoursDEleves = TempsProcesseur() - Debut;
+  Debut = TempsProcesseur();
+  for (Cardinal N = 1; N <= AEcole.Cours.size(); ++N) {
+    sqlite3_bind_int64(Annulees, 1, N);
+    if (sqlite3_step(Annulees) != SQLITE_ROW) Echec("SQLite : annulations");
+    const sqlite3_int64 D = sqlite3_column_int64(Annulees, 0) & Annee;
+    if (D != 0) R.Indisponibles.Compter(N, static_cast<unsigned long long>(D));
+    sqlite3_reset(Annulees);
+  }
+  R.Indisponibilites = TempsProcesseur() - Debut;
+  for (sqlite3_stmt* S : {Occupation, CoursEleve, Annulees}) sqlite3_finalize(S);
+  return R;
 }
 
 }  // namespace
@@ -561,13 +837,32 @@ int main() {
   Ligne("(a) school filled, references checked, 1 transaction, commit", Xi.Remplissage, Sql.Remplissage);
   Ligne("(b) students of each class on a date, courses of each subject,", Xi.Requetes, Sql.Requetes);
   std::printf("    real place of every course\n");
-  const std::vector<TLienEquipe> LLiens = LiensEquipes(E);
-  TDateTime LPremiereDateSemaine = 0;
-  TEquipes LEquipes = MesurerEquipesTables(E, LLiens, LPremiereDateSemaine);
-  MesurerEquipesSqlite(E, LLiens, LPremiereDateSemaine, LEquipes);
+
+  const TEcole LEcole = EcoleEmploiDuTemps(E);
+  const std::vector<TLienEquipe> LLiens = LiensEquipes(LEcole);
+  const std::vector<TAnnulation> LAnnulations = Annulations(LEcole);
+  const auto LBase = BaseEmploiDuTemps(LEcole, LLiens, LAnnulations);
+  double LPremiereDateSemaine = LBase->Parametres<TParametresAnnee>()->GetPremiereDateSemaine();
+  const Integer LPlaces = LBase->Parametres<TParametresGrille>()->PlacesParSemaine();
+  sqlite3* LSqlite = BaseSqliteEmploiDuTemps(LEcole, LLiens, LAnnulations, LPremiereDateSemaine, LPlaces);
+
+  TEquipes LEquipes = MesurerEquipesTables(*LBase, LEcole);
+  MesurerEquipesSqlite(LSqlite, LEcole, LEquipes);
   Ligne("(c) teaching team of each student over the year", LEquipes.SansDurees, LEquipes.Sqlite);
   Ligne("    the same with each teacher's time per subject", LEquipes.AvecDurees, LEquipes.Sqlite);
   std::printf("    %llu teachers in %zu teams (%.1f a student)\n", LEquipes.Nombre, E.Eleves.size(),
               double(LEquipes.Nombre) / double(E.Eleves.size()));
+
+  const TEmploiDuTemps T = MesurerEmploiDuTempsTables(*LBase, LEcole);
+  const TEmploiDuTemps S = MesurerEmploiDuTempsSqlite(LSqlite, LEcole, LPlaces);
+  sqlite3_close(LSqlite);
+  Comparer("grilles", T.Cellules, S.Cellules);
+  Comparer("cours d'élèves", T.CoursEleves, S.CoursEleves);
+  Comparer("semaines annulées", T.Indisponibles, S.Indisponibles);
+  Ligne("(d) occupation grids of every class and room over a month", T.Occupations, S.Occupations);
+  Ligne("    courses of each student over the year", T.CoursDEleves, S.CoursDEleves);
+  Ligne("    cancelled weeks of every course", T.Indisponibilites, S.Indisponibilites);
+  std::printf("    %llu occupied cells, %llu student courses, %llu cancelled courses (%d cancellations)\n",
+              T.Cellules.Nombre, T.CoursEleves.Nombre, T.Indisponibles.Nombre, KAnnulations);
   return 0;
 }
