@@ -9,7 +9,10 @@
 #include "tests/school/helpers/AideBaseCourante.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "tests/support/core/config/JournauxEssai.h"
+#include "core/base/Chaines.h"
+#include "core/base/Unicode.h"
 #include "school/helpers/VltPublicationInternet.h"
+#include "school/stored/people/VerificateursDor_InternetRelationsPublics.h"
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/tables/contacts/TableDor_InternetCategorie.h"
 #include "school/tables/contacts/TableDor_InternetEvenement.h"
@@ -85,6 +88,47 @@ TEST_F(VltPublicationInternet, LesPublicsFautifsSontSupprimesApresChargementDUne
   EXPECT_TRUE(Journalise(u" 22"));
   EXPECT_TRUE(Journalise(u"NumeroInternetActualite incorrect"));
   EXPECT_TRUE(Journalise(u"NumeroPublic incorrect"));
+}
+
+// The report of the two verifiers: each fault in the standard form, the deletion after it; an
+// event's relation whose event is gone is deleted too.
+TEST_F(VltPublicationInternet, LeRapportNommeChaqueRelationSupprimee) {
+  TypeInternetCategorie Categorie{};
+  Categorie.Ident = 7;
+  TypeInternetInfosDiverses Actualite{};
+  Actualite.Ident = 10;
+  Actualite.NumeroCategorie = FBase->Table<TXiInternetCategorie>()->CreerArticleSansControle(Categorie);
+  const Cardinal A = FBase->Table<TXiInternetInfosDiverses>()->CreerArticleSansControle(Actualite);
+  TypeInternetEvenement Evenement{};
+  Evenement.Ident = 11;
+  const Cardinal V = FBase->Table<TXiInternetEvenement>()->CreerArticleSansControle(Evenement);
+  const Cardinal E = Eleve(u"Eleve");
+  TypeInternetRelationActualitePublic PA{};
+  PA.Ident = 21;
+  PA.NumeroInternetActualite = A + 50;  // gone
+  PA.GenrePublic = InternetPublic_Eleve;
+  PA.NumeroPublic = E;
+  const Cardinal RelationActualite = FBase->Table<TXiInternetRelationActualitePublic>()->CreerArticleSansControle(PA);
+  TypeInternetRelationEvenementPublic PE{};
+  PE.Ident = 22;
+  PE.NumeroInternetEvenement = V + 50;
+  PE.GenrePublic = InternetPublic_Eleve;
+  const Cardinal RelationEvenement = FBase->Table<TXiInternetRelationEvenementPublic>()->CreerArticleSansControle(PE);
+
+  TRef<IErreur> Erreur;
+  CorrigerRelationsPublicsInternet(FBase, Erreur);
+  EXPECT_FALSE(FBase->Table<TXiInternetRelationActualitePublic>()->ArticleExiste(RelationActualite));
+  EXPECT_FALSE(FBase->Table<TXiInternetRelationEvenementPublic>()->ArticleExiste(RelationEvenement));
+  const String Rapport = MessagesErreur(Erreur.get());
+  for (const String& Attendu :
+       {String(u"RÉSUMÉ CORRECTIONS"),
+        u"NumeroInternetActualite incorrect (Table " + FBase->Table<TXiInternetRelationActualitePublic>()->ClasseObjet().NomClasse() +
+            u" ArticleNumero " + IntToStr(Integer(RelationActualite)) + u")",
+        u"NumeroInternetEvenement incorrect (Table " + FBase->Table<TXiInternetRelationEvenementPublic>()->ClasseObjet().NomClasse() +
+            u" ArticleNumero " + IntToStr(Integer(RelationEvenement)) + u")",
+        String(u"Suppression article effectuée")})
+    EXPECT_NE(Rapport.find(Attendu), String::npos) << StringVersUtf8(Attendu) << "\n" << StringVersUtf8(Rapport);
+  EXPECT_FALSE(RelationsPublicsInternetFautives(FBase));
 }
 
 }  // namespace
