@@ -24,7 +24,41 @@ namespace qv {
 namespace test {
 namespace {
 
-using VltPublicationInternet = BaseCourante;
+// A news item of a category, an event and a student, and the publics made of them.
+class VltPublicationInternet : public BaseCourante {
+ protected:
+  void SetUp() override {
+    BaseCourante::SetUp();
+    TypeInternetCategorie Categorie{};
+    Categorie.Ident = 7;
+    TypeInternetInfosDiverses Actualite{};
+    Actualite.Ident = 10;
+    Actualite.NumeroCategorie = FBase->Table<TXiInternetCategorie>()->CreerArticleSansControle(Categorie);
+    FActualite = FBase->Table<TXiInternetInfosDiverses>()->CreerArticleSansControle(Actualite);
+    TypeInternetEvenement Evenement{};
+    Evenement.Ident = 11;
+    FEvenement = FBase->Table<TXiInternetEvenement>()->CreerArticleSansControle(Evenement);
+    FEleve = Eleve(u"Eleve");
+  }
+  Cardinal PublicActualite(Cardinal AIdent, Cardinal AActualite, TypeGenreInternetPublic AGenre, Cardinal APublic) {
+    TypeInternetRelationActualitePublic R{};
+    R.Ident = AIdent;
+    R.NumeroInternetActualite = AActualite;
+    R.GenrePublic = AGenre;
+    R.NumeroPublic = APublic;
+    return FBase->Table<TXiInternetRelationActualitePublic>()->CreerArticleSansControle(R);
+  }
+  Cardinal PublicEvenement(Cardinal AIdent, Cardinal AEvenement, TypeGenreInternetPublic AGenre, Cardinal APublic) {
+    TypeInternetRelationEvenementPublic R{};
+    R.Ident = AIdent;
+    R.NumeroInternetEvenement = AEvenement;
+    R.GenrePublic = AGenre;
+    R.NumeroPublic = APublic;
+    return FBase->Table<TXiInternetRelationEvenementPublic>()->CreerArticleSansControle(R);
+  }
+
+  Cardinal FActualite = 0, FEvenement = 0, FEleve = 0;
+};
 
 TEST_F(VltPublicationInternet, LesPublicsFautifsSontSupprimesApresChargementDUneBaseAncienne) {
   DossierTemporaire Dossier;
@@ -35,39 +69,14 @@ TEST_F(VltPublicationInternet, LesPublicsFautifsSontSupprimesApresChargementDUne
   DefinirEtapeClientServeur(EMV_RelationsPublicsInternet, Etape);
   ASSERT_TRUE(Etape);
 
-  TypeInternetCategorie Categorie{};
-  Categorie.Ident = 7;
-  TypeInternetInfosDiverses Actualite{};
-  Actualite.Ident = 10;
-  Actualite.NumeroCategorie = FBase->Table<TXiInternetCategorie>()->CreerArticleSansControle(Categorie);
-  const Cardinal A = FBase->Table<TXiInternetInfosDiverses>()->CreerArticleSansControle(Actualite);
-  TypeInternetEvenement Evenement{};
-  Evenement.Ident = 11;
-  const Cardinal V = FBase->Table<TXiInternetEvenement>()->CreerArticleSansControle(Evenement);
-  const Cardinal E = Eleve(u"Eleve");
+  const Cardinal A = FActualite, V = FEvenement, E = FEleve;
   auto& PublicsActualites = *FBase->Table<TXiInternetRelationActualitePublic>();
   auto& PublicsEvenements = *FBase->Table<TXiInternetRelationEvenementPublic>();
-  auto PublicActualite = [&](Cardinal AIdent, Cardinal AActualite, TypeGenreInternetPublic AGenre, Cardinal APublic) {
-    TypeInternetRelationActualitePublic R{};
-    R.Ident = AIdent;
-    R.NumeroInternetActualite = AActualite;
-    R.GenrePublic = AGenre;
-    R.NumeroPublic = APublic;
-    return PublicsActualites.CreerArticleSansControle(R);
-  };
-  auto PublicEvenement = [&](Cardinal AIdent, TypeGenreInternetPublic AGenre, Cardinal APublic) {
-    TypeInternetRelationEvenementPublic R{};
-    R.Ident = AIdent;
-    R.NumeroInternetEvenement = V;
-    R.GenrePublic = AGenre;
-    R.NumeroPublic = APublic;
-    return PublicsEvenements.CreerArticleSansControle(R);
-  };
   const Cardinal Bon = PublicActualite(21, A, InternetPublic_Eleve, E);
   const Cardinal SansPublic = PublicActualite(22, A, InternetPublic_Eleve, 0);
   const Cardinal SansActualite = PublicActualite(23, 0, InternetPublic_Eleve, E);
-  const Cardinal EleveNonVerifie = PublicEvenement(24, InternetPublic_Eleve, 0);
-  const Cardinal SansClasse = PublicEvenement(25, InternetPublic_Classe, 0);
+  const Cardinal EleveNonVerifie = PublicEvenement(24, V, InternetPublic_Eleve, 0);
+  const Cardinal SansClasse = PublicEvenement(25, V, InternetPublic_Classe, 0);
 
   EXPECT_EQ(CorrigerRelationsPublicsInternetApresChargement(CreerVersion({11, 0, 0, 8}), *FNetBase), 0);
   EXPECT_TRUE(PublicsActualites.ArticleExiste(SansPublic));
@@ -93,27 +102,10 @@ TEST_F(VltPublicationInternet, LesPublicsFautifsSontSupprimesApresChargementDUne
 // The report of the two verifiers: each fault in the standard form, the deletion after it; an
 // event's relation whose event is gone is deleted too.
 TEST_F(VltPublicationInternet, LeRapportNommeChaqueRelationSupprimee) {
-  TypeInternetCategorie Categorie{};
-  Categorie.Ident = 7;
-  TypeInternetInfosDiverses Actualite{};
-  Actualite.Ident = 10;
-  Actualite.NumeroCategorie = FBase->Table<TXiInternetCategorie>()->CreerArticleSansControle(Categorie);
-  const Cardinal A = FBase->Table<TXiInternetInfosDiverses>()->CreerArticleSansControle(Actualite);
-  TypeInternetEvenement Evenement{};
-  Evenement.Ident = 11;
-  const Cardinal V = FBase->Table<TXiInternetEvenement>()->CreerArticleSansControle(Evenement);
-  const Cardinal E = Eleve(u"Eleve");
-  TypeInternetRelationActualitePublic PA{};
-  PA.Ident = 21;
-  PA.NumeroInternetActualite = A + 50;  // gone
-  PA.GenrePublic = InternetPublic_Eleve;
-  PA.NumeroPublic = E;
-  const Cardinal RelationActualite = FBase->Table<TXiInternetRelationActualitePublic>()->CreerArticleSansControle(PA);
-  TypeInternetRelationEvenementPublic PE{};
-  PE.Ident = 22;
-  PE.NumeroInternetEvenement = V + 50;
-  PE.GenrePublic = InternetPublic_Eleve;
-  const Cardinal RelationEvenement = FBase->Table<TXiInternetRelationEvenementPublic>()->CreerArticleSansControle(PE);
+  const Cardinal A = FActualite, V = FEvenement, E = FEleve;
+  // Their news item and event gone.
+  const Cardinal RelationActualite = PublicActualite(21, A + 50, InternetPublic_Eleve, E);
+  const Cardinal RelationEvenement = PublicEvenement(22, V + 50, InternetPublic_Eleve, 0);
 
   TRef<IErreur> Erreur;
   CorrigerRelationsPublicsInternet(FBase, Erreur);
