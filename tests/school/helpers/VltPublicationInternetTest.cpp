@@ -40,21 +40,24 @@ class VltPublicationInternet : public BaseCourante {
     FEvenement = FBase->Table<TXiInternetEvenement>()->CreerArticleSansControle(Evenement);
     FEleve = Eleve(u"Eleve");
   }
-  Cardinal PublicActualite(Cardinal AIdent, Cardinal AActualite, TypeGenreInternetPublic AGenre, Cardinal APublic) {
-    TypeInternetRelationActualitePublic R{};
+  // A public of the news item or event ANumero, the relation's field AReference.
+  template <class TTable>
+  Cardinal Public(Cardinal TTable::TEnregistrement::*AReference, Cardinal AIdent, Cardinal ANumero,
+                  TypeGenreInternetPublic AGenre, Cardinal APublic) {
+    typename TTable::TEnregistrement R{};
     R.Ident = AIdent;
-    R.NumeroInternetActualite = AActualite;
+    R.*AReference = ANumero;
     R.GenrePublic = AGenre;
     R.NumeroPublic = APublic;
-    return FBase->Table<TXiInternetRelationActualitePublic>()->CreerArticleSansControle(R);
+    return FBase->Table<TTable>()->CreerArticleSansControle(R);
+  }
+  Cardinal PublicActualite(Cardinal AIdent, Cardinal AActualite, TypeGenreInternetPublic AGenre, Cardinal APublic) {
+    return Public<TXiInternetRelationActualitePublic>(&TypeInternetRelationActualitePublic::NumeroInternetActualite,
+                                                      AIdent, AActualite, AGenre, APublic);
   }
   Cardinal PublicEvenement(Cardinal AIdent, Cardinal AEvenement, TypeGenreInternetPublic AGenre, Cardinal APublic) {
-    TypeInternetRelationEvenementPublic R{};
-    R.Ident = AIdent;
-    R.NumeroInternetEvenement = AEvenement;
-    R.GenrePublic = AGenre;
-    R.NumeroPublic = APublic;
-    return FBase->Table<TXiInternetRelationEvenementPublic>()->CreerArticleSansControle(R);
+    return Public<TXiInternetRelationEvenementPublic>(&TypeInternetRelationEvenementPublic::NumeroInternetEvenement,
+                                                      AIdent, AEvenement, AGenre, APublic);
   }
 
   Cardinal FActualite = 0, FEvenement = 0, FEleve = 0;
