@@ -1,9 +1,9 @@
 // The process-wide extraction criteria of the lists of students, of the letters to families, of
 // the attendance calls not made and of the tests and their marks, reset to their defaults after
 // every load of a base (the corrections' steps 26, 27, 30 and 31) so that a new base starts with
-// everything selected; and the student statuses' walk the defaults use. The
-// defaults read the current school base; without one, or without the table concerned, the lists
-// concerned stay empty. Main thread only, no lock.
+// everything selected; and the student statuses' walk the defaults use. The defaults read the
+// current school base; without one, or without the table concerned, the lists concerned stay
+// empty. Main thread only, no lock.
 #pragma once
 
 #include <functional>
