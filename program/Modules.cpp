@@ -12,6 +12,7 @@
 #include "core/config/HooksTraduction.h"
 #include "core/ordres/Initialisation.h"
 #include "core/config/IntercepteurAssertion.h"
+#include "core/systeme/GestionCacheImages.h"
 #include "core/systeme/ModulesRessources.h"
 #include "core/config/Traduction.h"
 #include "core/config/JournalEvenements.h"
@@ -121,6 +122,8 @@ void AjouterModules(TListeModules& L) {
   // The services the older stored layouts call while a base is read: the services layer's.
   L.Ajouter(u"ServicesConversionNet", [] { PublierServicesConversionNet(); }, [] { RetirerServicesConversionNet(); });
   L.Ajouter(u"ServicesBaseClientServeur", [] { PublierServicesBaseClientServeur(); }, [] { RetirerServicesBaseClientServeur(); });
+  // The cache of the lists' pictures.
+  L.Ajouter(u"GestionCacheImages", [] { PublierGestionCacheImages(); }, [] { RetirerGestionCacheImages(); });
   // The application's module frees the application object at its end.
   L.Ajouter(u"ApplicationQuorvale", nullptr, [] {
     OublierApplicationCourante();

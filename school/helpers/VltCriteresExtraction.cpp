@@ -3,6 +3,7 @@
 #include "core/base/DateHeure.h"
 #include "school/helpers/AideServicesVlt.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
+#include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
@@ -24,6 +25,12 @@ TypeCritereExtractionEleve CritereExtractionEleve = [] {
   InitialiserCritereExtractionEleve(C);
   return C;
 }();
+TypeCritereExtractionDevoir CritereExtractionDevoir = [] {
+  TypeCritereExtractionDevoir C;
+  InitialiserCritereExtractionDevoir(C);
+  return C;
+}();
+TypePeriodeGlobale PeriodeGlobale;
 
 namespace {
 
@@ -145,13 +152,51 @@ void InitialiserCritereExtractionEleveParDefaut(TypeCritereExtractionEleve& ACri
     E->Vider();
   RemplirRessourcesParDefaut(ACritere.ListeClasse, ACritere.ListeGroupe, ACritere.ListeNiveau, ACritere.ListeRegime);
   ACritere.ListeStatut.Ajouter(0);
-  AjouterTous<TXiStatutEleve>(ACritere.ListeStatut);
+  if (TXiStatutEleve* Statuts = TableCourante<TXiStatutEleve>())
+    ParcourirStatutsEleve(
+        [&](void*) {
+          ACritere.ListeStatut.Ajouter(Statuts->Courant().NumeroArticleCourant());
+          return Integer(0);
+        },
+        nullptr);
   ACritere.ListeEtablissement.Ajouter(0);
   AjouterTous<TXiEtablissement>(ACritere.ListeEtablissement);
   for (TypeEnsembleCardinal* E : {&ACritere.ListeOption1, &ACritere.ListeOption2, &ACritere.ListeOption3}) {
     E->Ajouter(0);
     AjouterTous<TXiMatiere>(*E);
   }
+}
+
+void InitialiserCritereExtractionDevoir(TypeCritereExtractionDevoir& ACritere) {
+  for (TypeListeCardinal* L : {&ACritere.ListeMatiere, &ACritere.ListeProfesseur, &ACritere.ListeGroupe, &ACritere.ListeClasse})
+    L->Vider();
+  ACritere.AuMoinsUneDeCesRess = true;
+  ACritere.ToutesCesRessources = false;
+  ACritere.ToutesLesDates = true;
+  ACritere.EntreLesDates = false;
+  ACritere.Obligatoire = false;
+  ACritere.CommeUneNote = false;
+  ACritere.CommeUnBonus = false;
+  ACritere.Limiter = false;
+}
+
+void InitialiserCritereExtractionDevoirParDefaut(TypeCritereExtractionDevoir& ACritere) {
+  InitialiserCritereExtractionDevoir(ACritere);
+  ACritere.DateDebut = PeriodeGlobale.Debut;
+  ACritere.DateFin = PeriodeGlobale.Fin;
+  ACritere.PeriodeNotation = ExtToutesPeriodes;
+}
+
+void PreparerPeriodeGlobale() {
+  TBaseXiDor* Base = BaseXiDorHelpers();
+  const TParametresAnnee* Annee = Base ? Base->Parametres<TParametresAnnee>() : nullptr;
+  if (!Annee) return;
+  PeriodeGlobale.Debut = Annee->GetPremiereDate();
+  PeriodeGlobale.Fin = Annee->GetDerniereDate();
+}
+
+Integer ParcourirStatutsEleve(const std::function<Integer(void* AData)>& AFonction, void* AData) {
+  return ParcourirArticlesCourants(TableCourante<TXiStatutEleve>(), AFonction, AData);
 }
 
 Word AnneeNaissanceMax() { return AnneeNaissance(1900, [](Word A, Word R) { return A > R; }); }
@@ -166,6 +211,10 @@ void InstallerReinitialisationCriteresExtraction() {
   });
   DefinirEtapeCorrection(ECC_CriteresAppelsNonFaits, [](const TypeVersion&, TNetBase&, Cardinal) {
     InitialiserCriteresAppelNonFaitParDefaut(CriteresExtractionAppelNonFait);
+  });
+  DefinirEtapeCorrection(ECC_CriteresDerniers, [](const TypeVersion&, TNetBase&, Cardinal) {
+    PreparerPeriodeGlobale();
+    InitialiserCritereExtractionDevoirParDefaut(CritereExtractionDevoir);
   });
 }
 

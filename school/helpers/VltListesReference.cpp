@@ -8,6 +8,7 @@
 #include "school/tables/contacts/TableDor_Situation.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Pays.h"
+#include "school/tables/core/TableDor_StatutEleve.h"
 
 namespace qv {
 
@@ -48,6 +49,7 @@ Cardinal TProfession::GetArticleNumero(const String& L) { return ParTexte(&Index
 String TProfession::StrLibelleLong(Cardinal N) { return LibelleDe<TXiProfession>(&TypeProfession::LibelleLong, N); }
 Cardinal TSituation::GetArticleNumero(const String& L) { return ParTexte(&IndexLibelle<TXiSituation>, &TypeSituation::LibelleLong, L); }
 String TSituation::StrLibelleLong(Cardinal N) { return LibelleDe<TXiSituation>(&TypeSituation::LibelleLong, N); }
+Cardinal TStatutEleve::GetArticleNumero(const String& L) { return ParTexte(&IndexLibelle<TXiStatutEleve>, &TypeStatutEleve::LibelleLong, L); }
 
 Cardinal TPays::GetArticleNumeroDeNom(const String& ANom) { return ParTexte(&IndexNom, &TypePays::Nom, ANom); }
 Cardinal TPays::GetArticleNumeroDeNationalite(const String& A) { return ParTexte(&IndexNationalite, &TypePays::Nationalite, A); }

@@ -1,6 +1,6 @@
 // The people reference lists of the current school base found by label, and their labels given
-// back: kinships, professions, situations (by long label), countries (by name or nationality),
-// and whether a civility or a country exists by ident, name or nationality. A label is found at
+// back: kinships, professions, situations, student statuses (by long label), countries (by name
+// or nationality), and whether a civility or a country exists by ident, name or nationality. A label is found at
 // the first article at or after it in the label index, when both texts are the same once trimmed
 // and ignoring case and accents. Nothing raises: 0, false, an empty text or array.
 #pragma once
@@ -25,6 +25,11 @@ class TSituation {
  public:
   static Cardinal GetArticleNumero(const String& ALibelleLong);
   static String StrLibelleLong(Cardinal ANumero);
+};
+
+class TStatutEleve {
+ public:
+  static Cardinal GetArticleNumero(const String& ALibelleLong);
 };
 
 class TPays {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/base/DateHeure.h"
+#include "core/objets/DictionnaireExtensions.h"
 #include "school/stored/core/BasesXiVlt.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "store/ListeNetBases.h"
@@ -35,6 +36,15 @@ void PreparerSemaineCourante(const TBaseXiDor* ABase) { DomaineSemaineCourante =
 void ReinitialiserEtatAffichage(const TypeConditionsDroitsColonnes& AConditions) {
   PreparerSemaineCourante(GetBaseXiDor(GetNumeroBaseCourante()));
   RafraichirCatalogueColonnes(AConditions);
+}
+
+TRef<IGestionCacheImages> GetGestionCacheImages() {
+  return Supports<IGestionCacheImages>(TSingletonDictionnaireExtensions::GetExtension(IGestionCacheImages::IID));
+}
+
+TRef<TGraphique> GetImageDuCache(const String& ANom, const TClasse* AClasseGraphique, bool ACopie) {
+  const TRef<IGestionCacheImages> Cache = GetGestionCacheImages();
+  return Cache ? Cache->GetImage(AClasseGraphique, ANom, ACopie) : nullptr;
 }
 
 }  // namespace qv

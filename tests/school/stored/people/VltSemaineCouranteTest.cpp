@@ -1,8 +1,9 @@
 // Today's week in a school year from Monday 31 August 2026 to Sunday 4 July 2027, the clock set
-// before, within and after the year.
+// before, within and after the year; the lists' pictures from the published image cache.
 #include <gtest/gtest.h>
 
 #include "core/base/DateHeure.h"
+#include "core/systeme/ModulesRessources.h"
 #include "school/stored/people/VltSemaineCourante.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Annee.h"
@@ -40,6 +41,23 @@ TEST(VltSemaineCourante, LaSemaineDuJourAvantPendantEtApresLAnnee) {
     DefinirHorloge(Avant);
   }
   EXPECT_TRUE(DomaineSemaineDuJour(static_cast<const TBaseXiDor*>(nullptr)).EstVide());
+}
+
+// Without a class the picture is a PNG, the same object each time unless a copy is asked for;
+// nothing without a published cache.
+TEST(VltSemaineCourante, LesImagesDuCachePublie) {
+  RecenserRessourceProgramme("EssaiListeCoche", {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00,
+                                                 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00,
+                                                 0x00, 0x01, 0x08, 0x02, 0x00, 0x00, 0x00, 0x90, 0x77, 0x53, 0xDE});
+  EXPECT_FALSE(GetImageDuCache(u"EssaiListeCoche"));
+  PublierGestionCacheImages();
+  const TRef<TGraphique> Image = GetImageDuCache(u"EssaiListeCoche");
+  ASSERT_TRUE(Image);
+  EXPECT_EQ(&Image->ClasseObjet(), &TQVPngImage::Classe());
+  EXPECT_EQ(GetImageDuCache(u"EssaiListeCoche"), Image);
+  EXPECT_FALSE(GetImageDuCache(u"EssaiListeCoche", nullptr, true) == Image);
+  RetirerGestionCacheImages();
+  EXPECT_FALSE(GetGestionCacheImages());
 }
 
 }  // namespace
