@@ -128,105 +128,10 @@ void TransfererBlocs(const TSensConversionNet& S, TNet& N, TypeBulletin& X) {
   }
 }
 
-// The fields the layouts from 20 hold, in both directions; the current layout's own fields and
-// print header when TNet is the current record.
+// The older layouts from 11: the fields of the same name, the blocks, the origin from the name;
+// every field they lack stays zero, the print header too.
 template <class TNet>
-void Transferer(const TSensConversionNet& S, TNet& N, TypeBulletin& X) {
-  S.Champ(N.Ident, X.Ident);
-  S.Champ(N.Nom, X.Nom);
-  S.Champ(N.Titre, X.Titre);
-  S.Champ(N.AfficherEnTete, X.AfficherEnTete);
-  S.Champ(N.NomEntete, X.NomEntete);
-  S.Champ(N.AfficherNaissance, X.AfficherNaissance);
-  S.Champ(N.Afficher2ndPrenom, X.Afficher2ndPrenom);
-  S.Champ(N.AfficherNoNational, X.AfficherNoNational);
-  S.Champ(N.AfficherPhotoEleve, X.AfficherPhotoEleve);
-  S.Champ(N.AfficherRegime, X.AfficherRegime);
-  S.Champ(N.AfficherRedoublant, X.AfficherRedoublant);
-  S.Champ(N.AfficherEtabPrecedent, X.AfficherEtabPrecedent);
-  S.Champ(N.AfficherEffectif, X.AfficherEffectif);
-  S.Champ(N.AfficherMEF, X.AfficherMEF);
-  S.Champ(N.AfficherProfPrincipal, X.AfficherProfPrincipal);
-  S.Champ(N.AfficherDateConseil, X.AfficherDateConseil);
-  Enumeration(S, N.AfficherDestinataire, X.AfficherDestinataire);
-  S.Champ(N.DestinataireNomPlusPrenom, X.DestinataireNomPlusPrenom);
-  S.Champ(N.DestinataireFormatEnveloppe, X.DestinataireFormatEnveloppe);
-  S.Champ(N.AfficherDateDuJour, X.AfficherDateDuJour);
-  S.Champ(N.AfficherMention, X.AfficherMention);
-  S.Champ(N.TexteMention, X.TexteMention);
-  S.Champ(N.AjoutMentionNoDePage, X.AjoutMentionNoDePage);
-  S.Champ(N.AfficherVolumeHoraire, X.AfficherVolumeHoraire);
-  S.Champ(N.AfficherCoefficient, X.AfficherCoefficient);
-  S.Champ(N.AfficherNombreDevoirs, X.AfficherNombreDevoirs);
-  S.Champ(N.AfficherMoyenneEleve, X.AfficherMoyenneEleve);
-  S.Champ(N.GriserLaColonne, X.GriserLaColonne);
-  S.Champ(N.AfficherMoyenneEleveEnGras, X.AfficherMoyenneEleveEnGras);
-  S.Champ(N.AfficherNbPointsEleve, X.AfficherNbPointsEleve);
-  S.Champ(N.AfficherMoyenneClasse, X.AfficherMoyenneClasse);
-  S.Champ(N.AfficherMoyenneInfSup, X.AfficherMoyenneInfSup);
-  S.Champ(N.AfficherRappelMoyenne, X.AfficherRappelMoyenne);
-  S.Champ(N.AfficherMoyenneAnnuelle, X.AfficherMoyenneAnnuelle);
-  S.Champ(N.AfficherClassementEleve, X.AfficherClassementEleve);
-  S.Champ(N.AfficherMoyenneGenerale, X.AfficherMoyenneGenerale);
-  S.Champ(N.NombreAppreciations, X.NombreAppreciations);
-  S.Champ(N.AfficherMoyenneSupInf_Classe, X.AfficherMoyenneSupInf_Classe);
-  S.Champ(N.AfficherRepartitionMoyenne_Classe, X.AfficherRepartitionMoyenne_Classe);
-  S.Champ(N.AfficherAbsences_Pied, X.AfficherAbsences_Pied);
-  S.Champ(N.AfficherCadreAdresse, X.AfficherCadreAdresse);
-  S.Champ(N.AfficherAbsencesInjustifiees_Pied, X.AfficherAbsencesInjustifiees_Pied);
-  S.Champ(N.AfficherRetards_Pied, X.AfficherRetards_Pied);
-  S.Champ(N.AfficherHCoursManquees_Pied, X.AfficherHCoursManquees_Pied);
-  S.Champ(N.NombreAppreciationsGenerales, X.NombreAppreciationsGenerales);
-  S.Champ(N.AfficherResponsable, X.AfficherResponsable);
-  S.Champ(N.NomSignataire, X.NomSignataire);
-  S.Champ(N.AfficherSignature, X.AfficherSignature);
-  S.Champ(N.OrientationPortrait, X.OrientationPortrait);
-  TransfererBlocs(S, N, X);
-  if constexpr (std::is_same_v<TNet, TypeNetBulletin>) {
-    S.Champ(N.AfficherItemsValides, X.AfficherItemsValides);
-    S.Champ(N.AfficherEvaluations, X.AfficherEvaluations);
-    S.Champ(N.AfficherECTS, X.AfficherECTS);
-    S.Champ(N.AfficherOrientationComplete, X.AfficherOrientationComplete);
-    S.Champ(N.AfficherNombreAbsenceInternat, X.AfficherNombreAbsenceInternat);
-    S.Champ(N.AfficherNombreAbsenceDemiPension, X.AfficherNombreAbsenceDemiPension);
-    S.Champ(N.AfficherCachetEtablissement, X.AfficherCachetEtablissement);
-    S.Champ(N.AfficherNomCoSignataire, X.AfficherNomCoSignataire);
-    S.Champ(N.NomCoSignataire, X.NomCoSignataire);
-    S.Champ(N.AfficherCoSignature, X.AfficherCoSignature);
-    S.template Reference<TXiEntete>(N.IdentEntete, X.NumeroEntete, true, u"IdentEntete", N.Ident);
-  }
-}
-
-}  // namespace
-
-void TNetBulletin::ConvertirNetEnXi(const TypeNetBulletin& ANet, TypeBulletin& AXi, TRef<IErreur>& AErreur, Integer) {
-  Transferer(TSensConversionNet{true, this, &AErreur}, const_cast<TypeNetBulletin&>(ANet), AXi);
-  AXi.OrigineCreation = EnumerationStockee<TypeOrigineCreationBulletin>(ANet.OrigineCreation, AErreur);
-}
-
-void TNetBulletin::ConvertirXiEnNet(const TypeBulletin& AXi, TypeNetBulletin& ANet, TRef<IErreur>& AErreur, Cardinal,
-                                    Integer) {
-  Transferer(TSensConversionNet{false, this, &AErreur}, ANet, const_cast<TypeBulletin&>(AXi));
-  ANet.OrigineCreation = AXi.OrigineCreation;
-}
-
-void TNetBulletinAvant21_0_0::ConvertirNetEnXi(const TypeNetBulletinAvant21_0_0& ANet, TypeBulletin& AXi,
-                                               TRef<IErreur>& AErreur, Integer) {
-  AXi = TypeBulletin{};  // the fields this layout lacks stay zero, not the table's defaults
-  Transferer(TSensConversionNet{true, this, &AErreur}, const_cast<TypeNetBulletinAvant21_0_0&>(ANet), AXi);
-  AXi.OrigineCreation = TXiBulletin::EstNomBulletinStandard(AXi.Nom) ? OCB_Pre_Standard : OCB_Utilisateur;
-  const TXiEntete* Entetes = TableDeBase<TXiEntete>();
-  AXi.NumeroEntete = Entetes ? Entetes->NumeroEntetePrincipal() : 0;
-}
-
-namespace {
-
-// The layouts of this product from 11 to 19: the fields of the same name, the blocks, the origin
-// from the name; every field they lack stays zero, the print header too (the manager gives those
-// without one the main one once the table is read). The flags of the header's absences and the
-// address on the envelope have no field here.
-template <class TNet>
-void LireBulletinVlt(TNetXiDor& ATable, const TNet& N, TypeBulletin& X, TRef<IErreur>& AErreur) {
+void LireBulletinAncien(TNetXiDor& ATable, const TNet& N, TypeBulletin& X, TRef<IErreur>& AErreur) {
   X = TypeBulletin();
   CopierChampsNetEnXi(ATable, N, X, AErreur);
   TransfererBlocs(TSensConversionNet{true, &ATable, &AErreur}, const_cast<TNet&>(N), X);
@@ -235,15 +140,37 @@ void LireBulletinVlt(TNetXiDor& ATable, const TNet& N, TypeBulletin& X, TRef<IEr
 
 }  // namespace
 
+void TNetBulletin::ConvertirNetEnXi(const TypeNetBulletin& ANet, TypeBulletin& AXi, TRef<IErreur>& AErreur, Integer) {
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
+  TransfererBlocs(TSensConversionNet{true, this, &AErreur}, const_cast<TypeNetBulletin&>(ANet), AXi);
+}
+
+void TNetBulletin::ConvertirXiEnNet(const TypeBulletin& AXi, TypeNetBulletin& ANet, TRef<IErreur>& AErreur, Cardinal,
+                                    Integer) {
+  CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
+  TransfererBlocs(TSensConversionNet{false, this, &AErreur}, ANet, const_cast<TypeBulletin&>(AXi));
+}
+
+// Every other base below 21: the print header is the base's main one.
+void TNetBulletinAvant21_0_0::ConvertirNetEnXi(const TypeNetBulletinAvant21_0_0& ANet, TypeBulletin& AXi,
+                                               TRef<IErreur>& AErreur, Integer) {
+  LireBulletinAncien(*this, ANet, AXi, AErreur);
+  const TXiEntete* Entetes = TableDeBase<TXiEntete>();
+  AXi.NumeroEntete = Entetes ? Entetes->NumeroEntetePrincipal() : 0;
+}
+
+// This product from 11 to 19: the print header is left to the manager, which gives those without
+// one the main one once the table is read. The flags of the header's absences and the address on
+// the envelope have no field here.
 void TNetBulletinVltAvantDorvan::ConvertirNetEnXi(const TypeNetBulletinVltAvantDorvan& ANet, TypeBulletin& AXi,
                                                   TRef<IErreur>& AErreur, Integer) {
-  LireBulletinVlt(*this, ANet, AXi, AErreur);
+  LireBulletinAncien(*this, ANet, AXi, AErreur);
 }
 
 // At 11 the competences had seven pillars: the eighth is not shown.
 void TNetBulletinVLTAvant12_0_0::ConvertirNetEnXi(const TypeNetBulletinVLTAvant12_0_0& ANet, TypeBulletin& AXi,
                                                   TRef<IErreur>& AErreur, Integer) {
-  LireBulletinVlt(*this, ANet, AXi, AErreur);
+  LireBulletinAncien(*this, ANet, AXi, AErreur);
   AXi.AffichageCompetence.AfficherPilier[PC_CompetencesPersonnalisees] = false;
 }
 

@@ -203,6 +203,15 @@ TEST_F(BulletinsExamensMentionsStockes, UnBulletinAvant21TireSonOrigineDeSonNom)
   }
 }
 
+// Before 21 the stored origin byte is not read at all: one outside its type is no error.
+TEST_F(BulletinsExamensMentionsStockes, UnBulletinAvant21NeLitPasSonOctetDOrigine) {
+  TBaseDorEssai Base;
+  Base.Charger(PQV_VELTRAC, {20});
+  Entete(Base, 1);
+  LireSansErreur(Base, u"BULLETIN", Bulletin(3, u"Notes", 9, true));
+  EXPECT_EQ(Lu<TXiBulletin>(Base, 3).OrigineCreation, OCB_Utilisateur);
+}
+
 // This product from 11 to 19 (4104 bytes at 11, 4081 from 12, which holds one more flag of the
 // header's absences before the foot's): the fields of the same name, the short texts, the labels
 // of 127 characters, the blocks; the origin from the name; the eighth competence pillar is not

@@ -179,6 +179,22 @@ TEST_F(MaquettesReleveStockees, UneMaquetteAvant21TireSonOrigineDeSonLibelle) {
   }
 }
 
+// Before 21 the stored origin byte is not read at all: one outside its type is no error.
+TEST_F(MaquettesReleveStockees, UneMaquetteAvant21NeLitPasSonOctetDOrigine) {
+  TBaseDorEssai Base;
+  Base.Charger(PQV_VELTRAC, {20});
+  TypeNetMaquetteReleveVltAvant21_0_0_ N{};
+  N.Ident = 3;
+  N.OrigineCreation = static_cast<TypeOrigineCreationMaquetteReleve>(9);
+  N.Libelle = u"Trimestre";
+  TRef<IErreur> Erreur;
+  Lire(Stockee(Base), OctetsChampParChamp(N), Erreur);
+  EXPECT_FALSE(Erreur) << (Erreur ? StringVersUtf8(MessagesErreur(Erreur.get())) : "");
+  TXiMaquetteReleve& Maquettes = *Base.Xi().Table<TXiMaquetteReleve>();
+  ASSERT_NE(Maquettes.NumeroDeIdent(3), 0u);
+  EXPECT_EQ(Maquettes.Lire(Maquettes.NumeroDeIdent(3)).OrigineCreation, OCMR_Utilisateur);
+}
+
 // This product's older templates: below 11 from the table's defaults, the address shown giving
 // the addressee's name and the first name before the name the reverse order, the older flags
 // under their names of now; from 11 the short texts, the foot blocks (3 unused bytes after the
