@@ -23,6 +23,7 @@
 #include "store/ListeNetBases.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/core/objets/AideDomaines.h"
+#include "tests/support/school/services/people/ServiceAnnulationCoursRefusant.h"
 
 namespace qv {
 namespace {
@@ -30,17 +31,6 @@ namespace {
 using test::Intervalle;
 using test::LireOctetsFichier;
 using test::Semaines;
-
-// The stand-in raising once it has written the cancellation: its write must not reach the file.
-class TServiceAnnulationLevant : public TServiceAnnulationCoursDirectProvisoire {
- public:
-  using TServiceAnnulationCoursDirectProvisoire::TServiceAnnulationCoursDirectProvisoire;
-  void Creer(Cardinal ANumeroCours, TypeCauseAnnulationCours AGenre, Cardinal ACause, const TypeDomaine& ADomaine,
-             Cardinal& ANumeroCree) override {
-    TServiceAnnulationCoursDirectProvisoire::Creer(ANumeroCours, AGenre, ACause, ADomaine, ANumeroCree);
-    throw Exception(u"annulation refusée");
-  }
-};
 
 class AnnulationsCoursReseau : public essai::EcoleServieTest {
  protected:
@@ -102,7 +92,7 @@ TEST_F(AnnulationsCoursReseau, LesAppelsDuServeurSontDesCommandesDuFichier) {
   EXPECT_FALSE(Annulations().ArticleExiste(Enlevee));
 
   // A service raising after its write: false, nothing in the table nor in the file.
-  const TRef<TServiceAnnulationLevant> Levant = Creer<TServiceAnnulationLevant>(&Liste(), &Xi());
+  const TRef<test::TServiceAnnulationRefusant> Levant = Creer<test::TServiceAnnulationRefusant>(&Liste(), &Xi());
   const TBytes Avant = LireOctetsFichier(FNom);
   EXPECT_FALSE(CreerAnnulationCours(D, cacManuelle, 0, Intervalle(1, 2)));
   EXPECT_EQ(LireOctetsFichier(FNom), Avant);

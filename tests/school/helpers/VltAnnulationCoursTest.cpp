@@ -4,6 +4,7 @@
 #include "tests/school/helpers/AideBaseCourante.h"
 #include "tests/school/tables/timetable/AideCalendrier.h"
 #include "tests/support/core/objets/AideDomaines.h"
+#include "tests/support/school/services/people/ServiceAnnulationCoursRefusant.h"
 #include "school/helpers/VltAnnulationCours.h"
 #include "school/services/people/ServiceAnnulationCoursDirectProvisoire.h"
 #include "school/tables/core/ParametresDor_Annee.h"
@@ -14,18 +15,6 @@ namespace qv {
 namespace test {
 namespace {
 
-// The stand-in raising once it has written the cancellation.
-class TServiceAnnulationRefusant : public TServiceAnnulationCoursDirectProvisoire {
- public:
-  using TServiceAnnulationCoursDirectProvisoire::TServiceAnnulationCoursDirectProvisoire;
-  void Creer(Cardinal ANumeroCours, TypeCauseAnnulationCours AGenre, Cardinal ACause, const TypeDomaine& ADomaine,
-             Cardinal& ANumeroCree) override {
-    TServiceAnnulationCoursDirectProvisoire::Creer(ANumeroCours, AGenre, ACause, ADomaine, ANumeroCree);
-    throw Exception(u"annulation refusée");
-  }
-};
-
-// The stand-in refusing every change of one cancellation.
 class TServiceAnnulationRefusantUne : public TServiceAnnulationCoursDirectProvisoire {
  public:
   TServiceAnnulationRefusantUne(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, Cardinal ARefusee)
