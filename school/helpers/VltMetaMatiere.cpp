@@ -127,6 +127,13 @@ TypeVersion VersionLue(TNetBase* ANetBase) { return ANetBase ? ANetBase->GetVers
 
 }  // namespace
 
+bool AjouterAlimentAuRepas(Cardinal ANumeroInternetAliment, Cardinal ANumeroInternetRepas) {
+  return CreerEtAcceder<TXiInternetRelationRepasAliment, IServiceInternetRelationRepasAliment>(
+      [&](IServiceInternetRelationRepasAliment& S, Cardinal& ACree) {
+        S.AjouterRelationAlimentAuRepas(ANumeroInternetAliment, ANumeroInternetRepas, ACree);
+      });
+}
+
 bool SupprimerRelationRepasAliment(Cardinal ANumero) {
   return SupprimerRelation<IServiceInternetRelationRepasAliment>(ANumero);
 }

@@ -47,6 +47,9 @@ bool CreerMetaMatiere(const String& ALibelle, const String& ALibelleLong, Cardin
 bool ModifierMetaMatiere(Cardinal ANumeroMetaMatiere, const TypeMetaMatiere& AMetaMatiere, bool AForcerModification);
 bool ModifierPilierDeCompetenceDeMetaMatiere(Cardinal ANumeroMetaMatiere, Cardinal ANumeroPilierDeCompetence);
 
+// The food added to the published meal through the meal-food relations' service, the relation
+// made the current article of its table: whether both went through.
+bool AjouterAlimentAuRepas(Cardinal ANumeroInternetAliment, Cardinal ANumeroInternetRepas);
 // The relations' services in the current base: the relation of that number, or the table's current
 // one, deleted; false when the service is missing or raises (or there is no current relation).
 bool SupprimerRelationRepasAliment(Cardinal ANumero);

@@ -24,16 +24,6 @@ namespace qv {
 
 namespace {
 
-// A creation through AAppel (which receives the service and the number to fill), then the
-// created relation made the current article of table T.
-template <class T, class I, class F>
-bool CreerEtAcceder(F&& AAppel) {
-  Cardinal Cree = 0;
-  if (!AppelServiceVlt<I>([&](I& S) { AAppel(S, Cree); })) return false;
-  T* Table = TableCourante<T>();
-  return Table && Cree != 0 && Table->Courant().Acceder(Cree);
-}
-
 // The numbers of a list of relations in ascending order.
 TCardinalDynArray Croissants(TCardinalDynArray ANumeros) {
   std::sort(ANumeros.begin(), ANumeros.end());

@@ -1,5 +1,6 @@
 // The meta-subjects' lookups, and the load's clean-ups in a base built by hand: the meal-food
-// relations without meal or food deleted at 10.0.0.7 (journalled), kept at 10.0.0.8; orders 1, 2, 2
+// relations without meal or food deleted at 10.0.0.7 (journalled), kept at 10.0.0.8, a food added
+// to a meal through the service; orders 1, 2, 2
 // renumbered in label order for a base from an older version, 1, 2, 3 left alone; the built-in long
 // labels written again below 11.0.1.0; the establishment-LV1 and speciality-option relations
 // missing a side deleted for a base from an older version, each journalled.
@@ -148,6 +149,12 @@ TEST_F(VltMetaMatiere, LesRelationsRepasAlimentSansRepasOuAlimentAvant10_0_0_8) 
   EXPECT_FALSE(Relations.ArticleExiste(SansRepas));
   EXPECT_FALSE(Relations.ArticleExiste(SansAliment));
   EXPECT_EQ(LignesDe(Journaux, u"INTERNETRELATIONREPASALIMENT"), 2u);
+  // A food added to a meal through the service becomes the relations' current article; a missing
+  // meal is refused.
+  EXPECT_TRUE(AjouterAlimentAuRepas(A, R));
+  EXPECT_EQ(Relations.NombreArticles(), 2u);
+  EXPECT_EQ(Relations.Lire(Relations.Courant().NumeroArticleCourant()).NumeroInternetRepas, R);
+  EXPECT_FALSE(AjouterAlimentAuRepas(A, R + 99));
 }
 
 TEST_F(VltMetaMatiere, LesOrdresRepetesRenumerotesSelonLesLibelles) {
