@@ -231,6 +231,26 @@ TEST_F(VltRelationPilierDeCompetence, LesServicesDeLangueDonnesAuPilierLVE) {
   EXPECT_EQ(CompleterServicesRelationsPilierLVE(), 0);
 }
 
+// The student relations' wrappers change the relation through the service; a missing relation
+// or an acquisition level the base lacks answers false and changes nothing.
+TEST_F(VltRelationPilierDeCompetence, LesEnveloppesDesRelationsDesEleves) {
+  const Cardinal E = EleveDe(u"Eleve", Classe(1, 0));
+  EXPECT_TRUE(CreerRelationElevePilierDeCompetence(E, LangFranc, P3, 0));
+  const Cardinal R = RelationsEleves().Courant().NumeroArticleCourant();
+  ASSERT_EQ(R, RelationsEleves().GetNumeroRelation(E, LangFranc, P3, 0));
+  EXPECT_TRUE(ModifierObservationRelationElevePilier(R, u"Bien"));
+  EXPECT_TRUE(ModifierDateRelationElevePilier(R, 45200));
+  EXPECT_FALSE(ModifierNiveauDAcquisitionRelationElevePilier(R, 5));
+  EXPECT_FALSE(ModifierObservationRelationElevePilier(R + 99, u"Aucune"));
+  EXPECT_FALSE(CreerRelationElevePilierDeCompetence(E, LangFranc, P3, 0));  // already there
+  const TypeRelationElevePilierDeCompetence Relation = RelationsEleves().Lire(R);
+  EXPECT_EQ(Relation.Observation, u"Bien");
+  EXPECT_EQ(Relation.Date, 45200);
+  EXPECT_EQ(Relation.NumeroNiveauDAcquisition, 0u);
+  EXPECT_TRUE(SupprimerRelationsElevePilier({R}));
+  EXPECT_FALSE(RelationsEleves().ArticleExiste(R));
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace qv
