@@ -19,7 +19,6 @@
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
-#include "school/tables/core/TableDor_RelationRessourceEleve.h"
 
 namespace qv {
 namespace test {
@@ -83,15 +82,7 @@ class VltRelationPilierDeCompetence : public BaseCourante {
   // A student of the class over the whole year.
   Cardinal EleveDe(const String& ANom, Cardinal AClasse) {
     const Cardinal E = Eleve(ANom);
-    TXiRelationRessourceEleve& T = *FBase->Table<TXiRelationRessourceEleve>();
-    TypeRelationRessourceEleve R{};
-    R.Ident = 800 + T.NombreArticles();
-    R.GenreRessource = TypeGenreRessource::Classe;
-    R.NumeroRessource = AClasse;
-    R.NumeroEleve = E;
-    R.DateDebut = Annee().GetPremiereDate();
-    R.DateFin = Annee().GetDerniereDate();
-    T.CreerArticleSansControle(R);
+    Membre(E, TypeGenreRessource::Classe, AClasse, Annee().GetPremiereDate(), Annee().GetDerniereDate());
     return E;
   }
   // A subject service of the class in a subject of its own, a living language or not.
