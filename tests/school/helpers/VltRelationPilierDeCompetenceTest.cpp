@@ -9,6 +9,7 @@
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "tests/support/core/config/JournauxEssai.h"
 #include "school/helpers/VltRelationPilierDeCompetence.h"
+#include "school/served/NetBaseClientServeurVLT.h"
 #include "school/tables/assessment/TableDor_Palier.h"
 #include "school/tables/assessment/TableDor_RelationClassePilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
@@ -128,9 +129,16 @@ class VltRelationPilierDeCompetence : public BaseCourante {
   Cardinal P3 = 0, LangFranc = 0, LVE = 0, Math = 0;
 };
 
-// A class of the built-in 3e gets its level's two (level, pillar) relations, once; a class of a
-// user's level gets none; a creation the table refuses answers false.
+// Installed as the served base's steps; a class of the built-in 3e gets its level's two (level,
+// pillar) relations, once; a class of a user's level gets none; a creation the table refuses
+// answers false.
 TEST_F(VltRelationPilierDeCompetence, LesClassesDesNiveauxPredefinisCompleteesUneFois) {
+  InstallerTraitementsRelationsPiliersDeCompetence();
+  for (const TypeEtapeClientServeur E : {ECS_PiliersNiveaux, EMV_RelationsElevePilier}) {
+    const TTravailEtapeClientServeur Etape = DefinirEtapeClientServeur(E, {});
+    DefinirEtapeClientServeur(E, Etape);
+    EXPECT_TRUE(Etape) << E;
+  }
   PalierPilier(P3, LangFranc);
   PalierPilier(P3, Math);
   const Cardinal K3 = Classe(1, Niveau(1, OCN_Pre_3EME)), KU = Classe(2, Niveau(2, OCN_Utilisateur));
