@@ -35,6 +35,7 @@
 #include "school/helpers/VltCahierDeTexte.h"
 #include "school/helpers/VltPublicationInternet.h"
 #include "school/helpers/VltEtiquetteCours.h"
+#include "school/helpers/VltRelationPilierDeCompetence.h"
 #include "school/helpers/VltRelationRessourceEleve.h"
 #include "school/helpers/VltResponsable.h"
 #include "school/helpers/VltDispense.h"
@@ -93,6 +94,7 @@ void AjouterModules(TListeModules& L) {
     InstallerTraitementApresChargementRelationsRessourceEleve();
     InstallerTraitementApresChargementPublicationInternet();
     InstallerTraitementsApresChargementMetaMatieres();
+    InstallerTraitementsRelationsPiliersDeCompetence();
     InstallerReinitialisationCriteresExtraction();
     InstallerSynchronisationCopiesApresChargement();
     InstallerTraitementApresChargementCahierDeTexte();

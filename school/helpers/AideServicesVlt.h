@@ -59,6 +59,16 @@ bool AppelServiceVlt(F&& AAppel) {
   }
 }
 
+// A wrapper's creation: AAppel receives the service I and the number to fill; then the created
+// article is made the current article of table T. Whether both went through.
+template <class T, class I, class F>
+bool CreerEtAcceder(F&& AAppel) {
+  Cardinal Cree = 0;
+  if (!AppelServiceVlt<I>([&](I& S) { AAppel(S, Cree); })) return false;
+  T* Table = TableCourante<T>();
+  return Table && Cree != 0 && Table->Courant().Acceder(Cree);
+}
+
 // The number is in the array.
 inline bool Contient(const TCardinalDynArray& ANumeros, Cardinal ANumero) {
   return std::find(ANumeros.begin(), ANumeros.end(), ANumero) != ANumeros.end();

@@ -117,6 +117,7 @@ const std::array<TConditionEtape, CNombreEtapesClientServeur>& ConditionsEtapesC
       {C::Avant, {21}},          // ECS_OrdreHierarchiqueStages
       {}, {}, {}, {},            // ECS_AuthentifiantsPartages to ECS_PunitionsSeancesMultiples
       {C::Avant, {11, 0, 0, 5}},     // EMV_Responsables
+      {},                            // EMV_RelationsElevePilier
       {},                            // EMV_RelationsPublicsInternet
       {C::Avant, {12}},              // EMV_DatePublierBrevet
       {C::Avant, {12, 0, 0, 6}},     // EMV_DroitsPublipostage

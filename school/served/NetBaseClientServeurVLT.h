@@ -65,6 +65,7 @@ QV_ENUMERATION(TypeEtapeClientServeur,
                ECS_PunitionsSeancesMultiples,     // always
                // Version upgrades (MiseAJourVersion), in their order.
                EMV_Responsables,                  // below 11.0.0.5 (the guardians without students)
+               EMV_RelationsElevePilier,          // always (the work tests below 11.0.0.6, below 12 or the conversion)
                EMV_RelationsPublicsInternet,      // always (the work tests below 11.0.0.8 or the conversion)
                EMV_DatePublierBrevet,             // below 12
                EMV_DroitsPublipostage,            // below 12.0.0.6

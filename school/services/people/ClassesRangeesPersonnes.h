@@ -25,6 +25,7 @@
 #include "school/services/people/ServiceRelationMatiereEleve.h"
 #include "school/services/people/ServiceRelationMetaMatiereEleve.h"
 #include "school/services/people/ServiceRelationProfessionSituation.h"
+#include "school/services/people/ServicesRelationsPiliersProvisoires.h"
 #include "school/services/people/ServicesInternetRelationsPublics.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/services/people/ServicesLiensProfesseurs.h"

@@ -1,7 +1,7 @@
 // The remote service of the classes' links to the competence framework's pillars (assessment
 // services): IServiceRelationClassePilierDeCompetence, its operations in wire order (a client sends
 // 3 + the position). Declared beside the class service, whose deletion calls it; its server-only
-// recording stand-in is registered with the follow-up stand-ins (I_ServicesSuiviProvisoires.h).
+// stand-in acts on the relations' table (ServicesRelationsPiliersProvisoires.h).
 #pragma once
 
 #include "core/base/Types.h"

@@ -19,6 +19,7 @@
 #include "school/services/people/I_ServiceRelationCoursRessource.h"
 #include "school/services/people/I_ServiceRelationAssouplissementMatiereRessource.h"
 #include "school/services/people/I_ServiceRelationClassePilierDeCompetence.h"
+#include "school/services/people/I_ServiceRelationElevePilierDeCompetence.h"
 #include "school/services/people/I_ServiceRelationProfAHE.h"
 #include "school/services/people/I_ServiceRelationClasseMatiere.h"
 #include "school/services/people/I_ServicesLiensProfesseurs.h"
@@ -225,16 +226,6 @@ QV_INTERFACE_SERVICE(IServiceStage, "{4BC54337-7396-4C0E-A214-8122248214E7}")
 #define QV_METHODES_IServiceRelationEvaluationEleve(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationEvaluationEleve, "{7C72B8D3-0597-4A80-9FF9-3D9C9763192A}")
 
-// AjouterLVESurChangementStickerLVE: a subject's living-language flag changed from the old value
-// to the new one; ModifierLesCompetencesDEleveNumeroSuiteAChangmentClasse: a student's competences
-// after his class over the year changed.
-#define QV_METHODES_IServiceRelationElevePilierDeCompetence(M)                                            \
-  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)                                                                     \
-  M(void, AjouterLVESurChangementStickerLVE, (Valeur, Cardinal, ANumeroMatiere), (Valeur, Boolean, AAncien), \
-    (Valeur, Boolean, ANouveau))                                                                          \
-  M(void, ModifierLesCompetencesDEleveNumeroSuiteAChangmentClasse, (Valeur, Cardinal, ANumeroEleve),       \
-    (Valeur, Cardinal, ANumeroNouvelleClasse), (Valeur, Cardinal, ANumeroAncienneClasse))
-QV_INTERFACE_SERVICE(IServiceRelationElevePilierDeCompetence, "{1851F5E9-3102-4322-BED1-89C3B71EFADB}")
 
 #define QV_METHODES_IServiceRelationTravailAFaireEleve(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationTravailAFaireEleve, "{51C7C3CB-2CEE-43A2-B261-E9C772B4FC12}")
@@ -334,7 +325,7 @@ TRef<IServiceRetard> GetServiceRetard(const TListeProxiesServicesInvocables* ALi
   S(IServiceAppreciationAnnuelle) S(IServiceRelationPeriodeNotationEleve) S(IServiceRelationEleveJeuCoefficient) \
   S(IServiceAbsenceEleve) S(IServiceAbsenceFormatGEP) S(IServiceAbsenceInternat) S(IServiceAbsenceRepas)        \
   S(IServiceDispense) S(IServiceNoteDEleve) S(IServiceOrientationEleve) S(IServicePhotos) S(IServiceRetard)     \
-  S(IServiceStage) S(IServiceRelationEvaluationEleve) S(IServiceRelationElevePilierDeCompetence)                \
+  S(IServiceStage) S(IServiceRelationEvaluationEleve)                \
   S(IServiceRelationTravailAFaireEleve) S(IServiceAbsenceRessource) S(IServiceDisponibilite)                    \
   S(IServiceRelationCoursRessource)                \
               \
@@ -353,6 +344,6 @@ TRef<IServiceRetard> GetServiceRetard(const TListeProxiesServicesInvocables* ALi
   S(IServiceCoefficientGeneral) S(IServiceRelationRencontreMatiere)         \
   S(IServiceRelationOrientationEtablissement) \
   S(IServiceJeuCoefficient) S(IServiceConseilDeClasse) \
-  S(IServiceRelationClasseSessionRencontre) S(IServiceRelationClassePilierDeCompetence)
+  S(IServiceRelationClasseSessionRencontre)
 
 }  // namespace qv

@@ -17,6 +17,7 @@
 #include "school/tables/assessment/TableDor_ClasseHistorique.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
+#include "school/tables/assessment/TableDor_RelationClassePilierDeCompetence.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/services/people/I_ServiceRelationGroupeComposante.h"
 #include "school/tables/contacts/RelationsPublicsInternet.h"
@@ -510,6 +511,8 @@ TCardinalDynArray TServiceClasse::Liste(TypeListeClasse AListe, Cardinal N) {
   switch (AListe) {
     case L::RelationsFamille: return TableDeBase<TXiRelationFamille>(Base)->RelationsDElement(N, FAM_Classe);
     case L::RelationsMEF: return DeClasse(TableDeBase<TXiRelationClasseMEF>(Base));
+    case L::RelationsPilierDeCompetence:
+      return TableDeBase<TXiRelationClassePilierDeCompetence>(Base)->GetListeRelationsDeClasse(N);
     case L::RelationsActualitePublic:
       return NumerosRelationsDePublic(*TableDeBase<TXiInternetRelationActualitePublic>(Base), InternetPublic_Classe, N);
     case L::RelationsEvenementPublic:

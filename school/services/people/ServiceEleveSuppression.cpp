@@ -42,6 +42,7 @@
 #include "school/services/people/I_ServiceClasse.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationEleve.h"
+#include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/contacts/RelationsPublicsInternet.h"
 
@@ -97,6 +98,8 @@ TCardinalDynArray TServiceEleve::Liste(TypeListeEleve AListe, Cardinal ANumero, 
       return TableDeBase<TXiRelationPeriodeNotationEleve>(Base)->GetListeRelationsDEleve(ANumero);
     case L::RelationsActualitePublic:
       return NumerosRelationsDePublic(*TableDeBase<TXiInternetRelationActualitePublic>(Base), InternetPublic_Eleve, ANumero);
+    case L::RelationsPilierDeCompetence:
+      return TableDeBase<TXiRelationElevePilierDeCompetence>(Base)->GetListeRelationsDEleve(ANumero);
     case L::ElevesAvecPhoto:
     default:
       (void)AAutre;

@@ -3,7 +3,9 @@
 #include "core/ordres/OrdreInvocationService.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/people/ServicesBaseScolaire.h"
+#include "school/tables/contacts/TableDor_InternetAliment.h"
 #include "school/tables/contacts/TableDor_InternetRelationRepasAliment.h"
+#include "school/tables/contacts/TableDor_InternetRepas.h"
 
 namespace qv {
 
@@ -13,6 +15,15 @@ TServiceInternetRelationRepasAlimentProvisoire::TServiceInternetRelationRepasAli
     TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServiceEnregistreur(AListeProxies, ABase) {
   Recenser<IServiceInternetRelationRepasAliment>(cMasqueServiceServeurSeul);
+}
+
+void TServiceInternetRelationRepasAlimentProvisoire::AjouterRelationAlimentAuRepas(Cardinal ANumeroInternetAliment,
+                                                                                   Cardinal ANumeroInternetRepas,
+                                                                                   Cardinal& ANumeroCree) {
+  Enregistrer(u"AjouterRelationAlimentAuRepas", {double(ANumeroInternetAliment), double(ANumeroInternetRepas)});
+  ANumeroCree = CreerLienVerifie<TXiInternetAliment, TXiInternetRepas>(
+      BaseXi(), TableDeBase<TXiInternetRelationRepasAliment>(BaseXi()), &TypeInternetRelationRepasAliment::NumeroInternetAliment,
+      ANumeroInternetAliment, &TypeInternetRelationRepasAliment::NumeroInternetRepas, ANumeroInternetRepas);
 }
 
 void TServiceInternetRelationRepasAlimentProvisoire::Supprimer(Cardinal ANumeroInternetRelationRepasAliment) {

@@ -27,6 +27,7 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Configuration.h"
 #include "school/tables/core/Requetes_GroupeVlt.h"
+#include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "services/ExceptionsServices.h"
@@ -63,8 +64,10 @@ TServiceService::TServiceService(TListeProxiesServicesInvocables* AListeProxies,
 
 // Lookups over the other tables -----------------------------------------------------------------
 
-TCardinalDynArray TServiceService::Liste(TypeListeService, Cardinal) {
-  return {};  // appraisals, annual appraisals, evaluations and competence records: placeholder tables
+TCardinalDynArray TServiceService::Liste(TypeListeService AListe, Cardinal ANumero) {
+  if (AListe == TypeListeService::RelationsElevePilier)
+    return TableDeBase<TXiRelationElevePilierDeCompetence>(BaseXi())->GetListeRelationsDeService(ANumero);
+  return {};  // appraisals, annual appraisals and evaluations: placeholder tables
 }
 
 TypeEnsembleCardinal TServiceService::ClassesDeGroupe(Cardinal ANumeroGroupe) {

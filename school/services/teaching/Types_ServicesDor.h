@@ -48,7 +48,6 @@ class TListeProxiesServicesInvocables;
 using TypeConvocationConseil = TXiConvocationConseil::TEnregistrement;
 using TypeModeleOrientation = TXiModeleOrientation::TEnregistrement;
 using TypeMotifAbsenceEleve = TXiMotifAbsenceEleve::TEnregistrement;
-using TypeRelationElevePilierDeCompetence = TXiRelationElevePilierDeCompetence::TEnregistrement;
 using TypeTypeDeStage = TXiTypeDeStage::TEnregistrement;
 
 // How a lesson content's title is made when it is given to courses.

@@ -1,6 +1,7 @@
 #include "school/tables/assessment/TableDor_AbsenceFormatGEP.h"
 
 #include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {
 

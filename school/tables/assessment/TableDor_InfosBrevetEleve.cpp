@@ -1,7 +1,9 @@
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 
 #include "school/tables/assessment/TableDor_Palier.h"
+#include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
 #include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {
 
@@ -9,7 +11,7 @@ QV_DEFINIR_CLASSE(TXiInfosBrevetEleve, TXiInfosBrevetEleve_Base)
 
 TXiInfosBrevetEleve::TXiInfosBrevetEleve(TTableVlt<TXiAvisChefDEtablissement>* AAvis, TXiEleve* AEleves,
                                          TTableVlt<TXiNiveauDAcquisition>* ANiveaux, TXiPalier* APaliers,
-                                         TTableVlt<TXiRelationElevePilierDeCompetence>* ARelations)
+                                         TXiRelationElevePilierDeCompetence* ARelations)
     : TXiInfosBrevetEleve_Base(AEleves, APaliers), FAvis(AAvis), FNiveaux(ANiveaux), FRelations(ARelations) {}
 
 void TXiInfosBrevetEleve::DeclarerReferences() {

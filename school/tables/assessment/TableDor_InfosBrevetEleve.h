@@ -1,7 +1,7 @@
 // The students' exam information, one article per student and competence level. The record,
 // TXiInfosBrevetEleve_Base and its indexes come from TableDor_InfosBrevetEleve.schema; the
-// references to the opinions, the acquisition levels and the student-pillar relations, still
-// placeholder tables, are declared here (0 allowed for the three).
+// references to the opinions and the acquisition levels, still placeholder tables, and to the
+// student-pillar relations are declared here (0 allowed for the three).
 #pragma once
 
 #include "core/base/Types.h"
@@ -15,7 +15,7 @@ class TXiInfosBrevetEleve : public TXiInfosBrevetEleve_Base {
  public:
   TXiInfosBrevetEleve(TTableVlt<TXiAvisChefDEtablissement>* AAvis, TXiEleve* AEleves,
                       TTableVlt<TXiNiveauDAcquisition>* ANiveaux, TXiPalier* APaliers,
-                      TTableVlt<TXiRelationElevePilierDeCompetence>* ARelations);
+                      TXiRelationElevePilierDeCompetence* ARelations);
 
   void DeclarerReferences() override;
 
@@ -28,7 +28,7 @@ class TXiInfosBrevetEleve : public TXiInfosBrevetEleve_Base {
  private:
   TTableVlt<TXiAvisChefDEtablissement>* FAvis;
   TTableVlt<TXiNiveauDAcquisition>* FNiveaux;
-  TTableVlt<TXiRelationElevePilierDeCompetence>* FRelations;
+  TXiRelationElevePilierDeCompetence* FRelations;
 };
 
 }  // namespace qv

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/assessment/TableDor_PeriodeNotation.h"
 
 namespace qv {
 

@@ -19,6 +19,7 @@
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "tests/school/services/people/AideJournalServices.h"
 #include "store/ListeNetBases.h"
 
@@ -68,6 +69,18 @@ class BaseCourante : public StoreTest {
   void FichierLu(const DossierTemporaire& ADossier) {
     { std::ofstream(ADossier.Chemin() / "Base.vlt") << "lu"; }
     FNetBase->SetNomFichier(ADossier.Fichier("Base.vlt"), false);
+  }
+  // The student's membership of a class or group between the dates.
+  void Membre(Cardinal AEleve, TypeGenreRessource AGenre, Cardinal ARessource, TDateTime ADebut, TDateTime AFin) {
+    TXiRelationRessourceEleve& T = *FBase->Table<TXiRelationRessourceEleve>();
+    TypeRelationRessourceEleve R{};
+    R.Ident = 800 + T.NombreArticles();
+    R.GenreRessource = AGenre;
+    R.NumeroRessource = ARessource;
+    R.NumeroEleve = AEleve;
+    R.DateDebut = ADebut;
+    R.DateFin = AFin;
+    T.CreerArticleSansControle(R);
   }
   TXiResponsable& Responsables() { return *FBase->Table<TXiResponsable>(); }
   TXiRelationEleveResponsable& Relations() { return *FBase->Table<TXiRelationEleveResponsable>(); }

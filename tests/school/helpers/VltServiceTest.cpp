@@ -62,17 +62,6 @@ class VltService : public BaseCourante {
     S.IdentServicePere = APere == 0 ? S.Ident : T.IdentDeNumero(APere);
     return T.CreerArticleSansControle(S);
   }
-  void Membre(Cardinal AEleve, TypeGenreRessource AGenre, Cardinal ARessource, TDateTime ADebut, TDateTime AFin) {
-    TXiRelationRessourceEleve& T = *FBase->Table<TXiRelationRessourceEleve>();
-    TypeRelationRessourceEleve R{};
-    R.Ident = 800 + T.NombreArticles();
-    R.GenreRessource = AGenre;
-    R.NumeroRessource = ARessource;
-    R.NumeroEleve = AEleve;
-    R.DateDebut = ADebut;
-    R.DateFin = AFin;
-    T.CreerArticleSansControle(R);
-  }
   void LienCours(Cardinal ACours, TypeGenreRessource AGenre, Cardinal ARessource) {
     TXiRelationCoursRessource& T = *FBase->Table<TXiRelationCoursRessource>();
     TypeRelationCoursRessource R{};

@@ -79,8 +79,9 @@ struct TJournalEssai {
 QV_SERVICES_SUIVI_PROVISOIRES_(QV_STANDIN_JOURNALISE_)
 // The web publics' services, the teaching services', the groups' components', the precision
 // entries', the establishments' speciality and option links, the families', the classes'
-// subjects', the teachers' links', the class parts', partitions' and simulations' are real; the
-// cascades' tests note their calls as the others'.
+// subjects', the teachers' links', the class parts', partitions' and simulations' are real, the
+// competence pillars' relations stood in on their tables; the cascades' tests note their calls as
+// the others'.
 #define QV_ENREGISTREUR_ESSAI_(I)                                                                      \
   QV_SERVICE_ENREGISTREUR_(I)                                                                          \
   inline const TClasse& T##I##Provisoire::Classe() {                                                   \
@@ -107,6 +108,8 @@ QV_ENREGISTREUR_ESSAI_(IServicePartieDeClasse)
 QV_ENREGISTREUR_ESSAI_(IServicePartition)
 QV_ENREGISTREUR_ESSAI_(IServiceSimulation)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationClasseSimulation)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationElevePilierDeCompetence)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationClassePilierDeCompetence)
 #undef QV_ENREGISTREUR_ESSAI_
 // The teaching folder's services the people cascades reach (a teacher's deletion takes his
 // simulations), stood in by recorders in the lists made below that folder.
@@ -157,6 +160,8 @@ QV_STANDIN_JOURNALISE_(IServicePartieDeClasse)
 QV_STANDIN_JOURNALISE_(IServicePartition)
 QV_STANDIN_JOURNALISE_(IServiceSimulation)
 QV_STANDIN_JOURNALISE_(IServiceRelationClasseSimulation)
+QV_STANDIN_JOURNALISE_(IServiceRelationElevePilierDeCompetence)
+QV_STANDIN_JOURNALISE_(IServiceRelationClassePilierDeCompetence)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleve, TServiceRelationRessourceEleveEssai)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleveDor, TServiceRelationRessourceEleveDorEssai)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceHistorique, TServiceHistoriqueProvisoire)
@@ -224,6 +229,8 @@ inline void CreerServicesJournalises(TListeProxiesServicesInvocables* AListe, TB
   QV_JOURNALISER_(IServicePartition)
   QV_JOURNALISER_(IServiceSimulation)
   QV_JOURNALISER_(IServiceRelationClasseSimulation)
+  QV_JOURNALISER_(IServiceRelationElevePilierDeCompetence)
+  QV_JOURNALISER_(IServiceRelationClassePilierDeCompetence)
 #undef QV_JOURNALISER_
 }
 
