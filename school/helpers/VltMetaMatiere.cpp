@@ -13,6 +13,7 @@
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/tables/contacts/TableDor_InternetRelationRepasAliment.h"
 #include "school/tables/contacts/TableDor_RelationEtablissementLV1.h"
+#include "school/tables/contacts/TableDor_RelationOrientationEtablissement.h"
 #include "school/tables/contacts/TableDor_RelationSpecialiteOption.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
@@ -194,6 +195,14 @@ Integer NettoyerRelationsEtablissementLV1(bool ADepuisVersionAncienne, TNetBase*
       });
 }
 
+Integer NettoyerRelationsOrientationEtablissement(bool ADepuisVersionAncienne, TNetBase* ANetBase) {
+  return NettoyerRelationsVersionAncienne<TXiRelationOrientationEtablissement, IServiceRelationOrientationEtablissement>(
+      ADepuisVersionAncienne, ANetBase, u"RELATIONORIENTATIONETABLISSEMENT",
+      [](const TypeRelationOrientationEtablissement& R) -> const char16_t* {
+        return R.NumeroEtablissement == 0 ? u"NumeroEtablissement incorrect" : nullptr;
+      });
+}
+
 Integer NettoyerRelationsSpecialiteOption(bool ADepuisVersionAncienne, TNetBase* ANetBase) {
   return NettoyerRelationsVersionAncienne<TXiRelationSpecialiteOption, IServiceRelationSpecialiteOption>(
       ADepuisVersionAncienne, ANetBase, u"RELATIONSPECIALITEOPTION",
@@ -265,9 +274,12 @@ void InstallerTraitementsApresChargementMetaMatieres() {
   DefinirEtapeCorrection(ECC_MetaMatieres, [](const TypeVersion& V, TNetBase&, Cardinal AParties) {
     TraitementMetaMatieresApresChargement((AParties & 1) != 0, V);
   });
-  // Steps 17 and 24 run for a converting base (from an older version) only.
+  // Steps 17, 23 and 24 run for a converting base (from an older version) only.
   DefinirEtapeCorrection(ECC_TablesProduitSuite, [](const TypeVersion&, TNetBase& B, Cardinal) {
     NettoyerRelationsEtablissementLV1(true, &B);
+  });
+  DefinirEtapeCorrection(ECC_TablesProduitTroisieme, [](const TypeVersion&, TNetBase& B, Cardinal) {
+    NettoyerRelationsOrientationEtablissement(true, &B);
   });
   DefinirEtapeCorrection(ECC_TablesProduitQuatrieme, [](const TypeVersion&, TNetBase& B, Cardinal) {
     NettoyerRelationsSpecialiteOption(true, &B);

@@ -77,6 +77,7 @@ Integer TraitementMetaMatieresApresChargement(bool ADepuisVersionAncienne,
 // (a failed deletion skipped), each journalled after the copy of ANetBase's file as read (none
 // deleted without it): the number deleted.
 Integer NettoyerRelationsEtablissementLV1(bool ADepuisVersionAncienne, TNetBase* ANetBase);
+Integer NettoyerRelationsOrientationEtablissement(bool ADepuisVersionAncienne, TNetBase* ANetBase);
 Integer NettoyerRelationsSpecialiteOption(bool ADepuisVersionAncienne, TNetBase* ANetBase);
 
 // Installs them as the works of their correction steps.

@@ -24,6 +24,7 @@
 #include "school/services/people/ServiceRelationEleveResponsable.h"
 #include "school/services/people/ServiceRelationMatiereEleve.h"
 #include "school/services/people/ServiceRelationMetaMatiereEleve.h"
+#include "school/services/people/ServiceRelationOrientationEtablissementProvisoire.h"
 #include "school/services/people/ServiceRelationProfessionSituation.h"
 #include "school/services/people/ServicesRelationsPiliersProvisoires.h"
 #include "school/services/people/ServicesInternetRelationsPublics.h"

@@ -301,8 +301,8 @@ QV_INTERFACE_SERVICE(IServiceRelationClasseSessionRencontre, "{C358259E-BC7C-46A
 #define QV_METHODES_IServiceRelationRencontreMatiere(M) \
   M(void, NettoyerSurSuppressionMatiere, (Valeur, Cardinal, ANumeroMatiere))
 QV_INTERFACE_SERVICE(IServiceRelationRencontreMatiere, "{E354D3C8-B8D9-49DB-841B-736EA48D1B97}")
-// The establishments' orientation links, which an establishment's deletion removes (their table
-// is a placeholder table).
+// The establishments' orientation links, which an establishment's deletion and the load's
+// clean-up remove (stood in on their table: ServiceRelationOrientationEtablissementProvisoire.h).
 #define QV_METHODES_IServiceRelationOrientationEtablissement(M) QV_SUPPRIMER_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationOrientationEtablissement, "{5E4B68B5-02CE-4DD7-8E29-81C6702F7731}")
 
@@ -342,7 +342,6 @@ TRef<IServiceRetard> GetServiceRetard(const TListeProxiesServicesInvocables* ALi
   S(IServiceRelationExamenScolaireMetaMatiere) \
   S(IServiceContrainteMatiereClasse)                                                                          \
   S(IServiceCoefficientGeneral) S(IServiceRelationRencontreMatiere)         \
-  S(IServiceRelationOrientationEtablissement) \
   S(IServiceJeuCoefficient) S(IServiceConseilDeClasse) \
   S(IServiceRelationClasseSessionRencontre)
 

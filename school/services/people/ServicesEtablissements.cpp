@@ -14,6 +14,7 @@
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/contacts/TableDor_LV1.h"
 #include "school/tables/contacts/TableDor_RelationOptionEtablissement.h"
+#include "school/tables/contacts/TableDor_RelationOrientationEtablissement.h"
 #include "school/tables/contacts/TableDor_RelationSpecialiteEtablissement.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
@@ -182,6 +183,8 @@ TCardinalDynArray TServiceEtablissement::Liste(TypeEtape AEtape, Cardinal N) {
       return TableDeBase<TXiRelationOptionEtablissement>(BaseXi())->RelationsDEtablissement(N);
     case RelationsLV1:
       return TableDeBase<TXiRelationEtablissementLV1>(BaseXi())->NumerosRelationsDEtablissement(N);
+    case RelationsOrientation:
+      return TableDeBase<TXiRelationOrientationEtablissement>(BaseXi())->NumerosRelationsDEtablissement(N);
     case OrientationsEleves:
       return TableDeBase<TXiOrientationEleve>(BaseXi())->OrientationsDEtablissement(N);
     case Eleves:
@@ -191,7 +194,6 @@ TCardinalDynArray TServiceEtablissement::Liste(TypeEtape AEtape, Cardinal N) {
       return Table->ListeNumerosDeChamp(Table->FIndexEtablissement, &TypeHistorique::NumeroEtablissement, N);
     }
     default:
-      // The orientation links are a placeholder table.
       return {};
   }
 }

@@ -1,6 +1,7 @@
 #include "school/services/people/ServicesSuiviProvisoires.h"
 
 #include "core/ordres/ProxyServiceInvocable.h"
+#include "school/services/people/ServiceRelationOrientationEtablissementProvisoire.h"
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/BaseXiVlt.h"
@@ -23,6 +24,8 @@ void CreerServicesSuiviProvisoires(TListeProxiesServicesInvocables* AListe, TBas
   if (!AListe->ProxyRecense(I::IID)) Creer<T##I##Provisoire>(AListe, ABase);
   QV_SERVICES_SUIVI_PROVISOIRES_(QV_CREER_ENREGISTREUR_)
 #undef QV_CREER_ENREGISTREUR_
+  if (!AListe->ProxyRecense(IServiceRelationOrientationEtablissement::IID))
+    Creer<TServiceRelationOrientationEtablissementProvisoire>(AListe, ABase);
 }
 
 }  // namespace qv

@@ -452,6 +452,7 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationPeriodeNotationClasse::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationClassePilierDeCompetence::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationElevePilierDeCompetence::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceRelationOrientationEtablissement::IID, nullptr, {I, I, I}, {}},
 #define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
       QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
 #undef QV_LIGNE_SUIVI_PROVISOIRE_

@@ -16,6 +16,7 @@
 #include "school/tables/contacts/TableDor_LV1.h"
 #include "school/tables/contacts/TableDor_Option.h"
 #include "school/tables/contacts/TableDor_RelationEtablissementLV1.h"
+#include "school/tables/contacts/TableDor_RelationOrientationEtablissement.h"
 #include "school/tables/contacts/TableDor_RelationSpecialiteOption.h"
 #include "school/tables/contacts/TableDor_Specialite.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
@@ -76,9 +77,9 @@ TEST_F(VltMetaMatiere, LesLibellesLongsPredefinisAvant11_0_1_0) {
   EXPECT_EQ(Metas.Lire(Autre).LibelleLong, u"ancien");
 }
 
-// For a base from an older version, the relations missing their LV1, speciality or option go,
-// each journalled; the sound ones stay; not from an older version nothing goes.
-TEST_F(VltMetaMatiere, LesRelationsLV1EtSpecialiteOptionIncompletes) {
+// For a base from an older version, the relations missing their LV1, establishment, speciality or
+// option go, each journalled; the sound ones stay; not from an older version nothing goes.
+TEST_F(VltMetaMatiere, LesRelationsLV1OrientationEtSpecialiteOptionIncompletes) {
   DossierTemporaire Dossier;
   FichierLu(Dossier);
   TJournauxEssaiPublies Journaux;
@@ -106,13 +107,29 @@ TEST_F(VltMetaMatiere, LesRelationsLV1EtSpecialiteOptionIncompletes) {
     R.NumeroOption = AOption;
     return Options.CreerArticleSansControle(R);
   };
+  auto& Orientations = *FBase->Table<TXiRelationOrientationEtablissement>();
+  const auto RelationOrientation = [&](Cardinal AIdent, Cardinal AEtablissement) {
+    TypeRelationOrientationEtablissement R{};
+    R.Ident = AIdent;
+    R.NumeroOrientation = 4;
+    R.NumeroEtablissement = AEtablissement;
+    return Orientations.CreerArticleSansControle(R);
+  };
   const Cardinal BonneLV1 = RelationLV1(10, LV1), SansLV1 = RelationLV1(11, 0);
+  const Cardinal SansEtablissement = RelationOrientation(30, 0), BonneOrientation = RelationOrientation(31, 5),
+                 SansEtablissementNonPlus = RelationOrientation(32, 0);
   const Cardinal BonneOption = RelationOption(20, Specialite, Option), SansSpecialite = RelationOption(21, 0, Option),
                  SansOption = RelationOption(22, Specialite, 0);
   EXPECT_EQ(NettoyerRelationsEtablissementLV1(false, FNetBase), 0);
   EXPECT_EQ(NettoyerRelationsSpecialiteOption(false, FNetBase), 0);
-  EXPECT_EQ(LV1s.NombreArticles() + Options.NombreArticles(), 5u);
+  EXPECT_EQ(NettoyerRelationsOrientationEtablissement(false, FNetBase), 0);
+  EXPECT_EQ(LV1s.NombreArticles() + Options.NombreArticles() + Orientations.NombreArticles(), 8u);
   EXPECT_EQ(NettoyerRelationsEtablissementLV1(true, FNetBase), 1);
+  EXPECT_EQ(NettoyerRelationsOrientationEtablissement(true, FNetBase), 2);
+  EXPECT_FALSE(Orientations.ArticleExiste(SansEtablissement));
+  EXPECT_FALSE(Orientations.ArticleExiste(SansEtablissementNonPlus));
+  EXPECT_TRUE(Orientations.ArticleExiste(BonneOrientation));
+  EXPECT_EQ(LignesDe(Journaux, u"RELATIONORIENTATIONETABLISSEMENT"), 2u);
   EXPECT_EQ(NettoyerRelationsSpecialiteOption(true, FNetBase), 2);
   EXPECT_TRUE(LV1s.ArticleExiste(BonneLV1));
   EXPECT_FALSE(LV1s.ArticleExiste(SansLV1));

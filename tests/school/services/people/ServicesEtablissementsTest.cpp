@@ -13,6 +13,7 @@
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/contacts/TableDor_LV1.h"
+#include "school/tables/contacts/TableDor_RelationOrientationEtablissement.h"
 #include "school/tables/core/ParametresDor_Contact.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
@@ -226,6 +227,12 @@ TEST_F(Etablissements, LaSuppressionLibereElevesAdresseLiensEtHistorique) {
   const Cardinal Alice = Eleve(u"ALICE");
   GetServiceEleve(Liste())->ModifierDernierEtablissement(Alice, E);
   const Cardinal Langue = LienLV1(E, u"Anglais");
+  TypeRelationOrientationEtablissement LienOrientation{};
+  LienOrientation.Ident = 9001;
+  LienOrientation.NumeroOrientation = 1;
+  LienOrientation.NumeroEtablissement = E;
+  const Cardinal Orientation = Table<TXiRelationOrientationEtablissement>().CreerArticleSansControle(LienOrientation);
+  ASSERT_NE(Orientation, 0u);
   const Cardinal Historique = this->Historique(E);
   // Alice's orientation entry names the establishment and a zone.
   const Cardinal Zone = CreerArticleVide(&Table<TXiZone>(), [](TypeZone& Z) { Z.Libelle = u"Nord"; });
@@ -242,6 +249,7 @@ TEST_F(Etablissements, LaSuppressionLibereElevesAdresseLiensEtHistorique) {
   EXPECT_FALSE(Table<TXiEtablissement>().ArticleExiste(E));
   EXPECT_FALSE(Table<TXiCoordonnees>().ArticleExiste(C));
   EXPECT_FALSE(Table<TXiRelationEtablissementLV1>().ArticleExiste(Langue));
+  EXPECT_FALSE(Table<TXiRelationOrientationEtablissement>().ArticleExiste(Orientation));
   EXPECT_FALSE(Table<TXiHistorique>().ArticleExiste(Historique));
   EXPECT_EQ(Table<TXiEleve>().Lire(Alice).NumeroDernierEtablissement, 0u);
   EXPECT_EQ(Table<TXiOrientationEleve>().Lire(Choix).NumeroEtablissement, 0u);
