@@ -1,8 +1,5 @@
 #include "school/services/people/ServiceRelationOrientationEtablissementProvisoire.h"
 
-#include "core/ordres/OrdreInvocationService.h"
-#include "core/ordres/ProxyServiceInvocable.h"
-#include "school/services/people/ServicesBaseScolaire.h"
 #include "school/tables/contacts/TableDor_RelationOrientationEtablissement.h"
 
 namespace qv {
@@ -11,13 +8,6 @@ QV_DEFINIR_CLASSE(TServiceRelationOrientationEtablissementProvisoire, TServiceEn
 
 TServiceRelationOrientationEtablissementProvisoire::TServiceRelationOrientationEtablissementProvisoire(
     TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
-  Recenser<IServiceRelationOrientationEtablissement>(cMasqueServiceServeurSeul);
-}
-
-void TServiceRelationOrientationEtablissementProvisoire::Supprimer(Cardinal ANumeroArticle) {
-  Enregistrer(u"Supprimer", {double(ANumeroArticle)});
-  SupprimerArticleVerifie(TableDeBase<TXiRelationOrientationEtablissement>(BaseXi()), ANumeroArticle);
-}
+    : TServiceSuppressionProvisoire(AListeProxies, ABase, TXiRelationOrientationEtablissement::Classe()) {}
 
 }  // namespace qv

@@ -3,20 +3,16 @@
 // clean-up call it. It deletes the link from its table through the table's checks.
 #pragma once
 
-#include "core/base/Types.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 
 namespace qv {
 
-class TServiceRelationOrientationEtablissementProvisoire : public TServiceEnregistreur,
-                                                           public virtual IServiceRelationOrientationEtablissement {
+class TServiceRelationOrientationEtablissementProvisoire
+    : public TServiceSuppressionProvisoire<IServiceRelationOrientationEtablissement> {
   QV_CLASSE(TServiceRelationOrientationEtablissementProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceRelationOrientationEtablissement)
  public:
   TServiceRelationOrientationEtablissementProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  // The link must exist; nothing else is deleted.
-  void Supprimer(Cardinal ANumeroArticle) override;
 };
 
 }  // namespace qv

@@ -11,12 +11,6 @@ QV_DEFINIR_CLASSE(TServiceRelationNiveauPeriodeNotationProvisoire, TServiceEnreg
 
 TServiceRelationNiveauPeriodeNotationProvisoire::TServiceRelationNiveauPeriodeNotationProvisoire(
     TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
-  Recenser<IServiceRelationNiveauPeriodeNotation>(cMasqueServiceServeurSeul);
-}
-void TServiceRelationNiveauPeriodeNotationProvisoire::Supprimer(Cardinal N) {
-  Enregistrer(u"Supprimer", {double(N)});
-  SupprimerArticleVerifie(TableDeBase<TXiRelationNiveauPeriodeNotation>(BaseXi()), N);
-}
+    : TServiceSuppressionProvisoire(AListeProxies, ABase, TXiRelationNiveauPeriodeNotation::Classe()) {}
 
 }  // namespace qv

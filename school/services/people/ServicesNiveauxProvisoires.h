@@ -10,13 +10,11 @@ namespace qv {
 
 QV_SERVICE_ENREGISTREUR_(IServiceRelationOrientationNiveau)
 
-class TServiceRelationNiveauPeriodeNotationProvisoire : public TServiceEnregistreur,
-                                                        public virtual IServiceRelationNiveauPeriodeNotation {
+class TServiceRelationNiveauPeriodeNotationProvisoire
+    : public TServiceSuppressionProvisoire<IServiceRelationNiveauPeriodeNotation> {
   QV_CLASSE(TServiceRelationNiveauPeriodeNotationProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceRelationNiveauPeriodeNotation)
  public:
   TServiceRelationNiveauPeriodeNotationProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  void Supprimer(Cardinal ANumeroArticle) override;
 };
 
 }  // namespace qv

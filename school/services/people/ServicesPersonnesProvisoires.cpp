@@ -236,14 +236,7 @@ TRef<IResultat> TServiceDisponibiliteProvisoire::CopierArticle(TypeGenreArticleD
 }
 
 TServiceEleveGEPProvisoire::TServiceEleveGEPProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
-  Recenser<IServiceEleveGEP>(cMasqueServiceServeurSeul);
-}
-
-void TServiceEleveGEPProvisoire::Supprimer(Cardinal ANumeroEleveGEP) {
-  Enregistrer(u"Supprimer", {double(ANumeroEleveGEP)});
-  SupprimerArticleVerifie(TableDeBase<TXiEleveGEP>(BaseXi()), ANumeroEleveGEP);
-}
+    : TServiceSuppressionProvisoire(AListeProxies, ABase, TXiEleveGEP::Classe()) {}
 
 TServiceEleveGEPDirectProvisoire::TServiceEleveGEPDirectProvisoire(TListeProxiesServicesInvocables* AListeProxies,
                                                                    TBaseXi* ABase)

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/ordres/OrdreInvocationService.h"
 #include "services/ServicesBase.h"
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
@@ -53,6 +54,28 @@ class TServiceEnregistreur : public TServicesBaseTransactionnel {
   std::vector<TAppelEnregistre> FAppels;
 };
 
+// A server-only stand-in of I whose one operation, Supprimer, records its call and deletes the
+// article from the school base's table of class AClasseTable through the table's checks.
+template <class I>
+class TServiceSuppressionProvisoire : public TServiceEnregistreur, public virtual I {
+  QV_INTERFACES(TServiceEnregistreur, I)
+ public:
+  void Supprimer(Cardinal ANumeroArticle) override {
+    Enregistrer(u"Supprimer", {double(ANumeroArticle)});
+    SupprimerArticleVerifie(TableDeBase(BaseXi(), FClasseTable), ANumeroArticle);
+  }
+
+ protected:
+  TServiceSuppressionProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase,
+                                const TClasse& AClasseTable)
+      : TServiceEnregistreur(AListeProxies, ABase), FClasseTable(AClasseTable) {
+    Recenser<I>(cMasqueServiceServeurSeul);
+  }
+
+ private:
+  const TClasse& FClasseTable;
+};
+
 class TServiceInfosBrevetEleveProvisoire : public TServiceEnregistreur, public virtual IServiceInfosBrevetEleve {
   QV_CLASSE(TServiceInfosBrevetEleveProvisoire)
   QV_INTERFACES(TServiceEnregistreur, IServiceInfosBrevetEleve)
@@ -65,12 +88,10 @@ class TServiceInfosBrevetEleveProvisoire : public TServiceEnregistreur, public v
                                            Cardinal AEvaluationA2LangueRegionale) override;
 };
 
-class TServiceEleveGEPProvisoire : public TServiceEnregistreur, public virtual IServiceEleveGEP {
+class TServiceEleveGEPProvisoire : public TServiceSuppressionProvisoire<IServiceEleveGEP> {
   QV_CLASSE(TServiceEleveGEPProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceEleveGEP)
  public:
   TServiceEleveGEPProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  void Supprimer(Cardinal ANumeroEleveGEP) override;
 };
 
 class TServiceEleveGEPDirectProvisoire : public TServiceEnregistreur, public virtual IServiceEleveGEPDirect {
