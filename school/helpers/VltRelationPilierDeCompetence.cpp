@@ -142,13 +142,15 @@ Integer CompleterServicesRelationsPilierLVE() {
   std::set<Cardinal> Eleves;
   for (const Cardinal R : Relations->GetListeRelationsDePilier(P)) Eleves.insert(Relations->Lire(R).NumeroEleve);
   Integer Changees = 0;
-  for (const Cardinal E : Eleves)
-    for (const Cardinal S : Requetes->GetListeServicesPourPilier(P, E)) {
-      std::set<Cardinal> Paliers;
-      for (const Cardinal R : Relations->GetListeRelationsDEleve(E)) {
-        TypeRelationElevePilierDeCompetence Relation;
-        if (Relations->LireArticle(R, Relation) && Relation.NumeroPilierDeCompetence == P) Paliers.insert(Relation.NumeroPalier);
-      }
+  for (const Cardinal E : Eleves) {
+    // The student's stages of P: giving a relation a service or creating one for a stage already
+    // there leaves them as they are, so they are gathered once for all the services.
+    std::set<Cardinal> Paliers;
+    for (const Cardinal R : Relations->GetListeRelationsDEleve(E)) {
+      TypeRelationElevePilierDeCompetence Relation;
+      if (Relations->LireArticle(R, Relation) && Relation.NumeroPilierDeCompetence == P) Paliers.insert(Relation.NumeroPalier);
+    }
+    for (const Cardinal S : Requetes->GetListeServicesPourPilier(P, E))
       for (const Cardinal T : Paliers) {
         if (Relations->GetNumeroRelation(E, P, T, S) != 0) continue;
         const Cardinal SansService = Relations->GetNumeroRelation(E, P, T, 0);
@@ -156,7 +158,7 @@ Integer CompleterServicesRelationsPilierLVE() {
                              : CreerRelationElevePilierDeCompetence(E, P, T, S))
           ++Changees;
       }
-    }
+  }
   return Changees;
 }
 
