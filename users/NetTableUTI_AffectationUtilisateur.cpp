@@ -26,7 +26,7 @@ constexpr TReferenceAffectation ReferencesAffectation[] = {
 
 void TNetAffectationUtilisateur::ConvertirNetEnXi(const TypeNetAffectationUtilisateur& ANet,
                                                   TypeAffectationUtilisateur& AXi, TRef<IErreur>& AErreur, Integer) {
-  AXi.Ident = ANet.Ident;
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   for (const TReferenceAffectation& R : ReferencesAffectation)
     AXi.*R.Numero = IdentVersNumero(TableDonnee(R.Donnee), ANet.*R.Ident, true, 0, false, AErreur, this);
   AXi.Synchronise = true;
@@ -35,7 +35,7 @@ void TNetAffectationUtilisateur::ConvertirNetEnXi(const TypeNetAffectationUtilis
 void TNetAffectationUtilisateur::ConvertirXiEnNet(const TypeAffectationUtilisateur& AXi,
                                                   TypeNetAffectationUtilisateur& ANet, TRef<IErreur>& AErreur,
                                                   Cardinal, Integer) {
-  ANet.Ident = AXi.Ident;
+  CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
   for (const TReferenceAffectation& R : ReferencesAffectation)
     ANet.*R.Ident = NumeroVersIdent(TableDonnee(R.Donnee), AXi.*R.Numero, true, 0, false, AErreur, this);
 }

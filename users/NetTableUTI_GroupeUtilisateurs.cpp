@@ -12,13 +12,9 @@ namespace {
 // users base has its rights converted by them.
 template <class TNet>
 void ConvertirGroupeStocke(const TNet& ANet, TypeGroupeUtilisateurs& AXi, TypeGenreAutorisation AAutorisations,
-                           TNetXiBaseUtilisateurs& ATable) {
-  AXi.Ident = ANet.Ident;
-  AXi.Nom = ANet.Nom;
+                           TNetXiBaseUtilisateurs& ATable, TRef<IErreur>& AErreur) {
+  CopierChampsNetEnXi(ATable, ANet, AXi, AErreur);
   AXi.Autorisations = AAutorisations;
-  AXi.Droits = ANet.Droits;
-  AXi.DeconnexionAuto = ANet.DeconnexionAuto;
-  AXi.DelaiDeconnexion = ANet.DelaiDeconnexion;
   AXi.Synchronise = true;
   TNetBaseUtilisateurs* Base = ATable.GetNetBaseUtilisateurs();
   IInterventionsBaseUtilisateurs* Interventions = Base ? Base->GetInterventions() : nullptr;
@@ -34,25 +30,23 @@ void ConvertirGroupeStocke(const TNet& ANet, TypeGroupeUtilisateurs& AXi, TypeGe
 void TNetGroupeUtilisateurs::ConvertirNetEnXi(const TypeNetGroupeUtilisateurs& ANet, TypeGroupeUtilisateurs& AXi,
                                               TRef<IErreur>& AErreur, Integer) {
   ConvertirGroupeStocke(ANet, AXi,
-                        EnumerationStockeeLue(ANet.Autorisations, GA_Consult, GA_Consult, u"Autorisations", AErreur), *this);
+                        EnumerationStockeeLue(ANet.Autorisations, GA_Consult, GA_Consult, u"Autorisations", AErreur), *this,
+                        AErreur);
   AXi.NumeroDozeZod = IdentVersNumero(TableDonnee(CNomDonneeDozeZod), ANet.IdentDozeZod, false, 0, false, AErreur, this);
 }
 
 void TNetGroupeUtilisateurs::ConvertirXiEnNet(const TypeGroupeUtilisateurs& AXi, TypeNetGroupeUtilisateurs& ANet,
                                               TRef<IErreur>& AErreur, Cardinal, Integer) {
-  ANet.Ident = AXi.Ident;
-  ANet.Nom = AXi.Nom;
+  CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
   ANet.Autorisations = static_cast<Cardinal>(AXi.Autorisations);
-  ANet.Droits = AXi.Droits;
-  ANet.DeconnexionAuto = AXi.DeconnexionAuto;
-  ANet.DelaiDeconnexion = AXi.DelaiDeconnexion;
   ANet.IdentDozeZod = NumeroVersIdent(TableDonnee(CNomDonneeDozeZod), AXi.NumeroDozeZod, false, 0, false, AErreur, this);
 }
 
 void TNetGroupeUtilisateursAvant_3_0_1::ConvertirNetEnXi(const TypeNetGroupeUtilisateursAvant_3_0_1& ANet,
                                                          TypeGroupeUtilisateurs& AXi, TRef<IErreur>& AErreur, Integer) {
   ConvertirGroupeStocke(ANet, AXi,
-                        EnumerationStockeeLue(ANet.Autorisations, GA_Consult, GA_Consult, u"Autorisations", AErreur), *this);
+                        EnumerationStockeeLue(ANet.Autorisations, GA_Consult, GA_Consult, u"Autorisations", AErreur), *this,
+                        AErreur);
 }
 
 }  // namespace qv

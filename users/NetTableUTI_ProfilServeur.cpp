@@ -2,25 +2,9 @@
 
 namespace qv {
 
-namespace {
-
-// The fields a profile and its stored record share (the host's address apart).
-template <class TSource, class TCible>
-void CopierChampsProfil(const TSource& ASource, TCible& ACible) {
-  ACible.Ident = ASource.Ident;
-  ACible.Nom = ASource.Nom;
-  ACible.PortTcpEcoute = ASource.PortTcpEcoute;
-  ACible.BaseAssociee = ASource.BaseAssociee;
-  ACible.PosteHote = ASource.PosteHote;
-  ACible.Iconifier = ASource.Iconifier;
-  ACible.DemarrerEnService = ASource.DemarrerEnService;
-}
-
-}  // namespace
-
-void TNetProfilServeur::ConvertirNetEnXi(const TypeNetProfilServeur& ANet, TypeProfilServeur& AXi, TRef<IErreur>&,
+void TNetProfilServeur::ConvertirNetEnXi(const TypeNetProfilServeur& ANet, TypeProfilServeur& AXi, TRef<IErreur>& AErreur,
                                          Integer) {
-  CopierChampsProfil(ANet, AXi);
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   AXi.AdresseHote = TypeAdresseHote{};
   AXi.AdresseHote.Adresse = ANet.AdresseHote;
   AXi.Charge = false;
@@ -32,8 +16,9 @@ void TNetProfilServeur::ConvertirNetEnXi(const TypeNetProfilServeur& ANet, TypeP
     I->ConvertirProfilServeur(Origine, AXi);
 }
 
-void TNetProfilServeur::ConvertirXiEnNet(const TypeProfilServeur& AXi, TypeNetProfilServeur& ANet, TRef<IErreur>&, Cardinal, Integer) {
-  CopierChampsProfil(AXi, ANet);
+void TNetProfilServeur::ConvertirXiEnNet(const TypeProfilServeur& AXi, TypeNetProfilServeur& ANet, TRef<IErreur>& AErreur, Cardinal,
+                                         Integer) {
+  CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
   ANet.AdresseHote = AXi.AdresseHote.Adresse;
 }
 
