@@ -2,9 +2,56 @@
 // objects, and what the parameter file and the blocks ask of each other.
 #pragma once
 
+#include <tuple>
+#include <type_traits>
+
 #include "school/stored/people/NetParametresBaseDor.h"
 
 namespace qv {
+
+// A field of a parameter object reached through its getter and its setter.
+template <class TGet, class TSet>
+struct TAccesParametre {
+  TGet Get;
+  TSet Set;
+};
+template <class TGet, class TSet>
+TAccesParametre(TGet, TSet) -> TAccesParametre<TGet, TSet>;
+// The getter Get<Nom> and the setter Set<Nom> of TObjet.
+#define QV_ACCES_PARAMETRE(TObjet, Nom) \
+  TAccesParametre { &TObjet::Get##Nom, &TObjet::Set##Nom }
+
+// A run of fields that a block writes and reads in one order, each stored as the object holds it
+// (the getter's type, or the member's): one list serves both directions. Each element is a
+// TAccesParametre or a pointer to a data member of the object.
+template <class TObjet, class... TChamps>
+void EcrireChamps(IFormatter* AFormatter, const TObjet& AObjet, const std::tuple<TChamps...>& AChamps) {
+  std::apply(
+      [&](const auto&... AChamp) {
+        auto Ecrire = [&](const auto& C) {
+          if constexpr (std::is_member_object_pointer_v<std::decay_t<decltype(C)>>)
+            fil::Ecrire(AFormatter, AObjet.*C);
+          else
+            fil::Ecrire(AFormatter, (AObjet.*C.Get)());
+        };
+        (Ecrire(AChamp), ...);
+      },
+      AChamps);
+}
+template <class TObjet, class... TChamps>
+void LireChamps(IFormatter* AFormatter, TObjet& AObjet, const std::tuple<TChamps...>& AChamps) {
+  std::apply(
+      [&](const auto&... AChamp) {
+        auto Lire = [&](const auto& C) {
+          if constexpr (std::is_member_object_pointer_v<std::decay_t<decltype(C)>>)
+            AObjet.*C = fil::Lire<std::decay_t<decltype(AObjet.*C)>>(AFormatter);
+          else
+            (AObjet.*C.Set)(fil::Lire<std::decay_t<decltype((AObjet.*C.Get)())>>(AFormatter));
+        };
+        (Lire(AChamp), ...);
+      },
+      AChamps);
+}
 
 // The 21 blocks of the datum (the 20 of the file and "DEP"), each over its parameter object of
 // the school base, in the school base's order of creation.

@@ -15,6 +15,13 @@ namespace {
 constexpr std::array<TypeFrequencePlace, 3> cFrequences = {H, QZ1, QZ2};
 constexpr std::array<TypePeriodeNotationOfficielle, 6> cPeriodes = {
     PremierTrimestre, SecondTrimestre, TroisiemeTrimestre, PremierSemestre, SecondSemestre, PeriodeContinue};
+
+constexpr std::tuple cSequences{QV_ACCES_PARAMETRE(TParametresGrille, SequencesParJour),
+                                QV_ACCES_PARAMETRE(TParametresGrille, PlacesParSequence),
+                                QV_ACCES_PARAMETRE(TParametresGrille, DureeSequence),
+                                QV_ACCES_PARAMETRE(TParametresGrille, PremierJourSemaine)};
+constexpr std::tuple cLibellesSemaines{QV_ACCES_PARAMETRE(TParametresLibelle, LibelleSemaineA),
+                                       QV_ACCES_PARAMETRE(TParametresLibelle, LibelleSemaineB)};
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -116,10 +123,7 @@ void TNetParametresGrille::Ecrire(IFormatter* AFormatter) {
   const auto& G = Objet<TParametresGrille>();
   const TypeParametresGrille& DP = G.GetParametresGrille();
   TNetParametresBaseDorvan::Ecrire(AFormatter);
-  fil::Ecrire(AFormatter, G.GetSequencesParJour());
-  fil::Ecrire(AFormatter, G.GetPlacesParSequence());
-  fil::Ecrire(AFormatter, G.GetDureeSequence());
-  fil::Ecrire(AFormatter, G.GetPremierJourSemaine());
+  EcrireChamps(AFormatter, G, cSequences);
   EcrireCanari(AFormatter);
   for (Boolean Jour : G.GetJoursOuvres()) fil::Ecrire(AFormatter, Jour);
   EcrireCanari(AFormatter);
@@ -158,10 +162,7 @@ void TNetParametresGrille::Ecrire(IFormatter* AFormatter) {
 void TNetParametresGrille::Lire(IFormatter* AFormatter) {
   auto& G = Objet<TParametresGrille>();
   TNetParametresBaseDorvan::Lire(AFormatter);
-  G.SetSequencesParJour(fil::Lire<Cardinal>(AFormatter));
-  G.SetPlacesParSequence(fil::Lire<Cardinal>(AFormatter));
-  G.SetDureeSequence(fil::Lire<Double>(AFormatter));
-  G.SetPremierJourSemaine(fil::Lire<Cardinal>(AFormatter));
+  LireChamps(AFormatter, G, cSequences);
   VerifierCanari(AFormatter);
   TypeJoursOuvres Ouvres{};
   for (Boolean& Jour : Ouvres) Jour = fil::Lire<Boolean>(AFormatter);
@@ -218,8 +219,7 @@ void TNetParametresLibelle::Ecrire(IFormatter* AFormatter) {
   const TParametresGrille* Grille = Autre<TParametresGrille>();
   const Integer N = Grille ? Grille->DernierePlaceJour() + 1 : 0;
   TNetParametresBaseDorvan::Ecrire(AFormatter);
-  fil::Ecrire(AFormatter, L.GetLibelleSemaineA());
-  fil::Ecrire(AFormatter, L.GetLibelleSemaineB());
+  EcrireChamps(AFormatter, L, cLibellesSemaines);
   EcrireCanari(AFormatter);
   fil::Ecrire(AFormatter, N);
   for (Cardinal Position : {0u, 1u})
@@ -252,8 +252,7 @@ void TNetParametresLibelle::Lire(IFormatter* AFormatter) {
     LireAnciensLibelles(AFormatter, 32, 16);
     return;
   }
-  L.SetLibelleSemaineA(fil::Lire<String>(AFormatter));
-  L.SetLibelleSemaineB(fil::Lire<String>(AFormatter));
+  LireChamps(AFormatter, L, cLibellesSemaines);
   VerifierCanari(AFormatter);
   const Integer N = fil::Lire<Integer>(AFormatter);
   VerifierNombreLisible(AFormatter, N, 2 * (8 + 2));

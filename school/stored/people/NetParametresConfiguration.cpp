@@ -20,6 +20,23 @@ using fil::Ecrire;
 
 namespace {
 
+using TConfiguration = TParametresConfiguration;
+constexpr std::tuple cAffichages{QV_ACCES_PARAMETRE(TConfiguration, RangRessourceEleve),
+                                 QV_ACCES_PARAMETRE(TConfiguration, AfficherSequences),
+                                 QV_ACCES_PARAMETRE(TConfiguration, DisciplineProfesseurAffichee),
+                                 QV_ACCES_PARAMETRE(TConfiguration, CommentaireBase)};
+constexpr std::tuple cOptions{QV_ACCES_PARAMETRE(TConfiguration, NomFichierDOS),
+                              QV_ACCES_PARAMETRE(TConfiguration, CompresserFichierDeNotes),
+                              QV_ACCES_PARAMETRE(TConfiguration, GestionFilieres)};
+constexpr std::tuple cGestion{QV_ACCES_PARAMETRE(TConfiguration, NumeroCourrier),
+                              QV_ACCES_PARAMETRE(TConfiguration, GestionEntrepriseActive),
+                              QV_ACCES_PARAMETRE(TConfiguration, GestionENTActive),
+                              QV_ACCES_PARAMETRE(TConfiguration, GestionAppelsNonFaits)};
+constexpr std::tuple cCreneauSuspension{&TypeCreneauSuspensionImport::Active, &TypeCreneauSuspensionImport::HeureDebut,
+                                        &TypeCreneauSuspensionImport::HeureFin};
+constexpr std::tuple cDeconnexion{&TypeDeconnexionAutomatique::ActivationDeconnexionAutomatique,
+                                  &TypeDeconnexionAutomatique::DelaiDeconnexionAutomatique};
+
 // The groups of fields of "PCF", each read and written once, so that the older forms read the
 // groups they have in their order.
 struct TGroupesConfiguration {
@@ -29,19 +46,13 @@ struct TGroupesConfiguration {
   void EcrireDebut() {
     Ecrire(F, C.GetGestionParEleves());
     Ecrire(F, static_cast<Cardinal>(C.GetGenreAffichageRessourceEleve()));
-    Ecrire(F, C.GetRangRessourceEleve());
-    Ecrire(F, C.GetAfficherSequences());
-    Ecrire(F, C.GetDisciplineProfesseurAffichee());
-    Ecrire(F, C.GetCommentaireBase());
+    EcrireChamps(F, C, cAffichages);
   }
   void LireDebut() {
     C.SetGestionParEleves(fil::Lire<Boolean>(F));
     C.SetGenreAffichageRessourceEleve(
         EnumerationVerifiee<TypeGenreAffichageRessourceEleve>(fil::OctetBas(fil::Lire<Cardinal>(F))));
-    C.SetRangRessourceEleve(fil::Lire<Integer>(F));
-    C.SetAfficherSequences(fil::Lire<Boolean>(F));
-    C.SetDisciplineProfesseurAffichee(fil::Lire<Boolean>(F));
-    C.SetCommentaireBase(fil::Lire<String>(F));
+    LireChamps(F, C, cAffichages);
   }
   void EcrireVerrouillage() {
     Ecrire(F, C.GetVerrouillageSemaines().ClotureAutomatique);
@@ -55,51 +66,25 @@ struct TGroupesConfiguration {
     C.SetVerrouillageSemaines(V);
     C.SetFichierRacineHTML(fil::Lire<String>(F));
   }
-  void EcrireOptions() {
-    Ecrire(F, C.GetNomFichierDOS());
-    Ecrire(F, C.GetCompresserFichierDeNotes());
-    Ecrire(F, C.GetGestionFilieres());
-  }
-  void LireOptions() {
-    C.SetNomFichierDOS(fil::Lire<Boolean>(F));
-    C.SetCompresserFichierDeNotes(fil::Lire<Boolean>(F));
-    C.SetGestionFilieres(fil::Lire<Boolean>(F));
-  }
+  void EcrireOptions() { EcrireChamps(F, C, cOptions); }
+  void LireOptions() { LireChamps(F, C, cOptions); }
   void EcrireSuspension() {
     const TypeSuspensionImport& S = C.GetSuspensionImport();
     TNetParametresBase::EcrireCanari(F);
     Ecrire(F, S.DateFinSuspensionImport);
-    for (const TypeCreneauSuspensionImport& Creneau : S.Creneaux) {
-      Ecrire(F, Creneau.Active);
-      Ecrire(F, Creneau.HeureDebut);
-      Ecrire(F, Creneau.HeureFin);
-    }
+    for (const TypeCreneauSuspensionImport& Creneau : S.Creneaux) EcrireChamps(F, Creneau, cCreneauSuspension);
     TNetParametresBase::EcrireCanari(F);
   }
   void LireSuspension() {
     TypeSuspensionImport S;
     TNetParametresBase::VerifierCanari(F);
     S.DateFinSuspensionImport = fil::Lire<Double>(F);
-    for (TypeCreneauSuspensionImport& Creneau : S.Creneaux) {
-      Creneau.Active = fil::Lire<Boolean>(F);
-      Creneau.HeureDebut = fil::Lire<Double>(F);
-      Creneau.HeureFin = fil::Lire<Double>(F);
-    }
+    for (TypeCreneauSuspensionImport& Creneau : S.Creneaux) LireChamps(F, Creneau, cCreneauSuspension);
     TNetParametresBase::VerifierCanari(F);
     C.SetSuspensionImport(S);
   }
-  void EcrireGestion() {
-    Ecrire(F, C.GetNumeroCourrier());
-    Ecrire(F, C.GetGestionEntrepriseActive());
-    Ecrire(F, C.GetGestionENTActive());
-    Ecrire(F, C.GetGestionAppelsNonFaits());
-  }
-  void LireGestion() {
-    C.SetNumeroCourrier(fil::Lire<Cardinal>(F));
-    C.SetGestionEntrepriseActive(fil::Lire<Boolean>(F));
-    C.SetGestionENTActive(fil::Lire<Boolean>(F));
-    C.SetGestionAppelsNonFaits(fil::Lire<Boolean>(F));
-  }
+  void EcrireGestion() { EcrireChamps(F, C, cGestion); }
+  void LireGestion() { LireChamps(F, C, cGestion); }
   void EcrireRepas() {
     TNetParametresBase::EcrireCanari(F);
     for (Boolean Actif : C.GetActivationsParGenreRepas()) Ecrire(F, Actif);
@@ -135,15 +120,13 @@ struct TGroupesConfiguration {
   }
   void EcrireDeconnexion() {
     TNetParametresBase::EcrireCanari(F);
-    Ecrire(F, C.GetDeconnexionAutomatique().ActivationDeconnexionAutomatique);
-    Ecrire(F, C.GetDeconnexionAutomatique().DelaiDeconnexionAutomatique);
+    EcrireChamps(F, C.GetDeconnexionAutomatique(), cDeconnexion);
     TNetParametresBase::EcrireCanari(F);
   }
   void LireDeconnexion() {
     TypeDeconnexionAutomatique D;
     TNetParametresBase::VerifierCanari(F);
-    D.ActivationDeconnexionAutomatique = fil::Lire<Boolean>(F);
-    D.DelaiDeconnexionAutomatique = fil::Lire<Cardinal>(F);
+    LireChamps(F, D, cDeconnexion);
     TNetParametresBase::VerifierCanari(F);
     C.SetDeconnexionAutomatique(D);
   }
@@ -306,6 +289,10 @@ void TNetParametresMonoposte::Lire(IFormatter* AFormatter) {
 
 namespace {
 
+constexpr std::tuple cOptionsImpression{QV_ACCES_PARAMETRE(TParametresImpression, ImprimerMoyenneGenerale),
+                                        QV_ACCES_PARAMETRE(TParametresImpression, ImpressionAlarmeSurNombrePages),
+                                        QV_ACCES_PARAMETRE(TParametresImpression, ImpressionSeuilAlarmeSurNombrePages)};
+
 template <class TMethodes, class TParam>
 void EcrireParamImpService(IFormatter* F, const TParam& P) {
   TNetParametresBase::EcrireCanari(F);
@@ -331,9 +318,7 @@ TParam LireParamImpService(IFormatter* F) {
 void TNetParametresImpression::Ecrire(IFormatter* AFormatter) {
   const auto& I = Objet<TParametresImpression>();
   TNetParametresBaseDorvan::Ecrire(AFormatter);
-  fil::Ecrire(AFormatter, I.GetImprimerMoyenneGenerale());
-  fil::Ecrire(AFormatter, I.GetImpressionAlarmeSurNombrePages());
-  fil::Ecrire(AFormatter, I.GetImpressionSeuilAlarmeSurNombrePages());
+  EcrireChamps(AFormatter, I, cOptionsImpression);
   EcrireParamImpService<TMethodesOptionsImpressionServiceReleve>(AFormatter, I.GetParamImpServicesReleve());
   EcrireParamImpService<TMethodesOptionsImpressionServiceBulletin>(AFormatter, I.GetParamImpBulletin());
 }
@@ -341,9 +326,7 @@ void TNetParametresImpression::Ecrire(IFormatter* AFormatter) {
 void TNetParametresImpression::Lire(IFormatter* AFormatter) {
   auto& I = Objet<TParametresImpression>();
   TNetParametresBaseDorvan::Lire(AFormatter);
-  I.SetImprimerMoyenneGenerale(fil::Lire<Boolean>(AFormatter));
-  I.SetImpressionAlarmeSurNombrePages(fil::Lire<Boolean>(AFormatter));
-  I.SetImpressionSeuilAlarmeSurNombrePages(fil::Lire<Cardinal>(AFormatter));
+  LireChamps(AFormatter, I, cOptionsImpression);
   I.SetParamImpServicesReleve(
       LireParamImpService<TMethodesOptionsImpressionServiceReleve, TypeParamImpServicesReleve>(AFormatter));
   I.SetParamImpBulletin(LireParamImpService<TMethodesOptionsImpressionServiceBulletin, TypeParamImpBulletin>(AFormatter));
@@ -353,6 +336,10 @@ void TNetParametresImpression::Lire(IFormatter* AFormatter) {
 // "RESS"
 
 namespace {
+constexpr std::tuple cPrefixesParties{&TypeNommagePartie::FPrefixerAvecClasse, &TypeNommagePartie::FPrefixerAvecMatiere,
+                                      &TypeNommagePartie::FPrefixeStd};
+constexpr std::tuple cPartiesDedoublement{&TypeNommagePartie::FPrefixerPartiesDblAvecClasse,
+                                          &TypeNommagePartie::FSuffixePartiesDbl};
 template <class TFonction>
 void ParNomPartie(TypeNommagePartie& N, TFonction AFonction) {
   for (String* S : {&N.FNomPartieFille, &N.FNomPartieGarcon, &N.FNomPartie1Tiers, &N.FNomPartie2Tiers,
@@ -366,13 +353,10 @@ void TNetParametresRessources::Ecrire(IFormatter* AFormatter) {
   const auto& R = Objet<TParametresRessources>();
   TypeNommagePartie N = R.GetNommageParties();
   TNetParametresBaseDorvan::Ecrire(AFormatter);
-  fil::Ecrire(AFormatter, N.FPrefixerAvecClasse);
-  fil::Ecrire(AFormatter, N.FPrefixerAvecMatiere);
-  fil::Ecrire(AFormatter, N.FPrefixeStd);
+  EcrireChamps(AFormatter, N, cPrefixesParties);
   fil::Ecrire(AFormatter, String());
   ParNomPartie(N, [&](String& S) { fil::Ecrire(AFormatter, S); });
-  fil::Ecrire(AFormatter, N.FPrefixerPartiesDblAvecClasse);
-  fil::Ecrire(AFormatter, N.FSuffixePartiesDbl);
+  EcrireChamps(AFormatter, N, cPartiesDedoublement);
   EcrireCanari(AFormatter);
   for (TEnumOptionsNomGroupe Option : R.GetNommageGroupes().PatternNom) fil::Ecrire(AFormatter, static_cast<Byte>(Option));
   fil::Ecrire(AFormatter, R.GetNommageGroupes().SuffixeNom);
@@ -384,13 +368,10 @@ void TNetParametresRessources::Lire(IFormatter* AFormatter) {
   auto& R = Objet<TParametresRessources>();
   TNetParametresBaseDorvan::Lire(AFormatter);
   TypeNommagePartie N;
-  N.FPrefixerAvecClasse = fil::Lire<Boolean>(AFormatter);
-  N.FPrefixerAvecMatiere = fil::Lire<Boolean>(AFormatter);
-  N.FPrefixeStd = fil::Lire<String>(AFormatter);
+  LireChamps(AFormatter, N, cPrefixesParties);
   fil::Lire<String>(AFormatter);
   ParNomPartie(N, [&](String& S) { S = fil::Lire<String>(AFormatter); });
-  N.FPrefixerPartiesDblAvecClasse = fil::Lire<Boolean>(AFormatter);
-  N.FSuffixePartiesDbl = fil::Lire<String>(AFormatter);
+  LireChamps(AFormatter, N, cPartiesDedoublement);
   VerifierCanari(AFormatter);
   R.SetNommageParties(N);
   TypeNommageGroupe G;
@@ -404,22 +385,31 @@ void TNetParametresRessources::Lire(IFormatter* AFormatter) {
 // ---------------------------------------------------------------------------------------------
 // "STAT"
 
+namespace {
+constexpr std::tuple cTrousAutourDemiPension{QV_ACCES_PARAMETRE(TParametresStatistiques, CompterTrousAutourDPProf),
+                                             QV_ACCES_PARAMETRE(TParametresStatistiques, CompterTrousAutourDPClasse)};
+}  // namespace
+
 void TNetParametresStatistiques::Ecrire(IFormatter* AFormatter) {
-  const auto& S = Objet<TParametresStatistiques>();
   TNetParametresBaseDorvan::Ecrire(AFormatter);
-  fil::Ecrire(AFormatter, S.GetCompterTrousAutourDPProf());
-  fil::Ecrire(AFormatter, S.GetCompterTrousAutourDPClasse());
+  EcrireChamps(AFormatter, Objet<TParametresStatistiques>(), cTrousAutourDemiPension);
 }
 
 void TNetParametresStatistiques::Lire(IFormatter* AFormatter) {
-  auto& S = Objet<TParametresStatistiques>();
   TNetParametresBaseDorvan::Lire(AFormatter);
-  S.SetCompterTrousAutourDPProf(fil::Lire<Boolean>(AFormatter));
-  S.SetCompterTrousAutourDPClasse(fil::Lire<Boolean>(AFormatter));
+  LireChamps(AFormatter, Objet<TParametresStatistiques>(), cTrousAutourDemiPension);
 }
 
 // ---------------------------------------------------------------------------------------------
 // "PRV"
+
+namespace {
+using TPrevisionnel = TParametresPrevisionnel;
+constexpr std::tuple cOptionsRepartition{QV_ACCES_PARAMETRE(TPrevisionnel, AffecterServicesSansDiscipline),
+                                         QV_ACCES_PARAMETRE(TPrevisionnel, TenirCompteIndisposRepartition)};
+constexpr std::tuple cEffectifsParDefaut{QV_ACCES_PARAMETRE(TPrevisionnel, NombreElevesParClasseParDefaut),
+                                         QV_ACCES_PARAMETRE(TPrevisionnel, NombreElevesParGroupeParDefaut)};
+}  // namespace
 
 void TNetParametresPrevisionnel::Ecrire(IFormatter* AFormatter) {
   const auto& P = Objet<TParametresPrevisionnel>();
@@ -427,12 +417,10 @@ void TNetParametresPrevisionnel::Ecrire(IFormatter* AFormatter) {
   fil::Ecrire(AFormatter, P.GetPreferences().CalculParClassePrev);
   fil::Ecrire(AFormatter, TMethodesOptionsColService::EnsembleEnCardinal(P.GetPreferences().ColsMasquees));
   fil::Ecrire(AFormatter, P.GetPreferences().DateRecup);
-  fil::Ecrire(AFormatter, P.GetAffecterServicesSansDiscipline());
-  fil::Ecrire(AFormatter, P.GetTenirCompteIndisposRepartition());
+  EcrireChamps(AFormatter, P, cOptionsRepartition);
   fil::Ecrire(AFormatter, P.GetTotalDGH().Valeur());
   fil::Ecrire(AFormatter, P.GetTotalHS().Valeur());
-  fil::Ecrire(AFormatter, P.GetNombreElevesParClasseParDefaut());
-  fil::Ecrire(AFormatter, P.GetNombreElevesParGroupeParDefaut());
+  EcrireChamps(AFormatter, P, cEffectifsParDefaut);
 }
 
 void TNetParametresPrevisionnel::Lire(IFormatter* AFormatter) {
@@ -443,29 +431,34 @@ void TNetParametresPrevisionnel::Lire(IFormatter* AFormatter) {
   Preferences.ColsMasquees = TMethodesOptionsColService::CardinalEnEnsemble(fil::Lire<Cardinal>(AFormatter));
   Preferences.DateRecup = fil::Lire<Double>(AFormatter);
   P.SetPreferences(Preferences);
-  P.SetAffecterServicesSansDiscipline(fil::Lire<Boolean>(AFormatter));
-  P.SetTenirCompteIndisposRepartition(fil::Lire<Boolean>(AFormatter));
+  LireChamps(AFormatter, P, cOptionsRepartition);
   P.SetTotalDGH(fil::Lire<Double>(AFormatter));
   P.SetTotalHS(fil::Lire<Double>(AFormatter));
-  P.SetNombreElevesParClasseParDefaut(fil::Lire<Cardinal>(AFormatter));
-  P.SetNombreElevesParGroupeParDefaut(fil::Lire<Cardinal>(AFormatter));
+  LireChamps(AFormatter, P, cEffectifsParDefaut);
 }
 
 // ---------------------------------------------------------------------------------------------
 // "ABS"
 
+namespace {
+using TAbsenceEleve = TParametresAbsenceEleve;
+constexpr std::tuple cDemiJourneesEtReglement{QV_ACCES_PARAMETRE(TAbsenceEleve, DemiJourneeBruteBulletin),
+                                              QV_ACCES_PARAMETRE(TAbsenceEleve, ReglementAbsenceAuto)};
+constexpr std::tuple cModelesDeMotifInconnu{&TypeModelesDeMotifInconnu::LettreTypeAbsence,
+                                            &TypeModelesDeMotifInconnu::LettreTypeRetard,
+                                            &TypeModelesDeMotifInconnu::SMSTypeAbsence, &TypeModelesDeMotifInconnu::SMSTypeRetard};
+constexpr std::tuple cSaisie{QV_ACCES_PARAMETRE(TAbsenceEleve, PriseEnCompteCoursCalculDansDJ),
+                             QV_ACCES_PARAMETRE(TAbsenceEleve, SaisieAbsOuverteAutorisee),
+                             QV_ACCES_PARAMETRE(TAbsenceEleve, DureeRetardDefaut),
+                             QV_ACCES_PARAMETRE(TAbsenceEleve, AutorisationProfASupprimerAbsenceVS)};
+}  // namespace
+
 void TNetParametresAbsenceEleve::Ecrire(IFormatter* AFormatter) {
   const auto& A = Objet<TParametresAbsenceEleve>();
-  const TypeModelesDeMotifInconnu& M = A.GetModelesDeMotifInconnu();
   TNetParametresBaseDorvan::Ecrire(AFormatter);
-  fil::Ecrire(AFormatter, A.GetDemiJourneeBruteBulletin());
-  fil::Ecrire(AFormatter, A.GetReglementAbsenceAuto());
-  for (Cardinal C : {M.LettreTypeAbsence, M.LettreTypeRetard, M.SMSTypeAbsence, M.SMSTypeRetard})
-    fil::Ecrire(AFormatter, C);
-  fil::Ecrire(AFormatter, A.GetPriseEnCompteCoursCalculDansDJ());
-  fil::Ecrire(AFormatter, A.GetSaisieAbsOuverteAutorisee());
-  fil::Ecrire(AFormatter, A.GetDureeRetardDefaut());
-  fil::Ecrire(AFormatter, A.GetAutorisationProfASupprimerAbsenceVS());
+  EcrireChamps(AFormatter, A, cDemiJourneesEtReglement);
+  EcrireChamps(AFormatter, A.GetModelesDeMotifInconnu(), cModelesDeMotifInconnu);
+  EcrireChamps(AFormatter, A, cSaisie);
   fil::Ecrire(AFormatter, A.GetSaisieAbsDElevesEnStageAutorise());
   fil::Ecrire(AFormatter, A.GetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJStockee());
 }
@@ -473,16 +466,11 @@ void TNetParametresAbsenceEleve::Ecrire(IFormatter* AFormatter) {
 void TNetParametresAbsenceEleve::Lire(IFormatter* AFormatter) {
   auto& A = Objet<TParametresAbsenceEleve>();
   TNetParametresBaseDorvan::Lire(AFormatter);
-  A.SetDemiJourneeBruteBulletin(fil::Lire<Boolean>(AFormatter));
-  A.SetReglementAbsenceAuto(fil::Lire<Boolean>(AFormatter));
+  LireChamps(AFormatter, A, cDemiJourneesEtReglement);
   TypeModelesDeMotifInconnu M;
-  for (Cardinal* C : {&M.LettreTypeAbsence, &M.LettreTypeRetard, &M.SMSTypeAbsence, &M.SMSTypeRetard})
-    *C = fil::Lire<Cardinal>(AFormatter);
+  LireChamps(AFormatter, M, cModelesDeMotifInconnu);
   A.SetModelesDeMotifInconnu(M);
-  A.SetPriseEnCompteCoursCalculDansDJ(fil::Lire<Boolean>(AFormatter));
-  A.SetSaisieAbsOuverteAutorisee(fil::Lire<Boolean>(AFormatter));
-  A.SetDureeRetardDefaut(fil::Lire<Cardinal>(AFormatter));
-  A.SetAutorisationProfASupprimerAbsenceVS(fil::Lire<Boolean>(AFormatter));
+  LireChamps(AFormatter, A, cSaisie);
   if (VersionAvant({21})) return;
   A.SetSaisieAbsDElevesEnStageAutorise(fil::Lire<Boolean>(AFormatter));
   A.SetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ(fil::Lire<Boolean>(AFormatter));

@@ -7,6 +7,7 @@
 #include "core/serial/FSComplet.h"
 #include "core/serial/Serialisation.h"
 #include "school/stored/core/TraductionNomsNetDonnees.h"
+#include "school/stored/people/NetParametresBlocsDor.h"
 #include "school/tables/core/ParametresDor_Dastrel.h"
 #include "store/ExceptionsNet.h"
 #include "store/NetXi.h"
@@ -21,6 +22,8 @@ namespace {
 // stored article (marker, ident, record size).
 constexpr Int64 cTailleMinimaleTable = 8;
 constexpr Int64 cTailleMinimaleArticle = 9;
+constexpr std::tuple cGenerationDastrel{QV_ACCES_PARAMETRE(TParametresDastrel, IndicateurDastrel),
+                                        QV_ACCES_PARAMETRE(TParametresDastrel, DateGenerationDastrel)};
 }  // namespace
 
 namespace {
@@ -105,8 +108,7 @@ void TNetParametresDastrel::Lire(IFormatter* AFormatter) {
   VerifierCanari(AFormatter);
   Parametres.GetCompteurIdentBaseDOrigine()->Deserialiser(AFormatter);
   FArticlesSupprimes->Deserialiser(AFormatter, &TFSComplet::Instance());
-  Parametres.SetIndicateurDastrel(fil::Lire<Boolean>(AFormatter));
-  Parametres.SetDateGenerationDastrel(fil::Lire<Double>(AFormatter));
+  LireChamps(AFormatter, Parametres, cGenerationDastrel);
   VerifierCanari(AFormatter);
 }
 
@@ -130,8 +132,7 @@ void TNetParametresDastrel::Ecrire(IFormatter* AFormatter) {
       }
   }
   FArticlesSupprimes->Serialiser(AFormatter, &TFSComplet::Instance());
-  fil::Ecrire(AFormatter, Parametres.GetIndicateurDastrel());
-  fil::Ecrire(AFormatter, static_cast<Double>(Parametres.GetDateGenerationDastrel()));
+  EcrireChamps(AFormatter, Parametres, cGenerationDastrel);
   EcrireCanari(AFormatter);
 }
 

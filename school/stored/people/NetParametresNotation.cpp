@@ -16,35 +16,41 @@ namespace qv {
 // ---------------------------------------------------------------------------------------------
 // "NOT"
 
+namespace {
+using TNotation = TParametresNotation;
+constexpr std::tuple cEcartsHyperNote{QV_ACCES_PARAMETRE(TNotation, EcartHyperNoteHaut),
+                                      QV_ACCES_PARAMETRE(TNotation, EcartHyperNoteBas)};
+constexpr std::tuple cAffichagesResultats{QV_ACCES_PARAMETRE(TNotation, AfficherMoyenneGenerale),
+                                          QV_ACCES_PARAMETRE(TNotation, ResultatAfficherRegroupement)};
+// From 21.
+constexpr std::tuple cAffichagesMoyennes{QV_ACCES_PARAMETRE(TNotation, AfficherMoyenneAnnuelleDesServices),
+                                         QV_ACCES_PARAMETRE(TNotation, AfficherMoyenneGeneraleSuiviPluriannuel),
+                                         QV_ACCES_PARAMETRE(TNotation, AfficherAbbreviationNiveauDAcquisition)};
+}  // namespace
+
 void TNetParametresNotation::Ecrire(IFormatter* AFormatter) {
   const auto& N = Objet<TParametresNotation>();
   TNetParametresBaseDorvan::Ecrire(AFormatter);
   fil::Ecrire(AFormatter, static_cast<Cardinal>(N.GetGenreHyperNoteParDefaut()));
-  fil::Ecrire(AFormatter, N.GetEcartHyperNoteHaut());
-  fil::Ecrire(AFormatter, N.GetEcartHyperNoteBas());
+  EcrireChamps(AFormatter, N, cEcartsHyperNote);
   fil::Ecrire(AFormatter, static_cast<Cardinal>(N.GetNotationParDefaut()));
-  fil::Ecrire(AFormatter, N.GetAfficherMoyenneGenerale());
-  fil::Ecrire(AFormatter, N.GetResultatAfficherRegroupement());
+  EcrireChamps(AFormatter, N, cAffichagesResultats);
   fil::Ecrire(AFormatter, N.GetBaremeServiceNotation());
   for (Cardinal Taille : N.GetTailleMaxAppreciation().FElements) {
     EcrireCanari(AFormatter);
     fil::Ecrire(AFormatter, Taille);
     EcrireCanari(AFormatter);
   }
-  fil::Ecrire(AFormatter, N.GetAfficherMoyenneAnnuelleDesServices());
-  fil::Ecrire(AFormatter, N.GetAfficherMoyenneGeneraleSuiviPluriannuel());
-  fil::Ecrire(AFormatter, N.GetAfficherAbbreviationNiveauDAcquisition());
+  EcrireChamps(AFormatter, N, cAffichagesMoyennes);
 }
 
 void TNetParametresNotation::Lire(IFormatter* AFormatter) {
   auto& N = Objet<TParametresNotation>();
   TNetParametresBaseDorvan::Lire(AFormatter);
   N.SetGenreHyperNoteParDefaut(EnumerationVerifiee<TypeGenreQuillex>(fil::OctetBas(fil::Lire<Cardinal>(AFormatter))));
-  N.SetEcartHyperNoteHaut(fil::Lire<Cardinal>(AFormatter));
-  N.SetEcartHyperNoteBas(fil::Lire<Cardinal>(AFormatter));
+  LireChamps(AFormatter, N, cEcartsHyperNote);
   N.SetNotationParDefaut(EnumerationVerifiee<TypeGenreNotation>(fil::OctetBas(fil::Lire<Cardinal>(AFormatter))));
-  N.SetAfficherMoyenneGenerale(fil::Lire<Boolean>(AFormatter));
-  N.SetResultatAfficherRegroupement(fil::Lire<Boolean>(AFormatter));
+  LireChamps(AFormatter, N, cAffichagesResultats);
   if (VersionAvant({12})) return;
   N.SetBaremeServiceNotation(fil::Lire<Cardinal>(AFormatter));
   TypeTaillesMaxAppreciation Tailles = N.GetTailleMaxAppreciation();
@@ -55,13 +61,18 @@ void TNetParametresNotation::Lire(IFormatter* AFormatter) {
   }
   N.SetTailleMaxAppreciation(Tailles);
   if (VersionAvant({21})) return;
-  N.SetAfficherMoyenneAnnuelleDesServices(fil::Lire<Boolean>(AFormatter));
-  N.SetAfficherMoyenneGeneraleSuiviPluriannuel(fil::Lire<Boolean>(AFormatter));
-  N.SetAfficherAbbreviationNiveauDAcquisition(fil::Lire<Boolean>(AFormatter));
+  LireChamps(AFormatter, N, cAffichagesMoyennes);
 }
 
 // ---------------------------------------------------------------------------------------------
 // "CALC"
+
+namespace {
+using TCalculateur = TParametresCalculateur;
+constexpr std::tuple cOptionsViolations{QV_ACCES_PARAMETRE(TCalculateur, ViolationsActives),
+                                        QV_ACCES_PARAMETRE(TCalculateur, EtalerCoursSurSemaine),
+                                        QV_ACCES_PARAMETRE(TCalculateur, AutoriserDepassementSeuils)};
+}  // namespace
 
 void TNetParametresCalculateur::Ecrire(IFormatter* AFormatter) {
   const auto& C = Objet<TParametresCalculateur>();
@@ -88,9 +99,7 @@ void TNetParametresCalculateur::Ecrire(IFormatter* AFormatter) {
     fil::Ecrire(AFormatter, A.Seuil2);
   }
   fil::Ecrire(AFormatter, TMethodesDiagnosticsANePasAppliquer::EnsembleEnInt64(C.GetIndispANePasAppliquer()));
-  fil::Ecrire(AFormatter, C.GetViolationsActives());
-  fil::Ecrire(AFormatter, C.GetEtalerCoursSurSemaine());
-  fil::Ecrire(AFormatter, C.GetAutoriserDepassementSeuils());
+  EcrireChamps(AFormatter, C, cOptionsViolations);
   for (const TypeListePrioOptim& Liste : C.GetPrioritesOptimisation())
     for (TypeChoixOptim Choix : Liste) fil::Ecrire(AFormatter, static_cast<Byte>(Choix));
 }
@@ -124,9 +133,7 @@ void TNetParametresCalculateur::Lire(IFormatter* AFormatter) {
     C.SetAssouplissement(Genre, A);
   }
   C.SetIndispANePasAppliquer(TMethodesDiagnosticsANePasAppliquer::Int64EnEnsemble(fil::Lire<Int64>(AFormatter)));
-  C.SetViolationsActives(fil::Lire<Boolean>(AFormatter));
-  C.SetEtalerCoursSurSemaine(fil::Lire<Boolean>(AFormatter));
-  C.SetAutoriserDepassementSeuils(fil::Lire<Boolean>(AFormatter));
+  LireChamps(AFormatter, C, cOptionsViolations);
   for (Cardinal Type = 0; Type < 2; ++Type) {
     TypeListePrioOptim Liste{};
     for (TypeChoixOptim& Choix : Liste) Choix = EnumerationVerifiee<TypeChoixOptim>(fil::Lire<Byte>(AFormatter));
@@ -206,21 +213,23 @@ void LireDonneesEnqueteDansAnnee(TNetParametresBaseDorvan& ABloc, IFormatter* AF
 // ---------------------------------------------------------------------------------------------
 // "PGEP"
 
+namespace {
+constexpr std::tuple cOptionsGEP{QV_ACCES_PARAMETRE(TParametresGEP, ConformiteMEFSDepuisGEP),
+                                 QV_ACCES_PARAMETRE(TParametresGEP, NumeroServiceGEPAGenerer),
+                                 QV_ACCES_PARAMETRE(TParametresGEP, BaseCreeeAPartirDePROECO)};
+}  // namespace
+
 void TNetParametresGEP::Ecrire(IFormatter* AFormatter) {
   const auto& G = Objet<TParametresGEP>();
   TNetParametresBaseDorvan::Ecrire(AFormatter);
-  fil::Ecrire(AFormatter, G.GetConformiteMEFSDepuisGEP());
-  fil::Ecrire(AFormatter, G.GetNumeroServiceGEPAGenerer());
-  fil::Ecrire(AFormatter, G.GetBaseCreeeAPartirDePROECO());
+  EcrireChamps(AFormatter, G, cOptionsGEP);
   fil::Ecrire(AFormatter, static_cast<Cardinal>(G.GetVersionImportGEP()));
 }
 
 void TNetParametresGEP::Lire(IFormatter* AFormatter) {
   auto& G = Objet<TParametresGEP>();
   TNetParametresBaseDorvan::Lire(AFormatter);
-  G.SetConformiteMEFSDepuisGEP(fil::Lire<Boolean>(AFormatter));
-  G.SetNumeroServiceGEPAGenerer(fil::Lire<Cardinal>(AFormatter));
-  G.SetBaseCreeeAPartirDePROECO(fil::Lire<Boolean>(AFormatter));
+  LireChamps(AFormatter, G, cOptionsGEP);
   G.SetVersionImportGEP(EnumerationVerifiee<TypeVersionImportGEP>(fil::OctetBas(fil::Lire<Cardinal>(AFormatter))));
 }
 

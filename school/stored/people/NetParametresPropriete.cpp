@@ -37,6 +37,14 @@ String SystemeFichiersDe(const String& APointMontage) {
   return Trouve;
 }
 
+constexpr std::tuple cCompteursReserves{&TypeEnregistrementReserve::Premier, &TypeEnregistrementReserve::Second,
+                                        &TypeEnregistrementReserve::Troisieme, &TypeEnregistrementReserve::Quatrieme,
+                                        &TypeEnregistrementReserve::Cinquieme};
+constexpr std::tuple cOrigine{&TypeInfosOrigineClientServeur::FOrigineClientServeur,
+                              &TypeInfosOrigineClientServeur::FNumeroClient, &TypeInfosOrigineClientServeur::FAvecExportSTS};
+constexpr std::tuple cIdentifiants{QV_ACCES_PARAMETRE(TParametresPropriete, IdentificateurBase),
+                                   QV_ACCES_PARAMETRE(TParametresPropriete, IdentProprietaire)};
+
 }  // namespace
 
 void TNetParametresPropriete::CalculerLecteur() {
@@ -58,11 +66,7 @@ void TNetParametresPropriete::Ecrire(IFormatter* AFormatter) {
   EcrireCanari(AFormatter);
   EcrireCanari(AFormatter);
   for (Boolean B : FReserve.Drapeaux) fil::Ecrire(AFormatter, B);
-  fil::Ecrire(AFormatter, FReserve.Premier);
-  fil::Ecrire(AFormatter, FReserve.Second);
-  fil::Ecrire(AFormatter, FReserve.Troisieme);
-  fil::Ecrire(AFormatter, FReserve.Quatrieme);
-  fil::Ecrire(AFormatter, FReserve.Cinquieme);
+  EcrireChamps(AFormatter, FReserve, cCompteursReserves);
   EcrireCanari(AFormatter);
   EcrireCanari(AFormatter);
   fil::Ecrire(AFormatter, P.GetDateDerniereModification());
@@ -76,9 +80,7 @@ void TNetParametresPropriete::Ecrire(IFormatter* AFormatter) {
   fil::Ecrire(AFormatter, P.GetCarteIdentite());
   EcrireCanari(AFormatter);
   const TypeInfosOrigineClientServeur& O = P.GetInfosOrigineClientServeur();
-  fil::Ecrire(AFormatter, O.FOrigineClientServeur);
-  fil::Ecrire(AFormatter, O.FNumeroClient);
-  fil::Ecrire(AFormatter, O.FAvecExportSTS);
+  EcrireChamps(AFormatter, O, cOrigine);
   fil::Ecrire(AFormatter, static_cast<Integer>(O.FInfosEtablissementSconet.size()));
   for (const TypeInfosEtablissementSconet& E : O.FInfosEtablissementSconet) {
     fil::Ecrire(AFormatter, E.FNumeroRNESconet);
@@ -86,8 +88,7 @@ void TNetParametresPropriete::Ecrire(IFormatter* AFormatter) {
     fil::Ecrire(AFormatter, E.FIdentEtab);
   }
   EcrireCanari(AFormatter);
-  fil::Ecrire(AFormatter, P.GetIdentificateurBase());
-  fil::Ecrire(AFormatter, P.GetIdentProprietaire());
+  EcrireChamps(AFormatter, P, cIdentifiants);
   EcrireCanari(AFormatter);
   fil::Ecrire(AFormatter, P.GetNomBase());
   P.SetDateDerniereModification(SansDate ? 0 : Now());
@@ -105,9 +106,7 @@ void TNetParametresPropriete::LireOrigine(IFormatter* AFormatter) {
     P.SetInfosOrigineClientServeur(O);
     return;
   }
-  O.FOrigineClientServeur = fil::Lire<Boolean>(AFormatter);
-  O.FNumeroClient = fil::Lire<String>(AFormatter);
-  O.FAvecExportSTS = fil::Lire<Boolean>(AFormatter);
+  LireChamps(AFormatter, O, cOrigine);
   const bool DeuxDuProduitKRT = DeProduit(PQV_KRT) && VersionAvant({20});
   const Integer Nombre = DeuxDuProduitKRT ? 2 : fil::Lire<Integer>(AFormatter);
   VerifierNombreLisible(AFormatter, Nombre, DeuxDuProduitKRT ? 8 : 12);
@@ -142,11 +141,7 @@ void TNetParametresPropriete::Lire(IFormatter* AFormatter) {
   VerifierCanari(AFormatter);
   VerifierCanari(AFormatter);
   for (Boolean& B : FReserve.Drapeaux) B = fil::Lire<Boolean>(AFormatter);
-  FReserve.Premier = fil::Lire<Cardinal>(AFormatter);
-  FReserve.Second = fil::Lire<Integer>(AFormatter);
-  FReserve.Troisieme = fil::Lire<Integer>(AFormatter);
-  FReserve.Quatrieme = fil::Lire<Cardinal>(AFormatter);
-  FReserve.Cinquieme = fil::Lire<Cardinal>(AFormatter);
+  LireChamps(AFormatter, FReserve, cCompteursReserves);
   VerifierCanari(AFormatter);
   VerifierCanari(AFormatter);
   P.SetDateDerniereModification(fil::Lire<Double>(AFormatter));
@@ -155,8 +150,7 @@ void TNetParametresPropriete::Lire(IFormatter* AFormatter) {
   VerifierCanari(AFormatter);
   LireOrigine(AFormatter);
   VerifierCanari(AFormatter);
-  P.SetIdentificateurBase(fil::Lire<Cardinal>(AFormatter));
-  P.SetIdentProprietaire(fil::Lire<Cardinal>(AFormatter));
+  LireChamps(AFormatter, P, cIdentifiants);
   VerifierCanari(AFormatter);
   P.SetNomBase(fil::Lire<String>(AFormatter));
   P.SetDateDerniereModification(fil::Lire<Double>(AFormatter));
@@ -172,8 +166,7 @@ void TNetParametresPropriete::LireArchivageEtSauvegarde(IFormatter* AFormatter) 
 
 void TNetParametresPropriete::LireAvant20(IFormatter* AFormatter) {
   auto& P = Objet<TParametresPropriete>();
-  P.SetIdentificateurBase(fil::Lire<Cardinal>(AFormatter));
-  P.SetIdentProprietaire(fil::Lire<Cardinal>(AFormatter));
+  LireChamps(AFormatter, P, cIdentifiants);
   // The older reserved record: read, no meaning kept.
   VerifierCanari(AFormatter);
   for (Integer I = 0; I < 3; ++I) fil::Lire<Boolean>(AFormatter);

@@ -1,10 +1,10 @@
 #include "school/stored/people/NetParametresTachesAuto.h"
 
 #include <cstring>
-#include <type_traits>
 
 #include "core/base/Collation.h"
 #include "core/config/Registre.h"
+#include "school/stored/people/NetParametresBlocsDor.h"
 #include "school/tables/core/ParametresDor_TachesAuto.h"
 #include "school/tables/core/Type_TachesAuto.h"
 
@@ -21,23 +21,38 @@ String SansBlancs(const String& ATexte) {
   return ATexte.substr(Debut, Fin - Debut);
 }
 
+constexpr std::tuple cOptionsExport{&TypeParametresExportAutoVT::ExportOnSave, &TypeParametresExportAutoVT::ExportPourTousEtabs,
+                                    &TypeParametresExportAutoVT::HeureExport, &TypeParametresExportAutoVT::HeureFixe};
+// The backup record's fields in their stored order: the writer, the reader and the reader of
+// bases below 16 go through this one list.
+constexpr std::tuple cSauvegarde{&TypeParametresSauvegarde::SauvegardeActive, &TypeParametresSauvegarde::FrequenceSauvegarde,
+                                 &TypeParametresSauvegarde::RepertoireSauvegarde,
+                                 &TypeParametresSauvegarde::CompteurDerniereSauvegarde,
+                                 &TypeParametresSauvegarde::DateDerniereSauvegarde};
+constexpr std::tuple cArchivageKRT{&TypeArchivageAutomatiqueKRT::HeureArchivage, &TypeArchivageAutomatiqueKRT::Repertoire,
+                                   &TypeArchivageAutomatiqueKRT::NombreMax};
+constexpr std::tuple cArchivageProgramme{&TypeParametresArchivageVeltrac::ArchivageActif,
+                                         &TypeParametresArchivageVeltrac::HeureArchivage,
+                                         &TypeParametresArchivageVeltrac::NombreArchives};
+constexpr std::tuple cArchivageContenu{&TypeParametresArchivageVeltrac::DateProchainArchivage,
+                                       &TypeParametresArchivageVeltrac::AvecPhoto, &TypeParametresArchivageVeltrac::AvecLettreType,
+                                       &TypeParametresArchivageVeltrac::AvecDocJoint};
+constexpr std::tuple cLectureAuto{&TypeParametresLectureAutoKrT::HeureImport, &TypeParametresLectureAutoKrT::IntervalleDImport,
+                                  &TypeParametresLectureAutoKrT::RepertoireDeLecture};
+constexpr std::tuple cExportCasIdProduit{&TypeInfoExportCasIdProduit::CodeRapprochement, &TypeInfoExportCasIdProduit::UrlExport,
+                                         &TypeInfoExportCasIdProduit::ExportAutoActif};
+
 void EcrireExport(IFormatter* F, const TypeParametresExportAutoVT& E) {
   Ecrire(F, E.Activer);
   Ecrire(F, TMethodesModificationsExportAutoVT::EnsembleEnCardinal(E.TypeModif));
-  Ecrire(F, E.ExportOnSave);
-  Ecrire(F, E.ExportPourTousEtabs);
-  Ecrire(F, E.HeureExport);
-  Ecrire(F, E.HeureFixe);
+  EcrireChamps(F, E, cOptionsExport);
   Ecrire(F, E.PeriodeExport.Valeur());
 }
 
 void LireExport(IFormatter* F, TypeParametresExportAutoVT& E) {
   E.Activer = fil::Lire<Boolean>(F);
   E.TypeModif = TMethodesModificationsExportAutoVT::CardinalEnEnsemble(fil::Lire<Cardinal>(F));
-  E.ExportOnSave = fil::Lire<Boolean>(F);
-  E.ExportPourTousEtabs = fil::Lire<Boolean>(F);
-  E.HeureExport = fil::Lire<Cardinal>(F);
-  E.HeureFixe = fil::Lire<Boolean>(F);
+  LireChamps(F, E, cOptionsExport);
   E.PeriodeExport = TypeDuree::Creer(fil::Lire<Double>(F));
 }
 
@@ -55,36 +70,19 @@ void LireExportAncien(IFormatter* F, TypeParametresExportAutoVT& E) {
   E.PeriodeExport = TypeDuree::Creer(Periode);
 }
 
-// The backup record's fields in their stored order, each given to AChamp; the writer, the
-// reader and the reader of bases below 16 go through this one list.
-template <class TSauvegarde, class F>
-void ChampsSauvegarde(TSauvegarde& S, F&& AChamp) {
-  AChamp(S.SauvegardeActive);
-  AChamp(S.FrequenceSauvegarde);
-  AChamp(S.RepertoireSauvegarde);
-  AChamp(S.CompteurDerniereSauvegarde);
-  AChamp(S.DateDerniereSauvegarde);
-}
-
-void EcrireSauvegarde(IFormatter* F, const TypeParametresSauvegarde& S) {
-  ChampsSauvegarde(S, [F](const auto& AValeur) { Ecrire(F, AValeur); });
-}
+void EcrireSauvegarde(IFormatter* F, const TypeParametresSauvegarde& S) { EcrireChamps(F, S, cSauvegarde); }
 
 void EcrireArchivageKRT(IFormatter* F, const TypeArchivageAutomatiqueKRT& A) {
   Ecrire(F, A.Activation);
   Ecrire(F, TMethodesOptionsArchivage::EnsembleEnCardinal(A.OptionsArchivage));
-  Ecrire(F, A.HeureArchivage);
-  Ecrire(F, A.Repertoire);
-  Ecrire(F, A.NombreMax);
+  EcrireChamps(F, A, cArchivageKRT);
 }
 
 TypeArchivageAutomatiqueKRT LireArchivageKRT(IFormatter* F) {
   TypeArchivageAutomatiqueKRT A;
   A.Activation = fil::Lire<Boolean>(F);
   A.OptionsArchivage = TMethodesOptionsArchivage::CardinalEnEnsemble(fil::Lire<Cardinal>(F));
-  A.HeureArchivage = fil::Lire<Cardinal>(F);
-  A.Repertoire = fil::Lire<String>(F);
-  A.NombreMax = fil::Lire<Cardinal>(F);
+  LireChamps(F, A, cArchivageKRT);
   return A;
 }
 
@@ -108,7 +106,7 @@ class TLectureVerifiee {
 
 void LireSauvegardeAvant16(IFormatter* F, TypeParametresSauvegarde& S) {
   TLectureVerifiee L(F);
-  ChampsSauvegarde(S, [&L](auto& AValeur) { L >> AValeur; });
+  std::apply([&](auto... AChamp) { (L >> ... >> (S.*AChamp)); }, cSauvegarde);
 }
 
 // The options are one raw byte.
@@ -129,34 +127,24 @@ String DossierKRTCorrige(const String& ADossier, const String& ADefautDeLaVersio
 }
 
 void EcrireArchivage(IFormatter* F, const TypeParametresArchivageVeltrac& A) {
-  Ecrire(F, A.ArchivageActif);
-  Ecrire(F, A.HeureArchivage);
-  Ecrire(F, A.NombreArchives);
+  EcrireChamps(F, A, cArchivageProgramme);
   Ecrire(F, SansBlancs(A.RepertoireArchivage));
-  Ecrire(F, A.DateProchainArchivage);
-  Ecrire(F, A.AvecPhoto);
-  Ecrire(F, A.AvecLettreType);
-  Ecrire(F, A.AvecDocJoint);
+  EcrireChamps(F, A, cArchivageContenu);
 }
 
 }  // namespace
 
 TypeParametresSauvegarde LireSauvegarde(IFormatter* F) {
   TypeParametresSauvegarde S;
-  ChampsSauvegarde(S, [F](auto& AValeur) { AValeur = fil::Lire<std::remove_reference_t<decltype(AValeur)>>(F); });
+  LireChamps(F, S, cSauvegarde);
   return S;
 }
 
 TypeParametresArchivageVeltrac LireArchivageVeltrac(IFormatter* F) {
   TypeParametresArchivageVeltrac A;
-  A.ArchivageActif = fil::Lire<Boolean>(F);
-  A.HeureArchivage = fil::Lire<Double>(F);
-  A.NombreArchives = fil::Lire<Cardinal>(F);
+  LireChamps(F, A, cArchivageProgramme);
   A.RepertoireArchivage = fil::Lire<String>(F);
-  A.DateProchainArchivage = fil::Lire<Double>(F);
-  A.AvecPhoto = fil::Lire<Boolean>(F);
-  A.AvecLettreType = fil::Lire<Boolean>(F);
-  A.AvecDocJoint = fil::Lire<Boolean>(F);
+  LireChamps(F, A, cArchivageContenu);
   return A;
 }
 
@@ -208,9 +196,7 @@ void TNetParametresTachesAuto::Ecrire(IFormatter* AFormatter) {
   const TypeParametresLectureAutoKrT& L = T.GetParametresLectureAutoKrT();
   EcrireCanari(AFormatter);
   fil::Ecrire(AFormatter, static_cast<Cardinal>(L.FrequenceDActivation));
-  fil::Ecrire(AFormatter, L.HeureImport);
-  fil::Ecrire(AFormatter, L.IntervalleDImport);
-  fil::Ecrire(AFormatter, L.RepertoireDeLecture);
+  EcrireChamps(AFormatter, L, cLectureAuto);
   for (TDateTime Date : L.DateGenerationKrT) fil::Ecrire(AFormatter, Date);
   fil::Ecrire(AFormatter, TMethodesEnsembleMessagesDAlerteImportAutoKrt::EnsembleEnCardinal(L.MessagesDAlerte));
   fil::Ecrire(AFormatter, L.DateTimeProchainImportAutoKrT);
@@ -221,9 +207,7 @@ void TNetParametresTachesAuto::Ecrire(IFormatter* AFormatter) {
   const TypeInfoExportCasIdProduit& I = T.GetInfoExportCasIdProduit();
   fil::Ecrire(AFormatter, I.RechercheParIdProduit);
   fil::Ecrire(AFormatter, static_cast<Byte>(I.Destinataire));
-  fil::Ecrire(AFormatter, I.CodeRapprochement);
-  fil::Ecrire(AFormatter, I.UrlExport);
-  fil::Ecrire(AFormatter, I.ExportAutoActif);
+  EcrireChamps(AFormatter, I, cExportCasIdProduit);
   EcrireCanari(AFormatter);
 }
 
@@ -285,9 +269,7 @@ void TNetParametresTachesAuto::Lire(IFormatter* AFormatter) {
   TypeParametresLectureAutoKrT L = T.GetParametresLectureAutoKrT();
   VerifierCanari(AFormatter);
   L.FrequenceDActivation = EnumerationVerifiee<TypeFrequenceDActivation>(fil::Lire<Cardinal>(AFormatter));
-  L.HeureImport = fil::Lire<Double>(AFormatter);
-  L.IntervalleDImport = fil::Lire<Cardinal>(AFormatter);
-  L.RepertoireDeLecture = fil::Lire<String>(AFormatter);
+  LireChamps(AFormatter, L, cLectureAuto);
   for (size_t D = 0; D < L.DateGenerationKrT.size() - (Avant21 ? 1 : 0); ++D) L.DateGenerationKrT[D] = fil::Lire<Double>(AFormatter);
   L.MessagesDAlerte = TMethodesEnsembleMessagesDAlerteImportAutoKrt::CardinalEnEnsemble(fil::Lire<Cardinal>(AFormatter));
   L.DateTimeProchainImportAutoKrT = fil::Lire<Double>(AFormatter);
@@ -300,9 +282,7 @@ void TNetParametresTachesAuto::Lire(IFormatter* AFormatter) {
   TypeInfoExportCasIdProduit I;
   I.RechercheParIdProduit = fil::Lire<Boolean>(AFormatter);
   I.Destinataire = EnumerationVerifiee<TypeDestExportCasIdProduit>(fil::Lire<Byte>(AFormatter));
-  I.CodeRapprochement = fil::Lire<String>(AFormatter);
-  I.UrlExport = fil::Lire<String>(AFormatter);
-  I.ExportAutoActif = fil::Lire<Boolean>(AFormatter);
+  LireChamps(AFormatter, I, cExportCasIdProduit);
   VerifierCanari(AFormatter);
   // Copied as it stands (no change command).
   T.SetInfoExportCasIdProduit(I);
