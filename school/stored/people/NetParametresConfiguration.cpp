@@ -32,6 +32,12 @@ constexpr std::tuple cGestion{QV_ACCES_PARAMETRE(TConfiguration, NumeroCourrier)
                               QV_ACCES_PARAMETRE(TConfiguration, GestionEntrepriseActive),
                               QV_ACCES_PARAMETRE(TConfiguration, GestionENTActive),
                               QV_ACCES_PARAMETRE(TConfiguration, GestionAppelsNonFaits)};
+// The flags of properties 21 to 25, in that order.
+constexpr std::tuple cDrapeauxFin{QV_ACCES_PARAMETRE(TConfiguration, VerrouillerCDTVises),
+                                  QV_ACCES_PARAMETRE(TConfiguration, SemainesCalendaires),
+                                  QV_ACCES_PARAMETRE(TConfiguration, GestionB2I),
+                                  QV_ACCES_PARAMETRE(TConfiguration, GestionECTS),
+                                  QV_ACCES_PARAMETRE(TConfiguration, MiseAJourBrevet)};
 constexpr std::tuple cCreneauSuspension{&TypeCreneauSuspensionImport::Active, &TypeCreneauSuspensionImport::HeureDebut,
                                         &TypeCreneauSuspensionImport::HeureFin};
 constexpr std::tuple cDeconnexion{&TypeDeconnexionAutomatique::ActivationDeconnexionAutomatique,
@@ -133,14 +139,11 @@ struct TGroupesConfiguration {
   // The flags of properties 21 to AJusquA (21 to 25), in that order.
   void LireFin(Integer AJusquA) {
     Integer Propriete = 21;
-    auto Lire = [&](void (TParametresConfiguration::*ASetteur)(Boolean)) {
-      if (Propriete++ <= AJusquA) (C.*ASetteur)(fil::Lire<Boolean>(F));
-    };
-    Lire(&TParametresConfiguration::SetVerrouillerCDTVises);
-    Lire(&TParametresConfiguration::SetSemainesCalendaires);
-    Lire(&TParametresConfiguration::SetGestionB2I);
-    Lire(&TParametresConfiguration::SetGestionECTS);
-    Lire(&TParametresConfiguration::SetMiseAJourBrevet);
+    std::apply(
+        [&](const auto&... ADrapeau) {
+          ((Propriete++ <= AJusquA ? (C.*ADrapeau.Set)(fil::Lire<Boolean>(F)) : void()), ...);
+        },
+        cDrapeauxFin);
   }
   // The two reserved dates that older forms put here, for the property block.
   void LireDatesReservees(TNetParametresBaseDorvan& ABloc) {
@@ -164,9 +167,7 @@ void TNetParametresConfiguration::Ecrire(IFormatter* AFormatter) {
   G.EcrireRepas();
   G.EcrireServices();
   G.EcrireDeconnexion();
-  for (Boolean B : {C.GetVerrouillerCDTVises(), C.GetSemainesCalendaires(), C.GetGestionB2I(), C.GetGestionECTS(),
-                    C.GetMiseAJourBrevet()})
-    fil::Ecrire(AFormatter, B);
+  EcrireChamps(AFormatter, C, cDrapeauxFin);
 }
 
 void TNetParametresConfiguration::Lire(IFormatter* AFormatter) {
