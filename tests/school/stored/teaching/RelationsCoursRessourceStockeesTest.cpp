@@ -333,6 +333,53 @@ TEST_F(RelationsCoursRessourceStockees, LesConversionsSignalentLeursErreurs) {
   EXPECT_EQ(N.IdentPonderation, 0u);
 }
 
+// Every reference unknown at once: one error each, in the order the record is converted (the
+// course, the resource, the alternation, the weighting, the subject), reading and writing.
+TEST_F(RelationsCoursRessourceStockees, LesErreursSuiventLOrdreDesReferences) {
+  TBaseDorEssai Base;
+  Base.Charger(PQV_VELTRAC, {21});
+  Remplir(Base);
+  auto& Table = static_cast<TNetRelationCoursRessource&>(Net(Base));
+  const auto DansLOrdre = [](const String& ATout, std::initializer_list<const char16_t*> ATextes) {
+    size_t Depuis = 0;
+    for (const char16_t* T : ATextes) {
+      const size_t Position = ATout.find(T, Depuis);
+      ASSERT_NE(Position, String::npos) << StringVersUtf8(String(T)) << " in " << StringVersUtf8(ATout);
+      Depuis = Position + 1;
+    }
+  };
+
+  TypeNetRelationCoursRessource N{};
+  N.Ident = 1;
+  N.IdentCours = 991;
+  N.GenreRessource = Professeur;
+  N.IdentRessource = 992;
+  N.IdentAlternance = 993;
+  N.IdentPonderation = 994;
+  N.IdentMatiere = 995;
+  TypeRelationCoursRessource X{};
+  TRef<IErreur> Erreur;
+  Table.ConvertirNetEnXi(N, X, Erreur, 0);
+  DansLOrdre(MessagesErreur(Erreur.get()),
+             {u"TXiCours - IDENT = 991", u"TXiProfesseur - IDENT = 992", u"TXiAlternance - IDENT = 993",
+              u"TXiPonderation - IDENT = 994", u"TXiMatiere - IDENT = 995"});
+
+  TypeRelationCoursRessource Y{};
+  Y.Ident = 2;
+  Y.NumeroCours = 981;
+  Y.GenreRessource = Professeur;
+  Y.NumeroRessource = 982;
+  Y.NumeroAlternance = 983;
+  Y.NumeroPonderation = 984;
+  Y.NumeroMatiere = 985;
+  TypeNetRelationCoursRessource M{};
+  TRef<IErreur> ErreurEcriture;
+  Table.ConvertirXiEnNet(Y, M, ErreurEcriture, 0, 1);
+  DansLOrdre(MessagesErreur(ErreurEcriture.get()),
+             {u"TXiCours - Numero = 981", u"TXiProfesseur - Numero = 982", u"TXiAlternance - Numero = 983",
+              u"TXiPonderation - Numero = 984", u"TXiMatiere - Numero = 985"});
+}
+
 // This product's teacher links before 20, read before the base's built-in articles exist, take
 // the empty alternation and subject once they do.
 TEST_F(RelationsCoursRessourceStockees, LesLiensProfesseursAnciensPrennentLesDefautsApresLecture) {
