@@ -2,7 +2,9 @@
 // records of every layout read from their bytes against tables holding the referenced articles,
 // the conversions' errors, this product's older teacher links completed once the base is read,
 // the owner teachers' course-deletion rights, and the current layout on a real base file.
+#include <iterator>
 #include <optional>
+#include <utility>
 
 #include "AideLectureStockee.h"
 #include "tests/support/core/config/JournauxEssai.h"
@@ -340,44 +342,41 @@ TEST_F(RelationsCoursRessourceStockees, LesErreursSuiventLOrdreDesReferences) {
   Base.Charger(PQV_VELTRAC, {21});
   Remplir(Base);
   auto& Table = static_cast<TNetRelationCoursRessource&>(Net(Base));
-  const auto DansLOrdre = [](const String& ATout, std::initializer_list<const char16_t*> ATextes) {
+  struct TReference {
+    Cardinal TypeNetRelationCoursRessource::*Ident;
+    Cardinal TypeRelationCoursRessource::*Numero;
+    const char16_t* Table;
+  };
+  const TReference References[] = {
+      {&TypeNetRelationCoursRessource::IdentCours, &TypeRelationCoursRessource::NumeroCours, u"TXiCours"},
+      {&TypeNetRelationCoursRessource::IdentRessource, &TypeRelationCoursRessource::NumeroRessource, u"TXiProfesseur"},
+      {&TypeNetRelationCoursRessource::IdentAlternance, &TypeRelationCoursRessource::NumeroAlternance, u"TXiAlternance"},
+      {&TypeNetRelationCoursRessource::IdentPonderation, &TypeRelationCoursRessource::NumeroPonderation,
+       u"TXiPonderation"},
+      {&TypeNetRelationCoursRessource::IdentMatiere, &TypeRelationCoursRessource::NumeroMatiere, u"TXiMatiere"},
+  };
+  TypeNetRelationCoursRessource N{};
+  TypeRelationCoursRessource X{};
+  N.Ident = X.Ident = 1;
+  N.GenreRessource = X.GenreRessource = Professeur;
+  for (Cardinal I = 0; I < std::size(References); ++I) N.*References[I].Ident = X.*References[I].Numero = 991 + I;
+  TRef<IErreur> ErreurLecture, ErreurEcriture;
+  TypeRelationCoursRessource Lu{};
+  Table.ConvertirNetEnXi(N, Lu, ErreurLecture, 0);
+  TypeNetRelationCoursRessource Ecrit{};
+  Table.ConvertirXiEnNet(X, Ecrit, ErreurEcriture, 0, 1);
+  const std::pair<TRef<IErreur>*, const char16_t*> Sens[] = {{&ErreurLecture, u" - IDENT = "},
+                                                             {&ErreurEcriture, u" - Numero = "}};
+  for (const auto& [Erreur, Detail] : Sens) {
+    const String Tout = MessagesErreur(Erreur->get());
     size_t Depuis = 0;
-    for (const char16_t* T : ATextes) {
-      const size_t Position = ATout.find(T, Depuis);
-      ASSERT_NE(Position, String::npos) << StringVersUtf8(String(T)) << " in " << StringVersUtf8(ATout);
+    for (Cardinal I = 0; I < std::size(References); ++I) {
+      const String Texte = String(References[I].Table) + Detail + IntToStr(static_cast<Integer>(991 + I));
+      const size_t Position = Tout.find(Texte, Depuis);
+      ASSERT_NE(Position, String::npos) << StringVersUtf8(Texte) << " in " << StringVersUtf8(Tout);
       Depuis = Position + 1;
     }
-  };
-
-  TypeNetRelationCoursRessource N{};
-  N.Ident = 1;
-  N.IdentCours = 991;
-  N.GenreRessource = Professeur;
-  N.IdentRessource = 992;
-  N.IdentAlternance = 993;
-  N.IdentPonderation = 994;
-  N.IdentMatiere = 995;
-  TypeRelationCoursRessource X{};
-  TRef<IErreur> Erreur;
-  Table.ConvertirNetEnXi(N, X, Erreur, 0);
-  DansLOrdre(MessagesErreur(Erreur.get()),
-             {u"TXiCours - IDENT = 991", u"TXiProfesseur - IDENT = 992", u"TXiAlternance - IDENT = 993",
-              u"TXiPonderation - IDENT = 994", u"TXiMatiere - IDENT = 995"});
-
-  TypeRelationCoursRessource Y{};
-  Y.Ident = 2;
-  Y.NumeroCours = 981;
-  Y.GenreRessource = Professeur;
-  Y.NumeroRessource = 982;
-  Y.NumeroAlternance = 983;
-  Y.NumeroPonderation = 984;
-  Y.NumeroMatiere = 985;
-  TypeNetRelationCoursRessource M{};
-  TRef<IErreur> ErreurEcriture;
-  Table.ConvertirXiEnNet(Y, M, ErreurEcriture, 0, 1);
-  DansLOrdre(MessagesErreur(ErreurEcriture.get()),
-             {u"TXiCours - Numero = 981", u"TXiProfesseur - Numero = 982", u"TXiAlternance - Numero = 983",
-              u"TXiPonderation - Numero = 984", u"TXiMatiere - Numero = 985"});
+  }
 }
 
 // This product's teacher links before 20, read before the base's built-in articles exist, take
