@@ -1,5 +1,7 @@
 #include "school/stored/teaching/NetTableDor_AnnulationCours.h"
 
+#include <type_traits>
+
 #include "core/config/JournalEvenements.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/TableDor_Cours.h"
@@ -12,12 +14,13 @@ namespace {
 
 constexpr Integer cModeSuppression = 2;
 
-// The course (required) and the weeks, the fields every layout shares.
+// The course (required) and the weeks, the fields every layout shares, with the current
+// layout's kind of cause; the weeks alone of this product's bases below 11 make a domain.
 template <class TTable, class TNet>
 void LireCoursEtDomaine(TTable& T, const TNet& N, TypeAnnulationCours& X, TRef<IErreur>& E) {
-  X.Ident = N.Ident;
-  X.NumeroCours = T.template IdentVersNumero<TXiCours>(N.IdentCours, true, E, u"IdentCours", N.Ident);
-  X.DomaineAnnulation = TypeDomaine(N.DomaineAnnulation);
+  CopierChampsNetEnXi(T, N, X, E);
+  if constexpr (!std::is_same_v<decltype(TNet::DomaineAnnulation), TypeDomaine>)
+    X.DomaineAnnulation = TypeDomaine(N.DomaineAnnulation);
 }
 
 template <class TTable>
@@ -68,19 +71,15 @@ void TNetAnnulationCours::ConvertirNetEnXi(const TypeNetAnnulationCours& N, Type
   E.Vider();
   if (AFlag == cModeSuppression) return;
   LireCoursEtDomaine(*this, N, X, E);
-  ChampNetEnXi(N.GenreCauseAnnulation, X.GenreCauseAnnulation, E);
   X.NumeroCauseAnnulation = X.GenreCauseAnnulation == cacAbsence ? Absence(*this, N.IdentCauseAnnulation, false, E, N.Ident) : 0;
 }
 
 void TNetAnnulationCours::ConvertirXiEnNet(const TypeAnnulationCours& X, TypeNetAnnulationCours& N, TRef<IErreur>& E,
                                            Cardinal, Integer) {
   E.Vider();
-  N.Ident = X.Ident;
-  N.IdentCours = NumeroVersIdent<TXiCours>(X.NumeroCours, true, E);
-  N.GenreCauseAnnulation = X.GenreCauseAnnulation;
+  CopierChampsXiEnNet(*this, X, N, E);
   N.IdentCauseAnnulation =
       X.GenreCauseAnnulation == cacAbsence ? NumeroVersIdent<TXiAbsenceRessource>(X.NumeroCauseAnnulation, true, E) : 0;
-  N.DomaineAnnulation = X.DomaineAnnulation;
 }
 
 void TNetAnnulationCoursKRTAvant1600::ConvertirNetEnXi(const TypeNetAnnulationCoursKRTAvant1600& N,

@@ -19,10 +19,8 @@ namespace {
 // publication; the title, category, text and visa wait for the article to exist.
 template <class TNet>
 void ConvertirCahierDeTexteAncien(TNetXiDor& T, const TNet& N, TypeCahierDeTexte& X, TRef<IErreur>& E, Integer) {
-  X.Ident = N.Ident;
-  X.NumeroCours = T.IdentVersNumero<TXiCours>(N.IdentCours, true, E, u"IdentCours", N.Ident);
-  X.Domaine = TypeDomaine(N.Domaine);
-  X.Publie = N.Publie;
+  CopierChampsNetEnXi(T, N, X, E);
+  if constexpr (!std::is_same_v<decltype(TNet::Domaine), TypeDomaine>) X.Domaine = TypeDomaine(N.Domaine);
   X.CommentairePrive.clear();
 }
 

@@ -1,5 +1,7 @@
 #include "school/stored/teaching/NetTableDor_Cours.h"
 
+#include <type_traits>
+
 #include "core/config/JournalEvenements.h"
 #include "core/objets/Version.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
@@ -51,20 +53,20 @@ void ConvertirCoursKRT(TLayout& T, const TNet& N, TypeCours& X, TRef<IErreur>& E
   if (X.StatutCours == ConseilDeClasse) EnregistrerPresidentConseilKRT(T, N.IdentPresident, N.Ident);
 }
 
-// This product's older courses: the weeks, the status and the subject; from 11 potential weeks
-// equal to the course's, placed and simple. The class, group and room label are kept for the
-// converter when the class or the group is set.
+// This product's older courses: the fields of the same name (below 11 the weeks alone make the
+// domains), the status and the subject; from 11 potential weeks equal to the course's, placed and
+// simple. The class, group and room label are kept for the converter when the class or the group
+// is set.
 template <class TLayout, class TNet>
 void ConvertirCoursVLT(TLayout& T, const TNet& N, TypeCours& X, TRef<IErreur>& E, Integer) {
   E.Vider();
-  X.Ident = N.Ident;
+  CopierChampsNetEnXi(T, N, X, E);
   X.IdentKrT = N.IdentKRT;
-  X.Place = N.Place;
-  X.Duree = N.Duree;
-  ChampNetEnXi(N.Periode, X.Periode, E);
-  X.DomaineCours = TypeDomaine(N.DomaineCours);
-  X.DomaineAppel = TypeDomaine(N.DomaineAppel);
-  X.DomaineAppelSaisieProf = TypeDomaine(N.DomaineAppelSaisieProf);
+  if constexpr (!std::is_same_v<decltype(TNet::DomaineCours), TypeDomaine>) {
+    X.DomaineCours = TypeDomaine(N.DomaineCours);
+    X.DomaineAppel = TypeDomaine(N.DomaineAppel);
+    X.DomaineAppelSaisieProf = TypeDomaine(N.DomaineAppelSaisieProf);
+  }
   X.StatutCours = ConvertirAncienStatutCours(EnumerationStockee<TypeOldStatutCours>(N.StatutCours, E));
   X.NumeroMatiere = T.template IdentVersNumero<TXiMatiere>(N.IdentMatiere, true, E, u"IdentMatiere", N.Ident);
   X.NumeroCoursPere = 0;

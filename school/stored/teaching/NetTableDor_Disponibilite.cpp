@@ -22,25 +22,19 @@ Cardinal ConvertirArticle(TNetXiDor& T, Byte AGenre, Cardinal AValeur, bool ALir
 void TNetDisponibilite::ConvertirNetEnXi(const TypeNetDisponibilite& N, TypeDisponibilite& X, TRef<IErreur>& E,
                                          Integer) {
   E.Vider();
-  X.Ident = N.Ident;
+  CopierChampsNetEnXi(*this, N, X, E);
   X.GenreArticle = N.GenreArticle <= GA_Cours ? static_cast<TypeGenreArticleDispo>(N.GenreArticle) : GA_Professeur;
   X.NumeroArticle = ConvertirArticle(*this, N.GenreArticle, N.IdentArticle, true, E);
-  X.PlaceDebut = N.PlaceDebut;
-  X.PlaceFin = N.PlaceFin;
   X.GenreDisponibilite = N.GenreDisponibilite;
-  X.DomaineDisponibilite = N.DomaineDisponibilite;
 }
 
 void TNetDisponibilite::ConvertirXiEnNet(const TypeDisponibilite& X, TypeNetDisponibilite& N, TRef<IErreur>& E,
                                          Cardinal, Integer) {
   E.Vider();
-  N.Ident = X.Ident;
+  CopierChampsXiEnNet(*this, X, N, E);
   N.GenreArticle = static_cast<Byte>(X.GenreArticle);
   N.IdentArticle = ConvertirArticle(*this, N.GenreArticle, X.NumeroArticle, false, E);
-  N.PlaceDebut = X.PlaceDebut;
-  N.PlaceFin = X.PlaceFin;
   N.GenreDisponibilite = X.GenreDisponibilite;
-  N.DomaineDisponibilite = X.DomaineDisponibilite;
 }
 
 QV_INSTANCIATEUR_NET_DOR(DISPONIBILITE, &TInstanciateurDisponibilite::Instancier)

@@ -81,11 +81,11 @@ void ViderEtiquette(TypeEtiquetteCours& AEtiquette) { AEtiquette = TypeEtiquette
 
 // Both older layouts: the code, then the label recognised.
 template <class TNet>
-void ConvertirEtiquetteCoursAncienne(TNetXiDor&, const TNet& ANet, TypeEtiquetteCours& AXi, TRef<IErreur>& AErreur,
-                                     Integer AFlag) {
+void ConvertirEtiquetteCoursAncienne(TNetXiDor& ATable, const TNet& ANet, TypeEtiquetteCours& AXi,
+                                     TRef<IErreur>& AErreur, Integer AFlag) {
   if (AFlag == 2) return;  // a deletion converts nothing
   ViderEtiquette(AXi);
-  AXi.Ident = ANet.Ident;
+  CopierChampsNetEnXi(ATable, ANet, AXi, AErreur);
   const String Code = TexteCourtControle(ANet.Code, AErreur);
   const String Libelle = TexteCourtControle(ANet.Libelle, AErreur);
   AXi.Code = Code;
@@ -121,25 +121,19 @@ void ConstruireEtiquetteDepuisLibelle(const String& ATexte, const String& ACode,
   }
 }
 
-void TNetEtiquetteCours::ConvertirNetEnXi(const TypeNetEtiquetteCours& ANet, TypeEtiquetteCours& AXi, TRef<IErreur>&,
-                                          Integer AFlag) {
+void TNetEtiquetteCours::ConvertirNetEnXi(const TypeNetEtiquetteCours& ANet, TypeEtiquetteCours& AXi,
+                                          TRef<IErreur>& AErreur, Integer AFlag) {
   if (AFlag == 2) return;  // a deletion converts nothing
-  AXi.Ident = ANet.Ident;
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   AXi.OrigineCreation = ANet.OrigineCreation <= OCEC_Pre_ChangementSalle
                             ? static_cast<TypeOrigineCreationEtiquetteCours>(ANet.OrigineCreation)
                             : OCEC_Utilisateur;
-  AXi.Raison = ANet.Raison;
-  AXi.Code = ANet.Code;
-  AXi.Libelles = ANet.Libelles;
 }
 
-void TNetEtiquetteCours::ConvertirXiEnNet(const TypeEtiquetteCours& AXi, TypeNetEtiquetteCours& ANet, TRef<IErreur>&,
-                                          Cardinal, Integer) {
-  ANet.Ident = AXi.Ident;
+void TNetEtiquetteCours::ConvertirXiEnNet(const TypeEtiquetteCours& AXi, TypeNetEtiquetteCours& ANet,
+                                          TRef<IErreur>& AErreur, Cardinal, Integer) {
+  CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
   ANet.OrigineCreation = AXi.OrigineCreation;
-  ANet.Raison = AXi.Raison;
-  ANet.Code = AXi.Code;
-  ANet.Libelles = AXi.Libelles;
 }
 
 TCardinalDynArray EtiquettesCoursReconnues(const TXiEtiquetteCours& ATable, Byte APays) {

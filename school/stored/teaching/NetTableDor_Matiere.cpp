@@ -36,10 +36,7 @@ void ConvertirMatiereVlt(const TNetXiDor& ATable, const TNet& ANet, TypeMatiere&
                          Integer AFlag) {
   constexpr bool Dastrel = std::is_same_v<TNet, TypeNetMatiereDastrelVLTAvant10_0_0>;
   if (Dastrel && AFlag == 2) return;
-  AXi.Ident = ANet.Ident;
-  ChampNetEnXi(ANet.Code, AXi.Code);
-  ChampNetEnXi(ANet.Libelle, AXi.Libelle);
-  if constexpr (!std::is_same_v<TNet, TypeNetMatiereVLTAvant10_0_1>) ChampNetEnXi(ANet.LibelleLong, AXi.LibelleLong);
+  CopierChampsNetEnXi(ATable, ANet, AXi, AErreur);
   if constexpr (Dastrel) AXi.ValeurTriMatiere = ANet.ValeurTriMatiere;
   const bool Vide = AXi.Code.empty() && AXi.Libelle.empty();
   const bool Obligatoire = std::is_same_v<TNet, TypeNetMatiereVLTAvant1200> ? AFlag != 0 && !Vide : !Vide;
@@ -73,24 +70,13 @@ QV_CONVERSIONS_Matiere
 
 void TNetMatiereKRTAvant2000::ConvertirNetEnXi(const TypeNetMatiereKRTAvant2000& ANet, TypeMatiere& AXi,
                                                TRef<IErreur>& AErreur, Integer) {
-  AXi.Ident = ANet.Ident;
-  AXi.Code = ANet.Code;
-  AXi.Libelle = ANet.Libelle;
-  AXi.LibelleLong = ANet.LibelleLong;
-  AXi.CouleurMatiere = ANet.CouleurMatiere;
-  AXi.EffectifParGroupe = ANet.EffectifParGroupe;
-  AXi.NumeroMetaMatiere = IdentVersNumero<TXiMetaMatiere>(ANet.IdentMetaMatiere, false, AErreur);
-  AXi.NumeroDiscipline = IdentVersNumero<TXiDiscipline>(ANet.IdentDiscipline, false, AErreur);
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   AXi.EstLVE = EstLVE(*this, AXi.NumeroMetaMatiere);
 }
 
 void TNetMatiereKRTAvant1600::ConvertirNetEnXi(const TypeNetMatiereKRTAvant1600& ANet, TypeMatiere& AXi,
                                                TRef<IErreur>& AErreur, Integer) {
-  AXi.Ident = ANet.Ident;
-  ChampNetEnXi(ANet.Code, AXi.Code);
-  ChampNetEnXi(ANet.Libelle, AXi.Libelle);
-  AXi.CouleurMatiere = ANet.CouleurMatiere;
-  AXi.EffectifParGroupe = ANet.EffectifParGroupe;
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   AXi.NumeroDiscipline = DisciplineKRTAvant1600(*this, ANet.IdentDiscipline, true, AErreur, ANet.Ident);
 }
 

@@ -8,13 +8,7 @@ namespace qv {
 
 void TNetMatiereGEPKRTAvant1600::ConvertirNetEnXi(const TypeNetMatiereGEPKRTAvant1600& ANet, TypeMatiereGEP& AXi,
                                                   TRef<IErreur>& AErreur, Integer) {
-  AXi.Ident = ANet.Ident;
-  ChampNetEnXi(ANet.Matricule, AXi.Matricule);
-  ChampNetEnXi(ANet.Code, AXi.Code);
-  ChampNetEnXi(ANet.Libelle, AXi.Libelle);
-  ChampNetEnXi(ANet.LibelleLong, AXi.LibelleLong);
-  AXi.ETP = ANet.ETP;
-  AXi.Traite = ANet.Traite;
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   const Cardinal Ident = IdentEtablissementBaseKRTAvant1600(GetConvertisseurs(), ANet.IdentEtablissement);
   AXi.NumeroEtablissementBase =
       IdentVersNumero<TXiEtablissementBase>(Ident, true, AErreur, u"IdentEtablissement", ANet.Ident);

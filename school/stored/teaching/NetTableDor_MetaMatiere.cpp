@@ -22,11 +22,9 @@ namespace {
 // This product's layouts before 12: the labels, the colour, the teacher edition's order and
 // display; the origin from the label.
 template <class TNet>
-void ConvertirMetaMatiereVlt(const TNetXiDor&, const TNet& ANet, TypeMetaMatiere& AXi, TRef<IErreur>&, Integer) {
-  AXi.Ident = ANet.Ident;
-  ChampNetEnXi(ANet.Libelle, AXi.Libelle);
-  ChampNetEnXi(ANet.LibelleLong, AXi.LibelleLong);
-  AXi.CouleurMeta = ANet.CouleurMeta;
+void ConvertirMetaMatiereVlt(const TNetXiDor& ATable, const TNet& ANet, TypeMetaMatiere& AXi, TRef<IErreur>& AErreur,
+                             Integer) {
+  CopierChampsNetEnXi(ATable, ANet, AXi, AErreur);
   if constexpr (std::is_same_v<TNet, TypeNetMetaMatiereDastrelVLTAvant11_0_0>) {
     AXi.Ordre = ANet.Ordre;
     AXi.EstAffichee = ANet.EstAffichee;
@@ -40,21 +38,12 @@ QV_CONVERSIONS_MetaMatiere
 
 void TNetMetaMatiereVltAvant2000::ConvertirNetEnXi(const TypeNetMetaMatiereVltAvant2000& ANet, TypeMetaMatiere& AXi,
                                                    TRef<IErreur>& AErreur, Integer) {
-  AXi.Ident = ANet.Ident;
-  ChampNetEnXi(ANet.OrigineCreation, AXi.OrigineCreation, AErreur);
-  ChampNetEnXi(ANet.Libelle, AXi.Libelle);
-  ChampNetEnXi(ANet.LibelleLong, AXi.LibelleLong);
-  AXi.CouleurMeta = ANet.CouleurMeta;
-  AXi.NumeroPilierDeCompetence = IdentVersNumero<TXiPilierDeCompetence>(ANet.IdentPilierDeCompetence, false, AErreur);
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
 }
 
 void TNetMetaMatiereKRTAvant20_0_0::ConvertirNetEnXi(const TypeNetMetaMatiereKRTAvant20_0_0& ANet, TypeMetaMatiere& AXi,
                                                      TRef<IErreur>& AErreur, Integer) {
-  AXi.Ident = ANet.Ident;
-  ChampNetEnXi(ANet.OrigineCreation, AXi.OrigineCreation, AErreur);
-  ChampNetEnXi(ANet.Libelle, AXi.Libelle);
-  ChampNetEnXi(ANet.LibelleLong, AXi.LibelleLong);
-  AXi.CouleurMeta = ANet.CouleurMeta;
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
 }
 
 // The 29 built-in meta-subjects, in order: each is the meta-subject of its origin, else the one

@@ -15,13 +15,12 @@ constexpr Byte cDernierGenreRessourceEx = static_cast<Byte>(PersonnelEx);
 template <class TNet>
 void LireModification(TNetXiDor& ATable, const TNet& ANet, Byte AGenre, TypeModificationRessource& AXi,
                       TRef<IErreur>& AErreur) {
-  AXi.Ident = ANet.Ident;
+  CopierChampsNetEnXi(ATable, ANet, AXi, AErreur);
   AXi.GenreRessourceEx = AGenre <= cDernierGenreRessourceEx ? static_cast<TypeGenreRessourceEx>(AGenre) : InvalideEx;
   AXi.NumeroRessource = ConvertirReferenceDeGenre<TypeGenreRessourceEx>(
       ATable, AGenre, 0, cDernierGenreRessourceEx, ANet.IdentRessource, true, Texte(SRessourceInexistanteModification),
       AErreur);
   AXi.GenreModification = ANet.GenreModification;
-  AXi.DatesModification = ANet.DatesModification;
 }
 
 }  // namespace
@@ -35,13 +34,12 @@ void TNetModificationRessource::ConvertirNetEnXi(const TypeNetModificationRessou
 void TNetModificationRessource::ConvertirXiEnNet(const TypeModificationRessource& AXi,
                                                  TypeNetModificationRessource& ANet, TRef<IErreur>& AErreur, Cardinal,
                                                  Integer) {
-  ANet.Ident = AXi.Ident;
+  CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
   ANet.GenreRessourceEx = static_cast<Byte>(AXi.GenreRessourceEx);
   ANet.IdentRessource = ConvertirReferenceDeGenre<TypeGenreRessourceEx>(
       *this, ANet.GenreRessourceEx, 0, cDernierGenreRessourceEx, AXi.NumeroRessource, false,
       Texte(SRessourceInexistanteModification), AErreur);
   ANet.GenreModification = AXi.GenreModification;
-  ANet.DatesModification = AXi.DatesModification;
 }
 
 // The timetabling product's genre byte: its low seven bits when they name one of its genres

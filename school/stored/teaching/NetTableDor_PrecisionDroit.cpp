@@ -38,7 +38,7 @@ Cardinal ConvertirPour(TNetXiDor& ATable, Byte AGenre, Cardinal AValeur, bool AL
 void TNetPrecisionDroit::ConvertirNetEnXi(const TypeNetPrecisionDroit& ANet, TypePrecisionDroit& AXi,
                                           TRef<IErreur>& AErreur, Integer) {
   AErreur.Vider();
-  AXi.Ident = ANet.Ident;
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   AXi.Genre = ANet.Genre;
   AXi.Pour.Genre = ANet.NetPour.Genre;
   AXi.Pour.NumeroPour = ConvertirPour(*this, static_cast<Byte>(ANet.NetPour.Genre), ANet.NetPour.IdentPour, true, AErreur);
@@ -52,7 +52,7 @@ void TNetPrecisionDroit::ConvertirNetEnXi(const TypeNetPrecisionDroit& ANet, Typ
 void TNetPrecisionDroit::ConvertirXiEnNet(const TypePrecisionDroit& AXi, TypeNetPrecisionDroit& ANet,
                                           TRef<IErreur>& AErreur, Cardinal, Integer) {
   AErreur.Vider();
-  ANet.Ident = AXi.Ident;
+  CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
   ANet.Genre = AXi.Genre;
   ANet.NetPour.Genre = AXi.Pour.Genre;
   ANet.NetPour.IdentPour = ConvertirPour(*this, static_cast<Byte>(AXi.Pour.Genre), AXi.Pour.NumeroPour, false, AErreur);

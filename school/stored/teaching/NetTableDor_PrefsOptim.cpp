@@ -32,22 +32,20 @@ Cardinal ConvertirRessource(TNetXiDor& ATable, Byte AGenre, Cardinal AValeur, bo
 void TNetPrefsOptim::ConvertirNetEnXi(const TypeNetPrefsOptim& ANet, TypePrefsOptim& AXi, TRef<IErreur>& AErreur,
                                       Integer AFlag) {
   if (AFlag == 2) return;  // a deletion converts nothing
-  AXi.Ident = ANet.Ident;
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   // A genre beyond the type reads as the first one, so that no lookup by genre overruns.
   AXi.GenreRessource = ANet.GenreRessource <= cDernierGenrePrefs ? static_cast<TypeGenreRessource>(ANet.GenreRessource)
                                                                       : Professeur;
   AXi.NumeroRessource = ConvertirRessource(*this, ANet.GenreRessource, ANet.IdentRessource, true, AErreur);
   AXi.Preference = ANet.Preference;
-  AXi.NbTrous = ANet.NbTrous;
 }
 
 void TNetPrefsOptim::ConvertirXiEnNet(const TypePrefsOptim& AXi, TypeNetPrefsOptim& ANet, TRef<IErreur>& AErreur,
                                       Cardinal, Integer) {
-  ANet.Ident = AXi.Ident;
+  CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
   ANet.GenreRessource = static_cast<Byte>(AXi.GenreRessource);
   ANet.IdentRessource = ConvertirRessource(*this, ANet.GenreRessource, AXi.NumeroRessource, false, AErreur);
   ANet.Preference = AXi.Preference;
-  ANet.NbTrous = AXi.NbTrous;
 }
 
 QV_INSTANCIATEUR_NET_DOR(PREFSOPTIM, &TInstanciateurPrefsOptim::Instancier)

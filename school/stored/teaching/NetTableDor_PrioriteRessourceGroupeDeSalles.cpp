@@ -17,28 +17,23 @@ void TNetPrioriteRessourceGroupeDeSalles::ConvertirNetEnXi(const TypeNetPriorite
                                                            TypePrioriteRessourceGroupeDeSalles& AXi,
                                                            TRef<IErreur>& AErreur, Integer AFlag) {
   if (AFlag == 2) return;  // a deletion converts nothing
-  AXi.Ident = ANet.Ident;
-  AXi.NumeroGroupeDeSalles =
-      IdentVersNumero<TXiSalle>(ANet.IdentGroupeDeSalles, true, AErreur, u"IdentGroupeDeSalles", ANet.Ident);
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   // A genre beyond the type reads as the first one, so that no lookup by genre overruns.
   AXi.GenreRessource = ANet.GenreRessource <= cDernierGenrePriorite ? static_cast<TypeGenreRessource>(ANet.GenreRessource)
                                                                       : Professeur;
   AXi.NumeroRessource =
       ConvertirReferenceDeGenre<TypeGenreRessource>(*this, ANet.GenreRessource, 0, cDernierGenrePriorite,
                                                     ANet.IdentRessource, true, Texte(SRessourceInexistantePriorite), AErreur);
-  AXi.PrioriteRessource = ANet.PrioriteRessource;
 }
 
 void TNetPrioriteRessourceGroupeDeSalles::ConvertirXiEnNet(const TypePrioriteRessourceGroupeDeSalles& AXi,
                                                            TypeNetPrioriteRessourceGroupeDeSalles& ANet,
                                                            TRef<IErreur>& AErreur, Cardinal, Integer) {
-  ANet.Ident = AXi.Ident;
-  ANet.IdentGroupeDeSalles = NumeroVersIdent<TXiSalle>(AXi.NumeroGroupeDeSalles, true, AErreur);
+  CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
   ANet.GenreRessource = static_cast<Byte>(AXi.GenreRessource);
   ANet.IdentRessource =
       ConvertirReferenceDeGenre<TypeGenreRessource>(*this, ANet.GenreRessource, 0, cDernierGenrePriorite,
                                                     AXi.NumeroRessource, false, Texte(SRessourceInexistantePriorite), AErreur);
-  ANet.PrioriteRessource = AXi.PrioriteRessource;
 }
 
 QV_INSTANCIATEUR_NET_DOR(PRIORITERESSOURCEGROUPEDESALLES, &TInstanciateurPrioriteRessourceGroupeDeSalles::Instancier)

@@ -18,7 +18,7 @@ constexpr Byte cDernierGenreAssouplissement = static_cast<Byte>(Salle);
 template <class TNet>
 void LireAssouplissement(TNetXiDor& ATable, const TNet& ANet, TypeRelationAssouplissementMatiereRessource& AXi,
                          TRef<IErreur>& AErreur) {
-  AXi.Ident = ANet.Ident;
+  CopierChampsNetEnXi(ATable, ANet, AXi, AErreur);
   AXi.Diagnostic = ANet.Diagnostic;
   // A genre beyond the type reads as the first one, so that no lookup by genre overruns.
   AXi.GenreRessource = ANet.GenreRessource <= cDernierGenreAssouplissement ? static_cast<TypeGenreRessource>(ANet.GenreRessource)
@@ -42,7 +42,7 @@ void TNetRelationAssouplissementMatiereRessource::ConvertirNetEnXi(
 void TNetRelationAssouplissementMatiereRessource::ConvertirXiEnNet(
     const TypeRelationAssouplissementMatiereRessource& AXi, TypeNetRelationAssouplissementMatiereRessource& ANet,
     TRef<IErreur>& AErreur, Cardinal, Integer) {
-  ANet.Ident = AXi.Ident;
+  CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
   ANet.OrigineCreation = AXi.OrigineCreation;
   ANet.Diagnostic = AXi.Diagnostic;
   ANet.GenreRessource = static_cast<Byte>(AXi.GenreRessource);

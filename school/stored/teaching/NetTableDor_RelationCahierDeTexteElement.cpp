@@ -11,12 +11,9 @@ void TNetRelationCahierDeTexteElement::ConvertirNetEnXi(const TypeNetRelationCah
                                                         TypeRelationCahierDeTexteElement& AXi, TRef<IErreur>& AErreur,
                                                         Integer AFlag) {
   if (AFlag == 2) return;  // a deletion converts nothing
-  AXi.Ident = ANet.Ident;
-  AXi.NumeroCahierDeTexte =
-      IdentVersNumero<TXiCahierDeTexte>(ANet.IdentCahierDeTexte, true, AErreur, u"IdentCahierDeTexte", ANet.Ident);
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   AXi.GenreElementCDT = GenreElementCDTStocke(ANet.GenreElementCDT);
   AXi.NumeroElementCDT = ConvertirElementCDT(*this, ANet.GenreElementCDT, ANet.IdentElementCDT, true, AErreur);
-  AXi.Ordre = ANet.Ordre;
   AXi.NumeroRelationDossierProgressionElement = IdentVersNumero<TXiRelationDossierProgressionElement>(
       ANet.IdentRelationDossierProgressionElement, false, AErreur);
 }
@@ -24,11 +21,9 @@ void TNetRelationCahierDeTexteElement::ConvertirNetEnXi(const TypeNetRelationCah
 void TNetRelationCahierDeTexteElement::ConvertirXiEnNet(const TypeRelationCahierDeTexteElement& AXi,
                                                         TypeNetRelationCahierDeTexteElement& ANet,
                                                         TRef<IErreur>& AErreur, Cardinal, Integer) {
-  ANet.Ident = AXi.Ident;
-  ANet.IdentCahierDeTexte = NumeroVersIdent<TXiCahierDeTexte>(AXi.NumeroCahierDeTexte, true, AErreur);
+  CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
   ANet.GenreElementCDT = static_cast<Byte>(AXi.GenreElementCDT);
   ANet.IdentElementCDT = ConvertirElementCDT(*this, ANet.GenreElementCDT, AXi.NumeroElementCDT, false, AErreur);
-  ANet.Ordre = AXi.Ordre;
   ANet.IdentRelationDossierProgressionElement =
       NumeroVersIdent<TXiRelationDossierProgressionElement>(AXi.NumeroRelationDossierProgressionElement, false, AErreur);
 }

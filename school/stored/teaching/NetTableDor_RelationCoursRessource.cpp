@@ -38,15 +38,12 @@ void LireRessource(TNetXiDor& ATable, Byte AGenre, Cardinal AIdent, TypeRelation
 }
 
 // What the current layout and the timetabling product's older ones share, in the layout's order:
-// the plain fields, then the course, the resource, the alternation, the weighting and the subject.
+// the copied fields with the course, then the resource, the alternation, the weighting and the
+// subject.
 template <class TNet>
 void LireRelation(TNetXiDor& ATable, const TNet& ANet, TypeRelationCoursRessource& AXi, TRef<IErreur>& AErreur) {
   AErreur.Vider();
-  AXi.Ident = ANet.Ident;
-  ChampNetEnXi(ANet.NomGroupe, AXi.NomGroupe);
-  AXi.DomaineRelation = ANet.DomaineRelation;
-  AXi.RessourceObligatoire = ANet.RessourceObligatoire;
-  AXi.NumeroCours = ATable.IdentVersNumero<TXiCours>(ANet.IdentCours, true, AErreur, u"IdentCours", ANet.Ident);
+  CopierChampsNetEnXi(ATable, ANet, AXi, AErreur);
   LireRessource(ATable, static_cast<Byte>(ANet.GenreRessource), ANet.IdentRessource, AXi, AErreur);
   AXi.NumeroAlternance =
       ATable.IdentVersNumero<TXiAlternance>(ANet.IdentAlternance, true, AErreur, u"IdentAlternance", ANet.Ident);
@@ -60,8 +57,7 @@ template <class TNet>
 void LireRelationProfesseur(const TNetXiDor& ATable, const TNet& ANet, TypeRelationCoursRessource& AXi,
                             TRef<IErreur>& AErreur) {
   AErreur.Vider();
-  AXi.Ident = ANet.Ident;
-  AXi.NumeroCours = ATable.IdentVersNumero<TXiCours>(ANet.IdentCours, true, AErreur, u"IdentCours", ANet.Ident);
+  CopierChampsNetEnXi(ATable, ANet, AXi, AErreur);
   AXi.GenreRessource = Professeur;
   AXi.NumeroRessource =
       ATable.IdentVersNumero<TXiProfesseur>(ANet.IdentProfesseur, true, AErreur, u"IdentProfesseur", ANet.Ident);
@@ -105,12 +101,8 @@ void TNetRelationCoursRessource::ConvertirXiEnNet(const TypeRelationCoursRessour
                                                   TypeNetRelationCoursRessource& ANet, TRef<IErreur>& AErreur, Cardinal,
                                                   Integer) {
   AErreur.Vider();
-  ANet.Ident = AXi.Ident;
+  CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
   ANet.GenreRessource = AXi.GenreRessource;
-  ANet.NomGroupe = AXi.NomGroupe;
-  ANet.DomaineRelation = AXi.DomaineRelation;
-  ANet.RessourceObligatoire = AXi.RessourceObligatoire;
-  ANet.IdentCours = NumeroVersIdent<TXiCours>(AXi.NumeroCours, true, AErreur);
   auto* Base = dynamic_cast<TBaseXiVlt*>(GetBaseXi());
   ANet.IdentRessource = qv::NumeroVersIdent(Base ? Base->TableDeGenreRessource(AXi.GenreRessource) : nullptr,
                                             AXi.NumeroRessource, true, 0, false, AErreur, this);

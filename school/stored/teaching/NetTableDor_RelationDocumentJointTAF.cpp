@@ -18,9 +18,7 @@ void TNetRelationDocumentJointTAF::ConvertirNetEnXi(const TypeNetRelationDocumen
                                                     TypeRelationDocumentJointTAF& AXi, TRef<IErreur>& AErreur,
                                                     Integer AFlag) {
   if (AFlag == 2) return;  // a deletion converts nothing
-  AXi.Ident = ANet.Ident;
-  AXi.NumeroDocumentJoint =
-      IdentVersNumero<TXiDocumentJoint>(ANet.IdentDocumentJoint, true, AErreur, u"IdentDocumentJoint", ANet.Ident);
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   AXi.GenreElementCDT = GenreElementCDTStocke(ANet.GenreElementCDT);
   AXi.NumeroElementCDT = ConvertirElementCDT(*this, ANet.GenreElementCDT, ANet.IdentElementCDT, true, AErreur);
 }
@@ -28,8 +26,7 @@ void TNetRelationDocumentJointTAF::ConvertirNetEnXi(const TypeNetRelationDocumen
 void TNetRelationDocumentJointTAF::ConvertirXiEnNet(const TypeRelationDocumentJointTAF& AXi,
                                                     TypeNetRelationDocumentJointTAF& ANet, TRef<IErreur>& AErreur,
                                                     Cardinal, Integer) {
-  ANet.Ident = AXi.Ident;
-  ANet.IdentDocumentJoint = NumeroVersIdent<TXiDocumentJoint>(AXi.NumeroDocumentJoint, true, AErreur);
+  CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
   ANet.GenreElementCDT = static_cast<Byte>(AXi.GenreElementCDT);
   ANet.IdentElementCDT = ConvertirElementCDT(*this, ANet.GenreElementCDT, AXi.NumeroElementCDT, false, AErreur);
 }
@@ -62,9 +59,7 @@ template <class TNet>
 void ConvertirDocumentJointTAFAncien(TNetXiDor& ATable, const TNet& ANet, TypeRelationDocumentJointTAF& AXi,
                                      TRef<IErreur>& AErreur, Integer AFlag) {
   if (AFlag == 2) return;
-  AXi.Ident = ANet.Ident;
-  AXi.NumeroDocumentJoint = ATable.IdentVersNumero<TXiDocumentJoint>(ANet.IdentDocumentJoint, true, AErreur,
-                                                                     u"IdentDocumentJoint", ANet.Ident);
+  CopierChampsNetEnXi(ATable, ANet, AXi, AErreur);
   const Cardinal Cahier =
       ATable.IdentVersNumero<TXiCahierDeTexte>(ANet.IdentCahierDeTexte, true, AErreur, u"IdentCahierDeTexte", ANet.Ident);
   if (ANet.IdentTravailAFaire != 0) {

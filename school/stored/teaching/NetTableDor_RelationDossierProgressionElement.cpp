@@ -10,24 +10,17 @@ void TNetRelationDossierProgressionElement::ConvertirNetEnXi(const TypeNetRelati
                                                              TypeRelationDossierProgressionElement& AXi,
                                                              TRef<IErreur>& AErreur, Integer AFlag) {
   if (AFlag == 2) return;  // a deletion converts nothing
-  AXi.Ident = ANet.Ident;
-  AXi.NumeroDossierProgression = IdentVersNumero<TXiDossierProgression>(
-      ANet.IdentDossierProgression, true, AErreur, u"IdentDossierProgression", ANet.Ident);
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   AXi.GenreElementCDT = GenreElementCDTStocke(ANet.GenreElementCDT);
   AXi.NumeroElementCDT = ConvertirElementCDT(*this, ANet.GenreElementCDT, ANet.IdentElementCDT, true, AErreur);
-  AXi.Ordre = ANet.Ordre;
-  AXi.EstPublic = ANet.EstPublic;
 }
 
 void TNetRelationDossierProgressionElement::ConvertirXiEnNet(const TypeRelationDossierProgressionElement& AXi,
                                                              TypeNetRelationDossierProgressionElement& ANet,
                                                              TRef<IErreur>& AErreur, Cardinal, Integer) {
-  ANet.Ident = AXi.Ident;
-  ANet.IdentDossierProgression = NumeroVersIdent<TXiDossierProgression>(AXi.NumeroDossierProgression, true, AErreur);
+  CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
   ANet.GenreElementCDT = static_cast<Byte>(AXi.GenreElementCDT);
   ANet.IdentElementCDT = ConvertirElementCDT(*this, ANet.GenreElementCDT, AXi.NumeroElementCDT, false, AErreur);
-  ANet.Ordre = AXi.Ordre;
-  ANet.EstPublic = AXi.EstPublic;
 }
 
 QV_INSTANCIATEUR_NET_DOR(RELATIONDOSSIERPROGRESSIONELEMENT, &TInstanciateurRelationDossierProgressionElement::Instancier)

@@ -10,8 +10,7 @@ namespace qv {
 void TNetRelationGroupeComposante::ConvertirNetEnXi(const TypeNetRelationGroupeComposante& ANet,
                                                     TypeRelationGroupeComposante& AXi, TRef<IErreur>& AErreur,
                                                     Integer) {
-  AXi.Ident = ANet.Ident;
-  AXi.NumeroGroupe = IdentVersNumero<TXiGroupe>(ANet.IdentGroupe, true, AErreur, u"IdentGroupe", ANet.Ident);
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   AXi.GenreComposante = ANet.GenreComposante;
   AXi.NumeroComposante =
       ANet.GenreComposante == TypeGenreRessource::Classe
@@ -22,8 +21,7 @@ void TNetRelationGroupeComposante::ConvertirNetEnXi(const TypeNetRelationGroupeC
 void TNetRelationGroupeComposante::ConvertirXiEnNet(const TypeRelationGroupeComposante& AXi,
                                                     TypeNetRelationGroupeComposante& ANet, TRef<IErreur>& AErreur,
                                                     Cardinal, Integer) {
-  ANet.Ident = AXi.Ident;
-  ANet.IdentGroupe = NumeroVersIdent<TXiGroupe>(AXi.NumeroGroupe, true, AErreur);
+  CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
   ANet.GenreComposante = AXi.GenreComposante;
   ANet.IdentComposante = AXi.GenreComposante == TypeGenreRessource::Classe
                              ? NumeroVersIdent<TXiClasse>(AXi.NumeroComposante, true, AErreur)

@@ -10,7 +10,7 @@ namespace qv {
 void TNetRelationGroupeDivisionGEP::ConvertirNetEnXi(const TypeNetRelationGroupeDivisionGEP& ANet,
                                                      TypeRelationGroupeDivisionGEP& AXi, TRef<IErreur>& AErreur,
                                                      Integer) {
-  AXi.Ident = ANet.Ident;
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   AXi.GenreRelationRessourceGEP = ANet.GenreRelationRessourceGEP;
   AXi.NumeroGroupe = NumeroGroupeOuDivisionGEP(*this, ANet.GenreRelationRessourceGEP == tgr_GroupeComposante,
                                                ANet.IdentGroupe, AErreur, ANet.Ident);
@@ -20,7 +20,7 @@ void TNetRelationGroupeDivisionGEP::ConvertirNetEnXi(const TypeNetRelationGroupe
 void TNetRelationGroupeDivisionGEP::ConvertirXiEnNet(const TypeRelationGroupeDivisionGEP& AXi,
                                                      TypeNetRelationGroupeDivisionGEP& ANet, TRef<IErreur>& AErreur,
                                                      Cardinal, Integer) {
-  ANet.Ident = AXi.Ident;
+  CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
   ANet.GenreRelationRessourceGEP = AXi.GenreRelationRessourceGEP;
   ANet.IdentGroupe =
       IdentGroupeOuDivisionGEP(*this, AXi.GenreRelationRessourceGEP == tgr_GroupeComposante, AXi.NumeroGroupe, AErreur);

@@ -28,8 +28,7 @@ void TNetRelationPersonnelRessource::ConvertirNetEnXi(const TypeNetRelationPerso
                                                       TypeRelationPersonnelRessource& AXi, TRef<IErreur>& AErreur,
                                                       Integer AFlag) {
   if (AFlag == 2) return;  // a deletion converts nothing
-  AXi.Ident = ANet.Ident;
-  AXi.NumeroPersonnel = IdentVersNumero<TXiPersonnel>(ANet.IdentPersonnel, true, AErreur, u"IdentPersonnel", ANet.Ident);
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   AXi.GenreRessource =
       ANet.GenreRessource <= cDernierGenrePersonnel ? static_cast<TypeGenreRessource>(ANet.GenreRessource) : Professeur;
   AXi.NumeroRessource = ConvertirReferenceDeGenre<TypeGenreRessource>(*this, ANet.GenreRessource, 0,
@@ -40,8 +39,7 @@ void TNetRelationPersonnelRessource::ConvertirNetEnXi(const TypeNetRelationPerso
 void TNetRelationPersonnelRessource::ConvertirXiEnNet(const TypeRelationPersonnelRessource& AXi,
                                                       TypeNetRelationPersonnelRessource& ANet, TRef<IErreur>& AErreur,
                                                       Cardinal, Integer) {
-  ANet.Ident = AXi.Ident;
-  ANet.IdentPersonnel = NumeroVersIdent<TXiPersonnel>(AXi.NumeroPersonnel, true, AErreur);
+  CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
   ANet.GenreRessource = static_cast<Byte>(AXi.GenreRessource);
   ANet.IdentRessource = ConvertirReferenceDeGenre<TypeGenreRessource>(*this, ANet.GenreRessource, 0,
                                                                       cDernierGenrePersonnel, AXi.NumeroRessource, false,

@@ -11,12 +11,10 @@ QV_RESOURCESTRING(SSitePrincipal, u"Principal")
 constexpr Integer CCouleurSitePrincipal = 12632256;  // 0xC0C0C0
 
 // The timetabling product's older sites: the site it marked as its default becomes the main site.
-void TNetSiteKRTAvant1600::ConvertirNetEnXi(const TypeNetSiteKRTAvant1600& ANet, TypeSite& AXi, TRef<IErreur>&,
+void TNetSiteKRTAvant1600::ConvertirNetEnXi(const TypeNetSiteKRTAvant1600& ANet, TypeSite& AXi, TRef<IErreur>& AErreur,
                                             Integer AFlag) {
   if (AFlag == 2) return;  // a deletion converts nothing
-  AXi.Ident = ANet.Ident;
-  ChampNetEnXi(ANet.Nom, AXi.Nom);
-  AXi.Couleur = ANet.Couleur;
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   AXi.OrigineCreation = ANet.SiteParDefaut ? OCS_Pre_Principal : OCS_Utilisateur;
 }
 

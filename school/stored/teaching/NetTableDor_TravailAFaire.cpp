@@ -29,12 +29,10 @@ namespace {
 // The three older layouts: the date, the text and the kind; no title. The entry waits for the
 // homework to exist.
 template <class TNet>
-void ConvertirTravailAFaireAncien(TNetXiDor&, const TNet& ANet, TypeTravailAFaire& AXi, TRef<IErreur>& AErreur,
+void ConvertirTravailAFaireAncien(TNetXiDor& ATable, const TNet& ANet, TypeTravailAFaire& AXi, TRef<IErreur>& AErreur,
                                   Integer) {
-  AXi.Ident = ANet.Ident;
-  AXi.Date = ANet.Date;
+  CopierChampsNetEnXi(ATable, ANet, AXi, AErreur);
   if constexpr (std::is_same_v<TNet, TypeNetTravailAFaireVLTAvantDorvan>) {
-    AXi.Libelle = ANet.Libelle;
     AXi.GenreTAF = EnumerationOctetBas<TypeGenreTravailAFaire>(ANet.GenreTAF, AErreur);
   } else {
     AXi.Libelle = TexteCourtControle(ANet.Libelle, AErreur);

@@ -26,24 +26,17 @@ Cardinal ConvertirIndividu(TNetXiDor& ATable, Byte AGenre, Cardinal AValeur, boo
 void TNetVisaCahierDeTexte::ConvertirNetEnXi(const TypeNetVisaCahierDeTexte& ANet, TypeVisaCahierDeTexte& AXi,
                                              TRef<IErreur>& AErreur, Integer AFlag) {
   if (AFlag == 2) return;  // a deletion converts nothing
-  AXi.Ident = ANet.Ident;
-  AXi.NumeroCahierDeTexte =
-      IdentVersNumero<TXiCahierDeTexte>(ANet.IdentCahierDeTexte, true, AErreur, u"IdentCahierDeTexte", ANet.Ident);
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   AXi.GenreIndividu = EnumerationStockee<TypeGenreIndividu>(ANet.GenreIndividu, AErreur);
   AXi.NumeroIndividu = ConvertirIndividu(*this, ANet.GenreIndividu, ANet.IdentIndividu, true, AErreur);
-  AXi.DateVisa = ANet.DateVisa;
-  ChampNetEnXi(ANet.Commentaire, AXi.Commentaire);
 }
 
 void TNetVisaCahierDeTexte::ConvertirXiEnNet(const TypeVisaCahierDeTexte& AXi, TypeNetVisaCahierDeTexte& ANet,
                                              TRef<IErreur>& AErreur, Cardinal, Integer) {
-  ANet.Ident = AXi.Ident;
-  ANet.IdentCahierDeTexte = NumeroVersIdent<TXiCahierDeTexte>(AXi.NumeroCahierDeTexte, true, AErreur);
+  CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
   ANet.GenreIndividu = static_cast<Byte>(AXi.GenreIndividu);
   ANet.IdentIndividu =
       ConvertirIndividu(*this, static_cast<Byte>(AXi.GenreIndividu), AXi.NumeroIndividu, false, AErreur);
-  ANet.DateVisa = AXi.DateVisa;
-  ANet.Commentaire = AXi.Commentaire;
 }
 
 QV_INSTANCIATEUR_NET_DOR(VISACAHIERDETEXTE, &TInstanciateurVisaCahierDeTexte::Instancier)

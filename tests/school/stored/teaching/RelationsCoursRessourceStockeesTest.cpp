@@ -2,7 +2,9 @@
 // records of every layout read from their bytes against tables holding the referenced articles,
 // the conversions' errors, this product's older teacher links completed once the base is read,
 // the owner teachers' course-deletion rights, and the current layout on a real base file.
+#include <iterator>
 #include <optional>
+#include <utility>
 
 #include "AideLectureStockee.h"
 #include "tests/support/core/config/JournauxEssai.h"
@@ -331,6 +333,50 @@ TEST_F(RelationsCoursRessourceStockees, LesConversionsSignalentLeursErreurs) {
   EXPECT_EQ(N.IdentRessource, 0u);
   EXPECT_EQ(N.IdentCours, cCours);
   EXPECT_EQ(N.IdentPonderation, 0u);
+}
+
+// Every reference unknown at once: one error each, in the order the record is converted (the
+// course, the resource, the alternation, the weighting, the subject), reading and writing.
+TEST_F(RelationsCoursRessourceStockees, LesErreursSuiventLOrdreDesReferences) {
+  TBaseDorEssai Base;
+  Base.Charger(PQV_VELTRAC, {21});
+  Remplir(Base);
+  auto& Table = static_cast<TNetRelationCoursRessource&>(Net(Base));
+  struct TReference {
+    Cardinal TypeNetRelationCoursRessource::*Ident;
+    Cardinal TypeRelationCoursRessource::*Numero;
+    const char16_t* Table;
+  };
+  const TReference References[] = {
+      {&TypeNetRelationCoursRessource::IdentCours, &TypeRelationCoursRessource::NumeroCours, u"TXiCours"},
+      {&TypeNetRelationCoursRessource::IdentRessource, &TypeRelationCoursRessource::NumeroRessource, u"TXiProfesseur"},
+      {&TypeNetRelationCoursRessource::IdentAlternance, &TypeRelationCoursRessource::NumeroAlternance, u"TXiAlternance"},
+      {&TypeNetRelationCoursRessource::IdentPonderation, &TypeRelationCoursRessource::NumeroPonderation,
+       u"TXiPonderation"},
+      {&TypeNetRelationCoursRessource::IdentMatiere, &TypeRelationCoursRessource::NumeroMatiere, u"TXiMatiere"},
+  };
+  TypeNetRelationCoursRessource N{};
+  TypeRelationCoursRessource X{};
+  N.Ident = X.Ident = 1;
+  N.GenreRessource = X.GenreRessource = Professeur;
+  for (Cardinal I = 0; I < std::size(References); ++I) N.*References[I].Ident = X.*References[I].Numero = 991 + I;
+  TRef<IErreur> ErreurLecture, ErreurEcriture;
+  TypeRelationCoursRessource Lu{};
+  Table.ConvertirNetEnXi(N, Lu, ErreurLecture, 0);
+  TypeNetRelationCoursRessource Ecrit{};
+  Table.ConvertirXiEnNet(X, Ecrit, ErreurEcriture, 0, 1);
+  const std::pair<TRef<IErreur>*, const char16_t*> Sens[] = {{&ErreurLecture, u" - IDENT = "},
+                                                             {&ErreurEcriture, u" - Numero = "}};
+  for (const auto& [Erreur, Detail] : Sens) {
+    const String Tout = MessagesErreur(Erreur->get());
+    size_t Depuis = 0;
+    for (Cardinal I = 0; I < std::size(References); ++I) {
+      const String Texte = String(References[I].Table) + Detail + IntToStr(static_cast<Integer>(991 + I));
+      const size_t Position = Tout.find(Texte, Depuis);
+      ASSERT_NE(Position, String::npos) << StringVersUtf8(Texte) << " in " << StringVersUtf8(Tout);
+      Depuis = Position + 1;
+    }
+  }
 }
 
 // This product's teacher links before 20, read before the base's built-in articles exist, take
