@@ -120,7 +120,8 @@
 //     ('enregistrement'), the free function CopierChampsNetEnXi(table, stored record, that
 //     record, error), which copies every stored field that the record holds under the same name
 //     in a type the copy converts, but its references (the unit converts those) and the names
-//     listed on 'calcule <Field>...' lines among the fields
+//     listed on 'calcule <Field>...' lines among the fields; and CopierChampsXiEnNet(table,
+//     that record, stored record, error) when the current layout stores the record
 //   tableau <Type> <Element> <n> [indexe <Enum>]
 //                                      a fixed array of n elements for the older layouts;
 //                                      indexe: indexed by the n values of the enumeration
@@ -1665,8 +1666,19 @@ void CopiesBloc(const TSchema& S, const TEnregistrementStocke& E, const std::str
                            "& AXi, TRef<IErreur>& AErreur)";
   AH += "\n// The fields of " + E.Type + " that " + AChamp + " holds alike, copied by name (not its references" + Calcules +
         ");\n// the unit's conversion calls it and converts the others.\n" + Lire + ";\n";
-  AC += "\n" + Lire + " {\n  (void)ATable, (void)AErreur;\n" +
-        Conversion(S, ChampsCopiesBloc(S, E, EnregistrementCopie(S, E, AChamp), AChamp), true, "ANet", "AXi", "ATable.") + "}\n";
+  const std::vector<TChampStocke> Champs = ChampsCopiesBloc(S, E, EnregistrementCopie(S, E, AChamp), AChamp);
+  AC += "\n" + Lire + " {\n  (void)ATable, (void)AErreur;\n" + Conversion(S, Champs, true, "ANet", "AXi", "ATable.") + "}\n";
+  // Written back only where the current layout stores it.
+  const bool Ecrit = std::any_of(S.Layouts.begin(), S.Layouts.end(), [&](const TLayout& Y) {
+    if (!Y.Courant()) return false;
+    const std::vector<TChampStocke> C = ChampsStockes(S, Y);
+    return std::any_of(C.begin(), C.end(), [&](const TChampStocke& F) { return F.Type == E.Type; });
+  });
+  if (!Ecrit) return;
+  const std::string Ecrire = "void CopierChampsXiEnNet(const " + S.BaseStockee + "& ATable, const " + Type + "& AXi, " + E.Type +
+                             "& ANet, TRef<IErreur>& AErreur)";
+  AH += Ecrire + ";\n";
+  AC += "\n" + Ecrire + " {\n  (void)ATable, (void)AErreur;\n" + Conversion(S, Champs, false, "ANet", "AXi", "ATable.") + "}\n";
 }
 
 // The in-memory fields that every record read sets ('memoire lu <value>').
