@@ -21,8 +21,7 @@ constexpr Cardinal cGenreFichierDocumentJoint = 1;
 void LienExterneNetEnXi(const TNetXiDor& ATable, const TypeNetLienExterne& ANet, Cardinal AIdentArticle,
                         TypeLienExterne& AXi, TRef<IErreur>& AErreur) {
   AXi.NatureDocument = EnumerationStockee<TypeNatureLienExterne>(ANet.NatureDocument, AErreur);
-  AXi.LibellePublie = ANet.LibellePublie;
-  AXi.AdressePhysique = ANet.AdressePhysique;
+  CopierChampsNetEnXi(ATable, ANet, AXi, AErreur);
   AXi.NumeroFichierExterne = ATable.IdentVersNumero<TXiFichierExterne>(ANet.IdentFichierExterne, false, AErreur,
                                                                         u"IdentFichierExterne", AIdentArticle);
 }
@@ -30,8 +29,7 @@ void LienExterneNetEnXi(const TNetXiDor& ATable, const TypeNetLienExterne& ANet,
 void LienExterneXiEnNet(const TNetXiDor& ATable, const TypeLienExterne& AXi, TypeNetLienExterne& ANet,
                         TRef<IErreur>& AErreur) {
   ANet.NatureDocument = AXi.NatureDocument;
-  ANet.LibellePublie = AXi.LibellePublie;
-  ANet.AdressePhysique = AXi.AdressePhysique;
+  CopierChampsXiEnNet(ATable, AXi, ANet, AErreur);
   ANet.IdentFichierExterne = ATable.NumeroVersIdent<TXiFichierExterne>(AXi.NumeroFichierExterne, false, AErreur);
 }
 
