@@ -113,9 +113,15 @@
 //                                      (sans-instanciateur)
 //   apparition <product> <a.b.c.d>     the first version holding the table, by product ('*' on
 //                                      the last line: every other product)
-//   enregistrement-stocke <Type> <size> [aligne] ... fin
+//   enregistrement-stocke <Type> <size> [aligne] [copies <RecordField>...] ... fin
 //                                      a record of the older layouts, its fields between as
 //                                      '<Field> <StoredType> <size>' or '+ <group>'
+//     copies: for each named field of the table's record that holds one of its records
+//     ('enregistrement'), the free function CopierChampsNetEnXi(table, stored record, that
+//     record, error), which copies every stored field that the record holds under the same name
+//     in a type the copy converts, but its references (the unit converts those) and the names
+//     listed on 'calcule <Field>...' lines among the fields; and CopierChampsXiEnNet(table,
+//     that record, stored record, error) when the current layout stores the record
 //   tableau <Type> <Element> <n> [indexe <Enum>]
 //                                      a fixed array of n elements for the older layouts;
 //                                      indexe: indexed by the n values of the enumeration
@@ -265,6 +271,8 @@ struct TEnregistrementStocke {
   bool Aligne = false;
   std::vector<TChampLayout> Champs;
   int Ligne = 0;
+  std::vector<std::string> Copies;     // the record fields whose records the written copies fill
+  std::vector<TChampLayout> Calcules;  // fields the unit converts itself ('calcule')
 };
 
 struct TTableau {
@@ -515,6 +523,12 @@ TSchema Lire(std::istream& AEntree) {
       Stocke->Champs.insert(Stocke->Champs.end(), I->second.begin(), I->second.end());
       continue;
     }
+    if (Stocke && K == "calcule") {
+      if (Stocke->Copies.empty()) Erreur(L, "'calcule' in stored record " + Stocke->Type + ", which has no 'copies'");
+      if (M.size() < 2) Erreur(L, "'calcule' takes one field or more");
+      for (size_t I = 1; I < M.size(); ++I) Stocke->Calcules.push_back({Identifiant(L, M[I], "field name"), "", 0, false, L});
+      continue;
+    }
     if ((Stocke || Groupe) && K != "fin") {
       if (!LigneDeChamp) Erreur(L, "'<Field> <StoredType> <size>' or 'fin' expected");
       (Stocke ? Stocke->Champs : *Groupe).push_back({K, M[1], Nombre(L, M[2]), false, L});
@@ -564,9 +578,15 @@ TSchema Lire(std::istream& AEntree) {
         Erreur(L, "a link's class is a table, TXi..., or a parameters object, TParametres...");
       S.Liens.push_back(Lien);
     } else if (K == "enregistrement-stocke") {
-      TEnregistrementStocke E{Identifiant(L, Au(1), "stored record"), Nombre(L, Au(2)), false, {}, L};
-      if (M.size() > 4 || (M.size() == 4 && M[3] != "aligne")) Erreur(L, "'enregistrement-stocke' takes a type, a size and 'aligne' or nothing");
-      E.Aligne = M.size() == 4;
+      TEnregistrementStocke E{Identifiant(L, Au(1), "stored record"), Nombre(L, Au(2)), false, {}, L, {}, {}};
+      size_t I = 3;
+      E.Aligne = M.size() > I && M[I] == "aligne";
+      I += E.Aligne;
+      if (M.size() > I && M[I] == "copies") {
+        if (M.size() == I + 1) Erreur(L, "'copies' takes the record fields it fills");
+        for (++I; I < M.size(); ++I) E.Copies.push_back(Identifiant(L, M[I], "record field"));
+      }
+      if (I < M.size()) Erreur(L, "'enregistrement-stocke' takes a type, a size, then 'aligne' and 'copies <RecordField>...' or nothing");
       S.EnregistrementsStockes.push_back(E);
       S.OrdreNet.emplace_back('s', S.EnregistrementsStockes.size() - 1);
       Stocke = &S.EnregistrementsStockes.back();
@@ -1031,6 +1051,32 @@ std::vector<TChampStocke> ChampsCopies(const TSchema& S, const TLayout& Y, bool 
   return R;
 }
 
+// The fields of a stored record declared 'copies' that its written copy into the record held in
+// the field AChamp (of type AEnregistrement) converts: the same names, not the references ('calcule'
+// ones left out when ASansCalcules).
+std::vector<TChampStocke> ChampsCopiesBloc(const TSchema& S, const TEnregistrementStocke& E, const TEnregistrement& AEnregistrement,
+                                           const std::string& AChamp, bool ASansCalcules = true) {
+  std::vector<TChampStocke> R;
+  for (TChampStocke F : ChampsEnregistrementStocke(S, E)) {
+    const auto C = std::find_if(AEnregistrement.Champs.begin(), AEnregistrement.Champs.end(),
+                                [&](const TChamp& D) { return D.Nom == F.Nom; });
+    if (C == AEnregistrement.Champs.end() || ReferenceDe(S, AChamp + "." + F.Nom) || !CopieConvertit(S, C->Type, F.Type)) continue;
+    if (ASansCalcules && std::any_of(E.Calcules.begin(), E.Calcules.end(), [&](const TChampLayout& K) { return K.Nom == F.Nom; }))
+      continue;
+    F.Source = F.Nom;
+    R.push_back(F);
+  }
+  return R;
+}
+
+// The record a stored record's 'copies' names: that of the table's field AChamp, or an error.
+const TEnregistrement& EnregistrementCopie(const TSchema& S, const TEnregistrementStocke& E, const std::string& AChamp) {
+  const TChamp* C = AChamp.find('.') == std::string::npos ? ChampDe(S, AChamp) : nullptr;
+  const TEnregistrement* R = C ? EnregistrementDe(S, C->Type) : nullptr;
+  if (!R) Erreur(E.Ligne, "stored record " + E.Type + ": 'copies " + AChamp + "', not a field holding one of the table's records");
+  return *R;
+}
+
 // Whether two layouts can be chosen for the same base.
 bool SeChevauchent(const TLayout& A, const TLayout& B) {
   if (!A.Produit.empty() && !B.Produit.empty() && A.Produit != B.Produit) return false;
@@ -1175,6 +1221,13 @@ void Verifier(const TSchema& S) {
     if (Taille != E.Taille)
       Erreur(E.Ligne, "stored record " + E.Type + " declares " + std::to_string(E.Taille) + " bytes, its fields take " +
                           std::to_string(Taille));
+    std::set<std::string> Tenus, Vus;
+    for (const std::string& Champ : E.Copies)
+      for (const TChampStocke& F : ChampsCopiesBloc(S, E, EnregistrementCopie(S, E, Champ), Champ, false)) Tenus.insert(F.Nom);
+    for (const TChampLayout& K : E.Calcules) {
+      if (!Tenus.count(K.Nom)) Erreur(K.Ligne, "stored record " + E.Type + ": 'calcule " + K.Nom + "', a field its copies do not hold");
+      if (!Vus.insert(K.Nom).second) Erreur(K.Ligne, "stored record " + E.Type + ": 'calcule " + K.Nom + "' twice");
+    }
   }
   int Courants = 0, Anciens = 0;
   for (const TLayout& Y : S.Layouts) {
@@ -1603,6 +1656,31 @@ void CopiesLayout(const TSchema& S, const TLayout& Y, const std::string& ATN, st
   AC += "\n" + Ecrire + " {\n  (void)ATable, (void)AErreur;\n" + Conversion(S, Champs, false, "ANet", "AXi", "ATable.") + "}\n";
 }
 
+// A stored record's written copy into the record of the table's field AChamp ('copies'): declared
+// in AH, defined in AC.
+void CopiesBloc(const TSchema& S, const TEnregistrementStocke& E, const std::string& AChamp, std::string& AH, std::string& AC) {
+  const std::string Type = ChampDe(S, AChamp)->Type;
+  std::string Calcules;
+  for (const TChampLayout& K : E.Calcules) Calcules += ", " + K.Nom;
+  const std::string Lire = "void CopierChampsNetEnXi(const " + S.BaseStockee + "& ATable, const " + E.Type + "& ANet, " + Type +
+                           "& AXi, TRef<IErreur>& AErreur)";
+  AH += "\n// The fields of " + E.Type + " that " + AChamp + " holds alike, copied by name (not its references" + Calcules +
+        ");\n// the unit's conversion calls it and converts the others.\n" + Lire + ";\n";
+  const std::vector<TChampStocke> Champs = ChampsCopiesBloc(S, E, EnregistrementCopie(S, E, AChamp), AChamp);
+  AC += "\n" + Lire + " {\n  (void)ATable, (void)AErreur;\n" + Conversion(S, Champs, true, "ANet", "AXi", "ATable.") + "}\n";
+  // Written back only where the current layout stores it.
+  const bool Ecrit = std::any_of(S.Layouts.begin(), S.Layouts.end(), [&](const TLayout& Y) {
+    if (!Y.Courant()) return false;
+    const std::vector<TChampStocke> C = ChampsStockes(S, Y);
+    return std::any_of(C.begin(), C.end(), [&](const TChampStocke& F) { return F.Type == E.Type; });
+  });
+  if (!Ecrit) return;
+  const std::string Ecrire = "void CopierChampsXiEnNet(const " + S.BaseStockee + "& ATable, const " + Type + "& AXi, " + E.Type +
+                             "& ANet, TRef<IErreur>& AErreur)";
+  AH += Ecrire + ";\n";
+  AC += "\n" + Ecrire + " {\n  (void)ATable, (void)AErreur;\n" + Conversion(S, Champs, false, "ANet", "AXi", "ATable.") + "}\n";
+}
+
 // The in-memory fields that every record read sets ('memoire lu <value>').
 std::string ValeursLues(const TSchema& S) { return Affectations(S, &TChamp::ValeurLue, "AXi"); }
 
@@ -1679,6 +1757,7 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
     } else {
       const TEnregistrementStocke& E = S.EnregistrementsStockes[I];
       H += EnregistrementNet(E.Type, ChampsEnregistrementStocke(S, E), E.Aligne, E.Taille);
+      for (const std::string& Champ : E.Copies) CopiesBloc(S, E, Champ, H, C);
     }
   }
   std::set<std::string> Preparations;

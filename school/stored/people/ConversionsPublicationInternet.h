@@ -44,25 +44,22 @@ Cardinal NumeroPublicInternetVersIdent(TNetXiDor& ATable, TypePublicationInterne
 // translator (0 when there is none, or no pair), the others as stored.
 Cardinal IdentPublicInternetVltAvant12(TNetXiDor& ATable, TypeGenreInternetPublic AGenre, Cardinal AIdent);
 
-// A publics relation (a news item's or an event's) read from a stored one: its ident, its news
-// item or event, a required reference of TCible stored in the field AIdentCible (named AChampCible
-// in the errors), its genre, and its public, stored as AIdentPublic (already translated where the
-// layout asks), in the table of its genre.
-template <class TCible, class TNet, class TXi>
+// A publics relation (a news item's or an event's) read from a stored one: what the layout's
+// copy converts (its ident, its news item or event, required, and its other plain fields), then
+// its genre as stored and its public, stored as AIdentPublic (already translated where the layout
+// asks), in the table of its genre.
+template <class TNet, class TXi>
 void RelationPublicNetEnXi(TNetXiDor& ATable, TypePublicationInternet APublication, const TNet& ANet,
-                           Cardinal TNet::*AIdentCible, const char16_t* AChampCible, Cardinal TXi::*ANumeroCible,
                            Cardinal AIdentPublic, TXi& AXi, TRef<IErreur>& AErreur) {
-  AXi.Ident = ANet.Ident;
-  AXi.*ANumeroCible = ATable.IdentVersNumero<TCible>(ANet.*AIdentCible, true, AErreur, AChampCible, ANet.Ident);
+  CopierChampsNetEnXi(ATable, ANet, AXi, AErreur);
   AXi.GenrePublic = ANet.GenrePublic;
   AXi.NumeroPublic = IdentPublicInternetVersNumero(ATable, APublication, ANet.GenrePublic, AIdentPublic, AErreur);
 }
 // The mirror, while a record is written.
-template <class TCible, class TXi, class TNet>
-void RelationPublicXiEnNet(TNetXiDor& ATable, TypePublicationInternet APublication, const TXi& AXi,
-                           Cardinal TXi::*ANumeroCible, Cardinal TNet::*AIdentCible, TNet& ANet, TRef<IErreur>& AErreur) {
-  ANet.Ident = AXi.Ident;
-  ANet.*AIdentCible = ATable.NumeroVersIdent<TCible>(AXi.*ANumeroCible, true, AErreur);
+template <class TXi, class TNet>
+void RelationPublicXiEnNet(TNetXiDor& ATable, TypePublicationInternet APublication, const TXi& AXi, TNet& ANet,
+                           TRef<IErreur>& AErreur) {
+  CopierChampsXiEnNet(ATable, AXi, ANet, AErreur);
   ANet.IdentPublic = NumeroPublicInternetVersIdent(ATable, APublication, AXi.GenrePublic, AXi.NumeroPublic, AErreur);
   ANet.GenrePublic = AXi.GenrePublic;
 }

@@ -8,12 +8,9 @@ namespace qv {
 QV_DEFINIR_CLASSE(TNetFichierExterne, TNetFichierExterneCP)
 
 void TNetFichierExterneVLTAvant12_0_0::ConvertirNetEnXi(const TypeNetFichierExterneVLTAvant12_0_0& ANet,
-                                                        TypeFichierExterne& AXi, TRef<IErreur>&, Integer) {
-  AXi.Ident = ANet.Ident;
+                                                        TypeFichierExterne& AXi, TRef<IErreur>& AErreur, Integer) {
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   AXi.Genre = ANet.Genre == 1 ? 1 : ANet.Genre == 2 ? 6 : 0;
-  AXi.CheminRelatif = ANet.CheminRelatif;
-  AXi.Taille = ANet.Taille;
-  AXi.Checksum = ANet.Checksum;
 }
 
 namespace {

@@ -16,22 +16,12 @@ namespace {
 // The genre of the teachers' documents among the external files.
 constexpr Cardinal cGenreFichierDocumentJoint = 1;
 
-// What every layout reads alike: the ident, the teacher (required), the kind checked.
-template <class TNet, class TTable>
-void ConvertirDocumentJoint(const TTable& ATable, const TNet& ANet, Cardinal AIdentProfesseur, TypeDocumentJoint& AXi,
-                            TRef<IErreur>& AErreur) {
-  AXi.Ident = ANet.Ident;
-  AXi.NumeroProfesseur =
-      ATable.template IdentVersNumero<TXiProfesseur>(AIdentProfesseur, true, AErreur, u"IdentProfesseur", ANet.Ident);
-}
-
 }  // namespace
 
 void LienExterneNetEnXi(const TNetXiDor& ATable, const TypeNetLienExterne& ANet, Cardinal AIdentArticle,
                         TypeLienExterne& AXi, TRef<IErreur>& AErreur) {
   AXi.NatureDocument = EnumerationStockee<TypeNatureLienExterne>(ANet.NatureDocument, AErreur);
-  AXi.LibellePublie = ANet.LibellePublie;
-  AXi.AdressePhysique = ANet.AdressePhysique;
+  CopierChampsNetEnXi(ATable, ANet, AXi, AErreur);
   AXi.NumeroFichierExterne = ATable.IdentVersNumero<TXiFichierExterne>(ANet.IdentFichierExterne, false, AErreur,
                                                                         u"IdentFichierExterne", AIdentArticle);
 }
@@ -39,8 +29,7 @@ void LienExterneNetEnXi(const TNetXiDor& ATable, const TypeNetLienExterne& ANet,
 void LienExterneXiEnNet(const TNetXiDor& ATable, const TypeLienExterne& AXi, TypeNetLienExterne& ANet,
                         TRef<IErreur>& AErreur) {
   ANet.NatureDocument = AXi.NatureDocument;
-  ANet.LibellePublie = AXi.LibellePublie;
-  ANet.AdressePhysique = AXi.AdressePhysique;
+  CopierChampsXiEnNet(ATable, AXi, ANet, AErreur);
   ANet.IdentFichierExterne = ATable.NumeroVersIdent<TXiFichierExterne>(AXi.NumeroFichierExterne, false, AErreur);
 }
 
@@ -52,21 +41,20 @@ String ExtensionAdressePhysique(StringView AAdresse) {
 
 void TNetDocumentJoint::ConvertirNetEnXi(const TypeNetDocumentJoint& ANet, TypeDocumentJoint& AXi, TRef<IErreur>& AErreur,
                                          Integer) {
-  ConvertirDocumentJoint(*this, ANet, ANet.IdentProfesseur, AXi, AErreur);
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   LienExterneNetEnXi(*this, ANet.LienExterne, ANet.Ident, AXi.LienExterne, AErreur);
 }
 
 void TNetDocumentJoint::ConvertirXiEnNet(const TypeDocumentJoint& AXi, TypeNetDocumentJoint& ANet, TRef<IErreur>& AErreur,
                                          Cardinal, Integer) {
-  ANet.Ident = AXi.Ident;
-  ANet.IdentProfesseur = NumeroVersIdent<TXiProfesseur>(AXi.NumeroProfesseur, true, AErreur);
+  CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
   LienExterneXiEnNet(*this, AXi.LienExterne, ANet.LienExterne, AErreur);
 }
 
 void TNetDocumentJointVLTAvant12_0_0::ConvertirNetEnXi(const TypeNetDocumentJointVLTAvant12_0_0& ANet,
                                                        TypeDocumentJoint& AXi, TRef<IErreur>& AErreur, Integer AFlag) {
   if (AFlag == 2) return;
-  ConvertirDocumentJoint(*this, ANet, ANet.IdentProfesseur, AXi, AErreur);
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   AXi.LienExterne.NatureDocument = EnumerationStockee<TypeNatureLienExterne>(ANet.NatureDocument, AErreur);
   ChampNetEnXi(ANet.LibellePublie, AXi.LienExterne.LibellePublie);
   ChampNetEnXi(ANet.AdressePhysique, AXi.LienExterne.AdressePhysique);
@@ -77,7 +65,7 @@ void TNetDocumentJointVLTAvant12_0_0::ConvertirNetEnXi(const TypeNetDocumentJoin
 void TNetDocumentJointVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetDocumentJointVLTAvant11_0_0& ANet,
                                                        TypeDocumentJoint& AXi, TRef<IErreur>& AErreur, Integer AFlag) {
   if (AFlag == 2) return;
-  ConvertirDocumentJoint(*this, ANet, ANet.IdentProfesseur, AXi, AErreur);
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   AXi.LienExterne.NatureDocument = EnumerationStockee<TypeNatureLienExterne>(ANet.NatureDocument, AErreur);
   ChampNetEnXi(ANet.LibellePublie, AXi.LienExterne.LibellePublie);
   ChampNetEnXi(ANet.AdressePhysique, AXi.LienExterne.AdressePhysique);

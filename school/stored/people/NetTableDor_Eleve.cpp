@@ -137,12 +137,12 @@ bool CoordonneesRenseignees(const TypeCoordonnees& C, bool AAutre) {
          !C.TelephonePortable.Numero.empty() || !C.TelephonePortable.Indicatif.empty();
 }
 
-// Both timetabling-product layouts: names, birth, the two year blocks (0 the current year),
-// the plain fields and the base establishment (of the 1600 layout through its translator).
+// Both timetabling-product layouts: the plain fields, names, birth, the two year blocks (0 the
+// current year) and the base establishment (of the 1600 layout through its translator).
 template <class TNet>
 void ConvertirEleveKRT(TNetXiDor& T, const TNet& N, TypeEleve& X, TRef<IErreur>& E, Integer) {
   NouvelEleve(T, X);
-  X.Ident = N.Ident;
+  CopierChampsNetEnXi(T, N, X, E);
   X.Nom = Texte(N.Nom);
   X.Prenom = Texte(N.Prenom);
   X.Prenom2 = Texte(N.Prenom2);
@@ -156,18 +156,15 @@ void ConvertirEleveKRT(TNetXiDor& T, const TNet& N, TypeEleve& X, TRef<IErreur>&
 
   const auto& Actuelle = N.InfosAnnees[0];
   X.ScolariteActive.NumeroMEF = T.IdentVersNumero<TXiMEF>(Actuelle.IdentMEF, false, E);
-  X.ScolariteActive.Redoublant = Actuelle.Redoublant;
+  CopierChampsNetEnXi(T, Actuelle, X.ScolariteActive, E);
   X.ScolariteActive.NumeroRegimeEleve = T.IdentVersNumero<TXiRegimeEleve>(Actuelle.IdentRegimeEleve, false, E);
   X.ScolariteActive.NumeroRegimeSortie =
       T.IdentVersNumero<TXiRegimeSortie>(Actuelle.IdentRegimeSortie, true, E, u"IdentRegimeSortie", X.Ident);
   X.ScolariteActive.NumeroStatutEleve = T.IdentVersNumero<TXiStatutEleve>(Actuelle.IdentStatutEleve, false, E);
-  X.ScolariteActive.DateDebutScolarite = Actuelle.DateDebutScolarite;
-  X.ScolariteActive.DateFinScolarite = Actuelle.DateFinScolarite;
   const auto& Precedente = N.InfosAnnees[1];
   X.ScolaritePrecedente.NumeroMEF = T.IdentVersNumero<TXiMEF>(Precedente.IdentMEF, false, E);
   X.ScolaritePrecedente.NumeroStatutEleve = T.IdentVersNumero<TXiStatutEleve>(Precedente.IdentStatutEleve, false, E);
-  X.ScolaritePrecedente.DateDebutScolarite = Precedente.DateDebutScolarite;
-  X.ScolaritePrecedente.DateFinScolarite = Precedente.DateFinScolarite;
+  CopierChampsNetEnXi(T, Precedente, X.ScolaritePrecedente, E);
   X.ScolaritePrecedente.NumeroEtablissement = 0;
   X.ScolaritePrecedente.NomClasse = Texte(Precedente.NomClasse);
 
@@ -184,10 +181,6 @@ void ConvertirEleveKRT(TNetXiDor& T, const TNet& N, TypeEleve& X, TRef<IErreur>&
   X.NumeroProvenance = T.IdentVersNumero<TXiProvenance>(N.IdentProvenance, false, E);
   X.NumeroMotifDeSortie = T.IdentVersNumero<TXiMotifDeSortie>(N.IdentMotifDeSortie, false, E);
   X.NumeroDansEtablissement = Texte(N.NumeroDansEtablissement);
-  X.DateSortieEtablissement = N.DateSortieEtablissement;
-  X.EstDelegue = N.EstDelegue;
-  X.AdhesionTransport = N.AdhesionTransport;
-  X.IdPrv = N.IdPrv;
 
   Cardinal IdentEtablissement = N.IdentDefautEtablissement;
   if constexpr (std::is_same_v<TNet, TypeNetEleveKRTAvant1600>) {
@@ -334,6 +327,9 @@ void ConvertirEleveVLT(TNetXiDor& T, const TNet& N, TypeEleve& X, TRef<IErreur>&
     Separation->Ajouter(N.Ident, IdentGarde, Historique, Infos);
   }
   if (E) return;
+  // The plain fields the layout holds alike (the dates, options, call and transport flags; the
+  // parents' information, the attestations' dates and the weekly regimes where it has them).
+  CopierChampsNetEnXi(T, N, X, E);
 
   // Year blocks: 1 the current year, 0 the previous one.
   const auto& Actuelle = N.InfoAnnees[1];
@@ -363,11 +359,8 @@ void ConvertirEleveVLT(TNetXiDor& T, const TNet& N, TypeEleve& X, TRef<IErreur>&
                                                        Precedente.IdentEtablissement);
     X.ScolaritePrecedente.NumeroEtablissement = T.IdentVersNumero<TXiEtablissement>(Etablissement, false, E);
   }
-  X.ScolariteActive.Redoublant = Actuelle.Redoublant;
-  X.ScolariteActive.DateDebutScolarite = Actuelle.DateDebutScolarite;
-  X.ScolariteActive.DateFinScolarite = Actuelle.DateFinScolarite;
-  X.ScolaritePrecedente.DateDebutScolarite = Precedente.DateDebutScolarite;
-  X.ScolaritePrecedente.DateFinScolarite = Precedente.DateFinScolarite;
+  CopierChampsNetEnXi(T, Actuelle, X.ScolariteActive, E);
+  CopierChampsNetEnXi(T, Precedente, X.ScolaritePrecedente, E);
   if constexpr (Dorvan) X.ScolaritePrecedente.NomClasse = N.ClasseAnneePrecedente;
   else X.ScolaritePrecedente.NomClasse = NomClasseAncienne(T, IdentClasseAnneePrecedente(N));
 
@@ -375,20 +368,12 @@ void ConvertirEleveVLT(TNetXiDor& T, const TNet& N, TypeEleve& X, TRef<IErreur>&
       Dorvan ? N.DernierEtablissement
              : Translater(T, u"SuppressionEtablissementEleveAvantDorvan", N.DernierEtablissement);
   X.NumeroDernierEtablissement = T.IdentVersNumero<TXiEtablissement>(Dernier, false, E);
-  X.OptionHistoireDesArts = N.OptionHistoireDesArts;
-  X.DateEntreeEtablissement = N.DateEntreeEtablissement;
-  X.DateSortieEtablissement = N.DateSortieEtablissement;
-  X.Appel = N.Appel;
-  X.OptionLangueRegionaleA2 = N.OptionLangueRegionaleA2;
 
   // Attestations.
   if constexpr (Dorvan) {
     AttestationDepuisCardinal(T, N.ASSR1, X.ASSR1, u"ASSR1", E);
     AttestationDepuisCardinal(T, N.ASSR2, X.ASSR2, u"ASSR2", E);
     AttestationDepuisCardinal(T, N.PSC1, X.PSC1, u"PSC1", E);
-    X.DateASSR1 = N.DateASSR1;
-    X.DateASSR2 = N.DateASSR2;
-    X.DatePSC1 = N.DatePSC1;
   } else {
     const bool Niveau1 = N.NiveauASSR == ASSR_Niveau1 || N.NiveauASSR == ASSR_Tous;
     const bool Niveau2 = N.NiveauASSR == ASSR_Niveau2 || N.NiveauASSR == ASSR_Tous;
@@ -446,19 +431,16 @@ void ConvertirEleveVLT(TNetXiDor& T, const TNet& N, TypeEleve& X, TRef<IErreur>&
       X.NumeroAuthentifiantCAS =
           CreerAuthentifiantEleve(T, X, GAut_CAS, N.LoginCAS, GenererMotDePasseSelonGenre(GAut_CAS), false);
 
-    X.InfoParents = N.InfoParents;
     X.NumeroExamenScolaire = T.IdentVersNumero<TXiExamenScolaire>(N.IdentExamenScolaire, false, E);
     X.NumeroDossierMedical = T.IdentVersNumero<TXiDossierMedical>(N.IdentDossierMedical, false, E);
     X.NumeroProvenance = T.IdentVersNumero<TXiProvenance>(N.IdentProvenance, false, E);
     X.NumeroMotifDeSortie = T.IdentVersNumero<TXiMotifDeSortie>(N.IdentMotifDeSortie, false, E);
-    X.AdhesionTransport = N.AdhesionTransport;
     // The national identifier is the reserved one; the in-memory IdentSconet stays 0.
     X.IdPrv = N.IdentSconet;
     X.IdentSconet = 0;
-    // Regimes: day i of the stored week (0 Monday) goes to the grid's day of that weekday.
-    if constexpr (Dorvan) {
-      X.RegimeHebdomadaire = N.RegimeHebdomadaire;
-    } else {
+    // Regimes below 12: day i of the stored week (0 Monday) goes to the grid's day of that
+    // weekday (from 12 the copy takes them as stored).
+    if constexpr (!Dorvan) {
       auto* Base = dynamic_cast<TBaseXiVlt*>(T.GetBaseXi());
       const TParametresGrille* Grille = Base ? Base->Parametres<TParametresGrille>() : nullptr;
       for (Integer Jour = 0; Jour < 7; ++Jour) {

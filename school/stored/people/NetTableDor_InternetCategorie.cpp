@@ -32,15 +32,14 @@ const TCategorieInitiale cCategoriesInitiales[] = {
     {OCIC_Pre_Divers, &SCategorieDivers, "ActualiteDivers"},
 };
 
+// What the older layouts hold of the record (the picture where they have one), the origin from
+// the default name.
 template <class TNet>
-void ConvertirCategorieAncienne(const TNet& ANet, TypeInternetCategorie& AXi) {
-  AXi.Ident = ANet.Ident;
-  ChampNetEnXi(ANet.Nom, AXi.Nom);
+void ConvertirCategorieAncienne(TNetXiDor& ATable, const TNet& ANet, TypeInternetCategorie& AXi, TRef<IErreur>& AErreur) {
+  CopierChampsNetEnXi(ATable, ANet, AXi, AErreur);
   String NomParDefaut;
   ChampNetEnXi(ANet.NomParDefaut, NomParDefaut);
   AXi.OrigineCreation = OrigineCategorieInternetDeNomParDefaut(NomParDefaut);
-  AXi.AvecReponse = ANet.AvecReponse;
-  AXi.Publiee = ANet.Publiee;
 }
 
 }  // namespace
@@ -65,15 +64,14 @@ void TNetInternetCategorieVLTAvantDorvan::ConvertirNetEnXi(const TypeNetInternet
                                                            TypeInternetCategorie& AXi, TRef<IErreur>& AErreur,
                                                            Integer AFlag) {
   if (AFlag == 2) return;  // a deletion converts nothing
-  ConvertirCategorieAncienne(ANet, AXi);
-  AXi.NumeroFichierExterne =
-      IdentVersNumero<TXiFichierExterne>(ANet.IdentFichierExterne, false, AErreur, u"IdentFichierExterne", ANet.Ident);
+  ConvertirCategorieAncienne(*this, ANet, AXi, AErreur);
 }
 
 void TNetInternetCategorieVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetInternetCategorieVLTAvant11_0_0& ANet,
-                                                           TypeInternetCategorie& AXi, TRef<IErreur>&, Integer AFlag) {
+                                                           TypeInternetCategorie& AXi, TRef<IErreur>& AErreur,
+                                                           Integer AFlag) {
   if (AFlag == 2) return;
-  ConvertirCategorieAncienne(ANet, AXi);
+  ConvertirCategorieAncienne(*this, ANet, AXi, AErreur);
   AXi.NumeroFichierExterne = 0;
 }
 

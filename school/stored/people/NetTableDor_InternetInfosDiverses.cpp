@@ -10,27 +10,15 @@ namespace qv {
 
 namespace {
 
-// What every layout holds alike: the ident, the category (required), the answers' list, the
-// texts, the kind of answer, the dates and the flag; the question's text and the publics where
-// the layout holds them.
+// What every layout holds of the record (the category required), then the kind of answer, stored
+// wider than its enumeration; the question's text of the older texts table and the publics (the
+// parents) where the layout lacks them.
 template <class TNet>
 void ConvertirInfosDiverses(TNetXiDor& T, const TNet& N, TypeInternetInfosDiverses& X, TRef<IErreur>& E) {
-  X.Ident = N.Ident;
-  X.NumeroCategorie = T.IdentVersNumero<TXiInternetCategorie>(N.IdentCategorie, true, E, u"IdentCategorie", N.Ident);
-  X.NumeroEnumere = T.IdentVersNumero<TXiInternetEnumere>(N.IdentEnumere, false, E);
-  ChampNetEnXi(N.Titre, X.Titre);
-  ChampNetEnXi(N.TitreQuestion, X.TitreQuestion);
-  ChampNetEnXi(N.Signataire, X.Signataire);
+  CopierChampsNetEnXi(T, N, X, E);
   X.GenreReponse = EnumerationStockee<TypeGenreReponseInternetInfosDiverses>(N.GenreReponse, E);
-  X.DateCreation = N.DateCreation;
-  X.DateDePublicationDebut = N.DateDePublicationDebut;
-  X.DateDePublicationFin = N.DateDePublicationFin;
-  X.InfoPubliee = N.InfoPubliee;
-  X.TailleReponse = N.TailleReponse;
-  if constexpr (requires { N.TexteQuestion; }) X.TexteQuestion = N.TexteQuestion;
-  else X.TexteQuestion = LireChaineTexteVltAvant1200(T, N.IdentTexteQuestion);
-  if constexpr (requires { N.ListePublics; }) X.ListePublics = N.ListePublics;
-  else X.ListePublics = TypeListeInternetPublics{InternetPublic_Parent};
+  if constexpr (!requires { N.TexteQuestion; }) X.TexteQuestion = LireChaineTexteVltAvant1200(T, N.IdentTexteQuestion);
+  if constexpr (!requires { N.ListePublics; }) X.ListePublics = TypeListeInternetPublics{InternetPublic_Parent};
   X.GenreIndividu = tGI_Administratif;
   X.NumeroIndividu = 0;
 }
@@ -49,20 +37,8 @@ void TNetInternetInfosDiverses::ConvertirNetEnXi(const TypeNetInternetInfosDiver
 void TNetInternetInfosDiverses::ConvertirXiEnNet(const TypeInternetInfosDiverses& AXi, TypeNetInternetInfosDiverses& ANet,
                                                  TRef<IErreur>& AErreur, Cardinal, Integer AFlag) {
   if (AFlag == cOperationSuppression) return;
-  ANet.Ident = AXi.Ident;
-  ANet.IdentCategorie = NumeroVersIdent<TXiInternetCategorie>(AXi.NumeroCategorie, true, AErreur);
-  ANet.IdentEnumere = NumeroVersIdent<TXiInternetEnumere>(AXi.NumeroEnumere, false, AErreur);
-  ANet.Titre = AXi.Titre;
-  ANet.TitreQuestion = AXi.TitreQuestion;
-  ANet.Signataire = AXi.Signataire;
+  CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
   ANet.GenreReponse = static_cast<Cardinal>(AXi.GenreReponse);
-  ANet.DateCreation = AXi.DateCreation;
-  ANet.DateDePublicationDebut = AXi.DateDePublicationDebut;
-  ANet.DateDePublicationFin = AXi.DateDePublicationFin;
-  ANet.InfoPubliee = AXi.InfoPubliee;
-  ANet.TexteQuestion = AXi.TexteQuestion;
-  ANet.TailleReponse = AXi.TailleReponse;
-  ANet.ListePublics = AXi.ListePublics;
   ANet.GenreIndividu = AXi.GenreIndividu;
   ANet.IdentIndividu = NumeroIndividuInternetVersIdent(*this, TypePublicationInternet::Actualite, AXi.GenreIndividu,
                                                        AXi.NumeroIndividu, AErreur);

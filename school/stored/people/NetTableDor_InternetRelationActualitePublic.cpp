@@ -7,31 +7,18 @@
 
 namespace qv {
 
-namespace {
-
-template <class TNet>
-void ConvertirActualitePublic(TNetXiDor& ATable, const TNet& ANet, Cardinal AIdentPublic, TypeInternetRelationActualitePublic& AXi,
-                          TRef<IErreur>& AErreur) {
-  RelationPublicNetEnXi<TXiInternetInfosDiverses>(ATable, TypePublicationInternet::Actualite, ANet, &TNet::IdentInternetActualite,
-                                 u"IdentInternetActualite", &TypeInternetRelationActualitePublic::NumeroInternetActualite, AIdentPublic, AXi, AErreur);
-  AXi.ActualiteLu = ANet.ActualiteLu;
-}
-
-}  // namespace
-
 void TNetInternetRelationActualitePublic::ConvertirNetEnXi(const TypeNetInternetRelationActualitePublic& ANet, TypeInternetRelationActualitePublic& AXi, TRef<IErreur>& AErreur, Integer) {
-  ConvertirActualitePublic(*this, ANet, ANet.IdentPublic, AXi, AErreur);
+  RelationPublicNetEnXi(*this, TypePublicationInternet::Actualite, ANet, ANet.IdentPublic, AXi, AErreur);
 }
 
 void TNetInternetRelationActualitePublic::ConvertirXiEnNet(const TypeInternetRelationActualitePublic& AXi, TypeNetInternetRelationActualitePublic& ANet, TRef<IErreur>& AErreur, Cardinal, Integer) {
-  RelationPublicXiEnNet<TXiInternetInfosDiverses>(*this, TypePublicationInternet::Actualite, AXi, &TypeInternetRelationActualitePublic::NumeroInternetActualite,
-                                 &TypeNetInternetRelationActualitePublic::IdentInternetActualite, ANet, AErreur);
-  ANet.ActualiteLu = AXi.ActualiteLu;
+  RelationPublicXiEnNet(*this, TypePublicationInternet::Actualite, AXi, ANet, AErreur);
 }
 
 void TNetInternetRelationActualitePublicVLTAvant12_0_0::ConvertirNetEnXi(const TypeNetInternetRelationActualitePublicVLTAvant12_0_0& ANet, TypeInternetRelationActualitePublic& AXi,
                                             TRef<IErreur>& AErreur, Integer) {
-  ConvertirActualitePublic(*this, ANet, IdentPublicInternetVltAvant12(*this, ANet.GenrePublic, ANet.IdentPublic), AXi, AErreur);
+  RelationPublicNetEnXi(*this, TypePublicationInternet::Actualite, ANet,
+                        IdentPublicInternetVltAvant12(*this, ANet.GenrePublic, ANet.IdentPublic), AXi, AErreur);
 }
 
 QV_INSTANCIATEUR_NET_DOR(INTERNETRELATIONACTUALITEPUBLIC, &TInstanciateurInternetRelationActualitePublic::Instancier)

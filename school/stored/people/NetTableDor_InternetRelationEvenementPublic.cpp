@@ -7,29 +7,18 @@
 
 namespace qv {
 
-namespace {
-
-template <class TNet>
-void ConvertirEvenementPublic(TNetXiDor& ATable, const TNet& ANet, Cardinal AIdentPublic, TypeInternetRelationEvenementPublic& AXi,
-                          TRef<IErreur>& AErreur) {
-  RelationPublicNetEnXi<TXiInternetEvenement>(ATable, TypePublicationInternet::Evenement, ANet, &TNet::IdentInternetEvenement,
-                                 u"IdentInternetEvenement", &TypeInternetRelationEvenementPublic::NumeroInternetEvenement, AIdentPublic, AXi, AErreur);
-}
-
-}  // namespace
-
 void TNetInternetRelationEvenementPublic::ConvertirNetEnXi(const TypeNetInternetRelationEvenementPublic& ANet, TypeInternetRelationEvenementPublic& AXi, TRef<IErreur>& AErreur, Integer) {
-  ConvertirEvenementPublic(*this, ANet, ANet.IdentPublic, AXi, AErreur);
+  RelationPublicNetEnXi(*this, TypePublicationInternet::Evenement, ANet, ANet.IdentPublic, AXi, AErreur);
 }
 
 void TNetInternetRelationEvenementPublic::ConvertirXiEnNet(const TypeInternetRelationEvenementPublic& AXi, TypeNetInternetRelationEvenementPublic& ANet, TRef<IErreur>& AErreur, Cardinal, Integer) {
-  RelationPublicXiEnNet<TXiInternetEvenement>(*this, TypePublicationInternet::Evenement, AXi, &TypeInternetRelationEvenementPublic::NumeroInternetEvenement,
-                                 &TypeNetInternetRelationEvenementPublic::IdentInternetEvenement, ANet, AErreur);
+  RelationPublicXiEnNet(*this, TypePublicationInternet::Evenement, AXi, ANet, AErreur);
 }
 
 void TNetInternetRelationEvenementPublicVLTAvant12_0_0::ConvertirNetEnXi(const TypeNetInternetRelationEvenementPublicVLTAvant12_0_0& ANet, TypeInternetRelationEvenementPublic& AXi,
                                             TRef<IErreur>& AErreur, Integer) {
-  ConvertirEvenementPublic(*this, ANet, IdentPublicInternetVltAvant12(*this, ANet.GenrePublic, ANet.IdentPublic), AXi, AErreur);
+  RelationPublicNetEnXi(*this, TypePublicationInternet::Evenement, ANet,
+                        IdentPublicInternetVltAvant12(*this, ANet.GenrePublic, ANet.IdentPublic), AXi, AErreur);
 }
 
 QV_INSTANCIATEUR_NET_DOR(INTERNETRELATIONEVENEMENTPUBLIC, &TInstanciateurInternetRelationEvenementPublic::Instancier)

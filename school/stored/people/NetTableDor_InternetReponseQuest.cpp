@@ -10,17 +10,12 @@ namespace qv {
 
 namespace {
 
+// What the layout holds of the record (the news item and the student required); the text, where
+// the layout lacks it, from the older texts table.
 template <class TNet>
 void ConvertirReponse(TNetXiDor& T, const TNet& N, TypeInternetReponseQuest& X, TRef<IErreur>& E) {
-  X.Ident = N.Ident;
-  X.NumeroInternetInfosDiverses = T.IdentVersNumero<TXiInternetInfosDiverses>(
-      N.IdentInternetInfosDiverses, true, E, u"IdentInternetInfosDiverses", N.Ident);
-  X.NumeroEleve = T.IdentVersNumero<TXiEleve>(N.IdentEleve, true, E, u"IdentEleve", N.Ident);
-  X.DateReponse = N.DateReponse;
-  X.ReponseEnumere = N.ReponseEnumere;
-  if constexpr (requires { N.TexteReponse; }) X.TexteReponse = N.TexteReponse;
-  else X.TexteReponse = LireChaineTexteVltAvant1200(T, N.IdentTexteReponse);
-  X.ReponseSurInternet = N.ReponseSurInternet;
+  CopierChampsNetEnXi(T, N, X, E);
+  if constexpr (!requires { N.TexteReponse; }) X.TexteReponse = LireChaineTexteVltAvant1200(T, N.IdentTexteReponse);
 }
 
 }  // namespace
@@ -32,15 +27,7 @@ void TNetInternetReponseQuest::ConvertirNetEnXi(const TypeNetInternetReponseQues
 
 void TNetInternetReponseQuest::ConvertirXiEnNet(const TypeInternetReponseQuest& AXi, TypeNetInternetReponseQuest& ANet,
                                                 TRef<IErreur>& AErreur, Cardinal, Integer AFlag) {
-  if (AFlag == cOperationSuppression) return;
-  ANet.Ident = AXi.Ident;
-  ANet.IdentInternetInfosDiverses =
-      NumeroVersIdent<TXiInternetInfosDiverses>(AXi.NumeroInternetInfosDiverses, true, AErreur);
-  ANet.IdentEleve = NumeroVersIdent<TXiEleve>(AXi.NumeroEleve, true, AErreur);
-  ANet.DateReponse = AXi.DateReponse;
-  ANet.ReponseEnumere = AXi.ReponseEnumere;
-  ANet.TexteReponse = AXi.TexteReponse;
-  ANet.ReponseSurInternet = AXi.ReponseSurInternet;
+  if (AFlag != cOperationSuppression) CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
 }
 
 void TNetInternetReponseQuestVLTAvant12_0_0::ConvertirNetEnXi(const TypeNetInternetReponseQuestVLTAvant12_0_0& ANet,

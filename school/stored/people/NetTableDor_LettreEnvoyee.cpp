@@ -55,25 +55,18 @@ Cardinal IdentIndividuAncien(TNetXiDor& ATable, Integer AGenre, Cardinal AIdent,
   return 0;
 }
 
-// This product's and the timetabling product's letters of 16 to 19.
+// This product's and the timetabling product's letters of 16 to 19: the two persons first, so
+// that their errors come before those of the file and the template, which the copy converts; the
+// sending product as stored, unchecked.
 template <class TNet>
 void ConvertirLettreAvant20(TNetXiDor& ATable, const TNet& ANet, TypeLettreEnvoyeeCP& AXi, bool AKRT,
                             TRef<IErreur>& AErreur) {
-  AXi.Ident = ANet.Ident;
-  AXi.NomDestinataire = ANet.NomDestinataire;
-  AXi.NomCible = ANet.NomCible;
-  AXi.NomClasseCible = ANet.NomClasseCible;
-  AXi._Categorie = ANet._Categorie;
-  AXi.DateEnvoi = ANet.DateEnvoi;
-  AXi.LibelleLettreType = ANet.LibelleLettreType;
   AXi.ProduitEnvoyeur = static_cast<TypeProduitMessage>(ANet.ProduitEnvoyeur);
   AXi._GenreDestinataire = GenreIndividuDeHuitValeurs(ANet._GenreDestinataire);
   AXi._GenreCible = GenreIndividuDeHuitValeurs(ANet._GenreCible);
   AXi.NumeroDestinataire = IdentIndividuAncien(ATable, ANet._GenreDestinataire, ANet.IdentDestinataire, AKRT, AErreur);
   AXi.NumeroCible = IdentIndividuAncien(ATable, ANet._GenreCible, ANet.IdentCible, AKRT, AErreur);
-  AXi.NumeroFichierExterne = ATable.IdentVersNumero<TXiFichierExterne>(ANet.IdentFichierExterne, true, AErreur,
-                                                                       u"IdentFichierExterne", ANet.Ident);
-  AXi.NumeroLettreType = ATable.IdentVersNumero<TXiLettreType>(ANet.IdentLettreType, false, AErreur);
+  CopierChampsNetEnXi(ATable, ANet, AXi, AErreur);
   AXi.Media = cMediaLettre;
   AXi.NumeroEntete = 0;
 }
@@ -114,7 +107,7 @@ void ConvertirLettreVLTAvant12(TNetXiDor& ATable, const TNet& ANet, TypeLettreEn
   if (Fichier == 0) return AbandonnerLectureArticle(AErreur);
   const Word Genre = ANet.GenreRessource;
   const TypeGenreIndividuMessage Cible = GenreDeRessourceCourrier(Genre);
-  AXi.Ident = ANet.Ident;
+  CopierChampsNetEnXi(ATable, ANet, AXi, AErreur);
   AXi._GenreCible = Cible;
   AXi.NumeroCible = IdentIndividuVersNumero(ATable, Cible, ANet.IdentRessource, true, AErreur);
   AXi.DateEnvoi = ANet.Date;
@@ -208,7 +201,7 @@ void TNetLettreEnvoyeeKRTAvant16_0_0::ConvertirNetEnXi(const TypeNetLettreEnvoye
   ChampNetEnXi(ANet.NomFichierArchive, NomFichier);
   const Cardinal Fichier = EnregistrerFichierLettreAncien(*this, NomFichier, cGenreFichierLettreEnvoyee);
   if (Fichier == 0) return AbandonnerLectureArticle(AErreur);
-  AXi.Ident = ANet.Ident;
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   const TypeGenreIndividuMessage Destinataire = GenreDeDestinataireCourrierKRT(ANet.GenreDestinataire);
   AXi._GenreDestinataire = Destinataire;
   // Teachers, guardians and students only.

@@ -130,15 +130,12 @@ void ConvertirLettreTypeVLT(TTable& ATable, const TNet& ANet, TypeLettreTypeCP& 
   ChampNetEnXi(ANet.NomDuFichier, NomFichier);
   const Cardinal Fichier = EnregistrerFichierLettreAncien(ATable, NomFichier, cGenreFichierLettreType);
   if (Fichier == 0) return AbandonnerLectureArticle(AErreur);
-  AXi.Ident = ANet.Ident;
-  ChampNetEnXi(ANet.Libelle, AXi.Libelle);
+  CopierChampsNetEnXi(ATable, ANet, AXi, AErreur);
   AXi._OrigineCreation = OrigineLettreTypeVLTDeLibelle(AXi.Libelle);
   const TypeCategorieMessage Categorie = CategorieDeCourrierVLT(ANet.Categorie, AXi._OrigineCreation);
   AXi._Categorie = Categorie;
-  AXi.IdentLettreTypeSuivante = ANet.IdentLettreTypeSuivante;
   AXi.DelaiLettreTypeSuivante = ANet.Delai;
   AXi.NumeroFichierExterne = Fichier;
-  AXi.DateCreation = ANet.DateCreation;
   const TypeGenreIndividuMessage Destinataire = DestinataireDeCourrierVLT(ANet.Categorie);
   AXi._GenreDestinataire = Destinataire;
   AXi._GenreCible = CibleDeDestinataire(Destinataire, Categorie);
@@ -282,24 +279,13 @@ QV_DEFINIR_CLASSE(TNetLettreType, TNetLettreTypeCP)
 
 void TNetLettreTypeDorAvant20_0_0::ConvertirNetEnXi(const TypeNetLettreTypeDorAvant20_0_0& ANet, TypeLettreTypeCP& AXi,
                                                     TRef<IErreur>& AErreur, Integer) {
-  AXi.Ident = ANet.Ident;
-  AXi._OrigineCreation = ANet._OrigineCreation;
-  AXi.Libelle = ANet.Libelle;
-  AXi._Categorie = ANet._Categorie;
-  AXi.IdentLettreTypeSuivante = ANet.IdentLettreTypeSuivante;
-  AXi.DelaiLettreTypeSuivante = ANet.DelaiLettreTypeSuivante;
-  AXi.NumeroFichierExterne =
-      IdentVersNumero<TXiFichierExterne>(ANet.IdentFichierExterne, true, AErreur, u"IdentFichierExterne", ANet.Ident);
-  AXi.DateCreation = ANet.DateCreation;
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   AXi._GenreDestinataire = GenreIndividuDeHuitValeurs(ANet._GenreDestinataire);
   AXi._GenreCible = GenreIndividuDeHuitValeurs(ANet._GenreCible);
-  AXi.ProposeeParDefaut = ANet.ProposeeParDefaut;
-  AXi.ProduitsUtilisateurs = ANet.ProduitsUtilisateurs;
   auto* NetBase = dynamic_cast<TNetBase*>(GetInfosNetBase());
   AXi._OptionsVisibilite = NetBase && NetBase->GetProduitOrigine() == PQV_KRT
                                ? OptionsVisibiliteLettreTypeKRT(ANet._OptionsVisibilite)
                                : static_cast<Cardinal>(ANet._OptionsVisibilite);
-  AXi.FichierPresent = ANet.FichierPresent;
   AXi.EstExtrait = true;
   AXi.NumeroEntete = 0;
 }
@@ -320,15 +306,13 @@ void TNetLettreTypeKRTAvant16_0_0::ConvertirNetEnXi(const TypeNetLettreTypeKRTAv
   ChampNetEnXi(ANet.NomDuFichier, NomFichier);
   const Cardinal Fichier = EnregistrerFichierLettreAncien(*this, NomFichier, cGenreFichierLettreType);
   if (Fichier == 0) return AbandonnerLectureArticle(AErreur);
-  AXi.Ident = ANet.Ident;
-  ChampNetEnXi(ANet.Libelle, AXi.Libelle);
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   AXi._OrigineCreation = OrigineLettreTypeKRTDeLibelle(AXi.Libelle, ANet.TypeDestinataire);
   const TypeCategorieMessage Categorie = CategorieDeModeleCourrierKRT(ANet.Categorie);
   AXi._Categorie = Categorie;
   AXi.IdentLettreTypeSuivante = 0;
   AXi.DelaiLettreTypeSuivante = 0;
   AXi.NumeroFichierExterne = Fichier;
-  AXi.DateCreation = ANet.DateCreation;
   const TypeGenreIndividuMessage Destinataire = GenreDeDestinataireCourrierKRT(ANet.TypeDestinataire);
   AXi._GenreDestinataire = Destinataire;
   AXi._GenreCible =

@@ -373,6 +373,34 @@ TEST_F(LettresStockees, LesLettresAvant20RecodentLeursPersonnes) {
   }
 }
 
+// A letter below 20 reports its persons' errors before its file's: an unknown recipient kind,
+// then a file the base lacks (the letter kept, its file 0).
+TEST_F(LettresStockees, LesLettresAvant20SignalentLeursPersonnesAvantLeurFichier) {
+  TServicesConversionPublies Services;
+  TBaseDorEssai Base;
+  Charger(Base, PQV_VELTRAC, {18});
+  TypeNetLettreEnvoyeeVLTAvant20_0_0 N{};
+  N.Ident = 73;
+  N._GenreDestinataire = 3;
+  N.IdentDestinataire = 4;
+  N._GenreCible = 0;
+  N.IdentCible = 1;
+  N.IdentFichierExterne = 99;
+  N.ProduitEnvoyeur = PQV_VELTRAC;
+  TRef<IErreur> Erreur;
+  LireArticles(StockeeDe(Base, u"LETTREENVOYEE"), OctetsChampParChamp(N), 1, Erreur);
+  ASSERT_TRUE(Erreur);
+  const String Messages = MessagesErreur(Erreur.get());
+  const size_t Genre = Messages.find(u"Genre destinataire inexistant !");
+  const size_t Fichier = Messages.find(u"TXiFichierExterne");
+  ASSERT_NE(Genre, String::npos) << StringVersUtf8(Messages);
+  ASSERT_NE(Fichier, String::npos) << StringVersUtf8(Messages);
+  EXPECT_LT(Genre, Fichier);
+  const TypeLettreEnvoyeeCP E = Envoyee(Base, 73);
+  EXPECT_EQ(E.NumeroFichierExterne, 0u);
+  EXPECT_EQ(E.NumeroCible, FProfesseur);
+}
+
 TEST_F(LettresStockees, LesLettresAvant12PrennentLeurCibleDeLaRessource) {
   TServicesConversionPublies Services;
   TBaseDorEssai Base;
