@@ -129,6 +129,11 @@
 //     + <group>                        (liste) the group's fields, at that place
 //     calcule <Field>...               (copies) fields the unit converts itself, by their record
 //                                      or stored name
+//     blocs <Field>...                 (copies) stored fields of a stored record or array type
+//                                      that the copy converts into the record's field of the same
+//                                      name after the others, in stored order: a stored record
+//                                      field by field (those its block holds by name), an array
+//                                      element by element
 //     copies-vers <path>               (copies) another table's schema (from the top of the tree),
 //                                      whose record some of this layout's fields fill: the free
 //                                      function CopierChampsNetEnXi(table, stored record, its
@@ -239,6 +244,7 @@ struct TLayout {
   std::vector<TChampLayout> Differences;
   bool Copies = false;                 // the written field copies the unit's conversion calls
   std::vector<TChampLayout> Calcules;  // fields the unit converts itself ('calcule')
+  std::vector<TChampLayout> Blocs;     // stored blocks copied into the record's by name ('blocs')
   // Another table's record some fields fill ('copies-vers'): its schema's path, the record's
   // type and fields, the line.
   struct TCopieVers {
@@ -546,7 +552,7 @@ TSchema Lire(std::istream& AEntree) {
       continue;
     }
     if (Enregistrement && K != "champ" && K != "fin") Erreur(L, "'champ' or 'fin' expected in a record");
-    if (K != "-" && K != "+" && K != "calcule" && K != "copies-vers" && !LigneDeChamp) Layout = nullptr;
+    if (K != "-" && K != "+" && K != "calcule" && K != "blocs" && K != "copies-vers" && !LigneDeChamp) Layout = nullptr;
     if (K == "fin") {
       if (!Enregistrement && !Stocke && !Groupe) Erreur(L, "'fin' without a record");
       if (Groupe && Groupe->empty()) Erreur(L, "a group without fields");
@@ -781,6 +787,10 @@ TSchema Lire(std::istream& AEntree) {
       if (!Layout->Copies) Erreur(L, "'calcule' in layout " + Layout->Classe + ", which has no 'copies'");
       if (M.size() < 2) Erreur(L, "'calcule' takes one field or more");
       for (size_t I = 1; I < M.size(); ++I) Layout->Calcules.push_back({Identifiant(L, M[I], "field name"), "", 0, false, L});
+    } else if (Layout && K == "blocs") {
+      if (!Layout->Copies) Erreur(L, "'blocs' in layout " + Layout->Classe + ", which has no 'copies'");
+      if (M.size() < 2) Erreur(L, "'blocs' takes one field or more");
+      for (size_t I = 1; I < M.size(); ++I) Layout->Blocs.push_back({Identifiant(L, M[I], "field name"), "", 0, false, L});
     } else if (Layout && K == "copies-vers") {
       if (!Layout->Copies) Erreur(L, "'copies-vers' in layout " + Layout->Classe + ", which has no 'copies'");
       const TSchema Autre = SchemaNomme(M, L, "copies-vers");
@@ -1058,6 +1068,7 @@ std::vector<TChampStocke> ChampsCopies(const TSchema& S, const TLayout& Y, bool 
     if (!C || (C->Memoire && !Y.Liste) || (F.Reference && !F.Reference->Genre.empty())) continue;
     const bool Convertit = F.Imbrique ? true : F.Reference ? F.Type == "Cardinal" : CopieConvertit(S, C->Type, F.Type);
     if (!Convertit) continue;
+    if (std::any_of(Y.Blocs.begin(), Y.Blocs.end(), [&](const TChampLayout& B) { return B.Nom == F.Nom; })) continue;
     if (ASansCalcules && std::any_of(Y.Calcules.begin(), Y.Calcules.end(), [&](const TChampLayout& K) {
           return K.Nom == F.Nom || K.Nom == F.Source;
         }))
@@ -1065,6 +1076,71 @@ std::vector<TChampStocke> ChampsCopies(const TSchema& S, const TLayout& Y, bool 
     R.push_back(F);
   }
   return R;
+}
+
+// Whether a stored type is a stored record or an array of this schema ('blocs').
+bool EstBlocStocke(const TSchema& S, const std::string& AType) {
+  return std::any_of(S.EnregistrementsStockes.begin(), S.EnregistrementsStockes.end(),
+                     [&](const TEnregistrementStocke& E) { return E.Type == AType; }) ||
+         std::any_of(S.Tableaux.begin(), S.Tableaux.end(), [&](const TTableau& T) { return T.Type == AType; });
+}
+
+// The copy of a stored block into the record's ('blocs'), ANet and AXi the paths reached: a
+// stored record through its written block copy, an array element by element, a plain value as
+// the other copies do.
+std::string CopieBloc(const TSchema& S, const std::string& AType, const std::string& ANet, const std::string& AXi,
+                      bool ALire, int AProfondeur, const std::string& AMarge) {
+  for (const TTableau& T : S.Tableaux)
+    if (T.Type == AType) {
+      const std::string I = "I" + std::to_string(AProfondeur), Nombre = std::to_string(T.Nombre);
+      return AMarge + "static_assert(detail_netype::EstTableauFixe<std::remove_cvref_t<decltype(" + AXi + ")>>::Nombre == " +
+             Nombre + ");\n" + AMarge + "for (size_t " + I + " = 0; " + I + " < " + Nombre + "; ++" + I + ") {\n" +
+             CopieBloc(S, T.Element, "detail_netype::ElementsDe(" + ANet + ")[" + I + "]",
+                       "detail_netype::ElementsDe(" + AXi + ")[" + I + "]", ALire, AProfondeur + 1, AMarge + "  ") +
+             AMarge + "}\n";
+    }
+  const bool Enregistrement = std::any_of(S.EnregistrementsStockes.begin(), S.EnregistrementsStockes.end(),
+                                          [&](const TEnregistrementStocke& E) { return E.Type == AType; });
+  if (Enregistrement)
+    return AMarge + (ALire ? "CopierBlocNetEnXi(" + ANet + ", " + AXi + ", AErreur);\n" : "CopierBlocXiEnNet(" + AXi + ", " + ANet + ");\n");
+  return AMarge + (ALire ? "ChampNetEnXi(" + ANet + ", " + AXi + ", AErreur);\n" : "ChampXiEnNet(" + AXi + ", " + ANet + ");\n");
+}
+
+// The written block copies of the stored records the layouts' 'blocs' reach, in the schema's
+// order (a record's fields name only records declared before it): templates over the record's
+// block, copying the fields it holds by name.
+std::string CopiesBlocs(const TSchema& S) {
+  std::set<std::string> Atteints;
+  std::vector<std::string> A;
+  for (const TLayout& Y : S.Layouts)
+    for (const TChampLayout& B : Y.Blocs)
+      for (const TChampStocke& F : ChampsStockes(S, Y))
+        if (F.Nom == B.Nom) A.push_back(F.Type);
+  while (!A.empty()) {
+    const std::string T = A.back();
+    A.pop_back();
+    if (!Atteints.insert(T).second) continue;
+    for (const TTableau& X : S.Tableaux)
+      if (X.Type == T) A.push_back(X.Element);
+    for (const TEnregistrementStocke& E : S.EnregistrementsStockes)
+      if (E.Type == T)
+        for (const TChampLayout& G : E.Champs) A.push_back(G.Type);
+  }
+  std::string C;
+  for (const TEnregistrementStocke& E : S.EnregistrementsStockes) {
+    if (!Atteints.count(E.Type)) continue;
+    std::string Lire, Ecrire;
+    for (const TChampLayout& G : E.Champs) {
+      const std::string Si = "  if constexpr (requires { AXi." + G.Nom + "; }) {\n";
+      Lire += Si + CopieBloc(S, G.Type, "ANet." + G.Nom, "AXi." + G.Nom, true, 0, "    ") + "  }\n";
+      Ecrire += Si + CopieBloc(S, G.Type, "ANet." + G.Nom, "AXi." + G.Nom, false, 0, "    ") + "  }\n";
+    }
+    C += "\n// The fields of " + E.Type + " that a record's block holds alike, copied by name.\ntemplate <class TXi>\n"
+         "[[maybe_unused]] void CopierBlocNetEnXi(const " + E.Type + "& ANet, TXi& AXi, TRef<IErreur>& AErreur) {\n"
+         "  (void)AErreur;\n" + Lire + "}\ntemplate <class TXi>\n[[maybe_unused]] void CopierBlocXiEnNet(const TXi& AXi, " +
+         E.Type + "& ANet) {\n" + Ecrire + "}\n";
+  }
+  return C.empty() ? C : "\nnamespace {\n" + C + "\n}  // namespace\n";
 }
 
 // The stored fields of a layout that another table's record ('copies-vers') holds under the same
@@ -1245,6 +1321,15 @@ void Verifier(const TSchema& S) {
       if (std::none_of(Copies.begin(), Copies.end(), [&](const TChampStocke& F) { return K.Nom == F.Nom || K.Nom == F.Source; }))
         Erreur(K.Ligne, "layout " + Y.Classe + ": 'calcule " + K.Nom + "', a field its copies do not hold");
       if (!Vus.insert(K.Nom).second) Erreur(K.Ligne, "layout " + Y.Classe + ": 'calcule " + K.Nom + "' twice");
+    }
+    for (const TChampLayout& B : Y.Blocs) {
+      const std::vector<TChampStocke> Stockes = ChampsStockes(S, Y);
+      const auto F = std::find_if(Stockes.begin(), Stockes.end(), [&](const TChampStocke& G) { return G.Nom == B.Nom; });
+      const TChamp* C = ChampDe(S, B.Nom);
+      if (F == Stockes.end() || !C || C->Memoire || !EstBlocStocke(S, F->Type))
+        Erreur(B.Ligne, "layout " + Y.Classe + ": 'blocs " + B.Nom + "', not a stored record or array the record holds");
+      if (std::count_if(Y.Blocs.begin(), Y.Blocs.end(), [&](const TChampLayout& D) { return D.Nom == B.Nom; }) > 1)
+        Erreur(B.Ligne, "layout " + Y.Classe + ": 'blocs " + B.Nom + "' twice");
     }
     for (const TLayout::TCopieVers& V : Y.CopiesVers)
       if (ChampsCopiesVers(S, Y, V).empty())
@@ -1651,7 +1736,13 @@ void CopiesLayout(const TSchema& S, const TLayout& Y, const std::string& ATN, st
   const std::string Ecrire = "void CopierChampsXiEnNet(const " + S.BaseStockee + "& ATable, const " + Type + "& AXi, " + ATN +
                              "& ANet, TRef<IErreur>& AErreur)";
   AH += Lire + ";\n";
-  AC += "\n" + Lire + " {\n  (void)ATable, (void)AErreur;\n" + Conversion(S, Champs, true, "ANet", "AXi", "ATable.") + "}\n";
+  std::string BlocsLus, BlocsEcrits;  // after the other fields, in stored order
+  for (const TChampStocke& F : ChampsStockes(S, Y))
+    if (std::any_of(Y.Blocs.begin(), Y.Blocs.end(), [&](const TChampLayout& B) { return B.Nom == F.Nom; })) {
+      BlocsLus += CopieBloc(S, F.Type, "ANet." + F.Nom, "AXi." + F.Nom, true, 0, "  ");
+      BlocsEcrits += CopieBloc(S, F.Type, "ANet." + F.Nom, "AXi." + F.Nom, false, 0, "  ");
+    }
+  AC += "\n" + Lire + " {\n  (void)ATable, (void)AErreur;\n" + Conversion(S, Champs, true, "ANet", "AXi", "ATable.") + BlocsLus + "}\n";
   for (const TLayout::TCopieVers& V : Y.CopiesVers) {
     const std::string Vers = "void CopierChampsNetEnXi(const " + S.BaseStockee + "& ATable, const " + ATN + "& ANet, " + V.Type +
                              "& AXi, TRef<IErreur>& AErreur)";
@@ -1661,7 +1752,8 @@ void CopiesLayout(const TSchema& S, const TLayout& Y, const std::string& ATN, st
   }
   if (!Y.Courant()) return;
   AH += Ecrire + ";\n";
-  AC += "\n" + Ecrire + " {\n  (void)ATable, (void)AErreur;\n" + Conversion(S, Champs, false, "ANet", "AXi", "ATable.") + "}\n";
+  AC += "\n" + Ecrire + " {\n  (void)ATable, (void)AErreur;\n" + Conversion(S, Champs, false, "ANet", "AXi", "ATable.") + BlocsEcrits +
+        "}\n";
 }
 
 // The in-memory fields that every record read sets ('memoire lu <value>').
@@ -1724,7 +1816,7 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
   Entetes.insert(ATable);
   std::string C = Entete(AMontre) + "#include \"" + AChemin + ".schema.h\"\n\n";
   for (const std::string& E : Entetes) C += "#include \"" + E + "\"\n";
-  C += "\nnamespace qv {\n";
+  C += "\nnamespace qv {\n" + CopiesBlocs(S);
 
   // The stored records of the records the table holds, their references as idents (an imported
   // schema's are written by its own stored unit, whose header 'inclut-stocke' gives).
