@@ -165,9 +165,9 @@ function(qv_schema CIBLE SCHEMA DOSSIER)
     set(ARGUMENTS --xi ${QV_GENERE}/${DOSSIER} ${DOSSIER}/${NOM})
     set(ENREGISTREMENT ${SORTIE}.enregistrement.h)
   endif()
-  # The schemas it imports (their records) are read too.
-  file(STRINGS ${SCHEMA} IMPORTES REGEX "^[ \t]*importe[ \t]")
-  list(TRANSFORM IMPORTES REPLACE "^[ \t]*importe[ \t]+([^ \t]+).*" "${PROJECT_SOURCE_DIR}/\\1")
+  # The schemas it imports (their records), or whose records its layouts fill, are read too.
+  file(STRINGS ${SCHEMA} IMPORTES REGEX "^[ \t]*(importe|copies-vers)[ \t]")
+  list(TRANSFORM IMPORTES REPLACE "^[ \t]*(importe|copies-vers)[ \t]+([^ \t]+).*" "${PROJECT_SOURCE_DIR}/\\2")
   # A table holding the record of another schema beside it is written again when that one changes.
   file(STRINGS ${SCHEMA} DE REGEX "^[ \t]*enregistrement-de[ \t]")
   set(AUTRES "")

@@ -135,6 +135,18 @@
 //     + <group>                        (liste) the group's fields, at that place
 //     calcule <Field>...               (copies) fields the unit converts itself, by their record
 //                                      or stored name
+//     blocs <Field>...                 (copies) stored fields of a stored record or array type
+//                                      that the copy converts into the record's field of the same
+//                                      name after the others, in stored order: a stored record
+//                                      field by field (those its block holds by name), an array
+//                                      element by element
+//     copies-vers <path>               (copies) another table's schema (from the top of the tree),
+//                                      whose record some of this layout's fields fill: the free
+//                                      function CopierChampsNetEnXi(table, stored record, its
+//                                      record, error) copies the stored fields its record holds
+//                                      under the same name in a type the copy converts, but its
+//                                      Ident and its references (a record the unit makes from an
+//                                      older layout's inline fields)
 //     liste: the lines are the layout's own fields, in their stored order (a layout that shares
 //     the record's shape with none of its fields); aligne: its fields at their natural
 //     alignment, not packed; avant-lecture: Function(TBaseXi*) is called before the table is
@@ -152,7 +164,7 @@
 //     CopierChampsXiEnNet(table, record, stored record, error), which the unit's conversion
 //     calls: every stored field that a record field of the same name holds in a type the copy
 //     converts (the same type, a text into a String, a reference's Ident<X> as its Numero<X>),
-//     but those 'calcule' names
+//     a 'memoire' field too when a 'liste' layout stores it, but those 'calcule' names
 //     ancien: read only, without conditions, picked by the unit (which registers the table,
 //     'sans-instanciateur'); its conversion is the unit's free ConvertirNetEnXi(stored record,
 //     record, error, mode byte, TResolveurIdent), the layout keeping the ident resolver
@@ -238,6 +250,16 @@ struct TLayout {
   std::vector<TChampLayout> Differences;
   bool Copies = false;                 // the written field copies the unit's conversion calls
   std::vector<TChampLayout> Calcules;  // fields the unit converts itself ('calcule')
+  std::vector<TChampLayout> Blocs;     // stored blocks copied into the record's by name ('blocs')
+  // Another table's record some fields fill ('copies-vers'): its schema's path, the record's
+  // type and fields, the line.
+  struct TCopieVers {
+    std::string Chemin, Type;
+    std::vector<TChamp> Champs;
+    std::vector<std::string> References;
+    int Ligne = 0;
+  };
+  std::vector<TCopieVers> CopiesVers;
   int Ligne = 0;
   bool Courant() const { return !Ancien && Produit.empty() && Dastrel < 0 && !Depuis && !Avant; }
 };
@@ -245,6 +267,8 @@ struct TLayout {
 struct TSchema;
 // The record the table holds: its own, or that of the schema it names.
 std::string TypeEnregistrement(const TSchema& S);
+// The C++ text of a type a field names (its alias or array resolved).
+std::string TexteCpp(const TSchema& S, const std::string& AType);
 
 struct TEnregistrement {
   std::string Nom;  // of the record Type<Nom>
@@ -423,14 +447,14 @@ std::filesystem::path GRacine;
 
 TSchema Lire(std::istream& AEntree);
 
-// 'importe <schema>': the records another table's schema declares, known to this schema's
-// references and indexes and not written with it (its header, by 'inclut', gives them).
-void Importer(TSchema& S, const std::vector<std::string>& AMots, int ALigne) {
+// Another table's schema a statement AMot names by its path from the top of the tree (which
+// names no other schema in turn).
+TSchema SchemaNomme(const std::vector<std::string>& AMots, int ALigne, const std::string& AMot) {
   static int Profondeur = 0;
-  if (AMots.size() != 2) Erreur(ALigne, "'importe' takes a schema");
+  if (AMots.size() != 2) Erreur(ALigne, "'" + AMot + "' takes a schema");
   const std::string& Chemin = AMots[1];
   if (Chemin.find("..") != std::string::npos || Chemin[0] == '/' || std::filesystem::path(Chemin).extension() != ".schema")
-    Erreur(ALigne, "'importe' takes the path of a .schema file from the top of the tree");
+    Erreur(ALigne, "'" + AMot + "' takes the path of a .schema file from the top of the tree");
   if (Profondeur > 0) Erreur(ALigne, "an imported schema imports no other");
   std::ifstream Entree(GRacine / Chemin, std::ios::binary);
   if (!Entree) Erreur(ALigne, "cannot read the schema '" + Chemin + "'");
@@ -443,6 +467,13 @@ void Importer(TSchema& S, const std::vector<std::string>& AMots, int ALigne) {
     Erreur(ALigne, Chemin + ":" + std::to_string(E.Ligne) + ": " + E.Message);
   }
   --Profondeur;
+  return Importe;
+}
+
+// 'importe <schema>': the records another table's schema declares, known to this schema's
+// references and indexes and not written with it (its header, by 'inclut', gives them).
+void Importer(TSchema& S, const std::vector<std::string>& AMots, int ALigne) {
+  const TSchema Importe = SchemaNomme(AMots, ALigne, "importe");
   for (const TEnregistrement& E : Importe.Enregistrements) {
     for (const TEnregistrement& D : S.Enregistrements)
       if (D.Nom == E.Nom) Erreur(ALigne, "record " + E.Nom + " declared twice");
@@ -535,7 +566,7 @@ TSchema Lire(std::istream& AEntree) {
       continue;
     }
     if (Enregistrement && K != "champ" && K != "fin") Erreur(L, "'champ' or 'fin' expected in a record");
-    if (K != "-" && K != "+" && K != "calcule" && !LigneDeChamp) Layout = nullptr;
+    if (K != "-" && K != "+" && K != "calcule" && K != "blocs" && K != "copies-vers" && !LigneDeChamp) Layout = nullptr;
     if (K == "fin") {
       if (!Enregistrement && !Stocke && !Groupe) Erreur(L, "'fin' without a record");
       if (Groupe && Groupe->empty()) Erreur(L, "a group without fields");
@@ -776,6 +807,20 @@ TSchema Lire(std::istream& AEntree) {
       if (!Layout->Copies) Erreur(L, "'calcule' in layout " + Layout->Classe + ", which has no 'copies'");
       if (M.size() < 2) Erreur(L, "'calcule' takes one field or more");
       for (size_t I = 1; I < M.size(); ++I) Layout->Calcules.push_back({Identifiant(L, M[I], "field name"), "", 0, false, L});
+    } else if (Layout && K == "blocs") {
+      if (!Layout->Copies) Erreur(L, "'blocs' in layout " + Layout->Classe + ", which has no 'copies'");
+      if (M.size() < 2) Erreur(L, "'blocs' takes one field or more");
+      for (size_t I = 1; I < M.size(); ++I) Layout->Blocs.push_back({Identifiant(L, M[I], "field name"), "", 0, false, L});
+    } else if (Layout && K == "copies-vers") {
+      if (!Layout->Copies) Erreur(L, "'copies-vers' in layout " + Layout->Classe + ", which has no 'copies'");
+      const TSchema Autre = SchemaNomme(M, L, "copies-vers");
+      if (!Autre.EnregistrementDe.empty()) Erreur(L, "'copies-vers' takes a schema declaring its own record");
+      TLayout::TCopieVers V{M[1], TypeEnregistrement(Autre), Autre.Champs, {}, L};
+      for (TChamp& C : V.Champs) C.Type = TexteCpp(Autre, C.Type);
+      for (const TReference& R : Autre.References) V.References.push_back(R.Champ);
+      for (const TLayout::TCopieVers& W : Layout->CopiesVers)
+        if (W.Type == V.Type) Erreur(L, "layout " + Layout->Classe + ": 'copies-vers' " + V.Type + " twice");
+      Layout->CopiesVers.push_back(V);
     } else if (Layout && K == "-") {
       if (Layout->Liste) Erreur(L, "'-' in a layout with its own field list");
       Layout->Differences.push_back({Identifiant(L, Au(1), "field name"), "", 0, true, L});
@@ -1039,9 +1084,11 @@ std::vector<TChampStocke> ChampsCopies(const TSchema& S, const TLayout& Y, bool 
         if (X.Genre.empty() && X.Champ.find('.') == std::string::npos && NomStockeReference(X.Champ) == F.Nom)
           C = ChampDe(S, X.Champ), F.Source = X.Champ, F.Reference = &X;
     }
-    if (!C || C->Memoire || (F.Reference && !F.Reference->Genre.empty())) continue;
+    // A field the record keeps only in memory is copied from the older layouts that list it.
+    if (!C || (C->Memoire && !Y.Liste) || (F.Reference && !F.Reference->Genre.empty())) continue;
     const bool Convertit = F.Imbrique ? true : F.Reference ? F.Type == "Cardinal" : CopieConvertit(S, C->Type, F.Type);
     if (!Convertit) continue;
+    if (std::any_of(Y.Blocs.begin(), Y.Blocs.end(), [&](const TChampLayout& B) { return B.Nom == F.Nom; })) continue;
     if (ASansCalcules && std::any_of(Y.Calcules.begin(), Y.Calcules.end(), [&](const TChampLayout& K) {
           return K.Nom == F.Nom || K.Nom == F.Source;
         }))
@@ -1064,6 +1111,86 @@ std::vector<TChampStocke> ChampsCopiesBloc(const TSchema& S, const TEnregistreme
     if (ASansCalcules && std::any_of(E.Calcules.begin(), E.Calcules.end(), [&](const TChampLayout& K) { return K.Nom == F.Nom; }))
       continue;
     F.Source = F.Nom;
+    R.push_back(F);
+  }
+  return R;
+}
+
+// Whether a stored type is a stored record or an array of this schema ('blocs').
+bool EstBlocStocke(const TSchema& S, const std::string& AType) {
+  return std::any_of(S.EnregistrementsStockes.begin(), S.EnregistrementsStockes.end(),
+                     [&](const TEnregistrementStocke& E) { return E.Type == AType; }) ||
+         std::any_of(S.Tableaux.begin(), S.Tableaux.end(), [&](const TTableau& T) { return T.Type == AType; });
+}
+
+// The copy of a stored block into the record's ('blocs'), ANet and AXi the paths reached: a
+// stored record through its written block copy, an array element by element, a plain value as
+// the other copies do.
+std::string CopieBloc(const TSchema& S, const std::string& AType, const std::string& ANet, const std::string& AXi,
+                      bool ALire, int AProfondeur, const std::string& AMarge) {
+  for (const TTableau& T : S.Tableaux)
+    if (T.Type == AType) {
+      const std::string I = "I" + std::to_string(AProfondeur), Nombre = std::to_string(T.Nombre);
+      return AMarge + "static_assert(detail_netype::EstTableauFixe<std::remove_cvref_t<decltype(" + AXi + ")>>::Nombre == " +
+             Nombre + ");\n" + AMarge + "for (size_t " + I + " = 0; " + I + " < " + Nombre + "; ++" + I + ") {\n" +
+             CopieBloc(S, T.Element, "detail_netype::ElementsDe(" + ANet + ")[" + I + "]",
+                       "detail_netype::ElementsDe(" + AXi + ")[" + I + "]", ALire, AProfondeur + 1, AMarge + "  ") +
+             AMarge + "}\n";
+    }
+  const bool Enregistrement = std::any_of(S.EnregistrementsStockes.begin(), S.EnregistrementsStockes.end(),
+                                          [&](const TEnregistrementStocke& E) { return E.Type == AType; });
+  if (Enregistrement)
+    return AMarge + (ALire ? "CopierBlocNetEnXi(" + ANet + ", " + AXi + ", AErreur);\n" : "CopierBlocXiEnNet(" + AXi + ", " + ANet + ");\n");
+  return AMarge + (ALire ? "ChampNetEnXi(" + ANet + ", " + AXi + ", AErreur);\n" : "ChampXiEnNet(" + AXi + ", " + ANet + ");\n");
+}
+
+// The written block copies of the stored records the layouts' 'blocs' reach, in the schema's
+// order (a record's fields name only records declared before it): templates over the record's
+// block, copying the fields it holds by name.
+std::string CopiesBlocs(const TSchema& S) {
+  std::set<std::string> Atteints;
+  std::vector<std::string> A;
+  for (const TLayout& Y : S.Layouts)
+    for (const TChampLayout& B : Y.Blocs)
+      for (const TChampStocke& F : ChampsStockes(S, Y))
+        if (F.Nom == B.Nom) A.push_back(F.Type);
+  while (!A.empty()) {
+    const std::string T = A.back();
+    A.pop_back();
+    if (!Atteints.insert(T).second) continue;
+    for (const TTableau& X : S.Tableaux)
+      if (X.Type == T) A.push_back(X.Element);
+    for (const TEnregistrementStocke& E : S.EnregistrementsStockes)
+      if (E.Type == T)
+        for (const TChampLayout& G : E.Champs) A.push_back(G.Type);
+  }
+  std::string C;
+  for (const TEnregistrementStocke& E : S.EnregistrementsStockes) {
+    if (!Atteints.count(E.Type)) continue;
+    std::string Lire, Ecrire;
+    for (const TChampLayout& G : E.Champs) {
+      const std::string Si = "  if constexpr (requires { AXi." + G.Nom + "; }) {\n";
+      Lire += Si + CopieBloc(S, G.Type, "ANet." + G.Nom, "AXi." + G.Nom, true, 0, "    ") + "  }\n";
+      Ecrire += Si + CopieBloc(S, G.Type, "ANet." + G.Nom, "AXi." + G.Nom, false, 0, "    ") + "  }\n";
+    }
+    C += "\n// The fields of " + E.Type + " that a record's block holds alike, copied by name.\ntemplate <class TXi>\n"
+         "[[maybe_unused]] void CopierBlocNetEnXi(const " + E.Type + "& ANet, TXi& AXi, TRef<IErreur>& AErreur) {\n"
+         "  (void)AErreur;\n" + Lire + "}\ntemplate <class TXi>\n[[maybe_unused]] void CopierBlocXiEnNet(const TXi& AXi, " +
+         E.Type + "& ANet) {\n" + Ecrire + "}\n";
+  }
+  return C.empty() ? C : "\nnamespace {\n" + C + "\n}  // namespace\n";
+}
+
+// The stored fields of a layout that another table's record ('copies-vers') holds under the same
+// name in a type the copy converts, but its Ident and its references.
+std::vector<TChampStocke> ChampsCopiesVers(const TSchema& S, const TLayout& Y, const TLayout::TCopieVers& V) {
+  std::vector<TChampStocke> R;
+  for (TChampStocke F : ChampsStockes(S, Y)) {
+    if (F.Nom == "Ident" || std::count(V.References.begin(), V.References.end(), F.Nom)) continue;
+    const auto D = std::find_if(V.Champs.begin(), V.Champs.end(), [&](const TChamp& C) { return C.Nom == F.Nom; });
+    if (D == V.Champs.end() || D->Memoire) continue;
+    if (TexteCpp(S, F.Type) != D->Type && !(D->Type == "String" && F.Type.rfind("TypeChaine", 0) == 0)) continue;
+    F.Source = D->Nom, F.Reference = nullptr, F.Imbrique = nullptr;
     R.push_back(F);
   }
   return R;
@@ -1248,6 +1375,18 @@ void Verifier(const TSchema& S) {
         Erreur(K.Ligne, "layout " + Y.Classe + ": 'calcule " + K.Nom + "', a field its copies do not hold");
       if (!Vus.insert(K.Nom).second) Erreur(K.Ligne, "layout " + Y.Classe + ": 'calcule " + K.Nom + "' twice");
     }
+    for (const TChampLayout& B : Y.Blocs) {
+      const std::vector<TChampStocke> Stockes = ChampsStockes(S, Y);
+      const auto F = std::find_if(Stockes.begin(), Stockes.end(), [&](const TChampStocke& G) { return G.Nom == B.Nom; });
+      const TChamp* C = ChampDe(S, B.Nom);
+      if (F == Stockes.end() || !C || C->Memoire || !EstBlocStocke(S, F->Type))
+        Erreur(B.Ligne, "layout " + Y.Classe + ": 'blocs " + B.Nom + "', not a stored record or array the record holds");
+      if (std::count_if(Y.Blocs.begin(), Y.Blocs.end(), [&](const TChampLayout& D) { return D.Nom == B.Nom; }) > 1)
+        Erreur(B.Ligne, "layout " + Y.Classe + ": 'blocs " + B.Nom + "' twice");
+    }
+    for (const TLayout::TCopieVers& V : Y.CopiesVers)
+      if (ChampsCopiesVers(S, Y, V).empty())
+        Erreur(V.Ligne, "layout " + Y.Classe + ": 'copies-vers " + V.Chemin + "' copies no field");
   }
   if (Anciens < static_cast<int>(S.Layouts.size()) && Courants != 1) Erreur(S.Layouts.front().Ligne, "one layout without conditions (the current one) expected");
   for (size_t I = 0; I < S.Layouts.size(); ++I)
@@ -1650,10 +1789,24 @@ void CopiesLayout(const TSchema& S, const TLayout& Y, const std::string& ATN, st
   const std::string Ecrire = "void CopierChampsXiEnNet(const " + S.BaseStockee + "& ATable, const " + Type + "& AXi, " + ATN +
                              "& ANet, TRef<IErreur>& AErreur)";
   AH += Lire + ";\n";
-  AC += "\n" + Lire + " {\n  (void)ATable, (void)AErreur;\n" + Conversion(S, Champs, true, "ANet", "AXi", "ATable.") + "}\n";
+  std::string BlocsLus, BlocsEcrits;  // after the other fields, in stored order
+  for (const TChampStocke& F : ChampsStockes(S, Y))
+    if (std::any_of(Y.Blocs.begin(), Y.Blocs.end(), [&](const TChampLayout& B) { return B.Nom == F.Nom; })) {
+      BlocsLus += CopieBloc(S, F.Type, "ANet." + F.Nom, "AXi." + F.Nom, true, 0, "  ");
+      BlocsEcrits += CopieBloc(S, F.Type, "ANet." + F.Nom, "AXi." + F.Nom, false, 0, "  ");
+    }
+  AC += "\n" + Lire + " {\n  (void)ATable, (void)AErreur;\n" + Conversion(S, Champs, true, "ANet", "AXi", "ATable.") + BlocsLus + "}\n";
+  for (const TLayout::TCopieVers& V : Y.CopiesVers) {
+    const std::string Vers = "void CopierChampsNetEnXi(const " + S.BaseStockee + "& ATable, const " + ATN + "& ANet, " + V.Type +
+                             "& AXi, TRef<IErreur>& AErreur)";
+    AH += "// The fields of " + ATN + " that " + V.Type + " holds alike (not its Ident), copied by name.\n" + Vers + ";\n";
+    AC += "\n" + Vers + " {\n  (void)ATable, (void)AErreur;\n" +
+          Conversion(S, ChampsCopiesVers(S, Y, V), true, "ANet", "AXi", "ATable.") + "}\n";
+  }
   if (!Y.Courant()) return;
   AH += Ecrire + ";\n";
-  AC += "\n" + Ecrire + " {\n  (void)ATable, (void)AErreur;\n" + Conversion(S, Champs, false, "ANet", "AXi", "ATable.") + "}\n";
+  AC += "\n" + Ecrire + " {\n  (void)ATable, (void)AErreur;\n" + Conversion(S, Champs, false, "ANet", "AXi", "ATable.") + BlocsEcrits +
+        "}\n";
 }
 
 // A stored record's written copy into the record of the table's field AChamp ('copies'): declared
@@ -1725,6 +1878,12 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
   H += "#pragma once\n\n#include <array>\n#include <vector>\n\n#include \"" + EnteteBase + "\"\n#include \"" + Enregistrement +
        "\"\n#include \"store/SchemaNet.h\"\n";
   for (const std::string& E : S.InclusionsNet) H += "#include \"" + E + "\"\n";
+  // The records of other tables that older layouts' fields fill ('copies-vers').
+  std::set<std::string> AutresEnregistrements;
+  for (const TLayout& Y : S.Layouts)
+    for (const TLayout::TCopieVers& V : Y.CopiesVers)
+      AutresEnregistrements.insert(V.Chemin.substr(0, V.Chemin.size() - 7) + ".enregistrement.h");
+  for (const std::string& E : AutresEnregistrements) H += "#include \"" + E + "\"\n";
   // The built-in articles' manager: its base, and the unit's header where the unit declares it.
   if (S.LigneGestionnaire) {
     const std::string EnteteGestionnaires = EnteteBase.substr(0, EnteteBase.rfind('/') + 1) + "GestionnaireArticlesInitiauxDorvan.h";
@@ -1735,7 +1894,7 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
   Entetes.insert(ATable);
   std::string C = Entete(AMontre) + "#include \"" + AChemin + ".schema.h\"\n\n";
   for (const std::string& E : Entetes) C += "#include \"" + E + "\"\n";
-  C += "\nnamespace qv {\n";
+  C += "\nnamespace qv {\n" + CopiesBlocs(S);
 
   // The stored records of the records the table holds, their references as idents (an imported
   // schema's are written by its own stored unit, whose header 'inclut-stocke' gives).

@@ -18,123 +18,36 @@ QV_RESOURCESTRING(SIntituleAFPS, u"Unité d'enseignement \"Prévention et secour
 
 namespace {
 
-// The elements of an array field, stored or in memory.
-template <class T, size_t N>
-std::array<T, N>& Elements(std::array<T, N>& A) {
-  return A;
-}
-template <class E, class T>
-auto& Elements(TTableauIndexe<E, T>& A) {
-  return A.FElements;
-}
-
-void Intitule(const TSensConversionNet& S, TypeNetIntituleBulletin& N, TypeIntituleBulletin& X) {
-  S.Champ(N.IntituleBulletin, X.IntituleBulletin);
-  S.Champ(N.Affiche, X.Affiche);
-}
-// A label of the older layouts, read only: its short text (a length past its room is an error of
-// the record, the text capped) and its flag.
+// A label of this product's older layouts, read only: its short text (a length past its room is
+// an error of the record, the text capped) and its flag.
 template <class TNetIntitule>
 void IntituleAncien(const TNetIntitule& N, TypeIntituleBulletin& X, TRef<IErreur>& AErreur) {
   X.IntituleBulletin = TexteCourtControle(N.IntituleBulletin, AErreur);
   X.Affiche = N.Affiche;
 }
-void Intitule(const TSensConversionNet& S, TypeNetIntituleBulletinVLTAvantDorvan& N, TypeIntituleBulletin& X) {
-  IntituleAncien(N, X, *S.Erreur);
-}
-
 template <class TNet, class TXi>
-void Intitules(const TSensConversionNet& S, TNet& N, TXi& X) {
-  auto& LN = Elements(N);
-  auto& LX = Elements(X);
-  static_assert(std::tuple_size_v<std::remove_reference_t<decltype(LN)>> ==
-                std::tuple_size_v<std::remove_reference_t<decltype(LX)>>);
-  for (size_t I = 0; I < LN.size(); ++I) Intitule(S, LN[I], LX[I]);
-}
-template <class TNet, class TXi>
-void IntitulesAnciens(TNet& N, TXi& X, TRef<IErreur>& AErreur) {
-  auto& LN = Elements(N);
-  auto& LX = Elements(X);
-  static_assert(std::tuple_size_v<std::remove_reference_t<decltype(LN)>> ==
-                std::tuple_size_v<std::remove_reference_t<decltype(LX)>>);
+void IntitulesAnciens(const TNet& N, TXi& X, TRef<IErreur>& AErreur) {
+  const auto& LN = detail_netype::ElementsDe(N);
+  auto& LX = detail_netype::ElementsDe(X);
+  static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(LN)>> ==
+                std::tuple_size_v<std::remove_cvref_t<decltype(LX)>>);
   for (size_t I = 0; I < LN.size(); ++I) IntituleAncien(LN[I], LX[I], AErreur);
 }
 
-template <class TNet, class TXi>
-void Drapeaux(const TSensConversionNet& S, TNet& N, TXi& X) {
-  auto& LN = Elements(N);
-  auto& LX = Elements(X);
-  static_assert(std::tuple_size_v<std::remove_reference_t<decltype(LN)>> ==
-                std::tuple_size_v<std::remove_reference_t<decltype(LX)>>);
-  for (size_t I = 0; I < LN.size(); ++I) S.Champ(LN[I], LX[I]);
-}
-
-// A stored enumeration: out of its type it is an error of the record, read as the first value.
-template <class E>
-void Enumeration(const TSensConversionNet& S, E& N, E& X) {
-  if (S.Lire)
-    X = EnumerationStockee<E>(static_cast<Cardinal>(N), *S.Erreur);
-  else
-    N = X;
-}
-
-// The evolution's three fields, in both directions.
-template <class TNet>
-void Evolution(const TSensConversionNet& S, TNet& N, TypeEvolutionEleve& X) {
-  S.Champ(N.Affiche, X.Affiche);
-  Enumeration(S, N.GenreEvolution, X.GenreEvolution);
-  S.Champ(N.Tolerance, X.Tolerance);
-}
-
-template <class TNet>
-void Punitions(const TSensConversionNet& S, TNet& N, TypeParamPunitionsBulletin& X) {
-  S.Champ(N.AfficherTotal, X.AfficherTotal);
-  S.Champ(N.AfficherDetail, X.AfficherDetail);
-}
-
-// The blocks every layout from 11 holds: the evolution, the labels and their counts' arrays, the
-// punishments' and sanctions' display, the orientation steps, the competences, the class report's
-// absences and the foot blocks' frames and colours (the stored labels and foot blocks differ by
-// layout, their fields do not).
-template <class TNet>
-void TransfererBlocs(const TSensConversionNet& S, TNet& N, TypeBulletin& X) {
-  Evolution(S, N.EvolutionEleve, X.EvolutionEleve);
-  Intitules(S, N.Appreciations, X.Appreciations);
-  Punitions(S, N.ParamAffPunitions, X.ParamAffPunitions);
-  Punitions(S, N.ParamAffSanctions, X.ParamAffSanctions);
-  Drapeaux(S, N.OrientationVisible, X.OrientationVisible);
-  Intitules(S, N.AppreciationsGenerales, X.AppreciationsGenerales);
-  Intitule(S, N.ASSR, X.ASSR);
-  Intitule(S, N.B2I, X.B2I);
-  Intitule(S, N.AFPS, X.AFPS);
-  Drapeaux(S, N.AffichageCompetence.AfficherPilier, X.AffichageCompetence.AfficherPilier);
-  S.Champ(N.AffichageCompetence.AfficherCompetenceAcquise, X.AffichageCompetence.AfficherCompetenceAcquise);
-  S.Champ(N.AffichageCompetence.AfficherResultat, X.AffichageCompetence.AfficherResultat);
-  auto& AN = N.AffichageAbsenceBulletinClasse;
-  auto& AX = X.AffichageAbsenceBulletinClasse;
-  S.Champ(AN.AfficherAbsences, AX.AfficherAbsences);
-  S.Champ(AN.PreciserAbsencesInjustifiees, AX.PreciserAbsencesInjustifiees);
-  S.Champ(AN.AfficherUniquementInjustifiees, AX.AfficherUniquementInjustifiees);
-  S.Champ(AN.AfficherRetards, AX.AfficherRetards);
-  S.Champ(AN.AfficherPunitions, AX.AfficherPunitions);
-  S.Champ(AN.AfficherSanctions, AX.AfficherSanctions);
-  auto& EN = Elements(N.EsthetiqueBulletin);
-  auto& EX = Elements(X.EsthetiqueBulletin);
-  static_assert(std::tuple_size_v<std::remove_reference_t<decltype(EN)>> ==
-                std::tuple_size_v<std::remove_reference_t<decltype(EX)>>);
-  for (size_t I = 0; I < EN.size(); ++I) {
-    S.Champ(EN[I].AvecCadre, EX[I].AvecCadre);
-    S.Champ(EN[I].CouleurFond, EX[I].CouleurFond);
-  }
-}
-
-// The older layouts from 11: the fields of the same name, the blocks, the origin from the name;
-// every field they lack stays zero, the print header too.
+// The older layouts from 11: the fields and blocks of the same name, then this product's labels
+// from 11 to 19 (checked short texts, their errors after the evolution's), the origin from the
+// name; every field they lack stays zero, the print header too.
 template <class TNet>
 void LireBulletinAncien(TNetXiDor& ATable, const TNet& N, TypeBulletin& X, TRef<IErreur>& AErreur) {
   X = TypeBulletin();
   CopierChampsNetEnXi(ATable, N, X, AErreur);
-  TransfererBlocs(TSensConversionNet{true, &ATable, &AErreur}, const_cast<TNet&>(N), X);
+  if constexpr (!std::is_same_v<TNet, TypeNetBulletinAvant21_0_0>) {
+    IntitulesAnciens(N.Appreciations, X.Appreciations, AErreur);
+    IntitulesAnciens(N.AppreciationsGenerales, X.AppreciationsGenerales, AErreur);
+    IntituleAncien(N.ASSR, X.ASSR, AErreur);
+    IntituleAncien(N.B2I, X.B2I, AErreur);
+    IntituleAncien(N.AFPS, X.AFPS, AErreur);
+  }
   X.OrigineCreation = TXiBulletin::EstNomBulletinStandard(X.Nom) ? OCB_Pre_Standard : OCB_Utilisateur;
 }
 
@@ -142,13 +55,11 @@ void LireBulletinAncien(TNetXiDor& ATable, const TNet& N, TypeBulletin& X, TRef<
 
 void TNetBulletin::ConvertirNetEnXi(const TypeNetBulletin& ANet, TypeBulletin& AXi, TRef<IErreur>& AErreur, Integer) {
   CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
-  TransfererBlocs(TSensConversionNet{true, this, &AErreur}, const_cast<TypeNetBulletin&>(ANet), AXi);
 }
 
 void TNetBulletin::ConvertirXiEnNet(const TypeBulletin& AXi, TypeNetBulletin& ANet, TRef<IErreur>& AErreur, Cardinal,
                                     Integer) {
   CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
-  TransfererBlocs(TSensConversionNet{false, this, &AErreur}, ANet, const_cast<TypeBulletin&>(AXi));
 }
 
 // Every other base below 21: the print header is the base's main one.
@@ -175,8 +86,9 @@ void TNetBulletinVLTAvant12_0_0::ConvertirNetEnXi(const TypeNetBulletinVLTAvant1
 }
 
 // Below 11: the table's defaults first, so that every option of later versions keeps its
-// default; the fields of the same name (the texts from the code page), the labels' texts and
-// flags, the evolution, the punishments' and sanctions' display and the orientation steps; each
+// default; the labels' texts and flags, then the fields and blocks of the same name (the texts
+// from the code page; the evolution, the punishments' and sanctions' display and the orientation
+// steps), so that a label's error comes before the evolution's as before; each
 // foot count shown when the report or the school-life report showed it. The three certificates
 // take their fixed labels and keep their stored flags. The layout has no address-frame option: the
 // frame keeps its default (the unjustified lateness flag does not set it).
@@ -186,16 +98,10 @@ void TNetBulletinVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetBulletinVLTAvant1
     Table->InitialiserContenu(X);
   else
     X = TypeBulletin{};
+  IntitulesAnciens(N.Appreciations, X.Appreciations, AErreur);
+  IntitulesAnciens(N.AppreciationsGenerales, X.AppreciationsGenerales, AErreur);
   CopierChampsNetEnXi(*this, N, X, AErreur);
   X.OrigineCreation = TXiBulletin::EstNomBulletinStandard(X.Nom) ? OCB_Pre_Standard : OCB_Utilisateur;
-  auto& Stocke = const_cast<TypeNetBulletinVLTAvant11_0_0&>(N);
-  IntitulesAnciens(Stocke.Appreciations, X.Appreciations, AErreur);
-  IntitulesAnciens(Stocke.AppreciationsGenerales, X.AppreciationsGenerales, AErreur);
-  const TSensConversionNet S{true, this, &AErreur};
-  Evolution(S, Stocke.EvolutionEleve, X.EvolutionEleve);
-  Punitions(S, Stocke.ParamAffPunitions, X.ParamAffPunitions);
-  Punitions(S, Stocke.ParamAffSanctions, X.ParamAffSanctions);
-  Drapeaux(S, Stocke.OrientationVisible, X.OrientationVisible);
   X.AfficherAbsences_Pied = N.AfficherAbsences || N.AfficherAbsencesVS;
   X.AfficherAbsencesInjustifiees_Pied = N.PreciserAbsencesInjustifiees || N.PreciserAbsencesInjustifieesVS;
   X.AfficherRetards_Pied = N.AfficherRetards || N.AfficherRetardsVS;

@@ -13,17 +13,11 @@ namespace qv {
 
 namespace {
 
-// The fields both older layouts hold alike, their references resolved.
+// The fields an older layout holds alike, its references resolved; no meeting information.
 template <class TNet>
 void ConvertirCommun(TNetXiDor& T, const TNet& N, TypeRelationEleveResponsable& X, TRef<IErreur>& E) {
-  X.Ident = N.Ident;
-  X.NumeroEleve = T.IdentVersNumero<TXiEleve>(N.IdentEleve, true, E, u"IdentEleve", N.Ident);
-  X.NumeroResponsable = T.IdentVersNumero<TXiResponsable>(N.IdentResponsable, true, E, u"IdentResponsable", N.Ident);
-  X.NumeroLienParente = T.IdentVersNumero<TXiLienParente>(N.IdentLienParente, false, E);
-  X.DestinataireBulletin = N.DestinataireBulletin;
+  CopierChampsNetEnXi(T, N, X, E);
   X.DestinataireInfosRencontre = false;
-  X.ResponsableLegal = N.ResponsableLegal;
-  X.AccesEspaceParents = N.AccesEspaceParents;
 }
 
 // A legal rank that an earlier link of the same student holds becomes 0.
@@ -40,8 +34,6 @@ void TNetRelationEleveResponsableAvantDorvan::ConvertirNetEnXi(const TypeNetRela
                                                                Integer AFlag) {
   if (AFlag == 2) return;
   ConvertirCommun(*this, N, X, E);
-  X.DestinataireInfosEleve = N.DestinataireInfosEleve;
-  X.DestinataireInfosProfesseur = N.DestinataireInfosProfesseur;
   VerifierRangLegal(*this, X);
 }
 

@@ -13,10 +13,11 @@ namespace {
 
 constexpr Byte cDernierGenreRessource = static_cast<Byte>(Salle);
 
-// The fields both layouts hold: the resource in the table of its genre, the pupil.
+// The fields both layouts hold: those of the same name, then the resource in the table of its
+// genre and the pupil, in that order.
 template <class TNet>
 void ConvertirRessourceEtEleve(TNetXiDor& T, const TNet& N, TypeRelationRessourceEleve& X, TRef<IErreur>& E) {
-  X.Ident = N.Ident;
+  CopierChampsNetEnXi(T, N, X, E);
   // A genre beyond the type reads as the first one, so that no lookup by genre overruns.
   X.GenreRessource = N.GenreRessource <= cDernierGenreRessource ? static_cast<TypeGenreRessource>(N.GenreRessource)
                                                                  : TypeGenreRessource::Professeur;
@@ -30,19 +31,15 @@ void ConvertirRessourceEtEleve(TNetXiDor& T, const TNet& N, TypeRelationRessourc
 void TNetRelationRessourceEleve::ConvertirNetEnXi(const TypeNetRelationRessourceEleve& N, TypeRelationRessourceEleve& X,
                                                   TRef<IErreur>& E, Integer) {
   ConvertirRessourceEtEleve(*this, N, X, E);
-  X.DateDebut = N.DateDebut;
-  X.DateFin = N.DateFin;
 }
 
 void TNetRelationRessourceEleve::ConvertirXiEnNet(const TypeRelationRessourceEleve& X, TypeNetRelationRessourceEleve& N,
                                                   TRef<IErreur>& E, Cardinal, Integer) {
-  N.Ident = X.Ident;
+  CopierChampsXiEnNet(*this, X, N, E);
   N.GenreRessource = static_cast<Byte>(X.GenreRessource);
   N.IdentRessource = ConvertirReferenceDeGenre<TypeGenreRessource>(*this, N.GenreRessource, 0, cDernierGenreRessource,
                                                                    X.NumeroRessource, false, Texte(SRessourceInexistante), E);
   N.IdentEleve = NumeroVersIdent<TXiEleve>(X.NumeroEleve, true, E);
-  N.DateDebut = X.DateDebut;
-  N.DateFin = X.DateFin;
 }
 
 void TNetRelationRessourceEleveKRTAvantDorvan::ConvertirNetEnXi(const TypeNetRelationRessourceEleveKRTAvantDorvan& N,

@@ -26,31 +26,6 @@ QV_RESOURCESTRING(SAuthentifiantENTPasCree, u"NumeroAuthentifiantENT pas cree")
 
 namespace {
 
-// The current layout's fields, once for both directions; EstExtrait is a creation's.
-template <class S, class TNet>
-void TransfererResponsable(S ASens, TNet& N, TypeResponsable& X) {
-  ASens.Champ(N.Ident, X.Ident);
-  ASens.Champ(N.Nom, X.Nom);
-  ASens.Champ(N.Prenoms, X.Prenoms);
-  ASens.template Reference<TXiSituation>(N.IdentSituation, X.NumeroSituation, false);
-  ASens.template Reference<TXiCivilite>(N.IdentCivilite, X.NumeroCivilite, false);
-  ASens.template Reference<TXiProfession>(N.IdentProfession, X.NumeroProfession, false);
-  ASens.Champ(N.IdPrv, X.IdPrv);
-  ASens.Champ(N.EstDelegue, X.EstDelegue);
-  ASens.Champ(N.DestinataireInfosGenerales, X.DestinataireInfosGenerales);
-  ASens.Champ(N.NbEnfantsACharge, X.NbEnfantsACharge);
-  ASens.Champ(N.NbEnfantsSecondDegre, X.NbEnfantsSecondDegre);
-  ASens.Champ(N.NbEnfantsEtablissement, X.NbEnfantsEtablissement);
-  ASens.template Reference<TXiAuthentifiant>(N.IdentAuthentifiant, X.NumeroAuthentifiant, true, u"IdentAuthentifiant",
-                                             N.Ident);
-  ASens.template Reference<TXiAuthentifiant>(N.IdentAuthentifiantENT, X.NumeroAuthentifiantENT, true,
-                                             u"IdentAuthentifiantENT", N.Ident);
-  ASens.template Reference<TXiAuthentifiant>(N.IdentAuthentifiantCAS, X.NumeroAuthentifiantCAS, false);
-  ASens.template Reference<TXiCoordonnees>(N.IdentCoordonnees, X.NumeroCoordonnees, false);
-  if constexpr (requires { N.IdentDozeZod; })
-    ASens.template Reference<TXiDozeZod>(N.IdentDozeZod, X.NumeroDozeZod, false);
-}
-
 TConvertisseurRespAccepteEMailProf* AccepteEMailProf(const TNetXiDor& T) {
   return ConvertisseurAvantDorvan<TConvertisseurRespAccepteEMailProf>(T.GetConvertisseurs(),
                                                                      CNomConvertisseurRespAccepteEMailProf);
@@ -110,24 +85,15 @@ TypeCoordonnees NouvellesCoordonnees(TNetXiDor& T) {
   return C;
 }
 
-// The address lines and postcode both older layouts hold inline.
-template <class TNet>
-void CopierAdresse(const TNet& N, TypeCoordonnees& C) {
-  C.Adresse1 = TexteCourtBorne(N.Adresse1);
-  C.Adresse2 = TexteCourtBorne(N.Adresse2);
-  C.Adresse3 = TexteCourtBorne(N.Adresse3);
-  C.Adresse4 = TexteCourtBorne(N.Adresse4);
-  C.CodePostal = TexteCourtBorne(N.CodePostal);
-}
-
 }  // namespace
 
 // The layouts that hold the record's own fields (current, before 21, the timetabling product's
 // from 16).
+// EstExtrait is a creation's.
 template <class TNet>
 void ConvertirResponsable(TNetXiDor& T, const TNet& N, TypeResponsable& X, TRef<IErreur>& E, Integer AFlag) {
   if (AFlag == 2) return;
-  TransfererResponsable(TSensConversionNet{true, &T, &E}, const_cast<TNet&>(N), X);
+  CopierChampsNetEnXi(T, N, X, E);
   if (AFlag == 0) X.EstExtrait = true;
 }
 
@@ -141,7 +107,7 @@ void TNetResponsable::ConvertirNetEnXi(const TypeNetResponsable& ANet, TypeRespo
 void TNetResponsable::ConvertirXiEnNet(const TypeResponsable& AXi, TypeNetResponsable& ANet, TRef<IErreur>& AErreur,
                                        Cardinal, Integer AFlag) {
   if (AFlag == 2) return;
-  TransfererResponsable(TSensConversionNet{false, this, &AErreur}, ANet, const_cast<TypeResponsable&>(AXi));
+  CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
 }
 
 // This product below 12: the guardian's own fields, his two login records (the own one as stored,
@@ -150,19 +116,13 @@ void TNetResponsable::ConvertirXiEnNet(const TypeResponsable& AXi, TypeNetRespon
 void TNetResponsableVLTAvant12_0_0::ConvertirNetEnXi(const TypeNetResponsableVLTAvant12_0_0& N, TypeResponsable& X,
                                                      TRef<IErreur>& E, Integer AFlag) {
   if (AFlag == 2) return;
-  X.Ident = N.Ident;
-  X.Nom = TexteCourtBorne(N.Nom);
-  X.Prenoms = TexteCourtBorne(N.Prenoms);
+  CopierChampsNetEnXi(*this, N, X, E);
   X.IdPrv = N.IdentSconet;
-  X.NbEnfantsACharge = N.NbEnfantsACharge;
-  X.NbEnfantsSecondDegre = N.NbEnfantsSecondDegre;
-  X.NbEnfantsEtablissement = N.NbEnfantsEtablissement;
   X.EstDelegue = false;
   X.DestinataireInfosGenerales = false;
   X.EstExtrait = false;
   X.NumeroAuthentifiantCAS = 0;
   X.NumeroDozeZod = 0;
-  X.NumeroSituation = IdentVersNumero<TXiSituation>(N.IdentSituation, false, E);
   X.NumeroProfession = IdentVersNumero<TXiProfession>(N.IdentProfession, false, E);
   X.NumeroCivilite = IdentVersNumero<TXiCivilite>(N.IdentCivilite, false, E);
   if (const TXiCivilite* Civilites = TableDeBase<TXiCivilite>();
@@ -175,16 +135,12 @@ void TNetResponsableVLTAvant12_0_0::ConvertirNetEnXi(const TypeNetResponsableVLT
 
   TypeCoordonnees C = NouvellesCoordonnees(*this);
   C.NumeroPays = IdentVersNumero<TXiPays>(N.IdentPays, false, E);
-  CopierAdresse(N, C);
+  CopierChampsNetEnXi(*this, N, C, E);
   const String Ville = TexteCourtBorne(N.Ville);
-  C.Email = TexteCourtBorne(N.Email);
-  C.TelephoneFixe = TexteCourtBorne(N.TelephoneFixe);
   C.TelephonePortable.Indicatif = TexteCourtBorne(N.IndicatifPortable);
   C.TelephonePortable.Numero = TexteCourtBorne(N.NumeroPortable);
   C.AutreTelephone = TexteCourtBorne(N.TelephoneBureau);
-  C.SMSAutorise = N.SMSAutorise;
   C.EmailAutorise = N.EmailAutorise || N.EmailProfAutorise;
-  C.AdressePrivee = N.AdressePrivee;
   const bool Renseignee = !C.Adresse1.empty() || !C.Adresse2.empty() || !C.Adresse3.empty() || !C.Adresse4.empty() ||
                           !C.CodePostal.empty() || !Ville.empty() || !C.Email.empty() || !C.TelephoneFixe.empty() ||
                           !C.TelephonePortable.Numero.empty() || !C.AutreTelephone.empty() || C.NumeroPays != 0;
@@ -205,21 +161,14 @@ void TNetResponsableVLTAvant12_0_0::ConvertirNetEnXi(const TypeNetResponsableVLT
 void TNetResponsableKRTAvant1600::ConvertirNetEnXi(const TypeNetResponsableKRTAvant1600& N, TypeResponsable& X,
                                                    TRef<IErreur>& E, Integer AFlag) {
   if (AFlag == 2) return;
-  X.Ident = N.Ident;
-  X.Nom = TexteCourtBorne(N.Nom);
-  X.Prenoms = TexteCourtBorne(N.Prenoms);
-  X.IdPrv = N.IdPrv;
+  CopierChampsNetEnXi(*this, N, X, E);
   X.NbEnfantsACharge = static_cast<Cardinal>(N.NbEnfantsACharge);
   X.NbEnfantsSecondDegre = static_cast<Cardinal>(N.NbEnfantsACharge2ndDeg);
   X.NbEnfantsEtablissement = 0;
-  X.EstDelegue = N.EstDelegue;
   X.DestinataireInfosGenerales = false;
   X.EstExtrait = false;
   X.NumeroAuthentifiantCAS = 0;
   X.NumeroDozeZod = 0;
-  X.NumeroCivilite = IdentVersNumero<TXiCivilite>(N.IdentCivilite, false, E);
-  X.NumeroSituation = IdentVersNumero<TXiSituation>(N.IdentSituation, false, E);
-  X.NumeroProfession = IdentVersNumero<TXiProfession>(N.IdentProfession, false, E);
 
   X.NumeroAuthentifiant = 0;
   X.NumeroAuthentifiantENT = 0;
@@ -243,16 +192,14 @@ void TNetResponsableKRTAvant1600::ConvertirNetEnXi(const TypeNetResponsableKRTAv
   }
 
   TypeCoordonnees C = NouvellesCoordonnees(*this);
-  CopierAdresse(N, C);
+  CopierChampsNetEnXi(*this, N, C, E);
   C.NumeroVille = IdentVersNumero<TXiVille>(N.IdentVille, false, E);
   C.NumeroPays = IdentVersNumero<TXiPays>(N.IdentPays, false, E);
   C.Email = TexteCourtBorne(N.EMail);
   C.EmailAutorise = !Trim(C.Email).empty();
   C.TelephoneFixe = TexteCourtBorne(N.Telephone);
   C.TelephonePortable.Numero = TexteCourtBorne(N.TelephonePortable);
-  C.AutreTelephone = TexteCourtBorne(N.AutreTelephone);
   C.SMSAutorise = N.AvecSMS;
-  C.AdressePrivee = N.AdressePrivee;
   const bool Renseignee = !C.Adresse1.empty() || !C.Adresse2.empty() || !C.Adresse3.empty() || !C.Adresse4.empty() ||
                           !C.CodePostal.empty() || !C.Email.empty() || !C.TelephoneFixe.empty() ||
                           !C.TelephonePortable.Numero.empty() || !C.AutreTelephone.empty() || C.NumeroVille != 0 ||

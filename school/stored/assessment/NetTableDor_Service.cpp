@@ -18,42 +18,20 @@ QV_RESOURCESTRING(SServiceCoEnseignementIncomplet,
 
 namespace {
 
-// The twelve display flags, in their stored order.
-#define QV_AFFICHAGES_SERVICE(F)                                                                         \
-  F(AfficherSurMatiere) F(AfficherSousMatiere) F(AfficherMoyenneSousMatiere) F(AfficherProfResponsable) \
-  F(AfficherProfSousMatiere) F(AfficherToutProfSurLigneResponsable) F(AfficherMatiereProfSurMemeLigne)  \
-  F(AfficherMatiereSousService) F(AvecMoyenneMatiere) F(AfficherMoyenneRegroupement)                    \
-  F(AppreciationParSousService) F(Facultatif)
-
-// Every layout's fields into the service, the references in the stored order (super-subject,
-// teacher, class, group, subject); the class is required only without a group and the group only
-// without a class; the subject is a sub-subject for a sub-subject's service.
+// Every layout's fields into the service: those of the same name copied (the super-subject and
+// the teacher among them), then the class, required only without a group, the group, required
+// only without a class, and the subject, a sub-subject for a sub-subject's service: the
+// references in the order super-subject, teacher, class, group, subject.
 template <class TNet>
 void LireService(const TNetXiDor& T, const TNet& N, TypeService& X, TRef<IErreur>& E) {
-  X.Ident = N.Ident;
+  CopierChampsNetEnXi(T, N, X, E);
   X.GenreService = N.EstService ? GS_Matiere : GS_SousMatiere;
-#define QV_LIRE(C) X.C = N.C;
-  QV_AFFICHAGES_SERVICE(QV_LIRE)
-#undef QV_LIRE
-  if constexpr (requires { N.Visible; })
-    X.Visible = N.Visible;
-  else
-    X.Visible = true;
-  X.EstPersonnalise = N.EstPersonnalise;
-  X.IdentServicePere = N.IdentServicePere;
-  X.IdentServiceRattachement = N.IdentServiceRattachement;
-  X.NumeroSurMatiere = T.IdentVersNumero<TXiSurMatiere>(N.IdentSurMatiere, false, E);
-  X.NumeroProfesseur = T.IdentVersNumero<TXiProfesseur>(N.IdentProfesseur, true, E, u"IdentProfesseur", N.Ident);
+  // Only the teacher edition's bases below 11 store the visibility.
+  if constexpr (!requires { N.Visible; }) X.Visible = true;
   X.NumeroClasse = T.IdentVersNumero<TXiClasse>(N.IdentClasse, N.IdentGroupe == 0, E, u"IdentClasse", N.Ident);
   X.NumeroGroupe = T.IdentVersNumero<TXiGroupe>(N.IdentGroupe, N.IdentClasse == 0, E, u"IdentGroupe", N.Ident);
   X.NumeroMatiere = N.EstService ? T.IdentVersNumero<TXiMatiere>(N.IdentMatiere, true, E, u"IdentMatiere", N.Ident)
                                  : T.IdentVersNumero<TXiSousMatiere>(N.IdentMatiere, true, E, u"IdentMatiere", N.Ident);
-  X.OrdreRegroupement = N.OrdreRegroupement;
-  X.OrdreDansRegroupement = N.OrdreDansRegroupement;
-  X.OrdreDansReleve = N.OrdreDansReleve;
-  X.VolumeHoraire = N.VolumeHoraire;
-  X.EstEnCoEnseignement = N.EstEnCoEnseignement;
-  X.VisibleDansReleve = N.VisibleDansReleve;
 }
 
 // This product's older layouts: EstIssuDeCoEnseignement from the services already in the table,
@@ -136,37 +114,19 @@ void TNetServiceDastrelVLTAvant11_0_0::ApresLectureArticle(const void* ANet, Car
 void TNetService::ConvertirNetEnXi(const TypeNetService& ANet, TypeService& AXi, TRef<IErreur>& AErreur, Integer AFlag) {
   if (AFlag == cGenreSuppression) return;
   LireService(*this, ANet, AXi, AErreur);
-  AXi.EstIssuDeCoEnseignement = ANet.EstIssuDeCoEnseignement;
 }
 
 void TNetService::ConvertirXiEnNet(const TypeService& AXi, TypeNetService& ANet, TRef<IErreur>& AErreur, Cardinal,
                                    Integer AFlag) {
   if (AFlag == cGenreSuppression) return;
-  ANet.Ident = AXi.Ident;
+  CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
   ANet.EstService = AXi.GenreService == GS_Matiere;
-#define QV_ECRIRE(C) ANet.C = AXi.C;
-  QV_AFFICHAGES_SERVICE(QV_ECRIRE)
-#undef QV_ECRIRE
-  ANet.EstPersonnalise = AXi.EstPersonnalise;
-  ANet.IdentServicePere = AXi.IdentServicePere;
-  ANet.IdentServiceRattachement = AXi.IdentServiceRattachement;
-  ANet.IdentSurMatiere = NumeroVersIdent<TXiSurMatiere>(AXi.NumeroSurMatiere, false, AErreur);
-  ANet.IdentProfesseur = NumeroVersIdent<TXiProfesseur>(AXi.NumeroProfesseur, true, AErreur);
   ANet.IdentClasse = NumeroVersIdent<TXiClasse>(AXi.NumeroClasse, AXi.NumeroGroupe == 0, AErreur);
   ANet.IdentGroupe = NumeroVersIdent<TXiGroupe>(AXi.NumeroGroupe, AXi.NumeroClasse == 0, AErreur);
   ANet.IdentMatiere = AXi.GenreService == GS_Matiere ? NumeroVersIdent<TXiMatiere>(AXi.NumeroMatiere, true, AErreur)
                                                      : NumeroVersIdent<TXiSousMatiere>(AXi.NumeroMatiere, true, AErreur);
   ANet.IdentRelationMatiereMEFGEP = 0;
-  ANet.OrdreRegroupement = AXi.OrdreRegroupement;
-  ANet.OrdreDansRegroupement = AXi.OrdreDansRegroupement;
-  ANet.OrdreDansReleve = AXi.OrdreDansReleve;
-  ANet.VolumeHoraire = AXi.VolumeHoraire;
-  ANet.EstEnCoEnseignement = AXi.EstEnCoEnseignement;
-  ANet.EstIssuDeCoEnseignement = AXi.EstIssuDeCoEnseignement;
-  ANet.VisibleDansReleve = AXi.VisibleDansReleve;
 }
-
-#undef QV_AFFICHAGES_SERVICE
 
 QV_INSTANCIATEUR_NET_DOR(SERVICE, &TInstanciateurService::Instancier)
 

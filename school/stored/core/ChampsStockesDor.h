@@ -74,27 +74,6 @@ Byte OctetEnsemble(const TEnsemble<E>& AEnsemble) {
   return Octet;
 }
 
-// The timetable constraints that an older timetabling record held inline (a class's, a
-// teacher's), copied into a constraints record of the same field names; the half-board days,
-// which each stored its own way, are the caller's.
-template <class TNet, class TContraintes>
-void CopierContraintesEnLigne(const TNet& N, TContraintes& C) {
-  C.TravailEnDemiJournee = N.TravailEnDemiJournee;
-  C.MaxHeuresParJour = N.MaxHeuresParJour;
-  C.MaxHeuresMatin = N.MaxHeuresMatin;
-  C.MaxHeuresApresMidi = N.MaxHeuresApresMidi;
-  C.MaxMatinsTravailles = N.MaxMatinsTravailles;
-  C.MaxApresMidisTravailles = N.MaxApresMidisTravailles;
-  if constexpr (requires { N.JoursLibresGarantis; }) {
-    C.JoursLibresGarantis = N.JoursLibresGarantis;
-    C.DemiJoursLibresGarantis = N.DemiJoursLibresGarantis;
-  }
-  C.JoursEcourtesAuPlusTotGarantis = N.JoursEcourtesAuPlusTotGarantis;
-  C.NombreHeuresEcourteesAuPlusTot = N.NombreHeuresEcourteesAuPlusTot;
-  C.JoursEcourtesAuPlusTardGarantis = N.JoursEcourtesAuPlusTardGarantis;
-  C.NombreHeuresEcourteesAuPlusTard = N.NombreHeuresEcourteesAuPlusTard;
-}
-
 // The text of the article AIdent of this product's older texts table (below 12); empty while that
 // table's layouts are not read, or when there is no such article.
 inline String LireChaineTexteVltAvant1200(TNetXiDor&, Cardinal) { return String(); }

@@ -14,16 +14,14 @@ const char* TableDesMotifs(TypeGenreAbsence AGenre) {
   return AGenre == T_Retard ? "TXiMotifRetard" : "TXiMotifAbsenceEleve";
 }
 
-// What every layout reads alike: the genre first (a byte outside the type is an error of the
-// record, read as T_Absence), then the student, required, and the reason of the genre's table.
+// What every layout reads alike: the fields of the same name, the genre among them (a byte
+// outside the type is an error of the record, read as T_Absence), then the student, required,
+// and the reason of the genre's table.
 template <class TNet>
 void LireLigne(const TNetXiDor& ATable, const TNet& N, TypeAbsenceFormatGEP& X, TRef<IErreur>& AErreur) {
-  X.Ident = N.Ident;
-  X.Genre = EnumerationStockee<TypeGenreAbsence>(static_cast<Cardinal>(N.Genre), AErreur);
+  CopierChampsNetEnXi(ATable, N, X, AErreur);
   X.NumeroEleve = ATable.IdentVersNumero<TXiEleve>(N.IdentEleve, true, AErreur, u"IdentEleve", N.Ident);
   X.NumeroMotif = ConvertirReferenceNommee(ATable, TableDesMotifs(X.Genre), N.IdentMotif, false, true, AErreur);
-  X.DateHeureDebut = N.DateHeureDebut;
-  X.DateHeureFin = N.DateHeureFin;
 }
 
 // The older layouts' last field: the count of lateness, or the adjusted half-days' bits.
@@ -39,8 +37,6 @@ void LireLigneAncienne(const TNetXiDor& ATable, const TNet& N, TypeAbsenceFormat
 void TNetAbsenceFormatGEP::ConvertirNetEnXi(const TypeNetAbsenceFormatGEP& N, TypeAbsenceFormatGEP& X,
                                             TRef<IErreur>& AErreur, Integer) {
   LireLigne(*this, N, X, AErreur);
-  X.DjAjustees = N.DjAjustees;
-  X.NbRetards = N.NbRetards;
 }
 
 void TNetAbsenceFormatGEP::ConvertirXiEnNet(const TypeAbsenceFormatGEP& X, TypeNetAbsenceFormatGEP& N,

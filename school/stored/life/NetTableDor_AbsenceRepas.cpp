@@ -31,12 +31,7 @@ void TNetAbsenceRepas::ConvertirXiEnNet(const TypeAbsenceRepas& X, TypeNetAbsenc
 
 void TNetAbsenceRepasVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetAbsenceRepasVLTAvant11_0_0& N,
                                                       TypeAbsenceRepas& X, TRef<IErreur>& AErreur, Integer) {
-  X.Ident = N.Ident;
-  X.NumeroEleve = IdentVersNumero<TXiEleve>(N.IdentEleve, true, AErreur, u"IdentEleve", N.Ident);
-  X.DateRepas = N.DateRepas;
-  X.GenreAbsenceRepas = N.GenreAbsenceRepas;
-  X.Reglee = N.Reglee;
-  X.DateEcheance = N.DateEcheance;
+  CopierChampsNetEnXi(*this, N, X, AErreur);
   X.EnvoyerLettre = N.Selectionnee;
   X.EnvoyerSMS = N.SMSSelectionne;
   LireModeles(*this, N.IdentLettreType, N.IdentSMSType, X, AErreur);

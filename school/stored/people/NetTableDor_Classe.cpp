@@ -149,7 +149,7 @@ void ConvertirClasseKRT(TNetXiDor& T, const TNet& N, TypeClasse& X, TRef<IErreur
   X.NumeroEtablissementBase = T.IdentVersNumero<TXiEtablissementBase>(Etablissement, true, E);
   if constexpr (Avant16) {
     X.NumeroContraintes = CreerContraintes(T, X.Nom, E, [&](TypeContraintesClasse& C) {
-      CopierContraintesEnLigne(N, C);
+      CopierChampsNetEnXi(T, N, C, E);
       C.JoursConcernesDemiPension = TMethodesJoursSemaine::CardinalEnEnsemble(N.JoursConcernesDemiPension);
     });
   }

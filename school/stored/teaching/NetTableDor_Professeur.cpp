@@ -262,8 +262,7 @@ void TNetProfesseurKRTAvant1600::ConvertirNetEnXi(const TypeNetProfesseurKRTAvan
   // keeping what was set (journalled).
   try {
     X.NumeroContraintes = CreerContraintesProfesseur(*this, [&](TypeContraintesProfesseur& C) {
-      CopierContraintesEnLigne(N, C);
-      C.JoursConcernesDemiPension = N.JoursConcernesDemiPension;
+      CopierChampsNetEnXi(*this, N, C, E);
     });
     String Email;
     ChampNetEnXi(N.EMail, Email);

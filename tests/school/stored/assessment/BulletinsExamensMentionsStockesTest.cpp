@@ -353,6 +353,25 @@ TEST_F(BulletinsExamensMentionsStockes, LesBulletinsAvant11PartentDesDefautsDeLa
   }
 }
 
+// Below 11, a label's length past its room and an evolution out of its type: the label's error
+// is the record's, the labels being read before the evolution; the evolution reads as its first
+// value.
+TEST_F(BulletinsExamensMentionsStockes, UnBulletinAvant11GardeLErreurDeSesLibellesAvantSonEvolution) {
+  TBaseDorEssai Base;
+  Base.Charger(PQV_VELTRAC, {10, 5});
+  TEnregistrementBrut R(2008);
+  R.C(0, 4).Ansi(4, u"Trimestre").Octet(32, 200).Octet(1528, 1).Octet(1529, 9).C(1532, 7);
+  TRef<IErreur> Erreur;
+  LireArticles(StockeeDe(Base, u"BULLETIN"), TOctetsBloc().Brut(R.Octets).Octets(), 1, Erreur);
+  ASSERT_TRUE(Erreur);
+  EXPECT_NE(Messages(Erreur).find(u"127"), String::npos) << StringVersUtf8(Messages(Erreur));
+  EXPECT_EQ(Messages(Erreur).find(u"énumération"), String::npos) << StringVersUtf8(Messages(Erreur));
+  const TypeBulletin B = Lu<TXiBulletin>(Base, 4);
+  EXPECT_TRUE(B.EvolutionEleve.Affiche);
+  EXPECT_EQ(B.EvolutionEleve.GenreEvolution, static_cast<TypeModeCalculEvolution>(0));
+  EXPECT_EQ(B.EvolutionEleve.Tolerance, 7u);
+}
+
 // An enumeration or origin byte out of its type is an error of the record, read as the first
 // value; the article is kept.
 TEST_F(BulletinsExamensMentionsStockes, LesOctetsHorsDeLeurTypeSontDesErreurs) {
