@@ -129,6 +129,10 @@
 //     + <group>                        (liste) the group's fields, at that place
 //     calcule <Field>...               (copies) fields the unit converts itself, by their record
 //                                      or stored name
+//     blocs <Field>...                 (copies) array fields of stored records ('tableau' of an
+//                                      'enregistrement-stocke') that the copy converts element by
+//                                      element, each element's fields of the same name as the
+//                                      record's element record holds them
 //     liste: the lines are the layout's own fields, in their stored order (a layout that shares
 //     the record's shape with none of its fields); aligne: its fields at their natural
 //     alignment, not packed; avant-lecture: Function(TBaseXi*) is called before the table is
@@ -232,6 +236,7 @@ struct TLayout {
   std::vector<TChampLayout> Differences;
   bool Copies = false;                 // the written field copies the unit's conversion calls
   std::vector<TChampLayout> Calcules;  // fields the unit converts itself ('calcule')
+  std::vector<TChampLayout> Blocs;     // array fields copied element by element ('blocs')
   int Ligne = 0;
   bool Courant() const { return !Ancien && Produit.empty() && Dastrel < 0 && !Depuis && !Avant; }
 };
@@ -521,7 +526,7 @@ TSchema Lire(std::istream& AEntree) {
       continue;
     }
     if (Enregistrement && K != "champ" && K != "fin") Erreur(L, "'champ' or 'fin' expected in a record");
-    if (K != "-" && K != "+" && K != "calcule" && !LigneDeChamp) Layout = nullptr;
+    if (K != "-" && K != "+" && K != "calcule" && K != "blocs" && !LigneDeChamp) Layout = nullptr;
     if (K == "fin") {
       if (!Enregistrement && !Stocke && !Groupe) Erreur(L, "'fin' without a record");
       if (Groupe && Groupe->empty()) Erreur(L, "a group without fields");
@@ -756,6 +761,10 @@ TSchema Lire(std::istream& AEntree) {
       if (!Layout->Copies) Erreur(L, "'calcule' in layout " + Layout->Classe + ", which has no 'copies'");
       if (M.size() < 2) Erreur(L, "'calcule' takes one field or more");
       for (size_t I = 1; I < M.size(); ++I) Layout->Calcules.push_back({Identifiant(L, M[I], "field name"), "", 0, false, L});
+    } else if (Layout && K == "blocs") {
+      if (!Layout->Copies) Erreur(L, "'blocs' in layout " + Layout->Classe + ", which has no 'copies'");
+      if (M.size() < 2) Erreur(L, "'blocs' takes one field or more");
+      for (size_t I = 1; I < M.size(); ++I) Layout->Blocs.push_back({Identifiant(L, M[I], "field name"), "", 0, false, L});
     } else if (Layout && K == "-") {
       if (Layout->Liste) Erreur(L, "'-' in a layout with its own field list");
       Layout->Differences.push_back({Identifiant(L, Au(1), "field name"), "", 0, true, L});
@@ -885,6 +894,12 @@ struct TChampStocke {
   int Taille = 0, Alignement = 1;
   const TReference* Reference = nullptr;
   const TEnregistrement* Imbrique = nullptr;  // a record holding references, stored as TypeNet<Name>
+  // ('blocs') the stored element record and the record's element record, and the index of both
+  // arrays (an enumeration or a count)
+  const TEnregistrementStocke* BlocNet = nullptr;
+  const TEnregistrement* BlocXi = nullptr;
+  std::string IndexBloc = {};
+  int NombreBloc = 0;
 };
 
 // A record field as stored: its references as idents, a record holding references as its
@@ -1001,6 +1016,26 @@ bool CopieConvertit(const TSchema& S, const std::string& AXi, const std::string&
   return AXi == "String" && ANet.rfind("TypeChaine", 0) == 0;
 }
 
+bool TypeDeTableau(const TSchema& S, const std::string& AType, std::string& AElement, std::string& AIndex);
+
+// ('blocs') Whether a stored array of stored records ANet and the record's array AXi have the same
+// index, their element records set in F; an error at ALigne otherwise.
+void VerifierBloc(const TSchema& S, const TLayout& Y, int ALigne, const std::string& AXi, const std::string& ANet,
+                  TChampStocke& F) {
+  std::string ElementXi, IndexXi, ElementNet, IndexNet;
+  if (TypeDeTableau(S, AXi, ElementXi, IndexXi) && TypeDeTableau(S, ANet, ElementNet, IndexNet) && IndexXi == IndexNet) {
+    F.BlocXi = EnregistrementDe(S, ElementXi);
+    for (const TEnregistrementStocke& E : S.EnregistrementsStockes)
+      if (E.Type == ElementNet) F.BlocNet = &E;
+    F.IndexBloc = IndexNet;
+    for (const TTableau& T : S.Tableaux)
+      if (T.Type == ANet) F.NombreBloc = T.Nombre;
+  }
+  if (!F.BlocXi || !F.BlocNet || F.NombreBloc <= 0)
+    Erreur(ALigne, "layout " + Y.Classe + ": 'blocs " + F.Nom +
+                       "', not an array of stored records beside an array of the record's records of the same index");
+}
+
 // The stored fields of a layout declared 'copies' that the written copy converts, each with the
 // record field it comes from ('calcule' ones left out when ASansCalcules).
 std::vector<TChampStocke> ChampsCopies(const TSchema& S, const TLayout& Y, bool ASansCalcules = true) {
@@ -1020,7 +1055,11 @@ std::vector<TChampStocke> ChampsCopies(const TSchema& S, const TLayout& Y, bool 
           C = ChampDe(S, X.Champ), F.Source = X.Champ, F.Reference = &X;
     }
     if (!C || C->Memoire || (F.Reference && !F.Reference->Genre.empty())) continue;
-    const bool Convertit = F.Imbrique ? true : F.Reference ? F.Type == "Cardinal" : CopieConvertit(S, C->Type, F.Type);
+    const auto Bloc = std::find_if(Y.Blocs.begin(), Y.Blocs.end(), [&](const TChampLayout& K) {
+      return K.Nom == F.Nom || K.Nom == F.Source;
+    });
+    if (Bloc != Y.Blocs.end()) VerifierBloc(S, Y, Bloc->Ligne, C->Type, F.Type, F);
+    const bool Convertit = F.BlocNet ? true : F.Imbrique ? true : F.Reference ? F.Type == "Cardinal" : CopieConvertit(S, C->Type, F.Type);
     if (!Convertit) continue;
     if (ASansCalcules && std::any_of(Y.Calcules.begin(), Y.Calcules.end(), [&](const TChampLayout& K) {
           return K.Nom == F.Nom || K.Nom == F.Source;
@@ -1195,6 +1234,9 @@ void Verifier(const TSchema& S) {
         Erreur(K.Ligne, "layout " + Y.Classe + ": 'calcule " + K.Nom + "', a field its copies do not hold");
       if (!Vus.insert(K.Nom).second) Erreur(K.Ligne, "layout " + Y.Classe + ": 'calcule " + K.Nom + "' twice");
     }
+    for (const TChampLayout& K : Y.Blocs)
+      if (std::none_of(Copies.begin(), Copies.end(), [&](const TChampStocke& F) { return F.BlocNet && (K.Nom == F.Nom || K.Nom == F.Source); }))
+        Erreur(K.Ligne, "layout " + Y.Classe + ": 'blocs " + K.Nom + "', a field its copies do not hold");
   }
   if (Anciens < static_cast<int>(S.Layouts.size()) && Courants != 1) Erreur(S.Layouts.front().Ligne, "one layout without conditions (the current one) expected");
   for (size_t I = 0; I < S.Layouts.size(); ++I)
@@ -1571,7 +1613,19 @@ std::string Conversion(const TSchema& S, const std::vector<TChampStocke>& AChamp
     const std::string N = ANet + "." + F.Nom, X = AXi + "." + F.Source;
     const std::string Obligatoire = F.Reference && F.Reference->Obligatoire ? "true" : "false";
     if (F.Imbrique) C += Conversion(S, ChampsImbriques(S, F), ALire, N, X, ATable);
-    else if (F.Reference && ALire)
+    else if (F.BlocNet) {
+      // Element by element, each field the record's element holds alike.
+      const bool ParEnumeration = !std::all_of(F.IndexBloc.begin(), F.IndexBloc.end(), [](char Ch) { return std::isdigit(static_cast<unsigned char>(Ch)); });
+      const std::string K = ParEnumeration ? "[static_cast<" + F.IndexBloc + ">(I)]" : "[I]";
+      C += "  for (size_t I = 0; I < " + std::to_string(F.NombreBloc) + "; ++I) {\n";
+      for (const TChampLayout& D : F.BlocNet->Champs) {
+        const auto E = std::find_if(F.BlocXi->Champs.begin(), F.BlocXi->Champs.end(), [&](const TChamp& G) { return G.Nom == D.Nom; });
+        if (E == F.BlocXi->Champs.end() || E->Memoire || !CopieConvertit(S, E->Type, D.Type)) continue;
+        const std::string NE = N + K + "." + D.Nom, XE = X + K + "." + D.Nom;
+        C += ALire ? "    ChampNetEnXi(" + NE + ", " + XE + ", AErreur);\n" : "    ChampXiEnNet(" + XE + ", " + NE + ");\n";
+      }
+      C += "  }\n";
+    } else if (F.Reference && ALire)
       C += "  " + X + " = " + ATable + "IdentVersNumero<" + F.Reference->Cible + ">(" + N + ", " + Obligatoire +
            ", AErreur, u\"" + F.Nom + "\", ANet.Ident);\n";
     else if (F.Reference)
