@@ -153,7 +153,9 @@
 //     but those 'calcule' names
 //     ancien: read only, without conditions, picked by the unit (which registers the table,
 //     'sans-instanciateur'); its conversion is the unit's free ConvertirNetEnXi(stored record,
-//     record, error, mode byte, TResolveurIdent), the layout keeping the ident resolver
+//     record, error, mode byte, TResolveurIdent), the layout keeping the ident resolver; with
+//     'copies', its copy is CopierChampsNetEnXi(stored record, record, error), without the table:
+//     its references, resolved by the unit, are 'calcule'
 //
 // The layout without conditions, not ancien, is the current one, read and written; every other one is read
 // only, chosen when its conditions hold. Errors are printed "schema:line: message" and the
@@ -750,7 +752,7 @@ TSchema Lire(std::istream& AEntree) {
       if (Y.Ancien && (!Y.Produit.empty() || Y.Dastrel >= 0 || Y.Depuis || Y.Avant || Y.ConversionPropre))
         Erreur(L, "an 'ancien' layout is picked and converted by its stored unit: no conditions, no 'conversion propre'");
       if (Y.Ancien && !S.SansInstanciateur) Erreur(L, "an 'ancien' layout needs 'stocke ... sans-instanciateur'");
-      if (Y.Copies && !Y.ConversionPropre && Y.ConversionPar.empty())
+      if (Y.Copies && !Y.ConversionPropre && Y.ConversionPar.empty() && !Y.Ancien)
         Erreur(L, "'copies' takes a layout whose conversion the unit writes ('conversion propre' or 'conversion par')");
       if (Y.Depuis && Y.Avant && !(*Y.Depuis < *Y.Avant)) Erreur(L, "empty version range");
       for (const TLayout& Z : S.Layouts)
@@ -1234,6 +1236,10 @@ void Verifier(const TSchema& S) {
         Erreur(K.Ligne, "layout " + Y.Classe + ": 'calcule " + K.Nom + "', a field its copies do not hold");
       if (!Vus.insert(K.Nom).second) Erreur(K.Ligne, "layout " + Y.Classe + ": 'calcule " + K.Nom + "' twice");
     }
+    if (Y.Ancien)
+      for (const TChampStocke& F : ChampsCopies(S, Y))
+        if (F.Reference || F.Imbrique)
+          Erreur(Y.Ligne, "layout " + Y.Classe + ": an 'ancien' layout's copies resolve no reference: 'calcule " + F.Nom + "'");
     for (const TChampLayout& K : Y.Blocs)
       if (std::none_of(Copies.begin(), Copies.end(), [&](const TChampStocke& F) { return F.BlocNet && (K.Nom == F.Nom || K.Nom == F.Source); }))
         Erreur(K.Ligne, "layout " + Y.Classe + ": 'blocs " + K.Nom + "', a field its copies do not hold");
@@ -1646,12 +1652,15 @@ void CopiesLayout(const TSchema& S, const TLayout& Y, const std::string& ATN, st
   for (const TChampLayout& K : Y.Calcules) Calcules += (Calcules.empty() ? "" : ", ") + K.Nom;
   AH += "\n// The fields of " + ATN + " that the record holds alike, copied by name" +
         (Calcules.empty() ? "" : " (not " + Calcules + ")") + ";\n// the unit's conversion calls them and converts the others.\n";
-  const std::string Lire = "void CopierChampsNetEnXi(const " + S.BaseStockee + "& ATable, const " + ATN + "& ANet, " + Type +
+  // An older layout the unit converts without its table copies without it too.
+  const std::string Table = Y.Ancien ? "" : "const " + S.BaseStockee + "& ATable, ";
+  const std::string Lire = "void CopierChampsNetEnXi(" + Table + "const " + ATN + "& ANet, " + Type +
                            "& AXi, TRef<IErreur>& AErreur)";
   const std::string Ecrire = "void CopierChampsXiEnNet(const " + S.BaseStockee + "& ATable, const " + Type + "& AXi, " + ATN +
                              "& ANet, TRef<IErreur>& AErreur)";
   AH += Lire + ";\n";
-  AC += "\n" + Lire + " {\n  (void)ATable, (void)AErreur;\n" + Conversion(S, Champs, true, "ANet", "AXi", "ATable.") + "}\n";
+  AC += "\n" + Lire + " {\n  " + (Y.Ancien ? "" : "(void)ATable, ") + "(void)AErreur;\n" +
+        Conversion(S, Champs, true, "ANet", "AXi", "ATable.") + "}\n";
   if (!Y.Courant()) return;
   AH += Ecrire + ";\n";
   AC += "\n" + Ecrire + " {\n  (void)ATable, (void)AErreur;\n" + Conversion(S, Champs, false, "ANet", "AXi", "ATable.") + "}\n";
