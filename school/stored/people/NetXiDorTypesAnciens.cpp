@@ -102,7 +102,6 @@ void ConvertirNetEnXi(const TypeNetEtablissementBaseAvantKRT1602VLT2000& ANet, T
 void ConvertirNetEnXi(const TypeNetEtablissementBaseAvantKRT2000& ANet, TypeEtablissementBase& AXi,
                       TRef<IErreur>& AErreur, Byte, const TResolveurIdent& AResolveur) {
   ConvertirEtablissement(ANet, AXi, AErreur, AResolveur);
-  AXi.CheminExportationSocleEnt = ANet.CheminExportationSocleEnt;
 }
 
 void ConvertirNetEnXi(const TypeNetFamilleGeneriqueVLTAvant11_0_0& ANet, TypeFamilleGenerique& AXi,
