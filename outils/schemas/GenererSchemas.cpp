@@ -167,7 +167,9 @@
 //     a 'memoire' field too when a 'liste' layout stores it, but those 'calcule' names
 //     ancien: read only, without conditions, picked by the unit (which registers the table,
 //     'sans-instanciateur'); its conversion is the unit's free ConvertirNetEnXi(stored record,
-//     record, error, mode byte, TResolveurIdent), the layout keeping the ident resolver
+//     record, error, mode byte, TResolveurIdent), the layout keeping the ident resolver; with
+//     'copies', its copy is CopierChampsNetEnXi(stored record, record, error), without the table:
+//     its references, resolved by the unit, are 'calcule'
 //
 // The layout without conditions, not ancien, is the current one, read and written; every other one is read
 // only, chosen when its conditions hold. Errors are printed "schema:line: message" and the
@@ -796,7 +798,7 @@ TSchema Lire(std::istream& AEntree) {
       if (Y.Ancien && (!Y.Produit.empty() || Y.Dastrel >= 0 || Y.Depuis || Y.Avant || Y.ConversionPropre))
         Erreur(L, "an 'ancien' layout is picked and converted by its stored unit: no conditions, no 'conversion propre'");
       if (Y.Ancien && !S.SansInstanciateur) Erreur(L, "an 'ancien' layout needs 'stocke ... sans-instanciateur'");
-      if (Y.Copies && !Y.ConversionPropre && Y.ConversionPar.empty())
+      if (Y.Copies && !Y.ConversionPropre && Y.ConversionPar.empty() && !Y.Ancien)
         Erreur(L, "'copies' takes a layout whose conversion the unit writes ('conversion propre' or 'conversion par')");
       if (Y.Depuis && Y.Avant && !(*Y.Depuis < *Y.Avant)) Erreur(L, "empty version range");
       for (const TLayout& Z : S.Layouts)
@@ -1375,6 +1377,10 @@ void Verifier(const TSchema& S) {
         Erreur(K.Ligne, "layout " + Y.Classe + ": 'calcule " + K.Nom + "', a field its copies do not hold");
       if (!Vus.insert(K.Nom).second) Erreur(K.Ligne, "layout " + Y.Classe + ": 'calcule " + K.Nom + "' twice");
     }
+    if (Y.Ancien)
+      for (const TChampStocke& F : ChampsCopies(S, Y))
+        if (F.Reference || F.Imbrique)
+          Erreur(Y.Ligne, "layout " + Y.Classe + ": an 'ancien' layout's copies resolve no reference: 'calcule " + F.Nom + "'");
     for (const TChampLayout& B : Y.Blocs) {
       const std::vector<TChampStocke> Stockes = ChampsStockes(S, Y);
       const auto F = std::find_if(Stockes.begin(), Stockes.end(), [&](const TChampStocke& G) { return G.Nom == B.Nom; });
@@ -1784,7 +1790,9 @@ void CopiesLayout(const TSchema& S, const TLayout& Y, const std::string& ATN, st
   for (const TChampLayout& K : Y.Calcules) Calcules += (Calcules.empty() ? "" : ", ") + K.Nom;
   AH += "\n// The fields of " + ATN + " that the record holds alike, copied by name" +
         (Calcules.empty() ? "" : " (not " + Calcules + ")") + ";\n// the unit's conversion calls them and converts the others.\n";
-  const std::string Lire = "void CopierChampsNetEnXi(const " + S.BaseStockee + "& ATable, const " + ATN + "& ANet, " + Type +
+  // An older layout the unit converts without its table copies without it too.
+  const std::string Table = Y.Ancien ? "" : "const " + S.BaseStockee + "& ATable, ";
+  const std::string Lire = "void CopierChampsNetEnXi(" + Table + "const " + ATN + "& ANet, " + Type +
                            "& AXi, TRef<IErreur>& AErreur)";
   const std::string Ecrire = "void CopierChampsXiEnNet(const " + S.BaseStockee + "& ATable, const " + Type + "& AXi, " + ATN +
                              "& ANet, TRef<IErreur>& AErreur)";
@@ -1795,7 +1803,8 @@ void CopiesLayout(const TSchema& S, const TLayout& Y, const std::string& ATN, st
       BlocsLus += CopieBloc(S, F.Type, "ANet." + F.Nom, "AXi." + F.Nom, true, 0, "  ");
       BlocsEcrits += CopieBloc(S, F.Type, "ANet." + F.Nom, "AXi." + F.Nom, false, 0, "  ");
     }
-  AC += "\n" + Lire + " {\n  (void)ATable, (void)AErreur;\n" + Conversion(S, Champs, true, "ANet", "AXi", "ATable.") + BlocsLus + "}\n";
+  AC += "\n" + Lire + " {\n  " + (Y.Ancien ? "" : "(void)ATable, ") + "(void)AErreur;\n" +
+        Conversion(S, Champs, true, "ANet", "AXi", "ATable.") + BlocsLus + "}\n";
   for (const TLayout::TCopieVers& V : Y.CopiesVers) {
     const std::string Vers = "void CopierChampsNetEnXi(const " + S.BaseStockee + "& ATable, const " + ATN + "& ANet, " + V.Type +
                              "& AXi, TRef<IErreur>& AErreur)";

@@ -27,15 +27,14 @@ void ConvertirCiviliteAncienne(Integer AVariante, Cardinal AIdent, const String&
 }  // namespace
 
 void TNetCivilite::ConvertirNetEnXi(const TypeNetCivilite& ANet, TypeCivilite& AXi, TRef<IErreur>& AErreur, Integer) {
-  AXi.Ident = ANet.Ident;
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   AXi.OrigineCreation = EnumerationStockee<TypeOrigineCreationCivilite>(ANet.OrigineCreation, AErreur);
-  AXi.Nom = ANet.Nom;
 }
 
-void TNetCivilite::ConvertirXiEnNet(const TypeCivilite& AXi, TypeNetCivilite& ANet, TRef<IErreur>&, Cardinal, Integer) {
-  ANet.Ident = AXi.Ident;
+void TNetCivilite::ConvertirXiEnNet(const TypeCivilite& AXi, TypeNetCivilite& ANet, TRef<IErreur>& AErreur, Cardinal,
+                                    Integer) {
+  CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
   ANet.OrigineCreation = static_cast<Cardinal>(AXi.OrigineCreation);
-  ANet.Nom = AXi.Nom;
 }
 
 void TNetCiviliteVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetCiviliteVLTAvant11_0_0& ANet, TypeCivilite& AXi,

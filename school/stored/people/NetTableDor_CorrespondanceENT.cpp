@@ -10,23 +10,18 @@ namespace qv {
 void TNetCorrespondanceENTVLTAvantDorvan::ConvertirNetEnXi(const TypeNetCorrespondanceENTVLTAvantDorvan& ANet,
                                                            TypeCorrespondanceENT& AXi, TRef<IErreur>& AErreur, Integer AFlag) {
   if (AFlag == 2) return;  // a deletion converts nothing
-  AXi.Ident = ANet.Ident;
-  AXi.IdentVELTRAC = ANet.IdentVELTRAC;
-  ChampNetEnXi(ANet.GenreRessource, AXi.GenreRessource, AErreur);
-  ChampNetEnXi(ANet.IdentENT, AXi.IdentENT);
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
 }
 
 void TNetCorrespondanceENTVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetCorrespondanceENTVLTAvant11_0_0& ANet,
                                                            TypeCorrespondanceENT& AXi, TRef<IErreur>& AErreur, Integer AFlag) {
   if (AFlag == 2) return;
-  AXi.Ident = ANet.Ident;
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   // The clear login goes straight into its ciphered form; the clear copy is wiped.
   String LLogin;
   ChampNetEnXi(ANet.IdentVELTRAC, LLogin);
   AXi.IdentVELTRAC.SetValeur(LLogin);
   std::fill(LLogin.begin(), LLogin.end(), u'\0');
-  ChampNetEnXi(ANet.GenreRessource, AXi.GenreRessource, AErreur);
-  ChampNetEnXi(ANet.IdentENT, AXi.IdentENT);
 }
 
 QV_INSTANCIATEUR_NET_DOR(CORRESPONDANCEENT, &TInstanciateurCorrespondanceENT::Instancier)

@@ -13,14 +13,7 @@ namespace {
 // Every field but the establishment, which the caller resolves; the contract may be 0.
 template <class TNet, class TTable>
 void ConvertirDivisionGEP(const TTable& ATable, const TNet& ANet, TypeDivisionGEP& AXi, TRef<IErreur>& AErreur) {
-  AXi.Ident = ANet.Ident;
-  ChampNetEnXi(ANet.Nom, AXi.Nom);
-  AXi.Effectif = ANet.Effectif;
-  AXi.Partie = ANet.Partie;
-  AXi.NumeroProfPrincipal =
-      ATable.template IdentVersNumero<TXiProfesseurGEP>(ANet.IdentProfPrincipal, false, AErreur, u"IdentProfPrincipal", ANet.Ident);
-  AXi.Traite = ANet.Traite;
-  ChampNetEnXi(ANet.ANFF, AXi.ANFF);
+  CopierChampsNetEnXi(ATable, ANet, AXi, AErreur);
   AXi.NumeroContrat = ATable.template IdentVersNumero<TXiContrat>(ANet.IdentContrat, false, AErreur, u"IdentContrat", ANet.Ident);
 }
 
@@ -34,13 +27,7 @@ void TNetDivisionGEP::ConvertirNetEnXi(const TypeNetDivisionGEP& ANet, TypeDivis
 
 void TNetDivisionGEP::ConvertirXiEnNet(const TypeDivisionGEP& AXi, TypeNetDivisionGEP& ANet, TRef<IErreur>& AErreur, Cardinal,
                                        Integer) {
-  ANet.Ident = AXi.Ident;
-  ChampXiEnNet(AXi.Nom, ANet.Nom);
-  ANet.Effectif = AXi.Effectif;
-  ANet.Partie = AXi.Partie;
-  ANet.IdentProfPrincipal = NumeroVersIdent<TXiProfesseurGEP>(AXi.NumeroProfPrincipal, false, AErreur);
-  ANet.Traite = AXi.Traite;
-  ChampXiEnNet(AXi.ANFF, ANet.ANFF);
+  CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
   ANet.IdentEtablissementBase = NumeroVersIdent<TXiEtablissementBase>(AXi.NumeroEtablissementBase, true, AErreur);
   ANet.IdentContrat = NumeroVersIdent<TXiContrat>(AXi.NumeroContrat, true, AErreur);
 }

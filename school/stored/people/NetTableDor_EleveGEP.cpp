@@ -20,16 +20,7 @@ namespace {
 
 template <class TNet>
 void ConvertirEleveGEPKRT(TNetXiDor& T, const TNet& N, TypeEleveGEP& X, TRef<IErreur>& E, Integer) {
-  X.Ident = N.Ident;
-  X.Nom = TexteCourtBorne(N.Nom);
-  X.Prenom = TexteCourtBorne(N.Prenom);
-  X.Prenom2 = TexteCourtBorne(N.Prenom2);
-  X.Prenom3 = TexteCourtBorne(N.Prenom3);
-  X.NumeroDansEtablissement = TexteCourtBorne(N.NumeroDansEtablissement);
-  X.NumeroNational = TexteCourtBorne(N.NumeroNational);
-  X.AdhesionTransport = N.AdhesionTransport;
-  X.DateSortieEtablissement = N.DateSortieEtablissement;
-  X.IdPrv = N.IdPrv;
+  CopierChampsNetEnXi(T, N, X, E);
   X.ATraiter = false;
   X.DateModifSconet = 0;
 

@@ -14,19 +14,6 @@ QV_RESOURCESTRING(SNomEtablissementPrincipal, u"QUORVALE")
 
 namespace {
 
-template <class S>
-void Transferer(S ASens, TypeNetEtablissementBase& N, TypeEtablissementBase& X) {
-  ASens.Champ(N.Ident, X.Ident);
-  ASens.Champ(N.Sensible, X.Sensible);
-  ASens.Champ(N.NumeroRNESconet, X.NumeroRNESconet);
-  ASens.Champ(N.AnneeScolaireSconet, X.AnneeScolaireSconet);
-  ASens.Champ(N.CheminExportationVeltrac, X.CheminExportationVeltrac);
-  ASens.Champ(N.NumeroHebergement, X.NumeroHebergement);
-  ASens.template Reference<TXiEtablissement>(N.IdentEtablissement, X.NumeroEtablissement, true, u"IdentEtablissement", X.Ident);
-  ASens.Champ(N.CheminExportationSocleEnt, X.CheminExportationSocleEnt);
-  ASens.template Reference<TXiEntete>(N.IdentEnteteParDefaut, X.NumeroEnteteParDefaut, true, u"IdentEnteteParDefaut", X.Ident);
-}
-
 // An older layout whose idents of establishments resolve in the school base's establishments,
 // the establishment required, and whose every article takes the headers' main header.
 template <class TLayout, class TNet>
@@ -57,17 +44,15 @@ std::unique_ptr<TNetXi> FabriqueAncien(TNetBaseDor& ANetBase, const String& ANom
 
 void TNetEtablissementBase::ConvertirNetEnXi(const TypeNetEtablissementBase& ANet, TypeEtablissementBase& AXi,
                                              TRef<IErreur>& AErreur, Integer) {
-  Transferer(TSensConversionNet{true, this, &AErreur}, const_cast<TypeNetEtablissementBase&>(ANet), AXi);
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   AXi.Rang = EnumerationStockee<TypeRangEtablissement>(ANet.Rang, AErreur);
-  AXi.DateFichiersSconet = ANet.DateFichiersSconet;
   AXi.OrigineConstruction = EnumerationStockee<TypeOrigineConstruction>(ANet.OrigineConstruction, AErreur);
 }
 
 void TNetEtablissementBase::ConvertirXiEnNet(const TypeEtablissementBase& AXi, TypeNetEtablissementBase& ANet,
                                              TRef<IErreur>& AErreur, Cardinal, Integer) {
-  Transferer(TSensConversionNet{false, this, &AErreur}, ANet, const_cast<TypeEtablissementBase&>(AXi));
+  CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
   ANet.Rang = static_cast<Cardinal>(AXi.Rang);
-  ANet.DateFichiersSconet = AXi.DateFichiersSconet;
   ANet.OrigineConstruction = static_cast<Cardinal>(AXi.OrigineConstruction);
 }
 

@@ -50,17 +50,15 @@ std::unique_ptr<TNetXi> FabriqueAncienne(TNetBaseDor& ANetBase, const String& AN
 void TNetFamilleGenerique::ConvertirNetEnXi(const TypeNetFamilleGenerique& ANet, TypeFamilleGenerique& AXi,
                                             TRef<IErreur>& AErreur, Integer AFlag) {
   if (static_cast<Byte>(AFlag) == cModeSuppression) return;
-  AXi.Ident = ANet.Ident;
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   AXi.Genre = EnumerationStockee<TypeGenreFamilleGenerique>(ANet.Genre, AErreur);
-  AXi.Libelle = ANet.Libelle;
   AXi.NumeroProfesseur = IdentVersNumero<TXiProfesseur>(ANet.IdentProfesseur, false, AErreur);
 }
 
 void TNetFamilleGenerique::ConvertirXiEnNet(const TypeFamilleGenerique& AXi, TypeNetFamilleGenerique& ANet,
                                             TRef<IErreur>& AErreur, Cardinal, Integer) {
-  ANet.Ident = AXi.Ident;
+  CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
   ANet.Genre = static_cast<Byte>(AXi.Genre);
-  ANet.Libelle = AXi.Libelle;
   ANet.IdentProfesseur = NumeroVersIdent<TXiProfesseur>(AXi.NumeroProfesseur, false, AErreur);
 }
 

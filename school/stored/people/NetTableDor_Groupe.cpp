@@ -27,7 +27,7 @@ void NommerGroupeVLT(const TXiGroupe* ATable, const String& ANom, TypeGroupe& AX
 
 void TNetGroupeKRTAvantDorvan::ConvertirNetEnXi(const TypeNetGroupeKRTAvantDorvan& ANet, TypeGroupe& AXi,
                                                TRef<IErreur>& AErreur, Integer) {
-  AXi.Ident = ANet.Ident;
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   const String Nom = TexteCourtBorne(ANet.Nom);
   AXi.OrigineCreation = TXiGroupe::EstNomVide(Nom) ? OCGr_Vide : OCGr_Utilisateur;
   AXi.NomKRT = Nom;
@@ -36,51 +36,41 @@ void TNetGroupeKRTAvantDorvan::ConvertirNetEnXi(const TypeNetGroupeKRTAvantDorva
   const TXiGroupe* Table = TableGroupes(*this);
   AXi.NomVELTRAC = Table ? Table->CalculerNomVELTRACUnique(NomVELTRAC, 0) : NomVELTRAC;
   AXi.CreeDansKRT = true;
-  AXi.Effectif = ANet.Effectif;
-  AXi.CreeParRepartition = ANet.CreeParRepartition;
-  AXi.NomGroupeGEP = TexteCourtBorne(ANet.NomGroupeGEP);
   AXi.MAJAutoDepuisKRT = false;
   AXi.Visible = true;
-  AXi.NumeroNiveau = IdentVersNumero<TXiNiveau>(ANet.IdentNiveau, false, AErreur, u"IdentNiveau", ANet.Ident);
-  AXi.NumeroGroupeGEP = IdentVersNumero<TXiGroupeGEP>(ANet.IdentGroupeGEP, false, AErreur, u"IdentGroupeGEP", ANet.Ident);
-  AXi.NumeroContrat = IdentVersNumero<TXiContrat>(ANet.IdentContrat, false, AErreur, u"IdentContrat", ANet.Ident);
 }
 
 void TNetGroupeVLTAvantDorvan::ConvertirNetEnXi(const TypeNetGroupeVLTAvantDorvan& ANet, TypeGroupe& AXi,
                                                TRef<IErreur>& AErreur, Integer) {
-  AXi.Ident = ANet.Ident;
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   NommerGroupeVLT(TableGroupes(*this), TexteCourtBorne(ANet.Nom), AXi);
   AXi.NomGroupeGEP = TexteCourtBorne(ANet.NomSCONET);
-  AXi.GenreNotation = EnumerationStockee<TypeGenreNotation>(static_cast<Cardinal>(ANet.GenreNotation), AErreur);
   AXi.Visible = true;
 }
 
 void TNetGroupeVLTAvant12_0_0::ConvertirNetEnXi(const TypeNetGroupeVLTAvant12_0_0& ANet, TypeGroupe& AXi,
                                                TRef<IErreur>& AErreur, Integer) {
-  AXi.Ident = ANet.Ident;
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   NommerGroupeVLT(TableGroupes(*this), TexteCourtBorne(ANet.Nom), AXi);
-  AXi.GenreNotation = EnumerationStockee<TypeGenreNotation>(static_cast<Cardinal>(ANet.GenreNotation), AErreur);
   AXi.Visible = true;
 }
 
 void TNetGroupeVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetGroupeVLTAvant11_0_0& ANet, TypeGroupe& AXi,
                                                TRef<IErreur>& AErreur, Integer) {
-  AXi.Ident = ANet.Ident;
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   String Nom;
   ChampNetEnXi(ANet.Nom, Nom);
   NommerGroupeVLT(TableGroupes(*this), Nom, AXi);
-  AXi.GenreNotation = EnumerationStockee<TypeGenreNotation>(static_cast<Cardinal>(ANet.GenreNotation), AErreur);
   AXi.Visible = true;
 }
 
 void TNetGroupeDastrelVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetGroupeDastrelVLTAvant11_0_0& ANet, TypeGroupe& AXi,
                                                       TRef<IErreur>& AErreur, Integer AFlag) {
   if (AFlag == 2) return;  // a deletion converts nothing
-  AXi.Ident = ANet.Ident;
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   String Nom;
   ChampNetEnXi(ANet.Nom, Nom);
   NommerGroupeVLT(TableGroupes(*this), Nom, AXi);
-  AXi.GenreNotation = EnumerationStockee<TypeGenreNotation>(static_cast<Cardinal>(ANet.GenreNotation), AErreur);
   AXi.EstExtrait = AFlag == 0 || ANet.EstExtrait;
   AXi.Visible = ANet.Visible;
 }

@@ -13,11 +13,7 @@ namespace {
 template <class TNet>
 void ConvertirGroupeAncien(TNetXiDor& T, const TNet& N, Cardinal AIdentEtablissementBase, TypeGroupeGEP& X,
                            TRef<IErreur>& E) {
-  X.Ident = N.Ident;
-  X.Nom = TexteCourtBorne(N.Nom);
-  X.Effectif = N.Effectif;
-  X.Traite = N.Traite;
-  X.ANFF = TexteCourtBorne(N.ANFF);
+  CopierChampsNetEnXi(T, N, X, E);
   X.NumeroEtablissementBase =
       T.IdentVersNumero<TXiEtablissementBase>(AIdentEtablissementBase, true, E, u"IdentEtablissementBase", X.Ident);
   X.NumeroContrat = T.IdentVersNumero<TXiContrat>(N.IdentContrat, true, E, u"IdentContrat", X.Ident);

@@ -48,25 +48,11 @@ Cardinal Separer(const TNetXiDor& T, const char16_t* ANom, Cardinal AIdent, E AH
   return ParGenre(T, AGenre, Ident, AObligatoire, AErreur);
 }
 
-void Moyennes(TNetXiDor& T, const auto& N, TypeHistorique& X, TRef<IErreur>& E) {
-  X.NumeroNiveau = T.IdentVersNumero<TXiNiveau>(N.IdentNiveau, false, E);
-  X.Occurrence = N.Occurrence;
-  X.MoyenneEleve = N.MoyenneEleve;
-  X.MoyenneClasse = N.MoyenneClasse;
-}
-
-void Debut(const auto& N, TypeHistorique& X) {
-  X.Ident = N.Ident;
-  X.IdentHistoriquePere = N.IdentHistoriquePere;
-  X.EstPere = N.EstPere;
-  X.Annee = N.Annee;
-}
-
-// The layouts with genres: the stored genres checked; the student through the converter when
-// asked (the layout from 12 to 20).
+// The layouts with genres: the plain fields copied, then the stored genres checked; the student
+// through the converter when asked (the layout from 12 to 20).
 template <class TNet>
 void ConvertirAvecGenres(TNetXiDor& T, const TNet& N, TypeHistorique& X, TRef<IErreur>& E, bool ASeparerEleve) {
-  Debut(N, X);
+  CopierChampsNetEnXi(T, N, X, E);
   X.GenreProfesseurHistorique = EnumerationStockee<TypeGenreProfesseurHistorique>(static_cast<Byte>(N.GenreProfesseurHistorique), E);
   X.GenreClasseHistorique = EnumerationStockee<TypeGenreClasseHistorique>(static_cast<Byte>(N.GenreClasseHistorique), E);
   if (ASeparerEleve) {
@@ -80,13 +66,13 @@ void ConvertirAvecGenres(TNetXiDor& T, const TNet& N, TypeHistorique& X, TRef<IE
   X.NumeroProfesseur = ParGenre(T, X.GenreProfesseurHistorique, N.IdentProfesseur, false, E);
   X.NumeroEtablissement = T.IdentVersNumero<TXiEtablissement>(N.IdentEtablissement, false, E);
   X.NumeroClasse = ParGenre(T, X.GenreClasseHistorique, N.IdentClasse, false, E);
-  Moyennes(T, N, X, E);
+  X.NumeroNiveau = T.IdentVersNumero<TXiNiveau>(N.IdentNiveau, false, E);
 }
 
 // The layouts without genres (below 12).
 template <class TNet>
 void ConvertirSansGenres(TNetXiDor& T, const TNet& N, TypeHistorique& X, TRef<IErreur>& E) {
-  Debut(N, X);
+  CopierChampsNetEnXi(T, N, X, E);
   X.NumeroEleve = Separer(T, CNomConvertisseurEleveHistorique, N.IdentEleve, EH_EleveHistorique, X.GenreEleveHistorique, true, E);
   X.NumeroProfesseur = Separer(T, u"SeparationProfesseurHistoriqueVLT", N.IdentProfesseur, PH_ProfesseurHistorique,
                                X.GenreProfesseurHistorique, false, E);
@@ -96,7 +82,7 @@ void ConvertirSansGenres(TNetXiDor& T, const TNet& N, TypeHistorique& X, TRef<IE
   const TDictionnaireConvertisseurs* C = T.GetConvertisseurs();
   const Cardinal Etablissement = C ? C->Translater(u"SuppressionEtablissementEleveAvantDorvan", N.IdentEtablissement) : 0;
   X.NumeroEtablissement = T.IdentVersNumero<TXiEtablissement>(Etablissement, false, E);
-  Moyennes(T, N, X, E);
+  X.NumeroNiveau = T.IdentVersNumero<TXiNiveau>(N.IdentNiveau, false, E);
 }
 
 }  // namespace
@@ -107,10 +93,7 @@ void TNetHistorique::ConvertirNetEnXi(const TypeNetHistorique& ANet, TypeHistori
 
 void TNetHistorique::ConvertirXiEnNet(const TypeHistorique& AXi, TypeNetHistorique& ANet, TRef<IErreur>& AErreur, Cardinal,
                                       Integer) {
-  ANet.Ident = AXi.Ident;
-  ANet.IdentHistoriquePere = AXi.IdentHistoriquePere;
-  ANet.EstPere = AXi.EstPere;
-  ANet.Annee = AXi.Annee;
+  CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
   ANet.GenreEleveHistorique = AXi.GenreEleveHistorique;
   ANet.IdentEleve = IdentParGenre(*this, AXi.GenreEleveHistorique, AXi.NumeroEleve, true, AErreur);
   ANet.IdentMatiere = NumeroVersIdent<TXiMatiere>(AXi.NumeroMatiere, false, AErreur);
@@ -121,9 +104,6 @@ void TNetHistorique::ConvertirXiEnNet(const TypeHistorique& AXi, TypeNetHistoriq
   ANet.GenreClasseHistorique = AXi.GenreClasseHistorique;
   ANet.IdentClasse = IdentParGenre(*this, AXi.GenreClasseHistorique, AXi.NumeroClasse, false, AErreur);
   ANet.IdentNiveau = NumeroVersIdent<TXiNiveau>(AXi.NumeroNiveau, false, AErreur);
-  ANet.Occurrence = AXi.Occurrence;
-  ANet.MoyenneEleve = AXi.MoyenneEleve;
-  ANet.MoyenneClasse = AXi.MoyenneClasse;
 }
 
 void TNetHistoriqueVLTAvantDorvan::ConvertirNetEnXi(const TypeNetHistoriqueVLTAvantDorvan& ANet, TypeHistorique& AXi,

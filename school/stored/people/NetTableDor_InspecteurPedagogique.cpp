@@ -15,17 +15,8 @@ namespace qv {
 void TNetInspecteurPedagogiqueAvantDorvan::ConvertirNetEnXi(const TypeNetInspecteurPedagogiqueAvantDorvan& ANet,
                                                            TypeInspecteurPedagogique& AXi, TRef<IErreur>& AErreur,
                                                            Integer) {
-  AXi.Ident = ANet.Ident;
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   AXi.EstExtrait = true;
-  AXi.Nom = ANet.Nom;
-  AXi.Prenom = ANet.Prenom;
-  AXi.NumeroCivilite = IdentVersNumero<TXiCivilite>(ANet.IdentCivilite, false, AErreur, u"IdentCivilite", ANet.Ident);
-  AXi.NumeroAuthentifiant =
-      IdentVersNumero<TXiAuthentifiant>(ANet.IdentAuthentifiant, true, AErreur, u"IdentAuthentifiant", ANet.Ident);
-  AXi.NumeroAuthentifiantCAS =
-      IdentVersNumero<TXiAuthentifiant>(ANet.IdentAuthentifiantCAS, false, AErreur, u"IdentAuthentifiantCAS", ANet.Ident);
-  AXi.NumeroCoordonnees =
-      IdentVersNumero<TXiCoordonnees>(ANet.IdentCoordonnees, false, AErreur, u"IdentCoordonnees", ANet.Ident);
   AXi.NumeroAuthentifiantENT = 0;
   try {
     TXiAuthentifiant* Table = TableDeBase<TXiAuthentifiant>();

@@ -12,22 +12,12 @@ QV_RESOURCESTRING(SMaquetteReleveStandard, u"Standard")
 
 namespace {
 
-// The two foot blocks' frame and colour, in both directions.
-template <class TNetParam, class TXiParam>
-void BlocsPied(const TSensConversionNet& S, TNetParam& N, TXiParam& X) {
-  for (const TypeBlocsPiedDeReleve B : {BPR_VieScolaire, BPR_Appreciation}) {
-    S.Champ(N[B].AvecCadre, X[B].AvecCadre);
-    S.Champ(N[B].CouleurFond, X[B].CouleurFond);
-  }
-}
-
-// The older layouts from 11: their copies, the foot blocks, the origin from the label; the fields
-// they lack stay zero.
+// The older layouts from 11: their copies with the foot blocks, the origin from the label; the
+// fields they lack stay zero.
 template <class TNet>
 void LireMaquetteAncienne(TNetXiDor& ATable, const TNet& N, TypeMaquetteReleve& X, TRef<IErreur>& AErreur) {
   X = TypeMaquetteReleve{};
   CopierChampsNetEnXi(ATable, N, X, AErreur);
-  BlocsPied(TSensConversionNet{true, &ATable, &AErreur}, const_cast<TNet&>(N).EsthetiqueReleve, X.EsthetiqueReleve);
   X.OrigineCreation = EstLibelleMaquetteStandard(X.Libelle) ? OCMR_Pre_Standard : OCMR_Utilisateur;
 }
 
@@ -36,15 +26,11 @@ void LireMaquetteAncienne(TNetXiDor& ATable, const TNet& N, TypeMaquetteReleve& 
 void TNetMaquetteReleve::ConvertirNetEnXi(const TypeNetMaquetteReleve& ANet, TypeMaquetteReleve& AXi,
                                           TRef<IErreur>& AErreur, Integer) {
   CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
-  BlocsPied(TSensConversionNet{true, this, &AErreur}, const_cast<TypeNetMaquetteReleve&>(ANet).EsthetiqueReleve,
-             AXi.EsthetiqueReleve);
 }
 
 void TNetMaquetteReleve::ConvertirXiEnNet(const TypeMaquetteReleve& AXi, TypeNetMaquetteReleve& ANet,
                                           TRef<IErreur>& AErreur, Cardinal, Integer) {
   CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
-  BlocsPied(TSensConversionNet{false, this, &AErreur}, ANet.EsthetiqueReleve,
-             const_cast<TypeMaquetteReleve&>(AXi).EsthetiqueReleve);
 }
 
 void TNetMaquetteReleveVltAvant21_0_0_::ConvertirNetEnXi(const TypeNetMaquetteReleveVltAvant21_0_0_& ANet,
@@ -62,36 +48,19 @@ void TNetMaquetteReleveAvant12_0_0::ConvertirNetEnXi(const TypeNetMaquetteReleve
   LireMaquetteAncienne(*this, ANet, AXi, AErreur);
 }
 
-// Below 11: the table's defaults, then the stored flags, some under older names; the address
-// shown gives the addressee's name, the first name before the name the reverse order.
+// Below 11: the table's defaults, then the stored flags of the same name, and the others under
+// their older names; the address shown gives the addressee's name, the first name before the name
+// the reverse order.
 void TNetMaquetteReleveVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetMaquetteReleveVLTAvant11_0_0& N,
-                                                        TypeMaquetteReleve& X, TRef<IErreur>&, Integer) {
+                                                        TypeMaquetteReleve& X, TRef<IErreur>& AErreur, Integer) {
   if (auto* Table = TableDeBase<TXiMaquetteReleve>()) Table->InitialiserContenu(X);
-  X.Ident = N.Ident;
-  X.Libelle = N.Libelle.TexteBorne();
+  CopierChampsNetEnXi(*this, N, X, AErreur);
   X.OrigineCreation = EstLibelleMaquetteStandard(X.Libelle) ? OCMR_Pre_Standard : OCMR_Utilisateur;
-  X.AfficherEnteteEtablissement = N.AfficherEnteteEtablissement;
   if (N.AfficherAdresse) X.AfficherDestinataire = AD_AfficherNom;
   X.DestinataireNomPlusPrenom = !N.AfficherPrenomNom;
-  X.AfficherPhotoEleve = N.AfficherPhotoEleve;
-  X.AfficherNoNational = N.AfficherNoNational;
-  X.AfficherRedoublant = N.AfficherRedoublant;
-  X.AfficherRegime = N.AfficherRegime;
-  X.AfficherEtabPrecedent = N.AfficherEtabPrecedent;
   X.AfficherAbsence = N.AfficherAbsences;
   X.AfficherRetard = N.AfficherRetards;
-  X.AfficherProfPrincipal = N.AfficherProfPrincipal;
-  X.AfficherCommentaire = N.AfficherCommentaire;
   X.AfficherDateDevoir = N.AfficherDate;
-  X.AfficherCoefficients = N.AfficherCoefficients;
-  X.AfficherMoyenneDevoirs = N.AfficherMoyenneDevoirs;
-  X.AfficheMoyennesAnneeEtPeriode = N.AfficheMoyennesAnneeEtPeriode;
-  X.AfficheMoyennesInfEtSup = N.AfficheMoyennesInfEtSup;
-  X.AfficherAppreciations = N.AfficherAppreciations;
-  X.AfficherAppreciationParSousService = N.AfficherAppreciationParSousService;
-  X.AfficherAppreciationPiedDeReleve = N.AfficherAppreciationPiedDeReleve;
-  X.AppliquerOrdreMatiereBulletin = N.AppliquerOrdreMatiereBulletin;
-  X.OrientationPortrait = N.OrientationPortrait;
 }
 
 void TGestionnaireArticlesInitiauxMaquetteReleve::InitialiserArticlesSysteme(bool ALectureSeule) {

@@ -20,25 +20,13 @@ QV_RESOURCESTRING(SNiveauTerminale, u"TERMINALE")
 
 namespace {
 
-template <class S>
-void Transferer(S ASens, TypeNetNiveau& N, TypeNiveau& X) {
-  ASens.Champ(N.Ident, X.Ident);
-  ASens.Champ(N.Libelle, X.Libelle);
-  ASens.Champ(N.TexteInformatif, X.TexteInformatif);
-  ASens.Champ(N.PublierTexteInformatif, X.PublierTexteInformatif);
-  ASens.Champ(N.NombreMaxDemandeFamille, X.NombreMaxDemandeFamille);
-}
-
 // This product's layouts below 12: nothing on a deletion; the label, its origin and the
 // informative text. Whether the level was modifiable is not read.
 template <class TNet>
-void ConvertirNiveauVlt(const TNetXiDor&, const TNet& ANet, TypeNiveau& AXi, TRef<IErreur>&, Integer AFlag) {
+void ConvertirNiveauVlt(const TNetXiDor& ATable, const TNet& ANet, TypeNiveau& AXi, TRef<IErreur>& AErreur, Integer AFlag) {
   if (AFlag == 2) return;
-  AXi.Ident = ANet.Ident;
-  ChampNetEnXi(ANet.Libelle, AXi.Libelle);
+  CopierChampsNetEnXi(ATable, ANet, AXi, AErreur);
   AXi.OrigineCreation = OrigineNiveauAncien(AXi.Libelle);
-  ChampNetEnXi(ANet.TexteInformatif, AXi.TexteInformatif);
-  AXi.PublierTexteInformatif = ANet.PublierTexteInformatif;
 }
 
 }  // namespace
@@ -54,23 +42,20 @@ QV_CONVERSIONS_Niveau
 
 void TNetNiveau::ConvertirNetEnXi(const TypeNetNiveau& ANet, TypeNiveau& AXi, TRef<IErreur>& AErreur, Integer AFlag) {
   if (AFlag == 2) return;  // a deletion converts nothing
-  Transferer(TSensConversionNet{true, this, &AErreur}, const_cast<TypeNetNiveau&>(ANet), AXi);
-  AXi.OrigineCreation = EnumerationStockee<TypeOrigineCreationNiveau>(ANet.OrigineCreation, AErreur);
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   AXi.OptionsDemandeFamille = EnsembleStocke<TypeOptionDemandeFamille>(ANet.OptionsDemandeFamille, AErreur);
   AXi.OptionsDecisionOrientation = EnsembleStocke<TypeOptionDecisionOrientation>(ANet.OptionsDecisionOrientation, AErreur);
 }
 
 void TNetNiveau::ConvertirXiEnNet(const TypeNiveau& AXi, TypeNetNiveau& ANet, TRef<IErreur>& AErreur, Cardinal, Integer) {
-  Transferer(TSensConversionNet{false, this, &AErreur}, ANet, const_cast<TypeNiveau&>(AXi));
-  ANet.OrigineCreation = AXi.OrigineCreation;
+  CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
   ANet.OptionsDemandeFamille = OctetEnsemble(AXi.OptionsDemandeFamille);
   ANet.OptionsDecisionOrientation = OctetEnsemble(AXi.OptionsDecisionOrientation);
 }
 
-void TNetNiveauKRTAvant1600::ConvertirNetEnXi(const TypeNetNiveauKRTAvant1600& ANet, TypeNiveau& AXi, TRef<IErreur>&,
+void TNetNiveauKRTAvant1600::ConvertirNetEnXi(const TypeNetNiveauKRTAvant1600& ANet, TypeNiveau& AXi, TRef<IErreur>& AErreur,
                                               Integer) {
-  AXi.Ident = ANet.Ident;
-  ChampNetEnXi(ANet.Libelle, AXi.Libelle);
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   AXi.OrigineCreation = OrigineNiveauAncien(AXi.Libelle);
   AXi.TexteInformatif.clear();
   AXi.PublierTexteInformatif = false;
@@ -78,11 +63,8 @@ void TNetNiveauKRTAvant1600::ConvertirNetEnXi(const TypeNetNiveauKRTAvant1600& A
 
 void TNetNiveauDorvanAvant21_0_0::ConvertirNetEnXi(const TypeNetNiveauDorvanAvant21_0_0& ANet, TypeNiveau& AXi,
                                                    TRef<IErreur>& AErreur, Integer) {
-  AXi.Ident = ANet.Ident;
-  AXi.Libelle = ANet.Libelle;
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   AXi.OrigineCreation = EnumerationOctetBas<TypeOrigineCreationNiveau>(ANet.OrigineCreation, AErreur);
-  AXi.TexteInformatif = ANet.TexteInformatif;
-  AXi.PublierTexteInformatif = ANet.PublierTexteInformatif;
 }
 
 // The seven built-in levels, 6e to Terminale: each is the level of its origin, else the level of

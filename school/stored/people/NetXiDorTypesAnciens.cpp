@@ -1,5 +1,7 @@
 #include "school/stored/people/NetXiDorTypesAnciens.h"
 
+#include <type_traits>
+
 #include "store/ExceptionsNet.h"
 
 namespace qv {
@@ -37,16 +39,15 @@ E Enumeration(Cardinal AOrdinal, TRef<IErreur>& AErreur) {
   return static_cast<E>(0);
 }
 
-template <class TNetLieu, class TTexte>
-void ConvertirLieu(const TNetLieu& ANet, TypeLieu& AXi, TRef<IErreur>& AErreur, const TResolveurIdent& AResolveur,
-                   TTexte ATexte) {
+// The fields of the same name copied, the texts too when the copy converts them; the idents
+// resolved.
+template <class TNetLieu>
+void ConvertirLieu(const TNetLieu& ANet, TypeLieu& AXi, TRef<IErreur>& AErreur, const TResolveurIdent& AResolveur) {
   AErreur.Vider();
   AXi = TypeLieu{};
-  AXi.Ident = ANet.Ident;
+  CopierChampsNetEnXi(ANet, AXi, AErreur);
   AXi.NumeroDepartement = Numero(TypeReferenceAncienne::Departement, ANet.IdentDepartement, AErreur, AResolveur);
   AXi.NumeroPays = Numero(TypeReferenceAncienne::Pays, ANet.IdentPays, AErreur, AResolveur);
-  AXi.Libelle = ATexte(ANet.Libelle);
-  AXi.CodeCommuneInsee = ATexte(ANet.CodeCommuneInsee);
 }
 
 template <class TNetEtablissement>
@@ -54,49 +55,43 @@ void ConvertirEtablissement(const TNetEtablissement& ANet, TypeEtablissementBase
                             const TResolveurIdent& AResolveur) {
   AErreur.Vider();
   AXi = TypeEtablissementBase{};
-  AXi.Ident = ANet.Ident;
+  CopierChampsNetEnXi(ANet, AXi, AErreur);
   AXi.Rang = Enumeration<TypeRangEtablissement>(ANet.Rang, AErreur);
-  AXi.Sensible = ANet.Sensible;
-  AXi.DateFichiersSconet = ANet.DateFichiersSconet;
-  AXi.NumeroRNESconet = ANet.NumeroRNESconet;
-  AXi.AnneeScolaireSconet = ANet.AnneeScolaireSconet;
   AXi.OrigineConstruction = Enumeration<TypeOrigineConstruction>(ANet.OrigineConstruction, AErreur);
-  AXi.CheminExportationVeltrac = ANet.CheminExportationVeltrac;
-  AXi.NumeroHebergement = ANet.NumeroHebergement;
   AXi.NumeroEtablissement = Numero(TypeReferenceAncienne::Etablissement, ANet.IdentEtablissement, AErreur, AResolveur);
 }
 
-template <class TNetFamille, class TTexte>
+// The genre as stored, unchecked.
+template <class TNetFamille>
 void ConvertirFamille(const TNetFamille& ANet, TypeFamilleGenerique& AXi, TRef<IErreur>& AErreur, Byte AMode,
-                      const TResolveurIdent& AResolveur, TTexte ATexte) {
+                      const TResolveurIdent& AResolveur) {
   AErreur.Vider();
   if (AMode == 2) return;
   AXi = TypeFamilleGenerique{};
-  AXi.Ident = ANet.Ident;
+  CopierChampsNetEnXi(ANet, AXi, AErreur);
   AXi.Genre = ANet.Genre;
-  AXi.Libelle = ATexte(ANet.Libelle);
+  if constexpr (std::is_same_v<TNetFamille, TypeNetFamilleGeneriqueVLTAvant11_0_0>) AXi.Libelle = ANet.Libelle.EnChaine();
   AXi.NumeroProfesseur = Numero(TypeReferenceAncienne::Professeur, ANet.IdentProfesseur, AErreur, AResolveur);
 }
 
-const auto Chaine = [](const String& ATexte) { return ATexte; };
-const auto ChaineCourte = [](const auto& ATexte) { return String(ATexte.TexteBorne()); };
-const auto TexteCourt = [](const auto& ATexte) { return ATexte.EnChaine(); };
 
 }  // namespace
 
 void ConvertirNetEnXi(const TypeNetLieuVltAvantDorvan& ANet, TypeLieu& AXi, TRef<IErreur>& AErreur, Byte,
                       const TResolveurIdent& AResolveur) {
-  ConvertirLieu(ANet, AXi, AErreur, AResolveur, Chaine);
+  ConvertirLieu(ANet, AXi, AErreur, AResolveur);
 }
 
 void ConvertirNetEnXi(const TypeNetLieuVLTAvant12_0_0& ANet, TypeLieu& AXi, TRef<IErreur>& AErreur, Byte,
                       const TResolveurIdent& AResolveur) {
-  ConvertirLieu(ANet, AXi, AErreur, AResolveur, ChaineCourte);
+  ConvertirLieu(ANet, AXi, AErreur, AResolveur);
 }
 
 void ConvertirNetEnXi(const TypeNetLieuVLTAvant11_0_0& ANet, TypeLieu& AXi, TRef<IErreur>& AErreur, Byte,
                       const TResolveurIdent& AResolveur) {
-  ConvertirLieu(ANet, AXi, AErreur, AResolveur, TexteCourt);
+  ConvertirLieu(ANet, AXi, AErreur, AResolveur);
+  AXi.Libelle = ANet.Libelle.EnChaine();
+  AXi.CodeCommuneInsee = ANet.CodeCommuneInsee.EnChaine();
 }
 
 void ConvertirNetEnXi(const TypeNetEtablissementBaseAvantKRT1602VLT2000& ANet, TypeEtablissementBase& AXi,
@@ -107,17 +102,16 @@ void ConvertirNetEnXi(const TypeNetEtablissementBaseAvantKRT1602VLT2000& ANet, T
 void ConvertirNetEnXi(const TypeNetEtablissementBaseAvantKRT2000& ANet, TypeEtablissementBase& AXi,
                       TRef<IErreur>& AErreur, Byte, const TResolveurIdent& AResolveur) {
   ConvertirEtablissement(ANet, AXi, AErreur, AResolveur);
-  AXi.CheminExportationSocleEnt = ANet.CheminExportationSocleEnt;
 }
 
 void ConvertirNetEnXi(const TypeNetFamilleGeneriqueVLTAvant11_0_0& ANet, TypeFamilleGenerique& AXi,
                       TRef<IErreur>& AErreur, Byte AMode, const TResolveurIdent& AResolveur) {
-  ConvertirFamille(ANet, AXi, AErreur, AMode, AResolveur, TexteCourt);
+  ConvertirFamille(ANet, AXi, AErreur, AMode, AResolveur);
 }
 
 void ConvertirNetEnXi(const TypeNetFamilleGeneriqueVLTAvantDorvan& ANet, TypeFamilleGenerique& AXi,
                       TRef<IErreur>& AErreur, Byte AMode, const TResolveurIdent& AResolveur) {
-  ConvertirFamille(ANet, AXi, AErreur, AMode, AResolveur, ChaineCourte);
+  ConvertirFamille(ANet, AXi, AErreur, AMode, AResolveur);
 }
 
 }  // namespace qv

@@ -292,6 +292,45 @@ TEST_F(TablesStockees, UneLigneAncienneTrouveSesRessourcesParteesEnHistorique) {
   EXPECT_EQ(X.NumeroEleve, Eleve);
 }
 
+// A current history line whose three genres are all outside their types reports the teacher's
+// first (the genres are checked teacher, class, student), and still reads its plain fields; a
+// current family whose genre is outside its type and whose teacher is unknown reports the genre.
+TEST_F(TablesStockees, LesErreursDUnArticleCourantSuiventLOrdreDesControles) {
+  TBaseDorEssai Base;
+  Base.Charger(PQV_DORVAN, {21});
+  TNetXi* Historiques = Base.Net().TrouverNetXi(u"HISTORIQUE");
+  TNetXi* Familles = Base.Net().TrouverNetXi(u"FAMILLEGENERIQUE");
+  ASSERT_TRUE(Historiques && Familles);
+  TypeNetHistorique H{};
+  H.Ident = 4;
+  H.Annee = 2019;
+  H.Occurrence = 2;
+  H.MoyenneEleve = 1250;
+  H.GenreEleveHistorique = static_cast<TypeGenreEleveHistorique>(9);
+  H.GenreProfesseurHistorique = static_cast<TypeGenreProfesseurHistorique>(9);
+  H.GenreClasseHistorique = static_cast<TypeGenreClasseHistorique>(9);
+  TRef<IErreur> Erreur;
+  const TypeHistorique X = Convertir<TypeHistorique>(*Historiques, H, Erreur);
+  ASSERT_TRUE(Erreur);
+  EXPECT_NE(Erreur->GetMessage().find(u"TypeGenreProfesseurHistorique"), String::npos) << StringVersUtf8(Erreur->GetMessage());
+  EXPECT_EQ(X.Ident, 4u);
+  EXPECT_EQ(X.Annee, 2019u);
+  EXPECT_EQ(X.Occurrence, 2u);
+  EXPECT_EQ(X.MoyenneEleve, 1250);
+
+  TypeNetFamilleGenerique F{};
+  F.Ident = 3;
+  F.Genre = 11;
+  F.Libelle = u"Conseil";
+  F.IdentProfesseur = 99;
+  Erreur = nullptr;
+  const TypeFamilleGenerique Y = Convertir<TypeFamilleGenerique>(*Familles, F, Erreur);
+  ASSERT_TRUE(Erreur);
+  EXPECT_NE(Erreur->GetMessage().find(u"TypeGenreFamilleGenerique"), String::npos) << StringVersUtf8(Erreur->GetMessage());
+  EXPECT_EQ(Y.Libelle, u"Conseil");
+  EXPECT_EQ(Y.NumeroProfesseur, 0u);
+}
+
 TEST_F(TablesStockees, UneLigneAvant11PerdLeNiveauSansLibelle) {
   TBaseDorEssai Base;
   Base.Charger(PQV_VELTRAC, {10, 9});
