@@ -111,37 +111,6 @@ class TErreurAbandonLectureArticle : public TErreur, public virtual IAbandonLect
   TErreurAbandonLectureArticle() : TErreur(true) {}
 };
 
-// One direction of a current layout's conversion, so that a layout writes its field list once
-// for both: Lire from the stored record into the article, else back. A reference goes through
-// IdentVersNumero or NumeroVersIdent of the stored table, with its required flag.
-//
-//   template <class S> void Transferer(S ASens, TypeNetX& ANet, TypeX& AXi) {
-//     ASens.Champ(ANet.Nom, AXi.Nom);
-//     ASens.template Reference<TXiCivilite>(ANet.IdentCivilite, AXi.NumeroCivilite, false);
-//   }
-struct TSensConversionNet {
-  bool Lire;
-  const TNetXiDor* Table;
-  TRef<IErreur>* Erreur;
-
-  template <class V>
-  void Champ(V& ANet, V& AXi) const {
-    if (Lire)
-      AXi = ANet;
-    else
-      ANet = AXi;
-  }
-  // AChamp and AIdentArticle name a required reference in the journal (reading only).
-  template <class TTable>
-  void Reference(Cardinal& AIdent, Cardinal& ANumero, bool AObligatoire, const char16_t* AChamp = nullptr,
-                 Cardinal AIdentArticle = 0) const {
-    if (Lire)
-      ANumero = Table->IdentVersNumero<TTable>(AIdent, AObligatoire, *Erreur, AChamp, AIdentArticle);
-    else
-      AIdent = Table->NumeroVersIdent<TTable>(ANumero, AObligatoire, *Erreur);
-  }
-};
-
 // The stored table of a table kept in its current layout TNet: the serialiser of TNet (field by
 // field by its descriptor, or a raw block of its stored size, as the format flags say), and the
 // stored and in-memory records converted both ways by two typed conversions, each given the
