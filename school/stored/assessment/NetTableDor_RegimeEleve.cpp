@@ -12,10 +12,8 @@ QV_RESOURCESTRING(SRegimeExterne, u"EXTERNE")
 QV_RESOURCESTRING(SRegimeInterne, u"INTERNE")
 
 void TNetRegimeKRTAvant1600::ConvertirNetEnXi(const TypeNetRegimeKRTAvant1600& ANet, TypeRegimeEleve& AXi,
-                                              TRef<IErreur>&, Integer) {
-  AXi.Ident = ANet.Ident;
-  AXi.LibelleLong = TexteCourtBorne(ANet.LibelleLong);
-  AXi.LibelleCourt = TexteCourtBorne(ANet.LibelleCourt);
+                                              TRef<IErreur>& AErreur, Integer) {
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   AXi.CodeSconet = TexteCourtBorne(ANet.CodeGEP);
   // The older labels are recognised against the French texts whatever the interface's language.
   if (TextesEgaux(AXi.LibelleLong, SRegimeInterne.FTexte, STX_SansCasse)) {

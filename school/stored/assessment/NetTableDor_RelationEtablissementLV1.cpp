@@ -13,7 +13,6 @@ namespace {
 template <class TNet>
 void ConvertirRelationEtablissementAccueilLV1(const TNetXiDor& ATable, const TNet& ANet,
                                               TypeRelationEtablissementLV1& AXi, TRef<IErreur>& AErreur, Integer) {
-  AXi.Ident = ANet.Ident;
   const TDictionnaireConvertisseurs* C = ATable.GetConvertisseurs();
   const Cardinal IdentEtablissement =
       C && C->Get(cTranslateurEtablissementAccueilAvantDorvan)
@@ -21,7 +20,7 @@ void ConvertirRelationEtablissementAccueilLV1(const TNetXiDor& ATable, const TNe
           : 0;
   AXi.NumeroEtablissement = ATable.IdentVersNumero<TXiEtablissement>(IdentEtablissement, true, AErreur,
                                                                      u"IdentEtablissementAccueil", ANet.Ident);
-  AXi.NumeroLV1 = ATable.IdentVersNumero<TXiLV1>(ANet.IdentLV1, true, AErreur, u"IdentLV1", ANet.Ident);
+  CopierChampsNetEnXi(ATable, ANet, AXi, AErreur);  // the ident and the language, after the establishment's error
 }
 
 }  // namespace

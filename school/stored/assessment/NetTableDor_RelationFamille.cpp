@@ -19,14 +19,6 @@ Cardinal ConvertirElement(TNetXiDor& T, Byte AGenre, Cardinal AValeur, bool ALir
                                                      Texte(SElementFamilleInexistant), E);
 }
 
-// The family and sub-family, both layouts alike.
-template <class TNet>
-void ConvertirFamilles(TNetXiDor& T, const TNet& N, TypeRelationFamille& X, TRef<IErreur>& E) {
-  X.Ident = N.Ident;
-  X.NumeroFamille = T.IdentVersNumero<TXiFamille>(N.IdentFamille, true, E, u"IdentFamille", N.Ident);
-  X.NumeroSousFamille = T.IdentVersNumero<TXiSousFamille>(N.IdentSousFamille, true, E, u"IdentSousFamille", N.Ident);
-}
-
 // The kinds the (converted) family may hold; {FAM_Aucun} when it does not exist.
 TypeGenresFamille GenresDeLaFamille(const TNetXiDor& T, Cardinal ANumeroFamille) {
   const auto* Familles = T.TableDeBase<TXiFamille>();
@@ -37,23 +29,22 @@ TypeGenresFamille GenresDeLaFamille(const TNetXiDor& T, Cardinal ANumeroFamille)
 
 void TNetRelationFamille::ConvertirNetEnXi(const TypeNetRelationFamille& N, TypeRelationFamille& X, TRef<IErreur>& E,
                                            Integer) {
-  ConvertirFamilles(*this, N, X, E);
+  CopierChampsNetEnXi(*this, N, X, E);  // the ident, the family and the sub-family
   X.GenreFamilleElement = N.GenreFamilleElement <= FAM_Cours ? static_cast<TypeGenreFamille>(N.GenreFamilleElement) : FAM_Aucun;
   X.NumeroElement = ConvertirElement(*this, N.GenreFamilleElement, N.IdentElement, true, E);
 }
 
 void TNetRelationFamille::ConvertirXiEnNet(const TypeRelationFamille& X, TypeNetRelationFamille& N, TRef<IErreur>& E,
                                            Cardinal, Integer) {
-  N.Ident = X.Ident;
+  // The element first: its error comes before the family's.
   N.IdentElement = ConvertirElement(*this, static_cast<Byte>(X.GenreFamilleElement), X.NumeroElement, false, E);
-  N.IdentFamille = NumeroVersIdent<TXiFamille>(X.NumeroFamille, true, E);
-  N.IdentSousFamille = NumeroVersIdent<TXiSousFamille>(X.NumeroSousFamille, true, E);
+  CopierChampsXiEnNet(*this, X, N, E);
   N.GenreFamilleElement = static_cast<Byte>(X.GenreFamilleElement);
 }
 
 void TNetRelationFamilleAvantDorvan::ConvertirNetEnXi(const TypeNetRelationFamilleAvantDorvan& N, TypeRelationFamille& X,
                                                       TRef<IErreur>& E, Integer) {
-  ConvertirFamilles(*this, N, X, E);
+  CopierChampsNetEnXi(*this, N, X, E);  // the ident, the family and the sub-family
   // The family's first kind; a second one is an error and is taken instead.
   const TypeGenresFamille Genres = GenresDeLaFamille(*this, X.NumeroFamille);
   bool Trouve = false;
@@ -72,7 +63,7 @@ void TNetRelationFamilleAvantDorvan::ConvertirNetEnXi(const TypeNetRelationFamil
 
 void TNetRelationFamilleVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetRelationFamilleVLTAvant11_0_0& N,
                                                          TypeRelationFamille& X, TRef<IErreur>& E, Integer) {
-  ConvertirFamilles(*this, N, X, E);
+  CopierChampsNetEnXi(*this, N, X, E);  // the ident, the family and the sub-family
   const TypeGenresFamille Genres = GenresDeLaFamille(*this, X.NumeroFamille);
   X.GenreFamilleElement = FAM_Aucun;
   X.NumeroElement = 0;

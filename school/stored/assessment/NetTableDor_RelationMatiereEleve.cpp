@@ -14,11 +14,8 @@ namespace {
 template <class TTable, class TNet>
 void ConvertirRelationMatiereEleveVLT(TTable& T, const TNet& N, TypeRelationMatiereEleve& X, TRef<IErreur>& E,
                                       Integer = 0) {
-  X.Ident = N.Ident;
+  CopierChampsNetEnXi(T, N, X, E);
   X.GenreAnnee = GenreAnneeVLTAvantDorvan(N.GenreAnnee);
-  X.NumeroMatiere = T.template IdentVersNumero<TXiMatiere>(N.IdentMatiere, true, E, u"IdentMatiere", N.Ident);
-  X.NumeroEleve = T.template IdentVersNumero<TXiEleve>(N.IdentEleve, true, E, u"IdentEleve", N.Ident);
-  X.Ordre = N.Ordre;
   if (X.NumeroEleve == 0) AbandonnerSiEleveHistorique(T.GetConvertisseurs(), N.IdentEleve, E);
 }
 

@@ -11,9 +11,7 @@ namespace qv {
 void TNetRelationMetaMatiereEleveVLTAvantDorvan::ConvertirNetEnXi(const TypeNetRelationMetaMatiereEleveVLTAvantDorvan& N,
                                                                   TypeRelationMetaMatiereEleve& X, TRef<IErreur>& E,
                                                                   Integer) {
-  X.Ident = N.Ident;
-  X.NumeroMetaMatiere = IdentVersNumero<TXiMetaMatiere>(N.IdentMetaMatiere, true, E, u"IdentMetaMatiere", N.Ident);
-  X.NumeroEleve = IdentVersNumero<TXiEleve>(N.IdentEleve, true, E, u"IdentEleve", N.Ident);
+  CopierChampsNetEnXi(*this, N, X, E);
   X.NumeroMatiere = IdentVersNumero<TXiMatiere>(N.IdentMatiere, false, E);
   if (X.NumeroEleve == 0) AbandonnerSiEleveHistorique(GetConvertisseurs(), N.IdentEleve, E);
 }

@@ -11,9 +11,8 @@ namespace {
 template <class TNet>
 void ConvertirSimulationAncienne(TNetXiDor& T, const TNet& N, TypeSimulation& X, TRef<IErreur>& E, Integer AFlag) {
   if (AFlag == 2) return;  // a deletion converts nothing
-  X.Ident = N.Ident;
-  X.Libelle = TexteCourtControle(N.Libelle, E);
-  X.NumeroProfesseur = T.IdentVersNumero<TXiProfesseur>(N.IdentProfesseur, false, E, u"IdentProfesseur", N.Ident);
+  X.Libelle = TexteCourtControle(N.Libelle, E);  // its error before the teacher's
+  CopierChampsNetEnXi(T, N, X, E);
 }
 
 }  // namespace

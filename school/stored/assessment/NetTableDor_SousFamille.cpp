@@ -10,9 +10,7 @@ namespace {
 
 template <class TTable, class TNet>
 void ConvertirSousFamilleVLT(TTable& T, const TNet& N, TypeSousFamille& X, TRef<IErreur>& E, Integer = 0) {
-  X.Ident = N.Ident;
-  ChampNetEnXi(N.Nom, X.Nom);
-  X.NumeroFamille = T.template IdentVersNumero<TXiFamille>(N.IdentFamille, true, E, u"IdentFamille", N.Ident);
+  CopierChampsNetEnXi(T, N, X, E);
 }
 
 }  // namespace

@@ -11,8 +11,7 @@ namespace {
 // its field.
 template <class TNet>
 void ConvertirSousMatiereAncienne(TNetXiDor& T, const TNet& N, TypeSousMatiere& X, TRef<IErreur>& E, Integer) {
-  X.Ident = N.Ident;
-  X.NumeroMatiereMere = T.IdentVersNumero<TXiMatiere>(N.IdentMatiereMere, true, E, u"IdentMatiereMere", N.Ident);
+  CopierChampsNetEnXi(T, N, X, E);
   X.Libelle = TexteCourtControle(N.Libelle, E);
 }
 

@@ -8,8 +8,8 @@ namespace {
 
 // The older layouts: the label checked against its field.
 template <class TNet>
-void ConvertirSurMatiereAncienne(TNetXiDor&, const TNet& N, TypeSurMatiere& X, TRef<IErreur>& E, Integer) {
-  X.Ident = N.Ident;
+void ConvertirSurMatiereAncienne(TNetXiDor& T, const TNet& N, TypeSurMatiere& X, TRef<IErreur>& E, Integer) {
+  CopierChampsNetEnXi(T, N, X, E);
   X.Libelle = TexteCourtControle(N.Libelle, E);
 }
 

@@ -28,9 +28,7 @@ Cardinal ChercherOuCreerDepartement(TBaseXi* ABase, const String& ACode, TRef<IE
 
 void TNetVilleKRTAvantDorvan::ConvertirNetEnXi(const TypeNetVilleKRTAvantDorvan& ANet, TypeVille& AXi,
                                                TRef<IErreur>& AErreur, Integer) {
-  AXi.Ident = ANet.Ident;
-  AXi.Libelle = TexteCourtBorne(ANet.Libelle);
-  AXi.CodeCommuneInsee = TexteCourtBorne(ANet.CodeCommuneInsee);
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   AXi.NumeroDepartement = ChercherOuCreerDepartement(GetBaseXi(), TexteCourtBorne(ANet.CodeDepartement), AErreur);
 }
 

@@ -6,14 +6,9 @@ namespace qv {
 
 // The processed flag of the timetabling product is not kept.
 void TNetAlternanceGEPKRTAvant1600::ConvertirNetEnXi(const TypeNetAlternanceGEPKRTAvant1600& N, TypeAlternanceGEP& X,
-                                                     TRef<IErreur>&, Integer AFlag) {
+                                                     TRef<IErreur>& E, Integer AFlag) {
   if (AFlag == 2) return;  // a deletion converts nothing
-  X.Ident = N.Ident;
-  ChampNetEnXi(N.Code, X.Code);
-  X.Numerateur = N.Numerateur;
-  ChampNetEnXi(N.CodeOfficiel, X.CodeOfficiel);
-  ChampNetEnXi(N.LibelleCourt, X.LibelleCourt);
-  ChampNetEnXi(N.LibelleLong, X.LibelleLong);
+  CopierChampsNetEnXi(*this, N, X, E);
 }
 
 QV_INSTANCIATEUR_NET_DOR(ALTERNANCEGEP, &TInstanciateurAlternanceGEP::Instancier)

@@ -8,12 +8,9 @@ namespace qv {
 namespace {
 
 template <class TNet>
-void ConvertirDossierAncien(TNetXiDor& ATable, const TNet& N, const String& ANomMedecin, const String& ATelephone,
-                            TypeDossierMedical& X) {
-  X.Ident = N.Ident;
-  X.NomMedecin = ANomMedecin;
-  X.TelephoneMedecin = ATelephone;
-  X.HospitatlisationAutorise = N.HospitatlisationAutorise;
+void ConvertirDossierAncien(TNetXiDor& ATable, const TNet& N, TypeDossierMedical& X, TRef<IErreur>& E) {
+  CopierChampsNetEnXi(ATable, N, X, E);
+  ChampNetEnXi(N.NoTelephoneMedecin, X.TelephoneMedecin);
   X.Commentaire = LireChaineTexteVltAvant1200(ATable, N.IdentCommentaire);
   X.CommentaireParent = LireChaineTexteVltAvant1200(ATable, N.IdentCommentaireParent);
 }
@@ -21,13 +18,13 @@ void ConvertirDossierAncien(TNetXiDor& ATable, const TNet& N, const String& ANom
 }  // namespace
 
 void TNetDossierMedicalVLTAvant12_0_0::ConvertirNetEnXi(const TypeNetDossierMedicalVLTAvant12_0_0& N,
-                                                        TypeDossierMedical& X, TRef<IErreur>&, Integer) {
-  ConvertirDossierAncien(*this, N, TexteCourtBorne(N.NomMedecin), TexteCourtBorne(N.NoTelephoneMedecin), X);
+                                                        TypeDossierMedical& X, TRef<IErreur>& E, Integer) {
+  ConvertirDossierAncien(*this, N, X, E);
 }
 
 void TNetDossierMedicalVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetDossierMedicalVLTAvant11_0_0& N,
-                                                        TypeDossierMedical& X, TRef<IErreur>&, Integer) {
-  ConvertirDossierAncien(*this, N, N.NomMedecin.TexteBorne(), N.NoTelephoneMedecin.TexteBorne(), X);
+                                                        TypeDossierMedical& X, TRef<IErreur>& E, Integer) {
+  ConvertirDossierAncien(*this, N, X, E);
 }
 
 QV_INSTANCIATEUR_NET_DOR(DOSSIERMEDICAL, &TInstanciateurDossierMedical::Instancier)

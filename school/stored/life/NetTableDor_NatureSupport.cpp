@@ -7,10 +7,9 @@
 namespace qv {
 
 void TNetNatureSupportKRTAvant1600::ConvertirNetEnXi(const TypeNetNatureSupportKRTAvant1600& N, TypeNatureSupport& X,
-                                                     TRef<IErreur>&, Integer AFlag) {
+                                                     TRef<IErreur>& E, Integer AFlag) {
   if (AFlag == 2) return;  // a deletion converts nothing
-  X.Ident = N.Ident;
-  ChampNetEnXi(N.Libelle, X.Libelle);
+  CopierChampsNetEnXi(*this, N, X, E);
   // The built-in labels in the order of their origins, 1 to 4.
   X.OrigineCreation =
       static_cast<TypeOrigineCreationNatureSupport>(RangDeLibelle(X.Libelle, {u"BMP", u"CH", u"PEPS", u"SNB"}));

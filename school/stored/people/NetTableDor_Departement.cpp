@@ -7,12 +7,12 @@ namespace qv {
 namespace {
 
 template <class TNet>
-void ConvertirDepartementVlt(const TNetXiDor&, const TNet& ANet, TypeDepartement& AXi, TRef<IErreur>&, Integer) {
-  AXi.Ident = ANet.Ident;
+void ConvertirDepartementVlt(const TNetXiDor& ATable, const TNet& ANet, TypeDepartement& AXi, TRef<IErreur>& AErreur,
+                             Integer) {
+  CopierChampsNetEnXi(ATable, ANet, AXi, AErreur);
   String Numero;
   ChampNetEnXi(ANet.Numero, Numero);
   AXi.Code = NormaliserCodeDepartement(Numero);
-  ChampNetEnXi(ANet.Libelle, AXi.Libelle);
 }
 
 }  // namespace

@@ -5,10 +5,10 @@ namespace qv {
 namespace {
 
 template <class TNet>
-void ConvertirDisciplineVlt(const TNetXiDor&, const TNet& ANet, TypeDiscipline& AXi, TRef<IErreur>&, Integer) {
-  AXi.Ident = ANet.Ident;
+void ConvertirDisciplineVlt(const TNetXiDor& ATable, const TNet& ANet, TypeDiscipline& AXi, TRef<IErreur>& AErreur,
+                            Integer) {
+  CopierChampsNetEnXi(ATable, ANet, AXi, AErreur);
   ChampNetEnXi(ANet.Code, AXi.Nom);
-  ChampNetEnXi(ANet.Libelle, AXi.Libelle);
   AXi.NumeroDisciplineGEP = 0;
 }
 

@@ -3,10 +3,8 @@
 namespace qv {
 
 void TNetDisciplineGEPKRTAvant1600::ConvertirNetEnXi(const TypeNetDisciplineGEPKRTAvant1600& ANet, TypeDisciplineGEP& AXi,
-                                                     TRef<IErreur>&, Integer) {
-  AXi.Ident = ANet.Ident;
-  ChampNetEnXi(ANet.Nom, AXi.Nom);
-  ChampNetEnXi(ANet.Libelle, AXi.Libelle);
+                                                     TRef<IErreur>& AErreur, Integer) {
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
 }
 
 QV_INSTANCIATEUR_NET_DOR(DISCIPLINEGEP, &TInstanciateurDisciplineGEP::Instancier)

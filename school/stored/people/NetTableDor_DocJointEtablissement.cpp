@@ -8,14 +8,14 @@ namespace qv {
 
 void TNetDocJointEtablissement::ConvertirNetEnXi(const TypeNetDocJointEtablissement& ANet,
                                                  TypeDocJointEtablissement& AXi, TRef<IErreur>& AErreur, Integer) {
-  AXi.Ident = ANet.Ident;
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   LienExterneNetEnXi(*this, ANet.LienExterne, ANet.Ident, AXi.LienExterne, AErreur);
 }
 
 void TNetDocJointEtablissement::ConvertirXiEnNet(const TypeDocJointEtablissement& AXi,
                                                  TypeNetDocJointEtablissement& ANet, TRef<IErreur>& AErreur, Cardinal,
                                                  Integer) {
-  ANet.Ident = AXi.Ident;
+  CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
   LienExterneXiEnNet(*this, AXi.LienExterne, ANet.LienExterne, AErreur);
 }
 

@@ -14,11 +14,7 @@ namespace {
 template <class TNet>
 void ConvertirFiliereAncienne(const TNetXiDor& ALayout, const TNet& ANet, TypeFiliere& AXi, TRef<IErreur>& AErreur, Integer) {
   const auto* Table = dynamic_cast<const TXiFiliere*>(ALayout.GetTable());
-  ChampNetEnXi(ANet.LibelleCourt, AXi.LibelleCourt);
-  ChampNetEnXi(ANet.LibelleLong, AXi.LibelleLong);
-  AXi.Ident = ANet.Ident;
-  AXi.Genre = EnumerationStockee<TypeGenreFiliere>(static_cast<Cardinal>(ANet.Genre), AErreur);
-  AXi.Visible = ANet.Visible;
+  CopierChampsNetEnXi(ALayout, ANet, AXi, AErreur);
   AXi.OrigineCreation = OrigineFiliereDeLibelle(AXi.LibelleCourt);
   if (!Table || AXi.OrigineCreation == OCF_Utilisateur) return;
   const Cardinal Existant = Table->NumeroDOrigine(AXi.OrigineCreation);

@@ -19,12 +19,11 @@ TypeGenreFonctionPersonnel GenreFonctionPersonnelDeAvant21(TypeGenreFonctionPers
 
 namespace {
 
-// Both layouts before 21, the name already turned into a string.
+// Both layouts before 21: the fields of the same name copied, the older kind of function translated.
 template <class TNet>
-void ConvertirFonctionAvant21(const TNet& ANet, TypeFonctionPersonnel& AXi, TRef<IErreur>& AErreur) {
-  AXi.Ident = ANet.Ident;
-  AXi.OrigineCreation =
-      EnumerationStockee<TypeOrigineCreationFonctionPersonnel>(static_cast<Cardinal>(ANet.OrigineCreation), AErreur);
+void ConvertirFonctionAvant21(const TNetXiDor& ATable, const TNet& ANet, TypeFonctionPersonnel& AXi,
+                              TRef<IErreur>& AErreur) {
+  CopierChampsNetEnXi(ATable, ANet, AXi, AErreur);
   AXi.GenreFonction = GenreFonctionPersonnelDeAvant21(
       EnumerationStockee<TypeGenreFonctionPersonnelAvant21>(static_cast<Cardinal>(ANet.GenreFonction), AErreur));
   if (AXi.OrigineCreation == TypeOrigineCreationFonctionPersonnel::OCFP_AssistanteSociale) AXi.GenreFonction = FP_Autre;
@@ -37,14 +36,12 @@ constexpr const char16_t* cNomsFonctions[] = {u"Professeur", u"Assistante social
 
 void TNetFonctionPersonnelDorAvant2100::ConvertirNetEnXi(const TypeNetFonctionPersonnelDorAvant2100& ANet,
                                                         TypeFonctionPersonnel& AXi, TRef<IErreur>& AErreur, Integer) {
-  AXi.Nom = ANet.Nom;
-  ConvertirFonctionAvant21(ANet, AXi, AErreur);
+  ConvertirFonctionAvant21(*this, ANet, AXi, AErreur);
 }
 
 void TNetFonctionPersonnelDorAvant2000::ConvertirNetEnXi(const TypeNetFonctionPersonnelDorAvant2000& ANet,
                                                         TypeFonctionPersonnel& AXi, TRef<IErreur>& AErreur, Integer) {
-  ChampNetEnXi(ANet.Nom, AXi.Nom);
-  ConvertirFonctionAvant21(ANet, AXi, AErreur);
+  ConvertirFonctionAvant21(*this, ANet, AXi, AErreur);
 }
 
 // The five built-in functions (teacher, social worker, head, supervisor, CPE): each is the

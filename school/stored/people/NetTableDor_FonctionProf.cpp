@@ -16,9 +16,8 @@ const std::initializer_list<const char16_t*> cLibellesFonctionsProf = {u"ENSEIGN
 }  // namespace
 
 void TNetFonctionProfKRTAvant1600::ConvertirNetEnXi(const TypeNetFonctionProfKRTAvant1600& ANet, TypeFonctionProf& AXi,
-                                                   TRef<IErreur>&, Integer) {
-  AXi.Ident = ANet.Ident;
-  ChampNetEnXi(ANet.Libelle, AXi.Libelle);
+                                                   TRef<IErreur>& AErreur, Integer) {
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   AXi.OrigineCreation = static_cast<TypeOrigineCreationFonctionProf>(RangDeLibelle(AXi.Libelle, cLibellesFonctionsProf));
 }
 

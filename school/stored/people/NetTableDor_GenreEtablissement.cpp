@@ -19,9 +19,8 @@ String LibelleGenre(TypeOrigineCreationGenreEtablissement AOrigine) {
 }  // namespace
 
 void TNetGenreEtablissementKRTAvant1600::ConvertirNetEnXi(const TypeNetGenreEtablissementKRTAvant1600& ANet,
-                                                         TypeGenreEtablissement& AXi, TRef<IErreur>&, Integer) {
-  AXi.Ident = ANet.Ident;
-  ChampNetEnXi(ANet.Libelle, AXi.Libelle);
+                                                         TypeGenreEtablissement& AXi, TRef<IErreur>& AErreur, Integer) {
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   AXi.OrigineCreation = static_cast<TypeOrigineCreationGenreEtablissement>(RangDeLibelle(AXi.Libelle, cLibellesGenres));
 }
 

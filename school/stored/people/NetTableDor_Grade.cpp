@@ -14,10 +14,9 @@ const std::initializer_list<const char16_t*> cLibellesGrades = {u"PEGC", u"AGREG
 
 }  // namespace
 
-void TNetGradeKRTAvant1600::ConvertirNetEnXi(const TypeNetGradeKRTAvant1600& ANet, TypeGrade& AXi, TRef<IErreur>&,
+void TNetGradeKRTAvant1600::ConvertirNetEnXi(const TypeNetGradeKRTAvant1600& ANet, TypeGrade& AXi, TRef<IErreur>& AErreur,
                                             Integer) {
-  AXi.Ident = ANet.Ident;
-  ChampNetEnXi(ANet.Libelle, AXi.Libelle);
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   AXi.OrigineCreation = static_cast<TypeOrigineCreationGrade>(RangDeLibelle(AXi.Libelle, cLibellesGrades));
 }
 

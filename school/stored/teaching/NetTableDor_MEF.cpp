@@ -19,12 +19,8 @@ namespace {
 template <class TNet>
 void ConvertirMEFVlt(const TNetXiDor& ATable, const TNet& ANet, TypeMEF& AXi, TRef<IErreur>& AErreur, Integer AFlag) {
   if (std::is_same_v<TNet, TypeNetMEFVLTAvant11_0_0> && AFlag == 2) return;
-  AXi.Ident = ANet.Ident;
-  ChampNetEnXi(ANet.Code, AXi.Code);
-  ChampNetEnXi(ANet.Code2, AXi.Code2);
-  if constexpr (std::is_same_v<TNet, TypeNetMEFVLTAvant12_0_0>) ChampNetEnXi(ANet.LibelleLong, AXi.LibelleLong);
-  else ChampNetEnXi(ANet.Libelle, AXi.LibelleLong);
-  if constexpr (!std::is_same_v<TNet, TypeNetMEFVLTAvant10_0_1>) ChampNetEnXi(ANet.Matricule, AXi.Matricule);
+  CopierChampsNetEnXi(ATable, ANet, AXi, AErreur);
+  if constexpr (!std::is_same_v<TNet, TypeNetMEFVLTAvant12_0_0>) ChampNetEnXi(ANet.Libelle, AXi.LibelleLong);
   const TXiMEF* Curricula = ATable.TableDeBase<TXiMEF>();
   const Cardinal Existant = Curricula ? Curricula->ChercherParCodes(AXi.Code, AXi.Code2) : 0;
   const Cardinal IdentGarde = Existant ? Curricula->Lire(Existant).Ident : ANet.Ident;

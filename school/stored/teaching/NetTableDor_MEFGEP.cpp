@@ -14,13 +14,7 @@ QV_RESOURCESTRING(SCodeMEFStat4Inexistant, u"Code MEF Stat4 Inexistant")
 // record, loaded without one; a blank code is none, without error.
 void TNetMEFGEPKRTAvant1600::ConvertirNetEnXi(const TypeNetMEFGEPKRTAvant1600& ANet, TypeMEFGEP& AXi,
                                               TRef<IErreur>& AErreur, Integer) {
-  AXi.Ident = ANet.Ident;
-  ChampNetEnXi(ANet.Matricule, AXi.Matricule);
-  ChampNetEnXi(ANet.Code, AXi.Code);
-  ChampNetEnXi(ANet.Code2, AXi.Code2);
-  ChampNetEnXi(ANet.Libelle, AXi.Libelle);
-  ChampNetEnXi(ANet.LibelleLong, AXi.LibelleLong);
-  AXi.Effectif = ANet.Effectif;
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   String Code;
   ChampNetEnXi(ANet.CodeMEFStat4, Code);
   const TXiMEFStat4GEP* Codes = TableDeBase<TXiMEFStat4GEP>();

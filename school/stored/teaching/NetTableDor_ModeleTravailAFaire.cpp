@@ -11,11 +11,8 @@ namespace {
 // label.
 template <class TNet>
 void LireModeleAncien(TNetXiDor& ATable, const TNet& ANet, TypeModeleTravailAFaire& AXi, TRef<IErreur>& AErreur) {
-  AXi.Ident = ANet.Ident;
-  AXi.NumeroProfesseur =
-      ATable.IdentVersNumero<TXiProfesseur>(ANet.IdentProfesseur, false, AErreur, u"IdentProfesseur", ANet.Ident);
-  ChampNetEnXi(ANet.Libelle, AXi.Libelle);
-  AXi.GenreTAF = ANet.GenreTAF;
+  CopierChampsNetEnXi(ATable, ANet, AXi, AErreur);
+  AXi.GenreTAF = ANet.GenreTAF;  // not checked against its enumeration
   AXi.OrigineCreation = TXiModeleTravailAFaire::OrigineDeLibelle(AXi.Libelle);
 }
 

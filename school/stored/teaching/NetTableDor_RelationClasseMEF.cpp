@@ -14,8 +14,7 @@ template <class TNet>
 void ConvertirRelationClasseMEFVlt(const TNetXiDor& ATable, const TNet& ANet, TypeRelationClasseMEF& AXi,
                                    TRef<IErreur>& AErreur, Integer AFlag) {
   if (AFlag == 2) return;
-  AXi.Ident = ANet.Ident;
-  AXi.NumeroClasse = ATable.IdentVersNumero<TXiClasse>(ANet.IdentClasse, true, AErreur, u"IdentClasse", ANet.Ident);
+  CopierChampsNetEnXi(ATable, ANet, AXi, AErreur);  // the ident and the class
   const TDictionnaireConvertisseurs* C = ATable.GetConvertisseurs();
   const Cardinal IdentMEF = C ? C->Translater(cTranslateurMEFVltAvant12, ANet.IdentMEF) : 0;
   AXi.NumeroMEF = ATable.IdentVersNumero<TXiMEF>(IdentMEF, true, AErreur, u"IdentMEF", ANet.Ident);

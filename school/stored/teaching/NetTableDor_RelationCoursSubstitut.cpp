@@ -22,11 +22,7 @@ void TNetRelationCoursSubstitutVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetRel
                                                                 TypeRelationCoursSubstitut& AXi, TRef<IErreur>& AErreur,
                                                                 Integer AFlag) {
   if (AFlag == 2) return;
-  AXi.Ident = ANet.Ident;
-  AXi.NumeroCoursNormal =
-      IdentVersNumero<TXiCours>(ANet.IdentCoursNormal, true, AErreur, u"IdentCoursNormal", ANet.Ident);
-  AXi.NumeroCoursSubstitut =
-      IdentVersNumero<TXiCours>(ANet.IdentCoursSubstitut, true, AErreur, u"IdentCoursSubstitut", ANet.Ident);
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   AXi.Domaine = TypeDomaine(ANet.Domaine);  // the eighth byte 0
 }
 

@@ -23,11 +23,9 @@ void ConvertirRelationInspecteurDisciplineVlt(const TNetXiDor& ATable, const TNe
     IdentAncien = ANet.IdentInspecteur;
   const TDictionnaireConvertisseurs* C = ATable.GetConvertisseurs();
   const Cardinal Ident = C ? C->Translater(cTranslateurAgentVltEnInspecteur, IdentAncien) : 0;
-  AXi.Ident = ANet.Ident;
   AXi.NumeroInspecteur =
       ATable.IdentVersNumero<TXiInspecteurPedagogique>(Ident, true, AErreur, u"IdentInspecteur", ANet.Ident);
-  AXi.NumeroDiscipline =
-      ATable.IdentVersNumero<TXiDiscipline>(ANet.IdentDiscipline, true, AErreur, u"IdentDiscipline", ANet.Ident);
+  CopierChampsNetEnXi(ATable, ANet, AXi, AErreur);  // the ident and the discipline, after the inspector's error
 }
 
 }  // namespace

@@ -7,11 +7,9 @@ namespace qv {
 // The grid's place in the oldest layout stands for its ident.
 void TNetSequenceGrilleVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetSequenceGrilleVLTAvant11_0_0& ANet,
                                                         TypeSequenceGrille& AXi, TRef<IErreur>& AErreur, Integer AFlag) {
-  (void)AErreur;
   if (AFlag == 2) return;  // a deletion converts nothing
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   AXi.Ident = ANet.Place;
-  ChampNetEnXi(ANet.Nom, AXi.Nom);
-  AXi.AffichageSequence = ANet.AffichageSequence;
 }
 
 QV_INSTANCIATEUR_NET_DOR(SEQUENCEGRILLE, &TInstanciateurSequenceGrille::Instancier)

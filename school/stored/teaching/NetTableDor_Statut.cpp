@@ -13,9 +13,7 @@ QV_RESOURCESTRING(SStatutProvisoire, u"Provisoire")
 
 void TNetStatutKRTAvant1600::ConvertirNetEnXi(const TypeNetStatutKRTAvant1600& ANet, TypeStatut& AXi,
                                               TRef<IErreur>& AErreur, Integer) {
-  AXi.Ident = ANet.Ident;
-  ChampNetEnXi(ANet.Libelle, AXi.Libelle);
-  ChampNetEnXi(ANet.Statut, AXi.Statut, AErreur);
+  CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
   // The country edition's words: Italian (1), English (6), French otherwise.
   const Byte Pays = GetPaysCourant();
   const char16_t* Definitif = Pays == 1 ? u"Titolare" : Pays == 6 ? u"Definitive" : u"Définitif";

@@ -339,6 +339,27 @@ TEST_F(MatieresLiensStockes, LesSimulationsEtLeursClasses) {
   }
 }
 
+// An older simulation whose label passes its field and whose teacher is unknown: the label's
+// error is the record's first, the teacher's (if reported at all) after it; the label is cut
+// at its field and the teacher left 0.
+TEST_F(MatieresLiensStockes, UneSimulationAncienneSignaleSonLibelleAvantSonProfesseur) {
+  TBaseDorEssai Base;
+  Base.Charger(PQV_VELTRAC, {19, 5});
+  TOctetsBloc S;
+  S.C(42).W(13);  // a length of 13, past the 12 units
+  for (const char16_t U : String(u"ABCDEFGHIJKL")) S.W(U);
+  S.C(99);
+  const String Messages = MessagesLus(LireRecords(Base, u"SIMULATION", {S}));
+  const size_t Libelle = Messages.find(u"TypeChaineCourte12");
+  ASSERT_NE(Libelle, String::npos) << StringVersUtf8(Messages);
+  const size_t Professeur = Messages.find(u"IdentProfesseur");
+  if (Professeur != String::npos) {
+    EXPECT_LT(Libelle, Professeur) << StringVersUtf8(Messages);
+  }
+  EXPECT_EQ(Lu<TXiSimulation>(Base, 42).Libelle, u"ABCDEFGHIJKL");
+  EXPECT_EQ(Lu<TXiSimulation>(Base, 42).NumeroProfesseur, 0u);
+}
+
 // A deletion command converts nothing in any layout of the simulations or of their class links:
 // no field is set and no reference looked up, where a creation reports the unknown ones.
 TEST_F(MatieresLiensStockes, UneSuppressionNeConvertitRien) {
