@@ -68,6 +68,18 @@ String Texte(const TypeChaineCourteAnsi<N>& A) {
 }
 inline const String& Texte(const String& A) { return A; }
 
+// The names, the national number (texts whose damaged stored length raises as they are read) and the
+// birth date, which the older layouts hold alike.
+template <class TNet>
+void LireNomsEtNaissance(const TNet& N, TypeEleve& X) {
+  X.Nom = Texte(N.Nom);
+  X.Prenom = Texte(N.Prenom);
+  X.Prenom2 = Texte(N.Prenom2);
+  X.Prenom3 = Texte(N.Prenom3);
+  X.NumeroNational = Texte(N.NumeroNational);
+  X.InfoNaissance.Date = N.InfoNaissance.Date;
+}
+
 // A stored login holds nothing when its bytes were never set or its text is empty.
 bool LoginVide(const TypeLoginCrypte& ALogin) {
   const auto& Octets = ALogin.FValeurCryptee;
@@ -143,12 +155,7 @@ template <class TNet>
 void ConvertirEleveKRT(TNetXiDor& T, const TNet& N, TypeEleve& X, TRef<IErreur>& E, Integer) {
   NouvelEleve(T, X);
   CopierChampsNetEnXi(T, N, X, E);
-  X.Nom = Texte(N.Nom);
-  X.Prenom = Texte(N.Prenom);
-  X.Prenom2 = Texte(N.Prenom2);
-  X.Prenom3 = Texte(N.Prenom3);
-  X.NumeroNational = Texte(N.NumeroNational);
-  X.InfoNaissance.Date = N.InfoNaissance.Date;
+  LireNomsEtNaissance(N, X);
   X.InfoNaissance.NumeroVilleNaissance = T.IdentVersNumero<TXiVille>(N.InfoNaissance.IdentVilleNaissance, false, E);
   X.InfoNaissance.NumeroPaysNat = T.IdentVersNumero<TXiPays>(N.InfoNaissance.IdentPaysNat, false, E);
   X.InfoNaissance.NumeroPaysNaissance = T.IdentVersNumero<TXiPays>(N.InfoNaissance.IdentPaysNaissance, false, E);
@@ -275,12 +282,7 @@ void ConvertirEleveVLT(TNetXiDor& T, const TNet& N, TypeEleve& X, TRef<IErreur>&
   }
   X.Ident = N.Ident;
   X.NumeroCivilite = 0;
-  X.Nom = Texte(N.Nom);
-  X.Prenom = Texte(N.Prenom);
-  X.Prenom2 = Texte(N.Prenom2);
-  X.Prenom3 = Texte(N.Prenom3);
-  X.NumeroNational = Texte(N.NumeroNational);
-  X.InfoNaissance.Date = N.InfoNaissance.Date;
+  LireNomsEtNaissance(N, X);
   X.InfoNaissance.Sexe = N.InfoNaissance.Sexe;
   X.InfoNaissance.NumeroPaysNat = T.IdentVersNumero<TXiPays>(N.InfoNaissance.IdentPaysNat, false, E);
   // The birth place of the older places table gives the country and the town of birth (the
