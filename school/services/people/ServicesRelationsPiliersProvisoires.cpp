@@ -3,6 +3,7 @@
 #include "core/ordres/OrdreInvocationService.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/people/ServicesBaseScolaire.h"
+#include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/assessment/TableDor_Palier.h"
 #include "school/tables/assessment/TableDor_RelationClassePilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
@@ -27,13 +28,12 @@ TServiceRelationClassePilierDeCompetenceProvisoire::TServiceRelationClassePilier
 void TServiceRelationClassePilierDeCompetenceProvisoire::Creer(Cardinal ANumeroClasse, Cardinal ANumeroPilierDeCompetence,
                                                                Cardinal ANumeroPalier, Cardinal& ANumeroCree) {
   Enregistrer(u"Creer", {double(ANumeroClasse), double(ANumeroPilierDeCompetence), double(ANumeroPalier)});
-  auto* Table = TableDeBase<TXiRelationClassePilierDeCompetence>(BaseXi());
-  TypeRelationClassePilierDeCompetence R;
-  Table->InitialiserContenu(R);
-  R.NumeroClasse = ANumeroClasse;
-  R.NumeroPilierDeCompetence = ANumeroPilierDeCompetence;
-  R.NumeroPalier = ANumeroPalier;
-  ANumeroCree = Table->Creer(R);
+  ANumeroCree = CreerDansTable<TXiRelationClassePilierDeCompetence>(
+      BaseXi(), [&](TypeRelationClassePilierDeCompetence& R) {
+        R.NumeroClasse = ANumeroClasse;
+        R.NumeroPilierDeCompetence = ANumeroPilierDeCompetence;
+        R.NumeroPalier = ANumeroPalier;
+      });
 }
 
 void TServiceRelationClassePilierDeCompetenceProvisoire::Supprimer(Cardinal ANumeroRelationClassePilierDeCompetence) {
@@ -77,14 +77,13 @@ void TServiceRelationElevePilierDeCompetenceProvisoire::Creer(Cardinal ANumeroEl
                                                               Cardinal& ANumeroCree) {
   Enregistrer(u"Creer",
               {double(ANumeroEleve), double(ANumeroPilierDeCompetence), double(ANumeroPalier), double(ANumeroService)});
-  auto* Table = RelationsEleves(BaseXi());
-  TypeRelationElevePilierDeCompetence R;
-  Table->InitialiserContenu(R);
-  R.NumeroEleve = ANumeroEleve;
-  R.NumeroPilierDeCompetence = ANumeroPilierDeCompetence;
-  R.NumeroPalier = ANumeroPalier;
-  R.NumeroService = ANumeroService;
-  ANumeroCree = Table->Creer(R);
+  ANumeroCree = CreerDansTable<TXiRelationElevePilierDeCompetence>(
+      BaseXi(), [&](TypeRelationElevePilierDeCompetence& R) {
+        R.NumeroEleve = ANumeroEleve;
+        R.NumeroPilierDeCompetence = ANumeroPilierDeCompetence;
+        R.NumeroPalier = ANumeroPalier;
+        R.NumeroService = ANumeroService;
+      });
 }
 
 void TServiceRelationElevePilierDeCompetenceProvisoire::ModifierService(Cardinal ANumeroRelationElevePilierDeCompetence,
