@@ -5,12 +5,16 @@
 # build-asan/rapports-tests/<executable>.xml. The tests run with HOME, the XDG folders, the
 # shared folder and the lock folder pointed into build-asan/tests/tmp (cmake/Quorvale.cmake);
 # anything the run writes into the real ones is listed and fails the run. Fails when any test
-# fails.
+# fails. At its end it prints what the build cost (scripts/cout-construction.py).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/installer-dependances.sh
 source scripts/environnement.sh
-./scripts/construire.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON
+# The build's cost (CPU and wall time, the five longest steps) is printed at the end.
+JOURNAL_AVANT=$(stat -c %s build-asan/.ninja_log 2>/dev/null || echo 0)
+TIMEFORMAT='%R %U %S'
+exec 5>&1 6>&2
+COUT=$( { time ./scripts/construire.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON >&5 2>&6; } 2>&1 )
 rm -rf build-asan/rapports-tests
 
 # The real folders the programs write into by default.
@@ -48,4 +52,6 @@ if [ -n "$HORS" ]; then
   echo "$HORS" | sed 's/^/  /'
   CODE=1
 fi
+# shellcheck disable=SC2086
+python3 scripts/cout-construction.py build-asan "$JOURNAL_AVANT" $COUT || true
 exit "$CODE"
