@@ -32,29 +32,35 @@ void JournaliserRefus(const TResourceString& AMessage, const String& AAdresse) {
                                {}, 1);
 }
 
-// The bytes of a Base64 text (RFC 4648 alphabet, padding optional); false on any other
-// character.
-bool DecoderBase64(StringView ATexte, std::string& AOctets) {
+Integer ValeurBase64(WideChar C) {
+  if (C >= u'A' && C <= u'Z') return C - u'A';
+  if (C >= u'a' && C <= u'z') return C - u'a' + 26;
+  if (C >= u'0' && C <= u'9') return C - u'0' + 52;
+  if (C == u'+') return 62;
+  if (C == u'/') return 63;
+  return -1;
+}
+
+// The bytes of a Base64 text in its one canonical form (RFC 4648 alphabet, padded to a multiple
+// of four characters, the bits under the padding zero); false for any other text, so that one
+// set of credentials is accepted under one header only.
+bool DecoderBase64Canonique(StringView ATexte, std::string& AOctets) {
   AOctets.clear();
+  if (ATexte.empty() || ATexte.size() % 4 != 0) return false;
+  const size_t Bourrage = ATexte.ends_with(u"==") ? 2 : ATexte.ends_with(u'=') ? 1 : 0;
   Cardinal Accu = 0;
   Integer Bits = 0;
-  for (WideChar C : ATexte) {
-    Integer V;
-    if (C >= u'A' && C <= u'Z') V = C - u'A';
-    else if (C >= u'a' && C <= u'z') V = C - u'a' + 26;
-    else if (C >= u'0' && C <= u'9') V = C - u'0' + 52;
-    else if (C == u'+') V = 62;
-    else if (C == u'/') V = 63;
-    else if (C == u'=') break;
-    else return false;
-    Accu = (Accu << 6) | static_cast<Cardinal>(V);
+  for (WideChar C : ATexte.substr(0, ATexte.size() - Bourrage)) {
+    const Integer V = ValeurBase64(C);
+    if (V < 0) return false;
+    Accu = ((Accu << 6) | static_cast<Cardinal>(V)) & 0xFFFF;
     Bits += 6;
     if (Bits >= 8) {
       Bits -= 8;
       AOctets.push_back(static_cast<char>((Accu >> Bits) & 0xFF));
     }
   }
-  return true;
+  return (Accu & ((1u << Bits) - 1)) == 0;
 }
 
 }  // namespace
@@ -89,8 +95,9 @@ void TTraitementRequeteFichierHttp::DecoderNomFichier(StringView AChemin, String
       ACRC = Segment.substr(C + 3);
       Segment.resize(C);
     }
+    // "E_C_…" leaves no space number before its "_C_": the whole path stays the name.
     Int64 Espace = 0;
-    if (EssayerEntierDecimal(StringView(Segment).substr(2), Espace) && Espace >= 0) {
+    if (Segment.size() > 2 && EssayerEntierDecimal(StringView(Segment).substr(2), Espace) && Espace >= 0) {
       AEspace = static_cast<Byte>(Espace & 0xFF);
       ANom = Reste;
     }
@@ -185,7 +192,7 @@ Boolean TTraitementRequeteSoapAdmin::Verifier(TQvConnexionHttp& AConnexion, THtt
   const auto Verification =
       Supports<IVerificationIdentifiantsSuperviseur>(TSingletonDictionnaireExtensions::GetExtension(IVerificationIdentifiantsSuperviseur::IID));
   // Without the users base nobody is the supervisor: the request is refused, never let through.
-  if (Verification && Entete.starts_with(Basic) && DecoderBase64(Entete.substr(Basic.size()), Identifiants) &&
+  if (Verification && Entete.starts_with(Basic) && DecoderBase64Canonique(Entete.substr(Basic.size()), Identifiants) &&
       Verification->IdentifiantsSuperviseurValides(Identifiants))
     return true;
   AReponse.Forbidden();

@@ -1,12 +1,15 @@
 #include "http/ServeurHttp.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <ctime>
+#include <utility>
 
+#include <boost/beast/core/buffer_traits.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/parser.hpp>
-#include <boost/beast/http/vector_body.hpp>
 
 #include "core/base/ApplicationPlateforme.h"
 #include "core/base/Chaines.h"
@@ -32,9 +35,6 @@ constexpr size_t KTailleLecture = 16384;
 // before the socket closes, so that the close does not reset the connection under the answer.
 constexpr size_t KMaxOctetsIgnoresFermeture = 1 << 20;
 
-using TParseurEntete = bhttp::request_parser<bhttp::empty_body>;
-using TParseurCorps = bhttp::request_parser<bhttp::vector_body<Byte>>;
-
 String EnTexte(beast::string_view AOctets) { return OctetsRequeteVersString(std::string_view(AOctets.data(), AOctets.size())); }
 
 // "Sun, 13 Dec 2026 09:05:00 GMT": the local date-time written in GMT.
@@ -59,7 +59,74 @@ Int64 SecondesStablesDepuis(TInstantStable ADepuis) {
   return std::chrono::duration_cast<std::chrono::seconds>(MaintenantStable() - ADepuis).count();
 }
 
+// One step of a handler. An exception of the program's family becomes a 500 carrying its
+// message, added to the connection's follow-up; any other becomes a 500 without its text, which
+// only the traces keep (a library's message says nothing to a client and may say too much).
+// False when the step raised.
+template <class F>
+bool EtapeTraitement(TQvConnexionHttp& AConnexion, TReponseHttp& AReponse, THttpGetFlag& AFlag, F AEtape) {
+  try {
+    AEtape();
+    return true;
+  } catch (const Exception& E) {
+    const String Message = E.Message();
+    if (AConnexion.SuiviConnexion.empty()) {
+      AConnexion.SuiviConnexion = u"\"\", \"\", \"\", \"" + Message + u"\"";
+    } else {
+      AConnexion.SuiviConnexion.pop_back();
+      AConnexion.SuiviConnexion += u"<br>" + Message + u"\"";
+    }
+    AReponse.InternalServerError(Message);
+  } catch (const std::exception& E) {
+    AConnexion.Serveur().SurMessageIcs(
+        Format(u"Connexion %d : échec du traitement (%s)", {AConnexion.NumeroConnexion, Utf8VersString(E.what())}));
+    AReponse.InternalServerError({});
+  }
+  AFlag = hgWillSendMySelf;
+  return false;
+}
+
 }  // namespace
+
+// A request body that grows as its bytes arrive: the declared length bounds it but is never
+// reserved ahead (a client that declares 200 MB and sends nothing costs nothing). Each growth at
+// most doubles what is held, never past the declared length.
+struct TCorpsProgressif {
+  using value_type = TBytes;
+  static std::uint64_t size(const value_type& ACorps) { return ACorps.size(); }
+
+  class reader {
+   public:
+    template <bool EstRequete, class Champs>
+    reader(bhttp::header<EstRequete, Champs>&, value_type& ACorps) : FCorps(ACorps) {}
+    void init(const boost::optional<std::uint64_t>& ALongueur, beast::error_code& AErreur) {
+      FLongueur = ALongueur ? static_cast<size_t>(std::min<std::uint64_t>(*ALongueur, FCorps.max_size())) : 0;
+      AErreur = {};
+    }
+    template <class Tampons>
+    std::size_t put(const Tampons& ATampons, beast::error_code& AErreur) {
+      const size_t N = beast::buffer_bytes(ATampons);
+      const size_t Taille = FCorps.size();
+      if (N > FCorps.max_size() - Taille) {
+        AErreur = bhttp::error::buffer_overflow;
+        return 0;
+      }
+      if (Taille + N > FCorps.capacity())
+        FCorps.reserve(std::max(Taille + N, std::min(std::max(FCorps.capacity() * 2, KTailleLecture), FLongueur)));
+      FCorps.resize(Taille + N);
+      AErreur = {};
+      return asio::buffer_copy(asio::buffer(FCorps.data() + Taille, N), ATampons);
+    }
+    void finish(beast::error_code& AErreur) { AErreur = {}; }
+
+   private:
+    value_type& FCorps;
+    size_t FLongueur = 0;
+  };
+};
+
+using TParseurEntete = bhttp::request_parser<bhttp::empty_body>;
+using TParseurCorps = bhttp::request_parser<TCorpsProgressif>;
 
 struct TQvConnexionHttp::TTransport {
   explicit TTransport(tcp::socket ASocket) : Socket(std::move(ASocket)) {}
@@ -74,6 +141,8 @@ struct TQvConnexionHttp::TTransport {
   bool EcritureEnCours = false;
   bool FermetureEnCours = false;
   bool RequeteEnCours = false;
+  // The handler that accepted the caller of the POST whose body is being read.
+  TTraitementRequeteHttp* TraitementVerifie = nullptr;
   TInstantStable DernierTrafic = MaintenantStable();
   TInstantStable DebutRequete{};
 };
@@ -275,6 +344,21 @@ bool TQvConnexionHttp::TraiterEntete() {
       FServeur.EnvoyerReponse(*this, std::move(Reponse), true);
       return !FFermee;
     }
+    // The caller is checked on the header: a refused one is answered before its body is read
+    // (nor held), and the connection closes after the answer.
+    auto Reponse = FServeur.CreerReponse(*this);
+    THttpGetFlag Flag = hgWillSendMySelf;
+    bool Accepte = false;
+    EtapeTraitement(*this, *Reponse, Flag, [&] { Accepte = Traitement->Verifier(*this, Flag, *Reponse); });
+    if (!Accepte) {
+      if (Flag != hgWillSendMySelf) Reponse->NotFound();
+      if (ContentLength > 0) Reponse->Connexion = u"Close";
+      T.Entete.reset();
+      T.RequeteEnCours = false;
+      FServeur.EnvoyerReponse(*this, std::move(Reponse), true);
+      return !FFermee;
+    }
+    T.TraitementVerifie = Traitement;
     if (ContentLength == 0) {
       TraiterCorps();
       return !FFermee;
@@ -308,24 +392,17 @@ void TQvConnexionHttp::TraiterCorps() {
 }
 
 void TQvConnexionHttp::Repondre(TypeGenreRequeteHttp AGenre, Boolean AAvecCorps) {
+  TTraitementRequeteHttp* const Verifie = std::exchange(FTransport->TraitementVerifie, nullptr);
   auto Reponse = FServeur.CreerReponse(*this);
   TTraitementRequeteHttp* Traitement;
   if (FServeur.Aiguilleur().TrouverTraitement(AGenre, Chemin, Traitement)) {
     THttpGetFlag Flag = hgWillSendMySelf;
-    try {
-      Traitement->VerifierEtComposerReponse(*this, Flag, *Reponse);
-    } catch (const std::exception& E) {
-      const auto* Q = dynamic_cast<const Exception*>(&E);
-      const String Message = Q ? Q->Message() : Utf8VersString(E.what());
-      if (SuiviConnexion.empty()) {
-        SuiviConnexion = u"\"\", \"\", \"\", \"" + Message + u"\"";
-      } else {
-        SuiviConnexion.pop_back();
-        SuiviConnexion += u"<br>" + Message + u"\"";
-      }
-      Reponse->InternalServerError(Message);
-      Flag = hgWillSendMySelf;
-    }
+    // A POST's handler checked the caller on the header; a handler that took its place while
+    // the body arrived checks it now.
+    EtapeTraitement(*this, *Reponse, Flag, [&] {
+      if (Traitement == Verifie) Traitement->ComposerReponse(*this, Flag, *Reponse);
+      else Traitement->VerifierEtComposerReponse(*this, Flag, *Reponse);
+    });
     if (Flag != hgWillSendMySelf) Reponse->NotFound();
   } else {
     Reponse->NotFound();
@@ -338,6 +415,7 @@ void TQvConnexionHttp::RefuserEtFermer(TReponseHttp& (TReponseHttp::*AStatut)(),
   TTransport& T = *FTransport;
   T.Entete.reset();
   T.Corps.reset();
+  T.TraitementVerifie = nullptr;
   T.RequeteEnCours = false;
   if (AVersion10) {
     Version = u"HTTP/1.0";

@@ -4,7 +4,11 @@
 // The socket layer is Boost.Beast's request parser over Asio (only ServeurHttp.cpp sees them):
 // it reads the request line, the header lines and the body. What the server adds:
 // - every GET, HEAD and POST goes to the dispatcher (AiguilleurHttp.h); a handler's exception
-//   becomes a 500 carrying its message; no handler, 404; other methods "501 Unimplemented";
+//   becomes a 500, carrying its message when it is of the program's Exception family (any
+//   other's text goes to the traces only); no handler, 404; other methods "501 Unimplemented";
+// - a POST's handler checks the caller (Verifier) on the header: a refused caller is answered
+//   before the body is read and the connection closes; an accepted one's body is then read,
+//   held as it arrives (never reserved from its declared length), and ComposerReponse runs;
 // - the response is coded (GestionnaireCompresseursHttp.h) and its header written by
 //   ComposerEntete in a fixed order; everything that happens is an event for the journals;
 // - limits on what a client sends: a header of at most TailleMaxEntete bytes (else 400); a POST

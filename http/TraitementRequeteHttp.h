@@ -32,6 +32,8 @@ class TTraitementRequeteHttp {
   void DefinirIpsAutorisees(StringView APlagesStr);
   const TPlagesAdressesIp* IpsAutorisees() const { return FIpsAutorisees.get(); }
 
+  // Whether the caller may use the handler; else the refusal is in the response. It decides on
+  // the request's header alone: for a POST the server calls it before the body is read.
   virtual Boolean Verifier(TQvConnexionHttp& AConnexion, THttpGetFlag& AFlag, TReponseHttp& AReponse);
   virtual void ComposerReponse(TQvConnexionHttp& AConnexion, THttpGetFlag& AFlag, TReponseHttp& AReponse) = 0;
   // The first text, "<BR>" and the second.

@@ -118,8 +118,10 @@ String MasquerRequeteSaisieHttp(const String& AXMSaisies) {
       TNoeudXml N = Pile.back();
       Pile.pop_back();
       if (N.EstElement()) {
-        for (const String& Nom : N.NomsAttributs())
-          if (Nom != u"N" && Nom != u"G" && Nom != u"E") N.DefinirAttribut(Nom, u"***");
+        // The attributes as nodes: a prefixed one is reached too, not a namesake without prefix.
+        for (TNoeudXml A : N.SelectionnerNoeuds(u"@*"))
+          if (const String Nom = A.Nom(); Nom != u"N" && Nom != u"G" && Nom != u"E") A.DefinirValeur(u"***");
+        for (const String& Prefixe : N.EspacesDeNomsDeclares()) N.DefinirEspaceDeNoms(Prefixe, u"***");
         for (TNoeudXml E = N.PremierEnfant(); !E.EstNul(); E = E.Suivant()) Pile.push_back(E);
       } else if (N.EstTexte() || N.EstCommentaire()) {
         N.DefinirValeur(u"***");

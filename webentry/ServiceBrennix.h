@@ -7,8 +7,8 @@
 //   timing line  "Genre: " kind ";" " NomRequete: " root name ";" [" Taille: " stream bytes ";"]
 //                " Duree: " milliseconds " ms"          (not for kind 1, the navigation)
 //   error line   the timing line's text (for kind 1 its first part), " > [Erreur] ", the
-//                exception's class, "; ", its message, ";", CR LF, the request with every text
-//                and every attribute value but N, G and E written "***", CR LF
+//                exception's class, "; ", its message, ";", CR LF, the request masked
+//                (MasquerRequeteSaisieHttp), CR LF
 //
 // A result raised by the handler that is not critical (an error, a cancellation) is the call's
 // normal answer, the transaction cancelled; a critical one is journalled with the error line and
@@ -63,8 +63,8 @@ class TServiceBrennix : public TServicesBaseTransactionnel, public virtual IServ
   std::map<TypeHttpSaisieClientLeger, TSaisieHttp*> FSaisies;
 };
 
-// The request text for the journal: every text and every attribute value but N, G and E
-// written "***"; "***" for a text that is not XML.
+// The request text for the journal: every text, every attribute value but N, G and E and every
+// namespace declaration's value written "***"; "***" for a text that is not XML.
 String MasquerRequeteSaisieHttp(const String& AXMSaisies);
 
 // Registers by name the results of web entries, their exception and the stream dictionary.

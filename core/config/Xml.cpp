@@ -14,6 +14,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/systeme/QVFile.h"
 #include "core/base/ResourceString.h"
@@ -64,6 +67,81 @@ void RefuserDoctype(void* AContexte, const xmlChar*, const xmlChar*, const xmlCh
   GDoctypeRencontre = true;
   xmlStopParser(static_cast<xmlParserCtxtPtr>(AContexte));
 }
+
+// libxml2 writes a namespace declaration's value as it holds it, where it escapes an
+// attribute's: a "<" (read from "&lt;") or a line break (from "&#10;") would be written bare and
+// the document would no longer read, or would read another value. While a document or a node is
+// written, the values of the declarations it writes are replaced by their escaped form, and
+// given back after. libxml2 holds an "&" of such a value as "&#38;", which is kept as it stands.
+class TEchappementEspacesDeNoms {
+ public:
+  explicit TEchappementEspacesDeNoms(xmlNode* ARacine) {
+    try {
+      std::vector<xmlNode*> Pile;
+      if (ARacine) Pile.push_back(ARacine);
+      while (!Pile.empty()) {
+        xmlNode* N = Pile.back();
+        Pile.pop_back();
+        if (N->type != XML_ELEMENT_NODE) continue;
+        for (xmlNs* Espace = N->nsDef; Espace; Espace = Espace->next) Echapper(Espace);
+        for (xmlNode* E = N->children; E; E = E->next) Pile.push_back(E);
+      }
+    } catch (...) {
+      Restaurer();
+      throw;
+    }
+  }
+  ~TEchappementEspacesDeNoms() { Restaurer(); }
+  TEchappementEspacesDeNoms(const TEchappementEspacesDeNoms&) = delete;
+  TEchappementEspacesDeNoms& operator=(const TEchappementEspacesDeNoms&) = delete;
+
+ private:
+  void Echapper(xmlNs* AEspace) {
+    if (!AEspace->href) return;
+    const std::string_view Valeur(reinterpret_cast<const char*>(AEspace->href));
+    std::string Echappee;
+    bool Change = false;
+    for (size_t I = 0; I < Valeur.size(); ++I) {
+      const char C = Valeur[I];
+      const char* Remplacement = nullptr;
+      switch (C) {
+        case '<': Remplacement = "&lt;"; break;
+        case '>': Remplacement = "&gt;"; break;
+        case '"': Remplacement = "&quot;"; break;
+        case '\t': Remplacement = "&#9;"; break;
+        case '\n': Remplacement = "&#10;"; break;
+        case '\r': Remplacement = "&#13;"; break;
+        case '&':
+          if (Valeur.substr(I, 5) != "&#38;") Remplacement = "&#38;";
+          break;
+        default: break;
+      }
+      if (Remplacement) {
+        Echappee += Remplacement;
+        Change = true;
+      } else {
+        Echappee += C;
+      }
+    }
+    if (!Change) return;
+    FRemplaces.emplace_back(AEspace, AEspace->href);
+    xmlChar* Copie = xmlStrdup(X(Echappee));
+    if (!Copie) {
+      FRemplaces.pop_back();
+      throw std::bad_alloc();
+    }
+    AEspace->href = Copie;
+  }
+  void Restaurer() {
+    for (auto& [Espace, Origine] : FRemplaces) {
+      xmlFree(const_cast<xmlChar*>(Espace->href));
+      Espace->href = Origine;
+    }
+    FRemplaces.clear();
+  }
+
+  std::vector<std::pair<xmlNs*, const xmlChar*>> FRemplaces;
+};
 
 struct TFermeture {
   int FDescripteur;
@@ -208,6 +286,27 @@ String TNoeudXml::Nom() const {
   return DepuisXml(FNoeud->name);
 }
 
+std::vector<String> TNoeudXml::EspacesDeNomsDeclares() const {
+  std::vector<String> Prefixes;
+  if (!FNoeud || FNoeud->type != XML_ELEMENT_NODE) return Prefixes;
+  for (xmlNs* Espace = FNoeud->nsDef; Espace; Espace = Espace->next) Prefixes.push_back(DepuisXml(Espace->prefix));
+  return Prefixes;
+}
+
+void TNoeudXml::DefinirEspaceDeNoms(StringView APrefixe, StringView AValeur) {
+  if (!FNoeud || FNoeud->type != XML_ELEMENT_NODE) return;
+  VerifierCaracteres(AValeur);
+  const std::string Prefixe = StringVersUtf8(APrefixe);
+  for (xmlNs* Espace = FNoeud->nsDef; Espace; Espace = Espace->next) {
+    if (Prefixe != (Espace->prefix ? reinterpret_cast<const char*>(Espace->prefix) : "")) continue;
+    xmlChar* Valeur = xmlStrdup(X(StringVersUtf8(AValeur)));
+    if (!Valeur) throw std::bad_alloc();
+    xmlFree(const_cast<xmlChar*>(Espace->href));
+    Espace->href = Valeur;
+    return;
+  }
+}
+
 bool TNoeudXml::AttributPresent(StringView ANom) const {
   return FNoeud && xmlHasProp(FNoeud, X(StringVersUtf8(ANom))) != nullptr;
 }
@@ -350,6 +449,7 @@ std::string TNoeudXml::VersOctets() const {
   if (!FNoeud) return {};
   xmlBufferPtr Tampon = xmlBufferCreate();
   if (!Tampon) throw std::bad_alloc();
+  const TEchappementEspacesDeNoms Echappement(FNoeud);
   xmlNodeDump(Tampon, FNoeud->doc, FNoeud, 0, 0);
   std::string R(reinterpret_cast<const char*>(xmlBufferContent(Tampon)), static_cast<size_t>(xmlBufferLength(Tampon)));
   xmlBufferFree(Tampon);
@@ -458,6 +558,7 @@ TNoeudXml TDocumentXml::Racine() const { return TNoeudXml(FDocument ? xmlDocGetR
 std::string TDocumentXml::VersOctets(bool AIndenter) const {
   xmlChar* Tampon = nullptr;
   int Taille = 0;
+  const TEchappementEspacesDeNoms Echappement(xmlDocGetRootElement(FDocument));
   xmlDocDumpFormatMemoryEnc(FDocument, &Tampon, &Taille, "UTF-8", AIndenter ? 1 : 0);
   if (!Tampon) throw EExceptionXML(Texte(SXmlEnregistrement));
   std::string R(reinterpret_cast<const char*>(Tampon), static_cast<size_t>(Taille));

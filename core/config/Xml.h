@@ -7,7 +7,8 @@
 //
 // Texts cross this layer as UTF-16 and are UTF-8 in the document. The whitespace between elements
 // is kept as text nodes when a document is read, so that a hand-indented document is written back
-// as it was; TDocumentXml::VersOctets(false) writes the nodes as they stand.
+// as it was; TDocumentXml::VersOctets(false) writes the nodes as they stand. Every value written,
+// a namespace declaration's too, is escaped so that the document reads back the same.
 #pragma once
 
 #include <string>
@@ -75,6 +76,12 @@ class TNoeudXml {
   std::vector<TNoeudXml> SelectionnerNoeuds(StringView AXPath) const;
   // The local name of an element; "#text" for text.
   String Nom() const;
+
+  // The prefixes of the element's namespace declarations ("" for a default namespace), in
+  // document order.
+  std::vector<String> EspacesDeNomsDeclares() const;
+  // Gives the element's declaration of that prefix another value; nothing when it has none.
+  void DefinirEspaceDeNoms(StringView APrefixe, StringView AValeur);
 
   bool AttributPresent(StringView ANom) const;
   // The names of the element's attributes, in document order.

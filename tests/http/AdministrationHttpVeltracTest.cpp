@@ -31,6 +31,8 @@ TEST(FichierHttpConsole, DecoderNomFichier) {
       {u"/E_267/a.js", u"a.js", u"0", 11},
       {u"/E_-1_C_5/a.js", u"\\E_-1_C_5\\a.js", u"5", 0},
       {u"/traductions.js", u"traductions.js", u"0", 0},
+      {u"/E_C_/a.js", u"\\E_C_\\a.js", u"", 0},  // no room for a space before "_C_": the whole path
+      {u"/E_/a.js", u"\\E_\\a.js", u"0", 0},
   };
   for (const auto& C : Cas) {
     String Nom, Crc;
@@ -158,13 +160,26 @@ TEST_F(Console, SoapSeulementEnEcouteEtAuthentifie) {
   const std::string SansEntete = Post("");
   EXPECT_EQ(Statut(SansEntete), "HTTP/1.1 401 Unauthorized");
   EXPECT_NE(SansEntete.find("\r\nWWW-Authenticate: Basic realm=\"VtSrvAdmin\"\r\n"), std::string::npos) << SansEntete;
-  EXPECT_EQ(Statut(Post("Authorization:   \r\n")), "HTTP/1.1 401 Unauthorized");
-  EXPECT_EQ(Statut(Post("Authorization: Basic U1BSOnNlY3JldEE=\r\n")), "HTTP/1.1 403 Forbidden");  // SPR:secretA
-  EXPECT_EQ(Statut(Post("Authorization: basic U1BSOnNlY3JldA==\r\n")), "HTTP/1.1 403 Forbidden");
-  EXPECT_EQ(Statut(Post("Authorization: Basic ***\r\n")), "HTTP/1.1 403 Forbidden");
-  const std::string Servie = Post("Authorization:  Basic U1BSOnNlY3JldA== \r\n");
-  EXPECT_EQ(Statut(Servie), "HTTP/1.1 200 OK");
-  EXPECT_NE(Servie.find("<ok/>"), std::string::npos);
+  // Only the canonical header of "SPR:secret" passes: the same bytes under another Base64 text
+  // are refused as any wrong credentials are.
+  const std::pair<const char*, const char*> Cas[] = {
+      {"Authorization:   \r\n", "HTTP/1.1 401 Unauthorized"},
+      {"Authorization:  Basic U1BSOnNlY3JldA== \r\n", "HTTP/1.1 200 OK"},
+      {"Authorization: Basic U1BSOnNlY3JldEE=\r\n", "HTTP/1.1 403 Forbidden"},  // SPR:secretA
+      {"Authorization: basic U1BSOnNlY3JldA==\r\n", "HTTP/1.1 403 Forbidden"},
+      {"Authorization: Basic ***\r\n", "HTTP/1.1 403 Forbidden"},
+      {"Authorization: Basic U1BSOnNlY3JldA\r\n", "HTTP/1.1 403 Forbidden"},          // no padding
+      {"Authorization: Basic U1BSOnNlY3JldA=\r\n", "HTTP/1.1 403 Forbidden"},         // short padding
+      {"Authorization: Basic U1BSOnNlY3JldA==AAAA\r\n", "HTTP/1.1 403 Forbidden"},    // bytes after the padding
+      {"Authorization: Basic U1BSOnNlY3JldB==\r\n", "HTTP/1.1 403 Forbidden"},        // bits under the padding
+      {"Authorization: Basic U1BSOnNlY3=JldA==\r\n", "HTTP/1.1 403 Forbidden"},
+      {"Authorization: Basic  U1BSOnNlY3JldA==\r\n", "HTTP/1.1 403 Forbidden"},
+  };
+  for (const auto& [Entete, Attendu] : Cas) {
+    const std::string Reponse = Post(Entete);
+    EXPECT_EQ(Statut(Reponse), Attendu) << Entete;
+    EXPECT_EQ(Reponse.find("<ok/>") != std::string::npos, std::string(Attendu).ends_with("200 OK")) << Entete;
+  }
 
   // Without the check of the users base nobody passes.
   TSingletonDictionnaireExtensions::SupprimerExtension(IVerificationIdentifiantsSuperviseur::IID);
@@ -178,6 +193,38 @@ TEST_F(Console, SoapHorsDesPlages) {
   Parametres.Plages = u"10.0.0.0/8";
   Demarrer();
   EXPECT_EQ(Statut(Post("Authorization: Basic U1BSOnNlY3JldA==\r\n")), "HTTP/1.1 403 Forbidden");
+}
+
+// A caller refused on its header is answered while it has sent only the header of a 150 MB
+// body, and the connection closes: the body is never waited for.
+TEST_F(Console, RefusAvantLeCorps) {
+  Demarrer();
+  const std::pair<const char*, const char*> Cas[] = {
+      {"", "HTTP/1.1 401 Unauthorized"},
+      {"Authorization: Basic U1BSOnNlY3JldEE=\r\n", "HTTP/1.1 403 Forbidden"},
+      {"Authorization: Basic U1BSOnNlY3JldA\r\n", "HTTP/1.1 403 Forbidden"},
+  };
+  const auto Envoyer = [this](const std::string& AEntetes) {
+    const Word Port = C->PortLie();
+    return AvecBoucle([&] {
+      TClientBrut Client(Port);
+      Client.Envoyer("POST /EtatServeur HTTP/1.1\r\nHost: console\r\nConnection: keep-alive\r\nSOAPAction: \"urn:a#b\"\r\n" +
+                     AEntetes + "Content-Length: 157286400\r\n\r\n");
+      std::string Reponse = Client.Lire();
+      return std::make_pair(Reponse, Client.Fermee());
+    });
+  };
+  for (const auto& [Entete, Attendu] : Cas) {
+    const auto [Reponse, Fermee] = Envoyer(Entete);
+    EXPECT_EQ(Statut(Reponse), Attendu) << Entete;
+    EXPECT_NE(Reponse.find("\r\nConnection: Close\r\n"), std::string::npos) << Reponse;
+    EXPECT_TRUE(Fermee) << Entete;
+  }
+  // Outside the address ranges too.
+  C->TraitementSoapAdmin().DefinirIpsAutorisees(u"10.0.0.1-10.0.0.9");
+  const auto [Reponse, Fermee] = Envoyer("Authorization: Basic U1BSOnNlY3JldA==\r\n");
+  EXPECT_EQ(Statut(Reponse), "HTTP/1.1 403 Forbidden");
+  EXPECT_TRUE(Fermee);
 }
 
 TEST_F(Console, FichiersPubliesEtCache) {
@@ -196,7 +243,7 @@ TEST_F(Console, FichiersPubliesEtCache) {
   EXPECT_EQ(Statut(Get("/" + M[1].str(), "If-Modified-Since: " + Date + "\r\n")), "HTTP/1.1 304 Not Modified");
 
   for (const char* Absent : {"/css/Commun.css", "/AdministrationServeur/Declaration/main.xml", "/E_x_C_1/images/css/ombre.css",
-                             "/../../etc/passwd"})
+                             "/../../etc/passwd", "/E_C_/a.js", "/E_C_1/images/css/ombre.css"})
     EXPECT_EQ(Statut(Get(Absent)), "HTTP/1.1 404 Not Found") << Absent;
 
   // Outside resource mode no answer is "not modified" and nothing is kept by the browser.

@@ -2,20 +2,34 @@
 // thread runs the event loop, as the program's main thread does.
 #include <arpa/inet.h>
 #include <curl/curl.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <cerrno>
 #include <future>
+#include <stdexcept>
 #include <thread>
 
 #include <gtest/gtest.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QV_ESSAI_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QV_ESSAI_ASAN 1
+#endif
+#endif
+#ifdef QV_ESSAI_ASAN
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include "core/base/DateHeure.h"
 #include "core/base/Exception.h"
@@ -60,6 +74,16 @@ std::string Inflater(const std::string& AOctets) {
   return E == Z_STREAM_END ? R : "<inflate failed>";
 }
 
+// The bytes the process holds on its heap.
+size_t OctetsAlloues() {
+#ifdef QV_ESSAI_ASAN
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const struct mallinfo2 I = mallinfo2();
+  return I.uordblks + I.hblkhd;
+#endif
+}
+
 std::string Corps(const std::string& AReponse) {
   const size_t P = AReponse.find("\r\n\r\n");
   return P == std::string::npos ? std::string() : AReponse.substr(P + 4);
@@ -80,6 +104,9 @@ class ServeurHttp : public ::testing::Test {
     A.AjouterLien(GRH_Get, u"/panne", Texte([](auto&, TReponseHttp& R) {
       R.Corps = u"partiel";
       throw Exception(u"base fermée");
+    }));
+    A.AjouterLien(GRH_Get, u"/panne-bibliotheque", Texte([](auto&, TReponseHttp&) {
+      throw std::out_of_range("basic_string::substr: __pos (which is 2) > this->size() (which is 1)");
     }));
     auto Poste = Texte([](TQvConnexionHttp& C, TReponseHttp& R) { R.Corps = Utf8VersString(std::to_string(C.DonneesRecues.size())); });
     FPoste = Poste.get();
@@ -229,6 +256,47 @@ TEST_F(ServeurHttp, Panne) {
   ASSERT_EQ(J->Suivis.size(), 2u);
   EXPECT_EQ(J->Suivis[0], u"\"\", \"\", \"\", \"base fermée\"");
   EXPECT_EQ(J->Suivis[1], u"\"\", \"\", \"\", \"base fermée<br>base fermée\"");
+}
+
+// Another library's exception is a 500 too, and its text stays in the traces.
+TEST_F(ServeurHttp, PanneDUneBibliotheque) {
+  const std::string R = Client([&] {
+    TClientBrut Cl(FPort);
+    Cl.Envoyer("GET /panne-bibliotheque HTTP/1.1\r\n\r\n");
+    return Cl.Lire();
+  });
+  EXPECT_EQ(R.substr(0, R.find("\r\n")), "HTTP/1.1 500 Internal Server Error");
+  EXPECT_EQ(R.find("substr"), std::string::npos) << R;
+  EXPECT_NE(std::find_if(J->Messages.begin(), J->Messages.end(),
+                         [](const String& M) { return M.find(u"basic_string::substr") != String::npos; }),
+            J->Messages.end());
+}
+
+// A declared length bounds the body but is not held ahead of it: 150 MB announced and 4 kB sent
+// hold about what came; a body of 3 MB sent whole arrives whole.
+TEST_F(ServeurHttp, CorpsTenuALaMesureDeSonArrivee) {
+  {
+    TClientBrut Cl(FPort);
+    Pomper();
+    const size_t Avant = OctetsAlloues();
+    Cl.Envoyer("POST /poste HTTP/1.1\r\nContent-Length: 157286400\r\n\r\n" + std::string(4096, 'a'));
+    for (int I = 0; I < 2000 && J->Nombre(GEH_EnteteRequete) == 0; ++I) Pomper(1);
+    Pomper();
+    ASSERT_EQ(J->Nombre(GEH_EnteteRequete), 1);
+    const size_t Apres = OctetsAlloues();
+    EXPECT_LT(Apres, Avant + (16u << 20)) << "held: " << (Apres - Avant);
+  }
+  Pomper();
+  std::string Grand(3000000, '\0');
+  for (size_t I = 0; I < Grand.size(); ++I) Grand[I] = static_cast<char>('a' + I % 23);
+  const std::string R = Client([&] {
+    TClientBrut Cl(FPort);
+    Cl.Envoyer("POST /poste HTTP/1.1\r\nContent-Length: 3000000\r\n\r\n" + Grand);
+    return Cl.Lire();
+  });
+  EXPECT_EQ(Corps(R), "3000000");
+  ASSERT_EQ(J->Corps.size(), 1u);
+  EXPECT_TRUE(J->Corps[0] == TBytes(Grand.begin(), Grand.end()));
 }
 
 // A body in three packets reaches its handler once, whole; bytes after it are the next request.

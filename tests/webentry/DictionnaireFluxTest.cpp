@@ -2,6 +2,7 @@
 // refuses.
 #include <gtest/gtest.h>
 
+#include "core/base/Unicode.h"
 #include "tests/support/core/serial/AideSerialisation.h"
 #include "webentry/DictionnaireFlux.h"
 #include "webentry/OptionsSaisieHttp.h"
@@ -19,6 +20,23 @@ std::unique_ptr<TFluxSerialisable> Flux(std::initializer_list<int> AOctets) {
   if (!B.empty()) F->Write(B.data(), static_cast<Int64>(B.size()));
   return F;
 }
+
+// An order read through a stream that is not a memory one: the formatter copies it by parts.
+class TFluxParParties : public TStream {
+ public:
+  explicit TFluxParParties(const TBytes& AOctets) {
+    FMemoire.Write(AOctets.data(), static_cast<Int64>(AOctets.size()));
+    FMemoire.SetPosition(0);
+  }
+  Int64 Read(void* ATampon, Int64 ANombre) override { return FMemoire.Read(ATampon, ANombre); }
+  Int64 Write(const void*, Int64) override { return 0; }
+  Int64 Seek(Int64 ADecalage, TSeekOrigin AOrigine) override { return FMemoire.Seek(ADecalage, AOrigine); }
+  Int64 GetSize() override { return FMemoire.GetSize(); }
+  void SetSize(Int64) override {}
+
+ private:
+  TMemoryStream FMemoire;
+};
 
 TBytes Ecrire(TDictionnaireFlux& D) {
   auto E = essai::Ecrivain();
@@ -74,6 +92,20 @@ TEST(DictionnaireFlux, LecturesRefusees) {
   const TBytes Deux = Concatener({Octets({2, 0, 0, 0}), Chaine("a"), Octets({3, 0, 0, 0, 1, 2, 3}), Chaine("b"),
                                   Octets({2, 0, 0, 0, 1, 2})});
   EXPECT_THROW(D.Deserialiser(essai::Lecteur(Deux).get(), nullptr), EReadError);
+  // A stream past the bound is refused before its bytes are taken from the order.
+  const TBytes Long = Concatener({Octets({1, 0, 0, 0}), Chaine("a"), Octets({0x00, 0x00, 0x10, 0x00}), TBytes(0x100000, 7)});
+  for (bool Memoire : {true, false}) {
+    SCOPED_TRACE(Memoire ? "order in memory" : "order read from a stream");
+    auto L = Memoire ? essai::Lecteur(Long)
+                     : CreerPossede<TBinaryFormatter>(&TEncoding::UTF8(), true, new TFluxParParties(Long), true);
+    try {
+      D.Deserialiser(L.get(), nullptr);
+      ADD_FAILURE() << "accepted";
+    } catch (const EReadError& E) {
+      EXPECT_NE(E.Message().find(u"trop volumineux"), String::npos) << StringVersUtf8(E.Message());
+    }
+    EXPECT_LE(essai::Position(*L), 4 + 5 + 4 + 0x10000);
+  }
   OptionsSaisieHttpCourantes = Avant;
   EXPECT_NO_THROW(D.Deserialiser(essai::Lecteur(Deux).get(), nullptr));
   EXPECT_EQ(D.Taille(), 5);

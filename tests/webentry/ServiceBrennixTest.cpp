@@ -176,6 +176,17 @@ TEST_F(ServiceBrennix, LigneDErreurMasquee) {
       << StringVersUtf8(L);
 }
 
+// The journal's copy keeps no value of a namespace declaration nor of a prefixed attribute.
+TEST(MasquageSaisieHttp, EspacesDeNomsEtAttributsPrefixes) {
+  const String Masquee = MasquerRequeteSaisieHttp(
+      u"<R xmlns='urn:defaut-secret' xmlns:p='urn:p-secret'><Saisie G='10'/>"
+      u"<p:Dossier p:P='attribut-secret' N='700' p:N='3'><p:M xmlns:q='urn:q-secret'>texte</p:M></p:Dossier></R>");
+  for (const char16_t* Secret : {u"defaut-secret", u"p-secret", u"q-secret", u"attribut-secret", u"texte"})
+    EXPECT_EQ(Masquee.find(Secret), String::npos) << StringVersUtf8(Masquee);
+  EXPECT_EQ(Masquee, u"<R xmlns=\"***\" xmlns:p=\"***\"><Saisie G=\"10\"/>"
+                     u"<p:Dossier p:P=\"***\" N=\"700\" p:N=\"3\"><p:M xmlns:q=\"***\">***</p:M></p:Dossier></R>");
+}
+
 // The checks of the base class, one row per request.
 TEST_F(ServiceBrennix, EspaceSignatureUtilisateurMembre) {
   // A supervisor of ident 800 (the internships' tables are placeholders).

@@ -42,6 +42,51 @@ TEST(XMLUtils, EcrituresSimples) {
   EXPECT_EQ(R.VersOctets(), "<r><b>true</b><e>-3</e><v a=\"x&lt;\"/></r>");
 }
 
+// A namespace declaration's value written back by the program reads back the same, through
+// each way a document is written: read, written, read again and written again gives the same
+// text, and the element is still in its namespace.
+TEST(Xml, EspacesDeNomsRelusALIdentique) {
+  const struct {
+    const char* Valeur;       // as written in the source
+    const char16_t* Espace;   // the namespace it names, "" to skip that check
+  } Cas[] = {
+      {"&lt;x&gt;", u"<x>"},
+      {"&quot;", u"\""},
+      {"'&quot;", u""},
+      {"a&#9;b&#10;c&#13;d", u"a\tb\nc\rd"},
+      {"urn:a&amp;b", u""},
+      {"urn:simple", u"urn:simple"},
+  };
+  using TEcriture = std::string (*)(const TDocumentXml&);
+  const TEcriture Ecritures[] = {
+      [](const TDocumentXml& D) { return D.VersOctets(true); },
+      [](const TDocumentXml& D) { return D.VersOctets(false); },
+      [](const TDocumentXml& D) { return D.Racine().VersOctets(); },
+  };
+  for (const auto& C : Cas) {
+    for (const bool Defaut : {false, true}) {
+      const std::string Source = Defaut ? std::string("<r xmlns=\"") + C.Valeur + "\"><e/></r>"
+                                        : std::string("<r xmlns:p=\"") + C.Valeur + "\"><p:e/></r>";
+      for (const TEcriture Ecrire : Ecritures) {
+        SCOPED_TRACE(Source);
+        const std::string Premiere = Ecrire(TDocumentXml::Analyser(Source));
+        std::string Seconde;
+        ASSERT_NO_THROW(Seconde = Ecrire(TDocumentXml::Analyser(Premiere))) << Premiere;
+        EXPECT_EQ(Seconde, Premiere);
+        if (*C.Espace) {
+          const TDocumentXml Relu = TDocumentXml::Analyser(Premiere);
+          EXPECT_FALSE(Relu.Racine().SelectionnerElement(u"*[namespace-uri()='" + String(C.Espace) + u"']").EstNul())
+              << Premiere;
+        }
+      }
+    }
+  }
+  // The values held are given back once written.
+  const TDocumentXml D = TDocumentXml::Analyser("<r xmlns:p=\"&lt;\"><p:e/></r>");
+  D.VersOctets();
+  EXPECT_FALSE(D.Racine().SelectionnerElement(u"*[namespace-uri()='<']").EstNul());
+}
+
 std::string Texte(const TDocumentXml& D) { return D.Racine().VersOctets(); }
 
 TEST(XMLFormateur, PremierEnfantPuisCommentaires) {
