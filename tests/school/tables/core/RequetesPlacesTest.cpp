@@ -22,6 +22,17 @@ namespace {
 TDateTime DateP(Word A, Word M, Word J) { return EncodeDate(A, M, J); }
 TDateTime HeureP(Word AHeure, Word AMinute, Word ASeconde = 0, Word AMs = 0) { return EncodeTime(AHeure, AMinute, ASeconde, AMs); }
 
+// A grid from Monday, sequences of an hour.
+TypeValeursGrille ValeursGrille(const TypeJoursOuvres& AOuverts, Cardinal APlacesParSequence, Cardinal ASequencesParJour) {
+  TypeValeursGrille V;
+  V.JoursOuvres = AOuverts;
+  V.PremierJourSemaine = 2;
+  V.PlacesParSequence = APlacesParSequence;
+  V.SequencesParJour = ASequencesParJour;
+  V.DureeSequence = 1.0 / 24;
+  return V;
+}
+
 class RequetesPlaces : public testing::Test {
  protected:
   RequetesPlaces()
@@ -36,15 +47,7 @@ class RequetesPlaces : public testing::Test {
     FAnnee.SetPremiereEtDerniereDate(true, DateP(2027, 6, 30), DateP(2026, 9, 1));
     FLibelle.InitialiserValeurs();
   }
-  void Grille(const TypeJoursOuvres& AOuverts) {
-    TypeValeursGrille V;
-    V.JoursOuvres = AOuverts;
-    V.PremierJourSemaine = 2;
-    V.PlacesParSequence = 2;
-    V.SequencesParJour = 10;
-    V.DureeSequence = 1.0 / 24;
-    FGrille.Initialiser(V);
-  }
+  void Grille(const TypeJoursOuvres& AOuverts) { FGrille.Initialiser(ValeursGrille(AOuverts, 2, 10)); }
   // The first place of a date, plus a place of the day.
   Integer Place(TDateTime ADate, Integer APlaceDuJour = 0) const {
     return FPlaces.PremierePlaceDeDate(ADate) + APlaceDuJour;
@@ -191,13 +194,7 @@ TEST(RequetesPlacesSansGrille, RienNeDivise) {
 // move past the last place number, the school year's places.
 TEST(RequetesPlacesGrandeGrille, CeQuiDepasseLesNumerosDePlaceEstRefuse) {
   TParametresGrille Grille;
-  TypeValeursGrille V;
-  V.JoursOuvres = {true, true, true, true, true, false, false};
-  V.PremierJourSemaine = 2;
-  V.PlacesParSequence = 10000;
-  V.SequencesParJour = 10000;
-  V.DureeSequence = 1.0 / 24;
-  Grille.Initialiser(V);
+  Grille.Initialiser(ValeursGrille({true, true, true, true, true, false, false}, 10000, 10000));
   TParametresAnnee Annee(&Grille);
   Annee.SetPremiereEtDerniereDate(true, DateP(2027, 6, 30), DateP(2026, 9, 1));
   TParametresLibelle Libelle(&Grille);
