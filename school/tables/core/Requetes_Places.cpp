@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/base/DateHeure.h"
+#include "core/base/Exception.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Grille.h"
@@ -13,8 +15,13 @@
 namespace qv {
 
 namespace {
-// The whole days of a date.
-Int64 Jours(TDateTime ADate) { return static_cast<Int64>(std::trunc(static_cast<Double>(ADate))); }
+// A place worked out on 64 bits (a week of a large grid times a week number passes 32 bits),
+// refused when it is out of the range of place numbers.
+Integer EnPlace(Int64 APlace) {
+  if (APlace < std::numeric_limits<Integer>::min() || APlace > std::numeric_limits<Integer>::max())
+    LeverErreurEtendue();
+  return static_cast<Integer>(APlace);
+}
 }  // namespace
 
 TRequetesPlaces::TRequetesPlaces(TTestJourFerie AEstFerie, TParametresGrille* AGrille, TParametresAnnee* AAnnee,
@@ -28,7 +35,7 @@ bool TRequetesPlaces::EstDansAnnee(TDateTime ADate) const {
 }
 
 Integer TRequetesPlaces::PlaceAnnuelleDePlaceEtSemaine(Integer APlaceOuvree, Integer ASemaine) const {
-  return PlaceSemaineDePlaceOuvree(APlaceOuvree) + W() * (ASemaine - 1);
+  return EnPlace(PlaceSemaineDePlaceOuvree(APlaceOuvree) + W() * (Int64{ASemaine} - 1));
 }
 
 Integer TRequetesPlaces::PlaceEtSemaineDePlaceAnnuelle(Integer APlace, Integer& ASemaine, bool& AOuvert) const {
@@ -39,8 +46,8 @@ Integer TRequetesPlaces::PlaceEtSemaineDePlaceAnnuelle(Integer APlace, Integer& 
 
 Integer TRequetesPlaces::SemaineDePlace(Integer APlace, Integer& APlaceSemaine) const {
   if (P() == 0) return APlaceSemaine = 0;
-  APlaceSemaine = APlace % W();
-  return APlace / W() + 1;
+  APlaceSemaine = static_cast<Integer>(APlace % W());
+  return static_cast<Integer>(APlace / W() + 1);
 }
 
 Integer TRequetesPlaces::PlaceOuvreeDePlaceSemaine(Integer APlaceSemaine, bool& AOuvert) const {
@@ -48,9 +55,10 @@ Integer TRequetesPlaces::PlaceOuvreeDePlaceSemaine(Integer APlaceSemaine, bool& 
   if (P() == 0) return 0;
   const Integer Jour = APlaceSemaine / P();
   const auto& Ouverts = FGrille->GetJoursOuvres();
-  if (Jour < 0 || Jour >= 7 || !Ouverts[static_cast<std::size_t>(Jour)]) return FGrille->NombreJoursOuvres() * P();
+  if (Jour < 0 || Jour >= 7 || !Ouverts[static_cast<std::size_t>(Jour)])
+    return EnPlace(Int64{FGrille->NombreJoursOuvres()} * P());
   AOuvert = true;
-  return APlaceSemaine - P() * (Jour - FGrille->NombreJoursOuvresAvant(Jour));
+  return EnPlace(APlaceSemaine - Int64{P()} * (Jour - FGrille->NombreJoursOuvresAvant(Jour)));
 }
 
 Integer TRequetesPlaces::PlaceSemaineDePlaceOuvree(Integer APlaceOuvree) const {
@@ -59,7 +67,7 @@ Integer TRequetesPlaces::PlaceSemaineDePlaceOuvree(Integer APlaceOuvree) const {
   const Integer Rang = APlaceOuvree / P();
   Integer Vus = 0, Fermes = 0;
   for (std::size_t J = 0; J < 7 && Vus <= Rang; ++J) (Ouverts[J] ? Vus : Fermes) += 1;
-  return APlaceOuvree + P() * Fermes;
+  return EnPlace(APlaceOuvree + Int64{P()} * Fermes);
 }
 
 TDateTime TRequetesPlaces::DateDePlace(Integer APlace) const {
@@ -68,7 +76,10 @@ TDateTime TRequetesPlaces::DateDePlace(Integer APlace) const {
 }
 
 Integer TRequetesPlaces::PremierePlaceDeDate(TDateTime ADate) const {
-  return static_cast<Integer>((Jours(ADate) - Jours(FAnnee->GetPremiereDateSemaine())) * P());
+  // Whole numbers below 2^53 are exact as reals: any product that would not be is refused.
+  const Double Places = (std::trunc(ADate) - std::trunc(FAnnee->GetPremiereDateSemaine())) * P();
+  if (!(std::fabs(Places) <= std::numeric_limits<Integer>::max())) LeverErreurEtendue();
+  return static_cast<Integer>(Places);
 }
 
 TDateTime TRequetesPlaces::DateDePlaceOuvreeEtSemaine(Integer APlaceOuvree, Integer ASemaine) const {
@@ -110,12 +121,12 @@ std::optional<Integer> TRequetesPlaces::PlaceDuJourDeHeure(TDateTime AHeure) con
 std::optional<Integer> TRequetesPlaces::PlaceDeDateHeure(TDateTime ADateHeure) const {
   const std::optional<Integer> Place = PlaceDuJourDeHeure(ADateHeure);
   if (!Place) return std::nullopt;
-  return *Place + PremierePlaceDeDate(ADateHeure);
+  return EnPlace(Int64{*Place} + PremierePlaceDeDate(ADateHeure));
 }
 
 TDateTime TRequetesPlaces::DateHeureDePlace(Integer APlace, bool AFin) const {
   if (P() == 0) return DateDePlace(APlace);
-  const Cardinal I = static_cast<Cardinal>(((APlace % P()) + P()) % P());
+  const Cardinal I = static_cast<Cardinal>(((APlace % P()) + Int64{P()}) % P());
   String Libelle = AFin ? FLibelle->GetLibelleFinPlace(I) : FLibelle->GetLibelleBornePlace(I);
   // The labels the grid writes itself are "08:30": read them as the typed "08h30".
   TParametresLibelle::NormaliserTexteHeure(Libelle);
@@ -124,25 +135,24 @@ TDateTime TRequetesPlaces::DateHeureDePlace(Integer APlace, bool AFin) const {
 
 Integer TRequetesPlaces::DebutDemiJourneeDePlace(Integer APlace) const {
   if (P() == 0) return 0;
-  return P() * (APlace / P()) + (EstPlaceApresMidi(APlace) ? static_cast<Integer>(FGrille->GetPlaceDemiJourneeAbsence()) : 0);
+  return EnPlace(Int64{P()} * (APlace / P()) + (EstPlaceApresMidi(APlace) ? Int64{FGrille->GetPlaceDemiJourneeAbsence()} : 0));
 }
 
 Integer TRequetesPlaces::DecalerPlaceDansJour(Integer APlace, Integer AOffset, Byte ABorneInferieure) const {
   if (P() == 0) return 0;
-  const Integer Debut = P() * (APlace / P()), Reste = APlace % P();
-  const Integer Place = AOffset >= 0 ? Debut + std::min(Reste + AOffset, P())
-                                     : Debut + std::max(Reste + AOffset, -static_cast<Integer>(ABorneInferieure));
-  return std::max(Place, 0);
+  const Int64 Debut = Int64{P()} * (APlace / P()), Decale = Int64{APlace % P()} + AOffset;
+  const Int64 Place = AOffset >= 0 ? Debut + std::min(Decale, Int64{P()}) : Debut + std::max(Decale, -Int64{ABorneInferieure});
+  return EnPlace(std::max(Place, Int64{0}));
 }
 
 bool TRequetesPlaces::EstPlaceApresMidi(Integer APlace) const {
   if (P() == 0) return false;
-  return (APlace % W()) % P() >= static_cast<Integer>(FGrille->GetPlaceDemiJourneeAbsence());
+  return (APlace % W()) % P() >= Int64{FGrille->GetPlaceDemiJourneeAbsence()};
 }
 
 bool TRequetesPlaces::EstPlaceDuJourApresMidi(Integer APlace) const {
   if (P() == 0) return false;
-  return APlace % P() >= static_cast<Integer>(FGrille->GetPlaceDemiJourneeAbsence());
+  return APlace % P() >= Int64{FGrille->GetPlaceDemiJourneeAbsence()};
 }
 
 bool TRequetesPlaces::EstDateTravaillee(bool AAvecJoursFeries, TDateTime ADate) const {
@@ -171,9 +181,9 @@ bool TRequetesPlaces::EstPlaceTravaillee(Integer APlace) const {
 
 Integer TRequetesPlaces::PlaceTravailleeSuivante(Integer APlace, bool AParDemiJournee) const {
   if (P() == 0) return APlace;
-  const Integer Limite = PremierePlaceDeDate(FAnnee->GetDerniereDate()) + P() - 1;
+  const Integer Limite = EnPlace(Int64{PremierePlaceDeDate(FAnnee->GetDerniereDate())} + P() - 1);
   // The days before the year are never worked: start from its first day rather than walk them.
-  Integer Place = std::max(APlace + 1, std::min(PremierePlaceDeDate(FAnnee->GetPremiereDate()), Limite));
+  Integer Place = EnPlace(std::max(Int64{APlace} + 1, Int64{std::min(PremierePlaceDeDate(FAnnee->GetPremiereDate()), Limite)}));
   TDateTime Date = DateDePlace(Place);
   bool Trouve = false;
   do {
@@ -188,9 +198,10 @@ Integer TRequetesPlaces::PlaceTravailleePrecedente(Integer APlace, bool AParDemi
   if (P() == 0) return APlace;
   const Integer DebutAnnee = PremierePlaceDeDate(FAnnee->GetPremiereDate());
   const Integer Limite =
-      DebutAnnee + (AParDemiJournee ? static_cast<Integer>(FGrille->GetPlaceDemiJourneeAbsence()) : P() - 1);
+      EnPlace(DebutAnnee + (AParDemiJournee ? Int64{FGrille->GetPlaceDemiJourneeAbsence()} : Int64{P()} - 1));
   // The days after the year are never worked: start from its last place rather than walk them.
-  Integer Place = std::min(APlace - 1, std::max(PremierePlaceDeDate(FAnnee->GetDerniereDate()) + P() - 1, Limite));
+  const Integer DernierePlace = EnPlace(Int64{PremierePlaceDeDate(FAnnee->GetDerniereDate())} + P() - 1);
+  Integer Place = EnPlace(std::min(Int64{APlace} - 1, Int64{std::max(DernierePlace, Limite)}));
   TDateTime Date = DateDePlace(Place);
   bool Trouve = false;
   do {

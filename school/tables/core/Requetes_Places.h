@@ -10,7 +10,9 @@
 //
 // A date is worked when it lies in the school year, its grid day is open and it is no public
 // holiday; a place is worked when its date is and its half-day is not marked free. With no grid
-// (P = 0) nothing divides: the conversions answer 0 and no place is worked.
+// (P = 0) nothing divides: the conversions answer 0 and no place is worked. The arithmetic runs
+// on 64 bits; a place that does not fit a place number (a grid of very many places a day, a far
+// date or week) raises ERangeError.
 #pragma once
 
 #include <functional>
@@ -85,7 +87,8 @@ class TRequetesPlaces : public TRequetesXi {
 
  private:
   Integer P() const;
-  Integer W() const { return 7 * P(); }
+  // On 64 bits: seven times a large day passes 32 bits.
+  Int64 W() const { return Int64{7} * P(); }
   bool EstFerie(TDateTime ADate) const { return FEstFerie && FEstFerie(ADate); }
   bool EstDansAnnee(TDateTime ADate) const;
 

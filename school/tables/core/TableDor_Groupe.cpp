@@ -88,16 +88,20 @@ String TXiGroupe::CalculerNomVELTRACUnique(const String& ANom, Cardinal ANumero)
   for (const char16_t LRemplissage : {u'_', u'-'}) {
     for (const char16_t* LPrefixe : cPrefixes) {
       const String P(LPrefixe);
-      const String LArret = P + String(cLongueurMax - P.size(), LRemplissage);
+      // Each filler goes in front and pushes the last character out: the walk ends on the
+      // fillers followed by the prefix, reached within as many steps as the name has room for.
+      const String LArret = String(cLongueurMax - P.size(), LRemplissage) + P;
       LCandidat = P + ANom.substr(0, cLongueurMax - P.size());
       Cardinal LTrouve = ChercherParNom(LCandidat);
-      while (LTrouve != 0 && LTrouve != ANumero && LCandidat != LArret) {
+      for (size_t LDecalages = 0;
+           LTrouve != 0 && LTrouve != ANumero && LCandidat != LArret && LDecalages < cLongueurMax; ++LDecalages) {
         LCandidat = LRemplissage + LCandidat.substr(0, cLongueurMax - 1);
         LTrouve = ChercherParNom(LCandidat);
       }
       if (LTrouve == 0 || LTrouve == ANumero) return LCandidat;
     }
   }
+  // Every candidate taken: the last one, which the table refuses as a duplicate.
   return LCandidat;
 }
 

@@ -46,7 +46,9 @@ class TXiGroupe : public TXiAvecArticlePropreProtege<TXiGroupe_Base> {
 
   // A NomVELTRAC of at most 16 characters for group ANumero, that no other group has: the first
   // 16 characters of ANom, or a prefix ("1" to "9") and its first characters; while another
-  // group holds the candidate, "_" (then "-") is put in front of its first 15 characters.
+  // group holds the candidate, "_" (then "-") is put in front of its first 15 characters, until
+  // only fillers and the prefix are left and the next prefix is tried. When every candidate is
+  // taken the last one comes back, and the table refuses it as a duplicate.
   String CalculerNomVELTRACUnique(const String& ANom, Cardinal ANumero) const;
   // A NomKRT for group ANumero: ANom with as many "_" in front as needed (no length limit).
   String CalculerNomKRTUnique(const String& ANom, Cardinal ANumero) const;

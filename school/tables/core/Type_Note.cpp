@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/base/Chaines.h"
 #include "core/base/Exception.h"
 #include "core/base/Format.h"
 
@@ -165,11 +166,17 @@ void PourChaqueNoteComptee(const TypeTableauDeNotes& T, F AFaire) {
 }
 
 // The value a mark is compared by, in signed hundredths: the mark itself, or its ratio to its
-// scale when some scale is not 20. A value holding 100 hundredths equals its whole value.
+// scale when some scale is not 20. A value holding 100 hundredths equals its whole value. A
+// mark over a scale of 0 has no ratio: refused, rather than the division's -2 read as a value
+// above every real mark.
 Int64 ValeurComparee(const TypeTableauDeNotes& T, std::size_t I) {
   const TypeNote N = T.FTableNotes[I];
   TypeNoteLongue V = ValeurAbsolueNote(N);
-  if (T.NombreNotesSurBaremeAutreQue20 != 0) V = DiviserNotes(V, I < T.FTableBaremes.size() ? T.FTableBaremes[I] : 0);
+  if (T.NombreNotesSurBaremeAutreQue20 != 0) {
+    const TypeNote Bareme = I < T.FTableBaremes.size() ? T.FTableBaremes[I] : 0;
+    if (Bareme == 0) throw EDivByZero(u"La note " + IntToStr(I + 1) + u" est sur un barème nul");
+    V = DiviserNotes(V, Bareme);
+  }
   const Int64 C = static_cast<Int64>(PartieEntiereNoteLongue(V)) * 100 + CentiemesNoteLongue(V);
   return SigneNote(N) < 0 ? -C : C;
 }

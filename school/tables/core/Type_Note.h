@@ -137,7 +137,8 @@ TypeNoteLongue SommeCoefficients(const TypeTableauDeNotes& ATableau);
 // The position of the best and of the worst counted mark, -1 when none. Marks (or their ratio
 // to their scale when some scale is not 20) compare by their signed value, so a negative mark
 // is below every positive one and never the best; among equal values the last whose
-// coefficient is not smaller is the best, the first of the largest coefficient the worst.
+// coefficient is not smaller is the best, the first of the largest coefficient the worst. A
+// counted mark over a scale of 0, when the ratios are compared, raises EDivByZero.
 Integer IndiceMeilleureNote(const TypeTableauDeNotes& ATableau);
 Integer IndicePireNote(const TypeTableauDeNotes& ATableau);
 // The coefficients of the best and then of the worst mark multiplied by their factor (256 is

@@ -17,8 +17,10 @@ struct TFormateurs {
   bool FinalisationDemandee = false;
 };
 
+// Never destroyed: the finalisation frees the formatters whenever it runs, and it may run after
+// the statics made since its handler was registered have been destroyed.
 TFormateurs& Formateurs() {
-  static TFormateurs F;
+  static TFormateurs& F = *new TFormateurs;
   return F;
 }
 

@@ -117,6 +117,39 @@ TEST_F(ServiceGroupe, LePrefixeUnVientQuandLeRemplissageAEpuiseLesSeizeCaractere
   EXPECT_EQ(Lire(Cree(u"Z", true)).NomVELTRAC, u"1Z");
 }
 
+// A client can take the 33 product names of the walks of no prefix and of "1" (fillers in
+// front, the last character dropped); the names made from a name of 16 characters then take
+// the prefix "2" in the three operations that make them. Once all 312 candidates are taken,
+// Creer fails with the table's refusal and stores nothing.
+TEST_F(ServiceGroupe, LesNomsDeProduitSeTerminentQuandLesMarchesSontPrises) {
+  const String Nom = u"ABCDEFGHIJKLMNOP";
+  Integer K = 0;
+  for (const String Prefixe : {u"", u"1"})
+    for (size_t Remplissage = 0; Remplissage + Prefixe.size() <= 16; ++Remplissage)
+      Modele(u"K" + IntToStr(K++), (String(Remplissage, u'_') + Prefixe + Nom).substr(0, 16));
+  ASSERT_EQ(K, 33);
+  EXPECT_EQ(Lire(Cree(Nom + u"1", true)).NomVELTRAC, u"2ABCDEFGHIJKLMNO");
+  Cardinal N = 0;
+  Service()->CreerParRepartition(Nom + u"2", N);
+  EXPECT_EQ(Lire(N).NomVELTRAC, u"_2ABCDEFGHIJKLMN");
+  const Cardinal Renomme = Modele(u"Y", u"Y");
+  Service()->ModifierNomKRT(Renomme, Nom + u"3");
+  EXPECT_EQ(Lire(Renomme).NomVELTRAC, u"__2ABCDEFGHIJKLM");
+
+  Integer Crees = 0;
+  for (; Crees < 400; ++Crees) {
+    try {
+      Cree(Nom + u"-" + IntToStr(Crees), true);
+    } catch (const Exception&) {
+      break;
+    }
+  }
+  EXPECT_EQ(Crees, 312 - 36);
+  const Integer Avant = Groupes().NombreArticles();
+  EXPECT_ANY_THROW(Cree(Nom + u"+", true));
+  EXPECT_EQ(Groupes().NombreArticles(), Avant);
+}
+
 TEST_F(ServiceGroupe, CreerParRepartitionDeduitLeNiveau) {
   const struct {
     const char16_t* Nom;

@@ -181,6 +181,33 @@ TEST_F(Groupes, NomVELTRACUnique) {
   EXPECT_LE(LSuivant.size(), 16u);
 }
 
+// The walk of a prefix ends on fillers followed by the prefix (fillers go in front): with the
+// 33 names of the walks of no prefix and of "1" taken, the prefix "2" follows. Taking every
+// answer in turn, the twenty walks give 312 names, each once; then the last candidate of the
+// last walk comes back and the table refuses it.
+TEST_F(Groupes, NomVELTRACUniqueQuandLesMarchesSontPrises) {
+  for (size_t K = 0; K < 16; ++K) NouveauGroupe(String(K, u'_') + u"X");
+  NouveauGroupe(String(16, u'_'));
+  for (size_t K = 0; K < 15; ++K) NouveauGroupe(String(K, u'_') + u"1X");
+  NouveauGroupe(String(15, u'_') + u"1");
+  ASSERT_EQ(FGroupes.NombreArticles(), 33);
+  EXPECT_EQ(FGroupes.CalculerNomVELTRACUnique(u"X", 0), u"2X");
+
+  for (Integer K = 0; K < 400; ++K) {
+    const String LNom = FGroupes.CalculerNomVELTRACUnique(u"X", 0);
+    if (FGroupes.ChercherParNom(LNom) != 0) break;
+    ASSERT_LE(LNom.size(), 16u);
+    NouveauGroupe(LNom);
+  }
+  EXPECT_EQ(FGroupes.NombreArticles(), 312);
+  const String LDernier = FGroupes.CalculerNomVELTRACUnique(u"X", 0);
+  EXPECT_EQ(LDernier, String(15, u'-') + u"9");
+  EXPECT_THROW(NouveauGroupe(LDernier), EExceptionCreationImpossible);
+  EXPECT_EQ(FGroupes.NombreArticles(), 312);
+  // A group keeps its own name even then.
+  EXPECT_EQ(FGroupes.CalculerNomVELTRACUnique(u"X", FGroupes.ChercherParNom(u"X")), u"X");
+}
+
 TEST_F(Groupes, NomKRTUnique) {
   const Cardinal LG = NouveauGroupe(u"V1", u"G");
   EXPECT_EQ(FGroupes.CalculerNomKRTUnique(u"G", LG), u"G");

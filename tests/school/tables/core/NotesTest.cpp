@@ -145,6 +145,40 @@ TEST(Notes, MeilleureEtPireNote) {
   EXPECT_EQ(T.GetCoefficient(1), Un);
 }
 
+// A mark over a scale of 0 has no ratio to it: when ratios are compared, the searches refuse it
+// instead of ranking the division's -2 above every real mark. A scale of 0 that no ratio uses
+// changes nothing.
+TEST(Notes, BaremeNul) {
+  const TypeNote Un = N(1, 0);
+  const struct {
+    const char* Nom;
+    TypeNote Note;
+    bool Bonus;
+    Word SurAutreBareme;
+    bool Refusee;
+  } Cas[] = {
+      {"note sur 0", N(5, 0), false, 1, true},
+      {"note negative sur 0", NoteNegative(N(1, 0)), false, 1, true},
+      {"absent sur 0", cNoteAbsent, false, 1, false},
+      {"bonus ecarte sur 0", N(5, 0), true, 1, false},
+      {"rapports non compares", N(5, 0), false, 0, false},
+  };
+  for (const auto& C : Cas) {
+    TypeTableauDeNotes T = Tableau({{N(18, 0), Un}, {C.Note, Un}});
+    T.SetBareme(2, 0);
+    T.SetFacultatifBonus(2, C.Bonus);
+    T.NombreNotesSurBaremeAutreQue20 = C.SurAutreBareme;
+    if (C.Refusee) {
+      EXPECT_THROW(IndiceMeilleureNote(T), EDivByZero) << C.Nom;
+      EXPECT_THROW(IndicePireNote(T), EDivByZero) << C.Nom;
+      EXPECT_THROW(AppliquerFacteursMeilleurePireNote(T, N(2, 0), N(0, 50)), EDivByZero) << C.Nom;
+      EXPECT_EQ(T.GetCoefficient(1), Un) << C.Nom;
+    } else {
+      EXPECT_EQ(IndiceMeilleureNote(T), 1) << C.Nom;
+    }
+  }
+}
+
 TEST(Notes, CapaciteEtCopieDuTableau) {
   TypeTableauDeNotes T;
   EXPECT_TRUE(EstTableauDeNotesVide(T));

@@ -4,6 +4,12 @@
 // from place 10; Monday 2 November is a public holiday.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+#include <optional>
+
+#include "core/base/Exception.h"
+
 #include "core/base/DateHeure.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Grille.h"
@@ -15,6 +21,17 @@ namespace {
 
 TDateTime DateP(Word A, Word M, Word J) { return EncodeDate(A, M, J); }
 TDateTime HeureP(Word AHeure, Word AMinute, Word ASeconde = 0, Word AMs = 0) { return EncodeTime(AHeure, AMinute, ASeconde, AMs); }
+
+// A grid from Monday, sequences of an hour.
+TypeValeursGrille ValeursGrille(const TypeJoursOuvres& AOuverts, Cardinal APlacesParSequence, Cardinal ASequencesParJour) {
+  TypeValeursGrille V;
+  V.JoursOuvres = AOuverts;
+  V.PremierJourSemaine = 2;
+  V.PlacesParSequence = APlacesParSequence;
+  V.SequencesParJour = ASequencesParJour;
+  V.DureeSequence = 1.0 / 24;
+  return V;
+}
 
 class RequetesPlaces : public testing::Test {
  protected:
@@ -30,15 +47,7 @@ class RequetesPlaces : public testing::Test {
     FAnnee.SetPremiereEtDerniereDate(true, DateP(2027, 6, 30), DateP(2026, 9, 1));
     FLibelle.InitialiserValeurs();
   }
-  void Grille(const TypeJoursOuvres& AOuverts) {
-    TypeValeursGrille V;
-    V.JoursOuvres = AOuverts;
-    V.PremierJourSemaine = 2;
-    V.PlacesParSequence = 2;
-    V.SequencesParJour = 10;
-    V.DureeSequence = 1.0 / 24;
-    FGrille.Initialiser(V);
-  }
+  void Grille(const TypeJoursOuvres& AOuverts) { FGrille.Initialiser(ValeursGrille(AOuverts, 2, 10)); }
   // The first place of a date, plus a place of the day.
   Integer Place(TDateTime ADate, Integer APlaceDuJour = 0) const {
     return FPlaces.PremierePlaceDeDate(ADate) + APlaceDuJour;
@@ -176,6 +185,53 @@ TEST(RequetesPlacesSansGrille, RienNeDivise) {
   EXPECT_EQ(Places.DecalerPlaceDansJour(45, 3, 0), 0);
   EXPECT_FALSE(Places.EstPlaceTravaillee(45));
   EXPECT_EQ(Places.PlaceTravailleeSuivante(45, true), 45);
+}
+
+// A grid of 100 000 000 places a day (10 000 sequences of 10 000 places, Monday to Friday open):
+// a week holds 700 000 000 places and the first place of the fourth week, 2 100 000 000, is
+// still a place number. What passes the range of place numbers is refused rather than wrapped
+// round: the fifth week, a day 22 days away from D0, the last place of the day 21 days after it, a
+// move past the last place number, the school year's places.
+TEST(RequetesPlacesGrandeGrille, CeQuiDepasseLesNumerosDePlaceEstRefuse) {
+  TParametresGrille Grille;
+  Grille.Initialiser(ValeursGrille({true, true, true, true, true, false, false}, 10000, 10000));
+  TParametresAnnee Annee(&Grille);
+  Annee.SetPremiereEtDerniereDate(true, DateP(2027, 6, 30), DateP(2026, 9, 1));
+  TParametresLibelle Libelle(&Grille);
+  const TRequetesPlaces Places(nullptr, &Grille, &Annee, &Libelle);
+  const TDateTime D0 = Annee.GetPremiereDateSemaine();
+  constexpr Integer Max = std::numeric_limits<Integer>::max();
+  const struct {
+    const char* Nom;
+    std::function<Integer()> Calcul;
+    std::optional<Integer> Attendu;  // none: refused
+  } Cas[] = {
+      {"4e semaine", [&] { return Places.PlaceAnnuelleDePlaceEtSemaine(0, 4); }, 2100000000},
+      {"5e semaine", [&] { return Places.PlaceAnnuelleDePlaceEtSemaine(0, 5); }, std::nullopt},
+      {"55e semaine", [&] { return Places.PlaceAnnuelleDePlaceEtSemaine(0, 55); }, std::nullopt},
+      {"date en 4e semaine", [&] { return Integer(Places.DateDePlaceOuvreeEtSemaine(0, 4) - D0); }, 21},
+      {"date en 5e semaine", [&] { return Integer(Places.DateDePlaceOuvreeEtSemaine(0, 5) - D0); }, std::nullopt},
+      {"D0 + 21", [&] { return Places.PremierePlaceDeDate(D0 + 21); }, 2100000000},
+      {"D0 + 22", [&] { return Places.PremierePlaceDeDate(D0 + 22); }, std::nullopt},
+      {"D0 - 22", [&] { return Places.PremierePlaceDeDate(D0 - 22); }, std::nullopt},
+      {"D0 + 21 a 23 h", [&] { return Places.PlaceDeDateHeure(D0 + 21 + HeureP(23, 0)).value_or(0); }, std::nullopt},
+      {"decalage", [&] { return Places.DecalerPlaceDansJour(Max, Max, 0); }, std::nullopt},
+      {"place suivante", [&] { return Places.PlaceTravailleeSuivante(0, false); }, std::nullopt},
+  };
+  for (const auto& C : Cas) {
+    if (C.Attendu)
+      EXPECT_EQ(C.Calcul(), *C.Attendu) << C.Nom;
+    else
+      EXPECT_THROW(C.Calcul(), ERangeError) << C.Nom;
+  }
+}
+
+// Around the first and the last place number, the moves to worked places refuse instead of
+// wrapping round.
+TEST_F(RequetesPlaces, LesDeplacementsAuxBornesDesNumerosSontRefuses) {
+  EXPECT_THROW(FPlaces.PlaceTravailleeSuivante(std::numeric_limits<Integer>::max(), false), ERangeError);
+  EXPECT_THROW(FPlaces.PlaceTravailleePrecedente(std::numeric_limits<Integer>::min(), true), ERangeError);
+  EXPECT_EQ(FPlaces.PlaceTravailleeSuivante(-1000, false), Place(DateP(2026, 9, 1)));
 }
 
 }  // namespace

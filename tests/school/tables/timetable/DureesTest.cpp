@@ -3,8 +3,11 @@
 #include "school/tables/timetable/Type_MatiereDuree.h"
 #include "school/tables/timetable/UtilitaireDor_Duree.h"
 
+#include "core/base/Unicode.h"
 #include "core/objets/Times.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -67,6 +70,23 @@ TEST(OutilDuree, FormateursLiberesALaFinalisation) {
   TClasseFinalisable::FinaliserTout();
   // Made again on the next use, and the finalisation asked again.
   EXPECT_EQ(TOutilDuree::DureeEnChaineDebug(TypeDuree{}), u"0");
+}
+
+void FinaliserRien() {}
+
+// The finalisation handler is registered by the first holder made; the formatters, made after
+// it, are freed by it at exit after the statics made since have been destroyed. A process that
+// wrote a duration ends cleanly all the same. The child starts afresh, so that no earlier test
+// has made the formatters.
+TEST(OutilDureeDeathTest, UnProcessusQuiAEcritUneDureeSeTermineNormalement) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        TClasseFinalisable::DemanderFinalisation(&FinaliserRien);
+        std::fprintf(stderr, "[%s]\n", StringVersUtf8(TOutilDuree::DureeMinutesEnChaine(90)).c_str());
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "\\[1.30\\]");
 }
 
 TEST(OutilDuree, ArrondiSelonPasHoraire) {
