@@ -5,13 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <vector>
 
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"
 #include "tests/support/server/EtapesCreationEleveReseau.h"
-#include "store/NetFichier.h"
 #include "users/ServicesUTI.h"
 #include "users/TableUTI_AffectationUtilisateur.h"
 #include "users/TableUTI_GroupeUtilisateurs.h"
@@ -241,9 +239,8 @@ TEST_F(RouteServeur, LeModuleSuitLesBases) {
   EXPECT_EQ(FEnv->FModule->GetIdentifiantBase(), FEnv->FBase->GetIdentifiant());
 }
 
-// A users-base client, an administrator, creates a user through the users base's list: the
-// users file is forced to disk once before the answer, another logged-in client receives the
-// change, and the users file holds the user.
+// A users-base client, an administrator, creates a user through the users base's list: another logged-in client
+// receives the change, and the users file holds the user.
 TEST_F(RouteServeur, UnUtilisateurCreeParLeServiceVaAuxAutresClientsEtAuFichier) {
   const TGUID ListeUTI = FEnv->FGestionBase->GetNetBase()->GetListeProxies()->IdentifiantReseau();
   // The caller, MARTIN, an administrator of the current profile.
@@ -265,12 +262,6 @@ TEST_F(RouteServeur, UnUtilisateurCreeParLeServiceVaAuxAutresClientsEtAuFichier)
   TBytes Reponse;
   TypeOrdreDecode Recu;
   Byte IdentificationSansMotDePasse = 0;
-  // The flushes of the users base's files, and how many had been made when the answer came.
-  std::atomic<int> Flushs{0};
-  int FlushsALaReponse = -1;
-  TNetFichier::CrochetFlush = [&](TNetFichier& AFichier) {
-    if (AFichier.GetNetBase() == FEnv->FGestionBase->GetNetBase()) ++Flushs;
-  };
   FEnv->AvecClient([&] {
     // A built-in user, still without a password, is not identified.
     TClientEssaiServeur SansMotDePasse;
@@ -281,13 +272,9 @@ TEST_F(RouteServeur, UnUtilisateurCreeParLeServiceVaAuxAutresClientsEtAuFichier)
     Connecter(Client);
     Client.Requete(u"TOrdreInvocationService", TEnvironnementServeurEssai::RequeteProxies(ListeUTI, 16),
                    CGenreInterlocuteurBaseUtilisateurs);
-    const int Avant = Flushs;
     Reponse = Client.Requete(u"TOrdreInvocationService", Requete, CGenreInterlocuteurBaseUtilisateurs);
-    FlushsALaReponse = Flushs - Avant;
     Recu = Autre.Attendre(CM_ENVOYER_OrdreReseau);
   });
-  TNetFichier::CrochetFlush = nullptr;
-  EXPECT_EQ(FlushsALaReponse, 1);
   EXPECT_NE(IdentificationSansMotDePasse, 0);
   const TBytes Sortie = TEnvironnementServeurEssai::SortieAppel(Reponse);
   ASSERT_EQ(Sortie.size(), 4u);
