@@ -346,7 +346,7 @@ int main(int argc, char** argv) {
         if (Operation == TOperation::Login && Cote == TEcho::MemesTrames) continue;
         static const char* const Noms[] = {"/Serveur", "/EchoMemesOctets", "/EchoMemesTrames"};
         benchmark::RegisterBenchmark((std::string(Nom) + Noms[static_cast<int>(Cote)]).c_str(),
-                                     [Operation, Cote](benchmark::State& E) { Mesurer(E, Operation, Cote); })
+                                     [Operation = Operation, Cote](benchmark::State& E) { Mesurer(E, Operation, Cote); })
             ->Arg(1)
             ->Arg(50)
             ->UseManualTime()

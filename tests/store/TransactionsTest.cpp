@@ -386,11 +386,12 @@ TEST_F(Transactions, CommandeLueNestDecodeeQuALaDemande) {
 TEST_F(Transactions, UnePasseDeRequetesEstRendueDurableParUnSeulFlush) {
   TRef<TJournauxEssai> Journaux = Creer<TJournauxEssai>();
   TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, TRef<IInterface>(Journaux.get()));
-  for (const auto& [Refuse, Reseau] : {std::pair{false, true}, {true, true}, {false, false}, {true, false}}) {
+  for (const auto& Cas : {std::pair{false, true}, {true, true}, {false, false}, {true, false}}) {
+    const bool Refuse = Cas.first, Reseau = Cas.second;
     SCOPED_TRACE(std::string(Refuse ? "refus" : "passe") + (Reseau ? "" : " hors traitement réseau"));
     TPaire Base = NouvelleBaseVilles(std::string(Refuse ? "refus" : "passe") + (Reseau ? "" : "-hors"));
     Journaux->FEvenements.clear();
-    const auto Requete = [&Base, Reseau = Reseau](const TypeVilleStockee& AVille) {
+    const auto Requete = [&Base, Reseau](const TypeVilleStockee& AVille) {
       if (Reseau) Base.FNet->CommencerTraitementReseau();
       TRef<ITransactionBase> T = Base.FXi->DebuterTransaction(cModeTransactionNormal);
       Base.Villes()->Creer(AVille);
