@@ -11,6 +11,7 @@
 #include "core/base/ApplicationPlateforme.h"
 #include "core/base/DateHeure.h"
 #include "core/objets/DictionnaireExtensions.h"
+#include "program/BaseServie.h"
 #include "school/helpers/ServicesConversionNetServices.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/tables/core/BaseXiVlt.h"
@@ -39,14 +40,17 @@ inline std::string FichierProfilsSuivant() {
   return ++Serveurs == 1 ? "Vlt2011.profils" : "Vlt2011-" + std::to_string(Serveurs) + ".profils";
 }
 
-// A served school base in ADossier ("Ecole.vlt", the users' profiles beside it): made on its file,
-// or, given AOuverture, the file made before opened exclusively as the server opens it (the base's
-// file read into its tables, the load steps and the conversion services run), that opening alone
-// timed into *AOuverture and, given AProcesseur, the processor time it took into *AProcesseur.
+// A served school base in ADossier ("Ecole.vlt", the users' profiles beside it), the server's
+// published base as in the program: made on its file, or, given AOuverture, the file made before
+// opened by the server's own opening of its served base (OuvrirBaseServie: exclusively, the
+// base's file read into its tables, the load steps and the conversion services run), that
+// opening alone timed into *AOuverture and, given AProcesseur, the processor time it took into
+// *AProcesseur. The bases are made by AInstanciateur (by default the served school's of the
+// tests).
 struct TEcoleServieBanc {
   explicit TEcoleServieBanc(const std::filesystem::path& ADossier, double* AOuverture = nullptr,
-                            double* AProcesseur = nullptr)
-      : FInstanciateur(qv::Creer<essai::TInstanciateurEcoleServieEssai>()),
+                            double* AProcesseur = nullptr, TRef<essai::TInstanciateurEcoleServieEssai> AInstanciateur = {})
+      : FInstanciateur(AInstanciateur ? AInstanciateur : qv::Creer<essai::TInstanciateurEcoleServieEssai>()),
         FEnv(Utf8VersString((ADossier / FichierProfilsSuivant()).string()),
              TRef<TCustomInstanciateurBase>(FInstanciateur.get()), false,
              [AOuverture, AProcesseur, Ecole = Utf8VersString((ADossier / "Ecole.vlt").string())](TNetBase& ABase) {
@@ -54,12 +58,16 @@ struct TEcoleServieBanc {
                PublierServicesConversionNet();
                const double DebutProcesseur = TempsProcessus();
                const auto Debut = TChrono::now();
-               TRef<IErreur> Erreur;
-               ABase.Ouvrir(Ecole, {GOF_LectureEcritureExclusive}, Erreur);
+               String Erreur;
+               try {
+                 OuvrirBaseServie(Ecole);
+               } catch (const Exception& E) {
+                 Erreur = E.Message();
+               }
                *AOuverture = Secondes(Debut);
                if (AProcesseur) *AProcesseur = TempsProcessus() - DebutProcesseur;
                RetirerServicesConversionNet();
-               if (Erreur) Echec("reopening the served base: " + StringVersUtf8(test::MessagesErreur(Erreur.get())));
+               if (!Erreur.empty()) Echec("reopening the served base: " + StringVersUtf8(Erreur));
              }) {}
   TBaseXiVlt& Base() { return *static_cast<TBaseXiVlt*>(FEnv.FBase->GetBaseXi()); }
   TListeProxiesServicesInvocables& Liste() { return *FEnv.FBase->GetListeProxies(); }

@@ -1,24 +1,27 @@
 // Students created per second over the network, beside SQLite inserting the same rows, in one
 // run.
 //
-// The server side is the whole road of a request on loopback TCP: the data module's server, a
-// users base, and the served school base 0 (a TVltNetBaseServeur created on a file and opened
-// exclusively, its commands on, its notifier sending to the logged-in client programs) with the
-// real services. 1 or 20 client threads, each logged in, call IServiceEleve.Creer one student
-// after the other (ciphered TOrdreInvocationService, 0x70003/0x70004); each call is one commit
-// that creates the student and his two login records (own and ENT), appends its three "MA"
-// commands to the base file, forced to disk before the answer, and notifies the other logged-in
-// clients, which read those notifications while they wait for their own answers. The requests
-// are written beforehand on the main thread, which runs the event loop.
+// The server side is the whole road of a request on loopback TCP, the program's: the data
+// module's server, a users base, and the served school base 0 (a TVltNetBaseServeur created on a
+// file and opened by the program's own opening of its served base, exclusively, its commands on,
+// its notifier sending to the logged-in client programs), which the module hands to the server,
+// with the real services. 1 or 20 client threads, each logged in, call IServiceEleve.Creer one
+// student after the other (ciphered TOrdreInvocationService, 0x70003/0x70004); each call is one
+// commit that creates the student and his two login records (own and ENT), appends its three "MA"
+// commands to the base file, forced to disk before the answer (one flush for the orders that one
+// pass of the event loop read), and notifies the other logged-in clients, which read those
+// notifications while they wait for their own answers. The requests are written beforehand on
+// the main thread, which runs the event loop.
 //
 // The SQLite side keeps one file in WAL mode with synchronous=FULL; 1 or 20 threads, each with
 // its connection, insert per student, in one transaction each (BEGIN IMMEDIATE ... COMMIT), the
 // two login rows and the student's row with the records' columns (the login rows made beforehand,
 // their login and password ciphered as the records hold them).
 //
-// Printed after Google Benchmark's report: both rates and the ratios server / SQLite, then the
-// calls that force a file to disk (fdatasync and fsync, counted by this program's own
-// definitions of them, which pass the call on to the system) per created student on each side.
+// Printed after Google Benchmark's report: both rates and the ratios server / SQLite, then per
+// created student the server's own flushes of its base's files (counted by the store as it
+// forces them) and, on each side, the calls that force a file to disk (fdatasync and fsync,
+// counted by this program's own definitions of them, which pass the call on to the system).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -40,6 +43,7 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
+#include "store/NetFichier.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
@@ -63,6 +67,9 @@ int GSuivant = 0;
 // The rates of the run, by side and thread count, and the disk synchronisations per student.
 std::map<std::string, double> GTaux;
 std::map<std::string, double> GSynchronisationsParEleve;
+// The flushes of the served base's files, counted as the store forces them.
+long long GFlushsBase = 0;
+std::map<int, double> GFlushsBaseParEleve;
 
 std::string NomSuivant() { return "Banc" + std::to_string(++GSuivant); }
 
@@ -158,10 +165,13 @@ void Mesurer(benchmark::State& AEtat, bool AServeur) {
   const int Nombre = KElevesParTour / Fils;
   double Total = 0;
   long long Eleves = 0, Synchronisations = 0;
+  long long Flushs = 0;
   for (auto _ : AEtat) {
     const long long Avant = GSynchronisations.load();
+    const long long FlushsAvant = GFlushsBase;
     const double S = AServeur ? TourServeur(Fils, Nombre) : TourSqlite(Fils, Nombre);
     Synchronisations += GSynchronisations.load() - Avant;
+    Flushs += GFlushsBase - FlushsAvant;
     AEtat.SetIterationTime(S);
     Total += S;
     Eleves += static_cast<long long>(Fils) * Nombre;
@@ -171,6 +181,7 @@ void Mesurer(benchmark::State& AEtat, bool AServeur) {
   GTaux[std::string(AServeur ? "serveur/" : "sqlite/") + std::to_string(Fils)] = Taux;
   GSynchronisationsParEleve[std::string(AServeur ? "serveur/" : "sqlite/") + std::to_string(Fils)] =
       Eleves > 0 ? static_cast<double>(Synchronisations) / static_cast<double>(Eleves) : 0;
+  if (AServeur) GFlushsBaseParEleve[Fils] = Eleves > 0 ? static_cast<double>(Flushs) / static_cast<double>(Eleves) : 0;
 }
 
 }  // namespace
@@ -186,6 +197,9 @@ int main(int argc, char** argv) {
     // its address): the black list is off, as the security settings allow.
     Env.FModule->Serveur()->BlackListage().FDesactiverLaBlackListe = true;
     GEnv = &Env;
+    TNetFichier::CrochetFlush = [](TNetFichier& AFichier) {
+      if (AFichier.GetNetBase() == GEnv->FBase) ++GFlushsBase;
+    };
     for (const bool Serveur : {true, false})
       benchmark::RegisterBenchmark(Serveur ? "CreerEleve/Serveur" : "CreerEleve/SQLite",
                                    [Serveur](benchmark::State& E) { Mesurer(E, Serveur); })
@@ -197,6 +211,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    TNetFichier::CrochetFlush = nullptr;
     GEnv = nullptr;
   }
   TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
@@ -209,10 +224,10 @@ int main(int argc, char** argv) {
     const double S = GTaux["serveur/" + std::to_string(N)], Q = GTaux["sqlite/" + std::to_string(N)];
     std::printf("%-8d %20.1f %20.1f %8.3f\n", N, S, Q, Q > 0 ? S / Q : 0.0);
   }
-  std::printf("\nfdatasync + fsync per created student\n");
-  std::printf("%-8s %20s %20s\n", "threads", "server", "SQLite");
+  std::printf("\nPer created student: the server's flushes of its base file, fdatasync + fsync on each side\n");
+  std::printf("%-8s %20s %20s %20s\n", "threads", "server (base flushes)", "server (syncs)", "SQLite (syncs)");
   for (const int N : {1, 20})
-    std::printf("%-8d %20.2f %20.2f\n", N, GSynchronisationsParEleve["serveur/" + std::to_string(N)],
+    std::printf("%-8d %20.2f %20.2f %20.2f\n", N, GFlushsBaseParEleve[N], GSynchronisationsParEleve["serveur/" + std::to_string(N)],
                 GSynchronisationsParEleve["sqlite/" + std::to_string(N)]);
   return 0;
 }

@@ -2,13 +2,18 @@
 // clients, beside a plain TCP echo of the same bytes in the same run.
 //
 // The server is the data module's, set up as the server application does (users base through
-// its store, base 0 with a service, the connected user set around each call). Its clients run
-// in threads of their own while the main thread runs the event loop:
+// its store, the connected user set around each call) over the program's served school base: base
+// 0 made by the server's instantiator on a file and opened by the program's own opening of its
+// served base, which the module hands to the server, its list holding beside the real services
+// one that tells who calls it. Each call goes the program's road: the base's network processing
+// begun and ended around it, one base transaction for it. Its clients run in threads of their own
+// while the main thread runs the event loop:
 //   - a login is one identification (0x40101/0x40102), one authentication (0x40103/0x40104),
 //     one login (0x40001/0x40003) and the cancellation that makes the connection ready for the
 //     next one (0x40002, no answer): three round trips;
-//   - a call is one ciphered TOrdreInvocationService (0x70003/0x70004) to a service that answers
-//     the caller's identifier, checked on every answer.
+//   - a call is one ciphered TOrdreInvocationService (0x70003/0x70004) to the service of the
+//     served base's list that answers the caller's identifier, checked on every answer (it
+//     changes nothing: nothing is written or forced to disk).
 // The echo clients send the very frames that a client of the server sent (captured from one
 // real login or call of each client) to a plain Asio echo server on the same loop, wait for
 // each frame to come back, and decode it as the real clients decode the server's answers (the
@@ -32,6 +37,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/AideBancEcoleServie.h"
 #include "bench/EchoBanc.h"
 #include "net/CommunicationTcp.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"
@@ -42,6 +48,18 @@ namespace {
 using essai::IServiceAppelantEssai;
 using essai::TClientEssaiServeur;
 using essai::TEnvironnementServeurEssai;
+using essai::TServiceAppelantEssai;
+
+// The server's instantiator of the served school, the service that tells who calls it added to
+// each list it gives base 0, offered to the client programs of type 1.
+class TInstanciateurBancServeur : public essai::TInstanciateurEcoleServieEssai {
+ public:
+  void SurVidage(TNetBase* ANetBase) override {
+    essai::TInstanciateurEcoleServieEssai::SurVidage(ANetBase);
+    if (TListeProxiesServicesInvocables* Liste = ANetBase->GetListeProxies())
+      Creer<TServiceAppelantEssai>(Liste)->Recenser<IServiceAppelantEssai>(1);
+  }
+};
 
 enum class TOperation { Login, Appel };
 // The baseline of a round: none (the server), the same bytes, the same frames.
@@ -310,10 +328,10 @@ void Mesurer(benchmark::State& AEtat, TOperation AOperation, TEcho AEcho) {
 
 int main(int argc, char** argv) {
   using namespace qv;
-  const std::filesystem::path Dossier = std::filesystem::temp_directory_path() / ("bench_serveur_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(Dossier);
+  const std::filesystem::path Dossier = banc::DemarrerBancEcoleServie("bench_serveur");
   {
-    TEnvironnementServeurEssai Env(Utf8VersString((Dossier / "Vlt2011.profils").string()));
+    banc::TEcoleServieBanc Ecole(Dossier, nullptr, nullptr, Creer<TInstanciateurBancServeur>());
+    TEnvironnementServeurEssai& Env = Ecole.FEnv;
     banc::TServeurEcho Echo(ContexteReseau());
     TServeurEchoTrames EchoTrames(ContexteReseau(), GCles);
     // Fifty clients from one address would be black-listed at once (each connection counts
@@ -328,7 +346,7 @@ int main(int argc, char** argv) {
         if (Operation == TOperation::Login && Cote == TEcho::MemesTrames) continue;
         static const char* const Noms[] = {"/Serveur", "/EchoMemesOctets", "/EchoMemesTrames"};
         benchmark::RegisterBenchmark((std::string(Nom) + Noms[static_cast<int>(Cote)]).c_str(),
-                                     [Operation, Cote](benchmark::State& E) { Mesurer(E, Operation, Cote); })
+                                     [Operation = Operation, Cote](benchmark::State& E) { Mesurer(E, Operation, Cote); })
             ->Arg(1)
             ->Arg(50)
             ->UseManualTime()
@@ -355,6 +373,8 @@ int main(int argc, char** argv) {
     GEcho = nullptr;
     GEchoTrames = nullptr;
   }
-  std::filesystem::remove_all(Dossier);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+  std::error_code Ignoree;
+  std::filesystem::remove_all(Dossier, Ignoree);
   return 0;
 }

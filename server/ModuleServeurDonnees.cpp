@@ -94,6 +94,7 @@ TModuleVLTServeurDonnees::TModuleVLTServeurDonnees()
 
   GetListeBases().Publisher().AbonnerATout(
       TypeCallbackNotification(this, &TModuleVLTServeurDonnees::SurEvenementListeBases));
+  AttacherBaseServie(GetListeBases().GetNetBase(0, nullptr));
 }
 
 TModuleVLTServeurDonnees::~TModuleVLTServeurDonnees() {
@@ -245,10 +246,20 @@ void TModuleVLTServeurDonnees::SurEvenementListeBases(TPublisher*, const TString
   if (!Couple || !Couple->NetBase) return;
   auto& Evenements = Couple->NetBase->GetGestionnaireEvenements().Event<TEvenementNetBase>();
   const TEvenementNetBase Abonne(this, &TModuleVLTServeurDonnees::SurEvenementBase);
-  if (Evenement == ELB_AjoutCreation)
+  if (Evenement == ELB_AjoutCreation) {
     Evenements.Add(Abonne);
-  else if (Evenement == ELB_Suppression)
+    if (GetListeBases().RangNetBase(Couple->NetBase.get()) == 0) AttacherBaseServie(Couple->NetBase.get());
+  } else if (Evenement == ELB_Suppression) {
     Evenements.Remove(Abonne);
+    // The server lets go of the base before it is freed.
+    if (FBaseServie == Couple->NetBase.get()) AttacherBaseServie(nullptr);
+  }
+}
+
+void TModuleVLTServeurDonnees::AttacherBaseServie(TNetBase* ABase) {
+  FBaseServie = ABase;
+  FServeur->SetBaseDeDonnees(
+      ABase ? Supports<IBaseDeDonnees>(static_cast<IInterface*>(static_cast<IInfosNetBase*>(ABase))) : TRef<IBaseDeDonnees>());
 }
 
 void TModuleVLTServeurDonnees::SurEvenementBase(TNetBase* ABase, TypeEvenementNetBase AEvenement) {

@@ -5,7 +5,10 @@
 // authorisations, fills the server's host record from the served base, sets the connected
 // user's identity around each order, and follows the bases of the process so that it can
 // report the served base's path, identifier and loading; the path of a base loaded or saved
-// under another name becomes the start-up base.
+// under another name becomes the start-up base. The served base (number 0 of the list of bases)
+// is the server's published base from its creation to its freeing: every request runs inside
+// the base's network processing, whose end makes what the request wrote durable before its
+// answer and notifications leave.
 //
 // Teachers and staff members log in as the guest with their own login records of the served
 // school base (the extended identification): the module finds the person whose login deciphers
@@ -106,6 +109,10 @@ class TModuleVLTServeurDonnees : public TObjetInterfacable, public virtual IInfo
   void Publier(TypeEvenementServeur AEvenement, void* AArgument = nullptr);
   void SurEvenementListeBases(TPublisher* ASender, const TStringDynArray& AEvenement, void* AArg);
   void SurEvenementBase(TNetBase* ABase, TypeEvenementNetBase AEvenement);
+  // The served base (number 0 of the list of bases) handed to the server, nil to take it back:
+  // each request the server processes begins and ends the base's network processing, whose
+  // end flushes what the request wrote and sends its notifications.
+  void AttacherBaseServie(TNetBase* ABase);
   // The published start-up base manager, when there is one, given that path.
   void DonnerBaseDemarrage(const String& AChemin);
 
@@ -115,6 +122,7 @@ class TModuleVLTServeurDonnees : public TObjetInterfacable, public virtual IInfo
   String FCheminBase;
   String FIdentifiantBase;
   TMulticastEventsManager* FGestionnaireEvenements = nullptr;
+  TNetBase* FBaseServie = nullptr;
 };
 
 // The file name of the host record for a base path: no folder, the extension ".vlt".

@@ -108,13 +108,20 @@ bool TNetBase::TransactionEnCours() { return false; }
 bool TNetBase::CommencerTraitementReseau() {
   if (FTraitementReseau) return false;
   FTraitementReseau = true;
-  if (TPasseTraitement* Passe = TPasseTraitement::Courante(); Passe && !Passe->ADurabilite(this)) {
+  InscrireFlushPasse();
+  if (FNotifiant) FNotifiant->CommencerTraitementReseau();
+  return true;
+}
+
+bool TNetBase::InscrireFlushPasse() {
+  TPasseTraitement* Passe = TPasseTraitement::Courante();
+  if (!Passe) return false;
+  if (!Passe->ADurabilite(this)) {
     FTaillesDebutPasse.clear();
     for (const auto& Fichier : FFichiers)
       if (TFichierReseau* Handle = Fichier->GetHandle()) FTaillesDebutPasse.emplace_back(Fichier.get(), Handle->Flux()->GetSize());
     Passe->AjouterDurabilite(this, [this] { FlushPasse(); });
   }
-  if (FNotifiant) FNotifiant->CommencerTraitementReseau();
   return true;
 }
 

@@ -503,6 +503,10 @@ class TNetBase : public TObjetInterfacable,
                                                      TBaseXi* ABaseXi);
   // The work session is told that the base was written whole: it closes.
   virtual void InformerSessionEcriture();
+  // Inside a pass of the event loop: the pass's flush of this base registered, once per pass,
+  // each file's length noted at that moment as the pass's start (what a refused flush cuts the
+  // files back to). False outside a pass.
+  bool InscrireFlushPasse();
 
  private:
   void OuvrirEssai(const String& ANom, const TModeOuvertureFichierDynArray& AModes,

@@ -4,7 +4,6 @@
 
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/base/AuFinal.h"
-#include "core/base/PasseTraitement.h"
 #include "core/config/JournalEvenements.h"
 #include "store/CommandeModificationParametreBase.h"
 #include "store/NetDonneeParametresBase.h"
@@ -159,14 +158,17 @@ void TNetBaseTrans::EcrireCommandes(const TListeCommandes& AListe) {
   for (const auto& Commande : AListe) Commandes.push_back(Commande.get());
   TFichierReseau* Handle = FFichierCommandes->GetHandle();
   const Int64 TailleAvant = Handle ? Handle->Flux()->GetSize() : -1;
+  // Inside a pass of the event loop nothing is acknowledged before the pass's end, whose flush
+  // covers this append (TNetBase::FlushPasse). The flush is registered here, before the append,
+  // whether or not a request began the base's network processing: an append of a pass is never
+  // left to the page cache.
+  const bool DansPasse = InscrireFlushPasse();
   TRef<IErreur> Erreur;
   FFichierCommandes->EcrireCommandes(Commandes, Erreur);
   if (Erreur) throw EExceptionEcritureFichier(Erreur, Texte(SErreurEcritureArticleCS));
   // A command acknowledged is on disk: the append is forced there before the commit returns.
   // When the disk refuses, the append is cut off again so that a retry does not repeat it.
-  // Inside a pass of the event loop nothing is acknowledged before the pass's end, whose flush
-  // covers this append (TNetBase::FlushPasse).
-  if (TPasseTraitement::Courante()) return;
+  if (DansPasse) return;
   try {
     FFichierCommandes->Flush();
   } catch (...) {

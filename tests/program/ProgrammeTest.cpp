@@ -1,5 +1,6 @@
 // The built program, started as a child process in a folder of its own.
 #include <gtest/gtest.h>
+#include <link.h>
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -109,7 +110,12 @@ class Programme : public ::testing::Test {
     for (char** E = environ; *E; ++E) {
       const std::string V = *E;
       if (V.rfind("QV_", 0) == 0 || V.rfind("NOTIFY_SOCKET=", 0) == 0 || V.rfind("XDG_", 0) == 0) continue;
+      if (!FPrechargement.empty() && V.rfind("LD_PRELOAD=", 0) == 0) continue;
       Env.push_back(V);
+    }
+    if (!FPrechargement.empty()) {
+      Env.push_back("LD_PRELOAD=" + FPrechargement);
+      Env.push_back("QV_FICHIER_SYNCHRONISATIONS=" + (Racine() / "synchronisations.txt").string());
     }
     for (const auto& [N, D] : {std::pair{"QV_DOSSIER_CONFIG=", "config"}, {"QV_DOSSIER_VERROUS=", "verrous"},
                                {"QV_DOSSIER_SYSTEMD=", "systemd"}, {"QV_DOSSIER_OPTIONS=", "options"},
@@ -152,48 +158,51 @@ class Programme : public ::testing::Test {
     return P;
   }
 
-  // Runs the program in the foreground until it holds its instance, then stops it with SIGINT:
-  // its exit code (-1 when it did not start).
+  // Runs the program in the foreground until its start is over, then stops it with SIGINT: its
+  // exit code (-1 when it did not start).
   int PremierPlanJusquaSIGINT(const std::string& ASortie) {
+    const size_t Avant = Demarrages();
     const pid_t P = Lancer({}, ASortie);
     if (P <= 0) return -1;
-    EXPECT_TRUE(AttendreInstance()) << Lire(Racine() / ASortie);
+    EXPECT_TRUE(AttendreDemarrages(Avant + 1)) << Lire(Racine() / ASortie);
     if (::kill(P, SIGINT) != 0) return -1;
     return Attendre(P);
   }
 
-  // The exit code, or -1 past the delay (or on a signal).
-  int Attendre(pid_t AProcessus, int ASecondes = 30) {
-    const auto Fin = std::chrono::steady_clock::now() + std::chrono::seconds(ASecondes);
-    while (std::chrono::steady_clock::now() < Fin) {
-      int Statut = 0;
-      if (::waitpid(AProcessus, &Statut, WNOHANG) == AProcessus) {
-        std::erase(FEnfants, AProcessus);
-        return WIFEXITED(Statut) ? WEXITSTATUS(Statut) : -1;
-      }
+  // How long a wait of these tests lasts at most: a loaded machine running the sanitised build
+  // can take long over one start or stop of the program. Every wait ends as soon as what it
+  // waits for has come; the limit only ends a wait for what never comes.
+  static constexpr std::chrono::seconds CAttenteMax{180};
+  // Polls ACondition until it holds or the limit has passed: its last value.
+  static bool Jusqua(const std::function<bool()>& ACondition) {
+    const auto Fin = std::chrono::steady_clock::now() + CAttenteMax;
+    while (!ACondition()) {
+      if (std::chrono::steady_clock::now() >= Fin) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    return -1;
+    return true;
   }
 
-  // The next notification to systemd, empty past the delay.
-  std::string Notification(int ASecondes = 30) {
-    timeval Delai{ASecondes, 0};
+  // The exit code, or -1 past the limit (or on a signal).
+  int Attendre(pid_t AProcessus) {
+    int Statut = 0;
+    if (!Jusqua([&] { return ::waitpid(AProcessus, &Statut, WNOHANG) == AProcessus; })) return -1;
+    std::erase(FEnfants, AProcessus);
+    return WIFEXITED(Statut) ? WEXITSTATUS(Statut) : -1;
+  }
+
+  // The next notification to systemd, empty past the limit.
+  std::string Notification() {
+    timeval Delai{static_cast<time_t>(CAttenteMax.count()), 0};
     ::setsockopt(FSocket, SOL_SOCKET, SO_RCVTIMEO, &Delai, sizeof(Delai));
     char Tampon[256];
     const ssize_t N = ::recv(FSocket, Tampon, sizeof(Tampon), 0);
     return N > 0 ? std::string(Tampon, static_cast<size_t>(N)) : std::string();
   }
 
-  // Waits (30 s at most) until the instance slot is held.
-  bool AttendreInstance() const {
-    const auto Fin = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!InstanceTenue() && std::chrono::steady_clock::now() < Fin)
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return InstanceTenue();
-  }
-
-  // The instance slot is held by a running program.
+  // The instance slot is held by a running program. Asked only of a program that holds it or
+  // has stopped: the question takes the slot for a moment, and a program starting meanwhile
+  // would find it taken.
   bool InstanceTenue() const {
     const int Fd = ::open((Racine() / "verrous" / "VELTRAC Serveur 21.lock").c_str(), O_RDONLY | O_CLOEXEC);
     if (Fd < 0) return false;
@@ -206,17 +215,16 @@ class Programme : public ::testing::Test {
   std::string JournalEvenements() const {
     return Lire(Racine() / "donnees" / "Quorvale" / "JournalEvenements" / "Journal.log");
   }
-  // Waits (30 s at most) until AN starts are over: the last line of each start names the journal.
+  // The starts over so far: the last line of each start names the journal.
+  size_t Demarrages() const {
+    const std::string J = JournalEvenements();
+    size_t N = 0;
+    for (size_t P = J.find("et le journal du système"); P != std::string::npos; P = J.find("et le journal du système", P + 1)) ++N;
+    return N;
+  }
+  // Waits until AN starts are over (the program holds its instance slot from then on).
   bool AttendreDemarrages(size_t AN) const {
-    const auto Fin = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    for (;;) {
-      const std::string J = JournalEvenements();
-      size_t N = 0;
-      for (size_t P = J.find("et le journal du système"); P != std::string::npos; P = J.find("et le journal du système", P + 1)) ++N;
-      if (N >= AN) return true;
-      if (std::chrono::steady_clock::now() >= Fin) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    return Jusqua([&] { return Demarrages() >= AN; });
   }
   // A base made by the administration command and set as the program's start-up base, given what
   // ARemplir makes in it once opened in this process through the server's instantiator, then
@@ -306,33 +314,6 @@ class Programme : public ::testing::Test {
       return false;
     }
   }
-  // The server answers a presence request of the product's client programs on its UDP port.
-  bool PresenceUdp() const {
-    const int S = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    sockaddr_in A{};
-    A.sin_family = AF_INET;
-    A.sin_port = htons(FPortUdp);
-    A.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    TBytes Demande(12, 0);
-    Demande[0] = GP_Client;
-    Demande[1] = 7;
-    std::memcpy(Demande.data() + 2, "VELTRAC", 7);
-    const TBytes Trame = ConstruireTrameClaire(ConstruireOrdre({0, GE_Unique}, CM_DEMANDER_PRESENCE, Demande.data(), Demande.size()));
-    ::sendto(S, Trame.data(), Trame.size(), 0, reinterpret_cast<sockaddr*>(&A), sizeof A);
-    TDecodeurTrames Decodeur;
-    bool Presence = false;
-    pollfd P{S, POLLIN, 0};
-    while (!Presence && ::poll(&P, 1, 5000) > 0) {
-      Byte Tampon[65536];
-      const ssize_t N = ::recv(S, Tampon, sizeof Tampon, 0);
-      if (N <= 0) break;
-      Decodeur.Ajouter(Tampon, static_cast<size_t>(N));
-      TypeOrdreDecode Ordre;
-      while (Decodeur.Suivant(Ordre) == TypeResultatDecodage::rdOrdre) Presence = Presence || Ordre.CodeOrdre == CM_SIGNALER_PRESENCE;
-    }
-    ::close(S);
-    return Presence;
-  }
   // Logs in as the supervisor "SPR" on that port: identification, then authentication (a
   // wrong password leaves the client unable to read the server's answer).
   static bool ConnexionSuperviseur(Word APort, const std::string& AMotDePasse) {
@@ -383,14 +364,13 @@ class Programme : public ::testing::Test {
     FTerminal = ::ptsname(Maitre);
     return Maitre;
   }
-  // What the program writes on the terminal, until ATexte (10 s without output at most).
+  // What the program writes on the terminal, until ATexte (a silence of CAttenteMax at most:
+  // the start script creates the base first).
   static std::string LireTerminal(int AMaitre, const std::string& ATexte) {
     std::string Lu;
     pollfd F{AMaitre, POLLIN, 0};
-    // A loaded machine running the sanitised build can stay silent for long between two lines
-    // (the start script creates the base first): the wait is generous, the test still ends as
-    // soon as the text is there.
-    while (Lu.find(ATexte) == std::string::npos && ::poll(&F, 1, 60000) > 0) {
+    while (Lu.find(ATexte) == std::string::npos &&
+           ::poll(&F, 1, static_cast<int>(std::chrono::milliseconds(CAttenteMax).count())) > 0) {
       char Tampon[256];
       const ssize_t N = ::read(AMaitre, Tampon, sizeof Tampon);
       if (N <= 0) break;
@@ -403,8 +383,36 @@ class Programme : public ::testing::Test {
     return TBytes(Texte.begin(), Texte.end());
   }
 
+  // The next programs started note each of their fdatasync and fsync calls: the counting
+  // library (CTest names it) loaded before them, behind the address sanitizer's runtime when this
+  // test runs with it (that runtime must be the first library of the program).
+  void CompterSynchronisations() {
+    const char* Bibliotheque = std::getenv("QV_BIBLIOTHEQUE_SYNCHRONISATIONS");
+    ASSERT_TRUE(Bibliotheque && *Bibliotheque) << "QV_BIBLIOTHEQUE_SYNCHRONISATIONS: the counting library (CTest sets it)";
+    std::string Runtime;
+    dl_iterate_phdr(
+        [](dl_phdr_info* AInfos, size_t, void* ARuntime) {
+          const std::string Nom = AInfos->dlpi_name ? AInfos->dlpi_name : "";
+          if (fs::path(Nom).filename().string().rfind("libasan.so", 0) != 0) return 0;
+          *static_cast<std::string*>(ARuntime) = Nom;
+          return 1;
+        },
+        &Runtime);
+    FPrechargement = Runtime.empty() ? std::string(Bibliotheque) : Runtime + ":" + Bibliotheque;
+  }
+  // The calls noted so far that forced AFichier (CompterSynchronisations).
+  size_t Synchronisations(const fs::path& AFichier) const {
+    const std::string Chemin = fs::canonical(AFichier).string();
+    std::ifstream Journal(Racine() / "synchronisations.txt");
+    size_t N = 0;
+    for (std::string Ligne; std::getline(Journal, Ligne);) N += Ligne == Chemin;
+    return N;
+  }
+
   DossierTemporaire FDossier;
   std::string FProgramme;
+  // The libraries loaded before the programs started (CompterSynchronisations), none when empty.
+  std::string FPrechargement;
   Word FPortUdp = 0;
   // The terminal the next program started gets as its standard input and controlling terminal
   // (none when empty), and as its standard error with FErreurSurTerminal.
@@ -461,7 +469,9 @@ TEST_F(Programme, ServiceArreteParSIGTERMEtSecondeInstanceRefusee) {
   const pid_t Service = Lancer({"-svc"}, "service.txt");
   ASSERT_GT(Service, 0);
   ASSERT_EQ(Notification(), "READY=1") << Lire(Racine() / "service.txt");
-  ASSERT_TRUE(AttendreInstance());
+  // Its start over, it holds its instance.
+  ASSERT_TRUE(AttendreDemarrages(1)) << Lire(Racine() / "service.txt");
+  EXPECT_TRUE(InstanceTenue());
 
   // A second instance, interactive: refused with its message.
   EXPECT_EQ(Attendre(Lancer({}, "second.txt")), 1);
@@ -559,7 +569,7 @@ TEST_F(Programme, ServiceSurUneBaseCreeeParLaCommande) {
   EXPECT_TRUE(fs::exists(Racine() / "donnees" / "Quorvale" / "Vlt2011.profils"));
   EXPECT_NE(JournalEvenements().find("Base servie : " + Base.string()), std::string::npos);
   EXPECT_TRUE(TcpAccepte(Tcp));
-  EXPECT_TRUE(PresenceUdp());
+  EXPECT_TRUE(essai::DecouvrirServeurUdp(FPortUdp));  // the presence answered on its UDP port
   EXPECT_TRUE(ConnexionSuperviseur(Tcp, "motdepas"));
   EXPECT_FALSE(ConnexionSuperviseur(Tcp, "motdepaX"));
   // A logged-in client finds the served base's service list, whose proxies offered to the
@@ -652,6 +662,72 @@ TEST_F(Programme, EleveCreeParLeReseauPuisServiApresRedemarrage) {
   }
   ASSERT_EQ(::kill(Relance, SIGTERM), 0);
   EXPECT_EQ(Attendre(Relance), 0);
+}
+
+// Every order that changes the served base is on disk before its answer and its notifications
+// leave, one flush for the orders of a pass: the program, run with the library that notes its
+// fdatasync and fsync calls, forces the base's file once per student created over the network,
+// before the creator's answer and before the other client hears of it; two creations sent in one
+// write are made durable by one flush; orders that change nothing (the list and proxies asked
+// for, a creation refused) force nothing.
+TEST_F(Programme, ChaqueChangementSurLeDisqueAvantSaReponseUnFlushParPasse) {
+  const fs::path Base = Racine() / "ecole.vlt";
+  ASSERT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0);
+  const Word Tcp = Installer();
+  CompterSynchronisations();
+  const pid_t Service = Lancer({"-svc"}, "service.txt");
+  ASSERT_GT(Service, 0);
+  ASSERT_TRUE(AttendreDemarrages(1)) << Lire(Racine() / "service.txt");
+
+  InitialiserCore();
+  essai::TClientEssaiServeur A, B;
+  for (essai::TClientEssaiServeur* Client : {&A, &B}) {
+    Client->Connecter(Tcp);
+    LoguerSuperviseur(*Client, "motdepas");
+  }
+  const size_t Depart = Synchronisations(Base);
+  int Suivant = 0;
+  const auto Creation = [&] {
+    const TBytes Entree = essai::EntreeCreerEleve("Eleve" + std::to_string(++Suivant), "Marie", EncodeDate(2015, 3, 12));
+    return RequetesSurLaBasePubliee(A, Entree);
+  };
+  const auto Trame = [&A](const TBytes& ARequete) {
+    return A.Trame(CM_ENVOYER_OrdreReseau, essai::TClientEssaiServeur::DonneesRequete(u"TOrdreInvocationService", ARequete,
+                                                                                      CGenreInterlocuteurProgrammes, 0));
+  };
+  const auto Reussie = [](const TypeOrdreDecode& AReponse) { return !essai::ReponseException(AReponse.Donnees); };
+  const essai::TRequetesCreationEleve Premiere = Creation();
+  ASSERT_FALSE(essai::ReponseException(A.Requete(u"TOrdreInvocationService", Premiere.Proxies, CGenreInterlocuteurProgrammes)));
+  EXPECT_EQ(Synchronisations(Base), Depart);
+
+  // The other client's notification and the answer both come after the flush.
+  A.EnvoyerOctets(Trame(Premiere.Creer));
+  const TypeOrdreDecode Notification = B.Attendre(CM_ENVOYER_OrdreReseau);
+  EXPECT_EQ(Synchronisations(Base), Depart + 1);
+  EXPECT_TRUE(essai::NotificationLoginsPuisEleve(Notification, "Eleve1"));
+  EXPECT_TRUE(Reussie(A.Attendre(CM_REPONDRE_OrdreReseau)));
+  EXPECT_EQ(Synchronisations(Base), Depart + 1);
+  // One after the other: one flush each, before each answer.
+  for (size_t N = 2; N <= 4; ++N) {
+    EXPECT_FALSE(essai::ReponseException(A.Requete(u"TOrdreInvocationService", Creation().Creer, CGenreInterlocuteurProgrammes)));
+    EXPECT_EQ(Synchronisations(Base), Depart + N);
+  }
+  // Two orders read at once are one pass: two answers, one flush.
+  TBytes Deux = Trame(Creation().Creer);
+  const TBytes Seconde = Trame(Creation().Creer);
+  Deux.insert(Deux.end(), Seconde.begin(), Seconde.end());
+  A.EnvoyerOctets(Deux);
+  EXPECT_TRUE(Reussie(A.Attendre(CM_REPONDRE_OrdreReseau)));
+  EXPECT_TRUE(Reussie(A.Attendre(CM_REPONDRE_OrdreReseau)));
+  EXPECT_EQ(Synchronisations(Base), Depart + 5);
+  // The first student again: refused, nothing written, nothing forced.
+  const TBytes Fichier = LireOctets(Base);
+  EXPECT_TRUE(essai::ReponseException(A.Requete(u"TOrdreInvocationService", Premiere.Creer, CGenreInterlocuteurProgrammes)));
+  EXPECT_EQ(LireOctets(Base), Fichier);
+  EXPECT_EQ(Synchronisations(Base), Depart + 5);
+
+  ASSERT_EQ(::kill(Service, SIGTERM), 0);
+  EXPECT_EQ(Attendre(Service), 0);
 }
 
 // A teacher created over the network by IServiceProfesseur.Creer (name, first name; the second

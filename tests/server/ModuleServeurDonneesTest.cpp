@@ -1,11 +1,12 @@
 // The server data module without sockets: its answers to the activation and deactivation
-// requests and the host record (the authorisations in exclusive mode need connections: the
-// end-to-end tests).
+// requests, the host record and the served base it hands to the server (the authorisations in
+// exclusive mode need connections: the end-to-end tests).
 #include "server/ModuleServeurDonnees.h"
 
 #include <gtest/gtest.h>
 
 #include "core/ordres/Initialisation.h"
+#include "tests/support/server/EnvironnementServeurEssai.h"
 
 namespace qv {
 namespace {
@@ -69,6 +70,34 @@ TEST_F(ModuleServeurDonnees, EnregistrementHote) {
   EXPECT_EQ((std::array{Hote.VersionBase.NoVersion, Hote.VersionBase.NoSousVersion, Hote.VersionBase.NoRelease,
                         Hote.VersionBase.NoSousRelease}),
             (std::array<Cardinal, 4>{21, 0, 0, 15}));
+}
+
+// The served base, number 0 of the list of bases, is the server's published base from its
+// making (or from the module's, when it existed before) to its freeing: each request the server
+// processes begins and ends its network processing. Another number is not.
+TEST_F(ModuleServeurDonnees, LaBaseServieEstCelleDuServeur) {
+  const auto Tenue = [this] { return FModule->Serveur()->GetBaseDeDonnees().get(); };
+  const auto Interface = [](TNetBase* ABase) {
+    return Supports<IBaseDeDonnees>(static_cast<IInterface*>(static_cast<IInfosNetBase*>(ABase))).get();
+  };
+  GetListeBases().SetInstanciateurBase(TRef<IInstanciateurBase>(Creer<essai::TInstanciateurRouteEssai>().get()));
+  EXPECT_EQ(Tenue(), nullptr);
+  GetListeBases().GetNetBase(1);
+  EXPECT_EQ(Tenue(), nullptr);
+  TNetBase* Servie = GetListeBases().GetNetBase(0);
+  EXPECT_EQ(Tenue(), Interface(Servie));
+  LibererNetBase(1);
+  EXPECT_EQ(Tenue(), Interface(Servie));
+  LibererNetBase(0);
+  EXPECT_EQ(Tenue(), nullptr);
+
+  Servie = GetListeBases().GetNetBase(0);
+  FModule.reset();
+  FModule = CreerPossede<TModuleVLTServeurDonnees>();
+  EXPECT_EQ(Tenue(), Interface(Servie));
+  LibererNetBase(0);
+  EXPECT_EQ(Tenue(), nullptr);
+  GetListeBases().SetInstanciateurBase(nullptr);
 }
 
 }  // namespace

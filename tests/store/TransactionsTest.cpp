@@ -381,20 +381,23 @@ TEST_F(Transactions, CommandeLueNestDecodeeQuALaDemande) {
 // waits for the end of the pass, where one flush covers both before the pass's sends run. When
 // that flush is refused the file is cut back to its length at the start of the pass (it holds
 // neither request), the base is unloaded and the stop of the server is raised after the sends,
-// which are told of the failure.
+// which are told of the failure. The same whether or not the requests begin and end the base's
+// network processing (a base that no server holds, as the users base, commits in a pass too).
 TEST_F(Transactions, UnePasseDeRequetesEstRendueDurableParUnSeulFlush) {
   TRef<TJournauxEssai> Journaux = Creer<TJournauxEssai>();
   TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, TRef<IInterface>(Journaux.get()));
-  for (const bool Refuse : {false, true}) {
-    SCOPED_TRACE(Refuse);
-    TPaire Base = NouvelleBaseVilles(Refuse ? "refus" : "passe");
-    const auto Requete = [&Base](const TypeVilleStockee& AVille) {
-      Base.FNet->CommencerTraitementReseau();
+  for (const auto& Cas : {std::pair{false, true}, {true, true}, {false, false}, {true, false}}) {
+    const bool Refuse = Cas.first, Reseau = Cas.second;
+    SCOPED_TRACE(std::string(Refuse ? "refus" : "passe") + (Reseau ? "" : " hors traitement réseau"));
+    TPaire Base = NouvelleBaseVilles(std::string(Refuse ? "refus" : "passe") + (Reseau ? "" : "-hors"));
+    Journaux->FEvenements.clear();
+    const auto Requete = [&Base, Reseau](const TypeVilleStockee& AVille) {
+      if (Reseau) Base.FNet->CommencerTraitementReseau();
       TRef<ITransactionBase> T = Base.FXi->DebuterTransaction(cModeTransactionNormal);
       Base.Villes()->Creer(AVille);
       T->Valider();
       T = nullptr;
-      Base.FNet->TerminerTraitementReseau();
+      if (Reseau) Base.FNet->TerminerTraitementReseau();
     };
     Integer Flushes = 0;
     TNetFichier::CrochetFlush = [&](TNetFichier&) {

@@ -16,6 +16,7 @@
 #include "app/InformationApplication.h"
 #include "core/base/DateHeure.h"
 #include "core/objets/DictionnaireExtensions.h"
+#include "program/BaseServie.h"
 #include "program/InstanciateurBaseServeur.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "tests/support/core/base/DossierTemporaire.h"
@@ -43,8 +44,9 @@ class TInstanciateurEcoleServieEssai : public TInstanciateurBaseServeur {
 };
 
 // The school base created on AFichier (its built-in articles made through the services the
-// stored layouts call, published meanwhile), written, then opened again exclusively as the server
-// opens it (and published again by the instantiator). Raises on an error.
+// stored layouts call, published meanwhile), written, then opened again by the server's own
+// opening of its served base (OuvrirBaseServie: ABase is base 0; published again by the
+// instantiator). Raises on an error.
 inline void CreerEcoleServie(TNetBase& ABase, const String& AFichier) {
   const auto Verifier = [](const TRef<IErreur>& AErreur) {
     if (AErreur) throw std::runtime_error(StringVersUtf8(test::MessagesErreur(AErreur.get())));
@@ -59,8 +61,8 @@ inline void CreerEcoleServie(TNetBase& ABase, const String& AFichier) {
   ABase.Ecrire(nullptr, nullptr, Erreur);
   Verifier(Erreur);
   ABase.Fermer(false, 0, nullptr, 0);
-  ABase.Ouvrir(AFichier, {GOF_LectureEcritureExclusive}, Erreur);
-  Verifier(Erreur);
+  if (GetListeBases().GetNetBase(0, nullptr) != &ABase) throw std::runtime_error("the served base is base 0");
+  OuvrirBaseServie(AFichier);
 }
 
 // Two client programs logged in on the server, A having declared itself a school client program

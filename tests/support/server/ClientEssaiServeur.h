@@ -44,9 +44,13 @@ inline int ConnecterBouclage(Word APort) {
   return S;
 }
 
+// How long a test client waits for the server's next bytes before it takes the server as
+// failed: a loaded machine running sanitised builds can take seconds per answer.
+inline constexpr std::chrono::seconds CSilenceMaxServeur{60};
+
 // Looks for the server as a client program does: a presence request (0x1) naming the product,
 // sent to 127.0.0.1 on that UDP port instead of broadcast, then the server's presence signal
-// (0x2). True when it came within 5 s.
+// (0x2). True when it came before CSilenceMaxServeur.
 inline bool DecouvrirServeurUdp(Word APortUdp, StringView ANomApplication = u"VELTRAC") {
   const int S = ::socket(AF_INET, SOCK_DGRAM, 0);
   if (S < 0) throw std::runtime_error("udp socket");
@@ -64,7 +68,7 @@ inline bool DecouvrirServeurUdp(Word APortUdp, StringView ANomApplication = u"VE
   if (::sendto(S, Trame.data(), Trame.size(), 0, reinterpret_cast<sockaddr*>(&A), sizeof A) ==
       static_cast<ssize_t>(Trame.size())) {
     TDecodeurTrames Decodeur;
-    const auto Limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto Limite = std::chrono::steady_clock::now() + CSilenceMaxServeur;
     while (!Trouve && std::chrono::steady_clock::now() < Limite) {
       pollfd P{S, POLLIN, 0};
       if (::poll(&P, 1, 100) <= 0) continue;
@@ -206,7 +210,7 @@ class TClientEssaiServeur {
     return CleSession.empty() ? Claire : ConstruireTrameChiffree(Claire, CleSession);
   }
   // Sends the frame and reads until an order of code AAttendu arrives (others are skipped);
-  // a silence of 5 s raises.
+  // a silence of CSilenceMaxServeur raises.
   TypeOrdreDecode Echanger(Cardinal ACode, const TBytes& ADonnees, Cardinal AAttendu) {
     EnvoyerOctets(Trame(ACode, ADonnees));
     return Attendre(AAttendu);
@@ -221,10 +225,9 @@ class TClientEssaiServeur {
       TypeOrdreDecode Ordre;
       while (FDecodeur.Suivant(Ordre) == TypeResultatDecodage::rdOrdre)
         if (Ordre.CodeOrdre == AAttendu) return Ordre;
-      // A loaded machine running sanitised builds can take seconds per answer; only a server
-      // that stays silent for a whole minute is taken as failed.
       pollfd P{FSocket, POLLIN, 0};
-      if (::poll(&P, 1, 60000) <= 0) throw std::runtime_error("silence of the server");
+      if (::poll(&P, 1, static_cast<int>(std::chrono::milliseconds(CSilenceMaxServeur).count())) <= 0)
+        throw std::runtime_error("silence of the server");
       Byte Tampon[65536];
       const ssize_t Lu = ::recv(FSocket, Tampon, sizeof Tampon, 0);
       if (Lu <= 0) throw std::runtime_error("connection closed");

@@ -132,13 +132,14 @@ class TEnvironnementServeurEssai {
     TSingletonDictionnaireExtensions::AjouterExtension(
         IGestionUtilisateurConnecte::IID, TRef<IInterface>(static_cast<IGestionUtilisateurConnecte*>(FConnecte.get())));
 
+    // Base 0, made here, is the server's published base as in the program: the module hands it
+    // to the server when the list of bases makes it.
     GetListeBases().SetInstanciateurBase(TRef<IInstanciateurBase>(FInstanciateur.get()));
     FBase = GetListeBases().GetNetBase(0);
     if (!FBase) throw std::runtime_error("base 0");
     FInstanciateur->Publier(FBase);
     // The server starts only over a loaded base: a base with a file behind it is made here.
     if (AAvantActivation) AAvantActivation(*FBase);
-    S.SetBaseDeDonnees(Supports<IBaseDeDonnees>(static_cast<IInterface*>(static_cast<IInfosNetBase*>(FBase))));
     if (!S.Activer()) throw std::runtime_error("activation");
     FPort = S.Tcp()->PortServeur();
     if (AAvecUdp) FPortUdp = S.Udp()->PortLie();
