@@ -22,6 +22,8 @@ def etapes(journal, decalage):
         return []
     if decalage <= len(contenu):
         contenu = contenu[decalage:]
+    else:
+        print('(the build log was compacted: its steps of earlier builds are listed too)')
     resultat, vus = [], set()
     for ligne in contenu.decode('utf-8', 'replace').splitlines():
         champs = ligne.split('\t')
