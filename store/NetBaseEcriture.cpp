@@ -170,22 +170,41 @@ void TNetBase::CreerFichiersBase(const String& ANom, const TModeOuvertureFichier
                                  IGestionResultatVerrouillageFichier* AGestionnaireVerrouillage,
                                  IProgression* AProgression) {
   AErreur.Vider();
+  // The files this creation brings into being; a creation that fails removes them again, so that
+  // no half-made base is left where the new one would have been.
+  std::vector<String> Nouveaux;
   try {
     SetNomFichier(ANom, false);
+    for (const auto& Fichier : FFichiers)
+      if (!Fichier->Existe()) Nouveaux.push_back(Fichier->GetNomComplet());
     AjouterEtat(EB_Creation);
     TAuFinal FinCreation([&] { RetirerEtat(EB_Creation); });
     TModeOuvertureFichierDynArray Modes = AModes;
     if (Modes.empty()) ModesOuverture(Modes);
     OuvrirFichiers(Modes, 0, AGestionnaireVerrouillage);
     Titrer(AProgression, Texte(SCreationDeLaBase, {ANom}));
+    // Whatever the new base could not write or read back would be lost without a word: the
+    // creation fails instead, its errors grouped as a write's.
+    const auto Echouer = [](TRef<IErreur>& AEtape) {
+      if (!AEtape) return;
+      TRef<IErreur> Groupe;
+      RegrouperErreur(AEtape, Groupe, Texte(SErreurEcritureBase));
+      throw EExceptionEcritureFichier(TRef<IResultat>(Groupe));
+    };
     // The new base goes through its files' bytes once, as an opened base does, but those bytes
     // are built in memory and read back from there: the disk gets the base once, at the end.
     // Each file reads the very memory its image was built in.
     TRef<IErreur> Erreur;
     std::vector<std::unique_ptr<TFichierReseau>> Images;
     Images.reserve(FFichiers.size());
-    for (const auto& Fichier : FFichiers) Images.push_back(Fichier->EcrireEnMemoire(nullptr, Erreur));
+    for (const auto& Fichier : FFichiers) {
+      Images.push_back(Fichier->EcrireEnMemoire(nullptr, Erreur));
+      Echouer(Erreur);
+    }
     if (GereParametresUtilisateur(false)) {
+      String NomParametres;
+      NomFichierParametresUtilisateur(AGenre, ANumero, NomParametres);
+      if (!NomParametres.empty() && !TFile::Exists(NomParametres)) Nouveaux.push_back(NomParametres);
       try {
         SauverParametresUtilisateur(AGenre, ANumero, nullptr);
       } catch (...) {
@@ -198,17 +217,20 @@ void TNetBase::CreerFichiersBase(const String& ANom, const TModeOuvertureFichier
     PreparerLecture();
     TRef<IFournisseurFluxLecture> Fournisseur(Construire<TFournisseurFluxLectureImages>(std::move(Images)));
     LireFichiers(Fournisseur.get(), AProgression, Erreur);
+    Echouer(Erreur);
     if (GereParametresUtilisateur(true)) ChargerParametresUtilisateur(AGenre, ANumero, AProgression);
     TraiterApresChargement(FVersion, false, AProgression);
     Enregistrer(AGenre, ANumero, Erreur, AGestionnaireVerrouillage, 1, nullptr);
+    Echouer(Erreur);
     AjouterAuxBasesRecentes();
     Signaler(evt_FinLectureBase);
     Signaler(evt_FinLectureParametresUtilisateurs);
   } catch (...) {
-    // A base that could not be created keeps no file locked.
+    // A base that could not be created keeps no file locked, and leaves none behind.
     FermerFichiers();
     Fermer(false, 0, nullptr, 0);
     ApresEchecOuverture();
+    for (const String& Nom : Nouveaux) TFile::Delete(Nom);
     throw;
   }
 }

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "core/base/Format.h"
+#include "core/objets/Enregistrement.h"
 #include "core/serial/SerialisateurParametreRaw.h"
 #include "store/NetBase.h"
 #include "store/ResultatsNetXi.h"
+#include "store/Type_ChaineCourte.h"
 #include "tables/IndexXi.h"
 
 namespace qv {
@@ -308,6 +310,11 @@ void TNetXi::EcrireArticle(IFormatter* AFormatter, Cardinal ANumero, TRef<IErreu
   } catch (const Exception& E) {
     AErreur = NouvelleErreur(Texte(SExceptionEgal) + E.Message());
     Converti = false;
+  }
+  // The refusal names the article, by its ident (its number is only this process's).
+  if (!Converti) {
+    TRef<IErreur> Refus = std::move(AErreur);
+    RegrouperErreur(Refus, AErreur, Texte(SArticleIdentNonEcrit, {GetNom(), FTable->IdentDeNumero(ANumero)}));
   }
   if (AFormatter->EcrireCardinal(Converti ? CanariArticle : CanariArticleNonEcrit) < 0)
     throw EExceptionEcritureFichier(Texte(SErreurEcritureDonneesTable, {GetNom()}));
@@ -614,11 +621,49 @@ void TNetXi::AppliquerModification(TConteneurParametre* AConteneur, Integer AGen
 // ---------------------------------------------------------------------------------------------
 // Record parameters of remote calls
 
+namespace {
+
+bool EstTexteCourt(const TInfoType* AType) { return AType->FNom.rfind(u"TypeChaineCourte", 0) == 0; }
+
+// The field of a record of type AType at ARecord that holds AAdresse, its path dotted through
+// nested records; empty when no field does.
+String NomChampA(const TInfoType* AType, const void* ARecord, const void* AAdresse) {
+  if (!AType || AType->FGenre != TGenreType::tkRecord || !AType->FChamps) return {};
+  const auto* Cible = static_cast<const Byte*>(AAdresse);
+  for (const TChampEnregistrement& C : *AType->FChamps) {
+    const Byte* Champ = static_cast<const Byte*>(ARecord) + C.FDecalage;
+    if (!C.FType || Cible < Champ || Cible >= Champ + C.FType->FTaille) continue;
+    if (C.FType->FGenre == TGenreType::tkRecord && !EstTexteCourt(C.FType)) {
+      const String Interieur = NomChampA(C.FType, Champ, AAdresse);
+      if (!Interieur.empty()) return C.FNom + u"." + Interieur;
+    }
+    return C.FNom;
+  }
+  return {};
+}
+
+}  // namespace
+
 void TNetXi::LireEnregistrementDepuis(TConteneurParametre* AConteneur, IFormatter* AFormatter) {
   TConteneurParametre* LConteneur = Conteneur();
-  LireEnregistrement(AFormatter, LConteneur);
   TRef<IErreur> Erreur;
-  ChargerEnregistrementXi(LConteneur, AConteneur->FAdresseValeur, Erreur, 0);
+  {
+    // A client's text longer than its stored field is refused, never cut.
+    TGardeTextesCourts Garde;
+    LireEnregistrement(AFormatter, LConteneur);
+    ChargerEnregistrementXi(LConteneur, AConteneur->FAdresseValeur, Erreur, 0);
+    if (Garde.TexteCoupe()) {
+      const auto* Serialisateur = dynamic_cast<const TSerialisateurParametre*>(Serialiseur());
+      String Champ = NomChampA(Serialisateur ? Serialisateur->InfoType() : nullptr, LConteneur->FAdresseValeur,
+                               Garde.Adresse());
+      if (Champ.empty()) Champ = u"?";
+      auto* Refus = Construire<TResultatBaseModificationImpossible>(true, this);
+      const TRef<IResultat> Resultat(Refus);
+      Refus->SetTexteCle(Texte(STexteTropLongPourSonChamp, {Champ, static_cast<Integer>(Garde.Longueur()),
+                                                             static_cast<Integer>(Garde.Capacite())}));
+      Resultat->Lever();
+    }
+  }
   if (Erreur) Erreur->Lever();
 }
 

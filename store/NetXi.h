@@ -42,6 +42,8 @@ QV_RESOURCESTRING(SExceptionEgal, u"Exception = ")
 QV_RESOURCESTRING(SLireDonneeErreurChargement, u"LireDonnee %s : Erreur chargement")
 QV_RESOURCESTRING(SCanaryNonVerifie, u"%s - Canary article non vérifié (décalage ?)")
 QV_RESOURCESTRING(SArticleNonEcrit, u"%s - Article non écrit")
+QV_RESOURCESTRING(SArticleIdentNonEcrit, u"%s - Article d'ident %d non écrit")
+QV_RESOURCESTRING(STexteTropLongPourSonChamp, u"%s, %d caractères pour %d au plus")
 QV_RESOURCESTRING(SLireArticleErreurConvertion, u"LireArticle %s : Erreur de convertion")
 QV_RESOURCESTRING(SLireArticleIdentZero, u"LireArticle %s : Ident = 0")
 QV_RESOURCESTRING(SLireArticleErreurCreation, u"LireArticle %s : Erreur de création - %s")
@@ -283,7 +285,9 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // Replays one change: the container's stored record, the kind, the ident.
   void AppliquerModification(TConteneurParametre* AConteneur, Integer AGenre, Cardinal AIdent,
                              TRef<IErreur>& AErreur);
-  // A record parameter of a remote call, in the table's current stored layout.
+  // A record parameter of a remote call, in the table's current stored layout. A short text
+  // longer than its stored field is refused ("Modification impossible" naming the field, the
+  // text's length and the field's room), never cut.
   void LireEnregistrementDepuis(TConteneurParametre* AConteneur, IFormatter* AFormatter);
   void EcrireEnregistrementVers(TConteneurParametre* AConteneur, IFormatter* AFormatter);
 

@@ -9,8 +9,8 @@
 // - ChampNetEnXi / ChampXiEnNet: one field copied between a stored record and the in-memory
 //   record, by name: the same type is copied (on reading, a declared enumeration's ordinal
 //   outside the enumeration is an error of the record and reads as its first value); a short text becomes a string (its length cut at
-//   its room, so that a damaged length reads no further) and a string a short text (cut at its
-//   capacity). A field of another stored type needs its own overload or a layout's own
+//   its room, so that a damaged length reads no further, the cut signalled: TexteLu,
+//   store/Type_ChaineCourte.h) and a string a short text (cut at its capacity). A field of another stored type needs its own overload or a layout's own
 //   conversion ("conversion propre" in the schema).
 // - TypeOctetsNet<N>: N plain bytes, one block wherever they are stored.
 // - TNetXiDorLecture<T, TNet, TBase>: the stored table of an older layout, read only: writing
@@ -111,11 +111,11 @@ void ChampNetEnXi(const VNet& ANet, VXi& AXi, TRef<IErreur>& AErreur) {
 }
 template <size_t N>
 void ChampNetEnXi(const TypeChaineCourte<N>& ANet, String& AXi) {
-  AXi = String(ANet.TexteBorne());
+  AXi = String(ANet.TexteLu());
 }
 template <size_t N>
 void ChampNetEnXi(const TypeChaineCourteAnsi<N>& ANet, String& AXi) {
-  AXi = ANet.TexteBorne();
+  AXi = ANet.TexteLu();
 }
 
 template <class V>

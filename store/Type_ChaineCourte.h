@@ -16,7 +16,10 @@
 //
 // A text assigned is cut at the capacity, silently. A value read from bytes keeps the length it
 // had there; a length above the capacity cannot become a text (EnChaine raises), so a damaged
-// record is reported by whoever asks for its text.
+// record is reported by whoever asks for its text. A stored record's reading (TexteLu, and the
+// field-by-field form below) cuts a text past its room and says so: in the event journal, or,
+// while a TGardeTextesCourts watches the thread (a client's record), to that guard, whose reader
+// refuses the record.
 //
 // Each type has a descriptor (InfoTypeDe): a record of its two fields, so that a record field
 // of this type has its stored offset and size, with its declared comparer (texts compared
@@ -28,6 +31,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <type_traits>
 
 #include "core/objets/AttributsRTTI.h"
 #include "core/base/Collation.h"
@@ -45,11 +49,38 @@ QV_RESOURCESTRING(SChaineCourteTropLongue,
 QV_RESOURCESTRING(SChaineCourteAnsiTropLongue,
                   u"Une chaîne courte ANSI de taille %0:d ne peut être traitée en tant que TypeChaineCourte%1:dAnsi")
 
+QV_RESOURCESTRING(SChaineCourteCoupee, u"Texte stocké de %0:d caractères coupé à %1:d")
+
 namespace detail {
 [[noreturn]] void LeverChaineCourteTropLongue(Integer ALongueur, Integer ACapacite, bool AAnsi);
+// A short text of a stored record, at AValeur, held ALongueur characters for ACapacite and was cut.
+void SignalerTexteCoupe(const void* AValeur, size_t ALongueur, size_t ACapacite) noexcept;
 TInfoType InfoTypeChaineCourte(const char16_t* APrefixe, size_t ACapacite, const char16_t* ASuffixe, Integer ATaille,
                                std::initializer_list<TChampDeclare> AChamps);
 }  // namespace detail
+
+// While alive, the short texts of stored records that this thread reads past their room are not
+// journalled: the first one is kept (where it lies, its length and its room) for the reader that
+// made the guard, which refuses what it read. Guards nest; the innermost one is told.
+class TGardeTextesCourts {
+ public:
+  TGardeTextesCourts() noexcept;
+  ~TGardeTextesCourts();
+  TGardeTextesCourts(const TGardeTextesCourts&) = delete;
+  TGardeTextesCourts& operator=(const TGardeTextesCourts&) = delete;
+
+  bool TexteCoupe() const noexcept { return FAdresse != nullptr; }
+  const void* Adresse() const noexcept { return FAdresse; }
+  size_t Longueur() const noexcept { return FLongueur; }
+  size_t Capacite() const noexcept { return FCapacite; }
+
+ private:
+  friend void detail::SignalerTexteCoupe(const void*, size_t, size_t) noexcept;
+  TGardeTextesCourts* FPrecedente;
+  const void* FAdresse = nullptr;
+  size_t FLongueur = 0;
+  size_t FCapacite = 0;
+};
 
 // ---------------------------------------------------------------------------------------------
 // Wide form
@@ -88,6 +119,11 @@ struct TypeChaineCourte {
   }
   // The characters in use, never more than the capacity (a damaged length is cut there).
   StringView TexteBorne() const { return StringView(FCaracteres.data(), std::min<size_t>(FLongueur, N)); }
+  // The same for a text read from a stored record: a cut is signalled (SignalerTexteCoupe).
+  StringView TexteLu() const {
+    if (FLongueur > N) detail::SignalerTexteCoupe(this, FLongueur, N);
+    return TexteBorne();
+  }
 
   // Equality with a text: the same characters exactly.
   bool EgalA(StringView ATexte) const { return FLongueur <= N && TexteBorne() == ATexte; }
@@ -155,6 +191,10 @@ struct TypeChaineCourteAnsi {
   }
   std::string_view Octets() const { return {FCaracteres.data(), std::min<size_t>(FLongueur, N)}; }
   String TexteBorne() const { return AnsiVersString(Octets()); }
+  String TexteLu() const {
+    if (FLongueur > N) detail::SignalerTexteCoupe(this, FLongueur, N);
+    return TexteBorne();
+  }
 
   bool EgalA(StringView ATexte) const { return FLongueur <= N && TexteBorne() == ATexte; }
   friend bool operator==(const TypeChaineCourteAnsi& A, StringView B) { return A.EgalA(B); }
@@ -194,8 +234,8 @@ struct TypeChaineCourteAnsi {
 // ---------------------------------------------------------------------------------------------
 // Declared routines: serialiser, text form and comparer of each capacity
 
-// The field-by-field form: an ordinary string of the formatter; read back cut at the capacity.
-// S is TypeChaineCourte<N> or TypeChaineCourteAnsi<N>.
+// The field-by-field form: an ordinary string of the formatter; read back cut at the capacity,
+// the cut signalled. S is TypeChaineCourte<N> or TypeChaineCourteAnsi<N>.
 template <class S>
 class TSerializerChaineCourte : public TSerializerDecl {
  public:
@@ -210,7 +250,15 @@ class TSerializerChaineCourte : public TSerializerDecl {
     if (AMode == mSerialise) return AFormatter->EcrireChaine(String(Valeur.TexteBorne()));
     String Lue;
     const Integer Resultat = AFormatter->LireChaine(Lue);
-    if (Resultat >= 0) Valeur.Affecter(Lue);
+    if (Resultat < 0) return Resultat;
+    if constexpr (std::is_same_v<S, TypeChaineCourte<S::Capacite>>) {
+      if (Lue.size() > S::Capacite) detail::SignalerTexteCoupe(AContenu, Lue.size(), S::Capacite);
+      Valeur.Affecter(Lue);
+    } else {
+      const std::string LOctets = StringVersAnsi(Lue);
+      if (LOctets.size() > S::Capacite) detail::SignalerTexteCoupe(AContenu, LOctets.size(), S::Capacite);
+      Valeur.AffecterOctets(LOctets);
+    }
     return Resultat;
   }
 

@@ -277,8 +277,10 @@ class TXiClientServeur : public TXiTypee<T, TXiClientServeur_> {
   // (a temporary is changed on a copy).
   bool Modifier(Cardinal ANumero, T& AEnregistrement) { return this->ModifierVerifie(ANumero, &AEnregistrement); }
   // The table's own creation and change, without reference checks, ident or persistence (the
-  // stored tables load their articles through them): 0 or false when a hook refuses.
-  Cardinal CreerArticleSansControle(const T& AEnregistrement) { return this->CreerEnMemoire(&AEnregistrement); }
+  // stored tables load their articles through them). A creation that a hook refuses raises
+  // EExceptionCreationImpossible naming the table and the hook (an index: its fields); a change
+  // answers false.
+  Cardinal CreerArticleSansControle(const T& AEnregistrement) { return this->CreerEnMemoireOuLever(&AEnregistrement); }
   bool ModifierArticleSansControle(Cardinal ANumero, const T& AEnregistrement) {
     return this->ModifierEnMemoire(ANumero, &AEnregistrement);
   }

@@ -66,6 +66,13 @@ EExceptionReferencementArticleSurSuppression::EExceptionReferencementArticleSurS
 EExceptionCreationImpossible::EExceptionCreationImpossible(const TXi_* ATable)
     : Exception(Texte(SCreationArticleImpossible) + u"\n\r" + NomTable(ATable)) {}
 
+EExceptionCreationImpossible::EExceptionCreationImpossible(const TXi_* ATable, const THookXi* AHook)
+    : EExceptionCreationImpossible(ATable) {
+  if (!AHook) return;
+  const auto* Index = dynamic_cast<const TIndexXi*>(AHook);
+  SetMessage(Message() + u" : " + (Index ? Index->ToString() : String(AHook->ClasseObjet().NomClasse())));
+}
+
 // ---------------------------------------------------------------------------------------------
 // TListeValInterdites
 
@@ -333,6 +340,12 @@ Cardinal TXiClientServeur_::Creer(const void* AEnregistrement) {
   TBufferTemporaire LCopie(this);
   Descripteur().FCopier(AEnregistrement, LCopie.get());
   return CreerVerifie(LCopie.get());
+}
+
+Cardinal TXiClientServeur_::CreerEnMemoireOuLever(const void* AEnregistrement) {
+  const Cardinal LNumero = CreerEnMemoire(AEnregistrement);
+  if (LNumero == 0) throw EExceptionCreationImpossible(this, HookRefusant());
+  return LNumero;
 }
 
 Cardinal TXiClientServeur_::CreerVerifie(void* AEnregistrement) {

@@ -89,6 +89,8 @@ class EExceptionCreationImpossible : public Exception {
   QV_EXCEPTION_MEMBRES(EExceptionCreationImpossible, Exception)
  public:
   explicit EExceptionCreationImpossible(const TXi_* ATable);
+  // The table and the hook that refused (an index gives its fields).
+  EExceptionCreationImpossible(const TXi_* ATable, const THookXi* AHook);
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -308,6 +310,9 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
   bool Supprimer(Cardinal ANumero) override;
   // The table's own operations, without checks (for the persistence interfaces).
   Cardinal CreerEnMemoire(const void* AEnregistrement) { return TXiCourant::Creer(AEnregistrement); }
+  // The same, a refusal raised (EExceptionCreationImpossible naming the table and the hook that
+  // refused) instead of answered 0.
+  Cardinal CreerEnMemoireOuLever(const void* AEnregistrement);
   // The same, the new article taking the record's content by a move (the record keeps it when
   // the table refuses).
   Cardinal CreerEnMemoireEnDeplacant(void* AEnregistrement) { return TXiCourant::CreerEnDeplacant(AEnregistrement); }

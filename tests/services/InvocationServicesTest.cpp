@@ -22,6 +22,8 @@
 #include "store/NetXiDor.h"
 #include "store/NetXiMonoFichier.h"
 #include "store/ResultatsNetXi.h"
+#include "store/SchemaNet.h"
+#include "store/Type_ChaineCourte.h"
 #include "tables/TransactionBaseMemoire.h"
 #include "tests/support/tables/AideTransactionsMemoire.h"
 #include "tables/Xi.h"
@@ -59,6 +61,27 @@ class TBaseVillesInvocation : public TBaseXi {
 };
 
 using TNetVillesInvocation = TNetXiDorType<TypeVilleInvocation, TypeVilleInvocation, TNetXiMonoFichier>;
+
+// The same cities stored with their name in a short text of 8 characters (field by field: its
+// length as a Word, then its 8 UTF-16 units).
+#define QV_CHAMPS_TypeNetVilleCourte(C) C(Cardinal, Ident) C(TypeChaineCourte8, Nom) C(Integer, Population)
+QV_ENREGISTREMENT(TypeNetVilleCourte)
+
+class TNetVillesCourtes : public TNetXiDorType<TypeVilleInvocation, TypeNetVilleCourte, TNetXiMonoFichier> {
+ public:
+  using TNetXiDorType::TNetXiDorType;
+  void ConvertirNetEnXi(const TypeNetVilleCourte& ANet, TypeVilleInvocation& AVille, TRef<IErreur>&, Integer) override {
+    AVille.Ident = ANet.Ident;
+    ChampNetEnXi(ANet.Nom, AVille.Nom);
+    AVille.Population = ANet.Population;
+  }
+  void ConvertirXiEnNet(const TypeVilleInvocation& AVille, TypeNetVilleCourte& ANet, TRef<IErreur>&, Cardinal,
+                        Integer) override {
+    ANet.Ident = AVille.Ident;
+    ChampXiEnNet(AVille.Nom, ANet.Nom);
+    ANet.Population = AVille.Population;
+  }
+};
 
 #define QV_METHODES_IServiceVillesInvocation(M)                                                             \
   M(Cardinal, Creer, (Const, TypeVilleInvocation, AVille))                                               \
@@ -273,6 +296,28 @@ TEST_F(InvocationServices, UnAppelReussiEstValideEtLesNumerosVoyagentCommeIdents
   // A whole article in: created; its number comes back as the new ident.
   EXPECT_OCTETS(Cardinal4(4), Appeler(mCreer, OctetsVille({0, u"Brest", 140})));
   EXPECT_EQ(NomDe(FBase->FVilles->NumeroDeIdent(4)), u"Brest");
+}
+
+// A client's text longer than its stored field (a short text whose length passes its room): the
+// call is refused ("Modification impossible" naming the field and the text's length), nothing
+// created; a text that fits is created.
+TEST_F(InvocationServices, UnTexteDuClientPlusLongQueSonChampStockeEstRefuse) {
+  FNetVilles.reset();
+  const auto Courtes = CreerPossede<TNetVillesCourtes>(false, nullptr, u"VILLES", FBase->FVilles, FBase.get());
+  const auto Ville = [](Byte ALongueur, const char* ANom, Byte APopulation) {
+    TBytes Octets = Cardinal4(0);
+    Octets.insert(Octets.end(), {ALongueur, 0});
+    for (const char* C = ANom; *C; ++C) Octets.insert(Octets.end(), {static_cast<Byte>(*C), 0});
+    Octets.insert(Octets.end(), {APopulation, 0, 0, 0});
+    return Octets;
+  };
+  const Cardinal Avant = FBase->FVilles->NombreArticles();
+  EXPECT_EQ(MessageDeLEchec(mCreer, Ville(12, "Villeurb", 150)),
+            u"Modification impossible: Nom, 12 caractères pour 8 au plus (???)");
+  EXPECT_EQ(FBase->FVilles->NombreArticles(), Avant);
+  EXPECT_FALSE(FGestionnaireTransactions.FCourante);
+  EXPECT_OCTETS(Cardinal4(4), Appeler(mCreer, Ville(8, "Grenoble", 160)));
+  EXPECT_EQ(NomDe(FBase->FVilles->NumeroDeIdent(4)), u"Grenoble");
 }
 
 TEST_F(InvocationServices, NumeroSelonLeGenreDUnAutreParametre) {

@@ -4,6 +4,7 @@
 
 #include "core/serial/BinaryFormatter.h"
 #include "core/base/Unicode.h"
+#include "tests/support/core/config/JournauxEssai.h"
 
 namespace qv {
 namespace {
@@ -236,6 +237,47 @@ TEST(ChaineCourte, UneLongueur17DansUneCapacite16LeveEtUne127LueEn45EstCoupee) {
   InfoType<TypeChaineCourte45>()->FSerialiseur(mDeserialise, &Cible, &Formatter);
   EXPECT_EQ(Cible.FLongueur, 45);
   EXPECT_EQ(Cible.EnChaine(), Long.substr(0, 45));
+}
+
+// A stored record's text past its room is read cut, the cut in the event journal (an older file
+// is read as it is), in both the field-by-field form and a block's length; while a guard watches
+// the thread (a client's record), the guard is told where, how long and for what room instead.
+TEST(ChaineCourte, UnTexteStockeAuDelaDeSaPlaceEstCoupeEtJournaliseOuSignaleALaGarde) {
+  test::TJournauxEssaiPublies Journaux;
+  TBinaryFormatter Formatter(nullptr, true);
+  for (const char16_t* Texte : {u"Villeurbanne", u"Lyon", u"Saint-Étienne"}) Formatter.EcrireChaine(Texte);
+  Formatter.GetFlux()->SetPosition(0);
+  TypeChaineCourte8 Lue;
+  InfoType<TypeChaineCourte8>()->FSerialiseur(mDeserialise, &Lue, &Formatter);
+  EXPECT_EQ(Lue.EnChaine(), u"Villeurb");
+  InfoType<TypeChaineCourte8>()->FSerialiseur(mDeserialise, &Lue, &Formatter);
+  EXPECT_EQ(Lue.EnChaine(), u"Lyon");
+  TypeChaineCourte8Ansi LueAnsi;
+  InfoType<TypeChaineCourte8Ansi>()->FSerialiseur(mDeserialise, &LueAnsi, &Formatter);
+  EXPECT_EQ(LueAnsi.EnChaine(), u"Saint-Ét");
+
+  TBytes Bloc(TypeChaineCourte8::TailleOctets, 0x41);
+  Bloc[0] = 20;
+  Bloc[1] = 0;
+  TypeChaineCourte8 Damagee;
+  Damagee.LireOctets(Bloc.data());
+  EXPECT_EQ(Damagee.TexteLu(), u"\u4141\u4141\u4141\u4141\u4141\u4141\u4141\u4141");
+  EXPECT_EQ(Journaux->FEntrees,
+            (std::vector<String>{u"Base|Avertissement|Texte stocké de 12 caractères coupé à 8||1",
+                                 u"Base|Avertissement|Texte stocké de 13 caractères coupé à 8||1",
+                                 u"Base|Avertissement|Texte stocké de 20 caractères coupé à 8||1"}));
+
+  {
+    TGardeTextesCourts Garde;
+    (void)Damagee.TexteLu();
+    Formatter.GetFlux()->SetPosition(0);
+    InfoType<TypeChaineCourte8>()->FSerialiseur(mDeserialise, &Lue, &Formatter);  // the first one is kept
+    ASSERT_TRUE(Garde.TexteCoupe());
+    EXPECT_EQ(Garde.Adresse(), &Damagee);
+    EXPECT_EQ(Garde.Longueur(), 20u);
+    EXPECT_EQ(Garde.Capacite(), 8u);
+  }
+  EXPECT_EQ(Journaux->FEntrees.size(), 3u);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // read back rebuild the table; a failed append is journalled and retried once.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/support/store/AideStore.h"
 #include "core/base/PasseTraitement.h"
 #include "core/objets/DictionnaireExtensions.h"
@@ -571,6 +573,42 @@ TEST_F(Transactions, ArticleInconvertibleEcritAnEcPuisSignaleALaLecture) {
   const String Erreurs = LireCorpsTable(Copie.FNet->FTable, Ecrits);
   EXPECT_NE(Erreurs.find(u"VILLES - Article non écrit"), String::npos) << StringVersUtf8(Erreurs);
   EXPECT_EQ(Contenu(Copie.Villes()), (std::vector<std::string>{"1:Lyon:5", "3:Nice:3"}));
+}
+
+// A new base whose stored layout refuses one of its articles is not created without it: the
+// creation fails naming the table and the article, the base is left unloaded, and no file stays
+// where the base would have been. The same base with convertible articles is created.
+TEST_F(Transactions, UneBaseNeuveQuiNePeutEcrireUnArticleNEstPasCreee) {
+  const String Nom = FDossier.Fichier("neuve.vlt");
+  const auto Remplir = [](TBaseParametree& ABase, Integer APopulation) {
+    return [&ABase, APopulation](TNetBase*) {
+      ABase.FXi->FVilles->CreerArticleSansControle(TypeVilleStockee{7, u"Lyon", 5});
+      ABase.FXi->FVilles->CreerArticleSansControle(TypeVilleStockee{8, u"Perdue", APopulation});
+    };
+  };
+  {
+    TBaseParametree Base;
+    TRef<IErreur> Erreur;
+    try {
+      Base.FNet->Creer(Nom, {}, Erreur, nullptr, 0, 0, nullptr, Remplir(Base, -1));
+      ADD_FAILURE() << "a base was created without one of its articles";
+    } catch (EExceptionEcritureFichier& E) {
+      const String Message = MessagesErreur(E.GetResultat().get());
+      EXPECT_NE(Message.find(u"Erreur écriture base"), String::npos) << StringVersUtf8(Message);
+      EXPECT_NE(Message.find(u"Erreur écriture données de la table VILLES"), String::npos) << StringVersUtf8(Message);
+      EXPECT_NE(Message.find(u"VILLES - Article d'ident 8 non écrit"), String::npos) << StringVersUtf8(Message);
+      EXPECT_NE(Message.find(u"inconvertible"), String::npos) << StringVersUtf8(Message);
+    }
+    EXPECT_FALSE(Base.FNet->EstChargee());
+  }
+  for (const auto& Entree : std::filesystem::directory_iterator(FDossier.Chemin()))
+    EXPECT_NE(Entree.path().stem().string(), "neuve") << Entree.path().string();
+
+  TBaseParametree Base;
+  TRef<IErreur> Erreur;
+  Base.FNet->Creer(Nom, {}, Erreur, nullptr, 0, 0, nullptr, Remplir(Base, 3));
+  EXPECT_TRUE(Base.FNet->EstChargee());
+  EXPECT_EQ(Contenu(Base.FXi->FVilles), (std::vector<std::string>{"7:Lyon:5", "8:Perdue:3"}));
 }
 
 // Reading faults of a table body: a canary of another value, or cut short, stops the read at

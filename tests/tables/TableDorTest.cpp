@@ -206,8 +206,15 @@ TEST_F(TableDor, CreationEtModificationSansControle) {
   EXPECT_THROW(FEleves.Modifier(N, E), EExceptionReferencementInvalide);
   EXPECT_TRUE(FEleves.ModifierArticleSansControle(N, E));
   EXPECT_EQ(FEleves.Lire(N).NumeroClasse, 98u);
-  ASSERT_EQ(FEleves.CreerArticleSansControle(EleveMotif(u"Durand", FClasse, false, {}, 1)), 2u);
-  EXPECT_EQ(FEleves.CreerArticleSansControle(EleveMotif(u"Durand", FClasse, false, {}, 2)), 0u);
+  // Each with an ident of its own, so that the built-ins' index is the one that refuses.
+  TypeEleveMotif Initial = EleveMotif(u"Durand", FClasse, false, {}, 1);
+  Initial.Ident = 41;
+  ASSERT_EQ(FEleves.CreerArticleSansControle(Initial), 2u);
+  Initial.Ident = 42;
+  Initial.OrigineCreation = 2;
+  EXPECT_THROW(FEleves.CreerArticleSansControle(Initial), EExceptionCreationImpossible);
+  EXPECT_EQ(FEleves.HookRefusant(), FEleves.FIndexInitiaux);
+  EXPECT_EQ(FEleves.NombreArticles(), 2u);
   E.OrigineCreation = 3;
   E.Nom = u"DURAND";
   EXPECT_FALSE(FEleves.ModifierArticleSansControle(N, E));

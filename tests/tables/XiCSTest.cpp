@@ -149,6 +149,19 @@ TEST_F(XiCS, IdentsDonnesParLeCompteurEtJamaisModifies) {
   EXPECT_THROW(FClasses.Supprimer(9), EExceptionArticleInexistant);
 }
 
+// The creation without checks takes what the checked one would refuse (a reference to nothing,
+// an ident given by the caller), but an index's refusal reaches its caller: raised, naming the
+// table and the index, nothing created.
+TEST_F(XiCS, LaCreationSansControleLeveLeRefusDUnIndex) {
+  ASSERT_EQ(FClasses.CreerArticleSansControle(TypeClasseCS{5, u"6A", 99}), 1u);
+  const String Message =
+      MessageDe<EExceptionCreationImpossible>([&] { FClasses.CreerArticleSansControle(TypeClasseCS{6, u"6a", 0}); });
+  EXPECT_EQ(Message.rfind(u"Erreur : création de l'article impossible\n\rTXiClassesCS : ", 0), 0u) << StringVersUtf8(Message);
+  EXPECT_NE(Message.find(u"Nom"), String::npos) << StringVersUtf8(Message);
+  EXPECT_EQ(FClasses.NombreArticles(), 1u);
+  EXPECT_EQ(FClasses.CreerArticleSansControle(TypeClasseCS{6, u"6B", 0}), 2u);
+}
+
 TEST_F(XiCS, CompteurSuitLesNiveauxDeTransaction) {
   FClasses.Creer(Classe(u"6A"));
   const TypeTransactionXi T = FClasses.DebuterTransaction();

@@ -49,12 +49,12 @@ void TNetZoneVLTAvant12_0_0::ConvertirNetEnXi(const TypeNetZoneVLTAvant12_0_0& A
 
 void TNetZoneVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetZoneVLTAvant11_0_0& ANet, TypeZone& AXi, TRef<IErreur>&,
                                               Integer) {
-  ConvertirZoneAncienne(ANet.Ident, ANet.Libelle.TexteBorne(), AXi);
+  ConvertirZoneAncienne(ANet.Ident, ANet.Libelle.TexteLu(), AXi);
 }
 
 void TNetZoneDastrelVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetZoneDastrelVLTAvant11_0_0& ANet, TypeZone& AXi,
                                                      TRef<IErreur>&, Integer) {
-  ConvertirZoneAncienne(ANet.Ident, ANet.Libelle.TexteBorne(), AXi);
+  ConvertirZoneAncienne(ANet.Ident, ANet.Libelle.TexteLu(), AXi);
 }
 
 // The six built-in zones, in the order of their creation: each is the zone of its origin, else

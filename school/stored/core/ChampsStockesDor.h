@@ -18,10 +18,10 @@
 namespace qv {
 
 // A short text of a stored record, its length cut at its capacity (a damaged length reads no
-// further than the text's room).
+// further than the text's room; the cut is signalled, TexteLu).
 template <size_t N>
 String TexteCourtBorne(const TypeChaineCourte<N>& ATexte) {
-  return String(ATexte.FCaracteres.data(), std::min<size_t>(ATexte.FLongueur, N));
+  return String(ATexte.TexteLu());
 }
 
 // The same, a length past the capacity being an error of the record (the message of

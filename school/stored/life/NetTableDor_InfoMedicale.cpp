@@ -115,7 +115,7 @@ void TNetInfoMedicaleVLTAvant12_0_0::ConvertirNetEnXi(const TypeNetInfoMedicaleV
 
 void TNetInfoMedicaleVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetInfoMedicaleVLTAvant11_0_0& N, TypeInfoMedicale& X,
                                                       TRef<IErreur>& E, Integer) {
-  ConvertirInfoAncienne(N.Ident, N.Libelle.TexteBorne(), EnumerationStockee<TypeGenreInfoMedicale>(N.TypeInfo, E),
+  ConvertirInfoAncienne(N.Ident, N.Libelle.TexteLu(), EnumerationStockee<TypeGenreInfoMedicale>(N.TypeInfo, E),
                         N.Alimentaire, X);
 }
 

@@ -23,7 +23,7 @@ void TNetSymptomeMedicalVLTAvantDorvan::ConvertirNetEnXi(const TypeNetSymptomeMe
 
 void TNetSymptomeMedicalVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetSymptomeMedicalVLTAvant11_0_0& N,
                                                          TypeSymptomeMedical& X, TRef<IErreur>&, Integer) {
-  ConvertirSymptomeAncien(N.Ident, N.Libelle.TexteBorne(), X);
+  ConvertirSymptomeAncien(N.Ident, N.Libelle.TexteLu(), X);
 }
 
 // The seven built-in symptoms, in the order of their origins: each is the symptom of its origin,

@@ -39,7 +39,7 @@ void TNetCivilite::ConvertirXiEnNet(const TypeCivilite& AXi, TypeNetCivilite& AN
 
 void TNetCiviliteVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetCiviliteVLTAvant11_0_0& ANet, TypeCivilite& AXi,
                                                   TRef<IErreur>&, Integer) {
-  ConvertirCiviliteAncienne(PQV_VELTRAC, ANet.Ident, ANet.Nom.TexteBorne(), AXi);
+  ConvertirCiviliteAncienne(PQV_VELTRAC, ANet.Ident, ANet.Nom.TexteLu(), AXi);
 }
 
 void TNetCiviliteVLTAvant12_0_0::ConvertirNetEnXi(const TypeNetCiviliteVLTAvant12_0_0& ANet, TypeCivilite& AXi,

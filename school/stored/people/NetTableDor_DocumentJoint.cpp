@@ -93,7 +93,7 @@ void TNetDocumentJointVLTAvant11_0_0::ApresLectureArticle(const void* ANet, Card
     const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
     if (!Services) return;
     const Cardinal Fichier = Services->CreerFichierExterne(GetBaseXi(), Relatif, cGenreFichierDocumentJoint,
-                                                           N.TailleDisque, N.Checksum.TexteBorne());
+                                                           N.TailleDisque, N.Checksum.TexteLu());
     Document.LienExterne.LibellePublie = Libelle;
     Document.LienExterne.NumeroFichierExterne = Fichier;
     Documents->ModifierArticleSansControle(ANumero, Document);
