@@ -44,11 +44,11 @@ TEST_F(Alternances, NouvelleAlternance) {
 
 TEST_F(Alternances, CodesEtOrigines) {
   const Cardinal LA = Alternance(u"A");
-  EXPECT_EQ(Alternance(u"A"), 0u);  // the code is unique
+  EXPECT_THROW(Alternance(u"A"), EExceptionCreationImpossible);  // the code is unique
   const Cardinal LExpl1 = Alternance(u"E1", OCA_Expl_Hebdo), LExpl2 = Alternance(u"E2", OCA_Expl_Hebdo);
   EXPECT_NE(LExpl2, 0u);
   const Cardinal LQ1 = Alternance(u"Q1", OCA_Pre_Q1);
-  EXPECT_EQ(Alternance(u"Q1bis", OCA_Pre_Q1), 0u);  // one alternation per built-in origin
+  EXPECT_THROW(Alternance(u"Q1bis", OCA_Pre_Q1), EExceptionCreationImpossible);  // one per built-in origin
   EXPECT_NE(Alternance(u"B"), 0u);  // users' alternations are not in the origin index
 
   Cardinal N = 99;

@@ -142,12 +142,12 @@ TEST_F(CahierDeTexteMateriel, ModelesDeTravailEtTravaux) {
     EXPECT_FALSE(Modeles.EstSupprimable(N));
     EXPECT_EQ(TXiModeleTravailAFaire::OrigineDeLibelle(P.Libelle), P.Origine);
   }
-  EXPECT_EQ(Modele(OCMTAF_Pre_Chapitre, 0, u"Chapitre bis"), 0u);  // each built-in origin once
+  EXPECT_THROW(Modele(OCMTAF_Pre_Chapitre, 0, u"Chapitre bis"), EExceptionCreationImpossible);  // each built-in origin once
   const Cardinal Perso1 = Modele(OCMTAF_Utilisateur, Prof, u"Chapitre");  // a teacher's own label
   EXPECT_NE(Perso1, 0u);
   EXPECT_NE(Modele(OCMTAF_Utilisateur, Prof, u"Fiche"), 0u);
-  EXPECT_EQ(Modele(OCMTAF_Utilisateur, Prof, u"Fiche"), 0u);  // twice for one teacher
-  EXPECT_EQ(Modele(OCMTAF_Utilisateur, 0, u"Chapitre"), 0u);  // twice among the shared ones
+  EXPECT_THROW(Modele(OCMTAF_Utilisateur, Prof, u"Fiche"), EExceptionCreationImpossible);  // twice for one teacher
+  EXPECT_THROW(Modele(OCMTAF_Utilisateur, 0, u"Chapitre"), EExceptionCreationImpossible);  // twice among the shared ones
   EXPECT_TRUE(Modeles.EstModifiable(Perso1));
   EXPECT_FALSE(Modeles.EstModifiable(999));
   EXPECT_EQ(Modeles.NumerosModelesDeProfesseur(Prof).size(), 2u);
@@ -251,8 +251,8 @@ TEST_F(CahierDeTexteMateriel, JoursFeries) {
   const Cardinal Long = Ferie(Le(1), Le(20));
   const Cardinal Court = Ferie(Le(5), Le(10));  // overlapping, as the ranges are read
   const Cardinal Fin = Ferie(Le(25), Le(26));
-  EXPECT_EQ(Ferie(Le(25), Le(27)), 0u);  // the same first day
-  EXPECT_EQ(Ferie(Le(24), Le(26)), 0u);  // the same last day
+  EXPECT_THROW(Ferie(Le(25), Le(27)), EExceptionCreationImpossible);  // the same first day
+  EXPECT_THROW(Ferie(Le(24), Le(26)), EExceptionCreationImpossible);  // the same last day
   struct TCas {
     TDateTime Date;
     Cardinal Attendu;

@@ -177,7 +177,7 @@ TEST_F(FichiersExternes, CheminsDesGenresEtDesFichiers) {
 TEST_F(FichiersExternes, UnicitesListesEtDifferences) {
   const Cardinal B = Fichier(u"b.txt", nullptr, "b");
   const Cardinal A = Fichier(u"a.txt", nullptr, "a");
-  EXPECT_EQ(Fichier(u"a.txt", nullptr, "autre"), 0u);  // same genre and path
+  EXPECT_THROW(Fichier(u"a.txt", nullptr, "autre"), EExceptionCreationImpossible);  // same genre and path
   TypeFichierExterne Autre{};
   Autre.Ident = 500;
   Autre.Genre = 2;

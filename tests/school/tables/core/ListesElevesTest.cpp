@@ -128,7 +128,7 @@ TEST_F(ListesEleves, AdressesEnMemoirePartagentUnIdent) {
   // The base's own addresses keep one article per ident.
   TXiCoordonnees& LAdresses = *FBase->Table<TXiCoordonnees>();
   EXPECT_NE(LAdresses.CreerArticleSansControle(A), 0u);
-  EXPECT_EQ(LAdresses.CreerArticleSansControle(A), 0u);
+  EXPECT_THROW(LAdresses.CreerArticleSansControle(A), EExceptionCreationImpossible);
 }
 
 TEST_F(ListesEleves, EleveGEPCreeDeSesDefauts) {

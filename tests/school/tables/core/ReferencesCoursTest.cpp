@@ -131,7 +131,7 @@ TEST_F(ReferencesCours, ValeursDesPonderations) {
   const Cardinal LDemi = Ponderation(1, 2), LDeuxQuarts = Ponderation(2, 4), LNulle = Ponderation(5, 0),
                  LTroisQuarts = Ponderation(3, 4);
   EXPECT_NE(LDeuxQuarts, 0u);  // 1/2 and 2/4 are two weightings
-  EXPECT_EQ(Ponderation(2, 4), 0u);  // but 2/4 only once
+  EXPECT_THROW(Ponderation(2, 4), EExceptionCreationImpossible);  // but 2/4 only once
 
   const TypeDuree LHeure = TypeDuree::Creer(1.0 / 24);
   struct TCas {

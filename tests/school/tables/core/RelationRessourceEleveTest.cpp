@@ -122,7 +122,7 @@ TEST_F(RelationsRessourceEleve, DatesIncoherentesEtRelationOuverteUnique) {
   EXPECT_EQ(FRelations.NumerosRelationsIncoherentes(Groupe), TCardinalDynArray{});
 
   EXPECT_NE(Relation(Classe, 4, 1, Le(2026, 9, 1)), 0u);
-  EXPECT_EQ(Relation(Classe, 4, 1, Le(2027, 1, 1)), 0u);  // a second open relation is refused
+  EXPECT_THROW(Relation(Classe, 4, 1, Le(2027, 1, 1)), EExceptionCreationImpossible);  // a second open relation is refused
   EXPECT_NE(Relation(Classe, 4, 1, Le(2026, 1, 1), Le(2026, 6, 30)), 0u);  // a closed one is not
 }
 

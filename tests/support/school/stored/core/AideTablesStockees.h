@@ -88,6 +88,7 @@ inline Cardinal EtablissementBaseEssai(TBaseXiVlt& X, Cardinal AIdent, TypeRangE
   Etablissement.Nom = u"Collège " + IntToStr(static_cast<Integer>(AIdent));
   TypeEnteteCP Entete{};
   Entete.Ident = AIdent + 200;
+  Entete.Libelle = u"En-tête " + IntToStr(static_cast<Integer>(AIdent));  // the labels are unique
   TypeEtablissementBase E{};
   E.Ident = AIdent;
   E.Rang = ARang;
@@ -112,7 +113,8 @@ typename TTable::TEnregistrement LuParIdent(TBaseDorEssai& ABase, Cardinal AIden
   return N ? T.Lire(N) : typename TTable::TEnregistrement{};
 }
 // An article of that ident in the base's table, outside the checks, its other fields zero or set
-// by AFixer; 0 when the table refuses it (a unique index already holding its key).
+// by AFixer; EExceptionCreationImpossible when the table refuses it (a unique index already
+// holding its key).
 template <class TTable, class TFixer>
 Cardinal ArticleEssai(TBaseDorEssai& ABase, Cardinal AIdent, TFixer AFixer) {
   typename TTable::TEnregistrement L{};
