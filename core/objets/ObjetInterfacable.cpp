@@ -35,6 +35,10 @@ void TObjetInterfacable::operator delete(TObjetInterfacable* AObjet, std::destro
   AObjet->FLiberationAutomatique = false;
   void* Bloc = dynamic_cast<void*>(AObjet);
   AObjet->~TObjetInterfacable();
+  // Memory is kept while references are still counted, so that a stale reference never reaches
+  // reused memory; but an object freed under references that outlive it is a fault of its
+  // owner (held by a TRef past its owner's end, deleted beside its counted holders).
+  QV_DCHECK(GCompteFinDestruction == 0);
   if (GCompteFinDestruction == 0) ::operator delete(Bloc);
 }
 
@@ -55,11 +59,17 @@ bool TObjetInterfacable::ObtenirInterface(const TGUID& AIID, void** AObjet) {
 }
 
 Integer TObjetInterfacable::_AddRef() {
+#ifndef NDEBUG
+  QV_DCHECK(FThreadProprietaire == std::this_thread::get_id());  // counted on its owner thread only
+#endif
   if (FConteneur) return FConteneur->_AddRef();
   return ++FCompteReferences;
 }
 
 Integer TObjetInterfacable::_Release() {
+#ifndef NDEBUG
+  QV_DCHECK(FThreadProprietaire == std::this_thread::get_id());  // released on its owner thread only
+#endif
   Integer Resultat = -1;
   try {
     if (FConteneur) {
