@@ -11,7 +11,10 @@
 //   };
 //   Creer<TServiceLieux>(Liste)->Recenser<IServiceLieux>();
 //
-// The list then keeps the service alive through its proxy.
+// The list then keeps the service alive through its proxy. A service may register from its
+// constructor: the registration then waits for the end of its construction (the after-
+// construction step), so that the list never holds a service that is half built, nor one whose
+// constructor raised.
 #pragma once
 
 #include <vector>
@@ -30,7 +33,8 @@ class TServiceInvocable : public TObjetInterfacable {
   TListeProxiesServicesInvocables* ListeProxies() const { return FListeProxies; }
 
   // Gives the proxy the service GUID, this service as implementation and the client-type
-  // mask, then registers it in the service's proxy list under AService.
+  // mask, then registers it in the service's proxy list under AService; called during the
+  // construction, it does so at its end.
   void RecenserProxy(const TGUID& AService, const TRef<IProxyServiceInvocable>& AProxy, Integer AMasque);
   // Registers a proxy built from the declaration of the service interface I.
   template <class I>
@@ -38,8 +42,20 @@ class TServiceInvocable : public TObjetInterfacable {
     RecenserProxy(I::IID, TProxyAutoServiceInvocable::Creer<I>(), AMasque);
   }
 
+  // Registers what the constructor asked, in its order; when one registration raises, those
+  // made are withdrawn (the list as it was) and the exception goes on.
+  void ApresConstruction() override;
+
  private:
+  struct TProxyARecenser {
+    TGUID Service;
+    TRef<IProxyServiceInvocable> Proxy;
+    Integer Masque;
+  };
+  void Inscrire(const TProxyARecenser& AProxy);
+
   TListeProxiesServicesInvocables* FListeProxies;
+  std::vector<TProxyARecenser> FProxiesARecenser;
 };
 
 // The classes met among a method's parameter types, each once, in the order met.
