@@ -6,9 +6,11 @@
 #include <iostream>
 #include <optional>
 
+#include "core/base/ApplicationPlateforme.h"
 #include "core/base/Asio.h"
 #include "core/base/AuFinal.h"
 #include "core/base/PasseTraitement.h"
+#include "core/base/Verification.h"
 #include "core/serial/BinaryFormatter.h"
 #include "core/systeme/Codage.h"
 #include "core/systeme/CryptographieMS.h"
@@ -586,6 +588,7 @@ Integer TCommunicationTcpServeur::CreerConnexion(tcp::socket ASocket, bool ACont
 }
 
 void TCommunicationTcpServeur::Recevoir(TConnexionTcp& AConnexion, const Byte* AOctets, size_t ATaille) {
+  QV_DCHECK(Application().SurThreadBoucle());
   // The connection's record is read where the table keeps it: a read copies no record.
   const TypeClientIP* Lu = ClientDe(AConnexion);
   if (!Lu) return;
@@ -763,6 +766,10 @@ void TCommunicationTcpServeur::ErreurSocket(TConnexionTcp* AConnexion, TypeErreu
 
 Cardinal TCommunicationTcpServeur::ChercherClient(Integer AIdentConnexion, TypeClientIP& AClient) const {
   return FClientsConnectes ? FClientsConnectes->ChercherParIdentConnexion(AIdentConnexion, AClient) : 0;
+}
+
+const TypeClientIP* TCommunicationTcpServeur::ClientConnecte(Integer AIdentConnexion) const {
+  return FClientsConnectes ? FClientsConnectes->ClientDeIdentConnexion(AIdentConnexion) : nullptr;
 }
 
 Integer TCommunicationTcpServeur::ChercherConnexionRacine(Integer AIdentConnexion) const {
@@ -1029,6 +1036,7 @@ void TCommunicationTcpServeur::EnvoyerPasse(const std::exception_ptr& AEchec) {
 }
 
 void TCommunicationTcpServeur::Ecrire(TConnexionTcp& AConnexion, const TBytes& ATrame) {
+  QV_DCHECK(Application().SurThreadBoucle());
   FTimerKeepAlive.SetEnabled(false);
   if (!AConnexion.FSocket.is_open()) return;
   if (TPasseTraitement* Passe = TPasseTraitement::Courante()) {

@@ -496,6 +496,16 @@ TEST_F(Transactions, HorsServiceRienNEstEcritSaufUnChangementForce) {
   EXPECT_EQ(Fichier(FBase), SectionMA(1, 1, "Lyon", 5).FOctets);
 }
 
+#if !defined(NDEBUG) && GTEST_HAS_DEATH_TEST
+// A change of a base in service made outside every transaction level is a fault of its caller:
+// a debug build stops there, before anything reaches the file.
+TEST_F(Transactions, UnChangementHorsNiveauDeTransactionArreteUnProgrammeDeMiseAuPoint) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(FBase.Villes()->Creer(TypeVilleStockee{0, u"Lyon", 5}), "invariant rompu : Base->TransactionEnCours\\(\\)");
+  EXPECT_TRUE(Fichier(FBase).empty());
+}
+#endif
+
 TEST_F(Transactions, TableEcriteParIdentEtRelueNumeroteeDansLOrdre) {
   TXiVillesS* Villes = FBase.Villes();
   for (Cardinal Ident : {7u, 3u, 5u}) {
