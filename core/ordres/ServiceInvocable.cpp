@@ -12,41 +12,32 @@ QV_DEFINIR_CLASSE(TInfosADeclarer, TObjetInterfacable)
 TServiceInvocable::TServiceInvocable(TListeProxiesServicesInvocables* AListeProxies)
     : TObjetInterfacable(true), FListeProxies(AListeProxies) {}
 
-void TServiceInvocable::RecenserProxy(const TGUID& AService, const TRef<IProxyServiceInvocable>& AProxy, Integer AMasque) {
-  QV_DCHECK(AProxy);
-  if (EstConstruit())
-    Inscrire({AService, AProxy, AMasque});
-  else
-    FProxiesARecenser.push_back({AService, AProxy, AMasque});
+TServiceInvocable::~TServiceInvocable() {
+  for (auto R = FRecensementsEnConstruction.rbegin(); R != FRecensementsEnConstruction.rend(); ++R) {
+    try {
+      FListeProxies->DefinirProxy(R->Service, R->Remplace);
+      R->Proxy->SetImplementation(nullptr);
+    } catch (...) {
+      SignalerExceptionIgnoree("TServiceInvocable : retrait d'un recensement");
+    }
+  }
 }
 
-void TServiceInvocable::Inscrire(const TProxyARecenser& AProxy) {
+void TServiceInvocable::RecenserProxy(const TGUID& AService, const TRef<IProxyServiceInvocable>& AProxy, Integer AMasque) {
+  QV_DCHECK(AProxy);
+  if (!EstConstruit())
+    FRecensementsEnConstruction.push_back(
+        {AService, AProxy, FListeProxies->ProxyRecense(AService) ? FListeProxies->GetProxy(AService) : nullptr});
   IInterface* Soi = this;
-  AProxy.Proxy->SetGuidService(AProxy.Service);
-  AProxy.Proxy->SetImplementation(TRef<IInterface>(Soi));
-  AProxy.Proxy->SetMasqueTypeClient(AProxy.Masque);
-  FListeProxies->DefinirProxy(AProxy.Service, AProxy.Proxy);
+  AProxy->SetGuidService(AService);
+  AProxy->SetImplementation(TRef<IInterface>(Soi));
+  AProxy->SetMasqueTypeClient(AMasque);
+  FListeProxies->DefinirProxy(AService, AProxy);
 }
 
 void TServiceInvocable::ApresConstruction() {
   TObjetInterfacable::ApresConstruction();
-  const std::vector<TProxyARecenser> ARecenser = std::move(FProxiesARecenser);
-  FProxiesARecenser.clear();
-  // What each registration replaced, to put it back when a later one raises.
-  std::vector<TRef<IProxyServiceInvocable>> Remplaces;
-  Remplaces.reserve(ARecenser.size());
-  try {
-    for (const TProxyARecenser& P : ARecenser) {
-      Remplaces.push_back(FListeProxies->ProxyRecense(P.Service) ? FListeProxies->GetProxy(P.Service) : nullptr);
-      Inscrire(P);
-    }
-  } catch (...) {
-    for (size_t I = Remplaces.size(); I-- > 0;) {
-      FListeProxies->DefinirProxy(ARecenser[I].Service, Remplaces[I]);
-      ARecenser[I].Proxy->SetImplementation(nullptr);
-    }
-    throw;
-  }
+  FRecensementsEnConstruction.clear();
 }
 
 void TInfosADeclarer::Declarer(const TClasse* AClasse) {

@@ -12,9 +12,9 @@
 //   Creer<TServiceLieux>(Liste)->Recenser<IServiceLieux>();
 //
 // The list then keeps the service alive through its proxy. A service may register from its
-// constructor: the registration then waits for the end of its construction (the after-
-// construction step), so that the list never holds a service that is half built, nor one whose
-// constructor raised.
+// constructor, which may then set up the registered proxy through the list; when the
+// constructor raises, the list is put back as it was (what each registration replaced listed
+// again, nothing left pointing to the freed service). Once built, it registers for good.
 #pragma once
 
 #include <vector>
@@ -33,8 +33,7 @@ class TServiceInvocable : public TObjetInterfacable {
   TListeProxiesServicesInvocables* ListeProxies() const { return FListeProxies; }
 
   // Gives the proxy the service GUID, this service as implementation and the client-type
-  // mask, then registers it in the service's proxy list under AService; called during the
-  // construction, it does so at its end.
+  // mask, then registers it in the service's proxy list under AService.
   void RecenserProxy(const TGUID& AService, const TRef<IProxyServiceInvocable>& AProxy, Integer AMasque);
   // Registers a proxy built from the declaration of the service interface I.
   template <class I>
@@ -42,20 +41,23 @@ class TServiceInvocable : public TObjetInterfacable {
     RecenserProxy(I::IID, TProxyAutoServiceInvocable::Creer<I>(), AMasque);
   }
 
-  // Registers what the constructor asked, in its order; when one registration raises, those
-  // made are withdrawn (the list as it was) and the exception goes on.
+  // Built: its registrations are for good.
   void ApresConstruction() override;
 
+ protected:
+  // Its constructor raised: its registrations are withdrawn, last first.
+  ~TServiceInvocable() override;
+
  private:
-  struct TProxyARecenser {
+  // A registration made by the constructor, with the proxy it replaced (nil: none).
+  struct TRecensementEnConstruction {
     TGUID Service;
     TRef<IProxyServiceInvocable> Proxy;
-    Integer Masque;
+    TRef<IProxyServiceInvocable> Remplace;
   };
-  void Inscrire(const TProxyARecenser& AProxy);
 
   TListeProxiesServicesInvocables* FListeProxies;
-  std::vector<TProxyARecenser> FProxiesARecenser;
+  std::vector<TRecensementEnConstruction> FRecensementsEnConstruction;
 };
 
 // The classes met among a method's parameter types, each once, in the order met.

@@ -392,15 +392,15 @@ TEST_F(ProxyServiceInvocable, InterfaceDerivee) {
   EXPECT_OCTETS(Octets({40, 0, 0, 0}), Sortie);
 }
 
-// A service registers from its constructor: the list receives it once it is whole. One whose
-// constructor raises after registering leaves the list as it was (the proxy it replaced kept,
-// nothing of it listed), and a later use of the list reaches no freed service.
+// A service registers from its constructor, which may set up its proxy through the list. One
+// whose constructor raises after registering leaves the list as it was (the proxy it replaced
+// listed again, nothing of it listed), and a later use of the list reaches no freed service.
 class TServiceEssaiInacheve : public TServiceEssai {
  public:
   TServiceEssaiInacheve(TListeProxiesServicesInvocables* AListe, bool AEchouer) : TServiceEssai(AListe) {
     Recenser<IServiceEssai>(2);
     Recenser<IServiceEssaiEtendu>(2);
-    EXPECT_FALSE(AListe->ProxyRecense(IServiceEssaiEtendu::IID));  // not before the end of its construction
+    AListe->GetProxy(IServiceEssaiEtendu::IID)->SetMasqueTypeClient(6);  // set up through the list
     if (AEchouer) throw Exception(u"construction interrompue");
   }
 };
@@ -411,19 +411,14 @@ TEST_F(ProxyServiceInvocable, UnServiceRecenseSeulementUneFoisConstruit) {
   EXPECT_EQ(FListe.GetProxy(IServiceEssai::IID), Avant);
   EXPECT_EQ(FListe.GetProxy(IServiceEssai::IID)->GetMasqueTypeClient(), 1 | 4);
   EXPECT_FALSE(FListe.ProxyRecense(IServiceEssaiEtendu::IID));
-  auto Sortie = Appeler(mAdditionner, Entree([](IFormatter& F) {
-                          F.EcrireInteger(2);
-                          F.EcrireInteger(3);
-                        }));
-  Integer Somme = 0;
-  Sortie->LireInteger(Somme);
-  EXPECT_EQ(Somme, 5);
+  EXPECT_EQ(Comme<IServiceEssai>(FListe.GetService(IServiceEssai::IID))->Additionner(2, 3), 5);
 
   // Whole, it is listed under both interfaces, the first replacing the service there.
   Creer<TServiceEssaiInacheve>(&FListe, false);
   EXPECT_NE(FListe.GetProxy(IServiceEssai::IID), Avant);
   EXPECT_EQ(FListe.GetProxy(IServiceEssai::IID)->GetMasqueTypeClient(), 2);
   EXPECT_EQ(FListe.GetService(IServiceEssai::IID), FListe.GetService(IServiceEssaiEtendu::IID));
+  EXPECT_EQ(FListe.GetProxy(IServiceEssaiEtendu::IID)->GetMasqueTypeClient(), 6);
 }
 
 TEST_F(ProxyServiceInvocable, EntiersChainesEnregistrementEtResultat) {
