@@ -234,16 +234,16 @@ void TCommunicationTcp::SetKeepSocketTcpAlive(bool AValeur) {
   FTimerKeepAlive.SetEnabled(AValeur && Actif());
 }
 
+// Both read the record where the table keeps it (each frame received asks the second).
 TypeGenreProcess TCommunicationTcp::GenreClient(Integer AIdentConnexion) const {
-  TypeClientIP Client;
-  if (!FClientsConnectes || !FClientsConnectes->ChercherParIdentConnexion(AIdentConnexion, Client)) return GP_Inconnu;
-  return Client.GenreClient;
+  const TypeClientIP* Client = FClientsConnectes ? FClientsConnectes->ClientDeIdentConnexion(AIdentConnexion) : nullptr;
+  return Client ? Client->GenreClient : GP_Inconnu;
 }
 
 bool TCommunicationTcp::LireFluxDonnees(Integer AIdentConnexion, TypeInfosFluxDonnees& AFlux) const {
-  TypeClientIP Client;
-  if (!FClientsConnectes || !FClientsConnectes->ChercherParIdentConnexion(AIdentConnexion, Client)) return false;
-  AFlux = Client.InfosFluxDonnees;
+  const TypeClientIP* Client = FClientsConnectes ? FClientsConnectes->ClientDeIdentConnexion(AIdentConnexion) : nullptr;
+  if (!Client) return false;
+  AFlux = Client->InfosFluxDonnees;
   return true;
 }
 
