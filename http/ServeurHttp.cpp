@@ -16,6 +16,7 @@
 #include "core/base/DateHeure.h"
 #include "core/base/Format.h"
 #include "core/base/Unicode.h"
+#include "core/base/Verification.h"
 #include "http/OutilsHttp.h"
 
 namespace qv {
@@ -214,6 +215,7 @@ void TQvConnexionHttp::ViderRequete() {
 // Feeds the bytes received to the parser, one request after the other, until more bytes are
 // needed or an answer is being written.
 void TQvConnexionHttp::Traiter() {
+  QV_DCHECK(Application().SurThreadBoucle());
   TTransport& T = *FTransport;
   while (!FFermee && !T.EcritureEnCours) {
     asio::error_code E;

@@ -6,9 +6,11 @@
 #include <iostream>
 #include <optional>
 
+#include "core/base/ApplicationPlateforme.h"
 #include "core/base/Asio.h"
 #include "core/base/AuFinal.h"
 #include "core/base/PasseTraitement.h"
+#include "core/base/Verification.h"
 #include "core/serial/BinaryFormatter.h"
 #include "core/systeme/Codage.h"
 #include "core/systeme/CryptographieMS.h"
@@ -232,16 +234,16 @@ void TCommunicationTcp::SetKeepSocketTcpAlive(bool AValeur) {
   FTimerKeepAlive.SetEnabled(AValeur && Actif());
 }
 
+// Both read the record where the table keeps it (each frame received asks the second).
 TypeGenreProcess TCommunicationTcp::GenreClient(Integer AIdentConnexion) const {
-  TypeClientIP Client;
-  if (!FClientsConnectes || !FClientsConnectes->ChercherParIdentConnexion(AIdentConnexion, Client)) return GP_Inconnu;
-  return Client.GenreClient;
+  const TypeClientIP* Client = FClientsConnectes ? FClientsConnectes->ClientDeIdentConnexion(AIdentConnexion) : nullptr;
+  return Client ? Client->GenreClient : GP_Inconnu;
 }
 
 bool TCommunicationTcp::LireFluxDonnees(Integer AIdentConnexion, TypeInfosFluxDonnees& AFlux) const {
-  TypeClientIP Client;
-  if (!FClientsConnectes || !FClientsConnectes->ChercherParIdentConnexion(AIdentConnexion, Client)) return false;
-  AFlux = Client.InfosFluxDonnees;
+  const TypeClientIP* Client = FClientsConnectes ? FClientsConnectes->ClientDeIdentConnexion(AIdentConnexion) : nullptr;
+  if (!Client) return false;
+  AFlux = Client->InfosFluxDonnees;
   return true;
 }
 
@@ -586,6 +588,7 @@ Integer TCommunicationTcpServeur::CreerConnexion(tcp::socket ASocket, bool ACont
 }
 
 void TCommunicationTcpServeur::Recevoir(TConnexionTcp& AConnexion, const Byte* AOctets, size_t ATaille) {
+  QV_DCHECK(Application().SurThreadBoucle());
   // The connection's record is read where the table keeps it: a read copies no record.
   const TypeClientIP* Lu = ClientDe(AConnexion);
   if (!Lu) return;
@@ -763,6 +766,10 @@ void TCommunicationTcpServeur::ErreurSocket(TConnexionTcp* AConnexion, TypeErreu
 
 Cardinal TCommunicationTcpServeur::ChercherClient(Integer AIdentConnexion, TypeClientIP& AClient) const {
   return FClientsConnectes ? FClientsConnectes->ChercherParIdentConnexion(AIdentConnexion, AClient) : 0;
+}
+
+const TypeClientIP* TCommunicationTcpServeur::ClientConnecte(Integer AIdentConnexion) const {
+  return FClientsConnectes ? FClientsConnectes->ClientDeIdentConnexion(AIdentConnexion) : nullptr;
 }
 
 Integer TCommunicationTcpServeur::ChercherConnexionRacine(Integer AIdentConnexion) const {
@@ -1029,6 +1036,7 @@ void TCommunicationTcpServeur::EnvoyerPasse(const std::exception_ptr& AEchec) {
 }
 
 void TCommunicationTcpServeur::Ecrire(TConnexionTcp& AConnexion, const TBytes& ATrame) {
+  QV_DCHECK(Application().SurThreadBoucle());
   FTimerKeepAlive.SetEnabled(false);
   if (!AConnexion.FSocket.is_open()) return;
   if (TPasseTraitement* Passe = TPasseTraitement::Courante()) {

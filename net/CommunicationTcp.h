@@ -223,6 +223,10 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
 
   // -- Clients
   Cardinal ChercherClient(Integer AIdentConnexion, TypeClientIP& AClient) const;
+  // The connection's record where the table keeps it (nil for an unknown connection), for the
+  // order that came on it: read in place, it stays valid until the table changes (a login, a
+  // change of the record, a disconnection), so it is read before the order is run.
+  const TypeClientIP* ClientConnecte(Integer AIdentConnexion) const;
   // Follows IdentConnexionParent up to a direct connection; 0 when the chain is broken.
   Integer ChercherConnexionRacine(Integer AIdentConnexion) const;
   bool ModifierClient(Cardinal ANumero, const TypeClientIP& AClient, bool ANotifier);

@@ -2,9 +2,11 @@
 
 #include <cstring>
 
+#include "core/base/ApplicationPlateforme.h"
 #include "core/base/AuFinal.h"
 #include "core/base/Collation.h"
 #include "core/base/OctetsLE.h"
+#include "core/base/Verification.h"
 #include "core/config/JournalEvenements.h"
 #include "core/objets/ListeMetaInfo.h"
 #include "core/ordres/ComportementAsynchrone.h"
@@ -632,9 +634,9 @@ bool TQvServeur::TraiterAnnulerLogin(const TypeAdresseSocket&, const TypeInfosEc
 
 bool TQvServeur::AutoriserRequete(Integer AIdentConnexion, const String& ANomClasse, Integer AGenreInterlocuteur,
                                   Cardinal AAutorisationsSpeciales) {
-  TypeClientIP Client;
-  if (!Tcp()->ChercherClient(AIdentConnexion, Client)) return false;
-  if (!EstOrdreAvantLogin(ANomClasse) && (!EstStatutLogue(Client.Statut) || !FluxChiffres(Client.InfosFluxDonnees)))
+  const TypeClientIP* Client = Tcp()->ClientConnecte(AIdentConnexion);
+  if (!Client) return false;
+  if (!EstOrdreAvantLogin(ANomClasse) && (!EstStatutLogue(Client->Statut) || !FluxChiffres(Client->InfosFluxDonnees)))
     return false;
   if (SurTraitementOrdreReseauAutorise)
     return SurTraitementOrdreReseauAutorise(AIdentConnexion, ANomClasse, static_cast<Integer>(AAutorisationsSpeciales),
@@ -646,6 +648,7 @@ bool TQvServeur::AutoriserRequete(Integer AIdentConnexion, const String& ANomCla
 
 void TQvServeur::ReceptionRequeteTcp(const TypeInfosEchange& AInfos, const TypeEnteteRequeteOrdreReseau& AEntete,
                                      const Byte* AOrdre, size_t ATaille) {
+  QV_DCHECK(Application().SurThreadBoucle());
   if (AInfos.Genre != GE_Unique) return;
   if (ClasseOrdre(AEntete.NomClasse.EnChaine()) && ReceptionOrdreServeurTcp(AInfos, AEntete, AOrdre, ATaille)) return;
   const TRef<IInterlocuteur> Interlocuteur = CreerInterlocuteurClientUnique(
@@ -656,6 +659,7 @@ void TQvServeur::ReceptionRequeteTcp(const TypeInfosEchange& AInfos, const TypeE
 
 void TQvServeur::ReceptionRequeteUdp(const TypeInfosEchange& AInfos, const TypeEnteteRequeteOrdreReseau& AEntete,
                                      const Byte* AOrdre, size_t ATaille) {
+  QV_DCHECK(Application().SurThreadBoucle());
   if (AInfos.Genre != GE_Unique && AInfos.Genre != GE_Diffusion) return;
   const TRef<IGestionnaireInterlocuteurs> Gestionnaire = GetGestionnaireInterlocuteurs();
   if (ClasseOrdre(AEntete.NomClasse.EnChaine()) && Gestionnaire &&
@@ -673,22 +677,17 @@ bool TQvServeur::ReceptionOrdreServeurTcp(const TypeInfosEchange& AInfos, const 
                                           const Byte* AOrdre, size_t ATaille) {
   const TRef<IGestionnaireInterlocuteurs> Gestionnaire = GetGestionnaireInterlocuteurs();
   if (!Gestionnaire || !Gestionnaire->GetInterlocuteur(AEntete.GenreInterlocuteur)) return false;
-  TypeClientIP Client;
-  if (!Tcp()->ChercherClient(AInfos.IdentConnexion, Client)) return true;
+  // The connection's record, read in place before the order runs (which may change the table).
+  const TypeClientIP* Client = Tcp()->ClientConnecte(AInfos.IdentConnexion);
+  if (!Client) return true;
   const TypeIdentiteConnectee Sauvee = LireIdentiteConnectee ? LireIdentiteConnectee() : TypeIdentiteConnectee{};
   const TAuFinal Restaurer([this, &Sauvee] {
     if (DefinirIdentiteConnectee) DefinirIdentiteConnectee(Sauvee);
   });
-  if (DefinirIdentiteConnectee) {
-    // The connection's own user: a teacher or staff identity acts as the guest, a process as
-    // the user it identified as.
-    Cardinal IdentUtilisateur = 0;
-    if (TXiUtilisateur* Table = GetTableUtilisateurs()) {
-      TypeUtilisateur U;
-      if (Table->LireSiExiste(Table->NumeroDeIdent(Client.IdentUtilisateur), U)) IdentUtilisateur = U.Ident;
-    }
-    DefinirIdentiteConnectee({Client.Statut, Client.GenreUtilisateur, Client.IdentEtendu, IdentUtilisateur});
-  }
+  // The identity the connection holds since its login, which never changes afterwards: a
+  // teacher or staff identity acts as the guest, a process as the user it identified as.
+  if (DefinirIdentiteConnectee)
+    DefinirIdentiteConnectee({Client->Statut, Client->GenreUtilisateur, Client->IdentEtendu, Client->IdentUtilisateur});
   try {
     TQvClientServeur::ReceptionOrdreTcp(AInfos, AEntete, AOrdre, ATaille);
   } catch (const std::exception& E) {

@@ -21,6 +21,8 @@
 #include <netinet/in.h>
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -205,6 +207,22 @@ class TXiOrdreReseau : public TXi<TypeOrdreReseau> {
 // ---------------------------------------------------------------------------------------------
 // Peers
 
+// Counts the copies of the record that holds it: an order is handled over its connection's
+// record where the table keeps it, and a test shows that it copies none. Moves are not counted;
+// records compare equal whatever their counts.
+struct TCompteurCopiesClient {
+  static inline std::atomic<uint64_t> Copies{0};
+  TCompteurCopiesClient() = default;
+  TCompteurCopiesClient(const TCompteurCopiesClient&) noexcept { Copies.fetch_add(1, std::memory_order_relaxed); }
+  TCompteurCopiesClient(TCompteurCopiesClient&&) noexcept = default;
+  TCompteurCopiesClient& operator=(const TCompteurCopiesClient&) noexcept {
+    Copies.fetch_add(1, std::memory_order_relaxed);
+    return *this;
+  }
+  TCompteurCopiesClient& operator=(TCompteurCopiesClient&&) noexcept = default;
+  friend bool operator==(const TCompteurCopiesClient&, const TCompteurCopiesClient&) noexcept { return true; }
+};
+
 // One peer of the server, connected by TCP or present by UDP (in memory only). The transport
 // that creates the record owns its socket and its timer; the buffers are counted.
 struct TypeClientIP {
@@ -253,6 +271,7 @@ struct TypeClientIP {
   Cardinal TypesClientDeclares = 0;
   // The values the services keep for the connection, by service GUID (IConnexionAppelante).
   std::vector<std::pair<TGUID, Cardinal>> ValeursServices;
+  [[no_unique_address]] TCompteurCopiesClient CompteurCopies;
   friend bool operator==(const TypeClientIP&, const TypeClientIP&) = default;
 };
 

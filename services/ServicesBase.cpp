@@ -1,5 +1,6 @@
 #include "services/ServicesBase.h"
 
+#include "core/base/Verification.h"
 #include "store/NetXi.h"
 #include "store/ResultatsNetXi.h"
 #include "tables/BaseXi.h"
@@ -33,6 +34,9 @@ void TServicesBase::LeverArticleParDefaut(TXi_* ATable) {
 }
 
 TRef<ITransactionBase> TServicesBaseTransactionnel::DebuterTransaction(bool ASimulation) {
+  // A service's level is nested in the one its call runs in.
+  QV_DCHECK(!BaseXi() || !BaseXi()->GestionnaireTransactions() ||
+            BaseXi()->GestionnaireTransactions()->GetTransactionCourante());
   return BaseXi() ? BaseXi()->DebuterTransaction(ASimulation ? cModeTransactionSimulation : cModeTransactionNormal)
                   : TRef<ITransactionBase>();
 }

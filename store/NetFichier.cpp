@@ -486,16 +486,22 @@ void TNetFichier::RemplacerSurDisque(TFichierReseau& ANouveau, TFluxTamponEcritu
   ForcerDossierSurDisque(FNomComplet);
 }
 
+namespace {
+// The room the command sections keep from one append to the next.
+constexpr size_t CPlaceGardeeSections = 1 << 20;
+}  // namespace
+
 void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACommandes, TRef<IErreur>& AErreur) {
   AErreur.Vider();
   if (!FHandle)
     throw EExceptionEcritureFichier(NouvelleErreur(Texte(SErreurEcritureCommandes, {FNomComplet})), String());
 
-  std::unique_ptr<TFichierReseau> Reel =
-      EchangerHandle(TFichierReseau::CreerSurFlux(std::make_unique<TMemoryStream>(), *FClasseFormatter));
   TAuFinal Fin([&] {
     FFormatterEcriture.reset();
-    EchangerHandle(std::move(Reel));
+    if (FSectionsCommandes.Octets().capacity() > CPlaceGardeeSections)
+      FSectionsCommandes = TMemoryStream();  // a large append does not keep its room
+    else
+      FSectionsCommandes.SetSize(0);
     FBesoinFlush = true;
   });
 
@@ -504,8 +510,9 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACo
     AErreur = NouvelleErreur(Texte(SFormatFichierInconnu));
     return;
   }
-  auto& Image = static_cast<TMemoryStream&>(*FHandle->Flux());
-  TStream* Fichier = Reel->Flux();
+  TMemoryStream& Image = FSectionsCommandes;
+  Image.SetSize(0);
+  TStream* Fichier = FHandle->Flux();
   Int64 TailleAvant = -1;
   try {
     // A command cut short by a crash during an earlier append goes before this one is added.

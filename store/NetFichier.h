@@ -69,7 +69,9 @@ class TNetFichier : public TObjetInterfacable, public virtual INetEnvoiPartiel, 
   virtual void EcrireEntete(TRef<IErreur>& AErreur);
   virtual void EcrireDonnees(IProgression* AProgression, TRef<IErreur>& AErreur);
   // Appends the commands, in order, as command sections at the end of the file, and marks the
-  // file as needing a flush (always, even when nothing was appended).
+  // file as needing a flush (always, even when nothing was appended). The sections are built
+  // in memory first and then written at the end of the file in one write, which a failure cuts
+  // off again; the file's handle stays the file's throughout.
   virtual void EcrireCommandes(const std::vector<TCommandeModification*>& ACommandes, TRef<IErreur>& AErreur);
 
   // INetFichier
@@ -160,6 +162,8 @@ class TNetFichier : public TObjetInterfacable, public virtual INetEnvoiPartiel, 
   TNetBase* FBase;
   TRef<IContexteSerialisation> FContexte;
   std::unique_ptr<TFichierReseau> FHandle;
+  // The command sections of the append being written (its room kept from one append to the next).
+  TMemoryStream FSectionsCommandes;
   TypeModeOuvertureFichier FModeOuvert = GOF_Aucun;
   bool FOuvertUneFois = false;
   // Where the command section that the last read found cut short starts (-1: none): the next

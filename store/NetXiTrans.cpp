@@ -1,5 +1,6 @@
 #include "store/NetXiTrans.h"
 
+#include "core/base/Verification.h"
 #include "store/CommandeModificationArticle.h"
 #include "store/NetBaseTrans.h"
 
@@ -14,6 +15,9 @@ TNetBaseTrans* TNetXiTrans::GetNetBaseTrans() const {
 void TNetXiTrans::ArticleModifie(Integer AGenre, Cardinal ANumero) {
   TNetBaseTrans* Base = GetNetBaseTrans();
   if (!Base || !Base->CommandesActives() || !Base->DoitProduireCommandes() || !Base->EnService()) return;
+  // A change of a base in service is made inside a transaction level (a call's, or one a
+  // service opened): its command is committed with the level, never on its own.
+  QV_DCHECK(Base->TransactionEnCours());
   Base->AjouterCommande(
       TCommandeModificationPossedee(Construire<TCommandeModificationArticle>(false, this, AGenre, ANumero)), false);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <thread>
 
 #include "core/base/Asio.h"
 #include "core/base/Exception.h"
@@ -46,6 +47,12 @@ void AfficherMessageTexte(const String& ATitre, const String& AMessage, TypeGenr
 // TApplicationPlateforme
 
 TApplicationPlateforme::TApplicationPlateforme() : FTravail(asio::make_work_guard(FContexte)) {}
+
+namespace {
+const std::thread::id GThreadBoucle = std::this_thread::get_id();
+}  // namespace
+
+bool TApplicationPlateforme::SurThreadBoucle() const { return std::this_thread::get_id() == GThreadBoucle; }
 
 TApplicationPlateforme& TApplicationPlateforme::Instance() {
   static auto* L = new TApplicationPlateforme();

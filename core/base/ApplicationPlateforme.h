@@ -46,6 +46,10 @@ class TApplicationPlateforme {
   static TApplicationPlateforme& Instance();
 
   asio::io_context& Contexte() { return FContexte; }
+  // Whether the caller runs on the loop's thread (the program's main thread, the one that
+  // initialised the program's static data): sockets, timers, tables, services and the store are touched
+  // there only (QV_DCHECK(Application().SurThreadBoucle())).
+  bool SurThreadBoucle() const;
 
   // The chain of initialisation procedures that modules put in front of the application's
   // initialisation; Initialize runs them in the order they were added (an exception stops it).

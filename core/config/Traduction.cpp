@@ -1,7 +1,6 @@
 #include "core/config/Traduction.h"
 
-#include <thread>
-
+#include "core/base/ApplicationPlateforme.h"
 #include "core/base/Chaines.h"
 #include "core/config/ChangementDeLangue.h"
 #include "core/base/EntiteSgml.h"
@@ -12,9 +11,6 @@
 namespace qv {
 
 namespace {
-
-// Dynamic initialisation runs on the thread that starts the program.
-const std::thread::id GThreadPrincipal = std::this_thread::get_id();
 
 // The holder's state. The held reference is guarded: other threads read it to translate. The
 // two flags are only changed on the main thread.
@@ -52,7 +48,7 @@ String LireTexteFichierDRC(const String& ANomFichier) {
 
 }  // namespace
 
-bool EstThreadPrincipal() { return std::this_thread::get_id() == GThreadPrincipal; }
+bool EstThreadPrincipal() { return Application().SurThreadBoucle(); }
 
 // ---------------------------------------------------------------------------------------------
 // CHAINES and DRC texts

@@ -55,11 +55,17 @@ bool TObjetInterfacable::ObtenirInterface(const TGUID& AIID, void** AObjet) {
 }
 
 Integer TObjetInterfacable::_AddRef() {
+#ifndef NDEBUG
+  QV_DCHECK(FThreadProprietaire == std::this_thread::get_id());  // counted on its owner thread only
+#endif
   if (FConteneur) return FConteneur->_AddRef();
   return ++FCompteReferences;
 }
 
 Integer TObjetInterfacable::_Release() {
+#ifndef NDEBUG
+  QV_DCHECK(FThreadProprietaire == std::this_thread::get_id());  // released on its owner thread only
+#endif
   Integer Resultat = -1;
   try {
     if (FConteneur) {

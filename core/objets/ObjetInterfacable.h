@@ -8,10 +8,18 @@
 //
 // Objects are built by Construire/Creer/CreerPossede, which run the after-construction step:
 // references taken and dropped inside a constructor never destroy a half-built object.
+//
+// An object is counted on one thread, the one that built it (its owner thread): a debug build
+// stops at an _AddRef or a _Release made on another one, since the count takes no lock. Work
+// that builds objects off the loop hands each to the loop whole, with nothing else holding it
+// (TransfererAuThreadCourant on the loop, core/base/TravailArrierePlan.h).
 #pragma once
 
 #include <memory>
 #include <new>
+#ifndef NDEBUG
+#include <thread>
+#endif
 
 #include "core/base/Classe.h"
 #include "core/base/Interface.h"
@@ -30,7 +38,6 @@ class TObjetInterfacable : public virtual IAvecConteneur {
   TObjetInterfacable(IInterface* AConteneur, bool ALiberationAutomatique);
   TObjetInterfacable(const TObjetInterfacable&) = delete;
   TObjetInterfacable& operator=(const TObjetInterfacable&) = delete;
-  ~TObjetInterfacable() override;
 
   HRESULT QueryInterface(const TGUID& AIID, void** AObjet) override;
   Integer _AddRef() override;
@@ -46,7 +53,20 @@ class TObjetInterfacable : public virtual IAvecConteneur {
   // lets the last release destroy it.
   void Liberer();
   void AnnulerLiberationAutomatique() { FLiberationAutomatique = false; }
-  void ApresConstruction() { FConstruit = true; }
+  // The after-construction step, run once the most derived constructor has returned: the
+  // object becomes destroyable by its last release. A class that must act on its whole self
+  // (register itself where others find it) does so here, after its parent's step; when the
+  // step raises, Construire frees the object.
+  virtual void ApresConstruction() { FConstruit = true; }
+  // Frees an object whose after-construction step raised (Construire does).
+  void DetruireNonConstruit() { delete this; }
+  // The calling thread becomes the object's owner thread: for an object built off the loop and
+  // handed over whole, which no other thread holds any more.
+  void TransfererAuThreadCourant() {
+#ifndef NDEBUG
+    FThreadProprietaire = std::this_thread::get_id();
+#endif
+  }
 
   Integer CompteReferences() const { return FCompteReferences; }
   IInterface* Conteneur() const { return FConteneur; }
@@ -65,12 +85,20 @@ class TObjetInterfacable : public virtual IAvecConteneur {
   template <class T>
   static IInterface* ConstruireVirtuel(bool ALiberationAutomatique);
 
+ protected:
+  // Only the destroying delete runs it (the last release, Liberer, the owner's delete): an
+  // interfaced object never lives on the stack nor as a member.
+  ~TObjetInterfacable() override;
+
  private:
   Integer FCompteReferences = 0;
   IInterface* FConteneur = nullptr;
   bool FLiberationAutomatique;
   bool FConstruit = false;
   bool FDestruction = false;
+#ifndef NDEBUG
+  std::thread::id FThreadProprietaire = std::this_thread::get_id();
+#endif
 };
 
 // Builds an object and runs its after-construction step. The raw pointer is for an owner that
@@ -78,7 +106,12 @@ class TObjetInterfacable : public virtual IAvecConteneur {
 template <class T, class... A>
 T* Construire(A&&... AArguments) {
   T* P = new T(std::forward<A>(AArguments)...);
-  P->ApresConstruction();
+  try {
+    P->ApresConstruction();
+  } catch (...) {
+    P->DetruireNonConstruit();
+    throw;
+  }
   return P;
 }
 

@@ -8,6 +8,7 @@
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
 #include "core/serial/SerialisateurParametreObject.h"
+#include "core/systeme/FluxTexte.h"
 #include "core/ordres/ServiceInvocable.h"
 #include "core/base/Verification.h"
 
@@ -135,9 +136,8 @@ void TProxyGeneriqueServiceInvocable::Invoquer(Integer AIndiceMethode, IContexte
   const TRef<IInterface> Contexte(static_cast<IInterface*>(AContexte));
   TAppel Appel(*Methode);
   {
-    auto* Entree = new TMemoryStream;
-    Entree->Write(AParametresEntree.data(), static_cast<Int64>(AParametresEntree.size()));
-    Entree->SetPosition(0);
+    // Read where they were received: AParametresEntree outlives the reader.
+    auto* Entree = new TFluxRessource(AParametresEntree.data(), AParametresEntree.size());
     const auto Lecteur = CreerPossede<TBinaryFormatter>(&TEncoding::UTF8(), true, Entree, true);
     Lecteur->SetContexte(Contexte);
     Appel.LireEntrees(Lecteur.get());

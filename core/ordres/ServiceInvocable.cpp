@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/base/Verification.h"
+
 namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceInvocable, TObjetInterfacable)
@@ -10,12 +12,32 @@ QV_DEFINIR_CLASSE(TInfosADeclarer, TObjetInterfacable)
 TServiceInvocable::TServiceInvocable(TListeProxiesServicesInvocables* AListeProxies)
     : TObjetInterfacable(true), FListeProxies(AListeProxies) {}
 
+TServiceInvocable::~TServiceInvocable() {
+  for (auto R = FRecensementsEnConstruction.rbegin(); R != FRecensementsEnConstruction.rend(); ++R) {
+    try {
+      FListeProxies->DefinirProxy(R->Service, R->Remplace);
+      R->Proxy->SetImplementation(nullptr);
+    } catch (...) {
+      SignalerExceptionIgnoree("TServiceInvocable : retrait d'un recensement");
+    }
+  }
+}
+
 void TServiceInvocable::RecenserProxy(const TGUID& AService, const TRef<IProxyServiceInvocable>& AProxy, Integer AMasque) {
+  QV_DCHECK(AProxy);
+  if (!EstConstruit())
+    FRecensementsEnConstruction.push_back(
+        {AService, AProxy, FListeProxies->ProxyRecense(AService) ? FListeProxies->GetProxy(AService) : nullptr});
   IInterface* Soi = this;
   AProxy->SetGuidService(AService);
   AProxy->SetImplementation(TRef<IInterface>(Soi));
   AProxy->SetMasqueTypeClient(AMasque);
   FListeProxies->DefinirProxy(AService, AProxy);
+}
+
+void TServiceInvocable::ApresConstruction() {
+  TObjetInterfacable::ApresConstruction();
+  FRecensementsEnConstruction.clear();
 }
 
 void TInfosADeclarer::Declarer(const TClasse* AClasse) {

@@ -11,7 +11,10 @@
 //   };
 //   Creer<TServiceLieux>(Liste)->Recenser<IServiceLieux>();
 //
-// The list then keeps the service alive through its proxy.
+// The list then keeps the service alive through its proxy. A service may register from its
+// constructor, which may then set up the registered proxy through the list; when the
+// constructor raises, the list is put back as it was (what each registration replaced listed
+// again, nothing left pointing to the freed service). Once built, it registers for good.
 #pragma once
 
 #include <vector>
@@ -38,8 +41,23 @@ class TServiceInvocable : public TObjetInterfacable {
     RecenserProxy(I::IID, TProxyAutoServiceInvocable::Creer<I>(), AMasque);
   }
 
+  // Built: its registrations are for good.
+  void ApresConstruction() override;
+
+ protected:
+  // Its constructor raised: its registrations are withdrawn, last first.
+  ~TServiceInvocable() override;
+
  private:
+  // A registration made by the constructor, with the proxy it replaced (nil: none).
+  struct TRecensementEnConstruction {
+    TGUID Service;
+    TRef<IProxyServiceInvocable> Proxy;
+    TRef<IProxyServiceInvocable> Remplace;
+  };
+
   TListeProxiesServicesInvocables* FListeProxies;
+  std::vector<TRecensementEnConstruction> FRecensementsEnConstruction;
 };
 
 // The classes met among a method's parameter types, each once, in the order met.

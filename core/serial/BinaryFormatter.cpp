@@ -8,6 +8,7 @@
 
 #include "core/base/Exception.h"
 #include "core/base/RessourcesFlux.h"
+#include "core/systeme/FluxTexte.h"
 
 namespace qv {
 
@@ -132,6 +133,19 @@ Integer TBinaryFormatter::EcrireChaine(StringView AValeur) {
   return EcrireOctetsAvecTaille(FTampon.data(), static_cast<Int64>(FTampon.size()));
 }
 
+namespace {
+// The bytes at the stream's position when they lie in memory and its class reads them as they
+// are: a memory stream of that very class (another may read otherwise) or a read-only stream
+// over bytes; nil otherwise.
+const Byte* OctetsEnPlace(TStream* AFlux) {
+  if (typeid(*AFlux) == typeid(TMemoryStream))
+    return static_cast<TMemoryStream*>(AFlux)->Memory() + AFlux->GetPosition();
+  if (typeid(*AFlux) == typeid(TFluxRessource))
+    return static_cast<TFluxRessource*>(AFlux)->Donnees() + AFlux->GetPosition();
+  return nullptr;
+}
+}  // namespace
+
 Integer TBinaryFormatter::LireChaine(String& AValeur) {
   Integer Taille = 0;
   if (LireBrut(&Taille, 4) < 0) return -1;
@@ -140,13 +154,10 @@ Integer TBinaryFormatter::LireChaine(String& AValeur) {
     return 4;
   }
   if (Taille > Reste()) return EchecLecture();
-  // From a stream in memory (that very class: another may read otherwise), the bytes are
-  // converted where they lie.
-  if (TStream* Flux = GetFlux(); typeid(*Flux) == typeid(TMemoryStream)) {
-    auto* Memoire = static_cast<TMemoryStream*>(Flux);
-    const Int64 Position = Memoire->GetPosition();
-    AValeur = GetEncodage()->GetString(Memoire->Memory() + Position, static_cast<size_t>(Taille));
-    Memoire->SetPosition(Position + Taille);
+  // From bytes in memory, converted where they lie.
+  if (const Byte* EnPlace = OctetsEnPlace(GetFlux())) {
+    AValeur = GetEncodage()->GetString(EnPlace, static_cast<size_t>(Taille));
+    GetFlux()->Seek(Taille, TSeekOrigin::soCurrent);
     return 4 + Taille;
   }
   FTampon.resize(static_cast<size_t>(Taille));

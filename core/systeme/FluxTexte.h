@@ -47,8 +47,8 @@ class TFluxMemoireTexte : public TAvecContenuTexte<TMemoryStream> {
   using TAvecContenuTexte<TMemoryStream>::TAvecContenuTexte;
 };
 
-// A read-only stream over bytes built into the program (a text resource); the bytes must
-// outlive the stream. Writing raises EStreamError.
+// A read-only stream over bytes that outlive it: bytes built into the program (a text resource),
+// the parameter bytes of a call read where they were received. Writing raises EStreamError.
 class TFluxRessource : public TStream {
  public:
   TFluxRessource(const Byte* ADonnees, size_t ATaille) : FDonnees(ADonnees), FTaille(static_cast<Int64>(ATaille)) {}
@@ -58,6 +58,7 @@ class TFluxRessource : public TStream {
   Int64 Seek(Int64 ADecalage, TSeekOrigin AOrigine) override;
   Int64 GetSize() override { return FTaille; }
   void SetSize(Int64 ATaille) override;
+  const Byte* Donnees() const { return FDonnees; }
 
  private:
   const Byte* FDonnees;

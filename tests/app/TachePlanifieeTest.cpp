@@ -4,6 +4,7 @@
 
 #include "app/TachePlanifiee.h"
 #include "core/base/DateHeure.h"
+#include "core/objets/ObjetInterfacableExtensible.h"
 
 namespace qv {
 namespace {
@@ -122,7 +123,7 @@ TEST_F(TachesPlanifiees, ErreursEtExceptionsDuModeService) {
   EXPECT_EQ(Erreurs[0]->GetResultats()[0]->GetMessage(), u"disque plein");
 
   // Only scheduled tasks enter the task list.
-  auto Objet = CreerPossede<TObjetInterfacable>(false);
+  auto Objet = CreerPossede<TObjetInterfacableExtensible>(false);
   EXPECT_FALSE(TSingletonTachesPlanifiees::Ajouter(Objet.get()));
   Tache.reset();
   EXPECT_EQ(TSingletonTachesPlanifiees::Chercher(Objet.get()), -1);

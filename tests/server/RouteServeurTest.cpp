@@ -257,8 +257,11 @@ TEST_F(RouteServeur, UnUtilisateurCreeParLeServiceVaAuxAutresClientsEtAuFichier)
   TBytes Entree = {6, 0, 0, 0, 'D', 'u', 'r', 'a', 'n', 'd'};
   Entree.insert(Entree.end(), Login.FValeurCryptee.begin(), Login.FValeurCryptee.end());
   Entree.push_back(static_cast<Byte>(GU_Standard));
+  // The frames are made here: the serialiser's registry belongs to the loop's thread, not to
+  // the client's.
   const TBytes Requete =
       TEnvironnementServeurEssai::RequeteAppel(ListeUTI, IServiceUtilisateur::IID, CIndicePremiereMethode, Entree);
+  const TBytes Proxies = TEnvironnementServeurEssai::RequeteProxies(ListeUTI, 16);
   TBytes Reponse;
   TypeOrdreDecode Recu;
   Byte IdentificationSansMotDePasse = 0;
@@ -270,8 +273,7 @@ TEST_F(RouteServeur, UnUtilisateurCreeParLeServiceVaAuxAutresClientsEtAuFichier)
     TClientEssaiServeur Autre, Client;
     Connecter(Autre);
     Connecter(Client);
-    Client.Requete(u"TOrdreInvocationService", TEnvironnementServeurEssai::RequeteProxies(ListeUTI, 16),
-                   CGenreInterlocuteurBaseUtilisateurs);
+    Client.Requete(u"TOrdreInvocationService", Proxies, CGenreInterlocuteurBaseUtilisateurs);
     Reponse = Client.Requete(u"TOrdreInvocationService", Requete, CGenreInterlocuteurBaseUtilisateurs);
     Recu = Autre.Attendre(CM_ENVOYER_OrdreReseau);
   });

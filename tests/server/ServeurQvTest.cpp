@@ -592,6 +592,19 @@ TEST_F(ServeurQv, UnPersonnelAgitCommeLInviteEtUnProcessusCommeLUtilisateurIdent
   EXPECT_EQ(Identifier(*Double, Personnel, ML_VieScolaire), 4);
 }
 
+// An order is handled over its connection's record where the transport keeps it: no copy of the
+// record on its way, and it runs under the identity the connection holds since its login.
+TEST_F(ServeurQv, UnOrdreSeTraiteSurLEnregistrementDeSaConnexionSansLeCopier) {
+  auto Serveur = PosteAuthentifie(Processus(u"DUPONT", u"SECRET"), GP_Serveur);
+  ASSERT_EQ(Loguer(*Serveur, 0, DemandeModifRestreinte), std::make_pair(Byte(AutoriseModif), Byte(LoginOk)));
+  const uint64_t CopiesAvant = TCompteurCopiesClient::Copies;
+  Serveur->Envoyer(CM_ENVOYER_OrdreReseau, RequeteEssai(5));
+  String Classe;
+  EXPECT_EQ(Reponse(Recevoir(*Serveur, CM_REPONDRE_OrdreReseau), Classe), 6u);
+  EXPECT_EQ(TCompteurCopiesClient::Copies - CopiesAvant, 0u);
+  EXPECT_EQ(GIdentiteVueParRequete, (TypeIdentiteConnectee{AutoriseModif, 0, 0, Ident(FDupont)}));
+}
+
 TEST_F(ServeurQv, LaDixiemeIdentificationEchoueeFermeLIdentificationEtUnBlocMalFormeEstUneErreur) {
   auto Poste = Connecter();
   // A block whose sizes disagree: an exchange error, counted, without answer; the connection

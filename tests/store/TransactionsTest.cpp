@@ -241,6 +241,15 @@ class Transactions : public StoreTest {
     return R;
   }
 
+  // A city created in a level of its own, committed (a change of a base in service is made
+  // inside a transaction level).
+  Cardinal CreerVille(const TypeVilleStockee& AVille) {
+    TRef<ITransactionBase> T = FBase.FXi->DebuterTransaction(cModeTransactionNormal);
+    const Cardinal Numero = FBase.Villes()->Creer(AVille);
+    T->Valider();
+    return Numero;
+  }
+
   TPaire FBase;
   Integer FCommandesRejouees = 0;
 };
@@ -498,11 +507,21 @@ TEST_F(Transactions, HorsServiceRienNEstEcritSaufUnChangementForce) {
   EXPECT_EQ(Fichier(FBase), SectionMA(1, 1, "Lyon", 5).FOctets);
 }
 
+#if !defined(NDEBUG) && GTEST_HAS_DEATH_TEST
+// A change of a base in service made outside every transaction level is a fault of its caller:
+// a debug build stops there, before anything reaches the file.
+TEST_F(Transactions, UnChangementHorsNiveauDeTransactionArreteUnProgrammeDeMiseAuPoint) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(FBase.Villes()->Creer(TypeVilleStockee{0, u"Lyon", 5}), "invariant rompu : Base->TransactionEnCours\\(\\)");
+  EXPECT_TRUE(Fichier(FBase).empty());
+}
+#endif
+
 TEST_F(Transactions, TableEcriteParIdentEtRelueNumeroteeDansLOrdre) {
   TXiVillesS* Villes = FBase.Villes();
   for (Cardinal Ident : {7u, 3u, 5u}) {
     Villes->SetCompteurIdent(Ident - 1);
-    Villes->Creer(TypeVilleStockee{0, u"V" + String(1, static_cast<char16_t>(u'0' + Ident)), static_cast<Integer>(Ident)});
+    CreerVille(TypeVilleStockee{0, u"V" + String(1, static_cast<char16_t>(u'0' + Ident)), static_cast<Integer>(Ident)});
   }
   Villes->SetCompteurIdent(7);
   // An article that cannot be converted is written as "AnEc" and reported on reading.
@@ -1046,7 +1065,7 @@ TEST_F(Transactions, FinDeTraitementAnnuleTablesParticipantsPuisCommandesEtLeveL
   EXPECT_TRUE(Fichier(FBase).empty());
 
   // An "MA" command written through a formatter that is not binary says so.
-  FBase.Villes()->Creer(TypeVilleStockee{0, u"Nice", 3});
+  CreerVille(TypeVilleStockee{0, u"Nice", 3});
   TCommandeModificationPossedee Commande(Construire<TCommandeModificationArticle>(false, FBase.FNet->FTable, 0, 1));
   const std::unique_ptr<TFormatterNonBinaire> NonBinaire(Construire<TFormatterNonBinaire>(nullptr, true));
   try {
@@ -1094,7 +1113,7 @@ TEST_F(Transactions, LaSessionDeLaBaseSOuvreAuxChangementsEtSeFermeALEcriture) {
 // An "MA" command crosses the network in its request form (class name, not alias) and is
 // replayed on the other side; the two older file forms are read back into the same command.
 TEST_F(Transactions, UneCommandeMATraverseLeReseauEtSesAnciennesFormesSeLisent) {
-  FBase.Villes()->Creer(TypeVilleStockee{0, u"Lyon", 5});
+  CreerVille(TypeVilleStockee{0, u"Lyon", 5});
   TCommandeModificationPossedee Commande(Construire<TCommandeModificationArticle>(false, FBase.FNet->FTable, 0, 1));
   TOctets Snapshot;
   Snapshot.Octet(0).Entier(1).Entier(12).Entier(1).Chaine("Lyon").Entier(5);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace qv {
@@ -192,6 +194,30 @@ TEST(ObjetInterfacableExtensible, ConteneurPossedeGardeSesExtensions) {
   EXPECT_EQ(GExtensionsObjetDetruites, 1);
 }
 
+// An after-construction step that raises frees the object: nothing holds it yet.
+class TTestEtapeEchouee : public TTest {
+ public:
+  using TTest::TTest;
+  void ApresConstruction() override {
+    TTest::ApresConstruction();
+    throw std::runtime_error("étape");
+  }
+};
+
+TEST_F(ObjetInterfacable, EtapeApresConstructionQuiLeveLibereLObjet) {
+  EXPECT_THROW(Creer<TTestEtapeEchouee>(true), std::runtime_error);
+  EXPECT_EQ(GDetruits, 1);
+}
+
+// An object built on a thread and handed over whole is the receiver's own.
+TEST_F(ObjetInterfacable, ObjetRemisAuThreadQuiLeRecoit) {
+  TTest* Remis = nullptr;
+  std::thread([&] { Remis = Construire<TTest>(true); }).join();
+  Remis->TransfererAuThreadCourant();
+  { TRef<ITest> R(Remis); }
+  EXPECT_EQ(GDetruits, 1);
+}
+
 #if !defined(NDEBUG) && GTEST_HAS_DEATH_TEST
 // A broken invariant of the kernel stops a debug build at once and says which: here a release
 // that no reference was taken for.
@@ -200,6 +226,15 @@ TEST_F(ObjetInterfacable, UnReleaseSansReferenceArreteUnProgrammeDeMiseAuPoint) 
   auto Objet = CreerPossede<TTest>(false);
   EXPECT_DEATH(Objet->_Release(), "invariant rompu : FCompteReferences > 0");
   EXPECT_EQ(Objet->CompteReferences(), 0);
+}
+
+// The count takes no lock: an object is counted on the thread that owns it only.
+TEST_F(ObjetInterfacable, UnReleaseSurUnAutreThreadArreteUnProgrammeDeMiseAuPoint) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  TRef<ITest> R = Creer<TTest>(true);
+  EXPECT_DEATH(std::thread([&] { R.Vider(); }).join(), "invariant rompu : FThreadProprietaire == std::this_thread::get_id");
+  EXPECT_DEATH(std::thread([&] { TRef<ITest> Copie = R; }).join(), "invariant rompu : FThreadProprietaire");
+  EXPECT_EQ(R->Valeur(), 42);
 }
 #endif
 

@@ -392,6 +392,35 @@ TEST_F(ProxyServiceInvocable, InterfaceDerivee) {
   EXPECT_OCTETS(Octets({40, 0, 0, 0}), Sortie);
 }
 
+// A service registers from its constructor, which may set up its proxy through the list. One
+// whose constructor raises after registering leaves the list as it was (the proxy it replaced
+// listed again, nothing of it listed), and a later use of the list reaches no freed service.
+class TServiceEssaiInacheve : public TServiceEssai {
+ public:
+  TServiceEssaiInacheve(TListeProxiesServicesInvocables* AListe, bool AEchouer) : TServiceEssai(AListe) {
+    Recenser<IServiceEssai>(2);
+    Recenser<IServiceEssaiEtendu>(2);
+    AListe->GetProxy(IServiceEssaiEtendu::IID)->SetMasqueTypeClient(6);  // set up through the list
+    if (AEchouer) throw Exception(u"construction interrompue");
+  }
+};
+
+TEST_F(ProxyServiceInvocable, UnServiceRecenseSeulementUneFoisConstruit) {
+  const TRef<IProxyServiceInvocable> Avant = FListe.GetProxy(IServiceEssai::IID);
+  EXPECT_THROW(Creer<TServiceEssaiInacheve>(&FListe, true), Exception);
+  EXPECT_EQ(FListe.GetProxy(IServiceEssai::IID), Avant);
+  EXPECT_EQ(FListe.GetProxy(IServiceEssai::IID)->GetMasqueTypeClient(), 1 | 4);
+  EXPECT_FALSE(FListe.ProxyRecense(IServiceEssaiEtendu::IID));
+  EXPECT_EQ(Comme<IServiceEssai>(FListe.GetService(IServiceEssai::IID))->Additionner(2, 3), 5);
+
+  // Whole, it is listed under both interfaces, the first replacing the service there.
+  Creer<TServiceEssaiInacheve>(&FListe, false);
+  EXPECT_NE(FListe.GetProxy(IServiceEssai::IID), Avant);
+  EXPECT_EQ(FListe.GetProxy(IServiceEssai::IID)->GetMasqueTypeClient(), 2);
+  EXPECT_EQ(FListe.GetService(IServiceEssai::IID), FListe.GetService(IServiceEssaiEtendu::IID));
+  EXPECT_EQ(FListe.GetProxy(IServiceEssaiEtendu::IID)->GetMasqueTypeClient(), 6);
+}
+
 TEST_F(ProxyServiceInvocable, EntiersChainesEnregistrementEtResultat) {
   auto Sortie = Appeler(mAdditionner, Entree([](IFormatter& F) {
                           F.EcrireInteger(40);
