@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/ParametresDor_Grille.h"
 
 namespace qv {
 
