@@ -52,11 +52,16 @@ bool TArticleNetXiSerialise::EcrireArticle(TNetXi* ANetXi, Cardinal ANumero, IFo
 }
 
 void TArticleNetXiSerialise::Deserialiser(IFormatter* AFormatter, const TCustomFormatSerialisation*) {
+  LireArticle(FNetXi, AFormatter, FIdent, FConteneur.get());
+}
+
+void TArticleNetXiSerialise::LireArticle(TNetXi* ANetXi, IFormatter* AFormatter, Cardinal& AIdent,
+                                         TConteneurParametre* AConteneur) {
   LireMarqueur(AFormatter);
   Integer Taille = 0;
-  if (AFormatter->LireCardinal(FIdent) < 0 || AFormatter->LireInteger(Taille) < 0)
-    throw EExceptionLectureFichier(Texte(SLireArticleErreurConvertion, {FNetXi->GetNom()}));
-  LireEnregistrement(AFormatter);
+  if (AFormatter->LireCardinal(AIdent) < 0 || AFormatter->LireInteger(Taille) < 0)
+    throw EExceptionLectureFichier(Texte(SLireArticleErreurConvertion, {ANetXi->GetNom()}));
+  ANetXi->LireEnregistrement(AFormatter, AConteneur);
 }
 
 void TArticleNetXiSerialise::EcrireEnregistrement(IFormatter* AFormatter) {

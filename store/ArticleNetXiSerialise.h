@@ -35,6 +35,9 @@ class TArticleNetXiSerialise : public TObjetSerialisable {
   // ANumero designates no article.
   static bool EcrireArticle(TNetXi* ANetXi, Cardinal ANumero, IFormatter* AFormatter);
   void Deserialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
+  // A complete form read into AConteneur, a container of ANetXi's stored record (the table's
+  // own, for one): its ident in AIdent. What Deserialiser reads, without a snapshot object.
+  static void LireArticle(TNetXi* ANetXi, IFormatter* AFormatter, Cardinal& AIdent, TConteneurParametre* AConteneur);
   virtual void EcrireEnregistrement(IFormatter* AFormatter);
   virtual void LireEnregistrement(IFormatter* AFormatter);
 

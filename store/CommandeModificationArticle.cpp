@@ -157,6 +157,22 @@ void TCommandeModificationArticle::DecoderDepuis(IFormatter* AFormatter, const T
   FSnapshot = std::move(Snapshot);
 }
 
+bool TCommandeModificationArticle::LireOctetsDans(TConteneurParametre* AConteneur, Cardinal& AIdent) {
+  if (FSnapshot || !FOctets) return false;
+  TNetXi* NetXi = GetNetXi();
+  if (!NetXi) throw EExceptionLectureFichier(Texte(SNetDonneeInconnue, {GetNomNetDonnee()}));
+  FOctets->SetPosition(0);
+  TBinaryFormatter Lecteur(FEncodageOctets, true, FOctets.get(), false);
+  try {
+    TArticleNetXiSerialise::LireArticle(NetXi, &Lecteur, AIdent, AConteneur);
+  } catch (EExceptionLectureFichier&) {
+    throw;
+  } catch (const std::exception& E) {
+    throw EExceptionLectureFichier(TRef<IResultat>(ErreurDeLException(E)));
+  }
+  return true;
+}
+
 TConteneurParametre* TCommandeModificationArticle::GetConteneur() {
   Decoder();
   return FSnapshot->GetConteneur();

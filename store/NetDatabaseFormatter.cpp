@@ -408,7 +408,8 @@ void TNetDatabaseFormatter::LireCommande(TCommandeModificationPossedee& ACommand
                                          TRef<IErreur>& AErreur) {
   ACommande.reset();
   AErreur.Vider();
-  const String Erreur = Texte(SLireCommandeErreur, {NomFichier()});
+  // The message is made only when a command cannot be read: a base replays thousands.
+  const auto Erreur = [this] { return Texte(SLireCommandeErreur, {NomFichier()}); };
   TStream* Flux = GetFlux();
   const Int64 PositionEntete = Flux->GetPosition();
   const auto FinCouvrant = [&](Int64 AJusqua) { return TailleCouvrant(PositionEntete, AJusqua); };
@@ -417,9 +418,9 @@ void TNetDatabaseFormatter::LireCommande(TCommandeModificationPossedee& ACommand
     QueueTronquee(FinFichier);
     return;
   }
-  if (!LireOctets(Octets, 4)) throw EExceptionLectureStream(Erreur);
+  if (!LireOctets(Octets, 4)) throw EExceptionLectureStream(Erreur());
   const auto Taille = static_cast<Integer>(LireCardinalLE(Octets));
-  if (Taille < 0) throw EExceptionLectureStream(Erreur);
+  if (Taille < 0) throw EExceptionLectureStream(Erreur());
   if (const Int64 FinFichier = FinCouvrant(PositionEntete + 4 + Taille); Taille > FinFichier - Flux->GetPosition()) {
     QueueTronquee(FinFichier);
     return;
@@ -427,15 +428,15 @@ void TNetDatabaseFormatter::LireCommande(TCommandeModificationPossedee& ACommand
   const Int64 Debut = Flux->GetPosition();
   if (ASquelette) {
     ASquelette->GererCommande(this, PositionEntete, Debut - PositionEntete, Taille);
-    if (Flux->GetPosition() != Debut + Taille) throw EExceptionLectureStream(Erreur);
+    if (Flux->GetPosition() != Debut + Taille) throw EExceptionLectureStream(Erreur());
     return;
   }
   TObjetPossede Objet = LireObjet(FClasseDatabase->GetClasseFormatCommandes());
   auto* Commande = dynamic_cast<TCommandeModification*>(Objet.get());
-  if (!Commande) throw EExceptionLectureStream(Erreur);
+  if (!Commande) throw EExceptionLectureStream(Erreur());
   Objet.release();
   ACommande.reset(Commande);
-  if (Flux->GetPosition() != Debut + Taille) throw EExceptionLectureStream(Erreur);
+  if (Flux->GetPosition() != Debut + Taille) throw EExceptionLectureStream(Erreur());
 }
 
 Integer TNetDatabaseFormatter::LireVersion(TypeVersion& AVersion, TypeProduitQuorvale& AProduit) {

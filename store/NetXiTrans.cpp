@@ -27,7 +27,15 @@ void TNetXiTrans::AppliquerCommande(TCommandeModification* ACommande, TRef<IErre
   auto* Commande = dynamic_cast<TCommandeModificationArticle*>(ACommande);
   if (!Commande) return;
   try {
-    const Cardinal Ident = Commande->GetIdent();
+    // While the base is read, the commands replayed one after another go through the table's
+    // own container, as its articles do: no snapshot is built and dropped for each.
+    TConteneurParametre* Propre = AEtatBase(EB_Lecture) ? Conteneur() : nullptr;
+    Cardinal Ident = 0;
+    if (Propre && Commande->LireOctetsDans(Propre, Ident)) {
+      AppliquerModification(Propre, Commande->Genre(), Ident, AErreur);
+      return;
+    }
+    Ident = Commande->GetIdent();
     AppliquerModification(Commande->GetConteneur(), Commande->Genre(), Ident, AErreur);
   } catch (const Exception& E) {
     AErreur = NouvelleErreur(E.Message());
