@@ -2,6 +2,7 @@
 
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/I_ServiceCoordonnees.h"
+#include "school/services/people/I_ServiceProfesseur.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Discipline.h"
