@@ -5,6 +5,7 @@
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/ServiceDeListe.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -39,5 +40,7 @@ void TServiceRelationAlternancePeriodeCalendrierCalendrierProvisoire::CreerAnnue
   Enregistrer(u"CreerAnnuellesCalendrier", {double(ANumeroCalendrier)});
   TableDeBase<TXiRelationAlternancePeriodeCalendrierCalendrier>(BaseXi())->CreerAnnuellesCalendrier(ANumeroCalendrier);
 }
+
+QV_SERVICE_LOCAL(TServiceRelationAlternancePeriodeCalendrierCalendrierProvisoire)
 
 }  // namespace qv

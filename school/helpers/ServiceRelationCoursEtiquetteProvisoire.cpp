@@ -6,6 +6,7 @@
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
 #include "services/ServiceDeListe.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -73,5 +74,7 @@ void TServiceRelationCoursEtiquetteProvisoire::EtiqueterCoursPourConseilSiPasDej
                                                                                   const TypeDomaine&) {
   Enregistrer(u"EtiqueterCoursPourConseilSiPasDeja", {double(ANumeroCours)});
 }
+
+QV_SERVICE_LOCAL(TServiceRelationCoursEtiquetteProvisoire)
 
 }  // namespace qv

@@ -1,12 +1,17 @@
-// How a row of the local service lists (ListeServicesLocaux.inc) makes its service, and the
-// rows a folder's own code can make: a folder's expansion keeps the rows of its folder tag and
-// drops the others.
+// The rows of the local service lists (ListeServicesLocaux.inc) with what makes each row's service.
+// The list is data; each service's own source gives its row its factory in one line,
 //
-//   #define QV_SERVICE_DOR_REEL(N, C, K, D) QV_RANGEE_SERVICE_##D(CreerServiceDeRangee<K>(L, N, B);)
+//   QV_SERVICE_LOCAL(TServiceEleve)
+//
+// (K, the class the row makes), and the rows bind the factories by name, as the school base binds
+// its tables' factories: whoever links the rows links every service folder, and no unit includes
+// every service's header.
 #pragma once
 
+#include <span>
 #include <type_traits>
 
+#include "core/base/Types.h"
 #include "core/objets/ObjetInterfacable.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/tables/core/BaseXiVlt.h"
@@ -26,15 +31,38 @@ void CreerServiceDeRangee(TListeProxiesServicesInvocables* AListe, TNetBase* ANe
 }
 using TCreationServiceDeRangee = void (*)(TListeProxiesServicesInvocables*, TNetBase*, TBaseXiDor*);
 
-// The folder tags of the rows, kept (X) or dropped by the people folder's expansion.
-#define QV_RANGEE_SERVICE_PERSONNES_personnes(X) X
-#define QV_RANGEE_SERVICE_PERSONNES_enseignement(X)
-#define QV_RANGEE_SERVICE_PERSONNES_emploidutemps(X)
-#define QV_RANGEE_SERVICE_PERSONNES_evaluation(X)
-#define QV_RANGEE_SERVICE_PERSONNES_suivi(X)
+// The factory of the rows that make K, in K's own source (inside namespace qv).
+#define QV_SERVICE_LOCAL(K)                                                    \
+  extern const ::qv::TCreationServiceDeRangee GCreationServiceLocal_##K; \
+  const ::qv::TCreationServiceDeRangee GCreationServiceLocal_##K = &::qv::CreerServiceDeRangee<K>;
 
-// The rows of the people folder, in row order, then the registrations not yet moved into their
-// row (CreerServicesPersonnesProvisoires): what the tests below the full list work with.
+enum class TGenreRangeeService : Byte { NonConstruite, Construite, Provisoire };
+// The family of a row: the shared school-data family's (TProxiesServicesLocauxDor) or the
+// edition's (TProxiesServicesLocauxVlt).
+enum class TFamilleRangeeService : Byte { Dor, Vlt };
+
+// One row of the list: its position, its class, its kind, the factory of its service (nil for a
+// row without a service of its own) and the folder of school/services/ that builds it.
+struct TRangeeListeServices {
+  Integer Position;
+  const char16_t* Classe;
+  TFamilleRangeeService Famille;
+  TGenreRangeeService Genre;
+  const TCreationServiceDeRangee* Creation;
+  const char* Dossier;
+};
+
+// Every row, in row order.
+std::span<const TRangeeListeServices> RangeesListeServicesLocaux();
+
+// The registrations not yet moved into their row of the local service lists
+// (ListeServicesLocaux.inc), made after the rows: the recording stand-ins of the interfaces that
+// no row registered. A service added before it takes its row is registered here.
+void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);
+
+// The rows that the tests below the full lists work with, in row order: every row of the shared
+// family and the edition's rows of the people folder (the edition's course rows need the edition's
+// base), then the registrations not yet moved into their row.
 void CreerServicesPersonnes(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiDor* ABaseXiDor);
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
 #include "services/ServiceDeListe.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -60,5 +61,7 @@ TRef<IResultat> TServiceAnnulationCoursDirectProvisoire::SupprimerTableau(const 
   return OperationTableau(this, TableDeBase<TXiAnnulationCours>(BaseXi()), TGenreOperationTableau::Suppression,
                           ATableauAnnulations, AOption, [&](Cardinal N) { Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServiceAnnulationCoursDirectProvisoire)
 
 }  // namespace qv

@@ -18,6 +18,7 @@
 #include "store/ResultatsNetXi.h"
 #include "tables/BaseXi.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -150,5 +151,7 @@ TRef<IResultat> TServiceAuthentifiant::SupprimerTableau(const TCardinalDynArray&
   return SupprimerTableauArticles(this, FTable, ATableauAuthentifiant, AOption,
                                   [&](Cardinal N) { Service ? Service->Supprimer(N) : Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServiceAuthentifiant)
 
 }  // namespace qv

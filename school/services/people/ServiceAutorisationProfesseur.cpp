@@ -12,6 +12,7 @@
 #include "school/tables/core/TableDor_PrecisionDroit.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "tables/BaseXi.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -129,5 +130,7 @@ TRef<IResultat> TServiceAutorisationProfesseur::SupprimerTableau(
   return SupprimerTableauArticles(this, FTable, ATableauAutorisationsProfesseur, AOption,
                                   [&](Cardinal N) { Service ? Service->Supprimer(N) : Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServiceAutorisationProfesseur)
 
 }  // namespace qv

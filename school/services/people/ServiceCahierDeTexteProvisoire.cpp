@@ -5,6 +5,7 @@
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_Cours.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -60,5 +61,7 @@ TRef<IResultat> TServiceCahierDeTexteProvisoire::SupprimerTableau(const TCardina
   return SupprimerTableauArticles(this, TableDeBase<TXiCahierDeTexte>(BaseXi()), ATableauCahierDeTexte, AOption,
                                   [this](Cardinal N) { VerifierReference<TXiCahierDeTexte>(BaseXi(), N, false); });
 }
+
+QV_SERVICE_LOCAL(TServiceCahierDeTexteProvisoire)
 
 }  // namespace qv

@@ -54,6 +54,7 @@
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "services/ServiceDeListe.h"
 #include "tables/ResultatBase.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -638,5 +639,7 @@ TRef<IResultat> TServiceClasse::SupprimerTableau(const TCardinalDynArray& ATable
 TRef<IResultat> TServiceClasse::SupprimerToutes(TypeOptionOperationTableau AOption) {
   return SupprimerTableau(FTable->ListeNumeros(), AOption);
 }
+
+QV_SERVICE_LOCAL(TServiceClasse)
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "school/services/people/ServiceClasseHistorique.h"
 
 #include "school/tables/core/TableDor_Niveau.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -28,5 +29,7 @@ TRef<IResultat> TServiceClasseHistorique::SupprimerTableau(const TCardinalDynArr
   return SupprimerTableauArticles(this, FTable, ATableauClassesHistoriques, AOption,
                                   [this](Cardinal N) { Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServiceClasseHistorique)
 
 }  // namespace qv

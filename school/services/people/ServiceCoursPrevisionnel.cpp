@@ -8,6 +8,7 @@
 #include "school/tables/timetable/TableDor_ClassePrev.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
 #include "tables/BaseXi.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -84,5 +85,7 @@ TRef<IResultat> TServiceCoursPrevisionnel::SupprimerTableau(const TCardinalDynAr
                                                             TypeOptionOperationTableau AOption) {
   return SupprimerTableauArticles(this, FTable, ATableauCours, AOption, [&](Cardinal N) { Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServiceCoursPrevisionnel)
 
 }  // namespace qv

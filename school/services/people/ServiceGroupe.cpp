@@ -34,6 +34,7 @@
 #include "school/tables/contacts/TableDor_InternetRelationEvenementPublic.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "services/ExceptionsServices.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -299,5 +300,7 @@ TRef<IResultat> TServiceGroupe::SupprimerTableau(const TCardinalDynArray& ATable
 TRef<IResultat> TServiceGroupe::SupprimerTous(TypeOptionOperationTableau AOption) {
   return SupprimerTableau(FTable->ListeNumeros(), AOption);
 }
+
+QV_SERVICE_LOCAL(TServiceGroupe)
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
 #include "school/tables/timetable/TableDor_InfosDemandeRemplacement.h"
 #include "tables/BaseXi.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -83,5 +84,7 @@ TRef<IResultat> TServiceInfosDemandeRemplacement::SupprimerTableau(const TCardin
   return SupprimerTableauArticles(this, FTable, ATableauInfosDemandesRemplacement, AOption,
                                   [&](Cardinal N) { Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServiceInfosDemandeRemplacement)
 
 }  // namespace qv

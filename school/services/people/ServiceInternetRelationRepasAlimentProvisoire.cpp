@@ -6,6 +6,7 @@
 #include "school/tables/contacts/TableDor_InternetAliment.h"
 #include "school/tables/contacts/TableDor_InternetRelationRepasAliment.h"
 #include "school/tables/contacts/TableDor_InternetRepas.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -30,5 +31,7 @@ void TServiceInternetRelationRepasAlimentProvisoire::Supprimer(Cardinal ANumeroI
   Enregistrer(u"Supprimer", {double(ANumeroInternetRelationRepasAliment)});
   SupprimerArticleVerifie(TableDeBase<TXiInternetRelationRepasAliment>(BaseXi()), ANumeroInternetRelationRepasAliment);
 }
+
+QV_SERVICE_LOCAL(TServiceInternetRelationRepasAlimentProvisoire)
 
 }  // namespace qv

@@ -53,6 +53,7 @@
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
 #include "school/tables/timetable/TableDor_StructurePRV.h"
 #include "services/ExceptionsServices.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -421,5 +422,7 @@ TRef<IResultat> TServiceMatiere::SupprimerTableau(const TCardinalDynArray& ATabl
 TRef<IResultat> TServiceMatiere::SupprimerToutes(TypeOptionOperationTableau AOption) {
   return SupprimerTableau(FTable->ListeNumeros(), AOption);
 }
+
+QV_SERVICE_LOCAL(TServiceMatiere)
 
 }  // namespace qv

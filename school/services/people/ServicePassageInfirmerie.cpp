@@ -6,6 +6,7 @@
 #include "school/tables/core/TableDor_SymptomeMedical.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "tables/BaseXi.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -56,5 +57,7 @@ TRef<IResultat> TServicePassageInfirmerie::SupprimerTableau(const TCardinalDynAr
                                                             TypeOptionOperationTableau AOption) {
   return SupprimerTableauArticles(this, FTable, ATableauPassagesInfirmerie, AOption, [&](Cardinal N) { Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServicePassageInfirmerie)
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "tables/BaseXi.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -53,5 +54,7 @@ TRef<IResultat> TServiceProfesseurHistorique::SupprimerTableau(const TCardinalDy
   return SupprimerTableauArticles(this, FTable, ATableauProfesseursHistoriques, AOption,
                                   [&](Cardinal N) { Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServiceProfesseurHistorique)
 
 }  // namespace qv

@@ -12,6 +12,7 @@
 #include "school/tables/timetable/Requetes_CoursDeRessource.h"
 #include "school/tables/timetable/TableDor_RelationClasseMatiere.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -94,5 +95,7 @@ TRef<IResultat> TServiceRelationClasseMatiere::SupprimerTableau(const TCardinalD
   return OperationTableau(this, FTable, TGenreOperationTableau::Suppression, ATableau, AOption,
                           [&](Cardinal N) { Supprimer(N); }, false);
 }
+
+QV_SERVICE_LOCAL(TServiceRelationClasseMatiere)
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "services/ServiceDeListe.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -56,5 +57,7 @@ TRef<IResultat> TServiceRelationGroupeComposante::SupprimerTableau(
   return SupprimerTableauArticles(this, FTable, ATableauRelationsGroupeComposante, AOption,
                                   [&](Cardinal N) { Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServiceRelationGroupeComposante)
 
 }  // namespace qv

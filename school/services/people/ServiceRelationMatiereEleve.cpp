@@ -7,6 +7,7 @@
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "tables/BaseXi.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -164,5 +165,7 @@ void TServiceRelationMatiereEleve::AjouterMatiereALEleveKRT(Cardinal ANumeroMati
   if (AOrdre > COrdreMaximumOption) LeverModificationImpossible(FTable);
   Creer(ANumeroMatiere, ANumeroEleve, AOrdre, AGenreAnnee, AModaliteDElection, ANumeroCree);
 }
+
+QV_SERVICE_LOCAL(TServiceRelationMatiereEleve)
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "tables/BaseXi.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -70,5 +71,7 @@ TRef<IResultat> TServiceRelationMetaMatiereEleve::SupprimerTableau(const TCardin
   return SupprimerTableauArticles(this, FTable, ATableauRelationMetaMatiereEleve, AOption,
                                   [&](Cardinal N) { Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServiceRelationMetaMatiereEleve)
 
 }  // namespace qv

@@ -22,6 +22,7 @@
 #include "school/tables/core/TableDor_Groupe.h"
 #include "services/SerialisateursArticles.h"
 #include "tables/ResultatBase.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -438,5 +439,8 @@ TRef<IResultat> TServiceRelationRessourceEleve::SupprimerTableau(const TCardinal
     Supprimer(N, AGestionParEleve, ASupprimerLiensAuto, AGestionEleveDelegue);
   });
 }
+
+QV_SERVICE_LOCAL(TServiceRelationRessourceEleveDor)
+QV_SERVICE_LOCAL(TServiceRelationRessourceEleve)
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -60,5 +61,7 @@ TRef<IResultat> TServiceRelationServicesPrevisionnels::SupprimerTableau(const TC
                                                                         TypeOptionOperationTableau AOption) {
   return SupprimerTableauArticles(this, FTable, ATableauRelations, AOption, [&](Cardinal N) { Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServiceRelationServicesPrevisionnels)
 
 }  // namespace qv

@@ -31,6 +31,7 @@
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "services/ExceptionsServices.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -846,5 +847,7 @@ void TServiceService::Supprimer(Cardinal N) {
 TRef<IResultat> TServiceService::SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) {
   return SupprimerTableauArticles(this, FTable, ATableau, AOption, [&](Cardinal N) { Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServiceService)
 
 }  // namespace qv

@@ -8,6 +8,7 @@
 #include "school/tables/core/TableDor_ProfesseurGEP.h"
 #include "school/tables/timetable/TableDor_MatiereGEP.h"
 #include "services/ServiceDeListe.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -108,5 +109,8 @@ TRef<IResultat> TServiceRelationCoursServiceGEPProvisoire::SupprimerTableau(cons
   return SupprimerTableauArticles(this, Table, ATableau, AOption,
                                   [&](Cardinal N) { SupprimerArticleVerifie(Table, N); });
 }
+
+QV_SERVICE_LOCAL(TServiceRelationCoursServiceGEPProvisoire)
+QV_SERVICE_LOCAL(TServiceServiceGEP)
 
 }  // namespace qv

@@ -33,6 +33,7 @@
 #include "store/NetXi.h"
 #include "store/ResultatsNetXi.h"
 #include "tables/BaseXi.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -950,5 +951,7 @@ TRef<IResultat> TServiceServicePrevisionnel::ActualisationDureeTableau(const TCa
   return Tableau(TGenreOperationTableau::Modification, ATableau, AOption,
                  [&](Cardinal N) { ActualisationDuree(N, ADureeClasse, ADureeDedoublee, ADureeReduite); });
 }
+
+QV_SERVICE_LOCAL(TServiceServicePrevisionnel)
 
 }  // namespace qv

@@ -16,6 +16,7 @@
 #include "school/tables/timetable/TableDor_RelationProfAHE.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
 #include "tables/BaseXi.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -229,5 +230,9 @@ TRef<IResultat> TServiceAlignementPrevisionnel::SupprimerTableau(const TCardinal
   return OperationTableau(this, FTable, TGenreOperationTableau::Suppression, ATableau, AOption,
                           [&](Cardinal N) { Supprimer(N); }, false);
 }
+
+QV_SERVICE_LOCAL(TServiceAHE)
+QV_SERVICE_LOCAL(TServiceAlignementMatierePrevisionnel)
+QV_SERVICE_LOCAL(TServiceAlignementPrevisionnel)
 
 }  // namespace qv

@@ -5,7 +5,6 @@
 #include "core/base/Classe.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/services/people/I_ServiceAutorisationPersonnel.h"
 #include "school/tables/contacts/TableDor_InternetEvenement.h"
 #include "services/ExceptionsServices.h"
 #include "services/SerialisateursArticles.h"

@@ -16,6 +16,7 @@
 #include "school/tables/timetable/TableDor_RelationServicePrevisionnelMatiereMEF.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
 #include "tables/BaseXi.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -220,5 +221,8 @@ TRef<IResultat> TServiceRelationClassePrevMEF::SupprimerTableau(const TCardinalD
                                                                 TypeOptionOperationTableau AOption) {
   return SupprimerTableauArticles(this, FTable, ATableau, AOption, [&](Cardinal N) { Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServiceClassePrev)
+QV_SERVICE_LOCAL(TServiceRelationClassePrevMEF)
 
 }  // namespace qv

@@ -12,6 +12,7 @@
 #include "services/SerialisateursArticles.h"
 #include "services/ServiceDeListe.h"
 #include "tables/ResultatBase.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -191,5 +192,10 @@ TRef<IResultat> TServiceSousFamilleProvisoire::SupprimerTableau(const TCardinalD
       },
       false);
 }
+
+QV_SERVICE_LOCAL(TServiceFamille)
+QV_SERVICE_LOCAL(TServiceFamilleGenerique)
+QV_SERVICE_LOCAL(TServiceRelationFamille)
+QV_SERVICE_LOCAL(TServiceSousFamilleProvisoire)
 
 }  // namespace qv

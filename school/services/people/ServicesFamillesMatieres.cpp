@@ -24,6 +24,7 @@
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
 #include "school/services/people/I_ServicesListesEtablissement.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -278,5 +279,11 @@ void TServiceSpecialite::Supprimer(Cardinal N) {
 TRef<IResultat> TServiceSpecialite::SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) {
   return SupprimerTableauArticles(this, FTable, ATableau, AOption, [&](Cardinal N) { Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServiceMetaMatiere)
+QV_SERVICE_LOCAL(TServiceRelationNiveauMetaMatiere)
+QV_SERVICE_LOCAL(TServiceSousMatiere)
+QV_SERVICE_LOCAL(TServiceSpecialite)
+QV_SERVICE_LOCAL(TServiceSurMatiere)
 
 }  // namespace qv

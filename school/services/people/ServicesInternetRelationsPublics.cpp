@@ -7,6 +7,7 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "services/SerialisateursArticles.h"
 #include "tables/BaseXi.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -83,5 +84,8 @@ TRef<IResultat> TServiceInternetRelationEvenementPublic::AjouterTableauPublicsAE
     TypeOptionOperationTableau AOption) {
   return AjouterPublics(AGenrePublic, ATableauPublics, ANumeroInternetEvenement, AOption);
 }
+
+QV_SERVICE_LOCAL(TServiceInternetRelationActualitePublic)
+QV_SERVICE_LOCAL(TServiceInternetRelationEvenementPublic)
 
 }  // namespace qv

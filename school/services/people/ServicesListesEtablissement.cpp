@@ -15,6 +15,7 @@
 #include "school/tables/contacts/TableDor_Specialite.h"
 #include "services/SerialisateursArticles.h"
 #include "services/ServiceDeListe.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -312,5 +313,16 @@ TRef<IResultat> TServiceDivisionGEPProvisoire::ModifierContratTableau(const TCar
                                                                       TypeOptionOperationTableau AOption) {
   return ModifierContratArticles(this, TableDeBase<TXiDivisionGEP>(BaseXi()), ATableau, ANumeroContrat, AOption);
 }
+
+QV_SERVICE_LOCAL(TServiceContrat)
+QV_SERVICE_LOCAL(TServiceDivisionGEPProvisoire)
+QV_SERVICE_LOCAL(TServiceFiliere)
+QV_SERVICE_LOCAL(TServiceGenreEtablissement)
+QV_SERVICE_LOCAL(TServiceGroupeGEPProvisoire)
+QV_SERVICE_LOCAL(TServiceLV1)
+QV_SERVICE_LOCAL(TServiceOption)
+QV_SERVICE_LOCAL(TServiceRelationOptionEtablissement)
+QV_SERVICE_LOCAL(TServiceRelationSpecialiteEtablissement)
+QV_SERVICE_LOCAL(TServiceRelationSpecialiteOption)
 
 }  // namespace qv

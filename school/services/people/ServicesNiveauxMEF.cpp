@@ -33,6 +33,7 @@
 #include "store/ResultatsNetXi.h"
 #include "tables/BaseXi.h"
 #include "school/tables/core/BaseXiVlt.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -319,5 +320,9 @@ TRef<IResultat> TServiceRelationClasseMEF::SupprimerTableau(const TCardinalDynAr
   return OperationTableau(this, FTable, TGenreOperationTableau::Suppression, ATableauRelations, AOption,
                           [&](Cardinal N) { Supprimer(N); }, false);
 }
+
+QV_SERVICE_LOCAL(TServiceMEF)
+QV_SERVICE_LOCAL(TServiceNiveau)
+QV_SERVICE_LOCAL(TServiceRelationClasseMEF)
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "services/ServiceDeListe.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -169,5 +170,8 @@ void TServiceParametresLibelleProvisoire::RemplirSequencesParDefaut() {
   Enregistrer(u"RemplirSequencesParDefaut", {});
   Libelles().RemplirSequencesParDefaut();
 }
+
+QV_SERVICE_LOCAL(TServiceParametresGrilleProvisoire)
+QV_SERVICE_LOCAL(TServiceParametresLibelleProvisoire)
 
 }  // namespace qv

@@ -1,18 +1,16 @@
-// The people folder's rows of the local service lists, made alone for the tests that work below
-// the full lists.
-#include "school/services/people/RangeesServicesLocaux.h"
+// The rows of the local service lists made alone for the tests that work below the full lists.
+#include <string_view>
 
-#include "school/services/people/ClassesRangeesPersonnes.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
 void CreerServicesPersonnes(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiDor* ABaseXiDor) {
-#define QV_SERVICE_DOR_REEL(N, C, K, D) \
-  QV_RANGEE_SERVICE_PERSONNES_##D(CreerServiceDeRangee<K>(AListe, ANetBase, ABaseXiDor);)
-#define QV_SERVICE_DOR_PROVISOIRE QV_SERVICE_DOR_REEL
-#define QV_SERVICE_VLT_REEL QV_SERVICE_DOR_REEL
-#define QV_SERVICE_VLT_PROVISOIRE QV_SERVICE_DOR_REEL
-#include "school/services/people/ListeServicesLocaux.inc"
+  for (const TRangeeListeServices& R : RangeesListeServicesLocaux()) {
+    if (!R.Creation) continue;
+    if (R.Famille == TFamilleRangeeService::Vlt && std::string_view(R.Dossier) != "people") continue;
+    (*R.Creation)(AListe, ANetBase, ABaseXiDor);
+  }
   CreerServicesPersonnesProvisoires(AListe, ABaseXiDor);
 }
 

@@ -18,6 +18,7 @@
 #include "school/tables/timetable/TableDor_RelationProfMatiere.h"
 #include "school/tables/timetable/TableDor_RelationProfNiveau.h"
 #include "tables/BaseXi.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -431,5 +432,8 @@ TRef<IResultat> TServiceRelationProfesseurPrevisionnel::SupprimerTableau(const T
   return OperationTableau(this, FTable, TGenreOperationTableau::Suppression, ATableau, AOption,
                           [&](Cardinal N) { Supprimer(N, ASupprimerProfPereSiBesoin); }, false);
 }
+
+QV_SERVICE_LOCAL(TServiceProfesseurPrevisionnel)
+QV_SERVICE_LOCAL(TServiceRelationProfesseurPrevisionnel)
 
 }  // namespace qv

@@ -24,6 +24,7 @@
 #include "school/tables/timetable/TableDor_StructurePRV.h"
 #include "school/tables/timetable/TableDor_RelationDisciplineStructurePRV.h"
 #include "tables/BaseXi.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -693,5 +694,9 @@ TRef<IResultat> TServiceRelationServicePrevisionnelMatiereMEF::SupprimerTableau(
   return OperationTableau(this, FTable, TGenreOperationTableau::Suppression, ATableauRelations, AOption,
                           [&](Cardinal N) { Supprimer(N); }, false);
 }
+
+QV_SERVICE_LOCAL(TServiceRelationMatiereMEF)
+QV_SERVICE_LOCAL(TServiceRelationRelationsMatiereMEF)
+QV_SERVICE_LOCAL(TServiceRelationServicePrevisionnelMatiereMEF)
 
 }  // namespace qv

@@ -11,6 +11,7 @@
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -165,5 +166,8 @@ TRef<IResultat> TServiceRelationElevePilierDeCompetenceProvisoire::SupprimerTabl
     const TCardinalDynArray& ATableauRelations, TypeOptionOperationTableau AOption) {
   return SupprimerTableauEnregistre(RelationsEleves(BaseXi()), ATableauRelations, AOption);
 }
+
+QV_SERVICE_LOCAL(TServiceRelationClassePilierDeCompetenceProvisoire)
+QV_SERVICE_LOCAL(TServiceRelationElevePilierDeCompetenceProvisoire)
 
 }  // namespace qv

@@ -24,6 +24,7 @@
 #include "school/tables/timetable/TableDor_RelationProfNiveau.h"
 #include "school/tables/timetable/TableDor_RelationProfPoleDisciplinaire.h"
 #include "tables/BaseXi.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -331,5 +332,11 @@ TRef<IResultat> TServiceRelationProfAHE::SupprimerTableau(const TCardinalDynArra
   return TableauSansSucces(this, FTable, TGenreOperationTableau::Suppression, ATableauRelationsProfAHE, AOption,
                            [&](Cardinal N) { Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServiceRelationProfAHE)
+QV_SERVICE_LOCAL(TServiceRelationProfMatiere)
+QV_SERVICE_LOCAL(TServiceRelationProfMetaMatiere)
+QV_SERVICE_LOCAL(TServiceRelationProfNiveau)
+QV_SERVICE_LOCAL(TServiceRelationProfPoleDisciplinaire)
 
 }  // namespace qv

@@ -16,6 +16,7 @@
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "tables/BaseXi.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -209,5 +210,7 @@ TRef<IResultat> TServiceResponsableProvisoire::SupprimerTableau(const TCardinalD
                                                                 TypeOptionOperationTableau AOption) {
   return SupprimerTableauArticles(this, FTable, ATableauArticles, AOption, [this](Cardinal N) { Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServiceResponsableProvisoire)
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "core/ordres/OrdreInvocationService.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -133,5 +134,9 @@ void TIServiceRelationPeriodeNotationServiceProvisoire::Supprimer(Cardinal ANume
   Enregistrer(u"Supprimer", {double(ANumeroRelation)});
   SupprimerArticleVerifie(TableDeBase<TXiRelationPeriodeNotationService>(BaseXi()), ANumeroRelation);
 }
+
+QV_SERVICE_LOCAL(TIServiceDevoirProvisoire)
+QV_SERVICE_LOCAL(TIServiceRelationDevoirServiceProvisoire)
+QV_SERVICE_LOCAL(TIServiceRelationPeriodeNotationServiceProvisoire)
 
 }  // namespace qv

@@ -14,6 +14,7 @@
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
 #include "services/ExceptionsServices.h"
 #include "tables/BaseXi.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -239,5 +240,8 @@ TRef<IResultat> TServiceRelationStructureServiceClassePrev::SupprimerTableau(con
                                                                              TypeOptionOperationTableau AOption) {
   return SupprimerTableauArticles(this, FTable, ATableau, AOption, [&](Cardinal N) { Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServiceRelationStructureServiceClassePrev)
+QV_SERVICE_LOCAL(TServiceStructureClassePrev)
 
 }  // namespace qv

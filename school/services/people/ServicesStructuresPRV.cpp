@@ -16,6 +16,7 @@
 #include "services/ExceptionsServices.h"
 #include "tables/BaseXi.h"
 #include "tables/ParametresBase.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -317,5 +318,9 @@ TRef<IResultat> TServiceRelationDisciplineStructurePRV::SupprimerTableau(const T
                                                                          TypeOptionOperationTableau AOption) {
   return SupprimerTableauArticles(this, FTable, ATableau, AOption, [&](Cardinal N) { Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServiceRelationDisciplineStructurePRV)
+QV_SERVICE_LOCAL(TServiceRelationStructureMatiereMEF)
+QV_SERVICE_LOCAL(TServiceStructurePRV)
 
 }  // namespace qv

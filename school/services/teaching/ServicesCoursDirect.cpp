@@ -26,6 +26,7 @@
 #include "school/tables/core/TableDor_Site.h"
 #include "services/SerialisateursArticles.h"
 #include "services/ServiceDeListe.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -1265,5 +1266,7 @@ void TServiceCoursDirect::MajDomainesTousCoursSurModificationPeriode(Cardinal, c
 TypeRefusMultiple TServiceCoursDirect::CoursPeresEnSimples(const TCardinalDynArray&, Boolean) {
   LeverMethodeNonImplementeeVeltrac();
 }
+
+QV_SERVICE_LOCAL(TServiceCoursDirect)
 
 }  // namespace qv

@@ -34,6 +34,7 @@
 #include "services/ExceptionsServices.h"
 #include "services/SerialisateursArticles.h"
 #include "services/ServiceDeListe.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -533,5 +534,9 @@ TRef<IResultat> TServiceRelationPartiesDeClasse::SupprimerTableau(const TCardina
   return OperationTableau(this, FTable, TGenreOperationTableau::Suppression, ATableau, AOption,
                           [&](Cardinal N) { Supprimer(N); }, false);
 }
+
+QV_SERVICE_LOCAL(TServicePartieDeClasse)
+QV_SERVICE_LOCAL(TServicePartition)
+QV_SERVICE_LOCAL(TServiceRelationPartiesDeClasse)
 
 }  // namespace qv

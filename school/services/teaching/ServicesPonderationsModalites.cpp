@@ -23,6 +23,7 @@
 #include "school/tables/timetable/TableDor_StructurePRV.h"
 #include "services/ResultatsServices.h"
 #include "services/ServiceDeListe.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -271,5 +272,10 @@ TRef<IResultat> TServiceModaliteGEPProvisoire::ModifierTraiteTableau(const TCard
       this, Table, TGenreOperationTableau::Modification, ATableauModalitesGEP, AOption,
       [&](Cardinal N) { ModifierArticleExistant(Table, N, [&](TypeModaliteGEP& G) { G.Traite = ATraite; }); }, false);
 }
+
+QV_SERVICE_LOCAL(TServiceModalite)
+QV_SERVICE_LOCAL(TServiceModaliteGEPProvisoire)
+QV_SERVICE_LOCAL(TServiceModaliteService)
+QV_SERVICE_LOCAL(TServicePonderation)
 
 }  // namespace qv
