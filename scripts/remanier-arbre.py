@@ -183,6 +183,8 @@ SOUS_SYSTEMES = {
 # cascades reach them from above.
 SERVICES = {
     'school/services/people': {
+        # A test that reaches service folders no other reaches goes to the folder above them all.
+        'school/helpers': [],
         'school/services/core': '''AppelsServicesGardes ListeServicesLocaux RangeesServicesLocaux ServicesBaseScolaire
 ServicesEnregistreurs ServicesPersonnes Types_ServicesPersonnesDor'''.split(),
         'school/services/teaching': '''DictionnaireMatieres I_ServiceClasseHistorique I_ServiceCoursPrevisionnel I_ServiceCoursVlt
