@@ -1,6 +1,6 @@
 #include "school/helpers/ProxiesServicesLocauxDor.h"
 
-#include "school/services/people/RangeesServicesLocaux.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 #include "school/stored/core/NetBaseDor.h"
 #include "services/SerialisateursArticles.h"
 

@@ -1,5 +1,5 @@
 // The service list of a school base: every service of the shared school-data family, one row of
-// school/services/people/ListeServicesLocaux.inc each, made in row order, each service
+// school/services/core/ListeServicesLocaux.inc each, made in row order, each service
 // registering itself in the list, which keeps it. A row without a service of its own registers nothing; a
 // stand-in's row registers it for the server's own code only.
 //
@@ -11,7 +11,7 @@
 
 #include "core/base/Types.h"
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/services/people/RangeesServicesLocaux.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 

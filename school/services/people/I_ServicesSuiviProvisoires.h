@@ -33,7 +33,7 @@
 #include "school/services/people/I_ServiceRelationProfPoleDisciplinaire.h"
 #include "school/services/people/I_ServicesNiveauxProvisoires.h"
 #include "school/tables/timetable/TableDor_AlignementMatierePrevisionnel.enregistrement.h"
-#include "school/services/people/Types_ServicesPersonnesDor.h"
+#include "school/services/core/Types_ServicesPersonnesDor.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {

@@ -3,10 +3,10 @@
 #include "core/base/Exception.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
-#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "tables/BaseXi.h"
-#include "school/services/people/RangeesServicesLocaux.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 

@@ -54,7 +54,7 @@
 #include "school/tables/core/TableDor_StatutEleve.h"
 #include "school/tables/core/TableDor_Ville.h"
 #include "school/tables/core/TableDor_DivisionGEP.h"
-#include "school/services/people/RangeesServicesLocaux.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 

@@ -13,7 +13,7 @@
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/tables/contacts/RelationsPublicsInternet.h"
 #include "tables/BaseXi.h"
-#include "school/services/people/RangeesServicesLocaux.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 

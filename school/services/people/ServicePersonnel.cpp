@@ -17,7 +17,7 @@
 #include "school/tables/core/TableDor_VisaCahierDeTexte.h"
 #include "school/tables/contacts/RelationsPublicsInternet.h"
 #include "tables/BaseXi.h"
-#include "school/services/people/RangeesServicesLocaux.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 

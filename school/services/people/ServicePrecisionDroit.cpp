@@ -9,7 +9,7 @@
 #include "school/tables/core/TableDor_PrecisionDroit.h"
 #include "services/SerialisateursArticles.h"
 #include "tables/BaseXi.h"
-#include "school/services/people/RangeesServicesLocaux.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 

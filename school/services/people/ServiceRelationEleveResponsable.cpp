@@ -11,7 +11,7 @@
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "tables/BaseXi.h"
-#include "school/services/people/RangeesServicesLocaux.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 

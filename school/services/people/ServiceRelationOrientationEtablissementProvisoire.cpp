@@ -1,7 +1,7 @@
 #include "school/services/people/ServiceRelationOrientationEtablissementProvisoire.h"
 
 #include "school/tables/contacts/TableDor_RelationOrientationEtablissement.h"
-#include "school/services/people/RangeesServicesLocaux.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 

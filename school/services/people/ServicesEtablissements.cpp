@@ -27,7 +27,7 @@
 #include "school/tables/core/TableDor_Ville.h"
 #include "school/tables/core/TableDor_Zone.h"
 #include "services/ServiceDeListe.h"
-#include "school/services/people/RangeesServicesLocaux.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 

@@ -9,7 +9,7 @@
 #include "school/tables/timetable/TableDor_RelationProfsIncompatibles.h"
 #include "school/tables/timetable/TableDor_RelationProgressionProfesseur.h"
 #include "school/tables/timetable/TableDor_RelationRemplacantMatiere.h"
-#include "school/services/people/RangeesServicesLocaux.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 

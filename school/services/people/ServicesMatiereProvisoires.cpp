@@ -1,5 +1,5 @@
 #include "school/services/people/ServicesMatiereProvisoires.h"
-#include "school/services/people/RangeesServicesLocaux.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 

@@ -6,8 +6,8 @@
 
 #include "core/ordres/OrdreInvocationService.h"
 #include "services/ServicesBase.h"
-#include "school/services/people/ServicesBaseScolaire.h"
-#include "school/services/people/ServicesEnregistreurs.h"
+#include "school/services/core/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesEnregistreurs.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/tables/core/TableDor_Authentifiant.h"

@@ -9,7 +9,7 @@
 #include "core/objets/Duree.h"
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
-#include "school/services/people/ServicesEnregistreurs.h"
+#include "school/services/core/ServicesEnregistreurs.h"
 
 namespace qv {
 

@@ -7,7 +7,7 @@
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "tables/BaseXi.h"
 #include "tables/PublishSubscribeStd.h"
-#include "school/services/people/RangeesServicesLocaux.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 

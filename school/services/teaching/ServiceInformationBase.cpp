@@ -2,7 +2,7 @@
 
 #include "school/tables/core/BaseXiVlt.h"
 #include "services/ServiceDeListe.h"
-#include "school/services/people/RangeesServicesLocaux.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 

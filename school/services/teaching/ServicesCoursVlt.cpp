@@ -9,7 +9,7 @@
 #include "school/tables/timetable/TableDor_Salle.h"
 #include "services/SerialisateursArticles.h"
 #include "services/ServiceDeListe.h"
-#include "school/services/people/RangeesServicesLocaux.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 

@@ -5,8 +5,8 @@
 #include "core/base/Chaines.h"
 #include "core/base/ResourceString.h"
 #include "school/services/people/I_ServicePersonnel.h"
-#include "school/services/people/I_ServiceRelationGroupeComposante.h"
-#include "school/services/people/I_ServiceSaisiePrecision.h"
+#include "school/services/teaching/I_ServiceRelationGroupeComposante.h"
+#include "school/services/teaching/I_ServiceSaisiePrecision.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesPartiesProvisoires.h"
 #include "school/services/people/ServicesListesReference.h"
@@ -34,7 +34,7 @@
 #include "services/ExceptionsServices.h"
 #include "services/SerialisateursArticles.h"
 #include "services/ServiceDeListe.h"
-#include "school/services/people/RangeesServicesLocaux.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 

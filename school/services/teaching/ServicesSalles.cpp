@@ -19,7 +19,7 @@
 #include "school/tables/timetable/TableDor_SalleGEP.h"
 #include "services/ResultatsServices.h"
 #include "services/ServiceDeListe.h"
-#include "school/services/people/RangeesServicesLocaux.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 #include "school/tables/timetable/TableDor_Sequence.h"
 #include "school/tables/timetable/TableDor_SequenceGrille.h"
 #include "services/ServiceDeListe.h"
-#include "school/services/people/RangeesServicesLocaux.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 

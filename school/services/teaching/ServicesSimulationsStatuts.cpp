@@ -15,7 +15,7 @@
 #include "school/tables/core/TableDor_Statut.h"
 #include "school/tables/timetable/TableDor_SaisiePrecision.h"
 #include "services/ServiceDeListe.h"
-#include "school/services/people/RangeesServicesLocaux.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "school/services/teaching/ServicesSites.h"
 
-#include "school/services/people/I_ServiceCoursVlt.h"
+#include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/teaching/I_ServiceSalle.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Site.h"
@@ -14,7 +14,7 @@
 #include "school/tables/timetable/TableDor_TrajetSite.h"
 #include "services/ResultatsServices.h"
 #include "services/ServiceDeListe.h"
-#include "school/services/people/RangeesServicesLocaux.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 

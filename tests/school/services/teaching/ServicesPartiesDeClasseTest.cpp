@@ -8,9 +8,9 @@
 #include <optional>
 #include <type_traits>
 
-#include "school/services/people/ServiceGroupe.h"
+#include "school/services/teaching/ServiceGroupe.h"
 #include "school/services/people/ServicePersonnel.h"
-#include "school/services/people/ServiceRelationGroupeComposante.h"
+#include "school/services/teaching/ServiceRelationGroupeComposante.h"
 #include "school/services/teaching/ServicesPartiesDeClasse.h"
 #include "school/services/teaching/ServicesSimulationsStatuts.h"
 #include "school/tables/core/ParametresDor_Annee.h"

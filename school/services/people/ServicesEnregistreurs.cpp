@@ -1,7 +1,0 @@
-#include "school/services/people/ServicesEnregistreurs.h"
-
-namespace qv {
-
-QV_DEFINIR_CLASSE(TServiceEnregistreur, TServicesBaseTransactionnel)
-
-}  // namespace qv
