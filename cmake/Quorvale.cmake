@@ -2,11 +2,12 @@
 # calls qv_bibliotheque() for its library and tests/ calls qv_tests() for its executable, so a
 # new folder gets the same build (unity batches, test registration) by the same call.
 #
-#   qv_bibliotheque(<cible> [EXCLURE <fichier>...] [LIENS <bibliothèque>...])
+#   qv_bibliotheque(<cible> [EXCLURE <fichier>...] [SEUL <fichier>...] [LIENS <bibliothèque>...])
 #     A static library <cible> of the folder's *.cpp (those named in EXCLURE left out, for
 #     instance a program's main.cpp), linking privately the libraries of the folders that its
 #     line of scripts/couches.txt reaches (qv_<folder>, '/' written '_') and LIENS (a static
-#     library still hands them on to the final link), compiled in unity batches. The library
+#     library still hands them on to the final link), compiled in unity batches but for those
+#     named in SEUL, compiled alone (a source whose declarations may not meet the others'). The library
 #     of school/<part>/core also hands on those of school/<part>/<subsystem>, whose sources
 #     give its lists what they bind by name.
 #
@@ -206,9 +207,9 @@ function(qv_schemas_dossier CIBLE DOSSIER VARIABLE)
 endfunction()
 
 function(qv_bibliotheque CIBLE)
-  cmake_parse_arguments(PARSE_ARGV 1 QV "" "" "EXCLURE;LIENS")
+  cmake_parse_arguments(PARSE_ARGV 1 QV "" "" "EXCLURE;SEUL;LIENS")
   file(GLOB SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  foreach(F IN LISTS QV_EXCLURE)
+  foreach(F IN LISTS QV_EXCLURE QV_SEUL)
     list(REMOVE_ITEM SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/${F})
   endforeach()
   file(RELATIVE_PATH DOSSIER ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
@@ -220,7 +221,8 @@ function(qv_bibliotheque CIBLE)
     target_sources(${CIBLE} PRIVATE ${ECRITS})
   endif()
   qv_sources_unite(SOURCES ${CIBLE} ${SOURCES} ${ECRITS})
-  target_sources(${CIBLE} PRIVATE ${SOURCES})
+  list(TRANSFORM QV_SEUL PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  target_sources(${CIBLE} PRIVATE ${SOURCES} ${QV_SEUL})
   target_include_directories(${CIBLE} PUBLIC ${PROJECT_SOURCE_DIR})
   qv_liens_couche(LIENS_COUCHE "${DOSSIER}")
   if(LIENS_COUCHE)

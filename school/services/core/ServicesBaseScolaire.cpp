@@ -5,6 +5,7 @@
 #include "core/base/Classe.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/ordres/ProxyServiceInvocable.h"
+#include "school/services/core/Types_ServicesPersonnesDor.h"
 #include "school/tables/contacts/TableDor_InternetEvenement.h"
 #include "services/ExceptionsServices.h"
 #include "services/SerialisateursArticles.h"

@@ -1,4 +1,5 @@
-// What the service interfaces of staff reference lists declared with the stored tables need
+// The client kinds that reach the school services, and what the service interfaces of staff
+// reference lists declared with the stored tables need
 // beside their operations: the records they carry. The record of a table still a placeholder
 // keeps its name here, as the placeholder's record (its Ident alone,
 // school/tables/core/ClassesBaseXiVlt.h), until the table is built for real; a table built brings
@@ -15,6 +16,9 @@
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {
+
+// The client kinds that reach the school base's services.
+inline constexpr Integer CMasqueServicesBaseScolaire = 10;
 
 class TListeProxiesServicesInvocables;
 

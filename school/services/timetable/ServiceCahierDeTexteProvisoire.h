@@ -9,7 +9,7 @@
 #include "core/objets/Domaine.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
-#include "school/services/people/ServicesPersonnesProvisoires.h"
+#include "school/services/core/ServicesEnregistreurs.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {

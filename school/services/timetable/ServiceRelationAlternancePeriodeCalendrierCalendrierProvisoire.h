@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/base/Types.h"
-#include "school/services/people/ServicesPersonnesProvisoires.h"
+#include "school/services/core/ServicesEnregistreurs.h"
 #include "school/services/timetable/I_ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 
 namespace qv {
