@@ -25,6 +25,7 @@
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_ContraintesProfesseur.h"
+#include "school/tables/core/TableDor_CopieUtilisateur.h"
 #include "school/tables/core/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_RelationInspecteurDiscipline.h"
