@@ -14,9 +14,10 @@
 #   qv_liens_couche(<variable> <dossier>)
 #     The libraries of the folders that <dossier>'s line reaches, those that exist.
 #
-#   qv_tests(<cible> [DOSSIER <dossier>] [LIENS <bibliothèque>...])
+#   qv_tests(<cible> [DOSSIER <dossier>] [SEUL <fichier>...] [LIENS <bibliothèque>...])
 #     A GoogleTest executable <cible> of <dossier>/*.cpp (default: the current folder), linking
-#     LIENS and gtest_main, compiled in unity batches, registered with CTest as ONE test that runs
+#     LIENS and gtest_main, compiled in unity batches (but for the files of <dossier> named in SEUL,
+#     compiled alone), registered with CTest as ONE test that runs
 #     every case in one process; the test's ENVIRONMENT property gives it more variables. Each run writes its cases' names and results to
 #     <build>/rapports-tests/<cible>.xml (JUnit form); a failing run prints its failed cases'
 #     names. The cases find their temporary root in $QV_TEST_TMP; HOME, the XDG folders, the
@@ -247,14 +248,16 @@ function(qv_bibliotheque CIBLE)
 endfunction()
 
 function(qv_tests CIBLE)
-  cmake_parse_arguments(PARSE_ARGV 1 QV "" "DOSSIER" "LIENS")
+  cmake_parse_arguments(PARSE_ARGV 1 QV "" "DOSSIER" "SEUL;LIENS")
   if(NOT QV_DOSSIER)
     set(QV_DOSSIER ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
   get_filename_component(QV_DOSSIER ${QV_DOSSIER} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   file(GLOB SOURCES CONFIGURE_DEPENDS ${QV_DOSSIER}/*.cpp)
+  list(TRANSFORM QV_SEUL PREPEND ${QV_DOSSIER}/)
+  list(REMOVE_ITEM SOURCES ${QV_SEUL})
   qv_sources_unite(SOURCES ${CIBLE} ${SOURCES})
-  add_executable(${CIBLE} ${SOURCES})
+  add_executable(${CIBLE} ${SOURCES} ${QV_SEUL})
   target_include_directories(${CIBLE} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${CIBLE} PRIVATE ${QV_LIENS} GTest::gtest GTest::gtest_main)
   set(RAPPORTS ${PROJECT_BINARY_DIR}/rapports-tests)
