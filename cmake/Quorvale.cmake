@@ -2,61 +2,82 @@
 # calls qv_bibliotheque() for its library and tests/ calls qv_tests() for its executable, so a
 # new folder gets the same build (unity batches, test registration) by the same call.
 #
-#   qv_bibliotheque(<cible> [EXCLURE <fichier>...] [SEUL <fichier>...] [LIENS <bibliothèque>...])
+#   qv_bibliotheque(<cible> [EXCLURE <fichier>...] [LIENS <bibliothèque>...])
 #     A static library <cible> of the folder's *.cpp (those named in EXCLURE left out, for
 #     instance a program's main.cpp), linking privately the libraries of the folders that its
 #     line of scripts/couches.txt reaches (qv_<folder>, '/' written '_') and LIENS (a static
-#     library still hands them on to the final link), compiled in unity batches but for those
-#     named in SEUL, compiled alone (a source whose declarations may not meet the others'). The library
+#     library still hands them on to the final link), compiled in unity batches. The library
 #     of school/<part>/core also hands on those of school/<part>/<subsystem>, whose sources
 #     give its lists what they bind by name.
 #
 #   qv_liens_couche(<variable> <dossier>)
 #     The libraries of the folders that <dossier>'s line reaches, those that exist.
 #
-#   qv_tests(<cible> [DOSSIER <dossier>] [SEUL <fichier>...] [LIENS <bibliothèque>...])
+#   qv_tests(<cible> [DOSSIER <dossier>] [LIENS <bibliothèque>...])
 #     A GoogleTest executable <cible> of <dossier>/*.cpp (default: the current folder), linking
-#     LIENS and gtest_main, compiled in unity batches (but for the files of <dossier> named in SEUL,
-#     compiled alone), registered with CTest as ONE test that runs
+#     LIENS and gtest_main, compiled in unity batches, registered with CTest as ONE test that runs
 #     every case in one process; the test's ENVIRONMENT property gives it more variables. Each run writes its cases' names and results to
 #     <build>/rapports-tests/<cible>.xml (JUnit form); a failing run prints its failed cases'
 #     names. The cases find their temporary root in $QV_TEST_TMP; HOME, the XDG folders, the
 #     shared folder and the lock folder point into it too (QV_ENVIRONNEMENT_TESTS below).
 include_guard(GLOBAL)
 
-# Unity batches: the sources of a target compiled QV_UNITE_LOT at a time in one translation
-# unit, which parses the shared headers once per batch instead of once per file. The batch files
-# include the sources by their path from the top of the checkout (found through the include
-# folder, which the compiler cache takes relative to the checkout), so that a batch, and the
-# __FILE__ of its sources, are the same text in every clone and another clone's build reuses
-# the cached objects.
+# Unity batches: the sources of a target compiled a batch at a time in one translation unit,
+# which parses the shared headers once per batch instead of once per file. A target's sources,
+# in their sorted order, are cut into as few batches as keep each under QV_UNITE_POIDS bytes of
+# source, and into batches of equal weight rather than full ones and a remainder: a batch costs
+# its headers plus its code, so a small last batch pays the headers for little, and a batch of
+# large files holds the build's tail. A source written by the build (a schema's part), not there
+# when the build is configured, weighs QV_UNITE_POIDS_ECRIT. The batch files include the sources
+# by their path from the top of the checkout (found through the include folder, which the
+# compiler cache takes relative to the checkout), so that a batch, and the __FILE__ of its
+# sources, are the same text in every clone and another clone's build reuses the cached objects.
 option(QV_UNITE "Compile each library and test executable in unity batches" ON)
-set(QV_UNITE_LOT 32 CACHE STRING "Sources per unity batch")
+set(QV_UNITE_POIDS 160000 CACHE STRING "Bytes of source per unity batch, at most")
+set(QV_UNITE_POIDS_ECRIT 4000 CACHE STRING "Weight in bytes of a source written by the build")
 
 # Sets <variable> to what <cible> compiles for SOURCES: its batch files, or SOURCES without batches.
 function(qv_sources_unite VARIABLE CIBLE)
   set(SOURCES ${ARGN})
-  if(NOT QV_UNITE)
+  if(NOT QV_UNITE OR NOT SOURCES)
     set(${VARIABLE} ${SOURCES} PARENT_SCOPE)
     return()
   endif()
-  set(LOTS "")
-  set(CONTENU "")
-  set(N 0)
-  list(LENGTH SOURCES TOTAL)
+  set(LIGNES "")
+  set(POIDS "")
+  set(TOTAL 0)
   foreach(SOURCE IN LISTS SOURCES)
     # A source written by the build is found through the folder of written sources.
     cmake_path(IS_PREFIX QV_GENERE "${SOURCE}" NORMALIZE GENERE)
     if(GENERE)
       file(RELATIVE_PATH RELATIF ${QV_GENERE} ${SOURCE})
+      set(P ${QV_UNITE_POIDS_ECRIT})
     else()
       file(RELATIVE_PATH RELATIF ${PROJECT_SOURCE_DIR} ${SOURCE})
+      file(SIZE ${SOURCE} P)
     endif()
-    string(APPEND CONTENU "#include \"${RELATIF}\"\n")
-    math(EXPR N "${N} + 1")
-    math(EXPR RESTE "${N} % ${QV_UNITE_LOT}")
-    if(RESTE EQUAL 0 OR N EQUAL TOTAL)
-      list(LENGTH LOTS NUMERO)
+    list(APPEND LIGNES "#include \"${RELATIF}\"\n")
+    list(APPEND POIDS ${P})
+    math(EXPR TOTAL "${TOTAL} + ${P}")
+  endforeach()
+  # As few batches as the weight allows, each closed once its share of the total is reached.
+  math(EXPR NOMBRE "(${TOTAL} + ${QV_UNITE_POIDS} - 1) / ${QV_UNITE_POIDS}")
+  if(NOMBRE LESS 1)
+    set(NOMBRE 1)
+  endif()
+  set(LOTS "")
+  set(CONTENU "")
+  set(CUMUL 0)
+  list(LENGTH SOURCES N)
+  math(EXPR DERNIER "${N} - 1")
+  foreach(I RANGE ${DERNIER})
+    list(GET LIGNES ${I} LIGNE)
+    list(GET POIDS ${I} P)
+    string(APPEND CONTENU "${LIGNE}")
+    math(EXPR CUMUL "${CUMUL} + ${P}")
+    list(LENGTH LOTS NUMERO)
+    math(EXPR SEUIL "${TOTAL} * (${NUMERO} + 1) / ${NOMBRE}")
+    if(CUMUL GREATER_EQUAL SEUIL OR I EQUAL DERNIER)
       set(LOT ${CMAKE_CURRENT_BINARY_DIR}/unite/${CIBLE}_${NUMERO}.cpp)
       file(CONFIGURE OUTPUT ${LOT} CONTENT "${CONTENU}")
       list(APPEND LOTS ${LOT})
@@ -208,9 +229,9 @@ function(qv_schemas_dossier CIBLE DOSSIER VARIABLE)
 endfunction()
 
 function(qv_bibliotheque CIBLE)
-  cmake_parse_arguments(PARSE_ARGV 1 QV "" "" "EXCLURE;SEUL;LIENS")
+  cmake_parse_arguments(PARSE_ARGV 1 QV "" "" "EXCLURE;LIENS")
   file(GLOB SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  foreach(F IN LISTS QV_EXCLURE QV_SEUL)
+  foreach(F IN LISTS QV_EXCLURE)
     list(REMOVE_ITEM SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/${F})
   endforeach()
   file(RELATIVE_PATH DOSSIER ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
@@ -222,8 +243,7 @@ function(qv_bibliotheque CIBLE)
     target_sources(${CIBLE} PRIVATE ${ECRITS})
   endif()
   qv_sources_unite(SOURCES ${CIBLE} ${SOURCES} ${ECRITS})
-  list(TRANSFORM QV_SEUL PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
-  target_sources(${CIBLE} PRIVATE ${SOURCES} ${QV_SEUL})
+  target_sources(${CIBLE} PRIVATE ${SOURCES})
   target_include_directories(${CIBLE} PUBLIC ${PROJECT_SOURCE_DIR})
   qv_liens_couche(LIENS_COUCHE "${DOSSIER}")
   if(LIENS_COUCHE)
@@ -248,16 +268,14 @@ function(qv_bibliotheque CIBLE)
 endfunction()
 
 function(qv_tests CIBLE)
-  cmake_parse_arguments(PARSE_ARGV 1 QV "" "DOSSIER" "SEUL;LIENS")
+  cmake_parse_arguments(PARSE_ARGV 1 QV "" "DOSSIER" "LIENS")
   if(NOT QV_DOSSIER)
     set(QV_DOSSIER ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
   get_filename_component(QV_DOSSIER ${QV_DOSSIER} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   file(GLOB SOURCES CONFIGURE_DEPENDS ${QV_DOSSIER}/*.cpp)
-  list(TRANSFORM QV_SEUL PREPEND ${QV_DOSSIER}/)
-  list(REMOVE_ITEM SOURCES ${QV_SEUL})
   qv_sources_unite(SOURCES ${CIBLE} ${SOURCES})
-  add_executable(${CIBLE} ${SOURCES} ${QV_SEUL})
+  add_executable(${CIBLE} ${SOURCES})
   target_include_directories(${CIBLE} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${CIBLE} PRIVATE ${QV_LIENS} GTest::gtest GTest::gtest_main)
   set(RAPPORTS ${PROJECT_BINARY_DIR}/rapports-tests)

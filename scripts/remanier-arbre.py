@@ -210,11 +210,14 @@ ServicesParametresGrilleProvisoires'''.split(),
     'school/services/teaching': {
         # A test that reaches every service folder goes to the folder above them all.
         'school/helpers': [],
+        # Declared in full beside the recording stand-ins' interfaces, which register their
+        # stand-ins for the cascades of people.
+        'school/services/people': ['I_ServiceConvocationConseil', 'I_ServiceVisaCahierDeTexte'],
         'school/services/core': '''Types_ServicesDor'''.split(),
         'school/services/timetable': '''I_ServiceContenuDeCours I_ServiceEtiquetteCours
 I_ServiceRelationAlternancePeriodeCalendrierCalendrier I_ServiceRelationCahierDeTexteElement
-I_ServiceRelationCoursEtiquette I_ServiceRelationCoursSubstitut I_ServiceVisaCahierDeTexte'''.split(),
-        'school/services/assessment': '''I_ServiceConvocationConseil I_ServiceMention I_ServiceModeleOrientation I_ServicePeriodeNotation
+I_ServiceRelationCoursEtiquette I_ServiceRelationCoursSubstitut'''.split(),
+        'school/services/assessment': '''I_ServiceMention I_ServiceModeleOrientation I_ServicePeriodeNotation
 I_ServiceRelationClassePilierDeCompetence I_ServiceRelationElevePilierDeCompetence'''.split(),
         'school/services/followup': '''I_ServiceMotifAbsenceEleve I_ServiceSymptomeMedical I_ServiceTypeDeStage'''.split(),
     },

@@ -1,5 +1,4 @@
 // The getters of the service interfaces of this folder that no service implements yet.
-#include "school/services/assessment/I_ServiceConvocationConseil.h"
 #include "school/services/assessment/I_ServiceMention.h"
 #include "school/services/assessment/I_ServiceModeleOrientation.h"
 #include "school/services/assessment/I_ServicePeriodeNotation.h"
@@ -9,7 +8,6 @@
 
 namespace qv {
 
-QV_DEFINIR_GETTER_SERVICE(IServiceConvocationConseil, GetServiceConvocationConseil)
 QV_DEFINIR_GETTER_SERVICE(IServiceMention, GetServiceMention)
 QV_DEFINIR_GETTER_SERVICE(IServiceModeleOrientation, GetServiceModeleOrientation)
 QV_DEFINIR_GETTER_SERVICE(IServicePeriodeNotation, GetServicePeriodeNotation)

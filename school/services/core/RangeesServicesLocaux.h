@@ -60,9 +60,8 @@ std::span<const TRangeeListeServices> RangeesListeServicesLocaux();
 // no row registered. A service added before it takes its row is registered here.
 void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);
 
-// The rows that the tests below the full lists work with, in row order: every row of the shared
-// family and the edition's rows of the people folder (the edition's course rows need the edition's
-// base), then the registrations not yet moved into their row.
+// The services of the lists without the lists' record of rows, for the tests that work below
+// them: every row's service in row order, then the registrations not yet moved into their row.
 void CreerServicesPersonnes(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiDor* ABaseXiDor);
 
 }  // namespace qv

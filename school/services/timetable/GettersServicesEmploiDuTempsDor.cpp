@@ -5,7 +5,6 @@
 #include "school/services/timetable/I_ServiceRelationCahierDeTexteElement.h"
 #include "school/services/timetable/I_ServiceRelationCoursEtiquette.h"
 #include "school/services/timetable/I_ServiceRelationCoursSubstitut.h"
-#include "school/services/timetable/I_ServiceVisaCahierDeTexte.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {
@@ -17,6 +16,5 @@ QV_DEFINIR_GETTER_SERVICE(IServiceRelationAlternancePeriodeCalendrierCalendrier,
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationCahierDeTexteElement, GetServiceRelationCahierDeTexteElement)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationCoursEtiquette, GetServiceRelationCoursEtiquette)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationCoursSubstitut, GetServiceRelationCoursSubstitut)
-QV_DEFINIR_GETTER_SERVICE(IServiceVisaCahierDeTexte, GetServiceVisaCahierDeTexte)
 
 }  // namespace qv

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "school/services/timetable/I_ServiceContenuDeCours.h"
-#include "school/services/assessment/I_ServiceConvocationConseil.h"
+#include "school/services/people/I_ServiceConvocationConseil.h"
 #include "school/services/timetable/I_ServiceEtiquetteCours.h"
 #include "school/services/teaching/I_ServiceMatiereGEP.h"
 #include "school/services/assessment/I_ServiceMention.h"
@@ -24,7 +24,7 @@
 #include "school/services/teaching/I_ServiceSite.h"
 #include "school/services/followup/I_ServiceSymptomeMedical.h"
 #include "school/services/followup/I_ServiceTypeDeStage.h"
-#include "school/services/timetable/I_ServiceVisaCahierDeTexte.h"
+#include "school/services/people/I_ServiceVisaCahierDeTexte.h"
 #include "school/services/teaching/I_ServiceZone.h"
 #include "tests/support/services/AideInterfacesDeclarees.h"
 

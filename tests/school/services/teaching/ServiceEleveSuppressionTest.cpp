@@ -3,7 +3,7 @@
 // detached or deleted, the delegates kept by SupprimerTous; then the delegate status, the
 // departure and the change of year.
 #include "tests/support/school/services/teaching/AideJournalServices.h"
-#include "AideServicesEleves.h"
+#include "tests/support/school/services/teaching/AideServicesEleves.h"
 
 #include <gtest/gtest.h>
 

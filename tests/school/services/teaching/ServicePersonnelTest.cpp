@@ -1,6 +1,6 @@
 // The staff members through the services of a school base: deleting a login record, a rights
 // profile or an address that a member holds looks after the member; a refusal changes nothing.
-#include "AideServicesEleves.h"
+#include "tests/support/school/services/teaching/AideServicesEleves.h"
 #include "tests/support/school/services/teaching/AideJournalServices.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // their options, the classes and the history, a refusal undoing everything, the built-in
 // teachers refused or spared.
 #include "tests/support/school/services/teaching/AideJournalServices.h"
-#include "AideServicesEleves.h"
+#include "tests/support/school/services/teaching/AideServicesEleves.h"
 
 #include <gtest/gtest.h>
 

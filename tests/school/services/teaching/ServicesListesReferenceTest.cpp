@@ -2,7 +2,7 @@
 // the owning services, a built-in item is refused, and a failure inside a cascade undoes its
 // earlier steps.
 #include "tests/support/school/services/teaching/AideJournalServices.h"
-#include "AideServicesEleves.h"
+#include "tests/support/school/services/teaching/AideServicesEleves.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 // The remote service of the class councils' convocations (assessment services):
 // IServiceConvocationConseil, its operations in wire order (a client sends 3 + the position).
-// Declared only: no service implements or registers it yet.
+// Declared only: no service implements it yet. The recording stand-ins' list
+// (I_ServicesSuiviProvisoires.h) registers its stand-in, which the cascades of people call, so it
+// is declared here, below the services of the assessment, until they build it.
 #pragma once
 
 #include "school/services/core/Types_ServicesDor.h"

@@ -1,6 +1,8 @@
 // The remote service of the homework book's approvals (timetable and homework services):
 // IServiceVisaCahierDeTexte, its operations in wire order (a client sends 3 + the position).
-// Declared only: no service implements or registers it yet.
+// Declared only: no service implements it yet. The recording stand-ins' list
+// (I_ServicesSuiviProvisoires.h) registers its stand-in, which the cascades of people call, so it
+// is declared here, below the services of the timetable and the homework book, until they build it.
 #pragma once
 
 #include "school/services/core/Types_ServicesDor.h"
