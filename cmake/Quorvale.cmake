@@ -22,62 +22,39 @@
 #     shared folder and the lock folder point into it too (QV_ENVIRONNEMENT_TESTS below).
 include_guard(GLOBAL)
 
-# Unity batches: the sources of a target compiled a batch at a time in one translation unit,
-# which parses the shared headers once per batch instead of once per file. A target's sources,
-# in their sorted order, are cut into as few batches as keep each under QV_UNITE_POIDS bytes of
-# source, and into batches of equal weight rather than full ones and a remainder: a batch costs
-# its headers plus its code, so a small last batch pays the headers for little, and a batch of
-# large files holds the build's tail. A source written by the build (a schema's part), not there
-# when the build is configured, weighs QV_UNITE_POIDS_ECRIT. The batch files include the sources
-# by their path from the top of the checkout (found through the include folder, which the
-# compiler cache takes relative to the checkout), so that a batch, and the __FILE__ of its
-# sources, are the same text in every clone and another clone's build reuses the cached objects.
+# Unity batches: the sources of a target compiled QV_UNITE_LOT at a time in one translation
+# unit, which parses the shared headers once per batch instead of once per file. The batch files
+# include the sources by their path from the top of the checkout (found through the include
+# folder, which the compiler cache takes relative to the checkout), so that a batch, and the
+# __FILE__ of its sources, are the same text in every clone and another clone's build reuses
+# the cached objects.
 option(QV_UNITE "Compile each library and test executable in unity batches" ON)
-set(QV_UNITE_POIDS 160000 CACHE STRING "Bytes of source per unity batch, at most")
-set(QV_UNITE_POIDS_ECRIT 4000 CACHE STRING "Weight in bytes of a source written by the build")
+set(QV_UNITE_LOT 32 CACHE STRING "Sources per unity batch")
 
 # Sets <variable> to what <cible> compiles for SOURCES: its batch files, or SOURCES without batches.
 function(qv_sources_unite VARIABLE CIBLE)
   set(SOURCES ${ARGN})
-  if(NOT QV_UNITE OR NOT SOURCES)
+  if(NOT QV_UNITE)
     set(${VARIABLE} ${SOURCES} PARENT_SCOPE)
     return()
   endif()
-  set(LIGNES "")
-  set(POIDS "")
-  set(TOTAL 0)
+  set(LOTS "")
+  set(CONTENU "")
+  set(N 0)
+  list(LENGTH SOURCES TOTAL)
   foreach(SOURCE IN LISTS SOURCES)
     # A source written by the build is found through the folder of written sources.
     cmake_path(IS_PREFIX QV_GENERE "${SOURCE}" NORMALIZE GENERE)
     if(GENERE)
       file(RELATIVE_PATH RELATIF ${QV_GENERE} ${SOURCE})
-      set(P ${QV_UNITE_POIDS_ECRIT})
     else()
       file(RELATIVE_PATH RELATIF ${PROJECT_SOURCE_DIR} ${SOURCE})
-      file(SIZE ${SOURCE} P)
     endif()
-    list(APPEND LIGNES "#include \"${RELATIF}\"\n")
-    list(APPEND POIDS ${P})
-    math(EXPR TOTAL "${TOTAL} + ${P}")
-  endforeach()
-  # As few batches as the weight allows, each closed once its share of the total is reached.
-  math(EXPR NOMBRE "(${TOTAL} + ${QV_UNITE_POIDS} - 1) / ${QV_UNITE_POIDS}")
-  if(NOMBRE LESS 1)
-    set(NOMBRE 1)
-  endif()
-  set(LOTS "")
-  set(CONTENU "")
-  set(CUMUL 0)
-  list(LENGTH SOURCES N)
-  math(EXPR DERNIER "${N} - 1")
-  foreach(I RANGE ${DERNIER})
-    list(GET LIGNES ${I} LIGNE)
-    list(GET POIDS ${I} P)
-    string(APPEND CONTENU "${LIGNE}")
-    math(EXPR CUMUL "${CUMUL} + ${P}")
-    list(LENGTH LOTS NUMERO)
-    math(EXPR SEUIL "${TOTAL} * (${NUMERO} + 1) / ${NOMBRE}")
-    if(CUMUL GREATER_EQUAL SEUIL OR I EQUAL DERNIER)
+    string(APPEND CONTENU "#include \"${RELATIF}\"\n")
+    math(EXPR N "${N} + 1")
+    math(EXPR RESTE "${N} % ${QV_UNITE_LOT}")
+    if(RESTE EQUAL 0 OR N EQUAL TOTAL)
+      list(LENGTH LOTS NUMERO)
       set(LOT ${CMAKE_CURRENT_BINARY_DIR}/unite/${CIBLE}_${NUMERO}.cpp)
       file(CONFIGURE OUTPUT ${LOT} CONTENT "${CONTENU}")
       list(APPEND LOTS ${LOT})
