@@ -50,7 +50,7 @@
 #include "bench/AideBancMesure.h"
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
-#include "school/services/people/I_ServiceCoursVlt.h"
+#include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
 #include "school/tables/core/BaseXiVlt.h"

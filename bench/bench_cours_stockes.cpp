@@ -45,7 +45,7 @@
 #include "bench/AideBancEcoleServie.h"
 #include "bench/AideBancEleves.h"
 #include "bench/CompteSynchronisations.h"
-#include "school/services/people/I_ServiceCoursVlt.h"
+#include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_Cours.h"

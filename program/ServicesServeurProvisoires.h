@@ -8,7 +8,7 @@
 #pragma once
 
 #include "core/ordres/InterfaceService.h"
-#include "school/services/people/I_ServiceFichierExterneProvisoire.h"
+#include "school/services/communication/I_ServiceFichierExterneProvisoire.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 
 namespace qv {

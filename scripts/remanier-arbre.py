@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Lays the tree out by layer: one folder per library, named for what it holds.
 
-    python3 scripts/remanier-arbre.py [--essai] [--sous-systemes] [--placer Nom=dossier ...]
+    python3 scripts/remanier-arbre.py [--essai] [--sous-systemes] [--services] [--placer Nom=dossier ...]
 
 Run from anywhere inside the checkout; it works on the checkout that holds it. It can be run
 again on a tree that has gained files since its last run: what is already in place stays, what
@@ -27,6 +27,10 @@ What it does, in order:
 units named in SOUS_SYSTEMES leave the folder of the subsystem that holds the rest, the others
 stay); a test, and a shared test helper under tests/support/, goes to the highest of those
 folders among what it includes.
+--services splits the school's services the same way, alone (the tables and stored layouts are
+left as they are): the services' common form to school/services/core, each service, stand-in and
+interface to the folder of its subsystem (SERVICES), but for a unit that a lower folder's code
+includes, which stays where it is until that include goes (the layers do not loop).
 """
 import argparse
 import os
@@ -169,12 +173,66 @@ SOUS_SYSTEMES = {
         'school/helpers': ['ProxiesServicesLocauxVlt'],
     },
 }
+# The school services by subsystem, for --services: folder -> {new folder: units}. The common form
+# (the base classes, the array operations, the guarded calls, the recording stand-ins' form, the
+# records shared by interfaces of several folders, the local service list's rows) goes to
+# school/services/core; what is not named stays: the services of students and staff, and the
+# interfaces that the cascades of students and staff reach in other subsystems, with the
+# stand-ins' interfaces of the follow-up and the assessment that they include
+# (I_ServicesSuiviProvisoires.h, I_ServicesNiveauxProvisoires.h...), which move once those
+# cascades reach them from above.
+SERVICES = {
+    'school/services/people': {
+        # A test that reaches service folders no other reaches goes to the folder above them all.
+        'school/helpers': [],
+        'school/services/core': '''AppelsServicesGardes ListeServicesLocaux RangeesServicesLocaux ServicesBaseScolaire
+ServicesEnregistreurs ServicesPersonnes Types_ServicesPersonnesDor'''.split(),
+        'school/services/teaching': '''DictionnaireMatieres I_ServiceClasseHistorique I_ServiceCoursPrevisionnel I_ServiceCoursVlt
+I_ServiceMEF I_ServiceNiveau I_ServiceRelationClasseMEF I_ServiceRelationGroupeComposante
+I_ServiceSaisiePrecision I_ServicesAlignementsPrevisionnels I_ServicesFamillesMatieres
+I_ServicesLiensServicesPrevisionnels I_ServicesServiceProvisoires ServiceClasse
+ServiceClasseHistorique ServiceClasseNiveauNotation ServiceCoursPrevisionnel ServiceGroupe
+ServiceMatiere ServiceRelationClasseMatiere ServiceRelationGroupeComposante
+ServiceRelationMatiereEleve ServiceRelationMetaMatiereEleve ServiceRelationRessourceEleve
+ServiceRelationServicesPrevisionnels ServiceService ServiceServiceGEP ServiceServicePrevisionnel
+ServicesAlignementsPrevisionnels ServicesClassesPrev ServicesFamillesMatieres
+ServicesListesEtablissement ServicesNiveauxMEF ServicesProfesseursPrevisionnels
+ServicesRelationsMatiereMEF ServicesServiceProvisoires ServicesStructuresClassePrev
+ServicesStructuresPRV'''.split(),
+        'school/services/timetable': '''I_ServiceAnnulationCoursDirect ServiceAnnulationCoursDirectProvisoire
+ServiceCahierDeTexteProvisoire ServiceInfosDemandeRemplacement'''.split(),
+        'school/services/assessment': '''ServicesFamilles ServicesRelationsPiliersProvisoires'''.split(),
+        'school/services/followup': '''ServicePassageInfirmerie'''.split(),
+        'school/services/communication': '''I_ServiceFichierExterneProvisoire I_ServicesParametresGrille
+ServiceInternetRelationRepasAlimentProvisoire ServicesInternetRelationsPublics
+ServicesParametresGrilleProvisoires'''.split(),
+    },
+    'school/services/teaching': {
+        # A test that reaches every service folder goes to the folder above them all.
+        'school/helpers': [],
+        # Declared in full beside the recording stand-ins' interfaces, which register their
+        # stand-ins for the cascades of people.
+        'school/services/people': ['I_ServiceConvocationConseil', 'I_ServiceVisaCahierDeTexte'],
+        'school/services/core': '''Types_ServicesDor'''.split(),
+        'school/services/timetable': '''I_ServiceContenuDeCours I_ServiceEtiquetteCours
+I_ServiceRelationAlternancePeriodeCalendrierCalendrier I_ServiceRelationCahierDeTexteElement
+I_ServiceRelationCoursEtiquette I_ServiceRelationCoursSubstitut'''.split(),
+        'school/services/assessment': '''I_ServiceMention I_ServiceModeleOrientation I_ServicePeriodeNotation
+I_ServiceRelationClassePilierDeCompetence I_ServiceRelationElevePilierDeCompetence'''.split(),
+        'school/services/followup': '''I_ServiceMotifAbsenceEleve I_ServiceSymptomeMedical I_ServiceTypeDeStage'''.split(),
+    },
+    'school/helpers': {
+        'school/services/timetable': '''ServiceRelationAlternancePeriodeCalendrierCalendrierProvisoire
+ServiceRelationCoursEtiquetteProvisoire'''.split(),
+    },
+}
 # The new folders in the order of the layers (a test goes to the highest among what it includes).
 RANGS_SOUS_SYSTEMES = ['school/tables/core', 'school/tables/timetable', 'school/tables/assessment',
                        'school/tables/contacts', 'school/stored/core', 'school/stored/people',
                        'school/stored/teaching', 'school/stored/assessment', 'school/stored/life',
-                       'school/services/people', 'school/services/teaching', 'school/services/timetable',
-                       'school/services/assessment', 'school/services/followup', 'school/helpers']
+                       'school/services/core', 'school/services/people', 'school/services/teaching',
+                       'school/services/timetable', 'school/services/assessment', 'school/services/followup',
+                       'school/services/communication', 'school/helpers']
 
 
 def table(noms, dossier):
@@ -325,7 +383,14 @@ def main():
     p.add_argument('--essai', action='store_true')
     p.add_argument('--placer', action='append', default=[])
     p.add_argument('--sous-systemes', action='store_true')
+    p.add_argument('--services', action='store_true')
     a = p.parse_args()
+    if a.services:
+        # The services' split alone: the other splits' tables are left out, so that nothing else
+        # moves.
+        SOUS_SYSTEMES.clear()
+        SOUS_SYSTEMES.update(SERVICES)
+        a.sous_systemes = True
     placer = dict(x.split('=', 1) for x in a.placer)
 
     fichiers = fichiers_suivis()
@@ -501,6 +566,10 @@ def main():
             print('  ' + f, file=sys.stderr)
         sys.exit(1)
 
+    if a.services:
+        # Only the services' folders and their tests move.
+        garde = ('school/services/', 'school/helpers/', 'tests/school/services/', 'tests/support/school/services/')
+        deplacements = {f: d for f, d in deplacements.items() if f.startswith(garde)}
     if a.essai:
         for f, d in sorted(deplacements.items()):
             print(f, '->', d)

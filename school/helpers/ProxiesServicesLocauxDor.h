@@ -1,5 +1,5 @@
 // The service list of a school base: every service of the shared school-data family, one row of
-// school/services/people/ListeServicesLocaux.inc each, made in row order, each service
+// school/services/core/ListeServicesLocaux.inc each, made in row order, each service
 // registering itself in the list, which keeps it. A row without a service of its own registers nothing; a
 // stand-in's row registers it for the server's own code only.
 //
@@ -11,13 +11,12 @@
 
 #include "core/base/Types.h"
 #include "core/ordres/ProxyServiceInvocable.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
 class TBaseXiDor;
 class TNetBase;
-
-enum class TGenreRangeeService : Byte { NonConstruite, Construite, Provisoire };
 
 // One row as the list made it.
 struct TRangeeServiceLocal {
@@ -35,7 +34,9 @@ class TProxiesServicesLocauxDor : public TListeProxiesServicesInvocables {
   const std::vector<TRangeeServiceLocal>& Rangees() const noexcept { return FRangees; }
 
  protected:
-  using TCreation = void (*)(TListeProxiesServicesInvocables*, TNetBase*, TBaseXiDor*);
+  using TCreation = TCreationServiceDeRangee;
+  // Runs every row of AFamille, in row order.
+  void FaireRangees(TFamilleRangeeService AFamille, TNetBase* ANetBase, TBaseXiDor* ABaseXiDor);
   // Runs one row (ACreation nil for a row without a service) and records what it registered.
   void FaireRangee(const char16_t* AClasse, TGenreRangeeService AGenre, TCreation ACreation, TNetBase* ANetBase,
                    TBaseXiDor* ABaseXiDor);

@@ -1,6 +1,6 @@
 // The service list of a school base of this product: the shared family's list
 // (TProxiesServicesLocauxDor), then the seven services of this product's edition, one row each of
-// school/services/people/ListeServicesLocaux.inc, then the registrations not yet moved into their
+// school/services/core/ListeServicesLocaux.inc, then the registrations not yet moved into their
 // row (CreerServicesPersonnesProvisoires).
 #pragma once
 

@@ -5,7 +5,7 @@
 
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltCours.h"
-#include "school/services/people/ServiceCahierDeTexteProvisoire.h"
+#include "school/services/timetable/ServiceCahierDeTexteProvisoire.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"

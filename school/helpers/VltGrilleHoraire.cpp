@@ -5,7 +5,7 @@
 
 #include "core/config/JournalEvenements.h"
 #include "school/helpers/AideServicesVlt.h"
-#include "school/services/people/I_ServicesParametresGrille.h"
+#include "school/services/communication/I_ServicesParametresGrille.h"
 #include "school/tables/core/BaseXiVlt.h"
 
 namespace qv {

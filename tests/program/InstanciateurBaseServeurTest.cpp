@@ -35,7 +35,7 @@
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/helpers/ServicesConversionNetServices.h"
 #include "school/helpers/VltRelationCoursEtiquette.h"
-#include "school/services/people/I_ServiceCoursVlt.h"
+#include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/people/I_ServiceRelationCoursRessource.h"
 #include "school/services/people/I_ServiceRelationRessourceEleve.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"

@@ -11,7 +11,7 @@
 #include "core/base/Exception.h"
 #include "core/base/Types.h"
 #include "school/services/people/I_ServiceAuthentifiant.h"
-#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"

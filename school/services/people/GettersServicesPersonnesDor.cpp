@@ -1,19 +1,25 @@
 // The getters of the service interfaces declared in this folder whose services are built in other
 // folders, or served by the server-only stand-ins of the list.
-#include "school/services/people/I_ServiceCoursVlt.h"
+#include "school/services/people/I_ServiceConvocationConseil.h"
 #include "school/services/people/I_ServiceModaliteAffectation.h"
 #include "school/services/people/I_ServicePoleDisciplinaire.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
+#include "school/services/people/I_ServiceRelationAssouplissementMatiereRessource.h"
 #include "school/services/people/I_ServiceRelationCoursRessource.h"
+#include "school/services/people/I_ServiceRelationMatiereMatiereGEP.h"
+#include "school/services/people/I_ServiceVisaCahierDeTexte.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {
 
-QV_DEFINIR_GETTER_SERVICE(IServiceCoursVlt, GetServiceCoursVlt)
-QV_DEFINIR_GETTER_SERVICE(IServiceCours, GetServiceCours)
+QV_DEFINIR_GETTER_SERVICE(IServiceConvocationConseil, GetServiceConvocationConseil)
 QV_DEFINIR_GETTER_SERVICE(IServiceModaliteAffectation, GetServiceModaliteAffectation)
 QV_DEFINIR_GETTER_SERVICE(IServicePoleDisciplinaire, GetServicePoleDisciplinaire)
 QV_DEFINIR_GETTER_SERVICE(IServiceProfesseurHistorique, GetServiceProfesseurHistorique)
+QV_DEFINIR_GETTER_SERVICE(IServiceRelationAssouplissementMatiereRessource,
+                          GetServiceRelationAssouplissementMatiereRessource)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationCoursRessource, GetServiceRelationCoursRessource)
+QV_DEFINIR_GETTER_SERVICE(IServiceRelationMatiereMatiereGEP, GetServiceRelationMatiereMatiereGEP)
+QV_DEFINIR_GETTER_SERVICE(IServiceVisaCahierDeTexte, GetServiceVisaCahierDeTexte)
 
 }  // namespace qv

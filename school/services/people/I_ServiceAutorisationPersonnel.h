@@ -5,6 +5,7 @@
 #include "core/base/Types.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
+#include "school/services/core/Types_ServicesPersonnesDor.h"
 #include "school/tables/core/TableDor_AutorisationPersonnel.h"
 #include "tables/ResultatOperationTableau.h"
 
@@ -70,9 +71,6 @@ class TListeProxiesServicesInvocables;
   M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauAutorisationsPersonnel), \
     (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceAutorisationPersonnel, "{C4E3E8EC-DBE6-4766-8E3E-46972CE63198}")
-
-// The client kinds that reach the school base's services.
-inline constexpr Integer CMasqueServicesBaseScolaire = 10;
 
 // The service of a proxy list, by its GUID (none when the list has none).
 TRef<IServiceAutorisationPersonnel> GetServiceAutorisationPersonnel(const TListeProxiesServicesInvocables* AListe);

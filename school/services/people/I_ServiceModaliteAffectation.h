@@ -2,7 +2,7 @@
 // IServiceModaliteAffectation, its operations in wire order (a client sends 3 + the position).
 #pragma once
 
-#include "school/services/people/Types_ServicesPersonnesDor.h"
+#include "school/services/core/Types_ServicesPersonnesDor.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 // and the parameters that carry an article (QV_CONVERSIONS_IServiceProfesseurHistorique).
 #pragma once
 
-#include "school/services/people/Types_ServicesPersonnesDor.h"
+#include "school/services/core/Types_ServicesPersonnesDor.h"
 
 namespace qv {
 

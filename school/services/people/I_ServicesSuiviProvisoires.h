@@ -12,7 +12,9 @@
 #include "core/serial/Resultat.h"
 #include "school/tables/core/TypesGenresVlt.h"
 #include "school/tables/assessment/Type_EtatAbsenceRepas.h"
+#include "school/services/people/I_ServiceConvocationConseil.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
+#include "school/services/people/I_ServiceVisaCahierDeTexte.h"
 #include "school/services/people/I_ServicesRessourcesProvisoires.h"
 #include "school/services/people/I_ServicesPartiesProvisoires.h"
 #include "school/services/people/I_ServicesInternetRelationsPublics.h"
@@ -33,7 +35,7 @@
 #include "school/services/people/I_ServiceRelationProfPoleDisciplinaire.h"
 #include "school/services/people/I_ServicesNiveauxProvisoires.h"
 #include "school/tables/timetable/TableDor_AlignementMatierePrevisionnel.enregistrement.h"
-#include "school/services/people/Types_ServicesPersonnesDor.h"
+#include "school/services/core/Types_ServicesPersonnesDor.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {
@@ -57,21 +59,11 @@ class TListeProxiesServicesInvocables;
   M(void, Nom, (Valeur, Cardinal, ANumeroArticle), (Valeur, TypeGenreIndividu, AGenreIndividu), \
     (Valeur, Cardinal, ANumeroIndividu))
 
-#define QV_METHODES_IServiceConvocationConseil(M)                                                       \
-  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)                                                                   \
-  M(void, CreerObligatoire, (Valeur, Cardinal, ANumeroConseil), (Valeur, TypeGenreConvocationConseil, AGenreConvoque), \
-    (Valeur, Cardinal, ANumeroConvoque), (Out, Cardinal, ANumeroCree))                                   \
-  M(void, Supprimer, (Valeur, Cardinal, ANumeroConvocation))
-QV_INTERFACE_SERVICE(IServiceConvocationConseil, "{43EC435C-AB80-4205-AC19-429C12155118}")
-
 #define QV_METHODES_IServiceIndisponibiliteParticipantConseil(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceIndisponibiliteParticipantConseil, "{FEAC06EA-9D4D-4029-938D-F8758E73CE65}")
 
 #define QV_METHODES_IServiceStatsUtilisateurInternet(M) M(void, Supprimer, (Valeur, Cardinal, ANumeroArticle))
 QV_INTERFACE_SERVICE(IServiceStatsUtilisateurInternet, "{B554403F-3188-4520-B87E-DC393DB06555}")
-
-#define QV_METHODES_IServiceVisaCahierDeTexte(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceVisaCahierDeTexte, "{A6F70CDC-338E-4572-A5ED-CEB714B3681E}")
 
 #define QV_METHODES_IServiceCommunication(M) \
   QV_MODIFIER_PERSONNEL_PROVISOIRE_(M, ModifierPersonnel) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)

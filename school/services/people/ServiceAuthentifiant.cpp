@@ -9,7 +9,7 @@
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
-#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_Personnel.h"
@@ -18,6 +18,7 @@
 #include "store/ResultatsNetXi.h"
 #include "tables/BaseXi.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -150,5 +151,7 @@ TRef<IResultat> TServiceAuthentifiant::SupprimerTableau(const TCardinalDynArray&
   return SupprimerTableauArticles(this, FTable, ATableauAuthentifiant, AOption,
                                   [&](Cardinal N) { Service ? Service->Supprimer(N) : Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServiceAuthentifiant)
 
 }  // namespace qv

@@ -3,9 +3,10 @@
 #include "core/base/Exception.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
-#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "tables/BaseXi.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -179,5 +180,7 @@ TRef<IResultat> TServiceAutorisationPersonnel::SupprimerTableau(const TCardinalD
   return SupprimerTableauArticles(this, FTable, ATableauAutorisationsPersonnel, AOption,
                                   [&](Cardinal N) { Service ? Service->Supprimer(N) : Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServiceAutorisationPersonnel)
 
 }  // namespace qv

@@ -5,13 +5,14 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "services/ExceptionsServices.h"
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
-#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/stored/people/DroitsKrt.h"
 #include "school/services/people/I_ServicePrecisionDroit.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/tables/core/TableDor_PrecisionDroit.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "tables/BaseXi.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -129,5 +130,7 @@ TRef<IResultat> TServiceAutorisationProfesseur::SupprimerTableau(
   return SupprimerTableauArticles(this, FTable, ATableauAutorisationsProfesseur, AOption,
                                   [&](Cardinal N) { Service ? Service->Supprimer(N) : Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServiceAutorisationProfesseur)
 
 }  // namespace qv

@@ -21,6 +21,7 @@
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -247,5 +248,8 @@ TRef<IResultat> TServiceCoordonneesMemoire::SupprimerTableauMemoire(const TCardi
   return SupprimerTableauArticles(this, FTable, ATableauCoordonneesMemoire, AOption,
                                   [&](Cardinal N) { SupprimerMemoire(N); });
 }
+
+QV_SERVICE_LOCAL(TServiceCoordonnees)
+QV_SERVICE_LOCAL(TServiceCoordonneesMemoire)
 
 }  // namespace qv

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "school/services/people/I_ServiceCoordonnees.h"
-#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "services/ServicesBase.h"
 

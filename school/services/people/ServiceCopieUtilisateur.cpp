@@ -20,6 +20,7 @@
 #include "users/TableUTI_GroupeUtilisateurs.h"
 #include "users/TableUTI_ProfilServeur.h"
 #include "users/TableUTI_Utilisateur.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -247,5 +248,8 @@ void InstallerSynchronisationCopiesApresChargement() {
         CorrigerApresChargement(AVersion, ABase);
       });
 }
+
+QV_SERVICE_LOCAL(TServiceCopieGroupeUtilisateur)
+QV_SERVICE_LOCAL(TServiceCopieUtilisateur)
 
 }  // namespace qv

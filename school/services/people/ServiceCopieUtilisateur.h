@@ -5,7 +5,7 @@
 #pragma once
 
 #include "school/services/people/I_ServiceCopieUtilisateur.h"
-#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "services/ServicesBase.h"
 
 namespace qv {

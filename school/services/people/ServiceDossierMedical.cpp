@@ -7,6 +7,7 @@
 #include "school/tables/core/TableDor_DossierMedical.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "tables/BaseXi.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -57,5 +58,7 @@ TRef<IResultat> TServiceDossierMedical::SupprimerTableau(const TCardinalDynArray
                                                          TypeOptionOperationTableau AOption) {
   return SupprimerTableauArticles(this, FTable, ATableauDossiersMedicaux, AOption, [&](Cardinal N) { Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServiceDossierMedical)
 
 }  // namespace qv

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "school/services/people/I_ServiceDossierMedical.h"
-#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "services/ServicesBase.h"
 
 namespace qv {

@@ -19,10 +19,7 @@
 #include "school/services/people/ServiceCoordonnees.h"
 #include "school/services/people/ServiceRelationEleveResponsable.h"
 #include "school/services/people/ServiceDossierMedical.h"
-#include "school/services/people/ServicePassageInfirmerie.h"
 #include "school/services/people/ServiceRelationDossierInfoMedical.h"
-#include "school/services/people/ServiceRelationMatiereEleve.h"
-#include "school/services/people/ServiceRelationMetaMatiereEleve.h"
 #include "school/services/people/ServiceRelationProfessionSituation.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/BaseXiVlt.h"
@@ -57,6 +54,7 @@
 #include "school/tables/core/TableDor_StatutEleve.h"
 #include "school/tables/core/TableDor_Ville.h"
 #include "school/tables/core/TableDor_DivisionGEP.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -854,5 +852,8 @@ TRef<IResultat> TServiceEleveHistorique::SupprimerTableau(const TCardinalDynArra
   return SupprimerTableauArticles(this, FTable, ATableauElevesHistoriques, AOption,
                                   [&](Cardinal N) { Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServiceEleve)
+QV_SERVICE_LOCAL(TServiceEleveHistorique)
 
 }  // namespace qv

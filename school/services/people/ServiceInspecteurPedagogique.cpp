@@ -14,6 +14,7 @@
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/tables/contacts/RelationsPublicsInternet.h"
 #include "tables/BaseXi.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -220,5 +221,8 @@ TRef<IResultat> TServiceRelationInspecteurDiscipline::SupprimerTableau(const TCa
                                                                        TypeOptionOperationTableau AOption) {
   return SupprimerTableauArticles(this, FTable, ATableau, AOption, [&](Cardinal N) { Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServiceInspecteurPedagogique)
+QV_SERVICE_LOCAL(TServiceRelationInspecteurDiscipline)
 
 }  // namespace qv

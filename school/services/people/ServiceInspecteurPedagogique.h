@@ -5,7 +5,7 @@
 
 #include "school/services/people/AuthentifiantsPersonnes.h"
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
-#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "services/ServicesBase.h"
 
 namespace qv {

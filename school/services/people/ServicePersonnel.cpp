@@ -17,6 +17,7 @@
 #include "school/tables/core/TableDor_VisaCahierDeTexte.h"
 #include "school/tables/contacts/RelationsPublicsInternet.h"
 #include "tables/BaseXi.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -461,5 +462,9 @@ TRef<IResultat> TServiceRelationPersonnelRessource::SupprimerTableau(const TCard
                                                                      TypeOptionOperationTableau AOption) {
   return SupprimerTableauArticles(this, FTable, ATableau, AOption, [&](Cardinal N) { Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServiceFonctionPersonnel)
+QV_SERVICE_LOCAL(TServicePersonnel)
+QV_SERVICE_LOCAL(TServiceRelationPersonnelRessource)
 
 }  // namespace qv

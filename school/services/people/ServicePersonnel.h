@@ -8,7 +8,7 @@
 
 #include "school/services/people/AuthentifiantsPersonnes.h"
 #include "school/services/people/I_ServicePersonnel.h"
-#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "services/ServicesBase.h"
 
 namespace qv {

@@ -9,6 +9,7 @@
 #include "school/tables/core/TableDor_PrecisionDroit.h"
 #include "services/SerialisateursArticles.h"
 #include "tables/BaseXi.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -72,5 +73,7 @@ TRef<IResultat> TServicePrecisionDroit::SupprimerTableau(const TCardinalDynArray
                                                          TypeOptionOperationTableau AOption) {
   return SupprimerTableauArticles(this, FTable, ATableauArticles, AOption, [&](Cardinal N) { Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServicePrecisionDroit)
 
 }  // namespace qv

@@ -44,6 +44,7 @@
 #include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
 #include "school/tables/timetable/TableDor_RelationProfMatiere.h"
 #include "tables/BaseXi.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -876,5 +877,7 @@ void TServiceProfesseur::ModifierDateDerniereTentativeConnexionCompteAvecEchec(C
     P.DateDerniereTentativeAuthentification = ADateDerniereTentative;
   });
 }
+
+QV_SERVICE_LOCAL(TServiceProfesseur)
 
 }  // namespace qv

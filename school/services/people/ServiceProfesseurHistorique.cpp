@@ -2,9 +2,10 @@
 
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
-#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "tables/BaseXi.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -53,5 +54,7 @@ TRef<IResultat> TServiceProfesseurHistorique::SupprimerTableau(const TCardinalDy
   return SupprimerTableauArticles(this, FTable, ATableauProfesseursHistoriques, AOption,
                                   [&](Cardinal N) { Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServiceProfesseurHistorique)
 
 }  // namespace qv

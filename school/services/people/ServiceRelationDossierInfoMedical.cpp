@@ -5,6 +5,7 @@
 #include "school/tables/core/TableDor_DossierMedical.h"
 #include "school/tables/core/TableDor_InfoMedicale.h"
 #include "tables/BaseXi.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -59,5 +60,7 @@ TRef<IResultat> TServiceRelationDossierInfoMedical::SupprimerTableau(
   return SupprimerTableauArticles(this, FTable, ATableauRelationsDossierInfoMedical, AOption,
                                   [&](Cardinal N) { Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServiceRelationDossierInfoMedical)
 
 }  // namespace qv

@@ -11,6 +11,7 @@
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "tables/BaseXi.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -283,5 +284,7 @@ TRef<IResultat> TServiceRelationEleveResponsable::PermuterResponsablesLegauxDesE
       this, TableDeBase<TXiEleve>(BaseXi()), TGenreOperationTableau::Modification, ANumerosEleves, AOption,
       [&](Cardinal N) { PermuterResponsablesLegaux(N, AResponsableLegal1, AResponsableLegal2); }, false);
 }
+
+QV_SERVICE_LOCAL(TServiceRelationEleveResponsable)
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "school/services/people/ServiceRelationOrientationEtablissementProvisoire.h"
 
 #include "school/tables/contacts/TableDor_RelationOrientationEtablissement.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -9,5 +10,7 @@ QV_DEFINIR_CLASSE(TServiceRelationOrientationEtablissementProvisoire, TServiceEn
 TServiceRelationOrientationEtablissementProvisoire::TServiceRelationOrientationEtablissementProvisoire(
     TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServiceSuppressionProvisoire(AListeProxies, ABase, TXiRelationOrientationEtablissement::Classe()) {}
+
+QV_SERVICE_LOCAL(TServiceRelationOrientationEtablissementProvisoire)
 
 }  // namespace qv

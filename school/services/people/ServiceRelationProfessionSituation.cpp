@@ -5,6 +5,7 @@
 #include "school/tables/contacts/TableDor_RelationProfessionSituation.h"
 #include "school/tables/contacts/TableDor_Situation.h"
 #include "tables/BaseXi.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -35,5 +36,7 @@ TRef<IResultat> TServiceRelationProfessionSituation::SupprimerTableau(const TCar
                                                                       TypeOptionOperationTableau AOption) {
   return SupprimerTableauArticles(this, FTable, ATableauRelations, AOption, [this](Cardinal N) { Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServiceRelationProfessionSituation)
 
 }  // namespace qv

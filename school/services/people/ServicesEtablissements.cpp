@@ -27,6 +27,7 @@
 #include "school/tables/core/TableDor_Ville.h"
 #include "school/tables/core/TableDor_Zone.h"
 #include "services/ServiceDeListe.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -351,5 +352,9 @@ TRef<IResultat> TServiceRelationEtablissementLV1::SupprimerTableau(const TCardin
                                                                    TypeOptionOperationTableau AOption) {
   return SupprimerTableauArticles(this, FTable, ATableau, AOption, [&](Cardinal N) { Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServiceEtablissement)
+QV_SERVICE_LOCAL(TServiceEtablissementBase)
+QV_SERVICE_LOCAL(TServiceRelationEtablissementLV1)
 
 }  // namespace qv

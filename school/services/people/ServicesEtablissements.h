@@ -7,7 +7,7 @@
 
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/I_ServiceEtablissement.h"
-#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/contacts/TableDor_RelationEtablissementLV1.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"

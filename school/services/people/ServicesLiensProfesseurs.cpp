@@ -9,6 +9,7 @@
 #include "school/tables/timetable/TableDor_RelationProfsIncompatibles.h"
 #include "school/tables/timetable/TableDor_RelationProgressionProfesseur.h"
 #include "school/tables/timetable/TableDor_RelationRemplacantMatiere.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -142,5 +143,9 @@ TRef<IResultat> TServiceRelationRemplacantMatiere::AffecterMatieresAuxProfesseur
   return PourChaqueProfesseur(ANumerosProfesseurs, AOption,
                               [&](Cardinal T) { AffecterMatieresAuProfesseur(ANumerosMatieres, T); });
 }
+
+QV_SERVICE_LOCAL(TServiceRelationProfsIncompatibles)
+QV_SERVICE_LOCAL(TServiceRelationProgressionProfesseur)
+QV_SERVICE_LOCAL(TServiceRelationRemplacantMatiere)
 
 }  // namespace qv

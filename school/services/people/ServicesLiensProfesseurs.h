@@ -4,7 +4,7 @@
 #pragma once
 
 #include "school/services/people/I_ServicesLiensProfesseurs.h"
-#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 
 namespace qv {
 

@@ -36,6 +36,7 @@
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -502,5 +503,17 @@ void TServiceInfoMedicale::Supprimer(Cardinal N) {
 TRef<IResultat> TServiceInfoMedicale::SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) {
   return SupprimerTableauArticles(this, FTable, ATableau, AOption, [&](Cardinal N) { Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServiceCivilite)
+QV_SERVICE_LOCAL(TServiceCompagnieAssurance)
+QV_SERVICE_LOCAL(TServiceDepartement)
+QV_SERVICE_LOCAL(TServiceInfoMedicale)
+QV_SERVICE_LOCAL(TServiceLienParente)
+QV_SERVICE_LOCAL(TServiceMotifDeSortie)
+QV_SERVICE_LOCAL(TServicePays)
+QV_SERVICE_LOCAL(TServiceProfession)
+QV_SERVICE_LOCAL(TServiceProvenance)
+QV_SERVICE_LOCAL(TServiceRegimeEleve)
+QV_SERVICE_LOCAL(TServiceRegimeSortie)
 
 }  // namespace qv

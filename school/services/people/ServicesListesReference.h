@@ -20,7 +20,7 @@
 #include "school/services/people/I_ServiceProvenance.h"
 #include "school/services/people/I_ServiceRegimeEleve.h"
 #include "school/services/people/I_ServiceRegimeSortie.h"
-#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "services/ServicesBase.h"
 
 namespace qv {

@@ -26,6 +26,7 @@
 #include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
 #include "school/tables/timetable/TableDor_RelationProfPoleDisciplinaire.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -215,5 +216,12 @@ void TServicePoleDisciplinaire::Supprimer(Cardinal N) {
     ServiceRecense<IServiceRelationProfPoleDisciplinaire>(ListeProxies())->SupprimerTableau(Liste(N), OOT_AnnulerSiErreur);
   });
 }
+
+QV_SERVICE_LOCAL(TServiceDiscipline)
+QV_SERVICE_LOCAL(TServiceFonctionProf)
+QV_SERVICE_LOCAL(TServiceGrade)
+QV_SERVICE_LOCAL(TServiceModaliteAffectation)
+QV_SERVICE_LOCAL(TServiceNatureSupport)
+QV_SERVICE_LOCAL(TServicePoleDisciplinaire)
 
 }  // namespace qv

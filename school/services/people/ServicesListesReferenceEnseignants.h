@@ -10,7 +10,7 @@
 #include "school/services/people/I_ServiceModaliteAffectation.h"
 #include "school/services/people/I_ServiceNatureSupport.h"
 #include "school/services/people/I_ServicePoleDisciplinaire.h"
-#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "services/ServicesBase.h"
 

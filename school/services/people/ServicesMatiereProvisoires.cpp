@@ -1,8 +1,12 @@
 #include "school/services/people/ServicesMatiereProvisoires.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
 QV_DEFINIR_CLASSE(TIServiceRelationAssouplissementMatiereRessourceProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TIServiceRelationMatiereMatiereGEPProvisoire, TServiceEnregistreur)
+
+QV_SERVICE_LOCAL(TIServiceRelationAssouplissementMatiereRessourceProvisoire)
+QV_SERVICE_LOCAL(TIServiceRelationMatiereMatiereGEPProvisoire)
 
 }  // namespace qv

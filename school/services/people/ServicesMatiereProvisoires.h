@@ -2,7 +2,7 @@
 // subject's deletion calls: each records its calls and changes nothing.
 #pragma once
 
-#include "school/services/people/ServicesSuiviProvisoires.h"
+#include "school/services/core/ServicesEnregistreurs.h"
 #include "school/services/people/I_ServiceRelationAssouplissementMatiereRessource.h"
 #include "school/services/people/I_ServiceRelationMatiereMatiereGEP.h"
 

@@ -1,8 +1,9 @@
 #include "school/services/people/ServicesNiveauxProvisoires.h"
 
-#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/assessment/TableDor_RelationNiveauPeriodeNotation.h"
 #include "tables/BaseXi.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -12,5 +13,8 @@ QV_DEFINIR_CLASSE(TServiceRelationNiveauPeriodeNotationProvisoire, TServiceEnreg
 TServiceRelationNiveauPeriodeNotationProvisoire::TServiceRelationNiveauPeriodeNotationProvisoire(
     TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServiceSuppressionProvisoire(AListeProxies, ABase, TXiRelationNiveauPeriodeNotation::Classe()) {}
+
+QV_SERVICE_LOCAL(TServiceRelationNiveauPeriodeNotationProvisoire)
+QV_SERVICE_LOCAL(TIServiceRelationOrientationNiveauProvisoire)
 
 }  // namespace qv

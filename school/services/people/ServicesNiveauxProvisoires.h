@@ -3,7 +3,7 @@
 // table's checked operations.
 #pragma once
 
-#include "school/services/people/ServicesSuiviProvisoires.h"
+#include "school/services/core/ServicesEnregistreurs.h"
 #include "school/services/people/I_ServicesNiveauxProvisoires.h"
 
 namespace qv {

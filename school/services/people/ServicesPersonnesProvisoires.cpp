@@ -12,16 +12,11 @@
 #include "school/services/people/ServiceCopieUtilisateur.h"
 #include "school/services/people/ServiceEleve.h"
 #include "school/services/people/ServiceInspecteurPedagogique.h"
-#include "school/services/people/ServiceInfosDemandeRemplacement.h"
 #include "school/services/people/ServicePersonnel.h"
 #include "school/services/people/ServiceProfesseur.h"
 #include "school/services/people/ServiceProfesseurHistorique.h"
-#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/people/ServicesResponsablesProvisoires.h"
-#include "school/services/people/ServiceInternetRelationRepasAlimentProvisoire.h"
-#include "school/services/people/ServiceCahierDeTexteProvisoire.h"
-#include "school/services/people/ServicesInternetRelationsPublics.h"
-#include "school/services/people/ServicesSuiviProvisoires.h"
 #include "school/services/people/ServicesRelationsProfesseur.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/stored/core/ServicesConversionNet.h"
@@ -44,10 +39,10 @@
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationEleve.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Ville.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TServiceEnregistreur, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceVilleProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceInfosBrevetEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceHistoriqueProvisoire, TServiceEnregistreur)
@@ -317,9 +312,17 @@ void TServiceVilleProvisoire::Supprimer(Cardinal ANumeroVille) {
   TableDeBase<TXiVille>(BaseXi())->Supprimer(ANumeroVille);
 }
 
-void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
-  // Each recording stand-in whose interface nothing registered before it.
-  CreerServicesSuiviProvisoires(AListe, ABase);
-}
+QV_SERVICE_LOCAL(TServiceAbsenceRepasProvisoire)
+QV_SERVICE_LOCAL(TServiceAppreciationGeneriqueProvisoire)
+QV_SERVICE_LOCAL(TServiceDisponibiliteProvisoire)
+QV_SERVICE_LOCAL(TServiceEleveGEPProvisoire)
+QV_SERVICE_LOCAL(TServiceEleveGEPDirectProvisoire)
+QV_SERVICE_LOCAL(TServiceHistoriqueProvisoire)
+QV_SERVICE_LOCAL(TServiceInfosBrevetEleveProvisoire)
+QV_SERVICE_LOCAL(TServiceNoteDEleveProvisoire)
+QV_SERVICE_LOCAL(TServiceOrientationEleveProvisoire)
+QV_SERVICE_LOCAL(TServiceRelationPeriodeNotationClasseProvisoire)
+QV_SERVICE_LOCAL(TServiceRelationPeriodeNotationEleveProvisoire)
+QV_SERVICE_LOCAL(TServiceVilleProvisoire)
 
 }  // namespace qv

@@ -6,7 +6,8 @@
 
 #include "core/ordres/OrdreInvocationService.h"
 #include "services/ServicesBase.h"
-#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesEnregistreurs.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
@@ -20,61 +21,6 @@ namespace qv {
 
 class TXiInspecteurPedagogique;
 class TXiProfesseur;
-
-// A call that a recording stand-in received: the operation and its number and date arguments.
-struct TAppelEnregistre {
-  String Operation;
-  std::vector<double> Arguments;
-  bool operator==(const TAppelEnregistre&) const = default;
-};
-
-// What the recording stand-ins share: the calls received, in order.
-class TServiceEnregistreur : public TServicesBaseTransactionnel {
-  QV_CLASSE(TServiceEnregistreur)
- public:
-  using TServicesBaseTransactionnel::TServicesBaseTransactionnel;
-  const std::vector<TAppelEnregistre>& Appels() const noexcept { return FAppels; }
-
- protected:
-  void Enregistrer(const char16_t* AOperation, std::vector<double> AArguments) {
-    FAppels.push_back({AOperation, std::move(AArguments)});
-  }
-  // A deletion array recorded (the numbers, then the option), then each record deleted on ATable
-  // through its checked deletion, the partial result by the option.
-  TRef<IResultat> SupprimerTableauEnregistre(TXiClientServeur_* ATable, const TCardinalDynArray& ANumeros,
-                                             TypeOptionOperationTableau AOption) {
-    std::vector<double> Arguments(ANumeros.begin(), ANumeros.end());
-    Arguments.push_back(double(AOption));
-    Enregistrer(u"SupprimerTableau", std::move(Arguments));
-    return SupprimerTableauArticles(this, ATable, ANumeros, AOption,
-                                    [&](Cardinal N) { SupprimerArticleVerifie(ATable, N); });
-  }
-
- private:
-  std::vector<TAppelEnregistre> FAppels;
-};
-
-// A server-only stand-in of I whose one operation, Supprimer, records its call and deletes the
-// article from the school base's table of class AClasseTable through the table's checks.
-template <class I>
-class TServiceSuppressionProvisoire : public TServiceEnregistreur, public virtual I {
-  QV_INTERFACES(TServiceEnregistreur, I)
- public:
-  void Supprimer(Cardinal ANumeroArticle) override {
-    Enregistrer(u"Supprimer", {double(ANumeroArticle)});
-    SupprimerArticleVerifie(TableDeBase(BaseXi(), FClasseTable), ANumeroArticle);
-  }
-
- protected:
-  TServiceSuppressionProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase,
-                                const TClasse& AClasseTable)
-      : TServiceEnregistreur(AListeProxies, ABase), FClasseTable(AClasseTable) {
-    Recenser<I>(cMasqueServiceServeurSeul);
-  }
-
- private:
-  const TClasse& FClasseTable;
-};
 
 class TServiceInfosBrevetEleveProvisoire : public TServiceEnregistreur, public virtual IServiceInfosBrevetEleve {
   QV_CLASSE(TServiceInfosBrevetEleveProvisoire)
@@ -223,10 +169,5 @@ class TServiceAppreciationGeneriqueProvisoire : public TServiceEnregistreur,
   // Each appraisal must exist.
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
 };
-
-// The registrations not yet moved into their row of the local service lists
-// (ListeServicesLocaux.inc), made after the rows: the recording stand-ins of the interfaces that
-// no row registered. A service added before it takes its row is registered here.
-void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);
 
 }  // namespace qv

@@ -7,7 +7,7 @@
 
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
-#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/assessment/TableDor_RelationProfMetaMatiere.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Grille.h"
@@ -24,6 +24,7 @@
 #include "school/tables/timetable/TableDor_RelationProfNiveau.h"
 #include "school/tables/timetable/TableDor_RelationProfPoleDisciplinaire.h"
 #include "tables/BaseXi.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -331,5 +332,11 @@ TRef<IResultat> TServiceRelationProfAHE::SupprimerTableau(const TCardinalDynArra
   return TableauSansSucces(this, FTable, TGenreOperationTableau::Suppression, ATableauRelationsProfAHE, AOption,
                            [&](Cardinal N) { Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServiceRelationProfAHE)
+QV_SERVICE_LOCAL(TServiceRelationProfMatiere)
+QV_SERVICE_LOCAL(TServiceRelationProfMetaMatiere)
+QV_SERVICE_LOCAL(TServiceRelationProfNiveau)
+QV_SERVICE_LOCAL(TServiceRelationProfPoleDisciplinaire)
 
 }  // namespace qv

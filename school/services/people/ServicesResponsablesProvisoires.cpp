@@ -9,13 +9,14 @@
 #include "school/services/people/I_ServiceAuthentifiant.h"
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/ServiceCoordonnees.h"
-#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "tables/BaseXi.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -209,5 +210,7 @@ TRef<IResultat> TServiceResponsableProvisoire::SupprimerTableau(const TCardinalD
                                                                 TypeOptionOperationTableau AOption) {
   return SupprimerTableauArticles(this, FTable, ATableauArticles, AOption, [this](Cardinal N) { Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServiceResponsableProvisoire)
 
 }  // namespace qv

@@ -2,13 +2,14 @@
 
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/people/ServiceRelationOrientationEtablissementProvisoire.h"
-#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/timetable/Requetes_Previsionnels.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "services/ServiceDeListe.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -27,5 +28,14 @@ void CreerServicesSuiviProvisoires(TListeProxiesServicesInvocables* AListe, TBas
   if (!AListe->ProxyRecense(IServiceRelationOrientationEtablissement::IID))
     Creer<TServiceRelationOrientationEtablissementProvisoire>(AListe, ABase);
 }
+
+void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
+  // Each recording stand-in whose interface nothing registered before it.
+  CreerServicesSuiviProvisoires(AListe, ABase);
+}
+
+#define QV_SERVICE_LOCAL_ENREGISTREUR_(I) QV_SERVICE_LOCAL(T##I##Provisoire)
+QV_SERVICES_SUIVI_PROVISOIRES_(QV_SERVICE_LOCAL_ENREGISTREUR_)
+#undef QV_SERVICE_LOCAL_ENREGISTREUR_
 
 }  // namespace qv

@@ -3,7 +3,7 @@
 // only: no service implements or registers it yet.
 #pragma once
 
-#include "school/services/teaching/Types_ServicesDor.h"
+#include "school/services/core/Types_ServicesDor.h"
 
 namespace qv {
 

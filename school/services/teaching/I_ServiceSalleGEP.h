@@ -3,7 +3,7 @@
 // parameters that carry an article (ServicesSalles.h implements it).
 #pragma once
 
-#include "school/services/teaching/Types_ServicesDor.h"
+#include "school/services/core/Types_ServicesDor.h"
 #include "school/tables/timetable/TableDor_SalleGEP.enregistrement.h"
 
 namespace qv {

@@ -3,7 +3,7 @@
 // article (ServicesSimulationsStatuts.h implements it).
 #pragma once
 
-#include "school/services/teaching/Types_ServicesDor.h"
+#include "school/services/core/Types_ServicesDor.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 // parameters that carry an article (ServicesSites.h implements it).
 #pragma once
 
-#include "school/services/teaching/Types_ServicesDor.h"
+#include "school/services/core/Types_ServicesDor.h"
 #include "school/tables/timetable/TableDor_TrajetSite.enregistrement.h"
 
 namespace qv {

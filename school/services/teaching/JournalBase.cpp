@@ -1,6 +1,6 @@
 #include "school/services/teaching/JournalBase.h"
 
-#include "school/services/people/AppelsServicesGardes.h"
+#include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/teaching/I_ServiceInformationBase.h"
 #include "school/stored/people/OperationsBaseCourante.h"
 #include "school/tables/core/TableDor_InformationBase.h"

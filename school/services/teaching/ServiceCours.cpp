@@ -7,6 +7,7 @@
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "tables/BaseXi.h"
 #include "tables/PublishSubscribeStd.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -482,5 +483,7 @@ void TAPICoursNormal::ModifierMatiereProfDansCours(Cardinal ACours, Cardinal APr
   const TCardinalDynArray L{ACours};
   QV_M(L, (GetServiceRessourceCoursDirect(ListeProxies())->ModifierMatiereProfDansCours(ACours, AProf, AMatiere), 0));
 }
+
+QV_SERVICE_LOCAL(TAPICoursNormal)
 
 }  // namespace qv

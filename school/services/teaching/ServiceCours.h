@@ -7,8 +7,8 @@
 // server's code reaches it: its local proxy refuses remote calls.
 #pragma once
 
-#include "school/services/people/I_ServiceCoursVlt.h"
-#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/teaching/I_ServiceCoursVlt.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
 #include "tables/Type_PublishSubscribeStd.h"
 

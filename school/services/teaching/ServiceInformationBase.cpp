@@ -2,6 +2,7 @@
 
 #include "school/tables/core/BaseXiVlt.h"
 #include "services/ServiceDeListe.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -58,5 +59,7 @@ TRef<IResultat> TServiceInformationBase::SupprimerTableau(const TCardinalDynArra
 TRef<IResultat> TServiceInformationBase::SupprimerToutes(TypeOptionOperationTableau AOption) {
   return SupprimerTableau(FTable->ListeNumeros(), AOption);
 }
+
+QV_SERVICE_LOCAL(TServiceInformationBase)
 
 }  // namespace qv

@@ -3,7 +3,7 @@
 // base's journal table (TXiInformationBase).
 #pragma once
 
-#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/teaching/I_ServiceInformationBase.h"
 #include "school/tables/core/TableDor_InformationBase.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/base/DateHeure.h"
 #include "core/ordres/OrdreInvocationService.h"
-#include "school/services/people/I_ServiceCoursVlt.h"
+#include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Grille.h"
@@ -26,6 +26,7 @@
 #include "school/tables/core/TableDor_Site.h"
 #include "services/SerialisateursArticles.h"
 #include "services/ServiceDeListe.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -1265,5 +1266,7 @@ void TServiceCoursDirect::MajDomainesTousCoursSurModificationPeriode(Cardinal, c
 TypeRefusMultiple TServiceCoursDirect::CoursPeresEnSimples(const TCardinalDynArray&, Boolean) {
   LeverMethodeNonImplementeeVeltrac();
 }
+
+QV_SERVICE_LOCAL(TServiceCoursDirect)
 
 }  // namespace qv

@@ -19,7 +19,7 @@
 #include <functional>
 #include <vector>
 
-#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
 
 namespace qv {

@@ -9,6 +9,7 @@
 #include "school/tables/timetable/TableDor_Salle.h"
 #include "services/SerialisateursArticles.h"
 #include "services/ServiceDeListe.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -246,5 +247,9 @@ TypeRefus TServiceRessourceCoursDirect::SetDomaineRelationCoursRessource(Cardina
 void TServiceRessourceCoursDirect::ModifierMatiereProfDansCours(Cardinal, Cardinal, Cardinal) {
   LeverMethodeNonImplementeeVeltrac();
 }
+
+QV_SERVICE_LOCAL(TServiceCoursVlt)
+QV_SERVICE_LOCAL(TServiceRelationCoursRessource)
+QV_SERVICE_LOCAL(TServiceRessourceCoursDirect)
 
 }  // namespace qv

@@ -9,7 +9,7 @@
 // this product offers the link-level operations; the others raise.
 #pragma once
 
-#include "school/services/people/I_ServiceCoursVlt.h"
+#include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/people/I_ServiceRelationCoursRessource.h"
 #include "school/services/teaching/ServicesCoursDirect.h"
 

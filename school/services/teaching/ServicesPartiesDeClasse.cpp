@@ -5,8 +5,8 @@
 #include "core/base/Chaines.h"
 #include "core/base/ResourceString.h"
 #include "school/services/people/I_ServicePersonnel.h"
-#include "school/services/people/I_ServiceRelationGroupeComposante.h"
-#include "school/services/people/I_ServiceSaisiePrecision.h"
+#include "school/services/teaching/I_ServiceRelationGroupeComposante.h"
+#include "school/services/teaching/I_ServiceSaisiePrecision.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesPartiesProvisoires.h"
 #include "school/services/people/ServicesListesReference.h"
@@ -34,6 +34,7 @@
 #include "services/ExceptionsServices.h"
 #include "services/SerialisateursArticles.h"
 #include "services/ServiceDeListe.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -533,5 +534,9 @@ TRef<IResultat> TServiceRelationPartiesDeClasse::SupprimerTableau(const TCardina
   return OperationTableau(this, FTable, TGenreOperationTableau::Suppression, ATableau, AOption,
                           [&](Cardinal N) { Supprimer(N); }, false);
 }
+
+QV_SERVICE_LOCAL(TServicePartieDeClasse)
+QV_SERVICE_LOCAL(TServicePartition)
+QV_SERVICE_LOCAL(TServiceRelationPartiesDeClasse)
 
 }  // namespace qv

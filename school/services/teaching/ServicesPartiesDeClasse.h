@@ -8,7 +8,7 @@
 #include "school/services/people/I_ServicePartieDeClasse.h"
 #include "school/services/people/I_ServicePartition.h"
 #include "school/services/people/I_ServiceRelationPartiesDeClasse.h"
-#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 
 namespace qv {
 

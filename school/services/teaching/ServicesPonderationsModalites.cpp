@@ -4,12 +4,12 @@
 
 #include "core/base/Chaines.h"
 #include "core/ordres/OrdreInvocationService.h"
-#include "school/services/people/I_ServiceCoursVlt.h"
+#include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServicesNiveauxProvisoires.h"
 #include "school/services/people/I_ServicesStructuresPRV.h"
 #include "school/services/people/ServicesListesReference.h"
-#include "school/services/people/I_ServiceSaisiePrecision.h"
+#include "school/services/teaching/I_ServiceSaisiePrecision.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Modalite.h"
@@ -23,6 +23,7 @@
 #include "school/tables/timetable/TableDor_StructurePRV.h"
 #include "services/ResultatsServices.h"
 #include "services/ServiceDeListe.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -271,5 +272,10 @@ TRef<IResultat> TServiceModaliteGEPProvisoire::ModifierTraiteTableau(const TCard
       this, Table, TGenreOperationTableau::Modification, ATableauModalitesGEP, AOption,
       [&](Cardinal N) { ModifierArticleExistant(Table, N, [&](TypeModaliteGEP& G) { G.Traite = ATraite; }); }, false);
 }
+
+QV_SERVICE_LOCAL(TServiceModalite)
+QV_SERVICE_LOCAL(TServiceModaliteGEPProvisoire)
+QV_SERVICE_LOCAL(TServiceModaliteService)
+QV_SERVICE_LOCAL(TServicePonderation)
 
 }  // namespace qv

@@ -5,7 +5,7 @@
 // stand-in, marking them processed on their table.
 #pragma once
 
-#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/teaching/I_ServiceModalite.h"
 #include "school/services/teaching/I_ServiceModaliteService.h"
 #include "school/services/teaching/I_ServicePonderation.h"

@@ -19,6 +19,7 @@
 #include "school/tables/timetable/TableDor_SalleGEP.h"
 #include "services/ResultatsServices.h"
 #include "services/ServiceDeListe.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -341,5 +342,9 @@ void TServiceSalleGEP::Supprimer(Cardinal ANumeroSalleGEP) {
     FTable->Supprimer(ANumeroSalleGEP);
   });
 }
+
+QV_SERVICE_LOCAL(TServiceRelationSalles)
+QV_SERVICE_LOCAL(TServiceSalle)
+QV_SERVICE_LOCAL(TServiceSalleGEP)
 
 }  // namespace qv

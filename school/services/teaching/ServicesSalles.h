@@ -4,7 +4,7 @@
 // (GroupesDeSalles.h).
 #pragma once
 
-#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/teaching/I_ServiceRelationSalles.h"
 #include "school/services/teaching/I_ServiceSalle.h"
 #include "school/services/teaching/I_ServiceSalleGEP.h"

@@ -4,6 +4,7 @@
 #include "school/tables/timetable/TableDor_Sequence.h"
 #include "school/tables/timetable/TableDor_SequenceGrille.h"
 #include "services/ServiceDeListe.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -65,5 +66,8 @@ TRef<IResultat> TServiceSequenceGrille::SupprimerTableau(const TCardinalDynArray
   return SupprimerTableauArticles(this, FTable, ATableauSequenceGrille, AOption,
                                   [&](Cardinal N) { Supprimer(N); });
 }
+
+QV_SERVICE_LOCAL(TServiceSequence)
+QV_SERVICE_LOCAL(TServiceSequenceGrille)
 
 }  // namespace qv

@@ -2,7 +2,7 @@
 // sequences the grid shows on screen, in print or both: one service each over its table.
 #pragma once
 
-#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/teaching/I_ServiceSequence.h"
 #include "school/services/teaching/I_ServiceSequenceGrille.h"
 

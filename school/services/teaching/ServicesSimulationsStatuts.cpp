@@ -15,6 +15,7 @@
 #include "school/tables/core/TableDor_Statut.h"
 #include "school/tables/timetable/TableDor_SaisiePrecision.h"
 #include "services/ServiceDeListe.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -217,5 +218,10 @@ TRef<IResultat> TServiceSaisiePrecision::SupprimerTableau(const TCardinalDynArra
 TRef<IResultat> TServiceSaisiePrecision::SupprimerToutes(TypeOptionOperationTableau AOption) {
   return SupprimerTableau(FTable->ListeNumeros(), AOption);
 }
+
+QV_SERVICE_LOCAL(TServiceRelationClasseSimulation)
+QV_SERVICE_LOCAL(TServiceSaisiePrecision)
+QV_SERVICE_LOCAL(TServiceSimulation)
+QV_SERVICE_LOCAL(TServiceStatut)
 
 }  // namespace qv

@@ -4,8 +4,8 @@
 // built-in definitive status first.
 #pragma once
 
-#include "school/services/people/ServicesBaseScolaire.h"
-#include "school/services/people/I_ServiceSaisiePrecision.h"
+#include "school/services/core/ServicesBaseScolaire.h"
+#include "school/services/teaching/I_ServiceSaisiePrecision.h"
 #include "school/services/people/I_ServiceSimulation.h"
 #include "school/services/teaching/I_ServiceStatut.h"
 

@@ -1,6 +1,6 @@
 #include "school/services/teaching/ServicesSites.h"
 
-#include "school/services/people/I_ServiceCoursVlt.h"
+#include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/teaching/I_ServiceSalle.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Site.h"
@@ -14,6 +14,7 @@
 #include "school/tables/timetable/TableDor_TrajetSite.h"
 #include "services/ResultatsServices.h"
 #include "services/ServiceDeListe.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
@@ -225,5 +226,9 @@ TRef<IResultat> TServiceZone::SupprimerTableau(const TCardinalDynArray& ATableau
                                                TypeOptionOperationTableau AOption) {
   return SupprimerTableauArticles(this, FTable, ATableauZones, AOption, [&](Cardinal N) { Supprimer(N, false); });
 }
+
+QV_SERVICE_LOCAL(TServiceSite)
+QV_SERVICE_LOCAL(TServiceTrajetSite)
+QV_SERVICE_LOCAL(TServiceZone)
 
 }  // namespace qv

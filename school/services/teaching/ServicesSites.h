@@ -2,7 +2,7 @@
 // record per ordered pair) and the zones of establishments: one service each over its table.
 #pragma once
 
-#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/teaching/I_ServiceSite.h"
 #include "school/services/teaching/I_ServiceTrajetSite.h"
 #include "school/services/teaching/I_ServiceZone.h"

@@ -14,7 +14,7 @@
 #include "core/base/DateHeure.h"
 #include "school/helpers/VltAnnulationCours.h"
 #include "school/helpers/VltCours.h"
-#include "school/services/people/ServiceAnnulationCoursDirectProvisoire.h"
+#include "school/services/timetable/ServiceAnnulationCoursDirectProvisoire.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Cours.h"
@@ -23,7 +23,7 @@
 #include "store/ListeNetBases.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/core/objets/AideDomaines.h"
-#include "tests/support/school/services/people/ServiceAnnulationCoursRefusant.h"
+#include "tests/support/school/services/timetable/ServiceAnnulationCoursRefusant.h"
 
 namespace qv {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "school/services/people/I_ServiceGroupe.h"
 #include "school/services/people/I_ServiceMatiere.h"
-#include "school/services/people/I_ServicesFamillesMatieres.h"
+#include "school/services/teaching/I_ServicesFamillesMatieres.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_Matiere.h"

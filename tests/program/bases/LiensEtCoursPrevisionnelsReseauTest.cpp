@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "school/services/people/I_ServiceCoursPrevisionnel.h"
-#include "school/services/people/I_ServicesLiensServicesPrevisionnels.h"
+#include "school/services/teaching/I_ServiceCoursPrevisionnel.h"
+#include "school/services/teaching/I_ServicesLiensServicesPrevisionnels.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "school/services/people/I_ServiceMEF.h"
-#include "school/services/people/I_ServiceNiveau.h"
+#include "school/services/teaching/I_ServiceMEF.h"
+#include "school/services/teaching/I_ServiceNiveau.h"
 #include "school/tables/core/TableDor_MEF.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"

@@ -7,11 +7,11 @@
 
 #include "school/services/people/I_ServiceClasse.h"
 #include "school/services/people/I_ServiceGroupe.h"
-#include "school/services/people/I_ServiceRelationGroupeComposante.h"
+#include "school/services/teaching/I_ServiceRelationGroupeComposante.h"
 #include "school/services/teaching/I_ServiceModalite.h"
 #include "school/services/teaching/I_ServiceModaliteService.h"
 #include "school/services/teaching/I_ServicePonderation.h"
-#include "school/services/people/I_ServiceSaisiePrecision.h"
+#include "school/services/teaching/I_ServiceSaisiePrecision.h"
 #include "school/services/teaching/I_ServiceStatut.h"
 #include "school/tables/core/TableDor_Modalite.h"
 #include "school/tables/core/TableDor_ModaliteService.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "school/services/people/I_ServiceMEF.h"
+#include "school/services/teaching/I_ServiceMEF.h"
 #include "school/services/people/I_ServiceRelationMatiereMEF.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/TableDor_MEF.h"

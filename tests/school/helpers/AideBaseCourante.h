@@ -13,14 +13,14 @@
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/services/people/ServiceAuthentifiant.h"
-#include "school/services/people/RangeesServicesLocaux.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/stored/core/BasesXiVlt.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
-#include "tests/school/services/people/AideJournalServices.h"
+#include "tests/support/school/services/teaching/AideJournalServices.h"
 #include "store/ListeNetBases.h"
 
 namespace qv {

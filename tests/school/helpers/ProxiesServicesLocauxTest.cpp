@@ -38,7 +38,7 @@ std::vector<TLigneFichier> LignesFichier() {
 #define QV_SERVICE_VLT QV_SERVICE_DOR
 #define QV_SERVICE_VLT_REEL QV_SERVICE_DOR_REEL
 #define QV_SERVICE_VLT_PROVISOIRE QV_SERVICE_DOR_PROVISOIRE
-#include "school/services/people/ListeServicesLocaux.inc"
+#include "school/services/core/ListeServicesLocaux.inc"
   };
 }
 

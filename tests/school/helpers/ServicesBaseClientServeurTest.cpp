@@ -9,7 +9,7 @@
 #include "tests/support/school/services/people/AideServicesScolaires.h"
 #include "core/base/DateHeure.h"
 #include "school/services/people/ServiceAuthentifiant.h"
-#include "school/services/people/RangeesServicesLocaux.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/stored/people/DuplicateurAuthentifiant.h"
 #include "school/tables/core/BaseXiVlt.h"

@@ -11,7 +11,7 @@
 #include "core/base/Unicode.h"
 #include "school/services/people/ServiceAuthentifiant.h"
 #include "school/services/people/ServicesListesReference.h"
-#include "school/services/people/RangeesServicesLocaux.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/services/teaching/ServicesCoursVlt.h"
 #include "school/stored/people/InitialisationSchoolStore.h"

@@ -8,7 +8,7 @@
 #include "tests/school/helpers/AideBaseCourante.h"
 #include "tests/support/core/objets/AideDomaines.h"
 #include "school/helpers/VltCahierDeTexte.h"
-#include "school/services/people/ServiceCahierDeTexteProvisoire.h"
+#include "school/services/timetable/ServiceCahierDeTexteProvisoire.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"

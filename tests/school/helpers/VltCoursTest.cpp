@@ -6,7 +6,7 @@
 
 #include "tests/support/core/config/JournauxEssai.h"
 #include "school/helpers/VltCours.h"
-#include "school/helpers/ServiceRelationCoursEtiquetteProvisoire.h"
+#include "school/services/timetable/ServiceRelationCoursEtiquetteProvisoire.h"
 #include "school/services/teaching/ServiceCours.h"
 #include "school/services/teaching/ServicesCoursVlt.h"
 #include "school/tables/core/Requetes_Places.h"

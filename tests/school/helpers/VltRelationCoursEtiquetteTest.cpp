@@ -6,7 +6,7 @@
 #include "school/helpers/VltRelationCoursEtiquette.h"
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "tests/support/core/config/JournauxEssai.h"
-#include "school/helpers/ServiceRelationCoursEtiquetteProvisoire.h"
+#include "school/services/timetable/ServiceRelationCoursEtiquetteProvisoire.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
 #include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"

@@ -13,7 +13,7 @@
 #include "school/services/people/ServiceAuthentifiant.h"
 #include "school/services/people/ServiceAutorisationProfesseur.h"
 #include "school/services/people/ServicePrecisionDroit.h"
-#include "school/services/people/RangeesServicesLocaux.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"

@@ -3,7 +3,7 @@
 // without course asks nothing of it.
 #include "tests/school/services/teaching/AideServicesCours.h"
 
-#include "school/services/people/ServiceClasse.h"
+#include "school/services/teaching/ServiceClasse.h"
 #include "school/tables/core/TableDor_ContraintesClasse.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_MaquetteReleve.h"

@@ -8,9 +8,9 @@
 #include <optional>
 #include <type_traits>
 
-#include "school/services/people/ServiceGroupe.h"
+#include "school/services/teaching/ServiceGroupe.h"
 #include "school/services/people/ServicePersonnel.h"
-#include "school/services/people/ServiceRelationGroupeComposante.h"
+#include "school/services/teaching/ServiceRelationGroupeComposante.h"
 #include "school/services/teaching/ServicesPartiesDeClasse.h"
 #include "school/services/teaching/ServicesSimulationsStatuts.h"
 #include "school/tables/core/ParametresDor_Annee.h"
@@ -42,7 +42,7 @@ namespace {
 
 // The calls of a cascade in order, as "Interface.Operation arguments" (numbers, Booleans and
 // options as numbers, an array's elements in turn); a call beginning with Echec refused.
-struct TJournalEssai {
+struct TJournalParties {
   std::vector<String> Appels;
   String Echec = u"aucune";
   std::vector<String> Lignes() const { return Appels; }
@@ -82,14 +82,14 @@ String ArgumentsNotes(const T&... AValeurs) {
   class TNote##I : public TServicesBaseTransactionnel, public virtual I {                      \
     QV_INTERFACES(TServicesBaseTransactionnel, I)                                              \
    public:                                                                                     \
-    TNote##I(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal)  \
+    TNote##I(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalParties* AJournal)  \
         : TServicesBaseTransactionnel(AListe, ABase), FJournal(AJournal) {                     \
       Recenser<I>(cMasqueServiceServeurSeul);                                                  \
     }                                                                                          \
     QV_METHODES_##I(QV_OPERATION_NOTEE_PARTIE_)                                                \
                                                                                                \
    private:                                                                                    \
-    TJournalEssai* FJournal;                                                                   \
+    TJournalParties* FJournal;                                                                   \
     const String FInterface = u"" #I;                                                          \
   };
 #define QV_SERVICES_NOTES_PARTIE_(S)                                                                        \
@@ -195,7 +195,7 @@ class ServicesPartiesDeClasse : public ServicesCoursTest {
   }
 
   std::optional<TCardinalDynArray> FListes[cNombreListes];
-  TJournalEssai FJournal;
+  TJournalParties FJournal;
   Cardinal FClasse = 0;
 };
 

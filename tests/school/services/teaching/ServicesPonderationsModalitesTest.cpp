@@ -8,7 +8,7 @@
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/people/I_ServicesNiveauxProvisoires.h"
 #include "school/services/people/ServiceProfesseur.h"
-#include "school/services/people/ServiceServicePrevisionnel.h"
+#include "school/services/teaching/ServiceServicePrevisionnel.h"
 #include "school/services/teaching/ServicesPonderationsModalites.h"
 #include "school/services/teaching/ServicesSimulationsStatuts.h"
 #include "school/tables/core/TableDor_Alternance.h"

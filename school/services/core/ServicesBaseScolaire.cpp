@@ -1,0 +1,175 @@
+#include "school/services/core/ServicesBaseScolaire.h"
+
+#include "core/base/Exception.h"
+#include "core/base/ResourceString.h"
+#include "core/base/Classe.h"
+#include "core/ordres/InterfaceService.h"
+#include "core/ordres/ProxyServiceInvocable.h"
+#include "school/services/core/Types_ServicesPersonnesDor.h"
+#include "school/tables/contacts/TableDor_InternetEvenement.h"
+#include "services/ExceptionsServices.h"
+#include "services/SerialisateursArticles.h"
+#include "services/ServicesBase.h"
+#include "tables/ResultatBase.h"
+#include "store/NetXi.h"
+#include "store/ResultatsNetXi.h"
+#include "tables/BaseXi.h"
+#include "tables/XiCS.h"
+#include "school/tables/core/BaseXiVlt.h"
+
+namespace qv {
+
+namespace {
+
+QV_RESOURCESTRING(SOperationNonConstruite, u"Opération non construite : %s.%s")
+QV_RESOURCESTRING(STableAbsente, u"Table absente de la base : %s")
+QV_RESOURCESTRING(SNonImplementeeVeltrac, u"méthode de service non implémentée sur Veltrac")
+
+// The generic proxy of AInterface in AListe (none when the list has none), and ADeclarer for
+// each parameter of each operation.
+void PourChaqueParametre(TListeProxiesServicesInvocables* AListe, const TInfosInterfaceService& AInterface,
+                         const std::function<void(TProxyGeneriqueServiceInvocable*, const String&, const String&)>& ADeclarer) {
+  auto* Proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(AListe->GetProxy(AInterface.Guid()).get());
+  if (!Proxy) return;
+  for (Integer I = 0; I < AInterface.NombreMethodes(); ++I) {
+    const TMethodeService* Methode = AInterface.Methode(I);
+    if (!Methode) continue;
+    for (const String& Parametre : Methode->FNomsParametres) ADeclarer(Proxy, Methode->FNom, Parametre);
+  }
+}
+
+}  // namespace
+
+QV_DEFINIR_CLASSE(TServiceDorvan, TServicesBaseTransactionnel)
+QV_DEFINIR_CLASSE(TServiceVlt, TServiceDorvan)
+
+TServiceDorvan::TServiceDorvan(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiDor* ABaseXiDor)
+    : TServicesBaseTransactionnel(AListeProxies, ABaseXiDor), FBaseXiDor(ABaseXiDor), FNetBase(ANetBase) {}
+
+TServiceVlt::TServiceVlt(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiVlt* ABaseXiVlt)
+    : TServiceDorvan(AListeProxies, ANetBase, ABaseXiVlt), FBaseXiVlt(ABaseXiVlt) {}
+
+void DeclarerArticlesService(TListeProxiesServicesInvocables* AListe, const TInfosInterfaceService& AInterface,
+                             TXiClientServeur_* ATable, const String& ANomEnregistrement) {
+  PourChaqueParametre(AListe, AInterface, [&](TProxyGeneriqueServiceInvocable* Proxy, const String& AMethode,
+                                              const String& Parametre) {
+    if (Parametre.starts_with(u"ANumero"))
+      DeclarerParametreNumeroArticle(Proxy, AMethode, Parametre, ATable);
+    else if (Parametre.starts_with(u"ATableau"))
+      DeclarerParametreNumeroArticle(Proxy, AMethode, Parametre + u".Elements", ATable);
+    else if (Parametre == ANomEnregistrement)
+      DeclarerSerialisateurArticle(Proxy, AMethode, Parametre, ATable);
+  });
+}
+
+void DeclarerConversionsService(TListeProxiesServicesInvocables* AListe, const TInfosInterfaceService& AInterface,
+                                TBaseXi* ABase, std::initializer_list<TConversionParametre> AConversions) {
+  for (const TConversionParametre& C : AConversions) {
+    // "X.Elements" (each element of the array X) and "X.Champ" (a field of the record X) are
+    // declared on the operations that have a parameter X.
+    const String Nom = C.Parametre;
+    const String Parametre = Nom.substr(0, Nom.find(u'.'));
+    TXiClientServeur_* Table = TableDeBase(ABase, C.Table());
+    PourChaqueParametre(AListe, AInterface, [&](TProxyGeneriqueServiceInvocable* Proxy, const String& AMethode,
+                                                const String& AParametre) {
+      if (AParametre != Parametre) return;
+      if (C.Genre == TGenreConversion::Enregistrement)
+        DeclarerSerialisateurArticle(Proxy, AMethode, Nom, Table);
+      else
+        DeclarerParametreNumeroArticle(Proxy, AMethode, Nom, Table);
+    });
+  }
+}
+
+TXiClientServeur_* TableDeBase(TBaseXi* ABase, const TClasse& AClasse) {
+  TXiClientServeur_* Table = ABase ? ABase->ChercherTable(AClasse) : nullptr;
+  if (!Table) throw Exception(Texte(STableAbsente, {AClasse.NomClasse()}));
+  return Table;
+}
+
+TCardinalDynArray EvenementsInternetDIndividu(TBaseXi* ABase, TypeGenreIndividu AGenre, Cardinal ANumero) {
+  const auto* Evenements = TableDeBase<TXiInternetEvenement>(ABase);
+  TypeInternetEvenement LCle{};
+  LCle.GenreIndividu = AGenre;
+  LCle.NumeroIndividu = ANumero;
+  return Evenements->ListeNumerosDeCle(Evenements->FIndexIndividu, LCle, 2);
+}
+
+void SupprimerArticleVerifie(TXiClientServeur_* ATable, Cardinal ANumero) {
+  TServicesBase::VerifierArticleSupprimable(ATable, ANumero);
+  ATable->Supprimer(ANumero);
+}
+
+void LeverModificationImpossible(TXiClientServeur_* ATable) {
+  const TRef<IResultat> Refus(
+      Construire<TResultatBaseModificationImpossible>(true, dynamic_cast<TNetXi*>(ATable->GetPersistance().get())));
+  Refus->Lever();
+  throw EResultat(Refus);  // not reached: Lever raises
+}
+
+void LeverOperationNonConstruite(const char16_t* AInterface, const char16_t* AOperation) {
+  throw Exception(Texte(SOperationNonConstruite, {String(AInterface), String(AOperation)}));
+}
+
+void LeverMethodeNonImplementeeVeltrac() { throw EOperationNonApplicable(Texte(SNonImplementeeVeltrac)); }
+
+TRef<IResultat> OperationTableau(TServicesBaseTransactionnel* AService, TXiClientServeur_* ATable,
+                                 TGenreOperationTableau AGenre, const std::vector<Cardinal>& ANumeros,
+                                 TypeOptionOperationTableau AOption, const std::function<void(Cardinal)>& AOperation,
+                                 bool ACompterSucces) {
+  return OperationTableau(AService,
+                          AGenre == TGenreOperationTableau::Creation       ? CreerResultatBaseCreationTableauPartielle(true)
+                          : AGenre == TGenreOperationTableau::Modification ? CreerResultatBaseModificationTableauPartielle(true)
+                                                                           : CreerResultatBaseSuppressionTableauPartielle(true),
+                          ATable, ANumeros, AOption, AOperation, ACompterSucces);
+}
+
+TRef<IResultat> OperationTableau(TServicesBaseTransactionnel* AService,
+                                 const TRef<IEditionResultatOperationTableau>& APartiel, TXiClientServeur_* ATable,
+                                 const std::vector<Cardinal>& ANumeros, TypeOptionOperationTableau AOption,
+                                 const std::function<void(Cardinal)>& AOperation, bool ACompterSucces,
+                                 bool AAnnulerElementEchoue) {
+  if (AOption > OOT_ContinuerSiErreurRetourSucces) throw ERangeError(u"TypeOptionOperationTableau");
+  APartiel->SetTable(ATable);
+  DansTransaction(AService, [&] {
+    for (const Cardinal Numero : ANumeros) {
+      try {
+        // A failed element leaves nothing behind, whatever the option, unless the caller keeps
+        // what it did before failing.
+        if (AAnnulerElementEchoue)
+          DansTransaction(AService, [&] { AOperation(Numero); });
+        else
+          AOperation(Numero);
+      } catch (Exception& E) {
+        // Raises the partial result itself when the option stops at the first error.
+        APartiel->AjouterException(E, Numero, AOption);
+        continue;
+      }
+      if (ACompterSucces) APartiel->AjouterSucces();
+    }
+  });
+  TRef<IResultat> Resultat;
+  APartiel->DonnerResultat(Resultat, AOption);
+  return Resultat;
+}
+
+TRef<IResultat> SupprimerTableauArticles(TServicesBaseTransactionnel* AService, TXiClientServeur_* ATable, const std::vector<Cardinal>& ANumeros,
+                                         TypeOptionOperationTableau AOption,
+                                         const std::function<void(Cardinal)>& ASupprimer) {
+  return OperationTableau(AService, ATable, TGenreOperationTableau::Suppression, ANumeros, AOption, ASupprimer);
+}
+
+void DansTransaction(TServicesBaseTransactionnel* AService, const std::function<void()>& ATravail) {
+  TRef<ITransactionBase> T = AService->DebuterTransaction();
+  try {
+    ATravail();
+  } catch (...) {
+    if (T) T->Annuler();
+    throw;
+  }
+  TServicesBaseTransactionnel::TerminerTransaction(T, nullptr);
+}
+
+Integer MasqueServicesBaseScolaire() { return CMasqueServicesBaseScolaire; }
+
+}  // namespace qv

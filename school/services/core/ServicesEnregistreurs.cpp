@@ -1,0 +1,7 @@
+#include "school/services/core/ServicesEnregistreurs.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TServiceEnregistreur, TServicesBaseTransactionnel)
+
+}  // namespace qv

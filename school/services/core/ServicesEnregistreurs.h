@@ -1,0 +1,116 @@
+// The recording stand-ins' common form: a stand-in records each call it receives (the operation
+// and its number, duration and date arguments) for the server's own code and its tests, then
+// either changes nothing or makes its change through the table's checked operations.
+//
+//   QV_SERVICE_ENREGISTREUR_(I)   declares T<I>Provisoire, whose every operation of I records its
+//                                 call and changes nothing
+#pragma once
+
+#include <functional>
+#include <type_traits>
+#include <vector>
+
+#include "core/objets/Duree.h"
+#include "core/ordres/OrdreInvocationService.h"
+#include "school/services/core/ServicesBaseScolaire.h"
+#include "services/ServicesBase.h"
+
+namespace qv {
+
+// A call that a recording stand-in received: the operation and its number and date arguments.
+struct TAppelEnregistre {
+  String Operation;
+  std::vector<double> Arguments;
+  bool operator==(const TAppelEnregistre&) const = default;
+};
+
+// What the recording stand-ins share: the calls received, in order.
+class TServiceEnregistreur : public TServicesBaseTransactionnel {
+  QV_CLASSE(TServiceEnregistreur)
+ public:
+  using TServicesBaseTransactionnel::TServicesBaseTransactionnel;
+  const std::vector<TAppelEnregistre>& Appels() const noexcept { return FAppels; }
+
+ protected:
+  void Enregistrer(const char16_t* AOperation, std::vector<double> AArguments) {
+    FAppels.push_back({AOperation, std::move(AArguments)});
+  }
+  // A deletion array recorded (the numbers, then the option), then each record deleted on ATable
+  // through its checked deletion, the partial result by the option.
+  TRef<IResultat> SupprimerTableauEnregistre(TXiClientServeur_* ATable, const TCardinalDynArray& ANumeros,
+                                             TypeOptionOperationTableau AOption) {
+    std::vector<double> Arguments(ANumeros.begin(), ANumeros.end());
+    Arguments.push_back(double(AOption));
+    Enregistrer(u"SupprimerTableau", std::move(Arguments));
+    return SupprimerTableauArticles(this, ATable, ANumeros, AOption,
+                                    [&](Cardinal N) { SupprimerArticleVerifie(ATable, N); });
+  }
+
+ private:
+  std::vector<TAppelEnregistre> FAppels;
+};
+
+// A server-only stand-in of I whose one operation, Supprimer, records its call and deletes the
+// article from the school base's table of class AClasseTable through the table's checks.
+template <class I>
+class TServiceSuppressionProvisoire : public TServiceEnregistreur, public virtual I {
+  QV_INTERFACES(TServiceEnregistreur, I)
+ public:
+  void Supprimer(Cardinal ANumeroArticle) override {
+    Enregistrer(u"Supprimer", {double(ANumeroArticle)});
+    SupprimerArticleVerifie(TableDeBase(BaseXi(), FClasseTable), ANumeroArticle);
+  }
+
+ protected:
+  TServiceSuppressionProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase,
+                                const TClasse& AClasseTable)
+      : TServiceEnregistreur(AListeProxies, ABase), FClasseTable(AClasseTable) {
+    Recenser<I>(cMasqueServiceServeurSeul);
+  }
+
+ private:
+  const TClasse& FClasseTable;
+};
+
+namespace detail {
+template <class T>
+void AjouterArgumentEnregistre(std::vector<double>& AArguments, const T& AValeur) {
+  if constexpr (std::is_same_v<T, TCardinalDynArray>)
+    AArguments.insert(AArguments.end(), AValeur.begin(), AValeur.end());
+  else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
+    AArguments.push_back(static_cast<double>(AValeur));
+  else if constexpr (std::is_same_v<T, TypeDuree>)
+    AArguments.push_back(AValeur.FValeur);
+  // texts, sets and records are not recorded
+}
+template <TModeDeclare M, class T>
+void ArgumentEnregistre(std::vector<double>& AArguments, T& AValeur) {
+  if constexpr (M == TModeDeclare::Out)
+    AValeur = {};
+  else
+    AjouterArgumentEnregistre(AArguments, AValeur);
+}
+}  // namespace detail
+
+#define QV_ARGUMENT_ENREGISTRE_(Mode, Type, Nom) ::qv::detail::ArgumentEnregistre<::qv::TModeDeclare::Mode>(LArguments, Nom);
+#define QV_OPERATION_ENREGISTREE_(TypeResultat, Nom, ...)                         \
+  TypeResultat Nom(QV_POUR_CHAQUE_VIRGULE_(QV_PARAMETRE_CPP_, __VA_ARGS__)) override { \
+    std::vector<double> LArguments;                                                \
+    QV_POUR_CHAQUE_(QV_ARGUMENT_ENREGISTRE_, __VA_ARGS__)                          \
+    Enregistrer(u"" #Nom, std::move(LArguments));                                  \
+    return TypeResultat();                                                         \
+  }
+// A recording stand-in of I, registered for the server's own code.
+#define QV_SERVICE_ENREGISTREUR_(I)                                                               \
+  class T##I##Provisoire : public TServiceEnregistreur, public virtual I {                        \
+    QV_CLASSE(T##I##Provisoire)                                                                   \
+    QV_INTERFACES(TServiceEnregistreur, I)                                                        \
+   public:                                                                                        \
+    T##I##Provisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)              \
+        : TServiceEnregistreur(AListeProxies, ABase) {                                            \
+      Recenser<I>(cMasqueServiceServeurSeul);                                                     \
+    }                                                                                             \
+    QV_METHODES_##I(QV_OPERATION_ENREGISTREE_)                                                    \
+  };
+
+}  // namespace qv

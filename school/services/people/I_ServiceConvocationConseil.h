@@ -1,0 +1,37 @@
+// The remote service of the class councils' convocations (assessment services):
+// IServiceConvocationConseil, its operations in wire order (a client sends 3 + the position).
+// Declared only: no service implements it yet. The recording stand-ins' list
+// (I_ServicesSuiviProvisoires.h) registers its stand-in, which the cascades of people call, so it
+// is declared here, below the services of the assessment, until they build it.
+#pragma once
+
+#include "school/services/core/Types_ServicesDor.h"
+
+namespace qv {
+
+#define QV_METHODES_IServiceConvocationConseil(M) \
+  M(void, CreerSurModele, (Const, TypeConvocationConseil, AConvocationConseil), (Out, Cardinal, ANumeroCree)) \
+  M(void, Creer, (Valeur, Cardinal, ANumeroConseil), (Valeur, TypeGenreConvocationConseil, AGenreConvoque), \
+    (Valeur, Cardinal, ANumeroConvoque), (Out, Cardinal, ANumeroCree)) \
+  M(void, CreerObligatoire, (Valeur, Cardinal, ANumeroConseil), \
+    (Valeur, TypeGenreConvocationConseil, AGenreConvoque), (Valeur, Cardinal, ANumeroConvoque), \
+    (Out, Cardinal, ANumeroCree)) \
+  M(void, ModifierRessourceConvoquee, (Valeur, Cardinal, ANumeroConvocationConseil), \
+    (Valeur, TypeGenreConvocationConseil, AGenreConvoque), (Valeur, Cardinal, ANumeroConvoque)) \
+  M(TRef<IResultat>, ModifierRessourceConvoqueeTableau, (Const, TCardinalDynArray, ATableauConvocations), \
+    (Valeur, TypeGenreConvocationConseil, AGenreConvoque), (Valeur, Cardinal, ANumeroConvoque), \
+    (Valeur, TypeOptionOperationTableau, AOption)) \
+  M(void, ModifierRessourceConvoqueeEtObligatoire, (Valeur, Cardinal, ANumeroConvocationConseil), \
+    (Valeur, TypeGenreConvocationConseil, AGenreConvoque), (Valeur, Cardinal, ANumeroConvoque), \
+    (Valeur, Boolean, AEstObligatoire)) \
+  M(void, ModifierEstObligatoire, (Valeur, Cardinal, ANumeroConvocationConseil), \
+    (Valeur, Boolean, AEstObligatoire)) \
+  M(void, Supprimer, (Valeur, Cardinal, ANumeroConvocationConseil)) \
+  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauConvocationsConseil), \
+    (Valeur, TypeOptionOperationTableau, AOption))
+QV_INTERFACE_SERVICE(IServiceConvocationConseil, "{43EC435C-AB80-4205-AC19-429C12155118}")
+
+// The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
+TRef<IServiceConvocationConseil> GetServiceConvocationConseil(const TListeProxiesServicesInvocables* AListe);
+
+}  // namespace qv

@@ -1,0 +1,30 @@
+// The links between next year's forecast services, each son or member to its father or grouping:
+// a link made marks its father as a father (a root when it has no father of its own) and points
+// its son to it; a link deleted leaves its former son a root father. Each runs in one transaction
+// with the forecast services' changes, which go through their service.
+#pragma once
+
+#include "school/services/teaching/I_ServicesLiensServicesPrevisionnels.h"
+#include "school/services/core/ServicesBaseScolaire.h"
+#include "school/tables/timetable/TableDor_RelationServicesPrevisionnels.h"
+
+namespace qv {
+
+class TServiceRelationServicesPrevisionnels
+    : public TServiceTableDorvan<IServiceRelationServicesPrevisionnels, TXiRelationServicesPrevisionnels> {
+  QV_CLASSE(TServiceRelationServicesPrevisionnels)
+ public:
+  TServiceRelationServicesPrevisionnels(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase,
+                                        TBaseXiDor* ABaseXiDor);
+  void CreerSurModele(const TypeRelationServicesPrevisionnels& ARelationServicesPrevisionnels,
+                      Cardinal& ANumeroCree) override;
+  void Creer(Cardinal ANumeroServicePere, Cardinal ANumeroServiceFils, Cardinal& ANumeroCree) override;
+  void Supprimer(Cardinal ANumeroRelationServicesPrevisionnels) override;
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelations, TypeOptionOperationTableau AOption) override;
+
+ private:
+  // The link made by ACreer, then its father and son set, all in one transaction.
+  void CreerEtRattacher(const std::function<Cardinal()>& ACreer, Cardinal& ANumeroCree);
+};
+
+}  // namespace qv

@@ -1,0 +1,290 @@
+// The service interfaces declared with the stored tables of teaching organisation and the
+// timetable: each one's GUID and number of operations, and its getter, which reaches the service
+// registered under that GUID in a list of proxies (operation 0, the wire's index 3, on a
+// recording stand-in) and lets the list's "Service non recensé %s" through on a list without it.
+#include <gtest/gtest.h>
+
+#include "school/services/timetable/I_ServiceContenuDeCours.h"
+#include "school/services/people/I_ServiceConvocationConseil.h"
+#include "school/services/timetable/I_ServiceEtiquetteCours.h"
+#include "school/services/teaching/I_ServiceMatiereGEP.h"
+#include "school/services/assessment/I_ServiceMention.h"
+#include "school/services/teaching/I_ServiceModaliteService.h"
+#include "school/services/assessment/I_ServiceModeleOrientation.h"
+#include "school/services/followup/I_ServiceMotifAbsenceEleve.h"
+#include "school/services/assessment/I_ServicePeriodeNotation.h"
+#include "school/services/people/I_ServiceRelationAssouplissementMatiereRessource.h"
+#include "school/services/timetable/I_ServiceRelationCahierDeTexteElement.h"
+#include "school/services/assessment/I_ServiceRelationClassePilierDeCompetence.h"
+#include "school/services/timetable/I_ServiceRelationCoursEtiquette.h"
+#include "school/services/timetable/I_ServiceRelationCoursSubstitut.h"
+#include "school/services/assessment/I_ServiceRelationElevePilierDeCompetence.h"
+#include "school/services/people/I_ServiceRelationMatiereMatiereGEP.h"
+#include "school/services/teaching/I_ServiceSalle.h"
+#include "school/services/teaching/I_ServiceSite.h"
+#include "school/services/followup/I_ServiceSymptomeMedical.h"
+#include "school/services/followup/I_ServiceTypeDeStage.h"
+#include "school/services/people/I_ServiceVisaCahierDeTexte.h"
+#include "school/services/teaching/I_ServiceZone.h"
+#include "tests/support/services/AideInterfacesDeclarees.h"
+
+namespace qv {
+namespace {
+
+QV_ENREGISTREUR_ESSAI(IServiceRelationElevePilierDeCompetence)
+QV_ENREGISTREUR_ESSAI(IServiceSalle)
+QV_ENREGISTREUR_ESSAI(IServiceSite)
+QV_ENREGISTREUR_ESSAI(IServiceSymptomeMedical)
+QV_ENREGISTREUR_ESSAI(IServiceRelationCahierDeTexteElement)
+QV_ENREGISTREUR_ESSAI(IServiceTypeDeStage)
+QV_ENREGISTREUR_ESSAI(IServiceZone)
+QV_ENREGISTREUR_ESSAI(IServiceMatiereGEP)
+QV_ENREGISTREUR_ESSAI(IServiceRelationMatiereMatiereGEP)
+QV_ENREGISTREUR_ESSAI(IServiceMention)
+QV_ENREGISTREUR_ESSAI(IServiceModaliteService)
+QV_ENREGISTREUR_ESSAI(IServiceModeleOrientation)
+QV_ENREGISTREUR_ESSAI(IServiceMotifAbsenceEleve)
+QV_ENREGISTREUR_ESSAI(IServicePeriodeNotation)
+QV_ENREGISTREUR_ESSAI(IServiceRelationAssouplissementMatiereRessource)
+QV_ENREGISTREUR_ESSAI(IServiceRelationClassePilierDeCompetence)
+QV_ENREGISTREUR_ESSAI(IServiceRelationCoursSubstitut)
+QV_ENREGISTREUR_ESSAI(IServiceRelationCoursEtiquette)
+QV_ENREGISTREUR_ESSAI(IServiceContenuDeCours)
+QV_ENREGISTREUR_ESSAI(IServiceVisaCahierDeTexte)
+QV_ENREGISTREUR_ESSAI(IServiceEtiquetteCours)
+QV_ENREGISTREUR_ESSAI(IServiceConvocationConseil)
+
+using essai::TInterfaceDeclaree;
+
+const std::vector<TInterfaceDeclaree>& Interfaces() {
+  static const std::vector<TInterfaceDeclaree> L = {
+      {u"IServiceRelationElevePilierDeCompetence", GUID("{1851F5E9-3102-4322-BED1-89C3B71EFADB}"), 13,
+       &IServiceRelationElevePilierDeCompetence::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceRelationElevePilierDeCompetence>(&L);
+         S->Recenser<IServiceRelationElevePilierDeCompetence>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceRelationElevePilierDeCompetence(&L)->CreerSurModele(TypeRelationElevePilierDeCompetence{}, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceRelationElevePilierDeCompetence(&L); }},
+      {u"IServiceSalle", GUID("{5ECDC674-1418-451A-B5C2-C7D3A73703AD}"), 16,
+       &IServiceSalle::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceSalle>(&L);
+         S->Recenser<IServiceSalle>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceSalle(&L)->CreerSurModele(TypeSalle{}, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceSalle(&L); }},
+      {u"IServiceSite", GUID("{2EFC789A-666C-4D48-8B2D-37558576B415}"), 12,
+       &IServiceSite::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceSite>(&L);
+         S->Recenser<IServiceSite>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceSite(&L)->CreerSurModele(TypeSite{}, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceSite(&L); }},
+      {u"IServiceSymptomeMedical", GUID("{6E72DC35-A7FD-40B7-BFE2-AE23A242A4DD}"), 5,
+       &IServiceSymptomeMedical::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceSymptomeMedical>(&L);
+         S->Recenser<IServiceSymptomeMedical>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceSymptomeMedical(&L)->CreerSurModele(TypeSymptomeMedical{}, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceSymptomeMedical(&L); }},
+      {u"IServiceRelationCahierDeTexteElement", GUID("{EA5FCD2B-85C3-40BA-B987-4C19337FDD6B}"), 7,
+       &IServiceRelationCahierDeTexteElement::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceRelationCahierDeTexteElement>(&L);
+         S->Recenser<IServiceRelationCahierDeTexteElement>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceRelationCahierDeTexteElement(&L)->CreerSurModele(TypeRelationCahierDeTexteElement{}, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceRelationCahierDeTexteElement(&L); }},
+      {u"IServiceTypeDeStage", GUID("{1EBEBAC8-6BC2-48E6-9B0E-13228C1ADE52}"), 5,
+       &IServiceTypeDeStage::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceTypeDeStage>(&L);
+         S->Recenser<IServiceTypeDeStage>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceTypeDeStage(&L)->CreerSurModele(TypeTypeDeStage{}, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceTypeDeStage(&L); }},
+      {u"IServiceZone", GUID("{2C25FF07-E67B-4C56-B771-2F43F28226A3}"), 5,
+       &IServiceZone::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceZone>(&L);
+         S->Recenser<IServiceZone>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceZone(&L)->CreerSurModele(TypeZone{}, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceZone(&L); }},
+      {u"IServiceMatiereGEP", GUID("{EF787B64-8454-40C5-B86F-DC3650CFFCBA}"), 10,
+       &IServiceMatiereGEP::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceMatiereGEP>(&L);
+         S->Recenser<IServiceMatiereGEP>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceMatiereGEP(&L)->CreerSurModele(TypeMatiereGEP{}, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceMatiereGEP(&L); }},
+      {u"IServiceRelationMatiereMatiereGEP", GUID("{EFF20587-CA7D-4FDF-B798-12C364C6F972}"), 6,
+       &IServiceRelationMatiereMatiereGEP::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceRelationMatiereMatiereGEP>(&L);
+         S->Recenser<IServiceRelationMatiereMatiereGEP>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceRelationMatiereMatiereGEP(&L)->CreerSurModele(TypeRelationMatiereMatiereGEP{}, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceRelationMatiereMatiereGEP(&L); }},
+      {u"IServiceMention", GUID("{D8C06B3A-4F51-4669-8614-89CFD8649A1D}"), 5,
+       &IServiceMention::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceMention>(&L);
+         S->Recenser<IServiceMention>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceMention(&L)->CreerSurModele(TypeMention{}, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceMention(&L); }},
+      {u"IServiceModaliteService", GUID("{74DC3F96-2F55-4F10-9FFE-44BAD5C79BBC}"), 4,
+       &IServiceModaliteService::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceModaliteService>(&L);
+         S->Recenser<IServiceModaliteService>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceModaliteService(&L)->CreerSurModele(TypeModaliteService{}, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceModaliteService(&L); }},
+      {u"IServiceModeleOrientation", GUID("{97485690-254D-423B-A2D9-1746E99BFC70}"), 4,
+       &IServiceModeleOrientation::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceModeleOrientation>(&L);
+         S->Recenser<IServiceModeleOrientation>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceModeleOrientation(&L)->CreerSurModele(TypeModeleOrientation{}, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceModeleOrientation(&L); }},
+      {u"IServiceMotifAbsenceEleve", GUID("{8102F935-0DC1-481C-9EB2-3F0DCD51F92F}"), 9,
+       &IServiceMotifAbsenceEleve::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceMotifAbsenceEleve>(&L);
+         S->Recenser<IServiceMotifAbsenceEleve>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceMotifAbsenceEleve(&L)->CreerSurModele(TypeMotifAbsenceEleve{}, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceMotifAbsenceEleve(&L); }},
+      {u"IServicePeriodeNotation", GUID("{ECA55ED4-9EEF-435C-838D-A09E88E6F328}"), 7,
+       &IServicePeriodeNotation::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServicePeriodeNotation>(&L);
+         S->Recenser<IServicePeriodeNotation>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServicePeriodeNotation(&L)->Creer(String(), String(), static_cast<TypeGenreNotation>(0), static_cast<TypeNotationTrimestrielle>(0), static_cast<TypeNotationSemestrielle>(0), false, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServicePeriodeNotation(&L); }},
+      {u"IServiceRelationAssouplissementMatiereRessource", GUID("{8367DF09-EDF5-4359-881A-2FA04CDF98FD}"), 4,
+       &IServiceRelationAssouplissementMatiereRessource::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceRelationAssouplissementMatiereRessource>(&L);
+         S->Recenser<IServiceRelationAssouplissementMatiereRessource>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceRelationAssouplissementMatiereRessource(&L)->CreerSurModele(TypeRelationAssouplissementMatiereRessource{}, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceRelationAssouplissementMatiereRessource(&L); }},
+      {u"IServiceRelationClassePilierDeCompetence", GUID("{5D0FC770-8DA8-408B-8CD1-D801FAB7906D}"), 3,
+       &IServiceRelationClassePilierDeCompetence::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceRelationClassePilierDeCompetence>(&L);
+         S->Recenser<IServiceRelationClassePilierDeCompetence>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceRelationClassePilierDeCompetence(&L)->Creer(0, 0, 0, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceRelationClassePilierDeCompetence(&L); }},
+      {u"IServiceRelationCoursSubstitut", GUID("{AC874B22-0D5A-477A-A4A1-6AD5E936AF9A}"), 4,
+       &IServiceRelationCoursSubstitut::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceRelationCoursSubstitut>(&L);
+         S->Recenser<IServiceRelationCoursSubstitut>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceRelationCoursSubstitut(&L)->Creer(0, 0, TypeDomaine{}, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceRelationCoursSubstitut(&L); }},
+      {u"IServiceRelationCoursEtiquette", GUID("{64A8A724-F9F1-452C-ABF4-8DFBA90C41D5}"), 9,
+       &IServiceRelationCoursEtiquette::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceRelationCoursEtiquette>(&L);
+         S->Recenser<IServiceRelationCoursEtiquette>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceRelationCoursEtiquette(&L)->Creer(0, 0, 0, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceRelationCoursEtiquette(&L); }},
+      {u"IServiceContenuDeCours", GUID("{28AB602A-8A0A-4486-8649-8DB08FCDC2E7}"), 13,
+       &IServiceContenuDeCours::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceContenuDeCours>(&L);
+         S->Recenser<IServiceContenuDeCours>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceContenuDeCours(&L)->CreerSurModele(TypeContenuDeCours{}, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceContenuDeCours(&L); }},
+      {u"IServiceVisaCahierDeTexte", GUID("{A6F70CDC-338E-4572-A5ED-CEB714B3681E}"), 8,
+       &IServiceVisaCahierDeTexte::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceVisaCahierDeTexte>(&L);
+         S->Recenser<IServiceVisaCahierDeTexte>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceVisaCahierDeTexte(&L)->CreerSurModele(TypeVisaCahierDeTexte{}, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceVisaCahierDeTexte(&L); }},
+      {u"IServiceEtiquetteCours", GUID("{89DC68C1-7B0E-49CB-A813-3A642801BD34}"), 7,
+       &IServiceEtiquetteCours::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceEtiquetteCours>(&L);
+         S->Recenser<IServiceEtiquetteCours>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceEtiquetteCours(&L)->CreerSurModele(TypeEtiquetteCours{}, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceEtiquetteCours(&L); }},
+      {u"IServiceConvocationConseil", GUID("{43EC435C-AB80-4205-AC19-429C12155118}"), 9,
+       &IServiceConvocationConseil::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceConvocationConseil>(&L);
+         S->Recenser<IServiceConvocationConseil>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceConvocationConseil(&L)->CreerSurModele(TypeConvocationConseil{}, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceConvocationConseil(&L); }},
+  };
+  return L;
+}
+
+TEST(InterfacesServicesDor, ChaqueInterfaceASonGuidSesOperationsEtSonGetter) {
+  essai::VerifierInterfacesDeclarees(Interfaces());
+}
+
+}  // namespace
+}  // namespace qv

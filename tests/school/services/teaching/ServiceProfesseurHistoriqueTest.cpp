@@ -1,0 +1,156 @@
+// Former teachers: their service (creation, deletion with the results they gave and their
+// evaluation history, refused while a history line names them) and the teachers' service giving a
+// former teacher's history back on creation and on a change of names.
+#include "tests/support/school/services/teaching/AideServicesEleves.h"
+
+#include <gtest/gtest.h>
+
+#include "core/base/Exception.h"
+#include "school/services/people/I_ServiceEleveHistorique.h"
+#include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/services/people/ServiceProfesseur.h"
+#include "school/services/people/ServiceProfesseurHistorique.h"
+#include "school/tables/assessment/TableDor_Historique.h"
+#include "school/tables/core/TableDor_AutorisationProfesseur.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_ProfesseurHistorique.h"
+
+namespace qv {
+namespace {
+
+// The former teachers' service whose lists of results and evaluation history give 71, 72, 73.
+class TServiceProfesseurHistoriqueEssai : public TServiceProfesseurHistorique {
+ public:
+  using TServiceProfesseurHistorique::TServiceProfesseurHistorique;
+
+ protected:
+  TCardinalDynArray Liste(TypeListeProfesseurHistorique AListe, Cardinal) override {
+    return {71 + Cardinal(AListe)};
+  }
+};
+
+class ProfesseurHistorique : public test::ServicesEleves {
+ protected:
+  ProfesseurHistorique() {
+    test::PreparerProfesseurs(*FBase);
+    TypeAutorisationProfesseur Profil;
+    FBase->Table<TXiAutorisationProfesseur>()->InitialiserContenu(Profil);
+    Profil.OrigineCreation = OCAPr_Pre_Profil1;
+    FBase->Table<TXiAutorisationProfesseur>()->Creer(Profil);
+    GetServiceEleveHistorique(Liste())->Creer(u"Ancien", u"Luc", 40000, u"", FEleve);
+  }
+  TRef<IServiceProfesseur> Professeurs() { return GetServiceProfesseur(Liste()); }
+  TRef<IServiceProfesseurHistorique> Anciens() { return GetServiceProfesseurHistorique(Liste()); }
+  Cardinal Professeur(const String& ANom, const String& APrenom = u"Jean") {
+    Cardinal N = 0;
+    Professeurs()->Creer(ANom, APrenom, N);
+    return N;
+  }
+  Cardinal Ancien(const String& ANom, const String& APrenom = u"Jean") {
+    Cardinal N = 0;
+    Anciens()->Creer(ANom, APrenom, 0, N);
+    return N;
+  }
+  // A history line of the year for that teacher.
+  Cardinal Ligne(Cardinal AAnnee, TypeGenreProfesseurHistorique AGenre, Cardinal AProfesseur) {
+    TypeHistorique H{};
+    H.Ident = 900 + Lignes().NombreArticles();
+    H.Annee = AAnnee;
+    H.GenreEleveHistorique = EH_EleveHistorique;
+    H.NumeroEleve = FEleve;
+    H.GenreProfesseurHistorique = AGenre;
+    H.NumeroProfesseur = AProfesseur;
+    return Lignes().CreerArticleSansControle(H);
+  }
+  std::pair<TypeGenreProfesseurHistorique, Cardinal> ProfesseurDe(Cardinal ALigne) {
+    const TypeHistorique H = Lignes().Lire(ALigne);
+    return {H.GenreProfesseurHistorique, H.NumeroProfesseur};
+  }
+  TXiHistorique& Lignes() { return *FBase->Table<TXiHistorique>(); }
+  TXiProfesseurHistorique& TableAnciens() { return *FBase->Table<TXiProfesseurHistorique>(); }
+  Cardinal FEleve = 0;
+};
+
+TEST_F(ProfesseurHistorique, CreerRendLHistoireDeLAncienDeMemeNom) {
+  const Cardinal A = Ancien(u"DUPONT", u"Jéan ");
+  const Cardinal L1 = Ligne(2020, PH_ProfesseurHistorique, A), L2 = Ligne(2021, PH_ProfesseurHistorique, A);
+  const Cardinal Autre = Ancien(u"Martin"), L3 = Ligne(2020, PH_ProfesseurHistorique, Autre);
+  const Cardinal P = Professeur(u"Dupont", u"Jean");
+  for (Cardinal L : {L1, L2}) EXPECT_EQ(ProfesseurDe(L), std::make_pair(PH_Professeur, P)) << L;
+  EXPECT_EQ(ProfesseurDe(L3), std::make_pair(PH_ProfesseurHistorique, Autre));
+  EXPECT_FALSE(TableAnciens().ArticleExiste(A));
+  EXPECT_EQ(TableAnciens().GetNumeroDeNomPrenom(u"Dupont", u"Jean", true), 0u);
+  // His results go to the new teacher; the photo is seen to.
+  // (then the former teacher's deletion gives what is still his to the administration)
+  EXPECT_EQ(Appels<IServiceRelationEleveCompetence>(),
+            (std::vector<TAppelEnregistre>{{u"ModifierIndividuTableau", {double(tGI_Professeur), double(P), 1}},
+                                           {u"ModifierIndividuTableau", {double(tGI_Administratif), 0, 1}}}));
+  EXPECT_EQ(Appels<IServicePhotos>().back(), (TAppelEnregistre{u"SupprimerPhoto", {double(PHOTO_Professeur), double(P)}}));
+
+  // No former teacher of the names: the history is left alone.
+  Professeur(u"Durand");
+  EXPECT_EQ(ProfesseurDe(L3), std::make_pair(PH_ProfesseurHistorique, Autre));
+  EXPECT_TRUE(TableAnciens().ArticleExiste(Autre));
+}
+
+// A line the teacher already has is deleted rather than moved; the others move.
+TEST_F(ProfesseurHistorique, ModifierNomRendLHistoireSansDoublon) {
+  const Cardinal P = Professeur(u"Dupont");
+  const Cardinal A = Ancien(u"Martin");
+  const Cardinal Sienne = Ligne(2020, PH_Professeur, P);
+  const Cardinal Doublon = Ligne(2020, PH_ProfesseurHistorique, A), Autre = Ligne(2019, PH_ProfesseurHistorique, A);
+  Professeurs()->ModifierNom(P, u"Martin");
+  EXPECT_FALSE(Lignes().ArticleExiste(Doublon));
+  EXPECT_EQ(ProfesseurDe(Autre), std::make_pair(PH_Professeur, P));
+  EXPECT_EQ(ProfesseurDe(Sienne), std::make_pair(PH_Professeur, P));
+  EXPECT_FALSE(TableAnciens().ArticleExiste(A));
+}
+
+TEST_F(ProfesseurHistorique, ModifierSurModeleNeRestaureQueSurDemande) {
+  const Cardinal P = Professeur(u"Dupont");
+  const Cardinal A = Ancien(u"Martin"), L = Ligne(2020, PH_ProfesseurHistorique, A);
+  TypeProfesseur M = FBase->Table<TXiProfesseur>()->Lire(P);
+  M.Nom = u"Martin";
+  Professeurs()->ModifierSurModele(P, M, false);
+  EXPECT_EQ(ProfesseurDe(L), std::make_pair(PH_ProfesseurHistorique, A));
+  EXPECT_TRUE(TableAnciens().ArticleExiste(A));
+  Professeurs()->ModifierSurModele(P, M, true);
+  EXPECT_EQ(ProfesseurDe(L), std::make_pair(PH_Professeur, P));
+  EXPECT_FALSE(TableAnciens().ArticleExiste(A));
+}
+
+TEST_F(ProfesseurHistorique, CreerEtSupprimer) {
+  Creer<TServiceProfesseurHistoriqueEssai>(Liste(), FBase.get());
+  const Cardinal A = Ancien(u"Dupont");
+  Cardinal N = 0;
+  EXPECT_TRUE(Message([&] { Anciens()->Creer(u"Dupont", u"Jean", 0, N); }).starts_with(u"Erreur : création de l'article impossible"));
+
+  // Named by a history line: refused, nothing of the call left.
+  const Cardinal L = Ligne(2020, PH_ProfesseurHistorique, A);
+  const size_t Avant = Appels<IServiceEvaluationHistorique>().size();
+  EXPECT_THROW(Anciens()->Supprimer(A), Exception);
+  EXPECT_TRUE(TableAnciens().ArticleExiste(A));
+
+  // Free: the results he gave go to the administration, his evaluation history is deleted.
+  Lignes().Supprimer(L);
+  Anciens()->Supprimer(A);
+  EXPECT_FALSE(TableAnciens().ArticleExiste(A));
+  EXPECT_EQ(Appels<IServiceRelationEleveCompetence>().back(),
+            (TAppelEnregistre{u"ModifierIndividuTableau", {71, double(tGI_Administratif), 0, 1}}));
+  EXPECT_EQ(Appels<IServiceRelationEleveSousItem>().back(),
+            (TAppelEnregistre{u"ModifierIndividuTableau", {72, double(tGI_Administratif), 0, 1}}));
+  EXPECT_EQ(Appels<IServiceEvaluationHistorique>().size(), Avant + 2);
+  EXPECT_EQ(Appels<IServiceEvaluationHistorique>().back(), (TAppelEnregistre{u"SupprimerTableau", {73, 1}}));
+
+  // An array over a missing number and an existing one.
+  const Cardinal B = Ancien(u"Durand");
+  const TRef<IResultat> R = Anciens()->SupprimerTableau({9999, B}, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(R);
+  TCardinalDynArray Echecs;
+  NumerosEnErreurDuResultat(R.get(), Echecs);
+  EXPECT_EQ(Echecs, TCardinalDynArray{9999});
+  EXPECT_FALSE(TableAnciens().ArticleExiste(B));
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,139 @@
+// The student-guardian links' service: the first flags of a new link, the recomputation of the
+// recipients by legal rank and address, and the swap of the two legal guardians.
+#include "tests/support/school/services/teaching/AideServicesEleves.h"
+
+#include "core/base/Chaines.h"
+#include "school/services/people/I_ServiceRelationEleveResponsable.h"
+#include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
+#include "school/tables/contacts/TableDor_Responsable.h"
+
+namespace qv {
+namespace test {
+namespace {
+
+class ServiceRelationEleveResponsable : public ServicesEleves {
+ protected:
+  TXiResponsable& Responsables() { return *FBase->Table<TXiResponsable>(); }
+  TXiRelationEleveResponsable& Liens() { return *FBase->Table<TXiRelationEleveResponsable>(); }
+  TRef<IServiceRelationEleveResponsable> Service() { return GetServiceRelationEleveResponsable(Liste()); }
+  // A guardian living at that first line (none: no address), paper mail as given.
+  Cardinal Responsable(const String& AAdresse1, bool ACourrier = true) {
+    Cardinal N = 0;
+    GetServiceResponsable(Liste())->Creer(u"R" + IntToStr(Responsables().NombreArticles()), u"Jean", AAdresse1, 0, N);
+    const Cardinal Adresse = Responsables().Lire(N).NumeroCoordonnees;
+    if (Adresse) ServiceDesAdresses()->ModifierCourrierPapierAutorise(Adresse, ACourrier);
+    return N;
+  }
+  // A link with every recipient flag set to AFlags.
+  Cardinal Lien(Cardinal AEleve, Cardinal AResponsable, Cardinal ARang, bool AFlags) {
+    Cardinal N = 0;
+    Service()->CreerAvecInfosComplet(AEleve, AResponsable, 0, AFlags, AFlags, AFlags, AFlags, ARang, N);
+    return N;
+  }
+  // Report cards, student's information, meetings.
+  std::array<bool, 3> Drapeaux(Cardinal ALien) {
+    const TypeRelationEleveResponsable R = Liens().Lire(ALien);
+    return {R.DestinataireBulletin, R.DestinataireInfosEleve, R.DestinataireInfosRencontre};
+  }
+};
+
+TEST_F(ServiceRelationEleveResponsable, CreerDonneLesPremiersDrapeauxSelonLeRang) {
+  const Cardinal E = Eleve(u"Dupont");
+  Cardinal L1 = 0, L2 = 0, L0 = 0;
+  Service()->Creer(E, Responsable(u"a"), 1, L1);
+  Service()->Creer(E, Responsable(u"b"), 2, L2);
+  Service()->Creer(E, Responsable(u"c"), 0, L0);
+  const auto Lire = [&](Cardinal L) {
+    const TypeRelationEleveResponsable R = Liens().Lire(L);
+    return std::array<bool, 5>{R.DestinataireBulletin, R.DestinataireInfosEleve, R.DestinataireInfosProfesseur,
+                               R.DestinataireInfosRencontre, R.AccesEspaceParents};
+  };
+  EXPECT_EQ(Lire(L1), (std::array<bool, 5>{true, true, false, false, true}));
+  EXPECT_EQ(Lire(L2), (std::array<bool, 5>{false, false, false, false, true}));
+  EXPECT_EQ(Lire(L0), (std::array<bool, 5>{false, false, false, false, false}));
+  // A second first legal guardian is refused by the table; a missing guardian before it.
+  Cardinal Refuse = 0;
+  EXPECT_ANY_THROW(Service()->Creer(E, Responsable(u"d"), 1, Refuse));
+  EXPECT_THROW(Service()->Creer(E, 9999, 0, Refuse), EExceptionArticleInexistant);
+  EXPECT_EQ(Liens().NombreArticles(), 3u);
+}
+
+TEST_F(ServiceRelationEleveResponsable, LeRecalculDesDestinatairesSuitLeRangEtLAdresse) {
+  struct Cas {
+    const char* Nom;
+    const char16_t* Adresse1;  // the first legal guardian's (nullptr: there is none)
+    const char16_t* Adresse2;  // the second's ("": no address)
+    bool RencontresSeparees;
+    std::array<bool, 3> Second;  // report cards, information, meetings of the second
+  };
+  const Cas Table[] = {
+      {"même adresse", u"1 rue Haute", u" 1 RUE HAUTE ", false, {false, false, false}},
+      {"même adresse, rencontres séparées", u"1 rue Haute", u"1 rue Haute", true, {false, false, true}},
+      {"adresse différente", u"1 rue Haute", u"9 rue Basse", false, {true, true, true}},
+      {"seconde adresse vide", u"1 rue Haute", u"", false, {false, false, false}},
+      {"second sans premier", nullptr, u"1 rue Haute", false, {true, true, true}},
+  };
+  for (const Cas& C : Table) {
+    SCOPED_TRACE(C.Nom);
+    const Cardinal E = Eleve(String(u"Eleve") + IntToStr(Eleves().NombreArticles()));
+    ServiceDesEleves()->ModifierRencontresSepareesDesResponsables(E, C.RencontresSeparees);
+    const Cardinal L1 = C.Adresse1 ? Lien(E, Responsable(C.Adresse1), 1, false) : 0;
+    const Cardinal L2 = Lien(E, Responsable(C.Adresse2), 2, !C.Second[0]);
+    const Cardinal L0 = Lien(E, Responsable(u"5 place"), 0, true);
+    Service()->ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsablesDEleves({E});
+    if (L1) {
+      EXPECT_EQ(Drapeaux(L1), (std::array<bool, 3>{true, true, true}));
+    }
+    EXPECT_EQ(Drapeaux(L2), C.Second);
+    EXPECT_EQ(Drapeaux(L0), (std::array<bool, 3>{true, true, true}));  // not a legal guardian: untouched
+  }
+}
+
+TEST_F(ServiceRelationEleveResponsable, LeCourrierPapierEstAccordeJamaisRetireEtUneListeVideVautToutLaBase) {
+  const Cardinal A = Eleve(u"A");
+  const Cardinal B = Eleve(u"B");
+  const Cardinal G1 = Responsable(u"1 rue Haute", false);
+  const Cardinal G2 = Responsable(u"1 rue Haute", true);
+  const Cardinal LA1 = Lien(A, G1, 1, false);
+  const Cardinal LA2 = Lien(A, G2, 2, true);
+  const Cardinal LB1 = Lien(B, Responsable(u"3 rue Neuve"), 1, false);
+  // No student with a link given: the whole base.
+  Service()->ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsablesDEleves({});
+  EXPECT_EQ(Drapeaux(LA1), (std::array<bool, 3>{true, true, true}));
+  EXPECT_EQ(Drapeaux(LA2), (std::array<bool, 3>{false, false, false}));
+  EXPECT_EQ(Drapeaux(LB1), (std::array<bool, 3>{true, true, true}));
+  EXPECT_TRUE(Responsables().CourrierPapierAutorise(G1));
+  EXPECT_TRUE(Responsables().CourrierPapierAutorise(G2));
+  // Given guardians: only their links change.
+  ServiceDesEleves()->ModifierRencontresSepareesDesResponsables(A, true);
+  Service()->ModifierDestinataireBulletin(LB1, false);
+  Service()->ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsables({G2});
+  EXPECT_TRUE(Drapeaux(LA2)[2]);
+  EXPECT_FALSE(Drapeaux(LB1)[0]);
+}
+
+TEST_F(ServiceRelationEleveResponsable, PermuterEchangeLesRangsEtGardeLeResteOuNeChangeRien) {
+  const Cardinal E = Eleve(u"Dupont");
+  const Cardinal G1 = Responsable(u"a");
+  const Cardinal G2 = Responsable(u"b");
+  const Cardinal L1 = Lien(E, G1, 1, true);
+  Service()->ModifierLienParente(L1, 0);
+  // One legal guardian only: refused, nothing changed.
+  EXPECT_THROW(Service()->PermuterResponsablesLegaux(E, 1, 2), EExceptionArticleInexistant);
+  EXPECT_EQ(Liens().Lire(L1).ResponsableLegal, 1u);
+  Lien(E, G2, 2, false);
+  const TRef<IResultat> R = Service()->PermuterResponsablesLegauxDesEleves({E}, 1, 2, OOT_ContinuerSiErreurRetourSucces);
+  EXPECT_EQ(Supports<IResultatOperationTableau>(R)->NbErreurs(), 0);
+  const TypeRelationEleveResponsable N1 = Liens().Lire(Liens().GetNumeroRelationParRang(E, 1));
+  const TypeRelationEleveResponsable N2 = Liens().Lire(Liens().GetNumeroRelationParRang(E, 2));
+  EXPECT_EQ(N1.NumeroResponsable, G2);
+  EXPECT_FALSE(N1.DestinataireBulletin);
+  EXPECT_EQ(N2.NumeroResponsable, G1);
+  EXPECT_TRUE(N2.DestinataireBulletin);
+  EXPECT_TRUE(N2.DestinataireInfosProfesseur);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
