@@ -4,9 +4,10 @@
 // a client receives of it is, byte for byte, that of the same service written by hand.
 #include "tests/school/services/people/declares/AideServicesDeclares.h"
 
-#include "core/objets/Exceptions.h"
+#include "tables/XiObj.h"
 #include "school/services/people/RangeesServicesLocaux.h"
 #include "school/tables/contacts/TableDor_Profession.h"
+#include "school/tables/contacts/TableDor_RelationProfessionSituation.h"
 #include "school/tables/contacts/TableDor_Situation.h"
 #include "tests/school/services/people/declares/ServiceEssaiDeclare.service.h"
 #include "tests/school/services/people/declares/ServiceEssaiEcrit.h"
@@ -24,10 +25,12 @@ class ServiceEssaiDeclare : public ServicesDeclares {
   }
   TListeProxiesServicesInvocables* Liste() { return &FEnvironnement.FListe; }
   TXiRelationProfessionSituation& Liens() { return *FBase.Xi().Table<TXiRelationProfessionSituation>(); }
+  // An article of T of that ident, its label the ident (labels are unique).
   template <class T>
   Cardinal Article(Cardinal AIdent) {
     typename T::TEnregistrement R{};
     R.Ident = AIdent;
+    R.LibelleLong = Utf8VersString(std::to_string(AIdent));
     return FBase.Xi().Table<T>()->CreerArticleSansControle(R);
   }
   // Operation APosition (0: the first) called as a client sends it; the output bytes.
@@ -48,7 +51,8 @@ TEST_F(ServiceEssaiDeclare, SesOperationsPassentParLInvocation) {
   const Cardinal Situation = Article<TXiSituation>(800);
   // CreerSurModele: the link as it is stored (its ident, its profession's, its situation's),
   // answered by the new link's ident.
-  const TBytes Cree = Appeler(0, essai::Concatener({Ident(0), Ident(700), Ident(800)}));
+  TBytes Cree;
+  ASSERT_NO_THROW(Cree = Appeler(0, essai::Concatener({Ident(0), Ident(700), Ident(800)})));
   ASSERT_EQ(Cree.size(), 4u);
   const Cardinal Lien = Liens().NumeroDeIdent(*reinterpret_cast<const Cardinal*>(Cree.data()));
   ASSERT_NE(Lien, 0u);
@@ -62,9 +66,14 @@ TEST_F(ServiceEssaiDeclare, SesOperationsPassentParLInvocation) {
   EXPECT_THROW(Appeler(1, essai::Concatener({Ident(IdentLien), Ident(0)})), EExceptionArticleInexistant);
   EXPECT_EQ(Liens().Lire(Lien).NumeroProfession, Autre);
 
-  // SupprimerTableau: the array of idents, then the option; a link gone is a failure that the
-  // option lets through.
-  Appeler(2, essai::Concatener({Ident(1), Ident(IdentLien), essai::Octets({OOT_ContinuerSiErreur})}));
+  // SupprimerTableau: the array of idents (its count first), then the option.
+  TypeRelationProfessionSituation Second{};
+  Second.Ident = 900;
+  Second.NumeroProfession = Profession;
+  Second.NumeroSituation = Situation;
+  Liens().CreerArticleSansControle(Second);
+  ASSERT_EQ(Liens().NombreArticles(), 2u);
+  Appeler(2, essai::Concatener({Ident(2), Ident(900), Ident(IdentLien), essai::Octets({OOT_AnnulerSiErreur})}));
   EXPECT_EQ(Liens().NombreArticles(), 0u);
 }
 

@@ -8,9 +8,10 @@
 
 #include <string>
 
-#include "core/objets/Exceptions.h"
+#include "tables/XiObj.h"
 #include "school/services/people/RangeesServicesLocaux.h"
 #include "school/tables/contacts/TableDor_Profession.h"
+#include "school/tables/contacts/TableDor_RelationProfessionSituation.h"
 #include "school/tables/contacts/TableDor_Situation.h"
 #include "tests/school/services/people/declares/ServiceRelationProfessionSituation.service.h"
 #include "tests/support/core/serial/AideSerialisation.h"
