@@ -38,6 +38,25 @@ inline std::string Identifiant(int ALigne, const std::string& A, const char* AQu
   return A;
 }
 
+// Reads the next statement of AEntree (a line neither empty nor a comment, '#' first) into its
+// words AMots, ALigne becoming its line number; false at the end.
+inline bool LireInstruction(std::istream& AEntree, int& ALigne, std::vector<std::string>& AMots) {
+  std::string Texte;
+  while (std::getline(AEntree, Texte)) {
+    ++ALigne;
+    if (!Texte.empty() && Texte.back() == '\r') Texte.pop_back();
+    AMots = Mots(Texte);
+    if (!AMots.empty() && AMots[0][0] != '#') return true;
+  }
+  return false;
+}
+
+// The word AIndice of a statement, refused when it lacks.
+inline const std::string& Argument(const std::vector<std::string>& AMots, size_t AIndice, int ALigne) {
+  if (AIndice >= AMots.size()) Erreur(ALigne, "'" + AMots[0] + "': missing argument");
+  return AMots[AIndice];
+}
+
 // --- Writing
 
 // ASchema: the path of what the file is written from; AQuoi: what it is.

@@ -514,16 +514,10 @@ TSchema Lire(std::istream& AEntree) {
   std::vector<TChampLayout>* Groupe = nullptr;
   std::set<std::string> Statements;
   int BaseStockeeLigne = 0;
-  std::string Texte;
-  for (int L = 1; std::getline(AEntree, Texte); ++L) {
-    if (!Texte.empty() && Texte.back() == '\r') Texte.pop_back();
-    const std::vector<std::string> M = Mots(Texte);
-    if (M.empty() || M[0][0] == '#') continue;
+  std::vector<std::string> M;
+  for (int L = 0; LireInstruction(AEntree, L, M);) {
     const std::string& K = M[0];
-    auto Au = [&](size_t I) -> const std::string& {
-      if (I >= M.size()) Erreur(L, "'" + K + "': missing argument");
-      return M[I];
-    };
+    auto Au = [&](size_t I) -> const std::string& { return Argument(M, I, L); };
     if (K != "table" && S.Nom.empty()) Erreur(L, "the schema starts with 'table <Name>'");
     static const std::set<std::string> MotsCles = {"table", "inclut", "alias", "enregistrement", "fin", "lien", "champ",
                                                    "reference", "index", "stocke", "apparition", "layout",

@@ -182,16 +182,10 @@ TVerification LireVerification(const std::vector<std::string>& M, size_t AIndice
 TService Lire(std::istream& AEntree) {
   TService S;
   TOperation* Operation = nullptr;
-  std::string Texte;
-  for (int L = 1; std::getline(AEntree, Texte); ++L) {
-    if (!Texte.empty() && Texte.back() == '\r') Texte.pop_back();
-    const std::vector<std::string> M = Mots(Texte);
-    if (M.empty() || M[0][0] == '#') continue;
+  std::vector<std::string> M;
+  for (int L = 0; LireInstruction(AEntree, L, M);) {
     const std::string& K = M[0];
-    auto Au = [&](size_t I) -> const std::string& {
-      if (I >= M.size()) Erreur(L, "'" + K + "': missing argument");
-      return M[I];
-    };
+    auto Au = [&](size_t I) -> const std::string& { return Argument(M, I, L); };
     auto Seul = [&](size_t N) {
       if (M.size() != N) Erreur(L, "'" + K + "' takes " + std::to_string(N - 1) + " argument(s)");
     };

@@ -8,11 +8,8 @@
 
 #include <string>
 
-#include "tables/XiObj.h"
 #include "school/services/people/RangeesServicesLocaux.h"
-#include "school/tables/contacts/TableDor_Profession.h"
-#include "school/tables/contacts/TableDor_RelationProfessionSituation.h"
-#include "school/tables/contacts/TableDor_Situation.h"
+#include "tests/school/services/people/AideLiensProfessionSituation.h"
 #include "tests/school/services/people/declares/ServiceRelationProfessionSituation.service.h"
 #include "tests/support/core/serial/AideSerialisation.h"
 
@@ -48,27 +45,9 @@ TEST_F(ServiceRelationProfessionSituationDeclare, UnClientLeVoitCommeLeServiceEc
 
 TEST_F(ServiceRelationProfessionSituationDeclare, SesCorpsEcritsFontCeQueFaitLeService) {
   CreerServiceDeRangee<declare::TServiceRelationProfessionSituation>(&FEnvironnement.FListe, &FBase.Net(), &FBase.Xi());
-  TypeProfession P{};
-  P.Ident = 700;
-  const Cardinal Profession = FBase.Xi().Table<TXiProfession>()->CreerArticleSansControle(P);
-  TypeSituation S{};
-  S.Ident = 701;
-  const Cardinal Situation = FBase.Xi().Table<TXiSituation>()->CreerArticleSansControle(S);
   const auto Service = declare::GetServiceRelationProfessionSituation(&FEnvironnement.FListe);
   ASSERT_TRUE(Service);
-  auto& Liens = *FBase.Xi().Table<TXiRelationProfessionSituation>();
-  Cardinal N = 0;
-  Service->Creer(Situation, Profession, N);
-  EXPECT_EQ(Liens.Lire(N).NumeroProfession, Profession);
-  EXPECT_EQ(Liens.Lire(N).NumeroSituation, Situation);
-  Cardinal Autre = 0;
-  EXPECT_ANY_THROW(Service->Creer(Situation, Profession, Autre));
-  EXPECT_THROW(Service->Creer(0, Profession, Autre), EExceptionArticleInexistant);
-  EXPECT_THROW(Service->Creer(Situation, 0, Autre), EExceptionArticleInexistant);
-  EXPECT_EQ(Liens.NombreArticles(), 1u);
-  const TRef<IResultat> R = Service->SupprimerTableau({N}, OOT_ContinuerSiErreurRetourSucces);
-  EXPECT_EQ(Supports<IResultatOperationTableau>(R)->NbSucces(), 1);
-  EXPECT_EQ(Liens.NombreArticles(), 0u);
+  VerifierLiensProfessionSituation(FBase.Xi(), Service);
 }
 
 }  // namespace
