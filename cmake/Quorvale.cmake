@@ -205,6 +205,46 @@ function(qv_schemas_dossier CIBLE DOSSIER VARIABLE)
   set(${VARIABLE} ${${CIBLE}_SOURCES_SCHEMAS} PARENT_SCOPE)
 endfunction()
 
+# Services declared by a declaration (<Stem>.service, beside the service's interface): the build
+# writes, with the same generator, <Stem>.interface.h (the interface, its conversions, its
+# getter), <Stem>.service.h (the class, its row of the local service lists) and
+# <Stem>.service.cpp (the plain operations' bodies) into QV_GENERE under the declaration's folder;
+# the service's own .cpp, if any, includes <Stem>.service.h and defines the operations written by
+# hand.
+#
+# qv_service(<cible> <declaration> <dossier> [ESPACE <namespace>])
+#   Writes <declaration>'s files into QV_GENERE/<dossier> (the declaration's folder from the top
+#   of the tree), inside namespace qv::<namespace> when given; the written .cpp is appended to
+#   the list <cible>_SOURCES_SCHEMAS.
+function(qv_service CIBLE DECLARATION DOSSIER)
+  cmake_parse_arguments(PARSE_ARGV 3 QV "" "ESPACE" "")
+  get_filename_component(NOM ${DECLARATION} NAME_WE)
+  file(RELATIVE_PATH MONTRE ${PROJECT_SOURCE_DIR} ${DECLARATION})
+  # The common form of the school's services, wherever the tree keeps it.
+  file(GLOB FORME RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/school/services/*/ServicesBaseScolaire.h)
+  set(SORTIE ${QV_GENERE}/${DOSSIER}/${NOM})
+  set(ARGUMENTS --service ${QV_GENERE}/${DOSSIER} ${DOSSIER}/${NOM} ${FORME})
+  if(QV_ESPACE)
+    list(APPEND ARGUMENTS --espace ${QV_ESPACE})
+  endif()
+  add_custom_command(OUTPUT ${SORTIE}.interface.h ${SORTIE}.service.h ${SORTIE}.service.cpp
+                     COMMAND qv-generer-schemas ${DECLARATION} ${MONTRE} ${ARGUMENTS}
+                     DEPENDS ${DECLARATION} qv-generer-schemas
+                     COMMENT "Service ${MONTRE}" VERBATIM)
+  target_sources(${CIBLE} PRIVATE ${SORTIE}.interface.h ${SORTIE}.service.h)
+  set(${CIBLE}_SOURCES_SCHEMAS ${${CIBLE}_SOURCES_SCHEMAS} ${SORTIE}.service.cpp PARENT_SCOPE)
+endfunction()
+
+# The written sources of the services declared in the folder DOSSIER.
+function(qv_services_dossier CIBLE DOSSIER VARIABLE)
+  set(${CIBLE}_SOURCES_SCHEMAS "")
+  file(GLOB DECLARATIONS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${DOSSIER}/*.service)
+  foreach(D IN LISTS DECLARATIONS)
+    qv_service(${CIBLE} ${D} ${DOSSIER})
+  endforeach()
+  set(${VARIABLE} ${${CIBLE}_SOURCES_SCHEMAS} PARENT_SCOPE)
+endfunction()
+
 function(qv_bibliotheque CIBLE)
   cmake_parse_arguments(PARSE_ARGV 1 QV "" "" "EXCLURE;LIENS")
   file(GLOB SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -214,6 +254,8 @@ function(qv_bibliotheque CIBLE)
   file(RELATIVE_PATH DOSSIER ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   add_library(${CIBLE} STATIC)
   qv_schemas_dossier(${CIBLE} "${DOSSIER}" ECRITS)
+  qv_services_dossier(${CIBLE} "${DOSSIER}" SERVICES_ECRITS)
+  list(APPEND ECRITS ${SERVICES_ECRITS})
   if(QV_UNITE AND ECRITS)
     # Compiled within the batches, which include them.
     set_source_files_properties(${ECRITS} PROPERTIES HEADER_FILE_ONLY ON)

@@ -131,9 +131,11 @@ foreach(FICHIER IN LISTS FICHIERS)
       list(APPEND FAUTES "${FICHIER}: includes ${CHEMIN} (${CIBLE}), which ${DOSSIER} may not use")
     elseif(NOT CIBLE STREQUAL DOSSIER AND NOT CHEMIN MATCHES "^tests/")
       get_property(LISTE GLOBAL PROPERTY "public:${CHEMIN}" SET)
-      # The record the build writes from a table's schema is public with the schema.
+      # The record the build writes from a table's schema is public with the schema, and the
+      # interface it writes from a service's declaration with the declaration.
       string(REGEX REPLACE "\\.enregistrement\\.h$" ".schema" SCHEMA "${CHEMIN}")
-      if(NOT LISTE AND NOT (SCHEMA MATCHES "\\.schema$" AND EXISTS "${RACINE}/${SCHEMA}"))
+      string(REGEX REPLACE "\\.interface\\.h$" ".service" SCHEMA "${SCHEMA}")
+      if(NOT LISTE AND NOT (SCHEMA MATCHES "\\.(schema|service)$" AND EXISTS "${RACINE}/${SCHEMA}"))
         list(APPEND FAUTES "${FICHIER}: includes ${CHEMIN}, not a public header of ${CIBLE} (scripts/publics.txt)")
       endif()
     endif()

@@ -3,6 +3,7 @@
 //
 //   qv-generer-schemas <schema> <shown name> [--xi <folder> <include path>]
 //                      [--net <folder> <unit> <include path> <table header> <stored base header>]
+//   qv-generer-schemas <declaration> <shown name> --service ...   (a service's, GenererServices.cpp)
 //
 // --xi writes <folder>/<Table>.enregistrement.h: the record (its field list, through
 // QV_ENREGISTREMENT), for the readers that need only the record; and <folder>/<Table>.schema.h
@@ -187,14 +188,12 @@
 #include <string>
 #include <vector>
 
+#include "Generation.h"
+
 namespace {
 
-struct TErreurSchema {
-  int Ligne;
-  std::string Message;
-};
+using namespace qv_generation;
 
-[[noreturn]] void Erreur(int ALigne, const std::string& AMessage) { throw TErreurSchema{ALigne, AMessage}; }
 
 using TVersion = std::vector<int>;
 
@@ -360,22 +359,6 @@ struct TSchema {
   std::vector<TLayout> Layouts;
 };
 
-std::vector<std::string> Mots(const std::string& ALigne) {
-  std::istringstream S(ALigne);
-  std::vector<std::string> R;
-  for (std::string M; S >> M;) R.push_back(M);
-  return R;
-}
-
-bool EstIdentifiant(const std::string& A) {
-  if (A.empty() || !(std::isalpha(static_cast<unsigned char>(A[0])) || A[0] == '_')) return false;
-  return std::all_of(A.begin(), A.end(), [](char C) { return std::isalnum(static_cast<unsigned char>(C)) || C == '_'; });
-}
-
-std::string Identifiant(int ALigne, const std::string& A, const char* AQuoi) {
-  if (!EstIdentifiant(A)) Erreur(ALigne, std::string(AQuoi) + " '" + A + "' is not an identifier");
-  return A;
-}
 
 // A field's default: a name (an enumeration's value, true, false) or a whole number.
 std::string ValeurLitterale(int ALigne, const std::string& A) {
@@ -531,16 +514,10 @@ TSchema Lire(std::istream& AEntree) {
   std::vector<TChampLayout>* Groupe = nullptr;
   std::set<std::string> Statements;
   int BaseStockeeLigne = 0;
-  std::string Texte;
-  for (int L = 1; std::getline(AEntree, Texte); ++L) {
-    if (!Texte.empty() && Texte.back() == '\r') Texte.pop_back();
-    const std::vector<std::string> M = Mots(Texte);
-    if (M.empty() || M[0][0] == '#') continue;
+  std::vector<std::string> M;
+  for (int L = 0; LireInstruction(AEntree, L, M);) {
     const std::string& K = M[0];
-    auto Au = [&](size_t I) -> const std::string& {
-      if (I >= M.size()) Erreur(L, "'" + K + "': missing argument");
-      return M[I];
-    };
+    auto Au = [&](size_t I) -> const std::string& { return Argument(M, I, L); };
     if (K != "table" && S.Nom.empty()) Erreur(L, "the schema starts with 'table <Name>'");
     static const std::set<std::string> MotsCles = {"table", "inclut", "alias", "enregistrement", "fin", "lien", "champ",
                                                    "reference", "index", "stocke", "apparition", "layout",
@@ -1406,35 +1383,6 @@ void Verifier(const TSchema& S) {
 
 // --- Writing
 
-std::string Entete(const std::string& ASchema) {
-  return "// Written by the build (qv-generer-schemas) from " + ASchema + ": change the schema, not this file.\n";
-}
-
-// A macro's lines, their backslashes aligned.
-std::string Macro(const std::string& ATete, const std::vector<std::string>& ALignes) {
-  size_t Largeur = ATete.size();
-  for (const std::string& L : ALignes) Largeur = std::max(Largeur, L.size() + 2);
-  std::string R = ATete + std::string(Largeur - ATete.size() + 1, ' ') + "\\\n";
-  for (size_t I = 0; I < ALignes.size(); ++I) {
-    const std::string L = "  " + ALignes[I];
-    R += L + (I + 1 < ALignes.size() ? std::string(Largeur - L.size() + 1, ' ') + "\\" : "") + "\n";
-  }
-  return R;
-}
-
-void Ecrire(const std::filesystem::path& AChemin, const std::string& ATexte) {
-  // Left untouched when unchanged, so that what includes it is not rebuilt.
-  std::ifstream Ancien(AChemin, std::ios::binary);
-  std::stringstream Lu;
-  Lu << Ancien.rdbuf();
-  if (Ancien && Lu.str() == ATexte) return;
-  Ancien.close();
-  std::filesystem::create_directories(AChemin.parent_path());
-  std::ofstream F(AChemin, std::ios::binary | std::ios::trunc);
-  F << ATexte;
-  if (!F) throw std::runtime_error("cannot write " + AChemin.string());
-}
-
 // The header of a table the schema names: given with its link or reference, else TableDor_<Name>.h
 // beside the table.
 std::string EnteteTable(const TSchema& S, const std::string& AClasse, const std::string& ATable) {
@@ -2097,12 +2045,17 @@ TSchema SchemaEcole(const TSchema& S) {
   return E;
 }
 
+void GenererService(std::istream& AEntree, const std::string& AMontre, const std::filesystem::path& ADossier,
+                    const std::string& AUnite, const std::string& AChemin, const std::string& AFormeCommune,
+                    const std::string& AEspace);
+
 int main(int argc, char** argv) {
   const std::vector<std::string> A(argv, argv + argc);
   auto Usage = [&] {
     std::fprintf(stderr,
                  "usage: %s <schema> <shown name> [--xi <folder> <include path>] "
-                 "[--net <folder> <unit> <include path> <table header> <stored base header>]\n",
+                 "[--net <folder> <unit> <include path> <table header> <stored base header>] "
+                 "| --service <folder> <include path> <common form header> [--espace <namespace>]\n",
                  argv[0]);
     return 2;
   };
@@ -2116,6 +2069,13 @@ int main(int argc, char** argv) {
   GRacine = std::filesystem::path(A[1]).parent_path();
   for (auto I = std::filesystem::path(A[2]).parent_path(); !I.empty(); I = I.parent_path()) GRacine = GRacine.parent_path();
   try {
+    // A service's declaration (<Stem>.service), read by GenererServices.cpp.
+    if (A.size() >= 4 && A[3] == "--service") {
+      const bool Espace = A.size() == 9 && A[7] == "--espace";
+      if (A.size() != 7 && !Espace) return Usage();
+      GenererService(Entree, A[2], A[4], std::filesystem::path(A[1]).stem().string(), A[5], A[6], Espace ? A[8] : "");
+      return 0;
+    }
     TSchema S = Lire(Entree);
     AdopterEnregistrement(S, A[1]);
     Verifier(S);

@@ -1,19 +1,24 @@
-# Runs the schema generator on each bad schema of this folder: it must fail and name the schema
-# and the line that its first comment gives ("# erreur: <line>: <message>"). Then the exit
-# regimes' and the students' schemas are written twice: both runs give the same bytes.
+# Runs the schema generator on each bad schema and bad service declaration of this folder: it
+# must fail and name the file and the line that its first comment gives ("# erreur: <line>:
+# <message>"). Then the exit regimes' and the students' schemas and the test service's
+# declaration are written twice: both runs give the same bytes.
 #
 #   cmake -DGENERATEUR=<qv-generer-schemas> -DSORTIE=<scratch folder> -P verifier-schemas.cmake
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(RACINE "${CMAKE_CURRENT_LIST_DIR}/../../.." ABSOLUTE)
-file(GLOB SCHEMAS "${CMAKE_CURRENT_LIST_DIR}/*.schema")
+file(GLOB SCHEMAS "${CMAKE_CURRENT_LIST_DIR}/*.schema" "${CMAKE_CURRENT_LIST_DIR}/*.service")
 file(REMOVE_RECURSE ${SORTIE})
 set(FAUTES "")
 foreach(SCHEMA IN LISTS SCHEMAS)
   get_filename_component(NOM ${SCHEMA} NAME)
   file(STRINGS ${SCHEMA} ATTENDU LIMIT_COUNT 1)
   string(REGEX REPLACE "^# erreur: " "" ATTENDU "${ATTENDU}")
-  execute_process(COMMAND ${GENERATEUR} ${SCHEMA} ${NOM} --xi ${SORTIE}/mauvais x/${NOM}
-                  RESULT_VARIABLE CODE ERROR_VARIABLE MESSAGE)
+  if(NOM MATCHES "\\.service$")
+    set(MODE --service ${SORTIE}/mauvais x/${NOM} y/ServicesBaseScolaire.h)
+  else()
+    set(MODE --xi ${SORTIE}/mauvais x/${NOM})
+  endif()
+  execute_process(COMMAND ${GENERATEUR} ${SCHEMA} ${NOM} ${MODE} RESULT_VARIABLE CODE ERROR_VARIABLE MESSAGE)
   string(STRIP "${MESSAGE}" MESSAGE)
   string(REGEX REPLACE "^([0-9]+): " "\\1: error: " ATTENDU "${ATTENDU}")
   if(CODE EQUAL 0)
@@ -22,6 +27,17 @@ foreach(SCHEMA IN LISTS SCHEMAS)
     list(APPEND FAUTES "${NOM}: \"${MESSAGE}\", expected \"${NOM}:${ATTENDU}\"")
   endif()
 endforeach()
+# Each written file the same in both runs' folders.
+macro(memes_octets)
+  foreach(F ${ARGN})
+    file(READ ${SORTIE}/1/${F} A)
+    file(READ ${SORTIE}/2/${F} B)
+    if(NOT A STREQUAL B)
+      list(APPEND FAUTES "${F}: two runs differ")
+    endif()
+  endforeach()
+endmacro()
+
 # The exit regimes' schema and the students' one, which uses every statement.
 foreach(TABLE RegimeSortie Eleve)
   set(BON ${RACINE}/school/tables/core/TableDor_${TABLE}.schema)
@@ -33,17 +49,22 @@ foreach(TABLE RegimeSortie Eleve)
       list(APPEND FAUTES "TableDor_${TABLE}.schema: ${MESSAGE}")
     endif()
   endforeach()
-  foreach(F TableDor_${TABLE}.schema.h TableDor_${TABLE}.schema.cpp NetTableDor_${TABLE}.schema.h NetTableDor_${TABLE}.schema.cpp)
-    file(READ ${SORTIE}/1/${F} A)
-    file(READ ${SORTIE}/2/${F} B)
-    if(NOT A STREQUAL B)
-      list(APPEND FAUTES "${F}: two runs differ")
-    endif()
-  endforeach()
+  memes_octets(TableDor_${TABLE}.schema.h TableDor_${TABLE}.schema.cpp NetTableDor_${TABLE}.schema.h
+               NetTableDor_${TABLE}.schema.cpp)
 endforeach()
+# The test service's declaration, written twice.
+set(DECLARATION ${RACINE}/tests/school/services/people/declares/ServiceEssaiDeclare.service)
+foreach(PASSAGE 1 2)
+  execute_process(COMMAND ${GENERATEUR} ${DECLARATION} ServiceEssaiDeclare.service --service ${SORTIE}/${PASSAGE}
+                          x/ServiceEssaiDeclare y/ServicesBaseScolaire.h RESULT_VARIABLE CODE ERROR_VARIABLE MESSAGE)
+  if(NOT CODE EQUAL 0)
+    list(APPEND FAUTES "ServiceEssaiDeclare.service: ${MESSAGE}")
+  endif()
+endforeach()
+memes_octets(ServiceEssaiDeclare.interface.h ServiceEssaiDeclare.service.h ServiceEssaiDeclare.service.cpp)
 if(FAUTES)
   list(JOIN FAUTES "\n" TEXTE)
   message(FATAL_ERROR "${TEXTE}")
 endif()
 list(LENGTH SCHEMAS N)
-message(STATUS "Schemas: ${N} bad schemas refused with their line, the generated files stable")
+message(STATUS "Schemas: ${N} bad schemas and declarations refused with their line, the generated files stable")

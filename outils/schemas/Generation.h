@@ -1,0 +1,92 @@
+// What the generators of outils/schemas share: reading a statement's words, refusing with the
+// line, and writing a file only when its bytes change.
+#pragma once
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace qv_generation {
+
+// Raised with the line of the declaration; the program prints "<file>:<line>: error: <message>".
+struct TErreurSchema {
+  int Ligne;
+  std::string Message;
+};
+
+[[noreturn]] inline void Erreur(int ALigne, const std::string& AMessage) { throw TErreurSchema{ALigne, AMessage}; }
+
+inline std::vector<std::string> Mots(const std::string& ALigne) {
+  std::istringstream S(ALigne);
+  std::vector<std::string> R;
+  for (std::string M; S >> M;) R.push_back(M);
+  return R;
+}
+
+inline bool EstIdentifiant(const std::string& A) {
+  if (A.empty() || !(std::isalpha(static_cast<unsigned char>(A[0])) || A[0] == '_')) return false;
+  return std::all_of(A.begin(), A.end(), [](char C) { return std::isalnum(static_cast<unsigned char>(C)) || C == '_'; });
+}
+
+inline std::string Identifiant(int ALigne, const std::string& A, const char* AQuoi) {
+  if (!EstIdentifiant(A)) Erreur(ALigne, std::string(AQuoi) + " '" + A + "' is not an identifier");
+  return A;
+}
+
+// Reads the next statement of AEntree (a line neither empty nor a comment, '#' first) into its
+// words AMots, ALigne becoming its line number; false at the end.
+inline bool LireInstruction(std::istream& AEntree, int& ALigne, std::vector<std::string>& AMots) {
+  std::string Texte;
+  while (std::getline(AEntree, Texte)) {
+    ++ALigne;
+    if (!Texte.empty() && Texte.back() == '\r') Texte.pop_back();
+    AMots = Mots(Texte);
+    if (!AMots.empty() && AMots[0][0] != '#') return true;
+  }
+  return false;
+}
+
+// The word AIndice of a statement, refused when it lacks.
+inline const std::string& Argument(const std::vector<std::string>& AMots, size_t AIndice, int ALigne) {
+  if (AIndice >= AMots.size()) Erreur(ALigne, "'" + AMots[0] + "': missing argument");
+  return AMots[AIndice];
+}
+
+// --- Writing
+
+// ASchema: the path of what the file is written from; AQuoi: what it is.
+inline std::string Entete(const std::string& ASchema, const std::string& AQuoi = "schema") {
+  return "// Written by the build (qv-generer-schemas) from " + ASchema + ": change the " + AQuoi + ", not this file.\n";
+}
+
+// A macro's lines, their backslashes aligned.
+inline std::string Macro(const std::string& ATete, const std::vector<std::string>& ALignes) {
+  size_t Largeur = ATete.size();
+  for (const std::string& L : ALignes) Largeur = std::max(Largeur, L.size() + 2);
+  std::string R = ATete + std::string(Largeur - ATete.size() + 1, ' ') + "\\\n";
+  for (size_t I = 0; I < ALignes.size(); ++I) {
+    const std::string L = "  " + ALignes[I];
+    R += L + (I + 1 < ALignes.size() ? std::string(Largeur - L.size() + 1, ' ') + "\\" : "") + "\n";
+  }
+  return R;
+}
+
+inline void Ecrire(const std::filesystem::path& AChemin, const std::string& ATexte) {
+  // Left untouched when unchanged, so that what includes it is not rebuilt.
+  std::ifstream Ancien(AChemin, std::ios::binary);
+  std::stringstream Lu;
+  Lu << Ancien.rdbuf();
+  if (Ancien && Lu.str() == ATexte) return;
+  Ancien.close();
+  std::filesystem::create_directories(AChemin.parent_path());
+  std::ofstream F(AChemin, std::ios::binary | std::ios::trunc);
+  F << ATexte;
+  if (!F) throw std::runtime_error("cannot write " + AChemin.string());
+}
+
+}  // namespace qv_generation

@@ -1,0 +1,533 @@
+// The service generator: reads one school service's declaration (<Stem>.service, beside the
+// service's interface) and writes what every service repeats, so that the service's own .cpp
+// keeps only its rules.
+//
+//   qv-generer-schemas <declaration> <shown name> --service <folder> <include path> <common form header>
+//                      [--espace <namespace>]
+//
+// It writes <folder>/<Stem>.interface.h: the interface IService<Name> (its method list in wire
+// order, QV_METHODES_IService<Name>, and QV_INTERFACE_SERVICE), its declared conversions
+// (QV_CONVERSIONS_IService<Name>) and its getter's declaration, all that a caller needs;
+// <folder>/<Stem>.service.h: the class TService<Name> over the common form (the header given on
+// the command line), every operation declared, and the service's row of the local service lists
+// (QV_RANGEE_SERVICE_TService<Name>(R), R(position, class, made class, folder tag)); and
+// <folder>/<Stem>.service.cpp: the class's meta-information, the getter, the constructor (which
+// registers the service and its conversions) and the bodies of the plain operations. An
+// operation of kind 'main' is declared only: the service's .cpp, which includes the written
+// <Stem>.service.h, defines it. --espace writes the same inside namespace qv::<namespace>.
+//
+// The declaration, one statement a line ('#' starts a comment line; indentation is free):
+//
+//   service <Name> <{GUID}>            interface IService<Name> of that GUID, class TService<Name>,
+//                                      getter GetService<Name>
+//   table <TXiTable> <header> [enregistrement <Type>]
+//                                      the table the service works on (FTable), its record
+//                                      Type<Table> (the name after TXi) unless given
+//   utilise <TXiTable> <header>        another table that a check or a conversion names
+//   inclut <header>                    a header the interface's parameter types need
+//   parent scolaire | dorvan           the common form's class the service derives from:
+//                                      TServiceTableScolaire (list and school base), the default,
+//                                      or TServiceTableDorvan (list, stored base, school base)
+//   getter optionnel                   the getter answers none when the list lacks the service
+//                                      (otherwise the list's "Service non recensé %s")
+//   constructeur propre                the service's .cpp defines the constructor
+//   rangee <position> <folder tag>     the service's row of the local service lists
+//   numero | tableau | option | cree <AName>
+//                                      the name of the article's number in a single operation
+//                                      (default ANumero<Name>), of the array of numbers
+//                                      (ATableau<Name>), of the array option (AOption), of the
+//                                      created number (ANumeroCree)
+//
+// Then the operations, in wire order (a client sends 3 + the position), each of one kind:
+//
+//   operation <Op> creer               create from fields: the 'champ' lines that follow, then
+//     champ <Field> <Mode> <Type> <AParam> [reference <TXi> [obligatoire]]
+//                                      out ANumeroCree; the table's default record, each field
+//                                      set from its parameter (a reference checked first,
+//                                      obligatoire: 0 refused), created by the table
+//   operation <Op> creer-sur-modele <AParam>
+//                                      create on a model: the record as given (Const), out ANumeroCree
+//   operation <Op> modifier <Field> <Mode> <Type> <AParam> [modifiable | reference <TXi> [obligatoire]]
+//                                      set one field of an existing article (number first), after
+//                                      its check: none, the article modifiable, or the value a
+//                                      reference to an article of TXi (0 allowed unless obligatoire)
+//   operation <Op> supprimer [resultat]
+//                                      delete an article (deletable, the table refusing while it is
+//                                      referred to); resultat: answers an IResultat (nil)
+//   operation <Op> modifier-tableau <Single> | supprimer-tableau [<Single>]
+//                                      the array form of the single operation <Single> (whose
+//                                      first parameter is the number): the array of numbers, its
+//                                      other parameters, the option; the partial result of a
+//                                      modification or a deletion; supprimer-tableau without a
+//                                      single operation deletes each article as 'supprimer' does
+//   operation <Op> main <Result>       written by hand in the service's .cpp: the result type
+//     parametre <Mode> <Type> <AParam> (void for none) and the 'parametre' lines that follow
+//
+// A mode is Valeur, Const, Var or Out (core/ordres/InterfaceService.h); a type is one word.
+//
+//   conversion Numero | Enregistrement <AParam>[.<member>] <TXiTable>
+//                                      the parameter of that name, in every operation that has
+//                                      one, travels as an ident of the table (Numero: an
+//                                      article's number; AParam.Elements: each element of an
+//                                      array) or as a whole article (Enregistrement)
+//
+// Errors are printed "declaration:line: message" and the program exits with 1.
+#include <map>
+#include <set>
+
+#include "Generation.h"
+
+namespace {
+
+using namespace qv_generation;
+
+enum class TGenre { Creer, CreerSurModele, Modifier, Supprimer, ModifierTableau, SupprimerTableau, Main };
+
+struct TParametre {
+  std::string Mode, Type, Nom;
+};
+
+// A check made before the record is written: none, the article modifiable, or a reference.
+struct TVerification {
+  bool Modifiable = false;
+  std::string Reference;  // the referenced table
+  bool Obligatoire = false;
+};
+
+struct TChampCree {
+  std::string Champ;
+  TParametre Parametre;
+  TVerification Verification;
+};
+
+struct TOperation {
+  std::string Nom;
+  TGenre Genre = TGenre::Main;
+  int Ligne = 0;
+  std::string Resultat = "void";
+  std::vector<TParametre> Parametres;  // in declaration order
+  std::vector<TChampCree> Champs;      // creer
+  std::string Champ;                   // modifier: the field set
+  TVerification Verification;          // modifier
+  std::string Unitaire;                // array forms: the single operation
+};
+
+struct TConversion {
+  std::string Genre, Parametre, Table;
+  int Ligne = 0;
+};
+
+struct TService {
+  std::string Nom, Guid;
+  std::string Table, EnteteTable, Enregistrement;
+  std::map<std::string, std::string> Tables;  // every table named: its header
+  std::vector<std::string> Inclusions;
+  bool Dorvan = false, GetterOptionnel = false, ConstructeurPropre = false;
+  int Position = -1;
+  std::string Dossier;
+  std::string Numero, Tableau, Option = "AOption", Cree = "ANumeroCree";
+  std::vector<TOperation> Operations;
+  std::vector<TConversion> Conversions;
+  int LigneService = 0;
+};
+
+std::string Mode(int ALigne, const std::string& A) {
+  static const std::set<std::string> Modes = {"Valeur", "Const", "Var", "Out"};
+  if (!Modes.count(A)) Erreur(ALigne, "mode '" + A + "' is none of Valeur, Const, Var, Out");
+  return A;
+}
+
+std::string Type(int ALigne, const std::string& A) {
+  // A type is one word: a name, a template of names (TRef<IResultat>), a qualified name.
+  if (A.empty() || !std::all_of(A.begin(), A.end(), [](char C) {
+        return std::isalnum(static_cast<unsigned char>(C)) || C == '_' || C == '<' || C == '>' || C == ':';
+      }))
+    Erreur(ALigne, "type '" + A + "' is not one word of a C++ type");
+  return A;
+}
+
+// A header path from the top of the tree.
+std::string Chemin(int ALigne, const std::string& A) {
+  if (A.empty() || A[0] == '/' || A.find("..") != std::string::npos || A.find('"') != std::string::npos)
+    Erreur(ALigne, "header '" + A + "' is not a path from the top of the tree");
+  return A;
+}
+
+bool EstGuid(const std::string& A) {
+  if (A.size() != 38 || A.front() != '{' || A.back() != '}') return false;
+  for (size_t I = 1; I + 1 < A.size(); ++I) {
+    const bool Tiret = I == 9 || I == 14 || I == 19 || I == 24;
+    if (Tiret ? A[I] != '-' : !std::isxdigit(static_cast<unsigned char>(A[I]))) return false;
+  }
+  return true;
+}
+
+// The words from AIndice on: [modifiable | reference <TXi> [obligatoire]].
+TVerification LireVerification(const std::vector<std::string>& M, size_t AIndice, int ALigne, bool AModifiable) {
+  TVerification V;
+  if (AIndice >= M.size()) return V;
+  if (M[AIndice] == "modifiable" && AModifiable && M.size() == AIndice + 1) {
+    V.Modifiable = true;
+  } else if (M[AIndice] == "reference" && AIndice + 1 < M.size() &&
+             (M.size() == AIndice + 2 || (M.size() == AIndice + 3 && M[AIndice + 2] == "obligatoire"))) {
+    V.Reference = Identifiant(ALigne, M[AIndice + 1], "table");
+    V.Obligatoire = M.size() == AIndice + 3;
+  } else {
+    Erreur(ALigne, std::string("the check is ") + (AModifiable ? "'modifiable' or " : "") +
+                       "'reference <TXi> [obligatoire]'");
+  }
+  return V;
+}
+
+TService Lire(std::istream& AEntree) {
+  TService S;
+  TOperation* Operation = nullptr;
+  std::vector<std::string> M;
+  for (int L = 0; LireInstruction(AEntree, L, M);) {
+    const std::string& K = M[0];
+    auto Au = [&](size_t I) -> const std::string& { return Argument(M, I, L); };
+    auto Seul = [&](size_t N) {
+      if (M.size() != N) Erreur(L, "'" + K + "' takes " + std::to_string(N - 1) + " argument(s)");
+    };
+    if (K != "service" && S.Nom.empty()) Erreur(L, "the declaration starts with 'service <Name> <{GUID}>'");
+    if (K == "service") {
+      if (!S.Nom.empty()) Erreur(L, "a second 'service'");
+      Seul(3);
+      S.Nom = Identifiant(L, M[1], "service");
+      if (!EstGuid(M[2])) Erreur(L, "'" + M[2] + "' is not a GUID ({XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX})");
+      S.Guid = M[2];
+      S.LigneService = L;
+      S.Numero = "ANumero" + S.Nom;
+      S.Tableau = "ATableau" + S.Nom;
+    } else if (K == "table" || K == "utilise") {
+      const bool Propre = K == "table";
+      if (M.size() != 3 && !(Propre && M.size() == 5 && M[3] == "enregistrement"))
+        Erreur(L, Propre ? "'table <TXiTable> <header> [enregistrement <Type>]'" : "'utilise <TXiTable> <header>'");
+      const std::string T = Identifiant(L, M[1], "table");
+      if (T.rfind("TXi", 0) != 0 || T.size() == 3) Erreur(L, "table '" + T + "' is not named TXi<Name>");
+      if (S.Tables.count(T)) Erreur(L, "table '" + T + "' named twice");
+      S.Tables[T] = Chemin(L, M[2]);
+      if (Propre) {
+        if (!S.Table.empty()) Erreur(L, "a second 'table'");
+        S.Table = T;
+        S.EnteteTable = M[2];
+        S.Enregistrement = M.size() == 5 ? Identifiant(L, M[4], "record") : "Type" + T.substr(3);
+      }
+    } else if (K == "inclut") {
+      Seul(2);
+      S.Inclusions.push_back(Chemin(L, M[1]));
+    } else if (K == "parent") {
+      Seul(2);
+      if (M[1] != "scolaire" && M[1] != "dorvan") Erreur(L, "'parent scolaire' or 'parent dorvan'");
+      S.Dorvan = M[1] == "dorvan";
+    } else if (K == "getter") {
+      if (M.size() != 2 || M[1] != "optionnel") Erreur(L, "'getter optionnel'");
+      S.GetterOptionnel = true;
+    } else if (K == "constructeur") {
+      if (M.size() != 2 || M[1] != "propre") Erreur(L, "'constructeur propre'");
+      S.ConstructeurPropre = true;
+    } else if (K == "rangee") {
+      Seul(3);
+      if (M[1].empty() || M[1].size() > 4 || !std::all_of(M[1].begin(), M[1].end(), ::isdigit))
+        Erreur(L, "'" + M[1] + "' is not a position");
+      S.Position = std::stoi(M[1]);
+      S.Dossier = Identifiant(L, M[2], "folder tag");
+    } else if (K == "numero" || K == "tableau" || K == "option" || K == "cree") {
+      Seul(2);
+      (K == "numero" ? S.Numero : K == "tableau" ? S.Tableau : K == "option" ? S.Option : S.Cree) =
+          Identifiant(L, M[1], "parameter");
+    } else if (K == "operation") {
+      TOperation O;
+      O.Nom = Identifiant(L, Au(1), "operation");
+      O.Ligne = L;
+      const std::string& G = Au(2);
+      if (G == "creer") {
+        Seul(3);
+        O.Genre = TGenre::Creer;
+      } else if (G == "creer-sur-modele") {
+        Seul(4);
+        O.Genre = TGenre::CreerSurModele;
+        O.Parametres.push_back({"Const", "", Identifiant(L, M[3], "parameter")});  // the record, once the table is known
+      } else if (G == "modifier") {
+        if (M.size() < 7) Erreur(L, "'operation <Op> modifier <Field> <Mode> <Type> <AParam> [check]'");
+        O.Genre = TGenre::Modifier;
+        O.Champ = M[3];
+        O.Parametres.push_back({"Valeur", "Cardinal", ""});  // the number, named once the declaration is read
+        O.Parametres.push_back({Mode(L, M[4]), Type(L, M[5]), Identifiant(L, M[6], "parameter")});
+        O.Verification = LireVerification(M, 7, L, true);
+      } else if (G == "supprimer") {
+        if (M.size() > 4 || (M.size() == 4 && M[3] != "resultat")) Erreur(L, "'operation <Op> supprimer [resultat]'");
+        O.Genre = TGenre::Supprimer;
+        if (M.size() == 4) O.Resultat = "TRef<IResultat>";
+        O.Parametres.push_back({"Valeur", "Cardinal", ""});
+      } else if (G == "modifier-tableau" || G == "supprimer-tableau") {
+        O.Genre = G == "modifier-tableau" ? TGenre::ModifierTableau : TGenre::SupprimerTableau;
+        if (O.Genre == TGenre::ModifierTableau) Seul(4);
+        else if (M.size() > 4) Erreur(L, "'operation <Op> supprimer-tableau [<Single>]'");
+        if (M.size() == 4) O.Unitaire = Identifiant(L, M[3], "operation");
+        O.Resultat = "TRef<IResultat>";
+      } else if (G == "main") {
+        Seul(4);
+        O.Resultat = Type(L, M[3]);
+      } else {
+        Erreur(L, "unknown kind of operation '" + G + "'");
+      }
+      for (const TOperation& P : S.Operations)
+        if (P.Nom == O.Nom) Erreur(L, "operation '" + O.Nom + "' declared twice");
+      S.Operations.push_back(O);
+      Operation = &S.Operations.back();
+    } else if (K == "champ") {
+      if (!Operation || Operation->Genre != TGenre::Creer) Erreur(L, "'champ' follows an operation of kind creer");
+      if (M.size() < 5) Erreur(L, "'champ <Field> <Mode> <Type> <AParam> [reference <TXi> [obligatoire]]'");
+      TChampCree C{M[1], {Mode(L, M[2]), Type(L, M[3]), Identifiant(L, M[4], "parameter")}, LireVerification(M, 5, L, false)};
+      Operation->Champs.push_back(C);
+      Operation->Parametres.push_back(C.Parametre);
+    } else if (K == "parametre") {
+      if (!Operation || Operation->Genre != TGenre::Main) Erreur(L, "'parametre' follows an operation of kind main");
+      Seul(4);
+      Operation->Parametres.push_back({Mode(L, M[1]), Type(L, M[2]), Identifiant(L, M[3], "parameter")});
+    } else if (K == "conversion") {
+      Seul(4);
+      if (M[1] != "Numero" && M[1] != "Enregistrement") Erreur(L, "a conversion is Numero or Enregistrement");
+      S.Conversions.push_back({M[1], M[2], Identifiant(L, M[3], "table"), L});
+    } else {
+      Erreur(L, "unknown statement '" + K + "'");
+    }
+  }
+  if (S.Nom.empty()) Erreur(1, "the declaration starts with 'service <Name> <{GUID}>'");
+  return S;
+}
+
+const TOperation* OperationNommee(const TService& S, const std::string& ANom) {
+  for (const TOperation& O : S.Operations)
+    if (O.Nom == ANom) return &O;
+  return nullptr;
+}
+
+// The names the declaration leaves to its defaults, the array forms' parameters from their
+// single operation, and every check of what the declaration names.
+void Completer(TService& S) {
+  if (S.Table.empty()) Erreur(S.LigneService, "the service names its table ('table <TXiTable> <header>')");
+  if (S.Position < 0) Erreur(S.LigneService, "the service gives its row ('rangee <position> <folder tag>')");
+  if (S.Operations.empty()) Erreur(S.LigneService, "the service declares no operation");
+  auto Connue = [&](int ALigne, const std::string& ATable) {
+    if (!S.Tables.count(ATable)) Erreur(ALigne, "table '" + ATable + "' is named by no 'table' or 'utilise'");
+  };
+  for (TOperation& O : S.Operations) {
+    switch (O.Genre) {
+      case TGenre::Creer:
+        if (O.Champs.empty()) Erreur(O.Ligne, "creation '" + O.Nom + "' sets no field ('champ' lines)");
+        for (const TChampCree& C : O.Champs)
+          if (!C.Verification.Reference.empty()) Connue(O.Ligne, C.Verification.Reference);
+        O.Parametres.push_back({"Out", "Cardinal", S.Cree});
+        break;
+      case TGenre::CreerSurModele:
+        O.Parametres[0].Type = S.Enregistrement;
+        O.Parametres.push_back({"Out", "Cardinal", S.Cree});
+        break;
+      case TGenre::Modifier:
+        if (!O.Verification.Reference.empty()) Connue(O.Ligne, O.Verification.Reference);
+        [[fallthrough]];
+      case TGenre::Supprimer:
+        O.Parametres[0].Nom = S.Numero;
+        break;
+      default:
+        break;
+    }
+  }
+  // The array forms, once every single operation has its parameters.
+  for (TOperation& O : S.Operations) {
+    if (O.Genre != TGenre::ModifierTableau && O.Genre != TGenre::SupprimerTableau) continue;
+    O.Parametres.push_back({"Const", "TCardinalDynArray", S.Tableau});
+    if (!O.Unitaire.empty()) {
+      const TOperation* U = OperationNommee(S, O.Unitaire);
+      if (!U) Erreur(O.Ligne, "single operation '" + O.Unitaire + "' is not declared");
+      if (U->Parametres.empty() || U->Parametres[0].Mode != "Valeur" || U->Parametres[0].Type != "Cardinal" ||
+          U->Genre == TGenre::ModifierTableau || U->Genre == TGenre::SupprimerTableau)
+        Erreur(O.Ligne, "single operation '" + O.Unitaire + "' does not take an article's number first");
+      for (size_t I = 1; I < U->Parametres.size(); ++I) {
+        if (U->Parametres[I].Mode == "Out" || U->Parametres[I].Mode == "Var")
+          Erreur(O.Ligne, "single operation '" + O.Unitaire + "' answers a value, which its array form cannot");
+        O.Parametres.push_back(U->Parametres[I]);
+      }
+    }
+    O.Parametres.push_back({"Valeur", "TypeOptionOperationTableau", S.Option});
+  }
+  for (const TOperation& O : S.Operations) {
+    std::set<std::string> Noms;
+    for (const TParametre& P : O.Parametres)
+      if (!Noms.insert(P.Nom).second) Erreur(O.Ligne, "operation '" + O.Nom + "' has two parameters named " + P.Nom);
+  }
+  // A conversion names a parameter that some operation has, and a known table.
+  for (const TConversion& C : S.Conversions) {
+    Connue(C.Ligne, C.Table);
+    const std::string Nom = C.Parametre.substr(0, C.Parametre.find('.'));
+    bool Trouve = false;
+    for (const TOperation& O : S.Operations)
+      for (const TParametre& P : O.Parametres) Trouve = Trouve || P.Nom == Nom;
+    if (!Trouve) Erreur(C.Ligne, "no operation has a parameter named " + Nom);
+  }
+}
+
+// --- Writing
+
+std::string Interface(const TService& S) { return "IService" + S.Nom; }
+std::string Classe(const TService& S) { return "TService" + S.Nom; }
+
+std::string ParametreCpp(const TParametre& P) {
+  if (P.Mode == "Valeur") return P.Type + " " + P.Nom;
+  if (P.Mode == "Const") return "const " + P.Type + "& " + P.Nom;
+  return P.Type + "& " + P.Nom;
+}
+
+std::string Signature(const TOperation& O, const std::string& AClasse) {
+  std::string R = O.Resultat + " " + AClasse + O.Nom + "(";
+  for (size_t I = 0; I < O.Parametres.size(); ++I) R += (I ? ", " : "") + ParametreCpp(O.Parametres[I]);
+  return R + ")";
+}
+
+std::string Verification(const TVerification& V, const std::string& ANumero, const std::string& AValeur) {
+  if (V.Modifiable) return "  VerifierArticleModifiable(FTable, " + ANumero + ");\n";
+  if (!V.Reference.empty())
+    return "  VerifierReference<" + V.Reference + ">(BaseXi(), " + AValeur + (V.Obligatoire ? ", false" : "") + ");\n";
+  return "";
+}
+
+std::string Corps(const TService& S, const TOperation& O) {
+  const std::string E = S.Enregistrement;
+  std::string C;
+  switch (O.Genre) {
+    case TGenre::Creer:
+      for (const TChampCree& F : O.Champs) C += Verification(F.Verification, "", F.Parametre.Nom);
+      C += "  " + E + " R;\n  FTable->InitialiserContenu(R);\n";
+      for (const TChampCree& F : O.Champs) C += "  R." + F.Champ + " = " + F.Parametre.Nom + ";\n";
+      C += "  " + S.Cree + " = FTable->Creer(R);\n";
+      break;
+    case TGenre::CreerSurModele:
+      C += "  " + E + " R = " + O.Parametres[0].Nom + ";\n  " + S.Cree + " = FTable->Creer(R);\n";
+      break;
+    case TGenre::Modifier: {
+      const std::string& N = O.Parametres[0].Nom;
+      C += Verification(O.Verification, N, O.Parametres[1].Nom);
+      C += "  " + E + " R;\n  FTable->LireArticleExistant(" + N + ", R);\n";
+      C += "  R." + O.Champ + " = " + O.Parametres[1].Nom + ";\n  FTable->Modifier(" + N + ", R);\n";
+      break;
+    }
+    case TGenre::Supprimer:
+      C += "  SupprimerArticleVerifie(FTable, " + O.Parametres[0].Nom + ");\n";
+      if (O.Resultat != "void") C += "  return nullptr;\n";
+      break;
+    case TGenre::ModifierTableau:
+    case TGenre::SupprimerTableau: {
+      const bool Modification = O.Genre == TGenre::ModifierTableau;
+      std::string Appel;
+      if (O.Unitaire.empty()) {
+        Appel = "SupprimerArticleVerifie(FTable, N)";
+      } else {
+        Appel = O.Unitaire + "(N";
+        for (size_t I = 1; I + 1 < O.Parametres.size(); ++I) Appel += ", " + O.Parametres[I].Nom;
+        Appel += ")";
+      }
+      const std::string Tableau = O.Parametres[0].Nom, Option = O.Parametres.back().Nom;
+      C += Modification ? "  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, " + Tableau +
+                              ", " + Option + ",\n                          [&](Cardinal N) { " + Appel + "; });\n"
+                        : "  return SupprimerTableauArticles(this, FTable, " + Tableau + ", " + Option +
+                              ", [&](Cardinal N) { " + Appel + "; });\n";
+      break;
+    }
+    case TGenre::Main:
+      break;
+  }
+  return C;
+}
+
+// Namespace qv (with ADeclarations, classes of qv declared ahead), then the nested one if any.
+std::string Ouvrir(const std::string& AEspace, const std::string& ADeclarations = "") {
+  return "namespace qv {\n" + (ADeclarations.empty() ? "" : "\n" + ADeclarations) +
+         (AEspace.empty() ? "" : std::string(ADeclarations.empty() ? "" : "\n") + "namespace " + AEspace + " {\n");
+}
+std::string Fermer(const std::string& AEspace) {
+  return AEspace.empty() ? "}  // namespace qv\n" : "}  // namespace " + AEspace + "\n}  // namespace qv\n";
+}
+
+void EcrireService(const TService& S, const std::string& AMontre, const std::filesystem::path& ADossier,
+            const std::string& AUnite, const std::string& AChemin, const std::string& AFormeCommune,
+            const std::string& AEspace) {
+  const std::string I = Interface(S), K = Classe(S), Getter = "GetService" + S.Nom;
+  // The interface: what a caller includes.
+  std::string H = Entete(AMontre, "declaration") + "// The remote interface " + I +
+                  ": its operations in wire order (a client sends 3 + the\n// position), the parameters that carry "
+                  "an article, and its getter.\n#pragma once\n\n";
+  for (const char* F : {"core/base/Types.h", "core/ordres/InterfaceService.h", "core/serial/Resultat.h",
+                        "tables/ResultatOperationTableau.h"})
+    H += "#include \"" + std::string(F) + "\"\n";
+  for (const std::string& F : S.Inclusions) H += "#include \"" + F + "\"\n";
+  H += "\n" + Ouvrir(AEspace, "class TListeProxiesServicesInvocables;\n") + "\n";
+  std::vector<std::string> Lignes;
+  for (const TOperation& O : S.Operations) {
+    std::string L = "M(" + O.Resultat + ", " + O.Nom;
+    for (const TParametre& P : O.Parametres) L += ", (" + P.Mode + ", " + P.Type + ", " + P.Nom + ")";
+    Lignes.push_back(L + ")");
+  }
+  H += Macro("#define QV_METHODES_" + I + "(M)", Lignes);
+  H += "QV_INTERFACE_SERVICE(" + I + ", \"" + S.Guid + "\")\n\n";
+  Lignes.clear();
+  for (const TConversion& C : S.Conversions) Lignes.push_back("D(" + C.Genre + ", " + C.Parametre + ", " + C.Table + ")");
+  if (Lignes.empty()) H += "#define QV_CONVERSIONS_" + I + "(D)\n";
+  else H += Macro("#define QV_CONVERSIONS_" + I + "(D)", Lignes);
+  H += std::string("\n// The service of a proxy list, by its GUID; ") +
+       (S.GetterOptionnel ? "none when the list has none.\n" : "\"Service non recensé %s\" when the list has none.\n");
+  H += "TRef<" + I + "> " + Getter + "(const TListeProxiesServicesInvocables* AListe);\n\n" + Fermer(AEspace);
+  Ecrire(ADossier / (AUnite + ".interface.h"), H);
+
+  // The class.
+  const std::string Parent = std::string(S.Dorvan ? "TServiceTableDorvan" : "TServiceTableScolaire") + "<" + I + ", " +
+                             S.Table + ">";
+  std::string D = Entete(AMontre, "declaration") + "// The service " + K + " over " + S.Table +
+                  ": its class, every operation declared (those of\n// kind main are defined by its own .cpp), and "
+                  "its row of the local service lists.\n#pragma once\n\n#include \"" + AChemin +
+                  ".interface.h\"\n#include \"" + AFormeCommune + "\"\n\n" +
+                  Ouvrir(AEspace, "class " + S.Table + ";\n") + "\nclass " + K + " : public " + Parent +
+                  " {\n  QV_CLASSE(" + K + ")\n public:\n";
+  D += S.Dorvan ? "  " + K + "(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiDor* ABaseXiDor);\n"
+                : "  " + K + "(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);\n";
+  D += "\n";
+  for (const TOperation& O : S.Operations) D += "  " + Signature(O, "") + " override;\n";
+  D += "};\n\n// The service's row of the local service lists: R(position, class, made class, folder tag).\n";
+  D += "#define QV_RANGEE_SERVICE_" + K + "(R) R(" + std::to_string(S.Position) + ", " + K + ", " + K + ", " + S.Dossier +
+       ")\n\n" + Fermer(AEspace);
+  Ecrire(ADossier / (AUnite + ".service.h"), D);
+
+  // The plain operations' bodies.
+  std::string C = Entete(AMontre, "declaration") + "#include \"" + AChemin + ".service.h\"\n\n";
+  std::set<std::string> Entetes;
+  for (const auto& [T, E] : S.Tables) Entetes.insert(E);
+  for (const std::string& E : Entetes) C += "#include \"" + E + "\"\n";
+  C += "#include \"tables/BaseXi.h\"\n\n" + Ouvrir(AEspace) + "\n";
+  C += "QV_DEFINIR_CLASSE(" + K + ", " + (S.Dorvan ? "TServiceDorvan" : "TServicesBaseTransactionnel") + ")\n\n";
+  C += std::string(S.GetterOptionnel ? "QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(" : "QV_DEFINIR_GETTER_SERVICE(") + I + ", " +
+       Getter + ")\n";
+  if (!S.ConstructeurPropre)
+    C += S.Dorvan ? "\n" + K + "::" + K +
+                        "(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiDor* ABaseXiDor)\n"
+                        "    : TServiceTableDorvan(AListeProxies, ANetBase, ABaseXiDor, QV_CONVERSIONS_SERVICE(" + I + ")) {}\n"
+                  : "\n" + K + "::" + K + "(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)\n"
+                        "    : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(" + I + ")) {}\n";
+  for (const TOperation& O : S.Operations)
+    if (O.Genre != TGenre::Main) C += "\n" + Signature(O, K + "::") + " {\n" + Corps(S, O) + "}\n";
+  C += "\n" + Fermer(AEspace);
+  Ecrire(ADossier / (AUnite + ".service.cpp"), C);
+}
+
+}  // namespace
+
+// Reads the declaration AEntree and writes its three files (see above); errors are raised as
+// qv_generation::TErreurSchema.
+void GenererService(std::istream& AEntree, const std::string& AMontre, const std::filesystem::path& ADossier,
+                    const std::string& AUnite, const std::string& AChemin, const std::string& AFormeCommune,
+                    const std::string& AEspace) {
+  TService S = Lire(AEntree);
+  Completer(S);
+  if (!AEspace.empty() && !EstIdentifiant(AEspace)) throw std::runtime_error("namespace '" + AEspace + "' is not a name");
+  EcrireService(S, AMontre, ADossier, AUnite, AChemin, AFormeCommune, AEspace);
+}
