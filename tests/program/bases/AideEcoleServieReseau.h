@@ -30,6 +30,10 @@
 #include "school/tables/core/TableDor_Professeur.h"
 #include "tests/support/server/EtapesCreationEleveReseau.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
+#include "users/BaseXiUtilisateurs.h"
+#include "users/TableUTI_AffectationUtilisateur.h"
+#include "users/TableUTI_GroupeUtilisateurs.h"
+#include "users/TableUTI_ProfilServeur.h"
 
 namespace qv::essai {
 
@@ -93,8 +97,16 @@ class EcoleServieTest : public ::testing::Test {
     FEnv = std::make_unique<TEnvironnementServeurEssai>(FDossier.Fichier("Vlt2011.profils"),
                                                         TRef<TCustomInstanciateurBase>(FInstanciateur.get()), FAvecUdp,
                                                         [this](TNetBase& ABase) { CreerEcoleServie(ABase, FNom); });
-    // The served base checks what each connection may change, as the server does.
+    // The served base checks what each connection may change, as the server does; MARTIN, who
+    // logs in by default, administers the current profile.
     PublierControleDroitsAppels();
+    TBaseXiUtilisateurs& Utilisateurs = *FEnv->FGestionBase->GetBaseXi();
+    TypeAffectationUtilisateur A;
+    Utilisateurs.TableAffectationsUtilisateurs()->InitialiserContenu(A);
+    A.NumeroProfilServeur = Utilisateurs.TableProfilsServeur()->GetNumeroProfilCourant();
+    A.NumeroUtilisateur = FEnv->FProf;
+    A.NumeroGroupeUtilisateurs = Utilisateurs.TableGroupesUtilisateurs()->NumeroGroupeAdministration();
+    Utilisateurs.TableAffectationsUtilisateurs()->Creer(A);
   }
   void TearDown() override {
     RetirerControleDroitsAppels();

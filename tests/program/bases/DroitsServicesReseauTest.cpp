@@ -73,6 +73,7 @@
 #include "school/helpers/ServiceRelationCoursEtiquetteProvisoire.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/services/people/I_ServiceClasse.h"
+#include "school/tables/core/TableDor_Classe.h"
 #include "school/services/people/I_ServiceGroupe.h"
 #include "school/services/people/I_ServiceMatiere.h"
 #include "school/services/people/I_ServiceRelationAssouplissementMatiereRessource.h"
@@ -219,15 +220,11 @@ class DroitsServicesReseau : public essai::EcoleServieTest {
  protected:
   void SetUp() override {
     EcoleServieTest::SetUp();
-    // MARTIN administers the current profile; DUPONT is a standard user. Both may change their
-    // own passwords, as the supervisor may his.
-    TBaseXiUtilisateurs& Base = *FEnv->FGestionBase->GetBaseXi();
+    // MARTIN administers the current profile (EcoleServieTest); DUPONT is a standard user. Both
+    // may change their own passwords, as the supervisor may his.
     TypeAffectationUtilisateur A;
     Affectations().InitialiserContenu(A);
     A.NumeroProfilServeur = Profils().GetNumeroProfilCourant();
-    A.NumeroUtilisateur = FEnv->FProf;
-    A.NumeroGroupeUtilisateurs = Base.TableGroupesUtilisateurs()->NumeroGroupeAdministration();
-    Affectations().Creer(A);
     FDupont = TEnvironnementServeurEssai::CreerUtilisateur(*GetTableUtilisateurs(), u"Dupont", u"DUPONT", u"Secret2",
                                                            GU_Standard);
     // DUPONT's group may modify, with every right but ModifFicheEleve.
@@ -964,6 +961,47 @@ TEST_F(DroitsServicesReseau, ChaqueOperationSelonLIdentiteConnectee) {
       }
     }
   }
+}
+
+// A consultation connection reads (its declaration answers) and changes nothing: its creation of
+// a class is refused, the base keeps no such class and the other clients hear nothing of it (the
+// first change they hear of is the administrator's, made after it).
+TEST_F(DroitsServicesReseau, UneConnexionDeConsultationLitSansRienChanger) {
+  const TGUID ListeBase = Liste(TypeListe::Ecole).IdentifiantReseau();
+  const TBytes Declaration = TEnvironnementServeurEssai::RequeteProxies(ListeBase, 2);
+  const auto Creer = [&](const char* ANom) {
+    return essai::RequeteOperation(Liste(TypeListe::Ecole), IServiceClasse::IID, "Creer", {V("ANom", Utf8VersString(ANom))});
+  };
+  const TBytes CreerConsultee = Creer("CONSULTEE"), CreerModifiee = Creer("MODIFIEE");
+  const Cardinal IdentProfil = Profils().IdentDeNumero(Profils().GetNumeroProfilCourant());
+  const Cardinal ClassesAvant = Xi().Table<TXiClasse>()->NombreArticles();
+  TBytes Declaree, Refus, Faite;
+  TypeOrdreDecode Entendue;
+  FEnv->AvecClient([&] {
+    TClientEssaiServeur Consultation, Administrateur, Temoin;
+    for (TClientEssaiServeur* C : {&Administrateur, &Temoin}) {
+      C->Connecter(FEnv->FPort);
+      TEnvironnementServeurEssai::Loguer(*C);
+    }
+    Consultation.Connecter(FEnv->FPort);
+    if (Consultation.Identifier(u"MARTIN", u"Secret1") != 0 || Consultation.Authentifier() != 0 ||
+        Consultation.Login(IdentProfil, DemandeConsult) != std::make_pair(Byte(AutoriseConsult), Byte(LoginOk)))
+      throw std::runtime_error("consultation");
+    Declaree = Consultation.Requete(u"TOrdreInvocationService", Declaration, CGenreInterlocuteurProgrammes);
+    Administrateur.Requete(u"TOrdreInvocationService", Declaration, CGenreInterlocuteurProgrammes);
+    Refus = Consultation.Requete(u"TOrdreInvocationService", CreerConsultee, CGenreInterlocuteurProgrammes);
+    Faite = Administrateur.Requete(u"TOrdreInvocationService", CreerModifiee, CGenreInterlocuteurProgrammes);
+    Entendue = Temoin.Attendre(CM_ENVOYER_OrdreReseau);
+  });
+  EXPECT_FALSE(essai::ReponseException(Declaree));
+  EXPECT_TRUE(essai::ReponseException(Refus) && ReponseContient(Refus, CRefusDroits));
+  EXPECT_FALSE(essai::ReponseException(Faite));
+  TXiClasse& Classes = *Xi().Table<TXiClasse>();
+  EXPECT_EQ(Classes.ChercherParNomExact(u"CONSULTEE"), 0u);
+  EXPECT_NE(Classes.ChercherParNomExact(u"MODIFIEE"), 0u);
+  EXPECT_EQ(Classes.NombreArticles(), ClassesAvant + 1);
+  EXPECT_TRUE(ReponseContient(Entendue.Donnees, "MODIFIEE"));
+  EXPECT_FALSE(ReponseContient(Entendue.Donnees, "CONSULTEE"));
 }
 
 // The client types a connection declares through the proxy-management service (the union of its
