@@ -1,5 +1,6 @@
 #include "webentry/OptionsSaisieHttp.h"
 #include "program/ApplicationServeur.h"
+#include "school/helpers/DroitsOperationsServices.h"
 
 #include "core/base/Verification.h"
 #include "core/config/JournalEvenements.h"
@@ -478,9 +479,12 @@ void TApplicationServeur::CreerGestionUtilisateurConnecte() {
   const auto Gestion = Creer<TGestionUtilisateurConnecte>(true, Extension<IGestionBaseUtilisateurs>());
   Gestion->Reinitialiser();
   Publier(IGestionUtilisateurConnecte::IID, TRef<IInterface>(static_cast<IGestionUtilisateurConnecte*>(Gestion.get())));
+  // What each connection may change, checked by the service kit against the connected user.
+  PublierControleDroitsAppels();
 }
 
 void TApplicationServeur::LibererModuleServeur() {
+  RetirerControleDroitsAppels();
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
   RetirerServicesEtatServeur();
   ArreterServeur();

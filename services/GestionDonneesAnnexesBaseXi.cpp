@@ -1,11 +1,56 @@
 #include "services/GestionDonneesAnnexesBaseXi.h"
 
 #include "core/objets/ContexteSerialisation.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/ordres/AppelServiceEnCours.h"
+#include "core/ordres/OrdreInvocationService.h"
+#include "core/ordres/ProxyGeneriqueServiceInvocable.h"
+#include "services/ControleDroitsAppels.h"
+#include "services/ResultatsServices.h"
+#include "store/NetBaseTrans.h"
 #include "tables/BaseXi.h"
 
 namespace qv {
 
 QV_DEFINIR_CLASSE(TGestionDonneesAnnexesBaseXi, TObjetSerialisable)
+
+TRef<IControleDroitsAppels> GetControleDroitsAppels() {
+  return Supports<IControleDroitsAppels>(TSingletonDictionnaireExtensions::GetExtension(IControleDroitsAppels::IID));
+}
+
+void LeverDroitsInsuffisants() { TRef<IResultat>(Construire<TResultatBaseDroitsInsuffisants>(true))->Lever(); }
+
+namespace {
+// The context of a call that may only read: its transaction (none without a manager).
+class TContexteAppelLecture : public TObjetInterfacable {
+ public:
+  explicit TContexteAppelLecture(TRef<IInterface> ATransaction)
+      : TObjetInterfacable(true), FTransaction(std::move(ATransaction)) {}
+  const TRef<IInterface>& Transaction() const { return FTransaction; }
+
+ private:
+  TRef<IInterface> FTransaction;
+};
+
+// The check of the call under way from a connection: true when it may change data. A client
+// reaches only described operations; the server's own calls are not checked.
+bool VerifierAppelEnCours() {
+  const TypeAppelServiceEnCours* Appel = GetAppelServiceEnCours();
+  auto* Proxy = Appel ? dynamic_cast<TProxyAutoServiceInvocable*>(Appel->Proxy) : nullptr;
+  if (!Proxy || !GetConnexionAppelante() || Appel->IndiceMethode < 0 || Appel->IndiceMethode >= Proxy->NombreMethodes())
+    return true;
+  const TRef<IControleDroitsAppels> Controle = GetControleDroitsAppels();
+  return !Controle || Controle->VerifierAppel(Proxy->GetGuidService(), Appel->IndiceMethode, Proxy->NomService(),
+                                              Proxy->Methode(Appel->IndiceMethode)->FNom);
+}
+
+// The modification commands the call's transaction holds.
+Integer NombreCommandes(IInterface* ATransaction) {
+  const TRef<ITransactionBase> T = Supports<ITransactionBase>(ATransaction);
+  const auto* Net = dynamic_cast<const TNetTransaction*>(T.get());
+  return Net ? Net->NombreCommandes() : 0;
+}
+}  // namespace
 
 TGestionDonneesAnnexesBaseXi::TGestionDonneesAnnexesBaseXi(bool ALiberationAutomatique, TBaseXi* ABase)
     : TObjetSerialisable(ALiberationAutomatique), FBase(ABase) {}
@@ -22,11 +67,22 @@ TRef<IInterface> TGestionDonneesAnnexesBaseXi::Commencer(const TBytes& ADonneesA
     Mode = cModeTransactionSimulation;
   else if (!ADonneesAnnexes.empty())
     throw Exception(Texte(SAnnexesFormatInconnu));
-  if (!FBase) return {};
-  return FBase->DebuterTransaction(Mode);
+  const bool Modification = VerifierAppelEnCours();
+  TRef<IInterface> Transaction = FBase ? TRef<IInterface>(FBase->DebuterTransaction(Mode)) : TRef<IInterface>();
+  if (Modification) return Transaction;
+  return TRef<IInterface>(static_cast<IInterface*>(Creer<TContexteAppelLecture>(std::move(Transaction)).get()));
 }
 
 void TGestionDonneesAnnexesBaseXi::Terminer(IInterface* AContexte, bool ASucces) {
+  if (auto* Lecture = dynamic_cast<TContexteAppelLecture*>(AContexte)) {
+    const TRef<IInterface> Transaction = Lecture->Transaction();
+    if (ASucces && NombreCommandes(Transaction.get()) > 0) {
+      Terminer(Transaction.get(), false);
+      LeverDroitsInsuffisants();
+    }
+    Terminer(Transaction.get(), ASucces);
+    return;
+  }
   const TRef<ITransactionBase> Transaction = Supports<ITransactionBase>(AContexte);
   if (!Transaction) return;
   if (ASucces && !Transaction->EstSimulation())

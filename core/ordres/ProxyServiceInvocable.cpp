@@ -1,5 +1,7 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 
+#include "core/ordres/AppelServiceEnCours.h"
+
 #include <utility>
 #include <vector>
 
@@ -104,11 +106,34 @@ std::vector<TRef<IProxyServiceInvocable>> TListeProxiesServicesInvocables::Table
   return Resultat;
 }
 
+namespace {
+thread_local const TypeAppelServiceEnCours* GAppelServiceEnCours = nullptr;
+
+// Makes a call current for its lifetime, then gives back the one it stacked on.
+class TAppelServiceEnCoursPose {
+ public:
+  explicit TAppelServiceEnCoursPose(TypeAppelServiceEnCours AAppel) : FAppel(AAppel), FPrecedent(GAppelServiceEnCours) {
+    GAppelServiceEnCours = &FAppel;
+  }
+  ~TAppelServiceEnCoursPose() { GAppelServiceEnCours = FPrecedent; }
+  TAppelServiceEnCoursPose(const TAppelServiceEnCoursPose&) = delete;
+  TAppelServiceEnCoursPose& operator=(const TAppelServiceEnCoursPose&) = delete;
+
+ private:
+  TypeAppelServiceEnCours FAppel;
+  const TypeAppelServiceEnCours* FPrecedent;
+};
+}  // namespace
+
+const TypeAppelServiceEnCours* GetAppelServiceEnCours() { return GAppelServiceEnCours; }
+
 void TListeProxiesServicesInvocables::InvoquerViaProxy(const TGUID& AService, Integer AIndiceMethode,
                                                        IContexteSerialisation* AContexte, const TBytes& AParametresEntree,
                                                        const TBytes& ADonneesAnnexes, TBytes& AParametresSortie) {
   const TRef<IProxyServiceInvocable> Proxy = GetProxy(AService);
   const TRef<IGestionDonneesAnnexes> Gestion = FGestionDonneesAnnexes;
+  // The call is current for the annex handler until its context is closed.
+  const TAppelServiceEnCoursPose Pose({Proxy.get(), AIndiceMethode});
   TRef<IInterface> Contexte;
   if (Gestion) Contexte = Gestion->Commencer(ADonneesAnnexes);
   TBytes Sortie;

@@ -22,11 +22,18 @@
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "tests/support/store/AideStore.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"
+#include "school/helpers/DroitsOperationsServices.h"
 #include "school/helpers/ServicesConversionNetServices.h"
 #include "core/base/OctetsLE.h"
 #include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TableDor_ContraintesProfesseur.h"
+#include "school/tables/core/TableDor_Professeur.h"
 #include "tests/support/server/EtapesCreationEleveReseau.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
+#include "users/BaseXiUtilisateurs.h"
+#include "users/TableUTI_AffectationUtilisateur.h"
+#include "users/TableUTI_GroupeUtilisateurs.h"
+#include "users/TableUTI_ProfilServeur.h"
 
 namespace qv::essai {
 
@@ -90,13 +97,55 @@ class EcoleServieTest : public ::testing::Test {
     FEnv = std::make_unique<TEnvironnementServeurEssai>(FDossier.Fichier("Vlt2011.profils"),
                                                         TRef<TCustomInstanciateurBase>(FInstanciateur.get()), FAvecUdp,
                                                         [this](TNetBase& ABase) { CreerEcoleServie(ABase, FNom); });
+    // The served base checks what each connection may change, as the server does; MARTIN, who
+    // logs in by default, administers the current profile.
+    PublierControleDroitsAppels();
+    TBaseXiUtilisateurs& Utilisateurs = *FEnv->FGestionBase->GetBaseXi();
+    TypeAffectationUtilisateur A;
+    Utilisateurs.TableAffectationsUtilisateurs()->InitialiserContenu(A);
+    A.NumeroProfilServeur = Utilisateurs.TableProfilsServeur()->GetNumeroProfilCourant();
+    A.NumeroUtilisateur = FEnv->FProf;
+    A.NumeroGroupeUtilisateurs = Utilisateurs.TableGroupesUtilisateurs()->NumeroGroupeAdministration();
+    Utilisateurs.TableAffectationsUtilisateurs()->Creer(A);
   }
   void TearDown() override {
+    RetirerControleDroitsAppels();
     FEnv.reset();
     TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
     DefinirHorloge(FHorloge);
   }
   TBaseXiVlt& Xi() { return *static_cast<TBaseXiVlt*>(FEnv->FBase->GetBaseXi()); }
+  // A teacher rights profile that lets its teachers print the reports as principal teachers (so log
+  // in with their own logins, test::PreparerProfesseurs first), or not.
+  Cardinal ProfilProfesseur(const String& ALibelle, bool AImpressionBulletin) {
+    const Cardinal Numero = test::CreerProfilProfesseur(Xi(), ALibelle);
+    TXiAutorisationProfesseur& Profils = *Xi().Table<TXiAutorisationProfesseur>();
+    TypeAutorisationProfesseur P = Profils.Lire(Numero);
+    P.AutDastrel.AutProfPrincipal.ImpressionBulletin = AImpressionBulletin;
+    Profils.Modifier(Numero, P);
+    return Numero;
+  }
+  // A teacher whose own login is ALogin with that password, of that profile; his ident.
+  Cardinal ProfesseurAvecLogin(const String& ANom, const String& ALogin, StringView AMotDePasse, Cardinal AProfil) {
+    TXiAuthentifiant& Logins = *Xi().Table<TXiAuthentifiant>();
+    const Cardinal Propre = test::CreerAuthentifiant(Xi(), ALogin, GAut_Dorvan, GConnex_PersonnelProfs);
+    TypeAuthentifiant A = Logins.Lire(Propre);
+    A.MotDePasse.SetValeur(AMotDePasse);
+    Logins.Modifier(Propre, A);
+    TXiProfesseur& Professeurs = *Xi().Table<TXiProfesseur>();
+    TypeProfesseur P;
+    Professeurs.InitialiserContenu(P);
+    P.Nom = ANom;
+    P.Prenom = u"Claire";
+    P.NumeroAuthentifiant = Propre;
+    P.NumeroAuthentifiantENT = test::CreerAuthentifiant(Xi(), u"ENT" + ALogin, GAut_ENT, GConnex_PersonnelProfs);
+    P.NumeroAuthentifiantDastrel = test::CreerAuthentifiant(Xi(), u"DAS" + ALogin, GAut_Dastrel, GConnex_PersonnelProfs);
+    TypeContraintesProfesseur C;
+    Xi().Table<TXiContraintesProfesseur>()->InitialiserContenu(C);
+    P.NumeroContraintes = Xi().Table<TXiContraintesProfesseur>()->Creer(C);
+    P.NumeroAutorisation = AProfil;
+    return Professeurs.Lire(Professeurs.Creer(P)).Ident;
+  }
   // AEtapes run in the client thread with two client programs logged in (TDeuxClients).
   void AvecDeuxClients(const std::function<void(TDeuxClients&)>& AEtapes) {
     const TBytes Proxies = TEnvironnementServeurEssai::RequeteProxies(FEnv->FBase->GetListeProxies()->IdentifiantReseau(), 2);

@@ -12,7 +12,6 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_ContraintesProfesseur.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/core/base/DossierTemporaire.h"
@@ -30,41 +29,10 @@ class ConnexionProfesseurReseau : public essai::EcoleServieTest {
   void SetUp() override {
     EcoleServieTest::SetUp();
     test::PreparerProfesseurs(Xi());
-    FAvecDroit = Profil(u"Principaux", true);
-    FSansDroit = Profil(u"Autres", false);
+    FAvecDroit = ProfilProfesseur(u"Principaux", true);
+    FSansDroit = ProfilProfesseur(u"Autres", false);
   }
 
-  // A teacher rights profile that lets its teachers print the reports as principal teachers, or
-  // not.
-  Cardinal Profil(const String& ALibelle, bool AImpressionBulletin) {
-    const Cardinal Numero = test::CreerProfilProfesseur(Xi(), ALibelle);
-    TXiAutorisationProfesseur& Profils = *Xi().Table<TXiAutorisationProfesseur>();
-    TypeAutorisationProfesseur P = Profils.Lire(Numero);
-    P.AutDastrel.AutProfPrincipal.ImpressionBulletin = AImpressionBulletin;
-    Profils.Modifier(Numero, P);
-    return Numero;
-  }
-  // A teacher whose own login is ALogin with that password, of that profile; his ident.
-  Cardinal Professeur(const String& ANom, const String& ALogin, StringView AMotDePasse, Cardinal AProfil) {
-    TXiAuthentifiant& Logins = *Xi().Table<TXiAuthentifiant>();
-    const Cardinal Propre = test::CreerAuthentifiant(Xi(), ALogin, GAut_Dorvan, GConnex_PersonnelProfs);
-    TypeAuthentifiant A = Logins.Lire(Propre);
-    A.MotDePasse.SetValeur(AMotDePasse);
-    Logins.Modifier(Propre, A);
-    TXiProfesseur& Professeurs = *Xi().Table<TXiProfesseur>();
-    TypeProfesseur P;
-    Professeurs.InitialiserContenu(P);
-    P.Nom = ANom;
-    P.Prenom = u"Claire";
-    P.NumeroAuthentifiant = Propre;
-    P.NumeroAuthentifiantENT = test::CreerAuthentifiant(Xi(), u"ENT" + ALogin, GAut_ENT, GConnex_PersonnelProfs);
-    P.NumeroAuthentifiantDastrel = test::CreerAuthentifiant(Xi(), u"DAS" + ALogin, GAut_Dastrel, GConnex_PersonnelProfs);
-    TypeContraintesProfesseur C;
-    Xi().Table<TXiContraintesProfesseur>()->InitialiserContenu(C);
-    P.NumeroContraintes = Xi().Table<TXiContraintesProfesseur>()->Creer(C);
-    P.NumeroAutorisation = AProfil;
-    return Professeurs.Lire(Professeurs.Creer(P)).Ident;
-  }
   // The connection whose record names a teacher or staff member; the empty record when none.
   TypeClientIP ConnexionEtendue() {
     TXiClientConnecte& Clients = *FEnv->FModule->Serveur()->ClientsConnectes();
@@ -78,7 +46,7 @@ class ConnexionProfesseurReseau : public essai::EcoleServieTest {
 };
 
 TEST_F(ConnexionProfesseurReseau, UnProfesseurSeLogueAvecSonMotDePasseEtLeDroitDeSonProfil) {
-  const Cardinal Durand = Professeur(u"Durand", u"DURAND", u"Secret7", FAvecDroit);
+  const Cardinal Durand = ProfesseurAvecLogin(u"Durand", u"DURAND", u"Secret7", FAvecDroit);
   std::pair<Byte, Byte> Login;
   TypeClientIP Enregistrement;
   FEnv->AvecClient(
@@ -102,10 +70,10 @@ TEST_F(ConnexionProfesseurReseau, UnProfesseurSeLogueAvecSonMotDePasseEtLeDroitD
 }
 
 TEST_F(ConnexionProfesseurReseau, LesConnexionsDeProfesseurRefusees) {
-  Professeur(u"Durand", u"DURAND", u"Secret7", FAvecDroit);
-  Professeur(u"Moreau", u"MOREAU", u"Secret8", FSansDroit);
+  ProfesseurAvecLogin(u"Durand", u"DURAND", u"Secret7", FAvecDroit);
+  ProfesseurAvecLogin(u"Moreau", u"MOREAU", u"Secret8", FSansDroit);
   // A teacher without a password: his login alone would open the connection.
-  Professeur(u"Leroy", u"LEROY", u"", FAvecDroit);
+  ProfesseurAvecLogin(u"Leroy", u"LEROY", u"", FAvecDroit);
   struct TCas {
     const char* Nom;
     TypeModeDeLogin Mode;

@@ -1,12 +1,18 @@
 // The rights of the served bases' services, end to end: each operation called over the network
 // by a client logged in as each kind of identity, refused or done as its rights say. A table,
-// one row per operation; a service added to the served lists adds its rows here, and the check of
-// completeness names every operation the lists offer without a row.
+// one row per operation; a service added to the served lists adds its rows here and in the table
+// of the rights guarding each operation (school/helpers/DroitsOperationsServices.cpp), and the
+// check of completeness names every operation the lists offer without a row in either.
 //
-// The identities that log in: the supervisor, an administrator of the current profile and a
-// standard user. The guest, the teachers and the staff log in through the extended
-// identification, which the server does not offer yet: their columns come with it. Each client
-// first declares its types as a client program of the school that also manages the users base.
+// The identities that log in: the supervisor, an administrator of the current profile, a
+// standard user whose group holds every modification right but ModifFicheEleve, the
+// administrator logged in for consultation, and two teachers through the extended
+// identification, one whose rights profile holds every teaching-mode right, one whose profile
+// holds none. The staff cannot log in yet (the server looks no staff member up): their column
+// comes with it. Each client first declares its types as a client program of the school that
+// also manages the users base. A row gives the supervisor's and the administrator's answers
+// (and the others' where they differ from what the rights table makes of them); the columns it
+// leaves out are derived from the rights table and the administrator's answer.
 //
 // A row's input is built from the method's own parameter descriptions, as a client builds it:
 // every input parameter at its empty value (zero, empty string, nil, empty array; an article
@@ -67,6 +73,7 @@
 #include "school/services/timetable/ServiceRelationCoursEtiquetteProvisoire.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/services/people/I_ServiceClasse.h"
+#include "school/tables/core/TableDor_Classe.h"
 #include "school/services/people/I_ServiceGroupe.h"
 #include "school/services/people/I_ServiceMatiere.h"
 #include "school/services/people/I_ServiceRelationAssouplissementMatiereRessource.h"
@@ -112,6 +119,9 @@
 #include "school/services/people/I_ServiceServicePrevisionnel.h"
 #include "school/services/teaching/I_ServicesLiensServicesPrevisionnels.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
+#include "school/helpers/DroitsOperationsServices.h"
+#include "school/tables/core/TableDor_AutorisationProfesseur.h"
+#include "users/VltDroitFonctionnel.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
 #include "tests/support/core/base/DossierTemporaire.h"
@@ -132,9 +142,18 @@ using essai::TClientEssaiServeur;
 using essai::TEnvironnementServeurEssai;
 
 // The kinds of identity that log in, in the columns' order.
-enum TypeIdentiteEssai { ieSuperviseur, ieAdministrateur, ieStandard, ieNombre };
+enum TypeIdentiteEssai {
+  ieSuperviseur,
+  ieAdministrateur,
+  ieStandard,
+  ieConsultation,
+  ieProfesseurAvecDroits,
+  ieProfesseurSansDroits,
+  ieNombre
+};
 
 // What a call answers:
+//   Derivee      what the rights table makes of the administrator's answer (a column left out);
 //   Fait         done, no error at all;
 //   Passe        no right refuses it: done, or refused by its own rules (a missing record, a
 //                value refused), never with a refusal of rights;
@@ -142,13 +161,15 @@ enum TypeIdentiteEssai { ieSuperviseur, ieAdministrateur, ieStandard, ieNombre }
 //   MotDePasse   a password that only the supervisor or its owner may change, refused;
 //   Interdit     a service kept for the server's own code, or one offered to no type the client
 //                declared, refused;
-//   NonConstruite  an operation not built yet, answering so to everyone.
-enum class TypeIssue { Fait, Passe, Reserve, MotDePasse, Interdit, NonConstruite };
+//   NonConstruite  an operation not built yet, answering so to everyone;
+//   Droits       refused by the rights table ("Droits insuffisants").
+enum class TypeIssue { Derivee, Fait, Passe, Reserve, MotDePasse, Interdit, NonConstruite, Droits };
 
 // The texts of the refusals of rights (ASCII parts of the messages).
 constexpr const char* CRefusReserve = "aux administrateurs";
 constexpr const char* CRefusMotDePasse = "Autorisation de modification du mot de passe";
 constexpr const char* CRefusInterdit = "pour ce type de service";
+constexpr const char* CRefusDroits = "Droits insuffisants";
 
 using essai::EntreeAppel;
 using essai::ReponseContient;
@@ -190,21 +211,52 @@ struct TypeAppel {
 
 #define QV_NOM_SETTER_(M, Nom) #Nom,
 
+// A Boolean right given that value; the other fields as they are.
+void Fixer(Boolean& ADroit, bool AValeur) { ADroit = AValeur; }
+template <class T>
+void Fixer(T&, bool) {}
+
 class DroitsServicesReseau : public essai::EcoleServieTest {
  protected:
   void SetUp() override {
     EcoleServieTest::SetUp();
-    // MARTIN administers the current profile; DUPONT is a standard user. Both may change their
-    // own passwords, as the supervisor may his.
-    TBaseXiUtilisateurs& Base = *FEnv->FGestionBase->GetBaseXi();
+    // MARTIN administers the current profile (EcoleServieTest); DUPONT is a standard user. Both
+    // may change their own passwords, as the supervisor may his.
     TypeAffectationUtilisateur A;
     Affectations().InitialiserContenu(A);
     A.NumeroProfilServeur = Profils().GetNumeroProfilCourant();
-    A.NumeroUtilisateur = FEnv->FProf;
-    A.NumeroGroupeUtilisateurs = Base.TableGroupesUtilisateurs()->NumeroGroupeAdministration();
-    Affectations().Creer(A);
     FDupont = TEnvironnementServeurEssai::CreerUtilisateur(*GetTableUtilisateurs(), u"Dupont", u"DUPONT", u"Secret2",
                                                            GU_Standard);
+    // DUPONT's group may modify, with every right but ModifFicheEleve.
+    TypeGroupeUtilisateurs G;
+    Groupes().InitialiserContenu(G);
+    G.Nom = u"Saisie";
+    G.Autorisations = GA_Modif;
+    TypeEnsembleDroitsFonctionnels Droits = MasqueDroitsModification();
+    Droits.Exclure(8);  // ModifFicheEleve
+    G.Droits = Droits.EnOctets();
+    FDroitsDupont = EnsembleEnDroitsFonctionnels(Droits);
+    A.NumeroUtilisateur = FDupont;
+    A.NumeroGroupeUtilisateurs = Groupes().Creer(G);
+    Affectations().Creer(A);
+    // Two teachers who log in with their own logins: DURAND's profile holds every teaching-mode
+    // right, MOREAU's none.
+    test::PreparerProfesseurs(Xi());
+    const auto Profil = [this](const String& ALibelle, bool ADroits) {
+      const Cardinal Numero = ProfilProfesseur(ALibelle, true);
+      TXiAutorisationProfesseur& Profils = *Xi().Table<TXiAutorisationProfesseur>();
+      TypeAutorisationProfesseur P = Profils.Lire(Numero);
+#define QV_DROIT_PROFESSEUR_(Type, Nom) Fixer(P.AutModeEnseignant.Nom, ADroits);
+      QV_CHAMPS_TypeAutorisationModeEnseignant(QV_DROIT_PROFESSEUR_)
+#undef QV_DROIT_PROFESSEUR_
+      P.AutModeEnseignant.AutNet.SaisirActualites = ADroits;
+      P.AutModeEnseignant.AutPunition.SaisiePunitions = ADroits;
+      P.AutModeEnseignant.AutSanction.SaisieSanctions = ADroits;
+      Profils.Modifier(Numero, P);
+      return Numero;
+    };
+    ProfesseurAvecLogin(u"Durand", u"DURAND", u"Secret7", Profil(u"Tous les droits", true));
+    ProfesseurAvecLogin(u"Moreau", u"MOREAU", u"Secret8", Profil(u"Aucun droit", false));
     // A student, whose record the calls taking a whole student send.
     Cardinal Eleve = 0;
     GetServiceEleve(FEnv->FBase->GetListeProxies())->Creer(u"Modele", u"Anne", EncodeDate(2014, 9, 1), Eleve);
@@ -252,9 +304,14 @@ class DroitsServicesReseau : public essai::EcoleServieTest {
   // row; ASansLigne receives each operation without a row and each row without an operation.
   std::vector<TypeAppel> Appels(const std::vector<TypeLigne>& ALignes, std::vector<std::string>& ASansLigne);
 
+  // What the rights table makes of a call for an identity, from the administrator's answer.
+  TypeIssue Deriver(const TypeAppel& AAppel, TypeIdentiteEssai AIdentite) const;
+
   Cardinal FDupont = 0;
+  TypeDroitsFonctionnels FDroitsDupont;
   int FCompteur = 0;
 };
+
 
 std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   constexpr auto F = TypeIssue::Fait;
@@ -265,8 +322,9 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   constexpr auto U = TypeListe::Utilisateurs;
   constexpr auto E = TypeListe::Ecole;
   const Cardinal Profil = Profils().GetNumeroProfilCourant();
-  const std::array<Cardinal, ieNombre> Moi = {FEnv->FSpr, FEnv->FProf, FDupont};
-  const std::array<const char16_t*, ieNombre> MotsDePasse = {u"Spr!", u"Secret1", u"Secret2"};
+  // Their own users; a teacher's own is none: the supervisor's is another's.
+  const std::array<Cardinal, ieNombre> Moi = {FEnv->FSpr, FEnv->FProf, FDupont, FEnv->FProf, FEnv->FSpr, FEnv->FSpr};
+  const std::array<const char16_t*, ieNombre> MotsDePasse = {u"Spr!", u"Secret1", u"Secret2", u"Secret1", u"", u""};
   const auto Numero = [this](const char* AParametre, Cardinal (DroitsServicesReseau::*ACible)()) {
     return [this, AParametre, ACible](TypeIdentiteEssai) { return std::vector<TValeur>{V(AParametre, (this->*ACible)())}; };
   };
@@ -291,8 +349,8 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
        [this](TypeIdentiteEssai) {
          return std::vector<TValeur>{V("aNumeroUtilisateur", Cible()), V("aMotDePasse", Crypte<TypeMotDePasseCrypte>(u"Nouveau1"))};
        }},
-      // One's own password, given again.
-      {U, IServiceUtilisateur::IID, "ModifierMotDePasse", {F, F, F},
+      // One's own password, given again; for a teacher, the supervisor's.
+      {U, IServiceUtilisateur::IID, "ModifierMotDePasse", {F, F, F, TypeIssue::Droits, M, M},
        [=](TypeIdentiteEssai AIdentite) {
          return std::vector<TValeur>{V("aNumeroUtilisateur", Moi[AIdentite]), V("aMotDePasse", Crypte<TypeMotDePasseCrypte>(MotsDePasse[AIdentite]))};
        }},
@@ -374,65 +432,64 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {U, IServiceDozeZod::IID, "Creer", {F, F, R},
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("AEmail", Unique(u"dozezod@"))}; }},
 
-      // The school base. No right restricts its services to some logged-in users: every
-      // logged-in client passes, and the inputs left empty name no record, so most calls are
-      // then refused by their own rules.
-      {E, IServiceGestionProxies::IID, "RecupererProxies", {F, F, F}, {}},
-      {E, IServiceEleve::IID, "Creer", {F, F, F},
+      // The school base. The rights table says who passes; the inputs left empty name no
+      // record, so most calls that pass are then refused by their own rules.
+      {E, IServiceGestionProxies::IID, "RecupererProxies", {F, F}, {}},
+      {E, IServiceEleve::IID, "Creer", {F, F},
        [this](TypeIdentiteEssai) {
          return std::vector<TValeur>{V("ANom", Unique(u"Eleve")), V("APrenom", String(u"Marie")),
                                      V("ADateNaissance", TDateTime(EncodeDate(2015, 3, 12)))};
        }},
-      {E, IServiceEleve::IID, "CreerDansClasse", {F, F, F},
+      {E, IServiceEleve::IID, "CreerDansClasse", {F, F},
        [this](TypeIdentiteEssai) {
          return std::vector<TValeur>{V("ANom", Unique(u"Eleve")), V("APrenom", String(u"Paul")),
                                      V("ADateNaissance", TDateTime(EncodeDate(2015, 4, 1)))};
        }},
-      // The guardian links: no right restricts them; a whole link cannot travel while the links
+      // The guardian links: a whole link cannot travel while the links
       // have no stored form, and the empty inputs name no link.
-      {E, IServiceRelationEleveResponsable::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRelationProfessionSituation::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationEleveResponsable::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationProfessionSituation::IID, nullptr, {P, P}, {}},
       // The subject and meta-subject links, the medical files with their information links and
-      // the infirmary visits: no right restricts them either; the empty inputs name no record,
+      // the infirmary visits: the empty inputs name no record,
       // and a whole record of these tables cannot travel while they have no stored form.
-      {E, IServiceRelationMatiereEleve::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRelationMetaMatiereEleve::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceDossierMedical::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRelationDossierInfoMedical::IID, nullptr, {P, P, P}, {}},
-      {E, IServicePassageInfirmerie::IID, nullptr, {P, P, P}, {}},
-      // The reference lists: no right restricts them; the empty inputs name no record.
-      {E, IServiceCivilite::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceCompagnieAssurance::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRegimeSortie::IID, nullptr, {P, P, P}, {}},
-      {E, IServicePays::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceDepartement::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceLienParente::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceProfession::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRegimeEleve::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceMotifDeSortie::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceProvenance::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceInfoMedicale::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceDiscipline::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceFonctionProf::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceGrade::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceModaliteAffectation::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceNatureSupport::IID, nullptr, {P, P, P}, {}},
-      {E, IServicePoleDisciplinaire::IID, nullptr, {P, P, P}, {}},
-      {E, IServicePersonnel::IID, "Creer", {F, F, F},
+      {E, IServiceRelationMatiereEleve::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationMetaMatiereEleve::IID, nullptr, {P, P}, {}},
+      {E, IServiceDossierMedical::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationDossierInfoMedical::IID, nullptr, {P, P}, {}},
+      {E, IServicePassageInfirmerie::IID, nullptr, {P, P}, {}},
+      // The reference lists: the empty inputs name no record.
+      {E, IServiceCivilite::IID, nullptr, {P, P}, {}},
+      {E, IServiceCompagnieAssurance::IID, nullptr, {P, P}, {}},
+      {E, IServiceRegimeSortie::IID, nullptr, {P, P}, {}},
+      {E, IServicePays::IID, nullptr, {P, P}, {}},
+      {E, IServiceDepartement::IID, nullptr, {P, P}, {}},
+      {E, IServiceLienParente::IID, nullptr, {P, P}, {}},
+      {E, IServiceProfession::IID, nullptr, {P, P}, {}},
+      {E, IServiceRegimeEleve::IID, nullptr, {P, P}, {}},
+      {E, IServiceMotifDeSortie::IID, nullptr, {P, P}, {}},
+      {E, IServiceProvenance::IID, nullptr, {P, P}, {}},
+      {E, IServiceInfoMedicale::IID, nullptr, {P, P}, {}},
+      {E, IServiceDiscipline::IID, nullptr, {P, P}, {}},
+      {E, IServiceFonctionProf::IID, nullptr, {P, P}, {}},
+      {E, IServiceGrade::IID, nullptr, {P, P}, {}},
+      {E, IServiceModaliteAffectation::IID, nullptr, {P, P}, {}},
+      {E, IServiceNatureSupport::IID, nullptr, {P, P}, {}},
+      {E, IServicePoleDisciplinaire::IID, nullptr, {P, P}, {}},
+      {E, IServicePersonnel::IID, "Creer", {F, F},
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"Personnel")), V("APrenom", String(u"Luc"))}; }},
       // A new teacher refers to the built-in status, subject and rights profile, which the
-      // served base's built-in articles do not all hold yet: no right refuses it.
-      {E, IServiceProfesseur::IID, "Creer", {P, P, P},
+      // served base's built-in articles do not all hold yet: no rule of its own refuses it.
+      {E, IServiceProfesseur::IID, "Creer", {P, P},
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"Professeur")), V("APrenom", String(u"Lea"))}; }},
-      {E, IServiceInspecteurPedagogique::IID, "Creer", {F, F, F},
+      {E, IServiceInspecteurPedagogique::IID, "Creer", {F, F},
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"Inspecteur")), V("APrenom", String(u"Eve"))}; }},
-      {E, IServiceFonctionPersonnel::IID, "Creer", {F, F, F},
+      {E, IServiceFonctionPersonnel::IID, "Creer", {F, F},
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"Fonction"))}; }},
-      {E, IServiceEleveHistorique::IID, "Creer", {F, F, F},
+      {E, IServiceEleveHistorique::IID, "Creer", {F, F},
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"Ancien")), V("APrenom", String(u"Luc"))}; }},
-      {E, IServiceProfesseurHistorique::IID, "Creer", {F, F, F},
+      {E, IServiceProfesseurHistorique::IID, "Creer", {F, F},
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"AncienProfesseur")), V("APrenom", String(u"Ana"))}; }},
-      {E, IServiceAutorisationPersonnel::IID, "Creer", {F, F, F},
+      {E, IServiceAutorisationPersonnel::IID, "Creer", {F, F},
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ALibelle", Unique(u"Profil personnel "))}; }},
       // The hosting tool's service and the web front end's (mask 8) are refused to the school
       // client program these clients are (ChaqueConnexionAtteintLesServicesDesTypesDeclares
@@ -456,43 +513,41 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
 #define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
       QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
 #undef QV_LIGNE_SUIVI_PROVISOIRE_
-      // The copies of the users base's groups and users and the rights precisions: no right
-      // restricts them; the empty inputs name no record (a precision naming none is refused).
-      {E, IServiceCopieGroupeUtilisateur::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceCopieUtilisateur::IID, nullptr, {P, P, P}, {}},
-      {E, IServicePrecisionDroit::IID, nullptr, {P, P, P}, {}},
-      // The replacement requests: no right restricts them; the empty inputs name no request.
-      {E, IServiceInfosDemandeRemplacement::IID, nullptr, {P, P, P}, {}},
-      // The web news' and events' publics: no right restricts them; the empty inputs name no
+      // The copies of the users base's groups and users and the rights precisions: the empty inputs name no record (a precision naming none is refused).
+      {E, IServiceCopieGroupeUtilisateur::IID, nullptr, {P, P}, {}},
+      {E, IServiceCopieUtilisateur::IID, nullptr, {P, P}, {}},
+      {E, IServicePrecisionDroit::IID, nullptr, {P, P}, {}},
+      // The replacement requests: the empty inputs name no request.
+      {E, IServiceInfosDemandeRemplacement::IID, nullptr, {P, P}, {}},
+      // The web news' and events' publics: the empty inputs name no
       // record.
-      {E, IServiceInternetRelationActualitePublic::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceInternetRelationEvenementPublic::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceInternetRelationActualitePublic::IID, nullptr, {P, P}, {}},
+      {E, IServiceInternetRelationEvenementPublic::IID, nullptr, {P, P}, {}},
       // The teachers' links, next year's teacher needs and their groups' links, the kinds of
-      // additional hours, the forecast alignments and their subject lines: no right restricts
-      // them; the empty inputs name no record, and a whole link cannot travel while the links
+      // additional hours, the forecast alignments and their subject lines: the empty inputs name no record, and a whole link cannot travel while the links
       // have no stored form.
-      {E, IServiceRelationProfMatiere::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRelationProfMetaMatiere::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRelationProfNiveau::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRelationProfPoleDisciplinaire::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRelationProfAHE::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceProfesseurPrevisionnel::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRelationProfesseurPrevisionnel::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceAHE::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceAlignementPrevisionnel::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceAlignementMatierePrevisionnel::IID, nullptr, {P, P, P}, {}},
-      // The subjects: no right restricts them; the empty inputs name no subject (or the empty
+      {E, IServiceRelationProfMatiere::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationProfMetaMatiere::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationProfNiveau::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationProfPoleDisciplinaire::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationProfAHE::IID, nullptr, {P, P}, {}},
+      {E, IServiceProfesseurPrevisionnel::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationProfesseurPrevisionnel::IID, nullptr, {P, P}, {}},
+      {E, IServiceAHE::IID, nullptr, {P, P}, {}},
+      {E, IServiceAlignementPrevisionnel::IID, nullptr, {P, P}, {}},
+      {E, IServiceAlignementMatierePrevisionnel::IID, nullptr, {P, P}, {}},
+      // The subjects: the empty inputs name no subject (or the empty
       // subject, which is refused), a whole subject as the table holds one is a duplicate. The
       // subject relaxations' and national subject links' stand-ins serve the server's own code.
-      {E, IServiceMatiere::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceMatiere::IID, nullptr, {P, P}, {}},
       {E, IServiceRelationAssouplissementMatiereRessource::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationMatiereMatiereGEP::IID, nullptr, {I, I, I}, {}},
-      // The base journal: no right restricts it; the empty inputs name no entry.
-      {E, IServiceInformationBase::IID, nullptr, {P, P, P}, {}},
-      // The grid's sequences and sets of sequences: no right restricts them; the empty inputs
+      // The base journal: the empty inputs name no entry.
+      {E, IServiceInformationBase::IID, nullptr, {P, P}, {}},
+      // The grid's sequences and sets of sequences: the empty inputs
       // name no record.
-      {E, IServiceSequence::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceSequenceGrille::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceSequence::IID, nullptr, {P, P}, {}},
+      {E, IServiceSequenceGrille::IID, nullptr, {P, P}, {}},
       // The direct course-cancellation stand-in is kept for the server's own code.
       {E, IServiceAnnulationCoursDirect::IID, nullptr, {I, I, I}, {}},
       // The course-labels-by-week stand-in is kept for the server's own code.
@@ -510,120 +565,116 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceCours_DirectBasNiveau::IID, nullptr, {I, I, I}, {}},
       {E, IServiceCoursDirect::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRessourceCoursDirect::IID, nullptr, {I, I, I}, {}},
-      // The rooms, room groups and national-file rooms, the sites, travel times and zones: no
-      // right restricts them; the empty inputs name no record.
-      {E, IServiceSalle::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRelationSalles::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceSalleGEP::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceSite::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceTrajetSite::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceZone::IID, nullptr, {P, P, P}, {}},
-      // The levels, formation codes and class/MEF links, and the forecast courses: no right
-      // restricts them; the empty inputs name no record. The stand-ins their cascades reach are
+      // The rooms, room groups and national-file rooms, the sites, travel times and zones: the
+      // empty inputs name no record.
+      {E, IServiceSalle::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationSalles::IID, nullptr, {P, P}, {}},
+      {E, IServiceSalleGEP::IID, nullptr, {P, P}, {}},
+      {E, IServiceSite::IID, nullptr, {P, P}, {}},
+      {E, IServiceTrajetSite::IID, nullptr, {P, P}, {}},
+      {E, IServiceZone::IID, nullptr, {P, P}, {}},
+      // The levels, formation codes and class/MEF links, and the forecast courses: the empty inputs name no record. The stand-ins their cascades reach are
       // kept for the server's own code.
-      {E, IServiceNiveau::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceMEF::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRelationClasseMEF::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceCoursPrevisionnel::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceNiveau::IID, nullptr, {P, P}, {}},
+      {E, IServiceMEF::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationClasseMEF::IID, nullptr, {P, P}, {}},
+      {E, IServiceCoursPrevisionnel::IID, nullptr, {P, P}, {}},
       {E, IServiceRelationOrientationNiveau::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationNiveauPeriodeNotation::IID, nullptr, {I, I, I}, {}},
       // The forecast classes, their MEF links, the class needs and their links to the forecast
-      // services: no right restricts them; the empty inputs name no record (or the built-in
+      // services: the empty inputs name no record (or the built-in
       // forecast class, which is refused).
-      {E, IServiceClassePrev::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRelationClassePrevMEF::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceStructureClassePrev::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRelationStructureServiceClassePrev::IID, nullptr, {P, P, P}, {}},
-      // The groups: no right restricts them; the empty inputs name no group (or the empty
+      {E, IServiceClassePrev::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationClassePrevMEF::IID, nullptr, {P, P}, {}},
+      {E, IServiceStructureClassePrev::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationStructureServiceClassePrev::IID, nullptr, {P, P}, {}},
+      // The groups: the empty inputs name no group (or the empty
       // group, which is refused), a whole group as the table holds one is a duplicate.
-      {E, IServiceGroupe::IID, nullptr, {P, P, P}, {}},
-      // The subjects' families: no right restricts them; the empty inputs name no record (or a
+      {E, IServiceGroupe::IID, nullptr, {P, P}, {}},
+      // The subjects' families: the empty inputs name no record (or a
       // built-in one, which is refused), a whole record as its table holds one is a duplicate.
-      {E, IServiceMetaMatiere::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRelationNiveauMetaMatiere::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceSousMatiere::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceSurMatiere::IID, nullptr, {P, P, P}, {}},
-      // The specialities, the classes' subjects and the links around the teachers: no right
-      // restricts them; the empty inputs name no record (a class that is none is refused).
-      {E, IServiceSpecialite::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRelationClasseMatiere::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRelationProfsIncompatibles::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRelationProgressionProfesseur::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRelationRemplacantMatiere::IID, nullptr, {P, P, P}, {}},
-      // The teaching services: no right restricts them; the empty inputs name no record, a
+      {E, IServiceMetaMatiere::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationNiveauMetaMatiere::IID, nullptr, {P, P}, {}},
+      {E, IServiceSousMatiere::IID, nullptr, {P, P}, {}},
+      {E, IServiceSurMatiere::IID, nullptr, {P, P}, {}},
+      // The specialities, the classes' subjects and the links around the teachers: the empty inputs name no record (a class that is none is refused).
+      {E, IServiceSpecialite::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationClasseMatiere::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationProfsIncompatibles::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationProgressionProfesseur::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationRemplacantMatiere::IID, nullptr, {P, P}, {}},
+      // The teaching services: the empty inputs name no record, a
       // whole record as the table holds one is a duplicate. The stand-ins of the tests, their
       // links and the period links that they reach are kept for the server's own code.
-      {E, IServiceService::IID, nullptr, {P, P, P}, {}},
-      // The students' memberships: one record (no right restricts it; the empty inputs name no
+      {E, IServiceService::IID, nullptr, {P, P}, {}},
+      // The students' memberships: one record (the empty inputs name no
       // record), and the operations by dates, this product's own client programs' (kind 8).
-      {E, IServiceRelationRessourceEleveDor::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationRessourceEleveDor::IID, nullptr, {P, P}, {}},
       {E, IServiceRelationRessourceEleve::IID, nullptr, {I, I, I}, {}},
       {E, IServiceDevoir::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationDevoirService::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationPeriodeNotationService::IID, nullptr, {I, I, I}, {}},
-      // The establishments, the held establishments and their first languages: no right
-      // restricts them; the empty inputs name no record (or the main held establishment, which
+      // The establishments, the held establishments and their first languages: the empty inputs name no record (or the main held establishment, which
       // is refused).
-      {E, IServiceEtablissement::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceEtablissementBase::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRelationEtablissementLV1::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceEtablissement::IID, nullptr, {P, P}, {}},
+      {E, IServiceEtablissementBase::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationEtablissementLV1::IID, nullptr, {P, P}, {}},
       // The establishments' reference lists and their links, the families and the staged
-      // national-file teaching services: no right restricts them; the empty inputs name no
+      // national-file teaching services: the empty inputs name no
       // record (or a built-in one, which is refused). The stand-ins their cascades reach are
       // kept for the server's own code.
-      {E, IServiceGenreEtablissement::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceContrat::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceLV1::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceOption::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceFiliere::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRelationSpecialiteOption::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRelationOptionEtablissement::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRelationSpecialiteEtablissement::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceGenreEtablissement::IID, nullptr, {P, P}, {}},
+      {E, IServiceContrat::IID, nullptr, {P, P}, {}},
+      {E, IServiceLV1::IID, nullptr, {P, P}, {}},
+      {E, IServiceOption::IID, nullptr, {P, P}, {}},
+      {E, IServiceFiliere::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationSpecialiteOption::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationOptionEtablissement::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationSpecialiteEtablissement::IID, nullptr, {P, P}, {}},
       {E, IServiceGroupeGEP::IID, nullptr, {I, I, I}, {}},
       {E, IServiceDivisionGEP::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceFamille::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRelationFamille::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceFamilleGenerique::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceFamille::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationFamille::IID, nullptr, {P, P}, {}},
+      {E, IServiceFamilleGenerique::IID, nullptr, {P, P}, {}},
       {E, IServiceSousFamille::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceServiceGEP::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceServiceGEP::IID, nullptr, {P, P}, {}},
       {E, IServiceRelationCoursServiceGEP::IID, nullptr, {I, I, I}, {}},
       // The subject/MEF relations, their mother/daughter links, the forecast services, their links
-      // to them and to one another: no right restricts them; the empty inputs name no record. The
+      // to them and to one another: the empty inputs name no record. The
       // structures' stand-ins are kept for the server's own code.
-      {E, IServiceRelationMatiereMEF::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRelationRelationsMatiereMEF::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRelationServicePrevisionnelMatiereMEF::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRelationServicesPrevisionnels::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceServicePrevisionnel::IID, nullptr, {P, P, P}, {}},
-      // The forecast structures by level, their subject/MEF links and slots: no right restricts
-      // them; the empty inputs name no record, a whole structure as the table holds one is a
+      {E, IServiceRelationMatiereMEF::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationRelationsMatiereMEF::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationServicePrevisionnelMatiereMEF::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationServicesPrevisionnels::IID, nullptr, {P, P}, {}},
+      {E, IServiceServicePrevisionnel::IID, nullptr, {P, P}, {}},
+      // The forecast structures by level, their subject/MEF links and slots: the empty inputs name no record, a whole structure as the table holds one is a
       // duplicate.
-      {E, IServiceStructurePRV::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRelationStructureMatiereMEF::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRelationDisciplineStructurePRV::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceStructurePRV::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationStructureMatiereMEF::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationDisciplineStructurePRV::IID, nullptr, {P, P}, {}},
       // The weightings, modalities, service modalities, group components, statuses and
-      // precision entries: no right restricts them; the empty inputs name no record (or a
+      // precision entries: the empty inputs name no record (or a
       // built-in one, which is refused), a whole record as its table holds one is a duplicate.
       // The staged modalities' stand-in is kept for the server's own code.
-      {E, IServicePonderation::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceModalite::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceModaliteService::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRelationGroupeComposante::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceStatut::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceSaisiePrecision::IID, nullptr, {P, P, P}, {}},
+      {E, IServicePonderation::IID, nullptr, {P, P}, {}},
+      {E, IServiceModalite::IID, nullptr, {P, P}, {}},
+      {E, IServiceModaliteService::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationGroupeComposante::IID, nullptr, {P, P}, {}},
+      {E, IServiceStatut::IID, nullptr, {P, P}, {}},
+      {E, IServiceSaisiePrecision::IID, nullptr, {P, P}, {}},
       {E, IServiceModaliteGEP::IID, nullptr, {I, I, I}, {}},
-      // The class parts, partitions, links between parts, simulations and their class links: no
-      // right restricts them; the empty inputs name no record.
-      {E, IServicePartieDeClasse::IID, nullptr, {P, P, P}, {}},
-      {E, IServicePartition::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRelationPartiesDeClasse::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceSimulation::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRelationClasseSimulation::IID, nullptr, {P, P, P}, {}},
+      // The class parts, partitions, links between parts, simulations and their class links:
+      // the empty inputs name no record.
+      {E, IServicePartieDeClasse::IID, nullptr, {P, P}, {}},
+      {E, IServicePartition::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationPartiesDeClasse::IID, nullptr, {P, P}, {}},
+      {E, IServiceSimulation::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationClasseSimulation::IID, nullptr, {P, P}, {}},
   };
-  // The school base's operations built whose rows take the empty inputs: no right, refused or
+  // The school base's operations built whose rows take the empty inputs: past the rights table, refused or
   // done by their own rules.
   const auto Passent = [&](const TGUID& AService, std::initializer_list<const char*> AOperations) {
-    for (const char* O : AOperations) L.push_back({E, AService, O, {P, P, P}, {}});
+    for (const char* O : AOperations) L.push_back({E, AService, O, {P, P}, {}});
   };
   Passent(IServiceEleve::IID, {"CreerDelegue", "CreerSurModeleAvecCoordonnees", "ModifierSurModele", "ModifierCoordonnees",
                                "ModifierLogin", "ModifierLoginENT", "ModifierLoginCAS", "ModifierMotDePasse",
@@ -736,7 +787,7 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
            "ModifierSMSAutorise", "ModifierAutreTelephone", "ModifierEmail", "ModifierEmailAutorise",
            "ModifierCourrierPapierAutorise", "ModifierSiteInternet", "MettreAJourIndicatifsTelephonique",
            "FaireSurChangement", "Supprimer", "SupprimerTableau"});
-  // The classes and the classes of past years: no right restricts them (the empty inputs name no
+  // The classes and the classes of past years (the empty inputs name no
   // class, so a deletion or a change of level or notation kind touches nothing).
 #define QV_NOM_OPERATION_CLASSE_(TypeResultat, Nom, ...) #Nom,
   Passent(IServiceClasse::IID, {QV_METHODES_IServiceClasse(QV_NOM_OPERATION_CLASSE_)});
@@ -770,6 +821,10 @@ std::vector<TypeAppel> DroitsServicesReseau::Appels(const std::vector<TypeLigne>
             Servie[I] = Trouve = true;
           }
         if (!Trouve) ASansLigne.push_back(Nom + " has no row in the rights table");
+        // An operation a client may reach is guarded by a row of the table of rights.
+        if (Proxy->GetMasqueTypeClient() != cMasqueServiceServeurSeul &&
+            !LigneDroitsOperation(Proxy->NomService(), Proxy->Methode(N)->FNom))
+          ASansLigne.push_back(Nom + " has no row in the table of the rights guarding each operation");
       }
     }
   }
@@ -779,6 +834,29 @@ std::vector<TypeAppel> DroitsServicesReseau::Appels(const std::vector<TypeLigne>
       ASansLigne.push_back(std::string("the row of ") + (ALignes[I].Operation ? ALignes[I].Operation : "every operation") +
                            " names nothing the lists offer");
   return Resultat;
+}
+
+TypeIssue DroitsServicesReseau::Deriver(const TypeAppel& AAppel, TypeIdentiteEssai AIdentite) const {
+  const TypeIssue Base = AAppel.Ligne->Issues[ieAdministrateur];
+  const TypeDroitsOperation* Droits = LigneDroitsOperation(AAppel.Proxy->NomService(), AAppel.Proxy->Methode(AAppel.Numero)->FNom);
+  // Refused to everyone before the rights, or without a row (the completeness check says so).
+  if (Base == TypeIssue::Interdit || Base == TypeIssue::NonConstruite || !Droits) return Base;
+  const bool Professeur = AIdentite == ieProfesseurAvecDroits || AIdentite == ieProfesseurSansDroits;
+  switch (Droits->Garde) {
+    case TypeGardeOperation::Lecture:
+      return Base;
+    case TypeGardeOperation::Modification:
+      return AIdentite == ieConsultation ? TypeIssue::Droits : Base;
+    case TypeGardeOperation::Administration:
+      return AIdentite == ieConsultation || AIdentite == ieStandard || Professeur ? TypeIssue::Droits : Base;
+    case TypeGardeOperation::Droits:
+      if (AIdentite == ieConsultation) return TypeIssue::Droits;
+      if (AIdentite == ieStandard) return Droits->DroitGroupe && FDroitsDupont.*Droits->DroitGroupe ? Base : TypeIssue::Droits;
+      if (AIdentite == ieProfesseurAvecDroits) return Droits->DroitProfesseur ? Base : TypeIssue::Droits;
+      if (AIdentite == ieProfesseurSansDroits) return TypeIssue::Droits;
+      return Base;
+  }
+  return Base;
 }
 
 // Every operation of every service the two lists hold has its row, and every row an operation.
@@ -794,11 +872,16 @@ TEST_F(DroitsServicesReseau, ChaqueOperationSelonLIdentiteConnectee) {
   std::vector<std::string> SansLigne;
   const std::vector<TypeLigne> Table = Lignes();
   const std::vector<TypeAppel> Appels = this->Appels(Table, SansLigne);
-  const std::array<const char*, ieNombre> Suffixes = {"SPR", "administrateur", "standard"};
+  const std::array<const char*, ieNombre> Suffixes = {"SPR", "administrateur", "standard", "consultation",
+                                                     "professeur avec les droits", "professeur sans droits"};
   const std::array<std::pair<StringView, StringView>, ieNombre> Comptes = {
-      std::pair<StringView, StringView>{u"SPR", u"Spr!"}, {u"MARTIN", u"Secret1"}, {u"DUPONT", u"Secret2"}};
-  for (int E = 0; E < ieNombre; ++E) {
-    const auto Identite = static_cast<TypeIdentiteEssai>(E);
+      std::pair<StringView, StringView>{u"SPR", u"Spr!"}, {u"MARTIN", u"Secret1"}, {u"DUPONT", u"Secret2"},
+      {u"MARTIN", u"Secret1"}, {u"DURAND", u"Secret7"}, {u"MOREAU", u"Secret8"}};
+  const Cardinal IdentProfil = Profils().IdentDeNumero(Profils().GetNumeroProfilCourant());
+  // The teachers first: the administrator's calls delete records they rely on.
+  for (const TypeIdentiteEssai Identite : {ieProfesseurSansDroits, ieProfesseurAvecDroits, ieConsultation, ieSuperviseur,
+                                           ieAdministrateur, ieStandard}) {
+    const int E = Identite;
     std::vector<TBytes> Requetes;
     for (const TypeAppel& A : Appels) {
       const TypeLigne& L = *A.Ligne;
@@ -818,8 +901,19 @@ TEST_F(DroitsServicesReseau, ChaqueOperationSelonLIdentiteConnectee) {
     FEnv->AvecClient([&] {
       TClientEssaiServeur Client;
       Client.Connecter(FEnv->FPort);
-      TEnvironnementServeurEssai::Loguer(Client, Comptes[static_cast<size_t>(E)].first,
-                                         Comptes[static_cast<size_t>(E)].second);
+      const auto& [Login, MotDePasse] = Comptes[static_cast<size_t>(E)];
+      if (Identite == ieConsultation) {
+        // The administrator's group in the current profile grants the consultation asked.
+        if (Client.Identifier(Login, MotDePasse) != 0 || Client.Authentifier() != 0 ||
+            Client.Login(IdentProfil, DemandeConsult) != std::make_pair(Byte(AutoriseConsult), Byte(LoginOk)))
+          throw std::runtime_error("consultation");
+      } else if (Identite == ieProfesseurAvecDroits || Identite == ieProfesseurSansDroits) {
+        if (Client.IdentifierEtendu(ML_ModeEnseignant, Login, MotDePasse) != 0 || Client.Authentifier() != 0 ||
+            Client.Login(0, DemandeInvite) != std::make_pair(Byte(AutoriseModif), Byte(LoginOk)))
+          throw std::runtime_error("teacher");
+      } else {
+        TEnvironnementServeurEssai::Loguer(Client, Login, MotDePasse);
+      }
       for (const auto& [Requete, Genre] : Declarations)
         Declarees.push_back(Client.Requete(u"TOrdreInvocationService", Requete, Genre));
       for (size_t N = 0; N < Appels.size(); ++N)
@@ -835,9 +929,17 @@ TEST_F(DroitsServicesReseau, ChaqueOperationSelonLIdentiteConnectee) {
       const TBytes& Reponse = Reponses[N];
       const bool Refus = essai::ReponseException(Reponse);
       const bool RefusDeDroits = ReponseContient(Reponse, CRefusReserve) || ReponseContient(Reponse, CRefusMotDePasse) ||
-                                 ReponseContient(Reponse, CRefusInterdit);
+                                 ReponseContient(Reponse, CRefusInterdit) || ReponseContient(Reponse, CRefusDroits);
       const std::string NonConstruite = "non construite : " + Appels[N].Nom;
-      switch (Appels[N].Ligne->Issues[static_cast<size_t>(E)]) {
+      TypeIssue Issue = Appels[N].Ligne->Issues[static_cast<size_t>(E)];
+      if (Issue == TypeIssue::Derivee) Issue = Deriver(Appels[N], Identite);
+      switch (Issue) {
+        case TypeIssue::Derivee:
+          ADD_FAILURE() << "the administrator's answer is not given";
+          break;
+        case TypeIssue::Droits:
+          EXPECT_TRUE(Refus && ReponseContient(Reponse, CRefusDroits));
+          break;
         case TypeIssue::Fait:
           EXPECT_FALSE(Refus);
           break;
@@ -845,7 +947,7 @@ TEST_F(DroitsServicesReseau, ChaqueOperationSelonLIdentiteConnectee) {
           EXPECT_FALSE(Refus && (RefusDeDroits || ReponseContient(Reponse, "non construite")));
           break;
         case TypeIssue::Reserve:
-          EXPECT_TRUE(Refus && ReponseContient(Reponse, CRefusReserve));
+          EXPECT_TRUE(Refus && (ReponseContient(Reponse, CRefusReserve) || ReponseContient(Reponse, CRefusDroits)));
           break;
         case TypeIssue::MotDePasse:
           EXPECT_TRUE(Refus && ReponseContient(Reponse, CRefusMotDePasse));
@@ -859,6 +961,47 @@ TEST_F(DroitsServicesReseau, ChaqueOperationSelonLIdentiteConnectee) {
       }
     }
   }
+}
+
+// A consultation connection reads (its declaration answers) and changes nothing: its creation of
+// a class is refused, the base keeps no such class and the other clients hear nothing of it (the
+// first change they hear of is the administrator's, made after it).
+TEST_F(DroitsServicesReseau, UneConnexionDeConsultationLitSansRienChanger) {
+  const TGUID ListeBase = Liste(TypeListe::Ecole).IdentifiantReseau();
+  const TBytes Declaration = TEnvironnementServeurEssai::RequeteProxies(ListeBase, 2);
+  const auto Creer = [&](const char* ANom) {
+    return essai::RequeteOperation(Liste(TypeListe::Ecole), IServiceClasse::IID, "Creer", {V("ANom", Utf8VersString(ANom))});
+  };
+  const TBytes CreerConsultee = Creer("CONSULTEE"), CreerModifiee = Creer("MODIFIEE");
+  const Cardinal IdentProfil = Profils().IdentDeNumero(Profils().GetNumeroProfilCourant());
+  const Cardinal ClassesAvant = Xi().Table<TXiClasse>()->NombreArticles();
+  TBytes Declaree, Refus, Faite;
+  TypeOrdreDecode Entendue;
+  FEnv->AvecClient([&] {
+    TClientEssaiServeur Consultation, Administrateur, Temoin;
+    for (TClientEssaiServeur* C : {&Administrateur, &Temoin}) {
+      C->Connecter(FEnv->FPort);
+      TEnvironnementServeurEssai::Loguer(*C);
+    }
+    Consultation.Connecter(FEnv->FPort);
+    if (Consultation.Identifier(u"MARTIN", u"Secret1") != 0 || Consultation.Authentifier() != 0 ||
+        Consultation.Login(IdentProfil, DemandeConsult) != std::make_pair(Byte(AutoriseConsult), Byte(LoginOk)))
+      throw std::runtime_error("consultation");
+    Declaree = Consultation.Requete(u"TOrdreInvocationService", Declaration, CGenreInterlocuteurProgrammes);
+    Administrateur.Requete(u"TOrdreInvocationService", Declaration, CGenreInterlocuteurProgrammes);
+    Refus = Consultation.Requete(u"TOrdreInvocationService", CreerConsultee, CGenreInterlocuteurProgrammes);
+    Faite = Administrateur.Requete(u"TOrdreInvocationService", CreerModifiee, CGenreInterlocuteurProgrammes);
+    Entendue = Temoin.Attendre(CM_ENVOYER_OrdreReseau);
+  });
+  EXPECT_FALSE(essai::ReponseException(Declaree));
+  EXPECT_TRUE(essai::ReponseException(Refus) && ReponseContient(Refus, CRefusDroits));
+  EXPECT_FALSE(essai::ReponseException(Faite));
+  TXiClasse& Classes = *Xi().Table<TXiClasse>();
+  EXPECT_EQ(Classes.ChercherParNomExact(u"CONSULTEE"), 0u);
+  EXPECT_NE(Classes.ChercherParNomExact(u"MODIFIEE"), 0u);
+  EXPECT_EQ(Classes.NombreArticles(), ClassesAvant + 1);
+  EXPECT_TRUE(ReponseContient(Entendue.Donnees, "MODIFIEE"));
+  EXPECT_FALSE(ReponseContient(Entendue.Donnees, "CONSULTEE"));
 }
 
 // The client types a connection declares through the proxy-management service (the union of its

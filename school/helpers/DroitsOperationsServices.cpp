@@ -1,0 +1,285 @@
+#include "school/helpers/DroitsOperationsServices.h"
+
+#include <string>
+
+#include "core/objets/DictionnaireExtensions.h"
+#include "school/stored/core/BasesXiVlt.h"
+#include "store/ListeNetBases.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TableDor_AutorisationPersonnel.h"
+#include "school/tables/core/TableDor_AutorisationProfesseur.h"
+#include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "users/GestionUtilisateurConnecte.h"
+#include "users/I_GestionBaseUtilisateurs.h"
+#include "users/TableUTI_AffectationUtilisateur.h"
+#include "users/TableUTI_GroupeUtilisateurs.h"
+#include "users/TableUTI_ProfilServeur.h"
+#include "users/VltDroitFonctionnel.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TControleDroitsAppelsServeur, TObjetInterfacable)
+
+namespace {
+
+
+// A row of one service or operation, and its guard.
+#define QV_LECTURE(Service, Operation) {Service, Operation, TypeGardeOperation::Lecture}
+#define QV_MODIFICATION(Service) {Service, nullptr, TypeGardeOperation::Modification}
+#define QV_ADMINISTRATION(Service, Operation) {Service, Operation, TypeGardeOperation::Administration}
+// Droits: the group's right, the teacher's, the staff member's (nil: none of that kind).
+#define QV_DROITS(Service, Operation, Groupe, Professeur, Personnel) {Service, Operation, TypeGardeOperation::Droits, Groupe, Professeur, Personnel}
+#define QV_GROUPE(Droit) &TypeDroitsFonctionnels::Droit
+#define QV_PROF(Champ) [](const TypeAutorisationModeEnseignant& A) -> bool { return A.Champ; }
+#define QV_PERSO(Champ) [](const TypeRubriqueAutorisation& A) -> bool { return A.Champ; }
+
+const std::vector<TypeDroitsOperation> CDroitsOperations = {
+    // What only reads: every logged-in connection.
+    QV_LECTURE("*", "RecupererProxies"),
+    QV_LECTURE("*", "EstSupprimable"),
+    QV_LECTURE("*", "EstNonUtilisee"),
+    QV_LECTURE("*", "RemplirTableauSansPhoto"),
+
+    // The users base, the server profiles and the import of users: the administrators. A user
+    // changes his own password by the service's own rule.
+    QV_ADMINISTRATION("IServiceUtilisateur", nullptr),
+    {"IServiceUtilisateur", "ModifierMotDePasse", TypeGardeOperation::Modification},
+    QV_ADMINISTRATION("IServiceGroupeUtilisateurs", nullptr),
+    QV_ADMINISTRATION("IServiceAffectationUtilisateur", nullptr),
+    QV_ADMINISTRATION("IServiceProfilServeur", nullptr),
+    QV_ADMINISTRATION("IServiceImportBaseUtilisateurs", nullptr),
+    QV_ADMINISTRATION("IServiceDozeZod", nullptr),
+    // The school base's copies of the users and groups, the login records of every person, the
+    // rights precisions and the base journal: the administrators.
+    QV_ADMINISTRATION("IServiceCopieGroupeUtilisateur", nullptr),
+    QV_ADMINISTRATION("IServiceCopieUtilisateur", nullptr),
+    QV_ADMINISTRATION("IServiceAuthentifiant", nullptr),
+    QV_ADMINISTRATION("IServicePrecisionDroit", nullptr),
+    QV_ADMINISTRATION("IServiceInformationBase", nullptr),
+    // The hosting tool's files: the base's archives.
+    QV_ADMINISTRATION("IServiceFichiersHebergementServeur", nullptr),
+
+    // Deleting every student or every teacher of the base is the base's administration.
+    QV_ADMINISTRATION("IServiceEleve", "SupprimerTous"),
+    QV_ADMINISTRATION("IServiceProfesseur", "SupprimerTous"),
+
+    // The rights profiles of teachers and staff, and the profile a teacher or staff member is given.
+    QV_DROITS("IServiceAutorisationProfesseur", nullptr, QV_GROUPE(ModifProfilProfesseur), nullptr, nullptr),
+    QV_DROITS("IServiceProfesseur", "ModifierAutorisation", QV_GROUPE(ModifProfilProfesseur), nullptr, nullptr),
+    QV_DROITS("IServiceProfesseur", "ModifierAutorisationTableau", QV_GROUPE(ModifProfilProfesseur), nullptr, nullptr),
+    QV_DROITS("IServiceAutorisationPersonnel", nullptr, QV_GROUPE(ModifProfilPersonnel), nullptr, nullptr),
+    QV_DROITS("IServicePersonnel", "ModifierAutorisation", QV_GROUPE(ModifProfilPersonnel), nullptr, nullptr),
+    QV_DROITS("IServicePersonnel", "ModifierAutorisationTableau", QV_GROUPE(ModifProfilPersonnel), nullptr, nullptr),
+
+    // The students' records ("Permettre la création et la modification" of the students' file),
+    // their former years, their links to guardians, subjects and groups, their medical files and
+    // infirmary visits. No right of a teacher's or a staff member's profile names them.
+    QV_DROITS("IServiceEleve", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
+    QV_DROITS("IServiceEleveHistorique", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
+    QV_DROITS("IServiceRelationEleveResponsable", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
+    QV_DROITS("IServiceRelationMatiereEleve", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
+    QV_DROITS("IServiceRelationMetaMatiereEleve", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
+    QV_DROITS("IServiceRelationRessourceEleveDor", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
+    QV_DROITS("IServiceRelationRessourceEleve", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
+    QV_DROITS("IServiceDossierMedical", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
+    QV_DROITS("IServiceRelationDossierInfoMedical", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
+    QV_DROITS("IServicePassageInfirmerie", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
+    // Their logins and passwords.
+#define QV_LOGIN_ELEVE_(Operation) QV_DROITS("IServiceEleve", Operation, QV_GROUPE(ModifLoginMDPEleve), nullptr, nullptr)
+    QV_LOGIN_ELEVE_("ModifierLogin"), QV_LOGIN_ELEVE_("ModifierLoginENT"), QV_LOGIN_ELEVE_("ModifierLoginCAS"),
+    QV_LOGIN_ELEVE_("ModifierMotDePasse"), QV_LOGIN_ELEVE_("AffecterAuthentifiantInitialDeGenre"),
+    QV_LOGIN_ELEVE_("ModifierLoginENTTableau"), QV_LOGIN_ELEVE_("SupprimerLoginCASTableau"),
+#undef QV_LOGIN_ELEVE_
+
+    // The teachers' records, their former years and their links; a teacher by his profile's
+    // "ModifierFicheProf".
+    QV_DROITS("IServiceProfesseur", nullptr, QV_GROUPE(ModifFicheProfesseur), QV_PROF(ModifierFicheProf), nullptr),
+    QV_DROITS("IServiceProfesseurHistorique", nullptr, QV_GROUPE(ModifFicheProfesseur), QV_PROF(ModifierFicheProf), nullptr),
+    QV_DROITS("IServiceRelationProfMatiere", nullptr, QV_GROUPE(ModifFicheProfesseur), QV_PROF(ModifierFicheProf), nullptr),
+    QV_DROITS("IServiceRelationProfMetaMatiere", nullptr, QV_GROUPE(ModifFicheProfesseur), QV_PROF(ModifierFicheProf), nullptr),
+    QV_DROITS("IServiceRelationProfNiveau", nullptr, QV_GROUPE(ModifFicheProfesseur), QV_PROF(ModifierFicheProf), nullptr),
+    QV_DROITS("IServiceRelationProfPoleDisciplinaire", nullptr, QV_GROUPE(ModifFicheProfesseur), QV_PROF(ModifierFicheProf), nullptr),
+    QV_DROITS("IServiceRelationProfAHE", nullptr, QV_GROUPE(ModifFicheProfesseur), QV_PROF(ModifierFicheProf), nullptr),
+    QV_DROITS("IServiceRelationProfsIncompatibles", nullptr, QV_GROUPE(ModifFicheProfesseur), QV_PROF(ModifierFicheProf), nullptr),
+    QV_DROITS("IServiceRelationProgressionProfesseur", nullptr, QV_GROUPE(ModifFicheProfesseur), QV_PROF(ModifierFicheProf), nullptr),
+    QV_DROITS("IServiceRelationRemplacantMatiere", nullptr, QV_GROUPE(ModifFicheProfesseur), QV_PROF(ModifierFicheProf), nullptr),
+
+    // The staff list and records; a staff member by his heading's "ModifierFichePersonnel".
+    QV_DROITS("IServicePersonnel", nullptr, QV_GROUPE(ModifListePersonnel), nullptr, QV_PERSO(AutInfos.ModifierFichePersonnel)),
+    QV_DROITS("IServiceFonctionPersonnel", nullptr, QV_GROUPE(ModifListePersonnel), nullptr, nullptr),
+    QV_DROITS("IServiceRelationPersonnelRessource", nullptr, QV_GROUPE(ModifListePersonnel), nullptr, nullptr),
+
+    // The teaching services, the simulations, the web news and events.
+    QV_DROITS("IServiceService", nullptr, QV_GROUPE(SaisieService), QV_PROF(ModifierFicheService), nullptr),
+    QV_DROITS("IServiceSimulation", nullptr, QV_GROUPE(ModifSimulation), QV_PROF(AccesSimulation), nullptr),
+    QV_DROITS("IServiceRelationClasseSimulation", nullptr, QV_GROUPE(ModifSimulation), QV_PROF(AccesSimulation), nullptr),
+    QV_DROITS("IServiceInternetRelationActualitePublic", nullptr, QV_GROUPE(SaisieActualites), QV_PROF(AutNet.SaisirActualites),
+              QV_PERSO(AutVieEtablissement.SaisirActualites)),
+    QV_DROITS("IServiceInternetRelationEvenementPublic", nullptr, QV_GROUPE(SaisieAgenda), QV_PROF(SaisieAgenda),
+              QV_PERSO(AutVieEtablissement.AutoriserSaisieAgendas)),
+    // Marks, punishments and sanctions, for the services that will offer them.
+    QV_DROITS("IServiceNoteDEleve", nullptr, QV_GROUPE(SaisieDeNotes), QV_PROF(SaisieNotes), nullptr),
+    QV_DROITS("IServicePunition", nullptr, QV_GROUPE(SaisiePunition), QV_PROF(AutPunition.SaisiePunitions), nullptr),
+    QV_DROITS("IServiceSanction", nullptr, QV_GROUPE(SaisieSanction), QV_PROF(AutSanction.SaisieSanctions), nullptr),
+
+    // No right names these changes: every modification connection.
+    QV_MODIFICATION("IServiceCoordonnees"), QV_MODIFICATION("IServiceClasse"), QV_MODIFICATION("IServiceClasseHistorique"),
+    QV_MODIFICATION("IServiceInspecteurPedagogique"), QV_MODIFICATION("IServiceRelationInspecteurDiscipline"),
+    QV_MODIFICATION("IServiceRelationProfessionSituation"), QV_MODIFICATION("IServiceCivilite"),
+    QV_MODIFICATION("IServiceCompagnieAssurance"), QV_MODIFICATION("IServiceRegimeSortie"), QV_MODIFICATION("IServicePays"),
+    QV_MODIFICATION("IServiceDepartement"), QV_MODIFICATION("IServiceLienParente"), QV_MODIFICATION("IServiceProfession"),
+    QV_MODIFICATION("IServiceRegimeEleve"), QV_MODIFICATION("IServiceMotifDeSortie"), QV_MODIFICATION("IServiceProvenance"),
+    QV_MODIFICATION("IServiceInfoMedicale"), QV_MODIFICATION("IServiceDiscipline"), QV_MODIFICATION("IServiceFonctionProf"),
+    QV_MODIFICATION("IServiceGrade"), QV_MODIFICATION("IServiceModaliteAffectation"), QV_MODIFICATION("IServiceNatureSupport"),
+    QV_MODIFICATION("IServicePoleDisciplinaire"), QV_MODIFICATION("IServiceInfosDemandeRemplacement"),
+    QV_MODIFICATION("IServiceProfesseurPrevisionnel"), QV_MODIFICATION("IServiceRelationProfesseurPrevisionnel"),
+    QV_MODIFICATION("IServiceAHE"), QV_MODIFICATION("IServiceAlignementPrevisionnel"),
+    QV_MODIFICATION("IServiceAlignementMatierePrevisionnel"), QV_MODIFICATION("IServiceMatiere"),
+    QV_MODIFICATION("IServiceSequence"), QV_MODIFICATION("IServiceSequenceGrille"), QV_MODIFICATION("IServiceSalle"),
+    QV_MODIFICATION("IServiceRelationSalles"), QV_MODIFICATION("IServiceSalleGEP"), QV_MODIFICATION("IServiceSite"),
+    QV_MODIFICATION("IServiceTrajetSite"), QV_MODIFICATION("IServiceZone"), QV_MODIFICATION("IServiceNiveau"),
+    QV_MODIFICATION("IServiceMEF"), QV_MODIFICATION("IServiceRelationClasseMEF"), QV_MODIFICATION("IServiceCoursPrevisionnel"),
+    QV_MODIFICATION("IServiceClassePrev"), QV_MODIFICATION("IServiceRelationClassePrevMEF"),
+    QV_MODIFICATION("IServiceStructureClassePrev"), QV_MODIFICATION("IServiceRelationStructureServiceClassePrev"),
+    QV_MODIFICATION("IServiceGroupe"), QV_MODIFICATION("IServiceMetaMatiere"), QV_MODIFICATION("IServiceRelationNiveauMetaMatiere"),
+    QV_MODIFICATION("IServiceSousMatiere"), QV_MODIFICATION("IServiceSurMatiere"), QV_MODIFICATION("IServiceSpecialite"),
+    QV_MODIFICATION("IServiceRelationClasseMatiere"), QV_MODIFICATION("IServiceEtablissement"),
+    QV_MODIFICATION("IServiceEtablissementBase"), QV_MODIFICATION("IServiceRelationEtablissementLV1"),
+    QV_MODIFICATION("IServiceGenreEtablissement"), QV_MODIFICATION("IServiceContrat"), QV_MODIFICATION("IServiceLV1"),
+    QV_MODIFICATION("IServiceOption"), QV_MODIFICATION("IServiceFiliere"), QV_MODIFICATION("IServiceRelationSpecialiteOption"),
+    QV_MODIFICATION("IServiceRelationOptionEtablissement"), QV_MODIFICATION("IServiceRelationSpecialiteEtablissement"),
+    QV_MODIFICATION("IServiceFamille"), QV_MODIFICATION("IServiceRelationFamille"), QV_MODIFICATION("IServiceFamilleGenerique"),
+    QV_MODIFICATION("IServiceServiceGEP"), QV_MODIFICATION("IServiceRelationMatiereMEF"),
+    QV_MODIFICATION("IServiceRelationRelationsMatiereMEF"), QV_MODIFICATION("IServiceRelationServicePrevisionnelMatiereMEF"),
+    QV_MODIFICATION("IServiceRelationServicesPrevisionnels"), QV_MODIFICATION("IServiceServicePrevisionnel"),
+    QV_MODIFICATION("IServiceStructurePRV"), QV_MODIFICATION("IServiceRelationStructureMatiereMEF"),
+    QV_MODIFICATION("IServiceRelationDisciplineStructurePRV"), QV_MODIFICATION("IServicePonderation"),
+    QV_MODIFICATION("IServiceModalite"), QV_MODIFICATION("IServiceModaliteService"),
+    QV_MODIFICATION("IServiceRelationGroupeComposante"), QV_MODIFICATION("IServiceStatut"),
+    QV_MODIFICATION("IServiceSaisiePrecision"), QV_MODIFICATION("IServicePartieDeClasse"), QV_MODIFICATION("IServicePartition"),
+    QV_MODIFICATION("IServiceRelationPartiesDeClasse"),
+    // The timetable's courses and the web front end's entries.
+    QV_MODIFICATION("IServiceCoursVlt"), QV_MODIFICATION("IServiceCours_DirectBasNiveau"), QV_MODIFICATION("IServiceCoursDirect"),
+    QV_MODIFICATION("IServiceRessourceCoursDirect"), QV_MODIFICATION("IServiceRelationCoursRessource"),
+    QV_MODIFICATION("IServiceBrennix"),
+};
+
+#undef QV_LECTURE
+#undef QV_MODIFICATION
+#undef QV_ADMINISTRATION
+#undef QV_DROITS
+#undef QV_GROUPE
+#undef QV_PROF
+#undef QV_PERSO
+
+// The row of that service and operation (none: the service's own row).
+const TypeDroitsOperation* ChercherLigneDroits(const std::string& AService, const std::string* AOperation) {
+  for (const TypeDroitsOperation& L : CDroitsOperations)
+    if (AService == L.Service && (AOperation ? L.Operation && *AOperation == L.Operation : L.Operation == nullptr))
+      return &L;
+  return nullptr;
+}
+
+// The school base the process serves (the current one); none when it is not loaded as one.
+TBaseXiDor* BaseScolaireServie() {
+  TNetBase* Base = GetListeBases().GetNetBase(GetNumeroBaseCourante(), nullptr);
+  return Base ? dynamic_cast<TBaseXiDor*>(Base->GetBaseXi()) : nullptr;
+}
+
+// The connected user administers the current server profile.
+bool EstAdministrateurConnecte(IGestionUtilisateurConnecte& AConnecte) {
+  if (AConnecte.EstSuperUtilisateur()) return true;
+  TXiAffectationUtilisateur* Affectations = GetTableAffectationsUtilisateurs();
+  TXiProfilServeur* Profils = GetTableProfilsServeur();
+  const Cardinal Numero =
+      AConnecte.GenreUtilisateur() == CGenreIdentiteUtilisateurBase ? AConnecte.NumeroUtilisateur() : 0;
+  return Numero != 0 && Affectations && Profils && Affectations->EstAdministrateur(Numero, Profils->GetNumeroProfilCourant());
+}
+
+// The right of the row that the connected user's kind of identity reads, held.
+bool PossedeDroitLigne(IGestionUtilisateurConnecte& AConnecte, const TypeDroitsOperation& ALigne) {
+  switch (AConnecte.GenreUtilisateur()) {
+    case CGenreIdentiteUtilisateurBase: {
+      TXiAffectationUtilisateur* Affectations = GetTableAffectationsUtilisateurs();
+      TXiProfilServeur* Profils = GetTableProfilsServeur();
+      const Cardinal Numero = AConnecte.NumeroUtilisateur();
+      if (!ALigne.DroitGroupe || !Affectations || !Profils || Numero == 0) return false;
+      TypeGroupeUtilisateurs Groupe;
+      if (Affectations->GroupeDeUtilisateur(Numero, Profils->GetNumeroProfilCourant(), Groupe) == 0) return false;
+      const TypeEnsembleDroitsFonctionnels Droits =
+          TypeEnsembleDroitsFonctionnels::DeOctets(Groupe.Droits) * MasqueDroitsDeGenreAutorisation(Groupe.Autorisations);
+      return EnsembleEnDroitsFonctionnels(Droits).*ALigne.DroitGroupe;
+    }
+    case CGenreIdentiteProfesseur: {
+      TBaseXiDor* Base = BaseScolaireServie();
+      TXiProfesseur* Professeurs = Base ? Base->Table<TXiProfesseur>() : nullptr;
+      TXiAutorisationProfesseur* Profils = Base ? Base->Table<TXiAutorisationProfesseur>() : nullptr;
+      if (!ALigne.DroitProfesseur || !Professeurs || !Profils) return false;
+      TypeProfesseur Professeur;
+      TypeAutorisationProfesseur Profil;
+          return Professeurs->LireSiExiste(Professeurs->NumeroDeIdent(AConnecte.IdentEtendu()), Professeur) &&
+             Profils->LireSiExiste(Professeur.NumeroAutorisation, Profil) && ALigne.DroitProfesseur(Profil.AutModeEnseignant);
+    }
+    case CGenreIdentitePersonnel: {
+      TBaseXiDor* Base = BaseScolaireServie();
+      TXiPersonnel* Personnels = Base ? Base->Table<TXiPersonnel>() : nullptr;
+      TXiAutorisationPersonnel* Profils = Base ? Base->Table<TXiAutorisationPersonnel>() : nullptr;
+      if (!ALigne.DroitPersonnel || !Personnels || !Profils) return false;
+      TypePersonnel Personnel;
+      TypeAutorisationPersonnel Profil;
+      if (!Personnels->LireSiExiste(Personnels->NumeroDeIdent(AConnecte.IdentEtendu()), Personnel) ||
+          !Profils->LireSiExiste(Personnel.NumeroAutorisation, Profil))
+        return false;
+      const TypeRubriqueAutorisation& Rubrique = Profil.Autorisations[MCP_Veltrac];
+      return Rubrique.SaisieAutorisee && ALigne.DroitPersonnel(Rubrique);
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+const std::vector<TypeDroitsOperation>& DroitsOperations() { return CDroitsOperations; }
+
+const TypeDroitsOperation* LigneDroitsOperation(const String& AService, const String& AOperation) {
+  const std::string Service = StringVersUtf8(AService);
+  const std::string Operation = StringVersUtf8(AOperation);
+  if (const TypeDroitsOperation* L = ChercherLigneDroits(Service, &Operation)) return L;
+  if (const TypeDroitsOperation* L = ChercherLigneDroits("*", &Operation)) return L;
+  return ChercherLigneDroits(Service, nullptr);
+}
+
+bool TControleDroitsAppelsServeur::VerifierAppel(const TGUID& AGuidService, Integer AIndiceMethode, const String& AService,
+                                                 const String& AOperation) {
+  const TRef<IGestionUtilisateurConnecte> Connecte = GetGestionUtilisateurConnecte();
+  if (!Connecte) return true;
+  const auto Cle = std::make_pair(AGuidService, AIndiceMethode);
+  auto Trouve = FLignes.find(Cle);
+  if (Trouve == FLignes.end()) Trouve = FLignes.emplace(Cle, LigneDroitsOperation(AService, AOperation)).first;
+  const TypeDroitsOperation* Ligne = Trouve->second;
+  const bool Consultation = Connecte->Statut() == AutoriseConsult;
+  if (!Ligne || Ligne->Garde == TypeGardeOperation::Lecture) return !Consultation;
+  if (Consultation) LeverDroitsInsuffisants();
+  switch (Ligne->Garde) {
+    case TypeGardeOperation::Administration:
+      if (!EstAdministrateurConnecte(*Connecte)) LeverDroitsInsuffisants();
+      break;
+    case TypeGardeOperation::Droits:
+      if (!EstAdministrateurConnecte(*Connecte) && !PossedeDroitLigne(*Connecte, *Ligne)) LeverDroitsInsuffisants();
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+void PublierControleDroitsAppels() {
+  TSingletonDictionnaireExtensions::AjouterExtension(IControleDroitsAppels::IID,
+                                                     TRef<IInterface>(Creer<TControleDroitsAppelsServeur>(true).get()));
+}
+
+void RetirerControleDroitsAppels() { TSingletonDictionnaireExtensions::SupprimerExtension(IControleDroitsAppels::IID); }
+
+}  // namespace qv

@@ -1,0 +1,73 @@
+// Who may change what: the table of the rights that guard each operation of the served bases'
+// services, and the check the service kit asks before each call a connection sends
+// (services/ControleDroitsAppels.h).
+//
+// One row per service (Operation nil: the service's operations without a row of their own) or per
+// operation; the service "*" names an operation of every service. The guard says who may call:
+//   Lecture         reads only: every logged-in connection, consultation included;
+//   Modification    no right names this kind of change: every connection that may modify (not a
+//                   consultation one);
+//   Administration  the supervisor and the administrators of the current server profile;
+//   Droits          the rights named: for a user of the users base, the functional right of his
+//                   group in the current profile (DroitGroupe); for a teacher, the Boolean of his
+//                   rights profile's teaching-mode rights (DroitProfesseur, AutModeEnseignant);
+//                   for a staff member, the Boolean of his rights profile's heading of the staff
+//                   client (DroitPersonnel, the heading's SaisieAutorisee as well). A kind of
+//                   identity whose right the row leaves nil is refused. The supervisor and the
+//                   administrators pass.
+// A consultation connection (AutoriseConsult) may call only the Lecture rows; a call of it that
+// changes the base anyway is rolled back and refused by the kit. Refusals are "Droits
+// insuffisants". A service added to the served lists adds its rows here.
+#pragma once
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "core/base/Types.h"
+#include "core/objets/ObjetInterfacable.h"
+#include "services/ControleDroitsAppels.h"
+
+namespace qv {
+
+struct TypeDroitsFonctionnels;
+struct TypeAutorisationModeEnseignant;
+struct TypeRubriqueAutorisation;
+
+enum class TypeGardeOperation : Byte { Lecture, Modification, Administration, Droits };
+
+struct TypeDroitsOperation {
+  const char* Service;
+  const char* Operation;
+  TypeGardeOperation Garde;
+  Boolean TypeDroitsFonctionnels::*DroitGroupe = nullptr;
+  bool (*DroitProfesseur)(const TypeAutorisationModeEnseignant&) = nullptr;
+  bool (*DroitPersonnel)(const TypeRubriqueAutorisation&) = nullptr;
+};
+
+// The table.
+const std::vector<TypeDroitsOperation>& DroitsOperations();
+// The row of that operation of that service: its own, else the "*" row of the operation, else
+// the service's; nil when none.
+const TypeDroitsOperation* LigneDroitsOperation(const String& AService, const String& AOperation);
+
+// The check of the connected user (IGestionUtilisateurConnecte) against the table, over the
+// users base and the current school base. An operation without a row passes for a modification
+// connection and may only read for a consultation one.
+class TControleDroitsAppelsServeur : public TObjetInterfacable, public virtual IControleDroitsAppels {
+  QV_CLASSE(TControleDroitsAppelsServeur)
+  QV_INTERFACES(TObjetInterfacable, IControleDroitsAppels)
+ public:
+  explicit TControleDroitsAppelsServeur(bool ALiberationAutomatique = true) : TObjetInterfacable(ALiberationAutomatique) {}
+  bool VerifierAppel(const TGUID& AGuidService, Integer AIndiceMethode, const String& AService,
+                     const String& AOperation) override;
+
+ private:
+  std::map<std::pair<TGUID, Integer>, const TypeDroitsOperation*> FLignes;
+};
+
+// Publishes the check (the server's start, the tests of the served base) or withdraws it.
+void PublierControleDroitsAppels();
+void RetirerControleDroitsAppels();
+
+}  // namespace qv

@@ -1,0 +1,33 @@
+// Who may change what, as the service kit enforces it: before a connection's call of an operation
+// of a base's services runs, the published check (IControleDroitsAppels) says whether the
+// connected user may call it, raising the refusal when he may not, and whether the call may
+// change data. A call that may only read (a consultation connection's) and changed something
+// anyway is refused after it ran: its base transaction is rolled back, so none of its changes
+// reaches the base file or the other clients (GestionDonneesAnnexesBaseXi.h).
+//
+// The check is the server's: the table of the rights guarding each operation and the reading of
+// the connected user's rights live above the kit, which only asks. Calls made by the server's own
+// code (no calling connection) are not checked.
+#pragma once
+
+#include "core/base/Interface.h"
+#include "core/base/Types.h"
+
+namespace qv {
+
+struct IControleDroitsAppels : virtual IInterface {
+  static constexpr TGUID IID = GUID("{DDAFF62F-32B2-48AC-AB88-35E424196B51}");
+  // The operation AOperation of the service AService (its interface's name), at position
+  // AIndiceMethode of the service of GUID AGuidService: raises when the connected user may not
+  // call it; true when the call may change data, false when it may only read.
+  virtual bool VerifierAppel(const TGUID& AGuidService, Integer AIndiceMethode, const String& AService,
+                             const String& AOperation) = 0;
+};
+
+// The published check; none when nothing is published (the kit then checks nothing).
+TRef<IControleDroitsAppels> GetControleDroitsAppels();
+
+// Raises TResultatBaseDroitsInsuffisants, "Droits insuffisants".
+[[noreturn]] void LeverDroitsInsuffisants();
+
+}  // namespace qv
