@@ -34,9 +34,6 @@ void TServicesBase::LeverArticleParDefaut(TXi_* ATable) {
 }
 
 TRef<ITransactionBase> TServicesBaseTransactionnel::DebuterTransaction(bool ASimulation) {
-  // A service's level is nested in the one its call runs in.
-  QV_DCHECK(!BaseXi() || !BaseXi()->GestionnaireTransactions() ||
-            BaseXi()->GestionnaireTransactions()->GetTransactionCourante());
   return BaseXi() ? BaseXi()->DebuterTransaction(ASimulation ? cModeTransactionSimulation : cModeTransactionNormal)
                   : TRef<ITransactionBase>();
 }

@@ -3,6 +3,7 @@
 #include "core/base/ApplicationPlateforme.h"
 #include "core/base/Chaines.h"
 #include "core/config/ChangementDeLangue.h"
+#include "core/objets/PartageEntreThreads.h"
 #include "core/base/EntiteSgml.h"
 #include "core/systeme/FluxTexte.h"
 #include "core/base/RoutinesTexte.h"
@@ -263,6 +264,7 @@ TRef<IDictionnaireTraductions> TSingletonDictionnaireTraductions::GetDictionnair
   } FinCreation{E};
 
   TRef<IDictionnaireTraductions> Dictionnaire(Construire<TDictionnaireTraductions>(true, NomFichierDRC));
+  PartagerEntreThreads(Dictionnaire->ObjetInterfacable());
   if (!E.Finalise) {
     {
       std::lock_guard<std::mutex> Verrou(E.Verrou);

@@ -1,13 +1,38 @@
 #include "core/objets/ObjetInterfacable.h"
 
 #include <cstdlib>
+#include <mutex>
+#include <set>
 #include <vector>
+
+#include "core/objets/PartageEntreThreads.h"
 
 #include "core/base/Exception.h"
 #include "core/base/Unicode.h"
 #include "core/base/Verification.h"
 
 namespace qv {
+
+namespace {
+
+std::mutex GVerrouPartages;
+std::set<const TObjetInterfacable*>& Partages() {
+  static auto* LPartages = new std::set<const TObjetInterfacable*>();  // never destroyed
+  return *LPartages;
+}
+
+}  // namespace
+
+void PartagerEntreThreads(const TObjetInterfacable* AObjet) {
+  std::lock_guard<std::mutex> Verrou(GVerrouPartages);
+  Partages().insert(AObjet);
+}
+
+bool EstPartageEntreThreads(const TObjetInterfacable* AObjet) {
+  std::lock_guard<std::mutex> Verrou(GVerrouPartages);
+  return Partages().count(AObjet) != 0;
+}
+
 
 // ---------------------------------------------------------------------------------------------
 // TObjetInterfacable
@@ -56,7 +81,8 @@ bool TObjetInterfacable::ObtenirInterface(const TGUID& AIID, void** AObjet) {
 
 Integer TObjetInterfacable::_AddRef() {
 #ifndef NDEBUG
-  QV_DCHECK(FThreadProprietaire == std::this_thread::get_id());  // counted on its owner thread only
+  QV_DCHECK(FThreadProprietaire == std::this_thread::get_id() ||
+            EstPartageEntreThreads(this));  // counted on its owner thread only
 #endif
   if (FConteneur) return FConteneur->_AddRef();
   return ++FCompteReferences;
@@ -64,7 +90,8 @@ Integer TObjetInterfacable::_AddRef() {
 
 Integer TObjetInterfacable::_Release() {
 #ifndef NDEBUG
-  QV_DCHECK(FThreadProprietaire == std::this_thread::get_id());  // released on its owner thread only
+  QV_DCHECK(FThreadProprietaire == std::this_thread::get_id() ||
+            EstPartageEntreThreads(this));  // released on its owner thread only
 #endif
   Integer Resultat = -1;
   try {

@@ -5,7 +5,7 @@
 #include "tests/school/services/people/declares/AideServicesDeclares.h"
 
 #include "tables/XiObj.h"
-#include "school/services/people/RangeesServicesLocaux.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/contacts/TableDor_Profession.h"
 #include "school/tables/contacts/TableDor_RelationProfessionSituation.h"
 #include "school/tables/contacts/TableDor_Situation.h"
@@ -86,7 +86,7 @@ TEST_F(ServiceEssaiDeclare, UnClientLeVoitCommeLeServiceEcritALaMain) {
   // The getter, the mask of the school base's clients and the row.
   EXPECT_TRUE(GetServiceEssaiDeclare(Liste()));
   EXPECT_EQ(Liste()->GetProxy(IServiceEssaiDeclare::IID)->GetMasqueTypeClient(), MasqueServicesBaseScolaire());
-#define QV_RANGEE_(N, C, K, D) EXPECT_EQ(std::string(#C " " #K " " #D), "TServiceEssaiDeclare TServiceEssaiDeclare personnes") << N;
+#define QV_RANGEE_(N, C, K, D) EXPECT_EQ(std::string(#C " " #K " " #D), "TServiceEssaiDeclare TServiceEssaiDeclare people") << N;
   QV_RANGEE_SERVICE_TServiceEssaiDeclare(QV_RANGEE_)
 #undef QV_RANGEE_
 }

@@ -3,7 +3,7 @@
 #include "core/base/Types.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
-#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/contacts/TableDor_Profession.h"
 #include "school/tables/contacts/TableDor_RelationProfessionSituation.h"
 #include "tables/BaseXi.h"

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "school/services/people/RangeesServicesLocaux.h"
+#include "school/services/core/RangeesServicesLocaux.h"
 #include "tests/school/services/people/AideLiensProfessionSituation.h"
 #include "tests/school/services/people/declares/ServiceRelationProfessionSituation.service.h"
 #include "tests/support/core/serial/AideSerialisation.h"
@@ -34,12 +34,12 @@ TEST_F(ServiceRelationProfessionSituationDeclare, UnClientLeVoitCommeLeServiceEc
   std::string Liste, Declaree;
 #define QV_SERVICE_DOR_REEL(N, C, K, D) \
   if (std::string(#C) == "TServiceRelationProfessionSituation") Liste = std::to_string(N) + " " #C " " #K " " #D;
-#include "school/services/people/ListeServicesLocaux.inc"
+#include "school/services/core/ListeServicesLocaux.inc"
 #undef QV_SERVICE_DOR_REEL
 #define QV_RANGEE_(N, C, K, D) Declaree = std::to_string(N) + " " #C " " #K " " #D;
   QV_RANGEE_SERVICE_TServiceRelationProfessionSituation(QV_RANGEE_)
 #undef QV_RANGEE_
-  EXPECT_EQ(Declaree, "271 TServiceRelationProfessionSituation TServiceRelationProfessionSituation personnes");
+  EXPECT_EQ(Declaree, "271 TServiceRelationProfessionSituation TServiceRelationProfessionSituation people");
   EXPECT_EQ(Declaree, Liste);
 }
 
