@@ -61,7 +61,8 @@ std::span<const TRangeeListeServices> RangeesListeServicesLocaux();
 void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);
 
 // The services of the lists without the lists' record of rows, for the tests that work below
-// them: every row's service in row order, then the registrations not yet moved into their row.
+// them: every row's service in row order but the edition's course services (the course tests make
+// their own), then the registrations not yet moved into their row.
 void CreerServicesPersonnes(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiDor* ABaseXiDor);
 
 }  // namespace qv
