@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "bench/AideBancEcoleServie.h"
+#include "school/helpers/DroitsOperationsServices.h"
 #include "bench/EchoBanc.h"
 #include "net/CommunicationTcp.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"
@@ -337,6 +338,8 @@ int main(int argc, char** argv) {
     // Fifty clients from one address would be black-listed at once (each connection counts
     // against its address): the black list is off, as the security settings allow.
     Env.FModule->Serveur()->BlackListage().FDesactiverLaBlackListe = true;
+    // Each call is checked against the rights guarding it, as the server application does.
+    PublierControleDroitsAppels();
     GEnv = &Env;
     GEcho = &Echo;
     GEchoTrames = &EchoTrames;
@@ -369,6 +372,7 @@ int main(int argc, char** argv) {
           std::printf(" %17.0f %8.3f", T, S / T);
         std::printf("\n");
       }
+    RetirerControleDroitsAppels();
     GEnv = nullptr;
     GEcho = nullptr;
     GEchoTrames = nullptr;
