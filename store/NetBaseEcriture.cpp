@@ -183,8 +183,8 @@ void TNetBase::CreerFichiersBase(const String& ANom, const TModeOuvertureFichier
     if (Modes.empty()) ModesOuverture(Modes);
     OuvrirFichiers(Modes, 0, AGestionnaireVerrouillage);
     Titrer(AProgression, Texte(SCreationDeLaBase, {ANom}));
-    // Whatever the new base could not write or read back would be lost without a word: the
-    // creation fails instead, its errors grouped as a write's.
+    // An article the new base could not write would be lost without a word: the creation fails
+    // instead, its errors grouped as a write's.
     const auto Echouer = [](TRef<IErreur>& AEtape) {
       if (!AEtape) return;
       TRef<IErreur> Groupe;
@@ -217,7 +217,14 @@ void TNetBase::CreerFichiersBase(const String& ANom, const TModeOuvertureFichier
     PreparerLecture();
     TRef<IFournisseurFluxLecture> Fournisseur(Construire<TFournisseurFluxLectureImages>(std::move(Images)));
     LireFichiers(Fournisseur.get(), AProgression, Erreur);
-    Echouer(Erreur);
+    // What the reading back refuses does not stop the creation, as it does not stop an opening,
+    // but it is journalled.
+    if (Erreur) {
+      String Detail;
+      for (const TRef<IResultat>& Cause : Erreur->GetTousLesResultats())
+        Detail += (Detail.empty() ? String() : String(u" | ")) + Cause->GetMessage();
+      AjouterEvenementSiPublie(Texte(SJournalCategorieBase), Texte(SPrioriteAnomalie), Erreur->GetMessage(), Detail, 1);
+    }
     if (GereParametresUtilisateur(true)) ChargerParametresUtilisateur(AGenre, ANumero, AProgression);
     TraiterApresChargement(FVersion, false, AProgression);
     Enregistrer(AGenre, ANumero, Erreur, AGestionnaireVerrouillage, 1, nullptr);

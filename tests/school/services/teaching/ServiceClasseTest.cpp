@@ -35,6 +35,7 @@ class ServiceClasse : public ServicesEleves {
     for (Cardinal K : {1u, 2u}) {
       TypePeriodeNotation P{};
       P.Ident = K;
+      P.Libelle = u"Période " + IntToStr(static_cast<Integer>(K));  // the labels are unique
       FPeriodes.push_back(FBase->Table<TXiPeriodeNotation>()->CreerArticleSansControle(P));
       TypePersonnel S{};
       S.Ident = K;

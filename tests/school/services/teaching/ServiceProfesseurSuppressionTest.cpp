@@ -125,6 +125,13 @@ class SuppressionProfesseur : public ServicesEleves {
 // a substitute, his timetable changes, his family memberships and his imported teachers; the
 // other teacher's rows stay out.
 TEST_F(SuppressionProfesseur, LesIncompatibilitesEtLesRemplacementsDuProfesseurSontTrouves) {
+  // Outside the checks (the articles named need not exist), each article with an ident of its own.
+  const auto HorsControles = [](auto& ATable, auto AArticle) {
+    AArticle.Ident = ATable.CompteurIdent() + 1;
+    const Cardinal Numero = ATable.CreerArticleSansControle(AArticle);
+    ATable.SetCompteurIdent(AArticle.Ident);
+    return Numero;
+  };
   const Cardinal N = Cree(u"Dupont"), Autre = Cree(u"Martin");
   const auto Incompatible = [&](Cardinal A, Cardinal B) {
     TypeRelationProfsIncompatibles R{};
@@ -164,7 +171,7 @@ TEST_F(SuppressionProfesseur, LesIncompatibilitesEtLesRemplacementsDuProfesseurS
     M.NumeroFamille = F;
     M.NumeroElement = AElement;
     M.GenreFamilleElement = AGenre;
-    return FBase->Table<TXiRelationFamille>()->CreerArticleSansControle(M);
+    return HorsControles(*FBase->Table<TXiRelationFamille>(), M);
   };
   const Cardinal F1 = Membre(N, FAM_Professeur);
   Membre(Autre, FAM_Professeur);
@@ -178,7 +185,7 @@ TEST_F(SuppressionProfesseur, LesIncompatibilitesEtLesRemplacementsDuProfesseurS
     TypeDisponibilite D{};
     D.GenreArticle = AGenre;
     D.NumeroArticle = AArticle;
-    return FBase->Table<TXiDisponibilite>()->CreerArticleSansControle(D);
+    return HorsControles(*FBase->Table<TXiDisponibilite>(), D);
   };
   const Cardinal D1 = Disponibilite(N, GA_Professeur);
   Disponibilite(Autre, GA_Professeur);

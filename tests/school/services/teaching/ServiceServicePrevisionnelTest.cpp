@@ -503,7 +503,9 @@ TEST_F(ServicesPrevisionnels, UneCascadeSurDesLiensEnCycleSArreteAuServiceDejaSu
     TypeRelationServicesPrevisionnels L{};
     L.NumeroServicePere = De;
     L.NumeroServiceFils = Vers;
+    L.Ident = Liens.CompteurIdent() + 1;  // each link its own ident, so that both make the cycle
     Liens.CreerArticleSansControle(L);
+    Liens.SetCompteurIdent(L.Ident);
   }
   for (const Cardinal N : {A, B}) Service()->ModifierNombreDeFils(N, 1);
   Service()->ModifierEffectif(A, 9);
