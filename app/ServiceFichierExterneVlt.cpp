@@ -50,6 +50,9 @@ void AppliquerVerdict(const TVerdictAntiVirus& AVerdict) {
 void PosterVerdict(TVerdictAntiVirus AVerdict, TFinVerificationFichier AFin) {
   Application().Poster([V = std::move(AVerdict), F = std::move(AFin)]() mutable {
     std::exception_ptr Erreur;
+    // The verdict was built on the scan's thread: the loop makes it its own before counting it.
+    if (V.Resultat)
+      if (auto* R = dynamic_cast<TResultat*>(V.Resultat->ObjetInterfacable())) R->TransfererArbreAuThreadCourant();
     try {
       AppliquerVerdict(V);
     } catch (...) {

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "core/base/Unicode.h"
+#include "core/objets/PartageEntreThreads.h"
 
 namespace qv {
 
@@ -50,6 +51,7 @@ TRef<IMetaInfo> TListeMetaInfo::GetMetaInfo(const TGUID& AGuid, const String& AN
   if (const auto Trouve = FAssocGuidInterface.find(AGuid); Trouve != FAssocGuidInterface.end())
     return Trouve->second;
   TRef<IMetaInfo> MetaInfo(Construire<TMetaInfo>(AGuid, true, ANom));
+  PartagerEntreThreads(MetaInfo->ObjetInterfacable());
   FAssocGuidInterface.emplace(AGuid, MetaInfo);
   FAssocStringInterface[MajusculesAscii(ANom)].push_back(MetaInfo);
   for (const String& Alias : AAlias) FAssocStringInterface[MajusculesAscii(Alias)].push_back(MetaInfo);
@@ -63,6 +65,7 @@ TRef<IMetaInfoClasse> TListeMetaInfo::GetMetaInfoClasse(const TClasse* AClasse) 
   // Two classes of the same name (in different parts of the program) have separate entries.
   TRef<IMetaInfoClasse> Parent = GetMetaInfoClasse(AClasse->Parent());
   TRef<IMetaInfoClasse> MetaInfo(Construire<TMetaInfoClasse>(AClasse, std::move(Parent)));
+  PartagerEntreThreads(MetaInfo->ObjetInterfacable());
   FAssocStringInterface[MetaInfo->GetNom()].push_back(TRef<IMetaInfo>(MetaInfo));
   FAssocClasse.emplace(AClasse, MetaInfo.get());
   return MetaInfo;

@@ -1,8 +1,7 @@
 #include "core/objets/ObjetInterfacable.h"
 
+#include <atomic>
 #include <cstdlib>
-#include <mutex>
-#include <set>
 #include <vector>
 
 #include "core/objets/PartageEntreThreads.h"
@@ -13,25 +12,11 @@
 
 namespace qv {
 
-namespace {
-
-std::mutex GVerrouPartages;
-std::set<const TObjetInterfacable*>& Partages() {
-  static auto* LPartages = new std::set<const TObjetInterfacable*>();  // never destroyed
-  return *LPartages;
-}
-
-}  // namespace
-
 void PartagerEntreThreads(const TObjetInterfacable* AObjet) {
-  std::lock_guard<std::mutex> Verrou(GVerrouPartages);
-  Partages().insert(AObjet);
+  const_cast<TObjetInterfacable*>(AObjet)->FPartage = true;
 }
 
-bool EstPartageEntreThreads(const TObjetInterfacable* AObjet) {
-  std::lock_guard<std::mutex> Verrou(GVerrouPartages);
-  return Partages().count(AObjet) != 0;
-}
+bool EstPartageEntreThreads(const TObjetInterfacable* AObjet) { return AObjet->FPartage; }
 
 
 // ---------------------------------------------------------------------------------------------
@@ -80,18 +65,19 @@ bool TObjetInterfacable::ObtenirInterface(const TGUID& AIID, void** AObjet) {
 }
 
 Integer TObjetInterfacable::_AddRef() {
-#ifndef NDEBUG
-  QV_DCHECK(FThreadProprietaire == std::this_thread::get_id() ||
-            EstPartageEntreThreads(this));  // counted on its owner thread only
-#endif
+  // A contained object's count is its container's, which checks its own thread.
   if (FConteneur) return FConteneur->_AddRef();
+  if (FPartage) return std::atomic_ref<Integer>(FCompteReferences).fetch_add(1) + 1;
+#ifndef NDEBUG
+  QV_DCHECK(FThreadProprietaire == std::this_thread::get_id());  // counted on its owner thread only
+#endif
   return ++FCompteReferences;
 }
 
 Integer TObjetInterfacable::_Release() {
 #ifndef NDEBUG
-  QV_DCHECK(FThreadProprietaire == std::this_thread::get_id() ||
-            EstPartageEntreThreads(this));  // released on its owner thread only
+  QV_DCHECK(FConteneur || FPartage ||
+            FThreadProprietaire == std::this_thread::get_id());  // released on its owner thread only
 #endif
   Integer Resultat = -1;
   try {
@@ -107,7 +93,7 @@ Integer TObjetInterfacable::_Release() {
       if (Resultat == 0 && Conteneur && !ConteneurEnDestruction) return Resultat;
     } else {
       QV_DCHECK(FCompteReferences > 0);  // a release without its reference
-      Resultat = --FCompteReferences;
+      Resultat = FPartage ? std::atomic_ref<Integer>(FCompteReferences).fetch_sub(1) - 1 : --FCompteReferences;
     }
     if (Resultat == 0 && FLiberationAutomatique && FConstruit) delete this;
   } catch (...) {

@@ -12,7 +12,9 @@
 // An object is counted on one thread, the one that built it (its owner thread): a debug build
 // stops at an _AddRef or a _Release made on another one, since the count takes no lock. Work
 // that builds objects off the loop hands each to the loop whole, with nothing else holding it
-// (TransfererAuThreadCourant on the loop, core/base/TravailArrierePlan.h).
+// (TransfererAuThreadCourant on the loop, core/base/TravailArrierePlan.h). The few objects
+// that every thread may hold by design (process-wide registries' entries, the translations'
+// dictionary) are declared shared (core/objets/PartageEntreThreads.h): their count is atomic.
 #pragma once
 
 #include <memory>
@@ -96,6 +98,10 @@ class TObjetInterfacable : public virtual IAvecConteneur {
   bool FLiberationAutomatique;
   bool FConstruit = false;
   bool FDestruction = false;
+  bool FPartage = false;  // counted atomically from any thread
+
+  friend void PartagerEntreThreads(const TObjetInterfacable* AObjet);
+  friend bool EstPartageEntreThreads(const TObjetInterfacable* AObjet);
 #ifndef NDEBUG
   std::thread::id FThreadProprietaire = std::this_thread::get_id();
 #endif

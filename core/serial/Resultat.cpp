@@ -30,6 +30,17 @@ void TResultat::Lever() {
   throw EResultat(TRef<IResultat>(this));
 }
 
+void TResultat::TransfererArbreAuThreadCourant() {
+  TransfererAuThreadCourant();
+  for (const TRef<IResultat>& Enfant : FResultats) {
+    TObjetInterfacable* Objet = Enfant ? Enfant->ObjetInterfacable() : nullptr;
+    if (auto* R = dynamic_cast<TResultat*>(Objet))
+      R->TransfererArbreAuThreadCourant();
+    else if (Objet)
+      Objet->TransfererAuThreadCourant();
+  }
+}
+
 void TResultat::AjouterResultat(IResultat* AResultat) {
   if (AResultat) FResultats.emplace_back(AResultat);
 }

@@ -63,6 +63,9 @@ class TResultat : public TObjetSerialisable, public virtual IResultat {
   [[noreturn]] void Lever() override;
   void AjouterResultat(IResultat* AResultat) override;
   void AjouterDans(IResultat* AParent) override;
+  // The calling thread becomes the owner of this result and of its descendants: for a result
+  // built off the loop and handed to it whole, which nothing else holds any more.
+  void TransfererArbreAuThreadCourant();
 
   void Serialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
   void Deserialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
