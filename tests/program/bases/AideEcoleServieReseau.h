@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_ContraintesProfesseur.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "tables/I_TransactionBase.h"
 #include "tests/support/server/EtapesCreationEleveReseau.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
 #include "users/BaseXiUtilisateurs.h"
@@ -115,36 +117,57 @@ class EcoleServieTest : public ::testing::Test {
     DefinirHorloge(FHorloge);
   }
   TBaseXiVlt& Xi() { return *static_cast<TBaseXiVlt*>(FEnv->FBase->GetBaseXi()); }
+  // A transaction level of the served base for the test's own changes, which the test validates
+  // before its clients call: a base in service is changed inside a level, as a call's changes are.
+  TRef<ITransactionBase> NiveauPreparation() { return Xi().DebuterTransaction(cModeTransactionNormal); }
+  // Makes the test's own changes of the served base in one such level, validated; AEtapes's
+  // result, if any.
+  template <class F>
+  auto Preparer(F&& AEtapes) {
+    TRef<ITransactionBase> T = Xi().DebuterTransaction(cModeTransactionNormal);
+    if constexpr (std::is_void_v<std::invoke_result_t<F&>>) {
+      AEtapes();
+      T->Valider();
+    } else {
+      auto Resultat = AEtapes();
+      T->Valider();
+      return Resultat;
+    }
+  }
   // A teacher rights profile that lets its teachers print the reports as principal teachers (so log
   // in with their own logins, test::PreparerProfesseurs first), or not.
   Cardinal ProfilProfesseur(const String& ALibelle, bool AImpressionBulletin) {
-    const Cardinal Numero = test::CreerProfilProfesseur(Xi(), ALibelle);
-    TXiAutorisationProfesseur& Profils = *Xi().Table<TXiAutorisationProfesseur>();
-    TypeAutorisationProfesseur P = Profils.Lire(Numero);
-    P.AutDastrel.AutProfPrincipal.ImpressionBulletin = AImpressionBulletin;
-    Profils.Modifier(Numero, P);
-    return Numero;
+    return Preparer([&] {
+      const Cardinal Numero = test::CreerProfilProfesseur(Xi(), ALibelle);
+      TXiAutorisationProfesseur& Profils = *Xi().Table<TXiAutorisationProfesseur>();
+      TypeAutorisationProfesseur P = Profils.Lire(Numero);
+      P.AutDastrel.AutProfPrincipal.ImpressionBulletin = AImpressionBulletin;
+      Profils.Modifier(Numero, P);
+      return Numero;
+    });
   }
   // A teacher whose own login is ALogin with that password, of that profile; his ident.
   Cardinal ProfesseurAvecLogin(const String& ANom, const String& ALogin, StringView AMotDePasse, Cardinal AProfil) {
-    TXiAuthentifiant& Logins = *Xi().Table<TXiAuthentifiant>();
-    const Cardinal Propre = test::CreerAuthentifiant(Xi(), ALogin, GAut_Dorvan, GConnex_PersonnelProfs);
-    TypeAuthentifiant A = Logins.Lire(Propre);
-    A.MotDePasse.SetValeur(AMotDePasse);
-    Logins.Modifier(Propre, A);
-    TXiProfesseur& Professeurs = *Xi().Table<TXiProfesseur>();
-    TypeProfesseur P;
-    Professeurs.InitialiserContenu(P);
-    P.Nom = ANom;
-    P.Prenom = u"Claire";
-    P.NumeroAuthentifiant = Propre;
-    P.NumeroAuthentifiantENT = test::CreerAuthentifiant(Xi(), u"ENT" + ALogin, GAut_ENT, GConnex_PersonnelProfs);
-    P.NumeroAuthentifiantDastrel = test::CreerAuthentifiant(Xi(), u"DAS" + ALogin, GAut_Dastrel, GConnex_PersonnelProfs);
-    TypeContraintesProfesseur C;
-    Xi().Table<TXiContraintesProfesseur>()->InitialiserContenu(C);
-    P.NumeroContraintes = Xi().Table<TXiContraintesProfesseur>()->Creer(C);
-    P.NumeroAutorisation = AProfil;
-    return Professeurs.Lire(Professeurs.Creer(P)).Ident;
+    return Preparer([&] {
+      TXiAuthentifiant& Logins = *Xi().Table<TXiAuthentifiant>();
+      const Cardinal Propre = test::CreerAuthentifiant(Xi(), ALogin, GAut_Dorvan, GConnex_PersonnelProfs);
+      TypeAuthentifiant A = Logins.Lire(Propre);
+      A.MotDePasse.SetValeur(AMotDePasse);
+      Logins.Modifier(Propre, A);
+      TXiProfesseur& Professeurs = *Xi().Table<TXiProfesseur>();
+      TypeProfesseur P;
+      Professeurs.InitialiserContenu(P);
+      P.Nom = ANom;
+      P.Prenom = u"Claire";
+      P.NumeroAuthentifiant = Propre;
+      P.NumeroAuthentifiantENT = test::CreerAuthentifiant(Xi(), u"ENT" + ALogin, GAut_ENT, GConnex_PersonnelProfs);
+      P.NumeroAuthentifiantDastrel = test::CreerAuthentifiant(Xi(), u"DAS" + ALogin, GAut_Dastrel, GConnex_PersonnelProfs);
+      TypeContraintesProfesseur C;
+      Xi().Table<TXiContraintesProfesseur>()->InitialiserContenu(C);
+      P.NumeroContraintes = Xi().Table<TXiContraintesProfesseur>()->Creer(C);
+      P.NumeroAutorisation = AProfil;
+      return Professeurs.Lire(Professeurs.Creer(P)).Ident;
+    });
   }
   // AEtapes run in the client thread with two client programs logged in (TDeuxClients).
   void AvecDeuxClients(const std::function<void(TDeuxClients&)>& AEtapes) {

@@ -241,6 +241,7 @@ class DroitsServicesReseau : public essai::EcoleServieTest {
     Affectations().Creer(A);
     // Two teachers who log in with their own logins: DURAND's profile holds every teaching-mode
     // right, MOREAU's none.
+    TRef<ITransactionBase> Preparation = NiveauPreparation();
     test::PreparerProfesseurs(Xi());
     const auto Profil = [this](const String& ALibelle, bool ADroits) {
       const Cardinal Numero = ProfilProfesseur(ALibelle, true);
@@ -260,6 +261,7 @@ class DroitsServicesReseau : public essai::EcoleServieTest {
     // A student, whose record the calls taking a whole student send.
     Cardinal Eleve = 0;
     GetServiceEleve(FEnv->FBase->GetListeProxies())->Creer(u"Modele", u"Anne", EncodeDate(2014, 9, 1), Eleve);
+    Preparation->Valider();
     for (Cardinal U : {FEnv->FProf, FDupont}) {
       TypeUtilisateur L;
       GetTableUtilisateurs()->LireArticleExistant(U, L);

@@ -14,6 +14,7 @@ namespace {
 using EnveloppesBaseServie = essai::EcoleServieTest;
 
 TEST_F(EnveloppesBaseServie, FauxQuandLeServiceLeve) {
+  TRef<ITransactionBase> Preparation = NiveauPreparation();
   ASSERT_EQ(GetNumeroBaseCourante(), 0);
   const Cardinal Eleve = test::CreerEleve(Xi(), u"Eleve", test::CreerAuthentifiant(Xi(), u"eleve", GAut_Dorvan, GConnex_Eleves));
   const TDateTime Depart = EncodeDate(2026, 12, 14) + 10.0 / 24;
@@ -27,6 +28,7 @@ TEST_F(EnveloppesBaseServie, FauxQuandLeServiceLeve) {
   EXPECT_FALSE(ModifierCommentairePassage(9999, u"Toux"));
   EXPECT_FALSE(CreerPassageInfirmerieDeEleve(9999, Depart + 1));
   EXPECT_EQ(Passages.NombreArticles(), 1);
+  Preparation->Valider();
 
   // The homework book's service (a stand-in checking its references) raises on a missing course
   // or entry.

@@ -28,6 +28,7 @@ using essai::EntreeNombresEtTextes;
 class EtablissementsReseau : public essai::EcoleServieParIndiceTest {};
 
 TEST_F(EtablissementsReseau, ChaqueServiceParSonIndiceEtLeChangementVaAuxAutresClients) {
+  TRef<ITransactionBase> Preparation = NiveauPreparation();
   Cardinal Etablissement = 0, Tenu = 0, Langue = 0, Lien = 0;
   GetServiceEtablissement(Liste())->Creer(u"Collège Nord", u"0750001A", {}, Etablissement);
   GetServiceEtablissementBase(Liste())->Creer(Et_Secondaire, u"Annexe", u"", Tenu);
@@ -36,6 +37,7 @@ TEST_F(EtablissementsReseau, ChaqueServiceParSonIndiceEtLeChangementVaAuxAutresC
   L.Libelle = u"Anglais";
   Langue = Xi().Table<TXiLV1>()->Creer(L);
   GetServiceRelationEtablissementLV1(Liste())->Creer(Etablissement, Langue, Lien);
+  Preparation->Valider();
 
   const TBytes RequeteEtablissement = Requete<IServiceEtablissement>(
       u"ModifierNom", EntreeNombresEtTextes({Ident<TXiEtablissement>(Etablissement)}, {"Collège du Nord"}));
@@ -84,12 +86,14 @@ TEST_F(EtablissementsReseau, ChaqueServiceParSonIndiceEtLeChangementVaAuxAutresC
   // On the served base's list, a zone's deletion takes it out of the students' orientation
   // entries naming it, which keep the rest.
   Cardinal Zone = 0;
+  TRef<ITransactionBase> Suppression = NiveauPreparation();
   GetServiceZone(Liste())->Creer(u"Nord", Zone);
   const Cardinal Choix = CreerArticleVide(Xi().Table<TXiOrientationEleve>(), [&](TypeOrientationEleve& O) {
     O.NumeroZone = Zone;
     O.NumeroEtablissement = Etablissement;
   });
   GetServiceZone(Liste())->Supprimer(Zone, false);
+  Suppression->Valider();
   EXPECT_FALSE(Xi().Table<TXiZone>()->ArticleExiste(Zone));
   EXPECT_EQ(Xi().Table<TXiOrientationEleve>()->Lire(Choix).NumeroZone, 0u);
   EXPECT_EQ(Xi().Table<TXiOrientationEleve>()->Lire(Choix).NumeroEtablissement, Etablissement);

@@ -43,6 +43,7 @@ TBytes Entree(std::initializer_list<Cardinal> ANombres) { return EntreeNombresEt
 class LiensElevesReseau : public essai::EcoleServieParIndiceTest {};
 
 TEST_F(LiensElevesReseau, ChaqueServiceParSonIndiceEtLaSuppressionDUnDossierVaAuxAutresClients) {
+  TRef<ITransactionBase> Preparation = NiveauPreparation();
   // What the calls work on, made here (the object model is the main thread's).
   Cardinal Eleve = 0, Dossier = 0, Matiere = 0, Lien = 0, LienMeta = 0, Passage = 0;
   GetServiceEleve(Liste())->Creer(u"Martin", u"Anne", 42000, Eleve);
@@ -65,6 +66,7 @@ TEST_F(LiensElevesReseau, ChaqueServiceParSonIndiceEtLaSuppressionDUnDossierVaAu
   P.NumeroEleve = Eleve;
   P.HeureDepart = 46000.4;
   GetServicePassageInfirmerie(Liste())->CreerSurModele(P, Passage);
+  Preparation->Valider();
 
   const TGUID L = Liste()->IdentifiantReseau();
   const auto Requete = [&](const TGUID& AService, Integer AIndice, const TBytes& AEntree) {

@@ -27,6 +27,7 @@ using test::TOctetsBloc;
 using LiensEtCoursPrevisionnelsReseau = essai::EcoleServieParIndiceTest;
 
 TEST_F(LiensEtCoursPrevisionnelsReseau, UnClientRattacheUnFilsEtCreeSonCoursLAutreEstPrevenu) {
+  TRef<ITransactionBase> Preparation = NiveauPreparation();
   const Cardinal Matiere = CreerArticleVide(Xi().Table<TXiMatiere>(), [](TypeMatiere& M) { M.Libelle = M.Code = u"MATHS"; });
   const Cardinal Classe = CreerArticleVide(Xi().Table<TXiClassePrev>(), [](TypeClassePrev& C) { C.Nom = u"2A"; });
   auto* Services = Xi().Table<TXiServicePrevisionnel>();
@@ -41,6 +42,7 @@ TEST_F(LiensEtCoursPrevisionnelsReseau, UnClientRattacheUnFilsEtCreeSonCoursLAut
   const Cardinal Pere = Service(0), Fils = Service(2), AncienPere = Service(0), AncienFils = Service(1);
   Cardinal AncienLien = 0;
   GetServiceRelationServicesPrevisionnels(Liste())->Creer(AncienPere, AncienFils, AncienLien);
+  Preparation->Valider();
 
   const std::vector<TBytes> Requetes = {
       Requete<IServiceRelationServicesPrevisionnels>(
@@ -72,6 +74,7 @@ TEST_F(LiensEtCoursPrevisionnelsReseau, UnClientRattacheUnFilsEtCreeSonCoursLAut
 // A client makes a forecast course from a whole record, its compositions in the stored form (the
 // course's table is stored); a dry run of another one leaves the table and the file as they were.
 TEST_F(LiensEtCoursPrevisionnelsReseau, UnClientCreeUnCoursPrevisionnelSurModeleAvecSesCompositions) {
+  TRef<ITransactionBase> Preparation = NiveauPreparation();
   const Cardinal Matiere = CreerArticleVide(Xi().Table<TXiMatiere>(), [](TypeMatiere& M) { M.Libelle = M.Code = u"MATHS"; });
   const Cardinal Classe = CreerArticleVide(Xi().Table<TXiClassePrev>(), [](TypeClassePrev& C) { C.Nom = u"2A"; });
   const Cardinal Service = CreerArticleVide(Xi().Table<TXiServicePrevisionnel>(), [&](TypeServicePrevisionnel& S) {
@@ -79,6 +82,7 @@ TEST_F(LiensEtCoursPrevisionnelsReseau, UnClientCreeUnCoursPrevisionnelSurModele
     S.NumeroMatiere = Matiere;
     S.DureeClasse = TypeDuree::Creer(3.0 / 24);
   });
+  Preparation->Valider();
   // The record as stored: ident, level, service, alignment, then the compositions.
   const auto Cours = [&](Cardinal AService) {
     TOctetsBloc O;

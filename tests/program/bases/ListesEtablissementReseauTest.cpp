@@ -41,6 +41,7 @@ using essai::EntreeNombresEtTextes;
 using ListesEtablissementReseau = essai::EcoleServieParIndiceTest;
 
 TEST_F(ListesEtablissementReseau, ChaqueServiceParSonIndiceEtLAutreClientEstPrevenu) {
+  TRef<ITransactionBase> Preparation = NiveauPreparation();
   TListeProxiesServicesInvocables* L = Liste();
   Cardinal Etablissement = 0, Genre = 0, Contrat = 0, Langue = 0, Gardee = 0, Option = 0, Autre = 0, Filiere = 0;
   GetServiceEtablissement(L)->Creer(u"Lycée Sud", u"", {}, Etablissement);
@@ -83,6 +84,7 @@ TEST_F(ListesEtablissementReseau, ChaqueServiceParSonIndiceEtLAutreClientEstPrev
     G.NumeroEtablissementBase = Tenu;
   });
   GetServiceServiceGEP(L)->CreerSurModele(S, Stage);
+  Preparation->Valider();
 
   const std::vector<TBytes> Requetes = {
       Requete<IServiceGenreEtablissement>(

@@ -46,6 +46,7 @@ class ListesReferenceReseau : public essai::EcoleServieParIndiceTest {
 };
 
 TEST_F(ListesReferenceReseau, ChaqueListeParSonIndiceEtLaSuppressionDUnEleveVaAuxAutresClients) {
+  TRef<ITransactionBase> Preparation = NiveauPreparation();
   // What the calls work on, made here (the object model is the main thread's).
   const auto Cree = [](auto&& ACreer) {
     Cardinal N = 0;
@@ -67,6 +68,7 @@ TEST_F(ListesReferenceReseau, ChaqueListeParSonIndiceEtLaSuppressionDUnEleveVaAu
   const Cardinal Modalite = Cree([&](Cardinal& N) { GetServiceModaliteAffectation(Liste())->Creer(u"Provisoire", N); });
   const Cardinal Nature = Cree([&](Cardinal& N) { GetServiceNatureSupport(Liste())->Creer(u"Mi-temps", N); });
   const Cardinal Pole = Cree([&](Cardinal& N) { GetServicePoleDisciplinaire(Liste())->Creer(u"Arts", N); });
+  Preparation->Valider();
 
   // The student's deletion first (managed one by one, his lone guardians kept): two Booleans.
   TBytes Suppression = EntreeNombresEtTextes({Ident<TXiEleve>(Eleve)});

@@ -31,6 +31,7 @@ class MembresEleveReseau : public essai::EcoleServieTest {
 };
 
 TEST_F(MembresEleveReseau, UnClientDuProduitDeplaceUnEleveCreeUnServiceEtSupprimeUneClasse) {
+  TRef<ITransactionBase> Preparation = NiveauPreparation();
   constexpr TDateTime Debut = 46266, Fin = 46570, Date = 46400;
   Cardinal X = 0, Y = 0, Eleve = 0, Lien = 0;
   GetServiceClasse(&Liste())->Creer(u"5X", false, X);
@@ -68,6 +69,7 @@ TEST_F(MembresEleveReseau, UnClientDuProduitDeplaceUnEleveCreeUnServiceEtSupprim
   const TBytes Simulation = {'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'};
   const TBytes SortieEssai = TEnvironnementServeurEssai::RequeteAppel(
       Liste().IdentifiantReseau(), IServiceRelationRessourceEleve::IID, IndiceDeplacer, EntreeSortie, Simulation);
+  Preparation->Valider();
 
   std::vector<TBytes> Reponses;
   std::vector<TypeOrdreDecode> Notifications;

@@ -24,9 +24,11 @@ using essai::TEnvironnementServeurEssai;
 class NiveauxMEFReseau : public essai::EcoleServieParIndiceTest {};
 
 TEST_F(NiveauxMEFReseau, ChaqueServiceParSonIndiceEtLeChangementVaAuxAutresClients) {
+  TRef<ITransactionBase> Preparation = NiveauPreparation();
   Cardinal Niveau = 0, MEF = 0;
   GetServiceNiveau(Liste())->Creer(u"CAP", Niveau);
   GetServiceMEF(Liste())->Creer(u"500", u"10", u"CAP1", u"CAP 1re annee", true, MEF);
+  Preparation->Valider();
 
   const TBytes RequeteNiveau =
       Requete<IServiceNiveau>(u"ModifierLibelle", EntreeNombresEtTextes({Ident<TXiNiveau>(Niveau)}, {"CAP agricole"}));

@@ -26,6 +26,7 @@ using essai::EntreeNombresEtTextes;
 using PartiesSimulationsReseau = essai::EcoleServieParIndiceTest;
 
 TEST_F(PartiesSimulationsReseau, ChaqueServiceParSonIndiceVaAuxAutresClients) {
+  TRef<ITransactionBase> Preparation = NiveauPreparation();
   const auto Cree = [](auto&& ACreer) {
     Cardinal N = 0;
     ACreer(N);
@@ -41,6 +42,7 @@ TEST_F(PartiesSimulationsReseau, ChaqueServiceParSonIndiceVaAuxAutresClients) {
   ASSERT_NE(Lien, 0u);
   const Cardinal Simulation = Cree([&](Cardinal& N) { GetServiceSimulation(Liste())->Creer(0, u"Barème", N); });
   const Integer Simulations = Xi().Table<TXiSimulation>()->NombreArticles();
+  Preparation->Valider();
 
   const std::vector<TBytes> Requetes = {
       Requete<IServicePartieDeClasse>(u"ModifierNom", EntreeNombresEtTextes({Ident<TXiPartieDeClasse>(A)}, {"A1"})),

@@ -28,6 +28,7 @@ using essai::EntreeNombresEtTextes;
 using PonderationsModalitesReseau = essai::EcoleServieParIndiceTest;
 
 TEST_F(PonderationsModalitesReseau, ChaqueServiceParSonIndiceVaAuxAutresClients) {
+  TRef<ITransactionBase> Preparation = NiveauPreparation();
   const auto Cree = [](auto&& ACreer) {
     Cardinal N = 0;
     ACreer(N);
@@ -44,6 +45,7 @@ TEST_F(PonderationsModalitesReseau, ChaqueServiceParSonIndiceVaAuxAutresClients)
     GetServiceRelationGroupeComposante(Liste())->Creer(Groupe, Classe, TypeGenreRessource::Classe, N);
   });
   const Integer Modes = Xi().Table<TXiModaliteService>()->NombreArticles();
+  Preparation->Valider();
 
   // A number then a Boolean; an option alone (one byte).
   TBytes Drapeau = EntreeNombresEtTextes({Ident<TXiPonderation>(Ponderation)});

@@ -21,6 +21,7 @@ using essai::EntreeNombresEtTextes;
 using ProfesseursPrevisionnelsReseau = essai::EcoleServieParIndiceTest;
 
 TEST_F(ProfesseursPrevisionnelsReseau, UnClientRegroupeDeuxBesoinsLAutreEstPrevenuEtLEssaiNeChangeRien) {
+  TRef<ITransactionBase> Preparation = NiveauPreparation();
   TypeMatiere M;
   Xi().Table<TXiMatiere>()->InitialiserContenu(M);
   M.Libelle = M.Code = u"FRANCAIS";
@@ -31,6 +32,7 @@ TEST_F(ProfesseursPrevisionnelsReseau, UnClientRegroupeDeuxBesoinsLAutreEstPreve
   GetServiceProfesseurPrevisionnel(Liste())->Creer(Ligne, 0, 0, A);
   GetServiceProfesseurPrevisionnel(Liste())->Creer(Ligne, 0, 0, B);
   auto* Besoins = Xi().Table<TXiProfesseurPrevisionnel>();
+  Preparation->Valider();
 
   const std::vector<TBytes> Requetes = {Requete<IServiceProfesseurPrevisionnel>(
       u"Regroupement", EntreeNombresEtTextes({Ident<TXiProfesseurPrevisionnel>(A), Ident<TXiProfesseurPrevisionnel>(B)}))};

@@ -21,6 +21,7 @@ class PublicsInternetReseau : public essai::EcoleServieTest {
 };
 
 TEST_F(PublicsInternetReseau, UnPublicSupprimeParSonIndiceVaAuxAutresClients) {
+  TRef<ITransactionBase> Preparation = NiveauPreparation();
   // What the call works on, made here (the object model is the main thread's).
   TypeInternetCategorie C;
   Xi().Table<TXiInternetCategorie>()->InitialiserContenu(C);
@@ -35,6 +36,7 @@ TEST_F(PublicsInternetReseau, UnPublicSupprimeParSonIndiceVaAuxAutresClients) {
   Cardinal Public = 0;
   GetServiceInternetRelationActualitePublic(Liste())->AjouterPublicAActualite(InternetPublic_Eleve, Eleve, Actualite, Public);
   const Cardinal Ident = Xi().Table<TXiInternetRelationActualitePublic>()->IdentDeNumero(Public);
+  Preparation->Valider();
 
   const TGUID L = Liste()->IdentifiantReseau();
   const TBytes Requete = TEnvironnementServeurEssai::RequeteAppel(

@@ -22,6 +22,7 @@ using essai::EntreeNombresEtTextes;
 using RelationsMatiereMEFReseau = essai::EcoleServieParIndiceTest;
 
 TEST_F(RelationsMatiereMEFReseau, UnClientCreeEtChangeLesRelationsLAutreEstPrevenu) {
+  TRef<ITransactionBase> Preparation = NiveauPreparation();
   Cardinal MEF = 0, Relation = 0;
   GetServiceMEF(Liste())->Creer(u"500", u"10", u"CAP1", u"CAP 1re annee", true, MEF);
   const Cardinal Matiere = CreerArticleVide(Xi().Table<TXiMatiere>(), [](TypeMatiere& M) {
@@ -30,6 +31,7 @@ TEST_F(RelationsMatiereMEFReseau, UnClientCreeEtChangeLesRelationsLAutreEstPreve
   });
   GetServiceRelationMatiereMEF(Liste())->Creer(0, Matiere, MEF, false, 0, Relation);
   const Integer Avant = Xi().Table<TXiRelationMatiereMEF>()->NombreArticles();
+  Preparation->Valider();
 
   const std::vector<TBytes> Requetes = {
       Requete<IServiceRelationMatiereMEF>(u"CreerManuelle",

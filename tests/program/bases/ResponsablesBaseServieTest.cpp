@@ -53,6 +53,7 @@ TEST_F(ResponsablesBaseServie, LoginEtAdresseSupprimesParLesProxies) {
 }
 
 TEST_F(ResponsablesBaseServie, EtapeDeChargementSelonLaVersionLue) {
+  TRef<ITransactionBase> Preparation = NiveauPreparation();
   test::TJournauxEssaiPublies Journaux;
   const Cardinal Lie = Responsable(u"Lie"), Seul = Responsable(u"Seul");
   const Cardinal IdentSeul = Responsables().Lire(Seul).Ident;
@@ -61,6 +62,7 @@ TEST_F(ResponsablesBaseServie, EtapeDeChargementSelonLaVersionLue) {
   GetServiceRelationEleveResponsable(Liste())->Creer(Eleve, Lie, 1, Lien);
   ASSERT_NE(Lien, 0u);
   const std::filesystem::path Dossier = std::filesystem::path(StringVersUtf8(FNom)).parent_path();
+  Preparation->Valider();
 
   TGestionResponsable::TraitementApresChargementBase(CreerVersion({11, 0, 0, 5}), FEnv->FBase);
   EXPECT_TRUE(Responsables().ArticleExiste(Seul));

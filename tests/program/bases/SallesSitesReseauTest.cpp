@@ -29,6 +29,7 @@ using essai::EntreeNombresEtTextes;
 using SallesSitesReseau = essai::EcoleServieParIndiceTest;
 
 TEST_F(SallesSitesReseau, ChaqueServiceParSonIndiceVaAuxAutresClients) {
+  TRef<ITransactionBase> Preparation = NiveauPreparation();
   // What the calls work on, made here (the object model is the main thread's).
   const auto Cree = [](auto&& ACreer) {
     Cardinal N = 0;
@@ -44,6 +45,7 @@ TEST_F(SallesSitesReseau, ChaqueServiceParSonIndiceVaAuxAutresClients) {
   GetServiceTrajetSite(Liste())->CreerDuSite(Site);
   const Cardinal Trajet = Xi().Table<TXiTrajetSite>()->ListeNumeros().front();
   const Integer Zones = Xi().Table<TXiZone>()->NombreArticles();
+  Preparation->Valider();
 
   const std::vector<TBytes> Requetes = {
       Requete<IServiceSalle>(u"ModifierNom", EntreeNombresEtTextes({Ident<TXiSalle>(Salle)}, {"B13"})),

@@ -26,6 +26,7 @@ using essai::EntreeNombresEtTextes;
 using ServicesPrevisionnelsReseau = essai::EcoleServieParIndiceTest;
 
 TEST_F(ServicesPrevisionnelsReseau, UnClientDeriveLesServicesDUneClasseLAutreEstPrevenu) {
+  TRef<ITransactionBase> Preparation = NiveauPreparation();
   const Cardinal MEF = CreerArticleVide(Xi().Table<TXiMEF>(), [](TypeMEF& M) {
     M.Code = M.Libelle = u"2GT";
     M.EffectifMEF = 30;
@@ -50,6 +51,7 @@ TEST_F(ServicesPrevisionnelsReseau, UnClientDeriveLesServicesDUneClasseLAutreEst
     L.DureeDedoubleeEtablissement = TypeDuree{1};
   });
   ModifierArticleExistant(Relations, R, [&](TypeRelationMatiereMEF& L) { L.NumeroRelationMere = R; });
+  Preparation->Valider();
 
   const std::vector<TBytes> Requetes = {Requete<IServiceServicePrevisionnel>(
       u"CreerDeMEFPourClassePrev", EntreeNombresEtTextes({Ident<TXiMEF>(MEF), Ident<TXiClassePrev>(A)}))};

@@ -25,6 +25,7 @@ using essai::EntreeNombresEtTextes;
 using StructuresPRVReseau = essai::EcoleServieParIndiceTest;
 
 TEST_F(StructuresPRVReseau, UnClientDetacheUneStructureLAutreEstPrevenuEtLEssaiNeChangeRien) {
+  TRef<ITransactionBase> Preparation = NiveauPreparation();
   Cardinal MEF = 0, Relation = 0, Structure = 0, Autre = 0, Lien = 0;
   GetServiceMEF(Liste())->Creer(u"500", u"10", u"CAP1", u"CAP 1re annee", true, MEF);
   const Cardinal Francais = CreerArticleVide(Xi().Table<TXiMatiere>(), [](TypeMatiere& M) { M.Libelle = M.Code = u"FRANCAIS"; });
@@ -36,6 +37,7 @@ TEST_F(StructuresPRVReseau, UnClientDetacheUneStructureLAutreEstPrevenuEtLEssaiN
   Structures->Creer(0, Francais, Francais, 0, Ponderation, TypeDuree{}, gdpClasse, Sans, Structure);
   Structures->Creer(0, Latin, Latin, 0, Ponderation, TypeDuree{}, gdpClasse, Sans, Autre);
   GetServiceRelationStructureMatiereMEF(Liste())->Creer(Structure, Relation, Lien);
+  Preparation->Valider();
 
   const std::vector<TBytes> Requetes = {Requete<IServiceRelationStructureMatiereMEF>(
       u"DetacherStructure", EntreeNombresEtTextes({Ident<TXiRelationStructureMatiereMEF>(Lien)}))};
