@@ -76,8 +76,8 @@ Integer TObjetInterfacable::_AddRef() {
 
 Integer TObjetInterfacable::_Release() {
 #ifndef NDEBUG
-  QV_DCHECK(FConteneur || FPartage ||
-            FThreadProprietaire == std::this_thread::get_id());  // released on its owner thread only
+  if (!FConteneur && !FPartage)
+    QV_DCHECK(FThreadProprietaire == std::this_thread::get_id());  // released on its owner thread only
 #endif
   Integer Resultat = -1;
   try {

@@ -1,4 +1,5 @@
 #include "core/objets/ObjetInterfacable.h"
+#include "core/objets/PartageEntreThreads.h"
 
 #include <gtest/gtest.h>
 
@@ -215,6 +216,23 @@ TEST_F(ObjetInterfacable, ObjetRemisAuThreadQuiLeRecoit) {
   std::thread([&] { Remis = Construire<TTest>(true); }).join();
   Remis->TransfererAuThreadCourant();
   { TRef<ITest> R(Remis); }
+  EXPECT_EQ(GDetruits, 1);
+}
+
+// An object declared shared (a registry's entry that every thread takes) is counted atomically
+// from any thread: many threads taking and dropping it leave its count as it was.
+TEST_F(ObjetInterfacable, UnObjetPartageSeCompteDepuisChaqueThread) {
+  TRef<ITest> R = Creer<TTest>(true);
+  PartagerEntreThreads(R->ObjetInterfacable());
+  const Integer Avant = R->ObjetInterfacable()->CompteReferences();
+  std::vector<std::thread> Threads;
+  for (int T = 0; T < 8; ++T)
+    Threads.emplace_back([&] {
+      for (int I = 0; I < 20000; ++I) TRef<ITest> Copie = R;
+    });
+  for (std::thread& T : Threads) T.join();
+  EXPECT_EQ(R->ObjetInterfacable()->CompteReferences(), Avant);
+  R.Vider();
   EXPECT_EQ(GDetruits, 1);
 }
 

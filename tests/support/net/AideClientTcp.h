@@ -102,9 +102,11 @@ class TPosteTcp {
   std::vector<TypeOrdreDecode> FRecus;
 };
 
-// Runs the event loop until the condition holds (10 s at most).
+// Runs the event loop until the condition holds (120 s at most). The limit only ends a wait for
+// what never comes: every wait ends as soon as its condition holds, and a loaded machine running
+// the sanitised build may take long over 200 connections.
 inline bool Attendre(const std::function<bool()>& ACondition) {
-  const auto Fin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto Fin = std::chrono::steady_clock::now() + std::chrono::seconds(120);
   while (std::chrono::steady_clock::now() < Fin) {
     if (ACondition()) return true;
     Application().HandleMessage();
