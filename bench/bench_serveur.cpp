@@ -180,9 +180,12 @@ struct TClientBanc {
   Cardinal IdentAttendu = 0;
 };
 
+// Called from the client threads too: ends the process without running the destructors of
+// statics under the threads still running.
 void Echouer(const char* AMessage) {
   std::fprintf(stderr, "bench_serveur: %s\n", AMessage);
-  std::exit(1);
+  std::fflush(nullptr);
+  std::_Exit(1);
 }
 
 // One login of the real client, its frames captured when asked.
