@@ -26,12 +26,21 @@
 // them; its clients skip those frames while they wait for their echo, as the real clients skip
 // the server's.
 // Printed after Google Benchmark's report: the rates and the ratios.
+// Then the latency of calls while work runs off the loop, two rounds of the same run: 20 logged-in
+// clients call without pause for about two seconds, alone, then while the background helper
+// (core/base/TravailArrierePlan.h) runs a job of two seconds of computation on a thread of its
+// own, reporting its progress (the clients stop when the job's result has reached the loop),
+// then alone again. The median and the 99th percentile of each round's calls, and what of the
+// job reached the loop.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -40,6 +49,7 @@
 #include "bench/AideBancEcoleServie.h"
 #include "school/helpers/DroitsOperationsServices.h"
 #include "bench/EchoBanc.h"
+#include "core/base/TravailArrierePlan.h"
 #include "net/CommunicationTcp.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"
 
@@ -170,9 +180,12 @@ struct TClientBanc {
   Cardinal IdentAttendu = 0;
 };
 
+// Called from the client threads too: ends the process without running the destructors of
+// statics under the threads still running.
 void Echouer(const char* AMessage) {
   std::fprintf(stderr, "bench_serveur: %s\n", AMessage);
-  std::exit(1);
+  std::fflush(nullptr);
+  std::_Exit(1);
 }
 
 // One login of the real client, its frames captured when asked.
@@ -241,9 +254,17 @@ void Echo(TClientBanc& C) {
   }
 }
 
+// A round of calls measured one by one: the clients call until the main thread, which runs the
+// loop meanwhile (Pendant), returns; each call's time, in microseconds, by client.
+struct TLatences {
+  std::function<void()> Pendant;
+  std::vector<std::vector<double>> Appels;
+};
+
 // One round: every client thread gets ready (connected; logged in for calls; frames captured
-// for the echo), then all run ANombre operations at once; the seconds of that part.
-double Tour(TOperation AOperation, TEcho AEcho, int AClients, int ANombre) {
+// for the echo), then all run ANombre operations at once (or, given ALatences, call until its
+// Pendant returns); the seconds of that part.
+double Tour(TOperation AOperation, TEcho AEcho, int AClients, int ANombre, TLatences* ALatences = nullptr) {
   GRequeteAppel = TEnvironnementServeurEssai::RequeteAppel(GEnv->FBase->GetListeProxies()->IdentifiantReseau(),
                                                           IServiceAppelantEssai::IID, essai::CIndicePremiereMethode);
   GDeclaration = TEnvironnementServeurEssai::RequeteProxies(TGUID{}, 1);
@@ -254,7 +275,8 @@ double Tour(TOperation AOperation, TEcho AEcho, int AClients, int ANombre) {
     Clients.back()->IdentAttendu = GEnv->Ident(GEnv->FProf);
   }
   std::atomic<int> Prets{0}, Finis{0};
-  std::atomic<bool> Go{false};
+  std::atomic<bool> Go{false}, Arret{false};
+  if (ALatences) ALatences->Appels.assign(static_cast<size_t>(AClients), {});
   std::vector<std::thread> Fils;
   for (size_t Indice = 0; Indice < Clients.size(); ++Indice)
     Fils.emplace_back([&, C = Clients[Indice].get(), Indice] {
@@ -278,7 +300,15 @@ double Tour(TOperation AOperation, TEcho AEcho, int AClients, int ANombre) {
       }
       ++Prets;
       while (!Go) std::this_thread::yield();
-      for (int N = 0; N < ANombre; ++N) {
+      if (ALatences) {
+        std::vector<double>& Latences = ALatences->Appels[Indice];
+        while (!Arret) {
+          const auto Avant = std::chrono::steady_clock::now();
+          Appeler(*C, nullptr);
+          Latences.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - Avant).count());
+        }
+      }
+      for (int N = 0; !ALatences && N < ANombre; ++N) {
         if (AEcho != TEcho::Aucun)
           Echo(*C);
         else if (AOperation == TOperation::Login)
@@ -294,6 +324,10 @@ double Tour(TOperation AOperation, TEcho AEcho, int AClients, int ANombre) {
   while (Prets < AClients) Application().HandleMessage();
   const auto Debut = std::chrono::steady_clock::now();
   Go = true;
+  if (ALatences) {
+    ALatences->Pendant();
+    Arret = true;
+  }
   while (Finis < AClients) Application().HandleMessage();
   const double Secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - Debut).count();
   for (auto& F : Fils) F.join();
@@ -322,6 +356,86 @@ void Mesurer(benchmark::State& AEtat, TOperation AOperation, TEcho AEcho) {
   static const char* const Cotes[] = {"/serveur/", "/echo/", "/trames/"};
   GTaux[std::string(AOperation == TOperation::Login ? "login" : "appel") + Cotes[static_cast<int>(AEcho)] +
         std::to_string(Clients)] = Taux;
+}
+
+using THorloge = std::chrono::steady_clock;
+// How long each latency round runs, and the background job.
+constexpr std::chrono::milliseconds CDureeLatences(2000);
+
+// The median and the 99th percentile of a round's calls, in microseconds, and their number.
+struct TRepartition {
+  double Mediane = 0, P99 = 0;
+  size_t Nombre = 0;
+};
+
+TRepartition Repartition(const TLatences& ALatences) {
+  std::vector<double> Toutes;
+  for (const auto& L : ALatences.Appels) Toutes.insert(Toutes.end(), L.begin(), L.end());
+  if (Toutes.empty()) Echouer("no call in a latency round");
+  std::sort(Toutes.begin(), Toutes.end());
+  return {Toutes[Toutes.size() / 2], Toutes[std::min(Toutes.size() - 1, Toutes.size() * 99 / 100)], Toutes.size()};
+}
+
+// The three latency rounds, 20 clients each: two seconds without work off the loop, then while a
+// job of two seconds runs on the background helper, then two seconds without again (the two
+// rounds without show the noise); printed side by side with what of the job reached the loop.
+void MesurerLatencesAvecTravail() {
+  constexpr int CClients = 20;
+  TLatences Avant, Apres;
+  Avant.Pendant = [] {
+    const THorloge::time_point Fin = THorloge::now() + CDureeLatences;
+    while (THorloge::now() < Fin) Application().HandleMessage();
+  };
+  Apres.Pendant = Avant.Pendant;
+  Tour(TOperation::Appel, TEcho::Aucun, CClients, 0, &Avant);
+
+  // The job: two seconds of digests over a buffer of its own, a progress report every tenth.
+  TTravailArrierePlan Travaux;
+  const std::thread::id Boucle = std::this_thread::get_id();
+  bool Fini = false, ResultatSurLaBoucle = false, ProgresSurLaBoucle = true;
+  Cardinal Resultat = 0;
+  int Progres = 0;
+  double SecondesTravail = 0;
+  TLatences AvecTravail;
+  AvecTravail.Pendant = [&] {
+    const THorloge::time_point Debut = THorloge::now();
+    Travaux.Lancer<Cardinal>(
+        [](const TAvancementTravail& A) {
+          std::vector<Byte> Octets(1 << 20);
+          Cardinal Somme = 1;
+          const THorloge::time_point Fin = THorloge::now() + CDureeLatences;
+          for (Integer Dixieme = 1; Dixieme <= 10 && !A.Arrete(); ++Dixieme) {
+            while (THorloge::now() < Fin - (10 - Dixieme) * CDureeLatences / 10)
+              for (Byte& O : Octets) O = static_cast<Byte>(Somme = Somme * 31 + O + 1);
+            A.Signaler(Dixieme, 10);
+          }
+          return Somme;
+        },
+        [&](Cardinal AResultat) {
+          Resultat = AResultat;
+          ResultatSurLaBoucle = std::this_thread::get_id() == Boucle;
+          Fini = true;
+        },
+        [](std::exception_ptr) { Echouer("the background job failed"); },
+        [&](Integer, Integer) {
+          ++Progres;
+          ProgresSurLaBoucle = ProgresSurLaBoucle && std::this_thread::get_id() == Boucle;
+        });
+    while (!Fini) Application().HandleMessage();
+    SecondesTravail = std::chrono::duration<double>(THorloge::now() - Debut).count();
+  };
+  Tour(TOperation::Appel, TEcho::Aucun, CClients, 0, &AvecTravail);
+  Tour(TOperation::Appel, TEcho::Aucun, CClients, 0, &Apres);
+
+  std::printf("\n%d clients calling      %12s %12s %10s\n", CClients, "median (us)", "p99 (us)", "calls");
+  for (const auto& [Nom, Latences] : {std::pair("without job, before", &Avant), std::pair("with a 2 s job", &AvecTravail),
+                                      std::pair("without job, after", &Apres)}) {
+    const TRepartition R = Repartition(*Latences);
+    std::printf("%-23s %12.0f %12.0f %10zu\n", Nom, R.Mediane, R.P99, R.Nombre);
+  }
+  std::printf("job: %.2f s to its result on the loop (%s, value %u), %d progress reports (%s)\n", SecondesTravail,
+              ResultatSurLaBoucle ? "on the loop's thread" : "NOT on the loop's thread", Resultat, Progres,
+              ProgresSurLaBoucle ? "on the loop's thread" : "NOT all on the loop's thread");
 }
 
 }  // namespace
@@ -372,6 +486,7 @@ int main(int argc, char** argv) {
           std::printf(" %17.0f %8.3f", T, S / T);
         std::printf("\n");
       }
+    MesurerLatencesAvecTravail();
     RetirerControleDroitsAppels();
     GEnv = nullptr;
     GEcho = nullptr;

@@ -45,6 +45,10 @@ void TObjetInterfacable::operator delete(TObjetInterfacable* AObjet, std::destro
   AObjet->FLiberationAutomatique = false;
   void* Bloc = dynamic_cast<void*>(AObjet);
   AObjet->~TObjetInterfacable();
+  // Memory is kept while references are still counted, so that a stale reference never reaches
+  // reused memory; but an object freed under references that outlive it is a fault of its
+  // owner (held by a TRef past its owner's end, deleted beside its counted holders).
+  QV_DCHECK(GCompteFinDestruction == 0);
   if (GCompteFinDestruction == 0) ::operator delete(Bloc);
 }
 

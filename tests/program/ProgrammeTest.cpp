@@ -1253,23 +1253,28 @@ TEST_F(Programme, ServicesEtMatieresGardesApresRedemarrage) {
 
   // Written directly, as the program writes the base it serves: a creation goes to the file at
   // once, so a refused one would show there.
+  // Each creation is made in a level of its own, committed, as a call's.
   Servie->SetEcritureDirecteEtDiffusionActives(true);
   const TBytes Avant = LireOctets(Base);
   TypeService Double = Services.Lire(Partie);
   Double.Ident = 0;
-  const auto Refusee = [](auto ACreer) {
+  const auto Creee = [&X](auto ACreer) {
+    TRef<ITransactionBase> T = X.DebuterTransaction(cModeTransactionNormal);
+    Cardinal Numero = 0;
     try {
-      return ACreer() == 0;
+      Numero = ACreer();
     } catch (const std::exception&) {
-      return true;
+      Numero = 0;  // refused
     }
+    T->Valider();
+    return Numero != 0;
   };
-  EXPECT_TRUE(Refusee([&] { return Services.Creer(Double); }));
-  EXPECT_TRUE(Refusee([&] { return X.Table<TXiSousMatiere>()->Creer(TypeSousMatiere{0, Matiere, u"Oral"}); }));
+  EXPECT_FALSE(Creee([&] { return Services.Creer(Double); }));
+  EXPECT_FALSE(Creee([&] { return X.Table<TXiSousMatiere>()->Creer(TypeSousMatiere{0, Matiere, u"Oral"}); }));
   EXPECT_EQ(Services.NombreArticles(), 3u);
   EXPECT_EQ(X.Table<TXiSousMatiere>()->NombreArticles(), 1u);
   EXPECT_EQ(LireOctets(Base), Avant);
-  EXPECT_NE(X.Table<TXiSousMatiere>()->Creer(TypeSousMatiere{0, Matiere, u"Ecrit"}), 0u);
+  EXPECT_TRUE(Creee([&] { return X.Table<TXiSousMatiere>()->Creer(TypeSousMatiere{0, Matiere, u"Ecrit"}); }));
   EXPECT_NE(LireOctets(Base), Avant);
   Servie->Decharger();
 }

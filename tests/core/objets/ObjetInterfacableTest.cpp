@@ -250,9 +250,20 @@ TEST_F(ObjetInterfacable, UnReleaseSansReferenceArreteUnProgrammeDeMiseAuPoint) 
 TEST_F(ObjetInterfacable, UnReleaseSurUnAutreThreadArreteUnProgrammeDeMiseAuPoint) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   TRef<ITest> R = Creer<TTest>(true);
-  EXPECT_DEATH(std::thread([&] { R.Vider(); }).join(), "invariant rompu : FThreadProprietaire == std::this_thread::get_id");
+  EXPECT_DEATH(std::thread([&] { R.Vider(); }).join(), "invariant rompu : .*FThreadProprietaire == std::this_thread::get_id");
   EXPECT_DEATH(std::thread([&] { TRef<ITest> Copie = R; }).join(), "invariant rompu : FThreadProprietaire");
   EXPECT_EQ(R->Valeur(), 42);
+}
+
+// An owner that frees its object while a counted reference outlives it.
+TEST_F(ObjetInterfacable, UnObjetLibereSousUneReferenceArreteUnProgrammeDeMiseAuPoint) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto Objet = CreerPossede<TTest>(false);
+  TRef<ITest> Survivante(Objet.get());
+  EXPECT_DEATH(Objet.reset(), "invariant rompu : GCompteFinDestruction == 0");
+  Survivante.Vider();
+  Objet.reset();
+  EXPECT_EQ(GDetruits, 1);
 }
 #endif
 
