@@ -25,6 +25,12 @@
 //                                      Type<Table> (the name after TXi) unless given
 //   utilise <TXiTable> <header>        another table that a check or a conversion names
 //   inclut <header>                    a header the interface's parameter types need
+//   interface <header>                 the interface is written by hand in <header> (one that a
+//                                      cascade of a lower folder reaches, kept there): its method
+//                                      list and its conversions are that header's, which must
+//                                      list the declared operations in the same order; the
+//                                      declaration then has no 'conversion' lines, and the
+//                                      written .interface.h includes that header
 //   parent scolaire | dorvan           the common form's class the service derives from:
 //                                      TServiceTableScolaire (list and school base), the default,
 //                                      or TServiceTableDorvan (list, stored base, school base)
@@ -47,10 +53,11 @@
 //                                      obligatoire: 0 refused), created by the table
 //   operation <Op> creer-sur-modele <AParam>
 //                                      create on a model: the record as given (Const), out ANumeroCree
-//   operation <Op> modifier <Field> <Mode> <Type> <AParam> [modifiable | reference <TXi> [obligatoire]]
+//   operation <Op> modifier <Field> <Mode> <Type> <AParam> [reference <TXi> [obligatoire]] [modifiable]
 //                                      set one field of an existing article (number first), after
-//                                      its check: none, the article modifiable, or the value a
-//                                      reference to an article of TXi (0 allowed unless obligatoire)
+//                                      its checks: none, the value a reference to an article of
+//                                      TXi (0 allowed unless obligatoire), then the article
+//                                      modifiable; <Field> may name a field of a field (A.B)
 //   operation <Op> supprimer [resultat]
 //                                      delete an article (deletable, the table refusing while it is
 //                                      referred to); resultat: answers an IResultat (nil)
@@ -122,6 +129,7 @@ struct TService {
   std::string Table, EnteteTable, Enregistrement;
   std::map<std::string, std::string> Tables;  // every table named: its header
   std::vector<std::string> Inclusions;
+  std::string InterfaceEcrite;  // 'interface': the hand-written header of the interface
   bool Dorvan = false, GetterOptionnel = false, ConstructeurPropre = false;
   int Position = -1;
   std::string Dossier;
@@ -153,6 +161,17 @@ std::string Chemin(int ALigne, const std::string& A) {
   return A;
 }
 
+// A field of the record, or a field of one of its fields (A.B).
+std::string Champ(int ALigne, const std::string& A) {
+  for (size_t Debut = 0;;) {
+    const size_t Point = A.find('.', Debut);
+    if (!EstIdentifiant(A.substr(Debut, Point == std::string::npos ? std::string::npos : Point - Debut)))
+      Erreur(ALigne, "field '" + A + "' is not a field name (A or A.B)");
+    if (Point == std::string::npos) return A;
+    Debut = Point + 1;
+  }
+}
+
 bool EstGuid(const std::string& A) {
   if (A.size() != 38 || A.front() != '{' || A.back() != '}') return false;
   for (size_t I = 1; I + 1 < A.size(); ++I) {
@@ -162,20 +181,26 @@ bool EstGuid(const std::string& A) {
   return true;
 }
 
-// The words from AIndice on: [modifiable | reference <TXi> [obligatoire]].
+// The words from AIndice on: [reference <TXi> [obligatoire]], then [modifiable] where the check
+// of the article itself is allowed (a setter).
 TVerification LireVerification(const std::vector<std::string>& M, size_t AIndice, int ALigne, bool AModifiable) {
   TVerification V;
-  if (AIndice >= M.size()) return V;
-  if (M[AIndice] == "modifiable" && AModifiable && M.size() == AIndice + 1) {
-    V.Modifiable = true;
-  } else if (M[AIndice] == "reference" && AIndice + 1 < M.size() &&
-             (M.size() == AIndice + 2 || (M.size() == AIndice + 3 && M[AIndice + 2] == "obligatoire"))) {
-    V.Reference = Identifiant(ALigne, M[AIndice + 1], "table");
-    V.Obligatoire = M.size() == AIndice + 3;
-  } else {
-    Erreur(ALigne, std::string("the check is ") + (AModifiable ? "'modifiable' or " : "") +
-                       "'reference <TXi> [obligatoire]'");
+  size_t I = AIndice;
+  if (I < M.size() && M[I] == "reference" && I + 1 < M.size()) {
+    V.Reference = Identifiant(ALigne, M[I + 1], "table");
+    I += 2;
+    if (I < M.size() && M[I] == "obligatoire") {
+      V.Obligatoire = true;
+      ++I;
+    }
   }
+  if (AModifiable && I < M.size() && M[I] == "modifiable") {
+    V.Modifiable = true;
+    ++I;
+  }
+  if (I != M.size())
+    Erreur(ALigne, std::string("the check is ") +
+                       (AModifiable ? "'[reference <TXi> [obligatoire]] [modifiable]'" : "'reference <TXi> [obligatoire]'"));
   return V;
 }
 
@@ -216,6 +241,10 @@ TService Lire(std::istream& AEntree) {
     } else if (K == "inclut") {
       Seul(2);
       S.Inclusions.push_back(Chemin(L, M[1]));
+    } else if (K == "interface") {
+      Seul(2);
+      if (!S.InterfaceEcrite.empty()) Erreur(L, "a second 'interface'");
+      S.InterfaceEcrite = Chemin(L, M[1]);
     } else if (K == "parent") {
       Seul(2);
       if (M[1] != "scolaire" && M[1] != "dorvan") Erreur(L, "'parent scolaire' or 'parent dorvan'");
@@ -251,7 +280,7 @@ TService Lire(std::istream& AEntree) {
       } else if (G == "modifier") {
         if (M.size() < 7) Erreur(L, "'operation <Op> modifier <Field> <Mode> <Type> <AParam> [check]'");
         O.Genre = TGenre::Modifier;
-        O.Champ = M[3];
+        O.Champ = Champ(L, M[3]);
         O.Parametres.push_back({"Valeur", "Cardinal", ""});  // the number, named once the declaration is read
         O.Parametres.push_back({Mode(L, M[4]), Type(L, M[5]), Identifiant(L, M[6], "parameter")});
         O.Verification = LireVerification(M, 7, L, true);
@@ -358,6 +387,9 @@ void Completer(TService& S) {
     for (const TParametre& P : O.Parametres)
       if (!Noms.insert(P.Nom).second) Erreur(O.Ligne, "operation '" + O.Nom + "' has two parameters named " + P.Nom);
   }
+  // A hand-written interface declares its conversions itself.
+  if (!S.InterfaceEcrite.empty() && !S.Conversions.empty())
+    Erreur(S.Conversions[0].Ligne, "the conversions are those of the interface written in " + S.InterfaceEcrite);
   // A conversion names a parameter that some operation has, and a known table.
   for (const TConversion& C : S.Conversions) {
     Connue(C.Ligne, C.Table);
@@ -387,10 +419,11 @@ std::string Signature(const TOperation& O, const std::string& AClasse) {
 }
 
 std::string Verification(const TVerification& V, const std::string& ANumero, const std::string& AValeur) {
-  if (V.Modifiable) return "  VerifierArticleModifiable(FTable, " + ANumero + ");\n";
+  std::string C;
   if (!V.Reference.empty())
-    return "  VerifierReference<" + V.Reference + ">(BaseXi(), " + AValeur + (V.Obligatoire ? ", false" : "") + ");\n";
-  return "";
+    C += "  VerifierReference<" + V.Reference + ">(BaseXi(), " + AValeur + (V.Obligatoire ? ", false" : "") + ");\n";
+  if (V.Modifiable) C += "  VerifierArticleModifiable(FTable, " + ANumero + ");\n";
+  return C;
 }
 
 std::string Corps(const TService& S, const TOperation& O) {
@@ -478,6 +511,9 @@ void EcrireService(const TService& S, const std::string& AMontre, const std::fil
   H += std::string("\n// The service of a proxy list, by its GUID; ") +
        (S.GetterOptionnel ? "none when the list has none.\n" : "\"Service non recensé %s\" when the list has none.\n");
   H += "TRef<" + I + "> " + Getter + "(const TListeProxiesServicesInvocables* AListe);\n\n" + Fermer(AEspace);
+  if (!S.InterfaceEcrite.empty())
+    H = Entete(AMontre, "declaration") + "// The remote interface " + I + " is written by hand in " + S.InterfaceEcrite +
+        ".\n#pragma once\n\n#include \"" + S.InterfaceEcrite + "\"\n";
   Ecrire(ADossier / (AUnite + ".interface.h"), H);
 
   // The class.
@@ -503,7 +539,20 @@ void EcrireService(const TService& S, const std::string& AMontre, const std::fil
   std::set<std::string> Entetes;
   for (const auto& [T, E] : S.Tables) Entetes.insert(E);
   for (const std::string& E : Entetes) C += "#include \"" + E + "\"\n";
-  C += "#include \"tables/BaseXi.h\"\n\n" + Ouvrir(AEspace) + "\n";
+  C += "#include \"tables/BaseXi.h\"\n";
+  if (!S.InterfaceEcrite.empty()) C += "\n#include <iterator>\n#include <string_view>\n";
+  C += "\n" + Ouvrir(AEspace) + "\n";
+  if (!S.InterfaceEcrite.empty()) {
+    // The hand-written interface lists the declared operations, in the declared order.
+    C += "namespace operations_" + K + " {\n#define QV_NOM_OPERATION_(R, N, ...) std::string_view(#N),\nconstexpr std::string_view "
+         "OperationsEcrites[] = {QV_METHODES_" + I + "(QV_NOM_OPERATION_)};\n#undef QV_NOM_OPERATION_\n"
+         "constexpr std::string_view OperationsDeclarees[] = {";
+    for (size_t N = 0; N < S.Operations.size(); ++N) C += (N ? ", " : "") + std::string("\"") + S.Operations[N].Nom + "\"";
+    C += "};\nconstexpr bool MemesOperations() {\n  if (std::size(OperationsEcrites) != std::size(OperationsDeclarees)) "
+         "return false;\n  for (size_t N = 0; N < std::size(OperationsDeclarees); ++N)\n    if (OperationsEcrites[N] != "
+         "OperationsDeclarees[N]) return false;\n  return true;\n}\nstatic_assert(MemesOperations(), \"" + I +
+         ": the operations of " + S.InterfaceEcrite + " are not the declared ones in their order\");\n}  // namespace operations_" + K + "\n\n";
+  }
   C += "QV_DEFINIR_CLASSE(" + K + ", " + (S.Dorvan ? "TServiceDorvan" : "TServicesBaseTransactionnel") + ")\n\n";
   C += std::string(S.GetterOptionnel ? "QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(" : "QV_DEFINIR_GETTER_SERVICE(") + I + ", " +
        Getter + ")\n";

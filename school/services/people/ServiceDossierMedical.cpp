@@ -1,6 +1,5 @@
 #include "school/services/people/ServiceDossierMedical.h"
 
-#include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceRelationDossierInfoMedical.h"
 #include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
@@ -11,36 +10,9 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TServiceDossierMedical, TServicesBaseTransactionnel)
-
-QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceDossierMedical, GetServiceDossierMedical)
-
-TServiceDossierMedical::TServiceDossierMedical(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceDossierMedical)) {}
-
-void TServiceDossierMedical::CreerSurModele(const TypeDossierMedical& ADossierMedical, Cardinal& ANumeroCree) {
-  TypeDossierMedical D = ADossierMedical;
-  ANumeroCree = FTable->Creer(D);
-}
-
-void TServiceDossierMedical::Creer(const String& ANomMedecin, Cardinal& ANumeroCree) {
-  TypeDossierMedical D;
-  FTable->InitialiserContenu(D);
-  D.NomMedecin = ANomMedecin;
-  ANumeroCree = FTable->Creer(D);
-}
-
-#define QV_SETTER_DOSSIER_MEDICAL_(Nom, Type, Champ)                                                        \
-  void TServiceDossierMedical::Nom(Cardinal ANumeroDossierMedical, Type AValeur) {                         \
-    ModifierArticleVerifie(FTable, ANumeroDossierMedical, [&](TypeDossierMedical& D) { D.Champ = AValeur; }); \
-  }
-QV_SETTER_DOSSIER_MEDICAL_(ModifierNomMedecin, const String&, NomMedecin)
-QV_SETTER_DOSSIER_MEDICAL_(ModifierTelephoneMedecin, const String&, TelephoneMedecin)
-QV_SETTER_DOSSIER_MEDICAL_(ModifierHospitalisationAutorise, Boolean, HospitatlisationAutorise)
-QV_SETTER_DOSSIER_MEDICAL_(ModifierCommentaire, const String&, Commentaire)
-QV_SETTER_DOSSIER_MEDICAL_(ModifierCommentaireParent, const String&, CommentaireParent)
-#undef QV_SETTER_DOSSIER_MEDICAL_
-
+// In one transaction of its own: the file's information links deleted through their service
+// (the first failure ends it), every student of the file left without one through the students'
+// service, then the file. Any failure leaves the base as it was.
 void TServiceDossierMedical::Supprimer(Cardinal ANumeroDossierMedical) {
   VerifierArticleSupprimable(FTable, ANumeroDossierMedical);
   DansTransaction(this, [&] {
@@ -52,11 +24,6 @@ void TServiceDossierMedical::Supprimer(Cardinal ANumeroDossierMedical) {
       Eleves->ModifierDossierMedical(E, 0);
     FTable->Supprimer(ANumeroDossierMedical);
   });
-}
-
-TRef<IResultat> TServiceDossierMedical::SupprimerTableau(const TCardinalDynArray& ATableauDossiersMedicaux,
-                                                         TypeOptionOperationTableau AOption) {
-  return SupprimerTableauArticles(this, FTable, ATableauDossiersMedicaux, AOption, [&](Cardinal N) { Supprimer(N); });
 }
 
 QV_SERVICE_LOCAL(TServiceDossierMedical)
