@@ -413,7 +413,6 @@ void TIndexComparaison_::OublierSuite(const TEntreeIndex& AEntree) noexcept {
 
 void TIndexComparaison_::CompacterSiUtile() {
   if (!FNiveauxSuites.empty() || FOctetsMorts < 4096 || FOctetsMorts * 2 < FSuites.size()) return;
-  FusionnerUniques();
   std::vector<Byte> LSuites;
   LSuites.reserve(FSuites.size() - FOctetsMorts);
   FListeTriee.DeplacerSuites([&](Cardinal ASuite) {
@@ -625,44 +624,7 @@ bool TIndexComparaison_::AutreCleEgale(const TCleCodee& ACle, Integer APos, Card
 // ---------------------------------------------------------------------------------------------
 // Pending entries
 
-void TIndexComparaison_::InsererTriees(std::span<const TEntreeIndex> AEntrees, TypeModeIndexation AMode) {
-  bool LEgal;
-  if (static_cast<Integer>(AEntrees.size()) < CSeuilFusionReconstruite) {
-    Integer LDebut = 0;
-    for (const TEntreeIndex& E : AEntrees) {
-      const Integer R = Chercher(CleEntree(E), AMode, E.FNumero, LEgal, LDebut);
-      FListeTriee.Insert(R - 1, E);
-      LDebut = R;
-    }
-    return;
-  }
-  // The same positions, each search starting where the previous one ended, but the list is
-  // rebuilt once instead of shifted for every entry.
-  const Integer C = FListeTriee.Count();
-  const TEntreeIndex* LItems = FListeTriee.Donnees();
-  std::vector<TEntreeIndex> LFusion;
-  LFusion.reserve(static_cast<size_t>(C) + AEntrees.size());
-  Integer LDebut = 0;
-  for (const TEntreeIndex& E : AEntrees) {
-    const Integer P = Chercher(CleEntree(E), AMode, E.FNumero, LEgal, LDebut) - 1;
-    LFusion.insert(LFusion.end(), LItems + LDebut, LItems + P);
-    LFusion.push_back(E);
-    LDebut = P;
-  }
-  LFusion.insert(LFusion.end(), LItems + LDebut, LItems + C);
-  FListeTriee.Assign(LFusion);
-}
-
-void TIndexComparaison_::FusionnerUniques() {
-  if (FUniquesEnAttente.empty()) return;
-  std::vector<TEntreeIndex> LEntrees = std::move(FUniquesEnAttente);
-  FUniquesEnAttente.clear();
-  InsererTriees(LEntrees, modeUnique);
-  VerifierTriSiDemande();
-}
-
 void TIndexComparaison_::Fusionner() {
-  FusionnerUniques();
   const Integer N = FEnAttente.Count();
   if (N == 0) return;
   VerifierTriSiDemande();
@@ -690,10 +652,31 @@ void TIndexComparaison_::Fusionner() {
     return ComparerEntrees(A.FEntree, B.FEntree);
   };
   TMergeSort<TEntreeTri, decltype(LOrdre)>::Sort(std::span<TEntreeTri>(LTri), LOrdre);
-  std::vector<TEntreeIndex> LEntrees;
-  LEntrees.reserve(LTri.size());
-  for (const TEntreeTri& E : LTri) LEntrees.push_back(E.FEntree);
-  InsererTriees(LEntrees, modeNonUnique);
+  bool LEgal;
+  if (N < CSeuilFusionReconstruite) {
+    Integer LDebut = 0;
+    for (const auto& [E, LSuivants] : LTri) {
+      const Integer R = Chercher(CleEntree(E), modeNonUnique, E.FNumero, LEgal, LDebut);
+      FListeTriee.Insert(R - 1, E);
+      LDebut = R;
+    }
+  } else {
+    // The same positions, each search starting where the previous one ended, but the list is
+    // rebuilt once instead of shifted for every entry.
+    const Integer C = FListeTriee.Count();
+    const TEntreeIndex* LItems = FListeTriee.Donnees();
+    std::vector<TEntreeIndex> LFusion;
+    LFusion.reserve(static_cast<size_t>(C) + LTri.size());
+    Integer LDebut = 0;
+    for (const auto& [E, LSuivants] : LTri) {
+      const Integer P = Chercher(CleEntree(E), modeNonUnique, E.FNumero, LEgal, LDebut) - 1;
+      LFusion.insert(LFusion.end(), LItems + LDebut, LItems + P);
+      LFusion.push_back(E);
+      LDebut = P;
+    }
+    LFusion.insert(LFusion.end(), LItems + LDebut, LItems + C);
+    FListeTriee.Assign(LFusion);
+  }
   VerifierTriSiDemande();
 }
 
@@ -772,23 +755,9 @@ void TIndexComparaison_::Suivant(Integer& ARang, Cardinal& ANumero) {
 
 bool TIndexComparaison_::AvantCreation(Cardinal ANumero, const void* AEnregistrement) {
   FMode = ModeIndexation(AEnregistrement);
-  FUniqueEnAttente = false;
   if (FMode != modeUnique) return true;
-  bool LEgal;
-  // (Indexes checked after each change place each entry at once.)
-  if (FNiveauxSuites.empty() && FEnAttente.Count() == 0 && !OptionsLibrairiesCourantes.xi.verifindexes) {
-    // No equal key in the sorted list nor among the unique entries waiting.
-    const TCleCodee K = Coder(AEnregistrement, 0, FOctetsNouveau);
-    Chercher(K, modeUnique, ANumero, LEgal);
-    if (LEgal) return false;
-    const auto P = std::lower_bound(FUniquesEnAttente.begin(), FUniquesEnAttente.end(), K,
-                                    [this](const TEntreeIndex& E, const TCleCodee& ACle) { return ComparerCle(E, ACle) < 0; });
-    if (P != FUniquesEnAttente.end() && ComparerCle(*P, K) == 0) return false;
-    FPosNouveau = static_cast<Integer>(P - FUniquesEnAttente.begin());
-    FUniqueEnAttente = true;
-    return true;
-  }
   Fusionner();
+  bool LEgal;
   const Integer R = Chercher(Coder(AEnregistrement, 0, FOctetsNouveau), modeUnique, ANumero, LEgal);
   if (LEgal) return false;
   FPosNouveau = R - 1;
@@ -798,16 +767,6 @@ bool TIndexComparaison_::AvantCreation(Cardinal ANumero, const void* AEnregistre
 void TIndexComparaison_::ApresCreation(Cardinal ANumero) {
   switch (FMode) {
     case modeUnique:
-      if (FUniqueEnAttente) {
-        FUniqueEnAttente = false;
-        FUniquesEnAttente.insert(FUniquesEnAttente.begin() + FPosNouveau, NouvelleEntree(ANumero, FOctetsNouveau));
-        // Each waiting entry costs a shift of the waiting list, each merge a copy of the sorted
-        // list: about four times the square root of its length waiting balance the two.
-        const auto LAttente = static_cast<Int64>(FUniquesEnAttente.size());
-        if (LAttente >= CSeuilFusionReconstruite && LAttente * LAttente >= Int64{16} * FListeTriee.Count())
-          FusionnerUniques();
-        break;
-      }
       FListeTriee.Insert(FPosNouveau, NouvelleEntree(ANumero, FOctetsNouveau));
       VerifierTriSiDemande();
       break;
@@ -925,7 +884,6 @@ void TIndexComparaison_::ApresSuppression(Cardinal ANumero) {
 }
 
 void TIndexComparaison_::Vider() {
-  FUniquesEnAttente.clear();
   FEnAttente.Clear();
   FListeTriee.Clear();
   // Inside a level the entries may come back, with the forms they use.
@@ -938,8 +896,6 @@ void TIndexComparaison_::Vider() {
 }
 
 std::unique_ptr<TObjIntf> TIndexComparaison_::InitTransaction() {
-  // A level's rollback brings back the sorted list of its start: nothing waits beside it.
-  FusionnerUniques();
   FEnAttente.InitTrans();
   FListeTriee.InitTrans();
   FNiveauxSuites.emplace_back(FSuites.size(), FOctetsMorts);

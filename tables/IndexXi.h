@@ -44,7 +44,6 @@
 
 #include <functional>
 #include <memory>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -364,11 +363,6 @@ class TIndexComparaison_ : public TIndexXi {
   void LocaliserAncien(Cardinal ANumero, const void* AContenu, TypeModeIndexation AMode);
   // Merges the pending entries into the sorted list.
   void Fusionner();
-  // Merges the unique entries waiting outside any level into the sorted list.
-  void FusionnerUniques();
-  // Puts entries sorted in index order into the sorted list, each searched in the mode given,
-  // from where the previous one was put.
-  void InsererTriees(std::span<const TEntreeIndex> AEntrees, TypeModeIndexation AMode);
   // The entry found at FPosAncien moves to FPosNouveau (found before the change, the old entry
   // still in the list) with the new key's bytes.
   void DeplacerEntree(Cardinal ANumero);
@@ -397,12 +391,6 @@ class TIndexComparaison_ : public TIndexXi {
   Integer FPosAncien = -1;
   Integer FPosNouveau = -1;
   TEnsemble_Transactionnel FEnAttente;
-  // Outside any level, the unique entries of created articles, in index order (their keys
-  // checked against the sorted list's and each other's), merged into the sorted list in one
-  // pass when they are many or anything else reads or changes the list: articles read in any
-  // order no longer shift the list's tail one by one.
-  std::vector<TEntreeIndex> FUniquesEnAttente;
-  bool FUniqueEnAttente = false;  // the article being created goes there, at FPosNouveau
   // How the leading key fields become bytes (tables/IndexXi.cpp), and how many have a form.
   std::vector<Byte> FCodages;
   Integer FNbChampsCodes = 0;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/base/Chaines.h"
 #include "core/base/Collation.h"
 #include "core/objets/Enregistrement.h"
 #include "core/config/OptionsLibrairies.h"
@@ -193,53 +192,6 @@ TEST_F(IndexXi, UniqueClesCroissantesEnFinDoublonDuDernierRefuse) {
   ASSERT_EQ(LXi.Creer(Eleve(u"Martin", 12)), 4u);
   ASSERT_EQ(LXi.Creer(Eleve(u"Zorro", 13)), 5u);
   EXPECT_EQ(LUnique->ListeNumeros(), (TCardinalDynArray{1, 2, 4, 3, 5}));
-}
-
-// Unique keys created in any order outside a level (as a base is read) wait beside the sorted
-// list without its self-check: a duplicate of a waiting key or of a listed one is refused, and
-// changes, deletions, levels and reads in between see every key in its place.
-TEST_F(IndexXi, UniqueClesEnDesordreHorsNiveauDoublonsRefusesEtOrdreGarde) {
-  OptionsLibrairiesCourantes.xi.verifindexes = false;
-  TXi<TypeEleveIndex> LXi;
-  auto* LUnique = LXi.CreerIndex(true, {u"Nom"});
-  auto* LAges = LXi.CreerIndex(true, {u"Age"});
-  const auto Nom = [](int I) { return u"E" + IntToStr(I * 7919 % 1000); };
-  const auto Verifier = [&] {
-    OptionsLibrairiesCourantes.xi.verifindexes = true;
-    TCardinalDynArray LAttendu = LXi.ListeNumeros();
-    std::sort(LAttendu.begin(), LAttendu.end(), [&](Cardinal A, Cardinal B) {
-      return ComparerTextes(LXi.Lire(A).Nom, LXi.Lire(B).Nom, STX_SansCasse) < 0;
-    });
-    EXPECT_EQ(LUnique->ListeNumeros(), LAttendu);
-    EXPECT_EQ(LAges->NombreArticles(), static_cast<Integer>(LXi.NombreArticles()));
-    OptionsLibrairiesCourantes.xi.verifindexes = false;
-  };
-  // 1,000 keys in a scattered order: merges happen on the way; each tenth key comes twice, once
-  // while the first is likely waiting, once long after.
-  for (int I = 0; I < 1000; ++I) {
-    ASSERT_EQ(LXi.Creer(Eleve(Nom(I), I)), static_cast<Cardinal>(I + 1)) << I;
-    if (I % 10 == 3) {
-      EXPECT_EQ(LXi.Creer(Eleve(Nom(I - 1), 5000 + I)), 0u);
-      EXPECT_EQ(LXi.Creer(Eleve(Nom(I / 2), 6000 + I)), 0u);
-      EXPECT_EQ(LXi.HookRefusant(), LUnique);
-      EXPECT_EQ(LXi.Creer(Eleve(u"Z" + Nom(I), I - 1)), 0u);  // the age is taken
-      EXPECT_EQ(LXi.HookRefusant(), LAges);
-    }
-  }
-  Verifier();
-  // Waiting entries changed, deleted, then a level opened over some and rolled back.
-  for (int I = 0; I < 5; ++I) ASSERT_NE(LXi.Creer(Eleve(u"W" + IntToStr(9 - I), 2000 + I)), 0u);
-  EXPECT_FALSE(LXi.Modifier(1001, Eleve(Nom(3), 2000)));
-  EXPECT_TRUE(LXi.Modifier(1002, Eleve(u"A0", 2001)));
-  EXPECT_TRUE(LXi.Supprimer(1003));
-  ASSERT_NE(LXi.Creer(Eleve(u"W7", 2100)), 0u);
-  for (int I = 0; I < 3; ++I) ASSERT_NE(LXi.Creer(Eleve(u"V" + IntToStr(I), 3000 + I)), 0u);
-  const TypeTransactionXi T = LXi.DebuterTransaction();
-  ASSERT_NE(LXi.Creer(Eleve(u"U1", 4000)), 0u);
-  EXPECT_EQ(LXi.Creer(Eleve(u"V1", 4001)), 0u);
-  T.Annuler();
-  EXPECT_EQ(LUnique->NumeroDeCle(Eleve(u"U1", 0)), 0u);
-  Verifier();
 }
 
 TEST_F(IndexXi, FiltreSurUnBooleen) {
