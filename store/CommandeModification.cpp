@@ -1,7 +1,7 @@
 #include "store/CommandeModification.h"
 
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
-#include "store/ContexteSerialisation.h"
+#include "store/ContexteNetDonnees.h"
 
 namespace qv {
 
@@ -87,6 +87,9 @@ void TCommandeModification::LireNetDonnee(IFormatter* AFormatter) {
   FNetDonnee = nullptr;
   FNomNetDonnee.clear();
   AFormatter->LireChaine(FNomNetDonnee);
+  // A base file's context finds the datum without going through its interfaces.
+  if (TRef<IContexteNetDonnees> Fichier = Supports<IContexteNetDonnees>(AFormatter->GetContexte()))
+    if ((FNetDonnee = Fichier->TrouverNetDonnee(FNomNetDonnee))) return;
   if (TRef<IContexteSerialisation> Contexte = Supports<IContexteSerialisation>(AFormatter->GetContexte())) {
     TRef<IInterface> Objet = Contexte->GetObjet(FNomNetDonnee);
     FNetDonnee = dynamic_cast<TCustomNetDonnee*>(Objet.get());

@@ -12,6 +12,7 @@
 #include "core/systeme/QVPath.h"
 #include "core/base/Unicode.h"
 #include "store/CompresseurZip.h"
+#include "store/ContexteNetDonnees.h"
 #include "store/NetBase.h"
 #include "store/NetFichierParametres.h"
 
@@ -24,7 +25,7 @@ TNetFichier::TNetFichier(TNetBase* ABase, const TClasseFormatterBinaire& AClasse
       FExtension(AExtension),
       FClasseFormatter(&AClasseFormatter),
       FBase(ABase),
-      FContexte(Construire<TContexteSerialisationNetBase>(ABase)) {}
+      FContexte(Construire<TContexteSerialisationNetFichier>(ABase)) {}
 
 TNetFichier::~TNetFichier() {
   if (FBase) FBase->FichierDetruit(this);
@@ -270,6 +271,12 @@ void TNetFichier::LireCommandes(TRef<IErreur>& AErreur) {
   FDebutQueueTronquee = -1;
   const String Titre = Texte(STitreLectureCommandes, {FNomComplet});
   TRef<IErreur> Groupe;
+  // The commands' tables are looked up once per run of commands on one table.
+  const TRef<IContexteNetDonnees> Contexte = Supports<IContexteNetDonnees>(FContexte.get());
+  if (Contexte) Contexte->SetGarderDerniere(true);
+  const TAuFinal Retablir([&Contexte] {
+    if (Contexte) Contexte->SetGarderDerniere(false);
+  });
   try {
     bool Premiere = true;
     while (FFormatterLecture->CommandeSuivante()) {
