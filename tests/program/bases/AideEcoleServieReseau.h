@@ -124,7 +124,7 @@ class EcoleServieTest : public ::testing::Test {
   // result, if any.
   template <class F>
   auto Preparer(F&& AEtapes) {
-    TRef<ITransactionBase> T = Xi().DebuterTransaction(cModeTransactionNormal);
+    TRef<ITransactionBase> T = NiveauPreparation();
     if constexpr (std::is_void_v<std::invoke_result_t<F&>>) {
       AEtapes();
       T->Valider();

@@ -24,16 +24,13 @@ using ClassesPrevReseau = essai::EcoleServieParIndiceTest;
 
 TEST_F(ClassesPrevReseau, UnClientReporteLesClassesLAutreEstPrevenuEtLEssaiNeChangeRien) {
   Cardinal Niveau = 0, MEF = 0, Classe = 0, Lien = 0, Prev = 0;
-  {
-    // The base is in service: its set-up is made in one transaction level, as a call's.
-    TRef<ITransactionBase> T = Xi().DebuterTransaction(cModeTransactionNormal);
-    GetServiceNiveau(Liste())->Creer(u"3E", Niveau);
-    GetServiceMEF(Liste())->Creer(u"500", u"10", u"3GEN", u"3e generale", true, MEF);
-    GetServiceClasse(Liste())->Creer(u"3A", false, Classe);
-    GetServiceRelationClasseMEF(Liste())->Creer(Classe, MEF, Lien);
-    GetServiceClassePrev(Liste())->Creer(u"PREV", Prev);
-    T->Valider();
-  }
+  TRef<ITransactionBase> Preparation = NiveauPreparation();
+  GetServiceNiveau(Liste())->Creer(u"3E", Niveau);
+  GetServiceMEF(Liste())->Creer(u"500", u"10", u"3GEN", u"3e generale", true, MEF);
+  GetServiceClasse(Liste())->Creer(u"3A", false, Classe);
+  GetServiceRelationClasseMEF(Liste())->Creer(Classe, MEF, Lien);
+  GetServiceClassePrev(Liste())->Creer(u"PREV", Prev);
+  Preparation->Valider();
 
   const std::vector<TBytes> Requetes = {Requete<IServiceClassePrev>(u"CreerAPartirDesClasses", {})};
   const TBytes Simulation = {'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'};
