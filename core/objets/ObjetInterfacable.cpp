@@ -16,9 +16,6 @@ void PartagerEntreThreads(const TObjetInterfacable* AObjet) {
   const_cast<TObjetInterfacable*>(AObjet)->FPartage = true;
 }
 
-bool EstPartageEntreThreads(const TObjetInterfacable* AObjet) { return AObjet->FPartage; }
-
-
 // ---------------------------------------------------------------------------------------------
 // TObjetInterfacable
 

@@ -101,7 +101,6 @@ class TObjetInterfacable : public virtual IAvecConteneur {
   bool FPartage = false;  // counted atomically from any thread
 
   friend void PartagerEntreThreads(const TObjetInterfacable* AObjet);
-  friend bool EstPartageEntreThreads(const TObjetInterfacable* AObjet);
 #ifndef NDEBUG
   std::thread::id FThreadProprietaire = std::this_thread::get_id();
 #endif

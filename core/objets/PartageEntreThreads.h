@@ -9,6 +9,5 @@ namespace qv {
 class TObjetInterfacable;
 
 void PartagerEntreThreads(const TObjetInterfacable* AObjet);
-bool EstPartageEntreThreads(const TObjetInterfacable* AObjet);
 
 }  // namespace qv
