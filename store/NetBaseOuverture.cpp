@@ -220,11 +220,21 @@ void TNetBase::LireFichiers(IFournisseurFluxLecture* AFournisseur, IProgression*
   AFournisseur->Preparer(Fichiers);
   {
     TAuFinal Restauration([&] { AFournisseur->Restaurer(Fichiers); });
+    // The stored tables load: their indexes sort the articles read once, when every file is
+    // read, instead of placing them one by one.
+    for (TNetXi* Table : FNetXis)
+      if (Table->GetTable()) Table->GetTable()->DebuterChargement();
+    TAuFinal FinChargement([&] {
+      for (TNetXi* Table : FNetXis)
+        if (Table->GetTable()) Table->GetTable()->AbandonnerChargement();
+    });
     for (size_t I = 0; I < FFichiers.size(); ++I) {
       FFichiers[I]->Lire(&ClassesLues, AProgression, Erreur);
       RegrouperErreur(Erreur, AErreur, Titre);
       if (AProgression) AProgression->Avancer(1);
     }
+    for (TNetXi* Table : FNetXis)
+      if (Table->GetTable()) Table->GetTable()->TerminerChargement();
   }
 
   const bool BaseRecue = EstBaseRecue(FEtats);

@@ -22,6 +22,8 @@ QV_RESOURCESTRING(SErreurTriNumeros, u"Erreur de tri (numéros articles sur tri 
 namespace {
 // From this many pending entries, a merge rebuilds the sorted list in one pass.
 constexpr Integer CSeuilFusionReconstruite = 8;
+// From this many entries gathered while the table loads, their keys are found by a hash table.
+constexpr size_t CSeuilTableGroupees = 32;
 
 // How a key field becomes bytes, chosen by its comparer.
 enum : Byte {
@@ -412,7 +414,8 @@ void TIndexComparaison_::OublierSuite(const TEntreeIndex& AEntree) noexcept {
 }
 
 void TIndexComparaison_::CompacterSiUtile() {
-  if (!FNiveauxSuites.empty() || FOctetsMorts < 4096 || FOctetsMorts * 2 < FSuites.size()) return;
+  // (The gathered entries use the store's places too.)
+  if (!FNiveauxSuites.empty() || !FGroupees.empty() || FOctetsMorts < 4096 || FOctetsMorts * 2 < FSuites.size()) return;
   std::vector<Byte> LSuites;
   LSuites.reserve(FSuites.size() - FOctetsMorts);
   FListeTriee.DeplacerSuites([&](Cardinal ASuite) {
@@ -625,11 +628,24 @@ bool TIndexComparaison_::AutreCleEgale(const TCleCodee& ACle, Integer APos, Card
 // Pending entries
 
 void TIndexComparaison_::Fusionner() {
+  if (!FGroupees.empty()) FusionnerGroupees();
   const Integer N = FEnAttente.Count();
   if (N == 0) return;
   VerifierTriSiDemande();
   // Every key is coded once, before any search: the searches then read a store that no longer
   // grows.
+  std::vector<TEntreeIndex> LEntrees;
+  LEntrees.reserve(static_cast<size_t>(N));
+  for (Cardinal LNumero : FEnAttente) {
+    Coder(Contenu(LNumero), 0, FOctetsFusion);
+    LEntrees.push_back(NouvelleEntree(LNumero, FOctetsFusion));
+  }
+  FEnAttente.Clear();
+  TrierEntrees(LEntrees);
+  InsererTriees(LEntrees, modeNonUnique);
+}
+
+void TIndexComparaison_::TrierEntrees(std::vector<TEntreeIndex>& AEntrees) const {
   // The sort sees 8 more bytes of each form beside the entry: keys that share their first 8
   // bytes (names of one family) are told apart without reading the store.
   struct TEntreeTri {
@@ -637,13 +653,16 @@ void TIndexComparaison_::Fusionner() {
     uint64_t FSuivants;  // bytes 8 to 15 of the form, zero-padded
   };
   std::vector<TEntreeTri> LTri;
-  LTri.reserve(static_cast<size_t>(N));
-  for (Cardinal LNumero : FEnAttente) {
-    Coder(Contenu(LNumero), 0, FOctetsFusion);
-    const uint64_t LSuivants = FOctetsFusion.size() > 8 ? Prefixe(FOctetsFusion.data() + 8, FOctetsFusion.size() - 8) : 0;
-    LTri.push_back({NouvelleEntree(LNumero, FOctetsFusion), LSuivants});
+  LTri.reserve(AEntrees.size());
+  for (const TEntreeIndex& E : AEntrees) {
+    uint64_t LSuivants = 0;
+    if (E.FSuite != 0) {
+      size_t L;
+      const Byte* P = Suite(E.FSuite, L);
+      LSuivants = Prefixe(P + 8, L - 8);
+    }
+    LTri.push_back({E, LSuivants});
   }
-  FEnAttente.Clear();
   // Forms coded on the same fields: where 16 zero-padded bytes differ, the forms differ the same
   // way.
   const auto LOrdre = [this](const TEntreeTri& A, const TEntreeTri& B) {
@@ -652,11 +671,18 @@ void TIndexComparaison_::Fusionner() {
     return ComparerEntrees(A.FEntree, B.FEntree);
   };
   TMergeSort<TEntreeTri, decltype(LOrdre)>::Sort(std::span<TEntreeTri>(LTri), LOrdre);
+  for (size_t I = 0; I < LTri.size(); ++I) AEntrees[I] = LTri[I].FEntree;
+}
+
+void TIndexComparaison_::InsererTriees(const std::vector<TEntreeIndex>& AEntrees, TypeModeIndexation AMode) {
   bool LEgal;
-  if (N < CSeuilFusionReconstruite) {
+  const auto Mode = [&](const TEntreeIndex& E) { return AMode != modeNonIndexe ? AMode : ModeEntree(E); };
+  if (FListeTriee.Count() == 0) {
+    FListeTriee.Assign(AEntrees);
+  } else if (static_cast<Integer>(AEntrees.size()) < CSeuilFusionReconstruite) {
     Integer LDebut = 0;
-    for (const auto& [E, LSuivants] : LTri) {
-      const Integer R = Chercher(CleEntree(E), modeNonUnique, E.FNumero, LEgal, LDebut);
+    for (const TEntreeIndex& E : AEntrees) {
+      const Integer R = Chercher(CleEntree(E), Mode(E), E.FNumero, LEgal, LDebut);
       FListeTriee.Insert(R - 1, E);
       LDebut = R;
     }
@@ -666,10 +692,10 @@ void TIndexComparaison_::Fusionner() {
     const Integer C = FListeTriee.Count();
     const TEntreeIndex* LItems = FListeTriee.Donnees();
     std::vector<TEntreeIndex> LFusion;
-    LFusion.reserve(static_cast<size_t>(C) + LTri.size());
+    LFusion.reserve(static_cast<size_t>(C) + AEntrees.size());
     Integer LDebut = 0;
-    for (const auto& [E, LSuivants] : LTri) {
-      const Integer P = Chercher(CleEntree(E), modeNonUnique, E.FNumero, LEgal, LDebut) - 1;
+    for (const TEntreeIndex& E : AEntrees) {
+      const Integer P = Chercher(CleEntree(E), Mode(E), E.FNumero, LEgal, LDebut) - 1;
       LFusion.insert(LFusion.end(), LItems + LDebut, LItems + P);
       LFusion.push_back(E);
       LDebut = P;
@@ -678,6 +704,55 @@ void TIndexComparaison_::Fusionner() {
     FListeTriee.Assign(LFusion);
   }
   VerifierTriSiDemande();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Entries gathered while the table loads
+
+namespace {
+// A key's hash from its byte form: the first 8 bytes as an entry holds them, then the others.
+uint32_t HacherForme(uint64_t APrefixe, const Byte* AOctets, size_t ALongueur) noexcept {
+  uint64_t H = APrefixe * 0x9E3779B97F4A7C15ull;
+  for (size_t I = 8; I < ALongueur; ++I) H = (H ^ AOctets[I]) * 0x100000001B3ull;
+  return static_cast<uint32_t>(H ^ (H >> 32));
+}
+}  // namespace
+
+bool TIndexComparaison_::GroupementPossible() const noexcept {
+  return FXi->EnChargement() && FNiveauxSuites.empty() && !FXi->InfosTransaction() &&
+         FXi->NbTransactionsEnAttente() == 0 && FComparateur && FNbChampsCodes == FComparateur->NbChamps();
+}
+
+bool TIndexComparaison_::CleGroupeeExiste(const TCleCodee& ACle, uint32_t AHache) const {
+  if (FTableGroupees.empty()) {
+    // Few entries: their hashes read in turn.
+    for (size_t P = 0; P < FHachesGroupees.size(); ++P)
+      if (FHachesGroupees[P] == AHache && ComparerCle(FGroupees[P], ACle) == 0) return true;
+    return false;
+  }
+  const size_t LMasque = FTableGroupees.size() - 1;
+  for (size_t C = AHache & LMasque; FTableGroupees[C] != 0; C = (C + 1) & LMasque) {
+    const size_t P = FTableGroupees[C] - 1;
+    if (FHachesGroupees[P] == AHache && ComparerCle(FGroupees[P], ACle) == 0) return true;
+  }
+  return false;
+}
+
+void TIndexComparaison_::FusionnerGroupees() {
+  if (FGroupees.empty()) return;
+  // Kept for the next entries gathered (a read between two creations merges one entry).
+  if (FGroupees.size() > 1) TrierEntrees(FGroupees);
+  FHachesGroupees.clear();
+  FTableGroupees.clear();
+  InsererTriees(FGroupees, modeUnique);
+  FGroupees.clear();
+}
+
+void TIndexComparaison_::FinChargement() {
+  FusionnerGroupees();
+  FGroupees = {};
+  FHachesGroupees = {};
+  FTableGroupees = {};
 }
 
 void TIndexComparaison_::VerifierTriSiDemande() const {
@@ -755,9 +830,24 @@ void TIndexComparaison_::Suivant(Integer& ARang, Cardinal& ANumero) {
 
 bool TIndexComparaison_::AvantCreation(Cardinal ANumero, const void* AEnregistrement) {
   FMode = ModeIndexation(AEnregistrement);
+  FCreationGroupee = false;
   if (FMode != modeUnique) return true;
-  Fusionner();
   bool LEgal;
+  if (GroupementPossible()) {
+    // Every key field has its bytes: equal bytes, equal keys. The key is checked against the
+    // sorted list (which the gathered entries leave as it is) and against those gathered.
+    if (FEnAttente.Count() > 0) Fusionner();
+    const TCleCodee K = Coder(AEnregistrement, 0, FOctetsNouveau);
+    if (FListeTriee.Count() > 0) {
+      Chercher(K, modeUnique, ANumero, LEgal);
+      if (LEgal) return false;
+    }
+    FHacheNouveau = HacherForme(K.FPrefixe, K.FOctets, K.FLongueur);
+    if (CleGroupeeExiste(K, FHacheNouveau)) return false;
+    FCreationGroupee = true;
+    return true;
+  }
+  Fusionner();
   const Integer R = Chercher(Coder(AEnregistrement, 0, FOctetsNouveau), modeUnique, ANumero, LEgal);
   if (LEgal) return false;
   FPosNouveau = R - 1;
@@ -767,6 +857,38 @@ bool TIndexComparaison_::AvantCreation(Cardinal ANumero, const void* AEnregistre
 void TIndexComparaison_::ApresCreation(Cardinal ANumero) {
   switch (FMode) {
     case modeUnique:
+      if (FCreationGroupee) {
+        FCreationGroupee = false;
+        const TEntreeIndex E = NouvelleEntree(ANumero, FOctetsNouveau);
+        if (!FNiveauxSuites.empty()) {
+          // A level opened since the check (none was pending): the entry is placed now, in the
+          // list the level keeps.
+          bool LEgal;
+          Fusionner();
+          FListeTriee.Insert(Chercher(CleEntree(E), modeUnique, ANumero, LEgal) - 1, E);
+          VerifierTriSiDemande();
+          break;
+        }
+        FGroupees.push_back(E);
+        FHachesGroupees.push_back(FHacheNouveau);
+        if (FGroupees.size() < CSeuilTableGroupees) break;
+        // At most half full: the table doubles, each entry put back at its hash's place.
+        if (FGroupees.size() * 2 > FTableGroupees.size()) {
+          FTableGroupees.assign(std::max<size_t>(4 * CSeuilTableGroupees, FTableGroupees.size() * 2), 0);
+          const size_t LMasque = FTableGroupees.size() - 1;
+          for (size_t P = 0; P < FGroupees.size(); ++P) {
+            size_t C = FHachesGroupees[P] & LMasque;
+            while (FTableGroupees[C] != 0) C = (C + 1) & LMasque;
+            FTableGroupees[C] = static_cast<uint32_t>(P + 1);
+          }
+        } else {
+          const size_t LMasque = FTableGroupees.size() - 1;
+          size_t C = FHacheNouveau & LMasque;
+          while (FTableGroupees[C] != 0) C = (C + 1) & LMasque;
+          FTableGroupees[C] = static_cast<uint32_t>(FGroupees.size());
+        }
+        break;
+      }
       FListeTriee.Insert(FPosNouveau, NouvelleEntree(ANumero, FOctetsNouveau));
       VerifierTriSiDemande();
       break;
@@ -884,6 +1006,10 @@ void TIndexComparaison_::ApresSuppression(Cardinal ANumero) {
 }
 
 void TIndexComparaison_::Vider() {
+  FGroupees = {};
+  FHachesGroupees = {};
+  FTableGroupees = {};
+  FCreationGroupee = false;
   FEnAttente.Clear();
   FListeTriee.Clear();
   // Inside a level the entries may come back, with the forms they use.
@@ -896,6 +1022,8 @@ void TIndexComparaison_::Vider() {
 }
 
 std::unique_ptr<TObjIntf> TIndexComparaison_::InitTransaction() {
+  // A level's rollback brings back the sorted list of its start: nothing waits beside it.
+  FusionnerGroupees();
   FEnAttente.InitTrans();
   FListeTriee.InitTrans();
   FNiveauxSuites.emplace_back(FSuites.size(), FOctetsMorts);

@@ -21,9 +21,13 @@
 // and its key in byte form (below), so that searching and sorting compare bytes held by the
 // index instead of reading the articles. Non-unique articles created or moved wait in a pending
 // set and are merged in one sorted pass before the next read (any rank, number, count, list,
-// search or traversal step), so that filling a table is not quadratic. Searches by key and
-// number-to-rank lookups are binary searches; a rank cache makes consecutive number-to-rank
-// lookups constant time.
+// search or traversal step), so that filling a table is not quadratic. While the table loads
+// (a base read, outside any level), the entries of articles created unique wait unsorted beside
+// the list, each key checked against the list and, by a hash of its bytes, against those
+// waiting (a duplicate is refused at its creation, as always), and are sorted and laid into the
+// list at once when the loading ends or before anything else reads or changes the index.
+// Searches by key and number-to-rank lookups are binary searches; a rank cache makes
+// consecutive number-to-rank lookups constant time.
 //
 // Byte form of a key: the leading key fields whose comparer has one, each in turn: integers
 // big-endian (the sign bit flipped for signed ones), texts as their collation key
@@ -297,6 +301,8 @@ class TIndexComparaison_ : public TIndexXi {
   bool AvantSuppression(Cardinal ANumero, const void* AContenu) override;
   void ApresSuppression(Cardinal ANumero) override;
   void Vider() override;
+  // The gathered entries laid into the list, their memory given back.
+  void FinChargement() override;
   std::unique_ptr<TObjIntf> InitTransaction() override;
   void AnnulerTransaction(TObjIntf* ABackup) override;
   void ValiderTransaction(TObjIntf* ABackup) override;
@@ -361,8 +367,19 @@ class TIndexComparaison_ : public TIndexXi {
   bool AutreCleEgale(const TCleCodee& ACle, Integer APos, Cardinal ANumero) const;
   // Locates the entry of an article being changed.
   void LocaliserAncien(Cardinal ANumero, const void* AContenu, TypeModeIndexation AMode);
-  // Merges the pending entries into the sorted list.
+  // Merges the pending entries, and those gathered while the table loads, into the sorted list.
   void Fusionner();
+  // Sorts entries in index order (their keys in the key store).
+  void TrierEntrees(std::vector<TEntreeIndex>& AEntrees) const;
+  // Puts entries sorted in index order into the sorted list, each searched in the mode given
+  // (modeNonIndexe: its own) from where the previous one went.
+  void InsererTriees(const std::vector<TEntreeIndex>& AEntrees, TypeModeIndexation AMode);
+  // Gathering while the table loads: possible for this creation (the table loads, no level is
+  // open or pending, every key field has a byte form); the gathered entries laid into the list.
+  bool GroupementPossible() const noexcept;
+  void FusionnerGroupees();
+  // A gathered entry has a key equal to ACle, whose hash is AHache.
+  bool CleGroupeeExiste(const TCleCodee& ACle, uint32_t AHache) const;
   // The entry found at FPosAncien moves to FPosNouveau (found before the change, the old entry
   // still in the list) with the new key's bytes.
   void DeplacerEntree(Cardinal ANumero);
@@ -391,6 +408,14 @@ class TIndexComparaison_ : public TIndexXi {
   Integer FPosAncien = -1;
   Integer FPosNouveau = -1;
   TEnsemble_Transactionnel FEnAttente;
+  // The entries gathered while the table loads, in creation order, with their keys' hashes, and
+  // the open-addressed table of their places (1 + the place; 0 marks a free case).
+  std::vector<TEntreeIndex> FGroupees;
+  std::vector<uint32_t> FHachesGroupees;
+  std::vector<uint32_t> FTableGroupees;
+  // The article being created joins them (its key in FOctetsNouveau, its hash in FHacheNouveau).
+  bool FCreationGroupee = false;
+  uint32_t FHacheNouveau = 0;
   // How the leading key fields become bytes (tables/IndexXi.cpp), and how many have a form.
   std::vector<Byte> FCodages;
   Integer FNbChampsCodes = 0;

@@ -193,6 +193,11 @@ TypeListeCardinal TXi_::FiltrerNumerosExistants(TTableauOuvert<Cardinal> ANumero
   return L;
 }
 
+void TXi_::TerminerChargement() {
+  FChargement = false;
+  for (size_t I = 0; I < FHooks.size(); ++I) FHooks[I]->FinChargement();
+}
+
 std::vector<THookXi*> TXi_::HooksRefusantCreation(const void* AEnregistrement) const {
   const Cardinal LNumero = ProchainNumero();
   std::vector<THookXi*> L;

@@ -91,6 +91,8 @@ class THookXi : public TObjIntf {
   virtual void ApresSuppression(Cardinal ANumero);
   // The table is being emptied.
   virtual void Vider();
+  // The table's loading ended (TXi_::TerminerChargement).
+  virtual void FinChargement() {}
   // A real transaction level opens on the table: the hook's backup object for it (or none),
   // given back to AnnulerTransaction or ValiderTransaction and then freed by the table.
   virtual std::unique_ptr<TObjIntf> InitTransaction() = 0;
@@ -202,6 +204,15 @@ class TXi_ : public TObjIntf {
   // Empties the table (hooks told through Vider, no deletion notice).
   virtual void Vider();
 
+  // Loading: while a base is read into the table, its hooks may put off the work of each
+  // creation made outside any level (its indexes gather their entries and sort them once).
+  // TerminerChargement tells every hook; AbandonnerChargement only ends the state (the work put
+  // off is done when the hooks are next used).
+  void DebuterChargement() noexcept { FChargement = true; }
+  void TerminerChargement();
+  void AbandonnerChargement() noexcept { FChargement = false; }
+  bool EnChargement() const noexcept { return FChargement; }
+
   // Hooks.
   void AjouterHook(THookXi* AHook);
   // Removes the hook's last occurrence (the caller owns it again).
@@ -298,6 +309,7 @@ class TXi_ : public TObjIntf {
   THookXi* FHookRefusant = nullptr;
   Integer FNbTransactionsEnAttente = 0;
   Integer FDernierResultat = cResultatFait;
+  bool FChargement = false;
 };
 
 class TEnsembleNumerosArticles;

@@ -923,6 +923,56 @@ TEST_F(Transactions, RefusDUneTableStockeeEtRejeuDUnIdentInconnu) {
   EXPECT_EQ(Contenu(Relue.FXi->FVilles), (std::vector<std::string>{"1:Lyon:5", "2:Nice:3"}));
 }
 
+// A base whose table holds two articles with one key under a unique index declared since
+// opens as it always did: the first article read is kept and the second reported, whether it
+// was written whole or comes in a replayed creation, the articles after it numbered on.
+TEST_F(Transactions, UnDoublonSousUnIndexUniqueEstSignaleALaLectureEtLePremierGarde) {
+  const String Nom = FDossier.Fichier("doublon.vlt");
+  {
+    TBaseParametree Base;
+    TRef<IErreur> Erreur;
+    Base.FNet->Creer(Nom, {}, Erreur);
+    ASSERT_FALSE(Erreur);
+    for (const TypeVilleStockee& V : {TypeVilleStockee{0, u"Lyon", 5}, {0, u"Nice", 3}, {0, u"LYON", 9}, {0, u"Brest", 1}})
+      Base.FXi->FVilles->Creer(V);
+    Base.FNet->Enregistrer(0, 0, Erreur, nullptr, 0, nullptr);
+    ASSERT_FALSE(Erreur);
+    Base.MettreEnService();
+    Base.CreerVilles({{0, u"nice", 7}});
+    Base.CreerVilles({{0, u"Metz", 2}});
+  }
+  const auto Verifier = [](TBaseParametree& ALue) {
+    ASSERT_TRUE(ALue.FNet->EstChargee());
+    EXPECT_EQ(Contenu(ALue.FXi->FVilles), (std::vector<std::string>{"1:Lyon:5", "2:Nice:3", "4:Brest:1", "6:Metz:2"}));
+    EXPECT_EQ(ALue.FXi->FVilles->ListeNumeros(), (TCardinalDynArray{1, 2, 3, 4}));
+    TypeVilleStockee V{0, u"BREST", 0};
+    auto* Index = dynamic_cast<TIndexComparaison_*>(ALue.FXi->FVilles->Hooks().back());
+    EXPECT_EQ(Index->ListeNumerosDeCle(&V, 0), (TCardinalDynArray{3}));
+  };
+  TBaseParametree Relue;
+  Relue.FXi->FVilles->IndexerNoms();
+  TRef<IErreur> Erreur;
+  Relue.FNet->Ouvrir(Nom, {GOF_LectureSeule}, Erreur);
+  Verifier(Relue);
+
+  // The opening keeps the errors of its reading to itself; the same files read from a stream
+  // give them.
+  TBaseParametree Source;
+  Source.FNet->Ouvrir(Nom, {GOF_LectureSeule}, Erreur);
+  TBinaryFormatter Flux(nullptr, true);
+  Source.FNet->EcrireFichiersDansFlux(&Flux, true);
+  Flux.GetFlux()->SetPosition(0);
+  TBaseParametree Recue;
+  const TIndexXi* Index = Recue.FXi->FVilles->IndexerNoms();
+  Recue.FNet->SetVersion(Recue.FNet->GetVersionProgramme(), true);
+  Recue.FNet->LireDepuisFlux(&Flux, nullptr, Erreur);
+  Verifier(Recue);
+  const String Messages = MessagesErreur(Erreur.get());
+  EXPECT_NE(Messages.find(u"LireArticle VILLES : Erreur de création - " + Index->ClasseObjet().NomClasse()), String::npos)
+      << StringVersUtf8(Messages);
+  EXPECT_NE(Messages.find(u"Impossible de créer un article (VILLES) - Erreur = 2"), String::npos) << StringVersUtf8(Messages);
+}
+
 // Journals each call of the initial-article manager of the cities, with its flag or count.
 class TGestionnaireVilles : public TGestionnaireArticlesInitiaux {
  public:

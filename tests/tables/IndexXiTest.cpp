@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Chaines.h"
 #include "core/base/Collation.h"
 #include "core/objets/Enregistrement.h"
 #include "core/config/OptionsLibrairies.h"
@@ -192,6 +193,87 @@ TEST_F(IndexXi, UniqueClesCroissantesEnFinDoublonDuDernierRefuse) {
   ASSERT_EQ(LXi.Creer(Eleve(u"Martin", 12)), 4u);
   ASSERT_EQ(LXi.Creer(Eleve(u"Zorro", 13)), 5u);
   EXPECT_EQ(LUnique->ListeNumeros(), (TCardinalDynArray{1, 2, 4, 3, 5}));
+}
+
+// While the table loads, unique entries wait unsorted beside the list: a duplicate of a waiting
+// key or of a listed one is still refused at its creation, by the index it breaks, and the
+// numbers follow as they always did; a hook that reads the index between a creation's two
+// steps, changes, deletions and a level in between see every key in its place.
+TEST_F(IndexXi, ChargementUniqueDoublonsRefusesALaCreationEtOrdreGarde) {
+  struct THookLecteur : THookXi {
+    using THookXi::THookXi;
+    bool AvantCreation(Cardinal, const void*) override {
+      if (FIndex) FLus = FIndex->NombreArticles();
+      return true;
+    }
+    std::unique_ptr<TObjIntf> InitTransaction() override { return nullptr; }
+    void AnnulerTransaction(TObjIntf*) override {}
+    void ValiderTransaction(TObjIntf*) override {}
+    TIndexXi* FIndex = nullptr;
+    Integer FLus = 0;
+  };
+  // Off, then on: the self-check after each merge is no part of the path.
+  for (const bool LVerifier : {false, true}) {
+    SCOPED_TRACE(LVerifier);
+    OptionsLibrairiesCourantes.xi.verifindexes = LVerifier;
+    TXi<TypeEleveIndex> LXi;
+    auto* LNoms = LXi.CreerIndex(true, {u"Nom"});
+    auto* LAges = LXi.CreerIndex(true, {u"Age"});
+    auto* LCodes = LXi.CreerIndexFiltre(true, {u"Code"}, u"Actif");
+    auto* LLecteur = new THookLecteur(&LXi);  // after the indexes: asked between their two steps
+    LXi.AjouterHook(LLecteur);
+    const auto Nom = [](int I) { return u"E" + IntToStr(I * 7919 % 1000); };
+    const auto Verifier = [&] {
+      OptionsLibrairiesCourantes.xi.verifindexes = true;
+      TCardinalDynArray LAttendu = LXi.ListeNumeros();
+      std::sort(LAttendu.begin(), LAttendu.end(), [&](Cardinal A, Cardinal B) {
+        return ComparerTextes(LXi.Lire(A).Nom, LXi.Lire(B).Nom, STX_SansCasse) < 0;
+      });
+      EXPECT_EQ(LNoms->ListeNumeros(), LAttendu);
+      EXPECT_EQ(LAges->NombreArticles(), static_cast<Integer>(LXi.NombreArticles()));
+      OptionsLibrairiesCourantes.xi.verifindexes = LVerifier;
+    };
+    LXi.DebuterChargement();
+    Cardinal LNumero = 0;
+    // 1,000 keys in a scattered order, each tenth key coming again at once and long after; now
+    // and then read between the two steps of a creation.
+    for (int I = 0; I < 1000; ++I) {
+      LLecteur->FIndex = I % 97 == 50 ? LNoms : nullptr;
+      ASSERT_EQ(LXi.Creer(Eleve(Nom(I), I, I % 2 == 0, static_cast<Cardinal>(I))), ++LNumero) << I;
+      if (I % 10 == 3) {
+        EXPECT_EQ(LXi.Creer(Eleve(u"e" + Nom(I - 1).substr(1), 5000 + I)), 0u);  // equal ignoring case
+        EXPECT_EQ(LXi.HookRefusant(), LNoms);
+        EXPECT_EQ(LXi.Creer(Eleve(Nom(I / 2), 6000 + I)), 0u);
+        EXPECT_EQ(LXi.HookRefusant(), LNoms);
+        EXPECT_EQ(LXi.Creer(Eleve(u"Z" + Nom(I), I - 1)), 0u);  // the age is taken
+        EXPECT_EQ(LXi.HookRefusant(), LAges);
+        EXPECT_EQ(LXi.Creer(Eleve(u"Y" + Nom(I), 7000 + I, true, static_cast<Cardinal>(I - 1))), 0u);  // active code
+        EXPECT_EQ(LXi.HookRefusant(), LCodes);
+        ASSERT_EQ(LXi.Creer(Eleve(u"X" + Nom(I), 8000 + I, false, static_cast<Cardinal>(I - 3))), ++LNumero);
+      }
+    }
+    EXPECT_GT(LLecteur->FLus, 0);
+    Verifier();
+    // Changed, deleted and created again while loading (inactive: no code); a level opened over
+    // some, rolled back.
+    for (int I = 0; I < 5; ++I) ASSERT_EQ(LXi.Creer(Eleve(u"W" + IntToStr(9 - I), 2000 + I, false)), ++LNumero);
+    EXPECT_FALSE(LXi.Modifier(LNumero - 4, Eleve(Nom(3), 2000)));
+    EXPECT_TRUE(LXi.Modifier(LNumero - 3, Eleve(u"A0", 2001, false)));
+    EXPECT_TRUE(LXi.Supprimer(LNumero - 2));
+    ASSERT_EQ(LXi.Creer(Eleve(u"W7", 2100, false)), LNumero - 2);  // the free number
+    EXPECT_EQ(LXi.Creer(Eleve(u"w7", 2101)), 0u);
+    for (int I = 0; I < 3; ++I) ASSERT_NE(LXi.Creer(Eleve(u"V" + IntToStr(I), 3000 + I, false)), 0u);
+    const TypeTransactionXi T = LXi.DebuterTransaction();
+    ASSERT_NE(LXi.Creer(Eleve(u"U1", 4000, false)), 0u);
+    EXPECT_EQ(LXi.Creer(Eleve(u"V1", 4001)), 0u);
+    T.Annuler();
+    EXPECT_EQ(LNoms->NumeroDeCle(Eleve(u"U1", 0)), 0u);
+    for (int I = 0; I < 20; ++I) ASSERT_NE(LXi.Creer(Eleve(u"T" + IntToStr(I), 9000 + I, false)), 0u);
+    LXi.TerminerChargement();
+    EXPECT_EQ(LNoms->ListeTriee().Count(), static_cast<Integer>(LXi.NombreArticles()));
+    EXPECT_EQ(LXi.Creer(Eleve(u"t3", 1)), 0u);
+    Verifier();
+  }
 }
 
 TEST_F(IndexXi, FiltreSurUnBooleen) {
