@@ -157,9 +157,9 @@ void TCommandeModificationArticle::DecoderDepuis(IFormatter* AFormatter, const T
   FSnapshot = std::move(Snapshot);
 }
 
-bool TCommandeModificationArticle::LireOctetsDans(TConteneurParametre* AConteneur, Cardinal& AIdent) {
+bool TCommandeModificationArticle::LireOctetsDans(TNetXi* ANetXi, TConteneurParametre* AConteneur, Cardinal& AIdent) {
   if (FSnapshot || !FOctets) return false;
-  TNetXi* NetXi = GetNetXi();
+  TNetXi* NetXi = ANetXi;
   if (!NetXi) throw EExceptionLectureFichier(Texte(SNetDonneeInconnue, {GetNomNetDonnee()}));
   FOctets->SetPosition(0);
   TBinaryFormatter Lecteur(FEncodageOctets, true, FOctets.get(), false);

@@ -43,10 +43,11 @@ class TCommandeModificationArticle : public TCommandeModification {
   // The snapshot's record container and ident, decoded on first use.
   TConteneurParametre* GetConteneur();
   Cardinal GetIdent();
-  // The kept bytes read into AConteneur (a container of the command's stored table, such as the
-  // table's own) and their ident, without building the snapshot: the command stays undecoded
-  // and keeps its bytes. False, reading nothing, when the snapshot exists or no bytes are kept.
-  bool LireOctetsDans(TConteneurParametre* AConteneur, Cardinal& AIdent);
+  // The kept bytes read into AConteneur (a container of the command's stored table ANetXi, such
+  // as the table's own) and their ident, without building the snapshot: the command stays
+  // undecoded and keeps its bytes. False, reading nothing, when the snapshot exists or no bytes
+  // are kept.
+  bool LireOctetsDans(TNetXi* ANetXi, TConteneurParametre* AConteneur, Cardinal& AIdent);
   // Whether the snapshot exists (built locally, or decoded from the bytes read).
   bool SnapshotDecode() const { return FSnapshot != nullptr; }
   TNetXi* GetNetXi() const;

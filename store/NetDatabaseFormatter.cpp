@@ -254,11 +254,11 @@ Integer TNetDatabaseFormatter::EcrireMetaInfo(IMetaInfo* AMetaInfo) {
   return TNetFormatter::EcrireMetaInfo(AMetaInfo);
 }
 
-Integer TNetDatabaseFormatter::LireMetaInfo(TRef<IMetaInfo>& AMetaInfo) {
-  const Integer Resultat = TNetFormatter::LireMetaInfo(AMetaInfo);
-  if (TRef<IAliasCommande> Alias = Supports<IAliasCommande>(AMetaInfo))
-    if (TRef<IMetaInfoClasse> Commande = Alias->GetMetaInfoCommande()) AMetaInfo = Commande;
-  return Resultat;
+TRef<IMetaInfo> TNetDatabaseFormatter::MetaInfoDeNom(const String& ANom) {
+  TRef<IMetaInfo> MetaInfo = TNetFormatter::MetaInfoDeNom(ANom);
+  if (TRef<IAliasCommande> Alias = Supports<IAliasCommande>(MetaInfo))
+    if (TRef<IMetaInfoClasse> Commande = Alias->GetMetaInfoCommande()) return Commande;
+  return MetaInfo;
 }
 
 // ---------------------------------------------------------------------------------------------

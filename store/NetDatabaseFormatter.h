@@ -205,7 +205,7 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetFormatter
   // A command class that has an alias is written under its alias, and an alias read gives
   // back its command class.
   Integer EcrireMetaInfo(IMetaInfo* AMetaInfo) override;
-  Integer LireMetaInfo(TRef<IMetaInfo>& AMetaInfo) override;
+  TRef<IMetaInfo> MetaInfoDeNom(const String& ANom) override;
 
   // Whether the file has a base header: true here.
   virtual bool AvecEnteteNetBase() { return true; }

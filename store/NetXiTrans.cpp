@@ -29,9 +29,11 @@ void TNetXiTrans::AppliquerCommande(TCommandeModification* ACommande, TRef<IErre
   try {
     // While the base is read, the commands replayed one after another go through the table's
     // own container, as its articles do: no snapshot is built and dropped for each.
-    TConteneurParametre* Propre = AEtatBase(EB_Lecture) ? Conteneur() : nullptr;
+    // (The command's datum is this table: no cast needed to find it.)
+    TConteneurParametre* Propre =
+        AEtatBase(EB_Lecture) && Commande->GetNetDonnee() == static_cast<TCustomNetDonnee*>(this) ? Conteneur() : nullptr;
     Cardinal Ident = 0;
-    if (Propre && Commande->LireOctetsDans(Propre, Ident)) {
+    if (Propre && Commande->LireOctetsDans(this, Propre, Ident)) {
       AppliquerModification(Propre, Commande->Genre(), Ident, AErreur);
       return;
     }

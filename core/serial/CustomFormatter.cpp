@@ -57,9 +57,14 @@ Integer TCustomFormatter::LireMetaInfo(TRef<IMetaInfo>& AMetaInfo) {
   String Nom;
   const Integer Resultat = LireChaine(Nom);
   if (Resultat < 0 || Nom == NomNil) return Resultat;
-  AMetaInfo = TSingletonMetaInfo::GetMetaInfoParNom(Nom);
-  if (!AMetaInfo) throw Exception(Texte(SMetaInfoManquante, {Nom}));
+  AMetaInfo = MetaInfoDeNom(Nom);
   return Resultat;
+}
+
+TRef<IMetaInfo> TCustomFormatter::MetaInfoDeNom(const String& ANom) {
+  TRef<IMetaInfo> MetaInfo = TSingletonMetaInfo::GetMetaInfoParNom(ANom);
+  if (!MetaInfo) throw Exception(Texte(SMetaInfoManquante, {ANom}));
+  return MetaInfo;
 }
 
 Integer TCustomFormatter::EcrireClasse(const TClasse* AClasse) {
@@ -191,11 +196,17 @@ void TCustomFormatter::EcrireObjet(IInterface* AObjet, const TCustomFormatSerial
 
 TObjetPossede TCustomFormatter::LireObjet(const TCustomFormatSerialisation* AFormat) {
   TObjetPossede Objet;
+  String Nom;
+  if (LireChaine(Nom) < 0 || Nom == NomNil) return Objet;
   {
     TVerrouMetaInfo Verrou;
-    TRef<IMetaInfo> MetaInfo;
-    LireMetaInfo(MetaInfo);
-    if (TRef<IInstanciateur> Instanciateur = Supports<IInstanciateur>(MetaInfo)) Objet = Instanciateur->Instancier();
+    const uint64_t Generation = TSingletonMetaInfo::Generation();
+    if (Nom != FDernierNom || Generation != FGenerationDernierNom) {
+      FDernierInstanciateur = Supports<IInstanciateur>(MetaInfoDeNom(Nom));
+      FDernierNom = std::move(Nom);
+      FGenerationDernierNom = Generation;
+    }
+    if (FDernierInstanciateur) Objet = FDernierInstanciateur->Instancier();
   }
   // A name without a factory gives nil and its content stays unread.
   if (!Objet) return Objet;

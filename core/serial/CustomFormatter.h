@@ -24,7 +24,10 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
   // The name of a meta-information as a string, "NIL" for none.
   virtual Integer EcrireMetaInfo(IMetaInfo* AMetaInfo);
   // Reads a name: "NIL" (exactly) gives nil; an unknown name raises whatever the raise flag.
-  virtual Integer LireMetaInfo(TRef<IMetaInfo>& AMetaInfo);
+  Integer LireMetaInfo(TRef<IMetaInfo>& AMetaInfo);
+  // The meta-information of a name read (not "NIL"); an unknown name raises. Called under the
+  // meta-information lock.
+  virtual TRef<IMetaInfo> MetaInfoDeNom(const String& ANom);
   // Bytes put before each fixed-size value.
   virtual Integer TailleEnTete() { return 0; }
 
@@ -65,6 +68,11 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
   const TEncoding* FEncodage;
   TRef<IInterface> FContexte;
   Integer FProfondeurObjets = 0;  // objects being read, one inside the other
+  // The factory of the last object name read, for the registry's generation: a stream of
+  // objects of one class (a base file's commands) looks their name up once.
+  String FDernierNom;
+  uint64_t FGenerationDernierNom = 0;
+  TRef<IInstanciateur> FDernierInstanciateur;
 };
 
 }  // namespace qv
