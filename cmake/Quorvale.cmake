@@ -24,13 +24,20 @@
 include_guard(GLOBAL)
 
 # Unity batches: the sources of a target compiled QV_UNITE_LOT at a time in one translation
-# unit, which parses the shared headers once per batch instead of once per file. The batch files
-# include the sources by their path from the top of the checkout (found through the include
-# folder, which the compiler cache takes relative to the checkout), so that a batch, and the
-# __FILE__ of its sources, are the same text in every clone and another clone's build reuses
+# unit, which parses the shared headers once per batch instead of once per file. A batch whose
+# sources weigh more than QV_UNITE_POIDS bytes is cut, in its order, into as few pieces of equal
+# weight as keep each under it (a source written by the build, not there when the build is
+# configured, weighs QV_UNITE_POIDS_ECRIT): a batch costs its headers plus its code, and a batch
+# of large files held the build's tail while the other cores waited. A batch is only cut, never
+# gathered with the next one, so that no two sources that never met in a batch meet. The batch
+# files include the sources by their path from the top of the checkout (found through the
+# include folder, which the compiler cache takes relative to the checkout), so that a batch, and
+# the __FILE__ of its sources, are the same text in every clone and another clone's build reuses
 # the cached objects.
 option(QV_UNITE "Compile each library and test executable in unity batches" ON)
 set(QV_UNITE_LOT 32 CACHE STRING "Sources per unity batch")
+set(QV_UNITE_POIDS 160000 CACHE STRING "Bytes of source per unity batch, at most, unless one source weighs more")
+set(QV_UNITE_POIDS_ECRIT 4000 CACHE STRING "Weight in bytes of a source written by the build")
 
 # Sets <variable> to what <cible> compiles for SOURCES: its batch files, or SOURCES without batches.
 function(qv_sources_unite VARIABLE CIBLE)
@@ -40,28 +47,55 @@ function(qv_sources_unite VARIABLE CIBLE)
     return()
   endif()
   set(LOTS "")
-  set(CONTENU "")
-  set(N 0)
   list(LENGTH SOURCES TOTAL)
-  foreach(SOURCE IN LISTS SOURCES)
-    # A source written by the build is found through the folder of written sources.
-    cmake_path(IS_PREFIX QV_GENERE "${SOURCE}" NORMALIZE GENERE)
-    if(GENERE)
-      file(RELATIVE_PATH RELATIF ${QV_GENERE} ${SOURCE})
-    else()
-      file(RELATIVE_PATH RELATIF ${PROJECT_SOURCE_DIR} ${SOURCE})
+  set(DEBUT 0)
+  while(DEBUT LESS TOTAL)
+    # The batch by count: its lines and their weights.
+    list(SUBLIST SOURCES ${DEBUT} ${QV_UNITE_LOT} LOT_COMPTE)
+    math(EXPR DEBUT "${DEBUT} + ${QV_UNITE_LOT}")
+    set(LIGNES "")
+    set(POIDS "")
+    set(POIDS_LOT 0)
+    foreach(SOURCE IN LISTS LOT_COMPTE)
+      # A source written by the build is found through the folder of written sources.
+      cmake_path(IS_PREFIX QV_GENERE "${SOURCE}" NORMALIZE GENERE)
+      if(GENERE)
+        file(RELATIVE_PATH RELATIF ${QV_GENERE} ${SOURCE})
+        set(P ${QV_UNITE_POIDS_ECRIT})
+      else()
+        file(RELATIVE_PATH RELATIF ${PROJECT_SOURCE_DIR} ${SOURCE})
+        file(SIZE ${SOURCE} P)
+      endif()
+      list(APPEND LIGNES "#include \"${RELATIF}\"\n")
+      list(APPEND POIDS ${P})
+      math(EXPR POIDS_LOT "${POIDS_LOT} + ${P}")
+    endforeach()
+    # Its pieces, each closed once its share of the batch's weight is reached.
+    math(EXPR MORCEAUX "(${POIDS_LOT} + ${QV_UNITE_POIDS} - 1) / ${QV_UNITE_POIDS}")
+    if(MORCEAUX LESS 1)
+      set(MORCEAUX 1)
     endif()
-    string(APPEND CONTENU "#include \"${RELATIF}\"\n")
-    math(EXPR N "${N} + 1")
-    math(EXPR RESTE "${N} % ${QV_UNITE_LOT}")
-    if(RESTE EQUAL 0 OR N EQUAL TOTAL)
-      list(LENGTH LOTS NUMERO)
-      set(LOT ${CMAKE_CURRENT_BINARY_DIR}/unite/${CIBLE}_${NUMERO}.cpp)
-      file(CONFIGURE OUTPUT ${LOT} CONTENT "${CONTENU}")
-      list(APPEND LOTS ${LOT})
-      set(CONTENU "")
-    endif()
-  endforeach()
+    set(CONTENU "")
+    set(CUMUL 0)
+    set(MORCEAU 1)
+    list(LENGTH LOT_COMPTE N)
+    math(EXPR DERNIER "${N} - 1")
+    foreach(I RANGE ${DERNIER})
+      list(GET LIGNES ${I} LIGNE)
+      list(GET POIDS ${I} P)
+      string(APPEND CONTENU "${LIGNE}")
+      math(EXPR CUMUL "${CUMUL} + ${P}")
+      math(EXPR SEUIL "${POIDS_LOT} * ${MORCEAU} / ${MORCEAUX}")
+      if(CUMUL GREATER_EQUAL SEUIL OR I EQUAL DERNIER)
+        list(LENGTH LOTS NUMERO)
+        set(LOT ${CMAKE_CURRENT_BINARY_DIR}/unite/${CIBLE}_${NUMERO}.cpp)
+        file(CONFIGURE OUTPUT ${LOT} CONTENT "${CONTENU}")
+        list(APPEND LOTS ${LOT})
+        set(CONTENU "")
+        math(EXPR MORCEAU "${MORCEAU} + 1")
+      endif()
+    endforeach()
+  endwhile()
   set(${VARIABLE} ${LOTS} PARENT_SCOPE)
 endfunction()
 
