@@ -3,10 +3,11 @@
 # new folder gets the same build (unity batches, test registration) by the same call.
 #
 #   qv_bibliotheque(<cible> [EXCLURE <fichier>...] [LIENS <bibliothèque>...])
-#     A static library <cible> of the folder's *.cpp (those named in EXCLURE left out, for
-#     instance a program's main.cpp), linking privately the libraries of the folders that its
-#     line of scripts/couches.txt reaches (qv_<folder>, '/' written '_') and LIENS (a static
-#     library still hands them on to the final link), compiled in unity batches. The library
+#     A library <cible> of the folder's *.cpp (those named in EXCLURE left out, for instance a
+#     program's main.cpp), static, or shared in a debug build (QV_PARTAGEES below), linking
+#     privately the libraries of the folders that its line of scripts/couches.txt reaches
+#     (qv_<folder>, '/' written '_') and LIENS, and handing them on to whoever links it, as a
+#     static library does, compiled in unity batches. The library
 #     of school/<part>/core also hands on those of school/<part>/<subsystem>, whose sources
 #     give its lists what they bind by name.
 #
@@ -23,13 +24,20 @@
 include_guard(GLOBAL)
 
 # Unity batches: the sources of a target compiled QV_UNITE_LOT at a time in one translation
-# unit, which parses the shared headers once per batch instead of once per file. The batch files
-# include the sources by their path from the top of the checkout (found through the include
-# folder, which the compiler cache takes relative to the checkout), so that a batch, and the
-# __FILE__ of its sources, are the same text in every clone and another clone's build reuses
+# unit, which parses the shared headers once per batch instead of once per file. A batch whose
+# sources weigh more than QV_UNITE_POIDS bytes is cut, in its order, into as few pieces of equal
+# weight as keep each under it (a source written by the build, not there when the build is
+# configured, weighs QV_UNITE_POIDS_ECRIT): a batch costs its headers plus its code, and a batch
+# of large files held the build's tail while the other cores waited. A batch is only cut, never
+# gathered with the next one, so that no two sources that never met in a batch meet. The batch
+# files include the sources by their path from the top of the checkout (found through the
+# include folder, which the compiler cache takes relative to the checkout), so that a batch, and
+# the __FILE__ of its sources, are the same text in every clone and another clone's build reuses
 # the cached objects.
 option(QV_UNITE "Compile each library and test executable in unity batches" ON)
 set(QV_UNITE_LOT 32 CACHE STRING "Sources per unity batch")
+set(QV_UNITE_POIDS 160000 CACHE STRING "Bytes of source per unity batch, at most, unless one source weighs more")
+set(QV_UNITE_POIDS_ECRIT 4000 CACHE STRING "Weight in bytes of a source written by the build")
 
 # Sets <variable> to what <cible> compiles for SOURCES: its batch files, or SOURCES without batches.
 function(qv_sources_unite VARIABLE CIBLE)
@@ -39,28 +47,55 @@ function(qv_sources_unite VARIABLE CIBLE)
     return()
   endif()
   set(LOTS "")
-  set(CONTENU "")
-  set(N 0)
   list(LENGTH SOURCES TOTAL)
-  foreach(SOURCE IN LISTS SOURCES)
-    # A source written by the build is found through the folder of written sources.
-    cmake_path(IS_PREFIX QV_GENERE "${SOURCE}" NORMALIZE GENERE)
-    if(GENERE)
-      file(RELATIVE_PATH RELATIF ${QV_GENERE} ${SOURCE})
-    else()
-      file(RELATIVE_PATH RELATIF ${PROJECT_SOURCE_DIR} ${SOURCE})
+  set(DEBUT 0)
+  while(DEBUT LESS TOTAL)
+    # The batch by count: its lines and their weights.
+    list(SUBLIST SOURCES ${DEBUT} ${QV_UNITE_LOT} LOT_COMPTE)
+    math(EXPR DEBUT "${DEBUT} + ${QV_UNITE_LOT}")
+    set(LIGNES "")
+    set(POIDS "")
+    set(POIDS_LOT 0)
+    foreach(SOURCE IN LISTS LOT_COMPTE)
+      # A source written by the build is found through the folder of written sources.
+      cmake_path(IS_PREFIX QV_GENERE "${SOURCE}" NORMALIZE GENERE)
+      if(GENERE)
+        file(RELATIVE_PATH RELATIF ${QV_GENERE} ${SOURCE})
+        set(P ${QV_UNITE_POIDS_ECRIT})
+      else()
+        file(RELATIVE_PATH RELATIF ${PROJECT_SOURCE_DIR} ${SOURCE})
+        file(SIZE ${SOURCE} P)
+      endif()
+      list(APPEND LIGNES "#include \"${RELATIF}\"\n")
+      list(APPEND POIDS ${P})
+      math(EXPR POIDS_LOT "${POIDS_LOT} + ${P}")
+    endforeach()
+    # Its pieces, each closed once its share of the batch's weight is reached.
+    math(EXPR MORCEAUX "(${POIDS_LOT} + ${QV_UNITE_POIDS} - 1) / ${QV_UNITE_POIDS}")
+    if(MORCEAUX LESS 1)
+      set(MORCEAUX 1)
     endif()
-    string(APPEND CONTENU "#include \"${RELATIF}\"\n")
-    math(EXPR N "${N} + 1")
-    math(EXPR RESTE "${N} % ${QV_UNITE_LOT}")
-    if(RESTE EQUAL 0 OR N EQUAL TOTAL)
-      list(LENGTH LOTS NUMERO)
-      set(LOT ${CMAKE_CURRENT_BINARY_DIR}/unite/${CIBLE}_${NUMERO}.cpp)
-      file(CONFIGURE OUTPUT ${LOT} CONTENT "${CONTENU}")
-      list(APPEND LOTS ${LOT})
-      set(CONTENU "")
-    endif()
-  endforeach()
+    set(CONTENU "")
+    set(CUMUL 0)
+    set(MORCEAU 1)
+    list(LENGTH LOT_COMPTE N)
+    math(EXPR DERNIER "${N} - 1")
+    foreach(I RANGE ${DERNIER})
+      list(GET LIGNES ${I} LIGNE)
+      list(GET POIDS ${I} P)
+      string(APPEND CONTENU "${LIGNE}")
+      math(EXPR CUMUL "${CUMUL} + ${P}")
+      math(EXPR SEUIL "${POIDS_LOT} * ${MORCEAU} / ${MORCEAUX}")
+      if(CUMUL GREATER_EQUAL SEUIL OR I EQUAL DERNIER)
+        list(LENGTH LOTS NUMERO)
+        set(LOT ${CMAKE_CURRENT_BINARY_DIR}/unite/${CIBLE}_${NUMERO}.cpp)
+        file(CONFIGURE OUTPUT ${LOT} CONTENT "${CONTENU}")
+        list(APPEND LOTS ${LOT})
+        set(CONTENU "")
+        math(EXPR MORCEAU "${MORCEAU} + 1")
+      endif()
+    endforeach()
+  endwhile()
   set(${VARIABLE} ${LOTS} PARENT_SCOPE)
 endfunction()
 
@@ -245,6 +280,20 @@ function(qv_services_dossier CIBLE DOSSIER VARIABLE)
   set(${VARIABLE} ${${CIBLE}_SOURCES_SCHEMAS} PARENT_SCOPE)
 endfunction()
 
+# Shared libraries in a debug build: the 37 test programs each held a copy of most of the
+# libraries, with the sanitizers' data of every copy (a third of a sanitizer build folder's
+# gigabytes, and the links' time); shared, each library is written and linked once. Every
+# object of a shared library is loaded, where a static library gives only those that the program
+# names: the tables' factories and the stored layouts' instantiators are bound by name from the
+# lists of the parts' core folders (qv_bibliotheque below), so nothing relies on either.
+# A release build (scripts/demarrer.sh) stays one program.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(QV_PARTAGEES_DEFAUT ON)
+else()
+  set(QV_PARTAGEES_DEFAUT OFF)
+endif()
+option(QV_PARTAGEES "Build the project's libraries as shared libraries" ${QV_PARTAGEES_DEFAUT})
+
 function(qv_bibliotheque CIBLE)
   cmake_parse_arguments(PARSE_ARGV 1 QV "" "" "EXCLURE;LIENS")
   file(GLOB SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -252,7 +301,11 @@ function(qv_bibliotheque CIBLE)
     list(REMOVE_ITEM SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/${F})
   endforeach()
   file(RELATIVE_PATH DOSSIER ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  add_library(${CIBLE} STATIC)
+  if(QV_PARTAGEES)
+    add_library(${CIBLE} SHARED)
+  else()
+    add_library(${CIBLE} STATIC)
+  endif()
   qv_schemas_dossier(${CIBLE} "${DOSSIER}" ECRITS)
   qv_services_dossier(${CIBLE} "${DOSSIER}" SERVICES_ECRITS)
   list(APPEND ECRITS ${SERVICES_ECRITS})
@@ -265,24 +318,41 @@ function(qv_bibliotheque CIBLE)
   target_sources(${CIBLE} PRIVATE ${SOURCES})
   target_include_directories(${CIBLE} PUBLIC ${PROJECT_SOURCE_DIR})
   qv_liens_couche(LIENS_COUCHE "${DOSSIER}")
-  if(LIENS_COUCHE)
-    target_link_libraries(${CIBLE} PRIVATE ${LIENS_COUCHE})
-  endif()
-  if(QV_LIENS)
-    target_link_libraries(${CIBLE} PRIVATE ${QV_LIENS})
-  endif()
+  qv_lier_prive(${CIBLE} ${LIENS_COUCHE} ${QV_LIENS})
   # The core folder of a school part (school/tables/core, school/stored/core) binds by name, when
   # linked, what the folders of the part's other subsystems define for its list (the tables'
-  # factories, the stored layouts' instantiators): whoever links it links them too.
+  # factories, the stored layouts' instantiators): whoever links it links them too, but for
+  # those subsystems themselves (shared libraries may not link in a circle), whose names it binds
+  # in the program that links them.
   if(DOSSIER MATCHES "^(school/[^/]+)/core$")
     set(PARTIE "${CMAKE_MATCH_1}")
     get_property(COUCHES GLOBAL PROPERTY QV_COUCHES)
+    set(SOUS_SYSTEMES "")
+    set(EST_SOUS_SYSTEME "0")
     foreach(D IN LISTS COUCHES)
       if(D MATCHES "^${PARTIE}/" AND NOT D STREQUAL DOSSIER)
         string(MAKE_C_IDENTIFIER "${D}" IDD)
-        target_link_libraries(${CIBLE} INTERFACE "$<TARGET_NAME_IF_EXISTS:qv_${IDD}>")
+        list(APPEND SOUS_SYSTEMES qv_${IDD})
+        set(EST_SOUS_SYSTEME "$<OR:${EST_SOUS_SYSTEME},$<STREQUAL:$<TARGET_PROPERTY:NAME>,qv_${IDD}>>")
       endif()
     endforeach()
+    foreach(S IN LISTS SOUS_SYSTEMES)
+      target_link_libraries(${CIBLE} INTERFACE "$<$<NOT:${EST_SOUS_SYSTEME}>:$<TARGET_NAME_IF_EXISTS:${S}>>")
+    endforeach()
+  endif()
+endfunction()
+
+# Links <cible> privately with the libraries given; whoever links <cible> links them too, as with
+# a static library, whichever kind <cible> is.
+function(qv_lier_prive CIBLE)
+  if(ARGN)
+    target_link_libraries(${CIBLE} PRIVATE ${ARGN})
+    get_target_property(GENRE ${CIBLE} TYPE)
+    if(GENRE STREQUAL "SHARED_LIBRARY")
+      foreach(L IN LISTS ARGN)
+        target_link_libraries(${CIBLE} INTERFACE "$<LINK_ONLY:${L}>")
+      endforeach()
+    endif()
   endif()
 endfunction()
 

@@ -2,6 +2,7 @@
 // a current record read and written back alike, the older groups' two names, the inspectors'
 // workspace logins made at reading, and the built-in empty group.
 #include "tests/support/school/stored/core/AideTablesStockees.h"
+#include "tests/support/school/stored/people/AideParametresBaseDor.h"
 #include "tests/support/school/stored/people/ServicesConversionEssai.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/stored/people/NetTableDor_Groupe.h"
