@@ -7,7 +7,10 @@
 //
 // It writes <folder>/<Stem>.interface.h: the interface IService<Name> (its method list in wire
 // order, QV_METHODES_IService<Name>, and QV_INTERFACE_SERVICE), its declared conversions
-// (QV_CONVERSIONS_IService<Name>) and its getter's declaration, all that a caller needs;
+// (QV_CONVERSIONS_IService<Name>) and its getter's declaration, all that a caller needs, and the
+// declared operations with their kinds (QV_GENRES_OPERATIONS_IService<Name>(O), O(interface,
+// operation, kind), the kind's name in CamelCase: Creer, CreerSurModele, Modifier, Supprimer,
+// ModifierTableau, SupprimerTableau, Main), which the rights' tests read;
 // <folder>/<Stem>.service.h: the class TService<Name> over the common form (the header given on
 // the command line), every operation declared, and the service's row of the local service lists
 // (QV_RANGEE_SERVICE_TService<Name>(R), R(position, class, made class, folder tag)); and
@@ -404,6 +407,28 @@ void Completer(TService& S) {
 // --- Writing
 
 std::string Interface(const TService& S) { return "IService" + S.Nom; }
+
+const char* NomGenre(TGenre AGenre) {
+  switch (AGenre) {
+    case TGenre::Creer: return "Creer";
+    case TGenre::CreerSurModele: return "CreerSurModele";
+    case TGenre::Modifier: return "Modifier";
+    case TGenre::Supprimer: return "Supprimer";
+    case TGenre::ModifierTableau: return "ModifierTableau";
+    case TGenre::SupprimerTableau: return "SupprimerTableau";
+    case TGenre::Main: break;
+  }
+  return "Main";
+}
+
+// The declared operations and their kinds, in wire order.
+std::string Genres(const TService& S) {
+  std::vector<std::string> Lignes;
+  for (const TOperation& O : S.Operations)
+    Lignes.push_back("O(" + Interface(S) + ", " + O.Nom + ", " + NomGenre(O.Genre) + ")");
+  return "\n// The declared operations and their kinds, in wire order: O(interface, operation, kind).\n" +
+         Macro("#define QV_GENRES_OPERATIONS_" + Interface(S) + "(O)", Lignes);
+}
 std::string Classe(const TService& S) { return "TService" + S.Nom; }
 
 std::string ParametreCpp(const TParametre& P) {
@@ -514,6 +539,7 @@ void EcrireService(const TService& S, const std::string& AMontre, const std::fil
   if (!S.InterfaceEcrite.empty())
     H = Entete(AMontre, "declaration") + "// The remote interface " + I + " is written by hand in " + S.InterfaceEcrite +
         ".\n#pragma once\n\n#include \"" + S.InterfaceEcrite + "\"\n";
+  H += Genres(S);
   Ecrire(ADossier / (AUnite + ".interface.h"), H);
 
   // The class.
