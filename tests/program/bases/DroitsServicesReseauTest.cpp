@@ -213,8 +213,6 @@ struct TypeAppel {
   std::string Nom;  // "IService.Operation"
 };
 
-#define QV_NOM_SETTER_(M, Nom) #Nom,
-
 // A Boolean right given that value; the other fields as they are.
 void Fixer(Boolean& ADroit, bool AValeur) { ADroit = AValeur; }
 template <class T>
@@ -778,10 +776,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   Passent(IServiceAutorisationProfesseur::IID, {"CreerSurModele", "ModifierSurModele", "ModifierLibelle",
                                                 "ModifierOptionsDeconnexionAutomatique", "ModifierOngletPublie",
                                                 "Supprimer", "SupprimerTableau"});
-  Passent(IServiceAutorisationPersonnel::IID, {"CreerSurModele", "Modifier", "ModifierLibelle", "ModifierSaisieAutorisee",
-                                               "Supprimer", "SupprimerTableau"});
-  // One setter per right of a connection mode.
-  Passent(IServiceAutorisationPersonnel::IID, {QV_SETTERS_IServiceAutorisationPersonnel(_, QV_NOM_SETTER_)});
   // The declared services' plain operations (every kind but main) take their kind's row from
   // their declarations, so that none lacks one: past the rights table, refused or done by their
   // own rules. Their operations written by hand have theirs here.
@@ -791,6 +785,7 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   QV_SERVICES_DECLARES_ECOLE(QV_LIGNES_DECLAREES_)
 #undef QV_LIGNES_DECLAREES_
 #undef QV_LIGNE_DECLAREE_
+  Passent(IServiceAutorisationPersonnel::IID, {"Modifier", "ModifierSaisieAutorisee", "Supprimer", "SupprimerTableau"});
   Passent(IServiceCoordonnees::IID, {"CreerSurModele", "ModifierSurModele", "ModifierTelephonePortable", "ModifierEmail",
                                      "MettreAJourIndicatifsTelephonique", "FaireSurChangement", "Supprimer"});
   Passent(IServiceDossierMedical::IID, {"Supprimer"});
