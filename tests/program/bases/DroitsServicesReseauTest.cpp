@@ -111,7 +111,7 @@
 #include "school/services/teaching/I_ServiceStatut.h"
 #include "school/services/people/I_ServicePartieDeClasse.h"
 #include "school/services/people/I_ServicePartition.h"
-#include "school/services/people/I_ServiceRelationPartiesDeClasse.h"
+#include "school/services/teaching/I_ServiceRelationPartiesDeClasse.h"
 #include "school/services/people/I_ServiceSimulation.h"
 #include "school/services/teaching/I_ServiceMEF.h"
 #include "school/services/teaching/I_ServiceNiveau.h"
