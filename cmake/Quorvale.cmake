@@ -267,7 +267,29 @@ function(qv_service CIBLE DECLARATION DOSSIER)
                      DEPENDS ${DECLARATION} qv-generer-schemas
                      COMMENT "Service ${MONTRE}" VERBATIM)
   target_sources(${CIBLE} PRIVATE ${SORTIE}.interface.h ${SORTIE}.service.h)
+  # The school's declared services, for the tests that go over every one (qv_services_declares).
+  if(DOSSIER MATCHES "^school/")
+    set_property(GLOBAL APPEND PROPERTY QV_SERVICES_DECLARES ${DOSSIER}/${NOM})
+  endif()
   set(${CIBLE}_SOURCES_SCHEMAS ${${CIBLE}_SOURCES_SCHEMAS} ${SORTIE}.service.cpp PARENT_SCOPE)
+endfunction()
+
+# Writes QV_GENERE/ServicesDeclaresEcole.inc once every library is added: the interface of each
+# service the school's folders declare, included, and QV_SERVICES_DECLARES_ECOLE(D),
+# D(interface) for each, so that a test goes over every declared service without naming it.
+function(qv_services_declares)
+  get_property(DECLARES GLOBAL PROPERTY QV_SERVICES_DECLARES)
+  list(SORT DECLARES)
+  set(INCLUSIONS "")
+  set(LIGNES "")
+  foreach(D IN LISTS DECLARES)
+    get_filename_component(NOM ${D} NAME)
+    string(APPEND INCLUSIONS "#include \"${D}.interface.h\"\n")
+    string(APPEND LIGNES " \\\n  D(I${NOM})")
+  endforeach()
+  file(CONFIGURE OUTPUT ${QV_GENERE}/ServicesDeclaresEcole.inc
+       CONTENT "// Written by the build (qv_services_declares): the school's declared services.\n#pragma once\n\n${INCLUSIONS}\n#define QV_SERVICES_DECLARES_ECOLE(D)${LIGNES}\n"
+       @ONLY)
 endfunction()
 
 # The written sources of the services declared in the folder DOSSIER.

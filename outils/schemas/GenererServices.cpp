@@ -7,7 +7,10 @@
 //
 // It writes <folder>/<Stem>.interface.h: the interface IService<Name> (its method list in wire
 // order, QV_METHODES_IService<Name>, and QV_INTERFACE_SERVICE), its declared conversions
-// (QV_CONVERSIONS_IService<Name>) and its getter's declaration, all that a caller needs;
+// (QV_CONVERSIONS_IService<Name>) and its getter's declaration, all that a caller needs, and the
+// declared operations with their kinds (QV_GENRES_OPERATIONS_IService<Name>(O), O(interface,
+// operation, kind), the kind's name in CamelCase: Creer, CreerSurModele, Modifier, Par, Supprimer,
+// ModifierTableau, SupprimerTableau, Main), which the rights' tests read;
 // <folder>/<Stem>.service.h: the class TService<Name> over the common form (the header given on
 // the command line), every operation declared, and the service's row of the local service lists
 // (QV_RANGEE_SERVICE_TService<Name>(R), R(position, class, made class, folder tag)); and
@@ -36,8 +39,17 @@
 //                                      or TServiceTableDorvan (list, stored base, school base)
 //   getter optionnel                   the getter answers none when the list lacks the service
 //                                      (otherwise the list's "Service non recensé %s")
-//   constructeur propre                the service's .cpp defines the constructor
+//   constructeur propre [table]        the service's .cpp defines the constructor; table: also a
+//                                      constructor taking the table (the list, the school base,
+//                                      TXi<Table>* ATable), which the common form's constructor
+//                                      over a given table serves, conversions declared by hand
 //   rangee <position> <folder tag>     the service's row of the local service lists
+//   aide <Helper> <Record> [<Mode> <Type> <AParam>]...
+//                                      a setters' helper written by hand in the service's .cpp, a
+//                                      private member: void <Helper>(the number, the parameters
+//                                      given, const std::function<void(<Record>&)>& AChanger),
+//                                      which finds the record (or the part of it) that AChanger
+//                                      changes and writes it with its own checks
 //   numero | tableau | option | cree <AName>
 //                                      the name of the article's number in a single operation
 //                                      (default ANumero<Name>), of the array of numbers
@@ -58,6 +70,13 @@
 //                                      its checks: none, the value a reference to an article of
 //                                      TXi (0 allowed unless obligatoire), then the article
 //                                      modifiable; <Field> may name a field of a field (A.B)
+//   operation <Op> par <Helper> <Field> <Mode> <Type> <AParam> [regle <Rule>]
+//                                      set one field through the helper of an 'aide' line: the
+//                                      number, the helper's parameters, then the value; the body
+//                                      hands the helper a function that sets <Field> (A or A.B of
+//                                      the helper's record) to the value, then, with regle, calls
+//                                      <Rule>(record, value), a private static member written by
+//                                      hand (what the other fields become)
 //   operation <Op> supprimer [resultat]
 //                                      delete an article (deletable, the table refusing while it is
 //                                      referred to); resultat: answers an IResultat (nil)
@@ -88,7 +107,7 @@ namespace {
 
 using namespace qv_generation;
 
-enum class TGenre { Creer, CreerSurModele, Modifier, Supprimer, ModifierTableau, SupprimerTableau, Main };
+enum class TGenre { Creer, CreerSurModele, Modifier, Par, Supprimer, ModifierTableau, SupprimerTableau, Main };
 
 struct TParametre {
   std::string Mode, Type, Nom;
@@ -117,6 +136,14 @@ struct TOperation {
   std::string Champ;                   // modifier: the field set
   TVerification Verification;          // modifier
   std::string Unitaire;                // array forms: the single operation
+  std::string Aide, Regle;             // par: the helper called, the rule after the field
+};
+
+// A setters' helper written by hand ('aide'): the record its function changes, its parameters
+// between the number and that function.
+struct TAide {
+  std::string Enregistrement;
+  std::vector<TParametre> Parametres;
 };
 
 struct TConversion {
@@ -130,12 +157,14 @@ struct TService {
   std::map<std::string, std::string> Tables;  // every table named: its header
   std::vector<std::string> Inclusions;
   std::string InterfaceEcrite;  // 'interface': the hand-written header of the interface
-  bool Dorvan = false, GetterOptionnel = false, ConstructeurPropre = false;
+  bool Dorvan = false, GetterOptionnel = false, ConstructeurPropre = false, ConstructeurTable = false;
   int Position = -1;
   std::string Dossier;
   std::string Numero, Tableau, Option = "AOption", Cree = "ANumeroCree";
   std::vector<TOperation> Operations;
   std::vector<TConversion> Conversions;
+  std::map<std::string, TAide> Aides;
+  std::vector<std::string> OrdreAides;  // in declaration order
   int LigneService = 0;
 };
 
@@ -253,14 +282,25 @@ TService Lire(std::istream& AEntree) {
       if (M.size() != 2 || M[1] != "optionnel") Erreur(L, "'getter optionnel'");
       S.GetterOptionnel = true;
     } else if (K == "constructeur") {
-      if (M.size() != 2 || M[1] != "propre") Erreur(L, "'constructeur propre'");
+      if (M.size() < 2 || M.size() > 3 || M[1] != "propre" || (M.size() == 3 && M[2] != "table"))
+        Erreur(L, "'constructeur propre [table]'");
       S.ConstructeurPropre = true;
+      S.ConstructeurTable = M.size() == 3;
     } else if (K == "rangee") {
       Seul(3);
       if (M[1].empty() || M[1].size() > 4 || !std::all_of(M[1].begin(), M[1].end(), ::isdigit))
         Erreur(L, "'" + M[1] + "' is not a position");
       S.Position = std::stoi(M[1]);
       S.Dossier = Identifiant(L, M[2], "folder tag");
+    } else if (K == "aide") {
+      if (M.size() < 3 || (M.size() - 3) % 3 != 0) Erreur(L, "'aide <Helper> <Record> [<Mode> <Type> <AParam>]...'");
+      const std::string A = Identifiant(L, M[1], "helper");
+      if (S.Aides.count(A)) Erreur(L, "helper '" + A + "' declared twice");
+      TAide Aide{Identifiant(L, M[2], "record"), {}};
+      for (size_t I = 3; I < M.size(); I += 3)
+        Aide.Parametres.push_back({Mode(L, M[I]), Type(L, M[I + 1]), Identifiant(L, M[I + 2], "parameter")});
+      S.Aides[A] = Aide;
+      S.OrdreAides.push_back(A);
     } else if (K == "numero" || K == "tableau" || K == "option" || K == "cree") {
       Seul(2);
       (K == "numero" ? S.Numero : K == "tableau" ? S.Tableau : K == "option" ? S.Option : S.Cree) =
@@ -284,6 +324,18 @@ TService Lire(std::istream& AEntree) {
         O.Parametres.push_back({"Valeur", "Cardinal", ""});  // the number, named once the declaration is read
         O.Parametres.push_back({Mode(L, M[4]), Type(L, M[5]), Identifiant(L, M[6], "parameter")});
         O.Verification = LireVerification(M, 7, L, true);
+      } else if (G == "par") {
+        if (M.size() != 8 && !(M.size() == 10 && M[8] == "regle"))
+          Erreur(L, "'operation <Op> par <Helper> <Field> <Mode> <Type> <AParam> [regle <Rule>]'");
+        O.Genre = TGenre::Par;
+        O.Aide = Identifiant(L, M[3], "helper");
+        const auto A = S.Aides.find(O.Aide);
+        if (A == S.Aides.end()) Erreur(L, "helper '" + O.Aide + "' is declared by no earlier 'aide'");
+        O.Champ = Champ(L, M[4]);
+        O.Parametres.push_back({"Valeur", "Cardinal", ""});
+        for (const TParametre& P : A->second.Parametres) O.Parametres.push_back(P);
+        O.Parametres.push_back({Mode(L, M[5]), Type(L, M[6]), Identifiant(L, M[7], "parameter")});
+        if (M.size() == 10) O.Regle = Identifiant(L, M[9], "rule");
       } else if (G == "supprimer") {
         if (M.size() > 4 || (M.size() == 4 && M[3] != "resultat")) Erreur(L, "'operation <Op> supprimer [resultat]'");
         O.Genre = TGenre::Supprimer;
@@ -339,6 +391,8 @@ void Completer(TService& S) {
   if (S.Table.empty()) Erreur(S.LigneService, "the service names its table ('table <TXiTable> <header>')");
   if (S.Position < 0) Erreur(S.LigneService, "the service gives its row ('rangee <position> <folder tag>')");
   if (S.Operations.empty()) Erreur(S.LigneService, "the service declares no operation");
+  if (S.ConstructeurTable && S.Dorvan)
+    Erreur(S.LigneService, "a constructor over a given table is the school parent's ('parent scolaire')");
   auto Connue = [&](int ALigne, const std::string& ATable) {
     if (!S.Tables.count(ATable)) Erreur(ALigne, "table '" + ATable + "' is named by no 'table' or 'utilise'");
   };
@@ -357,6 +411,7 @@ void Completer(TService& S) {
       case TGenre::Modifier:
         if (!O.Verification.Reference.empty()) Connue(O.Ligne, O.Verification.Reference);
         [[fallthrough]];
+      case TGenre::Par:
       case TGenre::Supprimer:
         O.Parametres[0].Nom = S.Numero;
         break;
@@ -364,6 +419,12 @@ void Completer(TService& S) {
         break;
     }
   }
+  // A rule takes one type of value.
+  std::map<std::string, std::string> TypesRegles;
+  for (const TOperation& O : S.Operations)
+    if (!O.Regle.empty() && !TypesRegles.emplace(O.Regle, O.Parametres.back().Type).second &&
+        TypesRegles[O.Regle] != O.Parametres.back().Type)
+      Erreur(O.Ligne, "rule '" + O.Regle + "' follows setters of two types of value");
   // The array forms, once every single operation has its parameters.
   for (TOperation& O : S.Operations) {
     if (O.Genre != TGenre::ModifierTableau && O.Genre != TGenre::SupprimerTableau) continue;
@@ -404,6 +465,29 @@ void Completer(TService& S) {
 // --- Writing
 
 std::string Interface(const TService& S) { return "IService" + S.Nom; }
+
+const char* NomGenre(TGenre AGenre) {
+  switch (AGenre) {
+    case TGenre::Creer: return "Creer";
+    case TGenre::CreerSurModele: return "CreerSurModele";
+    case TGenre::Modifier: return "Modifier";
+    case TGenre::Par: return "Par";
+    case TGenre::Supprimer: return "Supprimer";
+    case TGenre::ModifierTableau: return "ModifierTableau";
+    case TGenre::SupprimerTableau: return "SupprimerTableau";
+    case TGenre::Main: break;
+  }
+  return "Main";
+}
+
+// The declared operations and their kinds, in wire order.
+std::string Genres(const TService& S) {
+  std::vector<std::string> Lignes;
+  for (const TOperation& O : S.Operations)
+    Lignes.push_back("O(" + Interface(S) + ", " + O.Nom + ", " + NomGenre(O.Genre) + ")");
+  return "\n// The declared operations and their kinds, in wire order: O(interface, operation, kind).\n" +
+         Macro("#define QV_GENRES_OPERATIONS_" + Interface(S) + "(O)", Lignes);
+}
 std::string Classe(const TService& S) { return "TService" + S.Nom; }
 
 std::string ParametreCpp(const TParametre& P) {
@@ -444,6 +528,15 @@ std::string Corps(const TService& S, const TOperation& O) {
       C += Verification(O.Verification, N, O.Parametres[1].Nom);
       C += "  " + E + " R;\n  FTable->LireArticleExistant(" + N + ", R);\n";
       C += "  R." + O.Champ + " = " + O.Parametres[1].Nom + ";\n  FTable->Modifier(" + N + ", R);\n";
+      break;
+    }
+    case TGenre::Par: {
+      const std::string& V = O.Parametres.back().Nom;
+      C += "  " + O.Aide + "(";
+      for (size_t I = 0; I + 1 < O.Parametres.size(); ++I) C += O.Parametres[I].Nom + ", ";
+      C += "[&](" + S.Aides.at(O.Aide).Enregistrement + "& R) {\n    R." + O.Champ + " = " + V + ";\n";
+      if (!O.Regle.empty()) C += "    " + O.Regle + "(R, " + V + ");\n";
+      C += "  });\n";
       break;
     }
     case TGenre::Supprimer:
@@ -514,6 +607,7 @@ void EcrireService(const TService& S, const std::string& AMontre, const std::fil
   if (!S.InterfaceEcrite.empty())
     H = Entete(AMontre, "declaration") + "// The remote interface " + I + " is written by hand in " + S.InterfaceEcrite +
         ".\n#pragma once\n\n#include \"" + S.InterfaceEcrite + "\"\n";
+  H += Genres(S);
   Ecrire(ADossier / (AUnite + ".interface.h"), H);
 
   // The class.
@@ -522,13 +616,31 @@ void EcrireService(const TService& S, const std::string& AMontre, const std::fil
   std::string D = Entete(AMontre, "declaration") + "// The service " + K + " over " + S.Table +
                   ": its class, every operation declared (those of\n// kind main are defined by its own .cpp), and "
                   "its row of the local service lists.\n#pragma once\n\n#include \"" + AChemin +
-                  ".interface.h\"\n#include \"" + AFormeCommune + "\"\n\n" +
+                  ".interface.h\"\n#include \"" + AFormeCommune + "\"\n" +
+                  (S.OrdreAides.empty() ? "" : "\n#include <functional>\n") + "\n" +
                   Ouvrir(AEspace, "class " + S.Table + ";\n") + "\nclass " + K + " : public " + Parent +
                   " {\n  QV_CLASSE(" + K + ")\n public:\n";
   D += S.Dorvan ? "  " + K + "(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiDor* ABaseXiDor);\n"
                 : "  " + K + "(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);\n";
   D += "\n";
+  if (S.ConstructeurTable)
+    D += "  " + K + "(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase, " + S.Table + "* ATable);\n";
   for (const TOperation& O : S.Operations) D += "  " + Signature(O, "") + " override;\n";
+  std::vector<std::string> Privees;
+  for (const std::string& A : S.OrdreAides) {
+    std::string L = "  void " + A + "(Cardinal " + S.Numero;
+    for (const TParametre& P : S.Aides.at(A).Parametres) L += ", " + ParametreCpp(P);
+    Privees.push_back(L + ", const std::function<void(" + S.Aides.at(A).Enregistrement + "&)>& AChanger);\n");
+  }
+  std::set<std::string> Regles;
+  for (const TOperation& O : S.Operations)
+    if (!O.Regle.empty() && Regles.insert(O.Regle).second)
+      Privees.push_back("  static void " + O.Regle + "(" + S.Aides.at(O.Aide).Enregistrement + "& R, " +
+                        ParametreCpp({O.Parametres.back().Mode, O.Parametres.back().Type, "AValeur"}) + ");\n");
+  if (!Privees.empty()) {
+    D += "\n private:\n  // Written by hand in the service's .cpp: the setters' helpers and rules.\n";
+    for (const std::string& L : Privees) D += L;
+  }
   D += "};\n\n// The service's row of the local service lists: R(position, class, made class, folder tag).\n";
   D += "#define QV_RANGEE_SERVICE_" + K + "(R) R(" + std::to_string(S.Position) + ", " + K + ", " + K + ", " + S.Dossier +
        ")\n\n" + Fermer(AEspace);

@@ -239,6 +239,12 @@ class TServiceTableScolaire : public TServicesBaseTransactionnel, public virtual
     Recenser<I>(MasqueServicesBaseScolaire());
     DeclarerConversionsService(AListeProxies, I::InfosService(), ABase, AConversions);
   }
+  // Over the table given (which a test may hold outside the base's own), for a service that
+  // declares what its parameters carry itself.
+  TServiceTableScolaire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase, TTableVlt<TTable>* ATable)
+      : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(ATable) {
+    Recenser<I>(MasqueServicesBaseScolaire());
+  }
 
   TTableVlt<TTable>* FTable;
 };

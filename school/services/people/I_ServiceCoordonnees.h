@@ -1,5 +1,6 @@
 // The addresses' remote service, IServiceCoordonnees: its operations in wire order and the
-// parameters that carry an article.
+// parameters that carry an article. The service is declared in ServiceCoordonnees.service, whose
+// operations are these, in this order (its written class checks it).
 #pragma once
 
 #include "core/base/Types.h"

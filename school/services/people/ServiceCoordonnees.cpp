@@ -25,7 +25,6 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TServiceCoordonnees, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceCoordonneesMemoire, TServicesBaseTransactionnel)
 
 namespace {
@@ -48,27 +47,10 @@ Cardinal CreerAdresseSurModele(TTableAdresses* ATable, const TypeCoordonnees& AM
 
 }  // namespace
 
-QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceCoordonnees, GetServiceCoordonnees)
-
 TypeTelephonePortable NormaliserTelephonePortable(const TypeTelephonePortable& ATelephone) {
   TypeTelephonePortable Resultat = ATelephone;
   NormaliserIndicatifPortable(Resultat);
   return Resultat;
-}
-
-TServiceCoordonnees::TServiceCoordonnees(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiCoordonnees>(ABase)) {
-  Recenser<IServiceCoordonnees>(CMasqueServicesBaseScolaire);
-  QV_DECLARER_CONVERSIONS_SERVICE(IServiceCoordonnees, AListeProxies, ABase);
-}
-
-void TServiceCoordonnees::ModifierChamp(Cardinal ANumero, const std::function<void(TypeCoordonnees&)>& AChanger) {
-  ModifierChampAdresse(FTable, ANumero, AChanger);
-}
-
-TRef<IResultat> TServiceCoordonnees::ModifierTableau(const TCardinalDynArray& ANumeros, TypeOptionOperationTableau AOption,
-                                                     const std::function<void(Cardinal)>& AModifier) {
-  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ANumeros, AOption, AModifier);
 }
 
 void TServiceCoordonnees::CreerSurModele(TypeCoordonnees& ACoordonnees, Cardinal& ANumeroCree) {
@@ -79,53 +61,15 @@ void TServiceCoordonnees::ModifierSurModele(Cardinal ANumeroCoordonnees, const T
   ModifierSurModeleGardantIdent(FTable, ANumeroCoordonnees, ACoordonnees);
 }
 
-#define QV_SETTER_COORDONNEES_(Operation, TypeValeur, Champ)                                 \
-  void TServiceCoordonnees::Operation(Cardinal ANumeroCoordonnees, TypeValeur AValeur) {     \
-    ModifierChamp(ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.Champ = AValeur; });      \
-  }
-QV_SETTER_COORDONNEES_(ModifierAdresse1, const String&, Adresse1)
-QV_SETTER_COORDONNEES_(ModifierAdresse2, const String&, Adresse2)
-QV_SETTER_COORDONNEES_(ModifierAdresse3, const String&, Adresse3)
-QV_SETTER_COORDONNEES_(ModifierAdresse4, const String&, Adresse4)
-QV_SETTER_COORDONNEES_(ModifierCodePostal, const String&, CodePostal)
-QV_SETTER_COORDONNEES_(ModifierNumeroVille, Cardinal, NumeroVille)
-QV_SETTER_COORDONNEES_(ModifierNumeroDepartement, Cardinal, NumeroDepartement)
-QV_SETTER_COORDONNEES_(ModifierNumeroPays, Cardinal, NumeroPays)
-QV_SETTER_COORDONNEES_(ModifierAdressePrivee, Boolean, AdressePrivee)
-QV_SETTER_COORDONNEES_(ModifierTelephoneFixe, const String&, TelephoneFixe)
-QV_SETTER_COORDONNEES_(ModifierSMSAutorise, Boolean, SMSAutorise)
-QV_SETTER_COORDONNEES_(ModifierAutreTelephone, const String&, AutreTelephone)
-QV_SETTER_COORDONNEES_(ModifierEmailAutorise, Boolean, EmailAutorise)
-QV_SETTER_COORDONNEES_(ModifierCourrierPapierAutorise, Boolean, CourrierPapierAutorise)
-QV_SETTER_COORDONNEES_(ModifierSiteInternet, const String&, SiteInternet)
-#undef QV_SETTER_COORDONNEES_
-
-TRef<IResultat> TServiceCoordonnees::ModifierNumeroVilleTableau(const TCardinalDynArray& ATableauCoordonnees,
-                                                                Cardinal ANumeroVille, TypeOptionOperationTableau AOption) {
-  return ModifierTableau(ATableauCoordonnees, AOption, [&](Cardinal N) { ModifierNumeroVille(N, ANumeroVille); });
-}
-
-TRef<IResultat> TServiceCoordonnees::ModifierNumeroDepartementTableau(const TCardinalDynArray& ATableauCoordonnees,
-                                                                      Cardinal ANumeroDepartement,
-                                                                      TypeOptionOperationTableau AOption) {
-  return ModifierTableau(ATableauCoordonnees, AOption,
-                         [&](Cardinal N) { ModifierNumeroDepartement(N, ANumeroDepartement); });
-}
-
-TRef<IResultat> TServiceCoordonnees::ModifierNumeroPaysTableau(const TCardinalDynArray& ATableauCoordonnees,
-                                                               Cardinal ANumeroPays, TypeOptionOperationTableau AOption) {
-  return ModifierTableau(ATableauCoordonnees, AOption, [&](Cardinal N) { ModifierNumeroPays(N, ANumeroPays); });
-}
-
 void TServiceCoordonnees::ModifierTelephonePortable(Cardinal ANumeroCoordonnees,
                                                     const TypeTelephonePortable& ATelephonePortable) {
   const TypeTelephonePortable Telephone = NormaliserTelephonePortable(ATelephonePortable);
-  ModifierChamp(ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.TelephonePortable = Telephone; });
+  ModifierChampAdresse(FTable, ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.TelephonePortable = Telephone; });
 }
 
 void TServiceCoordonnees::ModifierEmail(Cardinal ANumeroCoordonnees, const String& AEmail,
                                         Boolean ACorrDefautEmailAutorise) {
-  ModifierChamp(ANumeroCoordonnees, [&](TypeCoordonnees& C) {
+  ModifierChampAdresse(FTable, ANumeroCoordonnees, [&](TypeCoordonnees& C) {
     // The e-mail stored so far decides the permission.
     if (ACorrDefautEmailAutorise && (C.Email.empty() || AEmail.empty())) C.EmailAutorise = !AEmail.empty();
     C.Email = AEmail;
@@ -139,8 +83,8 @@ TRef<IResultat> TServiceCoordonnees::MettreAJourIndicatifsTelephonique(const Str
   TypeParcoursXi Parcours;
   FTable->InitialiserParcours(Parcours);
   while (FTable->Suivant(Parcours)) Numeros.push_back(Parcours.FNumero);
-  return ModifierTableau(Numeros, AOption, [&](Cardinal N) {
-    ModifierChamp(N, [&](TypeCoordonnees& C) {
+  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, Numeros, AOption, [&](Cardinal N) {
+    ModifierChampAdresse(FTable, N, [&](TypeCoordonnees& C) {
       if (ComparerTextes(C.TelephonePortable.Indicatif, AAncienIndicatif, STX_SansCasse) == 0)
         C.TelephonePortable.Indicatif = ANouvelIndicatif;
     });
@@ -194,11 +138,6 @@ void TServiceCoordonnees::Supprimer(Cardinal ANumeroCoordonnees) {
     }
     FTable->Supprimer(N);
   });
-}
-
-TRef<IResultat> TServiceCoordonnees::SupprimerTableau(const TCardinalDynArray& ATableauCoordonnees,
-                                                      TypeOptionOperationTableau AOption) {
-  return SupprimerTableauArticles(this, FTable, ATableauCoordonnees, AOption, [&](Cardinal N) { Supprimer(N); });
 }
 
 QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceCoordonneesMemoire, GetServiceCoordonneesMemoire)

@@ -1,4 +1,5 @@
-// The addresses' service over the school base's address table. An address belongs to one
+// The addresses' service over the school base's address table, as its declaration
+// (ServiceCoordonnees.service) writes it, and the in-memory addresses'. An address belongs to one
 // record only: FaireSurChangement refuses to point a person at an address that something
 // already references, and Supprimer detaches the owner (establishment, student, teacher) before
 // deleting the address.
@@ -7,6 +8,7 @@
 #include <functional>
 
 #include "school/services/people/I_ServiceCoordonnees.h"
+#include "school/services/people/ServiceCoordonnees.service.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "services/ServicesBase.h"
@@ -85,66 +87,6 @@ void ModifierChampAdressePersonne(TServicesBaseTransactionnel* AService, TTable*
       AService, ATable, ANumero, [&](IServiceCoordonnees& S, Cardinal C) { (S.*ASetter)(C, AValeur); },
       [&](TypeCoordonnees& C) { C.*AChamp = AValeur; });
 }
-
-class TServiceCoordonnees : public TServicesBaseTransactionnel, public virtual IServiceCoordonnees {
-  QV_CLASSE(TServiceCoordonnees)
-  QV_INTERFACES(TServicesBaseTransactionnel, IServiceCoordonnees)
- public:
-  // Registers itself in the list (mask 10) with its conversions; the base outlives the list.
-  TServiceCoordonnees(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-
-  // No check of its own: the table gives the ident and checks the references.
-  void CreerSurModele(TypeCoordonnees& ACoordonnees, Cardinal& ANumeroCree) override;
-  // Every field but Ident; an address that does not exist raises EExceptionArticleInexistant.
-  void ModifierSurModele(Cardinal ANumeroCoordonnees, const TypeCoordonnees& ACoordonnees) override;
-  // Each setter: the address must exist and be modifiable; the field is set and written back.
-  void ModifierAdresse1(Cardinal ANumeroCoordonnees, const String& AAdresse1) override;
-  void ModifierAdresse2(Cardinal ANumeroCoordonnees, const String& AAdresse2) override;
-  void ModifierAdresse3(Cardinal ANumeroCoordonnees, const String& AAdresse3) override;
-  void ModifierAdresse4(Cardinal ANumeroCoordonnees, const String& AAdresse4) override;
-  void ModifierCodePostal(Cardinal ANumeroCoordonnees, const String& ACodePostal) override;
-  void ModifierNumeroVille(Cardinal ANumeroCoordonnees, Cardinal ANumeroVille) override;
-  TRef<IResultat> ModifierNumeroVilleTableau(const TCardinalDynArray& ATableauCoordonnees, Cardinal ANumeroVille,
-                                             TypeOptionOperationTableau AOption) override;
-  void ModifierNumeroDepartement(Cardinal ANumeroCoordonnees, Cardinal ANumeroDepartement) override;
-  TRef<IResultat> ModifierNumeroDepartementTableau(const TCardinalDynArray& ATableauCoordonnees,
-                                                   Cardinal ANumeroDepartement, TypeOptionOperationTableau AOption) override;
-  void ModifierNumeroPays(Cardinal ANumeroCoordonnees, Cardinal ANumeroPays) override;
-  TRef<IResultat> ModifierNumeroPaysTableau(const TCardinalDynArray& ATableauCoordonnees, Cardinal ANumeroPays,
-                                            TypeOptionOperationTableau AOption) override;
-  void ModifierAdressePrivee(Cardinal ANumeroCoordonnees, Boolean AAdressePrivee) override;
-  void ModifierTelephoneFixe(Cardinal ANumeroCoordonnees, const String& ATelephoneFixe) override;
-  // After NormaliserTelephonePortable.
-  void ModifierTelephonePortable(Cardinal ANumeroCoordonnees, const TypeTelephonePortable& ATelephonePortable) override;
-  void ModifierSMSAutorise(Cardinal ANumeroCoordonnees, Boolean ASMSAutorise) override;
-  void ModifierAutreTelephone(Cardinal ANumeroCoordonnees, const String& AAutreTelephone) override;
-  // With ACorrDefautEmailAutorise: when the stored or the new e-mail is empty, EmailAutorise
-  // becomes "the new one is not empty"; between two non-empty ones it stays.
-  void ModifierEmail(Cardinal ANumeroCoordonnees, const String& AEmail, Boolean ACorrDefautEmailAutorise) override;
-  void ModifierEmailAutorise(Cardinal ANumeroCoordonnees, Boolean AEmailAutorise) override;
-  void ModifierCourrierPapierAutorise(Cardinal ANumeroCoordonnees, Boolean ACourrierPapierAutorise) override;
-  void ModifierSiteInternet(Cardinal ANumeroCoordonnees, const String& ASiteInternet) override;
-  // Every address in ascending number whose mobile code equals AAncienIndicatif (ignoring case)
-  // gets ANouvelIndicatif; every address counts as a success.
-  TRef<IResultat> MettreAJourIndicatifsTelephonique(const String& AAncienIndicatif, const String& ANouvelIndicatif,
-                                                    TypeOptionOperationTableau AOption) override;
-  // Nothing when both are equal; TResultatBaseModificationImpossible when the new address is
-  // already referenced; else, with AAvecSuppression, the old address (when it exists) is
-  // deleted through the list's service.
-  void FaireSurChangement(Cardinal AOldNumeroCoordonnees, Cardinal ANewNumeroCoordonnees, Boolean AAvecSuppression) override;
-  // Detaches the establishment, the student and the teacher that use the address, then deletes
-  // it, all in one transaction; an owner the cascade does not detach (an inspector) makes the
-  // table refuse, and nothing remains.
-  void Supprimer(Cardinal ANumeroCoordonnees) override;
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauCoordonnees, TypeOptionOperationTableau AOption) override;
-
- private:
-  void ModifierChamp(Cardinal ANumero, const std::function<void(TypeCoordonnees&)>& AChanger);
-  TRef<IResultat> ModifierTableau(const TCardinalDynArray& ANumeros, TypeOptionOperationTableau AOption,
-                                  const std::function<void(Cardinal)>& AModifier);
-
-  TXiCoordonnees* FTable;
-};
 
 class TXiCoordonneesMemoire;
 

@@ -1,3 +1,4 @@
+// The student-guardian links' service: what its declaration leaves by hand.
 #include "school/services/people/ServiceRelationEleveResponsable.h"
 
 #include <set>
@@ -14,10 +15,6 @@
 #include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TServiceRelationEleveResponsable, TServicesBaseTransactionnel)
-
-QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceRelationEleveResponsable, GetServiceRelationEleveResponsable)
 
 namespace {
 
@@ -46,17 +43,85 @@ void JournaliserEchecs(const TRef<IResultat>& AResultat, const char16_t* AOperat
                            Numeros, 1);
 }
 
-}  // namespace
-
-TServiceRelationEleveResponsable::TServiceRelationEleveResponsable(TListeProxiesServicesInvocables* AListeProxies,
-                                                                   TBaseXi* ABase)
-    : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceRelationEleveResponsable)) {}
-
-void TServiceRelationEleveResponsable::CreerSurModele(const TypeRelationEleveResponsable& ARelationEleveResponsable,
-                                                      Cardinal& ANumeroCree) {
-  TypeRelationEleveResponsable R = ARelationEleveResponsable;
-  ANumeroCree = FTable->Creer(R);
+// True for a link of rank 2 that counts as a first legal guardian: the student has none, or this
+// guardian lives elsewhere.
+bool RangDeuxCommeRangUn(TXiRelationEleveResponsable* ATable, TBaseXi* ABase, const TypeRelationEleveResponsable& ARelation) {
+  const Cardinal Premier = ATable->GetNumeroResponsableLegal1(ARelation.NumeroEleve);
+  return !Premier || TableDeBase<TXiResponsable>(ABase)->AdresseDifferente(Premier, ARelation.NumeroResponsable);
 }
+
+// The recomputation of the recipients over those links (none: every link), through the service's
+// own array setters and the guardians' service.
+void ReinitialiserDestinataires(TServiceRelationEleveResponsable& AService, TXiRelationEleveResponsable* ATable,
+                                TBaseXi* ABase, TListeProxiesServicesInvocables* AListe,
+                                const TCardinalDynArray& ARelations) {
+  auto* Responsables = TableDeBase<TXiResponsable>(ABase);
+  auto* Eleves = TableDeBase<TXiEleve>(ABase);
+  TEnsembleNumeros Destinataires, NonDestinataires, Rencontres, NonRencontres;
+  TEnsembleNumeros ResponsablesDestinataires, ResponsablesNonDestinataires, CourrierAAutoriser;
+  for (const Cardinal N : ATable->ListeNumeros()) {
+    TypeRelationEleveResponsable R;
+    ATable->LireArticleExistant(N, R);
+    if (R.ResponsableLegal == 1 || (R.ResponsableLegal == 2 && RangDeuxCommeRangUn(ATable, ABase, R))) {
+      Destinataires.insert(N);
+      Rencontres.insert(N);
+      ResponsablesDestinataires.insert(R.NumeroResponsable);
+    } else if (R.ResponsableLegal == 2) {
+      NonDestinataires.insert(N);
+      TypeEleve E;
+      Eleves->LireArticleExistant(R.NumeroEleve, E);
+      (E.RencontresSepareesDesResponsables ? Rencontres : NonRencontres).insert(N);
+    }
+    if ((Destinataires.contains(N) || Rencontres.contains(N)) && !Responsables->CourrierPapierAutorise(R.NumeroResponsable))
+      CourrierAAutoriser.insert(R.NumeroResponsable);
+  }
+  for (const Cardinal G : Responsables->ListeNumeros())
+    if (!ResponsablesDestinataires.contains(G)) ResponsablesNonDestinataires.insert(G);
+  if (!ARelations.empty()) {
+    const TEnsembleNumeros Liens(ARelations.begin(), ARelations.end());
+    TEnsembleNumeros DeCesLiens;
+    for (const Cardinal N : Liens)
+      if (ATable->ArticleExiste(N)) DeCesLiens.insert(ATable->Lire(N).NumeroResponsable);
+    Destinataires = Intersection(Destinataires, Liens);
+    NonDestinataires = Intersection(NonDestinataires, Liens);
+    Rencontres = Intersection(Rencontres, Liens);
+    NonRencontres = Intersection(NonRencontres, Liens);
+    ResponsablesDestinataires = Intersection(ResponsablesDestinataires, DeCesLiens);
+    ResponsablesNonDestinataires = Intersection(ResponsablesNonDestinataires, DeCesLiens);
+    CourrierAAutoriser = Intersection(CourrierAAutoriser, DeCesLiens);
+  }
+  const TRef<IServiceResponsable> ServiceResponsables = ServiceRecense<IServiceResponsable>(AListe);
+  constexpr auto Continuer = OOT_ContinuerSiErreur;
+  if (!Destinataires.empty()) {
+    JournaliserEchecs(AService.ModifierDestinataireBulletinTableau(Tableau(Destinataires), true, Continuer), u"DestinataireBulletin");
+    JournaliserEchecs(AService.ModifierDestinataireInfosEleveTableau(Tableau(Destinataires), true, Continuer),
+                      u"DestinataireInfosEleve");
+    JournaliserEchecs(ServiceResponsables->ModifierDestinataireInfosGeneralesTableau(Tableau(ResponsablesDestinataires),
+                                                                                     true, Continuer),
+                      u"DestinataireInfosGenerales");
+  }
+  if (!Rencontres.empty())
+    JournaliserEchecs(AService.ModifierDestinataireInfosRencontreTableau(Tableau(Rencontres), true, Continuer),
+                      u"DestinataireInfosRencontre");
+  if (!CourrierAAutoriser.empty())
+    JournaliserEchecs(
+        ServiceResponsables->ModifierAutorisationCourrierPapierTableau(Tableau(CourrierAAutoriser), true, Continuer),
+        u"AutorisationCourrierPapier");
+  if (!NonDestinataires.empty()) {
+    JournaliserEchecs(AService.ModifierDestinataireBulletinTableau(Tableau(NonDestinataires), false, Continuer),
+                      u"DestinataireBulletin");
+    JournaliserEchecs(AService.ModifierDestinataireInfosEleveTableau(Tableau(NonDestinataires), false, Continuer),
+                      u"DestinataireInfosEleve");
+    JournaliserEchecs(ServiceResponsables->ModifierDestinataireInfosGeneralesTableau(
+                          Tableau(ResponsablesNonDestinataires), false, Continuer),
+                      u"DestinataireInfosGenerales");
+  }
+  if (!NonRencontres.empty())
+    JournaliserEchecs(AService.ModifierDestinataireInfosRencontreTableau(Tableau(NonRencontres), false, Continuer),
+                      u"DestinataireInfosRencontre");
+}
+
+}  // namespace
 
 void TServiceRelationEleveResponsable::Creer(Cardinal ANumeroEleve, Cardinal ANumeroResponsable,
                                              Cardinal AResponsableLegal, Cardinal& ANumeroCree) {
@@ -76,25 +141,6 @@ void TServiceRelationEleveResponsable::Creer(Cardinal ANumeroEleve, Cardinal ANu
   ANumeroCree = FTable->Creer(R);
 }
 
-void TServiceRelationEleveResponsable::CreerAvecInfosComplet(Cardinal ANumeroEleve, Cardinal ANumeroResponsable,
-                                                             Cardinal ANumeroLienParente, Boolean ADestinataireBulletin,
-                                                             Boolean ADestinataireInfosEleve,
-                                                             Boolean ADestinataireInfosProfesseur,
-                                                             Boolean ADestinataireInfosRencontre,
-                                                             Cardinal AResponsableLegal, Cardinal& ANumeroCree) {
-  TypeRelationEleveResponsable R;
-  FTable->InitialiserContenu(R);
-  R.NumeroEleve = ANumeroEleve;
-  R.NumeroResponsable = ANumeroResponsable;
-  R.NumeroLienParente = ANumeroLienParente;
-  R.DestinataireBulletin = ADestinataireBulletin;
-  R.DestinataireInfosEleve = ADestinataireInfosEleve;
-  R.DestinataireInfosProfesseur = ADestinataireInfosProfesseur;
-  R.DestinataireInfosRencontre = ADestinataireInfosRencontre;
-  R.ResponsableLegal = AResponsableLegal;
-  ANumeroCree = FTable->Creer(R);
-}
-
 void TServiceRelationEleveResponsable::ModifierSurModele(Cardinal ANumeroRelationEleveResponsable,
                                                          const TypeRelationEleveResponsable& ARelationEleveResponsable) {
   TypeRelationEleveResponsable Stocke;
@@ -104,119 +150,8 @@ void TServiceRelationEleveResponsable::ModifierSurModele(Cardinal ANumeroRelatio
   FTable->Modifier(ANumeroRelationEleveResponsable, R);
 }
 
-void TServiceRelationEleveResponsable::ModifierChamp(
-    Cardinal ANumero, const std::function<void(TypeRelationEleveResponsable&)>& AChanger) {
-  TypeRelationEleveResponsable R;
-  FTable->LireArticleExistant(ANumero, R);
-  AChanger(R);
-  FTable->Modifier(ANumero, R);
-}
-
-TRef<IResultat> TServiceRelationEleveResponsable::ModifierTableau(const TCardinalDynArray& ANumeros,
-                                                                  TypeOptionOperationTableau AOption,
-                                                                  const std::function<void(Cardinal)>& AModifier) {
-  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ANumeros, AOption, AModifier);
-}
-
-#define QV_SETTER_RELATION_(Nom, Type, Verification, Champ)                                                     \
-  void TServiceRelationEleveResponsable::Nom(Cardinal ANumeroRelationEleveResponsable, Type AValeur) {          \
-    Verification;                                                                                              \
-    ModifierChamp(ANumeroRelationEleveResponsable, [&](TypeRelationEleveResponsable& R) { R.Champ = AValeur; }); \
-  }                                                                                                            \
-  TRef<IResultat> TServiceRelationEleveResponsable::Nom##Tableau(const TCardinalDynArray& ATableau, Type AValeur, \
-                                                                 TypeOptionOperationTableau AOption) {          \
-    return ModifierTableau(ATableau, AOption, [&](Cardinal N) { Nom(N, AValeur); });                           \
-  }
-QV_SETTER_RELATION_(ModifierDestinataireBulletin, Boolean, (void)0, DestinataireBulletin)
-QV_SETTER_RELATION_(ModifierDestinataireInfosEleve, Boolean, (void)0, DestinataireInfosEleve)
-QV_SETTER_RELATION_(ModifierDestinataireInfosProfesseur, Boolean, (void)0, DestinataireInfosProfesseur)
-QV_SETTER_RELATION_(ModifierDestinataireInfosRencontre, Boolean, (void)0, DestinataireInfosRencontre)
-QV_SETTER_RELATION_(ModifierLienParente, Cardinal,
-                    TXi_::VerifierArticle(TableDeBase<TXiLienParente>(BaseXi()), AValeur, true), NumeroLienParente)
-QV_SETTER_RELATION_(ModifierResponsableLegal, Cardinal, (void)0, ResponsableLegal)
-QV_SETTER_RELATION_(ModifierAccesEspaceParents, Boolean, (void)0, AccesEspaceParents)
-#undef QV_SETTER_RELATION_
-
-void TServiceRelationEleveResponsable::ModifierResponsable(Cardinal ANumeroRelationEleveResponsable,
-                                                           Cardinal ANumeroResponsable) {
-  ModifierChamp(ANumeroRelationEleveResponsable,
-                [&](TypeRelationEleveResponsable& R) { R.NumeroResponsable = ANumeroResponsable; });
-}
-
-bool TServiceRelationEleveResponsable::RangDeuxCommeRangUn(const TypeRelationEleveResponsable& ARelation) const {
-  const Cardinal Premier = FTable->GetNumeroResponsableLegal1(ARelation.NumeroEleve);
-  return !Premier || TableDeBase<TXiResponsable>(BaseXi())->AdresseDifferente(Premier, ARelation.NumeroResponsable);
-}
-
-void TServiceRelationEleveResponsable::ReinitialiserDestinataires(const TCardinalDynArray& ARelations) {
-  auto* Responsables = TableDeBase<TXiResponsable>(BaseXi());
-  auto* Eleves = TableDeBase<TXiEleve>(BaseXi());
-  TEnsembleNumeros Destinataires, NonDestinataires, Rencontres, NonRencontres;
-  TEnsembleNumeros ResponsablesDestinataires, ResponsablesNonDestinataires, CourrierAAutoriser;
-  for (const Cardinal N : FTable->ListeNumeros()) {
-    TypeRelationEleveResponsable R;
-    FTable->LireArticleExistant(N, R);
-    if (R.ResponsableLegal == 1 || (R.ResponsableLegal == 2 && RangDeuxCommeRangUn(R))) {
-      Destinataires.insert(N);
-      Rencontres.insert(N);
-      ResponsablesDestinataires.insert(R.NumeroResponsable);
-    } else if (R.ResponsableLegal == 2) {
-      NonDestinataires.insert(N);
-      TypeEleve E;
-      Eleves->LireArticleExistant(R.NumeroEleve, E);
-      (E.RencontresSepareesDesResponsables ? Rencontres : NonRencontres).insert(N);
-    }
-    if ((Destinataires.contains(N) || Rencontres.contains(N)) && !Responsables->CourrierPapierAutorise(R.NumeroResponsable))
-      CourrierAAutoriser.insert(R.NumeroResponsable);
-  }
-  for (const Cardinal G : Responsables->ListeNumeros())
-    if (!ResponsablesDestinataires.contains(G)) ResponsablesNonDestinataires.insert(G);
-  if (!ARelations.empty()) {
-    const TEnsembleNumeros Liens(ARelations.begin(), ARelations.end());
-    TEnsembleNumeros DeCesLiens;
-    for (const Cardinal N : Liens)
-      if (FTable->ArticleExiste(N)) DeCesLiens.insert(FTable->Lire(N).NumeroResponsable);
-    Destinataires = Intersection(Destinataires, Liens);
-    NonDestinataires = Intersection(NonDestinataires, Liens);
-    Rencontres = Intersection(Rencontres, Liens);
-    NonRencontres = Intersection(NonRencontres, Liens);
-    ResponsablesDestinataires = Intersection(ResponsablesDestinataires, DeCesLiens);
-    ResponsablesNonDestinataires = Intersection(ResponsablesNonDestinataires, DeCesLiens);
-    CourrierAAutoriser = Intersection(CourrierAAutoriser, DeCesLiens);
-  }
-  const TRef<IServiceResponsable> ServiceResponsables = ServiceRecense<IServiceResponsable>(ListeProxies());
-  constexpr auto Continuer = OOT_ContinuerSiErreur;
-  if (!Destinataires.empty()) {
-    JournaliserEchecs(ModifierDestinataireBulletinTableau(Tableau(Destinataires), true, Continuer), u"DestinataireBulletin");
-    JournaliserEchecs(ModifierDestinataireInfosEleveTableau(Tableau(Destinataires), true, Continuer),
-                      u"DestinataireInfosEleve");
-    JournaliserEchecs(ServiceResponsables->ModifierDestinataireInfosGeneralesTableau(Tableau(ResponsablesDestinataires),
-                                                                                     true, Continuer),
-                      u"DestinataireInfosGenerales");
-  }
-  if (!Rencontres.empty())
-    JournaliserEchecs(ModifierDestinataireInfosRencontreTableau(Tableau(Rencontres), true, Continuer),
-                      u"DestinataireInfosRencontre");
-  if (!CourrierAAutoriser.empty())
-    JournaliserEchecs(
-        ServiceResponsables->ModifierAutorisationCourrierPapierTableau(Tableau(CourrierAAutoriser), true, Continuer),
-        u"AutorisationCourrierPapier");
-  if (!NonDestinataires.empty()) {
-    JournaliserEchecs(ModifierDestinataireBulletinTableau(Tableau(NonDestinataires), false, Continuer),
-                      u"DestinataireBulletin");
-    JournaliserEchecs(ModifierDestinataireInfosEleveTableau(Tableau(NonDestinataires), false, Continuer),
-                      u"DestinataireInfosEleve");
-    JournaliserEchecs(ServiceResponsables->ModifierDestinataireInfosGeneralesTableau(
-                          Tableau(ResponsablesNonDestinataires), false, Continuer),
-                      u"DestinataireInfosGenerales");
-  }
-  if (!NonRencontres.empty())
-    JournaliserEchecs(ModifierDestinataireInfosRencontreTableau(Tableau(NonRencontres), false, Continuer),
-                      u"DestinataireInfosRencontre");
-}
-
 void TServiceRelationEleveResponsable::ReinitialiserDestinatairesBulletinRencontresEtInfosEleve() {
-  ReinitialiserDestinataires({});
+  ReinitialiserDestinataires(*this, FTable, BaseXi(), ListeProxies(), {});
 }
 
 void TServiceRelationEleveResponsable::ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsablesDEleves(
@@ -224,7 +159,7 @@ void TServiceRelationEleveResponsable::ReinitialiserDestinatairesBulletinRencont
   TEnsembleNumeros Liens;
   for (const Cardinal E : ATableauEleves)
     for (const Cardinal N : FTable->GetListeRelationsResponsablesLegaux(E)) Liens.insert(N);
-  ReinitialiserDestinataires(Tableau(Liens));
+  ReinitialiserDestinataires(*this, FTable, BaseXi(), ListeProxies(), Tableau(Liens));
 }
 
 void TServiceRelationEleveResponsable::ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsables(
@@ -232,7 +167,7 @@ void TServiceRelationEleveResponsable::ReinitialiserDestinatairesBulletinRencont
   TEnsembleNumeros Liens;
   for (const Cardinal G : ATableauResponsables)
     for (const Cardinal N : FTable->GetListeRelationsDeResponsable(G)) Liens.insert(N);
-  ReinitialiserDestinataires(Tableau(Liens));
+  ReinitialiserDestinataires(*this, FTable, BaseXi(), ListeProxies(), Tableau(Liens));
 }
 
 void TServiceRelationEleveResponsable::ReinitialiserAccesEspaceParents() {
@@ -240,7 +175,7 @@ void TServiceRelationEleveResponsable::ReinitialiserAccesEspaceParents() {
   for (const Cardinal N : FTable->ListeNumeros()) {
     TypeRelationEleveResponsable R;
     FTable->LireArticleExistant(N, R);
-    const bool Accorde = R.ResponsableLegal == 1 || (R.ResponsableLegal == 2 && RangDeuxCommeRangUn(R));
+    const bool Accorde = R.ResponsableLegal == 1 || (R.ResponsableLegal == 2 && RangDeuxCommeRangUn(FTable, BaseXi(), R));
     (Accorde ? Accordes : Refuses).insert(N);
   }
   if (!Accordes.empty())
@@ -249,15 +184,6 @@ void TServiceRelationEleveResponsable::ReinitialiserAccesEspaceParents() {
   if (!Refuses.empty())
     JournaliserEchecs(ModifierAccesEspaceParentsTableau(Tableau(Refuses), false, OOT_ContinuerSiErreur),
                       u"AccesEspaceParents");
-}
-
-void TServiceRelationEleveResponsable::Supprimer(Cardinal ANumeroRelationEleveResponsable) {
-  SupprimerArticleVerifie(FTable, ANumeroRelationEleveResponsable);
-}
-
-TRef<IResultat> TServiceRelationEleveResponsable::SupprimerTableau(const TCardinalDynArray& ATableau,
-                                                                   TypeOptionOperationTableau AOption) {
-  return SupprimerTableauArticles(this, FTable, ATableau, AOption, [this](Cardinal N) { Supprimer(N); });
 }
 
 void TServiceRelationEleveResponsable::PermuterResponsablesLegaux(Cardinal ANumeroEleve, Cardinal AResponsableLegal1,

@@ -2,7 +2,8 @@
 // by a client logged in as each kind of identity, refused or done as its rights say. A table,
 // one row per operation; a service added to the served lists adds its rows here and in the table
 // of the rights guarding each operation (school/helpers/DroitsOperationsServices.cpp), and the
-// check of completeness names every operation the lists offer without a row in either.
+// check of completeness names every operation the lists offer without a row in either. A
+// declared service's plain operations take their rows from its declaration (the kind's default).
 //
 // The identities that log in: the supervisor, an administrator of the current profile, a
 // standard user whose group holds every modification right but ModifFicheEleve, the
@@ -25,7 +26,10 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "ServicesDeclaresEcole.inc"
 
 #include "app/InformationApplication.h"
 #include "program/ServiceFichiersHebergement.h"
@@ -107,7 +111,7 @@
 #include "school/services/teaching/I_ServiceStatut.h"
 #include "school/services/people/I_ServicePartieDeClasse.h"
 #include "school/services/people/I_ServicePartition.h"
-#include "school/services/people/I_ServiceRelationPartiesDeClasse.h"
+#include "school/services/teaching/I_ServiceRelationPartiesDeClasse.h"
 #include "school/services/people/I_ServiceSimulation.h"
 #include "school/services/teaching/I_ServiceMEF.h"
 #include "school/services/teaching/I_ServiceNiveau.h"
@@ -208,8 +212,6 @@ struct TypeAppel {
   Integer Numero;
   std::string Nom;  // "IService.Operation"
 };
-
-#define QV_NOM_SETTER_(M, Nom) #Nom,
 
 // A Boolean right given that value; the other fields as they are.
 void Fixer(Boolean& ADroit, bool AValeur) { ADroit = AValeur; }
@@ -449,16 +451,13 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
        }},
       // The guardian links: a whole link cannot travel while the links
       // have no stored form, and the empty inputs name no link.
-      {E, IServiceRelationEleveResponsable::IID, nullptr, {P, P}, {}},
       {E, IServiceRelationProfessionSituation::IID, nullptr, {P, P}, {}},
       // The subject and meta-subject links, the medical files with their information links and
       // the infirmary visits: the empty inputs name no record,
       // and a whole record of these tables cannot travel while they have no stored form.
       {E, IServiceRelationMatiereEleve::IID, nullptr, {P, P}, {}},
       {E, IServiceRelationMetaMatiereEleve::IID, nullptr, {P, P}, {}},
-      {E, IServiceDossierMedical::IID, nullptr, {P, P}, {}},
       {E, IServiceRelationDossierInfoMedical::IID, nullptr, {P, P}, {}},
-      {E, IServicePassageInfirmerie::IID, nullptr, {P, P}, {}},
       // The reference lists: the empty inputs name no record.
       {E, IServiceCivilite::IID, nullptr, {P, P}, {}},
       {E, IServiceCompagnieAssurance::IID, nullptr, {P, P}, {}},
@@ -777,18 +776,24 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   Passent(IServiceAutorisationProfesseur::IID, {"CreerSurModele", "ModifierSurModele", "ModifierLibelle",
                                                 "ModifierOptionsDeconnexionAutomatique", "ModifierOngletPublie",
                                                 "Supprimer", "SupprimerTableau"});
-  Passent(IServiceAutorisationPersonnel::IID, {"CreerSurModele", "Modifier", "ModifierLibelle", "ModifierSaisieAutorisee",
-                                               "Supprimer", "SupprimerTableau"});
-  // One setter per right of a connection mode.
-  Passent(IServiceAutorisationPersonnel::IID, {QV_SETTERS_IServiceAutorisationPersonnel(_, QV_NOM_SETTER_)});
-  Passent(IServiceCoordonnees::IID,
-          {"CreerSurModele", "ModifierSurModele", "ModifierAdresse1", "ModifierAdresse2", "ModifierAdresse3",
-           "ModifierAdresse4", "ModifierCodePostal", "ModifierNumeroVille", "ModifierNumeroVilleTableau",
-           "ModifierNumeroDepartement", "ModifierNumeroDepartementTableau", "ModifierNumeroPays",
-           "ModifierNumeroPaysTableau", "ModifierAdressePrivee", "ModifierTelephoneFixe", "ModifierTelephonePortable",
-           "ModifierSMSAutorise", "ModifierAutreTelephone", "ModifierEmail", "ModifierEmailAutorise",
-           "ModifierCourrierPapierAutorise", "ModifierSiteInternet", "MettreAJourIndicatifsTelephonique",
-           "FaireSurChangement", "Supprimer", "SupprimerTableau"});
+  // The declared services' plain operations (every kind but main) take their kind's row from
+  // their declarations, so that none lacks one: past the rights table, refused or done by their
+  // own rules. Their operations written by hand have theirs here.
+#define QV_LIGNE_DECLAREE_(Interface, Operation, Genre) \
+  if (std::string_view(#Genre) != "Main") Passent(Interface::IID, {#Operation});
+#define QV_LIGNES_DECLAREES_(Interface) QV_GENRES_OPERATIONS_##Interface(QV_LIGNE_DECLAREE_)
+  QV_SERVICES_DECLARES_ECOLE(QV_LIGNES_DECLAREES_)
+#undef QV_LIGNES_DECLAREES_
+#undef QV_LIGNE_DECLAREE_
+  Passent(IServiceAutorisationPersonnel::IID, {"Modifier", "ModifierSaisieAutorisee", "Supprimer", "SupprimerTableau"});
+  Passent(IServiceCoordonnees::IID, {"CreerSurModele", "ModifierSurModele", "ModifierTelephonePortable", "ModifierEmail",
+                                     "MettreAJourIndicatifsTelephonique", "FaireSurChangement", "Supprimer"});
+  Passent(IServiceDossierMedical::IID, {"Supprimer"});
+  Passent(IServiceRelationEleveResponsable::IID,
+          {"Creer", "ModifierSurModele", "ReinitialiserDestinatairesBulletinRencontresEtInfosEleve",
+           "ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsablesDEleves",
+           "ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsables", "ReinitialiserAccesEspaceParents",
+           "PermuterResponsablesLegaux", "PermuterResponsablesLegauxDesEleves"});
   // The classes and the classes of past years (the empty inputs name no
   // class, so a deletion or a change of level or notation kind touches nothing).
 #define QV_NOM_OPERATION_CLASSE_(TypeResultat, Nom, ...) #Nom,

@@ -8,7 +8,7 @@
 #include "school/services/people/I_ServiceClasse.h"
 #include "school/services/people/I_ServicePartieDeClasse.h"
 #include "school/services/people/I_ServicePartition.h"
-#include "school/services/people/I_ServiceRelationPartiesDeClasse.h"
+#include "school/services/teaching/I_ServiceRelationPartiesDeClasse.h"
 #include "school/services/people/I_ServiceSimulation.h"
 #include "school/tables/assessment/TableDor_RelationClasseSimulation.h"
 #include "school/tables/assessment/TableDor_Simulation.h"

@@ -14,7 +14,7 @@
 #include "school/services/people/I_ServicesListesEtablissement.h"
 #include "school/services/people/ServicesNiveauxProvisoires.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
-#include "school/services/people/ServicesMatiereProvisoires.h"
+#include "school/services/teaching/ServicesMatiereProvisoires.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "tests/support/school/services/people/ServicesRelationRessourceEleveEssai.h"

@@ -1,4 +1,4 @@
-#include "school/services/people/ServicesMatiereProvisoires.h"
+#include "school/services/teaching/ServicesMatiereProvisoires.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
