@@ -10,8 +10,7 @@ namespace {
 // The optional templates, from their idents.
 template <class TNet>
 void LireModeles(const TNetXiDor& ATable, const TNet& N, TypeAbsenceEleve& X, TRef<IErreur>& AErreur) {
-  X.NumeroLettreType = ConvertirReferenceNommee(ATable, "TXiLettreType", N.IdentLettreType, false, true, AErreur);
-  X.NumeroSMSType = ConvertirReferenceNommee(ATable, "TXiSMSType", N.IdentSMSType, false, true, AErreur);
+  LireModelesLettreSMS(ATable, N, X, AErreur);
   X.NumeroLettreTypeEntreprise =
       ConvertirReferenceNommee(ATable, "TXiLettreType", N.IdentLettreTypeEntreprise, false, true, AErreur);
 }
@@ -36,8 +35,7 @@ void TNetAbsenceEleve::ConvertirNetEnXi(const TypeNetAbsenceEleve& N, TypeAbsenc
 void TNetAbsenceEleve::ConvertirXiEnNet(const TypeAbsenceEleve& X, TypeNetAbsenceEleve& N, TRef<IErreur>& AErreur,
                                         Cardinal, Integer) {
   CopierChampsXiEnNet(*this, X, N, AErreur);
-  N.IdentLettreType = ConvertirReferenceNommee(*this, "TXiLettreType", X.NumeroLettreType, false, false, AErreur);
-  N.IdentSMSType = ConvertirReferenceNommee(*this, "TXiSMSType", X.NumeroSMSType, false, false, AErreur);
+  EcrireModelesLettreSMS(*this, X, N, AErreur);
   N.IdentLettreTypeEntreprise =
       ConvertirReferenceNommee(*this, "TXiLettreType", X.NumeroLettreTypeEntreprise, false, false, AErreur);
 }

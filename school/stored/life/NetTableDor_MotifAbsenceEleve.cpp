@@ -13,13 +13,6 @@ namespace qv {
 
 namespace {
 
-// The two optional templates, from their idents.
-template <class TNet>
-void LireModeles(const TNetXiDor& ATable, const TNet& N, TypeMotifAbsenceEleve& X, TRef<IErreur>& AErreur) {
-  X.NumeroLettreType = ConvertirReferenceNommee(ATable, "TXiLettreType", N.IdentLettreType, false, true, AErreur);
-  X.NumeroSMSType = ConvertirReferenceNommee(ATable, "TXiSMSType", N.IdentSMSType, false, true, AErreur);
-}
-
 // The colours the built-in reasons take in turn.
 constexpr Integer cCouleursPredefinies[] = {0xFFFF00, 0xFF00FF, 0xFF0000, 0x00FFFF, 0x00FF00, 0x0000FF,
                                             0x808000, 0x800080, 0x800000, 0x008000, 0x008080, 0x000080};
@@ -38,27 +31,26 @@ bool EstDansLEtablissement(TypeOrigineCreationMotifAbsenceEleve AOrigine) {
 void TNetMotifAbsenceEleve::ConvertirNetEnXi(const TypeNetMotifAbsenceEleve& N, TypeMotifAbsenceEleve& X,
                                              TRef<IErreur>& AErreur, Integer) {
   CopierChampsNetEnXi(*this, N, X, AErreur);
-  LireModeles(*this, N, X, AErreur);
+  LireModelesLettreSMS(*this, N, X, AErreur);
 }
 
 void TNetMotifAbsenceEleve::ConvertirXiEnNet(const TypeMotifAbsenceEleve& X, TypeNetMotifAbsenceEleve& N,
                                              TRef<IErreur>& AErreur, Cardinal, Integer) {
   CopierChampsXiEnNet(*this, X, N, AErreur);
-  N.IdentLettreType = ConvertirReferenceNommee(*this, "TXiLettreType", X.NumeroLettreType, false, false, AErreur);
-  N.IdentSMSType = ConvertirReferenceNommee(*this, "TXiSMSType", X.NumeroSMSType, false, false, AErreur);
+  EcrireModelesLettreSMS(*this, X, N, AErreur);
 }
 
 void TNetMotifAbsenceEleveVLTAvantDorvan::ConvertirNetEnXi(const TypeNetMotifAbsenceEleveVLTAvantDorvan& N,
                                                            TypeMotifAbsenceEleve& X, TRef<IErreur>& AErreur, Integer) {
   CopierChampsNetEnXi(*this, N, X, AErreur);
-  LireModeles(*this, N, X, AErreur);
+  LireModelesLettreSMS(*this, N, X, AErreur);
   X.OrigineCreation = TXiMotifAbsenceEleve::OrigineDeLibelle(X.Libelle);
 }
 
 void TNetMotifAbsenceEleveVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetMotifAbsenceEleveVLTAvant11_0_0& N,
                                                            TypeMotifAbsenceEleve& X, TRef<IErreur>& AErreur, Integer) {
   CopierChampsNetEnXi(*this, N, X, AErreur);
-  LireModeles(*this, N, X, AErreur);
+  LireModelesLettreSMS(*this, N, X, AErreur);
   X.OrigineCreation = TXiMotifAbsenceEleve::OrigineDeLibelle(X.Libelle);
 }
 

@@ -41,6 +41,15 @@ class AbsencesElevesStockees : public StoreTest {
   static void Lire(TBaseDorEssai& ABase, const char16_t* ATable, const TOctetsBloc& AOctets, TRef<IErreur>& AErreur) {
     LireArticles(StockeeDe(ABase, ATable), AOctets.Octets(), 1, AErreur);
   }
+  // A reason, then an absence, each read without error.
+  static void LireMotifEtAbsence(TBaseDorEssai& ABase, const TOctetsBloc& AMotif, const TOctetsBloc& AAbsence) {
+    for (const auto& [Table, Octets] : std::initializer_list<std::pair<const char16_t*, const TOctetsBloc*>>{
+             {u"MOTIFABSENCEELEVE", &AMotif}, {u"ABSENCEELEVE", &AAbsence}}) {
+      TRef<IErreur> Erreur;
+      Lire(ABase, Table, *Octets, Erreur);
+      EXPECT_FALSE(Erreur) << StringVersUtf8(Table) << " " << StringVersUtf8(Messages(Erreur));
+    }
+  }
   TRef<TServicesMotifsEssai> FServices{Creer<TServicesMotifsEssai>()};
 };
 
@@ -107,12 +116,7 @@ TEST_F(AbsencesElevesStockees, LesEnregistrementsAnciensSontConvertis) {
         .C(0).C(0).B(true).Brut(TBytes(3));
     ASSERT_EQ(Motif.Octets().size(), 56u);
     ASSERT_EQ(Absence.Octets().size(), 72u);
-    for (const auto& [Table, Octets] : std::initializer_list<std::pair<const char16_t*, const TOctetsBloc*>>{
-             {u"MOTIFABSENCEELEVE", &Motif}, {u"ABSENCEELEVE", &Absence}}) {
-      TRef<IErreur> Erreur;
-      Lire(Base, Table, *Octets, Erreur);
-      EXPECT_FALSE(Erreur) << StringVersUtf8(Table) << " " << StringVersUtf8(Messages(Erreur));
-    }
+    LireMotifEtAbsence(Base, Motif, Absence);
     const TypeMotifAbsenceEleve M = Lu<TXiMotifAbsenceEleve>(Base, 1);
     EXPECT_EQ(M.OrigineCreation, OCMAE_Expl_RDVCOP);
     EXPECT_EQ(M.Libelle, u"rdv cop");
@@ -140,12 +144,7 @@ TEST_F(AbsencesElevesStockees, LesEnregistrementsAnciensSontConvertis) {
         .C(0).C(0).B(false);
     ASSERT_EQ(Motif.Octets().size(), 4u + 84u);
     ASSERT_EQ(Absence.Octets().size(), 4u + 73u);
-    for (const auto& [Table, Octets] : std::initializer_list<std::pair<const char16_t*, const TOctetsBloc*>>{
-             {u"MOTIFABSENCEELEVE", &Motif}, {u"ABSENCEELEVE", &Absence}}) {
-      TRef<IErreur> Erreur;
-      Lire(Base, Table, *Octets, Erreur);
-      EXPECT_FALSE(Erreur) << StringVersUtf8(Table) << " " << StringVersUtf8(Messages(Erreur));
-    }
+    LireMotifEtAbsence(Base, Motif, Absence);
     const TypeMotifAbsenceEleve M = Lu<TXiMotifAbsenceEleve>(Base, 1);
     EXPECT_EQ(M.OrigineCreation, OCMAE_Utilisateur);
     EXPECT_EQ(M.Libelle, u"Pèlerinage");

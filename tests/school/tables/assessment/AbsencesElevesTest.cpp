@@ -1,9 +1,10 @@
 // The students' absences and their reasons over a small school (two students, a teacher): the
 // built-in reasons' labels, the absences' order, defaults and open end, and the refusals of the
-// checked operations, each leaving both tables as they were.
+// checked operations (with the exemptions'), each leaving the tables as they were.
 #include "../timetable/AideRelationsCours.h"
 
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
+#include "school/tables/assessment/TableDor_Dispense.h"
 #include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "tables/XiCS.h"
@@ -41,6 +42,7 @@ class AbsencesEleves : public TAideRelationsCours {
   TXiEleve& FEleves = *FBase->Table<TXiEleve>();
   TXiMotifAbsenceEleve& FMotifs = *FBase->Table<TXiMotifAbsenceEleve>();
   TXiAbsenceEleve& FAbsences = *FBase->Table<TXiAbsenceEleve>();
+  TXiDispense& FDispenses = *FBase->Table<TXiDispense>();
   Cardinal FAlice = 0, FBruno = 0, FProf = 0;
 };
 
@@ -93,8 +95,13 @@ TEST_F(AbsencesEleves, LesRefusNeChangentRien) {
   Motif(u"PERSO");
   Motif(u"AUTRE");  // two of the user's origin
   Absence(FAlice, 10, 12, Divers);
+  const auto Dispense = [&](TDateTime ADebut, TDateTime AFin) {
+    return FDispenses.Creer({0, FAlice, FMaths, ADebut, AFin, u"Certificat"});
+  };
+  Dispense(46000, 46030);
+  Dispense(46031, 46060);  // another period of the same subject
   const auto Etat = [&] {
-    return std::vector<Cardinal>{FMotifs.NombreArticles(), FAbsences.NombreArticles(),
+    return std::vector<Cardinal>{FMotifs.NombreArticles(), FAbsences.NombreArticles(), FDispenses.NombreArticles(),
                                  FAbsences.Lire(FAbsences.GetListeAbsencesDEleve(FAlice)[0]).PlaceFin};
   };
   const std::vector<Cardinal> Avant = Etat();
@@ -109,6 +116,7 @@ TEST_F(AbsencesEleves, LesRefusNeChangentRien) {
       {"an absence of a missing reason", [&] { Absence(FBruno, 30, 31, 999); }, true},
       {"a second reason of one label", [&] { Motif(u"PERSO"); }, false},
       {"a second reason of one built-in origin", [&] { Motif(u"DIVERS BIS", OCMAE_Expl_Divers); }, false},
+      {"a second identical exemption", [&] { Dispense(46000, 46030); }, false},
   };
   for (const TCas& C : Cas) {
     SCOPED_TRACE(C.Nom);
