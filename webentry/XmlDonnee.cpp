@@ -1,6 +1,7 @@
 #include "webentry/XmlDonnee.h"
 
 #include "school/tables/assessment/TableDor_ClasseHistorique.h"
+#include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_FamilleGenerique.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
@@ -134,6 +135,7 @@ const auto LibelleEtablissement = &LibelleChamp<TXiEtablissement, &TypeEtablisse
 const auto LibelleFamilleGenerique = &LibelleChamp<TXiFamilleGenerique, &TypeFamilleGenerique::Libelle>;
 const auto LibelleFonctionPersonnel = &LibelleChamp<TXiFonctionPersonnel, &TypeFonctionPersonnel::Nom>;
 const auto LibelleModeleTravailAFaire = &LibelleChamp<TXiModeleTravailAFaire, &TypeModeleTravailAFaire::Libelle>;
+const auto LibelleMotifAbsenceEleve = &LibelleChamp<TXiMotifAbsenceEleve, &TypeMotifAbsenceEleve::Libelle>;
 const auto LibelleNiveau = &LibelleChamp<TXiNiveau, &TypeNiveau::Libelle>;
 const auto LibellePeriodeNotation = &LibelleChamp<TXiPeriodeNotation, &TypePeriodeNotation::Libelle>;
 const auto LibelleProgression = &LibelleChamp<TXiProgression, &TypeProgression::Titre>;

@@ -141,7 +141,7 @@ class TXmlUtilitaireXiMembre : public TXmlUtilitaireVlt {
   L(FMention, TXmlUtilitaireXiVlt, TXiMention, SansLibelle, SansIndex)                                     \
   L(FMetaMatiere, TXmlUtilitaireXiVlt, TXiMetaMatiere, LibelleMetaMatiere, SansIndex)                      \
   L(FModeleTravailAFaire, TXmlUtilitaireXiVlt, TXiModeleTravailAFaire, LibelleModeleTravailAFaire, SansIndex) \
-  L(FMotifAbsenceEleve, TXmlUtilitaireXiVlt, TXiMotifAbsenceEleve, SansLibelle, SansIndex)                 \
+  L(FMotifAbsenceEleve, TXmlUtilitaireXiVlt, TXiMotifAbsenceEleve, LibelleMotifAbsenceEleve, SansIndex)    \
   L(FMotifRetard, TXmlUtilitaireXiVlt, TXiMotifRetard, SansLibelle, SansIndex)                             \
   L(FNature, TXmlUtilitaireXiVlt, TXiNature, SansLibelle, SansIndex)                                       \
   L(FNaturePunition, TXmlUtilitaireXiVlt, TXiNaturePunition, SansLibelle, SansIndex)                       \

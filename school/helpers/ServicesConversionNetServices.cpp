@@ -50,6 +50,7 @@
 #include "school/services/people/I_ServicesClassesPrev.h"
 #include "school/tables/timetable/TableDor_MatiereGEP.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
+#include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
 #include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"
 #include "school/tables/core/TableDor_Site.h"
 #include "school/tables/core/TableDor_VisaCahierDeTexte.h"
@@ -584,6 +585,11 @@ void TServicesConversionNetServices::ModifierModificationClientDevoir(TBaseXi* A
 Cardinal TServicesConversionNetServices::CreerVisaCahierDeTexte(TBaseXi* ABase, const TypeVisaCahierDeTexte& AVisa) {
   TypeVisaCahierDeTexte Visa = AVisa;
   return TableDeLaBase<TXiVisaCahierDeTexte>(ABase).Creer(Visa);
+}
+
+Cardinal TServicesConversionNetServices::CreerMotifAbsenceEleve(TBaseXi* ABase, const TypeMotifAbsenceEleve& AMotif) {
+  TypeMotifAbsenceEleve Motif = AMotif;
+  return TableDeLaBase<TXiMotifAbsenceEleve>(ABase).Creer(Motif);
 }
 
 Cardinal TServicesConversionNetServices::CreerGroupe(TBaseXi* ABase, const String& ANom, bool ACreeParKRT,

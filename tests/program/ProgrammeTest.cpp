@@ -51,6 +51,8 @@
 #include "school/tables/core/TableDor_InfoMedicale.h"
 #include "school/tables/core/TableDor_Progression.h"
 #include "school/tables/core/TableDor_SymptomeMedical.h"
+#include "school/tables/assessment/TableDor_AbsenceEleve.h"
+#include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
 #include "school/tables/timetable/TableDor_RelationProgressionProfesseur.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 
@@ -835,6 +837,52 @@ TEST_F(Programme, ListesEnseignementDUneBaseCreeeParLaCommandeGardeesApresRedema
                                TXiAlternance, TXiAlternanceGEP, TXiNatureSupport, TXiPoleDisciplinaire,
                                TXiRelationProfPoleDisciplinaire, TXiLV1, TXiOption, TXiRelationEtablissementLV1,
                                TXiAbsenceRepas, TXiAbsenceFormatGEP, TXiDispense, TXiSequenceAbsence>(*Servie);
+  Servie->Decharger();
+}
+
+// A base made by the administration command receives the eighteen built-in absence reasons; a
+// student's absence with one of them, and a reason of the school's own, made through the tables'
+// checked creations (the absences have no service yet), are there once the program has served
+// the base twice, the reasons still once each; both tables are bound to their stored layouts.
+TEST_F(Programme, AbsenceDEleveEtMotifsGardesApresRedemarrage) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    test::AjouterClasseEtEleve(X);
+    auto& Motifs = *X.Table<TXiMotifAbsenceEleve>();
+    ASSERT_EQ(Motifs.NombreArticles(), 18u);
+    TypeMotifAbsenceEleve M;
+    Motifs.InitialiserContenu(M);
+    M.Libelle = u"Pèlerinage";
+    M.Code = u"PE";
+    ASSERT_NE(Motifs.Creer(M), 0u);
+    TypeAbsenceEleve A;
+    X.Table<TXiAbsenceEleve>()->InitialiserContenu(A);
+    A.NumeroEleve = X.Table<TXiEleve>()->ListeNumerosParIdent().front();
+    A.NumeroMotif = Motifs.NumeroDeLibelle(u"MALADIE AVEC CERTIFICAT");
+    A.PlaceDebut = 10;
+    A.PlaceFin = TXiAbsenceEleve::cPlaceFinOuverte;
+    A.DemiJourneesBulletin = 200;
+    A.CauseSante = true;
+    ASSERT_NE(A.NumeroMotif, 0u);
+    ASSERT_NE(X.Table<TXiAbsenceEleve>()->Creer(A), 0u);
+  });
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  auto& Motifs = *X.Table<TXiMotifAbsenceEleve>();
+  EXPECT_EQ(Motifs.NombreArticles(), 19u);
+  EXPECT_EQ(Motifs.Lire(Motifs.NumeroDeLibelle(u"Pèlerinage")).OrigineCreation, OCMAE_Utilisateur);
+  auto& Absences = *X.Table<TXiAbsenceEleve>();
+  const TCardinalDynArray DeLEleve = Absences.GetListeAbsencesDEleve(X.Table<TXiEleve>()->ListeNumerosParIdent().front());
+  ASSERT_EQ(DeLEleve.size(), 1u);
+  const TypeAbsenceEleve A = Absences.Lire(DeLEleve[0]);
+  EXPECT_EQ(Motifs.Lire(A.NumeroMotif).OrigineCreation, OCMAE_Expl_MaladieAvecCertificat);
+  EXPECT_TRUE(Absences.EstAbsenceOuverte(DeLEleve[0]));
+  EXPECT_EQ(A.PlaceDebut, 10u);
+  EXPECT_EQ(A.DemiJourneesBulletin, 200);
+  EXPECT_TRUE(A.CauseSante && A.HorsEtablissement);
+  test::VerifierTablesStockees<TXiAbsenceEleve, TXiMotifAbsenceEleve>(*Servie);
   Servie->Decharger();
 }
 

@@ -5,6 +5,7 @@
 #include "core/base/Format.h"
 #include "core/base/Unicode.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
+#include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
@@ -171,6 +172,8 @@ TEST_F(XmlDonnee, Libelles) {
   EXPECT_EQ(FDonnee.FPeriodeNotation->StrLibelle(Periode), u"Trimestre 1");
   EXPECT_EQ(FDonnee.FSousMatiere->StrLibelle(Sous), u"Algèbre");
   EXPECT_EQ(FDonnee.FSurMatiere->StrLibelle(Sur), u"Sciences");
+  const Cardinal Motif = Article<TXiMotifAbsenceEleve>(22, [](TypeMotifAbsenceEleve& M) { M.Libelle = u"RDV COP"; });
+  EXPECT_EQ(FDonnee.FMotifAbsenceEleve->StrLibelle(Motif), u"RDV COP");
   EXPECT_EQ(FDonnee.FService->StrLibelle(Service), u"MATHS");
   EXPECT_EQ(FDonnee.FService->StrLibelle(SousService), u"Algèbre");
   // A sub-subject's position is by subject and label, a test's by service and date.
@@ -201,7 +204,7 @@ TEST_F(XmlDonnee, Libelles) {
   for (TXmlUtilitaireXiVlt* Lecteur : {FDonnee.FMetaMatiere, FDonnee.FDiscipline, FDonnee.FProfesseur,
                                        FDonnee.FEleve, FDonnee.FCivilite, FDonnee.FMatiere, FDonnee.FNiveau,
                                        static_cast<TXmlUtilitaireXiVlt*>(FDonnee.FPeriodeNotation), FDonnee.FService,
-                                       FDonnee.FSousMatiere})
+                                       FDonnee.FSousMatiere, FDonnee.FMotifAbsenceEleve})
     EXPECT_EQ(Lecteur->StrLibelle(999), u"");
 }
 

@@ -38,6 +38,7 @@
 #include "school/tables/timetable/TableDor_RelationMatiereMatiereGEP.enregistrement.h"
 #include "school/tables/timetable/TableDor_Salle.enregistrement.h"
 #include "school/tables/timetable/TableDor_SaisiePrecision.enregistrement.h"
+#include "school/tables/assessment/TableDor_MotifAbsenceEleve.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {
@@ -47,7 +48,6 @@ class TListeProxiesServicesInvocables;
 // The records of the tables still placeholders.
 using TypeConvocationConseil = TXiConvocationConseil::TEnregistrement;
 using TypeModeleOrientation = TXiModeleOrientation::TEnregistrement;
-using TypeMotifAbsenceEleve = TXiMotifAbsenceEleve::TEnregistrement;
 using TypeTypeDeStage = TXiTypeDeStage::TEnregistrement;
 
 // How a lesson content's title is made when it is given to courses.

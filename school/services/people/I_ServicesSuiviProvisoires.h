@@ -11,6 +11,7 @@
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
 #include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/assessment/TableDor_AbsenceEleve.enregistrement.h"
 #include "school/tables/assessment/Type_EtatAbsenceRepas.h"
 #include "school/services/people/I_ServiceConvocationConseil.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
@@ -151,21 +152,11 @@ QV_INTERFACE_SERVICE(IServiceRelationPeriodeNotationEleve, "{5EE5FFB6-B750-487B-
 #define QV_METHODES_IServiceRelationEleveJeuCoefficient(M) QV_SUPPRIMER_PROVISOIRE_(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationEleveJeuCoefficient, "{85690B4F-E307-4AC1-8CD6-0FF6E4FBA62B}")
 
-// What a pupil's absence is created with until the absences' table is built: the places it
-// spans (annual places, both included), the pupil, the reason and the half-days of the report
-// in hundredths.
-#define QV_CHAMPS_TypeAbsenceEleve(C) \
-  C(Cardinal, Ident)                  \
-  C(Cardinal, NumeroEleve)            \
-  C(Cardinal, NumeroMotif)            \
-  C(Cardinal, PlaceDebut)             \
-  C(Cardinal, PlaceFin)               \
-  C(Cardinal, DemiJourneesBulletin)
-QV_ENREGISTREMENT(TypeAbsenceEleve)
 
-// Modifier of the absences and lateness: the record read, its teacher cleared and written back
-// (their tables hold none yet: the number is recorded). Creer and the conversion to the open days
-// and holidays: what the conversion of imported absences calls.
+// The students' absences, stood in on their table (ServicesSuiviProvisoires.h): SupprimerTableau
+// deletes them, Modifier reads the record, clears its teacher and writes it back (a teacher's
+// deletion); the creation, the closing of a leaving student's open absences and the conversion
+// to the open days and holidays (what the conversion of imported absences calls) are recorded.
 #define QV_METHODES_IServiceAbsenceEleve(M)                                                             \
   QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)                                                                   \
   M(void, FermerOuvertesDeEleveNumeroALaDate, (Valeur, Cardinal, ANumeroEleve), (Valeur, TDateTime, ADate)) \

@@ -24,6 +24,7 @@
 #include "school/tables/assessment/TableDor_PassageInfirmerie.h"
 #include "school/tables/assessment/TableDor_RelationMatiereEleve.h"
 #include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
+#include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
@@ -91,6 +92,7 @@ TCardinalDynArray TServiceEleve::Liste(TypeListeEleve AListe, Cardinal ANumero, 
       const Cardinal P3 = TableDeBase<TXiInfosBrevetEleve>(Base)->GetNumeroInfosBrevetPalierP3(ANumero);
       return P3 ? TCardinalDynArray{P3} : TCardinalDynArray{};
     }
+    case L::Absences: return TableDeBase<TXiAbsenceEleve>(Base)->GetListeAbsencesDEleve(ANumero);
     case L::AbsencesRepas: return TableDeBase<TXiAbsenceRepas>(Base)->GetListeAbsencesRepasDEleve(ANumero);
     case L::Notes: return TableDeBase<TXiNoteDEleve>(Base)->GetListeNotesDEleve(ANumero);
     case L::Orientations: return TableDeBase<TXiOrientationEleve>(Base)->OrientationsDEleve(ANumero);

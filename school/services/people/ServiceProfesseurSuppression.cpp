@@ -35,6 +35,7 @@
 #include "school/tables/timetable/TableDor_ModificationRessource.h"
 #include "school/tables/timetable/TableDor_RelationFamille.h"
 #include "school/tables/timetable/TableDor_PrefsOptim.h"
+#include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/timetable/TableDor_PrioriteRessourceGroupeDeSalles.h"
 #include "school/services/people/I_ServicePoleDisciplinaire.h"
 
@@ -57,6 +58,7 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
                                  });
     case L::Historiques:
       return TableDeBase<TXiHistorique>(Base)->NumerosHistoriquesDeProfesseur(PH_Professeur, N);
+    case L::AbsencesEleve: return TableDeBase<TXiAbsenceEleve>(Base)->GetListeAbsencesDeProfesseur(N);
     case L::PrecisionsDroit:
       return TableDeBase<TXiPrecisionDroit>(Base)->GetListePrecisionsPour(GPDP_Professeur, N);
     case L::PolesCoordonnes: return TableDeBase<TXiPoleDisciplinaire>(Base)->NumerosPolesDeCoordinateur(N);

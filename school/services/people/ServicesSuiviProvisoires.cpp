@@ -8,6 +8,7 @@
 #include "school/tables/timetable/Requetes_Previsionnels.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "services/ServiceDeListe.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 
@@ -17,6 +18,18 @@ namespace qv {
 QV_SERVICES_SUIVI_PROVISOIRES_(QV_DEFINIR_ENREGISTREUR_)
 #undef QV_DEFINIR_ENREGISTREUR_
 QV_DEFINIR_GETTER_SERVICE(IServiceAbsenceEleve, GetServiceAbsenceEleve)
+QV_DEFINIR_CLASSE(TServiceAbsenceEleveProvisoire, TIServiceAbsenceEleveProvisoire)
+
+TRef<IResultat> TServiceAbsenceEleveProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
+                                                                 TypeOptionOperationTableau AOption) {
+  return SupprimerTableauEnregistre(TableDeBase<TXiAbsenceEleve>(BaseXi()), ATableauArticles, AOption);
+}
+
+void TServiceAbsenceEleveProvisoire::Modifier(Cardinal ANumeroArticle) {
+  Enregistrer(u"Modifier", {double(ANumeroArticle)});
+  ModifierArticleVerifie(TableDeBase<TXiAbsenceEleve>(BaseXi()), ANumeroArticle,
+                         [](TypeAbsenceEleve& A) { A.NumeroProfesseur = 0; });
+}
 QV_DEFINIR_GETTER_SERVICE(IServiceAbsenceFormatGEP, GetServiceAbsenceFormatGEP)
 QV_DEFINIR_GETTER_SERVICE(IServiceRetard, GetServiceRetard)
 
@@ -37,5 +50,6 @@ void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, 
 #define QV_SERVICE_LOCAL_ENREGISTREUR_(I) QV_SERVICE_LOCAL(T##I##Provisoire)
 QV_SERVICES_SUIVI_PROVISOIRES_(QV_SERVICE_LOCAL_ENREGISTREUR_)
 #undef QV_SERVICE_LOCAL_ENREGISTREUR_
+QV_SERVICE_LOCAL(TServiceAbsenceEleveProvisoire)
 
 }  // namespace qv

@@ -29,6 +29,19 @@ const TXiClientServeur_* TableDuGenre(const TNetXiDor& ATable, Byte AGenre) {
 Cardinal ConvertirReferenceNommee(const TNetXiDor& ATable, std::string_view ANomTable, Cardinal AValeur,
                                   bool AObligatoire, bool ALire, TRef<IErreur>& AErreur);
 
+// The optional letter and SMS templates of a school-life record (their tables found by name):
+// read from the stored idents, or written into them.
+template <class TNet, class TXiRec>
+void LireModelesLettreSMS(const TNetXiDor& ATable, const TNet& N, TXiRec& X, TRef<IErreur>& AErreur) {
+  X.NumeroLettreType = ConvertirReferenceNommee(ATable, "TXiLettreType", N.IdentLettreType, false, true, AErreur);
+  X.NumeroSMSType = ConvertirReferenceNommee(ATable, "TXiSMSType", N.IdentSMSType, false, true, AErreur);
+}
+template <class TXiRec, class TNet>
+void EcrireModelesLettreSMS(const TNetXiDor& ATable, const TXiRec& X, TNet& N, TRef<IErreur>& AErreur) {
+  N.IdentLettreType = ConvertirReferenceNommee(ATable, "TXiLettreType", X.NumeroLettreType, false, false, AErreur);
+  N.IdentSMSType = ConvertirReferenceNommee(ATable, "TXiSMSType", X.NumeroSMSType, false, false, AErreur);
+}
+
 // A required reference of genre AGenre read (ident into number, ALire) or written (number into
 // ident): a genre from APremier to ADernier is translated in its table, with the reference's own
 // error when the article is missing; any other genre gives 0 and AMessage as the record's reading

@@ -446,6 +446,9 @@ Cardinal IServicesConversionNet::CreerContenuDeCahierDeTexte(TBaseXi*, Cardinal,
 Cardinal IServicesConversionNet::CreerVisaCahierDeTexte(TBaseXi*, const TypeVisaCahierDeTexte&) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceVisaCahierDeTexte")}));
 }
+Cardinal IServicesConversionNet::CreerMotifAbsenceEleve(TBaseXi*, const TypeMotifAbsenceEleve&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceMotifAbsenceEleve")}));
+}
 Cardinal IServicesConversionNet::CreerRelationCahierDeTexteElement(TBaseXi*, Cardinal, TypeGenreElementCDT, Cardinal) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationCahierDeTexteElement")}));
 }

@@ -56,6 +56,8 @@ struct TypeMatiereGEP;
 struct TypeEtiquetteCours;
 // A visa on a homework-book entry (school/tables/core/TableDor_VisaCahierDeTexte.h).
 struct TypeVisaCahierDeTexte;
+// A reason of students' absences (school/tables/assessment/TableDor_MotifAbsenceEleve.h).
+struct TypeMotifAbsenceEleve;
 // Who made an alternation link (school/tables/timetable/Type_OriginesCalendrier.h).
 enum TypeOrigineCreationRAPCC : Byte;
 
@@ -285,6 +287,10 @@ struct IServicesConversionNet : virtual IInterface {
   virtual Cardinal CreerContenuDeCahierDeTexte(TBaseXi* ABase, Cardinal ANumeroCahierDeTexte, Cardinal ANumeroCategorie,
                                                const String& ATitre, const String& ALibelle);
   virtual Cardinal CreerVisaCahierDeTexte(TBaseXi* ABase, const TypeVisaCahierDeTexte& AVisa);
+  // The built-in reasons of students' absences (their built-in articles' manager):
+  // IServiceMotifAbsenceEleve.CreerSurModele (the reason as given); until that service is built,
+  // the table's checked creation. Without the services layer, "Service non recensé".
+  virtual Cardinal CreerMotifAbsenceEleve(TBaseXi* ABase, const TypeMotifAbsenceEleve& AMotif);
   // An older base's homework joined to its entry: IServiceRelationCahierDeTexteElement.Creer
   // (entry, genre, element), the element placed last among the entry's elements of its genre.
   // Without the services layer, "Service non recensé".

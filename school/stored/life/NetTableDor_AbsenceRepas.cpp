@@ -5,28 +5,16 @@
 
 namespace qv {
 
-namespace {
-
-// The two optional templates, from their idents.
-void LireModeles(const TNetXiDor& ATable, Cardinal AIdentLettreType, Cardinal AIdentSMSType, TypeAbsenceRepas& X,
-                 TRef<IErreur>& AErreur) {
-  X.NumeroLettreType = ConvertirReferenceNommee(ATable, "TXiLettreType", AIdentLettreType, false, true, AErreur);
-  X.NumeroSMSType = ConvertirReferenceNommee(ATable, "TXiSMSType", AIdentSMSType, false, true, AErreur);
-}
-
-}  // namespace
-
 void TNetAbsenceRepas::ConvertirNetEnXi(const TypeNetAbsenceRepas& N, TypeAbsenceRepas& X, TRef<IErreur>& AErreur,
                                         Integer) {
   CopierChampsNetEnXi(*this, N, X, AErreur);
-  LireModeles(*this, N.IdentLettreType, N.IdentSMSType, X, AErreur);
+  LireModelesLettreSMS(*this, N, X, AErreur);
 }
 
 void TNetAbsenceRepas::ConvertirXiEnNet(const TypeAbsenceRepas& X, TypeNetAbsenceRepas& N, TRef<IErreur>& AErreur,
                                         Cardinal, Integer) {
   CopierChampsXiEnNet(*this, X, N, AErreur);
-  N.IdentLettreType = ConvertirReferenceNommee(*this, "TXiLettreType", X.NumeroLettreType, false, false, AErreur);
-  N.IdentSMSType = ConvertirReferenceNommee(*this, "TXiSMSType", X.NumeroSMSType, false, false, AErreur);
+  EcrireModelesLettreSMS(*this, X, N, AErreur);
 }
 
 void TNetAbsenceRepasVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetAbsenceRepasVLTAvant11_0_0& N,
@@ -34,7 +22,7 @@ void TNetAbsenceRepasVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetAbsenceRepasV
   CopierChampsNetEnXi(*this, N, X, AErreur);
   X.EnvoyerLettre = N.Selectionnee;
   X.EnvoyerSMS = N.SMSSelectionne;
-  LireModeles(*this, N.IdentLettreType, N.IdentSMSType, X, AErreur);
+  LireModelesLettreSMS(*this, N, X, AErreur);
 }
 
 QV_INSTANCIATEUR_NET_DOR(ABSENCEREPAS, &TInstanciateurAbsenceRepas::Instancier)

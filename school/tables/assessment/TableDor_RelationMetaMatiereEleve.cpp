@@ -7,6 +7,16 @@
 
 namespace qv {
 
+QV_DEFINIR_CLASSE(TXiRelationMetaMatiereEleve, TXiRelationMetaMatiereEleve_Base)
+
+TCardinalDynArray TXiRelationMetaMatiereEleve::GetListeRelationsDeMetaMatiereEtEleve(Cardinal AMetaMatiere,
+                                                                                    Cardinal AEleve) const {
+  TCardinalDynArray Resultat;
+  for (const Cardinal N : ListeNumerosDeChamp(FIndexMetaMatiereMatiereEleve, &TypeRelationMetaMatiereEleve::NumeroMetaMatiere, AMetaMatiere))
+    if (Lire(N).NumeroEleve == AEleve) Resultat.push_back(N);
+  return Resultat;
+}
+
 QV_FABRIQUE_TABLE_VLT(TXiRelationMetaMatiereEleve)
 
 }  // namespace qv

@@ -3,3 +3,16 @@
 #pragma once
 
 #include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.schema.h"
+
+namespace qv {
+
+class TXiRelationMetaMatiereEleve : public TXiRelationMetaMatiereEleve_Base {
+  QV_CLASSE(TXiRelationMetaMatiereEleve)
+ public:
+  using TXiRelationMetaMatiereEleve_Base::TXiRelationMetaMatiereEleve_Base;
+
+  // The student's links with a meta-subject, by subject, the link without a subject among them.
+  TCardinalDynArray GetListeRelationsDeMetaMatiereEtEleve(Cardinal AMetaMatiere, Cardinal AEleve) const;
+};
+
+}  // namespace qv

@@ -22,6 +22,7 @@
 #include "school/tables/core/TableDor_ExamenScolaire.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
+#include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_Mention.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
@@ -558,6 +559,40 @@ TEST_F(DisponibilitesProvisoires, SupprimerTableauSupprimeSurLaTable) {
   EXPECT_FALSE(Table.ArticleExiste(D1));
   EXPECT_ANY_THROW(Service->SupprimerTableau({D2 + 50}, OOT_AnnulerSiErreur));
   EXPECT_TRUE(Table.ArticleExiste(D2));
+}
+
+// The absences' server-only stand-in over their table: a student's deletion takes his absences
+// away, the other student's stay; a teacher's clearing (what his deletion asks) empties their
+// teacher; a missing absence raises.
+class AbsencesProvisoires : public ElevesNotes {
+ protected:
+  Cardinal Absence(Cardinal AEleve, Cardinal APlace, Cardinal AProfesseur) {
+    TypeAbsenceEleve A;
+    Absences().InitialiserContenu(A);
+    A.NumeroEleve = AEleve;
+    A.PlaceDebut = APlace;
+    A.PlaceFin = APlace + 3;
+    A.NumeroProfesseur = AProfesseur;
+    return Absences().Creer(A);
+  }
+  TXiAbsenceEleve& Absences() { return *FBase->Table<TXiAbsenceEleve>(); }
+};
+
+TEST_F(AbsencesProvisoires, LaSuppressionEtLeProfesseurEfface) {
+  const Cardinal Professeur = FBase->Table<TXiProfesseur>()->NumeroDeIdent(901);
+  Absence(FAlice, 10, 0);
+  Absence(FAlice, 20, Professeur);
+  const Cardinal DeBruno = Absence(FBruno, 10, Professeur);
+  ServiceDesEleves()->Supprimer(FAlice, true, false);
+  EXPECT_FALSE(Eleves().ArticleExiste(FAlice));
+  EXPECT_EQ(Absences().NombreArticles(), 1u);
+  const TRef<IServiceAbsenceEleve> Service = ServiceRecense<IServiceAbsenceEleve>(Liste());
+  Service->Modifier(DeBruno);
+  EXPECT_EQ(Absences().Lire(DeBruno).NumeroProfesseur, 0u);
+  EXPECT_EQ(Absences().Lire(DeBruno).PlaceFin, 13u);
+  EXPECT_ANY_THROW(Service->Modifier(DeBruno + 50));
+  EXPECT_ANY_THROW(Service->SupprimerTableau({DeBruno + 50}, OOT_AnnulerSiErreur));
+  EXPECT_TRUE(Absences().ArticleExiste(DeBruno));
 }
 
 }  // namespace

@@ -233,6 +233,25 @@ TEST_F(AbsencesDispensesStockees, LesReferencesDUneLigneAuFormatNational) {
             TOctetsBloc().C(CanariArticle).C(12).C(0).C(0).D(1).D(2).Octet(T_Absence).Valeur<Single>(0).C(4).Octets());
 }
 
+// A stored base holding one exemption twice (student, subject and period) keeps the first and
+// reports the second.
+TEST_F(AbsencesDispensesStockees, UneDispenseEnDoubleEstSignalee) {
+  TBaseDorEssai Base;
+  Base.Charger(PQV_VELTRAC, {21});
+  References(Base.Xi());
+  const auto Octets = [](Cardinal AIdent, const String& ACommentaire) {
+    return TOctetsBloc().C(CanariArticle).C(AIdent).C(40).C(50).D(46000).D(46030).Chaine(ACommentaire);
+  };
+  TRef<IErreur> Erreur;
+  Lire(Base, u"DISPENSE", Octets(1, u"Plâtre"), Erreur);
+  ASSERT_FALSE(Erreur) << StringVersUtf8(Messages(Erreur));
+  Lire(Base, u"DISPENSE", Octets(2, u"Attelle"), Erreur);
+  EXPECT_TRUE(Erreur);
+  const TXiDispense& Dispenses = *Base.Xi().Table<TXiDispense>();
+  EXPECT_EQ(Dispenses.NombreArticles(), 1u);
+  EXPECT_EQ(Lu<TXiDispense>(Base, 1).Commentaire, u"Plâtre");
+}
+
 // The ten example sequences go to a table that was empty, each with its times and genre; a second
 // load creates nothing; a table holding a sequence of its own, or a read-only base, gets none.
 TEST_F(AbsencesDispensesStockees, LesSequencesExemplesVontAUneTableVide) {

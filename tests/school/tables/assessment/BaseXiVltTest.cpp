@@ -61,6 +61,7 @@
 #include "tables/ParametresBase.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
+#include "school/tables/assessment/Requetes_CalculMoyenne.h"
 #include "school/tables/assessment/Requetes_CompetenceEleve.h"
 #include "school/tables/assessment/Requetes_Devoir.h"
 #include "school/tables/timetable/Requetes_CalculDisponibilite.h"

@@ -1,0 +1,25 @@
+#include "school/tables/assessment/TableDor_AbsenceEleve.h"
+
+#include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Professeur.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiAbsenceEleve, TXiAbsenceEleve_Base)
+
+TXiAbsenceEleve::TXiAbsenceEleve(TXiEleve* AEleves, TXiClientServeur_* ALettresTypes, TXiMotifAbsenceEleve* AMotifs,
+                                 TXiProfesseur* AProfesseurs, TXiClientServeur_* ASMSTypes)
+    : TXiAbsenceEleve_Base(AEleves, AMotifs, AProfesseurs), FLettresTypes(ALettresTypes), FSMSTypes(ASMSTypes) {}
+
+void TXiAbsenceEleve::DeclarerReferences() {
+  TXiAbsenceEleve_Base::DeclarerReferences();
+  DeclarerReferencement(u"NumeroLettreType", FLettresTypes, true);
+  DeclarerReferencement(u"NumeroLettreTypeEntreprise", FLettresTypes, true);
+  DeclarerReferencement(u"NumeroSMSType", FSMSTypes, true);
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiAbsenceEleve)
+
+}  // namespace qv
