@@ -44,6 +44,17 @@
 //                                      TXi<Table>* ATable), which the common form's constructor
 //                                      over a given table serves, conversions declared by hand
 //   rangee <position> <folder tag>     the service's row of the local service lists
+//   classe propre <header>             the class is written by hand in <header> (its own parent,
+//                                      members and hooks), with its constructor, getter and
+//                                      row; its interface is written by hand ('interface'). The
+//                                      declaration lists the operations the build writes, in
+//                                      the interface's order but not necessarily all of them:
+//                                      <Stem>.service.h then holds only
+//                                      QV_OPERATIONS_DECLAREES_TService<Name>, their
+//                                      declarations, which the class expands, and
+//                                      <Stem>.service.cpp their bodies (over the class's
+//                                      FTable); an operation of kind main is there only for an
+//                                      array form to name
 //   aide <Helper> <Record> [<Mode> <Type> <AParam>]...
 //                                      a setters' helper written by hand in the service's .cpp, a
 //                                      private member: void <Helper>(the number, the parameters
@@ -157,6 +168,8 @@ struct TService {
   std::map<std::string, std::string> Tables;  // every table named: its header
   std::vector<std::string> Inclusions;
   std::string InterfaceEcrite;  // 'interface': the hand-written header of the interface
+  std::string ClasseEcrite;     // 'classe propre': the hand-written header of the class
+  int LigneClasse = 0;
   bool Dorvan = false, GetterOptionnel = false, ConstructeurPropre = false, ConstructeurTable = false;
   int Position = -1;
   std::string Dossier;
@@ -274,6 +287,11 @@ TService Lire(std::istream& AEntree) {
       Seul(2);
       if (!S.InterfaceEcrite.empty()) Erreur(L, "a second 'interface'");
       S.InterfaceEcrite = Chemin(L, M[1]);
+    } else if (K == "classe") {
+      if (M.size() != 3 || M[1] != "propre") Erreur(L, "'classe propre <header>'");
+      if (!S.ClasseEcrite.empty()) Erreur(L, "a second 'classe'");
+      S.ClasseEcrite = Chemin(L, M[2]);
+      S.LigneClasse = L;
     } else if (K == "parent") {
       Seul(2);
       if (M[1] != "scolaire" && M[1] != "dorvan") Erreur(L, "'parent scolaire' or 'parent dorvan'");
@@ -389,7 +407,15 @@ const TOperation* OperationNommee(const TService& S, const std::string& ANom) {
 // single operation, and every check of what the declaration names.
 void Completer(TService& S) {
   if (S.Table.empty()) Erreur(S.LigneService, "the service names its table ('table <TXiTable> <header>')");
-  if (S.Position < 0) Erreur(S.LigneService, "the service gives its row ('rangee <position> <folder tag>')");
+  if (!S.ClasseEcrite.empty()) {
+    // The class written by hand has its own parent, constructor, getter and row.
+    if (S.InterfaceEcrite.empty())
+      Erreur(S.LigneClasse, "a class written by hand implements an interface written by hand ('interface <header>')");
+    if (S.Position >= 0 || S.Dorvan || S.GetterOptionnel || S.ConstructeurPropre)
+      Erreur(S.LigneClasse, "a class written by hand gives its own row, parent, getter and constructor");
+  } else if (S.Position < 0) {
+    Erreur(S.LigneService, "the service gives its row ('rangee <position> <folder tag>')");
+  }
   if (S.Operations.empty()) Erreur(S.LigneService, "the service declares no operation");
   if (S.ConstructeurTable && S.Dorvan)
     Erreur(S.LigneService, "a constructor over a given table is the school parent's ('parent scolaire')");
@@ -610,7 +636,16 @@ void EcrireService(const TService& S, const std::string& AMontre, const std::fil
   H += Genres(S);
   Ecrire(ADossier / (AUnite + ".interface.h"), H);
 
-  // The class.
+  // The class, or the declarations of the written operations for the class written by hand.
+  if (!S.ClasseEcrite.empty()) {
+    std::vector<std::string> Declarations;
+    for (const TOperation& O : S.Operations)
+      if (O.Genre != TGenre::Main) Declarations.push_back(Signature(O, "") + " override;");
+    Ecrire(ADossier / (AUnite + ".service.h"),
+           Entete(AMontre, "declaration") + "// The operations of " + K + " that the build writes, declared: the class, written in\n// " +
+               S.ClasseEcrite + ", expands QV_OPERATIONS_DECLAREES_" + K + " among its public members.\n#pragma once\n\n#include \"" +
+               AChemin + ".interface.h\"\n\n" + Macro("#define QV_OPERATIONS_DECLAREES_" + K, Declarations));
+  }
   const std::string Parent = std::string(S.Dorvan ? "TServiceTableDorvan" : "TServiceTableScolaire") + "<" + I + ", " +
                              S.Table + ">";
   std::string D = Entete(AMontre, "declaration") + "// The service " + K + " over " + S.Table +
@@ -644,10 +679,11 @@ void EcrireService(const TService& S, const std::string& AMontre, const std::fil
   D += "};\n\n// The service's row of the local service lists: R(position, class, made class, folder tag).\n";
   D += "#define QV_RANGEE_SERVICE_" + K + "(R) R(" + std::to_string(S.Position) + ", " + K + ", " + K + ", " + S.Dossier +
        ")\n\n" + Fermer(AEspace);
-  Ecrire(ADossier / (AUnite + ".service.h"), D);
+  if (S.ClasseEcrite.empty()) Ecrire(ADossier / (AUnite + ".service.h"), D);
 
   // The plain operations' bodies.
-  std::string C = Entete(AMontre, "declaration") + "#include \"" + AChemin + ".service.h\"\n\n";
+  std::string C = Entete(AMontre, "declaration") + "#include \"" +
+                  (S.ClasseEcrite.empty() ? AChemin + ".service.h" : S.ClasseEcrite) + "\"\n\n";
   std::set<std::string> Entetes;
   for (const auto& [T, E] : S.Tables) Entetes.insert(E);
   for (const std::string& E : Entetes) C += "#include \"" + E + "\"\n";
@@ -660,15 +696,23 @@ void EcrireService(const TService& S, const std::string& AMontre, const std::fil
          "OperationsEcrites[] = {QV_METHODES_" + I + "(QV_NOM_OPERATION_)};\n#undef QV_NOM_OPERATION_\n"
          "constexpr std::string_view OperationsDeclarees[] = {";
     for (size_t N = 0; N < S.Operations.size(); ++N) C += (N ? ", " : "") + std::string("\"") + S.Operations[N].Nom + "\"";
-    C += "};\nconstexpr bool MemesOperations() {\n  if (std::size(OperationsEcrites) != std::size(OperationsDeclarees)) "
-         "return false;\n  for (size_t N = 0; N < std::size(OperationsDeclarees); ++N)\n    if (OperationsEcrites[N] != "
-         "OperationsDeclarees[N]) return false;\n  return true;\n}\nstatic_assert(MemesOperations(), \"" + I +
-         ": the operations of " + S.InterfaceEcrite + " are not the declared ones in their order\");\n}  // namespace operations_" + K + "\n\n";
+    if (S.ClasseEcrite.empty())
+      C += "};\nconstexpr bool MemesOperations() {\n  if (std::size(OperationsEcrites) != std::size(OperationsDeclarees)) "
+           "return false;\n  for (size_t N = 0; N < std::size(OperationsDeclarees); ++N)\n    if (OperationsEcrites[N] != "
+           "OperationsDeclarees[N]) return false;\n  return true;\n}\nstatic_assert(MemesOperations(), \"" + I +
+           ": the operations of " + S.InterfaceEcrite + " are not the declared ones in their order\");\n}  // namespace operations_" + K + "\n\n";
+    else  // the class written by hand declares the others: the declared ones in the interface's order
+      C += "};\nconstexpr bool MemesOperations() {\n  size_t D = 0;\n  for (size_t N = 0; N < std::size(OperationsEcrites) && "
+           "D < std::size(OperationsDeclarees); ++N)\n    if (OperationsEcrites[N] == OperationsDeclarees[D]) ++D;\n  return D == "
+           "std::size(OperationsDeclarees);\n}\nstatic_assert(MemesOperations(), \"" + I + ": the declared operations are not "
+           "operations of " + S.InterfaceEcrite + " in their order\");\n}  // namespace operations_" + K + "\n\n";
   }
-  C += "QV_DEFINIR_CLASSE(" + K + ", " + (S.Dorvan ? "TServiceDorvan" : "TServicesBaseTransactionnel") + ")\n\n";
-  C += std::string(S.GetterOptionnel ? "QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(" : "QV_DEFINIR_GETTER_SERVICE(") + I + ", " +
-       Getter + ")\n";
-  if (!S.ConstructeurPropre)
+  if (S.ClasseEcrite.empty()) {
+    C += "QV_DEFINIR_CLASSE(" + K + ", " + (S.Dorvan ? "TServiceDorvan" : "TServicesBaseTransactionnel") + ")\n\n";
+    C += std::string(S.GetterOptionnel ? "QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(" : "QV_DEFINIR_GETTER_SERVICE(") + I + ", " +
+         Getter + ")\n";
+  }
+  if (!S.ConstructeurPropre && S.ClasseEcrite.empty())
     C += S.Dorvan ? "\n" + K + "::" + K +
                         "(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiDor* ABaseXiDor)\n"
                         "    : TServiceTableDorvan(AListeProxies, ANetBase, ABaseXiDor, QV_CONVERSIONS_SERVICE(" + I + ")) {}\n"

@@ -213,57 +213,6 @@ QV_INTERFACE_SERVICE(IServiceProfesseur, "{EC6B8085-A288-4704-8259-1B63EF9B8D09}
   D(Numero, ANumeroFonctionProf, TXiFonctionProf)                   \
   D(Numero, ANumeroNatureSupport, TXiNatureSupport)
 
-// The plain setters of one field of the teacher's record that have an array form (named as the
-// operation followed by "Tableau"), with the type of their value, and those that have none.
-#define QV_SETTERS_PROFESSEUR_(S)                         \
-  S(ModifierAbreviationNom, const String&)                \
-  S(ModifierInfos, const String&)                         \
-  S(ModifierCivilite, Cardinal)                           \
-  S(ModifierStatut, Cardinal)                             \
-  S(ModifierQuotiteAnnuelle, const TypeDuree&)            \
-  S(ModifierMaxHeuresServices, const TypeDuree&)          \
-  S(ModifierRemplacantPotentiel, Boolean)                 \
-  S(ModifierNombreHeuresP1, Cardinal)                     \
-  S(ModifierVilleNaissance, Cardinal)                     \
-  S(ModifierDiplome, const String&)                       \
-  S(ModifierEtablissementVS, Cardinal)                    \
-  S(ModifierDateEntreeEchelon, TDateTime)                 \
-  S(ModifierAutorisation, Cardinal)                       \
-  S(ModifierGrade, Cardinal)                              \
-  S(ModifierEchelonGrade, Cardinal)                       \
-  S(ModifierModaliteAffectation, Cardinal)                \
-  S(ModifierModaliteService, Cardinal)                    \
-  S(ModifierFonctionProf, Cardinal)                       \
-  S(ModifierNatureSupport, Cardinal)                      \
-  S(ModifierDisciplineRecrut, Cardinal)                   \
-  S(ModifierSupport, TypeSupport)                         \
-  S(ModifierDateGrade, TDateTime)                         \
-  S(ModifierDateAffectation, TDateTime)                   \
-  S(ModifierDateInspection, TDateTime)                    \
-  S(ModifierAutorisationConsultationCDT, Boolean)         \
-  S(ModifierDestinataireInfosGenerales, Boolean)          \
-  S(ModifierDestinataireInfosParent, Boolean)
-#define QV_SETTERS_PROFESSEUR_SANS_TABLEAU_(S)            \
-  S(ModifierDateNaissance, TDateTime)                     \
-  S(ModifierCommentaire, const String&)                   \
-  S(ModifierNoteInspection, Double)                       \
-  S(ModifierInspecteur, Cardinal)                         \
-  S(ModifierNumeroInsee, const String&)                   \
-  S(ModifierNUMEN, const String&)                         \
-  S(ModifierNomJeuneFille, const String&)                 \
-  S(ModifierNumeroGeneration, Cardinal)
-// The setters of one value with more behaviour (another table, or the address on demand) whose
-// array form runs each teacher through them.
-#define QV_SETTERS_PROFESSEUR_AVEC_TABLEAU_(S)            \
-  S(ModifierQuotiteService, const TypeDuree&)             \
-  S(ModifierDiscipline, Cardinal)                         \
-  S(ModifierMatierePref, Cardinal)                        \
-  S(ModifierVille, Cardinal)                              \
-  S(ModifierPays, Cardinal)                               \
-  S(ModifierAccepteSMS, Boolean)                          \
-  S(ModifierAccepteEmail, Boolean)                        \
-  S(ModifierAccepteCourrier, Boolean)
-
 // The timetable constraints of one Cardinal value that have an array form: the operation and the
 // field of the constraints record it sets.
 #define QV_CONTRAINTES_PROFESSEUR_(S)                                  \

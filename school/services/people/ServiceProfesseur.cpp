@@ -314,69 +314,9 @@ void TServiceProfesseur::ModifierPrenom(Cardinal ANumeroProfesseur, const String
   });
 }
 
-// ---- Setters of one field
+// ---- Setters of one value with more behaviour (the plain ones are declared)
 
-#define QV_SETTER_PROFESSEUR_(Operation, TypeValeur, Verification, Champ)     \
-  void TServiceProfesseur::Operation(Cardinal ANumeroProfesseur, TypeValeur AValeur) { \
-    Verification;                                                             \
-    ModifierProfesseur(ANumeroProfesseur, [&](TypeProfesseur& P) { P.Champ = AValeur; }); \
-  }
-#define QV_AUCUNE_ (void)0
 #define QV_MODIFIABLE_ VerifierArticleModifiable(FTable, ANumeroProfesseur)
-#define QV_REFERENCE_(T)                      \
-  VerifierReference<T>(BaseXi(), AValeur); \
-  QV_MODIFIABLE_
-QV_SETTER_PROFESSEUR_(ModifierAbreviationNom, const String&, QV_MODIFIABLE_, AbreviationNom)
-QV_SETTER_PROFESSEUR_(ModifierInfos, const String&, QV_MODIFIABLE_, Infos)
-QV_SETTER_PROFESSEUR_(ModifierCivilite, Cardinal, QV_REFERENCE_(TXiCivilite), NumeroCivilite)
-QV_SETTER_PROFESSEUR_(ModifierStatut, Cardinal, VerifierReference<TXiStatut>(BaseXi(), AValeur, false); QV_MODIFIABLE_,
-                      NumeroStatut)
-QV_SETTER_PROFESSEUR_(ModifierQuotiteAnnuelle, const TypeDuree&, QV_MODIFIABLE_, QuotiteAnnuelle)
-QV_SETTER_PROFESSEUR_(ModifierMaxHeuresServices, const TypeDuree&, QV_MODIFIABLE_, MaxHeuresServices)
-QV_SETTER_PROFESSEUR_(ModifierRemplacantPotentiel, Boolean, QV_MODIFIABLE_, RemplacantPotentiel)
-QV_SETTER_PROFESSEUR_(ModifierNombreHeuresP1, Cardinal, QV_MODIFIABLE_, NombreHeuresP1)
-QV_SETTER_PROFESSEUR_(ModifierDateNaissance, TDateTime, QV_MODIFIABLE_, DateNaissance)
-QV_SETTER_PROFESSEUR_(ModifierVilleNaissance, Cardinal, QV_MODIFIABLE_, NumeroVilleNaissance)
-QV_SETTER_PROFESSEUR_(ModifierDiplome, const String&, QV_MODIFIABLE_, Diplome)
-QV_SETTER_PROFESSEUR_(ModifierEtablissementVS, Cardinal, QV_REFERENCE_(TXiEtablissement), NumeroEtablissementVS)
-QV_SETTER_PROFESSEUR_(ModifierCommentaire, const String&, QV_MODIFIABLE_, Commentaire)
-QV_SETTER_PROFESSEUR_(ModifierDateEntreeEchelon, TDateTime, QV_MODIFIABLE_, DateEntreeEchelon)
-QV_SETTER_PROFESSEUR_(ModifierNoteInspection, Double, QV_MODIFIABLE_, NoteInspection)
-QV_SETTER_PROFESSEUR_(ModifierInspecteur, Cardinal, QV_REFERENCE_(TXiInspecteurPedagogique), NumeroInspecteur)
-QV_SETTER_PROFESSEUR_(ModifierNumeroInsee, const String&, QV_MODIFIABLE_, NumeroInsee)
-QV_SETTER_PROFESSEUR_(ModifierNUMEN, const String&, QV_MODIFIABLE_, NUMEN)
-QV_SETTER_PROFESSEUR_(ModifierAutorisation, Cardinal, VerifierReference<TXiAutorisationProfesseur>(BaseXi(), AValeur),
-                      NumeroAutorisation)
-QV_SETTER_PROFESSEUR_(ModifierNomJeuneFille, const String&, QV_MODIFIABLE_, NomJeuneFille)
-QV_SETTER_PROFESSEUR_(ModifierGrade, Cardinal, QV_MODIFIABLE_, NumeroGrade)
-QV_SETTER_PROFESSEUR_(ModifierEchelonGrade, Cardinal, QV_MODIFIABLE_, EchelonGrade)
-QV_SETTER_PROFESSEUR_(ModifierModaliteAffectation, Cardinal, QV_REFERENCE_(TXiModaliteAffectation),
-                      NumeroModaliteAffectation)
-QV_SETTER_PROFESSEUR_(ModifierModaliteService, Cardinal, QV_REFERENCE_(TXiModaliteService), NumeroModaliteService)
-QV_SETTER_PROFESSEUR_(ModifierFonctionProf, Cardinal, QV_REFERENCE_(TXiFonctionProf), NumeroFonctionProf)
-QV_SETTER_PROFESSEUR_(ModifierNatureSupport, Cardinal, QV_REFERENCE_(TXiNatureSupport), NumeroNatureSupport)
-QV_SETTER_PROFESSEUR_(ModifierDisciplineRecrut, Cardinal, QV_REFERENCE_(TXiDiscipline), NumeroDisciplineRecrut)
-QV_SETTER_PROFESSEUR_(ModifierSupport, TypeSupport, QV_MODIFIABLE_, Support)
-QV_SETTER_PROFESSEUR_(ModifierDateGrade, TDateTime, QV_MODIFIABLE_, DateGrade)
-QV_SETTER_PROFESSEUR_(ModifierDateAffectation, TDateTime, QV_MODIFIABLE_, DateAffectation)
-QV_SETTER_PROFESSEUR_(ModifierDateInspection, TDateTime, QV_MODIFIABLE_, DateInspection)
-QV_SETTER_PROFESSEUR_(ModifierNumeroGeneration, Cardinal, QV_AUCUNE_, NumeroGeneration)
-QV_SETTER_PROFESSEUR_(ModifierAutorisationConsultationCDT, Boolean, QV_AUCUNE_, ConsultationCDTAutorisee)
-QV_SETTER_PROFESSEUR_(ModifierDestinataireInfosGenerales, Boolean, QV_MODIFIABLE_, DestinataireInfosGenerales)
-QV_SETTER_PROFESSEUR_(ModifierDestinataireInfosParent, Boolean, QV_MODIFIABLE_, DestinataireInfosParent)
-QV_SETTER_PROFESSEUR_(ModifierParametresInternet, const String&, QV_AUCUNE_, ParametresInternet)
-#undef QV_SETTER_PROFESSEUR_
-#undef QV_AUCUNE_
-#undef QV_REFERENCE_
-
-#define QV_TABLEAU_PROFESSEUR_(Operation, TypeValeur)                                                        \
-  TRef<IResultat> TServiceProfesseur::Operation##Tableau(const TCardinalDynArray& ATableauProfesseurs,        \
-                                                         TypeValeur AValeur, TypeOptionOperationTableau AOption) { \
-    return ModifierTableau(ATableauProfesseurs, AOption, [&](Cardinal N) { Operation(N, AValeur); });          \
-  }
-QV_SETTERS_PROFESSEUR_(QV_TABLEAU_PROFESSEUR_)
-QV_SETTERS_PROFESSEUR_AVEC_TABLEAU_(QV_TABLEAU_PROFESSEUR_)
-#undef QV_TABLEAU_PROFESSEUR_
 
 void TServiceProfesseur::ModifierQuotiteService(Cardinal ANumeroProfesseur, const TypeDuree& AQuotiteService) {
   QV_MODIFIABLE_;

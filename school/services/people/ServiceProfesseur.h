@@ -15,6 +15,7 @@
 #include "school/services/people/AuthentifiantsPersonnes.h"
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/I_ServiceProfesseur.h"
+#include "school/services/people/ServiceProfesseur.service.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/core/TableDor_ContraintesProfesseur.h"
 #include "school/tables/core/TableDor_Professeur.h"
@@ -99,21 +100,21 @@ class TServiceProfesseur : public TServicesBaseTransactionnel, public virtual IS
   void ModifierNom(Cardinal ANumeroProfesseur, const String& ANom) override;
   void ModifierPrenom(Cardinal ANumeroProfesseur, const String& APrenom) override;
 
-  // The plain setters: their checks (modifiable, the referenced record exists), then the field,
-  // without a transaction of their own; the array forms run them with the modification's
-  // partial result.
-#define QV_DECLARER_SETTER_PROFESSEUR_(Operation, TypeValeur) \
-  void Operation(Cardinal ANumeroProfesseur, TypeValeur AValeur) override;
-#define QV_DECLARER_TABLEAU_PROFESSEUR_(Operation, TypeValeur)                                              \
-  TRef<IResultat> Operation##Tableau(const TCardinalDynArray& ATableauProfesseurs, TypeValeur AValeur,       \
-                                     TypeOptionOperationTableau AOption) override;
-  QV_SETTERS_PROFESSEUR_(QV_DECLARER_SETTER_PROFESSEUR_)
-  QV_SETTERS_PROFESSEUR_SANS_TABLEAU_(QV_DECLARER_SETTER_PROFESSEUR_)
-  QV_SETTERS_PROFESSEUR_AVEC_TABLEAU_(QV_DECLARER_SETTER_PROFESSEUR_)
-  QV_SETTERS_PROFESSEUR_(QV_DECLARER_TABLEAU_PROFESSEUR_)
-  QV_SETTERS_PROFESSEUR_AVEC_TABLEAU_(QV_DECLARER_TABLEAU_PROFESSEUR_)
-#undef QV_DECLARER_SETTER_PROFESSEUR_
-#undef QV_DECLARER_TABLEAU_PROFESSEUR_
+  // The setters of one field and their array forms that the declaration writes
+  // (ServiceProfesseur.service): their checks (a reference, the teacher modifiable), then the
+  // field, without a transaction of their own; the array forms with the modification's partial
+  // result.
+  QV_OPERATIONS_DECLAREES_TServiceProfesseur
+  // The setters of one value with more behaviour (another table, the address on demand); the
+  // declaration writes their array forms.
+  void ModifierQuotiteService(Cardinal ANumeroProfesseur, const TypeDuree& AQuotiteService) override;
+  void ModifierDiscipline(Cardinal ANumeroProfesseur, Cardinal ANumeroDiscipline) override;
+  void ModifierMatierePref(Cardinal ANumeroProfesseur, Cardinal ANumeroMatiere) override;
+  void ModifierVille(Cardinal ANumeroProfesseur, Cardinal ANumeroVille) override;
+  void ModifierPays(Cardinal ANumeroProfesseur, Cardinal ANumeroPays) override;
+  void ModifierAccepteSMS(Cardinal ANumeroProfesseur, Boolean AAccepteSMS) override;
+  void ModifierAccepteEmail(Cardinal ANumeroProfesseur, Boolean AAccepteEmail) override;
+  void ModifierAccepteCourrier(Cardinal ANumeroProfesseur, Boolean AAccepteCourrier) override;
   // The quota of service given never above the service quota.
   void ModifierQuotiteServiceRendu(Cardinal ANumeroProfesseur, const TypeDuree& AQuotiteServiceRendu) override;
 
@@ -217,7 +218,6 @@ class TServiceProfesseur : public TServicesBaseTransactionnel, public virtual IS
   void AffecterAuthentifiantInitialDeGenre(Cardinal ANumeroProfesseur,
                                            TypeGenreAuthentifiant AGenreAuthentifiant) override;
   // The connection records.
-  void ModifierParametresInternet(Cardinal ANumeroProfesseur, const String& AParametresInternet) override;
   void ModifierDateDerniereModificationMotDePasseInternet(Cardinal ANumeroProfesseur,
                                                           TDateTime ADateDerniereModificationMotDePasse) override;
   void ModifierDateDerniereConnexionInternet(Cardinal ANumeroProfesseur, TDateTime ADate) override;

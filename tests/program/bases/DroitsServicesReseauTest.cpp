@@ -708,15 +708,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   Passent(IServiceEleve::IID, {"ModifierRegimeEleve", "ModifierRegimeTableau", "ModifierRegimeHebdomadaire",
                                "ModifierRegimeQuotidien", "ModifierRegimeQuotidienTableau", "ModifierRepasMidiTableau",
                                "ModifierRepasSoirTableau"});
-  // The teachers' operations built, their setters of one field and their array forms.
-#define QV_NOM_SETTER_PROFESSEUR_(Nom, Type) #Nom,
-#define QV_NOM_TABLEAU_PROFESSEUR_(Nom, Type) #Nom "Tableau",
-  Passent(IServiceProfesseur::IID,
-          {QV_SETTERS_PROFESSEUR_(QV_NOM_SETTER_PROFESSEUR_) QV_SETTERS_PROFESSEUR_SANS_TABLEAU_(QV_NOM_SETTER_PROFESSEUR_)
-               QV_SETTERS_PROFESSEUR_AVEC_TABLEAU_(QV_NOM_SETTER_PROFESSEUR_) QV_SETTERS_PROFESSEUR_(QV_NOM_TABLEAU_PROFESSEUR_)
-                   QV_SETTERS_PROFESSEUR_AVEC_TABLEAU_(QV_NOM_TABLEAU_PROFESSEUR_)});
-#undef QV_NOM_SETTER_PROFESSEUR_
-#undef QV_NOM_TABLEAU_PROFESSEUR_
   // The teachers' deletion.
   Passent(IServiceProfesseur::IID, {"Supprimer", "SupprimerTableau", "SupprimerTous"});
   Passent(IServiceProfesseur::IID,
@@ -732,9 +723,12 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
            "ModifierAuthentifiantDastrel", "ModifierMotDePasseDastrel", "ModifierMotDePasseDastrelTableau",
            "AffecterMotDePasseDastrelAleatoireTableau", "InitialiserMotDePasseDastrelTableau", "ModifierLoginENT",
            "ModifierLoginENTSelonMode", "ModifierLoginENTSelonModeTableau", "ModifierLoginCAS",
-           "AffecterAuthentifiantInitialDeGenre", "ModifierParametresInternet",
+           "AffecterAuthentifiantInitialDeGenre",
            "ModifierDateDerniereModificationMotDePasseInternet", "ModifierDateDerniereConnexionInternet",
-           "ModifierDateDerniereTentativeConnexionCompteAvecEchec"});
+           "ModifierDateDerniereTentativeConnexionCompteAvecEchec",
+           // The setters of one value with more behaviour (their array forms are declared).
+           "ModifierQuotiteService", "ModifierDiscipline", "ModifierMatierePref", "ModifierVille", "ModifierPays",
+           "ModifierAccepteSMS", "ModifierAccepteEmail", "ModifierAccepteCourrier"});
   Passent(IServiceEleveHistorique::IID, {"Supprimer", "SupprimerTableau"});
   // The teachers' timetable constraints, half-board days and photos; the former teachers' deletion.
 #define QV_NOM_CONTRAINTE_PROFESSEUR_(Nom, Champ) #Nom, #Nom "Tableau",
