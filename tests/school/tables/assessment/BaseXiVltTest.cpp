@@ -64,6 +64,7 @@
 #include "school/tables/assessment/Requetes_CalculMoyenne.h"
 #include "school/tables/assessment/Requetes_CompetenceEleve.h"
 #include "school/tables/assessment/Requetes_Devoir.h"
+#include "school/tables/assessment/Requetes_ServiceNotation.h"
 #include "school/tables/timetable/Requetes_CalculDisponibilite.h"
 #include "school/tables/timetable/Requetes_CoursDEleve.h"
 #include "school/tables/timetable/Requetes_Alternance.h"
