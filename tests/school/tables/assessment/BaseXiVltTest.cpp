@@ -62,6 +62,7 @@
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
 #include "school/tables/assessment/Requetes_CalculMoyenne.h"
+#include "school/tables/assessment/Requetes_Classe.h"
 #include "school/tables/assessment/Requetes_CompetenceEleve.h"
 #include "school/tables/assessment/Requetes_Devoir.h"
 #include "school/tables/assessment/Requetes_ServiceNotation.h"
