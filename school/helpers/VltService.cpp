@@ -1,14 +1,14 @@
 #include "school/helpers/VltService.h"
 
 #include "school/helpers/AideServicesVlt.h"
-#include "school/tables/assessment/Requetes_CompetenceEleve.h"
+#include "school/tables/assessment/Requetes_ServiceNotation.h"
 
 namespace qv {
 
 TCardinalDynArray ServicesDeLEleve(Cardinal ANumeroEleve, TDateTime ADebut, TDateTime AFin) {
   TBaseXiDor* B = BaseXiDorHelpers();
-  const TRequetesCompetenceEleve* R = B ? B->Requetes<TRequetesCompetenceEleve>() : nullptr;
-  return R ? R->ServicesDeLEleve(ANumeroEleve, ADebut, AFin) : TCardinalDynArray{};
+  const TRequetesServiceNotation* R = B ? B->Requetes<TRequetesServiceNotation>() : nullptr;
+  return R ? R->GetListeServicesDeLElevePourLaPeriode(ANumeroEleve, false, ADebut, AFin) : TCardinalDynArray{};
 }
 
 bool ParcourirServicesDeLEleve(const std::function<bool(Cardinal ANumeroService)>& ARappel, Cardinal ANumeroEleve,

@@ -9,7 +9,7 @@
 namespace qv {
 
 // The services of the student between ADebut and AFin in the current base
-// (TRequetesCompetenceEleve::ServicesDeLEleve), ascending: for each of his class
+// (TRequetesServiceNotation::GetListeServicesDeLElevePourLaPeriode), ascending: for each of his class
 // memberships overlapping that span (narrowed to the membership), the class's own services
 // (those naming no group), and the services within that class of each group he belongs to over
 // the narrowed span. Empty for a student 0 or without classes.

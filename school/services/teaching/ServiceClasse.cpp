@@ -14,6 +14,7 @@
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/ReglesContraintes.h"
+#include "school/tables/assessment/Requetes_Classe.h"
 #include "school/tables/assessment/TableDor_ClasseHistorique.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
@@ -334,11 +335,9 @@ void TServiceClasse::ModifierDatesSaisieOrientations(Cardinal ANumeroClasse,
       const auto Etape = static_cast<TypeDateSaisieOrientation>(I);
       if (!AEnsembleDates.Contient(Etape)) continue;
       TDateTime& Date = K.DatesSaisieOrientations[Etape];
-      // The default dates of the steps come from the class queries, a placeholder table here:
-      // every step's default is 0.
-      const TDateTime Defaut = 0;
-      if (ADate == cDateParDefaut) Date = Defaut;
-      else if (ADate == cDateParDefautSiVide) { if (Date == 0) Date = Defaut; }
+      const auto Defaut = [&] { return BaseXiDor()->Requetes<TRequetesClasse>()->GetDateSaisieOrientationParDefaut(ANumeroClasse, Etape); };
+      if (ADate == cDateParDefaut) Date = Defaut();
+      else if (ADate == cDateParDefautSiVide) { if (Date == 0) Date = Defaut(); }
       else Date = ADate;
     }
   });

@@ -12,6 +12,7 @@
 #include "school/services/teaching/I_ServicesServiceProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/tables/assessment/Requetes_Devoir.h"
+#include "school/tables/assessment/Requetes_ServiceNotation.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationDevoirService.h"
@@ -312,7 +313,7 @@ void TServiceService::CreerSousService(Cardinal ANumeroService, Cardinal ANumero
       const TXiRelationPeriodeNotationService* Table = TableDeBase<TXiRelationPeriodeNotationService>(BaseXi());
       for (const Cardinal L : Table->GetListeRelationsDeService(N)) {
         const Cardinal P = Table->Lire(L).NumeroPeriodeNotation;
-        if (Copie.NumeroClasse == 0 || !TableDeBase<TXiRelationPeriodeNotationClasse>(BaseXi())->EstNoteCloturee(P, Copie.NumeroClasse))
+        if (!BaseDor(BaseXi())->Requetes<TRequetesServiceNotation>()->EstNoteClotureePourService(P, N))
           Liens->ModifierCoefficientService(L, ACoefficient);
       }
       return N;

@@ -2,17 +2,16 @@
 
 #include <algorithm>
 
+#include "school/tables/assessment/Requetes_ServiceNotation.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_RelationDevoirService.h"
-#include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/core/BaseXiVlt.h"
 
 namespace qv {
 
-TRequetesDevoir::TRequetesDevoir(TXiDevoir* ADevoirs, TXiService* AServices, TXiRelationDevoirService* ARelations,
-                                 TXiRelationPeriodeNotationClasse* APeriodesClasses)
-    : FDevoirs(ADevoirs), FServices(AServices), FRelations(ARelations), FPeriodesClasses(APeriodesClasses) {}
+TRequetesDevoir::TRequetesDevoir(TXiDevoir* ADevoirs, TXiService* AServices, TXiRelationDevoirService* ARelations)
+    : FDevoirs(ADevoirs), FServices(AServices), FRelations(ARelations) {}
 
 void TRequetesDevoir::Parcourir(Cardinal AService, TypeOptionsDevoirsDeService AOptions, bool ARelations,
                                 const TCardinalDynArray& AProfesseurs, TypeEnsembleCardinal& AResultat) const {
@@ -31,9 +30,7 @@ void TRequetesDevoir::Parcourir(Cardinal AService, TypeOptionsDevoirsDeService A
   if (LGarder) {
     for (const Cardinal N : FRelations->GetListeRelationsDeService(AService)) {
       const TypeRelationDevoirService R = FRelations->Lire(N);
-      if (AOptions.Contient(SansPeriodesCloturees) &&
-          (FPeriodesClasses->EstNoteCloturee(R.NumeroPeriodeNotationPrincipale, S.NumeroClasse) ||
-           FPeriodesClasses->EstNoteCloturee(R.NumeroPeriodeNotationSecondaire, S.NumeroClasse)))
+      if (AOptions.Contient(SansPeriodesCloturees) && FServiceNotation && FServiceNotation->EstRelationDevoirServiceCloturee(N))
         continue;
       AResultat.Ajouter(ARelations ? N : R.NumeroDevoir);
     }
@@ -80,8 +77,7 @@ bool TRequetesDevoir::ServiceSansDevoir(Cardinal AService) const {
 template <>
 TRequetesDevoir* TBaseXiDor::CreerRequetesReellesVlt<TRequetesDevoir>() {
   return EnregistrerRequetes(std::make_unique<TRequetesDevoir>(Table<TXiDevoir>(), Table<TXiService>(),
-                                                               Table<TXiRelationDevoirService>(),
-                                                               Table<TXiRelationPeriodeNotationClasse>()));
+                                                               Table<TXiRelationDevoirService>()));
 }
 
 }  // namespace qv

@@ -13,7 +13,7 @@ namespace qv {
 
 class TXiDevoir;
 class TXiRelationDevoirService;
-class TXiRelationPeriodeNotationClasse;
+class TRequetesServiceNotation;
 class TXiService;
 
 QV_ENUMERATION(TypeOptionDevoirsDeService, AvecSousServices, AvecServicesRattaches, SansPeriodesCloturees)
@@ -22,8 +22,10 @@ using TypeOptionsDevoirsDeService = TEnsemble<TypeOptionDevoirsDeService>;
 class TRequetesDevoir : public TRequetesXi {
  public:
   // None of the tables is owned.
-  TRequetesDevoir(TXiDevoir* ADevoirs, TXiService* AServices, TXiRelationDevoirService* ARelations,
-                  TXiRelationPeriodeNotationClasse* APeriodesClasses);
+  TRequetesDevoir(TXiDevoir* ADevoirs, TXiService* AServices, TXiRelationDevoirService* ARelations);
+  // The graded-service queries, made after this object, tell which periods are closed; until
+  // they are given, none is.
+  void SetRequetesServiceNotation(const TRequetesServiceNotation* ARequetes) { FServiceNotation = ARequetes; }
 
   // The tests (the test-service relations) the walk from a service reaches, ascending; only the
   // services one of whose teachers is in AProfesseurs, when given, keep their own tests. A missing
@@ -45,7 +47,7 @@ class TRequetesDevoir : public TRequetesXi {
   TXiDevoir* FDevoirs;
   TXiService* FServices;
   TXiRelationDevoirService* FRelations;
-  TXiRelationPeriodeNotationClasse* FPeriodesClasses;
+  const TRequetesServiceNotation* FServiceNotation = nullptr;
 };
 
 }  // namespace qv

@@ -24,6 +24,13 @@ Cardinal TXiPeriodeNotation::GetNumeroPeriodePredefinie(TypeGenrePeriodeNotation
   return AGenre < pnUtilisateur ? FNumerosPredefinis[AGenre] : 0;
 }
 
+Cardinal TXiPeriodeNotation::GetNumeroPeriodeDInfos(const TypePeriodeDeNotation& AInfos) const {
+  TypePeriodeNotation Cle{};
+  Cle.InfosPeriodeNotation = AInfos;
+  const TCardinalDynArray L = ListeNumerosDeCle(FIndexInfos, Cle);
+  return L.empty() ? 0 : *std::min_element(L.begin(), L.end());
+}
+
 TCardinalDynArray TXiPeriodeNotation::GetListeNumerosPeriodesPredefinies(
     const std::vector<TypeGenrePeriodeNotation>& AGenres) const {
   TCardinalDynArray R;

@@ -56,6 +56,8 @@ class TXiPeriodeNotation : public TXiPeriodeNotation_Base {
   // missing one.
   TDateTime GetDateDebut(Cardinal ANumero) const;
   TDateTime GetDateFin(Cardinal ANumero) const;
+  // The lowest period of that rhythm and rank; 0 for none.
+  Cardinal GetNumeroPeriodeDInfos(const TypePeriodeDeNotation& AInfos) const;
   // 0 and every built-in period stand for the first trimester's period.
   void NormaliserPeriodeNotation(Cardinal& ANumero) const;
   // The first semester's period, the year's, or the first trimester's for any other rhythm.

@@ -172,6 +172,32 @@ TEST_F(ServiceClasse, CreationCompleteSemestrielle) {
   EXPECT_EQ(Niveaux().LibelleNiveau(Lire(N).NumeroNiveau, false), u"1");
 }
 
+// The orientation entry dates: 1 gives every chosen step its default from the class queries
+// (the official periods' ends for a trimester class without council dates), 2 only the empty
+// ones; another date is taken as it is.
+TEST_F(ServiceClasse, DatesSaisieOrientationsParDefaut) {
+  TParametresAnnee& A = *FBase->Parametres<TParametresAnnee>();
+  A.SetDateFinPeriodeNotationOfficielle(PremierTrimestre, 45260);
+  A.SetDateFinPeriodeNotationOfficielle(SecondTrimestre, 45350);
+  A.SetDateFinPeriodeNotationOfficielle(TroisiemeTrimestre, 45460);
+  Cardinal N = 0;
+  Service()->CreerInfosCompletAvecContraintes(u"3T", u"", 0, 0, 0, 0, 0, 0, u"",
+                                              Lire(Classes().NumeroClasseVide()).NumeroEtablissementBase, 0,
+                                              ContraintesDe(Classes().NumeroClasseVide()), Trimestrielle, N);
+  Service()->ModifierDatesSaisieOrientations(N, {DSO_Debut1iereDemandeFamille, DSO_Decision}, 1);
+  EXPECT_EQ(Lire(N).DatesSaisieOrientations[DSO_Debut1iereDemandeFamille], 45260);
+  EXPECT_EQ(Lire(N).DatesSaisieOrientations[DSO_Decision], 45460);
+  EXPECT_EQ(Lire(N).DatesSaisieOrientations[DSO_Avis], 0);
+  Service()->ModifierDatesSaisieOrientations(N, {DSO_Decision}, 45400);
+  Service()->ModifierDatesSaisieOrientations(
+      N, {DSO_Debut1iereDemandeFamille, DSO_Fin1iereDemandeFamille, DSO_Avis, DSO_Decision}, 2);
+  const TypeClasse K = Lire(N);
+  EXPECT_EQ(K.DatesSaisieOrientations[DSO_Decision], 45400);
+  EXPECT_EQ(K.DatesSaisieOrientations[DSO_Fin1iereDemandeFamille], 45350);
+  EXPECT_EQ(K.DatesSaisieOrientations[DSO_Avis], 45350);
+  EXPECT_EQ(K.DatesSaisieOrientations[DSO_Fin2iemeDemandeFamille], 0);
+}
+
 // A class named as a past-year class, ignoring case and accents, takes its history lines and the
 // past-year class goes; so does a class renamed so. Another past-year class keeps its lines.
 TEST_F(ServiceClasse, LHistoireDUneClasseDUneAnneePasseeEstReprise) {

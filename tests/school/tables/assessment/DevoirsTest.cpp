@@ -167,7 +167,13 @@ TEST_F(Devoirs, LeParcoursDesDevoirsDUnService) {
   const Cardinal LSous = Devoir(FAlgebre6A, 46003);
   const Cardinal LRattache = Devoir(FLatin6A, 46004);
   const Cardinal LDuGroupe = Devoir(FLatinGroupe, 46005);
-  // The second trimester's marks are closed for 6A.
+  // The second trimester's marks are closed for 6A, where the service is active.
+  TXiRelationPeriodeNotationService& LPeriodesService = *FBase->Table<TXiRelationPeriodeNotationService>();
+  TypeRelationPeriodeNotationService LActif;
+  LPeriodesService.InitialiserContenu(LActif);
+  LActif.NumeroPeriodeNotation = T2;
+  LActif.NumeroService = FMaths6A;
+  LPeriodesService.Creer(LActif);
   TXiEntete& LEntetes = *FBase->Table<TXiEntete>();
   TypeEnteteCP E{};
   E.Ident = 1;
