@@ -47,14 +47,14 @@
 //   classe propre <header>             the class is written by hand in <header> (its own parent,
 //                                      members and hooks), with its constructor, getter and
 //                                      row; its interface is written by hand ('interface'). The
-//                                      declaration lists the operations the build writes, in
-//                                      the interface's order but not necessarily all of them:
-//                                      <Stem>.service.h then holds only
-//                                      QV_OPERATIONS_DECLAREES_TService<Name>, their
-//                                      declarations, which the class expands, and
-//                                      <Stem>.service.cpp their bodies (over the class's
-//                                      FTable); an operation of kind main is there only for an
-//                                      array form to name
+//                                      declaration lists operations in the interface's order
+//                                      but not necessarily all of them: <Stem>.service.h then
+//                                      holds only QV_OPERATIONS_DECLAREES_TService<Name>, the
+//                                      declarations of every listed operation (those of kind
+//                                      main defined by the service's .cpp), which the class
+//                                      expands among its public members, and
+//                                      <Stem>.service.cpp the plain ones' bodies (over the
+//                                      class's FTable)
 //   aide <Helper> <Record> [<Mode> <Type> <AParam>]...
 //                                      a setters' helper written by hand in the service's .cpp, a
 //                                      private member: void <Helper>(the number, the parameters
@@ -639,10 +639,9 @@ void EcrireService(const TService& S, const std::string& AMontre, const std::fil
   // The class, or the declarations of the written operations for the class written by hand.
   if (!S.ClasseEcrite.empty()) {
     std::vector<std::string> Declarations;
-    for (const TOperation& O : S.Operations)
-      if (O.Genre != TGenre::Main) Declarations.push_back(Signature(O, "") + " override;");
+    for (const TOperation& O : S.Operations) Declarations.push_back(Signature(O, "") + " override;");
     Ecrire(ADossier / (AUnite + ".service.h"),
-           Entete(AMontre, "declaration") + "// The operations of " + K + " that the build writes, declared: the class, written in\n// " +
+           Entete(AMontre, "declaration") + "// The declared operations of " + K + " (those of kind main defined by its .cpp): the class,\n// written in " +
                S.ClasseEcrite + ", expands QV_OPERATIONS_DECLAREES_" + K + " among its public members.\n#pragma once\n\n#include \"" +
                AChemin + ".interface.h\"\n\n" + Macro("#define QV_OPERATIONS_DECLAREES_" + K, Declarations));
   }

@@ -100,21 +100,12 @@ class TServiceProfesseur : public TServicesBaseTransactionnel, public virtual IS
   void ModifierNom(Cardinal ANumeroProfesseur, const String& ANom) override;
   void ModifierPrenom(Cardinal ANumeroProfesseur, const String& APrenom) override;
 
-  // The setters of one field and their array forms that the declaration writes
-  // (ServiceProfesseur.service): their checks (a reference, the teacher modifiable), then the
-  // field, without a transaction of their own; the array forms with the modification's partial
-  // result.
+  // The operations the declaration lists (ServiceProfesseur.service): the setters of one field
+  // and their array forms, their checks (a reference, the teacher modifiable), then the field,
+  // without a transaction of their own, the array forms with the modification's partial result;
+  // and the setters of one value with more behaviour (another table, the address on demand),
+  // defined by hand, whose array forms the declaration writes.
   QV_OPERATIONS_DECLAREES_TServiceProfesseur
-  // The setters of one value with more behaviour (another table, the address on demand); the
-  // declaration writes their array forms.
-  void ModifierQuotiteService(Cardinal ANumeroProfesseur, const TypeDuree& AQuotiteService) override;
-  void ModifierDiscipline(Cardinal ANumeroProfesseur, Cardinal ANumeroDiscipline) override;
-  void ModifierMatierePref(Cardinal ANumeroProfesseur, Cardinal ANumeroMatiere) override;
-  void ModifierVille(Cardinal ANumeroProfesseur, Cardinal ANumeroVille) override;
-  void ModifierPays(Cardinal ANumeroProfesseur, Cardinal ANumeroPays) override;
-  void ModifierAccepteSMS(Cardinal ANumeroProfesseur, Boolean AAccepteSMS) override;
-  void ModifierAccepteEmail(Cardinal ANumeroProfesseur, Boolean AAccepteEmail) override;
-  void ModifierAccepteCourrier(Cardinal ANumeroProfesseur, Boolean AAccepteCourrier) override;
   // The quota of service given never above the service quota.
   void ModifierQuotiteServiceRendu(Cardinal ANumeroProfesseur, const TypeDuree& AQuotiteServiceRendu) override;
 
