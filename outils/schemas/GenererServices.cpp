@@ -54,7 +54,9 @@
 //                                      main defined by the service's .cpp), which the class
 //                                      expands among its public members, and
 //                                      <Stem>.service.cpp the plain ones' bodies (over the
-//                                      class's FTable)
+//                                      class's FTable); the helpers and rules the declaration
+//                                      names are declared in QV_AIDES_DECLAREES_TService<Name>,
+//                                      which the class expands among its private members
 //   aide <Helper> <Record> [<Mode> <Type> <AParam>]...
 //                                      a setters' helper written by hand in the service's .cpp, a
 //                                      private member: void <Helper>(the number, the parameters
@@ -81,21 +83,25 @@
 //                                      its checks: none, the value a reference to an article of
 //                                      TXi (0 allowed unless obligatoire), then the article
 //                                      modifiable; <Field> may name a field of a field (A.B)
-//   operation <Op> par <Helper> <Field> <Mode> <Type> <AParam> [regle <Rule>]
+//   operation <Op> par <Helper> <Field> <Mode> <Type> <AParam> [regle <Rule> | selon <Rule>]
 //                                      set one field through the helper of an 'aide' line: the
 //                                      number, the helper's parameters, then the value; the body
 //                                      hands the helper a function that sets <Field> (A or A.B of
 //                                      the helper's record) to the value, then, with regle, calls
 //                                      <Rule>(record, value), a private static member written by
-//                                      hand (what the other fields become)
+//                                      hand (what the other fields become); with selon the
+//                                      function only calls <Rule>(record, &Record::<Field>, value),
+//                                      a private const member written by hand that sets the field
+//                                      (A) by a rule that may read the base (a cap)
 //   operation <Op> supprimer [resultat]
 //                                      delete an article (deletable, the table refusing while it is
 //                                      referred to); resultat: answers an IResultat (nil)
-//   operation <Op> modifier-tableau <Single> | supprimer-tableau [<Single>]
+//   operation <Op> modifier-tableau <Single> [sans-compte] | supprimer-tableau [<Single>]
 //                                      the array form of the single operation <Single> (whose
 //                                      first parameter is the number): the array of numbers, its
 //                                      other parameters, the option; the partial result of a
-//                                      modification or a deletion; supprimer-tableau without a
+//                                      modification (sans-compte: whose elements done count no
+//                                      success) or a deletion; supprimer-tableau without a
 //                                      single operation deletes each article as 'supprimer' does
 //   operation <Op> main <Result>       written by hand in the service's .cpp: the result type
 //     parametre <Mode> <Type> <AParam> (void for none) and the 'parametre' lines that follow
@@ -148,6 +154,8 @@ struct TOperation {
   TVerification Verification;          // modifier
   std::string Unitaire;                // array forms: the single operation
   std::string Aide, Regle;             // par: the helper called, the rule after the field
+  bool Selon = false;                  // par: the rule sets the field itself ('selon')
+  bool SansCompte = false;             // modifier-tableau: the elements done count no success
 };
 
 // A setters' helper written by hand ('aide'): the record its function changes, its parameters
@@ -343,8 +351,8 @@ TService Lire(std::istream& AEntree) {
         O.Parametres.push_back({Mode(L, M[4]), Type(L, M[5]), Identifiant(L, M[6], "parameter")});
         O.Verification = LireVerification(M, 7, L, true);
       } else if (G == "par") {
-        if (M.size() != 8 && !(M.size() == 10 && M[8] == "regle"))
-          Erreur(L, "'operation <Op> par <Helper> <Field> <Mode> <Type> <AParam> [regle <Rule>]'");
+        if (M.size() != 8 && !(M.size() == 10 && (M[8] == "regle" || M[8] == "selon")))
+          Erreur(L, "'operation <Op> par <Helper> <Field> <Mode> <Type> <AParam> [regle <Rule> | selon <Rule>]'");
         O.Genre = TGenre::Par;
         O.Aide = Identifiant(L, M[3], "helper");
         const auto A = S.Aides.find(O.Aide);
@@ -354,6 +362,9 @@ TService Lire(std::istream& AEntree) {
         for (const TParametre& P : A->second.Parametres) O.Parametres.push_back(P);
         O.Parametres.push_back({Mode(L, M[5]), Type(L, M[6]), Identifiant(L, M[7], "parameter")});
         if (M.size() == 10) O.Regle = Identifiant(L, M[9], "rule");
+        O.Selon = M.size() == 10 && M[8] == "selon";
+        if (O.Selon && O.Champ.find('.') != std::string::npos)
+          Erreur(L, "a rule by 'selon' sets a field of the helper's record, not '" + O.Champ + "'");
       } else if (G == "supprimer") {
         if (M.size() > 4 || (M.size() == 4 && M[3] != "resultat")) Erreur(L, "'operation <Op> supprimer [resultat]'");
         O.Genre = TGenre::Supprimer;
@@ -361,9 +372,14 @@ TService Lire(std::istream& AEntree) {
         O.Parametres.push_back({"Valeur", "Cardinal", ""});
       } else if (G == "modifier-tableau" || G == "supprimer-tableau") {
         O.Genre = G == "modifier-tableau" ? TGenre::ModifierTableau : TGenre::SupprimerTableau;
-        if (O.Genre == TGenre::ModifierTableau) Seul(4);
-        else if (M.size() > 4) Erreur(L, "'operation <Op> supprimer-tableau [<Single>]'");
-        if (M.size() == 4) O.Unitaire = Identifiant(L, M[3], "operation");
+        if (O.Genre == TGenre::ModifierTableau) {
+          if (M.size() != 4 && !(M.size() == 5 && M[4] == "sans-compte"))
+            Erreur(L, "'operation <Op> modifier-tableau <Single> [sans-compte]'");
+          O.SansCompte = M.size() == 5;
+        } else if (M.size() > 4) {
+          Erreur(L, "'operation <Op> supprimer-tableau [<Single>]'");
+        }
+        if (M.size() >= 4) O.Unitaire = Identifiant(L, M[3], "operation");
         O.Resultat = "TRef<IResultat>";
       } else if (G == "main") {
         Seul(4);
@@ -445,12 +461,15 @@ void Completer(TService& S) {
         break;
     }
   }
-  // A rule takes one type of value.
-  std::map<std::string, std::string> TypesRegles;
-  for (const TOperation& O : S.Operations)
-    if (!O.Regle.empty() && !TypesRegles.emplace(O.Regle, O.Parametres.back().Type).second &&
-        TypesRegles[O.Regle] != O.Parametres.back().Type)
+  // A rule takes one type of value, and one form (after the field, or setting it).
+  std::map<std::string, const TOperation*> Regles;
+  for (const TOperation& O : S.Operations) {
+    if (O.Regle.empty()) continue;
+    const TOperation* P = Regles.emplace(O.Regle, &O).first->second;
+    if (P->Parametres.back().Type != O.Parametres.back().Type)
       Erreur(O.Ligne, "rule '" + O.Regle + "' follows setters of two types of value");
+    if (P->Selon != O.Selon) Erreur(O.Ligne, "rule '" + O.Regle + "' is both a 'regle' and a 'selon'");
+  }
   // The array forms, once every single operation has its parameters.
   for (TOperation& O : S.Operations) {
     if (O.Genre != TGenre::ModifierTableau && O.Genre != TGenre::SupprimerTableau) continue;
@@ -560,8 +579,11 @@ std::string Corps(const TService& S, const TOperation& O) {
       const std::string& V = O.Parametres.back().Nom;
       C += "  " + O.Aide + "(";
       for (size_t I = 0; I + 1 < O.Parametres.size(); ++I) C += O.Parametres[I].Nom + ", ";
-      C += "[&](" + S.Aides.at(O.Aide).Enregistrement + "& R) {\n    R." + O.Champ + " = " + V + ";\n";
-      if (!O.Regle.empty()) C += "    " + O.Regle + "(R, " + V + ");\n";
+      const std::string& E = S.Aides.at(O.Aide).Enregistrement;
+      C += "[&](" + E + "& R) {\n";
+      if (O.Selon) C += "    " + O.Regle + "(R, &" + E + "::" + O.Champ + ", " + V + ");\n";
+      else C += "    R." + O.Champ + " = " + V + ";\n";
+      if (!O.Regle.empty() && !O.Selon) C += "    " + O.Regle + "(R, " + V + ");\n";
       C += "  });\n";
       break;
     }
@@ -582,7 +604,8 @@ std::string Corps(const TService& S, const TOperation& O) {
       }
       const std::string Tableau = O.Parametres[0].Nom, Option = O.Parametres.back().Nom;
       C += Modification ? "  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, " + Tableau +
-                              ", " + Option + ",\n                          [&](Cardinal N) { " + Appel + "; });\n"
+                              ", " + Option + ",\n                          [&](Cardinal N) { " + Appel + "; }" +
+                              (O.SansCompte ? ", false" : "") + ");\n"
                         : "  return SupprimerTableauArticles(this, FTable, " + Tableau + ", " + Option +
                               ", [&](Cardinal N) { " + Appel + "; });\n";
       break;
@@ -591,6 +614,27 @@ std::string Corps(const TService& S, const TOperation& O) {
       break;
   }
   return C;
+}
+
+// The declarations of the helpers and rules written by hand, private members of the class.
+std::vector<std::string> AidesEtRegles(const TService& S) {
+  std::vector<std::string> Privees;
+  for (const std::string& A : S.OrdreAides) {
+    std::string L = "void " + A + "(Cardinal " + S.Numero;
+    for (const TParametre& P : S.Aides.at(A).Parametres) L += ", " + ParametreCpp(P);
+    Privees.push_back(L + ", const std::function<void(" + S.Aides.at(A).Enregistrement + "&)>& AChanger);");
+  }
+  std::set<std::string> Regles;
+  for (const TOperation& O : S.Operations) {
+    if (O.Regle.empty() || !Regles.insert(O.Regle).second) continue;
+    const std::string& E = S.Aides.at(O.Aide).Enregistrement;
+    const TParametre& V = O.Parametres.back();
+    Privees.push_back(O.Selon ? "void " + O.Regle + "(" + E + "& R, " + V.Type + " " + E + "::*AChamp, " +
+                                    ParametreCpp({V.Mode, V.Type, "AValeur"}) + ") const;"
+                              : "static void " + O.Regle + "(" + E + "& R, " +
+                                    ParametreCpp({V.Mode, V.Type, "AValeur"}) + ");");
+  }
+  return Privees;
 }
 
 // Namespace qv (with ADeclarations, classes of qv declared ahead), then the nested one if any.
@@ -640,10 +684,14 @@ void EcrireService(const TService& S, const std::string& AMontre, const std::fil
   if (!S.ClasseEcrite.empty()) {
     std::vector<std::string> Declarations;
     for (const TOperation& O : S.Operations) Declarations.push_back(Signature(O, "") + " override;");
+    const std::vector<std::string> Privees = AidesEtRegles(S);
     Ecrire(ADossier / (AUnite + ".service.h"),
            Entete(AMontre, "declaration") + "// The declared operations of " + K + " (those of kind main defined by its .cpp): the class,\n// written in " +
-               S.ClasseEcrite + ", expands QV_OPERATIONS_DECLAREES_" + K + " among its public members.\n#pragma once\n\n#include \"" +
-               AChemin + ".interface.h\"\n\n" + Macro("#define QV_OPERATIONS_DECLAREES_" + K, Declarations));
+               S.ClasseEcrite + ", expands QV_OPERATIONS_DECLAREES_" + K + " among its public members" +
+               (Privees.empty() ? "" : ",\n// and QV_AIDES_DECLAREES_" + K + ", the helpers and rules its .cpp defines, among its private ones") +
+               ".\n#pragma once\n\n#include \"" + AChemin + ".interface.h\"\n" + (Privees.empty() ? "" : "\n#include <functional>\n") +
+               "\n" + Macro("#define QV_OPERATIONS_DECLAREES_" + K, Declarations) +
+               (Privees.empty() ? "" : "\n" + Macro("#define QV_AIDES_DECLAREES_" + K, Privees)));
   }
   const std::string Parent = std::string(S.Dorvan ? "TServiceTableDorvan" : "TServiceTableScolaire") + "<" + I + ", " +
                              S.Table + ">";
@@ -660,20 +708,10 @@ void EcrireService(const TService& S, const std::string& AMontre, const std::fil
   if (S.ConstructeurTable)
     D += "  " + K + "(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase, " + S.Table + "* ATable);\n";
   for (const TOperation& O : S.Operations) D += "  " + Signature(O, "") + " override;\n";
-  std::vector<std::string> Privees;
-  for (const std::string& A : S.OrdreAides) {
-    std::string L = "  void " + A + "(Cardinal " + S.Numero;
-    for (const TParametre& P : S.Aides.at(A).Parametres) L += ", " + ParametreCpp(P);
-    Privees.push_back(L + ", const std::function<void(" + S.Aides.at(A).Enregistrement + "&)>& AChanger);\n");
-  }
-  std::set<std::string> Regles;
-  for (const TOperation& O : S.Operations)
-    if (!O.Regle.empty() && Regles.insert(O.Regle).second)
-      Privees.push_back("  static void " + O.Regle + "(" + S.Aides.at(O.Aide).Enregistrement + "& R, " +
-                        ParametreCpp({O.Parametres.back().Mode, O.Parametres.back().Type, "AValeur"}) + ");\n");
+  const std::vector<std::string> Privees = AidesEtRegles(S);
   if (!Privees.empty()) {
     D += "\n private:\n  // Written by hand in the service's .cpp: the setters' helpers and rules.\n";
-    for (const std::string& L : Privees) D += L;
+    for (const std::string& L : Privees) D += "  " + L + "\n";
   }
   D += "};\n\n// The service's row of the local service lists: R(position, class, made class, folder tag).\n";
   D += "#define QV_RANGEE_SERVICE_" + K + "(R) R(" + std::to_string(S.Position) + ", " + K + ", " + K + ", " + S.Dossier +
