@@ -1,6 +1,6 @@
 // The teaching services' remote service, IServiceService: its operations in wire order (a client
 // sends 3 + the position) and the parameters that carry an article. The one-field setters are
-// also listed apart (QV_SETTERS_SERVICE_), those with an array form in QV_SETTERS_SERVICE_TABLEAU_.
+// declared in school/services/teaching/ServiceService.service.
 #pragma once
 
 #include "core/base/Types.h"
@@ -125,32 +125,6 @@ QV_INTERFACE_SERVICE(IServiceService, "{C5B01D2A-6A05-498D-AA4C-01BA86AD5454}")
   D(Numero, ATableauClasses.Elements, TXiClasse)         \
   D(Numero, ANumeroSurMatiere, TXiSurMatiere)            \
   D(Numero, ANumeroPeriodeNotation, TXiPeriodeNotation)
-
-// The one-field setters: S(operation, value type, field). Those with an array form named
-// operation + "Tableau" first; the facultative flag's and the transcript order's array forms
-// have names of their own.
-#define QV_SETTERS_SERVICE_TABLEAU_(S)                                                            \
-  S(ModifierSurMatiere, Cardinal, NumeroSurMatiere)                                               \
-  S(ModifierOrdreRegroupement, Cardinal, OrdreRegroupement)                                       \
-  S(ModifierOrdreDansRegroupement, Cardinal, OrdreDansRegroupement)                               \
-  S(ModifierVisibiliteDansReleve, Boolean, VisibleDansReleve)                                     \
-  S(ModifierAfficherMoyenneRegroupement, Boolean, AfficherMoyenneRegroupement)                    \
-  S(ModifierAppreciationParSousService, Boolean, AppreciationParSousService)                      \
-  S(ModifierAfficherSurMatiere, Boolean, AfficherSurMatiere)                                      \
-  S(ModifierAfficherSousMatiere, Boolean, AfficherSousMatiere)                                    \
-  S(ModifierAfficherMoyenneSousMatiere, Boolean, AfficherMoyenneSousMatiere)                      \
-  S(ModifierAvecMoyenneMatiere, Boolean, AvecMoyenneMatiere)                                      \
-  S(ModifierAfficherProfResponsable, Boolean, AfficherProfResponsable)                            \
-  S(ModifierAfficherProfSousMatiere, Boolean, AfficherProfSousMatiere)                            \
-  S(ModifierAfficherToutProfSurLigneResponsable, Boolean, AfficherToutProfSurLigneResponsable)    \
-  S(ModifierAfficherMatiereProfSurMemeLigne, Boolean, AfficherMatiereProfSurMemeLigne)            \
-  S(ModifierEstIssuDeCoEnseignement, Boolean, EstIssuDeCoEnseignement)                            \
-  S(ModifierEstPersonnalise, Boolean, EstPersonnalise)
-#define QV_SETTERS_SERVICE_SANS_TABLEAU_(S)                      \
-  S(ModifierOrdreDansReleve, Cardinal, OrdreDansReleve)          \
-  S(ModifierAttributFacultatif, Boolean, Facultatif)             \
-  S(ModifierVolumeHoraire, Cardinal, VolumeHoraire)              \
-  S(ModifierAfficherMatiereSousService, Boolean, AfficherMatiereSousService)
 
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceService> GetServiceService(const TListeProxiesServicesInvocables* AListe);

@@ -411,31 +411,6 @@ TRef<IResultat> TServiceService::ModifierTableau(const TCardinalDynArray& ATable
 
 void TServiceService::Modifier(Cardinal N, const TypeService& AService) { ModifierSurModeleGardantIdent(FTable, N, AService); }
 
-#define QV_DEFINIR_SETTER_SERVICE_(Operation, TypeValeur, Champ)            \
-  void TServiceService::Operation(Cardinal N, TypeValeur AValeur) {         \
-    ModifierChamp(N, [&](TypeService& S) { S.Champ = AValeur; });            \
-  }
-#define QV_DEFINIR_TABLEAU_SERVICE_(Operation, TypeValeur, Champ)                                               \
-  TRef<IResultat> TServiceService::Operation##Tableau(const TCardinalDynArray& ATableau, TypeValeur AValeur,   \
-                                                      TypeOptionOperationTableau AOption) {                     \
-    return ModifierTableau(ATableau, AOption, [&](Cardinal N) { Operation(N, AValeur); });                      \
-  }
-QV_SETTERS_SERVICE_TABLEAU_(QV_DEFINIR_SETTER_SERVICE_)
-QV_SETTERS_SERVICE_SANS_TABLEAU_(QV_DEFINIR_SETTER_SERVICE_)
-QV_SETTERS_SERVICE_TABLEAU_(QV_DEFINIR_TABLEAU_SERVICE_)
-#undef QV_DEFINIR_SETTER_SERVICE_
-#undef QV_DEFINIR_TABLEAU_SERVICE_
-
-TRef<IResultat> TServiceService::ModifierFacultatifTableau(const TCardinalDynArray& ATableau, Boolean AFacultatif,
-                                                           TypeOptionOperationTableau AOption) {
-  return ModifierTableau(ATableau, AOption, [&](Cardinal N) { ModifierAttributFacultatif(N, AFacultatif); });
-}
-
-TRef<IResultat> TServiceService::ModifierOrdreDansReleveTableau(const TCardinalDynArray& ATableau, Cardinal AOrdre,
-                                                                TypeOptionOperationTableau AOption) {
-  return ModifierTableau(ATableau, AOption, [&](Cardinal N) { ModifierOrdreDansReleve(N, AOrdre); });
-}
-
 void TServiceService::Parametrer(Cardinal N, Cardinal AOrdreRegroupement, Cardinal AOrdreDansRegroupement,
                                  Cardinal ANumeroSurMatiere, Boolean AAfficherSurMatiere, Boolean AAfficherSousMatiere,
                                  Boolean AAfficherMoyenneSousMatiere, Boolean AAvecMoyenneMatiere,

@@ -8,6 +8,7 @@
 
 #include "core/base/EnsembleCardinal.h"
 #include "school/services/people/I_ServiceService.h"
+#include "school/services/teaching/ServiceService.service.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 
 namespace qv {
@@ -71,20 +72,9 @@ class TServiceService : public TServiceTableScolaire<IServiceService, TXiService
                                     Boolean AAfficherToutProfSurLigneResponsable,
                                     Boolean AAfficherMatiereProfSurMemeLigne, Boolean AAfficherMatiereSousService,
                                     Boolean AEstPersonnalise, TypeOptionOperationTableau AOption) override;
-#define QV_DECLARER_SETTER_SERVICE_(Operation, TypeValeur, Champ) \
-  void Operation(Cardinal ANumeroService, TypeValeur AValeur) override;
-#define QV_DECLARER_TABLEAU_SERVICE_(Operation, TypeValeur, Champ)                                           \
-  TRef<IResultat> Operation##Tableau(const TCardinalDynArray& ATableauServices, TypeValeur AValeur,          \
-                                     TypeOptionOperationTableau AOption) override;
-  QV_SETTERS_SERVICE_TABLEAU_(QV_DECLARER_SETTER_SERVICE_)
-  QV_SETTERS_SERVICE_SANS_TABLEAU_(QV_DECLARER_SETTER_SERVICE_)
-  QV_SETTERS_SERVICE_TABLEAU_(QV_DECLARER_TABLEAU_SERVICE_)
-#undef QV_DECLARER_SETTER_SERVICE_
-#undef QV_DECLARER_TABLEAU_SERVICE_
-  TRef<IResultat> ModifierFacultatifTableau(const TCardinalDynArray& ATableauServices, Boolean AFacultatif,
-                                            TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> ModifierOrdreDansReleveTableau(const TCardinalDynArray& ATableauServices, Cardinal AOrdreDansReleve,
-                                                 TypeOptionOperationTableau AOption) override;
+  // The setters of one field and their array forms, declared (ServiceService.service): the
+  // service modifiable, then the field.
+  QV_OPERATIONS_DECLAREES_TServiceService
   // 0 and the built-in periods stand for the first term's period.
   void ModifierCoefficientGeneral(Cardinal ANumeroService, Word ACoefficient, Cardinal ANumeroPeriodeNotation) override;
   TRef<IResultat> ModifierCoefficientGeneralTableau(const TCardinalDynArray& ATableauServices, Word ACoefficient,
