@@ -330,60 +330,6 @@ QV_INTERFACE_SERVICE(IServiceEleve, "{66101DE7-68FE-43DE-9B9E-8861782EB307}")
   D(Numero, ANumeroVille, TXiVille)                       \
   D(Numero, ATableauElevesHistoriques.Elements, TXiEleveHistorique)
 
-// The students' setters of one field that have an array form (named as the operation followed by
-// "Tableau"), with the type of their value, and those that have none.
-#define QV_SETTERS_ELEVE_(S)                                          \
-  S(ModifierAppel, Boolean)                                           \
-  S(ModifierAPS, TypeEtatAttestation)                                 \
-  S(ModifierNomClasseScolaritePrecedente, const String&)              \
-  S(ModifierDateAPS, TDateTime)                                       \
-  S(ModifierDateASSR1, TDateTime)                                     \
-  S(ModifierDateASSR2, TDateTime)                                     \
-  S(ModifierDateAPER, TDateTime)                                      \
-  S(ModifierAPER, TypeEtatAttestation)                                \
-  S(ModifierDatePSC1, TDateTime)                                      \
-  S(ModifierPSC1, TypeEtatAttestation)                                \
-  S(ModifierDernierEtablissement, Cardinal)                           \
-  S(ModifierEleveGEP, Cardinal)                                       \
-  S(ModifierEtablissementAnneePrecedente, Cardinal)                   \
-  S(ModifierEstDelegue, Boolean)                                      \
-  S(ModifierMEFScolariteActive, Cardinal)                             \
-  S(ModifierMEFScolaritePrecedente, Cardinal)                         \
-  S(ModifierMotifDeSortie, Cardinal)                                  \
-  S(ModifierCompagnieAssurance, Cardinal)                             \
-  S(ModifierNomDivisionGEP, const String&)                            \
-  S(ModifierPaysNationalite, Cardinal)                                \
-  S(ModifierNiveauASSR, TypeNiveauASSR)                               \
-  S(ModifierPaysNaissance, Cardinal)                                  \
-  S(ModifierProvenance, Cardinal)                                     \
-  S(ModifierRedoublant, Boolean)                                      \
-  S(ModifierRegimeSortie, Cardinal)                                   \
-  S(ModifierRencontresSepareesDesResponsables, Boolean)               \
-  S(ModifierSexe, Boolean)                                            \
-  S(ModifierStatutEleveScolariteActive, Cardinal)                     \
-  S(ModifierStatutEleveScolaritePrecedente, Cardinal)                 \
-  S(ModifierVilleNaissance, Cardinal)                                 \
-  S(ModifierAdhesionTransport, Boolean)                               \
-  S(ModifierDateEntreeEtablissement, TDateTime)                       \
-  S(ModifierDateDebutScolariteActive, TDateTime)                      \
-  S(ModifierDateDebutScolaritePrecedente, TDateTime)                  \
-  S(ModifierDateFinScolariteActive, TDateTime)                        \
-  S(ModifierDateFinScolaritePrecedente, TDateTime)                    \
-  S(ModifierOptionHistoireDesArts, Boolean)                           \
-  S(ModifierAvisChefDEtablissement, Cardinal)                         \
-  S(ModifierEvaluationA2LangueRegionale, Cardinal)                    \
-  S(ModifierOptionLangueRegionaleA2, Boolean)
-#define QV_SETTERS_ELEVE_SANS_TABLEAU_(S)            \
-  S(ModifierCivilite, Cardinal)                      \
-  S(ModifierDossierMedical, Cardinal)                \
-  S(ModifierIdentSconet, Cardinal)                   \
-  S(ModifierNumeroDansEtablissement, const String&)  \
-  S(ModifierNumeroDefautEtablissementBase, Cardinal) \
-  S(ModifierNumeroNational, const String&)           \
-  S(ModifierPoliceAssurance, const String&)          \
-  S(ModifierPrenom2, const String&)                  \
-  S(ModifierPrenom3, const String&)
-
 // The service of a proxy list, by its GUID (none when the list has none).
 TRef<IServiceEleve> GetServiceEleve(const TListeProxiesServicesInvocables* AListe);
 

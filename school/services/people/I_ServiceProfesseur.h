@@ -213,21 +213,6 @@ QV_INTERFACE_SERVICE(IServiceProfesseur, "{EC6B8085-A288-4704-8259-1B63EF9B8D09}
   D(Numero, ANumeroFonctionProf, TXiFonctionProf)                   \
   D(Numero, ANumeroNatureSupport, TXiNatureSupport)
 
-// The timetable constraints of one Cardinal value that have an array form: the operation and the
-// field of the constraints record it sets.
-#define QV_CONTRAINTES_PROFESSEUR_(S)                                  \
-  S(ModifierMaxHeuresParJour, MaxHeuresParJour)                        \
-  S(ModifierMaxHeuresMatin, MaxHeuresMatin)                            \
-  S(ModifierMaxHeuresApresMidi, MaxHeuresApresMidi)                    \
-  S(ModifierMaxMatinsTravailles, MaxMatinsTravailles)                  \
-  S(ModifierMaxApresMidisTravailles, MaxApresMidisTravailles)          \
-  S(ModifierJoursLibresGarantis, JoursLibresGarantis)                  \
-  S(ModifierDemiJoursLibresGarantis, DemiJoursLibresGarantis)          \
-  S(ModifierJoursEcourtesMatin, JoursEcourtesAuPlusTotGarantis)        \
-  S(ModifierHeuresEcourteesMatin, NombreHeuresEcourteesAuPlusTot)      \
-  S(ModifierJoursEcourtesApresMidi, JoursEcourtesAuPlusTardGarantis)   \
-  S(ModifierHeuresEcourteesApresMidi, NombreHeuresEcourteesAuPlusTard)
-
 // The service of a proxy list, by its GUID (none when the list has none).
 TRef<IServiceProfesseur> GetServiceProfesseur(const TListeProxiesServicesInvocables* AListe);
 // The full creation of a teacher from a whole record keeping its EstExtrait, by the base's own

@@ -294,77 +294,25 @@ TRef<IResultat> TServiceEleve::ModifierTableau(const TCardinalDynArray& ATableau
                           ACompterSucces);
 }
 
-#define QV_SETTER_ELEVE_(Operation, TypeValeur, Verification, Corps)            \
-  void TServiceEleve::Operation(Cardinal ANumeroEleve, TypeValeur AValeur) {     \
-    Verification;                                                               \
-    ModifierEleve(ANumeroEleve, [&](TypeEleve& E) { Corps; });                  \
-  }
-#define QV_SANS_VERIFICATION_ (void)0
-#define QV_MODIFIABLE_ VerifierArticleModifiable(FTable, ANumeroEleve)
-#define QV_REFERENCE_(T) VerifierReference<T>(BaseXi(), AValeur)
+void TServiceEleve::ModifierPSC1(Cardinal ANumeroEleve, TypeEtatAttestation AValeur) {
+  ModifierEleve(ANumeroEleve, [&](TypeEleve& E) { PoserAttestation(E.PSC1, E.DatePSC1, AValeur); });
+}
 
-QV_SETTER_ELEVE_(ModifierAppel, Boolean, QV_SANS_VERIFICATION_, E.Appel = AValeur)
-QV_SETTER_ELEVE_(ModifierAPS, TypeEtatAttestation, QV_MODIFIABLE_, E.APS = AValeur)
-QV_SETTER_ELEVE_(ModifierCivilite, Cardinal, QV_SANS_VERIFICATION_, E.NumeroCivilite = AValeur)
-QV_SETTER_ELEVE_(ModifierNomClasseScolaritePrecedente, const String&, QV_SANS_VERIFICATION_,
-                 E.ScolaritePrecedente.NomClasse = AValeur)
-QV_SETTER_ELEVE_(ModifierDateAPS, TDateTime, QV_MODIFIABLE_, E.DateAPS = AValeur)
-QV_SETTER_ELEVE_(ModifierDateASSR1, TDateTime, QV_SANS_VERIFICATION_, E.DateASSR1 = AValeur)
-QV_SETTER_ELEVE_(ModifierDateASSR2, TDateTime, QV_SANS_VERIFICATION_, E.DateASSR2 = AValeur)
-QV_SETTER_ELEVE_(ModifierDateAPER, TDateTime, QV_MODIFIABLE_, E.DateAPER = AValeur)
-QV_SETTER_ELEVE_(ModifierAPER, TypeEtatAttestation, QV_MODIFIABLE_, E.APER = AValeur)
-QV_SETTER_ELEVE_(ModifierDatePSC1, TDateTime, QV_SANS_VERIFICATION_, E.DatePSC1 = AValeur)
-QV_SETTER_ELEVE_(ModifierPSC1, TypeEtatAttestation, QV_SANS_VERIFICATION_, PoserAttestation(E.PSC1, E.DatePSC1, AValeur))
-QV_SETTER_ELEVE_(ModifierDernierEtablissement, Cardinal, QV_REFERENCE_(TXiEtablissement),
-                 E.NumeroDernierEtablissement = AValeur)
-QV_SETTER_ELEVE_(ModifierDossierMedical, Cardinal, QV_REFERENCE_(TXiDossierMedical), E.NumeroDossierMedical = AValeur)
-QV_SETTER_ELEVE_(ModifierEleveGEP, Cardinal, QV_REFERENCE_(TXiEleveGEP), E.NumeroEleveGEP = AValeur)
-QV_SETTER_ELEVE_(ModifierEstDelegue, Boolean, QV_SANS_VERIFICATION_, E.EstDelegue = AValeur)
-QV_SETTER_ELEVE_(ModifierIdentSconet, Cardinal, QV_SANS_VERIFICATION_, E.IdentSconet = AValeur)
-QV_SETTER_ELEVE_(ModifierMEFScolariteActive, Cardinal, QV_REFERENCE_(TXiMEF), E.ScolariteActive.NumeroMEF = AValeur)
-QV_SETTER_ELEVE_(ModifierMotifDeSortie, Cardinal, QV_REFERENCE_(TXiMotifDeSortie), E.NumeroMotifDeSortie = AValeur)
-QV_SETTER_ELEVE_(ModifierCompagnieAssurance, Cardinal, QV_MODIFIABLE_, E.NumeroCompagnieAssurance = AValeur)
-QV_SETTER_ELEVE_(ModifierPoliceAssurance, const String&, QV_MODIFIABLE_, E.PoliceAssurance = AValeur)
-QV_SETTER_ELEVE_(ModifierPaysNationalite, Cardinal, QV_REFERENCE_(TXiPays), E.InfoNaissance.NumeroPaysNat = AValeur)
-QV_SETTER_ELEVE_(ModifierNumeroDansEtablissement, const String&, QV_SANS_VERIFICATION_,
-                 E.NumeroDansEtablissement = AValeur)
-QV_SETTER_ELEVE_(ModifierNumeroNational, const String&, QV_SANS_VERIFICATION_, E.NumeroNational = AValeur)
-QV_SETTER_ELEVE_(ModifierPaysNaissance, Cardinal, QV_REFERENCE_(TXiPays), E.InfoNaissance.NumeroPaysNaissance = AValeur)
-QV_SETTER_ELEVE_(ModifierPrenom2, const String&, QV_SANS_VERIFICATION_, E.Prenom2 = String(Trim(AValeur)))
-QV_SETTER_ELEVE_(ModifierPrenom3, const String&, QV_SANS_VERIFICATION_, E.Prenom3 = String(Trim(AValeur)))
-QV_SETTER_ELEVE_(ModifierProvenance, Cardinal, QV_REFERENCE_(TXiProvenance), E.NumeroProvenance = AValeur)
-QV_SETTER_ELEVE_(ModifierRedoublant, Boolean, QV_SANS_VERIFICATION_, E.ScolariteActive.Redoublant = AValeur)
-QV_SETTER_ELEVE_(ModifierRegimeSortie, Cardinal, QV_REFERENCE_(TXiRegimeSortie),
-                 E.ScolariteActive.NumeroRegimeSortie = AValeur)
-QV_SETTER_ELEVE_(ModifierRencontresSepareesDesResponsables, Boolean, QV_SANS_VERIFICATION_,
-                 E.RencontresSepareesDesResponsables = AValeur)
-QV_SETTER_ELEVE_(ModifierSexe, Boolean, QV_SANS_VERIFICATION_, E.InfoNaissance.Sexe = AValeur)
-QV_SETTER_ELEVE_(ModifierStatutEleveScolariteActive, Cardinal, QV_REFERENCE_(TXiStatutEleve),
-                 E.ScolariteActive.NumeroStatutEleve = AValeur)
-QV_SETTER_ELEVE_(ModifierStatutEleveScolaritePrecedente, Cardinal, QV_REFERENCE_(TXiStatutEleve),
-                 E.ScolaritePrecedente.NumeroStatutEleve = AValeur)
-QV_SETTER_ELEVE_(ModifierVilleNaissance, Cardinal, QV_REFERENCE_(TXiVille),
-                 E.InfoNaissance.NumeroVilleNaissance = AValeur)
-QV_SETTER_ELEVE_(ModifierAdhesionTransport, Boolean, QV_SANS_VERIFICATION_, E.AdhesionTransport = AValeur)
-QV_SETTER_ELEVE_(ModifierDateEntreeEtablissement, TDateTime, QV_SANS_VERIFICATION_,
-                 E.DateEntreeEtablissement = AValeur)
-QV_SETTER_ELEVE_(ModifierDateDebutScolariteActive, TDateTime, QV_SANS_VERIFICATION_,
-                 E.ScolariteActive.DateDebutScolarite = AValeur)
-QV_SETTER_ELEVE_(ModifierDateDebutScolaritePrecedente, TDateTime, QV_SANS_VERIFICATION_,
-                 E.ScolaritePrecedente.DateDebutScolarite = AValeur)
-QV_SETTER_ELEVE_(ModifierDateFinScolariteActive, TDateTime, QV_SANS_VERIFICATION_,
-                 E.ScolariteActive.DateFinScolarite = AValeur)
-QV_SETTER_ELEVE_(ModifierDateFinScolaritePrecedente, TDateTime, QV_SANS_VERIFICATION_,
-                 E.ScolaritePrecedente.DateFinScolarite = AValeur)
+void TServiceEleve::ModifierPrenom2(Cardinal ANumeroEleve, const String& AValeur) {
+  ModifierEleve(ANumeroEleve, [&](TypeEleve& E) { E.Prenom2 = String(Trim(AValeur)); });
+}
+
+void TServiceEleve::ModifierPrenom3(Cardinal ANumeroEleve, const String& AValeur) {
+  ModifierEleve(ANumeroEleve, [&](TypeEleve& E) { E.Prenom3 = String(Trim(AValeur)); });
+}
+
 // Both road-safety attestations from the level; their dates stay as they are.
-QV_SETTER_ELEVE_(ModifierNiveauASSR, TypeNiveauASSR, QV_SANS_VERIFICATION_,
-                 E.ASSR1 = (AValeur == ASSR_Niveau1 || AValeur == ASSR_Tous) ? ATT_Delivree : ATT_NonRempli;
-                 E.ASSR2 = (AValeur == ASSR_Niveau2 || AValeur == ASSR_Tous) ? ATT_Delivree : ATT_NonRempli)
-
-#undef QV_SETTER_ELEVE_
-#undef QV_SANS_VERIFICATION_
-#undef QV_MODIFIABLE_
-#undef QV_REFERENCE_
+void TServiceEleve::ModifierNiveauASSR(Cardinal ANumeroEleve, TypeNiveauASSR AValeur) {
+  ModifierEleve(ANumeroEleve, [&](TypeEleve& E) {
+    E.ASSR1 = (AValeur == ASSR_Niveau1 || AValeur == ASSR_Tous) ? ATT_Delivree : ATT_NonRempli;
+    E.ASSR2 = (AValeur == ASSR_Niveau2 || AValeur == ASSR_Tous) ? ATT_Delivree : ATT_NonRempli;
+  });
+}
 
 // The record is written only when the value changes (no command for the same value).
 void TServiceEleve::ModifierEtablissementAnneePrecedente(Cardinal ANumeroEleve, Cardinal AValeur) {
@@ -589,32 +537,6 @@ void TServiceEleve::ModifierDateNaissance(Cardinal ANumeroEleve, TDateTime ADate
   ModifierIdentite(ANumeroEleve, [&](TypeEleve& E) { E.InfoNaissance.Date = ADateNaissance; });
 }
 
-// The array forms; those of the delegate flag, the national-import data, the nationality, the
-// exit regime, the separate meetings and the schooling dates count no success.
-#define QV_TABLEAU_ELEVE_(Operation, TypeValeur, Compter)                                                    \
-  TRef<IResultat> TServiceEleve::Operation##Tableau(const TCardinalDynArray& ATableauEleves, TypeValeur AValeur, \
-                                                    TypeOptionOperationTableau AOption) {                     \
-    return ModifierTableau(ATableauEleves, AOption, [&](Cardinal N) { Operation(N, AValeur); }, Compter);       \
-  }
-namespace {
-
-constexpr bool CompteSesSucces(std::string_view AOperation) {
-  for (std::string_view SansCompte :
-       {"ModifierEleveGEP", "ModifierEstDelegue", "ModifierNomDivisionGEP", "ModifierPaysNationalite",
-        "ModifierRegimeSortie", "ModifierRencontresSepareesDesResponsables", "ModifierDateDebutScolariteActive",
-        "ModifierDateDebutScolaritePrecedente", "ModifierDateFinScolariteActive", "ModifierDateFinScolaritePrecedente"})
-    if (AOperation == SansCompte) return false;
-  return true;
-}
-
-}  // namespace
-
-#define QV_TABLEAU_COMPTE_(Operation, TypeValeur) QV_TABLEAU_ELEVE_(Operation, TypeValeur, CompteSesSucces(#Operation))
-QV_SETTERS_ELEVE_(QV_TABLEAU_COMPTE_)
-QV_TABLEAU_COMPTE_(ModifierASSR1, TypeEtatAttestation)
-QV_TABLEAU_COMPTE_(ModifierASSR2, TypeEtatAttestation)
-#undef QV_TABLEAU_COMPTE_
-#undef QV_TABLEAU_ELEVE_
 
 void TServiceEleve::ModifierLoginENT(Cardinal ANumeroEleve, const String& ALoginENT) {
   TypeLoginCrypte Login;

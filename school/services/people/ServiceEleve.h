@@ -12,6 +12,7 @@
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
+#include "school/services/people/ServiceEleve.service.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
@@ -99,26 +100,15 @@ class TServiceEleve : public TServiceEleveNonConstruit {
   // GAut_CAS sets the CAS number to 0 and creates nothing; GAut_Dastrel (which a student does
   // not hold) and values out of the enumeration raise ERangeError.
   void AffecterAuthentifiantInitialDeGenre(Cardinal ANumeroEleve, TypeGenreAuthentifiant AGenreAuthentifiant) override;
-  // One field of the record, read and written back without a transaction of their own; an
-  // attestation not delivered loses its date.
-  void ModifierASSR1(Cardinal ANumeroEleve, TypeEtatAttestation AASSR1) override;
-  void ModifierASSR2(Cardinal ANumeroEleve, TypeEtatAttestation AASSR2) override;
+  // One field of the record, read and written back without a transaction of its own.
   void ModifierIdPrv(Cardinal ANumeroEleve, Cardinal AIdPrv) override;
 
-  // The setters of one field: each reads the record (raising when the student does not exist),
-  // checks the value's reference (0 allowed) and writes the record back, without a transaction
-  // of its own; the array forms run them with the modification's partial result.
-#define QV_DECLARER_SETTER_ELEVE_(Operation, TypeValeur) void Operation(Cardinal ANumeroEleve, TypeValeur AValeur) override;
-#define QV_DECLARER_TABLEAU_ELEVE_(Operation, TypeValeur)                                                 \
-  TRef<IResultat> Operation##Tableau(const TCardinalDynArray& ATableauEleves, TypeValeur AValeur,         \
-                                     TypeOptionOperationTableau AOption) override;
-  QV_SETTERS_ELEVE_(QV_DECLARER_SETTER_ELEVE_)
-  QV_SETTERS_ELEVE_SANS_TABLEAU_(QV_DECLARER_SETTER_ELEVE_)
-  QV_SETTERS_ELEVE_(QV_DECLARER_TABLEAU_ELEVE_)
-  QV_DECLARER_TABLEAU_ELEVE_(ModifierASSR1, TypeEtatAttestation)
-  QV_DECLARER_TABLEAU_ELEVE_(ModifierASSR2, TypeEtatAttestation)
-#undef QV_DECLARER_SETTER_ELEVE_
-#undef QV_DECLARER_TABLEAU_ELEVE_
+  // The setters of one field and their array forms, declared (ServiceEleve.service): each reads
+  // the record (raising when the student does not exist), checks the value's reference (0
+  // allowed) or the student modifiable and writes the record back, without a transaction of its
+  // own; the array forms run them with the modification's partial result. The setters with more
+  // behaviour are defined by hand; an attestation not delivered loses its date.
+  QV_OPERATIONS_DECLAREES_TServiceEleve
   // The address fields set on demand: on the student's address when he has one, else on a new
   // address (the table's default record with that field) created and linked in one transaction.
   // A town or country is checked first (0 allowed); a phone keeps the other half of the mobile.

@@ -393,29 +393,14 @@ void TServiceProfesseur::ModifierContraintes(Cardinal ANumero, bool AVerifier,
   ModifierContraintesDe(this, FTable, TableDeBase<TXiContraintesProfesseur>(BaseXi()), ANumero, AVerifier, AChanger);
 }
 
-#define QV_CONTRAINTE_PROFESSEUR_(Operation, Champ)                                                          \
-  void TServiceProfesseur::Operation(Cardinal ANumeroProfesseur, Cardinal AValeur) {                         \
-    ModifierContraintes(ANumeroProfesseur, true, [&](TypeContraintesProfesseur& C) {                         \
-      AppliquerContrainte(GrilleDeBase(BaseXi()), &TypeContraintesProfesseur::Champ, C, AValeur);              \
-    });                                                                                                      \
-  }                                                                                                          \
-  TRef<IResultat> TServiceProfesseur::Operation##Tableau(const TCardinalDynArray& ATableauProfesseurs,       \
-                                                         Cardinal AValeur, TypeOptionOperationTableau AOption) { \
-    return ModifierTableau(ATableauProfesseurs, AOption, [&](Cardinal N) { Operation(N, AValeur); });          \
-  }
-QV_CONTRAINTES_PROFESSEUR_(QV_CONTRAINTE_PROFESSEUR_)
-#undef QV_CONTRAINTE_PROFESSEUR_
-
-void TServiceProfesseur::ModifierTravailEnDemiJournee(Cardinal ANumeroProfesseur, Boolean ATravailEnDemiJournee) {
-  ModifierContraintes(ANumeroProfesseur, true,
-                      [&](TypeContraintesProfesseur& C) { C.TravailEnDemiJournee = ATravailEnDemiJournee; });
+void TServiceProfesseur::ModifierContraintesVerifiees(Cardinal ANumeroProfesseur,
+                                                      const std::function<void(TypeContraintesProfesseur&)>& AChanger) {
+  ModifierContraintes(ANumeroProfesseur, true, AChanger);
 }
 
-TRef<IResultat> TServiceProfesseur::ModifierTravailEnDemiJourneeTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                                        Boolean ATravailEnDemiJournee,
-                                                                        TypeOptionOperationTableau AOption) {
-  return ModifierTableau(ATableauProfesseurs, AOption,
-                         [&](Cardinal N) { ModifierTravailEnDemiJournee(N, ATravailEnDemiJournee); });
+void TServiceProfesseur::AppliquerRegleContrainte(TypeContraintesProfesseur& R, Cardinal TypeContraintesProfesseur::*AChamp,
+                                                  Cardinal AValeur) const {
+  AppliquerContrainte(GrilleDeBase(BaseXi()), AChamp, R, AValeur);
 }
 
 void TServiceProfesseur::ModifierJoursDemiPension(Cardinal ANumero,

@@ -126,20 +126,11 @@ class TServiceProfesseur : public TServicesBaseTransactionnel, public virtual IS
   TRef<IResultat> ModifierEmailTableau(const TCardinalDynArray& ATableauProfesseurs, const String& AEmail,
                                        Boolean ACorrDefautEmailAutorise, TypeOptionOperationTableau AOption) override;
 
-  // The timetable constraints, on the record the teacher designates ("Modification impossible"
-  // when it designates none). The single setters refuse the built-in teachers and a constraints
-  // record the table will not have changed; the daily maximum caps the half-day ones, the
-  // shortened days are capped by the grid's open days and the places cut below a day's places.
-#define QV_DECLARER_CONTRAINTE_PROFESSEUR_(Operation, Champ)                                        \
-  void Operation(Cardinal ANumeroProfesseur, Cardinal AValeur) override;                          \
-  TRef<IResultat> Operation##Tableau(const TCardinalDynArray& ATableauProfesseurs, Cardinal AValeur, \
-                                     TypeOptionOperationTableau AOption) override;
-  QV_CONTRAINTES_PROFESSEUR_(QV_DECLARER_CONTRAINTE_PROFESSEUR_)
-#undef QV_DECLARER_CONTRAINTE_PROFESSEUR_
-  void ModifierTravailEnDemiJournee(Cardinal ANumeroProfesseur, Boolean ATravailEnDemiJournee) override;
-  TRef<IResultat> ModifierTravailEnDemiJourneeTableau(const TCardinalDynArray& ATableauProfesseurs,
-                                                      Boolean ATravailEnDemiJournee,
-                                                      TypeOptionOperationTableau AOption) override;
+  // The timetable constraints are declared (see above), on the record the teacher designates
+  // ("Modification impossible" when it designates none): the single setters refuse the built-in
+  // teachers and a constraints record the table will not have changed; the daily maximum caps
+  // the half-day ones, the shortened days are capped by the grid's open days and the places cut
+  // below a day's places.
   // The half-board days: only the first built-in teacher is refused, the record is not checked.
   void ModifierJoursConcernesDemiPension(Cardinal ANumeroProfesseur,
                                          const TypeJoursSemaine& AJoursConcernesDemiPension) override;
@@ -248,6 +239,9 @@ class TServiceProfesseur : public TServicesBaseTransactionnel, public virtual IS
   // changed are refused first.
   void ModifierContraintes(Cardinal ANumero, bool AVerifier,
                            const std::function<void(TypeContraintesProfesseur&)>& AChanger);
+  // The declared setters' helper (the same with the checks) and the constraints' rule by the
+  // school's grid.
+  QV_AIDES_DECLAREES_TServiceProfesseur
   // The half-board days' operations: the first built-in teacher refused, then the change.
   void ModifierJoursDemiPension(Cardinal ANumero, const std::function<void(TypeJoursSemaine&)>& AChanger);
   // The teacher's login record of that field; "Modification impossible" when it does not exist.

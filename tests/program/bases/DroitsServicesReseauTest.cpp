@@ -679,8 +679,7 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   };
   Passent(IServiceEleve::IID, {"CreerDelegue", "CreerSurModeleAvecCoordonnees", "ModifierSurModele", "ModifierCoordonnees",
                                "ModifierLogin", "ModifierLoginENT", "ModifierLoginCAS", "ModifierMotDePasse",
-                               "AffecterAuthentifiantInitialDeGenre", "ModifierASSR1", "ModifierASSR2", "ModifierIdPrv",
-                               "ModifierASSR1Tableau", "ModifierASSR2Tableau", "ModifierNom", "ModifierPrenom",
+                               "AffecterAuthentifiantInitialDeGenre", "ModifierASSR1", "ModifierASSR2", "ModifierIdPrv", "ModifierNom", "ModifierPrenom",
                                "ModifierDateNaissance", "ModifierCodePostal", "ModifierAdresse1", "ModifierAdresse2",
                                "ModifierAdresse3", "ModifierAdresse4", "ModifierVille", "ModifierPays",
                                "ModifierPaysTableau", "ModifierEmailAutorise", "ModifierEmailAutoriseTableau",
@@ -697,13 +696,12 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
                                "TtTableauSurChangementAnneeScolaire", "ReintegrerLesAnciensEleves",
                                "ReserverIdPrvSiNonAttribue", "RemplirTableauSansPhoto", "ModifierExamenScolaire",
                                "ModifierExamenScolaireTableau"});
-  // The students' setters of one field and their array forms.
-#define QV_NOM_SETTER_ELEVE_(Nom, Type) #Nom,
-#define QV_NOM_TABLEAU_ELEVE_(Nom, Type) #Nom "Tableau",
-  Passent(IServiceEleve::IID, {QV_SETTERS_ELEVE_(QV_NOM_SETTER_ELEVE_) QV_SETTERS_ELEVE_SANS_TABLEAU_(QV_NOM_SETTER_ELEVE_)
-                                   QV_SETTERS_ELEVE_(QV_NOM_TABLEAU_ELEVE_)});
-#undef QV_NOM_SETTER_ELEVE_
-#undef QV_NOM_TABLEAU_ELEVE_
+  // The students' setters of one value with more behaviour (their array forms are declared).
+  Passent(IServiceEleve::IID, {"ModifierPSC1", "ModifierEtablissementAnneePrecedente", "ModifierMEFScolaritePrecedente",
+                               "ModifierNomDivisionGEP", "ModifierNiveauASSR", "ModifierOptionHistoireDesArts",
+                               "ModifierAvisChefDEtablissement", "ModifierEvaluationA2LangueRegionale",
+                               "ModifierOptionLangueRegionaleA2", "ModifierNumeroDefautEtablissementBase",
+                               "ModifierPrenom2", "ModifierPrenom3"});
   // The students' meals.
   Passent(IServiceEleve::IID, {"ModifierRegimeEleve", "ModifierRegimeTableau", "ModifierRegimeHebdomadaire",
                                "ModifierRegimeQuotidien", "ModifierRegimeQuotidienTableau", "ModifierRepasMidiTableau",
@@ -730,15 +728,12 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
            "ModifierQuotiteService", "ModifierDiscipline", "ModifierMatierePref", "ModifierVille", "ModifierPays",
            "ModifierAccepteSMS", "ModifierAccepteEmail", "ModifierAccepteCourrier"});
   Passent(IServiceEleveHistorique::IID, {"Supprimer", "SupprimerTableau"});
-  // The teachers' timetable constraints, half-board days and photos; the former teachers' deletion.
-#define QV_NOM_CONTRAINTE_PROFESSEUR_(Nom, Champ) #Nom, #Nom "Tableau",
+  // The teachers' half-board days, constraints' reset and photos (their timetable constraints are
+  // declared); the former teachers' deletion.
   Passent(IServiceProfesseur::IID,
-          {QV_CONTRAINTES_PROFESSEUR_(QV_NOM_CONTRAINTE_PROFESSEUR_) "ModifierTravailEnDemiJournee",
-           "ModifierTravailEnDemiJourneeTableau", "ModifierJoursConcernesDemiPension",
-           "AjouterOuRetirerJoursDansJoursConcernesDemiPension", "ModifierJoursConcernesDemiPensionTableau",
-           "AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau", "AffecterContraintesInitiales",
-           "ReInitialiserContraintesTableau", "RemplirTableauSansPhoto"});
-#undef QV_NOM_CONTRAINTE_PROFESSEUR_
+          {"ModifierJoursConcernesDemiPension", "AjouterOuRetirerJoursDansJoursConcernesDemiPension",
+           "ModifierJoursConcernesDemiPensionTableau", "AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau",
+           "AffecterContraintesInitiales", "ReInitialiserContraintesTableau", "RemplirTableauSansPhoto"});
   Passent(IServiceProfesseurHistorique::IID, {"Supprimer", "SupprimerTableau"});
   Passent(IServicePersonnel::IID,
           {"CreerPresident", "CreerEntierement", "ModifierSurModele", "ModifierCivilite", "ModifierCiviliteTableau",
