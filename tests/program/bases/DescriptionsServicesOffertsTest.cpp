@@ -12,8 +12,7 @@
 // Any change of a description fails the test, naming the first line that differs. A change
 // meant to alter what clients receive rewrites the reference, and the diff shows what moved:
 //
-//   QV_DESCRIPTIONS_SERVICES=$PWD/tests/program/DescriptionsServicesOfferts.txt QV_REECRIRE_DESCRIPTIONS=1 \
-//     build-asan/tests/program_bases_tests --gtest_filter='DescriptionsServicesOfferts.*'
+//   QV_DESCRIPTIONS_SERVICES=$PWD/tests/program/DescriptionsServicesOfferts.txt QV_REECRIRE_DESCRIPTIONS=1 build-asan/tests/program_bases_tests --gtest_filter='DescriptionsServicesOfferts.*'
 #include <gtest/gtest.h>
 
 #include <cstdint>
