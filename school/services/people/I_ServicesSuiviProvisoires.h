@@ -1,6 +1,6 @@
 // Stand-ins, under the GUIDs of the services they stand for, of the services of councils,
-// follow-up, assessment, timetable and communication that the staff, inspector and student
-// deletions call, holding only the operations called (their positions are not the full interfaces', so
+// follow-up, timetable and communication that the staff, inspector and student deletions call
+// (the assessment's are declared with it, I_ServicesEvaluationProvisoires.h), holding only the operations called (their positions are not the full interfaces', so
 // they are registered for the server's own code only). Their tables are not built yet: each
 // records its calls (TServiceEnregistreur::Appels, arrays by their elements, an out number
 // answered 0) and changes nothing.
@@ -13,52 +13,36 @@
 #include "school/tables/core/TypesGenresVlt.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.enregistrement.h"
 #include "school/tables/assessment/Type_EtatAbsenceRepas.h"
-#include "school/services/people/I_ServiceConvocationConseil.h"
+#include "school/services/assessment/I_ServiceConvocationConseil.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
-#include "school/services/people/I_ServiceVisaCahierDeTexte.h"
+#include "school/services/core/I_ServiceVisaCahierDeTexte.h"
 #include "school/services/people/I_ServicesRessourcesProvisoires.h"
 #include "school/services/people/I_ServicesPartiesProvisoires.h"
-#include "school/services/people/I_ServicesInternetRelationsPublics.h"
-#include "school/services/people/I_ServiceRelationCoursRessource.h"
-#include "school/services/people/I_ServiceRelationAssouplissementMatiereRessource.h"
-#include "school/services/people/I_ServiceRelationClassePilierDeCompetence.h"
-#include "school/services/people/I_ServiceRelationElevePilierDeCompetence.h"
+#include "school/services/communication/I_ServicesInternetRelationsPublics.h"
+#include "school/services/core/I_ServiceRelationCoursRessource.h"
+#include "school/services/core/I_ServiceRelationAssouplissementMatiereRessource.h"
+#include "school/services/assessment/I_ServiceRelationClassePilierDeCompetence.h"
+#include "school/services/assessment/I_ServiceRelationElevePilierDeCompetence.h"
 #include "school/services/people/I_ServiceRelationProfAHE.h"
-#include "school/services/people/I_ServiceRelationClasseMatiere.h"
+#include "school/services/core/I_ServiceRelationClasseMatiere.h"
 #include "school/services/people/I_ServicesLiensProfesseurs.h"
 #include "school/services/people/I_ServiceService.h"
-#include "school/services/people/I_ServicePartieDeClasse.h"
-#include "school/services/people/I_ServicePartition.h"
-#include "school/services/people/I_ServiceSimulation.h"
+#include "school/services/core/I_ServicePartieDeClasse.h"
+#include "school/services/core/I_ServicePartition.h"
+#include "school/services/core/I_ServiceSimulation.h"
 #include "school/services/people/I_ServiceRelationProfMatiere.h"
 #include "school/services/people/I_ServiceRelationProfMetaMatiere.h"
 #include "school/services/people/I_ServiceRelationProfNiveau.h"
 #include "school/services/people/I_ServiceRelationProfPoleDisciplinaire.h"
-#include "school/services/people/I_ServicesNiveauxProvisoires.h"
+#include "school/services/core/I_ServicesNiveauxProvisoires.h"
 #include "school/tables/timetable/TableDor_AlignementMatierePrevisionnel.enregistrement.h"
 #include "school/services/core/Types_ServicesPersonnesDor.h"
+#include "school/services/assessment/I_ServicesEvaluationProvisoires.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {
 
 class TListeProxiesServicesInvocables;
-
-#define QV_MODIFIER_PERSONNEL_PROVISOIRE_(M, Nom) \
-  M(void, Nom, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroPersonnel))
-#define QV_MODIFIER_SURVEILLANTS_PROVISOIRE_(M)                                                          \
-  M(TRef<IResultat>, ModifierSurveillantsTableau, (Const, TCardinalDynArray, ATableauArticles),          \
-    (Valeur, Cardinal, ANumeroPersonnelSurveillant), (Valeur, Cardinal, ANumeroProfesseurSurveillant), \
-    (Valeur, TypeOptionOperationTableau, AOption))
-#define QV_SUPPRESSION_CIBLE_PROVISOIRE_(M)                                                         \
-  M(void, GererSuppressionCibleOuDestinataire, (Valeur, TypeGenreIndividuMessage, AGenreCibleOuDestinataire), \
-    (Valeur, Cardinal, ANumeroCibleOuDestinataire))
-#define QV_MODIFIER_INDIVIDU_TABLEAU_PROVISOIRE_(M)                                               \
-  M(TRef<IResultat>, ModifierIndividuTableau, (Const, TCardinalDynArray, ATableauArticles),       \
-    (Valeur, TypeGenreIndividu, AGenreIndividu), (Valeur, Cardinal, ANumeroIndividu),             \
-    (Valeur, TypeOptionOperationTableau, AOption))
-#define QV_MODIFIER_INDIVIDU_PROVISOIRE_(M, Nom)                                                    \
-  M(void, Nom, (Valeur, Cardinal, ANumeroArticle), (Valeur, TypeGenreIndividu, AGenreIndividu), \
-    (Valeur, Cardinal, ANumeroIndividu))
 
 #define QV_METHODES_IServiceIndisponibiliteParticipantConseil(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceIndisponibiliteParticipantConseil, "{FEAC06EA-9D4D-4029-938D-F8758E73CE65}")
@@ -102,15 +86,8 @@ QV_INTERFACE_SERVICE(IServiceLettreEnvoyee, "{38A4B43E-6D70-4341-9A53-C84DB226E5
 #define QV_METHODES_IServiceSMSEnvoye(M) QV_SUPPRESSION_CIBLE_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceSMSEnvoye, "{F19FF407-D5F8-4630-9ACC-E574B1A8790F}")
 
-#define QV_METHODES_IServiceRelationEleveCompetence(M) QV_MODIFIER_INDIVIDU_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationEleveCompetence, "{F6490704-911A-4759-8785-02A41875EBB1}")
 
-#define QV_METHODES_IServiceRelationEleveSousItem(M) \
-  QV_MODIFIER_INDIVIDU_TABLEAU_PROVISOIRE_(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationEleveSousItem, "{3FB3E4B8-BF53-4E1E-BBB4-285CA2BA99D3}")
 
-#define QV_METHODES_IServiceEvaluation(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceEvaluation, "{7DCD553A-50F2-4783-AE5A-0A8BA0CC7B7A}")
 
 
 #define QV_METHODES_IServiceInternetEvenement(M) QV_MODIFIER_INDIVIDU_PROVISOIRE_(M, ModifierIndividu)
@@ -129,28 +106,10 @@ QV_INTERFACE_SERVICE(IServiceRelationRencontreResponsable, "{B91CA82F-D002-4E66-
 #define QV_METHODES_IServiceInternetReponseQuest(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceInternetReponseQuest, "{7C104624-D25E-4027-B305-498C12B9515F}")
 
-// Creer: a student's result line in a service's period, with its bonus; the line moved to
-// another period relation of its service.
-#define QV_METHODES_IServiceRelationEleveService(M)                                                       \
-  QV_SUPPRIMER_PROVISOIRE_(M)                                                                             \
-  M(void, Creer, (Valeur, Cardinal, ANumeroEleve), (Valeur, Cardinal, ANumeroRelationPeriodeNotationService), \
-    (Valeur, Word, ABonus), (Out, Cardinal, ANumeroCree))                                                 \
-  M(void, ModifierRelationPeriodeNotationService, (Valeur, Cardinal, ANumeroArticle),                     \
-    (Valeur, Cardinal, ANumeroRelationPeriodeNotationService))
-QV_INTERFACE_SERVICE(IServiceRelationEleveService, "{67A2DCBB-7423-4850-B15C-F11236E5B95C}")
-
-// Modifier: the appraisal moved to another grading period.
-#define QV_METHODES_IServiceAppreciation(M) \
-  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)       \
-  QV_SUPPRIMER_PROVISOIRE_(M) M(void, Modifier, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroPeriodeNotation))
-QV_INTERFACE_SERVICE(IServiceAppreciation, "{573B8596-E97E-421C-B832-377AF69FEBBD}")
 
 
-#define QV_METHODES_IServiceRelationPeriodeNotationEleve(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationPeriodeNotationEleve, "{5EE5FFB6-B750-487B-AA41-E77F726ABF61}")
 
-#define QV_METHODES_IServiceRelationEleveJeuCoefficient(M) QV_SUPPRIMER_PROVISOIRE_(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationEleveJeuCoefficient, "{85690B4F-E307-4AC1-8CD6-0FF6E4FBA62B}")
+
 
 
 // The students' absences, stood in on their table (ServicesSuiviProvisoires.h): SupprimerTableau
@@ -181,16 +140,7 @@ QV_INTERFACE_SERVICE(IServiceAbsenceRepas, "{B8C035BC-240C-4D0A-BB03-6E02E118B70
 #define QV_METHODES_IServiceDispense(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceDispense, "{F4D155C6-3590-4A31-8CA8-BC0234170410}")
 
-#define QV_METHODES_IServiceNoteDEleve(M) \
-  M(void, Supprimer, (Valeur, Cardinal, ANumeroArticle), (Valeur, Boolean, AAvecMAJDevoir))
-QV_INTERFACE_SERVICE(IServiceNoteDEleve, "{0C3B71C8-C25E-4056-B9BF-B903F4872B06}")
 
-// ModifierZone: an entry given another zone.
-#define QV_METHODES_IServiceOrientationEleve(M)                                                              \
-  QV_SUPPRIMER_PROVISOIRE_(M)                                                                                \
-  M(void, Modifier, (Valeur, Cardinal, ANumeroOrientationEleve), (Const, TypeOrientationEleve, AOrientationEleve)) \
-  M(void, ModifierZone, (Valeur, Cardinal, ANumeroOrientationEleve), (Valeur, Cardinal, ANumeroZone))
-QV_INTERFACE_SERVICE(IServiceOrientationEleve, "{1B3CA107-00A6-4DFA-9ABE-EB024AA486B5}")
 
 #define QV_METHODES_IServicePhotos(M) \
   M(void, SupprimerPhoto, (Valeur, TypeGenreRessourcePhoto, AGenre), (Valeur, Cardinal, ANumeroArticle))
@@ -206,8 +156,6 @@ QV_INTERFACE_SERVICE(IServiceRetard, "{9567871C-CF6F-4690-9CA6-927A8529019C}")
 #define QV_METHODES_IServiceStage(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceStage, "{4BC54337-7396-4C0E-A214-8122248214E7}")
 
-#define QV_METHODES_IServiceRelationEvaluationEleve(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationEvaluationEleve, "{7C72B8D3-0597-4A80-9FF9-3D9C9763192A}")
 
 
 #define QV_METHODES_IServiceRelationTravailAFaireEleve(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
@@ -248,8 +196,6 @@ QV_INTERFACE_SERVICE(IServiceDocumentJoint, "{0B3ACFAB-2DF0-4805-AE59-B9DCFF0211
 QV_INTERFACE_SERVICE(IServiceModeleTravailAFaire, "{3D1502E3-AD23-46D3-8CBC-2BA0727E7626}")
 #define QV_METHODES_IServiceRelationStageProfesseur(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationStageProfesseur, "{C3FD9D04-B9AF-43AF-BCC2-43587F1CCAEA}")
-#define QV_METHODES_IServiceAppreciationGenerique(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceAppreciationGenerique, "{946760E8-52DB-4734-98C3-6E409B960DB0}")
 
 // The services the reference lists' deletions reach.
 #define QV_METHODES_IServiceEntreprise(M)                                                                   \
@@ -269,25 +215,15 @@ QV_INTERFACE_SERVICE(IServiceRelationEleveGEPResponsableGEP, "{A640AF7B-4FB7-44E
 
 #define QV_METHODES_IServiceRelationSessionDeStageRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationSessionDeStageRessource, "{B39B54F8-9420-4375-98F2-F6719B12E2B6}")
-#define QV_METHODES_IServiceRelationExamenScolaireMetaMatiere(M) QV_SUPPRIMER_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationExamenScolaireMetaMatiere, "{CA024D8F-D7E8-4C94-BF42-AABC2E2BB828}")
 
 // The services the classes' deletion reaches (and the class parts' and class/subject links'
 // below).
-#define QV_METHODES_IServiceJeuCoefficient(M) QV_SUPPRIMER_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceJeuCoefficient, "{81851C5E-C517-441A-8333-64B3EB7AAEBC}")
-#define QV_METHODES_IServiceConseilDeClasse(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceConseilDeClasse, "{450E046B-6AD4-4F70-B70A-7A02B95CAEF3}")
 #define QV_METHODES_IServiceRelationClasseSessionRencontre(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationClasseSessionRencontre, "{C358259E-BC7C-46A3-B2B7-5A7005B48076}")
 // The services a subject's deletion and changes reach.
 #define QV_METHODES_IServiceRelationRencontreMatiere(M) \
   M(void, NettoyerSurSuppressionMatiere, (Valeur, Cardinal, ANumeroMatiere))
 QV_INTERFACE_SERVICE(IServiceRelationRencontreMatiere, "{E354D3C8-B8D9-49DB-841B-736EA48D1B97}")
-// The establishments' orientation links, which an establishment's deletion and the load's
-// clean-up remove (stood in on their table: ServiceRelationOrientationEtablissementProvisoire.h).
-#define QV_METHODES_IServiceRelationOrientationEtablissement(M) QV_SUPPRIMER_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationOrientationEtablissement, "{5E4B68B5-02CE-4DD7-8E29-81C6702F7731}")
 
 // The services of a proxy list, by their GUIDs; "Service non recensé %s" when the list has none.
 TRef<IServiceAbsenceEleve> GetServiceAbsenceEleve(const TListeProxiesServicesInvocables* AListe);

@@ -1,7 +1,7 @@
 #include "school/services/people/ServicesSuiviProvisoires.h"
 
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/services/people/ServiceRelationOrientationEtablissementProvisoire.h"
+#include "school/services/assessment/ServiceRelationOrientationEtablissementProvisoire.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/BaseXiVlt.h"
