@@ -372,7 +372,11 @@ def place_sous_systeme(base, atteints, portees):
     nommes = [c for c in candidats if c in atteints]
     depart = nommes[-1] if nommes else base
     couches = {couche_de(x, portees) for x in atteints} - {''}
-    for c in candidats[candidats.index(depart):]:
+    # From the lowest folder named (the split's order is not the layers': the people's line
+    # reaches the assessment's folder, which comes after the teaching's), the first whose line
+    # reaches them all.
+    debut = nommes[0] if nommes else base
+    for c in candidats[candidats.index(debut):]:
         if c in portees and couches <= portees[c]:
             return c
     return depart

@@ -10,6 +10,7 @@
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
 #include "school/services/core/Types_ServicesPersonnesDor.h"
+#include "school/services/assessment/I_ServiceConvocationConseil.h"
 #include "school/tables/core/TypesGenresVlt.h"
 #include "tables/ResultatOperationTableau.h"
 
@@ -77,5 +78,14 @@ QV_INTERFACE_SERVICE(IServiceConseilDeClasse, "{450E046B-6AD4-4F70-B70A-7A02B95C
 // clean-up remove (stood in on their table: ServiceRelationOrientationEtablissementProvisoire.h).
 #define QV_METHODES_IServiceRelationOrientationEtablissement(M) QV_SUPPRIMER_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationOrientationEtablissement, "{5E4B68B5-02CE-4DD7-8E29-81C6702F7731}")
+
+// The recording stand-ins among the interfaces above and the councils' convocations',
+// each given to S.
+#define QV_SERVICES_EVALUATION_PROVISOIRES_(S) \
+  S(IServiceConvocationConseil) S(IServiceRelationEleveCompetence) S(IServiceRelationEleveSousItem) \
+  S(IServiceEvaluation) S(IServiceRelationEleveService) S(IServiceAppreciation) \
+  S(IServiceRelationPeriodeNotationEleve) S(IServiceRelationEleveJeuCoefficient) S(IServiceNoteDEleve) \
+  S(IServiceOrientationEleve) S(IServiceRelationEvaluationEleve) S(IServiceAppreciationGenerique) \
+  S(IServiceRelationExamenScolaireMetaMatiere) S(IServiceJeuCoefficient) S(IServiceConseilDeClasse)
 
 }  // namespace qv

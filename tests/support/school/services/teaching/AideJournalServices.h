@@ -12,7 +12,7 @@
 #include "school/services/core/I_ServiceMatiere.h"
 #include "school/services/teaching/I_ServiceSaisiePrecision.h"
 #include "school/services/core/I_ServicesListesEtablissement.h"
-#include "school/services/teaching/ServicesNiveauxProvisoires.h"
+#include "school/services/assessment/ServicesNiveauxProvisoires.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
 #include "school/services/teaching/ServicesMatiereProvisoires.h"
 #include "school/tables/core/TableDor_Matiere.h"
