@@ -176,17 +176,23 @@ SOUS_SYSTEMES = {
 # The school services by subsystem, for --services: folder -> {new folder: units}. The common form
 # (the base classes, the array operations, the guarded calls, the recording stand-ins' form, the
 # records shared by interfaces of several folders, the local service list's rows) goes to
-# school/services/core; what is not named stays: the services of students and staff, and the
-# interfaces that the cascades of students and staff reach in other subsystems, with the
-# stand-ins' interfaces of the follow-up and the assessment that they include
-# (I_ServicesSuiviProvisoires.h, I_ServicesNiveauxProvisoires.h...), which move once those
-# cascades reach them from above.
+# school/services/core; what is not named stays: the services of students and staff. The
+# interfaces that the cascades of students and staff reach go to the folder of their subsystem
+# when the people's line reaches it (assessment, follow-up, communication), and to
+# school/services/core when that folder uses the people's (teaching, timetable).
 SERVICES = {
     'school/services/people': {
         # A test that reaches service folders no other reaches goes to the folder above them all.
         'school/helpers': [],
         'school/services/core': '''AppelsServicesGardes ListeServicesLocaux RangeesServicesLocaux ServicesBaseScolaire
-ServicesEnregistreurs ServicesPersonnes Types_ServicesPersonnesDor'''.split(),
+ServicesEnregistreurs ServicesPersonnes Types_ServicesPersonnesDor
+I_ServiceClasse I_ServiceGroupe I_ServiceMatiere I_ServicePartieDeClasse I_ServicePartition
+I_ServiceRelationAssouplissementMatiereRessource I_ServiceRelationClasseMatiere I_ServiceRelationCoursRessource
+I_ServiceRelationMatiereEleve I_ServiceRelationMatiereMEF I_ServiceRelationMatiereMatiereGEP
+I_ServiceRelationMetaMatiereEleve I_ServiceRelationRessourceEleve I_ServiceServiceGEP I_ServiceServicePrevisionnel
+I_ServiceSimulation I_ServicesClassesPrev I_ServicesListesEtablissement I_ServicesNiveauxProvisoires
+I_ServicesProfesseursPrevisionnels I_ServicesStructuresClassePrev I_ServicesStructuresPRV
+I_ServiceInfosDemandeRemplacement I_ServiceVisaCahierDeTexte ReglesContraintes'''.split(),
         'school/services/teaching': '''DictionnaireMatieres I_ServiceClasseHistorique I_ServiceCoursPrevisionnel I_ServiceCoursVlt
 I_ServiceMEF I_ServiceNiveau I_ServiceRelationClasseMEF I_ServiceRelationGroupeComposante
 I_ServiceSaisiePrecision I_ServicesAlignementsPrevisionnels I_ServicesFamillesMatieres
@@ -201,11 +207,13 @@ ServicesRelationsMatiereMEF ServicesServiceProvisoires ServicesStructuresClasseP
 ServicesStructuresPRV'''.split(),
         'school/services/timetable': '''I_ServiceAnnulationCoursDirect ServiceAnnulationCoursDirectProvisoire
 ServiceCahierDeTexteProvisoire ServiceInfosDemandeRemplacement'''.split(),
-        'school/services/assessment': '''ServicesFamilles ServicesRelationsPiliersProvisoires'''.split(),
-        'school/services/followup': '''ServicePassageInfirmerie'''.split(),
+        'school/services/assessment': '''ServicesFamilles ServicesRelationsPiliersProvisoires I_ServicesFamilles
+I_ServiceConvocationConseil I_ServiceRelationClassePilierDeCompetence I_ServiceRelationElevePilierDeCompetence
+ServiceRelationOrientationEtablissementProvisoire'''.split(),
+        'school/services/followup': '''ServicePassageInfirmerie I_ServicePassageInfirmerie'''.split(),
         'school/services/communication': '''I_ServiceFichierExterneProvisoire I_ServicesParametresGrille
 ServiceInternetRelationRepasAlimentProvisoire ServicesInternetRelationsPublics
-ServicesParametresGrilleProvisoires'''.split(),
+ServicesParametresGrilleProvisoires I_ServicesInternetRelationsPublics'''.split(),
     },
     'school/services/teaching': {
         # A test that reaches every service folder goes to the folder above them all.
@@ -364,7 +372,11 @@ def place_sous_systeme(base, atteints, portees):
     nommes = [c for c in candidats if c in atteints]
     depart = nommes[-1] if nommes else base
     couches = {couche_de(x, portees) for x in atteints} - {''}
-    for c in candidats[candidats.index(depart):]:
+    # From the lowest folder named (the split's order is not the layers': the people's line
+    # reaches the assessment's folder, which comes after the teaching's), the first whose line
+    # reaches them all.
+    debut = nommes[0] if nommes else base
+    for c in candidats[candidats.index(debut):]:
         if c in portees and couches <= portees[c]:
             return c
     return depart

@@ -6,7 +6,7 @@
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltEleve.h"
 #include "school/helpers/VltProfesseur.h"
-#include "school/services/people/I_ServiceClasse.h"
+#include "school/services/core/I_ServiceClasse.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"

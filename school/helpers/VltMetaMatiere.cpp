@@ -7,7 +7,7 @@
 #include "school/helpers/AideServicesVlt.h"
 #include "school/services/people/I_ServiceEtablissement.h"
 #include "school/services/teaching/I_ServicesFamillesMatieres.h"
-#include "school/services/people/I_ServicesListesEtablissement.h"
+#include "school/services/core/I_ServicesListesEtablissement.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/communication/ServiceInternetRelationRepasAlimentProvisoire.h"
 #include "school/stored/people/CorrectionsApresChargement.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "school/helpers/AideServicesVlt.h"
-#include "school/services/people/I_ServicePassageInfirmerie.h"
+#include "school/services/followup/I_ServicePassageInfirmerie.h"
 #include "school/tables/assessment/TableDor_PassageInfirmerie.h"
 #include "school/tables/core/ParametresDor_Grille.h"
 #include "school/tables/core/ParametresDor_Libelle.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "school/helpers/AideServicesVlt.h"
-#include "school/services/people/I_ServiceRelationRessourceEleve.h"
+#include "school/services/core/I_ServiceRelationRessourceEleve.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Classe.h"

@@ -37,7 +37,7 @@
 #include "school/services/people/I_ServiceDossierMedical.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceInfoMedicale.h"
-#include "school/services/people/I_ServicePassageInfirmerie.h"
+#include "school/services/followup/I_ServicePassageInfirmerie.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServiceRelationDossierInfoMedical.h"
 #include "school/tables/assessment/TableDor_PassageInfirmerie.h"

@@ -4,8 +4,8 @@
 
 #include "core/ordres/OrdreInvocationService.h"
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/services/people/I_ServicesSuiviProvisoires.h"
-#include "school/services/people/ServicesListesReference.h"
+#include "school/services/assessment/I_ServicesEvaluationProvisoires.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/assessment/TableDor_AppreciationGenerique.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Professeur.h"

@@ -4,7 +4,7 @@
 // family deletes its appraisals first.
 #pragma once
 
-#include "school/services/people/I_ServicesFamilles.h"
+#include "school/services/assessment/I_ServicesFamilles.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/assessment/TableDor_FamilleGenerique.h"
 #include "school/tables/core/TableDor_Famille.h"

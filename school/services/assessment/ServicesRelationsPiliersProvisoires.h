@@ -6,9 +6,9 @@
 // results) are recorded only.
 #pragma once
 
-#include "school/services/people/I_ServiceRelationClassePilierDeCompetence.h"
-#include "school/services/people/I_ServiceRelationElevePilierDeCompetence.h"
-#include "school/services/people/ServicesPersonnesProvisoires.h"
+#include "school/services/assessment/I_ServiceRelationClassePilierDeCompetence.h"
+#include "school/services/assessment/I_ServiceRelationElevePilierDeCompetence.h"
+#include "school/services/core/ServicesEnregistreurs.h"
 
 namespace qv {
 

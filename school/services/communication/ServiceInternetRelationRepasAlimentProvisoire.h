@@ -6,7 +6,7 @@
 
 #include "core/base/Types.h"
 #include "core/ordres/InterfaceService.h"
-#include "school/services/people/ServicesPersonnesProvisoires.h"
+#include "school/services/core/ServicesEnregistreurs.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 #include "core/base/ResourceString.h"
 #include "core/ordres/ProxyGeneriqueServiceInvocable.h"
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
+#include "school/services/core/Types_ServicesPersonnesDor.h"  // CMasqueServicesBaseScolaire
 #include "school/tables/core/BaseXiVlt.h"
 #include "services/SerialisateursArticles.h"
 #include "tables/BaseXi.h"

@@ -3,7 +3,7 @@
 // added to a news item or an event, read or not for a news item, and deleted.
 #pragma once
 
-#include "school/services/people/I_ServicesInternetRelationsPublics.h"
+#include "school/services/communication/I_ServicesInternetRelationsPublics.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/contacts/TableDor_InternetEvenement.h"
 #include "school/tables/contacts/TableDor_InternetInfosDiverses.h"

@@ -172,4 +172,16 @@ void DansTransaction(TServicesBaseTransactionnel* AService, const std::function<
 
 Integer MasqueServicesBaseScolaire() { return CMasqueServicesBaseScolaire; }
 
+void SupprimerArticleAvecCascade(TServicesBaseTransactionnel* AService, TXiClientServeur_* ATable, Cardinal N,
+                                 bool AVerifierSupprimable, const std::function<void()>& ACascade) {
+  if (AVerifierSupprimable)
+    TServicesBase::VerifierArticleSupprimable(ATable, N);
+  else
+    TXi_::VerifierArticle(ATable, N, false);
+  DansTransaction(AService, [&] {
+    ACascade();
+    ATable->Supprimer(N);
+  });
+}
+
 }  // namespace qv

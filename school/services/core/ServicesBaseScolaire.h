@@ -136,6 +136,33 @@ void VerifierReference(TBaseXi* ABase, Cardinal ANumero, bool AZeroAutorise = tr
 // refers to it). No cascade.
 void SupprimerArticleVerifie(TXiClientServeur_* ATable, Cardinal ANumero);
 
+// The deletion of an item of ATable: the deletable check (AVerifierSupprimable) or the existence
+// check, then, in one transaction level of AService, ACascade and the item's deletion.
+void SupprimerArticleAvecCascade(TServicesBaseTransactionnel* AService, TXiClientServeur_* ATable, Cardinal ANumero,
+                                 bool AVerifierSupprimable, const std::function<void()>& ACascade);
+// The article must exist (the table's read raises otherwise): AChanger changes its record,
+// which the table then checks and writes back.
+template <class TTable, class TChanger>
+void ModifierArticleExistant(TTable* ATable, Cardinal ANumero, TChanger&& AChanger) {
+  typename TTable::TEnregistrement R;
+  ATable->LireArticleExistant(ANumero, R);
+  AChanger(R);
+  ATable->Modifier(ANumero, R);
+}
+// The table's empty record, changed by AChanger, created; its number.
+template <class TTable, class TChanger>
+Cardinal CreerArticleVide(TTable* ATable, TChanger&& AChanger) {
+  typename TTable::TEnregistrement R;
+  ATable->InitialiserContenu(R);
+  AChanger(R);
+  return ATable->Creer(R);
+}
+// The record as given, created; its number.
+template <class TTable>
+Cardinal CreerArticleSurModele(TTable* ATable, const typename TTable::TEnregistrement& AModele) {
+  typename TTable::TEnregistrement R = AModele;
+  return ATable->Creer(R);
+}
 // A link of ATable from the table's new record with its two fields set, the table checking them.
 template <class TTable, class TRecord = typename TTable::TEnregistrement>
 Cardinal CreerLien(TTable* ATable, Cardinal TRecord::*AChamp1, Cardinal ANumero1, Cardinal TRecord::*AChamp2,

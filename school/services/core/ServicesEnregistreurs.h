@@ -113,4 +113,14 @@ void ArgumentEnregistre(std::vector<double>& AArguments, T& AValeur) {
     QV_METHODES_##I(QV_OPERATION_ENREGISTREE_)                                                    \
   };
 
+// In a source, for a list of interfaces LISTE(S) declared by QV_SERVICE_ENREGISTREUR_: each
+// stand-in's class and its rows' factory (QV_SERVICE_LOCAL, RangeesServicesLocaux.h).
+#define QV_ENREGISTREUR_DEFINI_(I) QV_DEFINIR_CLASSE(T##I##Provisoire, TServiceEnregistreur) QV_SERVICE_LOCAL(T##I##Provisoire)
+#define QV_DEFINIR_ENREGISTREURS_(LISTE) LISTE(QV_ENREGISTREUR_DEFINI_)
+// In a function given AListe and ABase: each stand-in of the list made unless AListe already has a
+// service under its GUID.
+#define QV_ENREGISTREUR_CREE_(I) \
+  if (!AListe->ProxyRecense(I::IID)) Creer<T##I##Provisoire>(AListe, ABase);
+#define QV_CREER_ENREGISTREURS_(LISTE) LISTE(QV_ENREGISTREUR_CREE_)
+
 }  // namespace qv

@@ -1,13 +1,13 @@
 // The getters of the service interfaces declared in this folder whose services are built in other
 // folders, or served by the server-only stand-ins of the list.
-#include "school/services/people/I_ServiceConvocationConseil.h"
+#include "school/services/assessment/I_ServiceConvocationConseil.h"
 #include "school/services/people/I_ServiceModaliteAffectation.h"
 #include "school/services/people/I_ServicePoleDisciplinaire.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
-#include "school/services/people/I_ServiceRelationAssouplissementMatiereRessource.h"
-#include "school/services/people/I_ServiceRelationCoursRessource.h"
-#include "school/services/people/I_ServiceRelationMatiereMatiereGEP.h"
-#include "school/services/people/I_ServiceVisaCahierDeTexte.h"
+#include "school/services/core/I_ServiceRelationAssouplissementMatiereRessource.h"
+#include "school/services/core/I_ServiceRelationCoursRessource.h"
+#include "school/services/core/I_ServiceRelationMatiereMatiereGEP.h"
+#include "school/services/core/I_ServiceVisaCahierDeTexte.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {

@@ -9,7 +9,7 @@
 #include "core/base/Types.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
-#include "school/services/people/I_ServiceServiceGEP.h"
+#include "school/services/core/I_ServiceServiceGEP.h"
 #include "school/services/people/I_ServicesRessourcesProvisoires.h"
 #include "school/tables/core/Type_GenreRessource.h"
 #include "tables/ResultatOperationTableau.h"

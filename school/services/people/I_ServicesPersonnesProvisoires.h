@@ -29,7 +29,7 @@
 #include "school/tables/core/TableDor_EleveGEP.enregistrement.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
-#include "school/services/people/I_ServiceRelationRessourceEleve.h"
+#include "school/services/core/I_ServiceRelationRessourceEleve.h"
 #include "school/tables/core/TypesGenresVlt.h"
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
 #include "school/services/people/I_ServicePersonnel.h"

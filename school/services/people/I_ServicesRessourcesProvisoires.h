@@ -7,23 +7,18 @@
 #include "core/base/Types.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
-#include "school/services/people/I_ServicesFamilles.h"
+#include "school/services/assessment/I_ServicesFamilles.h"
 #include "school/tables/core/TypesGenresVlt.h"
+#include "school/services/core/Types_ServicesPersonnesDor.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {
-
-#define QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)                                     \
-  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauArticles), \
-    (Valeur, TypeOptionOperationTableau, AOption))
 
 #define QV_METHODES_IServicePublication(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServicePublication, "{327575B5-DF18-43E0-B2BD-0025C48DCA84}")
 
 #define QV_METHODES_IServiceModificationRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceModificationRessource, "{739A4422-6E7A-4157-A6CB-09D59570DECB}")
-
-#define QV_SUPPRIMER_PROVISOIRE_(M) M(void, Supprimer, (Valeur, Cardinal, ANumeroArticle))
 
 // CopierArticle: the availabilities of one article copied onto another of the same kind.
 #define QV_METHODES_IServiceDisponibilite(M) \

@@ -15,9 +15,9 @@
 #include "school/services/people/I_ServiceAuthentifiant.h"
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"  // IServiceHistorique
-#include "school/services/people/I_ServicesProfesseursPrevisionnels.h"
+#include "school/services/core/I_ServicesProfesseursPrevisionnels.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
-#include "school/services/people/ReglesContraintes.h"
+#include "school/services/core/ReglesContraintes.h"
 #include "school/services/people/ServiceCoordonnees.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/stored/core/ServicesConversionNet.h"

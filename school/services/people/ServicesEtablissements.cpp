@@ -6,7 +6,7 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
-#include "school/services/people/I_ServicesListesEtablissement.h"
+#include "school/services/core/I_ServicesListesEtablissement.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/ServiceCoordonnees.h"
 #include "school/services/people/ServicesListesReference.h"

@@ -65,18 +65,6 @@ QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceCivilite, GetServiceCivilite)
 QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceCompagnieAssurance, GetServiceCompagnieAssurance)
 QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceRegimeSortie, GetServiceRegimeSortie)
 
-void SupprimerArticleAvecCascade(TServicesBaseTransactionnel* AService, TXiClientServeur_* ATable, Cardinal N,
-                                 bool AVerifierSupprimable, const std::function<void()>& ACascade) {
-  if (AVerifierSupprimable)
-    TServicesBase::VerifierArticleSupprimable(ATable, N);
-  else
-    TXi_::VerifierArticle(ATable, N, false);
-  DansTransaction(AService, [&] {
-    ACascade();
-    ATable->Supprimer(N);
-  });
-}
-
 namespace {
 // Each record of ANumeros in TTable read, changed by AChanger and written back whole through the
 // operation AModifier of the service I.

@@ -40,10 +40,6 @@ struct TypeEleveGEP;
 struct TypeOrientationEleve;
 
 // What the members share.
-// The deletion of an item of ATable: the deletable check (AVerifierSupprimable) or the existence
-// check, then, in one transaction level of AService, ACascade and the item's deletion.
-void SupprimerArticleAvecCascade(TServicesBaseTransactionnel* AService, TXiClientServeur_* ATable, Cardinal ANumero,
-                                 bool AVerifierSupprimable, const std::function<void()>& ACascade);
 // A field set on each national-import student copy of ACopies: the whole record read, changed by
 // AChanger and written back through IServiceEleveGEPDirect.ModifierSurModele.
 void ModifierCopiesEleveGEP(TServicesBaseTransactionnel* AService, const TCardinalDynArray& ACopies,
@@ -54,29 +50,6 @@ void ModifierOrientationsEleve(TServicesBaseTransactionnel* AService, const TCar
                                const std::function<void(TypeOrientationEleve&)>& AChanger);
 // The national-import student copies whose record ATest accepts.
 TCardinalDynArray CopiesEleveGEPTelles(TBaseXi* ABase, const std::function<bool(const TypeEleveGEP&)>& ATest);
-// The article must exist (the table's read raises otherwise): AChanger changes its record,
-// which the table then checks and writes back.
-template <class TTable, class TChanger>
-void ModifierArticleExistant(TTable* ATable, Cardinal ANumero, TChanger&& AChanger) {
-  typename TTable::TEnregistrement R;
-  ATable->LireArticleExistant(ANumero, R);
-  AChanger(R);
-  ATable->Modifier(ANumero, R);
-}
-// The table's empty record, changed by AChanger, created; its number.
-template <class TTable, class TChanger>
-Cardinal CreerArticleVide(TTable* ATable, TChanger&& AChanger) {
-  typename TTable::TEnregistrement R;
-  ATable->InitialiserContenu(R);
-  AChanger(R);
-  return ATable->Creer(R);
-}
-// The record as given, created; its number.
-template <class TTable>
-Cardinal CreerArticleSurModele(TTable* ATable, const typename TTable::TEnregistrement& AModele) {
-  typename TTable::TEnregistrement R = AModele;
-  return ATable->Creer(R);
-}
 // The records of ATable whose field AChamp holds N, in number order.
 template <class TTable, class TChamp>
 TCardinalDynArray NumerosDeChamp(TTable* ATable, TChamp AChamp, Cardinal N) {

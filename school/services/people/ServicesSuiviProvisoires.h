@@ -1,4 +1,5 @@
-// The recording stand-ins of I_ServicesSuiviProvisoires.h: each operation records its name and
+// The recording stand-ins of I_ServicesSuiviProvisoires.h still written here (those of the
+// assessment, the follow-up and the communication are in their folders, included): each operation records its name and
 // its number, duration and date arguments (an array by its elements; texts, sets and records
 // left out) and changes nothing.
 #pragma once
@@ -10,23 +11,13 @@
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/core/ServicesEnregistreurs.h"
+#include "school/services/assessment/ServicesEvaluationProvisoires.h"
+#include "school/services/communication/ServicesCommunicationProvisoires.h"
+#include "school/services/followup/ServicesSuiviElevesProvisoires.h"
 
 namespace qv {
 
-QV_SERVICES_SUIVI_PROVISOIRES_(QV_SERVICE_ENREGISTREUR_)
-
-// The students' absences' stand-in over their table (its row of the local service lists names
-// it): the deletions and the teacher's clearing act on the table through its checks, each call
-// recorded; the other operations are recorded only.
-class TServiceAbsenceEleveProvisoire : public TIServiceAbsenceEleveProvisoire {
-  QV_CLASSE(TServiceAbsenceEleveProvisoire)
- public:
-  using TIServiceAbsenceEleveProvisoire::TIServiceAbsenceEleveProvisoire;
-  // Each absence must exist.
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
-  // The absence must exist and be modifiable: its teacher cleared.
-  void Modifier(Cardinal ANumeroArticle) override;
-};
+QV_SERVICES_PERSONNES_ENREGISTRES_(QV_SERVICE_ENREGISTREUR_)
 
 // The stand-ins, registered in AListe over ABase, each unless the list already has a service
 // under its GUID.

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "school/services/people/I_ServiceClasse.h"
+#include "school/services/core/I_ServiceClasse.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_ContraintesClasse.h"

@@ -12,10 +12,10 @@
 
 #include "core/base/Chaines.h"
 #include "core/config/JournalEvenements.h"
-#include "school/services/people/I_ServiceGroupe.h"
+#include "school/services/core/I_ServiceGroupe.h"
 #include "school/services/people/I_ServiceRelationProfMetaMatiere.h"
 #include "school/services/teaching/I_ServicesFamillesMatieres.h"
-#include "school/services/people/I_ServicesNiveauxProvisoires.h"
+#include "school/services/core/I_ServicesNiveauxProvisoires.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/teaching/I_ServicesServiceProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"

@@ -6,7 +6,7 @@
 // shared edition's operations.
 #pragma once
 
-#include "school/services/people/I_ServiceRelationRessourceEleve.h"
+#include "school/services/core/I_ServiceRelationRessourceEleve.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 

@@ -8,7 +8,7 @@
 #include "core/serial/ResultatBaseDor.h"
 #include "school/services/people/I_ServiceRelationProfMetaMatiere.h"
 #include "school/services/teaching/I_ServicesFamillesMatieres.h"
-#include "school/services/people/I_ServicesNiveauxProvisoires.h"
+#include "school/services/core/I_ServicesNiveauxProvisoires.h"
 #include "school/services/teaching/I_ServicesServiceProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/tables/assessment/Requetes_Devoir.h"

@@ -4,8 +4,8 @@
 
 #include "school/services/teaching/I_ServiceCoursPrevisionnel.h"
 #include "school/services/people/I_ServiceRelationProfAHE.h"
-#include "school/services/people/I_ServiceServicePrevisionnel.h"
-#include "school/services/people/I_ServicesProfesseursPrevisionnels.h"
+#include "school/services/core/I_ServiceServicePrevisionnel.h"
+#include "school/services/core/I_ServicesProfesseursPrevisionnels.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Matiere.h"

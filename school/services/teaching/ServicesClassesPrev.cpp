@@ -2,8 +2,8 @@
 
 #include "school/services/teaching/I_ServiceCoursPrevisionnel.h"
 #include "school/services/teaching/I_ServicesLiensServicesPrevisionnels.h"
-#include "school/services/people/I_ServiceRelationMatiereMEF.h"
-#include "school/services/people/I_ServicesNiveauxProvisoires.h"
+#include "school/services/core/I_ServiceRelationMatiereMEF.h"
+#include "school/services/core/I_ServicesNiveauxProvisoires.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Classe.h"

@@ -2,8 +2,8 @@
 
 #include "core/config/JournalEvenements.h"
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/services/people/I_ServiceMatiere.h"
-#include "school/services/people/I_ServiceRelationMetaMatiereEleve.h"
+#include "school/services/core/I_ServiceMatiere.h"
+#include "school/services/core/I_ServiceRelationMetaMatiereEleve.h"
 #include "school/services/people/I_ServiceRelationProfMetaMatiere.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
@@ -23,7 +23,7 @@
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
-#include "school/services/people/I_ServicesListesEtablissement.h"
+#include "school/services/core/I_ServicesListesEtablissement.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {

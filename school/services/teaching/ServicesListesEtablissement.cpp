@@ -2,9 +2,9 @@
 
 #include "core/ordres/OrdreInvocationService.h"
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/services/people/I_ServiceClasse.h"
+#include "school/services/core/I_ServiceClasse.h"
 #include "school/services/people/I_ServiceEtablissement.h"
-#include "school/services/people/I_ServiceGroupe.h"
+#include "school/services/core/I_ServiceGroupe.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/contacts/TableDor_RelationEtablissementLV1.h"

@@ -6,7 +6,7 @@
 // establishments' offers of those links). The first refusal undoes the whole deletion.
 #pragma once
 
-#include "school/services/people/I_ServicesListesEtablissement.h"
+#include "school/services/core/I_ServicesListesEtablissement.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/contacts/TableDor_LV1.h"
 #include "school/tables/contacts/TableDor_Option.h"

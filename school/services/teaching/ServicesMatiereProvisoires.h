@@ -3,8 +3,8 @@
 #pragma once
 
 #include "school/services/core/ServicesEnregistreurs.h"
-#include "school/services/people/I_ServiceRelationAssouplissementMatiereRessource.h"
-#include "school/services/people/I_ServiceRelationMatiereMatiereGEP.h"
+#include "school/services/core/I_ServiceRelationAssouplissementMatiereRessource.h"
+#include "school/services/core/I_ServiceRelationMatiereMatiereGEP.h"
 
 namespace qv {
 

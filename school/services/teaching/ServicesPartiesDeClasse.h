@@ -5,8 +5,8 @@
 // the Gaev queries allow, relinking the parts.
 #pragma once
 
-#include "school/services/people/I_ServicePartieDeClasse.h"
-#include "school/services/people/I_ServicePartition.h"
+#include "school/services/core/I_ServicePartieDeClasse.h"
+#include "school/services/core/I_ServicePartition.h"
 #include "school/services/teaching/I_ServiceRelationPartiesDeClasse.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 

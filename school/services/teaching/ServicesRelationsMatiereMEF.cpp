@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "school/services/people/I_ServicesNiveauxProvisoires.h"
+#include "school/services/core/I_ServicesNiveauxProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
-#include "school/services/people/I_ServicesStructuresPRV.h"
-#include "school/services/people/I_ServicesStructuresClassePrev.h"
+#include "school/services/core/I_ServicesStructuresPRV.h"
+#include "school/services/core/I_ServicesStructuresClassePrev.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Grille.h"

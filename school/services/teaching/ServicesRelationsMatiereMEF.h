@@ -8,7 +8,7 @@
 #include <functional>
 #include <variant>
 
-#include "school/services/people/I_ServiceRelationMatiereMEF.h"
+#include "school/services/core/I_ServiceRelationMatiereMEF.h"
 #include "school/services/teaching/I_ServicesLiensServicesPrevisionnels.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMEF.h"

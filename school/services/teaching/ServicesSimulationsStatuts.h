@@ -6,7 +6,7 @@
 
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/teaching/I_ServiceSaisiePrecision.h"
-#include "school/services/people/I_ServiceSimulation.h"
+#include "school/services/core/I_ServiceSimulation.h"
 #include "school/services/teaching/I_ServiceStatut.h"
 
 namespace qv {

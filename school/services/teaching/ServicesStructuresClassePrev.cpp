@@ -2,7 +2,7 @@
 
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
-#include "school/services/people/I_ServicesNiveauxProvisoires.h"
+#include "school/services/core/I_ServicesNiveauxProvisoires.h"
 #include "school/services/teaching/I_ServicesAlignementsPrevisionnels.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/ServicesListesReference.h"

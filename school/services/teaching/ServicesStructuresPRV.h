@@ -4,7 +4,7 @@
 // cannot be deleted or made being journalled while the others are still handled.
 #pragma once
 
-#include "school/services/people/I_ServicesStructuresPRV.h"
+#include "school/services/core/I_ServicesStructuresPRV.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/timetable/TableDor_RelationDisciplineStructurePRV.h"
 #include "school/tables/timetable/TableDor_RelationStructureMatiereMEF.h"

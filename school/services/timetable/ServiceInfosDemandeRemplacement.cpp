@@ -1,7 +1,7 @@
 #include "school/services/timetable/ServiceInfosDemandeRemplacement.h"
 
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
+#include "school/services/core/Types_ServicesPersonnesDor.h"  // CMasqueServicesBaseScolaire
 #include "school/tables/contacts/TableDor_LettreEnvoyee.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"

@@ -6,7 +6,7 @@
 
 #include "core/base/Chaines.h"
 #include "core/base/OctetsLE.h"
-#include "school/services/people/I_ServiceClasse.h"
+#include "school/services/core/I_ServiceClasse.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_ContraintesClasse.h"

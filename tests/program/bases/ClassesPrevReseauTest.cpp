@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "school/services/people/I_ServiceClasse.h"
+#include "school/services/core/I_ServiceClasse.h"
 #include "school/services/teaching/I_ServiceMEF.h"
 #include "school/services/teaching/I_ServiceNiveau.h"
 #include "school/services/teaching/I_ServiceRelationClasseMEF.h"
-#include "school/services/people/I_ServicesClassesPrev.h"
+#include "school/services/core/I_ServicesClassesPrev.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
 #include "school/tables/timetable/TableDor_RelationClassePrevMEF.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"

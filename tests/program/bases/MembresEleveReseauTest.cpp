@@ -5,9 +5,9 @@
 // move. A "SIMULATION" move out of every class changes neither the base nor its file.
 #include <gtest/gtest.h>
 
-#include "school/services/people/I_ServiceClasse.h"
+#include "school/services/core/I_ServiceClasse.h"
 #include "school/services/people/I_ServiceEleve.h"
-#include "school/services/people/I_ServiceRelationRessourceEleve.h"
+#include "school/services/core/I_ServiceRelationRessourceEleve.h"
 #include "school/services/people/I_ServiceService.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/core/TableDor_Classe.h"

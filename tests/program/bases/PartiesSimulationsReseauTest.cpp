@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "school/services/people/I_ServiceClasse.h"
-#include "school/services/people/I_ServicePartieDeClasse.h"
-#include "school/services/people/I_ServicePartition.h"
+#include "school/services/core/I_ServiceClasse.h"
+#include "school/services/core/I_ServicePartieDeClasse.h"
+#include "school/services/core/I_ServicePartition.h"
 #include "school/services/teaching/I_ServiceRelationPartiesDeClasse.h"
-#include "school/services/people/I_ServiceSimulation.h"
+#include "school/services/core/I_ServiceSimulation.h"
 #include "school/tables/assessment/TableDor_RelationClasseSimulation.h"
 #include "school/tables/assessment/TableDor_Simulation.h"
 #include "school/tables/core/TableDor_Classe.h"

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "school/services/people/I_ServiceClasse.h"
-#include "school/services/people/I_ServiceGroupe.h"
+#include "school/services/core/I_ServiceClasse.h"
+#include "school/services/core/I_ServiceGroupe.h"
 #include "school/services/teaching/I_ServiceRelationGroupeComposante.h"
 #include "school/services/teaching/I_ServiceModalite.h"
 #include "school/services/teaching/I_ServiceModaliteService.h"

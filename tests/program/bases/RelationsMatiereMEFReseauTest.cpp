@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "school/services/teaching/I_ServiceMEF.h"
-#include "school/services/people/I_ServiceRelationMatiereMEF.h"
+#include "school/services/core/I_ServiceRelationMatiereMEF.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/TableDor_MEF.h"
 #include "school/tables/core/TableDor_Matiere.h"

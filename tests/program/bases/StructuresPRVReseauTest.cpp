@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "school/services/teaching/I_ServiceMEF.h"
-#include "school/services/people/I_ServiceRelationMatiereMEF.h"
-#include "school/services/people/I_ServicesStructuresPRV.h"
+#include "school/services/core/I_ServiceRelationMatiereMEF.h"
+#include "school/services/core/I_ServicesStructuresPRV.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Ponderation.h"

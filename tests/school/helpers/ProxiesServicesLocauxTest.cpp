@@ -13,7 +13,7 @@
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/helpers/ProxiesServicesLocauxVlt.h"
 #include "school/services/people/I_ServiceEleve.h"
-#include "school/services/people/I_ServiceClasse.h"
+#include "school/services/core/I_ServiceClasse.h"
 #include "school/services/teaching/I_ServiceInformationBase.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/tables/core/TableDor_InformationBase.h"

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "school/services/people/I_ServiceCopieUtilisateur.h"
-#include "school/services/people/I_ServiceInfosDemandeRemplacement.h"
+#include "school/services/core/I_ServiceInfosDemandeRemplacement.h"
 #include "school/services/people/I_ServiceModaliteAffectation.h"
 #include "school/services/people/I_ServicePoleDisciplinaire.h"
 #include "school/services/people/I_ServicePrecisionDroit.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
-#include "school/services/people/I_ServiceRelationMetaMatiereEleve.h"
+#include "school/services/core/I_ServiceRelationMetaMatiereEleve.h"
 #include "tests/support/services/AideInterfacesDeclarees.h"
 
 namespace qv {

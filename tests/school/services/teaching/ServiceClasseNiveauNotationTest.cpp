@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "school/services/people/I_ServiceGroupe.h"
+#include "school/services/core/I_ServiceGroupe.h"
 #include "school/services/teaching/ServiceClasse.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_Devoir.h"

@@ -4,7 +4,7 @@
 // constraints, and the operations this product does not offer.
 #include "tests/support/school/services/teaching/AideServicesEleves.h"
 
-#include "school/services/people/I_ServiceClasse.h"
+#include "school/services/core/I_ServiceClasse.h"
 #include "school/services/teaching/I_ServiceClasseHistorique.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"

@@ -15,7 +15,7 @@
 #include "school/services/teaching/ServiceMatiere.h"
 #include "school/services/teaching/I_ServicesAlignementsPrevisionnels.h"
 #include "school/services/teaching/I_ServicesFamillesMatieres.h"
-#include "school/services/people/I_ServicesStructuresPRV.h"
+#include "school/services/core/I_ServicesStructuresPRV.h"
 #include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
 #include "school/tables/assessment/TableDor_RelationProfMetaMatiere.h"
 #include "school/tables/assessment/TableDor_Service.h"

@@ -2,7 +2,7 @@
 #include "tests/support/school/services/teaching/AideServicesEleves.h"
 
 #include "school/services/people/ServiceRelationProfessionSituation.h"
-#include "tests/school/services/people/AideLiensProfessionSituation.h"
+#include "tests/support/school/services/people/AideLiensProfessionSituation.h"
 
 namespace qv {
 namespace test {

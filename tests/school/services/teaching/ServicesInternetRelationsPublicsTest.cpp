@@ -10,7 +10,7 @@
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/people/I_ServiceProfesseur.h"
-#include "school/services/people/I_ServicesInternetRelationsPublics.h"
+#include "school/services/communication/I_ServicesInternetRelationsPublics.h"
 #include "school/services/people/ServiceAutorisationPersonnel.h"
 #include "school/tables/contacts/RelationsPublicsInternet.h"
 #include "school/tables/contacts/TableDor_InternetCategorie.h"

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "core/base/Chaines.h"
-#include "school/services/people/I_ServicesProfesseursPrevisionnels.h"
-#include "school/services/people/I_ServicesStructuresClassePrev.h"
-#include "school/services/people/I_ServicesStructuresPRV.h"
+#include "school/services/core/I_ServicesProfesseursPrevisionnels.h"
+#include "school/services/core/I_ServicesStructuresClassePrev.h"
+#include "school/services/core/I_ServicesStructuresPRV.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Ponderation.h"
 #include "school/tables/timetable/TableDor_RelationDisciplineStructurePRV.h"

@@ -6,9 +6,9 @@
 #include "core/ordres/OrdreInvocationService.h"
 
 #include "school/services/people/I_ServiceEleve.h"
-#include "school/services/people/I_ServiceClasse.h"
-#include "school/services/people/I_ServiceGroupe.h"
-#include "school/services/people/I_ServicesNiveauxProvisoires.h"
+#include "school/services/core/I_ServiceClasse.h"
+#include "school/services/core/I_ServiceGroupe.h"
+#include "school/services/core/I_ServicesNiveauxProvisoires.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/services/teaching/ServicesNiveauxMEF.h"

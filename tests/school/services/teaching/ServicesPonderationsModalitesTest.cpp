@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ordres/OrdreInvocationService.h"
-#include "school/services/people/I_ServicesNiveauxProvisoires.h"
+#include "school/services/core/I_ServicesNiveauxProvisoires.h"
 #include "school/services/people/ServiceProfesseur.h"
 #include "school/services/teaching/ServiceServicePrevisionnel.h"
 #include "school/services/teaching/ServicesPonderationsModalites.h"

@@ -15,7 +15,7 @@
 #include "school/services/people/I_ServiceRelationProfAHE.h"
 #include "school/services/people/I_ServiceRelationProfNiveau.h"
 #include "school/services/teaching/I_ServicesAlignementsPrevisionnels.h"
-#include "school/services/people/I_ServicesProfesseursPrevisionnels.h"
+#include "school/services/core/I_ServicesProfesseursPrevisionnels.h"
 #include "school/services/people/ServiceProfesseur.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "tests/school/services/people/AideLiensProfessionSituation.h"
+#include "tests/support/school/services/people/AideLiensProfessionSituation.h"
 #include "tests/school/services/people/declares/ServiceRelationProfessionSituation.service.h"
 #include "tests/support/core/serial/AideSerialisation.h"
 

@@ -18,24 +18,15 @@
 #include "core/base/Types.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
-#include "school/services/people/I_ServiceRelationMatiereMEF.h"
-#include "school/services/people/I_ServicesClassesPrev.h"
-#include "school/services/people/I_ServiceServicePrevisionnel.h"
-#include "school/services/people/I_ServicesStructuresPRV.h"
+#include "school/services/core/I_ServiceRelationMatiereMEF.h"
+#include "school/services/core/I_ServicesClassesPrev.h"
+#include "school/services/core/I_ServiceServicePrevisionnel.h"
+#include "school/services/core/I_ServicesStructuresPRV.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.enregistrement.h"
+#include "school/services/core/Types_ServicesPersonnesDor.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {
-
-// The forms of operation the stand-ins share: an array deleted, an array given one number, one
-// article deleted.
-#define QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)                                     \
-  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauArticles), \
-    (Valeur, TypeOptionOperationTableau, AOption))
-#define QV_TABLEAU_A_ZERO_PROVISOIRE_(M, Nom)                                                              \
-  M(TRef<IResultat>, Nom, (Const, TCardinalDynArray, ATableauArticles), (Valeur, Cardinal, ANumero),      \
-    (Valeur, TypeOptionOperationTableau, AOption))
-#define QV_SUPPRIMER_PROVISOIRE_(M) M(void, Supprimer, (Valeur, Cardinal, ANumeroArticle))
 
 // Modifier: the yearly appraisal given another level.
 #define QV_METHODES_IServiceAppreciationAnnuelle(M) \

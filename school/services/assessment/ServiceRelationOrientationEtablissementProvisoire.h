@@ -3,8 +3,8 @@
 // clean-up call it. It deletes the link from its table through the table's checks.
 #pragma once
 
-#include "school/services/people/I_ServicesSuiviProvisoires.h"
-#include "school/services/people/ServicesPersonnesProvisoires.h"
+#include "school/services/assessment/I_ServicesEvaluationProvisoires.h"
+#include "school/services/core/ServicesEnregistreurs.h"
 
 namespace qv {
 

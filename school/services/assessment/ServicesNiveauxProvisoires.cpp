@@ -1,4 +1,4 @@
-#include "school/services/people/ServicesNiveauxProvisoires.h"
+#include "school/services/assessment/ServicesNiveauxProvisoires.h"
 
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/assessment/TableDor_RelationNiveauPeriodeNotation.h"

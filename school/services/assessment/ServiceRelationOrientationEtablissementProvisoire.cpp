@@ -1,4 +1,4 @@
-#include "school/services/people/ServiceRelationOrientationEtablissementProvisoire.h"
+#include "school/services/assessment/ServiceRelationOrientationEtablissementProvisoire.h"
 
 #include "school/tables/contacts/TableDor_RelationOrientationEtablissement.h"
 #include "school/services/core/RangeesServicesLocaux.h"

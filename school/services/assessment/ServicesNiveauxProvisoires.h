@@ -4,7 +4,7 @@
 #pragma once
 
 #include "school/services/core/ServicesEnregistreurs.h"
-#include "school/services/people/I_ServicesNiveauxProvisoires.h"
+#include "school/services/core/I_ServicesNiveauxProvisoires.h"
 
 namespace qv {
 

@@ -8,7 +8,7 @@
 #include "core/base/Types.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
-#include "school/services/people/I_ServiceRelationMatiereMEF.h"
+#include "school/services/core/I_ServiceRelationMatiereMEF.h"
 #include "school/tables/timetable/TableDor_RelationStructureServiceClassePrev.enregistrement.h"
 #include "school/tables/timetable/TableDor_StructureClassePrev.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"

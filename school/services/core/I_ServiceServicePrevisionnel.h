@@ -6,7 +6,7 @@
 #include "core/objets/Duree.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
-#include "school/services/people/I_ServiceRelationMatiereMEF.h"
+#include "school/services/core/I_ServiceRelationMatiereMEF.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
 

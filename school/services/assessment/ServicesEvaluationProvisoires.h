@@ -1,0 +1,18 @@
+// The recording stand-ins of I_ServicesEvaluationProvisoires.h: each operation records its name and its number,
+// duration and date arguments (an array by its elements; texts, sets and records left out) and
+// changes nothing.
+#pragma once
+
+#include "core/ordres/OrdreInvocationService.h"
+#include "school/services/assessment/I_ServicesEvaluationProvisoires.h"
+#include "school/services/core/ServicesEnregistreurs.h"
+
+namespace qv {
+
+QV_SERVICES_EVALUATION_PROVISOIRES_(QV_SERVICE_ENREGISTREUR_)
+
+// The stand-ins, registered in AListe over ABase, each unless the list already has a service
+// under its GUID.
+void CreerServicesEvaluationProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);
+
+}  // namespace qv

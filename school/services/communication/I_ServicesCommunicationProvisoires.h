@@ -1,0 +1,41 @@
+// Stand-ins, under the GUIDs of the communication's services they stand for (communications, sent
+// letters and text messages, the web spaces' events, notices and answers), holding only the
+// operations that the deletions of students and staff call (their positions are not the full
+// interfaces', so they are registered for the server's own code only). Each records its calls and
+// changes nothing.
+#pragma once
+
+#include "core/base/Types.h"
+#include "core/ordres/InterfaceService.h"
+#include "core/serial/Resultat.h"
+#include "school/services/core/Types_ServicesPersonnesDor.h"
+#include "school/tables/core/TypesGenresVlt.h"
+#include "tables/ResultatOperationTableau.h"
+
+namespace qv {
+
+#define QV_METHODES_IServiceCommunication(M) \
+  QV_MODIFIER_PERSONNEL_PROVISOIRE_(M, ModifierPersonnel) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceCommunication, "{757D564F-6E98-44B4-84F6-220B9E46F888}")
+
+#define QV_METHODES_IServiceLettreEnvoyee(M) QV_SUPPRESSION_CIBLE_PROVISOIRE_(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceLettreEnvoyee, "{38A4B43E-6D70-4341-9A53-C84DB226E520}")
+
+#define QV_METHODES_IServiceSMSEnvoye(M) QV_SUPPRESSION_CIBLE_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceSMSEnvoye, "{F19FF407-D5F8-4630-9ACC-E574B1A8790F}")
+
+#define QV_METHODES_IServiceInternetEvenement(M) QV_MODIFIER_INDIVIDU_PROVISOIRE_(M, ModifierIndividu)
+QV_INTERFACE_SERVICE(IServiceInternetEvenement, "{8C7BF32A-4741-404B-B087-4B1D3C563732}")
+
+#define QV_METHODES_IServiceInternetInfosDiverses(M) QV_MODIFIER_INDIVIDU_PROVISOIRE_(M, ModifierNumeroIndividu)
+QV_INTERFACE_SERVICE(IServiceInternetInfosDiverses, "{337F2A76-332B-4121-8041-7FBCE30B1BE4}")
+
+#define QV_METHODES_IServiceInternetReponseQuest(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceInternetReponseQuest, "{7C104624-D25E-4027-B305-498C12B9515F}")
+
+// Every interface above, each given to S.
+#define QV_SERVICES_COMMUNICATION_PROVISOIRES_(S) \
+  S(IServiceCommunication) S(IServiceLettreEnvoyee) S(IServiceSMSEnvoye) S(IServiceInternetEvenement) \
+  S(IServiceInternetInfosDiverses) S(IServiceInternetReponseQuest)
+
+}  // namespace qv

@@ -1,0 +1,47 @@
+// Stand-ins, under the GUIDs of the timetable's and homework book's services they stand for
+// (homework, attached documents, subject constraints, optimisation preferences, resource
+// absences), holding only the operations that the deletions of teachers, classes and subjects
+// call (their positions are not the full interfaces', so they are registered for the server's own
+// code only). The people's cascades call them and the timetable's folder uses the people's
+// services, so they are declared here, below both.
+#pragma once
+
+#include "core/base/Types.h"
+#include "core/ordres/InterfaceService.h"
+#include "core/serial/Resultat.h"
+#include "school/services/core/Types_ServicesPersonnesDor.h"
+#include "school/tables/core/TypesGenresVlt.h"
+#include "tables/ResultatOperationTableau.h"
+
+namespace qv {
+
+#define QV_METHODES_IServiceRelationTravailAFaireEleve(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationTravailAFaireEleve, "{51C7C3CB-2CEE-43A2-B261-E9C772B4FC12}")
+
+// InitialiserDeLaClasse: a new class's initial subject constraints.
+// Initialiser: a new subject's constraints in every class; SupprimerTableau: the constraints
+// given, with or without their symmetric ones.
+#define QV_METHODES_IServiceContrainteMatiereClasse(M)                                                  \
+  M(void, InitialiserDeLaClasse, (Valeur, Cardinal, ANumeroClasse))                                     \
+  M(void, Initialiser, (Valeur, Cardinal, ANumeroMatiere1), (Valeur, Cardinal, ANumeroMatiere2),        \
+    (Valeur, Cardinal, AIncompatibilite))                                                               \
+  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauContraintes),                 \
+    (Valeur, Boolean, ASupprimerSymetrique), (Valeur, TypeOptionOperationTableau, AOption))
+QV_INTERFACE_SERVICE(IServiceContrainteMatiereClasse, "{D1879DE9-3582-40E9-9D2B-819A26591A69}")
+
+#define QV_METHODES_IServicePrefsOptim(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServicePrefsOptim, "{93658BE7-7297-4183-A5F2-A4D966B6E703}")
+
+#define QV_METHODES_IServiceRelationAbsenceRessourceProf(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationAbsenceRessourceProf, "{71AC478E-A146-4431-98B6-4798DDB1662C}")
+
+#define QV_METHODES_IServiceDocumentJoint(M)                                                              \
+  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauArticles),                    \
+    (Valeur, Boolean, ASuppressionFichierExterne), (Valeur, Boolean, ASuppressionElementCDT),            \
+    (Valeur, TypeOptionOperationTableau, AOption))
+QV_INTERFACE_SERVICE(IServiceDocumentJoint, "{0B3ACFAB-2DF0-4805-AE59-B9DCFF021167}")
+
+#define QV_METHODES_IServiceModeleTravailAFaire(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceModeleTravailAFaire, "{3D1502E3-AD23-46D3-8CBC-2BA0727E7626}")
+
+}  // namespace qv

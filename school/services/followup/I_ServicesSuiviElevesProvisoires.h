@@ -1,0 +1,139 @@
+// Stand-ins, under the GUIDs of the follow-up's services they stand for (attendance, absences and
+// lateness, punishments and sanctions, dossiers, meetings, internships and companies, web
+// statistics), holding only the operations that the deletions of students, staff, classes,
+// subjects and reference lists call (their positions are not the full interfaces', so they are
+// registered for the server's own code only). Each records its calls and changes nothing, but
+// where a stand-in over its table says otherwise.
+#pragma once
+
+#include "core/base/Types.h"
+#include "core/ordres/InterfaceService.h"
+#include "core/serial/Resultat.h"
+#include "school/services/core/Types_ServicesPersonnesDor.h"
+#include "school/tables/core/TypesGenresVlt.h"
+#include "tables/ResultatOperationTableau.h"
+#include "school/tables/assessment/TableDor_AbsenceEleve.enregistrement.h"
+#include "school/tables/assessment/Type_EtatAbsenceRepas.h"
+
+namespace qv {
+
+#define QV_METHODES_IServiceIndisponibiliteParticipantConseil(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceIndisponibiliteParticipantConseil, "{FEAC06EA-9D4D-4029-938D-F8758E73CE65}")
+
+#define QV_METHODES_IServiceStatsUtilisateurInternet(M) M(void, Supprimer, (Valeur, Cardinal, ANumeroArticle))
+QV_INTERFACE_SERVICE(IServiceStatsUtilisateurInternet, "{B554403F-3188-4520-B87E-DC393DB06555}")
+
+#define QV_METHODES_IServiceDossier(M)                                                        \
+  QV_MODIFIER_PERSONNEL_PROVISOIRE_(M, ModifierPersonnel) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M) \
+  M(void, ModifierProfesseur, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroProfesseur))
+QV_INTERFACE_SERVICE(IServiceDossier, "{70B7DADC-4393-4490-9E4E-6F97F42F1737}")
+
+#define QV_METHODES_IServiceProgrammationPunition(M) QV_MODIFIER_SURVEILLANTS_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceProgrammationPunition, "{BC54040A-453D-4FA4-B8D6-71449E9C7746}")
+
+#define QV_METHODES_IServicePunition(M)                                                          \
+  M(void, ModifierDemandeurs, (Valeur, Cardinal, ANumeroPunition), (Valeur, Cardinal, ANumeroPersonnelDemandeur), \
+    (Valeur, Cardinal, ANumeroProfesseurDemandeur))                                             \
+  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServicePunition, "{69702F09-599E-48DF-A287-33D49B6FBD73}")
+
+#define QV_METHODES_IServiceReportPunition(M) QV_MODIFIER_SURVEILLANTS_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceReportPunition, "{A2ED10A0-0901-46B0-93F8-F6186393AE7E}")
+
+#define QV_METHODES_IServiceSanction(M) \
+  QV_MODIFIER_PERSONNEL_PROVISOIRE_(M, ModifierPersonnel) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceSanction, "{7B2CB31D-45C6-4BF5-8157-2CD90FF5E1CE}")
+
+#define QV_METHODES_IServiceSuiviAbsenceRetard(M)           \
+  QV_MODIFIER_PERSONNEL_PROVISOIRE_(M, ModifierPersonnel) \
+  QV_MODIFIER_PERSONNEL_PROVISOIRE_(M, ModifierPersonnelDeReponse)
+QV_INTERFACE_SERVICE(IServiceSuiviAbsenceRetard, "{B79FD220-781D-4593-8A9B-DBB43D734C43}")
+
+#define QV_METHODES_IServiceRencontre(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M) QV_SUPPRIMER_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRencontre, "{88B8F93E-CD40-4D06-9F3A-7BF01994287C}")
+
+#define QV_METHODES_IServiceRelationRencontreResponsable(M) QV_SUPPRIMER_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationRencontreResponsable, "{B91CA82F-D002-4E66-ABA2-728C4C6BC45C}")
+
+// The students' absences, stood in on their table (ServicesSuiviProvisoires.h): SupprimerTableau
+// deletes them, Modifier reads the record, clears its teacher and writes it back (a teacher's
+// deletion); the creation, the closing of a leaving student's open absences and the conversion
+// to the open days and holidays (what the conversion of imported absences calls) are recorded.
+#define QV_METHODES_IServiceAbsenceEleve(M)                                                             \
+  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)                                                                   \
+  M(void, FermerOuvertesDeEleveNumeroALaDate, (Valeur, Cardinal, ANumeroEleve), (Valeur, TDateTime, ADate)) \
+  M(void, Modifier, (Valeur, Cardinal, ANumeroArticle))                                                 \
+  M(void, Creer, (Const, TypeAbsenceEleve, AAbsenceEleve), (Valeur, Boolean, AAffecterStatutMotif),      \
+    (Out, Cardinal, ANumeroCree))                                                                       \
+  M(void, ConvertirSuivantJoursOuvresEtFeries, (Valeur, Boolean, AActualiserDJBulletin))
+QV_INTERFACE_SERVICE(IServiceAbsenceEleve, "{DA117C39-30F5-414F-BDFC-3EE0CA495D6E}")
+
+#define QV_METHODES_IServiceAbsenceFormatGEP(M) QV_SUPPRIMER_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceAbsenceFormatGEP, "{07187516-6DA7-4E0E-A6F1-A19E5856F268}")
+
+#define QV_METHODES_IServiceAbsenceInternat(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceAbsenceInternat, "{3EB18C3D-6CDD-42D8-9C3B-8A9BEC7C8B59}")
+
+#define QV_METHODES_IServiceAbsenceRepas(M) \
+  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)       \
+  M(void, ModifierGenresRepas, (Valeur, Cardinal, ANumeroAbsenceRepas), (Valeur, TypeGenreRepasEleve, AGenreRepas), \
+    (Valeur, TypeSetEtatAbsenceRepas, ASetEtatRepas))
+QV_INTERFACE_SERVICE(IServiceAbsenceRepas, "{B8C035BC-240C-4D0A-BB03-6E02E118B70F}")
+
+#define QV_METHODES_IServiceDispense(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceDispense, "{F4D155C6-3590-4A31-8CA8-BC0234170410}")
+
+#define QV_METHODES_IServiceRetard(M)                                                                 \
+  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M) M(void, Modifier, (Valeur, Cardinal, ANumeroArticle))            \
+  M(void, Creer, (Valeur, Cardinal, ANumeroEleve), (Valeur, Cardinal, APlace), (Valeur, Cardinal, ANumeroMotif), \
+    (Valeur, Cardinal, ADuree), (Valeur, Cardinal, ANumeroProfesseur), (Out, Cardinal, ANumeroCree))   \
+  M(void, ConvertirSuivantJoursOuvresEtFeries)
+QV_INTERFACE_SERVICE(IServiceRetard, "{9567871C-CF6F-4690-9CA6-927A8529019C}")
+
+#define QV_METHODES_IServiceStage(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceStage, "{4BC54337-7396-4C0E-A214-8122248214E7}")
+
+#define QV_METHODES_IServiceDisponibiliteRencontre(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceDisponibiliteRencontre, "{B95A8D32-A8A2-4EA9-8DF9-E60445D2B92B}")
+
+#define QV_METHODES_IServiceCorrespondance(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceCorrespondance, "{A1F92665-F4DF-478E-AA17-965F920F1584}")
+
+#define QV_METHODES_IServiceRelationStageProfesseur(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationStageProfesseur, "{C3FD9D04-B9AF-43AF-BCC2-43587F1CCAEA}")
+
+#define QV_METHODES_IServiceEntreprise(M)                                                                   \
+  M(void, ModifierCiviliteResponsable, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroCivilite)) \
+  M(void, ModifierCompagnieAssurance, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroCompagnieAssurance))
+QV_INTERFACE_SERVICE(IServiceEntreprise, "{203FBE87-E62A-406A-82CD-861A5E9AE3D4}")
+
+#define QV_METHODES_IServiceMaitreDeStage(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierCiviliteTableau)
+QV_INTERFACE_SERVICE(IServiceMaitreDeStage, "{FD68ADDC-ABCA-46D9-B306-DDEEFDF575FF}")
+
+#define QV_METHODES_IServiceRelationSessionDeStageRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationSessionDeStageRessource, "{B39B54F8-9420-4375-98F2-F6719B12E2B6}")
+
+#define QV_METHODES_IServiceRelationClasseSessionRencontre(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationClasseSessionRencontre, "{C358259E-BC7C-46A3-B2B7-5A7005B48076}")
+
+#define QV_METHODES_IServiceRelationRencontreMatiere(M) \
+  M(void, NettoyerSurSuppressionMatiere, (Valeur, Cardinal, ANumeroMatiere))
+QV_INTERFACE_SERVICE(IServiceRelationRencontreMatiere, "{E354D3C8-B8D9-49DB-841B-736EA48D1B97}")
+
+// The services of a proxy list, by their GUIDs; "Service non recensé %s" when the list has none.
+TRef<IServiceAbsenceEleve> GetServiceAbsenceEleve(const TListeProxiesServicesInvocables* AListe);
+TRef<IServiceAbsenceFormatGEP> GetServiceAbsenceFormatGEP(const TListeProxiesServicesInvocables* AListe);
+TRef<IServiceRetard> GetServiceRetard(const TListeProxiesServicesInvocables* AListe);
+
+// Every interface above, each given to S.
+#define QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_(S) \
+  S(IServiceIndisponibiliteParticipantConseil) S(IServiceStatsUtilisateurInternet) S(IServiceDossier) \
+  S(IServiceProgrammationPunition) S(IServicePunition) S(IServiceReportPunition) S(IServiceSanction) \
+  S(IServiceSuiviAbsenceRetard) S(IServiceRencontre) S(IServiceRelationRencontreResponsable) \
+  S(IServiceAbsenceEleve) S(IServiceAbsenceFormatGEP) S(IServiceAbsenceInternat) S(IServiceAbsenceRepas) \
+  S(IServiceDispense) S(IServiceRetard) S(IServiceStage) S(IServiceDisponibiliteRencontre) \
+  S(IServiceCorrespondance) S(IServiceRelationStageProfesseur) S(IServiceEntreprise) \
+  S(IServiceMaitreDeStage) S(IServiceRelationSessionDeStageRessource) S(IServiceRelationRencontreMatiere) \
+  S(IServiceRelationClasseSessionRencontre)
+
+}  // namespace qv

@@ -1,0 +1,34 @@
+#include "school/services/followup/ServicesSuiviElevesProvisoires.h"
+
+#include "core/ordres/ProxyServiceInvocable.h"
+#include "school/services/core/RangeesServicesLocaux.h"
+#include "school/services/core/ServicesBaseScolaire.h"
+#include "school/tables/assessment/TableDor_AbsenceEleve.h"
+#include "tables/BaseXi.h"
+#include "services/ServiceDeListe.h"
+
+namespace qv {
+
+QV_DEFINIR_ENREGISTREURS_(QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_)
+QV_DEFINIR_GETTER_SERVICE(IServiceAbsenceEleve, GetServiceAbsenceEleve)
+QV_DEFINIR_CLASSE(TServiceAbsenceEleveProvisoire, TIServiceAbsenceEleveProvisoire)
+
+TRef<IResultat> TServiceAbsenceEleveProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
+                                                                 TypeOptionOperationTableau AOption) {
+  return SupprimerTableauEnregistre(TableDeBase<TXiAbsenceEleve>(BaseXi()), ATableauArticles, AOption);
+}
+
+void TServiceAbsenceEleveProvisoire::Modifier(Cardinal ANumeroArticle) {
+  Enregistrer(u"Modifier", {double(ANumeroArticle)});
+  ModifierArticleVerifie(TableDeBase<TXiAbsenceEleve>(BaseXi()), ANumeroArticle,
+                         [](TypeAbsenceEleve& A) { A.NumeroProfesseur = 0; });
+}
+QV_DEFINIR_GETTER_SERVICE(IServiceAbsenceFormatGEP, GetServiceAbsenceFormatGEP)
+QV_DEFINIR_GETTER_SERVICE(IServiceRetard, GetServiceRetard)
+
+void CreerServicesSuiviElevesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
+  QV_CREER_ENREGISTREURS_(QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_)
+}
+QV_SERVICE_LOCAL(TServiceAbsenceEleveProvisoire)
+
+}  // namespace qv

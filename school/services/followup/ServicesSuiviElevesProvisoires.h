@@ -1,0 +1,31 @@
+// The recording stand-ins of I_ServicesSuiviElevesProvisoires.h: each operation records its name and its number,
+// duration and date arguments (an array by its elements; texts, sets and records left out) and
+// changes nothing, but the students' absences', which act on their table.
+#pragma once
+
+#include "core/ordres/OrdreInvocationService.h"
+#include "school/services/followup/I_ServicesSuiviElevesProvisoires.h"
+#include "school/services/core/ServicesEnregistreurs.h"
+
+namespace qv {
+
+QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_(QV_SERVICE_ENREGISTREUR_)
+
+// The students' absences' stand-in over their table (its row of the local service lists names
+// it): the deletions and the teacher's clearing act on the table through its checks, each call
+// recorded; the other operations are recorded only.
+class TServiceAbsenceEleveProvisoire : public TIServiceAbsenceEleveProvisoire {
+  QV_CLASSE(TServiceAbsenceEleveProvisoire)
+ public:
+  using TIServiceAbsenceEleveProvisoire::TIServiceAbsenceEleveProvisoire;
+  // Each absence must exist.
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
+  // The absence must exist and be modifiable: its teacher cleared.
+  void Modifier(Cardinal ANumeroArticle) override;
+};
+
+// The stand-ins, registered in AListe over ABase, each unless the list already has a service
+// under its GUID.
+void CreerServicesSuiviElevesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);
+
+}  // namespace qv
