@@ -3,10 +3,11 @@
 # python3 (the standard library only) runs the build's progress line (scripts/avancement.py), the
 # public headers' list (scripts/publics.py) and the tree's layout script (scripts/remanier-arbre.py).
 # python3-selenium, chromium and chromium-driver run the console's headless-browser test.
-# lld links the large sanitized test programs (the build falls back to gold without it).
+# lld links the large sanitized test programs (the build falls back to gold without it); clang
+# compiles the test build (scripts/tester.sh), with its sanitizers' libraries.
 set -euo pipefail
 PAQUETS=(
-  build-essential cmake ninja-build ccache pkg-config lld
+  build-essential cmake ninja-build ccache pkg-config lld clang libclang-rt-dev
   python3 python3-selenium chromium chromium-driver
   libgtest-dev libgmock-dev libbenchmark-dev
   libicu-dev libssl-dev libcurl4-openssl-dev uuid-dev
