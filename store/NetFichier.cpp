@@ -532,7 +532,8 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACo
     for (TCommandeModification* Commande : ACommandes) {
       TRef<IErreur> Erreur;
       FFormatterEcriture->EcrireCommande(Commande, Erreur);
-      RegrouperErreur(Erreur, AErreur, Texte(SErreurEcritureCommandes, {FNomComplet}));
+      // The group's title is made only for a command that failed.
+      if (Erreur) RegrouperErreur(Erreur, AErreur, Texte(SErreurEcritureCommandes, {FNomComplet}));
     }
     const Int64 Taille = static_cast<Int64>(Image.Octets().size());
     // Going to the end gives the size before the append.

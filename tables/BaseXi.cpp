@@ -84,6 +84,7 @@ void TBaseXi::AjouterParametres(std::unique_ptr<TParametresBase> AParametres) {
 void TBaseXi::AjouterTableXi(std::unique_ptr<TXiClientServeur_> ATable) {
   TXiClientServeur_* T = ATable.get();
   FTables.push_back(std::move(ATable));
+  T->RattacherNiveauxBase(&FNiveauxALaDemande, NombreTables() - 1);
   FTablesParClasse[&T->ClasseObjet()] = T;
 }
 
@@ -194,19 +195,31 @@ void TSetupBaseXi::DebuterTransactionTables(TBaseXi* ABase, TypeTransactionBaseX
   ABase->FSingletons.InitTransaction();
 }
 
+void TSetupBaseXi::DebuterTransactionTablesALaDemande(TBaseXi* ABase, TypeTransactionBaseXi& ATransaction) {
+  ATransaction.FTransactionsXi.clear();
+  ATransaction.FNiveaux = &ABase->FNiveauxALaDemande;
+  ATransaction.FNiveau = ATransaction.FNiveaux->Empiler(ATransaction.FJeton);
+  ATransaction.FSingletons = &ABase->FSingletons;
+  ABase->FSingletons.InitTransaction();
+}
+
 void TSetupBaseXi::ValiderTransactionTables(TypeTransactionBaseXi& ATransaction) {
+  if (ATransaction.FNiveaux) ATransaction.FNiveaux->Terminer(ATransaction.FNiveau, ATransaction.FJeton, true);
   for (const TypeTransactionXi& T : ATransaction.FTransactionsXi) T.Valider();
   if (ATransaction.FSingletons) ATransaction.FSingletons->Commit();
   OublierTransactionTables(ATransaction);
 }
 
 void TSetupBaseXi::AnnulerTransactionTables(TypeTransactionBaseXi& ATransaction) {
+  if (ATransaction.FNiveaux) ATransaction.FNiveaux->Terminer(ATransaction.FNiveau, ATransaction.FJeton, false);
   for (const TypeTransactionXi& T : ATransaction.FTransactionsXi) T.Annuler();
   if (ATransaction.FSingletons) ATransaction.FSingletons->Rollback();
   OublierTransactionTables(ATransaction);
 }
 
 void TSetupBaseXi::OublierTransactionTables(TypeTransactionBaseXi& ATransaction) noexcept {
+  if (ATransaction.FNiveaux) ATransaction.FNiveaux->Oublier(ATransaction.FNiveau, ATransaction.FJeton);
+  ATransaction.FNiveaux = nullptr;
   ATransaction.FTransactionsXi.clear();
   ATransaction.FSingletons = nullptr;
 }

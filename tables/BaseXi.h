@@ -19,8 +19,8 @@
 // C++ runs no overridden virtual from a constructor: a base is made by TBaseXi::Creer, which
 // constructs it and then runs the steps; a base whose steps raise is not created.
 //
-// The base links its tables to its transaction manager's levels (TSetupBaseXi: one level on
-// every table and on its transactional singletons), keeps the managers of its tables' initial
+// The base links its tables to its transaction manager's levels (TSetupBaseXi: a level on each
+// table it changes, or on every table, and on its transactional singletons), keeps the managers of its tables' initial
 // articles, empties itself, purges unreferenced articles, and publishes table events.
 #pragma once
 
@@ -54,6 +54,10 @@ class TRequetesVisu : public TRequetesXi {};
 struct TypeTransactionBaseXi {
   TCollectionSingletonsTransactionnels* FSingletons = nullptr;
   std::vector<TypeTransactionXi> FTransactionsXi;  // one per table, in registration order
+  // A level opened on demand: the base's levels, its depth among them and its mark.
+  TNiveauxALaDemande* FNiveaux = nullptr;
+  Integer FNiveau = 0;
+  uint64_t FJeton = 0;
 };
 
 // The publisher of a base's table events: paths "XICS", the table's class name (when a table is
@@ -193,6 +197,7 @@ class TBaseXi : public TObjIntf {
   // Uncounted: the store that manages the transactions owns the base.
   IBaseTrans* FGestionnaireTransactions = nullptr;
   std::vector<std::unique_ptr<TParametresBase>> FParametres;
+  TNiveauxALaDemande FNiveauxALaDemande;
   std::vector<std::unique_ptr<TXiClientServeur_>> FTables;
   std::vector<std::unique_ptr<TRequetesXi>> FRequetes;
   TAssocParGenreValeurEtTable FAssocGenre;
@@ -210,11 +215,15 @@ class TSetupBaseXi : public TClasseNonInstanciable {
   // One level on every table, in registration order, and on the base's transactional
   // singletons.
   static void DebuterTransactionTables(TBaseXi* ABase, TypeTransactionBaseXi& ATransaction);
+  // The same level opened on demand: a table counts it from its first change in it (the other
+  // tables see nothing of it); the singletons count it at once.
+  static void DebuterTransactionTablesALaDemande(TBaseXi* ABase, TypeTransactionBaseXi& ATransaction);
   // Commits (rolls back) every table's level, in registration order, then the singletons'; the
   // state is emptied.
   static void ValiderTransactionTables(TypeTransactionBaseXi& ATransaction);
   static void AnnulerTransactionTables(TypeTransactionBaseXi& ATransaction);
-  // Empties the state without closing anything.
+  // Empties the state without closing anything (a level opened on demand leaves the base's
+  // levels, with those inside it).
   static void OublierTransactionTables(TypeTransactionBaseXi& ATransaction) noexcept;
 };
 

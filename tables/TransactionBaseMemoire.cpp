@@ -28,7 +28,7 @@ TTransactionBaseMemoire::TTransactionBaseMemoire(IBaseTrans* AGestionnaire, Inte
   FParent = FGestionnaire->GetTransactionCourante();
   if (FParent) FNiveau = FParent->Niveau() + 1;
   FSimulation = AMode != 0 || (FParent && FParent->EstSimulation());
-  if (ABase) TSetupBaseXi::DebuterTransactionTables(ABase, FTransactionTables);
+  if (ABase) TSetupBaseXi::DebuterTransactionTablesALaDemande(ABase, FTransactionTables);
 }
 
 void TTransactionBaseMemoire::Ouvrir() { FGestionnaire->SetTransactionCourante(TRef<ITransactionBase>(this)); }

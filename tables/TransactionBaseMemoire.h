@@ -1,5 +1,6 @@
-// One level of a base transaction over the in-memory base: it opens one level on every table
-// of the base (and on its transactional singletons) and carries the extra participants that
+// One level of a base transaction over the in-memory base: it opens a level on each table of
+// the base at the table's first change in it (tables/XiObj.h, TNiveauxALaDemande), one on its
+// transactional singletons at once, and carries the extra participants that
 // roll back what the tables do not hold. Used as it is by managers without a store, and through
 // TNetTransaction (store/NetBaseTrans.h) by the stored base.
 //

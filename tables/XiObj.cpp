@@ -1,6 +1,7 @@
 #include "tables/XiObj.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "core/config/OptionsLibrairies.h"
 #include "core/base/ResourceString.h"
@@ -396,8 +397,7 @@ TypeTransactionXi TXi_::DebuterTransaction() {
   return TypeTransactionXi{this};
 }
 
-void TXi_::OuvrirNiveauEnAttente() {
-  if (FNbTransactionsEnAttente == 0) return;
+void TXi_::OuvrirNiveau() {
   // One real level stands for the innermost pending level and for those outside it, which
   // had no change of their own: the snapshot keeps their count.
   auto LInfos = std::make_unique<TInfosTransaction>();
@@ -478,6 +478,67 @@ void TXi_::Annuler() {
   // The released articles come back to their positions.
   FListeArticles.Rollback();
   delete LInfos;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TNiveauxALaDemande
+
+Integer TNiveauxALaDemande::Empiler(uint64_t& AJeton) {
+  if (FNiveaux.size() <= static_cast<size_t>(FProfondeur)) FNiveaux.emplace_back();
+  TNiveau& L = FNiveaux[static_cast<size_t>(FProfondeur)];
+  L.FTables.clear();
+  L.FJeton = AJeton = ++FDernierJeton;
+  return ++FProfondeur;
+}
+
+void TNiveauxALaDemande::Rejoindre(TXi_& ATable) {
+  while (ATable.FNiveauxRejoints < FProfondeur) {
+    FNiveaux[static_cast<size_t>(ATable.FNiveauxRejoints)].FTables.push_back(&ATable);
+    ++ATable.FNiveauxRejoints;
+    ATable.DebuterTransaction();
+  }
+}
+
+void TNiveauxALaDemande::Retirer(Integer ANiveau, std::vector<TXi_*>& ATables) noexcept {
+  for (Integer K = FProfondeur; K >= ANiveau; --K) {
+    std::vector<TXi_*>& L = FNiveaux[static_cast<size_t>(K - 1)].FTables;
+    for (TXi_* T : L) T->FNiveauxRejoints = std::min(T->FNiveauxRejoints, ANiveau - 1);
+    if (K == ANiveau)
+      ATables.swap(L);
+    else
+      L.clear();
+  }
+  FProfondeur = ANiveau - 1;
+}
+
+void TNiveauxALaDemande::Terminer(Integer ANiveau, uint64_t AJeton, bool AValider) {
+  if (!EstOuvert(ANiveau, AJeton)) return;
+  std::vector<TXi_*> LTables;
+  Retirer(ANiveau, LTables);
+  if (LTables.size() > 1)
+    std::sort(LTables.begin(), LTables.end(), [](const TXi_* A, const TXi_* B) { return A->FRangBase < B->FRangBase; });
+  std::exception_ptr LEchec;
+  for (TXi_* T : LTables) {
+    try {
+      if (AValider)
+        T->Valider();
+      else
+        T->Annuler();
+    } catch (...) {
+      if (!LEchec) LEchec = std::current_exception();
+    }
+  }
+  // The vector's room serves the next level at that depth.
+  LTables.clear();
+  std::vector<TXi_*>& LPlace = FNiveaux[static_cast<size_t>(ANiveau - 1)].FTables;
+  if (LPlace.empty() && LPlace.capacity() < LTables.capacity()) LPlace.swap(LTables);
+  if (LEchec) std::rethrow_exception(LEchec);
+}
+
+void TNiveauxALaDemande::Oublier(Integer ANiveau, uint64_t AJeton) noexcept {
+  if (!EstOuvert(ANiveau, AJeton)) return;
+  std::vector<TXi_*> LTables;
+  Retirer(ANiveau, LTables);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -24,6 +24,7 @@
 // Tables and hooks are used by one thread at a time and take no locks.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -145,6 +146,51 @@ struct TypeTransactionXi {
   void Annuler() const;
 };
 
+// The levels a base opens on its tables on demand (tables/BaseXi.h): a level counts on a table
+// only from the table's first change in it, so that opening and ending a level costs nothing
+// for the tables it leaves alone. At its first change a table joins every open level it has
+// not joined yet, outermost first (one pending level each, as if it had been there from their
+// start); the end of a level commits or rolls back the tables that joined it, in the order of
+// their registration in the base.
+class TNiveauxALaDemande {
+ public:
+  TNiveauxALaDemande() = default;
+  TNiveauxALaDemande(const TNiveauxALaDemande&) = delete;
+  TNiveauxALaDemande& operator=(const TNiveauxALaDemande&) = delete;
+
+  // The open levels, 1 the outermost.
+  Integer Profondeur() const noexcept { return FProfondeur; }
+  // A new innermost level; its depth, and in AJeton the mark that tells it from the levels
+  // opened at that depth before it.
+  Integer Empiler(uint64_t& AJeton);
+  // Ends level ANiveau, committing (AValider) or rolling back its tables: the first failure is
+  // raised once each of them was told. Levels inside it still open are forgotten first, their
+  // tables keeping their pending level; nothing when the level open at that depth is not the
+  // one of AJeton.
+  void Terminer(Integer ANiveau, uint64_t AJeton, bool AValider);
+  // Forgets the level and those inside it, closing nothing.
+  void Oublier(Integer ANiveau, uint64_t AJeton) noexcept;
+  // The table joins every open level it has not joined yet.
+  void Rejoindre(TXi_& ATable);
+
+ private:
+  struct TNiveau {
+    std::vector<TXi_*> FTables;
+    uint64_t FJeton = 0;
+  };
+  bool EstOuvert(Integer ANiveau, uint64_t AJeton) const noexcept {
+    return ANiveau >= 1 && ANiveau <= FProfondeur && FNiveaux[static_cast<size_t>(ANiveau - 1)].FJeton == AJeton;
+  }
+  // Levels ANiveau and inward leave the stack; the tables that joined them have joined only
+  // the levels outside. The tables of level ANiveau are moved into ATables.
+  void Retirer(Integer ANiveau, std::vector<TXi_*>& ATables) noexcept;
+
+  // Level k at k - 1; the vectors of ended levels are kept for their room.
+  std::vector<TNiveau> FNiveaux;
+  Integer FProfondeur = 0;
+  uint64_t FDernierJeton = 0;
+};
+
 // The article list: position n-1 holds article n or nothing.
 class TListeArticlesXi : public TCollection_Transactionnelle<TArticleXi_*> {
  public:
@@ -256,9 +302,23 @@ class TXi_ : public TObjIntf {
   }
 
   // The first change after pending levels opens the real level (nothing when none is
-  // pending). Every change of the table runs it first; a component that keeps data following
-  // the table's levels runs it before changing that data.
-  void OuvrirNiveauEnAttente();
+  // pending); the table first joins its base's levels opened on demand. Every change of the
+  // table runs it first; a component that keeps data following the table's levels runs it
+  // before changing that data.
+  void OuvrirNiveauEnAttente() {
+    if (NiveauxBaseARejoindre()) FNiveauxBase->Rejoindre(*this);
+    if (FNbTransactionsEnAttente > 0) OuvrirNiveau();
+  }
+  // Levels of the base opened on demand that the table has not joined yet: it changes nothing
+  // in them until it does.
+  bool NiveauxBaseARejoindre() const noexcept {
+    return FNiveauxBase && FNiveauxRejoints < FNiveauxBase->Profondeur();
+  }
+  // The base's levels opened on demand, and the table's rank among the base's tables.
+  void RattacherNiveauxBase(TNiveauxALaDemande* ANiveaux, Integer ARang) noexcept {
+    FNiveauxBase = ANiveaux;
+    FRangBase = ARang;
+  }
 
   // State.
   const TDescripteurEnregistrement& Descripteur() const noexcept { return *FDescripteur; }
@@ -290,6 +350,8 @@ class TXi_ : public TObjIntf {
   // The article's first change in the current level keeps a backup of its content.
   void Sauvegarder(TArticleXi_* AArticle);
   [[noreturn]] void LeverAucuneTransaction() const;
+  // The real level for the pending ones.
+  void OuvrirNiveau();
   // Creer, from a copy of AEnregistrement, or by a move from ADeplace when given (the same
   // record).
   Cardinal CreerArticle(const void* AEnregistrement, void* ADeplace);
@@ -310,6 +372,12 @@ class TXi_ : public TObjIntf {
   Integer FNbTransactionsEnAttente = 0;
   Integer FDernierResultat = cResultatFait;
   bool FChargement = false;
+  TNiveauxALaDemande* FNiveauxBase = nullptr;
+  // The levels of FNiveauxBase the table joined: the outermost ones.
+  Integer FNiveauxRejoints = 0;
+  Integer FRangBase = 0;
+
+  friend class TNiveauxALaDemande;
 };
 
 class TEnsembleNumerosArticles;

@@ -1,11 +1,13 @@
-// Base transaction levels without a store: nesting, participants, and a level ended while an
-// inner one is still open.
+// Base transaction levels without a store: nesting, participants, a level ended while an
+// inner one is still open, and the tables' levels opened at their first change.
 #include <gtest/gtest.h>
 
 #include "tests/support/core/config/JournauxEssai.h"
 #include "AideTables.h"
+#include "core/base/Chaines.h"
 #include "core/ordres/Initialisation.h"
 #include "tables/TransactionBaseMemoire.h"
+#include "tests/support/tables/AideTransactionsMemoire.h"
 
 namespace qv {
 namespace test {
@@ -98,6 +100,138 @@ TEST(TransactionBaseMemoire, UnEchecDAnnulationDesNiveauxInterieursEstJournalise
   EXPECT_EQ(Journaux->FEntrees,
             (std::vector<String>{u"Base|Anomalie|Échec de l'annulation d'un niveau de transaction|annulation de C impossible|1",
                                  u"Base|Anomalie|Échec de l'annulation d'un niveau de transaction|annulation de B impossible|1"}));
+}
+
+// A base of several tables of towns, each holding one town, each hook's calls journalled.
+class TXiVillesN : public TXiClientServeur<TypeVilleTest> {
+  QV_CLASSE(TXiVillesN)
+ public:
+  TXiVillesN() { FIndexNom = CreerIndex(true, {u"Nom"}); }
+  TIndexComparaison<TypeVilleTest>* FIndexNom;
+};
+QV_DEFINIR_CLASSE(TXiVillesN, TXiClientServeur<TypeVilleTest>)
+
+class TBaseVilles : public TBaseXi {
+ public:
+  using TBaseXi::TBaseXi;
+  static constexpr Integer cNombre = 6;
+  void CreerTables() override {
+    for (Integer I = 0; I < cNombre; ++I) FVilles.push_back(AjouterTable(std::make_unique<TXiVillesN>()));
+  }
+  std::vector<TXiVillesN*> FVilles;
+};
+
+class TablesALaDemande : public testing::Test {
+ protected:
+  void SetUp() override {
+    InitialiserCore();
+    FBase = TBaseXi::Creer<TBaseVilles>(0);
+    FGestionnaire.FBase = FBase.get();
+    TSetupBaseXi::SetGestionnaireTransactions(FBase.get(), &FGestionnaire);
+    for (Integer I = 0; I < TBaseVilles::cNombre; ++I) {
+      Table(I)->Creer(Ville(u"V" + IntToStr(I), I));
+      Table(I)->AjouterHook(new THookTrace(Table(I), FJournaux[I], "h"));
+    }
+  }
+  TXiVillesN* Table(Integer I) const { return FBase->FVilles[static_cast<size_t>(I)]; }
+  TRef<ITransactionBase> Debuter() { return FBase->DebuterTransaction(cModeTransactionNormal); }
+  void Renommer(Integer I, const String& ANom) {
+    TypeVilleTest V = Table(I)->Lire(1);
+    V.Nom = ANom;
+    ASSERT_TRUE(Table(I)->Modifier(1, V));
+  }
+  // Each table's towns, "name/population" joined by commas.
+  std::vector<std::string> Contenus() const {
+    std::vector<std::string> R;
+    for (Integer I = 0; I < TBaseVilles::cNombre; ++I) {
+      std::string L;
+      for (Cardinal N : Table(I)->ListeNumeros()) {
+        const TypeVilleTest V = Table(I)->Lire(N);
+        L += (L.empty() ? "" : ",") + StringVersUtf8(V.Nom) + "/" + std::to_string(V.Population);
+      }
+      R.push_back(L);
+    }
+    return R;
+  }
+  // No table keeps a level, pending or real.
+  void SansNiveau() const {
+    for (Integer I = 0; I < TBaseVilles::cNombre; ++I) {
+      EXPECT_EQ(Table(I)->NbTransactionsEnAttente(), 0) << I;
+      EXPECT_EQ(Table(I)->InfosTransaction(), nullptr) << I;
+    }
+  }
+
+  TGestionnaireTransactionsMemoire FGestionnaire{nullptr};
+  std::unique_ptr<TBaseVilles> FBase;
+  std::vector<std::string> FJournaux[TBaseVilles::cNombre];
+};
+
+const std::vector<std::string> cContenusInitiaux{"V0/0", "V1/1", "V2/2", "V3/3", "V4/4", "V5/5"};
+
+// Two of six tables changed: the rollback restores both, in the base's order; the other four
+// never see the level.
+TEST_F(TablesALaDemande, UneAnnulationRestaureLesTablesTouchees) {
+  const TRef<ITransactionBase> T = Debuter();
+  Renommer(4, u"Quatre");
+  Table(1)->Creer(Ville(u"Neuve", 10));
+  for (Integer I : {0, 2, 3, 5}) EXPECT_EQ(Table(I)->NbTransactionsEnAttente(), 0) << I;
+  EXPECT_NE(Table(1)->InfosTransaction(), nullptr);
+  EXPECT_EQ(Contenus(), (std::vector<std::string>{"V0/0", "V1/1,Neuve/10", "V2/2", "V3/3", "Quatre/4", "V5/5"}));
+  T->Annuler();
+  EXPECT_EQ(Contenus(), cContenusInitiaux);
+  SansNiveau();
+  EXPECT_EQ(Table(1)->NumeroDeChamp(Table(1)->FIndexNom, &TypeVilleTest::Nom, String(u"Neuve")), 0u);
+  EXPECT_EQ(Table(4)->NumeroDeChamp(Table(4)->FIndexNom, &TypeVilleTest::Nom, String(u"V4")), 1u);
+  for (Integer I : {0, 2, 3, 5}) EXPECT_TRUE(FJournaux[I].empty()) << I;
+  EXPECT_EQ(FJournaux[1].back(), "h.AnnulerTransaction");
+  EXPECT_EQ(FJournaux[4].back(), "h.AnnulerTransaction");
+}
+
+// A table first changed in an inner level joins the outer one too: it follows the outer
+// level's end, committed or rolled back, as do the tables changed in the outer level only.
+TEST_F(TablesALaDemande, UneTableToucheeAuNiveauInterieurSuitLeNiveauExterieur) {
+  for (const bool LValider : {false, true}) {
+    SCOPED_TRACE(LValider);
+    const TRef<ITransactionBase> T1 = Debuter();
+    Renommer(0, u"Zero");
+    const TRef<ITransactionBase> T2 = Debuter();
+    Renommer(3, u"Trois");
+    EXPECT_EQ(Table(3)->InfosTransaction()->FInstantane->FNbTransactionsEnAttente, 1) << "the outer level, pending";
+    // An inner level rolled back alone undoes only its own change.
+    const TRef<ITransactionBase> T3 = Debuter();
+    Renommer(5, u"Cinq");
+    T3->Annuler();
+    T2->Valider();
+    EXPECT_EQ(Contenus(), (std::vector<std::string>{"Zero/0", "V1/1", "V2/2", "Trois/3", "V4/4", "V5/5"}));
+    if (LValider) {
+      T1->Valider();
+      EXPECT_EQ(Contenus(), (std::vector<std::string>{"Zero/0", "V1/1", "V2/2", "Trois/3", "V4/4", "V5/5"}));
+      EXPECT_EQ(FJournaux[3].back(), "h.ValiderTransaction");
+    } else {
+      T1->Annuler();
+      EXPECT_EQ(Contenus(), cContenusInitiaux);
+      EXPECT_EQ(FJournaux[3].back(), "h.AnnulerTransaction");
+    }
+    SansNiveau();
+    EXPECT_FALSE(FGestionnaire.FCourante);
+    FBase->ViderBase();
+    for (Integer I = 0; I < TBaseVilles::cNombre; ++I) Table(I)->Creer(Ville(u"V" + IntToStr(I), I));
+  }
+}
+
+// While a base loads, a creation inside a level is not gathered with the load's entries: rolled
+// back, it leaves no key in the index.
+TEST_F(TablesALaDemande, UneCreationAnnuleePendantLeChargementNeLaissePasSaCle) {
+  const TypeVilleTest LLue = Ville(u"Lue", 7), LAnnulee = Ville(u"Annulee", 8);
+  Table(2)->DebuterChargement();
+  Table(2)->CreerEnMemoire(&LLue);
+  const TRef<ITransactionBase> T = Debuter();
+  Table(2)->CreerEnMemoire(&LAnnulee);
+  T->Annuler();
+  Table(2)->TerminerChargement();
+  EXPECT_EQ(Table(2)->NumeroDeChamp(Table(2)->FIndexNom, &TypeVilleTest::Nom, String(u"Annulee")), 0u);
+  EXPECT_EQ(Table(2)->NumeroDeChamp(Table(2)->FIndexNom, &TypeVilleTest::Nom, String(u"Lue")), 2u);
+  EXPECT_NE(Table(2)->Creer(Ville(u"Annulee", 9)), 0u);
 }
 
 }  // namespace
