@@ -62,6 +62,8 @@
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
 #include "school/tables/assessment/Requetes_CalculMoyenne.h"
+#include "school/tables/assessment/Requetes_Dispense.h"
+#include "school/tables/assessment/Requetes_AbsenceEleve.h"
 #include "school/tables/assessment/Requetes_Classe.h"
 #include "school/tables/assessment/Requetes_CompetenceEleve.h"
 #include "school/tables/assessment/Requetes_Devoir.h"
