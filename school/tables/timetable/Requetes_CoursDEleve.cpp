@@ -76,7 +76,7 @@ TCardinalDynArray TRequetesCoursDEleve::CoursEffectifsEntreDates(const TCardinal
       if (ws == we)
         LDansFenetre = P + D - 1 >= ps && P < pe;
       else if (g == ws)
-        LDansFenetre = P >= ps;
+        LDansFenetre = P + D - 1 >= ps;  // a course the window starts within is in it
       else if (g == we)
         LDansFenetre = P <= pe;
       else

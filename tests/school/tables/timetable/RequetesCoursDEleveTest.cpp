@@ -98,6 +98,7 @@ TEST_F(RequetesCoursDEleve, CoursDUneFenetreDeTemps) {
       {"Monday afternoon to evening leaves the morning out", LLundiS2 + 10, LLundiS2 + 19, {LApresMidi}},
       {"Monday morning only", LLundiS2, LLundiS2 + 3, {LMatin}},
       {"week 2 to week 4 keeps the middle week's course", LLundiS2 + 60, 140 * 3 + 10, {LMatin, LApresMidi, LMardi, LSemaine3}},
+      {"from within Tuesday's course to Monday morning of the next week", LLundiS2 + 21, 140 * 2 + 5, {LMatin, LMardi}},
   };
   for (const Cas& X : LCas) {
     EXPECT_EQ(FRequetes.CoursDEleveEntreDates(cEleve, FNormaux, {}, 0, false, Heure(X.Debut), Heure(X.Fin)), X.Attendus)
