@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/base/DateHeure.h"
+
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Grille.h"
@@ -94,7 +96,8 @@ TCardinalDynArray TRequetesCoursDEleve::CoursDEleveEntreDates(Cardinal AEleve, T
                                                               TypeParentesCours AParentes, Byte AOption,
                                                               bool AGarderIndisponibles, TDateTime ADebut,
                                                               TDateTime AFin) const {
-  return CoursEffectifsEntreDates(CoursDEleve(AEleve, AStatuts, AParentes, AOption, ADebut, AFin),
+  // His memberships over the window's days: a membership holds its last day whole.
+  return CoursEffectifsEntreDates(CoursDEleve(AEleve, AStatuts, AParentes, AOption, DateOf(ADebut), DateOf(AFin)),
                                   AGarderIndisponibles, ADebut, AFin);
 }
 

@@ -125,6 +125,17 @@ TEST_F(RequetesCoursDEleve, CoursDUneFenetreDeTemps) {
   EXPECT_TRUE(FRequetes.CoursALieuEntrePlaces(LMatin, 140 + 100, 140 * 2 + 5, true));
 }
 
+// A membership ending on a day holds the whole day: a window from that day's afternoon keeps the
+// afternoon's course.
+TEST_F(RequetesCoursDEleve, LeDernierJourDUneAppartenance) {
+  const Integer LLundiS2 = 140;  // Monday 7 September 2026
+  Membre(cEleve, TypeGenreRessource::Classe, F6A, FDebutAnnee, Date(2026, 9, 7));
+  const Cardinal LApresMidi = CoursPose(12, 2);
+  Relier(LApresMidi, TypeGenreRessource::Classe, F6A);
+  EXPECT_EQ(FRequetes.CoursDEleveEntreDates(cEleve, FNormaux, {}, 0, false, Heure(LLundiS2 + 10), Heure(LLundiS2 + 19)),
+            TCardinalDynArray{LApresMidi});
+}
+
 TEST_F(RequetesCoursDEleve, RessourcePrincipaleEtMatiere) {
   Membre(cEleve, TypeGenreRessource::Classe, F6A, FDebutAnnee, Date(2026, 11, 8));
   Membre(cEleve, Groupe, FAnglais, FDebutAnnee, FFinAnnee);
