@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/base/DateHeure.h"
-
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Grille.h"
