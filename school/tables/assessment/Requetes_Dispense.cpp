@@ -51,19 +51,21 @@ Cardinal TRequetesDispense::DispenseCouvrant(Cardinal AEleve, Cardinal AMatiere,
   const TDateTime LJour = DateOf(ADate);
   for (const Cardinal D : FDispenses->GetListeDispensesDEleve(AEleve)) {
     TypeDispense L;
-    if (FDispenses->LireArticle(D, L) && L.NumeroMatiere == AMatiere && L.DateDebut <= LJour && LJour <= L.DateFin)
+    if (FDispenses->LireArticle(D, L) && (AMatiere == 0 || L.NumeroMatiere == AMatiere) && L.DateDebut <= LJour &&
+        LJour <= L.DateFin)
       return D;
   }
   return 0;
 }
 
 bool TRequetesDispense::EstDispenseDuCoursALaDate(Cardinal AEleve, Cardinal ACours, TDateTime ADate) const {
-  Boolean LDansAnnee = false;
-  const Cardinal LMatiere = MatiereDansSemaine(AEleve, ACours, FAnnee->NumeroSemaineDeDate(ADate, LDansAnnee));
-  if (LMatiere == 0 || !EstPoseOuImpose(ACours)) return false;
   const TDateTime LJour = DateOf(ADate);
   if (LJour < DateOf(FAnnee->GetPremiereDateSemaine()) || LJour > DateOf(FAnnee->GetDerniereDate())) return false;
-  return DispenseCouvrant(AEleve, LMatiere, LJour) != 0;
+  // The course's subject is asked only when an exemption of the student covers the day.
+  if (DispenseCouvrant(AEleve, 0, LJour) == 0) return false;
+  Boolean LDansAnnee = false;
+  const Cardinal LMatiere = MatiereDansSemaine(AEleve, ACours, FAnnee->NumeroSemaineDeDate(ADate, LDansAnnee));
+  return LMatiere != 0 && EstPoseOuImpose(ACours) && DispenseCouvrant(AEleve, LMatiere, LJour) != 0;
 }
 
 Cardinal TRequetesDispense::GetDispenseDuCoursSemaine(Cardinal AEleve, Cardinal ACours, Integer ASemaine) const {

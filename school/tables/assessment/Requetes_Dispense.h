@@ -61,7 +61,8 @@ class TRequetesDispense : public TRequetesXi {
   bool EstPoseOuImpose(Cardinal ACours) const;
   // The subject under which the student follows the course in the week, 0 when he does not.
   Cardinal MatiereDansSemaine(Cardinal AEleve, Cardinal ACours, Integer ASemaine) const;
-  // The first of the student's exemptions from the subject covering the day, 0 when none.
+  // The first of the student's exemptions from the subject (any with 0) covering the day, 0 when
+  // none.
   Cardinal DispenseCouvrant(Cardinal AEleve, Cardinal AMatiere, TDateTime ADate) const;
   // The place of a window's bound: the first place of a whole date, else the place of the time.
   std::optional<Integer> PlaceDeBorne(TDateTime ADateHeure) const;
