@@ -108,6 +108,17 @@ inline TEcole Ecole() {
   return E;
 }
 
+// An article of the given ident, filled by ARemplir, read without checks (its number is its ident
+// when the table is filled in order).
+template <class TTable, class TRemplir>
+void Ajouter(TTable& ATable, Cardinal AIdent, TRemplir&& ARemplir) {
+  typename TTable::TEnregistrement L;
+  ATable.InitialiserContenu(L);
+  L.Ident = AIdent;
+  ARemplir(L);
+  if (ATable.CreerArticleSansControle(L) != AIdent) Echec("tables : création refusée");
+}
+
 template <class TTable, class TModifier>
 Cardinal Creer(TTable& ATable, TModifier&& AModifier) {
   typename TTable::TEnregistrement L;

@@ -101,15 +101,6 @@ bool operator==(const TResultat& A, const TResultat& B) {
 
 // ---- The school base's tables.
 
-template <class TTable, class TRemplir>
-void Ajouter(TTable& ATable, Cardinal AIdent, TRemplir&& ARemplir) {
-  typename TTable::TEnregistrement L;
-  ATable.InitialiserContenu(L);
-  L.Ident = AIdent;
-  ARemplir(L);
-  if (ATable.CreerArticleSansControle(L) != AIdent) Echec("tables : création refusée");
-}
-
 TResultat MesurerTables(const TDonnees& AD) {
   auto Base = TBaseXi::Creer<TBaseXiVlt>(0);
   for (Cardinal K = 1; K <= KClassesBanc; ++K)

@@ -6,12 +6,17 @@
 #include "school/tables/assessment/Requetes_Devoir.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_RelationEleveService.h"
+#include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
+#include "school/tables/assessment/TableDor_RelationNiveauPeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
+#include "school/tables/assessment/TableDor_RelationProfMetaMatiere.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Brevet.h"
+#include "school/tables/core/Requetes_GroupeVlt.h"
+#include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
@@ -113,6 +118,149 @@ bool TRequetesServiceNotation::EstServiceActifDansLaPeriode(Cardinal APeriode, C
   return APeriode == 0 || RelationActive(APeriode, ServiceDeReference(AService));
 }
 
+bool TRequetesServiceNotation::SontServicesActifsDansLaPeriode(Cardinal APeriode, Cardinal AService1,
+                                                               Cardinal AService2, bool AToujoursVrai,
+                                                               bool& AActifs) const {
+  if (!RelationActive(APeriode, AService1) || !RelationActive(APeriode, AService2)) return AToujoursVrai;
+  AActifs = true;
+  return true;
+}
+
+TCardinalDynArray TRequetesServiceNotation::GetListeRelationsNonClotureesDeService(Cardinal AService) const {
+  const Cardinal LClasse = F.Services->GetNumeroClasse(AService);
+  TCardinalDynArray R;
+  for (const Cardinal N : F.PeriodesServices->GetListeRelationsDeService(AService))
+    if (!F.PeriodesClasses->EstNoteCloturee(F.PeriodesServices->Lire(N).NumeroPeriodeNotation, LClasse)) R.push_back(N);
+  return R;
+}
+
+bool TRequetesServiceNotation::EstPeriodeLibrePourClasse(Cardinal APeriode, Cardinal AClasse) const {
+  TypeClasse C;
+  const Cardinal LNiveau = F.Classes && F.Classes->LireArticle(AClasse, C) ? C.NumeroNiveau : 0;
+  return F.Periodes->EstModifiable(APeriode) && F.NiveauxPeriodes->GetNumeroRelation(APeriode, LNiveau) == 0;
+}
+
+bool TRequetesServiceNotation::EstEleveConcerneParLeService(Cardinal AEleve, Cardinal AService, Cardinal AClasse,
+                                                            TDateTime ADateDebut, TDateTime ADateFin) const {
+  // A group's service, its class-level children: no deeper in a sound base.
+  constexpr Integer cProfondeurMax = 4;
+  return EleveConcerne(AEleve, AService, AClasse, ADateDebut, ADateFin, cProfondeurMax);
+}
+
+bool TRequetesServiceNotation::EleveConcerne(Cardinal AEleve, Cardinal AService, Cardinal AClasse,
+                                             TDateTime ADateDebut, TDateTime ADateFin, Integer AProfondeur) const {
+  TypeService S;
+  if (AProfondeur <= 0 || !F.Ressources || !F.Services->LireArticle(AService, S)) return false;
+  if (S.NumeroClasse == 0) {
+    for (const Cardinal Fils : F.Services->GetListeServicesFils(AService))
+      if (EleveConcerne(AEleve, Fils, AClasse, ADateDebut, ADateFin, AProfondeur - 1)) return true;
+    return false;
+  }
+  const Cardinal C = AClasse != 0 ? AClasse : S.NumeroClasse;
+  if (S.NumeroGroupe == 0)
+    return F.Ressources->EleveEstDansRessourceSurPeriode(AEleve, TypeGenreRessource::Classe, C, ADateDebut, ADateFin);
+  for (const Cardinal L : F.Ressources->RelationsDeRessourceEtEleveSurPeriode(AEleve, TypeGenreRessource::Groupe,
+                                                                             S.NumeroGroupe, ADateDebut, ADateFin)) {
+    const TypeRelationRessourceEleve& G = F.Ressources->Lire(L);
+    if (F.Ressources->EleveEstDansRessourceSurPeriode(AEleve, TypeGenreRessource::Classe, C,
+                                                      std::max(ADateDebut, G.DateDebut), std::min(ADateFin, G.DateFin)))
+      return true;
+  }
+  return false;
+}
+
+void TRequetesServiceNotation::GetProfesseursDesSousServices(Cardinal AService, bool& AProfesseurDifferent,
+                                                             bool& APlusieursProfesseurs,
+                                                             TypeEnsembleCardinal& AEnsemble) const {
+  AProfesseurDifferent = APlusieursProfesseurs = false;
+  AEnsemble = {};
+  TypeService S;
+  if (!F.Services->LireArticle(AService, S)) return;
+  const TypeEnsembleCardinal LSousServices = F.Services->GetEnsembleSousServices(AService);
+  for (Integer I = 0; I < LSousServices.Count(); ++I)
+    AEnsemble.Ajouter(F.Services->Lire(LSousServices.GetElement(I)).NumeroProfesseur);
+  APlusieursProfesseurs = AEnsemble.Count() > 1;
+  AProfesseurDifferent = AEnsemble.Count() > 0 && !AEnsemble.Contient(S.NumeroProfesseur);
+}
+
+Cardinal TRequetesServiceNotation::GetNumeroNiveauDeService(Cardinal AService) const {
+  TypeService S;
+  if (!F.Services->LireArticle(AService, S)) return 0;
+  if (S.NumeroClasse != 0) {
+    TypeClasse C;
+    return F.Classes && F.Classes->LireArticle(S.NumeroClasse, C) ? C.NumeroNiveau : 0;
+  }
+  const TypeEnsembleCardinal LNiveaux = GetEnsembleNiveauxDeService(AService);
+  return LNiveaux.Count() == 1 ? LNiveaux.GetElement(0) : 0;
+}
+
+TypeEnsembleCardinal TRequetesServiceNotation::GetEnsembleNiveauxDeService(Cardinal AService) const {
+  TypeEnsembleCardinal R;
+  TypeService S;
+  if (!F.Services->LireArticle(AService, S)) return R;
+  TypeClasse C;
+  if (S.NumeroClasse != 0 && F.Classes && F.Classes->LireArticle(S.NumeroClasse, C)) {
+    R.Ajouter(C.NumeroNiveau);
+    return R;
+  }
+  return F.Groupes && S.NumeroGroupe != 0 ? F.Groupes->NiveauxDeGroupeSurAnneeScolaire(S.NumeroGroupe) : R;
+}
+
+TCardinalDynArray TRequetesServiceNotation::GetListeServicesDeMetaMatiereEtNiveau(Cardinal ANiveau,
+                                                                                  Cardinal AMetaMatiere) const {
+  TCardinalDynArray R;
+  if (!F.Matieres) return R;
+  for (const Cardinal M : F.Matieres->NumerosMatieresDeMetaMatiere(AMetaMatiere))
+    for (const Cardinal S : F.Services->GetListeServicesDeMatiere(M))
+      if (GetNumeroNiveauDeService(S) == ANiveau) R.push_back(S);
+  return R;
+}
+
+TCardinalDynArray TRequetesServiceNotation::GetListeServicesDeProfesseurPourMetaMatiere(Cardinal AProfesseur,
+                                                                                        Cardinal AMetaMatiere,
+                                                                                        Cardinal ANiveau) const {
+  TCardinalDynArray R = GetListeServicesDeMetaMatiereEtNiveau(ANiveau, AMetaMatiere);
+  std::erase_if(R, [&](Cardinal S) { return !F.Services->EstProfesseurDuService(S, AProfesseur); });
+  return R;
+}
+
+TypeEnsembleCardinal TRequetesServiceNotation::GetEnsembleNiveauxDeMatiere(Cardinal AMatiere) const {
+  TypeEnsembleCardinal R;
+  for (const Cardinal S : F.Services->GetListeServicesDeMatiere(AMatiere))
+    if (const Cardinal N = GetNumeroNiveauDeService(S); N != 0) R.Ajouter(N);
+  return R;
+}
+
+TypeEnsembleCardinal TRequetesServiceNotation::GetEnsembleNiveauxDeMetaMatiere(Cardinal AMetaMatiere) const {
+  TypeEnsembleCardinal R;
+  if (!F.Matieres) return R;
+  for (const Cardinal M : F.Matieres->NumerosMatieresDeMetaMatiere(AMetaMatiere))
+    R.AjouterEnsemble(GetEnsembleNiveauxDeMatiere(M));
+  return R;
+}
+
+Cardinal TRequetesServiceNotation::MetaMatiereDeService(const TypeService& AService) const {
+  return F.Matieres ? F.Matieres->NumeroMetaMatiereDeMatiere(AService.NumeroMatiere) : 0;
+}
+
+Cardinal TRequetesServiceNotation::GetNumeroRelationNiveauMetaMatiereDeService(Cardinal AService) const {
+  TypeService S;
+  if (!F.NiveauxMetaMatieres || !F.Services->LireArticle(AService, S)) return 0;
+  return F.NiveauxMetaMatieres->ChercherRelation(MetaMatiereDeService(S), GetNumeroNiveauDeService(AService));
+}
+
+Cardinal TRequetesServiceNotation::GetNumeroRelationProfMetaMatiereDeService(Cardinal AService) const {
+  TypeService S;
+  if (!F.ProfesseursMetaMatieres || !F.Services->LireArticle(AService, S)) return 0;
+  return F.ProfesseursMetaMatieres->GetNumeroRelation(MetaMatiereDeService(S), GetNumeroNiveauDeService(AService),
+                                                      S.NumeroProfesseur);
+}
+
+Cardinal TRequetesServiceNotation::GetRelationProfMetaMatiereDeDevoir(Cardinal ADevoir, Cardinal& AService) const {
+  AService = F.DevoirsServices->GetServiceDeDevoir(ADevoir);
+  return GetNumeroRelationProfMetaMatiereDeService(AService);
+}
+
 bool TRequetesServiceNotation::ClotureePourService(
     Cardinal APeriode, Cardinal AService,
     bool (TXiRelationPeriodeNotationClasse::*AEstCloturee)(Cardinal, Cardinal) const) const {
@@ -191,6 +339,12 @@ TypeArrondi TRequetesServiceNotation::GetArrondiDeService(const TypePeriodeNotat
                                                           Cardinal AService) const {
   TypeRelationPeriodeNotationService R;
   return LireRelationPeriode(APeriode, AService, R) ? R.Arrondi : PasDArrondi;
+}
+
+TypeArrondi TRequetesServiceNotation::GetArrondiAnnuelDeService(Cardinal AService) const {
+  TypeRelationPeriodeNotationService R;
+  return F.PeriodesServices->LireArticle(F.PeriodesServices->GetNumeroRelationDeService(0, AService), R) ? R.Arrondi
+                                                                                                        : PasDArrondi;
 }
 
 Word TRequetesServiceNotation::GetCoefficientDeService(const TypePeriodeNotationCalcul& APeriode,
@@ -278,14 +432,19 @@ TRequetesServiceNotation* TBaseXiDor::CreerRequetesReellesVlt<TRequetesServiceNo
   TRequetesServiceNotation::TypeTables T;
   T.Annee = Parametres<TParametresAnnee>();
   T.Brevet = Parametres<TParametresBrevet>();
+  T.Groupes = Requetes<TRequetesGroupeVlt>();
+  T.Classes = Table<TXiClasse>();
   T.Devoirs = Table<TXiDevoir>();
   T.Matieres = Table<TXiMatiere>();
   T.MetaMatieres = Table<TXiMetaMatiere>();
   T.Periodes = Table<TXiPeriodeNotation>();
   T.DevoirsServices = Table<TXiRelationDevoirService>();
   T.ElevesServices = Table<TXiRelationEleveService>();
+  T.NiveauxMetaMatieres = Table<TXiRelationNiveauMetaMatiere>();
+  T.NiveauxPeriodes = Table<TXiRelationNiveauPeriodeNotation>();
   T.PeriodesClasses = Table<TXiRelationPeriodeNotationClasse>();
   T.PeriodesServices = Table<TXiRelationPeriodeNotationService>();
+  T.ProfesseursMetaMatieres = Table<TXiRelationProfMetaMatiere>();
   T.Ressources = Table<TXiRelationRessourceEleve>();
   T.Services = Table<TXiService>();
   TRequetesServiceNotation* R = EnregistrerRequetes(std::make_unique<TRequetesServiceNotation>(T));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/base/DateHeure.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Grille.h"
@@ -76,7 +77,7 @@ TCardinalDynArray TRequetesCoursDEleve::CoursEffectifsEntreDates(const TCardinal
       if (ws == we)
         LDansFenetre = P + D - 1 >= ps && P < pe;
       else if (g == ws)
-        LDansFenetre = P >= ps;
+        LDansFenetre = P + D - 1 >= ps;  // a course the window starts within is in it
       else if (g == we)
         LDansFenetre = P <= pe;
       else
@@ -94,7 +95,8 @@ TCardinalDynArray TRequetesCoursDEleve::CoursDEleveEntreDates(Cardinal AEleve, T
                                                               TypeParentesCours AParentes, Byte AOption,
                                                               bool AGarderIndisponibles, TDateTime ADebut,
                                                               TDateTime AFin) const {
-  return CoursEffectifsEntreDates(CoursDEleve(AEleve, AStatuts, AParentes, AOption, ADebut, AFin),
+  // His memberships over the window's days: a membership holds its last day whole.
+  return CoursEffectifsEntreDates(CoursDEleve(AEleve, AStatuts, AParentes, AOption, DateOf(ADebut), DateOf(AFin)),
                                   AGarderIndisponibles, ADebut, AFin);
 }
 

@@ -34,8 +34,10 @@ class RelationsMetaMatieres : public TAideRelationsCours {
   const Cardinal FCap = Article(*FBase->Table<TXiExamenScolaire>(), 72, [](TypeExamenScolaire& E) { E.Abreviation = u"CAP"; });
 };
 
-// Two meta-subjects of a level at one position come by their idents; a new level link is shown
-// at position 0, a new teacher link holds four empty sums.
+// Two meta-subjects of a level at one position come by their idents, a hidden one after the shown
+// ones whatever its position; a new level link is shown at position 0, a new teacher link holds
+// four empty sums; a teacher's links are found by their three values, listed by meta-subject
+// and by level.
 TEST_F(RelationsMetaMatieres, LesNiveauxEtLesProfesseurs) {
   TXiRelationNiveauMetaMatiere& Niveaux = *FBase->Table<TXiRelationNiveauMetaMatiere>();
   TypeRelationNiveauMetaMatiere N;
@@ -51,9 +53,34 @@ TEST_F(RelationsMetaMatieres, LesNiveauxEtLesProfesseurs) {
   N.NumeroMetaMatiere = FHistoire;
   const Cardinal Tot = Niveaux.CreerArticleSansControle(N);
   EXPECT_EQ(Niveaux.NumerosRelationsDeNiveau(FSixieme), (L{Tot, Tard}));
+  N.Ident = 70;
+  N.NumeroMetaMatiere = Article(*FBase->Table<TXiMetaMatiere>(), 53, [](TypeMetaMatiere& M) { M.Libelle = u"SVT"; });
+  N.Ordre = 1;
+  N.EstAffiche = false;
+  const Cardinal Cache = Niveaux.CreerArticleSansControle(N);
+  EXPECT_EQ(Niveaux.NumerosRelationsDeNiveau(FSixieme), (L{Cache, Tot, Tard}));
+  const L Affichees = Niveaux.GetListeRelationsAfficheesDeNiveau(FSixieme);
+  ASSERT_EQ(Affichees.size(), 3u);
+  EXPECT_EQ(Affichees.back(), Cache);
+  TXiRelationProfMetaMatiere& Profs = *FBase->Table<TXiRelationProfMetaMatiere>();
   TypeRelationProfMetaMatiere P;
-  FBase->Table<TXiRelationProfMetaMatiere>()->InitialiserContenu(P);
+  Profs.InitialiserContenu(P);
   EXPECT_EQ(P.Moyennes | P.EcartsSup | P.EcartsInf | P.Coefficients, 0u);
+  const Cardinal Cinquieme = Article(*FBase->Table<TXiNiveau>(), 62, [](TypeNiveau& X) { X.Libelle = u"5E"; });
+  const Cardinal Martin = UnProfesseur(91, u"MARTIN"), Bernard = UnProfesseur(92, u"BERNARD");
+  const auto Lien = [&](Cardinal AMeta, Cardinal ANiveau, Cardinal AProf) {
+    return Article(Profs, 100 + Profs.NombreArticles(), [&](TypeRelationProfMetaMatiere& R) {
+      R.NumeroMetaMatiere = AMeta;
+      R.NumeroNiveau = ANiveau;
+      R.NumeroProfesseur = AProf;
+    });
+  };
+  const Cardinal A = Lien(FFrancais, Cinquieme, Martin), B = Lien(FFrancais, FSixieme, Bernard),
+                 C = Lien(FHistoire, FSixieme, Martin), D = Lien(FFrancais, FSixieme, Martin);
+  EXPECT_EQ(Profs.GetNumeroRelation(FFrancais, FSixieme, Martin), D);
+  EXPECT_EQ(Profs.GetNumeroRelation(FHistoire, Cinquieme, Martin), 0u);
+  EXPECT_EQ(Profs.GetListeRelationsDeMetaMatiere(FFrancais), Bernard < Martin ? (L{B, D, A}) : (L{D, A, B}));
+  EXPECT_EQ(Profs.GetListeRelationsDeNiveau(FSixieme), Bernard < Martin ? (L{B, D, C}) : (L{D, C, B}));
 }
 
 // An exam's tests by position, its meta-subjects by number, a meta-subject's exams each once by

@@ -1,8 +1,8 @@
 // The graded-service queries over a small school: a class 6A with a subject service and its two
 // sub-services, a LATIN group taught in 6A and in 6B, a service of a group taught in no class;
 // the activity of a service in a period, the closing of its marks and appraisals, the lock state
-// of a test, a student's service for a test, the bonus points and the periods of the other
-// rhythm.
+// of a test, a student's service for a test, the bonus points, the periods of the other rhythm,
+// the services' levels and meta-subject links, and whether a student follows a service.
 #include "../timetable/AideRelationsCours.h"
 #include "AidePeriodesNotation.h"
 
@@ -12,12 +12,17 @@
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_RelationDevoirService.h"
 #include "school/tables/assessment/TableDor_RelationEleveService.h"
+#include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
+#include "school/tables/assessment/TableDor_RelationNiveauPeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
+#include "school/tables/assessment/TableDor_RelationProfMetaMatiere.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "tests/support/school/tables/assessment/ServicesEssai.h"
 
@@ -34,15 +39,15 @@ class ServiceNotation : public TAideRelationsCours {
     T2 = FPredefinies[pnTrimestre2];
     F6A = UneClasse(21, u"6A");
     F6B = UneClasse(22, u"6B");
-    const Cardinal Latin = Article(FGroupes, 31, [](TypeGroupe& G) { G.NomVELTRAC = G.NomKRT = u"LATIN"; });
+    FLatinGroupe = Article(FGroupes, 31, [](TypeGroupe& G) { G.NomVELTRAC = G.NomKRT = u"LATIN"; });
     const Cardinal Seul = Article(FGroupes, 32, [](TypeGroupe& G) { G.NomVELTRAC = G.NomKRT = u"SEUL"; });
     FProfesseur = UnProfesseur(11, u"DUPONT");
     FMaths6A = Racine(Service(GS_Matiere, FMaths, F6A, 0, 0));
     FSousA = Service(GS_SousMatiere, SousMatiere(u"Algèbre"), F6A, 0, FMaths6A);
     FSousB = Service(GS_SousMatiere, SousMatiere(u"Géométrie"), F6A, 0, FMaths6A);
-    FLatin = Racine(Service(GS_Matiere, FFrancais, 0, Latin, 0));
-    FLatin6A = Service(GS_Matiere, FFrancais, F6A, Latin, FLatin);
-    FLatin6B = Service(GS_Matiere, FFrancais, F6B, Latin, FLatin);
+    FLatin = Racine(Service(GS_Matiere, FFrancais, 0, FLatinGroupe, 0));
+    FLatin6A = Service(GS_Matiere, FFrancais, F6A, FLatinGroupe, FLatin);
+    FLatin6B = Service(GS_Matiere, FFrancais, F6B, FLatinGroupe, FLatin);
     FSansClasse = Racine(Service(GS_Matiere, FFrancais, 0, Seul, 0));
   }
   Cardinal Service(TypeGenreService AGenre, Cardinal AMatiere, Cardinal AClasse, Cardinal AGroupe, Cardinal APere,
@@ -121,7 +126,7 @@ class ServiceNotation : public TAideRelationsCours {
   TXiDevoir& FDevoirs = *FBase->Table<TXiDevoir>();
   const TRequetesServiceNotation& FRequetes = *FBase->Requetes<TRequetesServiceNotation>();
   std::array<Cardinal, 6> FPredefinies{};
-  Cardinal FProfesseur = 0, T1 = 0, T2 = 0, F6A = 0, F6B = 0, FMaths6A = 0, FSousA = 0, FSousB = 0, FLatin = 0, FLatin6A = 0,
+  Cardinal FLatinGroupe = 0, FProfesseur = 0, T1 = 0, T2 = 0, F6A = 0, F6B = 0, FMaths6A = 0, FSousA = 0, FSousB = 0, FLatin = 0, FLatin6A = 0,
            FLatin6B = 0, FSansClasse = 0;
 };
 
@@ -266,6 +271,166 @@ TEST_F(ServiceNotation, BonusDUnEleve) {
     EXPECT_EQ(FRequetes.GetBonusEleve(E, C.Service, C.Periode, C.Ignorer), C.Points)
         << "service " << C.Service << ", période " << C.Periode;
   EXPECT_EQ(FRequetes.GetBonusEleve(E + 1, FMaths6A, T1, false), 0);
+}
+
+// A student in 6A then 6B, in the LATIN group across the change: whether he follows a class
+// service, a group's part in a class (in that class while in the group), a group's service
+// without class (through its class-level parts), over a span of dates.
+TEST_F(ServiceNotation, EleveConcerneParUnService) {
+  const Cardinal E = Article(*FBase->Table<TXiEleve>(), 41);
+  Membre(E, qv::Classe, F6A, 100, 200);
+  Membre(E, qv::Classe, F6B, 201, 300);
+  Membre(E, Groupe, FLatinGroupe, 150, 250);
+  struct {
+    Cardinal Service, Classe;
+    TDateTime Debut, Fin;
+    bool Concerne;
+  } const Cas[] = {
+      {FMaths6A, 0, 100, 120, true},   {FMaths6A, 0, 201, 300, false}, {FMaths6A, F6B, 201, 300, true},
+      {FLatin6A, 0, 100, 140, false},  {FLatin6A, 0, 100, 300, true},  {FLatin6A, 0, 210, 300, false},
+      {FLatin6B, 0, 210, 300, true},   {FLatin, 0, 210, 300, true},    {FLatin, 0, 100, 140, false},
+      {FSansClasse, 0, 100, 300, false}, {9999, 0, 100, 300, false},
+  };
+  for (const auto& C : Cas)
+    EXPECT_EQ(FRequetes.EstEleveConcerneParLeService(E, C.Service, C.Classe, C.Debut, C.Fin), C.Concerne)
+        << "service " << C.Service << " classe " << C.Classe << " du " << C.Debut << " au " << C.Fin;
+}
+
+// 6A at level 6E, 6B at 5E, LATIN spread over both: the services' levels, the services of a
+// meta-subject at a level (of a teacher), the levels of a subject and a meta-subject, the
+// services' meta-subject links.
+TEST_F(ServiceNotation, NiveauxEtMetaMatieres) {
+  const Cardinal N6 = Article(*FBase->Table<TXiNiveau>(), 61, [](TypeNiveau& N) { N.Libelle = u"6E"; });
+  const Cardinal N5 = Article(*FBase->Table<TXiNiveau>(), 62, [](TypeNiveau& N) { N.Libelle = u"5E"; });
+  const auto Niveau = [&](Cardinal AClasse, Cardinal ANiveau) {
+    TypeClasse C = FClasses.Lire(AClasse);
+    C.NumeroNiveau = ANiveau;
+    FClasses.ModifierArticleSansControle(AClasse, C);
+  };
+  Niveau(F6A, N6);
+  Niveau(F6B, N5);
+  TXiMetaMatiere& Metas = *FBase->Table<TXiMetaMatiere>();
+  const Cardinal MSciences = Article(Metas, 71, [](TypeMetaMatiere& M) { M.Libelle = u"SC"; });
+  const Cardinal MLettres = Article(Metas, 72, [](TypeMetaMatiere& M) { M.Libelle = u"LE"; });
+  const auto Meta = [&](Cardinal AMatiere, Cardinal AMeta) {
+    TypeMatiere M = FMatieres.Lire(AMatiere);
+    M.NumeroMetaMatiere = AMeta;
+    FMatieres.ModifierArticleSansControle(AMatiere, M);
+  };
+  Meta(FMaths, MSciences);
+  Meta(FFrancais, MLettres);
+  // The group's classes over the year come from its students.
+  const Cardinal E1 = Article(*FBase->Table<TXiEleve>(), 41, [](TypeEleve& E) { E.Nom = u"UN"; });
+  const Cardinal E2 = Article(*FBase->Table<TXiEleve>(), 42, [](TypeEleve& E) { E.Nom = u"DEUX"; });
+  const TDateTime Debut = FBase->Parametres<TParametresAnnee>()->GetPremiereDate(),
+                  Fin = FBase->Parametres<TParametresAnnee>()->GetDerniereDate();
+  Membre(E1, qv::Classe, F6A, Debut, Fin);
+  Membre(E2, qv::Classe, F6B, Debut, Fin);
+  Membre(E1, Groupe, FLatinGroupe, Debut, Fin);
+  Membre(E2, Groupe, FLatinGroupe, Debut, Fin);
+  const auto Trie = [](L AValeurs) {
+    std::sort(AValeurs.begin(), AValeurs.end());
+    return AValeurs;
+  };
+  struct {
+    Cardinal Service, Niveau;
+    L Niveaux;
+  } const Cas[] = {{FMaths6A, N6, {N6}},        {FLatin6B, N5, {N5}}, {FLatin, 0, {N6, N5}},
+                   {FSansClasse, 0, {}},         {9999, 0, {}}};
+  for (const auto& C : Cas) {
+    EXPECT_EQ(FRequetes.GetNumeroNiveauDeService(C.Service), C.Niveau) << "service " << C.Service;
+    EXPECT_EQ(FRequetes.GetEnsembleNiveauxDeService(C.Service).GetTableau(), Trie(C.Niveaux)) << "service " << C.Service;
+  }
+  EXPECT_EQ(FRequetes.GetListeServicesDeMetaMatiereEtNiveau(N6, MLettres), L{FLatin6A});
+  EXPECT_EQ(FRequetes.GetListeServicesDeMetaMatiereEtNiveau(N5, MSciences), L{});
+  EXPECT_EQ(FRequetes.GetListeServicesDeProfesseurPourMetaMatiere(FProfesseur, MSciences, N6), L{FMaths6A});
+  EXPECT_EQ(FRequetes.GetListeServicesDeProfesseurPourMetaMatiere(FProfesseur + 1, MSciences, N6), L{});
+  EXPECT_EQ(FRequetes.GetEnsembleNiveauxDeMatiere(FFrancais).GetTableau(), Trie({N6, N5}));
+  EXPECT_EQ(FRequetes.GetEnsembleNiveauxDeMatiere(FMaths).GetTableau(), L{N6});
+  EXPECT_EQ(FRequetes.GetEnsembleNiveauxDeMetaMatiere(MLettres).GetTableau(), Trie({N6, N5}));
+  // The links of a service's meta-subject at its level, with its teacher.
+  TXiRelationNiveauMetaMatiere& Niveaux = *FBase->Table<TXiRelationNiveauMetaMatiere>();
+  const Cardinal LienNiveau = Article(Niveaux, 81, [&](TypeRelationNiveauMetaMatiere& R) {
+    R.NumeroNiveau = N6;
+    R.NumeroMetaMatiere = MSciences;
+  });
+  TXiRelationProfMetaMatiere& Profs = *FBase->Table<TXiRelationProfMetaMatiere>();
+  const Cardinal LienProf = Article(Profs, 82, [&](TypeRelationProfMetaMatiere& R) {
+    R.NumeroNiveau = N6;
+    R.NumeroMetaMatiere = MSciences;
+    R.NumeroProfesseur = FProfesseur;
+  });
+  EXPECT_EQ(FRequetes.GetNumeroRelationNiveauMetaMatiereDeService(FMaths6A), LienNiveau);
+  EXPECT_EQ(FRequetes.GetNumeroRelationProfMetaMatiereDeService(FMaths6A), LienProf);
+  EXPECT_EQ(FRequetes.GetNumeroRelationNiveauMetaMatiereDeService(FLatin6A), 0u);
+  EXPECT_EQ(FRequetes.GetNumeroRelationProfMetaMatiereDeService(9999), 0u);
+  Cardinal S = 0;
+  EXPECT_EQ(FRequetes.GetRelationProfMetaMatiereDeDevoir(Devoir(FMaths6A, 46000, false, T1), S), LienProf);
+  EXPECT_EQ(S, FMaths6A);
+}
+
+// The year's rounding, two services active together, the relations left open, a period free for
+// a class, the teachers of the sub-services.
+TEST_F(ServiceNotation, PetitesQuestionsDUnService) {
+  const Cardinal R0 = Article(*FBase->Table<TXiRelationPeriodeNotationService>(), 499, [&](TypeRelationPeriodeNotationService& R) {
+    R.NumeroService = FMaths6A;
+    R.Arrondi = PointSuperieur;
+  });
+  EXPECT_EQ(FRequetes.GetArrondiAnnuelDeService(FMaths6A), PointSuperieur);
+  EXPECT_EQ(FRequetes.GetArrondiAnnuelDeService(FLatin6A), PasDArrondi);
+
+  const Cardinal R1 = Actif(T1, FMaths6A), R2 = Actif(T2, FMaths6A);
+  // A group's part in a class answers through its group's relations.
+  Actif(T1, FLatin);
+  Actif(T2, FLatin, false);
+  struct {
+    Cardinal Periode;
+    bool ToujoursVrai, Resultat, Actifs;
+  } const Cas[] = {{T1, false, true, true}, {T2, false, false, false}, {T2, true, true, false}};
+  for (const auto& C : Cas) {
+    bool Actifs = false;
+    EXPECT_EQ(FRequetes.SontServicesActifsDansLaPeriode(C.Periode, FMaths6A, FLatin6A, C.ToujoursVrai, Actifs),
+              C.Resultat)
+        << C.Periode << " " << C.ToujoursVrai;
+    EXPECT_EQ(Actifs, C.Actifs) << C.Periode << " " << C.ToujoursVrai;
+  }
+  EXPECT_EQ(FRequetes.GetListeRelationsNonClotureesDeService(FMaths6A), (L{R0, R1, R2}));
+  Cloture(T1, F6A, true, false);
+  EXPECT_EQ(FRequetes.GetListeRelationsNonClotureesDeService(FMaths6A), (L{R0, R2}));
+
+  // A user's period is free for a class until the class's level is linked with it.
+  const Cardinal N6 = Article(*FBase->Table<TXiNiveau>(), 61, [](TypeNiveau& N) { N.Libelle = u"6E"; });
+  TypeClasse C = FClasses.Lire(F6A);
+  C.NumeroNiveau = N6;
+  FClasses.ModifierArticleSansControle(F6A, C);
+  const Cardinal P = PeriodeUtilisateur(FPeriodes, u"Stage");
+  EXPECT_TRUE(FRequetes.EstPeriodeLibrePourClasse(P, F6A));
+  Article(*FBase->Table<TXiRelationNiveauPeriodeNotation>(), 91, [&](TypeRelationNiveauPeriodeNotation& R) {
+    R.NumeroNiveau = N6;
+    R.NumeroPeriodeNotation = P;
+  });
+  EXPECT_FALSE(FRequetes.EstPeriodeLibrePourClasse(P, F6A));
+  EXPECT_TRUE(FRequetes.EstPeriodeLibrePourClasse(P, F6B));
+  EXPECT_FALSE(FRequetes.EstPeriodeLibrePourClasse(T1, F6B));
+
+  // The sub-services' teachers: one, the service's own; then a second one.
+  bool Different = true, Plusieurs = true;
+  TypeEnsembleCardinal Profs;
+  FRequetes.GetProfesseursDesSousServices(FMaths6A, Different, Plusieurs, Profs);
+  EXPECT_FALSE(Different || Plusieurs);
+  EXPECT_EQ(Profs.GetTableau(), L{FProfesseur});
+  const Cardinal Autre = UnProfesseur(12, u"DURAND");
+  test::CreerServiceEssai(FServices, GS_SousMatiere, SousMatiere(u"Calcul"), F6A, 0, Autre, FMaths6A, false, 0);
+  FRequetes.GetProfesseursDesSousServices(FMaths6A, Different, Plusieurs, Profs);
+  EXPECT_TRUE(Plusieurs);
+  EXPECT_FALSE(Different);
+  TypeService S = FServices.Lire(FMaths6A);
+  S.NumeroProfesseur = 0;
+  FServices.ModifierArticleSansControle(FMaths6A, S);
+  FRequetes.GetProfesseursDesSousServices(FMaths6A, Different, Plusieurs, Profs);
+  EXPECT_TRUE(Different);
+  FRequetes.GetProfesseursDesSousServices(9999, Different, Plusieurs, Profs);
+  EXPECT_FALSE(Different || Plusieurs || Profs.Count() > 0);
 }
 
 // The official period at a date, then the period of the other rhythm, both ways.

@@ -98,6 +98,7 @@ TEST_F(RequetesCoursDEleve, CoursDUneFenetreDeTemps) {
       {"Monday afternoon to evening leaves the morning out", LLundiS2 + 10, LLundiS2 + 19, {LApresMidi}},
       {"Monday morning only", LLundiS2, LLundiS2 + 3, {LMatin}},
       {"week 2 to week 4 keeps the middle week's course", LLundiS2 + 60, 140 * 3 + 10, {LMatin, LApresMidi, LMardi, LSemaine3}},
+      {"from within Tuesday's course to Monday morning of the next week", LLundiS2 + 21, 140 * 2 + 5, {LMatin, LMardi}},
   };
   for (const Cas& X : LCas) {
     EXPECT_EQ(FRequetes.CoursDEleveEntreDates(cEleve, FNormaux, {}, 0, false, Heure(X.Debut), Heure(X.Fin)), X.Attendus)
@@ -122,6 +123,17 @@ TEST_F(RequetesCoursDEleve, CoursDUneFenetreDeTemps) {
   EXPECT_TRUE(FRequetes.CoursALieuEntrePlaces(LMatin, LLundiS2, LLundiS2 + 3, true));
   // A window starting on Saturday opens on the next open place: Monday of the next week.
   EXPECT_TRUE(FRequetes.CoursALieuEntrePlaces(LMatin, 140 + 100, 140 * 2 + 5, true));
+}
+
+// A membership ending on a day holds the whole day: a window from that day's afternoon keeps the
+// afternoon's course.
+TEST_F(RequetesCoursDEleve, LeDernierJourDUneAppartenance) {
+  const Integer LLundiS2 = 140;  // Monday 7 September 2026
+  Membre(cEleve, TypeGenreRessource::Classe, F6A, FDebutAnnee, Date(2026, 9, 7));
+  const Cardinal LApresMidi = CoursPose(12, 2);
+  Relier(LApresMidi, TypeGenreRessource::Classe, F6A);
+  EXPECT_EQ(FRequetes.CoursDEleveEntreDates(cEleve, FNormaux, {}, 0, false, Heure(LLundiS2 + 10), Heure(LLundiS2 + 19)),
+            TCardinalDynArray{LApresMidi});
 }
 
 TEST_F(RequetesCoursDEleve, RessourcePrincipaleEtMatiere) {

@@ -1,0 +1,19 @@
+#include "school/tables/assessment/RequetesVisu_AbsenceEleve.h"
+
+#include "school/tables/assessment/Requetes_AbsenceEleve.h"
+#include "school/tables/assessment/TableDor_AbsenceEleve.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/core/ParametresDor_Grille.h"
+
+namespace qv {
+
+// The school base's display queries of the absences, built after the absence counts.
+template <>
+TRequetesVisuAbsenceEleve* TBaseXiDor::CreerRequetesReellesVlt<TRequetesVisuAbsenceEleve>() {
+  return EnregistrerRequetes(std::make_unique<TRequetesVisuAbsenceEleve>(
+      Parametres<TParametresAnnee>(), Parametres<TParametresGrille>(), Requetes<TRequetesAbsenceEleve>(),
+      Table<TXiAbsenceEleve>()));
+}
+
+}  // namespace qv
