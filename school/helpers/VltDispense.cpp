@@ -1,8 +1,8 @@
 #include "school/helpers/VltDispense.h"
 
 #include "school/helpers/AideServicesVlt.h"
+#include "school/tables/assessment/Requetes_Dispense.h"
 #include "school/tables/assessment/TableDor_Dispense.h"
-#include "school/tables/core/Requetes_Places.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "users/VltDroitFonctionnel.h"
@@ -18,26 +18,14 @@ bool ParcourirDispensesEleveCourantBase(bool (*AFonction)(void*), void* AData) {
   return LDispenses->ParcourirDispensesDEleve(LEleve, [&] { return AFonction(AData); });
 }
 
-bool DispenseCouvreCoursSemaine(Integer ASemaine) {
-  TXiDispense* LDispenses = TableCourante<TXiDispense>();
+bool EleveCourantDispenseDuCoursBase(Cardinal ASemaine) {
+  TXiEleve* LEleves = TableCourante<TXiEleve>();
   TXiCours* LCours = TableCourante<TXiCours>();
   TBaseXiDor* B = BaseXiDorHelpers();
-  if (!LDispenses || !LCours || !B) return false;
-  TypeCours C;
-  TypeDispense D;
-  if (!LCours->LireArticle(LCours->Courant().NumeroArticleCourant(), C) ||
-      !LDispenses->LireArticle(LDispenses->Courant().NumeroArticleCourant(), D) || C.NumeroMatiere != D.NumeroMatiere)
-    return false;
-  TRequetesPlaces* P = B->Requetes<TRequetesPlaces>();
-  const TDateTime LDate =
-      DateOf(P->DateDePlace(P->PlaceAnnuelleDePlaceEtSemaine(static_cast<Integer>(LCours->PlaceReelle(C)), ASemaine)));
-  return D.DateDebut <= LDate && LDate <= D.DateFin;
-}
-
-bool EleveCourantDispenseDuCoursBase(Cardinal ASemaine) {
-  Integer LSemaine = static_cast<Integer>(ASemaine);
-  return ParcourirDispensesEleveCourantBase(
-      [](void* AData) { return DispenseCouvreCoursSemaine(*static_cast<Integer*>(AData)); }, &LSemaine);
+  if (!LEleves || !LCours || !B) return false;
+  const TRequetesDispense* R = B->Requetes<TRequetesDispense>();
+  return R && R->EstDispenseDuCoursSemaine(LEleves->Courant().NumeroArticleCourant(),
+                                           LCours->Courant().NumeroArticleCourant(), static_cast<Integer>(ASemaine));
 }
 
 void InstallerAccesDispensesEleveCourant() {

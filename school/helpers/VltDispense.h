@@ -9,10 +9,8 @@ namespace qv {
 // The exemptions of the students table's current student made current one after the other,
 // AFonction(AData) called for each until one answers true; that last answer.
 bool ParcourirDispensesEleveCourantBase(bool (*AFonction)(void*), void* AData);
-// The current exemption has the courses table's current course's subject and covers the date
-// of that course's place in the week.
-bool DispenseCouvreCoursSemaine(Integer ASemaine);
-// One of the current student's exemptions covers the current course in the week.
+// The current student is exempted from the courses table's current course in the week: the
+// exemptions' query (his subject in that placed course, the date of its place that week).
 bool EleveCourantDispenseDuCoursBase(Cardinal ASemaine);
 
 void InstallerAccesDispensesEleveCourant();

@@ -1,15 +1,19 @@
 // The current student's exemptions through the users' layer: walked in subject order with the
-// exemptions' current article given back, even when the visit raises; one covers the current
-// course in a week when it has the course's subject and its dates hold that week's day.
+// exemptions' current article given back, even when the visit raises; the student is exempted
+// from the current placed course in a week when an exemption of his subject in that course holds
+// that week's day.
 #include "AideBaseCourante.h"
 #include "tests/school/tables/timetable/AideCalendrier.h"
 
 #include "core/base/DateHeure.h"
 #include "school/helpers/VltDispense.h"
 #include "school/tables/assessment/TableDor_Dispense.h"
+#include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "users/VltDroitFonctionnel.h"
 
 namespace qv {
@@ -81,7 +85,29 @@ TEST_F(VltDispense, DispenseDuCoursCourantParSemaine) {
   C.NumeroMatiere = FSport;
   C.Place = 40;  // Wednesday
   C.Duree = 2;
+  C.Etat = TypeEtatCours::Pose;
   const Cardinal LCours = FBase->Table<TXiCours>()->CreerArticleSansControle(C);
+  // The student is in the course through his class.
+  TypeClasse K{};
+  FBase->Table<TXiClasse>()->InitialiserContenu(K);
+  K.Ident = 1;
+  K.Nom = u"6A";
+  const Cardinal LClasse = FBase->Table<TXiClasse>()->CreerArticleSansControle(K);
+  TypeRelationRessourceEleve R{};
+  R.Ident = 1;
+  R.GenreRessource = TypeGenreRessource::Classe;
+  R.NumeroRessource = LClasse;
+  R.NumeroEleve = FEleve;
+  R.DateDebut = EncodeDate(2026, 8, 1);
+  R.DateFin = EncodeDate(2027, 7, 31);
+  ASSERT_NE(FBase->Table<TXiRelationRessourceEleve>()->CreerArticleSansControle(R), 0u);
+  TypeRelationCoursRessource L{};
+  FBase->Table<TXiRelationCoursRessource>()->InitialiserContenu(L);
+  L.NumeroCours = LCours;
+  L.GenreRessource = TypeGenreRessource::Classe;
+  L.NumeroRessource = LClasse;
+  L.DomaineRelation = DomaineAnneeComplete;
+  ASSERT_NE(FBase->Table<TXiRelationCoursRessource>()->CreerArticleSansControle(L), 0u);
   FBase->Table<TXiEleve>()->Courant().Acceder(FEleve);
   FBase->Table<TXiCours>()->Courant().Acceder(LCours);
   const struct {
@@ -91,6 +117,12 @@ TEST_F(VltDispense, DispenseDuCoursCourantParSemaine) {
   for (const auto& X : Cas) EXPECT_EQ(EleveCourantDispenseDuCours(X.Semaine), X.Dispense) << X.Semaine;
   // Another subject is not covered.
   C.NumeroMatiere = FMaths;
+  FBase->Table<TXiCours>()->ModifierArticleSansControle(LCours, C);
+  FBase->Table<TXiCours>()->Courant().Acceder(LCours);
+  EXPECT_FALSE(EleveCourantDispenseDuCours(3));
+  // A course not placed exempts no one.
+  C.NumeroMatiere = FSport;
+  C.Etat = TypeEtatCours::APoser;
   FBase->Table<TXiCours>()->ModifierArticleSansControle(LCours, C);
   FBase->Table<TXiCours>()->Courant().Acceder(LCours);
   EXPECT_FALSE(EleveCourantDispenseDuCours(3));
