@@ -1,7 +1,6 @@
 #include "school/tables/assessment/Requetes_Dispense.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/base/DateHeure.h"
 #include "school/tables/assessment/TableDor_Dispense.h"
@@ -11,12 +10,10 @@
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/timetable/Requetes_CoursDEleve.h"
-#include "school/tables/timetable/Requetes_Substituts.h"
 
 namespace qv {
 
 namespace {
-
 
 TypeDomaine DomaineDeSemaine(Integer ASemaine) {
   TypeDomaine R;
@@ -28,20 +25,13 @@ TypeDomaine DomaineDeSemaine(Integer ASemaine) {
 
 TRequetesDispense::TRequetesDispense(TXiDispense* ADispenses, TXiCours* ACours, TParametresAnnee* AAnnee,
                                      TParametresGrille* AGrille, TRequetesCoursDEleve* ACoursDEleve,
-                                     TRequetesPlaces* APlaces, TRequetesSubstituts* ASubstituts)
+                                     TRequetesPlaces* APlaces)
     : FDispenses(ADispenses),
       FCours(ACours),
       FAnnee(AAnnee),
       FGrille(AGrille),
       FCoursDEleve(ACoursDEleve),
-      FPlaces(APlaces),
-      FSubstituts(ASubstituts) {}
-
-bool TRequetesDispense::EstPoseOuImpose(Cardinal ACours) const {
-  if (!FCours->ArticleExiste(ACours)) return false;
-  const TypeEtatCours E = FCours->EtatReel(ACours);
-  return E == TypeEtatCours::Impose || E == TypeEtatCours::Pose;
-}
+      FPlaces(APlaces) {}
 
 Cardinal TRequetesDispense::MatiereDansSemaine(Cardinal AEleve, Cardinal ACours, Integer ASemaine) const {
   return FCoursDEleve->MatiereDEleveDansCours(ACours, AEleve, 0, DomaineDeSemaine(ASemaine));
@@ -65,19 +55,18 @@ bool TRequetesDispense::EstDispenseDuCoursALaDate(Cardinal AEleve, Cardinal ACou
   if (DispenseCouvrant(AEleve, 0, LJour) == 0) return false;
   Boolean LDansAnnee = false;
   const Cardinal LMatiere = MatiereDansSemaine(AEleve, ACours, FAnnee->NumeroSemaineDeDate(ADate, LDansAnnee));
-  return LMatiere != 0 && EstPoseOuImpose(ACours) && DispenseCouvrant(AEleve, LMatiere, LJour) != 0;
+  return LMatiere != 0 && FCoursDEleve->EstPoseOuImpose(ACours) && DispenseCouvrant(AEleve, LMatiere, LJour) != 0;
 }
 
 Cardinal TRequetesDispense::GetDispenseDuCoursSemaine(Cardinal AEleve, Cardinal ACours, Integer ASemaine) const {
   const Cardinal LMatiere = MatiereDansSemaine(AEleve, ACours, ASemaine);
-  if (LMatiere == 0 || !EstPoseOuImpose(ACours)) return 0;
+  if (LMatiere == 0 || !FCoursDEleve->EstPoseOuImpose(ACours)) return 0;
   const Integer LPlace = static_cast<Integer>(FCours->PlaceReelleDeCours(ACours));
   return DispenseCouvrant(AEleve, LMatiere, FPlaces->DateDePlace(FPlaces->PlaceAnnuelleDePlaceEtSemaine(LPlace, ASemaine)));
 }
 
 bool TRequetesDispense::EstDispenseDuCoursSemaine(Cardinal AEleve, Cardinal ACours, Integer ASemaine) const {
-  const Cardinal D = GetDispenseDuCoursSemaine(AEleve, ACours, ASemaine);
-  return D != 0 && FDispenses->ArticleExiste(D);
+  return GetDispenseDuCoursSemaine(AEleve, ACours, ASemaine) != 0;
 }
 
 void TRequetesDispense::GetPlacesDispenseesDEleve(Cardinal AEleve, TypeDureeDispense& AResultat, TDateTime ADateDebut,
@@ -125,7 +114,7 @@ Integer TRequetesDispense::PlaceOuvreeDansSemaine(Integer APlaceSemaine) const {
 void TRequetesDispense::CompterPlacesDispenseesDeCours(Cardinal AEleve, Cardinal ACours, const TypeDispense& ADispense,
                                                        TypeDureeDispense& AResultat) const {
   const Integer P = FGrille->PlacesParJour();
-  if (P <= 0 || !EstPoseOuImpose(ACours) ||
+  if (P <= 0 || !FCoursDEleve->EstPoseOuImpose(ACours) ||
       FCoursDEleve->MatiereDEleveDansCours(ACours, AEleve, 0, DomaineAnneeComplete) != ADispense.NumeroMatiere)
     return;
   TypeCours L;
@@ -140,7 +129,7 @@ void TRequetesDispense::CompterPlacesDispenseesDeCours(Cardinal AEleve, Cardinal
   const Int64 LMatin = FGrille->GetPlaceDemiJourneeAbsence();
   for (Integer w = std::max(LSemaineDebut, 1); w <= std::min(LSemaineFin, 52); ++w) {
     if (!L.DomaineCours.Contient(w) || !FPlaces->EstPlaceTravaillee(FPlaces->PlaceAnnuelleDePlaceEtSemaine(LPlace, w)) ||
-        FSubstituts->EstCoursIndisponibleSurDomaine(ACours, DomaineDeSemaine(w), ToutesCauses))
+        !FCoursDEleve->EstDisponible(ACours, w))
       continue;
     const Int64 lo = w == LSemaineDebut ? PlaceOuvreeDansSemaine(LPlaceSemaineDebut) : 0;
     const Int64 hi = w == LSemaineFin ? PlaceOuvreeDansSemaine(LPlaceSemaineFin) : Int64{FGrille->NombreJoursOuvres()} * P;
@@ -157,7 +146,7 @@ template <>
 TRequetesDispense* TBaseXiDor::CreerRequetesReellesVlt<TRequetesDispense>() {
   return EnregistrerRequetes(std::make_unique<TRequetesDispense>(
       Table<TXiDispense>(), Table<TXiCours>(), Parametres<TParametresAnnee>(), Parametres<TParametresGrille>(),
-      Requetes<TRequetesCoursDEleve>(), Requetes<TRequetesPlaces>(), Requetes<TRequetesSubstituts>()));
+      Requetes<TRequetesCoursDEleve>(), Requetes<TRequetesPlaces>()));
 }
 
 }  // namespace qv

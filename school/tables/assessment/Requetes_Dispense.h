@@ -16,7 +16,6 @@ class TParametresAnnee;
 class TParametresGrille;
 class TRequetesCoursDEleve;
 class TRequetesPlaces;
-class TRequetesSubstituts;
 class TXiCours;
 class TXiDispense;
 struct TypeDispense;
@@ -39,7 +38,7 @@ class TRequetesDispense : public TRequetesXi {
  public:
   // None of the objects is owned.
   TRequetesDispense(TXiDispense* ADispenses, TXiCours* ACours, TParametresAnnee* AAnnee, TParametresGrille* AGrille,
-                    TRequetesCoursDEleve* ACoursDEleve, TRequetesPlaces* APlaces, TRequetesSubstituts* ASubstituts);
+                    TRequetesCoursDEleve* ACoursDEleve, TRequetesPlaces* APlaces);
 
   // The student follows the course on that day under a subject he is exempted from then.
   bool EstDispenseDuCoursALaDate(Cardinal AEleve, Cardinal ACours, TDateTime ADate) const;
@@ -58,7 +57,6 @@ class TRequetesDispense : public TRequetesXi {
                                       TypeDureeDispense& AResultat) const;
 
  private:
-  bool EstPoseOuImpose(Cardinal ACours) const;
   // The subject under which the student follows the course in the week, 0 when he does not.
   Cardinal MatiereDansSemaine(Cardinal AEleve, Cardinal ACours, Integer ASemaine) const;
   // The first of the student's exemptions from the subject (any with 0) covering the day, 0 when
@@ -75,7 +73,6 @@ class TRequetesDispense : public TRequetesXi {
   TParametresGrille* FGrille;
   TRequetesCoursDEleve* FCoursDEleve;
   TRequetesPlaces* FPlaces;
-  TRequetesSubstituts* FSubstituts;
 };
 
 }  // namespace qv

@@ -55,10 +55,12 @@ class TRequetesCoursDEleve : public TRequetesXi {
   void RessourcesDuCoursPourEleve(Cardinal ACours, Cardinal AEleve, TypeGenreRessource AGenreDemande,
                                   bool AGarderComposantes, Byte AOption, bool AAjouter, TypeDomaine ADomaine,
                                   TypeEnsemblesCardinalParGenre& AEnsembles) const;
+  // The course exists and is placed or imposed.
+  bool EstPoseOuImpose(Cardinal ACours) const;
+  // The course is given in the week: no substitution of any cause takes it away then.
+  bool EstDisponible(Cardinal ACours, Integer ASemaine) const;
 
  private:
-  bool EstPoseOuImpose(Cardinal ACours) const;
-  bool EstDisponible(Cardinal ACours, Integer ASemaine) const;
 
   TParametresAnnee* FAnnee;
   TParametresGrille* FGrille;
