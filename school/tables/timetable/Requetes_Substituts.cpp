@@ -33,14 +33,15 @@ Integer GenreSubstitution(TypeComparaisonSubstitut F) {
 TRequetesSubstituts::TRequetesSubstituts(TXiCours* ACours, TXiAnnulationCours* AAnnulations,
                                          TXiRelationCoursSubstitut* ASubstituts, TXiRelationCoursRessource* ALiens,
                                          TRequetesPlaces* APlaces, TRequetesGroupe* AGroupes,
-                                         TParametresAnnee* AAnnee)
+                                         TParametresAnnee* AAnnee, const IRequetesConseilsCours* AConseils)
     : FCours(ACours),
       FAnnulations(AAnnulations),
       FSubstituts(ASubstituts),
       FLiens(ALiens),
       FPlaces(APlaces),
       FGroupes(AGroupes),
-      FAnnee(AAnnee) {}
+      FAnnee(AAnnee),
+      FConseils(AConseils) {}
 
 TCardinalDynArray TRequetesSubstituts::ClassesDeGroupe(Cardinal AGroupe, TypeDomaine ADomaine) const {
   if (!FGroupes || !FAnnee || ADomaine.EstVide()) return {};
@@ -54,8 +55,9 @@ TypeDomaine TRequetesSubstituts::DomaineIndisponibiliteCours(Cardinal ACours, Ty
   TypeDomaine R;
   if ((ACauses & CausesAnnulation) != 0) R = R + FAnnulations->DomaineAnnulationDeCours(ACours, ACauses);
   if ((ACauses & CauseSubstitut) != 0) R = R + FSubstituts->DomaineSubstitueDeCours(ACours);
-  if ((ACauses & CauseSessionsConseil) != 0) R = R + DomaineSessionsConseil(ACours);
-  if ((ACauses & CauseConseilsDeClasse) != 0) R = R + DomaineConseilsDeClasse(ACours, ADomaine) * ADomaine;
+  if (FConseils && (ACauses & CauseSessionsConseil) != 0) R = R + FConseils->DomaineAnnulationCours(ACours);
+  if (FConseils && (ACauses & CauseConseilsDeClasse) != 0)
+    R = R + FConseils->DomaineConflitsCoursConseils(ACours, ADomaine) * ADomaine;
   TypeCours C;
   if ((ACauses & CauseJoursFeries) != 0 && FPlaces && FCours->LireArticle(ACours, C) &&
       C.StatutCours == EnseignementNormal)
@@ -182,12 +184,17 @@ TypeDomaine TRequetesAnnulationsCours::DomaineEffectifAnnulation(Cardinal AAnnul
   return A.DomaineAnnulation * FCours->GetDomaineCours(A.NumeroCours) - X;
 }
 
+// The council queries are the assessment tables' (made before): the first query object of the base
+// that answers for councils.
 template <>
 TRequetesSubstituts* TBaseXiDor::CreerRequetesReellesVlt<TRequetesSubstituts>() {
+  const IRequetesConseilsCours* LConseils = nullptr;
+  for (Integer I = 0; I < NombreRequetes() && !LConseils; ++I)
+    LConseils = dynamic_cast<const IRequetesConseilsCours*>(GetRequetes(I));
   return EnregistrerRequetes(std::make_unique<TRequetesSubstituts>(
       Table<TXiCours>(), Table<TXiAnnulationCours>(), Table<TXiRelationCoursSubstitut>(),
       Table<TXiRelationCoursRessource>(), Requetes<TRequetesPlaces>(), Requetes<TRequetesGroupeVlt>(),
-      Parametres<TParametresAnnee>()));
+      Parametres<TParametresAnnee>(), LConseils));
 }
 
 template <>

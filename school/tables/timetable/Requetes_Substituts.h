@@ -26,6 +26,19 @@ inline constexpr CausesIndisponibilite ToutesCauses = 255;
 inline constexpr CausesIndisponibilite CauseSubstitut = 16, CauseSessionsConseil = 32, CauseConseilsDeClasse = 64,
                                        CauseJoursFeries = 128;
 
+// What the council queries answer for a course: the weeks in which the council sessions it
+// hinders cancel it (cause 32), and the weeks of ADomaine in which one of its teachers or rooms
+// sits in a placed council (cause 64). The school base gives TRequetesSubstituts the query
+// object that implements it.
+class IRequetesConseilsCours {
+ public:
+  virtual TypeDomaine DomaineAnnulationCours(Cardinal ACours) const = 0;
+  virtual TypeDomaine DomaineConflitsCoursConseils(Cardinal ACours, TypeDomaine ADomaine) const = 0;
+
+ protected:
+  ~IRequetesConseilsCours() = default;
+};
+
 // How a substitute course differs from the normal course it replaces, a 16-bit set (the bits
 // below), and the kinds 0 to 8 those flags give.
 using TypeComparaisonSubstitut = Word;
@@ -34,10 +47,12 @@ Integer GenreSubstitution(TypeComparaisonSubstitut AComparaison);
 
 class TRequetesSubstituts : public TRequetesXi {
  public:
-  // None of the objects is owned; without the group queries no group gives a class.
+  // None of the objects is owned; without the group queries no group gives a class, without the
+  // council queries no council takes a week.
   TRequetesSubstituts(TXiCours* ACours, TXiAnnulationCours* AAnnulations, TXiRelationCoursSubstitut* ASubstituts,
                       TXiRelationCoursRessource* ALiens, TRequetesPlaces* APlaces,
-                      TRequetesGroupe* AGroupes = nullptr, TParametresAnnee* AAnnee = nullptr);
+                      TRequetesGroupe* AGroupes = nullptr, TParametresAnnee* AAnnee = nullptr,
+                      const IRequetesConseilsCours* AConseils = nullptr);
 
   TypeDomaine DomaineIndisponibiliteCours(Cardinal ACours, TypeDomaine ADomaine, CausesIndisponibilite ACauses) const;
   bool EstCoursIndisponibleSurDomaine(Cardinal ACours, TypeDomaine ADomaine, CausesIndisponibilite ACauses) const {
@@ -57,10 +72,6 @@ class TRequetesSubstituts : public TRequetesXi {
   TCardinalDynArray ProfesseursRemplaces(Cardinal ASubstitut, TypeDomaine ADomaine) const;
 
  protected:
-  // The weeks of the course that council sessions and class councils take: none while their
-  // tables are not held.
-  virtual TypeDomaine DomaineSessionsConseil(Cardinal /*ACours*/) const { return {}; }
-  virtual TypeDomaine DomaineConseilsDeClasse(Cardinal /*ACours*/, TypeDomaine /*ADomaine*/) const { return {}; }
   // The classes of the group's students between the first and last dates of the weeks.
   TCardinalDynArray ClassesDeGroupe(Cardinal AGroupe, TypeDomaine ADomaine) const;
 
@@ -75,6 +86,7 @@ class TRequetesSubstituts : public TRequetesXi {
   TRequetesPlaces* FPlaces;
   TRequetesGroupe* FGroupes;
   TParametresAnnee* FAnnee;
+  const IRequetesConseilsCours* FConseils;
 };
 
 class TRequetesAnnulationsCours : public TRequetesXi {

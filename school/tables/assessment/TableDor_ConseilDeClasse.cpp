@@ -1,0 +1,28 @@
+#include "school/tables/assessment/TableDor_ConseilDeClasse.h"
+
+#include "school/tables/assessment/TableDor_SessionConseil.h"
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_Cours.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiConseilDeClasse, TXiConseilDeClasse_Base)
+
+void TXiConseilDeClasse::InitialiserContenu(TypeConseilDeClasse& C) {
+  C = TypeConseilDeClasse{};
+  C.EstExtrait = true;
+  C.CouleurConseil = cCouleurConseilParDefaut;
+}
+
+TCardinalDynArray TXiConseilDeClasse::GetListeConseilsDeSession(Cardinal ASession) const {
+  return ListeNumerosDeChamp(FIndexSessionExtrait, &TypeConseilDeClasse::NumeroSession, ASession);
+}
+
+Cardinal TXiConseilDeClasse::GetNumeroSessionDeConseil(Cardinal AConseil) const {
+  const TArticle<TypeConseilDeClasse>* A = nullptr;
+  return ChercherArticle(AConseil, A) ? A->FContenu.NumeroSession : 0;
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiConseilDeClasse)
+
+}  // namespace qv
