@@ -4,6 +4,7 @@
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
+#include "school/tables/assessment/TableDor_IndisponibiliteParticipantConseil.h"
 #include "tables/BaseXi.h"
 #include "services/ServiceDeListe.h"
 
@@ -23,6 +24,15 @@ void TServiceAbsenceEleveProvisoire::Modifier(Cardinal ANumeroArticle) {
   ModifierArticleVerifie(TableDeBase<TXiAbsenceEleve>(BaseXi()), ANumeroArticle,
                          [](TypeAbsenceEleve& A) { A.NumeroProfesseur = 0; });
 }
+QV_DEFINIR_CLASSE(TServiceIndisponibiliteParticipantConseilProvisoire,
+                  TIServiceIndisponibiliteParticipantConseilProvisoire)
+
+TRef<IResultat> TServiceIndisponibiliteParticipantConseilProvisoire::SupprimerTableau(
+    const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) {
+  return SupprimerTableauEnregistre(TableDeBase<TXiIndisponibiliteParticipantConseil>(BaseXi()), ATableauArticles,
+                                    AOption);
+}
+
 QV_DEFINIR_GETTER_SERVICE(IServiceAbsenceFormatGEP, GetServiceAbsenceFormatGEP)
 QV_DEFINIR_GETTER_SERVICE(IServiceRetard, GetServiceRetard)
 
@@ -30,5 +40,6 @@ void CreerServicesSuiviElevesProvisoires(TListeProxiesServicesInvocables* AListe
   QV_CREER_ENREGISTREURS_(QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_)
 }
 QV_SERVICE_LOCAL(TServiceAbsenceEleveProvisoire)
+QV_SERVICE_LOCAL(TServiceIndisponibiliteParticipantConseilProvisoire)
 
 }  // namespace qv

@@ -24,6 +24,15 @@ class TServiceAbsenceEleveProvisoire : public TIServiceAbsenceEleveProvisoire {
   void Modifier(Cardinal ANumeroArticle) override;
 };
 
+// The participants' council unavailabilities' stand-in over their table (its row names it): the
+// deletions act on the table through its checks, each call recorded.
+class TServiceIndisponibiliteParticipantConseilProvisoire : public TIServiceIndisponibiliteParticipantConseilProvisoire {
+  QV_CLASSE(TServiceIndisponibiliteParticipantConseilProvisoire)
+ public:
+  using TIServiceIndisponibiliteParticipantConseilProvisoire::TIServiceIndisponibiliteParticipantConseilProvisoire;
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
+};
+
 // The stand-ins, registered in AListe over ABase, each unless the list already has a service
 // under its GUID.
 void CreerServicesSuiviElevesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);

@@ -19,7 +19,10 @@
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/ServiceEleve.h"
+#include "school/tables/assessment/Requetes_Conseils.h"
+#include "school/tables/assessment/TableDor_ConvocationConseil.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
+#include "school/tables/assessment/TableDor_IndisponibiliteParticipantConseil.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_PassageInfirmerie.h"
 #include "school/tables/assessment/TableDor_RelationMatiereEleve.h"
@@ -102,6 +105,16 @@ TCardinalDynArray TServiceEleve::Liste(TypeListeEleve AListe, Cardinal ANumero, 
       return NumerosRelationsDePublic(*TableDeBase<TXiInternetRelationActualitePublic>(Base), InternetPublic_Eleve, ANumero);
     case L::RelationsPilierDeCompetence:
       return TableDeBase<TXiRelationElevePilierDeCompetence>(Base)->GetListeRelationsDEleve(ANumero);
+    case L::ConvocationsConseil:
+      return TableDeBase<TXiConvocationConseil>(Base)->GetListeConvocationsDeConvoque(ANumero, GCC_Eleve);
+    case L::ConvocationsConseilAVenir: {
+      const auto* Dor = dynamic_cast<TBaseXiDor*>(Base);
+      const auto* Conseils = Dor ? Dor->Requetes<TRequetesConseils>() : nullptr;
+      return Conseils ? Conseils->ListeConvocationsAVenir(GCC_Eleve, ANumero) : TCardinalDynArray{};
+    }
+    case L::IndisponibilitesConseil:
+      return TableDeBase<TXiIndisponibiliteParticipantConseil>(Base)->GetListeIndisponibilitesDeParticipant(ANumero,
+                                                                                                          PC_Eleve);
     case L::ElevesAvecPhoto:
     default:
       (void)AAutre;

@@ -8,6 +8,8 @@
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/ServiceCoordonnees.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/tables/assessment/TableDor_ConvocationConseil.h"
+#include "school/tables/assessment/TableDor_IndisponibiliteParticipantConseil.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Civilite.h"
@@ -283,8 +285,26 @@ TRef<IResultat> TServicePersonnel::AffecterMotDePasseAleatoireTableau(const TCar
 }
 
 TCardinalDynArray TServicePersonnel::Liste(TypeListePersonnel AListe, Cardinal ANumeroPersonnel,
-                                           Cardinal /*ANumeroConseil: its tables are not built yet*/) {
+                                           Cardinal ANumeroConseil) {
+  auto* Convocations = TableDeBase<TXiConvocationConseil>(BaseXi());
   switch (AListe) {
+    case TypeListePersonnel::ConvocationsPresident:
+      return Convocations->GetListeConvocationsDeConvoque(ANumeroPersonnel, GCC_President);
+    case TypeListePersonnel::ConvocationsAutrePersonnel:
+      return Convocations->GetListeConvocationsDeConvoque(ANumeroPersonnel, GCC_AutrePersonnel);
+    case TypeListePersonnel::IndisponibilitesConseil:
+      return TableDeBase<TXiIndisponibiliteParticipantConseil>(BaseXi())
+          ->GetListeIndisponibilitesDeParticipant(ANumeroPersonnel, PC_Personnel);
+    case TypeListePersonnel::PresidentDuConseil: {
+      TCardinalDynArray R;
+      for (const Cardinal N : Convocations->GetListeConvocationsDeConseilEtGenre(ANumeroConseil, GCC_President))
+        R.push_back(Convocations->GetArticle(N, gaException)->FContenu.NumeroConvoque);
+      return R;
+    }
+    case TypeListePersonnel::ConvocationPresident: {
+      const Cardinal N = Convocations->GetNumeroConvocation(GCC_President, ANumeroPersonnel, ANumeroConseil);
+      return N ? TCardinalDynArray{N} : TCardinalDynArray{};
+    }
     case TypeListePersonnel::Visas:
       return TableDeBase<TXiVisaCahierDeTexte>(BaseXi())->NumerosVisasDeIndividu(ANumeroPersonnel, tGI_Personnel);
     case TypeListePersonnel::Ressources:

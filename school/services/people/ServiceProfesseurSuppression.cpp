@@ -12,6 +12,7 @@
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/ServiceProfesseur.h"
 #include "school/tables/assessment/TableDor_Historique.h"
+#include "school/tables/assessment/TableDor_IndisponibiliteParticipantConseil.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_ContraintesProfesseur.h"
@@ -59,6 +60,9 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
     case L::Historiques:
       return TableDeBase<TXiHistorique>(Base)->NumerosHistoriquesDeProfesseur(PH_Professeur, N);
     case L::AbsencesEleve: return TableDeBase<TXiAbsenceEleve>(Base)->GetListeAbsencesDeProfesseur(N);
+    case L::IndisponibilitesConseil:
+      return TableDeBase<TXiIndisponibiliteParticipantConseil>(Base)->GetListeIndisponibilitesDeParticipant(
+          N, PC_Professeur);
     case L::PrecisionsDroit:
       return TableDeBase<TXiPrecisionDroit>(Base)->GetListePrecisionsPour(GPDP_Professeur, N);
     case L::PolesCoordonnes: return TableDeBase<TXiPoleDisciplinaire>(Base)->NumerosPolesDeCoordinateur(N);

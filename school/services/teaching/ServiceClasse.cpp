@@ -15,6 +15,7 @@
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/core/ReglesContraintes.h"
 #include "school/tables/assessment/Requetes_Classe.h"
+#include "school/tables/assessment/Requetes_Conseils.h"
 #include "school/tables/assessment/TableDor_ClasseHistorique.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
@@ -551,6 +552,10 @@ TCardinalDynArray TServiceClasse::Liste(TypeListeClasse AListe, Cardinal N) {
                          &TypeRelationPersonnelRessource::NumeroRessource);
     case L::PrefsOptim: return TableDeBase<TXiPrefsOptim>(Base)->PrefsDeRessource(N, G::Classe);
     case L::Cours: return TableDeBase<TXiRelationCoursRessource>(Base)->CoursDeRessource(N, G::Classe);
+    case L::Conseils: {
+      const auto* Conseils = BaseXiDor()->Requetes<TRequetesConseils>();
+      return Conseils ? Conseils->ListeConseilsDeClasse(N) : TCardinalDynArray{};
+    }
     default:
       return {};  // placeholder tables: they hold no row
   }
