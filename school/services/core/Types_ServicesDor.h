@@ -15,6 +15,7 @@
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
 #include "core/systeme/HttpChaine.h"
+#include "school/tables/assessment/TableDor_ConvocationConseil.enregistrement.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.enregistrement.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Calculateur.h"
@@ -46,7 +47,6 @@ namespace qv {
 class TListeProxiesServicesInvocables;
 
 // The records of the tables still placeholders.
-using TypeConvocationConseil = TXiConvocationConseil::TEnregistrement;
 using TypeModeleOrientation = TXiModeleOrientation::TEnregistrement;
 using TypeTypeDeStage = TXiTypeDeStage::TEnregistrement;
 

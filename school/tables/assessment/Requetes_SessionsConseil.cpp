@@ -90,8 +90,10 @@ TPlaceEtDureeDynArray TRequetesSessionsConseil::PlacementsDansSession(Cardinal A
   const Integer c = FGrille->IndiceGrilleDeJourOuvre(static_cast<Integer>(T.Place / static_cast<Cardinal>(PPJ)));
   TDateTime D = LDebut + c - a;
   if (D < LDebut) D = D + 7;
+  // No week of the year lies beyond the 52nd: a session stretching further adds nothing.
+  const TDateTime LFinAnnee = std::min<TDateTime>(LFin, FAnnee->GetPremiereDateSemaine() + 52 * 7);
   TPlaceEtDureeDynArray R;
-  for (; D <= LFin; D = D + 7) {
+  for (; D <= LFinAnnee; D = D + 7) {
     const TypeDomaine LSemaine = TMethodesDomaine::CreerDepuisDate(D, FAnnee->GetPremiereDateSemaine(), false, true);
     if ((LSemaine * T.Domaine * DomaineAnneeComplete).EstVide()) continue;
     const Cardinal n = static_cast<Cardinal>(FGrille->NombreJoursOuvresEntre(LDebut, D));
@@ -111,7 +113,9 @@ void TRequetesSessionsConseil::ListeConseilsHorsDates(Cardinal ASession, TDateTi
     TypeConseilDeClasse C;
     TypeCours LCours;
     if (!FConseils->LireArticle(N, C) || !FCours->LireArticle(C.NumeroCours, LCours) || !EstCoursConseilPlace(LCours.Etat)) continue;
-    const TDateTime D = FGrille->AjouterJoursOuvres(JourEntierSession(S.DateDebut), static_cast<Integer>(LCours.Place / S.DureeParJour));
+    // Beyond some forty years of open days a council's day lies outside any range.
+    const Cardinal LJours = std::min<Cardinal>(LCours.Place / S.DureeParJour, 10000);
+    const TDateTime D = FGrille->AjouterJoursOuvres(JourEntierSession(S.DateDebut), static_cast<Integer>(LJours));
     if (D >= ADateDebut && D <= ADateFin) continue;
     (ATous || LCours.Etat != Impose ? AHors : AImposesHors).push_back(N);
   }

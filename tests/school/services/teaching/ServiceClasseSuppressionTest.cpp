@@ -113,7 +113,7 @@ class ServiceClasseSuppression : public ServicesEleves {
 TEST_F(ServiceClasseSuppression, LesEtapesDansLOrdrePuisLaClasseEtSesContraintes) {
   for (Cardinal K = 0; K < cNombreListes; ++K) FListesEssai[K] = TCardinalDynArray{100 + K};
   for (LC Reelle : {LC::RelationsMEF, LC::RelationsPeriodeNotation, LC::Historiques, LC::RelationsEleves,
-                    LC::RelationsPersonnelRessource, LC::Cours})
+                    LC::RelationsPersonnelRessource, LC::Cours, LC::Conseils})
     FListesEssai[Cardinal(Reelle)].reset();
   FBase->Parametres<TParametresConfiguration>()->SetGestionParEleves(true);
   const Cardinal N = Cree(u"6A");
@@ -141,7 +141,7 @@ TEST_F(ServiceClasseSuppression, LesEtapesDansLOrdrePuisLaClasseEtSesContraintes
       u"IServiceRelationClasseMatiere.SupprimerTableau 119,0",
       u"IServiceRelationGroupeComposante.SupprimerTableau 120,0",
       u"IServiceRelationRessourceEleve.SupprimerTableau 0,1,1,1,0",
-      u"IServiceConseilDeClasse.SupprimerTableau 122,0",
+      u"IServiceConseilDeClasse.SupprimerTableau 0",
       u"IServiceRencontre.SupprimerTableau 123,0",
       u"IServiceRelationClasseSessionRencontre.SupprimerTableau 124,0",
       u"IServiceViolation.Supprimer 125",

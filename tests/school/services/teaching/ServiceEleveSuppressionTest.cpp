@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "core/base/Chaines.h"
+#include "core/base/DateHeure.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/services/people/ServiceEleve.h"
@@ -23,7 +24,12 @@
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
+#include "school/tables/assessment/TableDor_ConseilDeClasse.h"
+#include "school/tables/assessment/TableDor_ConvocationConseil.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
+#include "school/tables/assessment/TableDor_IndisponibiliteParticipantConseil.h"
+#include "school/tables/assessment/TableDor_SessionConseil.h"
+#include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/assessment/TableDor_Mention.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
@@ -72,7 +78,8 @@ bool EstListeAttente(TypeListeEleve AListe) {
     case L::RelationsClasse: case L::PassagesInfirmerie: case L::PassagesAccompagnes: case L::RelationsMetaMatiere:
     case L::Historiques: case L::RelationsMatierePrecedentes: case L::RelationsMatiereEnCours:
     case L::RelationsRencontreResponsable: case L::RencontreDeRelation: case L::RelationsDeRencontre:
-    case L::ElevesAvecPhoto:
+    case L::ElevesAvecPhoto: case L::ConvocationsConseil: case L::ConvocationsConseilAVenir:
+    case L::IndisponibilitesConseil:
       return false;
     default:
       return true;
@@ -152,8 +159,8 @@ TEST_F(SuppressionEleve, SupprimerParcourtLesEtapesDansLOrdrePuisEffaceLEleve) {
   const String M = IntToStr(Integer(N));
   const std::vector<String> Attendu = {
       u"IServiceRelationFamille.SupprimerTableau 101,0",
-      u"IServiceConvocationConseil.SupprimerTableau 139,0",
-      u"IServiceIndisponibiliteParticipantConseil.SupprimerTableau 141,0",
+      u"IServiceConvocationConseil.SupprimerTableau 0",
+      u"IServiceIndisponibiliteParticipantConseil.SupprimerTableau 0",
       u"IServiceRelationRessourceEleveDor.Detruire " + IntToStr(Integer(LienGroupe)),
       u"IServiceRelationRessourceEleve.SupprimerTableau 1,1,0,0,0",
       u"IServiceRencontre.SupprimerTableau 105,0",
@@ -325,7 +332,7 @@ TEST_F(SuppressionEleve, SupprimerTousLaisseLesDelegues) {
       DuDelegue.push_back(Ligne);
   // Only the other student's photo, letters and council summons are touched.
   const String A = IntToStr(Integer(Autre));
-  EXPECT_EQ(DuDelegue, (std::vector<String>{u"IServiceConvocationConseil.SupprimerTableau 139,0",
+  EXPECT_EQ(DuDelegue, (std::vector<String>{u"IServiceConvocationConseil.SupprimerTableau 0",
                                            u"IServicePhotos.SupprimerPhoto 0," + A,
                                            u"IServiceLettreEnvoyee.GererSuppressionCibleOuDestinataire 2," + A}));
   // The delegates' failure comes as the child of the others'; alone when the others' is none.
@@ -349,10 +356,35 @@ TEST_F(SuppressionEleve, LeStatutDeDelegue) {
   EXPECT_TRUE(FJournal.Appels.empty());
   // With one student who is no delegate the status is cleared; the summons kept for past councils.
   Eleve(u"Autre");
+  TypePeriodeNotation LPeriode{};
+  LPeriode.Ident = 1;
+  const Cardinal Periode = FBase->Table<TXiPeriodeNotation>()->CreerArticleSansControle(LPeriode);
+  const auto Convoque = [&](Cardinal AIdent, TDateTime AFin) {
+    TypeSessionConseil S{};
+    S.Ident = AIdent, S.Libelle = IntToStr(Integer(AIdent)), S.DateDebut = AFin - 5, S.DateFin = AFin;
+    S.NumeroPeriodeNotation = Periode;
+    TypeCours C{};
+    C.Ident = AIdent, C.StatutCours = ConseilDeClasse;
+    TypeConseilDeClasse K{};
+    K.Ident = AIdent;
+    K.NumeroSession = FBase->Table<TXiSessionConseil>()->CreerArticleSansControle(S);
+    K.NumeroCours = FBase->Table<TXiCours>()->CreerArticleSansControle(C);
+    TypeConvocationConseil V{};
+    V.NumeroConseil = FBase->Table<TXiConseilDeClasse>()->CreerArticleSansControle(K);
+    V.GenreConvoque = GCC_Eleve, V.NumeroConvoque = D;
+    return FBase->Table<TXiConvocationConseil>()->Creer(V);
+  };
+  Convoque(1, Date() - 10);
+  const Cardinal AVenir = Convoque(2, Date() + 10);
+  TypeIndisponibiliteParticipantConseil I{};
+  I.NumeroSession = 1, I.GenreParticipant = PC_Eleve, I.NumeroParticipant = D;
+  const Cardinal U = FBase->Table<TXiIndisponibiliteParticipantConseil>()->Creer(I);
   ServiceDesEleves()->ChangerStatutDelegue(D, false, false, true);
   EXPECT_FALSE(LireEleve(D).EstDelegue);
-  EXPECT_EQ(FJournal.Lignes(), (std::vector<String>{u"IServiceConvocationConseil.SupprimerTableau 140,0",
-                                                   u"IServiceIndisponibiliteParticipantConseil.SupprimerTableau 141,0"}));
+  EXPECT_EQ(FJournal.Lignes(),
+            (std::vector<String>{u"IServiceConvocationConseil.SupprimerTableau " + IntToStr(Integer(AVenir)) + u",0",
+                                 u"IServiceIndisponibiliteParticipantConseil.SupprimerTableau " +
+                                     IntToStr(Integer(U)) + u",0"}));
 }
 
 TEST_F(SuppressionEleve, LaDateDeSortie) {

@@ -17,7 +17,13 @@
 #include "school/services/people/ServiceInspecteurPedagogique.h"
 #include "school/services/people/ServicePersonnel.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
+#include "school/tables/assessment/TableDor_ConseilDeClasse.h"
+#include "school/tables/assessment/TableDor_ConvocationConseil.h"
+#include "school/tables/assessment/TableDor_IndisponibiliteParticipantConseil.h"
+#include "school/tables/assessment/TableDor_PeriodeNotation.h"
+#include "school/tables/assessment/TableDor_SessionConseil.h"
 #include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_FonctionPersonnel.h"
 #include "school/tables/core/TableDor_RelationPersonnelRessource.h"
 #include "school/stored/people/DuplicateurAuthentifiant.h"
@@ -532,6 +538,54 @@ TEST_F(SuppressionPersonnel, LePresidentDUnConseilRemplaceEtEnleve) {
   FJournal.Appels.clear();
   EXPECT_THROW(Service()->RemplacerPresidentDuConseilDeClassePar(5, 999), EExceptionArticleInexistant);
   EXPECT_TRUE(FJournal.Appels.empty());
+}
+
+// Over the council tables: a member's summons and unavailabilities go with him, a president
+// replaced loses his summons (the new one's is only recorded until the councils' service exists).
+TEST_F(ServicePersonnel, LesConvocationsEtIndisponibilitesDuMembreSurLesTablesDesConseils) {
+  TypePeriodeNotation LPeriode{};
+  LPeriode.Ident = 1;
+  LPeriode.Libelle = u"Année";
+  TypeSessionConseil LSession{};
+  LSession.Ident = 1;
+  LSession.NumeroPeriodeNotation = FBase->Table<TXiPeriodeNotation>()->CreerArticleSansControle(LPeriode);
+  const Cardinal Session = FBase->Table<TXiSessionConseil>()->CreerArticleSansControle(LSession);
+  auto& Conseils = *FBase->Table<TXiConseilDeClasse>();
+  auto& Convocations = *FBase->Table<TXiConvocationConseil>();
+  auto& Indisponibilites = *FBase->Table<TXiIndisponibiliteParticipantConseil>();
+  const auto Conseil = [&](Cardinal AIdent) {
+    TypeCours C{};
+    C.Ident = AIdent;
+    C.StatutCours = ConseilDeClasse;
+    TypeConseilDeClasse K{};
+    K.Ident = AIdent;
+    K.NumeroSession = Session;
+    K.NumeroCours = FBase->Table<TXiCours>()->CreerArticleSansControle(C);
+    return Conseils.CreerArticleSansControle(K);
+  };
+  const auto Convoquer = [&](Cardinal AConseil, TypeGenreConvocationConseil AGenre, Cardinal APersonne) {
+    TypeConvocationConseil C{};
+    C.NumeroConseil = AConseil, C.GenreConvoque = AGenre, C.NumeroConvoque = APersonne, C.EstObligatoire = true;
+    return Convocations.Creer(C);
+  };
+  const Cardinal K1 = Conseil(1), K2 = Conseil(2);
+  const Cardinal Ancien = Cree(u"Ancien"), Nouveau = Cree(u"Nouveau"), Autre = Cree(u"Autre");
+  Service()->ModifierPresidentConseil(Ancien, true);
+  const Cardinal Presidence = Convoquer(K1, GCC_President, Ancien);
+  Convoquer(K2, GCC_AutrePersonnel, Ancien);
+  const Cardinal DeLAutre = Convoquer(K2, GCC_AutrePersonnel, Autre);
+  TypeIndisponibiliteParticipantConseil I{};
+  I.NumeroSession = Session, I.GenreParticipant = PC_Personnel, I.NumeroParticipant = Ancien, I.PlaceFin = 3;
+  Indisponibilites.Creer(I);
+
+  Service()->RemplacerPresidentDuConseilDeClassePar(K1, Nouveau);
+  EXPECT_FALSE(Convocations.ArticleExiste(Presidence));
+  EXPECT_EQ(Convocations.NombreArticles(), 2u);
+  Service()->Supprimer(Ancien);
+  EXPECT_EQ(Convocations.NombreArticles(), 1u);
+  EXPECT_TRUE(Convocations.ArticleExiste(DeLAutre));
+  EXPECT_EQ(Indisponibilites.NombreArticles(), 0u);
+  EXPECT_FALSE(Personnels().ArticleExiste(Ancien));
 }
 
 class InspecteursDisciplines : public ServicePersonnel {

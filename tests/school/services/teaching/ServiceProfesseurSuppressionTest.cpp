@@ -11,6 +11,8 @@
 
 #include "core/base/Chaines.h"
 #include "school/services/people/ServiceProfesseur.h"
+#include "school/tables/assessment/TableDor_IndisponibiliteParticipantConseil.h"
+#include "school/tables/assessment/TableDor_SessionConseil.h"
 #include "school/tables/timetable/TableDor_Disponibilite.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/core/TableDor_ProfesseurHistorique.h"
@@ -190,6 +192,20 @@ TEST_F(SuppressionProfesseur, LesIncompatibilitesEtLesRemplacementsDuProfesseurS
   const Cardinal D1 = Disponibilite(N, GA_Professeur);
   Disponibilite(Autre, GA_Professeur);
   Disponibilite(N, GA_Classe);
+  // His council unavailabilities, the other teacher's and a student's of the same number staying out.
+  TypeSessionConseil Session{};
+  Session.Libelle = u"T1";
+  const Cardinal LSession = HorsControles(*FBase->Table<TXiSessionConseil>(), Session);
+  const auto Indisponible = [&](Cardinal AParticipant, TypeParticipantConseil AGenre) {
+    TypeIndisponibiliteParticipantConseil I{};
+    I.NumeroSession = LSession;
+    I.GenreParticipant = AGenre;
+    I.NumeroParticipant = AParticipant;
+    return HorsControles(*FBase->Table<TXiIndisponibiliteParticipantConseil>(), I);
+  };
+  const Cardinal U1 = Indisponible(N, PC_Professeur);
+  Indisponible(Autre, PC_Professeur);
+  Indisponible(N, PC_Eleve);
   auto* S = dynamic_cast<TServiceProfesseurListesEssai*>(Service().get());
   ASSERT_NE(S, nullptr);
   EXPECT_EQ(S->ListeReelle(LP::Disponibilites, N), TCardinalDynArray{D1});
@@ -198,6 +214,7 @@ TEST_F(SuppressionProfesseur, LesIncompatibilitesEtLesRemplacementsDuProfesseurS
   EXPECT_EQ(S->ListeReelle(LP::RelationsProfesseurGEP, N), TCardinalDynArray{G1});
   EXPECT_EQ(S->ListeReelle(LP::ModificationsRessource, N), (TCardinalDynArray{M1, M2}));
   EXPECT_EQ(S->ListeReelle(LP::RelationsRemplacant, N), TCardinalDynArray{R1});
+  EXPECT_EQ(S->ListeReelle(LP::IndisponibilitesConseil, N), TCardinalDynArray{U1});
 }
 
 TEST_F(SuppressionProfesseur, SupprimerParcourtLesEtapesDansLOrdrePuisEffaceLeProfesseur) {

@@ -163,6 +163,23 @@ TEST_F(Conseils, LibelleEtCoursUniquesConseilsExtraitsDAbord) {
   EXPECT_EQ(FSessions.GetListeSessionsDePeriodeNotation(FPeriode), TCardinalDynArray{S});
 }
 
+// The councils of a class (its council courses over the year), the classes of a council and of
+// its session, each once, ascending.
+TEST_F(Conseils, ClassesEtConseils) {
+  const Cardinal S = Session(u"T1", Date(2026, 12, 7), Date(2026, 12, 18));
+  const Cardinal A = UneClasse(21, u"6A"), B = UneClasse(22, u"6B");
+  const Cardinal K1 = Conseil(S, 0, 2), K2 = Conseil(S, 4, 2);
+  Relier(FConseils.Lire(K1).NumeroCours, TypeGenreRessource::Classe, B);
+  Relier(FConseils.Lire(K1).NumeroCours, TypeGenreRessource::Classe, A);
+  Relier(FConseils.Lire(K2).NumeroCours, TypeGenreRessource::Classe, A);
+  Relier(Cours(8, 2), TypeGenreRessource::Classe, A);  // a lesson: no council
+  EXPECT_EQ(FRequetes.ListeConseilsDeClasse(A), (TCardinalDynArray{K1, K2}));
+  EXPECT_EQ(FRequetes.ListeConseilsDeClasse(B), TCardinalDynArray{K1});
+  EXPECT_EQ(FRequetes.ListeClassesDuConseil(K1), (TCardinalDynArray{A, B}));
+  EXPECT_TRUE(FRequetes.ListeClassesDuConseil(0).empty());
+  EXPECT_EQ(FRequetes.ListeClassesDeSession(S), (TCardinalDynArray{A, B}));
+}
+
 // --- Summons, hours, unavailabilities, hindering courses
 
 TEST_F(Conseils, ConvocationsUnParGenreEtPersonneUnSeulPresident) {
@@ -306,6 +323,24 @@ TEST_F(Conseils, PlacementsDUnCoursDuMercrediDansUneSession) {
                                    {10 * 20 + 4, 2, SemaineAB, Semaines(4, 4)}}));
   EXPECT_EQ(FRequetesSessions.DomaineDeSession(Quinze), Semaines(2, 4));
   EXPECT_THROW(FRequetesSessions.DomaineDeSession(0), EExceptionArticleInexistant);
+}
+
+// New dates from Tuesday 8 to Friday 11 December for a session from Monday 7 (20 places a day):
+// the councils of Monday 7 and Wednesday 16 fall outside, an imposed one apart unless all are
+// asked; a council not placed never does.
+TEST_F(Conseils, ConseilsHorsDesNouvellesDates) {
+  const Cardinal S = Session(u"T1", Date(2026, 12, 7), Date(2026, 12, 18));
+  const Cardinal Lundi = Conseil(S, 0, 2, {}, Impose), Jeudi = Conseil(S, 3 * 20, 2);
+  const Cardinal Mercredi16 = Conseil(S, 7 * 20 + 4, 2);
+  Conseil(S, 0, 2, {}, APoser);
+  (void)Jeudi;
+  TCardinalDynArray Hors{99}, Imposes{99};
+  FRequetesSessions.ListeConseilsHorsDates(S, Date(2026, 12, 8), Date(2026, 12, 11), Hors, Imposes, false);
+  EXPECT_EQ(Hors, TCardinalDynArray{Mercredi16});
+  EXPECT_EQ(Imposes, TCardinalDynArray{Lundi});
+  FRequetesSessions.ListeConseilsHorsDates(S, Date(2026, 12, 8), Date(2026, 12, 11), Hors, Imposes, true);
+  EXPECT_EQ(Hors, (TCardinalDynArray{Lundi, Mercredi16}));
+  EXPECT_TRUE(Imposes.empty());
 }
 
 TEST_F(Conseils, ChevauchementDUnConseilPlace) {
