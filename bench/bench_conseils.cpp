@@ -11,6 +11,10 @@
 // timing on both sides; times are the thread's processor time. Prints both times and the ratio
 // (tables / SQLite).
 #include <cinttypes>
+#include <map>
+#include <random>
+#include <set>
+#include <type_traits>
 
 #include "bench/AideBancEcole.h"
 #include "school/tables/assessment/TableDor_ConseilDeClasse.h"
@@ -92,15 +96,26 @@ TMesure MesurerTables(const TDonnees& D) {
   V.DureeSequence = 1.0 / 24;
   Base->Parametres<TParametresGrille>()->Initialiser(V);
   Base->Parametres<TParametresAnnee>()->SetPremiereEtDerniereDate(true, EncodeDate(2027, 6, 30), EncodeDate(2026, 9, 1));
+  // The resources only need to exist (read without checks: their own records are not the point).
+  const auto SansControle = [](auto& ATable, int AIndice, auto&& ANommer) {
+    typename std::remove_reference_t<decltype(ATable)>::TEnregistrement L;
+    ATable.InitialiserContenu(L);
+    L.Ident = 1000 + static_cast<Cardinal>(AIndice);
+    ANommer(L);
+    const Cardinal N = ATable.CreerArticleSansControle(L);
+    if (N == 0) Echec("tables : création refusée");
+    return N;
+  };
   std::map<TypeGenreRessource, std::vector<Cardinal>> Ressources;
   for (int I = 0; I < KProfs; ++I)
-    Ressources[Professeur].push_back(
-        Creer(*Base->Table<TXiProfesseur>(), [&](TypeProfesseur& P) { P.Nom = u"Prof " + IntToStr(I); }));
+    Ressources[Professeur].push_back(SansControle(*Base->Table<TXiProfesseur>(), I,
+                                                  [&](TypeProfesseur& P) { P.Nom = u"Prof " + IntToStr(I); }));
   for (int I = 0; I < KClasses; ++I)
     Ressources[TypeGenreRessource::Classe].push_back(
-        Creer(*Base->Table<TXiClasse>(), [&](TypeClasse& C) { C.Nom = u"Classe " + IntToStr(I); }));
+        SansControle(*Base->Table<TXiClasse>(), I, [&](TypeClasse& C) { C.Nom = u"Classe " + IntToStr(I); }));
   for (int I = 0; I < KSalles; ++I)
-    Ressources[Salle].push_back(Creer(*Base->Table<TXiSalle>(), [&](TypeSalle& S) { S.Nom = u"Salle " + IntToStr(I); }));
+    Ressources[Salle].push_back(
+        SansControle(*Base->Table<TXiSalle>(), I, [&](TypeSalle& S) { S.Nom = u"Salle " + IntToStr(I); }));
   auto& Cours = *Base->Table<TXiCours>();
   auto& Liens = *Base->Table<TXiRelationCoursRessource>();
   const auto CreerCours = [&](const TCoursBanc& C, TypeStatutCours AStatut) {
@@ -145,7 +160,7 @@ TMesure MesurerTables(const TDonnees& D) {
   M.Temps = TempsProcesseur() - Debut;
   for (size_t I = 0; I < Perdues.size(); ++I)
     for (int W = 1; W <= 52; ++W)
-      if (!(Perdues[I] * Semaines(W, W)).EstVide()) M.Ajouter(static_cast<int64_t>(I + 1), W);
+      if (Perdues[I].Contient(W)) M.Ajouter(static_cast<int64_t>(I + 1), W);
   return M;
 }
 

@@ -48,7 +48,8 @@ void TRequetesConseils::ConseilsDeRessource(Cardinal ASession, TypeGenreRessourc
   for (const Cardinal L : FLiens->NumerosRelationsDeRessource(AGenre, ARessource)) {
     const TypeRelationCoursRessource& R = FLiens->GetArticle(L, gaException)->FContenu;
     if (AObligatoiresSeuls && !R.RessourceObligatoire) continue;
-    if (FCours->StatutDeCours(R.NumeroCours) != ConseilDeClasse || !FCours->ArticleExiste(R.NumeroCours)) continue;
+    const TArticle<TypeCours>* LCours = nullptr;
+    if (!FCours->ChercherArticle(R.NumeroCours, LCours) || LCours->FContenu.StatutCours != ConseilDeClasse) continue;
     const Cardinal C = FConseils->GetNumeroConseilDeCours(R.NumeroCours);
     if (C == 0 || FConseils->GetNumeroSessionDeConseil(C) != ASession) continue;
     if (AConseils) AConseils->push_back(C);
@@ -74,9 +75,7 @@ TCardinalDynArray TRequetesConseils::ListeConseilsDeRessourceDansSession(Cardina
 void TRequetesConseils::ListeConseilsDeRessourceDansSession(Cardinal ASession, TypeGenreRessource AGenre,
                                                             Cardinal ARessource, bool AObligatoiresSeuls,
                                                             TypeListeCardinal& AListe) const {
-  AListe.Vider();
-  for (const Cardinal C : ListeConseilsDeRessourceDansSession(ASession, AGenre, ARessource, AObligatoiresSeuls))
-    AListe.Ajouter(C);
+  AListe.AffecterTableauDynamique(ListeConseilsDeRessourceDansSession(ASession, AGenre, ARessource, AObligatoiresSeuls));
 }
 
 TCardinalDynArray TRequetesConseils::ListeConseilsDeConvoqueDansSession(Cardinal ASession,
@@ -99,9 +98,7 @@ TCardinalDynArray TRequetesConseils::ListeConseilsDeConvoqueDansSession(Cardinal
 void TRequetesConseils::ListeConseilsDeConvoqueDansSession(Cardinal ASession, TypeGenresConvocationConseil AGenres,
                                                            Cardinal AConvoque, bool AObligatoiresSeuls,
                                                            TypeListeCardinal& AListe) const {
-  AListe.Vider();
-  for (const Cardinal C : ListeConseilsDeConvoqueDansSession(ASession, AGenres, AConvoque, AObligatoiresSeuls))
-    AListe.Ajouter(C);
+  AListe.AffecterTableauDynamique(ListeConseilsDeConvoqueDansSession(ASession, AGenres, AConvoque, AObligatoiresSeuls));
 }
 
 TCardinalDynArray TRequetesConseils::ListeConseilsDeClasse(Cardinal AClasse) const {
@@ -179,23 +176,26 @@ TypeDomaine TRequetesConseils::DomaineConflitsCoursConseils(Cardinal ACours, Typ
   TypeCours L;
   if (!FCours->LireArticle(ACours, L) || L.StatutCours == ConseilDeClasse) return R;
   const TCardinalDynArray LLiens = FLiens->NumerosRelationsDeCours(ACours);
+  TypePlaceEtDuree T = FCours->GetPlacement(ACours);
+  T.Domaine = T.Domaine * ADomaine * DomaineAnneeComplete;
   TypeParcoursXi P;
   FSessions->InitialiserParcours(P);
   while (FSessions->Suivant(P)) {
     const Cardinal S = P.FNumero;
-    TypePlaceEtDuree T = FCours->GetPlacement(ACours);
-    T.Domaine = T.Domaine * ADomaine * DomaineAnneeComplete;
     if (!PlacementPeutGenerSession(T, S)) continue;
-    const TypeDomaine E = FSessionsRequetes->DomaineDeSession(S) * T.Domaine * DomaineAnneeComplete;
+    // The session's placements over its weeks: those of a link are the ones of its weeks, each
+    // placement lying in one week.
+    TypePlaceEtDuree TE = T;
+    TE.Domaine = FSessionsRequetes->DomaineDeSession(S) * T.Domaine * DomaineAnneeComplete;
+    const TPlaceEtDureeDynArray W = FSessionsRequetes->PlacementsDansSession(S, TE);
+    if (W.empty()) continue;
     for (const Cardinal N : LLiens) {
       const TypeRelationCoursRessource& Lien = FLiens->GetArticle(N, gaException)->FContenu;
-      if (!EstProfOuSalleConseil(Lien.GenreRessource) || (Lien.DomaineRelation * E).EstVide()) continue;
-      T.Domaine = E * Lien.DomaineRelation;
-      const TPlaceEtDureeDynArray W = FSessionsRequetes->PlacementsDansSession(S, T);
+      if (!EstProfOuSalleConseil(Lien.GenreRessource) || (Lien.DomaineRelation * TE.Domaine).EstVide()) continue;
       for (const Cardinal C :
            ListeConseilsDeRessourceDansSession(S, Lien.GenreRessource, Lien.NumeroRessource, true))
         for (const TypePlaceEtDuree& Wj : W)
-          if (ConseilChevauchePlacement(Wj.Place, Wj.Duree, C)) {
+          if (!(Wj.Domaine * Lien.DomaineRelation).EstVide() && ConseilChevauchePlacement(Wj.Place, Wj.Duree, C)) {
             R = R + Wj.Domaine;
             AParConseil[C] = AParConseil[C] + Wj.Domaine;
           }

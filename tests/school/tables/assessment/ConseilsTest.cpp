@@ -212,6 +212,11 @@ TEST_F(Conseils, ConvocationsUnParGenreEtPersonneUnSeulPresident) {
   EXPECT_EQ(FConvocations.GetListeConvocationsDeConseilEtGenre(K, GCC_Eleve).size(), 2u);
   EXPECT_EQ(FConvocations.GetListeConvocationsDansSession(S, Chef, GCC_President), TCardinalDynArray{P});
   EXPECT_TRUE(FConvocations.GetListeConvocationsDansSession(S + 1, Chef, GCC_President).empty());
+  // Once per summons: the president also summoned as other staff; the students' left out.
+  TypeListeCardinal L;
+  FRequetes.ListeConseilsDeConvoqueDansSession(S, {GCC_President, GCC_AutrePersonnel}, Chef, true, L);
+  EXPECT_EQ(L.GetTableau(), (TCardinalDynArray{K, K}));
+  EXPECT_TRUE(FRequetes.ListeConseilsDeConvoqueDansSession(S + 1, {GCC_President}, Chef, false).empty());
 
   TypeHoraireSession H{};
   FBase->Table<TXiHoraireSession>()->InitialiserContenu(H);
