@@ -32,7 +32,7 @@ using namespace qv::banc;
 namespace {
 
 constexpr int KLecons = 3000, KProfs = 100, KClasses = 30, KSalles = 40, KConseils = 40, KGenants = 400;
-constexpr int KPlacesJour = 20, KPlaces = 5 * KPlacesJour;
+constexpr int KPlacesJour = 20;
 constexpr int KSemaines[2] = {10, 20};
 
 struct TCoursBanc {
@@ -123,9 +123,9 @@ TMesure MesurerTables(const TDonnees& D) {
       L.StatutCours = AStatut, L.Place = C.Place, L.Duree = C.Duree, L.Etat = Pose;
       L.DomaineCours = L.DomainePotentiel = C.Domaine;
     });
-    for (const auto& [Genre, Indice] : C.Ressources)
+    for (const auto& R : C.Ressources)
       Creer(Liens, [&](TypeRelationCoursRessource& L) {
-        L.NumeroCours = N, L.GenreRessource = Genre, L.NumeroRessource = Ressources[Genre][static_cast<size_t>(Indice)];
+        L.NumeroCours = N, L.GenreRessource = R.first, L.NumeroRessource = Ressources[R.first][static_cast<size_t>(R.second)];
         L.DomaineRelation = DomaineAnneeComplete, L.RessourceObligatoire = true;
       });
     return N;

@@ -379,7 +379,8 @@ TEST_F(Conseils, ConvocationsAVenirEtPresident) {
   Cardinal Ident = 10;
   for (const Cas& C : LCas) {
     const Cardinal K = Conseil(Demain, 4, 2);
-    const Cardinal P = Personnel(++Ident, (u"P" + IntToStr(Ident)).c_str(), C.Drapeau);
+    ++Ident;
+    const Cardinal P = Personnel(Ident, (u"P" + IntToStr(Ident)).c_str(), C.Drapeau);
     const Cardinal LConvocation = Convocation(K, GCC_President, P, C.Obligatoire);
     Cardinal Trouvee = 99;
     EXPECT_EQ(FRequetes.EstPresidentDuConseil(P, K, Trouvee), C.President);
