@@ -24,6 +24,7 @@
 #include "school/tables/contacts/RelationsPublicsInternet.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
 #include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/assessment/TableDor_Violation.h"
 #include "school/tables/core/ParametresDor_Configuration.h"
 #include "school/tables/core/TableDor_Partition.h"
 #include "school/tables/core/TableDor_PartieDeClasse.h"
@@ -551,6 +552,7 @@ TCardinalDynArray TServiceClasse::Liste(TypeListeClasse AListe, Cardinal N) {
                          &TypeRelationPersonnelRessource::NumeroRessource);
     case L::PrefsOptim: return TableDeBase<TXiPrefsOptim>(Base)->PrefsDeRessource(N, G::Classe);
     case L::Cours: return TableDeBase<TXiRelationCoursRessource>(Base)->CoursDeRessource(N, G::Classe);
+    case L::Violations: return TableDeBase<TXiViolation>(Base)->GetListeViolationsDeRessource(N, G::Classe);
     default:
       return {};  // placeholder tables: they hold no row
   }
