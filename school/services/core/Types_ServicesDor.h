@@ -33,6 +33,7 @@
 #include "school/tables/core/Type_GenreNotation.h"
 #include "school/tables/core/TypesGenresVlt.h"
 #include "school/tables/assessment/TableDor_Mention.enregistrement.h"
+#include "school/tables/contacts/TableDor_ModeleOrientation.enregistrement.h"
 #include "school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.enregistrement.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.enregistrement.h"
 #include "school/tables/timetable/TableDor_MatiereGEP.enregistrement.h"
@@ -47,7 +48,6 @@ namespace qv {
 class TListeProxiesServicesInvocables;
 
 // The records of the tables still placeholders.
-using TypeModeleOrientation = TXiModeleOrientation::TEnregistrement;
 using TypeTypeDeStage = TXiTypeDeStage::TEnregistrement;
 
 // How a lesson content's title is made when it is given to courses.

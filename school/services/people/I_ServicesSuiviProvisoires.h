@@ -90,7 +90,7 @@ QV_INTERFACE_SERVICE(IServiceRelationEleveGEPResponsableGEP, "{A640AF7B-4FB7-44E
   S(IServiceVisaCahierDeTexte) S(IServicePublication) S(IServiceModificationRessource) \
   S(IServiceEvaluationHistorique) S(IServiceAppreciationAnnuelle) S(IServicePhotos) \
   S(IServiceRelationTravailAFaireEleve) S(IServiceAbsenceRessource) S(IServiceDisponibilite) \
-  S(IServiceRelationCoursRessource) S(IServiceRelationSessionRencontreProfSalle) S(IServiceViolation) \
+  S(IServiceRelationCoursRessource) S(IServiceRelationSessionRencontreProfSalle) \
   S(IServiceRelationProfesseurProfesseurGEP) S(IServicePrioriteRessourceGroupeDeSalles) \
   S(IServicePrefsOptim) S(IServiceRelationAbsenceRessourceProf) S(IServiceBasesProfesseurs) \
   S(IServiceDocumentJoint) S(IServiceModeleTravailAFaire) S(IServiceProgression) S(IServiceResponsableGEP) \

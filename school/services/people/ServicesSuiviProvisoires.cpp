@@ -3,6 +3,7 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/assessment/ServiceRelationOrientationEtablissementProvisoire.h"
 #include "school/services/core/ServicesBaseScolaire.h"
+#include "school/services/people/ServiceViolationProvisoire.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/timetable/Requetes_Previsionnels.h"
@@ -21,6 +22,7 @@ void CreerServicesSuiviProvisoires(TListeProxiesServicesInvocables* AListe, TBas
   QV_CREER_ENREGISTREURS_(QV_SERVICES_PERSONNES_ENREGISTRES_)
   if (!AListe->ProxyRecense(IServiceRelationOrientationEtablissement::IID))
     Creer<TServiceRelationOrientationEtablissementProvisoire>(AListe, ABase);
+  if (!AListe->ProxyRecense(IServiceViolation::IID)) Creer<TServiceViolationProvisoire>(AListe, ABase);
 }
 
 void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {

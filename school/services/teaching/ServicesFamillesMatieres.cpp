@@ -16,6 +16,7 @@
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
 #include "school/tables/assessment/TableDor_SurMatiere.h"
+#include "school/tables/contacts/TableDor_Orientation.h"
 #include "school/tables/contacts/TableDor_RelationSpecialiteEtablissement.h"
 #include "school/tables/contacts/TableDor_RelationSpecialiteOption.h"
 #include "school/tables/contacts/TableDor_Specialite.h"

@@ -11,6 +11,7 @@
 #include "school/services/people/I_ServicesPartiesProvisoires.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
+#include "school/tables/assessment/TableDor_Violation.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Configuration.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
@@ -266,6 +267,7 @@ TCardinalDynArray TServicePartieDeClasse::Liste(TypeListePartieDeClasse AListe, 
       return DeRessource(TableDeBase<TXiRelationPersonnelRessource>(Base),
                          &TypeRelationPersonnelRessource::GenreRessource,
                          &TypeRelationPersonnelRessource::NumeroRessource);
+    case L::Violations: return TableDeBase<TXiViolation>(Base)->GetListeViolationsDeRessource(N, G::PartieDivision);
     default:
       return {};  // placeholder tables: they hold no row
   }

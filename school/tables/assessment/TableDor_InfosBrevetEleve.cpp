@@ -1,5 +1,6 @@
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 
+#include "school/tables/assessment/TableDor_NiveauDAcquisition.h"
 #include "school/tables/assessment/TableDor_Palier.h"
 #include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
 #include "school/tables/core/FabriqueTablesVlt.h"
@@ -10,7 +11,7 @@ namespace qv {
 QV_DEFINIR_CLASSE(TXiInfosBrevetEleve, TXiInfosBrevetEleve_Base)
 
 TXiInfosBrevetEleve::TXiInfosBrevetEleve(TTableVlt<TXiAvisChefDEtablissement>* AAvis, TXiEleve* AEleves,
-                                         TTableVlt<TXiNiveauDAcquisition>* ANiveaux, TXiPalier* APaliers,
+                                         TXiNiveauDAcquisition* ANiveaux, TXiPalier* APaliers,
                                          TXiRelationElevePilierDeCompetence* ARelations)
     : TXiInfosBrevetEleve_Base(AEleves, APaliers), FAvis(AAvis), FNiveaux(ANiveaux), FRelations(ARelations) {}
 

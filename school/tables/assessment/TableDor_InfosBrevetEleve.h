@@ -14,7 +14,7 @@ class TXiInfosBrevetEleve : public TXiInfosBrevetEleve_Base {
   QV_CLASSE(TXiInfosBrevetEleve)
  public:
   TXiInfosBrevetEleve(TTableVlt<TXiAvisChefDEtablissement>* AAvis, TXiEleve* AEleves,
-                      TTableVlt<TXiNiveauDAcquisition>* ANiveaux, TXiPalier* APaliers,
+                      TXiNiveauDAcquisition* ANiveaux, TXiPalier* APaliers,
                       TXiRelationElevePilierDeCompetence* ARelations);
 
   void DeclarerReferences() override;
@@ -27,7 +27,7 @@ class TXiInfosBrevetEleve : public TXiInfosBrevetEleve_Base {
 
  private:
   TTableVlt<TXiAvisChefDEtablissement>* FAvis;
-  TTableVlt<TXiNiveauDAcquisition>* FNiveaux;
+  TXiNiveauDAcquisition* FNiveaux;
   TXiRelationElevePilierDeCompetence* FRelations;
 };
 

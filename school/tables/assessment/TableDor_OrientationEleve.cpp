@@ -1,6 +1,7 @@
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 
 #include "school/tables/contacts/TableDor_Option.h"
+#include "school/tables/contacts/TableDor_Orientation.h"
 #include "school/tables/contacts/TableDor_Specialite.h"
 #include "school/tables/core/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Eleve.h"

@@ -1,5 +1,6 @@
 #include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
 
+#include "school/tables/assessment/TableDor_NiveauDAcquisition.h"
 #include "school/tables/assessment/TableDor_Palier.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/core/FabriqueTablesVlt.h"

@@ -40,6 +40,18 @@ TCardinalDynArray TXiRelationPalierPilierDeCompetence::GetEnsembleRelationsP4P5(
                      RelationDeCode(u"P5", FPiliers->GetPilierLVEA2())});
 }
 
+TCardinalDynArray TXiRelationPalierPilierDeCompetence::GetEnsembleRelationsLectureSeuleDepuisXML() const {
+  TCardinalDynArray L;
+  for (const Cardinal N : ListeNumeros())
+    if (const auto* A = GetArticle(N, gaNil); A && A->FContenu.LectureSeule && A->FContenu.DepuisXML) L.push_back(N);
+  return L;
+}
+
+Integer TXiRelationPalierPilierDeCompetence::GetProchainOrdreDansPalier(Cardinal APalier) const {
+  const TCardinalDynArray L = GetListeRelationsDePalier(APalier);
+  return L.empty() ? 1 : Lire(L.back()).OrdreDansPalier + 1;
+}
+
 QV_FABRIQUE_TABLE_VLT(TXiRelationPalierPilierDeCompetence)
 
 }  // namespace qv

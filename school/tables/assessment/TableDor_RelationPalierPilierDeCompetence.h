@@ -21,6 +21,10 @@ class TXiRelationPalierPilierDeCompetence : public TXiRelationPalierPilierDeComp
   // The relations ("P4", "INFCOM"), ("P4", "LVE-A2") and ("P5", "LVE-A2"), those that exist,
   // ascending.
   TCardinalDynArray GetEnsembleRelationsP4P5() const;
+  // The relations both read-only and made by the reference's import, ascending.
+  TCardinalDynArray GetEnsembleRelationsLectureSeuleDepuisXML() const;
+  // The place after the level's last relation; 1 when it has none.
+  Integer GetProchainOrdreDansPalier(Cardinal APalier) const;
 
  private:
   // The relation of the level of that code with the pillar; 0 when either or the relation is

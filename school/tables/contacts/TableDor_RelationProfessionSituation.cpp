@@ -1,5 +1,7 @@
 #include "school/tables/contacts/TableDor_RelationProfessionSituation.h"
 
+#include "school/tables/contacts/TableDor_Profession.h"
+#include "school/tables/contacts/TableDor_Situation.h"
 #include "school/tables/core/FabriqueTablesVlt.h"
 #include "school/tables/core/OutilsTablesVlt.h"
 

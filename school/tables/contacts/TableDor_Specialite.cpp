@@ -1,5 +1,7 @@
 #include "school/tables/contacts/TableDor_Specialite.h"
 
+#include "school/tables/contacts/TableDor_Orientation.h"
+#include "school/tables/contacts/TableDor_SecteurDActivite.h"
 #include "school/tables/core/FabriqueTablesVlt.h"
 
 namespace qv {

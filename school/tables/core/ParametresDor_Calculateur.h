@@ -11,6 +11,7 @@
 #include "core/serial/ObjetSerialisable.h"
 #include "school/tables/core/AideParametresVlt.h"
 #include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/core/Type_Diagnostic.h"
 
 namespace qv {
 
@@ -23,26 +24,24 @@ QV_ENUMERATION(TypeGenreRegroupementRencontre, rrProfs, rrResponsables)
 using TypeRegroupementRencontre = TEnsemble<TypeGenreRegroupementRencontre>;
 using TMethodesRegroupementRencontre = TMethodesEnsembleCardinal<TypeGenreRegroupementRencontre>;
 
-// The calculator's diagnostics; those that the settings may switch off come first, the others
-// (up to 63) belong to the calculator.
-enum TypeDiagnostic : Byte {
-  DiagIndisponibiliteSoupleClasse,
-  DiagIndisponibiliteSoupleProf,
-  DiagIndisponibiliteSoupleSalle,
-  DiagIndisponibiliteSoupleCours,
-  DiagRecreation
-};
-QV_BORNES_ENUMERATION(TypeDiagnostic, 0, 63)
-using TypeDiagnostics = TEnsemble<TypeDiagnostic>;
-
-// The diagnostics not to apply as an Int64 of five bits (bit n: diagnostic n of the list
-// above); every other diagnostic and bit is dropped.
+// The diagnostics not to apply as an Int64 of five bits, bit n standing for the n-th of the
+// five the settings may switch off (the soft unavailabilities of classes, teachers, rooms and
+// courses, then the break); every other diagnostic and bit is dropped.
 struct TMethodesDiagnosticsANePasAppliquer {
   static constexpr Int64 cMasque = 0x1F;
-  static Int64 EnsembleEnInt64(const TypeDiagnostics& AEnsemble) { return AEnsemble.FOctets[0] & cMasque; }
+  static constexpr TypeDiagnostic cDiagnosticsDesBits[] = {DiagIndisponibiliteSoupleClasse, DiagIndisponibiliteSoupleProf,
+                                                           DiagIndisponibiliteSoupleSalle, DiagIndisponibiliteSoupleCours,
+                                                           DiagRecreation};
+  static Int64 EnsembleEnInt64(const TypeDiagnostics& AEnsemble) {
+    Int64 L = 0;
+    for (size_t I = 0; I < std::size(cDiagnosticsDesBits); ++I)
+      if (AEnsemble.Contient(cDiagnosticsDesBits[I])) L |= Int64(1) << I;
+    return L;
+  }
   static TypeDiagnostics Int64EnEnsemble(Int64 AValeur) {
     TypeDiagnostics L;
-    L.FOctets[0] = static_cast<Byte>(AValeur & cMasque);
+    for (size_t I = 0; I < std::size(cDiagnosticsDesBits); ++I)
+      if ((AValeur >> I) & 1) L.Inclure(cDiagnosticsDesBits[I]);
     return L;
   }
   static Boolean CheckValue(Int64 AValeur) { return (AValeur & ~cMasque) == 0; }

@@ -9,11 +9,28 @@
 //   Cardinal N = NumeroDOrigine(OCST_Pre_Definitif);
 #pragma once
 
+#include <initializer_list>
+
+#include "core/base/Chaines.h"
+#include "core/base/Collation.h"
 #include "core/base/Types.h"
 #include "core/objets/InfoType.h"
 #include "tables/Xi.h"
 
 namespace qv {
+
+// The built-in origin (1, 2 ... in the order of the labels) whose French label equals the text
+// trimmed of blanks and control characters, ignoring case (accents count), whatever the
+// interface's language; 0, the user's origin, for any other text.
+inline Integer OrigineDeLibelleFrancais(StringView ALibelle, std::initializer_list<const char16_t*> ALibelles) {
+  const StringView LLibelle = Trim(ALibelle);
+  Integer LOrigine = 1;
+  for (const char16_t* L : ALibelles) {
+    if (TextesEgaux(LLibelle, L, STX_SansCasse)) return LOrigine;
+    ++LOrigine;
+  }
+  return 0;
+}
 
 template <class T>
 class TXiOriginePredefinie : public TXiClientServeur<T> {

@@ -10,9 +10,6 @@
 
 namespace qv {
 
-// The stored byte 0 of a diagnostic, "no diagnostic": the diagnostic of the built-in relaxation.
-inline constexpr TypeDiagnostic DiagAucun = TypeDiagnostic(0);
-
 class TXiRelationAssouplissementMatiereRessource
     : public TXiAvecNumeroPropre<TXiRelationAssouplissementMatiereRessource_Base> {
   QV_CLASSE(TXiRelationAssouplissementMatiereRessource)

@@ -43,6 +43,9 @@
 #include "school/tables/timetable/TableDor_PrefsOptim.h"
 #include "school/tables/timetable/TableDor_PrioriteRessourceGroupeDeSalles.h"
 #include "school/tables/timetable/TableDor_Salle.h"
+#include "school/services/people/ServiceViolationProvisoire.h"
+#include "school/tables/assessment/TableDor_RelationViolationCours.h"
+#include "school/tables/assessment/TableDor_Violation.h"
 
 namespace qv {
 namespace {
@@ -393,6 +396,40 @@ namespace {
 
 // The deletion finds the teacher's correspondences (by his ident), optimiser preference and
 // room-group priorities in their tables, and those of no other resource.
+// The teacher's violations are read from their table (not those of a class of the same number);
+// the violations' stand-in deletes one with its links to the courses.
+TEST_F(SuppressionProfesseur, LesViolationsDuProfesseurEtLeurSuppression) {
+  const Cardinal N = Cree(u"Dupont");
+  TXiViolation& Violations = *FBase->Table<TXiViolation>();
+  TypeViolation V{};
+  V.Ident = 1;
+  V.FIdentite.FGenreRessource = TypeGenreRessource::Professeur;
+  V.FIdentite.FNumeroRessource = N;
+  const Cardinal DuProfesseur = Violations.CreerArticleSansControle(V);
+  V.Ident = 2;
+  V.FIdentite.FGenreRessource = TypeGenreRessource::Classe;
+  Violations.CreerArticleSansControle(V);
+  TypeCours C{};
+  C.Ident = 800;
+  const Cardinal Cours = FBase->Table<TXiCours>()->CreerArticleSansControle(C);
+  TXiRelationViolationCours& Liens = *FBase->Table<TXiRelationViolationCours>();
+  TypeRelationViolationCours L{};
+  L.Ident = 1;
+  L.FNumeroViolation = DuProfesseur;
+  L.FNumeroCours = L.FNumeroCoursPere = Cours;
+  Liens.CreerArticleSansControle(L);
+
+  const auto Service = Creer<TServiceProfesseurListesEssai>(Liste(), FBase.get(), &FListes);
+  EXPECT_EQ(Service->ListeReelle(LP::Violations, N), TCardinalDynArray{DuProfesseur});
+  Creer<TServiceViolationProvisoire>(Liste(), FBase.get());
+  const TRef<IServiceViolation> StandIn = ServiceRecense<IServiceViolation>(Liste());
+  StandIn->Supprimer(DuProfesseur);
+  EXPECT_FALSE(Violations.ArticleExiste(DuProfesseur));
+  EXPECT_EQ(Liens.NombreArticles(), 0u);
+  EXPECT_TRUE(Service->ListeReelle(LP::Violations, N).empty());
+  EXPECT_ANY_THROW(StandIn->Supprimer(DuProfesseur));
+}
+
 TEST_F(SuppressionProfesseur, LesCorrespondancesPreferencesEtPrioritesDuProfesseur) {
   const Cardinal N = Cree(u"Dupont");
   const Cardinal Autre = Cree(u"Martin");

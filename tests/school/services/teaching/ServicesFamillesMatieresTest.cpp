@@ -17,6 +17,7 @@
 #include "school/tables/assessment/TableDor_SousMatiere.h"
 #include "school/tables/assessment/TableDor_SurMatiere.h"
 #include "school/tables/contacts/TableDor_Option.h"
+#include "school/tables/contacts/TableDor_Orientation.h"
 #include "school/tables/contacts/TableDor_RelationSpecialiteOption.h"
 #include "school/tables/contacts/TableDor_Specialite.h"
 #include "school/tables/core/TableDor_Matiere.h"

@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/base/Chaines.h"
+#include "school/tables/core/TableDor_Eleve.h"
 #include "core/base/Exception.h"
 
 #include "school/tables/contacts/TableDor_Specialite.h"
@@ -47,11 +49,12 @@ class ListesEtablissement : public ::testing::Test {
     GetServiceEtablissement(Liste())->Creer(ANom, u"", {}, N);
     return N;
   }
-  // The specialities are a placeholder table: an article of its own.
-  // A speciality of an ident of its own, outside the checks (its orientation is not needed here).
+  // A speciality of an ident and label of its own, outside the checks (its orientation is not
+  // needed here).
   Cardinal Specialite() {
     TXiSpecialite::TEnregistrement S{};
     S.Ident = ++FIdentSpecialite;
+    S.Libelle = u"S" + IntToStr(S.Ident);
     return TableDeBase<TXiSpecialite>(FBase.get())->CreerArticleSansControle(S);
   }
   Cardinal FIdentSpecialite = 700;
@@ -71,8 +74,17 @@ class ListesEtablissement : public ::testing::Test {
     return N;
   }
   // A student's orientation entry naming an option, a speciality and an establishment.
+  // A family's wish of one student, each at the next rank.
   Cardinal Orientation(Cardinal AOption, Cardinal ASpecialite, Cardinal AEtablissement) {
+    if (!FEleve) {
+      TypeEleve E{};
+      E.Ident = 900;
+      E.Nom = u"ELEVE";
+      FEleve = Table<TXiEleve>().CreerArticleSansControle(E);
+    }
     return CreerArticleVide(&Table<TXiOrientationEleve>(), [&](TypeOrientationEleve& O) {
+      O.NumeroEleve = FEleve;
+      O.Ordre = ++FRang;
       O.GenreOrientation = CO_DemandeFamilleT2;
       O.NumeroOption = AOption;
       O.NumeroSpecialite = ASpecialite;
@@ -82,6 +94,7 @@ class ListesEtablissement : public ::testing::Test {
 
   std::unique_ptr<TBaseXiVlt> FBase = TBaseXi::Creer<TBaseXiVlt>(0);
   TEnvironnementServices FEnvironnement{FBase.get()};
+  Cardinal FEleve = 0, FRang = 0;
 };
 
 TEST_F(ListesEtablissement, UnGenreSupprimeLaisseSesEtablissementsAuGenreVide) {

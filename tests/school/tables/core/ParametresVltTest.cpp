@@ -344,6 +344,21 @@ TEST_F(Calculateur, DiagnosticsEnInt64SurCinqBits) {
   // A replayed Int64 keeps its five bits.
   FCalculateur.Rejouer(10, Dictionnaire({TParametresBase::CreerParametreInt64(0x7F3, u"")}));
   EXPECT_EQ(TMethodesDiagnosticsANePasAppliquer::EnsembleEnInt64(FCalculateur.GetIndispANePasAppliquer()), 0x13);
+  // Each bit stands for one diagnostic of the full list, both ways.
+  const struct {
+    Integer Bit;
+    TypeDiagnostic Diagnostic;
+    Integer Valeur;
+  } Bits[] = {{0, DiagIndisponibiliteSoupleClasse, 29}, {1, DiagIndisponibiliteSoupleProf, 30},
+              {2, DiagIndisponibiliteSoupleSalle, 31},  {3, DiagIndisponibiliteSoupleCours, 32},
+              {4, DiagRecreation, 20}};
+  for (const auto& B : Bits) {
+    SCOPED_TRACE(B.Bit);
+    EXPECT_EQ(static_cast<Integer>(B.Diagnostic), B.Valeur);
+    EXPECT_EQ(TMethodesDiagnosticsANePasAppliquer::EnsembleEnInt64(TypeDiagnostics{B.Diagnostic}), Int64(1) << B.Bit);
+    EXPECT_EQ(TMethodesDiagnosticsANePasAppliquer::Int64EnEnsemble(Int64(1) << B.Bit), TypeDiagnostics{B.Diagnostic});
+  }
+  EXPECT_EQ(TMethodesDiagnosticsANePasAppliquer::EnsembleEnInt64(TypeDiagnostics{DiagAucun, DiagVoeuCours}), 0);
 }
 
 TEST_F(Calculateur, RejeuxHorsBornesRienNEstStocke) {

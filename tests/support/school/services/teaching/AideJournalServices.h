@@ -111,6 +111,7 @@ QV_ENREGISTREUR_ESSAI_(IServiceRelationClasseSimulation)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationElevePilierDeCompetence)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationClassePilierDeCompetence)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationOrientationEtablissement)
+QV_ENREGISTREUR_ESSAI_(IServiceViolation)
 #undef QV_ENREGISTREUR_ESSAI_
 // The teaching folder's services the people cascades reach (a teacher's deletion takes his
 // simulations), stood in by recorders in the lists made below that folder.
@@ -164,6 +165,7 @@ QV_STANDIN_JOURNALISE_(IServiceRelationClasseSimulation)
 QV_STANDIN_JOURNALISE_(IServiceRelationElevePilierDeCompetence)
 QV_STANDIN_JOURNALISE_(IServiceRelationClassePilierDeCompetence)
 QV_STANDIN_JOURNALISE_(IServiceRelationOrientationEtablissement)
+QV_STANDIN_JOURNALISE_(IServiceViolation)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleve, TServiceRelationRessourceEleveEssai)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleveDor, TServiceRelationRessourceEleveDorEssai)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceHistorique, TServiceHistoriqueProvisoire)
@@ -234,6 +236,7 @@ inline void CreerServicesJournalises(TListeProxiesServicesInvocables* AListe, TB
   QV_JOURNALISER_(IServiceRelationElevePilierDeCompetence)
   QV_JOURNALISER_(IServiceRelationClassePilierDeCompetence)
   QV_JOURNALISER_(IServiceRelationOrientationEtablissement)
+  QV_JOURNALISER_(IServiceViolation)
 #undef QV_JOURNALISER_
 }
 

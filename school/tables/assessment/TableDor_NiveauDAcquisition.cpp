@@ -1,0 +1,23 @@
+#include "school/tables/assessment/TableDor_NiveauDAcquisition.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiNiveauDAcquisition, TXiNiveauDAcquisition_Base)
+
+Cardinal TXiNiveauDAcquisition::GetNumeroNiveauDOrigine(TypeOrigineCreationNiveauDAcquisition AOrigine) const {
+  if (AOrigine == OCNDA_Utilisateur) return 0;
+  TypeNiveauDAcquisition LCle{};
+  LCle.OrigineCreation = AOrigine;
+  return NumeroDeCleFiltree(FIndexOrigine, LCle);
+}
+
+bool TXiNiveauDAcquisition::EstNiveauAcquis(Cardinal ANumero) const {
+  TypeNiveauDAcquisition L{};
+  return LireArticle(ANumero, L) && (L.OrigineCreation == OCNDA_Expert || L.OrigineCreation == OCNDA_Acquis);
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiNiveauDAcquisition)
+
+}  // namespace qv
