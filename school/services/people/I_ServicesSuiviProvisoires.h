@@ -28,7 +28,7 @@
 #include "school/services/people/I_ServiceRelationProfAHE.h"
 #include "school/services/core/I_ServiceRelationClasseMatiere.h"
 #include "school/services/people/I_ServicesLiensProfesseurs.h"
-#include "school/services/people/I_ServiceService.h"
+#include "school/services/core/I_ServiceService.h"
 #include "school/services/core/I_ServicePartieDeClasse.h"
 #include "school/services/core/I_ServicePartition.h"
 #include "school/services/core/I_ServiceSimulation.h"
