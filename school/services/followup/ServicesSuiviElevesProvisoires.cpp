@@ -1,9 +1,11 @@
 #include "school/services/followup/ServicesSuiviElevesProvisoires.h"
 
+#include "core/base/Exception.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
+#include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "tables/BaseXi.h"
 #include "services/ServiceDeListe.h"
 
@@ -23,6 +25,27 @@ void TServiceAbsenceEleveProvisoire::Modifier(Cardinal ANumeroArticle) {
   ModifierArticleVerifie(TableDeBase<TXiAbsenceEleve>(BaseXi()), ANumeroArticle,
                          [](TypeAbsenceEleve& A) { A.NumeroProfesseur = 0; });
 }
+QV_DEFINIR_CLASSE(TServiceAbsenceRepasProvisoire, TServiceEnregistreur)
+
+TServiceAbsenceRepasProvisoire::TServiceAbsenceRepasProvisoire(TListeProxiesServicesInvocables* AListeProxies,
+                                                               TBaseXi* ABase)
+    : TServiceEnregistreur(AListeProxies, ABase) {
+  Recenser<IServiceAbsenceRepas>(cMasqueServiceServeurSeul);
+}
+
+TRef<IResultat> TServiceAbsenceRepasProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
+                                                                 TypeOptionOperationTableau AOption) {
+  return SupprimerTableauEnregistre(TableDeBase<TXiAbsenceRepas>(BaseXi()), ATableauArticles, AOption);
+}
+
+void TServiceAbsenceRepasProvisoire::ModifierGenresRepas(Cardinal ANumeroAbsenceRepas, TypeGenreRepasEleve AGenreRepas,
+                                                         TypeSetEtatAbsenceRepas ASetEtatRepas) {
+  if (AGenreRepas != RepasMidi && AGenreRepas != RepasSoir) throw ERangeError(u"TypeGenreRepasEleve");
+  Enregistrer(u"ModifierGenresRepas", {double(ANumeroAbsenceRepas), double(AGenreRepas)});
+  ModifierArticleVerifie(TableDeBase<TXiAbsenceRepas>(BaseXi()), ANumeroAbsenceRepas,
+                         [&](TypeAbsenceRepas& A) { A.GenreAbsenceRepas[AGenreRepas] = ASetEtatRepas; });
+}
+
 QV_DEFINIR_GETTER_SERVICE(IServiceAbsenceFormatGEP, GetServiceAbsenceFormatGEP)
 QV_DEFINIR_GETTER_SERVICE(IServiceRetard, GetServiceRetard)
 
@@ -30,5 +53,6 @@ void CreerServicesSuiviElevesProvisoires(TListeProxiesServicesInvocables* AListe
   QV_CREER_ENREGISTREURS_(QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_)
 }
 QV_SERVICE_LOCAL(TServiceAbsenceEleveProvisoire)
+QV_SERVICE_LOCAL(TServiceAbsenceRepasProvisoire)
 
 }  // namespace qv

@@ -8,6 +8,7 @@
 #include "core/base/Chaines.h"
 #include "core/base/Exception.h"
 #include "school/services/teaching/I_ServiceRelationGroupeComposante.h"
+#include "school/services/assessment/ServicesNotationProvisoires.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/services/core/I_ServiceMatiere.h"
 #include "school/services/teaching/I_ServiceSaisiePrecision.h"
