@@ -60,7 +60,7 @@
 #include "school/services/core/I_ServiceMatiere.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/core/I_ServiceRelationRessourceEleve.h"
-#include "school/services/people/I_ServiceService.h"
+#include "school/services/core/I_ServiceService.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/core/BaseXiVlt.h"

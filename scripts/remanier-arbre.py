@@ -192,7 +192,7 @@ I_ServiceRelationMatiereEleve I_ServiceRelationMatiereMEF I_ServiceRelationMatie
 I_ServiceRelationMetaMatiereEleve I_ServiceRelationRessourceEleve I_ServiceServiceGEP I_ServiceServicePrevisionnel
 I_ServiceSimulation I_ServicesClassesPrev I_ServicesListesEtablissement I_ServicesNiveauxProvisoires
 I_ServicesProfesseursPrevisionnels I_ServicesStructuresClassePrev I_ServicesStructuresPRV
-I_ServiceInfosDemandeRemplacement I_ServiceVisaCahierDeTexte ReglesContraintes'''.split(),
+I_ServiceInfosDemandeRemplacement I_ServiceVisaCahierDeTexte ReglesContraintes I_ServiceService'''.split(),
         'school/services/teaching': '''DictionnaireMatieres I_ServiceClasseHistorique I_ServiceCoursPrevisionnel I_ServiceCoursVlt
 I_ServiceMEF I_ServiceNiveau I_ServiceRelationClasseMEF I_ServiceRelationGroupeComposante
 I_ServiceSaisiePrecision I_ServicesAlignementsPrevisionnels I_ServicesFamillesMatieres
@@ -277,7 +277,7 @@ TESTS_DOSSIERS = {
 EXTENSIONS_SOURCE = ('.h', '.hpp', '.cpp', '.inc')
 # A table's schema moves with its unit.
 EXTENSIONS_UNITE = EXTENSIONS_SOURCE + ('.schema',)
-EXTENSIONS_TEXTE = EXTENSIONS_UNITE + ('.txt', '.cmake', '.md', '.sh', '.py', '.yml', '.yaml', '.json')
+EXTENSIONS_TEXTE = EXTENSIONS_UNITE + ('.service', '.txt', '.cmake', '.md', '.sh', '.py', '.yml', '.yaml', '.json')
 
 
 def git(*args, sortie=False):

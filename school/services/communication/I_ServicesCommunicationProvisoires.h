@@ -1,8 +1,8 @@
 // Stand-ins, under the GUIDs of the communication's services they stand for (communications, sent
-// letters and text messages, the web spaces' events, notices and answers), holding only the
-// operations that the deletions of students and staff call (their positions are not the full
-// interfaces', so they are registered for the server's own code only). Each records its calls and
-// changes nothing.
+// letters and text messages, the web spaces' events, notices and answers, the resources' web
+// publication), holding only the operations that the deletions of students, staff and resources
+// call (their positions are not the full interfaces', so they are registered for the server's own
+// code only). Each records its calls and changes nothing.
 #pragma once
 
 #include "core/base/Types.h"
@@ -34,8 +34,12 @@ QV_INTERFACE_SERVICE(IServiceInternetInfosDiverses, "{337F2A76-332B-4121-8041-7F
 QV_INTERFACE_SERVICE(IServiceInternetReponseQuest, "{7C104624-D25E-4027-B305-498C12B9515F}")
 
 // Every interface above, each given to S.
+// The web publication of the resources: a deleted resource's publication records deleted.
+#define QV_METHODES_IServicePublication(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServicePublication, "{327575B5-DF18-43E0-B2BD-0025C48DCA84}")
+
 #define QV_SERVICES_COMMUNICATION_PROVISOIRES_(S) \
   S(IServiceCommunication) S(IServiceLettreEnvoyee) S(IServiceSMSEnvoye) S(IServiceInternetEvenement) \
-  S(IServiceInternetInfosDiverses) S(IServiceInternetReponseQuest)
+  S(IServiceInternetInfosDiverses) S(IServiceInternetReponseQuest) S(IServicePublication)
 
 }  // namespace qv

@@ -126,6 +126,10 @@ TRef<IServiceAbsenceFormatGEP> GetServiceAbsenceFormatGEP(const TListeProxiesSer
 TRef<IServiceRetard> GetServiceRetard(const TListeProxiesServicesInvocables* AListe);
 
 // Every interface above, each given to S.
+// The resources' absences (teachers, rooms...), deleted with their resource or class part.
+#define QV_METHODES_IServiceAbsenceRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceAbsenceRessource, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3E2FA2}")
+
 #define QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_(S) \
   S(IServiceIndisponibiliteParticipantConseil) S(IServiceStatsUtilisateurInternet) S(IServiceDossier) \
   S(IServiceProgrammationPunition) S(IServicePunition) S(IServiceReportPunition) S(IServiceSanction) \
@@ -134,6 +138,6 @@ TRef<IServiceRetard> GetServiceRetard(const TListeProxiesServicesInvocables* ALi
   S(IServiceDispense) S(IServiceRetard) S(IServiceStage) S(IServiceDisponibiliteRencontre) \
   S(IServiceCorrespondance) S(IServiceRelationStageProfesseur) S(IServiceEntreprise) \
   S(IServiceMaitreDeStage) S(IServiceRelationSessionDeStageRessource) S(IServiceRelationRencontreMatiere) \
-  S(IServiceRelationClasseSessionRencontre)
+  S(IServiceRelationClasseSessionRencontre) S(IServiceAbsenceRessource)
 
 }  // namespace qv

@@ -1,10 +1,12 @@
 #include "school/services/followup/ServicesSuiviElevesProvisoires.h"
 
+#include "core/base/Exception.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_IndisponibiliteParticipantConseil.h"
+#include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "tables/BaseXi.h"
 #include "services/ServiceDeListe.h"
 
@@ -33,6 +35,27 @@ TRef<IResultat> TServiceIndisponibiliteParticipantConseilProvisoire::SupprimerTa
                                     AOption);
 }
 
+QV_DEFINIR_CLASSE(TServiceAbsenceRepasProvisoire, TServiceEnregistreur)
+
+TServiceAbsenceRepasProvisoire::TServiceAbsenceRepasProvisoire(TListeProxiesServicesInvocables* AListeProxies,
+                                                               TBaseXi* ABase)
+    : TServiceEnregistreur(AListeProxies, ABase) {
+  Recenser<IServiceAbsenceRepas>(cMasqueServiceServeurSeul);
+}
+
+TRef<IResultat> TServiceAbsenceRepasProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
+                                                                 TypeOptionOperationTableau AOption) {
+  return SupprimerTableauEnregistre(TableDeBase<TXiAbsenceRepas>(BaseXi()), ATableauArticles, AOption);
+}
+
+void TServiceAbsenceRepasProvisoire::ModifierGenresRepas(Cardinal ANumeroAbsenceRepas, TypeGenreRepasEleve AGenreRepas,
+                                                         TypeSetEtatAbsenceRepas ASetEtatRepas) {
+  if (AGenreRepas != RepasMidi && AGenreRepas != RepasSoir) throw ERangeError(u"TypeGenreRepasEleve");
+  Enregistrer(u"ModifierGenresRepas", {double(ANumeroAbsenceRepas), double(AGenreRepas)});
+  ModifierArticleVerifie(TableDeBase<TXiAbsenceRepas>(BaseXi()), ANumeroAbsenceRepas,
+                         [&](TypeAbsenceRepas& A) { A.GenreAbsenceRepas[AGenreRepas] = ASetEtatRepas; });
+}
+
 QV_DEFINIR_GETTER_SERVICE(IServiceAbsenceFormatGEP, GetServiceAbsenceFormatGEP)
 QV_DEFINIR_GETTER_SERVICE(IServiceRetard, GetServiceRetard)
 
@@ -41,5 +64,6 @@ void CreerServicesSuiviElevesProvisoires(TListeProxiesServicesInvocables* AListe
 }
 QV_SERVICE_LOCAL(TServiceAbsenceEleveProvisoire)
 QV_SERVICE_LOCAL(TServiceIndisponibiliteParticipantConseilProvisoire)
+QV_SERVICE_LOCAL(TServiceAbsenceRepasProvisoire)
 
 }  // namespace qv

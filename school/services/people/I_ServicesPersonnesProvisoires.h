@@ -1,19 +1,15 @@
 // Stand-ins of the services the students' service calls, under the GUIDs of the services they
 // stand for, holding only the operations that are called:
 //
-//   IServiceInfosBrevetEleve.Creer, Supprimer and ModifierEvaluationA2LangueRegionale   record
-//       the call, then create, delete or change the record through the table's checked
-//       operations
-//   IServiceAbsenceRepas.ModifierGenresRepas and SupprimerTableau (I_ServicesSuiviProvisoires.h)
-//       the states of one meal of a meal absence; the absences deleted, with the deletion's
-//       partial result
 //   IServiceHistorique.ModifierNumeroEleve,
 //   ModifierNumeroProfesseur and Supprimer,
 //   IServiceEleveGEP.Supprimer, IServiceEleveGEPDirect.ModifierSurModele   record the call, then delete or change the record through the
 //       table's checked operations
-//   IServiceHistorique.ModifierNumeroClasse and
-//   IServiceRelationPeriodeNotationClasse.Creer (the class service's)   record the call, then
-//       change or create the record through the table's checked operations
+//   IServiceHistorique.ModifierNumeroClasse   record the call, then change the record through
+//       the table's checked operations
+//
+// The assessment's (diploma data, the classes' grading periods) are in
+// school/services/assessment/I_ServicesNotationProvisoires.h, included.
 //
 // Their operations are not at the positions of the full interfaces, so they are registered for
 // the server's own code only (cMasqueServiceServeurSeul): no client reaches them. The
@@ -34,19 +30,12 @@
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/people/I_ServicePrecisionDroit.h"
+#include "school/services/assessment/I_ServicesNotationProvisoires.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {
 
 class TListeProxiesServicesInvocables;
-
-#define QV_METHODES_IServiceInfosBrevetEleve(M)                                                    \
-  M(void, Creer, (Valeur, Cardinal, ANumeroEleve), (Valeur, Cardinal, ANumeroPalier),              \
-    (Valeur, Cardinal, ANumeroRelationElevePilier), (Out, Cardinal, ANumeroCree))                   \
-  M(void, Supprimer, (Valeur, Cardinal, ANumeroInfosBrevet))                                       \
-  M(void, ModifierEvaluationA2LangueRegionale, (Valeur, Cardinal, ANumeroInfosBrevetEleve),        \
-    (Valeur, Cardinal, AEvaluationA2LangueRegionale))
-QV_INTERFACE_SERVICE(IServiceInfosBrevetEleve, "{17FD1167-B235-43BB-AADC-773FE2F8111E}")
 
 #define QV_METHODES_IServiceHistorique(M)                                                                  \
   M(void, ModifierNumeroEleve, (Valeur, Cardinal, ANumeroHistorique),                                     \
@@ -59,16 +48,6 @@ QV_INTERFACE_SERVICE(IServiceInfosBrevetEleve, "{17FD1167-B235-43BB-AADC-773FE2F
   M(void, ModifierNumeroMetaMatiere, (Valeur, Cardinal, ANumeroHistorique), (Valeur, Cardinal, ANumeroMetaMatiere)) \
   M(void, ModifierNumeroNiveau, (Valeur, Cardinal, ANumeroHistorique), (Valeur, Cardinal, ANumeroNiveau))
 QV_INTERFACE_SERVICE(IServiceHistorique, "{E9419A38-01D0-4547-A359-21897F1D384A}")
-
-// The classes' links to the grading periods: one link of a period (0: the whole year) and a
-// class, on the table's default report card; one link deleted; a link's report card and rounding.
-#define QV_METHODES_IServiceRelationPeriodeNotationClasse(M)                                          \
-  M(void, Creer, (Valeur, Cardinal, ANumeroPeriodeNotation), (Valeur, Cardinal, ANumeroClasse),        \
-    (Out, Cardinal, ANumeroCree))                                                                      \
-  M(void, Supprimer, (Valeur, Cardinal, ANumeroRelationPeriodeNotationClasse))                        \
-  M(void, ModifierBulletin, (Valeur, Cardinal, ANumeroRelationPeriodeNotationClasse), (Valeur, Cardinal, ANumeroBulletin)) \
-  M(void, ModifierArrondi, (Valeur, Cardinal, ANumeroRelationPeriodeNotationClasse), (Valeur, TypeArrondi, AArrondi))
-QV_INTERFACE_SERVICE(IServiceRelationPeriodeNotationClasse, "{3AED1794-3E69-45DF-ACF8-5A4BFCA2D2FC}")
 
 // The national-import students' service: one record deleted (the table refuses while another
 // record names it).

@@ -19,7 +19,6 @@
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "school/services/core/I_ServiceVisaCahierDeTexte.h"
 #include "school/services/people/I_ServicesRessourcesProvisoires.h"
-#include "school/services/people/I_ServicesPartiesProvisoires.h"
 #include "school/services/communication/I_ServicesInternetRelationsPublics.h"
 #include "school/services/core/I_ServiceRelationCoursRessource.h"
 #include "school/services/core/I_ServiceRelationAssouplissementMatiereRessource.h"
@@ -28,7 +27,7 @@
 #include "school/services/people/I_ServiceRelationProfAHE.h"
 #include "school/services/core/I_ServiceRelationClasseMatiere.h"
 #include "school/services/people/I_ServicesLiensProfesseurs.h"
-#include "school/services/people/I_ServiceService.h"
+#include "school/services/core/I_ServiceService.h"
 #include "school/services/core/I_ServicePartieDeClasse.h"
 #include "school/services/core/I_ServicePartition.h"
 #include "school/services/core/I_ServiceSimulation.h"
@@ -40,6 +39,7 @@
 #include "school/tables/timetable/TableDor_AlignementMatierePrevisionnel.enregistrement.h"
 #include "school/services/core/Types_ServicesPersonnesDor.h"
 #include "school/services/assessment/I_ServicesEvaluationProvisoires.h"
+#include "school/services/assessment/I_ServicesNotationProvisoires.h"
 #include "school/services/communication/I_ServicesCommunicationProvisoires.h"
 #include "school/services/core/I_ServicesEmploiDuTempsProvisoires.h"
 #include "school/services/followup/I_ServicesSuiviElevesProvisoires.h"
@@ -87,19 +87,18 @@ QV_INTERFACE_SERVICE(IServiceRelationEleveGEPResponsableGEP, "{A640AF7B-4FB7-44E
 // (I_ServicesEmploiDuTempsProvisoires.h) and those of the stand-in lists the people's services
 // include.
 #define QV_SERVICES_PERSONNES_ENREGISTRES_(S) \
-  S(IServiceVisaCahierDeTexte) S(IServicePublication) S(IServiceModificationRessource) \
-  S(IServiceEvaluationHistorique) S(IServiceAppreciationAnnuelle) S(IServicePhotos) \
-  S(IServiceRelationTravailAFaireEleve) S(IServiceAbsenceRessource) S(IServiceDisponibilite) \
+  S(IServiceVisaCahierDeTexte) S(IServiceModificationRessource) S(IServicePhotos) \
+  S(IServiceRelationTravailAFaireEleve) S(IServiceDisponibilite) \
   S(IServiceRelationCoursRessource) S(IServiceRelationSessionRencontreProfSalle) \
   S(IServiceRelationProfesseurProfesseurGEP) S(IServicePrioriteRessourceGroupeDeSalles) \
   S(IServicePrefsOptim) S(IServiceRelationAbsenceRessourceProf) S(IServiceBasesProfesseurs) \
   S(IServiceDocumentJoint) S(IServiceModeleTravailAFaire) S(IServiceProgression) S(IServiceResponsableGEP) \
-  S(IServiceRelationEleveGEPResponsableGEP) S(IServiceContrainteMatiereClasse) \
-  S(IServiceCoefficientGeneral)
+  S(IServiceRelationEleveGEPResponsableGEP) S(IServiceContrainteMatiereClasse)
 
 // Every recording stand-in that the people's cascades reach, whatever its folder, each given to S.
 #define QV_SERVICES_SUIVI_PROVISOIRES_(S)                                                              \
   QV_SERVICES_PERSONNES_ENREGISTRES_(S) QV_SERVICES_EVALUATION_PROVISOIRES_(S)                           \
+  QV_SERVICES_NOTATION_PROVISOIRES_(S)                                                                   \
   QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_(S) QV_SERVICES_COMMUNICATION_PROVISOIRES_(S)
 
 }  // namespace qv

@@ -12,6 +12,7 @@
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/core/ServicesEnregistreurs.h"
 #include "school/services/assessment/ServicesEvaluationProvisoires.h"
+#include "school/services/assessment/ServicesNotationProvisoires.h"
 #include "school/services/communication/ServicesCommunicationProvisoires.h"
 #include "school/services/followup/ServicesSuiviElevesProvisoires.h"
 

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "core/base/EnsembleCardinal.h"
-#include "school/services/people/I_ServiceService.h"
+#include "school/services/core/I_ServiceService.h"
 #include "school/services/teaching/ServiceService.service.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 

@@ -131,7 +131,7 @@
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "tests/support/core/serial/AideSerialisation.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"
-#include "school/services/people/I_ServiceService.h"
+#include "school/services/core/I_ServiceService.h"
 #include "school/services/teaching/I_ServicesServiceProvisoires.h"
 #include "users/ServicesUTI.h"
 #include "users/TableUTI_AffectationUtilisateur.h"

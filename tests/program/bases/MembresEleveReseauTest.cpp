@@ -8,7 +8,7 @@
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/core/I_ServiceRelationRessourceEleve.h"
-#include "school/services/people/I_ServiceService.h"
+#include "school/services/core/I_ServiceService.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Matiere.h"

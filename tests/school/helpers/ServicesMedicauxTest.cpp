@@ -1,7 +1,7 @@
 // The medical files (deleted with their links and their students' references, all or nothing),
 // their information links and the infirmary visits.
 #include "core/base/Chaines.h"
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 #include "core/base/Chaines.h"
 
 #include "core/base/Chaines.h"

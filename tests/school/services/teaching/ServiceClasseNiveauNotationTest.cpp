@@ -5,7 +5,7 @@
 // year's orientation entries, report cards and rounding, the groups recomputed even for the same
 // kind; the deletions made on the students' behalf journalled.
 #include "tests/support/school/services/teaching/AideJournalServices.h"
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // own links and constraints record gone, the students' history handed to a past-year class of its
 // name and level, and the array deletions under their options.
 #include "tests/support/school/services/teaching/AideJournalServices.h"
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // creation brings (grading periods, staff, the history of a past-year class of the name), the
 // constraints within the grid, the principal teachers, the national division, the resets of
 // constraints, and the operations this product does not offer.
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/teaching/I_ServiceClasseHistorique.h"

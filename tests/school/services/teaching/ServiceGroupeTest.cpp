@@ -2,7 +2,7 @@
 // one name along with the other, the deletion's steps in order (one refusal undoing them all),
 // the array deletions under both options, and the merge of two groups.
 #include "tests/support/school/services/teaching/AideJournalServices.h"
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // in order with their options (one refusal undoing them all, the teachers' preference moved to
 // the empty subject), and the array deletion sparing the empty subject.
 #include "tests/support/school/services/teaching/AideJournalServices.h"
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The groups' components: a creation and a deletion bring the group's contract up to date, a
 // change of component does not; the empty group and a missing component are refused, nothing
 // stored.
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include <gtest/gtest.h>
 

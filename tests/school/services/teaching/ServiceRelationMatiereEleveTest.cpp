@@ -1,6 +1,6 @@
 // The students' subject links: placing an option among the others (all or nothing, never past
 // order 12), replacing one, one subject given to many students; and the meta-subject links.
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include <map>
 

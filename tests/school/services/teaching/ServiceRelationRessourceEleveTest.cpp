@@ -3,7 +3,7 @@
 // that touch joined; the middle of a group membership left, its marks deleted and journalled; a
 // student of an array whose move fails leaving nothing behind; a second membership ending the same
 // day refused.
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include <gtest/gtest.h>
 

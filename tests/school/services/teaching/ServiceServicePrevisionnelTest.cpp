@@ -5,7 +5,7 @@
 // and detachment, a cascade over links read in a cycle. The courses, father/son links and class
 // needs are the real services; the alignments, their lines and the teacher needs the stand-ins
 // acting on their tables.
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include <algorithm>
 #include <map>

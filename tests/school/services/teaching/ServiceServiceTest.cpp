@@ -4,7 +4,7 @@
 // the general coefficients as a table, the default layout re-applied, and the deletion cascade
 // (class parts, sub-services, tests, co-teaching brought in line, one refusal undoing all).
 #include "tests/support/school/services/teaching/AideJournalServices.h"
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include <gtest/gtest.h>
 

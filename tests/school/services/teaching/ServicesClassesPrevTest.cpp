@@ -4,7 +4,7 @@
 // MEF, a level change detaching the class's services and moving their courses, the built-in class
 // and duplicate names refused. The forecast services are the real ones.
 #include "tests/support/school/services/teaching/AideJournalServices.h"
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // super-subjects' and sub-subjects' deletions through the teaching services' service, and a
 // speciality's deletion keeping the orientation choices without it.
 #include "tests/support/school/services/teaching/AideJournalServices.h"
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include <gtest/gtest.h>
 

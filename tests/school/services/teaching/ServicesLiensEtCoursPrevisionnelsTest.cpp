@@ -5,7 +5,7 @@
 // compositions in the order reduced, split, whole class with equal ones merged, and made again
 // from three durations. The forecast services are the real ones, refusing a father's change
 // when asked to.
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include <gtest/gtest.h>
 

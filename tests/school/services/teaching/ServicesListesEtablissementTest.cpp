@@ -15,6 +15,7 @@
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/teaching/ServicesListesEtablissement.h"
 #include "school/services/people/ServicesListesReference.h"
+#include "school/services/assessment/ServicesNotationProvisoires.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/contacts/TableDor_RelationEtablissementLV1.h"

@@ -6,7 +6,7 @@
 // the distribution did not lock; regroupings of needs and groups; a kind of additional hours
 // taking its teachers' hours; an alignment merged into another, its lines' wishes joined on the
 // target's lines. The forecast services are the real ones of the rows.
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include <gtest/gtest.h>
 

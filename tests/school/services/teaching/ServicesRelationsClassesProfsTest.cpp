@@ -3,7 +3,7 @@
 // (incompatible pairs, progressions' teachers, replacement subjects marking the teacher a
 // potential replacement, a duplicate failing the whole call).
 #include "tests/support/school/services/teaching/AideJournalServices.h"
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include <gtest/gtest.h>
 

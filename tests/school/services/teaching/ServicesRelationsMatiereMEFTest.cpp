@@ -5,7 +5,7 @@
 // (shared, replaced by a matching one, changed itself), the activation, the array operations'
 // count. The forecast services and the structures are their real services.
 #include "tests/support/school/services/teaching/AideJournalServices.h"
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "school/tables/assessment/TableDor_RelationClasseSimulation.h"
 #include "school/tables/assessment/TableDor_Simulation.h"
 #include "core/ordres/OrdreInvocationService.h"
-#include "school/services/people/I_ServicesPartiesProvisoires.h"
+#include "school/services/assessment/I_ServicesNotationProvisoires.h"
 #include "tests/school/services/teaching/AideServicesCours.h"
 
 namespace qv {

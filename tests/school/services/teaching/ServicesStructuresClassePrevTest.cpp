@@ -5,7 +5,7 @@
 // when they have none), and the regrouping undone. The forecast services and the alignments are
 // their real services.
 #include "tests/support/school/services/teaching/AideJournalServices.h"
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include <gtest/gtest.h>
 

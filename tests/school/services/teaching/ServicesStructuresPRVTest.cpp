@@ -4,7 +4,7 @@
 // its first relation, a refused slot journalled while the others are handled), and its deletion
 // or detachment taking its slots and links.
 #include "tests/support/school/services/teaching/AideJournalServices.h"
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include <gtest/gtest.h>
 

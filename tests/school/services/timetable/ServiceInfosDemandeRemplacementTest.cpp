@@ -1,7 +1,7 @@
 // The replacement requests' service: creation on the table's key and references, a record
 // written over another keeping its ident, written or else created, the two setters, the letter
 // cleared over an array, deletion leaving what a request names.
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include "school/services/timetable/ServiceInfosDemandeRemplacement.h"
 #include "school/tables/contacts/TableDor_LettreEnvoyee.h"

@@ -2,7 +2,7 @@
 // whole-record changes, the setters of one field with their checks, the address on demand, the
 // logins and passwords and the records of connections and failed attempts, the timetable
 // constraints and half-board days, the teachers without a photo.
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // reach.
 #include <gtest/gtest.h>
 
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 #include "core/base/DateHeure.h"
 #include "services/ExceptionsServices.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"

@@ -1,8 +1,8 @@
 // A teacher's deletion through the services of a school base: the cascade's steps in order with
 // their options, the classes and the history, a refusal undoing everything, the built-in
 // teachers refused or spared.
-#include "tests/support/school/services/teaching/AideJournalServices.h"
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideJournalPersonnes.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,7 @@ class SuppressionProfesseur : public ServicesEleves {
     FBase->Table<TXiAutorisationProfesseur>()->InitialiserContenu(Profil);
     Profil.OrigineCreation = OCAPr_Pre_Profil1;
     FBase->Table<TXiAutorisationProfesseur>()->Creer(Profil);
-    CreerServicesJournalises(Liste(), FBase.get(), &FJournal);
+    CreerServicesJournalisesPersonnes(Liste(), FBase.get(), &FJournal);
     Creer<TServiceProfesseurListesEssai>(Liste(), FBase.get(), &FListes);
     FVide = Cree(u"Vide");
     FNonDesigne = Cree(u"NonDesigne");

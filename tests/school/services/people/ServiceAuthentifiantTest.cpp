@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 #include "core/base/DateHeure.h"
 #include "core/base/Unicode.h"
 #include "school/services/core/RangeesServicesLocaux.h"

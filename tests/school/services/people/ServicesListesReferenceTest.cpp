@@ -1,8 +1,8 @@
 // The reference lists' services: deleting an item first clears or moves what names it through
 // the owning services, a built-in item is refused, and a failure inside a cascade undoes its
 // earlier steps.
-#include "tests/support/school/services/teaching/AideJournalServices.h"
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideJournalPersonnes.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +104,7 @@ class ListesReference : public ServicesEleves {
     FBase->Table<TXiAutorisationProfesseur>()->InitialiserContenu(Profil);
     Profil.OrigineCreation = OCAPr_Pre_Profil1;
     FBase->Table<TXiAutorisationProfesseur>()->Creer(Profil);
-    CreerServicesJournalises(Liste(), FBase.get(), &FJournal);
+    CreerServicesJournalisesPersonnes(Liste(), FBase.get(), &FJournal);
     Creer<TServiceCiviliteEssai>(Liste(), FBase.get());
   }
   Cardinal Professeur(const String& ANom, Cardinal ACivilite) {

@@ -1,5 +1,5 @@
 // The profession-situation links' service: a pair created once, both ends required, deletion.
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include "school/services/people/ServiceRelationProfessionSituation.h"
 #include "tests/support/school/services/people/AideLiensProfessionSituation.h"

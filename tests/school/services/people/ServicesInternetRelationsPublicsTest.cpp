@@ -1,7 +1,7 @@
 // The web news' and events' publics through their services: a public added, checked in the table
 // of its genre, read, deleted one by one or by array; and the deletion of a student, a teacher, a
 // staff member or an inspector taking the publics that name him, and only those.
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include <gtest/gtest.h>
 

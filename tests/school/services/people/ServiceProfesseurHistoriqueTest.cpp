@@ -1,7 +1,7 @@
 // Former teachers: their service (creation, deletion with the results they gave and their
 // evaluation history, refused while a history line names them) and the teachers' service giving a
 // former teacher's history back on creation and on a change of names.
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 #include "services/ExceptionsServices.h"
 #include "store/ResultatsNetXi.h"
 #include "school/tables/core/TableDor_Authentifiant.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 #include "services/ExceptionsServices.h"
 #include "services/ServiceGestionProxies.h"
 #include "tests/support/core/serial/AideSerialisation.h"

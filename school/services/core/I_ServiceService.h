@@ -1,6 +1,7 @@
 // The teaching services' remote service, IServiceService: its operations in wire order (a client
 // sends 3 + the position) and the parameters that carry an article. The one-field setters are
-// declared in school/services/teaching/ServiceService.service.
+// declared in school/services/teaching/ServiceService.service. Beside the common form, below the
+// people's services: a teacher's deletion deletes his teaching services through it.
 #pragma once
 
 #include "core/base/Types.h"

@@ -8,7 +8,7 @@
 #include "core/objets/Duree.h"
 
 #include "tests/support/school/services/people/AideServicesScolaires.h"
-#include "tests/support/school/services/teaching/AideJournalServices.h"
+#include "tests/support/school/services/people/AideJournalPersonnes.h"
 #include "school/services/people/ServiceAuthentifiant.h"
 #include "school/services/people/ServiceCoordonnees.h"
 #include "school/services/people/ServiceEleve.h"

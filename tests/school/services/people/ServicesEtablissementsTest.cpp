@@ -23,7 +23,7 @@
 #include "school/tables/core/TableDor_Zone.h"
 #include "services/ResultatsServices.h"
 #include "tests/support/core/systeme/OutilsEssai.h"
-#include "tests/support/school/services/teaching/AideJournalServices.h"
+#include "tests/support/school/services/people/AideJournalPersonnes.h"
 #include "tests/support/school/services/people/AideServicesScolaires.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
 

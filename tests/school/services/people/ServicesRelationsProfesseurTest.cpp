@@ -1,7 +1,7 @@
 // The teachers' links to subjects, meta-subjects, levels, poles and AHE entries: what the tables
 // refuse, the main subjects computed from next year's needs, the default level links, and the
 // teacher setters that reach the links (preferred subject, discipline).
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include <gtest/gtest.h>
 

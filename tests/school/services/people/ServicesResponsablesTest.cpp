@@ -1,7 +1,7 @@
 // The guardians' stand-ins over the real tables: a guardian created with his address and login
 // records, given a new login record or detached from his address when those are deleted, and
 // deleted with them only once he has no student.
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"

@@ -2,8 +2,8 @@
 // refusal at any step undoing everything, the history given to a former student, the guardians
 // detached or deleted, the delegates kept by SupprimerTous; then the delegate status, the
 // departure and the change of year.
-#include "tests/support/school/services/teaching/AideJournalServices.h"
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideJournalPersonnes.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +89,7 @@ bool EstListeAttente(TypeListeEleve AListe) {
 class SuppressionEleve : public ServicesEleves {
  protected:
   SuppressionEleve() {
-    CreerServicesJournalises(Liste(), FBase.get(), &FJournal);
+    CreerServicesJournalisesPersonnes(Liste(), FBase.get(), &FJournal);
     FService = Creer<TServiceEleveListesEssai>(Liste(), FBase.get(), &FListes).get();
   }
   TListesEleveEssai FListes = [](TypeListeEleve AListe, Cardinal, Cardinal) -> std::optional<TCardinalDynArray> {

@@ -2,7 +2,7 @@
 // logins, and the changes on a model that carry the address and the login records.
 #include <gtest/gtest.h>
 
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 #include "core/base/Chaines.h"
 #include "services/ExceptionsServices.h"
 #include "school/stored/core/ServicesConversionNet.h"

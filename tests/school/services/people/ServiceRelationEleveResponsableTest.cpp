@@ -1,6 +1,6 @@
 // The student-guardian links' service: the first flags of a new link, the recomputation of the
 // recipients by legal rank and address, and the swap of the two legal guardians.
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include "core/base/Chaines.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"

@@ -4,7 +4,7 @@
 // history back.
 #include <gtest/gtest.h>
 
-#include "tests/support/school/services/teaching/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideServicesEleves.h"
 #include "services/ExceptionsServices.h"
 #include "school/tables/core/TableDor_DivisionGEP.h"
 #include "school/tables/core/TableDor_ExamenScolaire.h"

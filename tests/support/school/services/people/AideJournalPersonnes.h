@@ -1,0 +1,232 @@
+// What the tests of the people's cascades share: a journal where the recording stand-ins note
+// their calls in order, and a stand-in of each interface of I_ServicesSuiviProvisoires.h and of the
+// lower folders' interfaces those cascades reach that notes there before recording, refusing the
+// call the journal names. The teaching's cascades' tests add the teaching's own
+// (tests/support/school/services/teaching/AideJournalServices.h), with this file's forms
+// (QV_ENREGISTREUR_ESSAI_, QV_STANDIN_JOURNALISE_), which it leaves defined for them.
+#pragma once
+
+#include <vector>
+
+#include "core/base/Chaines.h"
+#include "core/base/Exception.h"
+#include "school/services/assessment/ServicesNotationProvisoires.h"
+#include "school/services/people/ServicesPersonnesProvisoires.h"
+#include "school/services/core/I_ServiceMatiere.h"
+#include "school/services/core/I_ServicesListesEtablissement.h"
+#include "school/services/assessment/ServicesNiveauxProvisoires.h"
+#include "school/services/people/ServicesSuiviProvisoires.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_MetaMatiere.h"
+#include "tests/support/school/services/people/ServicesRelationRessourceEleveEssai.h"
+#include "school/services/core/RangeesServicesLocaux.h"
+#include "school/services/people/ServicesListesReference.h"
+#include "school/tables/timetable/TableDor_ClassePrev.h"
+#include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
+#include "school/tables/timetable/TableDor_RelationServicePrevisionnelMatiereMEF.h"
+#include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
+
+namespace qv {
+namespace test {
+
+// Where the stand-ins note their calls, in order: the interface and the stand-in, whose own
+// record (at the position noted) gives the call's arguments; a call whose "Interface.Operation"
+// begins with Echec is refused before it is recorded.
+struct TJournalEssai {
+  struct TAppel {
+    String Interface;
+    const TServiceEnregistreur* Service;
+    size_t Position;
+  };
+  std::vector<TAppel> Appels;
+  String Echec = u"aucune";
+  void Noter(const String& AInterface, const char16_t* AOperation, const TServiceEnregistreur* AService) {
+    if ((AInterface + u"." + AOperation).starts_with(Echec)) throw Exception(u"Refus du service");
+    Appels.push_back({AInterface, AService, AService->Appels().size()});
+  }
+  // "Interface.Operation arguments" per call.
+  std::vector<String> Lignes() const {
+    std::vector<String> L;
+    for (const auto& [Interface, Service, Position] : Appels) {
+      const TAppelEnregistre& A = Service->Appels().at(Position);
+      String Ligne = Interface + u"." + A.Operation;
+      for (size_t I = 0; I < A.Arguments.size(); ++I) Ligne += (I ? u"," : u" ") + IntToStr(Integer(A.Arguments[I]));
+      L.push_back(Ligne);
+    }
+    return L;
+  }
+};
+
+#define QV_NOM_ARGUMENT_ESSAI_(Mode, Type, Nom) Nom
+#define QV_OPERATION_JOURNALISEE_(TypeResultat, Nom, ...)                                       \
+  TypeResultat Nom(QV_POUR_CHAQUE_VIRGULE_(QV_PARAMETRE_CPP_, __VA_ARGS__)) override {          \
+    FJournal->Noter(FInterface, u"" #Nom, this);                                               \
+    return TBase::Nom(QV_POUR_CHAQUE_VIRGULE_(QV_NOM_ARGUMENT_ESSAI_, __VA_ARGS__));             \
+  }
+#define QV_STANDIN_JOURNALISE_CLASSE_(I, TClasse)                                                   \
+  class TJournal##I : public TClasse {                                                               \
+    using TBase = TClasse;                                                                           \
+                                                                                                     \
+   public:                                                                                           \
+    TJournal##I(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal)    \
+        : TBase(AListe, ABase), FJournal(AJournal) {}                                                \
+    QV_METHODES_##I(QV_OPERATION_JOURNALISEE_)                                                       \
+                                                                                                     \
+   private:                                                                                          \
+    TJournalEssai* FJournal;                                                                         \
+    const String FInterface = u"" #I;                                                                \
+  };
+#define QV_STANDIN_JOURNALISE_(I) QV_STANDIN_JOURNALISE_CLASSE_(I, T##I##Provisoire)
+QV_SERVICES_SUIVI_PROVISOIRES_(QV_STANDIN_JOURNALISE_)
+// The web publics' services, the teaching services', the establishments' speciality and option
+// links, the families', the classes'
+// subjects', the teachers' links', the class parts', partitions' and simulations' are real, the
+// competence pillars' relations stood in on their tables; the cascades' tests note their calls as
+// the others'.
+#define QV_ENREGISTREUR_ESSAI_(I)                                                                      \
+  QV_SERVICE_ENREGISTREUR_(I)                                                                          \
+  inline const TClasse& T##I##Provisoire::Classe() {                                                   \
+    static const TClasse LClasse(#I "Provisoire", &TServiceEnregistreur::Classe(),                     \
+                                 FabriqueVirtuelle<T##I##Provisoire>(), DeclarationExtensions<T##I##Provisoire>()); \
+    return LClasse;                                                                                    \
+  }                                                                                                    \
+  inline const TClasse& T##I##Provisoire::ClasseObjet() const { return Classe(); }
+QV_ENREGISTREUR_ESSAI_(IServiceInternetRelationActualitePublic)
+QV_ENREGISTREUR_ESSAI_(IServiceInternetRelationEvenementPublic)
+QV_ENREGISTREUR_ESSAI_(IServiceService)
+QV_ENREGISTREUR_ESSAI_(IServiceMatiere)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationSpecialiteEtablissement)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationOptionEtablissement)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationFamille)
+QV_ENREGISTREUR_ESSAI_(IServiceFamilleGenerique)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationClasseMatiere)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationProfsIncompatibles)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationProgressionProfesseur)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationRemplacantMatiere)
+QV_ENREGISTREUR_ESSAI_(IServicePartieDeClasse)
+QV_ENREGISTREUR_ESSAI_(IServicePartition)
+QV_ENREGISTREUR_ESSAI_(IServiceSimulation)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationClasseSimulation)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationElevePilierDeCompetence)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationClassePilierDeCompetence)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationOrientationEtablissement)
+QV_ENREGISTREUR_ESSAI_(IServiceViolation)
+// The teaching folder's services the people cascades reach (a teacher's deletion takes his
+// simulations), stood in by recorders in the lists made below that folder.
+inline void CreerEnregistreursEnseignement(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
+  Creer<TIServiceSimulationProvisoire>(AListe, ABase);
+}
+// The subjects' service lives with the teaching services: below them the cascades meet this
+// double, which records every call and sets a meta-subject or discipline on the subjects' table,
+// element by element through the table's checks (the living-language flag stays as it is).
+class TServiceMatiereEssai : public TIServiceMatiereProvisoire {
+ public:
+  using TIServiceMatiereProvisoire::TIServiceMatiereProvisoire;
+  TRef<IResultat> ModifierDisciplineTableau(const TCardinalDynArray& ATableau, Cardinal ANumero,
+                                            TypeOptionOperationTableau AOption) override {
+    TIServiceMatiereProvisoire::ModifierDisciplineTableau(ATableau, ANumero, AOption);
+    return Changer(ATableau, AOption, [&](TypeMatiere& M) { M.NumeroDiscipline = ANumero; });
+  }
+  TRef<IResultat> ModifierMetaMatiereTableau(const TCardinalDynArray& ATableau, Cardinal ANumero,
+                                             TypeOptionOperationTableau AOption) override {
+    TIServiceMatiereProvisoire::ModifierMetaMatiereTableau(ATableau, ANumero, AOption);
+    VerifierReference<TXiMetaMatiere>(BaseXi(), ANumero);
+    return Changer(ATableau, AOption, [&](TypeMatiere& M) { M.NumeroMetaMatiere = ANumero; });
+  }
+
+ private:
+  template <class TChanger>
+  TRef<IResultat> Changer(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption, TChanger&& AChanger) {
+    auto* Table = TableDeBase<TXiMatiere>(BaseXi());
+    return OperationTableau(
+        this, Table, TGenreOperationTableau::Modification, ATableau, AOption,
+        [&](Cardinal N) { ModifierArticleVerifie(Table, N, AChanger); }, false);
+  }
+};
+QV_STANDIN_JOURNALISE_(IServiceInternetRelationActualitePublic)
+QV_STANDIN_JOURNALISE_(IServiceInternetRelationEvenementPublic)
+QV_STANDIN_JOURNALISE_(IServiceService)
+QV_STANDIN_JOURNALISE_(IServiceRelationSpecialiteEtablissement)
+QV_STANDIN_JOURNALISE_(IServiceRelationOptionEtablissement)
+QV_STANDIN_JOURNALISE_(IServiceRelationFamille)
+QV_STANDIN_JOURNALISE_(IServiceFamilleGenerique)
+QV_STANDIN_JOURNALISE_(IServiceRelationClasseMatiere)
+QV_STANDIN_JOURNALISE_(IServiceRelationProfsIncompatibles)
+QV_STANDIN_JOURNALISE_(IServiceRelationProgressionProfesseur)
+QV_STANDIN_JOURNALISE_(IServiceRelationRemplacantMatiere)
+QV_STANDIN_JOURNALISE_(IServicePartieDeClasse)
+QV_STANDIN_JOURNALISE_(IServicePartition)
+QV_STANDIN_JOURNALISE_(IServiceSimulation)
+QV_STANDIN_JOURNALISE_(IServiceRelationClasseSimulation)
+QV_STANDIN_JOURNALISE_(IServiceRelationElevePilierDeCompetence)
+QV_STANDIN_JOURNALISE_(IServiceRelationClassePilierDeCompetence)
+QV_STANDIN_JOURNALISE_(IServiceRelationOrientationEtablissement)
+QV_STANDIN_JOURNALISE_(IServiceViolation)
+QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleve, TServiceRelationRessourceEleveEssai)
+QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleveDor, TServiceRelationRessourceEleveDorEssai)
+QV_STANDIN_JOURNALISE_CLASSE_(IServiceHistorique, TServiceHistoriqueProvisoire)
+QV_STANDIN_JOURNALISE_CLASSE_(IServiceEleveGEP, TServiceEleveGEPProvisoire)
+QV_STANDIN_JOURNALISE_CLASSE_(IServiceMatiere, TServiceMatiereEssai)
+
+// The exam information's stand-in acts on its table, where the cascades' lists name records that
+// do not exist: its journalling form only notes and records.
+class TJournalIServiceInfosBrevetEleve : public TServiceInfosBrevetEleveProvisoire {
+ public:
+  TJournalIServiceInfosBrevetEleve(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal)
+      : TServiceInfosBrevetEleveProvisoire(AListe, ABase), FJournal(AJournal) {}
+  void Creer(Cardinal AEleve, Cardinal APalier, Cardinal ARelation, Cardinal& ANumeroCree) override {
+    FJournal->Noter(u"IServiceInfosBrevetEleve", u"Creer", this);
+    Enregistrer(u"Creer", {double(AEleve), double(APalier), double(ARelation)});
+    ANumeroCree = 0;
+  }
+  void Supprimer(Cardinal ANumero) override {
+    FJournal->Noter(u"IServiceInfosBrevetEleve", u"Supprimer", this);
+    Enregistrer(u"Supprimer", {double(ANumero)});
+  }
+  void ModifierEvaluationA2LangueRegionale(Cardinal ANumero, Cardinal AEvaluation) override {
+    FJournal->Noter(u"IServiceInfosBrevetEleve", u"ModifierEvaluationA2LangueRegionale", this);
+    Enregistrer(u"ModifierEvaluationA2LangueRegionale", {double(ANumero), double(AEvaluation)});
+  }
+
+ private:
+  TJournalEssai* FJournal;
+};
+
+// Every journalling stand-in that the people's cascades reach registered in AListe over ABase,
+// noting in AJournal. The forecast
+// services are not among them: the cascades reach the real ones the people rows registered, and
+// their tests look at what those change on the tables.
+inline void CreerServicesJournalisesPersonnes(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal) {
+#define QV_JOURNALISER_(I) Creer<TJournal##I>(AListe, ABase, AJournal);
+  QV_SERVICES_SUIVI_PROVISOIRES_(QV_JOURNALISER_)
+  QV_JOURNALISER_(IServiceInternetRelationActualitePublic)
+  QV_JOURNALISER_(IServiceInternetRelationEvenementPublic)
+  QV_JOURNALISER_(IServiceService)
+  QV_JOURNALISER_(IServiceRelationRessourceEleve)
+  QV_JOURNALISER_(IServiceRelationRessourceEleveDor)
+  QV_JOURNALISER_(IServiceInfosBrevetEleve)
+  QV_JOURNALISER_(IServiceHistorique)
+  QV_JOURNALISER_(IServiceEleveGEP)
+  QV_JOURNALISER_(IServiceMatiere)
+  QV_JOURNALISER_(IServiceRelationSpecialiteEtablissement)
+  QV_JOURNALISER_(IServiceRelationOptionEtablissement)
+  QV_JOURNALISER_(IServiceRelationFamille)
+  QV_JOURNALISER_(IServiceFamilleGenerique)
+  QV_JOURNALISER_(IServiceRelationClasseMatiere)
+  QV_JOURNALISER_(IServiceRelationProfsIncompatibles)
+  QV_JOURNALISER_(IServiceRelationProgressionProfesseur)
+  QV_JOURNALISER_(IServiceRelationRemplacantMatiere)
+  QV_JOURNALISER_(IServicePartieDeClasse)
+  QV_JOURNALISER_(IServicePartition)
+  QV_JOURNALISER_(IServiceSimulation)
+  QV_JOURNALISER_(IServiceRelationClasseSimulation)
+  QV_JOURNALISER_(IServiceRelationElevePilierDeCompetence)
+  QV_JOURNALISER_(IServiceRelationClassePilierDeCompetence)
+  QV_JOURNALISER_(IServiceRelationOrientationEtablissement)
+  QV_JOURNALISER_(IServiceViolation)
+#undef QV_JOURNALISER_
+}
+
+}  // namespace test
+}  // namespace qv
+
