@@ -71,6 +71,12 @@ Int64 TMemoryStream::Read(void* ATampon, Int64 ANombre) {
   return N;
 }
 
+namespace {
+// The first room a memory stream takes: a record of a few fields is written without growing
+// again at each of them.
+constexpr size_t CapaciteMinimaleFluxMemoire = 64;
+}  // namespace
+
 Int64 TMemoryStream::Write(const void* ATampon, Int64 ANombre) {
   if (ANombre <= 0) return 0;
   QV_DCHECK(FPosition >= 0);
@@ -82,7 +88,7 @@ Int64 TMemoryStream::Write(const void* ATampon, Int64 ANombre) {
     return ANombre;
   }
   if (FDonnees.capacity() < static_cast<size_t>(Fin))
-    FDonnees.reserve(std::max<size_t>(static_cast<size_t>(Fin), FDonnees.capacity() + FDonnees.capacity() / 2));
+    FDonnees.reserve(std::max({static_cast<size_t>(Fin), FDonnees.capacity() + FDonnees.capacity() / 2, CapaciteMinimaleFluxMemoire}));
   // The bytes past the end are appended as they are copied, never cleared first; only a gap
   // left by a seek beyond the end reads as zeros.
   if (FPosition > Taille) FDonnees.resize(static_cast<size_t>(FPosition));
