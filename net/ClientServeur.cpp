@@ -228,7 +228,9 @@ void TQvClientServeur::EnvoyerOrdreReseauAsynchrone(Byte AProtocole, const TypeI
                                                     TRef<IResultat>& AResultat) {
   AResultat.Vider();
   TCommunicationIp* T = Transport(AProtocole);
-  if (!T) return;
+  // No connection would receive it (none open, or none of the kind addressed): the order is
+  // neither written nor compressed.
+  if (!T || !T->AUnDestinataire(AInfos)) return;
   const TBytes Octets = EcrireRequete(AOrdre);
   const TRef<IInterlocuteur>& Interlocuteur = AOrdre->GetInterlocuteur();
   T->EnvoyerOrdreReseau(AInfos, AOrdre->GetMetaInfoClasse()->GetNom(), static_cast<Cardinal>(AAutorisationsSpeciales),

@@ -175,12 +175,14 @@ String TCommunicationIp::NomOrdre(Cardinal ACode) const {
 }
 
 bool TCommunicationIp::EnvoyerOrdre(const TypeInfosEchange& AInfos, Cardinal ACode, const void* ADonnees, size_t ATaille) {
+  if (!AUnDestinataire(AInfos)) return true;
   TBytes Trame;
   try {
     Trame = ConstruireTrameClaire(ConstruireOrdre(AInfos, ACode, ADonnees, ATaille));
   } catch (const EExceptionTrame&) {
     return false;  // a compressor failure sends nothing
   }
+  ++FNombreTramesConstruites;
   EmettreTrame(AInfos, Trame);
   return true;
 }
@@ -189,6 +191,7 @@ bool TCommunicationIp::EnvoyerOrdreReseau(const TypeInfosEchange& AInfos, const 
                                           Cardinal AAutorisationsSpeciales, Integer AGenreInterlocuteur,
                                           const void* ADonnees, size_t ATaille) {
   if (ATaille > CTailleMaxOrdre - TypeEnteteRequeteOrdreReseau::TailleOctets) return false;
+  if (!AUnDestinataire(AInfos)) return true;
   TypeEnteteRequeteOrdreReseau Entete;
   Entete.Destinataire = AInfos;
   Entete.NomClasse = ANomClasse;

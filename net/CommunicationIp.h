@@ -183,7 +183,8 @@ class TCommunicationIp {
 
   void EnvoyerOrdre(const TypeInfosEchange& AInfos, Cardinal ACode) { EnvoyerOrdre(AInfos, ACode, nullptr, 0); }
   // Builds the order record, compresses it into a clear frame and hands it to EmettreTrame;
-  // false, nothing sent, when the compressor fails.
+  // false, nothing sent, when the compressor fails. Nothing is built when the addressing
+  // reaches no destination (AUnDestinataire).
   bool EnvoyerOrdre(const TypeInfosEchange& AInfos, Cardinal ACode, const void* ADonnees, size_t ATaille);
   bool EnvoyerOrdreReseau(const TypeInfosEchange& AInfos, const String& ANomClasse, Cardinal AAutorisationsSpeciales,
                           Integer AGenreInterlocuteur, const void* ADonnees, size_t ATaille);
@@ -219,6 +220,13 @@ class TCommunicationIp {
 
   // Ciphered frames dropped while decoding (no key, or a block failing its checks).
   Cardinal NombreTramesRejetees() const { return FNombreTramesRejetees; }
+  // Clear frames built by EnvoyerOrdre since the creation.
+  Cardinal NombreTramesConstruites() const { return FNombreTramesConstruites; }
+
+  // Whether a frame addressed to AInfos would reach at least one destination now: false lets a
+  // sender skip writing and compressing it. Here true: a transport that does not list its
+  // destinations is handed every frame.
+  virtual bool AUnDestinataire(const TypeInfosEchange& /*AInfos*/) const { return true; }
 
   // -- Overridable steps
   virtual String GetPortLocal() const = 0;
@@ -347,6 +355,7 @@ class TCommunicationIp {
   bool FActif = false;
   std::unique_ptr<TXiOrdreReseau> FTableOrdres;
   Cardinal FNombreTramesRejetees = 0;
+  Cardinal FNombreTramesConstruites = 0;
 };
 
 }  // namespace qv

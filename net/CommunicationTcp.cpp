@@ -875,29 +875,23 @@ bool TCommunicationTcpServeur::RetirerConnexionPortee(Integer AIdentConnexion) {
 
 // -- Writing
 
-void TCommunicationTcpServeur::EmettreTrame(const TypeInfosEchange& AInfos, const TBytes& ATrame) {
-  if (!FClientsConnectes) return;
-  // One clear frame for every peer: its digest is taken once, and each ciphered copy is built
-  // in one buffer, used again for the next peer.
-  TBytes Chiffree;
-  std::optional<TypeEmpreinteMD5> Empreinte;
-  auto Envoyer = [&](const TypeClientIP& AClient, TConnexionTcp* C) {
-    if (!C) return;
-    if (AClient.InfosFluxDonnees.EstChiffre(CFluxEmission) && !Empreinte)
-      CalculerMD5(ATrame.data(), ATrame.size(), Empreinte.emplace());
-    Ecrire(*C, TramePourFlux(ATrame, AClient.InfosFluxDonnees, Chiffree, C->FChiffreurEmission,
-                             Empreinte ? &*Empreinte : nullptr));
-  };
+template <class F>
+bool TCommunicationTcpServeur::PourChaqueDestinataire(const TypeInfosEchange& AInfos, F&& AFaire) const {
+  if (!FClientsConnectes) return false;
   if (AInfos.Genre == GE_Unique) {
-    if (const TypeClientIP* Client = FClientsConnectes->ClientDeIdentConnexion(ChercherConnexionRacine(AInfos.IdentConnexion)))
-      Envoyer(*Client, Connexion(Client->IdentConnexion));
-    return;
+    const TypeClientIP* Client =
+        FClientsConnectes->ClientDeIdentConnexion(ChercherConnexionRacine(AInfos.IdentConnexion));
+    TConnexionTcp* C = Client ? Connexion(Client->IdentConnexion) : nullptr;
+    if (!C) return false;
+    AFaire(*Client, C);
+    return true;
   }
-  if (AInfos.Genre > GE_TousLoguesAvecBasePublieeDemandee || AInfos.Genre == GE_Diffusion) return;
+  if (AInfos.Genre > GE_TousLoguesAvecBasePublieeDemandee || AInfos.Genre == GE_Diffusion) return false;
+  bool Trouve = false;
   for (const auto& [Ident, C] : FConnexions) {
     // Read where the table keeps it: a broadcast copies no connection's record.
     const TypeClientIP* Lu = Ident == AInfos.IdentConnexion ? nullptr : ClientDe(*C);
-    if (!Lu || Lu->IdentConnexion != Lu->IdentConnexionParent) continue;
+    if (!Lu || Lu->IdentConnexion != Lu->IdentConnexionParent || !C) continue;
     const TypeClientIP& Client = *Lu;
     const bool Logue = EstStatutLogue(Client.Statut);
     if ((AInfos.Genre == GE_TousLogues || AInfos.Genre == GE_TousLoguesSauf) && !Logue) continue;
@@ -905,8 +899,28 @@ void TCommunicationTcpServeur::EmettreTrame(const TypeInfosEchange& AInfos, cons
       continue;
     if (AInfos.AdministrateursSeulement && (!Logue || !EstClientAdministrateur || !EstClientAdministrateur(Client)))
       continue;
-    Envoyer(Client, C.get());
+    Trouve = true;
+    if (!AFaire(Client, C.get())) break;
   }
+  return Trouve;
+}
+
+bool TCommunicationTcpServeur::AUnDestinataire(const TypeInfosEchange& AInfos) const {
+  return PourChaqueDestinataire(AInfos, [](const TypeClientIP&, TConnexionTcp*) { return false; });
+}
+
+void TCommunicationTcpServeur::EmettreTrame(const TypeInfosEchange& AInfos, const TBytes& ATrame) {
+  // One clear frame for every peer: its digest is taken once, and each ciphered copy is built
+  // in one buffer, used again for the next peer.
+  TBytes Chiffree;
+  std::optional<TypeEmpreinteMD5> Empreinte;
+  PourChaqueDestinataire(AInfos, [&](const TypeClientIP& AClient, TConnexionTcp* C) {
+    if (AClient.InfosFluxDonnees.EstChiffre(CFluxEmission) && !Empreinte)
+      CalculerMD5(ATrame.data(), ATrame.size(), Empreinte.emplace());
+    Ecrire(*C, TramePourFlux(ATrame, AClient.InfosFluxDonnees, Chiffree, C->FChiffreurEmission,
+                             Empreinte ? &*Empreinte : nullptr));
+    return true;
+  });
 }
 
 void TCommunicationTcpServeur::EmettreTramePreparee(TBytes& ATrame, Cardinal ACode) {

@@ -317,6 +317,9 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
 
   // -- Steps of the base
   void EmettreTrame(const TypeInfosEchange& AInfos, const TBytes& ATrame) override;
+  // A connected peer EmettreTrame would write to (one connection's root, or a broadcast's
+  // connections that its kind and marks select).
+  bool AUnDestinataire(const TypeInfosEchange& AInfos) const override;
   bool TraiterEnvoyerHost(const TypeAdresseSocket&, const TypeInfosEchange&, const Byte*, Cardinal) override;
   bool TraiterDemanderHost(const TypeAdresseSocket&, const TypeInfosEchange&, const Byte*, Cardinal) override;
   bool TraiterDeconnexion(const TypeAdresseSocket&, const TypeInfosEchange&, const Byte*, Cardinal) override;
@@ -389,6 +392,10 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   // The connection's record where the table keeps it (nil when it has none), valid until the
   // table changes.
   const TypeClientIP* ClientDe(TConnexionTcp& AConnexion) const;
+  // Calls AFaire(client, connection) for each destination of AInfos until it answers false;
+  // whether there was one.
+  template <class F>
+  bool PourChaqueDestinataire(const TypeInfosEchange& AInfos, F&& AFaire) const;
   void MarquerContactSansTentative(Integer AIdentConnexion);
   // An order without data to every logged-in connection, its clear frame built at the first
   // send and kept in ATrame.

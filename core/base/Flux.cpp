@@ -71,16 +71,31 @@ Int64 TMemoryStream::Read(void* ATampon, Int64 ANombre) {
   return N;
 }
 
+namespace {
+// The first room a memory stream takes: a record of a few fields is written without growing
+// again at each of them.
+constexpr size_t CapaciteMinimaleFluxMemoire = 64;
+}  // namespace
+
 Int64 TMemoryStream::Write(const void* ATampon, Int64 ANombre) {
   if (ANombre <= 0) return 0;
   QV_DCHECK(FPosition >= 0);
   const Int64 Fin = FPosition + ANombre;
-  if (Fin > GetSize()) {
-    if (FDonnees.capacity() < static_cast<size_t>(Fin))
-      FDonnees.reserve(std::max<size_t>(static_cast<size_t>(Fin), FDonnees.capacity() + FDonnees.capacity() / 2));
-    FDonnees.resize(static_cast<size_t>(Fin));
+  const auto Taille = static_cast<Int64>(FDonnees.size());
+  if (Fin <= Taille) {
+    std::memcpy(FDonnees.data() + FPosition, ATampon, static_cast<size_t>(ANombre));
+    FPosition = Fin;
+    return ANombre;
   }
-  std::memcpy(FDonnees.data() + FPosition, ATampon, static_cast<size_t>(ANombre));
+  if (FDonnees.capacity() < static_cast<size_t>(Fin))
+    FDonnees.reserve(std::max({static_cast<size_t>(Fin), FDonnees.capacity() + FDonnees.capacity() / 2, CapaciteMinimaleFluxMemoire}));
+  // The bytes past the end are appended as they are copied, never cleared first; only a gap
+  // left by a seek beyond the end reads as zeros.
+  if (FPosition > Taille) FDonnees.resize(static_cast<size_t>(FPosition));
+  const auto* Source = static_cast<const Byte*>(ATampon);
+  const Int64 Recouvert = std::max<Int64>(0, Taille - FPosition);
+  if (Recouvert) std::memcpy(FDonnees.data() + FPosition, Source, static_cast<size_t>(Recouvert));
+  FDonnees.insert(FDonnees.end(), Source + Recouvert, Source + ANombre);
   FPosition = Fin;
   return ANombre;
 }

@@ -100,21 +100,25 @@ void TSerializable::DeclarerParametres(const TClasse& AClasse, const TDeclaratio
 // ---------------------------------------------------------------------------------------------
 // The array
 
-const ICustomParametres& TSerializable::Parametres() {
-  const TClasse* Classe = &ClasseObjet();
-  if (FClasseParametres == Classe) return FParametres;
+IInstanciateurParametres* TSerializable::RecetteNiveau() {
+  const TClasse& Classe = ClasseObjet();
   // The recipe is kept on the class descriptor for the registry's generation (the registry
   // holds it until it is freed, which changes the generation): no lock nor look-up once
   // the class has been declared.
-  auto* Recette = static_cast<IInstanciateurParametres*>(Classe->DonneeCachee(TSingletonMetaInfo::Generation()));
-  if (!Recette) {
-    TVerrouMetaInfo Verrou;
-    const uint64_t Generation = TSingletonMetaInfo::Generation();
-    TRef<IInstanciateurParametres> Declaree =
-        Supports<IInstanciateurParametres>(DeclarerMetaInfoClasseDe(*Classe, DescriptionProprietes()));
-    Recette = Declaree.get();
-    Classe->CacherDonnee(Generation, Recette);
-  }
+  if (auto* Recette = static_cast<IInstanciateurParametres*>(Classe.DonneeCachee(TSingletonMetaInfo::Generation())))
+    return Recette;
+  TVerrouMetaInfo Verrou;
+  const uint64_t Generation = TSingletonMetaInfo::Generation();
+  TRef<IInstanciateurParametres> Declaree =
+      Supports<IInstanciateurParametres>(DeclarerMetaInfoClasseDe(Classe, DescriptionProprietes()));
+  Classe.CacherDonnee(Generation, Declaree.get());
+  return Declaree.get();
+}
+
+const ICustomParametres& TSerializable::Parametres() {
+  const TClasse* Classe = &ClasseObjet();
+  if (FClasseParametres == Classe) return FParametres;
+  IInstanciateurParametres* Recette = RecetteNiveau();
   // The parameters of the levels already built keep their places and their values (the
   // inherited properties come first): a level that adds no property keeps the array as it is,
   // and makes no parameter only to drop it.

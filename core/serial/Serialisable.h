@@ -20,8 +20,10 @@
 //   - the property declarations (DecrireProprietes: name, type name, type kind, declared class,
 //     stored), the parent class's first, from which TListeProprietesPubliees places the
 //     properties and DeclarerParametres finds each one's parameter class;
-//   - the class's recipe (IInstanciateurParametres on its meta-information), built once, and the
-//     parameter array of every instance, built at construction;
+//   - the class's recipe (IInstanciateurParametres on its meta-information), built once and
+//     checked by every construction, and the parameter array of every instance, built at its
+//     first use (an object written only by its own routines, such as a modification command
+//     appended to a base file, never builds one);
 //   - writing, reading and tracing, which work on the array alone.
 // The class also inherits its parent's constructors (it may declare others; each runs the
 // construction of the array).
@@ -150,8 +152,12 @@ class TSerializable : public TObjetSerialisable, public virtual ITracable {
   static void DecrireProprietes(TDeclarationsProprietes& /*AProprietes*/) {}
   static constexpr Integer QvNombreParametres = 0;
 
-  // The parameters, one per property in position order.
+  // The parameters, one per property in position order; built, or completed for the levels
+  // constructed since, on the first call that finds the object's class changed.
   const ICustomParametres& Parametres();
+  // The recipe of the level being constructed (of the object's class once constructed),
+  // declared on the first call for that class: raises when a property has no parameter class.
+  IInstanciateurParametres* RecetteNiveau();
   Integer NombreParametres() { return static_cast<Integer>(Parametres().size()); }
   // The parameter at APosition; ERangeError outside the array.
   TCustomParametre* Parametre(Integer APosition);
@@ -211,9 +217,10 @@ void TSerializable::EcrireValeurParametre(Integer APosition, const T& AValeur) {
 
 namespace detail {
 // A member of each parameter-array class: when it is initialised, during the construction of
-// that class's level, the object's array is completed for that class.
+// that class's level, that class's recipe is checked (declared on its first construction); the
+// array itself waits for its first use.
 struct TConstructionParametres {
-  explicit TConstructionParametres(TSerializable* AObjet) { AObjet->Parametres(); }
+  explicit TConstructionParametres(TSerializable* AObjet) { AObjet->RecetteNiveau(); }
 };
 }  // namespace detail
 

@@ -774,6 +774,40 @@ TEST_F(ClientServeurTcp, DiffusionAuxLoguesSaufExpediteur) {
   EXPECT_FALSE(N.Prendre(0x7777));
 }
 
+// A broadcast order is written and compressed only when a connection would receive it: with
+// nobody connected, or only connections its addressing leaves out, no frame is built; one
+// logged-in peer gets it whole.
+TEST_F(ClientServeurTcp, DiffusionSansDestinataireNeConstruitAucuneTrame) {
+  const auto Diffuser = [&](TypeGenreEchange AGenre) {
+    const auto Ordre = Increment(41, false);
+    TRef<IResultat> Resultat;
+    const Cardinal Avant = Tcp().NombreTramesConstruites();
+    FComposant->EnvoyerOrdreReseauAsynchrone(CTransportTCP, {0, AGenre}, Ordre.get(), 0, Resultat);
+    return Tcp().NombreTramesConstruites() - Avant;
+  };
+  EXPECT_EQ(Diffuser(GE_TousConnectes), 0u);
+  TClientEssai A(FPort);
+  const Integer IdentA = Identifiant(A);
+  EXPECT_EQ(Diffuser(GE_TousLogues), 0u);
+  EXPECT_EQ(Diffuser(GE_TousLoguesAvecBasePublieeDemandee), 0u);
+  EXPECT_FALSE(Tcp().AUnDestinataire({IdentA, GE_TousLoguesSauf}));
+  TypeClientIP Client;
+  const Cardinal Numero = Tcp().ChercherClient(IdentA, Client);
+  Client.Statut = AutoriseModif;
+  Tcp().ModifierClient(Numero, Client, false);
+  EXPECT_FALSE(Tcp().AUnDestinataire({IdentA, GE_TousLoguesSauf}));
+  EXPECT_TRUE(Tcp().AUnDestinataire({IdentA, GE_Unique}));
+  EXPECT_EQ(Diffuser(GE_TousLogues), 1u);
+  const TypeOrdreDecode R = Recevoir(A, CM_ENVOYER_OrdreReseau);
+  TypeEnteteRequeteOrdreReseau Entete;
+  ASSERT_GE(R.Donnees.size(), TypeEnteteRequeteOrdreReseau::TailleOctets);
+  Entete.LireOctets(R.Donnees.data());
+  const auto Ordre = Increment(41, false);
+  EXPECT_EQ(Entete.NomClasse.EnChaine(), Ordre->GetMetaInfoClasse()->GetNom());
+  const TBytes Attendu = TTransportOrdresReseau::EcrireRequete(Ordre.get());
+  EXPECT_EQ(TBytes(R.Donnees.begin() + TypeEnteteRequeteOrdreReseau::TailleOctets, R.Donnees.end()), Attendu);
+}
+
 TEST_F(ClientServeurTcp, InactiviteSelonLeReglage) {
   TInstantStable Maintenant = std::chrono::steady_clock::now();
   DefinirHorlogeStable([&] { return Maintenant; });

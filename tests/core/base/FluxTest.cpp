@@ -24,6 +24,13 @@ TEST(Flux, MemoireLectureEcritureEtPositions) {
   EXPECT_THROW(M.ReadBuffer(T, 1), EReadError);
   M.SetSize(3);
   EXPECT_EQ(M.GetPosition(), 3);
+  // A write across the end overwrites, then grows; one past the end leaves a gap of zeros.
+  M.SetPosition(1);
+  M.WriteBuffer("XYZ", 3);
+  M.Seek(2, TSeekOrigin::soEnd);
+  M.WriteBuffer("q", 1);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(M.Memory()), static_cast<size_t>(M.GetSize())),
+            std::string("aXYZ\0\0q", 7));
 }
 
 TEST(Flux, FichierPartageEtVerrous) {
