@@ -46,6 +46,7 @@ namespace qv {
 #define QV_METHODES_IServiceSaisieBanc(M) \
   M(void, Renommer, (Const, TCardinalDynArray, ANumeros), (Const, String, ANom))
 QV_INTERFACE_SERVICE(IServiceSaisieBanc, "{0E6A3F59-2B1C-4D77-9A10-5C3B8E7D2F41}")
+QV_DEFINIR_INFOS_SERVICE(IServiceSaisieBanc)
 
 namespace {
 

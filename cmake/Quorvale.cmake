@@ -316,6 +316,55 @@ else()
 endif()
 option(QV_PARTAGEES "Build the project's libraries as shared libraries" ${QV_PARTAGEES_DEFAUT})
 
+# The descriptions of the service interfaces declared in the headers of the folder DOSSIER (from
+# the top of the tree), each defined once (QV_DEFINIR_INFOS_SERVICE, core/ordres/InterfaceService.h)
+# in units that the build writes from the headers (cmake/InfosServices.cmake) and compiles for
+# <cible> beside the batches: a unit that only includes an interface builds none of its
+# descriptions' templates. The headers that declare interfaces as cmake configures are shared
+# out, in their order, among units of at most QV_INFOS_LOT interfaces (about half a second of
+# compiling each), so that no unit holds the build's tail; a new header makes cmake configure
+# again, and a header's interfaces are read again whenever it changes.
+set(QV_INFOS_LOT 16 CACHE STRING "Service interfaces whose descriptions one written unit defines, at most")
+function(qv_infos_services CIBLE DOSSIER)
+  file(GLOB ENTETES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${DOSSIER}/*.h)
+  list(SORT ENTETES)
+  set(LOTS "")
+  set(LOT "")
+  set(NOMBRE 0)
+  foreach(E IN LISTS ENTETES)
+    file(STRINGS ${E} LIGNES REGEX "^QV_INTERFACE_SERVICE(_DERIVEE)?\\(")
+    list(LENGTH LIGNES N)
+    if(N EQUAL 0)
+      continue()
+    endif()
+    math(EXPR TOTAL "${NOMBRE} + ${N}")
+    if(LOT AND TOTAL GREATER QV_INFOS_LOT)
+      string(REPLACE ";" "," LOT "${LOT}")
+      list(APPEND LOTS "${LOT}")
+      set(LOT "")
+      set(TOTAL ${N})
+    endif()
+    list(APPEND LOT ${E})
+    set(NOMBRE ${TOTAL})
+  endforeach()
+  if(LOT)
+    string(REPLACE ";" "," LOT "${LOT}")
+    list(APPEND LOTS "${LOT}")
+  endif()
+  set(NUMERO 0)
+  foreach(LOT IN LISTS LOTS)
+    string(REPLACE "," ";" EN_LOT "${LOT}")
+    set(UNITE ${CMAKE_CURRENT_BINARY_DIR}/infos/${CIBLE}_infos_services_${NUMERO}.cpp)
+    add_custom_command(OUTPUT ${UNITE}
+                       COMMAND ${CMAKE_COMMAND} -DRACINE=${PROJECT_SOURCE_DIR} -DENTETES=${LOT} -DSORTIE=${UNITE}
+                               -P ${PROJECT_SOURCE_DIR}/cmake/InfosServices.cmake
+                       DEPENDS ${EN_LOT} ${PROJECT_SOURCE_DIR}/cmake/InfosServices.cmake
+                       COMMENT "Service descriptions of ${DOSSIER} (${NUMERO})" VERBATIM)
+    target_sources(${CIBLE} PRIVATE ${UNITE})
+    math(EXPR NUMERO "${NUMERO} + 1")
+  endforeach()
+endfunction()
+
 function(qv_bibliotheque CIBLE)
   cmake_parse_arguments(PARSE_ARGV 1 QV "" "" "EXCLURE;LIENS")
   file(GLOB SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -338,6 +387,7 @@ function(qv_bibliotheque CIBLE)
   endif()
   qv_sources_unite(SOURCES ${CIBLE} ${SOURCES} ${ECRITS})
   target_sources(${CIBLE} PRIVATE ${SOURCES})
+  qv_infos_services(${CIBLE} "${DOSSIER}")
   target_include_directories(${CIBLE} PUBLIC ${PROJECT_SOURCE_DIR})
   qv_liens_couche(LIENS_COUCHE "${DOSSIER}")
   qv_lier_prive(${CIBLE} ${LIENS_COUCHE} ${QV_LIENS})

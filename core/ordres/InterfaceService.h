@@ -26,6 +26,11 @@
 //     static const TInfosInterfaceService& InfosService();   // the method descriptions
 //   };
 //
+// InfosService() is defined by QV_DEFINIR_INFOS_SERVICE(IServiceLieux) in one unit, in the
+// interface's namespace: the build writes it for an interface declared in a library's header
+// (cmake/Quorvale.cmake, qv_infos_services) or in a declared service's written unit; an
+// interface declared in a .cpp is defined there, after its declaration.
+//
 // which a service implements as any interface (listing it in QV_INTERFACES) and registers with
 // TServiceInvocable::Recenser<IServiceLieux>() (core/ordres/ServiceInvocable.h). An interface that
 // extends another service interface is declared with
@@ -353,18 +358,28 @@ TMethodeService DecrireMethode(const char16_t* ANom, std::initializer_list<const
       u"" #Nom, {QV_POUR_CHAQUE_(QV_NOM_PARAMETRE_, __VA_ARGS__)},                                      \
       [](TSoi* AService, auto&&... AArguments) -> TypeResultat { return AService->Nom(AArguments...); }),
 
+// The interface, and the template that builds its descriptions. InfosService() is defined once,
+// by QV_DEFINIR_INFOS_SERVICE in one unit (the build writes that unit for the interfaces that a
+// folder's headers declare: qv_infos_services in cmake/Quorvale.cmake), so that a unit that
+// only includes the interface instantiates none of the descriptions' templates.
 #define QV_INTERFACE_SERVICE_(I, IParent, AInfosParent, AGuid)                                           \
   struct I : virtual IParent {                                                                           \
     static constexpr ::qv::TGUID IID = ::qv::GUID(AGuid);                                                \
     QV_METHODES_##I(QV_METHODE_VIRTUELLE_)                                                               \
     static const ::qv::TInfosInterfaceService& InfosService();                                           \
+    template <class TSoi = I>                                                                            \
+    static const ::qv::TInfosInterfaceService& DecrireService();                                         \
   };                                                                                                     \
-  inline const ::qv::TInfosInterfaceService& I::InfosService() {                                         \
-    using TSoi = I;                                                                                      \
+  template <class TSoi>                                                                                  \
+  const ::qv::TInfosInterfaceService& I::DecrireService() {                                              \
     static const ::qv::TInfosInterfaceService LInfos(TSoi::IID, u"" #I, AInfosParent,                    \
                                                      {QV_METHODES_##I(QV_DECRIRE_METHODE_)});            \
     return LInfos;                                                                                       \
   }
+
+// The definition of I::InfosService(), in I's namespace, in exactly one unit of the program.
+#define QV_DEFINIR_INFOS_SERVICE(I) \
+  const ::qv::TInfosInterfaceService& I::InfosService() { return I::DecrireService<>(); }
 
 #define QV_INTERFACE_SERVICE(I, AGuid) QV_INTERFACE_SERVICE_(I, ::qv::IInterface, nullptr, AGuid)
 #define QV_INTERFACE_SERVICE_DERIVEE(I, IParent, AGuid) \

@@ -14,7 +14,8 @@
 // <folder>/<Stem>.service.h: the class TService<Name> over the common form (the header given on
 // the command line), every operation declared, and the service's row of the local service lists
 // (QV_RANGEE_SERVICE_TService<Name>(R), R(position, class, made class, folder tag)); and
-// <folder>/<Stem>.service.cpp: the class's meta-information, the getter, the constructor (which
+// <folder>/<Stem>.service.cpp: the interface's descriptions (when it wrote the interface), the
+// class's meta-information, the getter, the constructor (which
 // registers the service and its conversions) and the bodies of the plain operations. An
 // operation of kind 'main' is declared only: the service's .cpp, which includes the written
 // <Stem>.service.h, defines it. --espace writes the same inside namespace qv::<namespace>.
@@ -727,6 +728,8 @@ void EcrireService(const TService& S, const std::string& AMontre, const std::fil
   C += "#include \"tables/BaseXi.h\"\n";
   if (!S.InterfaceEcrite.empty()) C += "\n#include <iterator>\n#include <string_view>\n";
   C += "\n" + Ouvrir(AEspace) + "\n";
+  // The written interface's descriptions, defined here once.
+  if (S.InterfaceEcrite.empty()) C += "QV_DEFINIR_INFOS_SERVICE(" + I + ")\n\n";
   if (!S.InterfaceEcrite.empty()) {
     // The hand-written interface lists the declared operations, in the declared order.
     C += "namespace operations_" + K + " {\n#define QV_NOM_OPERATION_(R, N, ...) std::string_view(#N),\nconstexpr std::string_view "

@@ -102,6 +102,7 @@ TEST_F(CommandesServeur, IdentifiantConnexionDansLaReponseSeulement) {
 // A service offered to the client programs only.
 #define QV_METHODES_IServiceEssaiProxies(M) M(Integer, Valeur)
 QV_INTERFACE_SERVICE(IServiceEssaiProxies, "{5D1C0B6A-2E3F-4A7B-9C8D-0E1F2A3B4C5D}")
+QV_DEFINIR_INFOS_SERVICE(IServiceEssaiProxies)
 class TServiceEssaiProxies : public TServiceInvocable, public virtual IServiceEssaiProxies {
   QV_INTERFACES(TServiceInvocable, IServiceEssaiProxies)
  public:

@@ -91,6 +91,7 @@ class TNetVillesCourtes : public TNetXiDorType<TypeVilleInvocation, TypeNetVille
   M(Cardinal, Voisine, (Valeur, Cardinal, ANumero), (Valeur, TypeGenreInvocation, AGenre))               \
   M(void, Supprimer, (Valeur, Cardinal, ANumero))
 QV_INTERFACE_SERVICE(IServiceVillesInvocation, "{6C1E4F0A-2B3D-4E5F-8A9B-0C1D2E3F4A5B}")
+QV_DEFINIR_INFOS_SERVICE(IServiceVillesInvocation)
 
 enum : Integer { mCreer = cPremiereMethodeService, mRenommer, mRenommerPuisEchouer, mChercher, mVoisine, mSupprimer };
 

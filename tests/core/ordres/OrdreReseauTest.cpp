@@ -50,6 +50,7 @@ QV_DEFINIR_CLASSE(TCommandeEssai, TCommandeReseau)
 
 #define QV_METHODES_IServiceCalculOrdre(M) M(Integer, Additionner, (Valeur, Integer, AA), (Const, Integer, AB))
 QV_INTERFACE_SERVICE(IServiceCalculOrdre, "{5E1D0C3B-7A44-4E4F-9C1B-2D8E6F0A3B71}")
+QV_DEFINIR_INFOS_SERVICE(IServiceCalculOrdre)
 
 namespace {
 

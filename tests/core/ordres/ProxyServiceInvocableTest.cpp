@@ -67,6 +67,7 @@ QV_ENREGISTREMENT(TypeEssaiFiche)
   M(TObjetEssaiProxy*, Renvoyer, (Valeur, TObjetEssaiProxy*, AObjet))                                      \
   M(Boolean, Chercher, (Const, String, ALibelle), (Out, Cardinal, ANumero))
 QV_INTERFACE_SERVICE(IServiceEssai, "{F2F0ABEC-23DF-45AE-AD40-DF88285DD346}")
+QV_DEFINIR_INFOS_SERVICE(IServiceEssai)
 
 // The wire numbers of its methods (IInterface's three first).
 enum : Integer {
@@ -132,6 +133,7 @@ class TServiceEssai : public TServiceInvocable, public virtual IServiceEssai {
 // An interface that extends another: the parent's methods keep their numbers.
 #define QV_METHODES_IServiceEssaiEtendu(M) M(Integer, Doubler, (Valeur, Integer, AValeur))
 QV_INTERFACE_SERVICE_DERIVEE(IServiceEssaiEtendu, IServiceEssai, "{B5E8BFEA-DC3C-418A-ABEE-D20A1023FE51}")
+QV_DEFINIR_INFOS_SERVICE(IServiceEssaiEtendu)
 
 class TServiceEssaiEtendu : public TServiceEssai, public virtual IServiceEssaiEtendu {
   QV_INTERFACES(TServiceEssai, IServiceEssaiEtendu)

@@ -28,6 +28,7 @@ namespace {
     (Valeur, TypeOptionOperationTableau, AOption))                                                 \
   M(TRef<IResultat>, SupprimerToutes, (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceEssaiGarde, "{6F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F9}")
+QV_DEFINIR_INFOS_SERVICE(IServiceEssaiGarde)
 
 // Over the civilities: a name "" is written, then refused (the change already made); a name "!"
 // is written, then something that is no exception of the program is raised.

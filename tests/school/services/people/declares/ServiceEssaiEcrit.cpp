@@ -18,6 +18,7 @@ namespace ecrit {
   M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauRelations),                      \
     (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceEssaiDeclare, "{5E0B7C2A-91D4-4F3B-8A6E-2C7D9B1E4F60}")
+QV_DEFINIR_INFOS_SERVICE(IServiceEssaiDeclare)
 
 #define QV_CONVERSIONS_IServiceEssaiDeclare(D)                        \
   D(Enregistrement, ARelation, TXiRelationProfessionSituation)        \
