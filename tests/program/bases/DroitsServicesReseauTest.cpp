@@ -511,6 +511,7 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationClassePilierDeCompetence::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationElevePilierDeCompetence::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationOrientationEtablissement::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceViolation::IID, nullptr, {I, I, I}, {}},
 #define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
       QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
 #undef QV_LIGNE_SUIVI_PROVISOIRE_

@@ -14,6 +14,7 @@
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/contacts/TableDor_LV1.h"
 #include "school/tables/contacts/TableDor_RelationEtablissementLV1.h"
+#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_Zone.h"
@@ -88,7 +89,13 @@ TEST_F(EtablissementsReseau, ChaqueServiceParSonIndiceEtLeChangementVaAuxAutresC
   Cardinal Zone = 0;
   TRef<ITransactionBase> Suppression = NiveauPreparation();
   GetServiceZone(Liste())->Creer(u"Nord", Zone);
+  TypeEleve Eleve{};
+  Eleve.Ident = 900;
+  Eleve.Nom = u"ELEVE";
+  const Cardinal NumeroEleve = Xi().Table<TXiEleve>()->CreerArticleSansControle(Eleve);
   const Cardinal Choix = CreerArticleVide(Xi().Table<TXiOrientationEleve>(), [&](TypeOrientationEleve& O) {
+    O.NumeroEleve = NumeroEleve;
+    O.Ordre = 1;
     O.NumeroZone = Zone;
     O.NumeroEtablissement = Etablissement;
   });

@@ -108,16 +108,17 @@ TEST_F(VltMetaMatiere, LesRelationsLV1OrientationEtSpecialiteOptionIncompletes) 
     return Options.CreerArticleSansControle(R);
   };
   auto& Orientations = *FBase->Table<TXiRelationOrientationEtablissement>();
-  const auto RelationOrientation = [&](Cardinal AIdent, Cardinal AEtablissement) {
+  // A link is unique per (orientation, establishment): the two incomplete ones name two orientations.
+  const auto RelationOrientation = [&](Cardinal AIdent, Cardinal AEtablissement, Cardinal AOrientation = 4) {
     TypeRelationOrientationEtablissement R{};
     R.Ident = AIdent;
-    R.NumeroOrientation = 4;
+    R.NumeroOrientation = AOrientation;
     R.NumeroEtablissement = AEtablissement;
     return Orientations.CreerArticleSansControle(R);
   };
   const Cardinal BonneLV1 = RelationLV1(10, LV1), SansLV1 = RelationLV1(11, 0);
   const Cardinal SansEtablissement = RelationOrientation(30, 0), BonneOrientation = RelationOrientation(31, 5),
-                 SansEtablissementNonPlus = RelationOrientation(32, 0);
+                 SansEtablissementNonPlus = RelationOrientation(32, 0, 6);
   const Cardinal BonneOption = RelationOption(20, Specialite, Option), SansSpecialite = RelationOption(21, 0, Option),
                  SansOption = RelationOption(22, Specialite, 0);
   EXPECT_EQ(NettoyerRelationsEtablissementLV1(false, FNetBase), 0);
