@@ -1,5 +1,7 @@
 #include "services/GestionDonneesAnnexesBaseXi.h"
 
+#include <cstdlib>
+
 #include "core/objets/ContexteSerialisation.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/ordres/AppelServiceEnCours.h"
@@ -18,7 +20,10 @@ TRef<IControleDroitsAppels> GetControleDroitsAppels() {
   return Supports<IControleDroitsAppels>(TSingletonDictionnaireExtensions::GetExtension(IControleDroitsAppels::IID));
 }
 
-void LeverDroitsInsuffisants() { TRef<IResultat>(Construire<TResultatBaseDroitsInsuffisants>(true))->Lever(); }
+void LeverDroitsInsuffisants() {
+  TRef<IResultat>(Construire<TResultatBaseDroitsInsuffisants>(true))->Lever();
+  std::abort();  // Lever always raises; the compiler does not know it through the interface
+}
 
 namespace {
 // The context of a call that may only read: its transaction (none without a manager).

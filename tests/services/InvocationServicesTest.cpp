@@ -314,7 +314,7 @@ TEST_F(InvocationServices, UnTexteDuClientPlusLongQueSonChampStockeEstRefuse) {
   };
   const Cardinal Avant = FBase->FVilles->NombreArticles();
   EXPECT_EQ(MessageDeLEchec(mCreer, Ville(12, "Villeurb", 150)),
-            u"Modification impossible: Nom, 12 caractères pour 8 au plus (???)");
+            u"Modification impossible: Nom, 12 caractères pour 8 au plus (?\?\?)");
   EXPECT_EQ(FBase->FVilles->NombreArticles(), Avant);
   EXPECT_FALSE(FGestionnaireTransactions.FCourante);
   EXPECT_OCTETS(Cardinal4(4), Appeler(mCreer, Ville(8, "Grenoble", 160)));

@@ -203,7 +203,9 @@ TEST_F(AbsencesElevesStockees, LesMotifsPredefinisVontAUneTableVide) {
       Base.Xi().InitialiserArticlesInitiaux(&TXiMotifAbsenceEleve::Classe(), C.LectureSeule);
       EXPECT_EQ(Motifs.NombreArticles(), C.Attendus);
     }
-    if (C.UnMotif) EXPECT_EQ(Motifs.Lire(Motifs.NumeroDeLibelle(u"INFIRMERIE")).OrigineCreation, OCMAE_Utilisateur);
+    if (C.UnMotif) {
+      EXPECT_EQ(Motifs.Lire(Motifs.NumeroDeLibelle(u"INFIRMERIE")).OrigineCreation, OCMAE_Utilisateur);
+    }
   }
   struct TLigne {
     TypeOrigineCreationMotifAbsenceEleve Origine;

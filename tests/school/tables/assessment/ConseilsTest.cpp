@@ -301,7 +301,9 @@ TEST_F(Conseils, ConversionDesPlacesDeLaGrilleEnPlacesDeSession) {
     Cardinal p = C.p, d = C.d;
     EXPECT_EQ(FRequetesSessions.ConvertirEnPlacesDeSession(C.Session, p, d), C.Resultat) << C.p << "," << C.d;
     EXPECT_EQ(d, C.dSession) << C.p << "," << C.d;
-    if (C.Resultat) EXPECT_EQ(p, C.pSession) << C.p << "," << C.d;
+    if (C.Resultat) {
+      EXPECT_EQ(p, C.pSession) << C.p << "," << C.d;
+    }
   }
   Cardinal p = 20, d = 2;
   EXPECT_FALSE(FRequetesSessions.ConvertirEnPlacesDeSession(0, p, d));
@@ -439,7 +441,9 @@ TEST_F(ConseilsEtCours, UneLeconAnnuleeParUneSessionPerdSaSemaine) {
     TypeDomainesParConseil M;
     FRequetes.DomaineConflitsCoursConseils(FLecon, DomaineAnneeComplete, M);
     EXPECT_EQ(M.empty(), C.Cause64.EstVide());
-    if (!M.empty()) EXPECT_EQ(M[K], C.Cause64);
+    if (!M.empty()) {
+      EXPECT_EQ(M[K], C.Cause64);
+    }
   }
 }
 
