@@ -1,6 +1,7 @@
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 
 #include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_OriginePredefinie.h"
 
 #include "core/base/Chaines.h"
 #include "core/base/Collation.h"
@@ -34,19 +35,9 @@ String TXiCategorieCahierDeTexte::GetLibelle(Cardinal ANumero) const {
 }
 
 TypeOrigineCreationCategorieCahierDeTexte TXiCategorieCahierDeTexte::OrigineDeLibelle(StringView ALibelle) {
-  static const struct {
-    const char16_t* FLibelle;
-    TypeOrigineCreationCategorieCahierDeTexte FOrigine;
-  } cLibelles[] = {{u"Cours", OCCCDT_Pre_Cours},
-                   {u"Correction", OCCCDT_Pre_Correction},
-                   {u"Devoir sur Table", OCCCDT_Pre_Devoir},
-                   {u"Interrogation orale", OCCCDT_Pre_Interro},
-                   {u"Travaux dirigés", OCCCDT_Pre_TD},
-                   {u"Travaux pratiques", OCCCDT_Pre_TP}};
-  const StringView LLibelle = Trim(ALibelle);
-  for (const auto& L : cLibelles)
-    if (TextesEgaux(LLibelle, L.FLibelle, STX_SansCasse)) return L.FOrigine;
-  return OCCCDT_Utilisateur;
+  return static_cast<TypeOrigineCreationCategorieCahierDeTexte>(
+      OrigineDeLibelleFrancais(ALibelle, {u"Cours", u"Correction", u"Devoir sur Table", u"Interrogation orale",
+                                          u"Travaux dirigés", u"Travaux pratiques"}));
 }
 
 TCardinalDynArray TXiContenuDeCours::NumerosContenusDeCategorie(Cardinal ANumeroCategorie) const {
