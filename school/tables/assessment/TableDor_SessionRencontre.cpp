@@ -1,0 +1,28 @@
+#include "school/tables/assessment/TableDor_SessionRencontre.h"
+
+#include <algorithm>
+
+#include "core/base/DateHeure.h"
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiSessionRencontre, TXiSessionRencontre_Base)
+
+void TXiSessionRencontre::InitialiserContenu(TypeSessionRencontre& S) {
+  TXiSessionRencontre_Base::InitialiserContenu(S);
+  S.Jour = DateOf(Date());
+  if (FAnnee) S.Jour = std::clamp(S.Jour, DateOf(FAnnee->GetPremiereDate()), DateOf(FAnnee->GetDerniereDate()));
+  S.NumeroPeriodeCalendrier = FPeriodes ? FPeriodes->NumeroPeriodeAnneeComplete() : 0;
+  S.ChoixMatiereRencontre = GCMR_LaPlusEnseignee;
+}
+
+TDateTime TXiSessionRencontre::GetJourSessionRencontre(Cardinal ASession) const {
+  return GetArticle(ASession, gaException)->FContenu.Jour;
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiSessionRencontre)
+
+}  // namespace qv
