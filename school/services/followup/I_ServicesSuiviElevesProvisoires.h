@@ -120,12 +120,20 @@ QV_INTERFACE_SERVICE(IServiceRelationClasseSessionRencontre, "{C358259E-BC7C-46A
   M(void, NettoyerSurSuppressionMatiere, (Valeur, Cardinal, ANumeroMatiere))
 QV_INTERFACE_SERVICE(IServiceRelationRencontreMatiere, "{E354D3C8-B8D9-49DB-841B-736EA48D1B97}")
 
+// The meeting sessions: moved to another calendar period (the deletion of a period moves its
+// sessions first).
+#define QV_METHODES_IServiceSessionRencontre(M)                                                          \
+  M(TRef<IResultat>, ModifierPeriodeCalendrierTableau, (Const, TCardinalDynArray, ATableauSessionsRencontre), \
+    (Valeur, Cardinal, ANumeroPeriodeCalendrier), (Valeur, TypeOptionOperationTableau, AOption))
+QV_INTERFACE_SERVICE(IServiceSessionRencontre, "{EF55A9AC-C24C-49E5-AA3A-9D9017953FA7}")
+
 // The services of a proxy list, by their GUIDs; "Service non recensé %s" when the list has none.
 TRef<IServiceAbsenceEleve> GetServiceAbsenceEleve(const TListeProxiesServicesInvocables* AListe);
 TRef<IServiceAbsenceFormatGEP> GetServiceAbsenceFormatGEP(const TListeProxiesServicesInvocables* AListe);
 TRef<IServiceRetard> GetServiceRetard(const TListeProxiesServicesInvocables* AListe);
 
-// Every interface above, each given to S.
+// Every interface above but the meetings' and their sessions' (their stand-ins act on their
+// tables, ServicesRencontresProvisoires.h), each given to S.
 // The resources' absences (teachers, rooms...), deleted with their resource or class part.
 #define QV_METHODES_IServiceAbsenceRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceAbsenceRessource, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3E2FA2}")
@@ -133,11 +141,11 @@ QV_INTERFACE_SERVICE(IServiceAbsenceRessource, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3
 #define QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_(S) \
   S(IServiceIndisponibiliteParticipantConseil) S(IServiceStatsUtilisateurInternet) S(IServiceDossier) \
   S(IServiceProgrammationPunition) S(IServicePunition) S(IServiceReportPunition) S(IServiceSanction) \
-  S(IServiceSuiviAbsenceRetard) S(IServiceRencontre) S(IServiceRelationRencontreResponsable) \
+  S(IServiceSuiviAbsenceRetard) \
   S(IServiceAbsenceEleve) S(IServiceAbsenceFormatGEP) S(IServiceAbsenceInternat) S(IServiceAbsenceRepas) \
   S(IServiceDispense) S(IServiceRetard) S(IServiceStage) S(IServiceDisponibiliteRencontre) \
   S(IServiceCorrespondance) S(IServiceRelationStageProfesseur) S(IServiceEntreprise) \
-  S(IServiceMaitreDeStage) S(IServiceRelationSessionDeStageRessource) S(IServiceRelationRencontreMatiere) \
+  S(IServiceMaitreDeStage) S(IServiceRelationSessionDeStageRessource) \
   S(IServiceRelationClasseSessionRencontre) S(IServiceAbsenceRessource)
 
 }  // namespace qv

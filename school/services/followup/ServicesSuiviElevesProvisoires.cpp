@@ -4,6 +4,7 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicesBaseScolaire.h"
+#include "school/services/followup/ServicesRencontresProvisoires.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_IndisponibiliteParticipantConseil.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
@@ -60,6 +61,7 @@ QV_DEFINIR_GETTER_SERVICE(IServiceAbsenceFormatGEP, GetServiceAbsenceFormatGEP)
 QV_DEFINIR_GETTER_SERVICE(IServiceRetard, GetServiceRetard)
 
 void CreerServicesSuiviElevesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
+  CreerServicesRencontresProvisoires(AListe, ABase);
   QV_CREER_ENREGISTREURS_(QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_)
 }
 QV_SERVICE_LOCAL(TServiceAbsenceEleveProvisoire)

@@ -27,6 +27,9 @@
 #include "school/tables/assessment/TableDor_PassageInfirmerie.h"
 #include "school/tables/assessment/TableDor_RelationMatiereEleve.h"
 #include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
+#include "school/tables/assessment/TableDor_RelationRencontreResponsable.h"
+#include "school/tables/assessment/TableDor_Rencontre.h"
+#include "school/services/followup/ServicesRencontresProvisoires.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
@@ -115,6 +118,24 @@ TCardinalDynArray TServiceEleve::Liste(TypeListeEleve AListe, Cardinal ANumero, 
     case L::IndisponibilitesConseil:
       return TableDeBase<TXiIndisponibiliteParticipantConseil>(Base)->GetListeIndisponibilitesDeParticipant(ANumero,
                                                                                                           PC_Eleve);
+    case L::Rencontres: return TableDeBase<TXiRencontre>(Base)->GetListeRencontresDEleve(ANumero);
+    case L::RelationsRencontreResponsable: {
+      auto* Rencontres = TableDeBase<TXiRencontre>(Base);
+      auto* Liens = TableDeBase<TXiRelationRencontreResponsable>(Base);
+      TCardinalDynArray R;
+      for (const Cardinal Lien : Liens->GetListeRelationsDeResponsable(AAutre)) {
+        TypeRencontre M;
+        if (Rencontres->LireArticle(Liens->Lire(Lien).NumeroRencontre, M) && M.NumeroEleve == ANumero) R.push_back(Lien);
+      }
+      return R;
+    }
+    case L::RencontreDeRelation: {
+      TypeRelationRencontreResponsable Lien;
+      if (!TableDeBase<TXiRelationRencontreResponsable>(Base)->LireArticle(ANumero, Lien)) return {};
+      return {Lien.NumeroRencontre};
+    }
+    case L::RelationsDeRencontre:
+      return TableDeBase<TXiRelationRencontreResponsable>(Base)->GetListeRelationsDeRencontre(ANumero);
     case L::ElevesAvecPhoto:
     default:
       (void)AAutre;
@@ -267,17 +288,13 @@ TRef<IResultat> TServiceEleve::SupprimerTous(Boolean AGestionParEleve, Boolean A
 
 void TServiceEleve::EnleverResponsableDesRencontres(Cardinal ANumeroEleve, Cardinal AResponsable) {
   using L = TypeListeEleve;
-  const TListeProxiesServicesInvocables* S = ListeProxies();
-  for (const Cardinal Lien : Liste(L::RelationsRencontreResponsable, ANumeroEleve, AResponsable)) {
-    const TCardinalDynArray Rencontre = Liste(L::RencontreDeRelation, Lien, 0);
-    if (Rencontre.empty()) continue;
-    const TCardinalDynArray Liens = Liste(L::RelationsDeRencontre, Rencontre.front(), 0);
-    const bool Partagee = std::ranges::any_of(Liens, [&](Cardinal R) { return R != Lien; });
-    if (Partagee)
-      ServiceRecense<IServiceRelationRencontreResponsable>(S)->Supprimer(Lien);
-    else
-      ServiceRecense<IServiceRencontre>(S)->Supprimer(Rencontre.front());
-  }
+  RetirerResponsableDesRencontres(
+      ListeProxies(), Liste(L::RelationsRencontreResponsable, ANumeroEleve, AResponsable),
+      [&](Cardinal ALien) {
+        const TCardinalDynArray Rencontre = Liste(L::RencontreDeRelation, ALien, 0);
+        return Rencontre.empty() ? 0u : Rencontre.front();
+      },
+      [&](Cardinal ARencontre) { return Liste(L::RelationsDeRencontre, ARencontre, 0); });
 }
 
 void TServiceEleve::DetacherResponsable(Cardinal ANumeroEleve, Cardinal AResponsable, Boolean ASupprimerSiSansEleve) {

@@ -23,6 +23,7 @@
 #include "school/tables/timetable/TableDor_InfosDemandeRemplacement.h"
 #include "school/tables/contacts/RelationsPublicsInternet.h"
 #include "school/tables/assessment/TableDor_RelationProfMetaMatiere.h"
+#include "school/tables/assessment/TableDor_Rencontre.h"
 #include "school/tables/assessment/TableDor_Violation.h"
 #include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
 #include "school/tables/timetable/TableDor_RelationProfAHE.h"
@@ -103,6 +104,7 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
     case L::Disponibilites: return TableDeBase<TXiDisponibilite>(Base)->NumerosDisponibilitesDeArticle(N, GA_Professeur);
     case L::PrioritesGroupeDeSalles:
       return TableDeBase<TXiPrioriteRessourceGroupeDeSalles>(Base)->PrioritesDeRessource(N, TypeGenreRessource::Professeur);
+    case L::Rencontres: return TableDeBase<TXiRencontre>(Base)->GetListeRencontresDeProfesseur(N);
     case L::Violations:
       return TableDeBase<TXiViolation>(Base)->GetListeViolationsDeRessource(N, TypeGenreRessource::Professeur);
     default:

@@ -10,6 +10,8 @@
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/ServiceCoordonnees.h"
 #include "school/services/core/ServicesBaseScolaire.h"
+#include "school/services/followup/ServicesRencontresProvisoires.h"
+#include "school/tables/assessment/TableDor_RelationRencontreResponsable.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
@@ -168,6 +170,11 @@ void TServiceResponsableProvisoire::Supprimer(Cardinal ANumeroResponsable) {
   DansTransaction(this, [&] {
     TypeResponsable R;
     FTable->LireArticleExistant(ANumeroResponsable, R);
+    auto* Rencontres = TableDeBase<TXiRelationRencontreResponsable>(BaseXi());
+    RetirerResponsableDesRencontres(
+        ListeProxies(), Rencontres->GetListeRelationsDeResponsable(ANumeroResponsable),
+        [&](Cardinal ALien) { return Rencontres->Lire(ALien).NumeroRencontre; },
+        [&](Cardinal ARencontre) { return Rencontres->GetListeRelationsDeRencontre(ARencontre); });
     FTable->Supprimer(ANumeroResponsable);
     const TRef<IServiceAuthentifiant> Logins = ServiceRecense<IServiceAuthentifiant>(ListeProxies());
     for (Cardinal A : {R.NumeroAuthentifiant, R.NumeroAuthentifiantENT, R.NumeroAuthentifiantCAS})

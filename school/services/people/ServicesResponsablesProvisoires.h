@@ -36,8 +36,8 @@ class TServiceResponsableProvisoire : public TServicesBaseTransactionnel, public
   void ModifierNbEnfantsEtablissement(Cardinal ANumeroResponsable, Cardinal AValeur) override;
   void ModifierDestinataireInfosGenerales(Cardinal ANumeroResponsable, Boolean AValeur) override;
   void ModifierAutorisationCourrierPapier(Cardinal ANumeroResponsable, Boolean AValeur) override;
-  // The guardian (the links refuse it while he has students), then his login records and his
-  // address record.
+  // The guardian (the links refuse it while he has students) taken off his meetings (a meeting
+  // he alone attends goes), then deleted with his login records and his address record.
   TRef<IResultat> ModifierDestinataireInfosGeneralesTableau(const TCardinalDynArray& ATableauArticles, Boolean AValeur,
                                                             TypeOptionOperationTableau AOption) override;
   TRef<IResultat> ModifierAutorisationCourrierPapierTableau(const TCardinalDynArray& ATableauArticles, Boolean AValeur,

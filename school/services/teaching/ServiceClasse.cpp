@@ -25,6 +25,7 @@
 #include "school/tables/contacts/RelationsPublicsInternet.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
 #include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/assessment/TableDor_Rencontre.h"
 #include "school/tables/assessment/TableDor_Violation.h"
 #include "school/tables/core/ParametresDor_Configuration.h"
 #include "school/tables/core/TableDor_Partition.h"
@@ -557,6 +558,7 @@ TCardinalDynArray TServiceClasse::Liste(TypeListeClasse AListe, Cardinal N) {
       const auto* Conseils = BaseXiDor()->Requetes<TRequetesConseils>();
       return Conseils ? Conseils->ListeConseilsDeClasse(N) : TCardinalDynArray{};
     }
+    case L::Rencontres: return TableDeBase<TXiRencontre>(Base)->GetListeRencontresDeClasse(N);
     case L::Violations: return TableDeBase<TXiViolation>(Base)->GetListeViolationsDeRessource(N, G::Classe);
     default:
       return {};  // placeholder tables: they hold no row

@@ -18,6 +18,7 @@
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
+#include "school/tables/assessment/TableDor_Rencontre.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_InformationBase.h"
 #include "school/tables/core/TableDor_MEF.h"

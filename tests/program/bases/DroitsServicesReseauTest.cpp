@@ -512,6 +512,10 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationElevePilierDeCompetence::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationOrientationEtablissement::IID, nullptr, {I, I, I}, {}},
       {E, IServiceViolation::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceRencontre::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceRelationRencontreResponsable::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceRelationRencontreMatiere::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceSessionRencontre::IID, nullptr, {I, I, I}, {}},
 #define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
       QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
 #undef QV_LIGNE_SUIVI_PROVISOIRE_

@@ -111,6 +111,9 @@ QV_ENREGISTREUR_ESSAI_(IServiceRelationElevePilierDeCompetence)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationClassePilierDeCompetence)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationOrientationEtablissement)
 QV_ENREGISTREUR_ESSAI_(IServiceViolation)
+QV_ENREGISTREUR_ESSAI_(IServiceRencontre)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationRencontreResponsable)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationRencontreMatiere)
 // The teaching folder's services the people cascades reach (a teacher's deletion takes his
 // simulations), stood in by recorders in the lists made below that folder.
 inline void CreerEnregistreursEnseignement(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
@@ -162,6 +165,9 @@ QV_STANDIN_JOURNALISE_(IServiceRelationElevePilierDeCompetence)
 QV_STANDIN_JOURNALISE_(IServiceRelationClassePilierDeCompetence)
 QV_STANDIN_JOURNALISE_(IServiceRelationOrientationEtablissement)
 QV_STANDIN_JOURNALISE_(IServiceViolation)
+QV_STANDIN_JOURNALISE_(IServiceRencontre)
+QV_STANDIN_JOURNALISE_(IServiceRelationRencontreResponsable)
+QV_STANDIN_JOURNALISE_(IServiceRelationRencontreMatiere)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleve, TServiceRelationRessourceEleveEssai)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleveDor, TServiceRelationRessourceEleveDorEssai)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceHistorique, TServiceHistoriqueProvisoire)
@@ -224,6 +230,9 @@ inline void CreerServicesJournalisesPersonnes(TListeProxiesServicesInvocables* A
   QV_JOURNALISER_(IServiceRelationClassePilierDeCompetence)
   QV_JOURNALISER_(IServiceRelationOrientationEtablissement)
   QV_JOURNALISER_(IServiceViolation)
+  QV_JOURNALISER_(IServiceRencontre)
+  QV_JOURNALISER_(IServiceRelationRencontreResponsable)
+  QV_JOURNALISER_(IServiceRelationRencontreMatiere)
 #undef QV_JOURNALISER_
 }
 
