@@ -13,6 +13,7 @@
 #include "school/tables/assessment/TableDor_RelationRencontreResponsable.h"
 #include "school/tables/assessment/TableDor_Rencontre.h"
 #include "school/tables/assessment/TableDor_SessionRencontre.h"
+#include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Matiere.h"
@@ -119,8 +120,8 @@ TEST_F(RencontresServices, NettoyageDesMatieresDesRencontres) {
   const auto Matiere = [&](const char16_t* ACode) {
     return Article<TXiMatiere>([&](TypeMatiere& X) { X.Code = X.Libelle = ACode; });
   };
-  const Cardinal Vide = Matiere(u"");
-  Table<TXiMatiere>().SetNumeroMatiereVide(Vide);
+  const Cardinal Vide = Table<TXiMatiere>().NumeroMatiereVide();
+  ASSERT_NE(Vide, 0u);
   const Cardinal Supprimee = Matiere(u"MATHS"), Autre = Matiere(u"FRANC"), Montree = Matiere(u"ALL");
   const struct {
     Cardinal Matiere, MatiereUtilisateur;
