@@ -284,7 +284,7 @@ TEST_F(SuppressionProfesseur, SupprimerParcourtLesEtapesDansLOrdrePuisEffaceLePr
       u"IServiceInternetRelationEvenementPublic.SupprimerTableau 137,0",
       // The absences and lateness stay, without teacher.
       u"IServiceAbsenceEleve.Modifier 138",
-      u"IServiceDocumentJoint.SupprimerTableau 139,1,1,0",
+      // (his documents: their own service, checked in the homework book's tests)
       u"IServiceModeleTravailAFaire.SupprimerTableau 140,0",
       // His own progression goes with its files; the shared one loses his link only.
       u"IServiceProgression.SupprimerTableau 301,1,0",
