@@ -11,6 +11,7 @@
 // processor time. Prints both times and the ratio (services / SQLite).
 #include <cinttypes>
 
+#include "bench/AideBancEcole.h"
 #include "bench/AideBancEcoleServie.h"
 #include "school/services/people/I_ServiceCahierDeTexte.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"

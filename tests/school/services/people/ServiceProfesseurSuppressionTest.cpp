@@ -99,6 +99,7 @@ class SuppressionProfesseur : public ServicesEleves {
       case LP::PrevisionnelsSouhaite: case LP::PrevisionnelsPropose: case LP::RelationsAHE:
       case LP::RelationsNiveau: case LP::RelationsMatiere: case LP::RelationsPole: case LP::RelationsMetaMatiere:
       case LP::Correspondances: case LP::PrefsOptim: case LP::PrioritesGroupeDeSalles: case LP::Disponibilites:
+      case LP::DocumentsJoints:
         return std::nullopt;
       case LP::RelationsProgression: return TCardinalDynArray{41, 42};
       case LP::ProgressionDeRelation: return TCardinalDynArray{AAutre == 41 ? 301u : 302u};
