@@ -72,6 +72,10 @@ class TConnexionAppelanteIp final : public IConnexionAppelante {
   void SetValeurService(const TGUID& AService, Cardinal AValeur) override {
     if (FTcp) FTcp->ModifierValeurService(FIdentConnexion, AService, AValeur);
   }
+  TypeIdentiteConnexion GetIdentiteConnectee() override {
+    const TypeClientIP* Client = FTcp ? FTcp->ClientConnecte(FIdentConnexion) : nullptr;
+    return Client ? Client->IdentiteConnectee : TypeIdentiteConnexion{};
+  }
 
  private:
   TCommunicationTcpServeur* FTcp;

@@ -112,6 +112,18 @@ bool EstIdentifie(const TypeClientIP& AClient) {
   return !AClient.Login.GetValeur().empty() || !AClient.LoginEtendu.GetValeur().empty();
 }
 
+// Who a granted login names: a teacher logged in by his own login (a client in teachers' mode),
+// a user of the users base for any other logged-in connection; nobody otherwise.
+TypeIdentiteConnexion IdentiteDeLogin(const TypeClientIP& AClient) {
+  if (!EstStatutLogue(AClient.Statut)) return {};
+  if (AClient.GenreClient == GP_Client && AClient.GenreUtilisateur != 0) {
+    if (AClient.ModeDeLogin == ML_ModeEnseignant && AClient.IdentEtendu != 0)
+      return {TGenreIdentiteConnexion::Professeur, AClient.IdentEtendu};
+    return {};
+  }
+  return {TGenreIdentiteConnexion::UtilisateurBase, 0};
+}
+
 // The users of the candidates, in ascending number, whose login key deciphers the block; stops
 // at the second one. The first one fills AId. A user without a password (the built-in ones until
 // it is set) is never a candidate: his login alone would open the connection.
@@ -599,6 +611,7 @@ bool TQvServeur::TraiterLogin(const TypeAdresseSocket&, const TypeInfosEchange& 
     }
   }();
   Client.Statut = S;
+  Client.IdentiteConnectee = IdentiteDeLogin(Client);
   if (!EstStatutLogue(S))
     Client.Login = LoginVide();
   else if (Client.GenreClient == GP_Relais || Client.GenreClient == GP_Client)
@@ -619,6 +632,7 @@ bool TQvServeur::TraiterAnnulerLogin(const TypeAdresseSocket&, const TypeInfosEc
   Client.LoginEtendu = LoginVide();
   Client.MotDePasseEtendu = MotDePasseVide();
   Client.Statut = NonAutorise;
+  Client.IdentiteConnectee = {};
   Client.EnService = false;
   Client.ModeExclusif = false;
   Client.ModeExclusifVerrouille = false;

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "core/objets/InfoType.h"
+#include "core/ordres/OrdreInvocationService.h"
 #include "core/base/Interface.h"
 #include "core/base/ResourceString.h"
 #include "core/base/Types.h"
@@ -271,6 +272,8 @@ struct TypeClientIP {
   Cardinal TypesClientDeclares = 0;
   // The values the services keep for the connection, by service GUID (IConnexionAppelante).
   std::vector<std::pair<TGUID, Cardinal>> ValeursServices;
+  // Who logged in (IConnexionAppelante): set when the login is granted, cleared when it ends.
+  TypeIdentiteConnexion IdentiteConnectee;
   [[no_unique_address]] TCompteurCopiesClient CompteurCopies;
   friend bool operator==(const TypeClientIP&, const TypeClientIP&) = default;
 };

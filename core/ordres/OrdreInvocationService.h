@@ -24,6 +24,16 @@ inline constexpr Integer cMasqueTousTypesClient = -1;
 // the order keeps it: the client types the connection declared when it asked for its proxies
 // (the union of the types it gave). The transport makes it current for the time of one order
 // (TConnexionAppelanteEnCours); there is none while the server's own code calls its services.
+// Who logged in on a connection: nobody (not logged in, or a kind of peer that names nobody), a
+// teacher by his login (the teacher's Ident, stable across the base's reloads), or a user of the
+// users base.
+enum class TGenreIdentiteConnexion : Byte { Aucune, Professeur, UtilisateurBase };
+struct TypeIdentiteConnexion {
+  TGenreIdentiteConnexion Genre = TGenreIdentiteConnexion::Aucune;
+  Cardinal IdentProfesseur = 0;
+  friend bool operator==(const TypeIdentiteConnexion&, const TypeIdentiteConnexion&) = default;
+};
+
 class IConnexionAppelante {
  public:
   virtual ~IConnexionAppelante() = default;
@@ -34,6 +44,8 @@ class IConnexionAppelante {
   // dropped with the connection (a connection that keeps nothing answers 0 and ignores it).
   virtual Cardinal GetValeurService(const TGUID&) { return 0; }
   virtual void SetValeurService(const TGUID&, Cardinal) {}
+  // Who logged in on the connection, as its login set it; nobody for a connection that keeps none.
+  virtual TypeIdentiteConnexion GetIdentiteConnectee() { return {}; }
 };
 
 // The current connection of this thread; nil outside an order received from a connection.

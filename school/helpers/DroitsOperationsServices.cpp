@@ -110,6 +110,20 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_DROITS("IServiceFonctionPersonnel", nullptr, QV_GROUPE(ModifListePersonnel), nullptr, nullptr),
     QV_DROITS("IServiceRelationPersonnelRessource", nullptr, QV_GROUPE(ModifListePersonnel), nullptr, nullptr),
 
+    // The homework book: its entries, their links, the lesson contents and the documents' links
+    // by "Saisie du cahier de textes"; the documents themselves by the teacher's right to attach
+    // them; the categories, shared by every teacher, by the group's right alone. A teacher loads
+    // his documents' files whatever his rights (the service checks they are his).
+    QV_DROITS("IServiceCahierDeTexte", nullptr, QV_GROUPE(SaisieCahierDeTexte), QV_PROF(AutCahierDeTexte.SaisieCahierDeTexte), nullptr),
+    QV_DROITS("IServiceRelationCahierDeTexteElement", nullptr, QV_GROUPE(SaisieCahierDeTexte),
+              QV_PROF(AutCahierDeTexte.SaisieCahierDeTexte), nullptr),
+    QV_DROITS("IServiceContenuDeCours", nullptr, QV_GROUPE(SaisieCahierDeTexte), QV_PROF(AutCahierDeTexte.SaisieCahierDeTexte), nullptr),
+    QV_DROITS("IServiceRelationDocumentJointTAF", nullptr, QV_GROUPE(SaisieCahierDeTexte),
+              QV_PROF(AutCahierDeTexte.SaisieCahierDeTexte), nullptr),
+    QV_DROITS("IServiceDocumentJoint", nullptr, QV_GROUPE(SaisieCahierDeTexte), QV_PROF(AutCahierDeTexte.JoindreDocument), nullptr),
+    QV_DROITS("IServiceCategorieCahierDeTexte", nullptr, QV_GROUPE(SaisieCahierDeTexte), nullptr, nullptr),
+    QV_LECTURE("IServiceDocumentJointServeur", "RecupererSurLeClient"),
+
     // The teaching services, the simulations, the web news and events.
     QV_DROITS("IServiceService", nullptr, QV_GROUPE(SaisieService), QV_PROF(ModifierFicheService), nullptr),
     QV_DROITS("IServiceSimulation", nullptr, QV_GROUPE(ModifSimulation), QV_PROF(AccesSimulation), nullptr),

@@ -5,6 +5,7 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/people/I_ServiceAuthentifiant.h"
+#include "school/services/timetable/I_ServiceCategorieCahierDeTexte.h"
 #include "school/services/timetable/I_ServiceContenuDeCours.h"
 #include "school/services/timetable/I_ServiceRelationCahierDeTexteElement.h"
 #include "school/services/timetable/I_ServiceEtiquetteCours.h"
@@ -543,7 +544,12 @@ void TServicesConversionNetServices::SupprimerEtiquetteCours(TBaseXi* ABase, Car
 }
 
 Cardinal TServicesConversionNetServices::CreerCategorieCahierDeTexte(TBaseXi* ABase, const String& ALibelle) {
-  return CreerDansTable<TXiCategorieCahierDeTexte>(ABase, [&](TypeCategorieCahierDeTexte& C) { C.Libelle = ALibelle; });
+  return CreerParService<IServiceCategorieCahierDeTexte>(
+      ABase, [&](IServiceCategorieCahierDeTexte& S, Cardinal& N) { S.Creer(ALibelle, N); },
+      [&] {
+        return CreerDansTable<TXiCategorieCahierDeTexte>(ABase,
+                                                         [&](TypeCategorieCahierDeTexte& C) { C.Libelle = ALibelle; });
+      });
 }
 
 Cardinal TServicesConversionNetServices::CreerContenuDeCahierDeTexte(TBaseXi* ABase, Cardinal ANumeroCahierDeTexte,

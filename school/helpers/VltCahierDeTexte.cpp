@@ -5,7 +5,8 @@
 
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltCours.h"
-#include "school/services/timetable/ServiceCahierDeTexteProvisoire.h"
+#include "school/services/core/AppelsServicesGardes.h"
+#include "school/services/people/I_ServiceCahierDeTexte.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"
@@ -32,6 +33,20 @@ std::shared_ptr<IRequetesReportCahierDeTexte>& RequetesDefinies() {
 IRequetesReportCahierDeTexte& Requetes() {
   static TRequetesReportCahierDeTexte Defaut;
   return RequetesDefinies() ? *RequetesDefinies() : Defaut;
+}
+
+// A wrapper's call of the entries' service, in one nested level of the current base: a call
+// that raises leaves nothing of what it wrote, and answers false; so does an error result.
+template <class F>
+bool AppelCahier(F&& AAppel) {
+  return AppelGardeSpecial(&GetServiceCahierDeTexte, [&](IServiceCahierDeTexte& S) -> bool {
+    if constexpr (std::is_void_v<decltype(AAppel(S))>) {
+      AAppel(S);
+      return true;
+    } else {
+      return ResultatSansErreur(AAppel(S));
+    }
+  });
 }
 
 // The entry's record when it still exists.
@@ -108,31 +123,31 @@ void DefinirRequetesReportCahierDeTexte(std::shared_ptr<IRequetesReportCahierDeT
 }
 
 bool CreerCahierDeTexte(Cardinal ANumeroCours, const TypeDomaine& ADomaine, Cardinal& ANumeroCree) {
-  return AppelServiceVlt<IServiceCahierDeTexte>(
+  return AppelCahier(
       [&](IServiceCahierDeTexte& S) { S.Creer(ANumeroCours, ADomaine, ANumeroCree); });
 }
 
 bool CopierCahierDeTexteSurCoursEtDomaine(Cardinal ANumeroCahier, Cardinal ANumeroCours, const TypeDomaine& ADomaine,
                                           Cardinal& ANumeroCree, bool AAvecVisa, bool AActualiserDateTAF,
                                           bool ACopierRelationTAFEleve) {
-  return AppelServiceVlt<IServiceCahierDeTexte>([&](IServiceCahierDeTexte& S) {
+  return AppelCahier([&](IServiceCahierDeTexte& S) {
     S.CopierSurCoursEtDomaine(ANumeroCahier, ANumeroCours, ADomaine, AAvecVisa, AActualiserDateTAF,
                               ACopierRelationTAFEleve, ANumeroCree);
   });
 }
 
 bool ModifierCoursDeCahierDeTexte(Cardinal ANumeroCahierDeTexte, Cardinal ANumeroCours) {
-  return AppelServiceVlt<IServiceCahierDeTexte>(
+  return AppelCahier(
       [&](IServiceCahierDeTexte& S) { S.ModifierCours(ANumeroCahierDeTexte, ANumeroCours); });
 }
 
 bool ModifierPublicationDeCahierDeTexte(Cardinal ANumeroCahierDeTexte, bool APublie) {
-  return AppelServiceVlt<IServiceCahierDeTexte>(
+  return AppelCahier(
       [&](IServiceCahierDeTexte& S) { S.ModifierPublication(ANumeroCahierDeTexte, APublie); });
 }
 
 bool SupprimerCahierDeTexte(Cardinal ANumeroCahierDeTexte, bool ASuppressionFichierExterne) {
-  return AppelServiceVlt<IServiceCahierDeTexte>(
+  return AppelCahier(
       [&](IServiceCahierDeTexte& S) { S.Supprimer(ANumeroCahierDeTexte, ASuppressionFichierExterne); });
 }
 
@@ -144,7 +159,7 @@ bool SupprimerCahierDeTexteCourant() { return CahierCourant() && SupprimerCahier
 
 bool SupprimerCahiersDeTexte(const TCardinalDynArray& ANumeros, bool ASuppressionFichierExterne) {
   if (ANumeros.empty()) return true;
-  return AppelServiceVlt<IServiceCahierDeTexte>([&](IServiceCahierDeTexte& S) {
+  return AppelCahier([&](IServiceCahierDeTexte& S) {
     return S.SupprimerTableau(ANumeros, ASuppressionFichierExterne, OOT_ContinuerSiErreur);
   });
 }
@@ -177,23 +192,32 @@ bool TCahierDeTexte::NaAucunesDonnees(Cardinal ANumero) {
   return !Relations || Relations->NumerosRelationsDeCahierDeTexte(ANumero).empty();
 }
 
-bool SupprimerCahiersDeTexteSansCours() {
+Integer SupprimerCahiersDeTexteSansCours(TNetBase* ANetBase, const TypeVersion& AVersionLue) {
   TXiCahierDeTexte* Table = Cahiers();
-  if (!Table) return true;
+  if (!Table) return 0;
   TCardinalDynArray SansCours;
   for (const Cardinal N : Table->ListeNumeros())
     if (Table->Lire(N).NumeroCours == 0) SansCours.push_back(N);
-  return SupprimerCahiersDeTexte(SansCours, true);
+  if (SansCours.empty() || !PreparerSuppressionsApresChargement(ANetBase, AVersionLue, u"CAHIERDETEXTE")) return 0;
+  Integer Supprimes = 0;
+  for (const Cardinal N : SansCours) {
+    TypeCahierDeTexte Cahier;
+    if (!LireCahier(N, Cahier) || !SupprimerCahierDeTexte(N, true)) continue;
+    JournaliserSuppressionApresChargement(u"CAHIERDETEXTE", Cahier.Ident, u"Cahier de textes sans cours");
+    ++Supprimes;
+  }
+  return Supprimes;
 }
 
-void TraitementCahierDeTexteApresChargement(Cardinal AEtats) {
-  if ((AEtats >> EB_Conversion) & 1u) SupprimerCahiersDeTexteSansCours();
+Integer TraitementCahierDeTexteApresChargement(TNetBase& ABase, const TypeVersion& AVersionLue) {
+  if (!ABase.AEtat(EB_Conversion)) return 0;
+  return SupprimerCahiersDeTexteSansCours(&ABase, AVersionLue);
 }
 
 void InstallerTraitementApresChargementCahierDeTexte() {
   // The step runs only for a converting base.
-  DefinirEtapeCorrection(ECC_TablesProduit, [](const TypeVersion&, TNetBase& B, Cardinal) {
-    TraitementCahierDeTexteApresChargement(B.GetEtats() | (1u << EB_Conversion));
+  DefinirEtapeCorrection(ECC_TablesProduit, [](const TypeVersion& AVersion, TNetBase& B, Cardinal) {
+    SupprimerCahiersDeTexteSansCours(&B, AVersion);
   });
 }
 

@@ -11,10 +11,13 @@
 
 #include "core/base/Types.h"
 #include "core/objets/Domaine.h"
+#include "core/objets/Version.h"
 #include "core/serial/AssociationCardinalCardinal.h"
 #include "school/tables/core/TableDor_Cours.h"
 
 namespace qv {
+
+class TNetBase;
 
 // The timetable's questions that the carry-over asks. The default (TRequetesReportCahierDeTexte)
 // answers them from the current base's tables and timetable queries; tests may put another.
@@ -86,12 +89,13 @@ class TCahierDeTexte {
   static bool NaAucunesDonnees(Cardinal ANumero);
 };
 
-// The entries whose course is 0, in number order, deleted with their external files: whether the
-// deletion succeeded (true when there were none).
-bool SupprimerCahiersDeTexteSansCours();
-// After a load: for a base written by an older version (EB_Conversion among the state bits
-// AEtats), the entries without course deleted.
-void TraitementCahierDeTexteApresChargement(Cardinal AEtats);
+// The entries whose course is 0, in number order, each deleted with its external files in a
+// nested level of its own and journalled (the table, its ident, the reason), once a copy of
+// ANetBase's file as read exists beside it (none deleted when it cannot be made): how many went.
+Integer SupprimerCahiersDeTexteSansCours(TNetBase* ANetBase, const TypeVersion& AVersionLue);
+// After a load: for a base written by an older version (EB_Conversion among its state bits), the
+// entries without course deleted; how many went.
+Integer TraitementCahierDeTexteApresChargement(TNetBase& ABase, const TypeVersion& AVersionLue);
 // Installs it as the work of its correction step.
 void InstallerTraitementApresChargementCahierDeTexte();
 

@@ -34,7 +34,16 @@
 #include "core/base/Unicode.h"
 #include "core/ordres/Initialisation.h"
 #include "server/ServiceBasePubliee.h"
+#include "school/services/people/I_ServiceCahierDeTexte.h"
+#include "school/services/people/I_ServiceDocumentJoint.h"
 #include "school/services/people/I_ServiceDossierMedical.h"
+#include "school/services/timetable/I_ServiceContenuDeCours.h"
+#include "school/tables/core/TableCP_FichierExterne.h"
+#include "school/tables/core/TableDor_CahierDeTexte.h"
+#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/core/TableDor_DocumentJoint.h"
+#include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"
+#include "school/tables/core/TableDor_RelationDocumentJointTAF.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceInfoMedicale.h"
 #include "school/services/followup/I_ServicePassageInfirmerie.h"
@@ -1190,6 +1199,55 @@ TEST_F(Programme, DossierMedicalEtPassageGardesApresRedemarrage) {
   EXPECT_EQ(X.Table<TXiActeMedical>()->Lire(P.NumeroActeMedical).Libelle, u"Pansement");
   EXPECT_EQ(P.TypeIntervention, TII_Breve);
   EXPECT_EQ(P.IssueIntervention, III_RetourClasse);
+  Servie->Decharger();
+}
+
+// A homework-book entry with its lesson content, and a teacher's document with its file attached
+// to the content, made through their services (the file stored under the external files' root
+// beside the base), are all there once the program has served the base twice and it is opened
+// again: the file loads with its size and checksum checked.
+TEST_F(Programme, CahierDeTexteEtDocumentGardesApresRedemarrage) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    Cardinal Professeur = 0, Entree = 0, Contenu = 0, Document = 0;
+    GetServiceProfesseur(Liste)->Creer(u"Durand", u"Claire", Professeur);
+    TypeCours C;
+    X.Table<TXiCours>()->InitialiserContenu(C);
+    C.DomaineCours.InclureIntervalle(1, 30);
+    const Cardinal Cours = X.Table<TXiCours>()->Creer(C);
+    TypeDomaine Semaine;
+    Semaine.Inclure(6);
+    GetServiceCahierDeTexte(Liste)->CreerAvecContenu(Cours, Semaine, 0, u"Fractions", u"Exercices 1 à 4", Contenu, Entree);
+    TFluxSerialisable Flux;
+    Flux.Write("%PDF-1.4 fiche", 14);
+    GetServiceDocumentJoint(Liste)->CreerPieceJointe(Professeur, u"", u"fiche.pdf", &Flux, DJ_Fichier, 0, Entree, Document);
+    TypeClasseurEdition Classeur{};
+    Classeur.Genre = GCE_CahierDeTexte;
+    Classeur.NumeroClasseur = Entree;
+    Cardinal Travail = 0, CahierCree = 0, DossierCree = 0;
+    GetServiceDocumentJoint(Liste)->AjouterAElement(Document, tGECDT_ContenuDeCours, Contenu, Travail, Classeur,
+                                                    CahierCree, DossierCree);
+  });
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const TCardinalDynArray Entrees = X.Table<TXiCahierDeTexte>()->ListeNumeros();
+  ASSERT_EQ(Entrees.size(), 1u);
+  const TCardinalDynArray Contenus =
+      X.Table<TXiRelationCahierDeTexteElement>()->ElementsDeCahierDeTexte(Entrees[0], tGECDT_ContenuDeCours);
+  ASSERT_EQ(Contenus.size(), 1u);
+  EXPECT_EQ(X.Table<TXiContenuDeCours>()->Lire(Contenus[0]).Titre, u"Fractions");
+  const TCardinalDynArray Liens = X.Table<TXiRelationDocumentJointTAF>()->RelationsDeElement(tGECDT_ContenuDeCours, Contenus[0]);
+  ASSERT_EQ(Liens.size(), 1u);
+  const TypeDocumentJoint D = X.Table<TXiDocumentJoint>()->Lire(X.Table<TXiRelationDocumentJointTAF>()->Lire(Liens[0]).NumeroDocumentJoint);
+  EXPECT_EQ(D.LienExterne.LibellePublie, u"fiche.pdf");
+  ASSERT_NE(D.LienExterne.NumeroFichierExterne, 0u);
+  std::unique_ptr<TFluxSerialisable> Fichier;
+  X.Table<TXiFichierExterne>()->ChargerFichier(D.LienExterne.NumeroFichierExterne, Fichier);
+  ASSERT_TRUE(Fichier);
+  EXPECT_EQ(Fichier->GetSize(), 14);
   Servie->Decharger();
 }
 

@@ -1,5 +1,5 @@
 // Stand-ins, under the GUIDs of the timetable's and homework book's services they stand for
-// (homework, attached documents, subject constraints, optimisation preferences, resource
+// (homework, subject constraints, optimisation preferences, resource
 // absences), holding only the operations that the deletions of teachers, classes and subjects
 // call (their positions are not the full interfaces', so they are registered for the server's own
 // code only). The people's cascades call them and the timetable's folder uses the people's
@@ -34,12 +34,6 @@ QV_INTERFACE_SERVICE(IServicePrefsOptim, "{93658BE7-7297-4183-A5F2-A4D966B6E703}
 
 #define QV_METHODES_IServiceRelationAbsenceRessourceProf(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationAbsenceRessourceProf, "{71AC478E-A146-4431-98B6-4798DDB1662C}")
-
-#define QV_METHODES_IServiceDocumentJoint(M)                                                              \
-  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauArticles),                    \
-    (Valeur, Boolean, ASuppressionFichierExterne), (Valeur, Boolean, ASuppressionElementCDT),            \
-    (Valeur, TypeOptionOperationTableau, AOption))
-QV_INTERFACE_SERVICE(IServiceDocumentJoint, "{0B3ACFAB-2DF0-4805-AE59-B9DCFF021167}")
 
 #define QV_METHODES_IServiceModeleTravailAFaire(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceModeleTravailAFaire, "{3D1502E3-AD23-46D3-8CBC-2BA0727E7626}")

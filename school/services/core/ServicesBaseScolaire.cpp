@@ -107,6 +107,13 @@ void LeverModificationImpossible(TXiClientServeur_* ATable) {
   throw EResultat(Refus);  // not reached: Lever raises
 }
 
+void LeverCreationImpossible(TXiClientServeur_* ATable) {
+  const TRef<IResultat> Refus(
+      Construire<TResultatBaseCreationImpossible>(true, dynamic_cast<TNetXi*>(ATable->GetPersistance().get())));
+  Refus->Lever();
+  throw EResultat(Refus);  // not reached: Lever raises
+}
+
 void LeverOperationNonConstruite(const char16_t* AInterface, const char16_t* AOperation) {
   throw Exception(Texte(SOperationNonConstruite, {String(AInterface), String(AOperation)}));
 }

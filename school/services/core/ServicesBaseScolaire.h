@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/base/ResourceString.h"
 #include "core/base/Types.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/ordres/ProxyServiceInvocable.h"
@@ -214,6 +215,10 @@ TCardinalDynArray EvenementsInternetDIndividu(TBaseXi* ABase, TypeGenreIndividu 
 
 // Raises the result "Modification impossible" over ATable.
 [[noreturn]] void LeverModificationImpossible(TXiClientServeur_* ATable);
+QV_RESOURCESTRING(SCreationImpossible, u"Création impossible")
+
+// Raises the result "Cet article existe déjà" over ATable.
+[[noreturn]] void LeverCreationImpossible(TXiClientServeur_* ATable);
 
 // ATravail inside one nested transaction of AService: committed when it returns, rolled back
 // when it raises (the exception going on).

@@ -60,4 +60,15 @@ QV_ENUMERATION(TypeOptionTitreContenu, tOTC_Titre, tOTC_SousDossierTitre, tOTC_D
 QV_ENREGISTREMENT(TypeCoursDomaine)
 using TTableauCoursDomaine = std::vector<TypeCoursDomaine>;
 
+// Where an attached document's element is held: an entry of the homework book or a progression
+// folder (NumeroClasseur), and what makes one when it does not exist (the entry's course and
+// weeks, the folder's progression).
+#define QV_CHAMPS_TypeClasseurEdition(C)        \
+  C(TypeGenreClasseurEdition, Genre)            \
+  C(Cardinal, NumeroClasseur)                   \
+  C(Cardinal, CoursCDT)                         \
+  C(TypeDomaine, DomaineCDT)                    \
+  C(Cardinal, ProgressionDOS)
+QV_ENREGISTREMENT(TypeClasseurEdition)
+
 }  // namespace qv

@@ -8,6 +8,8 @@
 #include "school/services/core/I_ServiceRelationCoursRessource.h"
 #include "school/services/core/I_ServiceRelationMatiereMatiereGEP.h"
 #include "school/services/core/I_ServiceVisaCahierDeTexte.h"
+#include "school/services/people/I_ServiceCahierDeTexte.h"
+#include "school/services/people/I_ServiceDocumentJoint.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {
@@ -21,5 +23,7 @@ QV_DEFINIR_GETTER_SERVICE(IServiceRelationAssouplissementMatiereRessource,
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationCoursRessource, GetServiceRelationCoursRessource)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationMatiereMatiereGEP, GetServiceRelationMatiereMatiereGEP)
 QV_DEFINIR_GETTER_SERVICE(IServiceVisaCahierDeTexte, GetServiceVisaCahierDeTexte)
+QV_DEFINIR_GETTER_SERVICE(IServiceCahierDeTexte, GetServiceCahierDeTexte)
+QV_DEFINIR_GETTER_SERVICE(IServiceDocumentJoint, GetServiceDocumentJoint)
 
 }  // namespace qv

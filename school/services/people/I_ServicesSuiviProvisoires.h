@@ -42,6 +42,7 @@
 #include "school/services/assessment/I_ServicesNotationProvisoires.h"
 #include "school/services/communication/I_ServicesCommunicationProvisoires.h"
 #include "school/services/core/I_ServicesEmploiDuTempsProvisoires.h"
+#include "school/services/people/I_ServiceDocumentJoint.h"
 #include "school/services/followup/I_ServicesSuiviElevesProvisoires.h"
 #include "tables/ResultatOperationTableau.h"
 
@@ -87,12 +88,16 @@ QV_INTERFACE_SERVICE(IServiceRelationEleveGEPResponsableGEP, "{A640AF7B-4FB7-44E
 // (I_ServicesEmploiDuTempsProvisoires.h) and those of the stand-in lists the people's services
 // include.
 #define QV_SERVICES_PERSONNES_ENREGISTRES_(S) \
-  S(IServiceVisaCahierDeTexte) S(IServiceModificationRessource) S(IServicePhotos) \
+  S(IServiceVisaCahierDeTexte) QV_SERVICES_PERSONNES_ENREGISTREURS_GENERES_(S)
+// Those whose class the recording form writes (the visas' stand-in is written by hand:
+// ServicesSuiviProvisoires.h).
+#define QV_SERVICES_PERSONNES_ENREGISTREURS_GENERES_(S) \
+  S(IServiceModificationRessource) S(IServicePhotos) \
   S(IServiceRelationTravailAFaireEleve) S(IServiceDisponibilite) \
   S(IServiceRelationCoursRessource) S(IServiceRelationSessionRencontreProfSalle) \
   S(IServiceRelationProfesseurProfesseurGEP) S(IServicePrioriteRessourceGroupeDeSalles) \
   S(IServicePrefsOptim) S(IServiceRelationAbsenceRessourceProf) S(IServiceBasesProfesseurs) \
-  S(IServiceDocumentJoint) S(IServiceModeleTravailAFaire) S(IServiceProgression) S(IServiceResponsableGEP) \
+  S(IServiceModeleTravailAFaire) S(IServiceProgression) S(IServiceResponsableGEP) \
   S(IServiceRelationEleveGEPResponsableGEP) S(IServiceContrainteMatiereClasse)
 
 // Every recording stand-in that the people's cascades reach, whatever its folder, each given to S.

@@ -17,6 +17,7 @@
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_ContraintesProfesseur.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_DocumentJoint.h"
 #include "school/tables/core/TableDor_PrecisionDroit.h"
 #include "school/tables/core/TableDor_PoleDisciplinaire.h"
 #include "school/tables/core/TableDor_RelationPersonnelRessource.h"
@@ -62,6 +63,7 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
     case L::Historiques:
       return TableDeBase<TXiHistorique>(Base)->NumerosHistoriquesDeProfesseur(PH_Professeur, N);
     case L::AbsencesEleve: return TableDeBase<TXiAbsenceEleve>(Base)->GetListeAbsencesDeProfesseur(N);
+    case L::DocumentsJoints: return TableDeBase<TXiDocumentJoint>(Base)->NumerosDocumentsDeProfesseur(N);
     case L::IndisponibilitesConseil:
       return TableDeBase<TXiIndisponibiliteParticipantConseil>(Base)->GetListeIndisponibilitesDeParticipant(
           N, PC_Professeur);

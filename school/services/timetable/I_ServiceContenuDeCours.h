@@ -1,6 +1,6 @@
 // The remote service of the lesson contents of the homework book (timetable and homework services):
-// IServiceContenuDeCours, its operations in wire order (a client sends 3 + the position). Declared
-// only: no service implements or registers it yet.
+// IServiceContenuDeCours, its operations in wire order (a client sends 3 + the position), and the
+// parameters that carry an article; TServiceContenuDeCours (ServicesContenuDeCours.h) implements it.
 #pragma once
 
 #include "school/services/core/Types_ServicesDor.h"
@@ -33,6 +33,19 @@ namespace qv {
   M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauContenusDeCours), \
     (Valeur, Boolean, ASuppressionFichierExterne), (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceContenuDeCours, "{28AB602A-8A0A-4486-8649-8DB08FCDC2E7}")
+
+#define QV_CONVERSIONS_IServiceContenuDeCours(D)                    \
+  D(Enregistrement, AContenuDeCours, TXiContenuDeCours)             \
+  D(Numero, ANumeroCree, TXiContenuDeCours)                         \
+  D(Numero, ANumeroCategorie, TXiCategorieCahierDeTexte)            \
+  D(Numero, ANumeroCahierDeTexte, TXiCahierDeTexte)                 \
+  D(Numero, ANumeroDossierProgression, TXiDossierProgression)       \
+  D(Numero, ANumeroContenu, TXiContenuDeCours)                      \
+  D(Numero, ANumeroCahier, TXiCahierDeTexte)                        \
+  D(Numero, ANumeroProfesseur, TXiProfesseur)                       \
+  D(Numero, ANumeroElement, TXiContenuDeCours)                      \
+  D(Numero, ANumeroContenuDeCours, TXiContenuDeCours)               \
+  D(Numero, ATableauContenusDeCours.Elements, TXiContenuDeCours)
 
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceContenuDeCours> GetServiceContenuDeCours(const TListeProxiesServicesInvocables* AListe);

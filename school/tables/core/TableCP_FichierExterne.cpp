@@ -275,6 +275,8 @@ String TXiFichierExterne::CheminRelatifDe(const String& ACheminComplet, const St
   return ACheminComplet.substr(Racine.size());
 }
 
+String TXiFichierExterne::Empreinte(const TMemoryStream& AFlux) { return EmpreinteHexa(AFlux); }
+
 QV_FABRIQUE_TABLE_VLT(TXiFichierExterne)
 
 }  // namespace qv

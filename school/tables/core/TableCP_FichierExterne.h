@@ -13,6 +13,8 @@
 // TableCP_FichierExterne.schema.
 #pragma once
 
+#include "core/base/Flux.h"
+
 #include <map>
 #include <memory>
 
@@ -185,6 +187,8 @@ class TXiFichierExterne : public TXiFichierExterne_Base {
 
   // The part of a full path under the root; empty when it is not under it.
   static String CheminRelatifDe(const String& ACheminComplet, const String& ARepertoireRacine);
+  // The checksum a record keeps of a file's content (its MD5, 32 upper-case digits).
+  static String Empreinte(const TMemoryStream& AFlux);
 
  private:
   TInfosGenreFichierExterne* InfosGenre(Cardinal AGenre);

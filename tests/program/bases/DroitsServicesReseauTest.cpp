@@ -68,7 +68,13 @@
 #include "school/services/core/I_ServicesStructuresPRV.h"
 #include "school/services/communication/I_ServicesInternetRelationsPublics.h"
 #include "school/services/communication/ServiceInternetRelationRepasAlimentProvisoire.h"
-#include "school/services/timetable/ServiceCahierDeTexteProvisoire.h"
+#include "school/services/people/I_ServiceCahierDeTexte.h"
+#include "school/services/people/I_ServiceDocumentJoint.h"
+#include "school/services/timetable/I_ServiceCategorieCahierDeTexte.h"
+#include "school/services/timetable/I_ServiceContenuDeCours.h"
+#include "school/services/timetable/I_ServiceRelationCahierDeTexteElement.h"
+#include "school/services/timetable/I_ServiceRelationDocumentJointTAF.h"
+#include "school/services/timetable/I_ServiceTravailAFaireProvisoire.h"
 #include "school/services/timetable/ServiceAnnulationCoursDirectProvisoire.h"
 #include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
@@ -505,7 +511,7 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceEleveGEPDirect::IID, nullptr, {I, I, I}, {}},
       {E, IServiceVille::IID, nullptr, {I, I, I}, {}},
       {E, IServiceInternetRelationRepasAliment::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceCahierDeTexte::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceTravailAFaire::IID, nullptr, {I, I, I}, {}},
       {E, IServiceResponsable::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationPeriodeNotationClasse::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationClassePilierDeCompetence::IID, nullptr, {I, I, I}, {}},
@@ -523,6 +529,15 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceCopieGroupeUtilisateur::IID, nullptr, {P, P}, {}},
       {E, IServiceCopieUtilisateur::IID, nullptr, {P, P}, {}},
       {E, IServicePrecisionDroit::IID, nullptr, {P, P}, {}},
+      // The homework book: the empty inputs name no entry, content, document or link (a
+      // document's file is refused to a client not of kind 8).
+      {E, IServiceCahierDeTexte::IID, nullptr, {P, P}, {}},
+      {E, IServiceCategorieCahierDeTexte::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationCahierDeTexteElement::IID, nullptr, {P, P}, {}},
+      {E, IServiceContenuDeCours::IID, nullptr, {P, P}, {}},
+      {E, IServiceDocumentJoint::IID, nullptr, {P, P}, {}},
+      {E, IServiceRelationDocumentJointTAF::IID, nullptr, {P, P}, {}},
+      {E, IServiceDocumentJointServeur::IID, nullptr, {I, I, I}, {}},
       // The replacement requests: the empty inputs name no request.
       {E, IServiceInfosDemandeRemplacement::IID, nullptr, {P, P}, {}},
       // The web news' and events' publics: the empty inputs name no

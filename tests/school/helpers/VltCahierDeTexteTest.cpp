@@ -8,7 +8,8 @@
 #include "tests/school/helpers/AideBaseCourante.h"
 #include "tests/support/core/objets/AideDomaines.h"
 #include "school/helpers/VltCahierDeTexte.h"
-#include "school/services/timetable/ServiceCahierDeTexteProvisoire.h"
+#include "tests/school/helpers/ServiceCahierDeTexteEnregistreur.h"
+#include "school/services/timetable/ServicesCahierDeTexte.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
@@ -49,15 +50,15 @@ class TRequetesFactices : public IRequetesReportCahierDeTexte {
   std::set<Cardinal> Conformes;
 };
 
-// The stand-in refusing the copy of one entry onto one course (after recording it).
-class TServiceCahierDeTexteRefusant : public TServiceCahierDeTexteProvisoire {
+// The double refusing the copy of one entry onto one course (after recording it).
+class TServiceCahierDeTexteRefusant : public TServiceCahierDeTexteEnregistreur {
  public:
-  using TServiceCahierDeTexteProvisoire::TServiceCahierDeTexteProvisoire;
+  using TServiceCahierDeTexteEnregistreur::TServiceCahierDeTexteEnregistreur;
   void CopierSurCoursEtDomaine(Cardinal ANumeroCahier, Cardinal ANumeroCours, const TypeDomaine& ADomaine,
                                Boolean AAvecVisa, Boolean AActualiserDateTAF, Boolean ACopierRelationTAFEleve,
                                Cardinal& ANumeroCree) override {
-    TServiceCahierDeTexteProvisoire::CopierSurCoursEtDomaine(ANumeroCahier, ANumeroCours, ADomaine, AAvecVisa,
-                                                             AActualiserDateTAF, ACopierRelationTAFEleve, ANumeroCree);
+    TServiceCahierDeTexteEnregistreur::CopierSurCoursEtDomaine(ANumeroCahier, ANumeroCours, ADomaine, AAvecVisa,
+                                                               AActualiserDateTAF, ACopierRelationTAFEleve, ANumeroCree);
     if (ANumeroCahier == FCahierRefuse && ANumeroCours == FCoursRefuse) throw Exception(u"copie refusée");
   }
   Cardinal FCahierRefuse = 0, FCoursRefuse = 0;
@@ -68,6 +69,8 @@ class VltCahierDeTexte : public BaseCourante {
   void SetUp() override {
     BaseCourante::SetUp();
     DefinirRequetesReportCahierDeTexte(FRequetes);
+    // The wrappers' calls recorded by a double over the real service.
+    Creer<TServiceCahierDeTexteEnregistreur>(Liste(), FBase);
   }
   void TearDown() override {
     DefinirRequetesReportCahierDeTexte({});
@@ -197,8 +200,46 @@ TEST_F(VltCahierDeTexte, ApresChargementLesEntreesSansCoursSupprimeesEnConversio
   CorrigerApresChargement(CreerVersion({21}), *FNetBase);
   FNetBase->RetirerEtat(EB_Conversion);
   DefinirEtapeCorrection(ECC_TablesProduit, {});
-  ASSERT_EQ(Appels().size(), 1u);
-  EXPECT_EQ(Appels()[0], Suppression({double(SansCours1), double(SansCours2)}, true));
+  // Each alone, with its files, so that one refused leaves the others deleted.
+  EXPECT_EQ(Appels(), (std::vector<TAppelEnregistre>{{u"Supprimer", {double(SansCours1), 1}},
+                                                     {u"Supprimer", {double(SansCours2), 1}}}));
+}
+
+// With the entries' real service: the entries without course are deleted for good, each
+// journalled; the one with a course stays.
+TEST_F(VltCahierDeTexte, ApresChargementLesEntreesSansCoursSontSupprimeesPourDeBon) {
+  Creer<TServiceCahierDeTexte>(Liste(), FBase);
+  const Cardinal K = Cours(Intervalle(1, 10));
+  Cahier(0, Semaines({1}));
+  const Cardinal Garde = Cahier(K, Semaines({2}));
+  Cahier(0, Semaines({3}));
+  FNetBase->AjouterEtat(EB_Conversion);
+  EXPECT_EQ(TraitementCahierDeTexteApresChargement(*FNetBase, CreerVersion({21})), 2);
+  FNetBase->RetirerEtat(EB_Conversion);
+  EXPECT_EQ(Cahiers().ListeNumeros(), TCardinalDynArray{Garde});
+}
+
+// A wrapper's call that raises after a write leaves nothing of it: the entry created by the
+// refused copy is gone with it.
+TEST_F(VltCahierDeTexte, UneEnveloppeQuiEchoueNeLaisseRien) {
+  class TServiceCreantPuisRefusant : public TServiceCahierDeTexteEnregistreur {
+   public:
+    using TServiceCahierDeTexteEnregistreur::TServiceCahierDeTexteEnregistreur;
+    void CopierSurCoursEtDomaine(Cardinal, Cardinal ANumeroCours, const TypeDomaine& ADomaine, Boolean, Boolean,
+                                 Boolean, Cardinal& ANumeroCree) override {
+      TypeCahierDeTexte C{};
+      C.NumeroCours = ANumeroCours;
+      C.Domaine = ADomaine;
+      ANumeroCree = TableDeBase<TXiCahierDeTexte>(BaseXi())->Creer(C);
+      throw Exception(u"copie refusée");
+    }
+  };
+  Creer<TServiceCreantPuisRefusant>(Liste(), FBase);
+  const Cardinal K = Cours(Intervalle(1, 10));
+  const Cardinal E = Cahier(K, Semaines({2}));
+  Cardinal Cree = 0;
+  EXPECT_FALSE(CopierCahierDeTexteSurCoursEtDomaine(E, K, Semaines({5}), Cree, true, false, true));
+  EXPECT_EQ(Cahiers().ListeNumeros(), TCardinalDynArray{E});
 }
 
 TEST_F(VltCahierDeTexte, ReportSurLesSubstitutsDesCoursAnnules) {

@@ -99,6 +99,7 @@ class SuppressionProfesseur : public ServicesEleves {
       case LP::PrevisionnelsSouhaite: case LP::PrevisionnelsPropose: case LP::RelationsAHE:
       case LP::RelationsNiveau: case LP::RelationsMatiere: case LP::RelationsPole: case LP::RelationsMetaMatiere:
       case LP::Correspondances: case LP::PrefsOptim: case LP::PrioritesGroupeDeSalles: case LP::Disponibilites:
+      case LP::DocumentsJoints:
         return std::nullopt;
       case LP::RelationsProgression: return TCardinalDynArray{41, 42};
       case LP::ProgressionDeRelation: return TCardinalDynArray{AAutre == 41 ? 301u : 302u};
@@ -284,7 +285,7 @@ TEST_F(SuppressionProfesseur, SupprimerParcourtLesEtapesDansLOrdrePuisEffaceLePr
       u"IServiceInternetRelationEvenementPublic.SupprimerTableau 137,0",
       // The absences and lateness stay, without teacher.
       u"IServiceAbsenceEleve.Modifier 138",
-      u"IServiceDocumentJoint.SupprimerTableau 139,1,1,0",
+      // (his documents: their own service, checked in the homework book's tests)
       u"IServiceModeleTravailAFaire.SupprimerTableau 140,0",
       // His own progression goes with its files; the shared one loses his link only.
       u"IServiceProgression.SupprimerTableau 301,1,0",

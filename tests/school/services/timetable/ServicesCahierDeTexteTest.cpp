@@ -1,0 +1,561 @@
+// The homework book's services on a base of their own: entries (creation's key, copies, the
+// first-Monday shift, the last-date check, deletion's cascade), categories, links, lesson
+// contents (copies sharing their documents, assignment from a folder with its titles, deletion),
+// documents (creation with its element, the file's name checked, deletion with the elements left
+// empty) and the check that a connection acts for its own teacher only.
+#include "tests/support/school/services/people/AideServicesEleves.h"
+
+#include <filesystem>
+#include <tuple>
+
+#include "core/ordres/OrdreInvocationService.h"
+#include "core/systeme/QVPath.h"
+#include "school/services/core/IdentiteAppelant.h"
+#include "school/services/people/I_ServiceProfesseur.h"
+#include "school/services/core/ServicesEnregistreurs.h"
+#include "school/services/communication/I_ServiceFichierExterneProvisoire.h"
+#include "school/services/timetable/ServiceTravailAFaireProvisoire.h"
+#include "school/services/timetable/ServicesCahierDeTexte.h"
+#include "school/services/timetable/ServicesContenuDeCours.h"
+#include "school/tables/core/Requetes_CahierDeTexte.h"
+#include "school/tables/core/TableCP_FichierExterne.h"
+#include "school/tables/core/TableDor_CahierDeTexte.h"
+#include "school/tables/core/TableDor_CategorieCahierDeTexte.h"
+#include "school/tables/core/TableDor_ContenuDeCours.h"
+#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/core/TableDor_DocumentJoint.h"
+#include "school/tables/core/TableDor_DossierProgression.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"
+#include "school/tables/core/TableDor_RelationDocumentJointTAF.h"
+#include "school/tables/core/TableDor_RelationDossierProgression.h"
+#include "school/tables/core/TableDor_RelationDossierProgressionElement.h"
+#include "school/tables/core/TableDor_TravailAFaire.h"
+#include "school/tables/core/TableDor_VisaCahierDeTexte.h"
+#include "tests/support/core/base/CheminsTestOutils.h"
+
+namespace qv {
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TypeDomaine Semaines(std::initializer_list<Integer> ASemaines) {
+  TypeDomaine D;
+  for (const Integer S : ASemaines) D.Inclure(S);
+  return D;
+}
+
+// The external files' service as the documents call it: each file's name recorded, a record
+// created for it; nothing written on disk.
+class TFichiersExternesEssai : public TServiceEnregistreur, public virtual IServiceFichierExterne {
+  QV_INTERFACES(TServiceEnregistreur, IServiceFichierExterne)
+ public:
+  TFichiersExternesEssai(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) : TServiceEnregistreur(AListe, ABase) {
+    Recenser<IServiceFichierExterne>(cMasqueServiceServeurSeul);
+  }
+  void SupprimerFichiersObsoletes() override {}
+  void RollBack() override {}
+  void SupprimerRollBackInformations() override {}
+  void CreerFichier(const String& ANom, Cardinal AGenre, TFluxSerialisable*, Cardinal& ANumeroCree) override {
+    Noms.push_back(ANom);
+    TypeFichierExterne F{};
+    F.Genre = AGenre;
+    F.CheminRelatif = ANom;
+    ANumeroCree = TableDeBase<TXiFichierExterne>(BaseXi())->Creer(F);
+  }
+  void ModifierNomFichier(Cardinal, const String& ANom) override { Noms.push_back(ANom); }
+  void ModifierFichier(Cardinal N, TFluxSerialisable*, Boolean) override {
+    Enregistrer(u"ModifierFichier", {double(N)});
+  }
+  void SupprimerFichier(Cardinal N, Boolean AAccepte) override {
+    Enregistrer(u"SupprimerFichier", {double(N), double(AAccepte)});
+    TableDeBase<TXiFichierExterne>(BaseXi())->Supprimer(N);
+  }
+  void SupprimerArticle(Cardinal N) override {
+    Enregistrer(u"SupprimerArticle", {double(N)});
+    TableDeBase<TXiFichierExterne>(BaseXi())->Supprimer(N);
+  }
+  std::vector<String> Noms;
+};
+
+class TInstanciateurRacine : public TInstanciateurConfigurationFichierExterne {
+ public:
+  explicit TInstanciateurRacine(String ARacine) : TInstanciateurConfigurationFichierExterne(nullptr), FRacine(std::move(ARacine)) {}
+
+ protected:
+  TRef<IConfigurationFichierExterne> InstancierConfiguration() override {
+    const TRef<TConfigurationFichierExterne> C = Creer<TConfigurationFichierExterne>();
+    C->AjouterGenre(1, FRacine);
+    return TRef<IConfigurationFichierExterne>(C.get());
+  }
+
+ private:
+  String FRacine;
+};
+
+// A connection of a test: who logged in on it.
+class TConnexionEssai final : public IConnexionAppelante {
+ public:
+  explicit TConnexionEssai(TypeIdentiteConnexion AIdentite) : FIdentite(AIdentite) {}
+  Cardinal GetTypesClientDeclares() override { return 2; }
+  void AjouterTypesClientDeclares(Cardinal) override {}
+  TypeIdentiteConnexion GetIdentiteConnectee() override { return FIdentite; }
+
+ private:
+  TypeIdentiteConnexion FIdentite;
+};
+
+class CahierDeTexte : public ServicesEleves {
+ protected:
+  CahierDeTexte() {
+    Creer<TServiceTravailAFaireProvisoire>(Liste(), FBase.get());
+    FFichiers = Creer<TFichiersExternesEssai>(Liste(), FBase.get());
+    Table<TXiFichierExterne>().SetInstanciateurConfiguration(
+        TRef<IInstanciateurConfigurationFichierExterne>(Creer<TInstanciateurRacine>(FRacine).get()));
+    FDupont = Professeur(700);
+    FMartin = Professeur(701);
+    FCours = Cours(Intervalle(1, 30));
+  }
+  static TypeDomaine Intervalle(Integer A, Integer B) {
+    TypeDomaine D;
+    D.InclureIntervalle(A, B);
+    return D;
+  }
+  Cardinal Professeur(Cardinal AIdent) {
+    TypeProfesseur P{};
+    P.Ident = AIdent;
+    P.Nom = u"P" + IntToStr(Integer(AIdent));
+    return Table<TXiProfesseur>().CreerArticleSansControle(P);
+  }
+  Cardinal Cours(const TypeDomaine& ADomaine) {
+    TypeCours C{};
+    Table<TXiCours>().InitialiserContenu(C);
+    C.Ident = ++FIdent;
+    C.DomaineCours = ADomaine;
+    return Table<TXiCours>().CreerArticleSansControle(C);
+  }
+  TRef<IServiceCahierDeTexte> Cahiers() { return GetServiceCahierDeTexte(Liste()); }
+  TRef<IServiceContenuDeCours> Contenus() { return GetServiceContenuDeCours(Liste()); }
+  TRef<IServiceDocumentJoint> Documents() { return GetServiceDocumentJoint(Liste()); }
+  TRef<IServiceCategorieCahierDeTexte> Categories() { return GetServiceCategorieCahierDeTexte(Liste()); }
+  TRef<IServiceRelationCahierDeTexteElement> Liens() { return GetServiceRelationCahierDeTexteElement(Liste()); }
+  TRef<IServiceTravailAFaire> Travaux() { return GetServiceTravailAFaire(Liste()); }
+  Cardinal Cahier(Cardinal ACours, const TypeDomaine& ADomaine) {
+    Cardinal N = 0;
+    Cahiers()->Creer(ACours, ADomaine, N);
+    return N;
+  }
+  Cardinal Contenu(Cardinal ACahier, const String& ATitre, const String& ALibelle = u"texte") {
+    Cardinal N = 0;
+    Contenus()->CreerDeCahierDeTexte(ACahier, 0, ATitre, ALibelle, N);
+    return N;
+  }
+  Cardinal Travail(Cardinal ACahier, const String& ALibelle) {
+    Cardinal N = 0;
+    Travaux()->CreerDeCahierDeTexte(ACahier, G0_Tous, ALibelle, 45000, N);
+    return N;
+  }
+  // A document of a teacher on a file stored already, attached to a content.
+  Cardinal Document(const String& ALibelle, Cardinal AContenu, TypeNatureLienExterne ANature = DJ_URL) {
+    Cardinal D = 0;
+    Documents()->Creer(FDupont, u"http://x", ALibelle, ANature, 0, 0, FDernier, D);
+    Cardinal L = 0;
+    GetServiceRelationDocumentJointTAF(Liste())->Creer(D, tGECDT_ContenuDeCours, AContenu, L);
+    return D;
+  }
+  TCardinalDynArray Elements(Cardinal ACahier, TypeGenreElementCDT AGenre) {
+    return Table<TXiRelationCahierDeTexteElement>().ElementsDeCahierDeTexte(ACahier, AGenre);
+  }
+  TCardinalDynArray DocumentsDe(Cardinal AContenu) {
+    TCardinalDynArray R;
+    for (const Cardinal L : Table<TXiRelationDocumentJointTAF>().RelationsDeElement(tGECDT_ContenuDeCours, AContenu))
+      R.push_back(Table<TXiRelationDocumentJointTAF>().Lire(L).NumeroDocumentJoint);
+    std::sort(R.begin(), R.end());
+    return R;
+  }
+  template <class T>
+  bool Existe(Cardinal N) {
+    return N != 0 && Table<T>().ArticleExiste(N);
+  }
+  static String MessageDe(const std::function<void()>& AAppel) {
+    try {
+      AAppel();
+    } catch (const Exception& E) {
+      return E.Message();
+    }
+    return u"(aucune exception)";
+  }
+
+  DossierTemporaire FDossier;
+  String FRacine = detail::DepuisCheminSysteme(FDossier.Chemin() / "documents");
+  TRef<TFichiersExternesEssai> FFichiers;
+  Cardinal FIdent = 900, FDupont = 0, FMartin = 0, FCours = 0, FDernier = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Entries
+
+TEST_F(CahierDeTexte, UneEntreeParCoursEtSemaines) {
+  const Cardinal E = Cahier(FCours, Semaines({3}));
+  EXPECT_NE(E, 0u);
+  Cardinal N = 0;
+  EXPECT_EQ(MessageDe([&] { Cahiers()->Creer(FCours, Semaines({3}), N); }), u"Cet article existe déjà");
+  TypeCahierDeTexte Modele{};
+  Modele.NumeroCours = FCours;
+  Modele.Domaine = Semaines({3});
+  EXPECT_EQ(MessageDe([&] { Cahiers()->CreerSurModele(Modele, N); }), u"Cet article existe déjà");
+  EXPECT_NE(Cahier(FCours, Semaines({3, 4})), 0u);
+  EXPECT_NE(Cahier(FCours, Semaines({4})), 0u);
+  EXPECT_ANY_THROW(Cahiers()->Creer(0, Semaines({5}), N));
+  EXPECT_EQ(Table<TXiCahierDeTexte>().NombreArticles(), 3u);
+}
+
+TEST_F(CahierDeTexte, UneCopieGardeLOrdreEtNeCopieQueCeQuiEstDonne) {
+  for (const bool Publie : {false, true}) {
+    SCOPED_TRACE(Publie);
+    const Cardinal Source = Cahier(FCours, Semaines({Publie ? 1 : 2}));
+    const Cardinal C1 = Contenu(Source, u"premier"), C2 = Contenu(Source, u"second");
+    Travail(Source, u"lire");
+    Travail(Source, u"écrire");
+    Cahiers()->ModifierPublication(Source, Publie);
+    Cahiers()->ModifierCommentairePrive(Source, Publie ? u"note" : u"");
+    TypeVisaCahierDeTexte Visa{};
+    Visa.Ident = ++FIdent;
+    Visa.NumeroCahierDeTexte = Source;
+    Visa.GenreIndividu = tGI_Administratif;
+    Table<TXiVisaCahierDeTexte>().CreerArticleSansControle(Visa);
+    for (const bool AvecVisa : {false, true}) {
+      Cardinal Copie = 0;
+      Cahiers()->CopierSurCoursEtDomaine(Source, FCours, Semaines({Publie ? 10 : 20, AvecVisa ? 11 : 12}), AvecVisa,
+                                         false, false, Copie);
+      const TypeCahierDeTexte C = Table<TXiCahierDeTexte>().Lire(Copie);
+      EXPECT_EQ(C.Publie, Publie);
+      EXPECT_EQ(C.CommentairePrive, Publie ? u"note" : u"");
+      std::vector<String> Titres, Textes;
+      for (const Cardinal K : Elements(Copie, tGECDT_ContenuDeCours)) Titres.push_back(Table<TXiContenuDeCours>().Lire(K).Titre);
+      for (const Cardinal T : Elements(Copie, tGECDT_TravailAFaire)) Textes.push_back(Table<TXiTravailAFaire>().Lire(T).Libelle);
+      EXPECT_EQ(Titres, (std::vector<String>{u"premier", u"second"}));
+      EXPECT_EQ(Textes, (std::vector<String>{u"lire", u"écrire"}));
+      EXPECT_EQ(Table<TXiVisaCahierDeTexte>().NumerosVisasDeCahierDeTexte(Copie).size(), AvecVisa ? 1u : 0u);
+      // New contents, not the source's.
+      for (const Cardinal K : Elements(Copie, tGECDT_ContenuDeCours)) EXPECT_TRUE(K != C1 && K != C2);
+    }
+    Cardinal N = 0;
+    EXPECT_EQ(MessageDe([&] { Cahiers()->CopierSurCoursEtDomaine(Source, FCours, Semaines({Publie ? 1 : 2}), false, false, false, N); }),
+              u"Cet article existe déjà");
+  }
+}
+
+TEST_F(CahierDeTexte, LeDecalageDuPremierLundi) {
+  const TypeDomaine Annee = Intervalle(1, 40);
+  const Cardinal CoursCourt = Cours(Intervalle(1, 20));
+  struct TCas {
+    Integer Premiere, Decalage;
+    Integer Semaine;  // 0: deleted
+  };
+  for (const TCas& Cas : {TCas{5, -2, 3}, TCas{5, 10, 15}, TCas{3, -3, 0}, TCas{3, -5, 0}, TCas{20, 21, 0},
+                          TCas{18, 4, 0} /* no lesson of the course that week */}) {
+    SCOPED_TRACE(testing::Message() << Cas.Premiere << " + " << Cas.Decalage);
+    const Cardinal E = Cahier(CoursCourt, Semaines({Cas.Premiere, Cas.Premiere + 1}));
+    Contenu(E, u"c");
+    Cahiers()->ModifierDomaineSurModificationPremierLundi(E, Cas.Decalage, Annee);
+    if (Cas.Semaine == 0) {
+      EXPECT_FALSE(Existe<TXiCahierDeTexte>(E));
+    } else {
+      ASSERT_TRUE(Existe<TXiCahierDeTexte>(E));
+      EXPECT_EQ(Table<TXiCahierDeTexte>().Lire(E).Domaine, Semaines({Cas.Semaine}));
+      Cahiers()->Supprimer(E, true);
+    }
+  }
+  // An absent entry: nothing, and nothing raised.
+  Cahiers()->ModifierDomaineSurModificationPremierLundi(999, 1, Annee);
+  Cahiers()->ModifierDomaineSurModificationPremierLundi(0, 1, Annee);
+  EXPECT_EQ(Table<TXiCahierDeTexte>().NombreArticles(), 0u);
+}
+
+TEST_F(CahierDeTexte, LaDerniereDateNeSupprimeQueLesEntreesHorsDeLAnnee) {
+  const Cardinal Dedans = Cahier(FCours, Semaines({3, 30})), Dehors1 = Cahier(FCours, Semaines({30}));
+  const Cardinal Dehors2 = Cahier(FCours, Semaines({25, 28}));
+  const TRef<IResultat> R = Cahiers()->VerifierTableauSurModificationDerniereDate({Dehors1, Dedans, 999, Dehors2},
+                                                                                  Intervalle(1, 20),
+                                                                                  OOT_ContinuerSiErreurRetourSucces);
+  EXPECT_TRUE(Existe<TXiCahierDeTexte>(Dedans));
+  EXPECT_FALSE(Existe<TXiCahierDeTexte>(Dehors1) || Existe<TXiCahierDeTexte>(Dehors2));
+  const TRef<IResultatOperationTableau> Partiel = Supports<IResultatOperationTableau>(R);
+  ASSERT_TRUE(Partiel);
+  EXPECT_EQ(Partiel->NbSucces(), 2);
+}
+
+TEST_F(CahierDeTexte, SupprimerUneEntreeEmporteLaSecondeQuiNeTenaitQueSonContenu) {
+  const Cardinal E1 = Cahier(FCours, Semaines({1})), E2 = Cahier(FCours, Semaines({2})), E3 = Cahier(FCours, Semaines({3}));
+  const Cardinal Partage = Contenu(E1, u"partagé");
+  Cardinal L = 0;
+  Liens()->Creer(E2, tGECDT_ContenuDeCours, Partage, L);
+  Liens()->Creer(E3, tGECDT_ContenuDeCours, Partage, L);
+  const Cardinal Autre = Travail(E3, u"reste");
+  Cardinal V = 0;
+  TypeVisaCahierDeTexte Visa{};
+  Visa.NumeroCahierDeTexte = E1;
+  Visa.GenreIndividu = tGI_Administratif;
+  GetServiceVisaCahierDeTexte(Liste())->CreerSurModele(Visa, V);
+  Cahiers()->Supprimer(E1, true);
+  EXPECT_FALSE(Existe<TXiCahierDeTexte>(E1) || Existe<TXiContenuDeCours>(Partage) || Existe<TXiVisaCahierDeTexte>(V));
+  EXPECT_FALSE(Existe<TXiCahierDeTexte>(E2));
+  // The third held homework besides: it stays, without the content.
+  EXPECT_TRUE(Existe<TXiCahierDeTexte>(E3));
+  EXPECT_EQ(Elements(E3, tGECDT_TravailAFaire), TCardinalDynArray{Autre});
+  EXPECT_TRUE(Elements(E3, tGECDT_ContenuDeCours).empty());
+}
+
+TEST_F(CahierDeTexte, LOrdreDesLiens) {
+  const Cardinal E = Cahier(FCours, Semaines({1}));
+  Contenu(E, u"a");
+  Contenu(E, u"b");
+  Cardinal K = 0, L = 0;
+  Contenus()->Creer(0, u"c", u"", K);
+  Liens()->CreerDeProgression(E, tGECDT_ContenuDeCours, K, 0, L);
+  EXPECT_EQ(Table<TXiRelationCahierDeTexteElement>().Lire(L).Ordre, 0);
+  Contenus()->Creer(0, u"d", u"", K);
+  Liens()->Creer(E, tGECDT_ContenuDeCours, K, L);
+  EXPECT_EQ(Table<TXiRelationCahierDeTexteElement>().Lire(L).Ordre, 2);
+  // One link per entry and element.
+  EXPECT_ANY_THROW(Liens()->Creer(E, tGECDT_ContenuDeCours, K, L));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Categories
+
+TEST_F(CahierDeTexte, LesCategories) {
+  // The built-in "Cours", made unless the base has it.
+  Cardinal Predefinie = 0;
+  for (const Cardinal N : Table<TXiCategorieCahierDeTexte>().ListeNumeros())
+    if (Table<TXiCategorieCahierDeTexte>().Lire(N).OrigineCreation == OCCCDT_Pre_Cours) Predefinie = N;
+  if (Predefinie == 0) {
+    TypeCategorieCahierDeTexte Cours{};
+    Cours.Ident = ++FIdent;
+    Cours.OrigineCreation = OCCCDT_Pre_Cours;
+    Cours.Libelle = u"Cours";
+    Predefinie = Table<TXiCategorieCahierDeTexte>().CreerArticleSansControle(Cours);
+  }
+  const String LibellePredefini = Table<TXiCategorieCahierDeTexte>().Lire(Predefinie).Libelle;
+  EXPECT_ANY_THROW(Categories()->Supprimer(Predefinie));
+  EXPECT_ANY_THROW(Categories()->ModifierLibelle(Predefinie, u"Autre"));
+  Cardinal Exercices = 0, Seconde = 0;
+  Categories()->Creer(u"Exercices", Exercices);
+  EXPECT_ANY_THROW(Categories()->Creer(LibellePredefini, Seconde));
+  Categories()->Creer(u"Lectures", Seconde);
+  EXPECT_ANY_THROW(Categories()->ModifierLibelle(Seconde, u"Exercices"));
+  EXPECT_EQ(Table<TXiCategorieCahierDeTexte>().Lire(Seconde).Libelle, u"Lectures");
+  const Cardinal E = Cahier(FCours, Semaines({1}));
+  Cardinal C1 = 0, C2 = 0;
+  Contenus()->CreerDeCahierDeTexte(E, Exercices, u"a", u"", C1);
+  Contenus()->CreerDeCahierDeTexte(E, Seconde, u"b", u"", C2);
+  Categories()->Supprimer(Exercices);
+  EXPECT_FALSE(Existe<TXiCategorieCahierDeTexte>(Exercices));
+  EXPECT_EQ(Table<TXiContenuDeCours>().Lire(C1).NumeroCategorie, 0u);
+  EXPECT_EQ(Table<TXiContenuDeCours>().Lire(C2).NumeroCategorie, Seconde);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Contents and documents
+
+TEST_F(CahierDeTexte, UneCopiePartageLesDocumentsEtSaSuppressionNeRetireQueSesLiens) {
+  const Cardinal E = Cahier(FCours, Semaines({1})), Autre = Cahier(FCours, Semaines({2}));
+  FDernier = E;
+  const Cardinal Source = Contenu(E, u"source");
+  const Cardinal D1 = Document(u"un", Source), D2 = Document(u"deux", Source);
+  Contenu(Autre, u"garde l'entrée");
+  Cardinal Copie = 0;
+  Contenus()->CopierSurCahierDeTexte(Source, Autre, Copie);
+  EXPECT_EQ(DocumentsDe(Copie), (TCardinalDynArray{D1, D2}));
+  Contenus()->Supprimer(Copie, true);
+  EXPECT_TRUE(Existe<TXiDocumentJoint>(D1) && Existe<TXiDocumentJoint>(D2));
+  EXPECT_EQ(DocumentsDe(Source), (TCardinalDynArray{D1, D2}));
+  // The last content using them: the documents go, a file with its stored file when asked.
+  Contenus()->Supprimer(Source, false);
+  EXPECT_FALSE(Existe<TXiDocumentJoint>(D1) || Existe<TXiDocumentJoint>(D2));
+}
+
+TEST_F(CahierDeTexte, LeDernierContenuDUnFichierLeSupprimeAvecSonFichierSiDemande) {
+  FDernier = Cahier(FCours, Semaines({1}));
+  Travail(FDernier, u"garde l'entrée");
+  for (const bool AvecFichier : {true, false}) {
+    const Cardinal K = Contenu(FDernier, u"k");
+    Cardinal D = 0;
+    TFluxSerialisable Flux;
+    Flux.Write("abc", 3);
+    Documents()->CreerPieceJointe(FDupont, u"", AvecFichier ? u"cours.pdf" : u"notes.pdf", &Flux, DJ_Fichier, 0,
+                                  FDernier, D);
+    const Cardinal Fichier = Table<TXiDocumentJoint>().Lire(D).LienExterne.NumeroFichierExterne;
+    EXPECT_EQ(Table<TXiDocumentJoint>().Lire(D).LienExterne.AdressePhysique, AvecFichier ? u"cours.pdf" : u"notes.pdf");
+    Cardinal L = 0;
+    GetServiceRelationDocumentJointTAF(Liste())->Creer(D, tGECDT_ContenuDeCours, K, L);
+    Contenus()->Supprimer(K, AvecFichier);
+    EXPECT_FALSE(Existe<TXiDocumentJoint>(D));
+    EXPECT_EQ(FFichiers->Appels().back(),
+              (TAppelEnregistre{AvecFichier ? u"SupprimerFichier" : u"SupprimerArticle",
+                                AvecFichier ? std::vector<double>{double(Fichier), 1} : std::vector<double>{double(Fichier)}}));
+  }
+  EXPECT_EQ(FFichiers->Noms, (std::vector<String>{u"700\\cours.pdf", u"700\\notes.pdf"}));
+}
+
+TEST_F(CahierDeTexte, UnLibelleQuiSortiraitDuDossierEstRefuseSansRienStocker) {
+  FDernier = Cahier(FCours, Semaines({1}));
+  TFluxSerialisable Flux;
+  Flux.Write("abc", 3);
+  for (const String& Libelle : {String(u"..\\x"), String(u"a/b"), String(u"a\\b"), String(), String(u".."),
+                                String(u"a\x01" u"b"), String(u"c:x")}) {
+    SCOPED_TRACE(StringVersUtf8(Libelle));
+    Cardinal D = 0;
+    EXPECT_EQ(MessageDe([&] { Documents()->CreerPieceJointe(FDupont, u"", Libelle, &Flux, DJ_Fichier, 0, FDernier, D); }),
+              u"Création impossible");
+  }
+  EXPECT_TRUE(FFichiers->Noms.empty());
+  EXPECT_EQ(Table<TXiDocumentJoint>().NombreArticles(), 0u);
+  // A renaming likewise: the label and the stored name stay.
+  Cardinal D = 0;
+  Documents()->CreerPieceJointe(FDupont, u"", u"bon.pdf", &Flux, DJ_Fichier, 0, FDernier, D);
+  EXPECT_EQ(MessageDe([&] { Documents()->ModifierLibellePublie(D, u"../../etc"); }).substr(0, 23), u"Modification impossible");
+  EXPECT_EQ(Table<TXiDocumentJoint>().Lire(D).LienExterne.LibellePublie, u"bon.pdf");
+  Documents()->ModifierLibellePublie(D, u"mieux.pdf");
+  EXPECT_EQ(FFichiers->Noms, (std::vector<String>{u"700\\bon.pdf", u"700\\mieux.pdf"}));
+  // A link has no file to replace.
+  Cardinal Lien = 0;
+  Documents()->Creer(FDupont, u"http://a", u"site", DJ_URL, 0, 0, FDernier, Lien);
+  EXPECT_EQ(MessageDe([&] { Documents()->Modifier(Lien, u"http://b", &Flux); }).substr(0, 23), u"Modification impossible");
+}
+
+TEST_F(CahierDeTexte, AffecterAuxCoursEtSemainesRemplaceLaCopiePrecedente) {
+  // A content titled T in folder B, child of folder A.
+  TypeDossierProgression A{}, B{};
+  A.Ident = ++FIdent;
+  B.Ident = ++FIdent;
+  A.Titre = u"A";
+  B.Titre = u"B";
+  const Cardinal NA = Table<TXiDossierProgression>().CreerArticleSansControle(A);
+  const Cardinal NB = Table<TXiDossierProgression>().CreerArticleSansControle(B);
+  TypeRelationDossierProgression R{};
+  R.Ident = ++FIdent;
+  R.NumeroPere = NA;
+  R.NumeroFils = NB;
+  Table<TXiRelationDossierProgression>().CreerArticleSansControle(R);
+  Cardinal T = 0;
+  Contenus()->CreerDeDossierProgression(NB, u"T", T);
+  Contenus()->ModifierLibelle(T, u"le texte");
+  FDernier = Cahier(FCours, Semaines({40}));
+  const Cardinal D = Document(u"fiche", T);
+  const Cardinal Existante = Cahier(FCours, Semaines({5}));
+  const TTableauCoursDomaine Affectation{TypeCoursDomaine{{FCours}, {Semaines({4, 5, 6})}}};
+  for (int Fois = 0; Fois < 2; ++Fois) {
+    Contenus()->AffecterAuCoursEtDomaine(FDupont, T, tOTC_DossierSousDossierTitre, Affectation);
+    for (const Integer S : {4, 5, 6}) {
+      const Cardinal E = Table<TXiCahierDeTexte>().ChercherParCoursEtDomaine(FCours, Semaines({S}));
+      ASSERT_NE(E, 0u);
+      const TCardinalDynArray Copies = Elements(E, tGECDT_ContenuDeCours);
+      ASSERT_EQ(Copies.size(), 1u) << S;
+      EXPECT_EQ(Table<TXiContenuDeCours>().Lire(Copies[0]).Titre, u"A - B : T");
+      EXPECT_EQ(Table<TXiContenuDeCours>().Lire(Copies[0]).Libelle, u"le texte");
+      EXPECT_EQ(DocumentsDe(Copies[0]), TCardinalDynArray{D});
+    }
+  }
+  EXPECT_TRUE(Existe<TXiCahierDeTexte>(Existante));
+  // The titles by option, and without the sub-folder's title.
+  const TRequetesCahierDeTexte Requetes(&Table<TXiContenuDeCours>(), &Table<TXiDossierProgression>(),
+                                        &Table<TXiRelationDossierProgression>(),
+                                        &Table<TXiRelationDossierProgressionElement>());
+  EXPECT_EQ(Requetes.GetTitreContenu(T, tOTC_Titre), u"T");
+  EXPECT_EQ(Requetes.GetTitreContenu(T, tOTC_SousDossierTitre), u"B : T");
+  EXPECT_EQ(Requetes.GetTitreContenu(999, tOTC_DossierSousDossierTitre), u"");
+  ModifierArticleExistant(&Table<TXiDossierProgression>(), NB, [](TypeDossierProgression& X) { X.Titre = u""; });
+  EXPECT_EQ(Requetes.GetTitreContenu(T, tOTC_DossierSousDossierTitre), u"A - T");
+}
+
+TEST_F(CahierDeTexte, CreerAvecElementLieLElementCreeAjouterAElementNon) {
+  Cardinal Contenu = 0, Travail = 0, CahierCree = 0, DossierCree = 0, D = 0;
+  TypeClasseurEdition Classeur{};
+  Classeur.Genre = GCE_CahierDeTexte;
+  Classeur.CoursCDT = FCours;
+  Classeur.DomaineCDT = Semaines({7});
+  Documents()->CreerAvecElement(FDupont, u"http://x", u"lien", nullptr, DJ_URL, tGECDT_ContenuDeCours, Contenu, Travail,
+                                Classeur, CahierCree, DossierCree, D);
+  ASSERT_TRUE(Existe<TXiCahierDeTexte>(CahierCree));
+  EXPECT_EQ(Elements(CahierCree, tGECDT_ContenuDeCours), TCardinalDynArray{Contenu});
+  EXPECT_EQ(DocumentsDe(Contenu), TCardinalDynArray{D});
+  EXPECT_EQ(DossierCree, 0u);
+  // An existing entry, a missing content: the content is made and given the document, not linked.
+  Classeur.NumeroClasseur = CahierCree;
+  Cardinal Nouveau = 0;
+  Documents()->AjouterAElement(D, tGECDT_ContenuDeCours, Nouveau, Travail, Classeur, CahierCree, DossierCree);
+  EXPECT_EQ(CahierCree, 0u);
+  ASSERT_TRUE(Existe<TXiContenuDeCours>(Nouveau));
+  EXPECT_EQ(DocumentsDe(Nouveau), TCardinalDynArray{D});
+  EXPECT_EQ(Elements(Classeur.NumeroClasseur, tGECDT_ContenuDeCours), TCardinalDynArray{Contenu});
+}
+
+TEST_F(CahierDeTexte, UnElementVideDeDocumentsNePartQueSansTexte) {
+  const Cardinal E = Cahier(FCours, Semaines({1}));
+  FDernier = E;
+  const Cardinal Vide = Travail(E, u""), Ecrit = Travail(E, u"à lire");
+  Cardinal D = 0, L1 = 0, L2 = 0;
+  Documents()->Creer(FDupont, u"http://x", u"doc", DJ_URL, 0, Vide, E, D);
+  GetServiceRelationDocumentJointTAF(Liste())->Creer(D, tGECDT_TravailAFaire, Ecrit, L2);
+  L1 = Table<TXiRelationDocumentJointTAF>().ChercherRelation(D, tGECDT_TravailAFaire, Vide);
+  GetServiceRelationDocumentJointTAF(Liste())->Supprimer(L1, true);
+  GetServiceRelationDocumentJointTAF(Liste())->Supprimer(L2, true);
+  EXPECT_FALSE(Existe<TXiTravailAFaire>(Vide));
+  EXPECT_TRUE(Existe<TXiTravailAFaire>(Ecrit));
+  GetServiceRelationDocumentJointTAF(Liste())->Supprimer(0, true);
+}
+
+// A teacher deleted takes his documents with him, their stored files too.
+TEST_F(CahierDeTexte, UnProfesseurSupprimeEmporteSesDocumentsEtLeursFichiers) {
+  FDernier = Cahier(FCours, Semaines({1}));
+  const Cardinal K = Contenu(FDernier, u"k");
+  TFluxSerialisable Flux;
+  Flux.Write("abc", 3);
+  Cardinal D = 0;
+  Documents()->CreerPieceJointe(FMartin, u"", u"fiche.pdf", &Flux, DJ_Fichier, 0, FDernier, D);
+  const Cardinal Fichier = Table<TXiDocumentJoint>().Lire(D).LienExterne.NumeroFichierExterne;
+  Cardinal L = 0;
+  GetServiceRelationDocumentJointTAF(Liste())->Creer(D, tGECDT_ContenuDeCours, K, L);
+  GetServiceProfesseur(Liste())->Supprimer(FMartin);
+  EXPECT_FALSE(Existe<TXiProfesseur>(FMartin));
+  EXPECT_FALSE(Existe<TXiDocumentJoint>(D));
+  EXPECT_EQ(FFichiers->Appels().back(), (TAppelEnregistre{u"SupprimerFichier", {double(Fichier), 1}}));
+  // The content it was attached to had a text: it stays.
+  EXPECT_TRUE(Existe<TXiContenuDeCours>(K));
+}
+
+// A teacher's document: its teacher's owner is refused to another teacher's connection; a user
+// of the users base and the server's own code act for any teacher.
+TEST_F(CahierDeTexte, UnProfesseurNAgitQuePourLuiMeme) {
+  const Cardinal E = Cahier(FCours, Semaines({1}));
+  struct TCas {
+    TypeIdentiteConnexion Identite;
+    bool Accepte;
+  };
+  for (const TCas& Cas : {TCas{{TGenreIdentiteConnexion::Professeur, 700}, true},
+                          TCas{{TGenreIdentiteConnexion::Professeur, 701}, false},
+                          TCas{{TGenreIdentiteConnexion::UtilisateurBase, 0}, true},
+                          TCas{{TGenreIdentiteConnexion::Aucune, 0}, false}}) {
+    TConnexionEssai Connexion(Cas.Identite);
+    TConnexionAppelanteEnCours EnCours(&Connexion);
+    Cardinal D = 0;
+    const String M = MessageDe([&] {
+      Documents()->Creer(FDupont, u"http://x", u"d" + IntToStr(Integer(Table<TXiDocumentJoint>().NombreArticles())), DJ_URL,
+                         0, 0, E, D);
+    });
+    EXPECT_EQ(M == u"(aucune exception)", Cas.Accepte) << StringVersUtf8(M);
+    if (!Cas.Accepte) {
+      EXPECT_NE(M.find(u"Droits insuffisants"), String::npos);
+    }
+    EXPECT_EQ(MessageDe([&] { VerifierAgitPourProfesseur(FBase.get(), FMartin); }) == u"(aucune exception)",
+              Cas.Identite.Genre == TGenreIdentiteConnexion::UtilisateurBase || Cas.Identite.IdentProfesseur == 701);
+  }
+  VerifierAgitPourProfesseur(FBase.get(), FMartin);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
