@@ -44,6 +44,17 @@ void TInterlocuteurReseau::EnvoyerAsynchrone(TOrdreReseau* AOrdre, Integer AAuto
   Envoyer(false, AOrdre, AAutorisationsSpeciales, AResultat);
 }
 
+bool TInterlocuteurReseau::AUnDestinataire(Integer AAutorisationsSpeciales) {
+  TRef<ICommuniquantReseau> C = GetCommuniquant();
+  if (!C || !C->EstActifTcp()) return false;
+  // The component's own choice of connections (TQvClientServeur::EnvoyerOrdreReseauAsynchrone).
+  const auto* Composant = dynamic_cast<TQvClientServeur*>(C.get());
+  if (!Composant) return true;
+  const TCommunicationIp* Transport = FProtocole == CTransportUDP ? static_cast<TCommunicationIp*>(Composant->Udp())
+                                                                  : Composant->Tcp();
+  return Transport && Transport->AUnDestinataire(AdresseOrdre(AAutorisationsSpeciales));
+}
+
 TRef<IInterlocuteur> CreerInterlocuteurClientUnique(Integer ATypeClient, TRef<ICommuniquantReseau> ACommuniquant,
                                                     Byte AProtocole, Integer AIdentConnexion) {
   return TRef<IInterlocuteur>(

@@ -6,6 +6,7 @@
 #include "core/base/I_BaseDeDonnees.h"
 #include "core/ordres/ComportementAsynchrone.h"
 #include "core/ordres/ComportementSynchrone.h"
+#include "core/ordres/DestinatairesOrdres.h"
 #include "core/serial/Resultat.h"
 #include "core/ordres/Interlocuteur.h"
 #include "core/base/ResourceString.h"
@@ -41,9 +42,11 @@ struct TCoteAsynchrone : virtual IComportementAsynchrone {
 
 class TInterlocuteurReseau : public TInterlocuteur,
                              public virtual IInterlocuteurReseau,
+                             public virtual IDestinatairesOrdres,
                              public detail::TCoteSynchrone,
                              public detail::TCoteAsynchrone {
-  QV_INTERFACES(TInterlocuteur, IInterlocuteurReseau, IComportementSynchrone, IComportementAsynchrone)
+  QV_INTERFACES(TInterlocuteur, IInterlocuteurReseau, IDestinatairesOrdres, IComportementSynchrone,
+                IComportementAsynchrone)
  public:
   TInterlocuteurReseau(Integer ATypeClient, const TComportementCS* AComportement, Byte AProtocole)
       : TInterlocuteur(ATypeClient, AComportement), FProtocole(AProtocole) {}
@@ -59,6 +62,10 @@ class TInterlocuteurReseau : public TInterlocuteur,
   // The synchronous and asynchronous behaviours reach these.
   void EnvoyerSynchrone(TOrdreReseau* AOrdre, Integer AAutorisationsSpeciales, TRef<IResultat>& AResultat) override;
   void EnvoyerAsynchrone(TOrdreReseau* AOrdre, Integer AAutorisationsSpeciales, TRef<IResultat>& AResultat) override;
+  // False when an order would not be sent (no component, or its TCP side inactive) or when the
+  // server component's transport would reach no connection at the order's address; true for
+  // another component, which cannot tell.
+  bool AUnDestinataire(Integer AAutorisationsSpeciales) override;
 
   // Where an order sent with these special authorisations goes.
   virtual TypeInfosEchange AdresseOrdre(Integer AAutorisationsSpeciales) = 0;

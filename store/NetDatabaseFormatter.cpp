@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "core/base/OctetsLE.h"
 #include "core/base/RessourcesFlux.h"
@@ -232,6 +233,50 @@ void TNetDatabaseFormatter::EcrireNetDonnee(TCustomNetDonnee* ANetDonnee, TRef<I
   EcrireTaille(Position);
 }
 
+namespace {
+
+// The meta-information a class's meta-information is written under: its alias when it has one.
+IMetaInfo* MetaInfoEcrite(IMetaInfo* AMetaInfo, TRef<IMetaInfo>& AAlias) {
+  if (TRef<IAvecAliasCommande> AvecAlias = Supports<IAvecAliasCommande>(AMetaInfo))
+    if ((AAlias = AvecAlias->GetMetaInfoAlias())) return AAlias.get();
+  return AMetaInfo;
+}
+
+// The name EcrireMetaInfo writes for a command's class, kept by class (a few at a time: a table's
+// article and parameter commands) and formatter class for the thread: looked up again only when
+// the meta-information registry is a new one.
+StringView NomCommandeEcrit(const TClasse& AFormatter, TCommandeModification* ACommande) {
+  struct TNomEcrit {
+    const TClasse* Formatter;
+    const TClasse* Classe;
+    uint64_t Generation;
+    String Nom;
+  };
+  static constexpr size_t CNomsGardes = 8;
+  thread_local std::vector<TNomEcrit> Noms;
+  const TClasse* Formatter = &AFormatter;
+  const TClasse* Classe = &ACommande->ClasseObjet();
+  const uint64_t Generation = TSingletonMetaInfo::Generation();
+  for (const TNomEcrit& Nom : Noms)
+    if (Nom.Classe == Classe && Nom.Formatter == Formatter && Nom.Generation == Generation) return Nom.Nom;
+  String Nom;
+  {
+    TVerrouMetaInfo Verrou;
+    const TRef<IMetaInfoClasse> MetaInfo = ACommande->GetMetaInfoClasse();
+    TRef<IMetaInfo> Alias;
+    IMetaInfo* Ecrite = MetaInfoEcrite(MetaInfo.get(), Alias);
+    Nom = Ecrite ? Ecrite->GetNom() : String(u"NIL");
+  }
+  std::erase_if(Noms, [&](const TNomEcrit& N) {
+    return (N.Classe == Classe && N.Formatter == Formatter) || N.Generation != Generation;
+  });
+  if (Noms.size() >= CNomsGardes) Noms.erase(Noms.begin());
+  Noms.push_back({Formatter, Classe, Generation, std::move(Nom)});
+  return Noms.back().Nom;
+}
+
+}  // namespace
+
 void TNetDatabaseFormatter::EcrireCommande(TCommandeModification* ACommande, TRef<IErreur>& AErreur) {
   AErreur.Vider();
   try {
@@ -239,7 +284,10 @@ void TNetDatabaseFormatter::EcrireCommande(TCommandeModification* ACommande, TRe
     Flux->Seek(0, TSeekOrigin::soEnd);
     EcrireChaine(MarqueurCommande);
     const Int64 Position = ReserverTaille();
-    EcrireObjet(static_cast<ICommandeModification*>(ACommande), FClasseDatabase->GetClasseFormatCommandes());
+    // As EcrireObjet writes it: the class's name, then the object in the commands' format.
+    EcrireChaine(NomCommandeEcrit(ClasseObjet(), ACommande));
+    TCustomFormatSerialisation::SerialiserObjet(FClasseDatabase->GetClasseFormatCommandes(),
+                                                static_cast<ICommandeModification*>(ACommande), this);
     EcrireTaille(Position);
   } catch (EExceptionEcritureCommande&) {
     throw;
@@ -249,9 +297,8 @@ void TNetDatabaseFormatter::EcrireCommande(TCommandeModification* ACommande, TRe
 }
 
 Integer TNetDatabaseFormatter::EcrireMetaInfo(IMetaInfo* AMetaInfo) {
-  if (TRef<IAvecAliasCommande> AvecAlias = Supports<IAvecAliasCommande>(AMetaInfo))
-    if (TRef<IMetaInfo> Alias = AvecAlias->GetMetaInfoAlias()) return TNetFormatter::EcrireMetaInfo(Alias.get());
-  return TNetFormatter::EcrireMetaInfo(AMetaInfo);
+  TRef<IMetaInfo> Alias;
+  return TNetFormatter::EcrireMetaInfo(MetaInfoEcrite(AMetaInfo, Alias));
 }
 
 TRef<IMetaInfo> TNetDatabaseFormatter::MetaInfoDeNom(const String& ANom) {

@@ -4,6 +4,7 @@
 
 #include "core/base/AuFinal.h"
 #include "core/ordres/ComportementAsynchrone.h"
+#include "core/ordres/DestinatairesOrdres.h"
 #include "core/systeme/TraceSimple.h"
 
 namespace qv {
@@ -95,7 +96,9 @@ void TNetNotifiantReseau::EnvoyerPremier(TRef<IResultat>& AResultat) {
   const Integer Autorisations = Premier.ReserveeAdministrateurs
                                     ? FAutorisationsSpeciales | CAutorisationAdministrateursSeulement
                                     : FAutorisationsSpeciales;
-  Premier.Ordre->Executer(&TComportementAsynchrone::Instance(), Autorisations, AResultat);
+  // Nobody would receive it: it is freed unsent.
+  if (AUnDestinataire(Premier.Ordre->GetInterlocuteur().get(), Autorisations))
+    Premier.Ordre->Executer(&TComportementAsynchrone::Instance(), Autorisations, AResultat);
 }
 
 void TNetNotifiantReseau::Envoyer(Integer n) {
@@ -110,19 +113,24 @@ void TNetNotifiantReseau::Envoyer(Integer n) {
   }
   const size_t Maximum = n == 0 ? FBuffer.size() : static_cast<size_t>(n) + 1;
   size_t Envoyes = 0;
+  const auto FinDuLot = [&] { return FBuffer.empty() || FBuffer.front().ReserveeAdministrateurs || Envoyes >= Maximum; };
   while (!FBuffer.empty() && Envoyes < Maximum) {
     if (FBuffer.front().ReserveeAdministrateurs) {
       EnvoyerPremier(Resultat);
       ++Envoyes;
       continue;
     }
-    TOrdreReseauPossede Lot(Construire<TNotificationsReseau>(InterlocuteurProgrammes()));
+    const TRef<IInterlocuteur> Interlocuteur = InterlocuteurProgrammes();
+    if (!AUnDestinataire(Interlocuteur.get(), FAutorisationsSpeciales)) {
+      // Nobody would receive the batch: its commands are freed, counted as sent.
+      for (; !FinDuLot(); ++Envoyes, ++FNbModifications) FBuffer.pop_front();
+      continue;
+    }
+    TOrdreReseauPossede Lot(Construire<TNotificationsReseau>(Interlocuteur));
     auto* Notifications = static_cast<TNotificationsReseau*>(Lot.get());
-    while (!FBuffer.empty() && !FBuffer.front().ReserveeAdministrateurs && Envoyes < Maximum) {
+    for (; !FinDuLot(); ++Envoyes, ++FNbModifications) {
       Notifications->Ajouter(std::move(FBuffer.front().Ordre));
       FBuffer.pop_front();
-      ++FNbModifications;
-      ++Envoyes;
     }
     Lot->Executer(&TComportementAsynchrone::Instance(), FAutorisationsSpeciales, Resultat);
   }

@@ -203,11 +203,15 @@ const TDescriptionMethode* TProxyAutoServiceInvocable::DescriptionMethode(Intege
 }
 
 TDescriptionMethode* TProxyAutoServiceInvocable::ChercherMethode(const String& ANom) {
-  for (Integer Position = cPremiereMethodeService; Position < NombreMethodes(); ++Position) {
-    const String& Nom = FInfos ? FInfos->Methode(Position - cPremiereMethodeService)->FNom
-                               : FMethodes[static_cast<size_t>(Position)]->FNom;
-    if (TextesEgaux(Nom, ANom, STX_SansCasse)) return Methode(Position);
-  }
+  const auto NomA = [&](Integer APosition) -> const String& {
+    return FInfos ? FInfos->Methode(APosition - cPremiereMethodeService)->FNom : FMethodes[static_cast<size_t>(APosition)]->FNom;
+  };
+  // The name as declared first (the services' declarations use it), then ignoring case: an
+  // interface's names differ otherwise than by case, so either finds the same method.
+  for (Integer Position = cPremiereMethodeService; Position < NombreMethodes(); ++Position)
+    if (NomA(Position) == ANom) return Methode(Position);
+  for (Integer Position = cPremiereMethodeService; Position < NombreMethodes(); ++Position)
+    if (TextesEgaux(NomA(Position), ANom, STX_SansCasse)) return Methode(Position);
   return nullptr;
 }
 

@@ -1,10 +1,13 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 
 #include "core/ordres/AppelServiceEnCours.h"
+#include "core/ordres/DefinitionsProxies.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
+#include "core/base/AuFinal.h"
 #include "core/base/Exception.h"
 #include "core/systeme/QVFactoryGUID.h"
 #include "core/base/ResourceString.h"
@@ -57,6 +60,48 @@ void TProxyServiceLocal::Invoquer(Integer, IContexteSerialisation*, const TBytes
 // ---------------------------------------------------------------------------------------------
 // TListeProxiesServicesInvocables
 
+namespace {
+
+// The GUIDs a list defined while ServicesDefinisPar runs, each with the proxy it had before its
+// first definition there; the innermost call for a list records, and gives what it saw to the
+// enclosing one when it ends.
+struct TJournalDefinitions {
+  const TListeProxiesServicesInvocables* Liste;
+  std::vector<std::pair<TGUID, TRef<IProxyServiceInvocable>>> Definitions;
+  TJournalDefinitions* Englobant;
+  bool Contient(const TGUID& AService) const {
+    return std::any_of(Definitions.begin(), Definitions.end(), [&](const auto& D) { return D.first == AService; });
+  }
+};
+thread_local TJournalDefinitions* GJournalDefinitions = nullptr;
+
+TJournalDefinitions* JournalDe(const TListeProxiesServicesInvocables* AListe) {
+  for (TJournalDefinitions* J = GJournalDefinitions; J; J = J->Englobant)
+    if (J->Liste == AListe) return J;
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<TGUID> ServicesDefinisPar(TListeProxiesServicesInvocables& AListe, const std::function<void()>& AAction) {
+  TJournalDefinitions Journal{&AListe, {}, GJournalDefinitions};
+  GJournalDefinitions = &Journal;
+  {
+    TAuFinal Fin([&] {
+      GJournalDefinitions = Journal.Englobant;
+      if (TJournalDefinitions* Englobant = JournalDe(&AListe))
+        for (const auto& D : Journal.Definitions)
+          if (!Englobant->Contient(D.first)) Englobant->Definitions.push_back(D);
+    });
+    AAction();
+  }
+  std::vector<TGUID> R;
+  for (const auto& [Guid, Avant] : Journal.Definitions)
+    if (AListe.ProxyRecense(Guid) && AListe.GetProxy(Guid).get() != Avant.get()) R.push_back(Guid);
+  std::sort(R.begin(), R.end());  // the list's order
+  return R;
+}
+
 TListeProxiesServicesInvocables::TListeProxiesServicesInvocables()
     : TListeProxiesServicesInvocables(TQVFactoryGUID::CreateTGUID()) {}
 
@@ -74,6 +119,11 @@ TRef<IProxyServiceInvocable> TListeProxiesServicesInvocables::GetProxy(const TGU
 }
 
 void TListeProxiesServicesInvocables::DefinirProxy(const TGUID& AService, const TRef<IProxyServiceInvocable>& AProxy) {
+  if (GJournalDefinitions)
+    if (TJournalDefinitions* Journal = JournalDe(this); Journal && !Journal->Contient(AService)) {
+      const auto Avant = FProxies.find(AService);
+      Journal->Definitions.emplace_back(AService, Avant == FProxies.end() ? TRef<IProxyServiceInvocable>() : Avant->second);
+    }
   TRef<IProxyServiceInvocable> Ancien;  // released once the list is consistent again
   if (AProxy) {
     TRef<IProxyServiceInvocable>& Place = FProxies[AService];

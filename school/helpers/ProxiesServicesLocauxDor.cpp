@@ -1,5 +1,7 @@
 #include "school/helpers/ProxiesServicesLocauxDor.h"
 
+#include "core/ordres/DefinitionsProxies.h"
+
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/stored/core/NetBaseDor.h"
 #include "services/SerialisateursArticles.h"
@@ -22,14 +24,7 @@ void TProxiesServicesLocauxDor::FaireRangees(TFamilleRangeeService AFamille, TNe
 void TProxiesServicesLocauxDor::FaireRangee(const char16_t* AClasse, TGenreRangeeService AGenre, TCreation ACreation,
                                             TNetBase* ANetBase, TBaseXiDor* ABaseXiDor) {
   TRangeeServiceLocal R{AClasse, AGenre, {}};
-  if (ACreation) {
-    const auto Avant = FProxies;
-    ACreation(this, ANetBase, ABaseXiDor);
-    for (const auto& [Guid, Proxy] : FProxies) {
-      const auto I = Avant.find(Guid);
-      if (I == Avant.end() || I->second.get() != Proxy.get()) R.Services.push_back(Guid);
-    }
-  }
+  if (ACreation) R.Services = ServicesDefinisPar(*this, [&] { ACreation(this, ANetBase, ABaseXiDor); });
   FRangees.push_back(std::move(R));
 }
 

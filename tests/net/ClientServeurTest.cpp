@@ -785,9 +785,15 @@ TEST_F(ClientServeurTcp, DiffusionSansDestinataireNeConstruitAucuneTrame) {
     FComposant->EnvoyerOrdreReseauAsynchrone(CTransportTCP, {0, AGenre}, Ordre.get(), 0, Resultat);
     return Tcp().NombreTramesConstruites() - Avant;
   };
+  // The broadcast interlocutor over the component answers as its addressing would reach.
+  const auto Diffusion = Creer<TInterlocuteurDiffusionTCP>(1, nullptr, TRef<ICommuniquantReseau>(FComposant.get()));
+  const auto Joint = [&](Integer AAutorisations) { return AUnDestinataire(Diffusion.get(), AAutorisations); };
   EXPECT_EQ(Diffuser(GE_TousConnectes), 0u);
+  EXPECT_FALSE(Joint(0x20));
   TClientEssai A(FPort);
   const Integer IdentA = Identifiant(A);
+  EXPECT_TRUE(Joint(0x20));
+  EXPECT_FALSE(Joint(0x40));
   EXPECT_EQ(Diffuser(GE_TousLogues), 0u);
   EXPECT_EQ(Diffuser(GE_TousLoguesAvecBasePublieeDemandee), 0u);
   EXPECT_FALSE(Tcp().AUnDestinataire({IdentA, GE_TousLoguesSauf}));
@@ -795,6 +801,8 @@ TEST_F(ClientServeurTcp, DiffusionSansDestinataireNeConstruitAucuneTrame) {
   const Cardinal Numero = Tcp().ChercherClient(IdentA, Client);
   Client.Statut = AutoriseModif;
   Tcp().ModifierClient(Numero, Client, false);
+  EXPECT_TRUE(Joint(0x40));
+  EXPECT_FALSE(Joint(0x40 | CAutorisationAdministrateursSeulement));  // not an administrator
   EXPECT_FALSE(Tcp().AUnDestinataire({IdentA, GE_TousLoguesSauf}));
   EXPECT_TRUE(Tcp().AUnDestinataire({IdentA, GE_Unique}));
   EXPECT_EQ(Diffuser(GE_TousLogues), 1u);

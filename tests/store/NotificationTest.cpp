@@ -1,11 +1,13 @@
 // Modification commands in base files and on the network, the notifier that sends them to the
 // client programs, the work session and the results of refused table operations.
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "tests/support/store/AideStore.h"
 #include "core/serial/BinaryFormatter.h"
 #include "core/ordres/ComportementAsynchrone.h"
+#include "core/ordres/DestinatairesOrdres.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
 #include "core/systeme/TraceSimple.h"
@@ -49,9 +51,12 @@ QV_DEFINIR_CLASSE(TCommandeAliasEssai, TCommandeEssai)
 
 namespace {
 
-// The client programs (kind 1): every order handed over is recorded with its request bytes.
-class TInterlocuteurClients : public TInterlocuteur, public virtual IComportementAsynchrone {
-  QV_INTERFACES(TInterlocuteur, IComportementAsynchrone)
+// The client programs (kind 1): every order handed over is recorded with its request bytes; it
+// tells whether one is connected.
+class TInterlocuteurClients : public TInterlocuteur,
+                              public virtual IComportementAsynchrone,
+                              public virtual IDestinatairesOrdres {
+  QV_INTERFACES(TInterlocuteur, IComportementAsynchrone, IDestinatairesOrdres)
  public:
   struct TEnvoi {
     String FClasse;
@@ -71,8 +76,14 @@ class TInterlocuteurClients : public TInterlocuteur, public virtual IComportemen
     FEnvois.push_back({AOrdre->ClasseObjet().NomClasse(), Lot ? Lot->NombreOrdres() : 1, AAutorisations,
                        TTransportOrdresReseau::EcrireRequete(AOrdre)});
   }
+  bool AUnDestinataire(Integer AAutorisations) override {
+    FQuestions.push_back(AAutorisations);
+    return FConnectes;
+  }
   std::vector<TEnvoi> FEnvois;
   Integer FRefus = 0;
+  bool FConnectes = true;          // whether a client program would receive an order
+  std::vector<Integer> FQuestions;  // the special rights of each order asked about
 };
 
 class Notification : public StoreTest {
@@ -187,6 +198,55 @@ TEST_F(Notification, UneCommandeConfidentiellePartSeuleMarqueePourLesAdministrat
     EXPECT_EQ(FClients->FEnvois[I].FNombre, Attendus[I].Nombre) << I;
     EXPECT_EQ(FClients->FEnvois[I].FAutorisations, Attendus[I].Autorisations) << I;
   }
+}
+
+// Orders that nobody would receive (no client program connected, or no interlocutor) are not
+// made: no batch and no order sent alone is handed over; their commands are freed and counted
+// as notified. A command for the administrators is asked about with their mark.
+TEST_F(Notification, SansDestinataireAucunOrdreNEstConstruit) {
+  const Integer& Vivantes = TCommandeAliasEssai::TCompte::Vivantes;
+  const Integer Avant = Vivantes;
+  TTraceSimple Trace(TNetNotifiantReseau::NomTrace, FDossier.Fichier("lenteurs.log"), false, 1, false);
+  Trace.Activer(1);
+  TNetNotifiantReseau Notifiant(2, 1, 0);
+  Notifiant.SetCompteurTicks([] { return Cardinal(0); });
+  FClients->FConnectes = false;
+  Notifiant.AjouterCommandesModif(Commandes(3));
+  // In an order: the third command queued sends the first alone, the end the rest in a batch.
+  Notifiant.CommencerTraitementReseau();
+  Notifiant.AjouterCommandesModif(Commandes(5));
+  TParametresSecretEssai Secret;
+  TNetDonneeParametresBase Donnee(nullptr);
+  Donnee.AjouterParametres(std::make_unique<TNetParametresBase>(nullptr, &Secret, u"SEC"));
+  TListeCommandes Secrete;
+  Secrete.emplace_back(Construire<TCommandeModificationParametreBase>(
+      false, &Donnee, u"SEC", 0, TParametresModification{TParametresBase::CreerParametreString(u"0A1B", String())}));
+  Notifiant.AjouterCommandesModif(std::move(Secrete));
+  Notifiant.TerminerTraitementReseau();
+  EXPECT_TRUE(FClients->FEnvois.empty());
+  EXPECT_EQ(Notifiant.NombreEnAttente(), 0);
+  EXPECT_EQ(Vivantes, Avant);
+  EXPECT_NE(std::find(FClients->FQuestions.begin(), FClients->FQuestions.end(), CAutorisationAdministrateursSeulement),
+            FClients->FQuestions.end());
+
+  FGestionnaire->ViderInterlocuteurs();
+  Notifiant.AjouterCommandesModif(Commandes(2));
+  EXPECT_TRUE(FClients->FEnvois.empty());
+  EXPECT_EQ(Vivantes, Avant);
+
+  FGestionnaire->EnregistrerInterlocuteur({1}, TRef<IInterlocuteur>(FClients));
+  FClients->FConnectes = true;
+  Notifiant.AjouterCommandesModif(Commandes(2));
+  EXPECT_EQ(Nombres(), (std::vector<Integer>{2}));
+
+  std::ifstream Fichier(StringVersUtf8(FDossier.Fichier("lenteurs.log")), std::ios::binary);
+  std::stringstream Contenu;
+  Contenu << Fichier.rdbuf();
+  EXPECT_EQ(Contenu.str(),
+            "Temps passé à notifier les clients de 3 modifications : 0 ms\r\n"
+            "Temps passé à notifier les clients de 6 modifications : 0 ms\r\n"
+            "Temps passé à notifier les clients de 2 modifications : 0 ms\r\n"
+            "Temps passé à notifier les clients de 2 modifications : 0 ms\r\n");
 }
 
 TEST_F(Notification, AvecDesLotsDeUnChaqueCommandePartSeule) {

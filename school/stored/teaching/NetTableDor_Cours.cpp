@@ -108,20 +108,24 @@ void InitialiserReferencesCoursVlt(TBaseXi* ABase) {
 }
 
 void CompleterCoursLu(TBaseXi* ABase, Cardinal ANumero) {
-  auto* Cours = ABase ? ABase->ChercherTable<TXiCours>() : nullptr;
-  if (!Cours || ANumero == 0 || !Cours->ArticleExiste(ANumero)) return;
-  TypeCours R = Cours->Lire(ANumero);
+  auto* Cours = ABase && ANumero != 0 ? ABase->ChercherTable<TXiCours>() : nullptr;
+  const auto* Article = Cours ? Cours->GetArticle(ANumero, gaNil) : nullptr;
+  if (!Article) return;
+  // Read in place: the record is copied only to be changed.
+  const TypeCours& Lu = Article->FContenu;
+  const Cardinal Identifiant = Lu.IdentifiantCours;
   Cardinal Pere = ANumero;
-  if (R.Parente == CoursFils) {
+  if (Lu.Parente == CoursFils) {
     const auto* Relations = ABase->ChercherTable<TXiRelationCours>();
     Pere = Relations ? Relations->CoursPere(ANumero) : ANumero;
-    if (Pere == ANumero) Pere = R.NumeroCoursPere;
+    if (Pere == ANumero) Pere = Lu.NumeroCoursPere;
   }
-  if (Pere != R.NumeroCoursPere) {
+  if (Pere != Lu.NumeroCoursPere) {
+    TypeCours R = Lu;
     R.NumeroCoursPere = Pere;
     Cours->ModifierArticleSansControle(ANumero, R);
   }
-  Cours->MettreAJourCompteurIdentifiantCours(R.IdentifiantCours);
+  Cours->MettreAJourCompteurIdentifiantCours(Identifiant);
 }
 
 void MettreAJourCoursPere(TBaseXi* ABase, Cardinal ANumero) {

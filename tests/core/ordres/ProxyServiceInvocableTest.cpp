@@ -10,6 +10,7 @@
 #include "core/base/Unicode.h"
 #include "core/objets/Enregistrement.h"
 #include "core/serial/Erreur.h"
+#include "core/ordres/DefinitionsProxies.h"
 #include "core/ordres/Initialisation.h"
 #include "core/ordres/Interlocuteur.h"
 #include "core/ordres/ServiceInvocable.h"
@@ -187,6 +188,7 @@ TRef<IProxyServiceInvocable> Proxy(Integer AMasque, TRef<IInterface> AImplementa
 constexpr TGUID GuidA = GUID("{00000001-0000-0000-0000-000000000000}");
 constexpr TGUID GuidB = GUID("{00000002-0000-0000-0000-000000000000}");
 constexpr TGUID GuidC = GUID("{00000003-0000-0000-0000-000000000000}");
+constexpr TGUID GuidD = GUID("{00000004-0000-0000-0000-000000000000}");
 
 // Input bytes written with the binary formatter.
 TBytes Entree(const std::function<void(IFormatter&)>& AEcrire) {
@@ -261,6 +263,36 @@ TEST_F(ProxyServiceInvocable, DefinirGetServiceEtServiceNonRecense) {
   EXPECT_THROW(FListe.InvoquerViaProxy(GuidB, 0, nullptr, {}, {}, Sortie), Exception);
   EXPECT_TRUE(FGestion->FCommences.empty());
   EXPECT_EQ(Sortie, TBytes{1});
+}
+
+// What an action defined: the GUIDs it added or replaced, in the list's order; not one it
+// removed, nor one set back to its proxy; a nested action's definitions count for the outer one.
+TEST_F(ProxyServiceInvocable, ServicesDefinisParUneAction) {
+  TListeProxiesServicesInvocables Liste;
+  const TRef<IProxyServiceInvocable> Premier = Proxy(-1), Second = Proxy(-1);
+  Liste.DefinirProxy(GuidA, Premier);
+  Liste.DefinirProxy(GuidB, Premier);
+  Liste.DefinirProxy(GuidC, Premier);
+  std::vector<TGUID> Interieurs;
+  const std::vector<TGUID> Definis = ServicesDefinisPar(Liste, [&] {
+    Liste.DefinirProxy(GuidD, Premier);    // added
+    Liste.DefinirProxy(GuidB, Second);     // replaced
+    Liste.DefinirProxy(GuidA, Second);     // replaced, then set back
+    Liste.DefinirProxy(GuidA, Premier);
+    Liste.DefinirProxy(GuidC, nullptr);    // removed
+    Interieurs = ServicesDefinisPar(Liste, [&] { Liste.DefinirProxy(GuidC, Second); });
+  });
+  EXPECT_EQ(Interieurs, (std::vector<TGUID>{GuidC}));
+  EXPECT_EQ(Definis, (std::vector<TGUID>{GuidB, GuidC, GuidD}));
+  EXPECT_TRUE(ServicesDefinisPar(Liste, [] {}).empty());
+  // An action that raises passes it on; the list records nothing more afterwards.
+  EXPECT_THROW(ServicesDefinisPar(Liste, [&] {
+    Liste.DefinirProxy(GuidA, Second);
+    throw Exception(u"refus");
+  }),
+               Exception);
+  Liste.DefinirProxy(GuidB, Premier);
+  EXPECT_TRUE(ServicesDefinisPar(Liste, [] {}).empty());
 }
 
 TEST_F(ProxyServiceInvocable, FormeBinaireDUnProxy) {
