@@ -5,6 +5,7 @@
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/people/I_ServicePrecisionDroit.h"
 #include "school/services/communication/I_ServicesCommunicationProvisoires.h"
+#include "school/services/assessment/I_ServicesFamilles.h"
 #include "school/services/core/I_ServicesRessourcesProvisoires.h"
 #include "school/services/teaching/GroupesDeSalles.h"
 #include "school/tables/core/BaseXiVlt.h"
