@@ -192,7 +192,8 @@ I_ServiceRelationMatiereEleve I_ServiceRelationMatiereMEF I_ServiceRelationMatie
 I_ServiceRelationMetaMatiereEleve I_ServiceRelationRessourceEleve I_ServiceServiceGEP I_ServiceServicePrevisionnel
 I_ServiceSimulation I_ServicesClassesPrev I_ServicesListesEtablissement I_ServicesNiveauxProvisoires
 I_ServicesProfesseursPrevisionnels I_ServicesStructuresClassePrev I_ServicesStructuresPRV
-I_ServiceInfosDemandeRemplacement I_ServiceVisaCahierDeTexte ReglesContraintes I_ServiceService'''.split(),
+I_ServiceInfosDemandeRemplacement I_ServiceVisaCahierDeTexte ReglesContraintes I_ServiceService
+I_ServicesRessourcesProvisoires'''.split(),
         'school/services/teaching': '''DictionnaireMatieres I_ServiceClasseHistorique I_ServiceCoursPrevisionnel I_ServiceCoursVlt
 I_ServiceMEF I_ServiceNiveau I_ServiceRelationClasseMEF I_ServiceRelationGroupeComposante
 I_ServiceSaisiePrecision I_ServicesAlignementsPrevisionnels I_ServicesFamillesMatieres
@@ -210,7 +211,8 @@ ServiceCahierDeTexteProvisoire ServiceInfosDemandeRemplacement'''.split(),
         'school/services/assessment': '''ServicesFamilles ServicesRelationsPiliersProvisoires I_ServicesFamilles
 I_ServiceConvocationConseil I_ServiceRelationClassePilierDeCompetence I_ServiceRelationElevePilierDeCompetence
 ServiceRelationOrientationEtablissementProvisoire'''.split(),
-        'school/services/followup': '''ServicePassageInfirmerie I_ServicePassageInfirmerie'''.split(),
+        'school/services/followup': '''ServicePassageInfirmerie I_ServicePassageInfirmerie
+ServiceViolationProvisoire'''.split(),
         'school/services/communication': '''I_ServiceFichierExterneProvisoire I_ServicesParametresGrille
 ServiceInternetRelationRepasAlimentProvisoire ServicesInternetRelationsPublics
 ServicesParametresGrilleProvisoires I_ServicesInternetRelationsPublics'''.split(),

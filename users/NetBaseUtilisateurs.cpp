@@ -7,6 +7,10 @@
 #include "users/NetTableUTI_GroupeUtilisateurs.h"
 #include "users/NetTableUTI_ProfilServeur.h"
 #include "users/NetTableUTI_Utilisateur.h"
+#include "users/TableUTI_AffectationUtilisateur.h"
+#include "users/TableUTI_GroupeUtilisateurs.h"
+#include "users/TableUTI_ProfilServeur.h"
+#include "users/TableUTI_Utilisateur.h"
 
 namespace qv {
 

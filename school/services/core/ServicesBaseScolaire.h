@@ -102,6 +102,16 @@ TRef<IResultat> OperationTableau(TServicesBaseTransactionnel* AService,
                                  const std::function<void(Cardinal)>& AOperation, bool ACompterSucces = true,
                                  bool AAnnulerElementEchoue = true);
 
+// The array form of a setter of AService: (AService->*ASetter)(N, AValeur) for each number, a
+// modification gathered over ATable as OperationTableau does.
+template <class TService, class TClasse, class TParametre, class TValeur>
+TRef<IResultat> ModifierTableauPar(TService* AService, TXiClientServeur_* ATable, const TCardinalDynArray& ANumeros,
+                                   void (TClasse::*ASetter)(Cardinal, TParametre), const TValeur& AValeur,
+                                   TypeOptionOperationTableau AOption, bool ACompterSucces = true) {
+  return OperationTableau(AService, ATable, TGenreOperationTableau::Modification, ANumeros, AOption,
+                          [&](Cardinal N) { (AService->*ASetter)(N, AValeur); }, ACompterSucces);
+}
+
 // OperationTableau with the deletion's partial result.
 TRef<IResultat> SupprimerTableauArticles(TServicesBaseTransactionnel* AService, TXiClientServeur_* ATable, const std::vector<Cardinal>& ANumeros,
                                          TypeOptionOperationTableau AOption,
@@ -194,6 +204,11 @@ void ModifierArticleVerifie(TTable* ATable, Cardinal ANumero, TChanger&& AChange
   ATable->LireArticleExistant(ANumero, R);
   AChanger(R);
   ATable->Modifier(ANumero, R);
+}
+// The same with one field of the record set to AValeur.
+template <class TTable, class TRecord, class TValeur, class TParametre>
+void ModifierChampVerifie(TTable* ATable, Cardinal ANumero, TValeur TRecord::*AChamp, const TParametre& AValeur) {
+  ModifierArticleVerifie(ATable, ANumero, [&](TRecord& R) { R.*AChamp = AValeur; });
 }
 
 // The article's record replaced by AModele but for its Ident, which stays the stored one (the

@@ -100,18 +100,20 @@ void ArgumentEnregistre(std::vector<double>& AArguments, T& AValeur) {
     Enregistrer(u"" #Nom, std::move(LArguments));                                  \
     return TypeResultat();                                                         \
   }
-// A recording stand-in of I, registered for the server's own code.
-#define QV_SERVICE_ENREGISTREUR_(I)                                                               \
-  class T##I##Provisoire : public TServiceEnregistreur, public virtual I {                        \
-    QV_CLASSE(T##I##Provisoire)                                                                   \
+// A recording stand-in of I, class K, registered for the server's own code.
+#define QV_SERVICE_ENREGISTREUR_NOMME_(I, K)                                                      \
+  class K : public TServiceEnregistreur, public virtual I {                                       \
+    QV_CLASSE(K)                                                                                  \
     QV_INTERFACES(TServiceEnregistreur, I)                                                        \
    public:                                                                                        \
-    T##I##Provisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)              \
+    K(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)                             \
         : TServiceEnregistreur(AListeProxies, ABase) {                                            \
       Recenser<I>(cMasqueServiceServeurSeul);                                                     \
     }                                                                                             \
     QV_METHODES_##I(QV_OPERATION_ENREGISTREE_)                                                    \
   };
+// The same of class T<I>Provisoire.
+#define QV_SERVICE_ENREGISTREUR_(I) QV_SERVICE_ENREGISTREUR_NOMME_(I, T##I##Provisoire)
 
 // In a source, for a list of interfaces LISTE(S) declared by QV_SERVICE_ENREGISTREUR_: each
 // stand-in's class and its rows' factory (QV_SERVICE_LOCAL, RangeesServicesLocaux.h).

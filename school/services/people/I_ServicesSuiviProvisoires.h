@@ -2,8 +2,8 @@
 // deletions call, holding only the operations called (their positions are not the full
 // interfaces', so they are registered for the server's own code only): the photos', the national
 // imports' and the teachers' bases' here, and, included, each subsystem's own list (the
-// assessment's, the follow-up's, the communication's, and the timetable's declared below the
-// people's services). Their tables are not built yet: each records its calls
+// assessment's, the follow-up's, the communication's; the timetable's, declared below the
+// people's services, are registered in school/services/timetable). Their tables are not built yet: each records its calls
 // (TServiceEnregistreur::Appels, arrays by their elements, an out number answered 0) and changes
 // nothing.
 #pragma once
@@ -18,7 +18,8 @@
 #include "school/services/assessment/I_ServiceConvocationConseil.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "school/services/core/I_ServiceVisaCahierDeTexte.h"
-#include "school/services/people/I_ServicesRessourcesProvisoires.h"
+#include "school/services/core/I_ServicesRessourcesProvisoires.h"
+#include "school/services/assessment/I_ServicesFamilles.h"
 #include "school/services/communication/I_ServicesInternetRelationsPublics.h"
 #include "school/services/core/I_ServiceRelationCoursRessource.h"
 #include "school/services/core/I_ServiceRelationAssouplissementMatiereRessource.h"
@@ -84,21 +85,19 @@ QV_INTERFACE_SERVICE(IServiceResponsableGEP, "{23ABD12F-F3D6-4EEA-AE9F-0F9BA35F5
 QV_INTERFACE_SERVICE(IServiceRelationEleveGEPResponsableGEP, "{A640AF7B-4FB7-44E5-8C34-7CC1CA42A7EE}")
 
 // The recording stand-ins still written here, each interface given to S: those above, the
-// timetable's whose interfaces are declared below the people's services
-// (I_ServicesEmploiDuTempsProvisoires.h) and those of the stand-in lists the people's services
-// include.
+// homework book's and the edition's course resources' whose interfaces are declared below the
+// people's services (I_ServicesEmploiDuTempsProvisoires.h) and those of the stand-in lists the
+// people's services include. The timetable's are in school/services/timetable
+// (ServicesEmploiDuTempsProvisoires.h), registered by their rows.
 #define QV_SERVICES_PERSONNES_ENREGISTRES_(S) \
   S(IServiceVisaCahierDeTexte) QV_SERVICES_PERSONNES_ENREGISTREURS_GENERES_(S)
 // Those whose class the recording form writes (the visas' stand-in is written by hand:
 // ServicesSuiviProvisoires.h).
 #define QV_SERVICES_PERSONNES_ENREGISTREURS_GENERES_(S) \
-  S(IServiceModificationRessource) S(IServicePhotos) \
-  S(IServiceRelationTravailAFaireEleve) S(IServiceDisponibilite) \
-  S(IServiceRelationCoursRessource) S(IServiceRelationSessionRencontreProfSalle) \
-  S(IServiceRelationProfesseurProfesseurGEP) S(IServicePrioriteRessourceGroupeDeSalles) \
-  S(IServicePrefsOptim) S(IServiceRelationAbsenceRessourceProf) S(IServiceBasesProfesseurs) \
+  S(IServicePhotos) S(IServiceRelationTravailAFaireEleve) S(IServiceRelationCoursRessource) \
+  S(IServiceRelationProfesseurProfesseurGEP) S(IServiceBasesProfesseurs) \
   S(IServiceModeleTravailAFaire) S(IServiceProgression) S(IServiceResponsableGEP) \
-  S(IServiceRelationEleveGEPResponsableGEP) S(IServiceContrainteMatiereClasse)
+  S(IServiceRelationEleveGEPResponsableGEP)
 
 // Every recording stand-in that the people's cascades reach, whatever its folder, each given to S.
 #define QV_SERVICES_SUIVI_PROVISOIRES_(S)                                                              \

@@ -88,6 +88,15 @@ void ModifierChampAdressePersonne(TServicesBaseTransactionnel* AService, TTable*
       [&](TypeCoordonnees& C) { C.*AChamp = AValeur; });
 }
 
+// The same once the person's article is checked changeable.
+template <class TTable, class TValeur, class TParametre>
+void ModifierChampAdresseModifiable(TServicesBaseTransactionnel* AService, TTable* ATable, Cardinal ANumero,
+                                    void (IServiceCoordonnees::*ASetter)(Cardinal, TParametre),
+                                    TValeur TypeCoordonnees::*AChamp, const TValeur& AValeur) {
+  TServicesBase::VerifierArticleModifiable(ATable, ANumero);
+  ModifierChampAdressePersonne(AService, ATable, ANumero, ASetter, AChamp, AValeur);
+}
+
 class TXiCoordonneesMemoire;
 
 class TServiceCoordonneesMemoire : public TServicesBaseTransactionnel, public virtual IServiceCoordonneesMemoire {

@@ -128,16 +128,12 @@ TRef<IResultat> TServicePersonnel::ModifierSurModele(Cardinal ANumeroPersonnel, 
   return {};
 }
 
-#define QV_TABLEAU_(Operation, Valeur)                                                                          \
-  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableau, AOption,             \
-                          [&](Cardinal N) { Operation(N, Valeur); })
-
 void TServicePersonnel::ModifierCivilite(Cardinal N, Cardinal ANumeroCivilite) {
   Changer(N, [&](TypePersonnel& P) { P.NumeroCivilite = ANumeroCivilite; });
 }
 TRef<IResultat> TServicePersonnel::ModifierCiviliteTableau(const TCardinalDynArray& ATableau, Cardinal AValeur,
                                                            TypeOptionOperationTableau AOption) {
-  QV_TABLEAU_(ModifierCivilite, AValeur);
+  return ModifierTableauPar(this, FTable, ATableau, &TServicePersonnel::ModifierCivilite, AValeur, AOption);
 }
 void TServicePersonnel::ModifierNom(Cardinal N, const String& ANom) {
   Changer(N, [&](TypePersonnel& P) { P.Nom = ANom; });
@@ -153,21 +149,21 @@ void TServicePersonnel::ModifierFonction(Cardinal N, Cardinal ANumeroFonction) {
 }
 TRef<IResultat> TServicePersonnel::ModifierFonctionTableau(const TCardinalDynArray& ATableau, Cardinal AValeur,
                                                            TypeOptionOperationTableau AOption) {
-  QV_TABLEAU_(ModifierFonction, AValeur);
+  return ModifierTableauPar(this, FTable, ATableau, &TServicePersonnel::ModifierFonction, AValeur, AOption);
 }
 void TServicePersonnel::ModifierAutorisation(Cardinal N, Cardinal ANumeroAutorisation) {
   Changer(N, [&](TypePersonnel& P) { P.NumeroAutorisation = ANumeroAutorisation; });
 }
 TRef<IResultat> TServicePersonnel::ModifierAutorisationTableau(const TCardinalDynArray& ATableau, Cardinal AValeur,
                                                                TypeOptionOperationTableau AOption) {
-  QV_TABLEAU_(ModifierAutorisation, AValeur);
+  return ModifierTableauPar(this, FTable, ATableau, &TServicePersonnel::ModifierAutorisation, AValeur, AOption);
 }
 void TServicePersonnel::ModifierAutoriseSanction(Cardinal N, Boolean AValeur) {
   Changer(N, [&](TypePersonnel& P) { P.AutoriseSanction = AValeur; });
 }
 TRef<IResultat> TServicePersonnel::ModifierAutoriseSanctionTableau(const TCardinalDynArray& ATableau, Boolean AValeur,
                                                                    TypeOptionOperationTableau AOption) {
-  QV_TABLEAU_(ModifierAutoriseSanction, AValeur);
+  return ModifierTableauPar(this, FTable, ATableau, &TServicePersonnel::ModifierAutoriseSanction, AValeur, AOption);
 }
 void TServicePersonnel::ModifierPresidentConseil(Cardinal N, Boolean AValeur) {
   Changer(N, [&](TypePersonnel& P) { P.PresidentConseil = AValeur; });
@@ -178,7 +174,8 @@ void TServicePersonnel::ModifierDestinataireInfosGenerales(Cardinal N, Boolean A
 TRef<IResultat> TServicePersonnel::ModifierDestinataireInfosGeneralesTableau(const TCardinalDynArray& ATableau,
                                                                              Boolean AValeur,
                                                                              TypeOptionOperationTableau AOption) {
-  QV_TABLEAU_(ModifierDestinataireInfosGenerales, AValeur);
+  return ModifierTableauPar(this, FTable, ATableau,
+                            &TServicePersonnel::ModifierDestinataireInfosGenerales, AValeur, AOption);
 }
 void TServicePersonnel::ModifierDestinataireInfosParent(Cardinal N, Boolean AValeur) {
   Changer(N, [&](TypePersonnel& P) { P.DestinataireInfosParent = AValeur; });
@@ -186,7 +183,8 @@ void TServicePersonnel::ModifierDestinataireInfosParent(Cardinal N, Boolean AVal
 TRef<IResultat> TServicePersonnel::ModifierDestinataireInfosParentTableau(const TCardinalDynArray& ATableau,
                                                                           Boolean AValeur,
                                                                           TypeOptionOperationTableau AOption) {
-  QV_TABLEAU_(ModifierDestinataireInfosParent, AValeur);
+  return ModifierTableauPar(this, FTable, ATableau,
+                            &TServicePersonnel::ModifierDestinataireInfosParent, AValeur, AOption);
 }
 void TServicePersonnel::ModifierLienUtilisateur(Cardinal N, Cardinal ANumeroUtilisateur) {
   Changer(N, [&](TypePersonnel& P) {
@@ -228,22 +226,40 @@ void TServicePersonnel::ModifierIndicatif(Cardinal N, const String& AIndicatif) 
   ModifierPortablePersonne(this, FTable, N, &TypeTelephonePortable::Indicatif, AIndicatif);
 }
 
-#define QV_CHAMP_ADRESSE_(Operation, OperationAdresse, Champ)                                                      \
-  void TServicePersonnel::Operation(Cardinal N, decltype(TypeCoordonnees::Champ) AValeur) {                       \
-    ModifierChampAdressePersonne(this, FTable, N, &IServiceCoordonnees::OperationAdresse, &TypeCoordonnees::Champ,  \
-                                 AValeur);                                                                       \
-  }                                                                                                              \
-  TRef<IResultat> TServicePersonnel::Operation##Tableau(const TCardinalDynArray& ATableau,                        \
-                                                        decltype(TypeCoordonnees::Champ) AValeur,                \
-                                                        TypeOptionOperationTableau AOption) {                    \
-    return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableau, AOption,               \
-                            [&](Cardinal N) { Operation(N, AValeur); }, false);                                  \
-  }
-QV_CHAMP_ADRESSE_(ModifierAvecSMS, ModifierSMSAutorise, SMSAutorise)
-QV_CHAMP_ADRESSE_(ModifierAccepteEmail, ModifierEmailAutorise, EmailAutorise)
-QV_CHAMP_ADRESSE_(ModifierAccepteCourrier, ModifierCourrierPapierAutorise, CourrierPapierAutorise)
-QV_CHAMP_ADRESSE_(ModifierPays, ModifierNumeroPays, NumeroPays)
-#undef QV_CHAMP_ADRESSE_
+void TServicePersonnel::ModifierAvecSMS(Cardinal N, Boolean AValeur) {
+  ModifierChampAdressePersonne(this, FTable, N,
+                               &IServiceCoordonnees::ModifierSMSAutorise, &TypeCoordonnees::SMSAutorise, AValeur);
+}
+TRef<IResultat> TServicePersonnel::ModifierAvecSMSTableau(const TCardinalDynArray& ATableau, Boolean AValeur,
+                                                          TypeOptionOperationTableau AOption) {
+  return ModifierTableauPar(this, FTable, ATableau, &TServicePersonnel::ModifierAvecSMS, AValeur, AOption, false);
+}
+void TServicePersonnel::ModifierAccepteEmail(Cardinal N, Boolean AValeur) {
+  ModifierChampAdressePersonne(this, FTable, N,
+                               &IServiceCoordonnees::ModifierEmailAutorise, &TypeCoordonnees::EmailAutorise, AValeur);
+}
+TRef<IResultat> TServicePersonnel::ModifierAccepteEmailTableau(const TCardinalDynArray& ATableau, Boolean AValeur,
+                                                               TypeOptionOperationTableau AOption) {
+  return ModifierTableauPar(this, FTable, ATableau, &TServicePersonnel::ModifierAccepteEmail, AValeur, AOption, false);
+}
+void TServicePersonnel::ModifierAccepteCourrier(Cardinal N, Boolean AValeur) {
+  ModifierChampAdressePersonne(this, FTable, N,
+                               &IServiceCoordonnees::ModifierCourrierPapierAutorise,
+                               &TypeCoordonnees::CourrierPapierAutorise, AValeur);
+}
+TRef<IResultat> TServicePersonnel::ModifierAccepteCourrierTableau(const TCardinalDynArray& ATableau, Boolean AValeur,
+                                                                  TypeOptionOperationTableau AOption) {
+  return ModifierTableauPar(this, FTable, ATableau,
+                            &TServicePersonnel::ModifierAccepteCourrier, AValeur, AOption, false);
+}
+void TServicePersonnel::ModifierPays(Cardinal N, Cardinal AValeur) {
+  ModifierChampAdressePersonne(this, FTable, N,
+                               &IServiceCoordonnees::ModifierNumeroPays, &TypeCoordonnees::NumeroPays, AValeur);
+}
+TRef<IResultat> TServicePersonnel::ModifierPaysTableau(const TCardinalDynArray& ATableau, Cardinal AValeur,
+                                                       TypeOptionOperationTableau AOption) {
+  return ModifierTableauPar(this, FTable, ATableau, &TServicePersonnel::ModifierPays, AValeur, AOption, false);
+}
 
 void TServicePersonnel::ModifierAuthentifiant(Cardinal N, TypeAuthentifiant& A, Boolean AActualiserDate) {
   TServicesBase::VerifierArticleModifiable(FTable, N);

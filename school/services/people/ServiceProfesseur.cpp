@@ -537,28 +537,53 @@ void TServiceProfesseur::ModifierCoordonnees(Cardinal ANumeroProfesseur, const T
       [&](TypeCoordonnees& C) { C = ACoordonnees; });
 }
 
-#define QV_ADRESSE_PROFESSEUR_(Operation, TypeValeur, Verification, Setter, Champ)                           \
-  void TServiceProfesseur::Operation(Cardinal ANumeroProfesseur, TypeValeur AValeur) {                      \
-    Verification;                                                                                          \
-    VerifierArticleModifiable(FTable, ANumeroProfesseur);                                                  \
-    ModifierChampAdressePersonne(this, FTable, ANumeroProfesseur, &IServiceCoordonnees::Setter,            \
-                                 &TypeCoordonnees::Champ, AValeur);                                         \
-  }
-QV_ADRESSE_PROFESSEUR_(ModifierAdresse1, const String&, (void)0, ModifierAdresse1, Adresse1)
-QV_ADRESSE_PROFESSEUR_(ModifierAdresse2, const String&, (void)0, ModifierAdresse2, Adresse2)
-QV_ADRESSE_PROFESSEUR_(ModifierAdresse3, const String&, (void)0, ModifierAdresse3, Adresse3)
-QV_ADRESSE_PROFESSEUR_(ModifierAdresse4, const String&, (void)0, ModifierAdresse4, Adresse4)
-QV_ADRESSE_PROFESSEUR_(ModifierCodePostal, const String&, (void)0, ModifierCodePostal, CodePostal)
-QV_ADRESSE_PROFESSEUR_(ModifierTelephoneFixe, const String&, (void)0, ModifierTelephoneFixe, TelephoneFixe)
-QV_ADRESSE_PROFESSEUR_(ModifierVille, Cardinal, VerifierReference<TXiVille>(BaseXi(), AValeur), ModifierNumeroVille,
-                       NumeroVille)
-QV_ADRESSE_PROFESSEUR_(ModifierPays, Cardinal, VerifierReference<TXiPays>(BaseXi(), AValeur), ModifierNumeroPays,
-                       NumeroPays)
-QV_ADRESSE_PROFESSEUR_(ModifierAccepteSMS, Boolean, (void)0, ModifierSMSAutorise, SMSAutorise)
-QV_ADRESSE_PROFESSEUR_(ModifierAccepteEmail, Boolean, (void)0, ModifierEmailAutorise, EmailAutorise)
-QV_ADRESSE_PROFESSEUR_(ModifierAccepteCourrier, Boolean, (void)0, ModifierCourrierPapierAutorise,
-                       CourrierPapierAutorise)
-#undef QV_ADRESSE_PROFESSEUR_
+void TServiceProfesseur::ModifierAdresse1(Cardinal ANumeroProfesseur, const String& AValeur) {
+  ModifierChampAdresseModifiable(this, FTable, ANumeroProfesseur, &IServiceCoordonnees::ModifierAdresse1,
+                                 &TypeCoordonnees::Adresse1, AValeur);
+}
+void TServiceProfesseur::ModifierAdresse2(Cardinal ANumeroProfesseur, const String& AValeur) {
+  ModifierChampAdresseModifiable(this, FTable, ANumeroProfesseur, &IServiceCoordonnees::ModifierAdresse2,
+                                 &TypeCoordonnees::Adresse2, AValeur);
+}
+void TServiceProfesseur::ModifierAdresse3(Cardinal ANumeroProfesseur, const String& AValeur) {
+  ModifierChampAdresseModifiable(this, FTable, ANumeroProfesseur, &IServiceCoordonnees::ModifierAdresse3,
+                                 &TypeCoordonnees::Adresse3, AValeur);
+}
+void TServiceProfesseur::ModifierAdresse4(Cardinal ANumeroProfesseur, const String& AValeur) {
+  ModifierChampAdresseModifiable(this, FTable, ANumeroProfesseur, &IServiceCoordonnees::ModifierAdresse4,
+                                 &TypeCoordonnees::Adresse4, AValeur);
+}
+void TServiceProfesseur::ModifierCodePostal(Cardinal ANumeroProfesseur, const String& AValeur) {
+  ModifierChampAdresseModifiable(this, FTable, ANumeroProfesseur, &IServiceCoordonnees::ModifierCodePostal,
+                                 &TypeCoordonnees::CodePostal, AValeur);
+}
+void TServiceProfesseur::ModifierTelephoneFixe(Cardinal ANumeroProfesseur, const String& AValeur) {
+  ModifierChampAdresseModifiable(this, FTable, ANumeroProfesseur, &IServiceCoordonnees::ModifierTelephoneFixe,
+                                 &TypeCoordonnees::TelephoneFixe, AValeur);
+}
+void TServiceProfesseur::ModifierVille(Cardinal ANumeroProfesseur, Cardinal AValeur) {
+  VerifierReference<TXiVille>(BaseXi(), AValeur);
+  ModifierChampAdresseModifiable(this, FTable, ANumeroProfesseur, &IServiceCoordonnees::ModifierNumeroVille,
+                                 &TypeCoordonnees::NumeroVille, AValeur);
+}
+void TServiceProfesseur::ModifierPays(Cardinal ANumeroProfesseur, Cardinal AValeur) {
+  VerifierReference<TXiPays>(BaseXi(), AValeur);
+  ModifierChampAdresseModifiable(this, FTable, ANumeroProfesseur, &IServiceCoordonnees::ModifierNumeroPays,
+                                 &TypeCoordonnees::NumeroPays, AValeur);
+}
+void TServiceProfesseur::ModifierAccepteSMS(Cardinal ANumeroProfesseur, Boolean AValeur) {
+  ModifierChampAdresseModifiable(this, FTable, ANumeroProfesseur, &IServiceCoordonnees::ModifierSMSAutorise,
+                                 &TypeCoordonnees::SMSAutorise, AValeur);
+}
+void TServiceProfesseur::ModifierAccepteEmail(Cardinal ANumeroProfesseur, Boolean AValeur) {
+  ModifierChampAdresseModifiable(this, FTable, ANumeroProfesseur, &IServiceCoordonnees::ModifierEmailAutorise,
+                                 &TypeCoordonnees::EmailAutorise, AValeur);
+}
+void TServiceProfesseur::ModifierAccepteCourrier(Cardinal ANumeroProfesseur, Boolean AValeur) {
+  ModifierChampAdresseModifiable(this, FTable, ANumeroProfesseur,
+                                 &IServiceCoordonnees::ModifierCourrierPapierAutorise,
+                                 &TypeCoordonnees::CourrierPapierAutorise, AValeur);
+}
 
 void TServiceProfesseur::ModifierTelephonePortable(Cardinal ANumeroProfesseur, const String& ATelephonePortable) {
   VerifierArticleModifiable(FTable, ANumeroProfesseur);

@@ -77,27 +77,42 @@ void TServiceEtablissement::ModifierSurModele(Cardinal ANumeroEtablissement, con
   FTable->Modifier(ANumeroEtablissement, E);
 }
 
-#define QV_MODIFIER_CHAMP_ETABLISSEMENT_(Operation, TypeValeur, Valeur, Champ)                   \
-  void TServiceEtablissement::Operation(Cardinal ANumeroEtablissement, TypeValeur Valeur) {      \
-    ModifierArticleVerifie(FTable, ANumeroEtablissement, [&](TypeEtablissement& E) { E.Champ = Valeur; }); \
-  }
-QV_MODIFIER_CHAMP_ETABLISSEMENT_(ModifierNom, const String&, ANom, Nom)
-QV_MODIFIER_CHAMP_ETABLISSEMENT_(ModifierAbreviation, const String&, AAbreviation, Abreviation)
-QV_MODIFIER_CHAMP_ETABLISSEMENT_(ModifierSigle, const String&, ASigle, Sigle)
-QV_MODIFIER_CHAMP_ETABLISSEMENT_(ModifierGenreEtablissement, Cardinal, ANumeroGenreEtablissement, NumeroGenreEtablissement)
-QV_MODIFIER_CHAMP_ETABLISSEMENT_(ModifierAcademie, const String&, AAcademie, Academie)
-QV_MODIFIER_CHAMP_ETABLISSEMENT_(ModifierZone, Cardinal, ANumeroZone, NumeroZone)
-QV_MODIFIER_CHAMP_ETABLISSEMENT_(ModifierStatut, TypeStatutEtablissement, AStatut, Statut)
-QV_MODIFIER_CHAMP_ETABLISSEMENT_(ModifierUtilisation, TypeUtilisationsEtablissement, AUtilisation, Utilisation)
-QV_MODIFIER_CHAMP_ETABLISSEMENT_(ModifierNumeroRNE, const String&, ANumeroRNE, NumeroRNE)
-#undef QV_MODIFIER_CHAMP_ETABLISSEMENT_
+void TServiceEtablissement::ModifierNom(Cardinal ANumeroEtablissement, const String& ANom) {
+  ModifierChampVerifie(FTable, ANumeroEtablissement, &TypeEtablissement::Nom, ANom);
+}
+void TServiceEtablissement::ModifierAbreviation(Cardinal ANumeroEtablissement, const String& AAbreviation) {
+  ModifierChampVerifie(FTable, ANumeroEtablissement, &TypeEtablissement::Abreviation, AAbreviation);
+}
+void TServiceEtablissement::ModifierSigle(Cardinal ANumeroEtablissement, const String& ASigle) {
+  ModifierChampVerifie(FTable, ANumeroEtablissement, &TypeEtablissement::Sigle, ASigle);
+}
+void TServiceEtablissement::ModifierGenreEtablissement(Cardinal ANumeroEtablissement,
+                                                       Cardinal ANumeroGenreEtablissement) {
+  ModifierChampVerifie(FTable, ANumeroEtablissement,
+                       &TypeEtablissement::NumeroGenreEtablissement, ANumeroGenreEtablissement);
+}
+void TServiceEtablissement::ModifierAcademie(Cardinal ANumeroEtablissement, const String& AAcademie) {
+  ModifierChampVerifie(FTable, ANumeroEtablissement, &TypeEtablissement::Academie, AAcademie);
+}
+void TServiceEtablissement::ModifierZone(Cardinal ANumeroEtablissement, Cardinal ANumeroZone) {
+  ModifierChampVerifie(FTable, ANumeroEtablissement, &TypeEtablissement::NumeroZone, ANumeroZone);
+}
+void TServiceEtablissement::ModifierStatut(Cardinal ANumeroEtablissement, TypeStatutEtablissement AStatut) {
+  ModifierChampVerifie(FTable, ANumeroEtablissement, &TypeEtablissement::Statut, AStatut);
+}
+void TServiceEtablissement::ModifierUtilisation(Cardinal ANumeroEtablissement,
+                                                TypeUtilisationsEtablissement AUtilisation) {
+  ModifierChampVerifie(FTable, ANumeroEtablissement, &TypeEtablissement::Utilisation, AUtilisation);
+}
+void TServiceEtablissement::ModifierNumeroRNE(Cardinal ANumeroEtablissement, const String& ANumeroRNE) {
+  ModifierChampVerifie(FTable, ANumeroEtablissement, &TypeEtablissement::NumeroRNE, ANumeroRNE);
+}
 
 template <class TValeur, class TParametre>
 void TServiceEtablissement::ModifierChampAdresse(Cardinal ANumeroEtablissement,
                                                  void (IServiceCoordonnees::*ASetter)(Cardinal, TParametre),
                                                  TValeur TypeCoordonnees::*AChamp, const TValeur& AValeur) {
-  TServicesBase::VerifierArticleModifiable(FTable, ANumeroEtablissement);
-  ModifierChampAdressePersonne(this, FTable, ANumeroEtablissement, ASetter, AChamp, AValeur);
+  ModifierChampAdresseModifiable(this, FTable, ANumeroEtablissement, ASetter, AChamp, AValeur);
 }
 
 void TServiceEtablissement::ModifierAdresse1(Cardinal N, const String& A) {
@@ -268,21 +283,43 @@ void TServiceEtablissementBase::Creer(TypeRangEtablissement ARang, const String&
   });
 }
 
-#define QV_MODIFIER_CHAMP_ETABLISSEMENT_BASE_(Operation, TypeValeur, Valeur, Champ)                \
-  void TServiceEtablissementBase::Operation(Cardinal ANumeroEtablissementBase, TypeValeur Valeur) { \
-    ModifierArticleVerifie(FTable, ANumeroEtablissementBase, [&](TypeEtablissementBase& B) { B.Champ = Valeur; }); \
-  }
-QV_MODIFIER_CHAMP_ETABLISSEMENT_BASE_(ModifierRang, TypeRangEtablissement, ARang, Rang)
-QV_MODIFIER_CHAMP_ETABLISSEMENT_BASE_(ModifierSensible, Boolean, ASensible, Sensible)
-QV_MODIFIER_CHAMP_ETABLISSEMENT_BASE_(ModifierNumeroRNESconet, const String&, ANumeroRNESconet, NumeroRNESconet)
-QV_MODIFIER_CHAMP_ETABLISSEMENT_BASE_(ModifierDateFichiersSconet, TDateTime, ADateFichiersSconet, DateFichiersSconet)
-QV_MODIFIER_CHAMP_ETABLISSEMENT_BASE_(ModifierAnneeScolaireSconet, Integer, AAnneeScolaireSconet, AnneeScolaireSconet)
-QV_MODIFIER_CHAMP_ETABLISSEMENT_BASE_(ModifierOrigineConstruction, TypeOrigineConstruction, AOrigineConstruction,
-                                      OrigineConstruction)
-QV_MODIFIER_CHAMP_ETABLISSEMENT_BASE_(ModifierNumeroHebergement, const String&, ANumeroHebergement, NumeroHebergement)
-QV_MODIFIER_CHAMP_ETABLISSEMENT_BASE_(ModifierEtablissement, Cardinal, ANumeroEtablissement, NumeroEtablissement)
-QV_MODIFIER_CHAMP_ETABLISSEMENT_BASE_(ModifierEnteteParDefaut, Cardinal, ANumeroEntete, NumeroEnteteParDefaut)
-#undef QV_MODIFIER_CHAMP_ETABLISSEMENT_BASE_
+void TServiceEtablissementBase::ModifierRang(Cardinal ANumeroEtablissementBase, TypeRangEtablissement ARang) {
+  ModifierChampVerifie(FTable, ANumeroEtablissementBase, &TypeEtablissementBase::Rang, ARang);
+}
+void TServiceEtablissementBase::ModifierSensible(Cardinal ANumeroEtablissementBase, Boolean ASensible) {
+  ModifierChampVerifie(FTable, ANumeroEtablissementBase, &TypeEtablissementBase::Sensible, ASensible);
+}
+void TServiceEtablissementBase::ModifierNumeroRNESconet(Cardinal ANumeroEtablissementBase,
+                                                        const String& ANumeroRNESconet) {
+  ModifierChampVerifie(FTable, ANumeroEtablissementBase, &TypeEtablissementBase::NumeroRNESconet, ANumeroRNESconet);
+}
+void TServiceEtablissementBase::ModifierDateFichiersSconet(Cardinal ANumeroEtablissementBase,
+                                                           TDateTime ADateFichiersSconet) {
+  ModifierChampVerifie(FTable, ANumeroEtablissementBase,
+                       &TypeEtablissementBase::DateFichiersSconet, ADateFichiersSconet);
+}
+void TServiceEtablissementBase::ModifierAnneeScolaireSconet(Cardinal ANumeroEtablissementBase,
+                                                            Integer AAnneeScolaireSconet) {
+  ModifierChampVerifie(FTable, ANumeroEtablissementBase,
+                       &TypeEtablissementBase::AnneeScolaireSconet, AAnneeScolaireSconet);
+}
+void TServiceEtablissementBase::ModifierOrigineConstruction(Cardinal ANumeroEtablissementBase,
+                                                            TypeOrigineConstruction AOrigineConstruction) {
+  ModifierChampVerifie(FTable, ANumeroEtablissementBase,
+                       &TypeEtablissementBase::OrigineConstruction, AOrigineConstruction);
+}
+void TServiceEtablissementBase::ModifierNumeroHebergement(Cardinal ANumeroEtablissementBase,
+                                                          const String& ANumeroHebergement) {
+  ModifierChampVerifie(FTable, ANumeroEtablissementBase, &TypeEtablissementBase::NumeroHebergement, ANumeroHebergement);
+}
+void TServiceEtablissementBase::ModifierEtablissement(Cardinal ANumeroEtablissementBase,
+                                                      Cardinal ANumeroEtablissement) {
+  ModifierChampVerifie(FTable, ANumeroEtablissementBase,
+                       &TypeEtablissementBase::NumeroEtablissement, ANumeroEtablissement);
+}
+void TServiceEtablissementBase::ModifierEnteteParDefaut(Cardinal ANumeroEtablissementBase, Cardinal ANumeroEntete) {
+  ModifierChampVerifie(FTable, ANumeroEtablissementBase, &TypeEtablissementBase::NumeroEnteteParDefaut, ANumeroEntete);
+}
 
 namespace {
 

@@ -29,7 +29,6 @@
 #include "school/tables/core/TypesGenresVlt.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/core/TableDor_EleveGEP.h"
-#include "school/tables/timetable/TableDor_Disponibilite.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Ville.h"
 #include "school/services/core/RangeesServicesLocaux.h"
@@ -40,7 +39,6 @@ QV_DEFINIR_CLASSE(TServiceVilleProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceHistoriqueProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceEleveGEPProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceEleveGEPDirectProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceDisponibiliteProvisoire, TServiceEnregistreur)
 
 void TServiceHistoriqueProvisoire::ModifierNumeroClasse(Cardinal ANumeroHistorique,
                                                         TypeGenreClasseHistorique AGenreClasseHistorique,
@@ -50,25 +48,6 @@ void TServiceHistoriqueProvisoire::ModifierNumeroClasse(Cardinal ANumeroHistoriq
     H.GenreClasseHistorique = AGenreClasseHistorique;
     H.NumeroClasse = ANumeroClasse;
   });
-}
-
-TServiceDisponibiliteProvisoire::TServiceDisponibiliteProvisoire(TListeProxiesServicesInvocables* AListeProxies,
-                                                                 TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
-  Recenser<IServiceDisponibilite>(cMasqueServiceServeurSeul);
-}
-
-TRef<IResultat> TServiceDisponibiliteProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
-                                                                  TypeOptionOperationTableau AOption) {
-  return SupprimerTableauEnregistre(TableDeBase<TXiDisponibilite>(BaseXi()), ATableauArticles, AOption);
-}
-
-TRef<IResultat> TServiceDisponibiliteProvisoire::CopierArticle(TypeGenreArticleDispo AGenreArticle,
-                                                               Cardinal ANumeroArticleSrc, Cardinal ANumeroArticleDest,
-                                                               TypeOptionOperationTableau AOption) {
-  Enregistrer(u"CopierArticle", {double(AGenreArticle), double(ANumeroArticleSrc), double(ANumeroArticleDest),
-                                 double(AOption)});
-  return TRef<IResultat>();  // recorded only, as the other recording stand-ins answer
 }
 
 TServiceEleveGEPProvisoire::TServiceEleveGEPProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
@@ -153,7 +132,6 @@ void TServiceVilleProvisoire::Supprimer(Cardinal ANumeroVille) {
   TableDeBase<TXiVille>(BaseXi())->Supprimer(ANumeroVille);
 }
 
-QV_SERVICE_LOCAL(TServiceDisponibiliteProvisoire)
 QV_SERVICE_LOCAL(TServiceEleveGEPProvisoire)
 QV_SERVICE_LOCAL(TServiceEleveGEPDirectProvisoire)
 QV_SERVICE_LOCAL(TServiceHistoriqueProvisoire)

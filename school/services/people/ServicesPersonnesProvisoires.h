@@ -61,17 +61,4 @@ class TServiceHistoriqueProvisoire : public TServiceEnregistreur, public virtual
   void ModifierNumeroNiveau(Cardinal ANumeroHistorique, Cardinal ANumeroNiveau) override;
 };
 
-// The availabilities: the stand-in over their table. A deletion checks each record and deletes it
-// on the table (a teacher's or a room's deletion hands it theirs); a copy onto another article is
-// recorded only.
-class TServiceDisponibiliteProvisoire : public TServiceEnregistreur, public virtual IServiceDisponibilite {
-  QV_CLASSE(TServiceDisponibiliteProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceDisponibilite)
- public:
-  TServiceDisponibiliteProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> CopierArticle(TypeGenreArticleDispo AGenreArticle, Cardinal ANumeroArticleSrc,
-                                Cardinal ANumeroArticleDest, TypeOptionOperationTableau AOption) override;
-};
-
 }  // namespace qv

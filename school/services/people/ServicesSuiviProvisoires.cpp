@@ -3,7 +3,7 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/assessment/ServiceRelationOrientationEtablissementProvisoire.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/people/ServiceViolationProvisoire.h"
+#include "school/services/followup/ServiceViolationProvisoire.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/timetable/Requetes_Previsionnels.h"

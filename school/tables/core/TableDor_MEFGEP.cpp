@@ -1,6 +1,7 @@
 #include "school/tables/core/TableDor_MEFGEP.h"
 
 #include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_MEFStat4GEP.h"
 
 #include "school/tables/core/OutilsTablesVlt.h"
 

@@ -1,6 +1,10 @@
 #include "school/tables/core/TableDor_PrecisionDroit.h"
 
 #include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_AutorisationProfesseur.h"
+#include "school/tables/core/TableDor_CopieGroupeUtilisateur.h"
+#include "school/tables/core/TableDor_CopieUtilisateur.h"
+#include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {
 

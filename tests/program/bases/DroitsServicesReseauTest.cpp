@@ -81,6 +81,7 @@
 #include "school/services/communication/ServicesParametresGrilleProvisoires.h"
 #include "school/services/timetable/ServiceRelationAlternancePeriodeCalendrierCalendrierProvisoire.h"
 #include "school/services/timetable/ServiceRelationCoursEtiquetteProvisoire.h"
+#include "school/services/timetable/ServicesEmploiDuTempsProvisoires.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/tables/core/TableDor_Classe.h"
@@ -524,6 +525,8 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceSessionRencontre::IID, nullptr, {I, I, I}, {}},
 #define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
       QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
+      QV_SERVICES_EMPLOI_DU_TEMPS_ENREGISTRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
+      {E, IServiceDisponibilite::IID, nullptr, {I, I, I}, {}},
 #undef QV_LIGNE_SUIVI_PROVISOIRE_
       // The copies of the users base's groups and users and the rights precisions: the empty inputs name no record (a precision naming none is refused).
       {E, IServiceCopieGroupeUtilisateur::IID, nullptr, {P, P}, {}},

@@ -37,7 +37,7 @@
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
-#include "school/services/people/I_ServicesRessourcesProvisoires.h"
+#include "school/services/core/I_ServicesRessourcesProvisoires.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/timetable/TableDor_Disponibilite.h"
 #include "school/tables/core/TableDor_Professeur.h"

@@ -43,7 +43,7 @@
 #include "school/tables/timetable/TableDor_PrefsOptim.h"
 #include "school/tables/timetable/TableDor_PrioriteRessourceGroupeDeSalles.h"
 #include "school/tables/timetable/TableDor_Salle.h"
-#include "school/services/people/ServiceViolationProvisoire.h"
+#include "school/services/followup/ServiceViolationProvisoire.h"
 #include "school/tables/assessment/TableDor_RelationViolationCours.h"
 #include "school/tables/assessment/TableDor_Violation.h"
 

@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "school/services/communication/I_ServicesCommunicationProvisoires.h"
-#include "school/services/people/I_ServicesRessourcesProvisoires.h"
+#include "school/services/assessment/I_ServicesFamilles.h"
+#include "school/services/core/I_ServicesRessourcesProvisoires.h"
 #include "school/services/people/ServicePersonnel.h"
 #include "school/services/people/ServicePrecisionDroit.h"
 #include "school/services/teaching/GroupesDeSalles.h"

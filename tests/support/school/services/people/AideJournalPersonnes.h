@@ -15,6 +15,8 @@
 #include "school/services/core/I_ServiceMatiere.h"
 #include "school/services/core/I_ServicesListesEtablissement.h"
 #include "school/services/assessment/ServicesNiveauxProvisoires.h"
+#include "school/services/core/I_ServicesEmploiDuTempsProvisoires.h"
+#include "school/services/core/I_ServicesRessourcesProvisoires.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
@@ -83,14 +85,15 @@ QV_SERVICES_SUIVI_PROVISOIRES_(QV_STANDIN_JOURNALISE_)
 // subjects', the teachers' links', the class parts', partitions' and simulations' are real, the
 // competence pillars' relations stood in on their tables; the cascades' tests note their calls as
 // the others'.
-#define QV_ENREGISTREUR_ESSAI_(I)                                                                      \
-  QV_SERVICE_ENREGISTREUR_(I)                                                                          \
-  inline const TClasse& T##I##Provisoire::Classe() {                                                   \
-    static const TClasse LClasse(#I "Provisoire", &TServiceEnregistreur::Classe(),                     \
-                                 FabriqueVirtuelle<T##I##Provisoire>(), DeclarationExtensions<T##I##Provisoire>()); \
+#define QV_ENREGISTREUR_ESSAI_NOMME_(I, K, Nom)                                                        \
+  QV_SERVICE_ENREGISTREUR_NOMME_(I, K)                                                                 \
+  inline const TClasse& K::Classe() {                                                                  \
+    static const TClasse LClasse(Nom, &TServiceEnregistreur::Classe(), FabriqueVirtuelle<K>(),         \
+                                 DeclarationExtensions<K>());                                          \
     return LClasse;                                                                                    \
   }                                                                                                    \
-  inline const TClasse& T##I##Provisoire::ClasseObjet() const { return Classe(); }
+  inline const TClasse& K::ClasseObjet() const { return Classe(); }
+#define QV_ENREGISTREUR_ESSAI_(I) QV_ENREGISTREUR_ESSAI_NOMME_(I, T##I##Provisoire, #I "Provisoire")
 QV_ENREGISTREUR_ESSAI_(IServiceInternetRelationActualitePublic)
 QV_ENREGISTREUR_ESSAI_(IServiceInternetRelationEvenementPublic)
 QV_ENREGISTREUR_ESSAI_(IServiceService)
@@ -114,6 +117,15 @@ QV_ENREGISTREUR_ESSAI_(IServiceViolation)
 QV_ENREGISTREUR_ESSAI_(IServiceRencontre)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationRencontreResponsable)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationRencontreMatiere)
+// The timetable's stand-ins live above the people's services: the cascades' tests record the
+// calls that reach them with their own, each interface given to S.
+#define QV_SERVICES_EMPLOI_DU_TEMPS_ESSAI_(S)                                                         \
+  S(IServiceModificationRessource) S(IServiceDisponibilite) S(IServiceRelationSessionRencontreProfSalle) \
+  S(IServicePrioriteRessourceGroupeDeSalles) S(IServicePrefsOptim) S(IServiceRelationAbsenceRessourceProf) \
+  S(IServiceContrainteMatiereClasse)
+#define QV_ENREGISTREUR_EMPLOI_DU_TEMPS_ESSAI_(I) QV_ENREGISTREUR_ESSAI_NOMME_(I, TEssai##I, "Essai" #I)
+QV_SERVICES_EMPLOI_DU_TEMPS_ESSAI_(QV_ENREGISTREUR_EMPLOI_DU_TEMPS_ESSAI_)
+#undef QV_ENREGISTREUR_EMPLOI_DU_TEMPS_ESSAI_
 // The teaching folder's services the people cascades reach (a teacher's deletion takes his
 // simulations), stood in by recorders in the lists made below that folder.
 inline void CreerEnregistreursEnseignement(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
@@ -168,6 +180,9 @@ QV_STANDIN_JOURNALISE_(IServiceViolation)
 QV_STANDIN_JOURNALISE_(IServiceRencontre)
 QV_STANDIN_JOURNALISE_(IServiceRelationRencontreResponsable)
 QV_STANDIN_JOURNALISE_(IServiceRelationRencontreMatiere)
+#define QV_STANDIN_EMPLOI_DU_TEMPS_JOURNALISE_(I) QV_STANDIN_JOURNALISE_CLASSE_(I, TEssai##I)
+QV_SERVICES_EMPLOI_DU_TEMPS_ESSAI_(QV_STANDIN_EMPLOI_DU_TEMPS_JOURNALISE_)
+#undef QV_STANDIN_EMPLOI_DU_TEMPS_JOURNALISE_
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleve, TServiceRelationRessourceEleveEssai)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleveDor, TServiceRelationRessourceEleveDorEssai)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceHistorique, TServiceHistoriqueProvisoire)
@@ -205,6 +220,7 @@ class TJournalIServiceInfosBrevetEleve : public TServiceInfosBrevetEleveProvisoi
 inline void CreerServicesJournalisesPersonnes(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal) {
 #define QV_JOURNALISER_(I) Creer<TJournal##I>(AListe, ABase, AJournal);
   QV_SERVICES_SUIVI_PROVISOIRES_(QV_JOURNALISER_)
+  QV_SERVICES_EMPLOI_DU_TEMPS_ESSAI_(QV_JOURNALISER_)
   QV_JOURNALISER_(IServiceInternetRelationActualitePublic)
   QV_JOURNALISER_(IServiceInternetRelationEvenementPublic)
   QV_JOURNALISER_(IServiceService)

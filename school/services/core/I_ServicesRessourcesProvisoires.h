@@ -1,13 +1,13 @@
 // Stand-ins' interfaces, under the GUIDs of the services they stand for, of what names a
 // resource (a teacher, a room...) in the timetable and follow-up tables: the deletions of the
-// resources call them (I_ServicesSuiviProvisoires.h registers their stand-ins). Their positions
-// are not the full interfaces', so they are offered to the server's own code only.
+// resources call them (the timetable's stand-ins are in school/services/timetable, the violations'
+// in school/services/followup). Their positions are not the full interfaces', so they are offered
+// to the server's own code only.
 #pragma once
 
 #include "core/base/Types.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
-#include "school/services/assessment/I_ServicesFamilles.h"
 #include "school/tables/core/TypesGenresVlt.h"
 #include "school/services/core/Types_ServicesPersonnesDor.h"
 #include "tables/ResultatOperationTableau.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "school/services/core/ServicesEnregistreurs.h"
-#include "school/services/people/I_ServicesRessourcesProvisoires.h"
+#include "school/services/core/I_ServicesRessourcesProvisoires.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "school/services/people/ServiceViolationProvisoire.h"
+#include "school/services/followup/ServiceViolationProvisoire.h"
 
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/assessment/TableDor_RelationViolationCours.h"
