@@ -423,6 +423,9 @@ void TServicePeriodeCalendrier::CreerPourCalendrier(TypeModeleCalendrier AModele
           for (const Integer k : {a, b})
             if (R.FLiens->ChercherRelation(A, Periodes[k], ANumeroCalendrier) == 0)
               R.CreerLien(OCRAPCC_Expl_Trimestrielles, A, Periodes[k], ANumeroCalendrier);
+          // The update above deletes the union's links to each term (a term's weeks never equal
+          // the union's), which leaves it without weeks: its weeks are its two terms' again.
+          ModifierAlternanceSansProtection(BaseXi(), A, [&](TypeAlternance& X) { X.DomaineAlternance = T[a] + T[b]; });
         }
         break;
       }
