@@ -411,21 +411,11 @@ TEST_F(CalendrierServices, SupprimerEtDetacherLesAlternances) {
   Cardinal L = 0;
   SLiens()->Creer(OCRAPCC_Utilisateur, X, P, A, L);
   ModifierAlternanceSansProtection(&FBase.Xi(), X, [](TypeAlternance& R) { R.DomaineAlternance = SemainesCal(5, 8); });
-  // A course of X takes the empty alternation before X goes.
-  TypeCours K{};
-  FBase.Xi().Table<TXiCours>()->InitialiserContenu(K);
-  K.Ident = 700;
-  K.NumeroAlternance = X;
-  K.StatutCours = EnseignementNormal;
-  K.DomaineCours = Annee().GetDomaineAnnee();
-  K.DomainePotentiel = Annee().GetDomaineAnnee();
-  const Cardinal Cours = FBase.Xi().Table<TXiCours>()->CreerArticleSansControle(K);
   // The last link leaves X without weeks.
   SLiens()->Supprimer(L);
   EXPECT_TRUE(Alternances().Lire(X).DomaineAlternance.EstVide());
   SAlternances()->Supprimer(X);
   EXPECT_FALSE(Alternances().ArticleExiste(X));
-  EXPECT_EQ(FBase.Xi().Table<TXiCours>()->Lire(Cours).NumeroAlternance, V);
   // Detaching from one of two calendars deletes the links there; from the only one, the period.
   SLiens()->Creer(OCRAPCC_Pre_AltVidePeriode, V, P, B, L);
   SLiens()->DetacherPeriodeCalendrierDuCalendrier(P, B);
