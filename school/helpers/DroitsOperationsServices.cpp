@@ -177,6 +177,10 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceCoursVlt"), QV_MODIFICATION("IServiceCours_DirectBasNiveau"), QV_MODIFICATION("IServiceCoursDirect"),
     QV_MODIFICATION("IServiceRessourceCoursDirect"), QV_MODIFICATION("IServiceRelationCoursRessource"),
     QV_MODIFICATION("IServiceBrennix"),
+    // The calendar: periods, calendars, holidays, week alternations and their links.
+    QV_MODIFICATION("IServicePeriodeCalendrier"), QV_MODIFICATION("IServiceCalendrier"), QV_MODIFICATION("IServiceJourFerie"),
+    QV_MODIFICATION("IServiceAlternance"), QV_MODIFICATION("IServiceAlternanceGEP"),
+    QV_MODIFICATION("IServiceRelationAlternancePeriodeCalendrierCalendrier"),
 };
 
 #undef QV_LECTURE

@@ -39,6 +39,8 @@
 #include "school/services/people/I_ServiceEtablissement.h"
 #include "school/services/core/I_ServicesListesEtablissement.h"
 #include "school/services/timetable/I_ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/services/timetable/ServiceAlternance.interface.h"
+#include "school/services/timetable/ServicePeriodeCalendrier.interface.h"
 #include "school/services/timetable/I_ServiceRelationCoursEtiquette.h"
 #include "school/services/core/I_ServicePartieDeClasse.h"
 #include "school/services/teaching/I_ServicesServiceProvisoires.h"
@@ -446,7 +448,18 @@ void TServicesConversionNetServices::ModifierFonctionPersonnel(TBaseXi* ABase, C
 
 Cardinal TServicesConversionNetServices::CreerPeriodeCalendrier(TBaseXi* ABase, const TypePeriodeCalendrier& APeriode) {
   TypePeriodeCalendrier Periode = APeriode;
-  return TableDeLaBase<TXiPeriodeCalendrier>(ABase).Creer(Periode);
+  return CreerParService<IServicePeriodeCalendrier>(
+      ABase, [&](IServicePeriodeCalendrier& S, Cardinal& N) { S.CreerSurModele(Periode, 0, N); },
+      [&] { return TableDeLaBase<TXiPeriodeCalendrier>(ABase).Creer(Periode); });
+}
+
+Cardinal TServicesConversionNetServices::CreerAlternance(TBaseXi* ABase, TypeOrigineCreationAlternance AOrigine,
+                                                         const String& ACode, Cardinal ANumerateur,
+                                                         const TypeChoixFrequencePlace& AChoixFrequence,
+                                                         const TypeDomaine& ADomaine) {
+  return CreerParService<IServiceAlternance>(
+      ABase, [&](IServiceAlternance& S, Cardinal& N) { S.Creer(AOrigine, ACode, ANumerateur, AChoixFrequence, ADomaine, N); },
+      [&] { return IServicesConversionNet::CreerAlternance(ABase, AOrigine, ACode, ANumerateur, AChoixFrequence, ADomaine); });
 }
 
 Cardinal TServicesConversionNetServices::CreerNatureSupport(TBaseXi* ABase, const String& ALibelle) {

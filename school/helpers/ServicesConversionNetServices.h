@@ -86,6 +86,9 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
                                 const String& AChaineHeureFin, Byte AGenre) override;
   // No periods' service is in the base's list: the table's checked creation.
   Cardinal CreerPeriodeCalendrier(TBaseXi* ABase, const TypePeriodeCalendrier& APeriode) override;
+  Cardinal CreerAlternance(TBaseXi* ABase, TypeOrigineCreationAlternance AOrigine, const String& ACode,
+                           Cardinal ANumerateur, const TypeChoixFrequencePlace& AChoixFrequence,
+                           const TypeDomaine& ADomaine) override;
   // Through the base's course-resource links' service (Creer, CreerPourLibelleSalle: the room of
   // that exact name, made when there is none); "Service non recensé" when its list has none.
   Cardinal CreerRelationCoursRessource(TBaseXi* ABase, Cardinal ACours, Cardinal ARessource,

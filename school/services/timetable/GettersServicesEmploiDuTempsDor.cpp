@@ -1,7 +1,6 @@
 // The getters of the service interfaces of this folder that no service implements yet.
 #include "school/services/timetable/I_ServiceContenuDeCours.h"
 #include "school/services/timetable/I_ServiceEtiquetteCours.h"
-#include "school/services/timetable/I_ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/services/timetable/I_ServiceRelationCahierDeTexteElement.h"
 #include "school/services/timetable/I_ServiceRelationCoursEtiquette.h"
 #include "school/services/timetable/I_ServiceRelationCoursSubstitut.h"
@@ -11,8 +10,6 @@ namespace qv {
 
 QV_DEFINIR_GETTER_SERVICE(IServiceContenuDeCours, GetServiceContenuDeCours)
 QV_DEFINIR_GETTER_SERVICE(IServiceEtiquetteCours, GetServiceEtiquetteCours)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationAlternancePeriodeCalendrierCalendrier,
-                          GetServiceRelationAlternancePeriodeCalendrierCalendrier)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationCahierDeTexteElement, GetServiceRelationCahierDeTexteElement)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationCoursEtiquette, GetServiceRelationCoursEtiquette)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationCoursSubstitut, GetServiceRelationCoursSubstitut)

@@ -79,7 +79,6 @@
 #include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
 #include "school/services/communication/ServicesParametresGrilleProvisoires.h"
-#include "school/services/timetable/ServiceRelationAlternancePeriodeCalendrierCalendrierProvisoire.h"
 #include "school/services/timetable/ServiceRelationCoursEtiquetteProvisoire.h"
 #include "school/services/timetable/ServicesEmploiDuTempsProvisoires.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
@@ -576,8 +575,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceAnnulationCoursDirect::IID, nullptr, {I, I, I}, {}},
       // The course-labels-by-week stand-in is kept for the server's own code.
       {E, IServiceRelationCoursEtiquette::IID, nullptr, {I, I, I}, {}},
-      // The alternation links' stand-in is kept for the server's own code.
-      {E, IServiceRelationAlternancePeriodeCalendrierCalendrier::IID, nullptr, {I, I, I}, {}},
       // The grid's and hour labels' services: stand-ins kept for the server's own code.
       {E, IServiceParametresGrille::IID, nullptr, {I, I, I}, {}},
       {E, IServiceParametresLibelle::IID, nullptr, {I, I, I}, {}},
@@ -801,6 +798,20 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   Passent(IServiceCoordonnees::IID, {"CreerSurModele", "ModifierSurModele", "ModifierTelephonePortable", "ModifierEmail",
                                      "MettreAJourIndicatifsTelephonique", "FaireSurChangement", "Supprimer"});
   Passent(IServiceDossierMedical::IID, {"Supprimer"});
+  // The calendar services' operations written by hand.
+  Passent(IServiceAlternance::IID, {"SupprimerpourCalendrierhebdoInutilisees", "Supprimer"});
+  Passent(IServiceRelationAlternancePeriodeCalendrierCalendrier::IID,
+          {"ModifierPeriodeCalendrier", "CreerAnnuellesCalendrier", "DetacherPeriodeCalendrierDuCalendrier",
+           "RemplacerPeriodeCalendrierDuCalendrierParPeriodeCalendrier", "Supprimer"});
+  Passent(IServiceCalendrier::IID, {"ReinitialiserDeModele", "MettreAJourHebdomadaireSurChangementFrequences", "Supprimer"});
+  Passent(IServiceJourFerie::IID, {"CreerSurModele", "Creer", "Modifier", "ModifierDates", "VerifierPourAnnee", "Regrouper",
+                                   "MettreAJourSurModificationAnneeScolaireEnCours", "Supprimer", "SupprimerTableau",
+                                   "SupprimerTous"});
+  Passent(IServicePeriodeCalendrier::IID,
+          {"CreerSurModele", "Creer", "ModifierAlternance", "DetacherDesAutresCalendriers", "MettreAJourHebdoSelonFrequence",
+           "ActualiserCouleurSurModificationCouleurFrequence", "ModifierDomaineAvecModificationAlternances",
+           "CreerPourCalendrier", "MettreAJourSurModificationAnneeScolaireEnCours", "MettreAJourSurChangementAnneeScolaire",
+           "Supprimer"});
   Passent(IServiceRelationEleveResponsable::IID,
           {"Creer", "ModifierSurModele", "ReinitialiserDestinatairesBulletinRencontresEtInfosEleve",
            "ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsablesDEleves",
