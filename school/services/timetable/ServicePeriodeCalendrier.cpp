@@ -5,12 +5,15 @@
 #include "core/base/EnsembleCardinal.h"
 #include "core/objets/Calendrier.h"
 #include "school/services/core/RangeesServicesLocaux.h"
+#include "services/ServiceDeListe.h"
+#include "school/services/followup/I_ServicesSuiviElevesProvisoires.h"
 #include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/timetable/ServiceAlternance.h"
 #include "school/services/timetable/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/assessment/TableDor_SessionRencontre.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/timetable/Requetes_Domaines.h"
 #include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.h"
@@ -237,12 +240,16 @@ void TServicePeriodeCalendrier::CreerSurModele(TypePeriodeCalendrier& APeriodeCa
   });
 }
 
-// Sessions of parent meetings held in the period would be moved to the whole-year period first;
-// no session is stored yet (their table is a placeholder), so none is.
+// The parent-meeting sessions held in the period move to the whole-year period first.
 void TServicePeriodeCalendrier::Supprimer(Cardinal ANumeroPeriodeCalendrier) {
   TXi_::VerifierArticle(FTable, ANumeroPeriodeCalendrier, false);
   VerifierArticleSupprimable(FTable, ANumeroPeriodeCalendrier);
   DansTransaction(this, [&] {
+    const TCardinalDynArray Sessions =
+        TableDeBase<TXiSessionRencontre>(BaseXi())->GetListeSessionsRencontreDePeriode(ANumeroPeriodeCalendrier);
+    if (!Sessions.empty())
+      ServiceRecense<IServiceSessionRencontre>(ListeProxies())
+          ->ModifierPeriodeCalendrierTableau(Sessions, FTable->NumeroPeriodeAnneeComplete(), OOT_AnnulerSiErreur);
     TRoutinesPeriodes R(this);
     const TCardinalDynArray Liens = R.FLiens->NumerosRelationsDePeriode(ANumeroPeriodeCalendrier);
     if (!Liens.empty()) {
