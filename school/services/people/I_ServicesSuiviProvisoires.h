@@ -92,7 +92,7 @@ QV_INTERFACE_SERVICE(IServiceRelationEleveGEPResponsableGEP, "{A640AF7B-4FB7-44E
   S(IServiceRelationCoursRessource) S(IServiceRelationSessionRencontreProfSalle) \
   S(IServiceRelationProfesseurProfesseurGEP) S(IServicePrioriteRessourceGroupeDeSalles) \
   S(IServicePrefsOptim) S(IServiceRelationAbsenceRessourceProf) S(IServiceBasesProfesseurs) \
-  S(IServiceDocumentJoint) S(IServiceModeleTravailAFaire) S(IServiceProgression) S(IServiceResponsableGEP) \
+  S(IServiceDocumentJoint) S(IServiceResponsableGEP) \
   S(IServiceRelationEleveGEPResponsableGEP) S(IServiceContrainteMatiereClasse)
 
 // Every recording stand-in that the people's cascades reach, whatever its folder, each given to S.

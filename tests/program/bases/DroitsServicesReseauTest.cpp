@@ -69,6 +69,9 @@
 #include "school/services/communication/I_ServicesInternetRelationsPublics.h"
 #include "school/services/communication/ServiceInternetRelationRepasAlimentProvisoire.h"
 #include "school/services/timetable/ServiceCahierDeTexteProvisoire.h"
+#include "school/services/timetable/I_ServicesDossiersProgression.h"
+#include "school/services/people/I_ServiceModeleTravailAFaire.h"
+#include "school/services/people/I_ServiceProgression.h"
 #include "school/services/timetable/ServiceAnnulationCoursDirectProvisoire.h"
 #include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
@@ -784,6 +787,20 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
            "ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsablesDEleves",
            "ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsables", "ReinitialiserAccesEspaceParents",
            "PermuterResponsablesLegaux", "PermuterResponsablesLegauxDesEleves"});
+  // The homework templates and the progressions with their folders, links and elements: the
+  // empty inputs name no record (a programme of no level adds nothing, its lists are empty).
+  Passent(IServiceModeleTravailAFaire::IID, {"CreerSurModele"});
+  Passent(IServiceProgression::IID, {"CreerSurModele", "Creer", "CreerDeProfesseur", "CreerParDefautDeService",
+                                     "CreerParDefaut", "CopierProgressionSrceSurDest", "Supprimer"});
+  Passent(IServiceDossierProgression::IID,
+          {"CreerSurModele", "Creer", "CreerDePere", "CreerParDefaut", "CopierSurProgression", "ModifierOrdre",
+           "ConvertirDeSousDossierEnDossier", "ConvertirDeDossierEnSousDossier", "Supprimer", "ListeMatieres",
+           "ListeNiveaux", "AjouterProgramme"});
+  Passent(IServiceRelationDossierProgression::IID,
+          {"Creer", "ModifierOrdre", "ChangerNumeroPere", "EchangerOrdre", "Supprimer"});
+  Passent(IServiceRelationDossierProgressionElement::IID,
+          {"CreerSurModele", "Creer", "ModifierOrdre", "ChangerNumeroDossierProgression", "EchangerOrdre",
+           "AffecterAuCoursEtDomaine", "Supprimer"});
   // The classes and the classes of past years (the empty inputs name no
   // class, so a deletion or a change of level or notation kind touches nothing).
 #define QV_NOM_OPERATION_CLASSE_(TypeResultat, Nom, ...) #Nom,

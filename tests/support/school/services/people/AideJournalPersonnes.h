@@ -16,6 +16,8 @@
 #include "school/services/core/I_ServicesListesEtablissement.h"
 #include "school/services/assessment/ServicesNiveauxProvisoires.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
+#include "school/services/people/I_ServiceModeleTravailAFaire.h"
+#include "school/services/people/I_ServiceProgression.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "tests/support/school/services/people/ServicesRelationRessourceEleveEssai.h"
@@ -79,7 +81,7 @@ struct TJournalEssai {
 #define QV_STANDIN_JOURNALISE_(I) QV_STANDIN_JOURNALISE_CLASSE_(I, T##I##Provisoire)
 QV_SERVICES_SUIVI_PROVISOIRES_(QV_STANDIN_JOURNALISE_)
 // The web publics' services, the teaching services', the establishments' speciality and option
-// links, the families', the classes'
+// links, the families', the homework templates', the progressions', the classes'
 // subjects', the teachers' links', the class parts', partitions' and simulations' are real, the
 // competence pillars' relations stood in on their tables; the cascades' tests note their calls as
 // the others'.
@@ -111,6 +113,8 @@ QV_ENREGISTREUR_ESSAI_(IServiceRelationElevePilierDeCompetence)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationClassePilierDeCompetence)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationOrientationEtablissement)
 QV_ENREGISTREUR_ESSAI_(IServiceViolation)
+QV_ENREGISTREUR_ESSAI_(IServiceModeleTravailAFaire)
+QV_ENREGISTREUR_ESSAI_(IServiceProgression)
 // The teaching folder's services the people cascades reach (a teacher's deletion takes his
 // simulations), stood in by recorders in the lists made below that folder.
 inline void CreerEnregistreursEnseignement(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
@@ -199,6 +203,8 @@ class TJournalIServiceInfosBrevetEleve : public TServiceInfosBrevetEleveProvisoi
 inline void CreerServicesJournalisesPersonnes(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal) {
 #define QV_JOURNALISER_(I) Creer<TJournal##I>(AListe, ABase, AJournal);
   QV_SERVICES_SUIVI_PROVISOIRES_(QV_JOURNALISER_)
+  QV_JOURNALISER_(IServiceModeleTravailAFaire)
+  QV_JOURNALISER_(IServiceProgression)
   QV_JOURNALISER_(IServiceInternetRelationActualitePublic)
   QV_JOURNALISER_(IServiceInternetRelationEvenementPublic)
   QV_JOURNALISER_(IServiceService)
