@@ -13,6 +13,7 @@
 #include "school/services/timetable/I_ServiceContenuDeCours.h"
 #include "school/services/timetable/I_ServicesDossiersProgression.h"
 #include "school/services/timetable/ProgrammesNationaux.h"
+#include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_ContenuDeCours.h"
 #include "school/tables/core/TableDor_DossierProgression.h"
 #include "school/tables/core/TableDor_Matiere.h"
@@ -24,6 +25,7 @@
 #include "school/tables/core/TableDor_RelationDossierProgressionElement.h"
 #include "school/tables/timetable/TableDor_RelationProgressionProfesseur.h"
 #include "tests/support/core/base/DossierTemporaire.h"
+#include "tests/support/school/stored/people/AidePersonnesEssai.h"
 
 namespace qv {
 namespace test {
@@ -32,13 +34,16 @@ namespace {
 // The lesson contents' service as far as the progressions reach it: a content made in a folder
 // (linked last through the elements' service), its text set, copied into a folder, deleted with
 // its folder links.
-class TServiceContenuDeCoursEssai : public TServicesBaseTransactionnel, public virtual IServiceContenuDeCours {
+class TServiceContenuDeCoursNonConstruit : public TServicesBaseTransactionnel, public virtual IServiceContenuDeCours {
   QV_OPERATIONS_NON_CONSTRUITES(IServiceContenuDeCours, TServicesBaseTransactionnel)
+};
+class TServiceContenuDeCoursEssai : public TServiceContenuDeCoursNonConstruit {
+  QV_CLASSE(TServiceContenuDeCoursEssai)
   QV_INTERFACES(TServicesBaseTransactionnel, IServiceContenuDeCours)
 
  public:
   TServiceContenuDeCoursEssai(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase)
-      : TServicesBaseTransactionnel(AListe, ABase) {
+      : TServiceContenuDeCoursNonConstruit(AListe, ABase) {
     Recenser<IServiceContenuDeCours>(MasqueServicesBaseScolaire());
   }
   void CreerDeDossierProgression(Cardinal ADossier, const String& ATitre, Cardinal& ANumeroCree) override {
@@ -74,7 +79,15 @@ class ServicesProgression : public ServicesEleves {
       M.Libelle = u"Histoire";
       M.Code = u"HG";
     });
-    FProfesseur = Article<TXiProfesseur>([](TypeProfesseur& P) { P.Nom = u"DUPONT"; });
+    PreparerProfesseurs(*FBase);
+    TypeAutorisationProfesseur Profil;
+    Table<TXiAutorisationProfesseur>().InitialiserContenu(Profil);
+    Profil.OrigineCreation = OCAPr_Pre_Profil1;
+    Table<TXiAutorisationProfesseur>().Creer(Profil);
+    TXiProfesseur& Professeurs = Table<TXiProfesseur>();
+    Professeurs.SetNumeroProfesseurVide(Professeur(u"Vide"));
+    Professeurs.SetNumeroProfesseurNonDesigne(Professeur(u"NonDesigne"));
+    FProfesseur = Professeur(u"DUPONT");
     FProgression = Progression(FProfesseur);
   }
   ~ServicesProgression() override { DefinirCheminProgrammesNationaux(String()); }
@@ -85,6 +98,11 @@ class ServicesProgression : public ServicesEleves {
   TXiDossierProgression& TableDossiers() { return Table<TXiDossierProgression>(); }
   TXiRelationDossierProgression& TableLiens() { return Table<TXiRelationDossierProgression>(); }
 
+  Cardinal Professeur(const String& ANom) {
+    Cardinal N = 0;
+    GetServiceProfesseur(Liste())->Creer(ANom, u"Jean", N);
+    return N;
+  }
   Cardinal Progression(Cardinal AProfesseur) {
     Cardinal N = 0;
     Progressions()->CreerDeProfesseur(AProfesseur, u"Histoire 6e", FNiveau, FMatiere, u"", false, N);
@@ -209,7 +227,8 @@ TEST_F(ServicesProgression, ArborescenceParDefautCopieEtSuppressionParTableau) {
   EXPECT_EQ(TableDossiers().Lire(Racines[1]).Titre, u"Dossier 2");
   EXPECT_EQ(Contenus(Racines[0]), std::vector<String>{u"Contenu 1"});
   EXPECT_EQ(Contenus(Racines[1]), std::vector<String>{u"Contenu 2"});
-  Dossier(u"Sous", Racines[0]);  // not in FProgression's tree: a parent of another progression
+  Cardinal Sous = 0;
+  Dossiers()->CreerDePere(P, u"Sous", Racines[0], Sous);
   Progressions()->CopierProgressionSrceSurDest(P, FProgression);
   const TCardinalDynArray Copies = TableDossiers().NumerosDossiersDeProgression(FProgression);
   ASSERT_EQ(Copies.size(), 3u);  // two roots and the sub-folder's copy
