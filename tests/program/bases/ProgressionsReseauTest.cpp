@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "school/services/people/I_ServiceModeleTravailAFaire.h"
+#include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServiceProgression.h"
 #include "school/services/timetable/I_ServicesDossiersProgression.h"
 #include "school/tables/core/TableDor_ContenuDeCours.h"
@@ -41,7 +42,7 @@ TEST_F(ProgressionsReseau, ChaqueServiceParSonIndiceEtLeChangementVaAuxAutresCli
       M.Libelle = u"Histoire";
       M.Code = u"HG";
     });
-    Professeur = CreerArticleVide(Xi().Table<TXiProfesseur>(), [](TypeProfesseur& P) { P.Nom = u"DUPONT"; });
+    GetServiceProfesseur(Liste())->Creer(u"DUPONT", u"Jean", Professeur);
     GetServiceProgression(Liste())->Creer(u"Histoire 6e", Niveau, Matiere, u"", false, Progression);
     GetServiceDossierProgression(Liste())->Creer(Progression, u"Un", 1, Dossier1);
     GetServiceDossierProgression(Liste())->Creer(Progression, u"Deux", 2, Dossier2);
