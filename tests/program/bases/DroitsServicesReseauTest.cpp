@@ -511,7 +511,7 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceCahierDeTexte::IID, nullptr, {I, I, I}, {}},
       // The assignment of a folder's elements to a course comes with the homework book's entries.
       {E, IServiceRelationDossierProgressionElement::IID, "AffecterAuCoursEtDomaine",
-       {TypeIssue::NonConstruite, TypeIssue::NonConstruite}, {}},
+       {TypeIssue::NonConstruite, TypeIssue::NonConstruite, TypeIssue::NonConstruite, TypeIssue::Droits}, {}},
       {E, IServiceResponsable::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationPeriodeNotationClasse::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationClassePilierDeCompetence::IID, nullptr, {I, I, I}, {}},
