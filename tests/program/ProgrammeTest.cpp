@@ -853,7 +853,7 @@ TEST_F(Programme, ModeleEtProgressionCreesParLeReseauGardesApresRedemarrage) {
                    Octets({Ident(Professeur), Texte("Relire le cours"), TBytes{1}})));
         Progression = Cree(Appel((IServiceProgression*)nullptr, u"CreerDeProfesseur",
                                  Octets({Ident(Professeur), Texte("Histoire 6e"), Ident(Niveau), Ident(Matiere),
-                                         Texte(""), TBytes{1}})));
+                                         Texte(""), TBytes{0}})));
         ASSERT_NE(Progression, 0u);
       } else {
         EXPECT_TRUE(essai::ReponseException(Appel((IServiceModeleTravailAFaire*)nullptr, u"Creer",
