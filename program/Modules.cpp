@@ -35,6 +35,7 @@
 #include "school/helpers/VltCahierDeTexte.h"
 #include "school/helpers/VltPublicationInternet.h"
 #include "school/helpers/VltEtiquetteCours.h"
+#include "school/helpers/VltProgression.h"
 #include "school/helpers/VltRelationPilierDeCompetence.h"
 #include "school/helpers/VltRelationRessourceEleve.h"
 #include "school/helpers/VltResponsable.h"
@@ -101,6 +102,7 @@ void AjouterModules(TListeModules& L) {
     InstallerEnregistrementConversionsBase();
     InstallerAccesDispensesEleveCourant();
     InstallerTraitementApresChargementEtiquettesCours();
+    InstallerTraitementApresChargementProgressions();
   }, [] {
     TNetBaseClientServeurVLT::DefinirControleApresChargement({});
     RetirerAccesOriginauxCopies();

@@ -4,6 +4,7 @@
 #include "core/base/ResourceString.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/ordres/ProxyServiceInvocable.h"
+#include "school/services/people/I_ServiceModeleTravailAFaire.h"
 #include "school/services/people/I_ServiceAuthentifiant.h"
 #include "school/services/timetable/I_ServiceCategorieCahierDeTexte.h"
 #include "school/services/timetable/I_ServiceContenuDeCours.h"
@@ -675,6 +676,14 @@ Cardinal TServicesConversionNetServices::CreerModalite(TBaseXi* ABase, Cardinal 
 Cardinal TServicesConversionNetServices::CreerModaliteService(TBaseXi* ABase, const String& ALibelle) {
   return CreerParLibelle<IServiceModaliteService>(
       ABase, ALibelle, [&] { return IServicesConversionNet::CreerModaliteService(ABase, ALibelle); });
+}
+
+Cardinal TServicesConversionNetServices::CreerModeleTravailAFaire(TBaseXi* ABase, Cardinal ANumeroProfesseur,
+                                                                  const String& ALibelle,
+                                                                  TypeGenreTravailAFaire AGenreTAF) {
+  return CreerParService<IServiceModeleTravailAFaire>(
+      ABase, [&](IServiceModeleTravailAFaire& S, Cardinal& N) { S.Creer(ANumeroProfesseur, ALibelle, AGenreTAF, N); },
+      [&] { return IServicesConversionNet::CreerModeleTravailAFaire(ABase, ANumeroProfesseur, ALibelle, AGenreTAF); });
 }
 
 Cardinal TServicesConversionNetServices::CreerStatut(TBaseXi* ABase, const String& ALibelle,

@@ -167,6 +167,9 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   Cardinal CreerModalite(TBaseXi* ABase, Cardinal ANumeroModaliteGEP, TypeOrigineCreationModalite AOrigine,
                          const String& ACode, const String& ALibelle) override;
   Cardinal CreerModaliteService(TBaseXi* ABase, const String& ALibelle) override;
+  // The homework template through IServiceModeleTravailAFaire when the base's list holds it.
+  Cardinal CreerModeleTravailAFaire(TBaseXi* ABase, Cardinal ANumeroProfesseur, const String& ALibelle,
+                                    TypeGenreTravailAFaire AGenreTAF) override;
   Cardinal CreerStatut(TBaseXi* ABase, const String& ALibelle, TypeStatutProfesseur AStatut,
                        TypeOrigineCreationStatutProfesseur AOrigine) override;
   // Through the base's class parts' service when its list holds it, else the table's checked

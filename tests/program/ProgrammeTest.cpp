@@ -48,6 +48,10 @@
 #include "school/services/people/I_ServiceInfoMedicale.h"
 #include "school/services/followup/I_ServicePassageInfirmerie.h"
 #include "school/services/people/I_ServiceProfesseur.h"
+#include "school/services/people/I_ServiceModeleTravailAFaire.h"
+#include "school/services/people/I_ServiceProgression.h"
+#include "school/services/core/I_ServiceMatiere.h"
+#include "school/services/teaching/I_ServiceNiveau.h"
 #include "school/services/people/I_ServiceRelationDossierInfoMedical.h"
 #include "school/tables/assessment/TableDor_PassageInfirmerie.h"
 #include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
@@ -796,6 +800,77 @@ TEST_F(Programme, ProfesseurEtPersonnelCreesParLeReseauGardesApresRedemarrage) {
         const TBytes AvantPersonnel = LireOctets(Base);
         EXPECT_FALSE(essai::ReponseException(Personnel(A, "Petit")));
         EXPECT_TRUE(ContientTable(essai::TablesAjoutees(AvantPersonnel, LireOctets(Base)), "PERSONNEL"));
+      }
+    }
+    ASSERT_EQ(::kill(Service, SIGTERM), 0);
+    EXPECT_EQ(Attendre(Service), 0);
+  }
+}
+
+// A homework template and a progression of a teacher, created over the network by their services
+// (the teacher, level and subject first), on the base that the program serves: kept at the stop,
+// there after a restart (the same template refused, the progression's title changed; no other
+// progression of that number).
+TEST_F(Programme, ModeleEtProgressionCreesParLeReseauGardesApresRedemarrage) {
+  const fs::path Base = Racine() / "ecole.vlt";
+  ASSERT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0);
+  const Word Tcp = Installer();
+  const auto Octets = [](std::initializer_list<TBytes> AParties) {
+    TBytes R;
+    for (const TBytes& P : AParties) R.insert(R.end(), P.begin(), P.end());
+    return R;
+  };
+  const auto Texte = [](const char* A) { return essai::ChaineFormatter(A); };
+  const auto Ident = [](Cardinal A) { return essai::Idents({A}); };
+  Cardinal Professeur = 0, Progression = 0;
+  for (int Demarrage = 1; Demarrage <= 2; ++Demarrage) {
+    SCOPED_TRACE(Demarrage);
+    const pid_t Service = Lancer({"-svc"}, "service.txt");
+    ASSERT_GT(Service, 0);
+    ASSERT_TRUE(AttendreDemarrages(Demarrage)) << Lire(Racine() / "service.txt");
+    InitialiserCore();
+    {
+      essai::TClientEssaiServeur A;
+      A.Connecter(Tcp);
+      LoguerSuperviseur(A, "motdepas");
+      const TGUID Liste = ListePubliee(A);
+      EXPECT_FALSE(essai::ReponseException(A.Requete(
+          u"TOrdreInvocationService", essai::TEnvironnementServeurEssai::RequeteProxies(Liste, 2), CGenreInterlocuteurProgrammes)));
+      // The call of operation AOperation of I; the answer.
+      const auto Appel = [&]<class I>(I*, const char16_t* AOperation, const TBytes& AEntree) {
+        const TInfosInterfaceService& Infos = I::InfosService();
+        Integer Indice = -1;
+        for (Integer N = 0; N < Infos.NombreMethodes(); ++N)
+          if (String(Infos.Methode(N)->FNom) == AOperation) Indice = essai::CIndicePremiereMethode + N;
+        return A.Requete(u"TOrdreInvocationService",
+                         essai::TEnvironnementServeurEssai::RequeteAppel(Liste, I::IID, Indice, AEntree),
+                         CGenreInterlocuteurProgrammes);
+      };
+      // The ident an answer's out number carries.
+      const auto Cree = [](const TBytes& AReponse) {
+        EXPECT_FALSE(essai::ReponseException(AReponse));
+        const TBytes Sortie = essai::TEnvironnementServeurEssai::SortieAppel(AReponse);
+        return Sortie.size() >= 4 ? LireCardinalLE(Sortie.data()) : 0u;
+      };
+      if (Demarrage == 1) {
+        Professeur = Cree(Appel((IServiceProfesseur*)nullptr, u"Creer", Octets({Texte("Curie"), Texte("Marie")})));
+        const Cardinal Niveau = Cree(Appel((IServiceNiveau*)nullptr, u"Creer", Texte("Sixième")));
+        const Cardinal Matiere = Cree(Appel((IServiceMatiere*)nullptr, u"Creer",
+                                            Octets({Texte("Histoire"), Texte("HG"), Ident(0), Ident(0), TBytes{0, 0}})));
+        ASSERT_TRUE(Professeur && Niveau && Matiere);
+        Cree(Appel((IServiceModeleTravailAFaire*)nullptr, u"Creer",
+                   Octets({Ident(Professeur), Texte("Relire le cours"), TBytes{1}})));
+        Progression = Cree(Appel((IServiceProgression*)nullptr, u"CreerDeProfesseur",
+                                 Octets({Ident(Professeur), Texte("Histoire 6e"), Ident(Niveau), Ident(Matiere),
+                                         Texte(""), TBytes{0}})));
+        ASSERT_NE(Progression, 0u);
+      } else {
+        EXPECT_TRUE(essai::ReponseException(Appel((IServiceModeleTravailAFaire*)nullptr, u"Creer",
+                                                   Octets({Ident(Professeur), Texte("Relire le cours"), TBytes{1}}))));
+        EXPECT_FALSE(essai::ReponseException(Appel((IServiceProgression*)nullptr, u"ModifierTitre",
+                                                    Octets({Ident(Progression), Texte("Histoire sixième")}))));
+        EXPECT_TRUE(essai::ReponseException(Appel((IServiceProgression*)nullptr, u"ModifierTitre",
+                                                   Octets({Ident(Progression + 1000), Texte("Autre")}))));
       }
     }
     ASSERT_EQ(::kill(Service, SIGTERM), 0);

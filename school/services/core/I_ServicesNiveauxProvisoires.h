@@ -11,7 +11,7 @@
 // subject/MEF links and slots, I_ServicesStructuresPRV.h).
 //
 // Here too, as the levels' and MEFs' services reach them, the recording stand-ins of the annual
-// appraisals, history evaluations, progressions and subject/MEF links (I_ServicesSuiviProvisoires.h
+// appraisals, history evaluations and subject/MEF links (I_ServicesSuiviProvisoires.h
 // lists them with the others).
 #pragma once
 
@@ -38,11 +38,6 @@ QV_INTERFACE_SERVICE(IServiceAppreciationAnnuelle, "{64000582-BDDC-4B7D-A4D7-E6C
   QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)               \
   M(void, ModifierSurModele, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroProfesseurHistorique))
 QV_INTERFACE_SERVICE(IServiceEvaluationHistorique, "{6E74D6B0-E570-417C-8B75-1887E13C81B5}")
-#define QV_METHODES_IServiceProgression(M)                                                                \
-  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauArticles),                    \
-    (Valeur, Boolean, ASuppressionFichierExterne), (Valeur, TypeOptionOperationTableau, AOption)) \
-  M(void, CreerParDefautDeService, (Valeur, Cardinal, ANumeroService), (Out, Cardinal, ANumeroCree))
-QV_INTERFACE_SERVICE(IServiceProgression, "{98FEDD67-6ACB-42DF-8CB9-CDDF30649B22}")
 
 #define QV_METHODES_IServiceRelationOrientationNiveau(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationOrientationNiveau, "{5650693F-D055-4DB6-A604-268DDE2B32B3}")

@@ -96,7 +96,7 @@ QV_INTERFACE_SERVICE(IServiceRelationEleveGEPResponsableGEP, "{A640AF7B-4FB7-44E
 #define QV_SERVICES_PERSONNES_ENREGISTREURS_GENERES_(S) \
   S(IServicePhotos) S(IServiceRelationTravailAFaireEleve) S(IServiceRelationCoursRessource) \
   S(IServiceRelationProfesseurProfesseurGEP) S(IServiceBasesProfesseurs) \
-  S(IServiceModeleTravailAFaire) S(IServiceProgression) S(IServiceResponsableGEP) \
+  S(IServiceResponsableGEP) \
   S(IServiceRelationEleveGEPResponsableGEP)
 
 // Every recording stand-in that the people's cascades reach, whatever its folder, each given to S.

@@ -10,6 +10,8 @@
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/core/I_ServicesProfesseursPrevisionnels.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/services/people/I_ServiceModeleTravailAFaire.h"
+#include "school/services/people/I_ServiceProgression.h"
 #include "school/services/people/ServiceProfesseur.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_IndisponibiliteParticipantConseil.h"
@@ -21,7 +23,9 @@
 #include "school/tables/core/TableDor_PrecisionDroit.h"
 #include "school/tables/core/TableDor_PoleDisciplinaire.h"
 #include "school/tables/core/TableDor_RelationPersonnelRessource.h"
+#include "school/tables/core/TableDor_ModeleTravailAFaire.h"
 #include "school/tables/timetable/TableDor_InfosDemandeRemplacement.h"
+#include "school/tables/timetable/TableDor_RelationProgressionProfesseur.h"
 #include "school/tables/contacts/RelationsPublicsInternet.h"
 #include "school/tables/assessment/TableDor_RelationProfMetaMatiere.h"
 #include "school/tables/assessment/TableDor_Rencontre.h"
@@ -45,7 +49,7 @@
 
 namespace qv {
 
-TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal N, Cardinal) {
+TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal N, Cardinal AAutre) {
   using L = TypeListeProfesseur;
   TBaseXi* Base = BaseXi();
   switch (AListe) {
@@ -109,6 +113,16 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
     case L::Rencontres: return TableDeBase<TXiRencontre>(Base)->GetListeRencontresDeProfesseur(N);
     case L::Violations:
       return TableDeBase<TXiViolation>(Base)->GetListeViolationsDeRessource(N, TypeGenreRessource::Professeur);
+    case L::ModelesTravailAFaire: return TableDeBase<TXiModeleTravailAFaire>(Base)->NumerosModelesDeProfesseur(N);
+    case L::RelationsProgression:
+      return TableDeBase<TXiRelationProgressionProfesseur>(Base)->NumerosRelationsDeProfesseur(N);
+    case L::ProgressionDeRelation: {
+      TypeRelationProgressionProfesseur Lien{};
+      TableDeBase<TXiRelationProgressionProfesseur>(Base)->LireArticle(AAutre, Lien);
+      return Lien.NumeroProgression ? TCardinalDynArray{Lien.NumeroProgression} : TCardinalDynArray{};
+    }
+    case L::RelationsDeProgression:
+      return TableDeBase<TXiRelationProgressionProfesseur>(Base)->NumerosRelationsDeProgression(AAutre);
     default:
       return {};  // placeholder tables: they hold no row
   }

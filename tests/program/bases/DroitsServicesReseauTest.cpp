@@ -75,6 +75,9 @@
 #include "school/services/timetable/I_ServiceRelationCahierDeTexteElement.h"
 #include "school/services/timetable/I_ServiceRelationDocumentJointTAF.h"
 #include "school/services/timetable/I_ServiceTravailAFaireProvisoire.h"
+#include "school/services/timetable/I_ServicesDossiersProgression.h"
+#include "school/services/people/I_ServiceModeleTravailAFaire.h"
+#include "school/services/people/I_ServiceProgression.h"
 #include "school/services/timetable/ServiceAnnulationCoursDirectProvisoire.h"
 #include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
@@ -512,6 +515,9 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceVille::IID, nullptr, {I, I, I}, {}},
       {E, IServiceInternetRelationRepasAliment::IID, nullptr, {I, I, I}, {}},
       {E, IServiceTravailAFaire::IID, nullptr, {I, I, I}, {}},
+      // The assignment of a folder's elements to a course comes with the homework book's entries.
+      {E, IServiceRelationDossierProgressionElement::IID, "AffecterAuCoursEtDomaine",
+       {TypeIssue::NonConstruite, TypeIssue::NonConstruite, TypeIssue::NonConstruite, TypeIssue::Droits}, {}},
       {E, IServiceResponsable::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationPeriodeNotationClasse::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationClassePilierDeCompetence::IID, nullptr, {I, I, I}, {}},
@@ -817,6 +823,20 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
            "ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsablesDEleves",
            "ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsables", "ReinitialiserAccesEspaceParents",
            "PermuterResponsablesLegaux", "PermuterResponsablesLegauxDesEleves"});
+  // The homework templates and the progressions with their folders, links and elements: the
+  // empty inputs name no record (a programme of no level adds nothing, its lists are empty).
+  Passent(IServiceModeleTravailAFaire::IID, {"CreerSurModele"});
+  Passent(IServiceProgression::IID, {"CreerSurModele", "Creer", "CreerDeProfesseur", "CreerParDefautDeService",
+                                     "CreerParDefaut", "CopierProgressionSrceSurDest", "Supprimer"});
+  Passent(IServiceDossierProgression::IID,
+          {"CreerSurModele", "Creer", "CreerDePere", "CreerParDefaut", "CopierSurProgression", "ModifierOrdre",
+           "ConvertirDeSousDossierEnDossier", "ConvertirDeDossierEnSousDossier", "Supprimer", "ListeMatieres",
+           "ListeNiveaux", "AjouterProgramme"});
+  Passent(IServiceRelationDossierProgression::IID,
+          {"Creer", "ModifierOrdre", "ChangerNumeroPere", "EchangerOrdre", "Supprimer"});
+  Passent(IServiceRelationDossierProgressionElement::IID,
+          {"CreerSurModele", "Creer", "ModifierOrdre", "ChangerNumeroDossierProgression", "EchangerOrdre",
+           "Supprimer"});
   // The classes and the classes of past years (the empty inputs name no
   // class, so a deletion or a change of level or notation kind touches nothing).
 #define QV_NOM_OPERATION_CLASSE_(TypeResultat, Nom, ...) #Nom,

@@ -18,6 +18,8 @@
 #include "school/services/core/I_ServicesEmploiDuTempsProvisoires.h"
 #include "school/services/core/I_ServicesRessourcesProvisoires.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
+#include "school/services/people/I_ServiceModeleTravailAFaire.h"
+#include "school/services/people/I_ServiceProgression.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "tests/support/school/services/people/ServicesRelationRessourceEleveEssai.h"
@@ -81,7 +83,7 @@ struct TJournalEssai {
 #define QV_STANDIN_JOURNALISE_(I) QV_STANDIN_JOURNALISE_CLASSE_(I, T##I##Provisoire)
 QV_SERVICES_SUIVI_PROVISOIRES_(QV_STANDIN_JOURNALISE_)
 // The web publics' services, the teaching services', the establishments' speciality and option
-// links, the families', the classes'
+// links, the families', the homework templates', the progressions', the classes'
 // subjects', the teachers' links', the class parts', partitions' and simulations' are real, the
 // competence pillars' relations stood in on their tables; the cascades' tests note their calls as
 // the others'.
@@ -126,6 +128,8 @@ QV_ENREGISTREUR_ESSAI_(IServiceRelationRencontreMatiere)
 #define QV_ENREGISTREUR_EMPLOI_DU_TEMPS_ESSAI_(I) QV_ENREGISTREUR_ESSAI_NOMME_(I, TEssai##I, "Essai" #I)
 QV_SERVICES_EMPLOI_DU_TEMPS_ESSAI_(QV_ENREGISTREUR_EMPLOI_DU_TEMPS_ESSAI_)
 #undef QV_ENREGISTREUR_EMPLOI_DU_TEMPS_ESSAI_
+QV_ENREGISTREUR_ESSAI_(IServiceModeleTravailAFaire)
+QV_ENREGISTREUR_ESSAI_(IServiceProgression)
 // The teaching folder's services the people cascades reach (a teacher's deletion takes his
 // simulations), stood in by recorders in the lists made below that folder.
 inline void CreerEnregistreursEnseignement(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
@@ -167,6 +171,8 @@ QV_STANDIN_JOURNALISE_(IServiceRelationFamille)
 QV_STANDIN_JOURNALISE_(IServiceFamilleGenerique)
 QV_STANDIN_JOURNALISE_(IServiceRelationClasseMatiere)
 QV_STANDIN_JOURNALISE_(IServiceRelationProfsIncompatibles)
+QV_STANDIN_JOURNALISE_(IServiceModeleTravailAFaire)
+QV_STANDIN_JOURNALISE_(IServiceProgression)
 QV_STANDIN_JOURNALISE_(IServiceRelationProgressionProfesseur)
 QV_STANDIN_JOURNALISE_(IServiceRelationRemplacantMatiere)
 QV_STANDIN_JOURNALISE_(IServicePartieDeClasse)
@@ -221,6 +227,8 @@ inline void CreerServicesJournalisesPersonnes(TListeProxiesServicesInvocables* A
 #define QV_JOURNALISER_(I) Creer<TJournal##I>(AListe, ABase, AJournal);
   QV_SERVICES_SUIVI_PROVISOIRES_(QV_JOURNALISER_)
   QV_SERVICES_EMPLOI_DU_TEMPS_ESSAI_(QV_JOURNALISER_)
+  QV_JOURNALISER_(IServiceModeleTravailAFaire)
+  QV_JOURNALISER_(IServiceProgression)
   QV_JOURNALISER_(IServiceInternetRelationActualitePublic)
   QV_JOURNALISER_(IServiceInternetRelationEvenementPublic)
   QV_JOURNALISER_(IServiceService)
