@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "school/services/core/IdentiteAppelant.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/people/I_ServicesLiensProfesseurs.h"
 #include "school/services/timetable/ArbreProgression.h"
@@ -41,8 +42,9 @@ void TServiceProgression::Creer(const String& ATitre, Cardinal ANumeroNiveau, Ca
 void TServiceProgression::CreerDeProfesseur(Cardinal ANumeroProfesseur, const String& ATitre, Cardinal ANumeroNiveau,
                                             Cardinal ANumeroMatiere, const String& AReferenceBO,
                                             Boolean AArborescenceParDefaut, Cardinal& ANumeroCree) {
+  VerifierReference<TXiProfesseur>(BaseXi(), ANumeroProfesseur, false);
+  VerifierAgitPourProfesseur(BaseXi(), ANumeroProfesseur);
   DansTransaction(this, [&] {
-    VerifierReference<TXiProfesseur>(BaseXi(), ANumeroProfesseur, false);
     Creer(ATitre, ANumeroNiveau, ANumeroMatiere, AReferenceBO, AArborescenceParDefaut, ANumeroCree);
     Cardinal Lien = 0;
     GetServiceRelationProgressionProfesseur(ListeProxies())->Creer(ANumeroCree, ANumeroProfesseur, Lien);
