@@ -317,6 +317,13 @@ else()
   set(QV_PARTAGEES_DEFAUT OFF)
 endif()
 option(QV_PARTAGEES "Build the project's libraries as shared libraries" ${QV_PARTAGEES_DEFAUT})
+# A program or library is linked again when its own objects change, not when only a shared
+# library it links does: the loader takes the new one at the next start, and a unit that includes
+# a changed header is compiled again anyway, so its target is linked again. A change to one
+# table's header then links the few targets whose units include it, not every program above them.
+if(QV_PARTAGEES)
+  set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+endif()
 
 # The descriptions of the service interfaces declared in the headers of the folder DOSSIER (from
 # the top of the tree), each defined once (QV_DEFINIR_INFOS_SERVICE, core/ordres/InterfaceService.h)
