@@ -17,8 +17,10 @@
 #   qv_tests(<cible> [DOSSIER <dossier>] [LIENS <bibliothèque>...])
 #     A GoogleTest executable <cible> of <dossier>/*.cpp (default: the current folder), linking
 #     LIENS and gtest_main, compiled in unity batches, registered with CTest as ONE test that runs
-#     every case in one process; the test's ENVIRONMENT property gives it more variables. Each run writes its cases' names and results to
-#     <build>/rapports-tests/<cible>.xml (JUnit form); a failing run prints its failed cases'
+#     every case in one process, or as QV_PARTS_<cible> tests that share its cases (below); its
+#     tests' names are in <cible>_TESTS, whose ENVIRONMENT property gives them more variables.
+#     Each test writes its cases' names and results to <build>/rapports-tests/<test>.xml (JUnit
+#     form); a failing run prints its failed cases'
 #     names. The cases find their temporary root in $QV_TEST_TMP; HOME, the XDG folders, the
 #     shared folder and the lock folder point into it too (QV_ENVIRONNEMENT_TESTS below).
 include_guard(GLOBAL)
@@ -315,6 +317,13 @@ else()
   set(QV_PARTAGEES_DEFAUT OFF)
 endif()
 option(QV_PARTAGEES "Build the project's libraries as shared libraries" ${QV_PARTAGEES_DEFAUT})
+# A program or library is linked again when its own objects change, not when only a shared
+# library it links does: the loader takes the new one at the next start, and a unit that includes
+# a changed header is compiled again anyway, so its target is linked again. A change to one
+# table's header then links the few targets whose units include it, not every program above them.
+if(QV_PARTAGEES)
+  set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+endif()
 
 # The descriptions of the service interfaces declared in the headers of the folder DOSSIER (from
 # the top of the tree), each defined once (QV_DEFINIR_INFOS_SERVICE, core/ordres/InterfaceService.h)
@@ -440,9 +449,33 @@ function(qv_tests CIBLE)
   target_include_directories(${CIBLE} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${CIBLE} PRIVATE ${QV_LIENS} GTest::gtest GTest::gtest_main)
   set(RAPPORTS ${PROJECT_BINARY_DIR}/rapports-tests)
-  add_test(NAME ${CIBLE}
-           COMMAND ${CIBLE} --gtest_output=xml:${RAPPORTS}/${CIBLE}.xml --gtest_brief=1)
-  set_tests_properties(${CIBLE} PROPERTIES ENVIRONMENT "${QV_ENVIRONNEMENT_TESTS}")
+  # An executable of QV_PARTS_<cible> parts (above 1) is registered as that many tests,
+  # <cible>_1 ... <cible>_<n>, each running one of GoogleTest's shards of its cases (every case in
+  # exactly one part), so that CTest runs its parts side by side. Each part has its own folders
+  # for home, XDG, shared and locks, since the parts of one executable run at the same time.
+  set(PARTS 1)
+  if(DEFINED QV_PARTS_${CIBLE})
+    set(PARTS ${QV_PARTS_${CIBLE}})
+  endif()
+  if(PARTS LESS_EQUAL 1)
+    add_test(NAME ${CIBLE}
+             COMMAND ${CIBLE} --gtest_output=xml:${RAPPORTS}/${CIBLE}.xml --gtest_brief=1)
+    set_tests_properties(${CIBLE} PROPERTIES ENVIRONMENT "${QV_ENVIRONNEMENT_TESTS}")
+    set(${CIBLE}_TESTS ${CIBLE} PARENT_SCOPE)
+    return()
+  endif()
+  set(TESTS "")
+  math(EXPR DERNIER "${PARTS} - 1")
+  foreach(I RANGE ${DERNIER})
+    math(EXPR N "${I} + 1")
+    set(NOM ${CIBLE}_${N})
+    add_test(NAME ${NOM} COMMAND ${CIBLE} --gtest_output=xml:${RAPPORTS}/${NOM}.xml --gtest_brief=1)
+    qv_environnement_tests(ENVIRONNEMENT ${NOM})
+    set_tests_properties(${NOM} PROPERTIES ENVIRONMENT
+                         "${ENVIRONNEMENT};GTEST_TOTAL_SHARDS=${PARTS};GTEST_SHARD_INDEX=${I}")
+    list(APPEND TESTS ${NOM})
+  endforeach()
+  set(${CIBLE}_TESTS ${TESTS} PARENT_SCOPE)
 endfunction()
 
 # Every test writes only under the build's scratch folder: its temporary root, and the user's and
@@ -450,10 +483,20 @@ endfunction()
 # lock folder) pointed there for the whole run. scripts/tester.sh checks that nothing landed in
 # the real ones.
 set(QV_DOSSIER_ESSAIS ${PROJECT_BINARY_DIR}/tests/tmp)
-set(QV_ENVIRONNEMENT_TESTS "QV_TEST_TMP=${QV_DOSSIER_ESSAIS}")
-foreach(QV_VARIABLE_DOSSIER HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME QV_DOSSIER_PARTAGE
+# Sets <variable> to the tests' environment with the folders under environnement/, or under
+# environnement/<partie>/ when a part is named (the parts of one executable, which run together).
+function(qv_environnement_tests VARIABLE)
+  set(DOSSIER ${QV_DOSSIER_ESSAIS}/environnement)
+  if(ARGN)
+    set(DOSSIER ${DOSSIER}/${ARGN})
+  endif()
+  set(ENVIRONNEMENT "QV_TEST_TMP=${QV_DOSSIER_ESSAIS}")
+  foreach(VARIABLE_DOSSIER HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME QV_DOSSIER_PARTAGE
                            QV_DOSSIER_VERROUS)
-  string(TOLOWER ${QV_VARIABLE_DOSSIER} QV_SOUS_DOSSIER)
-  file(MAKE_DIRECTORY ${QV_DOSSIER_ESSAIS}/environnement/${QV_SOUS_DOSSIER})
-  list(APPEND QV_ENVIRONNEMENT_TESTS "${QV_VARIABLE_DOSSIER}=${QV_DOSSIER_ESSAIS}/environnement/${QV_SOUS_DOSSIER}")
-endforeach()
+    string(TOLOWER ${VARIABLE_DOSSIER} SOUS_DOSSIER)
+    file(MAKE_DIRECTORY ${DOSSIER}/${SOUS_DOSSIER})
+    list(APPEND ENVIRONNEMENT "${VARIABLE_DOSSIER}=${DOSSIER}/${SOUS_DOSSIER}")
+  endforeach()
+  set(${VARIABLE} "${ENVIRONNEMENT}" PARENT_SCOPE)
+endfunction()
+qv_environnement_tests(QV_ENVIRONNEMENT_TESTS)

@@ -1,7 +1,7 @@
 // What the test's own process needs to open base files through the server's instantiator, as
 // the program does: the kernel's, the store's and the school store's classes, an interlocutors'
-// manager and the program's version published as extensions, and the list of bases given the
-// instantiator. Its end undoes them.
+// manager, the program's version and the services that create the bases' built-in articles
+// published as extensions, and the list of bases given the instantiator. Its end undoes them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "core/serial/Erreur.h"
 #include "core/base/Unicode.h"
 #include "program/InstanciateurBaseServeur.h"
+#include "school/helpers/ServicesConversionNetServices.h"
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/I_ServiceDepartement.h"
 #include "school/services/people/I_ServiceEleve.h"
@@ -104,12 +105,16 @@ class TEnvironnementBasesServeur {
     // The program's version, which the bases write and read.
     TSingletonDictionnaireExtensions::AjouterExtension(
         IInformationApplication::IID, TRef<IInterface>(Creer<TInformationApplicationVT>().get()));
+    // The services the bases' built-in articles are created through, as the program publishes
+    // them at its start: without them every load journals each built-in article it cannot make.
+    PublierServicesConversionNet();
     GetListeBases().Vider();
     GetListeBases().SetInstanciateurBase(TRef<IInstanciateurBase>(FInstanciateur.get()));
   }
   ~TEnvironnementBasesServeur() {
     GetListeBases().Vider();
     GetListeBases().SetInstanciateurBase(nullptr);
+    RetirerServicesConversionNet();
     for (const TGUID& G : {IGestionnaireInterlocuteurs::IID, IInformationApplication::IID})
       TSingletonDictionnaireExtensions::SupprimerExtension(G);
   }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "core/objets/DictionnaireExtensions.h"
-#include "school/helpers/ServicesConversionNetServices.h"
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/services/people/AccesOriginauxCopies.h"
 #include "school/services/people/ServiceCopieUtilisateur.h"
@@ -22,14 +21,12 @@ class CopiesApresChargement : public essai::BaseUtilisateursEssai {
   void SetUp() override {
     FEnvironnement = std::make_unique<test::TEnvironnementBasesServeur>();
     Publier();
-    PublierServicesConversionNet();
     InstallerAccesOriginauxCopies();
     InstallerSynchronisationCopiesApresChargement();
   }
   void TearDown() override {
     TNetBaseClientServeurVLT::DefinirControleApresChargement({});
     RetirerAccesOriginauxCopies();
-    RetirerServicesConversionNet();
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
     FEnvironnement.reset();
   }

@@ -151,7 +151,7 @@ TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServ
   EXPECT_TRUE(Servie->GetHookEcritureDirecte());
   EXPECT_EQ(FEnvironnement->FInstanciateur->NetBasePubliee(), nullptr);
 
-  // Created with one login record, written, then read again.
+  // Created with one login record more than its built-in ones, written, then read again.
   const String Nom = FDossier.Fichier("Ecole.vlt");
   TRef<IErreur> Erreur;
   Servie->Creer(Nom, {}, Erreur);
@@ -161,10 +161,11 @@ TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServ
   auto* Logins = Servie->GetBaseXiVlt()->Table<TXiAuthentifiant>();
   TypeAuthentifiant A;
   Logins->InitialiserContenu(A);
-  A.Ident = 5;
+  A.Ident = Logins->CompteurIdent() + 1;
   A.Login.SetValeur(u"DUPONT");
   Logins->CreerArticleSansControle(A);
-  Logins->SetCompteurIdent(5);
+  Logins->SetCompteurIdent(A.Ident);
+  const auto NombreLogins = Logins->NombreArticles();
   Servie->Ecrire(nullptr, nullptr, Erreur);
   Verifier(Erreur);
   Servie->GetHookEcritureDirecte()();
@@ -175,7 +176,7 @@ TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServ
 
   Servie->Ouvrir(Nom, {GOF_LectureEcriture}, Erreur);
   Verifier(Erreur);
-  ASSERT_EQ(Logins->NombreArticles(), 1);
+  ASSERT_EQ(Logins->NombreArticles(), NombreLogins);
   // Published at the emptying of the tables, before the data are read; the interlocutor holds
   // only the current list.
   EXPECT_EQ(FInterlocuteur->FLoginsALaPublication, (std::vector<Integer>{0, 0, 0}));
@@ -259,7 +260,7 @@ TEST_F(InstanciateurBaseServeur, LesSuppressionsDeLaBaseServieSOccupentDuPersonn
   const Cardinal Adresse = Adresses->CreerArticleSansControle(C);
   TypePersonnel P;
   Personnels->InitialiserContenu(P);
-  P.Ident = 1;
+  P.Ident = Personnels->CompteurIdent() + 1;
   P.Nom = u"Durand";
   P.NumeroAuthentifiantENT = Login;
   P.NumeroCoordonnees = Adresse;
@@ -385,6 +386,7 @@ TEST_F(InstanciateurBaseServeur, LesArticlesPredefinisSontCreesAuPremierChargeme
   // A base made without the services has neither report template nor empty class; its titles,
   // which the tables make without the services, are emptied: sent as a stream, it is a base
   // without any of those built-in articles.
+  RetirerServicesConversionNet();
   Servie->Creer(FDossier.Fichier("Nue.vlt"), {}, Erreur);
   Verifier(Erreur);
   EXPECT_EQ(Servie->GetBaseXiVlt()->Table<TXiMaquetteReleve>()->NombreArticles(), 0);
@@ -445,7 +447,6 @@ TEST_F(InstanciateurBaseServeur, LesArticlesPredefinisSontCreesAuPremierChargeme
   EXPECT_EQ(Xi->Table<TXiClasse>()->NombreArticles(), 0);
   EXPECT_EQ(Xi->Table<TXiClasse>()->NumeroClasseVide(), 0u);
   Servie->Decharger();
-  RetirerServicesConversionNet();
 }
 
 // With the services layer's conversion extension, the served base's first load makes the two
@@ -455,7 +456,6 @@ TEST_F(InstanciateurBaseServeur, LesArticlesPredefinisSontCreesAuPremierChargeme
 TEST_F(InstanciateurBaseServeur, LeProfesseurLaMatiereLesMetaMatieresEtLesNiveauxSontCreesAuPremierChargement) {
   auto* Servie = dynamic_cast<TVltNetBaseServeur*>(Base(0));
   ASSERT_NE(Servie, nullptr);
-  PublierServicesConversionNet();
   TRef<IErreur> Erreur;
   const String Nom = FDossier.Fichier("Professeurs.vlt");
   Servie->Creer(Nom, {}, Erreur);
@@ -494,7 +494,6 @@ TEST_F(InstanciateurBaseServeur, LeProfesseurLaMatiereLesMetaMatieresEtLesNiveau
   EcrireEtRouvrir(Servie, Nom);
   EXPECT_EQ(Etat(), Premier);
   Servie->Decharger();
-  RetirerServicesConversionNet();
 }
 
 // With the services layer's conversion extension, the served base's first load makes the built-in
@@ -503,7 +502,6 @@ TEST_F(InstanciateurBaseServeur, LeProfesseurLaMatiereLesMetaMatieresEtLesNiveau
 TEST_F(InstanciateurBaseServeur, LesLibellesModalitesEtPartiesVidesSontCreesAuPremierChargement) {
   auto* Servie = dynamic_cast<TVltNetBaseServeur*>(Base(0));
   ASSERT_NE(Servie, nullptr);
-  PublierServicesConversionNet();
   TRef<IErreur> Erreur;
   const String Nom = FDossier.Fichier("Libelles.vlt");
   Servie->Creer(Nom, {}, Erreur);
@@ -544,7 +542,6 @@ TEST_F(InstanciateurBaseServeur, LesLibellesModalitesEtPartiesVidesSontCreesAuPr
   EcrireEtRouvrir(Servie, Nom);
   EXPECT_EQ(Etat(), Premier);
   Servie->Decharger();
-  RetirerServicesConversionNet();
 }
 
 // Both kinds of correspondence written on a served base are found again once it is written and
@@ -553,7 +550,6 @@ TEST_F(InstanciateurBaseServeur, LesLibellesModalitesEtPartiesVidesSontCreesAuPr
 TEST_F(InstanciateurBaseServeur, LesCorrespondancesReviennentApresUnRedemarrage) {
   auto* Servie = dynamic_cast<TVltNetBaseServeur*>(Base(0));
   ASSERT_NE(Servie, nullptr);
-  PublierServicesConversionNet();
   TRef<IErreur> Erreur;
   const String Nom = FDossier.Fichier("Correspondances.vlt");
   Servie->Creer(Nom, {}, Erreur);
@@ -595,7 +591,6 @@ TEST_F(InstanciateurBaseServeur, LesCorrespondancesReviennentApresUnRedemarrage)
   Cle.IdentENT = u"ent-42";
   EXPECT_NE(Ent->NumeroDeCle(Ent->FIndexCle, Cle), 0u);
   Servie->Decharger();
-  RetirerServicesConversionNet();
 }
 
 // With the services layer's conversion extension, the served base's first load makes the unnamed
@@ -603,7 +598,6 @@ TEST_F(InstanciateurBaseServeur, LesCorrespondancesReviennentApresUnRedemarrage)
 TEST_F(InstanciateurBaseServeur, LaClassePrevisionnelleSansNomEstCreeeAuPremierChargement) {
   auto* Servie = dynamic_cast<TVltNetBaseServeur*>(Base(0));
   ASSERT_NE(Servie, nullptr);
-  PublierServicesConversionNet();
   TRef<IErreur> Erreur;
   const String Nom = FDossier.Fichier("ClassesPrev.vlt");
   Servie->Creer(Nom, {}, Erreur);
@@ -622,14 +616,12 @@ TEST_F(InstanciateurBaseServeur, LaClassePrevisionnelleSansNomEstCreeeAuPremierC
   EcrireEtRouvrir(Servie, Nom);
   EXPECT_EQ(Etat(), Premier);
   Servie->Decharger();
-  RetirerServicesConversionNet();
 }
 
 // A class of a level with its constraints, and a student with a civility and an address, come
 // back after the served base is written and opened again, twice: the levels and the classes'
 // constraints are stored, so the class keeps the level its next saving requires.
 TEST_F(InstanciateurBaseServeur, UneClasseEtUnEleveReviennentApresDeuxRedemarrages) {
-  PublierServicesConversionNet();
   auto* Servie = dynamic_cast<TVltNetBaseServeur*>(Base(0));
   ASSERT_NE(Servie, nullptr);
   const String Nom = FDossier.Fichier("Ecole.vlt");
@@ -643,7 +635,6 @@ TEST_F(InstanciateurBaseServeur, UneClasseEtUnEleveReviennentApresDeuxRedemarrag
     test::VerifierClasseEtEleve(*Servie->GetBaseXiVlt());
   }
   Servie->Decharger();
-  RetirerServicesConversionNet();
 }
 
 TEST_F(InstanciateurBaseServeur, UneBaseAuxiliaireNEstJamaisPublieeNiServie) {
@@ -799,7 +790,6 @@ std::vector<std::vector<Cardinal>> ReponsesServicesEtSousMatieres(TBaseXiVlt& AX
 // with its parts in two classes, one part attached to the class's service: written and opened
 // again twice, the served base's services and sub-subjects answer every lookup as before.
 TEST_F(InstanciateurBaseServeur, LesServicesEtSousMatieresRepondentCommeAvantApresDeuxRedemarrages) {
-  PublierServicesConversionNet();
   auto* Servie = dynamic_cast<TVltNetBaseServeur*>(Base(0));
   ASSERT_NE(Servie, nullptr);
   const String Nom = FDossier.Fichier("Services.vlt");
@@ -868,7 +858,6 @@ TEST_F(InstanciateurBaseServeur, LesServicesEtSousMatieresRepondentCommeAvantApr
     EXPECT_EQ(ReponsesServicesEtSousMatieres(*Servie->GetBaseXiVlt(), I), Avant);
   }
   Servie->Decharger();
-  RetirerServicesConversionNet();
 }
 
 // Through the proxies of the served base, the server's own call pins a label on a course for a
