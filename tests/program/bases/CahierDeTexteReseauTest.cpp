@@ -119,8 +119,8 @@ TEST_F(CahierDeTexteReseau, UnProfesseurNAttacheQueSesPropresDocuments) {
   Preparer([&] {
     TXiAutorisationProfesseur& Profils = *Xi().Table<TXiAutorisationProfesseur>();
     TypeAutorisationProfesseur P = Profils.Lire(Profil);
-    P.AutCahierDeTexte.SaisieCahierDeTexte = true;
-    P.AutCahierDeTexte.JoindreDocument = true;
+    P.AutModeEnseignant.AutCahierDeTexte.SaisieCahierDeTexte = true;
+    P.AutModeEnseignant.AutCahierDeTexte.JoindreDocument = true;
     Profils.Modifier(Profil, P);
   });
   const Cardinal Durand = ProfesseurAvecLogin(u"Durand", u"DURAND", u"Secret7", Profil);

@@ -12,6 +12,7 @@
 #include "school/services/timetable/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/services/timetable/UtilitaireAnneeScolaire.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
+#include "school/tables/assessment/TableDor_SessionRencontre.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_Alternance.h"
@@ -222,6 +223,20 @@ TEST_F(CalendrierServices, PersonnaliseNeChangeRienEtLAnneeCompleteEstProtegee) 
   EXPECT_THROW(SPeriodes()->Supprimer(Annee), EResultat);
   EXPECT_THROW(SPeriodes()->ModifierLibelle(Annee, u"X"), EResultat);
   EXPECT_TRUE(Periodes().ArticleExiste(Annee));
+}
+
+// A period's parent-meeting sessions move to the whole-year period before the period goes.
+TEST_F(CalendrierServices, SupprimerUnePeriodeDeplaceSesSessionsDeRencontre) {
+  const Cardinal P = Periode(u"Stage", SemainesCal(5, 8), 0);
+  TXiSessionRencontre& Sessions = *FBase.Xi().Table<TXiSessionRencontre>();
+  TypeSessionRencontre S;
+  Sessions.InitialiserContenu(S);
+  S.Libelle = u"Mars";
+  S.NumeroPeriodeCalendrier = P;
+  const Cardinal N = Sessions.Creer(S);
+  SPeriodes()->Supprimer(P);
+  EXPECT_FALSE(Periodes().ArticleExiste(P));
+  EXPECT_EQ(Sessions.Lire(N).NumeroPeriodeCalendrier, Periodes().NumeroPeriodeAnneeComplete());
 }
 
 TEST_F(CalendrierServices, DetacherUnePeriodePartageeLaCopieSousUnLibelleLibre) {

@@ -28,6 +28,7 @@
 #include "school/tables/core/Requetes_Authentifiant.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
 #include "school/tables/core/Requetes_SuppressionArticleDastrel.h"
+#include "school/tables/core/Requetes_CahierDeTexte.h"
 #include "school/tables/core/RequetesVisu_CahierDeTexte.h"
 #include "school/tables/core/RequetesVisu_CalculMoyenne.h"
 #include "school/tables/core/RequetesVisu_Individu.h"
