@@ -29,6 +29,7 @@
 #include "school/services/people/I_ServiceAuthentifiant.h"
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"
 #include "school/services/people/I_ServiceCoordonnees.h"
+#include "school/services/people/I_ServiceDocumentJoint.h"
 #include "school/services/people/I_ServiceAutorisationProfesseur.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceProfesseur.h"
@@ -195,14 +196,14 @@ TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServ
   for (const TGUID& G : {IServiceAuthentifiant::IID, IServiceAutorisationPersonnel::IID,
                          IServiceAutorisationProfesseur::IID, IServiceEleve::IID, IServiceProfesseur::IID})
     EXPECT_TRUE(Type2.contains(G));
-  // Kind 8 also has the web data-entry and hosting services, the courses on the grid and the
-  // students' memberships by this product's own clients; the server-only ones go to nobody but
+  // Kind 8 also has the web data-entry and hosting services, the courses on the grid, the
+  // students' memberships and the attached documents' files by this product's own clients; the server-only ones go to nobody but
   // are in the list.
   std::map<TGUID, Integer> Type8 = Offerts(Liste, 8);
   for (const TGUID& G : {IServiceBrennix::IID, IServiceFichiersHebergementServeur::IID, IServiceCoursVlt::IID,
                          IServiceCours_DirectBasNiveau::IID, IServiceCoursDirect::IID,
                          IServiceRelationCoursRessource::IID, IServiceRessourceCoursDirect::IID,
-                         IServiceRelationRessourceEleve::IID}) {
+                         IServiceRelationRessourceEleve::IID, IServiceDocumentJointServeur::IID}) {
     EXPECT_EQ(Type8.at(G), 8);
     Type8.erase(G);
   }

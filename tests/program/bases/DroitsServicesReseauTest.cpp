@@ -264,6 +264,8 @@ class DroitsServicesReseau : public essai::EcoleServieTest {
       P.AutModeEnseignant.AutNet.SaisirActualites = ADroits;
       P.AutModeEnseignant.AutPunition.SaisiePunitions = ADroits;
       P.AutModeEnseignant.AutSanction.SaisieSanctions = ADroits;
+      P.AutModeEnseignant.AutCahierDeTexte.SaisieCahierDeTexte = ADroits;
+      P.AutModeEnseignant.AutCahierDeTexte.JoindreDocument = ADroits;
       Profils.Modifier(Numero, P);
       return Numero;
     };
@@ -544,6 +546,10 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationCahierDeTexteElement::IID, nullptr, {P, P}, {}},
       {E, IServiceContenuDeCours::IID, nullptr, {P, P}, {}},
       {E, IServiceDocumentJoint::IID, nullptr, {P, P}, {}},
+      // A teacher acts only for himself: the empty inputs name teacher 0, not him.
+      {E, IServiceContenuDeCours::IID, "AffecterAuCoursEtDomaine",
+       {P, P, TypeIssue::Derivee, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceDocumentJoint::IID, "CreerAvecElement", {P, P, TypeIssue::Derivee, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       {E, IServiceRelationDocumentJointTAF::IID, nullptr, {P, P}, {}},
       {E, IServiceDocumentJointServeur::IID, nullptr, {I, I, I}, {}},
       // The replacement requests: the empty inputs name no request.
@@ -825,7 +831,7 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
            "PermuterResponsablesLegaux", "PermuterResponsablesLegauxDesEleves"});
   // The homework templates and the progressions with their folders, links and elements: the
   // empty inputs name no record (a programme of no level adds nothing, its lists are empty).
-  Passent(IServiceModeleTravailAFaire::IID, {"CreerSurModele"});
+  Passent(IServiceModeleTravailAFaire::IID, {"CreerSurModele", "Creer"});
   Passent(IServiceProgression::IID, {"CreerSurModele", "Creer", "CreerDeProfesseur", "CreerParDefautDeService",
                                      "CreerParDefaut", "CopierProgressionSrceSurDest", "Supprimer"});
   Passent(IServiceDossierProgression::IID,
