@@ -40,13 +40,13 @@ TypeDomaine DomaineCours(int ACours) {
   return D;
 }
 
-struct TResultat {
+struct TMesureCahier {
   double Temps = 0;
   long long Restantes = 0;
   uint64_t Somme = 0;
 };
 
-TResultat MesurerServices(TEcoleServieBanc& AEcole) {
+TMesureCahier MesurerServices(TEcoleServieBanc& AEcole) {
   TBaseXiVlt& Base = AEcole.Base();
   auto& Cours = *Base.Table<TXiCours>();
   auto& Cahiers = *Base.Table<TXiCahierDeTexte>();
@@ -77,7 +77,7 @@ TResultat MesurerServices(TEcoleServieBanc& AEcole) {
     T->Valider();
   }
   const TRef<IServiceCahierDeTexte> Service = GetServiceCahierDeTexte(&AEcole.Liste());
-  TResultat R;
+  TMesureCahier R;
   const double Debut = TempsProcesseur();
   {
     TRef<ITransactionBase> T = Base.DebuterTransaction(cModeTransactionNormal);
@@ -95,7 +95,7 @@ TResultat MesurerServices(TEcoleServieBanc& AEcole) {
   return R;
 }
 
-TResultat MesurerSqlite() {
+TMesureCahier MesurerSqlite() {
   sqlite3* B = nullptr;
   if (sqlite3_open(":memory:", &B) != SQLITE_OK) Echec("SQLite");
   Executer(B, "CREATE TABLE cours(id INTEGER PRIMARY KEY, domaine INTEGER NOT NULL)");
@@ -163,7 +163,7 @@ TResultat MesurerSqlite() {
     Executer(B, SupprimerCahier);
   };
   (void)AutresLiens;
-  TResultat R;
+  TMesureCahier R;
   const uint64_t Annee = Semaines(1, KFinAnnee).ValeurMasquee();
   const double Debut = TempsProcesseur();
   Executer(B, "BEGIN");
@@ -210,13 +210,13 @@ TResultat MesurerSqlite() {
 
 int main() {
   const std::filesystem::path Dossier = DemarrerBancEcoleServie("bench_cahier_premier_lundi");
-  TResultat Services;
+  TMesureCahier Services;
   {
     TEcoleServieBanc Ecole(Dossier);
     Services = MesurerServices(Ecole);
   }
   std::filesystem::remove_all(Dossier);
-  const TResultat Sqlite = MesurerSqlite();
+  const TMesureCahier Sqlite = MesurerSqlite();
   if (Services.Restantes != Sqlite.Restantes || Services.Somme != Sqlite.Somme)
     Echec("résultats différents : " + std::to_string(Services.Restantes) + " / " + std::to_string(Sqlite.Restantes));
   std::printf("Décalage du premier lundi de %d entrées (%d cours, semaines 1 à %d, +%d semaines, fin à %d puis %d), "
