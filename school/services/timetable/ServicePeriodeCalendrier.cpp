@@ -422,7 +422,7 @@ void TServicePeriodeCalendrier::CreerPourCalendrier(TypeModeleCalendrier AModele
         static constexpr TypeOrigineCreationAlternance Unions[] = {OCA_PreSiTrim_T12, OCA_PreSiTrim_T13, OCA_PreSiTrim_T23};
         static constexpr std::array<Integer, 2> Paires[] = {{0, 1}, {0, 2}, {1, 2}};
         for (Integer u = 0; u < 3; ++u) {
-          const auto [a, b] = Paires[u];
+          const Integer a = Paires[u][0], b = Paires[u][1];
           const String Code = u"T" + Nombre(a + 1) + Nombre(b + 1);
           const Cardinal A = R.TrouverOuCreerAlternance(Unions[u], Code, true, T[a] + T[b], {H},
                                                         Numerateurs[a] + Numerateurs[b]);
