@@ -2,7 +2,18 @@
 // without gaps as items come, move and go; the cascades through the lesson contents' service.
 #include <algorithm>
 
+#include "school/services/core/IdentiteAppelant.h"
 #include "school/services/core/RangeesServicesLocaux.h"
+#include "school/services/people/I_ServiceCahierDeTexte.h"
+#include "school/services/timetable/I_ServiceRelationDocumentJointTAF.h"
+#include "school/services/timetable/I_ServiceTravailAFaireProvisoire.h"
+#include "school/tables/core/Requetes_CahierDeTexte.h"
+#include "school/tables/core/TableDor_CahierDeTexte.h"
+#include "school/tables/core/TableDor_ContenuDeCours.h"
+#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_RelationDocumentJointTAF.h"
+#include "school/tables/core/TableDor_TravailAFaire.h"
 #include "school/services/timetable/ArbreProgression.h"
 #include "school/services/timetable/I_ServiceContenuDeCours.h"
 #include "school/services/timetable/I_ServiceRelationCahierDeTexteElement.h"
@@ -374,9 +385,69 @@ void TServiceRelationDossierProgressionElement::EchangerOrdre(Cardinal ANumeroRe
   });
 }
 
-void TServiceRelationDossierProgressionElement::AffecterAuCoursEtDomaine(Cardinal, Cardinal, const TypeDomaine&, TDateTime,
-                                                                         TypeOptionTitreContenu, const TCardinalDynArray&) {
-  LeverOperationNonConstruite(u"IServiceRelationDossierProgressionElement", u"AffecterAuCoursEtDomaine");
+// A folder's elements given to a course's entry of exactly those weeks: each element's earlier
+// copy on that entry goes, then a new copy (a content titled by the option, or a homework dated
+// by the next course) is linked to the entry with its origin and shares the element's documents.
+void TServiceRelationDossierProgressionElement::AffecterAuCoursEtDomaine(
+    Cardinal ANumeroProfesseur, Cardinal ANumeroCours, const TypeDomaine& ADomaine, TDateTime ADateProchainCours,
+    TypeOptionTitreContenu AOptionTitre, const TCardinalDynArray& ATableauRelationsDossierProgressionElement) {
+  VerifierReference<TXiProfesseur>(BaseXi(), ANumeroProfesseur, false);
+  VerifierReference<TXiCours>(BaseXi(), ANumeroCours, false);
+  VerifierAgitPourProfesseur(BaseXi(), ANumeroProfesseur);
+  if (ATableauRelationsDossierProgressionElement.empty()) return;
+  const auto* Cahiers = TableDeBase<TXiCahierDeTexte>(BaseXi());
+  const auto* LiensCahier = TableDeBase<TXiRelationCahierDeTexteElement>(BaseXi());
+  const auto* Contenus = TableDeBase<TXiContenuDeCours>(BaseXi());
+  const auto* Travaux = TableDeBase<TXiTravailAFaire>(BaseXi());
+  const auto* Documents = TableDeBase<TXiRelationDocumentJointTAF>(BaseXi());
+  const TRequetesCahierDeTexte Requetes(TableDeBase<TXiContenuDeCours>(BaseXi()),
+                                        TableDeBase<TXiDossierProgression>(BaseXi()),
+                                        TableDeBase<TXiRelationDossierProgression>(BaseXi()), FTable);
+  const TRef<IServiceContenuDeCours> SContenus = GetServiceContenuDeCours(ListeProxies());
+  const TRef<IServiceTravailAFaire> STravaux = GetServiceTravailAFaire(ListeProxies());
+  DansTransaction(this, [&] {
+    if (const Cardinal Cahier = Cahiers->ChercherParCoursEtDomaine(ANumeroCours, ADomaine); Cahier != 0)
+      for (const Cardinal L : ATableauRelationsDossierProgressionElement) {
+        const Cardinal Ancien = LiensCahier->ChercherRelationDeRelationDossier(Cahier, L);
+        TypeRelationDossierProgressionElement Lien;
+        if (Ancien == 0 || !FTable->LireArticle(L, Lien)) continue;
+        const Cardinal Copie = LiensCahier->Lire(Ancien).NumeroElementCDT;
+        if (Lien.GenreElementCDT == tGECDT_ContenuDeCours)
+          SContenus->Supprimer(Copie, true);
+        else
+          STravaux->Supprimer(Copie, true);
+      }
+    Cardinal Cahier = Cahiers->ChercherParCoursEtDomaine(ANumeroCours, ADomaine);
+    if (Cahier == 0) GetServiceCahierDeTexte(ListeProxies())->Creer(ANumeroCours, ADomaine, Cahier);
+    if (Cahier == 0) return;
+    for (const Cardinal L : ATableauRelationsDossierProgressionElement) {
+      TypeRelationDossierProgressionElement Lien;
+      if (!FTable->LireArticle(L, Lien)) continue;
+      Cardinal Copie = 0;
+      if (Lien.GenreElementCDT == tGECDT_ContenuDeCours) {
+        TypeContenuDeCours Source;
+        if (!Contenus->LireArticle(Lien.NumeroElementCDT, Source)) continue;
+        SContenus->CreerDeCahierDeTexte(Cahier, Source.NumeroCategorie,
+                                        Requetes.GetTitreContenu(Lien.NumeroElementCDT, static_cast<Integer>(AOptionTitre)),
+                                        Source.Libelle, Copie);
+      } else {
+        TypeTravailAFaire Source;
+        if (!Travaux->LireArticle(Lien.NumeroElementCDT, Source)) continue;
+        STravaux->CreerDeCahierDeTexte(Cahier, Source.GenreTAF, Source.Libelle, ADateProchainCours, Copie);
+      }
+      const Cardinal LienCopie = LiensCahier->ChercherRelation(Cahier, Lien.GenreElementCDT, Copie);
+      if (LienCopie == 0) continue;
+      GetServiceRelationCahierDeTexteElement(ListeProxies())->ModifierRelationDossierProgressionElement(LienCopie, L);
+      TCardinalDynArray Partages;
+      for (const Cardinal D : Documents->RelationsDeElement(Lien.GenreElementCDT, Lien.NumeroElementCDT)) {
+        const Cardinal Document = Documents->Lire(D).NumeroDocumentJoint;
+        if (std::find(Partages.begin(), Partages.end(), Document) != Partages.end()) continue;
+        Partages.push_back(Document);
+        Cardinal Cree = 0;
+        GetServiceRelationDocumentJointTAF(ListeProxies())->Creer(Document, Lien.GenreElementCDT, Copie, Cree);
+      }
+    }
+  });
 }
 
 void TServiceRelationDossierProgressionElement::Supprimer(Cardinal ANumeroRelationDossierProgressionElement) {

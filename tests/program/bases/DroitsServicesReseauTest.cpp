@@ -517,9 +517,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceVille::IID, nullptr, {I, I, I}, {}},
       {E, IServiceInternetRelationRepasAliment::IID, nullptr, {I, I, I}, {}},
       {E, IServiceTravailAFaire::IID, nullptr, {I, I, I}, {}},
-      // The assignment of a folder's elements to a course comes with the homework book's entries.
-      {E, IServiceRelationDossierProgressionElement::IID, "AffecterAuCoursEtDomaine",
-       {TypeIssue::NonConstruite, TypeIssue::NonConstruite, TypeIssue::NonConstruite, TypeIssue::Droits}, {}},
       {E, IServiceResponsable::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationPeriodeNotationClasse::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationClassePilierDeCompetence::IID, nullptr, {I, I, I}, {}},
@@ -842,7 +839,7 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
           {"Creer", "ModifierOrdre", "ChangerNumeroPere", "EchangerOrdre", "Supprimer"});
   Passent(IServiceRelationDossierProgressionElement::IID,
           {"CreerSurModele", "Creer", "ModifierOrdre", "ChangerNumeroDossierProgression", "EchangerOrdre",
-           "Supprimer"});
+           "AffecterAuCoursEtDomaine", "Supprimer"});
   // The classes and the classes of past years (the empty inputs name no
   // class, so a deletion or a change of level or notation kind touches nothing).
 #define QV_NOM_OPERATION_CLASSE_(TypeResultat, Nom, ...) #Nom,

@@ -17,6 +17,7 @@
 #include "school/services/timetable/ServiceTravailAFaireProvisoire.h"
 #include "school/services/timetable/ServicesCahierDeTexte.h"
 #include "school/services/timetable/ServicesContenuDeCours.h"
+#include "school/services/timetable/ServiceRelationDossierProgressionElement.service.h"
 #include "school/tables/core/Requetes_CahierDeTexte.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
@@ -469,6 +470,38 @@ TEST_F(CahierDeTexte, AffecterAuxCoursEtSemainesRemplaceLaCopiePrecedente) {
   EXPECT_EQ(Requetes.GetTitreContenu(999, tOTC_DossierSousDossierTitre), u"");
   ModifierArticleExistant(&Table<TXiDossierProgression>(), NB, [](TypeDossierProgression& X) { X.Titre = u""; });
   EXPECT_EQ(Requetes.GetTitreContenu(T, tOTC_DossierSousDossierTitre), u"A - T");
+}
+
+// A folder's element given twice to a course's entry of two weeks: one copy, titled by the
+// option, linked with its origin and sharing the element's document; teacher and course required.
+TEST_F(CahierDeTexte, LesElementsDUnDossierDonnesAUneEntreeDuCours) {
+  if (!Liste()->ProxyRecense(IServiceRelationDossierProgressionElement::IID))
+    Creer<TServiceRelationDossierProgressionElement>(Liste(), FBase.get());
+  TypeDossierProgression B{};
+  B.Ident = ++FIdent;
+  B.Titre = u"B";
+  const Cardinal NB = Table<TXiDossierProgression>().CreerArticleSansControle(B);
+  Cardinal T = 0;
+  Contenus()->CreerDeDossierProgression(NB, u"T", T);
+  Contenus()->ModifierLibelle(T, u"le texte");
+  FDernier = Cahier(FCours, Semaines({40}));
+  const Cardinal D = Document(u"fiche", T);
+  const Cardinal L = Table<TXiRelationDossierProgressionElement>().NumeroRelationDeElement(T, tGECDT_ContenuDeCours);
+  ASSERT_NE(L, 0u);
+  const TRef<IServiceRelationDossierProgressionElement> Service = GetServiceRelationDossierProgressionElement(Liste());
+  for (int Fois = 0; Fois < 2; ++Fois)
+    Service->AffecterAuCoursEtDomaine(FDupont, FCours, Semaines({4, 5}), 0, tOTC_SousDossierTitre, {L});
+  const Cardinal E = Table<TXiCahierDeTexte>().ChercherParCoursEtDomaine(FCours, Semaines({4, 5}));
+  ASSERT_NE(E, 0u);
+  const TCardinalDynArray Copies = Elements(E, tGECDT_ContenuDeCours);
+  ASSERT_EQ(Copies.size(), 1u);
+  EXPECT_EQ(Table<TXiContenuDeCours>().Lire(Copies[0]).Titre, u"B : T");
+  EXPECT_EQ(Table<TXiContenuDeCours>().Lire(Copies[0]).Libelle, u"le texte");
+  EXPECT_EQ(DocumentsDe(Copies[0]), TCardinalDynArray{D});
+  EXPECT_NE(Table<TXiRelationCahierDeTexteElement>().ChercherRelationDeRelationDossier(E, L), 0u);
+  EXPECT_ANY_THROW(Service->AffecterAuCoursEtDomaine(0, FCours, Semaines({7}), 0, tOTC_Titre, {L}));
+  EXPECT_ANY_THROW(Service->AffecterAuCoursEtDomaine(FDupont, 0, Semaines({7}), 0, tOTC_Titre, {L}));
+  EXPECT_EQ(Table<TXiCahierDeTexte>().ChercherParCoursEtDomaine(FCours, Semaines({7})), 0u);
 }
 
 TEST_F(CahierDeTexte, CreerAvecElementLieLElementCreeAjouterAElementNon) {
