@@ -55,13 +55,7 @@ void TServiceTravailAFaireProvisoire::CopierSurCahierDeTexte(Cardinal ANumeroTra
   DansTransaction(this, [&] {
     CreerDeCahierDeTexte(ANumeroCahier, Source.GenreTAF, Source.Libelle, Source.Date, ANumeroCree);
     ModifierArticleExistant(FTable, ANumeroCree, [&](TypeTravailAFaire& T) { T.Titre = Source.Titre; });
-    // The documents are shared, not copied.
-    const auto* Liens = TableDeBase<TXiRelationDocumentJointTAF>(BaseXi());
-    for (const Cardinal L : Liens->RelationsDeElement(tGECDT_TravailAFaire, ANumeroTravail)) {
-      Cardinal Cree = 0;
-      GetServiceRelationDocumentJointTAF(ListeProxies())
-          ->Creer(Liens->Lire(L).NumeroDocumentJoint, tGECDT_TravailAFaire, ANumeroCree, Cree);
-    }
+    PartagerDocumentsDeElement(this, tGECDT_TravailAFaire, ANumeroTravail, ANumeroCree);
   });
 }
 

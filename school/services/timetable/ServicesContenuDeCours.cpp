@@ -88,6 +88,19 @@ void SupprimerLiensDeElement(TServicesBaseTransactionnel* AService, TypeGenreEle
   for (const Cardinal L : LiensDossiers->NumerosRelationsDeElement(AElement, AGenre)) SupprimerArticleVerifie(LiensDossiers, L);
 }
 
+void PartagerDocumentsDeElement(TServicesBaseTransactionnel* AService, TypeGenreElementCDT AGenre, Cardinal ASource,
+                                Cardinal ACopie) {
+  const auto* Liens = TableDeBase<TXiRelationDocumentJointTAF>(AService->BaseXi());
+  const TRef<IServiceRelationDocumentJointTAF> Service = GetServiceRelationDocumentJointTAF(AService->ListeProxies());
+  for (const Cardinal L : Liens->RelationsDeElement(AGenre, ASource)) {
+    TypeRelationDocumentJointTAF Lien;
+    if (!Liens->LireArticle(L, Lien)) continue;
+    if (Liens->ChercherRelation(Lien.NumeroDocumentJoint, AGenre, ACopie) != 0) continue;
+    Cardinal Cree = 0;
+    Service->Creer(Lien.NumeroDocumentJoint, AGenre, ACopie, Cree);
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Lesson contents
 
@@ -130,19 +143,6 @@ void TServiceContenuDeCours::CreerDeDossierProgression(Cardinal ANumeroDossierPr
   });
 }
 
-void TServiceContenuDeCours::PartagerDocuments(Cardinal ASource, Cardinal ACopie) {
-  const auto* Liens = TableDeBase<TXiRelationDocumentJointTAF>(BaseXi());
-  const TRef<IServiceRelationDocumentJointTAF> Service = GetServiceRelationDocumentJointTAF(ListeProxies());
-  for (const Cardinal L : Liens->RelationsDeElement(tGECDT_ContenuDeCours, ASource)) {
-    TypeRelationDocumentJointTAF Lien;
-    if (!Liens->LireArticle(L, Lien)) continue;
-    // A document linked twice to the source is shared once.
-    if (Liens->ChercherRelation(Lien.NumeroDocumentJoint, tGECDT_ContenuDeCours, ACopie) != 0) continue;
-    Cardinal Cree = 0;
-    Service->Creer(Lien.NumeroDocumentJoint, tGECDT_ContenuDeCours, ACopie, Cree);
-  }
-}
-
 void TServiceContenuDeCours::CopierSurCahierDeTexte(Cardinal ANumeroContenu, Cardinal ANumeroCahier,
                                                     Cardinal& ANumeroCree) {
   VerifierReference<TXiContenuDeCours>(BaseXi(), ANumeroContenu, false);
@@ -150,7 +150,7 @@ void TServiceContenuDeCours::CopierSurCahierDeTexte(Cardinal ANumeroContenu, Car
   DansTransaction(this, [&] {
     const TypeContenuDeCours Source = FTable->Lire(ANumeroContenu);
     CreerDeCahierDeTexte(ANumeroCahier, Source.NumeroCategorie, Source.Titre, Source.Libelle, ANumeroCree);
-    if (ANumeroCree != 0) PartagerDocuments(ANumeroContenu, ANumeroCree);
+    if (ANumeroCree != 0) PartagerDocumentsDeElement(this, tGECDT_ContenuDeCours, ANumeroContenu, ANumeroCree);
   });
 }
 
@@ -164,7 +164,7 @@ void TServiceContenuDeCours::CopierSurDossierProgression(Cardinal ANumeroContenu
     if (ANumeroCree == 0) return;
     ModifierCategorie(ANumeroCree, Source.NumeroCategorie);
     ModifierLibelle(ANumeroCree, Source.Libelle);
-    PartagerDocuments(ANumeroContenu, ANumeroCree);
+    PartagerDocumentsDeElement(this, tGECDT_ContenuDeCours, ANumeroContenu, ANumeroCree);
   });
 }
 
@@ -207,7 +207,7 @@ void TServiceContenuDeCours::AffecterAuCoursEtDomaine(Cardinal ANumeroProfesseur
           const Cardinal Lien = Liens->ChercherRelation(Cahier, tGECDT_ContenuDeCours, Copie);
           if (Lien == 0) continue;
           GetServiceRelationCahierDeTexteElement(ListeProxies())->ModifierRelationDossierProgressionElement(Lien, Origine);
-          PartagerDocuments(ANumeroElement, Copie);
+          PartagerDocumentsDeElement(this, tGECDT_ContenuDeCours, ANumeroElement, Copie);
         }
       }
     }

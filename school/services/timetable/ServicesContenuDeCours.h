@@ -22,6 +22,10 @@ class TXiDocumentJoint;
 // too), its folder links.
 void SupprimerLiensDeElement(TServicesBaseTransactionnel* AService, TypeGenreElementCDT AGenre, Cardinal AElement,
                              Boolean ASuppressionFichierExterne);
+// A copy of a lesson content or a homework (AGenre both) shares the documents of its source: each
+// document the copy does not hold yet is linked to it once, not copied.
+void PartagerDocumentsDeElement(TServicesBaseTransactionnel* AService, TypeGenreElementCDT AGenre, Cardinal ASource,
+                                Cardinal ACopie);
 class TXiRelationDocumentJointTAF;
 
 class TServiceContenuDeCours : public TServicesBaseTransactionnel, public virtual IServiceContenuDeCours {
@@ -56,7 +60,6 @@ class TServiceContenuDeCours : public TServicesBaseTransactionnel, public virtua
                                    TypeOptionOperationTableau AOption) override;
 
  private:
-  void PartagerDocuments(Cardinal ASource, Cardinal ACopie);
   TXiContenuDeCours* FTable;
 };
 

@@ -5,19 +5,18 @@
 #include "school/services/core/IdentiteAppelant.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/people/I_ServiceCahierDeTexte.h"
-#include "school/services/timetable/I_ServiceRelationDocumentJointTAF.h"
 #include "school/services/timetable/I_ServiceTravailAFaireProvisoire.h"
 #include "school/tables/core/Requetes_CahierDeTexte.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_ContenuDeCours.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/core/TableDor_RelationDocumentJointTAF.h"
 #include "school/tables/core/TableDor_TravailAFaire.h"
 #include "school/services/timetable/ArbreProgression.h"
 #include "school/services/timetable/I_ServiceContenuDeCours.h"
 #include "school/services/timetable/I_ServiceRelationCahierDeTexteElement.h"
 #include "school/services/timetable/ProgrammesNationaux.h"
+#include "school/services/timetable/ServicesContenuDeCours.h"
 #include "school/services/timetable/ServiceDossierProgression.service.h"
 #include "school/services/timetable/ServiceRelationDossierProgression.service.h"
 #include "school/services/timetable/ServiceRelationDossierProgressionElement.service.h"
@@ -399,8 +398,7 @@ void TServiceRelationDossierProgressionElement::AffecterAuCoursEtDomaine(
   const auto* LiensCahier = TableDeBase<TXiRelationCahierDeTexteElement>(BaseXi());
   const auto* Contenus = TableDeBase<TXiContenuDeCours>(BaseXi());
   const auto* Travaux = TableDeBase<TXiTravailAFaire>(BaseXi());
-  const auto* Documents = TableDeBase<TXiRelationDocumentJointTAF>(BaseXi());
-  const TRequetesCahierDeTexte Requetes(TableDeBase<TXiContenuDeCours>(BaseXi()),
+  const TRequetesCahierDeTexte Requetes(Contenus,
                                         TableDeBase<TXiDossierProgression>(BaseXi()),
                                         TableDeBase<TXiRelationDossierProgression>(BaseXi()), FTable);
   const TRef<IServiceContenuDeCours> SContenus = GetServiceContenuDeCours(ListeProxies());
@@ -438,14 +436,7 @@ void TServiceRelationDossierProgressionElement::AffecterAuCoursEtDomaine(
       const Cardinal LienCopie = LiensCahier->ChercherRelation(Cahier, Lien.GenreElementCDT, Copie);
       if (LienCopie == 0) continue;
       GetServiceRelationCahierDeTexteElement(ListeProxies())->ModifierRelationDossierProgressionElement(LienCopie, L);
-      TCardinalDynArray Partages;
-      for (const Cardinal D : Documents->RelationsDeElement(Lien.GenreElementCDT, Lien.NumeroElementCDT)) {
-        const Cardinal Document = Documents->Lire(D).NumeroDocumentJoint;
-        if (std::find(Partages.begin(), Partages.end(), Document) != Partages.end()) continue;
-        Partages.push_back(Document);
-        Cardinal Cree = 0;
-        GetServiceRelationDocumentJointTAF(ListeProxies())->Creer(Document, Lien.GenreElementCDT, Copie, Cree);
-      }
+      PartagerDocumentsDeElement(this, Lien.GenreElementCDT, Lien.NumeroElementCDT, Copie);
     }
   });
 }
