@@ -1,5 +1,6 @@
 #include "program/OptionsApplication.h"
 
+#include "school/services/timetable/I_ServicesDossiersProgression.h"
 #include "school/tables/core/ParametresDor_TachesAuto.h"
 
 namespace qv {
@@ -15,6 +16,7 @@ void InitialiserOptionsApplication() {
   TOptionsWrapper::ChargerDepuisFichier<TOptionsWrapperVELTRAC>();
   TOptionsWrapper::ChargerDepuisFichier<TOptionsWrapperDorvan>();
   TParametresTachesAuto::DefinirChangementSauvegardeInterdit([] { return OptionsDorvanCourantes.sauvegardeserveur.changementinterdit; });
+  DefinirGestionTAFsDansLesProgressions([] { return OptionsApplicationCourantes.ActiverLaGestionDesTAFsDansLesProgressions; });
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 #include <stdlib.h>
 
 #include "program/OptionsApplication.h"
+#include "school/services/timetable/I_ServicesDossiersProgression.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 
 namespace qv {
@@ -25,6 +26,7 @@ TEST_F(OptionsApplication, CheminsDescriptionsEtValeursParDefaut) {
   EXPECT_TRUE(OptionsApplicationCourantes.AdmissionPostBac_3emeEtape);
   EXPECT_EQ(OptionsApplicationCourantes.TaillePaquetPourHebergement, 0);
   EXPECT_FALSE(OptionsDorvanCourantes.sauvegardeserveur.changementinterdit);
+  EXPECT_FALSE(GestionTAFsDansLesProgressions());
 
   TOptionsWrapperVELTRAC Application;
   EXPECT_EQ(Application.NomOptions(), u"Options VELTRAC");
@@ -43,6 +45,7 @@ TEST_F(OptionsApplication, FichierSauvegardeRelu) {
   OptionsApplicationCourantes.VerificationSynchroRequete.actif = true;
   OptionsApplicationCourantes.TaillePaquetPourHebergement = 12;
   OptionsDorvanCourantes.sauvegardeserveur.changementinterdit = true;
+  OptionsApplicationCourantes.ActiverLaGestionDesTAFsDansLesProgressions = true;
   {
     TOptionsWrapperVELTRAC W;
     W.Initialiser();
@@ -58,6 +61,8 @@ TEST_F(OptionsApplication, FichierSauvegardeRelu) {
   EXPECT_EQ(OptionsApplicationCourantes.TaillePaquetPourHebergement, 12);
   EXPECT_TRUE(OptionsDorvanCourantes.sauvegardeserveur.changementinterdit);
   EXPECT_FALSE(OptionsDorvanCourantes.sauvegardeserveur.enminutes);
+  // The progressions' default tree reads the option as it now stands.
+  EXPECT_TRUE(GestionTAFsDansLesProgressions());
 }
 
 }  // namespace

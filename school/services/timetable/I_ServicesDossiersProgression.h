@@ -8,6 +8,8 @@
 // ServiceRelationDossierProgressionElement.service) in this order.
 #pragma once
 
+#include <functional>
+
 #include "core/base/Types.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
@@ -63,6 +65,12 @@ QV_INTERFACE_SERVICE(IServiceDossierProgression, "{DBFF350A-2A4D-4491-B35C-F3C20
   D(Numero, ANiveau, TXiNiveau)
 
 TRef<IServiceDossierProgression> GetServiceDossierProgression(const TListeProxiesServicesInvocables* AListe);
+
+// Whether a progression's default tree holds homework besides its lesson contents (the
+// application's option ActiverLaGestionDesTAFsDansLesProgressions), read each time a default tree
+// is made. The application installs the reading; none: never.
+void DefinirGestionTAFsDansLesProgressions(std::function<bool()> ALecture);
+bool GestionTAFsDansLesProgressions();
 
 #define QV_METHODES_IServiceRelationDossierProgression(M)                                                      \
   M(void, Creer, (Valeur, Cardinal, ANumeroPere), (Valeur, Cardinal, ANumeroFils), (Out, Cardinal, ANumeroCree)) \

@@ -4,7 +4,9 @@
 #include "school/services/timetable/ServicesContenuDeCours.h"
 #include "school/services/timetable/I_ServiceRelationCahierDeTexteElement.h"
 #include "school/services/timetable/I_ServiceRelationDocumentJointTAF.h"
+#include "school/services/timetable/I_ServicesDossiersProgression.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
+#include "school/tables/core/TableDor_DossierProgression.h"
 #include "school/tables/core/TableDor_RelationDocumentJointTAF.h"
 #include "school/tables/core/TableDor_TravailAFaire.h"
 #include "services/ServiceDeListe.h"
@@ -46,6 +48,20 @@ void TServiceTravailAFaireProvisoire::CreerDeCahierDeTexte(Cardinal ANumeroCahie
   });
 }
 
+void TServiceTravailAFaireProvisoire::CreerDeDossierProgression(Cardinal ANumeroDossierProgression,
+                                                                TypeGenreTravailAFaire AGenreTAF, const String& ATitre,
+                                                                Cardinal& ANumeroCree) {
+  Enregistrer(u"CreerDeDossierProgression", {double(ANumeroDossierProgression), double(AGenreTAF)});
+  VerifierReference<TXiDossierProgression>(BaseXi(), ANumeroDossierProgression, false);
+  DansTransaction(this, [&] {
+    Creer(String(), 0, AGenreTAF, ANumeroCree);
+    ModifierArticleVerifie(FTable, ANumeroCree, [&](TypeTravailAFaire& T) { T.Titre = ATitre; });
+    Cardinal Lien = 0;
+    GetServiceRelationDossierProgressionElement(ListeProxies())
+        ->Creer(ANumeroDossierProgression, tGECDT_TravailAFaire, ANumeroCree, Lien);
+  });
+}
+
 void TServiceTravailAFaireProvisoire::CopierSurCahierDeTexte(Cardinal ANumeroTravail, Cardinal ANumeroCahier,
                                                              Boolean AActualiserDate, Boolean ACopierRelationTAFEleve,
                                                              Cardinal& ANumeroCree) {
@@ -55,6 +71,21 @@ void TServiceTravailAFaireProvisoire::CopierSurCahierDeTexte(Cardinal ANumeroTra
   DansTransaction(this, [&] {
     CreerDeCahierDeTexte(ANumeroCahier, Source.GenreTAF, Source.Libelle, Source.Date, ANumeroCree);
     ModifierArticleExistant(FTable, ANumeroCree, [&](TypeTravailAFaire& T) { T.Titre = Source.Titre; });
+    PartagerDocumentsDeElement(this, tGECDT_TravailAFaire, ANumeroTravail, ANumeroCree);
+  });
+}
+
+void TServiceTravailAFaireProvisoire::CopierSurDossierProgression(Cardinal ANumeroTravail,
+                                                                  Cardinal ANumeroDossierProgression,
+                                                                  Cardinal& ANumeroCree) {
+  Enregistrer(u"CopierSurDossierProgression", {double(ANumeroTravail), double(ANumeroDossierProgression)});
+  VerifierReference<TXiTravailAFaire>(BaseXi(), ANumeroTravail, false);
+  VerifierReference<TXiDossierProgression>(BaseXi(), ANumeroDossierProgression, false);
+  const TypeTravailAFaire Source = FTable->Lire(ANumeroTravail);
+  DansTransaction(this, [&] {
+    CreerDeDossierProgression(ANumeroDossierProgression, Source.GenreTAF, Source.Titre, ANumeroCree);
+    if (ANumeroCree == 0) return;
+    ModifierLibelle(ANumeroCree, Source.Libelle);
     PartagerDocumentsDeElement(this, tGECDT_TravailAFaire, ANumeroTravail, ANumeroCree);
   });
 }

@@ -19,8 +19,12 @@ class TServiceTravailAFaireProvisoire : public TServiceEnregistreur, public virt
   void Creer(const String& ALibelle, TDateTime ADate, TypeGenreTravailAFaire AGenreTAF, Cardinal& ANumeroCree) override;
   void CreerDeCahierDeTexte(Cardinal ANumeroCahierDeTexte, TypeGenreTravailAFaire AGenreTAF, const String& ALibelle,
                             TDateTime ADate, Cardinal& ANumeroCree) override;
+  void CreerDeDossierProgression(Cardinal ANumeroDossierProgression, TypeGenreTravailAFaire AGenreTAF,
+                                 const String& ATitre, Cardinal& ANumeroCree) override;
   void CopierSurCahierDeTexte(Cardinal ANumeroTravail, Cardinal ANumeroCahier, Boolean AActualiserDate,
                               Boolean ACopierRelationTAFEleve, Cardinal& ANumeroCree) override;
+  void CopierSurDossierProgression(Cardinal ANumeroTravail, Cardinal ANumeroDossierProgression,
+                                   Cardinal& ANumeroCree) override;
   void ModifierLibelle(Cardinal ANumeroTravailAFaire, const String& ALibelle) override;
   void Supprimer(Cardinal ANumeroTravailAFaire, Boolean ASuppressionFichierExterne) override;
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauTravailAFaire, Boolean ASuppressionFichierExterne,

@@ -12,6 +12,7 @@
 #include "school/services/people/I_ServiceCahierDeTexte.h"
 #include "school/services/timetable/I_ServiceRelationCahierDeTexteElement.h"
 #include "school/services/timetable/I_ServiceTravailAFaireProvisoire.h"
+#include "school/services/timetable/I_ServicesDossiersProgression.h"
 #include "school/tables/core/Requetes_CahierDeTexte.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
@@ -83,9 +84,12 @@ void SupprimerLiensDeElement(TServicesBaseTransactionnel* AService, TypeGenreEle
   }
   GetServiceRelationCahierDeTexteElement(Liste)->SupprimerTableau(LiensCahiers, OOT_AnnulerSiErreur);
   if (!Vides.empty()) GetServiceCahierDeTexte(Liste)->SupprimerTableau(Vides, ASuppressionFichierExterne, OOT_AnnulerSiErreur);
-  // The folder links, on the folders' table until their service is built.
-  auto* LiensDossiers = TableDeBase<TXiRelationDossierProgressionElement>(Base);
-  for (const Cardinal L : LiensDossiers->NumerosRelationsDeElement(AElement, AGenre)) SupprimerArticleVerifie(LiensDossiers, L);
+  // The folder links through their service, which first clears the entries' links naming them
+  // as their origin.
+  const TCardinalDynArray LiensDossiers =
+      TableDeBase<TXiRelationDossierProgressionElement>(Base)->NumerosRelationsDeElement(AElement, AGenre);
+  if (!LiensDossiers.empty())
+    GetServiceRelationDossierProgressionElement(Liste)->SupprimerTableau(LiensDossiers, OOT_AnnulerSiErreur);
 }
 
 void PartagerDocumentsDeElement(TServicesBaseTransactionnel* AService, TypeGenreElementCDT AGenre, Cardinal ASource,
@@ -99,6 +103,33 @@ void PartagerDocumentsDeElement(TServicesBaseTransactionnel* AService, TypeGenre
     Cardinal Cree = 0;
     Service->Creer(Lien.NumeroDocumentJoint, AGenre, ACopie, Cree);
   }
+}
+
+void SupprimerCopieDeOrigine(TServicesBaseTransactionnel* AService, Cardinal ACahier, Cardinal AOrigine) {
+  if (ACahier == 0 || AOrigine == 0) return;
+  const auto* Liens = TableDeBase<TXiRelationCahierDeTexteElement>(AService->BaseXi());
+  const Cardinal Ancien = Liens->ChercherRelationDeRelationDossier(ACahier, AOrigine);
+  if (Ancien == 0) return;
+  const TypeRelationCahierDeTexteElement L = Liens->Lire(Ancien);
+  if (L.GenreElementCDT == tGECDT_ContenuDeCours)
+    GetServiceContenuDeCours(AService->ListeProxies())->Supprimer(L.NumeroElementCDT, true);
+  else
+    GetServiceTravailAFaire(AService->ListeProxies())->Supprimer(L.NumeroElementCDT, true);
+}
+
+Cardinal CahierDeCoursEtDomaine(TServicesBaseTransactionnel* AService, Cardinal ACours, const TypeDomaine& ADomaine) {
+  Cardinal Cahier = TableDeBase<TXiCahierDeTexte>(AService->BaseXi())->ChercherParCoursEtDomaine(ACours, ADomaine);
+  if (Cahier == 0) GetServiceCahierDeTexte(AService->ListeProxies())->Creer(ACours, ADomaine, Cahier);
+  return Cahier;
+}
+
+void LierCopieAuCahier(TServicesBaseTransactionnel* AService, Cardinal ACahier, TypeGenreElementCDT AGenre,
+                       Cardinal AElement, Cardinal ACopie, Cardinal AOrigine) {
+  const Cardinal Lien =
+      TableDeBase<TXiRelationCahierDeTexteElement>(AService->BaseXi())->ChercherRelation(ACahier, AGenre, ACopie);
+  if (Lien == 0) return;
+  GetServiceRelationCahierDeTexteElement(AService->ListeProxies())->ModifierRelationDossierProgressionElement(Lien, AOrigine);
+  PartagerDocumentsDeElement(AService, AGenre, AElement, ACopie);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -173,14 +204,13 @@ void TServiceContenuDeCours::AffecterAuCoursEtDomaine(Cardinal ANumeroProfesseur
                                                       const TTableauCoursDomaine& ATableauCoursDomaine) {
   VerifierAgitPourProfesseur(BaseXi(), ANumeroProfesseur);
   const TypeContenuDeCours Source = FTable->Lire(ANumeroElement);
-  const auto* Cahiers = TableDeBase<TXiCahierDeTexte>(BaseXi());
-  const auto* Liens = TableDeBase<TXiRelationCahierDeTexteElement>(BaseXi());
   const Cardinal Origine = TableDeBase<TXiRelationDossierProgressionElement>(BaseXi())
                                ->NumeroRelationDeElement(ANumeroElement, tGECDT_ContenuDeCours);
   const TRequetesCahierDeTexte Requetes(FTable, TableDeBase<TXiDossierProgression>(BaseXi()),
                                         TableDeBase<TXiRelationDossierProgression>(BaseXi()),
                                         TableDeBase<TXiRelationDossierProgressionElement>(BaseXi()));
   const String Titre = Requetes.GetTitreContenu(ANumeroElement, static_cast<Integer>(AOptionTitre));
+  const auto* Cahiers = TableDeBase<TXiCahierDeTexte>(BaseXi());
   DansTransaction(this, [&] {
     for (const TypeCoursDomaine& Paire : ATableauCoursDomaine) {
       const size_t Nombre = std::min(Paire.Cours.size(), Paire.Domaines.size());
@@ -191,23 +221,12 @@ void TServiceContenuDeCours::AffecterAuCoursEtDomaine(Cardinal ANumeroProfesseur
           TypeDomaine Une;
           Une.Inclure(Semaine);
           // An earlier copy of the same folder element on this entry is replaced.
-          if (Cardinal Cahier = Cahiers->ChercherParCoursEtDomaine(Cours, Une); Origine != 0 && Cahier != 0)
-            if (const Cardinal Ancien = Liens->ChercherRelationDeRelationDossier(Cahier, Origine); Ancien != 0) {
-              const TypeRelationCahierDeTexteElement L = Liens->Lire(Ancien);
-              if (L.GenreElementCDT == tGECDT_ContenuDeCours)
-                Supprimer(L.NumeroElementCDT, true);
-              else
-                GetServiceTravailAFaire(ListeProxies())->Supprimer(L.NumeroElementCDT, true);
-            }
-          Cardinal Cahier = Cahiers->ChercherParCoursEtDomaine(Cours, Une);
-          if (Cahier == 0) GetServiceCahierDeTexte(ListeProxies())->Creer(Cours, Une, Cahier);
+          SupprimerCopieDeOrigine(this, Cahiers->ChercherParCoursEtDomaine(Cours, Une), Origine);
+          const Cardinal Cahier = CahierDeCoursEtDomaine(this, Cours, Une);
           if (Cahier == 0) continue;
           Cardinal Copie = 0;
           CreerDeCahierDeTexte(Cahier, Source.NumeroCategorie, Titre, Source.Libelle, Copie);
-          const Cardinal Lien = Liens->ChercherRelation(Cahier, tGECDT_ContenuDeCours, Copie);
-          if (Lien == 0) continue;
-          GetServiceRelationCahierDeTexteElement(ListeProxies())->ModifierRelationDossierProgressionElement(Lien, Origine);
-          PartagerDocumentsDeElement(this, tGECDT_ContenuDeCours, ANumeroElement, Copie);
+          LierCopieAuCahier(this, Cahier, tGECDT_ContenuDeCours, ANumeroElement, Copie, Origine);
         }
       }
     }
@@ -309,8 +328,11 @@ TServiceDocumentJoint::TServiceDocumentJoint(TListeProxiesServicesInvocables* AL
     Recenser<IServiceDocumentJoint>(CMasqueServicesBaseScolaire);
     QV_DECLARER_CONVERSIONS_SERVICE(IServiceDocumentJoint, AListeProxies, ABase);
   }
-  // Mask 8: teachers' clients only.
-  Recenser<IServiceDocumentJointServeur>(8);
+  // Mask 8: teachers' clients only. A document's file is fetched while another client holds the
+  // server in exclusive mode (4) as by the one that holds it (8).
+  const TRef<TProxyAutoServiceInvocable> Proxy = TProxyAutoServiceInvocable::Creer<IServiceDocumentJointServeur>();
+  Proxy->DefinirAutorisationsSpeciales(u"RecupererSurLeClient", 12);
+  RecenserProxy(IServiceDocumentJointServeur::IID, Proxy, 8);
   QV_DECLARER_CONVERSIONS_SERVICE(IServiceDocumentJointServeur, AListeProxies, ABase);
 }
 

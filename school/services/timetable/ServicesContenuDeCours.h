@@ -26,6 +26,17 @@ void SupprimerLiensDeElement(TServicesBaseTransactionnel* AService, TypeGenreEle
 // document the copy does not hold yet is linked to it once, not copied.
 void PartagerDocumentsDeElement(TServicesBaseTransactionnel* AService, TypeGenreElementCDT AGenre, Cardinal ASource,
                                 Cardinal ACopie);
+
+// A folder element given to a course's entry (the contents' and the folder elements' assignments
+// to courses), in three steps in AService's transaction. First, the earlier copy of the folder
+// link AOrigine on the entry ACahier, when there is one, deleted through its genre's service.
+void SupprimerCopieDeOrigine(TServicesBaseTransactionnel* AService, Cardinal ACahier, Cardinal AOrigine);
+// Then the entry of the course for exactly those weeks, made when missing; 0 when none could be.
+Cardinal CahierDeCoursEtDomaine(TServicesBaseTransactionnel* AService, Cardinal ACours, const TypeDomaine& ADomaine);
+// Last, the copy ACopie of AElement made on ACahier: the entry's link to it takes the origin
+// AOrigine and the copy shares the element's documents; nothing when the entry has no link to it.
+void LierCopieAuCahier(TServicesBaseTransactionnel* AService, Cardinal ACahier, TypeGenreElementCDT AGenre,
+                       Cardinal AElement, Cardinal ACopie, Cardinal AOrigine);
 class TXiRelationDocumentJointTAF;
 
 class TServiceContenuDeCours : public TServicesBaseTransactionnel, public virtual IServiceContenuDeCours {

@@ -4,7 +4,6 @@
 
 #include "school/services/core/IdentiteAppelant.h"
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/services/people/I_ServiceCahierDeTexte.h"
 #include "school/services/timetable/I_ServiceTravailAFaireProvisoire.h"
 #include "school/tables/core/Requetes_CahierDeTexte.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
@@ -35,10 +34,6 @@ TRef<IServiceRelationDossierProgression> ServiceLiens(const TListeProxiesService
   return GetServiceRelationDossierProgression(AListe);
 }
 
-TRef<IServiceRelationDossierProgressionElement> ServiceElements(const TListeProxiesServicesInvocables* AListe) {
-  return GetServiceRelationDossierProgressionElement(AListe);
-}
-
 // The rank of an item of ATable set without checks beyond the table's own.
 template <class TTable>
 void FixerOrdre(TTable* ATable, Cardinal ANumero, Integer AOrdre) {
@@ -55,7 +50,16 @@ void ResserrerApres(TTable* ATable, const TCardinalDynArray& ALignee, Integer AO
   }
 }
 
+std::function<bool()>& LectureGestionTAFs() {
+  static std::function<bool()> Lecture;
+  return Lecture;
+}
+
 }  // namespace
+
+void DefinirGestionTAFsDansLesProgressions(std::function<bool()> ALecture) { LectureGestionTAFs() = std::move(ALecture); }
+
+bool GestionTAFsDansLesProgressions() { return LectureGestionTAFs() && LectureGestionTAFs()(); }
 
 // Folders.
 
@@ -83,6 +87,7 @@ void TServiceDossierProgression::CreerDePere(Cardinal ANumeroProgression, const 
 }
 
 void TServiceDossierProgression::CreerParDefaut(Cardinal ANumeroProgression) {
+  const bool AvecTravaux = GestionTAFsDansLesProgressions();
   DansTransaction(this, [&] {
     for (int K = 1; K <= 2; ++K) {
       Cardinal Dossier = 0;
@@ -90,6 +95,14 @@ void TServiceDossierProgression::CreerParDefaut(Cardinal ANumeroProgression) {
       if (Dossier == 0) continue;
       Cardinal Contenu = 0;
       GetServiceContenuDeCours(ListeProxies())->CreerDeDossierProgression(Dossier, u"Contenu " + IntToStr(K), Contenu);
+      if (!AvecTravaux) continue;
+      const TRef<IServiceTravailAFaire> Travaux = GetServiceTravailAFaire(ListeProxies());
+      for (const auto& [Genre, Libelle] : {std::pair<TypeGenreTravailAFaire, String>{G1_AApprendre, u"Leçon "},
+                                           std::pair<TypeGenreTravailAFaire, String>{G2_AFaire, u"Devoir "}}) {
+        Cardinal Travail = 0;
+        Travaux->CreerDeDossierProgression(Dossier, Genre, Libelle + IntToStr(K), Travail);
+        Travaux->ModifierLibelle(Travail, Libelle + IntToStr(K));
+      }
     }
   });
 }
@@ -117,6 +130,8 @@ void TServiceDossierProgression::CopierSurProgression(Cardinal ANumeroDossier, C
       Cardinal Copie = 0;
       if (Elements.EstContenuDeCours(L))
         GetServiceContenuDeCours(ListeProxies())->CopierSurDossierProgression(Elements.GetNumeroElement(L), ANumeroCree, Copie);
+      else
+        GetServiceTravailAFaire(ListeProxies())->CopierSurDossierProgression(Elements.GetNumeroElement(L), ANumeroCree, Copie);
     }
   });
 }
@@ -178,13 +193,8 @@ void TServiceDossierProgression::Supprimer(Cardinal ANumeroDossierProgression, B
     if (!Contenus.empty())
       GetServiceContenuDeCours(ListeProxies())->SupprimerTableau(Contenus, ASuppressionFichierExterne, OOT_AnnulerSiErreur);
     const TCardinalDynArray Travaux = Elements.NumerosTravauxDeDossier(ANumeroDossierProgression);
-    if (!Travaux.empty()) {
-      // The homework's links to the folder go with it.
-      TCardinalDynArray Liens;
-      for (const Cardinal T : Travaux)
-        if (const Cardinal L = Elements.ChercherRelation(ANumeroDossierProgression, tGECDT_TravailAFaire, T)) Liens.push_back(L);
-      if (!Liens.empty()) ServiceElements(ListeProxies())->SupprimerTableau(Liens, OOT_AnnulerSiErreur);
-    }
+    if (!Travaux.empty())
+      GetServiceTravailAFaire(ListeProxies())->SupprimerTableau(Travaux, ASuppressionFichierExterne, OOT_AnnulerSiErreur);
     for (const Cardinal F : Relations.FilsDePere(ANumeroDossierProgression)) Supprimer(F, ASuppressionFichierExterne);
     TCardinalDynArray Liens = Relations.RelationsDePere(ANumeroDossierProgression);
     if (const Cardinal L = Relations.RelationDeFils(ANumeroDossierProgression)) Liens.push_back(L);
@@ -395,7 +405,6 @@ void TServiceRelationDossierProgressionElement::AffecterAuCoursEtDomaine(
   VerifierAgitPourProfesseur(BaseXi(), ANumeroProfesseur);
   if (ATableauRelationsDossierProgressionElement.empty()) return;
   const auto* Cahiers = TableDeBase<TXiCahierDeTexte>(BaseXi());
-  const auto* LiensCahier = TableDeBase<TXiRelationCahierDeTexteElement>(BaseXi());
   const auto* Contenus = TableDeBase<TXiContenuDeCours>(BaseXi());
   const auto* Travaux = TableDeBase<TXiTravailAFaire>(BaseXi());
   const TRequetesCahierDeTexte Requetes(Contenus,
@@ -405,18 +414,9 @@ void TServiceRelationDossierProgressionElement::AffecterAuCoursEtDomaine(
   const TRef<IServiceTravailAFaire> STravaux = GetServiceTravailAFaire(ListeProxies());
   DansTransaction(this, [&] {
     if (const Cardinal Cahier = Cahiers->ChercherParCoursEtDomaine(ANumeroCours, ADomaine); Cahier != 0)
-      for (const Cardinal L : ATableauRelationsDossierProgressionElement) {
-        const Cardinal Ancien = LiensCahier->ChercherRelationDeRelationDossier(Cahier, L);
-        TypeRelationDossierProgressionElement Lien;
-        if (Ancien == 0 || !FTable->LireArticle(L, Lien)) continue;
-        const Cardinal Copie = LiensCahier->Lire(Ancien).NumeroElementCDT;
-        if (Lien.GenreElementCDT == tGECDT_ContenuDeCours)
-          SContenus->Supprimer(Copie, true);
-        else
-          STravaux->Supprimer(Copie, true);
-      }
-    Cardinal Cahier = Cahiers->ChercherParCoursEtDomaine(ANumeroCours, ADomaine);
-    if (Cahier == 0) GetServiceCahierDeTexte(ListeProxies())->Creer(ANumeroCours, ADomaine, Cahier);
+      for (const Cardinal L : ATableauRelationsDossierProgressionElement)
+        if (FTable->ArticleExiste(L)) SupprimerCopieDeOrigine(this, Cahier, L);
+    const Cardinal Cahier = CahierDeCoursEtDomaine(this, ANumeroCours, ADomaine);
     if (Cahier == 0) return;
     for (const Cardinal L : ATableauRelationsDossierProgressionElement) {
       TypeRelationDossierProgressionElement Lien;
@@ -433,10 +433,7 @@ void TServiceRelationDossierProgressionElement::AffecterAuCoursEtDomaine(
         if (!Travaux->LireArticle(Lien.NumeroElementCDT, Source)) continue;
         STravaux->CreerDeCahierDeTexte(Cahier, Source.GenreTAF, Source.Libelle, ADateProchainCours, Copie);
       }
-      const Cardinal LienCopie = LiensCahier->ChercherRelation(Cahier, Lien.GenreElementCDT, Copie);
-      if (LienCopie == 0) continue;
-      GetServiceRelationCahierDeTexteElement(ListeProxies())->ModifierRelationDossierProgressionElement(LienCopie, L);
-      PartagerDocumentsDeElement(this, Lien.GenreElementCDT, Lien.NumeroElementCDT, Copie);
+      LierCopieAuCahier(this, Cahier, Lien.GenreElementCDT, Lien.NumeroElementCDT, Copie, L);
     }
   });
 }

@@ -1,7 +1,7 @@
 // What the served school base's services tell a client about their methods, through the
 // proxy-management service: each parameter's offset in the call frame of the original 32-bit
-// build, the stored table that every article parameter names, and the record size of every
-// whole-article parameter.
+// build, the stored table that every article parameter names, the record size of every
+// whole-article parameter, and the special authorisations a method carries.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "services/ServiceGestionProxies.h"
 #include "school/services/people/I_ServiceAuthentifiant.h"
 #include "school/services/people/I_ServiceCoordonnees.h"
+#include "school/services/people/I_ServiceDocumentJoint.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/helpers/ProxiesServicesLocauxVlt.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
@@ -179,6 +180,17 @@ TEST_F(DescriptionServices, LaTailleAnnonceeDUnArticleEstCelleDeSonEnregistremen
     // A value still takes this build's record in memory.
     EXPECT_EQ(Article->TailleMemoire(), static_cast<Integer>(Article->Table()->Descripteur().FTaille));
   }
+}
+
+// A teacher's client loads a document's file while another client holds the server in exclusive
+// mode (4) as while it holds it (8).
+TEST_F(DescriptionServices, LeFichierDUnDocumentSeRecupereEnModeExclusif) {
+  TProxyAutoServiceInvocable* Proxy = Offert(IServiceDocumentJointServeur::IID);
+  ASSERT_TRUE(Proxy);
+  const TDescriptionMethode* M = Proxy->ChercherMethode(u"RecupererSurLeClient");
+  ASSERT_TRUE(M);
+  EXPECT_EQ(M->FAutorisationsSpeciales, 12);
+  EXPECT_EQ(Proxy->ChercherMethode(u"QueryInterface")->FAutorisationsSpeciales, 0);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "school/services/timetable/ServiceTravailAFaireProvisoire.h"
 #include "school/services/timetable/ServicesCahierDeTexte.h"
 #include "school/services/timetable/ServicesContenuDeCours.h"
+#include "school/services/timetable/I_ServicesDossiersProgression.h"
 #include "school/services/timetable/ServiceRelationDossierProgressionElement.service.h"
 #include "school/tables/core/Requetes_CahierDeTexte.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
@@ -27,6 +28,7 @@
 #include "school/tables/core/TableDor_DocumentJoint.h"
 #include "school/tables/core/TableDor_DossierProgression.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_Progression.h"
 #include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"
 #include "school/tables/core/TableDor_RelationDocumentJointTAF.h"
 #include "school/tables/core/TableDor_RelationDossierProgression.h"
@@ -539,6 +541,86 @@ TEST_F(CahierDeTexte, UnElementVideDeDocumentsNePartQueSansTexte) {
   EXPECT_FALSE(Existe<TXiTravailAFaire>(Vide));
   EXPECT_TRUE(Existe<TXiTravailAFaire>(Ecrit));
   GetServiceRelationDocumentJointTAF(Liste())->Supprimer(0, true);
+}
+
+// The homework of a progression: the default tree holds it only under the application's option;
+// a folder's copy copies it with its documents; the folder's deletion deletes it, its copy given
+// to a course staying on the entry without its origin.
+TEST_F(CahierDeTexte, LesTravauxDUneProgressionSuiventLOptionSontCopiesEtSupprimesAvecLeDossier) {
+  struct TOption {
+    explicit TOption(bool A) { DefinirGestionTAFsDansLesProgressions([A] { return A; }); }
+    ~TOption() { DefinirGestionTAFsDansLesProgressions(nullptr); }
+  };
+  const auto NouvelleProgression = [&] {
+    TypeProgression P{};
+    P.Ident = ++FIdent;
+    return Table<TXiProgression>().CreerArticleSansControle(P);
+  };
+  const auto& Liens = Table<TXiRelationDossierProgressionElement>();
+  // Each homework of the folder in its order: its kind, title and text.
+  const auto TravauxDe = [&](Cardinal ADossier) {
+    std::vector<std::tuple<TypeGenreTravailAFaire, String, String>> R;
+    for (const Cardinal T : Liens.NumerosTravauxDeDossier(ADossier)) {
+      const TypeTravailAFaire X = Table<TXiTravailAFaire>().Lire(T);
+      R.emplace_back(X.GenreTAF, X.Titre, X.Libelle);
+    }
+    return R;
+  };
+  const TRef<IServiceDossierProgression> Dossiers = GetServiceDossierProgression(Liste());
+  const Cardinal Sans = NouvelleProgression(), Avec = NouvelleProgression(), Destination = NouvelleProgression();
+  {
+    TOption Eteinte(false);
+    Dossiers->CreerParDefaut(Sans);
+  }
+  {
+    TOption Allumee(true);
+    Dossiers->CreerParDefaut(Avec);
+  }
+  const TCardinalDynArray DossiersSans = Table<TXiDossierProgression>().NumerosDossiersOrdonnesDeProgression(Sans);
+  const TCardinalDynArray DossiersAvec = Table<TXiDossierProgression>().NumerosDossiersOrdonnesDeProgression(Avec);
+  ASSERT_EQ(DossiersSans.size(), 2u);
+  ASSERT_EQ(DossiersAvec.size(), 2u);
+  for (const int K : {1, 2}) {
+    const String N = IntToStr(K);
+    EXPECT_TRUE(TravauxDe(DossiersSans[K - 1]).empty());
+    EXPECT_EQ(Liens.NumerosContenusDeDossier(DossiersAvec[K - 1]).size(), 1u);
+    EXPECT_EQ(TravauxDe(DossiersAvec[K - 1]),
+              (std::vector<std::tuple<TypeGenreTravailAFaire, String, String>>{
+                  {G1_AApprendre, u"Leçon " + N, u"Leçon " + N}, {G2_AFaire, u"Devoir " + N, u"Devoir " + N}}));
+  }
+
+  // The first folder's lesson, with a document, copied onto another progression.
+  const Cardinal Dossier = DossiersAvec[0];
+  const Cardinal Lecon = Liens.NumerosTravauxDeDossier(Dossier)[0];
+  FDernier = Cahier(FCours, Semaines({40}));
+  Cardinal D = 0, LienDocument = 0;
+  Documents()->Creer(FDupont, u"http://x", u"fiche", DJ_URL, 0, 0, FDernier, D);
+  GetServiceRelationDocumentJointTAF(Liste())->Creer(D, tGECDT_TravailAFaire, Lecon, LienDocument);
+  Cardinal Copie = 0;
+  Dossiers->CopierSurProgression(Dossier, 0, Destination, Copie);
+  ASSERT_NE(Copie, 0u);
+  EXPECT_EQ(TravauxDe(Copie), TravauxDe(Dossier));
+  const Cardinal LeconCopiee = Liens.NumerosTravauxDeDossier(Copie)[0];
+  EXPECT_NE(LeconCopiee, Lecon);
+  EXPECT_NE(Table<TXiRelationDocumentJointTAF>().ChercherRelation(D, tGECDT_TravailAFaire, LeconCopiee), 0u);
+
+  // The lesson given to the course, then its folder deleted: the folder's homework goes, the
+  // entry's copy stays without origin, the document stays with its other links.
+  const Cardinal Origine = Liens.NumeroRelationDeElement(Lecon, tGECDT_TravailAFaire);
+  GetServiceRelationDossierProgressionElement(Liste())->AffecterAuCoursEtDomaine(FDupont, FCours, Semaines({3}), 45000,
+                                                                                 tOTC_Titre, {Origine});
+  const Cardinal E = Table<TXiCahierDeTexte>().ChercherParCoursEtDomaine(FCours, Semaines({3}));
+  ASSERT_NE(E, 0u);
+  const TCardinalDynArray Donnes = Elements(E, tGECDT_TravailAFaire);
+  ASSERT_EQ(Donnes.size(), 1u);
+  EXPECT_NE(Table<TXiRelationCahierDeTexteElement>().ChercherRelationDeRelationDossier(E, Origine), 0u);
+  const TCardinalDynArray TravauxDuDossier = Liens.NumerosTravauxDeDossier(Dossier);
+  Dossiers->Supprimer(Dossier, true);
+  for (const Cardinal T : TravauxDuDossier) EXPECT_FALSE(Existe<TXiTravailAFaire>(T));
+  EXPECT_TRUE(Existe<TXiTravailAFaire>(Donnes[0]));
+  EXPECT_EQ(Table<TXiRelationCahierDeTexteElement>().ChercherRelationDeRelationDossier(E, Origine), 0u);
+  EXPECT_TRUE(Existe<TXiDocumentJoint>(D));
+  EXPECT_EQ(TravauxDe(Copie).size(), 2u);
 }
 
 // A teacher deleted takes his documents with him, their stored files too.
