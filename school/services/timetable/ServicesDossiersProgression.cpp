@@ -1,5 +1,6 @@
 // The services of the progressions' folders, their parent links and their elements: ranks kept
-// without gaps as items come, move and go; the cascades through the lesson contents' service.
+// without gaps as items come, move and go; the cascades through the lesson contents' and the
+// homework's services.
 #include <algorithm>
 
 #include "school/services/core/IdentiteAppelant.h"

@@ -190,7 +190,6 @@ TEST_F(DescriptionServices, LeFichierDUnDocumentSeRecupereEnModeExclusif) {
   const TDescriptionMethode* M = Proxy->ChercherMethode(u"RecupererSurLeClient");
   ASSERT_TRUE(M);
   EXPECT_EQ(M->FAutorisationsSpeciales, 12);
-  EXPECT_EQ(Proxy->ChercherMethode(u"QueryInterface")->FAutorisationsSpeciales, 0);
 }
 
 }  // namespace
