@@ -14,8 +14,12 @@
 #include "school/services/timetable/I_ServicesDossiersProgression.h"
 #include "school/services/timetable/ProgrammesNationaux.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
+#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_ContenuDeCours.h"
+#include "school/tables/core/TableDor_ContraintesClasse.h"
 #include "school/tables/core/TableDor_DossierProgression.h"
+#include "school/tables/core/TableDor_MaquetteReleve.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_ModeleTravailAFaire.h"
 #include "school/tables/core/TableDor_Niveau.h"
@@ -331,6 +335,42 @@ TEST_F(ServicesProgression, SuppressionsDeProfesseurMatiereEtNiveau) {
   GetServiceNiveau(Liste())->Supprimer(FNiveau);
   EXPECT_FALSE(Table<TXiProgression>().ArticleExiste(P));
   EXPECT_EQ(TableDossiers().NombreArticles(), 0u);
+}
+
+// A teaching service's default progression: none while the first teacher already has one of
+// that level and subject shared by exactly the service's teachers; otherwise one titled
+// "level - subject", created once however often it is asked for.
+TEST_F(ServicesProgression, ProgressionParDefautDUnService) {
+  TypeMaquetteReleve Maquette;
+  Table<TXiMaquetteReleve>().InitialiserContenu(Maquette);
+  Maquette.Ident = 900;
+  Table<TXiMaquetteReleve>().SetNumeroMaquetteStandard(Table<TXiMaquetteReleve>().CreerArticleSansControle(Maquette));
+  const Cardinal Contraintes = Article<TXiContraintesClasse>([](TypeContraintesClasse&) {});
+  const Cardinal Classe = Article<TXiClasse>([&](TypeClasse& C) {
+    C.Nom = u"6A";
+    C.NumeroNiveau = FNiveau;
+    C.NumeroContraintes = Contraintes;
+  });
+  const auto Service = [&](Cardinal AProfesseur) {
+    return Article<TXiService>([&](TypeService& S) {
+      S.GenreService = GS_Matiere;
+      S.NumeroMatiere = FMatiere;
+      S.NumeroClasse = Classe;
+      S.NumeroProfesseur = AProfesseur;
+    });
+  };
+  Cardinal Cree = 1;
+  Progressions()->CreerParDefautDeService(Service(FProfesseur), Cree);
+  EXPECT_EQ(Cree, 0u);
+  EXPECT_EQ(Table<TXiProgression>().NombreArticles(), 1u);
+
+  const Cardinal Autre = Service(Professeur(u"MARTIN"));
+  Progressions()->CreerParDefautDeService(Autre, Cree);
+  ASSERT_NE(Cree, 0u);
+  EXPECT_EQ(Table<TXiProgression>().Lire(Cree).Titre, u"Sixième - Histoire");
+  Progressions()->CreerParDefautDeService(Autre, Cree);
+  EXPECT_EQ(Cree, 0u);
+  EXPECT_EQ(Table<TXiProgression>().NombreArticles(), 2u);
 }
 
 }  // namespace
