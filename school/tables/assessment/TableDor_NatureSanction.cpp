@@ -17,7 +17,7 @@ TypeOrigineCreationNatureSanction TXiNatureSanction::OrigineDeLibelle(StringView
   static constexpr const char16_t* cLibelles[] = {u"Avertissement",        u"Blâme",
                                                   u"Exclusion temporaire", u"Exclusion définitive",
                                                   u"Exclusion Internat",   u"Exclusion DP"};
-  return OrigineDeLibellePredefini(ALibelle, cLibelles, OCNS_Utilisateur);
+  return OrigineDeLibellePredefini(ALibelle, cLibelles, OCNS_UtilisateurSanction);
 }
 
 QV_FABRIQUE_TABLE_VLT(TXiNatureSanction)
