@@ -101,11 +101,11 @@ class DisciplineServices : public ServicesEleves {
       D.NumeroProfesseur = AProfesseur;
       D.NumeroPersonnel = APersonnel;
     });
-    for (auto [G, N] : {std::pair{GE_Punition, L.Punition}, {GE_Retard, L.Retard}, {GE_Sanction, L.Sanction}})
+    for (const auto& Lien : {std::pair{GE_Punition, L.Punition}, {GE_Retard, L.Retard}, {GE_Sanction, L.Sanction}})
       Article<TXiElementDossier>([&](TypeElementDossier& E) {
         E.NumeroDossier = L.Dossier;
-        E.GenreElement = G;
-        E.NumeroElement = N;
+        E.GenreElement = Lien.first;
+        E.NumeroElement = Lien.second;
       });
     return L;
   }
