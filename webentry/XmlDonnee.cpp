@@ -1,6 +1,13 @@
 #include "webentry/XmlDonnee.h"
 
 #include "school/tables/assessment/TableDor_ClasseHistorique.h"
+#include "school/tables/assessment/TableDor_ActeurDossier.h"
+#include "school/tables/assessment/TableDor_Dossier.h"
+#include "school/tables/assessment/TableDor_LieuDossier.h"
+#include "school/tables/assessment/TableDor_MotifRetard.h"
+#include "school/tables/assessment/TableDor_NaturePunition.h"
+#include "school/tables/assessment/TableDor_ObjetDossier.h"
+#include "school/tables/assessment/TableDor_Punition.h"
 #include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_FamilleGenerique.h"
@@ -143,6 +150,11 @@ const auto LibelleSousMatiere = &LibelleChamp<TXiSousMatiere, &TypeSousMatiere::
 const auto LibelleSurMatiere = &LibelleChamp<TXiSurMatiere, &TypeSurMatiere::Libelle>;
 const auto LibelleTravailAFaire = &LibelleChamp<TXiTravailAFaire, &TypeTravailAFaire::Titre>;
 const auto LibelleZone = &LibelleChamp<TXiZone, &TypeZone::Libelle>;
+const auto LibelleActeurDossier = &LibelleChamp<TXiActeurDossier, &TypeActeurDossier::Nom>;
+const auto LibelleLieuDossier = &LibelleChamp<TXiLieuDossier, &TypeLieuDossier::Nom>;
+const auto LibelleMotifRetard = &LibelleChamp<TXiMotifRetard, &TypeMotifRetard::Libelle>;
+const auto LibelleNaturePunition = &LibelleChamp<TXiNaturePunition, &TypeNaturePunition::Libelle>;
+const auto LibelleObjetDossier = &LibelleChamp<TXiObjetDossier, &TypeObjetDossier::Libelle>;
 
 String LibelleDiscipline(TBaseXiVlt* ABase, Cardinal ANumero) {
   const auto* A = ABase->Table<TXiDiscipline>()->GetArticle(ANumero, gaNil);
@@ -183,6 +195,9 @@ TIndexXi* IndexResponsable(TBaseXiVlt* ABase) { return ABase->Table<TXiResponsab
 TIndexXi* IndexMatiere(TBaseXiVlt* ABase) { return ABase->Table<TXiMatiere>()->FIndexLibelleCode; }
 TIndexXi* IndexDiscipline(TBaseXiVlt* ABase) { return ABase->Table<TXiDiscipline>()->FIndexNom; }
 TIndexXi* IndexDevoir(TBaseXiVlt* ABase) { return ABase->Table<TXiDevoir>()->FIndexService; }
+TIndexXi* IndexActeurDossier(TBaseXiVlt* ABase) { return ABase->Table<TXiActeurDossier>()->FIndexNom; }
+TIndexXi* IndexDossier(TBaseXiVlt* ABase) { return ABase->Table<TXiDossier>()->FIndexEleveDate; }
+TIndexXi* IndexPunition(TBaseXiVlt* ABase) { return ABase->Table<TXiPunition>()->FIndexEleveDate; }
 TIndexXi* IndexSousMatiere(TBaseXiVlt* ABase) { return ABase->Table<TXiSousMatiere>()->FIndexMatiereLibelle; }
 
 }  // namespace

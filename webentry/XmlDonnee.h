@@ -92,7 +92,7 @@ class TXmlUtilitaireXiMembre : public TXmlUtilitaireVlt {
   L(FAbsenceEleve, TXmlUtilitaireXiVlt, TXiAbsenceEleve, SansLibelle, SansIndex)                           \
   L(FAbsenceRepas, TXmlUtilitaireXiVlt, TXiAbsenceRepas, SansLibelle, SansIndex)                           \
   L(FAbsenceInternat, TXmlUtilitaireXiVlt, TXiAbsenceInternat, SansLibelle, SansIndex)                     \
-  L(FActeurDossier, TXmlUtilitaireXiVlt, TXiActeurDossier, SansLibelle, SansIndex)                         \
+  L(FActeurDossier, TXmlUtilitaireXiVlt, TXiActeurDossier, LibelleActeurDossier, IndexActeurDossier)       \
   L(FActualite, TXmlUtilitaireXiVlt, TXiInternetInfosDiverses, SansLibelle, SansIndex)                     \
   L(FAnneePrecedente, TXmlUtilitaireXiVlt, TXiAnneePrecedente, SansLibelle, SansIndex)                     \
   L(FAppreciation, TXmlUtilitaireXiVlt, TXiAppreciation, SansLibelle, SansIndex)                           \
@@ -113,7 +113,7 @@ class TXmlUtilitaireXiMembre : public TXmlUtilitaireVlt {
   L(FDispense, TXmlUtilitaireXiVlt, TXiDispense, SansLibelle, SansIndex)                                   \
   L(FDocJointEtablissement, TXmlUtilitaireXiVlt, TXiDocJointEtablissement, SansLibelle, SansIndex)         \
   L(FDocumentJoint, TXmlUtilitaireXiVlt, TXiDocumentJoint, SansLibelle, SansIndex)                         \
-  L(FDossier, TXmlUtilitaireXiVlt, TXiDossier, SansLibelle, SansIndex)                                     \
+  L(FDossier, TXmlUtilitaireXiVlt, TXiDossier, SansLibelle, IndexDossier)                                  \
   L(FDossierProgression, TXmlUtilitaireXiVlt, TXiDossierProgression, LibelleDossierProgression, SansIndex) \
   L(FElementDossier, TXmlUtilitaireXiVlt, TXiElementDossier, SansLibelle, SansIndex)                       \
   L(FElementPilierDeCompetence, TXmlUtilitaireXiVlt, TXiElementPilierDeCompetence, SansLibelle, SansIndex) \
@@ -134,7 +134,7 @@ class TXmlUtilitaireXiMembre : public TXmlUtilitaireVlt {
   L(FInternetEvenement, TXmlUtilitaireXiVlt, TXiInternetEvenement, SansLibelle, SansIndex)                 \
   L(FInternetRepas, TXmlUtilitaireXiVlt, TXiInternetRepas, SansLibelle, SansIndex)                         \
   L(FJourFerie, TXmlUtilitaireXiVlt, TXiJourFerie, SansLibelle, SansIndex)                                 \
-  L(FLieuDossier, TXmlUtilitaireXiVlt, TXiLieuDossier, SansLibelle, SansIndex)                             \
+  L(FLieuDossier, TXmlUtilitaireXiVlt, TXiLieuDossier, LibelleLieuDossier, SansIndex)                      \
   L(FMaitreDeStage, TXmlUtilitaireXiVlt, TXiMaitreDeStage, SansLibelle, SansIndex)                         \
   L(FMatiere, TXmlUtilitaireXiVlt, TXiMatiere, LibelleMatiere, IndexMatiere)                               \
   L(FMedia, TXmlUtilitaireXiVlt, TXiMedia, SansLibelle, SansIndex)                                         \
@@ -142,12 +142,12 @@ class TXmlUtilitaireXiMembre : public TXmlUtilitaireVlt {
   L(FMetaMatiere, TXmlUtilitaireXiVlt, TXiMetaMatiere, LibelleMetaMatiere, SansIndex)                      \
   L(FModeleTravailAFaire, TXmlUtilitaireXiVlt, TXiModeleTravailAFaire, LibelleModeleTravailAFaire, SansIndex) \
   L(FMotifAbsenceEleve, TXmlUtilitaireXiVlt, TXiMotifAbsenceEleve, LibelleMotifAbsenceEleve, SansIndex)    \
-  L(FMotifRetard, TXmlUtilitaireXiVlt, TXiMotifRetard, SansLibelle, SansIndex)                             \
+  L(FMotifRetard, TXmlUtilitaireXiVlt, TXiMotifRetard, LibelleMotifRetard, SansIndex)                      \
   L(FNature, TXmlUtilitaireXiVlt, TXiNature, SansLibelle, SansIndex)                                       \
-  L(FNaturePunition, TXmlUtilitaireXiVlt, TXiNaturePunition, SansLibelle, SansIndex)                       \
+  L(FNaturePunition, TXmlUtilitaireXiVlt, TXiNaturePunition, LibelleNaturePunition, SansIndex)             \
   L(FNiveau, TXmlUtilitaireXiVlt, TXiNiveau, LibelleNiveau, SansIndex)                                     \
   L(FNiveauDAcquisition, TXmlUtilitaireXiVlt, TXiNiveauDAcquisition, SansLibelle, SansIndex)               \
-  L(FObjetDossier, TXmlUtilitaireXiVlt, TXiObjetDossier, SansLibelle, SansIndex)                           \
+  L(FObjetDossier, TXmlUtilitaireXiVlt, TXiObjetDossier, LibelleObjetDossier, SansIndex)                   \
   L(FOption, TXmlUtilitaireXiVlt, TXiOption, SansLibelle, SansIndex)                                       \
   L(FOrientation, TXmlUtilitaireXiVlt, TXiOrientation, SansLibelle, SansIndex)                             \
   L(FOrientationEleve, TXmlUtilitaireXiVlt, TXiOrientationEleve, SansLibelle, SansIndex)                   \
@@ -160,7 +160,7 @@ class TXmlUtilitaireXiMembre : public TXmlUtilitaireVlt {
   L(FProgrammationPunition, TXmlUtilitaireXiVlt, TXiProgrammationPunition, SansLibelle, SansIndex)         \
   L(FProgression, TXmlUtilitaireXiVlt, TXiProgression, LibelleProgression, SansIndex)                      \
   L(FPublicationSurInternet, TXmlUtilitaireXiVlt, TXiPublicationSurInternet, SansLibelle, SansIndex)       \
-  L(FPunition, TXmlUtilitaireXiVlt, TXiPunition, SansLibelle, SansIndex)                                   \
+  L(FPunition, TXmlUtilitaireXiVlt, TXiPunition, SansLibelle, IndexPunition)                               \
   L(FRegimeEleve, TXmlUtilitaireXiVlt, TXiRegimeEleve, SansLibelle, SansIndex)                             \
   L(FRelationSpecialiteOption, TXmlUtilitaireXiVlt, TXiRelationSpecialiteOption, SansLibelle, SansIndex)   \
   L(FReportPunition, TXmlUtilitaireXiVlt, TXiReportPunition, SansLibelle, SansIndex)                       \

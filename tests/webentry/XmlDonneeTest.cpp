@@ -4,6 +4,13 @@
 
 #include "core/base/Format.h"
 #include "core/base/Unicode.h"
+#include "school/tables/assessment/TableDor_ActeurDossier.h"
+#include "school/tables/assessment/TableDor_Dossier.h"
+#include "school/tables/assessment/TableDor_LieuDossier.h"
+#include "school/tables/assessment/TableDor_MotifRetard.h"
+#include "school/tables/assessment/TableDor_NaturePunition.h"
+#include "school/tables/assessment/TableDor_ObjetDossier.h"
+#include "school/tables/assessment/TableDor_Punition.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
@@ -206,6 +213,29 @@ TEST_F(XmlDonnee, Libelles) {
                                        static_cast<TXmlUtilitaireXiVlt*>(FDonnee.FPeriodeNotation), FDonnee.FService,
                                        FDonnee.FSousMatiere, FDonnee.FMotifAbsenceEleve})
     EXPECT_EQ(Lecteur->StrLibelle(999), u"");
+}
+
+// The discipline readers: the actors and places by name, the subjects, lateness motifs and
+// punishment natures by label; the actors', dossiers' and punishments' positions by their index.
+TEST_F(XmlDonnee, LecteursDeLaDiscipline) {
+  const std::pair<TXmlUtilitaireXiVlt*, Cardinal> Libelles[] = {
+      {FDonnee.FActeurDossier, Article<TXiActeurDossier>(30, [](TypeActeurDossier& A) { A.Nom = u"Témoin"; })},
+      {FDonnee.FLieuDossier, Article<TXiLieuDossier>(31, [](TypeLieuDossier& L) { L.Nom = u"Témoin"; })},
+      {FDonnee.FObjetDossier, Article<TXiObjetDossier>(32, [](TypeObjetDossier& O) { O.Libelle = u"Témoin"; })},
+      {FDonnee.FMotifRetard, Article<TXiMotifRetard>(33, [](TypeMotifRetard& M) { M.Libelle = u"Témoin"; })},
+      {FDonnee.FNaturePunition, Article<TXiNaturePunition>(34, [](TypeNaturePunition& N) { N.Libelle = u"Témoin"; })}};
+  for (const auto& [Lecteur, N] : Libelles) {
+    EXPECT_EQ(Lecteur->StrLibelle(N), u"Témoin") << N;
+    EXPECT_EQ(Lecteur->StrLibelle(999), u"") << N;
+  }
+  EXPECT_EQ(FDonnee.FDossier->StrLibelle(1), u"");
+  const std::pair<TXmlUtilitaireXiVlt*, TIndexXi*> Index[] = {
+      {FDonnee.FActeurDossier, FBase->Table<TXiActeurDossier>()->FIndexNom},
+      {FDonnee.FDossier, FBase->Table<TXiDossier>()->FIndexEleveDate},
+      {FDonnee.FPunition, FBase->Table<TXiPunition>()->FIndexEleveDate},
+      {FDonnee.FLieuDossier, nullptr}, {FDonnee.FObjetDossier, nullptr}, {FDonnee.FMotifRetard, nullptr},
+      {FDonnee.FNaturePunition, nullptr}, {FDonnee.FElementDossier, nullptr}};
+  for (const auto& [Lecteur, I] : Index) EXPECT_EQ(Lecteur->Index(), I);
 }
 
 TEST_F(XmlDonnee, RessourcesEtComposes) {

@@ -33,6 +33,10 @@
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
+#include "school/tables/assessment/TableDor_Dossier.h"
+#include "school/tables/assessment/TableDor_Punition.h"
+#include "school/tables/assessment/TableDor_Retard.h"
+#include "school/tables/assessment/TableDor_Sanction.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
@@ -136,6 +140,10 @@ TCardinalDynArray TServiceEleve::Liste(TypeListeEleve AListe, Cardinal ANumero, 
     }
     case L::RelationsDeRencontre:
       return TableDeBase<TXiRelationRencontreResponsable>(Base)->GetListeRelationsDeRencontre(ANumero);
+    case L::Dossiers: return TableDeBase<TXiDossier>(Base)->GetListeDossiersDEleve(ANumero);
+    case L::Punitions: return TableDeBase<TXiPunition>(Base)->GetListePunitionsDEleve(ANumero);
+    case L::Retards: return TableDeBase<TXiRetard>(Base)->GetListeRetardsDEleve(ANumero);
+    case L::Sanctions: return TableDeBase<TXiSanction>(Base)->GetListeSanctionsDEleve(ANumero);
     case L::ElevesAvecPhoto:
     default:
       (void)AAutre;

@@ -18,6 +18,11 @@
 #include "school/tables/core/TableDor_CopieUtilisateur.h"
 #include "school/tables/core/TableDor_VisaCahierDeTexte.h"
 #include "school/tables/contacts/RelationsPublicsInternet.h"
+#include "school/tables/assessment/TableDor_Dossier.h"
+#include "school/tables/assessment/TableDor_ProgrammationPunition.h"
+#include "school/tables/assessment/TableDor_Punition.h"
+#include "school/tables/assessment/TableDor_ReportPunition.h"
+#include "school/tables/assessment/TableDor_Sanction.h"
 #include "tables/BaseXi.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 
@@ -321,6 +326,15 @@ TCardinalDynArray TServicePersonnel::Liste(TypeListePersonnel AListe, Cardinal A
       const Cardinal N = Convocations->GetNumeroConvocation(GCC_President, ANumeroPersonnel, ANumeroConseil);
       return N ? TCardinalDynArray{N} : TCardinalDynArray{};
     }
+    case TypeListePersonnel::Dossiers: return TableDeBase<TXiDossier>(BaseXi())->GetListeDossiersDePersonnel(ANumeroPersonnel);
+    case TypeListePersonnel::PunitionsDemandees:
+      return TableDeBase<TXiPunition>(BaseXi())->GetListePunitionsDePersonnelDemandeur(ANumeroPersonnel);
+    case TypeListePersonnel::ProgrammationsPunition:
+      return TableDeBase<TXiProgrammationPunition>(BaseXi())->GetListeProgrammationsDePersonnelSurveillant(ANumeroPersonnel);
+    case TypeListePersonnel::ReportsPunition:
+      return TableDeBase<TXiReportPunition>(BaseXi())->GetListeReportsDePersonnelSurveillant(ANumeroPersonnel);
+    case TypeListePersonnel::Sanctions:
+      return TableDeBase<TXiSanction>(BaseXi())->GetListeSanctionsDePersonnel(ANumeroPersonnel);
     case TypeListePersonnel::Visas:
       return TableDeBase<TXiVisaCahierDeTexte>(BaseXi())->NumerosVisasDeIndividu(ANumeroPersonnel, tGI_Personnel);
     case TypeListePersonnel::Ressources:

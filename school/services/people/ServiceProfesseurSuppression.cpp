@@ -44,6 +44,11 @@
 #include "school/tables/timetable/TableDor_RelationFamille.h"
 #include "school/tables/timetable/TableDor_PrefsOptim.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
+#include "school/tables/assessment/TableDor_Dossier.h"
+#include "school/tables/assessment/TableDor_ProgrammationPunition.h"
+#include "school/tables/assessment/TableDor_Punition.h"
+#include "school/tables/assessment/TableDor_ReportPunition.h"
+#include "school/tables/assessment/TableDor_Retard.h"
 #include "school/tables/timetable/TableDor_PrioriteRessourceGroupeDeSalles.h"
 #include "school/services/people/I_ServicePoleDisciplinaire.h"
 
@@ -67,6 +72,12 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
     case L::Historiques:
       return TableDeBase<TXiHistorique>(Base)->NumerosHistoriquesDeProfesseur(PH_Professeur, N);
     case L::AbsencesEleve: return TableDeBase<TXiAbsenceEleve>(Base)->GetListeAbsencesDeProfesseur(N);
+    case L::Dossiers: return TableDeBase<TXiDossier>(Base)->GetListeDossiersDeProfesseur(N);
+    case L::PunitionsDemandees: return TableDeBase<TXiPunition>(Base)->GetListePunitionsDeProfesseurDemandeur(N);
+    case L::ProgrammationsPunition:
+      return TableDeBase<TXiProgrammationPunition>(Base)->GetListeProgrammationsDeProfesseurSurveillant(N);
+    case L::ReportsPunition: return TableDeBase<TXiReportPunition>(Base)->GetListeReportsDeProfesseurSurveillant(N);
+    case L::Retards: return TableDeBase<TXiRetard>(Base)->GetListeRetardsDeProfesseur(N);
     case L::DocumentsJoints: return TableDeBase<TXiDocumentJoint>(Base)->NumerosDocumentsDeProfesseur(N);
     case L::IndisponibilitesConseil:
       return TableDeBase<TXiIndisponibiliteParticipantConseil>(Base)->GetListeIndisponibilitesDeParticipant(

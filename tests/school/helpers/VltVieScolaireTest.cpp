@@ -4,6 +4,7 @@
 
 #include "core/objets/Version.h"
 #include "school/helpers/VltVieScolaire.h"
+#include "school/tables/assessment/TableDor_NaturePunition.h"
 #include "school/tables/core/TableDor_RegimeEleve.h"
 
 namespace qv {
@@ -46,8 +47,9 @@ TEST_F(VltVieScolaire, RegimesParLibelle) {
 TEST_F(VltVieScolaire, NaturesDePunitionParIdent) {
   auto& Natures = *FBase->Table<TXiNaturePunition>();
   for (Cardinal Ident : {30u, 10u, 20u}) {
-    TypeIdentAttente N{};
+    TypeNaturePunition N{};
     N.Ident = Ident;
+    N.Libelle = u"N" + IntToStr(Integer(Ident));
     ASSERT_NE(Natures.CreerArticleSansControle(N), 0u);
   }
   std::vector<Cardinal> Vus;

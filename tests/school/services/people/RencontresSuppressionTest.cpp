@@ -29,13 +29,7 @@ using namespace test;
 class RencontresServices : public ServicesEleves {
  protected:
   RencontresServices() {
-    PreparerProfesseurs(*FBase);
-    TypeAutorisationProfesseur Profil;
-    Table<TXiAutorisationProfesseur>().InitialiserContenu(Profil);
-    Profil.OrigineCreation = OCAPr_Pre_Profil1;
-    Table<TXiAutorisationProfesseur>().Creer(Profil);
-    Table<TXiProfesseur>().SetNumeroProfesseurVide(Professeur(u"Vide"));
-    FBase->DeclarerValeursInterditesDesTables();
+    PreparerProfesseursServis();
     FPeriode = Periode(u"Année");
     TypeClasse C{};
     C.Ident = 1;
@@ -49,11 +43,7 @@ class RencontresServices : public ServicesEleves {
   Cardinal Periode(const char16_t* ALibelle) {
     return Article<TXiPeriodeCalendrier>([&](TypePeriodeCalendrier& P) { P.Libelle = ALibelle; });
   }
-  Cardinal Professeur(const String& ANom) {
-    Cardinal N = 0;
-    GetServiceProfesseur(Liste())->Creer(ANom, u"Jean", N);
-    return N;
-  }
+  Cardinal Professeur(const String& ANom) { return ProfesseurServi(ANom); }
   Cardinal Responsable(const String& ANom) {
     Cardinal N = 0;
     GetServiceResponsable(Liste())->Creer(ANom, u"Jean", u"", 0, N);

@@ -70,6 +70,22 @@
 #include "school/tables/assessment/Requetes_Classe.h"
 #include "school/tables/assessment/Requetes_Conseils.h"
 #include "school/tables/assessment/Requetes_Rencontres.h"
+#include "school/tables/assessment/Requetes_ElementDossier.h"
+#include "school/tables/assessment/Requetes_Punition.h"
+#include "school/tables/assessment/Requetes_Retard.h"
+#include "school/tables/assessment/TableDor_ActeurDossier.h"
+#include "school/tables/assessment/TableDor_Dossier.h"
+#include "school/tables/assessment/TableDor_ElementDossier.h"
+#include "school/tables/assessment/TableDor_LieuDossier.h"
+#include "school/tables/assessment/TableDor_MotifRetard.h"
+#include "school/tables/assessment/TableDor_NaturePunition.h"
+#include "school/tables/assessment/TableDor_NatureSanction.h"
+#include "school/tables/assessment/TableDor_ObjetDossier.h"
+#include "school/tables/assessment/TableDor_ProgrammationPunition.h"
+#include "school/tables/assessment/TableDor_Punition.h"
+#include "school/tables/assessment/TableDor_ReportPunition.h"
+#include "school/tables/assessment/TableDor_Retard.h"
+#include "school/tables/assessment/TableDor_Sanction.h"
 #include "school/tables/assessment/Requetes_IndisponibiliteParticipantConseil.h"
 #include "school/tables/assessment/Requetes_SessionsConseil.h"
 #include "school/tables/assessment/TableDor_ConseilDeClasse.h"
@@ -347,6 +363,21 @@ TEST_F(BaseXiVltTest, LesTablesReellesSontALeurPosition) {
   EXPECT_NE(dynamic_cast<TXiFonctionProf*>(FBase->GetTableParIndice(41)), nullptr);
   EXPECT_NE(dynamic_cast<TXiGrade*>(FBase->GetTableParIndice(43)), nullptr);
   EXPECT_NE(dynamic_cast<TXiInspecteurPedagogique*>(FBase->GetTableParIndice(160)), nullptr);
+  // The discipline tables.
+  const std::pair<Integer, const TClasse*> LDiscipline[] = {
+      {1, &TXiActeurDossier::Classe()},        {55, &TXiLieuDossier::Classe()},
+      {79, &TXiObjetDossier::Classe()},        {196, &TXiDossier::Classe()},
+      {273, &TXiReportPunition::Classe()},     {303, &TXiMotifRetard::Classe()},
+      {305, &TXiNaturePunition::Classe()},     {306, &TXiNatureSanction::Classe()},
+      {307, &TXiPunition::Classe()},           {308, &TXiProgrammationPunition::Classe()},
+      {309, &TXiRetard::Classe()},             {310, &TXiSanction::Classe()},
+      {311, &TXiElementDossier::Classe()}};
+  for (const auto& [LPosition, LClasse] : LDiscipline)
+    EXPECT_EQ(&FBase->GetTableParIndice(LPosition)->ClasseObjet(), LClasse) << LPosition;
+  for (TRequetesXi* LRequetes : std::initializer_list<TRequetesXi*>{
+           FBase->Requetes<TRequetesPunition>(), FBase->Requetes<TRequetesRetard>(),
+           FBase->Requetes<TRequetesElementDossier>()})
+    EXPECT_NE(LRequetes, nullptr);
   auto* LClasses = dynamic_cast<TXiContraintesClasse*>(FBase->GetTableParIndice(18));
   auto* LProfesseurs = dynamic_cast<TXiContraintesProfesseur*>(FBase->GetTableParIndice(19));
   ASSERT_NE(LClasses, nullptr);

@@ -22,6 +22,9 @@
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Eleve.h"
+#include "school/services/people/I_ServiceProfesseur.h"
+#include "school/tables/core/TableDor_AutorisationProfesseur.h"
+#include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {
 namespace test {
@@ -99,6 +102,22 @@ class ServicesEleves : public ::testing::Test {
   TXiEleve& Eleves() { return *FBase->Table<TXiEleve>(); }
   TXiCoordonnees& Adresses() { return *FBase->Table<TXiCoordonnees>(); }
   TXiAuthentifiant& Logins() { return *FBase->Table<TXiAuthentifiant>(); }
+  // The teachers made and deleted through their service: the first built-in rights profile and a
+  // blank teacher, the forbidden values declared.
+  void PreparerProfesseursServis() {
+    PreparerProfesseurs(*FBase);
+    TypeAutorisationProfesseur Profil;
+    FBase->Table<TXiAutorisationProfesseur>()->InitialiserContenu(Profil);
+    Profil.OrigineCreation = OCAPr_Pre_Profil1;
+    FBase->Table<TXiAutorisationProfesseur>()->Creer(Profil);
+    FBase->Table<TXiProfesseur>()->SetNumeroProfesseurVide(ProfesseurServi(u"Vide"));
+    FBase->DeclarerValeursInterditesDesTables();
+  }
+  Cardinal ProfesseurServi(const String& ANom) {
+    Cardinal N = 0;
+    GetServiceProfesseur(Liste())->Creer(ANom, u"Jean", N);
+    return N;
+  }
 
   std::unique_ptr<TBaseXiVlt> FBase = TBaseXi::Creer<TBaseXiVlt>(0);
   TEnvironnementServices FEnvironnement{FBase.get()};

@@ -1,0 +1,9 @@
+#include "school/tables/assessment/TableDor_ActeurDossier.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_FABRIQUE_TABLE_VLT(TXiActeurDossier)
+
+}  // namespace qv

@@ -1,0 +1,25 @@
+#include "school/tables/assessment/TableDor_NatureSanction.h"
+
+#include "school/tables/assessment/OrigineDeLibelle.h"
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/contacts/TableDor_LettreType.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiNatureSanction, TXiNatureSanction_Base)
+
+bool TXiNatureSanction::EstModifiable(Cardinal ANumero) {
+  const auto* A = GetArticle(ANumero, gaNil);
+  return A && !EstArticlePredefini(A->FContenu);
+}
+
+TypeOrigineCreationNatureSanction TXiNatureSanction::OrigineDeLibelle(StringView ALibelle) {
+  static constexpr const char16_t* cLibelles[] = {u"Avertissement",        u"Blâme",
+                                                  u"Exclusion temporaire", u"Exclusion définitive",
+                                                  u"Exclusion Internat",   u"Exclusion DP"};
+  return OrigineDeLibellePredefini(ALibelle, cLibelles, OCNS_UtilisateurSanction);
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiNatureSanction)
+
+}  // namespace qv

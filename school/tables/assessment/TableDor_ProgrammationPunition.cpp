@@ -1,0 +1,23 @@
+#include "school/tables/assessment/TableDor_ProgrammationPunition.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/assessment/TableDor_LieuDossier.h"
+#include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/assessment/TableDor_Punition.h"
+#include "school/tables/assessment/TableDor_ReportPunition.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiProgrammationPunition, TXiProgrammationPunition_Base)
+
+Cardinal TXiProgrammationPunition::GetProgrammationUniqueDePunition(Cardinal ANumeroPunition,
+                                                                    bool& APlusieurs) const {
+  const TCardinalDynArray L = GetListeProgrammationsDePunition(ANumeroPunition);
+  APlusieurs = L.size() > 1;
+  return L.size() == 1 ? L.front() : 0;
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiProgrammationPunition)
+
+}  // namespace qv
