@@ -179,6 +179,24 @@ function(qv_schemas_arbre VARIABLE)
   set(${VARIABLE} "${SCHEMAS}" PARENT_SCOPE)
 endfunction()
 
+# Sets <variable> to the schemas of the tree of the tables (TXi<Name>) that LIGNES name, a schema
+# <folder>/TableDor_<Name>.schema for each.
+function(qv_schemas_nommes VARIABLE LIGNES)
+  qv_schemas_arbre(SCHEMAS)
+  set(NOMMES "")
+  foreach(L IN LISTS LIGNES)
+    if(L MATCHES "[ \t]TXi([A-Za-z0-9_]+)")
+      set(TROUVES ${SCHEMAS})
+      list(FILTER TROUVES INCLUDE REGEX "/TableDor_${CMAKE_MATCH_1}\\.schema$")
+      foreach(T IN LISTS TROUVES)
+        list(APPEND NOMMES ${PROJECT_SOURCE_DIR}/${T})
+      endforeach()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES NOMMES)
+  set(${VARIABLE} "${NOMMES}" PARENT_SCOPE)
+endfunction()
+
 # qv_schema(<cible> <schema> <dossier> [NET <dossier> <unité> <en-tête de la table>])
 #   (the stored layouts' part includes the stored school base's header, found in school/stored/)
 #   Writes <schema>'s table part into QV_GENERE/<dossier> (the schema's folder from the top of the
@@ -213,9 +231,13 @@ function(qv_schema CIBLE SCHEMA DOSSIER)
     get_filename_component(DOSSIER_SCHEMA ${SCHEMA} DIRECTORY)
     list(APPEND AUTRES ${DOSSIER_SCHEMA}/${AUTRE}.schema)
   endforeach()
+  # The schemas of the tables it links or references: the written parts name a table through its
+  # written header when that table's schema and header allow it (EnteteTableReferencee).
+  file(STRINGS ${SCHEMA} NOMMES REGEX "^[ \t]*(lien|reference)[ \t]")
+  qv_schemas_nommes(NOMMES "${NOMMES}")
   add_custom_command(OUTPUT ${SORTIE}.schema.h ${SORTIE}.schema.cpp ${ENREGISTREMENT}
                      COMMAND qv-generer-schemas ${SCHEMA} ${MONTRE} ${ARGUMENTS}
-                     DEPENDS ${SCHEMA} ${IMPORTES} ${AUTRES} qv-generer-schemas
+                     DEPENDS ${SCHEMA} ${IMPORTES} ${AUTRES} ${NOMMES} qv-generer-schemas
                      COMMENT "Schema ${MONTRE}" VERBATIM)
   target_sources(${CIBLE} PRIVATE ${SORTIE}.schema.h ${ENREGISTREMENT})
   set(${CIBLE}_SOURCES_SCHEMAS ${${CIBLE}_SOURCES_SCHEMAS} ${SORTIE}.schema.cpp PARENT_SCOPE)
@@ -264,9 +286,11 @@ function(qv_service CIBLE DECLARATION DOSSIER)
   if(QV_ESPACE)
     list(APPEND ARGUMENTS --espace ${QV_ESPACE})
   endif()
+  file(STRINGS ${DECLARATION} NOMMES REGEX "^[ \t]*utilise[ \t]")
+  qv_schemas_nommes(NOMMES "${NOMMES}")
   add_custom_command(OUTPUT ${SORTIE}.interface.h ${SORTIE}.service.h ${SORTIE}.service.cpp
                      COMMAND qv-generer-schemas ${DECLARATION} ${MONTRE} ${ARGUMENTS}
-                     DEPENDS ${DECLARATION} qv-generer-schemas
+                     DEPENDS ${DECLARATION} ${NOMMES} qv-generer-schemas
                      COMMENT "Service ${MONTRE}" VERBATIM)
   target_sources(${CIBLE} PRIVATE ${SORTIE}.interface.h ${SORTIE}.service.h)
   # The school's declared services, for the tests that go over every one (qv_services_declares).
