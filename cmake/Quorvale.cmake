@@ -348,6 +348,17 @@ option(QV_PARTAGEES "Build the project's libraries as shared libraries" ${QV_PAR
 if(QV_PARTAGEES)
   set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 endif()
+# The loader binds at every start of a program the symbols that the libraries' code names: a
+# sanitized test program loads some forty of them, and their symbol lookups were the larger share
+# of its start. -Bsymbolic-functions binds each library's calls to its own functions when it is
+# linked; data (a function's static object, a class's type information and virtual table) is
+# still bound to one definition for the whole program, so the singletons, exceptions and
+# dynamic_cast across libraries stay as they were. A function defined inline in several
+# libraries then has one address in each: nothing compares such addresses.
+set(QV_LIENS_PARTAGEES "-Wl,-Bsymbolic-functions" CACHE STRING "Link options of the project's shared libraries")
+if(QV_PARTAGEES)
+  separate_arguments(QV_LIENS_PARTAGEES_LISTE UNIX_COMMAND "${QV_LIENS_PARTAGEES}")
+endif()
 
 # The descriptions of the service interfaces declared in the headers of the folder DOSSIER (from
 # the top of the tree), each defined once (QV_DEFINIR_INFOS_SERVICE, core/ordres/InterfaceService.h)
@@ -407,6 +418,7 @@ function(qv_bibliotheque CIBLE)
   file(RELATIVE_PATH DOSSIER ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   if(QV_PARTAGEES)
     add_library(${CIBLE} SHARED)
+    target_link_options(${CIBLE} PRIVATE ${QV_LIENS_PARTAGEES_LISTE})
   else()
     add_library(${CIBLE} STATIC)
   endif()
