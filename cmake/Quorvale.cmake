@@ -348,17 +348,8 @@ option(QV_PARTAGEES "Build the project's libraries as shared libraries" ${QV_PAR
 if(QV_PARTAGEES)
   set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 endif()
-# The loader binds at every start of a program the symbols that the libraries' code names: a
-# sanitized test program loads some forty of them, and their symbol lookups were the larger share
-# of its start. -Bsymbolic-functions binds each library's calls to its own functions when it is
-# linked; data (a function's static object, a class's type information and virtual table) is
-# still bound to one definition for the whole program, so the singletons, exceptions and
-# dynamic_cast across libraries stay as they were. A function defined inline in several
-# libraries then has one address in each: nothing compares such addresses.
-set(QV_LIENS_PARTAGEES "-Wl,-Bsymbolic-functions" CACHE STRING "Link options of the project's shared libraries")
-if(QV_PARTAGEES)
-  separate_arguments(QV_LIENS_PARTAGEES_LISTE UNIX_COMMAND "${QV_LIENS_PARTAGEES}")
-endif()
+# The link options of the shared libraries (QV_LIENS_PARTAGEES_LISTE) are set by the top
+# CMakeLists.txt once it has chosen the linker.
 
 # The descriptions of the service interfaces declared in the headers of the folder DOSSIER (from
 # the top of the tree), each defined once (QV_DEFINIR_INFOS_SERVICE, core/ordres/InterfaceService.h)
