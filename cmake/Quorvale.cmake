@@ -286,11 +286,9 @@ function(qv_service CIBLE DECLARATION DOSSIER)
   if(QV_ESPACE)
     list(APPEND ARGUMENTS --espace ${QV_ESPACE})
   endif()
-  file(STRINGS ${DECLARATION} NOMMES REGEX "^[ \t]*utilise[ \t]")
-  qv_schemas_nommes(NOMMES "${NOMMES}")
   add_custom_command(OUTPUT ${SORTIE}.interface.h ${SORTIE}.service.h ${SORTIE}.service.cpp
                      COMMAND qv-generer-schemas ${DECLARATION} ${MONTRE} ${ARGUMENTS}
-                     DEPENDS ${DECLARATION} ${NOMMES} qv-generer-schemas
+                     DEPENDS ${DECLARATION} qv-generer-schemas
                      COMMENT "Service ${MONTRE}" VERBATIM)
   target_sources(${CIBLE} PRIVATE ${SORTIE}.interface.h ${SORTIE}.service.h)
   # The school's declared services, for the tests that go over every one (qv_services_declares).

@@ -89,9 +89,4 @@ inline void Ecrire(const std::filesystem::path& AChemin, const std::string& ATex
   if (!F) throw std::runtime_error("cannot write " + AChemin.string());
 }
 
-// The written header (<unit>.schema.h) of the table class AClasse, whose header is AEntete, when
-// the table's written unit defines CommeTableReferencee and TXi<Name>_Reference for it (a unit that names
-// the table only through them need not see its rules); empty otherwise (GenererSchemas.cpp).
-std::string EnteteTableReferencee(const std::string& AClasse, const std::string& AEntete);
-
 }  // namespace qv_generation

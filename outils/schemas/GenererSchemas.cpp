@@ -9,8 +9,8 @@
 // QV_ENREGISTREMENT), for the readers that need only the record; and <folder>/<Table>.schema.h
 // and .schema.cpp: the table's base class TXi<Name>_Base with its indexes and the abstract
 // filters they name; for a table TableDor_<Name> whose class is whole beside it, the table as
-// the others name it (CommeTableReferencee, TXi<Name>_Reference), so that the tables, stored
-// units and services that only refer to it include this header and not its rules. The stored
+// the others name it (CommeTableReferencee, TXi<Name>_Reference), so that the tables and stored
+// units that only refer to it include this header and not its rules. The stored
 // layouts' header includes the record's header, not the table's. --net writes <folder>/<unit>.schema.h and .schema.cpp: every stored layout
 // (its stored record, packed, with static_asserts of its sizes and offsets, and its stored table
 // with both conversions by field name), the choice of layout by product, version and edition,
@@ -1407,9 +1407,10 @@ bool AvecTableReferencee(const std::string& ANom, bool ASansRegles, const std::s
   return AUnite == "TableDor_" + ANom && (ASansRegles || std::filesystem::exists(GRacine / (AChemin + ".h")));
 }
 
-}  // namespace
-
-std::string qv_generation::EnteteTableReferencee(const std::string& AClasse, const std::string& AEntete) {
+// The written header (<unit>.schema.h) of the table class AClasse, whose header is AEntete, when
+// that table's written unit defines CommeTableReferencee and TXi<Name>_Reference (above); empty
+// otherwise. The named table's schema is read for its 'table' statement.
+std::string EnteteTableReferencee(const std::string& AClasse, const std::string& AEntete) {
   const std::string Suffixe = ".h";
   if (AClasse.rfind("TXi", 0) != 0 || AEntete.size() <= Suffixe.size()) return "";
   const std::string Chemin = AEntete.substr(0, AEntete.size() - Suffixe.size());
@@ -1426,8 +1427,6 @@ std::string qv_generation::EnteteTableReferencee(const std::string& AClasse, con
   }
   return "";
 }
-
-namespace {
 
 bool AvecReferencesParGenre(const TSchema& S) {
   return std::any_of(S.References.begin(), S.References.end(), [](const TReference& R) { return !R.Genre.empty(); });
@@ -1592,7 +1591,7 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
   if (Referencee)
     H += "\n// This table as the references of other tables see it (the tables that link it need only this header).\n" +
          std::string(S.SansRegles ? "" : "class TXi" + S.Nom + ";\n") + "TXiClientServeur_* CommeTableReferencee(TXi" + S.Nom +
-         "* ATable);\n// The table as the stored tables and the services that reach its articles name it: its class\n"
+         "* ATable);\n// The table as the stored tables that refer to its articles name it: its class\n"
          "// in the base, and the base's table seen as any table.\nstruct TXi" + S.Nom +
          "_Reference {\n  using TObjetTable = TXiClientServeur_;\n  static const TClasse& Classe();\n};\n";
   H += "\n}  // namespace qv\n";

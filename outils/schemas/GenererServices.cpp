@@ -548,15 +548,10 @@ std::string Signature(const TOperation& O, const std::string& AClasse) {
   return R + ")";
 }
 
-// The tables the service only uses whose written header it includes instead of the table's own
-// (EnteteTableReferencee): its checks name them by TXi<Name>_Reference.
-std::set<std::string> GTablesParReference;
-
 std::string Verification(const TVerification& V, const std::string& ANumero, const std::string& AValeur) {
   std::string C;
   if (!V.Reference.empty())
-    C += "  VerifierReference<" + V.Reference + (GTablesParReference.count(V.Reference) ? "_Reference" : "") + ">(BaseXi(), " +
-         AValeur + (V.Obligatoire ? ", false" : "") + ");\n";
+    C += "  VerifierReference<" + V.Reference + ">(BaseXi(), " + AValeur + (V.Obligatoire ? ", false" : "") + ");\n";
   if (V.Modifiable) C += "  VerifierArticleModifiable(FTable, " + ANumero + ");\n";
   return C;
 }
@@ -728,11 +723,7 @@ void EcrireService(const TService& S, const std::string& AMontre, const std::fil
   std::string C = Entete(AMontre, "declaration") + "#include \"" +
                   (S.ClasseEcrite.empty() ? AChemin + ".service.h" : S.ClasseEcrite) + "\"\n\n";
   std::set<std::string> Entetes;
-  for (const auto& [T, E] : S.Tables) {
-    const std::string Ecrit = T == S.Table ? "" : EnteteTableReferencee(T, E);
-    if (!Ecrit.empty()) GTablesParReference.insert(T);
-    Entetes.insert(Ecrit.empty() ? E : Ecrit);
-  }
+  for (const auto& [T, E] : S.Tables) Entetes.insert(E);
   for (const std::string& E : Entetes) C += "#include \"" + E + "\"\n";
   C += "#include \"tables/BaseXi.h\"\n";
   if (!S.InterfaceEcrite.empty()) C += "\n#include <iterator>\n#include <string_view>\n";

@@ -63,7 +63,7 @@ foreach(PASSAGE 1 2)
 endforeach()
 memes_octets(ServiceEssaiDeclare.interface.h ServiceEssaiDeclare.service.h ServiceEssaiDeclare.service.cpp)
 
-# A table, its stored unit and a service that name the students' table include its written header,
+# A table and its stored unit that name the students' table include its written header,
 # not its rules (TableDor_Eleve.h), so that a change to those rules compiles none of them again;
 # the students' own written unit includes them, for the class it names to the others.
 macro(inclusions FICHIER)
@@ -74,10 +74,8 @@ macro(inclusions FICHIER)
   endif()
 endmacro()
 set(ABSENCES school/tables/assessment/TableDor_AbsenceEleve)
-set(INFIRMERIE school/services/followup/ServicePassageInfirmerie)
 foreach(ARGUMENTS IN ITEMS
         "${RACINE}/${ABSENCES}.schema;${ABSENCES}.schema;--xi;${SORTIE}/noms;${ABSENCES};--net;${SORTIE}/noms;NetTableDor_AbsenceEleve;y/NetTableDor_AbsenceEleve;${ABSENCES}.h;z/NetBaseDor.h"
-        "${RACINE}/${INFIRMERIE}.service;${INFIRMERIE}.service;--service;${SORTIE}/noms;${INFIRMERIE};y/ServicesBaseScolaire.h"
         "${RACINE}/school/tables/core/TableDor_Eleve.schema;school/tables/core/TableDor_Eleve.schema;--xi;${SORTIE}/noms;school/tables/core/TableDor_Eleve")
   execute_process(COMMAND ${GENERATEUR} ${ARGUMENTS} RESULT_VARIABLE CODE ERROR_VARIABLE MESSAGE)
   if(NOT CODE EQUAL 0)
@@ -86,7 +84,6 @@ foreach(ARGUMENTS IN ITEMS
 endforeach()
 inclusions(TableDor_AbsenceEleve.schema.cpp)
 inclusions(NetTableDor_AbsenceEleve.schema.cpp)
-inclusions(ServicePassageInfirmerie.service.cpp)
 file(STRINGS ${SORTIE}/noms/TableDor_Eleve.schema.cpp LIGNES REGEX "^#include")
 if(NOT "#include \"school/tables/core/TableDor_Eleve.h\"" IN_LIST LIGNES)
   list(APPEND FAUTES "TableDor_Eleve.schema.cpp: its rules' header not included (${LIGNES})")
