@@ -179,6 +179,24 @@ function(qv_schemas_arbre VARIABLE)
   set(${VARIABLE} "${SCHEMAS}" PARENT_SCOPE)
 endfunction()
 
+# Sets <variable> to the schemas of the tree of the tables (TXi<Name>) that LIGNES name, a schema
+# <folder>/TableDor_<Name>.schema for each.
+function(qv_schemas_nommes VARIABLE LIGNES)
+  qv_schemas_arbre(SCHEMAS)
+  set(NOMMES "")
+  foreach(L IN LISTS LIGNES)
+    if(L MATCHES "[ \t]TXi([A-Za-z0-9_]+)")
+      set(TROUVES ${SCHEMAS})
+      list(FILTER TROUVES INCLUDE REGEX "/TableDor_${CMAKE_MATCH_1}\\.schema$")
+      foreach(T IN LISTS TROUVES)
+        list(APPEND NOMMES ${PROJECT_SOURCE_DIR}/${T})
+      endforeach()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES NOMMES)
+  set(${VARIABLE} "${NOMMES}" PARENT_SCOPE)
+endfunction()
+
 # qv_schema(<cible> <schema> <dossier> [NET <dossier> <unité> <en-tête de la table>])
 #   (the stored layouts' part includes the stored school base's header, found in school/stored/)
 #   Writes <schema>'s table part into QV_GENERE/<dossier> (the schema's folder from the top of the
@@ -213,9 +231,13 @@ function(qv_schema CIBLE SCHEMA DOSSIER)
     get_filename_component(DOSSIER_SCHEMA ${SCHEMA} DIRECTORY)
     list(APPEND AUTRES ${DOSSIER_SCHEMA}/${AUTRE}.schema)
   endforeach()
+  # The schemas of the tables it links or references: the written parts name a table through its
+  # written header when that table's schema and header allow it (EnteteTableReferencee).
+  file(STRINGS ${SCHEMA} NOMMES REGEX "^[ \t]*(lien|reference)[ \t]")
+  qv_schemas_nommes(NOMMES "${NOMMES}")
   add_custom_command(OUTPUT ${SORTIE}.schema.h ${SORTIE}.schema.cpp ${ENREGISTREMENT}
                      COMMAND qv-generer-schemas ${SCHEMA} ${MONTRE} ${ARGUMENTS}
-                     DEPENDS ${SCHEMA} ${IMPORTES} ${AUTRES} qv-generer-schemas
+                     DEPENDS ${SCHEMA} ${IMPORTES} ${AUTRES} ${NOMMES} qv-generer-schemas
                      COMMENT "Schema ${MONTRE}" VERBATIM)
   target_sources(${CIBLE} PRIVATE ${SORTIE}.schema.h ${ENREGISTREMENT})
   set(${CIBLE}_SOURCES_SCHEMAS ${${CIBLE}_SOURCES_SCHEMAS} ${SORTIE}.schema.cpp PARENT_SCOPE)
@@ -324,6 +346,8 @@ option(QV_PARTAGEES "Build the project's libraries as shared libraries" ${QV_PAR
 if(QV_PARTAGEES)
   set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 endif()
+# The link options of the shared libraries (QV_LIENS_PARTAGEES_LISTE) are set by the top
+# CMakeLists.txt once it has chosen the linker.
 
 # The descriptions of the service interfaces declared in the headers of the folder DOSSIER (from
 # the top of the tree), each defined once (QV_DEFINIR_INFOS_SERVICE, core/ordres/InterfaceService.h)
@@ -383,6 +407,7 @@ function(qv_bibliotheque CIBLE)
   file(RELATIVE_PATH DOSSIER ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   if(QV_PARTAGEES)
     add_library(${CIBLE} SHARED)
+    target_link_options(${CIBLE} PRIVATE ${QV_LIENS_PARTAGEES_LISTE})
   else()
     add_library(${CIBLE} STATIC)
   endif()

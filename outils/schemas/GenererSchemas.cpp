@@ -8,7 +8,10 @@
 // --xi writes <folder>/<Table>.enregistrement.h: the record (its field list, through
 // QV_ENREGISTREMENT), for the readers that need only the record; and <folder>/<Table>.schema.h
 // and .schema.cpp: the table's base class TXi<Name>_Base with its indexes and the abstract
-// filters they name. The stored layouts' header includes the record's header, not the table's. --net writes <folder>/<unit>.schema.h and .schema.cpp: every stored layout
+// filters they name; for a table TableDor_<Name> whose class is whole beside it, the table as
+// the others name it (CommeTableReferencee, TXi<Name>_Reference), so that the tables and stored
+// units that only refer to it include this header and not its rules. The stored
+// layouts' header includes the record's header, not the table's. --net writes <folder>/<unit>.schema.h and .schema.cpp: every stored layout
 // (its stored record, packed, with static_asserts of its sizes and offsets, and its stored table
 // with both conversions by field name), the choice of layout by product, version and edition,
 // the table's appearance by product, and the registration under its stored name. The written
@@ -1395,6 +1398,36 @@ std::string EnteteTable(const TSchema& S, const std::string& AClasse, const std:
   return ATable.substr(0, ATable.rfind('/') + 1) + "TableDor_" + AClasse.substr(3) + ".h";
 }
 
+// The declaration of CommeTableReferencee for the table TXi<Name> of the unit TableDor_<Name>: the table
+// as the references of others see it (TXiClientServeur_), defined by the table's own written
+// unit, which sees the whole class. A table that links it then includes its written header
+// only, not the table's rules, and is not compiled again when they change. Written where the
+// whole class is known: a table without rules of its own, or one whose header is beside its schema.
+bool AvecTableReferencee(const std::string& ANom, bool ASansRegles, const std::string& AUnite, const std::string& AChemin) {
+  return AUnite == "TableDor_" + ANom && (ASansRegles || std::filesystem::exists(GRacine / (AChemin + ".h")));
+}
+
+// The written header (<unit>.schema.h) of the table class AClasse, whose header is AEntete, when
+// that table's written unit defines CommeTableReferencee and TXi<Name>_Reference (above); empty
+// otherwise. The named table's schema is read for its 'table' statement.
+std::string EnteteTableReferencee(const std::string& AClasse, const std::string& AEntete) {
+  const std::string Suffixe = ".h";
+  if (AClasse.rfind("TXi", 0) != 0 || AEntete.size() <= Suffixe.size()) return "";
+  const std::string Chemin = AEntete.substr(0, AEntete.size() - Suffixe.size());
+  const std::string Unite = Chemin.substr(Chemin.rfind('/') + 1);
+  std::ifstream Schema(GRacine / (Chemin + ".schema"));
+  std::string Ligne;
+  while (Schema && std::getline(Schema, Ligne)) {
+    std::istringstream M(Ligne);
+    std::string Mot, Nom, Option;
+    if (!(M >> Mot) || Mot != "table") continue;
+    M >> Nom >> Option;
+    if ("TXi" + Nom != AClasse) return "";
+    return AvecTableReferencee(Nom, Option == "sans-regles", Unite, Chemin) ? Chemin + ".schema.h" : "";
+  }
+  return "";
+}
+
 bool AvecReferencesParGenre(const TSchema& S) {
   return std::any_of(S.References.begin(), S.References.end(), [](const TReference& R) { return !R.Genre.empty(); });
 }
@@ -1554,15 +1587,36 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
   if (S.SansRegles)
     H += "\nclass TXi" + S.Nom + " : public " + Base + " {\n  QV_CLASSE(TXi" + S.Nom + ")\n public:\n  using " + Base + "::" + Base +
          ";\n};\n";
+  const bool Referencee = AvecTableReferencee(S.Nom, S.SansRegles, AUnite, AChemin);
+  if (Referencee)
+    H += "\n// This table as the references of other tables see it (the tables that link it need only this header).\n" +
+         std::string(S.SansRegles ? "" : "class TXi" + S.Nom + ";\n") + "TXiClientServeur_* CommeTableReferencee(TXi" + S.Nom +
+         "* ATable);\n// The table as the stored tables that refer to its articles name it: its class\n"
+         "// in the base, and the base's table seen as any table.\nstruct TXi" + S.Nom +
+         "_Reference {\n  using TObjetTable = TXiClientServeur_;\n  static const TClasse& Classe();\n};\n";
   H += "\n}  // namespace qv\n";
 
   std::string C = Entete(AMontre) + "#include \"" + AChemin + ".schema.h\"\n";
+  // The linked tables: the written header of those whose unit tells how the references see
+  // them, unless a forbidden value asks the table itself; the table's header otherwise.
   std::set<std::string> Tables;
-  for (const TLien& L : S.Liens) Tables.insert(EnteteTable(S, L.Classe, AChemin));
+  std::map<std::string, bool> ParReferencee;
+  for (const TLien& L : S.Liens) {
+    const std::string Entier = EnteteTable(S, L.Classe, AChemin);
+    const std::string Ecrit = L.Attente ? "" : EnteteTableReferencee(L.Classe, Entier);
+    const bool Interroge = std::any_of(S.Interdits.begin(), S.Interdits.end(),
+                                       [&](const TInterdit& V) { return V.Membre == L.Membre; });
+    ParReferencee[L.Membre] = !Ecrit.empty() && !Interroge;
+    Tables.insert(ParReferencee[L.Membre] ? Ecrit : Entier);
+  }
+  if (Referencee && !S.SansRegles) Tables.insert(AChemin + ".h");
   if (!Tables.empty()) C += "\n";
   for (const std::string& T : Tables) C += "#include \"" + T + "\"\n";
   C += "\nnamespace qv {\n\n";
   C += "QV_DEFINIR_CLASSE(" + Base + ", TXiClientServeur<" + Type + ">)\n";
+  if (Referencee)
+    C += "\nTXiClientServeur_* CommeTableReferencee(TXi" + S.Nom + "* ATable) { return ATable; }\nconst TClasse& TXi" + S.Nom +
+         "_Reference::Classe() { return TXi" + S.Nom + "::Classe(); }\n";
   if (!ConstructeursFamille) {
     C += "\n" + Base + "::" + Base + "(" + Parametres + ")";
     std::vector<std::string> Initialisations;
@@ -1589,7 +1643,9 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
       if (VersLaTable(S, R)) C += "  DeclarerReferencement(u\"" + R.Champ + "\", this, true);\n";
       for (const TLien& L : S.Liens)
         if (R.Genre.empty() && L.Classe == R.Cible)
-          C += "  DeclarerReferencement(u\"" + R.Champ + "\", " + L.Membre + ", " + (R.Obligatoire ? "false" : "true") + ");\n";
+          C += "  DeclarerReferencement(u\"" + R.Champ + "\", " +
+               (ParReferencee[L.Membre] ? "CommeTableReferencee(" + L.Membre + ")" : L.Membre) + ", " +
+               (R.Obligatoire ? "false" : "true") + ");\n";
     }
     C += "}\n";
   }
@@ -1710,6 +1766,15 @@ std::vector<TChampStocke> ChampsImbriques(const TSchema& S, const TChampStocke& 
 
 // One direction of a layout's conversion, by field name; ANet and AXi are the paths reached,
 // ATable the stored table whose conversions of references are called ("" inside its member).
+// The referenced tables whose written header the stored unit includes instead of the table's own
+// (EnteteTableReferencee): their conversions name them by TXi<Name>_Reference.
+std::set<std::string> GTablesParReference;
+
+// A reference's conversion, to the table ACible.
+std::string TableConvertie(const std::string& AConversion, const std::string& ACible) {
+  return AConversion + "<" + ACible + (GTablesParReference.count(ACible) ? "_Reference" : "") + ">(";
+}
+
 std::string Conversion(const TSchema& S, const std::vector<TChampStocke>& AChamps, bool ALire, const std::string& ANet,
                        const std::string& AXi, const std::string& ATable = "") {
   std::string C;
@@ -1718,10 +1783,11 @@ std::string Conversion(const TSchema& S, const std::vector<TChampStocke>& AChamp
     const std::string Obligatoire = F.Reference && F.Reference->Obligatoire ? "true" : "false";
     if (F.Imbrique) C += Conversion(S, ChampsImbriques(S, F), ALire, N, X, ATable);
     else if (F.Reference && ALire)
-      C += "  " + X + " = " + ATable + "IdentVersNumero<" + F.Reference->Cible + ">(" + N + ", " + Obligatoire +
+      C += "  " + X + " = " + ATable + TableConvertie("IdentVersNumero", F.Reference->Cible) + N + ", " + Obligatoire +
            ", AErreur, u\"" + F.Nom + "\", ANet.Ident);\n";
     else if (F.Reference)
-      C += "  " + N + " = " + ATable + "NumeroVersIdent<" + F.Reference->Cible + ">(" + X + ", " + Obligatoire + ", AErreur);\n";
+      C += "  " + N + " = " + ATable + TableConvertie("NumeroVersIdent", F.Reference->Cible) + X + ", " + Obligatoire +
+           ", AErreur);\n";
     else if (ALire)
       C += "  ChampNetEnXi(" + N + ", " + X + ", AErreur);\n";
     else
@@ -1803,8 +1869,14 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
   bool AvecDastrel = false;
   std::set<std::string> Entetes;
   for (const TLayout& Y : S.Layouts) AvecDastrel |= Y.Dastrel >= 0;
-  for (const TReference& R : S.References)
-    if (R.Genre.empty()) Entetes.insert(EnteteTable(S, R.Cible, ATable));
+  // The referenced tables other than this one: their written header where it names their class.
+  for (const TReference& R : S.References) {
+    if (!R.Genre.empty()) continue;
+    const std::string Entier = EnteteTable(S, R.Cible, ATable);
+    const std::string Ecrit = R.Cible == Xi ? "" : EnteteTableReferencee(R.Cible, Entier);
+    if (!Ecrit.empty()) GTablesParReference.insert(R.Cible);
+    Entetes.insert(Ecrit.empty() ? Entier : Ecrit);
+  }
 
   std::string H = Entete(AMontre);
   H += "// The stored layouts of " + Xi + ", stored as \"" + S.NomStocke + "\"" +

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
@@ -40,6 +43,24 @@ class JournalAdmin : public ::testing::Test {
     return TDocumentXml::ChargerFichier(FDossier.Texte(std::string("JournauxAdmin/") + ANom));
   }
   TRef<TAdminServeurJournalEvenement> Journal() { return Creer<TAdminServeurJournalEvenement>(true); }
+  // Writes the journal file ANom as the journal writes it: events "<APrefixe>1" to
+  // "<APrefixe><ANombre>" (TRACE), the counter ANombre, and the archives APrecedents listed (the
+  // live journal; none: an archive, its events alone). The journal writes its whole file at
+  // each event, so a test that needs a thousand of them starts from a file.
+  void EcrireJournal(const char* ANom, const std::string& APrefixe, int ANombre,
+                     std::optional<std::vector<std::string>> APrecedents = std::nullopt) const {
+    std::string X = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ROOT>";
+    if (APrecedents) {
+      X += "<NBEVENTS>" + std::to_string(ANombre) + "</NBEVENTS><JOURNAUXPRECEDENTS>";
+      for (const std::string& P : *APrecedents) X += "<JOURNAL>" + P + "</JOURNAL>";
+      X += "</JOURNAUXPRECEDENTS>";
+    }
+    X += "<EVENTS>";
+    for (int I = 1; I <= ANombre; ++I)
+      X += "<EVENT><CATEGORIE>TRACE</CATEGORIE><STATUT>0</STATUT><MESSAGE>" + APrefixe + std::to_string(I) +
+           "</MESSAGE><DATE>2012-09-03T08:05:00</DATE></EVENT>";
+    FDossier.Ecrire(std::string("JournauxAdmin/") + ANom, X + "</EVENTS></ROOT>\n");
+  }
 
   test::DossierTemporaire FDossier;
   THorloge FAncienneHorloge;
@@ -60,15 +81,19 @@ TEST_F(JournalAdmin, PremierDemarrage) {
 }
 
 TEST_F(JournalAdmin, RotationDesArchives) {
-  const auto J = Journal();  // event 1
-  for (int I = 2; I <= 999; ++I) J->AjouterEvenement(u"TRACE", 0, u"e" + IntToStr(I));
+  // 997 events counted in the file; the restart's is the 998th.
+  EcrireJournal("JournalAdmin.xml", "e", 997, std::vector<std::string>{});
+  const auto J = Journal();
+  J->AjouterEvenement(u"TRACE", 0, u"e999");
+  EXPECT_EQ(Fichier("JournalAdmin.xml").Racine().SelectionnerElement(u"NBEVENTS").Texte(), u"999");
   EXPECT_FALSE(fs::exists(FDossier.Chemin() / "JournauxAdmin/JournalAdmin_1.xml"));
   J->AjouterEvenement(u"TRACE", 2, u"e1000");
 
+  // The first 501 events archived, the 499 others kept and counted.
   const TDocumentXml Archive = Fichier("JournalAdmin_1.xml");
   const std::vector<String> Archives = Enfants(Archive.Racine().SelectionnerElement(u"EVENTS"), u"MESSAGE");
   ASSERT_EQ(Archives.size(), 501u);
-  EXPECT_EQ(Archives.front(), u"Redémarrage du serveur");
+  EXPECT_EQ(Archives.front(), u"e1");
   EXPECT_EQ(Archives.back(), u"e501");
   EXPECT_EQ(Enfants(Archive.Racine(), u"-"), (std::vector<String>{u""}));  // EVENTS alone
 
@@ -77,17 +102,22 @@ TEST_F(JournalAdmin, RotationDesArchives) {
   std::vector<String> Restants = Enfants(Live.Racine().SelectionnerElement(u"EVENTS"), u"MESSAGE");
   ASSERT_EQ(Restants.size(), 499u);
   EXPECT_EQ(Restants.front(), u"e502");
+  EXPECT_EQ(Restants[Restants.size() - 3], u"Redémarrage du serveur");
   EXPECT_EQ(Restants.back(), u"e1000");
   EXPECT_EQ(Enfants(Live.Racine().SelectionnerElement(u"JOURNAUXPRECEDENTS"), u"-"),
             std::vector<String>{u"JournalAdmin_1.xml"});
 
-  // 501 more events: the next archive, listed first.
-  for (int I = 1; I <= 501; ++I) J->AjouterEvenement(u"TRACE", 0, u"f" + IntToStr(I));
+  // The counter run up to the next rotation (998, the restart's 999th, one more): the next
+  // archive, listed first.
+  EcrireJournal("JournalAdmin.xml", "f", 998, std::vector<std::string>{"JournalAdmin_1.xml"});
+  const auto Suivant = Journal();
+  Suivant->AjouterEvenement(u"TRACE", 0, u"f1000");
   Live = Fichier("JournalAdmin.xml");
   EXPECT_EQ(Live.Racine().SelectionnerElement(u"NBEVENTS").Texte(), u"499");
   EXPECT_EQ(Enfants(Live.Racine().SelectionnerElement(u"JOURNAUXPRECEDENTS"), u"-"),
             (std::vector<String>{u"JournalAdmin_2.xml", u"JournalAdmin_1.xml"}));
-  EXPECT_EQ(Enfants(Fichier("JournalAdmin_2.xml").Racine().SelectionnerElement(u"EVENTS"), u"MESSAGE").front(), u"e502");
+  EXPECT_EQ(Enfants(Fichier("JournalAdmin_2.xml").Racine().SelectionnerElement(u"EVENTS"), u"MESSAGE").front(), u"f1");
+  EXPECT_EQ(Enfants(Fichier("JournalAdmin_1.xml").Racine().SelectionnerElement(u"EVENTS"), u"MESSAGE").front(), u"e1");
 }
 
 TEST_F(JournalAdmin, LectureParCategorie) {
@@ -116,9 +146,10 @@ TEST_F(JournalAdmin, LectureParCategorie) {
 }
 
 TEST_F(JournalAdmin, LectureDesArchives) {
+  // Archives 1 (newest, JournalAdmin_3) to 3 (oldest, JournalAdmin_1), as three rotations leave them.
+  for (const char* A : {"JournalAdmin_1.xml", "JournalAdmin_2.xml", "JournalAdmin_3.xml"}) EcrireJournal(A, "a", 3);
+  EcrireJournal("JournalAdmin.xml", "e", 2, std::vector<std::string>{"JournalAdmin_3.xml", "JournalAdmin_2.xml", "JournalAdmin_1.xml"});
   const auto J = Journal();
-  for (int I = 2; I <= 2002; ++I) J->AjouterEvenement(u"TRACE", 0, u"e" + IntToStr(I));
-  // Archives 1 (newest, JournalAdmin_3) to 3 (oldest, JournalAdmin_1).
   const auto Drapeaux = [&](Cardinal AJournal) {
     const String Texte = J->GetJournal({u"TRACE"}, AJournal);
     if (Texte.empty()) return std::string("vide");

@@ -51,10 +51,18 @@ void Remplir(const TInfoType* AInfo, Byte* AValeur, Integer& ACompteur) {
   }
 }
 
-// The generic serialiser of R, writing and reading through its own container.
+// The generic serialiser of R, built once for a layout's checks (building it from the descriptor
+// took the larger share of the thousands of reads of the cut records).
+template <class R>
+TRef<ISerialisateurParametre> SerialiseurGenerique() {
+  return CreerSerialisateur(u"R", InfoType<R>(), nullptr);
+}
+
+// The generic serialiser of R, writing and reading through a container of its own.
 template <class R>
 struct TGenerique {
-  TRef<ISerialisateurParametre> Serialiseur = CreerSerialisateur(u"R", InfoType<R>(), nullptr);
+  explicit TGenerique(const TRef<ISerialisateurParametre>& ASerialiseur) : Serialiseur(ASerialiseur) {}
+  TRef<ISerialisateurParametre> Serialiseur;
   TGestionnaireConteneurs Gestionnaire;
   std::unique_ptr<TConteneurParametre> Conteneur{Serialiseur->CreerConteneur(Gestionnaire, u"R")};
   ~TGenerique() { Serialiseur->ViderConteneur(Conteneur.get(), true); }
@@ -62,8 +70,8 @@ struct TGenerique {
 };
 
 template <class TF, class R>
-TBytes OctetsGeneriques(const R& ARecord) {
-  TGenerique<R> G;
+TBytes OctetsGeneriques(const TRef<ISerialisateurParametre>& ASerialiseur, const R& ARecord) {
+  TGenerique<R> G(ASerialiseur);
   G.Valeur() = ARecord;
   auto F = essai::Ecrivain<TF>();
   G.Serialiseur->EcrireValeur(G.Conteneur.get(), F.get(), false);
@@ -79,8 +87,9 @@ TBytes OctetsTypes(const R& ARecord) {
 
 // What a read of these bytes gives: the record, or nothing when the read raised.
 template <class R, class TF>
-std::optional<R> LuGenerique(const TBytes& AOctets, bool AAvecExceptions) {
-  TGenerique<R> G;
+std::optional<R> LuGenerique(const TRef<ISerialisateurParametre>& ASerialiseur, const TBytes& AOctets,
+                             bool AAvecExceptions) {
+  TGenerique<R> G(ASerialiseur);
   auto F = essai::Lecteur<TF>(AOctets, AAvecExceptions);
   try {
     G.Serialiseur->LireValeur(G.Conteneur.get(), F.get(), false);
@@ -111,7 +120,8 @@ void VerifierLayoutAvec(const char* ANom, bool AAvecExceptions) {
   R Record{};
   Integer Compteur = 0;
   Remplir(InfoType<R>(), reinterpret_cast<Byte*>(&Record), Compteur);
-  const TBytes Octets = OctetsGeneriques<TF>(Record);
+  const TRef<ISerialisateurParametre> Serialiseur = SerialiseurGenerique<R>();
+  const TBytes Octets = OctetsGeneriques<TF>(Serialiseur, Record);
   EXPECT_OCTETS(Octets, OctetsTypes<TF>(Record));
   const std::optional<R> Relu = LuType<R, TF>(Octets, AAvecExceptions);
   ASSERT_TRUE(Relu.has_value());
@@ -119,7 +129,7 @@ void VerifierLayoutAvec(const char* ANom, bool AAvecExceptions) {
   // Every cut: both refuse, or both read the same record.
   for (size_t Taille = 0; Taille < Octets.size(); ++Taille) {
     const TBytes Coupe(Octets.begin(), Octets.begin() + static_cast<std::ptrdiff_t>(Taille));
-    const std::optional<R> Generique = LuGenerique<R, TF>(Coupe, AAvecExceptions),
+    const std::optional<R> Generique = LuGenerique<R, TF>(Serialiseur, Coupe, AAvecExceptions),
                            Type = LuType<R, TF>(Coupe, AAvecExceptions);
     ASSERT_EQ(Generique.has_value(), Type.has_value()) << Taille << " bytes";
     if (Generique) { EXPECT_EQ(*Generique, *Type) << Taille << " bytes"; }
@@ -128,7 +138,7 @@ void VerifierLayoutAvec(const char* ANom, bool AAvecExceptions) {
   TBytes Abimes = Octets;
   for (Byte& O : Abimes)
     if (O == 1) O = 0x41;
-  const std::optional<R> Generique = LuGenerique<R, TF>(Abimes, AAvecExceptions),
+  const std::optional<R> Generique = LuGenerique<R, TF>(Serialiseur, Abimes, AAvecExceptions),
                          Type = LuType<R, TF>(Abimes, AAvecExceptions);
   ASSERT_EQ(Generique.has_value(), Type.has_value());
   if (Generique) { EXPECT_EQ(*Generique, *Type); }

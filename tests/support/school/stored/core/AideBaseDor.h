@@ -84,11 +84,16 @@ class TBaseDorEssaiSur {
   TBaseXiVlt& Xi() { return *FXi; }
   TNet& Net() { return *FNet; }
 
- protected:
-  explicit TBaseDorEssaiSur(std::unique_ptr<TBaseXiVlt> AXi) : FXi(std::move(AXi)) {
+  // A new stored base, as the constructor makes it, over the same school base: for the tests
+  // that load many versions, making the school base's tables costing far more than the stored one.
+  void NouvelleBaseStockee() {
+    FNet.reset();
     FNet.reset(Construire<TNet>(FXi.get()));
     FNet->SetListeFormatters(TRef<IListeNetFormatterClass>(Construire<TListeFormattersEssai>()));
   }
+
+ protected:
+  explicit TBaseDorEssaiSur(std::unique_ptr<TBaseXiVlt> AXi) : FXi(std::move(AXi)) { NouvelleBaseStockee(); }
 
   std::unique_ptr<TBaseXiVlt> FXi;
   std::unique_ptr<TNet> FNet;

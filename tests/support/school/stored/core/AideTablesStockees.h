@@ -230,10 +230,13 @@ struct TCasLayout {
   std::initializer_list<Byte> Version;
   const char16_t* Layout;
 };
-// Each case's table in a base of its product and version has the expected layout.
+// Each case's table in a base of its product and version has the expected layout. The cases
+// share one school base (making its tables took most of a case's time), each with a stored base
+// of its own over it.
 inline void VerifierLayouts(std::initializer_list<TCasLayout> ACas) {
+  TBaseDorEssai Base;
   for (const TCasLayout& C : ACas) {
-    TBaseDorEssai Base;
+    Base.NouvelleBaseStockee();
     Base.Charger(C.Produit, C.Version);
     TNetXi* Table = Base.Net().TrouverNetXi(C.Table);
     EXPECT_EQ(Table ? Table->ClasseObjet().NomClasse() : String(), String(C.Layout))
