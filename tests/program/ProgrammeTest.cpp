@@ -67,6 +67,17 @@
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
 #include "school/tables/timetable/TableDor_RelationProgressionProfesseur.h"
+#include "school/services/timetable/ServiceAlternance.h"
+#include "school/services/timetable/ServiceCalendrier.h"
+#include "school/services/timetable/ServiceJourFerie.h"
+#include "school/services/timetable/ServicePeriodeCalendrier.h"
+#include "school/services/timetable/UtilitaireAnneeScolaire.h"
+#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/core/TableDor_Alternance.h"
+#include "school/tables/core/TableDor_Calendrier.h"
+#include "school/tables/core/TableDor_JourFerie.h"
+#include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
+#include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 
 extern char** environ;
@@ -1323,6 +1334,57 @@ TEST_F(Programme, CahierDeTexteEtDocumentGardesApresRedemarrage) {
   X.Table<TXiFichierExterne>()->ChargerFichier(D.LienExterne.NumeroFichierExterne, Fichier);
   ASSERT_TRUE(Fichier);
   EXPECT_EQ(Fichier->GetSize(), 14);
+  Servie->Decharger();
+}
+
+// A base made by the administration command, given through their services a weekly calendar with
+// its weeks, a holiday, a user alternation and a period of the calendar carrying it, holds them
+// once the program has served it, been stopped, started and stopped again.
+TEST_F(Programme, CalendriersEtAlternancesGardesApresRedemarrage) {
+  size_t Semaines = 0, Liens = 0;
+  TDateTime DebutFerie = 0;
+  const fs::path Base = BaseCreeeParLaCommande([&](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    const TParametresAnnee& Annee = *X.Parametres<TParametresAnnee>();
+    Cardinal Calendrier = 0, Ferie = 0, Alternance = 0, Periode = 0;
+    GetServiceCalendrier(Liste)->Creer(u"Semaines", Hebdomadaire, 1, Calendrier);
+    GetServicePeriodeCalendrier(Liste)->CreerPourCalendrier(
+        Hebdomadaire, Calendrier, Annee.GetPremiereDate(), Annee.GetDerniereDate(),
+        {Annee.GetDomaineFrequence(H), Annee.GetDomaineFrequence(QZ1), Annee.GetDomaineFrequence(QZ2)});
+    DebutFerie = Annee.GetPremiereDate() + 14;
+    GetServiceJourFerie(Liste)->Creer(DebutFerie, DebutFerie + 4, true, Ferie);
+    GetServiceAlternance(Liste)->Creer(OCA_Utilisateur, u"X", 1, {H}, DomaineVide, Alternance);
+    GetServicePeriodeCalendrier(Liste)->Creer(OCPC_Utilisateur, u"Stage", SemainesDe(5, 8), Calendrier, Periode);
+    GetServicePeriodeCalendrier(Liste)->ModifierAlternance(Periode, Alternance);
+    const auto& L = *X.Table<TXiRelationAlternancePeriodeCalendrierCalendrier>();
+    Semaines = L.PeriodesDeCalendrier(Calendrier, 1).size();
+    Liens = L.NumerosRelationsDeCalendrier(Calendrier).size();
+  });
+  ASSERT_GT(Semaines, 30u);
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const Cardinal Calendrier = X.Table<TXiCalendrier>()->CalendrierUniqueDeModele(Hebdomadaire);
+  ASSERT_NE(Calendrier, 0u);
+  EXPECT_EQ(X.Table<TXiCalendrier>()->Lire(Calendrier).Libelle, u"Semaines");
+  const auto& L = *X.Table<TXiRelationAlternancePeriodeCalendrierCalendrier>();
+  EXPECT_EQ(L.PeriodesDeCalendrier(Calendrier, 1).size(), Semaines);
+  EXPECT_EQ(L.NumerosRelationsDeCalendrier(Calendrier).size(), Liens);
+  const auto& Periodes = *X.Table<TXiPeriodeCalendrier>();
+  const Cardinal Stage = Periodes.ChercherParDomaineEtLibelle(SemainesDe(5, 8), u"Stage");
+  ASSERT_NE(Stage, 0u);
+  const auto& Alternances = *X.Table<TXiAlternance>();
+  const Cardinal Alternance = Alternances.ChercherParCode(u"X");
+  ASSERT_NE(Alternance, 0u);
+  EXPECT_EQ(Alternances.Lire(Alternance).DomaineAlternance, SemainesDe(5, 8));
+  EXPECT_EQ(L.AlternanceDePeriode(Stage, Calendrier), Alternance);
+  const auto& Feries = *X.Table<TXiJourFerie>();
+  ASSERT_EQ(Feries.NombreArticles(), 1u);
+  const TypeJourFerie F = Feries.Lire(Feries.ListeNumeros()[0]);
+  EXPECT_EQ(F.DateDebut, DebutFerie);
+  EXPECT_EQ(F.DateFin, DebutFerie + 4);
   Servie->Decharger();
 }
 

@@ -1,5 +1,6 @@
 #include "school/services/timetable/ServiceCalendrier.h"
 
+#include "school/services/communication/I_ServicesCommunicationProvisoires.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/teaching/I_ServiceCoursVlt.h"
@@ -7,12 +8,13 @@
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "services/ResultatsServices.h"
+#include "services/ServiceDeListe.h"
 #include "store/ResultatsNetXi.h"
 
 namespace qv {
 
-// Publications of the calendar would be deleted too; none is stored yet (their table is a
-// placeholder).
+// The calendar's publications are deleted through their service, which records the call: their
+// table is a placeholder, so the list is empty.
 void TServiceCalendrier::Supprimer(Cardinal ANumeroCalendrier) {
   TXi_::VerifierArticle(FTable, ANumeroCalendrier, false);
   const Cardinal Suivant = FTable->PremierCalendrierAutreQue(ANumeroCalendrier);
@@ -28,6 +30,7 @@ void TServiceCalendrier::Supprimer(Cardinal ANumeroCalendrier) {
       GetServiceRelationAlternancePeriodeCalendrierCalendrier(ListeProxies())->SupprimerTableau(DuCalendrier, OOT_AnnulerSiErreur);
     const TCardinalDynArray Cours = TableDeBase<TXiCours>(BaseXi())->NumerosCoursDeCalendrier(ANumeroCalendrier);
     if (!Cours.empty()) GetServiceCours(ListeProxies())->ModifierCalendrier(Cours, Suivant);
+    ServiceRecense<IServicePublication>(ListeProxies())->SupprimerTableau({}, OOT_AnnulerSiErreur);
     auto* Alternances = TableDeBase<TXiAlternance>(BaseXi());
     if (Modele == Trimestriel)
       for (const auto O : {OCA_PreSiTrim_T1, OCA_PreSiTrim_T2, OCA_PreSiTrim_T3, OCA_PreSiTrim_T12, OCA_PreSiTrim_T13,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "school/helpers/ProxiesServicesLocauxVlt.h"
+#include "school/services/communication/I_ServicesCommunicationProvisoires.h"
 #include "school/services/timetable/ServiceAlternance.h"
 #include "school/services/timetable/ServiceCalendrier.h"
 #include "school/services/timetable/ServiceJourFerie.h"
@@ -23,14 +24,19 @@
 #include "school/tables/timetable/Requetes_Domaines.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 #include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/tables/timetable/TableDor_RelationCoursRessource.h"
+#include "school/tables/timetable/TableDor_SaisiePrecision.h"
 #include "store/ResultatsNetXi.h"
 #include "services/ResultatsServices.h"
 #include "tests/support/school/stored/core/AideBaseDor.h"
 #include "tests/support/school/stored/teaching/ServicesEnseignementEssai.h"
+#include "tests/support/services/AideInterfacesDeclarees.h"
 
 namespace qv {
 namespace test {
 namespace {
+
+QV_ENREGISTREUR_ESSAI(IServicePublication)
 
 TypeDomaine SemainesCal(Integer A, Integer B) { return SemainesDe(A, B); }
 TypeDomaine SemaineCal(Integer A) { return SemainesDe(A, A); }
@@ -331,11 +337,22 @@ TEST_F(CalendrierServices, SupprimerUnCalendrierTrimestriel) {
   K.Nom = u"6A";
   K.NumeroCalendrier = T;
   const Cardinal Classe = FBase.Xi().Table<TXiClasse>()->CreerArticleSansControle(K);
+  TypeCours C{};
+  FBase.Xi().Table<TXiCours>()->InitialiserContenu(C);
+  C.Ident = 800;
+  C.StatutCours = EnseignementNormal;
+  C.NumeroCalendrier = T;
+  const Cardinal Cours = FBase.Xi().Table<TXiCours>()->CreerArticleSansControle(C);
   const Cardinal T1 = Alternances().GetNumeroParOrigine(OCA_PreSiTrim_T1);
   ASSERT_NE(T1, 0u);
+  const auto Publications = Creer<TEnregistreurIServicePublication>(FListe.get());
+  Publications->Recenser<IServicePublication>();
   SCalendriers()->Supprimer(T);
+  // Its publications are deleted through their service.
+  EXPECT_EQ(Publications->FAppels, std::vector<String>{u"SupprimerTableau"});
   EXPECT_FALSE(Calendriers().ArticleExiste(T));
   EXPECT_EQ(FBase.Xi().Table<TXiClasse>()->Lire(Classe).NumeroCalendrier, Autre);
+  EXPECT_EQ(FBase.Xi().Table<TXiCours>()->Lire(Cours).NumeroCalendrier, Autre);
   for (const auto O : {OCA_PreSiTrim_T1, OCA_PreSiTrim_T2, OCA_PreSiTrim_T3, OCA_PreSiTrim_T12, OCA_PreSiTrim_T13,
                        OCA_PreSiTrim_T23})
     EXPECT_EQ(Alternances().GetNumeroParOrigine(O), 0u);
@@ -426,11 +443,37 @@ TEST_F(CalendrierServices, SupprimerEtDetacherLesAlternances) {
   Cardinal L = 0;
   SLiens()->Creer(OCRAPCC_Utilisateur, X, P, A, L);
   ModifierAlternanceSansProtection(&FBase.Xi(), X, [](TypeAlternance& R) { R.DomaineAlternance = SemainesCal(5, 8); });
+  // A course of X over X's weeks (a course over weeks that no period of its calendar covers would
+  // be cut first) and a precision entry on X take the empty alternation before X goes. (A course
+  // link on X would be refused: this server does not change a link's precisions.)
+  TypeCours K{};
+  FBase.Xi().Table<TXiCours>()->InitialiserContenu(K);
+  K.Ident = 700;
+  K.NumeroAlternance = X;
+  K.StatutCours = EnseignementNormal;
+  K.DomaineCours = SemainesCal(5, 8);
+  K.DomainePotentiel = SemainesCal(5, 8);
+  const Cardinal Cours = FBase.Xi().Table<TXiCours>()->CreerArticleSansControle(K);
+  TypeRelationCoursRessource R{};
+  FBase.Xi().Table<TXiRelationCoursRessource>()->InitialiserContenu(R);
+  R.Ident = 701;
+  R.NumeroCours = Cours;
+  R.NumeroAlternance = V;
+  R.DomaineRelation = SemainesCal(5, 8);
+  const Cardinal LienCours = FBase.Xi().Table<TXiRelationCoursRessource>()->CreerArticleSansControle(R);
+  TypeSaisiePrecision S{};
+  FBase.Xi().Table<TXiSaisiePrecision>()->InitialiserContenu(S);
+  S.Ident = 702;
+  S.NumeroRelationCoursRessource = LienCours;
+  S.NumeroAlternancePrecisee = X;
+  const Cardinal Precision = FBase.Xi().Table<TXiSaisiePrecision>()->CreerArticleSansControle(S);
   // The last link leaves X without weeks.
   SLiens()->Supprimer(L);
   EXPECT_TRUE(Alternances().Lire(X).DomaineAlternance.EstVide());
   SAlternances()->Supprimer(X);
   EXPECT_FALSE(Alternances().ArticleExiste(X));
+  EXPECT_EQ(FBase.Xi().Table<TXiCours>()->Lire(Cours).NumeroAlternance, V);
+  EXPECT_EQ(FBase.Xi().Table<TXiSaisiePrecision>()->Lire(Precision).NumeroAlternancePrecisee, V);
   // Detaching from one of two calendars deletes the links there; from the only one, the period.
   SLiens()->Creer(OCRAPCC_Pre_AltVidePeriode, V, P, B, L);
   SLiens()->DetacherPeriodeCalendrierDuCalendrier(P, B);
