@@ -6,7 +6,6 @@
 #include "tests/support/core/objets/AideDomaines.h"
 #include "tests/support/school/services/timetable/ServiceAnnulationCoursRefusant.h"
 #include "school/helpers/VltAnnulationCours.h"
-#include "school/services/timetable/ServiceAnnulationCoursDirectProvisoire.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
@@ -15,17 +14,17 @@ namespace qv {
 namespace test {
 namespace {
 
-class TServiceAnnulationRefusantUne : public TServiceAnnulationCoursDirectProvisoire {
+class TServiceAnnulationRefusantUne : public TServiceAnnulationCoursEssai {
  public:
-  TServiceAnnulationRefusantUne(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, Cardinal ARefusee)
-      : TServiceAnnulationCoursDirectProvisoire(AListe, ABase), FRefusee(ARefusee) {}
+  TServiceAnnulationRefusantUne(TListeProxiesServicesInvocables* AListe, TBaseXiDor* ABase, Cardinal ARefusee)
+      : TServiceAnnulationCoursEssai(AListe, ABase), FRefusee(ARefusee) {}
   void ModifierDomaine(Cardinal A, const TypeDomaine& AEnleve, const TypeDomaine& AAjoute) override {
     if (A == FRefusee) throw Exception(u"changement refusé");
-    TServiceAnnulationCoursDirectProvisoire::ModifierDomaine(A, AEnleve, AAjoute);
+    TServiceAnnulationCoursEssai::ModifierDomaine(A, AEnleve, AAjoute);
   }
   void Supprimer(Cardinal A) override {
     if (A == FRefusee) throw Exception(u"suppression refusée");
-    TServiceAnnulationCoursDirectProvisoire::Supprimer(A);
+    TServiceAnnulationCoursEssai::Supprimer(A);
   }
 
  private:
