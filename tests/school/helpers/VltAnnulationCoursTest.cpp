@@ -55,8 +55,10 @@ TEST_F(VltAnnulationCours, CreerModifierSupprimer) {
   // Exactly the new weeks; none at all.
   EXPECT_TRUE(ModifierDomaineAnnulationCourante(Intervalle(5, 8)));
   EXPECT_EQ(Annulations().Lire(A).DomaineAnnulation, Intervalle(5, 8));
+  // No week left: the cancellation goes.
   EXPECT_TRUE(ModifierDomaineAnnulation(A, TypeDomaine{}));
-  EXPECT_TRUE(Annulations().Lire(A).DomaineAnnulation.EstVide());
+  EXPECT_FALSE(Annulations().ArticleExiste(A));
+  ASSERT_TRUE(CreerAnnulationCours(C, cacManuelle, 0, Intervalle(2, 2)));
   // Refusals: a second cancellation by the same cause, a missing course or cancellation.
   EXPECT_FALSE(CreerAnnulationCours(C, cacManuelle, 0, Intervalle(1, 1)));
   EXPECT_FALSE(CreerAnnulationCours(999, cacManuelle, 0, Intervalle(1, 1)));
