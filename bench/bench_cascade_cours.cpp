@@ -1,7 +1,7 @@
 // The deletion of courses with what hangs on them, against SQLite in memory, in one run: 25,000
 // courses in a served school base, each with two tags (weeks 5 and 6), an availability, a
 // cancellation (weeks 5 to 8), a homework entry and a substitution (a course kept as its
-// substitute); 2,000 of them (one in twelve) deleted one by one through the direct course access
+// substitute); 2,000 of them (one in twelve from the first) deleted one by one through the direct course access
 // (IServiceCours_DirectBasNiveau.DoSupprimerCours), whose cascade deletes them through their
 // services. SQLite gets the same rows with an index on the course of each table (the tags by
 // course and week, the availabilities by kind and article, the substitutions by normal and by
@@ -23,6 +23,7 @@
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
 #include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
 #include "school/tables/timetable/TableDor_RelationCoursSubstitut.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "services/ServiceDeListe.h"
 #include "tables/I_TransactionBase.h"
 
@@ -31,7 +32,7 @@ using namespace qv::banc;
 
 namespace {
 
-constexpr int KCours = 25000, KPas = 12, KSupprimes = KCours / KPas + (KCours % KPas != 0);
+constexpr int KCours = 25000, KPas = 12, KSupprimes = 2000;
 
 // The substitute of course C: the seventh of its twelve (of the twelve before for a last, shorter
 // one), never deleted.
@@ -120,7 +121,7 @@ TMesureCascade MesurerServices(TEcoleServieBanc& AEcole) {
   const double Debut = TempsProcesseur();
   {
     TRef<ITransactionBase> T = Base.DebuterTransaction(cModeTransactionNormal);
-    for (int C = 0; C < KCours; C += KPas) Service->DoSupprimerCours(NumerosCours[C], false);
+    for (int K = 0; K < KSupprimes; ++K) Service->DoSupprimerCours(NumerosCours[K * KPas], false);
     T->Valider();
   }
   R.Temps = TempsProcesseur() - Debut;
@@ -199,9 +200,9 @@ TMesureCascade MesurerSqlite() {
   TMesureCascade R;
   const double Debut = TempsProcesseur();
   Executer(B, "BEGIN");
-  for (int C = 0; C < KCours; C += KPas)
+  for (int K = 0; K < KSupprimes; ++K)
     for (sqlite3_stmt* S : Suppressions) {
-      sqlite3_bind_int(S, 1, C + 1);
+      sqlite3_bind_int(S, 1, K * KPas + 1);
       Executer(B, S);
     }
   Executer(B, "COMMIT");

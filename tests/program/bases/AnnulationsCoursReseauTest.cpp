@@ -130,6 +130,8 @@ TEST_F(AnnulationsCoursParIndice, UnAppelParSonIndiceEtLeServiceDuServeurRefuse)
   });
   TBytes Entree = essai::Idents({Ident<TXiCours>(LCours)});
   Entree.push_back(Byte(cacManuelle));
+  // The cause's number travels with its genre.
+  Entree.push_back(Byte(cacManuelle));
   const TBytes Cause = essai::Idents({0});
   Entree.insert(Entree.end(), Cause.begin(), Cause.end());
   const TypeDomaine Semaines34 = Intervalle(3, 4);
@@ -137,10 +139,10 @@ TEST_F(AnnulationsCoursParIndice, UnAppelParSonIndiceEtLeServiceDuServeurRefuse)
   TBytes Reponse, Refus;
   TypeOrdreDecode Notification;
   AvecDeuxClients([&](essai::TDeuxClients& C) {
-    Reponse = C.Appeler(Requete<IServiceAnnulationCoursDirect>(u"Creer", Entree));
-    Notification = C.Notification();
     Refus = C.Appeler(essai::TEnvironnementServeurEssai::RequeteAppel(Liste()->IdentifiantReseau(),
                                                                       IServiceAnnulationCours::IID, 0, Entree));
+    Reponse = C.Appeler(Requete<IServiceAnnulationCoursDirect>(u"Creer", Entree));
+    if (!essai::ReponseException(Reponse)) Notification = C.Notification();
   });
   EXPECT_FALSE(essai::ReponseException(Reponse));
   EXPECT_FALSE(Notification.Donnees.empty());
