@@ -147,6 +147,7 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceInfoMedicale"), QV_MODIFICATION("IServiceDiscipline"), QV_MODIFICATION("IServiceFonctionProf"),
     QV_MODIFICATION("IServiceGrade"), QV_MODIFICATION("IServiceModaliteAffectation"), QV_MODIFICATION("IServiceNatureSupport"),
     QV_MODIFICATION("IServicePoleDisciplinaire"), QV_MODIFICATION("IServiceInfosDemandeRemplacement"),
+    QV_MODIFICATION("IServiceAnnulationCoursDirect"),
     // The homework templates and the progressions with their folders, links and elements.
     QV_MODIFICATION("IServiceModeleTravailAFaire"), QV_MODIFICATION("IServiceProgression"),
     QV_MODIFICATION("IServiceDossierProgression"), QV_MODIFICATION("IServiceRelationDossierProgression"),

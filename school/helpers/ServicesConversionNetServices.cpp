@@ -42,7 +42,7 @@
 #include "school/services/timetable/I_ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/services/timetable/ServiceAlternance.interface.h"
 #include "school/services/timetable/ServicePeriodeCalendrier.interface.h"
-#include "school/services/timetable/I_ServiceRelationCoursEtiquette.h"
+#include "school/services/teaching/I_ServiceRelationCoursEtiquette.h"
 #include "school/services/core/I_ServicePartieDeClasse.h"
 #include "school/services/teaching/I_ServicesServiceProvisoires.h"
 #include "school/services/teaching/I_ServiceSalle.h"

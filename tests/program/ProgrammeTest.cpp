@@ -34,7 +34,10 @@
 #include "core/base/Unicode.h"
 #include "core/ordres/Initialisation.h"
 #include "server/ServiceBasePubliee.h"
+#include "school/services/people/I_ServiceAnnulationCoursDirect.h"
 #include "school/services/people/I_ServiceCahierDeTexte.h"
+#include "school/services/teaching/I_ServiceCoursDirect.h"
+#include "school/tables/timetable/TableDor_AnnulationCours.h"
 #include "school/services/people/I_ServiceDocumentJoint.h"
 #include "school/services/people/I_ServiceDossierMedical.h"
 #include "school/services/timetable/I_ServiceContenuDeCours.h"
@@ -1385,6 +1388,46 @@ TEST_F(Programme, CalendriersEtAlternancesGardesApresRedemarrage) {
   const TypeJourFerie F = Feries.Lire(Feries.ListeNumeros()[0]);
   EXPECT_EQ(F.DateDebut, DebutFerie);
   EXPECT_EQ(F.DateFin, DebutFerie + 4);
+  Servie->Decharger();
+}
+
+// A base made by the administration command: a course cancelled on weeks 3 and 4 through the
+// direct service then widened to week 9 by the server's own service, and another course deleted
+// through the direct course access with its homework entry and its cancellation. Once the program
+// has served the base twice, the cancellation is there with its three weeks, the deleted course's
+// entry and cancellation are not.
+TEST_F(Programme, AnnulationsEtCoursSupprimeGardesApresRedemarrage) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    TypeCours C;
+    X.Table<TXiCours>()->InitialiserContenu(C);
+    C.DomaineCours.InclureIntervalle(1, 30);
+    const Cardinal Garde = X.Table<TXiCours>()->Creer(C);
+    const Cardinal Supprime = X.Table<TXiCours>()->Creer(C);
+    TypeDomaine Semaines;
+    Semaines.InclureIntervalle(3, 4);
+    Cardinal Annulation = 0, Entree = 0;
+    GetServiceAnnulationCoursDirect(Liste)->Creer(Garde, cacManuelle, 0, Semaines, Annulation);
+    GetServiceAnnulationCoursDirect(Liste)->Creer(Supprime, cacManuelle, 0, Semaines, Annulation);
+    TypeDomaine Semaine9;
+    Semaine9.Inclure(9);
+    GetServiceAnnulationCours(Liste)->AjouterPourLeCours(Garde, cacManuelle, 0, Semaine9);
+    GetServiceCahierDeTexte(Liste)->Creer(Supprime, Semaine9, Entree);
+    GetServiceCours_DirectBasNiveau(Liste)->DoSupprimerCours(Supprime, false);
+  });
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  EXPECT_EQ(X.Table<TXiCours>()->NombreArticles(), 1u);
+  EXPECT_EQ(X.Table<TXiCahierDeTexte>()->NombreArticles(), 0u);
+  const TCardinalDynArray Annulations = X.Table<TXiAnnulationCours>()->ListeNumeros();
+  ASSERT_EQ(Annulations.size(), 1u);
+  TypeDomaine Attendu;
+  Attendu.InclureIntervalle(3, 4);
+  Attendu.Inclure(9);
+  EXPECT_EQ(X.Table<TXiAnnulationCours>()->Lire(Annulations[0]).DomaineAnnulation, Attendu);
   Servie->Decharger();
 }
 

@@ -6,7 +6,18 @@
 
 #include "core/base/DateHeure.h"
 #include "core/ordres/OrdreInvocationService.h"
+#include "school/services/core/I_NotificationChgt.h"
+#include "school/services/core/I_ServiceServiceGEP.h"
+#include "school/services/core/I_ServicesRessourcesProvisoires.h"
+#include "school/services/people/I_ServiceAnnulationCoursDirect.h"
+#include "school/services/people/I_ServiceCahierDeTexte.h"
+#include "school/services/people/I_ServiceCoursGenantSession.h"
+#include "school/services/people/I_ServicePrecisionDroit.h"
 #include "school/services/teaching/I_ServiceCoursVlt.h"
+#include "school/services/teaching/I_ServiceRelationCoursEtiquette.h"
+#include "school/services/teaching/I_ServiceRelationCoursSubstitut.h"
+#include "school/services/teaching/I_ServiceSaisiePrecision.h"
+#include "services/ExceptionsServices.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Grille.h"
@@ -18,7 +29,19 @@
 #include "school/tables/core/TableDor_Modalite.h"
 #include "school/tables/core/TableDor_Ponderation.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/assessment/TableDor_CoursGenantSession.h"
+#include "school/tables/assessment/TableDor_RelationViolationCours.h"
+#include "school/tables/core/TableDor_CahierDeTexte.h"
+#include "school/tables/core/TableDor_PartieDeClasse.h"
+#include "school/tables/core/TableDor_PrecisionDroit.h"
 #include "school/tables/timetable/Requetes_Alternance.h"
+#include "school/tables/timetable/Requetes_Cours.h"
+#include "school/tables/timetable/TableDor_AnnulationCours.h"
+#include "school/tables/timetable/TableDor_Disponibilite.h"
+#include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
+#include "school/tables/timetable/TableDor_RelationCoursServiceGEP.h"
+#include "school/tables/timetable/TableDor_RelationCoursSubstitut.h"
+#include "school/tables/timetable/TableDor_SaisiePrecision.h"
 #include "school/tables/timetable/Requetes_Domaines.h"
 #include "school/tables/timetable/Requetes_ServiceGEP.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
@@ -103,6 +126,13 @@ std::vector<Cardinal> Morceaux(Cardinal ADuree, Cardinal APlacesParJour) {
   return R;
 }
 
+// The array deletion of service I on the numbers; nothing asked of it when there are none.
+template <class I, class... TArguments>
+void SupprimerTableauPar(const TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ANumeros,
+                         TArguments... AArguments) {
+  if (!ANumeros.empty()) ServiceRecense<I>(AListe)->SupprimerTableau(ANumeros, AArguments...);
+}
+
 }  // namespace
 
 // ---- TServiceAccesCoursDirect ----
@@ -135,32 +165,142 @@ TypeCours TServiceAccesCoursDirect::LireCours(Cardinal ANumeroCours) const {
   return R;
 }
 
+void TServiceAccesCoursDirect::VerifierReference(const TXi_* ATable, Cardinal ANumero, bool AZeroAutorise) const {
+  if (ANumero == 0 && AZeroAutorise) return;
+  if (ANumero == 0 || !ATable->ArticleExiste(ANumero)) throw EReferenceInvalide(ATable, ANumero, u"passage en argument");
+}
+
+void TServiceAccesCoursDirect::LireCoursExistant(Cardinal ANumeroCours, TypeCours& ACours) const {
+  if (!LireCours(ANumeroCours, ACours)) throw EReferenceInvalide(FCours, ANumeroCours, u"accès cours");
+}
+
+bool TServiceAccesCoursDirect::LireCours(Cardinal ANumeroCours, TypeCours& ACours) const {
+  return ANumeroCours != 0 && FCours->LireArticle(ANumeroCours, ACours);
+}
+
+void TServiceAccesCoursDirect::NotifierConseil(Cardinal ANumeroCours, TypeOperation AOperation, TypeCours& ACours) {
+  BaseXi()->Publisher().NotifierApi(u"conseil", AOperation, ANumeroCours, &ACours);
+}
+
 Cardinal TServiceAccesCoursDirect::DoCreerCours(TypeCours& AContenuCours, Boolean) {
   if (AContenuCours.IdentifiantCours == 0) AContenuCours.IdentifiantCours = FCours->NouvelIdentifiantCours();
   FixerAlternance(AContenuCours);
+  const bool LConseil = AContenuCours.StatutCours == ConseilDeClasse;
+  if (LConseil) NotifierConseil(0, cNotifAvantCreation, AContenuCours);
   const Cardinal N = FCours->Creer(AContenuCours);
-  if (AContenuCours.Parente != CoursFils) {
+  if (AContenuCours.Parente == CoursFils && AContenuCours.NumeroCoursPere != N) {
+    TypeRelationCours R{};
+    R.NumeroCoursPere = AContenuCours.NumeroCoursPere;
+    R.NumeroCoursFils = N;
+    TableDeBase<TXiRelationCours>(BaseXiDor())->Creer(R);
+  } else {
     AContenuCours.NumeroCoursPere = N;
     FCours->Modifier(N, AContenuCours);
   }
+  if (LConseil) NotifierConseil(N, cNotifApresCreation, AContenuCours);
   return N;
 }
 
 void TServiceAccesCoursDirect::DoModifierCours(Cardinal ANumeroCours, TypeCours& AContenuCours) {
-  const TypeCours LStocke = LireCours(ANumeroCours);
+  TypeCours LStocke;
+  LireCoursExistant(ANumeroCours, LStocke);
   DansTransaction(this, [&] {
+    // A child made simple or father: its father's link goes, its violation links follow it.
+    if (LStocke.Parente == CoursFils && AContenuCours.Parente != CoursFils) {
+      auto* Parentes = TableDeBase<TXiRelationCours>(BaseXiDor());
+      for (Cardinal R : Parentes->RelationsDeCoursFils(ANumeroCours)) Parentes->Supprimer(R);
+      if (auto* Violations = BaseXiDor()->Table<TXiRelationViolationCours>()) {
+        for (Cardinal R : Violations->GetListeRelationsDeCours(ANumeroCours)) {
+          TypeRelationViolationCours V = Violations->Lire(R);
+          V.FNumeroCoursPere = ANumeroCours;
+          Violations->Modifier(R, V);
+        }
+        for (Cardinal R : Violations->GetListeRelationsDeCompliceEsclave(ANumeroCours)) {
+          TypeRelationViolationCours V = Violations->Lire(R);
+          V.FContribution.FNumeroPereDeCompliceEsclave = ANumeroCours;
+          Violations->Modifier(R, V);
+        }
+      }
+      AContenuCours.NumeroCoursPere = ANumeroCours;
+    }
     if (AContenuCours.IdentifiantCours == 0) AContenuCours.IdentifiantCours = FCours->NouvelIdentifiantCours();
-    if (AContenuCours.StatutCours == EnseignementNormal) FixerAlternance(AContenuCours);
+    if (AContenuCours.StatutCours == EnseignementNormal) {
+      if (AContenuCours.Parente == CoursPere && AContenuCours.ModeRepartitionReel != TypeModeRepartition::Personnalise &&
+          (AContenuCours.DomainePotentiel != LStocke.DomainePotentiel || AContenuCours.Duree != LStocke.Duree ||
+           AContenuCours.Periode != LStocke.Periode || AContenuCours.NumeroPonderation != LStocke.NumeroPonderation ||
+           AContenuCours.NumeroAlternance != LStocke.NumeroAlternance))
+        AContenuCours.ModeRepartitionReel = TypeModeRepartition::Personnalise;
+      FixerAlternance(AContenuCours);
+    }
+    const bool LConseil = AContenuCours.StatutCours == ConseilDeClasse;
+    if (LConseil) NotifierConseil(ANumeroCours, cNotifAvantModification, AContenuCours);
     AContenuCours.DerniereModif = Now();
+    // The tags follow the weeks: spread to the new weeks, dropped on the weeks lost.
+    if (AContenuCours.DomaineCours != LStocke.DomaineCours) {
+      if (auto Etiquettes = ServiceDeListe<IServiceRelationCoursEtiquette>(ListeProxies()))
+        Etiquettes->AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(ANumeroCours, LStocke.DomaineCours,
+                                                                         AContenuCours.DomaineCours);
+      const TypeDomaine LPerdues = LStocke.DomaineCours - AContenuCours.DomaineCours;
+      TCardinalDynArray LRelations;
+      if (auto* Relations = BaseXiDor()->Table<TXiRelationCoursEtiquette>())
+        for (Integer W = 1; W <= 52; ++W)
+          if (LPerdues.Contient(W))
+            if (const Cardinal R = Relations->ChercherParCoursEtSemaine(ANumeroCours, Cardinal(W))) LRelations.push_back(R);
+      if (!LRelations.empty())
+        ServiceRecense<IServiceRelationCoursEtiquette>(ListeProxies())->SupprimerTableau(LRelations, OOT_AnnulerSiErreur);
+    }
     AContenuCours.Ident = LStocke.Ident;
     FCours->Modifier(ANumeroCours, AContenuCours);
+    if (LConseil) NotifierConseil(ANumeroCours, cNotifApresModification, AContenuCours);
+  });
+}
+
+void TServiceAccesCoursDirect::SupprimerDependancesCours(Cardinal ANumeroCours) {
+  TBaseXiDor* B = BaseXiDor();
+  const TListeProxiesServicesInvocables* L = ListeProxies();
+  const auto Option = OOT_AnnulerSiErreur;
+  DansTransaction(this, [&] {
+    for (Cardinal R : FLiens->NumerosRelationsDeCours(ANumeroCours)) DoSupprimerRelationCoursRessource(R);
+    if (auto* T = B->Table<TXiRelationCoursEtiquette>())
+      SupprimerTableauPar<IServiceRelationCoursEtiquette>(L, T->RelationsDeCours(ANumeroCours), Option);
+    if (auto* T = B->Table<TXiRelationCoursServiceGEP>())
+      SupprimerTableauPar<IServiceRelationCoursServiceGEP>(L, T->NumerosDeCours(ANumeroCours), Option);
+    if (auto* T = B->Table<TXiCoursGenantSession>())
+      SupprimerTableauPar<IServiceCoursGenantSession>(L, T->GetListeCoursGenantsDeCours(ANumeroCours), Option);
+    if (auto* T = B->Table<TXiDisponibilite>())
+      SupprimerTableauPar<IServiceDisponibilite>(L, T->NumerosDisponibilitesDeArticle(ANumeroCours, GA_Cours), Option);
+    if (auto* T = B->Table<TXiAnnulationCours>())
+      SupprimerTableauPar<IServiceAnnulationCoursDirect>(L, T->NumerosAnnulationsDeCours(ANumeroCours), Option);
+    if (auto* T = B->Table<TXiCahierDeTexte>())
+      SupprimerTableauPar<IServiceCahierDeTexte>(L, T->NumerosCahiersDeTexteDeCours(ANumeroCours), true, Option);
+    TypeCours C;
+    if (LireCours(ANumeroCours, C)) {
+      if (auto* T = B->Table<TXiRelationCoursSubstitut>()) {
+        TCardinalDynArray LSubstitutions;
+        if (C.StatutCours == EnseignementNormal)
+          LSubstitutions = T->NumerosRelationsDeCoursNormal(ANumeroCours);
+        else if (C.StatutCours == EnseignementRemplacement || C.StatutCours == EnseignementAnnule ||
+                 C.StatutCours == EnseignementPermanence)
+          LSubstitutions = T->NumerosRelationsDeCoursSubstitut(ANumeroCours);
+        if (!LSubstitutions.empty()) {
+          const TRef<IServiceRelationCoursSubstitut> S = ServiceRecense<IServiceRelationCoursSubstitut>(L);
+          for (Cardinal R : LSubstitutions) S->Supprimer(R);
+        }
+      }
+    }
+    if (auto* T = B->Table<TXiPrecisionDroit>())
+      SupprimerTableauPar<IServicePrecisionDroit>(L, T->GetListePrecisionsSur(GPDS_Cours, ANumeroCours), Option);
   });
 }
 
 void TServiceAccesCoursDirect::DoSupprimerCours(Cardinal ANumeroCours, Boolean) {
   TXi_::VerifierArticle(FCours, ANumeroCours, false);
   DansTransaction(this, [&] {
-    for (Cardinal L : FLiens->NumerosRelationsDeCours(ANumeroCours)) FLiens->Supprimer(L);
+    SupprimerDependancesCours(ANumeroCours);
+    TypeCours C;
+    LireCoursExistant(ANumeroCours, C);
+    const bool LConseil = C.StatutCours == ConseilDeClasse;
+    if (LConseil) NotifierConseil(ANumeroCours, cNotifAvantSuppression, C);
     if (auto* Parentes = BaseXiDor()->Table<TXiRelationCours>()) {
       const TCardinalDynArray LParentes = NumerosArticlesTels(*Parentes, [&](const TypeRelationCours& R) {
         return R.NumeroCoursPere == ANumeroCours || R.NumeroCoursFils == ANumeroCours;
@@ -168,16 +308,16 @@ void TServiceAccesCoursDirect::DoSupprimerCours(Cardinal ANumeroCours, Boolean) 
       for (Cardinal R : LParentes) Parentes->Supprimer(R);
     }
     // A simple or father course is its own father: that reference goes before the course.
-    TypeCours C = LireCours(ANumeroCours);
     if (C.NumeroCoursPere == ANumeroCours) {
       C.NumeroCoursPere = 0;
       FCours->Modifier(ANumeroCours, C);
     }
     FCours->Supprimer(ANumeroCours);
+    if (LConseil) NotifierConseil(ANumeroCours, cNotifApresSuppression, C);
   });
 }
 
-void TServiceAccesCoursDirect::VerifierLien(const TypeRelationCoursRessource& ALien) const {
+void TServiceAccesCoursDirect::VerifierReferencesRelation(const TypeRelationCoursRessource& ALien) const {
   TXi_::VerifierArticle(FCours, ALien.NumeroCours, false);
   TXi_::VerifierArticle(BaseXiDor()->TableDeGenreRessource(ALien.GenreRessource), ALien.NumeroRessource, false);
   TXi_::VerifierArticle(TableDeBase<TXiMatiere>(BaseXiDor()), ALien.NumeroMatiere, false);
@@ -185,45 +325,85 @@ void TServiceAccesCoursDirect::VerifierLien(const TypeRelationCoursRessource& AL
   TXi_::VerifierArticle(TableDeBase<TXiPonderation>(BaseXiDor()), ALien.NumeroPonderation, true);
 }
 
-void TServiceAccesCoursDirect::Estampiller(Cardinal ANumeroCours) {
+void TServiceAccesCoursDirect::MettreAJourDateCours(Cardinal ANumeroCours) {
   TypeCours C;
-  if (!FCours->LireArticle(ANumeroCours, C)) return;
-  C.DerniereModif = Now();
-  FCours->Modifier(ANumeroCours, C);
-  if (C.Parente == CoursFils && C.NumeroCoursPere != ANumeroCours) {
-    TypeCours P;
-    if (FCours->LireArticle(C.NumeroCoursPere, P)) {
-      P.DerniereModif = C.DerniereModif;
-      FCours->Modifier(C.NumeroCoursPere, P);
-    }
+  if (!LireCours(ANumeroCours, C)) return;
+  const TDateTime LMaintenant = Now();
+  if (C.Parente != CoursPere) {
+    C.DerniereModif = LMaintenant;
+    FCours->Modifier(ANumeroCours, C);
   }
+  if (C.Parente == CoursSimple) return;
+  const Cardinal LPere = C.NumeroCoursPere ? C.NumeroCoursPere : ANumeroCours;
+  TypeCours P;
+  if (!LireCours(LPere, P)) return;
+  P.DerniereModif = LMaintenant;
+  if (const auto* Requetes = BaseXiDor()->Requetes<TRequetesCours>()) {
+    if (Requetes->PereAvecRessourcesNonReparties(LPere))
+      P.InfosCours.Inclure(TypeEnumereInfosCours{0});
+    else
+      P.InfosCours.Exclure(TypeEnumereInfosCours{0});
+  }
+  FCours->Modifier(LPere, P);
 }
 
 Cardinal TServiceAccesCoursDirect::DoCreerRelationCoursRessource(TypeRelationCoursRessource& AContenuRelation) {
-  VerifierLien(AContenuRelation);
+  VerifierReferencesRelation(AContenuRelation);
   const Cardinal N = FLiens->Creer(AContenuRelation);
-  Estampiller(AContenuRelation.NumeroCours);
+  MettreAJourDateCours(AContenuRelation.NumeroCours);
+  NotifierChangementSiPublie();
   return N;
 }
 
 void TServiceAccesCoursDirect::DoModifierRelationCoursRessource(Cardinal ANumeroRelation,
                                                                 TypeRelationCoursRessource& AContenuRelation) {
-  VerifierLien(AContenuRelation);
+  VerifierReferencesRelation(AContenuRelation);
   TypeRelationCoursRessource LStocke;
   FLiens->LireArticleExistant(ANumeroRelation, LStocke);
   AContenuRelation.Ident = LStocke.Ident;
   FLiens->Modifier(ANumeroRelation, AContenuRelation);
-  Estampiller(AContenuRelation.NumeroCours);
-  if (LStocke.NumeroCours != AContenuRelation.NumeroCours) Estampiller(LStocke.NumeroCours);
+  MettreAJourDateCours(AContenuRelation.NumeroCours);
+  if (LStocke.NumeroCours != AContenuRelation.NumeroCours) MettreAJourDateCours(LStocke.NumeroCours);
+  NotifierChangementSiPublie();
 }
 
 void TServiceAccesCoursDirect::DoSupprimerRelationCoursRessource(Cardinal ANumeroRelation) {
   TypeRelationCoursRessource L;
   FLiens->LireArticleExistant(ANumeroRelation, L);
+  const TListeProxiesServicesInvocables* LListe = ListeProxies();
   DansTransaction(this, [&] {
+    if (auto* Precisions = BaseXiDor()->Table<TXiSaisiePrecision>()) {
+      const TCardinalDynArray LPrecisions = Precisions->PrecisionsDeRelation(ANumeroRelation);
+      if (!LPrecisions.empty())
+        ServiceRecense<IServiceSaisiePrecision>(LListe)->SupprimerTableau(LPrecisions, OOT_AnnulerSiErreur);
+    }
+    if (auto* Annulations = BaseXiDor()->Table<TXiAnnulationCours>()) {
+      TCardinalDynArray LAnnulations = Annulations->AnnulationsParAbsencesDeRessource(
+          L.DomaineRelation, L.GenreRessource, L.NumeroCours, L.NumeroRessource);
+      if (L.GenreRessource == PartieDivision) {
+        const auto* Parties = TableDeBase<TXiPartieDeClasse>(BaseXiDor());
+        const auto ClasseDePartie = [&](Cardinal APartie) {
+          TypePartieDeClasse P;
+          return Parties->LireArticle(APartie, P) ? P.NumeroClasse : 0;
+        };
+        const Cardinal LClasse = ClasseDePartie(L.NumeroRessource);
+        bool LAutrePartie = false;
+        for (Cardinal P : FLiens->RessourcesDeCoursSurDomaine(L.NumeroCours, PartieDivision, L.DomaineRelation))
+          if (P != L.NumeroRessource && ClasseDePartie(P) == LClasse) LAutrePartie = true;
+        if (LClasse != 0 && !LAutrePartie) {
+          const TCardinalDynArray LDeClasse = Annulations->AnnulationsParAbsencesDeRessource(
+              L.DomaineRelation, TypeGenreRessource::Classe, L.NumeroCours, LClasse);
+          LAnnulations.insert(LAnnulations.end(), LDeClasse.begin(), LDeClasse.end());
+        }
+      }
+      if (!LAnnulations.empty())
+        ServiceRecense<IServiceAnnulationCoursDirect>(LListe)->ModifierDomaineTableau(LAnnulations, L.DomaineRelation,
+                                                                                    DomaineVide, OOT_AnnulerSiErreur);
+    }
     FLiens->Supprimer(ANumeroRelation);
-    Estampiller(L.NumeroCours);
+    MettreAJourDateCours(L.NumeroCours);
   });
+  NotifierChangementSiPublie();
 }
 
 // ---- TServicePartielCoursDirect ----

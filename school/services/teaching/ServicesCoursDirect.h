@@ -2,8 +2,10 @@
 //
 // TServiceAccesCoursDirect: the record-level operations on courses and course-resource links
 // (IServiceCours_DirectBasNiveau) through which every change of a course goes, so that what
-// depends on a course follows (its compaction group, its automatic alternation, its stamp). It
-// registers nothing: the services derived from it do.
+// depends on a course follows (its compaction group, its automatic alternation, its stamp, its
+// parent-child links, its tags on the weeks it keeps, the class-council screens told of council
+// courses on the topic "conseil", and on deletion everything that hangs on it). It registers
+// nothing: the services derived from it do.
 //
 // TServicePartielCoursDirect: the grid's operations on lists of courses (IServiceCoursDirect):
 // creation, children, national-file imports, deletion with the children, changes of one
@@ -21,6 +23,7 @@
 
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
+#include "tables/Type_PublishSubscribeStd.h"
 
 namespace qv {
 
@@ -39,19 +42,29 @@ class TServiceAccesCoursDirect : public TServiceDorvan, public virtual IServiceC
 
   // Checks the references, gives a new compaction group when the record has none, the automatic
   // alternation when it has 0 and the automatic-alternation flag, creates the course (the table gives its Ident, whatever
-  // AIdentPrive says) and makes a course that is not a child its own father. The record gets
-  // the stored values.
+  // AIdentPrive says), links a child to its father (TXiRelationCours) and makes any other course
+  // its own father; a council course is told before (number 0) and after. The record gets the
+  // stored values.
   Cardinal DoCreerCours(TypeCours& AContenuCours, Boolean AIdentPrive) override;
-  // The course must exist; in one nested level: a new compaction group when the record has none,
-  // the automatic-alternation flag of a normal course, the stamp, then the write.
+  // The course must exist; in one nested level: a child made a simple or father course loses its
+  // father's link and becomes its own father (its violation links follow), a new compaction
+  // group when the record has none, a normal father not custom-distributed made custom when its
+  // weeks, duration, week kind, weighting or alternation change, the automatic-alternation flag
+  // of a normal course, the stamp, the tags extended to the new weeks when they were on every old
+  // one and deleted on the weeks lost, then the write; a council course is told before and after.
   void DoModifierCours(Cardinal ANumeroCours, TypeCours& AContenuCours) override;
-  // The course must exist; in one nested level its resource links and its father-child links
-  // are deleted, then the course.
+  // The course must exist; in one nested level what hangs on it (SupprimerDependancesCours),
+  // its father-child links (a father's children's links too), then the course; a council course
+  // is told before and after.
   void DoSupprimerCours(Cardinal ANumeroCours, Boolean AIdentPrive) override;
   // The link must exist; the record replaces it (the table checks its references), the course
-  // is stamped.
+  // is stamped and the change-notification extension told.
   void DoModifierRelationCoursRessource(Cardinal ANumeroRelation, TypeRelationCoursRessource& AContenuRelation) override;
   Cardinal DoCreerRelationCoursRessource(TypeRelationCoursRessource& AContenuRelation) override;
+  // The link must exist; in one nested level its precisions are deleted and its weeks leave the
+  // course's cancellations caused by an absence of its resource (and of its class, for the last
+  // part of that class on the course on those weeks); then the link is deleted, the course
+  // stamped and the change-notification extension told.
   void DoSupprimerRelationCoursRessource(Cardinal ANumeroRelation) override;
 
   // The course's record; EExceptionArticleInexistant when it does not exist.
@@ -69,11 +82,26 @@ class TServiceAccesCoursDirect : public TServiceDorvan, public virtual IServiceC
   // An alternation 0 becomes the automatic one; the flag tells whether the course has it.
   void FixerAlternance(TypeCours& ACours) const;
 
- private:
-  // DerniereModif of the course (and of its father for a child, whose InfosCours flag 0 then
-  // tells whether it has children) set to now.
-  void Estampiller(Cardinal ANumeroCours);
-  void VerifierLien(const TypeRelationCoursRessource& ALien) const;
+  // Unless ANumero is 0 and 0 is allowed, the article must exist in ATable: EReferenceInvalide
+  // "passage en argument" otherwise.
+  void VerifierReference(const TXi_* ATable, Cardinal ANumero, bool AZeroAutorise) const;
+  // The course's record; EReferenceInvalide "accès cours" when it does not exist.
+  void LireCoursExistant(Cardinal ANumeroCours, TypeCours& ACours) const;
+  // The course's record; false when it does not exist.
+  bool LireCours(Cardinal ANumeroCours, TypeCours& ACours) const;
+  // The change publisher's API event on the topic "conseil" (the operation's code 1 to 6).
+  void NotifierConseil(Cardinal ANumeroCours, TypeOperation AOperation, TypeCours& ACours);
+  // The course stamped: a course that is not a father gets DerniereModif = now; a course that is
+  // not simple has its father (itself for a father) stamped too, with its InfosCours flag 0
+  // telling whether it has resources none of its children takes.
+  void MettreAJourDateCours(Cardinal ANumeroCours);
+  void VerifierReferencesRelation(const TypeRelationCoursRessource& ALien) const;
+  // What hangs on a course, in one nested level, in this order: its resource links, its tags,
+  // its national-import links, its records hindering a council session, its availabilities, its
+  // cancellations, its homework entries, its substitution links (as the normal course, or as the
+  // substitute of a replacement, cancelled or supervision course), its rights precisions. Each
+  // array goes through its service, which undoes everything at its first refusal.
+  void SupprimerDependancesCours(Cardinal ANumeroCours);
 
   TTableVlt<TXiCours>* FCours;
   TTableVlt<TXiRelationCoursRessource>* FLiens;

@@ -2,8 +2,8 @@
 #include "school/services/timetable/I_ServiceContenuDeCours.h"
 #include "school/services/timetable/I_ServiceEtiquetteCours.h"
 #include "school/services/timetable/I_ServiceRelationCahierDeTexteElement.h"
-#include "school/services/timetable/I_ServiceRelationCoursEtiquette.h"
-#include "school/services/timetable/I_ServiceRelationCoursSubstitut.h"
+#include "school/services/teaching/I_ServiceRelationCoursEtiquette.h"
+#include "school/services/teaching/I_ServiceRelationCoursSubstitut.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {

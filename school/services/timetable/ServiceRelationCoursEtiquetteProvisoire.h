@@ -5,7 +5,7 @@
 
 #include "core/base/Types.h"
 #include "school/services/core/ServicesEnregistreurs.h"
-#include "school/services/timetable/I_ServiceRelationCoursEtiquette.h"
+#include "school/services/teaching/I_ServiceRelationCoursEtiquette.h"
 
 namespace qv {
 

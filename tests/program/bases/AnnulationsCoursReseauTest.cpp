@@ -14,7 +14,7 @@
 #include "core/base/DateHeure.h"
 #include "school/helpers/VltAnnulationCours.h"
 #include "school/helpers/VltCours.h"
-#include "school/services/timetable/ServiceAnnulationCoursDirectProvisoire.h"
+#include "school/services/timetable/ServicesAnnulationCours.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Cours.h"
@@ -24,6 +24,8 @@
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/core/objets/AideDomaines.h"
 #include "tests/support/school/services/timetable/ServiceAnnulationCoursRefusant.h"
+#include "tests/support/server/EnvironnementServeurEssai.h"
+#include "tests/support/server/EtapesCreationEleveReseau.h"
 
 namespace qv {
 namespace {
@@ -110,6 +112,45 @@ TEST_F(AnnulationsCoursReseau, LesAppelsDuServeurSontDesCommandesDuFichier) {
   EXPECT_EQ(Relue.DomaineAnnulation, Semaines({5}));
   EXPECT_EQ(Relue.GenreCauseAnnulation, cacManuelle);
   EXPECT_EQ(Xi().Table<TXiCours>()->IdentDeNumero(Relue.NumeroCours), IdentC);
+}
+
+// A client program cancels a course for weeks 3 and 4 through the direct service, by its wire
+// index, the other client hearing of it; the server's own cancellation service is refused to it.
+class AnnulationsCoursParIndice : public essai::EcoleServieParIndiceTest {
+ protected:
+  TXiAnnulationCours& Annulations() { return *Xi().Table<TXiAnnulationCours>(); }
+};
+
+TEST_F(AnnulationsCoursParIndice, UnAppelParSonIndiceEtLeServiceDuServeurRefuse) {
+  const Cardinal LCours = Preparer([&] {
+    TypeCours C;
+    Xi().Table<TXiCours>()->InitialiserContenu(C);
+    C.DomaineCours.InclureIntervalle(1, 30);
+    return Xi().Table<TXiCours>()->Creer(C);
+  });
+  TBytes Entree = essai::Idents({Ident<TXiCours>(LCours)});
+  Entree.push_back(Byte(cacManuelle));
+  // The cause's number travels with its genre.
+  Entree.push_back(Byte(cacManuelle));
+  const TBytes Cause = essai::Idents({0});
+  Entree.insert(Entree.end(), Cause.begin(), Cause.end());
+  const TypeDomaine Semaines34 = Intervalle(3, 4);
+  for (int I = 0; I < 8; ++I) Entree.push_back(Byte(Semaines34.FValeur >> (8 * I)));
+  TBytes Reponse, Refus;
+  TypeOrdreDecode Notification;
+  AvecDeuxClients([&](essai::TDeuxClients& C) {
+    Refus = C.Appeler(essai::TEnvironnementServeurEssai::RequeteAppel(Liste()->IdentifiantReseau(),
+                                                                      IServiceAnnulationCours::IID, 0, Entree));
+    Reponse = C.Appeler(Requete<IServiceAnnulationCoursDirect>(u"Creer", Entree));
+    if (!essai::ReponseException(Reponse)) Notification = C.Notification();
+  });
+  EXPECT_FALSE(essai::ReponseException(Reponse));
+  EXPECT_FALSE(Notification.Donnees.empty());
+  EXPECT_TRUE(essai::ReponseException(Refus));
+  ASSERT_EQ(Annulations().NombreArticles(), 1u);
+  const TypeAnnulationCours A = Annulations().Lire(Annulations().ListeNumeros()[0]);
+  EXPECT_EQ(A.NumeroCours, LCours);
+  EXPECT_EQ(A.DomaineAnnulation, Semaines34);
 }
 
 }  // namespace

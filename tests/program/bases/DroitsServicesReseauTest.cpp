@@ -78,7 +78,8 @@
 #include "school/services/timetable/I_ServicesDossiersProgression.h"
 #include "school/services/people/I_ServiceModeleTravailAFaire.h"
 #include "school/services/people/I_ServiceProgression.h"
-#include "school/services/timetable/ServiceAnnulationCoursDirectProvisoire.h"
+#include "school/services/timetable/ServicesAnnulationCours.h"
+#include "school/services/people/I_ServiceCoursGenantSession.h"
 #include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
 #include "school/services/communication/ServicesParametresGrilleProvisoires.h"
@@ -580,8 +581,14 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // name no record.
       {E, IServiceSequence::IID, nullptr, {P, P}, {}},
       {E, IServiceSequenceGrille::IID, nullptr, {P, P}, {}},
-      // The direct course-cancellation stand-in is kept for the server's own code.
-      {E, IServiceAnnulationCoursDirect::IID, nullptr, {I, I, I}, {}},
+      // The direct cancellations of courses: the empty inputs name no course or cancellation.
+      {E, IServiceAnnulationCoursDirect::IID, "Creer", {P, P}, {}},
+      {E, IServiceAnnulationCoursDirect::IID, "ModifierDomaine", {P, P}, {}},
+      {E, IServiceAnnulationCoursDirect::IID, "ModifierDomaineTableau", {P, P}, {}},
+      {E, IServiceAnnulationCoursDirect::IID, "Supprimer", {P, P}, {}},
+      {E, IServiceAnnulationCoursDirect::IID, "SupprimerTableau", {P, P}, {}},
+      // The stand-in of the courses hindering a council session serves the server's own code.
+      {E, IServiceCoursGenantSession::IID, nullptr, {I, I, I}, {}},
       // The course-labels-by-week stand-in is kept for the server's own code.
       {E, IServiceRelationCoursEtiquette::IID, nullptr, {I, I, I}, {}},
       // The grid's and hour labels' services: stand-ins kept for the server's own code.

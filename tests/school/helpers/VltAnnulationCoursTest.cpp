@@ -6,7 +6,6 @@
 #include "tests/support/core/objets/AideDomaines.h"
 #include "tests/support/school/services/timetable/ServiceAnnulationCoursRefusant.h"
 #include "school/helpers/VltAnnulationCours.h"
-#include "school/services/timetable/ServiceAnnulationCoursDirectProvisoire.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
@@ -15,17 +14,17 @@ namespace qv {
 namespace test {
 namespace {
 
-class TServiceAnnulationRefusantUne : public TServiceAnnulationCoursDirectProvisoire {
+class TServiceAnnulationRefusantUne : public TServiceAnnulationCoursEssai {
  public:
-  TServiceAnnulationRefusantUne(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, Cardinal ARefusee)
-      : TServiceAnnulationCoursDirectProvisoire(AListe, ABase), FRefusee(ARefusee) {}
+  TServiceAnnulationRefusantUne(TListeProxiesServicesInvocables* AListe, TBaseXiDor* ABase, Cardinal ARefusee)
+      : TServiceAnnulationCoursEssai(AListe, ABase), FRefusee(ARefusee) {}
   void ModifierDomaine(Cardinal A, const TypeDomaine& AEnleve, const TypeDomaine& AAjoute) override {
     if (A == FRefusee) throw Exception(u"changement refusé");
-    TServiceAnnulationCoursDirectProvisoire::ModifierDomaine(A, AEnleve, AAjoute);
+    TServiceAnnulationCoursEssai::ModifierDomaine(A, AEnleve, AAjoute);
   }
   void Supprimer(Cardinal A) override {
     if (A == FRefusee) throw Exception(u"suppression refusée");
-    TServiceAnnulationCoursDirectProvisoire::Supprimer(A);
+    TServiceAnnulationCoursEssai::Supprimer(A);
   }
 
  private:
@@ -56,8 +55,10 @@ TEST_F(VltAnnulationCours, CreerModifierSupprimer) {
   // Exactly the new weeks; none at all.
   EXPECT_TRUE(ModifierDomaineAnnulationCourante(Intervalle(5, 8)));
   EXPECT_EQ(Annulations().Lire(A).DomaineAnnulation, Intervalle(5, 8));
+  // No week left: the cancellation goes.
   EXPECT_TRUE(ModifierDomaineAnnulation(A, TypeDomaine{}));
-  EXPECT_TRUE(Annulations().Lire(A).DomaineAnnulation.EstVide());
+  EXPECT_FALSE(Annulations().ArticleExiste(A));
+  ASSERT_TRUE(CreerAnnulationCours(C, cacManuelle, 0, Intervalle(2, 2)));
   // Refusals: a second cancellation by the same cause, a missing course or cancellation.
   EXPECT_FALSE(CreerAnnulationCours(C, cacManuelle, 0, Intervalle(1, 1)));
   EXPECT_FALSE(CreerAnnulationCours(999, cacManuelle, 0, Intervalle(1, 1)));

@@ -608,7 +608,7 @@ TEST_F(ServicesCoursDirect, FilsEnCoursSimples) {
   for (size_t I = 0; I < LFils.size(); ++I) {
     const TypeCours F = Lire(LFils[I]);
     EXPECT_EQ(F.Parente, CoursSimple);
-    EXPECT_EQ(F.NumeroCoursPere, 0u);
+    EXPECT_EQ(F.NumeroCoursPere, LFils[I]);  // its own father now
     EXPECT_EQ(F.Place, PlacePere + static_cast<Cardinal>(I));
   }
   EXPECT_EQ(Liens().Relation(L).NomGroupe, u"");
