@@ -36,26 +36,26 @@ using TI = TypeIncompatibiliteMatiereClasse;
 class ContraintesEtReglages : public ServicesEleves {
  protected:
   ContraintesEtReglages() {
-    F6A = Classe(800, u"6A");
-    F5B = Classe(801, u"5B");
-    FMaths = Matiere(810, u"MATHS");
-    FAnglais = Matiere(811, u"ANGLAIS");
-    FDupont = Professeur(820, u"DUPONT");
-    FMartin = Professeur(821, u"MARTIN");
+    F6A = NouvelleClasse(800, u"6A");
+    F5B = NouvelleClasse(801, u"5B");
+    FMaths = NouvelleMatiere(810, u"MATHS");
+    FAnglais = NouvelleMatiere(811, u"ANGLAIS");
+    FDupont = NouveauProfesseur(820, u"DUPONT");
+    FMartin = NouveauProfesseur(821, u"MARTIN");
   }
-  Cardinal Classe(Cardinal AIdent, const char16_t* ANom) {
+  Cardinal NouvelleClasse(Cardinal AIdent, const char16_t* ANom) {
     TypeClasse C{};
     C.Ident = AIdent;
     C.Nom = ANom;
     return Table<TXiClasse>().CreerArticleSansControle(C);
   }
-  Cardinal Matiere(Cardinal AIdent, const char16_t* ALibelle) {
+  Cardinal NouvelleMatiere(Cardinal AIdent, const char16_t* ALibelle) {
     TypeMatiere M{};
     M.Ident = AIdent;
     M.Libelle = ALibelle;
     return Table<TXiMatiere>().CreerArticleSansControle(M);
   }
-  Cardinal Professeur(Cardinal AIdent, const char16_t* ANom) {
+  Cardinal NouveauProfesseur(Cardinal AIdent, const char16_t* ANom) {
     TypeProfesseur P{};
     P.Ident = AIdent;
     P.Nom = ANom;
@@ -211,8 +211,8 @@ TEST_F(ContraintesEtReglages, ValeursEtMatieresRefuseesAvecLeurMessage) {
 }
 
 TEST_F(ContraintesEtReglages, InitialisationsDesClassesEtDesMatieres) {
-  Table<TXiMatiere>().SetNumeroMatiereVide(Matiere(812, u""));
-  Table<TXiClasse>().SetNumeroClasseVide(Classe(802, u""));
+  Table<TXiMatiere>().SetNumeroMatiereVide(NouvelleMatiere(812, u""));
+  Table<TXiClasse>().SetNumeroClasseVide(NouvelleClasse(802, u""));
   const Cardinal Vide = Table<TXiMatiere>().NumeroMatiereVide();
   Contraintes()->Initialiser(Vide, Vide, MemeJournee);
   EXPECT_EQ(TableContraintes().NombreArticles(), 0);
@@ -224,7 +224,7 @@ TEST_F(ContraintesEtReglages, InitialisationsDesClassesEtDesMatieres) {
   EXPECT_TRUE(Existe(F5B, FMaths, FMaths, MemeJournee));
   EXPECT_EQ(TableContraintes().NombreArticles(), 3);
   // A new class takes the general constraints.
-  const Cardinal F4C = Classe(803, u"4C");
+  const Cardinal F4C = NouvelleClasse(803, u"4C");
   Contraintes()->InitialiserDeLaClasse(F4C);
   EXPECT_TRUE(Existe(F4C, FMaths, FMaths, MemeJournee));
 }
@@ -233,7 +233,7 @@ TEST_F(ContraintesEtReglages, PreferenceEcriteSurCelleDeLaRessource) {
   const TRef<IServicePrefsOptim> Prefs = GetServicePrefsOptim(Liste());
   TypePrefsOptim P;
   Table<TXiPrefsOptim>().InitialiserContenu(P);
-  P.GenreRessource = Professeur;
+  P.GenreRessource = TypeGenreRessource::Professeur;
   P.NumeroRessource = FDupont;
   P.Preference = paoMatin;
   Cardinal N = 0;
@@ -260,7 +260,7 @@ TEST_F(ContraintesEtReglages, AssouplissementVideRefuse) {
   EXPECT_ANY_THROW(S->Supprimer(T.NumeroAssouplissementVide()));
   EXPECT_TRUE(T.ArticleExiste(T.NumeroAssouplissementVide()));
   Cardinal N = 0;
-  S->Creer(DiagVoeuCours, FDupont, Professeur, FMaths, N);
+  S->Creer(DiagVoeuCours, FDupont, TypeGenreRessource::Professeur, FMaths, N);
   EXPECT_EQ(T.Lire(N).OrigineCreation, OCRAMR_Utilisateur);
   S->SupprimerTableau({N}, OOT_AnnulerSiErreur);
   EXPECT_FALSE(T.ArticleExiste(N));
@@ -278,10 +278,10 @@ class PrioritesGroupeDeSalles : public ContraintesEtReglages {
     FGroupe = Table<TXiSalle>().CreerArticleSansControle(S);
     FCours1 = Cours(840);
     FCours2 = Cours(841);
-    Lier(FCours1, Salle, FGroupe);
-    Lier(FCours1, Professeur, FDupont);
+    Lier(FCours1, TypeGenreRessource::Salle, FGroupe);
+    Lier(FCours1, TypeGenreRessource::Professeur, FDupont);
     Lier(FCours1, TypeGenreRessource::Classe, F6A);
-    Lier(FCours2, Salle, FGroupe);
+    Lier(FCours2, TypeGenreRessource::Salle, FGroupe);
     Lier(FCours2, TypeGenreRessource::Classe, F5B);
   }
   Cardinal Cours(Cardinal AIdent) {
@@ -318,7 +318,7 @@ class PrioritesGroupeDeSalles : public ContraintesEtReglages {
 
 TEST_F(PrioritesGroupeDeSalles, MiseAJourGardeLOrdreEtAjouteLesNouveaux) {
   Cardinal N = 0;
-  Priorites()->Creer(FGroupe, FDupont, Professeur, 1, N);
+  Priorites()->Creer(FGroupe, FDupont, TypeGenreRessource::Professeur, 1, N);
   Priorites()->Creer(FGroupe, F5B, TypeGenreRessource::Classe, 1, N);
   Priorites()->Creer(FGroupe, F6A, TypeGenreRessource::Classe, 2, N);
   TCardinalDynArray Avant, Apres;
@@ -327,11 +327,11 @@ TEST_F(PrioritesGroupeDeSalles, MiseAJourGardeLOrdreEtAjouteLesNouveaux) {
   EXPECT_EQ(Rangs(&Apres), Initiaux);
   EXPECT_EQ(Apres, Avant);
   // A new class in the group's second course: rebuilt, 5B and 6A keep their order, 4C third.
-  const Cardinal F4C = Classe(803, u"4C");
+  const Cardinal F4C = NouvelleClasse(803, u"4C");
   Lier(FCours2, TypeGenreRessource::Classe, F4C);
   Priorites()->MiseAJourDeGroupeDeSalles(FGroupe);
   EXPECT_EQ(Rangs(), (std::vector<std::tuple<TypeGenreRessource, Cardinal, Cardinal>>{
-                         {Professeur, FDupont, 1},
+                         {TypeGenreRessource::Professeur, FDupont, 1},
                          {TypeGenreRessource::Classe, F5B, 1},
                          {TypeGenreRessource::Classe, F6A, 2},
                          {TypeGenreRessource::Classe, F4C, 3}}));
@@ -339,17 +339,17 @@ TEST_F(PrioritesGroupeDeSalles, MiseAJourGardeLOrdreEtAjouteLesNouveaux) {
 
 TEST_F(PrioritesGroupeDeSalles, ProfesseurSupprimeAvecSaPreferenceEtSesRangs) {
   Cardinal N = 0;
-  Priorites()->Creer(FGroupe, FMartin, Professeur, 1, N);
-  Priorites()->Creer(FGroupe, FDupont, Professeur, 2, N);
+  Priorites()->Creer(FGroupe, FMartin, TypeGenreRessource::Professeur, 1, N);
+  Priorites()->Creer(FGroupe, FDupont, TypeGenreRessource::Professeur, 2, N);
   TypePrefsOptim P;
   Table<TXiPrefsOptim>().InitialiserContenu(P);
-  P.GenreRessource = Professeur;
+  P.GenreRessource = TypeGenreRessource::Professeur;
   P.NumeroRessource = FMartin;
   GetServicePrefsOptim(Liste())->Creer(P, N);
   GetServiceProfesseur(Liste())->Supprimer(FMartin);
   EXPECT_FALSE(Table<TXiProfesseur>().ArticleExiste(FMartin));
   EXPECT_EQ(Table<TXiPrefsOptim>().NombreArticles(), 0);
-  EXPECT_EQ(Rangs(), (std::vector<std::tuple<TypeGenreRessource, Cardinal, Cardinal>>{{Professeur, FDupont, 2}}));
+  EXPECT_EQ(Rangs(), (std::vector<std::tuple<TypeGenreRessource, Cardinal, Cardinal>>{{TypeGenreRessource::Professeur, FDupont, 2}}));
 }
 
 }  // namespace
