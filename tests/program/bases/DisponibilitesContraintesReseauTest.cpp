@@ -12,7 +12,6 @@
 #include "school/services/people/I_ServicePrefsOptim.h"
 #include "school/services/people/I_ServicePrioriteRessourceGroupeDeSalles.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_ContrainteMatiereClasse.h"
@@ -40,12 +39,10 @@ TEST_F(DisponibilitesContraintesReseau, UnAppelParInterfaceParSonIndice) {
   test::PreparerProfesseurs(Xi());
   const Cardinal Professeur = Xi().Table<TXiProfesseur>()->NumeroDeIdent(
       ProfesseurAvecLogin(u"Durand", u"DURAND", u"Secret7", ProfilProfesseur(u"Profs", true)));
-  Cardinal Classe = 0, Maths = 0, Anglais = 0, Groupe = 0;
+  // A general constraint (class 0), as every class's constraints start from.
+  const Cardinal Classe = 0;
+  Cardinal Maths = 0, Anglais = 0, Groupe = 0;
   Preparer([&] {
-    TypeClasse C;
-    Xi().Table<TXiClasse>()->InitialiserContenu(C);
-    C.Nom = u"6A";
-    Classe = Xi().Table<TXiClasse>()->Creer(C);
     TypeMatiere M;
     Xi().Table<TXiMatiere>()->InitialiserContenu(M);
     M.Libelle = u"MATHS";
