@@ -186,6 +186,11 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServicePeriodeCalendrier"), QV_MODIFICATION("IServiceCalendrier"), QV_MODIFICATION("IServiceJourFerie"),
     QV_MODIFICATION("IServiceAlternance"), QV_MODIFICATION("IServiceAlternanceGEP"),
     QV_MODIFICATION("IServiceRelationAlternancePeriodeCalendrierCalendrier"),
+    // The timetable's settings: availabilities, subject constraints, optimisation preferences,
+    // room-group priorities and relaxations.
+    QV_MODIFICATION("IServiceDisponibilite"), QV_MODIFICATION("IServiceContrainteMatiereClasse"),
+    QV_MODIFICATION("IServicePrefsOptim"), QV_MODIFICATION("IServicePrioriteRessourceGroupeDeSalles"),
+    QV_MODIFICATION("IServiceRelationAssouplissementMatiereRessource"),
 };
 
 #undef QV_LECTURE

@@ -51,6 +51,20 @@
 #include "school/services/people/I_ServiceInfoMedicale.h"
 #include "school/services/followup/I_ServicePassageInfirmerie.h"
 #include "school/services/people/I_ServiceProfesseur.h"
+#include "school/services/core/I_ServiceRelationAssouplissementMatiereRessource.h"
+#include "school/services/people/I_ServiceContrainteMatiereClasse.h"
+#include "school/services/people/I_ServiceDisponibilite.h"
+#include "school/services/people/I_ServicePrefsOptim.h"
+#include "school/services/people/I_ServicePrioriteRessourceGroupeDeSalles.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/timetable/TableDor_ContrainteMatiereClasse.h"
+#include "school/tables/timetable/TableDor_Disponibilite.h"
+#include "school/tables/timetable/TableDor_PrefsOptim.h"
+#include "school/tables/timetable/TableDor_PrioriteRessourceGroupeDeSalles.h"
+#include "school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.h"
+#include "school/tables/timetable/TableDor_Salle.h"
+#include "services/ServiceDeListe.h"
 #include "school/services/people/I_ServiceModeleTravailAFaire.h"
 #include "school/services/people/I_ServiceProgression.h"
 #include "school/services/core/I_ServiceMatiere.h"
@@ -1428,6 +1442,68 @@ TEST_F(Programme, AnnulationsEtCoursSupprimeGardesApresRedemarrage) {
   Attendu.InclureIntervalle(3, 4);
   Attendu.Inclure(9);
   EXPECT_EQ(X.Table<TXiAnnulationCours>()->Lire(Annulations[0]).DomaineAnnulation, Attendu);
+  Servie->Decharger();
+}
+
+// A base made by the administration command, given through their services a teacher's
+// availability, a subject constraint with its symmetric direction, the teacher's optimisation
+// preference, his rank on a room group and a relaxation, holds them all once the program has
+// served it, been stopped, started and stopped again.
+TEST_F(Programme, DisponibilitesEtContraintesGardeesApresRedemarrage) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    Cardinal Professeur = 0, N = 0;
+    GetServiceProfesseur(Liste)->Creer(u"Durand", u"Claire", Professeur);
+    TypeMatiere M;
+    X.Table<TXiMatiere>()->InitialiserContenu(M);
+    M.Libelle = u"MATHS";
+    M.Code = u"MA";
+    const Cardinal Maths = X.Table<TXiMatiere>()->Creer(M);
+    M.Libelle = u"ANGLAIS";
+    M.Code = u"AN";
+    const Cardinal Anglais = X.Table<TXiMatiere>()->Creer(M);
+    TypeSalle S;
+    X.Table<TXiSalle>()->InitialiserContenu(S);
+    S.Nom = u"B12";
+    const Cardinal Groupe = X.Table<TXiSalle>()->Creer(S);
+    TypeDomaine Semaines;
+    Semaines.InclureIntervalle(1, 10);
+    ServiceRecense<IServiceDisponibilite>(Liste)->AjouterArticleNumero(GA_Professeur, Professeur, GD_Voeu, 3, 5, Semaines);
+    ServiceRecense<IServiceContrainteMatiereClasse>(Liste)->Creer(0, Maths, Anglais, MemeJournee, 0, gsiAucune, true,
+                                                                   false, N);
+    TypePrefsOptim P;
+    X.Table<TXiPrefsOptim>()->InitialiserContenu(P);
+    P.NumeroRessource = Professeur;
+    P.Preference = paoAprem;
+    ServiceRecense<IServicePrefsOptim>(Liste)->CreerOuModifier(P);
+    ServiceRecense<IServicePrioriteRessourceGroupeDeSalles>(Liste)->Creer(Groupe, Professeur, TypeGenreRessource::Professeur, 1, N);
+    ServiceRecense<IServiceRelationAssouplissementMatiereRessource>(Liste)->Creer(DiagVoeuCours, Professeur,
+                                                                                TypeGenreRessource::Professeur, Maths, N);
+  });
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const TCardinalDynArray Professeurs = X.Table<TXiProfesseur>()->ListeNumeros();
+  Cardinal Professeur = 0;
+  for (const Cardinal N : Professeurs)
+    if (X.Table<TXiProfesseur>()->Lire(N).Nom == u"Durand") Professeur = N;
+  ASSERT_NE(Professeur, 0u);
+  const TCardinalDynArray Dispos = X.Table<TXiDisponibilite>()->NumerosDisponibilitesDeArticle(Professeur, GA_Professeur);
+  ASSERT_EQ(Dispos.size(), 1u);
+  EXPECT_EQ(X.Table<TXiDisponibilite>()->Lire(Dispos[0]).PlaceDebut, 3u);
+  EXPECT_EQ(X.Table<TXiContrainteMatiereClasse>()->NombreArticles(), 2);
+  const TCardinalDynArray Prefs = X.Table<TXiPrefsOptim>()->PrefsDeRessource(Professeur, TypeGenreRessource::Professeur);
+  ASSERT_EQ(Prefs.size(), 1u);
+  EXPECT_EQ(X.Table<TXiPrefsOptim>()->Lire(Prefs[0]).Preference, paoAprem);
+  EXPECT_EQ(X.Table<TXiPrioriteRessourceGroupeDeSalles>()->PrioritesDeRessource(Professeur, TypeGenreRessource::Professeur).size(), 1u);
+  const auto* Assouplissements = X.Table<TXiRelationAssouplissementMatiereRessource>();
+  bool Trouve = false;
+  for (const Cardinal N : Assouplissements->ListeNumeros())
+    Trouve = Trouve || (Assouplissements->Lire(N).NumeroRessource == Professeur &&
+                        Assouplissements->Lire(N).Diagnostic == DiagVoeuCours);
+  EXPECT_TRUE(Trouve);
   Servie->Decharger();
 }
 

@@ -1,6 +1,5 @@
 // Stand-ins, under the GUIDs of the timetable's and homework book's services they stand for
-// (homework, subject constraints, optimisation preferences, resource
-// absences), holding only the operations that the deletions of teachers, classes and subjects
+// (homework, resource absences), holding only the operations that the deletions of teachers, classes and subjects
 // call (their positions are not the full interfaces', so they are registered for the server's own
 // code only). The people's cascades call them and the timetable's folder uses the people's
 // services, so they are declared here, below both.
@@ -17,20 +16,6 @@ namespace qv {
 
 #define QV_METHODES_IServiceRelationTravailAFaireEleve(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationTravailAFaireEleve, "{51C7C3CB-2CEE-43A2-B261-E9C772B4FC12}")
-
-// InitialiserDeLaClasse: a new class's initial subject constraints.
-// Initialiser: a new subject's constraints in every class; SupprimerTableau: the constraints
-// given, with or without their symmetric ones.
-#define QV_METHODES_IServiceContrainteMatiereClasse(M)                                                  \
-  M(void, InitialiserDeLaClasse, (Valeur, Cardinal, ANumeroClasse))                                     \
-  M(void, Initialiser, (Valeur, Cardinal, ANumeroMatiere1), (Valeur, Cardinal, ANumeroMatiere2),        \
-    (Valeur, Cardinal, AIncompatibilite))                                                               \
-  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauContraintes),                 \
-    (Valeur, Boolean, ASupprimerSymetrique), (Valeur, TypeOptionOperationTableau, AOption))
-QV_INTERFACE_SERVICE(IServiceContrainteMatiereClasse, "{D1879DE9-3582-40E9-9D2B-819A26591A69}")
-
-#define QV_METHODES_IServicePrefsOptim(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServicePrefsOptim, "{93658BE7-7297-4183-A5F2-A4D966B6E703}")
 
 #define QV_METHODES_IServiceRelationAbsenceRessourceProf(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationAbsenceRessourceProf, "{71AC478E-A146-4431-98B6-4798DDB1662C}")

@@ -17,23 +17,10 @@ namespace qv {
 #define QV_METHODES_IServiceModificationRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceModificationRessource, "{739A4422-6E7A-4157-A6CB-09D59570DECB}")
 
-// CopierArticle: the availabilities of one article copied onto another of the same kind.
-#define QV_METHODES_IServiceDisponibilite(M) \
-  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)        \
-  M(TRef<IResultat>, CopierArticle, (Valeur, TypeGenreArticleDispo, AGenreArticle), (Valeur, Cardinal, ANumeroArticleSrc), \
-    (Valeur, Cardinal, ANumeroArticleDest), (Valeur, TypeOptionOperationTableau, AOption))
-QV_INTERFACE_SERVICE(IServiceDisponibilite, "{19D1F152-B9A9-472B-96C7-BC11C0166F2D}")
-
 #define QV_METHODES_IServiceRelationSessionRencontreProfSalle(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationSessionRencontreProfSalle, "{F67406AD-C152-49B5-B608-6522E4F97182}")
 
 #define QV_METHODES_IServiceViolation(M) QV_SUPPRIMER_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceViolation, "{CEC74EF5-DC1C-4F7B-9F90-AACCA64A4F4C}")
-
-// MiseAJourDeGroupeDeSalles: the priorities of the resources of a room group's courses set up.
-#define QV_METHODES_IServicePrioriteRessourceGroupeDeSalles(M) \
-  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)                          \
-  M(void, MiseAJourDeGroupeDeSalles, (Valeur, Cardinal, ANumeroGroupeDeSalles))
-QV_INTERFACE_SERVICE(IServicePrioriteRessourceGroupeDeSalles, "{B2CA5433-A7B3-4D08-9009-871AB65DB810}")
 
 }  // namespace qv

@@ -4,7 +4,6 @@
 #include "school/services/people/I_ServiceModaliteAffectation.h"
 #include "school/services/people/I_ServicePoleDisciplinaire.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
-#include "school/services/core/I_ServiceRelationAssouplissementMatiereRessource.h"
 #include "school/services/core/I_ServiceRelationCoursRessource.h"
 #include "school/services/core/I_ServiceRelationMatiereMatiereGEP.h"
 #include "school/services/core/I_ServiceVisaCahierDeTexte.h"
@@ -18,8 +17,6 @@ QV_DEFINIR_GETTER_SERVICE(IServiceConvocationConseil, GetServiceConvocationConse
 QV_DEFINIR_GETTER_SERVICE(IServiceModaliteAffectation, GetServiceModaliteAffectation)
 QV_DEFINIR_GETTER_SERVICE(IServicePoleDisciplinaire, GetServicePoleDisciplinaire)
 QV_DEFINIR_GETTER_SERVICE(IServiceProfesseurHistorique, GetServiceProfesseurHistorique)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationAssouplissementMatiereRessource,
-                          GetServiceRelationAssouplissementMatiereRessource)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationCoursRessource, GetServiceRelationCoursRessource)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationMatiereMatiereGEP, GetServiceRelationMatiereMatiereGEP)
 QV_DEFINIR_GETTER_SERVICE(IServiceVisaCahierDeTexte, GetServiceVisaCahierDeTexte)

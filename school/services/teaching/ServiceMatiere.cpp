@@ -91,7 +91,7 @@ void TServiceMatiere::CreerSurModele(const TypeMatiere& AMatiere, Boolean AAvecI
     }
     ANumeroCree = FTable->Creer(M);
     if (AAvecInitContraintes)
-      ServiceRecense<IServiceContrainteMatiereClasse>(ListeProxies())->Initialiser(ANumeroCree, ANumeroCree, 1);
+      ServiceRecense<IServiceContrainteMatiereClasse>(ListeProxies())->Initialiser(ANumeroCree, ANumeroCree, MemeJournee);
   });
 }
 

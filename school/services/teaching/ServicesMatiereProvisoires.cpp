@@ -3,10 +3,8 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TIServiceRelationAssouplissementMatiereRessourceProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TIServiceRelationMatiereMatiereGEPProvisoire, TServiceEnregistreur)
 
-QV_SERVICE_LOCAL(TIServiceRelationAssouplissementMatiereRessourceProvisoire)
 QV_SERVICE_LOCAL(TIServiceRelationMatiereMatiereGEPProvisoire)
 
 }  // namespace qv

@@ -1,14 +1,12 @@
-// Recording stand-ins of the subject relaxations' and national subject links' services, which a
-// subject's deletion calls: each records its calls and changes nothing.
+// The recording stand-in of the national subject links' service, which a subject's deletion
+// calls: it records its calls and changes nothing.
 #pragma once
 
 #include "school/services/core/ServicesEnregistreurs.h"
-#include "school/services/core/I_ServiceRelationAssouplissementMatiereRessource.h"
 #include "school/services/core/I_ServiceRelationMatiereMatiereGEP.h"
 
 namespace qv {
 
-QV_SERVICE_ENREGISTREUR_(IServiceRelationAssouplissementMatiereRessource)
 QV_SERVICE_ENREGISTREUR_(IServiceRelationMatiereMatiereGEP)
 
 }  // namespace qv

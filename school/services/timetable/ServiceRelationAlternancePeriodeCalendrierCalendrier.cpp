@@ -6,6 +6,7 @@
 #include "school/tables/core/TableDor_Alternance.h"
 #include "school/tables/core/TableDor_Calendrier.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
+#include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.h"
 
 namespace qv {
 

@@ -42,6 +42,10 @@
 #include "services/SerialisateursArticles.h"
 #include "services/ServiceGestionProxies.h"
 #include "school/services/people/I_ServiceAuthentifiant.h"
+#include "school/services/people/I_ServiceContrainteMatiereClasse.h"
+#include "school/services/people/I_ServiceDisponibilite.h"
+#include "school/services/people/I_ServicePrefsOptim.h"
+#include "school/services/people/I_ServicePrioriteRessourceGroupeDeSalles.h"
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"
 #include "school/services/people/I_ServiceAutorisationProfesseur.h"
 #include "school/services/people/I_ServiceCoordonnees.h"
@@ -531,7 +535,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
 #define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
       QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
       QV_SERVICES_EMPLOI_DU_TEMPS_ENREGISTRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
-      {E, IServiceDisponibilite::IID, nullptr, {I, I, I}, {}},
 #undef QV_LIGNE_SUIVI_PROVISOIRE_
       // The copies of the users base's groups and users and the rights precisions: the empty inputs name no record (a precision naming none is refused).
       {E, IServiceCopieGroupeUtilisateur::IID, nullptr, {P, P}, {}},
@@ -571,9 +574,8 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceAlignementMatierePrevisionnel::IID, nullptr, {P, P}, {}},
       // The subjects: the empty inputs name no subject (or the empty
       // subject, which is refused), a whole subject as the table holds one is a duplicate. The
-      // subject relaxations' and national subject links' stand-ins serve the server's own code.
+      // national subject links' stand-in serves the server's own code.
       {E, IServiceMatiere::IID, nullptr, {P, P}, {}},
-      {E, IServiceRelationAssouplissementMatiereRessource::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationMatiereMatiereGEP::IID, nullptr, {I, I, I}, {}},
       // The base journal: the empty inputs name no entry.
       {E, IServiceInformationBase::IID, nullptr, {P, P}, {}},
@@ -836,6 +838,21 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   // The homework templates and the progressions with their folders, links and elements: the
   // empty inputs name no record (a programme of no level adds nothing, its lists are empty).
   Passent(IServiceModeleTravailAFaire::IID, {"CreerSurModele", "Creer"});
+  // The availabilities, subject constraints, optimisation preferences, room-group priorities and
+  // relaxations: the empty inputs name no record (or article 0, which the tables refuse); the
+  // calendar adjustments and the resets run over the base as it stands.
+  Passent(IServiceDisponibilite::IID,
+          {"Creer", "ModifierPlaces", "ModifierPlacesTableau", "ModifierDomaine", "CopierArticle",
+           "AffecterStandardsATousLesArticles", "AffecterValeursStandards", "EnleverArticleNumero",
+           "AjouterArticleNumero", "MAJDisposRessourcesSurChangementAnneeScolaire",
+           "MAJDisposRessourcesSurModifAnneeScolaireEnCours", "MAJDomainesDisposRessourcesSurModificationPeriode",
+           "MettreAJourIndisponibilitesSurChangementDomainesFrequences", "SupprimerTableau"});
+  Passent(IServiceContrainteMatiereClasse::IID,
+          {"CreerSurModele", "Creer", "ModifierMaxHeures", "ModifierGenreSuccessionImposee", "Initialiser",
+           "Reinitialiser", "InitialiserDeLaClasse", "Supprimer", "SupprimerTableau", "SupprimerToutes"});
+  Passent(IServicePrefsOptim::IID, {"Modifier", "CreerOuModifier", "SupprimerTableau"});
+  Passent(IServicePrioriteRessourceGroupeDeSalles::IID, {"SupprimerTableau", "MiseAJourDeGroupeDeSalles"});
+  Passent(IServiceRelationAssouplissementMatiereRessource::IID, {"SupprimerTableau"});
   Passent(IServiceProgression::IID, {"CreerSurModele", "Creer", "CreerDeProfesseur", "CreerParDefautDeService",
                                      "CreerParDefaut", "CopierProgressionSrceSurDest", "Supprimer"});
   Passent(IServiceDossierProgression::IID,

@@ -39,7 +39,6 @@
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/services/core/I_ServicesRessourcesProvisoires.h"
 #include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/timetable/TableDor_Disponibilite.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "services/ExceptionsServices.h"
 #include "tests/support/school/tables/assessment/ServicesEssai.h"
@@ -570,27 +569,6 @@ TEST_F(ElevesNotes, LaDateDeSortieSuitLaDerniereNote) {
   ServiceDesEleves()->ModifierDateSortieEtablissement(FBruno, 200, false);
   EXPECT_EQ(LireEleve(FBruno).DateSortieEtablissement, 200);
   EXPECT_EQ(Notes().NombreArticles(), 4u);
-}
-
-// The availabilities' server-only stand-in deletes those it is handed on their table (a teacher's
-// or a room's deletion hands it theirs); a missing one raises.
-class DisponibilitesProvisoires : public ServicesEleves {};
-
-TEST_F(DisponibilitesProvisoires, SupprimerTableauSupprimeSurLaTable) {
-  TXiDisponibilite& Table = *FBase->Table<TXiDisponibilite>();
-  const auto Disponibilite = [&](Cardinal AArticle) {
-    TypeDisponibilite D{};
-    D.Ident = 100 + AArticle;
-    D.GenreArticle = GA_Professeur;
-    D.NumeroArticle = AArticle;
-    return Table.CreerArticleSansControle(D);
-  };
-  const Cardinal D1 = Disponibilite(7), D2 = Disponibilite(8);
-  const TRef<IServiceDisponibilite> Service = ServiceRecense<IServiceDisponibilite>(Liste());
-  Service->SupprimerTableau({D1}, OOT_AnnulerSiErreur);
-  EXPECT_FALSE(Table.ArticleExiste(D1));
-  EXPECT_ANY_THROW(Service->SupprimerTableau({D2 + 50}, OOT_AnnulerSiErreur));
-  EXPECT_TRUE(Table.ArticleExiste(D2));
 }
 
 // The absences' server-only stand-in over their table: a student's deletion takes his absences

@@ -15,6 +15,9 @@
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/timetable/TableDor_ContrainteMatiereClasse.h"
+#include "school/tables/timetable/TableDor_Disponibilite.h"
 #include "school/tables/core/TableDor_ContraintesClasse.h"
 #include "school/tables/core/TableDor_DivisionGEP.h"
 #include "school/tables/core/TableDor_MaquetteReleve.h"
@@ -128,6 +131,30 @@ TEST_F(ServiceClasse, LeNiveauVientDuNom) {
 // to it; it copies the empty class's availabilities and initialises its subject constraints,
 // which the built-in empty class itself skips.
 TEST_F(ServiceClasse, CeQuUneCreationApporte) {
+  // The empty class's availability and a general constraint of a subject with itself.
+  TypeDisponibilite Dispo{};
+  Dispo.Ident = 990;
+  Dispo.GenreArticle = GA_Classe;
+  Dispo.NumeroArticle = Classes().NumeroClasseVide();
+  Dispo.PlaceDebut = 2;
+  Dispo.PlaceFin = 4;
+  Dispo.DomaineDisponibilite.Inclure(3);
+  FBase->Table<TXiDisponibilite>()->CreerArticleSansControle(Dispo);
+  TypeMatiere M{};
+  M.Ident = 991;
+  M.Libelle = u"MATHS";
+  const Cardinal Maths = FBase->Table<TXiMatiere>()->CreerArticleSansControle(M);
+  TypeContrainteMatiereClasse Generale{};
+  Generale.Ident = 992;
+  Generale.NumeroMatiere1 = Generale.NumeroMatiere2 = Maths;
+  Generale.Incompatibilite = MemeJournee;
+  FBase->Table<TXiContrainteMatiereClasse>()->CreerArticleSansControle(Generale);
+  const auto DisposDe = [&](Cardinal AClasse) {
+    return FBase->Table<TXiDisponibilite>()->NumerosDisponibilitesDeArticle(AClasse, GA_Classe).size();
+  };
+  const auto ContraintesMatieresDe = [&](Cardinal AClasse) {
+    return FBase->Table<TXiContrainteMatiereClasse>()->ContraintesDeClasse(AClasse).size();
+  };
   const Cardinal N = Cree(u"4A");
   auto& Periodes = *FBase->Table<TXiRelationPeriodeNotationClasse>();
   for (Cardinal P : {0u, FPeriodes[0], FPeriodes[1]}) EXPECT_NE(Periodes.GetNumeroRelation(N, P), 0u) << P;
@@ -135,16 +162,15 @@ TEST_F(ServiceClasse, CeQuUneCreationApporte) {
   const auto Liens = [&](Cardinal AClasse) { return Personnels.ListeDeRessource(AClasse, qv::Classe).size(); };
   EXPECT_EQ(Liens(N), FPersonnels.size());
   EXPECT_EQ(Lire(N).DatePublierBrevet, Classes().DateDebutDernierePeriode(Lire(N)));
-  EXPECT_EQ(Appels<IServiceDisponibilite>(),
-            (std::vector<TAppelEnregistre>{{u"CopierArticle", {double(GA_Classe), double(Classes().NumeroClasseVide()), double(N), double(OOT_ContinuerSiErreur)}}}));
-  EXPECT_EQ(Appels<IServiceContrainteMatiereClasse>(), (std::vector<TAppelEnregistre>{{u"InitialiserDeLaClasse", {double(N)}}}));
+  EXPECT_EQ(DisposDe(N), 1u);
+  EXPECT_EQ(ContraintesMatieresDe(N), 1u);
 
   // A second class made as the default class: periods and staff, nothing else.
   const Cardinal D = Cree(u"4B", true);
   EXPECT_NE(Periodes.GetNumeroRelation(D, 0), 0u);
   EXPECT_EQ(Liens(D), FPersonnels.size());
-  EXPECT_EQ(Appels<IServiceDisponibilite>().size(), 1u);
-  EXPECT_EQ(Appels<IServiceContrainteMatiereClasse>().size(), 1u);
+  EXPECT_EQ(DisposDe(D), 0u);
+  EXPECT_EQ(ContraintesMatieresDe(D), 0u);
 
   // A name taken: refused by the table, nothing of the creation stays.
   const size_t Classes_ = Classes().NombreArticles(), Contraintes_ = Contraintes().NombreArticles(),
@@ -154,7 +180,7 @@ TEST_F(ServiceClasse, CeQuUneCreationApporte) {
   EXPECT_EQ(Contraintes().NombreArticles(), Contraintes_);
   EXPECT_EQ(Periodes.NombreArticles(), LiensPeriodes);
   EXPECT_EQ(Personnels.NombreArticles(), Staff);
-  EXPECT_EQ(Appels<IServiceDisponibilite>().size(), 1u);
+  EXPECT_EQ(FBase->Table<TXiDisponibilite>()->NombreArticles(), 2);
 }
 
 // A semester class without a brevet date publishes it from the day after the first semester;

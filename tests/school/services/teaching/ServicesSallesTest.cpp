@@ -8,6 +8,8 @@
 #include "school/services/communication/I_ServicesCommunicationProvisoires.h"
 #include "school/services/assessment/I_ServicesFamilles.h"
 #include "school/services/core/I_ServicesRessourcesProvisoires.h"
+#include "school/services/people/I_ServiceDisponibilite.h"
+#include "school/services/people/I_ServicePrioriteRessourceGroupeDeSalles.h"
 #include "school/services/people/ServicePersonnel.h"
 #include "school/services/people/ServicePrecisionDroit.h"
 #include "school/services/teaching/GroupesDeSalles.h"
@@ -34,12 +36,20 @@ QV_ENREGISTREUR_ESSAI(IServicePublication)
 QV_ENREGISTREUR_ESSAI(IServiceViolation)
 
 // The availabilities' and group priorities' stand-ins, recording their calls with the numbers;
-// the availabilities go from their table.
-class TDisponibilitesEssai : public TServiceInvocable, public virtual IServiceDisponibilite {
+// the availabilities go from their table. The operations no room calls answer "not built".
+class TDisponibilitesNonConstruites : public TServiceInvocable, public virtual IServiceDisponibilite {
   QV_INTERFACES(TServiceInvocable, IServiceDisponibilite)
+  QV_OPERATIONS_NON_CONSTRUITES(IServiceDisponibilite, TServiceInvocable)
+};
+class TPrioritesNonConstruites : public TServiceInvocable, public virtual IServicePrioriteRessourceGroupeDeSalles {
+  QV_INTERFACES(TServiceInvocable, IServicePrioriteRessourceGroupeDeSalles)
+  QV_OPERATIONS_NON_CONSTRUITES(IServicePrioriteRessourceGroupeDeSalles, TServiceInvocable)
+};
+
+class TDisponibilitesEssai : public TDisponibilitesNonConstruites {
  public:
   TDisponibilitesEssai(TListeProxiesServicesInvocables* AListe, TXiDisponibilite* ATable)
-      : TServiceInvocable(AListe), FTable(ATable) {}
+      : TDisponibilitesNonConstruites(AListe), FTable(ATable) {}
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& A, TypeOptionOperationTableau) override {
     FSupprimees.insert(FSupprimees.end(), A.begin(), A.end());
     for (const Cardinal N : A) FTable->Supprimer(N);
@@ -55,10 +65,9 @@ class TDisponibilitesEssai : public TServiceInvocable, public virtual IServiceDi
   TXiDisponibilite* FTable;
 };
 
-class TPrioritesEssai : public TServiceInvocable, public virtual IServicePrioriteRessourceGroupeDeSalles {
-  QV_INTERFACES(TServiceInvocable, IServicePrioriteRessourceGroupeDeSalles)
+class TPrioritesEssai : public TPrioritesNonConstruites {
  public:
-  using TServiceInvocable::TServiceInvocable;
+  using TPrioritesNonConstruites::TPrioritesNonConstruites;
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& A, TypeOptionOperationTableau) override {
     FSupprimees.insert(FSupprimees.end(), A.begin(), A.end());
     return {};

@@ -17,6 +17,7 @@
 #include "school/services/assessment/ServicesNiveauxProvisoires.h"
 #include "school/services/core/I_ServicesEmploiDuTempsProvisoires.h"
 #include "school/services/core/I_ServicesRessourcesProvisoires.h"
+#include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
 #include "school/services/people/I_ServiceModeleTravailAFaire.h"
 #include "school/services/people/I_ServiceProgression.h"

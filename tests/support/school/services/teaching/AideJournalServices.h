@@ -4,6 +4,7 @@
 // national links, each noting in the journal before recording.
 #pragma once
 
+#include "school/services/core/I_ServiceRelationAssouplissementMatiereRessource.h"
 #include "school/services/teaching/I_ServiceRelationGroupeComposante.h"
 #include "school/services/teaching/I_ServiceSaisiePrecision.h"
 #include "school/services/teaching/ServicesMatiereProvisoires.h"
@@ -14,6 +15,8 @@ namespace test {
 
 QV_ENREGISTREUR_ESSAI_(IServiceRelationGroupeComposante)
 QV_ENREGISTREUR_ESSAI_(IServiceSaisiePrecision)
+// The relaxations' service lives with the timetable's, above the teaching's.
+QV_ENREGISTREUR_ESSAI_(IServiceRelationAssouplissementMatiereRessource)
 #undef QV_ENREGISTREUR_ESSAI_
 QV_STANDIN_JOURNALISE_(IServiceRelationGroupeComposante)
 QV_STANDIN_JOURNALISE_(IServiceSaisiePrecision)
