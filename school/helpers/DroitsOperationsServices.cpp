@@ -185,6 +185,11 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServicePeriodeCalendrier"), QV_MODIFICATION("IServiceCalendrier"), QV_MODIFICATION("IServiceJourFerie"),
     QV_MODIFICATION("IServiceAlternance"), QV_MODIFICATION("IServiceAlternanceGEP"),
     QV_MODIFICATION("IServiceRelationAlternancePeriodeCalendrierCalendrier"),
+    // The courses' tags, their links by week, titles and substitutions, and the resources'
+    // timetable changes.
+    QV_MODIFICATION("IServiceEtiquetteCours"), QV_MODIFICATION("IServiceRelationCoursEtiquette"),
+    QV_MODIFICATION("IServiceLibelleCours"), QV_MODIFICATION("IServiceRelationCoursSubstitut"),
+    QV_MODIFICATION("IServiceModificationRessource"),
 };
 
 #undef QV_LECTURE

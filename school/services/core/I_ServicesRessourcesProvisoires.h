@@ -14,9 +14,6 @@
 
 namespace qv {
 
-#define QV_METHODES_IServiceModificationRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceModificationRessource, "{739A4422-6E7A-4157-A6CB-09D59570DECB}")
-
 // CopierArticle: the availabilities of one article copied onto another of the same kind.
 #define QV_METHODES_IServiceDisponibilite(M) \
   QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)        \

@@ -1,7 +1,7 @@
 // The timetable's stand-ins that the deletions of people, classes, rooms and subjects call, under
 // the GUIDs of the services they stand for and registered for the server's own code only, each
 // by its row of the local service lists: the availabilities' over their table, and the recording
-// ones (each operation records its call and changes nothing) of the resources' changes, the
+// ones (each operation records its call and changes nothing) of the
 // meeting sessions' rooms, the room groups' priorities, the optimisation preferences, the
 // resources' absences and the subject constraints. Their interfaces are declared below the
 // people's services, which call them (school/services/core/I_ServicesRessourcesProvisoires.h,
@@ -17,7 +17,7 @@ namespace qv {
 
 // The recording stand-ins of this folder, each interface given to S.
 #define QV_SERVICES_EMPLOI_DU_TEMPS_ENREGISTRES_(S)                                               \
-  S(IServiceModificationRessource) S(IServiceRelationSessionRencontreProfSalle)                    \
+  S(IServiceRelationSessionRencontreProfSalle)                                                    \
   S(IServicePrioriteRessourceGroupeDeSalles) S(IServicePrefsOptim) S(IServiceRelationAbsenceRessourceProf) \
   S(IServiceContrainteMatiereClasse)
 
