@@ -8,6 +8,7 @@
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/timetable/I_ServiceRelationCoursEtiquette.h"
 #include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
+#include "school/tables/timetable/TableDor_EtiquetteCours.h"
 #include "services/ExceptionsServices.h"
 
 namespace qv {

@@ -8,6 +8,7 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
+#include "school/tables/timetable/TableDor_ModificationRessource.h"
 #include "services/SerialisateursArticles.h"
 
 namespace qv {

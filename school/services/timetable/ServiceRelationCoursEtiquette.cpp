@@ -13,6 +13,7 @@
 #include "school/tables/timetable/RequetesVisu_EtiquetteCours.h"
 #include "school/tables/timetable/Requetes_Substituts.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
+#include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
 
 namespace qv {
 
@@ -26,9 +27,16 @@ TypeDomaine DomaineSemaine(Cardinal ASemaine) {
   return D;
 }
 
+// The school base whose queries tell a course's weeks.
+TBaseXiDor* BaseDor(TBaseXi* ABase) {
+  auto* Base = dynamic_cast<TBaseXiDor*>(ABase);
+  if (!Base) throw Exception(u"Base scolaire attendue");
+  return Base;
+}
+
 // The weeks of the year on which the course does not run as usual, every cause together.
-TypeDomaine DomaineIndisponible(TBaseXiDor* ABase, Cardinal ANumeroCours) {
-  return ABase->Requetes<TRequetesSubstituts>()->DomaineIndisponibiliteCours(ANumeroCours, DomaineAnneeComplete,
+TypeDomaine DomaineIndisponible(TBaseXi* ABase, Cardinal ANumeroCours) {
+  return BaseDor(ABase)->Requetes<TRequetesSubstituts>()->DomaineIndisponibiliteCours(ANumeroCours, DomaineAnneeComplete,
                                                                              ToutesCauses);
 }
 
@@ -42,7 +50,7 @@ void TServiceRelationCoursEtiquette::Creer(Cardinal ANumeroCours, Cardinal ANume
   auto* Cours = TableDeBase<TXiCours>(BaseXi());
   TXi_::VerifierArticle(Cours, ANumeroCours, false);
   if (Cours->Lire(ANumeroCours).StatutCours == EnseignementNormal &&
-      !DomaineIndisponible(BaseXiDor(), ANumeroCours).Contient(static_cast<Integer>(ASemaine)))
+      !DomaineIndisponible(BaseXi(), ANumeroCours).Contient(static_cast<Integer>(ASemaine)))
     return;
   TypeRelationCoursEtiquette R;
   FTable->InitialiserContenu(R);
@@ -73,7 +81,7 @@ void TServiceRelationCoursEtiquette::ChangerEtiquetteDuCours(Cardinal ANumeroCou
   TXi_::VerifierArticle(Etiquettes, ANumeroEtiquette, false);
   if (const Cardinal Ancienne = FTable->ChercherParCoursEtSemaine(ANumeroCours, ASemaine)) Supprimer(Ancienne);
   // The tag the course shows anyway on that week leaves it untagged.
-  const String Montree = BaseXiDor()->Requetes<TRequetesVisuEtiquetteCours>()->RaisonEtiquetteDeCours(
+  const String Montree = BaseDor(BaseXi())->Requetes<TRequetesVisuEtiquetteCours>()->RaisonEtiquetteDeCours(
       ANumeroCours, DomaineSemaine(ASemaine), false);
   if (Etiquettes->RaisonDe(ANumeroEtiquette) != Montree) {
     Cardinal N = 0;
@@ -106,7 +114,7 @@ void TServiceRelationCoursEtiquette::SupprimerSiCoursNonAnnule(Cardinal ANumeroC
                                                                const TypeDomaineHebdomadaire& ADomaine) {
   const TypeCours Cours = TableDeBase<TXiCours>(BaseXi())->Lire(ANumeroCours);
   if (Cours.StatutCours != EnseignementNormal) return;
-  const TypeDomaine Semaines = (Cours.DomaineCours - DomaineIndisponible(BaseXiDor(), ANumeroCours)) * TypeDomaine(ADomaine);
+  const TypeDomaine Semaines = (Cours.DomaineCours - DomaineIndisponible(BaseXi(), ANumeroCours)) * TypeDomaine(ADomaine);
   TCardinalDynArray Relations;
   for (const Cardinal R : FTable->RelationsDeCours(ANumeroCours))
     if (Semaines.Contient(static_cast<Integer>(FTable->Lire(R).Semaine))) Relations.push_back(R);

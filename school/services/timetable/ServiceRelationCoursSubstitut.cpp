@@ -7,6 +7,7 @@
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/timetable/I_ServiceRelationCoursEtiquette.h"
 #include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/timetable/TableDor_RelationCoursSubstitut.h"
 #include "services/ExceptionsServices.h"
 
 namespace qv {

@@ -366,7 +366,7 @@ TEST_F(VltCoursServices, ProfesseursDuCoursCourantRemplaces) {
 TEST_F(VltCoursServices, CoupeDeLEmploiDuTempsRetireLesSemainesAuxCoursEtAuxEtiquettes) {
   // 140 annual places a week; the cut on the Wednesday of week 20: the Monday course keeps its
   // week 20 (it ends before the cut), the Friday course loses it.
-  Creer<TServiceRelationCoursEtiquette>(Liste(), nullptr, FBase);
+  Creer<TServiceRelationCoursEtiquette>(Liste(), FBase);
   const Cardinal Lundi = Cours(0, 1, Semaines(1, 52)), Vendredi = Cours(80, 2, Semaines(1, 52)),
                  Avant = Cours(80, 2, Semaines(1, 10));
   TypeEtiquetteCours E{};

@@ -19,7 +19,7 @@ class VltRelationCoursEtiquette : public BaseCourante {
  protected:
   void SetUp() override {
     BaseCourante::SetUp();
-    Creer<TServiceRelationCoursEtiquette>(Liste(), nullptr, FBase);
+    Creer<TServiceRelationCoursEtiquette>(Liste(), FBase);
     TXiCours& T = *FBase->Table<TXiCours>();
     TypeCours C{};
     T.InitialiserContenu(C);

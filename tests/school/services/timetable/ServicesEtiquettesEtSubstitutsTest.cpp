@@ -47,7 +47,7 @@ class EtiquettesEtSubstituts : public ServicesCoursTest {
   void CreerServices() override {
     ServicesCoursTest::CreerServices();
     Creer<TServiceEtiquetteCours>(Liste(), FBase.get());
-    Creer<TServiceRelationCoursEtiquette>(Liste(), nullptr, FBase.get());
+    Creer<TServiceRelationCoursEtiquette>(Liste(), FBase.get());
     Creer<TServiceRelationCoursSubstitut>(Liste(), FBase.get());
     Creer<TServiceLibelleCours>(Liste(), FBase.get());
     Creer<TServiceModificationRessource>(Liste(), FBase.get());
