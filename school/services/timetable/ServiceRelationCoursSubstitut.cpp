@@ -43,9 +43,12 @@ void TServiceRelationCoursSubstitut::ModifierDomaine(Cardinal ANumeroRelationCou
   const TRef<IServiceRelationCoursEtiquette> Etiquettes = GetServiceRelationCoursEtiquette(ListeProxies());
   DansTransaction(this, [&] {
     if (!Nouveau.EstVide()) {
-      Etiquettes->AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(R.NumeroCoursNormal, R.Domaine, Nouveau);
+      // The link written first: the added weeks are then the normal course's unavailable weeks,
+      // on which alone it may be tagged.
+      const TypeDomaine Ancien = R.Domaine;
       R.Domaine = Nouveau;
       FTable->Modifier(ANumeroRelationCoursSubstitut, R);
+      Etiquettes->AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(R.NumeroCoursNormal, Ancien, Nouveau);
     } else {
       FTable->Supprimer(ANumeroRelationCoursSubstitut);
     }
