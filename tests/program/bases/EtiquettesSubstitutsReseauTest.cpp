@@ -24,7 +24,8 @@
 #include "tests/support/server/EnvironnementServeurEssai.h"
 
 namespace qv {
-namespace {
+// Named: the served-base tests are compiled together, and their helpers of these names too.
+namespace etiquettes_reseau {
 
 using essai::ChaineFormatter;
 using essai::Idents;
@@ -106,5 +107,5 @@ TEST_F(EtiquettesSubstitutsReseau, UnAppelParInterfaceParSonIndice) {
   EXPECT_EQ(Xi().Table<TXiModificationRessource>()->NombreArticles(), 0u);
 }
 
-}  // namespace
+}  // namespace etiquettes_reseau
 }  // namespace qv
