@@ -191,6 +191,11 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceDisponibilite"), QV_MODIFICATION("IServiceContrainteMatiereClasse"),
     QV_MODIFICATION("IServicePrefsOptim"), QV_MODIFICATION("IServicePrioriteRessourceGroupeDeSalles"),
     QV_MODIFICATION("IServiceRelationAssouplissementMatiereRessource"),
+    // The courses' tags, their links by week, titles and substitutions, and the resources'
+    // timetable changes.
+    QV_MODIFICATION("IServiceEtiquetteCours"), QV_MODIFICATION("IServiceRelationCoursEtiquette"),
+    QV_MODIFICATION("IServiceLibelleCours"), QV_MODIFICATION("IServiceRelationCoursSubstitut"),
+    QV_MODIFICATION("IServiceModificationRessource"),
 };
 
 #undef QV_LECTURE

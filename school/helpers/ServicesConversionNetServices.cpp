@@ -10,6 +10,7 @@
 #include "school/services/timetable/I_ServiceContenuDeCours.h"
 #include "school/services/timetable/I_ServiceRelationCahierDeTexteElement.h"
 #include "school/services/timetable/I_ServiceEtiquetteCours.h"
+#include "school/services/timetable/I_ServiceLibelleCours.h"
 #include "services/ServicesBase.h"
 #include "school/services/people/I_ServiceCivilite.h"
 #include "school/services/people/I_ServiceCoordonnees.h"
@@ -676,6 +677,11 @@ Cardinal TServicesConversionNetServices::CreerModalite(TBaseXi* ABase, Cardinal 
 Cardinal TServicesConversionNetServices::CreerModaliteService(TBaseXi* ABase, const String& ALibelle) {
   return CreerParLibelle<IServiceModaliteService>(
       ABase, ALibelle, [&] { return IServicesConversionNet::CreerModaliteService(ABase, ALibelle); });
+}
+
+Cardinal TServicesConversionNetServices::CreerLibelleCours(TBaseXi* ABase, const String& ALibelle) {
+  return CreerParLibelle<IServiceLibelleCours>(
+      ABase, ALibelle, [&] { return IServicesConversionNet::CreerLibelleCours(ABase, ALibelle); });
 }
 
 Cardinal TServicesConversionNetServices::CreerModeleTravailAFaire(TBaseXi* ABase, Cardinal ANumeroProfesseur,

@@ -167,6 +167,8 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   Cardinal CreerModalite(TBaseXi* ABase, Cardinal ANumeroModaliteGEP, TypeOrigineCreationModalite AOrigine,
                          const String& ACode, const String& ALibelle) override;
   Cardinal CreerModaliteService(TBaseXi* ABase, const String& ALibelle) override;
+  // The course title through IServiceLibelleCours when the base's list holds it.
+  Cardinal CreerLibelleCours(TBaseXi* ABase, const String& ALibelle) override;
   // The homework template through IServiceModeleTravailAFaire when the base's list holds it.
   Cardinal CreerModeleTravailAFaire(TBaseXi* ABase, Cardinal ANumeroProfesseur, const String& ALibelle,
                                     TypeGenreTravailAFaire AGenreTAF) override;

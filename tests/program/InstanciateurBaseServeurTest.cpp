@@ -877,6 +877,8 @@ TEST_F(InstanciateurBaseServeur, UneEtiquetteDeCoursParSemaineParLesProxiesDeLaB
   LesCours.InitialiserContenu(C);
   C.Ident = LesCours.CompteurIdent() + 1;
   C.DomaineCours = DomaineAnneeComplete;
+  // A replacement course: tagged on any week (a normal one only where it does not run).
+  C.StatutCours = EnseignementRemplacement;
   const Cardinal Cours = LesCours.CreerArticleSansControle(C);
   TypeEtiquetteCours E{};
   E.Raison = u"Sortie scolaire";

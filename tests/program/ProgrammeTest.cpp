@@ -41,6 +41,16 @@
 #include "school/services/people/I_ServiceDocumentJoint.h"
 #include "school/services/people/I_ServiceDossierMedical.h"
 #include "school/services/timetable/I_ServiceContenuDeCours.h"
+#include "school/services/timetable/I_ServiceEtiquetteCours.h"
+#include "school/services/timetable/I_ServiceLibelleCours.h"
+#include "school/services/timetable/I_ServiceRelationCoursEtiquette.h"
+#include "school/services/timetable/I_ServiceRelationCoursSubstitut.h"
+#include "school/services/people/I_ServiceModificationRessource.h"
+#include "school/tables/core/TableDor_LibelleCours.h"
+#include "school/tables/timetable/TableDor_EtiquetteCours.h"
+#include "school/tables/timetable/TableDor_ModificationRessource.h"
+#include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
+#include "school/tables/timetable/TableDor_RelationCoursSubstitut.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_Cours.h"
@@ -1504,6 +1514,54 @@ TEST_F(Programme, DisponibilitesEtContraintesGardeesApresRedemarrage) {
     Trouve = Trouve || (Assouplissements->Lire(N).NumeroRessource == Professeur &&
                         Assouplissements->Lire(N).Diagnostic == DiagVoeuCours);
   EXPECT_TRUE(Trouve);
+  Servie->Decharger();
+}
+
+// A course tag and title, a substitution of a normal course by a replacement course on week 5,
+// the tag on the normal course's week 5 and a teacher's change record, made through their
+// services, are all there once the program has served the base twice and it is opened again.
+TEST_F(Programme, EtiquettesEtSubstitutionsGardeesApresRedemarrage) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    const auto Cours = [&](TypeStatutCours AStatut) {
+      TypeCours C;
+      X.Table<TXiCours>()->InitialiserContenu(C);
+      C.DomaineCours.InclureIntervalle(1, 30);
+      C.StatutCours = AStatut;
+      return X.Table<TXiCours>()->Creer(C);
+    };
+    const Cardinal Normal = Cours(EnseignementNormal), Remplacement = Cours(EnseignementRemplacement);
+    TypeDomaine Semaine;
+    Semaine.Inclure(5);
+    Cardinal Professeur = 0, Etiquette = 0, N = 0;
+    GetServiceProfesseur(Liste)->Creer(u"Durand", u"Claire", Professeur);
+    GetServiceEtiquetteCours(Liste)->Creer(u"Sortie", Etiquette);
+    GetServiceLibelleCours(Liste)->Creer(u"Atelier", N);
+    GetServiceRelationCoursSubstitut(Liste)->Creer(Normal, Remplacement, Semaine, N);
+    GetServiceRelationCoursEtiquette(Liste)->Creer(Normal, Etiquette, 5, N);
+    GetServiceModificationRessource(Liste)->Creer(ProfesseurEx, Professeur, gmrKrt, Semaine, N);
+  });
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const Cardinal Etiquette = X.Table<TXiEtiquetteCours>()->ChercherParRaison(u"Sortie");
+  ASSERT_NE(Etiquette, 0u);
+  bool Atelier = false;
+  for (const Cardinal T : X.Table<TXiLibelleCours>()->ListeNumeros())
+    Atelier = Atelier || X.Table<TXiLibelleCours>()->Lire(T).Libelle == u"Atelier";
+  EXPECT_TRUE(Atelier);
+  const TCardinalDynArray Liens = X.Table<TXiRelationCoursSubstitut>()->ListeNumeros();
+  ASSERT_EQ(Liens.size(), 1u);
+  const TypeRelationCoursSubstitut L = X.Table<TXiRelationCoursSubstitut>()->Lire(Liens[0]);
+  EXPECT_EQ(L.Domaine.NombreSemaines(), 1);
+  EXPECT_EQ(X.Table<TXiRelationCoursEtiquette>()->EtiquetteDeCoursEnSemaine(L.NumeroCoursNormal, 5), Etiquette);
+  ASSERT_EQ(X.Table<TXiModificationRessource>()->NombreArticles(), 1u);
+  const TypeModificationRessource M =
+      X.Table<TXiModificationRessource>()->Lire(X.Table<TXiModificationRessource>()->ListeNumeros()[0]);
+  EXPECT_EQ(M.GenreRessourceEx, ProfesseurEx);
+  EXPECT_NE(M.DatesModification[static_cast<TypeIntervalleDomaineHebdomadaire>(5)], 0);
   Servie->Decharger();
 }
 

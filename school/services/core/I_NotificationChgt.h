@@ -1,9 +1,11 @@
 // The optional change-notification extension: an object published in the extension dictionary
-// under this GUID is told after a change of course tags or course-resource links. Nothing in
-// this server publishes one; the services look it up after each such change and, when none is
-// published, do nothing more.
+// under this GUID is told, by its first operation and a small number naming the kind of change,
+// after a change of course tags or course-resource links (kind 0). Nothing in this server
+// publishes one; the services look it up after each such change and, when none is published, do
+// nothing more.
 #pragma once
 
+#include "core/base/Types.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/objets/ObjetInterfacable.h"
 
@@ -11,14 +13,17 @@ namespace qv {
 
 struct INotificationChgt : virtual IInterface {
   static constexpr TGUID IID = GUID("{74E6CD8F-1746-4E8B-AA9E-BEFDEB07C036}");
-  // Called with nil by the timetable services.
-  virtual void NotifierChangement(void* AArg) = 0;
+  virtual void NotifierChangement(Byte AGenreChangement) = 0;
 };
 
-// The published extension's first operation called with nil; nothing when none is published.
-inline void NotifierChangementSiPublie() {
-  if (TRef<INotificationChgt> N = Supports<INotificationChgt>(TSingletonDictionnaireExtensions::GetExtension(INotificationChgt::IID)))
-    N->NotifierChangement(nullptr);
+// The published extension, nil when none is.
+inline TRef<INotificationChgt> GetNotificationChgt() {
+  return Supports<INotificationChgt>(TSingletonDictionnaireExtensions::GetExtension(INotificationChgt::IID));
+}
+
+// The published extension told of a change of that kind; nothing when none is published.
+inline void NotifierChangementSiPublie(Byte AGenreChangement) {
+  if (const TRef<INotificationChgt> N = GetNotificationChgt()) N->NotifierChangement(AGenreChangement);
 }
 
 }  // namespace qv

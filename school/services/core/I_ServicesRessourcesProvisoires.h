@@ -14,9 +14,6 @@
 
 namespace qv {
 
-#define QV_METHODES_IServiceModificationRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceModificationRessource, "{739A4422-6E7A-4157-A6CB-09D59570DECB}")
-
 #define QV_METHODES_IServiceRelationSessionRencontreProfSalle(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationSessionRencontreProfSalle, "{F67406AD-C152-49B5-B608-6522E4F97182}")
 

@@ -351,7 +351,7 @@ Cardinal TServiceAccesCoursDirect::DoCreerRelationCoursRessource(TypeRelationCou
   VerifierReferencesRelation(AContenuRelation);
   const Cardinal N = FLiens->Creer(AContenuRelation);
   MettreAJourDateCours(AContenuRelation.NumeroCours);
-  NotifierChangementSiPublie();
+  NotifierChangementSiPublie(0);
   return N;
 }
 
@@ -364,7 +364,7 @@ void TServiceAccesCoursDirect::DoModifierRelationCoursRessource(Cardinal ANumero
   FLiens->Modifier(ANumeroRelation, AContenuRelation);
   MettreAJourDateCours(AContenuRelation.NumeroCours);
   if (LStocke.NumeroCours != AContenuRelation.NumeroCours) MettreAJourDateCours(LStocke.NumeroCours);
-  NotifierChangementSiPublie();
+  NotifierChangementSiPublie(0);
 }
 
 void TServiceAccesCoursDirect::DoSupprimerRelationCoursRessource(Cardinal ANumeroRelation) {
@@ -403,7 +403,7 @@ void TServiceAccesCoursDirect::DoSupprimerRelationCoursRessource(Cardinal ANumer
     FLiens->Supprimer(ANumeroRelation);
     MettreAJourDateCours(L.NumeroCours);
   });
-  NotifierChangementSiPublie();
+  NotifierChangementSiPublie(0);
 }
 
 // ---- TServicePartielCoursDirect ----

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "school/services/people/I_ServiceModificationRessource.h"
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/people/I_ServicePrecisionDroit.h"
 #include "school/services/communication/I_ServicesCommunicationProvisoires.h"

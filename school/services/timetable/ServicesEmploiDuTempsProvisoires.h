@@ -1,9 +1,8 @@
 // The timetable's stand-ins that the deletions of people, classes, rooms and subjects call, under
 // the GUIDs of the services they stand for and registered for the server's own code only, each
 // by its row of the local service lists: the recording ones (each operation records its call and
-// changes nothing) of the resources' changes, the meeting sessions' rooms and the resources'
-// absences. Their interfaces are declared below the
-// people's services, which call them (school/services/core/I_ServicesRessourcesProvisoires.h,
+// changes nothing) of the meeting sessions' rooms and the resources' absences. Their interfaces
+// are declared below the people's services, which call them (school/services/core/I_ServicesRessourcesProvisoires.h,
 // I_ServicesEmploiDuTempsProvisoires.h).
 #pragma once
 
@@ -16,8 +15,7 @@ namespace qv {
 
 // The recording stand-ins of this folder, each interface given to S.
 #define QV_SERVICES_EMPLOI_DU_TEMPS_ENREGISTRES_(S)                                               \
-  S(IServiceModificationRessource) S(IServiceRelationSessionRencontreProfSalle)                    \
-  S(IServiceRelationAbsenceRessourceProf)
+  S(IServiceRelationSessionRencontreProfSalle) S(IServiceRelationAbsenceRessourceProf)
 
 QV_SERVICES_EMPLOI_DU_TEMPS_ENREGISTRES_(QV_SERVICE_ENREGISTREUR_)
 

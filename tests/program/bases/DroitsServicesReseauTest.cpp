@@ -87,7 +87,6 @@
 #include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
 #include "school/services/communication/ServicesParametresGrilleProvisoires.h"
-#include "school/services/timetable/ServiceRelationCoursEtiquetteProvisoire.h"
 #include "school/services/timetable/ServicesEmploiDuTempsProvisoires.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/services/core/I_ServiceClasse.h"
@@ -591,8 +590,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceAnnulationCoursDirect::IID, "SupprimerTableau", {P, P}, {}},
       // The stand-in of the courses hindering a council session serves the server's own code.
       {E, IServiceCoursGenantSession::IID, nullptr, {I, I, I}, {}},
-      // The course-labels-by-week stand-in is kept for the server's own code.
-      {E, IServiceRelationCoursEtiquette::IID, nullptr, {I, I, I}, {}},
       // The grid's and hour labels' services: stand-ins kept for the server's own code.
       {E, IServiceParametresGrille::IID, nullptr, {I, I, I}, {}},
       {E, IServiceParametresLibelle::IID, nullptr, {I, I, I}, {}},
@@ -835,6 +832,19 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
            "ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsablesDEleves",
            "ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsables", "ReinitialiserAccesEspaceParents",
            "PermuterResponsablesLegaux", "PermuterResponsablesLegauxDesEleves"});
+  // The courses' tags, tag links, titles and substitutions and the resources' timetable changes:
+  // the empty inputs name no record (an empty week set, refused, or nothing to do).
+  Passent(IServiceEtiquetteCours::IID, {"CreerSurModele", "ModifierSurModele", "ModifierRaison", "ModifierLibelle",
+                                        "ModifierCode", "Supprimer"});
+  Passent(IServiceRelationCoursEtiquette::IID,
+          {"Creer", "AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine", "ChangerEtiquetteDuCours",
+           "ChangerEtiquetteDesCours", "AffecterEtiquettesSemainesSurCours", "SupprimerSiCoursNonAnnule", "Supprimer",
+           "EtiqueterCoursPourConseilSiPasDeja"});
+  Passent(IServiceLibelleCours::IID, {"CreerSurModele", "Supprimer"});
+  Passent(IServiceRelationCoursSubstitut::IID, {"Creer", "ModifierDomaine", "Supprimer"});
+  Passent(IServiceModificationRessource::IID,
+          {"CreerSurModele", "Creer", "ModifierDatesModification", "MarquerModifieeALaDateRessourceDuGenre",
+           "MarquerModifieeALaDateRessourcesDeCours", "SupprimerTableau"});
   // The homework templates and the progressions with their folders, links and elements: the
   // empty inputs name no record (a programme of no level adds nothing, its lists are empty).
   Passent(IServiceModeleTravailAFaire::IID, {"CreerSurModele", "Creer"});

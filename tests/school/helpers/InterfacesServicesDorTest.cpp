@@ -264,7 +264,8 @@ const std::vector<TInterfaceDeclaree>& Interfaces() {
          const auto S = Creer<TEnregistreurIServiceEtiquetteCours>(&L);
          S->Recenser<IServiceEtiquetteCours>();
          [[maybe_unused]] Cardinal N = 0;
-         GetServiceEtiquetteCours(&L)->CreerSurModele(TypeEtiquetteCours{}, N);
+         TypeEtiquetteCours E{};
+         GetServiceEtiquetteCours(&L)->CreerSurModele(E, N);
          return S->FAppels;
        },
        [](TListeProxiesServicesInvocables& L) { GetServiceEtiquetteCours(&L); }},

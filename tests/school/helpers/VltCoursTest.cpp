@@ -6,7 +6,7 @@
 
 #include "tests/support/core/config/JournauxEssai.h"
 #include "school/helpers/VltCours.h"
-#include "school/services/timetable/ServiceRelationCoursEtiquetteProvisoire.h"
+#include "school/services/timetable/ServiceRelationCoursEtiquette.h"
 #include "school/services/teaching/ServiceCours.h"
 #include "school/services/teaching/ServicesCoursVlt.h"
 #include "school/tables/core/Requetes_Places.h"
@@ -366,7 +366,7 @@ TEST_F(VltCoursServices, ProfesseursDuCoursCourantRemplaces) {
 TEST_F(VltCoursServices, CoupeDeLEmploiDuTempsRetireLesSemainesAuxCoursEtAuxEtiquettes) {
   // 140 annual places a week; the cut on the Wednesday of week 20: the Monday course keeps its
   // week 20 (it ends before the cut), the Friday course loses it.
-  Creer<TServiceRelationCoursEtiquetteProvisoire>(Liste(), FBase);
+  Creer<TServiceRelationCoursEtiquette>(Liste(), FBase);
   const Cardinal Lundi = Cours(0, 1, Semaines(1, 52)), Vendredi = Cours(80, 2, Semaines(1, 52)),
                  Avant = Cours(80, 2, Semaines(1, 10));
   TypeEtiquetteCours E{};

@@ -6,7 +6,7 @@
 #include "school/helpers/VltRelationCoursEtiquette.h"
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "tests/support/core/config/JournauxEssai.h"
-#include "school/services/timetable/ServiceRelationCoursEtiquetteProvisoire.h"
+#include "school/services/timetable/ServiceRelationCoursEtiquette.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
 #include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
@@ -19,12 +19,14 @@ class VltRelationCoursEtiquette : public BaseCourante {
  protected:
   void SetUp() override {
     BaseCourante::SetUp();
-    Creer<TServiceRelationCoursEtiquetteProvisoire>(Liste(), FBase);
+    Creer<TServiceRelationCoursEtiquette>(Liste(), FBase);
     TXiCours& T = *FBase->Table<TXiCours>();
     TypeCours C{};
     T.InitialiserContenu(C);
     C.Ident = 501;
     C.DomaineCours = DomaineAnneeComplete;
+    // A replacement course: tagged on any week (a normal one only where it does not run).
+    C.StatutCours = EnseignementRemplacement;
     FCours = T.CreerArticleSansControle(C);
     TypeEtiquetteCours E{};
     E.Raison = u"Sortie";

@@ -8,6 +8,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "school/services/people/I_ServiceModificationRessource.h"
 #include "school/services/teaching/ServiceGroupe.h"
 #include "school/services/people/ServicePersonnel.h"
 #include "school/services/teaching/ServiceRelationGroupeComposante.h"

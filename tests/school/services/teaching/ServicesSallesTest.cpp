@@ -5,6 +5,7 @@
 // course still uses the room), the members' priorities and availabilities.
 #include <gtest/gtest.h>
 
+#include "school/services/people/I_ServiceModificationRessource.h"
 #include "school/services/communication/I_ServicesCommunicationProvisoires.h"
 #include "school/services/assessment/I_ServicesFamilles.h"
 #include "school/services/core/I_ServicesRessourcesProvisoires.h"

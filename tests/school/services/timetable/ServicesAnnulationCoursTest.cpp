@@ -13,14 +13,17 @@
 #include "core/base/Exception.h"
 #include "core/base/Unicode.h"
 #include "core/objets/DictionnaireExtensions.h"
-#include "school/services/core/I_NotificationChgt.h"
+#include "tests/support/school/services/timetable/NotificationChgtEssai.h"
 #include "school/services/people/ServicePrecisionDroit.h"
 #include "school/services/teaching/ServiceServiceGEP.h"
+#include "school/services/core/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesEnregistreurs.h"
+#include "school/services/teaching/I_ServiceRelationCoursEtiquette.h"
 #include "school/services/teaching/I_ServiceRelationCoursSubstitut.h"
 #include "school/services/teaching/ServicesSimulationsStatuts.h"
 #include "school/services/timetable/ServiceCoursGenantSessionProvisoire.h"
 #include "school/services/timetable/ServiceInfosDemandeRemplacement.h"
-#include "school/services/timetable/ServiceRelationCoursEtiquetteProvisoire.h"
+#include "school/services/timetable/ServiceDisponibilite.h"
 #include "school/services/timetable/ServicesAnnulationCours.h"
 #include "school/services/timetable/ServicesCahierDeTexte.h"
 #include "school/services/timetable/ServicesEmploiDuTempsProvisoires.h"
@@ -44,6 +47,56 @@ namespace qv {
 namespace test {
 namespace {
 
+// The tags by week as the cancellations see them: creations and deletions act on the table, the
+// other operations are recorded so that the tests see which the cancellations call.
+class TEtiquettesEnregistrees : public TServiceEnregistreur, public virtual IServiceRelationCoursEtiquette {
+  QV_INTERFACES(TServiceEnregistreur, IServiceRelationCoursEtiquette)
+ public:
+  TEtiquettesEnregistrees(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) : TServiceEnregistreur(AListe, ABase) {
+    Recenser<IServiceRelationCoursEtiquette>(cMasqueServiceServeurSeul);
+  }
+  void Creer(Cardinal ANumeroCours, Cardinal ANumeroEtiquette, Cardinal ASemaine, Cardinal& ANumeroCree) override {
+    Enregistrer(u"Creer", {double(ANumeroCours), double(ANumeroEtiquette), double(ASemaine)});
+    TXiRelationCoursEtiquette* Table = TableDeBase<TXiRelationCoursEtiquette>(BaseXi());
+    TypeRelationCoursEtiquette R;
+    Table->InitialiserContenu(R);
+    R.NumeroCours = ANumeroCours;
+    R.NumeroEtiquetteCours = ANumeroEtiquette;
+    R.Semaine = ASemaine;
+    ANumeroCree = Table->Creer(R);
+  }
+  void AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(Cardinal ANumeroCours, const TypeDomaine&,
+                                                             const TypeDomaine&) override {
+    Enregistrer(u"AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine", {double(ANumeroCours)});
+  }
+  void ChangerEtiquetteDuCours(Cardinal ANumeroCours, Cardinal ANumeroEtiquette, Cardinal ASemaine) override {
+    Enregistrer(u"ChangerEtiquetteDuCours", {double(ANumeroCours), double(ANumeroEtiquette), double(ASemaine)});
+  }
+  void ChangerEtiquetteDesCours(const TCardinalDynArray& ATableauCours, Cardinal ANumeroEtiquette,
+                                Cardinal ASemaine) override {
+    Enregistrer(u"ChangerEtiquetteDesCours", {double(ATableauCours.size()), double(ANumeroEtiquette), double(ASemaine)});
+  }
+  void AffecterEtiquettesSemainesSurCours(Cardinal ANumeroCours, const TypeDomaine&,
+                                          const TCardinalDynArray& ANumerosSemaines,
+                                          const TCardinalDynArray&) override {
+    Enregistrer(u"AffecterEtiquettesSemainesSurCours", {double(ANumeroCours), double(ANumerosSemaines.size())});
+  }
+  void SupprimerSiCoursNonAnnule(Cardinal ANumeroCours, const TypeDomaineHebdomadaire&) override {
+    Enregistrer(u"SupprimerSiCoursNonAnnule", {double(ANumeroCours)});
+  }
+  void Supprimer(Cardinal ANumero) override {
+    Enregistrer(u"Supprimer", {double(ANumero)});
+    SupprimerArticleVerifie(TableDeBase<TXiRelationCoursEtiquette>(BaseXi()), ANumero);
+  }
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ANumeros, TypeOptionOperationTableau AOption) override {
+    return SupprimerTableauArticles(this, TableDeBase<TXiRelationCoursEtiquette>(BaseXi()), ANumeros, AOption,
+                                    [&](Cardinal N) { Supprimer(N); });
+  }
+  void EtiqueterCoursPourConseilSiPasDeja(Cardinal ANumeroCours, const TypeDomaine&) override {
+    Enregistrer(u"EtiqueterCoursPourConseilSiPasDeja", {double(ANumeroCours)});
+  }
+};
+
 // The substitutions' service, deleting on its table; it raises on the article it is told to
 // refuse.
 class TSubstitutsEssai : public TServicesBaseTransactionnel, public virtual IServiceRelationCoursSubstitut {
@@ -66,18 +119,6 @@ class TSubstitutsEssai : public TServicesBaseTransactionnel, public virtual ISer
   Cardinal FRefusee = 0;
 };
 
-// The change-notification extension, counting its calls.
-class TNotificationEssai : public TObjetInterfacable, public virtual INotificationChgt {
-  QV_INTERFACES(TObjetInterfacable, INotificationChgt)
- public:
-  TNotificationEssai() : TObjetInterfacable(true) {}
-  void NotifierChangement(void* AArg) override {
-    EXPECT_EQ(AArg, nullptr);
-    ++FAppels;
-  }
-  Integer FAppels = 0;
-};
-
 class ServicesAnnulationCours : public ServicesCoursTest {
  protected:
   void CreerServices() override {
@@ -85,11 +126,11 @@ class ServicesAnnulationCours : public ServicesCoursTest {
     TBaseXi* B = FBase.get();
     Creer<TServiceAnnulationCoursDirect>(Liste(), nullptr, FBase.get());
     Creer<TServiceAnnulationCours>(Liste(), nullptr, FBase.get());
-    FEtiquettes = Creer<TServiceRelationCoursEtiquetteProvisoire>(Liste(), B).get();
+    FEtiquettes = Creer<TEtiquettesEnregistrees>(Liste(), B).get();
     Creer<TServiceInfosDemandeRemplacement>(Liste(), B);
     Creer<TServiceCahierDeTexte>(Liste(), B);
     Creer<TServiceRelationCahierDeTexteElement>(Liste(), B);
-    Creer<TServiceDisponibiliteProvisoire>(Liste(), B);
+    Creer<TServiceDisponibilite>(Liste(), B);
     Creer<TServicePrecisionDroit>(Liste(), B);
     Creer<TServiceCoursGenantSessionProvisoire>(Liste(), B);
     Creer<TServiceRelationCoursServiceGEPProvisoire>(Liste(), nullptr, FBase.get());
@@ -143,7 +184,7 @@ class ServicesAnnulationCours : public ServicesCoursTest {
     });
   }
 
-  TServiceRelationCoursEtiquetteProvisoire* FEtiquettes = nullptr;
+  TEtiquettesEnregistrees* FEtiquettes = nullptr;
   TSubstitutsEssai* FSubstituts = nullptr;
 };
 
@@ -370,16 +411,16 @@ TEST_F(ServicesAnnulationCours, ConseilEtExtensionDeNotification) {
   // published; nothing when not.
   const Cardinal D = Simple();
   const Cardinal L = Lier(D, Professeur, FProfs[0]);
-  const TRef<TNotificationEssai> LNotification = qv::Creer<TNotificationEssai>();
+  const TRef<TNotificationChgtEssai> LNotification = qv::Creer<TNotificationChgtEssai>();
   TSingletonDictionnaireExtensions::AjouterExtension(INotificationChgt::IID, LNotification);
   TypeRelationCoursRessource R = Liens().Lire(L);
   BasNiveau()->DoModifierRelationCoursRessource(L, R);
   const Cardinal L2 = Lier(D, Professeur, FProfs[1]);
   BasNiveau()->DoSupprimerRelationCoursRessource(L2);
   TSingletonDictionnaireExtensions::SupprimerExtension(INotificationChgt::IID);
-  EXPECT_EQ(LNotification->FAppels, 3);
+  EXPECT_EQ(LNotification->FNombre, 3);
   BasNiveau()->DoSupprimerRelationCoursRessource(L);
-  EXPECT_EQ(LNotification->FAppels, 3);
+  EXPECT_EQ(LNotification->FNombre, 3);
 }
 
 TEST_F(ServicesAnnulationCours, UnCoursSupprimeAvecToutCeQuiEnDepend) {

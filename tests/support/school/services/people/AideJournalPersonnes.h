@@ -10,6 +10,7 @@
 
 #include "core/base/Chaines.h"
 #include "core/base/Exception.h"
+#include "school/services/people/I_ServiceModificationRessource.h"
 #include "school/services/assessment/ServicesNotationProvisoires.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/services/core/I_ServiceMatiere.h"
