@@ -8,6 +8,7 @@
 
 #include "core/base/ApplicationPlateforme.h"
 #include "core/base/AuFinal.h"
+#include "core/base/Chaines.h"
 #include "app/GestionSqueletteNetBase.h"
 #include "app/ServiceFichierExterneVlt.h"
 #include "program/ServiceFichiersHebergement.h"

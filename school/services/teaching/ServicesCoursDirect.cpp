@@ -12,6 +12,7 @@
 #include "school/services/people/I_ServiceAnnulationCoursDirect.h"
 #include "school/services/people/I_ServiceCahierDeTexte.h"
 #include "school/services/people/I_ServiceCoursGenantSession.h"
+#include "school/services/people/I_ServiceDisponibilite.h"
 #include "school/services/people/I_ServicePrecisionDroit.h"
 #include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/teaching/I_ServiceRelationCoursEtiquette.h"

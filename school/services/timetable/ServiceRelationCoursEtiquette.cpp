@@ -14,6 +14,7 @@
 #include "school/tables/timetable/Requetes_Substituts.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
 #include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
+#include "services/ExceptionsServices.h"
 
 namespace qv {
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/people/I_ServiceModeleTravailAFaire.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServiceProgression.h"

@@ -2,6 +2,7 @@
 // (the merge and split cases as one table), the all-zero week set deleting, and the change of
 // school year with and without kept periods (the reset computing records over the new year's
 // working weeks).
+#include "tests/support/core/objets/AideDomaines.h"
 #include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include <algorithm>
@@ -20,16 +21,6 @@ namespace qv {
 namespace test {
 namespace {
 
-TypeDomaine SemainesDe(std::initializer_list<Integer> ASemaines) {
-  TypeDomaine D;
-  for (const Integer S : ASemaines) D.Inclure(S);
-  return D;
-}
-TypeDomaine SemainesDeA(Integer A, Integer B) {
-  TypeDomaine D;
-  D.InclureIntervalle(A, B);
-  return D;
-}
 
 // One record of the teacher as the tests compare them: kind, first and last place, weeks.
 using TypeDispoVue = std::tuple<TypeGenreDisponibilite, Cardinal, Cardinal, TypeDomaine>;
@@ -77,7 +68,7 @@ struct CasFusion {
 };
 
 TEST_F(ServiceDisponibilite, AjoutEtRetraitFusionnentEtDecoupent) {
-  const TypeDomaine S1a10 = SemainesDeA(1, 10), S12 = SemainesDe({1, 2}), S23 = SemainesDe({2, 3});
+  const TypeDomaine S1a10 = Intervalle(1, 10), S12 = Semaines({1, 2}), S23 = Semaines({2, 3});
   const std::vector<CasFusion> Cas = {
       {"une indisponibilité dure écarte la souple de ses places",
        {{GD_IndisponibiliteSouple, 15, 25, S1a10}}, true, {GD_IndisponibiliteDure, 10, 20, S1a10},
@@ -95,10 +86,10 @@ TEST_F(ServiceDisponibilite, AjoutEtRetraitFusionnentEtDecoupent) {
        {{GD_Priorite1, 5, 8, S12}, {GD_Priorite1, 9, 12, S23}}},
       {"un chevauchement d'autres semaines se découpe en trois",
        {{GD_Voeu, 8, 15, S23}}, true, {GD_Voeu, 5, 12, S12},
-       {{GD_Voeu, 5, 7, S12}, {GD_Voeu, 8, 12, SemainesDe({1, 2, 3})}, {GD_Voeu, 13, 15, S23}}},
+       {{GD_Voeu, 5, 7, S12}, {GD_Voeu, 8, 12, Semaines({1, 2, 3})}, {GD_Voeu, 13, 15, S23}}},
       {"un retrait au milieu laisse les bords et les autres semaines",
-       {{GD_Voeu, 5, 15, S12}}, false, {GD_Voeu, 8, 10, SemainesDe({1})},
-       {{GD_Voeu, 5, 7, S12}, {GD_Voeu, 8, 10, SemainesDe({2})}, {GD_Voeu, 11, 15, S12}}},
+       {{GD_Voeu, 5, 15, S12}}, false, {GD_Voeu, 8, 10, Semaines({1})},
+       {{GD_Voeu, 5, 7, S12}, {GD_Voeu, 8, 10, Semaines({2})}, {GD_Voeu, 11, 15, S12}}},
       {"un retrait de toutes les semaines supprime", {{GD_Voeu, 5, 15, S12}}, false, {GD_Voeu, 1, 30, S12}, {}},
   };
   for (const CasFusion& C : Cas) {
@@ -115,18 +106,18 @@ TEST_F(ServiceDisponibilite, AjoutEtRetraitFusionnentEtDecoupent) {
 }
 
 TEST_F(ServiceDisponibilite, DomaineVideSupprimeEtNumerosAbsentsRefuses) {
-  const Cardinal N = Creer(GD_Voeu, 3, 4, SemainesDe({5}));
-  Service()->ModifierDomaine(N, SemainesDe({5, 6}));
-  EXPECT_EQ(Dispos().Lire(N).DomaineDisponibilite, SemainesDe({5, 6}));
+  const Cardinal N = Creer(GD_Voeu, 3, 4, Semaines({5}));
+  Service()->ModifierDomaine(N, Semaines({5, 6}));
+  EXPECT_EQ(Dispos().Lire(N).DomaineDisponibilite, Semaines({5, 6}));
   // Weeks outside 1..52 only are no weeks.
   Service()->ModifierDomaine(N, TypeDomaine(uint64_t(1) | (uint64_t(1) << 60)));
   EXPECT_FALSE(Dispos().ArticleExiste(N));
-  EXPECT_ANY_THROW(Service()->ModifierDomaine(N, SemainesDe({1})));
+  EXPECT_ANY_THROW(Service()->ModifierDomaine(N, Semaines({1})));
   EXPECT_ANY_THROW(Service()->Supprimer(0));
   // An article that its kind's table lacks is refused.
-  EXPECT_ANY_THROW(Creer(GD_Voeu, 1, 2, SemainesDe({1}), GA_Professeur, FProf + 99));
+  EXPECT_ANY_THROW(Creer(GD_Voeu, 1, 2, Semaines({1}), GA_Professeur, FProf + 99));
   // The array deletion records the failures only, and stops at the first under AnnulerSiErreur.
-  const Cardinal A = Creer(GD_Voeu, 1, 2, SemainesDe({1})), B = Creer(GD_Voeu, 5, 6, SemainesDe({1}));
+  const Cardinal A = Creer(GD_Voeu, 1, 2, Semaines({1})), B = Creer(GD_Voeu, 5, 6, Semaines({1}));
   EXPECT_ANY_THROW(Service()->SupprimerTableau({A, B + 50}, OOT_AnnulerSiErreur));
   EXPECT_TRUE(Dispos().ArticleExiste(A));
   Service()->SupprimerTableau({A, B + 50, B}, OOT_ContinuerSiErreur);
@@ -136,16 +127,16 @@ TEST_F(ServiceDisponibilite, DomaineVideSupprimeEtNumerosAbsentsRefuses) {
 
 TEST_F(ServiceDisponibilite, ChangementDAnneeAvecPeriodesConservees) {
   TypeDomainesFrequences Frequences{};
-  Frequences[H] = SemainesDeA(1, 40);
-  const Cardinal Toute = Creer(GD_Voeu, 1, 2, SemainesDeA(1, 52)), Fin = Creer(GD_Voeu, 3, 4, SemainesDeA(45, 50));
+  Frequences[H] = Intervalle(1, 40);
+  const Cardinal Toute = Creer(GD_Voeu, 1, 2, Intervalle(1, 52)), Fin = Creer(GD_Voeu, 3, 4, Intervalle(45, 50));
   TypeCours C{};
   C.Ident = 950;
   const Cardinal Cours = FBase->Table<TXiCours>()->CreerArticleSansControle(C);
-  const Cardinal DuCours = Creer(GD_Voeu, 1, 2, SemainesDeA(45, 50), GA_Cours, Cours);
-  Service()->MAJDisposRessourcesSurChangementAnneeScolaire(true, SemainesDeA(1, 40), SemainesDeA(1, 40), 40, 52, Frequences);
-  EXPECT_EQ(Dispos().Lire(Toute).DomaineDisponibilite, SemainesDeA(1, 40));
+  const Cardinal DuCours = Creer(GD_Voeu, 1, 2, Intervalle(45, 50), GA_Cours, Cours);
+  Service()->MAJDisposRessourcesSurChangementAnneeScolaire(true, Intervalle(1, 40), Intervalle(1, 40), 40, 52, Frequences);
+  EXPECT_EQ(Dispos().Lire(Toute).DomaineDisponibilite, Intervalle(1, 40));
   EXPECT_FALSE(Dispos().ArticleExiste(Fin));
-  EXPECT_EQ(Dispos().Lire(DuCours).DomaineDisponibilite, SemainesDeA(45, 50));
+  EXPECT_EQ(Dispos().Lire(DuCours).DomaineDisponibilite, Intervalle(45, 50));
 }
 
 // Without kept periods each resource is computed again from its grid: over the new year's
@@ -157,12 +148,12 @@ TEST_F(ServiceDisponibilite, ChangementDAnneeSansPeriodesRecalculeSurLesSemaines
   FBase->Parametres<TParametresAnnee>()->SetDomaineFrequence(QZ1, Impaires);
   FBase->Parametres<TParametresAnnee>()->SetDomaineFrequence(QZ2, Paires);
   TypeDomainesFrequences Frequences{};
-  Frequences[H] = SemainesDeA(1, 40);
+  Frequences[H] = Intervalle(1, 40);
   Frequences[QZ1] = Impaires;
   Frequences[QZ2] = Paires;
-  Creer(GD_IndisponibiliteDure, 3, 5, SemainesDeA(1, 52));
-  Service()->MAJDisposRessourcesSurChangementAnneeScolaire(false, SemainesDeA(1, 40), SemainesDeA(1, 40), 40, 52, Frequences);
-  EXPECT_EQ(DuProfesseur(), (std::vector<TypeDispoVue>{{GD_IndisponibiliteDure, 3, 5, SemainesDeA(1, 40)}}));
+  Creer(GD_IndisponibiliteDure, 3, 5, Intervalle(1, 52));
+  Service()->MAJDisposRessourcesSurChangementAnneeScolaire(false, Intervalle(1, 40), Intervalle(1, 40), 40, 52, Frequences);
+  EXPECT_EQ(DuProfesseur(), (std::vector<TypeDispoVue>{{GD_IndisponibiliteDure, 3, 5, Intervalle(1, 40)}}));
 }
 
 }  // namespace

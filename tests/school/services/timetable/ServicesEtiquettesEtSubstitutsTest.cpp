@@ -11,6 +11,7 @@
 
 #include "core/base/DateHeure.h"
 #include "core/objets/DictionnaireExtensions.h"
+#include "tests/support/core/objets/AideDomaines.h"
 #include "tests/support/school/services/timetable/NotificationChgtEssai.h"
 #include "school/tables/core/TableDor_LibelleCours.h"
 #include "school/tables/timetable/RequetesVisu_EtiquetteCours.h"
@@ -28,11 +29,6 @@ namespace {
 
 using essai::MessageDe;
 
-TypeDomaine SemainesDe(std::initializer_list<Integer> ASemaines) {
-  TypeDomaine D;
-  for (const Integer S : ASemaines) D.Inclure(S);
-  return D;
-}
 
 class EtiquettesEtSubstituts : public ServicesCoursTest {
  protected:
@@ -113,7 +109,7 @@ TEST_F(EtiquettesEtSubstituts, UnCoursNormalNEstEtiqueteQueSurSesSemainesIndispo
   EXPECT_EQ(Notification->FNombre, 0);
   EXPECT_NE(Etiqueter(Remplacement, Sortie, 5), 0u);
   // Replaced on week 6: tagged there.
-  Substituer(Normal, Remplacement, SemainesDe({6}));
+  Substituer(Normal, Remplacement, Semaines({6}));
   EXPECT_NE(Etiqueter(Normal, Sortie, 6), 0u);
   EXPECT_EQ(Notification->FNombre, 2);
   // A week outside the year and a missing course write nothing.
@@ -129,7 +125,7 @@ TEST_F(EtiquettesEtSubstituts, ChangerEtiquetteDuCoursEtSesFormes) {
   const Cardinal C = CoursDeStatut(EnseignementRemplacement);
   const Cardinal Sortie = Etiquette(u"Sortie"), Visite = Etiquette(u"Visite");
   const String Montree =
-      FBase->Requetes<TRequetesVisuEtiquetteCours>()->RaisonEtiquetteDeCours(C, SemainesDe({4}), false);
+      FBase->Requetes<TRequetesVisuEtiquetteCours>()->RaisonEtiquetteDeCours(C, Semaines({4}), false);
   ASSERT_FALSE(Montree.empty());
   const Cardinal Evidente = Etiquettes().ChercherParRaison(Montree);
   ASSERT_NE(Evidente, 0u);
@@ -143,7 +139,7 @@ TEST_F(EtiquettesEtSubstituts, ChangerEtiquetteDuCoursEtSesFormes) {
 
   EXPECT_THROW(ServiceRelations()->AffecterEtiquettesSemainesSurCours(C, DomaineAnneeComplete, {1, 2}, {Sortie}),
                EResultat);
-  ServiceRelations()->AffecterEtiquettesSemainesSurCours(C, SemainesDe({1, 3}), {1, 2, 3, 60}, {Sortie, Sortie, Visite, Sortie});
+  ServiceRelations()->AffecterEtiquettesSemainesSurCours(C, Semaines({1, 3}), {1, 2, 3, 60}, {Sortie, Sortie, Visite, Sortie});
   EXPECT_EQ(EtiquettesDe(C, 4), (std::vector<Cardinal>{Sortie, 0, Visite, 0}));
   // A missing tag in the array form rolls every course back.
   const Cardinal D = CoursDeStatut(EnseignementPermanence);
@@ -162,11 +158,11 @@ TEST_F(EtiquettesEtSubstituts, LEtiquetteDeToutLAncienDomaineSEtendAuxSemainesAj
     std::vector<Integer> Attendu;  // weeks 1..6: 0 none, 1 A, 2 B
   };
   const std::vector<TCas> Cas = {
-      {"une seule étiquette", {{1, 0}, {2, 0}}, SemainesDe({1, 2}), SemainesDe({1, 2, 3, 5}), {1, 1, 1, 0, 1, 0}},
-      {"deux étiquettes", {{1, 0}, {2, 1}}, SemainesDe({1, 2}), SemainesDe({1, 2, 3}), {1, 2, 0, 0, 0, 0}},
-      {"semaine sans étiquette", {{1, 0}}, SemainesDe({1, 2}), SemainesDe({1, 2, 3}), {1, 0, 0, 0, 0, 0}},
-      {"ancien domaine vide", {{1, 0}}, DomaineVide, SemainesDe({1, 3}), {1, 0, 0, 0, 0, 0}},
-      {"semaine déjà étiquetée", {{1, 0}, {3, 1}}, SemainesDe({1}), SemainesDe({1, 3, 4}), {1, 0, 2, 1, 0, 0}},
+      {"une seule étiquette", {{1, 0}, {2, 0}}, Semaines({1, 2}), Semaines({1, 2, 3, 5}), {1, 1, 1, 0, 1, 0}},
+      {"deux étiquettes", {{1, 0}, {2, 1}}, Semaines({1, 2}), Semaines({1, 2, 3}), {1, 2, 0, 0, 0, 0}},
+      {"semaine sans étiquette", {{1, 0}}, Semaines({1, 2}), Semaines({1, 2, 3}), {1, 0, 0, 0, 0, 0}},
+      {"ancien domaine vide", {{1, 0}}, DomaineVide, Semaines({1, 3}), {1, 0, 0, 0, 0, 0}},
+      {"semaine déjà étiquetée", {{1, 0}, {3, 1}}, Semaines({1}), Semaines({1, 3, 4}), {1, 0, 2, 1, 0, 0}},
   };
   for (const TCas& K : Cas) {
     SCOPED_TRACE(K.Nom);
@@ -185,20 +181,20 @@ TEST_F(EtiquettesEtSubstituts, LEtiquetteDeToutLAncienDomaineSEtendAuxSemainesAj
 TEST_F(EtiquettesEtSubstituts, SupprimerSiCoursNonAnnuleEtEtiquetteDeConseil) {
   const Cardinal Normal = CoursDeStatut(EnseignementNormal), Substitut = CoursDeStatut(EnseignementAnnule);
   const Cardinal Sortie = Etiquette(u"Sortie");
-  const Cardinal Lien = Substituer(Normal, Substitut, SemainesDe({3, 4}));
+  const Cardinal Lien = Substituer(Normal, Substitut, Semaines({3, 4}));
   Etiqueter(Normal, Sortie, 3);
   Etiqueter(Normal, Sortie, 4);
   Etiqueter(Substitut, Sortie, 4);
   TypeRelationCoursSubstitut R = Substitutions().Lire(Lien);
-  R.Domaine = SemainesDe({3});
+  R.Domaine = Semaines({3});
   Substitutions().Modifier(Lien, R);
-  ServiceRelations()->SupprimerSiCoursNonAnnule(Normal, SemainesDe({3, 4}).Semaines());
-  ServiceRelations()->SupprimerSiCoursNonAnnule(Substitut, SemainesDe({3, 4}).Semaines());
+  ServiceRelations()->SupprimerSiCoursNonAnnule(Normal, Semaines({3, 4}).Semaines());
+  ServiceRelations()->SupprimerSiCoursNonAnnule(Substitut, Semaines({3, 4}).Semaines());
   EXPECT_EQ(EtiquettesDe(Normal, 4), (std::vector<Cardinal>{0, 0, Sortie, 0}));
   EXPECT_EQ(EtiquettesDe(Substitut, 4), (std::vector<Cardinal>{0, 0, 0, Sortie}));
 
   const Cardinal Conseil = Etiquettes().ChercherEtiquettePredefinie(OCEC_Pre_AnnuleParConseil);
-  ServiceRelations()->EtiqueterCoursPourConseilSiPasDeja(Substitut, SemainesDe({3, 4, 5}));
+  ServiceRelations()->EtiqueterCoursPourConseilSiPasDeja(Substitut, Semaines({3, 4, 5}));
   EXPECT_EQ(EtiquettesDe(Substitut, 5), (std::vector<Cardinal>{0, 0, Conseil, Sortie, Conseil}));
 }
 
@@ -244,10 +240,10 @@ TEST_F(EtiquettesEtSubstituts, UneSubstitutionRefuseUnMauvaisStatutOuAucuneSemai
     String Attendu;  // empty: an empty message
   };
   const std::vector<TCas> Cas = {
-      {ConseilDeClasse, EnseignementRemplacement, SemainesDe({1}), Message},
-      {EnseignementNormal, EnseignementNormal, SemainesDe({1}), Message},
-      {EnseignementNormal, ConseilDeClasse, SemainesDe({1}), Message},
-      {EnseignementRemplacement, EnseignementAnnule, SemainesDe({1}), Message},
+      {ConseilDeClasse, EnseignementRemplacement, Semaines({1}), Message},
+      {EnseignementNormal, EnseignementNormal, Semaines({1}), Message},
+      {EnseignementNormal, ConseilDeClasse, Semaines({1}), Message},
+      {EnseignementRemplacement, EnseignementAnnule, Semaines({1}), Message},
       {EnseignementNormal, EnseignementPermanence, DomaineVide, u""},
       {ConseilDeClasse, EnseignementNormal, TypeDomaine(uint64_t(1) << 60), u""},
   };
@@ -255,10 +251,10 @@ TEST_F(EtiquettesEtSubstituts, UneSubstitutionRefuseUnMauvaisStatutOuAucuneSemai
     const Cardinal N = CoursDeStatut(K.Normal), S = CoursDeStatut(K.Substitut);
     EXPECT_EQ(MessageDe<EArgumentInvalide>([&] { Substituer(N, S, K.Domaine); }), K.Attendu);
   }
-  EXPECT_THROW(Substituer(CoursDeStatut(EnseignementNormal), 999, SemainesDe({1})), EExceptionArticleInexistant);
+  EXPECT_THROW(Substituer(CoursDeStatut(EnseignementNormal), 999, Semaines({1})), EExceptionArticleInexistant);
   EXPECT_EQ(Substitutions().NombreArticles(), 0u);
   for (const TypeStatutCours S : {EnseignementRemplacement, EnseignementAnnule, EnseignementPermanence})
-    EXPECT_NE(Substituer(CoursDeStatut(EnseignementNormal), CoursDeStatut(S), SemainesDe({2})), 0u);
+    EXPECT_NE(Substituer(CoursDeStatut(EnseignementNormal), CoursDeStatut(S), Semaines({2})), 0u);
 }
 
 // Weeks added to a substitution spread the normal course's tag of every old week; removing every
@@ -267,20 +263,20 @@ TEST_F(EtiquettesEtSubstituts, UneSubstitutionRefuseUnMauvaisStatutOuAucuneSemai
 TEST_F(EtiquettesEtSubstituts, LesSemainesDUneSubstitutionEntrainentSesEtiquettes) {
   const Cardinal Normal = CoursDeStatut(EnseignementNormal), Substitut = CoursDeStatut(EnseignementRemplacement);
   const Cardinal Sortie = Etiquette(u"Sortie");
-  const Cardinal Lien = Substituer(Normal, Substitut, SemainesDe({2, 3}));
+  const Cardinal Lien = Substituer(Normal, Substitut, Semaines({2, 3}));
   Etiqueter(Normal, Sortie, 2);
   Etiqueter(Normal, Sortie, 3);
-  ServiceSubstitutions()->ModifierDomaine(Lien, DomaineVide, SemainesDe({4}));
-  EXPECT_EQ(Substitutions().Lire(Lien).Domaine, SemainesDe({2, 3, 4}));
+  ServiceSubstitutions()->ModifierDomaine(Lien, DomaineVide, Semaines({4}));
+  EXPECT_EQ(Substitutions().Lire(Lien).Domaine, Semaines({2, 3, 4}));
   EXPECT_EQ(EtiquettesDe(Normal, 5), (std::vector<Cardinal>{0, Sortie, Sortie, Sortie, 0}));
-  ServiceSubstitutions()->ModifierDomaine(Lien, SemainesDe({3}), DomaineVide);
+  ServiceSubstitutions()->ModifierDomaine(Lien, Semaines({3}), DomaineVide);
   EXPECT_EQ(EtiquettesDe(Normal, 5), (std::vector<Cardinal>{0, Sortie, 0, Sortie, 0}));
   ServiceSubstitutions()->ModifierDomaine(Lien, DomaineAnneeComplete, DomaineVide);
   EXPECT_FALSE(Substitutions().ArticleExiste(Lien));
   EXPECT_EQ(Relations().NombreArticles(), 0u);
 
-  const Cardinal L1 = Substituer(Normal, Substitut, SemainesDe({7}));
-  const Cardinal L2 = Substituer(Normal, CoursDeStatut(EnseignementPermanence), SemainesDe({8}));
+  const Cardinal L1 = Substituer(Normal, Substitut, Semaines({7}));
+  const Cardinal L2 = Substituer(Normal, CoursDeStatut(EnseignementPermanence), Semaines({8}));
   Etiqueter(Normal, Sortie, 8);
   const TRef<IResultatOperationTableau> R = Supports<IResultatOperationTableau>(
       ServiceSubstitutions()->SupprimerTableau({L1, 999, L2}, OOT_ContinuerSiErreurRetourSucces));
@@ -305,21 +301,21 @@ TEST_F(EtiquettesEtSubstituts, UneLectureDeLHorlogeParMarquage) {
         .DatesModification[static_cast<TypeIntervalleDomaineHebdomadaire>(S)];
   };
   ServiceModifications()->MarquerModifieeALaDateRessourceDuGenre(ProfesseurEx, FProfs[0], {gmrKrt, gmrKrtActualise},
-                                                                 SemainesDe({2}));
+                                                                 Semaines({2}));
   EXPECT_EQ(Date(ProfesseurEx, FProfs[0], gmrKrt, 2), Date(ProfesseurEx, FProfs[0], gmrKrtActualise, 2));
   EXPECT_EQ(Date(ProfesseurEx, FProfs[0], gmrKrt, 1), 0);
   // A course's links on weeks 3-4 (teacher) and every week (class), marked on weeks 4-5.
   const Cardinal C = Simple(DomaineAnneeComplete, Pose);
-  Lier(C, Professeur, FProfs[1], SemainesDe({3, 4}));
+  Lier(C, Professeur, FProfs[1], Semaines({3, 4}));
   Lier(C, Classe, FClasses[0]);
-  ServiceModifications()->MarquerModifieeALaDateRessourcesDeCours(C, {gmrKrt}, SemainesDe({4, 5}));
+  ServiceModifications()->MarquerModifieeALaDateRessourcesDeCours(C, {gmrKrt}, Semaines({4, 5}));
   const TDateTime Marque = Date(ClasseEx, FClasses[0], gmrKrt, 4);
   EXPECT_NE(Marque, 0);
   EXPECT_EQ(Date(ProfesseurEx, FProfs[1], gmrKrt, 4), Marque);
   EXPECT_EQ(Date(ClasseEx, FClasses[0], gmrKrt, 5), Marque);
   for (const Integer S : {3, 5}) EXPECT_EQ(Date(ProfesseurEx, FProfs[1], gmrKrt, S), 0);
   // The existing record is stamped again, not doubled.
-  ServiceModifications()->MarquerModifieeALaDateRessourceDuGenre(ProfesseurEx, FProfs[0], {gmrKrt}, SemainesDe({3}));
+  ServiceModifications()->MarquerModifieeALaDateRessourceDuGenre(ProfesseurEx, FProfs[0], {gmrKrt}, Semaines({3}));
   EXPECT_GT(Date(ProfesseurEx, FProfs[0], gmrKrt, 3), Date(ProfesseurEx, FProfs[0], gmrKrt, 2));
   EXPECT_EQ(Modifications().NombreArticles(), 4u);
 }
@@ -333,7 +329,7 @@ TEST_F(EtiquettesEtSubstituts, LesModificationsRefusentUnDoublonEtNeComptentQueL
   for (Integer S = 1; S <= 52; ++S)
     EXPECT_EQ(Modifications().Lire(N).DatesModification[static_cast<TypeIntervalleDomaineHebdomadaire>(S)], 0);
   Cardinal Doublon = 0;
-  EXPECT_EQ(MessageDe<EResultat>([&] { ServiceModifications()->Creer(ClasseEx, FClasses[0], gmrKrt, SemainesDe({1}), Doublon); }),
+  EXPECT_EQ(MessageDe<EResultat>([&] { ServiceModifications()->Creer(ClasseEx, FClasses[0], gmrKrt, Semaines({1}), Doublon); }),
             u"Cet article existe déjà");
   TypeModificationRessource M = Modifications().Lire(N);
   M.Ident = 0;
@@ -345,7 +341,7 @@ TEST_F(EtiquettesEtSubstituts, LesModificationsRefusentUnDoublonEtNeComptentQueL
   for (const bool Suppression : {false, true}) {
     const TRef<IResultat> R = Suppression
                                   ? ServiceModifications()->SupprimerTableau({N, 999}, OOT_ContinuerSiErreurRetourSucces)
-                                  : ServiceModifications()->ModifierDatesModificationTableau({N, 999}, SemainesDe({1}),
+                                  : ServiceModifications()->ModifierDatesModificationTableau({N, 999}, Semaines({1}),
                                                                                               OOT_ContinuerSiErreurRetourSucces);
     const TRef<IResultatOperationTableau> T = Supports<IResultatOperationTableau>(R);
     ASSERT_TRUE(T);
