@@ -1,4 +1,4 @@
-#include "school/services/timetable/ServiceAlternanceGEP.service.h"
+#include "school/services/timetable/ServiceAlternanceGEP.h"
 
 #include "school/services/core/RangeesServicesLocaux.h"
 

@@ -9,7 +9,7 @@
 
 #include "core/base/DateHeure.h"
 #include "school/services/timetable/ServiceAlternance.h"
-#include "school/services/timetable/ServiceAlternanceGEP.service.h"
+#include "school/services/timetable/ServiceAlternanceGEP.h"
 #include "school/services/timetable/ServiceCalendrier.h"
 #include "school/services/timetable/ServiceJourFerie.h"
 #include "school/services/timetable/ServicePeriodeCalendrier.h"

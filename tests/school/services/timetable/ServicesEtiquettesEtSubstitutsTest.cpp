@@ -9,6 +9,8 @@
 #include "school/services/timetable/ServiceRelationCoursEtiquette.h"
 #include "school/services/timetable/ServiceRelationCoursSubstitut.h"
 
+#include <algorithm>
+
 #include "core/base/DateHeure.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "tests/support/core/objets/AideDomaines.h"
@@ -229,6 +231,35 @@ TEST_F(EtiquettesEtSubstituts, EtiquettesModifieesEtSupprimees) {
   ServiceEtiquettes()->Supprimer(Sortie);
   EXPECT_FALSE(Etiquettes().ArticleExiste(Sortie));
   EXPECT_EQ(Relations().NombreArticles(), 0u);
+}
+
+// The tag links' service refusing one link's deletion once it has deleted it.
+class TRelationsEtiquetteRefusant : public TServiceRelationCoursEtiquette {
+ public:
+  TRelationsEtiquetteRefusant(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase)
+      : TServiceRelationCoursEtiquette(AListe, ABase) {
+    Recenser<IServiceRelationCoursEtiquette>(MasqueServicesBaseScolaire());
+  }
+  void Supprimer(Cardinal ANumero) override {
+    TServiceRelationCoursEtiquette::Supprimer(ANumero);
+    if (ANumero == FRefusee) throw Exception(u"lien refusé");
+  }
+  Cardinal FRefusee = 0;
+};
+
+// A tag whose deletion one of its links refuses keeps every link, the deleted ones restored.
+TEST_F(EtiquettesEtSubstituts, UneEtiquetteSupprimeeAvecTousSesLiensOuAucun) {
+  const Cardinal Sortie = Etiquette(u"Sortie");
+  const Cardinal C = CoursDeStatut(EnseignementRemplacement);
+  const Cardinal L1 = Etiqueter(C, Sortie, 1), L2 = Etiqueter(C, Sortie, 2);
+  ASSERT_NE(L1, 0u);
+  ASSERT_NE(L2, 0u);
+  const TRef<TRelationsEtiquetteRefusant> Refusant = Creer<TRelationsEtiquetteRefusant>(Liste(), FBase.get());
+  Refusant->FRefusee = std::max(L1, L2);
+  EXPECT_ANY_THROW(ServiceEtiquettes()->Supprimer(Sortie));
+  EXPECT_TRUE(Etiquettes().ArticleExiste(Sortie));
+  EXPECT_TRUE(Relations().ArticleExiste(L1));
+  EXPECT_TRUE(Relations().ArticleExiste(L2));
 }
 
 // The status pairs and the empty week set refused with their messages, nothing written.

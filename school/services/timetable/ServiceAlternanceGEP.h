@@ -1,0 +1,5 @@
+// The national staff export's alternations' service, as its declaration
+// (ServiceAlternanceGEP.service) writes it.
+#pragma once
+
+#include "school/services/timetable/ServiceAlternanceGEP.service.h"
