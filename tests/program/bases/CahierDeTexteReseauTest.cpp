@@ -20,6 +20,7 @@
 #include "school/tables/core/TableDor_DocumentJoint.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_RelationDocumentJointTAF.h"
+#include "tests/support/core/serial/AideSerialisation.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"
@@ -36,11 +37,7 @@ using essai::TClientEssaiServeur;
 using essai::TDeuxClients;
 using essai::TEnvironnementServeurEssai;
 
-TBytes Concatener(std::initializer_list<TBytes> AParties) {
-  TBytes R;
-  for (const TBytes& P : AParties) R.insert(R.end(), P.begin(), P.end());
-  return R;
-}
+using essai::Concatener;
 TBytes Octet(Byte AValeur) { return TBytes{AValeur}; }
 TBytes Domaine(const TypeDomaine& ADomaine) {
   TBytes R(8);

@@ -21,6 +21,7 @@
 #include "school/tables/timetable/TableDor_AlternanceGEP.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 #include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "tests/support/core/serial/AideSerialisation.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 
 namespace qv {
@@ -31,11 +32,7 @@ using essai::Idents;
 
 class CalendrierReseau : public essai::EcoleServieParIndiceTest {};
 
-TBytes ConcatenerCalendrier(std::initializer_list<TBytes> AParties) {
-  TBytes R;
-  for (const TBytes& P : AParties) R.insert(R.end(), P.begin(), P.end());
-  return R;
-}
+using essai::Concatener;
 
 TBytes DateCalendrier(TDateTime A) {
   TBytes R(sizeof A);
@@ -55,15 +52,15 @@ TEST_F(CalendrierReseau, ChaqueServiceParSonIndiceEtLeChangementVaAuxAutresClien
   const Cardinal LiensAvant = Xi().Table<TXiRelationAlternancePeriodeCalendrierCalendrier>()->NombreArticles();
 
   const TBytes Creation = Requete<IServiceCalendrier>(
-      u"Creer", ConcatenerCalendrier({ChaineFormatter("Semaines"), TBytes{static_cast<Byte>(Hebdomadaire)}, Idents({2})}));
+      u"Creer", Concatener({ChaineFormatter("Semaines"), TBytes{static_cast<Byte>(Hebdomadaire)}, Idents({2})}));
   const std::vector<TBytes> Requetes = {
       Requete<IServiceJourFerie>(
-          u"Creer", ConcatenerCalendrier({DateCalendrier(EncodeDate(2026, 11, 2)), DateCalendrier(EncodeDate(2026, 11, 6)), TBytes{1}})),
+          u"Creer", Concatener({DateCalendrier(EncodeDate(2026, 11, 2)), DateCalendrier(EncodeDate(2026, 11, 6)), TBytes{1}})),
       Requete<IServiceAlternance>(
-          u"ModifierCode", ConcatenerCalendrier({Idents({Ident<TXiAlternance>(Alternance)}), ChaineFormatter("Z")})),
+          u"ModifierCode", Concatener({Idents({Ident<TXiAlternance>(Alternance)}), ChaineFormatter("Z")})),
       Requete<IServiceAlternanceGEP>(u"ModifierNumerateur", Idents({Ident<TXiAlternanceGEP>(Nationale), 3})),
       Requete<IServicePeriodeCalendrier>(
-          u"ModifierLibelle", ConcatenerCalendrier({Idents({Ident<TXiPeriodeCalendrier>(Periode)}), ChaineFormatter("Stage")})),
+          u"ModifierLibelle", Concatener({Idents({Ident<TXiPeriodeCalendrier>(Periode)}), ChaineFormatter("Stage")})),
       Requete<IServiceRelationAlternancePeriodeCalendrierCalendrier>(u"CreerAnnuellesCalendrier",
                                                                      Idents({Ident<TXiCalendrier>(Calendrier)})),
   };

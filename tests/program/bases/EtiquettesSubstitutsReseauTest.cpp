@@ -19,6 +19,7 @@
 #include "school/tables/timetable/TableDor_ModificationRessource.h"
 #include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
 #include "school/tables/timetable/TableDor_RelationCoursSubstitut.h"
+#include "tests/support/core/serial/AideSerialisation.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"
@@ -33,11 +34,7 @@ using essai::ReponseException;
 using essai::TDeuxClients;
 using essai::TEnvironnementServeurEssai;
 
-TBytes Concatener(std::initializer_list<TBytes> AParties) {
-  TBytes R;
-  for (const TBytes& P : AParties) R.insert(R.end(), P.begin(), P.end());
-  return R;
-}
+using essai::Concatener;
 TBytes Octet(Byte AValeur) { return TBytes{AValeur}; }
 TBytes Domaine(const TypeDomaine& ADomaine) {
   TBytes R(8);

@@ -19,6 +19,7 @@
 #include "school/tables/core/TableDor_Progression.h"
 #include "school/tables/core/TableDor_RelationDossierProgression.h"
 #include "school/tables/core/TableDor_RelationDossierProgressionElement.h"
+#include "tests/support/core/serial/AideSerialisation.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 
 namespace qv {
@@ -29,11 +30,7 @@ using essai::Idents;
 
 class ProgressionsReseau : public essai::EcoleServieParIndiceTest {};
 
-TBytes Concatener(std::initializer_list<TBytes> AParties) {
-  TBytes R;
-  for (const TBytes& P : AParties) R.insert(R.end(), P.begin(), P.end());
-  return R;
-}
+using essai::Concatener;
 
 TEST_F(ProgressionsReseau, ChaqueServiceParSonIndiceEtLeChangementVaAuxAutresClients) {
   Cardinal Niveau = 0, Matiere = 0, Professeur = 0, Progression = 0, Dossier1 = 0, Dossier2 = 0, Contenu = 0;
