@@ -15,7 +15,6 @@
 #include "bench/AideBancEcole.h"
 #include "bench/AideBancEcoleServie.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
-#include "school/services/teaching/I_ServiceRelationCoursSubstitut.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
@@ -23,8 +22,6 @@
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
 #include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
 #include "school/tables/timetable/TableDor_RelationCoursSubstitut.h"
-#include "school/services/core/ServicesBaseScolaire.h"
-#include "services/ServiceDeListe.h"
 #include "tables/I_TransactionBase.h"
 
 using namespace qv;
@@ -44,22 +41,6 @@ TypeDomaine Semaines(Integer A, Integer B) {
   return D;
 }
 
-// The substitutions' deletion while the base's list has no service of theirs.
-class TSubstitutsBanc : public TServicesBaseTransactionnel, public virtual IServiceRelationCoursSubstitut {
-  QV_INTERFACES(TServicesBaseTransactionnel, IServiceRelationCoursSubstitut)
- public:
-  TSubstitutsBanc(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) : TServicesBaseTransactionnel(AListe, ABase) {
-    Recenser<IServiceRelationCoursSubstitut>(cMasqueServiceServeurSeul);
-  }
-  void Creer(Cardinal, Cardinal, const TypeDomaine&, Cardinal&) override { Echec("substituts : Creer"); }
-  void ModifierDomaine(Cardinal, const TypeDomaine&, const TypeDomaine&) override { Echec("substituts : ModifierDomaine"); }
-  void Supprimer(Cardinal N) override { TableDeBase<TXiRelationCoursSubstitut>(BaseXi())->Supprimer(N); }
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& A, TypeOptionOperationTableau AOption) override {
-    return SupprimerTableauArticles(this, TableDeBase<TXiRelationCoursSubstitut>(BaseXi()), A, AOption,
-                                    [&](Cardinal N) { Supprimer(N); });
-  }
-};
-
 // The rows left: courses, tags, availabilities, cancellations, homework entries, substitutions.
 using TRestes = std::array<long long, 6>;
 
@@ -77,9 +58,6 @@ TMesureCascade MesurerServices(TEcoleServieBanc& AEcole) {
   auto& Annulations = *Base.Table<TXiAnnulationCours>();
   auto& Cahiers = *Base.Table<TXiCahierDeTexte>();
   auto& Substituts = *Base.Table<TXiRelationCoursSubstitut>();
-  TRef<TSubstitutsBanc> LSubstituts;
-  if (!ServiceDeListe<IServiceRelationCoursSubstitut>(&AEcole.Liste()))
-    LSubstituts = qv::Creer<TSubstitutsBanc>(&AEcole.Liste(), &Base);
   std::vector<Cardinal> NumerosCours;
   {
     TRef<ITransactionBase> T = Base.DebuterTransaction(cModeTransactionNormal);
