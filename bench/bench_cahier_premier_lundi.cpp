@@ -13,7 +13,7 @@
 
 #include "bench/AideBancEcole.h"
 #include "bench/AideBancEcoleServie.h"
-#include "school/services/people/I_ServiceCahierDeTexte.h"
+#include "school/services/core/I_ServiceCahierDeTexte.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_ContenuDeCours.h"
 #include "school/tables/core/TableDor_Cours.h"

@@ -193,7 +193,10 @@ I_ServiceRelationMetaMatiereEleve I_ServiceRelationRessourceEleve I_ServiceServi
 I_ServiceSimulation I_ServicesClassesPrev I_ServicesListesEtablissement I_ServicesNiveauxProvisoires
 I_ServicesProfesseursPrevisionnels I_ServicesStructuresClassePrev I_ServicesStructuresPRV
 I_ServiceInfosDemandeRemplacement I_ServiceVisaCahierDeTexte ReglesContraintes I_ServiceService
-I_ServicesRessourcesProvisoires'''.split(),
+I_ServicesRessourcesProvisoires I_ServiceAnnulationCoursDirect I_ServiceCahierDeTexte I_ServiceContrainteMatiereClasse
+I_ServiceCoursGenantSession I_ServiceDisponibilite I_ServiceDocumentJoint I_ServiceModeleTravailAFaire
+I_ServiceModificationRessource I_ServicePrefsOptim I_ServicePrioriteRessourceGroupeDeSalles
+I_ServiceProgression'''.split(),
         'school/services/teaching': '''DictionnaireMatieres I_ServiceClasseHistorique I_ServiceCoursPrevisionnel I_ServiceCoursVlt
 I_ServiceMEF I_ServiceNiveau I_ServiceRelationClasseMEF I_ServiceRelationGroupeComposante
 I_ServiceSaisiePrecision I_ServicesAlignementsPrevisionnels I_ServicesFamillesMatieres
@@ -206,8 +209,7 @@ ServicesAlignementsPrevisionnels ServicesClassesPrev ServicesFamillesMatieres
 ServicesListesEtablissement ServicesNiveauxMEF ServicesProfesseursPrevisionnels
 ServicesRelationsMatiereMEF ServicesServiceProvisoires ServicesStructuresClassePrev
 ServicesStructuresPRV'''.split(),
-        'school/services/timetable': '''I_ServiceAnnulationCoursDirect ServiceAnnulationCoursDirectProvisoire
-ServiceCahierDeTexteProvisoire ServiceInfosDemandeRemplacement'''.split(),
+        'school/services/timetable': ['ServiceInfosDemandeRemplacement'],
         'school/services/assessment': '''ServicesFamilles ServicesRelationsPiliersProvisoires I_ServicesFamilles
 I_ServiceConvocationConseil I_ServiceRelationClassePilierDeCompetence I_ServiceRelationElevePilierDeCompetence
 ServiceRelationOrientationEtablissementProvisoire'''.split(),
@@ -225,15 +227,10 @@ ServicesParametresGrilleProvisoires I_ServicesInternetRelationsPublics'''.split(
         'school/services/people': ['I_ServiceConvocationConseil', 'I_ServiceVisaCahierDeTexte'],
         'school/services/core': '''Types_ServicesDor'''.split(),
         'school/services/timetable': '''I_ServiceContenuDeCours I_ServiceEtiquetteCours
-I_ServiceRelationAlternancePeriodeCalendrierCalendrier I_ServiceRelationCahierDeTexteElement
-I_ServiceRelationCoursEtiquette I_ServiceRelationCoursSubstitut'''.split(),
+I_ServiceRelationAlternancePeriodeCalendrierCalendrier I_ServiceRelationCahierDeTexteElement'''.split(),
         'school/services/assessment': '''I_ServiceMention I_ServiceModeleOrientation I_ServicePeriodeNotation
 I_ServiceRelationClassePilierDeCompetence I_ServiceRelationElevePilierDeCompetence'''.split(),
         'school/services/followup': '''I_ServiceMotifAbsenceEleve I_ServiceSymptomeMedical I_ServiceTypeDeStage'''.split(),
-    },
-    'school/helpers': {
-        'school/services/timetable': '''ServiceRelationAlternancePeriodeCalendrierCalendrierProvisoire
-ServiceRelationCoursEtiquetteProvisoire'''.split(),
     },
 }
 # The new folders in the order of the layers (a test goes to the highest among what it includes).

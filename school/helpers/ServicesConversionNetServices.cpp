@@ -4,7 +4,7 @@
 #include "core/base/ResourceString.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/services/people/I_ServiceModeleTravailAFaire.h"
+#include "school/services/core/I_ServiceModeleTravailAFaire.h"
 #include "school/services/people/I_ServiceAuthentifiant.h"
 #include "school/services/timetable/I_ServiceCategorieCahierDeTexte.h"
 #include "school/services/timetable/I_ServiceContenuDeCours.h"

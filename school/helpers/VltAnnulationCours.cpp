@@ -6,7 +6,7 @@
 
 #include "school/helpers/AideServicesVlt.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/people/I_ServiceAnnulationCoursDirect.h"
+#include "school/services/core/I_ServiceAnnulationCoursDirect.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/core/TableDor_Cours.h"

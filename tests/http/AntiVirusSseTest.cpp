@@ -3,6 +3,7 @@
 
 #include <cerrno>
 
+#include "core/base/Chaines.h"
 #include "core/base/Unicode.h"
 #include "core/serial/Resultat.h"
 #include "http/AntiVirusSse.h"

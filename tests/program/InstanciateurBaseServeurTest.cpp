@@ -29,7 +29,7 @@
 #include "school/services/people/I_ServiceAuthentifiant.h"
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"
 #include "school/services/people/I_ServiceCoordonnees.h"
-#include "school/services/people/I_ServiceDocumentJoint.h"
+#include "school/services/core/I_ServiceDocumentJoint.h"
 #include "school/services/people/I_ServiceAutorisationProfesseur.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceProfesseur.h"

@@ -7,8 +7,8 @@
 #include "school/services/core/I_ServiceRelationCoursRessource.h"
 #include "school/services/core/I_ServiceRelationMatiereMatiereGEP.h"
 #include "school/services/core/I_ServiceVisaCahierDeTexte.h"
-#include "school/services/people/I_ServiceCahierDeTexte.h"
-#include "school/services/people/I_ServiceDocumentJoint.h"
+#include "school/services/core/I_ServiceCahierDeTexte.h"
+#include "school/services/core/I_ServiceDocumentJoint.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {

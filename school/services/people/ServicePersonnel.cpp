@@ -4,7 +4,7 @@
 #include <set>
 
 #include "core/base/Exception.h"
-#include "school/services/people/I_ServiceModificationRessource.h"
+#include "school/services/core/I_ServiceModificationRessource.h"
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/ServiceCoordonnees.h"

@@ -4,15 +4,15 @@
 #include <algorithm>
 
 #include "core/base/Exception.h"
-#include "school/services/people/I_ServiceModificationRessource.h"
+#include "school/services/core/I_ServiceModificationRessource.h"
 #include "school/services/core/I_ServiceInfosDemandeRemplacement.h"
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/core/I_ServicesProfesseursPrevisionnels.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
-#include "school/services/people/I_ServiceModeleTravailAFaire.h"
-#include "school/services/people/I_ServiceProgression.h"
+#include "school/services/core/I_ServiceModeleTravailAFaire.h"
+#include "school/services/core/I_ServiceProgression.h"
 #include "school/services/people/ServiceProfesseur.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_IndisponibiliteParticipantConseil.h"

@@ -4,7 +4,7 @@
 
 #include "core/base/Chaines.h"
 #include "core/base/Collation.h"
-#include "school/services/people/I_ServiceModificationRessource.h"
+#include "school/services/core/I_ServiceModificationRessource.h"
 #include "school/services/teaching/I_ServiceClasseHistorique.h"
 #include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/people/I_ServicePersonnel.h"

@@ -5,7 +5,7 @@
 #include "core/base/Chaines.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "core/serial/ExceptionSerialisable.h"
-#include "school/services/people/I_ServiceModificationRessource.h"
+#include "school/services/core/I_ServiceModificationRessource.h"
 #include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/teaching/I_ServiceRelationGroupeComposante.h"

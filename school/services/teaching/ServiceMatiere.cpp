@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "school/services/people/I_ServiceProgression.h"
+#include "school/services/core/I_ServiceProgression.h"
 #include "core/base/Chaines.h"
 #include "core/base/ResourceString.h"
 #include "core/config/JournalEvenements.h"

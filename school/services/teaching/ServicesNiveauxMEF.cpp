@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "school/services/people/I_ServiceProgression.h"
+#include "school/services/core/I_ServiceProgression.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceRelationProfMetaMatiere.h"
 #include "school/services/people/I_ServiceRelationProfNiveau.h"

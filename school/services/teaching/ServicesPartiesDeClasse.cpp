@@ -4,7 +4,7 @@
 
 #include "core/base/Chaines.h"
 #include "core/base/ResourceString.h"
-#include "school/services/people/I_ServiceModificationRessource.h"
+#include "school/services/core/I_ServiceModificationRessource.h"
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/teaching/I_ServiceRelationGroupeComposante.h"
 #include "school/services/teaching/I_ServiceSaisiePrecision.h"

@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "school/services/people/I_ServiceModificationRessource.h"
+#include "school/services/core/I_ServiceModificationRessource.h"
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/people/I_ServicePrecisionDroit.h"
 #include "school/services/communication/I_ServicesCommunicationProvisoires.h"
 #include "school/services/assessment/I_ServicesFamilles.h"
 #include "school/services/core/I_ServicesRessourcesProvisoires.h"
-#include "school/services/people/I_ServiceDisponibilite.h"
-#include "school/services/people/I_ServicePrioriteRessourceGroupeDeSalles.h"
+#include "school/services/core/I_ServiceDisponibilite.h"
+#include "school/services/core/I_ServicePrioriteRessourceGroupeDeSalles.h"
 #include "school/services/teaching/GroupesDeSalles.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_PrecisionDroit.h"

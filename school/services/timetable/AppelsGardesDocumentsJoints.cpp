@@ -1,7 +1,7 @@
 #include "school/services/timetable/AppelsGardesDocumentsJoints.h"
 
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/people/I_ServiceDocumentJoint.h"
+#include "school/services/core/I_ServiceDocumentJoint.h"
 
 namespace qv {
 

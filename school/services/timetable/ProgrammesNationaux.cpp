@@ -1,5 +1,7 @@
 #include "school/services/timetable/ProgrammesNationaux.h"
 
+#include <algorithm>
+
 #include "core/systeme/QVPath.h"
 
 namespace qv {

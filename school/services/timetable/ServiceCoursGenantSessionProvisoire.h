@@ -5,7 +5,7 @@
 #pragma once
 
 #include "school/services/core/ServicesEnregistreurs.h"
-#include "school/services/people/I_ServiceCoursGenantSession.h"
+#include "school/services/core/I_ServiceCoursGenantSession.h"
 
 namespace qv {
 

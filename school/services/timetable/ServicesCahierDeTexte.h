@@ -6,7 +6,7 @@
 // transaction of its own; the others run in their caller's.
 #pragma once
 
-#include "school/services/people/I_ServiceCahierDeTexte.h"
+#include "school/services/core/I_ServiceCahierDeTexte.h"
 #include "school/services/timetable/I_ServiceCategorieCahierDeTexte.h"
 #include "school/services/timetable/I_ServiceRelationCahierDeTexteElement.h"
 #include "services/ServicesBase.h"

@@ -9,7 +9,7 @@
 #include "school/services/core/IdentiteAppelant.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/core/Types_ServicesPersonnesDor.h"  // CMasqueServicesBaseScolaire
-#include "school/services/people/I_ServiceCahierDeTexte.h"
+#include "school/services/core/I_ServiceCahierDeTexte.h"
 #include "school/services/timetable/I_ServiceRelationCahierDeTexteElement.h"
 #include "school/services/timetable/I_ServiceTravailAFaireProvisoire.h"
 #include "school/services/timetable/I_ServicesDossiersProgression.h"

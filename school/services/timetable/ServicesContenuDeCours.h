@@ -6,7 +6,7 @@
 // stored. An operation that names a teacher is refused to a connection that may not act for him.
 #pragma once
 
-#include "school/services/people/I_ServiceDocumentJoint.h"
+#include "school/services/core/I_ServiceDocumentJoint.h"
 #include "school/services/timetable/I_ServiceContenuDeCours.h"
 #include "school/services/timetable/I_ServiceRelationDocumentJointTAF.h"
 #include "services/ServicesBase.h"

@@ -33,6 +33,7 @@
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
 #include "school/tables/contacts/TableDor_LettreType.enregistrement.h"
+#include "school/tables/contacts/Type_Message.h"
 #include "school/stored/people/NetTableDor_LettreType.schema.h"
 
 namespace qv {

@@ -1,5 +1,6 @@
 #include "school/tables/contacts/TableDor_InternetListeReponse.h"
 
+#include "school/tables/contacts/TableDor_InternetEnumere.h"
 #include "school/tables/core/FabriqueTablesVlt.h"
 
 namespace qv {

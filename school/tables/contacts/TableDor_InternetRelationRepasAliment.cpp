@@ -1,5 +1,7 @@
 #include "school/tables/contacts/TableDor_InternetRelationRepasAliment.h"
 
+#include "school/tables/contacts/TableDor_InternetAliment.h"
+#include "school/tables/contacts/TableDor_InternetRepas.h"
 #include "school/tables/core/FabriqueTablesVlt.h"
 
 namespace qv {

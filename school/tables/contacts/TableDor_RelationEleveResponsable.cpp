@@ -4,6 +4,7 @@
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/FabriqueTablesVlt.h"
 #include "school/tables/core/OutilsTablesVlt.h"
+#include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {
 

@@ -6,8 +6,10 @@
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_PartieDeClasse.h"
 #include "school/tables/core/TableDor_RelationGroupeComposante.h"
+#include "school/tables/timetable/Requetes_Cours.h"
 #include "school/tables/timetable/Requetes_CoursDeRessource.h"
 #include "school/tables/timetable/Requetes_PartiesDeClasse.h"
+#include "school/tables/timetable/Requetes_Ressource.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/timetable/TableDor_RelationPartiesDeClasse.h"
 

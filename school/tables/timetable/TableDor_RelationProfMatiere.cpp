@@ -1,6 +1,8 @@
 #include "school/tables/timetable/TableDor_RelationProfMatiere.h"
 
 #include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {
 

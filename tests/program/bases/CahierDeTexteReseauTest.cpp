@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "core/base/Chaines.h"
-#include "school/services/people/I_ServiceCahierDeTexte.h"
-#include "school/services/people/I_ServiceDocumentJoint.h"
+#include "school/services/core/I_ServiceCahierDeTexte.h"
+#include "school/services/core/I_ServiceDocumentJoint.h"
 #include "school/services/timetable/I_ServiceCategorieCahierDeTexte.h"
 #include "school/services/timetable/I_ServiceContenuDeCours.h"
 #include "school/services/timetable/I_ServiceRelationDocumentJointTAF.h"

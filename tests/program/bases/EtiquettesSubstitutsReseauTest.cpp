@@ -5,7 +5,7 @@
 // with him.
 #include <gtest/gtest.h>
 
-#include "school/services/people/I_ServiceModificationRessource.h"
+#include "school/services/core/I_ServiceModificationRessource.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/timetable/I_ServiceEtiquetteCours.h"
 #include "school/services/timetable/I_ServiceLibelleCours.h"

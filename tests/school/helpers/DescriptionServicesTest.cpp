@@ -14,7 +14,7 @@
 #include "services/ServiceGestionProxies.h"
 #include "school/services/people/I_ServiceAuthentifiant.h"
 #include "school/services/people/I_ServiceCoordonnees.h"
-#include "school/services/people/I_ServiceDocumentJoint.h"
+#include "school/services/core/I_ServiceDocumentJoint.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/helpers/ProxiesServicesLocauxVlt.h"
 #include "school/stored/people/InitialisationSchoolStore.h"

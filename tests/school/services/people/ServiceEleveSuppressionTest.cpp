@@ -13,7 +13,7 @@
 
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
-#include "school/services/people/I_ServiceModificationRessource.h"
+#include "school/services/core/I_ServiceModificationRessource.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/services/people/ServiceEleve.h"

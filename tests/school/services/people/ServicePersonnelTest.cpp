@@ -11,7 +11,7 @@
 
 #include "core/base/Chaines.h"
 
-#include "school/services/people/I_ServiceModificationRessource.h"
+#include "school/services/core/I_ServiceModificationRessource.h"
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"
 #include "school/services/people/ServiceAuthentifiant.h"
 #include "school/services/people/ServiceAutorisationPersonnel.h"

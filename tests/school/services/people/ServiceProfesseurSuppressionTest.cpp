@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "core/base/Chaines.h"
-#include "school/services/people/I_ServiceModificationRessource.h"
+#include "school/services/core/I_ServiceModificationRessource.h"
 #include "school/services/people/ServiceProfesseur.h"
 #include "school/tables/assessment/TableDor_IndisponibiliteParticipantConseil.h"
 #include "school/tables/assessment/TableDor_SessionConseil.h"

@@ -1,7 +1,7 @@
 // A class's calendar change on a base with courses: the class takes the calendar and the course
 // API is given the class's courses that are not children (a child follows its father); a class
 // without course asks nothing of it.
-#include "tests/school/services/teaching/AideServicesCours.h"
+#include "tests/support/school/services/teaching/AideServicesCours.h"
 
 #include "school/services/teaching/ServiceClasse.h"
 #include "school/tables/core/TableDor_ContraintesClasse.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-#include "school/services/people/I_ServiceModificationRessource.h"
+#include "school/services/core/I_ServiceModificationRessource.h"
 #include "school/services/teaching/I_ServiceClasseHistorique.h"
 #include "school/services/teaching/ServiceClasse.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"

@@ -1,7 +1,7 @@
 // The course API: each call between its course events (one per course, as changed, deleted or
 // created), the single duplication's check, the compaction calls, the placement service's
 // absence, and the local proxy that refuses remote calls.
-#include "tests/school/services/teaching/AideServicesCours.h"
+#include "tests/support/school/services/teaching/AideServicesCours.h"
 
 #include "core/base/Unicode.h"
 #include "tables/PublishSubscribeStd.h"

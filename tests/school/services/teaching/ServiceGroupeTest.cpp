@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "school/services/people/I_ServiceModificationRessource.h"
+#include "school/services/core/I_ServiceModificationRessource.h"
 #include "school/services/teaching/ServiceGroupe.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_Niveau.h"

@@ -4,7 +4,7 @@
 // whole), duplication (of fathers too, and with the students moved on), splitting, children turned
 // into simple courses, compaction of the pieces of a course and leaving a compaction group, and
 // the four operations this product does not offer.
-#include "tests/school/services/teaching/AideServicesCours.h"
+#include "tests/support/school/services/teaching/AideServicesCours.h"
 
 #include "core/base/Exception.h"
 #include "core/base/Unicode.h"

@@ -1,7 +1,7 @@
 // This product's course services: attendance weeks, the shift of the timetable to another
 // school year, the plain course-resource links and their room by name, and the course-resource
 // operations this product does not offer.
-#include "tests/school/services/teaching/AideServicesCours.h"
+#include "tests/support/school/services/teaching/AideServicesCours.h"
 
 #include "school/tables/timetable/TableDor_Salle.h"
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <type_traits>
 
-#include "school/services/people/I_ServiceModificationRessource.h"
+#include "school/services/core/I_ServiceModificationRessource.h"
 #include "school/services/teaching/ServiceGroupe.h"
 #include "school/services/people/ServicePersonnel.h"
 #include "school/services/teaching/ServiceRelationGroupeComposante.h"
@@ -38,7 +38,7 @@
 #include "school/services/communication/I_ServicesCommunicationProvisoires.h"
 #include "school/tables/core/Type_GenreRessource.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
-#include "tests/school/services/teaching/AideServicesCours.h"
+#include "tests/support/school/services/teaching/AideServicesCours.h"
 #include "tests/support/core/systeme/OutilsEssai.h"
 
 namespace qv {

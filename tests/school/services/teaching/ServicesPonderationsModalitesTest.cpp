@@ -18,7 +18,7 @@
 #include "school/tables/timetable/TableDor_ClassePrev.h"
 #include "school/tables/timetable/TableDor_SaisiePrecision.h"
 #include "services/ResultatsServices.h"
-#include "tests/school/services/teaching/AideServicesCours.h"
+#include "tests/support/school/services/teaching/AideServicesCours.h"
 
 namespace qv {
 namespace test {

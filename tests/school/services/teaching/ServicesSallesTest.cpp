@@ -5,12 +5,12 @@
 // course still uses the room), the members' priorities and availabilities.
 #include <gtest/gtest.h>
 
-#include "school/services/people/I_ServiceModificationRessource.h"
+#include "school/services/core/I_ServiceModificationRessource.h"
 #include "school/services/communication/I_ServicesCommunicationProvisoires.h"
 #include "school/services/assessment/I_ServicesFamilles.h"
 #include "school/services/core/I_ServicesRessourcesProvisoires.h"
-#include "school/services/people/I_ServiceDisponibilite.h"
-#include "school/services/people/I_ServicePrioriteRessourceGroupeDeSalles.h"
+#include "school/services/core/I_ServiceDisponibilite.h"
+#include "school/services/core/I_ServicePrioriteRessourceGroupeDeSalles.h"
 #include "school/services/people/ServicePersonnel.h"
 #include "school/services/people/ServicePrecisionDroit.h"
 #include "school/services/teaching/GroupesDeSalles.h"
@@ -23,7 +23,7 @@
 #include "school/tables/timetable/TableDor_Salle.h"
 #include "school/tables/timetable/TableDor_SalleGEP.h"
 #include "services/ResultatsServices.h"
-#include "tests/school/services/teaching/AideServicesCours.h"
+#include "tests/support/school/services/teaching/AideServicesCours.h"
 #include "tests/support/services/AideInterfacesDeclarees.h"
 
 namespace qv {

@@ -7,7 +7,7 @@
 #include "school/tables/assessment/TableDor_Simulation.h"
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/assessment/I_ServicesNotationProvisoires.h"
-#include "tests/school/services/teaching/AideServicesCours.h"
+#include "tests/support/school/services/teaching/AideServicesCours.h"
 
 namespace qv {
 namespace test {

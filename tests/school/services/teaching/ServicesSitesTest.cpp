@@ -14,7 +14,7 @@
 #include "school/tables/timetable/TableDor_Salle.h"
 #include "school/tables/timetable/TableDor_TrajetSite.h"
 #include "services/ResultatsServices.h"
-#include "tests/school/services/teaching/AideServicesCours.h"
+#include "tests/support/school/services/teaching/AideServicesCours.h"
 
 namespace qv {
 namespace test {

@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "school/services/people/I_ServiceDisponibilite.h"
+#include "school/services/core/I_ServiceDisponibilite.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Professeur.h"

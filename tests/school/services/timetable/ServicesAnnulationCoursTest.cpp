@@ -6,7 +6,7 @@
 // with its absences' cancellations, the council courses told on "conseil", the change-notification
 // extension, and a course deleted with everything that hangs on it (or with nothing when a step
 // refuses).
-#include "tests/school/services/teaching/AideServicesCours.h"
+#include "tests/support/school/services/teaching/AideServicesCours.h"
 
 #include <string>
 

@@ -22,7 +22,7 @@
 #include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
 #include "school/tables/timetable/TableDor_RelationCoursSubstitut.h"
 #include "services/ExceptionsServices.h"
-#include "tests/school/services/teaching/AideServicesCours.h"
+#include "tests/support/school/services/teaching/AideServicesCours.h"
 #include "tests/support/core/systeme/OutilsEssai.h"
 
 namespace qv {

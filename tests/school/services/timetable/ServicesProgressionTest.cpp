@@ -6,9 +6,9 @@
 
 #include "core/base/Chaines.h"
 #include "school/services/core/I_ServiceMatiere.h"
-#include "school/services/people/I_ServiceModeleTravailAFaire.h"
+#include "school/services/core/I_ServiceModeleTravailAFaire.h"
 #include "school/services/people/I_ServiceProfesseur.h"
-#include "school/services/people/I_ServiceProgression.h"
+#include "school/services/core/I_ServiceProgression.h"
 #include "school/services/teaching/I_ServiceNiveau.h"
 #include "school/services/timetable/I_ServiceContenuDeCours.h"
 #include "school/services/timetable/I_ServicesDossiersProgression.h"

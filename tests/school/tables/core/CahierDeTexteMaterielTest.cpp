@@ -8,6 +8,7 @@
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_DocumentJoint.h"
 #include "school/tables/core/TableDor_DossierProgression.h"
+#include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_JourFerie.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_ModeleTravailAFaire.h"
