@@ -12,6 +12,22 @@
 
 namespace qv {
 
+namespace {
+// The number of the article being read, for the time of its conversion (the one before is put
+// back after).
+class TNumeroArticleLu {
+ public:
+  TNumeroArticleLu(Cardinal& ANumero, Cardinal AValeur) noexcept : FNumero(ANumero), FAvant(ANumero) { ANumero = AValeur; }
+  ~TNumeroArticleLu() { FNumero = FAvant; }
+  TNumeroArticleLu(const TNumeroArticleLu&) = delete;
+  TNumeroArticleLu& operator=(const TNumeroArticleLu&) = delete;
+
+ private:
+  Cardinal& FNumero;
+  Cardinal FAvant;
+};
+}  // namespace
+
 QV_DEFINIR_CLASSE(TCustomNetTable, TCustomNetDonnee)
 QV_DEFINIR_CLASSE(TNetXi, TCustomNetTable)
 
@@ -397,6 +413,7 @@ void TNetXi::LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur, void* A
   bool NetDeplace = false;
   try {
     TRef<IErreur> Erreur;
+    const TNumeroArticleLu LNumeroLu(FNumeroArticleLu, FTable->ProchainNumero());
     NetDeplace = DeplacerEnregistrementNet(LConteneur->FAdresseValeur, AArticle, Erreur, 0);
     if (Erreur) {
       if (Supports<IAbandonLectureArticle>(Erreur)) {
@@ -563,7 +580,10 @@ void TNetXi::AppliquerModification(TConteneurParametre* AConteneur, Integer AGen
   else
     FTable->ReinitialiserContenuLu(Article.get());
   if (AGenre != cGenreSuppression) {
-    ChargerEnregistrementXi(AConteneur, Article.get(), AErreur, AGenre);
+    {
+      const TNumeroArticleLu LNumeroLu(FNumeroArticleLu, !EnLecture ? 0 : Numero != 0 ? Numero : FTable->ProchainNumero());
+      ChargerEnregistrementXi(AConteneur, Article.get(), AErreur, AGenre);
+    }
     if (AErreur) return;
     if (!EnLecture) {
       try {

@@ -296,6 +296,11 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // AArticle: the table's temporary record, value-initialised or left by the article before.
   void LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur, void* AArticle);
   bool AEtatBase(Integer ABit) const;
+  // While a stored article is read into the table (a base read, a command replayed while the
+  // base loads): the number the article will have once created or replaced, so that a layout's
+  // conversion may fill what the stored form does not hold and ApresLectureArticle would
+  // otherwise change at once; 0 at any other time.
+  Cardinal NumeroArticleLu() const noexcept { return FNumeroArticleLu; }
 
  private:
   template <class TRefus>
@@ -307,6 +312,7 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   TDictionnaireConvertisseurs* FConvertisseurs = nullptr;
   TypeEnsembleCardinal FIdentsEnvoiPartiel;
   bool FPersistanceAttachee = false;
+  Cardinal FNumeroArticleLu = 0;
 };
 
 }  // namespace qv

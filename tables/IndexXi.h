@@ -313,6 +313,8 @@ class TIndexComparaison_ : public TIndexXi {
   // the unique mode).
   bool EstUnique() const noexcept;
   TypeModeIndexation ModeIndexation(const void* AEnregistrement) const { return FModeIndexation(FDonneesMode, AEnregistrement); }
+  // The one mode of every indexed article when the mode function gives only one; else modeNonIndexe.
+  TypeModeIndexation ModeConstant() const noexcept { return FModeConstant; }
 
   // The state, for checks.
   const TListeTrieeParNumeros& ListeTriee() const noexcept { return FListeTriee; }

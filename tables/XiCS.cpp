@@ -410,10 +410,41 @@ Cardinal TXiClientServeur_::IdentDeNumero(Cardinal ANumero) const {
 
 Cardinal TXiClientServeur_::NumeroDeIdent(Cardinal AIdent) const {
   if (!FIndexIdent || AIdent == 0) return 0;
+  // Every article indexed as unique: at most one live article has the ident, and it is the
+  // index's answer.
+  const bool LDirect = FIndexIdent->ModeConstant() == modeUnique;
+  if (LDirect && AIdent < FNumerosParIdent.size()) {
+    const Cardinal N = FNumerosParIdent[AIdent];
+    if (N != 0 && ArticleExiste(N) &&
+        LireIdent(ContenuArticle(ListeArticles().Get(static_cast<Integer>(N) - 1))) == AIdent)
+      return N;
+  }
   auto* LSoi = const_cast<TXiClientServeur_*>(this);
   TBufferTemporaire LCle(LSoi);
   *static_cast<Cardinal*>(FChampIdent->Valeur(LCle.get())) = AIdent;
-  return FIndexIdent->NumeroDeCle(LCle.get(), 0);
+  const Cardinal R = FIndexIdent->NumeroDeCle(LCle.get(), 0);
+  if (!LDirect || R == 0) return R;
+  // Idents come from the counter or from stored articles: the map covers those up to a few
+  // times the table's size, so that a stray large ident costs no memory.
+  const size_t LBorne = 4 * (static_cast<size_t>(NombreArticles()) + 1024);
+  if (AIdent > LBorne) return R;
+  if (AIdent >= FNumerosParIdent.size())
+    FNumerosParIdent.resize(std::min(LBorne + 1, std::max<size_t>(AIdent + 1, FNumerosParIdent.size() * 2)), 0);
+  FNumerosParIdent[AIdent] = R;
+  // Many articles the map did not know (a table just read, or filled since): it learns them
+  // all at once from the articles themselves.
+  if (++FIdentsAppris > 64 + static_cast<size_t>(NombreArticles()) / 16) {
+    FIdentsAppris = 0;
+    for (Integer P = 0; P < ListeArticles().Count(); ++P) {
+      const TArticleXi_* LArticle = ListeArticles().Get(P);
+      if (!LArticle) continue;
+      const Cardinal I = LireIdent(ContenuArticle(LArticle));
+      if (I == 0 || I > LBorne) continue;
+      if (I >= FNumerosParIdent.size()) FNumerosParIdent.resize(std::min(LBorne + 1, std::max<size_t>(I + 1, FNumerosParIdent.size() * 2)), 0);
+      FNumerosParIdent[I] = static_cast<Cardinal>(P + 1);
+    }
+  }
+  return R;
 }
 
 Cardinal TXiClientServeur_::IdentDeNumeroExistant(Cardinal ANumero) const {

@@ -427,6 +427,12 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
   const TInfoChamp* FChampIdent = nullptr;
   Cardinal FCompteurIdent = 0;
   TIndexComparaison_* FIndexIdent = nullptr;
+  // With a unique ident index that indexes every article: at ident i, the number the index last
+  // gave for it (0 when none was asked). Only a hint, checked against the article it names: the
+  // one live article of that ident is the index's answer.
+  mutable std::vector<Cardinal> FNumerosParIdent;
+  // The idents the index answered since the map last learnt every article.
+  mutable size_t FIdentsAppris = 0;
   TAssocParGenreValeurEtTable* FAssocGenre = nullptr;
   bool FVerificationsSuspendues = false;
   Integer FModeIdent;

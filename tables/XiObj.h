@@ -288,6 +288,9 @@ class TXi_ : public TObjIntf {
   // The number order of the table (tables/IndexXi.h); not one of its hooks.
   TIndexCreation_* IndexCreation() const noexcept { return FIndexCreation.get(); }
 
+  // The number the next creation takes: the first free one, else the one after the highest.
+  Cardinal ProchainNumero() const { return FNumerosLibres.Count() > 0 ? FNumerosLibres[0] : NumeroLePlusHaut() + 1; }
+
   // Record-sized scratch buffers (search keys are built in them), value-initialised; given
   // back finalised.
   void* AllouerBufferTemporaire();
@@ -343,8 +346,6 @@ class TXi_ : public TObjIntf {
   TArticleXi_* Article(Cardinal ANumero) const noexcept { return FListeArticles.Get(static_cast<Integer>(ANumero) - 1); }
   // The highest number in use or held free.
   Cardinal NumeroLePlusHaut() const noexcept { return static_cast<Cardinal>(FNbArticles + FNumerosLibres.Count()); }
-  // The number the next creation takes: the first free one, else the one after the highest.
-  Cardinal ProchainNumero() const { return FNumerosLibres.Count() > 0 ? FNumerosLibres[0] : NumeroLePlusHaut() + 1; }
   // An article leaves the table in the level AInfos (none: outside any level).
   void LibererArticle(TArticleXi_* AArticle, TInfosTransaction* AInfos);
   // The article's first change in the current level keeps a backup of its content.

@@ -26,6 +26,16 @@ const TMethodeService* TInfosInterfaceService::Methode(Integer AIndice) const {
   return Propre < FMethodes.size() ? &FMethodes[Propre] : nullptr;
 }
 
+Integer TInfosInterfaceService::NumeroMethode(const String& ANom) const {
+  std::call_once(FNumerosFaits, [this] {
+    const Integer N = NombreMethodes();
+    FNumerosParNom.reserve(static_cast<size_t>(N));
+    for (Integer I = 0; I < N; ++I) FNumerosParNom.emplace(Methode(I)->FNom, I);
+  });
+  const auto P = FNumerosParNom.find(ANom);
+  return P != FNumerosParNom.end() ? P->second : -1;
+}
+
 namespace detail {
 
 namespace {

@@ -101,9 +101,11 @@
 
 #include <array>
 #include <initializer_list>
+#include <mutex>
 #include <span>
 #include <tuple>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -160,12 +162,17 @@ class TInfosInterfaceService {
   Integer NombreMethodes() const;
   // Nil for a number out of range.
   const TMethodeService* Methode(Integer AIndice) const;
+  // The number of the first method of that name (the case counts), -1 when none.
+  Integer NumeroMethode(const String& ANom) const;
 
  private:
   TGUID FGuid;
   String FNom;
   const TInfosInterfaceService* FParent;
   std::vector<TMethodeService> FMethodes;
+  // The numbers by name, made on the first search (the parent may be built after this one).
+  mutable std::once_flag FNumerosFaits;
+  mutable std::unordered_map<String, Integer> FNumerosParNom;
 };
 
 // One method: its name, its parameters' names, and the typed operations the generic proxy

@@ -208,8 +208,12 @@ TDescriptionMethode* TProxyAutoServiceInvocable::ChercherMethode(const String& A
   };
   // The name as declared first (the services' declarations use it), then ignoring case: an
   // interface's names differ otherwise than by case, so either finds the same method.
-  for (Integer Position = cPremiereMethodeService; Position < NombreMethodes(); ++Position)
-    if (NomA(Position) == ANom) return Methode(Position);
+  if (FInfos) {
+    if (const Integer N = FInfos->NumeroMethode(ANom); N >= 0) return Methode(cPremiereMethodeService + N);
+  } else {
+    for (Integer Position = cPremiereMethodeService; Position < NombreMethodes(); ++Position)
+      if (NomA(Position) == ANom) return Methode(Position);
+  }
   for (Integer Position = cPremiereMethodeService; Position < NombreMethodes(); ++Position)
     if (TextesEgaux(NomA(Position), ANom, STX_SansCasse)) return Methode(Position);
   return nullptr;

@@ -8,6 +8,7 @@
 
 #include "core/objets/Enregistrement.h"
 #include "core/config/OptionsLibrairies.h"
+#include "core/base/Chaines.h"
 #include "core/base/Unicode.h"
 #include "tables/PersistanceBidonPourIdentsAuto.h"
 #include "tables/Xi.h"
@@ -525,6 +526,61 @@ TEST_F(XiCS, TableVideDeLaMemeClasseEtTablesDetruitesDansLOrdre) {
   EXPECT_TRUE(LClasses2->ReferencementsVersTable().empty());
   LClasses2->Creer(Classe(u"6A"));
   EXPECT_TRUE(LClasses2->Supprimer(1));
+}
+
+// The number of an ident, answered without the index once asked, stays the index's answer
+// through what changes the table: articles read with their stored idents (in any order, some
+// far beyond the table's size), deletions, a number reused by another ident, a rolled-back
+// level, an emptied table.
+TEST(XiCSNumeroDeIdent, ToujoursLaReponseDeLIndex) {
+  TXiClientServeur<TypeClasseCS> LTable;
+  const auto ParIndex = [&](Cardinal AIdent) {
+    TypeClasseCS LCle;
+    LCle.Ident = AIdent;
+    return AIdent == 0 ? 0u : LTable.IndexIdent()->NumeroDeCle(&LCle, 0);
+  };
+  std::vector<Cardinal> LIdents;
+  const auto Verifier = [&](const char* AEtape) {
+    // Each ident asked twice: the second answer comes from what the first taught.
+    for (int LFois = 0; LFois < 2; ++LFois)
+      for (Cardinal I : LIdents) ASSERT_EQ(LTable.NumeroDeIdent(I), ParIndex(I)) << AEtape << ", ident " << I;
+  };
+  const auto Creer = [&](Cardinal AIdent) {
+    TypeClasseCS C = Classe(u"c" + IntToStr(AIdent));
+    C.Ident = AIdent;
+    return LTable.CreerArticleSansControle(C);
+  };
+  for (Cardinal I = 0; I < 300; ++I) LIdents.push_back(1 + (I * 7919) % 300);
+  LIdents.push_back(4000000000u);
+  LIdents.push_back(301);
+  for (Cardinal I : LIdents) Creer(I);
+  LIdents.push_back(302);  // never created
+  Verifier("read");
+
+  for (Cardinal N = 1; N <= 300; N += 3) ASSERT_TRUE(LTable.SupprimerEnMemoire(N));
+  Verifier("after deletions");
+  // The free numbers come back with other idents, and an ident deleted comes back elsewhere.
+  const Cardinal LIdentSupprime = 1 + (0 * 7919) % 300;
+  EXPECT_EQ(Creer(LIdentSupprime), 1u);
+  for (Cardinal I = 500; I < 560; ++I) {
+    Creer(I);
+    LIdents.push_back(I);
+  }
+  Verifier("after numbers reused");
+
+  const TypeTransactionXi LNiveau = LTable.DebuterTransaction();
+  ASSERT_TRUE(LTable.SupprimerEnMemoire(2));
+  Creer(LTable.IdentDeNumero(3) == 0 ? 600 : 601);
+  LIdents.push_back(600);
+  LIdents.push_back(601);
+  Verifier("inside a level");
+  LNiveau.Annuler();
+  Verifier("after the rollback");
+
+  LTable.Vider();
+  Verifier("emptied");
+  Creer(LIdents[5]);
+  Verifier("one article again");
 }
 
 TEST(XiCSSansIdent, ModesIdent) {

@@ -107,6 +107,16 @@ void InitialiserReferencesCoursVlt(TBaseXi* ABase) {
   InitialiserArticlesInitiauxDe<TXiModalite>(*ABase);
 }
 
+namespace {
+// The father of course ANumero whose record is ALu, as a course read gets it.
+Cardinal PereCoursLu(TBaseXi* ABase, const TypeCours& ALu, Cardinal ANumero) {
+  if (ALu.Parente != CoursFils) return ANumero;
+  const auto* Relations = ABase->ChercherTable<TXiRelationCours>();
+  const Cardinal Pere = Relations ? Relations->CoursPere(ANumero) : ANumero;
+  return Pere == ANumero ? ALu.NumeroCoursPere : Pere;
+}
+}  // namespace
+
 void CompleterCoursLu(TBaseXi* ABase, Cardinal ANumero) {
   auto* Cours = ABase && ANumero != 0 ? ABase->ChercherTable<TXiCours>() : nullptr;
   const auto* Article = Cours ? Cours->GetArticle(ANumero, gaNil) : nullptr;
@@ -114,12 +124,7 @@ void CompleterCoursLu(TBaseXi* ABase, Cardinal ANumero) {
   // Read in place: the record is copied only to be changed.
   const TypeCours& Lu = Article->FContenu;
   const Cardinal Identifiant = Lu.IdentifiantCours;
-  Cardinal Pere = ANumero;
-  if (Lu.Parente == CoursFils) {
-    const auto* Relations = ABase->ChercherTable<TXiRelationCours>();
-    Pere = Relations ? Relations->CoursPere(ANumero) : ANumero;
-    if (Pere == ANumero) Pere = Lu.NumeroCoursPere;
-  }
+  const Cardinal Pere = PereCoursLu(ABase, Lu, ANumero);
   if (Pere != Lu.NumeroCoursPere) {
     TypeCours R = Lu;
     R.NumeroCoursPere = Pere;
@@ -144,6 +149,9 @@ void TNetCours::ConvertirNetEnXi(const TypeNetCours& N, TypeCours& X, TRef<IErre
   CopierChampsNetEnXi(*this, N, X, E);
   X.IdentKrT = N.IdentKRT;
   X.NumeroCoursPere = 0;
+  // Read into the table: the father it gets once read, given now, so that the article is not
+  // changed again right after (CompleterCoursLu then finds it in place).
+  if (const Cardinal Numero = NumeroArticleLu(); Numero != 0 && GetBaseXi()) X.NumeroCoursPere = PereCoursLu(GetBaseXi(), X, Numero);
 }
 
 void TNetCours::ConvertirXiEnNet(const TypeCours& X, TypeNetCours& N, TRef<IErreur>& E, Cardinal, Integer) {

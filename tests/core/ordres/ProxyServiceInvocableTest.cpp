@@ -424,6 +424,17 @@ TEST_F(ProxyServiceInvocable, InterfaceDerivee) {
   EXPECT_OCTETS(Octets({21, 0, 0, 0}), Sortie);
   Liste.InvoquerViaProxy(IServiceEssaiEtendu::IID, cPremiereMethodeService + 10, nullptr, Deux, {}, Sortie);
   EXPECT_OCTETS(Octets({40, 0, 0, 0}), Sortie);
+
+  // Methods found by name, the parent's and its own, the case ignored when no name matches
+  // exactly; IInterface's are not the interface's.
+  const TRef<IProxyServiceInvocable> LProxy = Liste.GetProxy(IServiceEssaiEtendu::IID);
+  auto* Proxy = dynamic_cast<TProxyAutoServiceInvocable*>(LProxy.get());
+  ASSERT_TRUE(Proxy);
+  EXPECT_EQ(Proxy->ChercherMethode(u"Additionner"), Proxy->DescriptionMethode(mAdditionner));
+  EXPECT_EQ(Proxy->ChercherMethode(u"Doubler"), Proxy->DescriptionMethode(cPremiereMethodeService + 10));
+  EXPECT_EQ(Proxy->ChercherMethode(u"dOUBLER"), Proxy->DescriptionMethode(cPremiereMethodeService + 10));
+  EXPECT_EQ(Proxy->ChercherMethode(u"_AddRef"), nullptr);
+  EXPECT_EQ(Proxy->ChercherMethode(u"Tripler"), nullptr);
 }
 
 // A service registers from its constructor, which may set up its proxy through the list. One
