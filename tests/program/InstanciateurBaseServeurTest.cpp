@@ -170,7 +170,10 @@ TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServ
   Servie->Ecrire(nullptr, nullptr, Erreur);
   Verifier(Erreur);
   Servie->GetHookEcritureDirecte()();
-  TListeProxiesServicesInvocables* Premiere = Servie->GetListeProxies();
+  // The first list is freed with the unloading: it is known by its network identifier (a new
+  // list may take its freed address).
+  ASSERT_NE(Servie->GetListeProxies(), nullptr);
+  const TGUID Premiere = Servie->GetListeProxies()->IdentifiantReseau();
   Servie->Decharger();
   EXPECT_EQ(FEnvironnement->FInstanciateur->NetBasePubliee(), nullptr);
   EXPECT_TRUE(FInterlocuteur->FListes.empty());
@@ -184,7 +187,7 @@ TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServ
   EXPECT_EQ(FEnvironnement->FInstanciateur->NetBasePubliee(), Servie);
   TListeProxiesServicesInvocables* Liste = Servie->GetListeProxies();
   ASSERT_NE(Liste, nullptr);
-  EXPECT_NE(Liste, Premiere);
+  EXPECT_NE(Liste->IdentifiantReseau(), Premiere);
   EXPECT_EQ(FInterlocuteur->FListes, (std::set<TListeProxiesServicesInvocables*>{Liste}));
   EXPECT_EQ(FInterlocuteur->GetListeProxies(Liste->IdentifiantReseau()), Liste);
   EXPECT_NE(FInterlocuteur->GetContexteSerialisation(), nullptr);
