@@ -17,7 +17,8 @@
 #   qv_tests(<cible> [DOSSIER <dossier>] [LIENS <bibliothèque>...])
 #     A GoogleTest executable <cible> of <dossier>/*.cpp (default: the current folder), linking
 #     LIENS and gtest_main, compiled in unity batches, registered with CTest as ONE test that runs
-#     every case in one process, or as QV_PARTS_<cible> tests that share its cases (below); its
+#     every case in one process, or as QV_PARTS_<cible> tests that share its cases, the cases of
+#     QV_SEULS_<cible> in a test of their own (below); its
 #     tests' names are in <cible>_TESTS, whose ENVIRONMENT property gives them more variables.
 #     Each test writes its cases' names and results to <build>/rapports-tests/<test>.xml (JUnit
 #     form); a failing run prints its failed cases'
@@ -482,19 +483,32 @@ function(qv_tests CIBLE)
   if(DEFINED QV_PARTS_${CIBLE})
     set(PARTS ${QV_PARTS_${CIBLE}})
   endif()
+  # The cases of QV_SEULS_<cible> (Suite.Case, a list), each longer alone than a part's share,
+  # run as one more test, <cible>_seuls, and in no part.
+  set(TESTS "")
+  set(FILTRE "")
+  if(DEFINED QV_SEULS_${CIBLE})
+    list(JOIN QV_SEULS_${CIBLE} ":" SEULS)
+    set(FILTRE --gtest_filter=-${SEULS})
+    set(NOM ${CIBLE}_seuls)
+    add_test(NAME ${NOM} COMMAND ${CIBLE} --gtest_filter=${SEULS} --gtest_output=xml:${RAPPORTS}/${NOM}.xml --gtest_brief=1)
+    qv_environnement_tests(ENVIRONNEMENT ${NOM})
+    set_tests_properties(${NOM} PROPERTIES ENVIRONMENT "${ENVIRONNEMENT}")
+    list(APPEND TESTS ${NOM})
+  endif()
   if(PARTS LESS_EQUAL 1)
     add_test(NAME ${CIBLE}
-             COMMAND ${CIBLE} --gtest_output=xml:${RAPPORTS}/${CIBLE}.xml --gtest_brief=1)
+             COMMAND ${CIBLE} ${FILTRE} --gtest_output=xml:${RAPPORTS}/${CIBLE}.xml --gtest_brief=1)
     set_tests_properties(${CIBLE} PROPERTIES ENVIRONMENT "${QV_ENVIRONNEMENT_TESTS}")
-    set(${CIBLE}_TESTS ${CIBLE} PARENT_SCOPE)
+    list(APPEND TESTS ${CIBLE})
+    set(${CIBLE}_TESTS ${TESTS} PARENT_SCOPE)
     return()
   endif()
-  set(TESTS "")
   math(EXPR DERNIER "${PARTS} - 1")
   foreach(I RANGE ${DERNIER})
     math(EXPR N "${I} + 1")
     set(NOM ${CIBLE}_${N})
-    add_test(NAME ${NOM} COMMAND ${CIBLE} --gtest_output=xml:${RAPPORTS}/${NOM}.xml --gtest_brief=1)
+    add_test(NAME ${NOM} COMMAND ${CIBLE} ${FILTRE} --gtest_output=xml:${RAPPORTS}/${NOM}.xml --gtest_brief=1)
     qv_environnement_tests(ENVIRONNEMENT ${NOM})
     set_tests_properties(${NOM} PROPERTIES ENVIRONMENT
                          "${ENVIRONNEMENT};GTEST_TOTAL_SHARDS=${PARTS};GTEST_SHARD_INDEX=${I}")

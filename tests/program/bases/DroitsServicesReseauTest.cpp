@@ -1015,9 +1015,11 @@ TEST_F(DroitsServicesReseau, ChaqueOperationSelonLIdentiteConnectee) {
       SCOPED_TRACE(Appels[N].Nom + " par " + Suffixes[static_cast<size_t>(E)]);
       const TBytes& Reponse = Reponses[N];
       const bool Refus = essai::ReponseException(Reponse);
-      const bool RefusDeDroits = ReponseContient(Reponse, CRefusReserve) || ReponseContient(Reponse, CRefusMotDePasse) ||
-                                 ReponseContient(Reponse, CRefusInterdit) || ReponseContient(Reponse, CRefusDroits);
-      const std::string NonConstruite = "non construite : " + Appels[N].Nom;
+      // Looked for in the answer's bytes only where the row's outcome needs it.
+      const auto RefusDeDroits = [&] {
+        return ReponseContient(Reponse, CRefusReserve) || ReponseContient(Reponse, CRefusMotDePasse) ||
+               ReponseContient(Reponse, CRefusInterdit) || ReponseContient(Reponse, CRefusDroits);
+      };
       TypeIssue Issue = Appels[N].Ligne->Issues[static_cast<size_t>(E)];
       if (Issue == TypeIssue::Derivee) Issue = Deriver(Appels[N], Identite);
       switch (Issue) {
@@ -1031,7 +1033,7 @@ TEST_F(DroitsServicesReseau, ChaqueOperationSelonLIdentiteConnectee) {
           EXPECT_FALSE(Refus);
           break;
         case TypeIssue::Passe:
-          EXPECT_FALSE(Refus && (RefusDeDroits || ReponseContient(Reponse, "non construite")));
+          EXPECT_FALSE(Refus && (RefusDeDroits() || ReponseContient(Reponse, "non construite")));
           break;
         case TypeIssue::Reserve:
           EXPECT_TRUE(Refus && (ReponseContient(Reponse, CRefusReserve) || ReponseContient(Reponse, CRefusDroits)));
@@ -1043,7 +1045,7 @@ TEST_F(DroitsServicesReseau, ChaqueOperationSelonLIdentiteConnectee) {
           EXPECT_TRUE(Refus && ReponseContient(Reponse, CRefusInterdit));
           break;
         case TypeIssue::NonConstruite:
-          EXPECT_TRUE(Refus && ReponseContient(Reponse, NonConstruite));
+          EXPECT_TRUE(Refus && ReponseContient(Reponse, "non construite : " + Appels[N].Nom));
           break;
       }
     }

@@ -73,8 +73,9 @@ TEST_F(LieuxRegimesStockes, LeLayoutSuitLeProduitLaVersionEtLEdition) {
       {PQV_DORVAN, {19, 9}, false, nullptr, nullptr, nullptr, nullptr},
       {PQV_VELTRAC, {21}, false, u"TNetZone", u"TNetVille", u"TNetProvenance", u"TNetRegimeEleve"},
   };
+  TBaseDorEssai Base;
   for (const TCas& C : Cas) {
-    TBaseDorEssai Base;
+    Base.NouvelleBaseStockee();
     Base.Charger(C.Produit, C.Version, C.Dastrel);
     SCOPED_TRACE(testing::Message() << static_cast<int>(C.Produit) << " "
                                     << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")) << " "

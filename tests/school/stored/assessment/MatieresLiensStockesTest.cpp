@@ -106,8 +106,9 @@ TEST_F(MatieresLiensStockes, LeLayoutSuitLeProduitLaVersionEtLEdition) {
       {u"RELATIONNIVEAUMETAMATIERE", PQV_DORVAN, {19, 9}, false, u"", 0},
       {u"RELATIONNIVEAUMETAMATIERE", PQV_KRT, {20, 0, 0, 0}, false, u"TNetRelationNiveauMetaMatiere", 12},
   };
+  TBaseDorEssai Base;
   for (const TCas& C : Cas) {
-    TBaseDorEssai Base;
+    Base.NouvelleBaseStockee();
     Base.Charger(C.Produit, C.Version, C.Dastrel);
     TNetXi* Table = Base.Net().TrouverNetXi(C.Table);
     SCOPED_TRACE(testing::Message() << StringVersUtf8(C.Table) << " " << static_cast<int>(C.Produit) << " "
@@ -118,8 +119,9 @@ TEST_F(MatieresLiensStockes, LeLayoutSuitLeProduitLaVersionEtLEdition) {
     }
   }
   // This product's bases below 11 keep each table in a file of its own; not a teacher edition's.
+  TBaseDorEssai Ancienne;
   for (const bool Dastrel : {false, true}) {
-    TBaseDorEssai Ancienne;
+    Ancienne.NouvelleBaseStockee();
     Ancienne.Charger(PQV_VELTRAC, {10, 5}, Dastrel);
     for (const char16_t* Extension : {u".SSM", u".SRM", u".RNM"})
       EXPECT_EQ(Ancienne.Net().FichierParExtension(Extension) != nullptr, !Dastrel) << StringVersUtf8(Extension);
@@ -273,8 +275,9 @@ TEST_F(MatieresLiensStockes, LesSimulationsEtLeursClasses) {
       {u"RELATIONCLASSESIMULATION", PQV_VELTRAC, {11}, u"TNetRelationClasseSimulation", 12},
       {u"RELATIONCLASSESIMULATION", PQV_KRT, {19, 9}, u"", 0},
   };
+  TBaseDorEssai Base;
   for (const TCas& C : Cas) {
-    TBaseDorEssai Base;
+    Base.NouvelleBaseStockee();
     Base.Charger(C.Produit, C.Version);
     TNetXi* Table = Base.Net().TrouverNetXi(C.Table);
     SCOPED_TRACE(testing::Message() << StringVersUtf8(C.Table) << " " << static_cast<int>(C.Produit) << " "

@@ -116,8 +116,9 @@ TEST_F(ResponsablesStockes, LeLayoutSuitLeProduitEtLaVersion) {
       {PQV_DORVAN, {21}, u"TNetResponsable", u"TNetRelationEleveResponsable", u"TNetLienParente", u"TNetSituation",
        u"TNetProfession", u"TNetRelationProfessionSituation"},
   };
+  TBaseDorEssai Base;
   for (const TCas& C : Cas) {
-    TBaseDorEssai Base;
+    Base.NouvelleBaseStockee();
     Base.Charger(C.Produit, C.Version);
     SCOPED_TRACE(testing::Message() << static_cast<int>(C.Produit) << " "
                                     << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")));

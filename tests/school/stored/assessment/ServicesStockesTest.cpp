@@ -90,8 +90,9 @@ TEST_F(ServicesStockes, LeLayoutSuitLeProduitLaVersionEtLEdition) {
       {PQV_DORVAN, {15}, false, u"TNetService", 69},
       {PQV_KRT, {12}, false, u"TNetService", 69},
   };
+  TBaseDorEssai Base;
   for (const TCas& C : Cas) {
-    TBaseDorEssai Base;
+    Base.NouvelleBaseStockee();
     Base.Charger(C.Produit, C.Version, C.Dastrel);
     SCOPED_TRACE(testing::Message() << static_cast<int>(C.Produit) << " "
                                     << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")) << " " << C.Dastrel);
@@ -101,8 +102,9 @@ TEST_F(ServicesStockes, LeLayoutSuitLeProduitLaVersionEtLEdition) {
   }
   // This product's bases below 11 keep the services in a file of their own; not a teacher
   // edition's.
+  TBaseDorEssai Ancienne;
   for (const bool Dastrel : {false, true}) {
-    TBaseDorEssai Ancienne;
+    Ancienne.NouvelleBaseStockee();
     Ancienne.Charger(PQV_VELTRAC, {10, 5}, Dastrel);
     EXPECT_EQ(Ancienne.Net().FichierParExtension(u".SER") != nullptr, !Dastrel);
   }

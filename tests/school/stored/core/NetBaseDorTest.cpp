@@ -41,8 +41,9 @@ TEST_F(NetBaseDor, UneTableVaDansSonFichierPropreSeulementPourLesBasesVltAvant11
       {PQV_VELTRAC, {10, 9}, false, true}, {PQV_VELTRAC, {10, 9}, true, false}, {PQV_VELTRAC, {11}, false, false},
       {PQV_VELTRAC, {12}, false, false},   {PQV_KRT, {10}, false, false},       {PQV_DORVAN, {10, 9}, false, false},
   };
+  TBaseDorEssai Base;
   for (const TCas& C : Cas) {
-    TBaseDorEssai Base;
+    Base.NouvelleBaseStockee();
     Base.Charger(C.Produit, C.Version, C.Dastrel);
     SCOPED_TRACE(testing::Message() << static_cast<int>(C.Produit) << " "
                                     << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")) << " "

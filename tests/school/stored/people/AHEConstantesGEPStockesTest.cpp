@@ -38,8 +38,9 @@ TEST_F(AHEConstantesGEPStockes, ChaqueBaseChoisitSonLayoutOuAucun) {
       {PQV_KRT, {9}, u"TNetAHEDORAvant20_0_0", u"TNetConstanteGEP"},
       {PQV_ZQ, {20, 0, 0, 1}, u"TNetAHE", u"TNetConstanteGEP"},
   };
+  TBaseDorEssai Base;
   for (const auto& C : Cas) {
-    TBaseDorEssai Base;
+    Base.NouvelleBaseStockee();
     Base.Charger(C.Produit, C.Version);
     SCOPED_TRACE(testing::Message() << static_cast<int>(C.Produit) << " "
                                     << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")));

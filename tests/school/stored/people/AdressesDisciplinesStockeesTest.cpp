@@ -138,8 +138,9 @@ TEST_F(AdressesDisciplinesStockees, ChaqueBaseChoisitSonLayoutOuAucun) {
         u"TNetDisciplineGEPDorAvant2000", u"TNetDivisionGEPDorAvant2000", u"TNetBasesProfesseurs"}},
   };
   const char16_t* Noms[] = {u"COORDONNEES", u"DEPARTEMENT", u"DISCIPLINE", u"DISCIPLINEGEP", u"DIVISIONGEP", u"BASESPROFESSEURS"};
+  TBaseDorEssai Base;
   for (const TCas& C : Cas) {
-    TBaseDorEssai Base;
+    Base.NouvelleBaseStockee();
     Base.Charger(C.Produit, C.Version, C.Dastrel);
     for (size_t I = 0; I < 6; ++I) {
       SCOPED_TRACE(testing::Message() << static_cast<int>(C.Produit) << " "

@@ -141,8 +141,9 @@ TEST_F(ClassesCivilitesStockees, LeLayoutSuitLeGenreLaVersionEtLEdition) {
       {PQV_DORVAN, {20, 0, 0, 0}, false, u"TNetCivilite", u"TNetCompagnieAssurance", u"TNetClasse", u"TNetClasseHistorique"},
       {PQV_ZQ, {9}, false, u"TNetCivilite", nullptr, u"TNetClasse", u"TNetClasseHistorique"},
   };
+  TBaseDorEssai Base;
   for (const TCas& C : Cas) {
-    TBaseDorEssai Base;
+    Base.NouvelleBaseStockee();
     Base.Charger(C.Produit, C.Version, C.Dastrel);
     SCOPED_TRACE(testing::Message() << static_cast<int>(C.Produit) << " "
                                     << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")) << " "

@@ -93,8 +93,9 @@ TEST_F(DocumentsJointsStockes, ChaqueBaseChoisitSonLayout) {
       {PQV_VELTRAC, {11}, u"TNetDocumentJointVLTAvant12_0_0"},
       {PQV_VELTRAC, {12}, u"TNetDocumentJoint"},
   };
+  TBaseDorEssai Base;
   for (const TCas& C : Cas) {
-    TBaseDorEssai Base;
+    Base.NouvelleBaseStockee();
     Base.Charger(C.Produit, C.Version);
     TNetXi* Table = Base.Net().TrouverNetXi(u"DOCUMENTJOINT");
     EXPECT_EQ(Table ? Table->ClasseObjet().NomClasse() : String(), String(C.Layout))

@@ -35,8 +35,9 @@ TEST_F(EleveHistoriqueStocke, LaTableApparaitSelonLeGenreEtLaVersion) {
       {PQV_KRT, {16, 0, 0, 0}, true}, {PQV_VELTRAC, {11, 9}, false},     {PQV_VELTRAC, {12, 0, 0, 0}, true},
       {PQV_ZQ, {9}, true},
   };
+  TBaseDorEssai Base;
   for (const TCas& C : Cas) {
-    TBaseDorEssai Base;
+    Base.NouvelleBaseStockee();
     Base.Charger(C.Produit, C.Version);
     SCOPED_TRACE(testing::Message() << static_cast<int>(C.Produit) << " "
                                     << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")));

@@ -107,8 +107,9 @@ TEST_F(EntetesJournalRapports, LesTablesStockeesSuiventLeGenreEtLaVersion) {
     TNetXi* T = ABase.Net().TrouverNetXi(ANom);
     return T ? T->ClasseObjet().NomClasse() : String();
   };
+  TBaseDorEssai Base;
   for (const TCas& C : Cas) {
-    TBaseDorEssai Base;
+    Base.NouvelleBaseStockee();
     Base.Charger(C.Produit, C.Version);
     SCOPED_TRACE(testing::Message() << static_cast<int>(C.Produit) << " "
                                     << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")));

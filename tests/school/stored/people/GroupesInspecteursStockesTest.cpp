@@ -61,8 +61,9 @@ TEST_F(GroupesInspecteursStockes, ChaqueBaseALeLayoutDeSonProduitEtDeSaVersion) 
       {u"INSPECTEURPEDAGOGIQUE", PQV_DORVAN, {20}, false, u""},  // 20 is below 20.0.0.0
       {u"INSPECTEURPEDAGOGIQUE", PQV_DORVAN, {20, 0, 0, 0}, false, u"TNetInspecteurPedagogique"},
   };
+  TBaseDorEssai Base;
   for (const TCas& C : Cas) {
-    TBaseDorEssai Base;
+    Base.NouvelleBaseStockee();
     Base.Charger(C.Produit, C.Version, C.Dastrel);
     SCOPED_TRACE(testing::Message() << StringVersUtf8(C.Table) << " " << static_cast<int>(C.Produit) << " "
                                     << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")) << " " << C.Dastrel);

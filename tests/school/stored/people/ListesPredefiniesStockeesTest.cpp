@@ -37,8 +37,9 @@ struct TCasLayout {
 };
 
 void VerifierLayouts(std::initializer_list<TCasLayout> ACas) {
+  TBaseDorEssai Base;
   for (const TCasLayout& C : ACas) {
-    TBaseDorEssai Base;
+    Base.NouvelleBaseStockee();
     Base.Charger(C.Produit, C.Version);
     SCOPED_TRACE(testing::Message() << StringVersUtf8(C.Table) << " " << static_cast<int>(C.Produit) << " "
                                     << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")));

@@ -72,8 +72,9 @@ TEST_F(MaquettesReleveStockees, LeLayoutSuitLeGenreEtLaVersion) {
       {PQV_DORVAN, {21}, u"TNetMaquetteReleve"},
       {PQV_ZQ, {9}, u"TNetMaquetteReleveVltAvant21_0_0_"},
   };
+  TBaseDorEssai Base;
   for (const TCas& C : Cas) {
-    TBaseDorEssai Base;
+    Base.NouvelleBaseStockee();
     Base.Charger(C.Produit, C.Version);
     SCOPED_TRACE(testing::Message() << static_cast<int>(C.Produit) << " "
                                     << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")));

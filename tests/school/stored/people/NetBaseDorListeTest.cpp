@@ -114,8 +114,9 @@ TEST_F(NetBaseDorListe, LesFichiersDUneBaseSelonSonProduitSaVersionEtLEditionPro
       {PQV_DORVAN, {10, 9}, false, {u".vlt"}},        {PQV_VELTRAC, {10, 0, 3}, false, OrdreAncien},
       {PQV_VELTRAC, {10, 1}, false, ParInscription},
   };
+  TBaseDorEssai Base;
   for (const TCas& C : Cas) {
-    TBaseDorEssai Base;
+    Base.NouvelleBaseStockee();
     Base.Charger(C.Produit, C.Version, C.Dastrel);
     SCOPED_TRACE(testing::Message() << static_cast<int>(C.Produit) << " "
                                     << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")) << " "
@@ -150,8 +151,9 @@ TEST_F(NetBaseDorListe, LesTablesAnciennesSelonLaVersionEtLeProduit) {
       {PQV_DORVAN, {11, 5}, u"INFOSPROFESSEUR", nullptr},
       {PQV_KRT, {11, 5}, u"AGENT", &TNetAgentVLTAvant12_0_0::Classe()},
   };
+  TBaseDorEssai Base;
   for (const TCas& C : Cas) {
-    TBaseDorEssai Base;
+    Base.NouvelleBaseStockee();
     Base.Charger(C.Produit, C.Version);
     SCOPED_TRACE(testing::Message() << StringVersUtf8(C.Nom) << " " << static_cast<int>(C.Produit) << " "
                                     << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")));

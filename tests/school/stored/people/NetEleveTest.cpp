@@ -71,8 +71,9 @@ TEST_F(NetEleve, LeLayoutSuitLeGenreLaVersionEtLEditionProfesseur) {
       {PQV_DORVAN, {19}, false, u"TNetEleve", false, false},
       {PQV_ZQ, {8}, false, u"TNetEleve", false, false},
   };
+  TBaseDorEssai Base;
   for (const TCas& C : Cas) {
-    TBaseDorEssai Base;
+    Base.NouvelleBaseStockee();
     Base.Charger(C.Produit, C.Version, C.Dastrel);
     SCOPED_TRACE(testing::Message() << static_cast<int>(C.Produit) << " "
                                     << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")) << " " << C.Dastrel);

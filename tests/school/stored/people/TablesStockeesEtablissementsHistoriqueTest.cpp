@@ -127,8 +127,9 @@ TEST_F(TablesStockees, ChaqueBaseALeLayoutDeSonProduitEtDeSaVersion) {
       {u"FICHIEREXTERNE", PQV_VELTRAC, {11, 5}, u"TNetFichierExterneVLTAvant12_0_0"},
       {u"FICHIEREXTERNE", PQV_VELTRAC, {12}, u"TNetFichierExterne"},
   };
+  TBaseDorEssai Base;
   for (const TCas& C : Cas) {
-    TBaseDorEssai Base;
+    Base.NouvelleBaseStockee();
     Base.Charger(C.Produit, C.Version);
     SCOPED_TRACE(testing::Message() << StringVersUtf8(C.Table) << " " << static_cast<int>(C.Produit) << " "
                                     << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")));

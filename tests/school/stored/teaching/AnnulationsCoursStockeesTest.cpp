@@ -89,8 +89,9 @@ TEST_F(AnnulationsCoursStockees, LeLayoutSuitLeProduitEtLaVersion) {
       {PQV_DORVAN, {20, 0, 0, 0}, u"TNetAnnulationCours", false, true},
       {PQV_ZQ, {8}, u"TNetAnnulationCours", false, false},
   };
+  TBaseDorEssai Base;
   for (const TCas& C : Cas) {
-    TBaseDorEssai Base;
+    Base.NouvelleBaseStockee();
     Base.Charger(C.Produit, C.Version);
     SCOPED_TRACE(testing::Message() << static_cast<int>(C.Produit) << " "
                                     << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")));

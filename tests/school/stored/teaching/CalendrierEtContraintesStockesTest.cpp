@@ -53,8 +53,9 @@ TEST_F(CalendrierEtContraintesStockes, LesLayoutsSuiventLeProduitEtLaVersion) {
       {PQV_DORVAN, {19}, nullptr, nullptr, nullptr},
       {PQV_DORVAN, {20, 0, 0, 0}, u"TNetJourFerie", u"TNetContraintesProfesseur", u"TNetContrainteMatiereClasse"},
   };
+  TBaseDorEssai Base;
   for (const TCas& C : Cas) {
-    TBaseDorEssai Base;
+    Base.NouvelleBaseStockee();
     Base.Charger(C.Produit, C.Version);
     SCOPED_TRACE(testing::Message() << static_cast<int>(C.Produit) << " "
                                     << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")));
@@ -68,10 +69,10 @@ TEST_F(CalendrierEtContraintesStockes, LesLayoutsSuiventLeProduitEtLaVersion) {
   }
   // A timetabling-product base of 15 stores no class constraints: the table still works, a
   // creation getting the table's next ident.
-  TBaseDorEssai Base;
-  Base.Charger(PQV_KRT, {15});
-  EXPECT_EQ(Base.Net().TrouverNetXi(u"CONTRAINTESCLASSE"), nullptr);
-  auto& Contraintes = *Base.Xi().Table<TXiContraintesClasse>();
+  TBaseDorEssai Base15;
+  Base15.Charger(PQV_KRT, {15});
+  EXPECT_EQ(Base15.Net().TrouverNetXi(u"CONTRAINTESCLASSE"), nullptr);
+  auto& Contraintes = *Base15.Xi().Table<TXiContraintesClasse>();
   TypeContraintesClasse C{};
   Contraintes.InitialiserContenu(C);
   C.MaxHeuresParJour = 6;

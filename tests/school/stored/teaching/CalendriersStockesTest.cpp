@@ -50,8 +50,9 @@ TEST_F(CalendriersStockes, LeLayoutSuitLeProduitEtLaVersion) {
       {PQV_KRT, {20}, u"TNetCalendrier"},
       {PQV_ZQ, {8}, u"TNetCalendrierDorAvant2000"},
   };
+  TBaseDorEssai Base;
   for (const TCas& C : Cas) {
-    TBaseDorEssai Base;
+    Base.NouvelleBaseStockee();
     Base.Charger(C.Produit, C.Version);
     SCOPED_TRACE(testing::Message() << static_cast<int>(C.Produit) << " "
                                     << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")));

@@ -145,8 +145,9 @@ TEST_F(CoursStockes, LeLayoutSuitLeProduitEtLaVersion) {
       {PQV_VELTRAC, {20, 0, 0, 0}, false, u"TNetCours", true, false},
       {PQV_ZQ, {8}, false, u"TNetCours", true, false},
   };
+  TBaseDorEssai Base;
   for (const TCas& C : Cas) {
-    TBaseDorEssai Base;
+    Base.NouvelleBaseStockee();
     Base.Charger(C.Produit, C.Version, C.Dastrel);
     SCOPED_TRACE(testing::Message() << static_cast<int>(C.Produit) << " "
                                     << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")) << " " << C.Dastrel);

@@ -72,8 +72,9 @@ TEST_F(MetaMatieresNiveauxStockes, LeLayoutSuitLeProduitLaVersionEtLEdition) {
       {u"NIVEAU", PQV_KRT, {16}, false, u"TNetNiveauDorvanAvant21_0_0"},
       {u"NIVEAU", PQV_KRT, {21}, false, u"TNetNiveau"},
   };
+  TBaseDorEssai Base;
   for (const TCas& C : Cas) {
-    TBaseDorEssai Base;
+    Base.NouvelleBaseStockee();
     Base.Charger(C.Produit, C.Version, C.Dastrel);
     TNetXi* Table = Base.Net().TrouverNetXi(C.Table);
     EXPECT_EQ(Table ? Table->ClasseObjet().NomClasse() : String(), String(C.Layout))

@@ -63,8 +63,9 @@ TEST_F(ProfesseursMatieresStockes, ChaqueBaseALeLayoutDeSonProduitEtDeSaVersion)
       {u"STATUT", PQV_KRT, {15}, false, u"TNetStatutKRTAvant1600"},
       {u"STATUT", PQV_DORVAN, {21}, false, u"TNetStatut"},
   };
+  TBaseDorEssai Base;
   for (const TCas& C : Cas) {
-    TBaseDorEssai Base;
+    Base.NouvelleBaseStockee();
     Base.Charger(C.Produit, C.Version, C.Dastrel);
     SCOPED_TRACE(testing::Message() << StringVersUtf8(C.Table) << " " << static_cast<int>(C.Produit) << " "
                                     << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")) << " "

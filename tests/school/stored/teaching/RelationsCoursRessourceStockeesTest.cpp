@@ -152,8 +152,9 @@ TEST_F(RelationsCoursRessourceStockees, LeLayoutSuitLeProduitEtLaVersion) {
       {PQV_ZQ, {8}, false, u"TNetRelationCoursRessource", false},
       {PQV_NONASSIGNE, {5}, false, u"TNetRelationCoursRessource", false},
   };
+  TBaseDorEssai Base;
   for (const TCas& C : Cas) {
-    TBaseDorEssai Base;
+    Base.NouvelleBaseStockee();
     Base.Charger(C.Produit, C.Version, C.Dastrel);
     SCOPED_TRACE(testing::Message() << static_cast<int>(C.Produit) << " "
                                     << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")) << " "
