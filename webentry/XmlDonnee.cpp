@@ -9,7 +9,11 @@
 #include "school/tables/assessment/TableDor_ObjetDossier.h"
 #include "school/tables/assessment/TableDor_Punition.h"
 #include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
+#include "school/tables/assessment/TableDor_Competence.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
+#include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_Evaluation.h"
+#include "school/tables/assessment/TableDor_EvaluationHistorique.h"
 #include "school/tables/assessment/TableDor_FamilleGenerique.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_Service.h"
@@ -31,6 +35,7 @@
 #include "school/tables/core/TableDor_ModeleTravailAFaire.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/core/TableDor_PilierDeCompetence.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_Progression.h"
 #include "school/tables/core/TableDor_TravailAFaire.h"
@@ -155,6 +160,11 @@ const auto LibelleLieuDossier = &LibelleChamp<TXiLieuDossier, &TypeLieuDossier::
 const auto LibelleMotifRetard = &LibelleChamp<TXiMotifRetard, &TypeMotifRetard::Libelle>;
 const auto LibelleNaturePunition = &LibelleChamp<TXiNaturePunition, &TypeNaturePunition::Libelle>;
 const auto LibelleObjetDossier = &LibelleChamp<TXiObjetDossier, &TypeObjetDossier::Libelle>;
+const auto LibelleCompetence = &LibelleChamp<TXiCompetence, &TypeCompetence::Libelle>;
+const auto LibelleElementPilier = &LibelleChamp<TXiElementPilierDeCompetence, &TypeElementPilierDeCompetence::Libelle>;
+const auto LibelleEvaluation = &LibelleChamp<TXiEvaluation, &TypeEvaluation::Libelle>;
+const auto LibelleEvaluationHistorique = &LibelleChamp<TXiEvaluationHistorique, &TypeEvaluationHistorique::Libelle>;
+const auto LibellePilier = &LibelleChamp<TXiPilierDeCompetence, &TypePilierDeCompetence::Libelle>;
 
 String LibelleDiscipline(TBaseXiVlt* ABase, Cardinal ANumero) {
   const auto* A = ABase->Table<TXiDiscipline>()->GetArticle(ANumero, gaNil);
@@ -198,6 +208,10 @@ TIndexXi* IndexDevoir(TBaseXiVlt* ABase) { return ABase->Table<TXiDevoir>()->FIn
 TIndexXi* IndexActeurDossier(TBaseXiVlt* ABase) { return ABase->Table<TXiActeurDossier>()->FIndexNom; }
 TIndexXi* IndexDossier(TBaseXiVlt* ABase) { return ABase->Table<TXiDossier>()->FIndexEleveDate; }
 TIndexXi* IndexPunition(TBaseXiVlt* ABase) { return ABase->Table<TXiPunition>()->FIndexEleveDate; }
+TIndexXi* IndexElementPilier(TBaseXiVlt* ABase) {
+  return ABase->Table<TXiElementPilierDeCompetence>()->FIndexPilierPalierOrdre;
+}
+TIndexXi* IndexPilier(TBaseXiVlt* ABase) { return ABase->Table<TXiPilierDeCompetence>()->FIndexOrdre; }
 TIndexXi* IndexSousMatiere(TBaseXiVlt* ABase) { return ABase->Table<TXiSousMatiere>()->FIndexMatiereLibelle; }
 
 }  // namespace

@@ -105,7 +105,7 @@ class TXmlUtilitaireXiMembre : public TXmlUtilitaireVlt {
   L(FClasse, TXmlUtilitaireXiVlt, TXiClasse, SansLibelle, SansIndex)                                       \
   L(FClasseHistorique, TXmlUtilitaireXiVlt, TXiClasseHistorique, LibelleClasseHistorique, SansIndex)       \
   L(FCommunication, TXmlUtilitaireXiVlt, TXiCommunication, SansLibelle, SansIndex)                         \
-  L(FCompetence, TXmlUtilitaireXiVlt, TXiCompetence, SansLibelle, SansIndex)                               \
+  L(FCompetence, TXmlUtilitaireXiVlt, TXiCompetence, LibelleCompetence, SansIndex)                         \
   L(FContenuDeCours, TXmlUtilitaireXiVlt, TXiContenuDeCours, LibelleContenuDeCours, SansIndex)             \
   L(FCours, TXmlUtilitaireXiVlt, TXiCours, SansLibelle, SansIndex)                                         \
   L(FDevoir, TXmlUtilitaireXiVlt, TXiDevoir, SansLibelle, IndexDevoir)                                     \
@@ -116,12 +116,12 @@ class TXmlUtilitaireXiMembre : public TXmlUtilitaireVlt {
   L(FDossier, TXmlUtilitaireXiVlt, TXiDossier, SansLibelle, IndexDossier)                                  \
   L(FDossierProgression, TXmlUtilitaireXiVlt, TXiDossierProgression, LibelleDossierProgression, SansIndex) \
   L(FElementDossier, TXmlUtilitaireXiVlt, TXiElementDossier, SansLibelle, SansIndex)                       \
-  L(FElementPilierDeCompetence, TXmlUtilitaireXiVlt, TXiElementPilierDeCompetence, SansLibelle, SansIndex) \
+  L(FElementPilierDeCompetence, TXmlUtilitaireXiVlt, TXiElementPilierDeCompetence, LibelleElementPilier, IndexElementPilier) \
   L(FEleve, TXmlUtilitaireXiVlt, TXiEleve, SansLibelle, IndexEleve)                                        \
   L(FEntreprise, TXmlUtilitaireXiVlt, TXiEntreprise, SansLibelle, SansIndex)                               \
   L(FEtablissement, TXmlUtilitaireXiVlt, TXiEtablissement, LibelleEtablissement, SansIndex)                \
-  L(FEvaluation, TXmlUtilitaireXiVlt, TXiEvaluation, SansLibelle, SansIndex)                               \
-  L(FEvaluationHistorique, TXmlUtilitaireXiVlt, TXiEvaluationHistorique, SansLibelle, SansIndex)           \
+  L(FEvaluation, TXmlUtilitaireXiVlt, TXiEvaluation, LibelleEvaluation, SansIndex)                         \
+  L(FEvaluationHistorique, TXmlUtilitaireXiVlt, TXiEvaluationHistorique, LibelleEvaluationHistorique, SansIndex) \
   L(FFamilleGenerique, TXmlUtilitaireXiVlt, TXiFamilleGenerique, LibelleFamilleGenerique, SansIndex)       \
   L(FFonctionEntreprise, TXmlUtilitaireXiVlt, TXiFonctionEntreprise, SansLibelle, SansIndex)               \
   L(FFonctionPersonnel, TXmlUtilitaireXiVlt, TXiFonctionPersonnel, LibelleFonctionPersonnel, SansIndex)    \
@@ -155,7 +155,7 @@ class TXmlUtilitaireXiMembre : public TXmlUtilitaireVlt {
   L(FPassageInfirmerie, TXmlUtilitaireXiVlt, TXiPassageInfirmerie, SansLibelle, SansIndex)                 \
   L(FPeriodeNotation, TXmlUtilitaireXiPeriodeNotation, TXiPeriodeNotation, LibellePeriodeNotation, SansIndex) \
   L(FPersonnel, TXmlUtilitaireXiVlt, TXiPersonnel, LibellePersonnel, IndexPersonnel)                       \
-  L(FPilierDeCompetence, TXmlUtilitaireXiVlt, TXiPilierDeCompetence, SansLibelle, SansIndex)               \
+  L(FPilierDeCompetence, TXmlUtilitaireXiVlt, TXiPilierDeCompetence, LibellePilier, IndexPilier)           \
   L(FProfesseur, TXmlUtilitaireXiVlt, TXiProfesseur, LibelleProfesseur, IndexProfesseur)                   \
   L(FProgrammationPunition, TXmlUtilitaireXiVlt, TXiProgrammationPunition, SansLibelle, SansIndex)         \
   L(FProgression, TXmlUtilitaireXiVlt, TXiProgression, LibelleProgression, SansIndex)                      \

@@ -12,6 +12,7 @@
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/stored/people/NetTableDor_Eleve.h"
+#include "school/tables/assessment/Requetes_CompetenceEleve.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_Palier.h"
@@ -22,6 +23,7 @@
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_RegimeEleve.h"
@@ -362,16 +364,28 @@ void TraitementApresChargementBaseEleves(const TypeVersion& AVersionLue, TNetBas
   if (AParties & 2u)
     for (Cardinal N : Eleves) ModifierIdPrvEleve(N, cIdPrvNonAttribue);
   // Below 12.0.0.1 or converting, each student without exam information of level "P3" gets
-  // it. The students' pillar relations are not held yet: the relation is none (0). A base
-  // without the "P3" level has no such record to make.
+  // it, naming his first modern language's "LVE-A2" result when his class of the year is of a
+  // college level (none, 0, otherwise). A base without the "P3" level has no such record to make.
   const TXiInfosBrevetEleve* InfosBrevet = TableCourante<TXiInfosBrevetEleve>();
   const TXiPalier* Paliers = TableCourante<TXiPalier>();
   const Cardinal P3 = Paliers ? Paliers->GetNumeroPalierP3() : 0;
+  const TXiClasse* Classes = TableCourante<TXiClasse>();
+  const TXiNiveau* Niveaux = TableCourante<TXiNiveau>();
+  const TRequetesCompetenceEleve* Competences =
+      BaseXiDorHelpers() ? BaseXiDorHelpers()->Requetes<TRequetesCompetenceEleve>() : nullptr;
+  const auto RelationLV1 = [&](Cardinal AEleve) -> Cardinal {
+    TypeClasse K;
+    if (!Competences || !Classes || !Niveaux || !Classes->LireArticle(ClasseDeLElevePourLAnnee(AEleve), K) ||
+        !Niveaux->EstNiveauCollege(K.NumeroNiveau))
+      return 0;
+    return Competences->GetRelationElevePilierLV1(AEleve);
+  };
   if ((AParties & 4u) && InfosBrevet && P3)
     AvecCurseurSauve(*T, [&] {
       for (Cardinal N : Eleves) {
         Cardinal Cree = 0;
-        if (T->Courant().Acceder(N) && !InfosBrevet->GetNumeroInfosBrevet(N, P3)) CreerInfosBrevetEleve(N, P3, 0, Cree);
+        if (T->Courant().Acceder(N) && !InfosBrevet->GetNumeroInfosBrevet(N, P3))
+          CreerInfosBrevetEleve(N, P3, RelationLV1(N), Cree);
       }
     });
   if ((AParties & 8u) && VersionInferieure(AVersionLue, CreerVersion({20})))

@@ -11,7 +11,12 @@
 #include "school/tables/assessment/TableDor_NaturePunition.h"
 #include "school/tables/assessment/TableDor_ObjetDossier.h"
 #include "school/tables/assessment/TableDor_Punition.h"
+#include "school/tables/assessment/TableDor_Competence.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
+#include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_Evaluation.h"
+#include "school/tables/assessment/TableDor_EvaluationHistorique.h"
+#include "school/tables/core/TableDor_PilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_Service.h"
@@ -235,6 +240,28 @@ TEST_F(XmlDonnee, LecteursDeLaDiscipline) {
       {FDonnee.FPunition, FBase->Table<TXiPunition>()->FIndexEleveDate},
       {FDonnee.FLieuDossier, nullptr}, {FDonnee.FObjetDossier, nullptr}, {FDonnee.FMotifRetard, nullptr},
       {FDonnee.FNaturePunition, nullptr}, {FDonnee.FElementDossier, nullptr}};
+  for (const auto& [Lecteur, I] : Index) EXPECT_EQ(Lecteur->Index(), I);
+}
+
+// The competence readers: evaluations of this year and past ones, pillars, their elements and
+// competences by label; the pillars' and elements' positions by their index.
+TEST_F(XmlDonnee, LecteursDesCompetences) {
+  const std::pair<TXmlUtilitaireXiVlt*, Cardinal> Libelles[] = {
+      {FDonnee.FEvaluation, Article<TXiEvaluation>(40, [](TypeEvaluation& E) { E.Libelle = u"Oral"; })},
+      {FDonnee.FEvaluationHistorique,
+       Article<TXiEvaluationHistorique>(41, [](TypeEvaluationHistorique& E) { E.Libelle = u"Oral"; })},
+      {FDonnee.FPilierDeCompetence, Article<TXiPilierDeCompetence>(42, [](TypePilierDeCompetence& P) { P.Libelle = u"Oral"; })},
+      {FDonnee.FElementPilierDeCompetence,
+       Article<TXiElementPilierDeCompetence>(43, [](TypeElementPilierDeCompetence& E) { E.Libelle = u"Oral"; })},
+      {FDonnee.FCompetence, Article<TXiCompetence>(44, [](TypeCompetence& C) { C.Libelle = u"Oral"; })}};
+  for (const auto& [Lecteur, N] : Libelles) {
+    EXPECT_EQ(Lecteur->StrLibelle(N), u"Oral") << N;
+    EXPECT_EQ(Lecteur->StrLibelle(999), u"") << N;
+  }
+  const std::pair<TXmlUtilitaireXiVlt*, TIndexXi*> Index[] = {
+      {FDonnee.FPilierDeCompetence, FBase->Table<TXiPilierDeCompetence>()->FIndexOrdre},
+      {FDonnee.FElementPilierDeCompetence, FBase->Table<TXiElementPilierDeCompetence>()->FIndexPilierPalierOrdre},
+      {FDonnee.FEvaluation, nullptr}, {FDonnee.FEvaluationHistorique, nullptr}, {FDonnee.FCompetence, nullptr}};
   for (const auto& [Lecteur, I] : Index) EXPECT_EQ(Lecteur->Index(), I);
 }
 

@@ -33,6 +33,7 @@
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
+#include "school/tables/assessment/TableDor_AvisChefDEtablissement.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_Palier.h"
 #include "school/tables/core/ParametresDor_Grille.h"

@@ -1,5 +1,6 @@
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 
+#include "school/tables/assessment/TableDor_AvisChefDEtablissement.h"
 #include "school/tables/assessment/TableDor_NiveauDAcquisition.h"
 #include "school/tables/assessment/TableDor_Palier.h"
 #include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
@@ -9,18 +10,6 @@
 namespace qv {
 
 QV_DEFINIR_CLASSE(TXiInfosBrevetEleve, TXiInfosBrevetEleve_Base)
-
-TXiInfosBrevetEleve::TXiInfosBrevetEleve(TTableVlt<TXiAvisChefDEtablissement>* AAvis, TXiEleve* AEleves,
-                                         TXiNiveauDAcquisition* ANiveaux, TXiPalier* APaliers,
-                                         TXiRelationElevePilierDeCompetence* ARelations)
-    : TXiInfosBrevetEleve_Base(AEleves, APaliers), FAvis(AAvis), FNiveaux(ANiveaux), FRelations(ARelations) {}
-
-void TXiInfosBrevetEleve::DeclarerReferences() {
-  TXiInfosBrevetEleve_Base::DeclarerReferences();
-  DeclarerReferencement(u"NumeroAvisChefDEtablissement", FAvis, true);
-  DeclarerReferencement(u"NumeroNiveauDAcquisitionSocle", FNiveaux, true);
-  DeclarerReferencement(u"NumeroRelationElevePilier", FRelations, true);
-}
 
 TCardinalDynArray TXiInfosBrevetEleve::GetListeInfosBrevetDEleve(Cardinal AEleve) const {
   return ListeNumerosDeChamp(FIndexElevePalier, &TypeInfosBrevetEleve::NumeroEleve, AEleve);

@@ -70,6 +70,15 @@
 #include "school/tables/assessment/Requetes_Classe.h"
 #include "school/tables/assessment/Requetes_Conseils.h"
 #include "school/tables/assessment/Requetes_Rencontres.h"
+#include "school/tables/assessment/Requetes_SousItem.h"
+#include "school/tables/assessment/TableDor_AvisChefDEtablissement.h"
+#include "school/tables/assessment/TableDor_Evaluation.h"
+#include "school/tables/assessment/TableDor_EvaluationHistorique.h"
+#include "school/tables/assessment/TableDor_RelationEleveCompetence.h"
+#include "school/tables/assessment/TableDor_RelationEleveElementPilier.h"
+#include "school/tables/assessment/TableDor_RelationEleveSousItem.h"
+#include "school/tables/assessment/TableDor_RelationEvaluationEleve.h"
+#include "school/tables/assessment/TableDor_RelationEvaluationSousItem.h"
 #include "school/tables/assessment/Requetes_ElementDossier.h"
 #include "school/tables/assessment/Requetes_Punition.h"
 #include "school/tables/assessment/Requetes_Retard.h"
@@ -378,6 +387,15 @@ TEST_F(BaseXiVltTest, LesTablesReellesSontALeurPosition) {
            FBase->Requetes<TRequetesPunition>(), FBase->Requetes<TRequetesRetard>(),
            FBase->Requetes<TRequetesElementDossier>()})
     EXPECT_NE(LRequetes, nullptr);
+  // The competence results and the evaluations.
+  const std::pair<Integer, const TClasse*> LCompetences[] = {
+      {9, &TXiAvisChefDEtablissement::Classe()},      {178, &TXiEvaluationHistorique::Classe()},
+      {279, &TXiEvaluation::Classe()},                {284, &TXiRelationEleveCompetence::Classe()},
+      {285, &TXiRelationEleveElementPilier::Classe()}, {286, &TXiRelationEleveSousItem::Classe()},
+      {287, &TXiRelationEvaluationSousItem::Classe()}, {288, &TXiRelationEvaluationEleve::Classe()}};
+  for (const auto& [LPosition, LClasse] : LCompetences)
+    EXPECT_EQ(&FBase->GetTableParIndice(LPosition)->ClasseObjet(), LClasse) << LPosition;
+  EXPECT_NE(FBase->Requetes<TRequetesSousItem>(), nullptr);
   auto* LClasses = dynamic_cast<TXiContraintesClasse*>(FBase->GetTableParIndice(18));
   auto* LProfesseurs = dynamic_cast<TXiContraintesProfesseur*>(FBase->GetTableParIndice(19));
   ASSERT_NE(LClasses, nullptr);

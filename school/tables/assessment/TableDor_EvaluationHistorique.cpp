@@ -1,0 +1,22 @@
+#include "school/tables/assessment/TableDor_EvaluationHistorique.h"
+
+#include "school/tables/assessment/RelationsDIndividu.h"
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_ProfesseurHistorique.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiEvaluationHistorique, TXiEvaluationHistorique_Base)
+
+TCardinalDynArray TXiEvaluationHistorique::GetListeEvaluationsDIndividu(Cardinal AIndividu,
+                                                                        TypeGenreIndividu AGenre) const {
+  return ListeRelationsDIndividu(*this, FIndexIndividuLibelle, AIndividu, AGenre);
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiEvaluationHistorique)
+
+}  // namespace qv

@@ -1,0 +1,24 @@
+#include "school/tables/assessment/TableDor_RelationEleveCompetence.h"
+
+#include "school/tables/assessment/RelationsDIndividu.h"
+#include "school/tables/assessment/TableDor_Competence.h"
+#include "school/tables/assessment/TableDor_NiveauDAcquisition.h"
+#include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_ProfesseurHistorique.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiRelationEleveCompetence, TXiRelationEleveCompetence_Base)
+
+TCardinalDynArray TXiRelationEleveCompetence::GetListeRelationsDIndividu(Cardinal ANumeroIndividu,
+                                                                         TypeGenreIndividu AGenreIndividu) const {
+  return ListeRelationsDIndividu(*this, FIndexIndividu, ANumeroIndividu, AGenreIndividu);
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiRelationEleveCompetence)
+
+}  // namespace qv
