@@ -179,7 +179,7 @@ class TCollection_Transactionnelle {
     TVue(const T* AItems, Integer ATrou, Integer ALongueur) noexcept : FItems(AItems), FTrou(ATrou), FLongueur(ALongueur) {}
     const T& operator[](Integer APos) const noexcept { return FItems[APos + (APos >= FTrou ? FLongueur : 0)]; }
     // The items from APos up to the gap or the end: the array that holds them.
-    const T* Suite(Integer APos) const noexcept { return &(*this)[APos]; }
+    const T* Suite(Integer APos) const noexcept { return FItems + APos + (APos >= FTrou ? FLongueur : 0); }
     // Where the items stop being contiguous: the gap's position.
     Integer Trou() const noexcept { return FTrou; }
 
