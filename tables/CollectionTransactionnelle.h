@@ -21,6 +21,12 @@
 //
 // Storage: the first insertion allocates 20 items; a full array grows by half plus one.
 // Positions outside the collection raise ERangeError.
+//
+// A collection may keep its free room as a gap where it was last changed (PermettreTrou): an
+// insertion or a deletion then moves only the items between the gap and its position, so that
+// changes close to one another (deletions in the list's order) no longer shift the whole tail
+// each. Its reads go through Item and Vue; Elements closes the gap (the free room back at the
+// end) before it hands the items out as one array.
 #pragma once
 
 #include <algorithm>
@@ -142,7 +148,7 @@ class TCollection_Transactionnelle {
   class TIterateur {
    public:
     TIterateur(const TCollection_Transactionnelle* AColl, Integer APos) : FColl(AColl), FPos(APos) {}
-    T operator*() const { return FColl->FItems[FPos]; }
+    T operator*() const { return FColl->Item(FPos); }
     TIterateur& operator++() {
       ++FPos;
       return *this;
@@ -163,19 +169,40 @@ class TCollection_Transactionnelle {
   Integer Capacity() const noexcept { return FCapacity; }
   T operator[](Integer APos) const {
     VerifierPosition(APos);
-    return FItems[APos];
+    return Item(APos);
   }
+  // The item at APos, unchecked.
+  T Item(Integer APos) const noexcept { return FItems[Physique(APos)]; }
+  // The items read by position across the gap, as an array reads them.
+  class TVue {
+   public:
+    TVue(const T* AItems, Integer ATrou, Integer ALongueur) noexcept : FItems(AItems), FTrou(ATrou), FLongueur(ALongueur) {}
+    const T& operator[](Integer APos) const noexcept { return FItems[APos + (APos >= FTrou ? FLongueur : 0)]; }
+    // The items from APos up to the gap or the end: the array that holds them.
+    const T* Suite(Integer APos) const noexcept { return FItems + APos + (APos >= FTrou ? FLongueur : 0); }
+    // Where the items stop being contiguous: the gap's position.
+    Integer Trou() const noexcept { return FTrou; }
+
+   private:
+    const T* FItems;
+    Integer FTrou, FLongueur;
+  };
+  TVue Vue() const noexcept { return TVue(FItems, FTrou, FCapacity - FCount); }
   TIterateur begin() const { return TIterateur(this, 0); }
   TIterateur end() const { return TIterateur(this, FCount); }
 
   // The items, copied.
-  std::vector<T> Items() const { return std::vector<T>(FItems, FItems + FCount); }
+  std::vector<T> Items() const {
+    const T* E = Elements();
+    return std::vector<T>(E, E + FCount);
+  }
   bool IsEqual(TTableauOuvert<T> ATableau) const {
-    return ATableau.size() == static_cast<size_t>(FCount) && std::equal(ATableau.begin(), ATableau.end(), FItems);
+    return ATableau.size() == static_cast<size_t>(FCount) && std::equal(ATableau.begin(), ATableau.end(), Elements());
   }
 
   // Empties the collection; inside a level, the first clear keeps the items for a rollback.
   void Clear() {
+    FermerTrou();
     if (Enregistre()) {
       FJournal->Nouvelle(opRestore, FCount).Tableau = FItems;
       FJournal->FTransactions.back().FullBackup = static_cast<std::ptrdiff_t>(FJournal->FOps.size()) - 1;
@@ -186,6 +213,7 @@ class TCollection_Transactionnelle {
     FItems = nullptr;
     FCount = 0;
     FCapacity = 0;
+    FTrou = 0;
   }
 
   // Storage of exactly ALongueur items; the items above it are deleted.
@@ -198,7 +226,7 @@ class TCollection_Transactionnelle {
   // Deletes and returns the item at APos.
   T Delete(Integer APos) {
     VerifierPosition(APos);
-    if (Enregistre()) Enregistrer(opInsert, APos).Valeur = FItems[APos];
+    if (Enregistre()) Enregistrer(opInsert, APos).Valeur = Item(APos);
     return SupprimerBrut(APos);
   }
 
@@ -242,7 +270,7 @@ class TCollection_Transactionnelle {
         case opRestore:
           std::free(FItems);
           FItems = Op.Tableau;
-          FCount = FCapacity = Op.Position;
+          FCount = FCapacity = FTrou = Op.Position;
           Op.Genre = opAbandonne;
           LNiveau.FullBackup = -1;
           --J->FNbBackups;
@@ -278,7 +306,7 @@ class TCollection_Transactionnelle {
         DeplacerBrut(AOp.Position, AOp.Source);
         break;
       case opSet:
-        FItems[AOp.Position] = AOp.Valeur;
+        FItems[Physique(AOp.Position)] = AOp.Valeur;
         break;
       default:
         break;
@@ -301,19 +329,32 @@ class TCollection_Transactionnelle {
   }
   void Ecraser(Integer APos, T AValeur) {
     VerifierPosition(APos);
-    if (Enregistre()) Enregistrer(opSet, APos).Valeur = FItems[APos];
-    FItems[APos] = AValeur;
+    if (Enregistre()) Enregistrer(opSet, APos).Valeur = Item(APos);
+    FItems[Physique(APos)] = AValeur;
   }
   // Room for ANombre items at least (Assign).
   void Reserver(Integer ANombre) {
     if (FCapacity < ANombre) Redimensionner(ANombre + 20);
   }
   // Appends without recording: only after a Clear, which covers it (Assign).
-  void AjouterApresClear(T AValeur) { FItems[FCount++] = AValeur; }
+  void AjouterApresClear(T AValeur) {
+    FItems[FCount++] = AValeur;
+    FTrou = FCount;
+  }
 
-  const T* Elements() const noexcept { return FItems; }
+  // The items as one array: the gap, if any, closed first.
+  const T* Elements() const noexcept {
+    FermerTrou();
+    return FItems;
+  }
   // The items, changed in place without recording (for a subclass, while no level is open).
-  T* ElementsModifiables() noexcept { return FItems; }
+  T* ElementsModifiables() noexcept {
+    FermerTrou();
+    return FItems;
+  }
+  // Changes keep the free room where they happen (see above); for a collection read through
+  // Item and Vue.
+  void PermettreTrou() noexcept { FAvecTrou = true; }
 
   void VerifierPosition(Integer APos) const {
     if (APos < 0 || APos >= FCount) LeverErreurEtendue();
@@ -329,6 +370,7 @@ class TCollection_Transactionnelle {
   // block is moved by remapping its pages, not by copying them into fresh ones. The room above
   // the count is left as it is: nothing reads it before writing it.
   void Redimensionner(Integer ACapacite) {
+    FermerTrou();
     if (ACapacite <= 0) {
       std::free(FItems);
       FItems = nullptr;
@@ -339,35 +381,78 @@ class TCollection_Transactionnelle {
     }
     FCapacity = std::max<Integer>(ACapacite, 0);
     FCount = std::min(FCount, FCapacity);
+    FTrou = FCount;
   }
   void AgrandirSiPlein() {
     if (FCount == FCapacity) Redimensionner(FCapacity == 0 ? 20 : FCapacity + FCapacity / 2 + 1);
   }
+  // The place of the item at APos: past the gap for those after it.
+  Integer Physique(Integer APos) const noexcept { return APos >= FTrou ? APos + (FCapacity - FCount) : APos; }
+  // The gap moved to APos, the items between shifted across it.
+  void DeplacerTrou(Integer APos) const noexcept {
+    const Integer L = FCapacity - FCount;
+    if (L > 0) {
+      if (APos < FTrou)
+        std::memmove(static_cast<void*>(FItems + APos + L), FItems + APos, static_cast<size_t>(FTrou - APos) * sizeof(T));
+      else if (APos > FTrou)
+        std::memmove(static_cast<void*>(FItems + FTrou), FItems + FTrou + L, static_cast<size_t>(APos - FTrou) * sizeof(T));
+    }
+    FTrou = APos;
+  }
+  void FermerTrou() const noexcept {
+    if (FTrou != FCount) DeplacerTrou(FCount);
+  }
   void InsererBrut(Integer APos, T AValeur) {
     AgrandirSiPlein();
+    if (FAvecTrou) {
+      DeplacerTrou(APos);
+      FItems[APos] = AValeur;
+      ++FCount;
+      FTrou = APos + 1;
+      return;
+    }
     std::memmove(static_cast<void*>(FItems + APos + 1), FItems + APos, static_cast<size_t>(FCount - APos) * sizeof(T));
     FItems[APos] = AValeur;
-    ++FCount;
+    FTrou = ++FCount;
   }
   T SupprimerBrut(Integer APos) {
+    if (FAvecTrou) {
+      DeplacerTrou(APos);
+      const Integer P = APos + (FCapacity - FCount);
+      const T LValeur = FItems[P];
+      FItems[P] = T{};
+      --FCount;
+      return LValeur;
+    }
     T LValeur = FItems[APos];
     std::memmove(static_cast<void*>(FItems + APos), FItems + APos + 1, static_cast<size_t>(FCount - APos - 1) * sizeof(T));
-    --FCount;
+    FTrou = --FCount;
     FItems[FCount] = T{};
     return LValeur;
   }
   void DeplacerBrut(Integer ADe, Integer AVers) {
-    const T LValeur = FItems[ADe];
+    // Items between the two places that lie on both sides of the gap: out of its place, then
+    // into the new one, the gap going by both. Otherwise they are shifted where they lie.
+    if (const Integer LMin = std::min(ADe, AVers); FAvecTrou && LMin < FTrou && FTrou <= std::max(ADe, AVers)) {
+      InsererBrut(AVers, SupprimerBrut(ADe));
+      return;
+    }
+    T* const E = FItems + Physique(std::min(ADe, AVers)) - std::min(ADe, AVers);
+    const T LValeur = E[ADe];
     if (ADe < AVers)
-      std::memmove(static_cast<void*>(FItems + ADe), FItems + ADe + 1, static_cast<size_t>(AVers - ADe) * sizeof(T));
+      std::memmove(static_cast<void*>(E + ADe), E + ADe + 1, static_cast<size_t>(AVers - ADe) * sizeof(T));
     else
-      std::memmove(static_cast<void*>(FItems + AVers + 1), FItems + AVers, static_cast<size_t>(ADe - AVers) * sizeof(T));
-    FItems[AVers] = LValeur;
+      std::memmove(static_cast<void*>(E + AVers + 1), E + AVers, static_cast<size_t>(ADe - AVers) * sizeof(T));
+    E[AVers] = LValeur;
   }
 
   Integer FCount = 0;
   Integer FCapacity = 0;
   T* FItems = nullptr;
+  // The gap's position: the items from there on lie past the free room (FCount: no gap). Moved
+  // by reads that want one array, which change no item.
+  mutable Integer FTrou = 0;
+  bool FAvecTrou = false;
   std::unique_ptr<TJournalRollback<T>> FJournal;  // none outside levels
 };
 

@@ -453,7 +453,7 @@ size_t BorneInferieure(const T* AValeurs, size_t AN, uint64_t APrefixe, uint64_t
 }  // namespace
 
 Integer TIndexComparaison_::TListeTrieeParNumeros::PremierPrefixe(Integer ADebut, uint64_t APrefixe, uint64_t AMasque) {
-  const TEntreeIndex* LItems = Elements();
+  const TVue LItems = Vue();
   Integer Lo = ADebut, Hi = Count();
   if (ADebut == 0 && Hi >= CTailleSommaire) {
     // Built after enough searches that reading one entry in CPasSommaire costs each of them
@@ -470,13 +470,20 @@ Integer TIndexComparaison_::TListeTrieeParNumeros::PremierPrefixe(Integer ADebut
       Lo = B > 0 ? (B - 1) * CPasSommaire + 1 : 0;
       Hi = std::min(Hi, B * CPasSommaire);
       // The stretch's few cache lines are asked for at once rather than one step after another.
-      for (Integer I = Lo; I < Hi; I += static_cast<Integer>(64 / sizeof(TEntreeIndex))) __builtin_prefetch(LItems + I);
-      if (Hi > Lo) __builtin_prefetch(LItems + Hi - 1);
+      for (Integer I = Lo; I < Hi; I += static_cast<Integer>(64 / sizeof(TEntreeIndex))) __builtin_prefetch(&LItems[I]);
+      if (Hi > Lo) __builtin_prefetch(&LItems[Hi - 1]);
     }
   }
   // Without the summary: a key above every entry (creations in key order) needs no search.
   if (FSommaire.empty() && Hi > Lo && (LItems[Hi - 1].FPrefixe & AMasque) < APrefixe) return Hi;
-  return Lo + static_cast<Integer>(BorneInferieure(LItems + Lo, static_cast<size_t>(Hi - Lo), APrefixe, AMasque,
+  // Across the gap: the bound lies on the side of it that its last entry before says.
+  if (const Integer T = LItems.Trou(); Lo < T && T < Hi) {
+    if ((LItems[T - 1].FPrefixe & AMasque) < APrefixe)
+      Lo = T;
+    else
+      Hi = T;
+  }
+  return Lo + static_cast<Integer>(BorneInferieure(LItems.Suite(Lo), static_cast<size_t>(Hi - Lo), APrefixe, AMasque,
                                                    [](const TEntreeIndex& E) { return E.FPrefixe; }));
 }
 
@@ -507,7 +514,7 @@ Integer TIndexComparaison_::Chercher(const void* ACle, TypeModeIndexation AMode,
 
 Integer TIndexComparaison_::Chercher(const TCleCodee& ACle, TypeModeIndexation AMode, Cardinal ANumero, bool& AEgal,
                                      Integer ADebut) {
-  const TEntreeIndex* LItems = FListeTriee.Donnees();
+  const auto LItems = FListeTriee.Vue();
   Integer Lo = ADebut, Hi = FListeTriee.Count();
   AEgal = false;
   bool LDernierEgal = false;
@@ -578,7 +585,7 @@ Integer TIndexComparaison_::PlageDeCle(const void* ACle, Integer AN, Integer& AP
   bool LExiste;
   APremier = Chercher(K, modeNonIndexe, 0, LExiste) - 1;
   if (!LExiste) return 0;
-  const TEntreeIndex* LItems = FListeTriee.Donnees();
+  const auto LItems = FListeTriee.Vue();
   Integer P = APremier;
   while (P < FListeTriee.Count() && ComparerCle(LItems[P], K) == 0) ++P;
   return P - APremier;
@@ -615,7 +622,7 @@ TCardinalDynArray TIndexComparaison_::TrierNumerosSelonIndex(TTableauOuvert<Card
 }
 
 bool TIndexComparaison_::AutreCleEgale(const TCleCodee& ACle, Integer APos, Cardinal ANumero) const {
-  const TEntreeIndex* LItems = FListeTriee.Donnees();
+  const auto LItems = FListeTriee.Vue();
   const Integer C = FListeTriee.Count();
   const auto Egale = [&](Integer P) {
     return P >= 0 && P < C && LItems[P].FNumero != ANumero && ComparerCle(LItems[P], ACle) == 0;
@@ -760,7 +767,7 @@ void TIndexComparaison_::VerifierTriSiDemande() const {
 }
 
 void TIndexComparaison_::VerifierTri() const {
-  const TEntreeIndex* LItems = FListeTriee.Donnees();
+  const auto LItems = FListeTriee.Vue();
   for (Integer I = 0; I + 1 < FListeTriee.Count(); ++I) {
     const Cardinal A = LItems[I].FNumero, B = LItems[I + 1].FNumero;
     const void* CA = Contenu(A);
@@ -963,7 +970,7 @@ void TIndexComparaison_::ApresModification(Cardinal ANumero) {
         DeplacerEntree(ANumero);
         LPlace = true;
       } else {
-        OublierSuite(FListeTriee.Donnees()[FPosAncien]);
+        OublierSuite(FListeTriee.Item(FPosAncien));
         FListeTriee.Delete(FPosAncien);
       }
       break;
@@ -982,7 +989,7 @@ void TIndexComparaison_::ApresModification(Cardinal ANumero) {
 }
 
 void TIndexComparaison_::DeplacerEntree(Cardinal ANumero) {
-  OublierSuite(FListeTriee.Donnees()[FPosAncien]);
+  OublierSuite(FListeTriee.Item(FPosAncien));
   const Integer LVers = FPosAncien < FPosNouveau ? FPosNouveau - 1 : FPosNouveau;
   FListeTriee.MovePos(FPosAncien, LVers);
   // The entry moved takes the new key's bytes.
@@ -999,7 +1006,7 @@ void TIndexComparaison_::ApresSuppression(Cardinal ANumero) {
   if (FEtatAncien == eaEnAttente) {
     FEnAttente.Remove(ANumero);
   } else if (FEtatAncien == eaListeTriee) {
-    OublierSuite(FListeTriee.Donnees()[FPosAncien]);
+    OublierSuite(FListeTriee.Item(FPosAncien));
     FListeTriee.Delete(FPosAncien);
     CompacterSiUtile();
   }

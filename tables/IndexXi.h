@@ -210,8 +210,12 @@ class TIndexComparaison_ : public TIndexXi {
   // The sorted list: position r-1 holds the entry of the article of rank r.
   class TListeTrieeParNumeros : public TCollection_Transactionnelle<TEntreeIndex> {
    public:
+    // Deletions and insertions at neighbouring ranks (a cascade in index order) shift only the
+    // entries between them: the searches read across the gap.
+    TListeTrieeParNumeros() noexcept { PermettreTrou(); }
+    // The entries as one array (the gap closed); Vue reads them where they are.
     const TEntreeIndex* Donnees() const noexcept { return Elements(); }
-    Cardinal Numero(Integer APos) const noexcept { return Elements()[APos].FNumero; }
+    Cardinal Numero(Integer APos) const noexcept { return Item(APos).FNumero; }
     // The numbers, in order.
     std::vector<Cardinal> Items() const;
     void Insert(Integer APos, const TEntreeIndex& AEntree) {

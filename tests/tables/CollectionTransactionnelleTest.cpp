@@ -148,13 +148,34 @@ TEST(CollectionTransactionnelle, SauvegardeCompleteAdopteeOuAbandonnee) {
   EXPECT_EQ(L.NiveauTransaction(), 0);
 }
 
-// Random changes of a list and of a set in up to three nested levels, against plain vectors.
+// A list that keeps its free room where it last changed, as an index's sorted list does.
+class TListeAvecTrou : public TListe_Transactionnelle {
+ public:
+  TListeAvecTrou() { PermettreTrou(); }
+};
+
+// The items read by position (across the gap, which stays where it is) and, one step in
+// sixteen, as one array (the gap closed).
+TItems Lire(const TListe_Transactionnelle& AListe, int AEtape) {
+  if (AEtape % 16 == 0) return AListe.Items();
+  TItems R;
+  for (Integer I = 0; I < AListe.Count(); ++I) R.push_back(AListe[I]);
+  const auto LVue = AListe.Vue();
+  for (Integer I = 0; I < AListe.Count(); ++I)
+    if (LVue[I] != R[static_cast<size_t>(I)]) ADD_FAILURE() << "vue " << I;
+  return R;
+}
+
+// Random changes of a list (with and without a gap) and of a set in up to three nested levels,
+// against plain vectors.
 TEST(CollectionTransactionnelle, NiveauxImbriquesContreUnModele) {
-  for (unsigned LGraine : {11u, 12u, 13u, 14u}) {
+  for (unsigned LGraine : {11u, 12u, 13u, 14u, 15u, 16u, 17u, 18u}) {
     SCOPED_TRACE(testing::Message() << "graine " << LGraine);
     std::mt19937 LAlea(LGraine);
     auto Tirer = [&](int N) { return static_cast<int>(LAlea() % static_cast<unsigned>(std::max(N, 1))); };
-    TListe_Transactionnelle L;
+    TListeAvecTrou LAvecTrou;
+    TListe_Transactionnelle LSansTrou;
+    TListe_Transactionnelle& L = LGraine > 14 ? LAvecTrou : LSansTrou;
     TEnsemble_Transactionnel E;
     TItems ML, ME;
     std::vector<std::pair<TItems, TItems>> LPile;
@@ -218,7 +239,7 @@ TEST(CollectionTransactionnelle, NiveauxImbriquesContreUnModele) {
         }
         LPile.pop_back();
       }
-      ASSERT_EQ(L.Items(), ML) << "étape " << LEtape;
+      ASSERT_EQ(Lire(L, LEtape), ML) << "étape " << LEtape;
       ASSERT_EQ(E.Items(), ME) << "étape " << LEtape;
       ASSERT_EQ(L.NiveauTransaction(), static_cast<Integer>(LPile.size()));
     }
