@@ -4,6 +4,7 @@
 
 #include "school/stored/core/ReferencesParGenreDor.h"
 #include "school/tables/assessment/TableDor_AbsenceFormatGEP.h"
+#include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {
 
