@@ -9,7 +9,6 @@
 #include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 

@@ -10,7 +10,7 @@
 #include "school/services/people/I_ServicePersonnel.h"  // TypeModeCalculLogin
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_Professeur.enregistrement.h"
 #include "school/tables/core/Type_JoursSemaine.h"
 #include "school/tables/core/Type_Support.h"
 #include "school/tables/core/Type_TentativeConnexionCompte.h"

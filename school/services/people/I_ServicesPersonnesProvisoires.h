@@ -23,7 +23,7 @@
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_EleveGEP.enregistrement.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_Professeur.enregistrement.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/services/core/I_ServiceRelationRessourceEleve.h"
 #include "school/tables/core/TypesGenresVlt.h"

@@ -13,7 +13,7 @@
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_Personnel.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_Professeur.enregistrement.h"
 #include "school/tables/core/TypesGenresVlt.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 

@@ -7,7 +7,6 @@
 #include "school/tables/contacts/TableDor_LienParente.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
-#include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {
 

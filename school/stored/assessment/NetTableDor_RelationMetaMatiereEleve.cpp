@@ -2,7 +2,6 @@
 
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 

@@ -4,7 +4,6 @@
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/tables/assessment/TableDor_PassageInfirmerie.h"
 #include "school/tables/core/TableDor_ActeMedical.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_SymptomeMedical.h"
 
 namespace qv {

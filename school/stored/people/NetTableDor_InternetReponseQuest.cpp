@@ -4,7 +4,6 @@
 #include "school/stored/people/ConversionsPublicationInternet.h"
 #include "school/tables/contacts/TableDor_InternetInfosDiverses.h"
 #include "school/tables/contacts/TableDor_InternetReponseQuest.h"
-#include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {
 

@@ -27,8 +27,7 @@
 #include "school/helpers/ServicesConversionNetServices.h"
 #include "core/base/OctetsLE.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_ContraintesProfesseur.h"
-#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "tables/I_TransactionBase.h"
 #include "tests/support/server/EtapesCreationEleveReseau.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
@@ -148,26 +147,7 @@ class EcoleServieTest : public ::testing::Test {
   }
   // A teacher whose own login is ALogin with that password, of that profile; his ident.
   Cardinal ProfesseurAvecLogin(const String& ANom, const String& ALogin, StringView AMotDePasse, Cardinal AProfil) {
-    return Preparer([&] {
-      TXiAuthentifiant& Logins = *Xi().Table<TXiAuthentifiant>();
-      const Cardinal Propre = test::CreerAuthentifiant(Xi(), ALogin, GAut_Dorvan, GConnex_PersonnelProfs);
-      TypeAuthentifiant A = Logins.Lire(Propre);
-      A.MotDePasse.SetValeur(AMotDePasse);
-      Logins.Modifier(Propre, A);
-      TXiProfesseur& Professeurs = *Xi().Table<TXiProfesseur>();
-      TypeProfesseur P;
-      Professeurs.InitialiserContenu(P);
-      P.Nom = ANom;
-      P.Prenom = u"Claire";
-      P.NumeroAuthentifiant = Propre;
-      P.NumeroAuthentifiantENT = test::CreerAuthentifiant(Xi(), u"ENT" + ALogin, GAut_ENT, GConnex_PersonnelProfs);
-      P.NumeroAuthentifiantDastrel = test::CreerAuthentifiant(Xi(), u"DAS" + ALogin, GAut_Dastrel, GConnex_PersonnelProfs);
-      TypeContraintesProfesseur C;
-      Xi().Table<TXiContraintesProfesseur>()->InitialiserContenu(C);
-      P.NumeroContraintes = Xi().Table<TXiContraintesProfesseur>()->Creer(C);
-      P.NumeroAutorisation = AProfil;
-      return Professeurs.Lire(Professeurs.Creer(P)).Ident;
-    });
+    return Preparer([&] { return test::CreerProfesseurAvecLogin(Xi(), ANom, ALogin, AMotDePasse, AProfil); });
   }
   // AEtapes run in the client thread with two client programs logged in (TDeuxClients).
   void AvecDeuxClients(const std::function<void(TDeuxClients&)>& AEtapes) {

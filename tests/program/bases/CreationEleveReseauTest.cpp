@@ -21,9 +21,9 @@
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"
 #include "tests/support/store/AideStore.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace {
@@ -69,7 +69,7 @@ TEST_F(CreationEleveReseau, UnEleveCreeParUnClientVaAuFichierPuisAuxAutresClient
   // The new student's ident, his name trimmed.
   const TBytes Sortie = TEnvironnementServeurEssai::SortieAppel(R.Reponse);
   ASSERT_EQ(Sortie.size(), 4u);
-  TXiEleve& Eleves = *Xi().Table<TXiEleve>();
+  TXiEleve_Base& Eleves = *test::TableEleves(Xi());
   const Cardinal Numero = Eleves.NumeroDeIdent(LireCardinalLE(Sortie.data()));
   ASSERT_NE(Numero, 0u);
   EXPECT_EQ(Eleves.Lire(Numero).Nom, u"Dupont");
@@ -87,7 +87,7 @@ TEST_F(CreationEleveReseau, UnEleveCreeParUnClientVaAuFichierPuisAuxAutresClient
   TRef<IErreur> Erreur;
   FEnv->FBase->Ouvrir(FNom, {GOF_LectureSeule}, Erreur);
   ASSERT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
-  TXiEleve& Relus = *Xi().Table<TXiEleve>();
+  TXiEleve_Base& Relus = *test::TableEleves(Xi());
   ASSERT_EQ(Relus.NombreArticles(), 1u);
   const TypeEleve Eleve = Relus.Lire(Relus.ListeNumeros()[0]);
   EXPECT_EQ(Eleve.Nom, u"Dupont");
@@ -148,7 +148,7 @@ TEST_F(CreationEleveReseau, UnSetterAppeleParSonIndiceVaAuxAutresClients) {
       Notification = Clients.Notification();
     });
     EXPECT_FALSE(essai::ReponseException(Modification));
-    TXiEleve& Eleves = *Xi().Table<TXiEleve>();
+    TXiEleve_Base& Eleves = *test::TableEleves(Xi());
     const Cardinal Numero =
         Eleves.NumeroDeIdent(LireCardinalLE(TEnvironnementServeurEssai::SortieAppel(Reponse).data()));
     ASSERT_NE(Numero, 0u);

@@ -14,12 +14,12 @@
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/contacts/TableDor_LV1.h"
 #include "school/tables/contacts/TableDor_RelationEtablissementLV1.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_Zone.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/store/AideStore.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace {
@@ -92,7 +92,7 @@ TEST_F(EtablissementsReseau, ChaqueServiceParSonIndiceEtLeChangementVaAuxAutresC
   TypeEleve Eleve{};
   Eleve.Ident = 900;
   Eleve.Nom = u"ELEVE";
-  const Cardinal NumeroEleve = Xi().Table<TXiEleve>()->CreerArticleSansControle(Eleve);
+  const Cardinal NumeroEleve = test::TableEleves(Xi())->CreerArticleSansControle(Eleve);
   const Cardinal Choix = CreerArticleVide(Xi().Table<TXiOrientationEleve>(), [&](TypeOrientationEleve& O) {
     O.NumeroEleve = NumeroEleve;
     O.Ordre = 1;

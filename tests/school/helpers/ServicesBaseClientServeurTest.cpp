@@ -16,8 +16,8 @@
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace {
@@ -52,8 +52,8 @@ TEST_F(ServicesBaseClientServeur, DeuxElevesPartageantUnLoginSontReparesParLesSe
   TDuplicateurAuthentifiant().DupliquerLAuthentifiant(Partage, FBase.get());
 
   EXPECT_FALSE(FLogins.ArticleExiste(Partage));
-  const TypeAuthentifiant LA = FLogins.Lire(FBase->Table<TXiEleve>()->Lire(A).NumeroAuthentifiant);
-  const TypeAuthentifiant LB = FLogins.Lire(FBase->Table<TXiEleve>()->Lire(B).NumeroAuthentifiant);
+  const TypeAuthentifiant LA = FLogins.Lire(test::TableEleves(*FBase)->Lire(A).NumeroAuthentifiant);
+  const TypeAuthentifiant LB = FLogins.Lire(test::TableEleves(*FBase)->Lire(B).NumeroAuthentifiant);
   EXPECT_EQ(LA.Login.GetValeur(), u"DUPONT");
   EXPECT_EQ(LB.Login.GetValeur(), u"DUPONT1");
   EXPECT_TRUE(LA.MotDePasse == MotDePasse);

@@ -24,7 +24,6 @@
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Departement.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/core/TableDor_Ville.h"
 #include "school/tables/core/TableDor_Alternance.h"
@@ -36,6 +35,7 @@
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/timetable/TableDor_Salle.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace test {
@@ -75,7 +75,7 @@ TEST_F(ServicesConversionNet, LesLoginsDesElevesLusSontCreesParLeServiceDesAuthe
     ASSERT_NE(LireEleve(FBase, OctetsChampParChamp(Present), Erreur), 0u);
     EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
   }
-  auto* Eleves = FBase.Xi().Table<TXiEleve>();
+  auto* Eleves = test::TableEleves(FBase.Xi());
   auto* Logins = FBase.Xi().Table<TXiAuthentifiant>();
   const TypeEleve Premier = Eleves->Lire(Eleves->NumeroDeIdent(62));
   const TypeEleve Second = Eleves->Lire(Eleves->NumeroDeIdent(63));

@@ -25,7 +25,7 @@ namespace {
 class TPersistanceRefusante : public TObjetInterfacable, public virtual IPersistanceXi {
   QV_INTERFACES(TObjetInterfacable, IPersistanceXi)
  public:
-  TPersistanceRefusante(TXiEleve* ATable, Cardinal ARefuse)
+  TPersistanceRefusante(TXiEleve_Base* ATable, Cardinal ARefuse)
       : TObjetInterfacable(true), FTable(ATable), FOrigine(ATable->GetPersistance()), FRefuse(ARefuse) {}
   Cardinal Creer(void* AEnregistrement) override {
     return FOrigine ? FOrigine->Creer(AEnregistrement) : FTable->CreerEnMemoire(AEnregistrement);
@@ -41,7 +41,7 @@ class TPersistanceRefusante : public TObjetInterfacable, public virtual IPersist
   String NomDonnee() override { return FOrigine ? FOrigine->NomDonnee() : String(u"ELEVE"); }
 
  private:
-  TXiEleve* FTable;
+  TXiEleve_Base* FTable;
   TRef<IPersistanceXi> FOrigine;
   Cardinal FRefuse;
 };

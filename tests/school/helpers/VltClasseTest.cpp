@@ -11,13 +11,13 @@
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_MaquetteReleve.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace test {
@@ -173,7 +173,7 @@ TEST_F(VltClasse, ExportPostBacSuiviParLesEleves) {
     Relations.Creer(R);
   }
   ModifierEstExtraitPostBacClasse(K, true);
-  TXiEleve& Eleves = *FBase->Table<TXiEleve>();
+  TXiEleve_Base& Eleves = *test::TableEleves(*FBase);
   EXPECT_TRUE(Classes().Lire(K).EstExtraitPostBac);
   EXPECT_TRUE(Eleves.Lire(Dedans).EstExportePostBac);
   EXPECT_FALSE(Eleves.Lire(Dehors).EstExportePostBac);

@@ -10,11 +10,11 @@
 #include "school/tables/assessment/TableDor_Dispense.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "users/VltDroitFonctionnel.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace {
@@ -66,7 +66,7 @@ TEST_F(VltDispense, ParcoursDansLOrdreDesMatieresEtCurseurRendu) {
   };
   EXPECT_FALSE(ParcourirDispensesEleveCourant(Noter, &LVues));
   EXPECT_TRUE(LVues.empty());
-  FBase->Table<TXiEleve>()->Courant().Acceder(FEleve);
+  test::TableEleves(*FBase)->Courant().Acceder(FEleve);
   Dispenses().Courant().Acceder(LSport);
   EXPECT_FALSE(ParcourirDispensesEleveCourant(Noter, &LVues));
   EXPECT_EQ(LVues, (std::vector<Cardinal>{LMaths, LSport}));
@@ -108,7 +108,7 @@ TEST_F(VltDispense, DispenseDuCoursCourantParSemaine) {
   L.NumeroRessource = LClasse;
   L.DomaineRelation = DomaineAnneeComplete;
   ASSERT_NE(FBase->Table<TXiRelationCoursRessource>()->CreerArticleSansControle(L), 0u);
-  FBase->Table<TXiEleve>()->Courant().Acceder(FEleve);
+  test::TableEleves(*FBase)->Courant().Acceder(FEleve);
   FBase->Table<TXiCours>()->Courant().Acceder(LCours);
   const struct {
     Cardinal Semaine;

@@ -17,6 +17,7 @@
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace test {
@@ -141,7 +142,7 @@ TEST_F(VltRelationRessourceEleve, RelationClasseCourante) {
   const TDateTime Debut = FBase->Parametres<TParametresAnnee>()->GetPremiereDate();
   const Cardinal E = Eleve(u"Alpha"), K = Ressource(Classe);
   const Cardinal Veille = Relation(Classe, K, E, Debut - 100, Debut - 1);
-  FBase->Table<TXiEleve>()->Courant().Acceder(E);
+  test::TableEleves(*FBase)->Courant().Acceder(E);
   FBase->Table<TXiClasse>()->Courant().Acceder(K);
   EXPECT_FALSE(AccederRelationClasseCourante());  // ended the day before the year
   const Cardinal Courte = Relation(Classe, K, E, Debut, Debut + 10);
@@ -176,7 +177,7 @@ TEST_F(VltRelationRessourceEleve, ClasseEtGroupesDeLEleveCourant) {
   EXPECT_TRUE(Requetes.EstEleveDuGroupeALaDate(E, G1, Debut + 100));
   EXPECT_FALSE(Requetes.EstEleveDuGroupeALaDate(E, G2, Debut + 40));
 
-  FBase->Table<TXiEleve>()->Courant().Acceder(E);
+  test::TableEleves(*FBase)->Courant().Acceder(E);
   const String N1 = FBase->Table<TXiGroupe>()->Lire(G1).NomVELTRAC, N3 = FBase->Table<TXiGroupe>()->Lire(G3).NomVELTRAC;
   EXPECT_EQ(StrClasseEleveCourantALaDate(Debut + 40), FBase->Table<TXiClasse>()->Lire(K2).Nom);
   EXPECT_EQ(StrGroupesEleveCourantALaDate(u", ", Debut + 6), N1 + u", " + N3);
@@ -197,10 +198,10 @@ TEST_F(VltRelationRessourceEleve, ClasseEtGroupesDeLEleveCourant) {
     TypeRegimeEleve R{};
     R.Ident = 800 + FBase->Table<TXiRegimeEleve>()->NombreArticles();
     R.LibelleLong = Libelle;
-    TypeEleve L = FBase->Table<TXiEleve>()->Lire(E);
+    TypeEleve L = test::TableEleves(*FBase)->Lire(E);
     L.ScolariteActive.NumeroRegimeEleve = FBase->Table<TXiRegimeEleve>()->CreerArticleSansControle(R);
-    FBase->Table<TXiEleve>()->ModifierArticleSansControle(E, L);
-    FBase->Table<TXiEleve>()->Courant().Acceder(E);
+    test::TableEleves(*FBase)->ModifierArticleSansControle(E, L);
+    test::TableEleves(*FBase)->Courant().Acceder(E);
     EXPECT_EQ(StrRegimeEleveCourant(SansInternat, true), Attendu) << StringVersUtf8(Libelle);
   }
 }

@@ -22,9 +22,9 @@
 #include "tests/support/core/serial/AideSerialisation.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_ContraintesProfesseur.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace {
@@ -55,14 +55,14 @@ class ServiceAuthentifiant : public ::testing::Test {
   }
   Cardinal Eleve(const char16_t* ANom, const char16_t* APrenom, Cardinal APropre, Cardinal AENT, Cardinal ACAS = 0) {
     TypeEleve E;
-    FBase->Table<TXiEleve>()->InitialiserContenu(E);
+    test::TableEleves(*FBase)->InitialiserContenu(E);
     E.Nom = ANom;
     E.Prenom = APrenom;
-    E.InfoNaissance.Date = 40000 + FBase->Table<TXiEleve>()->NombreArticles();
+    E.InfoNaissance.Date = 40000 + test::TableEleves(*FBase)->NombreArticles();
     E.NumeroAuthentifiant = APropre;
     E.NumeroAuthentifiantENT = AENT;
     E.NumeroAuthentifiantCAS = ACAS;
-    return FBase->Table<TXiEleve>()->Creer(E);
+    return test::TableEleves(*FBase)->Creer(E);
   }
   Cardinal Inspecteur(Cardinal APropre, Cardinal AENT) {
     TypeInspecteurPedagogique I;
@@ -92,7 +92,7 @@ TEST_F(ServiceAuthentifiant, SupprimerDonneDAbordAuDetenteurUnNouvelAuthentifian
     String LoginAttendu;  // empty: the holder gets no new record (a student's CAS login); "?": 16 characters drawn
     size_t LongueurMotDePasse;
   };
-  auto* Eleves = FBase->Table<TXiEleve>();
+  auto* Eleves = test::TableEleves(*FBase);
   auto* Inspecteurs = FBase->Table<TXiInspecteurPedagogique>();
   const TCas Cas[] = {
       {"le login propre d'un élève", GAut_Dorvan, GConnex_Eleves,
@@ -200,8 +200,8 @@ TEST_F(ServiceAuthentifiant, UneEtapeQuiEchoueDefaitToutLaSuppression) {
   EXPECT_THROW(FService->Supprimer(Partage), EExceptionReferencementArticleSurSuppression);
   EXPECT_TRUE(FLogins.ArticleExiste(Partage));
   EXPECT_EQ(FLogins.NombreArticles(), Avant);
-  EXPECT_EQ(FBase->Table<TXiEleve>()->Lire(A).NumeroAuthentifiantENT, Partage);
-  EXPECT_EQ(FBase->Table<TXiEleve>()->Lire(B).NumeroAuthentifiantENT, Partage);
+  EXPECT_EQ(test::TableEleves(*FBase)->Lire(A).NumeroAuthentifiantENT, Partage);
+  EXPECT_EQ(test::TableEleves(*FBase)->Lire(B).NumeroAuthentifiantENT, Partage);
 }
 
 TEST_F(ServiceAuthentifiant, FaireSurChangement) {
@@ -311,7 +311,7 @@ TEST_F(ServiceAuthentifiant, AucunLoginNiMotDePasseEnClairDansLeJournal) {
   Cardinal Double = 0;
   Noter([&] { FService->Creer(Lire(N), Double); });
   Noter([&] { FService->Supprimer(N); });
-  const TypeAuthentifiant Nouveau = Lire(FBase->Table<TXiEleve>()->Lire(E).NumeroAuthentifiant);
+  const TypeAuthentifiant Nouveau = Lire(test::TableEleves(*FBase)->Lire(E).NumeroAuthentifiant);
   ASSERT_EQ(Nouveau.Login.GetValeur(), u"ASECRET");
   EXPECT_EQ(Messages.size(), 3u);  // the bad text, the refused move, the taken login
   std::vector<String> Textes = Messages;

@@ -95,7 +95,7 @@ TEST_F(ServiceEleve, CreerSurLeFilDonneLIdentDuNouvelEleve) {
   TBytes Date8(reinterpret_cast<const Byte*>(&Date), reinterpret_cast<const Byte*>(&Date) + 8);
   Liste()->InvoquerViaProxy(IServiceEleve::IID, 3, nullptr,
                             essai::Concatener({essai::Chaine(" Dupont "), essai::Chaine("Marie"), Date8}), {}, Sortie);
-  const Cardinal N = Eleves().ChercherParNomPrenomNaissance(u"Dupont", u"Marie", Date);
+  const Cardinal N = FBase->Table<TXiEleve>()->ChercherParNomPrenomNaissance(u"Dupont", u"Marie", Date);
   ASSERT_NE(N, 0u);
   ASSERT_NE(Eleves().IdentDeNumero(N), N);
   const Cardinal Ident = Eleves().IdentDeNumero(N);

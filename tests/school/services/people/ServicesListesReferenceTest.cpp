@@ -55,6 +55,7 @@
 #include "school/tables/core/TableDor_Ville.h"
 #include "school/tables/timetable/TableDor_RelationProfPoleDisciplinaire.h"
 #include "school/services/people/I_ServiceRelationProfPoleDisciplinaire.h"
+#include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {
 namespace {

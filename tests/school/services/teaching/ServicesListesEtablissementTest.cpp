@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/base/Chaines.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "core/base/Exception.h"
 
 #include "school/tables/contacts/TableDor_Specialite.h"
@@ -27,6 +26,7 @@
 #include "tests/support/core/systeme/OutilsEssai.h"
 #include "tests/support/school/services/people/AideServicesScolaires.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace test {
@@ -81,7 +81,7 @@ class ListesEtablissement : public ::testing::Test {
       TypeEleve E{};
       E.Ident = 900;
       E.Nom = u"ELEVE";
-      FEleve = Table<TXiEleve>().CreerArticleSansControle(E);
+      FEleve = test::TableEleves(*FBase)->CreerArticleSansControle(E);
     }
     return CreerArticleVide(&Table<TXiOrientationEleve>(), [&](TypeOrientationEleve& O) {
       O.NumeroEleve = FEleve;

@@ -26,13 +26,13 @@
 #include "school/tables/timetable/TableDor_RelationClassePrevMEF.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
 #include "school/tables/timetable/TableDor_RelationRelationsMatiereMEF.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/timetable/TableDor_StructurePRV.h"
 #include "school/tables/core/TableDor_MaquetteReleve.h"
 #include "store/ResultatsNetXi.h"
 #include "tests/support/core/systeme/OutilsEssai.h"
 #include "tests/support/school/services/people/AideServicesScolaires.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace test {
@@ -109,7 +109,7 @@ class NiveauxEtMEF : public ::testing::Test {
     ServiceDesEleves()->Creer(ANom, u"Marie", 40000, N);
     return N;
   }
-  TypeEleve LireEleve(Cardinal N) { return Table<TXiEleve>().Lire(N); }
+  TypeEleve LireEleve(Cardinal N) { return test::TableEleves(*FBase)->Lire(N); }
   TRef<IServiceNiveau> Niveaux() { return GetServiceNiveau(Liste()); }
   TRef<IServiceMEF> MEFs() { return GetServiceMEF(Liste()); }
   TRef<IServiceRelationClasseMEF> LiensClasses() { return GetServiceRelationClasseMEF(Liste()); }

@@ -26,8 +26,8 @@
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "store/ExceptionsNet.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace test {
@@ -57,10 +57,10 @@ class ResponsablesStockes : public StoreTest {
     C.Ident = 12;
     R.Adresse = X.Table<TXiCoordonnees>()->CreerArticleSansControle(C);
     TypeEleve E;
-    X.Table<TXiEleve>()->InitialiserContenu(E);
+    test::TableEleves(X)->InitialiserContenu(E);
     E.Ident = 40;
     E.Nom = u"Durand";
-    R.Eleve = X.Table<TXiEleve>()->CreerArticleSansControle(E);
+    R.Eleve = test::TableEleves(X)->CreerArticleSansControle(E);
     R.Lien = X.Table<TXiLienParente>()->CreerArticleSansControle({6, u"Père", u"P", u"10"});
     return R;
   }

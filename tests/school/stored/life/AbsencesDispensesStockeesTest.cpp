@@ -17,6 +17,7 @@
 #include "school/tables/assessment/TableDor_Dispense.h"
 #include "school/tables/assessment/TableDor_SequenceAbsence.h"
 #include "school/tables/core/TableDor_Matiere.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace test {
@@ -112,7 +113,7 @@ TEST_F(AbsencesDispensesStockees, UneBaseFichierRelitChaqueTableALIdentique) {
       FDossier.Fichier("vie-scolaire.vlt"), Articles, [](TBaseDorEssai&) {},
       [](TBaseDorEssai& B) { References(B.Xi()); },
       [](TBaseDorEssai& Relue) {
-        const Cardinal Eleve = Relue.Xi().Table<TXiEleve>()->NumeroDeIdent(40);
+        const Cardinal Eleve = test::TableEleves(Relue.Xi())->NumeroDeIdent(40);
         const TypeDispense D = Lu<TXiDispense>(Relue, 100);
         EXPECT_EQ(D.NumeroEleve, Eleve);
         EXPECT_EQ(Relue.Xi().Table<TXiMatiere>()->Lire(D.NumeroMatiere).Code, u"EPS");
@@ -150,7 +151,7 @@ TEST_F(AbsencesDispensesStockees, LesEnregistrementsAnciensSontConvertis) {
       Lire(Base, Table, *Octets, Erreur);
       EXPECT_FALSE(Erreur) << StringVersUtf8(Table) << " " << StringVersUtf8(Messages(Erreur));
     }
-    const Cardinal Eleve = Base.Xi().Table<TXiEleve>()->NumeroDeIdent(40);
+    const Cardinal Eleve = test::TableEleves(Base.Xi())->NumeroDeIdent(40);
     const TypeDispense D = Lu<TXiDispense>(Base, 1);
     EXPECT_EQ(D.NumeroEleve, Eleve);
     EXPECT_EQ(D.DateDebut, 46000);

@@ -10,6 +10,7 @@
 #include "school/stored/life/NetTableDor_MotifAbsenceEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace test {
@@ -90,7 +91,7 @@ TEST_F(AbsencesElevesStockees, UneBaseFichierRelitChaqueTableALIdentique) {
         EXPECT_EQ(M.Couleur, 0x123456);
         EXPECT_TRUE(M.Dispense);
         const TypeAbsenceEleve A = Lu<TXiAbsenceEleve>(Relue, 106);
-        EXPECT_EQ(A.NumeroEleve, Relue.Xi().Table<TXiEleve>()->NumeroDeIdent(40));
+        EXPECT_EQ(A.NumeroEleve, test::TableEleves(Relue.Xi())->NumeroDeIdent(40));
         EXPECT_EQ(A.NumeroMotif, Relue.Xi().Table<TXiMotifAbsenceEleve>()->NumeroDeIdent(105));
         EXPECT_EQ(A.PlaceFin, TXiAbsenceEleve::cPlaceFinOuverte);
         EXPECT_EQ(A.DemiJourneesBulletin, -150);

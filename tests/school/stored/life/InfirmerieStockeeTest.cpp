@@ -19,10 +19,10 @@
 #include "school/tables/core/TableDor_ActeMedical.h"
 #include "school/tables/core/TableDor_DossierMedical.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_InfoMedicale.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"
 #include "school/tables/core/TableDor_SymptomeMedical.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace test {
@@ -130,7 +130,7 @@ TEST_F(InfirmerieStockee, UneBaseFichierRelitChaqueTableALIdentique) {
         TBaseXiVlt& X = Relue.Xi();
         const auto& Passages = *X.Table<TXiPassageInfirmerie>();
         const TypePassageInfirmerie P = Passages.Lire(Passages.NumeroDeIdent(104));
-        EXPECT_EQ(X.Table<TXiEleve>()->Lire(P.NumeroEleve).Nom, u"Durand");
+        EXPECT_EQ(test::TableEleves(X)->Lire(P.NumeroEleve).Nom, u"Durand");
         EXPECT_EQ(X.Table<TXiSymptomeMedical>()->Lire(P.NumeroSymptomeMedical).Libelle, u"Toux");
         EXPECT_EQ(X.Table<TXiActeMedical>()->Lire(P.NumeroActeMedical).Libelle, u"Pansement");
         EXPECT_EQ(P.TypeIntervention, TII_Breve);
@@ -204,7 +204,7 @@ TEST_F(InfirmerieStockee, LesEnregistrementsAnciensSontConvertis) {
     const Cardinal Symptome4 = X.Table<TXiSymptomeMedical>()->NumeroDeIdent(4);
     EXPECT_EQ(X.Table<TXiSymptomeMedical>()->Lire(Symptome4).OrigineCreation, OCSM_Pre_Coupure);
     const auto& Passages = *X.Table<TXiPassageInfirmerie>();
-    const Cardinal E = X.Table<TXiEleve>()->NumeroDeIdent(40);
+    const Cardinal E = test::TableEleves(X)->NumeroDeIdent(40);
     EXPECT_EQ(Passages.Lire(Passages.NumeroDeIdent(5)),
               (TypePassageInfirmerie{5, E, 46000.4, 46000.45, E, u"", true, Symptome4, Acte1, TII_Prolongee, III_Hospitalisation}));
     const auto& Liens = *X.Table<TXiRelationDossierInfoMedical>();

@@ -10,7 +10,7 @@
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace test {
@@ -117,7 +117,7 @@ TEST_F(CorrectionsBase, OrphelinsSupprimesAvant12) {
     E.NumeroAuthentifiant = 2;
     E.NumeroAuthentifiantENT = 2;
     E.NumeroCoordonnees = 3;
-    B.Xi().Table<TXiEleve>()->CreerArticleSansControle(E);
+    test::TableEleves(B.Xi())->CreerArticleSansControle(E);
 
     CorrigerApresChargement(CreerVersion(Version), B.Net());
     const bool Avant12 = Version.front() < 12;

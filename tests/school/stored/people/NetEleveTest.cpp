@@ -17,7 +17,6 @@
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Departement.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/assessment/TableDor_ClasseHistorique.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/core/TableDor_Pays.h"
@@ -27,6 +26,7 @@
 #include "school/tables/core/Type_EtatAttestation.h"
 #include "school/tables/core/Type_RepasEleve.h"
 #include "school/tables/core/ParametresDor_Grille.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace test {
@@ -79,7 +79,7 @@ TEST_F(NetEleve, LeLayoutSuitLeGenreLaVersionEtLEditionProfesseur) {
                                     << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")) << " " << C.Dastrel);
     TNetXi& Table = Eleves(Base);
     EXPECT_EQ(Table.ClasseObjet().NomClasse(), String(C.Classe));
-    EXPECT_EQ(Table.GetTable(), Base.Xi().Table<TXiEleve>());
+    EXPECT_EQ(Table.GetTable(), test::TableEleves(Base.Xi()));
     EXPECT_EQ(Base.Net().FichierParExtension(u".ELE") != nullptr, C.FichierPropre);
     TDictionnaireConvertisseurs* Convertisseurs = Table.GetConvertisseurs();
     EXPECT_EQ(Convertisseurs && Convertisseurs->Get(u"SeparationEleveHistoriqueVLT"), C.Separation);
@@ -153,13 +153,13 @@ class NetEleveCourant : public NetEleve {
     NetEleve::SetUp();
     FBase.Charger(PQV_VELTRAC, {21, 0, 0, 15});
     CreerReferences(FBase);
-    FBase.Xi().Table<TXiEleve>()->InitialiserContenu(FEleve);
+    test::TableEleves(FBase.Xi())->InitialiserContenu(FEleve);
     FEleve.Ident = 9;
     FEleve.NumeroAuthentifiant = FBase.Xi().Table<TXiAuthentifiant>()->NumeroDeIdent(50);
     FEleve.NumeroAuthentifiantENT = FBase.Xi().Table<TXiAuthentifiant>()->NumeroDeIdent(51);
     FEleve.ScolariteActive.NumeroRegimeSortie = FBase.Xi().Table<TXiRegimeSortie>()->NumeroDeIdent(70);
   }
-  Cardinal CreerEleve() { return FBase.Xi().Table<TXiEleve>()->CreerArticleSansControle(FEleve); }
+  Cardinal CreerEleve() { return test::TableEleves(FBase.Xi())->CreerArticleSansControle(FEleve); }
 
   TBaseDorEssai FBase;
   TypeEleve FEleve;
@@ -202,7 +202,7 @@ TEST_F(NetEleveCourant, UnEleveAuxTextesVidesEstSonMarqueurEt270OctetsChaqueText
   const Cardinal NumeroRelu = Lire(Relue, Plein, Erreur);
   EXPECT_FALSE(Erreur);
   ASSERT_NE(NumeroRelu, 0u);
-  const TypeEleve Lu = Relue.Xi().Table<TXiEleve>()->Lire(NumeroRelu);
+  const TypeEleve Lu = test::TableEleves(Relue.Xi())->Lire(NumeroRelu);
   EXPECT_EQ(Lu.Nom, u"Lefèvre");
   EXPECT_EQ(Lu.Prenom, u"Hélène");
   EXPECT_EQ(Lu.ScolaritePrecedente.NomClasse, u"3e B");
@@ -224,7 +224,7 @@ TEST_F(NetEleveCourant, UnEnregistrementDe266OctetsSeLitAvecNumeroDozeZod0) {
   const Cardinal Numero = Lire(Base20, Avant21, Erreur);
   EXPECT_FALSE(Erreur);
   ASSERT_NE(Numero, 0u);
-  const TypeEleve Lu = Base20.Xi().Table<TXiEleve>()->Lire(Numero);
+  const TypeEleve Lu = test::TableEleves(Base20.Xi())->Lire(Numero);
   EXPECT_EQ(Lu.Nom, u"Martin");
   EXPECT_EQ(Lu.NumeroDozeZod, 0u);
   EXPECT_NE(Lu.NumeroAuthentifiant, 0u);
@@ -276,7 +276,7 @@ TEST_F(NetEleveCourant, UneReferenceRequiseA0EstSignaleeUneReferenceOptionnelleN
 
   // Writing mirrors it: a number without article, and a required 0.
   TypeEleve Xi;
-  FBase.Xi().Table<TXiEleve>()->InitialiserContenu(Xi);
+  test::TableEleves(FBase.Xi())->InitialiserContenu(Xi);
   Xi.NumeroCivilite = 999;
   TypeNetEleve Net;
   TRef<IErreur> Erreur;
@@ -357,7 +357,7 @@ TEST_F(NetEleve, BasesKRT) {
     EXPECT_FALSE(Erreur);
     const Cardinal Numero = Lire(Base, O.FOctets, Erreur);
     ASSERT_NE(Numero, 0u);
-    const TypeEleve E = Base.Xi().Table<TXiEleve>()->Lire(Numero);
+    const TypeEleve E = test::TableEleves(Base.Xi())->Lire(Numero);
     EXPECT_EQ(E.Nom, u"Durand");
     EXPECT_EQ(E.Prenom, u"Léa");
     EXPECT_EQ(E.ScolaritePrecedente.NomClasse, u"4e A");
@@ -397,7 +397,7 @@ TEST_F(NetEleve, BasesKRT) {
     FinKRT(Adresse);
     const Cardinal Second = Lire(Base, Adresse.FOctets, Erreur);
     ASSERT_NE(Second, 0u);
-    const TypeEleve E2 = Base.Xi().Table<TXiEleve>()->Lire(Second);
+    const TypeEleve E2 = test::TableEleves(Base.Xi())->Lire(Second);
     ASSERT_NE(E2.NumeroCoordonnees, 0u);
     const TypeCoordonnees C = Base.Xi().Table<TXiCoordonnees>()->Lire(E2.NumeroCoordonnees);
     EXPECT_EQ(C.Adresse1, u"3 rue Haute");
@@ -438,7 +438,7 @@ TEST_F(NetEleve, BasesKRT) {
     TRef<IErreur> Erreur;
     const Cardinal Numero = Lire(Base, O.FOctets, Erreur);
     ASSERT_NE(Numero, 0u);
-    const TypeEleve E = Base.Xi().Table<TXiEleve>()->Lire(Numero);
+    const TypeEleve E = test::TableEleves(Base.Xi())->Lire(Numero);
     EXPECT_EQ(E.Nom, u"Durand");
     EXPECT_EQ(E.NomDivisionGEP, u"");
     for (Integer Jour = 0; Jour < 7; ++Jour)
@@ -495,7 +495,7 @@ TEST_F(NetEleve, BaseVLTAvant11) {
   const Cardinal Numero = Lire(Base, Octets, Erreur);
   EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
   ASSERT_NE(Numero, 0u);
-  const TypeEleve E = Base.Xi().Table<TXiEleve>()->Lire(Numero);
+  const TypeEleve E = test::TableEleves(Base.Xi())->Lire(Numero);
   EXPECT_EQ(E.Prenom, u"Hélène");
   EXPECT_EQ(E.Nom, u"Dupuis");
   EXPECT_TRUE(E.InfoNaissance.Sexe);
@@ -587,7 +587,7 @@ TEST_F(NetEleve, UnEleveDUneBaseAvant12ALeRegimeDeSortieParDefaut) {
     ASSERT_NE(Regime, 0u);
     const Cardinal Numero = Lire(Base, C.Octets, Erreur);
     ASSERT_NE(Numero, 0u) << StringVersUtf8(MessagesErreur(Erreur.get()));
-    EXPECT_EQ(Base.Xi().Table<TXiEleve>()->Lire(Numero).ScolariteActive.NumeroRegimeSortie, Regime);
+    EXPECT_EQ(test::TableEleves(Base.Xi())->Lire(Numero).ScolariteActive.NumeroRegimeSortie, Regime);
   }
 }
 
@@ -600,7 +600,7 @@ TEST_F(NetEleve, BasesVLTDe11A19ChampParChamp) {
   const Cardinal Numero = Lire(Base, Octets, Erreur);
   EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
   ASSERT_NE(Numero, 0u);
-  const TypeEleve E = Base.Xi().Table<TXiEleve>()->Lire(Numero);
+  const TypeEleve E = test::TableEleves(Base.Xi())->Lire(Numero);
   EXPECT_EQ(E.Prenom, u"Hélène");
   EXPECT_EQ(E.ASSR1, ATT_Delivree);
   EXPECT_EQ(E.ASSR2, ATT_NonRempli);
@@ -648,7 +648,7 @@ TEST_F(NetEleve, LaClasseDeLAnneePrecedenteEstCelleQueDesigneAujourdhuiSonAncien
         Lire(Base, *C.Version.begin() < 11 ? EleveVLTAvant11(0, 0, 0, 77) : EleveVLTAvant12(0, 77), Erreur);
     EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
     ASSERT_NE(Numero, 0u);
-    EXPECT_EQ(Base.Xi().Table<TXiEleve>()->Lire(Numero).ScolaritePrecedente.NomClasse, C.Nom);
+    EXPECT_EQ(test::TableEleves(Base.Xi())->Lire(Numero).ScolaritePrecedente.NomClasse, C.Nom);
   }
 }
 
@@ -693,7 +693,7 @@ TEST_F(NetEleve, LeLieuDeNaissanceDonneLePaysEtLaVilleCreeeQueLes11GardentSeuls)
     const Cardinal Turin = Villes->ChercherParLibelleEtDepartement(u"Turin", 0);
     EXPECT_NE(Turin, 0u);
     EXPECT_EQ(Services->FVilles.size(), 1u);
-    const TypeEleve E = Base.Xi().Table<TXiEleve>()->Lire(Numero);
+    const TypeEleve E = test::TableEleves(Base.Xi())->Lire(Numero);
     EXPECT_EQ(E.InfoNaissance.NumeroPaysNaissance, NumeroPays);
     EXPECT_EQ(E.InfoNaissance.NumeroVilleNaissance, C.VilleGardee ? Turin : 0u);
     // The place's town is looked up once: a second student born there creates nothing.
@@ -812,7 +812,7 @@ TEST_F(NetEleve, UnEleveSortiDevientEleveHistoriqueEtUnLoginPrisEstRegenere) {
   TRef<IErreur> Erreur;
   EXPECT_EQ(Lire(Base, OctetsParti, Erreur), 0u);
   EXPECT_FALSE(Erreur);
-  EXPECT_EQ(Base.Xi().Table<TXiEleve>()->NombreArticles(), 0u);
+  EXPECT_EQ(test::TableEleves(Base.Xi())->NombreArticles(), 0u);
   ASSERT_EQ(Services->FHistoriques.size(), 1u);
   EXPECT_EQ(Services->FHistoriques[0].Nom, u"Moreau");
   EXPECT_EQ(Services->FHistoriques[0].Prenom, u"Jules");
@@ -839,8 +839,8 @@ TEST_F(NetEleve, UnEleveSortiDevientEleveHistoriqueEtUnLoginPrisEstRegenere) {
     EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
   }
   auto* Logins = Base.Xi().Table<TXiAuthentifiant>();
-  const TypeEleve Premier = Base.Xi().Table<TXiEleve>()->Lire(Base.Xi().Table<TXiEleve>()->NumeroDeIdent(62));
-  const TypeEleve Second = Base.Xi().Table<TXiEleve>()->Lire(Base.Xi().Table<TXiEleve>()->NumeroDeIdent(63));
+  const TypeEleve Premier = test::TableEleves(Base.Xi())->Lire(test::TableEleves(Base.Xi())->NumeroDeIdent(62));
+  const TypeEleve Second = test::TableEleves(Base.Xi())->Lire(test::TableEleves(Base.Xi())->NumeroDeIdent(63));
   EXPECT_EQ(Logins->Lire(Premier.NumeroAuthentifiant).Login.GetValeur(), u"ABERNARD");
   EXPECT_EQ(Logins->Lire(Premier.NumeroAuthentifiant).MotDePasse.GetValeur(), u"secret");
   EXPECT_TRUE(Logins->Lire(Premier.NumeroAuthentifiant).MasquerMDP);

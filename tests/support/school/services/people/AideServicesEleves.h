@@ -21,10 +21,8 @@
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 #include "school/services/people/I_ServiceProfesseur.h"
-#include "school/tables/core/TableDor_AutorisationProfesseur.h"
-#include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {
 namespace test {
@@ -74,7 +72,7 @@ class ServicesEleves : public ::testing::Test {
     ServiceDesEleves()->Creer(ANom, APrenom, ADate, N);
     return N;
   }
-  TypeEleve LireEleve(Cardinal ANumero) { return Eleves().Lire(ANumero); }
+  TypeEleve LireEleve(Cardinal ANumero);
   // An address with this mobile code and e-mail.
   Cardinal Adresse(const String& AIndicatif = u"", const String& AEmail = u"") {
     TypeCoordonnees C;
@@ -99,20 +97,15 @@ class ServicesEleves : public ::testing::Test {
     return u"(rien)";
   }
 
-  TXiEleve& Eleves() { return *FBase->Table<TXiEleve>(); }
+  // The students' table as its written part declares it. Defined apart (AideServicesEleves.cpp),
+  // as are LireEleve and PreparerProfesseursServis, so that the tests that use the fixture
+  // include the students' and teachers' tables only if they name them.
+  TXiEleve_Base& Eleves();
   TXiCoordonnees& Adresses() { return *FBase->Table<TXiCoordonnees>(); }
   TXiAuthentifiant& Logins() { return *FBase->Table<TXiAuthentifiant>(); }
   // The teachers made and deleted through their service: the first built-in rights profile and a
   // blank teacher, the forbidden values declared.
-  void PreparerProfesseursServis() {
-    PreparerProfesseurs(*FBase);
-    TypeAutorisationProfesseur Profil;
-    FBase->Table<TXiAutorisationProfesseur>()->InitialiserContenu(Profil);
-    Profil.OrigineCreation = OCAPr_Pre_Profil1;
-    FBase->Table<TXiAutorisationProfesseur>()->Creer(Profil);
-    FBase->Table<TXiProfesseur>()->SetNumeroProfesseurVide(ProfesseurServi(u"Vide"));
-    FBase->DeclarerValeursInterditesDesTables();
-  }
+  void PreparerProfesseursServis();
   Cardinal ProfesseurServi(const String& ANom) {
     Cardinal N = 0;
     GetServiceProfesseur(Liste())->Creer(ANom, u"Jean", N);

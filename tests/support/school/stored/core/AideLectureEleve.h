@@ -5,7 +5,6 @@
 
 #include "AideBaseDor.h"
 #include "core/serial/SerialisationAuto.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "tests/support/core/serial/AideSerialisation.h"
 
 namespace qv {
@@ -46,9 +45,8 @@ inline TBytes EcrireArticleNet(TBaseDorEssai& ABase, const String& ANom, Cardina
 }
 
 inline TNetXi& ElevesNet(TBaseDorEssai& ABase) { return StockeeNet(ABase, u"ELEVE"); }
-inline Cardinal LireEleve(TBaseDorEssai& ABase, const TBytes& AOctets, TRef<IErreur>& AErreur) {
-  return LireArticleNet<TXiEleve>(ABase, u"ELEVE", AOctets, AErreur);
-}
+// Defined apart, so that this header leaves out the students' table.
+Cardinal LireEleve(TBaseDorEssai& ABase, const TBytes& AOctets, TRef<IErreur>& AErreur);
 inline TBytes EcrireEleve(TBaseDorEssai& ABase, Cardinal ANumero, TRef<IErreur>& AErreur) {
   return EcrireArticleNet(ABase, u"ELEVE", ANumero, AErreur);
 }

@@ -28,7 +28,6 @@
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Personnel.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Entete.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
@@ -62,23 +61,9 @@ inline Cardinal PersonnelAvecLogins(TBaseXiDor& AXi, Cardinal AIdent) {
 }
 
 // The student of ident 40, "Durand", with the login records (idents 41, 42) and exit regime
-// (ident 43) a stored student needs.
-inline Cardinal EleveStockeEssai(TBaseXiVlt& X) {
-  auto& Logins = *X.Table<TXiAuthentifiant>();
-  TypeAuthentifiant A;
-  Logins.InitialiserAuthentifiant(GAut_Dorvan, GConnex_Eleves, A);
-  A.Ident = 41;
-  TypeEleve E;
-  X.Table<TXiEleve>()->InitialiserContenu(E);
-  E.NumeroAuthentifiant = Logins.CreerArticleSansControle(A);
-  A.Ident = 42;
-  A.GenreAuthentifiant = GAut_ENT;
-  E.NumeroAuthentifiantENT = Logins.CreerArticleSansControle(A);
-  E.ScolariteActive.NumeroRegimeSortie = X.Table<TXiRegimeSortie>()->CreerArticleSansControle({43, u"R", u"Libre"});
-  E.Ident = 40;
-  E.Nom = u"Durand";
-  return X.Table<TXiEleve>()->CreerArticleSansControle(E);
-}
+// (ident 43) a stored student needs. Defined apart, so that this header leaves out the students'
+// table.
+Cardinal EleveStockeEssai(TBaseXiVlt& X);
 
 // The base establishment of ident AIdent and rank ARang, with its establishment (ident AIdent +
 // 100) and its default header (ident AIdent + 200), which it needs.

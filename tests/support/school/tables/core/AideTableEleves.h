@@ -1,0 +1,15 @@
+// The students' table for the tests that read, change and count students through it without
+// including its header (their own tests include it): the table as its written part declares it.
+#pragma once
+
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TableDor_Eleve.schema.h"
+
+namespace qv {
+namespace test {
+
+// The base's students' table (TableDor_Eleve.schema.h); defined apart, where its header is.
+TXiEleve_Base* TableEleves(const TBaseXiVlt& ABase);
+
+}  // namespace test
+}  // namespace qv
