@@ -9,6 +9,9 @@
 #include "school/tables/assessment/TableDor_ObjetDossier.h"
 #include "school/tables/assessment/TableDor_Punition.h"
 #include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
+#include "school/tables/assessment/TableDor_Appreciation.h"
+#include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
+#include "school/tables/assessment/TableDor_AppreciationGenerique.h"
 #include "school/tables/assessment/TableDor_Competence.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
@@ -160,6 +163,9 @@ const auto LibelleLieuDossier = &LibelleChamp<TXiLieuDossier, &TypeLieuDossier::
 const auto LibelleMotifRetard = &LibelleChamp<TXiMotifRetard, &TypeMotifRetard::Libelle>;
 const auto LibelleNaturePunition = &LibelleChamp<TXiNaturePunition, &TypeNaturePunition::Libelle>;
 const auto LibelleObjetDossier = &LibelleChamp<TXiObjetDossier, &TypeObjetDossier::Libelle>;
+const auto LibelleAppreciation = &LibelleChamp<TXiAppreciation, &TypeAppreciation::Intitule>;
+const auto LibelleAppreciationAnnuelle = &LibelleChamp<TXiAppreciationAnnuelle, &TypeAppreciationAnnuelle::Libelle>;
+const auto LibelleAppreciationGenerique = &LibelleChamp<TXiAppreciationGenerique, &TypeAppreciationGenerique::Libelle>;
 const auto LibelleCompetence = &LibelleChamp<TXiCompetence, &TypeCompetence::Libelle>;
 const auto LibelleElementPilier = &LibelleChamp<TXiElementPilierDeCompetence, &TypeElementPilierDeCompetence::Libelle>;
 const auto LibelleEvaluation = &LibelleChamp<TXiEvaluation, &TypeEvaluation::Libelle>;
@@ -208,6 +214,9 @@ TIndexXi* IndexDevoir(TBaseXiVlt* ABase) { return ABase->Table<TXiDevoir>()->FIn
 TIndexXi* IndexActeurDossier(TBaseXiVlt* ABase) { return ABase->Table<TXiActeurDossier>()->FIndexNom; }
 TIndexXi* IndexDossier(TBaseXiVlt* ABase) { return ABase->Table<TXiDossier>()->FIndexEleveDate; }
 TIndexXi* IndexPunition(TBaseXiVlt* ABase) { return ABase->Table<TXiPunition>()->FIndexEleveDate; }
+// An appraisal's position is its place by its key, which ends with its rank.
+TIndexXi* IndexAppreciation(TBaseXiVlt* ABase) { return ABase->Table<TXiAppreciation>()->FIndexCle; }
+TIndexXi* IndexAppreciationAnnuelle(TBaseXiVlt* ABase) { return ABase->Table<TXiAppreciationAnnuelle>()->FIndexCle; }
 TIndexXi* IndexElementPilier(TBaseXiVlt* ABase) {
   return ABase->Table<TXiElementPilierDeCompetence>()->FIndexPilierPalierOrdre;
 }

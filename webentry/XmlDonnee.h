@@ -95,9 +95,11 @@ class TXmlUtilitaireXiMembre : public TXmlUtilitaireVlt {
   L(FActeurDossier, TXmlUtilitaireXiVlt, TXiActeurDossier, LibelleActeurDossier, IndexActeurDossier)       \
   L(FActualite, TXmlUtilitaireXiVlt, TXiInternetInfosDiverses, SansLibelle, SansIndex)                     \
   L(FAnneePrecedente, TXmlUtilitaireXiVlt, TXiAnneePrecedente, SansLibelle, SansIndex)                     \
-  L(FAppreciation, TXmlUtilitaireXiVlt, TXiAppreciation, SansLibelle, SansIndex)                           \
-  L(FAppreciationAnnuelle, TXmlUtilitaireXiVlt, TXiAppreciationAnnuelle, SansLibelle, SansIndex)           \
-  L(FAppreciationGenerique, TXmlUtilitaireXiVlt, TXiAppreciationGenerique, SansLibelle, SansIndex)         \
+  L(FAppreciation, TXmlUtilitaireXiVlt, TXiAppreciation, LibelleAppreciation, IndexAppreciation)           \
+  L(FAppreciationAnnuelle, TXmlUtilitaireXiVlt, TXiAppreciationAnnuelle, LibelleAppreciationAnnuelle,      \
+    IndexAppreciationAnnuelle)                                                                             \
+  L(FAppreciationGenerique, TXmlUtilitaireXiVlt, TXiAppreciationGenerique, LibelleAppreciationGenerique,   \
+    SansIndex)                                                                                             \
   L(FCahierDeTexte, TXmlUtilitaireXiVlt, TXiCahierDeTexte, SansLibelle, SansIndex)                         \
   L(FCategorieCahierDeTexte, TXmlUtilitaireXiVlt, TXiCategorieCahierDeTexte, LibelleCategorieCahierDeTexte, \
     SansIndex)                                                                                             \

@@ -14,6 +14,9 @@
 #include "school/tables/assessment/TableDor_Competence.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_Appreciation.h"
+#include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
+#include "school/tables/assessment/TableDor_AppreciationGenerique.h"
 #include "school/tables/assessment/TableDor_Evaluation.h"
 #include "school/tables/assessment/TableDor_EvaluationHistorique.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
@@ -262,6 +265,25 @@ TEST_F(XmlDonnee, LecteursDesCompetences) {
       {FDonnee.FPilierDeCompetence, FBase->Table<TXiPilierDeCompetence>()->FIndexOrdre},
       {FDonnee.FElementPilierDeCompetence, FBase->Table<TXiElementPilierDeCompetence>()->FIndexPilierPalierOrdre},
       {FDonnee.FEvaluation, nullptr}, {FDonnee.FEvaluationHistorique, nullptr}, {FDonnee.FCompetence, nullptr}};
+  for (const auto& [Lecteur, I] : Index) EXPECT_EQ(Lecteur->Index(), I);
+}
+
+// The appraisal readers by their text; the appraisals' and year appraisals' positions by their key.
+TEST_F(XmlDonnee, LecteursDesAppreciations) {
+  const std::pair<TXmlUtilitaireXiVlt*, Cardinal> Libelles[] = {
+      {FDonnee.FAppreciation, Article<TXiAppreciation>(50, [](TypeAppreciation& A) { A.Intitule = u"Sérieux"; })},
+      {FDonnee.FAppreciationAnnuelle,
+       Article<TXiAppreciationAnnuelle>(51, [](TypeAppreciationAnnuelle& A) { A.Libelle = u"Sérieux"; })},
+      {FDonnee.FAppreciationGenerique,
+       Article<TXiAppreciationGenerique>(52, [](TypeAppreciationGenerique& A) { A.Libelle = u"Sérieux"; })}};
+  for (const auto& [Lecteur, N] : Libelles) {
+    EXPECT_EQ(Lecteur->StrLibelle(N), u"Sérieux") << N;
+    EXPECT_EQ(Lecteur->StrLibelle(999), u"") << N;
+  }
+  const std::pair<TXmlUtilitaireXiVlt*, TIndexXi*> Index[] = {
+      {FDonnee.FAppreciation, FBase->Table<TXiAppreciation>()->FIndexCle},
+      {FDonnee.FAppreciationAnnuelle, FBase->Table<TXiAppreciationAnnuelle>()->FIndexCle},
+      {FDonnee.FAppreciationGenerique, nullptr}};
   for (const auto& [Lecteur, I] : Index) EXPECT_EQ(Lecteur->Index(), I);
 }
 

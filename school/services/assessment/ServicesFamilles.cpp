@@ -166,7 +166,7 @@ void TServiceFamilleGenerique::Supprimer(Cardinal ANumeroFamilleGenerique) {
   const Cardinal N = ANumeroFamilleGenerique;
   SupprimerArticleAvecCascade(this, FTable, N, false, [&] {
     ServiceRecense<IServiceAppreciationGenerique>(ListeProxies())
-        ->SupprimerTableau(TableDeBase<TXiAppreciationGenerique>(BaseXi())->AppreciationsDeFamille(N), OOT_AnnulerSiErreur);
+        ->SupprimerTableau(TableDeBase<TXiAppreciationGenerique>(BaseXi())->GetListeAppreciationsDeFamille(N), OOT_AnnulerSiErreur);
   });
 }
 

@@ -47,6 +47,8 @@
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
 #include "school/tables/assessment/TableDor_ProgrammationPunition.h"
+#include "school/tables/assessment/TableDor_AppreciationGenerique.h"
+#include "school/tables/assessment/TableDor_FamilleGenerique.h"
 #include "school/tables/assessment/TableDor_Punition.h"
 #include "school/tables/assessment/TableDor_ReportPunition.h"
 #include "school/tables/assessment/TableDor_Retard.h"
@@ -133,6 +135,9 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
       TableDeBase<TXiRelationProgressionProfesseur>(Base)->LireArticle(AAutre, Lien);
       return Lien.NumeroProgression ? TCardinalDynArray{Lien.NumeroProgression} : TCardinalDynArray{};
     }
+    case L::AppreciationsGeneriques:
+      return TableDeBase<TXiAppreciationGenerique>(Base)->GetListeAppreciationsDeProfesseur(N);
+    case L::FamillesGeneriques: return TableDeBase<TXiFamilleGenerique>(Base)->GetListeFamillesDeProfesseur(N);
     case L::RelationsDeProgression:
       return TableDeBase<TXiRelationProgressionProfesseur>(Base)->NumerosRelationsDeProgression(AAutre);
     default:

@@ -12,6 +12,7 @@
 #include "school/services/core/I_ServicesNiveauxProvisoires.h"
 #include "school/services/teaching/I_ServicesServiceProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/tables/assessment/Requetes_Coefficient.h"
 #include "school/tables/assessment/Requetes_Devoir.h"
 #include "school/tables/assessment/Requetes_ServiceNotation.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
@@ -91,8 +92,11 @@ TypeEnsembleCardinal TServiceService::NiveauxDeService(const TypeService& AServi
   return R;
 }
 
-Cardinal TServiceService::CoefficientGeneralDeService(Cardinal, Cardinal) {
-  return 0;  // the general coefficients' table is a placeholder table
+Cardinal TServiceService::CoefficientGeneralDeService(Cardinal ANumeroService, Cardinal ANumeroPeriodeNotation) {
+  const TBaseXiDor* Base = BaseDor(BaseXi());
+  return Base ? Base->Requetes<TRequetesCoefficient>()->GetNumeroCoefficientGeneral(ANumeroService, 0, 0,
+                                                                                     ANumeroPeriodeNotation)
+              : 0;
 }
 
 bool TServiceService::EstPeriodeBloqueePourClasse(Cardinal ANumeroPeriodeNotation, Cardinal) {

@@ -14,6 +14,7 @@
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
+#include "school/tables/assessment/TableDor_Appreciation.h"
 #include "school/tables/assessment/TableDor_ConseilDeClasse.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"

@@ -213,7 +213,7 @@ TEST_F(Familles, UneFamilleGeneriqueSupprimeeEmporteSesAppreciationsOuRienAuRefu
       A.Libelle = ALibelle;
     });
   };
-  const Cardinal A1 = Appreciation(Famille, u"Bon élève");
+  const Cardinal A1 = Appreciation(Famille, u"Assidu");  // the family's texts come by owner, then text
   const Cardinal A2 = Appreciation(Famille, u"Bavard");
   const Cardinal Gardee = Appreciation(Autre, u"En progrès");
 

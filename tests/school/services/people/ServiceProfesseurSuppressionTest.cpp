@@ -30,6 +30,8 @@
 #include "school/tables/timetable/TableDor_RelationProfMatiere.h"
 #include "school/tables/timetable/TableDor_RelationProfPoleDisciplinaire.h"
 #include "school/tables/timetable/TableDor_ModificationRessource.h"
+#include "school/tables/assessment/TableDor_AppreciationGenerique.h"
+#include "school/tables/assessment/TableDor_FamilleGenerique.h"
 #include "school/tables/core/TableDor_Famille.h"
 #include "school/tables/timetable/TableDor_RelationFamille.h"
 #include "school/tables/timetable/TableDor_RelationProfesseurProfesseurGEP.h"
@@ -211,8 +213,29 @@ TEST_F(SuppressionProfesseur, LesIncompatibilitesEtLesRemplacementsDuProfesseurS
   const Cardinal U1 = Indisponible(N, PC_Professeur);
   Indisponible(Autre, PC_Professeur);
   Indisponible(N, PC_Eleve);
+  // His generic families and appraisals, the school's and the other teacher's staying out.
+  const auto FamilleGenerique = [&](Cardinal AProf, const char16_t* ALibelle) {
+    TypeFamilleGenerique G{};
+    G.NumeroProfesseur = AProf;
+    G.Libelle = ALibelle;
+    return FBase->Table<TXiFamilleGenerique>()->Creer(G);
+  };
+  const Cardinal FG1 = FamilleGenerique(N, u"Conduite"), Commune = FamilleGenerique(0, u"Conduite");
+  FamilleGenerique(Autre, u"Conduite");
+  const auto Generique = [&](Cardinal AProf) {
+    TypeAppreciationGenerique A{};
+    A.NumeroFamilleGenerique = Commune;
+    A.NumeroProfesseur = AProf;
+    A.Libelle = u"Bon trimestre";
+    return FBase->Table<TXiAppreciationGenerique>()->Creer(A);
+  };
+  const Cardinal AG1 = Generique(N);
+  Generique(0);
+  Generique(Autre);
   auto* S = dynamic_cast<TServiceProfesseurListesEssai*>(Service().get());
   ASSERT_NE(S, nullptr);
+  EXPECT_EQ(S->ListeReelle(LP::FamillesGeneriques, N), TCardinalDynArray{FG1});
+  EXPECT_EQ(S->ListeReelle(LP::AppreciationsGeneriques, N), TCardinalDynArray{AG1});
   EXPECT_EQ(S->ListeReelle(LP::Disponibilites, N), TCardinalDynArray{D1});
   EXPECT_EQ(S->ListeReelle(LP::RelationsIncompatibles, N), (TCardinalDynArray{I1, I2, I3}));
   EXPECT_EQ(S->ListeReelle(LP::RelationsFamille, N), TCardinalDynArray{F1});

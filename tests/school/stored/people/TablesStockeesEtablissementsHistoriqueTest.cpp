@@ -428,6 +428,32 @@ TEST_F(TablesStockees, UneFamilleGeneriqueSupprimeeParLEnseignantEstEnregistreeC
   }
 }
 
+// A stored base holding two generic families of one kind, label and teacher keeps the first and
+// reports the second.
+TEST_F(TablesStockees, UneFamilleGeneriqueEnDoubleEstSignalee) {
+  TBaseDorEssai Base;
+  Base.Charger(PQV_VELTRAC, {10, 9});
+  TNetXi* Table = Base.Net().TrouverNetXi(u"FAMILLEGENERIQUE");
+  ASSERT_TRUE(Table);
+  TBytes Octets;
+  for (const Cardinal Ident : {1u, 2u}) {
+    TypeNetFamilleGeneriqueVLTAvant11_0_0 N{};
+    N.Ident = Ident;
+    N.Libelle.FTexte.Affecter(u"Conduite");
+    const TBytes Un = OctetsChampParChamp(N);
+    Octets.insert(Octets.end(), Un.begin() + 4, Un.end());
+  }
+  const auto Lecteur = essai::Lecteur(Octets);
+  Table->SetNombreArticlesLus(2);
+  TRef<IErreur> Erreur;
+  Table->DeserialiserContenu(Lecteur.get(), Erreur);
+  EXPECT_TRUE(Erreur);
+  const TXiFamilleGenerique& Familles = *Base.Xi().Table<TXiFamilleGenerique>();
+  ASSERT_EQ(Familles.NombreArticles(), 1u);
+  EXPECT_EQ(Familles.NumeroDeIdent(1), 1u);
+  EXPECT_EQ(Familles.NumeroDeIdent(2), 0u);
+}
+
 TEST_F(TablesStockees, UnFichierExterneAvant12ChangeDeGenre) {
   TBaseDorEssai Base;
   Base.Charger(PQV_VELTRAC, {11, 5});

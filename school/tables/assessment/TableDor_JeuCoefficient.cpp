@@ -1,0 +1,11 @@
+#include "school/tables/assessment/TableDor_JeuCoefficient.h"
+
+#include "school/tables/assessment/TableDor_PeriodeNotation.h"
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_Classe.h"
+
+namespace qv {
+
+QV_FABRIQUE_TABLE_VLT(TXiJeuCoefficient)
+
+}  // namespace qv
