@@ -35,13 +35,6 @@ class CoefficientsAppreciations : public TAideRelationsCours {
     FMaths6A = Service(FMaths, F6A);
   }
 
-  template <class TTable, class TChanger>
-  static Cardinal Nouveau(TTable& ATable, TChanger&& AChanger) {
-    typename TTable::TEnregistrement R;
-    ATable.InitialiserContenu(R);
-    AChanger(R);
-    return ATable.Creer(R);
-  }
   // A service's key is its subject, class, group and teacher; a group's part is in its group.
   Cardinal Service(Cardinal AMatiere, Cardinal AClasse, Cardinal APere = 0, Cardinal AProf = 0, Cardinal AGroupe = 0) {
     return Nouveau(FServices, [&](TypeService& S) {

@@ -58,13 +58,6 @@ class CompetencesEleves : public TAideRelationsCours {
     FMaths6A = Service(FMaths, FProf);
   }
 
-  template <class TTable, class TChanger>
-  static Cardinal Nouveau(TTable& ATable, TChanger&& AChanger) {
-    typename TTable::TEnregistrement R;
-    ATable.InitialiserContenu(R);
-    AChanger(R);
-    return ATable.Creer(R);
-  }
   Cardinal Competence(Integer AOrdre) {
     return Nouveau(FCompetences, [&](TypeCompetence& C) {
       C.NumeroElementPilierDeCompetence = FElement;

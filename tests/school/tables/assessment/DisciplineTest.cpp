@@ -44,13 +44,6 @@ class Discipline : public TAideRelationsCours {
   }
   ~Discipline() override { DefinirHorloge(nullptr); }
 
-  template <class TTable, class TChanger>
-  static Cardinal Nouveau(TTable& ATable, TChanger&& AChanger) {
-    typename TTable::TEnregistrement R;
-    ATable.InitialiserContenu(R);
-    AChanger(R);
-    return ATable.Creer(R);
-  }
   Cardinal Objet(const char16_t* ALibelle, TypeOrigineCreationObjetDossier AOrigine = OCOD_Utilisateur,
                  bool AObligatoire = false) {
     return Nouveau(FObjets, [&](TypeObjetDossier& O) {

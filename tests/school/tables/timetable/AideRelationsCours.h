@@ -54,6 +54,14 @@ class TAideRelationsCours : public testing::Test {
     EXPECT_NE(R, 0u);
     return R;
   }
+  // An article made through the table's checked creation: its defaults, then what AChanger sets.
+  template <class TTable, class TChanger>
+  static Cardinal Nouveau(TTable& ATable, TChanger&& AChanger) {
+    typename TTable::TEnregistrement R;
+    ATable.InitialiserContenu(R);
+    AChanger(R);
+    return ATable.Creer(R);
+  }
   Cardinal Matiere(Cardinal AIdent, const char16_t* ACode) {
     return Article(FMatieres, AIdent, [&](TypeMatiere& M) { M.Code = ACode; });
   }
