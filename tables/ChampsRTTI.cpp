@@ -1,6 +1,7 @@
 #include "tables/ChampsRTTI.h"
 
 #include <cstring>
+#include <mutex>
 #include <string>
 
 #include "core/base/Chaines.h"
@@ -195,6 +196,15 @@ String TInfoChamp::ToString() const {
 
 TInfosChamps::TInfosChamps(const TInfoType* ATypeInfo) {
   if (ATypeInfo && ATypeInfo->FGenre == TGenreType::tkRecord && ATypeInfo->FChamps) Decrire(ATypeInfo, nullptr, {}, 0);
+}
+
+const TInfosChamps& TInfosChamps::DuType(const TInfoType* ATypeInfo) {
+  static std::mutex LVerrou;
+  static std::unordered_map<const TInfoType*, std::unique_ptr<const TInfosChamps>> LParType;
+  std::lock_guard LGarde(LVerrou);
+  std::unique_ptr<const TInfosChamps>& R = LParType[ATypeInfo];
+  if (!R) R = std::make_unique<const TInfosChamps>(ATypeInfo);
+  return *R;
 }
 
 TInfoChamp* TInfosChamps::Enregistrer(TInfoChamp* AParent, String ANom, size_t AOffset, const TInfoType* AType) {

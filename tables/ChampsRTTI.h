@@ -81,6 +81,10 @@ class TInfosChamps {
  public:
   // The descriptions of the record type (none for a missing type or a type without fields).
   explicit TInfosChamps(const TInfoType* ATypeInfo);
+  // The same, built on the first request for that type and shared by every later one (the
+  // tables of a record type share it): the type descriptor and the registries the descriptions
+  // read never change once answered. Safe from any thread.
+  static const TInfosChamps& DuType(const TInfoType* ATypeInfo);
   TInfosChamps(const TInfosChamps&) = delete;
   TInfosChamps& operator=(const TInfosChamps&) = delete;
 

@@ -89,7 +89,6 @@ TXi_::~TXi_() {
   FAllocateurArticles.Clear();
   FAllocateurBackups.Clear();
   FAllocateurBufferTmp.Clear();
-  FInfosChamps.reset();
   const TDescripteurObjet& LClasse = *FDescripteur->FArticle;
   LClasse.FDetruire(FArticleVide);
   ::operator delete(static_cast<void*>(FArticleVide), std::align_val_t(LClasse.FAlignement));
@@ -208,10 +207,7 @@ std::vector<THookXi*> TXi_::HooksRefusantCreation(const void* AEnregistrement) c
   return L;
 }
 
-TInfosChamps* TXi_::GetInfosChamps() const {
-  if (!FInfosChamps) FInfosChamps = std::make_unique<TInfosChamps>(FDescripteur->FInfoType);
-  return FInfosChamps.get();
-}
+const TInfosChamps* TXi_::GetInfosChamps() const { return &TInfosChamps::DuType(FDescripteur->FInfoType); }
 
 void* TXi_::AllouerBufferTemporaire() { return FAllocateurBufferTmp.AllouerObjet(); }
 

@@ -283,8 +283,9 @@ class TXi_ : public TObjIntf {
   TypeListeCardinal FiltrerNumerosExistants(TTableauOuvert<Cardinal> ANumeros) const;
   // The hooks that would refuse this record now, asked with the next creation's number.
   std::vector<THookXi*> HooksRefusantCreation(const void* AEnregistrement) const;
-  // The field descriptions of the record type (tables/ChampsRTTI.h), built on first use.
-  TInfosChamps* GetInfosChamps() const;
+  // The field descriptions of the record type (tables/ChampsRTTI.h), built on the first use by
+  // any table of that type and shared by all of them.
+  const TInfosChamps* GetInfosChamps() const;
   // The number order of the table (tables/IndexXi.h); not one of its hooks.
   TIndexCreation_* IndexCreation() const noexcept { return FIndexCreation.get(); }
 
@@ -367,7 +368,6 @@ class TXi_ : public TObjIntf {
   TListeArticlesXi FListeArticles;
   TArticleXi_* FArticleVide = nullptr;
   TEnsemble_Transactionnel FNumerosLibres;
-  mutable std::unique_ptr<TInfosChamps> FInfosChamps;  // built on first use
   std::unique_ptr<TIndexCreation_> FIndexCreation;
   THookXi* FHookRefusant = nullptr;
   Integer FNbTransactionsEnAttente = 0;

@@ -290,10 +290,14 @@ TEST(ChampsRTTI, FluxDeDebogageDecodeSansDeborder) {
 
 TEST(ChampsRTTI, TableDecritSesChampsAuPremierUsage) {
   TXi<TypeFicheChamps> LXi;
-  TInfosChamps* L = LXi.GetInfosChamps();
+  const TInfosChamps* L = LXi.GetInfosChamps();
   ASSERT_NE(L, nullptr);
   EXPECT_EQ(L, LXi.GetInfosChamps());
   EXPECT_EQ(L->NombreChamps(), 18);
+  // The tables of one record type share one description, the same as a description built apart.
+  TXi<TypeFicheChamps> LAutre;
+  EXPECT_EQ(LAutre.GetInfosChamps(), L);
+  EXPECT_EQ(L->ToString(), TInfosChamps(InfoType<TypeFicheChamps>()).ToString());
 }
 
 }  // namespace
