@@ -36,6 +36,17 @@ Integer TInfosInterfaceService::NumeroMethode(const String& ANom) const {
   return P != FNumerosParNom.end() ? P->second : -1;
 }
 
+const std::vector<Integer>& TInfosInterfaceService::MethodesAvecParametre(const String& ANomParametre) const {
+  std::call_once(FParametresFaits, [this] {
+    const Integer N = NombreMethodes();
+    for (Integer I = 0; I < N; ++I)
+      for (const String& Parametre : Methode(I)->FNomsParametres) FMethodesParParametre[Parametre].push_back(I);
+  });
+  static const std::vector<Integer> Aucune;
+  const auto P = FMethodesParParametre.find(ANomParametre);
+  return P != FMethodesParParametre.end() ? P->second : Aucune;
+}
+
 namespace detail {
 
 namespace {

@@ -164,6 +164,9 @@ class TInfosInterfaceService {
   const TMethodeService* Methode(Integer AIndice) const;
   // The number of the first method of that name (the case counts), -1 when none.
   Integer NumeroMethode(const String& ANom) const;
+  // The numbers, in order, of the methods that have a parameter of that name (the case counts;
+  // a function's "Result" is not one); empty when none.
+  const std::vector<Integer>& MethodesAvecParametre(const String& ANomParametre) const;
 
  private:
   TGUID FGuid;
@@ -173,6 +176,9 @@ class TInfosInterfaceService {
   // The numbers by name, made on the first search (the parent may be built after this one).
   mutable std::once_flag FNumerosFaits;
   mutable std::unordered_map<String, Integer> FNumerosParNom;
+  // The methods by parameter name, made on the first search.
+  mutable std::once_flag FParametresFaits;
+  mutable std::unordered_map<String, std::vector<Integer>> FMethodesParParametre;
 };
 
 // One method: its name, its parameters' names, and the typed operations the generic proxy

@@ -64,20 +64,22 @@ void DeclarerArticlesService(TListeProxiesServicesInvocables* AListe, const TInf
 
 void DeclarerConversionsService(TListeProxiesServicesInvocables* AListe, const TInfosInterfaceService& AInterface,
                                 TBaseXi* ABase, std::initializer_list<TConversionParametre> AConversions) {
+  auto* Proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(AListe->GetProxy(AInterface.Guid()).get());
   for (const TConversionParametre& C : AConversions) {
     // "X.Elements" (each element of the array X) and "X.Champ" (a field of the record X) are
     // declared on the operations that have a parameter X.
     const String Nom = C.Parametre;
     const String Parametre = Nom.substr(0, Nom.find(u'.'));
+    // A table that the base lacks raises, the interface's proxy absent or not.
     TXiClientServeur_* Table = TableDeBase(ABase, C.Table());
-    PourChaqueParametre(AListe, AInterface, [&](TProxyGeneriqueServiceInvocable* Proxy, const String& AMethode,
-                                                const String& AParametre) {
-      if (AParametre != Parametre) return;
+    if (!Proxy) continue;
+    for (const Integer N : AInterface.MethodesAvecParametre(Parametre)) {
+      const String& Methode = AInterface.Methode(N)->FNom;
       if (C.Genre == TGenreConversion::Enregistrement)
-        DeclarerSerialisateurArticle(Proxy, AMethode, Nom, Table);
+        DeclarerSerialisateurArticle(Proxy, Methode, Nom, Table);
       else
-        DeclarerParametreNumeroArticle(Proxy, AMethode, Nom, Table);
-    });
+        DeclarerParametreNumeroArticle(Proxy, Methode, Nom, Table);
+    }
   }
 }
 

@@ -435,6 +435,16 @@ TEST_F(ProxyServiceInvocable, InterfaceDerivee) {
   EXPECT_EQ(Proxy->ChercherMethode(u"dOUBLER"), Proxy->DescriptionMethode(cPremiereMethodeService + 10));
   EXPECT_EQ(Proxy->ChercherMethode(u"_AddRef"), nullptr);
   EXPECT_EQ(Proxy->ChercherMethode(u"Tripler"), nullptr);
+
+  // The methods that have a parameter of a name, in order, the parent's first; the case counts
+  // and a function's result is no parameter.
+  const TInfosInterfaceService& Infos = IServiceEssaiEtendu::InfosService();
+  EXPECT_EQ(Infos.MethodesAvecParametre(u"AObjet"), (std::vector<Integer>{4, 8}));
+  EXPECT_EQ(Infos.MethodesAvecParametre(u"AValeur"), (std::vector<Integer>{10}));
+  EXPECT_EQ(Infos.MethodesAvecParametre(u"AA"), (std::vector<Integer>{0}));
+  EXPECT_TRUE(Infos.MethodesAvecParametre(u"aobjet").empty());
+  EXPECT_TRUE(Infos.MethodesAvecParametre(u"Result").empty());
+  EXPECT_TRUE(IServiceEssai::InfosService().MethodesAvecParametre(u"AValeur").empty());
 }
 
 // A service registers from its constructor, which may set up its proxy through the list. One
