@@ -13,6 +13,7 @@
 #include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
+#include "school/tables/assessment/Type_TableauFixeDeDomaineJour.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/RequetesVisu_Classe.h"
 #include "school/tables/core/RequetesVisu_Professeur.h"
@@ -233,6 +234,33 @@ TEST_F(TextesAffichage, ClasseOuGroupeDUnCours) {
   EXPECT_EQ(V.GetNomClasseCours(DeGroupe), u"");
   EXPECT_EQ(V.GetClasseOuGroupeCours(DeGroupe), u"Latin");
   EXPECT_EQ(V.GetClasseOuGroupeCours(DeGroupe + 1), u"");
+}
+
+// A web user's days of connection: months 1 to 12 and days 0 to 31 are marked, anything beyond
+// is ignored.
+TEST(DomaineJour, JoursDeConnexion) {
+  TypeTableauFixeDeDomaineJour T;
+  T.AjouterJour(1, 0);
+  T.AjouterJour(12, 31);
+  T.AjouterJour(12, 32);
+  T.AjouterJour(0, 3);
+  T.AjouterJour(13, 3);
+  EXPECT_TRUE(T.EstJourPresent(1, 0));
+  EXPECT_TRUE(T.EstJourPresent(12, 31));
+  EXPECT_FALSE(T.EstJourPresent(12, 32));
+  EXPECT_EQ(T.GetDomaineDuMois(0), 1u);
+  EXPECT_EQ(T.GetDomaineDuMois(11), 0x80000000u);
+  EXPECT_EQ(T.GetDomaineDuMois(12), 0u);
+  T.SetDomaineDuMois(1, 0xFFFFFFFFu);
+  T.SetDomaineDuMois(-1, 5);
+  EXPECT_FALSE(T.EstJourPresent(2, 32));  // whatever the month holds
+  EXPECT_TRUE(T.EstJourPresent(2, 17));
+  TypeTableauFixeDeDomaineJour Copie;
+  Copie.Affecter(T);
+  T.Vider();
+  EXPECT_EQ(T.GetDomaineDuMois(1), 0u);
+  EXPECT_EQ(Copie.GetDomaineDuMois(1), 0xFFFFFFFFu);
+  EXPECT_EQ(Copie.GetDomaineDuMois(0), 1u);
 }
 
 }  // namespace
