@@ -19,6 +19,7 @@
 #include "school/tables/assessment/TableDor_EvaluationHistorique.h"
 #include "school/tables/assessment/TableDor_FamilleGenerique.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
+#include "school/tables/assessment/RequetesVisu_Service.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
 #include "school/tables/assessment/TableDor_SurMatiere.h"
@@ -184,10 +185,8 @@ String LibelleMetaMatiere(TBaseXiVlt* ABase, Cardinal ANumero) {
 String LibelleMatiere(TBaseXiVlt* ABase, Cardinal ANumero) { return ABase->Table<TXiMatiere>()->GetLibelle(ANumero); }
 // A service is named by its sub-subject, or its subject.
 String LibelleService(TBaseXiVlt* ABase, Cardinal ANumero) {
-  const auto* A = ABase->Table<TXiService>()->GetArticle(ANumero, gaNil);
-  if (!A) return {};
-  return A->FContenu.GenreService == GS_SousMatiere ? LibelleSousMatiere(ABase, A->FContenu.NumeroMatiere)
-                                                    : LibelleMatiere(ABase, A->FContenu.NumeroMatiere);
+  const auto* R = ABase->Requetes<TRequetesVisuService>();
+  return R ? R->GetLibelleMatiereDeService(ANumero) : String();
 }
 String LibelleCivilite(TBaseXiVlt* ABase, Cardinal ANumero) {
   const auto* R = ABase->Requetes<TRequetesVisuCivilite>();

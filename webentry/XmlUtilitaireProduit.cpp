@@ -218,10 +218,7 @@ String DeuxDecimales(Double AValeur) {
 }  // namespace
 
 TypeNote THttpChaineVlt::StringToTypeNote(const TRequetesVisuCalculMoyenne& ATextes, StringView ATexte) {
-  String Texte(ATexte);
-  const size_t Virgule = Texte.find(u',');
-  if (Virgule != String::npos) Texte[Virgule] = FormatSettings().DecimalSeparator;
-  return ATextes.ChaineEnNote(Texte);
+  return ATextes.NoteDeChaine(ATexte);
 }
 
 String THttpChaineVlt::TypeNoteToString(const TRequetesVisuCalculMoyenne& ATextes, TypeNote ANote) {

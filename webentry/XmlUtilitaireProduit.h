@@ -78,8 +78,8 @@ class TXmlUtilitaireProduit : public TXmlUtilitaire {
 // The texts of marks and roundings in web entries.
 class THttpChaineVlt : public THttpChaine {
  public:
-  // The first "," becomes the program's decimal separator, then the base's reader of marks
-  // turns the text into a mark (an empty text: no mark, -2); raises for a text that is no mark.
+  // The base's reader of marks (NoteDeChaine): "," or "." as the decimal separator, an empty
+  // text no mark (-2); raises for a text that is no mark.
   static TypeNote StringToTypeNote(const TRequetesVisuCalculMoyenne& ATextes, StringView ATexte);
   // A real mark with "," as separator; a special mark's text as it stands.
   static String TypeNoteToString(const TRequetesVisuCalculMoyenne& ATextes, TypeNote ANote);

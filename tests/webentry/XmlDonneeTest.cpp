@@ -66,7 +66,7 @@ TEST_F(XmlDonnee, ValeursTypees) {
   EXPECT_TRUE(U.GetCardinal(C, R, u"C"));
   EXPECT_EQ(C, 12u);
 
-  // A mark's comma whatever the program's separator; only the first comma is replaced.
+  // A mark's comma whatever the program's separator; "1,5,2" is no number.
   for (char16_t Separateur : {u',', u'.'}) {
     const char16_t Avant = FormatSettings().DecimalSeparator;
     FormatSettings().DecimalSeparator = Separateur;
@@ -74,7 +74,7 @@ TEST_F(XmlDonnee, ValeursTypees) {
     EXPECT_TRUE(U.GetNote(N, R, u"N1"));
     EXPECT_EQ(N, ComposerNote(12, 50));
     N = 7;
-    EXPECT_TRUE(U.GetNote(N, R, u"N2"));  // "1?5,2" is no mark: left as it was
+    EXPECT_TRUE(U.GetNote(N, R, u"N2"));  // no mark: left as it was
     EXPECT_EQ(N, 7);
     FormatSettings().DecimalSeparator = Avant;
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/base/Chaines.h"
+#include "core/base/Collation.h"
 #include "core/base/Exception.h"
 #include "core/base/Format.h"
 #include "school/tables/core/BaseXiVlt.h"
@@ -36,18 +37,33 @@ String TRequetesVisuCalculMoyenne::ChaineDeNote(TypeNote ANote, bool ADeuxChiffr
   return FormaterAvecZeros(Reel, ADeuxChiffres ? 2 : 1, 2);
 }
 
-TypeNote TRequetesVisuCalculMoyenne::ChaineEnNote(StringView ATexte) const {
-  std::size_t Debut = 0, Fin = ATexte.size();
-  while (Debut < Fin && ATexte[Debut] <= u' ') ++Debut;
-  while (Fin > Debut && ATexte[Fin - 1] <= u' ') --Fin;
-  const StringView Texte = ATexte.substr(Debut, Fin - Debut);
+TypeNote TRequetesVisuCalculMoyenne::NoteDeChaine(StringView ATexte) const {
+  const StringView Texte = Trim(ATexte);
   if (Texte.empty()) return cNoteNonRenseignee;
-  for (const auto* Textes : {&FTextesLongs, &FTextesCourts})
-    for (std::size_t I = 0; I < Textes->size(); ++I)
-      if (Texte == (*Textes)[I]) return static_cast<TypeNote>(cNoteAbsent - I);
+  const auto MemeLettre = [](char16_t A, char16_t B) {
+    return MajusculesFr(StringView(&A, 1)) == MajusculesFr(StringView(&B, 1));
+  };
+  const auto Commence = [&](const String& ALong) { return MemeLettre(Texte.front(), ALong.front()); };
+  const auto Finit = [&](const String& ALong) { return MemeLettre(Texte.back(), ALong.back()); };
+  const String& Absent = FTextesLongs[cNoteAbsent - cNoteAbsent];
+  const String& Dispense = FTextesLongs[cNoteAbsent - cNoteDispense];
+  const String& NonNote = FTextesLongs[cNoteAbsent - cNoteNonNote];
+  const String& Inapte = FTextesLongs[cNoteAbsent - cNoteInapte];
+  const String& NonRendu = FTextesLongs[cNoteAbsent - cNoteNonRendu];
+  if (Commence(Absent)) return cNoteAbsent;
+  if (Commence(Dispense)) return cNoteDispense;
+  // "NN", the short text shown for a mark not given, reads back as one.
+  if (Commence(NonNote) &&
+      (Finit(NonNote) || ComparerChainesSansCasse(Texte, FTextesCourts[cNoteAbsent - cNoteNonNote]) == 0))
+    return cNoteNonNote;
+  if (Commence(Inapte)) return cNoteInapte;
+  if (Commence(NonRendu) && Finit(NonRendu)) return cNoteNonRendu;
+  String Nombre(Texte);
+  for (char16_t& C : Nombre)
+    if (C == u',') C = u'.';
   Double Reel = 0;
-  if (!EssayerReelDecimal(Texte, FormatSettings().DecimalSeparator, Reel) || !std::isfinite(Reel))
-    throw EConvertError(u"'" + String(Texte) + u"' n'est pas une note valide");
+  if (!EssayerReelDecimal(Nombre, u'.', Reel) || !std::isfinite(Reel))
+    throw EConvertError(u"'" + String(Texte) + u"' n'est pas une valeur en virgule flottante correcte");
   return NoteDeReel(Reel);
 }
 

@@ -11,17 +11,17 @@
 namespace qv {
 
 namespace {
-// The first letter, in capitals.
-String Initiale(const String& ATexte) { return ATexte.empty() ? String() : MajusculesFr(StringView(ATexte).substr(0, 1)); }
 // A then a space and B, the space only when B is not empty.
 String Joindre(const String& A, const String& B) { return B.empty() ? A : A + u" " + B; }
 }  // namespace
 
+String InitialeNom(const String& ANom) { return ANom.empty() ? String() : MajusculesFr(StringView(ANom).substr(0, 1)); }
+
 String FormaterNomEtPrenom(const String& ACivilite, const String& ANom, const String& APrenom,
                            TypeModeNomEtPrenom AMode) {
   const auto AvecCivilite = [&](const String& ATexte) { return ACivilite.empty() ? ATexte : ACivilite + u" " + ATexte; };
-  const String NomIPrenom = APrenom.empty() ? ANom : ANom + u" " + Initiale(APrenom) + u".";
-  String IPrenomNom = APrenom.empty() ? String() : Initiale(APrenom) + u".";
+  const String NomIPrenom = APrenom.empty() ? ANom : ANom + u" " + InitialeNom(APrenom) + u".";
+  String IPrenomNom = APrenom.empty() ? String() : InitialeNom(APrenom) + u".";
   if (!ANom.empty()) IPrenomNom += u" " + ANom;
   String Texte;
   switch (AMode) {
@@ -39,7 +39,7 @@ String FormaterNomEtPrenom(const String& ACivilite, const String& ANom, const St
     case MNP_Nom_IPrenom: Texte = NomIPrenom; break;
     case MNP_Civ_Nom_IPrenom: Texte = AvecCivilite(NomIPrenom); break;
     case MNP_INom_IPrenom:
-      Texte = String(Trim(Initiale(ANom) + Initiale(APrenom)));
+      Texte = String(Trim(InitialeNom(ANom) + InitialeNom(APrenom)));
       if (Texte.size() == 1) Texte += u".";
       break;
     case MNP_IPrenom_Nom: Texte = IPrenomNom; break;

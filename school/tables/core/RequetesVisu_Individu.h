@@ -20,6 +20,8 @@ class TXiNiveau;
 class TXiPersonnel;
 class TXiRelationPersonnelRessource;
 
+// The first letter of a name, in capitals; empty for an empty name.
+String InitialeNom(const String& ANom);
 // A person's name in a format, from the title's text, the name and the first name; trimmed,
 // empty for the second and third first names and for a value beyond the formats.
 String FormaterNomEtPrenom(const String& ACivilite, const String& ANom, const String& APrenom,

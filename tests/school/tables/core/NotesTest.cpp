@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base/Exception.h"
+#include "core/base/Format.h"
 #include "school/tables/core/RequetesVisu_CalculMoyenne.h"
 #include "school/tables/core/Type_Note.h"
 
@@ -87,6 +88,33 @@ TEST(Notes, Textes) {
   EXPECT_EQ(ChaineDeValeurNote(N(2, 50), true), u"2,50");
   EXPECT_EQ(ChaineDeValeurNote(N(2, 0), false), u"2");
   EXPECT_EQ(ChaineDeValeurNote(cNoteVide, true), u"");
+}
+
+// A typed mark: the first letter chooses a special mark ("NN", the short text shown for one
+// not given, reads back as one), a number takes "," or "." whatever the program's separator.
+TEST(Notes, NoteDeChaine) {
+  const TRequetesVisuCalculMoyenne Visu;
+  struct TCas {
+    const char16_t* Texte;
+    TypeNote Note;
+  };
+  const TCas Cas[] = {
+      {u"", cNoteNonRenseignee}, {u"  ", cNoteNonRenseignee}, {u"a", cNoteAbsent},
+      {u"AB", cNoteAbsent},      {u"DI", cNoteDispense},      {u"dx", cNoteDispense},
+      {u"N.Not", cNoteNonNote},  {u"nt", cNoteNonNote},       {u"NN", cNoteNonNote},
+      {u"nn", cNoteNonNote},     {u"Inap", cNoteInapte},      {u"n.rdu", cNoteNonRendu},
+      {u"NU", cNoteNonRendu},    {u"12,5", N(12, 50)},        {u"12.5", N(12, 50)},
+      {u" 7 ", N(7, 0)},         {u"-3,25", NoteNegative(N(3, 25))},
+  };
+  for (char16_t Separateur : {u',', u'.'}) {
+    const char16_t Avant = FormatSettings().DecimalSeparator;
+    FormatSettings().DecimalSeparator = Separateur;
+    for (const TCas& C : Cas) EXPECT_EQ(Visu.NoteDeChaine(C.Texte), C.Note) << String(C.Texte).size();
+    // Neither a special mark's letter nor a number.
+    for (const char16_t* Texte : {u"x", u"N", u"Non", u"1,5,2", u"12a", u"nan"})
+      EXPECT_THROW(Visu.NoteDeChaine(Texte), EConvertError);
+    FormatSettings().DecimalSeparator = Avant;
+  }
 }
 
 // Marks on 20 with their coefficients; every mark an ordinary one.

@@ -46,7 +46,16 @@ TEST(RequetesVisuProfesseur, NomDansChaqueFormat) {
       {MNP_Civ_Prenom_Nom, u"Mme élise Durand", u"Durand"},
       {MNP_2eme_Prenom, u"", u""},
       {static_cast<TypeModeNomEtPrenom>(21), u"", u""},
+      {MNP_Prenom, u"élise", u""},
+      {MNP_Civ_Nom_Prenom, u"Mme Durand élise", u"Durand"},
+      {MNP_Prenom_Nom, u"élise Durand", u"Durand"},
+      {MNP_1er_Prenom, u"élise", u""},
+      {MNP_3eme_Prenom, u"", u""},
+      {MNP_Nom_Prenoms, u"Durand élise", u"Durand"},
+      {MNP_Nom_PremierPrenomFormatte, u"Durand élise", u"Durand"},
+      {MNP_1er_PrenomFormatte, u"élise", u""},
   };
+  static_assert(std::size(Cas) == 22);  // the 21 formats and one beyond
   for (const TCas& C : Cas) {
     EXPECT_EQ(Visu.StrProfesseur(Complet, C.Format), C.Complet) << static_cast<int>(C.Format);
     EXPECT_EQ(Visu.StrProfesseur(SansPrenom, C.Format), C.SansPrenom) << static_cast<int>(C.Format);

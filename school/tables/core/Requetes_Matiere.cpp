@@ -1,0 +1,18 @@
+#include "school/tables/core/Requetes_Matiere.h"
+
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TableDor_Matiere.h"
+
+namespace qv {
+
+String TRequetesMatiere::GetLibelleMatiere(Cardinal ANumero) const {
+  return FMatieres && ANumero != 0 ? FMatieres->GetLibelle(ANumero) : String();
+}
+
+// The school base's subject queries: only the subjects are read yet.
+template <>
+TRequetesMatiere* TBaseXiDor::CreerRequetesReellesVlt<TRequetesMatiere>() {
+  return EnregistrerRequetes(std::make_unique<TRequetesMatiere>(Table<TXiMatiere>(), nullptr));
+}
+
+}  // namespace qv
