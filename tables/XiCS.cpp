@@ -428,9 +428,13 @@ Cardinal TXiClientServeur_::NumeroDeIdent(Cardinal AIdent) const {
   // times the table's size, so that a stray large ident costs no memory.
   const size_t LBorne = 4 * (static_cast<size_t>(NombreArticles()) + 1024);
   if (AIdent > LBorne) return R;
-  if (AIdent >= FNumerosParIdent.size())
-    FNumerosParIdent.resize(std::min(LBorne + 1, std::max<size_t>(AIdent + 1, FNumerosParIdent.size() * 2)), 0);
-  FNumerosParIdent[AIdent] = R;
+  // Ident AI at number AN, the map grown by doubling up to the bound.
+  const auto Placer = [&](size_t AI, Cardinal AN) {
+    if (AI >= FNumerosParIdent.size())
+      FNumerosParIdent.resize(std::min(LBorne + 1, std::max<size_t>(AI + 1, FNumerosParIdent.size() * 2)), 0);
+    FNumerosParIdent[AI] = AN;
+  };
+  Placer(AIdent, R);
   // Many articles the map did not know (a table just read, or filled since): it learns them
   // all at once from the articles themselves.
   if (++FIdentsAppris > 64 + static_cast<size_t>(NombreArticles()) / 16) {
@@ -440,8 +444,7 @@ Cardinal TXiClientServeur_::NumeroDeIdent(Cardinal AIdent) const {
       if (!LArticle) continue;
       const Cardinal I = LireIdent(ContenuArticle(LArticle));
       if (I == 0 || I > LBorne) continue;
-      if (I >= FNumerosParIdent.size()) FNumerosParIdent.resize(std::min(LBorne + 1, std::max<size_t>(I + 1, FNumerosParIdent.size() * 2)), 0);
-      FNumerosParIdent[I] = static_cast<Cardinal>(P + 1);
+      Placer(I, static_cast<Cardinal>(P + 1));
     }
   }
   return R;
