@@ -86,7 +86,7 @@ Cardinal TServiceClasse::NiveauDeNomDeClasse(const String& ANom) {
 void TServiceClasse::ReprendreHistorique(Cardinal AHistorique, Cardinal ANumeroClasse) {
   const TListeProxiesServicesInvocables* S = ListeProxies();
   const TRef<IServiceHistorique> Historiques = ServiceRecense<IServiceHistorique>(S);
-  for (Cardinal H : TableDeBase<TXiHistorique>(BaseXi())->ListeHistoriquesDeClasse(AHistorique, CH_ClasseHistorique))
+  for (Cardinal H : TableDeBase<TXiHistorique>(BaseXi())->GetListeHistoriquesDeClasse(AHistorique, CH_ClasseHistorique))
     Historiques->ModifierNumeroClasse(H, CH_Classe, ANumeroClasse);
   ServiceRecense<IServiceClasseHistorique>(S)->Supprimer(AHistorique);
 }
@@ -529,7 +529,7 @@ TCardinalDynArray TServiceClasse::Liste(TypeListeClasse AListe, Cardinal N) {
       return Ident ? TableDeBase<TXiCorrespondance>(Base)->CorrespondancesDeRessource(ClasseKrT, Ident)
                    : TCardinalDynArray{};
     }
-    case L::Historiques: return TableDeBase<TXiHistorique>(Base)->ListeHistoriquesDeClasse(N, CH_Classe);
+    case L::Historiques: return TableDeBase<TXiHistorique>(Base)->GetListeHistoriquesDeClasse(N, CH_Classe);
     case L::ContraintesMatiere: return DeClasse(TableDeBase<TXiContrainteMatiereClasse>(Base));
     case L::Disponibilites: return TableDeBase<TXiDisponibilite>(Base)->NumerosDisponibilitesDeArticle(N, GA_Classe);
     case L::Partitions: return DeClasse(TableDeBase<TXiPartition>(Base));

@@ -229,15 +229,15 @@ TEST_F(ServiceClasse, DatesSaisieOrientationsParDefaut) {
 TEST_F(ServiceClasse, LHistoireDUneClasseDUneAnneePasseeEstReprise) {
   const Cardinal H = ClasseHistorique(u"5EME a", 2), Autre = ClasseHistorique(u"5EME B", 1);
   const Cardinal N = Cree(u"5ème A");
-  EXPECT_EQ(Historiques().ListeHistoriquesDeClasse(N, CH_Classe).size(), 2u);
+  EXPECT_EQ(Historiques().GetListeHistoriquesDeClasse(N, CH_Classe).size(), 2u);
   EXPECT_FALSE(ClassesHistoriques().ArticleExiste(H));
-  EXPECT_EQ(Historiques().ListeHistoriquesDeClasse(Autre, CH_ClasseHistorique).size(), 1u);
+  EXPECT_EQ(Historiques().GetListeHistoriquesDeClasse(Autre, CH_ClasseHistorique).size(), 1u);
 
   const Cardinal R = Cree(u"Provisoire");
   const Cardinal H2 = ClasseHistorique(u"4ÈME C", 1);
   Service()->ModifierNom(R, u"4eme c");
   EXPECT_EQ(Lire(R).Nom, u"4eme c");
-  EXPECT_EQ(Historiques().ListeHistoriquesDeClasse(R, CH_Classe).size(), 1u);
+  EXPECT_EQ(Historiques().GetListeHistoriquesDeClasse(R, CH_Classe).size(), 1u);
   EXPECT_FALSE(ClassesHistoriques().ArticleExiste(H2));
 
   // A rename to a name taken is refused whole: the past-year class keeps its lines.
