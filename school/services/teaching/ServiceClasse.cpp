@@ -20,7 +20,9 @@
 #include "school/tables/assessment/TableDor_ClasseHistorique.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
+#include "school/tables/assessment/Requetes_Competence.h"
 #include "school/tables/assessment/TableDor_RelationClassePilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_RelationPalierPilierDeCompetence.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/services/teaching/I_ServiceRelationGroupeComposante.h"
 #include "school/tables/contacts/RelationsPublicsInternet.h"
@@ -110,8 +112,16 @@ Cardinal TServiceClasse::CreerClasse(TypeClasse AClasse, bool ACreationClassePar
   Cardinal Cree = 0;
   Periodes->Creer(0, N, Cree);
   for (Cardinal P : TableDeBase<TXiPeriodeNotation>(BaseXi())->ListeNumeros()) Periodes->Creer(P, N, Cree);
-  // The competence framework's stage-pillar relations of a level come from the competence
-  // queries, a placeholder table here: a new class has none to be linked to.
+  // The competence framework's stage-pillar relations of the class's level, those it lacks.
+  const auto* PaliersPiliers = TableDeBase<TXiRelationPalierPilierDeCompetence>(BaseXi());
+  const auto* RelationsPiliers = TableDeBase<TXiRelationClassePilierDeCompetence>(BaseXi());
+  const TRef<IServiceRelationClassePilierDeCompetence> Piliers = ServiceRecense<IServiceRelationClassePilierDeCompetence>(S);
+  if (const auto* Competences = BaseXiDor()->Requetes<TRequetesCompetence>())
+    for (const Cardinal R : Competences->GetListeRelationsPalierPilierDeNiveau(AClasse.NumeroNiveau)) {
+      const TypeRelationPalierPilierDeCompetence PP = PaliersPiliers->Lire(R);
+      if (RelationsPiliers->GetNumeroRelation(N, PP.NumeroPilierDeCompetence, PP.NumeroPalier) == 0)
+        Piliers->Creer(N, PP.NumeroPilierDeCompetence, PP.NumeroPalier, Cree);
+    }
   const TRef<IServiceRelationPersonnelRessource> Personnels = ServiceRecense<IServiceRelationPersonnelRessource>(S);
   for (Cardinal P : TableDeBase<TXiPersonnel>(BaseXi())->ListeNumeros()) Personnels->Creer(P, qv::Classe, N, Cree);
   return N;
