@@ -165,6 +165,13 @@ TEST_F(HistoriquesECTS, LesLignesFilles) {
   EXPECT_ANY_THROW(FHistoriques.Supprimer(Pere));
   EXPECT_TRUE(FHistoriques.ArticleExiste(Pere));
   EXPECT_TRUE(FHistoriques.Supprimer(Maths));
+  // A parent line naming itself as parent has no child and is deleted: only another line keeps it.
+  const Cardinal SonPropre = Creer([&](TypeHistorique& H) { H.EstPere = true; H.NumeroMatiere = FMaths; H.Annee = 2030; });
+  TypeHistorique Lui = FHistoriques.Lire(SonPropre);
+  Lui.IdentHistoriquePere = Lui.Ident;
+  FHistoriques.Modifier(SonPropre, Lui);
+  EXPECT_EQ(FHistoriques.GetListeHistoriquesFils(SonPropre), L{});
+  EXPECT_TRUE(FHistoriques.Supprimer(SonPropre));
 }
 
 // One credit record per student and link: a second one, one without student or link, refused;
