@@ -25,6 +25,7 @@
 #include "school/tables/assessment/TableDor_RelationEvaluationSousItem.h"
 #include "school/tables/assessment/TableDor_RelationPalierPilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/assessment/TableDor_SousMatiere.h"
 #include "school/tables/assessment/TableDor_SousItem.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/ParametresDor_Annee.h"
@@ -289,8 +290,39 @@ TEST_F(CompetencesEleves, LesEvaluations) {
   EXPECT_EQ(FEvaluations.GetClasseDeLEvaluation(Eval), F6A);
   EXPECT_EQ(FEvaluations.GetClasseDeLEvaluation(DuPersonnel), 0u);
   EXPECT_EQ(FEvaluations.GetGroupeDeLEvaluation(DuPersonnel), Latin);
-  EXPECT_EQ(FEvaluations.GetListeEvaluationsDeClasse(F6A), (L{Eval}));
   EXPECT_EQ(FEvaluations.GetListeEvaluationsDIndividu(FPersonnel, tGI_Personnel), (L{DuPersonnel}));
+  // A staff evaluation set on the class itself is not one of the class's services'.
+  const Cardinal SurLaClasse = Nouveau(FEvaluations, [&](TypeEvaluation& V) {
+    V.GenreIndividu = tGI_Personnel;
+    V.NumeroIndividu = FPersonnel;
+    V.NumeroRessource = F6A;
+  });
+  EXPECT_EQ(FEvaluations.GetClasseDeLEvaluation(SurLaClasse), F6A);
+  EXPECT_EQ(FEvaluations.GetListeEvaluationsDeClasse(F6A), (L{Eval}));
+  // The administration's author is not looked for.
+  EXPECT_NE(Nouveau(FEvaluations, [](TypeEvaluation& V) { V.GenreIndividu = tGI_Administratif; V.NumeroIndividu = 999; }), 0u);
+
+  // A co-teacher of the service (the teacher of one of its sub-subject services) is one of its
+  // authors; the staff member never is, but for his own evaluation.
+  TypeService Maths = FServices.Lire(FMaths6A);
+  Maths.EstEnCoEnseignement = true;
+  Maths.IdentServicePere = Maths.Ident;
+  FServices.Modifier(FMaths6A, Maths);
+  TypeSousMatiere Algebre{};
+  Algebre.NumeroMatiereMere = FMaths;
+  Algebre.Libelle = u"Algèbre";
+  const Cardinal SousMatiere = FBase->Table<TXiSousMatiere>()->Creer(Algebre);
+  EXPECT_FALSE(FEvaluations.EstEvaluationDeLIndividu(Eval, tGI_Professeur, FCoProf));
+  Nouveau(FServices, [&](TypeService& S) {
+    S.GenreService = GS_SousMatiere;
+    S.NumeroMatiere = SousMatiere;
+    S.NumeroProfesseur = FCoProf;
+    S.NumeroClasse = F6A;
+    S.IdentServicePere = Maths.Ident;
+  });
+  EXPECT_TRUE(FEvaluations.EstEvaluationDeLIndividu(Eval, tGI_Professeur, FCoProf));
+  EXPECT_FALSE(FEvaluations.EstEvaluationDeLIndividu(Eval, tGI_Personnel, FPersonnel));
+  EXPECT_TRUE(FEvaluations.EstEvaluationDeLIndividu(DuPersonnel, tGI_Personnel, FPersonnel));
 }
 
 // The class's links on a pillar: sub-item by sub-item then competence by competence, each over
