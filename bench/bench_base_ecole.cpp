@@ -371,6 +371,7 @@ void Remplir(TBaseXiVlt& ABase, const TLignes& ALignes) {
       H.Annee = 2015 + static_cast<Cardinal>(J / 10);
       H.NumeroEleve = NumerosEleves[I];
       H.GenreEleveHistorique = EH_Eleve;
+      H.NumeroMatiere = NumerosMatieres[static_cast<size_t>(J % 10)];  // one line per year and subject
       H.Occurrence = static_cast<Cardinal>(J);
       H.MoyenneEleve = static_cast<TypeNote>(0x0A00 + J);
       H.MoyenneClasse = 0x0C00;

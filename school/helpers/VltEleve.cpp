@@ -70,9 +70,7 @@ Cardinal ClasseEleveCourantALaDate(TDateTime ADate) {
 
 Cardinal ClasseDeLElevePourLAnnee(Cardinal ANumero) {
   TRequetesEleveVlt* R = RequetesEleve();
-  TParametresAnnee* Annee = BaseXiDorHelpers() ? BaseXiDorHelpers()->Parametres<TParametresAnnee>() : nullptr;
-  return R && Annee && ANumero != 0 ? R->GetClasseDeLElevePourLaPeriode(ANumero, Annee->GetPremiereDate(), Annee->GetDerniereDate())
-                                    : 0;
+  return R && ANumero != 0 ? R->GetClasseDeLEleve(ANumero) : 0;
 }
 
 String StrClasseEleveCourantALaDate(TDateTime ADate) {

@@ -10,11 +10,11 @@
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/services/assessment/I_ServiceRelationClassePilierDeCompetence.h"
 #include "school/services/assessment/I_ServiceRelationElevePilierDeCompetence.h"
+#include "school/tables/assessment/Requetes_Competence.h"
 #include "school/tables/assessment/Requetes_CompetenceEleve.h"
 #include "school/tables/assessment/TableDor_RelationClassePilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_RelationPalierPilierDeCompetence.h"
-#include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Niveau.h"
@@ -39,14 +39,7 @@ const TRequetesCompetenceEleve* RequetesCompetenceEleve() {
 TCardinalDynArray ElevesDeLaClassePourLAnnee(Cardinal AClasse) {
   TBaseXiDor* B = BaseXiDorHelpers();
   const TRequetesEleveVlt* Requetes = B ? B->Requetes<TRequetesEleveVlt>() : nullptr;
-  const TParametresAnnee* Annee = B ? B->Parametres<TParametresAnnee>() : nullptr;
-  TCardinalDynArray R;
-  if (!Requetes || !Annee) return R;
-  for (Cardinal E : Requetes->ElevesDeRessourceSurAnneeScolaire(TypeGenreRessource::Classe, AClasse).GetTableau())
-    if (Requetes->GetClasseDeLElevePourLaPeriode(E, Annee->GetPremiereDate(), Annee->GetDerniereDate()) == AClasse)
-      R.push_back(E);
-  std::sort(R.begin(), R.end());
-  return R;
+  return Requetes ? Requetes->GetListeElevesDeLaClassePourLAnnee(AClasse) : TCardinalDynArray{};
 }
 
 }  // namespace
@@ -99,12 +92,9 @@ bool SupprimerRelationsElevePilier(const TCardinalDynArray& ARelations) {
 // ---- Treatments
 
 TCardinalDynArray RelationsPalierPilierDeNiveau(Cardinal ANumeroNiveau) {
-  TXiNiveau* Niveaux = TableCourante<TXiNiveau>();
-  TXiRelationPalierPilierDeCompetence* Relations = TableCourante<TXiRelationPalierPilierDeCompetence>();
-  if (!Niveaux || !Relations || ANumeroNiveau == 0) return {};
-  if (Niveaux->EstNiveauCollege(ANumeroNiveau)) return Relations->GetEnsembleRelationsPiliersP3();
-  if (Niveaux->EstNiveauLycee(ANumeroNiveau)) return Relations->GetEnsembleRelationsP4P5();
-  return {};
+  TBaseXiDor* B = BaseXiDorHelpers();
+  const TRequetesCompetence* Requetes = B ? B->Requetes<TRequetesCompetence>() : nullptr;
+  return Requetes ? Requetes->GetListeRelationsPalierPilierDeNiveau(ANumeroNiveau) : TCardinalDynArray{};
 }
 
 Integer CompleterRelationsClassesPiliersDeCompetence() {

@@ -243,9 +243,11 @@ void TServiceProfesseur::RendreHistorique(Cardinal ANumero, Cardinal AAncien, bo
   const TListeProxiesServicesInvocables* S = ListeProxies();
   const auto* Lignes = TableDeBase<TXiHistorique>(BaseXi());
   const TRef<IServiceHistorique> Historique = ServiceRecense<IServiceHistorique>(S);
-  for (const Cardinal H : Lignes->NumerosHistoriquesDeProfesseur(PH_ProfesseurHistorique, AAncien)) {
-    TypeHistorique Ligne;
-    if (ASansDoublon && Lignes->LireArticle(H, Ligne) && Lignes->NumeroHistoriqueEquivalent(Ligne, PH_Professeur, ANumero))
+  for (const Cardinal H : Lignes->GetListeHistoriquesDeProfesseur(AAncien, PH_ProfesseurHistorique)) {
+    TypeHistorique L;
+    if (ASansDoublon && Lignes->LireArticle(H, L) &&
+        Lignes->GetNumeroHistorique(L.Annee, L.NumeroNiveau, L.GenreEleveHistorique, L.NumeroEleve, L.NumeroMetaMatiere,
+                                    L.NumeroMatiere, PH_Professeur, ANumero, L.GenreClasseHistorique, L.NumeroClasse))
       Historique->Supprimer(H);
     else
       Historique->ModifierNumeroProfesseur(H, PH_Professeur, ANumero);

@@ -73,7 +73,7 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
                                    return R.GenreRessource == TypeGenreRessource::Professeur && R.NumeroRessource == N;
                                  });
     case L::Historiques:
-      return TableDeBase<TXiHistorique>(Base)->NumerosHistoriquesDeProfesseur(PH_Professeur, N);
+      return TableDeBase<TXiHistorique>(Base)->GetListeHistoriquesDeProfesseur(N, PH_Professeur);
     case L::AbsencesEleve: return TableDeBase<TXiAbsenceEleve>(Base)->GetListeAbsencesDeProfesseur(N);
     case L::Dossiers: return TableDeBase<TXiDossier>(Base)->GetListeDossiersDeProfesseur(N);
     case L::PunitionsDemandees: return TableDeBase<TXiPunition>(Base)->GetListePunitionsDeProfesseurDemandeur(N);

@@ -20,7 +20,9 @@
 #include "school/tables/assessment/TableDor_ClasseHistorique.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
+#include "school/tables/assessment/Requetes_Competence.h"
 #include "school/tables/assessment/TableDor_RelationClassePilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_RelationPalierPilierDeCompetence.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/services/teaching/I_ServiceRelationGroupeComposante.h"
 #include "school/tables/contacts/RelationsPublicsInternet.h"
@@ -86,7 +88,7 @@ Cardinal TServiceClasse::NiveauDeNomDeClasse(const String& ANom) {
 void TServiceClasse::ReprendreHistorique(Cardinal AHistorique, Cardinal ANumeroClasse) {
   const TListeProxiesServicesInvocables* S = ListeProxies();
   const TRef<IServiceHistorique> Historiques = ServiceRecense<IServiceHistorique>(S);
-  for (Cardinal H : TableDeBase<TXiHistorique>(BaseXi())->ListeHistoriquesDeClasse(AHistorique, CH_ClasseHistorique))
+  for (Cardinal H : TableDeBase<TXiHistorique>(BaseXi())->GetListeHistoriquesDeClasse(AHistorique, CH_ClasseHistorique))
     Historiques->ModifierNumeroClasse(H, CH_Classe, ANumeroClasse);
   ServiceRecense<IServiceClasseHistorique>(S)->Supprimer(AHistorique);
 }
@@ -110,8 +112,16 @@ Cardinal TServiceClasse::CreerClasse(TypeClasse AClasse, bool ACreationClassePar
   Cardinal Cree = 0;
   Periodes->Creer(0, N, Cree);
   for (Cardinal P : TableDeBase<TXiPeriodeNotation>(BaseXi())->ListeNumeros()) Periodes->Creer(P, N, Cree);
-  // The competence framework's stage-pillar relations of a level come from the competence
-  // queries, a placeholder table here: a new class has none to be linked to.
+  // The competence framework's stage-pillar relations of the class's level, those it lacks.
+  const auto* PaliersPiliers = TableDeBase<TXiRelationPalierPilierDeCompetence>(BaseXi());
+  const auto* RelationsPiliers = TableDeBase<TXiRelationClassePilierDeCompetence>(BaseXi());
+  const TRef<IServiceRelationClassePilierDeCompetence> Piliers = ServiceRecense<IServiceRelationClassePilierDeCompetence>(S);
+  if (const auto* Competences = BaseXiDor()->Requetes<TRequetesCompetence>())
+    for (const Cardinal R : Competences->GetListeRelationsPalierPilierDeNiveau(AClasse.NumeroNiveau)) {
+      const TypeRelationPalierPilierDeCompetence PP = PaliersPiliers->Lire(R);
+      if (RelationsPiliers->GetNumeroRelation(N, PP.NumeroPilierDeCompetence, PP.NumeroPalier) == 0)
+        Piliers->Creer(N, PP.NumeroPilierDeCompetence, PP.NumeroPalier, Cree);
+    }
   const TRef<IServiceRelationPersonnelRessource> Personnels = ServiceRecense<IServiceRelationPersonnelRessource>(S);
   for (Cardinal P : TableDeBase<TXiPersonnel>(BaseXi())->ListeNumeros()) Personnels->Creer(P, qv::Classe, N, Cree);
   return N;
@@ -529,7 +539,7 @@ TCardinalDynArray TServiceClasse::Liste(TypeListeClasse AListe, Cardinal N) {
       return Ident ? TableDeBase<TXiCorrespondance>(Base)->CorrespondancesDeRessource(ClasseKrT, Ident)
                    : TCardinalDynArray{};
     }
-    case L::Historiques: return TableDeBase<TXiHistorique>(Base)->ListeHistoriquesDeClasse(N, CH_Classe);
+    case L::Historiques: return TableDeBase<TXiHistorique>(Base)->GetListeHistoriquesDeClasse(N, CH_Classe);
     case L::ContraintesMatiere: return DeClasse(TableDeBase<TXiContrainteMatiereClasse>(Base));
     case L::Disponibilites: return TableDeBase<TXiDisponibilite>(Base)->NumerosDisponibilitesDeArticle(N, GA_Classe);
     case L::Partitions: return DeClasse(TableDeBase<TXiPartition>(Base));

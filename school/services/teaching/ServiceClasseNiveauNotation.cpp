@@ -237,7 +237,7 @@ void TServiceClasse::RepercuterNiveau(Cardinal N, Cardinal L0, Cardinal L1, bool
   }
   // History, whatever its year.
   const TRef<IServiceHistorique> Historiques = ServiceRecense<IServiceHistorique>(S);
-  for (const Cardinal H : TableDeBase<TXiHistorique>(Base)->ListeHistoriquesDeClasse(N, CH_Classe))
+  for (const Cardinal H : TableDeBase<TXiHistorique>(Base)->GetListeHistoriquesDeClasse(N, CH_Classe))
     Historiques->ModifierNumeroNiveau(H, L1);
   // Yearly appraisals of L0 of the class's students of the year.
   const auto* Annee = BaseXiDor()->Parametres<TParametresAnnee>();

@@ -14,32 +14,84 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TXiHistorique, TXiHistorique_Base)
 
-TCardinalDynArray TXiHistorique::ListeHistoriquesDeClasse(Cardinal ANumero, TypeGenreClasseHistorique AGenre) const {
+void TXiHistorique::DeclarerReferences() {
+  TXiHistorique_Base::DeclarerReferences();
+  DeclarerReferencementParIdent(u"IdentHistoriquePere", this, true);
+}
+
+Cardinal TXiHistorique::GetNumeroHistorique(Cardinal AAnnee, Cardinal ANiveau, TypeGenreEleveHistorique AGenreEleve,
+                                            Cardinal AEleve, Cardinal AMetaMatiere, Cardinal AMatiere,
+                                            TypeGenreProfesseurHistorique AGenreProfesseur, Cardinal AProfesseur,
+                                            TypeGenreClasseHistorique AGenreClasse, Cardinal AClasse) const {
+  TypeHistorique LCle{};
+  LCle.Annee = AAnnee;
+  LCle.NumeroNiveau = ANiveau;
+  LCle.GenreEleveHistorique = AGenreEleve;
+  LCle.NumeroEleve = AEleve;
+  LCle.NumeroMetaMatiere = AMetaMatiere;
+  LCle.NumeroMatiere = AMatiere;
+  LCle.GenreProfesseurHistorique = AGenreProfesseur;
+  LCle.NumeroProfesseur = AProfesseur;
+  LCle.GenreClasseHistorique = AGenreClasse;
+  LCle.NumeroClasse = AClasse;
+  return NumeroDeCle(FIndexCle, LCle);
+}
+
+TCardinalDynArray TXiHistorique::GetListeHistoriquesDeClasse(Cardinal ANumero, TypeGenreClasseHistorique AGenre) const {
   TypeHistorique LCle{};
   LCle.GenreClasseHistorique = AGenre;
   LCle.NumeroClasse = ANumero;
   return ListeNumerosDeCle(FIndexClasse, LCle, 2);
 }
 
-TCardinalDynArray TXiHistorique::NumerosHistoriquesDeProfesseur(TypeGenreProfesseurHistorique AGenre,
-                                                                Cardinal ANumero) const {
+TCardinalDynArray TXiHistorique::GetListeHistoriquesDeProfesseur(Cardinal ANumero,
+                                                                 TypeGenreProfesseurHistorique AGenre) const {
   TypeHistorique LCle{};
   LCle.GenreProfesseurHistorique = AGenre;
   LCle.NumeroProfesseur = ANumero;
   return ListeNumerosDeCle(FIndexProfesseur, LCle, 2);
 }
 
-Cardinal TXiHistorique::NumeroHistoriqueEquivalent(const TypeHistorique& ALigne, TypeGenreProfesseurHistorique AGenre,
-                                                   Cardinal ANumero) const {
-  for (Cardinal N : NumerosHistoriquesDeProfesseur(AGenre, ANumero)) {
+TCardinalDynArray TXiHistorique::Filtrer(const TCardinalDynArray& AListe, Integer AAnnee, bool AAvecFils) const {
+  TCardinalDynArray R;
+  for (const Cardinal N : AListe) {
     const TypeHistorique& H = Lire(N);
-    if (H.Annee == ALigne.Annee && H.NumeroNiveau == ALigne.NumeroNiveau &&
-        H.GenreEleveHistorique == ALigne.GenreEleveHistorique && H.NumeroEleve == ALigne.NumeroEleve &&
-        H.NumeroMetaMatiere == ALigne.NumeroMetaMatiere && H.NumeroMatiere == ALigne.NumeroMatiere &&
-        H.GenreClasseHistorique == ALigne.GenreClasseHistorique && H.NumeroClasse == ALigne.NumeroClasse)
-      return N;
+    if ((AAnnee == -1 || H.Annee == static_cast<Cardinal>(AAnnee)) && (AAvecFils || H.EstPere)) R.push_back(N);
   }
-  return 0;
+  return R;
+}
+
+TCardinalDynArray TXiHistorique::GetListeHistoriquesDAnnee(Integer AAnnee, bool AAvecFils) const {
+  if (AAnnee != -1) {
+    TypeHistorique LCle{};
+    LCle.Annee = static_cast<Cardinal>(AAnnee);
+    return Filtrer(ListeNumerosDeCle(FIndexCle, LCle, 1), AAnnee, AAvecFils);
+  }
+  TCardinalDynArray Tous;
+  TypeParcoursXi LParcours;
+  InitialiserParcoursIndex(FIndexCle, LParcours);
+  while (Suivant(LParcours)) Tous.push_back(LParcours.FNumero);
+  return Filtrer(Tous, AAnnee, AAvecFils);
+}
+
+TCardinalDynArray TXiHistorique::GetListeHistoriquesDeClasseFiltres(TypeGenreClasseHistorique AGenre, Cardinal ANumero,
+                                                                    Integer AAnnee, bool AAvecFils) const {
+  return Filtrer(GetListeHistoriquesDeClasse(ANumero, AGenre), AAnnee, AAvecFils);
+}
+
+TCardinalDynArray TXiHistorique::GetListeHistoriquesDEleve(TypeGenreEleveHistorique AGenre, Cardinal ANumero,
+                                                           Integer AAnnee, bool AAvecFils) const {
+  TypeHistorique LCle{};
+  LCle.GenreEleveHistorique = AGenre;
+  LCle.NumeroEleve = ANumero;
+  return Filtrer(ListeNumerosDeCle(FIndexEleve, LCle, 2), AAnnee, AAvecFils);
+}
+
+TCardinalDynArray TXiHistorique::GetListeHistoriquesFils(Cardinal ANumero) const {
+  TypeHistorique LCle{};
+  LCle.IdentHistoriquePere = Lire(ANumero).Ident;
+  LCle.EstPere = false;
+  return ListeNumerosDeCle(FIndexPere, LCle, 2);
 }
 
 QV_FABRIQUE_TABLE_VLT(TXiHistorique)

@@ -28,6 +28,17 @@ Cardinal TRequetesEleveVlt::GetClasseDeLElevePourLaPeriode(Cardinal ANumeroEleve
   return R;
 }
 
+Cardinal TRequetesEleveVlt::GetClasseDeLEleve(Cardinal ANumeroEleve) const {
+  return FAnnee ? GetClasseDeLElevePourLaPeriode(ANumeroEleve, FAnnee->GetPremiereDate(), FAnnee->GetDerniereDate()) : 0;
+}
+
+TCardinalDynArray TRequetesEleveVlt::GetListeElevesDeLaClassePourLAnnee(Cardinal ANumeroClasse) const {
+  TCardinalDynArray R;
+  for (const Cardinal E : ElevesDeRessourceSurAnneeScolaire(qv::Classe, ANumeroClasse).GetTableau())
+    if (GetClasseDeLEleve(E) == ANumeroClasse) R.push_back(E);
+  return R;
+}
+
 bool TRequetesEleveVlt::EstEleveDuGroupeALaDate(Cardinal ANumeroEleve, Cardinal ANumeroGroupe, TDateTime ADate) const {
   return ANumeroGroupe != 0 && FRelations->EleveEstDansRessourceSurPeriode(ANumeroEleve, qv::Groupe, ANumeroGroupe, ADate, ADate);
 }

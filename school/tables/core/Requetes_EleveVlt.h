@@ -27,6 +27,11 @@ class TRequetesEleveVlt : public TRequetesXi {
   // The class of the student's class relation overlapping the period that ends latest; 0 when
   // none.
   Cardinal GetClasseDeLElevePourLaPeriode(Cardinal ANumeroEleve, TDateTime ADebut, TDateTime AFin) const;
+  // The class of GetClasseDeLElevePourLaPeriode over the school year; 0 without the year.
+  Cardinal GetClasseDeLEleve(Cardinal ANumeroEleve) const;
+  // The students whose class over the school year is that class, ascending; none without the
+  // year.
+  TCardinalDynArray GetListeElevesDeLaClassePourLAnnee(Cardinal ANumeroClasse) const;
   // The student belongs to the group on the date.
   bool EstEleveDuGroupeALaDate(Cardinal ANumeroEleve, Cardinal ANumeroGroupe, TDateTime ADate) const;
 

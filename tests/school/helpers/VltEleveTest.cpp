@@ -3,11 +3,22 @@
 // corrections after a load.
 #include "tests/school/helpers/AideBaseCourante.h"
 
+#include <map>
+#include <type_traits>
+
 #include "school/helpers/VltEleve.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_Palier.h"
+#include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/core/TableDor_PilierDeCompetence.h"
 
 namespace qv {
 namespace test {
@@ -170,6 +181,65 @@ TEST_F(VltEleve, EtapesApresChargement) {
   const size_t Avant = InfosBrevet.Appels().size();
   TraitementApresChargementBaseEleves(CreerVersion({11, 0, 0, 0}), *FNetBase, 4u);
   EXPECT_EQ(InfosBrevet.Appels().size(), Avant);
+}
+
+// Converting, each student's new "P3" exam information names his first modern language's
+// "LVE-A2" result at "P3" when his class of the year is of a college level: a college student
+// with such a result gets it, one of another level and one without any get none.
+TEST_F(VltEleve, LaFicheDeBrevetDUneBaseConvertieNommeLaRelationDeLV1) {
+  const auto Creer_ = [&](auto& ATable, auto AChanger) {
+    typename std::remove_reference_t<decltype(ATable)>::TEnregistrement R{};
+    R.Ident = 900 + ATable.NombreArticles();
+    AChanger(R);
+    return ATable.CreerArticleSansControle(R);
+  };
+  FBase->Parametres<TParametresAnnee>()->SetPremiereEtDerniereDate(true, 46568, 46266);
+  const Cardinal P3 = Creer_(*FBase->Table<TXiPalier>(), [](TypePalier& P) { P.Code = u"P3"; P.Ordre = 3; });
+  const Cardinal LVE = Creer_(*FBase->Table<TXiPilierDeCompetence>(), [](TypePilierDeCompetence& P) { P.Code = u"LVE-A2"; });
+  const Cardinal LV1 = Creer_(*FBase->Table<TXiMetaMatiere>(), [](TypeMetaMatiere& M) { M.Libelle = u"LV1"; });
+  const Cardinal Anglais = Creer_(*FBase->Table<TXiMatiere>(), [&](TypeMatiere& M) { M.Code = u"ANG"; M.NumeroMetaMatiere = LV1; });
+  TXiNiveau& Niveaux = *FBase->Table<TXiNiveau>();
+  const Cardinal Sixieme = Creer_(Niveaux, [](TypeNiveau& N) { N.OrigineCreation = OCN_Pre_6EME; N.Libelle = u"6EME"; });
+  Niveaux.SetNiveauPredefini(OCN_Pre_6EME, Sixieme);
+  const Cardinal Autre = Creer_(Niveaux, [](TypeNiveau& N) { N.Libelle = u"BTS"; });
+  const auto Classe = [&](const char16_t* ANom, Cardinal ANiveau) {
+    return Creer_(*FBase->Table<TXiClasse>(), [&](TypeClasse& K) { K.Nom = ANom; K.NumeroNiveau = ANiveau; });
+  };
+  const Cardinal K6 = Classe(u"6A", Sixieme), KBts = Classe(u"BTS1", Autre);
+  const Cardinal Service = Creer_(*FBase->Table<TXiService>(), [&](TypeService& S) {
+    S.GenreService = GS_Matiere;
+    S.NumeroMatiere = Anglais;
+    S.NumeroClasse = K6;
+  });
+  const auto RelationLVE = [&](Cardinal AEleve) {
+    return Creer_(*FBase->Table<TXiRelationElevePilierDeCompetence>(), [&](TypeRelationElevePilierDeCompetence& R) {
+      R.NumeroEleve = AEleve;
+      R.NumeroPilierDeCompetence = LVE;
+      R.NumeroPalier = P3;
+      R.NumeroService = Service;
+    });
+  };
+  const Cardinal College = Eleve(u"Alpha"), SansRelation = Eleve(u"Beta"), DAutreNiveau = Eleve(u"Gamma");
+  for (const auto& [E, K] : {std::pair{College, K6}, {SansRelation, K6}, {DAutreNiveau, KBts}})
+    Membre(E, TypeGenreRessource::Classe, K, 46266, 46568);
+  const Cardinal Attendue = RelationLVE(College);
+  RelationLVE(DAutreNiveau);
+  Cardinal Parties = 0;
+  for (const TypeEtapeApplicable& A :
+       EtapesCorrectionApplicables(CreerVersion({21, 0, 0, 1}), CreerVersion({21, 0, 0, 15}), 1u << EB_Conversion))
+    if (A.Etape == ECC_ElevesEtHistorique) Parties = A.Parties;
+  ASSERT_TRUE(Parties & 4u);
+  auto& InfosBrevet = dynamic_cast<TServiceEnregistreur&>(
+      *Supports<IServiceInfosBrevetEleve>(Liste()->GetService(IServiceInfosBrevetEleve::IID)).get());
+  const size_t Avant = InfosBrevet.Appels().size();
+  TraitementApresChargementBaseEleves(CreerVersion({21, 0, 0, 1}), *FNetBase, Parties);
+  std::map<double, double> RelationDe;
+  for (size_t I = Avant; I < InfosBrevet.Appels().size(); ++I) {
+    const auto& A = InfosBrevet.Appels()[I].Arguments;
+    EXPECT_EQ(A.at(1), static_cast<double>(P3));
+    RelationDe[A.at(0)] = A.at(2);
+  }
+  EXPECT_EQ(RelationDe, (std::map<double, double>{{College, Attendue}, {SansRelation, 0}, {DAutreNiveau, 0}}));
 }
 
 }  // namespace

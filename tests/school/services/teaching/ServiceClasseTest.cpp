@@ -4,13 +4,19 @@
 // constraints, and the operations this product does not offer.
 #include "tests/support/school/services/people/AideServicesEleves.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/teaching/I_ServiceClasseHistorique.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_ClasseHistorique.h"
 #include "school/tables/assessment/TableDor_Historique.h"
+#include "school/tables/assessment/TableDor_Palier.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
+#include "school/tables/assessment/TableDor_RelationClassePilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_RelationPalierPilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Grille.h"
@@ -23,6 +29,7 @@
 #include "school/tables/core/TableDor_MaquetteReleve.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/core/TableDor_PilierDeCompetence.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_RelationPersonnelRessource.h"
 #include "services/ExceptionsServices.h"
@@ -183,6 +190,40 @@ TEST_F(ServiceClasse, CeQuUneCreationApporte) {
   EXPECT_EQ(FBase->Table<TXiDisponibilite>()->NombreArticles(), 2);
 }
 
+// A class of a built-in college level is linked to the stage-pillar relations of "P3" with the
+// pillars of the common base; a class of another level to none.
+TEST_F(ServiceClasse, UneClasseDeCollegeRecoitLesPiliersDuP3) {
+  TypePalier Palier{};
+  Palier.Ident = 700;
+  Palier.Code = u"P3";
+  const Cardinal P3 = FBase->Table<TXiPalier>()->CreerArticleSansControle(Palier);
+  auto& PaliersPiliers = *FBase->Table<TXiRelationPalierPilierDeCompetence>();
+  std::vector<std::pair<Cardinal, Cardinal>> Attendus;
+  for (const auto* Code : {u"MATH", u"LVE-A2", u"AUTRE"}) {
+    TypePilierDeCompetence P{};
+    P.Ident = 710 + Cardinal(Attendus.size());
+    P.Code = Code;
+    P.Ordre = Integer(P.Ident);
+    const Cardinal Pilier = FBase->Table<TXiPilierDeCompetence>()->CreerArticleSansControle(P);
+    TypeRelationPalierPilierDeCompetence R{};
+    R.Ident = P.Ident;
+    R.NumeroPalier = P3;
+    R.NumeroPilierDeCompetence = Pilier;
+    R.OrdreDansPalier = P.Ordre;
+    PaliersPiliers.CreerArticleSansControle(R);
+    Attendus.emplace_back(Pilier, P3);
+  }
+  Attendus.pop_back();  // not of the common base
+  auto& Relations = *FBase->Table<TXiRelationClassePilierDeCompetence>();
+  const Cardinal Sixieme = Cree(u"6e B");
+  std::vector<std::pair<Cardinal, Cardinal>> Liees;
+  for (const Cardinal N : Relations.GetListeRelationsDeClasse(Sixieme))
+    Liees.emplace_back(Relations.Lire(N).NumeroPilierDeCompetence, Relations.Lire(N).NumeroPalier);
+  std::sort(Liees.begin(), Liees.end());
+  EXPECT_EQ(Liees, Attendus);
+  for (const auto* Nom : {u"2nde C", u"B3"}) EXPECT_TRUE(Relations.GetListeRelationsDeClasse(Cree(Nom)).empty());
+}
+
 // A semester class without a brevet date publishes it from the day after the first semester;
 // its constraints are taken as given, beyond the grid's limits.
 TEST_F(ServiceClasse, CreationCompleteSemestrielle) {
@@ -229,15 +270,15 @@ TEST_F(ServiceClasse, DatesSaisieOrientationsParDefaut) {
 TEST_F(ServiceClasse, LHistoireDUneClasseDUneAnneePasseeEstReprise) {
   const Cardinal H = ClasseHistorique(u"5EME a", 2), Autre = ClasseHistorique(u"5EME B", 1);
   const Cardinal N = Cree(u"5ème A");
-  EXPECT_EQ(Historiques().ListeHistoriquesDeClasse(N, CH_Classe).size(), 2u);
+  EXPECT_EQ(Historiques().GetListeHistoriquesDeClasse(N, CH_Classe).size(), 2u);
   EXPECT_FALSE(ClassesHistoriques().ArticleExiste(H));
-  EXPECT_EQ(Historiques().ListeHistoriquesDeClasse(Autre, CH_ClasseHistorique).size(), 1u);
+  EXPECT_EQ(Historiques().GetListeHistoriquesDeClasse(Autre, CH_ClasseHistorique).size(), 1u);
 
   const Cardinal R = Cree(u"Provisoire");
   const Cardinal H2 = ClasseHistorique(u"4ÈME C", 1);
   Service()->ModifierNom(R, u"4eme c");
   EXPECT_EQ(Lire(R).Nom, u"4eme c");
-  EXPECT_EQ(Historiques().ListeHistoriquesDeClasse(R, CH_Classe).size(), 1u);
+  EXPECT_EQ(Historiques().GetListeHistoriquesDeClasse(R, CH_Classe).size(), 1u);
   EXPECT_FALSE(ClassesHistoriques().ArticleExiste(H2));
 
   // A rename to a name taken is refused whole: the past-year class keeps its lines.

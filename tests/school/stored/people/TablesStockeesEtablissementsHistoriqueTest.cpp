@@ -454,6 +454,35 @@ TEST_F(TablesStockees, UneFamilleGeneriqueEnDoubleEstSignalee) {
   EXPECT_EQ(Familles.NumeroDeIdent(2), 0u);
 }
 
+// A stored base holding two history lines of one key (year, level, student, subjects, teacher,
+// class) keeps the first and reports the second.
+TEST_F(TablesStockees, UneLigneDHistoriqueEnDoubleEstSignalee) {
+  TBaseDorEssai Base;
+  Base.Charger(PQV_DORVAN, {21});
+  Creer<TXiEleve>(Base, 12);
+  TNetXi* Table = Base.Net().TrouverNetXi(u"HISTORIQUE");
+  ASSERT_TRUE(Table);
+  TBytes Octets;
+  for (const Cardinal Ident : {1u, 2u}) {
+    TypeNetHistorique N{};
+    N.Ident = Ident;
+    N.Annee = 2019;
+    N.IdentEleve = 12;
+    N.Occurrence = Ident;  // not part of the key
+    const TBytes Un = OctetsChampParChamp(N);
+    Octets.insert(Octets.end(), Un.begin(), Un.end());
+  }
+  const auto Lecteur = essai::Lecteur(Octets);
+  Table->SetNombreArticlesLus(2);
+  TRef<IErreur> Erreur;
+  Table->DeserialiserContenu(Lecteur.get(), Erreur);
+  EXPECT_TRUE(Erreur);
+  const TXiHistorique& Lignes = *Base.Xi().Table<TXiHistorique>();
+  ASSERT_EQ(Lignes.NombreArticles(), 1u);
+  EXPECT_EQ(Lignes.NumeroDeIdent(1), 1u);
+  EXPECT_EQ(Lignes.NumeroDeIdent(2), 0u);
+}
+
 TEST_F(TablesStockees, UnFichierExterneAvant12ChangeDeGenre) {
   TBaseDorEssai Base;
   Base.Charger(PQV_VELTRAC, {11, 5});

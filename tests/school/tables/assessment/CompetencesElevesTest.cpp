@@ -5,12 +5,14 @@
 // competence date and his first modern language's "LVE-A2" result.
 #include "../timetable/AideRelationsCours.h"
 
+#include "school/tables/assessment/Requetes_Competence.h"
 #include "school/tables/assessment/Requetes_CompetenceEleve.h"
 #include "school/tables/assessment/Requetes_SousItem.h"
 #include "school/tables/assessment/TableDor_AvisChefDEtablissement.h"
 #include "school/tables/assessment/TableDor_Competence.h"
 #include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_Evaluation.h"
+#include "school/tables/assessment/TableDor_EvaluationHistorique.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_NiveauDAcquisition.h"
 #include "school/tables/assessment/TableDor_Palier.h"
@@ -21,12 +23,17 @@
 #include "school/tables/assessment/TableDor_RelationEleveSousItem.h"
 #include "school/tables/assessment/TableDor_RelationEvaluationEleve.h"
 #include "school/tables/assessment/TableDor_RelationEvaluationSousItem.h"
+#include "school/tables/assessment/TableDor_RelationPalierPilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/assessment/TableDor_SousMatiere.h"
 #include "school/tables/assessment/TableDor_SousItem.h"
 #include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
+#include "school/tables/core/TableDor_RelationRessourceEleve.h"
 
 namespace qv {
 namespace {
@@ -283,8 +290,39 @@ TEST_F(CompetencesEleves, LesEvaluations) {
   EXPECT_EQ(FEvaluations.GetClasseDeLEvaluation(Eval), F6A);
   EXPECT_EQ(FEvaluations.GetClasseDeLEvaluation(DuPersonnel), 0u);
   EXPECT_EQ(FEvaluations.GetGroupeDeLEvaluation(DuPersonnel), Latin);
-  EXPECT_EQ(FEvaluations.GetListeEvaluationsDeClasse(F6A), (L{Eval}));
   EXPECT_EQ(FEvaluations.GetListeEvaluationsDIndividu(FPersonnel, tGI_Personnel), (L{DuPersonnel}));
+  // A staff evaluation set on the class itself is not one of the class's services'.
+  const Cardinal SurLaClasse = Nouveau(FEvaluations, [&](TypeEvaluation& V) {
+    V.GenreIndividu = tGI_Personnel;
+    V.NumeroIndividu = FPersonnel;
+    V.NumeroRessource = F6A;
+  });
+  EXPECT_EQ(FEvaluations.GetClasseDeLEvaluation(SurLaClasse), F6A);
+  EXPECT_EQ(FEvaluations.GetListeEvaluationsDeClasse(F6A), (L{Eval}));
+  // The administration's author is not looked for.
+  EXPECT_NE(Nouveau(FEvaluations, [](TypeEvaluation& V) { V.GenreIndividu = tGI_Administratif; V.NumeroIndividu = 999; }), 0u);
+
+  // A co-teacher of the service (the teacher of one of its sub-subject services) is one of its
+  // authors; the staff member never is, but for his own evaluation.
+  TypeService Maths = FServices.Lire(FMaths6A);
+  Maths.EstEnCoEnseignement = true;
+  Maths.IdentServicePere = Maths.Ident;
+  FServices.Modifier(FMaths6A, Maths);
+  TypeSousMatiere Algebre{};
+  Algebre.NumeroMatiereMere = FMaths;
+  Algebre.Libelle = u"Algèbre";
+  const Cardinal SousMatiere = FBase->Table<TXiSousMatiere>()->Creer(Algebre);
+  EXPECT_FALSE(FEvaluations.EstEvaluationDeLIndividu(Eval, tGI_Professeur, FCoProf));
+  Nouveau(FServices, [&](TypeService& S) {
+    S.GenreService = GS_SousMatiere;
+    S.NumeroMatiere = SousMatiere;
+    S.NumeroProfesseur = FCoProf;
+    S.NumeroClasse = F6A;
+    S.IdentServicePere = Maths.Ident;
+  });
+  EXPECT_TRUE(FEvaluations.EstEvaluationDeLIndividu(Eval, tGI_Professeur, FCoProf));
+  EXPECT_FALSE(FEvaluations.EstEvaluationDeLIndividu(Eval, tGI_Personnel, FPersonnel));
+  EXPECT_TRUE(FEvaluations.EstEvaluationDeLIndividu(DuPersonnel, tGI_Personnel, FPersonnel));
 }
 
 // The class's links on a pillar: sub-item by sub-item then competence by competence, each over
@@ -377,6 +415,152 @@ TEST_F(CompetencesEleves, LaRelationDeLV1) {
   const Cardinal Attendue = RelationPilier(FEleve, FLVE, SAnglais);
   EXPECT_EQ(R->GetRelationElevePilierLV1(FEleve), Attendue);
   EXPECT_EQ(R->GetRelationElevePilierLV1(FAutreEleve), 0u);
+}
+
+// The LVE-A2 pillar is assessed through the student's language services, any other through the
+// one service 0.
+TEST_F(CompetencesEleves, LesServicesDUnPilier) {
+  auto* R = FBase->Requetes<TRequetesCompetenceEleve>();
+  ASSERT_NE(R, nullptr);
+  EXPECT_EQ(R->GetListeServicesPourPilier(FMath, FEleve), (L{0}));
+  EXPECT_EQ(R->GetListeServicesPourPilier(999, FEleve), (L{0}));
+  EXPECT_EQ(R->GetListeServicesPourPilier(FLVE, FEleve), L{});  // no language service
+}
+
+// The competence queries over levels, classes, groups and past-year evaluations.
+class RequetesCompetence : public CompetencesEleves {
+ protected:
+  RequetesCompetence() {
+    FBase->Parametres<TParametresAnnee>()->SetPremiereEtDerniereDate(true, 46568, 46266);
+    for (Cardinal E : {FEleve, FAutreEleve}) Membre(E, TypeGenreRessource::Classe, F6A);
+  }
+  // The student in the resource over the whole year.
+  void Membre(Cardinal AEleve, TypeGenreRessource AGenre, Cardinal ARessource) {
+    auto& T = *FBase->Table<TXiRelationRessourceEleve>();
+    Article(T, 500 + Cardinal(T.NombreArticles()), [&](TypeRelationRessourceEleve& L) {
+      L.GenreRessource = AGenre;
+      L.NumeroRessource = ARessource;
+      L.NumeroEleve = AEleve;
+      L.DateDebut = 46266;
+      L.DateFin = 46568;
+    });
+  }
+  Cardinal PalierPilier(Cardinal APalier, Cardinal APilier) {
+    auto& T = *FBase->Table<TXiRelationPalierPilierDeCompetence>();
+    const Cardinal Ordre = Cardinal(T.NombreArticles()) + 1;
+    return Article(T, 600 + Ordre, [&](TypeRelationPalierPilierDeCompetence& R) {
+      R.NumeroPalier = APalier;
+      R.NumeroPilierDeCompetence = APilier;
+      R.OrdreDansPalier = Integer(Ordre);
+    });
+  }
+  Cardinal RelationClasse(Cardinal AClasse, Cardinal APilier, Cardinal APalier) {
+    return Nouveau(FRelationsClasse, [&](TypeRelationClassePilierDeCompetence& R) {
+      R.NumeroClasse = AClasse;
+      R.NumeroPilierDeCompetence = APilier;
+      R.NumeroPalier = APalier;
+    });
+  }
+  Cardinal Pilier(Cardinal AIdent, const char16_t* ACode) {
+    return Article(FPiliers, AIdent, [&](TypePilierDeCompetence& P) { P.Code = ACode; P.Ordre = Integer(AIdent); });
+  }
+  Cardinal Niveau(Cardinal AIdent, TypeOrigineCreationNiveau AOrigine) {
+    auto& Niveaux = *FBase->Table<TXiNiveau>();
+    const Cardinal N = Article(Niveaux, AIdent, [&](TypeNiveau& L) {
+      L.OrigineCreation = AOrigine;
+      L.Libelle = u"N" + IntToStr(Integer(AIdent));
+    });
+    if (AOrigine != OCN_Utilisateur) Niveaux.SetNiveauPredefini(AOrigine, N);
+    return N;
+  }
+  const TRequetesCompetence& Requetes() { return *FBase->Requetes<TRequetesCompetence>(); }
+};
+
+// A built-in college level takes "P3" with the seven pillars of the common base, in record
+// order, a built-in high-school level the P4 and P5 pairs; a level of the user's, level 0 or a
+// built-in level without relations none.
+TEST_F(RequetesCompetence, LesRelationsPalierPilierDUnNiveau) {
+  const Cardinal Troisieme = Niveau(301, OCN_Pre_3EME), Seconde = Niveau(302, OCN_Pre_2ND);
+  const Cardinal DeLUtilisateur = Niveau(303, OCN_Utilisateur);
+  EXPECT_EQ(Requetes().GetListeRelationsPalierPilierDeNiveau(Troisieme), L{});
+  L Attendues;
+  const Cardinal Info = Pilier(84, u"infcom"), Autre = Pilier(88, u"AUTRE");
+  for (const Cardinal P : {FMath, FLVE, Pilier(83, u"LANGFRANC"), Info, Pilier(85, u"HUMAN"), Pilier(86, u"CIVIQ"),
+                           Pilier(87, u"AUTOINI")})
+    Attendues.push_back(PalierPilier(FP3, P));
+  PalierPilier(FP3, Autre);
+  const Cardinal P4 = Article(FPaliers, 72, [](TypePalier& P) { P.Code = u"P4"; P.Ordre = 4; });
+  const Cardinal P4Info = PalierPilier(P4, Info);
+  PalierPilier(P4, FMath);
+  std::sort(Attendues.begin(), Attendues.end());
+  EXPECT_EQ(Requetes().GetListeRelationsPalierPilierDeNiveau(Troisieme), Attendues);
+  EXPECT_EQ(Requetes().GetListeRelationsPalierPilierDeNiveau(Seconde), (L{P4Info}));
+  for (const Cardinal N : {DeLUtilisateur, 0u, 999u}) EXPECT_EQ(Requetes().GetListeRelationsPalierPilierDeNiveau(N), L{}) << N;
+  // A class's relations give their stage-pillar relations, once each, ascending.
+  RelationClasse(F6A, Info, P4);
+  RelationClasse(F6A, FMath, FP3);
+  RelationClasse(F6A, Autre, P4);  // no such stage-pillar relation
+  EXPECT_EQ(Requetes().GetEnsembleRelationsPalierPilierDeClasse(F6A), (L{Attendues[0], P4Info}));
+  EXPECT_EQ(Requetes().GetEnsembleRelationsPalierPilierDeClasse(0), L{});
+}
+
+// A group's class-pillar relations are those of the classes of its students over the year, class
+// by class; the evaluations without links keep their order and repeats; the students of a class
+// for a pillar only when the class has it.
+TEST_F(RequetesCompetence, LesGroupesLesEvaluationsEtLesEleves) {
+  const Cardinal G = GroupeDe(31, {});
+  const Cardinal K5 = UneClasse(22, u"5A");
+  const Cardinal Bob5 = Article(FEleves, 43, [](TypeEleve& E) { E.Nom = u"CLARA"; });
+  Membre(Bob5, TypeGenreRessource::Classe, K5);
+  for (Cardinal E : {FEleve, Bob5}) Membre(E, TypeGenreRessource::Groupe, G);
+  EXPECT_FALSE(Requetes().ExisteRelationClassePilierDeGroupe(G, FMath));
+  const Cardinal P4 = Article(FPaliers, 72, [](TypePalier& P) { P.Code = u"P4"; P.Ordre = 4; });
+  const Cardinal K5Math = RelationClasse(K5, FMath, FP3);
+  const Cardinal A6Math4 = RelationClasse(F6A, FMath, P4);
+  const Cardinal A6Math3 = RelationClasse(F6A, FMath, FP3);
+  RelationClasse(F6A, FLVE, FP3);
+  const L Attendues = F6A < K5 ? L{A6Math3, A6Math4, K5Math} : L{K5Math, A6Math3, A6Math4};
+  EXPECT_EQ(Requetes().GetListeRelationsClassePilierDeGroupe(G, FMath), Attendues);
+  EXPECT_TRUE(Requetes().ExisteRelationClassePilierDeGroupe(G, FMath));
+  EXPECT_FALSE(Requetes().ExisteRelationClassePilierDeGroupe(G, 999));
+
+  const Cardinal Oral = Evaluation(FMaths6A, u"Oral"), Ecrit = Evaluation(FMaths6A, u"Écrit");
+  Lien(Ecrit, FSousItem1, 0);
+  EXPECT_EQ(Requetes().GetListeEvaluationsSansRelation(tGE_Evaluation, {Oral, Ecrit, Oral, 999}), (L{Oral, Oral, 999}));
+  EXPECT_EQ(Requetes().GetListeEvaluationsSansRelation(tGE_EvaluationHistorique, {Ecrit}), (L{Ecrit}));
+
+  EXPECT_EQ(Requetes().GetListeElevesDeClassePourPilier(F6A, FMath, FP3), (L{FEleve, FAutreEleve}));
+  EXPECT_EQ(Requetes().GetListeElevesDeClassePourPilier(K5, FLVE, FP3), L{});
+  EXPECT_EQ(Requetes().GetListeElevesDeClassePourPilier(K5, FMath, FP3), (L{Bob5}));
+}
+
+// The past-year results and links of a class's students on a pillar at a stage: none for a class
+// without the pillar there, even with results; the classes of a past-year link's students; none
+// for a link of the year's evaluation.
+TEST_F(RequetesCompetence, LesResultatsDesAnneesPassees) {
+  auto& Historiques = *FBase->Table<TXiEvaluationHistorique>();
+  const Cardinal Ancienne = Article(Historiques, 701, [&](TypeEvaluationHistorique& E) {
+    E.NumeroMatiere = FMaths;
+    E.NumeroIndividu = FProf;
+  });
+  const Cardinal SurSousItem = Lien(Ancienne, FSousItem1, 0, tGE_EvaluationHistorique);
+  const Cardinal SurCompetence = Lien(Ancienne, 0, FCompetence2, tGE_EvaluationHistorique);
+  const Cardinal Autre = Article(FEleves, 44, [](TypeEleve& E) { E.Nom = u"DAN"; });  // in no class
+  const Cardinal AliceSousItem = Resultat(SurSousItem, FEleve);
+  Resultat(SurSousItem, Autre);
+  const Cardinal BobCompetence = Resultat(SurCompetence, FAutreEleve);
+  const Cardinal DeLAnnee = Lien(Evaluation(FMaths6A, u"Oral"), FSousItem1, 0);
+  Resultat(DeLAnnee, FEleve);
+  EXPECT_EQ(Requetes().GetEnsembleResultatsHistoriquesDeClasse(F6A, FMath, FP3), L{});
+  EXPECT_EQ(Requetes().GetEnsembleRelationsHistoriquesDeClasse(F6A, FMath, FP3), L{});
+  EXPECT_EQ(Requetes().GetEnsembleClassesDeRelationHistorique(SurSousItem, FMath, FP3), L{});
+  RelationClasse(F6A, FMath, FP3);
+  EXPECT_EQ(Requetes().GetEnsembleResultatsHistoriquesDeClasse(F6A, FMath, FP3), (L{AliceSousItem, BobCompetence}));
+  EXPECT_EQ(Requetes().GetEnsembleRelationsHistoriquesDeClasse(F6A, FMath, FP3), (L{SurSousItem, SurCompetence}));
+  EXPECT_EQ(Requetes().GetEnsembleClassesDeRelationHistorique(SurSousItem, FMath, FP3), (L{F6A}));
+  EXPECT_EQ(Requetes().GetEnsembleClassesDeRelationHistorique(SurSousItem, FLVE, FP3), L{});
+  EXPECT_EQ(Requetes().GetEnsembleClassesDeRelationHistorique(DeLAnnee, FMath, FP3), L{});
+  EXPECT_EQ(Requetes().GetEnsembleClassesDeRelationHistorique(0, FMath, FP3), L{});
 }
 
 }  // namespace

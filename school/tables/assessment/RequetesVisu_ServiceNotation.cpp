@@ -1,0 +1,17 @@
+#include "school/tables/assessment/RequetesVisu_ServiceNotation.h"
+
+#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/assessment/TableDor_SousMatiere.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/RequetesVisu_Professeur.h"
+#include "school/tables/core/TableDor_Matiere.h"
+
+namespace qv {
+
+template <>
+TRequetesVisuServiceNotation* TBaseXiDor::CreerRequetesReellesVlt<TRequetesVisuServiceNotation>() {
+  return EnregistrerRequetes(std::make_unique<TRequetesVisuServiceNotation>(
+      Table<TXiService>(), Table<TXiMatiere>(), Table<TXiSousMatiere>(), Requetes<TRequetesVisuProfesseur>()));
+}
+
+}  // namespace qv

@@ -1,0 +1,20 @@
+#include "school/tables/assessment/TableDor_ECTSEleve.h"
+
+#include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_Eleve.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiECTSEleve, TXiECTSEleve_Base)
+
+Cardinal TXiECTSEleve::GetNumeroECTSEleve(Cardinal ANumeroEleve, Cardinal ANumeroRelationPeriodeNotationService) const {
+  TypeECTSEleve LCle{};
+  LCle.NumeroEleve = ANumeroEleve;
+  LCle.NumeroRelationPeriodeNotationService = ANumeroRelationPeriodeNotationService;
+  return NumeroDeCle(FIndexEleve, LCle);
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiECTSEleve)
+
+}  // namespace qv
