@@ -9,6 +9,7 @@
 namespace qv {
 
 QV_RESOURCESTRING(SRessourceInexistanteAbsence, u"Ressource inexistante")
+QV_RESOURCESTRING(SMotifAutresInexistant, u"Motif d'absence \"Autres\" inexistant")
 
 namespace {
 
@@ -32,7 +33,8 @@ void LireAbsenceProfesseur(TNetXiDor& ATable, const TNet& ANet, TypeAbsenceResso
                                                                       ANet.Ident);
   if (AXi.NumeroMotif == 0)
     if (const auto* Motifs = ATable.template TableDeBase<TXiMotifAbsenceRessource>())
-      AXi.NumeroMotif = Motifs->GetNumeroMotifPreExistant(OCMAR_Pre_Autres);
+      AXi.NumeroMotif = Motifs->ChercherMotifPreExistant(OCMAR_Pre_Autres);
+  if (AXi.NumeroMotif == 0) ATable.AjouterErreurDeserialisation(AErreur, Texte(SMotifAutresInexistant));
   AXi.GenreRessource = Professeur;
   AXi.NumeroRessource = ATable.template IdentVersNumero<TXiProfesseur>(ANet.IdentProfesseur, true, AErreur, u"IdentProfesseur",
                                                              ANet.Ident);

@@ -59,6 +59,15 @@ void TXiMotifAbsenceRessource::SetNumeroMotifPreExistant(TypeOrigineCreationMoti
   ChangerEtatPropre(*this, FPreExistants[I], ANumero);
 }
 
+Cardinal TXiMotifAbsenceRessource::ChercherMotifPreExistant(TypeOrigineCreationMotifAbsenceRessource AOrigine) const {
+  if (const Cardinal N = GetNumeroMotifPreExistant(AOrigine)) return N;
+  if (AOrigine == OCMAR_Utilisateur || AOrigine > OCMAR_Pre_Stage) return 0;
+  TypeMotifAbsenceRessource LCle{};
+  LCle.OrigineCreation = AOrigine;
+  if (const Cardinal N = NumeroDeCleFiltree(FIndexOrigine, LCle)) return N;
+  return NumeroDeLibelle(cMotifsPredefinis[AOrigine - 1].Libelle);
+}
+
 bool TXiMotifAbsenceRessource::EstMotifPreExistant(Cardinal ANumero) const {
   const TArticle<TypeMotifAbsenceRessource>* L = nullptr;
   return ChercherArticle(ANumero, L) && EstArticlePredefini(L->FContenu);

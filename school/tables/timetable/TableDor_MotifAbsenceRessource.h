@@ -32,6 +32,10 @@ class TXiMotifAbsenceRessource : public TXiMotifAbsenceRessource_Base {
   // ERangeError beyond the enumeration.
   void SetNumeroMotifPreExistant(TypeOrigineCreationMotifAbsenceRessource AOrigine, Cardinal ANumero);
 
+  // The built-in motive of that origin as the manager finds it: the number kept, else the motive
+  // of that origin, else the one of its built-in label; 0 when none.
+  Cardinal ChercherMotifPreExistant(TypeOrigineCreationMotifAbsenceRessource AOrigine) const;
+
   // The motive exists and is a built-in one.
   bool EstMotifPreExistant(Cardinal ANumero) const;
   // The status the motive gives to a resource of that genre; SMAucun for a missing motive.
