@@ -56,6 +56,7 @@
 #include "school/tables/timetable/TableDor_MatiereGEP.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
+#include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
 #include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"
 #include "school/tables/core/TableDor_Site.h"
 #include "school/tables/core/TableDor_VisaCahierDeTexte.h"
@@ -611,6 +612,12 @@ Cardinal TServicesConversionNetServices::CreerVisaCahierDeTexte(TBaseXi* ABase, 
 Cardinal TServicesConversionNetServices::CreerMotifAbsenceEleve(TBaseXi* ABase, const TypeMotifAbsenceEleve& AMotif) {
   TypeMotifAbsenceEleve Motif = AMotif;
   return TableDeLaBase<TXiMotifAbsenceEleve>(ABase).Creer(Motif);
+}
+
+Cardinal TServicesConversionNetServices::CreerMotifAbsenceRessource(TBaseXi* ABase,
+                                                                   const TypeMotifAbsenceRessource& AMotif) {
+  TypeMotifAbsenceRessource Motif = AMotif;
+  return TableDeLaBase<TXiMotifAbsenceRessource>(ABase).Creer(Motif);
 }
 
 Cardinal TServicesConversionNetServices::CreerGroupe(TBaseXi* ABase, const String& ANom, bool ACreeParKRT,

@@ -140,6 +140,7 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
                                              Cardinal ANumeroElement) override;
   Cardinal CreerVisaCahierDeTexte(TBaseXi* ABase, const TypeVisaCahierDeTexte& AVisa) override;
   Cardinal CreerMotifAbsenceEleve(TBaseXi* ABase, const TypeMotifAbsenceEleve& AMotif) override;
+  Cardinal CreerMotifAbsenceRessource(TBaseXi* ABase, const TypeMotifAbsenceRessource& AMotif) override;
   // Through the base's tests' service; "Service non recensé" when its list has none.
   void ModifierModificationClientDevoir(TBaseXi* ABase, Cardinal ANumeroDevoir, bool AModificationClient) override;
   // Through the base's group service when its list holds it (names made unique, the level from

@@ -8,6 +8,9 @@
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_IndisponibiliteParticipantConseil.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
+#include "school/tables/timetable/TableDor_AbsenceRessource.h"
+#include "school/tables/timetable/TableDor_AnnulationCours.h"
+#include "school/tables/timetable/TableDor_RelationAbsenceRessourceProf.h"
 #include "tables/BaseXi.h"
 #include "services/ServiceDeListe.h"
 
@@ -27,6 +30,23 @@ void TServiceAbsenceEleveProvisoire::Modifier(Cardinal ANumeroArticle) {
   ModifierArticleVerifie(TableDeBase<TXiAbsenceEleve>(BaseXi()), ANumeroArticle,
                          [](TypeAbsenceEleve& A) { A.NumeroProfesseur = 0; });
 }
+QV_DEFINIR_CLASSE(TServiceAbsenceRessourceProvisoire, TIServiceAbsenceRessourceProvisoire)
+
+TRef<IResultat> TServiceAbsenceRessourceProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
+                                                                    TypeOptionOperationTableau AOption) {
+  std::vector<double> Arguments(ATableauArticles.begin(), ATableauArticles.end());
+  Arguments.push_back(double(AOption));
+  Enregistrer(u"SupprimerTableau", std::move(Arguments));
+  auto* Absences = TableDeBase<TXiAbsenceRessource>(BaseXi());
+  auto* Annulations = TableDeBase<TXiAnnulationCours>(BaseXi());
+  auto* Liens = TableDeBase<TXiRelationAbsenceRessourceProf>(BaseXi());
+  return SupprimerTableauArticles(this, Absences, ATableauArticles, AOption, [&](Cardinal N) {
+    for (const Cardinal A : Annulations->NumerosAnnulationsDAbsence(N)) SupprimerArticleVerifie(Annulations, A);
+    for (const Cardinal L : Liens->GetListeRelationsDAbsence(N)) SupprimerArticleVerifie(Liens, L);
+    SupprimerArticleVerifie(Absences, N);
+  });
+}
+
 QV_DEFINIR_CLASSE(TServiceIndisponibiliteParticipantConseilProvisoire,
                   TIServiceIndisponibiliteParticipantConseilProvisoire)
 
@@ -65,6 +85,7 @@ void CreerServicesSuiviElevesProvisoires(TListeProxiesServicesInvocables* AListe
   QV_CREER_ENREGISTREURS_(QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_)
 }
 QV_SERVICE_LOCAL(TServiceAbsenceEleveProvisoire)
+QV_SERVICE_LOCAL(TServiceAbsenceRessourceProvisoire)
 QV_SERVICE_LOCAL(TServiceIndisponibiliteParticipantConseilProvisoire)
 QV_SERVICE_LOCAL(TServiceAbsenceRepasProvisoire)
 

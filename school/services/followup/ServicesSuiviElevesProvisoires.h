@@ -24,6 +24,16 @@ class TServiceAbsenceEleveProvisoire : public TIServiceAbsenceEleveProvisoire {
   void Modifier(Cardinal ANumeroArticle) override;
 };
 
+// The resource absences' stand-in over their table (its row names it): each absence deleted with
+// the course cancellations that name it and its accompanying teachers' links, through the tables'
+// checks, each call recorded.
+class TServiceAbsenceRessourceProvisoire : public TIServiceAbsenceRessourceProvisoire {
+  QV_CLASSE(TServiceAbsenceRessourceProvisoire)
+ public:
+  using TIServiceAbsenceRessourceProvisoire::TIServiceAbsenceRessourceProvisoire;
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
+};
+
 // The participants' council unavailabilities' stand-in over their table (its row names it): the
 // deletions act on the table through its checks, each call recorded.
 class TServiceIndisponibiliteParticipantConseilProvisoire : public TIServiceIndisponibiliteParticipantConseilProvisoire {

@@ -31,7 +31,9 @@
 #include "school/tables/assessment/TableDor_RelationProfMetaMatiere.h"
 #include "school/tables/assessment/TableDor_Rencontre.h"
 #include "school/tables/assessment/TableDor_Violation.h"
+#include "school/tables/timetable/TableDor_AbsenceRessource.h"
 #include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
+#include "school/tables/timetable/TableDor_RelationAbsenceRessourceProf.h"
 #include "school/tables/timetable/TableDor_RelationProfAHE.h"
 #include "school/tables/timetable/TableDor_RelationProfesseurProfesseurGEP.h"
 #include "school/tables/timetable/TableDor_RelationProfMatiere.h"
@@ -75,6 +77,10 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
     case L::Historiques:
       return TableDeBase<TXiHistorique>(Base)->GetListeHistoriquesDeProfesseur(N, PH_Professeur);
     case L::AbsencesEleve: return TableDeBase<TXiAbsenceEleve>(Base)->GetListeAbsencesDeProfesseur(N);
+    case L::AbsencesRessource:
+      return TableDeBase<TXiAbsenceRessource>(Base)->GetListeAbsencesDeRessource(N, TypeGenreRessource::Professeur);
+    case L::RelationsAbsenceRessource:
+      return TableDeBase<TXiRelationAbsenceRessourceProf>(Base)->GetListeRelationsDeProfesseur(N);
     case L::Dossiers: return TableDeBase<TXiDossier>(Base)->GetListeDossiersDeProfesseur(N);
     case L::PunitionsDemandees: return TableDeBase<TXiPunition>(Base)->GetListePunitionsDeProfesseurDemandeur(N);
     case L::ProgrammationsPunition:

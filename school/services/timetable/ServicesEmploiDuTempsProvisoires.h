@@ -19,4 +19,13 @@ namespace qv {
 
 QV_SERVICES_EMPLOI_DU_TEMPS_ENREGISTRES_(QV_SERVICE_ENREGISTREUR_)
 
+// The accompanying teachers' links' stand-in over their table (its row names it): the deletions
+// act on the table through its checks, each call recorded.
+class TServiceRelationAbsenceRessourceProfProvisoire : public TIServiceRelationAbsenceRessourceProfProvisoire {
+  QV_CLASSE(TServiceRelationAbsenceRessourceProfProvisoire)
+ public:
+  using TIServiceRelationAbsenceRessourceProfProvisoire::TIServiceRelationAbsenceRessourceProfProvisoire;
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
+};
+
 }  // namespace qv

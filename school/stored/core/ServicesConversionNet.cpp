@@ -449,6 +449,9 @@ Cardinal IServicesConversionNet::CreerVisaCahierDeTexte(TBaseXi*, const TypeVisa
 Cardinal IServicesConversionNet::CreerMotifAbsenceEleve(TBaseXi*, const TypeMotifAbsenceEleve&) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceMotifAbsenceEleve")}));
 }
+Cardinal IServicesConversionNet::CreerMotifAbsenceRessource(TBaseXi*, const TypeMotifAbsenceRessource&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceMotifAbsenceRessource")}));
+}
 Cardinal IServicesConversionNet::CreerRelationCahierDeTexteElement(TBaseXi*, Cardinal, TypeGenreElementCDT, Cardinal) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationCahierDeTexteElement")}));
 }

@@ -58,6 +58,8 @@ struct TypeEtiquetteCours;
 struct TypeVisaCahierDeTexte;
 // A reason of students' absences (school/tables/assessment/TableDor_MotifAbsenceEleve.h).
 struct TypeMotifAbsenceEleve;
+// A motive of resource absences (school/tables/timetable/TableDor_MotifAbsenceRessource.h).
+struct TypeMotifAbsenceRessource;
 // Who made an alternation link (school/tables/timetable/Type_OriginesCalendrier.h).
 enum TypeOrigineCreationRAPCC : Byte;
 
@@ -291,6 +293,10 @@ struct IServicesConversionNet : virtual IInterface {
   // IServiceMotifAbsenceEleve.CreerSurModele (the reason as given); until that service is built,
   // the table's checked creation. Without the services layer, "Service non recensé".
   virtual Cardinal CreerMotifAbsenceEleve(TBaseXi* ABase, const TypeMotifAbsenceEleve& AMotif);
+  // The built-in motives of resource absences (their built-in articles' manager):
+  // IServiceMotifAbsenceRessource.CreerSurModele (the motive as given); until that service is
+  // built, the table's checked creation. Without the services layer, "Service non recensé".
+  virtual Cardinal CreerMotifAbsenceRessource(TBaseXi* ABase, const TypeMotifAbsenceRessource& AMotif);
   // An older base's homework joined to its entry: IServiceRelationCahierDeTexteElement.Creer
   // (entry, genre, element), the element placed last among the entry's elements of its genre.
   // Without the services layer, "Service non recensé".

@@ -155,9 +155,11 @@ class ServicesAnnulationCours : public ServicesCoursTest {
     return Table<T>().CreerArticleSansControle(R);
   }
   Cardinal Absence(TypeGenreRessource AGenre, Cardinal ARessource) {
+    // Each at a place of its own: one absence of a resource and motive per first place.
     return Article<TXiAbsenceRessource>([&](TypeAbsenceRessource& A) {
       A.GenreRessource = AGenre;
       A.NumeroRessource = ARessource;
+      A.PlaceDebut = A.PlaceFin = FIdent;
     });
   }
   Cardinal Annuler(Cardinal ACours, TypeCauseAnnulationCours AGenre, Cardinal ACause, TypeDomaine ADomaine) {

@@ -84,10 +84,10 @@ TEST_F(NetBaseDorListe, LesFichiersDUneBaseSelonSonProduitSaVersionEtLEditionPro
   const std::vector<String> ParInscription = {
       u".vlt", u".ACM", u".AUP", u".CCT", u".CIV", u".ENT", u".DEP", u".DSP", u".DME", u".BUL", u".ECO", u".EXA",
       u".FAM", u".FIL", u".IFM", u".IBA", u".IAL", u".ICA", u".IEN", u".ILR", u".IRE", u".IRA", u".JFE", u".LPA",
-      u".LV1", u".MRQ", u".MET", u".MSE", u".NIV", u".MEF", u".OPT", u".PAY", u".MTM", u".MAT", u".PON", u".PRV",
+      u".LV1", u".MRQ", u".MET", u".MAP", u".MSE", u".NIV", u".MEF", u".OPT", u".PAY", u".MTM", u".MAT", u".PON", u".PRV",
       u".RGM", u".RDM", u".RNM", u".SEQ", u".SAB", u".SQG", u".COU", u".SIT", u".RPN", u".SFM", u".SSM", u".STE",
       u".SRM", u".SYM", u".TAF", u".RAD", u".ZON", u".GRO", u".PRO", u".BAP", u".DOJ", u".FGN", u".IEV", u".IID",
-      u".MTF", u".CLA", u".COR", u".ELE", u".DIS", u".HIS", u".IRQ", u".LTY", u".ENV", u".IFI", u".RCM", u".RCP",
+      u".MTF", u".CLA", u".COR", u".ELE", u".DIS", u".HIS", u".IRQ", u".LTY", u".ENV", u".ABP", u".IFI", u".RCM", u".RCP",
       u".ANC", u".CDC", u".RCL", u".RCR", u".RDT", u".REL", u".RFM", u".RME", u".RMM", u".RPM", u".SER", u".RDS",
       u".SIM", u".RCS", u".ABR", u".MOS", u".ABE", u".ABF", u".AGE", u".CMT", u".ETA", u".FCT", u".IFA", u".IFP",
       u".IRC", u".IEC", u".IEG", u".IEP", u".IRG", u".LIE", u".RCE", u".RGE", u".REP", u".TLG", u".ETC"};
@@ -101,7 +101,7 @@ TEST_F(NetBaseDorListe, LesFichiersDUneBaseSelonSonProduitSaVersionEtLEditionPro
       u".RCE", u".SER", u".RDS", u".RGE", u".SIM", u".RCS", u".JFE", u".SAB", u".MOS", u".ABE", u".ABF", u".COU",
       u".RCP", u".RCR", u".RCL", u".ABR", u".COR", u".CMT", u".ETC", u".REL", u".BAP", u".HIS", u".IFA", u".AGE",
       u".RAD", u".FGN", u".IBA", u".DIS", u".ICA", u".IID", u".IRQ", u".IRC", u".IRG", u".IEC", u".IEG", u".IEP",
-      u".CCT", u".CDC", u".MTF", u".TAF", u".DOJ", u".RDT", u".ANC", u".SYM", u".IFI", u".ENT", u".ENV"};
+      u".CCT", u".CDC", u".MTF", u".TAF", u".DOJ", u".RDT", u".MAP", u".ABP", u".ANC", u".SYM", u".IFI", u".ENT", u".ENV"};
   struct TCas {
     TypeProduitQuorvale Produit;
     std::initializer_list<Byte> Version;

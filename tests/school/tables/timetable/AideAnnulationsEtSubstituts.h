@@ -7,6 +7,7 @@
 
 #include "school/tables/timetable/Requetes_Substituts.h"
 #include "school/tables/timetable/TableDor_AbsenceRessource.h"
+#include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
 #include "school/tables/timetable/TableDor_RelationCoursSubstitut.h"
 
@@ -28,9 +29,20 @@ class TAideAnnulationsEtSubstituts : public TAideRelationsCours {
     A.DomaineAnnulation = ADomaine;
     return FAnnulations.Creer(A);
   }
-  // An absence of a resource over annual places (140 a week).
+  // The motive labelled "Motif <n>", made on first use.
+  Cardinal MotifEssai(Integer AIndice) {
+    TXiMotifAbsenceRessource& Motifs = *FBase->Table<TXiMotifAbsenceRessource>();
+    const String Libelle = u"Motif " + IntToStr(AIndice);
+    if (const Cardinal N = Motifs.NumeroDeLibelle(Libelle)) return N;
+    TypeMotifAbsenceRessource M{};
+    M.Libelle = Libelle;
+    return Motifs.Creer(M);
+  }
+  // An absence of a resource over annual places (140 a week), under the first test motive when
+  // none is given.
   Cardinal AbsenceDe(TypeGenreRessource AGenre, Cardinal ARessource, Cardinal APlaceDebut, Cardinal APlaceFin,
-                     Cardinal AMotif = 1) {
+                     Cardinal AMotif = 0) {
+    if (AMotif == 0) AMotif = MotifEssai(1);
     TypeAbsenceRessource A{};
     A.GenreRessource = AGenre;
     A.NumeroRessource = ARessource;
@@ -39,7 +51,7 @@ class TAideAnnulationsEtSubstituts : public TAideRelationsCours {
     A.NumeroMotif = AMotif;
     return FAbsences.Creer(A);
   }
-  Cardinal Absence(Cardinal AProfesseur, Cardinal APlaceDebut, Cardinal APlaceFin, Cardinal AMotif = 1) {
+  Cardinal Absence(Cardinal AProfesseur, Cardinal APlaceDebut, Cardinal APlaceFin, Cardinal AMotif = 0) {
     return AbsenceDe(Professeur, AProfesseur, APlaceDebut, APlaceFin, AMotif);
   }
   Cardinal Substitut(Cardinal ANormal, Cardinal ASubstitut, TypeDomaine ADomaine) {

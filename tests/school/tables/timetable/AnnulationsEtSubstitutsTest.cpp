@@ -51,7 +51,7 @@ TEST_F(AnnulationsEtSubstituts, AnnulationsParAbsenceEtParSemaines) {
   EXPECT_EQ(FBase->Requetes<TRequetesAnnulationsCours>()->DomaineEffectifAnnulation(LManuelle), Semaines(20, 21));
   EXPECT_TRUE(FBase->Requetes<TRequetesAnnulationsCours>()->DomaineEffectifAnnulation(999).EstVide());
   EXPECT_TRUE(FAbsences.ToutesDeMemeMotif({LAbsence, Absence(FMartin, 0, 10)}));
-  EXPECT_FALSE(FAbsences.ToutesDeMemeMotif({LAbsence, Absence(FMartin, 0, 10, 2)}));
+  EXPECT_FALSE(FAbsences.ToutesDeMemeMotif({LAbsence, Absence(FMartin, 0, 10, MotifEssai(2))}));
   EXPECT_FALSE(FAbsences.ToutesDeMemeMotif({}));
 }
 

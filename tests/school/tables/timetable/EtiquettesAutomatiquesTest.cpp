@@ -60,7 +60,7 @@ TEST_F(EtiquettesAutomatiques, CoursNormauxAnnules) {
   const Cardinal LSansStatut = CoursDe(12, 2, FDupont);
   const Cardinal A1 = Absence(FDupont, 560, 570, FPersonnel), A2 = Absence(FDupont, 571, 580, FPersonnel);
   const Cardinal A3 = Absence(FDupont, 581, 590, FAdministratif), A4 = Absence(FMartin, 591, 599, FAdministratif);
-  const Cardinal A5 = Absence(FDupont, 600, 610, FMotifs.NombreArticles() + 50);
+  const Cardinal A5 = Absence(FDupont, 600, 610, Motif(SMAucun));
   Relier(LDeux, Professeur, FMartin);
   Annulation(LPerso, cacAbsence, A1, W);
   Annulation(LPerso, cacAbsence, A2, W);
@@ -168,7 +168,7 @@ TEST_F(EtiquettesAutomatiques, StatutDUneAbsence) {
   auto& R = *FBase->Requetes<TRequetesAbsenceRessource>();
   EXPECT_EQ(R.StatutDAbsence(Absence(FDupont, 0, 10, FPersonnel)), Personnel);
   EXPECT_EQ(R.StatutDAbsence(AbsenceDe(TypeGenreRessource::Classe, F6A, 0, 10, FPersonnel)), AbsEleve);
-  EXPECT_EQ(R.StatutDAbsence(Absence(FDupont, 20, 30, 999)), SMAucun);
+  EXPECT_EQ(R.StatutDAbsence(Absence(FDupont, 20, 30, Motif(SMAucun))), SMAucun);
   EXPECT_EQ(R.StatutDAbsence(999), SMAucun);
   EXPECT_FALSE(FMotifs.EstMotifPreExistant(FPersonnel));
 }

@@ -1,0 +1,7 @@
+#include "school/stored/life/NetTableDor_RelationAbsenceRessourceProf.h"
+
+namespace qv {
+
+QV_INSTANCIATEUR_NET_DOR(RELATIONABSENCERESSOURCEPROF, &TInstanciateurRelationAbsenceRessourceProf::Instancier)
+
+}  // namespace qv

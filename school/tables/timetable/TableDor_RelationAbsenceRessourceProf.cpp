@@ -1,0 +1,26 @@
+#include "school/tables/timetable/TableDor_RelationAbsenceRessourceProf.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/timetable/TableDor_AbsenceRessource.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiRelationAbsenceRessourceProf, TXiRelationAbsenceRessourceProf_Base)
+
+Cardinal TXiRelationAbsenceRessourceProf::GetNumeroRelation(Cardinal AAbsence, Cardinal AProf) const {
+  TypeRelationAbsenceRessourceProf LCle{};
+  LCle.NumeroAbsenceRessource = AAbsence;
+  LCle.NumeroProf = AProf;
+  return NumeroDeCle(FIndexAbsence, LCle);
+}
+
+TypeListeCardinal TXiRelationAbsenceRessourceProf::GetProfesseursDAbsence(Cardinal AAbsence) const {
+  TypeListeCardinal R;
+  if (!EstGenreRessourceClasse(FAbsences->Existante(AAbsence).GenreRessource)) return R;
+  for (const Cardinal N : GetListeRelationsDAbsence(AAbsence)) R.Ajouter(Lire(N).NumeroProf);
+  return R;
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiRelationAbsenceRessourceProf)
+
+}  // namespace qv
