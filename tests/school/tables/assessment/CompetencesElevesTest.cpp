@@ -398,7 +398,7 @@ TEST_F(CompetencesEleves, LaDateDeLaDerniereEvaluation) {
 }
 
 // The "LVE-A2" result at "P3" of the first service whose subject is of the meta-subject "LV1":
-// the result of no service and those of other subjects passed over.
+// the result of no service and those of subjects of another meta-subject or of none passed over.
 TEST_F(CompetencesEleves, LaRelationDeLV1) {
   auto* R = FBase->Requetes<TRequetesCompetenceEleve>();
   ASSERT_NE(R, nullptr);
@@ -407,9 +407,11 @@ TEST_F(CompetencesEleves, LaRelationDeLV1) {
   const Cardinal LV2 = Article(Metas, 202, [](TypeMetaMatiere& M) { M.Libelle = u"LV2"; });
   const Cardinal Anglais = Article(FMatieres, 211, [&](TypeMatiere& M) { M.Code = u"ANG"; M.NumeroMetaMatiere = LV1; });
   const Cardinal Allemand = Article(FMatieres, 212, [&](TypeMatiere& M) { M.Code = u"ALL"; M.NumeroMetaMatiere = LV2; });
+  const Cardinal SansFamille = Article(FMatieres, 213, [&](TypeMatiere& M) { M.Code = u"ESP"; });
   const Cardinal SAllemand = Service(Allemand, FProf);
   RelationPilier(FEleve, FLVE, 0);
   RelationPilier(FEleve, FLVE, SAllemand);
+  RelationPilier(FEleve, FLVE, Service(SansFamille, FProf));
   EXPECT_EQ(R->GetRelationElevePilierLV1(FEleve), 0u);
   const Cardinal SAnglais = Service(Anglais, FCoProf);
   const Cardinal Attendue = RelationPilier(FEleve, FLVE, SAnglais);
