@@ -429,9 +429,14 @@ TCustomNetDonnee* TNetBase::AjouterNetDonnee(const String& AExtension, std::uniq
 }
 
 TCustomNetDonnee* TNetBase::TrouverNetDonnee(const String& ANom) {
-  String Nom = ANom;
-  if (FTraducteur) FTraducteur->TraduireNomNetDonnee(ANom, FVersionOrigine, Nom);
-  const auto It = FNetDonnees.find(Nom);
+  // Without a translator the name is looked up as given, without a copy (every transaction and
+  // every command asks for the base's parameters by name).
+  String Nom;
+  if (FTraducteur) {
+    Nom = ANom;
+    FTraducteur->TraduireNomNetDonnee(ANom, FVersionOrigine, Nom);
+  }
+  const auto It = FNetDonnees.find(FTraducteur ? Nom : ANom);
   return It == FNetDonnees.end() ? nullptr : It->second.get();
 }
 

@@ -1,5 +1,7 @@
 #include "store/NetXiTrans.h"
 
+#include <typeinfo>
+
 #include "core/base/Verification.h"
 #include "store/CommandeModificationArticle.h"
 #include "store/NetBaseTrans.h"
@@ -9,7 +11,21 @@ namespace qv {
 QV_DEFINIR_CLASSE(TNetXiTrans, TNetXi)
 
 TNetBaseTrans* TNetXiTrans::GetNetBaseTrans() const {
-  return dynamic_cast<TNetBaseTrans*>(static_cast<IInterface*>(GetProprietaire()));
+  // Asked at every change of an article: the cross cast of the last owner seen on this thread is
+  // kept, for the same object of the same class (a base destroyed and another made at its
+  // address under another class is cast again).
+  IInterface* Proprietaire = static_cast<IInterface*>(GetProprietaire());
+  if (!Proprietaire) return nullptr;
+  struct TDerniere {
+    const IInterface* FProprietaire = nullptr;
+    const std::type_info* FClasse = nullptr;
+    TNetBaseTrans* FBase = nullptr;
+  };
+  thread_local TDerniere Derniere;
+  const std::type_info* Classe = &typeid(*Proprietaire);
+  if (Derniere.FProprietaire != Proprietaire || Derniere.FClasse != Classe)
+    Derniere = {Proprietaire, Classe, dynamic_cast<TNetBaseTrans*>(Proprietaire)};
+  return Derniere.FBase;
 }
 
 void TNetXiTrans::ArticleModifie(Integer AGenre, Cardinal ANumero) {

@@ -34,12 +34,20 @@ void TListe_Transactionnelle::Assign(TTableauOuvert<Cardinal> AValeurs) {
 // TEnsemble_Transactionnel
 
 Integer TEnsemble_Transactionnel::Find(Cardinal AValeur) const {
-  const Cardinal* E = Elements();
+  const Integer C = Count();
   // Numbers are mostly added in increasing order: above the last, no search.
-  if (Count() == 0 || E[Count() - 1] < AValeur) return -(Count() + 1);
-  const Cardinal* P = std::lower_bound(E, E + Count(), AValeur);
-  const Integer LPos = static_cast<Integer>(P - E);
-  if (P != E + Count() && *P == AValeur) return LPos;
+  if (C == 0 || Item(C - 1) < AValeur) return -(C + 1);
+  // The values before the gap, then those after it: the side that holds the bound is searched.
+  const TVue V = Vue();
+  const Integer T = std::min(V.Trou(), C);
+  Integer LDebut = 0, LFin = T;
+  if (T == 0 || V[T - 1] < AValeur) {
+    LDebut = T;
+    LFin = C;
+  }
+  const Cardinal* E = V.Suite(LDebut);
+  const Integer LPos = LDebut + static_cast<Integer>(std::lower_bound(E, E + (LFin - LDebut), AValeur) - E);
+  if (LPos < C && V[LPos] == AValeur) return LPos;
   return -(LPos + 1);
 }
 

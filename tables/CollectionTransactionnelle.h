@@ -484,6 +484,9 @@ class TListe_Transactionnelle : public TCollection_Transactionnelle_Cardinal {
 // A set of cardinals, ascending by unsigned value, without duplicates.
 class TEnsemble_Transactionnel : public TCollection_Transactionnelle_Cardinal {
  public:
+  // Removals and additions in ascending order (a table's articles deleted one after another, a
+  // pending set that no search has merged yet) shift only the values between them.
+  TEnsemble_Transactionnel() noexcept { PermettreTrou(); }
   // True when added (false when already there).
   bool Add(Cardinal AValeur);
   bool Contains(Cardinal AValeur) const { return Find(AValeur) >= 0; }

@@ -156,7 +156,7 @@ class TListeAvecTrou : public TListe_Transactionnelle {
 
 // The items read by position (across the gap, which stays where it is) and, one step in
 // sixteen, as one array (the gap closed).
-TItems Lire(const TListe_Transactionnelle& AListe, int AEtape) {
+TItems Lire(const TCollection_Transactionnelle_Cardinal& AListe, int AEtape) {
   if (AEtape % 16 == 0) return AListe.Items();
   TItems R;
   for (Integer I = 0; I < AListe.Count(); ++I) R.push_back(AListe[I]);
@@ -166,8 +166,8 @@ TItems Lire(const TListe_Transactionnelle& AListe, int AEtape) {
   return R;
 }
 
-// Random changes of a list (with and without a gap) and of a set in up to three nested levels,
-// against plain vectors.
+// Random changes of a list (with and without a gap) and of a set (with its gap) in up to three
+// nested levels, against plain vectors.
 TEST(CollectionTransactionnelle, NiveauxImbriquesContreUnModele) {
   for (unsigned LGraine : {11u, 12u, 13u, 14u, 15u, 16u, 17u, 18u}) {
     SCOPED_TRACE(testing::Message() << "graine " << LGraine);
@@ -240,7 +240,14 @@ TEST(CollectionTransactionnelle, NiveauxImbriquesContreUnModele) {
         LPile.pop_back();
       }
       ASSERT_EQ(Lire(L, LEtape), ML) << "étape " << LEtape;
-      ASSERT_EQ(E.Items(), ME) << "étape " << LEtape;
+      ASSERT_EQ(Lire(E, LEtape), ME) << "étape " << LEtape;
+      // The search reads across the gap without closing it: present, absent inside, before and
+      // after every value.
+      for (const Cardinal X : {V, V + 1, Cardinal{0}, Cardinal{60}}) {
+        const auto P = std::lower_bound(ME.begin(), ME.end(), X);
+        const auto LPos = static_cast<Integer>(P - ME.begin());
+        ASSERT_EQ(E.Find(X), P != ME.end() && *P == X ? LPos : -(LPos + 1)) << "étape " << LEtape << ", valeur " << X;
+      }
       ASSERT_EQ(L.NiveauTransaction(), static_cast<Integer>(LPile.size()));
     }
   }

@@ -1,7 +1,7 @@
 // The student-guardian links' service: what its declaration leaves by hand.
 #include "school/services/people/ServiceRelationEleveResponsable.h"
 
-#include <set>
+#include <algorithm>
 
 #include "core/base/Exception.h"
 #include "core/config/JournalEvenements.h"
@@ -18,9 +18,34 @@ namespace qv {
 
 namespace {
 
-using TEnsembleNumeros = std::set<Cardinal>;
+// Article numbers, ascending and each once, in one array: the links come in number order, so
+// that most insertions are appends and a lookup is a search of contiguous memory.
+class TEnsembleNumeros {
+ public:
+  TEnsembleNumeros() = default;
+  template <class I>
+  TEnsembleNumeros(I ADebut, I AFin) {
+    for (; ADebut != AFin; ++ADebut) insert(*ADebut);
+  }
+  void insert(Cardinal ANumero) {
+    if (FNumeros.empty() || FNumeros.back() < ANumero) {
+      FNumeros.push_back(ANumero);
+      return;
+    }
+    const auto P = std::lower_bound(FNumeros.begin(), FNumeros.end(), ANumero);
+    if (*P != ANumero) FNumeros.insert(P, ANumero);
+  }
+  bool contains(Cardinal ANumero) const { return std::binary_search(FNumeros.begin(), FNumeros.end(), ANumero); }
+  bool empty() const noexcept { return FNumeros.empty(); }
+  auto begin() const noexcept { return FNumeros.begin(); }
+  auto end() const noexcept { return FNumeros.end(); }
+  const TCardinalDynArray& Numeros() const noexcept { return FNumeros; }
 
-TCardinalDynArray Tableau(const TEnsembleNumeros& AEnsemble) { return TCardinalDynArray(AEnsemble.begin(), AEnsemble.end()); }
+ private:
+  TCardinalDynArray FNumeros;
+};
+
+const TCardinalDynArray& Tableau(const TEnsembleNumeros& AEnsemble) { return AEnsemble.Numeros(); }
 
 // The elements of AEnsemble that AGarder holds.
 TEnsembleNumeros Intersection(const TEnsembleNumeros& AEnsemble, const TEnsembleNumeros& AGarder) {
