@@ -10,11 +10,7 @@ const TInfoType* InfoBooleen() { return InfoTypeDe(static_cast<Boolean*>(nullptr
 
 // A String read as the generic serialiser reads it: empty when the formatter refuses it.
 void LireChaineNet(IFormatter* AFormatter, String& AValeur) {
-  String Lue;
-  if (AFormatter->LireChaine(Lue) < 0)
-    AValeur.clear();
-  else
-    AValeur = std::move(Lue);
+  if (AFormatter->LireChaine(AValeur) < 0) AValeur.clear();
 }
 
 // Calls AFaire(field type or nil, offset, size) for each entry of the record's layout as

@@ -52,6 +52,12 @@ Integer TEnsemble_Transactionnel::Find(Cardinal AValeur) const {
 }
 
 bool TEnsemble_Transactionnel::Add(Cardinal AValeur) {
+  // Numbers are mostly added in increasing order (a table read from its file): above the last,
+  // appended.
+  if (Count() == 0 || Item(Count() - 1) < AValeur) {
+    AjouterEnFin(AValeur);
+    return true;
+  }
   const Integer LPos = Find(AValeur);
   if (LPos >= 0) return false;
   Inserer(-(LPos + 1), AValeur);

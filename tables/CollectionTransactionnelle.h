@@ -320,6 +320,17 @@ class TCollection_Transactionnelle {
     if (Enregistre()) Enregistrer(opDel, APos);
     InsererBrut(APos, AValeur);
   }
+  // Inserer at the end: no position to check, and nothing to shift when no gap lies before it.
+  void AjouterEnFin(T AValeur) {
+    AgrandirSiPlein();
+    if (Enregistre()) Enregistrer(opDel, FCount);
+    if (FTrou != FCount) {
+      InsererBrut(FCount, AValeur);
+      return;
+    }
+    FItems[FCount] = AValeur;
+    FTrou = ++FCount;
+  }
   void Deplacer(Integer ADe, Integer AVers) {
     VerifierPosition(ADe);
     VerifierPosition(AVers);
@@ -468,7 +479,7 @@ class TListe_Transactionnelle : public TCollection_Transactionnelle_Cardinal {
  public:
   // Appends; returns the new item's position.
   Integer Append(Cardinal AValeur) {
-    Inserer(Count(), AValeur);
+    AjouterEnFin(AValeur);
     return Count() - 1;
   }
   void Insert(Integer APos, Cardinal AValeur) { Inserer(APos, AValeur); }

@@ -194,7 +194,7 @@ class TNiveauxALaDemande {
 // The article list: position n-1 holds article n or nothing.
 class TListeArticlesXi : public TCollection_Transactionnelle<TArticleXi_*> {
  public:
-  void Append(TArticleXi_* AArticle) { Inserer(Count(), AArticle); }
+  void Append(TArticleXi_* AArticle) { AjouterEnFin(AArticle); }
   void Put(Integer APos, TArticleXi_* AArticle) { Ecraser(APos, AArticle); }
   // The article at APos, which must be in the list.
   TArticleXi_* Get(Integer APos) const noexcept { return Elements()[APos]; }

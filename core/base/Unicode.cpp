@@ -1,6 +1,8 @@
 #include "core/base/Unicode.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace qv {
 
@@ -12,6 +14,15 @@ String Utf8VersString(std::string_view AUtf8) {
   char16_t* const Debut = R.data();
   char16_t* D = Debut;
   size_t I = 0;
+  // The ASCII run first, eight bytes at a time while none has its high bit.
+  while (I + 8 <= N) {
+    uint64_t Mot;
+    std::memcpy(&Mot, P + I, 8);
+    if (Mot & 0x8080808080808080ull) break;
+    for (size_t K = 0; K < 8; ++K) D[K] = P[I + K];
+    D += 8;
+    I += 8;
+  }
   while (I < N) {
     unsigned char C = P[I];
     char32_t Code;

@@ -1,6 +1,10 @@
 #include "core/base/PagesDeCode.h"
 
+#include <string_view>
+
 #include <gtest/gtest.h>
+
+#include "core/base/Unicode.h"
 
 namespace qv {
 namespace {
@@ -67,6 +71,27 @@ TEST(PagesDeCode, Page850) {
   EXPECT_EQ(TEncoding::OEM850().GetString(TBytes{0x82, 0x8A, 0x85, 0x87, 0x90, 0xB7}), u"éèàçÉÀ");
   // Outside the page: best fit, then "?".
   EXPECT_EQ(TEncoding::OEM850().GetBytes(u"Œ€"), (TBytes{'O', 'E', '?'}));
+}
+
+// UTF-8 decoded: the ASCII runs read by words of eight bytes up to a byte that is not ASCII,
+// wherever it falls, then one sequence at a time.
+TEST(PagesDeCode, Utf8EnRunsAscii) {
+  const struct {
+    std::string_view Utf8;
+    String Attendu;
+  } Cas[] = {
+      {"", u""},
+      {"abcdefgh", u"abcdefgh"},
+      {"abcdefgh\xC3\xA9", u"abcdefgh\u00E9"},
+      {"abcdefg\xC3\xA9xyz12345678", u"abcdefg\u00E9xyz12345678"},
+      {"0123456789abcdef\xF0\x9F\x98\x80!", u"0123456789abcdef\xD83D\xDE00!"},
+      {"abcdefgh\xFFijklmnopq", u"abcdefgh\uFFFDijklmnopq"},
+      {"abcdefghij\xE2\x82", u"abcdefghij\uFFFD\uFFFD"},
+  };
+  for (const auto& C : Cas) {
+    EXPECT_EQ(Utf8VersString(C.Utf8), C.Attendu) << C.Utf8;
+    EXPECT_EQ(TEncoding::UTF8().GetString(reinterpret_cast<const Byte*>(C.Utf8.data()), C.Utf8.size()), C.Attendu);
+  }
 }
 
 }  // namespace
