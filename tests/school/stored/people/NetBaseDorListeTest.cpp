@@ -82,7 +82,7 @@ TEST_F(NetBaseDorListe, UneTableEnAttenteRefuseUneSectionAvecArticles) {
 TEST_F(NetBaseDorListe, LesFichiersDUneBaseSelonSonProduitSaVersionEtLEditionProfesseur) {
   // The files of a kind-3 base below 11, beside the main file.
   const std::vector<String> ParInscription = {
-      u".vlt", u".ACM", u".AUP", u".CCT", u".CIV", u".ENT", u".DEP", u".DSP", u".DME", u".BUL", u".ECO", u".EXA",
+      u".vlt", u".ACM", u".AUP", u".CCT", u".CIV", u".CDP", u".ENT", u".DEP", u".DSP", u".DME", u".BUL", u".ECO", u".EXA",
       u".FAM", u".FIL", u".IFM", u".IBA", u".IAL", u".ICA", u".IEN", u".ILR", u".IRE", u".IRA", u".JFE", u".LPA",
       u".LV1", u".MRQ", u".MET", u".MAP", u".MSE", u".NIV", u".MEF", u".OPT", u".PAY", u".MTM", u".MAT", u".PON", u".PRV",
       u".RGM", u".RDM", u".RNM", u".SEQ", u".SAB", u".SQG", u".COU", u".SIT", u".RPN", u".SFM", u".SSM", u".STE",
@@ -93,7 +93,7 @@ TEST_F(NetBaseDorListe, LesFichiersDUneBaseSelonSonProduitSaVersionEtLEditionPro
       u".IRC", u".IEC", u".IEG", u".IEP", u".IRG", u".LIE", u".RCE", u".RGE", u".REP", u".TLG", u".ETC"};
   // 10.0: along the legacy order (".AUP" follows ".RPN", the nearest file before it there).
   const std::vector<String> OrdreAncien = {
-      u".vlt", u".TLG", u".ACM", u".CIV", u".NIV", u".DEP", u".PAY", u".DSP", u".DME", u".ZON", u".ECO", u".EXA",
+      u".vlt", u".TLG", u".ACM", u".CIV", u".NIV", u".CDP", u".DEP", u".PAY", u".DSP", u".DME", u".ZON", u".ECO", u".EXA",
       u".IFM", u".IAL", u".IEN", u".IEV", u".ILR", u".IRE", u".IRA", u".LV1", u".MSE", u".OPT", u".PON", u".PRV",
       u".RGM", u".RDM", u".SIT", u".RPN", u".SEQ", u".SQG", u".STE", u".SRM", u".MTM", u".AUP", u".LTY", u".MAT",
       u".LPA", u".IFP", u".PRO", u".MEF", u".FAM", u".SFM", u".FIL", u".BUL", u".MRQ", u".FCT", u".MET", u".CLA",

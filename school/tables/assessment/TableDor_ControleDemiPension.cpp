@@ -1,0 +1,29 @@
+#include "school/tables/assessment/TableDor_ControleDemiPension.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiControleDemiPension, TXiControleDemiPension_Base)
+
+namespace {
+
+bool EstRepas(TypeGenreRepasEleve AGenreRepas) { return AGenreRepas == RepasMidi || AGenreRepas == RepasSoir; }
+
+}  // namespace
+
+bool TXiControleDemiPension::EstRepasVerrouille(TypeGenreRepasEleve AGenreRepas, TDateTime ADate) const {
+  TypeControleDemiPension C;
+  return EstRepas(AGenreRepas) && LireArticle(GetNumeroControle(ADate), C) && C.Verrouille[AGenreRepas];
+}
+
+bool TXiControleDemiPension::EstRepasSaisi(TypeGenreRepasEleve AGenreRepas, Cardinal& ANumero, TDateTime ADate) const {
+  ANumero = GetNumeroControle(ADate);
+  TypeControleDemiPension C;
+  return EstRepas(AGenreRepas) && LireArticle(ANumero, C) &&
+         (C.NombreRepasAPreparer[AGenreRepas] != 0 || C.NombreInscrits[AGenreRepas] != 0);
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiControleDemiPension)
+
+}  // namespace qv

@@ -1,0 +1,89 @@
+// The half-board control of a date and until when a meal absence may change, under a fixed
+// clock: lunch until the afternoon's first place, dinner until the day's end, never after the
+// year, a locked meal never; one control per date.
+#include <gtest/gtest.h>
+
+#include "../timetable/AideCalendrier.h"
+
+#include "core/base/DateHeure.h"
+#include "school/tables/assessment/Requetes_AbsenceRepas.h"
+#include "school/tables/assessment/TableDor_ControleDemiPension.h"
+#include "school/tables/core/ParametresDor_Libelle.h"
+
+namespace qv {
+namespace {
+
+class ControleDemiPension : public testing::Test {
+ protected:
+  ControleDemiPension() {
+    PreparerAnnee(*FBase);  // 20 places a day from 8:00, Monday to Friday, 2026-09-01 to 2027-06-30
+    FBase->Parametres<TParametresGrille>()->SetPlaceDemiJourneeAbsence(10);  // the afternoon from 13:00
+    FBase->Parametres<TParametresLibelle>()->InitialiserValeurs();
+    FAncienne = DefinirHorloge([this] { return FMaintenant; });
+  }
+  ~ControleDemiPension() override { DefinirHorloge(FAncienne); }
+  Cardinal Controle(TDateTime ADate, bool AMidiVerrouille, Cardinal AInscritsSoir = 0) {
+    TypeControleDemiPension C{};
+    C.Date = ADate;
+    C.Verrouille[RepasMidi] = AMidiVerrouille;
+    C.NombreInscrits[RepasSoir] = AInscritsSoir;
+    return FControles.Creer(C);
+  }
+
+  std::unique_ptr<TBaseXiVlt> FBase = TBaseXi::Creer<TBaseXiVlt>(0);
+  TXiControleDemiPension& FControles = *FBase->Table<TXiControleDemiPension>();
+  TRequetesAbsenceRepas& FRequetes = *FBase->Requetes<TRequetesAbsenceRepas>();
+  TDateTime FMaintenant = 0;
+  THorloge FAncienne;
+};
+
+TEST_F(ControleDemiPension, UnControleParDateEtSesRepas) {
+  const TDateTime Jour = Date(2026, 9, 15);
+  Cardinal N = 1;
+  EXPECT_FALSE(FControles.EstRepasVerrouille(RepasMidi, Jour));
+  EXPECT_FALSE(FControles.EstRepasSaisi(RepasSoir, N, Jour));
+  EXPECT_EQ(N, 0u);
+  const Cardinal C = Controle(Jour, true, 12);
+  EXPECT_ANY_THROW(Controle(Jour, false));
+  EXPECT_EQ(FControles.GetNumeroControle(Jour), C);
+  EXPECT_TRUE(FControles.EstRepasVerrouille(RepasMidi, Jour));
+  EXPECT_FALSE(FControles.EstRepasVerrouille(RepasSoir, Jour));
+  EXPECT_TRUE(FControles.EstRepasSaisi(RepasSoir, N, Jour));
+  EXPECT_EQ(N, C);
+  EXPECT_FALSE(FControles.EstRepasSaisi(RepasMidi, N, Jour));
+}
+
+TEST_F(ControleDemiPension, UneAbsenceDeRepasChangeJusquALHeureDuRepas) {
+  const TDateTime Jour = Date(2026, 9, 15);
+  struct TCas {
+    const char* Nom;
+    TDateTime Maintenant, Date;
+    TypeGenreRepasEleve Repas;
+    bool Modifiable;
+  };
+  const TCas Cas[] = {
+      {"lunch before the afternoon", Jour + EncodeTime(13, 0, 0, 0), Jour, RepasMidi, true},
+      {"lunch in the afternoon", Jour + EncodeTime(13, 30, 0, 0), Jour, RepasMidi, false},
+      {"dinner at the day's last place", Jour + EncodeTime(17, 59, 0, 0), Jour, RepasSoir, true},
+      {"dinner the next morning", Jour + 1 + EncodeTime(9, 0, 0, 0), Jour, RepasSoir, false},
+      {"a later date", Jour + EncodeTime(15, 0, 0, 0), Jour + 3, RepasMidi, true},
+      {"after the year", Jour, Date(2027, 7, 1), RepasSoir, false},
+      {"before the year", Jour, Date(2026, 8, 20), RepasMidi, true},
+      {"the clock before the year", Date(2026, 8, 20), Jour, RepasSoir, false},
+  };
+  for (const TCas& C : Cas) {
+    FMaintenant = C.Maintenant;
+    EXPECT_EQ(FRequetes.EstAbsenceRepasModifiable(C.Repas, C.Date), C.Modifiable) << C.Nom;
+  }
+  // A locked meal never changes, before the year as during it.
+  Controle(Jour, true);
+  Controle(Date(2026, 8, 20), true);
+  FMaintenant = Jour + EncodeTime(9, 0, 0, 0);
+  EXPECT_FALSE(FRequetes.EstAbsenceRepasModifiable(RepasMidi, Jour));
+  EXPECT_TRUE(FRequetes.EstAbsenceRepasModifiable(RepasSoir, Jour));
+  EXPECT_FALSE(FRequetes.EstAbsenceRepasModifiable(RepasMidi, Date(2026, 8, 20)));
+  EXPECT_TRUE(FRequetes.GetListeAbsencesRepasPrevuesModifiables(1, RepasMidi, Jour).empty());
+}
+
+}  // namespace
+}  // namespace qv
