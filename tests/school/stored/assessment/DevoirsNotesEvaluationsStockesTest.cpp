@@ -32,16 +32,6 @@ class DevoirsNotesEvaluationsStockes : public StoreTest {
                    Integer ANombre = 1) {
     LireArticles(StockeeDe(ABase, ATable), AOctets.Octets(), ANombre, AErreur);
   }
-  static void LireSansErreur(TBaseDorEssai& ABase, const char16_t* ATable, const TOctetsBloc& AOctets,
-                             Integer ANombre = 1) {
-    TRef<IErreur> Erreur;
-    Lire(ABase, ATable, AOctets, Erreur, ANombre);
-    EXPECT_FALSE(Erreur) << StringVersUtf8(ATable) << " " << StringVersUtf8(MessagesDe(Erreur));
-  }
-  template <class TTable>
-  static Cardinal NumeroDe(TBaseDorEssai& ABase, Cardinal AIdent) {
-    return ABase.Xi().Table<TTable>()->NumeroDeIdent(AIdent);
-  }
   // The teacher 3 and his service 5, the student 40.
   static void ServiceEtEleve(TBaseDorEssai& ABase) {
     const Cardinal Professeur = ArticleEssai<TXiProfesseur>(ABase, 3);
@@ -123,30 +113,30 @@ TEST_F(DevoirsNotesEvaluationsStockes, UneBaseFichierRelitChaqueTableALIdentique
       [&](TBaseDorEssai& R) {
         const TypeDevoir D = LuParIdent<TXiDevoir>(R, 100);
         EXPECT_EQ(D.IdentifiantGUID, G1);
-        EXPECT_EQ(D.NumeroService, NumeroDe<TXiService>(R, 5));
+        EXPECT_EQ(D.NumeroService, NumeroDeIdentEssai<TXiService>(R, 5));
         EXPECT_EQ(D.NatureDevoir, u"Contrôle");
         EXPECT_EQ(D.Moyenne, 3000);
         EXPECT_TRUE(D.Verrouille && !D.Facultatif && D.Bonus && D.RamenerSur20 && !D.ModificationClient);
         EXPECT_EQ(D.DateCreation, 46001.25);
         EXPECT_TRUE(D.EstExtraitListe && !D.EstExtraitPeriode) << "a test read is in the lists, not the periods";
         const TypeNoteDEleve N = LuParIdent<TXiNoteDEleve>(R, 101);
-        EXPECT_EQ(N.NumeroDevoir, NumeroDe<TXiDevoir>(R, 100));
+        EXPECT_EQ(N.NumeroDevoir, NumeroDeIdentEssai<TXiDevoir>(R, 100));
         EXPECT_EQ(N.NumeroEleve, test::TableEleves(R.Xi())->NumeroDeIdent(40));
         EXPECT_EQ(N.Note, 3584);
         const TypeNoteExamen X = LuParIdent<TXiNoteExamen>(R, 102);
-        EXPECT_EQ(X.NumeroMetaMatiere, NumeroDe<TXiMetaMatiere>(R, 7));
+        EXPECT_EQ(X.NumeroMetaMatiere, NumeroDeIdentEssai<TXiMetaMatiere>(R, 7));
         EXPECT_EQ(X.NumeroPeriodeNotation, 0u);
         const TypeEvaluation E = LuParIdent<TXiEvaluation>(R, 103);
         EXPECT_EQ(E.GenreIndividu, tGI_Personnel);
-        EXPECT_EQ(E.NumeroIndividu, NumeroDe<TXiPersonnel>(R, 10));
+        EXPECT_EQ(E.NumeroIndividu, NumeroDeIdentEssai<TXiPersonnel>(R, 10));
         EXPECT_EQ(E.GenreRessource, Classe);
-        EXPECT_EQ(E.NumeroRessource, NumeroDe<TXiClasse>(R, 11));
-        EXPECT_EQ(E.NumeroMatiere, NumeroDe<TXiMatiere>(R, 8));
+        EXPECT_EQ(E.NumeroRessource, NumeroDeIdentEssai<TXiClasse>(R, 11));
+        EXPECT_EQ(E.NumeroMatiere, NumeroDeIdentEssai<TXiMatiere>(R, 8));
         EXPECT_EQ(E.Descriptif, u"Exposé");
         EXPECT_TRUE(E.AcquiseParDefaut && E.Prive && E.EstExtrait);
         const TypeEvaluationHistorique H = LuParIdent<TXiEvaluationHistorique>(R, 104);
-        EXPECT_EQ(H.NumeroIndividu, NumeroDe<TXiPersonnel>(R, 10));
-        EXPECT_EQ(H.NumeroNiveau, NumeroDe<TXiNiveau>(R, 9));
+        EXPECT_EQ(H.NumeroIndividu, NumeroDeIdentEssai<TXiPersonnel>(R, 10));
+        EXPECT_EQ(H.NumeroNiveau, NumeroDeIdentEssai<TXiNiveau>(R, 9));
         EXPECT_EQ(H.NumeroMatiereLVE, 0u);
         EXPECT_TRUE(H.EstExtrait);
       });
@@ -175,7 +165,7 @@ TEST_F(DevoirsNotesEvaluationsStockes, LesDevoirsAnciensSontConvertis) {
     Avant11(O, 1, Dastrel, true);
     Avant11(O, 2, Dastrel, false);
     ASSERT_EQ(O.Octets().size(), 2 * 88u);
-    LireSansErreur(Base, u"DEVOIR", O, 2);
+    LireSansErreur(Base, u"DEVOIR", O.Octets(), 2);
     const TypeDevoir D1 = LuParIdent<TXiDevoir>(Base, 1), D2 = LuParIdent<TXiDevoir>(Base, 2);
     EXPECT_EQ(D1.NatureDevoir, u"Devoir");
     EXPECT_EQ(D1.Commentaire, u"Rattrapage");
@@ -215,7 +205,7 @@ TEST_F(DevoirsNotesEvaluationsStockes, LesDevoirsAnciensSontConvertis) {
     Avant21(O, 1, 5);
     Avant21(O, 2, C.Service2);
     ASSERT_EQ(O.Octets().size(), 2 * (4u + 111u));
-    LireSansErreur(Base, u"DEVOIR", O, 2);
+    LireSansErreur(Base, u"DEVOIR", O.Octets(), 2);
     const TypeDevoir D1 = LuParIdent<TXiDevoir>(Base, 1), D2 = LuParIdent<TXiDevoir>(Base, 2);
     EXPECT_EQ(D1.NatureDevoir, u"Évaluation");
     EXPECT_EQ(D1.Commentaire, u"Sur 10");
@@ -239,7 +229,7 @@ TEST_F(DevoirsNotesEvaluationsStockes, LesNotesEtEvaluationsAnciennesSontConvert
     TOctetsBloc O;
     O.C(1).W(1234).W(0xFFFF).C(40).C(20);
     ASSERT_EQ(O.Octets().size(), 16u);
-    LireSansErreur(Base, u"NOTEDELEVE", O);
+    LireSansErreur(Base, u"NOTEDELEVE", O.Octets());
     const TypeNoteDEleve N = LuParIdent<TXiNoteDEleve>(Base, 1);
     EXPECT_EQ(N.Note, 1234);
     EXPECT_EQ(N.NumeroDevoir, Devoir);
@@ -250,11 +240,11 @@ TEST_F(DevoirsNotesEvaluationsStockes, LesNotesEtEvaluationsAnciennesSontConvert
   TOctetsBloc O;
   for (const Cardinal Ident : {1u, 2u})
     O.C(CanariArticle).C(Ident).C(5).Chaine(u"Compétence " + IntToStr(Ident)).Chaine(u"Décrite").D(45500).B(true);
-  LireSansErreur(Base, u"EVALUATION", O, 2);
+  LireSansErreur(Base, u"EVALUATION", O.Octets(), 2);
   const TypeEvaluation E1 = LuParIdent<TXiEvaluation>(Base, 1), E2 = LuParIdent<TXiEvaluation>(Base, 2);
   EXPECT_EQ(E1.GenreIndividu, tGI_Professeur);
-  EXPECT_EQ(E1.NumeroIndividu, NumeroDe<TXiProfesseur>(Base, 3));
-  EXPECT_EQ(E1.NumeroService, NumeroDe<TXiService>(Base, 5));
+  EXPECT_EQ(E1.NumeroIndividu, NumeroDeIdentEssai<TXiProfesseur>(Base, 3));
+  EXPECT_EQ(E1.NumeroService, NumeroDeIdentEssai<TXiService>(Base, 5));
   EXPECT_EQ(E1.Libelle, u"Compétence 1");
   EXPECT_EQ(E1.DateValidation, 45500);
   EXPECT_TRUE(E1.AcquiseParDefaut && E1.EstExtrait && !E1.Prive);
@@ -290,7 +280,7 @@ TEST_F(DevoirsNotesEvaluationsStockes, LesGenresDUneEvaluationHorsDeSesTables) {
              .Octet(C.GenreRessource).C(C.IdentRessource).C(0).Chaine(u"").D(0).B(false).D(0).B(false),
          Erreur);
     EXPECT_NE(MessagesDe(Erreur).find(C.Message), String::npos) << StringVersUtf8(MessagesDe(Erreur));
-    const Cardinal N = NumeroDe<TXiEvaluation>(Base, 1);
+    const Cardinal N = NumeroDeIdentEssai<TXiEvaluation>(Base, 1);
     ASSERT_NE(N, 0u) << "the evaluation is kept";
     const TypeEvaluation E = Base.Xi().Table<TXiEvaluation>()->Lire(N);
     EXPECT_EQ(E.NumeroIndividu == 0, C.GenreIndividu != tGI_Personnel);

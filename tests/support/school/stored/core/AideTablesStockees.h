@@ -122,6 +122,18 @@ inline void LireArticles(TNetXi& ATable, const TBytes& AOctets, Integer ANombre,
   ATable.DeserialiserContenu(Lecteur.get(), AErreur);
 }
 
+// ANombre articles of the base's stored table ATable read from AOctets, without an error.
+inline void LireSansErreur(TBaseDorEssai& ABase, const char16_t* ATable, const TBytes& AOctets, Integer ANombre = 1) {
+  TRef<IErreur> Erreur;
+  LireArticles(StockeeDe(ABase, ATable), AOctets, ANombre, Erreur);
+  EXPECT_FALSE(Erreur) << StringVersUtf8(ATable) << " " << StringVersUtf8(MessagesDe(Erreur));
+}
+// The number of the article of that ident in the base's table; 0 when none.
+template <class TTable>
+Cardinal NumeroDeIdentEssai(TBaseDorEssai& ABase, Cardinal AIdent) {
+  return ABase.Xi().Table<TTable>()->NumeroDeIdent(AIdent);
+}
+
 // The bytes the table writes for article ANumero.
 inline TBytes EcrireArticle(TNetXi& ATable, Cardinal ANumero) {
   struct TNetXiEcriture : TNetXi {
