@@ -254,7 +254,7 @@ TEST_F(DevoirsNotesEvaluationsStockes, LesNotesEtEvaluationsAnciennesSontConvert
 }
 
 // An author or a resource of a genre the evaluations do not take, or a genre beyond its type, is
-// an error of the record, the number 0, the article kept; writing it stores 0 and reports it.
+// an error of the record, the number 0, the article kept.
 TEST_F(DevoirsNotesEvaluationsStockes, LesGenresDUneEvaluationHorsDeSesTables) {
   struct TCas {
     const char* Nom;
