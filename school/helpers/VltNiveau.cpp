@@ -1,5 +1,9 @@
 #include "school/helpers/VltNiveau.h"
 
+#include <set>
+
+#include "core/base/DateHeure.h"
+
 #include "school/helpers/AideServicesVlt.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/core/TableDor_Classe.h"
@@ -88,6 +92,37 @@ Integer NombreNiveauxUtilises() {
       },
       nullptr);
   return Nombre;
+}
+
+namespace {
+
+std::set<Cardinal> AnneesHistorique() {
+  std::set<Cardinal> Annees;
+  const TXiHistorique* Historiques = TableCourante<TXiHistorique>();
+  if (!Historiques) return Annees;
+  TypeHistorique H;
+  for (const Cardinal N : Historiques->ListeNumeros())
+    if (Historiques->LireArticle(N, H) && H.EstPere) Annees.insert(H.Annee);
+  return Annees;
+}
+
+}  // namespace
+
+Integer NombreAnneesHistorique() { return static_cast<Integer>(AnneesHistorique().size()); }
+
+String StrAnneesHistorique() {
+  String Texte;
+  for (const Cardinal A : AnneesHistorique()) {
+    if (!Texte.empty()) Texte += u", ";
+    Texte += IntToStr(static_cast<Int64>(A)) + u" - " + IntToStr(static_cast<Int64>(A) + 1);
+  }
+  return Texte;
+}
+
+Word AnneeDeDate(TDateTime ADate) {
+  Word Annee = 0, Mois = 0, Jour = 0;
+  DecodeDate(ADate, Annee, Mois, Jour);
+  return Annee;
 }
 
 }  // namespace qv

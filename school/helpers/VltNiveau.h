@@ -52,4 +52,11 @@ bool NiveauCourantEstUtilise();
 // How many levels are used so.
 Integer NombreNiveauxUtilises();
 
+// The distinct years of the father history records: their count, and as "2011 - 2012, 2012 -
+// 2013" in ascending order (empty without history).
+Integer NombreAnneesHistorique();
+String StrAnneesHistorique();
+// The calendar year of a date.
+Word AnneeDeDate(TDateTime ADate);
+
 }  // namespace qv

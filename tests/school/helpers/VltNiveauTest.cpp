@@ -104,6 +104,26 @@ TEST_F(VltNiveau, ClassesDuNiveauEtNiveauxUtilises) {
   EXPECT_EQ(Niveaux().Courant().NumeroArticleCourant(), Ancien);
 }
 
+// The years of the father history records only, each once, ascending.
+TEST_F(VltNiveau, AnneesDeLHistorique) {
+  EXPECT_EQ(StrAnneesHistorique(), u"");
+  EXPECT_EQ(NombreAnneesHistorique(), 0);
+  auto& Historiques = *FBase->Table<TXiHistorique>();
+  Cardinal Ident = 700;
+  for (const auto& [Annee, Pere] : {std::pair{2012u, true}, std::pair{2011u, true}, std::pair{2012u, true},
+                                    std::pair{2009u, false}}) {
+    TypeHistorique H{};
+    H.Ident = ++Ident;
+    H.Annee = Annee;
+    H.EstPere = Pere;
+    H.NumeroEleve = Ident;  // distinct keys
+    Historiques.CreerArticleSansControle(H);
+  }
+  EXPECT_EQ(StrAnneesHistorique(), u"2011 - 2012, 2012 - 2013");
+  EXPECT_EQ(NombreAnneesHistorique(), 2);
+  EXPECT_EQ(AnneeDeDate(EncodeDate(2013, 9, 2)), 2013);
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace qv
