@@ -285,7 +285,9 @@ TEST_F(DevoirsNotesEvaluationsStockes, LesGenresDUneEvaluationHorsDeSesTables) {
     const TypeEvaluation E = Base.Xi().Table<TXiEvaluation>()->Lire(N);
     EXPECT_EQ(E.NumeroIndividu == 0, C.GenreIndividu != tGI_Personnel);
     EXPECT_EQ(E.NumeroRessource, 0u);
-    if (C.GenreIndividu > tGI_ProfesseurHistorique) EXPECT_EQ(E.GenreIndividu, tGI_Administratif);
+    if (C.GenreIndividu > tGI_ProfesseurHistorique) {
+      EXPECT_EQ(E.GenreIndividu, tGI_Administratif);
+    }
   }
 }
 
