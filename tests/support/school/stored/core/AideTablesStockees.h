@@ -242,7 +242,9 @@ inline void VerifierLayouts(std::initializer_list<TCasLayout> ACas) {
     const std::string Cas = StringVersUtf8(C.Table) + " " + std::to_string(static_cast<int>(C.Produit)) + " " +
                             StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")) + (C.Dastrel ? " edition" : "");
     EXPECT_EQ(Table ? Table->ClasseObjet().NomClasse() : String(), String(C.Layout)) << Cas;
-    if (Table && C.Taille != 0) EXPECT_EQ(Table->TailleEnregistrementNet(), C.Taille) << Cas;
+    if (Table && C.Taille != 0) {
+      EXPECT_EQ(Table->TailleEnregistrementNet(), C.Taille) << Cas;
+    }
   }
 }
 
