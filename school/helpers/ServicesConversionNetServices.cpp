@@ -57,6 +57,8 @@
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
 #include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
+#include "school/tables/assessment/TableDor_PeriodeNotation.h"
+#include "school/tables/assessment/TableDor_RelationNiveauPeriodeNotation.h"
 #include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"
 #include "school/tables/core/TableDor_Site.h"
 #include "school/tables/core/TableDor_VisaCahierDeTexte.h"
@@ -521,6 +523,29 @@ Cardinal TServicesConversionNetServices::CreerBulletin(TBaseXi* ABase, const Str
 
 Cardinal TServicesConversionNetServices::CreerMention(TBaseXi* ABase, const String& ALibelle) {
   return CreerMentionTable(ABase, ALibelle);
+}
+
+Cardinal TServicesConversionNetServices::CreerPeriodeNotation(TBaseXi* ABase, const TypePeriodeNotation& APeriode) {
+  TypePeriodeNotation Periode = APeriode;
+  return TableDeLaBase<TXiPeriodeNotation>(ABase).Creer(Periode);
+}
+
+void TServicesConversionNetServices::ModifierLibellePeriodeNotation(TBaseXi* ABase, Cardinal ANumero,
+                                                                     const String& ALibelle) {
+  auto& Periodes = TableDeLaBase<TXiPeriodeNotation>(ABase);
+  TypePeriodeNotation Periode = Periodes.Lire(ANumero);
+  Periode.Libelle = ALibelle;
+  Periodes.Modifier(ANumero, Periode);
+}
+
+Cardinal TServicesConversionNetServices::CreerRelationNiveauPeriodeNotation(TBaseXi* ABase, Cardinal ANumeroPeriode,
+                                                                          Cardinal ANumeroNiveau) {
+  auto& Relations = TableDeLaBase<TXiRelationNiveauPeriodeNotation>(ABase);
+  TypeRelationNiveauPeriodeNotation Relation;
+  Relations.InitialiserContenu(Relation);
+  Relation.NumeroPeriodeNotation = ANumeroPeriode;
+  Relation.NumeroNiveau = ANumeroNiveau;
+  return Relations.Creer(Relation);
 }
 
 Cardinal TServicesConversionNetServices::CreerSequenceAbsence(TBaseXi* ABase, const String& ACode,

@@ -82,6 +82,11 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   // checked creation.
   Cardinal CreerBulletin(TBaseXi* ABase, const String& ANom) override;
   Cardinal CreerMention(TBaseXi* ABase, const String& ALibelle) override;
+  // The grading periods' and their level links' services are not built yet: the tables' checked
+  // creation and change.
+  Cardinal CreerPeriodeNotation(TBaseXi* ABase, const TypePeriodeNotation& APeriode) override;
+  void ModifierLibellePeriodeNotation(TBaseXi* ABase, Cardinal ANumero, const String& ALibelle) override;
+  Cardinal CreerRelationNiveauPeriodeNotation(TBaseXi* ABase, Cardinal ANumeroPeriode, Cardinal ANumeroNiveau) override;
   Cardinal CreerSequenceAbsence(TBaseXi* ABase, const String& ACode, const String& AChaineHeureDebut,
                                 const String& AChaineHeureFin, Byte AGenre) override;
   // No periods' service is in the base's list: the table's checked creation.

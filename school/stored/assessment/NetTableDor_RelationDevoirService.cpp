@@ -1,12 +1,8 @@
 #include "school/stored/assessment/NetTableDor_RelationDevoirService.h"
 
-#include <exception>
+#include "school/stored/assessment/NetTableDor_Devoir.h"
 
-#include "core/config/JournalEvenements.h"
-#include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Dastrel.h"
-#include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationDevoirService.h"
 #include "school/tables/assessment/TableDor_Service.h"
@@ -43,21 +39,9 @@ void TNetRelationDevoirService::ArticleModifie(Integer AGenre, Cardinal ANumero)
   if (AGenre == 2 || !Supports<INetBaseDastrel>(GetInfosNetBase())) return;
   auto* Base = dynamic_cast<TBaseXiDor*>(GetBaseXi());
   auto* Relations = Base ? Base->ChercherTable<TXiRelationDevoirService>() : nullptr;
-  auto* Devoirs = Base ? Base->ChercherTable<TXiDevoir>() : nullptr;
-  auto* Dastrel = Base ? Base->Parametres<TParametresDastrel>() : nullptr;
   TypeRelationDevoirService R;
-  TypeDevoir D;
-  if (!Relations || !Devoirs || !Dastrel || !Relations->LireArticle(ANumero, R) ||
-      !Devoirs->LireArticle(R.NumeroDevoir, D) || D.ModificationClient)
-    return;
-  if (Dastrel->GetCompteurIdentBaseDOrigine()->GetCompteur(String(Devoirs->ClasseObjet().NomClasse())) < D.Ident) return;
-  const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
-  if (!Services) return;
-  try {
-    Services->ModifierModificationClientDevoir(Base, R.NumeroDevoir, true);
-  } catch (const std::exception&) {
-    JournaliserExceptionIgnoree(u"TNetRelationDevoirService.PublierModification");
-  }
+  if (!Relations || !Relations->LireArticle(ANumero, R)) return;
+  MarquerDevoirModifieParClient(*this, R.NumeroDevoir, true, u"TNetRelationDevoirService.PublierModification");
 }
 
 QV_INSTANCIATEUR_NET_DOR(RELATIONDEVOIRSERVICE, &TInstanciateurRelationDevoirService::Instancier)

@@ -42,17 +42,18 @@ void EcrireModelesLettreSMS(const TNetXiDor& ATable, const TXiRec& X, TNet& N, T
   N.IdentSMSType = ConvertirReferenceNommee(ATable, "TXiSMSType", X.NumeroSMSType, false, false, AErreur);
 }
 
-// A required reference of genre AGenre read (ident into number, ALire) or written (number into
-// ident): a genre from APremier to ADernier is translated in its table, with the reference's own
-// error when the article is missing; any other genre gives 0 and AMessage as the record's reading
-// or writing error.
+// A reference of genre AGenre read (ident into number, ALire) or written (number into ident),
+// required unless told: a genre from APremier to ADernier is translated in its table, with the
+// reference's own error when the article is missing; any other genre gives 0 and AMessage as the
+// record's reading or writing error.
 template <class G>
 Cardinal ConvertirReferenceDeGenre(TNetXiDor& ATable, Byte AGenre, Byte APremier, Byte ADernier, Cardinal AValeur,
-                                   bool ALire, const String& AMessage, TRef<IErreur>& AErreur) {
+                                   bool ALire, const String& AMessage, TRef<IErreur>& AErreur,
+                                   bool AObligatoire = true) {
   const TXiClientServeur_* T = AGenre >= APremier && AGenre <= ADernier ? TableDuGenre<G>(ATable, AGenre) : nullptr;
   if (T)
-    return ALire ? IdentVersNumero(T, AValeur, true, 0, false, AErreur, &ATable)
-                 : NumeroVersIdent(T, AValeur, true, 0, false, AErreur, &ATable);
+    return ALire ? IdentVersNumero(T, AValeur, AObligatoire, 0, false, AErreur, &ATable)
+                 : NumeroVersIdent(T, AValeur, AObligatoire, 0, false, AErreur, &ATable);
   if (ALire)
     ATable.AjouterErreurDeserialisation(AErreur, AMessage);
   else

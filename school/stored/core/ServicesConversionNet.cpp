@@ -200,6 +200,16 @@ Cardinal IServicesConversionNet::CreerMention(TBaseXi*, const String&) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceMention")}));
 }
 
+Cardinal IServicesConversionNet::CreerPeriodeNotation(TBaseXi*, const TypePeriodeNotation&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServicePeriodeNotation")}));
+}
+void IServicesConversionNet::ModifierLibellePeriodeNotation(TBaseXi*, Cardinal, const String&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServicePeriodeNotation")}));
+}
+Cardinal IServicesConversionNet::CreerRelationNiveauPeriodeNotation(TBaseXi*, Cardinal, Cardinal) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationNiveauPeriodeNotation")}));
+}
+
 Cardinal IServicesConversionNet::CreerSequenceAbsence(TBaseXi*, const String&, const String&, const String&, Byte) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceSequenceAbsence")}));
 }

@@ -60,6 +60,8 @@ struct TypeVisaCahierDeTexte;
 struct TypeMotifAbsenceEleve;
 // A motive of resource absences (school/tables/timetable/TableDor_MotifAbsenceRessource.h).
 struct TypeMotifAbsenceRessource;
+// A grading period (school/tables/assessment/TableDor_PeriodeNotation.h).
+struct TypePeriodeNotation;
 // Who made an alternation link (school/tables/timetable/Type_OriginesCalendrier.h).
 enum TypeOrigineCreationRAPCC : Byte;
 
@@ -227,6 +229,14 @@ struct IServicesConversionNet : virtual IInterface {
   virtual void ModifierOrigineCreationExamenScolaire(TBaseXi* ABase, Cardinal ANumero,
                                                      TypeOrigineCreationExamenScolaire AOrigine);
   virtual Cardinal CreerMention(TBaseXi* ABase, const String& ALibelle);
+  // The built-in grading periods and the mock exams' level links (their built-in articles'
+  // managers): IServicePeriodeNotation.Creer (label, abbreviation, rhythm and ranks, modifiable),
+  // IServicePeriodeNotation.ModifierLibelle, IServiceRelationNiveauPeriodeNotation.Creer (period,
+  // level); until those services are built, the tables' checked operations. Without the services
+  // layer, "Service non recensé".
+  virtual Cardinal CreerPeriodeNotation(TBaseXi* ABase, const TypePeriodeNotation& APeriode);
+  virtual void ModifierLibellePeriodeNotation(TBaseXi* ABase, Cardinal ANumero, const String& ALibelle);
+  virtual Cardinal CreerRelationNiveauPeriodeNotation(TBaseXi* ABase, Cardinal ANumeroPeriode, Cardinal ANumeroNiveau);
   virtual Cardinal CreerSequenceAbsence(TBaseXi* ABase, const String& ACode, const String& AChaineHeureDebut,
                                         const String& AChaineHeureFin, Byte AGenre);
 

@@ -48,6 +48,10 @@ class TXiPeriodeNotation : public TXiPeriodeNotation_Base {
   bool EstPeriodePredefinie(Cardinal ANumero) const { return GetGenrePeriodePredefinie(ANumero) != pnUtilisateur; }
   // The kind a built-in period's rhythm gives; pnAnnuelle for 0, a missing or a user period.
   TypeGenrePeriodeNotation GetGenrePeriodeNotation(Cardinal ANumero) const;
+  // The period of a built-in or example origin; 0 for none and for the user's origin.
+  Cardinal NumeroDOrigine(TypeOrigineCreationPeriodeNotation AOrigine) const {
+    return NumeroDeChamp(FIndexOrigine, &TypePeriodeNotation::OrigineCreation, AOrigine);
+  }
   // Empty for a missing period.
   String GetLibellePeriode(Cardinal ANumero) const;
   // The users' and the explicit periods, ascending.

@@ -348,6 +348,12 @@ class TServicesDevoirsEssai : public TServicesConversionRefuses {
   Cardinal FRefuse = 0;
 };
 
+// A base of this version, a teacher edition when told, whose origin base ended its tests at ident 10.
+void ChargerEditionDevoirs(TBaseDorEssai& ABase, bool ADastrel) {
+  ABase.Charger(PQV_VELTRAC, {21}, ADastrel);
+  ABase.Xi().Parametres<TParametresDastrel>()->GetCompteurIdentBaseDOrigine()->SetCompteur(u"TXiDevoir", 10);
+}
+
 // In a teacher-edition base whose origin base ended its tests at ident 10, a link made or changed
 // marks its test as changed by the teacher when the test came from the origin base and is not
 // marked yet; a test made in the edition, a deletion, a marked test or another base mark nothing;
@@ -357,8 +363,7 @@ TEST_F(ServicesStockes, UnLienDeDevoirDeLaBaseDOrigineMarqueSonDevoirDansLEditio
     SCOPED_TRACE(Dastrel);
     TPublicationServicesConversion<TServicesDevoirsEssai> Services;
     TBaseDorEssai Base;
-    Base.Charger(PQV_VELTRAC, {21}, Dastrel);
-    Base.Xi().Parametres<TParametresDastrel>()->GetCompteurIdentBaseDOrigine()->SetCompteur(u"TXiDevoir", 10);
+    ChargerEditionDevoirs(Base, Dastrel);
     const Cardinal Origine = CreerArticle<TXiDevoir>(Base, 10, [](TypeDevoir& D) { D.IdentifiantGUID.D1 = 1; });
     const Cardinal Locale = CreerArticle<TXiDevoir>(Base, 11, [](TypeDevoir& D) { D.IdentifiantGUID.D1 = 2; });
     const Cardinal Refuse = CreerArticle<TXiDevoir>(Base, 3, [](TypeDevoir& D) { D.IdentifiantGUID.D1 = 3; });
@@ -388,6 +393,45 @@ TEST_F(ServicesStockes, UnLienDeDevoirDeLaBaseDOrigineMarqueSonDevoirDansLEditio
     R.NumeroPeriodeNotationSecondaire = Periode;
     Relations.Modifier(LienOrigine, R);
     Relations.Supprimer(LienOrigine);
+    EXPECT_EQ(Services->FMarques, Attendues);
+  }
+}
+
+// In a teacher-edition base whose origin base ended its tests at ident 10, a test made there is
+// marked at once, a test of the origin base when it is changed, a later one not; a marked test,
+// a deletion or another base mark nothing; a refused marking keeps the change.
+TEST_F(ServicesStockes, UnDevoirCreeOuModifieDansLEditionEnseignantEstMarque) {
+  for (const bool Dastrel : {true, false}) {
+    SCOPED_TRACE(Dastrel);
+    TPublicationServicesConversion<TServicesDevoirsEssai> Services;
+    TBaseDorEssai Base;
+    ChargerEditionDevoirs(Base, Dastrel);
+    const Cardinal LeService = CreerArticle<TXiService>(Base, 5, [](TypeService&) {});
+    auto& Devoirs = *Base.Xi().Table<TXiDevoir>();
+    const auto Ancien = [&](Cardinal AIdent) {
+      return CreerArticle<TXiDevoir>(Base, AIdent, [&](TypeDevoir& D) {
+        D.IdentifiantGUID.D1 = AIdent;
+        D.NumeroService = LeService;
+      });
+    };
+    const Cardinal Origine = Ancien(9), Refuse = Ancien(8), Apres = Ancien(12);
+    TypeDevoir Nouveau;
+    Devoirs.InitialiserContenu(Nouveau);
+    Nouveau.NumeroService = LeService;
+    const Cardinal Cree = Devoirs.Creer(Nouveau);
+    Services->FRefuse = Refuse;
+    for (const Cardinal N : {Origine, Refuse, Apres}) {
+      TypeDevoir D = Devoirs.Lire(N);
+      D.Coefficient = 512;
+      Devoirs.Modifier(N, D);
+      EXPECT_EQ(Devoirs.Lire(N).Coefficient, 512) << "the change stays";
+    }
+    const std::vector<Cardinal> Attendues = Dastrel ? std::vector<Cardinal>{Cree, Origine} : std::vector<Cardinal>{};
+    EXPECT_EQ(Services->FMarques, Attendues);
+    TypeDevoir D = Devoirs.Lire(Origine);
+    D.Bareme = 10;
+    Devoirs.Modifier(Origine, D);
+    Devoirs.Supprimer(Apres);
     EXPECT_EQ(Services->FMarques, Attendues);
   }
 }

@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -121,6 +122,18 @@ inline void LireArticles(TNetXi& ATable, const TBytes& AOctets, Integer ANombre,
   ATable.DeserialiserContenu(Lecteur.get(), AErreur);
 }
 
+// ANombre articles of the base's stored table ATable read from AOctets, without an error.
+inline void LireSansErreur(TBaseDorEssai& ABase, const char16_t* ATable, const TBytes& AOctets, Integer ANombre = 1) {
+  TRef<IErreur> Erreur;
+  LireArticles(StockeeDe(ABase, ATable), AOctets, ANombre, Erreur);
+  EXPECT_FALSE(Erreur) << StringVersUtf8(ATable) << " " << StringVersUtf8(MessagesDe(Erreur));
+}
+// The number of the article of that ident in the base's table; 0 when none.
+template <class TTable>
+Cardinal NumeroDeIdentEssai(TBaseDorEssai& ABase, Cardinal AIdent) {
+  return ABase.Xi().Table<TTable>()->NumeroDeIdent(AIdent);
+}
+
 // The bytes the table writes for article ANumero.
 inline TBytes EcrireArticle(TNetXi& ATable, Cardinal ANumero) {
   struct TNetXiEcriture : TNetXi {
@@ -208,12 +221,14 @@ TOctetsBloc& ChaineCourteAnsi(TOctetsBloc& AOctets, const String& ATexte) {
 }
 
 // One base's expected layout for a stored table: its class name, empty when the base's version
-// comes before the table.
+// comes before the table; its stored record's size when given; a teacher-edition base when told.
 struct TCasLayout {
   const char16_t* Table;
   TypeProduitQuorvale Produit;
   std::initializer_list<Byte> Version;
   const char16_t* Layout;
+  Integer Taille = 0;
+  bool Dastrel = false;
 };
 // Each case's table in a base of its product and version has the expected layout. The cases
 // share one school base (making its tables took most of a case's time), each with a stored base
@@ -222,11 +237,14 @@ inline void VerifierLayouts(std::initializer_list<TCasLayout> ACas) {
   TBaseDorEssai Base;
   for (const TCasLayout& C : ACas) {
     Base.NouvelleBaseStockee();
-    Base.Charger(C.Produit, C.Version);
+    Base.Charger(C.Produit, C.Version, C.Dastrel);
     TNetXi* Table = Base.Net().TrouverNetXi(C.Table);
-    EXPECT_EQ(Table ? Table->ClasseObjet().NomClasse() : String(), String(C.Layout))
-        << StringVersUtf8(C.Table) << " " << static_cast<int>(C.Produit) << " "
-        << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u"."));
+    const std::string Cas = StringVersUtf8(C.Table) + " " + std::to_string(static_cast<int>(C.Produit)) + " " +
+                            StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")) + (C.Dastrel ? " edition" : "");
+    EXPECT_EQ(Table ? Table->ClasseObjet().NomClasse() : String(), String(C.Layout)) << Cas;
+    if (Table && C.Taille != 0) {
+      EXPECT_EQ(Table->TailleEnregistrementNet(), C.Taille) << Cas;
+    }
   }
 }
 

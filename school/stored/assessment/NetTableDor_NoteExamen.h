@@ -1,0 +1,11 @@
+// The exam marks' stored layout (stored name "NOTEEXAMEN", table TXiNoteExamen, always in the
+// base's single file, from 21.0.0.0 whatever the product) and its instantiator, written by the
+// build from school/tables/assessment/TableDor_NoteExamen.schema.
+//
+// TypeNetNoteExamen (18 bytes, packed): 0 Ident  4 IdentEleve (required)  8 IdentMetaMatiere
+//   (required)  12 IdentPeriodeNotation (0 allowed)  16 Note.
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/assessment/TableDor_NoteExamen.enregistrement.h"
+#include "school/stored/assessment/NetTableDor_NoteExamen.schema.h"
