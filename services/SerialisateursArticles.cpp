@@ -266,28 +266,29 @@ void TSerialisateurArticle::ElementsTrace(IFormatter* AFormatter, const TCustomF
 
 namespace {
 
+// The parameter that a declaration names, among the descriptions it is checked against (those of
+// the method, or those every proxy of its interface builds while the proxy's own are not built).
 struct TParametreTrouve {
-  const TDescriptionMethode* Methode;
+  TListeInfoParametresServiceInvocable* Parametres;
   TInfoParametreServiceInvocable* Parametre;
 };
 
 TParametreTrouve ChercherParametreADeclarer(TProxyGeneriqueServiceInvocable* AProxy, const String& ANomMethode,
                                             const String& ANomParametre) {
-  const TDescriptionMethode* Methode = AProxy->ChercherMethode(ANomMethode);
-  if (!Methode) throw Exception(Texte(SMethodeADeclarerInconnue, {ANomMethode, AProxy->GetGuidService().VersChaine()}));
-  TInfoParametreServiceInvocable* Parametre = Methode->FParametres->ChercherParametre(ANomParametre);
+  TListeInfoParametresServiceInvocable* Parametres = AProxy->ParametresADeclarer(ANomMethode);
+  if (!Parametres) throw Exception(Texte(SMethodeADeclarerInconnue, {ANomMethode, AProxy->GetGuidService().VersChaine()}));
+  TInfoParametreServiceInvocable* Parametre = Parametres->ChercherParametre(ANomParametre);
   if (!Parametre || !Parametre->Serialisateur())
     throw Exception(Texte(SParametreADeclarerInconnu, {ANomParametre, ANomMethode}));
-  return {Methode, Parametre};
+  return {Parametres, Parametre};
 }
 
 // The new serialiser must handle values of the type the parameter's slot holds.
-void Remplacer(TInfoParametreServiceInvocable* AParametre, const String& ANomMethode, const TInfoType* ATypeAttendu,
-               TRef<ISerialisateurParametre> ASerialisateur, const TClasse& AClasse) {
+void VerifierRemplacement(const TInfoParametreServiceInvocable* AParametre, const String& ANomMethode,
+                          const TInfoType* ATypeAttendu, const TClasse& AClasse) {
   auto* Ancien = dynamic_cast<TSerialisateurParametre*>(AParametre->Serialisateur());
   if (!Ancien || Ancien->InfoType() != ATypeAttendu || !ATypeAttendu)
     throw Exception(Texte(SParametreADeclarerIncompatible, {AParametre->FNomComplet, ANomMethode, AClasse.NomClasse()}));
-  AParametre->SetSerialisateur(std::move(ASerialisateur));
 }
 
 }  // namespace
@@ -295,31 +296,41 @@ void Remplacer(TInfoParametreServiceInvocable* AParametre, const String& ANomMet
 void DeclarerParametreNumeroArticle(TProxyGeneriqueServiceInvocable* AProxy, const String& ANomMethode,
                                     const String& ANomParametre, TXiClientServeur_* ATable) {
   const TParametreTrouve Trouve = ChercherParametreADeclarer(AProxy, ANomMethode, ANomParametre);
-  Remplacer(Trouve.Parametre, ANomMethode, InfoTypeDe(static_cast<Cardinal*>(nullptr)),
-            TRef<ISerialisateurParametre>(Construire<TSerialisateurNumeroArticle>(true, ATable)),
-            TSerialisateurNumeroArticle::Classe());
+  VerifierRemplacement(Trouve.Parametre, ANomMethode, InfoTypeDe(static_cast<Cardinal*>(nullptr)),
+                       TSerialisateurNumeroArticle::Classe());
+  AProxy->DeclarerSerialisateur(ANomMethode, ANomParametre, [ATable](TListeInfoParametresServiceInvocable&) {
+    return TRef<ISerialisateurParametre>(Construire<TSerialisateurNumeroArticle>(true, ATable));
+  });
 }
 
 void DeclarerParametreNumeroEtGenreArticle(TProxyGeneriqueServiceInvocable* AProxy, const String& ANomMethode,
                                            const String& ANomParametre, std::vector<TXiClientServeur_*> ATables,
                                            const String& ANomParametreGenre) {
   const TParametreTrouve Trouve = ChercherParametreADeclarer(AProxy, ANomMethode, ANomParametre);
-  TInfoParametreServiceInvocable* Genre = Trouve.Methode->FParametres->ChercherParametre(ANomParametreGenre);
+  TInfoParametreServiceInvocable* Genre = Trouve.Parametres->ChercherParametre(ANomParametreGenre);
   // The genre is read as the first byte of its value: an enumeration of one byte.
   if (!Genre || !Genre->Serialisateur() || Genre->Serialisateur()->Taille() != 1)
     throw Exception(Texte(SParametreADeclarerIncompatible,
                           {ANomParametreGenre, ANomMethode, TSerialisateurNumeroEtGenreArticle::Classe().NomClasse()}));
-  Remplacer(Trouve.Parametre, ANomMethode, InfoTypeDe(static_cast<Cardinal*>(nullptr)),
-            TRef<ISerialisateurParametre>(Construire<TSerialisateurNumeroEtGenreArticle>(true, Genre, std::move(ATables))),
-            TSerialisateurNumeroEtGenreArticle::Classe());
+  VerifierRemplacement(Trouve.Parametre, ANomMethode, InfoTypeDe(static_cast<Cardinal*>(nullptr)),
+                       TSerialisateurNumeroEtGenreArticle::Classe());
+  // The genre parameter is the one of the descriptions the serialiser is given to.
+  AProxy->DeclarerSerialisateur(
+      ANomMethode, ANomParametre,
+      [Tables = std::move(ATables), ANomParametreGenre](TListeInfoParametresServiceInvocable& AParametres) {
+        return TRef<ISerialisateurParametre>(Construire<TSerialisateurNumeroEtGenreArticle>(
+            true, AParametres.ChercherParametre(ANomParametreGenre), Tables));
+      });
 }
 
 void DeclarerSerialisateurArticle(TProxyGeneriqueServiceInvocable* AProxy, const String& ANomMethode,
                                   const String& ANomParametre, TXiClientServeur_* ATable) {
   const TParametreTrouve Trouve = ChercherParametreADeclarer(AProxy, ANomMethode, ANomParametre);
-  Remplacer(Trouve.Parametre, ANomMethode, ATable ? ATable->Descripteur().FInfoType : nullptr,
-            TRef<ISerialisateurParametre>(Construire<TSerialisateurArticle>(true, ATable)),
-            TSerialisateurArticle::Classe());
+  VerifierRemplacement(Trouve.Parametre, ANomMethode, ATable ? ATable->Descripteur().FInfoType : nullptr,
+                       TSerialisateurArticle::Classe());
+  AProxy->DeclarerSerialisateur(ANomMethode, ANomParametre, [ATable](TListeInfoParametresServiceInvocable&) {
+    return TRef<ISerialisateurParametre>(Construire<TSerialisateurArticle>(true, ATable));
+  });
 }
 
 }  // namespace qv

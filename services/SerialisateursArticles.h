@@ -186,7 +186,8 @@ class TSerialisateurArticle : public TSerialisateurParametreRaw {
 // The declarations: each finds the method of the proxy by name, then its parameter by (dotted)
 // name, and gives it the serialiser; an unknown method or parameter, or a parameter whose value
 // is not what the serialiser holds (a 4-byte number; a record of the table; a genre of one
-// byte), raises.
+// byte), raises. The serialiser is made when the proxy builds the method's descriptions, at once
+// when they are built (TProxyGeneriqueServiceInvocable::DeclarerSerialisateur).
 void DeclarerParametreNumeroArticle(TProxyGeneriqueServiceInvocable* AProxy, const String& ANomMethode,
                                     const String& ANomParametre, TXiClientServeur_* ATable);
 void DeclarerParametreNumeroEtGenreArticle(TProxyGeneriqueServiceInvocable* AProxy, const String& ANomMethode,

@@ -1,6 +1,8 @@
 #include "core/ordres/ProxyGeneriqueServiceInvocable.h"
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "core/serial/BinaryFormatter.h"
@@ -149,10 +151,49 @@ void TProxyGeneriqueServiceInvocable::Invoquer(Integer AIndiceMethode, IContexte
   AParametresSortie = static_cast<TMemoryStream*>(Ecrivain->GetFlux())->Octets();
 }
 
+TListeInfoParametresServiceInvocable* TProxyGeneriqueServiceInvocable::ParametresADeclarer(const String& ANomMethode) {
+  const TDescriptionMethode* Methode = ChercherMethode(ANomMethode);
+  return Methode ? Methode->FParametres.get() : nullptr;
+}
+
+void TProxyGeneriqueServiceInvocable::DeclarerSerialisateur(const String& ANomMethode, const String& ANomParametre,
+                                                            TFabriqueSerialisateur AFabrique) {
+  TListeInfoParametresServiceInvocable& Parametres = *ChercherMethode(ANomMethode)->FParametres;
+  Parametres.ChercherParametre(ANomParametre)->SetSerialisateur(AFabrique(Parametres));
+}
+
 // ---------------------------------------------------------------------------------------------
 // TProxyAutoServiceInvocable
 
 namespace {
+
+// The descriptions of one method as every proxy builds them, and the classes of its object
+// parameters.
+struct TParametresPartages {
+  std::unique_ptr<TListeInfoParametresServiceInvocable> FParametres;
+  std::vector<const TClasse*> FClasses;
+};
+
+// Those of AMethode, made on the first request and kept for the program's life (never freed:
+// nothing depends on the order of their destruction at exit).
+const TParametresPartages& ParametresPartages(const TMethodeService& AMethode) {
+  static std::mutex LVerrou;
+  static auto* LParametres = new std::unordered_map<const TMethodeService*, std::unique_ptr<TParametresPartages>>();
+  {
+    const std::lock_guard<std::mutex> Verrou(LVerrou);
+    const auto P = LParametres->find(&AMethode);
+    if (P != LParametres->end()) return *P->second;
+  }
+  // Built unlocked (building declares nothing but may take other locks); a description made
+  // meanwhile by another thread is kept and this one dropped.
+  auto Nouveaux = std::make_unique<TParametresPartages>();
+  Nouveaux->FParametres = CreerPossede<TListeInfoParametresServiceInvocable>();
+  const TRef<TInfosADeclarer> Declarer = ::qv::Creer<TInfosADeclarer>();
+  AMethode.FDecrire(AMethode, *Nouveaux->FParametres, Declarer.get());
+  Nouveaux->FClasses.assign(Declarer->Classes().begin(), Declarer->Classes().end());
+  const std::lock_guard<std::mutex> Verrou(LVerrou);
+  return *LParametres->try_emplace(&AMethode, std::move(Nouveaux)).first->second;
+}
 
 // IInterface's methods, described to clients with the stack sizes of the original 32-bit build
 // (Self and the arguments) and no parameter: they are never called through a proxy.
@@ -188,6 +229,13 @@ TDescriptionMethode* TProxyAutoServiceInvocable::Methode(Integer APosition) {
   Nouvelle->FTaillePile =
       static_cast<Word>(Nouvelle->FMethode->FDecrire(*Nouvelle->FMethode, *Nouvelle->FParametres, Declarer.get()));
   for (const TClasse* Classe : Declarer->Classes()) DeclarerMetaInfoClasse(*Classe);
+  // The serialisers declared before the method was built, in their order.
+  std::erase_if(FDeclarationsDifferees, [&](TDeclarationDifferee& ADeclaration) {
+    if (ADeclaration.FPosition != APosition) return false;
+    Nouvelle->FParametres->ChercherParametre(ADeclaration.FParametre)
+        ->SetSerialisateur(ADeclaration.FFabrique(*Nouvelle->FParametres));
+    return true;
+  });
   // A function whose result came back in a register has its "Result" first, out only.
   const TListeInfoParametresServiceInvocable& Parametres = *Nouvelle->FParametres;
   Nouvelle->FEstFonction = Nouvelle->FMethode->FNomsParametres.size() < static_cast<size_t>(Parametres.NombreParametres()) &&
@@ -202,21 +250,45 @@ const TDescriptionMethode* TProxyAutoServiceInvocable::DescriptionMethode(Intege
   return Description && Description->FMethode ? Description : nullptr;
 }
 
-TDescriptionMethode* TProxyAutoServiceInvocable::ChercherMethode(const String& ANom) {
+Integer TProxyAutoServiceInvocable::PositionMethode(const String& ANom) const {
   const auto NomA = [&](Integer APosition) -> const String& {
     return FInfos ? FInfos->Methode(APosition - cPremiereMethodeService)->FNom : FMethodes[static_cast<size_t>(APosition)]->FNom;
   };
   // The name as declared first (the services' declarations use it), then ignoring case: an
   // interface's names differ otherwise than by case, so either finds the same method.
   if (FInfos) {
-    if (const Integer N = FInfos->NumeroMethode(ANom); N >= 0) return Methode(cPremiereMethodeService + N);
+    if (const Integer N = FInfos->NumeroMethode(ANom); N >= 0) return cPremiereMethodeService + N;
   } else {
     for (Integer Position = cPremiereMethodeService; Position < NombreMethodes(); ++Position)
-      if (NomA(Position) == ANom) return Methode(Position);
+      if (NomA(Position) == ANom) return Position;
   }
   for (Integer Position = cPremiereMethodeService; Position < NombreMethodes(); ++Position)
-    if (TextesEgaux(NomA(Position), ANom, STX_SansCasse)) return Methode(Position);
-  return nullptr;
+    if (TextesEgaux(NomA(Position), ANom, STX_SansCasse)) return Position;
+  return -1;
+}
+
+TDescriptionMethode* TProxyAutoServiceInvocable::ChercherMethode(const String& ANom) {
+  const Integer Position = PositionMethode(ANom);
+  return Position >= 0 ? Methode(Position) : nullptr;
+}
+
+TListeInfoParametresServiceInvocable* TProxyAutoServiceInvocable::ParametresADeclarer(const String& ANomMethode) {
+  const Integer Position = PositionMethode(ANomMethode);
+  if (Position < 0) return nullptr;
+  if (!FInfos || FMethodes[static_cast<size_t>(Position)]) return Methode(Position)->FParametres.get();
+  const TParametresPartages& Partages = ParametresPartages(*FInfos->Methode(Position - cPremiereMethodeService));
+  for (const TClasse* Classe : Partages.FClasses) DeclarerMetaInfoClasse(*Classe);
+  return Partages.FParametres.get();
+}
+
+void TProxyAutoServiceInvocable::DeclarerSerialisateur(const String& ANomMethode, const String& ANomParametre,
+                                                       TFabriqueSerialisateur AFabrique) {
+  const Integer Position = PositionMethode(ANomMethode);
+  if (!FInfos || FMethodes[static_cast<size_t>(Position)]) {
+    TProxyGeneriqueServiceInvocable::DeclarerSerialisateur(ANomMethode, ANomParametre, std::move(AFabrique));
+    return;
+  }
+  FDeclarationsDifferees.push_back({Position, ANomParametre, std::move(AFabrique)});
 }
 
 void TProxyAutoServiceInvocable::DefinirAutorisationsSpeciales(const String& ANomMethode, Integer AAutorisations) {
@@ -243,6 +315,7 @@ void TProxyAutoServiceInvocable::Deserialiser(IFormatter* AFormatter, const TCus
   TProxyGeneriqueServiceInvocable::Deserialiser(AFormatter, AFormat);
   FInfos = nullptr;
   FMethodes.clear();
+  FDeclarationsDifferees.clear();
   AFormatter->LireChaine(FNomService);
   LongInt Nombre = 0;
   AFormatter->LireLongInt(Nombre);

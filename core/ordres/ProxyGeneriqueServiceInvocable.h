@@ -3,9 +3,14 @@
 // core/ordres/InterfaceService.h for the bytes of a call and the ownership of objects).
 //
 // TProxyAutoServiceInvocable builds those descriptions from the interface's declaration
-// (QV_INTERFACE_SERVICE), once per method, on the method's first call.
+// (QV_INTERFACE_SERVICE), once per method, on the method's first call (or its first description to
+// a client). A serialiser declared for a parameter of a method not built yet is checked at once
+// against the descriptions that every proxy of the interface builds (made once per program), and
+// given to the parameter when the proxy builds the method: a proxy's declarations cost no
+// description of the methods it never calls.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -49,6 +54,15 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable {
   // The method of that name (case ignored); nil when absent. Services use it to give a
   // parameter a serialiser of their own after the proxy is built.
   virtual TDescriptionMethode* ChercherMethode(const String& ANom) = 0;
+
+  // Makes the serialiser of a parameter from its method's descriptions (those of the proxy).
+  using TFabriqueSerialisateur = std::function<TRef<ISerialisateurParametre>(TListeInfoParametresServiceInvocable&)>;
+  // The descriptions that a serialiser declared on the method of that name is checked against:
+  // the method's own; nil when the proxy has no such method.
+  virtual TListeInfoParametresServiceInvocable* ParametresADeclarer(const String& ANomMethode);
+  // Gives the parameter ANomParametre (dotted) of the method of that name the serialiser that
+  // AFabrique makes, once checked against ParametresADeclarer (the method and the parameter exist).
+  virtual void DeclarerSerialisateur(const String& ANomMethode, const String& ANomParametre, TFabriqueSerialisateur AFabrique);
 };
 
 class TProxyAutoServiceInvocable : public TProxyGeneriqueServiceInvocable {
@@ -73,6 +87,12 @@ class TProxyAutoServiceInvocable : public TProxyGeneriqueServiceInvocable {
   TDescriptionMethode* Methode(Integer APosition);
   const TDescriptionMethode* DescriptionMethode(Integer AIndiceMethode) override;
   TDescriptionMethode* ChercherMethode(const String& ANom) override;
+  // A method not built yet: the descriptions every proxy of the interface builds, made once per
+  // program (the classes of their object parameters declared again at each call).
+  TListeInfoParametresServiceInvocable* ParametresADeclarer(const String& ANomMethode) override;
+  // A method not built yet gets the serialiser when it is built (the declarations on one method
+  // in their order).
+  void DeclarerSerialisateur(const String& ANomMethode, const String& ANomParametre, TFabriqueSerialisateur AFabrique) override;
   // Raises for a method the interface does not have.
   void DefinirAutorisationsSpeciales(const String& ANomMethode, Integer AAutorisations);
 
@@ -86,9 +106,20 @@ class TProxyAutoServiceInvocable : public TProxyGeneriqueServiceInvocable {
   void Deserialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
 
  private:
+  // The position of the method of that name (as declared, then ignoring case), -1 when none.
+  Integer PositionMethode(const String& ANom) const;
+
+  // A serialiser declared for a method not built yet.
+  struct TDeclarationDifferee {
+    Integer FPosition;
+    String FParametre;
+    TFabriqueSerialisateur FFabrique;
+  };
+
   const TInfosInterfaceService* FInfos;
   String FNomService;
   std::vector<std::unique_ptr<TDescriptionMethode>> FMethodes;
+  std::vector<TDeclarationDifferee> FDeclarationsDifferees;
 };
 
 }  // namespace qv

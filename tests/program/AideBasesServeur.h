@@ -34,7 +34,6 @@
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_ContraintesClasse.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "store/ListeNetBases.h"
 #include "school/tables/contacts/TableDor_LienParente.h"
@@ -78,6 +77,7 @@
 #include "school/tables/timetable/TableDor_AlternanceGEP.h"
 #include "school/tables/timetable/TableDor_RelationProfPoleDisciplinaire.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/stored/core/NetBaseDor.h"
@@ -159,14 +159,14 @@ inline void AjouterClasseEtEleve(TBaseXiVlt& AXi) {
   AXi.Table<TXiCoordonnees>()->InitialiserContenu(A);
   A.Adresse1 = u"3 rue des Lilas";
   TypeEleve E;
-  AXi.Table<TXiEleve>()->InitialiserContenu(E);
+  TableEleves(AXi)->InitialiserContenu(E);
   E.Nom = u"Martin";
   E.NumeroCivilite = AXi.Table<TXiCivilite>()->ChercherParNom(u"Mme");
   ASSERT_NE(E.NumeroCivilite, 0u);
   E.NumeroCoordonnees = AXi.Table<TXiCoordonnees>()->Creer(A);
   E.NumeroAuthentifiant = CreerAuthentifiant(AXi, u"MARTIN", GAut_Dorvan, GConnex_Eleves);
   E.NumeroAuthentifiantENT = CreerAuthentifiant(AXi, u"ENTMARTIN", GAut_ENT, GConnex_Eleves);
-  ASSERT_NE(AXi.Table<TXiEleve>()->Creer(E), 0u);
+  ASSERT_NE(TableEleves(AXi)->Creer(E), 0u);
 }
 
 // The base holds what AjouterClasseEtEleve made, beside the built-in empty class only.
@@ -178,7 +178,7 @@ inline void VerifierClasseEtEleve(TBaseXiVlt& AXi) {
   ASSERT_NE(Classes.Lire(Classe).NumeroNiveau, 0u);
   EXPECT_EQ(AXi.Table<TXiNiveau>()->Lire(Classes.Lire(Classe).NumeroNiveau).Libelle, u"Sixième");
   EXPECT_EQ(AXi.Table<TXiContraintesClasse>()->Lire(Classes.Lire(Classe).NumeroContraintes).MaxHeuresParJour, 7u);
-  auto& Eleves = *AXi.Table<TXiEleve>();
+  auto& Eleves = *TableEleves(AXi);
   ASSERT_EQ(Eleves.NombreArticles(), 1);
   const TypeEleve Lu = Eleves.Lire(Eleves.ListeNumerosParIdent().front());
   EXPECT_EQ(Lu.Nom, u"Martin");
@@ -217,7 +217,7 @@ inline void AjouterResponsableDEleve(TVltNetBaseServeur& AServie) {
   ASSERT_NE(Responsable, 0u);
   Cardinal Pere = 0, Lien = 0;
   GetServiceLienParente(Liste)->Creer(u"Père", Pere);
-  GetServiceRelationEleveResponsable(Liste)->Creer(AXi.Table<TXiEleve>()->ListeNumerosParIdent().front(), Responsable,
+  GetServiceRelationEleveResponsable(Liste)->Creer(TableEleves(AXi)->ListeNumerosParIdent().front(), Responsable,
                                                    1, Lien);
   GetServiceRelationEleveResponsable(Liste)->ModifierLienParente(Lien, Pere);
   GetServiceRelationEleveResponsable(Liste)->ModifierDestinataireBulletin(Lien, true);
@@ -239,7 +239,7 @@ inline void VerifierResponsableDEleve(TBaseXiVlt& AXi) {
   auto& Relations = *AXi.Table<TXiRelationEleveResponsable>();
   ASSERT_EQ(Relations.NombreArticles(), 1);
   const TypeRelationEleveResponsable L = Relations.Lire(Relations.ListeNumerosParIdent().front());
-  EXPECT_EQ(AXi.Table<TXiEleve>()->Lire(L.NumeroEleve).Nom, u"Martin");
+  EXPECT_EQ(TableEleves(AXi)->Lire(L.NumeroEleve).Nom, u"Martin");
   EXPECT_EQ(L.ResponsableLegal, 1u);
   EXPECT_TRUE(L.DestinataireBulletin);
   EXPECT_EQ(AXi.Table<TXiLienParente>()->Lire(L.NumeroLienParente).LibelleLong, u"Père");
@@ -257,7 +257,7 @@ inline void VerifierResponsableDEleve(TBaseXiVlt& AXi) {
 inline void AjouterLieuxEtLiensDEleve(TVltNetBaseServeur& AServie) {
   TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
   TBaseXiVlt& AXi = *AServie.GetBaseXiVlt();
-  const Cardinal Eleve = AXi.Table<TXiEleve>()->ListeNumerosParIdent().front();
+  const Cardinal Eleve = TableEleves(AXi)->ListeNumerosParIdent().front();
   const TRef<IServiceEleve> Eleves = GetServiceEleve(Liste);
   Cardinal Pays = 0, Departement = 0, Provenance = 0, Motif = 0;
   GetServicePays(Liste)->Creer(u"France", u"française", u"FR", Pays);
@@ -268,7 +268,7 @@ inline void AjouterLieuxEtLiensDEleve(TVltNetBaseServeur& AServie) {
   AXi.Table<TXiZone>()->InitialiserContenu(Z);
   Z.Libelle = u"Nord";
   ASSERT_NE(AXi.Table<TXiZone>()->Creer(Z), 0u);
-  const Cardinal Adresse = AXi.Table<TXiEleve>()->Lire(Eleve).NumeroCoordonnees;
+  const Cardinal Adresse = TableEleves(AXi)->Lire(Eleve).NumeroCoordonnees;
   GetServiceCoordonnees(Liste)->ModifierNumeroVille(Adresse, Ville);
   GetServiceCoordonnees(Liste)->ModifierNumeroPays(Adresse, Pays);
   Eleves->ModifierPaysNaissance(Eleve, Pays);
@@ -285,9 +285,9 @@ inline void AjouterLieuxEtLiensDEleve(TVltNetBaseServeur& AServie) {
   AXi.Table<TXiDozeZod>()->InitialiserContenu(D);
   D.Email = u"martin@exemple.fr";
   D.Etat = ELE_Normal;
-  TypeEleve E = AXi.Table<TXiEleve>()->Lire(Eleve);
+  TypeEleve E = TableEleves(AXi)->Lire(Eleve);
   E.NumeroDozeZod = AXi.Table<TXiDozeZod>()->Creer(D);
-  ASSERT_TRUE(AXi.Table<TXiEleve>()->Modifier(Eleve, E));
+  ASSERT_TRUE(TableEleves(AXi)->Modifier(Eleve, E));
 
   TypeRelationRessourceEleve R;
   AXi.Table<TXiRelationRessourceEleve>()->InitialiserContenu(R);
@@ -326,8 +326,8 @@ inline void AjouterLieuxEtLiensDEleve(TVltNetBaseServeur& AServie) {
 // The base holds what AjouterLieuxEtLiensDEleve made, the student's address naming its town, and
 // its built-in zones and regimes once each.
 inline void VerifierLieuxEtLiensDEleve(TBaseXiVlt& AXi) {
-  const Cardinal Eleve = AXi.Table<TXiEleve>()->ListeNumerosParIdent().front();
-  const TypeEleve E = AXi.Table<TXiEleve>()->Lire(Eleve);
+  const Cardinal Eleve = TableEleves(AXi)->ListeNumerosParIdent().front();
+  const TypeEleve E = TableEleves(AXi)->Lire(Eleve);
   const TypeCoordonnees A = AXi.Table<TXiCoordonnees>()->Lire(E.NumeroCoordonnees);
   ASSERT_NE(A.NumeroVille, 0u);
   const TypeVille V = AXi.Table<TXiVille>()->Lire(A.NumeroVille);
@@ -507,7 +507,7 @@ inline void AjouterEvaluationsEtAbsences(TVltNetBaseServeur& AServie) {
   ASSERT_NE(C.NumeroPonderation, 0u);
   ASSERT_NE(AXi.Table<TXiCours>()->Creer(C), 0u);
 
-  const Cardinal Eleve = AXi.Table<TXiEleve>()->ListeNumerosParIdent().front();
+  const Cardinal Eleve = TableEleves(AXi)->ListeNumerosParIdent().front();
   TypeAbsenceRepas R;
   AXi.Table<TXiAbsenceRepas>()->InitialiserContenu(R);
   R.NumeroEleve = Eleve;
@@ -572,7 +572,7 @@ inline void VerifierEvaluationsEtAbsences(TBaseXiVlt& AXi) {
   EXPECT_EQ(AXi.Table<TXiAlternance>()->Lire(C.NumeroAlternance).Code, u"S7");
   EXPECT_EQ(AXi.Table<TXiPonderation>()->Lire(C.NumeroPonderation).Numerateur, 45.0);
 
-  const Cardinal Eleve = AXi.Table<TXiEleve>()->ListeNumerosParIdent().front();
+  const Cardinal Eleve = TableEleves(AXi)->ListeNumerosParIdent().front();
   auto& Repas = *AXi.Table<TXiAbsenceRepas>();
   const Cardinal Midi = Repas.GetNumeroAbsenceRepas(Eleve, 46000);
   ASSERT_NE(Midi, 0u);

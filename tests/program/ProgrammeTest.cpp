@@ -979,7 +979,7 @@ TEST_F(Programme, AbsenceDEleveEtMotifsGardesApresRedemarrage) {
     ASSERT_NE(Motifs.Creer(M), 0u);
     TypeAbsenceEleve A;
     X.Table<TXiAbsenceEleve>()->InitialiserContenu(A);
-    A.NumeroEleve = X.Table<TXiEleve>()->ListeNumerosParIdent().front();
+    A.NumeroEleve = test::TableEleves(X)->ListeNumerosParIdent().front();
     A.NumeroMotif = Motifs.NumeroDeLibelle(u"MALADIE AVEC CERTIFICAT");
     A.PlaceDebut = 10;
     A.PlaceFin = TXiAbsenceEleve::cPlaceFinOuverte;
@@ -996,7 +996,7 @@ TEST_F(Programme, AbsenceDEleveEtMotifsGardesApresRedemarrage) {
   EXPECT_EQ(Motifs.NombreArticles(), 19u);
   EXPECT_EQ(Motifs.Lire(Motifs.NumeroDeLibelle(u"Pèlerinage")).OrigineCreation, OCMAE_Utilisateur);
   auto& Absences = *X.Table<TXiAbsenceEleve>();
-  const TCardinalDynArray DeLEleve = Absences.GetListeAbsencesDEleve(X.Table<TXiEleve>()->ListeNumerosParIdent().front());
+  const TCardinalDynArray DeLEleve = Absences.GetListeAbsencesDEleve(test::TableEleves(X)->ListeNumerosParIdent().front());
   ASSERT_EQ(DeLEleve.size(), 1u);
   const TypeAbsenceEleve A = Absences.Lire(DeLEleve[0]);
   EXPECT_EQ(Motifs.Lire(A.NumeroMotif).OrigineCreation, OCMAE_Expl_MaladieAvecCertificat);
@@ -1288,10 +1288,9 @@ TEST_F(Programme, DossierMedicalEtPassageGardesApresRedemarrage) {
   TBaseXiVlt& X = *Servie->GetBaseXiVlt();
   EXPECT_EQ(X.Table<TXiInfoMedicale>()->NombreArticles(), 23u + 1);
   EXPECT_EQ(X.Table<TXiSymptomeMedical>()->NombreArticles(), 7u);
-  auto& Eleves = *X.Table<TXiEleve>();
-  const Cardinal Eleve = Eleves.ChercherParNomPrenomNaissance(u"Martin", u"Anne", 42000);
+  const Cardinal Eleve = test::ChercherEleveParNomPrenomNaissance(X, u"Martin", u"Anne", 42000);
   ASSERT_NE(Eleve, 0u);
-  const Cardinal Dossier = Eleves.Lire(Eleve).NumeroDossierMedical;
+  const Cardinal Dossier = test::TableEleves(X)->Lire(Eleve).NumeroDossierMedical;
   ASSERT_NE(Dossier, 0u);
   EXPECT_EQ(X.Table<TXiDossierMedical>()->Lire(Dossier).NomMedecin, u"Dr Watson");
   const auto& Liens = *X.Table<TXiRelationDossierInfoMedical>();

@@ -12,10 +12,10 @@
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "tests/support/school/services/people/AideServicesScolaires.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 #include "webentry/SaisieHttp.h"
 #include "webentry/ServiceBrennix.h"
 #include "webentry/XmlDonnee.h"
@@ -53,14 +53,20 @@ class BaseSaisieHttp : public ::testing::Test {
 
   template <class TTable, class F>
   Cardinal Article(Cardinal AIdent, F ARemplir) {
+    return Article(*FBase->Table<TTable>(), AIdent, ARemplir);
+  }
+  template <class TTable, class F>
+  static Cardinal Article(TTable& ATable, Cardinal AIdent, F ARemplir) {
     typename TTable::TEnregistrement R{};
-    FBase->Table<TTable>()->InitialiserContenu(R);
+    ATable.InitialiserContenu(R);
     R.Ident = AIdent;
     ARemplir(R);
-    return FBase->Table<TTable>()->CreerArticleSansControle(R);
+    return ATable.CreerArticleSansControle(R);
   }
+  // The students' table through its written part (its own tests include its header).
+  TXiEleve_Base& Eleves() const { return *TableEleves(*FBase); }
   Cardinal Eleve(Cardinal AIdent, const String& ANom) {
-    return Article<TXiEleve>(AIdent, [&](TypeEleve& E) { E.Nom = ANom; E.Prenom = u"Léa"; });
+    return Article(Eleves(), AIdent, [&](TypeEleve& E) { E.Nom = ANom; E.Prenom = u"Léa"; });
   }
   Cardinal Responsable(Cardinal AIdent, const String& ANom) {
     return Article<TXiResponsable>(AIdent, [&](TypeResponsable& R) { R.Nom = ANom; });

@@ -43,11 +43,11 @@ class ServiceBrennix : public test::BaseSaisieHttp {
       return u"autre: " + E.Message();
     }
   }
-  String NomEleve(Cardinal N) { return FBase->Table<TXiEleve>()->Lire(N).Nom; }
+  String NomEleve(Cardinal N) { return Eleves().Lire(N).Nom; }
   void RenommerJean(const TypeParametresHttpSaisie&, TRef<IResultat>&) {
-    TypeEleve E = FBase->Table<TXiEleve>()->Lire(FJean);
+    TypeEleve E = Eleves().Lire(FJean);
     E.Nom = u"Changé";
-    FBase->Table<TXiEleve>()->Modifier(FJean, E);
+    Eleves().Modifier(FJean, E);
   }
   // Every clock reading advances by AMillisecondes.
   void HorlogeParPas(double AMillisecondes) {
@@ -147,9 +147,9 @@ TEST_F(ServiceBrennix, TransactionEtResultats) {
     EXPECT_EQ(FJournal.FLignes.size(), C.Lignes) << StringVersUtf8(C.Reponse);
     if (!FJournal.FLignes.empty()) { EXPECT_TRUE(FJournal.FLignes[0].starts_with(u"Genre: 2; NomRequete: R; Taille: 42; Duree: ")); }
     if (NomEleve(FJean) != u"Jean") {
-      TypeEleve E = FBase->Table<TXiEleve>()->Lire(FJean);
+      TypeEleve E = Eleves().Lire(FJean);
       E.Nom = u"Jean";
-      FBase->Table<TXiEleve>()->Modifier(FJean, E);
+      Eleves().Modifier(FJean, E);
     }
   }
   // The handler's result is the call's.

@@ -20,7 +20,7 @@
 #include "school/tables/assessment/TableDor_RelationMatiereEleve.h"
 #include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
 #include "school/tables/core/TableDor_DossierMedical.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 #include "school/tables/core/TableDor_InfoMedicale.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
@@ -107,7 +107,7 @@ TEST_F(LiensElevesReseau, ChaqueServiceParSonIndiceEtLaSuppressionDUnDossierVaAu
   // The link created by the third call went with its file.
   EXPECT_EQ(Xi().Table<TXiRelationDossierInfoMedical>()->NombreArticles(), 0u);
   EXPECT_FALSE(Xi().Table<TXiDossierMedical>()->ArticleExiste(Dossier));
-  EXPECT_EQ(Xi().Table<TXiEleve>()->Lire(Eleve).NumeroDossierMedical, 0u);
+  EXPECT_EQ(test::TableEleves(Xi())->Lire(Eleve).NumeroDossierMedical, 0u);
   // The other client got the student's change, his name with it.
   EXPECT_TRUE(NommeEleve());
 }

@@ -16,7 +16,7 @@
 #include "school/tables/contacts/TableDor_Profession.h"
 #include "school/tables/core/TableDor_Departement.h"
 #include "school/tables/core/TableDor_Discipline.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 #include "school/tables/core/TableDor_FonctionProf.h"
 #include "school/tables/core/TableDor_Grade.h"
 #include "school/tables/core/TableDor_InfoMedicale.h"
@@ -71,7 +71,7 @@ TEST_F(ListesReferenceReseau, ChaqueListeParSonIndiceEtLaSuppressionDUnEleveVaAu
   Preparation->Valider();
 
   // The student's deletion first (managed one by one, his lone guardians kept): two Booleans.
-  TBytes Suppression = EntreeNombresEtTextes({Ident<TXiEleve>(Eleve)});
+  TBytes Suppression = EntreeNombresEtTextes({test::TableEleves(Xi())->IdentDeNumero(Eleve)});
   Suppression.push_back(1);
   Suppression.push_back(0);
   const std::vector<TBytes> Requetes = {
@@ -108,7 +108,7 @@ TEST_F(ListesReferenceReseau, ChaqueListeParSonIndiceEtLaSuppressionDUnEleveVaAu
   });
   // The deletion: done, its commit appended to the file, the other client told.
   EXPECT_FALSE(essai::ReponseException(ReponseSuppression));
-  EXPECT_FALSE(Xi().Table<TXiEleve>()->ArticleExiste(Eleve));
+  EXPECT_FALSE(test::TableEleves(Xi())->ArticleExiste(Eleve));
   ASSERT_GT(Apres.size(), Avant.size());
   EXPECT_TRUE(std::equal(Avant.begin(), Avant.end(), Apres.begin()));
   EXPECT_FALSE(Notification.Donnees.empty());

@@ -17,7 +17,7 @@
 #include "tests/support/core/config/JournauxEssai.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_ContraintesProfesseur.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TypesGenresVlt.h"
 
@@ -55,7 +55,7 @@ class DuplicateurAuthentifiant : public ::testing::Test {
     return FBase->Table<TXiProfesseur>()->Creer(P);
   }
   TypeAuthentifiant PropreDe(Cardinal AEleve) {
-    return FLogins.Lire(FBase->Table<TXiEleve>()->Lire(AEleve).NumeroAuthentifiant);
+    return FLogins.Lire(test::TableEleves(*FBase)->Lire(AEleve).NumeroAuthentifiant);
   }
   TypeAuthentifiant PropreDeProfesseur(Cardinal AProfesseur) {
     return FLogins.Lire(FBase->Table<TXiProfesseur>()->Lire(AProfesseur).NumeroAuthentifiant);
@@ -81,7 +81,7 @@ TEST_F(DuplicateurAuthentifiant, DeuxElevesGardentLeLoginPartageSuffixeEtSonMotD
   EXPECT_FALSE(FLogins.ArticleExiste(Partage));
   EXPECT_EQ(PropreDe(A).Login.GetValeur(), u"DUPONT");
   EXPECT_EQ(PropreDe(B).Login.GetValeur(), u"DUPONT1");
-  EXPECT_NE(FBase->Table<TXiEleve>()->Lire(A).NumeroAuthentifiant, FBase->Table<TXiEleve>()->Lire(B).NumeroAuthentifiant);
+  EXPECT_NE(test::TableEleves(*FBase)->Lire(A).NumeroAuthentifiant, test::TableEleves(*FBase)->Lire(B).NumeroAuthentifiant);
   for (Cardinal E : {A, B}) {
     EXPECT_TRUE(PropreDe(E).MotDePasse == MotDePasse);
     EXPECT_EQ(PropreDe(E).GenreAuthentifiant, GAut_Dorvan);
@@ -112,8 +112,8 @@ TEST_F(DuplicateurAuthentifiant, UnEleveTenantLeLoginEnPropreEtEnCASRecoitDeuxFo
 
   FDuplicateur.DupliquerLAuthentifiant(Partage, FBase.get());
 
-  EXPECT_EQ(FDuplicateur.Referencants().at(&TXiEleve::Classe()), (TCardinalDynArray{A, B, A}));
-  EXPECT_EQ(FDuplicateur.Genres().at(&TXiEleve::Classe()).at(A), GAut_CAS);
+  EXPECT_EQ(FDuplicateur.Referencants().at(&TXiEleve_Reference::Classe()), (TCardinalDynArray{A, B, A}));
+  EXPECT_EQ(FDuplicateur.Genres().at(&TXiEleve_Reference::Classe()).at(A), GAut_CAS);
   EXPECT_EQ(Appels(u"ModifierLoginCAS " + IntToStr(A)), 2);
   EXPECT_EQ(Appels(u"ModifierLogin " + IntToStr(A)), 0);
   // Its own login stays the generated one; the other student takes the shared login.

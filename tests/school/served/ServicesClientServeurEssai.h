@@ -16,7 +16,7 @@
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_Professeur.h"
 
@@ -48,10 +48,11 @@ class TServicesClientServeurEssai : public TObjetInterfacable, public virtual IS
   void AffecterAuthentifiantInitialDeGenre(TBaseXi* ABase, const TClasse& ATable, Cardinal N,
                                            TypeGenreAuthentifiant AGenre) override {
     Noter(u"AffecterAuthentifiantInitialDeGenre", N);
-    if (&ATable == &TXiEleve::Classe()) Affecter<TXiEleve>(ABase, N, AGenre, GConnex_Eleves);
-    if (&ATable == &TXiProfesseur::Classe()) Affecter<TXiProfesseur>(ABase, N, AGenre, GConnex_PersonnelProfs);
+    if (&ATable == &TXiEleve_Reference::Classe()) Affecter(ABase, Eleves(ABase), N, AGenre, GConnex_Eleves);
+    if (&ATable == &TXiProfesseur::Classe())
+      Affecter(ABase, *ABase->ChercherTable<TXiProfesseur>(), N, AGenre, GConnex_PersonnelProfs);
     if (&ATable == &TXiInspecteurPedagogique::Classe())
-      Affecter<TXiInspecteurPedagogique>(ABase, N, AGenre, GConnex_Academie);
+      Affecter(ABase, *ABase->ChercherTable<TXiInspecteurPedagogique>(), N, AGenre, GConnex_Academie);
   }
   void ModifierAuthentifiantPersonne(TBaseXi* ABase, const TClasse& ATable, Cardinal N, TypeGenreAuthentifiant AGenre,
                                      const TypeAuthentifiant& A) override {
@@ -118,6 +119,10 @@ class TServicesClientServeurEssai : public TObjetInterfacable, public virtual IS
     return L[AGenre];
   }
   static TXiAuthentifiant& Logins(TBaseXi* ABase) { return *ABase->ChercherTable<TXiAuthentifiant>(); }
+  // The students' table through its written part (its own tests include its header).
+  static TXiEleve_Base& Eleves(TBaseXi* ABase) {
+    return *static_cast<TXiEleve_Base*>(ABase->ChercherTable(TXiEleve_Reference::Classe()));
+  }
   template <class T>
   static Cardinal& ChampDe(T& APersonne, TypeGenreAuthentifiant AGenre) {
     if (AGenre == GAut_ENT) return APersonne.NumeroAuthentifiantENT;
@@ -127,19 +132,19 @@ class TServicesClientServeurEssai : public TObjetInterfacable, public virtual IS
     return APersonne.NumeroAuthentifiant;
   }
   template <class TTable>
-  static Cardinal ChampTable(TBaseXi* ABase, Cardinal N, TypeGenreAuthentifiant AGenre) {
-    auto P = ABase->ChercherTable<TTable>()->Lire(N);
+  static Cardinal ChampTable(TTable& ATable, Cardinal N, TypeGenreAuthentifiant AGenre) {
+    auto P = ATable.Lire(N);
     return ChampDe(P, AGenre);
   }
   static Cardinal Champ(TBaseXi* ABase, const TClasse& ATable, Cardinal N, TypeGenreAuthentifiant AGenre) {
-    if (&ATable == &TXiEleve::Classe()) return ChampTable<TXiEleve>(ABase, N, AGenre);
-    if (&ATable == &TXiProfesseur::Classe()) return ChampTable<TXiProfesseur>(ABase, N, AGenre);
-    return ChampTable<TXiInspecteurPedagogique>(ABase, N, AGenre);
+    if (&ATable == &TXiEleve_Reference::Classe()) return ChampTable(Eleves(ABase), N, AGenre);
+    if (&ATable == &TXiProfesseur::Classe()) return ChampTable(*ABase->ChercherTable<TXiProfesseur>(), N, AGenre);
+    return ChampTable(*ABase->ChercherTable<TXiInspecteurPedagogique>(), N, AGenre);
   }
   // A new record of that kind (a generated login) for the field, or the CAS field cleared.
   template <class TTable>
-  static void Affecter(TBaseXi* ABase, Cardinal N, TypeGenreAuthentifiant AGenre, TypeGenreConnexion AConnexion) {
-    TTable& Table = *ABase->ChercherTable<TTable>();
+  static void Affecter(TBaseXi* ABase, TTable& Table, Cardinal N, TypeGenreAuthentifiant AGenre,
+                       TypeGenreConnexion AConnexion) {
     auto P = Table.Lire(N);
     Cardinal Nouveau = 0;
     if (AGenre != GAut_CAS) {

@@ -10,6 +10,10 @@ namespace test {
 
 // The base's students' table (TableDor_Eleve.schema.h); defined apart, where its header is.
 TXiEleve_Base* TableEleves(const TBaseXiVlt& ABase);
+// The student of that name, first name and birth date in the base's table (TXiEleve's own
+// search), 0 when none.
+Cardinal ChercherEleveParNomPrenomNaissance(const TBaseXiVlt& ABase, const String& ANom, const String& APrenom,
+                                            TDateTime ADateNaissance);
 
 }  // namespace test
 }  // namespace qv
