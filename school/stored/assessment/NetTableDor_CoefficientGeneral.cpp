@@ -1,7 +1,6 @@
 #include "school/stored/assessment/NetTableDor_CoefficientGeneral.h"
 
-#include "school/tables/assessment/TableDor_CoefficientGeneral.h"
-#include "school/tables/core/TableDor_Classe.schema.h"
+#include "school/tables/core/TableDor_Classe.h"
 
 namespace qv {
 
@@ -14,7 +13,7 @@ void ConvertirCoefficientGeneral(TLayout& T, const TNet& N, TypeCoefficientGener
   if (AFlag == 2) return;  // a deletion converts nothing
   CopierChampsNetEnXi(T, N, X, E);
   X.NumeroClasse =
-      T.template IdentVersNumero<TXiClasse_Reference>(N.IdentClasse, X.NumeroSimulation == 0, E, u"IdentClasse", N.Ident);
+      T.template IdentVersNumero<TXiClasse>(N.IdentClasse, X.NumeroSimulation == 0, E, u"IdentClasse", N.Ident);
 }
 
 }  // namespace
@@ -29,7 +28,7 @@ void TNetCoefficientGeneral::ConvertirNetEnXi(const TypeNetCoefficientGeneral& A
 void TNetCoefficientGeneral::ConvertirXiEnNet(const TypeCoefficientGeneral& AXi, TypeNetCoefficientGeneral& ANet,
                                               TRef<IErreur>& AErreur, Cardinal, Integer) {
   CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
-  ANet.IdentClasse = NumeroVersIdent<TXiClasse_Reference>(AXi.NumeroClasse, AXi.NumeroSimulation == 0, AErreur);
+  ANet.IdentClasse = NumeroVersIdent<TXiClasse>(AXi.NumeroClasse, AXi.NumeroSimulation == 0, AErreur);
 }
 
 QV_INSTANCIATEUR_NET_DOR(COEFFICIENTGENERAL, &TInstanciateurCoefficientGeneral::Instancier)

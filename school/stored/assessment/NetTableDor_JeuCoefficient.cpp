@@ -1,7 +1,6 @@
 #include "school/stored/assessment/NetTableDor_JeuCoefficient.h"
 
 #include "school/stored/core/ChampsStockesDor.h"
-#include "school/tables/assessment/TableDor_JeuCoefficient.h"
 
 namespace qv {
 
