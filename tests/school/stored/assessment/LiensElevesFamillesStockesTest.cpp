@@ -45,16 +45,6 @@ class LiensElevesFamillesStockes : public StoreTest {
  protected:
   void TearDown() override { RetablirInstanciateursNetDor(); }
   static String Messages(const TRef<IErreur>& E) { return E ? MessagesErreur(E.get()) : String(); }
-
-  // The base's converter of the students gone to the history, made when it has none.
-  static TConvertisseurEleveHistorique& Separation(TBaseDorEssai& B, const char16_t* ATable) {
-    TDictionnaireConvertisseurs* D = StockeeDe(B, ATable).GetConvertisseurs();
-    auto* S = ConvertisseurAvantDorvan<TConvertisseurEleveHistorique>(D, CNomConvertisseurEleveHistorique);
-    if (S) return *S;
-    auto Propre = qv::Creer<TConvertisseurEleveHistorique>();
-    D->AjouterTranslateur(CNomConvertisseurEleveHistorique, TRef<IInterface>(Propre.get()));
-    return *Propre;
-  }
 };
 
 TEST_F(LiensElevesFamillesStockes, LeLayoutSuitLeProduitEtLaVersion) {
@@ -193,7 +183,7 @@ TEST_F(LiensElevesFamillesStockes, LesChoixDeMatieresAnciens) {
     TBaseDorEssai Base;
     Base.Charger(PQV_VELTRAC, C.Version);
     const Cardinal Eleve = ArticleEssai<TXiEleve>(Base, 3), Matiere = ArticleEssai<TXiMatiere>(Base, 4);
-    Separation(Base, u"RELATIONMATIEREELEVE").Ajouter(70, 900, true, {});
+    SeparationElevesEssai(Base, u"RELATIONMATIEREELEVE").Ajouter(70, 900, true, {});
     auto Lien = [&](Cardinal AIdent, Byte AAnnee, Cardinal AEleve) {
       TOctetsBloc B;
       if (!C.Aligne) B.C(CanariArticle);
@@ -226,7 +216,7 @@ TEST_F(LiensElevesFamillesStockes, LesChoixDeMatieresAnciens) {
   Base.Charger(PQV_VELTRAC, {15});
   ArticleEssai<TXiEleve>(Base, 3);
   ArticleEssai<TXiMetaMatiere>(Base, 5);
-  Separation(Base, u"RELATIONMETAMATIEREELEVE").Ajouter(70, 900, true, {});
+  SeparationElevesEssai(Base, u"RELATIONMETAMATIEREELEVE").Ajouter(70, 900, true, {});
   TBytes Octets = TOctetsBloc().C(CanariArticle).C(30).C(5).C(70).C(0).C(CanariArticle).C(31).C(5).C(3).C(0).Octets();
   TRef<IErreur> Erreur;
   LireArticles(StockeeDe(Base, u"RELATIONMETAMATIEREELEVE"), Octets, 2, Erreur);

@@ -394,16 +394,7 @@ TEST_F(ResponsablesAvant12, LesLiensAnciens) {
                  G2 = Base.Xi().Table<TXiResponsable>()->NumeroDeIdent(32);
   ASSERT_NE(G, 0u);
   ASSERT_NE(G2, 0u);
-  auto* Separation = ConvertisseurAvantDorvan<TConvertisseurEleveHistorique>(StockeeDe(Base, u"RELATIONELEVERESPONSABLE").GetConvertisseurs(),
-                                                                            CNomConvertisseurEleveHistorique);
-  TRef<TConvertisseurEleveHistorique> Propre;
-  if (!Separation) {
-    Propre = TRef<TConvertisseurEleveHistorique>(qv::Creer<TConvertisseurEleveHistorique>().get());
-    StockeeDe(Base, u"RELATIONELEVERESPONSABLE")
-        .GetConvertisseurs()
-        ->AjouterTranslateur(CNomConvertisseurEleveHistorique, TRef<IInterface>(Propre.get()));
-    Separation = Propre.get();
-  }
+  TConvertisseurEleveHistorique* Separation = &SeparationElevesEssai(Base, u"RELATIONELEVERESPONSABLE");
   Separation->Ajouter(70, 900, true, {});
 
   auto Lien = [](Cardinal AIdent, Cardinal AEleve, Cardinal AResponsable, bool ACourrier, Cardinal ARang) {

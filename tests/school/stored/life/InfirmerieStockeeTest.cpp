@@ -321,15 +321,7 @@ TEST_F(InfirmerieStockee, UnPassageAncienSansEleve) {
   const Cardinal E = Eleve(Base.Xi());
   TNetXi& Stockee = StockeeDe(Base, u"PASSAGEINFIRMERIE");
   ASSERT_TRUE(Stockee.GetConvertisseurs());
-  auto* Separation = ConvertisseurAvantDorvan<TConvertisseurEleveHistorique>(Stockee.GetConvertisseurs(),
-                                                                            CNomConvertisseurEleveHistorique);
-  TRef<TConvertisseurEleveHistorique> Propre;
-  if (!Separation) {
-    Propre = TRef<TConvertisseurEleveHistorique>(qv::Creer<TConvertisseurEleveHistorique>().get());
-    Stockee.GetConvertisseurs()->AjouterTranslateur(CNomConvertisseurEleveHistorique, TRef<IInterface>(Propre.get()));
-    Separation = Propre.get();
-  }
-  Separation->Ajouter(70, 900, true, {});
+  SeparationElevesEssai(Base, u"PASSAGEINFIRMERIE").Ajouter(70, 900, true, {});
   TOctetsBloc Octets;
   for (Cardinal Ident : {81u, 82u, 83u})
     Octets.C(CanariArticle).Brut(Passage(Ident, Ident == 81 ? 40 : Ident == 82 ? 70 : 71, TII_Breve, III_Aucun));

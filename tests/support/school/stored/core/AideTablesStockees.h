@@ -33,6 +33,7 @@
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"
+#include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/stored/core/ServicesConversionNet.h"
 
 namespace qv {
@@ -246,6 +247,18 @@ inline void VerifierLayouts(std::initializer_list<TCasLayout> ACas) {
       EXPECT_EQ(Table->TailleEnregistrementNet(), C.Taille) << Cas;
     }
   }
+}
+
+// The converter of the students gone to the history that the stored table ATable of the base
+// consults ("SeparationEleveHistoriqueVLT"), registered in its converter dictionary when it has
+// none: the base must be of a version other than the program's.
+inline TConvertisseurEleveHistorique& SeparationElevesEssai(TBaseDorEssai& ABase, const char16_t* ATable) {
+  TDictionnaireConvertisseurs* D = StockeeDe(ABase, ATable).GetConvertisseurs();
+  if (!D) throw Exception(u"no converters for " + String(ATable));
+  if (auto* S = ConvertisseurAvantDorvan<TConvertisseurEleveHistorique>(D, CNomConvertisseurEleveHistorique)) return *S;
+  auto Propre = qv::Creer<TConvertisseurEleveHistorique>();
+  D->AjouterTranslateur(CNomConvertisseurEleveHistorique, TRef<IInterface>(Propre.get()));
+  return *Propre;
 }
 
 // Gives the base's external files, before it is loaded, the root folder of each genre (each made
