@@ -4,6 +4,8 @@
 #include "tests/school/helpers/AideBaseCourante.h"
 #include "tests/support/school/services/people/ServicesRelationRessourceEleveEssai.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <tuple>
 
@@ -18,6 +20,8 @@
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
+#include "tests/support/core/base/DossierTemporaire.h"
+#include "tests/support/core/config/JournauxEssai.h"
 
 namespace qv {
 namespace test {
@@ -134,6 +138,54 @@ TEST_F(VltRelationRessourceEleve, RelationsInvalidesApresConversion) {
     }
     for (Cardinal N : Relations().ListeNumeros()) Relations().Supprimer(N);
   }
+  DefinirEtapeCorrection(ECC_RelationsRessourceEleve, {});
+}
+
+// After a conversion the group relations naming the reserved group, no group or no student are
+// deleted, those reaching outside the school year brought back into it and those then ending
+// before they start deleted; every deletion journalled once, after the copy of the file as
+// read. A current base keeps them all as they were.
+TEST_F(VltRelationRessourceEleve, RelationsGroupeNettoyeesApresConversion) {
+  DossierTemporaire Dossier;
+  { std::ofstream(Dossier.Chemin() / "Base.vlt") << "lu"; }
+  FNetBase->SetNomFichier(Dossier.Fichier("Base.vlt"), false);
+  TJournauxEssaiPublies Journaux;
+  InstallerTraitementApresChargementRelationsRessourceEleve();
+  FBase->Parametres<TParametresAnnee>()->SetPremiereEtDerniereDate(true, 300, 100);
+  const Cardinal E = Eleve(u"Alpha"), Vide = Ressource(Groupe), G = Ressource(Groupe);
+  FBase->Table<TXiGroupe>()->SetNumeroGroupeVide(Vide);
+  // No call at all without group relations.
+  EXPECT_EQ(RecadrerRelationsGroupeSurAnnee(*FNetBase, CreerVersion({21, 0, 0, 15})), 0);
+  EXPECT_EQ(NettoyerRelationsGroupe(*FNetBase, CreerVersion({21, 0, 0, 15})), 0);
+  EXPECT_TRUE(Appels().empty());
+  for (bool Conversion : {false, true}) {
+    SCOPED_TRACE(Conversion);
+    Journaux->FEntrees.clear();
+    const Cardinal AuVide = Relation(Groupe, Vide, E, 100, 300), SansGroupe = Relation(Groupe, 0, E, 100, 300);
+    const Cardinal SansGroupeNiEleve = Relation(Groupe, 0, 0, 100, 300);  // counted twice, deleted once
+    const Cardinal Large = Relation(Groupe, G, E, 50, 400), Bonne = Relation(Groupe, G, E, 150, 200);
+    const Cardinal Inverse = Relation(Groupe, G, E, 200, 150);
+    if (Conversion) FNetBase->AjouterEtat(EB_Conversion);
+    CorrigerApresChargement(CreerVersion({21, 0, 0, 15}), *FNetBase);
+    FNetBase->RetirerEtat(EB_Conversion);
+    for (Cardinal N : {AuVide, SansGroupe, SansGroupeNiEleve, Inverse})
+      EXPECT_EQ(Relations().ArticleExiste(N), !Conversion) << N;
+    EXPECT_EQ(Relations().Lire(Large).DateDebut, Conversion ? 100.0 : 50.0);
+    EXPECT_EQ(Relations().Lire(Large).DateFin, Conversion ? 300.0 : 400.0);
+    EXPECT_EQ(Relations().Lire(Bonne).DateDebut, 150.0);
+    EXPECT_EQ(Relations().Lire(Bonne).DateFin, 200.0);
+    EXPECT_EQ(Journaux->FEntrees.size(), Conversion ? 4u : 0u);
+    EXPECT_EQ(std::filesystem::exists(Dossier.Chemin() / "Base.lu-21.0.0.15.vlt"), Conversion);
+    for (Cardinal N : Relations().ListeNumeros()) Relations().Supprimer(N);
+  }
+  // The counts: two invalid relations gathered three times; one relation starting before the
+  // year and ending after it, one inverted.
+  Relation(Groupe, Vide, E, 100, 300);
+  Relation(Groupe, 0, 0, 100, 300);
+  Relation(Groupe, G, E, 50, 400);
+  Relation(Groupe, G, E, 200, 150);
+  EXPECT_EQ(SupprimerRelationsGroupeInvalides(*FNetBase, CreerVersion({21, 0, 0, 15})), 3);
+  EXPECT_EQ(RecadrerRelationsGroupeSurAnnee(*FNetBase, CreerVersion({21, 0, 0, 15})), 3);
   DefinirEtapeCorrection(ECC_RelationsRessourceEleve, {});
 }
 
