@@ -50,6 +50,28 @@ void SupprimerRelationsJournalisees(TNetBase& ABase, const TypeVersion& AVersion
   });
 }
 
+// The resources of table T (of genre AGenre) of the student, as ParcourirGroupesDeLEleve walks them.
+template <class T>
+bool ParcourirRessourcesDeLEleve(TypeGenreRessource AGenre, Cardinal AEleve, const TRappelRessourceEleve& ARappel,
+                                 void* AData, bool AImmediat, TDateTime ADebut, TDateTime AFin) {
+  TXiRelationRessourceEleve* R = TableCourante<TXiRelationRessourceEleve>();
+  T* Ressources = TableCourante<T>();
+  if (!R || !Ressources || AEleve == 0) return false;
+  TCardinalDynArray Numeros;
+  for (Cardinal L : R->NumerosRelationsDElevePourGenreSurPeriode(AGenre, AEleve, ADebut, AFin))
+    Numeros.push_back(R->Lire(L).NumeroRessource);
+  if (!AImmediat) {
+    std::sort(Numeros.begin(), Numeros.end());
+    Numeros.erase(std::unique(Numeros.begin(), Numeros.end()), Numeros.end());
+  }
+  return AvecCurseurSauve(*Ressources, [&] {
+    bool Resultat = false;
+    for (const Cardinal N : Numeros)
+      if (Ressources->ArticleExiste(N) && Ressources->Courant().Acceder(N) && (Resultat = ARappel(AData))) break;
+    return Resultat;
+  });
+}
+
 }  // namespace
 
 bool ModifierRelationRessourceEleve(Cardinal ARelation, const TypeRelationRessourceEleve& AValeur) {
@@ -139,6 +161,23 @@ Integer NettoyerRelationsGroupe(TNetBase& ABase, const TypeVersion& AVersionLue)
 Integer NettoyerRelationsGroupeApresConversion(TNetBase& ABase, const TypeVersion& AVersionLue) {
   if (ABase.AEtat(EB_Conversion)) NettoyerRelationsGroupe(ABase, AVersionLue);
   return 0;
+}
+
+bool ParcourirGroupesDeLEleve(Cardinal AEleve, const TRappelRessourceEleve& ARappel, void* AData, bool AImmediat,
+                              TDateTime ADebut, TDateTime AFin) {
+  return ParcourirRessourcesDeLEleve<TXiGroupe>(Groupe, AEleve, ARappel, AData, AImmediat, ADebut, AFin);
+}
+
+bool ParcourirGroupesDeLEleveCourant(const TRappelRessourceEleve& ARappel, void* AData, bool AImmediat,
+                                     TDateTime ADebut, TDateTime AFin) {
+  TXiEleve* Eleves = TableCourante<TXiEleve>();
+  return Eleves &&
+         ParcourirGroupesDeLEleve(Eleves->Courant().NumeroArticleCourant(), ARappel, AData, AImmediat, ADebut, AFin);
+}
+
+bool ParcourirClassesDeLEleve(Cardinal AEleve, const TRappelRessourceEleve& ARappel, void* AData, bool AImmediat,
+                              TDateTime ADebut, TDateTime AFin) {
+  return ParcourirRessourcesDeLEleve<TXiClasse>(Classe, AEleve, ARappel, AData, AImmediat, ADebut, AFin);
 }
 
 bool AccederRelationClasseCourante() {

@@ -8,6 +8,8 @@
 //   if (!ModifierDateFinTableauRelations(Relations, Date)) ...;   // some were refused
 #pragma once
 
+#include <functional>
+
 #include "core/base/Types.h"
 #include "core/objets/Version.h"
 
@@ -50,6 +52,19 @@ Integer NettoyerRelationsGroupeApresConversion(TNetBase& ABase, const TypeVersio
 // when there is none.
 bool AccederRelationClasseCourante();
 bool AccederDerniereRelationClasseSurPeriode(TDateTime ADebut, TDateTime AFin);
+// The groups (classes) of the student AEleve, his relations of that genre overlapping
+// [ADebut, AFin], each made current in the groups' (classes') table and passed to ARappel with
+// AData until it answers true: with AImmediat one call per relation in the order of the
+// student's relations (a group twice for two relations), without it each group once, ascending.
+// The cursor put back, also when ARappel stops the walk; ARappel's last answer (false when it was
+// never called). The ...Courant form walks the students' current article's.
+using TRappelRessourceEleve = std::function<bool(void* AData)>;
+bool ParcourirGroupesDeLEleve(Cardinal AEleve, const TRappelRessourceEleve& ARappel, void* AData, bool AImmediat,
+                              TDateTime ADebut, TDateTime AFin);
+bool ParcourirGroupesDeLEleveCourant(const TRappelRessourceEleve& ARappel, void* AData, bool AImmediat,
+                                     TDateTime ADebut, TDateTime AFin);
+bool ParcourirClassesDeLEleve(Cardinal AEleve, const TRappelRessourceEleve& ARappel, void* AData, bool AImmediat,
+                              TDateTime ADebut, TDateTime AFin);
 // Installs the relations' share of the correction step ECC_RelationsRessourceEleve.
 void InstallerTraitementApresChargementRelationsRessourceEleve();
 

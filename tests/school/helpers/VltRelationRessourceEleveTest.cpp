@@ -4,9 +4,11 @@
 #include "tests/school/helpers/AideBaseCourante.h"
 #include "tests/support/school/services/people/ServicesRelationRessourceEleveEssai.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
 #include <tuple>
 
 #include "school/helpers/VltEleve.h"
@@ -26,6 +28,8 @@
 namespace qv {
 namespace test {
 namespace {
+
+using L = TCardinalDynArray;
 
 class VltRelationRessourceEleve : public BaseCourante {
  protected:
@@ -187,6 +191,56 @@ TEST_F(VltRelationRessourceEleve, RelationsGroupeNettoyeesApresConversion) {
   EXPECT_EQ(SupprimerRelationsGroupeInvalides(*FNetBase, CreerVersion({21, 0, 0, 15})), 3);
   EXPECT_EQ(RecadrerRelationsGroupeSurAnnee(*FNetBase, CreerVersion({21, 0, 0, 15})), 3);
   DefinirEtapeCorrection(ECC_RelationsRessourceEleve, {});
+}
+
+// A student's groups and classes over a span: a relation ending on the span's first day is in
+// it, one starting the day after its last is not; a group of two relations is visited twice at
+// once and once collected; the cursor is back where it was, also when the callback stops.
+TEST_F(VltRelationRessourceEleve, GroupesEtClassesDeLEleveSurUnePeriode) {
+  const Cardinal E = Eleve(u"Alpha"), G1 = Ressource(Groupe), G2 = Ressource(Groupe), G3 = Ressource(Groupe),
+                 K = Ressource(Classe);
+  Relation(Groupe, G1, E, 50, 100);
+  Relation(Groupe, G1, E, 150, 300);
+  Relation(Groupe, G2, E, 201, 300);
+  Relation(Groupe, G3, E, 120, 130);
+  Relation(Classe, K, E, 100, 200);
+  TXiGroupe& Groupes = *FBase->Table<TXiGroupe>();
+  ASSERT_TRUE(Groupes.Courant().Acceder(G2));
+  struct TCas {
+    bool Immediat;
+    Cardinal Arret;  // the group whose visit stops the walk; 0: none
+    L Attendus;      // the groups visited, ascending
+  };
+  for (const TCas& C : {TCas{true, 0, {G1, G1, G3}}, TCas{false, 0, {G1, G3}}, TCas{false, G1, {G1}}}) {
+    SCOPED_TRACE(std::to_string(C.Immediat) + " " + std::to_string(C.Arret));
+    L Vus;
+    const bool Resultat = ParcourirGroupesDeLEleve(
+        E,
+        [&](void* AData) {
+          EXPECT_EQ(AData, &Vus);
+          Vus.push_back(Groupes.Courant().NumeroArticleCourant());
+          return Vus.back() == C.Arret;
+        },
+        &Vus, C.Immediat, 100, 200);
+    std::sort(Vus.begin(), Vus.end());
+    EXPECT_EQ(Vus, C.Attendus);
+    EXPECT_EQ(Resultat, C.Arret != 0);
+    EXPECT_EQ(Groupes.Courant().NumeroArticleCourant(), G2);
+  }
+  L Classes;
+  EXPECT_FALSE(ParcourirClassesDeLEleve(
+      E, [&](void*) { return Classes.push_back(FBase->Table<TXiClasse>()->Courant().NumeroArticleCourant()), false; },
+      nullptr, false, 201, 300));
+  EXPECT_TRUE(Classes.empty());
+  EXPECT_FALSE(ParcourirClassesDeLEleve(
+      E, [&](void*) { return Classes.push_back(FBase->Table<TXiClasse>()->Courant().NumeroArticleCourant()), false; },
+      nullptr, false, 200, 250));
+  EXPECT_EQ(Classes, L{K});
+  ASSERT_TRUE(TableEleves(*FBase)->Courant().Acceder(E));
+  Cardinal Nombre = 0;
+  EXPECT_FALSE(ParcourirGroupesDeLEleveCourant([&](void*) { return ++Nombre, false; }, nullptr, false, 100, 200));
+  EXPECT_EQ(Nombre, 2u);
+  EXPECT_FALSE(ParcourirGroupesDeLEleve(0, [](void*) { return true; }, nullptr, true, 100, 200));
 }
 
 TEST_F(VltRelationRessourceEleve, RelationClasseCourante) {
