@@ -8,6 +8,7 @@
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "store/NetBase.h"
 
@@ -31,6 +32,44 @@ bool AccederRelationClasse(TDateTime ADebut, TDateTime AFin) {
   const TCardinalDynArray L = R->RelationsDeRessourceEtEleveSurPeriode(
       Eleves->Courant().NumeroArticleCourant(), Classe, Classes->Courant().NumeroArticleCourant(), ADebut, AFin);
   return !L.empty() && L.back() != 0 && R->Courant().Acceder(L.back());
+}
+
+// The relations ANumeros deleted through the relations' service, each once, each journalled for
+// ARaison after a copy of ABase's file as read; nothing when that copy cannot be made.
+void SupprimerRelationsJournalisees(TNetBase& ABase, const TypeVersion& AVersionLue, TCardinalDynArray ANumeros,
+                                    const String& ARaison) {
+  TXiRelationRessourceEleve* R = TableCourante<TXiRelationRessourceEleve>();
+  std::sort(ANumeros.begin(), ANumeros.end());
+  ANumeros.erase(std::unique(ANumeros.begin(), ANumeros.end()), ANumeros.end());
+  if (!R || ANumeros.empty() || !PreparerSuppressionsApresChargement(&ABase, AVersionLue, u"RELATIONRESSOURCEELEVE"))
+    return;
+  for (Cardinal N : ANumeros)
+    JournaliserSuppressionApresChargement(u"RELATIONRESSOURCEELEVE", R->IdentDeNumeroExistant(N), ARaison);
+  AppelServiceVlt<IServiceRelationRessourceEleve>([&](IServiceRelationRessourceEleve& S) {
+    return S.SupprimerTableau(ANumeros, false, false, false, OOT_ContinuerSiErreur);
+  });
+}
+
+// The resources of table T (of genre AGenre) of the student, as ParcourirGroupesDeLEleve walks them.
+template <class T>
+bool ParcourirRessourcesDeLEleve(TypeGenreRessource AGenre, Cardinal AEleve, const TRappelRessourceEleve& ARappel,
+                                 void* AData, bool AImmediat, TDateTime ADebut, TDateTime AFin) {
+  TXiRelationRessourceEleve* R = TableCourante<TXiRelationRessourceEleve>();
+  T* Ressources = TableCourante<T>();
+  if (!R || !Ressources || AEleve == 0) return false;
+  TCardinalDynArray Numeros;
+  for (Cardinal L : R->NumerosRelationsDElevePourGenreSurPeriode(AGenre, AEleve, ADebut, AFin))
+    Numeros.push_back(R->Lire(L).NumeroRessource);
+  if (!AImmediat) {
+    std::sort(Numeros.begin(), Numeros.end());
+    Numeros.erase(std::unique(Numeros.begin(), Numeros.end()), Numeros.end());
+  }
+  return AvecCurseurSauve(*Ressources, [&] {
+    bool Resultat = false;
+    for (const Cardinal N : Numeros)
+      if (Ressources->ArticleExiste(N) && Ressources->Courant().Acceder(N) && (Resultat = ARappel(AData))) break;
+    return Resultat;
+  });
 }
 
 }  // namespace
@@ -72,21 +111,73 @@ bool ModifierDateFinTableauRelations(const TCardinalDynArray& ARelations, TDateT
 Integer SupprimerRelationsClasseInvalides(TNetBase& ABase, const TypeVersion& AVersionLue) {
   TXiRelationRessourceEleve* R = TableCourante<TXiRelationRessourceEleve>();
   if (!R) return 0;
-  // Without class, without student, ending before they start; a relation is listed once.
+  // Without class, without student, ending before they start.
   TCardinalDynArray L;
   for (Cardinal N : R->NumerosRelationsDeRessource(0, Classe)) L.push_back(N);
   for (Cardinal N : R->NumerosRelationsDElevePourGenre(Classe, 0)) L.push_back(N);
   for (Cardinal N : R->NumerosRelationsIncoherentes(Classe)) L.push_back(N);
-  std::sort(L.begin(), L.end());
-  L.erase(std::unique(L.begin(), L.end()), L.end());
-  if (L.empty() || !PreparerSuppressionsApresChargement(&ABase, AVersionLue, u"RELATIONRESSOURCEELEVE")) return 0;
-  for (Cardinal N : L)
-    JournaliserSuppressionApresChargement(u"RELATIONRESSOURCEELEVE", R->IdentDeNumeroExistant(N),
-                                          u"relation de classe invalide (base convertie)");
-  AppelServiceVlt<IServiceRelationRessourceEleve>([&](IServiceRelationRessourceEleve& S) {
-    return S.SupprimerTableau(L, false, false, false, OOT_ContinuerSiErreur);
-  });
+  SupprimerRelationsJournalisees(ABase, AVersionLue, L, u"relation de classe invalide (base convertie)");
   return 0;
+}
+
+Integer SupprimerRelationsGroupeInvalides(TNetBase& ABase, const TypeVersion& AVersionLue) {
+  TXiRelationRessourceEleve* R = TableCourante<TXiRelationRessourceEleve>();
+  TXiGroupe* Groupes = TableCourante<TXiGroupe>();
+  if (!R || !Groupes) return 0;
+  TCardinalDynArray L;
+  if (const Cardinal Vide = Groupes->NumeroGroupeVide(); Vide != 0)
+    for (Cardinal N : R->NumerosRelationsDeRessource(Vide, Groupe)) L.push_back(N);
+  for (Cardinal N : R->NumerosRelationsDeRessource(0, Groupe)) L.push_back(N);
+  for (Cardinal N : R->NumerosRelationsDElevePourGenre(Groupe, 0)) L.push_back(N);
+  const Integer Nombre = static_cast<Integer>(L.size());
+  SupprimerRelationsJournalisees(ABase, AVersionLue, L, u"relation de groupe invalide (base convertie)");
+  return Nombre;
+}
+
+Integer RecadrerRelationsGroupeSurAnnee(TNetBase& ABase, const TypeVersion& AVersionLue) {
+  TXiRelationRessourceEleve* R = TableCourante<TXiRelationRessourceEleve>();
+  TParametresAnnee* Annee = BaseXiDorHelpers() ? BaseXiDorHelpers()->Parametres<TParametresAnnee>() : nullptr;
+  if (!R || !Annee) return 0;
+  const TDateTime Premiere = Annee->GetPremiereDate(), Derniere = Annee->GetDerniereDate();
+  TCardinalDynArray Avant, Apres;
+  for (Cardinal N : R->ListeNumeros()) {
+    const TypeRelationRessourceEleve& L = R->Lire(N);
+    if (L.GenreRessource != Groupe) continue;
+    if (L.DateDebut <= Premiere - 1) Avant.push_back(N);
+    if (L.DateFin >= Derniere + 1) Apres.push_back(N);
+  }
+  ModifierDateDebutTableauRelations(Avant, Premiere);
+  ModifierDateFinTableauRelations(Apres, Derniere);
+  const TCardinalDynArray Inverses = R->NumerosRelationsIncoherentes(Groupe);
+  SupprimerRelationsJournalisees(ABase, AVersionLue, Inverses, u"relation de groupe hors de l'année (base convertie)");
+  return static_cast<Integer>(Avant.size() + Apres.size() + Inverses.size());
+}
+
+Integer NettoyerRelationsGroupe(TNetBase& ABase, const TypeVersion& AVersionLue) {
+  const Integer Invalides = SupprimerRelationsGroupeInvalides(ABase, AVersionLue);
+  return Invalides + RecadrerRelationsGroupeSurAnnee(ABase, AVersionLue);
+}
+
+Integer NettoyerRelationsGroupeApresConversion(TNetBase& ABase, const TypeVersion& AVersionLue) {
+  if (ABase.AEtat(EB_Conversion)) NettoyerRelationsGroupe(ABase, AVersionLue);
+  return 0;
+}
+
+bool ParcourirGroupesDeLEleve(Cardinal AEleve, const TRappelRessourceEleve& ARappel, void* AData, bool AImmediat,
+                              TDateTime ADebut, TDateTime AFin) {
+  return ParcourirRessourcesDeLEleve<TXiGroupe>(Groupe, AEleve, ARappel, AData, AImmediat, ADebut, AFin);
+}
+
+bool ParcourirGroupesDeLEleveCourant(const TRappelRessourceEleve& ARappel, void* AData, bool AImmediat,
+                                     TDateTime ADebut, TDateTime AFin) {
+  TXiEleve* Eleves = TableCourante<TXiEleve>();
+  return Eleves &&
+         ParcourirGroupesDeLEleve(Eleves->Courant().NumeroArticleCourant(), ARappel, AData, AImmediat, ADebut, AFin);
+}
+
+bool ParcourirClassesDeLEleve(Cardinal AEleve, const TRappelRessourceEleve& ARappel, void* AData, bool AImmediat,
+                              TDateTime ADebut, TDateTime AFin) {
+  return ParcourirRessourcesDeLEleve<TXiClasse>(Classe, AEleve, ARappel, AData, AImmediat, ADebut, AFin);
 }
 
 bool AccederRelationClasseCourante() {
@@ -99,6 +190,7 @@ bool AccederDerniereRelationClasseSurPeriode(TDateTime ADebut, TDateTime AFin) {
 void InstallerTraitementApresChargementRelationsRessourceEleve() {
   DefinirEtapeCorrection(ECC_RelationsRessourceEleve, [](const TypeVersion& V, TNetBase& B, Cardinal) {
     SupprimerRelationsClasseInvalides(B, V);
+    NettoyerRelationsGroupeApresConversion(B, V);
   });
 }
 

@@ -8,6 +8,8 @@
 //   if (!ModifierDateFinTableauRelations(Relations, Date)) ...;   // some were refused
 #pragma once
 
+#include <functional>
+
 #include "core/base/Types.h"
 #include "core/objets/Version.h"
 
@@ -29,11 +31,40 @@ bool ModifierDateFinTableauRelations(const TCardinalDynArray& ARelations, TDateT
 // through the relations' service (a failure ignored), each journalled, a copy of ABase's file as
 // read made first (nothing deleted when it cannot be made). 0.
 Integer SupprimerRelationsClasseInvalides(TNetBase& ABase, const TypeVersion& AVersionLue);
+// The group relations' cleaning, through the relations' service (flags false, a failure
+// ignored), every deletion journalled after a copy of ABase's file as read (nothing deleted
+// when it cannot be made):
+// - SupprimerRelationsGroupeInvalides: the group relations naming the reserved group, those
+//   naming no group and those naming no student, deleted in one call; the number gathered (a
+//   relation matching two of these counts twice, each is deleted and journalled once);
+// - RecadrerRelationsGroupeSurAnnee: the group relations starting before the year's first date
+//   start on it, those ending after its last date end on it, then those ending before they
+//   start are deleted; one call per non-empty list; the sum of the three counts;
+// - NettoyerRelationsGroupe: both, in that order; their sum;
+// - NettoyerRelationsGroupeApresConversion: NettoyerRelationsGroupe on a converting base only
+//   (state EB_Conversion); 0.
+Integer SupprimerRelationsGroupeInvalides(TNetBase& ABase, const TypeVersion& AVersionLue);
+Integer RecadrerRelationsGroupeSurAnnee(TNetBase& ABase, const TypeVersion& AVersionLue);
+Integer NettoyerRelationsGroupe(TNetBase& ABase, const TypeVersion& AVersionLue);
+Integer NettoyerRelationsGroupeApresConversion(TNetBase& ABase, const TypeVersion& AVersionLue);
 // The cursor of the relations placed on the relation between the students' and the classes'
 // current articles that ends latest, from the year's first date on (over the period); false
 // when there is none.
 bool AccederRelationClasseCourante();
 bool AccederDerniereRelationClasseSurPeriode(TDateTime ADebut, TDateTime AFin);
+// The groups (classes) of the student AEleve, his relations of that genre overlapping
+// [ADebut, AFin], each made current in the groups' (classes') table and passed to ARappel with
+// AData until it answers true: with AImmediat one call per relation in the order of the
+// student's relations (a group twice for two relations), without it each group once, ascending.
+// The cursor put back, also when ARappel stops the walk; ARappel's last answer (false when it was
+// never called). The ...Courant form walks the students' current article's.
+using TRappelRessourceEleve = std::function<bool(void* AData)>;
+bool ParcourirGroupesDeLEleve(Cardinal AEleve, const TRappelRessourceEleve& ARappel, void* AData, bool AImmediat,
+                              TDateTime ADebut, TDateTime AFin);
+bool ParcourirGroupesDeLEleveCourant(const TRappelRessourceEleve& ARappel, void* AData, bool AImmediat,
+                                     TDateTime ADebut, TDateTime AFin);
+bool ParcourirClassesDeLEleve(Cardinal AEleve, const TRappelRessourceEleve& ARappel, void* AData, bool AImmediat,
+                              TDateTime ADebut, TDateTime AFin);
 // Installs the relations' share of the correction step ECC_RelationsRessourceEleve.
 void InstallerTraitementApresChargementRelationsRessourceEleve();
 

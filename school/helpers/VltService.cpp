@@ -5,16 +5,16 @@
 
 namespace qv {
 
-TCardinalDynArray ServicesDeLEleve(Cardinal ANumeroEleve, TDateTime ADebut, TDateTime AFin) {
+TCardinalDynArray ServicesDeLEleve(Cardinal ANumeroEleve, TDateTime ADebut, TDateTime AFin, bool AFiltre) {
   TBaseXiDor* B = BaseXiDorHelpers();
   const TRequetesServiceNotation* R = B ? B->Requetes<TRequetesServiceNotation>() : nullptr;
-  return R ? R->GetListeServicesDeLElevePourLaPeriode(ANumeroEleve, false, ADebut, AFin) : TCardinalDynArray{};
+  return R ? R->GetListeServicesDeLElevePourLaPeriode(ANumeroEleve, AFiltre, ADebut, AFin) : TCardinalDynArray{};
 }
 
 bool ParcourirServicesDeLEleve(const std::function<bool(Cardinal ANumeroService)>& ARappel, Cardinal ANumeroEleve,
-                               TDateTime ADebut, TDateTime AFin) {
+                               TDateTime ADebut, TDateTime AFin, bool AFiltre) {
   bool Reponse = false;
-  for (Cardinal S : ServicesDeLEleve(ANumeroEleve, ADebut, AFin))
+  for (Cardinal S : ServicesDeLEleve(ANumeroEleve, ADebut, AFin, AFiltre))
     if ((Reponse = ARappel(S))) break;
   return Reponse;
 }

@@ -106,6 +106,22 @@
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 #include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "tests/support/core/base/DossierTemporaire.h"
+#include "tests/program/bases/EntreeAppelEssai.h"
+#include "tests/support/school/stored/people/AidePersonnesEssai.h"
+#include "school/services/core/I_ServiceClasse.h"
+#include "school/services/core/I_ServiceService.h"
+#include "school/tables/assessment/TableDor_Devoir.h"
+#include "school/tables/assessment/TableDor_Evaluation.h"
+#include "school/tables/assessment/TableDor_EvaluationHistorique.h"
+#include "school/tables/assessment/TableDor_NoteDEleve.h"
+#include "school/tables/assessment/TableDor_NoteExamen.h"
+#include "school/tables/assessment/TableDor_PeriodeNotation.h"
+#include "school/tables/assessment/TableDor_RelationDevoirService.h"
+#include "school/tables/assessment/TableDor_RelationEleveService.h"
+#include "school/tables/assessment/TableDor_RelationNiveauPeriodeNotation.h"
+#include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
+#include "school/tables/assessment/TableDor_RelationPeriodeNotationEleve.h"
+#include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
 
 extern char** environ;
 
@@ -286,7 +302,7 @@ class Programme : public ::testing::Test {
     const fs::path Base = Racine() / "ecole.vlt";
     EXPECT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0)
         << Lire(Racine() / "creation.txt");
-    Installer();
+    FPortTcp = Installer();
     test::TEnvironnementBasesServeur Environnement;
     TVltNetBaseServeur* Servie = Environnement.Servie();
     TRef<IErreur> Erreur;
@@ -302,13 +318,14 @@ class Programme : public ::testing::Test {
   // The program serves its start-up base AFichier twice, stopped by SIGTERM each time: each stop
   // saves it, and the event journal reports no error.
   void ServirDeuxFois(const fs::path& AFichier) {
+    const size_t Deja = Demarrages();
     for (size_t Demarrage = 1; Demarrage <= 2; ++Demarrage) {
       SCOPED_TRACE(Demarrage);
       const auto Avant = fs::last_write_time(AFichier);
       const std::string Sortie = "service" + std::to_string(Demarrage) + ".txt";
       const pid_t Service = Lancer({"-svc"}, Sortie);
       ASSERT_GT(Service, 0);
-      ASSERT_TRUE(AttendreDemarrages(Demarrage)) << Lire(Racine() / Sortie);
+      ASSERT_TRUE(AttendreDemarrages(Deja + Demarrage)) << Lire(Racine() / Sortie);
       ASSERT_EQ(::kill(Service, SIGTERM), 0);
       EXPECT_EQ(Attendre(Service), 0) << Lire(Racine() / Sortie);
       EXPECT_GT(fs::last_write_time(AFichier), Avant);  // saved at the stop
@@ -467,6 +484,7 @@ class Programme : public ::testing::Test {
   // The libraries loaded before the programs started (CompterSynchronisations), none when empty.
   std::string FPrechargement;
   Word FPortUdp = 0;
+  Word FPortTcp = 0;  // the TCP port BaseCreeeParLaCommande installed
   // The terminal the next program started gets as its standard input and controlling terminal
   // (none when empty), and as its standard error with FErreurSurTerminal.
   std::string FTerminal;
@@ -1005,6 +1023,214 @@ TEST_F(Programme, AbsenceDEleveEtMotifsGardesApresRedemarrage) {
   EXPECT_EQ(A.DemiJourneesBulletin, 200);
   EXPECT_TRUE(A.CauseSante && A.HorsEtablissement);
   test::VerifierTablesStockees<TXiAbsenceEleve, TXiMotifAbsenceEleve>(*Servie);
+  Servie->Decharger();
+}
+
+// A base made by the administration command, served by the program: client A creates the class
+// "5B" and a teaching service of class 6A through the published list's proxies by their wire
+// indexes, the logged-in client B hears of each; the class gets a grading-period link for the
+// whole year (0) and for each period, so does the service. Then, stopped, a test on that service
+// with two marks and its link to two periods, a student's mention and bonus in a period, an exam
+// mark, an evaluation and a past-year one go in through the tables' checked creations. All are
+// there once the program has served the base twice more; every table of theirs is bound to its
+// stored layout.
+TEST_F(Programme, PeriodesDevoirsEtNotesGardesApresRedemarrage) {
+  struct TAppel {
+    TGUID Service;
+    std::pair<Integer, TBytes> Operation;
+  };
+  std::vector<TAppel> Appels;
+  const fs::path Base = BaseCreeeParLaCommande([&Appels](TVltNetBaseServeur& AServie) {
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    test::AjouterClasseEtEleve(X);
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    Cardinal Prof = 0;
+    GetServiceProfesseur(Liste)->Creer(u"Curie", u"Marie", Prof);
+    TypeMatiere M;
+    X.Table<TXiMatiere>()->InitialiserContenu(M);
+    M.Code = u"ANG";
+    M.Libelle = u"Anglais";
+    TypeService S;
+    X.Table<TXiService>()->InitialiserContenu(S);
+    S.NumeroMatiere = X.Table<TXiMatiere>()->Creer(M);
+    S.NumeroClasse = X.Table<TXiClasse>()->ChercherParNomExact(u"6A");
+    S.NumeroProfesseur = Prof;
+    Appels.push_back({IServiceClasse::IID, essai::EntreeOperation(*Liste, IServiceClasse::IID, "Creer",
+                                                                  {essai::V("ANom", String(u"5B"))})});
+    Appels.push_back({IServiceService::IID, essai::EntreeOperation(*Liste, IServiceService::IID, "Creer",
+                                                                   {essai::V("AService", S)})});
+  });
+  ASSERT_EQ(Appels.size(), 2u);
+  const pid_t Service = Lancer({"-svc"}, "service.txt");
+  ASSERT_GT(Service, 0);
+  ASSERT_TRUE(AttendreDemarrages(1)) << Lire(Racine() / "service.txt");
+  InitialiserCore();
+  {
+    essai::TClientEssaiServeur A, B;
+    for (essai::TClientEssaiServeur* Client : {&A, &B}) {
+      Client->Connecter(FPortTcp);
+      LoguerSuperviseur(*Client, "motdepas");
+    }
+    const TGUID Liste = ListePubliee(A);
+    ASSERT_FALSE(essai::ReponseException(A.Requete(
+        u"TOrdreInvocationService", essai::TEnvironnementServeurEssai::RequeteProxies(Liste, 2), CGenreInterlocuteurProgrammes)));
+    for (const TAppel& Appel : Appels) {
+      const TBytes Avant = LireOctets(Base);
+      EXPECT_FALSE(essai::ReponseException(A.Requete(
+          u"TOrdreInvocationService",
+          essai::TEnvironnementServeurEssai::RequeteAppel(Liste, Appel.Service, Appel.Operation.first, Appel.Operation.second),
+          CGenreInterlocuteurProgrammes)));
+      EXPECT_FALSE(B.Attendre(CM_ENVOYER_OrdreReseau).Donnees.empty());
+      EXPECT_NE(LireOctets(Base), Avant);  // on disk at the answer
+    }
+  }
+  ASSERT_EQ(::kill(Service, SIGTERM), 0);
+  ASSERT_EQ(Attendre(Service), 0);
+
+  // The class's and the service's period links, one for the whole year first then one per period.
+  const auto LiensDePeriodes = [](TBaseXiVlt& X, Cardinal AClasse, Cardinal AService) {
+    TCardinalDynArray Periodes = X.Table<TXiPeriodeNotation>()->ListeNumeros();
+    Periodes.insert(Periodes.begin(), 0);
+    for (const Cardinal P : Periodes) {
+      SCOPED_TRACE(P);
+      EXPECT_NE(X.Table<TXiRelationPeriodeNotationClasse>()->GetNumeroRelation(AClasse, P), 0u);
+      EXPECT_NE(X.Table<TXiRelationPeriodeNotationService>()->GetNumeroRelationDeService(P, AService), 0u);
+    }
+    EXPECT_EQ(X.Table<TXiRelationPeriodeNotationService>()->GetListePeriodesDeService(AService).size(), Periodes.size());
+    return Periodes;
+  };
+  struct TNumeros {
+    Cardinal Classe = 0, Service = 0, Prof = 0, Matiere = 0, Martin = 0, Petit = 0;
+  };
+  const auto Numeros = [](TBaseXiVlt& X) {
+    TNumeros N;
+    N.Classe = X.Table<TXiClasse>()->ChercherParNomExact(u"5B");
+    N.Prof = X.Table<TXiProfesseur>()->ChercherParNomPrenom(u"Curie", u"Marie");
+    N.Matiere = X.Table<TXiMatiere>()->ChercherParLibelleCode(u"Anglais", u"ANG");
+    N.Service = X.Table<TXiService>()->GetNumeroService(GS_Matiere, N.Matiere, X.Table<TXiClasse>()->ChercherParNomExact(u"6A"),
+                                                        0, N.Prof);
+    for (const Cardinal E : test::TableEleves(X)->ListeNumerosParIdent())
+      (test::TableEleves(X)->Lire(E).Nom == u"Martin" ? N.Martin : N.Petit) = E;
+    return N;
+  };
+  {
+    test::TEnvironnementBasesServeur Environnement;
+    TVltNetBaseServeur* Servie = Environnement.Servie();
+    TRef<IErreur> Erreur;
+    Servie->Ouvrir(Utf8VersString(Base.string()), {GOF_LectureEcriture}, Erreur);
+    ASSERT_FALSE(Erreur) << StringVersUtf8(Erreur->GetMessage());
+    TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+    test::CreerEleve(X, u"Petit", test::CreerAuthentifiant(X, u"PETIT", GAut_Dorvan, GConnex_Eleves));
+    const TNumeros N = Numeros(X);
+    ASSERT_TRUE(N.Classe && N.Service && N.Prof && N.Matiere && N.Martin && N.Petit);
+    const TCardinalDynArray Periodes = LiensDePeriodes(X, N.Classe, N.Service);
+    ASSERT_GE(Periodes.size(), 3u);
+    TypeDevoir D;
+    X.Table<TXiDevoir>()->InitialiserContenu(D);
+    D.NumeroService = N.Service;
+    D.DateDevoir = 46000;
+    D.Coefficient = 512;
+    D.NatureDevoir = u"Contrôle";
+    D.Bareme = 20;
+    const Cardinal Devoir = X.Table<TXiDevoir>()->Creer(D);
+    ASSERT_NE(Devoir, 0u);
+    ASSERT_NE(X.Table<TXiNoteDEleve>()->Creer({0, 1500, N.Martin, Devoir}), 0u);
+    ASSERT_NE(X.Table<TXiNoteDEleve>()->Creer({0, 900, N.Petit, Devoir}), 0u);
+    ASSERT_NE(X.Table<TXiRelationDevoirService>()->Creer({0, Devoir, N.Service, Periodes[1], Periodes[2]}), 0u);
+    const Cardinal Mention = X.Table<TXiMention>()->ListeNumerosParIdent().front();
+    ASSERT_NE(X.Table<TXiRelationPeriodeNotationEleve>()->Creer({0, Periodes[1], N.Martin, Mention, u"Sérieux"}), 0u);
+    const Cardinal LienService = X.Table<TXiRelationPeriodeNotationService>()->GetNumeroRelationDeService(Periodes[1], N.Service);
+    ASSERT_NE(X.Table<TXiRelationEleveService>()->Creer({0, N.Martin, LienService, 3}), 0u);
+    const Cardinal LV1 = X.Table<TXiMetaMatiere>()->ChercherParOrigineCreation(OCMM_Pre_LV1);
+    ASSERT_NE(X.Table<TXiNoteExamen>()->Creer({0, N.Martin, LV1, Periodes[1], 1400}), 0u);
+    TypeEvaluation E;
+    X.Table<TXiEvaluation>()->InitialiserContenu(E);
+    E.GenreIndividu = tGI_Professeur;
+    E.NumeroIndividu = N.Prof;
+    E.NumeroService = N.Service;
+    E.Libelle = u"Oral";
+    E.GenreRessource = TypeGenreRessource::Classe;
+    E.NumeroRessource = X.Table<TXiClasse>()->ChercherParNomExact(u"6A");
+    E.NumeroMatiere = N.Matiere;
+    ASSERT_NE(X.Table<TXiEvaluation>()->Creer(E), 0u);
+    TypeEvaluationHistorique H;
+    X.Table<TXiEvaluationHistorique>()->InitialiserContenu(H);
+    H.GenreIndividu = tGI_Professeur;
+    H.NumeroIndividu = N.Prof;
+    H.Libelle = u"Écrit de l'an passé";
+    H.NumeroMatiere = N.Matiere;
+    H.NumeroNiveau = X.Table<TXiClasse>()->Lire(E.NumeroRessource).NumeroNiveau;
+    ASSERT_NE(X.Table<TXiEvaluationHistorique>()->Creer(H), 0u);
+    Environnement.EcrireEtDecharger(Servie);
+  }
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const TNumeros N = Numeros(X);
+  ASSERT_TRUE(N.Classe && N.Service && N.Martin && N.Petit);
+  const TCardinalDynArray Periodes = LiensDePeriodes(X, N.Classe, N.Service);
+  ASSERT_GE(Periodes.size(), 3u);
+  const TCardinalDynArray Devoirs = X.Table<TXiDevoir>()->GetListeDevoirsDeService(N.Service);
+  ASSERT_EQ(Devoirs.size(), 1u);
+  const TypeDevoir D = X.Table<TXiDevoir>()->Lire(Devoirs[0]);
+  EXPECT_EQ(D.NatureDevoir, u"Contrôle");
+  EXPECT_EQ(D.Coefficient, 512);
+  EXPECT_EQ(D.DateDevoir, 46000);
+  auto& Notes = *X.Table<TXiNoteDEleve>();
+  ASSERT_EQ(Notes.NombreArticles(), 2u);
+  for (const Cardinal Note : Notes.ListeNumeros()) {
+    const TypeNoteDEleve Lue = Notes.Lire(Note);
+    EXPECT_EQ(Lue.NumeroDevoir, Devoirs[0]);
+    EXPECT_EQ(Lue.Note, Lue.NumeroEleve == N.Martin ? 1500 : 900);
+  }
+  const Cardinal Lien = X.Table<TXiRelationDevoirService>()->GetNumeroRelation(Devoirs[0], N.Service);
+  ASSERT_NE(Lien, 0u);
+  const TypeRelationDevoirService L = X.Table<TXiRelationDevoirService>()->Lire(Lien);
+  EXPECT_EQ(L.NumeroDevoir, Devoirs[0]);
+  EXPECT_EQ(L.NumeroPeriodeNotationPrincipale, Periodes[1]);
+  EXPECT_EQ(L.NumeroPeriodeNotationSecondaire, Periodes[2]);
+  auto& Mentions = *X.Table<TXiRelationPeriodeNotationEleve>();
+  ASSERT_EQ(Mentions.NombreArticles(), 1u);
+  const TypeRelationPeriodeNotationEleve Me = Mentions.Lire(Mentions.ListeNumeros()[0]);
+  EXPECT_EQ(Me.NumeroEleve, N.Martin);
+  EXPECT_EQ(Me.NumeroPeriodeNotation, Periodes[1]);
+  EXPECT_EQ(Me.NumeroMention, X.Table<TXiMention>()->ListeNumerosParIdent().front());
+  EXPECT_EQ(Me.Commentaire, u"Sérieux");
+  auto& Bonus = *X.Table<TXiRelationEleveService>();
+  ASSERT_EQ(Bonus.NombreArticles(), 1u);
+  const TypeRelationEleveService B = Bonus.Lire(Bonus.ListeNumeros()[0]);
+  EXPECT_EQ(B.NumeroEleve, N.Martin);
+  EXPECT_EQ(B.NumeroRelationPeriodeNotationService,
+            X.Table<TXiRelationPeriodeNotationService>()->GetNumeroRelationDeService(Periodes[1], N.Service));
+  EXPECT_EQ(B.Bonus, 3);
+  auto& Examens = *X.Table<TXiNoteExamen>();
+  ASSERT_EQ(Examens.NombreArticles(), 1u);
+  const TypeNoteExamen Ex = Examens.Lire(Examens.ListeNumeros()[0]);
+  EXPECT_EQ(Ex.NumeroEleve, N.Martin);
+  EXPECT_EQ(Ex.NumeroMetaMatiere, X.Table<TXiMetaMatiere>()->ChercherParOrigineCreation(OCMM_Pre_LV1));
+  EXPECT_EQ(Ex.NumeroPeriodeNotation, Periodes[1]);
+  EXPECT_EQ(Ex.Note, 1400);
+  auto& Evaluations = *X.Table<TXiEvaluation>();
+  ASSERT_EQ(Evaluations.NombreArticles(), 1u);
+  const TypeEvaluation E = Evaluations.Lire(Evaluations.ListeNumeros()[0]);
+  EXPECT_EQ(E.Libelle, u"Oral");
+  EXPECT_EQ(E.GenreIndividu, tGI_Professeur);
+  EXPECT_EQ(E.NumeroIndividu, N.Prof);
+  EXPECT_EQ(E.NumeroService, N.Service);
+  EXPECT_EQ(E.GenreRessource, TypeGenreRessource::Classe);
+  EXPECT_EQ(E.NumeroRessource, X.Table<TXiClasse>()->ChercherParNomExact(u"6A"));
+  auto& Historiques = *X.Table<TXiEvaluationHistorique>();
+  ASSERT_EQ(Historiques.NombreArticles(), 1u);
+  const TypeEvaluationHistorique H = Historiques.Lire(Historiques.ListeNumeros()[0]);
+  EXPECT_EQ(H.Libelle, u"Écrit de l'an passé");
+  EXPECT_EQ(H.NumeroIndividu, N.Prof);
+  EXPECT_EQ(H.NumeroNiveau, X.Table<TXiClasse>()->Lire(E.NumeroRessource).NumeroNiveau);
+  test::VerifierTablesStockees<TXiDevoir, TXiNoteDEleve, TXiNoteExamen, TXiEvaluation, TXiEvaluationHistorique,
+                               TXiPeriodeNotation, TXiRelationNiveauPeriodeNotation, TXiRelationPeriodeNotationClasse,
+                               TXiRelationPeriodeNotationEleve, TXiRelationPeriodeNotationService,
+                               TXiRelationEleveService, TXiRelationDevoirService>(*Servie);
   Servie->Decharger();
 }
 

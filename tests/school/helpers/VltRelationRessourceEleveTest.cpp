@@ -4,7 +4,11 @@
 #include "tests/school/helpers/AideBaseCourante.h"
 #include "tests/support/school/services/people/ServicesRelationRessourceEleveEssai.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string>
 #include <tuple>
 
 #include "school/helpers/VltEleve.h"
@@ -18,10 +22,14 @@
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
+#include "tests/support/core/base/DossierTemporaire.h"
+#include "tests/support/core/config/JournauxEssai.h"
 
 namespace qv {
 namespace test {
 namespace {
+
+using L = TCardinalDynArray;
 
 class VltRelationRessourceEleve : public BaseCourante {
  protected:
@@ -135,6 +143,104 @@ TEST_F(VltRelationRessourceEleve, RelationsInvalidesApresConversion) {
     for (Cardinal N : Relations().ListeNumeros()) Relations().Supprimer(N);
   }
   DefinirEtapeCorrection(ECC_RelationsRessourceEleve, {});
+}
+
+// After a conversion the group relations naming the reserved group, no group or no student are
+// deleted, those reaching outside the school year brought back into it and those then ending
+// before they start deleted; every deletion journalled once, after the copy of the file as
+// read. A current base keeps them all as they were.
+TEST_F(VltRelationRessourceEleve, RelationsGroupeNettoyeesApresConversion) {
+  DossierTemporaire Dossier;
+  { std::ofstream(Dossier.Chemin() / "Base.vlt") << "lu"; }
+  FNetBase->SetNomFichier(Dossier.Fichier("Base.vlt"), false);
+  TJournauxEssaiPublies Journaux;
+  InstallerTraitementApresChargementRelationsRessourceEleve();
+  FBase->Parametres<TParametresAnnee>()->SetPremiereEtDerniereDate(true, 300, 100);
+  const Cardinal E = Eleve(u"Alpha"), Vide = Ressource(Groupe), G = Ressource(Groupe);
+  FBase->Table<TXiGroupe>()->SetNumeroGroupeVide(Vide);
+  // No call at all without group relations.
+  EXPECT_EQ(RecadrerRelationsGroupeSurAnnee(*FNetBase, CreerVersion({21, 0, 0, 15})), 0);
+  EXPECT_EQ(NettoyerRelationsGroupe(*FNetBase, CreerVersion({21, 0, 0, 15})), 0);
+  EXPECT_TRUE(Appels().empty());
+  for (bool Conversion : {false, true}) {
+    SCOPED_TRACE(Conversion);
+    Journaux->FEntrees.clear();
+    const Cardinal AuVide = Relation(Groupe, Vide, E, 100, 300), SansGroupe = Relation(Groupe, 0, E, 100, 300);
+    const Cardinal SansGroupeNiEleve = Relation(Groupe, 0, 0, 100, 300);  // counted twice, deleted once
+    const Cardinal Large = Relation(Groupe, G, E, 50, 400), Bonne = Relation(Groupe, G, E, 150, 200);
+    const Cardinal Inverse = Relation(Groupe, G, E, 200, 150);
+    if (Conversion) FNetBase->AjouterEtat(EB_Conversion);
+    CorrigerApresChargement(CreerVersion({21, 0, 0, 15}), *FNetBase);
+    FNetBase->RetirerEtat(EB_Conversion);
+    for (Cardinal N : {AuVide, SansGroupe, SansGroupeNiEleve, Inverse})
+      EXPECT_EQ(Relations().ArticleExiste(N), !Conversion) << N;
+    EXPECT_EQ(Relations().Lire(Large).DateDebut, Conversion ? 100.0 : 50.0);
+    EXPECT_EQ(Relations().Lire(Large).DateFin, Conversion ? 300.0 : 400.0);
+    EXPECT_EQ(Relations().Lire(Bonne).DateDebut, 150.0);
+    EXPECT_EQ(Relations().Lire(Bonne).DateFin, 200.0);
+    EXPECT_EQ(Journaux->FEntrees.size(), Conversion ? 4u : 0u);
+    EXPECT_EQ(std::filesystem::exists(Dossier.Chemin() / "Base.lu-21.0.0.15.vlt"), Conversion);
+    for (Cardinal N : Relations().ListeNumeros()) Relations().Supprimer(N);
+  }
+  // The counts: two invalid relations gathered three times; one relation starting before the
+  // year and ending after it, one inverted.
+  Relation(Groupe, Vide, E, 100, 300);
+  Relation(Groupe, 0, 0, 100, 300);
+  Relation(Groupe, G, E, 50, 400);
+  Relation(Groupe, G, E, 200, 150);
+  EXPECT_EQ(SupprimerRelationsGroupeInvalides(*FNetBase, CreerVersion({21, 0, 0, 15})), 3);
+  EXPECT_EQ(RecadrerRelationsGroupeSurAnnee(*FNetBase, CreerVersion({21, 0, 0, 15})), 3);
+  DefinirEtapeCorrection(ECC_RelationsRessourceEleve, {});
+}
+
+// A student's groups and classes over a span: a relation ending on the span's first day is in
+// it, one starting the day after its last is not; a group of two relations is visited twice at
+// once and once collected; the cursor is back where it was, also when the callback stops.
+TEST_F(VltRelationRessourceEleve, GroupesEtClassesDeLEleveSurUnePeriode) {
+  const Cardinal E = Eleve(u"Alpha"), G1 = Ressource(Groupe), G2 = Ressource(Groupe), G3 = Ressource(Groupe),
+                 K = Ressource(Classe);
+  Relation(Groupe, G1, E, 50, 100);
+  Relation(Groupe, G1, E, 150, 300);
+  Relation(Groupe, G2, E, 201, 300);
+  Relation(Groupe, G3, E, 120, 130);
+  Relation(Classe, K, E, 100, 200);
+  TXiGroupe& Groupes = *FBase->Table<TXiGroupe>();
+  ASSERT_TRUE(Groupes.Courant().Acceder(G2));
+  struct TCas {
+    bool Immediat;
+    Cardinal Arret;  // the group whose visit stops the walk; 0: none
+    L Attendus;      // the groups visited, ascending
+  };
+  for (const TCas& C : {TCas{true, 0, {G1, G1, G3}}, TCas{false, 0, {G1, G3}}, TCas{false, G1, {G1}}}) {
+    SCOPED_TRACE(std::to_string(C.Immediat) + " " + std::to_string(C.Arret));
+    L Vus;
+    const bool Resultat = ParcourirGroupesDeLEleve(
+        E,
+        [&](void* AData) {
+          EXPECT_EQ(AData, &Vus);
+          Vus.push_back(Groupes.Courant().NumeroArticleCourant());
+          return Vus.back() == C.Arret;
+        },
+        &Vus, C.Immediat, 100, 200);
+    std::sort(Vus.begin(), Vus.end());
+    EXPECT_EQ(Vus, C.Attendus);
+    EXPECT_EQ(Resultat, C.Arret != 0);
+    EXPECT_EQ(Groupes.Courant().NumeroArticleCourant(), G2);
+  }
+  L Classes;
+  EXPECT_FALSE(ParcourirClassesDeLEleve(
+      E, [&](void*) { return Classes.push_back(FBase->Table<TXiClasse>()->Courant().NumeroArticleCourant()), false; },
+      nullptr, false, 201, 300));
+  EXPECT_TRUE(Classes.empty());
+  EXPECT_FALSE(ParcourirClassesDeLEleve(
+      E, [&](void*) { return Classes.push_back(FBase->Table<TXiClasse>()->Courant().NumeroArticleCourant()), false; },
+      nullptr, false, 200, 250));
+  EXPECT_EQ(Classes, L{K});
+  ASSERT_TRUE(TableEleves(*FBase)->Courant().Acceder(E));
+  Cardinal Nombre = 0;
+  EXPECT_FALSE(ParcourirGroupesDeLEleveCourant([&](void*) { return ++Nombre, false; }, nullptr, false, 100, 200));
+  EXPECT_EQ(Nombre, 2u);
+  EXPECT_FALSE(ParcourirGroupesDeLEleve(0, [](void*) { return true; }, nullptr, true, 100, 200));
 }
 
 TEST_F(VltRelationRessourceEleve, RelationClasseCourante) {

@@ -14,6 +14,9 @@
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/core/ParametresDor_Brevet.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_Professeur.h"
@@ -119,6 +122,36 @@ TEST_F(VltService, ServicesDUnEleveEtElevesDUnService) {
       {9999, Annuelle, {}},            // no such service
   };
   for (const auto& [S, Calcul, Attendus] : Cas) EXPECT_EQ(TEleve::ListeElevesDuServiceNumero(S, Calcul), Attendus) << S;
+}
+
+// The walk that filters leaves out the art-history services only while the diploma's settings
+// hide that subject; the walk that does not filter keeps them.
+TEST_F(VltService, LesServicesDHistoireDesArtsFiltresSelonLeBrevet) {
+  Annee().SetPremiereEtDerniereDate(true, 45471, 45170);
+  const TDateTime Debut = Annee().GetPremiereDate(), Fin = Annee().GetDerniereDate();
+  TypeMetaMatiere Meta{};
+  Meta.Ident = 60;
+  Meta.OrigineCreation = OCMM_Pre_HistoireDesArts;
+  Meta.Libelle = u"HDA";
+  TypeMatiere M;
+  FBase->Table<TXiMatiere>()->InitialiserContenu(M);
+  M.Ident = 61;
+  M.Libelle = u"Histoire des arts";
+  M.NumeroMetaMatiere = FBase->Table<TXiMetaMatiere>()->CreerArticleSansControle(Meta);
+  const Cardinal Arts = FBase->Table<TXiMatiere>()->CreerArticleSansControle(M);
+  const Cardinal A = Classe(1, u"3A"), P = Professeur(10), E = Eleve(u"Arts");
+  Membre(E, qv::Classe, A, Debut, Fin);
+  const Cardinal SArts = Service(GS_Matiere, Arts, A, 0, P), SAutre = Service(GS_Matiere, 2, A, 0, P);
+  const L Tous = SArts < SAutre ? L{SArts, SAutre} : L{SAutre, SArts};
+  for (const bool Masquer : {false, true}) {
+    SCOPED_TRACE(Masquer);
+    FBase->Parametres<TParametresBrevet>()->SetMasquerMatiereHistoireDesArts(Masquer);
+    EXPECT_EQ(ServicesDeLEleve(E, Debut, Fin), Tous);
+    EXPECT_EQ(ServicesDeLEleve(E, Debut, Fin, true), Masquer ? L{SAutre} : Tous);
+    L Vus;
+    EXPECT_FALSE(ParcourirServicesDeLEleve([&](Cardinal S) { return Vus.push_back(S), false; }, E, Debut, Fin, true));
+    EXPECT_EQ(Vus, Masquer ? L{SAutre} : Tous);
+  }
 }
 
 // A team takes the teachers of the services (co-teachers included), then of the courses, each
