@@ -17,7 +17,6 @@
 #include "school/tables/core/ParametresDor_Contact.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Entete.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_Zone.h"
@@ -26,6 +25,7 @@
 #include "tests/support/school/services/people/AideJournalPersonnes.h"
 #include "tests/support/school/services/people/AideServicesScolaires.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace test {
@@ -68,6 +68,7 @@ class Etablissements : public ::testing::Test {
   TRef<IServiceEtablissementBase> Tenus() { return GetServiceEtablissementBase(Liste()); }
   template <class T>
   T& Table() { return *TableDeBase<T>(FBase.get()); }
+  TXiEleve_Base& Eleves() { return *TableEleves(*FBase); }
   Cardinal Etablissement(const String& ANom, const String& ARNE = u"") {
     Cardinal N = 0;
     Service()->Creer(ANom, ARNE, {}, N);
@@ -251,7 +252,7 @@ TEST_F(Etablissements, LaSuppressionLibereElevesAdresseLiensEtHistorique) {
   EXPECT_FALSE(Table<TXiRelationEtablissementLV1>().ArticleExiste(Langue));
   EXPECT_FALSE(Table<TXiRelationOrientationEtablissement>().ArticleExiste(Orientation));
   EXPECT_FALSE(Table<TXiHistorique>().ArticleExiste(Historique));
-  EXPECT_EQ(Table<TXiEleve>().Lire(Alice).NumeroDernierEtablissement, 0u);
+  EXPECT_EQ(Eleves().Lire(Alice).NumeroDernierEtablissement, 0u);
   EXPECT_EQ(Table<TXiOrientationEleve>().Lire(Choix).NumeroEtablissement, 0u);
   EXPECT_EQ(Table<TXiOrientationEleve>().Lire(Choix).NumeroZone, Zone);
 }
@@ -262,7 +263,7 @@ TEST_F(Etablissements, UneReferenceRestanteAnnuleToute) {
   const auto NommerParProfesseur = [&](Cardinal E) { Professeur(u"PROF" + IntToStr(Integer(E)), E); };
   const auto NommerParScolaritePrecedente = [&](Cardinal E) {
     const Cardinal Bruno = Eleve(u"BRUNO" + IntToStr(Integer(E)));
-    ModifierArticleExistant(&Table<TXiEleve>(), Bruno, [&](TypeEleve& X) { X.ScolaritePrecedente.NumeroEtablissement = E; });
+    ModifierArticleExistant(&Eleves(), Bruno, [&](TypeEleve& X) { X.ScolaritePrecedente.NumeroEtablissement = E; });
   };
   for (const auto& Nommer : {std::function<void(Cardinal)>(NommerParProfesseur),
                              std::function<void(Cardinal)>(NommerParScolaritePrecedente)}) {
@@ -276,7 +277,7 @@ TEST_F(Etablissements, UneReferenceRestanteAnnuleToute) {
     EXPECT_TRUE(Table<TXiEtablissement>().ArticleExiste(E));
     EXPECT_TRUE(Table<TXiCoordonnees>().ArticleExiste(C));
     EXPECT_EQ(Lire(E).NumeroCoordonnees, C);
-    EXPECT_EQ(Table<TXiEleve>().Lire(Alice).NumeroDernierEtablissement, E);
+    EXPECT_EQ(Eleves().Lire(Alice).NumeroDernierEtablissement, E);
   }
 }
 
@@ -317,7 +318,7 @@ TEST_F(Etablissements, EstSupprimableSelonCeQuiLeNomme) {
   // Students, even by their previous schooling, and history rows only raise the flag.
   const Cardinal ParScolarite = Etablissement(u"Scolarité");
   const Cardinal Bruno = Eleve(u"BRUNO");
-  ModifierArticleExistant(&Table<TXiEleve>(), Bruno,
+  ModifierArticleExistant(&Eleves(), Bruno,
                           [&](TypeEleve& X) { X.ScolaritePrecedente.NumeroEtablissement = ParScolarite; });
   EXPECT_TRUE(EstSupprimable(ParScolarite, ParEleves));
   EXPECT_TRUE(ParEleves);

@@ -3,6 +3,7 @@
 // earlier steps.
 #include "tests/support/school/services/people/AideJournalPersonnes.h"
 #include "tests/support/school/services/people/AideServicesEleves.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,6 @@
 #include "school/tables/core/TableDor_Ville.h"
 #include "school/tables/timetable/TableDor_RelationProfPoleDisciplinaire.h"
 #include "school/services/people/I_ServiceRelationProfPoleDisciplinaire.h"
-#include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {
 namespace {
@@ -82,9 +82,9 @@ class TServiceEleveRegimeEssai : public TServiceEleve {
                                         Boolean ASupprimerPrevisionnelAbsenceRepas, TypeOptionOperationTableau AOption) override {
     Appels.push_back({ATableauEleves, ANumeroRegimeEleve, ASupprimerPrevisionnelAbsenceRepas, AOption});
     for (const Cardinal E : ATableauEleves) {
-      TypeEleve R = TableDeBase<TXiEleve>(BaseXi())->Lire(E);
+      TypeEleve R = TableEleves(*BaseXi())->Lire(E);
       R.ScolariteActive.NumeroRegimeEleve = ANumeroRegimeEleve;
-      TableDeBase<TXiEleve>(BaseXi())->Modifier(E, R);
+      TableEleves(*BaseXi())->Modifier(E, R);
     }
     return {};
   }

@@ -10,6 +10,7 @@
 #include "tests/support/school/stored/core/AideLectureEleve.h"
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 #include "tests/support/school/stored/people/ServicesConversionEssai.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 #include "core/base/Chaines.h"
 #include "school/stored/people/ConversionsPublicationInternet.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
@@ -33,7 +34,6 @@
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_DocJointEtablissement.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Professeur.h"
@@ -62,7 +62,7 @@ class ActualitesInternetStockees : public StoreTest {
     TBaseXiDor& X = ABase.Xi();
     FProfesseur = Creer<TXiProfesseur>(X, cProfesseur);
     FResponsable = Creer<TXiResponsable>(X, cResponsable);
-    FEleve = Creer<TXiEleve>(X, cEleve);
+    FEleve = CreerEleveSansControle(X, cEleve);
     FPersonnel = PersonnelAvecLogins(X, cPersonnel);
     FInspecteur = Creer<TXiInspecteurPedagogique>(X, cInspecteur);
     FClasse = Creer<TXiClasse>(X, cClasse);
@@ -263,7 +263,7 @@ TEST_F(ActualitesInternetStockees, UneBaseFichierRelitChaqueTableALIdentique) {
         EXPECT_EQ(PublicsEvenements.Lire(Numero(PublicsEvenements, 15)).NumeroPublic, Numero(*X.Table<TXiClasse>(), cClasse));
         const auto& Reponses = *X.Table<TXiInternetReponseQuest>();
         const TypeInternetReponseQuest R = Reponses.Lire(Numero(Reponses, 16));
-        EXPECT_EQ(R.NumeroEleve, Numero(*X.Table<TXiEleve>(), cEleve));
+        EXPECT_EQ(R.NumeroEleve, Numero(*TableEleves(X), cEleve));
         EXPECT_EQ(R.NumeroInternetInfosDiverses, Numero(Actualites, 10));
         EXPECT_EQ(R.TexteReponse, u"Moi");
       });

@@ -9,6 +9,7 @@
 #include "tests/support/school/stored/core/AideLectureEleve.h"
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 #include "tests/support/school/stored/people/ServicesConversionEssai.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 #include "core/base/Chaines.h"
 #include "core/systeme/QVPath.h"
 #include "school/stored/people/ConversionsLettres.h"
@@ -19,7 +20,6 @@
 #include "school/tables/contacts/TableDor_LettreType.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Professeur.h"
 
@@ -53,9 +53,7 @@ class LettresStockees : public StoreTest {
     TypeResponsable Responsable{};
     Responsable.Ident = 2;
     FResponsable = ABase.Xi().Table<TXiResponsable>()->CreerArticleSansControle(Responsable);
-    TypeEleve Eleve{};
-    Eleve.Ident = 3;
-    FEleve = ABase.Xi().Table<TXiEleve>()->CreerArticleSansControle(Eleve);
+    FEleve = CreerEleveSansControle(ABase.Xi(), 3);
     FPersonnel = PersonnelAvecLogins(ABase.Xi(), 4);
     TypeFichierExterne Fichier{};
     Fichier.Ident = 30;
@@ -175,7 +173,7 @@ TEST_F(LettresStockees, UneBaseFichierRelitChaqueTableALIdentique) {
         const TypeLettreEnvoyeeCP E = Envoyee(Relue, 50);
         EXPECT_EQ(E.NumeroLettreType, X.Table<TXiLettreType>()->NumeroDeIdent(40));
         EXPECT_EQ(E.NumeroDestinataire, X.Table<TXiResponsable>()->NumeroDeIdent(2));
-        EXPECT_EQ(E.NumeroCible, X.Table<TXiEleve>()->NumeroDeIdent(3));
+        EXPECT_EQ(E.NumeroCible, TableEleves(X)->NumeroDeIdent(3));
         EXPECT_EQ(E.NumeroFichierExterne, L.NumeroFichierExterne);
         EXPECT_EQ(E.NomCible, u"DUPONT Léa");
       });

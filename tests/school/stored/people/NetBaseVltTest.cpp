@@ -2,6 +2,7 @@
 // of the stored base's list, the same content read back, the same bytes written again; the
 // school base it accepts; the base file's path handed on when the base is renamed.
 #include "tests/support/school/stored/core/AideBaseDor.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
 #include "core/systeme/QVFile.h"
@@ -11,7 +12,6 @@
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"
 #include "store/SqueletteNetFichier.h"
 #include "tables/ChampsRTTI.h"
@@ -152,7 +152,7 @@ TEST_F(NetBaseVlt, UneBaseEcriteEntierePuisRelueGardeLOrdreDeLaListeEtLeContenu)
         Logins[J] = Authentifiants->CreerArticleSansControle(A);
       }
       TypeEleve E;
-      Base.FXi->Table<TXiEleve>()->InitialiserContenu(E);
+      TableEleves(*Base.FXi)->InitialiserContenu(E);
       E.Ident = 10 + I;
       E.Nom = u"Élève " + IntToStr(I);
       E.NumeroAuthentifiant = Logins[0];
@@ -163,13 +163,13 @@ TEST_F(NetBaseVlt, UneBaseEcriteEntierePuisRelueGardeLOrdreDeLaListeEtLeContenu)
       Adresse.Adresse1 = IntToStr(I) + u" rue Haute";
       Adresse.TelephonePortable.Numero = u"0600000" + IntToStr(I);
       E.NumeroCoordonnees = Base.FXi->Table<TXiCoordonnees>()->CreerArticleSansControle(Adresse);
-      ASSERT_NE(Base.FXi->Table<TXiEleve>()->CreerArticleSansControle(E), 0u);
+      ASSERT_NE(TableEleves(*Base.FXi)->CreerArticleSansControle(E), 0u);
       Eleves.emplace_back(E.Nom, E.Ident);
     }
     // Articles created with their idents leave the tables' counters where a read puts them.
     for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{
              Authentifiants, Base.FXi->Table<TXiRegimeSortie>(), Base.FXi->Table<TXiCoordonnees>(),
-             Base.FXi->Table<TXiEleve>()})
+             TableEleves(*Base.FXi)})
       T->SetCompteurIdent(T->IdentDeNumero(T->ListeNumerosParIdent().back()));
     Base.FNet->Ecrire(nullptr, nullptr, Erreur);
     Base.Verifier(Erreur, u"Écriture");
@@ -191,7 +191,7 @@ TEST_F(NetBaseVlt, UneBaseEcriteEntierePuisRelueGardeLOrdreDeLaListeEtLeContenu)
     Relue.FNet->Ouvrir(Nom, {GOF_LectureEcriture}, Erreur);
     Relue.Verifier(Erreur, u"Lecture");
     ASSERT_TRUE(Relue.FNet->EstChargee());
-    auto* Table = Relue.FXi->Table<TXiEleve>();
+    auto* Table = TableEleves(*Relue.FXi);
     std::vector<std::pair<String, Cardinal>> Lus;
     for (Cardinal Numero : Table->ListeNumerosParIdent()) {
       const TypeEleve E = Table->Lire(Numero);

@@ -5,6 +5,7 @@
 #include "tests/support/school/stored/core/AideBaseDor.h"
 #include "tests/support/school/stored/people/AideParametresBaseDor.h"
 #include "tests/support/school/stored/people/ServicesConversionEssai.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 #include "core/base/Chaines.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
@@ -24,7 +25,6 @@
 #include "school/tables/core/TableDor_Contrat.h"
 #include "school/tables/core/TableDor_DivisionGEP.h"
 #include "school/tables/core/TableDor_Entete.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_EleveGEP.h"
 #include "school/tables/core/TableDor_Famille.h"
 #include "school/tables/core/TableDor_GroupeGEP.h"
@@ -258,7 +258,7 @@ TEST_F(TablesStockees, UnEleveGEPAncienSansDivisionPrendLEtablissementPrincipal)
 TEST_F(TablesStockees, UneLigneAncienneTrouveSesRessourcesParteesEnHistorique) {
   TBaseDorEssai Base;
   Base.Charger(PQV_VELTRAC, {11, 5});
-  const Cardinal Eleve = Creer<TXiEleve>(Base, 12);
+  const Cardinal Eleve = CreerEleveSansControle(Base.Xi(), 12);
   const Cardinal ProfesseurHistorique = Creer<TXiProfesseurHistorique>(Base, 70);
   const Cardinal Classe = Creer<TXiClasse>(Base, 33);
   TNetXi* Table = Base.Net().TrouverNetXi(u"HISTORIQUE");
@@ -335,7 +335,7 @@ TEST_F(TablesStockees, LesErreursDUnArticleCourantSuiventLOrdreDesControles) {
 TEST_F(TablesStockees, UneLigneAvant11PerdLeNiveauSansLibelle) {
   TBaseDorEssai Base;
   Base.Charger(PQV_VELTRAC, {10, 9});
-  Creer<TXiEleve>(Base, 12);
+  CreerEleveSansControle(Base.Xi(), 12);
   const Cardinal Niveau = Creer<TXiNiveau>(Base, 8, [](auto& N) { N.Libelle = u"6EME"; });
   Creer<TXiNiveau>(Base, 9);
   TNetXi* Table = Base.Net().TrouverNetXi(u"HISTORIQUE");
@@ -459,7 +459,7 @@ TEST_F(TablesStockees, UneFamilleGeneriqueEnDoubleEstSignalee) {
 TEST_F(TablesStockees, UneLigneDHistoriqueEnDoubleEstSignalee) {
   TBaseDorEssai Base;
   Base.Charger(PQV_DORVAN, {21});
-  Creer<TXiEleve>(Base, 12);
+  CreerEleveSansControle(Base.Xi(), 12);
   TNetXi* Table = Base.Net().TrouverNetXi(u"HISTORIQUE");
   ASSERT_TRUE(Table);
   TBytes Octets;

@@ -16,9 +16,9 @@
 #include "school/tables/core/ParametresDor_Contact.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace test {
@@ -83,7 +83,7 @@ class BaseResponsables : public ::testing::Test {
   }
 
   TXiAuthentifiant& Logins() { return *FBase->Table<TXiAuthentifiant>(); }
-  TXiEleve& Eleves() { return *FBase->Table<TXiEleve>(); }
+  TXiEleve_Base& Eleves() { return *TableEleves(*FBase); }
   TXiCoordonnees& Adresses() { return *FBase->Table<TXiCoordonnees>(); }
   TXiResponsable& Responsables() { return *FBase->Table<TXiResponsable>(); }
   TXiRelationEleveResponsable& Relations() { return *FBase->Table<TXiRelationEleveResponsable>(); }

@@ -5,6 +5,8 @@
 namespace qv {
 namespace test {
 
+template void RecenserIdentsEssai<TXiEleve>(const char16_t* ANom);
+
 Cardinal LireEleve(TBaseDorEssai& ABase, const TBytes& AOctets, TRef<IErreur>& AErreur) {
   return LireArticleNet<TXiEleve>(ABase, u"ELEVE", AOctets, AErreur);
 }

@@ -47,6 +47,8 @@ inline TBytes EcrireArticleNet(TBaseDorEssai& ABase, const String& ANom, Cardina
 inline TNetXi& ElevesNet(TBaseDorEssai& ABase) { return StockeeNet(ABase, u"ELEVE"); }
 // Defined apart, so that this header leaves out the students' table.
 Cardinal LireEleve(TBaseDorEssai& ABase, const TBytes& AOctets, TRef<IErreur>& AErreur);
+// The students' idents-only stored table is made apart, where the students' table is whole.
+extern template void RecenserIdentsEssai<TXiEleve>(const char16_t* ANom);
 inline TBytes EcrireEleve(TBaseDorEssai& ABase, Cardinal ANumero, TRef<IErreur>& AErreur) {
   return EcrireArticleNet(ABase, u"ELEVE", ANumero, AErreur);
 }

@@ -4,12 +4,25 @@
 
 namespace qv {
 namespace test {
+namespace {
 
-TXiEleve_Base* TableEleves(const TBaseXiVlt& ABase) { return ABase.Table<TXiEleve>(); }
+TTableVlt<TXiEleve>* Eleves(const TBaseXi& ABase) {
+  return static_cast<TTableVlt<TXiEleve>*>(ABase.GetTable(TXiEleve::Classe()));
+}
 
-Cardinal ChercherEleveParNomPrenomNaissance(const TBaseXiVlt& ABase, const String& ANom, const String& APrenom,
+}  // namespace
+
+TXiEleve_Base* TableEleves(const TBaseXi& ABase) { return Eleves(ABase); }
+
+Cardinal CreerEleveSansControle(const TBaseXi& ABase, Cardinal AIdent) {
+  TypeEleve E{};
+  E.Ident = AIdent;
+  return Eleves(ABase)->CreerArticleSansControle(E);
+}
+
+Cardinal ChercherEleveParNomPrenomNaissance(const TBaseXi& ABase, const String& ANom, const String& APrenom,
                                             TDateTime ADateNaissance) {
-  return ABase.Table<TXiEleve>()->ChercherParNomPrenomNaissance(ANom, APrenom, ADateNaissance);
+  return Eleves(ABase)->ChercherParNomPrenomNaissance(ANom, APrenom, ADateNaissance);
 }
 
 }  // namespace test

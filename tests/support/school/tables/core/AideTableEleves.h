@@ -9,10 +9,12 @@ namespace qv {
 namespace test {
 
 // The base's students' table (TableDor_Eleve.schema.h); defined apart, where its header is.
-TXiEleve_Base* TableEleves(const TBaseXiVlt& ABase);
+TXiEleve_Base* TableEleves(const TBaseXi& ABase);
+// The empty student of that ident, created as a stored table loads it (no check, no ident given).
+Cardinal CreerEleveSansControle(const TBaseXi& ABase, Cardinal AIdent);
 // The student of that name, first name and birth date in the base's table (TXiEleve's own
 // search), 0 when none.
-Cardinal ChercherEleveParNomPrenomNaissance(const TBaseXiVlt& ABase, const String& ANom, const String& APrenom,
+Cardinal ChercherEleveParNomPrenomNaissance(const TBaseXi& ABase, const String& ANom, const String& APrenom,
                                             TDateTime ADateNaissance);
 
 }  // namespace test
