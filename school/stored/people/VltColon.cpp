@@ -91,6 +91,14 @@ std::unique_ptr<TXiInfosColonne>& Catalogue() {
   return GCatalogue;
 }
 
+// The article of each (list, exact name), filled by the build: a name written as the catalogue
+// writes it is found without the index's search (which ignores case and answers the same
+// article, the index being unique).
+std::unordered_map<String, Cardinal>& ArticlesParNom(TypeEnumereListe AListe) {
+  static std::array<std::unordered_map<String, Cardinal>, ListeImpressionDevoir + 1> GParListe;
+  return GParListe[AListe];
+}
+
 void CreerArticle(TypeEnumereListe AListe, TFamille AFamille, std::size_t ARang) {
   TXiInfosColonne& T = *Catalogue();
   TypeInfosColonne& C = T.Courant().Contenu;
@@ -106,7 +114,9 @@ void CreerArticle(TypeEnumereListe AListe, TFamille AFamille, std::size_t ARang)
   if (Compteur && (AListe == ListeAffichageEleve || AListe == ListeImportationEleve)) C.Attributs = {};
   if (AListe == ListeImportationEleve && ARang != 3 && ARang != 4 && ARang != 7 && ARang != 20)
     C.Attributs.Exclure(ColVisible);
-  T.Courant().CreerEtAcceder();
+  const String Nom = C.NomColonne;
+  const Cardinal N = T.Courant().CreerEtAcceder();
+  if (N != 0) ArticlesParNom(AListe).emplace(Nom, N);
 }
 
 // Every column of the family, each column's articles of the lists one after the other.
@@ -224,7 +234,11 @@ TypeConditionsDroitsColonnes ConditionsDroitsColonnesServeur(const TBaseXiDor& A
 
 TXiInfosColonne* CatalogueColonnes() { return Catalogue().get(); }
 
-void LibererCatalogueColonnes() { Catalogue().reset(); }
+void LibererCatalogueColonnes() {
+  Catalogue().reset();
+  for (TypeEnumereListe L = ListeAffichageMatiere; L <= ListeImpressionDevoir; L = static_cast<TypeEnumereListe>(L + 1))
+    ArticlesParNom(L).clear();
+}
 
 void ConstruireCatalogueColonnes() {
   LibererCatalogueColonnes();
@@ -258,6 +272,8 @@ void ConstruireCatalogueColonnes() {
 bool ChercherColonne(TypeEnumereListe AListe, StringView ANomColonne) {
   TXiInfosColonne* T = CatalogueColonnes();
   if (!T) return false;
+  const auto& ParNom = ArticlesParNom(AListe);
+  if (const auto I = ParNom.find(String(ANomColonne)); I != ParNom.end()) return T->Courant().Acceder(I->second);
   TypeInfosColonne& C = T->Courant().Contenu;
   C.Liste = AListe;
   C.NomColonne = String(ANomColonne);
