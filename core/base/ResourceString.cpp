@@ -2,13 +2,25 @@
 
 #include <atomic>
 
+#include "core/base/GenerationTraductions.h"
+
 namespace qv {
 
 namespace {
 std::atomic<TTraducteurRessources> GTraducteur{nullptr};
+std::atomic<Cardinal> GGeneration{0};
+}  // namespace
+
+void DefinirTraducteurRessources(TTraducteurRessources ATraducteur) {
+  GTraducteur = ATraducteur;
+  SignalerChangementTraductions();
 }
 
-void DefinirTraducteurRessources(TTraducteurRessources ATraducteur) { GTraducteur = ATraducteur; }
+TTraducteurRessources TraducteurRessources() { return GTraducteur.load(); }
+
+Cardinal GenerationTraductions() { return GGeneration.load(); }
+
+void SignalerChangementTraductions() { GGeneration.fetch_add(1); }
 
 String Texte(const TResourceString& ARessource) {
   if (auto* T = GTraducteur.load()) {

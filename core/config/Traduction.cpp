@@ -1,6 +1,7 @@
 #include "core/config/Traduction.h"
 
 #include "core/base/ApplicationPlateforme.h"
+#include "core/base/GenerationTraductions.h"
 #include "core/base/Chaines.h"
 #include "core/config/ChangementDeLangue.h"
 #include "core/objets/PartageEntreThreads.h"
@@ -160,6 +161,7 @@ TDictionnaireTraductions::TDictionnaireTraductions(bool ALiberationAutomatique, 
       FNomFichierDRC(ANomFichierDRC) {
   LireChaines(*FTable, FModule);
   LireDRC(*FTable, FNomFichierDRC);
+  SignalerChangementTraductions();
 }
 
 std::unique_ptr<TTableTraductions> TDictionnaireTraductions::TableDuModule(THandleModule AModule) const {
@@ -196,6 +198,7 @@ void TDictionnaireTraductions::ValiderChangementDeLangue(THandleModule AModule) 
   FTable = std::move(FTableEnAttente);
   FModule = FModuleEnAttente;
   FModuleEnAttente = 0;
+  SignalerChangementTraductions();
 }
 
 String TDictionnaireTraductions::TraductionParCle(StringView ACle) {
@@ -213,6 +216,7 @@ String TDictionnaireTraductions::TraductionParIdRessource(Integer AIdRessource, 
 void TDictionnaireTraductions::PersonnaliserTraductions(IPersonnalisationTraductions* APersonnalisation) {
   std::lock_guard<std::recursive_mutex> Verrou(FSection);
   FTable->PersonnaliserTraductions(APersonnalisation);
+  SignalerChangementTraductions();
 }
 
 Boolean TDictionnaireTraductions::EstModuleDeRessourcesValide() {
@@ -294,6 +298,7 @@ void TSingletonDictionnaireTraductions::Finaliser() {
   }
   if (Dictionnaire) TChangementDeLangue::DesenregistrerNotifiable(Dictionnaire);
   E.Finalise = true;
+  SignalerChangementTraductions();
   // Released here, out of the holder's lock.
 }
 

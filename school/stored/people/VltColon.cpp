@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "core/base/Collation.h"
+#include "core/base/GenerationTraductions.h"
 #include "core/base/ResourceString.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Configuration.h"
@@ -90,6 +91,14 @@ std::unique_ptr<TXiInfosColonne>& Catalogue() {
   return GCatalogue;
 }
 
+// The article of each (list, exact name), filled by the build: a name written as the catalogue
+// writes it is found without the index's search (which ignores case and answers the same
+// article, the index being unique).
+std::unordered_map<String, Cardinal>& ArticlesParNom(TypeEnumereListe AListe) {
+  static std::array<std::unordered_map<String, Cardinal>, ListeImpressionDevoir + 1> GParListe;
+  return GParListe[AListe];
+}
+
 void CreerArticle(TypeEnumereListe AListe, TFamille AFamille, std::size_t ARang) {
   TXiInfosColonne& T = *Catalogue();
   TypeInfosColonne& C = T.Courant().Contenu;
@@ -105,7 +114,9 @@ void CreerArticle(TypeEnumereListe AListe, TFamille AFamille, std::size_t ARang)
   if (Compteur && (AListe == ListeAffichageEleve || AListe == ListeImportationEleve)) C.Attributs = {};
   if (AListe == ListeImportationEleve && ARang != 3 && ARang != 4 && ARang != 7 && ARang != 20)
     C.Attributs.Exclure(ColVisible);
-  T.Courant().CreerEtAcceder();
+  const String Nom = C.NomColonne;
+  const Cardinal N = T.Courant().CreerEtAcceder();
+  if (N != 0) ArticlesParNom(AListe).emplace(Nom, N);
 }
 
 // Every column of the family, each column's articles of the lists one after the other.
@@ -223,7 +234,11 @@ TypeConditionsDroitsColonnes ConditionsDroitsColonnesServeur(const TBaseXiDor& A
 
 TXiInfosColonne* CatalogueColonnes() { return Catalogue().get(); }
 
-void LibererCatalogueColonnes() { Catalogue().reset(); }
+void LibererCatalogueColonnes() {
+  Catalogue().reset();
+  for (TypeEnumereListe L = ListeAffichageMatiere; L <= ListeImpressionDevoir; L = static_cast<TypeEnumereListe>(L + 1))
+    ArticlesParNom(L).clear();
+}
 
 void ConstruireCatalogueColonnes() {
   LibererCatalogueColonnes();
@@ -257,6 +272,8 @@ void ConstruireCatalogueColonnes() {
 bool ChercherColonne(TypeEnumereListe AListe, StringView ANomColonne) {
   TXiInfosColonne* T = CatalogueColonnes();
   if (!T) return false;
+  const auto& ParNom = ArticlesParNom(AListe);
+  if (const auto I = ParNom.find(String(ANomColonne)); I != ParNom.end()) return T->Courant().Acceder(I->second);
   TypeInfosColonne& C = T->Courant().Contenu;
   C.Liste = AListe;
   C.NomColonne = String(ANomColonne);
@@ -286,36 +303,77 @@ String PrefixeColonneEntreprise(bool ACourt, StringView ANomColonne) {
   return {};
 }
 
+namespace {
+
+// A column's two titles, prefixes included (a column with its resource strings).
+struct TLibellesColonne {
+  String Court, Long;
+};
+
+TLibellesColonne LibellesDeColonne(const TColonneCatalogue& AColonne, bool AEntreprise) {
+  TLibellesColonne L;
+  switch (AColonne.Genre) {
+    case TColonneCatalogue::TitreSimple:
+      L.Court = Texte(AColonne.Court);
+      L.Long = Texte(AColonne.Long);
+      break;
+    case TColonneCatalogue::TitreFixe:
+      L.Court = AColonne.Court.FTexte;
+      L.Long = AColonne.Long.FTexte;
+      break;
+    case TColonneCatalogue::TitreHeuresCours:
+      L.Court = L.Long = Texte(SColAbsenceEleveHeures) + u" " + Texte(SColAbsenceEleveCours);
+      break;
+    case TColonneCatalogue::TitreEMailResponsables:
+      L.Court = L.Long = Texte(SColStagiaireEMail) + Texte(SColStagiaireResponsables);
+      break;
+  }
+  if (AEntreprise) {
+    L.Court = PrefixeColonneEntreprise(true, AColonne.Nom) + L.Court;
+    L.Long = PrefixeColonneEntreprise(false, AColonne.Nom) + L.Long;
+  }
+  return L;
+}
+
+// The titles of each column (and whether its list is a company one), looked up once for the
+// translations of one generation: a language change, a translator installed or translations
+// personalised look them up again.
+const TLibellesColonne& LibellesEnCache(const TColonneCatalogue& AColonne, bool AEntreprise) {
+  struct TCache {
+    Cardinal Generation = 0;
+    bool Valide = false;
+    std::unordered_map<const TColonneCatalogue*, TLibellesColonne> ParColonne[2];
+  };
+  static TCache GCache;
+  const Cardinal Generation = GenerationTraductions();
+  if (!GCache.Valide || GCache.Generation != Generation) {
+    for (auto& M : GCache.ParColonne) M.clear();
+    GCache.Generation = Generation;
+    GCache.Valide = true;
+  }
+  auto& M = GCache.ParColonne[AEntreprise ? 1 : 0];
+  const auto I = M.find(&AColonne);
+  if (I != M.end()) return I->second;
+  return M.emplace(&AColonne, LibellesDeColonne(AColonne, AEntreprise)).first->second;
+}
+
+}  // namespace
+
 void CalculerLibellesColonnes() {
   TXiInfosColonne* T = CatalogueColonnes();
   if (!T) return;
   TGestionCourant<TypeInfosColonne>& G = T->Courant();
   for (bool Encore = G.AccederAuPremier(T->FIndexListeNom); Encore; Encore = G.Avancer(T->FIndexListeNom)) {
     TypeInfosColonne& C = G.Contenu;
-    if (const TColonneCatalogue* Colonne = ColonneDeNom(C.NomColonne)) {
-      switch (Colonne->Genre) {
-        case TColonneCatalogue::TitreSimple:
-          if (Colonne->Court.FCle) {
-            C.LibelleCourt = Texte(Colonne->Court);
-            C.LibelleLong = Texte(Colonne->Long);
-          }
-          break;
-        case TColonneCatalogue::TitreFixe:
-          C.LibelleCourt = Colonne->Court.FTexte;
-          C.LibelleLong = Colonne->Long.FTexte;
-          break;
-        case TColonneCatalogue::TitreHeuresCours:
-          C.LibelleCourt = C.LibelleLong = Texte(SColAbsenceEleveHeures) + u" " + Texte(SColAbsenceEleveCours);
-          break;
-        case TColonneCatalogue::TitreEMailResponsables:
-          C.LibelleCourt = C.LibelleLong = Texte(SColStagiaireEMail) + Texte(SColStagiaireResponsables);
-          break;
-      }
-      if (C.Liste == ListeAffichageEntreprise || C.Liste == ListeImpressionEntreprise) {
-        C.LibelleCourt = PrefixeColonneEntreprise(true, C.NomColonne) + C.LibelleCourt;
-        C.LibelleLong = PrefixeColonneEntreprise(false, C.NomColonne) + C.LibelleLong;
-      }
-    }
+    const TColonneCatalogue* Colonne = ColonneDeNom(C.NomColonne);
+    // A column without resource strings keeps its titles (none of them takes a prefix).
+    if (!Colonne || (Colonne->Genre == TColonneCatalogue::TitreSimple && !Colonne->Court.FCle)) continue;
+    const TLibellesColonne& L =
+        LibellesEnCache(*Colonne, C.Liste == ListeAffichageEntreprise || C.Liste == ListeImpressionEntreprise);
+    // A title equal to the one held is left as it is.
+    if (C.LibelleCourt == L.Court && C.LibelleLong == L.Long) continue;
+    C.LibelleCourt = L.Court;
+    C.LibelleLong = L.Long;
     T->Modifier(G.NumeroArticleCourant(), C);
   }
 }

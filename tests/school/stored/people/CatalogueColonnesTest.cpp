@@ -2,6 +2,9 @@
 // access) and the default columns, and a second refresh.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "core/base/GenerationTraductions.h"
 #include "school/stored/people/VltColon.h"
 
 namespace qv {
@@ -96,6 +99,38 @@ TEST_F(CatalogueColonnesTest, Libelles) {
   }
   EXPECT_EQ(RangColonneEntreprise(u"ColEntrepriseSiegeSocialNom"), 29);
   EXPECT_EQ(PrefixeColonneEntreprise(true, u"ColEntrepriseSiegeSocialNom"), u"S.");
+}
+
+// An English translator of two keys, its answers changing with GAnglaisNom.
+const char16_t* GAnglaisNom = u"Name";
+bool Anglais(const TResourceString& A, String& ATraduction) {
+  if (std::strcmp(A.FCle, "SColEleveNomCourt") == 0) ATraduction = GAnglaisNom;
+  else if (std::strcmp(A.FCle, "SColEntrepriseVilleCourt") == 0) ATraduction = u"Town";
+  else return false;
+  return true;
+}
+
+// The titles follow the translations: a translator installed, its translations changed (told),
+// then taken away, each refresh shows the texts of the moment.
+TEST_F(CatalogueColonnesTest, LibellesSelonLaLangue) {
+  const TTraducteurRessources Avant = TraducteurRessources();
+  CalculerLibellesColonnes();
+  DefinirTraducteurRessources(&Anglais);
+  CalculerLibellesColonnes();
+  EXPECT_EQ(Colonne(ListeAffichageEleve, u"ColEleveNom").LibelleCourt, u"Name");
+  EXPECT_EQ(Colonne(ListeImportationEleve, u"ColEleveNom").LibelleCourt, u"Name");
+  EXPECT_EQ(Colonne(ListeAffichageEleve, u"ColEleveNom").LibelleLong, u"Nom");
+  EXPECT_EQ(Colonne(ListeImpressionEntreprise, u"ColEntrepriseVille").LibelleCourt, u"L.Town");
+  GAnglaisNom = u"Surname";
+  SignalerChangementTraductions();
+  CalculerLibellesColonnes();
+  EXPECT_EQ(Colonne(ListeImpressionEleve, u"ColEleveNom").LibelleCourt, u"Surname");
+  DefinirTraducteurRessources(nullptr);
+  CalculerLibellesColonnes();
+  EXPECT_EQ(Colonne(ListeImpressionEleve, u"ColEleveNom").LibelleCourt, u"Nom");
+  EXPECT_EQ(Colonne(ListeImpressionEntreprise, u"ColEntrepriseVille").LibelleCourt, u"L.Ville");
+  GAnglaisNom = u"Name";
+  DefinirTraducteurRessources(Avant);
 }
 
 TEST_F(CatalogueColonnesTest, DroitsSelonENTEtAccesParDefaut) {
