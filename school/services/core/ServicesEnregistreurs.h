@@ -125,4 +125,23 @@ void ArgumentEnregistre(std::vector<double>& AArguments, T& AValeur) {
   if (!AListe->ProxyRecense(I::IID)) Creer<T##I##Provisoire>(AListe, ABase);
 #define QV_CREER_ENREGISTREURS_(LISTE) LISTE(QV_ENREGISTREUR_CREE_)
 
+// The recording stand-in T<I>Provisoire of a list declared by QV_SERVICE_ENREGISTREUR_, its array
+// deletion acting on the school base's table TABLE through the table's checks (declared in a
+// header, defined in its source with its rows' factory), each call recorded.
+#define QV_ENREGISTREUR_SUPPRESSION_TABLEAU_(I)                                                   \
+  class T##I##ProvisoireSurTable : public T##I##Provisoire {                                      \
+    QV_CLASSE(T##I##ProvisoireSurTable)                                                          \
+   public:                                                                                        \
+    using T##I##Provisoire::T##I##Provisoire;                                                     \
+    TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles,                   \
+                                     TypeOptionOperationTableau AOption) override;                \
+  };
+#define QV_ENREGISTREUR_SUPPRESSION_TABLEAU_DEFINI_(I, TABLE)                                     \
+  QV_DEFINIR_CLASSE(T##I##ProvisoireSurTable, T##I##Provisoire)                                   \
+  TRef<IResultat> T##I##ProvisoireSurTable::SupprimerTableau(const TCardinalDynArray& ATableauArticles, \
+                                                             TypeOptionOperationTableau AOption) { \
+    return SupprimerTableauEnregistre(TableDeBase<TABLE>(BaseXi()), ATableauArticles, AOption);   \
+  }                                                                                               \
+  QV_SERVICE_LOCAL(T##I##ProvisoireSurTable)
+
 }  // namespace qv

@@ -8,6 +8,8 @@
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_IndisponibiliteParticipantConseil.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
+#include "school/tables/assessment/TableDor_DisponibiliteRencontre.h"
+#include "school/tables/assessment/TableDor_RelationClasseSessionRencontre.h"
 #include "school/tables/timetable/TableDor_AbsenceRessource.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
 #include "school/tables/timetable/TableDor_RelationAbsenceRessourceProf.h"
@@ -46,6 +48,9 @@ TRef<IResultat> TServiceAbsenceRessourceProvisoire::SupprimerTableau(const TCard
     SupprimerArticleVerifie(Absences, N);
   });
 }
+
+QV_ENREGISTREUR_SUPPRESSION_TABLEAU_DEFINI_(IServiceDisponibiliteRencontre, TXiDisponibiliteRencontre)
+QV_ENREGISTREUR_SUPPRESSION_TABLEAU_DEFINI_(IServiceRelationClasseSessionRencontre, TXiRelationClasseSessionRencontre)
 
 QV_DEFINIR_CLASSE(TServiceIndisponibiliteParticipantConseilProvisoire,
                   TIServiceIndisponibiliteParticipantConseilProvisoire)

@@ -1,6 +1,6 @@
 // The recording stand-ins of I_ServicesSuiviElevesProvisoires.h: each operation records its name and its number,
 // duration and date arguments (an array by its elements; texts, sets and records left out) and
-// changes nothing, but the students' absences', which act on their table.
+// changes nothing, but those below, which act on their tables.
 #pragma once
 
 #include "core/ordres/OrdreInvocationService.h"
@@ -33,6 +33,11 @@ class TServiceAbsenceRessourceProvisoire : public TIServiceAbsenceRessourceProvi
   using TIServiceAbsenceRessourceProvisoire::TIServiceAbsenceRessourceProvisoire;
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
 };
+
+// The meeting sessions' unavailabilities' and classes' stand-ins over their tables (their rows
+// name them): the deletions act on the tables through their checks, each call recorded.
+QV_ENREGISTREUR_SUPPRESSION_TABLEAU_(IServiceDisponibiliteRencontre)
+QV_ENREGISTREUR_SUPPRESSION_TABLEAU_(IServiceRelationClasseSessionRencontre)
 
 // The participants' council unavailabilities' stand-in over their table (its row names it): the
 // deletions act on the table through its checks, each call recorded.

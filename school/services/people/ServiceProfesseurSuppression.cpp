@@ -29,6 +29,8 @@
 #include "school/tables/timetable/TableDor_RelationProgressionProfesseur.h"
 #include "school/tables/contacts/RelationsPublicsInternet.h"
 #include "school/tables/assessment/TableDor_RelationProfMetaMatiere.h"
+#include "school/tables/assessment/TableDor_DisponibiliteRencontre.h"
+#include "school/tables/assessment/TableDor_RelationSessionRencontreProfSalle.h"
 #include "school/tables/assessment/TableDor_Rencontre.h"
 #include "school/tables/assessment/TableDor_Violation.h"
 #include "school/tables/timetable/TableDor_AbsenceRessource.h"
@@ -131,6 +133,10 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
     case L::PrioritesGroupeDeSalles:
       return TableDeBase<TXiPrioriteRessourceGroupeDeSalles>(Base)->PrioritesDeRessource(N, TypeGenreRessource::Professeur);
     case L::Rencontres: return TableDeBase<TXiRencontre>(Base)->GetListeRencontresDeProfesseur(N);
+    case L::DisponibilitesRencontre:
+      return TableDeBase<TXiDisponibiliteRencontre>(Base)->GetListeDisponibilitesDElement(N, GR_Professeur);
+    case L::RelationsSessionRencontre:
+      return TableDeBase<TXiRelationSessionRencontreProfSalle>(Base)->GetListeRelationsProfSalleDeProfesseur(N);
     case L::Violations:
       return TableDeBase<TXiViolation>(Base)->GetListeViolationsDeRessource(N, TypeGenreRessource::Professeur);
     case L::ModelesTravailAFaire: return TableDeBase<TXiModeleTravailAFaire>(Base)->NumerosModelesDeProfesseur(N);

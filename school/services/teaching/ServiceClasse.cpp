@@ -22,6 +22,7 @@
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/Requetes_Competence.h"
 #include "school/tables/assessment/TableDor_RelationClassePilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_RelationClasseSessionRencontre.h"
 #include "school/tables/assessment/TableDor_RelationPalierPilierDeCompetence.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/services/teaching/I_ServiceRelationGroupeComposante.h"
@@ -570,6 +571,8 @@ TCardinalDynArray TServiceClasse::Liste(TypeListeClasse AListe, Cardinal N) {
       return Conseils ? Conseils->ListeConseilsDeClasse(N) : TCardinalDynArray{};
     }
     case L::Rencontres: return TableDeBase<TXiRencontre>(Base)->GetListeRencontresDeClasse(N);
+    case L::RelationsSessionRencontre:
+      return TableDeBase<TXiRelationClasseSessionRencontre>(Base)->GetListeRelationsSessionsDeClasse(N);
     case L::Violations: return TableDeBase<TXiViolation>(Base)->GetListeViolationsDeRessource(N, G::Classe);
     default:
       return {};  // placeholder tables: they hold no row

@@ -20,6 +20,7 @@
 #include "school/tables/timetable/TableDor_PrioriteRessourceGroupeDeSalles.h"
 #include "school/tables/timetable/TableDor_RelationFamille.h"
 #include "school/tables/timetable/TableDor_RelationSalles.h"
+#include "school/tables/assessment/TableDor_RelationSessionRencontreProfSalle.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 #include "school/tables/timetable/TableDor_SalleGEP.h"
 #include "services/ResultatsServices.h"
@@ -198,8 +199,9 @@ void TServiceSalle::Supprimer(Cardinal ANumeroSalle) {
 
     ServiceRecense<IServiceRelationFamille>(L)->SupprimerTableau(
         TableDeBase<TXiRelationFamille>(Base)->RelationsDElement(ANumeroSalle, FAM_Salle), cAnnuler);
-    // The sessions' links, the violations and the publications are placeholder tables: no row.
-    ServiceRecense<IServiceRelationSessionRencontreProfSalle>(L)->SupprimerTableau({}, cAnnuler);
+    ServiceRecense<IServiceRelationSessionRencontreProfSalle>(L)->SupprimerTableau(
+        TableDeBase<TXiRelationSessionRencontreProfSalle>(Base)->GetListeRelationsProfSalleDeSalle(ANumeroSalle), cAnnuler);
+    // The violations and the publications are placeholder tables: no row.
     ServiceRecense<IServiceDisponibilite>(L)->SupprimerTableau(DisponibilitesDeSalle(Base, ANumeroSalle), cAnnuler);
     ServiceRecense<IServiceModificationRessource>(L)->SupprimerTableau(
         TableDeBase<TXiModificationRessource>(Base)->NumerosModificationsDeRessource(ANumeroSalle, SalleEx), cAnnuler);

@@ -66,6 +66,7 @@
 #include "school/tables/assessment/Requetes_Dispense.h"
 #include "school/tables/assessment/Requetes_AbsenceEleve.h"
 #include "school/tables/assessment/Requetes_AbsenceRepas.h"
+#include "school/tables/assessment/Requetes_RegimeEleve.h"
 #include "school/tables/assessment/RequetesVisu_AbsenceEleve.h"
 #include "school/tables/contacts/RequetesVisu_Option.h"
 #include "school/tables/assessment/Requetes_Classe.h"

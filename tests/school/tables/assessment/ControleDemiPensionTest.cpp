@@ -7,8 +7,11 @@
 
 #include "core/base/DateHeure.h"
 #include "school/tables/assessment/Requetes_AbsenceRepas.h"
+#include "school/tables/assessment/Requetes_RegimeEleve.h"
 #include "school/tables/assessment/TableDor_ControleDemiPension.h"
 #include "school/tables/core/ParametresDor_Libelle.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_RegimeEleve.h"
 
 namespace qv {
 namespace {
@@ -83,6 +86,36 @@ TEST_F(ControleDemiPension, UneAbsenceDeRepasChangeJusquALHeureDuRepas) {
   EXPECT_TRUE(FRequetes.EstAbsenceRepasModifiable(RepasSoir, Jour));
   EXPECT_FALSE(FRequetes.EstAbsenceRepasModifiable(RepasMidi, Date(2026, 8, 20)));
   EXPECT_TRUE(FRequetes.GetListeAbsencesRepasPrevuesModifiables(1, RepasMidi, Jour).empty());
+}
+
+// The regimes the students' current schooling uses, ascending and once each; 0 first only when
+// asked and some student has none; a regime no student has is never listed.
+TEST_F(ControleDemiPension, LesRegimesUtilisesAvecZeroDAbord) {
+  auto& Regimes = *FBase->Table<TXiRegimeEleve>();
+  auto& Eleves = *FBase->Table<TXiEleve>();
+  auto Regime = [&](Cardinal AIdent, const char16_t* ALibelle) {
+    TypeRegimeEleve R{};
+    R.Ident = AIdent;
+    R.LibelleCourt = R.LibelleLong = ALibelle;
+    return Regimes.CreerArticleSansControle(R);
+  };
+  auto Eleve = [&](Cardinal AIdent, Cardinal ARegime) {
+    TypeEleve E{};
+    E.Ident = AIdent;
+    E.Nom = u"E" + IntToStr(Integer(AIdent));
+    E.ScolariteActive.NumeroRegimeEleve = ARegime;
+    Eleves.CreerArticleSansControle(E);
+  };
+  const Cardinal Externe = Regime(1, u"EXT"), DemiPension = Regime(2, u"DP");
+  Regime(3, u"INT");
+  auto& Requetes = *FBase->Requetes<TRequetesRegimeEleve>();
+  Eleve(1, DemiPension);
+  Eleve(2, Externe);
+  Eleve(3, DemiPension);
+  EXPECT_EQ(Requetes.GetListeRegimesUtilises(true), (TCardinalDynArray{Externe, DemiPension}));
+  Eleve(4, 0);
+  EXPECT_EQ(Requetes.GetListeRegimesUtilises(true), (TCardinalDynArray{0, Externe, DemiPension}));
+  EXPECT_EQ(Requetes.GetListeRegimesUtilises(false), (TCardinalDynArray{Externe, DemiPension}));
 }
 
 }  // namespace
