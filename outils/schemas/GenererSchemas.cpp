@@ -132,7 +132,8 @@
 //   groupe <Name> ... fin              stored fields that several older layouts hold in a row
 //   layout <TNetClass> <size> [produit <product>] [dastrel | nondastrel] [depuis <v>] [avant <v>]
 //          [sinon] [conversion propre | conversion par <Function>] [copies] [liste] [aligne] [avant-lecture <Function>]
-//          [apres-table <Function> | apres-table-erreurs <Function>] [apres-lecture] [publication] [ancien]
+//          [apres-table <Function> | apres-table-erreurs <Function>] [apres-lecture | suppression-client]
+//          [publication] [ancien]
 //     <Field> <StoredType> <size>      a field stored otherwise than the record holds it (a
 //                                      Numero<X> field named Ident<X> here is stored under that name)
 //     - <Field>                        a field this layout does not hold
@@ -156,7 +157,10 @@
 //     alignment, not packed; avant-lecture: Function(TBaseXi*) is called before the table is
 //     read; apres-table: Function(TBaseXi*) is called once the table is read (apres-table-erreurs:
 //     Function(TNetXiDor&, TRef<IErreur>&), the stored table and the errors of its reading); apres-lecture:
-//     the unit defines ApresLectureArticle; publication: the unit defines ArticleModifie (run
+//     the unit defines ApresLectureArticle; suppression-client: (an older layout whose record holds
+//     SuppressionClient) after each article is read, MemoriserSuppressionClient (the stored base
+//     folder's ChampsStockesDor.h) records the teacher edition's deletion it marks; publication:
+//     the unit defines ArticleModifie (run
 //     when a change of the table is recorded)
 //     sinon: the bases of its conditions that no other older layout takes (tried after them;
 //     two such layouts must not overlap)
@@ -245,6 +249,7 @@ struct TLayout {
   int Dastrel = -1;  // -1 either, 0 not a teacher-edition base, 1 a teacher-edition base
   std::optional<TVersion> Depuis, Avant;
   bool ConversionPropre = false, Liste = false, Aligne = false, ApresLecture = false, Publication = false;
+  bool SuppressionClient = false;  // the generated ApresLectureArticle records the teacher's deletion
   std::string ApresTable;
   bool ApresTableErreurs = false;  // ApresTable takes the stored table and the reading's errors
   bool Ancien = false;  // read only, picked by its stored unit, converted by the unit's free function
@@ -761,6 +766,7 @@ TSchema Lire(std::istream& AEntree) {
         else if (M[I] == "copies") Y.Copies = true;
         else if (M[I] == "aligne") Y.Aligne = true;
         else if (M[I] == "apres-lecture") Y.ApresLecture = true;
+        else if (M[I] == "suppression-client") Y.SuppressionClient = true;
         else if (M[I] == "publication") Y.Publication = true;
         else if (M[I] == "apres-table") Y.ApresTable = Identifiant(L, Au(++I), "function");
         else if (M[I] == "apres-table-erreurs")
@@ -778,6 +784,8 @@ TSchema Lire(std::istream& AEntree) {
       if (Y.Ancien && (!Y.Produit.empty() || Y.Dastrel >= 0 || Y.Depuis || Y.Avant || Y.ConversionPropre))
         Erreur(L, "an 'ancien' layout is picked and converted by its stored unit: no conditions, no 'conversion propre'");
       if (Y.Ancien && !S.SansInstanciateur) Erreur(L, "an 'ancien' layout needs 'stocke ... sans-instanciateur'");
+      if (Y.SuppressionClient && (Y.ApresLecture || Y.Courant() || Y.Ancien))
+        Erreur(L, "'suppression-client' takes an older layout that is not 'ancien', without 'apres-lecture'");
       if (Y.Copies && !Y.ConversionPropre && Y.ConversionPar.empty() && !Y.Ancien)
         Erreur(L, "'copies' takes a layout whose conversion the unit writes ('conversion propre' or 'conversion par')");
       if (Y.Depuis && Y.Avant && !(*Y.Depuis < *Y.Avant)) Erreur(L, "empty version range");
@@ -1919,6 +1927,9 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
     if (!S.Gestionnaire.count("propre")) H += "#include \"" + EnteteGestionnaires + "\"\n";
     Entetes.insert(S.Gestionnaire.count("propre") ? AChemin + ".h" : EnteteGestionnaires);
   }
+  // The teacher edition's deletions that older layouts mark ('suppression-client').
+  if (std::any_of(S.Layouts.begin(), S.Layouts.end(), [](const TLayout& Y) { return Y.SuppressionClient; }))
+    Entetes.insert(EnteteBase.substr(0, EnteteBase.rfind('/') + 1) + "ChampsStockesDor.h");
   H += "\nnamespace qv {\n";
   Entetes.insert(ATable);
   std::string C = Entete(AMontre) + "#include \"" + AChemin + ".schema.h\"\n\n";
@@ -1987,7 +1998,7 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
            "::ApresDeserialisation(AErreur);\n    " + Y.ApresTable +
            (Y.ApresTableErreurs ? "(*this, AErreur);\n  }\n" : "(this->GetBaseXi());\n  }\n");
     if (Y.Publication) H += "  void ArticleModifie(Integer AGenre, Cardinal ANumero) override;\n";
-    if (Y.ApresLecture)
+    if (Y.ApresLecture || Y.SuppressionClient)
       H += "\n protected:\n  void ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur, const void* AXi) "
            "override;\n";
     if (Y.Ancien) H += "\n protected:\n  TResolveurIdent FResolveur;\n";
@@ -1998,6 +2009,11 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
            "& AXi, TRef<IErreur>& AErreur, Byte AMode,\n                      const TResolveurIdent& AResolveur);\n";
 
     C += "\nQV_DEFINIR_CLASSE(" + Y.Classe + ", " + S.BaseStockee + ")\n";
+    if (Y.SuppressionClient)
+      C += "\nvoid " + Y.Classe +
+           "::ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur, const void* AXi) {\n"
+           "  " + Using + "::ApresLectureArticle(ANet, ANumero, AErreur, AXi);\n"
+           "  if (ANet) MemoriserSuppressionClient(*this, static_cast<const " + TN + "*>(ANet)->SuppressionClient, ANumero);\n}\n";
     if (Y.Copies) CopiesLayout(S, Y, TN, H, C);
     if (Y.ConversionPropre) continue;
     if (!Y.ConversionPar.empty()) {

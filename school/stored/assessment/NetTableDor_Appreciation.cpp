@@ -49,14 +49,6 @@ void TNetAppreciation::ConvertirXiEnNet(const TypeAppreciation& AXi, TypeNetAppr
   ANet.Evolution = static_cast<Word>(AXi.Evolution);
 }
 
-void TNetAppreciationVLTAvant11_0_0::ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur,
-                                                        const void* AXi) {
-  TNetXiDorLecture::ApresLectureArticle(ANet, ANumero, AErreur, AXi);
-  if (ANet)
-    MemoriserSuppressionClient(*this, static_cast<const TypeNetAppreciationVLTAvant11_0_0*>(ANet)->SuppressionClient,
-                               ANumero);
-}
-
 QV_INSTANCIATEUR_NET_DOR(APPRECIATION, &TInstanciateurAppreciation::Instancier)
 
 }  // namespace qv

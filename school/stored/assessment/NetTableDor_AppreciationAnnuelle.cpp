@@ -22,14 +22,6 @@ void ConvertirAppreciationAnnuelleAncienne(TLayout& T, const TNet& N, TypeApprec
 
 QV_CONVERSIONS_AppreciationAnnuelle
 
-void TNetAppreciationAnnuelleVLTAvant11_0_0::ApresLectureArticle(const void* ANet, Cardinal ANumero,
-                                                                TRef<IErreur>& AErreur, const void* AXi) {
-  TNetXiDorLecture::ApresLectureArticle(ANet, ANumero, AErreur, AXi);
-  if (ANet)
-    MemoriserSuppressionClient(
-        *this, static_cast<const TypeNetAppreciationAnnuelleVLTAvant11_0_0*>(ANet)->SuppressionClient, ANumero);
-}
-
 QV_INSTANCIATEUR_NET_DOR(APPRECIATIONANNUELLE, &TInstanciateurAppreciationAnnuelle::Instancier)
 
 }  // namespace qv

@@ -61,14 +61,6 @@ void TNetDevoir::ConvertirXiEnNet(const TypeDevoir& AXi, TypeNetDevoir& ANet, TR
   CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
 }
 
-void TNetDevoirDastrelVLTAvant11_0_0::ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur,
-                                                          const void* AXi) {
-  TNetXiDorLecture::ApresLectureArticle(ANet, ANumero, AErreur, AXi);
-  if (ANet)
-    MemoriserSuppressionClient(*this, static_cast<const TypeNetDevoirDastrelVLTAvant11_0_0*>(ANet)->SuppressionClient,
-                               ANumero);
-}
-
 void MarquerDevoirModifieParClient(TNetXiDor& ATable, Cardinal ANumeroDevoir, bool AControlerCompteur,
                                    const char16_t* AOrigine) {
   if (!Supports<INetBaseDastrel>(ATable.GetInfosNetBase())) return;

@@ -18,14 +18,6 @@ void ConvertirJeuCoefficientAncien(TLayout& T, const TNet& N, TypeJeuCoefficient
 
 QV_CONVERSIONS_JeuCoefficient
 
-void TNetJeuCoefficientVLTAvant11_0_0::ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur,
-                                                          const void* AXi) {
-  TNetXiDorLecture::ApresLectureArticle(ANet, ANumero, AErreur, AXi);
-  if (ANet)
-    MemoriserSuppressionClient(*this, static_cast<const TypeNetJeuCoefficientVLTAvant11_0_0*>(ANet)->SuppressionClient,
-                               ANumero);
-}
-
 QV_INSTANCIATEUR_NET_DOR(JEUCOEFFICIENT, &TInstanciateurJeuCoefficient::Instancier)
 
 }  // namespace qv

@@ -103,14 +103,6 @@ void CalculerIssusDeCoEnseignement(TNetXiDor& ATable, TRef<IErreur>& AErreur) {
 
 QV_CONVERSIONS_Service
 
-void TNetServiceDastrelVLTAvant11_0_0::ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur,
-                                                          const void* AXi) {
-  TNetXiDorLecture::ApresLectureArticle(ANet, ANumero, AErreur, AXi);
-  if (ANet)
-    MemoriserSuppressionClient(*this, static_cast<const TypeNetServiceDastrelVLTAvant11_0_0*>(ANet)->SuppressionClient,
-                               ANumero);
-}
-
 void TNetService::ConvertirNetEnXi(const TypeNetService& ANet, TypeService& AXi, TRef<IErreur>& AErreur, Integer AFlag) {
   if (AFlag == cGenreSuppression) return;
   LireService(*this, ANet, AXi, AErreur);

@@ -30,14 +30,6 @@ void TNetSimulation::ConvertirXiEnNet(const TypeSimulation& AXi, TypeNetSimulati
   CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
 }
 
-void TNetSimulationVLTAvant11_0_0::ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur,
-                                                      const void* AXi) {
-  TNetXiDorLecture::ApresLectureArticle(ANet, ANumero, AErreur, AXi);
-  if (ANet)
-    MemoriserSuppressionClient(*this, static_cast<const TypeNetSimulationVLTAvant11_0_0*>(ANet)->SuppressionClient,
-                               ANumero);
-}
-
 QV_INSTANCIATEUR_NET_DOR(SIMULATION, &TInstanciateurSimulation::Instancier)
 
 }  // namespace qv

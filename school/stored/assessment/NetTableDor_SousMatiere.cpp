@@ -19,14 +19,6 @@ void ConvertirSousMatiereAncienne(TNetXiDor& T, const TNet& N, TypeSousMatiere& 
 
 QV_CONVERSIONS_SousMatiere
 
-void TNetSousMatiereVLTAvant11_0_0::ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur,
-                                                       const void* AXi) {
-  TNetXiDorLecture::ApresLectureArticle(ANet, ANumero, AErreur, AXi);
-  if (ANet)
-    MemoriserSuppressionClient(*this, static_cast<const TypeNetSousMatiereVLTAvant11_0_0*>(ANet)->SuppressionClient,
-                               ANumero);
-}
-
 QV_INSTANCIATEUR_NET_DOR(SOUSMATIERE, &TInstanciateurSousMatiere::Instancier)
 
 }  // namespace qv
