@@ -4,8 +4,11 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -233,8 +236,9 @@ void HexaVersEmpreinteSHA256(StringView ATexte, TypeEmpreinteSHA256& AEmpreinte)
 // ---------------------------------------------------------------------------------------------
 // Random bytes
 
-void GenererOctetsAleatoires(void* ATampon, size_t ALongueur) {
-  auto* P = static_cast<unsigned char*>(ATampon);
+namespace {
+
+void TirerOctetsAleatoires(unsigned char* P, size_t ALongueur) {
   while (ALongueur > 0) {
     const int Nombre = static_cast<int>(std::min<size_t>(ALongueur, 1u << 20));
     if (RAND_bytes(P, Nombre) != 1) {
@@ -245,6 +249,50 @@ void GenererOctetsAleatoires(void* ATampon, size_t ALongueur) {
     P += Nombre;
     ALongueur -= static_cast<size_t>(Nombre);
   }
+}
+
+// A call to the provider's generator costs some thousands of instructions whatever its size,
+// and most requests are a few bytes (seeds, salts, identifiers): those are served from a block
+// of the generator's bytes drawn 4 KB at a time, one block per thread, each byte wiped from it
+// as it is handed out. A child process drops the block it inherited (the fork handler moves
+// the generation on), so that parent and child never hand out the same bytes.
+constexpr size_t CTailleReserveAleatoire = 4096;
+constexpr size_t CTailleMaxDepuisReserve = 256;
+std::atomic<unsigned> GGenerationProcessus{0};
+
+struct TReserveAleatoire {
+  unsigned char Octets[CTailleReserveAleatoire];
+  size_t Position = CTailleReserveAleatoire;
+  unsigned Generation = 0;
+  ~TReserveAleatoire() { OPENSSL_cleanse(Octets, sizeof Octets); }
+};
+
+bool ReserveAleatoirePossible() {
+  static const bool LInscrit =
+      pthread_atfork(nullptr, nullptr, [] { GGenerationProcessus.fetch_add(1, std::memory_order_relaxed); }) == 0;
+  return LInscrit;
+}
+
+}  // namespace
+
+void GenererOctetsAleatoires(void* ATampon, size_t ALongueur) {
+  auto* P = static_cast<unsigned char*>(ATampon);
+  if (ALongueur == 0) return;
+  if (ALongueur > CTailleMaxDepuisReserve || !ReserveAleatoirePossible()) {
+    TirerOctetsAleatoires(P, ALongueur);
+    return;
+  }
+  thread_local TReserveAleatoire LReserve;
+  const unsigned Generation = GGenerationProcessus.load(std::memory_order_relaxed);
+  if (LReserve.Generation != Generation || LReserve.Position + ALongueur > CTailleReserveAleatoire) {
+    LReserve.Position = CTailleReserveAleatoire;  // nothing handed out from a block half drawn
+    TirerOctetsAleatoires(LReserve.Octets, CTailleReserveAleatoire);
+    LReserve.Position = 0;
+    LReserve.Generation = Generation;
+  }
+  std::memcpy(P, LReserve.Octets + LReserve.Position, ALongueur);
+  OPENSSL_cleanse(LReserve.Octets + LReserve.Position, ALongueur);
+  LReserve.Position += ALongueur;
 }
 
 }  // namespace qv

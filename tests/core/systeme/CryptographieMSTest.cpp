@@ -1,7 +1,11 @@
 #include "core/systeme/CryptographieMS.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -186,6 +190,43 @@ TEST(CryptographieMS, OctetsAleatoires) {
   GenererOctetsAleatoires(B, sizeof B);
   EXPECT_NE(std::memcmp(A, B, sizeof A), 0);
   GenererOctetsAleatoires(nullptr, 0);
+  // Small requests come from a block drawn ahead: consecutive ones still differ, and a large
+  // request next to them too.
+  std::set<std::string> Vus;
+  for (int I = 0; I < 2000; ++I) {
+    char C[4];
+    GenererOctetsAleatoires(C, sizeof C);
+    Vus.insert(std::string(C, sizeof C));
+  }
+  EXPECT_GT(Vus.size(), 1990u);
+  std::vector<Byte> Grand(5000);
+  GenererOctetsAleatoires(Grand.data(), Grand.size());
+  EXPECT_NE(std::count(Grand.begin(), Grand.end(), Byte{0}), 5000);
+}
+
+// A child process does not hand out the bytes its parent drew ahead.
+TEST(CryptographieMS, OctetsAleatoiresApresFork) {
+  Byte Avant[8];
+  GenererOctetsAleatoires(Avant, sizeof Avant);  // the block is drawn before the fork
+  int Tube[2];
+  ASSERT_EQ(pipe(Tube), 0);
+  const pid_t Fils = fork();
+  ASSERT_GE(Fils, 0);
+  if (Fils == 0) {
+    Byte Enfant[16];
+    GenererOctetsAleatoires(Enfant, sizeof Enfant);
+    const bool Ecrit = write(Tube[1], Enfant, sizeof Enfant) == static_cast<ssize_t>(sizeof Enfant);
+    _exit(Ecrit ? 0 : 1);
+  }
+  close(Tube[1]);
+  Byte Parent[16], Enfant[16];
+  GenererOctetsAleatoires(Parent, sizeof Parent);
+  ASSERT_EQ(read(Tube[0], Enfant, sizeof Enfant), static_cast<ssize_t>(sizeof Enfant));
+  close(Tube[0]);
+  int Etat = 0;
+  ASSERT_EQ(waitpid(Fils, &Etat, 0), Fils);
+  EXPECT_TRUE(WIFEXITED(Etat) && WEXITSTATUS(Etat) == 0);
+  EXPECT_NE(std::memcmp(Parent, Enfant, sizeof Parent), 0);
 }
 
 TEST(QVFactoryGUID, GUIDUniquesEtBienFormes) {
