@@ -87,7 +87,8 @@ TChiffreurFlux& ChiffreurDuFil() {
 
 TypeReglageCompression ReglageCompression(size_t ATailleOrdre) {
   // 15 and 8 are zlib's default window and memory level. The small stream's window (2 KB) holds
-  // a whole small record, and its symbol buffer (1 << (4 + 6) = 1024) too: one block per frame.
+  // a whole small record, and its symbol buffer (1 << (4 + 6) = 1024) half of one at worst: one
+  // or two blocks per frame.
   // A stored record uses neither: the smallest window and hash table keep its reset cheap.
   if (ATailleOrdre <= CTailleMaxOrdreStocke) return {0, 9, 1};
   if (ATailleOrdre <= CTailleMaxPetitOrdre) return {1, 11, 4};

@@ -70,20 +70,20 @@ struct TypeOrdreDecode {
 };
 
 // How the body of a frame is deflated, by the size of its order record (deflateInit2's level,
-// window bits and memory level). Records up to CTailleMaxOrdreStocke bytes, most orders and
-// their answers, are stored (level 0): deflating them would save a few hundred bytes of a
-// frame that fits one TCP segment either way, at the price of building Huffman trees, nearly
-// half the processor time of a small order's round trip. Records up to CTailleMaxPetitOrdre
-// bytes go through a small stream at level 1, whose reset between frames clears a 4 KB hash
-// table instead of the default stream's 128 KB; larger ones at zlib's default level. All are
-// plain zlib streams: an inflater reads them alike.
+// window bits and memory level). Records up to CTailleMaxOrdreStocke bytes, most orders, their
+// answers and the notifications of one article's change, are stored (level 0): deflating them
+// would save a few hundred bytes of a frame that fits one TCP segment either way, at about 150
+// instructions a byte (level 1 included), more than the rest of a small order's round trip.
+// Records up to CTailleMaxPetitOrdre bytes go through a small stream at level 1, whose reset
+// between frames clears a 4 KB hash table instead of the default stream's 128 KB; larger ones
+// at zlib's default level. All are plain zlib streams: an inflater reads them alike.
 struct TypeReglageCompression {
   int Niveau;
   int BitsFenetre;
   int NiveauMemoire;
 };
-constexpr size_t CTailleMaxOrdreStocke = 512;
-constexpr size_t CTailleMaxPetitOrdre = 1024;
+constexpr size_t CTailleMaxOrdreStocke = 1024;
+constexpr size_t CTailleMaxPetitOrdre = 2048;
 TypeReglageCompression ReglageCompression(size_t ATailleOrdre);
 
 // The order record of an order.
