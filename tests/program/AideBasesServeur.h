@@ -587,7 +587,7 @@ inline void VerifierEvaluationsEtAbsences(TBaseXiVlt& AXi) {
   const TypeDispense D = Dispenses.Lire(DeEPS[0]);
   EXPECT_EQ(D, (TypeDispense{D.Ident, Eleve, Matiere, 46000, 46090, u"Certificat médical"}));
   auto& Lignes = *AXi.Table<TXiAbsenceFormatGEP>();
-  const TCardinalDynArray DeLEleve = Lignes.GetListeAbsencesFormatGEPDEleve(Eleve);
+  const TCardinalDynArray DeLEleve = Lignes.GetListeAbsencesGEPDEleve(Eleve);
   ASSERT_EQ(DeLEleve.size(), 1u);
   const TypeAbsenceFormatGEP G = Lignes.Lire(DeLEleve[0]);
   EXPECT_EQ(G.Genre, T_Retard);

@@ -37,7 +37,11 @@
 #include "school/services/core/I_ServiceAnnulationCoursDirect.h"
 #include "school/services/core/I_ServiceCahierDeTexte.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
+#include "school/tables/timetable/TableDor_AbsenceRessource.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
+#include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
+#include "school/tables/timetable/TableDor_RelationAbsenceRessourceProf.h"
+#include "school/tables/assessment/TableDor_ControleDemiPension.h"
 #include "school/services/core/I_ServiceDocumentJoint.h"
 #include "school/services/people/I_ServiceDossierMedical.h"
 #include "school/services/timetable/I_ServiceContenuDeCours.h"
@@ -1677,6 +1681,122 @@ TEST_F(Programme, AnnulationsEtCoursSupprimeGardesApresRedemarrage) {
   Attendu.InclureIntervalle(3, 4);
   Attendu.Inclure(9);
   EXPECT_EQ(X.Table<TXiAnnulationCours>()->Lire(Annulations[0]).DomaineAnnulation, Attendu);
+  Servie->Decharger();
+}
+
+// A base made by the administration command, given while the server is stopped a teacher's
+// absence under the built-in motive "Maladie", an outing of the class 6A under a motive of the
+// school's own with its accompanying teacher, a half-board control and the cancellation of a
+// course for the teacher's absence (through the cancellations' service; the absences, motives,
+// links and controls through their tables' checked creations, having no service yet): all are
+// there once the program has served the base twice, the cancellation still naming the absence,
+// and their tables are bound to their stored layouts.
+TEST_F(Programme, AbsencesDeRessourcesEtControleDemiPensionGardesApresRedemarrage) {
+  const TDateTime Jour = EncodeDate(2026, 9, 15);
+  const fs::path Base = BaseCreeeParLaCommande([Jour](TVltNetBaseServeur& AServie) {
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    test::AjouterClasseEtEleve(X);
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    Cardinal Prof = 0, Joliot = 0;
+    GetServiceProfesseur(Liste)->Creer(u"Curie", u"Marie", Prof);
+    GetServiceProfesseur(Liste)->Creer(u"Joliot", u"Irène", Joliot);
+    auto& Motifs = *X.Table<TXiMotifAbsenceRessource>();
+    TypeMotifAbsenceRessource M;
+    Motifs.InitialiserContenu(M);
+    M.Libelle = u"Visite au musée";
+    M.CouleurMotif = 0x00FF00;
+    M.StatutMotif[Professeur] = Accompagnateur;
+    M.StatutMotif[TypeGenreRessource::Classe] = AbsEleve;
+    const Cardinal Sortie = Motifs.Creer(M);
+    ASSERT_NE(Sortie, 0u);
+    auto& Absences = *X.Table<TXiAbsenceRessource>();
+    TypeAbsenceRessource A;
+    Absences.InitialiserContenu(A);
+    A.GenreRessource = Professeur;
+    A.NumeroRessource = Prof;
+    A.NumeroMotif = Motifs.GetNumeroMotifPreExistant(OCMAR_Pre_Maladie);
+    A.PlaceDebut = 100;
+    A.PlaceFin = 119;
+    A.MemoAbsence = u"Grippe";
+    ASSERT_NE(A.NumeroMotif, 0u);
+    const Cardinal Absence = Absences.Creer(A);
+    ASSERT_NE(Absence, 0u);
+    A.GenreRessource = TypeGenreRessource::Classe;
+    A.NumeroRessource = X.Table<TXiClasse>()->ChercherParNomExact(u"6A");
+    A.NumeroMotif = Sortie;
+    A.PlaceDebut = 140;
+    A.PlaceFin = 145;
+    A.MemoAbsence = u"Car à 8 h";
+    const Cardinal Classe = Absences.Creer(A);
+    ASSERT_NE(Classe, 0u);
+    ASSERT_NE(X.Table<TXiRelationAbsenceRessourceProf>()->Creer({0, Classe, Joliot}), 0u);
+    TypeControleDemiPension C{};
+    C.Date = Jour;
+    C.Verrouille[RepasMidi] = true;
+    C.NombreInscrits[RepasMidi] = 310;
+    C.NombreRepasServis[RepasSoir] = 42;
+    ASSERT_NE(X.Table<TXiControleDemiPension>()->Creer(C), 0u);
+    TypeCours K;
+    X.Table<TXiCours>()->InitialiserContenu(K);
+    K.DomaineCours.InclureIntervalle(1, 30);
+    const Cardinal Cours = X.Table<TXiCours>()->Creer(K);
+    TypeDomaine Semaines;
+    Semaines.Inclure(2);
+    Cardinal Annulation = 0;
+    GetServiceAnnulationCoursDirect(Liste)->Creer(Cours, cacAbsence, Absence, Semaines, Annulation);
+    ASSERT_NE(Annulation, 0u);
+  });
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const Cardinal Prof = X.Table<TXiProfesseur>()->ChercherParNomPrenom(u"Curie", u"Marie");
+  const Cardinal Joliot = X.Table<TXiProfesseur>()->ChercherParNomPrenom(u"Joliot", u"Irène");
+  const Cardinal Classe = X.Table<TXiClasse>()->ChercherParNomExact(u"6A");
+  ASSERT_TRUE(Prof && Joliot && Classe);
+  auto& Motifs = *X.Table<TXiMotifAbsenceRessource>();
+  EXPECT_EQ(Motifs.NombreArticles(), 16u);  // the fifteen built-in ones once each, and the school's
+  const Cardinal Sortie = Motifs.NumeroDeLibelle(u"Visite au musée");
+  ASSERT_NE(Sortie, 0u);
+  const TypeMotifAbsenceRessource M = Motifs.Lire(Sortie);
+  EXPECT_EQ(M.OrigineCreation, OCMAR_Utilisateur);
+  EXPECT_EQ(M.CouleurMotif, 0x00FF00);
+  EXPECT_EQ(M.StatutMotif[Professeur], Accompagnateur);
+  EXPECT_EQ(M.StatutMotif[TypeGenreRessource::Classe], AbsEleve);
+  auto& Absences = *X.Table<TXiAbsenceRessource>();
+  const TCardinalDynArray DuProf = Absences.GetListeAbsencesDeRessource(Prof, Professeur);
+  ASSERT_EQ(DuProf.size(), 1u);
+  const TypeAbsenceRessource A = Absences.Lire(DuProf[0]);
+  EXPECT_EQ(A.NumeroMotif, Motifs.GetNumeroMotifPreExistant(OCMAR_Pre_Maladie));
+  EXPECT_EQ(A.PlaceDebut, 100u);
+  EXPECT_EQ(A.PlaceFin, 119u);
+  EXPECT_EQ(A.MemoAbsence, u"Grippe");
+  const TCardinalDynArray DeLaClasse = Absences.GetListeAbsencesDeRessource(Classe, TypeGenreRessource::Classe);
+  ASSERT_EQ(DeLaClasse.size(), 1u);
+  EXPECT_EQ(Absences.Lire(DeLaClasse[0]).NumeroMotif, Sortie);
+  EXPECT_EQ(Absences.Lire(DeLaClasse[0]).MemoAbsence, u"Car à 8 h");
+  EXPECT_TRUE(Absences.EstAbsenceAvecAccompagnateurs(DeLaClasse[0]));
+  auto& Liens = *X.Table<TXiRelationAbsenceRessourceProf>();
+  const TCardinalDynArray DeLaSortie = Liens.GetListeRelationsDAbsence(DeLaClasse[0]);
+  ASSERT_EQ(DeLaSortie.size(), 1u);
+  EXPECT_EQ(Liens.Lire(DeLaSortie[0]).NumeroProf, Joliot);
+  auto& Controles = *X.Table<TXiControleDemiPension>();
+  const Cardinal C = Controles.GetNumeroControle(Jour);
+  ASSERT_NE(C, 0u);
+  EXPECT_TRUE(Controles.EstRepasVerrouille(RepasMidi, Jour));
+  EXPECT_FALSE(Controles.EstRepasVerrouille(RepasSoir, Jour));
+  EXPECT_EQ(Controles.Lire(C).NombreInscrits[RepasMidi], 310u);
+  EXPECT_EQ(Controles.Lire(C).NombreRepasServis[RepasSoir], 42u);
+  const TCardinalDynArray Annulations = X.Table<TXiAnnulationCours>()->ListeNumeros();
+  ASSERT_EQ(Annulations.size(), 1u);
+  const TypeAnnulationCours An = X.Table<TXiAnnulationCours>()->Lire(Annulations[0]);
+  EXPECT_EQ(An.GenreCauseAnnulation, cacAbsence);
+  EXPECT_EQ(An.NumeroCauseAnnulation, DuProf[0]);
+  TypeDomaine Semaine2;
+  Semaine2.Inclure(2);
+  EXPECT_EQ(An.DomaineAnnulation, Semaine2);
+  test::VerifierTablesStockees<TXiAbsenceRessource, TXiMotifAbsenceRessource, TXiRelationAbsenceRessourceProf,
+                               TXiControleDemiPension, TXiAnnulationCours>(*Servie);
   Servie->Decharger();
 }
 

@@ -38,6 +38,7 @@
 #include "school/tables/assessment/TableDor_Punition.h"
 #include "school/tables/assessment/TableDor_Retard.h"
 #include "school/tables/assessment/TableDor_Sanction.h"
+#include "school/tables/assessment/TableDor_AbsenceInternat.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
@@ -104,6 +105,7 @@ TCardinalDynArray TServiceEleve::Liste(TypeListeEleve AListe, Cardinal ANumero, 
       return P3 ? TCardinalDynArray{P3} : TCardinalDynArray{};
     }
     case L::Absences: return TableDeBase<TXiAbsenceEleve>(Base)->GetListeAbsencesDEleve(ANumero);
+    case L::AbsencesInternat: return TableDeBase<TXiAbsenceInternat>(Base)->GetListeAbsencesInternatDEleve(ANumero);
     case L::AbsencesRepas: return TableDeBase<TXiAbsenceRepas>(Base)->GetListeAbsencesRepasDEleve(ANumero);
     case L::Notes: return TableDeBase<TXiNoteDEleve>(Base)->GetListeNotesDEleve(ANumero);
     case L::Orientations: return TableDeBase<TXiOrientationEleve>(Base)->OrientationsDEleve(ANumero);

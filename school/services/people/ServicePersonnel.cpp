@@ -24,6 +24,7 @@
 #include "school/tables/assessment/TableDor_Punition.h"
 #include "school/tables/assessment/TableDor_ReportPunition.h"
 #include "school/tables/assessment/TableDor_Sanction.h"
+#include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
 #include "tables/BaseXi.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 
@@ -336,6 +337,10 @@ TCardinalDynArray TServicePersonnel::Liste(TypeListePersonnel AListe, Cardinal A
       return TableDeBase<TXiReportPunition>(BaseXi())->GetListeReportsDePersonnelSurveillant(ANumeroPersonnel);
     case TypeListePersonnel::Sanctions:
       return TableDeBase<TXiSanction>(BaseXi())->GetListeSanctionsDePersonnel(ANumeroPersonnel);
+    case TypeListePersonnel::SuivisEnvoyes:
+      return TableDeBase<TXiSuiviAbsenceRetard>(BaseXi())->GetListeSuivisDePersonnelEnvoi(ANumeroPersonnel);
+    case TypeListePersonnel::SuivisRecus:
+      return TableDeBase<TXiSuiviAbsenceRetard>(BaseXi())->GetListeSuivisDePersonnelReponse(ANumeroPersonnel);
     case TypeListePersonnel::Visas:
       return TableDeBase<TXiVisaCahierDeTexte>(BaseXi())->NumerosVisasDeIndividu(ANumeroPersonnel, tGI_Personnel);
     case TypeListePersonnel::Ressources:

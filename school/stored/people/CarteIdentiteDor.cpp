@@ -23,6 +23,7 @@
 #include "school/tables/assessment/TableDor_Rencontre.h"
 #include "school/tables/assessment/TableDor_Retard.h"
 #include "school/tables/assessment/TableDor_Sanction.h"
+#include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_InformationBase.h"
 #include "school/tables/core/TableDor_MEF.h"

@@ -24,6 +24,15 @@ TCardinalDynArray TRequetesRegimeEleve::GetListeRegimesUtilises(bool AAvecSansRe
   return R;
 }
 
+bool TRequetesRegimeEleve::EleveMangeAuRepas(Cardinal AEleve, TypeGenreRepasEleve AGenreRepas, TDateTime ADate) const {
+  TypeEleve E{};
+  TypeRegimeEleve R{};
+  if (!FEleves->LireArticle(AEleve, E) || !FRegimes->LireArticle(E.ScolariteActive.NumeroRegimeEleve, R)) return false;
+  if (!R.GenreRegime.Contient(AGenreRepas)) return false;
+  const Integer LJour = FGrille->IndiceGrilleDeDate(ADate);
+  return LJour >= 0 && LJour < 7 && E.RegimeHebdomadaire[static_cast<TypeJourGrille>(LJour)].Contient(AGenreRepas);
+}
+
 template <>
 TRequetesRegimeEleve* TBaseXiDor::CreerRequetesReellesVlt<TRequetesRegimeEleve>() {
   return EnregistrerRequetes(std::make_unique<TRequetesRegimeEleve>(

@@ -1,7 +1,9 @@
-// The queries over the students' regimes: the regimes the students' current schooling uses.
+// The queries over the students' regimes: the regimes the students' current schooling uses, and
+// whether a student takes a meal on a date.
 #pragma once
 
 #include "core/base/Types.h"
+#include "school/tables/core/Type_RepasEleve.h"
 #include "tables/BaseXi.h"
 
 namespace qv {
@@ -22,6 +24,9 @@ class TRequetesRegimeEleve : public TRequetesXi {
   // The regimes at least one student's current schooling names, ascending, each once; 0 first
   // when AAvecSansRegime and some student has none.
   TCardinalDynArray GetListeRegimesUtilises(bool AAvecSansRegime) const;
+  // The student exists, the regime of his current schooling exists and includes the meal, and
+  // his weekly regime includes it on the grid day of ADate.
+  bool EleveMangeAuRepas(Cardinal AEleve, TypeGenreRepasEleve AGenreRepas, TDateTime ADate) const;
 
  private:
   TXiClasse* FClasses;

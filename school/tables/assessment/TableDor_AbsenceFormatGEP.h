@@ -1,5 +1,7 @@
-// The lines of students' absences and lateness in the national exchange format. The record and
-// the table's base class come from TableDor_AbsenceFormatGEP.schema.
+// The lines of students' absences and lateness in the national exchange format. The record, the
+// table's base class, its references (the reason in the table of the line's genre) and indexes
+// come from TableDor_AbsenceFormatGEP.schema; the lookups by reason and the counts by genre are
+// here.
 #pragma once
 
 #include "core/base/Types.h"
@@ -10,19 +12,19 @@ namespace qv {
 class TXiAbsenceFormatGEP : public TXiAbsenceFormatGEP_Base {
   QV_CLASSE(TXiAbsenceFormatGEP)
  public:
-  // The reasons' tables (absence and lateness reasons) are taken as any table of the base.
-  TXiAbsenceFormatGEP(TXiEleve* AEleves, TXiClientServeur_* AMotifsAbsence, TXiClientServeur_* AMotifsRetard)
-      : TXiAbsenceFormatGEP_Base(AEleves), FMotifsAbsence(AMotifsAbsence), FMotifsRetard(AMotifsRetard) {}
+  using TXiAbsenceFormatGEP_Base::TXiAbsenceFormatGEP_Base;
 
-  // The table of a line's reason: the lateness reasons for T_Retard, the absence reasons
-  // otherwise.
-  TXiClientServeur_* TableDesMotifs(TypeGenreAbsence AGenre) const {
-    return AGenre == T_Retard ? FMotifsRetard : FMotifsAbsence;
-  }
+  // The reason, 0 allowed, in the table the base's genre map gives the line's genre.
+  void DeclarerReferences() override;
+
+  // The lines of that genre whose reason is AMotif, in number order.
+  TCardinalDynArray GetListeAbsencesGEPDeMotif(Cardinal AMotif, TypeGenreAbsence AGenre) const;
+  // How many lines are absences (T_Absence), how many lateness (T_Retard).
+  Cardinal NombreAbsencesGEP() const { return NombreDeGenre(T_Absence); }
+  Cardinal NombreRetardsGEP() const { return NombreDeGenre(T_Retard); }
 
  private:
-  TXiClientServeur_* FMotifsAbsence;
-  TXiClientServeur_* FMotifsRetard;
+  Cardinal NombreDeGenre(TypeGenreAbsence AGenre) const;
 };
 
 }  // namespace qv

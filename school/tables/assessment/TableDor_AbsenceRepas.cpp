@@ -20,15 +20,45 @@ TCardinalDynArray TXiAbsenceRepas::GetListeAbsencesRepasDEleve(Cardinal AEleve) 
   return ListeNumerosDeChamp(FIndexEleveDate, &TypeAbsenceRepas::NumeroEleve, AEleve);
 }
 
+template <class TGarder>
+TCardinalDynArray TXiAbsenceRepas::AbsencesDepuis(Cardinal AEleve, TDateTime ADate, TGarder AGarder) const {
+  TypeAbsenceRepas LCle{};
+  LCle.NumeroEleve = AEleve;
+  LCle.DateRepas = ADate;
+  TypeParcoursXi LParcours;
+  InitialiserParcoursSurCle(FIndexEleveDate, LCle, 2, LParcours);
+  TCardinalDynArray Resultat;
+  TypeAbsenceRepas A;
+  while (SuivantEtLire(LParcours, A) && A.NumeroEleve == AEleve)
+    if (AGarder(A)) Resultat.push_back(LParcours.FNumero);
+  return Resultat;
+}
+
+TCardinalDynArray TXiAbsenceRepas::GetListeAbsencesRepasPrevuesDepuis(Cardinal AEleve, TDateTime ADate) const {
+  return AbsencesDepuis(AEleve, ADate, [](const TypeAbsenceRepas& A) {
+    return AEtat(A, RepasMidi, EAR_Prevue) || AEtat(A, RepasSoir, EAR_Prevue);
+  });
+}
+
 TCardinalDynArray TXiAbsenceRepas::GetListeAbsencesRepasPrevuesDeGenreDepuis(Cardinal AEleve,
                                                                             TypeGenreRepasEleve AGenreRepas,
                                                                             TDateTime ADate) const {
-  TCardinalDynArray Resultat;
-  for (const Cardinal N : GetListeAbsencesRepasDEleve(AEleve)) {
-    const TypeAbsenceRepas A = Lire(N);
-    if (A.DateRepas >= ADate && A.GenreAbsenceRepas[AGenreRepas].Contient(EAR_Prevue)) Resultat.push_back(N);
-  }
-  return Resultat;
+  if (!EstGenreRepas(AGenreRepas)) return {};
+  return AbsencesDepuis(AEleve, ADate, [AGenreRepas](const TypeAbsenceRepas& A) { return AEtat(A, AGenreRepas, EAR_Prevue); });
+}
+
+bool TXiAbsenceRepas::EstAbsenceRepasPrevue(Cardinal AEleve, TypeGenreRepasEleve AGenreRepas, TDateTime ADate) const {
+  return EstPrevue(GetNumeroAbsenceRepas(AEleve, ADate), AGenreRepas);
+}
+
+bool TXiAbsenceRepas::EstAbsenceRepasValidee(Cardinal ANumero) const {
+  TypeAbsenceRepas A;
+  return LireArticle(ANumero, A) && (AEtat(A, RepasMidi, EAR_Validee) || AEtat(A, RepasSoir, EAR_Validee));
+}
+
+bool TXiAbsenceRepas::EstPrevue(Cardinal ANumero, TypeGenreRepasEleve AGenreRepas) const {
+  TypeAbsenceRepas A;
+  return LireArticle(ANumero, A) && AEtat(A, AGenreRepas, EAR_Prevue);
 }
 
 QV_FABRIQUE_TABLE_VLT(TXiAbsenceRepas)

@@ -19,12 +19,31 @@ class TXiAbsenceRepas : public TXiAbsenceRepas_Base {
 
   // The student's articles, in date order.
   TCardinalDynArray GetListeAbsencesRepasDEleve(Cardinal AEleve) const;
-  // The student's articles dated ADate or later whose set for the meal AGenreRepas holds
-  // EAR_Prevue, in date order.
+  // The student's articles dated ADate or later whose lunch or dinner is planned (EAR_Prevue);
+  // the same whose set for the meal AGenreRepas is planned (none for another meal value); both
+  // in date order.
+  TCardinalDynArray GetListeAbsencesRepasPrevuesDepuis(Cardinal AEleve, TDateTime ADate) const;
   TCardinalDynArray GetListeAbsencesRepasPrevuesDeGenreDepuis(Cardinal AEleve, TypeGenreRepasEleve AGenreRepas,
                                                               TDateTime ADate) const;
 
+  // The student's article of that date exists and its meal is planned.
+  bool EstAbsenceRepasPrevue(Cardinal AEleve, TypeGenreRepasEleve AGenreRepas, TDateTime ADate) const;
+  // The article exists and its lunch or its dinner is validated (EAR_Validee).
+  bool EstAbsenceRepasValidee(Cardinal ANumero) const;
+  // The article exists and its lunch (dinner) is planned.
+  bool EstPrevueMidi(Cardinal ANumero) const { return EstPrevue(ANumero, RepasMidi); }
+  bool EstPrevueSoir(Cardinal ANumero) const { return EstPrevue(ANumero, RepasSoir); }
+
  private:
+  // The article exists and its set for the meal holds the state.
+  bool EstPrevue(Cardinal ANumero, TypeGenreRepasEleve AGenreRepas) const;
+  static bool AEtat(const TypeAbsenceRepas& AAbsence, TypeGenreRepasEleve AGenreRepas, TypeEtatAbsenceRepas AEtat) {
+    return EstGenreRepas(AGenreRepas) && AAbsence.GenreAbsenceRepas[AGenreRepas].Contient(AEtat);
+  }
+  // The student's articles dated ADate or later that AGarder keeps, in date order.
+  template <class TGarder>
+  TCardinalDynArray AbsencesDepuis(Cardinal AEleve, TDateTime ADate, TGarder AGarder) const;
+
   TXiClientServeur_* FLettresTypes;
   TXiClientServeur_* FSMSTypes;
 };

@@ -6,21 +6,15 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TXiControleDemiPension, TXiControleDemiPension_Base)
 
-namespace {
-
-bool EstRepas(TypeGenreRepasEleve AGenreRepas) { return AGenreRepas == RepasMidi || AGenreRepas == RepasSoir; }
-
-}  // namespace
-
 bool TXiControleDemiPension::EstRepasVerrouille(TypeGenreRepasEleve AGenreRepas, TDateTime ADate) const {
   TypeControleDemiPension C;
-  return EstRepas(AGenreRepas) && LireArticle(GetNumeroControle(ADate), C) && C.Verrouille[AGenreRepas];
+  return EstGenreRepas(AGenreRepas) && LireArticle(GetNumeroControle(ADate), C) && C.Verrouille[AGenreRepas];
 }
 
 bool TXiControleDemiPension::EstRepasSaisi(TypeGenreRepasEleve AGenreRepas, Cardinal& ANumero, TDateTime ADate) const {
   ANumero = GetNumeroControle(ADate);
   TypeControleDemiPension C;
-  return EstRepas(AGenreRepas) && LireArticle(ANumero, C) &&
+  return EstGenreRepas(AGenreRepas) && LireArticle(ANumero, C) &&
          (C.NombreRepasAPreparer[AGenreRepas] != 0 || C.NombreInscrits[AGenreRepas] != 0);
 }
 

@@ -9,4 +9,9 @@ namespace qv {
 QV_ENUMERATION(TypeGenreRepasEleve, RepasMidi, RepasSoir)
 using TypeRepasEleve = TEnsemble<TypeGenreRepasEleve>;
 
+// A meal value of the type (a value from outside may be any byte).
+constexpr bool EstGenreRepas(TypeGenreRepasEleve AGenreRepas) noexcept {
+  return AGenreRepas == RepasMidi || AGenreRepas == RepasSoir;
+}
+
 }  // namespace qv

@@ -253,6 +253,32 @@ TEST_F(AbsencesDispensesStockees, UneDispenseEnDoubleEstSignalee) {
   EXPECT_EQ(Lu<TXiDispense>(Base, 1).Commentaire, u"Plâtre");
 }
 
+// A stored base holding two sequences of one built-in origin keeps the first and reports the
+// second; the school's own sequences are as many as their codes.
+TEST_F(AbsencesDispensesStockees, UneOrigineDeSequenceEnDoubleEstSignalee) {
+  TBaseDorEssai Base;
+  Base.Charger(PQV_VELTRAC, {21});
+  const auto Octets = [](Cardinal AIdent, TypeOrigineCreationSequenceAbsence AOrigine, const String& ACode) {
+    return TOctetsBloc().C(CanariArticle).C(AIdent).Octet(AOrigine).Chaine(ACode).D(0.5).D(0.6).Chaine(u"12H00")
+        .Chaine(u"14H24").Octet(SeqRepas);
+  };
+  struct TSequence {
+    Cardinal Ident;
+    TypeOrigineCreationSequenceAbsence Origine;
+    const char16_t* Code;
+  };
+  TRef<IErreur> Erreur;
+  for (const TSequence& S : {TSequence{1, OCSA_Expl_M1, u"M1"}, TSequence{3, OCSA_Utilisateur, u"X1"},
+                             TSequence{4, OCSA_Utilisateur, u"X2"}}) {
+    Lire(Base, u"SEQUENCEABSENCE", Octets(S.Ident, S.Origine, S.Code), Erreur);
+    ASSERT_FALSE(Erreur) << StringVersUtf8(Messages(Erreur));
+  }
+  Lire(Base, u"SEQUENCEABSENCE", Octets(2, OCSA_Expl_M1, u"ZZ"), Erreur);
+  EXPECT_TRUE(Erreur);
+  EXPECT_EQ(Base.Xi().Table<TXiSequenceAbsence>()->NombreArticles(), 3u);
+  EXPECT_EQ(Lu<TXiSequenceAbsence>(Base, 1).CodeSequence, u"M1");
+}
+
 // The ten example sequences go to a table that was empty, each with its times and genre; a second
 // load creates nothing; a table holding a sequence of its own, or a read-only base, gets none.
 TEST_F(AbsencesDispensesStockees, LesSequencesExemplesVontAUneTableVide) {
