@@ -1,5 +1,9 @@
-// The teaching services a student follows in the current school base: those of his classes and,
-// within each class, those of his groups, each over the time he belongs to them.
+// The teaching services of the current school base: those a student follows (of his classes and,
+// within each class, of his groups, each over the time he belongs to them), the walks over a
+// class's, a group's, a subject's, a test's and a service's own services, and the base-wide
+// helpers (every table's cursor saved and restored, an hour volume as a duration).
+//
+//   ParcourirServicesDuGroupeCourant([](void* AData) { ...; return false; }, &Donnees);
 #pragma once
 
 #include <functional>
