@@ -136,7 +136,7 @@ class ParcoursBaseCourante : public BaseCourante {
 // Each walk visits its articles in its order, each made current; the callback may move the
 // visited table's cursor (and the starting one where the walk puts it back after each call):
 // the walk goes on, and every cursor is back where it was after the walk, also when the first
-// call stops it (the walk then answers true).
+// call stops it (the walk then answers true; a level's classes are all visited even so).
 TEST_F(ParcoursBaseCourante, ChaqueParcoursEtSesCurseurs) {
   struct TCas {
     const char* Nom;
@@ -146,6 +146,7 @@ TEST_F(ParcoursBaseCourante, ChaqueParcoursEtSesCurseurs) {
     bool DepartRemis;          // the walk puts the starting cursor back after each call
     std::function<bool(const TRappel&)> Parcours;
     L Attendus;
+    bool SansArret = false;  // the walk visits every article whatever the callback answers
   };
   TGestionCourant_ *Classes = &Curseur<TXiClasse>(), *Groupes = &Curseur<TXiGroupe>(), *Eleves = &CurseurEleves(),
                    *Services = &Curseur<TXiService>(), *Profs = &Curseur<TXiProfesseur>(),
@@ -184,6 +185,8 @@ TEST_F(ParcoursBaseCourante, ChaqueParcoursEtSesCurseurs) {
        [&](const TRappel& R) { return ParcourirClassesDuProfPrincipal(P3, R, this); }, {}},
       // Levels and history.
       {"Niveaux", Niveaux, nullptr, 0, false, [&](const TRappel& R) { return ParcourirNiveaux(R, this); }, {N, NAutre}},
+      {"ClassesDuNiveau", Classes, Niveaux, N, false,
+       [&](const TRappel& R) { return ParcourirClassesDuNiveauCourant(R, this); }, {K1, K2}, true},
       {"Historiques peres", Historique, nullptr, 0, false,
        [&](const TRappel& R) { return ParcourirHistoriques(R, this, -1, false); }, {H[3], H[2], H[0], H[4]}},
       {"Historiques de 2012, tous", Historique, nullptr, 0, false,
@@ -243,7 +246,7 @@ TEST_F(ParcoursBaseCourante, ChaqueParcoursEtSesCurseurs) {
         C.Visite->Acceder(Tous.front());
         return Arret;
       });
-      EXPECT_EQ(Vus, Arret && !C.Attendus.empty() ? L{C.Attendus.front()} : C.Attendus);
+      EXPECT_EQ(Vus, Arret && !C.SansArret && !C.Attendus.empty() ? L{C.Attendus.front()} : C.Attendus);
       EXPECT_EQ(Resultat, Arret && !C.Attendus.empty());
       EXPECT_EQ(C.Visite->NumeroArticleCourant(), RepereVisite);
       if (C.Depart) EXPECT_EQ(C.Depart->NumeroArticleCourant(), C.Depart == C.Visite ? RepereVisite : C.DepartNumero);
