@@ -124,18 +124,33 @@ bool ExisteEtAcceder(Cardinal AIdent) {
   return N != 0 && TableCourante<T>()->Courant().Acceder(N);
 }
 
+// The walks' form: the articles ANumeros of ATable, taken before the walk, made current in turn
+// (one gone meanwhile skipped) and passed to ARappel with AData until it answers true; the
+// cursor put back, also when the walk stops; ARappel's last answer (false without a call).
+template <class T>
+bool VisiterArticles(T& ATable, const TCardinalDynArray& ANumeros, const std::function<bool(void* AData)>& ARappel,
+                     void* AData) {
+  return AvecCurseurSauve(ATable, [&] {
+    bool R = false;
+    for (const Cardinal N : ANumeros)
+      if (N != 0 && ATable.ArticleExiste(N) && ATable.Courant().Acceder(N) && (R = ARappel(AData))) break;
+    return R;
+  });
+}
+
 // Each article of table T of the current base made current in turn, the cursor put back after,
 // until ARappel answers true (then true); false without base or table.
 template <class T>
 bool ParcourirTableCourante(const std::function<bool(void* AData)>& ARappel, void* AData) {
   T* Table = TableCourante<T>();
-  if (!Table) return false;
-  return AvecCurseurSauve(*Table, [&] {
-    bool R = false;
-    for (Cardinal N : Table->ListeNumeros())
-      if (Table->Courant().Acceder(N) && (R = ARappel(AData))) break;
-    return R;
-  });
+  return Table && VisiterArticles(*Table, Table->ListeNumeros(), ARappel, AData);
+}
+
+// The current article's number of table T of the current base; 0 without base, table or article.
+template <class T>
+Cardinal NumeroCourant() {
+  T* Table = TableCourante<T>();
+  return Table ? Table->Courant().NumeroArticleCourant() : 0;
 }
 
 // The field of the table's current article set to AValeur and written back as that article in

@@ -68,10 +68,7 @@ TypeClasse LireClasse(Cardinal ANumero) {
   return T->Lire(ANumero);
 }
 
-Cardinal ClasseCourante() {
-  TXiClasse* T = TableClasses();
-  return T ? T->Courant().NumeroArticleCourant() : 0;
-}
+Cardinal ClasseCourante() { return NumeroCourant<TXiClasse>(); }
 
 bool EstClasseDe3eme(TBaseXiDor& ABase, const TypeClasse& AClasse) {
   TXiNiveau* Niveaux = ABase.ChercherTable<TXiNiveau>();
@@ -213,28 +210,45 @@ bool ParcourirClasses(const TRappelClasse& ARappel, void* AData) {
   return ParcourirTableCourante<TXiClasse>(ARappel, AData);
 }
 
-bool ParcourirClassesDuProfesseurPrincipalCourant(const TRappelClasse& ARappel, void* AData) {
+namespace {
+
+// The classes whose first, then (unless stopped) second principal teacher is AProf, each walk in
+// its index's order; with ASeulement3eme each walk ends at its first class not of level 3e.
+bool ParcourirClassesDeProfPrincipal(Cardinal AProf, bool ASeulement3eme, const TRappelClasse& ARappel, void* AData) {
   TBaseXiDor* B = BaseXiDorHelpers();
   TXiClasse* T = TableClasses();
-  TXiProfesseur* Profs = TableCourante<TXiProfesseur>();
-  if (!B || !T || !Profs) return false;
-  const Cardinal Prof = Profs->Courant().NumeroArticleCourant();
-  if (Prof == 0) return false;
+  if (!B || !T || AProf == 0) return false;
   return AvecCurseurSauve(*T, [&] {
     for (auto [Index, Champ] : {std::pair{T->FIndexProfPrincipal, &TypeClasse::NumeroProfPrincipal},
                                 std::pair{T->FIndexProfPrincipal2, &TypeClasse::NumeroProfPrincipal2}}) {
       TypeClasse LCle{};
-      LCle.*Champ = Prof;
+      LCle.*Champ = AProf;
+      TCardinalDynArray Numeros;
       TypeParcoursXi P;
       T->InitialiserParcoursSurCle(Index, LCle, 1, P);
       while (T->Suivant(P)) {
         const TypeClasse& K = T->ArticleParcours(P)->FContenu;
-        if (K.*Champ != Prof || !EstClasseDe3eme(*B, K)) break;
-        if (T->Courant().Acceder(P.FNumero) && ARappel(AData)) return true;
+        if (K.*Champ != AProf || (ASeulement3eme && !EstClasseDe3eme(*B, K))) break;
+        Numeros.push_back(P.FNumero);
       }
+      if (VisiterArticles(*T, Numeros, ARappel, AData)) return true;
     }
     return false;
   });
+}
+
+}  // namespace
+
+bool ParcourirClassesDuProfesseurPrincipalCourant(const TRappelClasse& ARappel, void* AData) {
+  return ParcourirClassesDeProfPrincipal(NumeroCourant<TXiProfesseur>(), true, ARappel, AData);
+}
+
+bool ParcourirClassesDuProfPrincipal(Cardinal AProf, const TRappelClasse& ARappel, void* AData) {
+  return ParcourirClassesDeProfPrincipal(AProf, false, ARappel, AData);
+}
+
+bool ParcourirClassesDuProfPrincipalCourant(const TRappelClasse& ARappel, void* AData) {
+  return ParcourirClassesDuProfPrincipal(NumeroCourant<TXiProfesseur>(), ARappel, AData);
 }
 
 Integer GetNombreClassesVisiblesExtraites() { return static_cast<Integer>(VisiblesParNom(true).size()); }

@@ -82,6 +82,11 @@ bool ParcourirClasses(const TRappelClasse& ARappel, void* AData);
 // The classes whose first, then second, principal teacher is the teachers' current one, each
 // walk stopping at its first class that is not of level 3e.
 bool ParcourirClassesDuProfesseurPrincipalCourant(const TRappelClasse& ARappel, void* AData);
+// The classes whose first, then (unless the walk stopped) second principal teacher is AProf (the
+// teachers' current one), each made current in turn until ARappel answers true; the cursor put
+// back; the last answer.
+bool ParcourirClassesDuProfPrincipal(Cardinal AProf, const TRappelClasse& ARappel, void* AData);
+bool ParcourirClassesDuProfPrincipalCourant(const TRappelClasse& ARappel, void* AData);
 // The visible extracted classes with a name (the empty class never counts).
 Integer GetNombreClassesVisiblesExtraites();
 // With 0 and a teacher, the teacher becomes the first one; each value that differs is set.

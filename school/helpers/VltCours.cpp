@@ -20,6 +20,7 @@
 #include "school/tables/core/ParametresDor_Grille.h"
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/timetable/Requetes_Substituts.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
@@ -542,6 +543,14 @@ void AppliquerNouvelleGrilleAuxCours(Integer AAnciennesPlacesParJour, Integer AA
 
 bool ParcourirCours(const std::function<bool()>& ARappel) {
   return ParcourirTableCourante<TXiCours>([&](void*) { return ARappel(); }, nullptr);
+}
+
+bool ParcourirProfesseursDuCoursCourant(const std::function<bool(void* AData)>& ARappel, void* AData) {
+  TXiRelationCoursRessource* Relations = TableCourante<TXiRelationCoursRessource>();
+  TXiProfesseur* Professeurs = TableCourante<TXiProfesseur>();
+  const Cardinal Cours = NumeroCourant<TXiCours>();
+  return Relations && Professeurs && Cours != 0 &&
+         VisiterArticles(*Professeurs, Relations->ProfesseursDeCours(Cours), ARappel, AData);
 }
 
 Cardinal NumeroCoursDIdent(Cardinal AIdent) { return NumeroDeIdentCourant<TXiCours>(AIdent); }

@@ -119,6 +119,10 @@ void AppliquerNouvelleGrilleAuxCours(Integer AAnciennesPlacesParJour, Integer AA
 // Each course (current article in turn) given to ARappel until it answers true (then true); the
 // cursor put back after, whatever happens.
 bool ParcourirCours(const std::function<bool()>& ARappel);
+// The teachers of the courses' current article (its teacher links, ascending), each made current
+// in turn and passed to ARappel with AData until it answers true; the teachers' cursor put back;
+// the last answer (false without a current course).
+bool ParcourirProfesseursDuCoursCourant(const std::function<bool(void* AData)>& ARappel, void* AData);
 Cardinal NumeroCoursDIdent(Cardinal AIdent);
 // The substitute course stands for the normal course it replaces over the weeks: same start,
 // duration, subject, classes, groups and teachers, weeks within the normal course's, and its

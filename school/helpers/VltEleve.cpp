@@ -238,6 +238,10 @@ void ExtraireElevesSelectionnes(const TCardinalDynArray& AEleves) {
 
 // --- Lookups
 
+bool ParcourirEleves(const std::function<bool(void* AData)>& ARappel, void* AData) {
+  return ParcourirTableCourante<TXiEleve>(ARappel, AData);
+}
+
 Integer RemplirTableauDeTousLesEleves(TCardinalDynArray& ATableau) {
   ATableau.clear();
   if (TXiEleve* T = TableEleves()) ATableau = T->ListeNumeros();

@@ -9,6 +9,8 @@
 //   ModifierExtractionDeTousLesEleves(true);
 #pragma once
 
+#include <functional>
+
 #include "core/base/Types.h"
 #include "core/objets/Version.h"
 
@@ -60,6 +62,9 @@ void ModifierExtractionDeTousLesEleves(bool AValeur);
 void ModifierExtractionDesEleves(const TCardinalDynArray& AEleves, bool AValeur);
 // Only the listed students extracted.
 void ExtraireElevesSelectionnes(const TCardinalDynArray& AEleves);
+// Each student made current in number order and passed to ARappel with AData until it answers
+// true; the cursor put back; the last answer.
+bool ParcourirEleves(const std::function<bool(void* AData)>& ARappel, void* AData);
 // Every student in number order; their count.
 Integer RemplirTableauDeTousLesEleves(TCardinalDynArray& ATableau);
 // A student of that ident exists (the cursor moves to him).

@@ -24,10 +24,7 @@ namespace {
 
 TXiGroupe* TableGroupes() { return TableCourante<TXiGroupe>(); }
 
-Cardinal GroupeCourant() {
-  TXiGroupe* T = TableGroupes();
-  return T ? T->Courant().NumeroArticleCourant() : 0;
-}
+Cardinal GroupeCourant() { return NumeroCourant<TXiGroupe>(); }
 
 TypeGroupe LireGroupe(Cardinal ANumero) {
   TXiGroupe* T = TableGroupes();

@@ -96,6 +96,29 @@ Integer NombreNiveauxUtilises() {
 
 namespace {
 
+// The history records of that year (all with -1) and, but for 0, of that level, in key order; the
+// father records only unless ATous.
+bool ParcourirHistoriquesDe(Cardinal ANiveau, const TRappelNiveau& ARappel, void* AData, Integer AAnnee, bool ATous) {
+  TXiHistorique* Historiques = TableCourante<TXiHistorique>();
+  if (!Historiques) return false;
+  TCardinalDynArray Numeros;
+  TypeParcoursXi P;
+  if (AAnnee < 0) {
+    Historiques->InitialiserParcoursIndex(Historiques->FIndexCle, P);
+  } else {
+    TypeHistorique LCle{};
+    LCle.Annee = static_cast<Cardinal>(AAnnee);
+    LCle.NumeroNiveau = ANiveau;
+    Historiques->InitialiserParcoursSurCle(Historiques->FIndexCle, LCle, ANiveau != 0 ? 2 : 1, P);
+  }
+  while (Historiques->Suivant(P)) {
+    const TypeHistorique& H = Historiques->ArticleParcours(P)->FContenu;
+    if (AAnnee >= 0 && H.Annee != static_cast<Cardinal>(AAnnee)) break;
+    if ((ANiveau == 0 || H.NumeroNiveau == ANiveau) && (ATous || H.EstPere)) Numeros.push_back(P.FNumero);
+  }
+  return VisiterArticles(*Historiques, Numeros, ARappel, AData);
+}
+
 std::set<Cardinal> AnneesHistorique() {
   std::set<Cardinal> Annees;
   const TXiHistorique* Historiques = TableCourante<TXiHistorique>();
@@ -107,6 +130,15 @@ std::set<Cardinal> AnneesHistorique() {
 }
 
 }  // namespace
+
+bool ParcourirHistoriques(const TRappelNiveau& ARappel, void* AData, Integer AAnnee, bool ATous) {
+  return ParcourirHistoriquesDe(0, ARappel, AData, AAnnee, ATous);
+}
+
+bool ParcourirHistoriquesDuNiveauCourant(const TRappelNiveau& ARappel, void* AData, Integer AAnnee, bool ATous) {
+  const Cardinal Niveau = NumeroCourant<TXiNiveau>();
+  return Niveau != 0 && ParcourirHistoriquesDe(Niveau, ARappel, AData, AAnnee, ATous);
+}
 
 Integer NombreAnneesHistorique() { return static_cast<Integer>(AnneesHistorique().size()); }
 

@@ -52,6 +52,13 @@ bool NiveauCourantEstUtilise();
 // How many levels are used so.
 Integer NombreNiveauxUtilises();
 
+// The history records in the order of their key (year, level, ...), each made current and passed
+// to ARappel until it answers true, the father records only unless ATous: with AAnnee -1 all of
+// them, otherwise those of that year; the ...DuNiveauCourant form those of the current level
+// only. The cursor put back; the last answer (false without a call).
+bool ParcourirHistoriques(const TRappelNiveau& ARappel, void* AData, Integer AAnnee, bool ATous);
+bool ParcourirHistoriquesDuNiveauCourant(const TRappelNiveau& ARappel, void* AData, Integer AAnnee, bool ATous);
+
 // The distinct years of the father history records: their count, and as "2011 - 2012, 2012 -
 // 2013" in ascending order (empty without history).
 Integer NombreAnneesHistorique();

@@ -50,6 +50,16 @@ void SupprimerRelationsJournalisees(TNetBase& ABase, const TypeVersion& AVersion
   });
 }
 
+// The numbers at once (in the relations' order, a number twice for two relations) or collected
+// (ascending, each once).
+TCardinalDynArray SelonImmediat(TCardinalDynArray ANumeros, bool AImmediat) {
+  if (!AImmediat) {
+    std::sort(ANumeros.begin(), ANumeros.end());
+    ANumeros.erase(std::unique(ANumeros.begin(), ANumeros.end()), ANumeros.end());
+  }
+  return ANumeros;
+}
+
 // The resources of table T (of genre AGenre) of the student, as ParcourirGroupesDeLEleve walks them.
 template <class T>
 bool ParcourirRessourcesDeLEleve(TypeGenreRessource AGenre, Cardinal AEleve, const TRappelRessourceEleve& ARappel,
@@ -60,16 +70,14 @@ bool ParcourirRessourcesDeLEleve(TypeGenreRessource AGenre, Cardinal AEleve, con
   TCardinalDynArray Numeros;
   for (Cardinal L : R->NumerosRelationsDElevePourGenreSurPeriode(AGenre, AEleve, ADebut, AFin))
     Numeros.push_back(R->Lire(L).NumeroRessource);
-  if (!AImmediat) {
-    std::sort(Numeros.begin(), Numeros.end());
-    Numeros.erase(std::unique(Numeros.begin(), Numeros.end()), Numeros.end());
-  }
-  return AvecCurseurSauve(*Ressources, [&] {
-    bool Resultat = false;
-    for (const Cardinal N : Numeros)
-      if (Ressources->ArticleExiste(N) && Ressources->Courant().Acceder(N) && (Resultat = ARappel(AData))) break;
-    return Resultat;
-  });
+  return VisiterArticles(*Ressources, SelonImmediat(std::move(Numeros), AImmediat), ARappel, AData);
+}
+
+// The current article of the resources' table of that genre (groups or classes); 0 for another genre.
+Cardinal RessourceCourante(TypeGenreRessource AGenre) {
+  if (AGenre == Groupe) return NumeroCourant<TXiGroupe>();
+  if (AGenre == Classe) return NumeroCourant<TXiClasse>();
+  return 0;
 }
 
 }  // namespace
@@ -170,14 +178,58 @@ bool ParcourirGroupesDeLEleve(Cardinal AEleve, const TRappelRessourceEleve& ARap
 
 bool ParcourirGroupesDeLEleveCourant(const TRappelRessourceEleve& ARappel, void* AData, bool AImmediat,
                                      TDateTime ADebut, TDateTime AFin) {
-  TXiEleve* Eleves = TableCourante<TXiEleve>();
-  return Eleves &&
-         ParcourirGroupesDeLEleve(Eleves->Courant().NumeroArticleCourant(), ARappel, AData, AImmediat, ADebut, AFin);
+  return ParcourirGroupesDeLEleve(NumeroCourant<TXiEleve>(), ARappel, AData, AImmediat, ADebut, AFin);
 }
 
 bool ParcourirClassesDeLEleve(Cardinal AEleve, const TRappelRessourceEleve& ARappel, void* AData, bool AImmediat,
                               TDateTime ADebut, TDateTime AFin) {
   return ParcourirRessourcesDeLEleve<TXiClasse>(Classe, AEleve, ARappel, AData, AImmediat, ADebut, AFin);
+}
+
+bool ParcourirElevesDeRessourceCourante(const TRappelRessourceEleve& ARappel, void* AData, TypeGenreRessource AGenre,
+                                        bool AImmediat, TDateTime ADebut, TDateTime AFin) {
+  TXiRelationRessourceEleve* R = TableCourante<TXiRelationRessourceEleve>();
+  TXiEleve* Eleves = TableCourante<TXiEleve>();
+  const Cardinal Ressource = RessourceCourante(AGenre);
+  if (!R || !Eleves || Ressource == 0) return false;
+  TCardinalDynArray Numeros;
+  for (Cardinal L : R->NumerosRelationsDeRessourceSurPeriode(AGenre, Ressource, ADebut, AFin))
+    Numeros.push_back(R->Lire(L).NumeroEleve);
+  return VisiterArticles(*Eleves, SelonImmediat(std::move(Numeros), AImmediat), ARappel, AData);
+}
+
+bool ParcourirElevesDuGroupeCourant(const TRappelRessourceEleve& ARappel, void* AData, bool AImmediat,
+                                    TDateTime ADebut, TDateTime AFin) {
+  return ParcourirElevesDeRessourceCourante(ARappel, AData, Groupe, AImmediat, ADebut, AFin);
+}
+
+bool ParcourirElevesDeLaClasseCourante(const TRappelRessourceEleve& ARappel, void* AData, bool AImmediat,
+                                       TDateTime ADebut, TDateTime AFin) {
+  return ParcourirElevesDeRessourceCourante(ARappel, AData, Classe, AImmediat, ADebut, AFin);
+}
+
+bool ParcourirClassesDuGroupeCourant(const TRappelRessourceEleve& ARappel, void* AData, TDateTime ADebut,
+                                     TDateTime AFin) {
+  TXiRelationRessourceEleve* R = TableCourante<TXiRelationRessourceEleve>();
+  TXiClasse* Classes = TableCourante<TXiClasse>();
+  const Cardinal G = NumeroCourant<TXiGroupe>();
+  if (!R || !Classes || G == 0) return false;
+  TypeEnsembleCardinal DesClasses;
+  for (Cardinal E : R->ElevesDeRessourceSurPeriode(G, Groupe, ADebut, AFin).GetTableau())
+    DesClasses.AjouterEnsemble(R->RessourcesDElevePourGenreSurPeriode(Classe, E, ADebut, AFin));
+  return VisiterArticles(*Classes, DesClasses.GetTableau(), ARappel, AData);
+}
+
+Integer NombreElevesDuGroupeCourant(TDateTime ADebut, TDateTime AFin) {
+  TXiRelationRessourceEleve* R = TableCourante<TXiRelationRessourceEleve>();
+  const Cardinal G = NumeroCourant<TXiGroupe>();
+  return R && G != 0 ? R->ElevesDeRessourceSurPeriode(G, Groupe, ADebut, AFin).Count() : 0;
+}
+
+void AjouterClassesDeLEleveCourant(TypeEnsembleCardinal& AEnsemble, TDateTime ADebut, TDateTime AFin) {
+  TXiRelationRessourceEleve* R = TableCourante<TXiRelationRessourceEleve>();
+  const Cardinal E = NumeroCourant<TXiEleve>();
+  if (R && E != 0) AEnsemble.AjouterEnsemble(R->RessourcesDElevePourGenreSurPeriode(Classe, E, ADebut, AFin));
 }
 
 bool AccederRelationClasseCourante() {

@@ -10,8 +10,10 @@
 
 #include <functional>
 
+#include "core/base/EnsembleCardinal.h"
 #include "core/base/Types.h"
 #include "core/objets/Version.h"
+#include "school/tables/core/TypesGenresVlt.h"
 
 namespace qv {
 
@@ -65,6 +67,24 @@ bool ParcourirGroupesDeLEleveCourant(const TRappelRessourceEleve& ARappel, void*
                                      TDateTime ADebut, TDateTime AFin);
 bool ParcourirClassesDeLEleve(Cardinal AEleve, const TRappelRessourceEleve& ARappel, void* AData, bool AImmediat,
                               TDateTime ADebut, TDateTime AFin);
+// The students of the groups' (classes') current article, their relations of that genre
+// overlapping [ADebut, AFin], each made current in the students' table and passed to ARappel
+// with AData until it answers true, at once or collected as above; the students' cursor put back.
+// AGenre other than Groupe or Classe, or no current resource: nothing, false.
+bool ParcourirElevesDeRessourceCourante(const TRappelRessourceEleve& ARappel, void* AData, TypeGenreRessource AGenre,
+                                        bool AImmediat, TDateTime ADebut, TDateTime AFin);
+bool ParcourirElevesDuGroupeCourant(const TRappelRessourceEleve& ARappel, void* AData, bool AImmediat,
+                                    TDateTime ADebut, TDateTime AFin);
+bool ParcourirElevesDeLaClasseCourante(const TRappelRessourceEleve& ARappel, void* AData, bool AImmediat,
+                                       TDateTime ADebut, TDateTime AFin);
+// The classes over the span of the current group's students over the span, ascending, each
+// once, made current in turn until ARappel answers true; the classes' cursor put back.
+bool ParcourirClassesDuGroupeCourant(const TRappelRessourceEleve& ARappel, void* AData, TDateTime ADebut,
+                                     TDateTime AFin);
+// The distinct students of the current group over the span.
+Integer NombreElevesDuGroupeCourant(TDateTime ADebut, TDateTime AFin);
+// The current student's classes over the span added to the set.
+void AjouterClassesDeLEleveCourant(TypeEnsembleCardinal& AEnsemble, TDateTime ADebut, TDateTime AFin);
 // Installs the relations' share of the correction step ECC_RelationsRessourceEleve.
 void InstallerTraitementApresChargementRelationsRessourceEleve();
 

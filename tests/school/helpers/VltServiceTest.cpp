@@ -106,7 +106,9 @@ TEST_F(VltService, ServicesDUnEleveEtElevesDUnService) {
   EXPECT_FALSE(TEleve::TrouverMatiereDansServicesDeLEleve(Francais, E2));
   EXPECT_EQ(TEleve::ListeServicesDansLaMatiereNumeroPourEleveNumero(Latin, E1), L{SGA});
   Cardinal Vus = 0;
-  EXPECT_TRUE(ParcourirServicesDeLEleve([&](Cardinal S) { return ++Vus, S == SousA; }, E1, Debut, Fin));
+  TGestionCourant<TypeService>& Courant = FBase->Table<TXiService>()->Courant();
+  EXPECT_TRUE(ParcourirServicesDeLEleve([&](void*) { return ++Vus, Courant.NumeroArticleCourant() == SousA; }, nullptr,
+                                        E1, Debut, Fin));
   EXPECT_EQ(Vus, 2u);
 
   TypePeriodeNotationCalcul Annuelle{}, FinDAnnee{};
@@ -149,7 +151,9 @@ TEST_F(VltService, LesServicesDHistoireDesArtsFiltresSelonLeBrevet) {
     EXPECT_EQ(ServicesDeLEleve(E, Debut, Fin), Tous);
     EXPECT_EQ(ServicesDeLEleve(E, Debut, Fin, true), Masquer ? L{SAutre} : Tous);
     L Vus;
-    EXPECT_FALSE(ParcourirServicesDeLEleve([&](Cardinal S) { return Vus.push_back(S), false; }, E, Debut, Fin, true));
+    EXPECT_FALSE(ParcourirServicesDeLEleve(
+        [&](void*) { return Vus.push_back(FBase->Table<TXiService>()->Courant().NumeroArticleCourant()), false; },
+        nullptr, E, Debut, Fin, true));
     EXPECT_EQ(Vus, Masquer ? L{SAutre} : Tous);
   }
 }
