@@ -67,6 +67,7 @@
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/services/assessment/I_ServiceRelationNiveauPeriodeNotation.h"
 #include "school/services/core/I_ServicesClassesPrev.h"
 #include "school/services/core/I_ServicesStructuresClassePrev.h"
 #include "school/services/core/I_ServicesStructuresPRV.h"
