@@ -796,14 +796,16 @@ int main(int argc, char** argv) {
   Ligne("total", S.Total(), Q.Total());
   std::printf("SQLite: %zu columns a student, %zu a login record, %zu an address, %zu a history line, %zu a staging\n"
               "student, %zu a class, %zu a constraints record, %zu a group, %zu a guardian, %zu a link, %zu a medical file,\n"
-              "%zu a membership, %zu a subject, %zu an option, "
+              "%zu a membership, %zu a subject, %zu an option, %zu a period appraisal, %zu a year appraisal,\n"
+              "%zu a generic appraisal, %zu a general coefficient, "
               "%zu indexes, %zu parameter blocks as BLOB rows;\n"
               "both sides' readings checked against the data written (checksum of every field)\n",
               Schema.Eleves.NombreColonnes(), Schema.Authentifiants.NombreColonnes(), Schema.Coordonnees.NombreColonnes(),
               Schema.Historiques.NombreColonnes(), Schema.ElevesGEP.NombreColonnes(), Schema.Classes.NombreColonnes(),
               Schema.Contraintes.NombreColonnes(), Schema.Groupes.NombreColonnes(), Schema.Responsables.NombreColonnes(),
               Schema.Liens.NombreColonnes(), Schema.Dossiers.NombreColonnes(), Schema.Appartenances.NombreColonnes(),
-              Schema.Matieres.NombreColonnes(), Schema.Options.NombreColonnes(),
+              Schema.Matieres.NombreColonnes(), Schema.Options.NombreColonnes(), Schema.Appreciations.NombreColonnes(),
+              Schema.Annuelles.NombreColonnes(), Schema.Generiques.NombreColonnes(), Schema.Coefficients.NombreColonnes(),
               Schema.Index.size(), Donnees.Blocs.size());
   std::printf("store instantiators (InstancierNetDonnees): %.4f s in %d runs, %.5f s each\n", GTempsInstanciation,
               GInstanciations, GInstanciations ? GTempsInstanciation / GInstanciations : 0.0);
