@@ -1292,7 +1292,8 @@ TEST_F(Programme, AppreciationsEtCoefficientsGardesApresRedemarrage) {
           u"TOrdreInvocationService", essai::TEnvironnementServeurEssai::RequeteAppel(Liste, IServiceService::IID, Index, Entree),
           CGenreInterlocuteurProgrammes)));
       EXPECT_FALSE(B.Attendre(CM_ENVOYER_OrdreReseau).Donnees.empty());
-      EXPECT_NE(LireOctets(Base), Avant);  // on disk at the answer
+      // On disk at the answer: the coefficient's creation, then its deletion.
+      EXPECT_TRUE(ContientTable(essai::TablesAjoutees(Avant, LireOctets(Base)), "COEFFICIENTGENERAL"));
     }
   }
   ASSERT_EQ(::kill(Programme, SIGTERM), 0);
