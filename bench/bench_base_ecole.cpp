@@ -6,7 +6,10 @@
 // guardian), 90,000 history lines (30 per student), 3,000 national-import staging students (one
 // base establishment), 60 classes each with its constraints record (one report template) and
 // 300 groups, with 9,000 memberships (each student in his class and two groups), 4 levels (each
-// class of one), 12 subjects and 12,000 options (four subjects a student) is
+// class of one), 12 subjects and 12,000 options (four subjects a student), 7 grading periods,
+// 36,000 period appraisals (one per option and period, three periods), 3,000 year appraisals,
+// 2,000 generic appraisals in 20 families and 5,000 general coefficients (by subject, class and
+// period) is
 //   (1) created: the store creates its file, fills the tables and writes the base whole (its
 //       creation then empties the tables, reads the file back and writes it once more);
 //       SQLite creates its file, its tables and indexes and inserts the rows and the parameter
@@ -49,7 +52,13 @@
 #include "core/serial/BinaryFormatter.h"
 #include "core/systeme/ChiffrementChaine.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
+#include "school/tables/assessment/TableDor_Appreciation.h"
+#include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
+#include "school/tables/assessment/TableDor_AppreciationGenerique.h"
+#include "school/tables/assessment/TableDor_CoefficientGeneral.h"
+#include "school/tables/assessment/TableDor_FamilleGenerique.h"
 #include "school/tables/assessment/TableDor_Historique.h"
+#include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
@@ -82,6 +91,8 @@ namespace {
 using namespace banc;
 namespace fs = std::filesystem;
 
+// Each side runs its three steps this many times, the best of each kept.
+constexpr int KIterations = 3;
 constexpr int KEleves = 3000;
 constexpr int KResponsables = 5000;
 constexpr int KLiensResponsables = 5500;
@@ -93,6 +104,12 @@ constexpr int KGroupes = 300;
 constexpr int KMatieres = 12;
 constexpr Cardinal KOptionsParEleve = 4;
 constexpr const char16_t* KCivilites[] = {u"M.", u"Mme", u"Mlle", u"M. et Mme"};
+// The grading periods: the appraisals in the first three, the general coefficients in all.
+constexpr int KPeriodes = 7;
+constexpr int KPeriodesAppreciations = 3;
+constexpr int KFamillesGeneriques = 20;
+constexpr int KAppreciationsGeneriques = 2000;
+constexpr int KCoefficientsGeneraux = 5000;
 
 // Time spent building the stored tables, over the whole run.
 double GTempsInstanciation = 0;
@@ -349,6 +366,75 @@ void Remplir(TBaseXiVlt& ABase, const TLignes& ALignes) {
       R.ModaliteDElection = K % 2 == 0 ? Facultative : Obligatoire;
       Options->CreerArticleSansControle(R);
     }
+  // The grading periods; each student's appraisals (one per option and period, by the option's
+  // rank, no teaching service) and his year appraisal at his class's level; the generic
+  // appraisals in their families; the general coefficients by subject, class and period.
+  auto* Periodes = ABase.Table<TXiPeriodeNotation>();
+  std::vector<Cardinal> NumerosPeriodes;
+  for (int I = 0; I < KPeriodes; ++I) {
+    TypePeriodeNotation P;
+    Periodes->InitialiserContenu(P);
+    P.Ident = static_cast<Cardinal>(I + 1);
+    P.Libelle = u"Période " + IntToStr(I + 1);
+    P.Abreviation = u"P" + IntToStr(I + 1);
+    NumerosPeriodes.push_back(Periodes->CreerArticleSansControle(P));
+  }
+  auto* Appreciations = ABase.Table<TXiAppreciation>();
+  auto* Annuelles = ABase.Table<TXiAppreciationAnnuelle>();
+  Cardinal IdentAppreciation = 0;
+  for (size_t I = 0; I < NumerosEleves.size(); ++I) {
+    const Cardinal Classe = NumerosClasses[I % NumerosClasses.size()];
+    for (int P = 0; P < KPeriodesAppreciations; ++P)
+      for (Cardinal K = 0; K < KOptionsParEleve; ++K) {
+        TypeAppreciation A;
+        Appreciations->InitialiserContenu(A);
+        A.Ident = ++IdentAppreciation;
+        A.NumeroEleve = NumerosEleves[I];
+        A.NumeroClasse = Classe;
+        A.NumeroPeriodeNotation = NumerosPeriodes[static_cast<size_t>(P)];
+        A.Rang = K + 1;
+        A.Intitule = u"Bon travail, des progrès en " + IntToStr(Integer(K + 1));
+        A.Evolution = static_cast<TypeEvolution>(K % 4);
+        Appreciations->CreerArticleSansControle(A);
+      }
+    TypeAppreciationAnnuelle Y;
+    Annuelles->InitialiserContenu(Y);
+    Y.Ident = static_cast<Cardinal>(I + 1);
+    Y.NumeroEleve = NumerosEleves[I];
+    Y.NumeroNiveau = Classes->Lire(Classe).NumeroNiveau;
+    Y.Prioritaire = I % 5 == 0;
+    Y.Libelle = u"Une année sérieuse";
+    Annuelles->CreerArticleSansControle(Y);
+  }
+  auto* Familles = ABase.Table<TXiFamilleGenerique>();
+  auto* Generiques = ABase.Table<TXiAppreciationGenerique>();
+  std::vector<Cardinal> NumerosFamilles;
+  for (int I = 0; I < KFamillesGeneriques; ++I) {
+    TypeFamilleGenerique F;
+    Familles->InitialiserContenu(F);
+    F.Ident = static_cast<Cardinal>(I + 1);
+    F.Libelle = u"Famille " + IntToStr(I + 1);
+    NumerosFamilles.push_back(Familles->CreerArticleSansControle(F));
+  }
+  for (int I = 0; I < KAppreciationsGeneriques; ++I) {
+    TypeAppreciationGenerique G;
+    Generiques->InitialiserContenu(G);
+    G.Ident = static_cast<Cardinal>(I + 1);
+    G.NumeroFamilleGenerique = NumerosFamilles[static_cast<size_t>(I % KFamillesGeneriques)];
+    G.Libelle = u"Appréciation type " + IntToStr(I + 1);
+    Generiques->CreerArticleSansControle(G);
+  }
+  auto* Coefficients = ABase.Table<TXiCoefficientGeneral>();
+  for (int I = 0; I < KCoefficientsGeneraux; ++I) {
+    TypeCoefficientGeneral C;
+    Coefficients->InitialiserContenu(C);
+    C.Ident = static_cast<Cardinal>(I + 1);
+    C.NumeroMatiere = NumerosMatieres[static_cast<size_t>(I % KMatieres)];
+    C.NumeroClasse = NumerosClasses[static_cast<size_t>(I / KMatieres) % NumerosClasses.size()];
+    C.NumeroPeriodeNotation = NumerosPeriodes[static_cast<size_t>(I / (KMatieres * KClasses))];
+    C.Coefficient = static_cast<Word>(256 * (1 + I % 4));
+    Coefficients->CreerArticleSansControle(C);
+  }
   auto* ElevesGEP = ABase.Table<TXiEleveGEP>();
   auto* Historiques = ABase.Table<TXiHistorique>();
   Cardinal IdentHistorique = 0;
@@ -381,7 +467,8 @@ void Remplir(TBaseXiVlt& ABase, const TLignes& ALignes) {
   for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{
            Authentifiants, Regimes, Coordonnees, Eleves, ABase.Table<TXiEtablissement>(), ABase.Table<TXiEntete>(),
            ABase.Table<TXiEtablissementBase>(), ElevesGEP, Historiques, TableCivilites, Maquettes, Contraintes, Classes,
-           Groupes, Dossiers, Responsables, Liens, Appartenances, Niveaux, Matieres, Options})
+           Groupes, Dossiers, Responsables, Liens, Appartenances, Niveaux, Matieres, Options, Periodes, Appreciations,
+           Annuelles, Familles, Generiques, Coefficients})
     T->SetCompteurIdent(T->IdentDeNumero(T->ListeNumerosParIdent().back()));
 }
 
@@ -419,7 +506,13 @@ TBlocs Blocs(TNetBase& ANetBase) {
   X(Liens, TypeRelationEleveResponsable, TXiRelationEleveResponsable, "relationeleveresponsable") \
   X(Appartenances, TypeRelationRessourceEleve, TXiRelationRessourceEleve, "relationressourceeleve") \
   X(Matieres, TypeMatiere, TXiMatiere, "matiere")                                              \
-  X(Options, TypeRelationMatiereEleve, TXiRelationMatiereEleve, "relationmatiereeleve")
+  X(Options, TypeRelationMatiereEleve, TXiRelationMatiereEleve, "relationmatiereeleve")            \
+  X(Periodes, TypePeriodeNotation, TXiPeriodeNotation, "periodenotation")                      \
+  X(Appreciations, TypeAppreciation, TXiAppreciation, "appreciation")                          \
+  X(Annuelles, TypeAppreciationAnnuelle, TXiAppreciationAnnuelle, "appreciationannuelle")      \
+  X(Familles, TypeFamilleGenerique, TXiFamilleGenerique, "famillegenerique")                   \
+  X(Generiques, TypeAppreciationGenerique, TXiAppreciationGenerique, "appreciationgenerique")  \
+  X(Coefficients, TypeCoefficientGeneral, TXiCoefficientGeneral, "coefficientgeneral")
 
 // The data of a base, as one side read it.
 struct TContenu {
@@ -630,7 +723,10 @@ int main(int argc, char** argv) {
     // (the classes beside the built-in empty one).
     if (Donnees.Eleves.size() != KEleves || Donnees.Classes.size() != KClasses + 1 ||
         Donnees.Groupes.size() != KGroupes || Donnees.Appartenances.size() != 3 * KEleves ||
-        Donnees.Options.size() != KOptionsParEleve * KEleves)
+        Donnees.Options.size() != KOptionsParEleve * KEleves ||
+        Donnees.Appreciations.size() != KPeriodesAppreciations * KOptionsParEleve * KEleves ||
+        Donnees.Annuelles.size() != KEleves || Donnees.Generiques.size() != KAppreciationsGeneriques ||
+        Donnees.Coefficients.size() != KCoefficientsGeneraux)
       Echec("création du modèle : données perdues");
     const auto Index = [&](const TTableSqlite& ATable, const TXi_& AXi, const std::map<String, std::string>& AFiltres) {
       for (std::string& I : ATable.Index(AXi, AFiltres)) Schema.Index.push_back(std::move(I));
@@ -660,16 +756,22 @@ int main(int argc, char** argv) {
     Index(Schema.Appartenances, *Base.FXi->Table<TXiRelationRessourceEleve>(), {});
     Index(Schema.Matieres, *Base.FXi->Table<TXiMatiere>(), {});
     Index(Schema.Options, *Base.FXi->Table<TXiRelationMatiereEleve>(), {});
+    Index(Schema.Periodes, *Base.FXi->Table<TXiPeriodeNotation>(), Predefinis);
+    Index(Schema.Appreciations, *Base.FXi->Table<TXiAppreciation>(), {});
+    Index(Schema.Annuelles, *Base.FXi->Table<TXiAppreciationAnnuelle>(), {});
+    Index(Schema.Familles, *Base.FXi->Table<TXiFamilleGenerique>(), {});
+    Index(Schema.Generiques, *Base.FXi->Table<TXiAppreciationGenerique>(), {});
+    Index(Schema.Coefficients, *Base.FXi->Table<TXiCoefficientGeneral>(), {});
   }
   GDonnees = &Donnees;
 
   benchmark::RegisterBenchmark("BaseEcole/Store", [](benchmark::State& E) { Mesurer(E, "store", &CycleStore); })
       ->UseManualTime()
-      ->Iterations(3)
+      ->Iterations(KIterations)
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("BaseEcole/SQLite", [](benchmark::State& E) { Mesurer(E, "sqlite", &CycleSqlite); })
       ->UseManualTime()
-      ->Iterations(3)
+      ->Iterations(KIterations)
       ->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
@@ -683,7 +785,9 @@ int main(int argc, char** argv) {
   std::printf("\n3,000 students with their addresses, titles and medical files, 5,000 guardians with their\n"
               "addresses, 5,500 student-guardian links, 16,000 login records, 90,000 history lines, 3,000 staging\n"
               "students, 60 classes of 4 levels with their constraints and 300 groups, 9,000 memberships of\n"
-              "classes and groups, 12 subjects and 12,000 options, best of 3 (seconds)\n");
+              "classes and groups, 12 subjects and 12,000 options, 7 grading periods, 36,000 period appraisals,\n"
+              "3,000 year appraisals, 2,000 generic appraisals in 20 families and 5,000 general coefficients,\n"
+              "best of %d (seconds)\n", KIterations);
   std::printf("%-44s %10s %10s %8s\n", "", "store", "SQLite", "ratio");
   const auto Ligne = [](const char* ANom, double A, double B) { std::printf("%-44s %10.4f %10.4f %8.2f\n", ANom, A, B, A / B); };
   Ligne("(1) create (store: written whole)", S.Creation, Q.Creation);
@@ -692,14 +796,16 @@ int main(int argc, char** argv) {
   Ligne("total", S.Total(), Q.Total());
   std::printf("SQLite: %zu columns a student, %zu a login record, %zu an address, %zu a history line, %zu a staging\n"
               "student, %zu a class, %zu a constraints record, %zu a group, %zu a guardian, %zu a link, %zu a medical file,\n"
-              "%zu a membership, %zu a subject, %zu an option, "
+              "%zu a membership, %zu a subject, %zu an option, %zu a period appraisal, %zu a year appraisal,\n"
+              "%zu a generic appraisal, %zu a general coefficient, "
               "%zu indexes, %zu parameter blocks as BLOB rows;\n"
               "both sides' readings checked against the data written (checksum of every field)\n",
               Schema.Eleves.NombreColonnes(), Schema.Authentifiants.NombreColonnes(), Schema.Coordonnees.NombreColonnes(),
               Schema.Historiques.NombreColonnes(), Schema.ElevesGEP.NombreColonnes(), Schema.Classes.NombreColonnes(),
               Schema.Contraintes.NombreColonnes(), Schema.Groupes.NombreColonnes(), Schema.Responsables.NombreColonnes(),
               Schema.Liens.NombreColonnes(), Schema.Dossiers.NombreColonnes(), Schema.Appartenances.NombreColonnes(),
-              Schema.Matieres.NombreColonnes(), Schema.Options.NombreColonnes(),
+              Schema.Matieres.NombreColonnes(), Schema.Options.NombreColonnes(), Schema.Appreciations.NombreColonnes(),
+              Schema.Annuelles.NombreColonnes(), Schema.Generiques.NombreColonnes(), Schema.Coefficients.NombreColonnes(),
               Schema.Index.size(), Donnees.Blocs.size());
   std::printf("store instantiators (InstancierNetDonnees): %.4f s in %d runs, %.5f s each\n", GTempsInstanciation,
               GInstanciations, GInstanciations ? GTempsInstanciation / GInstanciations : 0.0);

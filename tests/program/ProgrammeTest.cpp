@@ -114,7 +114,14 @@
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/core/I_ServiceService.h"
+#include "school/tables/assessment/TableDor_Appreciation.h"
+#include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
+#include "school/tables/assessment/TableDor_AppreciationGenerique.h"
+#include "school/tables/assessment/TableDor_CoefficientGeneral.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
+#include "school/tables/assessment/TableDor_FamilleGenerique.h"
+#include "school/tables/assessment/TableDor_JeuCoefficient.h"
+#include "school/tables/assessment/TableDor_RelationEleveJeuCoefficient.h"
 #include "school/tables/assessment/TableDor_Evaluation.h"
 #include "school/tables/assessment/TableDor_EvaluationHistorique.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
@@ -1235,6 +1242,154 @@ TEST_F(Programme, PeriodesDevoirsEtNotesGardesApresRedemarrage) {
                                TXiPeriodeNotation, TXiRelationNiveauPeriodeNotation, TXiRelationPeriodeNotationClasse,
                                TXiRelationPeriodeNotationEleve, TXiRelationPeriodeNotationService,
                                TXiRelationEleveService, TXiRelationDevoirService>(*Servie);
+  Servie->Decharger();
+}
+
+// A class service's general coefficient set over the network makes the coefficient's row and the
+// coefficient 1 deletes it, each change on disk at the answer and told to the other client; the
+// appraisals, a year and a generic appraisal, a coefficient set and a student's attachment to it
+// written through the tables while the program is stopped: all there after a restart.
+TEST_F(Programme, AppreciationsEtCoefficientsGardesApresRedemarrage) {
+  std::vector<std::pair<Integer, TBytes>> Appels;
+  const fs::path Base = BaseCreeeParLaCommande([&Appels](TVltNetBaseServeur& AServie) {
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    test::AjouterClasseEtEleve(X);
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    Cardinal Prof = 0;
+    GetServiceProfesseur(Liste)->Creer(u"Curie", u"Marie", Prof);
+    TypeMatiere M;
+    X.Table<TXiMatiere>()->InitialiserContenu(M);
+    M.Code = u"ANG";
+    M.Libelle = u"Anglais";
+    TypeService S;
+    X.Table<TXiService>()->InitialiserContenu(S);
+    S.NumeroMatiere = X.Table<TXiMatiere>()->Creer(M);
+    S.NumeroClasse = X.Table<TXiClasse>()->ChercherParNomExact(u"6A");
+    S.NumeroProfesseur = Prof;
+    const Cardinal Service = X.Table<TXiService>()->Creer(S);
+    Cardinal Periode = 0;
+    for (const Cardinal P : X.Table<TXiPeriodeNotation>()->ListeNumeros())
+      if (!Periode && X.Table<TXiPeriodeNotation>()->EstModifiable(P)) Periode = P;
+    ASSERT_NE(Periode, 0u);
+    for (const Word C : {Word(512), Word(256)})
+      Appels.push_back(essai::EntreeOperation(*Liste, IServiceService::IID, "ModifierCoefficientGeneral",
+                                              {essai::V("ANumeroService", Service), essai::V("ACoefficient", C),
+                                               essai::V("ANumeroPeriodeNotation", Periode)}));
+  });
+  ASSERT_EQ(Appels.size(), 2u);
+  const pid_t Programme = Lancer({"-svc"}, "service.txt");
+  ASSERT_GT(Programme, 0);
+  ASSERT_TRUE(AttendreDemarrages(1)) << Lire(Racine() / "service.txt");
+  InitialiserCore();
+  {
+    essai::TClientEssaiServeur A, B;
+    for (essai::TClientEssaiServeur* Client : {&A, &B}) {
+      Client->Connecter(FPortTcp);
+      LoguerSuperviseur(*Client, "motdepas");
+    }
+    const TGUID Liste = ListePubliee(A);
+    ASSERT_FALSE(essai::ReponseException(A.Requete(
+        u"TOrdreInvocationService", essai::TEnvironnementServeurEssai::RequeteProxies(Liste, 2), CGenreInterlocuteurProgrammes)));
+    for (const auto& [Index, Entree] : Appels) {
+      const TBytes Avant = LireOctets(Base);
+      EXPECT_FALSE(essai::ReponseException(A.Requete(
+          u"TOrdreInvocationService", essai::TEnvironnementServeurEssai::RequeteAppel(Liste, IServiceService::IID, Index, Entree),
+          CGenreInterlocuteurProgrammes)));
+      EXPECT_FALSE(B.Attendre(CM_ENVOYER_OrdreReseau).Donnees.empty());
+      // On disk at the answer: the coefficient's creation, then its deletion.
+      EXPECT_TRUE(ContientTable(essai::TablesAjoutees(Avant, LireOctets(Base)), "COEFFICIENTGENERAL"));
+    }
+  }
+  ASSERT_EQ(::kill(Programme, SIGTERM), 0);
+  ASSERT_EQ(Attendre(Programme), 0);
+
+  struct TNumeros {
+    Cardinal Classe = 0, Service = 0, Prof = 0, Martin = 0, Periode = 0;
+  };
+  const auto Numeros = [](TBaseXiVlt& X) {
+    TNumeros N;
+    N.Classe = X.Table<TXiClasse>()->ChercherParNomExact(u"6A");
+    N.Prof = X.Table<TXiProfesseur>()->ChercherParNomPrenom(u"Curie", u"Marie");
+    const Cardinal Matiere = X.Table<TXiMatiere>()->ChercherParLibelleCode(u"Anglais", u"ANG");
+    N.Service = X.Table<TXiService>()->GetNumeroService(GS_Matiere, Matiere, N.Classe, 0, N.Prof);
+    N.Martin = test::TableEleves(X)->ListeNumerosParIdent().front();
+    N.Periode = X.Table<TXiPeriodeNotation>()->ListeNumeros().front();
+    return N;
+  };
+  {
+    test::TEnvironnementBasesServeur Environnement;
+    TVltNetBaseServeur* Servie = Environnement.Servie();
+    TRef<IErreur> Erreur;
+    Servie->Ouvrir(Utf8VersString(Base.string()), {GOF_LectureEcriture}, Erreur);
+    ASSERT_FALSE(Erreur) << StringVersUtf8(Erreur->GetMessage());
+    TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+    EXPECT_EQ(X.Table<TXiCoefficientGeneral>()->NombreArticles(), 0u);
+    const TNumeros N = Numeros(X);
+    ASSERT_TRUE(N.Classe && N.Service && N.Prof && N.Martin && N.Periode);
+    ASSERT_NE(X.Table<TXiAppreciation>()->Creer({0, N.Martin, N.Classe, N.Service, N.Periode, 2, u"Très bien", TypeEvolution(1)}), 0u);
+    TypeAppreciationAnnuelle AA;
+    X.Table<TXiAppreciationAnnuelle>()->InitialiserContenu(AA);
+    AA.NumeroEleve = N.Martin;
+    AA.NumeroNiveau = X.Table<TXiClasse>()->Lire(N.Classe).NumeroNiveau;
+    AA.NumeroService = N.Service;
+    AA.Prioritaire = true;
+    AA.Libelle = u"Une belle année";
+    ASSERT_NE(X.Table<TXiAppreciationAnnuelle>()->Creer(AA), 0u);
+    TypeFamilleGenerique F;
+    X.Table<TXiFamilleGenerique>()->InitialiserContenu(F);
+    F.NumeroProfesseur = N.Prof;
+    F.Libelle = u"Travail";
+    const Cardinal Famille = X.Table<TXiFamilleGenerique>()->Creer(F);
+    ASSERT_NE(X.Table<TXiAppreciationGenerique>()->Creer({0, Famille, u"Peut mieux faire", N.Prof}), 0u);
+    const Cardinal Jeu = X.Table<TXiJeuCoefficient>()->Creer({0, N.Classe, N.Periode, u"Jeu A"});
+    ASSERT_NE(Jeu, 0u);
+    ASSERT_NE(X.Table<TXiRelationEleveJeuCoefficient>()->Creer({0, N.Martin, Jeu, N.Periode}), 0u);
+    Environnement.EcrireEtDecharger(Servie);
+  }
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const TNumeros N = Numeros(X);
+  ASSERT_TRUE(N.Classe && N.Service && N.Prof && N.Martin);
+  EXPECT_EQ(X.Table<TXiCoefficientGeneral>()->NombreArticles(), 0u);
+  auto& Appreciations = *X.Table<TXiAppreciation>();
+  ASSERT_EQ(Appreciations.NombreArticles(), 1u);
+  const TypeAppreciation A = Appreciations.Lire(Appreciations.ListeNumeros()[0]);
+  EXPECT_EQ(A.NumeroEleve, N.Martin);
+  EXPECT_EQ(A.NumeroClasse, N.Classe);
+  EXPECT_EQ(A.NumeroService, N.Service);
+  EXPECT_EQ(A.NumeroPeriodeNotation, N.Periode);
+  EXPECT_EQ(A.Rang, 2u);
+  EXPECT_EQ(A.Intitule, u"Très bien");
+  EXPECT_EQ(A.Evolution, TypeEvolution(1));
+  auto& Annuelles = *X.Table<TXiAppreciationAnnuelle>();
+  ASSERT_EQ(Annuelles.NombreArticles(), 1u);
+  const TypeAppreciationAnnuelle AA = Annuelles.Lire(Annuelles.ListeNumeros()[0]);
+  EXPECT_EQ(AA.NumeroEleve, N.Martin);
+  EXPECT_EQ(AA.NumeroService, N.Service);
+  EXPECT_TRUE(AA.Prioritaire);
+  EXPECT_EQ(AA.Libelle, u"Une belle année");
+  auto& Generiques = *X.Table<TXiAppreciationGenerique>();
+  ASSERT_EQ(Generiques.NombreArticles(), 1u);
+  const TypeAppreciationGenerique G = Generiques.Lire(Generiques.ListeNumeros()[0]);
+  EXPECT_EQ(G.Libelle, u"Peut mieux faire");
+  EXPECT_EQ(G.NumeroProfesseur, N.Prof);
+  EXPECT_EQ(X.Table<TXiFamilleGenerique>()->Lire(G.NumeroFamilleGenerique).Libelle, u"Travail");
+  auto& Jeux = *X.Table<TXiJeuCoefficient>();
+  ASSERT_EQ(Jeux.NombreArticles(), 1u);
+  const Cardinal Jeu = Jeux.ListeNumeros()[0];
+  EXPECT_EQ(Jeux.Lire(Jeu).Libelle, u"Jeu A");
+  EXPECT_EQ(Jeux.Lire(Jeu).NumeroClasse, N.Classe);
+  auto& Rattachements = *X.Table<TXiRelationEleveJeuCoefficient>();
+  ASSERT_EQ(Rattachements.NombreArticles(), 1u);
+  const TypeRelationEleveJeuCoefficient R = Rattachements.Lire(Rattachements.ListeNumeros()[0]);
+  EXPECT_EQ(R.NumeroEleve, N.Martin);
+  EXPECT_EQ(R.NumeroJeuCoefficient, Jeu);
+  EXPECT_EQ(R.NumeroPeriodeNotation, N.Periode);
+  test::VerifierTablesStockees<TXiAppreciation, TXiAppreciationAnnuelle, TXiAppreciationGenerique, TXiFamilleGenerique,
+                               TXiCoefficientGeneral, TXiJeuCoefficient, TXiRelationEleveJeuCoefficient>(*Servie);
   Servie->Decharger();
 }
 

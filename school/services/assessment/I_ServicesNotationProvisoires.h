@@ -8,13 +8,16 @@
 //       operations
 //   IServiceRelationPeriodeNotationClasse (the class service's)   record the call, then create,
 //       delete or change the link through the table's checked operations
-//   IServiceCoefficientGeneral, and the levels' IServiceAppreciationAnnuelle and
-//       IServiceEvaluationHistorique (I_ServicesNiveauxProvisoires.h)   record their calls only
+//   IServiceCoefficientGeneral   records the call, then creates, changes or deletes the
+//       coefficient through the table's checked operations
+//   the levels' IServiceEvaluationHistorique (I_ServicesNiveauxProvisoires.h)   records its calls
+//       only
 #pragma once
 
 #include "core/base/Types.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
+#include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
 #include "school/services/core/I_ServicesNiveauxProvisoires.h"
 #include "school/services/core/Types_ServicesPersonnesDor.h"
 #include "school/tables/core/ParametresDor_Brevet.h"
@@ -41,7 +44,7 @@ QV_INTERFACE_SERVICE(IServiceInfosBrevetEleve, "{17FD1167-B235-43BB-AADC-773FE2F
   M(void, ModifierArrondi, (Valeur, Cardinal, ANumeroRelationPeriodeNotationClasse), (Valeur, TypeArrondi, AArrondi))
 QV_INTERFACE_SERVICE(IServiceRelationPeriodeNotationClasse, "{3AED1794-3E69-45DF-ACF8-5A4BFCA2D2FC}")
 
-// The general coefficients the teaching services set (a placeholder table).
+// The general coefficients the teaching services set.
 #define QV_METHODES_IServiceCoefficientGeneral(M)                                                             \
   M(void, Creer, (Valeur, Cardinal, ANumeroMatiere), (Valeur, Cardinal, ANumeroSimulation),                   \
     (Valeur, Cardinal, ANumeroJeuCoefficient), (Valeur, Cardinal, ANumeroClasse), (Valeur, Word, ACoefficient), \
@@ -51,7 +54,6 @@ QV_INTERFACE_SERVICE(IServiceRelationPeriodeNotationClasse, "{3AED1794-3E69-45DF
 QV_INTERFACE_SERVICE(IServiceCoefficientGeneral, "{9C2D0ABB-8605-463A-AFFB-DE3CA346D3DE}")
 
 // The recording stand-ins of this list, each interface given to S.
-#define QV_SERVICES_NOTATION_PROVISOIRES_(S) \
-  S(IServiceCoefficientGeneral) S(IServiceEvaluationHistorique) S(IServiceAppreciationAnnuelle)
+#define QV_SERVICES_NOTATION_PROVISOIRES_(S) S(IServiceEvaluationHistorique)
 
 }  // namespace qv

@@ -1,6 +1,6 @@
-// The stand-ins of I_ServicesNiveauxProvisoires.h: each operation records its call
-// (TServiceEnregistreur::Appels), then, on a table that is built, makes its change through the
-// table's checked operations.
+// The recording stand-in of I_ServicesNiveauxProvisoires.h's orientation links per level: each
+// operation records its call (TServiceEnregistreur::Appels). The levels' grading periods' stand-in
+// is with the assessment's others (ServicesNotationProvisoires.h).
 #pragma once
 
 #include "school/services/core/ServicesEnregistreurs.h"
@@ -10,11 +10,5 @@ namespace qv {
 
 QV_SERVICE_ENREGISTREUR_(IServiceRelationOrientationNiveau)
 
-class TServiceRelationNiveauPeriodeNotationProvisoire
-    : public TServiceSuppressionProvisoire<IServiceRelationNiveauPeriodeNotation> {
-  QV_CLASSE(TServiceRelationNiveauPeriodeNotationProvisoire)
- public:
-  TServiceRelationNiveauPeriodeNotationProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-};
 
 }  // namespace qv

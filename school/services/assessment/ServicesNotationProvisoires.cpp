@@ -2,11 +2,17 @@
 
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/core/RangeesServicesLocaux.h"
+#include "school/tables/assessment/TableDor_Appreciation.h"
+#include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
 #include "school/tables/assessment/TableDor_AppreciationGenerique.h"
+#include "school/tables/assessment/TableDor_CoefficientGeneral.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
+#include "school/tables/assessment/TableDor_JeuCoefficient.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
+#include "school/tables/assessment/TableDor_RelationEleveJeuCoefficient.h"
+#include "school/tables/assessment/TableDor_RelationNiveauPeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationEleve.h"
 #include "services/ServiceDeListe.h"
 #include "services/ServicesBase.h"
@@ -21,6 +27,13 @@ QV_DEFINIR_CLASSE(TServiceRelationPeriodeNotationEleveProvisoire, TServiceEnregi
 QV_DEFINIR_CLASSE(TServiceNoteDEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceOrientationEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceAppreciationGeneriqueProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceAppreciationProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceAppreciationAnnuelleProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceJeuCoefficientProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceRelationEleveJeuCoefficientProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceCoefficientGeneralProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceRelationEleveSousItemProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceRelationNiveauPeriodeNotationProvisoire, TServiceEnregistreur)
 
 TServiceInfosBrevetEleveProvisoire::TServiceInfosBrevetEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies,
                                                                        TBaseXi* ABase)
@@ -116,13 +129,13 @@ void TServiceNoteDEleveProvisoire::Supprimer(Cardinal ANumeroArticle, Boolean AA
 
 TServiceOrientationEleveProvisoire::TServiceOrientationEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies,
                                                                        TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
+    : TIServiceOrientationEleveNonConstruit(AListeProxies, ABase) {
   Recenser<IServiceOrientationEleve>(cMasqueServiceServeurSeul);
 }
 
-void TServiceOrientationEleveProvisoire::Supprimer(Cardinal ANumeroArticle) {
-  Enregistrer(u"Supprimer", {double(ANumeroArticle)});
-  SupprimerArticleVerifie(TableDeBase<TXiOrientationEleve>(BaseXi()), ANumeroArticle);
+void TServiceOrientationEleveProvisoire::Supprimer(Cardinal ANumeroOrientationEleve) {
+  Enregistrer(u"Supprimer", {double(ANumeroOrientationEleve)});
+  SupprimerArticleVerifie(TableDeBase<TXiOrientationEleve>(BaseXi()), ANumeroOrientationEleve);
 }
 
 void TServiceOrientationEleveProvisoire::Modifier(Cardinal ANumeroOrientationEleve,
@@ -139,13 +152,149 @@ void TServiceOrientationEleveProvisoire::ModifierZone(Cardinal ANumeroOrientatio
 
 TServiceAppreciationGeneriqueProvisoire::TServiceAppreciationGeneriqueProvisoire(
     TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
+    : TIServiceAppreciationGeneriqueNonConstruit(AListeProxies, ABase) {
   Recenser<IServiceAppreciationGenerique>(cMasqueServiceServeurSeul);
 }
 
-TRef<IResultat> TServiceAppreciationGeneriqueProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
+TRef<IResultat> TServiceAppreciationGeneriqueProvisoire::SupprimerTableau(const TCardinalDynArray& ATableau,
                                                                           TypeOptionOperationTableau AOption) {
-  return SupprimerTableauEnregistre(TableDeBase<TXiAppreciationGenerique>(BaseXi()), ATableauArticles, AOption);
+  return SupprimerTableauEnregistre(TableDeBase<TXiAppreciationGenerique>(BaseXi()), ATableau, AOption);
+}
+
+TServiceAppreciationProvisoire::TServiceAppreciationProvisoire(TListeProxiesServicesInvocables* AListeProxies,
+                                                               TBaseXi* ABase)
+    : TIServiceAppreciationNonConstruit(AListeProxies, ABase) {
+  Recenser<IServiceAppreciation>(cMasqueServiceServeurSeul);
+}
+
+void TServiceAppreciationProvisoire::Modifier(Cardinal ANumeroAppreciation, const TypeAppreciation& AAppreciation) {
+  Enregistrer(u"Modifier", {double(ANumeroAppreciation), double(AAppreciation.NumeroPeriodeNotation)});
+  ModifierSurModeleGardantIdent(TableDeBase<TXiAppreciation>(BaseXi()), ANumeroAppreciation, AAppreciation);
+}
+
+void TServiceAppreciationProvisoire::Supprimer(Cardinal ANumeroAppreciation) {
+  Enregistrer(u"Supprimer", {double(ANumeroAppreciation)});
+  SupprimerArticleVerifie(TableDeBase<TXiAppreciation>(BaseXi()), ANumeroAppreciation);
+}
+
+TRef<IResultat> TServiceAppreciationProvisoire::SupprimerTableau(const TCardinalDynArray& ATableau,
+                                                                 TypeOptionOperationTableau AOption) {
+  return SupprimerTableauEnregistre(TableDeBase<TXiAppreciation>(BaseXi()), ATableau, AOption);
+}
+
+TServiceAppreciationAnnuelleProvisoire::TServiceAppreciationAnnuelleProvisoire(
+    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TIServiceAppreciationAnnuelleNonConstruit(AListeProxies, ABase) {
+  Recenser<IServiceAppreciationAnnuelle>(cMasqueServiceServeurSeul);
+}
+
+void TServiceAppreciationAnnuelleProvisoire::Modifier(Cardinal ANumeroAppreciationAnnuelle,
+                                                      const TypeAppreciationAnnuelle& AAppreciationAnnuelle) {
+  Enregistrer(u"Modifier", {double(ANumeroAppreciationAnnuelle), double(AAppreciationAnnuelle.NumeroNiveau),
+                            double(AAppreciationAnnuelle.NumeroMetaMatiere)});
+  ModifierSurModeleGardantIdent(TableDeBase<TXiAppreciationAnnuelle>(BaseXi()), ANumeroAppreciationAnnuelle,
+                                AAppreciationAnnuelle);
+}
+
+void TServiceAppreciationAnnuelleProvisoire::Supprimer(Cardinal ANumeroAppreciationAnnuelle) {
+  Enregistrer(u"Supprimer", {double(ANumeroAppreciationAnnuelle)});
+  SupprimerArticleVerifie(TableDeBase<TXiAppreciationAnnuelle>(BaseXi()), ANumeroAppreciationAnnuelle);
+}
+
+TServiceJeuCoefficientProvisoire::TServiceJeuCoefficientProvisoire(TListeProxiesServicesInvocables* AListeProxies,
+                                                                   TBaseXi* ABase)
+    : TIServiceJeuCoefficientNonConstruit(AListeProxies, ABase) {
+  Recenser<IServiceJeuCoefficient>(cMasqueServiceServeurSeul);
+}
+
+void TServiceJeuCoefficientProvisoire::Supprimer(Cardinal ANumeroJeuCoefficient) {
+  Enregistrer(u"Supprimer", {double(ANumeroJeuCoefficient)});
+  SupprimerArticleVerifie(TableDeBase<TXiJeuCoefficient>(BaseXi()), ANumeroJeuCoefficient);
+}
+
+TServiceRelationEleveJeuCoefficientProvisoire::TServiceRelationEleveJeuCoefficientProvisoire(
+    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServiceEnregistreur(AListeProxies, ABase) {
+  Recenser<IServiceRelationEleveJeuCoefficient>(cMasqueServiceServeurSeul);
+}
+
+void TServiceRelationEleveJeuCoefficientProvisoire::Supprimer(Cardinal ANumeroArticle) {
+  Enregistrer(u"Supprimer", {double(ANumeroArticle)});
+  SupprimerArticleVerifie(TableDeBase<TXiRelationEleveJeuCoefficient>(BaseXi()), ANumeroArticle);
+}
+
+TRef<IResultat> TServiceRelationEleveJeuCoefficientProvisoire::SupprimerTableau(const TCardinalDynArray& ATableau,
+                                                                                TypeOptionOperationTableau AOption) {
+  return SupprimerTableauEnregistre(TableDeBase<TXiRelationEleveJeuCoefficient>(BaseXi()), ATableau, AOption);
+}
+
+TServiceCoefficientGeneralProvisoire::TServiceCoefficientGeneralProvisoire(
+    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServiceEnregistreur(AListeProxies, ABase) {
+  Recenser<IServiceCoefficientGeneral>(cMasqueServiceServeurSeul);
+}
+
+void TServiceCoefficientGeneralProvisoire::Creer(Cardinal ANumeroMatiere, Cardinal ANumeroSimulation,
+                                                 Cardinal ANumeroJeuCoefficient, Cardinal ANumeroClasse,
+                                                 Word ACoefficient, Cardinal ANumeroPeriodeNotation,
+                                                 Cardinal& ANumeroCree) {
+  Enregistrer(u"Creer", {double(ANumeroMatiere), double(ANumeroSimulation), double(ANumeroJeuCoefficient),
+                         double(ANumeroClasse), double(ACoefficient), double(ANumeroPeriodeNotation)});
+  ANumeroCree = CreerArticleVide(TableDeBase<TXiCoefficientGeneral>(BaseXi()), [&](TypeCoefficientGeneral& C) {
+    C.NumeroMatiere = ANumeroMatiere;
+    C.NumeroSimulation = ANumeroSimulation;
+    C.NumeroJeuCoefficient = ANumeroJeuCoefficient;
+    C.NumeroClasse = ANumeroClasse;
+    C.Coefficient = ACoefficient;
+    C.NumeroPeriodeNotation = ANumeroPeriodeNotation;
+  });
+}
+
+void TServiceCoefficientGeneralProvisoire::ModifierValeurCoefficient(Cardinal ANumeroCoefficientGeneral,
+                                                                     Word ACoefficient) {
+  Enregistrer(u"ModifierValeurCoefficient", {double(ANumeroCoefficientGeneral), double(ACoefficient)});
+  ModifierChampVerifie(TableDeBase<TXiCoefficientGeneral>(BaseXi()), ANumeroCoefficientGeneral,
+                       &TypeCoefficientGeneral::Coefficient, ACoefficient);
+}
+
+void TServiceCoefficientGeneralProvisoire::Supprimer(Cardinal ANumeroCoefficientGeneral) {
+  Enregistrer(u"Supprimer", {double(ANumeroCoefficientGeneral)});
+  SupprimerArticleVerifie(TableDeBase<TXiCoefficientGeneral>(BaseXi()), ANumeroCoefficientGeneral);
+}
+
+TServiceRelationEleveSousItemProvisoire::TServiceRelationEleveSousItemProvisoire(
+    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TIServiceRelationEleveSousItemNonConstruit(AListeProxies, ABase) {
+  Recenser<IServiceRelationEleveSousItem>(cMasqueServiceServeurSeul);
+}
+
+TRef<IResultat> TServiceRelationEleveSousItemProvisoire::ModifierIndividuTableau(const TCardinalDynArray& ATableau,
+                                                                                 TypeGenreIndividu AGenreIndividu,
+                                                                                 Cardinal ANumeroIndividu,
+                                                                                 TypeOptionOperationTableau AOption) {
+  std::vector<double> Arguments(ATableau.begin(), ATableau.end());
+  Arguments.insert(Arguments.end(), {double(AGenreIndividu), double(ANumeroIndividu), double(AOption)});
+  Enregistrer(u"ModifierIndividuTableau", std::move(Arguments));
+  return nullptr;
+}
+
+TRef<IResultat> TServiceRelationEleveSousItemProvisoire::SupprimerTableau(const TCardinalDynArray& ATableau,
+                                                                          TypeOptionOperationTableau AOption) {
+  std::vector<double> Arguments(ATableau.begin(), ATableau.end());
+  Arguments.push_back(double(AOption));
+  Enregistrer(u"SupprimerTableau", std::move(Arguments));
+  return nullptr;
+}
+
+TServiceRelationNiveauPeriodeNotationProvisoire::TServiceRelationNiveauPeriodeNotationProvisoire(
+    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TIServiceRelationNiveauPeriodeNotationNonConstruit(AListeProxies, ABase) {
+  Recenser<IServiceRelationNiveauPeriodeNotation>(cMasqueServiceServeurSeul);
+}
+
+void TServiceRelationNiveauPeriodeNotationProvisoire::Supprimer(Cardinal ANumeroRelationNiveauPeriodeNotation) {
+  Enregistrer(u"Supprimer", {double(ANumeroRelationNiveauPeriodeNotation)});
+  SupprimerArticleVerifie(TableDeBase<TXiRelationNiveauPeriodeNotation>(BaseXi()), ANumeroRelationNiveauPeriodeNotation);
 }
 
 void CreerServicesNotationProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
@@ -153,6 +302,13 @@ void CreerServicesNotationProvisoires(TListeProxiesServicesInvocables* AListe, T
 }
 
 QV_SERVICE_LOCAL(TServiceAppreciationGeneriqueProvisoire)
+QV_SERVICE_LOCAL(TServiceAppreciationProvisoire)
+QV_SERVICE_LOCAL(TServiceAppreciationAnnuelleProvisoire)
+QV_SERVICE_LOCAL(TServiceCoefficientGeneralProvisoire)
+QV_SERVICE_LOCAL(TServiceJeuCoefficientProvisoire)
+QV_SERVICE_LOCAL(TServiceRelationEleveJeuCoefficientProvisoire)
+QV_SERVICE_LOCAL(TServiceRelationEleveSousItemProvisoire)
+QV_SERVICE_LOCAL(TServiceRelationNiveauPeriodeNotationProvisoire)
 QV_SERVICE_LOCAL(TServiceInfosBrevetEleveProvisoire)
 QV_SERVICE_LOCAL(TServiceNoteDEleveProvisoire)
 QV_SERVICE_LOCAL(TServiceOrientationEleveProvisoire)

@@ -1,12 +1,14 @@
 // The assessment's stand-ins over the school base's real tables, each change through the table's
 // checked operations (diploma data, the classes' and students' grading periods, marks, orientation
-// entries, generic appraisals), and the recording ones of I_ServicesNotationProvisoires.h: each
-// operation of those records its name and its number, duration and date arguments and changes
-// nothing.
+// entries, appraisals per period, year and generic appraisals, coefficient sets, the students'
+// attachments to them, general coefficients, the levels' grading periods), every call recorded,
+// and the recording ones of I_ServicesNotationProvisoires.h: each operation of those records its
+// name and its number, duration and date arguments and changes nothing.
 #pragma once
 
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/assessment/I_ServicesEvaluationProvisoires.h"
+#include "school/services/assessment/I_ServiceRelationNiveauPeriodeNotation.h"
 #include "school/services/assessment/I_ServicesNotationProvisoires.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/core/ServicesEnregistreurs.h"
@@ -67,17 +69,28 @@ class TServiceNoteDEleveProvisoire : public TServiceEnregistreur, public virtual
   void Supprimer(Cardinal ANumeroArticle, Boolean AAvecMAJDevoir) override;
 };
 
+QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceOrientationEleve)
+QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceAppreciationGenerique)
+QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceAppreciation)
+QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceAppreciationAnnuelle)
+QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceJeuCoefficient)
+QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceRelationEleveSousItem)
+QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceRelationNiveauPeriodeNotation)
+
+// The stand-ins of the whole interfaces below answer "Opération non construite" for every
+// operation they do not override; each override records its call first.
+
 // The students' orientation entries: the stand-in over their table, whose whole-record change the
 // reference lists' deletions call (an option, a speciality or an establishment taken out of the
 // entries naming it), whose change of zone a zone's deletion calls and whose deletion the
 // students' and classes' cascades call.
-class TServiceOrientationEleveProvisoire : public TServiceEnregistreur, public virtual IServiceOrientationEleve {
+class TServiceOrientationEleveProvisoire : public TIServiceOrientationEleveNonConstruit {
   QV_CLASSE(TServiceOrientationEleveProvisoire)
   QV_INTERFACES(TServiceEnregistreur, IServiceOrientationEleve)
  public:
   TServiceOrientationEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
   // The entry must exist; the table refuses while another record names it.
-  void Supprimer(Cardinal ANumeroArticle) override;
+  void Supprimer(Cardinal ANumeroOrientationEleve) override;
   // The entry must exist; the model is written with the entry's ident, the table checking its
   // references.
   void Modifier(Cardinal ANumeroOrientationEleve, const TypeOrientationEleve& AOrientationEleve) override;
@@ -87,14 +100,107 @@ class TServiceOrientationEleveProvisoire : public TServiceEnregistreur, public v
 
 // The generic appraisals: the stand-in over their table, whose deletion array a generic family's
 // and a teacher's deletions call.
-class TServiceAppreciationGeneriqueProvisoire : public TServiceEnregistreur,
-                                                public virtual IServiceAppreciationGenerique {
+class TServiceAppreciationGeneriqueProvisoire : public TIServiceAppreciationGeneriqueNonConstruit {
   QV_CLASSE(TServiceAppreciationGeneriqueProvisoire)
   QV_INTERFACES(TServiceEnregistreur, IServiceAppreciationGenerique)
  public:
   TServiceAppreciationGeneriqueProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
   // Each appraisal must exist.
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauAppreciationGeneriques,
+                                   TypeOptionOperationTableau AOption) override;
+};
+
+// The students' appraisals per period: the stand-in over their table, whose deletions the
+// students', classes' and teaching services' cascades call and whose change a class's notation
+// kind calls (the appraisal moved to another period).
+class TServiceAppreciationProvisoire : public TIServiceAppreciationNonConstruit {
+  QV_CLASSE(TServiceAppreciationProvisoire)
+  QV_INTERFACES(TServiceEnregistreur, IServiceAppreciation)
+ public:
+  TServiceAppreciationProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  // The appraisal must exist; the model is written with its ident, the table checking it.
+  void Modifier(Cardinal ANumeroAppreciation, const TypeAppreciation& AAppreciation) override;
+  // The appraisal must exist.
+  void Supprimer(Cardinal ANumeroAppreciation) override;
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauAppreciations,
+                                   TypeOptionOperationTableau AOption) override;
+};
+
+// The students' year appraisals: the stand-in over their table, whose deletion the students',
+// levels' and teaching services' cascades call and whose change a class's level and a subject's
+// meta-subject call.
+class TServiceAppreciationAnnuelleProvisoire : public TIServiceAppreciationAnnuelleNonConstruit {
+  QV_CLASSE(TServiceAppreciationAnnuelleProvisoire)
+  QV_INTERFACES(TServiceEnregistreur, IServiceAppreciationAnnuelle)
+ public:
+  TServiceAppreciationAnnuelleProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  // The appraisal must exist; the model is written with its ident, the table checking it.
+  void Modifier(Cardinal ANumeroAppreciationAnnuelle, const TypeAppreciationAnnuelle& AAppreciationAnnuelle) override;
+  // The appraisal must exist.
+  void Supprimer(Cardinal ANumeroAppreciationAnnuelle) override;
+};
+
+// The classes' coefficient sets: the stand-in over their table, whose deletion a class's deletion
+// calls (the table refusing while a coefficient or a student's attachment names the set).
+class TServiceJeuCoefficientProvisoire : public TIServiceJeuCoefficientNonConstruit {
+  QV_CLASSE(TServiceJeuCoefficientProvisoire)
+  QV_INTERFACES(TServiceEnregistreur, IServiceJeuCoefficient)
+ public:
+  TServiceJeuCoefficientProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  void Supprimer(Cardinal ANumeroJeuCoefficient) override;
+};
+
+// The students' attachments to coefficient sets: the stand-in over their table, whose deletions
+// the students' cascades call.
+class TServiceRelationEleveJeuCoefficientProvisoire : public TServiceEnregistreur,
+                                                      public virtual IServiceRelationEleveJeuCoefficient {
+  QV_CLASSE(TServiceRelationEleveJeuCoefficientProvisoire)
+  QV_INTERFACES(TServiceEnregistreur, IServiceRelationEleveJeuCoefficient)
+ public:
+  TServiceRelationEleveJeuCoefficientProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  // Each attachment must exist.
+  void Supprimer(Cardinal ANumeroArticle) override;
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
+};
+
+// The general coefficients: the stand-in over their table, which a teaching service's coefficient
+// change and the classes' and simulations' deletions call.
+class TServiceCoefficientGeneralProvisoire : public TServiceEnregistreur, public virtual IServiceCoefficientGeneral {
+  QV_CLASSE(TServiceCoefficientGeneralProvisoire)
+  QV_INTERFACES(TServiceEnregistreur, IServiceCoefficientGeneral)
+ public:
+  TServiceCoefficientGeneralProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  // From the table's empty record with the given fields; the table checks the references.
+  void Creer(Cardinal ANumeroMatiere, Cardinal ANumeroSimulation, Cardinal ANumeroJeuCoefficient, Cardinal ANumeroClasse,
+             Word ACoefficient, Cardinal ANumeroPeriodeNotation, Cardinal& ANumeroCree) override;
+  // The coefficient must exist and be modifiable.
+  void ModifierValeurCoefficient(Cardinal ANumeroCoefficientGeneral, Word ACoefficient) override;
+  // The coefficient must exist (0 refused); no cascade.
+  void Supprimer(Cardinal ANumeroCoefficientGeneral) override;
+};
+
+// The students' sub-item results, in memory only (no stored layout yet): the teachers' and staff
+// members' changes of individual and the students' deletions are recorded, nothing changed.
+class TServiceRelationEleveSousItemProvisoire : public TIServiceRelationEleveSousItemNonConstruit {
+  QV_CLASSE(TServiceRelationEleveSousItemProvisoire)
+  QV_INTERFACES(TServiceEnregistreur, IServiceRelationEleveSousItem)
+ public:
+  TServiceRelationEleveSousItemProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  TRef<IResultat> ModifierIndividuTableau(const TCardinalDynArray& ATableauRelationsEleveSousItem,
+                                          TypeGenreIndividu AGenreIndividu, Cardinal ANumeroIndividu,
+                                          TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelationsEleveSousItem,
+                                   TypeOptionOperationTableau AOption) override;
+};
+
+// The levels' grading periods: the stand-in over their table, whose deletion a level's deletion
+// calls (the link must exist).
+class TServiceRelationNiveauPeriodeNotationProvisoire : public TIServiceRelationNiveauPeriodeNotationNonConstruit {
+  QV_CLASSE(TServiceRelationNiveauPeriodeNotationProvisoire)
+  QV_INTERFACES(TServiceEnregistreur, IServiceRelationNiveauPeriodeNotation)
+ public:
+  TServiceRelationNiveauPeriodeNotationProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  void Supprimer(Cardinal ANumeroRelationNiveauPeriodeNotation) override;
 };
 
 // The recording stand-ins of I_ServicesNotationProvisoires.h, registered in AListe over ABase, each

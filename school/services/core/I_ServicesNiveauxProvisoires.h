@@ -4,15 +4,16 @@
 // only):
 //
 //   IServiceRelationOrientationNiveau.SupprimerTableau recorded (placeholder table)
-//   IServiceRelationNiveauPeriodeNotation.Supprimer   the level/grading-period link, on its table
 //
 // (the forecast classes and their MEF links are real services, I_ServicesClassesPrev.h, and so
 // are the forecast services, I_ServiceServicePrevisionnel.h, and the forecast structures, their
 // subject/MEF links and slots, I_ServicesStructuresPRV.h).
 //
-// Here too, as the levels' and MEFs' services reach them, the recording stand-ins of the annual
-// appraisals, history evaluations and subject/MEF links (I_ServicesSuiviProvisoires.h
-// lists them with the others).
+// Here too, as the levels' and MEFs' services reach them, the recording stand-ins of the history
+// evaluations and subject/MEF links (I_ServicesSuiviProvisoires.h lists them with the others). The
+// level/grading-period links' and the year appraisals' interfaces are whole, with the assessment's
+// services (school/services/assessment/I_ServiceRelationNiveauPeriodeNotation.h,
+// I_ServiceAppreciationAnnuelle.h).
 #pragma once
 
 #include "core/base/Types.h"
@@ -28,10 +29,6 @@
 
 namespace qv {
 
-// Modifier: the yearly appraisal given another level.
-#define QV_METHODES_IServiceAppreciationAnnuelle(M) \
-  QV_SUPPRIMER_PROVISOIRE_(M) M(void, Modifier, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroNiveau))
-QV_INTERFACE_SERVICE(IServiceAppreciationAnnuelle, "{64000582-BDDC-4B7D-A4D7-E6C4E156BFBB}")
 // ModifierSurModele: the record read, its individual made the former teacher, written back
 // (a placeholder table: the record's number and the former teacher are recorded).
 #define QV_METHODES_IServiceEvaluationHistorique(M) \
@@ -41,7 +38,5 @@ QV_INTERFACE_SERVICE(IServiceEvaluationHistorique, "{6E74D6B0-E570-417C-8B75-188
 
 #define QV_METHODES_IServiceRelationOrientationNiveau(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationOrientationNiveau, "{5650693F-D055-4DB6-A604-268DDE2B32B3}")
-#define QV_METHODES_IServiceRelationNiveauPeriodeNotation(M) QV_SUPPRIMER_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationNiveauPeriodeNotation, "{CC4CDC90-8106-41E8-A82D-090E5FC8CAAE}")
 
 }  // namespace qv

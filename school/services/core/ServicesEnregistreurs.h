@@ -4,6 +4,9 @@
 //
 //   QV_SERVICE_ENREGISTREUR_(I)   declares T<I>Provisoire, whose every operation of I records its
 //                                 call and changes nothing
+//   QV_ENREGISTREUR_NON_CONSTRUIT_(I)   declares T<I>NonConstruit, whose every operation of I
+//                                 raises "Opération non construite": the stand-in of a whole
+//                                 interface derives from it and overrides what it builds
 #pragma once
 
 #include <functional>
@@ -71,6 +74,13 @@ class TServiceSuppressionProvisoire : public TServiceEnregistreur, public virtua
  private:
   const TClasse& FClasseTable;
 };
+
+// A recorder of the whole interface I whose every operation is not built yet (for the stand-ins
+// that derive from it: server only, each registering itself).
+#define QV_ENREGISTREUR_NON_CONSTRUIT_(I)                                     \
+  class T##I##NonConstruit : public TServiceEnregistreur, public virtual I {  \
+    QV_OPERATIONS_NON_CONSTRUITES(I, TServiceEnregistreur)                    \
+  };
 
 namespace detail {
 template <class T>

@@ -36,7 +36,7 @@ QV_DEFINIR_CLASSE(TServiceRelationPersonnelRessource, TServicesBaseTransactionne
 
 QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServicePersonnel, GetServicePersonnel)
 QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceFonctionPersonnel, GetServiceFonctionPersonnel)
-QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceRelationPersonnelRessource, GetServiceRelationPersonnelRessource)
+QV_DEFINIR_GETTER_SERVICE(IServiceRelationPersonnelRessource, GetServiceRelationPersonnelRessource)
 
 TServicePersonnel::TServicePersonnel(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServicePersonnelNonConstruit(AListeProxies, ABase),

@@ -18,7 +18,10 @@
 #include "school/services/core/I_ServicesNiveauxProvisoires.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/teaching/I_ServicesServiceProvisoires.h"
+#include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/tables/assessment/TableDor_Appreciation.h"
+#include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_Historique.h"
@@ -247,8 +250,12 @@ void TServiceClasse::RepercuterNiveau(Cardinal N, Cardinal L0, Cardinal L1, bool
   for (const TAppreciationAnnuelleNiveau& A : AppreciationsAnnuelles())
     if (A.NumeroNiveau == L0 && Eleves->ArticleExiste(A.NumeroEleve) && Annee &&
         Relations->EleveEstDansRessourceSurPeriode(A.NumeroEleve, TypeGenreRessource::Classe, N,
-                                                   Annee->GetPremiereDate(), Annee->GetDerniereDate()))
-      Annuelles->Modifier(A.Numero, L1);
+                                                   Annee->GetPremiereDate(), Annee->GetDerniereDate())) {
+      TypeAppreciationAnnuelle R;
+      TableDeBase<TXiAppreciationAnnuelle>(Base)->LireArticleExistant(A.Numero, R);
+      R.NumeroNiveau = L1;
+      Annuelles->Modifier(A.Numero, R);
+    }
   // Orientation: every entry of the class's students goes.
   const TRef<IServiceOrientationEleve> Orientations = ServiceRecense<IServiceOrientationEleve>(S);
   for (const Cardinal E : ElevesDeLAnnee(N))
@@ -365,7 +372,10 @@ void TServiceClasse::RepercuterGenreNotation(Cardinal N, TypeGenreNotation AGenr
           Supprimees.insert(Autre.Numero);
           JournaliserSuppression(u"Appréciation", u"notation", E, Autre.Numero);
         }
-      ServiceAppreciations->Modifier(A.Numero, Vers);
+      TypeAppreciation R;
+      TableDeBase<TXiAppreciation>(Base)->LireArticleExistant(A.Numero, R);
+      R.NumeroPeriodeNotation = Vers;
+      ServiceAppreciations->Modifier(A.Numero, R);
     }
     if (AGenre == Annuelle)
       for (const TOrientationDEleve& O : OrientationsDEleve(E))

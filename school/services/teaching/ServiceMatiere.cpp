@@ -17,10 +17,12 @@
 #include "school/services/teaching/I_ServicesFamillesMatieres.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/teaching/I_ServicesAlignementsPrevisionnels.h"
+#include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/core/I_ServicesStructuresPRV.h"
 #include "school/services/core/I_ServiceRelationAssouplissementMatiereRessource.h"
 #include "school/services/core/I_ServiceRelationMatiereMatiereGEP.h"
+#include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
 #include "school/tables/assessment/TableDor_Dispense.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_RelationMatiereEleve.h"
@@ -281,7 +283,17 @@ void TServiceMatiere::ModifierMetaMatiere(Cardinal N, Cardinal ANumeroMetaMatier
     for (const Cardinal H : NumerosArticlesTels(*TableDeBase<TXiHistorique>(BaseXi()),
                                                 [&](const TypeHistorique& R) { return R.NumeroMatiere == N; }))
       Historiques->ModifierNumeroMetaMatiere(H, ANumeroMetaMatiere);
-    // The annual appraisals live in a placeholder table: none to give the new meta-subject.
+    // The year appraisals of the subject's teaching services take the new meta-subject.
+    const TRef<IServiceAppreciationAnnuelle> Annuelles = ServiceRecense<IServiceAppreciationAnnuelle>(S);
+    auto* TableAnnuelles = TableDeBase<TXiAppreciationAnnuelle>(BaseXi());
+    for (const Cardinal Service : NumerosArticlesTels(*TableDeBase<TXiService>(BaseXi()),
+                                                      [&](const TypeService& X) { return X.NumeroMatiere == N; }))
+      for (const Cardinal A : TableAnnuelles->GetListeAppreciationsAnnuellesDeService(Service)) {
+        TypeAppreciationAnnuelle R;
+        TableAnnuelles->LireArticleExistant(A, R);
+        R.NumeroMetaMatiere = ANumeroMetaMatiere;
+        Annuelles->Modifier(A, R);
+      }
     ServiceRecense<IServiceRelationMetaMatiereEleve>(S)->SupprimerTableau(
         TableDeBase<TXiRelationMetaMatiereEleve>(BaseXi())->NumerosRelationsDeMatiere(N), OOT_AnnulerSiErreur);
     ServiceRecense<IServiceRelationElevePilierDeCompetence>(S)->AjouterLVESurChangementStickerLVE(

@@ -11,6 +11,7 @@
 #include "school/services/teaching/I_ServicesFamillesMatieres.h"
 #include "school/services/core/I_ServicesNiveauxProvisoires.h"
 #include "school/services/teaching/I_ServicesServiceProvisoires.h"
+#include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/tables/assessment/Requetes_Coefficient.h"
 #include "school/tables/assessment/Requetes_Devoir.h"

@@ -11,6 +11,8 @@
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/teaching/I_ServicesFamillesMatieres.h"
 #include "school/services/teaching/I_ServiceCoursPrevisionnel.h"
+#include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
+#include "school/services/assessment/I_ServiceRelationNiveauPeriodeNotation.h"
 #include "school/services/core/I_ServicesNiveauxProvisoires.h"
 #include "school/services/core/I_ServicesStructuresPRV.h"
 #include "school/services/people/ServicesListesReference.h"

@@ -1,5 +1,7 @@
 #include "school/stored/people/NetParametresBaseDor.h"
 
+#include <cstring>
+
 #include <type_traits>
 
 #include "core/base/Collation.h"
@@ -89,6 +91,13 @@ void EcrireOctets(IFormatterTypesSimples* AFormatter, const TBytes& AOctets) {
 }
 
 }  // namespace fil
+
+void LireBlocParametresAncien(IFormatterTypesSimples* AFormatter, TypeBlocParametresAncien& ABloc, Integer& ACompte) {
+  ABloc.fill(0);
+  const TBytes Octets = fil::LireOctets(AFormatter, cTailleBlocParametresAncien);
+  std::memcpy(ABloc.data(), Octets.data(), Octets.size());
+  ACompte = Integer(ABloc.size()) - 1;
+}
 
 // ---------------------------------------------------------------------------------------------
 // TNetParametresBaseDorvan

@@ -92,6 +92,13 @@ void EcrireOctets(IFormatterTypesSimples* AFormatter, const TBytes& AOctets);
 inline Byte OctetBas(Cardinal AValeur) { return static_cast<Byte>(AValeur & 0xFFu); }
 }  // namespace fil
 
+// The 616-byte block of the older parameter layouts: 154 four-byte values.
+inline constexpr Integer cTailleBlocParametresAncien = 616;
+using TypeBlocParametresAncien = std::array<Cardinal, cTailleBlocParametresAncien / 4>;
+// The block zeroed, then its 616 bytes read raw (a stream holding fewer is refused); ACompte the
+// highest index of its values, 153.
+void LireBlocParametresAncien(IFormatterTypesSimples* AFormatter, TypeBlocParametresAncien& ABloc, Integer& ACompte);
+
 // The base of every block of a school base: it knows the school base of its stored base (to
 // reach the other parameter objects) and reads the names of older bases.
 class TNetParametresBaseDorvan : public TNetParametresBase {

@@ -1,7 +1,5 @@
 #include "school/stored/people/NetParametresDastrel.h"
 
-#include <cstring>
-
 #include "core/base/Exception.h"
 #include "core/serial/BinaryFormatter.h"
 #include "core/serial/FSComplet.h"
@@ -94,15 +92,13 @@ void TNetParametresDastrel::Lire(IFormatter* AFormatter) {
   if (!VersionAvant({12})) TNetParametresBaseDorvan::Lire(AFormatter);
   auto& Parametres = Objet<TParametresDastrel>();
   if (VersionAvant({11})) {
-    fil::LireOctets(AFormatter, cTailleCompteursAvant11);
-    const TBytes Compteurs = fil::LireOctets(AFormatter, cTailleCompteursAvant11);
+    TypeBlocParametresAncien Compteurs;
+    Integer Compte = 0;
+    LireBlocParametresAncien(AFormatter, Compteurs, Compte);
+    LireBlocParametresAncien(AFormatter, Compteurs, Compte);
     TCompteurIdentBaseDOrigine* Origine = Parametres.GetCompteurIdentBaseDOrigine();
     Origine->Vider();
-    for (const TCompteurAvant11& C : cCompteursAvant11) {
-      Cardinal Valeur = 0;
-      std::memcpy(&Valeur, Compteurs.data() + C.Decalage, sizeof(Valeur));
-      Origine->SetCompteur(C.Table, Valeur);
-    }
+    for (const TCompteurAvant11& C : cCompteursAvant11) Origine->SetCompteur(C.Table, Compteurs[C.Decalage / 4]);
     return;
   }
   VerifierCanari(AFormatter);

@@ -26,12 +26,13 @@ namespace qv {
 
 class TParametresDastrel;
 
-// The Raw(616) record of bases below 11: the offset of each table's counter.
+// The Raw(616) record of bases below 11 (LireBlocParametresAncien): the byte offset of each
+// table's counter.
 struct TCompteurAvant11 {
   Integer Decalage;
   const char16_t* Table;
 };
-inline constexpr Integer cTailleCompteursAvant11 = 616;
+inline constexpr Integer cTailleCompteursAvant11 = cTailleBlocParametresAncien;
 inline constexpr std::array<TCompteurAvant11, 10> cCompteursAvant11 = {{{64, u"TXiSousMatiere"},
                                                                          {136, u"TXiJeuCoefficient"},
                                                                          {160, u"TXiService"},

@@ -67,6 +67,7 @@
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/services/assessment/I_ServiceRelationNiveauPeriodeNotation.h"
 #include "school/services/core/I_ServicesClassesPrev.h"
 #include "school/services/core/I_ServicesStructuresClassePrev.h"
 #include "school/services/core/I_ServicesStructuresPRV.h"
@@ -533,6 +534,12 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceSessionRencontre::IID, nullptr, {I, I, I}, {}},
 #define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
       QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
+      // The assessment's stand-ins over their tables (appraisals, coefficients, coefficient sets
+      // and the students' attachments, orientation entries, sub-item results): server only.
+      QV_LIGNE_SUIVI_PROVISOIRE_(IServiceAppreciation) QV_LIGNE_SUIVI_PROVISOIRE_(IServiceAppreciationAnnuelle)
+      QV_LIGNE_SUIVI_PROVISOIRE_(IServiceAppreciationGenerique) QV_LIGNE_SUIVI_PROVISOIRE_(IServiceJeuCoefficient)
+      QV_LIGNE_SUIVI_PROVISOIRE_(IServiceRelationEleveJeuCoefficient) QV_LIGNE_SUIVI_PROVISOIRE_(IServiceCoefficientGeneral)
+      QV_LIGNE_SUIVI_PROVISOIRE_(IServiceOrientationEleve) QV_LIGNE_SUIVI_PROVISOIRE_(IServiceRelationEleveSousItem)
       QV_SERVICES_EMPLOI_DU_TEMPS_ENREGISTRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
 #undef QV_LIGNE_SUIVI_PROVISOIRE_
       // The copies of the users base's groups and users and the rights precisions: the empty inputs name no record (a precision naming none is refused).

@@ -11,6 +11,8 @@
 
 #include "school/services/core/I_ServiceGroupe.h"
 #include "school/services/teaching/ServiceClasse.h"
+#include "school/tables/assessment/TableDor_Appreciation.h"
+#include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_Historique.h"
@@ -217,7 +219,14 @@ TEST_F(ServiceClasseNiveauNotation, NiveauMetaMatieresHistoriqueOrientationsEtAp
   H.NumeroNiveau = FL0;
   const Cardinal Histoire = FBase->Table<TXiHistorique>()->Creer(H);
   FClasses->Orientations = {{71, CO_DemandeFamilleT2}, {72, CO_OrientationEffective}};
-  FClasses->Annuelles = {{81, FEleve, FL0}, {82, FEleve, FL1}, {83, 99999, FL0}};
+  // The one that follows is a record the service reads; the others are not looked at.
+  TypeAppreciationAnnuelle AA{};
+  AA.Ident = 810;
+  AA.NumeroEleve = FEleve;
+  AA.NumeroNiveau = FL0;
+  AA.NumeroMetaMatiere = FMetaMatiere;
+  const Cardinal A81 = FBase->Table<TXiAppreciationAnnuelle>()->CreerArticleSansControle(AA);
+  FClasses->Annuelles = {{A81, FEleve, FL0}, {82, FEleve, FL1}, {83, 99999, FL0}};
   test::TJournauxEssaiPublies Journaux;
   FJournal.Appels.clear();
 
@@ -226,7 +235,7 @@ TEST_F(ServiceClasseNiveauNotation, NiveauMetaMatieresHistoriqueOrientationsEtAp
   EXPECT_NE(Relations.ChercherRelation(FMetaMatiere, FL1), 0u);
   EXPECT_EQ(FBase->Table<TXiHistorique>()->Lire(Histoire).NumeroNiveau, FL1);
   const std::vector<String> Attendu = {u"IServiceHistorique.ModifierNumeroNiveau " + N(Histoire) + u"," + N(FL1),
-                                       u"IServiceAppreciationAnnuelle.Modifier 81," + N(FL1),
+                                       u"IServiceAppreciationAnnuelle.Modifier " + N(A81) + u"," + N(FL1) + u"," + N(FMetaMatiere),
                                        u"IServiceOrientationEleve.Supprimer 71", u"IServiceOrientationEleve.Supprimer 72"};
   EXPECT_EQ(FJournal.Lignes(), Attendu);
   ASSERT_EQ(Journaux->FEntrees.size(), 2u);
@@ -324,15 +333,23 @@ TEST_F(ServiceClasseNiveauNotation, AppreciationsSelonLeGenre) {
   for (const TCas& C : Cas) {
     SCOPED_TRACE(StringVersUtf8(u"genre " + N(C.Genre) + u", période " + N(C.Periode)));
     const Cardinal Cible = C.Cible ? Periode(*C.Cible) : 0;
-    // 91 is moved; 92 waits in the target for the same class, service and rank; 93 has another rank.
-    FClasses->Appreciations = {{91, FClasse, FService, Periode(C.Periode), 1},
+    // The record is moved; 92 waits in the target for the same class, service and rank; 93 has another rank.
+    TypeAppreciation AP{};
+    AP.Ident = 910;
+    AP.NumeroClasse = FClasse;
+    AP.NumeroService = FService;
+    AP.NumeroPeriodeNotation = Periode(C.Periode);
+    AP.Rang = 1;
+    const Cardinal A91 = FBase->Table<TXiAppreciation>()->CreerArticleSansControle(AP);
+    FClasses->Appreciations = {{A91, FClasse, FService, Periode(C.Periode), 1},
                                {92, FClasse, FService, Cible, 1},
                                {93, FClasse, FService, Cible, 2}};
     FJournal.Appels.clear();
     Service()->ModifierGenreNotation(FClasse, C.Genre);
     std::vector<String> Attendu;
-    if (C.Cible) Attendu = {u"IServiceAppreciation.Supprimer 92", u"IServiceAppreciation.Modifier 91," + N(Cible)};
+    if (C.Cible) Attendu = {u"IServiceAppreciation.Supprimer 92", u"IServiceAppreciation.Modifier " + N(A91) + u"," + N(Cible)};
     EXPECT_EQ(LignesDe(u"IServiceAppreciation"), Attendu);
+    FBase->Table<TXiAppreciation>()->Supprimer(A91);
   }
 }
 

@@ -12,7 +12,9 @@
 
 #include "core/base/Unicode.h"
 
+#include "school/services/assessment/ServicesNotationProvisoires.h"
 #include "school/services/teaching/ServiceMatiere.h"
+#include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
 #include "school/services/teaching/I_ServicesAlignementsPrevisionnels.h"
 #include "school/services/teaching/I_ServicesFamillesMatieres.h"
 #include "school/services/core/I_ServicesStructuresPRV.h"
@@ -182,15 +184,23 @@ TEST_F(ServiceMatiere, ModifierMetaMatiereSuitLesNiveauxEtLesProfesseurs) {
   };
   const Cardinal P1 = Prof(u"UN"), P2 = Prof(u"DEUX");
   const auto Enseignement = [&](Cardinal AMatiere, Cardinal AClasse, Cardinal AProf) {
-    Article(FBase->Table<TXiService>(), [&](TypeService& X) {
+    return Article(FBase->Table<TXiService>(), [&](TypeService& X) {
       X.NumeroMatiere = AMatiere;
       X.NumeroClasse = AClasse;
       X.NumeroProfesseur = AProf;
     });
   };
-  Enseignement(S, C6, P1);
+  const Cardinal S6 = Enseignement(S, C6, P1);
   Enseignement(S, C5, P1);
-  Enseignement(Chimie, C5, P2);
+  const Cardinal Chimie5 = Enseignement(Chimie, C5, P2);
+  // A year appraisal of a service of the subject takes the new meta-subject; another subject's stays.
+  const auto Annuelle = [&](Cardinal AService) {
+    return Article(FBase->Table<TXiAppreciationAnnuelle>(), [&](TypeAppreciationAnnuelle& A) {
+      A.NumeroService = AService;
+      A.NumeroMetaMatiere = O;
+      A.NumeroNiveau = N6;
+    });
+  };
   TXiRelationNiveauMetaMatiere& Niveaux = *FBase->Table<TXiRelationNiveauMetaMatiere>();
   const auto LienNiveau = [&](Cardinal AMeta, Cardinal ANiveau) {
     return Article(&Niveaux, [&](TypeRelationNiveauMetaMatiere& L) {
@@ -209,7 +219,11 @@ TEST_F(ServiceMatiere, ModifierMetaMatiereSuitLesNiveauxEtLesProfesseurs) {
     });
   };
   const Cardinal P1N6 = LienProf(P1, N6), P1N5 = LienProf(P1, N5), P2N5 = LienProf(P2, N5);
+  const Cardinal AnnuelleS = Annuelle(S6), AnnuelleChimie = Annuelle(Chimie5);
+  Creer<TServiceAppreciationAnnuelleProvisoire>(Liste(), FBase.get());
   Service()->ModifierMetaMatiere(S, N);
+  EXPECT_EQ(FBase->Table<TXiAppreciationAnnuelle>()->Lire(AnnuelleS).NumeroMetaMatiere, N);
+  EXPECT_EQ(FBase->Table<TXiAppreciationAnnuelle>()->Lire(AnnuelleChimie).NumeroMetaMatiere, O);
   // 5e stays with the former meta-subject for Chimie; both levels join the new one.
   EXPECT_TRUE(Niveaux.ArticleExiste(O5));
   const auto LiensDe = [&](Cardinal AMeta) {

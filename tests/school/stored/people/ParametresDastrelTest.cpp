@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "tests/support/core/serial/AideSerialisation.h"
 #include "tests/support/school/stored/people/AideParametresBaseDor.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/stored/people/NetParametresDastrel.h"
@@ -139,6 +140,29 @@ TEST_F(ParametresDastrel, LesFormesAnciennes) {
     EXPECT_EQ(Lus.at(u"TXiSousMatiere"), 100u);
     EXPECT_EQ(Lus.at(u"TXiAppreciationGenerique"), 109u);
   }
+}
+
+// The older parameter layouts' block: 154 values read raw from 616 bytes, the count their highest
+// index; what follows it is left to the next read; a stream holding fewer bytes is refused.
+TEST(BlocParametresAncien, SeizeCentSeizeOctetsCentCinquanteQuatreValeurs) {
+  TBytes Octets(cTailleBlocParametresAncien + 4);
+  for (size_t I = 0; I < Octets.size(); ++I) Octets[I] = Byte(I * 7);
+  const auto Lecteur = essai::Lecteur(Octets);
+  TypeBlocParametresAncien Bloc;
+  Bloc.fill(0xFFFFFFFFu);
+  Integer Compte = 0;
+  LireBlocParametresAncien(Lecteur.get(), Bloc, Compte);
+  EXPECT_EQ(Compte, 153);
+  const auto Valeur = [&](size_t ADebut) {
+    Cardinal V = 0;
+    std::memcpy(&V, Octets.data() + ADebut, sizeof(V));
+    return V;
+  };
+  EXPECT_EQ(Bloc[0], Valeur(0));
+  EXPECT_EQ(Bloc[153], Valeur(612));
+  EXPECT_EQ(essai::Position(*Lecteur), cTailleBlocParametresAncien);
+  const auto Court = essai::Lecteur(TBytes(cTailleBlocParametresAncien - 1, 1));
+  EXPECT_THROW(LireBlocParametresAncien(Court.get(), Bloc, Compte), Exception);
 }
 
 TEST_F(ParametresDastrel, UneTableRenommeeDepuisUneBaseAncienneEstLueSousSonNomCourant) {

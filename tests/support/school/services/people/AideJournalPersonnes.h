@@ -99,6 +99,29 @@ QV_SERVICES_SUIVI_PROVISOIRES_(QV_STANDIN_JOURNALISE_)
   inline const TClasse& K::ClasseObjet() const { return Classe(); }
 #define QV_ENREGISTREUR_ESSAI_(I) QV_ENREGISTREUR_ESSAI_NOMME_(I, T##I##Provisoire, #I "Provisoire")
 QV_ENREGISTREUR_ESSAI_(IServiceInternetRelationActualitePublic)
+// The assessment's stand-ins over their tables that the cascades reach, whose lists the tests give
+// (records the tables do not hold): recorders in their place, each interface given to S. A change
+// of an appraisal records its number and the period, of a year appraisal its number, level and
+// meta-subject, as the stand-ins do.
+#define QV_SERVICES_EVALUATION_ESSAI_(S)                                                                 \
+  S(IServiceAppreciation) S(IServiceAppreciationAnnuelle) S(IServiceAppreciationGenerique)              \
+  S(IServiceJeuCoefficient) S(IServiceRelationEleveJeuCoefficient) S(IServiceCoefficientGeneral)        \
+  S(IServiceOrientationEleve) S(IServiceRelationEleveSousItem)
+QV_SERVICES_EVALUATION_ESSAI_(QV_ENREGISTREUR_ESSAI_)
+class TAppreciationEssai : public TIServiceAppreciationProvisoire {
+ public:
+  using TIServiceAppreciationProvisoire::TIServiceAppreciationProvisoire;
+  void Modifier(Cardinal N, const TypeAppreciation& A) override {
+    Enregistrer(u"Modifier", {double(N), double(A.NumeroPeriodeNotation)});
+  }
+};
+class TAppreciationAnnuelleEssai : public TIServiceAppreciationAnnuelleProvisoire {
+ public:
+  using TIServiceAppreciationAnnuelleProvisoire::TIServiceAppreciationAnnuelleProvisoire;
+  void Modifier(Cardinal N, const TypeAppreciationAnnuelle& A) override {
+    Enregistrer(u"Modifier", {double(N), double(A.NumeroNiveau), double(A.NumeroMetaMatiere)});
+  }
+};
 QV_ENREGISTREUR_ESSAI_(IServiceInternetRelationEvenementPublic)
 QV_ENREGISTREUR_ESSAI_(IServiceService)
 QV_ENREGISTREUR_ESSAI_(IServiceMatiere)
@@ -165,6 +188,14 @@ class TServiceMatiereEssai : public TIServiceMatiereProvisoire {
   }
 };
 QV_STANDIN_JOURNALISE_(IServiceInternetRelationActualitePublic)
+QV_STANDIN_JOURNALISE_CLASSE_(IServiceAppreciation, TAppreciationEssai)
+QV_STANDIN_JOURNALISE_CLASSE_(IServiceAppreciationAnnuelle, TAppreciationAnnuelleEssai)
+QV_STANDIN_JOURNALISE_(IServiceAppreciationGenerique)
+QV_STANDIN_JOURNALISE_(IServiceJeuCoefficient)
+QV_STANDIN_JOURNALISE_(IServiceRelationEleveJeuCoefficient)
+QV_STANDIN_JOURNALISE_(IServiceCoefficientGeneral)
+QV_STANDIN_JOURNALISE_(IServiceOrientationEleve)
+QV_STANDIN_JOURNALISE_(IServiceRelationEleveSousItem)
 QV_STANDIN_JOURNALISE_(IServiceInternetRelationEvenementPublic)
 QV_STANDIN_JOURNALISE_(IServiceService)
 QV_STANDIN_JOURNALISE_(IServiceRelationSpecialiteEtablissement)
@@ -228,6 +259,7 @@ class TJournalIServiceInfosBrevetEleve : public TServiceInfosBrevetEleveProvisoi
 inline void CreerServicesJournalisesPersonnes(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal) {
 #define QV_JOURNALISER_(I) Creer<TJournal##I>(AListe, ABase, AJournal);
   QV_SERVICES_SUIVI_PROVISOIRES_(QV_JOURNALISER_)
+  QV_SERVICES_EVALUATION_ESSAI_(QV_JOURNALISER_)
   QV_SERVICES_EMPLOI_DU_TEMPS_ESSAI_(QV_JOURNALISER_)
   QV_JOURNALISER_(IServiceModeleTravailAFaire)
   QV_JOURNALISER_(IServiceProgression)

@@ -1,0 +1,177 @@
+// The interfaces of the appraisals, coefficient sets, orientation entries, exams, dossier subjects,
+// sub-item results, staff resources, mark-sheet templates, modalities and level periods: each
+// one's GUID and its operations in slot order, its getter raising "Service non recensé" on a list
+// without it; a stand-in over its table answering "Opération non construite" for what it does
+// not build and acting on the table for what it does.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "core/base/Chaines.h"
+#include "core/base/Exception.h"
+#include "school/services/assessment/I_ServiceAppreciation.h"
+#include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
+#include "school/services/assessment/I_ServiceAppreciationGenerique.h"
+#include "school/services/assessment/I_ServiceExamenScolaire.h"
+#include "school/services/assessment/I_ServiceJeuCoefficient.h"
+#include "school/services/assessment/I_ServiceMaquetteReleve.h"
+#include "school/services/assessment/I_ServiceOrientationEleve.h"
+#include "school/services/assessment/I_ServiceRelationEleveSousItem.h"
+#include "school/services/assessment/I_ServiceRelationNiveauPeriodeNotation.h"
+#include "school/services/assessment/I_ServicesFamilles.h"
+#include "school/services/assessment/ServicesNotationProvisoires.h"
+#include "school/services/followup/I_ServiceObjetDossier.h"
+#include "school/services/people/I_ServicePersonnel.h"
+#include "school/services/teaching/I_ServiceModalite.h"
+#include "school/tables/assessment/TableDor_Appreciation.h"
+#include "school/tables/assessment/TableDor_CoefficientGeneral.h"
+#include "school/tables/assessment/TableDor_PeriodeNotation.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "tests/support/school/services/people/AideServicesScolaires.h"
+
+namespace qv {
+namespace test {
+namespace {
+
+struct TInterfaceEvaluation {
+  const char16_t* Nom;
+  TGUID Guid;
+  const TInfosInterfaceService& (*Infos)();
+  std::function<void(const TListeProxiesServicesInvocables*)> Getter;
+  std::vector<String> Operations;
+};
+
+TEST(InterfacesServicesEvaluation, OperationsDansLOrdreDesPositionsEtGetters) {
+  const std::vector<TInterfaceEvaluation> Interfaces = {
+      {u"IServiceAppreciation", GUID("{573B8596-E97E-421C-B832-377AF69FEBBD}"), &IServiceAppreciation::InfosService, [](const TListeProxiesServicesInvocables* L) { GetServiceAppreciation(L); },
+       {u"CreerSurModele", u"Creer", u"Modifier", u"ModifierIntitule", u"ModifierEvolution", u"Supprimer", u"SupprimerTableau"}},
+      {u"IServiceAppreciationAnnuelle", GUID("{64000582-BDDC-4B7D-A4D7-E6C4E156BFBB}"), &IServiceAppreciationAnnuelle::InfosService, [](const TListeProxiesServicesInvocables* L) { GetServiceAppreciationAnnuelle(L); },
+       {u"CreerSurModele", u"Creer", u"Modifier", u"ModifierLibelle", u"Supprimer"}},
+      {u"IServiceAppreciationGenerique", GUID("{946760E8-52DB-4734-98C3-6E409B960DB0}"), &IServiceAppreciationGenerique::InfosService, [](const TListeProxiesServicesInvocables* L) { GetServiceAppreciationGenerique(L); },
+       {u"CreerSurModele", u"Creer", u"ModifierLibelle", u"Supprimer", u"SupprimerTableau"}},
+      {u"IServiceFamilleGenerique", GUID("{D1F9D9B2-4260-48E9-827C-FB16D5D9183F}"), &IServiceFamilleGenerique::InfosService, [](const TListeProxiesServicesInvocables* L) { GetServiceFamilleGenerique(L); },
+       {u"CreerSurModele", u"Creer", u"ModifierLibelle", u"Supprimer"}},
+      {u"IServiceJeuCoefficient", GUID("{81851C5E-C517-441A-8333-64B3EB7AAEBC}"), &IServiceJeuCoefficient::InfosService, [](const TListeProxiesServicesInvocables* L) { GetServiceJeuCoefficient(L); },
+       {u"Creer", u"ModifierLibelle", u"Supprimer"}},
+      {u"IServiceOrientationEleve", GUID("{1B3CA107-00A6-4DFA-9ABE-EB024AA486B5}"), &IServiceOrientationEleve::InfosService, [](const TListeProxiesServicesInvocables* L) { GetServiceOrientationEleve(L); },
+       {u"CreerSurModele", u"Creer", u"Modifier", u"ModifierZone", u"ReporterOrientationTableauElevesDeType1VersType2", u"Supprimer"}},
+      {u"IServiceExamenScolaire", GUID("{D824167E-1FB7-4536-ADF8-97A9C9BB9196}"), &IServiceExamenScolaire::InfosService, [](const TListeProxiesServicesInvocables* L) { GetServiceExamenScolaire(L); },
+       {u"Creer", u"ModifierOrigineCreation", u"Supprimer", u"SupprimerTableau"}},
+      {u"IServiceObjetDossier", GUID("{050F5373-3098-415C-9F3D-7C7CD9092C4D}"), &IServiceObjetDossier::InfosService, [](const TListeProxiesServicesInvocables* L) { GetServiceObjetDossier(L); },
+       {u"Creer", u"Modifier", u"ModifierCouleur", u"Supprimer", u"SupprimerTableau"}},
+      {u"IServiceRelationEleveSousItem", GUID("{3FB3E4B8-BF53-4E1E-BBB4-285CA2BA99D3}"), &IServiceRelationEleveSousItem::InfosService, [](const TListeProxiesServicesInvocables* L) { GetServiceRelationEleveSousItem(L); },
+       {u"Creer", u"ModifierNiveauDAcquisition", u"ModifierNiveauDAcquisitionTableau", u"ModifierDate", u"ModifierDateTableau", u"ModifierIndividu", u"ModifierIndividuTableau", u"CreerListe", u"Supprimer", u"SupprimerTableau"}},
+      {u"IServiceRelationPersonnelRessource", GUID("{F1919D81-985C-439A-A33A-72255477B5F0}"), &IServiceRelationPersonnelRessource::InfosService, [](const TListeProxiesServicesInvocables* L) { GetServiceRelationPersonnelRessource(L); },
+       {u"Creer", u"AffecterLesResourcesAuPersonnel", u"Supprimer", u"SupprimerTableau"}},
+      {u"IServiceMaquetteReleve", GUID("{2F55CB2A-D529-4360-BA80-3391F81E07E8}"), &IServiceMaquetteReleve::InfosService, [](const TListeProxiesServicesInvocables* L) { GetServiceMaquetteReleve(L); },
+       {u"Creer", u"ModifierLibelle", u"ModifierTitreReleve", u"ModifierAfficherEnteteEtablissement", u"ModifierNomEntete", u"ModifierAfficherDestinataire", u"ModifierDestinataireNomPlusPrenom", u"ModifierDestinataireFormatEnveloppe", u"ModifierAfficherCadreAdresse", u"ModifierAfficherConseilDeClasse", u"ModifierAfficherMEF", u"ModifierAfficher2ndPrenom", u"ModifierAfficherEffectif", u"ModifierAfficherSanction", u"ModifierAfficherPunition", u"ModifierAfficherRetard", u"ModifierAfficherAbsenceInjustifiees", u"ModifierAfficherHCoursManquees", u"ModifierAfficherAbsence", u"ModifierAfficherNaissance", u"ModifierAfficherPhotoEleve", u"ModifierAfficherNoNational", u"ModifierAfficherRegime", u"ModifierAfficherRedoublant", u"ModifierAfficherEtabPrecedent", u"ModifierAfficherProfPrincipal", u"ModifierAfficherCommentaire", u"ModifierAfficherCoefficients", u"ModifierAfficherMoyenneDevoirs", u"ModifierAfficheMoyennesAnneeEtPeriode", u"ModifierAfficheMoyennesInfEtSup", u"ModifierAfficherAppreciations", u"ModifierAfficherAppreciationParSousService", u"ModifierAfficherAppreciationPiedDeReleve", u"ModifierAppliquerOrdreMatiereBulletin", u"ModifierOrientationPortrait", u"ModifierAfficherSignature", u"ModifierAfficherNomSignataire", u"ModifierAfficherCoSignature", u"ModifierAfficherNomCoSignataire", u"ModifierAfficherDate", u"ModifierAfficherDateDevoir", u"ModifierAfficherMoyenneGenerale", u"ModifierAfficherMoyenneClasse", u"ModifierAfficherClassement", u"ModifierAfficherMention", u"ModifierTexteMention", u"ModifierAjoutMentionNoDePage", u"ModifierNomSignataire", u"ModifierNomCoSignataire", u"ModifierAvecCadreEsthetiqueReleve", u"ModifierCouleurFondEsthetiqueReleve", u"ModifierAfficherCompetences", u"ModifierAfficherItemsValides", u"ModifierAfficherEvaluations", u"ModifierNumeroEntete", u"Supprimer", u"SupprimerTableau"}},
+      {u"IServiceModalite", GUID("{30A8D099-E920-47BA-9367-99E1294D2BFB}"), &IServiceModalite::InfosService, [](const TListeProxiesServicesInvocables* L) { GetServiceModalite(L); },
+       {u"CreerSurModele", u"Creer", u"ModifierModaliteGEP", u"ModifierModaliteGEPTableau", u"ModifierCode", u"ModifierLibelle", u"TraiterCorrespondances", u"Supprimer"}},
+      {u"IServiceRelationNiveauPeriodeNotation", GUID("{CC4CDC90-8106-41E8-A82D-090E5FC8CAAE}"), &IServiceRelationNiveauPeriodeNotation::InfosService, [](const TListeProxiesServicesInvocables* L) { GetServiceRelationNiveauPeriodeNotation(L); },
+       {u"CreerSurModele", u"Creer", u"Supprimer"}},  };
+  for (const TInterfaceEvaluation& I : Interfaces) {
+    SCOPED_TRACE(StringVersUtf8(I.Nom));
+    const TInfosInterfaceService& Infos = I.Infos();
+    EXPECT_EQ(Infos.Nom(), I.Nom);
+    EXPECT_TRUE(Infos.Guid() == I.Guid);
+    ASSERT_EQ(Infos.NombreMethodes(), Integer(I.Operations.size()));
+    for (size_t P = 0; P < I.Operations.size(); ++P) EXPECT_EQ(Infos.Methode(Integer(P))->FNom, I.Operations[P]) << P;
+    TListeProxiesServicesInvocables Vide;
+    try {
+      I.Getter(&Vide);
+      ADD_FAILURE() << "no error";
+    } catch (const Exception& E) {
+      EXPECT_EQ(E.Message().rfind(u"Service non recensé {", 0), 0u) << StringVersUtf8(E.Message());
+    }
+  }
+}
+
+// The appraisals' and the general coefficients' stand-ins over a base: what they build acts on
+// the table through its checks and is recorded; the rest is not built.
+class StandInsEvaluation : public ::testing::Test {
+ protected:
+  template <class T>
+  T& Table() { return *TableDeBase<T>(FBase.get()); }
+  TListeProxiesServicesInvocables* Liste() { return &FEnvironnement.FListe; }
+
+  std::unique_ptr<TBaseXiVlt> FBase = TBaseXi::Creer<TBaseXiVlt>(0);
+  TEnvironnementServices FEnvironnement{FBase.get()};
+};
+
+TEST_F(StandInsEvaluation, CeQuiNEstPasConstruitLeDitEtLeResteAgitSurLaTable) {
+  const TRef<TServiceAppreciationProvisoire> Appreciations = Creer<TServiceAppreciationProvisoire>(Liste(), FBase.get());
+  TypeClasse K{};
+  K.Ident = 10;
+  K.Nom = u"6A";
+  const Cardinal Classe = Table<TXiClasse>().CreerArticleSansControle(K);
+  TypePeriodeNotation P{};
+  P.Ident = 11;
+  P.Libelle = u"P";
+  const Cardinal Periode = Table<TXiPeriodeNotation>().CreerArticleSansControle(P);
+  TypeAppreciation Modele{};
+  Modele.Ident = 12;
+  Modele.NumeroClasse = Classe;
+  const Cardinal A = Table<TXiAppreciation>().CreerArticleSansControle(Modele);
+  const TRef<IServiceAppreciation> Service = GetServiceAppreciation(Liste());
+  const struct {
+    const char16_t* Operation;
+    std::function<void()> Appel;
+  } NonConstruites[] = {
+      {u"CreerSurModele", [&] { Cardinal N = 0; Service->CreerSurModele(TypeAppreciation{}, N); }},
+      {u"Creer", [&] { Cardinal N = 0; Service->Creer(0, Classe, 0, 1, 0, u"", N); }},
+      {u"ModifierIntitule", [&] { Service->ModifierIntitule(A, u"Bien"); }},
+      {u"ModifierEvolution", [&] { Service->ModifierEvolution(A, TypeEvolution(1)); }},
+  };
+  for (const auto& C : NonConstruites) {
+    try {
+      C.Appel();
+      ADD_FAILURE() << StringVersUtf8(C.Operation);
+    } catch (const Exception& E) {
+      EXPECT_EQ(E.Message(), String(u"Opération non construite : IServiceAppreciation.") + C.Operation);
+    }
+  }
+  EXPECT_TRUE(Appreciations->Appels().empty());
+
+  TypeAppreciation R = Table<TXiAppreciation>().Lire(A);
+  const Cardinal Ident = R.Ident;
+  R.Ident = Ident + 1000;
+  R.NumeroPeriodeNotation = Periode;
+  Service->Modifier(A, R);
+  EXPECT_EQ(Table<TXiAppreciation>().Lire(A).NumeroPeriodeNotation, Periode);
+  EXPECT_EQ(Table<TXiAppreciation>().Lire(A).Ident, Ident);
+  R.NumeroPeriodeNotation = 9999;
+  EXPECT_THROW(Service->Modifier(A, R), Exception);
+  EXPECT_THROW(Service->Supprimer(9999), EExceptionArticleInexistant);
+  Service->Supprimer(A);
+  EXPECT_FALSE(Table<TXiAppreciation>().ArticleExiste(A));
+  ASSERT_EQ(Appreciations->Appels().size(), 4u);
+  EXPECT_EQ(Appreciations->Appels()[0], (TAppelEnregistre{u"Modifier", {double(A), double(Periode)}}));
+  EXPECT_EQ(Appreciations->Appels()[3], (TAppelEnregistre{u"Supprimer", {double(A)}}));
+
+  // A general coefficient: made, changed, deleted; a subject that is none is refused.
+  Creer<TServiceCoefficientGeneralProvisoire>(Liste(), FBase.get());
+  TypeMatiere M;
+  Table<TXiMatiere>().InitialiserContenu(M);
+  M.Ident = 13;
+  M.Libelle = u"MATHS";
+  const Cardinal Matiere = Table<TXiMatiere>().CreerArticleSansControle(M);
+  const TRef<IServiceCoefficientGeneral> Coefficients = ServiceRecense<IServiceCoefficientGeneral>(Liste());
+  Cardinal C = 0;
+  Coefficients->Creer(Matiere, 0, 0, Classe, 512, Periode, C);
+  ASSERT_TRUE(Table<TXiCoefficientGeneral>().ArticleExiste(C));
+  EXPECT_EQ(Table<TXiCoefficientGeneral>().Lire(C).Coefficient, 512);
+  Coefficients->ModifierValeurCoefficient(C, 768);
+  EXPECT_EQ(Table<TXiCoefficientGeneral>().Lire(C).Coefficient, 768);
+  Cardinal Refuse = 0;
+  EXPECT_THROW(Coefficients->Creer(9999, 0, 0, Classe, 512, Periode, Refuse), Exception);
+  Coefficients->Supprimer(C);
+  EXPECT_FALSE(Table<TXiCoefficientGeneral>().ArticleExiste(C));
+  EXPECT_THROW(Coefficients->Supprimer(0), EExceptionArticleInexistant);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
