@@ -95,19 +95,27 @@ auto AvecCurseurSauve(T& ATable, F&& ATravail) {
   return ATravail();
 }
 
-// Each article of ATable made current in number order (the numbers taken before the walk, an
-// article gone meanwhile skipped, so that the visited one may be deleted) until AFonction answers
-// non-zero; the cursor put back; the last answer (0 without table).
+// Each article of ANumeros still in ATable made current in turn (the numbers fixed before the
+// walk, an article gone meanwhile skipped, so that the visited one may be deleted) until ARappel
+// answers true (then true); the cursor put back; false without table.
 template <class T, class F>
-Integer ParcourirArticlesCourants(T* ATable, const F& AFonction, void* AData) {
-  if (!ATable) return 0;
+bool ParcourirNumerosCourants(T* ATable, const TCardinalDynArray& ANumeros, const F& ARappel) {
+  if (!ATable) return false;
   return AvecCurseurSauve(*ATable, [&] {
-    Integer R = 0;
-    const TCardinalDynArray Numeros = ATable->ListeNumeros();
-    for (size_t I = 0; I < Numeros.size() && R == 0; ++I)
-      if (ATable->ArticleExiste(Numeros[I]) && ATable->Courant().Acceder(Numeros[I])) R = AFonction(AData);
+    bool R = false;
+    for (size_t I = 0; I < ANumeros.size() && !R; ++I)
+      if (ATable->ArticleExiste(ANumeros[I]) && ATable->Courant().Acceder(ANumeros[I])) R = ARappel();
     return R;
   });
+}
+
+// ParcourirNumerosCourants over every article of ATable in number order, until AFonction answers
+// non-zero; the last answer (0 without table).
+template <class T, class F>
+Integer ParcourirArticlesCourants(T* ATable, const F& AFonction, void* AData) {
+  Integer R = 0;
+  if (ATable) ParcourirNumerosCourants(ATable, ATable->ListeNumeros(), [&] { return (R = AFonction(AData)) != 0; });
+  return R;
 }
 
 // The number of the article of table T with that ident in the current base; 0 when none.
