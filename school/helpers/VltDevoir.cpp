@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "school/helpers/AideServicesVlt.h"
+#include "school/helpers/VltEleve.h"
 #include "school/tables/assessment/RequetesVisu_Devoir.h"
 #include "school/tables/assessment/Requetes_ServiceNotation.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
@@ -115,7 +116,7 @@ bool ParcourirNotesDeLEleve(Cardinal ANumeroEleve, const TRappelDevoir& ARappel,
 }
 
 bool ParcourirNotesDeLEleveCourant(const TRappelDevoir& ARappel, void* AData) {
-  return ParcourirNotesDeLEleve(NumeroCourant(TableCourante<TXiEleve>()), ARappel, AData);
+  return ParcourirNotesDeLEleve(EleveCourant(), ARappel, AData);
 }
 
 bool ParcourirNotesDuDevoirCourant(const TRappelDevoir& ARappel, void* AData) {
@@ -133,7 +134,7 @@ bool ParcourirNotesDuDevoirCourant(const TRappelDevoir& ARappel, void* AData) {
 
 TDateTime DateDernierDevoirNoteDeLEleveCourant(TDateTime ADateLimite) {
   const TXiNoteDEleve* T = TableCourante<TXiNoteDEleve>();
-  const Cardinal Eleve = NumeroCourant(TableCourante<TXiEleve>());
+  const Cardinal Eleve = EleveCourant();
   return T && Eleve != 0 ? T->GetDateDernierDevoirAvant(Eleve, ADateLimite) : 0;
 }
 
@@ -141,7 +142,7 @@ TDateTime DateDernierDevoirNoteDeLEleveDansGroupe(Cardinal ANumeroGroupe, TDateT
   const TXiService* S = TableCourante<TXiService>();
   const TXiNoteDEleve* T = TableCourante<TXiNoteDEleve>();
   const TRequetesServiceNotation* R = RequetesServiceNotation();
-  const Cardinal Eleve = NumeroCourant(TableCourante<TXiEleve>());
+  const Cardinal Eleve = EleveCourant();
   TDateTime Meilleure = 0;
   if (!S || !T || !R || Eleve == 0) return 0;
   for (const Cardinal Devoir : T->GetListeDevoirsNotesDEleve(Eleve)) {

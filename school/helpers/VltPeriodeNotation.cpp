@@ -342,15 +342,6 @@ bool SemaineCourante(Integer A_IBase, TDateTime& ADebut, TDateTime& AFin) {
 
 // ---- The current student's class over the year
 
-namespace {
-
-Cardinal EleveCourant() {
-  const TXiEleve* E = TableCourante<TXiEleve>();
-  return E ? E->Courant().NumeroArticleCourant() : 0;
-}
-
-}  // namespace
-
 bool AccederALaClasseAnnuelleDeLEleveCourant() {
   TXiClasse* C = TableCourante<TXiClasse>();
   const Cardinal N = ClasseDeLElevePourLAnnee(EleveCourant());
