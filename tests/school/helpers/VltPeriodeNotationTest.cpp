@@ -9,6 +9,11 @@
 #include "school/helpers/VltDevoir.h"
 #include "school/helpers/VltPeriodeNotation.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
+#include "school/tables/assessment/TableDor_NoteDEleve.h"
+#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationDevoirService.h"
 #include "school/tables/core/ParametresDor_Annee.h"
@@ -275,6 +280,116 @@ TEST_F(VltPeriodeNotation, TextesDUnDevoirEtTriplets) {
   RepartirTriplets(Triplets, 2, L1, L2, L3);
   EXPECT_EQ(L1, (TCardinalDynArray{1, 4}));
   EXPECT_EQ(L3, (TCardinalDynArray{3, 6}));
+}
+
+
+// Each base has its own criteria: changing those of one leaves the other's as they were.
+TEST_F(VltPeriodeNotation, CriteresParBase) {
+  GetListeBases().GetNetBase(2);
+  ASSERT_NE(ContexteNotation(2), nullptr);
+  ASSERT_NE(ContexteNotation(2), ContexteNotation(1));
+  Criteres(ParPeriode, FUtilisateur);
+  EXPECT_EQ(ContexteNotation(1)->Etat().CriteresPeriodeNotation.NumeroPeriodeNotation, FUtilisateur);
+  EXPECT_EQ(ContexteNotation(2)->Etat().CriteresPeriodeNotation.NumeroPeriodeNotation, 0u);
+  EXPECT_EQ(ContexteNotation(3), nullptr);
+}
+
+// The current test is taken for a class when one of its services of that class is taken by the
+// criteria and a student of the class (of the service's group, for a group's part) is there on
+// its date.
+TEST_F(VltPeriodeNotation, DevoirRetenuPourUneClasse) {
+  TypeClasse K{};
+  K.Ident = 61;
+  K.Nom = u"6A";
+  const Cardinal A = FBase->Table<TXiClasse>()->CreerArticleSansControle(K);
+  K.Ident = 62;
+  K.Nom = u"6B";
+  const Cardinal B = FBase->Table<TXiClasse>()->CreerArticleSansControle(K);
+  TypeGroupe G{};
+  G.Ident = 63;
+  G.NomVELTRAC = u"Latin";
+  const Cardinal Grp = FBase->Table<TXiGroupe>()->CreerArticleSansControle(G);
+  TXiService& Services = *FBase->Table<TXiService>();
+  const auto Service = [&](Cardinal AClasse, Cardinal AGroupe) {
+    TypeService S;
+    Services.InitialiserContenu(S);
+    S.Ident = S.IdentServicePere = 800 + Services.NombreArticles();
+    S.NumeroMatiere = 1;
+    S.NumeroClasse = AClasse;
+    S.NumeroGroupe = AGroupe;
+    return Services.CreerArticleSansControle(S);
+  };
+  const Cardinal SA = Service(A, 0), SB = Service(B, Grp);
+  const Cardinal LeDevoir = Devoir(Y + 35, 20, 0, FP[pnTrimestre1]);
+  TXiRelationDevoirService& L = *FBase->Table<TXiRelationDevoirService>();
+  TypeRelationDevoirService R = L.Courant().Contenu;
+  R.NumeroService = SA;
+  L.ModifierArticleSansControle(L.Courant().NumeroArticleCourant(), R);
+  R.Ident = 599;
+  R.NumeroService = SB;
+  R.NumeroPeriodeNotationPrincipale = FP[pnTrimestre2];
+  L.CreerArticleSansControle(R);
+  const Cardinal E1 = Eleve(u"Un"), E2 = Eleve(u"Deux");
+  Membre(E1, qv::Classe, A, Y, Z);
+  Membre(E2, qv::Classe, B, Y, Z);
+  FBase->Table<TXiDevoir>()->Courant().Acceder(LeDevoir);
+  const Cardinal Zero = 0;
+  struct TCas {
+    Cardinal Periode;
+    const Cardinal* Filtre;
+    bool Retenu;
+  };
+  const TCas Cas[] = {
+      {FP[pnTrimestre1], nullptr, true}, {FP[pnTrimestre1], &A, true}, {FP[pnTrimestre1], &B, false},
+      {FP[pnTrimestre1], &Zero, true},   {FP[pnTrimestre3], nullptr, false},
+      // 6B's part of the group: its student is in the class but not in the group.
+      {FP[pnTrimestre2], &B, false},
+  };
+  for (const TCas& C : Cas) {
+    Criteres(NotationParDefaut, C.Periode);
+    EXPECT_EQ(DevoirCourantRetenuPourLaClasse(C.Filtre), C.Retenu) << C.Periode << " " << (C.Filtre ? *C.Filtre : 99);
+  }
+  Membre(E2, qv::Groupe, Grp, Y, Z);
+  Criteres(NotationParDefaut, FP[pnTrimestre2]);
+  EXPECT_TRUE(DevoirCourantRetenuPourLaClasse(&B));
+  EXPECT_EQ(FBase->Table<TXiDevoir>()->Courant().NumeroArticleCourant(), LeDevoir);
+}
+
+// The walks over a test's marks fix the next mark before each call: a callback may delete the
+// one it is given; each visited mark's student is made current; the cursors are put back.
+TEST_F(VltPeriodeNotation, ParcoursDesNotes) {
+  const Cardinal E1 = Eleve(u"Un"), E2 = Eleve(u"Deux"), E3 = Eleve(u"Trois");
+  const Cardinal D1 = Devoir(Y + 10), D2 = Devoir(Y + 20);
+  TXiNoteDEleve& Notes = *FBase->Table<TXiNoteDEleve>();
+  for (const auto& [D, E] : {std::pair{D1, E1}, std::pair{D1, E2}, std::pair{D1, E3}, std::pair{D2, E1}}) {
+    TypeNoteDEleve N{};
+    N.Ident = 900 + Notes.NombreArticles();
+    N.NumeroDevoir = D;
+    N.NumeroEleve = E;
+    N.Note = 10 << 8;
+    Notes.CreerArticleSansControle(N);
+  }
+  TXiEleve& Eleves = *FBase->Table<TXiEleve>();
+  Eleves.Courant().Acceder(E3);
+  FBase->Table<TXiDevoir>()->Courant().Acceder(D1);
+  TCardinalDynArray Vus;
+  EXPECT_FALSE(ParcourirNotesDuDevoirCourant(
+      [&](void*) {
+        Vus.push_back(Eleves.Courant().NumeroArticleCourant());
+        Notes.Supprimer(Notes.Courant().NumeroArticleCourant());
+        return false;
+      },
+      nullptr));
+  EXPECT_EQ(Vus, (TCardinalDynArray{E1, E2, E3}));
+  EXPECT_EQ(Eleves.Courant().NumeroArticleCourant(), E3);
+  EXPECT_TRUE(Notes.GetListeNotesDeDevoir(D1).empty());
+  EXPECT_TRUE(AccederALaNoteDEleve(D2, E1));
+  EXPECT_FALSE(AccederALaNoteDEleve(D1, E1));
+  Eleves.Courant().Acceder(E1);
+  EXPECT_EQ(DateDernierDevoirNoteDeLEleveCourant(Z), Y + 20);
+  EXPECT_EQ(DateDernierDevoirNoteDeLEleveCourant(Y + 19), 0);
+  Integer N = 0;
+  EXPECT_TRUE(ParcourirNotesDeLEleveCourant([&](void*) { return ++N == 1; }, nullptr));
 }
 
 }  // namespace
