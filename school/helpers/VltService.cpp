@@ -1,25 +1,6 @@
 #include "school/helpers/VltService.h"
 
 #include "school/helpers/AideServicesVlt.h"
-#include "school/helpers/VltCours.h"
-#include "school/helpers/VltEleve.h"
-#include "school/helpers/VltRelationMetaMatiereEleve.h"
-#include "school/helpers/VltRelationRessourceEleve.h"
-#include "school/services/core/I_ServiceService.h"
-#include "school/tables/assessment/TableDor_Devoir.h"
-#include "school/tables/assessment/TableDor_RelationDevoirService.h"
-#include "school/tables/assessment/TableDor_RelationNiveauPeriodeNotation.h"
-#include "school/tables/assessment/TableDor_RelationProfMetaMatiere.h"
-#include "school/tables/assessment/TableDor_Service.h"
-#include "school/tables/assessment/TableDor_SousMatiere.h"
-#include "school/tables/core/ParametresDor_Annee.h"
-#include "school/tables/core/RequetesVisu_Professeur.h"
-#include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Groupe.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/assessment/Requetes_ServiceNotation.h"
 
 namespace qv {
@@ -41,6 +22,26 @@ bool ParcourirServicesDeLEleve(const std::function<bool(Cardinal ANumeroService)
 }  // namespace qv
 
 // ---- The teaching services' own helpers
+
+#include "school/helpers/VltCours.h"
+#include "school/helpers/VltEleve.h"
+#include "school/helpers/VltRelationMetaMatiereEleve.h"
+#include "school/helpers/VltRelationRessourceEleve.h"
+#include "school/services/core/I_ServiceService.h"
+#include "school/tables/assessment/TableDor_Devoir.h"
+#include "school/tables/assessment/TableDor_RelationDevoirService.h"
+#include "school/tables/assessment/TableDor_RelationNiveauPeriodeNotation.h"
+#include "school/tables/assessment/TableDor_RelationProfMetaMatiere.h"
+#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/assessment/TableDor_SousMatiere.h"
+#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/core/RequetesVisu_Professeur.h"
+#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_RelationRessourceEleve.h"
 
 namespace qv {
 

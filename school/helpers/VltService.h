@@ -4,9 +4,7 @@
 
 #include <functional>
 
-#include "core/base/EnsembleCardinal.h"
 #include "core/base/Types.h"
-#include "school/tables/core/Type_ModeNomEtPrenom.h"
 
 namespace qv {
 
@@ -29,6 +27,9 @@ bool ParcourirServicesDeLEleve(const std::function<bool(Cardinal ANumeroService)
 // the weekly hours, the texts, the attachment, the teachers of a service and the wrappers of the
 // services' service. Each answers 0, false or an empty text or list without base or table; every
 // cursor moved is put back, and a question about another base puts the current one back.
+
+#include "core/base/EnsembleCardinal.h"
+#include "school/tables/core/Type_ModeNomEtPrenom.h"
 
 namespace qv {
 
