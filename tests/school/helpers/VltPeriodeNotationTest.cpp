@@ -14,6 +14,7 @@
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationDevoirService.h"
 #include "school/tables/core/ParametresDor_Annee.h"
@@ -390,6 +391,55 @@ TEST_F(VltPeriodeNotation, ParcoursDesNotes) {
   EXPECT_EQ(DateDernierDevoirNoteDeLEleveCourant(Y + 19), 0);
   Integer N = 0;
   EXPECT_TRUE(ParcourirNotesDeLEleveCourant([&](void*) { return ++N == 1; }, nullptr));
+}
+
+// The current student's class over the year (the link ending latest), his schooling in the
+// current class kept within the year, and the counts over a span, each student or class once.
+TEST_F(VltPeriodeNotation, ScolariteDeLEleveCourant) {
+  TypeNiveau N{};
+  N.Ident = 70;
+  N.OrigineCreation = OCN_Pre_6EME;
+  N.Libelle = u"6EME";
+  const Cardinal Sixieme = FBase->Table<TXiNiveau>()->CreerArticleSansControle(N);
+  TXiClasse& Classes = *FBase->Table<TXiClasse>();
+  TypeClasse K{};
+  K.Ident = 71;
+  K.Nom = u"6A";
+  K.NumeroNiveau = Sixieme;
+  const Cardinal A = Classes.CreerArticleSansControle(K);
+  K.Ident = 72;
+  K.Nom = u"5A";
+  K.NumeroNiveau = 0;
+  const Cardinal B = Classes.CreerArticleSansControle(K);
+  const Cardinal E1 = Eleve(u"Change"), E2 = Eleve(u"Reste"), E3 = Eleve(u"Aucune");
+  Membre(E1, qv::Classe, A, Y - 10, Y + 50);
+  Membre(E1, qv::Classe, B, Y + 51, Z + 10);
+  Membre(E2, qv::Classe, A, Y, Z);
+  Membre(E2, qv::Classe, A, Y + 60, Y + 70);  // twice in the same class
+  TXiEleve& Eleves = *FBase->Table<TXiEleve>();
+  const std::tuple<Cardinal, Cardinal, bool> Cas[] = {{E1, B, false}, {E2, A, true}, {E3, 0, false}};
+  for (const auto& [E, Classe, EnSixieme] : Cas) {
+    Eleves.Courant().Acceder(E);
+    EXPECT_EQ(AccederALaClasseAnnuelleDeLEleveCourant(), Classe != 0) << E;
+    if (Classe) EXPECT_EQ(Classes.Courant().NumeroArticleCourant(), Classe);
+    EXPECT_EQ(ClasseAnnuelleDeLEleveCourantEnSixieme(), EnSixieme) << E;
+    EXPECT_FALSE(ClasseAnnuelleDeLEleveCourantEnSeconde());
+  }
+  Eleves.Courant().Acceder(E1);
+  Classes.Courant().Acceder(A);
+  EXPECT_FALSE(EleveCourantDansClasseCouranteCetteAnnee());
+  EXPECT_EQ(DateDebutScolariteDansClasseCourante(Y, Z), Y);  // raised to the year's first date
+  EXPECT_EQ(DateFinScolariteDansClasseCourante(Y, Z), Y + 50);
+  Classes.Courant().Acceder(B);
+  EXPECT_TRUE(EleveCourantDansClasseCouranteCetteAnnee());
+  EXPECT_EQ(DateFinScolariteDansClasseCourante(Y, Z), Z);  // lowered to the year's last date
+  EXPECT_EQ(DateDebutScolariteDansClasseCourante(Y, Y + 40), 0);
+  EXPECT_EQ(NombreClassesDeLEleveCourant(Y, Z), 2);
+  EXPECT_EQ(NombreClassesDeLEleveCourant(Y + 51, Z), 1);
+  EXPECT_EQ(NombreElevesDeLaClasse(A, Y, Z), 2);
+  EXPECT_EQ(NombreElevesDeLaClasse(A, Y + 51, Z), 1);
+  EXPECT_EQ(NombreElevesDeLaClasseCourante(Y, Z), 1);
+  EXPECT_EQ(NombreElevesDeLaClasse(0, Y, Z), 0);
 }
 
 }  // namespace
