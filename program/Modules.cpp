@@ -37,6 +37,7 @@
 #include "school/helpers/VltEtiquetteCours.h"
 #include "school/helpers/VltProgression.h"
 #include "school/helpers/VltRelationPilierDeCompetence.h"
+#include "school/helpers/VltRelationMatiereEleve.h"
 #include "school/helpers/VltRelationRessourceEleve.h"
 #include "school/helpers/VltResponsable.h"
 #include "school/helpers/VltDispense.h"
@@ -93,6 +94,7 @@ void AjouterModules(TListeModules& L) {
     InstallerTraitementApresChargementEleves();
     InstallerTraitementApresChargementClasses();
     InstallerTraitementApresChargementRelationsRessourceEleve();
+    InstallerTraitementApresChargementRelationsMatiereEleve();
     InstallerTraitementApresChargementPublicationInternet();
     InstallerTraitementsApresChargementMetaMatieres();
     InstallerTraitementsRelationsPiliersDeCompetence();

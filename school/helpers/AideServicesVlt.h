@@ -95,21 +95,6 @@ auto AvecCurseurSauve(T& ATable, F&& ATravail) {
   return ATravail();
 }
 
-// Each article of ATable made current in number order (the numbers taken before the walk, an
-// article gone meanwhile skipped, so that the visited one may be deleted) until AFonction answers
-// non-zero; the cursor put back; the last answer (0 without table).
-template <class T, class F>
-Integer ParcourirArticlesCourants(T* ATable, const F& AFonction, void* AData) {
-  if (!ATable) return 0;
-  return AvecCurseurSauve(*ATable, [&] {
-    Integer R = 0;
-    const TCardinalDynArray Numeros = ATable->ListeNumeros();
-    for (size_t I = 0; I < Numeros.size() && R == 0; ++I)
-      if (ATable->ArticleExiste(Numeros[I]) && ATable->Courant().Acceder(Numeros[I])) R = AFonction(AData);
-    return R;
-  });
-}
-
 // The number of the article of table T with that ident in the current base; 0 when none.
 template <class T>
 Cardinal NumeroDeIdentCourant(Cardinal AIdent) {
@@ -136,6 +121,22 @@ bool VisiterArticles(T& ATable, const TCardinalDynArray& ANumeros, const std::fu
       if (N != 0 && ATable.ArticleExiste(N) && ATable.Courant().Acceder(N) && (R = ARappel(AData))) break;
     return R;
   });
+}
+
+// VisiterArticles for a callback without data: ARappel() for each article of ANumeros still in
+// ATable, made current in turn, until it answers true (then true); false without table.
+template <class T, class F>
+bool ParcourirNumerosCourants(T* ATable, const TCardinalDynArray& ANumeros, const F& ARappel) {
+  return ATable && VisiterArticles(*ATable, ANumeros, [&](void*) { return static_cast<bool>(ARappel()); }, nullptr);
+}
+
+// ParcourirNumerosCourants over every article of ATable in number order, until AFonction answers
+// non-zero; the last answer (0 without table).
+template <class T, class F>
+Integer ParcourirArticlesCourants(T* ATable, const F& AFonction, void* AData) {
+  Integer R = 0;
+  if (ATable) ParcourirNumerosCourants(ATable, ATable->ListeNumeros(), [&] { return (R = AFonction(AData)) != 0; });
+  return R;
 }
 
 // Each article of table T of the current base made current in turn, the cursor put back after,

@@ -16,6 +16,7 @@
 #include "school/tables/timetable/TableDor_RelationCoursSubstitut.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/assessment/TableDor_Dispense.h"
+#include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Grille.h"
 #include "school/tables/core/Requetes_Places.h"
@@ -235,6 +236,38 @@ Integer TCours::GetDureeDesCoursDeLElevePourLaPeriode(Cardinal AEleve, Integer A
     }
   }
   return R;
+}
+
+namespace {
+
+// The courses of the service's class or group (AEnClasse) of its subject given by its teacher.
+TCardinalDynArray CoursDeService(Cardinal ANumeroService, bool AEnClasse) {
+  TObjetsCours O;
+  const TXiService* Services = O.Base ? O.Base->ChercherTable<TXiService>() : nullptr;
+  TypeService S;
+  TCardinalDynArray R;
+  if (!O.Cours || !O.Liens || !Services || !Services->LireArticle(ANumeroService, S)) return R;
+  const Cardinal Ressource = AEnClasse ? S.NumeroClasse : S.NumeroGroupe;
+  if (Ressource == 0) return R;
+  for (const Cardinal C : O.Liens->CoursDeRessource(Ressource, AEnClasse ? qv::Classe : Groupe)) {
+    TypeCours K;
+    if (!O.Cours->LireArticle(C, K) || K.NumeroMatiere != S.NumeroMatiere) continue;
+    const TCardinalDynArray P = O.Liens->ProfesseursDeCours(C);
+    if (std::find(P.begin(), P.end(), S.NumeroProfesseur) != P.end()) R.push_back(C);
+  }
+  std::sort(R.begin(), R.end());
+  R.erase(std::unique(R.begin(), R.end()), R.end());
+  return R;
+}
+
+}  // namespace
+
+TCardinalDynArray TCours::GetListeArticleDeServiceEnClasseNumero(Cardinal ANumeroService) {
+  return CoursDeService(ANumeroService, true);
+}
+
+TCardinalDynArray TCours::GetListeArticleDeServiceEnGroupeNumero(Cardinal ANumeroService) {
+  return CoursDeService(ANumeroService, false);
 }
 
 bool TCours::EstIdentiqueALaSallePres(Cardinal ANumero1, Cardinal ANumero2) {

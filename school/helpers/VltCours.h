@@ -51,6 +51,11 @@ class TCours {
   // The places the pupil spends in his courses over the span, weeks he is exempted from a
   // course's subject left out.
   static Integer GetDureeDesCoursDeLElevePourLaPeriode(Cardinal AEleve, Integer ADebut, Integer AFin);
+  // The courses of a teaching service given to its class (to its group): the courses of that
+  // class (group) of the service's subject that its teacher gives, ascending; none for a missing
+  // service or one without class (group).
+  static TCardinalDynArray GetListeArticleDeServiceEnClasseNumero(Cardinal ANumeroService);
+  static TCardinalDynArray GetListeArticleDeServiceEnGroupeNumero(Cardinal ANumeroService);
   // Same subject, first class and group, place, duration, fortnight and status, and the same
   // teachers; rooms and weeks not compared.
   static bool EstIdentiqueALaSallePres(Cardinal ANumero1, Cardinal ANumero2);

@@ -54,10 +54,14 @@ TRequetesEleveVlt* RequetesEleve() {
   return B ? B->Requetes<TRequetesEleveVlt>() : nullptr;
 }
 
+}  // namespace
+
 Cardinal EleveCourant() {
   TXiEleve* T = TableEleves();
   return T ? T->Courant().NumeroArticleCourant() : 0;
 }
+
+namespace {
 
 // The current student's class at the date; 0 without base, student or class.
 Cardinal ClasseEleveCourantALaDate(TDateTime ADate) {

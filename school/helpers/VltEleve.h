@@ -51,6 +51,8 @@ class TEleve {
                                                                            Cardinal ANumeroEleve);
 };
 
+// The students' current article; 0 without base or current student.
+Cardinal EleveCourant();
 // The current student's flag, written back as that article inside a base transaction; true
 // when the table accepted it.
 bool ModifierEstExportePostBacEleveCourant(bool AValeur);

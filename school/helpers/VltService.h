@@ -65,3 +65,127 @@ void RestaurerCourantsDesTables();
 void StrVolumeHoraireDuree(Cardinal AVolume, String& ATexte);
 
 }  // namespace qv
+
+// ---- The teaching services' own helpers: a student's service for a test, a teacher's services,
+// the weekly hours, the texts, the attachment, the teachers of a service and the wrappers of the
+// services' service. Each answers 0, false or an empty text or list without base or table; every
+// cursor moved is put back, and a question about another base puts the current one back.
+
+#include "core/base/EnsembleCardinal.h"
+#include "school/tables/core/Type_ModeNomEtPrenom.h"
+
+namespace qv {
+
+struct TypeRelationDevoirService;
+struct TypeService;
+struct TypePeriodeNotationCalcul;
+
+class TService {
+ public:
+  TService() = delete;
+  // The service, among the test's links, of the student's class on the test's date, with its
+  // link; false when he has no class that day (no link read) or none of them is of it.
+  static bool GetServiceDeLElevePourLeDevoir(Cardinal ANumeroEleve, Cardinal ANumeroDevoir, TypeService& AArticle,
+                                             TypeRelationDevoirService& ARelationDevoirService);
+  // The services ParcourirServicesDuProfesseur visits, ascending.
+  static TCardinalDynArray GetListeDesServicesDuProfesseur(Cardinal ANumeroProfesseur);
+  // The student's services over the whole school year, ascending.
+  static TCardinalDynArray GetListeDesServicesDeLEleve(Cardinal ANumeroEleve);
+  // A sub-subject service's own volume; a subject service's normal courses (in its class, else in
+  // its group), each pair alike but for its rooms counted once, a weekly course for its duration
+  // and another for half of it; 0 for a missing service.
+  static Cardinal CalculVolumeHoraire(Cardinal ANumeroService);
+  // Empty for 0; the label of a subject service's subject or of a sub-subject service's
+  // sub-subject; a missing service raises EExceptionArticleInexistant.
+  static String StrLibelleMatiere(Cardinal ANumero);
+  // The subject's label (a sub-subject service's parent's); empty for a missing service or parent.
+  static String StrMatiere(Cardinal ANumero);
+  // A sub-subject service's sub-subject's label; empty otherwise.
+  static String StrSousMatiere(Cardinal ANumero);
+  // StrLibelleMatiere, the separator and the names of its teachers (its own included) joined by
+  // "/"; empty for a missing service.
+  static String StrInfosProfesseurEtMatiere(Cardinal ANumero, const String& ASeparateur,
+                                            TypeModeNomEtPrenom ATypeNomPrenom);
+};
+
+// The attachment of the current service: a group's service without class answers for its first
+// class part that has one; a sub-subject service asks its subject service (a sub-subject part its
+// subject part of the same class); then its own attached service's ident, else its class parts'
+// first. False (0) when none.
+bool ChercherRattachement(Cardinal& AIdent);
+Cardinal IdentServiceDeRattachement();
+Cardinal NumeroServiceDeRattachement();
+bool AccederAuServiceDeRattachement();
+// For a sub-subject part only: the subject part of the same class made current.
+bool AccederAuServiceDeMatiereDeLaPartie();
+
+// Walks: each service made current, ascending, until ARappel answers true; the cursors put back.
+using TRappelService = std::function<bool(void* AData)>;
+bool ParcourirServices(const TRappelService& ARappel, void* AData);
+// The current group's services without class, the group's cursor put back around each call.
+bool ParcourirServicesDuGroupeCourantSansClasse(const TRappelService& ARappel, void* AData);
+// The teacher's services and, where the service he gives (or, for a sub-subject, its subject
+// service or subject part) is co-taught, its class parts and sub-services; the teachers' cursor
+// put back around each call. Nothing for teacher 0 or a missing one.
+bool ParcourirServicesDuProfesseur(Cardinal ANumeroProfesseur, const TRappelService& ARappel, void* AData);
+bool ParcourirServicesDuProfesseurCourant(const TRappelService& ARappel, void* AData);
+// The current (teacher, meta-subject, level) link's teacher made current, and those of his
+// services of that level and meta-subject.
+bool ParcourirServicesDeLaRelationProfMetaMatiereCourante(const TRappelService& ARappel, void* AData);
+
+// The current service's co-teaching (its parent's for a sub-subject service).
+bool ServiceCourantEnCoEnseignement();
+// The current service's teachers: a sub-subject service's own; a subject service's own with
+// AAvecPrincipal and, co-taught, its sub-services'.
+void ProfesseursDuServiceCourant(TypeEnsembleCardinal& AEnsemble, bool AAvecPrincipal, bool AVider);
+TCardinalDynArray ListeProfesseursDuService(Cardinal ANumeroService, bool AAvecPrincipal);
+// A co-taught service's lowest sub-service teacher other than its own; 0 otherwise.
+Cardinal SecondProfesseurDuServiceCourant();
+Integer NombreProfesseursDesSousServices();
+bool EstProfesseurDuService(Cardinal ANumeroProfesseur, Cardinal ANumeroService);
+bool EstProfesseurDuServiceCourant(Cardinal ANumeroProfesseur);
+bool EstProfesseurDuServiceNumero(Cardinal ANumeroService, Cardinal ANumeroProfesseur);
+// The current service is his, or (a subject service) one of its sub-services, or (without group)
+// one of the services attached to it, asked in turn.
+bool ProfesseurDansServiceOuSousServices(Cardinal ANumeroProfesseur);
+bool ProfesseurEnseigneUnSousService(Cardinal ANumeroProfesseur);
+// The same questions in the base of that number; the current base and cursor put back.
+bool EstProfesseurDuServiceDansBase(Integer A_IBase, Cardinal ANumeroProfesseur, Cardinal ANumeroService);
+bool EnseigneUnSousServiceDansBase(Integer A_IBase, Cardinal ANumeroProfesseur, Cardinal ANumeroService);
+// The names of ProfesseursDuServiceCourant in the format, joined by the separator.
+String StrProfesseursServiceCourant(bool AAvecPrincipal, TypeModeNomEtPrenom AMode, const String& ASeparateur);
+String StrProfesseursService(Cardinal ANumeroService, bool AAvecPrincipal, TypeModeNomEtPrenom AMode,
+                             const String& ASeparateur);
+
+// Neither the current service nor (a subject service) one of its sub-services has a test.
+bool ServiceCourantSansDevoir();
+// A subject service without attachment that is optional.
+bool ServiceCourantFacultatif();
+// A subject service without group, or whose attachment is not found.
+bool ServiceDeMatiereCompteSeul();
+// 0 for a sub-subject service; its sub-services, or those active under the criteria.
+Integer NombreSousServicesNotes(const TypePeriodeNotationCalcul& ACriteres, bool AAvecCriteres);
+String StrLibelleMatiereServiceCourant();
+// The subject services of the current student's class link's class, over the link's dates, of
+// the meta-subject (for a student registered for an exam, his link of that meta-subject to the
+// service's subject); the first of them.
+void ServicesDeLaMetaMatiereDuLienCourant(TypeEnsembleCardinal& AEnsemble, Cardinal ANumeroMetaMatiere);
+Cardinal PremierServiceDeLaMetaMatiere(Cardinal ANumeroMetaMatiere);
+// The (level, period) link exists; a period that is not 0 nor protected and that the class's
+// level has no link with.
+bool RelationNiveauPeriodeExiste(Cardinal ANumeroPeriode, Cardinal ANumeroNiveau);
+bool PeriodeHorsNiveauDeClasse(Cardinal ANumeroPeriode, Cardinal ANumeroClasse);
+
+// The services' service of the current base; a twin without number acts on the current service.
+bool CreerServiceEtAcceder(const TypeService& AService, const TCardinalDynArray& ACoEnseignants);
+bool CreerServicePartieDeGroupe(Cardinal ANumeroServiceGroupe, Cardinal ANumeroClasse);
+bool ModifierArticleService(Cardinal ANumeroService, const TypeService& AService);
+bool ModifierArticleService(const TypeService& AService);
+bool ModifierAttributFacultatifService(Cardinal ANumeroService, bool AFacultatif);
+bool ModifierAttributFacultatifService(bool AFacultatif);
+bool ModifierVolumeHoraireService(Cardinal ANumeroService, Cardinal AVolumeHoraire);
+bool ModifierVolumeHoraireService(Cardinal AVolumeHoraire);
+bool SupprimerService(Cardinal ANumeroService);
+bool SupprimerService();
+
+}  // namespace qv
