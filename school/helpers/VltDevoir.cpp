@@ -26,11 +26,6 @@ bool LireDevoir(Cardinal ANumero, TypeDevoir& ADevoir) {
   return T && ANumero != 0 && T->LireArticle(ANumero, ADevoir);
 }
 
-template <class T>
-Cardinal NumeroCourant(const T* ATable) {
-  return ATable ? ATable->Courant().NumeroArticleCourant() : 0;
-}
-
 }  // namespace
 
 bool TDevoir::NotationClotureePourLeDevoirNumero(Cardinal ANumero) {
@@ -84,7 +79,7 @@ bool ParcourirDevoirs(const TRappelDevoir& ARappel, void* AData) {
 
 bool ModificationClientDuDevoirCourant() {
   const TXiDevoir* T = TableCourante<TXiDevoir>();
-  return T && NumeroCourant(T) != 0 && T->Courant().Contenu.ModificationClient;
+  return T && NumeroCourant<TXiDevoir>() != 0 && T->Courant().Contenu.ModificationClient;
 }
 
 void RepartirTriplets(const Cardinal (*ATriplets)[3], Integer ANombre, TCardinalDynArray& AListe1,
@@ -122,7 +117,7 @@ bool ParcourirNotesDeLEleveCourant(const TRappelDevoir& ARappel, void* AData) {
 bool ParcourirNotesDuDevoirCourant(const TRappelDevoir& ARappel, void* AData) {
   TXiNoteDEleve* T = TableCourante<TXiNoteDEleve>();
   TXiEleve* E = TableCourante<TXiEleve>();
-  const Cardinal Devoir = NumeroCourant(TableCourante<TXiDevoir>());
+  const Cardinal Devoir = NumeroCourant<TXiDevoir>();
   if (!T || !E || Devoir == 0) return false;
   return AvecCurseurSauve(*E, [&] {
     return ParcourirNumerosCourants(T, T->GetListeNotesDeDevoir(Devoir), [&] {

@@ -24,7 +24,7 @@ TCardinalDynArray ServicesDeLEleve(Cardinal ANumeroEleve, TDateTime ADebut, TDat
 
 namespace {
 
-TXiService* TableServices() { return TableCourante<TXiService>(); }
+TXiService* TableServices(Integer ABase = -1) { return TableCourante<TXiService>(ABase); }
 
 // ANumeros walked in the services' table; false without it.
 bool VisiterServices(const TCardinalDynArray& ANumeros, const TRappelService& ARappel, void* AData) {
@@ -184,8 +184,6 @@ void StrVolumeHoraireDuree(Cardinal AVolume, String& ATexte) {
 namespace qv {
 
 namespace {
-
-TXiService* TableServices(Integer ABase = -1) { return TableCourante<TXiService>(ABase); }
 
 // The services' current article; 0 without one.
 Cardinal ServiceCourant() {
