@@ -644,39 +644,33 @@ Cardinal TServicesConversionNetServices::CreerVisaCahierDeTexte(TBaseXi* ABase, 
 }
 
 Cardinal TServicesConversionNetServices::CreerNiveauDAcquisition(TBaseXi* ABase, const TypeNiveauDAcquisition& ANiveau) {
-  TypeNiveauDAcquisition Niveau = ANiveau;
-  return TableDeLaBase<TXiNiveauDAcquisition>(ABase).Creer(Niveau);
+  return CreerDansTable<TXiNiveauDAcquisition>(ABase, [&](TypeNiveauDAcquisition& N) { N = ANiveau; });
 }
 
 Cardinal TServicesConversionNetServices::CreerPilierDeCompetence(TBaseXi* ABase, const TypePilierDeCompetence& APilier) {
-  TypePilierDeCompetence Pilier = APilier;
-  return TableDeLaBase<TXiPilierDeCompetence>(ABase).Creer(Pilier);
+  return CreerDansTable<TXiPilierDeCompetence>(ABase, [&](TypePilierDeCompetence& P) { P = APilier; });
 }
 
 Cardinal TServicesConversionNetServices::CreerRelationClassePilierDeCompetence(TBaseXi* ABase, Cardinal ANumeroClasse,
                                                                               Cardinal ANumeroPilier,
                                                                               Cardinal ANumeroPalier) {
-  auto& Relations = TableDeLaBase<TXiRelationClassePilierDeCompetence>(ABase);
-  TypeRelationClassePilierDeCompetence R;
-  Relations.InitialiserContenu(R);
-  R.NumeroClasse = ANumeroClasse;
-  R.NumeroPilierDeCompetence = ANumeroPilier;
-  R.NumeroPalier = ANumeroPalier;
-  return Relations.Creer(R);
+  return CreerDansTable<TXiRelationClassePilierDeCompetence>(ABase, [&](TypeRelationClassePilierDeCompetence& R) {
+    R.NumeroClasse = ANumeroClasse;
+    R.NumeroPilierDeCompetence = ANumeroPilier;
+    R.NumeroPalier = ANumeroPalier;
+  });
 }
 
 Cardinal TServicesConversionNetServices::CreerRelationElevePilierDeCompetence(TBaseXi* ABase, Cardinal ANumeroEleve,
                                                                              Cardinal ANumeroPilier,
                                                                              Cardinal ANumeroPalier,
                                                                              Cardinal ANumeroService) {
-  auto& Relations = TableDeLaBase<TXiRelationElevePilierDeCompetence>(ABase);
-  TypeRelationElevePilierDeCompetence R;
-  Relations.InitialiserContenu(R);
-  R.NumeroEleve = ANumeroEleve;
-  R.NumeroPilierDeCompetence = ANumeroPilier;
-  R.NumeroPalier = ANumeroPalier;
-  R.NumeroService = ANumeroService;
-  return Relations.Creer(R);
+  return CreerDansTable<TXiRelationElevePilierDeCompetence>(ABase, [&](TypeRelationElevePilierDeCompetence& R) {
+    R.NumeroEleve = ANumeroEleve;
+    R.NumeroPilierDeCompetence = ANumeroPilier;
+    R.NumeroPalier = ANumeroPalier;
+    R.NumeroService = ANumeroService;
+  });
 }
 
 namespace {
@@ -689,6 +683,15 @@ void ModifierArticle(TBaseXi* ABase, Cardinal ANumero, F&& AChanger) {
   Table.Modifier(ANumero, Article);
 }
 }  // namespace
+
+void TServicesConversionNetServices::ModifierActifPourNiveauDAcquisition(TBaseXi* ABase, Cardinal ANumero,
+                                                                          Byte AActifPour) {
+  ModifierArticle<TXiNiveauDAcquisition>(ABase, ANumero, [&](TypeNiveauDAcquisition& N) {
+    N.ActifPour = TypeChoixValidationCompetence{};
+    for (Integer Bit = 0; Bit < 3; ++Bit)
+      if ((AActifPour >> Bit) & 1) N.ActifPour.Inclure(static_cast<TypeGenreValidationCompetence>(Bit));
+  });
+}
 
 void TServicesConversionNetServices::ModifierNiveauDAcquisitionRelationElevePilier(TBaseXi* ABase, Cardinal ANumero,
                                                                                    Cardinal ANiveau) {
@@ -716,8 +719,7 @@ void TServicesConversionNetServices::ModifierDateEvaluationRelationEleveCompeten
 
 Cardinal TServicesConversionNetServices::CreerRelationEleveSousItem(TBaseXi* ABase,
                                                                     const TypeRelationEleveSousItem& ARelation) {
-  TypeRelationEleveSousItem R = ARelation;
-  return TableDeLaBase<TXiRelationEleveSousItem>(ABase).Creer(R);
+  return CreerDansTable<TXiRelationEleveSousItem>(ABase, [&](TypeRelationEleveSousItem& R) { R = ARelation; });
 }
 
 bool TServicesConversionNetServices::SupprimerPilierDeCompetenceApresChargement(TBaseXi* ABase, Cardinal ANumero,

@@ -147,6 +147,7 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   // The competence framework's services are not built yet: the tables' checked operations; a
   // pillar removed after the load is journalled after a copy of the file as read.
   Cardinal CreerNiveauDAcquisition(TBaseXi* ABase, const TypeNiveauDAcquisition& ANiveau) override;
+  void ModifierActifPourNiveauDAcquisition(TBaseXi* ABase, Cardinal ANumero, Byte AActifPour) override;
   Cardinal CreerPilierDeCompetence(TBaseXi* ABase, const TypePilierDeCompetence& APilier) override;
   Cardinal CreerRelationClassePilierDeCompetence(TBaseXi* ABase, Cardinal ANumeroClasse, Cardinal ANumeroPilier,
                                                  Cardinal ANumeroPalier) override;

@@ -6,6 +6,7 @@
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
 #include "core/config/JournalEvenements.h"
+#include "school/stored/core/ChampsStockesDor.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/assessment/TableDor_Competence.h"
@@ -42,6 +43,22 @@ Cardinal ConvertirIndividuResultat(TNetXiDor& ATable, Byte AGenre, Cardinal AVal
   return ConvertirReferenceDeGenre<TypeGenreIndividu>(ATable, AGenre, static_cast<Byte>(tGI_Personnel),
                                                       static_cast<Byte>(tGI_ProfesseurHistorique), AValeur, ALire,
                                                       Texte(SIndividuInexistantResultat), AErreur);
+}
+
+Cardinal NumeroNiveauDeCodeAvantDorvan(TBaseXi* ABase, Cardinal ACode, Byte AUsage) {
+  const Cardinal Numero = NumeroNiveauDeCodeAvantDorvan(static_cast<const TBaseXi*>(ABase), ACode);
+  const auto* Niveaux = ABase ? ABase->ChercherTable<TXiNiveauDAcquisition>() : nullptr;
+  if (Numero == 0 || !Niveaux) return Numero;
+  const Byte ActifPour = OctetEnsemble(Niveaux->GetActifPour(Numero));
+  if ((ActifPour & AUsage) == AUsage) return Numero;
+  try {
+    const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
+    if (!Services) throw Exception(u"IServicesConversionNet");
+    Services->ModifierActifPourNiveauDAcquisition(ABase, Numero, static_cast<Byte>(ActifPour | AUsage));
+  } catch (const std::exception&) {
+    JournaliserExceptionIgnoree(u"NumeroNiveauDeCodeAvantDorvan");
+  }
+  return Numero;
 }
 
 void InitialiserNiveauxDAcquisition(TBaseXi* ABase) {

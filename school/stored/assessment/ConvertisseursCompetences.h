@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "core/objets/ObjetInterfacable.h"
+#include "school/tables/core/TypesGenresVlt.h"
 #include "store/NetXi.h"
 
 namespace qv {
@@ -30,8 +31,13 @@ inline constexpr const char16_t* CNomCorrespondanceEleveRelationLVE = u"Correspo
 
 // The built-in acquisition level an old evaluation code names (its low seven bits: 1 acquired, 2
 // not acquired, 3 absent, 4 not assessed, 5 beginning, 6 under way, 7 nearly acquired); 0 for any
-// other code or when the base holds no such level. No level is changed.
+// other code or when the base holds no such level. A pillar result's level is taken as it is; for
+// an item's (competence, element, sub-item) or an evaluation's result the level is made to serve
+// that validation (AUsage, bit 1 items, bit 0 evaluations) through the conversion services when it
+// does not, a refusal journalled.
 Cardinal NumeroNiveauDeCodeAvantDorvan(const TBaseXi* ABase, Cardinal ACode);
+Cardinal NumeroNiveauDeCodeAvantDorvan(TBaseXi* ABase, Cardinal ACode, Byte AUsage);
+inline constexpr Byte CUsageEvaluation = 1, CUsageItem = 2;
 
 // The built-in acquisition levels made before an older layout's codes are converted (not read
 // only), and the built-in stages before the older class links are.
@@ -43,6 +49,19 @@ void InitialiserPaliers(TBaseXi* ABase);
 // 4) is a required reference into the table of its genre; any other genre gives 0 and the error
 // "Individu inexistant" of the record (reading when ALire, else writing).
 Cardinal ConvertirIndividuResultat(TNetXiDor& ATable, Byte AGenre, Cardinal AValeur, bool ALire, TRef<IErreur>& AErreur);
+// The author's pair of a result's current layout read (a genre byte outside its type reads as the
+// administration's) and written.
+template <class TNet, class TXi>
+void LireAuteurResultat(TNetXiDor& ATable, const TNet& ANet, TXi& AXi, TRef<IErreur>& AErreur) {
+  const Byte Genre = static_cast<Byte>(ANet.GenreIndividu);
+  AXi.GenreIndividu = Genre <= tGI_ProfesseurHistorique ? static_cast<TypeGenreIndividu>(Genre) : tGI_Administratif;
+  AXi.NumeroIndividu = ConvertirIndividuResultat(ATable, Genre, ANet.IdentIndividu, true, AErreur);
+}
+template <class TXi, class TNet>
+void EcrireAuteurResultat(TNetXiDor& ATable, const TXi& AXi, TNet& ANet, TRef<IErreur>& AErreur) {
+  ANet.GenreIndividu = AXi.GenreIndividu;
+  ANet.IdentIndividu = ConvertirIndividuResultat(ATable, static_cast<Byte>(AXi.GenreIndividu), AXi.NumeroIndividu, false, AErreur);
+}
 
 // The new key of an old pillar: the pillar that replaces it and the stage it now belongs to.
 struct TNouvelleClePilPal {

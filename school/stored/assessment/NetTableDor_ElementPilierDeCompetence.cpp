@@ -16,30 +16,38 @@ void TNetElementPilierDeCompetenceKRTAvant20_0_0::ConvertirNetEnXi(
   X.DepuisXML = true;
 }
 
-// The largest order not above the stored one that no element of the same pillar and stage holds.
+namespace {
+
+// Below 12: the old pillar's new pillar and stage, the label in the older texts; from 11 the order
+// goes down to the largest one no element of the same pillar and stage holds.
+template <class TNet>
+void ConvertirElementAvant12(TNetXiDor& T, const TNet& N, TypeElementPilierDeCompetence& X, TRef<IErreur>& AErreur,
+                             bool AOrdreLibre) {
+  TraduireAncienPilier(T, N.IdentPilierDeCompetence, X.NumeroPilierDeCompetence, X.NumeroPalier, AErreur);
+  X.CodeReference = TexteCourtControle(N.CodeReference, AErreur);
+  X.Libelle = LireChaineTexteVltAvant1200(T, N.IdentLibelle);
+  X.DepuisXML = true;
+  X.Ordre = N.Ordre;
+  const auto* Elements = T.TableDeBase<TXiElementPilierDeCompetence>();
+  while (AOrdreLibre && Elements && X.Ordre > std::numeric_limits<Integer>::min() &&
+         Elements->GetNumeroElement(X.NumeroPilierDeCompetence, X.NumeroPalier, X.Ordre) != 0)
+    --X.Ordre;
+}
+
+}  // namespace
+
 void TNetElementPilierDeCompetenceVLTAvant12_0_0::ConvertirNetEnXi(
     const TypeNetElementPilierDeCompetenceVLTAvant12_0_0& N, TypeElementPilierDeCompetence& X, TRef<IErreur>& AErreur,
     Integer) {
   CopierChampsNetEnXi(*this, N, X, AErreur);
-  TraduireAncienPilier(*this, N.IdentPilierDeCompetence, X.NumeroPilierDeCompetence, X.NumeroPalier, AErreur);
-  X.CodeReference = TexteCourtControle(N.CodeReference, AErreur);
-  X.Libelle = LireChaineTexteVltAvant1200(*this, N.IdentLibelle);
-  X.DepuisXML = true;
-  X.Ordre = N.Ordre;
-  if (const auto* Elements = TableDeBase<TXiElementPilierDeCompetence>())
-    while (Elements->GetNumeroElement(X.NumeroPilierDeCompetence, X.NumeroPalier, X.Ordre) != 0 &&
-           X.Ordre > std::numeric_limits<Integer>::min())
-      --X.Ordre;
+  ConvertirElementAvant12(*this, N, X, AErreur, true);
 }
 
 void TNetElementPilierDeCompetenceVLTAvant11_0_0::ConvertirNetEnXi(
     const TypeNetElementPilierDeCompetenceVLTAvant11_0_0& N, TypeElementPilierDeCompetence& X, TRef<IErreur>& AErreur,
     Integer) {
   CopierChampsNetEnXi(*this, N, X, AErreur);
-  TraduireAncienPilier(*this, N.IdentPilierDeCompetence, X.NumeroPilierDeCompetence, X.NumeroPalier, AErreur);
-  X.CodeReference = TexteCourtControle(N.CodeReference, AErreur);
-  X.Libelle = LireChaineTexteVltAvant1200(*this, N.IdentLibelle);
-  X.DepuisXML = true;
+  ConvertirElementAvant12(*this, N, X, AErreur, false);
 }
 
 QV_INSTANCIATEUR_NET_DOR(ELEMENTPILIERDECOMPETENCE, &TInstanciateurElementPilierDeCompetence::Instancier)

@@ -38,16 +38,23 @@ void NormaliserPilierAvant11(String& ACode, Integer& AOrdre) {
   }
 }
 
+namespace {
+// The layouts whose origin is a 4-byte ordinal: its low byte, checked.
+template <class TNet, class TLayout>
+void ConvertirOrigineSurQuatreOctets(TLayout& T, const TNet& N, TypePilierDeCompetence& X, TRef<IErreur>& AErreur) {
+  CopierChampsNetEnXi(T, N, X, AErreur);
+  X.OrigineCreation = EnumerationOctetBas<TypeOrigineCreationPilier>(N.OrigineCreation, AErreur);
+}
+}  // namespace
+
 void TNetPilierDeCompetenceVltAvant20_0_0::ConvertirNetEnXi(const TypeNetPilierDeCompetenceVltAvant20_0_0& N,
                                                             TypePilierDeCompetence& X, TRef<IErreur>& AErreur, Integer) {
-  CopierChampsNetEnXi(*this, N, X, AErreur);
-  X.OrigineCreation = EnumerationOctetBas<TypeOrigineCreationPilier>(N.OrigineCreation, AErreur);
+  ConvertirOrigineSurQuatreOctets(*this, N, X, AErreur);
 }
 
 void TNetPilierDeCompetenceKRTAvant20_0_0::ConvertirNetEnXi(const TypeNetPilierDeCompetenceKRTAvant20_0_0& N,
                                                             TypePilierDeCompetence& X, TRef<IErreur>& AErreur, Integer) {
-  CopierChampsNetEnXi(*this, N, X, AErreur);
-  X.OrigineCreation = EnumerationOctetBas<TypeOrigineCreationPilier>(N.OrigineCreation, AErreur);
+  ConvertirOrigineSurQuatreOctets(*this, N, X, AErreur);
 }
 
 void TNetPilierDeCompetenceVLTAvant12_0_0::ConvertirNetEnXi(const TypeNetPilierDeCompetenceVLTAvant12_0_0& N,

@@ -22,23 +22,20 @@ QV_RESOURCESTRING(SDoublonRelationEleveCompetence, u"Conversion RelationEleveCom
 void TNetRelationEleveCompetence::ConvertirNetEnXi(const TypeNetRelationEleveCompetence& N, TypeRelationEleveCompetence& X,
                                                    TRef<IErreur>& AErreur, Integer) {
   CopierChampsNetEnXi(*this, N, X, AErreur);
-  const Byte Genre = static_cast<Byte>(N.GenreIndividu);
-  X.GenreIndividu = Genre <= tGI_ProfesseurHistorique ? static_cast<TypeGenreIndividu>(Genre) : tGI_Administratif;
-  X.NumeroIndividu = ConvertirIndividuResultat(*this, Genre, N.IdentIndividu, true, AErreur);
+  LireAuteurResultat(*this, N, X, AErreur);
 }
 
 void TNetRelationEleveCompetence::ConvertirXiEnNet(const TypeRelationEleveCompetence& X, TypeNetRelationEleveCompetence& N,
                                                    TRef<IErreur>& AErreur, Cardinal, Integer) {
   CopierChampsXiEnNet(*this, X, N, AErreur);
-  N.GenreIndividu = X.GenreIndividu;
-  N.IdentIndividu = ConvertirIndividuResultat(*this, static_cast<Byte>(X.GenreIndividu), X.NumeroIndividu, false, AErreur);
+  EcrireAuteurResultat(*this, X, N, AErreur);
 }
 
 void TNetRelationEleveCompetenceAvantDorvan::ConvertirNetEnXi(const TypeNetRelationEleveCompetenceAvantDorvan& N,
                                                               TypeRelationEleveCompetence& X, TRef<IErreur>& AErreur,
                                                               Integer) {
   CopierChampsNetEnXi(*this, N, X, AErreur);
-  X.NumeroNiveauDAcquisition = NumeroNiveauDeCodeAvantDorvan(GetBaseXi(), N.Evaluation);
+  X.NumeroNiveauDAcquisition = NumeroNiveauDeCodeAvantDorvan(GetBaseXi(), N.Evaluation, CUsageItem);
   X.GenreIndividu = tGI_Administratif;
   X.NumeroIndividu = 0;
 }
@@ -58,7 +55,7 @@ void ConvertirRelationEleveCompetenceAvant12(TNetXiDor& T, const TNet& N, TypeRe
   X.GenreIndividu = tGI_Administratif;
   X.NumeroIndividu = 0;
   const Cardinal Periode = T.IdentVersNumero<TXiPeriodeNotation>(N.IdentPeriode, false, E);
-  X.NumeroNiveauDAcquisition = NumeroNiveauDeCodeAvantDorvan(T.GetBaseXi(), N.Evaluation & 0xFFu);
+  X.NumeroNiveauDAcquisition = NumeroNiveauDeCodeAvantDorvan(T.GetBaseXi(), N.Evaluation & 0xFFu, CUsageItem);
   if constexpr (Avant11) {
     X.Importee = false;
     const auto* Competences = T.TableDeBase<TXiCompetence>();

@@ -8,22 +8,19 @@ namespace qv {
 void TNetRelationEleveSousItem::ConvertirNetEnXi(const TypeNetRelationEleveSousItem& N, TypeRelationEleveSousItem& X,
                                                  TRef<IErreur>& AErreur, Integer) {
   CopierChampsNetEnXi(*this, N, X, AErreur);
-  const Byte Genre = static_cast<Byte>(N.GenreIndividu);
-  X.GenreIndividu = Genre <= tGI_ProfesseurHistorique ? static_cast<TypeGenreIndividu>(Genre) : tGI_Administratif;
-  X.NumeroIndividu = ConvertirIndividuResultat(*this, Genre, N.IdentIndividu, true, AErreur);
+  LireAuteurResultat(*this, N, X, AErreur);
 }
 
 void TNetRelationEleveSousItem::ConvertirXiEnNet(const TypeRelationEleveSousItem& X, TypeNetRelationEleveSousItem& N,
                                                  TRef<IErreur>& AErreur, Cardinal, Integer) {
   CopierChampsXiEnNet(*this, X, N, AErreur);
-  N.GenreIndividu = X.GenreIndividu;
-  N.IdentIndividu = ConvertirIndividuResultat(*this, static_cast<Byte>(X.GenreIndividu), X.NumeroIndividu, false, AErreur);
+  EcrireAuteurResultat(*this, X, N, AErreur);
 }
 
 void TNetRelationEleveSousItemAvantDorvan::ConvertirNetEnXi(const TypeNetRelationEleveSousItemAvantDorvan& N,
                                                             TypeRelationEleveSousItem& X, TRef<IErreur>& AErreur, Integer) {
   CopierChampsNetEnXi(*this, N, X, AErreur);
-  X.NumeroNiveauDAcquisition = NumeroNiveauDeCodeAvantDorvan(GetBaseXi(), N.Evaluation);
+  X.NumeroNiveauDAcquisition = NumeroNiveauDeCodeAvantDorvan(GetBaseXi(), N.Evaluation, CUsageItem);
   X.GenreIndividu = tGI_Administratif;
   X.NumeroIndividu = 0;
 }

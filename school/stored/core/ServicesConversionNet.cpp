@@ -472,6 +472,9 @@ void IServicesConversionNet::ModifierModificationClientDevoir(TBaseXi*, Cardinal
 Cardinal IServicesConversionNet::CreerNiveauDAcquisition(TBaseXi*, const TypeNiveauDAcquisition&) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceNiveauDAcquisition")}));
 }
+void IServicesConversionNet::ModifierActifPourNiveauDAcquisition(TBaseXi*, Cardinal, Byte) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceNiveauDAcquisition")}));
+}
 Cardinal IServicesConversionNet::CreerPilierDeCompetence(TBaseXi*, const TypePilierDeCompetence&) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServicePilierDeCompetence")}));
 }

@@ -331,6 +331,9 @@ struct IServicesConversionNet : virtual IInterface {
   // IServiceRelationEleveSousItem.Creer (the result as given); until those services are built,
   // the tables' checked operations. Without the services layer, "Service non recensé".
   virtual Cardinal CreerNiveauDAcquisition(TBaseXi* ABase, const TypeNiveauDAcquisition& ANiveau);
+  // IServiceNiveauDAcquisition.ModifierActifPour: the validations a level serves (bit 0
+  // evaluations, 1 items, 2 competences), when an older code's conversion uses it for another.
+  virtual void ModifierActifPourNiveauDAcquisition(TBaseXi* ABase, Cardinal ANumero, Byte AActifPour);
   virtual Cardinal CreerPilierDeCompetence(TBaseXi* ABase, const TypePilierDeCompetence& APilier);
   virtual Cardinal CreerRelationClassePilierDeCompetence(TBaseXi* ABase, Cardinal ANumeroClasse, Cardinal ANumeroPilier,
                                                          Cardinal ANumeroPalier);

@@ -9,6 +9,7 @@
 #include "school/stored/assessment/ConvertisseursCompetences.h"
 #include "school/stored/assessment/NetTableDor_NiveauDAcquisition.h"
 #include "school/stored/assessment/NetTableDor_PilierDeCompetence.h"
+#include "school/stored/core/ChampsStockesDor.h"
 #include "school/tables/assessment/TableDor_Competence.h"
 #include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_Evaluation.h"
@@ -73,6 +74,13 @@ class TServicesCompetencesEssai : public TServicesConversionRefuses {
   }
   Cardinal CreerRelationEleveSousItem(TBaseXi* ABase, const TypeRelationEleveSousItem& ARelation) override {
     return CreerDansTable<TXiRelationEleveSousItem>(ABase, [&](TypeRelationEleveSousItem& R) { R = ARelation; });
+  }
+  void ModifierActifPourNiveauDAcquisition(TBaseXi* ABase, Cardinal ANumero, Byte AActifPour) override {
+    auto& T = *ABase->ChercherTable<TXiNiveauDAcquisition>();
+    TypeNiveauDAcquisition N = T.Lire(ANumero);
+    TRef<IErreur> Erreur;
+    N.ActifPour = EnsembleStocke<TypeGenreValidationCompetence>(AActifPour, Erreur);
+    T.Modifier(ANumero, N);
   }
   bool SupprimerPilierDeCompetenceApresChargement(TBaseXi*, Cardinal ANumero, const String&) override {
     Supprimes.push_back(ANumero);
@@ -692,6 +700,49 @@ TEST_F(CompetencesStockees, LesSousItemsSontTiresDesCompetencesEtLesPiliersB2ISu
   EXPECT_EQ(R.NumeroNiveauDAcquisition, Niveau);
   EXPECT_EQ(R.Date, 46000);
   EXPECT_EQ(FServices->Supprimes, (TCardinalDynArray{B2IC, B2IL}));
+}
+
+// This product's results below 20 hold an evaluation code: its built-in level, made to serve
+// items for an element's or a sub-item's result and evaluations for an evaluation's, left as it is
+// for a pillar's ("not assessed" serves the competences alone).
+TEST_F(CompetencesStockees, LeCodeDUnResultatAncienDonneSonNiveauEtSonUsage) {
+  struct TCas {
+    const char* Nom;
+    const char16_t* Table;
+    TypeGenreValidationCompetence Usage;
+    bool Ajoute;
+  };
+  for (const TCas& C : {TCas{"element", u"RELATIONELEVEELEMENTPILIER", tGVC_Item, true},
+                        TCas{"sub-item", u"RELATIONELEVESOUSITEM", tGVC_Item, true},
+                        TCas{"evaluation", u"RELATIONEVALUATIONELEVE", tGVC_Evaluation, true},
+                        TCas{"pillar", u"RELATIONELEVEPILIERDECOMPETENCE", tGVC_Item, false}}) {
+    SCOPED_TRACE(C.Nom);
+    TBaseDorEssai Base;
+    Base.Charger(PQV_VELTRAC, {19, 5, 0, 0});
+    EleveStockeEssai(Base.Xi());
+    const Cardinal Eleve = NumeroDeIdentEssai<TXiEleve>(Base, 40);
+    ArticleEssai<TXiPilierDeCompetence>(Base, 7);
+    ArticleEssai<TXiPalier>(Base, 8);
+    ArticleEssai<TXiElementPilierDeCompetence>(Base, 9);
+    ArticleEssai<TXiSousItem>(Base, 10);
+    ArticleEssai<TXiRelationEvaluationSousItem>(Base, 11);
+    ArticleEssai<TXiRelationElevePilierDeCompetence>(Base, 12, [&](TypeRelationElevePilierDeCompetence& R) { R.NumeroEleve = Eleve; });
+    TOctetsBloc O;
+    O.C(CanariArticle).C(1);
+    const String Table = C.Table;
+    if (Table == u"RELATIONELEVEELEMENTPILIER") O.C(40).C(9).C(12).C(4).D(46000).Chaine(u"");
+    if (Table == u"RELATIONELEVESOUSITEM") O.C(40).C(10).C(12).Octet(4).D(46000);
+    if (Table == u"RELATIONEVALUATIONELEVE") O.C(11).C(40).C(4).D(46000).Chaine(u"");
+    if (Table == u"RELATIONELEVEPILIERDECOMPETENCE") O.C(40).C(7).C(8).C(0).C(4).Chaine(u"").D(46000);
+    LireAvecCrochets(Base, C.Table, O.Octets(), 1);
+    const auto& Niveaux = *Base.Xi().Table<TXiNiveauDAcquisition>();
+    const Cardinal NonEvalue = Niveaux.GetNumeroNiveauDOrigine(OCNDA_NonEvalue);
+    ASSERT_NE(NonEvalue, 0u);
+    const auto* Lu = StockeeDe(Base, C.Table).GetTable();
+    ASSERT_NE(Lu->NumeroDeIdent(1), 0u);
+    EXPECT_EQ(Niveaux.GetActifPour(NonEvalue).Contient(C.Usage), C.Ajoute);
+    EXPECT_TRUE(Niveaux.EstActifPourCompetence(NonEvalue));
+  }
 }
 
 // The student-to-LVE map belongs to the base being read: two bases converted one after the other
