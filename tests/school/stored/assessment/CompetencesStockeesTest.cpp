@@ -660,6 +660,25 @@ TEST_F(CompetencesStockees, LaPeriodeLaPlusRecenteDonneLeNiveauDesResultats) {
   EXPECT_EQ(Date, 46100) << "the second trimester's end";
   Convertisseur.LireEvaluation(1, 9, 3, Niveau, Date);
   EXPECT_EQ(Date, 46200) << "the year's end";
+
+  // Once read, a result takes its kept level, and the period's end when it has no date.
+  EleveStockeEssai(Base.Xi());
+  const Cardinal Eleve = NumeroDeIdentEssai<TXiEleve>(Base, 40);
+  const Cardinal Niveau1 = ArticleEssai<TXiNiveauDAcquisition>(Base, 60, [](TypeNiveauDAcquisition& N) { N.Ordre = 60; N.Libelle = u"60"; });
+  const Cardinal Competence = ArticleEssai<TXiCompetence>(Base, 61);
+  const Cardinal Pilier = ArticleEssai<TXiRelationElevePilierDeCompetence>(
+      Base, 62, [&](TypeRelationElevePilierDeCompetence& R) { R.NumeroEleve = Eleve; });
+  const Cardinal Resultat = ArticleEssai<TXiRelationEleveCompetence>(Base, 63, [&](TypeRelationEleveCompetence& R) {
+    R.NumeroEleve = Eleve;
+    R.NumeroCompetence = Competence;
+    R.NumeroRelationElevePilier = Pilier;
+  });
+  TConvertisseurEleveCompetenceAvantVlt12 Apres(&Base.Xi());
+  Apres.MemoriserEvaluation(Eleve, Competence, Niveau1, T2, Pilier);
+  Apres.TraiterPostLecture();
+  const TypeRelationEleveCompetence R = Base.Xi().Table<TXiRelationEleveCompetence>()->Lire(Resultat);
+  EXPECT_EQ(R.NumeroNiveauDAcquisition, Niveau1);
+  EXPECT_EQ(R.DateEvaluation, 46100);
 }
 
 // A base of this product below 12: once read, a sub-item result is derived from each competence
