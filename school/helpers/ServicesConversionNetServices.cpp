@@ -1,5 +1,8 @@
 #include "school/helpers/ServicesConversionNetServices.h"
 
+#include "school/helpers/AideServicesVlt.h"
+#include "store/NetBase.h"
+
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
 #include "core/objets/DictionnaireExtensions.h"
@@ -57,7 +60,13 @@
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
 #include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
+#include "school/tables/assessment/TableDor_NiveauDAcquisition.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
+#include "school/tables/assessment/TableDor_RelationClassePilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_RelationEleveCompetence.h"
+#include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_RelationEleveSousItem.h"
+#include "school/tables/core/TableDor_PilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_RelationNiveauPeriodeNotation.h"
 #include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"
 #include "school/tables/core/TableDor_Site.h"
@@ -632,6 +641,97 @@ void TServicesConversionNetServices::ModifierModificationClientDevoir(TBaseXi* A
 Cardinal TServicesConversionNetServices::CreerVisaCahierDeTexte(TBaseXi* ABase, const TypeVisaCahierDeTexte& AVisa) {
   TypeVisaCahierDeTexte Visa = AVisa;
   return TableDeLaBase<TXiVisaCahierDeTexte>(ABase).Creer(Visa);
+}
+
+Cardinal TServicesConversionNetServices::CreerNiveauDAcquisition(TBaseXi* ABase, const TypeNiveauDAcquisition& ANiveau) {
+  return CreerDansTable<TXiNiveauDAcquisition>(ABase, [&](TypeNiveauDAcquisition& N) { N = ANiveau; });
+}
+
+Cardinal TServicesConversionNetServices::CreerPilierDeCompetence(TBaseXi* ABase, const TypePilierDeCompetence& APilier) {
+  return CreerDansTable<TXiPilierDeCompetence>(ABase, [&](TypePilierDeCompetence& P) { P = APilier; });
+}
+
+Cardinal TServicesConversionNetServices::CreerRelationClassePilierDeCompetence(TBaseXi* ABase, Cardinal ANumeroClasse,
+                                                                              Cardinal ANumeroPilier,
+                                                                              Cardinal ANumeroPalier) {
+  return CreerDansTable<TXiRelationClassePilierDeCompetence>(ABase, [&](TypeRelationClassePilierDeCompetence& R) {
+    R.NumeroClasse = ANumeroClasse;
+    R.NumeroPilierDeCompetence = ANumeroPilier;
+    R.NumeroPalier = ANumeroPalier;
+  });
+}
+
+Cardinal TServicesConversionNetServices::CreerRelationElevePilierDeCompetence(TBaseXi* ABase, Cardinal ANumeroEleve,
+                                                                             Cardinal ANumeroPilier,
+                                                                             Cardinal ANumeroPalier,
+                                                                             Cardinal ANumeroService) {
+  return CreerDansTable<TXiRelationElevePilierDeCompetence>(ABase, [&](TypeRelationElevePilierDeCompetence& R) {
+    R.NumeroEleve = ANumeroEleve;
+    R.NumeroPilierDeCompetence = ANumeroPilier;
+    R.NumeroPalier = ANumeroPalier;
+    R.NumeroService = ANumeroService;
+  });
+}
+
+namespace {
+// One field of an article changed through the table's checked change.
+template <class TTable, class F>
+void ModifierArticle(TBaseXi* ABase, Cardinal ANumero, F&& AChanger) {
+  auto& Table = TableDeLaBase<TTable>(ABase);
+  auto Article = Table.Lire(ANumero);
+  AChanger(Article);
+  Table.Modifier(ANumero, Article);
+}
+}  // namespace
+
+void TServicesConversionNetServices::ModifierActifPourNiveauDAcquisition(TBaseXi* ABase, Cardinal ANumero,
+                                                                          Byte AActifPour) {
+  ModifierArticle<TXiNiveauDAcquisition>(ABase, ANumero, [&](TypeNiveauDAcquisition& N) {
+    N.ActifPour = TypeChoixValidationCompetence{};
+    for (Integer Bit = 0; Bit < 3; ++Bit)
+      if ((AActifPour >> Bit) & 1) N.ActifPour.Inclure(static_cast<TypeGenreValidationCompetence>(Bit));
+  });
+}
+
+void TServicesConversionNetServices::ModifierNiveauDAcquisitionRelationElevePilier(TBaseXi* ABase, Cardinal ANumero,
+                                                                                   Cardinal ANiveau) {
+  ModifierArticle<TXiRelationElevePilierDeCompetence>(
+      ABase, ANumero, [&](TypeRelationElevePilierDeCompetence& R) { R.NumeroNiveauDAcquisition = ANiveau; });
+}
+
+void TServicesConversionNetServices::ModifierServiceRelationElevePilier(TBaseXi* ABase, Cardinal ANumero,
+                                                                        Cardinal ANumeroService) {
+  ModifierArticle<TXiRelationElevePilierDeCompetence>(
+      ABase, ANumero, [&](TypeRelationElevePilierDeCompetence& R) { R.NumeroService = ANumeroService; });
+}
+
+void TServicesConversionNetServices::ModifierNiveauDAcquisitionRelationEleveCompetence(TBaseXi* ABase, Cardinal ANumero,
+                                                                                       Cardinal ANiveau) {
+  ModifierArticle<TXiRelationEleveCompetence>(
+      ABase, ANumero, [&](TypeRelationEleveCompetence& R) { R.NumeroNiveauDAcquisition = ANiveau; });
+}
+
+void TServicesConversionNetServices::ModifierDateEvaluationRelationEleveCompetence(TBaseXi* ABase, Cardinal ANumero,
+                                                                                   TDateTime ADate) {
+  ModifierArticle<TXiRelationEleveCompetence>(ABase, ANumero,
+                                              [&](TypeRelationEleveCompetence& R) { R.DateEvaluation = ADate; });
+}
+
+Cardinal TServicesConversionNetServices::CreerRelationEleveSousItem(TBaseXi* ABase,
+                                                                    const TypeRelationEleveSousItem& ARelation) {
+  return CreerDansTable<TXiRelationEleveSousItem>(ABase, [&](TypeRelationEleveSousItem& R) { R = ARelation; });
+}
+
+bool TServicesConversionNetServices::SupprimerPilierDeCompetenceApresChargement(TBaseXi* ABase, Cardinal ANumero,
+                                                                               const String& ARaison) {
+  auto& Piliers = TableDeLaBase<TXiPilierDeCompetence>(ABase);
+  TNetBase* NetBase = GetListeBases().GetNetBase(GetNumeroBaseCourante());
+  if (!PreparerSuppressionsApresChargement(NetBase, NetBase ? NetBase->GetVersionOrigine() : TypeVersion{},
+                                           u"PILIERDECOMPETENCE"))
+    return false;
+  JournaliserSuppressionApresChargement(u"PILIERDECOMPETENCE", Piliers.IdentDeNumeroExistant(ANumero), ARaison);
+  Piliers.Supprimer(ANumero);
+  return true;
 }
 
 Cardinal TServicesConversionNetServices::CreerMotifAbsenceEleve(TBaseXi* ABase, const TypeMotifAbsenceEleve& AMotif) {

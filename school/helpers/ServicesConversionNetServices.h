@@ -144,6 +144,21 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   Cardinal CreerRelationCahierDeTexteElement(TBaseXi* ABase, Cardinal ANumeroCahierDeTexte, TypeGenreElementCDT AGenre,
                                              Cardinal ANumeroElement) override;
   Cardinal CreerVisaCahierDeTexte(TBaseXi* ABase, const TypeVisaCahierDeTexte& AVisa) override;
+  // The competence framework's services are not built yet: the tables' checked operations; a
+  // pillar removed after the load is journalled after a copy of the file as read.
+  Cardinal CreerNiveauDAcquisition(TBaseXi* ABase, const TypeNiveauDAcquisition& ANiveau) override;
+  void ModifierActifPourNiveauDAcquisition(TBaseXi* ABase, Cardinal ANumero, Byte AActifPour) override;
+  Cardinal CreerPilierDeCompetence(TBaseXi* ABase, const TypePilierDeCompetence& APilier) override;
+  Cardinal CreerRelationClassePilierDeCompetence(TBaseXi* ABase, Cardinal ANumeroClasse, Cardinal ANumeroPilier,
+                                                 Cardinal ANumeroPalier) override;
+  Cardinal CreerRelationElevePilierDeCompetence(TBaseXi* ABase, Cardinal ANumeroEleve, Cardinal ANumeroPilier,
+                                                Cardinal ANumeroPalier, Cardinal ANumeroService) override;
+  void ModifierNiveauDAcquisitionRelationElevePilier(TBaseXi* ABase, Cardinal ANumero, Cardinal ANiveau) override;
+  void ModifierServiceRelationElevePilier(TBaseXi* ABase, Cardinal ANumero, Cardinal ANumeroService) override;
+  void ModifierNiveauDAcquisitionRelationEleveCompetence(TBaseXi* ABase, Cardinal ANumero, Cardinal ANiveau) override;
+  void ModifierDateEvaluationRelationEleveCompetence(TBaseXi* ABase, Cardinal ANumero, TDateTime ADate) override;
+  Cardinal CreerRelationEleveSousItem(TBaseXi* ABase, const TypeRelationEleveSousItem& ARelation) override;
+  bool SupprimerPilierDeCompetenceApresChargement(TBaseXi* ABase, Cardinal ANumero, const String& ARaison) override;
   Cardinal CreerMotifAbsenceEleve(TBaseXi* ABase, const TypeMotifAbsenceEleve& AMotif) override;
   Cardinal CreerMotifAbsenceRessource(TBaseXi* ABase, const TypeMotifAbsenceRessource& AMotif) override;
   // Through the base's tests' service; "Service non recensé" when its list has none.

@@ -469,4 +469,38 @@ void IServicesConversionNet::ModifierModificationClientDevoir(TBaseXi*, Cardinal
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceDevoir")}));
 }
 
+Cardinal IServicesConversionNet::CreerNiveauDAcquisition(TBaseXi*, const TypeNiveauDAcquisition&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceNiveauDAcquisition")}));
+}
+void IServicesConversionNet::ModifierActifPourNiveauDAcquisition(TBaseXi*, Cardinal, Byte) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceNiveauDAcquisition")}));
+}
+Cardinal IServicesConversionNet::CreerPilierDeCompetence(TBaseXi*, const TypePilierDeCompetence&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServicePilierDeCompetence")}));
+}
+Cardinal IServicesConversionNet::CreerRelationClassePilierDeCompetence(TBaseXi*, Cardinal, Cardinal, Cardinal) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationClassePilierDeCompetence")}));
+}
+Cardinal IServicesConversionNet::CreerRelationElevePilierDeCompetence(TBaseXi*, Cardinal, Cardinal, Cardinal, Cardinal) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationElevePilierDeCompetence")}));
+}
+void IServicesConversionNet::ModifierNiveauDAcquisitionRelationElevePilier(TBaseXi*, Cardinal, Cardinal) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationElevePilierDeCompetence")}));
+}
+void IServicesConversionNet::ModifierServiceRelationElevePilier(TBaseXi*, Cardinal, Cardinal) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationElevePilierDeCompetence")}));
+}
+void IServicesConversionNet::ModifierNiveauDAcquisitionRelationEleveCompetence(TBaseXi*, Cardinal, Cardinal) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationEleveCompetence")}));
+}
+void IServicesConversionNet::ModifierDateEvaluationRelationEleveCompetence(TBaseXi*, Cardinal, TDateTime) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationEleveCompetence")}));
+}
+Cardinal IServicesConversionNet::CreerRelationEleveSousItem(TBaseXi*, const TypeRelationEleveSousItem&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationEleveSousItem")}));
+}
+bool IServicesConversionNet::SupprimerPilierDeCompetenceApresChargement(TBaseXi*, Cardinal, const String&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServicePilierDeCompetence")}));
+}
+
 }  // namespace qv

@@ -62,6 +62,12 @@ struct TypeMotifAbsenceEleve;
 struct TypeMotifAbsenceRessource;
 // A grading period (school/tables/assessment/TableDor_PeriodeNotation.h).
 struct TypePeriodeNotation;
+// An acquisition level, a competence pillar, a student's sub-item result
+// (school/tables/assessment/TableDor_NiveauDAcquisition.h, school/tables/core/TableDor_PilierDeCompetence.h,
+// school/tables/assessment/TableDor_RelationEleveSousItem.h).
+struct TypeNiveauDAcquisition;
+struct TypePilierDeCompetence;
+struct TypeRelationEleveSousItem;
 // Who made an alternation link (school/tables/timetable/Type_OriginesCalendrier.h).
 enum TypeOrigineCreationRAPCC : Byte;
 
@@ -315,6 +321,33 @@ struct IServicesConversionNet : virtual IInterface {
   // A teacher-edition base's test marked as changed by the teacher (or not):
   // IServiceDevoir.ModifierModificationClient. Without the services layer, "Service non recensé".
   virtual void ModifierModificationClientDevoir(TBaseXi* ABase, Cardinal ANumeroDevoir, bool AModificationClient);
+  // The competence framework and its results while an older base is rebuilt on it (the built-in
+  // acquisition levels, the pillars' conversion placeholder, the class and student links and
+  // results the conversions make or change): IServiceNiveauDAcquisition.CreerSurModele,
+  // IServicePilierDeCompetence.Creer, IServiceRelationClassePilierDeCompetence.Creer (class,
+  // pillar, stage), IServiceRelationElevePilierDeCompetence.Creer (student, pillar, stage,
+  // service) and .ModifierNiveauDAcquisition, .ModifierService,
+  // IServiceRelationEleveCompetence.ModifierNiveauDAcquisition and .ModifierDateEvaluation,
+  // IServiceRelationEleveSousItem.Creer (the result as given); until those services are built,
+  // the tables' checked operations. Without the services layer, "Service non recensé".
+  virtual Cardinal CreerNiveauDAcquisition(TBaseXi* ABase, const TypeNiveauDAcquisition& ANiveau);
+  // IServiceNiveauDAcquisition.ModifierActifPour: the validations a level serves (bit 0
+  // evaluations, 1 items, 2 competences), when an older code's conversion uses it for another.
+  virtual void ModifierActifPourNiveauDAcquisition(TBaseXi* ABase, Cardinal ANumero, Byte AActifPour);
+  virtual Cardinal CreerPilierDeCompetence(TBaseXi* ABase, const TypePilierDeCompetence& APilier);
+  virtual Cardinal CreerRelationClassePilierDeCompetence(TBaseXi* ABase, Cardinal ANumeroClasse, Cardinal ANumeroPilier,
+                                                         Cardinal ANumeroPalier);
+  virtual Cardinal CreerRelationElevePilierDeCompetence(TBaseXi* ABase, Cardinal ANumeroEleve, Cardinal ANumeroPilier,
+                                                        Cardinal ANumeroPalier, Cardinal ANumeroService);
+  virtual void ModifierNiveauDAcquisitionRelationElevePilier(TBaseXi* ABase, Cardinal ANumero, Cardinal ANiveau);
+  virtual void ModifierServiceRelationElevePilier(TBaseXi* ABase, Cardinal ANumero, Cardinal ANumeroService);
+  virtual void ModifierNiveauDAcquisitionRelationEleveCompetence(TBaseXi* ABase, Cardinal ANumero, Cardinal ANiveau);
+  virtual void ModifierDateEvaluationRelationEleveCompetence(TBaseXi* ABase, Cardinal ANumero, TDateTime ADate);
+  virtual Cardinal CreerRelationEleveSousItem(TBaseXi* ABase, const TypeRelationEleveSousItem& ARelation);
+  // A pillar an older base's conversion removes once it is read (IServicePilierDeCompetence.Supprimer),
+  // journalled for ARaison after a copy of the base's file as read, nothing deleted without that
+  // copy: whether it was deleted. Without the services layer, "Service non recensé".
+  virtual bool SupprimerPilierDeCompetenceApresChargement(TBaseXi* ABase, Cardinal ANumero, const String& ARaison);
 };
 
 // The published services; nil when none is published.

@@ -1,0 +1,35 @@
+// The competence pillars' stored layouts (stored name "PILIERDECOMPETENCE", table
+// TXiPilierDeCompetence, in a file ".PIL" of its own in this product's older bases), written by the
+// build from school/tables/core/TableDor_PilierDeCompetence.schema, and their instantiator.
+//
+//   PQV_VELTRAC V < 11   TNetPilierDeCompetenceVLTAvant11_0_0   272 bytes  ANSI code and label, aligned
+//   PQV_VELTRAC V < 12   TNetPilierDeCompetenceVLTAvant12_0_0   544 bytes  wide short code and label
+//   PQV_VELTRAC V < 20   TNetPilierDeCompetenceVltAvant20_0_0    26 bytes  the origin a 4-byte ordinal
+//   PQV_KRT     V < 20   TNetPilierDeCompetenceKRTAvant20_0_0    24 bytes  no sub-item flag nor origin flag
+//   otherwise            TNetPilierDeCompetence                  23 bytes
+//
+// TypeNetPilierDeCompetence (23 bytes): 0 Ident  4 OrigineCreation  5 Code  9 Libelle
+//   13 LibelleCourt  17 Ordre  21 SousItemAutorise  22 DepuisXML. Below 12 the origin comes from
+// the code and the framework is rebuilt: the completion fills the base's "PiliersAvantVlt12" (each
+// old pillar's new pillar and stage), which the elements, class links and results read.
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/core/TableDor_PilierDeCompetence.enregistrement.h"
+#include "school/stored/assessment/NetTableDor_PilierDeCompetence.schema.h"
+
+namespace qv {
+
+// The code of a pillar of this product's bases below 11 renamed and ordered: "B2ICollège" (case
+// and accents ignored, trimmed) becomes "B2I Collège" of order -2, "B2ILycée" "B2I Lycée" of order
+// -1, "LVE-A2" gets order 2; another keeps its code and the given order.
+void NormaliserPilierAvant11(String& ACode, Integer& AOrdre);
+
+class TInstanciateurPilierDeCompetence : public TInstanciateurPilierDeCompetence_Base {
+ public:
+  // Registers "PILIERDECOMPETENCE" in the layout of the base's product and version, and, for this
+  // product's bases below 12, the pillars' converter in the base's converter dictionary.
+  static TNetXi* Instancier(TNetBaseDor* ANetBase);
+};
+
+}  // namespace qv

@@ -1,0 +1,16 @@
+#include "school/stored/assessment/NetTableDor_RelationEvaluationEleve.h"
+
+#include "school/stored/assessment/ConvertisseursCompetences.h"
+
+namespace qv {
+
+void TNetRelationEvaluationEleveAvantDorvan::ConvertirNetEnXi(const TypeNetRelationEvaluationEleveAvantDorvan& N,
+                                                              TypeRelationEvaluationEleve& X, TRef<IErreur>& AErreur,
+                                                              Integer) {
+  CopierChampsNetEnXi(*this, N, X, AErreur);
+  X.NumeroNiveauDAcquisition = NumeroNiveauDeCodeAvantDorvan(GetBaseXi(), N.Evaluation & 0xFFu, CUsageEvaluation);
+}
+
+QV_INSTANCIATEUR_NET_DOR(RELATIONEVALUATIONELEVE, &TInstanciateurRelationEvaluationEleve::Instancier)
+
+}  // namespace qv
