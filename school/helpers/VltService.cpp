@@ -323,6 +323,16 @@ String TService::StrSousMatiere(Cardinal ANumero) {
   return SM->GetLibelleSousMatiere(S.NumeroMatiere);
 }
 
+String TService::StrVolumeHoraire(Cardinal ANumero) {
+  const TXiService* T = TableServices();
+  if (!T) return {};
+  TypeService S = T->Lire(ANumero);
+  if (S.NumeroGroupe != 0 && S.NumeroClasse != 0 && !T->LireServicePere(ANumero, S)) return {};
+  String Texte;
+  if (S.VolumeHoraire != 0) StrVolumeHoraireDuree(S.VolumeHoraire, Texte);
+  return Texte;
+}
+
 String TService::StrInfosProfesseurEtMatiere(Cardinal ANumero, const String& ASeparateur,
                                              TypeModeNomEtPrenom ATypeNomPrenom) {
   const TXiService* T = TableServices();

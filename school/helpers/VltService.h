@@ -102,6 +102,10 @@ class TService {
   static String StrMatiere(Cardinal ANumero);
   // A sub-subject service's sub-subject's label; empty otherwise.
   static String StrSousMatiere(Cardinal ANumero);
+  // The service's hour volume as a duration (StrVolumeHoraireDuree), a class part's its father's;
+  // empty for a volume 0 or a class part whose father is missing; a missing service raises
+  // EExceptionArticleInexistant.
+  static String StrVolumeHoraire(Cardinal ANumero);
   // StrLibelleMatiere, the separator and the names of its teachers (its own included) joined by
   // "/"; empty for a missing service.
   static String StrInfosProfesseurEtMatiere(Cardinal ANumero, const String& ASeparateur,

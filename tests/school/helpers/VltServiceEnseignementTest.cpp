@@ -10,6 +10,7 @@
 #include "school/tables/assessment/TableDor_RelationDevoirService.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
+#include "school/tables/core/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Groupe.h"
@@ -118,6 +119,40 @@ TEST_F(VltServiceEnseignement, VolumeHoraire) {
   Services().ModifierArticleSansControle(Sous, SS);
   EXPECT_EQ(TService::CalculVolumeHoraire(Sous), 7u);
   EXPECT_EQ(TService::CalculVolumeHoraire(9999), 0u);
+}
+
+// The volume's text: the service's own, a class part's its father's, empty for 0 or a class
+// part without father; a missing service raises.
+TEST_F(VltServiceEnseignement, TexteDuVolumeHoraire) {
+  TParametresGrille& Grille = *FBase->Parametres<TParametresGrille>();
+  Grille.SetDureeSequence(1.0 / 24);
+  Grille.SetPlacesParSequence(2);
+  const Cardinal Maths = Matiere(u"Maths"), P = Professeur(u"Un");
+  TypeClasse K{};
+  K.Nom = u"4A";
+  const Cardinal A = Article<TXiClasse>(K);
+  TypeGroupe G{};
+  G.NomVELTRAC = u"G1";
+  const Cardinal Gr = Article<TXiGroupe>(G);
+  const Cardinal Groupe = Service(GS_Matiere, Maths, 0, Gr, P), Partie = Service(GS_Matiere, Maths, A, Gr, P, Groupe),
+                 SansVolume = Service(GS_Matiere, Maths, A, 0, P);
+  for (const auto& [S, V] : {std::pair{Groupe, 3u}, std::pair{Partie, 5u}}) {
+    TypeService X = Services().Lire(S);
+    X.VolumeHoraire = V;
+    Services().ModifierArticleSansControle(S, X);
+  }
+  String TroisPlaces;
+  StrVolumeHoraireDuree(3, TroisPlaces);
+  ASSERT_FALSE(TroisPlaces.empty());
+  EXPECT_EQ(TService::StrVolumeHoraire(Groupe), TroisPlaces);
+  EXPECT_EQ(TService::StrVolumeHoraire(Partie), TroisPlaces);
+  EXPECT_EQ(TService::StrVolumeHoraire(SansVolume), u"");
+  const Cardinal Orpheline = Service(GS_Matiere, Maths, A, Gr, Professeur(u"Deux"), Groupe);
+  TypeService O = Services().Lire(Orpheline);
+  O.IdentServicePere = 99999;
+  Services().ModifierArticleSansControle(Orpheline, O);
+  EXPECT_EQ(TService::StrVolumeHoraire(Orpheline), u"");
+  EXPECT_ANY_THROW(TService::StrVolumeHoraire(9999));
 }
 
 // A student without class on the test's date has no service for it; with one, the link of his
