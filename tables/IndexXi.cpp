@@ -635,6 +635,7 @@ bool TIndexComparaison_::AutreCleEgale(const TCleCodee& ACle, Integer APos, Card
 // Pending entries
 
 void TIndexComparaison_::Fusionner() {
+  ReprendreCreations();
   if (!FGroupees.empty()) FusionnerGroupees();
   const Integer N = FEnAttente.Count();
   if (N == 0) return;
@@ -725,9 +726,24 @@ uint32_t HacherForme(uint64_t APrefixe, const Byte* AOctets, size_t ALongueur) n
 }
 }  // namespace
 
+bool TIndexComparaison_::ChargementHorsNiveau() const noexcept {
+  return FXi->EnChargement() && FNiveauxSuites.empty() && !FXi->InfosTransaction() && FXi->NbTransactionsEnAttente() == 0;
+}
+
 bool TIndexComparaison_::GroupementPossible() const noexcept {
-  return FXi->EnChargement() && FNiveauxSuites.empty() && !FXi->InfosTransaction() &&
-         FXi->NbTransactionsEnAttente() == 0 && FComparateur && FNbChampsCodes == FComparateur->NbChamps();
+  return ChargementHorsNiveau() && FComparateur && FNbChampsCodes == FComparateur->NbChamps();
+}
+
+void TIndexComparaison_::ReprendreCreations() {
+  if (!FCreationsDifferees) return;
+  TCardinalDynArray LNumeros = FXi->ListeNumeros();
+  if (FFiltre)
+    LNumeros.erase(std::remove_if(LNumeros.begin(), LNumeros.end(),
+                                  [this](Cardinal N) { return ModeIndexation(Contenu(N)) != modeNonUnique; }),
+                   LNumeros.end());
+  // Nothing waited while the creations were put off: the numbers, ascending, are the entries.
+  FEnAttente.AssignSorted(LNumeros);
+  FCreationsDifferees = false;
 }
 
 bool TIndexComparaison_::CleGroupeeExiste(const TCleCodee& ACle, uint32_t AHache) const {
@@ -756,6 +772,7 @@ void TIndexComparaison_::FusionnerGroupees() {
 }
 
 void TIndexComparaison_::FinChargement() {
+  ReprendreCreations();
   FusionnerGroupees();
   FGroupees = {};
   FHachesGroupees = {};
@@ -838,6 +855,13 @@ void TIndexComparaison_::Suivant(Integer& ARang, Cardinal& ANumero) {
 bool TIndexComparaison_::AvantCreation(Cardinal ANumero, const void* AEnregistrement) {
   FMode = ModeIndexation(AEnregistrement);
   FCreationGroupee = false;
+  if (FModeConstant == modeNonUnique && FXi->NombreArticles() == 0 && FListeTriee.Count() == 0 &&
+      FEnAttente.Count() == 0 && ChargementHorsNiveau()) {
+    // The table loads from nothing: each article it will hold waits without being added, this
+    // one first (the table asks and tells the index of no creation until it takes them).
+    FCreationsDifferees = true;
+    return true;
+  }
   if (FMode != modeUnique) return true;
   bool LEgal;
   if (GroupementPossible()) {
@@ -862,6 +886,12 @@ bool TIndexComparaison_::AvantCreation(Cardinal ANumero, const void* AEnregistre
 }
 
 void TIndexComparaison_::ApresCreation(Cardinal ANumero) {
+  if (FModeConstant == modeNonUnique) {
+    // From the article's content: the index may have taken the creations it put off since it
+    // was asked (or was not asked).
+    if (ModeIndexation(Contenu(ANumero)) == modeNonUnique) FEnAttente.Add(ANumero);
+    return;
+  }
   switch (FMode) {
     case modeUnique:
       if (FCreationGroupee) {
@@ -927,6 +957,9 @@ bool TIndexComparaison_::AvantModification(Cardinal ANumero, const void* AConten
   FInchange = FMode == LAncien && (LAncien == modeNonIndexe || Comparer(AContenuActuel, ANouveau, 0) == 0);
   FDeplacement = false;
   if (FInchange) return true;
+  // A change of key or mode: the creations put off are taken first, and the change is made as
+  // for any pending article.
+  ReprendreCreations();
   if (FMode == modeNonUnique && FEnAttente.Contains(ANumero)) {
     // Still waiting: it is merged later with its new key (an article completed right after it
     // was read), and the others waiting need not be merged for it.
@@ -998,6 +1031,7 @@ void TIndexComparaison_::DeplacerEntree(Cardinal ANumero) {
 }
 
 bool TIndexComparaison_::AvantSuppression(Cardinal ANumero, const void* AContenu) {
+  ReprendreCreations();
   LocaliserAncien(ANumero, AContenu, ModeIndexation(AContenu));
   return true;
 }
@@ -1013,6 +1047,7 @@ void TIndexComparaison_::ApresSuppression(Cardinal ANumero) {
 }
 
 void TIndexComparaison_::Vider() {
+  FCreationsDifferees = false;
   FGroupees = {};
   FHachesGroupees = {};
   FTableGroupees = {};
@@ -1029,7 +1064,9 @@ void TIndexComparaison_::Vider() {
 }
 
 std::unique_ptr<TObjIntf> TIndexComparaison_::InitTransaction() {
-  // A level's rollback brings back the sorted list of its start: nothing waits beside it.
+  // A level's rollback brings back the sorted list of its start: nothing waits beside it. The
+  // creations put off are taken first, so that the pending set's journal covers them.
+  ReprendreCreations();
   FusionnerGroupees();
   FEnAttente.InitTrans();
   FListeTriee.InitTrans();

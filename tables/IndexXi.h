@@ -25,7 +25,11 @@
 // (a base read, outside any level), the entries of articles created unique wait unsorted beside
 // the list, each key checked against the list and, by a hash of its bytes, against those
 // waiting (a duplicate is refused at its creation, as always), and are sorted and laid into the
-// list at once when the loading ends or before anything else reads or changes the index.
+// list at once when the loading ends or before anything else reads or changes the index. An
+// index whose indexed articles are all non-unique, on a table that loads from nothing, is not
+// told of the creations at all while it loads outside any level: every article the table holds
+// waits, and the index takes their numbers (those its filter indexes) in one pass when the
+// loading ends, before it is read, a level opens on it or an article changes its key or goes.
 // Searches by key and number-to-rank lookups are binary searches; a rank cache makes
 // consecutive number-to-rank lookups constant time.
 //
@@ -383,6 +387,11 @@ class TIndexComparaison_ : public TIndexXi {
   // Gathering while the table loads: possible for this creation (the table loads, no level is
   // open or pending, every key field has a byte form); the gathered entries laid into the list.
   bool GroupementPossible() const noexcept;
+  // The table loads, outside any level, and the index has no level open.
+  bool ChargementHorsNiveau() const noexcept;
+  // The creations put off (FCreationsDifferees): every live article that the filter indexes
+  // joins the pending entries, and the table tells the index of creations again.
+  void ReprendreCreations();
   void FusionnerGroupees();
   // A gathered entry has a key equal to ACle, whose hash is AHache.
   bool CleGroupeeExiste(const TCleCodee& ACle, uint32_t AHache) const;

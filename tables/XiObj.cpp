@@ -203,7 +203,7 @@ std::vector<THookXi*> TXi_::HooksRefusantCreation(const void* AEnregistrement) c
   std::vector<THookXi*> L;
   const size_t N = FHooks.size();
   for (size_t I = 0; I < N && I < FHooks.size(); ++I)
-    if (!FHooks[I]->AvantCreation(LNumero, AEnregistrement)) L.push_back(FHooks[I]);
+    if (!FHooks[I]->CreationsDifferees() && !FHooks[I]->AvantCreation(LNumero, AEnregistrement)) L.push_back(FHooks[I]);
   return L;
 }
 
@@ -234,7 +234,7 @@ Cardinal TXi_::CreerArticle(const void* AEnregistrement, void* ADeplace) {
   // A notification pass asks the hooks registered when it began.
   const size_t LNbHooks = FHooks.size();
   for (size_t I = 0; I < LNbHooks && I < FHooks.size(); ++I)
-    if (!FHooks[I]->AvantCreation(LNumero, AEnregistrement)) {
+    if (!FHooks[I]->CreationsDifferees() && !FHooks[I]->AvantCreation(LNumero, AEnregistrement)) {
       FHookRefusant = FHooks[I];
       FDernierResultat = cResultatCreationRefusee;
       return 0;
@@ -264,7 +264,8 @@ Cardinal TXi_::CreerArticle(const void* AEnregistrement, void* ADeplace) {
     FListeArticles.Append(LArticle);
   ++FNbArticles;
 
-  for (size_t I = 0; I < LNbHooks && I < FHooks.size(); ++I) FHooks[I]->ApresCreation(LNumero);
+  for (size_t I = 0; I < LNbHooks && I < FHooks.size(); ++I)
+    if (!FHooks[I]->CreationsDifferees()) FHooks[I]->ApresCreation(LNumero);
   FDernierResultat = cResultatCree;
   return LNumero;
 }

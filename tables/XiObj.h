@@ -100,8 +100,13 @@ class THookXi : public TObjIntf {
   virtual void AnnulerTransaction(TObjIntf* ABackup) = 0;
   virtual void ValiderTransaction(TObjIntf* ABackup) = 0;
 
+  // While set, the table neither asks nor tells the hook of its creations: the hook takes every
+  // article the table holds as created when it clears it.
+  bool CreationsDifferees() const noexcept { return FCreationsDifferees; }
+
  protected:
   TXi_* FXi;
+  bool FCreationsDifferees = false;
 };
 
 // The scalar state of a table that a transaction level saves and a rollback puts back.

@@ -276,6 +276,85 @@ TEST_F(IndexXi, ChargementUniqueDoublonsRefusesALaCreationEtOrdreGarde) {
   }
 }
 
+// A table loading from nothing puts off its non-unique indexes' creations and takes them at
+// once; fed the same random creations, changes, deletions, reads and levels as a table that is
+// not loading, every index answers the same order and refuses the same creations and changes.
+TEST_F(IndexXi, ChargementNonUniqueDiffereCommeUnParUn) {
+  struct TTable {
+    TXi<TypeEleveIndex> FXi;
+    std::vector<TIndexComparaison<TypeEleveIndex>*> FIndex{
+        FXi.CreerIndex(false, {u"Nom", u"!Age"}), FXi.CreerIndexFiltre(false, {u"Age"}, u"Actif"),
+        FXi.CreerIndex(true, {u"Code"}), FXi.CreerIndex(false, {u"Age"})};
+    // The refusing index's position (-1: none).
+    int Refusant() const {
+      const auto P = std::find(FIndex.begin(), FIndex.end(), FXi.HookRefusant());
+      return P == FIndex.end() ? -1 : static_cast<int>(P - FIndex.begin());
+    }
+  };
+  for (const unsigned LGraine : {7u, 8u, 9u}) {
+    SCOPED_TRACE(LGraine);
+    TTable LCharge, LSeul;
+    std::mt19937 LAlea(LGraine);
+    const auto Tirer = [&](int N) { return static_cast<int>(LAlea() % static_cast<unsigned>(N)); };
+    const String LNoms[] = {u"Martin", u"martin", u"Bernard", u"Élodie", u"Zoé"};
+    const auto UnEleve = [&] {
+      return Eleve(LNoms[Tirer(5)], Tirer(6), Tirer(2) == 0, static_cast<Cardinal>(Tirer(400)));
+    };
+    const auto Comparer = [&] {
+      for (size_t I = 0; I < LSeul.FIndex.size(); ++I)
+        ASSERT_EQ(LCharge.FIndex[I]->ListeNumeros(), LSeul.FIndex[I]->ListeNumeros()) << I;
+    };
+    LCharge.FXi.DebuterChargement();
+    bool LDiffere = false;
+    for (int LPas = 0; LPas < 600; ++LPas) {
+      SCOPED_TRACE(LPas);
+      // Creations only at first, then every kind of step.
+      const int LChoix = LPas < 150 ? 0 : Tirer(20);
+      const TCardinalDynArray LNumeros = LSeul.FXi.ListeNumeros();
+      const Cardinal LNumero = LNumeros.empty() ? 0 : LNumeros[static_cast<size_t>(Tirer(static_cast<int>(LNumeros.size())))];
+      if (LChoix < 12 || LNumero == 0) {
+        const TypeEleveIndex E = UnEleve();
+        ASSERT_EQ(LCharge.FXi.Creer(E), LSeul.FXi.Creer(E));
+      } else if (LChoix < 15) {
+        // Only the unique key changed (the non-unique ones unchanged), or the whole record.
+        TypeEleveIndex E = LSeul.FXi.Lire(LNumero);
+        if (LChoix == 12) E.Code = static_cast<Cardinal>(Tirer(400)); else E = UnEleve();
+        ASSERT_EQ(LCharge.FXi.Modifier(LNumero, E), LSeul.FXi.Modifier(LNumero, E));
+      } else if (LChoix < 17) {
+        ASSERT_EQ(LCharge.FXi.Supprimer(LNumero), LSeul.FXi.Supprimer(LNumero));
+      } else if (LChoix < 19) {
+        Comparer();
+      } else {
+        // A level over a few creations, kept or rolled back.
+        const bool LGarder = Tirer(2) == 0;
+        const TypeTransactionXi TC = LCharge.FXi.DebuterTransaction();
+        const TypeTransactionXi TS = LSeul.FXi.DebuterTransaction();
+        for (int I = 0; I < 3; ++I) {
+          const TypeEleveIndex E = UnEleve();
+          ASSERT_EQ(LCharge.FXi.Creer(E), LSeul.FXi.Creer(E));
+        }
+        if (LGarder) {
+          TS.Valider();
+          TC.Valider();
+        } else {
+          TS.Annuler();
+          TC.Annuler();
+        }
+      }
+      ASSERT_EQ(LCharge.Refusant(), LSeul.Refusant());
+      if (LPas == 100) {
+        LDiffere = LCharge.FIndex[0]->CreationsDifferees() && LCharge.FIndex[1]->CreationsDifferees() &&
+                   !LCharge.FIndex[2]->CreationsDifferees() && !LSeul.FIndex[0]->CreationsDifferees();
+      }
+    }
+    EXPECT_TRUE(LDiffere);
+    LCharge.FXi.TerminerChargement();
+    for (const auto* LIndex : LCharge.FIndex) EXPECT_FALSE(LIndex->CreationsDifferees());
+    Comparer();
+    EXPECT_EQ(LCharge.FIndex[0]->ListeNumeros(), OrdreAttendu(LCharge.FXi));
+  }
+}
+
 TEST_F(IndexXi, FiltreSurUnBooleen) {
   TXi<TypeEleveIndex> LXi;
   auto* LActifs = LXi.CreerIndexFiltre(false, {u"Nom"}, u"Actif");
