@@ -10,8 +10,8 @@
 #include "school/tables/assessment/Requetes_RegimeEleve.h"
 #include "school/tables/assessment/TableDor_ControleDemiPension.h"
 #include "school/tables/core/ParametresDor_Libelle.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_RegimeEleve.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace {
@@ -92,7 +92,7 @@ TEST_F(ControleDemiPension, UneAbsenceDeRepasChangeJusquALHeureDuRepas) {
 // asked and some student has none; a regime no student has is never listed.
 TEST_F(ControleDemiPension, LesRegimesUtilisesAvecZeroDAbord) {
   auto& Regimes = *FBase->Table<TXiRegimeEleve>();
-  auto& Eleves = *FBase->Table<TXiEleve>();
+  auto& Eleves = *test::TableEleves(*FBase);
   auto Regime = [&](Cardinal AIdent, const char16_t* ALibelle) {
     TypeRegimeEleve R{};
     R.Ident = AIdent;
