@@ -463,6 +463,40 @@ function(qv_lier_prive CIBLE)
   endif()
 endfunction()
 
+# qv_programme(<cible> <bibliothèque>)
+#   Links the program <cible> with <bibliothèque>. In a build of shared libraries, the program
+#   holds the objects of <bibliothèque> and of every library of the folders its line of
+#   scripts/couches.txt reaches, and is not position-independent: the shared libraries, whose
+#   symbols the program then defines, are dropped from its list of needed ones (--as-needed),
+#   and only the outside libraries are loaded. The tests start the server and the administration
+#   command hundreds of times; a sanitized program over the forty shared libraries spent most of
+#   its start (0.7 s) in the loader, looking symbols up and relocating millions of addresses,
+#   where this one starts in a third of that, for one link of every object in each build that
+#   changes one of them. Every object is in the program, as every object of a shared library is
+#   loaded, so that what the lists bind by name is there.
+function(qv_programme CIBLE BIBLIOTHEQUE)
+  target_link_libraries(${CIBLE} PRIVATE ${BIBLIOTHEQUE})
+  get_target_property(GENRE ${BIBLIOTHEQUE} TYPE)
+  if(NOT GENRE STREQUAL "SHARED_LIBRARY")
+    return()
+  endif()
+  get_target_property(SOURCE ${BIBLIOTHEQUE} SOURCE_DIR)
+  file(RELATIVE_PATH DOSSIER ${PROJECT_SOURCE_DIR} ${SOURCE})
+  qv_liens_couche(ATTEINTES "${DOSSIER}")
+  set(OBJETS "$<TARGET_OBJECTS:${BIBLIOTHEQUE}>")
+  foreach(L IN LISTS ATTEINTES)
+    string(REGEX REPLACE "^\\$<TARGET_NAME_IF_EXISTS:(.*)>$" "\\1" B "${L}")
+    if(TARGET ${B})
+      get_target_property(GENRE ${B} TYPE)
+      if(GENRE STREQUAL "SHARED_LIBRARY")
+        list(APPEND OBJETS "$<TARGET_OBJECTS:${B}>")
+      endif()
+    endif()
+  endforeach()
+  target_sources(${CIBLE} PRIVATE ${OBJETS})
+  target_link_options(${CIBLE} PRIVATE -no-pie LINKER:--as-needed)
+endfunction()
+
 function(qv_tests CIBLE)
   cmake_parse_arguments(PARSE_ARGV 1 QV "" "DOSSIER" "LIENS")
   if(NOT QV_DOSSIER)

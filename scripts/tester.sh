@@ -43,7 +43,11 @@ trap 'rm -f "$REPERE"' EXIT
 sleep 1  # a file written in the same second as the marker is still newer than it
 
 CODE=0
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+# The address sanitizer keeps, for its reports, the stack of every allocation and every release:
+# 10 frames of each (its default is 30) find every fault the same and name its allocation's
+# callers; the deeper stacks made its stack store a fifth of the service tests' time and a third
+# of their memory. A test rerun by hand with malloc_context_size=30 in ASAN_OPTIONS gets them deeper.
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:malloc_context_size=10 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$(nproc)" || CODE=$?
 
 # The failed cases, from the reports: "executable: Suite.Case".

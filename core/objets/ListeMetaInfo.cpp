@@ -99,10 +99,14 @@ void TSectionCritiqueMetaInfo::Entrer() {
   while (!(FEtat.load() & Existe)) {
     const uint32_t Avant = FEtat.fetch_add(Tentative);
     if (Avant & Tentatives) {
-      // Another thread is creating or deleting the critical section.
+      // Another thread is creating or deleting the critical section: this attempt is withdrawn
+      // before waiting, so that the waiting threads' attempts never keep one another out.
+      FEtat.fetch_sub(Tentative);
       std::this_thread::yield();
-    } else if (!(Avant & Existe)) {
-      // Created between the test above and the announcement: nothing to do.
+      continue;
+    }
+    // Created between the test above and the announcement: nothing to do.
+    if (!(Avant & Existe)) {
       FSection.store(new std::recursive_mutex);
       FEtat.fetch_or(Existe);
     }

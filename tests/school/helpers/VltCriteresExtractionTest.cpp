@@ -9,8 +9,8 @@
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_StatutEleve.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace test {
@@ -33,12 +33,12 @@ TEST_F(VltCriteresExtraction, LesAnneesDeNaissanceSansEleveEtAvecEleves) {
   EXPECT_EQ(C.ASSRNiveau, 7);
   EXPECT_EQ(Valeurs(C.ListeStatut).front(), 0u);
   const Cardinal A = Eleve(u"Martin"), B = Eleve(u"Durand");
-  TypeEleve E = FBase->Table<TXiEleve>()->Lire(A);
+  TypeEleve E = TableEleves(*FBase)->Lire(A);
   E.InfoNaissance.Date = 0;  // counts as born in 1899
-  FBase->Table<TXiEleve>()->ModifierArticleSansControle(A, E);
-  E = FBase->Table<TXiEleve>()->Lire(B);
+  TableEleves(*FBase)->ModifierArticleSansControle(A, E);
+  E = TableEleves(*FBase)->Lire(B);
   E.InfoNaissance.Date = EncodeDate(2009, 5, 2);
-  FBase->Table<TXiEleve>()->ModifierArticleSansControle(B, E);
+  TableEleves(*FBase)->ModifierArticleSansControle(B, E);
   EXPECT_EQ(AnneeNaissanceMax(), 2009);
   EXPECT_EQ(AnneeNaissanceMin(), 1899);
 }
@@ -105,7 +105,7 @@ TEST_F(VltCriteresExtraction, ApresChargementLesCriteresDesDevoirsPrennentLAnnee
   EXPECT_EQ(D.NoPointeurPeriode, 4u);
   // The steps before it ran too.
   EXPECT_FALSE(CriteresExtractionAppelNonFait.TabJours.Contient(6));
-  EXPECT_TRUE(CritereExtractionCourrierEleve.ListeRegime.Contient(FBase->Table<TXiEleve>()->Lire(Eleve).ScolariteActive.NumeroRegimeEleve));
+  EXPECT_TRUE(CritereExtractionCourrierEleve.ListeRegime.Contient(TableEleves(*FBase)->Lire(Eleve).ScolariteActive.NumeroRegimeEleve));
   EXPECT_EQ(CritereExtractionEleve.AnneeDebutMin, AnneeNaissanceMin());
 
   // Without a current base the period stays as it was.

@@ -14,11 +14,11 @@
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace test {
@@ -27,7 +27,7 @@ namespace {
 using VltEleve = BaseCourante;
 
 TEST_F(VltEleve, RecherchesEtTextes) {
-  TXiEleve& Eleves = *FBase->Table<TXiEleve>();
+  TXiEleve_Base& Eleves = *TableEleves(*FBase);
   const Cardinal N = Eleve(u"Martin");
   TypeEleve Modele = Eleves.Lire(N);
   EXPECT_EQ(TEleve::GetArticleNumero(Modele), N);
@@ -67,7 +67,7 @@ TEST_F(VltEleve, RecherchesEtTextes) {
 }
 
 TEST_F(VltEleve, ExtractionParLIndex) {
-  TXiEleve& Eleves = *FBase->Table<TXiEleve>();
+  TXiEleve_Base& Eleves = *TableEleves(*FBase);
   const Cardinal A = Eleve(u"Alpha"), B = Eleve(u"Bravo"), C = Eleve(u"Charlie");
   const auto Extraits = [&] {
     std::vector<bool> R;
@@ -94,11 +94,11 @@ TEST_F(VltEleve, ExtractionParLIndex) {
 }
 
 TEST_F(VltEleve, IdPrvEtAttestationsParLeService) {
-  TXiEleve& Eleves = *FBase->Table<TXiEleve>();
+  TXiEleve_Base& Eleves = *TableEleves(*FBase);
   const Cardinal A = Eleve(u"Alpha"), B = Eleve(u"Bravo");
   AffecterIdPrvEleve(77, A);
   AffecterIdPrvEleve(77, B);  // A loses it
-  EXPECT_EQ(Eleves.Lire(A).IdPrv, cIdPrvNonAttribue);
+  EXPECT_EQ(Eleves.Lire(A).IdPrv, IdPrvNonAttribue());
   EXPECT_EQ(Eleves.Lire(B).IdPrv, 77u);
   Cardinal N = 0;
   EXPECT_TRUE(GetEleveParIdPrv(77, N));
@@ -138,7 +138,7 @@ TEST_F(VltEleve, EtapesApresChargement) {
       {CreerVersion({21, 0, 0, 1}), false, false, false, false},
       {CreerVersion({21, 0, 0, 1}), true, false, false, true},
   };
-  TXiEleve& Eleves = *FBase->Table<TXiEleve>();
+  TXiEleve_Base& Eleves = *TableEleves(*FBase);
   const Cardinal N = Eleve(u"Alpha");
   auto& InfosBrevet = dynamic_cast<TServiceEnregistreur&>(
       *Supports<IServiceInfosBrevetEleve>(Liste()->GetService(IServiceInfosBrevetEleve::IID)).get());
@@ -167,7 +167,7 @@ TEST_F(VltEleve, EtapesApresChargement) {
     TraitementApresChargementBaseEleves(C.Version, *FNetBase, Parties);
     E = Eleves.Lire(N);
     EXPECT_EQ(E.EstExportePostBac, !C.ExportEfface) << StringVersUtf8(VersionEnChaine(C.Version, u"."));
-    EXPECT_EQ(E.IdPrv, C.IdPrvLibere ? cIdPrvNonAttribue : 5u) << StringVersUtf8(VersionEnChaine(C.Version, u"."));
+    EXPECT_EQ(E.IdPrv, C.IdPrvLibere ? IdPrvNonAttribue() : 5u) << StringVersUtf8(VersionEnChaine(C.Version, u"."));
     // One creation for the one student, of his number.
     ASSERT_EQ(InfosBrevet.Appels().size(), Appels + (C.InfosBrevet ? 1 : 0)) << StringVersUtf8(VersionEnChaine(C.Version, u"."));
     if (C.InfosBrevet) {

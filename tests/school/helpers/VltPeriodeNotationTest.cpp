@@ -12,13 +12,13 @@
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationDevoirService.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Grille.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace test {
@@ -370,7 +370,7 @@ TEST_F(VltPeriodeNotation, ParcoursDesNotes) {
     N.Note = 10 << 8;
     Notes.CreerArticleSansControle(N);
   }
-  TXiEleve& Eleves = *FBase->Table<TXiEleve>();
+  auto& Eleves = *test::TableEleves(*FBase);
   Eleves.Courant().Acceder(E3);
   FBase->Table<TXiDevoir>()->Courant().Acceder(D1);
   TCardinalDynArray Vus;
@@ -416,7 +416,7 @@ TEST_F(VltPeriodeNotation, ScolariteDeLEleveCourant) {
   Membre(E1, qv::Classe, B, Y + 51, Z + 10);
   Membre(E2, qv::Classe, A, Y, Z);
   Membre(E2, qv::Classe, A, Y + 60, Y + 70);  // twice in the same class
-  TXiEleve& Eleves = *FBase->Table<TXiEleve>();
+  auto& Eleves = *test::TableEleves(*FBase);
   const std::tuple<Cardinal, Cardinal, bool> Cas[] = {{E1, B, false}, {E2, A, true}, {E3, 0, false}};
   for (const auto& [E, Classe, EnSixieme] : Cas) {
     Eleves.Courant().Acceder(E);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/school/services/people/AideServicesEleves.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 #include "services/ExceptionsServices.h"
 #include "services/ServiceGestionProxies.h"
 #include "tests/support/core/serial/AideSerialisation.h"
@@ -16,7 +17,6 @@
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 
 namespace qv {
@@ -95,7 +95,7 @@ TEST_F(ServiceEleve, CreerSurLeFilDonneLIdentDuNouvelEleve) {
   TBytes Date8(reinterpret_cast<const Byte*>(&Date), reinterpret_cast<const Byte*>(&Date) + 8);
   Liste()->InvoquerViaProxy(IServiceEleve::IID, 3, nullptr,
                             essai::Concatener({essai::Chaine(" Dupont "), essai::Chaine("Marie"), Date8}), {}, Sortie);
-  const Cardinal N = FBase->Table<TXiEleve>()->ChercherParNomPrenomNaissance(u"Dupont", u"Marie", Date);
+  const Cardinal N = test::ChercherEleveParNomPrenomNaissance(*FBase, u"Dupont", u"Marie", Date);
   ASSERT_NE(N, 0u);
   ASSERT_NE(Eleves().IdentDeNumero(N), N);
   const Cardinal Ident = Eleves().IdentDeNumero(N);

@@ -307,7 +307,7 @@ TEST_F(CompetencesStockees, LesOctetsHorsDeLeurTypeSontDesErreursDeLArticle) {
   EleveStockeEssai(Base.Xi());
   ArticleEssai<TXiSousItem>(Base, 85);
   ArticleEssai<TXiRelationElevePilierDeCompetence>(Base, 88, [&](TypeRelationElevePilierDeCompetence& R) {
-    R.NumeroEleve = NumeroDeIdentEssai<TXiEleve>(Base, 40);
+    R.NumeroEleve = test::TableEleves(Base.Xi())->NumeroDeIdent(40);
   });
   struct TCas {
     const char* Nom;
@@ -663,7 +663,7 @@ TEST_F(CompetencesStockees, LaPeriodeLaPlusRecenteDonneLeNiveauDesResultats) {
 
   // Once read, a result takes its kept level, and the period's end when it has no date.
   EleveStockeEssai(Base.Xi());
-  const Cardinal Eleve = NumeroDeIdentEssai<TXiEleve>(Base, 40);
+  const Cardinal Eleve = test::TableEleves(Base.Xi())->NumeroDeIdent(40);
   const Cardinal Niveau1 = ArticleEssai<TXiNiveauDAcquisition>(Base, 60, [](TypeNiveauDAcquisition& N) { N.Ordre = 60; N.Libelle = u"60"; });
   const Cardinal Competence = ArticleEssai<TXiCompetence>(Base, 61);
   const Cardinal Pilier = ArticleEssai<TXiRelationElevePilierDeCompetence>(
@@ -688,7 +688,7 @@ TEST_F(CompetencesStockees, LesSousItemsSontTiresDesCompetencesEtLesPiliersB2ISu
   TBaseDorEssai Base;
   Base.Charger(PQV_VELTRAC, {11, 5, 0, 0});
   EleveStockeEssai(Base.Xi());
-  const Cardinal Eleve = NumeroDeIdentEssai<TXiEleve>(Base, 40);
+  const Cardinal Eleve = test::TableEleves(Base.Xi())->NumeroDeIdent(40);
   const Cardinal B2IC = ArticleEssai<TXiPilierDeCompetence>(Base, 8, [](TypePilierDeCompetence& P) { P.Code = u"B2I COLLEGE"; P.Ordre = 1; });
   const Cardinal B2IL = ArticleEssai<TXiPilierDeCompetence>(Base, 9, [](TypePilierDeCompetence& P) { P.Code = u"B2I Lycée"; P.Ordre = 2; });
   const Cardinal Avec = ArticleEssai<TXiCompetence>(Base, 1, [](TypeCompetence& C) { C.IdCompetence = u"S-1"; });
@@ -739,7 +739,7 @@ TEST_F(CompetencesStockees, LeCodeDUnResultatAncienDonneSonNiveauEtSonUsage) {
     TBaseDorEssai Base;
     Base.Charger(PQV_VELTRAC, {19, 5, 0, 0});
     EleveStockeEssai(Base.Xi());
-    const Cardinal Eleve = NumeroDeIdentEssai<TXiEleve>(Base, 40);
+    const Cardinal Eleve = test::TableEleves(Base.Xi())->NumeroDeIdent(40);
     ArticleEssai<TXiPilierDeCompetence>(Base, 7);
     ArticleEssai<TXiPalier>(Base, 8);
     ArticleEssai<TXiElementPilierDeCompetence>(Base, 9);

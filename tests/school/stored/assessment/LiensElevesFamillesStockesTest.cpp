@@ -3,7 +3,9 @@
 // of the sub-families and family memberships: the layout each base gets, the current records as
 // their byte fixtures through a whole base file, and the older records whose conversion computes
 // (the year kind recoded, pupils gone to the history, a membership's kind from its family's).
+#include "tests/support/school/stored/core/AideLectureEleve.h"
 #include "tests/support/school/stored/core/AideTablesStockees.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 #include <map>
 #include <optional>
@@ -22,7 +24,6 @@
 #include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_EleveGEP.h"
 #include "school/tables/core/TableDor_Famille.h"
 #include "school/tables/core/TableDor_GroupeGEP.h"
@@ -134,7 +135,7 @@ TEST_F(LiensElevesFamillesStockes, UneBaseFichierRelitChaqueLienALIdentique) {
   VerifierAllerRetourFichier(
       FDossier.Fichier("liens.vlt"), Articles, [](TBaseDorEssai&) {},
       [](TBaseDorEssai& B) {
-        ArticleEssai<TXiEleve>(B, 3);
+        CreerEleveSansControle(B.Xi(), 3);
         ArticleEssai<TXiMatiere>(B, 4);
         ArticleEssai<TXiMetaMatiere>(B, 5);
         ArticleEssai<TXiClasse>(B, 6);
@@ -145,7 +146,7 @@ TEST_F(LiensElevesFamillesStockes, UneBaseFichierRelitChaqueLienALIdentique) {
       },
       [](TBaseDorEssai& R) {
         TBaseXiVlt& X = R.Xi();
-        const Cardinal Eleve = X.Table<TXiEleve>()->NumeroDeIdent(3);
+        const Cardinal Eleve = TableEleves(X)->NumeroDeIdent(3);
         auto& Familles = *X.Table<TXiRelationFamille>();
         const TypeRelationFamille F = Familles.Lire(Familles.NumeroDeIdent(12));
         EXPECT_EQ(F.NumeroElement, Eleve);
@@ -182,7 +183,7 @@ TEST_F(LiensElevesFamillesStockes, LesChoixDeMatieresAnciens) {
     SCOPED_TRACE(C.Aligne);
     TBaseDorEssai Base;
     Base.Charger(PQV_VELTRAC, C.Version);
-    const Cardinal Eleve = ArticleEssai<TXiEleve>(Base, 3), Matiere = ArticleEssai<TXiMatiere>(Base, 4);
+    const Cardinal Eleve = CreerEleveSansControle(Base.Xi(), 3), Matiere = ArticleEssai<TXiMatiere>(Base, 4);
     SeparationElevesEssai(Base, u"RELATIONMATIEREELEVE").Ajouter(70, 900, true, {});
     auto Lien = [&](Cardinal AIdent, Byte AAnnee, Cardinal AEleve) {
       TOctetsBloc B;
@@ -214,7 +215,7 @@ TEST_F(LiensElevesFamillesStockes, LesChoixDeMatieresAnciens) {
   // The grouped subjects' older layout checks the history too.
   TBaseDorEssai Base;
   Base.Charger(PQV_VELTRAC, {15});
-  ArticleEssai<TXiEleve>(Base, 3);
+  CreerEleveSansControle(Base.Xi(), 3);
   ArticleEssai<TXiMetaMatiere>(Base, 5);
   SeparationElevesEssai(Base, u"RELATIONMETAMATIEREELEVE").Ajouter(70, 900, true, {});
   TBytes Octets = TOctetsBloc().C(CanariArticle).C(30).C(5).C(70).C(0).C(CanariArticle).C(31).C(5).C(3).C(0).Octets();
@@ -232,7 +233,7 @@ TEST_F(LiensElevesFamillesStockes, LesChoixDeMatieresAnciens) {
 TEST_F(LiensElevesFamillesStockes, LesRessourcesDesEleves) {
   TBaseDorEssai Base;
   Base.Charger(PQV_VELTRAC, {21});
-  const Cardinal Eleve = ArticleEssai<TXiEleve>(Base, 3);
+  const Cardinal Eleve = CreerEleveSansControle(Base.Xi(), 3);
   Base.Xi().Table<TXiSalle>()->CreerArticleSansControle([] {
     TypeSalle S{};
     S.Ident = 6;
@@ -256,7 +257,7 @@ TEST_F(LiensElevesFamillesStockes, LesRessourcesDesEleves) {
 
   TBaseDorEssai Ancienne;
   Ancienne.Charger(PQV_KRT, {19});
-  ArticleEssai<TXiEleve>(Ancienne, 3);
+  CreerEleveSansControle(Ancienne.Xi(), 3);
   ArticleEssai<TXiClasse>(Ancienne, 6);
   Erreur = {};
   LireArticles(StockeeDe(Ancienne, u"RELATIONRESSOURCEELEVE"), TOctetsBloc().C(CanariArticle).C(42).Octet(Classe).C(6).C(3).Octets(), 1,
@@ -297,7 +298,7 @@ TEST_F(LiensElevesFamillesStockes, LeGenreDesAppartenances) {
     TBaseDorEssai Base;
     Base.Charger(C.Produit, {C.Version, 5});
     // The element of ident 3 in each kind's table.
-    const std::map<TypeGenreFamille, Cardinal> Elements = {{FAM_Eleve, ArticleEssai<TXiEleve>(Base, 3)},
+    const std::map<TypeGenreFamille, Cardinal> Elements = {{FAM_Eleve, CreerEleveSansControle(Base.Xi(), 3)},
                                                            {FAM_Classe, ArticleEssai<TXiClasse>(Base, 3)},
                                                            {FAM_Professeur, ArticleEssai<TXiProfesseur>(Base, 3)}};
     Base.Xi().Table<TXiFamille>()->CreerArticleSansControle({10, u"F", C.Genres});

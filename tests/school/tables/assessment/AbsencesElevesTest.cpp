@@ -6,8 +6,8 @@
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_Dispense.h"
 #include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "tables/XiCS.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 #include <functional>
 
@@ -39,7 +39,7 @@ class AbsencesEleves : public TAideRelationsCours {
     return FAbsences.Creer(A);
   }
 
-  TXiEleve& FEleves = *FBase->Table<TXiEleve>();
+  TXiEleve_Base& FEleves = *test::TableEleves(*FBase);
   TXiMotifAbsenceEleve& FMotifs = *FBase->Table<TXiMotifAbsenceEleve>();
   TXiAbsenceEleve& FAbsences = *FBase->Table<TXiAbsenceEleve>();
   TXiDispense& FDispenses = *FBase->Table<TXiDispense>();

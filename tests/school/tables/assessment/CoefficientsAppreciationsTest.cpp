@@ -15,8 +15,8 @@
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_Simulation.h"
 #include "school/tables/assessment/Type_Evolution.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Niveau.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace {
@@ -90,7 +90,7 @@ class CoefficientsAppreciations : public TAideRelationsCours {
     return FBase->Requetes<TRequetesCoefficient>()->GetNumeroCoefficientGeneral(AService, ASimulation, AJeu, APeriode);
   }
 
-  TXiEleve& FEleves = *FBase->Table<TXiEleve>();
+  TXiEleve_Base& FEleves = *test::TableEleves(*FBase);
   TXiService& FServices = *FBase->Table<TXiService>();
   TXiPeriodeNotation& FPeriodes = *FBase->Table<TXiPeriodeNotation>();
   TXiCoefficientGeneral& FCoefficients = *FBase->Table<TXiCoefficientGeneral>();

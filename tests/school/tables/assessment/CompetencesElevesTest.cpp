@@ -27,13 +27,13 @@
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
 #include "school/tables/assessment/TableDor_SousItem.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace {
@@ -127,7 +127,7 @@ class CompetencesEleves : public TAideRelationsCours {
     });
   }
 
-  TXiEleve& FEleves = *FBase->Table<TXiEleve>();
+  TXiEleve_Base& FEleves = *test::TableEleves(*FBase);
   TXiPalier& FPaliers = *FBase->Table<TXiPalier>();
   TXiPilierDeCompetence& FPiliers = *FBase->Table<TXiPilierDeCompetence>();
   TXiNiveauDAcquisition& FNiveaux = *FBase->Table<TXiNiveauDAcquisition>();

@@ -18,11 +18,11 @@
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_SessionConseil.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/timetable/RequetesVisu_EtiquetteCours.h"
 #include "school/tables/timetable/Requetes_Substituts.h"
 #include "tables/XiCS.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace {
@@ -186,8 +186,8 @@ TEST_F(Conseils, ConvocationsUnParGenreEtPersonneUnSeulPresident) {
   const Cardinal S = Session(u"T1", Date(2026, 12, 7), Date(2026, 12, 18));
   const Cardinal K = Conseil(S, 0, 2);
   const Cardinal Chef = Personnel(1, u"CHEF"), Adjoint = Personnel(2, u"ADJOINT");
-  const Cardinal E1 = Article(*FBase->Table<TXiEleve>(), 1, [](TypeEleve& E) { E.Nom = u"E1"; });
-  const Cardinal E2 = Article(*FBase->Table<TXiEleve>(), 2, [](TypeEleve& E) { E.Nom = u"E2"; });
+  const Cardinal E1 = Article(*test::TableEleves(*FBase), 1, [](TypeEleve& E) { E.Nom = u"E1"; });
+  const Cardinal E2 = Article(*test::TableEleves(*FBase), 2, [](TypeEleve& E) { E.Nom = u"E2"; });
   const Cardinal R1 = Article(*FBase->Table<TXiResponsable>(), 1, [](TypeResponsable& R) { R.Nom = u"R1"; R.IdPrv = 0xFFFFFFFF; });
   const Cardinal R2 = Article(*FBase->Table<TXiResponsable>(), 2, [](TypeResponsable& R) { R.Nom = u"R2"; R.IdPrv = 0xFFFFFFFF; });
   const Cardinal P = Convocation(K, GCC_President, Chef);
@@ -369,7 +369,7 @@ TEST_F(Conseils, ConvocationsAVenirEtPresident) {
   const Cardinal Hier = Session(u"HIER", Date(2027, 1, 11), Date(2027, 1, 19));
   const Cardinal Aujourdhui = Session(u"AUJOURDHUI", Date(2027, 1, 12), Date(2027, 1, 20));
   const Cardinal Demain = Session(u"DEMAIN", Date(2027, 1, 13), Date(2027, 1, 21));
-  const Cardinal E = Article(*FBase->Table<TXiEleve>(), 1, [](TypeEleve& L) { L.Nom = u"E"; });
+  const Cardinal E = Article(*test::TableEleves(*FBase), 1, [](TypeEleve& L) { L.Nom = u"E"; });
   Convocation(Conseil(Hier, 0, 2), GCC_Eleve, E);
   Convocation(Conseil(Aujourdhui, 0, 2), GCC_Eleve, E);
   const Cardinal AVenir = Convocation(Conseil(Demain, 0, 2), GCC_Eleve, E);

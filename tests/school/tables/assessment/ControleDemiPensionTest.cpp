@@ -12,8 +12,8 @@
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_ControleDemiPension.h"
 #include "school/tables/core/ParametresDor_Libelle.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_RegimeEleve.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace {
@@ -41,7 +41,7 @@ class ControleDemiPension : public testing::Test {
     E.Nom = u"E" + IntToStr(Integer(AIdent));
     E.ScolariteActive.NumeroRegimeEleve = ARegime;
     E.RegimeHebdomadaire = ASemaine;
-    return FBase->Table<TXiEleve>()->CreerArticleSansControle(E);
+    return test::TableEleves(*FBase)->CreerArticleSansControle(E);
   }
   Cardinal AbsenceRepas(Cardinal AEleve, TDateTime ADate, TypeSetEtatAbsenceRepas AMidi, TypeSetEtatAbsenceRepas ASoir) {
     TypeAbsenceRepas A{};

@@ -13,10 +13,10 @@
 #include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
 #include "school/tables/core/ParametresDor_AbsenceEleve.h"
 #include "school/tables/core/ParametresDor_Libelle.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_JourFerie.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace {
@@ -43,7 +43,7 @@ class DemiJourneesAbsence : public TAideRelationsCours {
     LFerie.DateDebut = LFerie.DateFin = Date(2026, 9, 16);
     FBase->Table<TXiJourFerie>()->Creer(LFerie);
     FParametres.SetDemiJourneeBruteBulletin(false);
-    FEleve = Article(*FBase->Table<TXiEleve>(), 41, [](TypeEleve& E) { E.Nom = u"ALICE"; });
+    FEleve = Article(*test::TableEleves(*FBase), 41, [](TypeEleve& E) { E.Nom = u"ALICE"; });
     F6A = UneClasse(21, u"6A");
     TypeRelationRessourceEleve L{};
     L.Ident = 1;

@@ -17,10 +17,10 @@
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Entete.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "tests/support/school/tables/assessment/ServicesEssai.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace {
@@ -43,7 +43,7 @@ class Devoirs : public TAideRelationsCours {
     FAlgebre6A = Service(GS_SousMatiere, LSousMatiere, F6A, 0, FMartin, FMaths6A);
     FLatinGroupe = Racine(Service(GS_Matiere, FFrancais, 0, FLatin, FDupont, 0));
     FLatin6A = Service(GS_Matiere, FFrancais, F6A, FLatin, FDupont, FLatinGroupe, false, FMaths6A);
-    FEleve = Article(*FBase->Table<TXiEleve>(), 41, [](TypeEleve& E) { E.Nom = u"ELEVE"; });
+    FEleve = Article(*test::TableEleves(*FBase), 41, [](TypeEleve& E) { E.Nom = u"ELEVE"; });
   }
   Cardinal Service(TypeGenreService AGenre, Cardinal AMatiere, Cardinal AClasse, Cardinal AGroupe, Cardinal AProf,
                    Cardinal APere, bool ACoEnseignement = false, Cardinal ARattachement = 0) {

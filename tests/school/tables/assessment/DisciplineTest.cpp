@@ -23,8 +23,8 @@
 #include "school/tables/assessment/TableDor_Retard.h"
 #include "school/tables/assessment/TableDor_Sanction.h"
 #include "school/tables/core/ParametresDor_Grille.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace {
@@ -113,7 +113,7 @@ class Discipline : public TAideRelationsCours {
     });
   }
 
-  TXiEleve& FEleves = *FBase->Table<TXiEleve>();
+  TXiEleve_Base& FEleves = *test::TableEleves(*FBase);
   TXiActeurDossier& FActeurs = *FBase->Table<TXiActeurDossier>();
   TXiLieuDossier& FLieux = *FBase->Table<TXiLieuDossier>();
   TXiObjetDossier& FObjets = *FBase->Table<TXiObjetDossier>();

@@ -7,12 +7,12 @@
 #include "school/tables/assessment/Requetes_EquipePedagogique.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_PartieDeClasse.h"
 #include "school/tables/core/TableDor_RelationGroupeComposante.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/timetable/Requetes_Cours.h"
 #include "school/tables/timetable/Type_MatiereDuree.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace {
@@ -199,7 +199,7 @@ TEST_F(EquipePedagogique, ListeDesSemainesDejaComptees) {
 
 TEST_F(EquipePedagogique, EquipeDUnEleveQuiChangeDeClasse) {
   // 6A in weeks 1 to 5, then 6B from week 6 on; in LATIN all year.
-  const Cardinal LEleve = Article(*FBase->Table<TXiEleve>(), 61);
+  const Cardinal LEleve = Article(*test::TableEleves(*FBase), 61);
   Membre(LEleve, TypeGenreRessource::Classe, F6A, Date(2026, 9, 1), Date(2026, 10, 4));
   Membre(LEleve, TypeGenreRessource::Classe, F6B, Date(2026, 10, 5), DateSansFin);
   Membre(LEleve, Groupe, FLatin, Date(2026, 9, 1), DateSansFin);

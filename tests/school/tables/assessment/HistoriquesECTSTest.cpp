@@ -11,10 +11,10 @@
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
 #include "school/tables/assessment/TableDor_Service.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "tables/XiObj.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace {
@@ -47,7 +47,7 @@ class HistoriquesECTS : public TAideRelationsCours {
   }
   Cardinal Ident(Cardinal ANumero) const { return FHistoriques.Lire(ANumero).Ident; }
 
-  TXiEleve& FEleves = *FBase->Table<TXiEleve>();
+  TXiEleve_Base& FEleves = *test::TableEleves(*FBase);
   TXiHistorique& FHistoriques = *FBase->Table<TXiHistorique>();
   TXiECTSEleve& FECTS = *FBase->Table<TXiECTSEleve>();
   Cardinal FEleve = 0, FAutreEleve = 0, FProf = 0, F6A = 0, FNiveau = 0, FEtablissement = 0;

@@ -9,9 +9,9 @@
 #include "school/tables/assessment/TableDor_NoteExamen.h"
 #include "school/tables/assessment/TableDor_RelationMatiereEleve.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationEleve.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "tables/XiCS.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 #include <functional>
 
@@ -64,7 +64,7 @@ class MentionsEtMatieresDEleves : public TAideRelationsCours {
     return FMatieresDEleves.Creer(R);
   }
 
-  TXiEleve& FEleves = *FBase->Table<TXiEleve>();
+  TXiEleve_Base& FEleves = *test::TableEleves(*FBase);
   TXiMetaMatiere& FMetas = *FBase->Table<TXiMetaMatiere>();
   TXiPeriodeNotation& FPeriodes = *FBase->Table<TXiPeriodeNotation>();
   TXiMention& FMentions = *FBase->Table<TXiMention>();

@@ -13,10 +13,10 @@
 #include "school/tables/contacts/TableDor_SecteurDActivite.h"
 #include "school/tables/contacts/TableDor_Specialite.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "tables/XiCS.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 #include <gtest/gtest.h>
 
@@ -223,7 +223,7 @@ TEST_F(Orientation, ModelesDeListe) {
 // One entry per student, kind and rank; a student's entries by kind then rank; an entry needs its
 // student and nothing else.
 TEST_F(Orientation, VoeuxDesEleves) {
-  TXiEleve& Eleves = *FBase->Table<TXiEleve>();
+  TXiEleve_Base& Eleves = *test::TableEleves(*FBase);
   const Cardinal Paul = SansControle(Eleves, 1, [](TypeEleve& E) { E.Nom = u"PAUL"; });
   const Cardinal Anne = SansControle(Eleves, 2, [](TypeEleve& E) { E.Nom = u"ANNE"; });
   const Cardinal T3 = Entree(Paul, CO_DemandeFamilleT3, 1);

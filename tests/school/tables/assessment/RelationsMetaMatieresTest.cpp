@@ -6,10 +6,10 @@
 #include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
 #include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
 #include "school/tables/assessment/TableDor_RelationProfMetaMatiere.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_ExamenScolaire.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Niveau.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace {
@@ -106,8 +106,8 @@ TEST_F(RelationsMetaMatieres, LesExamens) {
 // student's and the other meta-subject's left out.
 TEST_F(RelationsMetaMatieres, LesElevesDUneMetaMatiere) {
   TXiRelationMetaMatiereEleve& Eleves = *FBase->Table<TXiRelationMetaMatiereEleve>();
-  const Cardinal Alice = Article(*FBase->Table<TXiEleve>(), 41, [](TypeEleve& E) { E.Nom = u"ALICE"; });
-  const Cardinal Bruno = Article(*FBase->Table<TXiEleve>(), 42, [](TypeEleve& E) { E.Nom = u"BRUNO"; });
+  const Cardinal Alice = Article(*test::TableEleves(*FBase), 41, [](TypeEleve& E) { E.Nom = u"ALICE"; });
+  const Cardinal Bruno = Article(*test::TableEleves(*FBase), 42, [](TypeEleve& E) { E.Nom = u"BRUNO"; });
   const auto Lien = [&](Cardinal AMeta, Cardinal AEleve, Cardinal AMatiere) {
     return Eleves.Creer(TypeRelationMetaMatiereEleve{0, AMeta, AEleve, AMatiere});
   };

@@ -12,7 +12,7 @@
 #include "school/tables/assessment/TableDor_SessionRencontre.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace {
@@ -94,7 +94,7 @@ class Rencontres : public TAideRelationsCours {
   }
 
   TXiPeriodeCalendrier& FPeriodes = *FBase->Table<TXiPeriodeCalendrier>();
-  TXiEleve& FEleves = *FBase->Table<TXiEleve>();
+  TXiEleve_Base& FEleves = *test::TableEleves(*FBase);
   TXiSessionRencontre& FSessions = *FBase->Table<TXiSessionRencontre>();
   TXiRencontre& FRencontres = *FBase->Table<TXiRencontre>();
   TXiRelationRencontreResponsable& FLiensResponsables = *FBase->Table<TXiRelationRencontreResponsable>();

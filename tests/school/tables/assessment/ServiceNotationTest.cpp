@@ -20,11 +20,11 @@
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
 #include "school/tables/core/ParametresDor_Annee.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "tests/support/school/tables/assessment/ServicesEssai.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace {
@@ -223,7 +223,7 @@ TEST_F(ServiceNotation, LeParcoursDesDevoirsLaisseLesPeriodesCloturees) {
 
 // The student's service for a test is that of his only class on the test's date.
 TEST_F(ServiceNotation, ServiceDeLElevePourUnDevoir) {
-  TXiEleve& Eleves = *FBase->Table<TXiEleve>();
+  TXiEleve_Base& Eleves = *test::TableEleves(*FBase);
   const Cardinal E1 = Article(Eleves, 41, [](TypeEleve& E) { E.Nom = u"UN"; });
   const Cardinal E2 = Article(Eleves, 42, [](TypeEleve& E) { E.Nom = u"DEUX"; });
   Membre(E1, qv::Classe, F6B, 45900, 46100);
@@ -246,7 +246,7 @@ TEST_F(ServiceNotation, ServiceDeLElevePourUnDevoir) {
 // Bonus points only for a subject service not attached to another, in a period, through a
 // relation taking bonuses unless that check is skipped.
 TEST_F(ServiceNotation, BonusDUnEleve) {
-  const Cardinal E = Article(*FBase->Table<TXiEleve>(), 41);
+  const Cardinal E = Article(*test::TableEleves(*FBase), 41);
   const Cardinal Rattache = Service(GS_Matiere, FFrancais, F6A, 0, 0, FMaths6A);
   TXiRelationEleveService& T = *FBase->Table<TXiRelationEleveService>();
   const auto Bonus = [&](Cardinal ARelation, Word APoints) {
@@ -277,7 +277,7 @@ TEST_F(ServiceNotation, BonusDUnEleve) {
 // service, a group's part in a class (in that class while in the group), a group's service
 // without class (through its class-level parts), over a span of dates.
 TEST_F(ServiceNotation, EleveConcerneParUnService) {
-  const Cardinal E = Article(*FBase->Table<TXiEleve>(), 41);
+  const Cardinal E = Article(*test::TableEleves(*FBase), 41);
   Membre(E, qv::Classe, F6A, 100, 200);
   Membre(E, qv::Classe, F6B, 201, 300);
   Membre(E, Groupe, FLatinGroupe, 150, 250);
@@ -320,8 +320,8 @@ TEST_F(ServiceNotation, NiveauxEtMetaMatieres) {
   Meta(FMaths, MSciences);
   Meta(FFrancais, MLettres);
   // The group's classes over the year come from its students.
-  const Cardinal E1 = Article(*FBase->Table<TXiEleve>(), 41, [](TypeEleve& E) { E.Nom = u"UN"; });
-  const Cardinal E2 = Article(*FBase->Table<TXiEleve>(), 42, [](TypeEleve& E) { E.Nom = u"DEUX"; });
+  const Cardinal E1 = Article(*test::TableEleves(*FBase), 41, [](TypeEleve& E) { E.Nom = u"UN"; });
+  const Cardinal E2 = Article(*test::TableEleves(*FBase), 42, [](TypeEleve& E) { E.Nom = u"DEUX"; });
   const TDateTime Debut = FBase->Parametres<TParametresAnnee>()->GetPremiereDate(),
                   Fin = FBase->Parametres<TParametresAnnee>()->GetDerniereDate();
   Membre(E1, qv::Classe, F6A, Debut, Fin);

@@ -10,8 +10,8 @@
 #include "school/tables/assessment/TableDor_MotifRetard.h"
 #include "school/tables/assessment/TableDor_SequenceAbsence.h"
 #include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Personnel.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 class SuivisAbsences : public TAideRelationsCours {
  protected:
   SuivisAbsences() {
-    FEleve = Article(*FBase->Table<TXiEleve>(), 41, [](TypeEleve& E) { E.Nom = u"ALICE"; });
+    FEleve = Article(*test::TableEleves(*FBase), 41, [](TypeEleve& E) { E.Nom = u"ALICE"; });
     FAbsence = Article(*FBase->Table<TXiAbsenceEleve>(), 7, [&](TypeAbsenceEleve& A) { A.NumeroEleve = FEleve; });
     // A meal absence whose number is no student absence's.
     for (const Cardinal Ident : {8u, 9u})

@@ -6,10 +6,10 @@
 #include "core/base/DateHeure.h"
 #include "tables/XiCS.h"
 #include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/core/TypesGenresVlt.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +132,7 @@ TEST_F(RelationsRessourceEleve, ReferencesEleveEtRessourceDeSonGenre) {
     ATable.InitialiserContenu(L);
     return ATable.CreerArticleSansControle(L);
   };
-  const Cardinal LEleve = Vide(*FBase->Table<TXiEleve>());
+  const Cardinal LEleve = Vide(*test::TableEleves(*FBase));
   const Cardinal LClasse = Vide(*FBase->Table<TXiClasse>());
   const Cardinal LGroupe = Vide(*FBase->Table<TXiGroupe>());
   auto Creer = [&](TypeGenreRessource AGenre, Cardinal ARessource, Cardinal AEleve) {

@@ -6,13 +6,13 @@
 #include <functional>
 
 #include "school/tables/core/ParametresDor_Annee.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_PartieDeClasse.h"
 #include "school/tables/core/TableDor_Partition.h"
 #include "school/tables/core/TableDor_RelationGroupeComposante.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/timetable/Requetes_GAEV.h"
 #include "school/tables/timetable/TableDor_RelationPartiesDeClasse.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {
 namespace {
@@ -87,7 +87,7 @@ class RequetesGAEV : public TAideRelationsCours {
     EXPECT_NE(FEleves.CreerArticleSansControle(L), 0u);
   }
   Cardinal UnEleve(const char16_t* ANom) {
-    return Article(*FBase->Table<TXiEleve>(), ++FIdent, [&](TypeEleve& E) { E.Nom = ANom; });
+    return Article(*test::TableEleves(*FBase), ++FIdent, [&](TypeEleve& E) { E.Nom = ANom; });
   }
   bool Passage(TypeEnsembleCardinal APartitions, Word& ADrapeaux, TypeEnsembleCardinal& AConcernees) {
     ADrapeaux = 0xFFFF;

@@ -25,5 +25,7 @@ Cardinal ChercherEleveParNomPrenomNaissance(const TBaseXi& ABase, const String& 
   return Eleves(ABase)->ChercherParNomPrenomNaissance(ANom, APrenom, ADateNaissance);
 }
 
+Cardinal IdPrvNonAttribue() { return cIdPrvNonAttribue; }
+
 }  // namespace test
 }  // namespace qv

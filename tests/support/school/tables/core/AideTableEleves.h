@@ -16,6 +16,8 @@ Cardinal CreerEleveSansControle(const TBaseXi& ABase, Cardinal AIdent);
 // search), 0 when none.
 Cardinal ChercherEleveParNomPrenomNaissance(const TBaseXi& ABase, const String& ANom, const String& APrenom,
                                             TDateTime ADateNaissance);
+// The IdPrv of a student for whom the student service has reserved none (cIdPrvNonAttribue).
+Cardinal IdPrvNonAttribue();
 
 }  // namespace test
 }  // namespace qv
