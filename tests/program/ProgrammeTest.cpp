@@ -1037,6 +1037,26 @@ TEST_F(Programme, AbsenceDEleveEtMotifsGardesApresRedemarrage) {
   Servie->Decharger();
 }
 
+// The school the restart cases of the marks' tables fill: class 6A and its student, the teacher
+// Marie Curie made through the teachers' service and the subject "Anglais"; the record of her
+// English service in 6A, not created.
+TypeService ServiceDAnglaisEn6A(TVltNetBaseServeur& AServie) {
+  TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+  test::AjouterClasseEtEleve(X);
+  Cardinal Prof = 0;
+  GetServiceProfesseur(AServie.GetListeProxies())->Creer(u"Curie", u"Marie", Prof);
+  TypeMatiere M;
+  X.Table<TXiMatiere>()->InitialiserContenu(M);
+  M.Code = u"ANG";
+  M.Libelle = u"Anglais";
+  TypeService S;
+  X.Table<TXiService>()->InitialiserContenu(S);
+  S.NumeroMatiere = X.Table<TXiMatiere>()->Creer(M);
+  S.NumeroClasse = X.Table<TXiClasse>()->ChercherParNomExact(u"6A");
+  S.NumeroProfesseur = Prof;
+  return S;
+}
+
 // A base made by the administration command, served by the program: client A creates the class
 // "5B" and a teaching service of class 6A through the published list's proxies by their wire
 // indexes, the logged-in client B hears of each; the class gets a grading-period link for the
@@ -1052,20 +1072,8 @@ TEST_F(Programme, PeriodesDevoirsEtNotesGardesApresRedemarrage) {
   };
   std::vector<TAppel> Appels;
   const fs::path Base = BaseCreeeParLaCommande([&Appels](TVltNetBaseServeur& AServie) {
-    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
-    test::AjouterClasseEtEleve(X);
     TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
-    Cardinal Prof = 0;
-    GetServiceProfesseur(Liste)->Creer(u"Curie", u"Marie", Prof);
-    TypeMatiere M;
-    X.Table<TXiMatiere>()->InitialiserContenu(M);
-    M.Code = u"ANG";
-    M.Libelle = u"Anglais";
-    TypeService S;
-    X.Table<TXiService>()->InitialiserContenu(S);
-    S.NumeroMatiere = X.Table<TXiMatiere>()->Creer(M);
-    S.NumeroClasse = X.Table<TXiClasse>()->ChercherParNomExact(u"6A");
-    S.NumeroProfesseur = Prof;
+    const TypeService S = ServiceDAnglaisEn6A(AServie);
     Appels.push_back({IServiceClasse::IID, essai::EntreeOperation(*Liste, IServiceClasse::IID, "Creer",
                                                                   {essai::V("ANom", String(u"5B"))})});
     Appels.push_back({IServiceService::IID, essai::EntreeOperation(*Liste, IServiceService::IID, "Creer",
@@ -1253,19 +1261,8 @@ TEST_F(Programme, AppreciationsEtCoefficientsGardesApresRedemarrage) {
   std::vector<std::pair<Integer, TBytes>> Appels;
   const fs::path Base = BaseCreeeParLaCommande([&Appels](TVltNetBaseServeur& AServie) {
     TBaseXiVlt& X = *AServie.GetBaseXiVlt();
-    test::AjouterClasseEtEleve(X);
     TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
-    Cardinal Prof = 0;
-    GetServiceProfesseur(Liste)->Creer(u"Curie", u"Marie", Prof);
-    TypeMatiere M;
-    X.Table<TXiMatiere>()->InitialiserContenu(M);
-    M.Code = u"ANG";
-    M.Libelle = u"Anglais";
-    TypeService S;
-    X.Table<TXiService>()->InitialiserContenu(S);
-    S.NumeroMatiere = X.Table<TXiMatiere>()->Creer(M);
-    S.NumeroClasse = X.Table<TXiClasse>()->ChercherParNomExact(u"6A");
-    S.NumeroProfesseur = Prof;
+    const TypeService S = ServiceDAnglaisEn6A(AServie);
     const Cardinal Service = X.Table<TXiService>()->Creer(S);
     Cardinal Periode = 0;
     for (const Cardinal P : X.Table<TXiPeriodeNotation>()->ListeNumeros())

@@ -16,6 +16,7 @@
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/stored/core/BasesXiVlt.h"
+#include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
@@ -65,6 +66,23 @@ class BaseCourante : public StoreTest {
   }
 
   TListeProxiesServicesInvocables* Liste() { return &FEnvironnement->FListe; }
+  // A teaching service of its own parent, or under APere (a sub-subject service or a class part
+  // names its parent's ident), created as a stored table loads it.
+  Cardinal Service(TypeGenreService AGenre, Cardinal AMatiere, Cardinal AClasse, Cardinal AGroupe, Cardinal AProfesseur,
+                   Cardinal APere = 0, bool ACoEnseignement = false) {
+    TXiService& T = *FBase->Table<TXiService>();
+    TypeService S;
+    T.InitialiserContenu(S);
+    S.Ident = 700 + T.NombreArticles();
+    S.GenreService = AGenre;
+    S.NumeroMatiere = AMatiere;
+    S.NumeroClasse = AClasse;
+    S.NumeroGroupe = AGroupe;
+    S.NumeroProfesseur = AProfesseur;
+    S.EstEnCoEnseignement = ACoEnseignement;
+    S.IdentServicePere = APere == 0 ? S.Ident : T.IdentDeNumero(APere);
+    return T.CreerArticleSansControle(S);
+  }
   // The base's file as read: "Base.vlt" of ADossier, so that a load's deletions can copy it.
   void FichierLu(const DossierTemporaire& ADossier) {
     { std::ofstream(ADossier.Chemin() / "Base.vlt") << "lu"; }

@@ -43,22 +43,6 @@ class VltServiceEnseignement : public BaseCourante {
     M.Libelle = ALibelle;
     return Article<TXiMatiere>(M);
   }
-  // A service of its own parent, or under APere.
-  Cardinal Service(TypeGenreService AGenre, Cardinal AMatiere, Cardinal AClasse, Cardinal AGroupe, Cardinal AProfesseur,
-                   Cardinal APere = 0, bool ACoEnseignement = false) {
-    TXiService& T = *FBase->Table<TXiService>();
-    TypeService S;
-    T.InitialiserContenu(S);
-    S.Ident = 700 + T.NombreArticles();
-    S.GenreService = AGenre;
-    S.NumeroMatiere = AMatiere;
-    S.NumeroClasse = AClasse;
-    S.NumeroGroupe = AGroupe;
-    S.NumeroProfesseur = AProfesseur;
-    S.EstEnCoEnseignement = ACoEnseignement;
-    S.IdentServicePere = APere == 0 ? S.Ident : T.IdentDeNumero(APere);
-    return T.CreerArticleSansControle(S);
-  }
   void Lien(Cardinal ACours, TypeGenreRessource AGenre, Cardinal ARessource) {
     TypeRelationCoursRessource R{};
     R.NumeroCours = ACours;

@@ -49,22 +49,6 @@ class VltService : public BaseCourante {
     P.Nom = u"P" + IntToStr(AIdent);
     return FBase->Table<TXiProfesseur>()->CreerArticleSansControle(P);
   }
-  // A service of its own parent (a sub-subject service names APere's ident).
-  Cardinal Service(TypeGenreService AGenre, Cardinal AMatiere, Cardinal AClasse, Cardinal AGroupe, Cardinal AProfesseur,
-                   Cardinal APere = 0, bool ACoEnseignement = false) {
-    TXiService& T = *FBase->Table<TXiService>();
-    TypeService S;
-    T.InitialiserContenu(S);
-    S.Ident = 700 + T.NombreArticles();
-    S.GenreService = AGenre;
-    S.NumeroMatiere = AMatiere;
-    S.NumeroClasse = AClasse;
-    S.NumeroGroupe = AGroupe;
-    S.NumeroProfesseur = AProfesseur;
-    S.EstEnCoEnseignement = ACoEnseignement;
-    S.IdentServicePere = APere == 0 ? S.Ident : T.IdentDeNumero(APere);
-    return T.CreerArticleSansControle(S);
-  }
   void LienCours(Cardinal ACours, TypeGenreRessource AGenre, Cardinal ARessource) {
     TXiRelationCoursRessource& T = *FBase->Table<TXiRelationCoursRessource>();
     TypeRelationCoursRessource R{};
