@@ -434,6 +434,44 @@ class Programme : public ::testing::Test {
     std::memcpy(Liste.D4.data(), Sortie.data() + 8, 8);
     return Liste;
   }
+  // An operation of the published list called by its wire index, with its input.
+  struct TAppelParIndice {
+    TGUID Service;
+    Integer Indice;
+    TBytes Entree;
+  };
+  // The program started on the installed base: clients A and B logged in, A calls each of AAppels
+  // on the published list, and B hears of each; AApresAppel gets the base file's bytes before
+  // and after each answer. The program is stopped at the end.
+  void AppelerParIndiceEtArreter(const fs::path& ABase, const std::vector<TAppelParIndice>& AAppels,
+                                 const std::function<void(const TBytes&, const TBytes&)>& AApresAppel) {
+    const pid_t Service = Lancer({"-svc"}, "service.txt");
+    ASSERT_GT(Service, 0);
+    ASSERT_TRUE(AttendreDemarrages(1)) << Lire(Racine() / "service.txt");
+    InitialiserCore();
+    {
+      essai::TClientEssaiServeur A, B;
+      for (essai::TClientEssaiServeur* Client : {&A, &B}) {
+        Client->Connecter(FPortTcp);
+        LoguerSuperviseur(*Client, "motdepas");
+      }
+      const TGUID Liste = ListePubliee(A);
+      ASSERT_FALSE(essai::ReponseException(A.Requete(u"TOrdreInvocationService",
+                                                     essai::TEnvironnementServeurEssai::RequeteProxies(Liste, 2),
+                                                     CGenreInterlocuteurProgrammes)));
+      for (const TAppelParIndice& Appel : AAppels) {
+        const TBytes Avant = LireOctets(ABase);
+        EXPECT_FALSE(essai::ReponseException(A.Requete(
+            u"TOrdreInvocationService",
+            essai::TEnvironnementServeurEssai::RequeteAppel(Liste, Appel.Service, Appel.Indice, Appel.Entree),
+            CGenreInterlocuteurProgrammes)));
+        EXPECT_FALSE(B.Attendre(CM_ENVOYER_OrdreReseau).Donnees.empty());
+        AApresAppel(Avant, LireOctets(ABase));
+      }
+    }
+    ASSERT_EQ(::kill(Service, SIGTERM), 0);
+    ASSERT_EQ(Attendre(Service), 0);
+  }
   // A new pseudo-terminal's master side, its slave's name in FTerminal; -1 (the test then
   // skips) on a machine without pseudo-terminals.
   int OuvrirTerminal() {
@@ -1066,45 +1104,20 @@ TypeService ServiceDAnglaisEn6A(TVltNetBaseServeur& AServie) {
 // there once the program has served the base twice more; every table of theirs is bound to its
 // stored layout.
 TEST_F(Programme, PeriodesDevoirsEtNotesGardesApresRedemarrage) {
-  struct TAppel {
-    TGUID Service;
-    std::pair<Integer, TBytes> Operation;
-  };
-  std::vector<TAppel> Appels;
+  std::vector<TAppelParIndice> Appels;
   const fs::path Base = BaseCreeeParLaCommande([&Appels](TVltNetBaseServeur& AServie) {
     TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
     const TypeService S = ServiceDAnglaisEn6A(AServie);
-    Appels.push_back({IServiceClasse::IID, essai::EntreeOperation(*Liste, IServiceClasse::IID, "Creer",
-                                                                  {essai::V("ANom", String(u"5B"))})});
-    Appels.push_back({IServiceService::IID, essai::EntreeOperation(*Liste, IServiceService::IID, "Creer",
-                                                                   {essai::V("AService", S)})});
+    auto [Classe, EntreeClasse] =
+        essai::EntreeOperation(*Liste, IServiceClasse::IID, "Creer", {essai::V("ANom", String(u"5B"))});
+    Appels.push_back({IServiceClasse::IID, Classe, std::move(EntreeClasse)});
+    auto [Service, EntreeService] = essai::EntreeOperation(*Liste, IServiceService::IID, "Creer", {essai::V("AService", S)});
+    Appels.push_back({IServiceService::IID, Service, std::move(EntreeService)});
   });
   ASSERT_EQ(Appels.size(), 2u);
-  const pid_t Service = Lancer({"-svc"}, "service.txt");
-  ASSERT_GT(Service, 0);
-  ASSERT_TRUE(AttendreDemarrages(1)) << Lire(Racine() / "service.txt");
-  InitialiserCore();
-  {
-    essai::TClientEssaiServeur A, B;
-    for (essai::TClientEssaiServeur* Client : {&A, &B}) {
-      Client->Connecter(FPortTcp);
-      LoguerSuperviseur(*Client, "motdepas");
-    }
-    const TGUID Liste = ListePubliee(A);
-    ASSERT_FALSE(essai::ReponseException(A.Requete(
-        u"TOrdreInvocationService", essai::TEnvironnementServeurEssai::RequeteProxies(Liste, 2), CGenreInterlocuteurProgrammes)));
-    for (const TAppel& Appel : Appels) {
-      const TBytes Avant = LireOctets(Base);
-      EXPECT_FALSE(essai::ReponseException(A.Requete(
-          u"TOrdreInvocationService",
-          essai::TEnvironnementServeurEssai::RequeteAppel(Liste, Appel.Service, Appel.Operation.first, Appel.Operation.second),
-          CGenreInterlocuteurProgrammes)));
-      EXPECT_FALSE(B.Attendre(CM_ENVOYER_OrdreReseau).Donnees.empty());
-      EXPECT_NE(LireOctets(Base), Avant);  // on disk at the answer
-    }
-  }
-  ASSERT_EQ(::kill(Service, SIGTERM), 0);
-  ASSERT_EQ(Attendre(Service), 0);
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
 
   // The class's and the service's period links, one for the whole year first then one per period.
   const auto LiensDePeriodes = [](TBaseXiVlt& X, Cardinal AClasse, Cardinal AService) {
@@ -1258,7 +1271,7 @@ TEST_F(Programme, PeriodesDevoirsEtNotesGardesApresRedemarrage) {
 // appraisals, a year and a generic appraisal, a coefficient set and a student's attachment to it
 // written through the tables while the program is stopped: all there after a restart.
 TEST_F(Programme, AppreciationsEtCoefficientsGardesApresRedemarrage) {
-  std::vector<std::pair<Integer, TBytes>> Appels;
+  std::vector<TAppelParIndice> Appels;
   const fs::path Base = BaseCreeeParLaCommande([&Appels](TVltNetBaseServeur& AServie) {
     TBaseXiVlt& X = *AServie.GetBaseXiVlt();
     TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
@@ -1268,37 +1281,18 @@ TEST_F(Programme, AppreciationsEtCoefficientsGardesApresRedemarrage) {
     for (const Cardinal P : X.Table<TXiPeriodeNotation>()->ListeNumeros())
       if (!Periode && X.Table<TXiPeriodeNotation>()->EstModifiable(P)) Periode = P;
     ASSERT_NE(Periode, 0u);
-    for (const Word C : {Word(512), Word(256)})
-      Appels.push_back(essai::EntreeOperation(*Liste, IServiceService::IID, "ModifierCoefficientGeneral",
-                                              {essai::V("ANumeroService", Service), essai::V("ACoefficient", C),
-                                               essai::V("ANumeroPeriodeNotation", Periode)}));
+    for (const Word C : {Word(512), Word(256)}) {
+      auto [Indice, Entree] = essai::EntreeOperation(*Liste, IServiceService::IID, "ModifierCoefficientGeneral",
+                                                     {essai::V("ANumeroService", Service), essai::V("ACoefficient", C),
+                                                      essai::V("ANumeroPeriodeNotation", Periode)});
+      Appels.push_back({IServiceService::IID, Indice, std::move(Entree)});
+    }
   });
   ASSERT_EQ(Appels.size(), 2u);
-  const pid_t Programme = Lancer({"-svc"}, "service.txt");
-  ASSERT_GT(Programme, 0);
-  ASSERT_TRUE(AttendreDemarrages(1)) << Lire(Racine() / "service.txt");
-  InitialiserCore();
-  {
-    essai::TClientEssaiServeur A, B;
-    for (essai::TClientEssaiServeur* Client : {&A, &B}) {
-      Client->Connecter(FPortTcp);
-      LoguerSuperviseur(*Client, "motdepas");
-    }
-    const TGUID Liste = ListePubliee(A);
-    ASSERT_FALSE(essai::ReponseException(A.Requete(
-        u"TOrdreInvocationService", essai::TEnvironnementServeurEssai::RequeteProxies(Liste, 2), CGenreInterlocuteurProgrammes)));
-    for (const auto& [Index, Entree] : Appels) {
-      const TBytes Avant = LireOctets(Base);
-      EXPECT_FALSE(essai::ReponseException(A.Requete(
-          u"TOrdreInvocationService", essai::TEnvironnementServeurEssai::RequeteAppel(Liste, IServiceService::IID, Index, Entree),
-          CGenreInterlocuteurProgrammes)));
-      EXPECT_FALSE(B.Attendre(CM_ENVOYER_OrdreReseau).Donnees.empty());
-      // On disk at the answer: the coefficient's creation, then its deletion.
-      EXPECT_TRUE(ContientTable(essai::TablesAjoutees(Avant, LireOctets(Base)), "COEFFICIENTGENERAL"));
-    }
-  }
-  ASSERT_EQ(::kill(Programme, SIGTERM), 0);
-  ASSERT_EQ(Attendre(Programme), 0);
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    // On disk at the answer: the coefficient's creation, then its deletion.
+    EXPECT_TRUE(ContientTable(essai::TablesAjoutees(AAvant, AApres), "COEFFICIENTGENERAL"));
+  }));
 
   struct TNumeros {
     Cardinal Classe = 0, Service = 0, Prof = 0, Martin = 0, Periode = 0;
