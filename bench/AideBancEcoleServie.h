@@ -16,8 +16,10 @@
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Annee.h"
+#include "store/TacheCompactage.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"
+#include "tests/support/store/AideStore.h"
 
 namespace qv::banc {
 
@@ -71,6 +73,12 @@ struct TEcoleServieBanc {
              }) {}
   TBaseXiVlt& Base() { return *static_cast<TBaseXiVlt*>(FEnv.FBase->GetBaseXi()); }
   TListeProxiesServicesInvocables& Liste() { return *FEnv.FBase->GetListeProxies(); }
+  // The served base written whole, as compaction writes it; a failure ends the benchmark.
+  void EcrireEntiere() {
+    TRef<IErreur> Erreur;
+    EcrireNetBaseEntiere(FEnv.FBase, Erreur);
+    if (Erreur) Echec("writing the served base whole: " + StringVersUtf8(test::MessagesErreur(Erreur.get())));
+  }
   // What the calls left to the event loop (the notifications of their changes), run.
   static void TraiterMessages() {
     for (int I = 0; I < 200; ++I) Application().ProcessMessages();

@@ -648,11 +648,7 @@ int main() {
     R.Demarrage = banc::Secondes(Debut);
     const std::string Ecart = Difference(LireServeur(Serveur.Base(), Ecole), Attendue);
     if (!Ecart.empty()) Echec("the reopened served base does not hold what it was given: " + Ecart);
-    if (AEcrireEntiere) {
-      TRef<IErreur> Erreur;
-      EcrireNetBaseEntiere(Serveur.FEnv.FBase, Erreur);
-      if (Erreur) Echec("writing the served base whole: " + StringVersUtf8(test::MessagesErreur(Erreur.get())));
-    }
+    if (AEcrireEntiere) Serveur.EcrireEntiere();
     banc::TEcoleServieBanc::TraiterMessages();
     return R;
   };
