@@ -232,7 +232,9 @@ TEST_F(ParcoursBaseCourante, ChaqueParcoursEtSesCurseurs) {
       // The visited table's cursor on another article than those visited, when there is one.
       const TCardinalDynArray Tous = C.Visite->Xi()->ListeNumeros();
       const Cardinal Repere = Tous.empty() ? 0 : Tous.back();
-      if (C.Depart) ASSERT_TRUE(C.Depart->Acceder(C.DepartNumero));
+      if (C.Depart) {
+        ASSERT_TRUE(C.Depart->Acceder(C.DepartNumero));
+      }
       if (C.Visite != C.Depart) C.Visite->Acceder(Repere);
       const Cardinal RepereVisite = C.Visite->NumeroArticleCourant();
       L Vus;
@@ -249,7 +251,9 @@ TEST_F(ParcoursBaseCourante, ChaqueParcoursEtSesCurseurs) {
       EXPECT_EQ(Vus, Arret && !C.SansArret && !C.Attendus.empty() ? L{C.Attendus.front()} : C.Attendus);
       EXPECT_EQ(Resultat, Arret && !C.Attendus.empty());
       EXPECT_EQ(C.Visite->NumeroArticleCourant(), RepereVisite);
-      if (C.Depart) EXPECT_EQ(C.Depart->NumeroArticleCourant(), C.Depart == C.Visite ? RepereVisite : C.DepartNumero);
+      if (C.Depart) {
+        EXPECT_EQ(C.Depart->NumeroArticleCourant(), C.Depart == C.Visite ? RepereVisite : C.DepartNumero);
+      }
     }
   }
 }

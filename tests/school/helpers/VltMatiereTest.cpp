@@ -255,8 +255,9 @@ TEST_F(VltMatiere, LiensNettoyesApresConversion) {
     EXPECT_TRUE(T.ArticleExiste(Bon));
     EXPECT_EQ(std::filesystem::exists(Dossier.Chemin() / "Base.lu-21.0.0.15.vlt"), Conversion);
     ASSERT_EQ(Journaux->FEntrees.size(), Conversion ? 3u : 0u);
-    if (Conversion)
+    if (Conversion) {
       EXPECT_NE(Journaux->FEntrees[0].find(u"RELATIONMATIEREELEVE"), String::npos) << StringVersUtf8(Journaux->FEntrees[0]);
+    }
     for (Cardinal N : T.ListeNumeros()) T.Supprimer(N);
   }
   DefinirEtapeCorrection(ECC_Eleves, {});

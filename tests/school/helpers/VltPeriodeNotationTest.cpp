@@ -141,7 +141,9 @@ TEST_F(VltPeriodeNotation, CriteresDeChaquePeriode) {
     EXPECT_EQ(C.NumeroPeriodeNotation, P);
     EXPECT_EQ(C.DateDebutNotation, Debut);
     EXPECT_EQ(C.DateFinNotation, Fin);
-    if (P) EXPECT_EQ(C.InfosPeriodeNotation, Periodes().Lire(P).InfosPeriodeNotation);
+    if (P) {
+      EXPECT_EQ(C.InfosPeriodeNotation, Periodes().Lire(P).InfosPeriodeNotation);
+    }
   }
   // A user's period without dates takes the year's; the period cursor is put back.
   const Cardinal SansDates = Periode(OCPN_Utilisateur, u"Libre", {Aucun});
@@ -421,7 +423,9 @@ TEST_F(VltPeriodeNotation, ScolariteDeLEleveCourant) {
   for (const auto& [E, Classe, EnSixieme] : Cas) {
     Eleves.Courant().Acceder(E);
     EXPECT_EQ(AccederALaClasseAnnuelleDeLEleveCourant(), Classe != 0) << E;
-    if (Classe) EXPECT_EQ(Classes.Courant().NumeroArticleCourant(), Classe);
+    if (Classe) {
+      EXPECT_EQ(Classes.Courant().NumeroArticleCourant(), Classe);
+    }
     EXPECT_EQ(ClasseAnnuelleDeLEleveCourantEnSixieme(), EnSixieme) << E;
     EXPECT_FALSE(ClasseAnnuelleDeLEleveCourantEnSeconde());
   }

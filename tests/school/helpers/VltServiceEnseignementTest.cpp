@@ -167,8 +167,10 @@ TEST_F(VltServiceEnseignement, ServiceDeLEleveEtTextes) {
     TypeService S{};
     TypeRelationDevoirService R{};
     EXPECT_EQ(TService::GetServiceDeLElevePourLeDevoir(Eleve, Devoir, S, R), Trouve) << Eleve;
-    if (Trouve) EXPECT_EQ(R.NumeroService, Service);
-    if (Trouve) EXPECT_EQ(S.NumeroClasse, B);
+    if (Trouve) {
+      EXPECT_EQ(R.NumeroService, Service);
+      EXPECT_EQ(S.NumeroClasse, B);
+    }
   }
   EXPECT_EQ(TService::StrInfosProfesseurEtMatiere(9999, u" - ", MNP_Nom), u"");
   EXPECT_EQ(TService::StrInfosProfesseurEtMatiere(SA, u" - ", MNP_Nom), u"Maths - Martin");

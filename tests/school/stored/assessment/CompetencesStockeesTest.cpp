@@ -811,7 +811,9 @@ TEST_F(CompetencesStockees, LesHuitNiveauxDAcquisitionPredefinis) {
       EXPECT_EQ(Niveaux.NombreArticles(), C.Nombre);
     }
     if (C.LectureSeule) continue;
-    if (C.UnNiveau) EXPECT_EQ(Niveaux.Lire(Niveaux.GetNumeroNiveauDOrigine(OCNDA_Acquis)).Libelle, u"Su");
+    if (C.UnNiveau) {
+      EXPECT_EQ(Niveaux.Lire(Niveaux.GetNumeroNiveauDOrigine(OCNDA_Acquis)).Libelle, u"Su");
+    }
     const TypeNiveauDAcquisition Expert = Niveaux.Lire(Niveaux.GetNumeroNiveauDOrigine(OCNDA_Expert));
     EXPECT_EQ(Expert.Abreviation, u"A+");
     EXPECT_EQ(Expert.Ordre, 1);
