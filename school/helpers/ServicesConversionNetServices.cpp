@@ -541,20 +541,15 @@ Cardinal TServicesConversionNetServices::CreerPeriodeNotation(TBaseXi* ABase, co
 
 void TServicesConversionNetServices::ModifierLibellePeriodeNotation(TBaseXi* ABase, Cardinal ANumero,
                                                                      const String& ALibelle) {
-  auto& Periodes = TableDeLaBase<TXiPeriodeNotation>(ABase);
-  TypePeriodeNotation Periode = Periodes.Lire(ANumero);
-  Periode.Libelle = ALibelle;
-  Periodes.Modifier(ANumero, Periode);
+  ModifierDansTable<TXiPeriodeNotation>(ABase, ANumero, [&](TypePeriodeNotation& P) { P.Libelle = ALibelle; });
 }
 
 Cardinal TServicesConversionNetServices::CreerRelationNiveauPeriodeNotation(TBaseXi* ABase, Cardinal ANumeroPeriode,
                                                                           Cardinal ANumeroNiveau) {
-  auto& Relations = TableDeLaBase<TXiRelationNiveauPeriodeNotation>(ABase);
-  TypeRelationNiveauPeriodeNotation Relation;
-  Relations.InitialiserContenu(Relation);
-  Relation.NumeroPeriodeNotation = ANumeroPeriode;
-  Relation.NumeroNiveau = ANumeroNiveau;
-  return Relations.Creer(Relation);
+  return CreerDansTable<TXiRelationNiveauPeriodeNotation>(ABase, [&](TypeRelationNiveauPeriodeNotation& R) {
+    R.NumeroPeriodeNotation = ANumeroPeriode;
+    R.NumeroNiveau = ANumeroNiveau;
+  });
 }
 
 Cardinal TServicesConversionNetServices::CreerSequenceAbsence(TBaseXi* ABase, const String& ACode,
@@ -577,10 +572,7 @@ void TServicesConversionNetServices::ModifierRaisonEtiquetteCours(TBaseXi* ABase
                                                                   const String& ARaison) {
   if (const TRef<IServiceEtiquetteCours> Service = ServiceDeLaBase<IServiceEtiquetteCours>(ABase))
     return Service->ModifierRaison(ANumero, ARaison);
-  TXiEtiquetteCours& Table = TableDeLaBase<TXiEtiquetteCours>(ABase);
-  TypeEtiquetteCours Etiquette = Table.Lire(ANumero);
-  Etiquette.Raison = ARaison;
-  Table.Modifier(ANumero, Etiquette);
+  ModifierDansTable<TXiEtiquetteCours>(ABase, ANumero, [&](TypeEtiquetteCours& E) { E.Raison = ARaison; });
 }
 
 void TServicesConversionNetServices::SupprimerEtiquetteCours(TBaseXi* ABase, Cardinal ANumero) {
@@ -673,20 +665,9 @@ Cardinal TServicesConversionNetServices::CreerRelationElevePilierDeCompetence(TB
   });
 }
 
-namespace {
-// One field of an article changed through the table's checked change.
-template <class TTable, class F>
-void ModifierArticle(TBaseXi* ABase, Cardinal ANumero, F&& AChanger) {
-  auto& Table = TableDeLaBase<TTable>(ABase);
-  auto Article = Table.Lire(ANumero);
-  AChanger(Article);
-  Table.Modifier(ANumero, Article);
-}
-}  // namespace
-
 void TServicesConversionNetServices::ModifierActifPourNiveauDAcquisition(TBaseXi* ABase, Cardinal ANumero,
                                                                           Byte AActifPour) {
-  ModifierArticle<TXiNiveauDAcquisition>(ABase, ANumero, [&](TypeNiveauDAcquisition& N) {
+  ModifierDansTable<TXiNiveauDAcquisition>(ABase, ANumero, [&](TypeNiveauDAcquisition& N) {
     N.ActifPour = TypeChoixValidationCompetence{};
     for (Integer Bit = 0; Bit < 3; ++Bit)
       if ((AActifPour >> Bit) & 1) N.ActifPour.Inclure(static_cast<TypeGenreValidationCompetence>(Bit));
@@ -695,25 +676,25 @@ void TServicesConversionNetServices::ModifierActifPourNiveauDAcquisition(TBaseXi
 
 void TServicesConversionNetServices::ModifierNiveauDAcquisitionRelationElevePilier(TBaseXi* ABase, Cardinal ANumero,
                                                                                    Cardinal ANiveau) {
-  ModifierArticle<TXiRelationElevePilierDeCompetence>(
+  ModifierDansTable<TXiRelationElevePilierDeCompetence>(
       ABase, ANumero, [&](TypeRelationElevePilierDeCompetence& R) { R.NumeroNiveauDAcquisition = ANiveau; });
 }
 
 void TServicesConversionNetServices::ModifierServiceRelationElevePilier(TBaseXi* ABase, Cardinal ANumero,
                                                                         Cardinal ANumeroService) {
-  ModifierArticle<TXiRelationElevePilierDeCompetence>(
+  ModifierDansTable<TXiRelationElevePilierDeCompetence>(
       ABase, ANumero, [&](TypeRelationElevePilierDeCompetence& R) { R.NumeroService = ANumeroService; });
 }
 
 void TServicesConversionNetServices::ModifierNiveauDAcquisitionRelationEleveCompetence(TBaseXi* ABase, Cardinal ANumero,
                                                                                        Cardinal ANiveau) {
-  ModifierArticle<TXiRelationEleveCompetence>(
+  ModifierDansTable<TXiRelationEleveCompetence>(
       ABase, ANumero, [&](TypeRelationEleveCompetence& R) { R.NumeroNiveauDAcquisition = ANiveau; });
 }
 
 void TServicesConversionNetServices::ModifierDateEvaluationRelationEleveCompetence(TBaseXi* ABase, Cardinal ANumero,
                                                                                    TDateTime ADate) {
-  ModifierArticle<TXiRelationEleveCompetence>(ABase, ANumero,
+  ModifierDansTable<TXiRelationEleveCompetence>(ABase, ANumero,
                                               [&](TypeRelationEleveCompetence& R) { R.DateEvaluation = ADate; });
 }
 

@@ -113,10 +113,7 @@ Cardinal IServicesConversionNet::CreerInfoMedicale(TBaseXi* ABase, const TypeInf
 }
 void IServicesConversionNet::ModifierOrigineCreationInfoMedicale(TBaseXi* ABase, Cardinal ANumero,
                                                                  TypeOrigineCreationInfoMedicale AOrigine) {
-  TXiInfoMedicale& Table = TableDeLaBase<TXiInfoMedicale>(ABase);
-  TypeInfoMedicale Info = Table.Lire(ANumero);
-  Info.OrigineCreation = AOrigine;
-  Table.Modifier(ANumero, Info);
+  ModifierDansTable<TXiInfoMedicale>(ABase, ANumero, [&](TypeInfoMedicale& I) { I.OrigineCreation = AOrigine; });
 }
 Cardinal IServicesConversionNet::CreerSymptomeMedical(TBaseXi* ABase, const String& ALibelle) {
   return CreerDansTable<TXiSymptomeMedical>(ABase, [&](TypeSymptomeMedical& S) { S.Libelle = ALibelle; });
@@ -186,10 +183,7 @@ Cardinal IServicesConversionNet::CreerExamenScolaire(TBaseXi* ABase, TypeOrigine
 
 void IServicesConversionNet::ModifierOrigineCreationExamenScolaire(TBaseXi* ABase, Cardinal ANumero,
                                                                    TypeOrigineCreationExamenScolaire AOrigine) {
-  TXiExamenScolaire& Table = TableDeLaBase<TXiExamenScolaire>(ABase);
-  TypeExamenScolaire Examen = Table.Lire(ANumero);
-  Examen.OrigineCreation = AOrigine;
-  Table.Modifier(ANumero, Examen);
+  ModifierDansTable<TXiExamenScolaire>(ABase, ANumero, [&](TypeExamenScolaire& E) { E.OrigineCreation = AOrigine; });
 }
 
 Cardinal IServicesConversionNet::CreerBulletin(TBaseXi*, const String&) {

@@ -372,6 +372,16 @@ Cardinal CreerDansTable(TBaseXi* ABase, F AFixer) {
   return Table.Creer(Enregistrement);
 }
 
+// The table's checked change of article ANumero, read then changed by AChanger; raises when the
+// base has no such table or no such article.
+template <class TTable, class F>
+void ModifierDansTable(TBaseXi* ABase, Cardinal ANumero, F AChanger) {
+  TTable& Table = TableDeLaBase<TTable>(ABase);
+  typename TTable::TEnregistrement Enregistrement = Table.Lire(ANumero);
+  AChanger(Enregistrement);
+  Table.Modifier(ANumero, Enregistrement);
+}
+
 // A login for a kind of authentication that no login record of that kind and connection kind
 // (students by default) holds; for the digital workspace GenererLoginAleatoire's; for the other
 // kinds the first letter of the first name and the name, letters and
