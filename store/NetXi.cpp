@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/Format.h"
+#include "core/config/JournalEvenements.h"
 #include "core/objets/Enregistrement.h"
 #include "core/serial/SerialisateurParametreRaw.h"
 #include "store/NetBase.h"
@@ -193,8 +194,10 @@ void TDictionnaireConvertisseurs::TraiterPostLecture() {
     if (!C) continue;
     try {
       C->TraiterPostLecture();
-    } catch (const std::exception&) {
-      // One converter's failure leaves the others to run: the base is read all the same.
+    } catch (...) {
+      // One converter's failure leaves the others to run, the base read all the same; the journal
+      // keeps which one failed and why.
+      JournaliserExceptionIgnoree(u"TDictionnaireConvertisseurs.TraiterPostLecture " + Nom);
     }
   }
 }

@@ -3,6 +3,7 @@
 // read providers.
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/objets/Enregistrement.h"
@@ -10,6 +11,7 @@
 #include "core/config/I_JournalEvenements.h"
 #include "core/ordres/RequeteReseau.h"
 #include "store/ContexteSerialisation.h"
+#include "store/NetXi.h"
 #include "tables/BaseXi.h"
 #include "tables/Xi.h"
 
@@ -651,6 +653,35 @@ TEST_F(NetBase, UnCloneNAttacheJamaisDeServicesALaBaseDeTables) {
   }
   EXPECT_EQ(BaseXi->Services(), Liste);
   EXPECT_FALSE(Liberee);
+}
+
+// A post-read converter that fails, or counts its call.
+class TConvertisseurPostLectureEssai : public TObjetInterfacable, public virtual IConvertisseurPostLecture {
+  QV_INTERFACES(TObjetInterfacable, IConvertisseurPostLecture)
+ public:
+  explicit TConvertisseurPostLectureEssai(bool AEchoue) : TObjetInterfacable(true), FEchoue(AEchoue) {}
+  void TraiterPostLecture() override {
+    ++FAppels;
+    if (FEchoue) throw std::runtime_error("table manquante");
+  }
+  bool FEchoue;
+  Integer FAppels = 0;
+};
+
+TEST_F(NetBase, UnConvertisseurPostLectureEnEchecEstJournaliseEtLesAutresPassent) {
+  TJournauxEssaiPublies Journaux;
+  TDictionnaireConvertisseurs Dictionnaire;
+  const TRef<TConvertisseurPostLectureEssai> Echec{Construire<TConvertisseurPostLectureEssai>(true)};
+  const TRef<TConvertisseurPostLectureEssai> Suivant{Construire<TConvertisseurPostLectureEssai>(false)};
+  Dictionnaire.AjouterTranslateur(u"Echec", TRef<IInterface>(static_cast<IConvertisseurPostLecture*>(Echec.get())));
+  Dictionnaire.AjouterTranslateur(u"Suivant",
+                                  TRef<IInterface>(static_cast<IConvertisseurPostLecture*>(Suivant.get())));
+  Dictionnaire.TraiterPostLecture();
+  EXPECT_EQ(Echec->FAppels, 1);
+  EXPECT_EQ(Suivant->FAppels, 1);
+  ASSERT_EQ(Journaux->FEntrees.size(), 1u);
+  EXPECT_NE(Journaux->FEntrees[0].find(u"Echec : exception ignorée"), String::npos);
+  EXPECT_NE(Journaux->FEntrees[0].find(u"table manquante"), String::npos);
 }
 
 }  // namespace
