@@ -59,6 +59,7 @@
 #include "school/tables/timetable/TableDor_MatiereGEP.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
+#include "school/tables/assessment/TableDor_MotifRetard.h"
 #include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
 #include "school/tables/assessment/TableDor_NiveauDAcquisition.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
@@ -718,6 +719,10 @@ bool TServicesConversionNetServices::SupprimerPilierDeCompetenceApresChargement(
 Cardinal TServicesConversionNetServices::CreerMotifAbsenceEleve(TBaseXi* ABase, const TypeMotifAbsenceEleve& AMotif) {
   TypeMotifAbsenceEleve Motif = AMotif;
   return TableDeLaBase<TXiMotifAbsenceEleve>(ABase).Creer(Motif);
+}
+
+Cardinal TServicesConversionNetServices::CreerMotifRetard(TBaseXi* ABase, const TypeMotifRetard& AMotif) {
+  return CreerDansTable<TXiMotifRetard>(ABase, [&](TypeMotifRetard& M) { M = AMotif; });
 }
 
 Cardinal TServicesConversionNetServices::CreerMotifAbsenceRessource(TBaseXi* ABase,

@@ -160,6 +160,7 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   Cardinal CreerRelationEleveSousItem(TBaseXi* ABase, const TypeRelationEleveSousItem& ARelation) override;
   bool SupprimerPilierDeCompetenceApresChargement(TBaseXi* ABase, Cardinal ANumero, const String& ARaison) override;
   Cardinal CreerMotifAbsenceEleve(TBaseXi* ABase, const TypeMotifAbsenceEleve& AMotif) override;
+  Cardinal CreerMotifRetard(TBaseXi* ABase, const TypeMotifRetard& AMotif) override;
   Cardinal CreerMotifAbsenceRessource(TBaseXi* ABase, const TypeMotifAbsenceRessource& AMotif) override;
   // Through the base's tests' service; "Service non recensé" when its list has none.
   void ModifierModificationClientDevoir(TBaseXi* ABase, Cardinal ANumeroDevoir, bool AModificationClient) override;

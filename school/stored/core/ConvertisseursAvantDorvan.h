@@ -22,6 +22,9 @@ namespace qv {
 inline constexpr const char16_t* CNomLieuxAvantDorvan = u"LieuAvantDorvan";
 inline constexpr const char16_t* CNomResponsablesAvantDorvan = u"ResponsablesAvantDorvan";
 inline constexpr const char16_t* CNomConvertisseurVilleDepartement = u"VilleDepartementAvantDorvan";
+// The number translator of this product's older staff idents (its agents, below 12) into the
+// staff's idents, which the agents' older table fills.
+inline constexpr const char16_t* CNomConvertisseurAgentPersonnel = u"AgentVltEnPersonnel";
 
 // The converter of that class registered under ANom; nil when none.
 template <class T>

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <exception>
+#include <iterator>
 #include <stdexcept>
 
 #include "core/config/JournalEvenements.h"
@@ -64,6 +65,13 @@ class TGestionnaireArticlesInitiauxDorvan : public TGestionnaireArticlesInitiaux
     return Numero;
   }
   TBaseXi* BaseXi() const;
+  // The colour of the built-in article of rank AIndice (from 0) of the reference lists whose
+  // built-in articles take the twelve colours in turn (the absence and lateness reasons).
+  static Integer CouleurDuCycle(Integer AIndice) {
+    constexpr Integer cCouleurs[] = {0xFFFF00, 0xFF00FF, 0xFF0000, 0x00FFFF, 0x00FF00, 0x0000FF,
+                                     0x808000, 0x800080, 0x800000, 0x008000, 0x008080, 0x000080};
+    return cCouleurs[static_cast<size_t>(AIndice) % std::size(cCouleurs)];
+  }
 
   // The print templates without a print header (the older layouts hold none, the current layout
   // requires one) take the base's main one, so that the base can be written again; nothing on a

@@ -45,7 +45,7 @@ void EcrireModelesLettreSMS(const TNetXiDor& ATable, const TXiRec& X, TNet& N, T
 // A reference of genre AGenre read (ident into number, ALire) or written (number into ident),
 // required unless told: a genre from APremier to ADernier is translated in its table, with the
 // reference's own error when the article is missing; any other genre gives 0 and AMessage as the
-// record's reading or writing error.
+// record's reading or writing error (none when AMessage is empty).
 template <class G>
 Cardinal ConvertirReferenceDeGenre(TNetXiDor& ATable, Byte AGenre, Byte APremier, Byte ADernier, Cardinal AValeur,
                                    bool ALire, const String& AMessage, TRef<IErreur>& AErreur,
@@ -54,6 +54,7 @@ Cardinal ConvertirReferenceDeGenre(TNetXiDor& ATable, Byte AGenre, Byte APremier
   if (T)
     return ALire ? IdentVersNumero(T, AValeur, AObligatoire, 0, false, AErreur, &ATable)
                  : NumeroVersIdent(T, AValeur, AObligatoire, 0, false, AErreur, &ATable);
+  if (AMessage.empty()) return 0;
   if (ALire)
     ATable.AjouterErreurDeserialisation(AErreur, AMessage);
   else

@@ -456,6 +456,9 @@ Cardinal IServicesConversionNet::CreerMotifAbsenceEleve(TBaseXi*, const TypeMoti
 Cardinal IServicesConversionNet::CreerMotifAbsenceRessource(TBaseXi*, const TypeMotifAbsenceRessource&) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceMotifAbsenceRessource")}));
 }
+Cardinal IServicesConversionNet::CreerMotifRetard(TBaseXi*, const TypeMotifRetard&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceMotifRetard")}));
+}
 Cardinal IServicesConversionNet::CreerRelationCahierDeTexteElement(TBaseXi*, Cardinal, TypeGenreElementCDT, Cardinal) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationCahierDeTexteElement")}));
 }

@@ -60,6 +60,8 @@ struct TypeVisaCahierDeTexte;
 struct TypeMotifAbsenceEleve;
 // A motive of resource absences (school/tables/timetable/TableDor_MotifAbsenceRessource.h).
 struct TypeMotifAbsenceRessource;
+// A lateness motif (school/tables/assessment/TableDor_MotifRetard.h).
+struct TypeMotifRetard;
 // A grading period (school/tables/assessment/TableDor_PeriodeNotation.h).
 struct TypePeriodeNotation;
 // An acquisition level, a competence pillar, a student's sub-item result
@@ -313,6 +315,10 @@ struct IServicesConversionNet : virtual IInterface {
   // IServiceMotifAbsenceRessource.CreerSurModele (the motive as given); until that service is
   // built, the table's checked creation. Without the services layer, "Service non recensé".
   virtual Cardinal CreerMotifAbsenceRessource(TBaseXi* ABase, const TypeMotifAbsenceRessource& AMotif);
+  // The built-in lateness motifs (their built-in articles' manager): IServiceMotifRetard.CreerSurModele
+  // (the motif as given); until that service is built, the table's checked creation. Without the
+  // services layer, "Service non recensé".
+  virtual Cardinal CreerMotifRetard(TBaseXi* ABase, const TypeMotifRetard& AMotif);
   // An older base's homework joined to its entry: IServiceRelationCahierDeTexteElement.Creer
   // (entry, genre, element), the element placed last among the entry's elements of its genre.
   // Without the services layer, "Service non recensé".

@@ -13,10 +13,6 @@ namespace qv {
 
 namespace {
 
-// The colours the built-in reasons take in turn.
-constexpr Integer cCouleursPredefinies[] = {0xFFFF00, 0xFF00FF, 0xFF0000, 0x00FFFF, 0x00FF00, 0x0000FF,
-                                            0x808000, 0x800080, 0x800000, 0x008000, 0x008080, 0x000080};
-
 // The built-in reasons the student spends inside the school.
 bool EstDansLEtablissement(TypeOrigineCreationMotifAbsenceEleve AOrigine) {
   constexpr TypeOrigineCreationMotifAbsenceEleve cDedans[] = {
@@ -68,7 +64,7 @@ void TGestionnaireArticlesInitiauxMotifAbsenceEleve::CompleterArticlesInitiaux(I
           M.OrigineCreation = Origine;
           M.Libelle = Libelle;
           M.Code = TXiMotifAbsenceEleve::CodePredefini(Origine);
-          M.Couleur = cCouleursPredefinies[(O - 1) % std::size(cCouleursPredefinies)];
+          M.Couleur = CouleurDuCycle(O - 1);
           M.Sante = O - 1 < 5;
           M.Recevable = Origine != OCMAE_Expl_SansExcuses;
           M.HorsEtablissement = !EstDansLEtablissement(Origine);

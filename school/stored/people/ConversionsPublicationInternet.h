@@ -5,6 +5,7 @@
 
 #include "core/base/ResourceString.h"
 #include "core/objets/TypeGenreEspace.h"
+#include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/tables/core/TypesGenresVlt.h"
 #include "store/NetXiDor.h"
 
@@ -13,9 +14,8 @@ namespace qv {
 QV_RESOURCESTRING(SIndividuInexistant, u"Individu inexistant")
 
 // The translators of this product's older staff idents (below 12), by which its publics name an
-// inspector or a staff member.
+// inspector or a staff member (CNomConvertisseurAgentPersonnel, beside the other converters' names).
 inline constexpr const char16_t* CNomConvertisseurAgentInspecteur = u"AgentVltEnInspecteurPedagogique";
-inline constexpr const char16_t* CNomConvertisseurAgentPersonnel = u"AgentVltEnPersonnel";
 
 // The operation of a deletion, for which most of these layouts convert nothing.
 inline constexpr Integer cOperationSuppression = 2;

@@ -112,7 +112,7 @@ const std::array<TMembre, cNombreMembres>& Membres() {
        {u"InfosAgentEnCoordonnees", CNomConvertisseurVilleDepartement}},
       {u"AGENT", u"AGENT", u".AGE",
        {{Tous, 11, L<TNetAgentVLTAvant11_0_0>}, {Tous, 12, L<TNetAgentVLTAvant12_0_0>}}, QV_SANS_TABLE, {},
-       {u"AgentVltEnInspecteurPedagogique", u"AgentVltEnPersonnel"}},
+       {u"AgentVltEnInspecteurPedagogique", CNomConvertisseurAgentPersonnel}},
       {u"COMMENTAIREORIENTATIONVLTAVANTDORVAN", u"COMMENTAIREORIENTATIONVLTAVANTDORVAN", u".CMT",
        {{Vlt, 11, L<TNetCommentaireOrientationVLTAvant11_0_0>},
         {Vlt, 20, L<TNetCommentaireOrientationVltAvantDorvan>}},

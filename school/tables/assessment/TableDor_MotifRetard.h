@@ -1,6 +1,6 @@
 // The motifs of the students' lateness. The record, TXiMotifRetard_Base, its references and
 // indexes come from TableDor_MotifRetard.schema; here: every existing motif may be changed and
-// deleted, the origin index keeps none, and the origin of a label.
+// deleted, the origin index keeps none, the built-in labels and codes and the origin of a label.
 #pragma once
 
 #include "core/base/Types.h"
@@ -22,6 +22,10 @@ class TXiMotifRetard : public TXiMotifRetard_Base {
   // The built-in motif a label names ("SANS EXCUSES" ...), ignoring case (accents count); the
   // user's origin for any other.
   static TypeOrigineCreationMotifRetard OrigineDeLibelle(StringView ALibelle);
+  // The label ("CONVOCATION ADMINISTRATIVE" ...) and code ("CA" ...) of a built-in origin, the
+  // same texts whatever the interface's language; empty for the user's.
+  static String LibellePredefini(TypeOrigineCreationMotifRetard AOrigine);
+  static String CodePredefini(TypeOrigineCreationMotifRetard AOrigine);
 };
 
 }  // namespace qv

@@ -91,7 +91,7 @@ TEST_F(NetBaseDorListe, LesFichiersDUneBaseSelonSonProduitSaVersionEtLEditionPro
       u".DIS", u".HIS", u".IRQ", u".JEU", u".LTY", u".ENV", u".ABP", u".IFI", u".RCM", u".RCI", u".RCP", u".ANC",
       u".CDC", u".RCL", u".RCR", u".RDT", u".REJ", u".REL", u".RFM", u".RME", u".RMM", u".RPC", u".RPE", u".RPM",
       u".SER", u".APS", u".APA", u".DEV", u".RDS", u".NOE", u".REI", u".REC", u".RPS", u".RES", u".SIM", u".COE",
-      u".RCS", u".ABR", u".MOS", u".ABE", u".ABF", u".AGE", u".CMT", u".ETA", u".FCT", u".IFA", u".IFP", u".IRC",
+      u".RCS", u".ABR", u".MOS", u".ABE", u".ABI", u".MOR", u".ABF", u".RET", u".SUI", u".AGE", u".CMT", u".ETA", u".FCT", u".IFA", u".IFP", u".IRC",
       u".IEC", u".IEG", u".IEP", u".IRG", u".LIE", u".RCE", u".RGE", u".REP", u".TLG", u".ETC"};
   // 10.0: along the legacy order (".AUP" follows ".RPN", the nearest file before it there).
   const std::vector<String> OrdreAncien = {
@@ -102,8 +102,8 @@ TEST_F(NetBaseDorListe, LesFichiersDUneBaseSelonSonProduitSaVersionEtLEditionPro
       u".MRQ", u".FCT", u".MET", u".CLA", u".GRO", u".SSM", u".RNM", u".RPM", u".RCM", u".RMM", u".ETA", u".LIE",
       u".REP", u".PER", u".JEU", u".ELE", u".REJ", u".RFM", u".RME", u".RCE", u".SER", u".RPS", u".RES", u".DEV",
       u".RDS", u".RGE", u".NOE", u".APS", u".APA", u".SIM", u".COE", u".RCS", u".JFE", u".SAB", u".MOS", u".ABE",
-      u".RPC", u".ABF", u".COU", u".RCP", u".RCR", u".RCL", u".ABR", u".COR", u".CMT", u".ETC", u".REL", u".BAP",
-      u".HIS", u".IFA", u".AGE", u".RAD", u".FGN", u".AGN", u".IBA", u".DIS", u".ICA", u".IID", u".IRQ", u".IRC",
+      u".ABI", u".RPC", u".MOR", u".ABF", u".RET", u".COU", u".RCP", u".RCR", u".RCL", u".ABR", u".COR", u".CMT", u".ETC", u".REL", u".BAP",
+      u".HIS", u".IFA", u".AGE", u".RAD", u".SUI", u".FGN", u".AGN", u".IBA", u".DIS", u".ICA", u".IID", u".IRQ", u".IRC",
       u".IRG", u".IEC", u".IEG", u".IEP", u".CCT", u".CDC", u".MTF", u".TAF", u".DOJ", u".RDT", u".MAP", u".ABP",
       u".ANC", u".RNP", u".SYM", u".IFI", u".RPE", u".ENT", u".RCI", u".REI", u".REC", u".ENV"};
   struct TCas {
