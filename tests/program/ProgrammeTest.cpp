@@ -1,5 +1,8 @@
 // The built program, started as a child process in a folder of its own.
 #include <gtest/gtest.h>
+
+#include <set>
+#include <tuple>
 #include <link.h>
 #include <spawn.h>
 #include <sys/file.h>
@@ -97,6 +100,10 @@
 #include "school/tables/core/TableDor_SymptomeMedical.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
+#include "school/tables/assessment/TableDor_AbsenceInternat.h"
+#include "school/tables/assessment/TableDor_MotifRetard.h"
+#include "school/tables/assessment/TableDor_Retard.h"
+#include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
 #include "school/tables/timetable/TableDor_RelationProgressionProfesseur.h"
 #include "school/services/timetable/ServiceAlternance.h"
 #include "school/services/timetable/ServiceCalendrier.h"
@@ -1072,6 +1079,88 @@ TEST_F(Programme, AbsenceDEleveEtMotifsGardesApresRedemarrage) {
   EXPECT_EQ(A.DemiJourneesBulletin, 200);
   EXPECT_TRUE(A.CauseSante && A.HorsEtablissement);
   test::VerifierTablesStockees<TXiAbsenceEleve, TXiMotifAbsenceEleve>(*Servie);
+  Servie->Decharger();
+}
+
+// A base made by the administration command receives the thirteen built-in lateness motifs; a
+// student's lateness with one of them and its follow-up, a follow-up of his absence, his boarding
+// absence and a motif of the school's own, made through the tables' checked creations (no service
+// creates them yet), are there once the program has served the base twice, the built-in motifs
+// still once each; the four tables are bound to their stored layouts.
+TEST_F(Programme, RetardsEtSuivisGardesApresRedemarrage) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    test::AjouterClasseEtEleve(X);
+    const Cardinal Eleve = test::TableEleves(X)->ListeNumerosParIdent().front();
+    auto& Motifs = *X.Table<TXiMotifRetard>();
+    ASSERT_EQ(Motifs.NombreArticles(), 13u);
+    TypeMotifRetard M;
+    Motifs.InitialiserContenu(M);
+    M.Libelle = u"Panne de bus";
+    M.Code = u"PB";
+    ASSERT_NE(Motifs.Creer(M), 0u);
+    TypeRetard R;
+    X.Table<TXiRetard>()->InitialiserContenu(R);
+    R.NumeroEleve = Eleve;
+    R.NumeroMotif = Motifs.NumeroDeLibelle(u"RDV COP");
+    R.Place = 30;
+    R.Duree = 10;
+    ASSERT_NE(R.NumeroMotif, 0u);
+    const Cardinal Retard = X.Table<TXiRetard>()->Creer(R);
+    TypeAbsenceEleve A;
+    X.Table<TXiAbsenceEleve>()->InitialiserContenu(A);
+    A.NumeroEleve = Eleve;
+    A.PlaceDebut = 10;
+    A.PlaceFin = 12;
+    const Cardinal Absence = X.Table<TXiAbsenceEleve>()->Creer(A);
+    TypeAbsenceInternat I;
+    X.Table<TXiAbsenceInternat>()->InitialiserContenu(I);
+    I.NumeroEleve = Eleve;
+    I.DateDebut = 46010.5;
+    I.DateFin = 46011.5;
+    ASSERT_NE(X.Table<TXiAbsenceInternat>()->Creer(I), 0u);
+    auto& Suivis = *X.Table<TXiSuiviAbsenceRetard>();
+    for (const auto& [Genre, Element, Commentaire] :
+         {std::tuple{GAR_Retard, Retard, u"Appel pour le retard"}, std::tuple{GAR_Absence, Absence, u"Courrier"}}) {
+      TypeSuiviAbsenceRetard S;
+      Suivis.InitialiserContenu(S);
+      S.GenreAbsenceRetard = Genre;
+      S.NumeroElement = Element;
+      S.Commentaire = Commentaire;
+      S.Envoi.Interlocuteur = u"Mère";
+      ASSERT_NE(Suivis.Creer(S), 0u);
+    }
+  });
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const Cardinal Eleve = test::TableEleves(X)->ListeNumerosParIdent().front();
+  auto& Motifs = *X.Table<TXiMotifRetard>();
+  EXPECT_EQ(Motifs.NombreArticles(), 14u);
+  std::set<Integer> Origines;
+  for (const Cardinal N : Motifs.ListeNumerosParIdent()) Origines.insert(Motifs.Lire(N).OrigineCreation);
+  EXPECT_EQ(Origines.size(), 14u);  // each built-in origin once, and the school's motif
+  EXPECT_EQ(Motifs.Lire(Motifs.NumeroDeLibelle(u"Panne de bus")).OrigineCreation, OCMR_UtilisateurRetard);
+  const TCardinalDynArray Retards = X.Table<TXiRetard>()->GetListeRetardsDEleve(Eleve);
+  ASSERT_EQ(Retards.size(), 1u);
+  const TypeRetard R = X.Table<TXiRetard>()->Lire(Retards[0]);
+  EXPECT_EQ(Motifs.Lire(R.NumeroMotif).OrigineCreation, OCMR_Expl_RDVCOP);
+  EXPECT_EQ(R.Place, 30u);
+  EXPECT_EQ(R.Duree, 10u);
+  const TCardinalDynArray Internat = X.Table<TXiAbsenceInternat>()->GetListeAbsencesInternatDEleve(Eleve);
+  ASSERT_EQ(Internat.size(), 1u);
+  EXPECT_EQ(X.Table<TXiAbsenceInternat>()->Lire(Internat[0]).DateFin, 46011.5);
+  auto& Suivis = *X.Table<TXiSuiviAbsenceRetard>();
+  const TCardinalDynArray DuRetard = Suivis.GetListeSuivisDElement(Retards[0], GAR_Retard);
+  ASSERT_EQ(DuRetard.size(), 1u);
+  EXPECT_EQ(Suivis.Lire(DuRetard[0]).Commentaire, u"Appel pour le retard");
+  const TCardinalDynArray Absences = X.Table<TXiAbsenceEleve>()->GetListeAbsencesDEleve(Eleve);
+  ASSERT_EQ(Absences.size(), 1u);
+  const TCardinalDynArray DeLAbsence = Suivis.GetListeSuivisDElement(Absences[0], GAR_Absence);
+  ASSERT_EQ(DeLAbsence.size(), 1u);
+  EXPECT_EQ(Suivis.Lire(DeLAbsence[0]).Envoi.Interlocuteur, u"Mère");
+  test::VerifierTablesStockees<TXiMotifRetard, TXiRetard, TXiAbsenceInternat, TXiSuiviAbsenceRetard>(*Servie);
   Servie->Decharger();
 }
 
