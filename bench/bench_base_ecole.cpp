@@ -34,6 +34,10 @@
 // block's bytes as the store writes them. After each reopen, a checksum of every field each side
 // read (the store: its tables and its blocks written again) must equal the checksum of the data
 // it was given, so nothing is left unread.
+//
+// The school life's part (RemplirVieScolaire) adds 60,000 students' absences (20 a student),
+// 30,000 lateness (10 a student), 2,000 boarding absences and 92,000 follow-ups (one of each of
+// them), with the 18 absence reasons and the 13 lateness motifs they name.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -53,6 +57,12 @@
 #include "core/systeme/ChiffrementChaine.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/tables/assessment/TableDor_Appreciation.h"
+#include "school/tables/assessment/TableDor_AbsenceEleve.h"
+#include "school/tables/assessment/TableDor_AbsenceInternat.h"
+#include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
+#include "school/tables/assessment/TableDor_MotifRetard.h"
+#include "school/tables/assessment/TableDor_Retard.h"
+#include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
 #include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
 #include "school/tables/assessment/TableDor_AppreciationGenerique.h"
 #include "school/tables/assessment/TableDor_CoefficientGeneral.h"
@@ -184,6 +194,94 @@ struct TTemps {
 std::map<std::string, TTemps> GTemps;
 fs::path GDossier;
 const TLignes* GLignes = nullptr;
+
+// The school life's part: 20 absences and 10 lateness a student, a boarding absence for each of
+// the first 2,000 students, one follow-up of every absence, lateness and boarding absence, the
+// 18 absence reasons and 13 lateness motifs they name.
+constexpr int KAbsencesParEleve = 20;
+constexpr int KRetardsParEleve = 10;
+constexpr int KAbsencesInternat = 2000;
+
+void RemplirVieScolaire(TBaseXiVlt& ABase, const std::vector<Cardinal>& AEleves) {
+  auto* MotifsAbsence = ABase.Table<TXiMotifAbsenceEleve>();
+  auto* MotifsRetard = ABase.Table<TXiMotifRetard>();
+  std::vector<Cardinal> NumerosMotifsAbsence, NumerosMotifsRetard;
+  for (Integer O = OCMAE_Expl_Infirmerie; O <= OCMAE_Expl_StageEntreprise; ++O) {
+    TypeMotifAbsenceEleve M;
+    MotifsAbsence->InitialiserContenu(M);
+    M.Ident = static_cast<Cardinal>(O);
+    M.OrigineCreation = static_cast<TypeOrigineCreationMotifAbsenceEleve>(O);
+    M.Libelle = TXiMotifAbsenceEleve::LibellePredefini(M.OrigineCreation);
+    M.Code = TXiMotifAbsenceEleve::CodePredefini(M.OrigineCreation);
+    NumerosMotifsAbsence.push_back(MotifsAbsence->CreerArticleSansControle(M));
+  }
+  for (Integer O = OCMR_Expl_ConvocationAdministrative; O <= OCMR_Expl_SansExcuses; ++O) {
+    TypeMotifRetard M;
+    MotifsRetard->InitialiserContenu(M);
+    M.Ident = static_cast<Cardinal>(O);
+    M.OrigineCreation = static_cast<TypeOrigineCreationMotifRetard>(O);
+    M.Libelle = TXiMotifRetard::LibellePredefini(M.OrigineCreation);
+    M.Code = TXiMotifRetard::CodePredefini(M.OrigineCreation);
+    NumerosMotifsRetard.push_back(MotifsRetard->CreerArticleSansControle(M));
+  }
+  auto* Absences = ABase.Table<TXiAbsenceEleve>();
+  auto* Retards = ABase.Table<TXiRetard>();
+  auto* Internat = ABase.Table<TXiAbsenceInternat>();
+  auto* Suivis = ABase.Table<TXiSuiviAbsenceRetard>();
+  Cardinal IdentSuivi = 0;
+  const auto Suivre = [&](TypeGenreAbsenceRetard AGenre, Cardinal AElement, size_t ARang) {
+    TypeSuiviAbsenceRetard S;
+    Suivis->InitialiserContenu(S);
+    S.Ident = ++IdentSuivi;
+    S.GenreAbsenceRetard = AGenre;
+    S.NumeroElement = AElement;
+    S.Commentaire = ARang % 3 == 0 ? String(u"Appel à la famille") : String();
+    S.Envoi.Date = EncodeDate(2026, 10, 1) + static_cast<Double>(ARang % 200);
+    S.Envoi.Interlocuteur = u"Mère";
+    S.Deploye = ARang % 2 == 0;
+    Suivis->CreerArticleSansControle(S);
+  };
+  Cardinal Ident = 0;
+  for (size_t I = 0; I < AEleves.size(); ++I)
+    for (int K = 0; K < KAbsencesParEleve; ++K) {
+      TypeAbsenceEleve A;
+      Absences->InitialiserContenu(A);
+      A.Ident = ++Ident;
+      A.NumeroEleve = AEleves[I];
+      A.NumeroMotif = NumerosMotifsAbsence[(I + static_cast<size_t>(K)) % NumerosMotifsAbsence.size()];
+      A.PlaceDebut = static_cast<Cardinal>(40 * K + I % 7);
+      A.PlaceFin = A.PlaceDebut + 4;
+      A.DemiJourneesBulletin = 100;
+      A.Reglee = K % 2 == 0;
+      Suivre(GAR_Absence, Absences->CreerArticleSansControle(A), Ident);
+    }
+  Ident = 0;
+  for (size_t I = 0; I < AEleves.size(); ++I)
+    for (int K = 0; K < KRetardsParEleve; ++K) {
+      TypeRetard R;
+      Retards->InitialiserContenu(R);
+      R.Ident = ++Ident;
+      R.NumeroEleve = AEleves[I];
+      R.NumeroMotif = NumerosMotifsRetard[(I + static_cast<size_t>(K)) % NumerosMotifsRetard.size()];
+      R.Place = static_cast<Cardinal>(40 * K + 20 + I % 7);
+      R.Duree = 5 + static_cast<Cardinal>(K);
+      R.EnvoyerSMS = K % 3 == 0;
+      Suivre(GAR_Retard, Retards->CreerArticleSansControle(R), Ident);
+    }
+  for (size_t I = 0; I < static_cast<size_t>(KAbsencesInternat); ++I) {
+    TypeAbsenceInternat A;
+    Internat->InitialiserContenu(A);
+    A.Ident = static_cast<Cardinal>(I + 1);
+    A.NumeroEleve = AEleves[I % AEleves.size()];
+    A.NumeroMotif = NumerosMotifsAbsence[I % NumerosMotifsAbsence.size()];
+    A.DateDebut = EncodeDate(2026, 11, 2) + static_cast<Double>(I % 30) + 0.8;
+    A.DateFin = A.DateDebut + 0.5;
+    Suivre(GAR_AbsenceInternat, Internat->CreerArticleSansControle(A), I);
+  }
+  for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{MotifsAbsence, MotifsRetard, Absences, Retards,
+                                                                        Internat, Suivis})
+    T->SetCompteurIdent(T->IdentDeNumero(T->ListeNumerosParIdent().back()));
+}
 
 void Remplir(TBaseXiVlt& ABase, const TLignes& ALignes) {
   auto* Authentifiants = ABase.Table<TXiAuthentifiant>();
@@ -464,6 +562,7 @@ void Remplir(TBaseXiVlt& ABase, const TLignes& ALignes) {
       Historiques->CreerArticleSansControle(H);
     }
   }
+  RemplirVieScolaire(ABase, NumerosEleves);
   for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{
            Authentifiants, Regimes, Coordonnees, Eleves, ABase.Table<TXiEtablissement>(), ABase.Table<TXiEntete>(),
            ABase.Table<TXiEtablissementBase>(), ElevesGEP, Historiques, TableCivilites, Maquettes, Contraintes, Classes,
@@ -487,6 +586,15 @@ TBlocs Blocs(TNetBase& ANetBase) {
   }
   return R;
 }
+
+// The school life's tables.
+#define QV_TABLES_BANC_VIE_SCOLAIRE(X)                                                               \
+  X(MotifsAbsence, TypeMotifAbsenceEleve, TXiMotifAbsenceEleve, "motifabsenceeleve")                \
+  X(MotifsRetard, TypeMotifRetard, TXiMotifRetard, "motifretard")                                   \
+  X(Absences, TypeAbsenceEleve, TXiAbsenceEleve, "absenceeleve")                                    \
+  X(Retards, TypeRetard, TXiRetard, "retard")                                                       \
+  X(AbsencesInternat, TypeAbsenceInternat, TXiAbsenceInternat, "absenceinternat")                   \
+  X(Suivis, TypeSuiviAbsenceRetard, TXiSuiviAbsenceRetard, "suiviabsenceretard")
 
 // The benchmark's tables, each once: X(member, record, table of the store, SQLite's name).
 #define QV_TABLES_BANC(X)                                                                      \
@@ -512,7 +620,8 @@ TBlocs Blocs(TNetBase& ANetBase) {
   X(Annuelles, TypeAppreciationAnnuelle, TXiAppreciationAnnuelle, "appreciationannuelle")      \
   X(Familles, TypeFamilleGenerique, TXiFamilleGenerique, "famillegenerique")                   \
   X(Generiques, TypeAppreciationGenerique, TXiAppreciationGenerique, "appreciationgenerique")  \
-  X(Coefficients, TypeCoefficientGeneral, TXiCoefficientGeneral, "coefficientgeneral")
+  X(Coefficients, TypeCoefficientGeneral, TXiCoefficientGeneral, "coefficientgeneral")          \
+  QV_TABLES_BANC_VIE_SCOLAIRE(X)
 
 // The data of a base, as one side read it.
 struct TContenu {
@@ -690,6 +799,38 @@ void Mesurer(benchmark::State& AEtat, const std::string& ACote, void (*ACycle)(T
   }
 }
 
+// The school life's part of the data came through whole.
+bool VieScolaireComplete(const TContenu& ADonnees) {
+  const size_t Eleves = static_cast<size_t>(KEleves);
+  return ADonnees.MotifsAbsence.size() == OCMAE_Expl_StageEntreprise &&
+         ADonnees.MotifsRetard.size() == OCMR_Expl_SansExcuses &&
+         ADonnees.Absences.size() == KAbsencesParEleve * Eleves && ADonnees.Retards.size() == KRetardsParEleve * Eleves &&
+         ADonnees.AbsencesInternat.size() == static_cast<size_t>(KAbsencesInternat) &&
+         ADonnees.Suivis.size() == (KAbsencesParEleve + KRetardsParEleve) * Eleves + KAbsencesInternat;
+}
+
+// SQLite's indexes of the school life's tables, as the store's: the absence reasons' built-in
+// origins unique among the built-in ones, the lateness motifs' origin index keeping none.
+void IndexerVieScolaire(TSchemaSqlite& ASchema, TBaseBanc& ABase) {
+  const auto Index = [&](const TTableSqlite& ATable, const TXi_& AXi, const std::map<String, std::string>& AFiltres) {
+    for (std::string& I : ATable.Index(AXi, AFiltres)) ASchema.Index.push_back(std::move(I));
+  };
+  Index(ASchema.MotifsAbsence, *ABase.FXi->Table<TXiMotifAbsenceEleve>(), {{u"OrigineCreation", "\"OrigineCreation\" <> 0"}});
+  Index(ASchema.MotifsRetard, *ABase.FXi->Table<TXiMotifRetard>(), {{u"OrigineCreation", "0"}});
+  Index(ASchema.Absences, *ABase.FXi->Table<TXiAbsenceEleve>(), {});
+  Index(ASchema.Retards, *ABase.FXi->Table<TXiRetard>(), {});
+  Index(ASchema.AbsencesInternat, *ABase.FXi->Table<TXiAbsenceInternat>(), {});
+  Index(ASchema.Suivis, *ABase.FXi->Table<TXiSuiviAbsenceRetard>(), {});
+}
+
+void ImprimerVieScolaire(const TSchemaSqlite& ASchema) {
+  std::printf("with the school life: 60,000 absences, 30,000 lateness, 2,000 boarding absences and 92,000\n"
+              "follow-ups, 18 absence reasons and 13 lateness motifs (SQLite: %zu columns an absence, %zu a lateness,\n"
+              "%zu a boarding absence, %zu a follow-up)\n",
+              ASchema.Absences.NombreColonnes(), ASchema.Retards.NombreColonnes(),
+              ASchema.AbsencesInternat.NombreColonnes(), ASchema.Suivis.NombreColonnes());
+}
+
 }  // namespace
 }  // namespace qv
 
@@ -726,7 +867,7 @@ int main(int argc, char** argv) {
         Donnees.Options.size() != KOptionsParEleve * KEleves ||
         Donnees.Appreciations.size() != KPeriodesAppreciations * KOptionsParEleve * KEleves ||
         Donnees.Annuelles.size() != KEleves || Donnees.Generiques.size() != KAppreciationsGeneriques ||
-        Donnees.Coefficients.size() != KCoefficientsGeneraux)
+        Donnees.Coefficients.size() != KCoefficientsGeneraux || !VieScolaireComplete(Donnees))
       Echec("création du modèle : données perdues");
     const auto Index = [&](const TTableSqlite& ATable, const TXi_& AXi, const std::map<String, std::string>& AFiltres) {
       for (std::string& I : ATable.Index(AXi, AFiltres)) Schema.Index.push_back(std::move(I));
@@ -762,6 +903,7 @@ int main(int argc, char** argv) {
     Index(Schema.Familles, *Base.FXi->Table<TXiFamilleGenerique>(), {});
     Index(Schema.Generiques, *Base.FXi->Table<TXiAppreciationGenerique>(), {});
     Index(Schema.Coefficients, *Base.FXi->Table<TXiCoefficientGeneral>(), {});
+    IndexerVieScolaire(Schema, Base);
   }
   GDonnees = &Donnees;
 
@@ -807,6 +949,7 @@ int main(int argc, char** argv) {
               Schema.Matieres.NombreColonnes(), Schema.Options.NombreColonnes(), Schema.Appreciations.NombreColonnes(),
               Schema.Annuelles.NombreColonnes(), Schema.Generiques.NombreColonnes(), Schema.Coefficients.NombreColonnes(),
               Schema.Index.size(), Donnees.Blocs.size());
+  ImprimerVieScolaire(Schema);
   std::printf("store instantiators (InstancierNetDonnees): %.4f s in %d runs, %.5f s each\n", GTempsInstanciation,
               GInstanciations, GInstanciations ? GTempsInstanciation / GInstanciations : 0.0);
   return 0;
