@@ -202,28 +202,29 @@ constexpr int KAbsencesParEleve = 20;
 constexpr int KRetardsParEleve = 10;
 constexpr int KAbsencesInternat = 2000;
 
+// The built-in reasons of a reference list, of idents their origins, as its table gives them.
+template <class TTable, class TOrigine>
+std::vector<Cardinal> MotifsPredefinisBanc(TTable& ATable, TOrigine APremier, TOrigine ADernier) {
+  std::vector<Cardinal> Numeros;
+  for (Integer O = APremier; O <= ADernier; ++O) {
+    typename TTable::TEnregistrement M;
+    ATable.InitialiserContenu(M);
+    M.Ident = static_cast<Cardinal>(O);
+    M.OrigineCreation = static_cast<TOrigine>(O);
+    M.Libelle = TTable::LibellePredefini(M.OrigineCreation);
+    M.Code = TTable::CodePredefini(M.OrigineCreation);
+    Numeros.push_back(ATable.CreerArticleSansControle(M));
+  }
+  return Numeros;
+}
+
 void RemplirVieScolaire(TBaseXiVlt& ABase, const std::vector<Cardinal>& AEleves) {
   auto* MotifsAbsence = ABase.Table<TXiMotifAbsenceEleve>();
   auto* MotifsRetard = ABase.Table<TXiMotifRetard>();
-  std::vector<Cardinal> NumerosMotifsAbsence, NumerosMotifsRetard;
-  for (Integer O = OCMAE_Expl_Infirmerie; O <= OCMAE_Expl_StageEntreprise; ++O) {
-    TypeMotifAbsenceEleve M;
-    MotifsAbsence->InitialiserContenu(M);
-    M.Ident = static_cast<Cardinal>(O);
-    M.OrigineCreation = static_cast<TypeOrigineCreationMotifAbsenceEleve>(O);
-    M.Libelle = TXiMotifAbsenceEleve::LibellePredefini(M.OrigineCreation);
-    M.Code = TXiMotifAbsenceEleve::CodePredefini(M.OrigineCreation);
-    NumerosMotifsAbsence.push_back(MotifsAbsence->CreerArticleSansControle(M));
-  }
-  for (Integer O = OCMR_Expl_ConvocationAdministrative; O <= OCMR_Expl_SansExcuses; ++O) {
-    TypeMotifRetard M;
-    MotifsRetard->InitialiserContenu(M);
-    M.Ident = static_cast<Cardinal>(O);
-    M.OrigineCreation = static_cast<TypeOrigineCreationMotifRetard>(O);
-    M.Libelle = TXiMotifRetard::LibellePredefini(M.OrigineCreation);
-    M.Code = TXiMotifRetard::CodePredefini(M.OrigineCreation);
-    NumerosMotifsRetard.push_back(MotifsRetard->CreerArticleSansControle(M));
-  }
+  const std::vector<Cardinal> NumerosMotifsAbsence =
+      MotifsPredefinisBanc(*MotifsAbsence, OCMAE_Expl_Infirmerie, OCMAE_Expl_StageEntreprise);
+  const std::vector<Cardinal> NumerosMotifsRetard =
+      MotifsPredefinisBanc(*MotifsRetard, OCMR_Expl_ConvocationAdministrative, OCMR_Expl_SansExcuses);
   auto* Absences = ABase.Table<TXiAbsenceEleve>();
   auto* Retards = ABase.Table<TXiRetard>();
   auto* Internat = ABase.Table<TXiAbsenceInternat>();
