@@ -193,8 +193,8 @@ class TTableSqlite {
       case TGenreType::tkUString: return gcTexte;
       default: break;
     }
-    // Other values without construction (fixed arrays of bytes, GUIDs...) are plain bytes.
-    if (!T->FConstruire && T->FTaille > 0) return gcOctets;
+    // Other values without construction (fixed arrays of bytes...) and GUIDs are plain bytes.
+    if ((!T->FConstruire && T->FTaille > 0) || T == InfoTypeDe(static_cast<TGUID*>(nullptr))) return gcOctets;
     Echec("champ sans colonne SQLite : " + StringVersUtf8(AChamp.FNomChamp));
   }
   // The field's value as an integer: zero- or sign-extended from its bytes.

@@ -8,8 +8,12 @@
 // 300 groups, with 9,000 memberships (each student in his class and two groups), 4 levels (each
 // class of one), 12 subjects and 12,000 options (four subjects a student), 7 grading periods,
 // 36,000 period appraisals (one per option and period, three periods), 3,000 year appraisals,
-// 2,000 generic appraisals in 20 families and 5,000 general coefficients (by subject, class and
-// period) is
+// 2,000 generic appraisals in 20 families, 5,000 general coefficients (by subject, class and
+// period) and the competences of the first 1,000 students on a framework of one stage, 8 pillars,
+// 16 elements, 32 competences, 64 sub-items and the 8 built-in acquisition levels (8,000 pillar
+// results, 8 a student; 30,000 competence results, 30 a student; 60,000 sub-item results, 60 a
+// student; 40 evaluations, given by one staff member, each on one sub-item, with 40,000 evaluation
+// results, 40 a student) is
 //   (1) created: the store creates its file, fills the tables and writes the base whole (its
 //       creation then empties the tables, reads the file back and writes it once more);
 //       SQLite creates its file, its tables and indexes and inserts the rows and the parameter
@@ -66,9 +70,20 @@
 #include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
 #include "school/tables/assessment/TableDor_AppreciationGenerique.h"
 #include "school/tables/assessment/TableDor_CoefficientGeneral.h"
+#include "school/tables/assessment/TableDor_Competence.h"
+#include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_Evaluation.h"
 #include "school/tables/assessment/TableDor_FamilleGenerique.h"
 #include "school/tables/assessment/TableDor_Historique.h"
+#include "school/tables/assessment/TableDor_NiveauDAcquisition.h"
+#include "school/tables/assessment/TableDor_Palier.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
+#include "school/tables/assessment/TableDor_RelationEleveCompetence.h"
+#include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_RelationEleveSousItem.h"
+#include "school/tables/assessment/TableDor_RelationEvaluationEleve.h"
+#include "school/tables/assessment/TableDor_RelationEvaluationSousItem.h"
+#include "school/tables/assessment/TableDor_SousItem.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
@@ -88,6 +103,8 @@
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_MaquetteReleve.h"
 #include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/core/TableDor_PilierDeCompetence.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"
 #include "store/InitialisationStore.h"
 #include "store/TacheCompactage.h"
@@ -120,6 +137,22 @@ constexpr int KPeriodesAppreciations = 3;
 constexpr int KFamillesGeneriques = 20;
 constexpr int KAppreciationsGeneriques = 2000;
 constexpr int KCoefficientsGeneraux = 5000;
+// The competences: the first students' results on a framework of one stage, 8 pillars of two
+// elements of two competences of two sub-items each; a student's results on 30 competences, on
+// the 60 sub-items of those and on the 40 evaluations, each of one sub-item.
+constexpr int KElevesCompetences = 1000;
+constexpr int KPiliers = 8;
+constexpr int KElementsParPilier = 2;
+constexpr int KCompetencesParElement = 2;
+constexpr int KSousItemsParCompetence = 2;
+constexpr int KCompetencesEvaluees = 30;
+constexpr int KEvaluations = 40;
+// The login records of the staff member who gives the evaluations.
+constexpr Cardinal KIdentsLoginsPersonnel = 300000;
+constexpr const char16_t* KCodesPiliers[KPiliers] = {u"LVE-A2", u"LANGFRANC", u"MATH", u"INFCOM",
+                                                     u"HUMAN",  u"CIVIQ",     u"AUTOINI", u"CSCT"};
+constexpr const char16_t* KNiveauxAcquisition[] = {u"Expert",     u"Acquis", u"Presque acquis", u"En cours d'acquisition",
+                                                   u"Début d'acquisition", u"Non acquis", u"Absent", u"Non évalué"};
 
 // Time spent building the stored tables, over the whole run.
 double GTempsInstanciation = 0;
@@ -146,7 +179,8 @@ TNetXi* InstancierRegimesBanc(TNetBaseDor* ANetBase) {
 using TBaseBanc = TBaseBancVlt<TNetBaseVltBancChrono>;
 
 // What the store is given: a login record, an ENT login record and an address per student and
-// per guardian (the guardians' after the students'), one exit regime.
+// per guardian (the guardians' after the students'), the staff member's two login records last,
+// one exit regime.
 struct TLignes {
   explicit TLignes(const std::vector<TypeEleveBanc>& AEleves) {
     TXiAuthentifiant Modele;
@@ -174,6 +208,14 @@ struct TLignes {
     for (int I = 0; I < KResponsables; ++I)
       Personne(KIdentsResponsables + static_cast<Cardinal>(I), u"RESP", AEleves[static_cast<size_t>(I) % AEleves.size()].Nom,
                u"Parent" + IntToStr(I));
+    // The staff member's two login records (he has no address).
+    for (Cardinal J = 0; J < 2; ++J) {
+      TypeAuthentifiant A;
+      Modele.InitialiserContenu(A);
+      A.Ident = KIdentsLoginsPersonnel + J;
+      A.Login.SetValeur(u"PERS" + Utf8VersString(std::to_string(A.Ident)));
+      Authentifiants.push_back(A);
+    }
   }
   std::vector<TypeAuthentifiant> Authentifiants;
   std::vector<TypeCoordonnees> Coordonnees;
@@ -534,6 +576,168 @@ void Remplir(TBaseXiVlt& ABase, const TLignes& ALignes) {
     C.Coefficient = static_cast<Word>(256 * (1 + I % 4));
     Coefficients->CreerArticleSansControle(C);
   }
+  // The competence framework, the 8 built-in acquisition levels, the first students' results
+  // under one pillar result per pillar, and the evaluations with their sub-item and results.
+  auto* Paliers = ABase.Table<TXiPalier>();
+  TypePalier Palier;
+  Paliers->InitialiserContenu(Palier);
+  Palier.Ident = 1;
+  Palier.Code = u"P3";
+  Palier.Libelle = u"Palier 3";
+  Palier.Ordre = 3;
+  Palier.DepuisXML = true;
+  const Cardinal NumeroPalier = Paliers->CreerArticleSansControle(Palier);
+  auto* NiveauxAcquisition = ABase.Table<TXiNiveauDAcquisition>();
+  std::vector<Cardinal> NumerosNiveauxAcquisition;
+  for (int I = 0; I < 8; ++I) {
+    TypeNiveauDAcquisition N;
+    NiveauxAcquisition->InitialiserContenu(N);
+    N.Ident = static_cast<Cardinal>(I + 1);
+    N.OrigineCreation = static_cast<TypeOrigineCreationNiveauDAcquisition>(I + 1);
+    N.Ordre = I + 1;
+    N.Libelle = KNiveauxAcquisition[I];
+    N.Abreviation = u"N" + IntToStr(I + 1);
+    N.Modifiable = I % 2 == 0;
+    NumerosNiveauxAcquisition.push_back(NiveauxAcquisition->CreerArticleSansControle(N));
+  }
+  auto* Piliers = ABase.Table<TXiPilierDeCompetence>();
+  auto* Elements = ABase.Table<TXiElementPilierDeCompetence>();
+  auto* Competences = ABase.Table<TXiCompetence>();
+  auto* SousItems = ABase.Table<TXiSousItem>();
+  std::vector<Cardinal> NumerosPiliers, NumerosCompetences, PilierDeCompetence, NumerosSousItems;
+  for (int P = 0; P < KPiliers; ++P) {
+    TypePilierDeCompetence Pilier;
+    Piliers->InitialiserContenu(Pilier);
+    Pilier.Ident = static_cast<Cardinal>(P + 1);
+    Pilier.OrigineCreation = static_cast<TypeOrigineCreationPilier>(P + 1);
+    Pilier.Code = KCodesPiliers[P];
+    Pilier.Libelle = u"Compétence " + IntToStr(P + 1);
+    Pilier.LibelleCourt = u"C" + IntToStr(P + 1);
+    Pilier.Ordre = P + 1;
+    Pilier.DepuisXML = true;
+    NumerosPiliers.push_back(Piliers->CreerArticleSansControle(Pilier));
+    for (int E = 0; E < KElementsParPilier; ++E) {
+      TypeElementPilierDeCompetence Element;
+      Elements->InitialiserContenu(Element);
+      Element.Ident = static_cast<Cardinal>(P * KElementsParPilier + E + 1);
+      Element.NumeroPilierDeCompetence = NumerosPiliers.back();
+      Element.NumeroPalier = NumeroPalier;
+      Element.Ordre = E + 1;
+      Element.Libelle = u"Domaine " + IntToStr(Integer(Element.Ident));
+      Element.DepuisXML = true;
+      const Cardinal NumeroElement = Elements->CreerArticleSansControle(Element);
+      for (int C = 0; C < KCompetencesParElement; ++C) {
+        TypeCompetence Competence;
+        Competences->InitialiserContenu(Competence);
+        Competence.Ident = static_cast<Cardinal>(NumerosCompetences.size() + 1);
+        Competence.NumeroElementPilierDeCompetence = NumeroElement;
+        Competence.Ordre = C + 1;
+        Competence.Libelle = u"Savoir " + IntToStr(Integer(Competence.Ident));
+        Competence.IdCompetence = u"CPT" + IntToStr(Integer(Competence.Ident));
+        Competence.DepuisXML = true;
+        NumerosCompetences.push_back(Competences->CreerArticleSansControle(Competence));
+        PilierDeCompetence.push_back(static_cast<Cardinal>(P));
+        for (int S = 0; S < KSousItemsParCompetence; ++S) {
+          TypeSousItem SousItem;
+          SousItems->InitialiserContenu(SousItem);
+          SousItem.Ident = static_cast<Cardinal>(NumerosSousItems.size() + 1);
+          SousItem.NumeroCompetence = NumerosCompetences.back();
+          SousItem.Libelle = u"Item " + IntToStr(Integer(SousItem.Ident));
+          SousItem.Ordre = S + 1;
+          SousItem.IdSousItem = u"SI" + IntToStr(Integer(SousItem.Ident));
+          SousItem.EstReferenceParBO = true;
+          NumerosSousItems.push_back(SousItems->CreerArticleSansControle(SousItem));
+        }
+      }
+    }
+  }
+  // The staff member who gives the evaluations, with his two login records (the last ones).
+  auto* Personnels = ABase.Table<TXiPersonnel>();
+  TypePersonnel Personnel;
+  Personnels->InitialiserContenu(Personnel);
+  Personnel.Ident = 1;
+  Personnel.Nom = u"CPE";
+  Personnel.NumeroAuthentifiant = Logins[Logins.size() - 2];
+  Personnel.NumeroAuthentifiantENT = Logins.back();
+  const Cardinal NumeroPersonnel = Personnels->CreerArticleSansControle(Personnel);
+  auto* Evaluations = ABase.Table<TXiEvaluation>();
+  auto* LiensEvaluations = ABase.Table<TXiRelationEvaluationSousItem>();
+  std::vector<Cardinal> NumerosLiensEvaluations;
+  for (int I = 0; I < KEvaluations; ++I) {
+    TypeEvaluation V;
+    Evaluations->InitialiserContenu(V);
+    V.Ident = static_cast<Cardinal>(I + 1);
+    V.IdentifiantGUID = TGUID{0x51E00000u + V.Ident, 0, 0, {}};
+    V.GenreIndividu = tGI_Personnel;
+    V.NumeroIndividu = NumeroPersonnel;
+    V.Libelle = u"Évaluation " + IntToStr(I + 1);
+    V.NumeroMatiere = NumerosMatieres[static_cast<size_t>(I % KMatieres)];
+    V.DateValidation = EncodeDate(2026, 10, 1) + I;
+    TypeRelationEvaluationSousItem L;
+    LiensEvaluations->InitialiserContenu(L);
+    L.Ident = V.Ident;
+    L.GenreEvaluation = tGE_Evaluation;
+    L.NumeroEvaluation = Evaluations->CreerArticleSansControle(V);
+    L.NumeroSousItem = NumerosSousItems[static_cast<size_t>(I)];
+    NumerosLiensEvaluations.push_back(LiensEvaluations->CreerArticleSansControle(L));
+  }
+  auto* ResultatsPiliers = ABase.Table<TXiRelationElevePilierDeCompetence>();
+  auto* ResultatsCompetences = ABase.Table<TXiRelationEleveCompetence>();
+  auto* ResultatsSousItems = ABase.Table<TXiRelationEleveSousItem>();
+  auto* ResultatsEvaluations = ABase.Table<TXiRelationEvaluationEleve>();
+  Cardinal IdentPilier = 0, IdentCompetence = 0, IdentSousItem = 0, IdentEvaluation = 0;
+  const auto Niveau = [&](size_t AEleve, size_t ARang) {
+    return NumerosNiveauxAcquisition[(AEleve + ARang) % NumerosNiveauxAcquisition.size()];
+  };
+  for (size_t I = 0; I < static_cast<size_t>(KElevesCompetences); ++I) {
+    std::vector<Cardinal> RelationsPiliers;
+    for (size_t P = 0; P < NumerosPiliers.size(); ++P) {
+      TypeRelationElevePilierDeCompetence R;
+      ResultatsPiliers->InitialiserContenu(R);
+      R.Ident = ++IdentPilier;
+      R.NumeroEleve = NumerosEleves[I];
+      R.NumeroPilierDeCompetence = NumerosPiliers[P];
+      R.NumeroPalier = NumeroPalier;
+      R.NumeroNiveauDAcquisition = Niveau(I, P);
+      R.Observation = P == 0 ? String(u"Validé en conseil") : String();
+      R.Date = EncodeDate(2027, 6, 15);
+      RelationsPiliers.push_back(ResultatsPiliers->CreerArticleSansControle(R));
+    }
+    for (size_t C = 0; C < static_cast<size_t>(KCompetencesEvaluees); ++C) {
+      const Cardinal Relation = RelationsPiliers[PilierDeCompetence[C]];
+      TypeRelationEleveCompetence R;
+      ResultatsCompetences->InitialiserContenu(R);
+      R.Ident = ++IdentCompetence;
+      R.NumeroEleve = NumerosEleves[I];
+      R.NumeroCompetence = NumerosCompetences[C];
+      R.NumeroRelationElevePilier = Relation;
+      R.NumeroNiveauDAcquisition = Niveau(I, C);
+      R.DateEvaluation = EncodeDate(2027, 3, 1) + static_cast<double>(C);
+      R.Importee = C % 7 == 0;
+      ResultatsCompetences->CreerArticleSansControle(R);
+      for (size_t S = 0; S < static_cast<size_t>(KSousItemsParCompetence); ++S) {
+        TypeRelationEleveSousItem T;
+        ResultatsSousItems->InitialiserContenu(T);
+        T.Ident = ++IdentSousItem;
+        T.NumeroEleve = NumerosEleves[I];
+        T.NumeroSousItem = NumerosSousItems[C * KSousItemsParCompetence + S];
+        T.NumeroRelationElevePilier = Relation;
+        T.NumeroNiveauDAcquisition = Niveau(I, C + S);
+        T.Date = R.DateEvaluation;
+        ResultatsSousItems->CreerArticleSansControle(T);
+      }
+    }
+    for (size_t E = 0; E < NumerosLiensEvaluations.size(); ++E) {
+      TypeRelationEvaluationEleve R;
+      ResultatsEvaluations->InitialiserContenu(R);
+      R.Ident = ++IdentEvaluation;
+      R.NumeroRelationEvaluationSousItem = NumerosLiensEvaluations[E];
+      R.NumeroEleve = NumerosEleves[I];
+      R.NumeroNiveauDAcquisition = Niveau(I, E);
+      R.DateEvaluation = EncodeDate(2026, 10, 1) + static_cast<double>(E);
+      ResultatsEvaluations->CreerArticleSansControle(R);
+    }
+  }
   auto* ElevesGEP = ABase.Table<TXiEleveGEP>();
   auto* Historiques = ABase.Table<TXiHistorique>();
   Cardinal IdentHistorique = 0;
@@ -568,7 +772,9 @@ void Remplir(TBaseXiVlt& ABase, const TLignes& ALignes) {
            Authentifiants, Regimes, Coordonnees, Eleves, ABase.Table<TXiEtablissement>(), ABase.Table<TXiEntete>(),
            ABase.Table<TXiEtablissementBase>(), ElevesGEP, Historiques, TableCivilites, Maquettes, Contraintes, Classes,
            Groupes, Dossiers, Responsables, Liens, Appartenances, Niveaux, Matieres, Options, Periodes, Appreciations,
-           Annuelles, Familles, Generiques, Coefficients})
+           Annuelles, Familles, Generiques, Coefficients, Paliers, NiveauxAcquisition, Piliers, Personnels, Elements, Competences, SousItems,
+           Evaluations, LiensEvaluations, ResultatsPiliers, ResultatsCompetences, ResultatsSousItems,
+           ResultatsEvaluations})
     T->SetCompteurIdent(T->IdentDeNumero(T->ListeNumerosParIdent().back()));
 }
 
@@ -621,7 +827,21 @@ TBlocs Blocs(TNetBase& ANetBase) {
   X(Annuelles, TypeAppreciationAnnuelle, TXiAppreciationAnnuelle, "appreciationannuelle")      \
   X(Familles, TypeFamilleGenerique, TXiFamilleGenerique, "famillegenerique")                   \
   X(Generiques, TypeAppreciationGenerique, TXiAppreciationGenerique, "appreciationgenerique")  \
-  X(Coefficients, TypeCoefficientGeneral, TXiCoefficientGeneral, "coefficientgeneral")          \
+  X(Coefficients, TypeCoefficientGeneral, TXiCoefficientGeneral, "coefficientgeneral")                \
+  X(Paliers, TypePalier, TXiPalier, "palier")                                                  \
+  X(NiveauxAcquisition, TypeNiveauDAcquisition, TXiNiveauDAcquisition, "niveaudacquisition")   \
+  X(Piliers, TypePilierDeCompetence, TXiPilierDeCompetence, "pilierdecompetence")              \
+  X(Elements, TypeElementPilierDeCompetence, TXiElementPilierDeCompetence, "elementpilierdecompetence") \
+  X(Competences, TypeCompetence, TXiCompetence, "competence")                                  \
+  X(SousItems, TypeSousItem, TXiSousItem, "sousitem")                                          \
+  X(Personnels, TypePersonnel, TXiPersonnel, "personnel")                                      \
+  X(Evaluations, TypeEvaluation, TXiEvaluation, "evaluation")                                  \
+  X(LiensEvaluations, TypeRelationEvaluationSousItem, TXiRelationEvaluationSousItem, "relationevaluationsousitem") \
+  X(ResultatsPiliers, TypeRelationElevePilierDeCompetence, TXiRelationElevePilierDeCompetence,   \
+    "relationelevepilierdecompetence")                                                         \
+  X(ResultatsCompetences, TypeRelationEleveCompetence, TXiRelationEleveCompetence, "relationelevecompetence") \
+  X(ResultatsSousItems, TypeRelationEleveSousItem, TXiRelationEleveSousItem, "relationelevesousitem") \
+  X(ResultatsEvaluations, TypeRelationEvaluationEleve, TXiRelationEvaluationEleve, "relationevaluationeleve") \
   QV_TABLES_BANC_VIE_SCOLAIRE(X)
 
 // The data of a base, as one side read it.
@@ -868,7 +1088,12 @@ int main(int argc, char** argv) {
         Donnees.Options.size() != KOptionsParEleve * KEleves ||
         Donnees.Appreciations.size() != KPeriodesAppreciations * KOptionsParEleve * KEleves ||
         Donnees.Annuelles.size() != KEleves || Donnees.Generiques.size() != KAppreciationsGeneriques ||
-        Donnees.Coefficients.size() != KCoefficientsGeneraux || !VieScolaireComplete(Donnees))
+        Donnees.Coefficients.size() != KCoefficientsGeneraux ||
+        Donnees.ResultatsPiliers.size() != size_t(KPiliers * KElevesCompetences) ||
+        Donnees.ResultatsCompetences.size() != size_t(KCompetencesEvaluees * KElevesCompetences) ||
+        Donnees.ResultatsSousItems.size() != size_t(KSousItemsParCompetence * KCompetencesEvaluees * KElevesCompetences) ||
+        Donnees.ResultatsEvaluations.size() != size_t(KEvaluations * KElevesCompetences) ||
+        Donnees.NiveauxAcquisition.size() != 8 || !VieScolaireComplete(Donnees))
       Echec("création du modèle : données perdues");
     const auto Index = [&](const TTableSqlite& ATable, const TXi_& AXi, const std::map<String, std::string>& AFiltres) {
       for (std::string& I : ATable.Index(AXi, AFiltres)) Schema.Index.push_back(std::move(I));
@@ -904,6 +1129,20 @@ int main(int argc, char** argv) {
     Index(Schema.Familles, *Base.FXi->Table<TXiFamilleGenerique>(), {});
     Index(Schema.Generiques, *Base.FXi->Table<TXiAppreciationGenerique>(), {});
     Index(Schema.Coefficients, *Base.FXi->Table<TXiCoefficientGeneral>(), {});
+    // The stages' and competences' LPC identifiers and the sub-items' codes, unique when given.
+    Index(Schema.Paliers, *Base.FXi->Table<TXiPalier>(), {{u"IdLPC", "\"IdLPC\" <> ''"}});
+    Index(Schema.NiveauxAcquisition, *Base.FXi->Table<TXiNiveauDAcquisition>(), Predefinis);
+    Index(Schema.Piliers, *Base.FXi->Table<TXiPilierDeCompetence>(), {});
+    Index(Schema.Elements, *Base.FXi->Table<TXiElementPilierDeCompetence>(), {});
+    Index(Schema.Competences, *Base.FXi->Table<TXiCompetence>(), {{u"IdLPC", "\"IdLPC\" <> ''"}});
+    Index(Schema.SousItems, *Base.FXi->Table<TXiSousItem>(), {{u"Code", "\"Code\" <> ''"}});
+    Index(Schema.Personnels, *Base.FXi->Table<TXiPersonnel>(), Predefinis);
+    Index(Schema.Evaluations, *Base.FXi->Table<TXiEvaluation>(), {});
+    Index(Schema.LiensEvaluations, *Base.FXi->Table<TXiRelationEvaluationSousItem>(), {});
+    Index(Schema.ResultatsPiliers, *Base.FXi->Table<TXiRelationElevePilierDeCompetence>(), {});
+    Index(Schema.ResultatsCompetences, *Base.FXi->Table<TXiRelationEleveCompetence>(), {});
+    Index(Schema.ResultatsSousItems, *Base.FXi->Table<TXiRelationEleveSousItem>(), {});
+    Index(Schema.ResultatsEvaluations, *Base.FXi->Table<TXiRelationEvaluationEleve>(), {});
     IndexerVieScolaire(Schema, Base);
   }
   GDonnees = &Donnees;
@@ -929,8 +1168,10 @@ int main(int argc, char** argv) {
               "addresses, 5,500 student-guardian links, 16,000 login records, 90,000 history lines, 3,000 staging\n"
               "students, 60 classes of 4 levels with their constraints and 300 groups, 9,000 memberships of\n"
               "classes and groups, 12 subjects and 12,000 options, 7 grading periods, 36,000 period appraisals,\n"
-              "3,000 year appraisals, 2,000 generic appraisals in 20 families and 5,000 general coefficients,\n"
-              "best of %d (seconds)\n", KIterations);
+              "3,000 year appraisals, 2,000 generic appraisals in 20 families, 5,000 general coefficients, and for\n"
+              "1,000 students 8,000 pillar results, 30,000 competence results, 60,000 sub-item results and\n"
+              "40,000 evaluation results (one stage, 8 pillars, 16 elements, 32 competences, 64 sub-items,\n"
+              "8 acquisition levels, 40 evaluations by one staff member), best of %d (seconds)\n", KIterations);
   std::printf("%-44s %10s %10s %8s\n", "", "store", "SQLite", "ratio");
   const auto Ligne = [](const char* ANom, double A, double B) { std::printf("%-44s %10.4f %10.4f %8.2f\n", ANom, A, B, A / B); };
   Ligne("(1) create (store: written whole)", S.Creation, Q.Creation);
@@ -940,7 +1181,8 @@ int main(int argc, char** argv) {
   std::printf("SQLite: %zu columns a student, %zu a login record, %zu an address, %zu a history line, %zu a staging\n"
               "student, %zu a class, %zu a constraints record, %zu a group, %zu a guardian, %zu a link, %zu a medical file,\n"
               "%zu a membership, %zu a subject, %zu an option, %zu a period appraisal, %zu a year appraisal,\n"
-              "%zu a generic appraisal, %zu a general coefficient, "
+              "%zu a generic appraisal, %zu a general coefficient, %zu a pillar result, %zu a competence result,\n"
+              "%zu a sub-item result, %zu an evaluation, %zu an evaluation result, "
               "%zu indexes, %zu parameter blocks as BLOB rows;\n"
               "both sides' readings checked against the data written (checksum of every field)\n",
               Schema.Eleves.NombreColonnes(), Schema.Authentifiants.NombreColonnes(), Schema.Coordonnees.NombreColonnes(),
@@ -949,7 +1191,9 @@ int main(int argc, char** argv) {
               Schema.Liens.NombreColonnes(), Schema.Dossiers.NombreColonnes(), Schema.Appartenances.NombreColonnes(),
               Schema.Matieres.NombreColonnes(), Schema.Options.NombreColonnes(), Schema.Appreciations.NombreColonnes(),
               Schema.Annuelles.NombreColonnes(), Schema.Generiques.NombreColonnes(), Schema.Coefficients.NombreColonnes(),
-              Schema.Index.size(), Donnees.Blocs.size());
+              Schema.ResultatsPiliers.NombreColonnes(), Schema.ResultatsCompetences.NombreColonnes(),
+              Schema.ResultatsSousItems.NombreColonnes(), Schema.Evaluations.NombreColonnes(),
+              Schema.ResultatsEvaluations.NombreColonnes(), Schema.Index.size(), Donnees.Blocs.size());
   ImprimerVieScolaire(Schema);
   std::printf("store instantiators (InstancierNetDonnees): %.4f s in %d runs, %.5f s each\n", GTempsInstanciation,
               GInstanciations, GInstanciations ? GTempsInstanciation / GInstanciations : 0.0);

@@ -3,9 +3,9 @@
 // classes and reference lists call (their positions are not the full interfaces', so they are
 // registered for the server's own code only). Their tables are not built yet: each records its
 // calls and changes nothing, but where a stand-in over its table says otherwise. The appraisals',
-// coefficient sets', orientation entries' and sub-item results' interfaces are whole, each in its
-// own header, included here for the cascades that call them (their stand-ins:
-// ServicesNotationProvisoires.h).
+// coefficient sets', orientation entries', competence and sub-item results' interfaces are whole,
+// each in its own header, included here for the cascades that call them (their stand-ins:
+// ServicesNotationProvisoires.h, ServicesCompetencesProvisoires.h).
 #pragma once
 
 #include "core/base/Types.h"
@@ -17,14 +17,12 @@
 #include "school/services/assessment/I_ServiceConvocationConseil.h"
 #include "school/services/assessment/I_ServiceJeuCoefficient.h"
 #include "school/services/assessment/I_ServiceOrientationEleve.h"
+#include "school/services/assessment/I_ServiceRelationEleveCompetence.h"
 #include "school/services/assessment/I_ServiceRelationEleveSousItem.h"
 #include "school/tables/core/TypesGenresVlt.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {
-
-#define QV_METHODES_IServiceRelationEleveCompetence(M) QV_MODIFIER_INDIVIDU_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationEleveCompetence, "{F6490704-911A-4759-8785-02A41875EBB1}")
 
 #define QV_METHODES_IServiceEvaluation(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceEvaluation, "{7DCD553A-50F2-4783-AE5A-0A8BA0CC7B7A}")
@@ -67,7 +65,7 @@ QV_INTERFACE_SERVICE(IServiceRelationOrientationEtablissement, "{5E4B68B5-02CE-4
 // The recording stand-ins among the interfaces above and the councils' convocations',
 // each given to S.
 #define QV_SERVICES_EVALUATION_PROVISOIRES_(S) \
-  S(IServiceConvocationConseil) S(IServiceRelationEleveCompetence) \
+  S(IServiceConvocationConseil) \
   S(IServiceEvaluation) S(IServiceRelationEleveService) \
   S(IServiceRelationPeriodeNotationEleve) S(IServiceNoteDEleve) \
   S(IServiceRelationEvaluationEleve) \

@@ -40,10 +40,6 @@ class TListeProxiesServicesInvocables;
 #define QV_SUPPRESSION_CIBLE_PROVISOIRE_(M)                                                         \
   M(void, GererSuppressionCibleOuDestinataire, (Valeur, TypeGenreIndividuMessage, AGenreCibleOuDestinataire), \
     (Valeur, Cardinal, ANumeroCibleOuDestinataire))
-#define QV_MODIFIER_INDIVIDU_TABLEAU_PROVISOIRE_(M)                                               \
-  M(TRef<IResultat>, ModifierIndividuTableau, (Const, TCardinalDynArray, ATableauArticles),       \
-    (Valeur, TypeGenreIndividu, AGenreIndividu), (Valeur, Cardinal, ANumeroIndividu),             \
-    (Valeur, TypeOptionOperationTableau, AOption))
 #define QV_MODIFIER_INDIVIDU_PROVISOIRE_(M, Nom)                                                    \
   M(void, Nom, (Valeur, Cardinal, ANumeroArticle), (Valeur, TypeGenreIndividu, AGenreIndividu), \
     (Valeur, Cardinal, ANumeroIndividu))

@@ -535,11 +535,13 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
 #define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
       QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
       // The assessment's stand-ins over their tables (appraisals, coefficients, coefficient sets
-      // and the students' attachments, orientation entries, sub-item results): server only.
+      // and the students' attachments, orientation entries, sub-item and competence results):
+      // server only.
       QV_LIGNE_SUIVI_PROVISOIRE_(IServiceAppreciation) QV_LIGNE_SUIVI_PROVISOIRE_(IServiceAppreciationAnnuelle)
       QV_LIGNE_SUIVI_PROVISOIRE_(IServiceAppreciationGenerique) QV_LIGNE_SUIVI_PROVISOIRE_(IServiceJeuCoefficient)
       QV_LIGNE_SUIVI_PROVISOIRE_(IServiceRelationEleveJeuCoefficient) QV_LIGNE_SUIVI_PROVISOIRE_(IServiceCoefficientGeneral)
       QV_LIGNE_SUIVI_PROVISOIRE_(IServiceOrientationEleve) QV_LIGNE_SUIVI_PROVISOIRE_(IServiceRelationEleveSousItem)
+      QV_LIGNE_SUIVI_PROVISOIRE_(IServiceRelationEleveCompetence)
       QV_SERVICES_EMPLOI_DU_TEMPS_ENREGISTRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
 #undef QV_LIGNE_SUIVI_PROVISOIRE_
       // The copies of the users base's groups and users and the rights precisions: the empty inputs name no record (a precision naming none is refused).

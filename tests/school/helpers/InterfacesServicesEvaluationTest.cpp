@@ -1,7 +1,8 @@
 // The interfaces of the appraisals, coefficient sets, orientation entries, exams, dossier subjects,
-// sub-item results, staff resources, mark-sheet templates, modalities and level periods: each
-// one's GUID and its operations in slot order, its getter raising "Service non recensé" on a list
-// without it; a stand-in over its table answering "Opération non construite" for what it does
+// sub-item results, staff resources, mark-sheet templates, modalities, level periods, the
+// competence framework (stages, pillars, elements, competences, stages' pillars) and the
+// competence results: each one's GUID and its operations in slot order, its getter raising
+// "Service non recensé" on a list without it; a stand-in over its table answering "Opération non construite" for what it does
 // not build and acting on the table for what it does.
 #include <gtest/gtest.h>
 
@@ -13,12 +14,18 @@
 #include "school/services/assessment/I_ServiceAppreciation.h"
 #include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
 #include "school/services/assessment/I_ServiceAppreciationGenerique.h"
+#include "school/services/assessment/I_ServiceCompetence.h"
+#include "school/services/assessment/I_ServiceElementPilierDeCompetence.h"
 #include "school/services/assessment/I_ServiceExamenScolaire.h"
 #include "school/services/assessment/I_ServiceJeuCoefficient.h"
 #include "school/services/assessment/I_ServiceMaquetteReleve.h"
 #include "school/services/assessment/I_ServiceOrientationEleve.h"
+#include "school/services/assessment/I_ServicePalier.h"
+#include "school/services/assessment/I_ServicePilierDeCompetence.h"
+#include "school/services/assessment/I_ServiceRelationEleveCompetence.h"
 #include "school/services/assessment/I_ServiceRelationEleveSousItem.h"
 #include "school/services/assessment/I_ServiceRelationNiveauPeriodeNotation.h"
+#include "school/services/assessment/I_ServiceRelationPalierPilierDeCompetence.h"
 #include "school/services/assessment/I_ServicesFamilles.h"
 #include "school/services/assessment/ServicesNotationProvisoires.h"
 #include "school/services/followup/I_ServiceObjetDossier.h"
@@ -71,7 +78,37 @@ TEST(InterfacesServicesEvaluation, OperationsDansLOrdreDesPositionsEtGetters) {
       {u"IServiceModalite", GUID("{30A8D099-E920-47BA-9367-99E1294D2BFB}"), &IServiceModalite::InfosService, [](const TListeProxiesServicesInvocables* L) { GetServiceModalite(L); },
        {u"CreerSurModele", u"Creer", u"ModifierModaliteGEP", u"ModifierModaliteGEPTableau", u"ModifierCode", u"ModifierLibelle", u"TraiterCorrespondances", u"Supprimer"}},
       {u"IServiceRelationNiveauPeriodeNotation", GUID("{CC4CDC90-8106-41E8-A82D-090E5FC8CAAE}"), &IServiceRelationNiveauPeriodeNotation::InfosService, [](const TListeProxiesServicesInvocables* L) { GetServiceRelationNiveauPeriodeNotation(L); },
-       {u"CreerSurModele", u"Creer", u"Supprimer"}},  };
+       {u"CreerSurModele", u"Creer", u"Supprimer"}},
+      {u"IServiceCompetence", GUID("{AD7F0E46-AFBE-47F9-90FE-EF34C89F946D}"), &IServiceCompetence::InfosService,
+       [](const TListeProxiesServicesInvocables* L) { GetServiceCompetence(L); },
+       {u"CreerSurModele", u"Creer", u"ModifierSurModele", u"ModifierCode", u"ModifierTexteLibelle", u"EchangerOrdre",
+        u"Supprimer", u"SupprimerTableau"}},
+      {u"IServiceElementPilierDeCompetence", GUID("{C90AFCFE-C755-4E8E-89B3-42EAA9608E18}"),
+       &IServiceElementPilierDeCompetence::InfosService,
+       [](const TListeProxiesServicesInvocables* L) { GetServiceElementPilierDeCompetence(L); },
+       {u"CreerSurModele", u"Creer", u"ModifierCode", u"ModifierPalier", u"ModifierLibelle", u"EchangerOrdre",
+        u"Supprimer", u"SupprimerTableau"}},
+      {u"IServicePalier", GUID("{383A090F-3D78-47CB-A7BB-7E7B8E9CEE05}"), &IServicePalier::InfosService,
+       [](const TListeProxiesServicesInvocables* L) { GetServicePalier(L); },
+       {u"CreerSurModele", u"Creer", u"Modifier", u"ModifierLibelle", u"ModifierCode",
+        u"ModifierEquivalenceCadreEuropeen", u"EchangerOrdre", u"Supprimer", u"SupprimerTableauPiliersDeCompetence"}},
+      {u"IServicePilierDeCompetence", GUID("{AF1647B0-ED33-4C27-831E-273204389F3B}"),
+       &IServicePilierDeCompetence::InfosService,
+       [](const TListeProxiesServicesInvocables* L) { GetServicePilierDeCompetence(L); },
+       {u"CreerSurModele", u"Creer", u"ModifierCode", u"ModifierLibelle", u"ModifierLibelleCourt", u"ModifierOrdre",
+        u"EchangerOrdre", u"Supprimer", u"SupprimerTableau"}},
+      {u"IServiceRelationPalierPilierDeCompetence", GUID("{0C6213B5-F409-4545-80C2-59ED0A634555}"),
+       &IServiceRelationPalierPilierDeCompetence::InfosService,
+       [](const TListeProxiesServicesInvocables* L) { GetServiceRelationPalierPilierDeCompetence(L); },
+       {u"Creer", u"ModifierAvecSousItems", u"ModifierAvecValidationDomaine", u"ModifierLectureSeule",
+        u"EchangerOrdreDansPalier", u"RechargerSousItemsDepuisXML", u"Supprimer", u"Modifier"}},
+      {u"IServiceRelationEleveCompetence", GUID("{F6490704-911A-4759-8785-02A41875EBB1}"),
+       &IServiceRelationEleveCompetence::InfosService,
+       [](const TListeProxiesServicesInvocables* L) { GetServiceRelationEleveCompetence(L); },
+       {u"CreerSurModele", u"Creer", u"ModifierNiveauDAcquisition", u"ModifierNiveauDAcquisitionTableau",
+        u"ModifierDateEvaluation", u"ModifierDateEvaluationTableau", u"ModifierDonneeImportee", u"ModifierIndividu",
+        u"ModifierIndividuTableau", u"ModifierNumeroRelElevePilier", u"CreerListe", u"Supprimer", u"SupprimerTableau"}},
+  };
   for (const TInterfaceEvaluation& I : Interfaces) {
     SCOPED_TRACE(StringVersUtf8(I.Nom));
     const TInfosInterfaceService& Infos = I.Infos();
