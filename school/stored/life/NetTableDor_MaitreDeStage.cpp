@@ -95,7 +95,7 @@ void ConvertirMaitreDeStageAncien(TNetXiDor& T, const TNet& N, TypeMaitreDeStage
                           !C.TelephonePortable.Numero.empty() || !C.AutreTelephone.empty() || !C.TelephoneFixe.empty();
   X.NumeroCoordonnees = Renseignee ? CreerCoordonneesAvantDorvan(T, C, String(), u"TNetMaitreDeStage.CreerCoordonnees", E) : 0;
 
-  TypeLoginCrypte Login, LoginCAS;
+  TypeLoginCrypte Login;
   TypeMotDePasseCrypte MotDePasse;
   if constexpr (Avant11) {
     Login.DepuisAncienFormat(N.Login.FOctets.data(), 35);
@@ -103,15 +103,16 @@ void ConvertirMaitreDeStageAncien(TNetXiDor& T, const TNet& N, TypeMaitreDeStage
   } else {
     Login = N.Login;
     MotDePasse = N.MotDePasse;
-    LoginCAS = N.LoginCAS;
   }
   // Whether each is empty is all that is read of them in clear.
   X.NumeroAuthentifiant = Login.GetValeur().empty() && MotDePasse.GetValeur().empty()
                               ? 0
                               : CreerAuthentifiantMaitreDeStage(T, GAut_Dorvan, Login, &MotDePasse, N.MasquerMDP);
   X.NumeroAuthentifiantENT = CreerAuthentifiantENTMaitreDeStage(T, X);
-  X.NumeroAuthentifiantCAS =
-      LoginCAS.GetValeur().empty() ? 0 : CreerAuthentifiantMaitreDeStage(T, GAut_CAS, LoginCAS, nullptr, false);
+  X.NumeroAuthentifiantCAS = 0;
+  if constexpr (!Avant11)
+    if (!N.LoginCAS.GetValeur().empty())
+      X.NumeroAuthentifiantCAS = CreerAuthentifiantMaitreDeStage(T, GAut_CAS, N.LoginCAS, nullptr, false);
 }
 
 }  // namespace
