@@ -66,8 +66,9 @@ Cardinal CreerAuthentifiantENTMaitreDeStage(const TNetXiDor& T, const TypeMaitre
   }
 }
 
-// The older layouts: the fields they hold alike; before 12 the civility kept when filled in, the
-// function through the old numbers' converter, both recipients' flags set and SMS allowed; the
+// The older layouts: the fields they hold alike, extracted when created; before 12 the civility
+// kept when filled in, the function through the old numbers' converter, letters received and SMS
+// allowed; the
 // address when it holds an e-mail, a mobile, a fax or a fixed phone; the own login record when the
 // old record had a login or a password, the workspace one always, the CAS one when it had one.
 template <class TNet>
@@ -80,10 +81,8 @@ void ConvertirMaitreDeStageAncien(TNetXiDor& T, const TNet& N, TypeMaitreDeStage
     X.NumeroCivilite = CiviliteRenseignee(T, T.IdentVersNumero<TXiCivilite>(N.IdentCivilite, false, E));
     X.NumeroFonctionEntreprise = FonctionEntrepriseAvantDorvan(T, N.IdentFonction, E);
     X.DestinataireLettre = true;
-    X.EstExtrait = true;
-  } else if (AFlag == 0) {
-    X.EstExtrait = true;
   }
+  if (AFlag == 0) X.EstExtrait = true;
 
   TypeCoordonnees C = CoordonneesParDefaut(T);
   CopierChampsNetEnXi(T, N, C, E);
