@@ -14,8 +14,6 @@
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/services/teaching/I_ServiceNiveau.h"
-#include "school/services/followup/I_ServicesSuiviElevesProvisoires.h"
-#include "school/tables/contacts/TableDor_MaitreDeStage.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
@@ -71,8 +69,6 @@ void TServicesBaseClientServeurServices::AffecterAuthentifiantInitialDeGenre(TBa
     return ServiceDe<IServiceResponsable>(ABase, u"IServiceResponsable")->AffecterAuthentifiantInitialDeGenre(ANumero, AGenre);
   if (&ATable == &TXiPersonnel::Classe())
     return ServiceDe<IServicePersonnel>(ABase, u"IServicePersonnel")->AffecterAuthentifiantInitialDeGenre(ANumero, AGenre);
-  if (&ATable == &TXiMaitreDeStage::Classe())
-    return ServiceDe<IServiceMaitreDeStage>(ABase, u"IServiceMaitreDeStage")->AffecterAuthentifiantInitialDeGenre(ANumero, AGenre);
   NonRecense(ATable.NomClasse());
 }
 
