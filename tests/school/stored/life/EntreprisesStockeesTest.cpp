@@ -185,7 +185,8 @@ TEST_F(EntreprisesStockees, LExtractionSuitLeMode) {
 
 // This product's older companies: the address made from the inline fields, its town from its
 // label, the fax its other telephone, neither SMS nor e-mail allowed; none without any address
-// field; a civility kept only when filled in; the old function number through the converter.
+// field; below 12 a civility kept only when filled in and the old function number through the
+// converter, from 12 both plain references.
 TEST_F(EntreprisesStockees, LesEntreprisesAnciennesCreentLeurAdresse) {
   struct TCas {
     const char* Nom;
@@ -196,6 +197,7 @@ TEST_F(EntreprisesStockees, LesEntreprisesAnciennesCreentLeurAdresse) {
       {"746 octets", {11, 5}, true, true, 23},
       {"746 octets sans adresse", {11, 5}, false, false, 22},
       {"300 octets", {10, 5}, true, false, 22},
+      {"88 octets", {15, 0}, true, true, 23},
   };
   for (const TCas& K : Cas) {
     SCOPED_TRACE(K.Nom);
@@ -203,11 +205,16 @@ TEST_F(EntreprisesStockees, LesEntreprisesAnciennesCreentLeurAdresse) {
     Base.Charger(PQV_VELTRAC, K.Version);
     Remplir(Base);
     ConvertisseurFonctions(Base, u"ENTREPRISE");
-    const bool Avant11 = *K.Version.begin() < 11;
+    const bool Avant11 = *K.Version.begin() < 11, AvantDorvan = *K.Version.begin() >= 12;
     const String L1 = K.Adresse ? u"1 rue Haute" : u"", L2 = K.Adresse ? u"Bât. B" : u"";
     const String Ville = K.Adresse ? u"Lyon" : u"", Fax = K.Fax ? u"0478" : u"";
     TOctetsBloc O;
-    if (Avant11) {
+    if (AvantDorvan) {
+      // From 12: the function an ident, a blank civility kept.
+      O.C(CanariArticle).C(40).Chaine(u"Lenoir").Chaine(L1).Chaine(L2).Chaine(u"").Chaine(u"").Chaine(u"");
+      O.Chaine(Ville).C(0).Chaine(u"").Chaine(Fax).C(0).C(K.Civilite).Chaine(u"Roux").Chaine(u"Paul").C(3);
+      O.Chaine(u"0401").Chaine(u"0402").Chaine(u"").Chaine(u"").Chaine(u"").Chaine(u"");
+    } else if (Avant11) {
       ChaineCourteAnsi<50>(O.C(40), u"Lenoir");
       ChaineCourteAnsi<32>(O, L1);
       ChaineCourteAnsi<32>(O, L2);
@@ -242,7 +249,8 @@ TEST_F(EntreprisesStockees, LesEntreprisesAnciennesCreentLeurAdresse) {
     EXPECT_EQ(E.RaisonSociale, u"Lenoir");
     EXPECT_EQ(E.NomResponsable, u"Roux");
     EXPECT_TRUE(E.EstExtrait);
-    EXPECT_EQ(E.NumeroCiviliteResponsable, K.Civilite == 22 ? NumeroDeIdentEssai<TXiCivilite>(Base, 22) : 0u);
+    EXPECT_EQ(E.NumeroCiviliteResponsable,
+              K.Civilite == 22 || AvantDorvan ? NumeroDeIdentEssai<TXiCivilite>(Base, K.Civilite) : 0u);
     EXPECT_EQ(E.NumeroFonctionResponsable, NumeroDeIdentEssai<TXiFonctionEntreprise>(Base, 3));
     EXPECT_EQ(E.TelephoneFixeResponsable, Avant11 ? u"" : u"0401");
     EXPECT_EQ(E.FaxResponsable, Avant11 ? u"" : u"0402");
