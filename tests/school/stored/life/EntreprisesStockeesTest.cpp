@@ -4,6 +4,8 @@
 // logins become articles through the conversion services (a stand-in over the tables here),
 // their old function numbers going through the base's converter, a missing one reported on the
 // record and the reading going on.
+#include <tuple>
+
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 #include "tests/support/school/stored/core/ServicesConversionRefuses.h"
 
@@ -181,6 +183,24 @@ TEST_F(EntreprisesStockees, LExtractionSuitLeMode) {
     EXPECT_EQ(E.EstExtrait, Mode == 0) << Mode;
     EXPECT_EQ(M.EstExtrait, Mode == 0) << Mode;
   }
+}
+
+// A flag's byte other than 0 and 1 reads true and is written back as 1.
+TEST_F(EntreprisesStockees, UnOctetDeDrapeauHostileSeLitVrai) {
+  TBaseDorEssai Base;
+  Base.Charger(PQV_DORVAN, {21});
+  Remplir(Base);
+  ArticleEssai<TXiEntreprise>(Base, 6);
+  TOctetsBloc Hostile, Propre;
+  for (auto [O, Lettre, Bulletin] : {std::tuple{&Hostile, Byte(7), Byte(0xFF)}, std::tuple{&Propre, Byte(1), Byte(1)}}) {
+    O->C(CanariArticle).C(8).Chaine(u"Durand").Chaine(u"Anne").Octet(Lettre).Octet(Bulletin).C(30).C(30).C(0).C(0);
+    O->C(0).C(6).C(0);
+  }
+  LireSansErreur(Base, u"MAITREDESTAGE", Hostile.Octets());
+  const TypeMaitreDeStage M = LuParIdent<TXiMaitreDeStage>(Base, 8);
+  EXPECT_TRUE(M.DestinataireLettre && M.DestinataireBulletin);
+  EXPECT_EQ(EcrireArticle(StockeeDe(Base, u"MAITREDESTAGE"), NumeroDeIdentEssai<TXiMaitreDeStage>(Base, 8)),
+            Propre.Octets());
 }
 
 // This product's older companies: the address made from the inline fields, its town from its
