@@ -33,6 +33,7 @@
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/contacts/TableDor_MaitreDeStage.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 
 namespace qv {

@@ -40,6 +40,14 @@
 #include "school/services/core/I_ServiceAnnulationCoursDirect.h"
 #include "school/services/core/I_ServiceCahierDeTexte.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/contacts/TableDor_DomaineProfessionnel.h"
+#include "school/tables/contacts/TableDor_Entreprise.h"
+#include "school/tables/contacts/TableDor_FonctionEntreprise.h"
+#include "school/tables/contacts/TableDor_MaitreDeStage.h"
+#include "school/tables/contacts/TableDor_Metier.h"
+#include "school/tables/contacts/TableDor_RelationEntrepriseMetier.h"
+#include "school/tables/contacts/TableDor_SiegeSocial.h"
 #include "school/tables/timetable/TableDor_AbsenceRessource.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
 #include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
@@ -1161,6 +1169,81 @@ TEST_F(Programme, RetardsEtSuivisGardesApresRedemarrage) {
   ASSERT_EQ(DeLAbsence.size(), 1u);
   EXPECT_EQ(Suivis.Lire(DeLAbsence[0]).Envoi.Interlocuteur, u"Mère");
   test::VerifierTablesStockees<TXiMotifRetard, TXiRetard, TXiAbsenceInternat, TXiSuiviAbsenceRetard>(*Servie);
+  Servie->Decharger();
+}
+
+// A base made by the administration command receives, through the tables' checked creations (their
+// services are not built), a company with its address, domain, function, head office and two trades,
+// and a tutor of it with his own address and three login records: all there once the program has
+// served the base twice, each table bound to its stored layout.
+TEST_F(Programme, EntrepriseEtMaitreDeStageGardesApresRedemarrage) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    const auto Adresse = [&](const String& ALigne) {
+      TypeCoordonnees C;
+      X.Table<TXiCoordonnees>()->InitialiserContenu(C);
+      C.Adresse1 = ALigne;
+      return X.Table<TXiCoordonnees>()->Creer(C);
+    };
+    const auto Login = [&](TypeGenreAuthentifiant AGenre, const String& ALogin) {
+      TypeAuthentifiant A;
+      X.Table<TXiAuthentifiant>()->InitialiserAuthentifiant(AGenre, GConnex_MaitresStages, A);
+      A.Login.SetValeur(ALogin);
+      return X.Table<TXiAuthentifiant>()->Creer(A);
+    };
+    TypeSiegeSocial S{};
+    S.Nom = u"Groupe Lenoir";
+    TypeEntreprise E;
+    X.Table<TXiEntreprise>()->InitialiserContenu(E);
+    E.RaisonSociale = u"Lenoir SA";
+    E.NumeroCoordonnees = Adresse(u"1 rue Haute");
+    E.NumeroDomaineProfessionnel = X.Table<TXiDomaineProfessionnel>()->Creer({0, u"Commerce"});
+    E.NumeroFonctionResponsable = X.Table<TXiFonctionEntreprise>()->Creer({0, u"Gérant"});
+    E.NumeroSiegeSocial = X.Table<TXiSiegeSocial>()->Creer(S);
+    E.TelephoneMobileResponsable = {u"+33", u"612345678"};
+    const Cardinal NE = X.Table<TXiEntreprise>()->Creer(E);
+    ASSERT_NE(NE, 0u);
+    for (const char16_t* Libelle : {u"Boulanger", u"Pâtissier"})
+      ASSERT_NE(X.Table<TXiRelationEntrepriseMetier>()->Creer({0, NE, X.Table<TXiMetier>()->Creer({0, Libelle})}), 0u);
+    TypeMaitreDeStage M;
+    X.Table<TXiMaitreDeStage>()->InitialiserContenu(M);
+    M.Nom = u"Durand";
+    M.Prenoms = u"Anne";
+    M.NumeroEntreprise = NE;
+    M.NumeroCoordonnees = Adresse(u"9 rue du Tuteur");
+    M.NumeroAuthentifiant = Login(GAut_Dorvan, u"adurand");
+    M.NumeroAuthentifiantENT = Login(GAut_ENT, u"ent.durand");
+    M.NumeroAuthentifiantCAS = Login(GAut_CAS, u"cas.durand");
+    ASSERT_NE(X.Table<TXiMaitreDeStage>()->Creer(M), 0u);
+  });
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  auto& Entreprises = *X.Table<TXiEntreprise>();
+  const Cardinal NE = Entreprises.GetNumeroParRaisonSociale(u"Lenoir SA", false);
+  ASSERT_NE(NE, 0u);
+  const TypeEntreprise E = Entreprises.Lire(NE);
+  TypeCoordonnees C;
+  Entreprises.GetCoordonnees(NE, C);
+  EXPECT_EQ(C.Adresse1, u"1 rue Haute");
+  EXPECT_EQ(X.Table<TXiDomaineProfessionnel>()->Lire(E.NumeroDomaineProfessionnel).Libelle, u"Commerce");
+  EXPECT_EQ(X.Table<TXiFonctionEntreprise>()->GetNumeroParNom(u"Gérant"), E.NumeroFonctionResponsable);
+  EXPECT_EQ(X.Table<TXiSiegeSocial>()->Lire(E.NumeroSiegeSocial).Nom, u"Groupe Lenoir");
+  EXPECT_EQ(E.TelephoneMobileResponsable.Numero, u"612345678");
+  EXPECT_EQ(X.Table<TXiRelationEntrepriseMetier>()->GetListeNumerosDEntreprise(NE).size(), 2u);
+  const TCardinalDynArray Maitres = X.Table<TXiMaitreDeStage>()->GetListeNumerosParEntreprise(NE);
+  ASSERT_EQ(Maitres.size(), 1u);
+  const TypeMaitreDeStage M = X.Table<TXiMaitreDeStage>()->Lire(Maitres[0]);
+  EXPECT_EQ(M.Nom, u"Durand");
+  X.Table<TXiMaitreDeStage>()->GetCoordonnees(Maitres[0], C);
+  EXPECT_EQ(C.Adresse1, u"9 rue du Tuteur");
+  auto& Logins = *X.Table<TXiAuthentifiant>();
+  EXPECT_EQ(Logins.Lire(M.NumeroAuthentifiant).Login.GetValeur(), u"ADURAND");
+  EXPECT_EQ(Logins.Lire(M.NumeroAuthentifiantENT).GenreAuthentifiant, GAut_ENT);
+  EXPECT_EQ(Logins.Lire(M.NumeroAuthentifiantCAS).Login.GetValeur(), u"CAS.DURAND");
+  test::VerifierTablesStockees<TXiDomaineProfessionnel, TXiFonctionEntreprise, TXiMetier, TXiSiegeSocial, TXiEntreprise,
+                               TXiRelationEntrepriseMetier, TXiMaitreDeStage>(*Servie);
   Servie->Decharger();
 }
 

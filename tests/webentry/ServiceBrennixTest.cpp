@@ -5,6 +5,7 @@
 
 #include "core/base/DateHeure.h"
 #include "core/base/Unicode.h"
+#include "school/tables/contacts/TableDor_MaitreDeStage.h"
 #include "tests/webentry/AideSaisieHttp.h"
 #include "webentry/DictionnaireFlux.h"
 #include "webentry/ResultatSaisieHttp.h"
@@ -189,8 +190,10 @@ TEST(MasquageSaisieHttp, EspacesDeNomsEtAttributsPrefixes) {
 
 // The checks of the base class, one row per request.
 TEST_F(ServiceBrennix, EspaceSignatureUtilisateurMembre) {
-  // A supervisor of ident 800 (the internships' tables are placeholders).
-  FBase->Table<TXiMaitreDeStage>()->CreerArticleSansControle(TypeIdentAttente{800});
+  // A supervisor of ident 800.
+  TypeMaitreDeStage Superviseur{};
+  Superviseur.Ident = 800;
+  FBase->Table<TXiMaitreDeStage>()->CreerArticleSansControle(Superviseur);
   for (auto G : {HttpSaisieClientLeger_Identification, HttpSaisieClientLeger_Navigation, HttpSaisieClientLeger_Notes,
                  HttpSaisieClientLeger_Deconnexion})
     Saisie(G);

@@ -14,6 +14,7 @@
 #include "tables/ResultatOperationTableau.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.enregistrement.h"
 #include "school/tables/assessment/Type_EtatAbsenceRepas.h"
+#include "school/tables/core/TableDor_Authentifiant.enregistrement.h"
 
 namespace qv {
 
@@ -107,7 +108,12 @@ QV_INTERFACE_SERVICE(IServiceRelationStageProfesseur, "{C3FD9D04-B9AF-43AF-BCC2-
   M(void, ModifierCompagnieAssurance, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroCompagnieAssurance))
 QV_INTERFACE_SERVICE(IServiceEntreprise, "{203FBE87-E62A-406A-82CD-861A5E9AE3D4}")
 
-#define QV_METHODES_IServiceMaitreDeStage(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierCiviliteTableau)
+// The companies' and tutors' stand-ins act on their tables (ServicesEntreprisesProvisoires.h): the
+// civility and the insurer set (0: cleared), a tutor's new login record of a kind (a login record's
+// deletion gives its holders new ones).
+#define QV_METHODES_IServiceMaitreDeStage(M)                  \
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierCiviliteTableau) \
+  M(void, AffecterAuthentifiantInitialDeGenre, (Valeur, Cardinal, ANumeroArticle), (Valeur, TypeGenreAuthentifiant, AGenre))
 QV_INTERFACE_SERVICE(IServiceMaitreDeStage, "{FD68ADDC-ABCA-46D9-B306-DDEEFDF575FF}")
 
 #define QV_METHODES_IServiceRelationSessionDeStageRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)

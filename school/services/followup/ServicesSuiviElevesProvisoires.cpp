@@ -1,4 +1,5 @@
 #include "school/services/followup/ServicesSuiviElevesProvisoires.h"
+#include "school/services/followup/ServicesEntreprisesProvisoires.h"
 
 #include "core/base/Exception.h"
 #include "core/ordres/ProxyServiceInvocable.h"
@@ -87,6 +88,7 @@ QV_DEFINIR_GETTER_SERVICE(IServiceRetard, GetServiceRetard)
 
 void CreerServicesSuiviElevesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
   CreerServicesRencontresProvisoires(AListe, ABase);
+  CreerServicesEntreprisesProvisoires(AListe, ABase);
   QV_CREER_ENREGISTREURS_(QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_)
 }
 QV_SERVICE_LOCAL(TServiceAbsenceEleveProvisoire)

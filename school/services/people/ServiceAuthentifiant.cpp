@@ -8,6 +8,8 @@
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/services/followup/I_ServicesSuiviElevesProvisoires.h"
+#include "school/tables/contacts/TableDor_MaitreDeStage.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/core/TableDor_Eleve.h"
@@ -107,8 +109,7 @@ void TServiceAuthentifiant::Supprimer(Cardinal ANumeroAuthentifiant) {
   VerifierArticleSupprimable(FTable, ANumeroAuthentifiant);
   const Cardinal N = ANumeroAuthentifiant;
   DansTransaction(this, [&] {
-    // In the order guardians, teachers, staff members, students, inspectors, tutors; the
-    // tutors' table holds no login record yet.
+    // In the order guardians, teachers, staff members, students, inspectors, tutors.
     TBaseXi* Base = BaseXi();
     if (auto* R = Base ? Base->ChercherTable<TXiResponsable>() : nullptr) {
       DonnerNouvelAuthentifiant<IServiceResponsable>(R->GetListeNumerosParAuthentifiant(N), GAut_Dorvan);
@@ -139,6 +140,11 @@ void TServiceAuthentifiant::Supprimer(Cardinal ANumeroAuthentifiant) {
       DonnerNouvelAuthentifiant<IServiceInspecteurPedagogique>(Detenteurs, GAut_ENT);
       I->NumerosInspecteursDAuthentifiantCAS(N, Detenteurs);
       DonnerNouvelAuthentifiant<IServiceInspecteurPedagogique>(Detenteurs, GAut_CAS);
+    }
+    if (auto* M = Base ? Base->ChercherTable<TXiMaitreDeStage>() : nullptr) {
+      DonnerNouvelAuthentifiant<IServiceMaitreDeStage>(M->GetListeNumerosParAuthentifiant(N), GAut_Dorvan);
+      DonnerNouvelAuthentifiant<IServiceMaitreDeStage>(M->GetListeNumerosParAuthentifiantENT(N), GAut_ENT);
+      DonnerNouvelAuthentifiant<IServiceMaitreDeStage>(M->GetListeNumerosParAuthentifiantCAS(N), GAut_CAS);
     }
     FTable->Supprimer(N);
   });

@@ -14,7 +14,9 @@
 #include "school/services/people/ServicesListesReferenceEnseignants.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
+#include "school/tables/contacts/TableDor_Entreprise.h"
 #include "school/tables/contacts/TableDor_LienParente.h"
+#include "school/tables/contacts/TableDor_MaitreDeStage.h"
 #include "school/tables/contacts/TableDor_Profession.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_RelationProfessionSituation.h"
@@ -122,6 +124,8 @@ TCardinalDynArray TServiceCivilite::Liste(TypeEtape AEtape, Cardinal N) {
     case Responsables: return NumerosDeChamp(TableDeBase<TXiResponsable>(B), &TypeResponsable::NumeroCivilite, N);
     case Personnels: return NumerosDeChamp(TableDeBase<TXiPersonnel>(B), &TypePersonnel::NumeroCivilite, N);
     case Professeurs: return NumerosDeChamp(TableDeBase<TXiProfesseur>(B), &TypeProfesseur::NumeroCivilite, N);
+    case MaitresDeStage: return TableDeBase<TXiMaitreDeStage>(B)->GetListeNumerosParCivilite(N);
+    case Entreprises: return TableDeBase<TXiEntreprise>(B)->GetListeNumerosParCiviliteResponsable(N);
     default: return {};  // the other tables are not built yet and hold nothing
   }
 }
@@ -159,7 +163,7 @@ void TServiceCompagnieAssurance::ModifierNom(Cardinal N, const String& ANom) {
 }
 TCardinalDynArray TServiceCompagnieAssurance::Liste(TypeEtape AEtape, Cardinal N) {
   if (AEtape == Eleves) return TableDeBase<TXiEleve>(BaseXi())->NumerosElevesDeCompagnieAssurance(N);
-  return {};  // the companies' table is not built yet
+  return TableDeBase<TXiEntreprise>(BaseXi())->GetListeNumerosParCompagnieAssurance(N);
 }
 void TServiceCompagnieAssurance::Supprimer(Cardinal N) {
   SupprimerArticleAvecCascade(this, FTable, N, true, [&] {

@@ -124,10 +124,7 @@ void TNetResponsableVLTAvant12_0_0::ConvertirNetEnXi(const TypeNetResponsableVLT
   X.NumeroAuthentifiantCAS = 0;
   X.NumeroDozeZod = 0;
   X.NumeroProfession = IdentVersNumero<TXiProfession>(N.IdentProfession, false, E);
-  X.NumeroCivilite = IdentVersNumero<TXiCivilite>(N.IdentCivilite, false, E);
-  if (const TXiCivilite* Civilites = TableDeBase<TXiCivilite>();
-      X.NumeroCivilite != 0 && Civilites && !Civilites->EstRenseignee(X.NumeroCivilite))
-    X.NumeroCivilite = 0;
+  X.NumeroCivilite = CiviliteRenseignee(*this, IdentVersNumero<TXiCivilite>(N.IdentCivilite, false, E));
 
   X.NumeroAuthentifiant = CreerAuthentifiantResponsable(*this, GAut_Dorvan, N.Login, N.MotDePasse, N.MasquerMDP, E);
   X.NumeroAuthentifiantENT = CreerAuthentifiantResponsable(*this, GAut_ENT, N.LoginENT,

@@ -3,6 +3,7 @@
 #include "school/stored/core/NetBaseDor.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/Requetes_SuppressionArticleDastrel.h"
+#include "school/tables/core/TableDor_Civilite.h"
 
 namespace qv {
 
@@ -12,6 +13,11 @@ void MemoriserSuppressionClient(TNetXiDor& ATable, bool ASuppressionClient, Card
   auto* Base = dynamic_cast<TBaseXiDor*>(ATable.GetBaseXi());
   if (auto* Suppressions = Base ? Base->Requetes<TRequetesSuppressionArticleDastrel>() : nullptr)
     Suppressions->EnregistrerSuppressionArticle(String(ATable.GetTable()->ClasseObjet().NomClasse()), ANumero);
+}
+
+Cardinal CiviliteRenseignee(const TNetXiDor& ATable, Cardinal ANumero) {
+  const auto* Civilites = ATable.TableDeBase<TXiCivilite>();
+  return ANumero != 0 && Civilites && Civilites->EstRenseignee(ANumero) ? ANumero : 0;
 }
 
 }  // namespace qv

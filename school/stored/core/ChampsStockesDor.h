@@ -85,6 +85,10 @@ inline String LireChaineTexteVltAvant1200(TNetXiDor&, Cardinal) { return String(
 // an ordinary base, nor for article 0.
 void MemoriserSuppressionClient(TNetXiDor& ATable, bool ASuppressionClient, Cardinal ANumero);
 
+// A civility that an older record names, kept only when it is filled in (it exists and its name
+// is not blank, TXiCivilite::EstRenseignee); 0 otherwise, or when the base has no civilities.
+Cardinal CiviliteRenseignee(const TNetXiDor& ATable, Cardinal ANumero);
+
 // An enumeration stored as a 4-byte ordinal: its low byte, checked as EnumerationStockee does (the
 // other bytes are not looked at).
 template <class E>

@@ -323,15 +323,15 @@ TypeMotDePasseCrypte GenererMotDePasseSelonGenre(TypeGenreAuthentifiant) {
 
 Cardinal CreerAuthentifiantPersonnelProfs(TBaseXi* ABase, const String& ANom, const String& APrenom,
                                           TypeGenreAuthentifiant AGenre, const TypeMotDePasseCrypte* AMotDePasse,
-                                          Boolean AMasquerMDP) {
+                                          Boolean AMasquerMDP, TypeGenreConnexion AGenreConnexion) {
   const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
   TXiAuthentifiant* Table = ABase ? ABase->ChercherTable<TXiAuthentifiant>() : nullptr;
   if (!Services || !Table) throw Exception(u"IServiceAuthentifiant");
   TypeAuthentifiant A;
   Table->InitialiserContenu(A);
   A.GenreAuthentifiant = AGenre;
-  A.GenreConnexion = GConnex_PersonnelProfs;
-  A.Login = GenererLoginSelonGenre(*Table, ANom, APrenom, AGenre, GConnex_PersonnelProfs);
+  A.GenreConnexion = AGenreConnexion;
+  A.Login = GenererLoginSelonGenre(*Table, ANom, APrenom, AGenre, AGenreConnexion);
   A.MotDePasse = AMotDePasse ? *AMotDePasse : GenererMotDePasseSelonGenre(AGenre);
   A.MasquerMDP = AMasquerMDP;
   return Services->CreerAuthentifiant(ABase, A);

@@ -407,12 +407,13 @@ TypeLoginCrypte GenererLoginAleatoire(const TXiAuthentifiant& ATable, TypeGenreA
 // A password of 8 characters from the cryptographic generator (letters of both cases and
 // digits, none of those easily confused).
 TypeMotDePasseCrypte GenererMotDePasseSelonGenre(TypeGenreAuthentifiant AGenre);
-// A staff member's or teacher's login record of that kind, made through the published
-// conversion services' CreerAuthentifiant: the login generated from the names, the password
-// given or generated. Raises as the service does, and "IServiceAuthentifiant" when no services
-// are published or the base has no login table.
+// A staff member's or teacher's login record of that kind (or, given its connection kind, another
+// person's), made through the published conversion services' CreerAuthentifiant: the login
+// generated from the names, the password given or generated. Raises as the service does, and
+// "IServiceAuthentifiant" when no services are published or the base has no login table.
 Cardinal CreerAuthentifiantPersonnelProfs(TBaseXi* ABase, const String& ANom, const String& APrenom,
                                           TypeGenreAuthentifiant AGenre, const TypeMotDePasseCrypte* AMotDePasse = nullptr,
-                                          Boolean AMasquerMDP = false);
+                                          Boolean AMasquerMDP = false,
+                                          TypeGenreConnexion AGenreConnexion = GConnex_PersonnelProfs);
 
 }  // namespace qv

@@ -12,6 +12,7 @@
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/contacts/TableDor_MaitreDeStage.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 
 namespace qv {
@@ -69,6 +70,7 @@ bool LireAuthentifiantsPersonne(TXiClientServeur_* ATable, Cardinal ANumero, std
     return LireChampsPersonne<TXiResponsable, TypeResponsable>(ATable, ANumero, AChamps);
   if (dynamic_cast<TXiPersonnel*>(ATable))
     return LireChampsPersonne<TXiPersonnel, TypePersonnel>(ATable, ANumero, AChamps);
+  // The tutors wait for their service, which alone can change their login records.
   if (dynamic_cast<TXiProfesseur*>(ATable))
     return LireChampsPersonne<TXiProfesseur, TypeProfesseur, &TypeProfesseur::NumeroAuthentifiantDastrel>(ATable, ANumero,
                                                                                                        AChamps);

@@ -1,6 +1,8 @@
 #include "school/stored/people/UtilitaireDor_Message.h"
 
 #include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/contacts/RequetesVisu_Entreprise.h"
+#include "school/tables/contacts/RequetesVisu_MaitreDeStage.h"
 #include "school/tables/core/RequetesVisu_Professeur.h"
 
 namespace qv {

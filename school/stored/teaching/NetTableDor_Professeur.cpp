@@ -82,12 +82,6 @@ void ConvertirProfesseurAvant21(const TNetXiDor& T, const TNet& N, TypeProfesseu
   LireProfesseur(T, N, X, E);
 }
 
-// A civility read from an older record, kept only when it is filled in.
-Cardinal CiviliteRenseignee(const TNetXiDor& T, Cardinal ANumero) {
-  const auto* Civilites = T.TableDeBase<TXiCivilite>();
-  return ANumero != 0 && Civilites && Civilites->EstRenseignee(ANumero) ? ANumero : 0;
-}
-
 QV_RESOURCESTRING(SPbConversionBase, u"Pb conversion base")
 QV_RESOURCESTRING(SCreationAuthentifiantDastrelImpossible, u"Créetion de AuthentifiantDastrel imposssible")
 QV_RESOURCESTRING(SCreationContrainteProfesseurImpossible, u"Erreur de création de la contrainte professeur")

@@ -35,6 +35,10 @@
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/contacts/TableDor_Situation.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
+#include "school/tables/contacts/TableDor_Entreprise.h"
+#include "school/tables/contacts/TableDor_MaitreDeStage.h"
+#include "school/services/people/I_ServiceAuthentifiant.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_CompagnieAssurance.h"
 #include "school/tables/core/TableDor_Departement.h"
@@ -551,6 +555,67 @@ TEST_F(ListesReference, LesPolesEtLeurCoordinateur) {
   EXPECT_FALSE(Poles.ArticleExiste(A));
   EXPECT_FALSE(FBase->Table<TXiRelationProfPoleDisciplinaire>()->ArticleExiste(LienA));
   EXPECT_TRUE(FBase->Table<TXiRelationProfPoleDisciplinaire>()->ArticleExiste(LienB));
+}
+
+// The companies' and tutors' stand-ins over their tables: a civility and an insurer that a
+// company and a tutor name leave them before their deletion; a tutor whose own login record is
+// deleted gets a new one.
+class ListesReferenceEntreprises : public ServicesEleves {
+ protected:
+  Cardinal Login(TypeGenreAuthentifiant AGenre, const String& ALogin) {
+    TypeAuthentifiant A;
+    Table<TXiAuthentifiant>().InitialiserAuthentifiant(AGenre, GConnex_MaitresStages, A);
+    A.Login.SetValeur(ALogin);
+    return Table<TXiAuthentifiant>().Creer(A);
+  }
+  Cardinal Maitre(Cardinal AEntreprise, Cardinal ACivilite) {
+    TypeMaitreDeStage M;
+    Table<TXiMaitreDeStage>().InitialiserContenu(M);
+    M.Nom = u"Durand";
+    M.Prenoms = u"Anne";
+    M.NumeroEntreprise = AEntreprise;
+    M.NumeroCivilite = ACivilite;
+    M.NumeroAuthentifiant = Login(GAut_Dorvan, u"adurand");
+    M.NumeroAuthentifiantENT = Login(GAut_ENT, u"ent.durand");
+    return Table<TXiMaitreDeStage>().Creer(M);
+  }
+};
+
+TEST_F(ListesReferenceEntreprises, CiviliteEtAssureurQuittentEntreprisesEtTuteurs) {
+  Cardinal Civilite = 0, Assureur = 0;
+  GetServiceCivilite(Liste())->Creer(u"Dr", Civilite);
+  GetServiceCompagnieAssurance(Liste())->Creer(u"Mutuelle", Assureur);
+  const Cardinal E = Article<TXiEntreprise>([&](TypeEntreprise& X) {
+    X.RaisonSociale = u"Lenoir";
+    X.NumeroCiviliteResponsable = Civilite;
+    X.NumeroCompagnieAssurance = Assureur;
+  });
+  const Cardinal M = Maitre(E, Civilite);
+  GetServiceCivilite(Liste())->Supprimer(Civilite);
+  GetServiceCompagnieAssurance(Liste())->Supprimer(Assureur);
+  EXPECT_FALSE(Table<TXiCivilite>().ArticleExiste(Civilite));
+  EXPECT_FALSE(Table<TXiCompagnieAssurance>().ArticleExiste(Assureur));
+  const TypeEntreprise LuE = Table<TXiEntreprise>().Lire(E);
+  EXPECT_EQ(LuE.NumeroCiviliteResponsable, 0u);
+  EXPECT_EQ(LuE.NumeroCompagnieAssurance, 0u);
+  EXPECT_EQ(LuE.RaisonSociale, u"Lenoir");
+  EXPECT_EQ(Table<TXiMaitreDeStage>().Lire(M).NumeroCivilite, 0u);
+}
+
+TEST_F(ListesReferenceEntreprises, UnTuteurPriveDeSonLoginEnRecoitUnNouveau) {
+  const Cardinal E = Article<TXiEntreprise>([](TypeEntreprise& X) { X.RaisonSociale = u"Lenoir"; });
+  const Cardinal M = Maitre(E, 0);
+  const TypeMaitreDeStage Avant = Table<TXiMaitreDeStage>().Lire(M);
+  GetServiceAuthentifiant(Liste())->Supprimer(Avant.NumeroAuthentifiant);
+  const TypeMaitreDeStage Apres = Table<TXiMaitreDeStage>().Lire(M);
+  EXPECT_FALSE(Table<TXiAuthentifiant>().ArticleExiste(Avant.NumeroAuthentifiant));
+  ASSERT_NE(Apres.NumeroAuthentifiant, 0u);
+  EXPECT_NE(Apres.NumeroAuthentifiant, Avant.NumeroAuthentifiant);
+  EXPECT_EQ(Apres.NumeroAuthentifiantENT, Avant.NumeroAuthentifiantENT);
+  const TypeAuthentifiant Nouveau = Table<TXiAuthentifiant>().Lire(Apres.NumeroAuthentifiant);
+  EXPECT_EQ(Nouveau.GenreAuthentifiant, GAut_Dorvan);
+  EXPECT_EQ(Nouveau.GenreConnexion, GConnex_MaitresStages);
+  EXPECT_FALSE(Nouveau.MotDePasse.GetValeur().empty());
 }
 
 }  // namespace

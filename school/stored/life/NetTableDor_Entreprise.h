@@ -1,0 +1,41 @@
+// The companies' stored layouts (stored name "ENTREPRISE", table TXiEntreprise, in a file ".ETR"
+// of its own in the older bases that had one), written by the build from
+// school/tables/contacts/TableDor_Entreprise.schema, their conversions and their instantiator.
+// The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
+//
+//   PQV_VELTRAC V < 11         TNetEntrepriseVLTAvant11_0_0  300 bytes  read only, ANSI texts
+//   other bases V < 12         TNetEntrepriseVLTAvant12_0_0  746 bytes  read only
+//   every base 12 <= V < 20    TNetEntrepriseVLTAvantDorvan   88 bytes  read only
+//   otherwise                  TNetEntreprise                 81 bytes
+//
+// TypeNetEntreprise (81 bytes, packed; a string counts 4 bytes):
+//    0 Ident  4 IdentCoordonnees  8 RaisonSociale  12 IdentDomaineProfessionnel
+//   16 IdentCiviliteResponsable  20 NomResponsable  24 PrenomResponsable  28 IdentFonctionResponsable
+//   32 TelephoneFixeResponsable  36 FaxResponsable  40 EmailResponsable  44 Commentaire  48 NoSIRET
+//   52 NoURSSAF  56 NoAPE  60 IdentCompagnieAssurance  64 PoliceAssurance  68 Hebergement (1 byte)
+//   69 the mobile's number  73 the mobile's prefix  77 IdentSiegeSocial
+// EstExtrait is not stored: a company created by a read or a command is extracted, a modified one
+// keeps its flag.
+//
+// The older layouts held the company's address and phones inline: their conversions make the
+// address through the conversion services (its town from its label through the converter
+// "VilleDepartementAvantDorvan"; the fax as its other phone, neither SMS nor e-mail allowed), none
+// when every address field is empty; a refusal leaves 0, journalled. The layouts before 12 keep a
+// civility only when it is filled in and translate the old function number through the converter
+// "FonctionVltAvantDorvan"; without a converter the function, or the address's town, stays 0 with
+// an error of the article naming it, and the article is kept.
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/contacts/TableDor_Entreprise.enregistrement.h"
+#include "school/stored/life/NetTableDor_Entreprise.schema.h"
+
+namespace qv {
+
+class TInstanciateurEntreprise : public TInstanciateurEntreprise_Base {
+ public:
+  // Registers "ENTREPRISE"; the converter "VilleDepartementAvantDorvan" unless present.
+  static TNetXi* Instancier(TNetBaseDor* ANetBase);
+};
+
+}  // namespace qv

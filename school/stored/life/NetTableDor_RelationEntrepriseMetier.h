@@ -1,0 +1,12 @@
+// The companies' trades' stored layout (stored name "RELATIONENTREPRISEMETIER", table
+// TXiRelationEntrepriseMetier, always in the base's single file, from 20.0.0.0 whatever the
+// product) and its instantiator, written by the build from
+// school/tables/contacts/TableDor_RelationEntrepriseMetier.schema.
+//
+// TypeNetRelationEntrepriseMetier (12 bytes, packed): 0 Ident  4 IdentEntreprise (required)
+//   8 IdentMetier (required).
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/contacts/TableDor_RelationEntrepriseMetier.enregistrement.h"
+#include "school/stored/life/NetTableDor_RelationEntrepriseMetier.schema.h"

@@ -1,0 +1,11 @@
+#include "school/stored/life/NetTableDor_SiegeSocial.h"
+
+#include "school/tables/contacts/TableDor_SiegeSocial.h"
+#include "school/tables/core/TableDor_CompagnieAssurance.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
+
+namespace qv {
+
+QV_INSTANCIATEUR_NET_DOR(SIEGESOCIAL, &TInstanciateurSiegeSocial::Instancier)
+
+}  // namespace qv

@@ -1,0 +1,32 @@
+#include "school/tables/contacts/TableDor_Entreprise.h"
+
+#include "school/tables/contacts/TableDor_DomaineProfessionnel.h"
+#include "school/tables/contacts/TableDor_FonctionEntreprise.h"
+#include "school/tables/contacts/TableDor_SiegeSocial.h"
+#include "school/tables/core/TableDor_Civilite.h"
+#include "school/tables/core/TableDor_CompagnieAssurance.h"
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiEntreprise, TXiEntreprise_Base)
+
+void TXiEntreprise::GetCoordonnees(Cardinal ANumero, TypeCoordonnees& ACoordonnees) const {
+  const TArticle<TypeEntreprise>* A;
+  if (FCoordonnees && ChercherArticle(ANumero, A) && FCoordonnees->LireArticle(A->FContenu.NumeroCoordonnees, ACoordonnees))
+    return;
+  if (FCoordonnees)
+    FCoordonnees->InitialiserContenu(ACoordonnees);
+  else
+    ACoordonnees = TypeCoordonnees{};
+}
+
+Cardinal TXiEntreprise::GetNumeroParRaisonSociale(const String& ARaisonSociale, bool ASansCasseNiAccents) const {
+  if (!ASansCasseNiAccents) return NumeroDeChamp(FIndexRaisonSociale, &TypeEntreprise::RaisonSociale, ARaisonSociale);
+  return ChercherTexteSansCasseNiAccents(FIndexRaisonSociale, &TypeEntreprise::RaisonSociale, ARaisonSociale);
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiEntreprise)
+
+}  // namespace qv

@@ -1,0 +1,9 @@
+#include "school/tables/contacts/TableDor_FonctionEntreprise.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_FABRIQUE_TABLE_VLT(TXiFonctionEntreprise)
+
+}  // namespace qv

@@ -1,0 +1,26 @@
+#include "school/tables/contacts/TableDor_MaitreDeStage.h"
+
+#include "school/tables/contacts/TableDor_Entreprise.h"
+#include "school/tables/contacts/TableDor_FonctionEntreprise.h"
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_Civilite.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiMaitreDeStage, TXiMaitreDeStage_Base)
+
+void TXiMaitreDeStage::GetCoordonnees(Cardinal ANumero, TypeCoordonnees& ACoordonnees) const {
+  const TArticle<TypeMaitreDeStage>* A;
+  if (FCoordonnees && ChercherArticle(ANumero, A) && FCoordonnees->LireArticle(A->FContenu.NumeroCoordonnees, ACoordonnees))
+    return;
+  if (FCoordonnees)
+    FCoordonnees->InitialiserContenu(ACoordonnees);
+  else
+    ACoordonnees = TypeCoordonnees{};
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiMaitreDeStage)
+
+}  // namespace qv

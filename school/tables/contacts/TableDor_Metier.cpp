@@ -1,0 +1,9 @@
+#include "school/tables/contacts/TableDor_Metier.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_FABRIQUE_TABLE_VLT(TXiMetier)
+
+}  // namespace qv
