@@ -382,12 +382,16 @@ void TImportateurCompetences::ImporterSousItems(const TNoeudXml& ACompetenceNoeu
       S.Ordre = static_cast<Integer>(Ordre);
       S.Optionnel = VraiDe(Noeud, u"Optionnel");
       S.IdSousItem = Noeud.Attribut(u"ID");
-      if (Noeud.AttributPresent(u"Code"))
-        S.Code = Noeud.Attribut(u"Code");
-      else if (APilier != 0 && APilier == Piliers.GetPilierINFCOM())
-        S.Code = TRequetesSousItem(&Piliers, &SousItems).GetCodeNouveauSousItem(APilier);
+      const bool AvecCode = Noeud.AttributPresent(u"Code");
+      if (AvecCode) S.Code = Noeud.Attribut(u"Code");
       Cardinal SousItem = S.Code.empty() ? 0 : SousItems.GetNumeroSousItemDeCode(S.Code);
       if (SousItem == 0) SousItem = SousItems.GetNumeroSousItem(ACompetence, S.Ordre);
+      // Without a code in the file a sub-item keeps its own; a new one of INFCOM gets the next
+      // generated code (a code generated again at each import would change it every time).
+      if (!AvecCode && SousItem != 0)
+        S.Code = SousItems.Lire(SousItem).Code;
+      else if (!AvecCode && APilier != 0 && APilier == Piliers.GetPilierINFCOM())
+        S.Code = TRequetesSousItem(&Piliers, &SousItems).GetCodeNouveauSousItem(APilier);
       const auto Conflit = [&](Cardinal ASoi) {
         const Cardinal Occupant = SousItems.GetNumeroSousItem(ACompetence, S.Ordre);
         if (Occupant == 0 || Occupant == ASoi) return;
