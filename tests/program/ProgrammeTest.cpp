@@ -1492,7 +1492,8 @@ TEST_F(Programme, SuperviseurConnecteSurLeTerminal) {
 
 // The README's start step run on a terminal: the server's start lines on its standard error,
 // the console's said not built; SIGTERM, the stop line. The event journal has the same lines,
-// one a line, in its text twin.
+// one a line, in its text twin, after the new base's one line for the competence reference file
+// that is not beside the program.
 TEST_F(Programme, LancementSurUnTerminal) {
   const char* Script = std::getenv("QV_SCRIPT_LANCEMENT");
   ASSERT_TRUE(Script && *Script);
@@ -1538,9 +1539,11 @@ TEST_F(Programme, LancementSurUnTerminal) {
   std::ifstream Texte(Racine() / "donnees" / "Quorvale" / "JournalEvenements" / "Journal.txt");
   std::vector<std::string> Lignes;
   for (std::string L; std::getline(Texte, L);) Lignes.push_back(L);
-  ASSERT_EQ(Lignes.size(), 6u);
-  EXPECT_NE(Lignes[3].find("] Base de données Informations Démarrage : Ports : TCP "), std::string::npos) << Lignes[3];
-  EXPECT_NE(Lignes[5].find("Arrêt : Serveur arrêté"), std::string::npos) << Lignes[5];
+  ASSERT_EQ(Lignes.size(), 7u);
+  EXPECT_NE(Lignes[0].find("Anomalie Référentiel de compétences inutilisable"), std::string::npos) << Lignes[0];
+  EXPECT_NE(Lignes[0].find("competences.xml"), std::string::npos) << Lignes[0];
+  EXPECT_NE(Lignes[4].find("] Base de données Informations Démarrage : Ports : TCP "), std::string::npos) << Lignes[4];
+  EXPECT_NE(Lignes[6].find("Arrêt : Serveur arrêté"), std::string::npos) << Lignes[6];
 }
 
 // Outside the server, SPR's password is set by the administration command: refused empty, too

@@ -13,6 +13,7 @@ namespace qv {
 
 // A base whose stages' table was empty (not a read-only one) gets the reference file's stages
 // (the importer's ImporterPaliers); a file that cannot be used is journalled, nothing changed.
+// While the pillars' table is empty too, the framework's import brings the stages instead.
 class TGestionnaireArticlesInitiauxPalier : public TGestionnaireArticlesInitiauxDorvan {
  public:
   using TGestionnaireArticlesInitiauxDorvan::TGestionnaireArticlesInitiauxDorvan;

@@ -271,6 +271,21 @@ TEST_F(ImportateurCompetences, LesCasDeLImport) {
          EXPECT_EQ(Palier(B, u"P3").Ordre, 3);
          EXPECT_EQ(T<TXiPalier>(B).Lire(Autre).Ordre, -2);
        }},
+      {"the INFCOM request refreshes that pillar alone",
+       [](ImportateurCompetences&, TBaseDorEssai& B) {
+         Importer(B, false);
+         const Cardinal SousItem = SousItemDeLibelle(B, u"Se connecter");
+         const auto Renommer = [&](auto& ATable, Cardinal N, const char16_t* ALibelle) {
+           auto A = ATable.Lire(N);
+           A.Libelle = ALibelle;
+           ATable.Modifier(N, A);
+         };
+         Renommer(T<TXiSousItem>(B), SousItem, u"Changé");
+         Renommer(T<TXiPilierDeCompetence>(B), T<TXiPilierDeCompetence>(B).GetPilierMATH(), u"Changé");
+         RechargerSousItemsINFCOMDepuisXML(&B.Xi());
+         EXPECT_EQ(T<TXiSousItem>(B).Lire(SousItem).Libelle, u"Se connecter");
+         EXPECT_EQ(Pilier(B, u"MATH").Libelle, u"Changé");
+       }},
       {"a purge removes the element the file no longer lists, with its competence",
        [](ImportateurCompetences& F, TBaseDorEssai& B) {
          Importer(B, false);
@@ -349,7 +364,7 @@ TEST_F(ImportateurCompetences, UnFichierRefuseNeChangeRien) {
     EXPECT_EQ(T<TXiPalier>(Base).NombreArticles() + T<TXiPilierDeCompetence>(Base).NombreArticles(), 0u);
     Cardinal Lignes = 0;
     for (const String& E : Journaux->FEntrees) Lignes += E.find(u"Référentiel de compétences inutilisable") != String::npos;
-    EXPECT_EQ(Lignes, 2u) << "one line for each of the two managers";
+    EXPECT_EQ(Lignes, 1u);
 
     TBaseDorEssai Ancienne;
     Ancienne.Charger(PQV_VELTRAC, {19, 5, 0, 0});
