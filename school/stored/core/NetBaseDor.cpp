@@ -164,6 +164,11 @@ bool TNetBaseDor::PreparerLecture() {
   return TNetBaseMonoFichier::PreparerLecture();
 }
 
+void TNetBaseDor::ApresEchecOuverture() {
+  if (!FRefusLecture.empty()) SetVersion(TypeVersion{}, true);
+  TNetBaseMonoFichier::ApresEchecOuverture();
+}
+
 TNetBaseDor::~TNetBaseDor() {
   GetGestionnaireEvenements().Event<TEvenementNetBase>().Remove(TEvenementNetBase(this, &TNetBaseDor::SurEvenementNetBase));
 }

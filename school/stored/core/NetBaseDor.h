@@ -166,6 +166,9 @@ class TNetBaseDor : public TNetBaseMonoFichier, public virtual INetBaseDastrel {
   }
   const String& RefusLecture() const { return FRefusLecture; }
   bool PreparerLecture() override;
+  // After an opening so refused the base takes no version: the next opening instantiates it
+  // again, and so decides again (the reference file may have been installed meanwhile).
+  void ApresEchecOuverture() override;
 
   // The parameters (TNetBase), then one instantiator per slot of the fixed list, in order; then
   // the files of a kind-3 base of version 10.0 ordered (OrdonnerFichiersAnciens); last,

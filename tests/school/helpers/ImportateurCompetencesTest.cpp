@@ -382,6 +382,35 @@ TEST_F(ImportateurCompetences, UnFichierRefuseNeChangeRien) {
   EXPECT_TRUE(SansP3.Net().PreparerLecture());
 }
 
+// A base file of an older version (the program's one version later) opened without the reference
+// file: refused before it is read, with the reason, the file as it was; with the file it opens and
+// takes the file's framework.
+TEST_F(ImportateurCompetences, UneBaseAncienneSansReferentielNeSOuvrePas) {
+  const String Nom = FDossier.Fichier("Ancienne.vlt");
+  {
+    TBaseDorEssai Base;
+    Base.Creer(Nom);
+  }
+  const std::string Avant = FDossier.Lire("Ancienne.vlt");
+  std::filesystem::remove(FDossier.Chemin() / "competences.xml");
+  TBaseDorEssai Base;
+  Base.Net().FVersionProgramme = CreerVersion({22, 0, 0, 0}, u"VELTRAC");
+  TRef<IErreur> Erreur;
+  try {
+    Base.Net().Ouvrir(Nom, {GOF_LectureEcriture}, Erreur);
+    ADD_FAILURE() << "opened";
+  } catch (const EExceptionAbandonLecture& E) {
+    EXPECT_NE(E.Message().find(u"competences.xml"), String::npos) << StringVersUtf8(E.Message());
+  }
+  EXPECT_FALSE(Base.Net().EstChargee());
+  EXPECT_EQ(FDossier.Lire("Ancienne.vlt"), Avant);
+  Ecrire(Referentiel());
+  Base.Net().Ouvrir(Nom, {GOF_LectureSeule}, Erreur);
+  ASSERT_TRUE(Base.Net().EstChargee()) << (Erreur ? StringVersUtf8(MessagesErreur(Erreur.get())) : std::string());
+  EXPECT_EQ(T<TXiPilierDeCompetence>(Base).NombreArticles(), 3u);
+  EXPECT_EQ(T<TXiSousItem>(Base).NombreArticles(), 4u);
+}
+
 // Two older bases converted one after the other: each has its own importer, of its own base,
 // freed with its converters; the conversion imports into that base alone.
 TEST_F(ImportateurCompetences, DeuxBasesConvertiesNePartagentAucunImportateur) {
