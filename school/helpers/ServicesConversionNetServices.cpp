@@ -706,14 +706,7 @@ Cardinal TServicesConversionNetServices::CreerRelationEleveSousItem(TBaseXi* ABa
 
 bool TServicesConversionNetServices::SupprimerPilierDeCompetenceApresChargement(TBaseXi* ABase, Cardinal ANumero,
                                                                                const String& ARaison) {
-  auto& Piliers = TableDeLaBase<TXiPilierDeCompetence>(ABase);
-  TNetBase* NetBase = GetListeBases().GetNetBase(GetNumeroBaseCourante());
-  if (!PreparerSuppressionsApresChargement(NetBase, NetBase ? NetBase->GetVersionOrigine() : TypeVersion{},
-                                           u"PILIERDECOMPETENCE"))
-    return false;
-  JournaliserSuppressionApresChargement(u"PILIERDECOMPETENCE", Piliers.IdentDeNumeroExistant(ANumero), ARaison);
-  Piliers.Supprimer(ANumero);
-  return true;
+  return SupprimerReferentielApresChargement(ABase, u"PILIERDECOMPETENCE", ANumero, ARaison);
 }
 
 Cardinal TServicesConversionNetServices::CreerMotifAbsenceEleve(TBaseXi* ABase, const TypeMotifAbsenceEleve& AMotif) {

@@ -159,6 +159,28 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   void ModifierDateEvaluationRelationEleveCompetence(TBaseXi* ABase, Cardinal ANumero, TDateTime ADate) override;
   Cardinal CreerRelationEleveSousItem(TBaseXi* ABase, const TypeRelationEleveSousItem& ARelation) override;
   bool SupprimerPilierDeCompetenceApresChargement(TBaseXi* ABase, Cardinal ANumero, const String& ARaison) override;
+  // The reference file's import of the framework (ServicesConversionNetCompetences.cpp): the
+  // tables' checked operations; two stages exchange their orders through a free one; an article
+  // removed after the load is journalled after a copy of the file as read.
+  Cardinal CreerPalier(TBaseXi* ABase, const TypePalier& APalier) override;
+  void ModifierPalier(TBaseXi* ABase, Cardinal ANumero, const TypePalier& APalier) override;
+  void EchangerOrdrePaliers(TBaseXi* ABase, Cardinal ANumero1, Cardinal ANumero2) override;
+  void ModifierCodeEtLibellesPilierDeCompetence(TBaseXi* ABase, Cardinal ANumero, const String& ACode,
+                                                const String& ALibelle, const String& ALibelleCourt) override;
+  void ModifierOrdrePilierDeCompetence(TBaseXi* ABase, Cardinal ANumero, Integer AOrdre) override;
+  Cardinal CreerRelationPalierPilierDeCompetence(TBaseXi* ABase, const TypeRelationPalierPilierDeCompetence& ARelation) override;
+  void ModifierRelationPalierPilierDeCompetence(TBaseXi* ABase, Cardinal ANumero,
+                                                const TypeRelationPalierPilierDeCompetence& ARelation) override;
+  void ModifierAvecSousItemsRelationPalierPilier(TBaseXi* ABase, Cardinal ANumero, bool AAvecSousItems) override;
+  Cardinal CreerElementPilierDeCompetence(TBaseXi* ABase, const TypeElementPilierDeCompetence& AElement) override;
+  void ModifierLibelleElementPilierDeCompetence(TBaseXi* ABase, Cardinal ANumero, const String& ALibelle) override;
+  void ModifierPalierElementPilierDeCompetence(TBaseXi* ABase, Cardinal ANumero, Cardinal ANumeroPalier) override;
+  Cardinal CreerCompetence(TBaseXi* ABase, const TypeCompetence& ACompetence) override;
+  void ModifierCompetence(TBaseXi* ABase, Cardinal ANumero, const TypeCompetence& ACompetence) override;
+  Cardinal CreerSousItem(TBaseXi* ABase, const TypeSousItem& ASousItem) override;
+  void ModifierSousItem(TBaseXi* ABase, Cardinal ANumero, const TypeSousItem& ASousItem) override;
+  bool SupprimerReferentielApresChargement(TBaseXi* ABase, const String& ANomStocke, Cardinal ANumero,
+                                           const String& ARaison) override;
   Cardinal CreerMotifAbsenceEleve(TBaseXi* ABase, const TypeMotifAbsenceEleve& AMotif) override;
   Cardinal CreerMotifRetard(TBaseXi* ABase, const TypeMotifRetard& AMotif) override;
   Cardinal CreerMotifAbsenceRessource(TBaseXi* ABase, const TypeMotifAbsenceRessource& AMotif) override;

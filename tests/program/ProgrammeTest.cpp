@@ -138,6 +138,20 @@
 #include "school/tables/assessment/TableDor_JeuCoefficient.h"
 #include "school/tables/assessment/TableDor_RelationEleveJeuCoefficient.h"
 #include "school/tables/assessment/TableDor_Evaluation.h"
+#include "school/tables/assessment/TableDor_Competence.h"
+#include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_NiveauDAcquisition.h"
+#include "school/tables/assessment/TableDor_Palier.h"
+#include "school/tables/assessment/TableDor_RelationClassePilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_RelationEleveCompetence.h"
+#include "school/tables/assessment/TableDor_RelationEleveElementPilier.h"
+#include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_RelationEleveSousItem.h"
+#include "school/tables/assessment/TableDor_RelationEvaluationEleve.h"
+#include "school/tables/assessment/TableDor_RelationEvaluationSousItem.h"
+#include "school/tables/assessment/TableDor_RelationPalierPilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_SousItem.h"
+#include "school/tables/core/TableDor_PilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_EvaluationHistorique.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
 #include "school/tables/assessment/TableDor_NoteExamen.h"
@@ -1664,7 +1678,8 @@ TEST_F(Programme, SuperviseurConnecteSurLeTerminal) {
 
 // The README's start step run on a terminal: the server's start lines on its standard error,
 // the console's said not built; SIGTERM, the stop line. The event journal has the same lines,
-// one a line, in its text twin.
+// one a line, in its text twin, after the new base's one line for the competence reference file
+// that is not beside the program.
 TEST_F(Programme, LancementSurUnTerminal) {
   const char* Script = std::getenv("QV_SCRIPT_LANCEMENT");
   ASSERT_TRUE(Script && *Script);
@@ -1710,9 +1725,11 @@ TEST_F(Programme, LancementSurUnTerminal) {
   std::ifstream Texte(Racine() / "donnees" / "Quorvale" / "JournalEvenements" / "Journal.txt");
   std::vector<std::string> Lignes;
   for (std::string L; std::getline(Texte, L);) Lignes.push_back(L);
-  ASSERT_EQ(Lignes.size(), 6u);
-  EXPECT_NE(Lignes[3].find("] Base de données Informations Démarrage : Ports : TCP "), std::string::npos) << Lignes[3];
-  EXPECT_NE(Lignes[5].find("Arrêt : Serveur arrêté"), std::string::npos) << Lignes[5];
+  ASSERT_EQ(Lignes.size(), 7u);
+  EXPECT_NE(Lignes[0].find("Anomalie Référentiel de compétences inutilisable"), std::string::npos) << Lignes[0];
+  EXPECT_NE(Lignes[0].find("competences.xml"), std::string::npos) << Lignes[0];
+  EXPECT_NE(Lignes[4].find("] Base de données Informations Démarrage : Ports : TCP "), std::string::npos) << Lignes[4];
+  EXPECT_NE(Lignes[6].find("Arrêt : Serveur arrêté"), std::string::npos) << Lignes[6];
 }
 
 // Outside the server, SPR's password is set by the administration command: refused empty, too
@@ -2393,6 +2410,163 @@ TEST(Modules, FinsUneFoisMemeAvecExit) {
   int Statut = 0;
   ::waitpid(P, &Statut, 0);
   EXPECT_EQ(Lire(Fichier), "BA");
+}
+
+// The competence framework of a base made by the administration command of a program whose folder
+// holds a small reference file (the built program linked into the test's folder beside it): the
+// stages and pillars of the file. Client A creates the class "5B" (a college level) through the
+// published list by wire index, B hears of it, the class gets its links to the pillars of P3; then,
+// stopped, a student's pillar result with a competence, element and sub-item result, and an
+// evaluation's link to the sub-item with the student's result go in through the tables. All are
+// there once the program has served the base twice more; every table of theirs is bound.
+TEST_F(Programme, ReferentielEtResultatsDeCompetencesGardesApresRedemarrage) {
+  const fs::path Dossier = Racine() / "programme";
+  fs::create_directories(Dossier);
+  const fs::path Construit = fs::path(FProgramme).parent_path();
+  for (const auto& F : fs::directory_iterator(Construit))
+    if (F.is_regular_file() && F.path().extension() != ".so") fs::create_hard_link(F.path(), Dossier / F.path().filename());
+  std::ofstream(Dossier / "competences.xml") << R"(<?xml version="1.0" encoding="UTF-8"?>
+<Referentiel>
+  <Palier IDPalier="P3" Libelle="Palier 3" Ordre="3"/>
+  <Palier IDPalier="P4" Libelle="Palier 4" Ordre="4"/>
+  <PilierDeCompetence Code="MATH" Libelle="Mathématiques" Ordre="3">
+    <Lien IDPalier="P3" LectureSeule="true">
+      <Element Ordre="1" Libelle="Calculer">
+        <Competence ID="C-M-1" Ordre="1" LibelleEtendu="Additionner"><SousItem Libelle="Sans retenue" Code="SI-1" Ordre="1" ID="S-1"/></Competence>
+      </Element>
+    </Lien>
+  </PilierDeCompetence>
+  <PilierDeCompetence Code="INFCOM" Libelle="Informatique" Ordre="4"><Lien IDPalier="P3" LectureSeule="true"/></PilierDeCompetence>
+</Referentiel>
+)";
+  FProgramme = (Dossier / fs::path(FProgramme).filename()).string();
+
+  std::vector<TAppelParIndice> Appels;
+  const fs::path Base = BaseCreeeParLaCommande([&Appels](TVltNetBaseServeur& AServie) {
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    EXPECT_EQ(X.Table<TXiPalier>()->NombreArticles(), 2u);
+    EXPECT_EQ(X.Table<TXiPilierDeCompetence>()->NombreArticles(), 2u);
+    EXPECT_EQ(X.Table<TXiSousItem>()->NombreArticles(), 1u);
+    ServiceDAnglaisEn6A(AServie);
+    auto [Classe, Entree] =
+        essai::EntreeOperation(*AServie.GetListeProxies(), IServiceClasse::IID, "Creer", {essai::V("ANom", String(u"5B"))});
+    Appels.push_back({IServiceClasse::IID, Classe, std::move(Entree)});
+  });
+  ASSERT_EQ(Appels.size(), 1u);
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_TRUE(ContientTable(essai::TablesAjoutees(AAvant, AApres), "RELATIONCLASSEPILIERDECOMPETENCE"));
+  }));
+
+  struct TNumeros {
+    Cardinal Classe = 0, Martin = 0, Prof = 0, Math = 0, P3 = 0, Element = 0, Competence = 0, SousItem = 0;
+  };
+  const auto Numeros = [](TBaseXiVlt& X) {
+    TNumeros N;
+    N.Classe = X.Table<TXiClasse>()->ChercherParNomExact(u"5B");
+    N.Martin = test::TableEleves(X)->ListeNumerosParIdent().front();
+    N.Prof = X.Table<TXiProfesseur>()->ChercherParNomPrenom(u"Curie", u"Marie");
+    N.Math = X.Table<TXiPilierDeCompetence>()->GetPilierMATH();
+    N.P3 = X.Table<TXiPalier>()->GetNumeroPalierP3();
+    N.Competence = X.Table<TXiCompetence>()->GetNumeroCompetenceDIdCompetence(u"C-M-1");
+    N.Element = N.Competence ? X.Table<TXiCompetence>()->Lire(N.Competence).NumeroElementPilierDeCompetence : 0;
+    N.SousItem = X.Table<TXiSousItem>()->GetNumeroSousItemDeCode(u"SI-1");
+    return N;
+  };
+  {
+    test::TEnvironnementBasesServeur Environnement;
+    TVltNetBaseServeur* Servie = Environnement.Servie();
+    TRef<IErreur> Erreur;
+    Servie->Ouvrir(Utf8VersString(Base.string()), {GOF_LectureEcriture}, Erreur);
+    ASSERT_FALSE(Erreur) << StringVersUtf8(Erreur->GetMessage());
+    TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+    const TNumeros N = Numeros(X);
+    ASSERT_TRUE(N.Classe && N.Martin && N.Prof && N.Math && N.P3 && N.Element && N.Competence && N.SousItem);
+    const Cardinal Acquis = X.Table<TXiNiveauDAcquisition>()->GetNumeroNiveauDOrigine(OCNDA_Acquis);
+    ASSERT_NE(Acquis, 0u);
+    TypeRelationElevePilierDeCompetence P;
+    X.Table<TXiRelationElevePilierDeCompetence>()->InitialiserContenu(P);
+    P.NumeroEleve = N.Martin;
+    P.NumeroPilierDeCompetence = N.Math;
+    P.NumeroPalier = N.P3;
+    P.NumeroNiveauDAcquisition = Acquis;
+    P.Observation = u"Solide";
+    const Cardinal Pilier = X.Table<TXiRelationElevePilierDeCompetence>()->Creer(P);
+    ASSERT_NE(Pilier, 0u);
+    TypeRelationEleveCompetence C;
+    X.Table<TXiRelationEleveCompetence>()->InitialiserContenu(C);
+    C.NumeroEleve = N.Martin;
+    C.NumeroCompetence = N.Competence;
+    C.NumeroRelationElevePilier = Pilier;
+    C.NumeroNiveauDAcquisition = Acquis;
+    C.GenreIndividu = tGI_Professeur;
+    C.NumeroIndividu = N.Prof;
+    ASSERT_NE(X.Table<TXiRelationEleveCompetence>()->Creer(C), 0u);
+    TypeRelationEleveElementPilier E;
+    X.Table<TXiRelationEleveElementPilier>()->InitialiserContenu(E);
+    E.NumeroEleve = N.Martin;
+    E.NumeroElementPilier = N.Element;
+    E.NumeroRelationElevePilier = Pilier;
+    E.NumeroNiveauDAcquisition = Acquis;
+    ASSERT_NE(X.Table<TXiRelationEleveElementPilier>()->Creer(E), 0u);
+    TypeRelationEleveSousItem S;
+    X.Table<TXiRelationEleveSousItem>()->InitialiserContenu(S);
+    S.NumeroEleve = N.Martin;
+    S.NumeroSousItem = N.SousItem;
+    S.NumeroRelationElevePilier = Pilier;
+    S.NumeroNiveauDAcquisition = Acquis;
+    ASSERT_NE(X.Table<TXiRelationEleveSousItem>()->Creer(S), 0u);
+    TypeEvaluation V;
+    X.Table<TXiEvaluation>()->InitialiserContenu(V);
+    V.GenreIndividu = tGI_Professeur;
+    V.NumeroIndividu = N.Prof;
+    V.Libelle = u"Oral";
+    const Cardinal Evaluation = X.Table<TXiEvaluation>()->Creer(V);
+    ASSERT_NE(Evaluation, 0u);
+    TypeRelationEvaluationSousItem L;
+    X.Table<TXiRelationEvaluationSousItem>()->InitialiserContenu(L);
+    L.GenreEvaluation = tGE_Evaluation;
+    L.NumeroEvaluation = Evaluation;
+    L.NumeroSousItem = N.SousItem;
+    const Cardinal Lien = X.Table<TXiRelationEvaluationSousItem>()->Creer(L);
+    ASSERT_NE(Lien, 0u);
+    TypeRelationEvaluationEleve R;
+    X.Table<TXiRelationEvaluationEleve>()->InitialiserContenu(R);
+    R.NumeroRelationEvaluationSousItem = Lien;
+    R.NumeroEleve = N.Martin;
+    R.NumeroNiveauDAcquisition = Acquis;
+    ASSERT_NE(X.Table<TXiRelationEvaluationEleve>()->Creer(R), 0u);
+    Environnement.EcrireEtDecharger(Servie);
+  }
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_NE(Servie, nullptr);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const TNumeros N = Numeros(X);
+  ASSERT_TRUE(N.Classe && N.Martin && N.Math && N.P3 && N.SousItem);
+  auto& Classes = *X.Table<TXiRelationClassePilierDeCompetence>();
+  EXPECT_NE(Classes.GetNumeroRelation(N.Classe, N.Math, N.P3), 0u);
+  EXPECT_NE(Classes.GetNumeroRelation(N.Classe, X.Table<TXiPilierDeCompetence>()->GetPilierINFCOM(), N.P3), 0u);
+  auto& Piliers = *X.Table<TXiRelationElevePilierDeCompetence>();
+  ASSERT_EQ(Piliers.NombreArticles(), 1u);
+  const TypeRelationElevePilierDeCompetence P = Piliers.Lire(Piliers.ListeNumeros()[0]);
+  EXPECT_EQ(P.NumeroEleve, N.Martin);
+  EXPECT_EQ(P.Observation, u"Solide");
+  EXPECT_EQ(X.Table<TXiRelationEleveCompetence>()->NombreArticles(), 1u);
+  EXPECT_EQ(X.Table<TXiRelationEleveCompetence>()->Lire(X.Table<TXiRelationEleveCompetence>()->ListeNumeros()[0]).NumeroIndividu,
+            N.Prof);
+  EXPECT_EQ(X.Table<TXiRelationEleveElementPilier>()->NombreArticles(), 1u);
+  EXPECT_EQ(X.Table<TXiRelationEleveSousItem>()->NombreArticles(), 1u);
+  EXPECT_EQ(X.Table<TXiRelationEvaluationSousItem>()->NombreArticles(), 1u);
+  ASSERT_EQ(X.Table<TXiRelationEvaluationEleve>()->NombreArticles(), 1u);
+  EXPECT_EQ(X.Table<TXiRelationEvaluationEleve>()->Lire(X.Table<TXiRelationEvaluationEleve>()->ListeNumeros()[0]).NumeroEleve,
+            N.Martin);
+  test::VerifierTablesStockees<TXiPalier, TXiPilierDeCompetence, TXiRelationPalierPilierDeCompetence,
+                               TXiElementPilierDeCompetence, TXiCompetence, TXiSousItem,
+                               TXiRelationClassePilierDeCompetence, TXiRelationElevePilierDeCompetence,
+                               TXiRelationEleveCompetence, TXiRelationEleveElementPilier, TXiRelationEleveSousItem,
+                               TXiRelationEvaluationSousItem, TXiRelationEvaluationEleve>(*Servie);
+  Servie->Decharger();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
 #include "core/config/JournalEvenements.h"
+#include "school/stored/assessment/ImportateurCompetences.h"
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/stored/core/ServicesConversionNet.h"
@@ -26,7 +27,24 @@
 
 namespace qv {
 
-Cardinal NumeroNiveauDeCodeAvantDorvan(const TBaseXi* ABase, Cardinal ACode) {
+namespace {
+
+// One service call of a conversion: a failure journalled and passed over.
+template <class F>
+void AppelConversion(const char16_t* ALieu, F&& AAppel) {
+  try {
+    const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
+    if (!Services) throw Exception(u"IServicesConversionNet");
+    AAppel(*Services);
+  } catch (const std::exception&) {
+    JournaliserExceptionIgnoree(ALieu);
+  }
+}
+
+}  // namespace
+
+Cardinal TConvertisseurTypeEvaluationCompetenceAvantDorvan::NumeroNiveauDAcquisitionDeTypeEvaluation(const TBaseXi* ABase,
+                                                                                                   Cardinal ACode) {
   static constexpr TypeOrigineCreationNiveauDAcquisition Origines[] = {
       OCNDA_Utilisateur, OCNDA_Acquis, OCNDA_NonAcquis, OCNDA_Absent, OCNDA_NonEvalue,
       OCNDA_DebutAcquisition, OCNDA_EnCoursAcquisition, OCNDA_PresqueAcquis};
@@ -45,20 +63,30 @@ Cardinal ConvertirIndividuResultat(TNetXiDor& ATable, Byte AGenre, Cardinal AVal
                                                       Texte(SIndividuInexistantResultat), AErreur);
 }
 
-Cardinal NumeroNiveauDeCodeAvantDorvan(TBaseXi* ABase, Cardinal ACode, Byte AUsage) {
-  const Cardinal Numero = NumeroNiveauDeCodeAvantDorvan(static_cast<const TBaseXi*>(ABase), ACode);
+Cardinal TConvertisseurTypeEvaluationCompetenceAvantDorvan::NumeroActifPour(TBaseXi* ABase, Cardinal ACode, Byte AUsage) {
+  const Cardinal Numero = NumeroNiveauDAcquisitionDeTypeEvaluation(ABase, ACode);
   const auto* Niveaux = ABase ? ABase->ChercherTable<TXiNiveauDAcquisition>() : nullptr;
   if (Numero == 0 || !Niveaux) return Numero;
   const Byte ActifPour = OctetEnsemble(Niveaux->GetActifPour(Numero));
   if ((ActifPour & AUsage) == AUsage) return Numero;
-  try {
-    const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
-    if (!Services) throw Exception(u"IServicesConversionNet");
-    Services->ModifierActifPourNiveauDAcquisition(ABase, Numero, static_cast<Byte>(ActifPour | AUsage));
-  } catch (const std::exception&) {
-    JournaliserExceptionIgnoree(u"NumeroNiveauDeCodeAvantDorvan");
-  }
+  AppelConversion(u"TConvertisseurTypeEvaluationCompetenceAvantDorvan", [&](IServicesConversionNet& S) {
+    S.ModifierActifPourNiveauDAcquisition(ABase, Numero, static_cast<Byte>(ActifPour | AUsage));
+  });
   return Numero;
+}
+
+Cardinal TConvertisseurTypeEvaluationCompetenceAvantDorvan::NumeroNiveauDAcquisitionDeTypeEvaluationPourEvaluation(
+    TBaseXi* ABase, Cardinal AEvaluation) {
+  return NumeroActifPour(ABase, AEvaluation, 1);
+}
+Cardinal TConvertisseurTypeEvaluationCompetenceAvantDorvan::NumeroNiveauDAcquisitionDeTypeEvaluationPourItem(
+    TBaseXi* ABase, Cardinal AEvaluation) {
+  return NumeroActifPour(ABase, AEvaluation, 2);
+}
+// The level's uses are left as they are.
+Cardinal TConvertisseurTypeEvaluationCompetenceAvantDorvan::NumeroNiveauDAcquisitionDeTypeEvaluationPourCompetence(
+    TBaseXi* ABase, Cardinal AEvaluation) {
+  return NumeroNiveauDAcquisitionDeTypeEvaluation(ABase, AEvaluation);
 }
 
 void InitialiserNiveauxDAcquisition(TBaseXi* ABase) {
@@ -212,22 +240,6 @@ bool TConvertisseurEleveCompetenceAvantVlt12::LireEvaluation(Cardinal AEleve, Ca
   return true;
 }
 
-namespace {
-
-// One service call of a conversion: a failure journalled and passed over.
-template <class F>
-void AppelConversion(const char16_t* ALieu, F&& AAppel) {
-  try {
-    const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
-    if (!Services) throw Exception(u"IServicesConversionNet");
-    AAppel(*Services);
-  } catch (const std::exception&) {
-    JournaliserExceptionIgnoree(ALieu);
-  }
-}
-
-}  // namespace
-
 void TConvertisseurEleveCompetenceAvantVlt12::TraiterPostLecture() {
   auto* Resultats = FBase ? FBase->ChercherTable<TXiRelationEleveCompetence>() : nullptr;
   if (!Resultats) return;
@@ -287,6 +299,10 @@ void TConvertisseurRelEleveSousItemAvant12::TraiterPostLecture() {
   for (const char16_t* Code : {u"B2I Collège", u"B2I Lycée"})
     if (const Cardinal Pilier = Piliers->ChercherParCode(Code, true))
       Services->SupprimerPilierDeCompetenceApresChargement(FBase, Pilier, u"pilier B2I remplacé par INFCOM (base convertie)");
+  if (TImportateurCompetences* Importateur = TImportateurCompetenceFactrory::ImportateurDeConversion(FBase)) {
+    Importateur->DefinirOptions(false, true);
+    Importateur->SupprimerNonImportes();
+  }
 }
 
 }  // namespace qv

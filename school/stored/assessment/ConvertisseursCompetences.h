@@ -29,15 +29,24 @@ inline constexpr const char16_t* CNomConvertisseurRelClassePilier = u"RelClasseP
 inline constexpr const char16_t* CNomConvertisseurRelEleveSousItem = u"RelEleveSousItemAvant12";
 inline constexpr const char16_t* CNomCorrespondanceEleveRelationLVE = u"CorrespondanceEleveRelationLVE";
 
-// The built-in acquisition level an old evaluation code names (its low seven bits: 1 acquired, 2
-// not acquired, 3 absent, 4 not assessed, 5 beginning, 6 under way, 7 nearly acquired); 0 for any
-// other code or when the base holds no such level. A pillar result's level is taken as it is; for
-// an item's (competence, element, sub-item) or an evaluation's result the level is made to serve
-// that validation (AUsage, bit 1 items, bit 0 evaluations) through the conversion services when it
-// does not, a refusal journalled.
-Cardinal NumeroNiveauDeCodeAvantDorvan(const TBaseXi* ABase, Cardinal ACode);
-Cardinal NumeroNiveauDeCodeAvantDorvan(TBaseXi* ABase, Cardinal ACode, Byte AUsage);
-inline constexpr Byte CUsageEvaluation = 1, CUsageItem = 2;
+// The old evaluation codes (class operations only): the built-in acquisition level a code names
+// by its low seven bits (1 acquired, 2 not acquired, 3 absent, 4 not assessed, 5 beginning, 6
+// under way, 7 nearly acquired; the high bit ignored, so 129 reads 1); 0 for any other code or
+// when the base holds no such level. For an evaluation's or an item's (competence, element,
+// sub-item) result the level is made to serve that validation through the conversion services
+// when it does not, a refusal journalled; for a pillar's result (the competence variant) the level
+// is taken as it is.
+class TConvertisseurTypeEvaluationCompetenceAvantDorvan : public TClasseNonInstanciable {
+ public:
+  static Cardinal NumeroNiveauDAcquisitionDeTypeEvaluation(const TBaseXi* ABase, Cardinal AEvaluation);
+  static Cardinal NumeroNiveauDAcquisitionDeTypeEvaluationPourEvaluation(TBaseXi* ABase, Cardinal AEvaluation);
+  static Cardinal NumeroNiveauDAcquisitionDeTypeEvaluationPourItem(TBaseXi* ABase, Cardinal AEvaluation);
+  static Cardinal NumeroNiveauDAcquisitionDeTypeEvaluationPourCompetence(TBaseXi* ABase, Cardinal AEvaluation);
+
+ private:
+  // AUsage: bit 0 evaluations, bit 1 items.
+  static Cardinal NumeroActifPour(TBaseXi* ABase, Cardinal AEvaluation, Byte AUsage);
+};
 
 // The built-in acquisition levels made before an older layout's codes are converted (not read
 // only), and the built-in stages before the older class links are.
@@ -145,7 +154,8 @@ class TConvertisseurRelationClassePilierDeCompetenceAvant21 : public TObjetInter
 
 // "RelEleveSousItemAvant12": the sub-item results derived from the competence results whose
 // competence identifier is a sub-item's, then the two B2I pillars deleted (each journalled after
-// a copy of the file as read, none without it). A failure ends the conversion.
+// a copy of the file as read, none without it), then the base's importer purges what the
+// reference file no longer holds. A failure ends the conversion.
 class TConvertisseurRelEleveSousItemAvant12 : public TObjetInterfacable, public virtual IConvertisseurPostLecture {
   QV_INTERFACES(TObjetInterfacable, IConvertisseurPostLecture)
  public:

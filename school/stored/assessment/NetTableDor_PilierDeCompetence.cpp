@@ -3,6 +3,7 @@
 #include "core/base/Chaines.h"
 #include "core/base/Collation.h"
 #include "school/stored/assessment/ConvertisseursCompetences.h"
+#include "school/stored/assessment/ImportateurCompetences.h"
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/assessment/TableDor_Palier.h"
@@ -129,13 +130,62 @@ void ConstruireCorrespondancePiliersAvant12(TNetXiDor& ATable, TRef<IErreur>&) {
   ConstruireCorrespondance(ATable, Piliers ? Piliers->ChercherParCode(u"INFCOM", true) : 0);
 }
 
+namespace {
+
+// The base's refusal when the reference file cannot serve its conversion.
+void RefuserSansReferentiel(TNetBaseDor* ANetBase, const String& ARaison) {
+  ANetBase->RefuserLecture(u"Conversion de la base impossible : le référentiel de compétences " + ARaison);
+}
+
+void EnregistrerImportateur(TNetBaseDor* ANetBase, TDictionnaireConvertisseurs& AConvertisseurs) {
+  const bool Avant12 = VersionInferieure(ANetBase->GetVersion(), CreerVersion({12}));
+  const String Chemin = CheminReferentielCompetences();
+  try {
+    const TRef<TImportateurCompetences> I =
+        TImportateurCompetenceFactrory::GetImportateurCompetence(ANetBase->GetBaseXi(), false, !Avant12);
+    if (Avant12 && !(I->ContientPalier(u"P3") && I->ContientPalier(u"P4")))
+      return RefuserSansReferentiel(ANetBase, u"« " + Chemin + u" » ne contient pas les paliers P3 et P4");
+    if (!AConvertisseurs.Get(CNomConvertisseurXMLCompetences))
+      AConvertisseurs.AjouterTranslateur(CNomConvertisseurXMLCompetences, TRef<IInterface>(I.get()));
+  } catch (const EFileNotFoundException&) {
+    RefuserSansReferentiel(ANetBase, u"« " + Chemin + u" » est absent");
+  } catch (const std::exception& E) {
+    const auto* X = dynamic_cast<const Exception*>(&E);
+    RefuserSansReferentiel(ANetBase, u"« " + Chemin + u" » est illisible : " + (X ? X->Message() : String()));
+  }
+}
+
+}  // namespace
+
 TNetXi* TInstanciateurPilierDeCompetence::Instancier(TNetBaseDor* ANetBase) {
   TNetXi* Table = Declarer(ANetBase);
   TDictionnaireConvertisseurs* D = Table ? Table->GetConvertisseurs() : nullptr;
   if (D && ANetBase->GetProduitOrigine() == PQV_VELTRAC && VersionInferieure(ANetBase->GetVersion(), CreerVersion({12})) &&
       !D->Get(CNomConvertisseurPilier))
     D->AjouterTranslateur(CNomConvertisseurPilier, TRef<IInterface>(Creer<TConvertisseurPilier>().get()));
+  TBaseXi* Base = ANetBase->GetBaseXi();
+  if (!Base) return Table;
+  if (Table && VersionsDifferentes(TronquerVersion(ANetBase->GetVersion(), 2),
+                                   TronquerVersion(ANetBase->GetVersionProgramme(), 2))) {
+    Base->DeclarerGestionnaireArticlesInitiaux(TXiPilierDeCompetence::Classe(), {});
+    if (D) EnregistrerImportateur(ANetBase, *D);
+    return Table;
+  }
+  Base->DeclarerGestionnaireArticlesInitiaux(
+      TXiPilierDeCompetence::Classe(),
+      TRef<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireArticlesInitiauxBaseCompetence>(Base).get()));
   return Table;
+}
+
+void TGestionnaireArticlesInitiauxBaseCompetence::CompleterArticlesInitiaux(Integer ANombreAvant) {
+  if (ANombreAvant != 0 || !BaseXi()->ChercherTable<TXiPilierDeCompetence>()) return;
+  try {
+    const TRef<TImportateurCompetences> I = TImportateurCompetenceFactrory::GetImportateurCompetence(BaseXi(), false, true);
+    I->ImporterPaliers();
+    I->ImporterReferentiel(3, false);
+  } catch (const std::exception& E) {
+    JournaliserReferentielIndisponible(E);
+  }
 }
 
 QV_INSTANCIATEUR_NET_DOR(PILIERDECOMPETENCE, &TInstanciateurPilierDeCompetence::Instancier)

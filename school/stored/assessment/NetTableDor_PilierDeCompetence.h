@@ -10,10 +10,17 @@
 //
 // TypeNetPilierDeCompetence (23 bytes): 0 Ident  4 OrigineCreation  5 Code  9 Libelle
 //   13 LibelleCourt  17 Ordre  21 SousItemAutorise  22 DepuisXML. Below 12 the origin comes from
-// the code and the framework is rebuilt: the completion fills the base's "PiliersAvantVlt12" (each
-// old pillar's new pillar and stage), which the elements, class links and results read.
+// the code and the framework is rebuilt on the reference file's stages (read before the table):
+// the completion fills the base's "PiliersAvantVlt12" (each old pillar's new pillar and stage),
+// which the elements, class links and results read.
+//
+// A base of another version (its first two numbers) is converted onto the reference file: its
+// importer is the base's converter "XMLCompetences"; without a usable file (or, below 12, without
+// the stages P3 and P4 in it) the base is refused before it is read. Any other base gets the
+// framework's manager, which fills an empty pillars' table from the file.
 #pragma once
 
+#include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.enregistrement.h"
 #include "school/stored/assessment/NetTableDor_PilierDeCompetence.schema.h"
@@ -27,9 +34,20 @@ void NormaliserPilierAvant11(String& ACode, Integer& AOrdre);
 
 class TInstanciateurPilierDeCompetence : public TInstanciateurPilierDeCompetence_Base {
  public:
-  // Registers "PILIERDECOMPETENCE" in the layout of the base's product and version, and, for this
-  // product's bases below 12, the pillars' converter in the base's converter dictionary.
+  // Registers "PILIERDECOMPETENCE" in the layout of the base's product and version; for this
+  // product's bases below 12, the pillars' converter in the base's converter dictionary; then,
+  // when the base stores the table and its version's first two numbers differ from the
+  // program's, the importer as the converter "XMLCompetences" (the articles from the file
+  // refreshed from 12), or the base's refusal; otherwise the framework's manager.
   static TNetXi* Instancier(TNetBaseDor* ANetBase);
+};
+
+// A base whose pillars' table was empty (not a read-only one) gets the reference file's stages
+// and framework (no purge); a file that cannot be used is journalled, nothing changed.
+class TGestionnaireArticlesInitiauxBaseCompetence : public TGestionnaireArticlesInitiauxDorvan {
+ public:
+  using TGestionnaireArticlesInitiauxDorvan::TGestionnaireArticlesInitiauxDorvan;
+  void CompleterArticlesInitiaux(Integer ANombreAvant) override;
 };
 
 }  // namespace qv

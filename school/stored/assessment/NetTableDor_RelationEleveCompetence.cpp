@@ -35,7 +35,8 @@ void TNetRelationEleveCompetenceAvantDorvan::ConvertirNetEnXi(const TypeNetRelat
                                                               TypeRelationEleveCompetence& X, TRef<IErreur>& AErreur,
                                                               Integer) {
   CopierChampsNetEnXi(*this, N, X, AErreur);
-  X.NumeroNiveauDAcquisition = NumeroNiveauDeCodeAvantDorvan(GetBaseXi(), N.Evaluation, CUsageItem);
+  X.NumeroNiveauDAcquisition =
+      TConvertisseurTypeEvaluationCompetenceAvantDorvan::NumeroNiveauDAcquisitionDeTypeEvaluationPourItem(GetBaseXi(), N.Evaluation);
   X.GenreIndividu = tGI_Administratif;
   X.NumeroIndividu = 0;
 }
@@ -55,7 +56,8 @@ void ConvertirRelationEleveCompetenceAvant12(TNetXiDor& T, const TNet& N, TypeRe
   X.GenreIndividu = tGI_Administratif;
   X.NumeroIndividu = 0;
   const Cardinal Periode = T.IdentVersNumero<TXiPeriodeNotation>(N.IdentPeriode, false, E);
-  X.NumeroNiveauDAcquisition = NumeroNiveauDeCodeAvantDorvan(T.GetBaseXi(), N.Evaluation & 0xFFu, CUsageItem);
+  X.NumeroNiveauDAcquisition =
+      TConvertisseurTypeEvaluationCompetenceAvantDorvan::NumeroNiveauDAcquisitionDeTypeEvaluationPourItem(T.GetBaseXi(), N.Evaluation & 0xFFu);
   if constexpr (Avant11) {
     X.Importee = false;
     const auto* Competences = T.TableDeBase<TXiCompetence>();

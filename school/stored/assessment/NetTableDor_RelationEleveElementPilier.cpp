@@ -8,7 +8,8 @@ void TNetRelationEleveElementPilierAvantDorvan::ConvertirNetEnXi(const TypeNetRe
                                                                  TypeRelationEleveElementPilier& X, TRef<IErreur>& AErreur,
                                                                  Integer) {
   CopierChampsNetEnXi(*this, N, X, AErreur);
-  X.NumeroNiveauDAcquisition = NumeroNiveauDeCodeAvantDorvan(GetBaseXi(), N.Evaluation & 0xFFu, CUsageItem);
+  X.NumeroNiveauDAcquisition =
+      TConvertisseurTypeEvaluationCompetenceAvantDorvan::NumeroNiveauDAcquisitionDeTypeEvaluationPourItem(GetBaseXi(), N.Evaluation & 0xFFu);
 }
 
 QV_INSTANCIATEUR_NET_DOR(RELATIONELEVEELEMENTPILIER, &TInstanciateurRelationEleveElementPilier::Instancier)

@@ -51,7 +51,8 @@ void TNetRelationElevePilierDeCompetenceAvantDorvan::ConvertirNetEnXi(
     const TypeNetRelationElevePilierDeCompetenceAvantDorvan& N, TypeRelationElevePilierDeCompetence& X,
     TRef<IErreur>& AErreur, Integer) {
   CopierChampsNetEnXi(*this, N, X, AErreur);
-  X.NumeroNiveauDAcquisition = NumeroNiveauDeCodeAvantDorvan(GetBaseXi(), N.Evaluation & 0xFFu);
+  X.NumeroNiveauDAcquisition =
+      TConvertisseurTypeEvaluationCompetenceAvantDorvan::NumeroNiveauDAcquisitionDeTypeEvaluationPourCompetence(GetBaseXi(), N.Evaluation & 0xFFu);
 }
 
 template <class TNet>
@@ -63,7 +64,8 @@ void ConvertirRelationElevePilierAvant12(TNetXiDor& T, const TNet& N, TypeRelati
   X.NumeroService = T.IdentVersNumero<TXiService>(N.IdentService, false, E);
   X.Observation = LireChaineTexteVltAvant1200(T, N.IdentObservation);
   TBaseXi* Base = T.GetBaseXi();
-  X.NumeroNiveauDAcquisition = NumeroNiveauDeCodeAvantDorvan(Base, static_cast<Cardinal>(N.Evaluation) & 0xFFu);
+  X.NumeroNiveauDAcquisition =
+      TConvertisseurTypeEvaluationCompetenceAvantDorvan::NumeroNiveauDAcquisitionDeTypeEvaluationPourCompetence(Base, static_cast<Cardinal>(N.Evaluation) & 0xFFu);
   const auto* Niveaux = T.TableDeBase<TXiNiveauDAcquisition>();
   const auto* Vlt = dynamic_cast<const TBaseXiVlt*>(Base);
   const auto* Annee = Vlt ? Vlt->Parametres<TParametresAnnee>() : nullptr;

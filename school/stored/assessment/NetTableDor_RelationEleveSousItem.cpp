@@ -20,7 +20,8 @@ void TNetRelationEleveSousItem::ConvertirXiEnNet(const TypeRelationEleveSousItem
 void TNetRelationEleveSousItemAvantDorvan::ConvertirNetEnXi(const TypeNetRelationEleveSousItemAvantDorvan& N,
                                                             TypeRelationEleveSousItem& X, TRef<IErreur>& AErreur, Integer) {
   CopierChampsNetEnXi(*this, N, X, AErreur);
-  X.NumeroNiveauDAcquisition = NumeroNiveauDeCodeAvantDorvan(GetBaseXi(), N.Evaluation, CUsageItem);
+  X.NumeroNiveauDAcquisition =
+      TConvertisseurTypeEvaluationCompetenceAvantDorvan::NumeroNiveauDAcquisitionDeTypeEvaluationPourItem(GetBaseXi(), N.Evaluation);
   X.GenreIndividu = tGI_Administratif;
   X.NumeroIndividu = 0;
 }

@@ -8,7 +8,8 @@ void TNetRelationEvaluationEleveAvantDorvan::ConvertirNetEnXi(const TypeNetRelat
                                                               TypeRelationEvaluationEleve& X, TRef<IErreur>& AErreur,
                                                               Integer) {
   CopierChampsNetEnXi(*this, N, X, AErreur);
-  X.NumeroNiveauDAcquisition = NumeroNiveauDeCodeAvantDorvan(GetBaseXi(), N.Evaluation & 0xFFu, CUsageEvaluation);
+  X.NumeroNiveauDAcquisition =
+      TConvertisseurTypeEvaluationCompetenceAvantDorvan::NumeroNiveauDAcquisitionDeTypeEvaluationPourEvaluation(GetBaseXi(), N.Evaluation & 0xFFu);
 }
 
 QV_INSTANCIATEUR_NET_DOR(RELATIONEVALUATIONELEVE, &TInstanciateurRelationEvaluationEleve::Instancier)

@@ -4,6 +4,7 @@
 
 #include "core/base/Collation.h"
 #include "core/objets/Version.h"
+#include "store/ExceptionsNet.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "tables/PersistanceBidonPourIdentsAuto.h"
 
@@ -142,6 +143,7 @@ void TNetBaseDor::OrdonnerFichiersAnciens() {
 }
 
 void TNetBaseDor::InstancierNetDonnees() {
+  FRefusLecture.clear();
   TNetBaseMonoFichier::InstancierNetDonnees();
   FTablesInstanciees.clear();
   const std::vector<TypeDonneeDor>& Liste = ListeDonneesDor();
@@ -155,6 +157,16 @@ void TNetBaseDor::InstancierNetDonnees() {
   const TEvenementNetBase Abonne(this, &TNetBaseDor::SurEvenementNetBase);
   Evenements.Remove(Abonne);
   Evenements.Add(Abonne);
+}
+
+bool TNetBaseDor::PreparerLecture() {
+  if (!FRefusLecture.empty()) throw EExceptionAbandonLecture(ErreurInconnue, NouvelleErreur(FRefusLecture));
+  return TNetBaseMonoFichier::PreparerLecture();
+}
+
+void TNetBaseDor::ApresEchecOuverture() {
+  if (!FRefusLecture.empty()) SetVersion(TypeVersion{}, true);
+  TNetBaseMonoFichier::ApresEchecOuverture();
 }
 
 TNetBaseDor::~TNetBaseDor() {

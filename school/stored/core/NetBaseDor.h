@@ -157,6 +157,19 @@ class TNetBaseDor : public TNetBaseMonoFichier, public virtual INetBaseDastrel {
   void SetSansLiensPersonnelClasses(bool ASans) { FSansLiensPersonnelClasses = ASans; }
   bool SansLiensPersonnelClasses() const { return FSansLiensPersonnelClasses; }
 
+  // An instantiator's refusal of the base being instantiated (the first one kept): the read
+  // that follows stops before it starts (PreparerLecture raises EExceptionAbandonLecture with
+  // AMotif), so that an opening fails with the base file as it was. Forgotten when the base is
+  // instantiated again.
+  void RefuserLecture(const String& AMotif) {
+    if (FRefusLecture.empty()) FRefusLecture = AMotif;
+  }
+  const String& RefusLecture() const { return FRefusLecture; }
+  bool PreparerLecture() override;
+  // After an opening so refused the base takes no version: the next opening instantiates it
+  // again, and so decides again (the reference file may have been installed meanwhile).
+  void ApresEchecOuverture() override;
+
   // The parameters (TNetBase), then one instantiator per slot of the fixed list, in order; then
   // the files of a kind-3 base of version 10.0 ordered (OrdonnerFichiersAnciens); last,
   // SurEvenementNetBase subscribed to the base's events.
@@ -179,6 +192,7 @@ class TNetBaseDor : public TNetBaseMonoFichier, public virtual INetBaseDastrel {
  private:
   std::vector<TNetXi*> FTablesInstanciees;
   bool FSansLiensPersonnelClasses = false;
+  String FRefusLecture;
   TNetDonneeParametresBase* FDonneeParametres = nullptr;
   TNetParametresBase* FParametresDastrel = nullptr;
 };

@@ -499,5 +499,56 @@ Cardinal IServicesConversionNet::CreerRelationEleveSousItem(TBaseXi*, const Type
 bool IServicesConversionNet::SupprimerPilierDeCompetenceApresChargement(TBaseXi*, Cardinal, const String&) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServicePilierDeCompetence")}));
 }
+Cardinal IServicesConversionNet::CreerPalier(TBaseXi*, const TypePalier&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServicePalier")}));
+}
+void IServicesConversionNet::ModifierPalier(TBaseXi*, Cardinal, const TypePalier&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServicePalier")}));
+}
+void IServicesConversionNet::EchangerOrdrePaliers(TBaseXi*, Cardinal, Cardinal) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServicePalier")}));
+}
+void IServicesConversionNet::ModifierCodeEtLibellesPilierDeCompetence(TBaseXi*, Cardinal, const String&, const String&,
+                                                                      const String&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServicePilierDeCompetence")}));
+}
+void IServicesConversionNet::ModifierOrdrePilierDeCompetence(TBaseXi*, Cardinal, Integer) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServicePilierDeCompetence")}));
+}
+Cardinal IServicesConversionNet::CreerRelationPalierPilierDeCompetence(TBaseXi*, const TypeRelationPalierPilierDeCompetence&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationPalierPilierDeCompetence")}));
+}
+void IServicesConversionNet::ModifierRelationPalierPilierDeCompetence(TBaseXi*, Cardinal,
+                                                                      const TypeRelationPalierPilierDeCompetence&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationPalierPilierDeCompetence")}));
+}
+void IServicesConversionNet::ModifierAvecSousItemsRelationPalierPilier(TBaseXi*, Cardinal, bool) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationPalierPilierDeCompetence")}));
+}
+Cardinal IServicesConversionNet::CreerElementPilierDeCompetence(TBaseXi*, const TypeElementPilierDeCompetence&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceElementPilierDeCompetence")}));
+}
+void IServicesConversionNet::ModifierLibelleElementPilierDeCompetence(TBaseXi*, Cardinal, const String&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceElementPilierDeCompetence")}));
+}
+void IServicesConversionNet::ModifierPalierElementPilierDeCompetence(TBaseXi*, Cardinal, Cardinal) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceElementPilierDeCompetence")}));
+}
+Cardinal IServicesConversionNet::CreerCompetence(TBaseXi*, const TypeCompetence&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceCompetence")}));
+}
+void IServicesConversionNet::ModifierCompetence(TBaseXi*, Cardinal, const TypeCompetence&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceCompetence")}));
+}
+Cardinal IServicesConversionNet::CreerSousItem(TBaseXi*, const TypeSousItem&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceSousItem")}));
+}
+void IServicesConversionNet::ModifierSousItem(TBaseXi*, Cardinal, const TypeSousItem&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceSousItem")}));
+}
+bool IServicesConversionNet::SupprimerReferentielApresChargement(TBaseXi*, const String& ANomStocke, Cardinal,
+                                                                 const String&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {ANomStocke}));
+}
 
 }  // namespace qv

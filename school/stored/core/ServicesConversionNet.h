@@ -70,6 +70,13 @@ struct TypePeriodeNotation;
 struct TypeNiveauDAcquisition;
 struct TypePilierDeCompetence;
 struct TypeRelationEleveSousItem;
+// The framework the reference file brings: a stage, a stage's pillar, an element, a competence,
+// a sub-item (school/tables/assessment/TableDor_Palier.h and its neighbours).
+struct TypePalier;
+struct TypeRelationPalierPilierDeCompetence;
+struct TypeElementPilierDeCompetence;
+struct TypeCompetence;
+struct TypeSousItem;
 // Who made an alternation link (school/tables/timetable/Type_OriginesCalendrier.h).
 enum TypeOrigineCreationRAPCC : Byte;
 
@@ -354,6 +361,39 @@ struct IServicesConversionNet : virtual IInterface {
   // journalled for ARaison after a copy of the base's file as read, nothing deleted without that
   // copy: whether it was deleted. Without the services layer, "Service non recensé".
   virtual bool SupprimerPilierDeCompetenceApresChargement(TBaseXi* ABase, Cardinal ANumero, const String& ARaison);
+  // The competence framework as the reference file's import makes and refreshes it:
+  // IServicePalier.CreerSurModele, .Modifier (the stage as given) and .EchangerOrdre;
+  // IServicePilierDeCompetence.ModifierCode, .ModifierLibelle and .ModifierLibelleCourt (one call
+  // here), .ModifierOrdre; IServiceRelationPalierPilierDeCompetence.Creer, .Modifier (the link as
+  // given) and .ModifierAvecSousItems; IServiceElementPilierDeCompetence.CreerSurModele,
+  // .ModifierLibelle and .ModifierPalier; IServiceCompetence.CreerSurModele and .ModifierSurModele;
+  // IServiceSousItem.CreerSurModele and .Modifier. Until those services are built, the tables'
+  // checked operations. Without the services layer, "Service non recensé".
+  virtual Cardinal CreerPalier(TBaseXi* ABase, const TypePalier& APalier);
+  virtual void ModifierPalier(TBaseXi* ABase, Cardinal ANumero, const TypePalier& APalier);
+  virtual void EchangerOrdrePaliers(TBaseXi* ABase, Cardinal ANumero1, Cardinal ANumero2);
+  virtual void ModifierCodeEtLibellesPilierDeCompetence(TBaseXi* ABase, Cardinal ANumero, const String& ACode,
+                                                        const String& ALibelle, const String& ALibelleCourt);
+  virtual void ModifierOrdrePilierDeCompetence(TBaseXi* ABase, Cardinal ANumero, Integer AOrdre);
+  virtual Cardinal CreerRelationPalierPilierDeCompetence(TBaseXi* ABase, const TypeRelationPalierPilierDeCompetence& ARelation);
+  virtual void ModifierRelationPalierPilierDeCompetence(TBaseXi* ABase, Cardinal ANumero,
+                                                        const TypeRelationPalierPilierDeCompetence& ARelation);
+  virtual void ModifierAvecSousItemsRelationPalierPilier(TBaseXi* ABase, Cardinal ANumero, bool AAvecSousItems);
+  virtual Cardinal CreerElementPilierDeCompetence(TBaseXi* ABase, const TypeElementPilierDeCompetence& AElement);
+  virtual void ModifierLibelleElementPilierDeCompetence(TBaseXi* ABase, Cardinal ANumero, const String& ALibelle);
+  virtual void ModifierPalierElementPilierDeCompetence(TBaseXi* ABase, Cardinal ANumero, Cardinal ANumeroPalier);
+  virtual Cardinal CreerCompetence(TBaseXi* ABase, const TypeCompetence& ACompetence);
+  virtual void ModifierCompetence(TBaseXi* ABase, Cardinal ANumero, const TypeCompetence& ACompetence);
+  virtual Cardinal CreerSousItem(TBaseXi* ABase, const TypeSousItem& ASousItem);
+  virtual void ModifierSousItem(TBaseXi* ABase, Cardinal ANumero, const TypeSousItem& ASousItem);
+  // An article of the framework (ANomStocke: "PALIER", "PILIERDECOMPETENCE",
+  // "RELATIONPALIERPILIERDECOMPETENCE", "ELEMENTPILIERDECOMPETENCE", "COMPETENCE" or "SOUSITEM")
+  // that a conversion removes once the base is read (the Supprimer of its service), as
+  // SupprimerPilierDeCompetenceApresChargement: journalled for ARaison after a copy of the base's
+  // file as read, nothing deleted without that copy; whether it was deleted. Another name raises.
+  // Without the services layer, "Service non recensé".
+  virtual bool SupprimerReferentielApresChargement(TBaseXi* ABase, const String& ANomStocke, Cardinal ANumero,
+                                                   const String& ARaison);
 };
 
 // The published services; nil when none is published.
