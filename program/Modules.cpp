@@ -29,6 +29,7 @@
 #include "school/helpers/ServicesBaseClientServeurServices.h"
 #include "school/helpers/ServicesConversionNetServices.h"
 #include "school/helpers/VltClasse.h"
+#include "school/helpers/VltRelationProfMetaMatiere.h"
 #include "school/helpers/VltEleve.h"
 #include "school/helpers/VltCriteresExtraction.h"
 #include "school/helpers/VltMetaMatiere.h"
@@ -105,6 +106,7 @@ void AjouterModules(TListeModules& L) {
     InstallerAccesDispensesEleveCourant();
     InstallerTraitementApresChargementEtiquettesCours();
     InstallerTraitementApresChargementProgressions();
+    InstallerRecalculRelationsProfMetaMatiere();
   }, [] {
     TNetBaseClientServeurVLT::DefinirControleApresChargement({});
     RetirerAccesOriginauxCopies();

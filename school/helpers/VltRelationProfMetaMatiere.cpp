@@ -3,6 +3,7 @@
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltService.h"
 #include "school/services/people/I_ServiceRelationProfMetaMatiere.h"
+#include "school/services/teaching/ServiceMatiere.h"
 #include "school/tables/assessment/Requetes_Devoir.h"
 #include "school/tables/assessment/Requetes_ServiceNotation.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
@@ -196,6 +197,10 @@ void RecalculerStatistiquesDuProfesseur(Cardinal ANumeroProfesseur) {
         return false;
       },
       nullptr);
+}
+
+void InstallerRecalculRelationsProfMetaMatiere() {
+  DefinirRecalculRelationsProfMetaMatiere(&RecalculerRelationsProfMetaMatiere);
 }
 
 }  // namespace qv

@@ -48,4 +48,7 @@ void CumulerStatistiquesDuDevoir(Cardinal ANumeroDevoir);
 // CumulerStatistiquesDuDevoir for each test of each service of the teacher.
 void RecalculerStatistiquesDuProfesseur(Cardinal ANumeroProfesseur);
 
+// The subject service's change of meta-subject made to call RecalculerRelationsProfMetaMatiere.
+void InstallerRecalculRelationsProfMetaMatiere();
+
 }  // namespace qv
