@@ -30,6 +30,7 @@
 #include "school/helpers/ServicesConversionNetServices.h"
 #include "school/helpers/VltClasse.h"
 #include "school/helpers/VltRelationProfMetaMatiere.h"
+#include "school/helpers/VltService.h"
 #include "school/helpers/VltEleve.h"
 #include "school/helpers/VltCriteresExtraction.h"
 #include "school/helpers/VltMetaMatiere.h"
@@ -107,6 +108,7 @@ void AjouterModules(TListeModules& L) {
     InstallerTraitementApresChargementEtiquettesCours();
     InstallerTraitementApresChargementProgressions();
     InstallerRecalculRelationsProfMetaMatiere();
+    InstallerCorrectionsServicesEtDevoirs();
   }, [] {
     TNetBaseClientServeurVLT::DefinirControleApresChargement({});
     RetirerAccesOriginauxCopies();

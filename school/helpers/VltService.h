@@ -192,4 +192,37 @@ bool ModifierVolumeHoraireService(Cardinal AVolumeHoraire);
 bool SupprimerService(Cardinal ANumeroService);
 bool SupprimerService();
 
+// ---- Whether a service can be graded in a period, a general coefficient applied to a service,
+// and the services' corrections after a load (VltServiceReparation.cpp).
+
+class TNetBase;
+struct TypeVersion;
+
+// The current service in the current period: not closed there (nor its subject service's period
+// inactive), and neither it, its class parts nor its attached services hold a test of the
+// period; a group's service whose period is inactive only when none of its class parts is
+// attached to a service inactive in it.
+bool ServiceCourantNotableDansPeriodeCourante();
+// The general coefficient of the current service (of each class part of a service without class)
+// set to the value in the period (*AData: the value then the period), 256 deleting it; nothing
+// for a period outside its class's level. Always false.
+struct TypeCoefficientGeneralAAppliquer {
+  Word Coefficient = 256;
+  Cardinal Periode = 0;
+};
+bool AppliquerCoefficientGeneralAuServiceCourant(void* AData);
+// One service repaired for a converted base: its father found or made, a class part that its
+// group's students no longer justify deleted; the services whose class parts are to be made
+// gathered in AACompleter. ABase, when given, journals the deletions after the copy of its file
+// as read (none without it).
+void RestructurerServiceCourant(TypeEnsembleCardinal& AACompleter, TNetBase* ABase = nullptr);
+// Before 8.0.0.12: the subject services labelled "VIE SCOLAIRE" whose sub-services have at most
+// one teacher show their responsible teacher.
+void CorrigerServicesVieScolaire(const TypeVersion& AVersionOrigine);
+// After a load: every service restructured and completed (class parts, teachers' links) when the
+// base was converted, then CorrigerServicesVieScolaire.
+void CorrigerServicesApresChargement(const TypeVersion& AVersionOrigine, TNetBase& ABase);
+// The corrections of services, tests and class periods installed among those after a load.
+void InstallerCorrectionsServicesEtDevoirs();
+
 }  // namespace qv
