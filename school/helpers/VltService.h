@@ -219,8 +219,15 @@ void RestructurerServiceCourant(TypeEnsembleCardinal& AACompleter, TNetBase* ABa
 // Before 8.0.0.12: the subject services labelled "VIE SCOLAIRE" whose sub-services have at most
 // one teacher show their responsible teacher.
 void CorrigerServicesVieScolaire(const TypeVersion& AVersionOrigine);
+// The sub-subject services (not class parts) whose sub-subject is not under their father's
+// subject given the one of the same label there (made when missing), with their class parts:
+// before 11.0.0.9 with teacher-edition bases, or on a converted base; how many were changed.
+Integer RealignerSousMatieresDesServices(const TypeVersion& AVersionOrigine, TNetBase& ABase);
+// One of the tests of the current service, its sub-services and attached services belongs to a
+// service the teacher teaches.
+bool ProfesseurADesDevoirsDansServiceCourant(Cardinal AProfesseur);
 // After a load: every service restructured and completed (class parts, teachers' links) when the
-// base was converted, then CorrigerServicesVieScolaire.
+// base was converted, then CorrigerServicesVieScolaire and RealignerSousMatieresDesServices.
 void CorrigerServicesApresChargement(const TypeVersion& AVersionOrigine, TNetBase& ABase);
 // The corrections of services, tests and class periods installed among those after a load.
 void InstallerCorrectionsServicesEtDevoirs();

@@ -9,6 +9,11 @@
 #include "school/helpers/VltRelationRessourceEleve.h"
 #include "school/helpers/VltService.h"
 #include "school/services/assessment/I_ServicesNotationProvisoires.h"
+#include "school/services/teaching/I_ServicesFamillesMatieres.h"
+#include "school/helpers/VltSousMatiere.h"
+#include "school/tables/assessment/Requetes_Devoir.h"
+#include "school/tables/assessment/TableDor_Devoir.h"
+#include "school/tables/core/TableDor_BasesProfesseurs.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/tables/assessment/Requetes_Coefficient.h"
 #include "school/tables/assessment/Requetes_ServiceNotation.h"
@@ -175,6 +180,70 @@ bool AppliquerCoefficientGeneralAuServiceCourant(void* AData) {
   return false;
 }
 
+namespace {
+
+// A sub-subject service (and each of its class parts) given the sub-subject of the same label
+// under ASujet, made when missing; whether it was changed.
+bool RealignerSousMatiereDuService(Cardinal AService, Cardinal ASujet) {
+  const TXiService* T = TableCourante<TXiService>();
+  const TXiSousMatiere* SousMatieres = TableCourante<TXiSousMatiere>();
+  TypeService X;
+  TypeSousMatiere Ancienne;
+  if (!T || !SousMatieres || !T->LireArticle(AService, X) || !SousMatieres->LireArticle(X.NumeroMatiere, Ancienne))
+    return false;
+  Cardinal Nouvelle = TSousMatiere::GetArticleNumero(ASujet, Ancienne.Libelle);
+  if (Nouvelle == 0)
+    AppelServiceVlt<IServiceSousMatiere>([&](IServiceSousMatiere& S) { S.Creer(ASujet, Ancienne.Libelle, Nouvelle); });
+  if (Nouvelle == 0) return false;
+  TCardinalDynArray Services = T->GetListeServicesFils(AService);
+  Services.insert(Services.begin(), AService);
+  bool Change = false;
+  for (const Cardinal N : Services) {
+    TypeService Y = T->Lire(N);
+    Y.NumeroMatiere = Nouvelle;
+    Change = ModifierArticleService(N, Y) || Change;
+  }
+  return Change;
+}
+
+}  // namespace
+
+Integer RealignerSousMatieresDesServices(const TypeVersion& AVersionOrigine, TNetBase& ABase) {
+  const TXiService* T = TableCourante<TXiService>();
+  const TXiSousMatiere* SousMatieres = TableCourante<TXiSousMatiere>();
+  const TXiBasesProfesseurs* Bases = TableCourante<TXiBasesProfesseurs>();
+  if (!T || !SousMatieres) return 0;
+  const bool Ancienne = VersionInferieure(AVersionOrigine, CreerVersion({11, 0, 0, 9})) && Bases && Bases->NombreArticles() > 0;
+  if (!Ancienne && !ABase.AEtat(EB_Conversion)) return 0;
+  Integer R = 0;
+  for (const Cardinal S : T->GetListeServicesDeGenre(GS_SousMatiere)) {
+    TypeService X;
+    TypeSousMatiere SM;
+    if (!T->LireArticle(S, X) || (X.NumeroClasse != 0 && X.NumeroGroupe != 0) ||
+        !SousMatieres->LireArticle(X.NumeroMatiere, SM))
+      continue;
+    TypeService Pere;
+    if (!T->LireServicePere(S, Pere) || SM.NumeroMatiereMere == Pere.NumeroMatiere) continue;
+    if (RealignerSousMatiereDuService(S, Pere.NumeroMatiere)) ++R;
+  }
+  return R;
+}
+
+bool ProfesseurADesDevoirsDansServiceCourant(Cardinal AProfesseur) {
+  TBaseXiDor* B = BaseXiDorHelpers();
+  const TRequetesDevoir* R = B ? B->Requetes<TRequetesDevoir>() : nullptr;
+  const TXiService* T = TableCourante<TXiService>();
+  const TXiDevoir* D = TableCourante<TXiDevoir>();
+  const Cardinal S = NumeroCourant<TXiService>();
+  if (!R || !T || !D || S == 0) return false;
+  const TCardinalDynArray Devoirs =
+      R->GetListeDevoirsDeService(S, TypeOptionsDevoirsDeService{AvecSousServices, AvecServicesRattaches});
+  return std::any_of(Devoirs.begin(), Devoirs.end(), [&](Cardinal N) {
+    TypeDevoir X;
+    return D->LireArticle(N, X) && T->EstProfesseurDuService(X.NumeroService, AProfesseur);
+  });
+}
+
 void RestructurerServiceCourant(TypeEnsembleCardinal& AACompleter, TNetBase* ABase) {
   const TXiService* T = TableCourante<TXiService>();
   const TXiSousMatiere* SousMatieres = TableCourante<TXiSousMatiere>();
@@ -219,7 +288,13 @@ void RestructurerServiceCourant(TypeEnsembleCardinal& AACompleter, TNetBase* ABa
     }
     return;
   }
-  if (Pere == S || (Pere != 0 && X.NumeroClasse == F.NumeroClasse && X.NumeroGroupe == F.NumeroGroupe)) return;
+  if (Pere == S) return;
+  if (Pere != 0 && X.NumeroClasse == F.NumeroClasse && X.NumeroGroupe == F.NumeroGroupe) {
+    // A sub-subject service under another subject's service takes the sub-subject of the same
+    // label under its father's subject.
+    if (X.GenreService == GS_SousMatiere && Matiere != F.NumeroMatiere) RealignerSousMatiereDuService(S, F.NumeroMatiere);
+    return;
+  }
   if (Pere == 0) {
     AACompleter.Retirer(S);
     SupprimerServiceCorrige(ABase, S, u"service sans service père (base convertie)");
@@ -325,6 +400,7 @@ void CorrigerServicesApresChargement(const TypeVersion& AVersionOrigine, TNetBas
     CompleterRelationsDesServices();
   }
   CorrigerServicesVieScolaire(AVersionOrigine);
+  RealignerSousMatieresDesServices(AVersionOrigine, ABase);
 }
 
 void InstallerCorrectionsServicesEtDevoirs() {

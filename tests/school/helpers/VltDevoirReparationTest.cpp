@@ -158,6 +158,30 @@ TEST_F(VltDevoirReparation, ServicesDeVieScolaireDesBasesAnciennes) {
   EXPECT_TRUE(Table<TXiService>().Lire(Vie).AfficherProfResponsable);
 }
 
+// A sub-subject service whose sub-subject hangs under another subject takes the one of the same
+// label under its father's subject, made when missing, on a converted base only.
+TEST_F(VltDevoirReparation, SousMatieresRealignees) {
+  TypeSousMatiere X{};
+  X.NumeroMatiereMere = Matiere(u"Français");
+  X.Libelle = u"Oral";
+  const Cardinal SS = Service(GS_SousMatiere, Article<TXiSousMatiere>(X), A, 0, P, S);
+  EXPECT_EQ(RealignerSousMatieresDesServices(CreerVersion({12, 0, 0, 0}), *FNetBase), 0);
+  FNetBase->AjouterEtat(EB_Conversion);
+  EXPECT_EQ(RealignerSousMatieresDesServices(CreerVersion({12, 0, 0, 0}), *FNetBase), 1);
+  const TypeSousMatiere Nouvelle = Table<TXiSousMatiere>().Lire(Table<TXiService>().Lire(SS).NumeroMatiere);
+  EXPECT_EQ(Nouvelle.NumeroMatiereMere, Maths);
+  EXPECT_EQ(Nouvelle.Libelle, u"Oral");
+}
+
+TEST_F(VltDevoirReparation, ProfesseurADesDevoirsDansLeService) {
+  const Cardinal Q = Professeur(u"Autre");
+  Courant<TXiService>(S);
+  EXPECT_FALSE(ProfesseurADesDevoirsDansServiceCourant(P));
+  Devoir(S, cDebut + 5, FP[pnTrimestre1]);
+  EXPECT_TRUE(ProfesseurADesDevoirsDansServiceCourant(P));
+  EXPECT_FALSE(ProfesseurADesDevoirsDansServiceCourant(Q));
+}
+
 // A converted base: the class part in B that no student of G justifies goes (services), the test
 // without service nor link goes (tests), the link whose test is gone goes (links), each journalled
 // after the copy in that order, and every period gets its link with each class. Unconverted, only
