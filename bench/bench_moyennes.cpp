@@ -61,8 +61,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int KClasses = 40, KElevesClasse = 25, KMatieres = 12, KMetas = 3, KSousServices = 2, KDevoirsTrimestre = 30;
-constexpr Word KCoefficients[] = {256, 512, 128};
+constexpr int KClassesMoyennes = 40, KElevesClasse = 25, KMatieres = 12, KMetas = 3, KSousServices = 2, KDevoirsTrimestre = 30;
+constexpr Word KCoefficients[] = {256, 512, 50};  // 1.00, 2.00, 0.50 (whole part, hundredths)
 constexpr Word KCoefficientsTrimestres[] = {256, 256, 512};
 
 TDateTime DebutAnnee() { return EncodeDate(2026, 9, 1); }
@@ -91,7 +91,7 @@ struct TDonnees {
 TDonnees Donnees() {
   TDonnees D;
   std::mt19937 Alea(119);
-  for (int K = 0; K < KClasses; ++K)
+  for (int K = 0; K < KClassesMoyennes; ++K)
     for (int M = 0; M < KMatieres; ++M)
       for (int T = 0; T < 3; ++T)
         for (int I = 0; I < KDevoirsTrimestre; ++I) {
@@ -159,7 +159,7 @@ TServeur RemplirServeur(TBaseXiVlt& B, TListeProxiesServicesInvocables& L, const
   auto& Reglages = *B.Table<TXiRelationPeriodeNotationService>();
   auto& PeriodesClasses = *B.Table<TXiRelationPeriodeNotationClasse>();
   std::vector<std::array<Cardinal, 1 + KSousServices>> Parties;  // by family: the service, its sub-services
-  for (int K = 0; K < KClasses; ++K) {
+  for (int K = 0; K < KClassesMoyennes; ++K) {
     Cardinal C = 0;
     Classes->Creer(u"C" + IntToStr(K), false, C);
     if (C == 0) Echec("served base: a class refused");
@@ -167,10 +167,20 @@ TServeur RemplirServeur(TBaseXiVlt& B, TListeProxiesServicesInvocables& L, const
     TypeClasse Classe = B.Table<TXiClasse>()->Lire(C);
     Classe.GenreNotation = Trimestrielle;
     B.Table<TXiClasse>()->Modifier(C, Classe);
-    for (int T = 0; T < 3; ++T)
-      Creer(PeriodesClasses, [&](TypeRelationPeriodeNotationClasse& X) {
-        X.NumeroClasse = C, X.NumeroPeriodeNotation = S.Periodes[T], X.Coefficient = KCoefficientsTrimestres[T];
-      });
+    // The class service links the class with every period; the trimesters get their weights.
+    for (int T = 0; T < 3; ++T) {
+      const Cardinal R = PeriodesClasses.GetNumeroRelation(C, S.Periodes[static_cast<size_t>(T)]);
+      if (R == 0) {
+        Creer(PeriodesClasses, [&](TypeRelationPeriodeNotationClasse& X) {
+          X.NumeroClasse = C, X.NumeroPeriodeNotation = S.Periodes[static_cast<size_t>(T)];
+          X.Coefficient = KCoefficientsTrimestres[T];
+        });
+      } else {
+        TypeRelationPeriodeNotationClasse X = PeriodesClasses.Lire(R);
+        X.Coefficient = KCoefficientsTrimestres[T];
+        if (!PeriodesClasses.Modifier(R, X)) Echec("served base: a class period's weight refused");
+      }
+    }
     for (int E = 0; E < KElevesClasse; ++E) {
       Cardinal N = 0;
       Eleves->Creer(u"E" + IntToStr(K * KElevesClasse + E), u"Léa", 40000 + E, N);
@@ -259,7 +269,7 @@ TReponses MesurerServeur(TBaseXiVlt& B, const TServeur& S, TMesure& AMesure) {
     ContexteNotation()->SetEtat(E);
   }
   double Debut = TempsProcesseur();
-  for (int K = 0; K < KClasses; ++K)
+  for (int K = 0; K < KClassesMoyennes; ++K)
     for (int E = 0; E < KElevesClasse; ++E) {
       Eleves.Courant().Acceder(S.Eleves[static_cast<size_t>(K * KElevesClasse + E)]);
       for (int M = 0; M < KMatieres; ++M) {
@@ -271,7 +281,7 @@ TReponses MesurerServeur(TBaseXiVlt& B, const TServeur& S, TMesure& AMesure) {
     }
   AMesure.Annuelles = TempsProcesseur() - Debut;
   Debut = TempsProcesseur();
-  for (int K = 0; K < KClasses; ++K) {
+  for (int K = 0; K < KClassesMoyennes; ++K) {
     Classes.Courant().Acceder(S.Classes[static_cast<size_t>(K)]);
     for (int M = 0; M < KMetas; ++M) {
       Word Brute = 0, Nette = 0;
@@ -306,7 +316,7 @@ void RemplirSqlite(sqlite3* Q, const TDonnees& AD) {
     sqlite3_bind_int64(I, 1, static_cast<sqlite3_int64>(N));
     sqlite3_bind_int64(I, 2, X.Famille);
     sqlite3_bind_int64(I, 3, X.Trimestre);
-    sqlite3_bind_double(I, 4, X.Coefficient / 256.0);
+    sqlite3_bind_double(I, 4, EnPoints(X.Coefficient));
     sqlite3_bind_int64(I, 5, X.Facultatif);
     Executer(Q, I);
   }
@@ -322,7 +332,7 @@ void RemplirSqlite(sqlite3* Q, const TDonnees& AD) {
   I = Preparer(Q, "INSERT INTO service VALUES (?, ?, ?, ?)");
   sqlite3_stmt* J = Preparer(Q, "INSERT INTO reglage VALUES (?, ?, ?)");
   sqlite3_stmt* Bo = Preparer(Q, "INSERT INTO bonus VALUES (?, ?, ?, 1.0)");
-  for (int K = 0; K < KClasses; ++K)
+  for (int K = 0; K < KClassesMoyennes; ++K)
     for (int M = 0; M < KMatieres; ++M) {
       const int F = K * KMatieres + M;
       sqlite3_bind_int64(I, 1, F);
@@ -349,7 +359,7 @@ void RemplirSqlite(sqlite3* Q, const TDonnees& AD) {
   sqlite3_finalize(Bo);
   I = Preparer(Q, "INSERT INTO eleve VALUES (?, ?)");
   J = Preparer(Q, "INSERT INTO periode_classe VALUES (?, ?, ?)");
-  for (int K = 0; K < KClasses; ++K) {
+  for (int K = 0; K < KClassesMoyennes; ++K) {
     for (int E = 0; E < KElevesClasse; ++E) {
       sqlite3_bind_int64(I, 1, K * KElevesClasse + E);
       sqlite3_bind_int64(I, 2, K);
@@ -358,7 +368,7 @@ void RemplirSqlite(sqlite3* Q, const TDonnees& AD) {
     for (int T = 0; T < 3; ++T) {
       sqlite3_bind_int64(J, 1, K);
       sqlite3_bind_int64(J, 2, T);
-      sqlite3_bind_double(J, 3, KCoefficientsTrimestres[T] / 256.0);
+      sqlite3_bind_double(J, 3, EnPoints(KCoefficientsTrimestres[T]));
       Executer(Q, J);
     }
   }
@@ -392,7 +402,7 @@ GROUP BY t.eleve, t.famille ORDER BY t.eleve, s.matiere)";
 
 TReponses MesurerSqlite(sqlite3* Q, TMesure& AMesure) {
   TReponses R;
-  R.Annuelles.assign(static_cast<size_t>(KClasses * KElevesClasse * KMatieres), -1);
+  R.Annuelles.assign(static_cast<size_t>(KClassesMoyennes * KElevesClasse * KMatieres), -1);
   double Debut = TempsProcesseur();
   sqlite3_stmt* I = Preparer(Q, KSqlAnnuelles);
   while (sqlite3_step(I) == SQLITE_ROW)
@@ -410,7 +420,7 @@ TReponses MesurerSqlite(sqlite3* Q, TMesure& AMesure) {
                " JOIN service s ON s.classe = e.classe AND s.matiere = a.matiere"
                " GROUP BY e.classe, s.meta, a.eleve)"
                " SELECT classe, meta, AVG(m) FROM eleves GROUP BY classe, meta ORDER BY classe, meta");
-  R.Classes.assign(static_cast<size_t>(KClasses * KMetas), -1);
+  R.Classes.assign(static_cast<size_t>(KClassesMoyennes * KMetas), -1);
   while (sqlite3_step(I) == SQLITE_ROW)
     R.Classes[static_cast<size_t>(sqlite3_column_int64(I, 0) * KMetas + sqlite3_column_int64(I, 1))] =
         sqlite3_column_double(I, 2);
@@ -460,7 +470,7 @@ int main() {
   std::printf("  answers beyond 0.03: %d yearly, %d class\n", EcartsAnnuelles, EcartsClasses);
   fs::remove_all(Dossier);
   // An optional mark within a hundredth of the others' average may be taken on one side only.
-  return EcartsAnnuelles * 100 <= static_cast<int>(DuServeur.Annuelles.size()) && EcartsClasses * 100 <= KClasses * KMetas
+  return EcartsAnnuelles * 100 <= static_cast<int>(DuServeur.Annuelles.size()) && EcartsClasses * 100 <= KClassesMoyennes * KMetas
              ? 0
              : 1;
 }

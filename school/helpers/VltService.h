@@ -223,6 +223,10 @@ void CorrigerServicesVieScolaire(const TypeVersion& AVersionOrigine);
 // subject given the one of the same label there (made when missing), with their class parts:
 // before 11.0.0.9 with teacher-edition bases, or on a converted base; how many were changed.
 Integer RealignerSousMatieresDesServices(const TypeVersion& AVersionOrigine, TNetBase& ABase);
+// For a subject service with a class: the subject services of that class naming no group that
+// are active with it (its father for a class part) in one period of their class's rhythm (its
+// built-in periods, then the school's own), ascending, each made current.
+bool ParcourirServicesDeLaClasseActifsAvecLeServiceCourant(const TRappelService& ARappel, void* AData);
 // One of the tests of the current service, its sub-services and attached services belongs to a
 // service the teacher teaches.
 bool ProfesseurADesDevoirsDansServiceCourant(Cardinal AProfesseur);

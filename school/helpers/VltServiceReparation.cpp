@@ -229,6 +229,48 @@ Integer RealignerSousMatieresDesServices(const TypeVersion& AVersionOrigine, TNe
   return R;
 }
 
+namespace {
+
+// AService (its father for a class part) and the current service are both active in one period of
+// the current service's class's rhythm: its built-in periods, then those of the school's own.
+bool ServiceActifDansUnePeriodeDeSaClasse(Cardinal AService) {
+  const TRequetesServiceNotation* R = NotationReparation();
+  const TXiService* T = TableCourante<TXiService>();
+  const TXiPeriodeNotation* P = TableCourante<TXiPeriodeNotation>();
+  const TXiClasse* C = TableCourante<TXiClasse>();
+  const Cardinal Courant = NumeroCourant<TXiService>();
+  TypeService X;
+  TypeClasse K;
+  if (!R || !T || !P || !C || !T->LireArticle(AService, X) || !C->LireArticle(T->GetNumeroClasse(Courant), K)) return false;
+  const Cardinal S = X.NumeroClasse != 0 && X.NumeroGroupe != 0 ? T->GetNumeroServicePere(AService) : AService;
+  std::vector<TypeGenrePeriodeNotation> Genres;
+  if (K.GenreNotation == Trimestrielle) Genres = {pnTrimestre1, pnTrimestre2, pnTrimestre3};
+  if (K.GenreNotation == Semestrielle) Genres = {pnSemestre1, pnSemestre2};
+  if (K.GenreNotation == Annuelle) Genres = {pnAnnuelle};
+  TCardinalDynArray Periodes = P->GetListeNumerosPeriodesPredefinies(Genres);
+  for (const Cardinal N : P->GetListePeriodesNonPredefinies()) Periodes.push_back(N);
+  bool Actifs = false;
+  for (const Cardinal N : Periodes)
+    if (R->SontServicesActifsDansLaPeriode(N, S, Courant, false, Actifs)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool ParcourirServicesDeLaClasseActifsAvecLeServiceCourant(const TRappelService& ARappel, void* AData) {
+  TXiService* T = TableCourante<TXiService>();
+  const Cardinal Depart = NumeroCourant<TXiService>();
+  TypeService X;
+  if (!T || !T->LireArticle(Depart, X) || X.GenreService != GS_Matiere || X.NumeroClasse == 0) return false;
+  TCardinalDynArray Actifs;
+  ParcourirNumerosCourants(T, T->GetListeServicesDeMatiereDeClasse(X.NumeroClasse, false), [&] {
+    if (ServiceActifDansUnePeriodeDeSaClasse(Depart)) Actifs.push_back(NumeroCourant<TXiService>());
+    return false;
+  });
+  std::sort(Actifs.begin(), Actifs.end());
+  return VisiterArticles(*T, Actifs, ARappel, AData);
+}
+
 bool ProfesseurADesDevoirsDansServiceCourant(Cardinal AProfesseur) {
   TBaseXiDor* B = BaseXiDorHelpers();
   const TRequetesDevoir* R = B ? B->Requetes<TRequetesDevoir>() : nullptr;

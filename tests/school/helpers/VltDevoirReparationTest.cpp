@@ -173,6 +173,29 @@ TEST_F(VltDevoirReparation, SousMatieresRealignees) {
   EXPECT_EQ(Nouvelle.Libelle, u"Oral");
 }
 
+// The class's subject services active with S in one of its trimesters: S itself and Histoire
+// (active in the third); Anglais (inactive) and the group's part are left out.
+TEST_F(VltDevoirReparation, ServicesDeLaClasseActifsAvecLeService) {
+  const Cardinal Histoire = Service(GS_Matiere, Matiere(u"Histoire"), A, 0, P);
+  const Cardinal Anglais = Service(GS_Matiere, Matiere(u"Anglais"), A, 0, P);
+  const auto Active = [](bool AActive) {
+    return [AActive](TypeRelationPeriodeNotationService& X) { X.PeriodeActive = AActive; };
+  };
+  Reglages(FP[pnTrimestre3], S, Active(true));
+  Reglages(FP[pnTrimestre3], Histoire, Active(true));
+  Reglages(FP[pnTrimestre3], Anglais, Active(false));
+  Reglages(FP[pnTrimestre3], GP, Active(true));
+  TCardinalDynArray Vus;
+  Courant<TXiService>(S);
+  EXPECT_FALSE(ParcourirServicesDeLaClasseActifsAvecLeServiceCourant(
+      [&](void*) {
+        Vus.push_back(Table<TXiService>().Courant().NumeroArticleCourant());
+        return false;
+      },
+      nullptr));
+  EXPECT_EQ(Vus, (TCardinalDynArray{S, Histoire}));
+}
+
 TEST_F(VltDevoirReparation, ProfesseurADesDevoirsDansLeService) {
   const Cardinal Q = Professeur(u"Autre");
   Courant<TXiService>(S);
