@@ -92,6 +92,20 @@ TEST_F(VltDevoirReparation, VerifierDevoirs) {
     EXPECT_EQ(Table<TXiRelationDevoirService>().Lire(L).NumeroPeriodeNotationPrincipale, FP[pnTrimestre1]);
 }
 
+// The latest test not after the limit among a class's services (its groups' parts included) and
+// a group's services; 0 without one.
+TEST_F(VltDevoirReparation, DateDuDernierDevoir) {
+  Devoir(S, cDebut + 10, FP[pnTrimestre1]);
+  Devoir(S, cDebut + 40, FP[pnTrimestre1]);
+  Devoir(GP, cDebut + 30, FP[pnTrimestre1]);
+  Devoir(GPX, cDebut + 50, FP[pnTrimestre1]);
+  EXPECT_EQ(DateDernierDevoirDeLaClasse(A, cDebut + 35), cDebut + 30);
+  EXPECT_EQ(DateDernierDevoirDeLaClasse(A, cFin), cDebut + 40);
+  EXPECT_EQ(DateDernierDevoirDeLaClasse(A, cDebut), 0);
+  EXPECT_EQ(DateDernierDevoirDuGroupe(G, cFin), cDebut + 50);
+  EXPECT_EQ(DateDernierDevoirDuGroupe(9999, cFin), 0);
+}
+
 // In the first trimester: a service with no test there can be graded; one with a test there, one
 // whose attached service has one, one whose class's marks are closed and a sub-service whose
 // subject service is inactive there cannot.
