@@ -29,6 +29,8 @@
 #include "school/helpers/ServicesBaseClientServeurServices.h"
 #include "school/helpers/ServicesConversionNetServices.h"
 #include "school/helpers/VltClasse.h"
+#include "school/helpers/VltRelationProfMetaMatiere.h"
+#include "school/helpers/VltService.h"
 #include "school/helpers/VltEleve.h"
 #include "school/helpers/VltCriteresExtraction.h"
 #include "school/helpers/VltMetaMatiere.h"
@@ -105,6 +107,8 @@ void AjouterModules(TListeModules& L) {
     InstallerAccesDispensesEleveCourant();
     InstallerTraitementApresChargementEtiquettesCours();
     InstallerTraitementApresChargementProgressions();
+    InstallerRecalculRelationsProfMetaMatiere();
+    InstallerCorrectionsServicesEtDevoirs();
   }, [] {
     TNetBaseClientServeurVLT::DefinirControleApresChargement({});
     RetirerAccesOriginauxCopies();

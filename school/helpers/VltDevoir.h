@@ -11,6 +11,8 @@
 
 namespace qv {
 
+class TNetBase;
+
 // A walk's callback: true stops the walk.
 using TRappelDevoir = std::function<bool(void* AData)>;
 
@@ -52,5 +54,38 @@ bool ParcourirNotesDuDevoirCourant(const TRappelDevoir& ARappel, void* AData);
 TDateTime DateDernierDevoirNoteDeLEleveCourant(TDateTime ADateLimite);
 // The same among the tests whose service, for the current student, is of that group.
 TDateTime DateDernierDevoirNoteDeLEleveDansGroupe(Cardinal ANumeroGroupe, TDateTime ADateLimite);
+
+// ---- The walks over the tests of a class or a group, their repair and their links
+// (VltDevoirReparation.cpp). A service's tests are the test queries' walk of that service alone
+// (no sub-service, teacher, class or closing filter, no attached service), each test once per
+// service unless ATousLesLiens.
+
+// For each service of the current class, its groups' parts included, each of its tests made
+// current; true when ARappel stopped the walk.
+bool ParcourirDevoirsDeLaClasseCourante(const TRappelDevoir& ARappel, void* AData, bool ATousLesLiens);
+// The same over the services of the current group.
+bool ParcourirDevoirsDuGroupeCourant(const TRappelDevoir& ARappel, void* AData);
+// The latest test date above 0 and not after the limit; 0 when none.
+TDateTime DateDernierDevoirDeLaClasse(Cardinal ANumeroClasse, TDateTime ADateLimite);
+TDateTime DateDernierDevoirDuGroupe(Cardinal ANumeroGroupe, TDateTime ADateLimite);
+// The current test's change made in a teacher-edition base forgotten.
+void EffacerModificationClientDuDevoirCourant();
+// The test (*AData, a Cardinal) given to the current service: nothing when linked to it; its
+// service when linked to one of the service's children; otherwise linked to it in the first
+// official period of its class's rhythm. Always false.
+bool LierDevoirAuServiceCourant(void* AData);
+// Every test checked: one whose service is gone is given its linked service (a group's part's
+// father), or deleted with its marks when none is linked; then linked to its service (a
+// service without class: to each of its class parts).
+void VerifierDevoirs(bool AEffacerModificationClient);
+// After a load: VerifierDevoirs(false) on a converted base only, each deletion journalled after
+// the copy of the file as read (none without it).
+void VerifierDevoirsApresConversion(TNetBase& ABase);
+// After every load: each test-service link without test or without service destroyed, journalled
+// after the copy of the file as read (none destroyed without it).
+void CorrigerRelationsDevoirService(TNetBase& ABase);
+// After a load of a converted base: the (period, class) link of every period and class made
+// when missing.
+void CompleterRelationsPeriodeNotationClasseApresConversion(TNetBase& ABase);
 
 }  // namespace qv

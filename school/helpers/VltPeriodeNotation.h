@@ -26,6 +26,8 @@ struct TypeEtatNotation {
   // The current official trimester (semester) plus 2; below 2, none.
   Byte TrimestreCourant = 0;
   Byte SemestreCourant = 0;
+  // The rhythm the averages use when no class gives one.
+  TypeGenreNotation GenreNotationCourant = Trimestrielle;
 };
 
 // One per school base (its transactional singletons): emptied with the base, rolled back with it.

@@ -192,4 +192,48 @@ bool ModifierVolumeHoraireService(Cardinal AVolumeHoraire);
 bool SupprimerService(Cardinal ANumeroService);
 bool SupprimerService();
 
+// ---- Whether a service can be graded in a period, a general coefficient applied to a service,
+// and the services' corrections after a load (VltServiceReparation.cpp).
+
+class TNetBase;
+struct TypeVersion;
+
+// The current service in the current period: not closed there (nor its subject service's period
+// inactive), and neither it, its class parts nor its attached services hold a test of the
+// period; a group's service whose period is inactive only when none of its class parts is
+// attached to a service inactive in it.
+bool ServiceCourantNotableDansPeriodeCourante();
+// The general coefficient of the current service (of each class part of a service without class)
+// set to the value in the period (*AData: the value then the period), 256 deleting it; nothing
+// for a period outside its class's level. Always false.
+struct TypeCoefficientGeneralAAppliquer {
+  Word Coefficient = 256;
+  Cardinal Periode = 0;
+};
+bool AppliquerCoefficientGeneralAuServiceCourant(void* AData);
+// One service repaired for a converted base: its father found or made, a class part that its
+// group's students no longer justify deleted; the services whose class parts are to be made
+// gathered in AACompleter. ABase, when given, journals the deletions after the copy of its file
+// as read (none without it).
+void RestructurerServiceCourant(TypeEnsembleCardinal& AACompleter, TNetBase* ABase = nullptr);
+// Before 8.0.0.12: the subject services labelled "VIE SCOLAIRE" whose sub-services have at most
+// one teacher show their responsible teacher.
+void CorrigerServicesVieScolaire(const TypeVersion& AVersionOrigine);
+// The sub-subject services (not class parts) whose sub-subject is not under their father's
+// subject given the one of the same label there (made when missing), with their class parts:
+// before 11.0.0.9 with teacher-edition bases, or on a converted base; how many were changed.
+Integer RealignerSousMatieresDesServices(const TypeVersion& AVersionOrigine, TNetBase& ABase);
+// For a subject service with a class: the subject services of that class naming no group that
+// are active with it (its father for a class part) in one period of their class's rhythm (its
+// built-in periods, then the school's own), ascending, each made current.
+bool ParcourirServicesDeLaClasseActifsAvecLeServiceCourant(const TRappelService& ARappel, void* AData);
+// One of the tests of the current service, its sub-services and attached services belongs to a
+// service the teacher teaches.
+bool ProfesseurADesDevoirsDansServiceCourant(Cardinal AProfesseur);
+// After a load: every service restructured and completed (class parts, teachers' links) when the
+// base was converted, then CorrigerServicesVieScolaire and RealignerSousMatieresDesServices.
+void CorrigerServicesApresChargement(const TypeVersion& AVersionOrigine, TNetBase& ABase);
+// The corrections of services, tests and class periods installed among those after a load.
+void InstallerCorrectionsServicesEtDevoirs();
+
 }  // namespace qv

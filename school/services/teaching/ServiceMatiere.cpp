@@ -37,6 +37,7 @@
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
+#include "store/ListeNetBases.h"
 #include "school/tables/core/TableDor_PartieDeClasse.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_Progression.h"
@@ -59,6 +60,14 @@
 #include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
+
+namespace {
+TRecalculRelationsProfMetaMatiere GRecalculRelationsProfMetaMatiere = nullptr;
+}  // namespace
+
+void DefinirRecalculRelationsProfMetaMatiere(TRecalculRelationsProfMetaMatiere ARecalcul) {
+  GRecalculRelationsProfMetaMatiere = ARecalcul;
+}
 
 QV_DEFINIR_CLASSE(TServiceMatiere, TServicesBaseTransactionnel)
 
@@ -279,6 +288,15 @@ void TServiceMatiere::ModifierMetaMatiere(Cardinal N, Cardinal ANumeroMetaMatier
       }
     }
     NettoyerRelationsProfMetaMatiere(Niveaux, {Ancienne, ANumeroMetaMatiere});
+    if (GRecalculRelationsProfMetaMatiere && Ancienne != ANumeroMetaMatiere) {
+      const Integer BaseAvant = GetNumeroBaseCourante();
+      SetNumeroBaseCourante(static_cast<Integer>(BaseXi()->NumeroBase()));
+      struct TRemettre {
+        Integer Base;
+        ~TRemettre() { SetNumeroBaseCourante(Base); }
+      } Remettre{BaseAvant};
+      GRecalculRelationsProfMetaMatiere(N, Ancienne, ANumeroMetaMatiere);
+    }
     const TRef<IServiceHistorique> Historiques = ServiceRecense<IServiceHistorique>(S);
     for (const Cardinal H : NumerosArticlesTels(*TableDeBase<TXiHistorique>(BaseXi()),
                                                 [&](const TypeHistorique& R) { return R.NumeroMatiere == N; }))

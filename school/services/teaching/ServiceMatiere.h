@@ -87,4 +87,12 @@ class TServiceMatiere : public TServiceTableScolaire<IServiceMatiere, TXiMatiere
   TDictionnaireMatieres FDictionnaireMatieres;
 };
 
+// What a subject's change of meta-subject asks of the helpers of the school base above the
+// services: the teachers' statistics links of its services summed again (the subject, the former
+// and the new meta-subject), with the changed base current. Installed once at start-up; nothing
+// while none is.
+using TRecalculRelationsProfMetaMatiere = void (*)(Cardinal ANumeroMatiere, Cardinal AAncienneMetaMatiere,
+                                                   Cardinal ANouvelleMetaMatiere);
+void DefinirRecalculRelationsProfMetaMatiere(TRecalculRelationsProfMetaMatiere ARecalcul);
+
 }  // namespace qv
