@@ -34,6 +34,7 @@
 #include "school/helpers/VltMetaMatiere.h"
 #include "school/helpers/VltCahierDeTexte.h"
 #include "school/helpers/VltPublicationInternet.h"
+#include "school/helpers/VltRelationPeriodeNotationClasse.h"
 #include "school/helpers/VltEtiquetteCours.h"
 #include "school/helpers/VltProgression.h"
 #include "school/helpers/VltRelationPilierDeCompetence.h"
@@ -105,6 +106,7 @@ void AjouterModules(TListeModules& L) {
     InstallerAccesDispensesEleveCourant();
     InstallerTraitementApresChargementEtiquettesCours();
     InstallerTraitementApresChargementProgressions();
+    InstallerCorrectionsPeriodesNotationEtDevoirs();
   }, [] {
     TNetBaseClientServeurVLT::DefinirControleApresChargement({});
     RetirerAccesOriginauxCopies();

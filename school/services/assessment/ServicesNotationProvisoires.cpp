@@ -5,6 +5,7 @@
 #include "school/tables/assessment/TableDor_Appreciation.h"
 #include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
 #include "school/tables/assessment/TableDor_AppreciationGenerique.h"
+#include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_CoefficientGeneral.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_JeuCoefficient.h"
@@ -23,6 +24,7 @@ namespace qv {
 QV_DEFINIR_ENREGISTREURS_(QV_SERVICES_NOTATION_PROVISOIRES_)
 QV_DEFINIR_CLASSE(TServiceInfosBrevetEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationPeriodeNotationClasseProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceBulletinProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationPeriodeNotationEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceNoteDEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceOrientationEleveProvisoire, TServiceEnregistreur)
@@ -69,7 +71,7 @@ void TServiceInfosBrevetEleveProvisoire::ModifierEvaluationA2LangueRegionale(Car
 
 TServiceRelationPeriodeNotationClasseProvisoire::TServiceRelationPeriodeNotationClasseProvisoire(
     TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
+    : TIServiceRelationPeriodeNotationClasseNonConstruit(AListeProxies, ABase) {
   Recenser<IServiceRelationPeriodeNotationClasse>(cMasqueServiceServeurSeul);
 }
 
@@ -103,6 +105,57 @@ void TServiceRelationPeriodeNotationClasseProvisoire::ModifierArrondi(Cardinal A
   Enregistrer(u"ModifierArrondi", {double(ANumeroRelationPeriodeNotationClasse), double(AArrondi)});
   ModifierArticleVerifie(TableDeBase<TXiRelationPeriodeNotationClasse>(BaseXi()), ANumeroRelationPeriodeNotationClasse,
                          [&](TypeRelationPeriodeNotationClasse& R) { R.Arrondi = AArrondi; });
+}
+
+namespace {
+// One field of a class's link to a period set through the table's checks, the call recorded.
+template <class V>
+void ModifierChampRelationClasse(TBaseXi* ABase, Cardinal ANumero, V TypeRelationPeriodeNotationClasse::*AChamp,
+                                 const V& AValeur) {
+  ModifierChampVerifie(TableDeBase<TXiRelationPeriodeNotationClasse>(ABase), ANumero, AChamp, AValeur);
+}
+}  // namespace
+
+void TServiceRelationPeriodeNotationClasseProvisoire::ModifierNoteCloture(Cardinal ANumero, Boolean ACloturer) {
+  Enregistrer(u"ModifierNoteCloture", {double(ANumero), double(ACloturer)});
+  ModifierChampRelationClasse(BaseXi(), ANumero, &TypeRelationPeriodeNotationClasse::NoteCloturee, ACloturer);
+}
+
+void TServiceRelationPeriodeNotationClasseProvisoire::ModifierApprCloture(Cardinal ANumero, Boolean ACloturer) {
+  Enregistrer(u"ModifierApprCloture", {double(ANumero), double(ACloturer)});
+  ModifierChampRelationClasse(BaseXi(), ANumero, &TypeRelationPeriodeNotationClasse::AppCloturee, ACloturer);
+}
+
+void TServiceRelationPeriodeNotationClasseProvisoire::ModifierDateClotureVS(Cardinal ANumero, TDateTime ADate) {
+  Enregistrer(u"ModifierDateClotureVS", {double(ANumero), ADate});
+  ModifierChampRelationClasse(BaseXi(), ANumero, &TypeRelationPeriodeNotationClasse::DateClotureVS, ADate);
+}
+
+void TServiceRelationPeriodeNotationClasseProvisoire::ModifierDateBulletin(Cardinal ANumero, TDateTime ADate) {
+  Enregistrer(u"ModifierDateBulletin", {double(ANumero), ADate});
+  ModifierChampRelationClasse(BaseXi(), ANumero, &TypeRelationPeriodeNotationClasse::DatePublicationBulletin, ADate);
+}
+
+void TServiceRelationPeriodeNotationClasseProvisoire::ModifierDateReleve(Cardinal ANumero, TDateTime ADate) {
+  Enregistrer(u"ModifierDateReleve", {double(ANumero), ADate});
+  ModifierChampRelationClasse(BaseXi(), ANumero, &TypeRelationPeriodeNotationClasse::DatePublicationReleve, ADate);
+}
+
+TServiceBulletinProvisoire::TServiceBulletinProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TIServiceBulletinNonConstruit(AListeProxies, ABase) {
+  Recenser<IServiceBulletin>(cMasqueServiceServeurSeul);
+}
+
+void TServiceBulletinProvisoire::Creer(const String& ANom, Cardinal& ANumeroCree) {
+  Enregistrer(u"Creer", {});
+  ANumeroCree = CreerArticleVide(TableDeBase<TXiBulletin>(BaseXi()), [&](TypeBulletin& B) { B.Nom = ANom; });
+}
+
+void TServiceBulletinProvisoire::Modifier(Cardinal ANumeroBulletin, const TypeBulletin& ABulletin) {
+  Enregistrer(u"Modifier", {double(ANumeroBulletin)});
+  TXiBulletin* Table = TableDeBase<TXiBulletin>(BaseXi());
+  TServicesBase::VerifierArticleModifiable(Table, ANumeroBulletin);
+  ModifierSurModeleGardantIdent(Table, ANumeroBulletin, ABulletin);
 }
 
 TServiceRelationPeriodeNotationEleveProvisoire::TServiceRelationPeriodeNotationEleveProvisoire(
@@ -230,7 +283,7 @@ TRef<IResultat> TServiceRelationEleveJeuCoefficientProvisoire::SupprimerTableau(
 
 TServiceCoefficientGeneralProvisoire::TServiceCoefficientGeneralProvisoire(
     TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
+    : TIServiceCoefficientGeneralNonConstruit(AListeProxies, ABase) {
   Recenser<IServiceCoefficientGeneral>(cMasqueServiceServeurSeul);
 }
 
@@ -302,6 +355,7 @@ void CreerServicesNotationProvisoires(TListeProxiesServicesInvocables* AListe, T
 }
 
 QV_SERVICE_LOCAL(TServiceAppreciationGeneriqueProvisoire)
+QV_SERVICE_LOCAL(TServiceBulletinProvisoire)
 QV_SERVICE_LOCAL(TServiceAppreciationProvisoire)
 QV_SERVICE_LOCAL(TServiceAppreciationAnnuelleProvisoire)
 QV_SERVICE_LOCAL(TServiceCoefficientGeneralProvisoire)
