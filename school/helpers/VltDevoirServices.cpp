@@ -26,16 +26,6 @@ namespace {
 
 using TLiens = TXiRelationDevoirService;
 
-template <class I, class... P>
-bool Appel(void (I::*AOperation)(P...), std::type_identity_t<P>... AArguments) {
-  return AppelServiceVlt<I>([&](I& S) { (S.*AOperation)(AArguments...); });
-}
-
-template <class T, class V>
-void AppelSurCourant(bool (*AEnveloppe)(Cardinal, V), V AValeur) {
-  AEnveloppe(NumeroCourant<T>(), AValeur);
-}
-
 const TRequetesServiceNotation* RequetesNotation() {
   TBaseXiDor* B = BaseXiDorHelpers();
   return B ? B->Requetes<TRequetesServiceNotation>() : nullptr;
@@ -77,39 +67,32 @@ bool CreerDevoirEtAcceder(Cardinal ANumeroService, TDateTime ADateDevoir, Word A
   return true;
 }
 
-#define QV_ENVELOPPE_(Enveloppe, Interface, Operation, Type)                                        \
-  bool Enveloppe(Cardinal ANumero, Type AValeur) { return Appel(&Interface::Operation, ANumero, AValeur); }
-#define QV_ENVELOPPE_ET_JUMELLE_(Enveloppe, Interface, Operation, Type, Table) \
-  QV_ENVELOPPE_(Enveloppe, Interface, Operation, Type)                        \
-  void Enveloppe(Type AValeur) { AppelSurCourant<Table, Type>(&Enveloppe, AValeur); }
 
-QV_ENVELOPPE_ET_JUMELLE_(ModifierServiceDevoir, IServiceDevoir, ModifierService, Cardinal, TXiDevoir)
-QV_ENVELOPPE_ET_JUMELLE_(ModifierDateDevoir, IServiceDevoir, ModifierDate, TDateTime, TXiDevoir)
-QV_ENVELOPPE_ET_JUMELLE_(ModifierDatePublicationDevoir, IServiceDevoir, ModifierDatePublication, TDateTime, TXiDevoir)
-QV_ENVELOPPE_ET_JUMELLE_(ModifierCoefficientDevoir, IServiceDevoir, ModifierCoefficient, Word, TXiDevoir)
-QV_ENVELOPPE_ET_JUMELLE_(ModifierBaremeDevoir, IServiceDevoir, ModifierBareme, Word, TXiDevoir)
-QV_ENVELOPPE_ET_JUMELLE_(ModifierRamenerSur20Devoir, IServiceDevoir, ModifierRamenerSur20, bool, TXiDevoir)
-QV_ENVELOPPE_ET_JUMELLE_(ModifierModificationClientDevoir, IServiceDevoir, ModifierModificationClient, bool, TXiDevoir)
-QV_ENVELOPPE_ET_JUMELLE_(ModifierVerrouillageDevoir, IServiceDevoir, ModifierVerrouillage, bool, TXiDevoir)
-QV_ENVELOPPE_ET_JUMELLE_(ModifierServiceDeRelationDevoir, IServiceRelationDevoirService, ModifierService, Cardinal, TLiens)
-#undef QV_ENVELOPPE_ET_JUMELLE_
-#undef QV_ENVELOPPE_
+QV_ENVELOPPE_ET_JUMELLE_VLT(ModifierServiceDevoir, IServiceDevoir, ModifierService, Cardinal, TXiDevoir)
+QV_ENVELOPPE_ET_JUMELLE_VLT(ModifierDateDevoir, IServiceDevoir, ModifierDate, TDateTime, TXiDevoir)
+QV_ENVELOPPE_ET_JUMELLE_VLT(ModifierDatePublicationDevoir, IServiceDevoir, ModifierDatePublication, TDateTime, TXiDevoir)
+QV_ENVELOPPE_ET_JUMELLE_VLT(ModifierCoefficientDevoir, IServiceDevoir, ModifierCoefficient, Word, TXiDevoir)
+QV_ENVELOPPE_ET_JUMELLE_VLT(ModifierBaremeDevoir, IServiceDevoir, ModifierBareme, Word, TXiDevoir)
+QV_ENVELOPPE_ET_JUMELLE_VLT(ModifierRamenerSur20Devoir, IServiceDevoir, ModifierRamenerSur20, bool, TXiDevoir)
+QV_ENVELOPPE_ET_JUMELLE_VLT(ModifierModificationClientDevoir, IServiceDevoir, ModifierModificationClient, bool, TXiDevoir)
+QV_ENVELOPPE_ET_JUMELLE_VLT(ModifierVerrouillageDevoir, IServiceDevoir, ModifierVerrouillage, bool, TXiDevoir)
+QV_ENVELOPPE_ET_JUMELLE_VLT(ModifierServiceDeRelationDevoir, IServiceRelationDevoirService, ModifierService, Cardinal, TLiens)
 
 bool ModifierCommentaireDevoir(Cardinal ANumeroDevoir, const String& ACommentaire) {
-  return Appel(&IServiceDevoir::ModifierCommentaire, ANumeroDevoir, ACommentaire);
+  return AppelOperationVlt(&IServiceDevoir::ModifierCommentaire, ANumeroDevoir, ACommentaire);
 }
 void ModifierCommentaireDevoir(const String& ACommentaire) {
   ModifierCommentaireDevoir(NumeroCourant<TXiDevoir>(), ACommentaire);
 }
 
 bool ModifierFacultatifDevoir(Cardinal ANumeroDevoir, bool AFacultatif, bool ABonus) {
-  return Appel(&IServiceDevoir::ModifierFaculatif, ANumeroDevoir, AFacultatif, ABonus);
+  return AppelOperationVlt(&IServiceDevoir::ModifierFaculatif, ANumeroDevoir, AFacultatif, ABonus);
 }
 void ModifierFacultatifDevoir(bool AFacultatif, bool ABonus) {
   ModifierFacultatifDevoir(NumeroCourant<TXiDevoir>(), AFacultatif, ABonus);
 }
 
-bool SupprimerDevoir(Cardinal ANumeroDevoir) { return Appel(&IServiceDevoir::Supprimer, ANumeroDevoir); }
+bool SupprimerDevoir(Cardinal ANumeroDevoir) { return AppelOperationVlt(&IServiceDevoir::Supprimer, ANumeroDevoir); }
 bool SupprimerDevoir() { return SupprimerDevoir(NumeroCourant<TXiDevoir>()); }
 
 bool SupprimerDevoirs(const TCardinalDynArray& ADevoirs) {
@@ -126,7 +109,7 @@ bool AffecterDevoirAuServiceEtAcceder(Cardinal ANumeroDevoir, Cardinal ANumeroSe
 }
 
 bool DetruireRelationDevoirService(Cardinal ANumeroRelation) {
-  return Appel(&IServiceRelationDevoirService::Detruire, ANumeroRelation);
+  return AppelOperationVlt(&IServiceRelationDevoirService::Detruire, ANumeroRelation);
 }
 void DetruireRelationDevoirService() { DetruireRelationDevoirService(NumeroCourant<TLiens>()); }
 

@@ -31,18 +31,6 @@ namespace {
 using TRelationsClasses = TXiRelationPeriodeNotationClasse;
 using TRelationsServices = TXiRelationPeriodeNotationService;
 
-// One operation of the service I on the current base, false when anything raises.
-template <class I, class... P>
-bool Appel(void (I::*AOperation)(P...), std::type_identity_t<P>... AArguments) {
-  return AppelServiceVlt<I>([&](I& S) { (S.*AOperation)(AArguments...); });
-}
-
-// A wrapper's twin: the same call for the current article of table T.
-template <class T, class V>
-void AppelSurCourant(bool (*AEnveloppe)(Cardinal, V), V AValeur) {
-  AEnveloppe(NumeroCourant<T>(), AValeur);
-}
-
 TParametresAnnee* Annee() {
   TBaseXiDor* B = BaseXiDorHelpers();
   return B ? B->Parametres<TParametresAnnee>() : nullptr;
@@ -110,38 +98,31 @@ bool CreerRelationPeriodeNotationClasseEtAcceder(Cardinal ANumeroPeriodeNotation
       [&](IServiceRelationPeriodeNotationClasse& S, Cardinal& N) { S.Creer(ANumeroPeriodeNotation, ANumeroClasse, N); });
 }
 
-#define QV_ENVELOPPE_(Enveloppe, Interface, Operation, Type, Table)                                 \
-  bool Enveloppe(Cardinal ANumero, Type AValeur) { return Appel(&Interface::Operation, ANumero, AValeur); }
-#define QV_ENVELOPPE_ET_JUMELLE_(Enveloppe, Interface, Operation, Type, Table) \
-  QV_ENVELOPPE_(Enveloppe, Interface, Operation, Type, Table)                 \
-  void Enveloppe(Type AValeur) { AppelSurCourant<Table, Type>(&Enveloppe, AValeur); }
 
-QV_ENVELOPPE_ET_JUMELLE_(ModifierNoteClotureDeRelationClasse, IServiceRelationPeriodeNotationClasse, ModifierNoteCloture, bool, TRelationsClasses)
-QV_ENVELOPPE_ET_JUMELLE_(ModifierApprClotureDeRelationClasse, IServiceRelationPeriodeNotationClasse, ModifierApprCloture, bool, TRelationsClasses)
-QV_ENVELOPPE_ET_JUMELLE_(ModifierBulletinDeRelationClasse, IServiceRelationPeriodeNotationClasse, ModifierBulletin, Cardinal, TRelationsClasses)
-QV_ENVELOPPE_ET_JUMELLE_(ModifierDateClotureVSDeRelationClasse, IServiceRelationPeriodeNotationClasse, ModifierDateClotureVS, TDateTime, TRelationsClasses)
-QV_ENVELOPPE_(ModifierDateBulletinDeRelationClasse, IServiceRelationPeriodeNotationClasse, ModifierDateBulletin, TDateTime, TRelationsClasses)
-QV_ENVELOPPE_(ModifierDateReleveDeRelationClasse, IServiceRelationPeriodeNotationClasse, ModifierDateReleve, TDateTime, TRelationsClasses)
-QV_ENVELOPPE_ET_JUMELLE_(ModifierValeurCoefficientGeneral, IServiceCoefficientGeneral, ModifierValeurCoefficient, Word, TXiCoefficientGeneral)
-QV_ENVELOPPE_ET_JUMELLE_(ModifierPeriodeActiveDeRelationService, IServiceRelationPeriodeNotationService, ModifierPeriodeActive, bool, TRelationsServices)
-QV_ENVELOPPE_ET_JUMELLE_(ModifierMoyenneParSousMatiereDeRelationService, IServiceRelationPeriodeNotationService, ModifierMoyenneParSousMatiere, bool, TRelationsServices)
-QV_ENVELOPPE_ET_JUMELLE_(ModifierRefBulletinSurLaClasseDeRelationService, IServiceRelationPeriodeNotationService, ModifierRefBulletinSurLaClasse, bool, TRelationsServices)
-QV_ENVELOPPE_ET_JUMELLE_(ModifierAvecBonusDeRelationService, IServiceRelationPeriodeNotationService, ModifierAvecBonus, bool, TRelationsServices)
-QV_ENVELOPPE_ET_JUMELLE_(ModifierUniquementNotesSupA10DeRelationService, IServiceRelationPeriodeNotationService, ModifierUniquementNotesSupA10, bool, TRelationsServices)
-QV_ENVELOPPE_ET_JUMELLE_(ModifierCoefficientServiceDeRelationService, IServiceRelationPeriodeNotationService, ModifierCoefficientService, Word, TRelationsServices)
-QV_ENVELOPPE_ET_JUMELLE_(ModifierCoefficientNoteHauteDeRelationService, IServiceRelationPeriodeNotationService, ModifierCoefficientNoteHaute, Word, TRelationsServices)
-QV_ENVELOPPE_ET_JUMELLE_(ModifierCoefficientNoteBasseDeRelationService, IServiceRelationPeriodeNotationService, ModifierCoefficientNoteBasse, Word, TRelationsServices)
-QV_ENVELOPPE_ET_JUMELLE_(ModifierArrondiDeRelationService, IServiceRelationPeriodeNotationService, ModifierArrondi, TypeArrondi, TRelationsServices)
-QV_ENVELOPPE_ET_JUMELLE_(ModifierArrondiMoyClasseGroupeDeRelationService, IServiceRelationPeriodeNotationService, ModifierArrondiMoyClasseGroupe, TypeArrondi, TRelationsServices)
-#undef QV_ENVELOPPE_ET_JUMELLE_
-#undef QV_ENVELOPPE_
+QV_ENVELOPPE_ET_JUMELLE_VLT(ModifierNoteClotureDeRelationClasse, IServiceRelationPeriodeNotationClasse, ModifierNoteCloture, bool, TRelationsClasses)
+QV_ENVELOPPE_ET_JUMELLE_VLT(ModifierApprClotureDeRelationClasse, IServiceRelationPeriodeNotationClasse, ModifierApprCloture, bool, TRelationsClasses)
+QV_ENVELOPPE_ET_JUMELLE_VLT(ModifierBulletinDeRelationClasse, IServiceRelationPeriodeNotationClasse, ModifierBulletin, Cardinal, TRelationsClasses)
+QV_ENVELOPPE_ET_JUMELLE_VLT(ModifierDateClotureVSDeRelationClasse, IServiceRelationPeriodeNotationClasse, ModifierDateClotureVS, TDateTime, TRelationsClasses)
+QV_ENVELOPPE_VLT(ModifierDateBulletinDeRelationClasse, IServiceRelationPeriodeNotationClasse, ModifierDateBulletin, TDateTime)
+QV_ENVELOPPE_VLT(ModifierDateReleveDeRelationClasse, IServiceRelationPeriodeNotationClasse, ModifierDateReleve, TDateTime)
+QV_ENVELOPPE_ET_JUMELLE_VLT(ModifierValeurCoefficientGeneral, IServiceCoefficientGeneral, ModifierValeurCoefficient, Word, TXiCoefficientGeneral)
+QV_ENVELOPPE_ET_JUMELLE_VLT(ModifierPeriodeActiveDeRelationService, IServiceRelationPeriodeNotationService, ModifierPeriodeActive, bool, TRelationsServices)
+QV_ENVELOPPE_ET_JUMELLE_VLT(ModifierMoyenneParSousMatiereDeRelationService, IServiceRelationPeriodeNotationService, ModifierMoyenneParSousMatiere, bool, TRelationsServices)
+QV_ENVELOPPE_ET_JUMELLE_VLT(ModifierRefBulletinSurLaClasseDeRelationService, IServiceRelationPeriodeNotationService, ModifierRefBulletinSurLaClasse, bool, TRelationsServices)
+QV_ENVELOPPE_ET_JUMELLE_VLT(ModifierAvecBonusDeRelationService, IServiceRelationPeriodeNotationService, ModifierAvecBonus, bool, TRelationsServices)
+QV_ENVELOPPE_ET_JUMELLE_VLT(ModifierUniquementNotesSupA10DeRelationService, IServiceRelationPeriodeNotationService, ModifierUniquementNotesSupA10, bool, TRelationsServices)
+QV_ENVELOPPE_ET_JUMELLE_VLT(ModifierCoefficientServiceDeRelationService, IServiceRelationPeriodeNotationService, ModifierCoefficientService, Word, TRelationsServices)
+QV_ENVELOPPE_ET_JUMELLE_VLT(ModifierCoefficientNoteHauteDeRelationService, IServiceRelationPeriodeNotationService, ModifierCoefficientNoteHaute, Word, TRelationsServices)
+QV_ENVELOPPE_ET_JUMELLE_VLT(ModifierCoefficientNoteBasseDeRelationService, IServiceRelationPeriodeNotationService, ModifierCoefficientNoteBasse, Word, TRelationsServices)
+QV_ENVELOPPE_ET_JUMELLE_VLT(ModifierArrondiDeRelationService, IServiceRelationPeriodeNotationService, ModifierArrondi, TypeArrondi, TRelationsServices)
+QV_ENVELOPPE_ET_JUMELLE_VLT(ModifierArrondiMoyClasseGroupeDeRelationService, IServiceRelationPeriodeNotationService, ModifierArrondiMoyClasseGroupe, TypeArrondi, TRelationsServices)
 
 bool CreerBulletinEtAcceder(const String& ANom) {
   return CreerEtAcceder<TXiBulletin, IServiceBulletin>([&](IServiceBulletin& S, Cardinal& N) { S.Creer(ANom, N); });
 }
 
 bool ModifierArticleBulletin(Cardinal ANumeroBulletin, const TypeBulletin& ABulletin) {
-  return Appel(&IServiceBulletin::Modifier, ANumeroBulletin, ABulletin);
+  return AppelOperationVlt(&IServiceBulletin::Modifier, ANumeroBulletin, ABulletin);
 }
 
 bool CreerCoefficientGeneralEtAcceder(Cardinal ANumeroMatiere, Cardinal ANumeroSimulation, Cardinal ANumeroJeu,
@@ -152,7 +133,7 @@ bool CreerCoefficientGeneralEtAcceder(Cardinal ANumeroMatiere, Cardinal ANumeroS
 }
 
 bool SupprimerCoefficientGeneral(Cardinal ANumeroCoefficient) {
-  return Appel(&IServiceCoefficientGeneral::Supprimer, ANumeroCoefficient);
+  return AppelOperationVlt(&IServiceCoefficientGeneral::Supprimer, ANumeroCoefficient);
 }
 
 void SupprimerCoefficientGeneral() { SupprimerCoefficientGeneral(NumeroCourant<TXiCoefficientGeneral>()); }

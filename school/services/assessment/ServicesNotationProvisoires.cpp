@@ -107,39 +107,17 @@ void TServiceRelationPeriodeNotationClasseProvisoire::ModifierArrondi(Cardinal A
                          [&](TypeRelationPeriodeNotationClasse& R) { R.Arrondi = AArrondi; });
 }
 
-namespace {
-// One field of a class's link to a period set through the table's checks, the call recorded.
-template <class V>
-void ModifierChampRelationClasse(TBaseXi* ABase, Cardinal ANumero, V TypeRelationPeriodeNotationClasse::*AChamp,
-                                 const V& AValeur) {
-  ModifierChampVerifie(TableDeBase<TXiRelationPeriodeNotationClasse>(ABase), ANumero, AChamp, AValeur);
-}
-}  // namespace
-
-void TServiceRelationPeriodeNotationClasseProvisoire::ModifierNoteCloture(Cardinal ANumero, Boolean ACloturer) {
-  Enregistrer(u"ModifierNoteCloture", {double(ANumero), double(ACloturer)});
-  ModifierChampRelationClasse(BaseXi(), ANumero, &TypeRelationPeriodeNotationClasse::NoteCloturee, ACloturer);
-}
-
-void TServiceRelationPeriodeNotationClasseProvisoire::ModifierApprCloture(Cardinal ANumero, Boolean ACloturer) {
-  Enregistrer(u"ModifierApprCloture", {double(ANumero), double(ACloturer)});
-  ModifierChampRelationClasse(BaseXi(), ANumero, &TypeRelationPeriodeNotationClasse::AppCloturee, ACloturer);
-}
-
-void TServiceRelationPeriodeNotationClasseProvisoire::ModifierDateClotureVS(Cardinal ANumero, TDateTime ADate) {
-  Enregistrer(u"ModifierDateClotureVS", {double(ANumero), ADate});
-  ModifierChampRelationClasse(BaseXi(), ANumero, &TypeRelationPeriodeNotationClasse::DateClotureVS, ADate);
-}
-
-void TServiceRelationPeriodeNotationClasseProvisoire::ModifierDateBulletin(Cardinal ANumero, TDateTime ADate) {
-  Enregistrer(u"ModifierDateBulletin", {double(ANumero), ADate});
-  ModifierChampRelationClasse(BaseXi(), ANumero, &TypeRelationPeriodeNotationClasse::DatePublicationBulletin, ADate);
-}
-
-void TServiceRelationPeriodeNotationClasseProvisoire::ModifierDateReleve(Cardinal ANumero, TDateTime ADate) {
-  Enregistrer(u"ModifierDateReleve", {double(ANumero), ADate});
-  ModifierChampRelationClasse(BaseXi(), ANumero, &TypeRelationPeriodeNotationClasse::DatePublicationReleve, ADate);
-}
+#define QV_SETTER_RELATION_CLASSE_(Operation, Type, Champ)                                                     \
+  void TServiceRelationPeriodeNotationClasseProvisoire::Operation(Cardinal ANumero, Type AValeur) {            \
+    ModifierChampEnregistre(u"" #Operation, TableDeBase<TXiRelationPeriodeNotationClasse>(BaseXi()), ANumero, \
+                            &TypeRelationPeriodeNotationClasse::Champ, AValeur);                              \
+  }
+QV_SETTER_RELATION_CLASSE_(ModifierNoteCloture, Boolean, NoteCloturee)
+QV_SETTER_RELATION_CLASSE_(ModifierApprCloture, Boolean, AppCloturee)
+QV_SETTER_RELATION_CLASSE_(ModifierDateClotureVS, TDateTime, DateClotureVS)
+QV_SETTER_RELATION_CLASSE_(ModifierDateBulletin, TDateTime, DatePublicationBulletin)
+QV_SETTER_RELATION_CLASSE_(ModifierDateReleve, TDateTime, DatePublicationReleve)
+#undef QV_SETTER_RELATION_CLASSE_
 
 TServiceBulletinProvisoire::TServiceBulletinProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TIServiceBulletinNonConstruit(AListeProxies, ABase) {

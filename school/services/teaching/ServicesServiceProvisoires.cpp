@@ -29,17 +29,6 @@ Cardinal CreerLienDevoir(TBaseXi* ABase, Cardinal ADevoir, Cardinal AService, Ca
   return Table->Creer(R);
 }
 
-template <class V>
-void ModifierChampDevoir(TBaseXi* ABase, Cardinal ANumero, V TypeDevoir::*AChamp, const V& AValeur) {
-  ModifierChampVerifie(TableDeBase<TXiDevoir>(ABase), ANumero, AChamp, AValeur);
-}
-
-template <class V>
-void ModifierChampRelationService(TBaseXi* ABase, Cardinal ANumero, V TypeRelationPeriodeNotationService::*AChamp,
-                                  const V& AValeur) {
-  ModifierChampVerifie(TableDeBase<TXiRelationPeriodeNotationService>(ABase), ANumero, AChamp, AValeur);
-}
-
 }  // namespace
 
 TIServiceDevoirProvisoire::TIServiceDevoirProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
@@ -84,45 +73,23 @@ void TIServiceDevoirProvisoire::Creer(Cardinal ANumeroService, TDateTime ADateDe
 }
 
 void TIServiceDevoirProvisoire::ModifierService(Cardinal ANumeroDevoir, Cardinal ANumeroService) {
-  Enregistrer(u"ModifierService", {double(ANumeroDevoir), double(ANumeroService)});
   VerifierReference<TXiService>(BaseXi(), ANumeroService, false);
-  ModifierChampDevoir(BaseXi(), ANumeroDevoir, &TypeDevoir::NumeroService, ANumeroService);
+  ModifierChampEnregistre(u"ModifierService", TableDeBase<TXiDevoir>(BaseXi()), ANumeroDevoir, &TypeDevoir::NumeroService,
+                          ANumeroService);
 }
 
-void TIServiceDevoirProvisoire::ModifierDate(Cardinal ANumeroDevoir, TDateTime ADate) {
-  Enregistrer(u"ModifierDate", {double(ANumeroDevoir), ADate});
-  ModifierChampDevoir(BaseXi(), ANumeroDevoir, &TypeDevoir::DateDevoir, ADate);
-}
-
-void TIServiceDevoirProvisoire::ModifierDatePublication(Cardinal ANumeroDevoir, TDateTime ADatePublication) {
-  Enregistrer(u"ModifierDatePublication", {double(ANumeroDevoir), ADatePublication});
-  ModifierChampDevoir(BaseXi(), ANumeroDevoir, &TypeDevoir::DatePublication, ADatePublication);
-}
-
-void TIServiceDevoirProvisoire::ModifierCoefficient(Cardinal ANumeroDevoir, Word ACoefficient) {
-  Enregistrer(u"ModifierCoefficient", {double(ANumeroDevoir), double(ACoefficient)});
-  ModifierChampDevoir(BaseXi(), ANumeroDevoir, &TypeDevoir::Coefficient, ACoefficient);
-}
-
-void TIServiceDevoirProvisoire::ModifierCommentaire(Cardinal ANumeroDevoir, const String& ACommentaire) {
-  Enregistrer(u"ModifierCommentaire", {double(ANumeroDevoir)});
-  ModifierChampDevoir(BaseXi(), ANumeroDevoir, &TypeDevoir::Commentaire, ACommentaire);
-}
-
-void TIServiceDevoirProvisoire::ModifierBareme(Cardinal ANumeroDevoir, Word ABareme) {
-  Enregistrer(u"ModifierBareme", {double(ANumeroDevoir), double(ABareme)});
-  ModifierChampDevoir(BaseXi(), ANumeroDevoir, &TypeDevoir::Bareme, ABareme);
-}
-
-void TIServiceDevoirProvisoire::ModifierRamenerSur20(Cardinal ANumeroDevoir, Boolean ARamenerSur20) {
-  Enregistrer(u"ModifierRamenerSur20", {double(ANumeroDevoir), double(ARamenerSur20)});
-  ModifierChampDevoir(BaseXi(), ANumeroDevoir, &TypeDevoir::RamenerSur20, ARamenerSur20);
-}
-
-void TIServiceDevoirProvisoire::ModifierModificationClient(Cardinal ANumeroDevoir, Boolean AModificationClient) {
-  Enregistrer(u"ModifierModificationClient", {double(ANumeroDevoir), double(AModificationClient)});
-  ModifierChampDevoir(BaseXi(), ANumeroDevoir, &TypeDevoir::ModificationClient, AModificationClient);
-}
+#define QV_SETTER_DEVOIR_(Operation, Type, Champ)                                            \
+  void TIServiceDevoirProvisoire::Operation(Cardinal ANumeroDevoir, Type AValeur) {            \
+    ModifierChampEnregistre(u"" #Operation, TableDeBase<TXiDevoir>(BaseXi()), ANumeroDevoir, \
+                            &TypeDevoir::Champ, AValeur);                                     \
+  }
+QV_SETTER_DEVOIR_(ModifierDate, TDateTime, DateDevoir)
+QV_SETTER_DEVOIR_(ModifierDatePublication, TDateTime, DatePublication)
+QV_SETTER_DEVOIR_(ModifierCoefficient, Word, Coefficient)
+QV_SETTER_DEVOIR_(ModifierCommentaire, const String&, Commentaire)
+QV_SETTER_DEVOIR_(ModifierBareme, Word, Bareme)
+QV_SETTER_DEVOIR_(ModifierRamenerSur20, Boolean, RamenerSur20)
+QV_SETTER_DEVOIR_(ModifierModificationClient, Boolean, ModificationClient)
 
 void TIServiceDevoirProvisoire::ModifierFaculatif(Cardinal ANumeroDevoir, Boolean AFacultatif, Boolean AEstBonus) {
   Enregistrer(u"ModifierFaculatif", {double(ANumeroDevoir), double(AFacultatif), double(AEstBonus)});
@@ -132,10 +99,8 @@ void TIServiceDevoirProvisoire::ModifierFaculatif(Cardinal ANumeroDevoir, Boolea
   });
 }
 
-void TIServiceDevoirProvisoire::ModifierVerrouillage(Cardinal ANumeroDevoir, Boolean AVerrouiller) {
-  Enregistrer(u"ModifierVerrouillage", {double(ANumeroDevoir), double(AVerrouiller)});
-  ModifierChampDevoir(BaseXi(), ANumeroDevoir, &TypeDevoir::Verrouille, AVerrouiller);
-}
+QV_SETTER_DEVOIR_(ModifierVerrouillage, Boolean, Verrouille)
+#undef QV_SETTER_DEVOIR_
 
 void TIServiceDevoirProvisoire::SupprimerAvecNotesEtLiens(Cardinal N) {
   TXiDevoir* Devoirs = TableDeBase<TXiDevoir>(BaseXi());
@@ -224,8 +189,8 @@ void TIServiceRelationPeriodeNotationServiceProvisoire::Creer(Cardinal ANumeroPe
 
 #define QV_SETTER_RELATION_SERVICE_(Operation, Type, Champ)                                                  \
   void TIServiceRelationPeriodeNotationServiceProvisoire::Operation(Cardinal ANumeroRelation, Type AValeur) { \
-    Enregistrer(u"" #Operation, {double(ANumeroRelation), double(AValeur)});                                \
-    ModifierChampRelationService(BaseXi(), ANumeroRelation, &TypeRelationPeriodeNotationService::Champ, AValeur); \
+    ModifierChampEnregistre(u"" #Operation, TableDeBase<TXiRelationPeriodeNotationService>(BaseXi()), ANumeroRelation, \
+                            &TypeRelationPeriodeNotationService::Champ, AValeur);                              \
   }
 QV_SETTER_RELATION_SERVICE_(ModifierPeriodeActive, Boolean, PeriodeActive)
 QV_SETTER_RELATION_SERVICE_(ModifierMoyenneParSousMatiere, Boolean, MoyenneParSousMatiere)

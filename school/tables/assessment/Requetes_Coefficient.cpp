@@ -23,7 +23,7 @@ Cardinal TRequetesCoefficient::GetNumeroCoefficientGeneral(Cardinal AService, Ca
   if (ASimulation != 0)
     return FCoefficients->GetNumeroCoefficientDeSimulation(FServices->GetNumeroMatiere(LService), ASimulation);
   if (S.NumeroClasse != 0)
-    return FCoefficients->GetNumeroCoefficient(FServices->GetNumeroMatiere(LService), S.NumeroClasse, AJeu, 0, APeriode);
+    return FCoefficients->GetNumeroCoefficient(FServices->GetNumeroMatiere(AService), S.NumeroClasse, AJeu, 0, APeriode);
   if (AJeu != 0) return 0;
   Cardinal R = 0;
   for (const Cardinal F : FServices->GetListeServicesFils(LService)) {
