@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "core/config/JournalEvenements.h"
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltClasse.h"
 #include "school/helpers/VltDevoir.h"
@@ -11,6 +12,7 @@
 #include "school/services/assessment/I_ServiceCoefficientGeneral.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationClasse.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
+#include "school/services/assessment/ServicesNotationProvisoires.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/tables/assessment/Requetes_Coefficient.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
@@ -356,7 +358,16 @@ void ConvertirIntituleAFPS(const TypeVersion& AVersionBase) {
     TypeBulletin B;
     if (!T->LireArticle(N, B) || B.AFPS.IntituleBulletin != cAncien) continue;
     B.AFPS.IntituleBulletin = cNouveau;
-    ModifierArticleBulletin(N, B);
+    if (T->EstModifiable(N)) {
+      ModifierArticleBulletin(N, B);
+      continue;
+    }
+    // The standard card is locked against the clients, not against this conversion.
+    try {
+      DansTransactionBase(BaseXiDorHelpers(), [&] { ModifierBulletinSansProtection(BaseXiDorHelpers(), N, B); });
+    } catch (const Exception&) {
+      JournaliserExceptionIgnoree(u"ConvertirIntituleAFPS");
+    }
   }
 }
 

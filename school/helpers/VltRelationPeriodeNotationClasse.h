@@ -136,7 +136,8 @@ bool CompleterRelationsPeriodeNotationDuService(Cardinal ANumeroService);
 
 // ---- Corrections after a base is loaded (each keeps the cursors it moves; a failed call is
 // left and the next article goes on).
-// Below 10.0.0.8, the report cards' older first-aid title becomes the newer one.
+// Below 10.0.0.8, the report cards' older first-aid title becomes the newer one, the locked
+// standard card's too.
 void ConvertirIntituleAFPS(const TypeVersion& AVersionBase);
 // After a conversion: the report card of the relations whose period the class's rhythm does not
 // grade set to the standard one, and the whole year's closings cleared.

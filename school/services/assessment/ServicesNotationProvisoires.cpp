@@ -131,9 +131,12 @@ void TServiceBulletinProvisoire::Creer(const String& ANom, Cardinal& ANumeroCree
 
 void TServiceBulletinProvisoire::Modifier(Cardinal ANumeroBulletin, const TypeBulletin& ABulletin) {
   Enregistrer(u"Modifier", {double(ANumeroBulletin)});
-  TXiBulletin* Table = TableDeBase<TXiBulletin>(BaseXi());
-  TServicesBase::VerifierArticleModifiable(Table, ANumeroBulletin);
-  ModifierSurModeleGardantIdent(Table, ANumeroBulletin, ABulletin);
+  TServicesBase::VerifierArticleModifiable(TableDeBase<TXiBulletin>(BaseXi()), ANumeroBulletin);
+  ModifierBulletinSansProtection(BaseXi(), ANumeroBulletin, ABulletin);
+}
+
+void ModifierBulletinSansProtection(TBaseXi* ABase, Cardinal ANumeroBulletin, const TypeBulletin& ABulletin) {
+  ModifierSurModeleGardantIdent(TableDeBase<TXiBulletin>(ABase), ANumeroBulletin, ABulletin);
 }
 
 TServiceRelationPeriodeNotationEleveProvisoire::TServiceRelationPeriodeNotationEleveProvisoire(

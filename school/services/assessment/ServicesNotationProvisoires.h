@@ -76,6 +76,10 @@ class TServiceBulletinProvisoire : public TIServiceBulletinNonConstruit {
   void Modifier(Cardinal ANumeroBulletin, const TypeBulletin& ABulletin) override;
 };
 
+// A report card changed by the server's own routines, a locked one included (no proxy offers
+// it): the article must exist, its ident is kept, the table still checks its references and keys.
+void ModifierBulletinSansProtection(TBaseXi* ABase, Cardinal ANumeroBulletin, const TypeBulletin& ABulletin);
+
 // The students' mentions by period: the stand-in over their table, whose one operation the
 // student's deletion calls.
 class TServiceRelationPeriodeNotationEleveProvisoire : public TServiceEnregistreur,

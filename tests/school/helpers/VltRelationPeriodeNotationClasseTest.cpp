@@ -274,7 +274,13 @@ TEST_F(PeriodesNotationEssai, CorrectionsApresChargement) {
   const String Ancien = u"Titulaire de l'Attestation de Formation aux Premiers Secours";
   const String Nouveau = u"Unité d'enseignement \"Prévention et secours civiques de niveau 1\"";
   const Cardinal M = Matiere(u"MATHS");
+  FBase->Table<TXiBulletin>()->AjouterBulletinVerrouille(FStandard);
   for (bool Conversion : {false, true}) {
+    FBase->Table<TXiBulletin>()->ModifierArticleSansControle(FStandard, [&] {
+      TypeBulletin B = FBase->Table<TXiBulletin>()->Lire(FStandard);
+      B.AFPS.IntituleBulletin = Ancien;
+      return B;
+    }());
     SCOPED_TRACE(Conversion);
     const Cardinal Autre = Bulletin(Conversion ? u"Autre 2" : u"Autre 1", Ancien);
     const Cardinal K = Classe(Trimestrielle, Conversion ? u"T2" : u"T1");
@@ -306,6 +312,7 @@ TEST_F(PeriodesNotationEssai, CorrectionsApresChargement) {
     EXPECT_EQ(LiensServices().Lire(Coefficients).CoefficientNoteHaute, Conversion ? 256 : 65535);
     EXPECT_EQ(LiensServices().Lire(Coefficients).CoefficientNoteBasse, Conversion ? 256 : 65534);
     EXPECT_EQ(FBase->Table<TXiBulletin>()->Lire(Autre).AFPS.IntituleBulletin, Conversion ? Nouveau : Ancien);
+    EXPECT_EQ(FBase->Table<TXiBulletin>()->Lire(FStandard).AFPS.IntituleBulletin, Conversion ? Nouveau : Ancien);
   }
   for (const TypeEtapeCorrection E : {ECC_AttestationsBulletins, ECC_PeriodesDesClasses, ECC_PeriodesDesClassesSuite,
                                       ECC_Periodes, ECC_PeriodesSuite, ECC_LiensClassesSansPeriode})
