@@ -129,8 +129,9 @@ bool ServiceActifDansPeriodesDuDevoirCourant();
 // The service is active in both periods of every link of the test; false without a link.
 bool ServiceActifDansPeriodesDuDevoir(Cardinal ANumeroDevoir, Cardinal ANumeroService);
 // A callback over the current test's services, AData pointing to a service number: when the
-// criteria take the current test, the current link goes to that service, or, when it has a
-// group, to its class part of the class of the link's service. False.
+// criteria take the current test, the current link (the current test's with the current
+// service) goes to that service, or, when it has a group, to its class part of the class of the
+// link's service. False.
 bool AffecterRelationCouranteAuServiceDeClasse(void* AData);
 // The link's test put in a new sub-service of the link's service (a new sub-subject of its
 // subject, the sub-service, the test linked to it in the link's periods), unless a sub-service

@@ -247,8 +247,9 @@ bool ServiceActifDansPeriodesDuDevoir(Cardinal ANumeroDevoir, Cardinal ANumeroSe
 bool AffecterRelationCouranteAuServiceDeClasse(void* AData) {
   const TXiService* S = TableCourante<TXiService>();
   const TLiens* L = TableCourante<TLiens>();
-  const Cardinal Lien = NumeroCourant<TLiens>();
-  if (!S || !L || !AData || Lien == 0 || !DevoirCourantRetenuPourLaClasse(nullptr)) return false;
+  // The walk's current link: the current test's with the current service.
+  const Cardinal Lien = L ? L->GetNumeroRelation(NumeroCourant<TXiDevoir>(), NumeroCourant<TXiService>()) : 0;
+  if (!S || !AData || Lien == 0 || !DevoirCourantRetenuPourLaClasse(nullptr)) return false;
   const Cardinal Service = *static_cast<const Cardinal*>(AData);
   Cardinal Cible = Service;
   if (S->GetNumeroGroupe(Service) != 0) {
@@ -374,11 +375,12 @@ void RepartirDevoirsApresConversion() {
           RemplirCriteresPeriodeNotation(NotationParDefaut, R.NumeroPeriodeNotationPrincipale, Criteres, 0, 0);
           Contexte->SetCriteresPeriodeNotation(Criteres);
         }
-        if (NombreSousServicesNotes(Criteres, true) > 0 && PlacerDevoirDansSousService(-1, N))
+        if (NombreSousServicesNotes(Criteres, true) > 0 && PlacerDevoirDansSousService(-1, N)) {
           DetruireRelationDevoirService(N);
-        continue;
+          continue;
+        }
       }
-      if (DevoirsVus.Contient(R.NumeroDevoir)) continue;
+      if (!Partie || DevoirsVus.Contient(R.NumeroDevoir)) continue;
       DevoirsVus.Ajouter(R.NumeroDevoir);
       const Cardinal Pere = S->GetNumeroServicePere(R.NumeroService);
       S->Courant().Acceder(Pere);

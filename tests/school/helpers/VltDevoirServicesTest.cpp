@@ -9,6 +9,7 @@
 
 #include "school/helpers/VltDevoir.h"
 #include "school/helpers/VltRelationPeriodeNotationClasse.h"
+#include "school/helpers/VltService.h"
 #include "school/services/teaching/I_ServicesFamillesMatieres.h"
 #include "school/services/teaching/ServicesServiceProvisoires.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
@@ -249,6 +250,34 @@ TEST_F(DevoirsServices, DevoirPlaceDansUnSousService) {
   EXPECT_EQ(Services().GetNumeroServicePere(Cree), S);
   EXPECT_EQ(Liens().Lire(Liens().GetNumeroRelation(Nouveau, Cree)).NumeroPeriodeNotationSecondaire, FPB);
   EXPECT_EQ(SousMatieres->FAppels, 2);
+}
+
+// A test made with its links becomes current; after a conversion, the link of a group's test in
+// another class goes to the group's class part of that class, the first link staying.
+TEST_F(DevoirsServices, CreationEtRepartitionSurLesParties) {
+  ASSERT_TRUE(CreerDevoirEtAcceder(FGroupe, 45200, 256, false, false, false, u"", 20, false, 0, 1, {FP1}, {FPA}, {0}));
+  const Cardinal Cree = Devoirs().Courant().NumeroArticleCourant();
+  EXPECT_EQ(Liens().GetListeServicesDeDevoir(Cree), (TCardinalDynArray{FP1}));
+  EXPECT_FALSE(CreerDevoirEtAcceder(FGroupe, 45200, 256, false, false, false, u"", 20, false, 0, 2, {FP1}, {FPA}, {0}));
+  EXPECT_EQ(Devoirs().Courant().NumeroArticleCourant(), Cree);
+
+  const Cardinal DeK2 = Service(GS_Matiere, FMatiere, FK2, 0, 0);
+  const Cardinal D = Devoir(FGroupe);
+  const Cardinal Premier = Lien(D, FP1, FPA), Autre = Lien(D, DeK2, FPA);
+  RepartirDevoirsApresConversion();
+  EXPECT_EQ(Liens().Lire(Premier).NumeroService, FP1);
+  EXPECT_EQ(Liens().Lire(Autre).NumeroService, FP2);
+
+  // Over a test's services: to the group's class part of the link's class, or to a service
+  // without group itself.
+  const Cardinal Seul = Devoir(FGroupe), Cible = Service(GS_Matiere, FMatiere, FK1, 0, 0);
+  const Cardinal LienSeul = Lien(Seul, DeK2, FPA);
+  Devoirs().Courant().Acceder(Seul);
+  for (const auto& [Service, Attendu] : {std::pair{FGroupe, FP2}, std::pair{Cible, Cible}}) {
+    Cardinal Donnee = Service;
+    ParcourirServicesDuDevoirCourant(&AffecterRelationCouranteAuServiceDeClasse, &Donnee);
+    EXPECT_EQ(Liens().Lire(LienSeul).NumeroService, Attendu);
+  }
 }
 
 // At every load, converted or not: a link whose test is gone is destroyed, journalled after the

@@ -9,6 +9,7 @@
 #include "core/base/Chaines.h"
 
 #include "school/helpers/VltRelationPeriodeNotationClasse.h"
+#include "school/helpers/VltPeriodeNotation.h"
 #include "school/helpers/VltService.h"
 #include "school/services/assessment/ServicesNotationProvisoires.h"
 #include "school/services/teaching/ServicesServiceProvisoires.h"
@@ -216,6 +217,68 @@ TEST_F(PeriodesNotationEssai, RelationsCompleteesDuService) {
   const Integer Avant = LiensServices().NombreArticles();
   CompleterRelationsPeriodeNotationDuService(S);
   EXPECT_EQ(LiensServices().NombreArticles(), Avant);
+}
+
+// The questions over the services' relations: the current period and the service's rhythm (a
+// group of several rhythms through its students' classes), activity in a period of its class's
+// rhythm, the average by sub-subject under the base's criteria, the relation the criteria name.
+TEST_F(PeriodesNotationEssai, QuestionsDesRelationsDeService) {
+  const Cardinal KT = Classe(Trimestrielle, u"6A"), KS = Classe(Semestrielle, u"6B"), M = Matiere(u"MATHS");
+  const Cardinal Libre = Periode(OCPN_Utilisateur, u"Stage", {Aucun});
+  TypeGroupe G{};
+  G.Ident = 170;
+  G.GenreNotation = Multiple;
+  const Cardinal Groupe = FBase->Table<TXiGroupe>()->CreerArticleSansControle(G);
+  const Cardinal E = Eleve(u"Alpha");
+  Membre(E, qv::Groupe, Groupe, cPremierJour, cDernierJour);
+  Membre(E, qv::Classe, KS, cPremierJour, cDernierJour);
+  const Cardinal SK = Service(GS_Matiere, M, KT, 0, 0), SG = Service(GS_Matiere, M, 0, Groupe, 0);
+  const std::tuple<Cardinal, Integer, bool> Convient[] = {
+      {SK, pnTrimestre1, true}, {SK, pnSemestre1, false}, {SK, -1, true},
+      {SG, pnSemestre2, true},  {SG, pnTrimestre2, false}, {SG, pnAnnuelle, false},
+  };
+  for (const auto& [S, P, Attendu] : Convient) {
+    Services().Courant().Acceder(S);
+    Periodes().Courant().Acceder(P < 0 ? Libre : FP[P]);
+    EXPECT_EQ(PeriodeCouranteConvientAuServiceCourant(), Attendu) << S << " " << P;
+  }
+  // Active in a period of its class's rhythm only.
+  Services().Courant().Acceder(SK);
+  EXPECT_FALSE(ServiceActifDansUnePeriodeDeSaClasse(SK));
+  LienService(FP[pnSemestre1], SK);
+  EXPECT_FALSE(ServiceActifDansUnePeriodeDeSaClasse(SK));
+  const Cardinal T2 = LienService(FP[pnTrimestre2], SK, true, true);
+  EXPECT_TRUE(ServiceActifDansUnePeriodeDeSaClasse(SK));
+  // The father's relation: active without one, marks above 10 only with it.
+  const Cardinal Sous = Service(GS_SousMatiere, M, KT, 0, 0, SK);
+  Services().Courant().Acceder(Sous);
+  Periodes().Courant().Acceder(FP[pnTrimestre2]);
+  EXPECT_TRUE(PeriodeActiveDuServicePrincipal());
+  EXPECT_TRUE(NotesSupA10DuServicePrincipal());
+  Periodes().Courant().Acceder(FP[pnTrimestre3]);
+  EXPECT_TRUE(PeriodeActiveDuServicePrincipal());
+  EXPECT_FALSE(NotesSupA10DuServicePrincipal());
+  // By sub-subject under the base's criteria; the criteria's relation made current.
+  LiensServices().Modifier(T2, [&] {
+    TypeRelationPeriodeNotationService R = LiensServices().Lire(T2);
+    R.MoyenneParSousMatiere = true;
+    return R;
+  }());
+  const TContexteNotationSauve Sauve;
+  for (const auto& [Choix, P, Attendu] : std::initializer_list<std::tuple<TypeChoixNotation, Cardinal, bool>>{
+           {ParPeriode, FP[pnTrimestre2], true}, {ParPeriode, FP[pnTrimestre3], false}, {TousLesDevoirs, FP[pnTrimestre2], false}}) {
+    TypePeriodeNotationCalcul C;
+    C.ChoixNotation = Choix;
+    C.NumeroPeriodeNotation = P;
+    ContexteNotation()->SetCriteresPeriodeNotation(C);
+    Services().Courant().Acceder(Sous);
+    EXPECT_EQ(MoyenneParSousMatiereDuServiceCourant(), P == FP[pnTrimestre2]) << P;
+    EXPECT_EQ(MoyenneParSousMatiereServiceCourant(), P == FP[pnTrimestre2]) << P;
+    EXPECT_EQ(AccederARelationServiceSelonCriteres(C, SK), Attendu) << P;
+    if (Attendu) {
+      EXPECT_EQ(LiensServices().Courant().NumeroArticleCourant(), T2);
+    }
+  }
 }
 
 // The general coefficient of the current service: a simulation's whatever the class; a set's and
