@@ -36,6 +36,7 @@
 #include "school/helpers/VltMetaMatiere.h"
 #include "school/helpers/VltCahierDeTexte.h"
 #include "school/helpers/VltPublicationInternet.h"
+#include "school/helpers/VltRelationPeriodeNotationClasse.h"
 #include "school/helpers/VltEtiquetteCours.h"
 #include "school/helpers/VltProgression.h"
 #include "school/helpers/VltRelationPilierDeCompetence.h"
@@ -109,6 +110,7 @@ void AjouterModules(TListeModules& L) {
     InstallerTraitementApresChargementProgressions();
     InstallerRecalculRelationsProfMetaMatiere();
     InstallerCorrectionsServicesEtDevoirs();
+    InstallerCorrectionsPeriodesNotationEtDevoirs();
   }, [] {
     TNetBaseClientServeurVLT::DefinirControleApresChargement({});
     RetirerAccesOriginauxCopies();

@@ -59,6 +59,25 @@ bool AppelServiceVlt(F&& AAppel) {
   }
 }
 
+// A wrapper of one operation of I taking its arguments as they are: AppelServiceVlt over it.
+template <class I, class... P>
+bool AppelOperationVlt(void (I::*AOperation)(P...), std::type_identity_t<P>... AArguments) {
+  return AppelServiceVlt<I>([&](I& S) { (S.*AOperation)(AArguments...); });
+}
+
+// A wrapper's twin: the wrapper called for the current article of table T (0 without one, which
+// the service refuses).
+template <class T, class V>
+void AppelSurCourantVlt(bool (*AEnveloppe)(Cardinal, V), V AValeur);
+
+// A wrapper bool Enveloppe(number, value) calling Interface::Operation; with its twin void
+// Enveloppe(value) for the current article of Table.
+#define QV_ENVELOPPE_VLT(Enveloppe, Interface, Operation, Type) \
+  bool Enveloppe(Cardinal ANumero, Type AValeur) { return AppelOperationVlt(&Interface::Operation, ANumero, AValeur); }
+#define QV_ENVELOPPE_ET_JUMELLE_VLT(Enveloppe, Interface, Operation, Type, Table) \
+  QV_ENVELOPPE_VLT(Enveloppe, Interface, Operation, Type)                         \
+  void Enveloppe(Type AValeur) { AppelSurCourantVlt<Table, Type>(&Enveloppe, AValeur); }
+
 // A wrapper's creation: AAppel receives the service I and the number to fill; then the created
 // article is made the current article of table T. Whether both went through.
 template <class T, class I, class F>
@@ -152,6 +171,11 @@ template <class T>
 Cardinal NumeroCourant() {
   T* Table = TableCourante<T>();
   return Table ? Table->Courant().NumeroArticleCourant() : 0;
+}
+
+template <class T, class V>
+void AppelSurCourantVlt(bool (*AEnveloppe)(Cardinal, V), V AValeur) {
+  AEnveloppe(NumeroCourant<T>(), AValeur);
 }
 
 // The field of the table's current article set to AValeur and written back as that article in

@@ -5,6 +5,7 @@
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltDevoir.h"
 #include "school/helpers/VltPeriodeNotation.h"
+#include "school/helpers/VltRelationPeriodeNotationClasse.h"
 #include "school/helpers/VltService.h"
 #include "school/services/assessment/I_ServicesNotationProvisoires.h"
 #include "school/services/teaching/I_ServicesServiceProvisoires.h"
@@ -22,58 +23,10 @@ namespace qv {
 
 namespace {
 
-// The tests' and the links' wrappers: false when the call raises.
-bool ModifierServiceDevoir(Cardinal ADevoir, Cardinal AService) {
-  return AppelServiceVlt<IServiceDevoir>([&](IServiceDevoir& S) { S.ModifierService(ADevoir, AService); });
-}
-bool SupprimerDevoir(Cardinal ADevoir) {
-  return AppelServiceVlt<IServiceDevoir>(
-      [&](IServiceDevoir& S) { return S.SupprimerTableau({ADevoir}, OOT_AnnulerSiErreur); });
-}
-bool ModifierModificationClientDevoir(Cardinal ADevoir, bool AValeur) {
-  return AppelServiceVlt<IServiceDevoir>([&](IServiceDevoir& S) { S.ModifierModificationClient(ADevoir, AValeur); });
-}
-bool AffecterDevoirAuServiceEtAcceder(Cardinal ADevoir, Cardinal AService, Cardinal APrincipale, Cardinal ASecondaire) {
-  return CreerEtAcceder<TXiRelationDevoirService, IServiceRelationDevoirService>(
-      [&](IServiceRelationDevoirService& S, Cardinal& N) {
-        S.AffecterDevoirAuService(ADevoir, AService, APrincipale, ASecondaire, N);
-      });
-}
-
-// The (period, class) link made through the class periods' service; false when the call raises.
-bool CreerRelationPeriodeNotationClasse(Cardinal APeriode, Cardinal AClasse) {
-  return AppelServiceVlt<IServiceRelationPeriodeNotationClasse>([&](IServiceRelationPeriodeNotationClasse& S) {
-    Cardinal N = 0;
-    S.Creer(APeriode, AClasse, N);
-  });
-}
-
-// The current test's first linked service that exists made current; false when none.
-bool AccederAuServiceDuDevoirCourant() {
-  const TXiRelationDevoirService* L = TableCourante<TXiRelationDevoirService>();
-  TXiService* S = TableCourante<TXiService>();
-  const Cardinal D = NumeroCourant<TXiDevoir>();
-  if (!L || !S || D == 0) return false;
-  for (const Cardinal N : L->GetListeRelationsDeDevoir(D))
-    if (const Cardinal Service = L->Lire(N).NumeroService; S->ArticleExiste(Service)) return S->Courant().Acceder(Service);
-  return false;
-}
-
 // The tests of the current service alone, each made current: each test once, or one call per
 // link with ATousLesLiens.
 bool ParcourirDevoirsDuServiceSeul(const TRappelDevoir& ARappel, void* AData, bool ATousLesLiens) {
-  TBaseXiDor* B = BaseXiDorHelpers();
-  const TRequetesDevoir* R = B ? B->Requetes<TRequetesDevoir>() : nullptr;
-  TXiDevoir* D = TableCourante<TXiDevoir>();
-  const TXiRelationDevoirService* L = TableCourante<TXiRelationDevoirService>();
-  const Cardinal S = NumeroCourant<TXiService>();
-  if (!R || !D || !L || S == 0) return false;
-  TCardinalDynArray Devoirs;
-  if (ATousLesLiens)
-    for (const Cardinal N : R->GetListeRelationsDevoirsDeService(S, {})) Devoirs.push_back(L->Lire(N).NumeroDevoir);
-  else
-    Devoirs = R->GetListeDevoirsDeService(S, {});
-  return VisiterArticles(*D, Devoirs, ARappel, AData);
+  return ParcourirDevoirsDuServiceCourant(ARappel, AData, false, {}, false, false, ATousLesLiens, false);
 }
 
 TDateTime DateDernierDevoir(const std::function<bool(const TRappelDevoir&)>& AParcours, TDateTime ALimite) {
@@ -210,26 +163,6 @@ void VerifierDevoirsApresConversion(TNetBase& ABase) {
   ParcourirDevoirs(VerifierDevoirCourant, &V);
 }
 
-void CorrigerRelationsDevoirService(TNetBase& ABase) {
-  const TXiRelationDevoirService* L = TableCourante<TXiRelationDevoirService>();
-  const TXiDevoir* D = TableCourante<TXiDevoir>();
-  const TXiService* S = TableCourante<TXiService>();
-  if (!L || !D || !S) return;
-  bool Prepare = false;
-  for (const Cardinal N : L->ListeNumeros()) {
-    const TypeRelationDevoirService R = L->Lire(N);
-    if (D->ArticleExiste(R.NumeroDevoir) && S->ArticleExiste(R.NumeroService)) continue;
-    if (!Prepare && !(Prepare = PreparerSuppressionsApresChargement(&ABase, ABase.GetVersionOrigine(),
-                                                                      u"RELATIONDEVOIRSERVICE")))
-      return;
-    JournaliserSuppressionApresChargement(u"RELATIONDEVOIRSERVICE", L->IdentDeNumeroExistant(N),
-                                          R.NumeroDevoir == 0 || !D->ArticleExiste(R.NumeroDevoir)
-                                              ? u"lien sans devoir"
-                                              : u"lien sans service");
-    AppelServiceVlt<IServiceRelationDevoirService>([&](IServiceRelationDevoirService& X) { X.Supprimer(N); });
-  }
-}
-
 void CompleterRelationsPeriodeNotationClasseApresConversion(TNetBase& ABase) {
   const TXiPeriodeNotation* P = TableCourante<TXiPeriodeNotation>();
   const TXiClasse* C = TableCourante<TXiClasse>();
@@ -237,7 +170,7 @@ void CompleterRelationsPeriodeNotationClasseApresConversion(TNetBase& ABase) {
   if (!ABase.AEtat(EB_Conversion) || !P || !C || !R) return;
   for (const Cardinal Periode : P->ListeNumeros())
     for (const Cardinal Classe : C->ListeNumeros())
-      if (R->GetNumeroRelation(Classe, Periode) == 0) CreerRelationPeriodeNotationClasse(Periode, Classe);
+      if (R->GetNumeroRelation(Classe, Periode) == 0) CreerRelationPeriodeNotationClasseEtAcceder(Periode, Classe);
 }
 
 }  // namespace qv

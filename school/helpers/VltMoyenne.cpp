@@ -8,6 +8,7 @@
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltDevoir.h"
 #include "school/helpers/VltPeriodeNotation.h"
+#include "school/helpers/VltRelationPeriodeNotationClasse.h"
 #include "school/helpers/VltService.h"
 #include "school/tables/assessment/Requetes_CalculMoyenne.h"
 #include "school/tables/assessment/Requetes_Coefficient.h"
@@ -60,41 +61,6 @@ struct TContexteMoyenne {
   }
 };
 
-
-// MoyenneParSousMatiere of the (criteria period, S) relation for the current service, S being
-// the service it is attached to, else its father's father.
-bool MoyenneParSousMatiereDuServiceCourant(const TContexteMoyenne& C) {
-  const Cardinal Courant = C.Services->Courant().NumeroArticleCourant();
-  Cardinal S = NumeroServiceDeRattachement();
-  if (S == 0) S = C.Services->GetNumeroServicePereDuPere(Courant);
-  TypeRelationPeriodeNotationService R;
-  return C.RelationSelonCriteres(S, R) && R.MoyenneParSousMatiere;
-}
-
-// For a sub-subject service without class, the question holds for one of its class parts.
-bool MoyenneParSousMatiereServiceCourant(const TContexteMoyenne& C) {
-  const TypeService S = C.Services->Courant().Contenu;
-  if (S.GenreService == GS_Matiere || S.NumeroClasse != 0) return MoyenneParSousMatiereDuServiceCourant(C);
-  return ParcourirNumerosCourants(C.Services, C.Services->GetListeServicesFils(C.Services->Courant().NumeroArticleCourant()),
-                                  [&] { return MoyenneParSousMatiereDuServiceCourant(C); });
-}
-
-// The class's coefficient in the period; 256 without relation.
-Word CoefficientPeriodeDeClasse(Cardinal AClasse, Cardinal APeriode) {
-  const TXiRelationPeriodeNotationClasse* T = TableCourante<TXiRelationPeriodeNotationClasse>();
-  TypeRelationPeriodeNotationClasse R;
-  return T && T->LireArticle(T->GetNumeroRelation(AClasse, APeriode), R) ? R.Coefficient : Word(256);
-}
-
-// The general coefficient of the current service for the set and period (no simulation); the
-// coefficients' cursor on it when found.
-bool AccederAuCoefficientGeneralDuServiceCourant(Cardinal AJeu, Cardinal APeriode) {
-  TBaseXiDor* B = BaseXiDorHelpers();
-  const TRequetesCoefficient* R = B ? B->Requetes<TRequetesCoefficient>() : nullptr;
-  TXiCoefficientGeneral* T = TableCourante<TXiCoefficientGeneral>();
-  const Cardinal N = R && T ? R->GetNumeroCoefficientGeneral(NumeroCourant<TXiService>(), 0, AJeu, APeriode) : 0;
-  return N != 0 && T->Courant().Acceder(N);
-}
 
 // The criteria of the current base replaced, the rest of its state kept.
 void DefinirEtatDeLaMoyenne(const TypeEtatNotation& AEtat) {
@@ -199,7 +165,7 @@ void CalculerMoyennesDuService(Cardinal AService, Cardinal AProfesseur, Cardinal
   bool ParSousMatiereDuService = false;
   AvecCurseurSauve(*C.Services, [&] {
     AvecCurseurSauve(*C.Devoirs, [&] {
-      if (C.Services->Courant().Acceder(AService)) ParSousMatiereDuService = MoyenneParSousMatiereServiceCourant(C);
+      if (C.Services->Courant().Acceder(AService)) ParSousMatiereDuService = MoyenneParSousMatiereServiceCourant();
       for (const Cardinal T : Ensemble.GetTableau()) {
         if (!C.Services->Courant().Acceder(T)) continue;
         const TypeService S = C.Services->Courant().Contenu;
@@ -212,7 +178,7 @@ void CalculerMoyennesDuService(Cardinal AService, Cardinal AProfesseur, Cardinal
         if (Trouve == Cles.end()) {
           TypeMoyenneSousMatiere W;
           std::tie(W.NumeroMatiere, W.NumeroSousMatiere, W.NumeroGroupe, W.NumeroProfesseur) = Cle;
-          W.MoyenneParSousMatiere = MoyenneParSousMatiereServiceCourant(C);
+          W.MoyenneParSousMatiere = MoyenneParSousMatiereServiceCourant();
           TypeRelationPeriodeNotationService R;
           if (C.RelationSelonCriteres(T, R)) {
             W.UniquementNotesSupA10 = R.UniquementNotesSupA10;
@@ -283,7 +249,7 @@ void CalculerMoyenneDesServices(const TypeEnsembleCardinal& AServices, Cardinal 
           CalculerMoyennesDuService(S, AProfesseur, AClasse, true, true, B, N);
         C.Ajouter(Brutes, B, 256, Facultatif);
         const Cardinal Jeu = JeuCoefficientDeLEleve(Periode);
-        const bool Trouve = Coefficients && AccederAuCoefficientGeneralDuServiceCourant(Jeu, Periode);
+        const bool Trouve = Coefficients && AccederAuCoefficientGeneralDuServiceCourant(0, Jeu, Periode);
         C.Ajouter(Nettes, N, Trouve ? Coefficients->Courant().Contenu.Coefficient : Word(256), Facultatif);
       }
     };

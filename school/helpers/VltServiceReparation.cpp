@@ -5,6 +5,7 @@
 #include "core/base/Collation.h"
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltDevoir.h"
+#include "school/helpers/VltRelationPeriodeNotationClasse.h"
 #include "school/helpers/VltRelationProfMetaMatiere.h"
 #include "school/helpers/VltRelationRessourceEleve.h"
 #include "school/helpers/VltService.h"
@@ -229,34 +230,6 @@ Integer RealignerSousMatieresDesServices(const TypeVersion& AVersionOrigine, TNe
   return R;
 }
 
-namespace {
-
-// AService (its father for a class part) and the current service are both active in one period of
-// the current service's class's rhythm: its built-in periods, then those of the school's own.
-bool ServiceActifDansUnePeriodeDeSaClasse(Cardinal AService) {
-  const TRequetesServiceNotation* R = NotationReparation();
-  const TXiService* T = TableCourante<TXiService>();
-  const TXiPeriodeNotation* P = TableCourante<TXiPeriodeNotation>();
-  const TXiClasse* C = TableCourante<TXiClasse>();
-  const Cardinal Courant = NumeroCourant<TXiService>();
-  TypeService X;
-  TypeClasse K;
-  if (!R || !T || !P || !C || !T->LireArticle(AService, X) || !C->LireArticle(T->GetNumeroClasse(Courant), K)) return false;
-  const Cardinal S = X.NumeroClasse != 0 && X.NumeroGroupe != 0 ? T->GetNumeroServicePere(AService) : AService;
-  std::vector<TypeGenrePeriodeNotation> Genres;
-  if (K.GenreNotation == Trimestrielle) Genres = {pnTrimestre1, pnTrimestre2, pnTrimestre3};
-  if (K.GenreNotation == Semestrielle) Genres = {pnSemestre1, pnSemestre2};
-  if (K.GenreNotation == Annuelle) Genres = {pnAnnuelle};
-  TCardinalDynArray Periodes = P->GetListeNumerosPeriodesPredefinies(Genres);
-  for (const Cardinal N : P->GetListePeriodesNonPredefinies()) Periodes.push_back(N);
-  bool Actifs = false;
-  for (const Cardinal N : Periodes)
-    if (R->SontServicesActifsDansLaPeriode(N, S, Courant, false, Actifs)) return true;
-  return false;
-}
-
-}  // namespace
-
 bool ParcourirServicesDeLaClasseActifsAvecLeServiceCourant(const TRappelService& ARappel, void* AData) {
   TXiService* T = TableCourante<TXiService>();
   const Cardinal Depart = NumeroCourant<TXiService>();
@@ -292,6 +265,7 @@ void RestructurerServiceCourant(TypeEnsembleCardinal& AACompleter, TNetBase* ABa
   const Cardinal S = NumeroCourant<TXiService>();
   if (!T || !SousMatieres || S == 0) return;
   if (T->GetNumeroServicePere(S) == 0) ModifierPere(S, 0);
+  CompleterRelationsPeriodeNotationDuService(S);
   TypeService X = T->Lire(S);
   const bool Partie = X.NumeroClasse != 0 && X.NumeroGroupe != 0;
   // The subject of a sub-subject service is that of its sub-subject.
@@ -395,20 +369,23 @@ void CompleterPartiesDeClasse(const TypeEnsembleCardinal& AACompleter) {
   });
 }
 
-// The teachers' links of each service's levels made when missing.
+// Each service completed: the teachers' links of its levels made when missing, then its missing
+// period relations.
 void CompleterRelationsDesServices() {
   const TXiService* T = TableCourante<TXiService>();
   const TRequetesServiceNotation* R = NotationReparation();
   if (!T || !R) return;
   for (const Cardinal S : T->ListeNumeros()) {
     TypeService X;
-    const Cardinal Meta = T->GetNumeroMetaMatiere(S);
-    if (!T->LireArticle(S, X) || X.NumeroProfesseur == 0 || Meta == 0) continue;
-    const TCardinalDynArray Niveaux = X.NumeroClasse != 0 ? TCardinalDynArray{R->GetNumeroNiveauDeService(S)}
-                                                          : R->GetEnsembleNiveauxDeService(S).GetTableau();
-    for (const Cardinal N : Niveaux)
-      if (N != 0 && TRelationProfMetaMatiere::GetNumeroRelation(Meta, N, X.NumeroProfesseur) == 0)
-        CreerRelationProfMetaMatiereEtAcceder(X.NumeroProfesseur, Meta, N);
+    if (!T->LireArticle(S, X)) continue;
+    if (const Cardinal Meta = T->GetNumeroMetaMatiere(S); X.NumeroProfesseur != 0 && Meta != 0) {
+      const TCardinalDynArray Niveaux = X.NumeroClasse != 0 ? TCardinalDynArray{R->GetNumeroNiveauDeService(S)}
+                                                            : R->GetEnsembleNiveauxDeService(S).GetTableau();
+      for (const Cardinal N : Niveaux)
+        if (N != 0 && TRelationProfMetaMatiere::GetNumeroRelation(Meta, N, X.NumeroProfesseur) == 0)
+          CreerRelationProfMetaMatiereEtAcceder(X.NumeroProfesseur, Meta, N);
+    }
+    CompleterRelationsPeriodeNotationDuService(S);
   }
 }
 
@@ -450,7 +427,6 @@ void InstallerCorrectionsServicesEtDevoirs() {
     CorrigerServicesApresChargement(V, B);
   });
   DefinirEtapeCorrection(ECC_Devoirs, [](const TypeVersion&, TNetBase& B, Cardinal) { VerifierDevoirsApresConversion(B); });
-  DefinirEtapeCorrection(ECC_Periodes, [](const TypeVersion&, TNetBase& B, Cardinal) { CorrigerRelationsDevoirService(B); });
   DefinirEtapeCorrection(ECC_LiensPeriodesClasses, [](const TypeVersion&, TNetBase& B, Cardinal) {
     CompleterRelationsPeriodeNotationClasseApresConversion(B);
   });

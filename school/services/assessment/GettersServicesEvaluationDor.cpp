@@ -3,6 +3,9 @@
 #include "school/services/assessment/I_ServiceAppreciation.h"
 #include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
 #include "school/services/assessment/I_ServiceAppreciationGenerique.h"
+#include "school/services/assessment/I_ServiceBulletin.h"
+#include "school/services/assessment/I_ServiceCoefficientGeneral.h"
+#include "school/services/assessment/I_ServiceDevoir.h"
 #include "school/services/assessment/I_ServiceExamenScolaire.h"
 #include "school/services/assessment/I_ServiceJeuCoefficient.h"
 #include "school/services/assessment/I_ServiceMaquetteReleve.h"
@@ -11,9 +14,12 @@
 #include "school/services/assessment/I_ServiceOrientationEleve.h"
 #include "school/services/assessment/I_ServicePeriodeNotation.h"
 #include "school/services/assessment/I_ServiceRelationClassePilierDeCompetence.h"
+#include "school/services/assessment/I_ServiceRelationDevoirService.h"
 #include "school/services/assessment/I_ServiceRelationElevePilierDeCompetence.h"
 #include "school/services/assessment/I_ServiceRelationEleveSousItem.h"
 #include "school/services/assessment/I_ServiceRelationNiveauPeriodeNotation.h"
+#include "school/services/assessment/I_ServiceRelationPeriodeNotationClasse.h"
+#include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {
@@ -32,5 +38,11 @@ QV_DEFINIR_GETTER_SERVICE(IServiceRelationClassePilierDeCompetence, GetServiceRe
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationElevePilierDeCompetence, GetServiceRelationElevePilierDeCompetence)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationEleveSousItem, GetServiceRelationEleveSousItem)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationNiveauPeriodeNotation, GetServiceRelationNiveauPeriodeNotation)
+QV_DEFINIR_GETTER_SERVICE(IServiceBulletin, GetServiceBulletin)
+QV_DEFINIR_GETTER_SERVICE(IServiceCoefficientGeneral, GetServiceCoefficientGeneral)
+QV_DEFINIR_GETTER_SERVICE(IServiceDevoir, GetServiceDevoir)
+QV_DEFINIR_GETTER_SERVICE(IServiceRelationDevoirService, GetServiceRelationDevoirService)
+QV_DEFINIR_GETTER_SERVICE(IServiceRelationPeriodeNotationClasse, GetServiceRelationPeriodeNotationClasse)
+QV_DEFINIR_GETTER_SERVICE(IServiceRelationPeriodeNotationService, GetServiceRelationPeriodeNotationService)
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include "school/tables/assessment/TableDor_Appreciation.h"
 #include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
 #include "school/tables/assessment/TableDor_AppreciationGenerique.h"
+#include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_CoefficientGeneral.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_JeuCoefficient.h"
@@ -23,6 +24,7 @@ namespace qv {
 QV_DEFINIR_ENREGISTREURS_(QV_SERVICES_NOTATION_PROVISOIRES_)
 QV_DEFINIR_CLASSE(TServiceInfosBrevetEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationPeriodeNotationClasseProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceBulletinProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationPeriodeNotationEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceNoteDEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceOrientationEleveProvisoire, TServiceEnregistreur)
@@ -69,7 +71,7 @@ void TServiceInfosBrevetEleveProvisoire::ModifierEvaluationA2LangueRegionale(Car
 
 TServiceRelationPeriodeNotationClasseProvisoire::TServiceRelationPeriodeNotationClasseProvisoire(
     TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
+    : TIServiceRelationPeriodeNotationClasseNonConstruit(AListeProxies, ABase) {
   Recenser<IServiceRelationPeriodeNotationClasse>(cMasqueServiceServeurSeul);
 }
 
@@ -103,6 +105,38 @@ void TServiceRelationPeriodeNotationClasseProvisoire::ModifierArrondi(Cardinal A
   Enregistrer(u"ModifierArrondi", {double(ANumeroRelationPeriodeNotationClasse), double(AArrondi)});
   ModifierArticleVerifie(TableDeBase<TXiRelationPeriodeNotationClasse>(BaseXi()), ANumeroRelationPeriodeNotationClasse,
                          [&](TypeRelationPeriodeNotationClasse& R) { R.Arrondi = AArrondi; });
+}
+
+#define QV_SETTER_RELATION_CLASSE_(Operation, Type, Champ)                                                     \
+  void TServiceRelationPeriodeNotationClasseProvisoire::Operation(Cardinal ANumero, Type AValeur) {            \
+    ModifierChampEnregistre(u"" #Operation, TableDeBase<TXiRelationPeriodeNotationClasse>(BaseXi()), ANumero, \
+                            &TypeRelationPeriodeNotationClasse::Champ, AValeur);                              \
+  }
+QV_SETTER_RELATION_CLASSE_(ModifierNoteCloture, Boolean, NoteCloturee)
+QV_SETTER_RELATION_CLASSE_(ModifierApprCloture, Boolean, AppCloturee)
+QV_SETTER_RELATION_CLASSE_(ModifierDateClotureVS, TDateTime, DateClotureVS)
+QV_SETTER_RELATION_CLASSE_(ModifierDateBulletin, TDateTime, DatePublicationBulletin)
+QV_SETTER_RELATION_CLASSE_(ModifierDateReleve, TDateTime, DatePublicationReleve)
+#undef QV_SETTER_RELATION_CLASSE_
+
+TServiceBulletinProvisoire::TServiceBulletinProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TIServiceBulletinNonConstruit(AListeProxies, ABase) {
+  Recenser<IServiceBulletin>(cMasqueServiceServeurSeul);
+}
+
+void TServiceBulletinProvisoire::Creer(const String& ANom, Cardinal& ANumeroCree) {
+  Enregistrer(u"Creer", {});
+  ANumeroCree = CreerArticleVide(TableDeBase<TXiBulletin>(BaseXi()), [&](TypeBulletin& B) { B.Nom = ANom; });
+}
+
+void TServiceBulletinProvisoire::Modifier(Cardinal ANumeroBulletin, const TypeBulletin& ABulletin) {
+  Enregistrer(u"Modifier", {double(ANumeroBulletin)});
+  TServicesBase::VerifierArticleModifiable(TableDeBase<TXiBulletin>(BaseXi()), ANumeroBulletin);
+  ModifierBulletinSansProtection(BaseXi(), ANumeroBulletin, ABulletin);
+}
+
+void ModifierBulletinSansProtection(TBaseXi* ABase, Cardinal ANumeroBulletin, const TypeBulletin& ABulletin) {
+  ModifierSurModeleGardantIdent(TableDeBase<TXiBulletin>(ABase), ANumeroBulletin, ABulletin);
 }
 
 TServiceRelationPeriodeNotationEleveProvisoire::TServiceRelationPeriodeNotationEleveProvisoire(
@@ -230,7 +264,7 @@ TRef<IResultat> TServiceRelationEleveJeuCoefficientProvisoire::SupprimerTableau(
 
 TServiceCoefficientGeneralProvisoire::TServiceCoefficientGeneralProvisoire(
     TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
+    : TIServiceCoefficientGeneralNonConstruit(AListeProxies, ABase) {
   Recenser<IServiceCoefficientGeneral>(cMasqueServiceServeurSeul);
 }
 
@@ -302,6 +336,7 @@ void CreerServicesNotationProvisoires(TListeProxiesServicesInvocables* AListe, T
 }
 
 QV_SERVICE_LOCAL(TServiceAppreciationGeneriqueProvisoire)
+QV_SERVICE_LOCAL(TServiceBulletinProvisoire)
 QV_SERVICE_LOCAL(TServiceAppreciationProvisoire)
 QV_SERVICE_LOCAL(TServiceAppreciationAnnuelleProvisoire)
 QV_SERVICE_LOCAL(TServiceCoefficientGeneralProvisoire)

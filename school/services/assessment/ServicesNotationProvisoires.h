@@ -9,6 +9,7 @@
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/assessment/I_ServicesEvaluationProvisoires.h"
 #include "school/services/assessment/I_ServiceRelationNiveauPeriodeNotation.h"
+#include "school/services/assessment/I_ServiceBulletin.h"
 #include "school/services/assessment/I_ServicesNotationProvisoires.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/core/ServicesEnregistreurs.h"
@@ -16,6 +17,17 @@
 namespace qv {
 
 QV_SERVICES_NOTATION_PROVISOIRES_(QV_SERVICE_ENREGISTREUR_)
+
+QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceOrientationEleve)
+QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceAppreciationGenerique)
+QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceAppreciation)
+QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceAppreciationAnnuelle)
+QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceJeuCoefficient)
+QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceRelationEleveSousItem)
+QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceRelationNiveauPeriodeNotation)
+QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceRelationPeriodeNotationClasse)
+QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceCoefficientGeneral)
+QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceBulletin)
 
 class TServiceInfosBrevetEleveProvisoire : public TServiceEnregistreur, public virtual IServiceInfosBrevetEleve {
   QV_CLASSE(TServiceInfosBrevetEleveProvisoire)
@@ -29,10 +41,10 @@ class TServiceInfosBrevetEleveProvisoire : public TServiceEnregistreur, public v
                                            Cardinal AEvaluationA2LangueRegionale) override;
 };
 
-// The classes' links to the grading periods: the stand-in over their table, whose creation the class
-// service calls.
-class TServiceRelationPeriodeNotationClasseProvisoire : public TServiceEnregistreur,
-                                                        public virtual IServiceRelationPeriodeNotationClasse {
+// The classes' links to the grading periods: the stand-in over their table, whose creation,
+// deletion, report card and rounding the class service calls, whose closings, dates and report
+// card the domain helpers' wrappers call.
+class TServiceRelationPeriodeNotationClasseProvisoire : public TIServiceRelationPeriodeNotationClasseNonConstruit {
   QV_CLASSE(TServiceRelationPeriodeNotationClasseProvisoire)
   QV_INTERFACES(TServiceEnregistreur, IServiceRelationPeriodeNotationClasse)
  public:
@@ -41,10 +53,32 @@ class TServiceRelationPeriodeNotationClasseProvisoire : public TServiceEnregistr
   void Creer(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroClasse, Cardinal& ANumeroCree) override;
   // The link must exist; the table refuses while another record names it.
   void Supprimer(Cardinal ANumeroRelationPeriodeNotationClasse) override;
-  // The link must exist and be modifiable; the table checks the report card.
+  // Each setter: the link must exist and be modifiable; the table checks the report card.
   void ModifierBulletin(Cardinal ANumeroRelationPeriodeNotationClasse, Cardinal ANumeroBulletin) override;
   void ModifierArrondi(Cardinal ANumeroRelationPeriodeNotationClasse, TypeArrondi AArrondi) override;
+  void ModifierNoteCloture(Cardinal ANumeroRelationPeriodeNotationClasse, Boolean ACloturer) override;
+  void ModifierApprCloture(Cardinal ANumeroRelationPeriodeNotationClasse, Boolean ACloturer) override;
+  void ModifierDateClotureVS(Cardinal ANumeroRelationPeriodeNotationClasse, TDateTime ADateClotureVS) override;
+  void ModifierDateBulletin(Cardinal ANumeroRelationPeriodeNotationClasse, TDateTime ADate) override;
+  void ModifierDateReleve(Cardinal ANumeroRelationPeriodeNotationClasse, TDateTime ADate) override;
 };
+
+// The report-card templates: the stand-in over their table, whose creation by name and whole
+// change the domain helpers' wrappers call (the conversion of an older first-aid title).
+class TServiceBulletinProvisoire : public TIServiceBulletinNonConstruit {
+  QV_CLASSE(TServiceBulletinProvisoire)
+  QV_INTERFACES(TServiceEnregistreur, IServiceBulletin)
+ public:
+  TServiceBulletinProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  // The table's new template under that name (the table refuses a name held).
+  void Creer(const String& ANom, Cardinal& ANumeroCree) override;
+  // The template must exist and be modifiable (a locked one is refused); its ident kept.
+  void Modifier(Cardinal ANumeroBulletin, const TypeBulletin& ABulletin) override;
+};
+
+// A report card changed by the server's own routines, a locked one included (no proxy offers
+// it): the article must exist, its ident is kept, the table still checks its references and keys.
+void ModifierBulletinSansProtection(TBaseXi* ABase, Cardinal ANumeroBulletin, const TypeBulletin& ABulletin);
 
 // The students' mentions by period: the stand-in over their table, whose one operation the
 // student's deletion calls.
@@ -69,13 +103,6 @@ class TServiceNoteDEleveProvisoire : public TServiceEnregistreur, public virtual
   void Supprimer(Cardinal ANumeroArticle, Boolean AAvecMAJDevoir) override;
 };
 
-QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceOrientationEleve)
-QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceAppreciationGenerique)
-QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceAppreciation)
-QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceAppreciationAnnuelle)
-QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceJeuCoefficient)
-QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceRelationEleveSousItem)
-QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceRelationNiveauPeriodeNotation)
 
 // The stand-ins of the whole interfaces below answer "Opération non construite" for every
 // operation they do not override; each override records its call first.
@@ -165,7 +192,7 @@ class TServiceRelationEleveJeuCoefficientProvisoire : public TServiceEnregistreu
 
 // The general coefficients: the stand-in over their table, which a teaching service's coefficient
 // change and the classes' and simulations' deletions call.
-class TServiceCoefficientGeneralProvisoire : public TServiceEnregistreur, public virtual IServiceCoefficientGeneral {
+class TServiceCoefficientGeneralProvisoire : public TIServiceCoefficientGeneralNonConstruit {
   QV_CLASSE(TServiceCoefficientGeneralProvisoire)
   QV_INTERFACES(TServiceEnregistreur, IServiceCoefficientGeneral)
  public:

@@ -48,6 +48,11 @@ class TServiceEnregistreur : public TServicesBaseTransactionnel {
     return SupprimerTableauArticles(this, ATable, ANumeros, AOption,
                                     [&](Cardinal N) { SupprimerArticleVerifie(ATable, N); });
   }
+  // A setter of one field recorded (the number, then the value when it is a number or a date),
+  // then the field set on the article through the table's checks (ModifierChampVerifie).
+  template <class TTable, class TRecord, class V, class P>
+  void ModifierChampEnregistre(const char16_t* AOperation, TTable* ATable, Cardinal ANumero, V TRecord::*AChamp,
+                               const P& AValeur);
 
  private:
   std::vector<TAppelEnregistre> FAppels;
@@ -101,6 +106,15 @@ void ArgumentEnregistre(std::vector<double>& AArguments, T& AValeur) {
     AjouterArgumentEnregistre(AArguments, AValeur);
 }
 }  // namespace detail
+
+template <class TTable, class TRecord, class V, class P>
+void TServiceEnregistreur::ModifierChampEnregistre(const char16_t* AOperation, TTable* ATable, Cardinal ANumero,
+                                                   V TRecord::*AChamp, const P& AValeur) {
+  std::vector<double> Arguments{double(ANumero)};
+  detail::AjouterArgumentEnregistre(Arguments, AValeur);
+  Enregistrer(AOperation, std::move(Arguments));
+  ModifierChampVerifie(ATable, ANumero, AChamp, AValeur);
+}
 
 #define QV_ARGUMENT_ENREGISTRE_(Mode, Type, Nom) ::qv::detail::ArgumentEnregistre<::qv::TModeDeclare::Mode>(LArguments, Nom);
 #define QV_OPERATION_ENREGISTREE_(TypeResultat, Nom, ...)                         \

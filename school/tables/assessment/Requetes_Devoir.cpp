@@ -13,13 +13,14 @@ namespace qv {
 TRequetesDevoir::TRequetesDevoir(TXiDevoir* ADevoirs, TXiService* AServices, TXiRelationDevoirService* ARelations)
     : FDevoirs(ADevoirs), FServices(AServices), FRelations(ARelations) {}
 
-void TRequetesDevoir::Parcourir(Cardinal AService, TypeOptionsDevoirsDeService AOptions, bool ARelations,
-                                const TCardinalDynArray& AProfesseurs, TypeEnsembleCardinal& AResultat) const {
+bool TRequetesDevoir::ParcourirRelationsDevoirsDeService(Cardinal AService, TypeOptionsDevoirsDeService AOptions,
+                                                         const TCardinalDynArray& AProfesseurs,
+                                                         const TVisiteRelationDevoir& AVisite) const {
   const TypeService S = FServices->Lire(AService);
   if (S.NumeroClasse == 0) {
     for (const Cardinal F : FServices->GetListeServicesFils(AService))
-      Parcourir(F, AOptions, ARelations, AProfesseurs, AResultat);
-    return;
+      if (ParcourirRelationsDevoirsDeService(F, AOptions, AProfesseurs, AVisite)) return true;
+    return false;
   }
   bool LGarder = AProfesseurs.empty();
   if (!LGarder) {
@@ -29,21 +30,29 @@ void TRequetesDevoir::Parcourir(Cardinal AService, TypeOptionsDevoirsDeService A
   }
   if (LGarder) {
     for (const Cardinal N : FRelations->GetListeRelationsDeService(AService)) {
-      const TypeRelationDevoirService R = FRelations->Lire(N);
       if (AOptions.Contient(SansPeriodesCloturees) && FServiceNotation && FServiceNotation->EstRelationDevoirServiceCloturee(N))
         continue;
-      AResultat.Ajouter(ARelations ? N : R.NumeroDevoir);
+      if (AVisite(N, AService)) return true;
     }
   }
-  if (S.GenreService != GS_Matiere) return;
+  if (S.GenreService != GS_Matiere) return false;
   if (AOptions.Contient(AvecSousServices)) {
     const TypeEnsembleCardinal LSousServices = FServices->GetEnsembleSousServices(AService);
     for (Integer I = 0; I < LSousServices.Count(); ++I)
-      Parcourir(LSousServices.GetElement(I), AOptions, ARelations, AProfesseurs, AResultat);
+      if (ParcourirRelationsDevoirsDeService(LSousServices.GetElement(I), AOptions, AProfesseurs, AVisite)) return true;
   }
   if (AOptions.Contient(AvecServicesRattaches))
     for (const Cardinal R : FServices->GetListeServicesRattaches(AService))
-      Parcourir(R, AOptions, ARelations, AProfesseurs, AResultat);
+      if (ParcourirRelationsDevoirsDeService(R, AOptions, AProfesseurs, AVisite)) return true;
+  return false;
+}
+
+void TRequetesDevoir::Parcourir(Cardinal AService, TypeOptionsDevoirsDeService AOptions, bool ARelations,
+                                const TCardinalDynArray& AProfesseurs, TypeEnsembleCardinal& AResultat) const {
+  ParcourirRelationsDevoirsDeService(AService, AOptions, AProfesseurs, [&](Cardinal N, Cardinal) {
+    AResultat.Ajouter(ARelations ? N : FRelations->Lire(N).NumeroDevoir);
+    return false;
+  });
 }
 
 TCardinalDynArray TRequetesDevoir::GetListeDevoirsDeService(Cardinal AService, TypeOptionsDevoirsDeService AOptions,

@@ -4,6 +4,8 @@
 // when asked.
 #pragma once
 
+#include <functional>
+
 #include "core/base/EnsembleCardinal.h"
 #include "core/base/Types.h"
 #include "core/objets/InfoType.h"
@@ -36,6 +38,13 @@ class TRequetesDevoir : public TRequetesXi {
                                                       const TCardinalDynArray& AProfesseurs = {}) const;
   // The tests of every service of a group, ascending.
   TCardinalDynArray GetListeDevoirsDeGroupe(Cardinal AGroupe) const;
+  // The same walk in its order: each test-service relation of a service it keeps, with that
+  // service, passed to AVisite until it answers true (then true). The set of what was visited,
+  // when a caller wants each test once, is the caller's, one per walk.
+  using TVisiteRelationDevoir = std::function<bool(Cardinal ARelation, Cardinal AService)>;
+  bool ParcourirRelationsDevoirsDeService(Cardinal AService, TypeOptionsDevoirsDeService AOptions,
+                                          const TCardinalDynArray& AProfesseurs,
+                                          const TVisiteRelationDevoir& AVisite) const;
   // The walk finds no test (through the sub-services and attached services when the service has
   // sub-services).
   bool ServiceSansDevoir(Cardinal AService) const;

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "school/helpers/VltDevoir.h"
+#include "school/helpers/VltRelationPeriodeNotationClasse.h"
 #include "school/helpers/VltService.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
@@ -227,6 +228,7 @@ class CorrectionsServicesEtDevoirs : public VltDevoirReparation, public testing:
 
 TEST_P(CorrectionsServicesEtDevoirs, DansLOrdreEtJournalisees) {
   const bool Convertie = GetParam();
+  InstallerCorrectionsPeriodesNotationEtDevoirs();
   InstallerCorrectionsServicesEtDevoirs();
   DossierTemporaire Dossier;
   FichierLu(Dossier);

@@ -14,11 +14,14 @@ namespace test {
 namespace {
 
 // The general coefficients' stand-in: notes the coefficients deleted, refusing when told to.
-class TCoefficientsEssai : public TServicesBaseTransactionnel, public virtual IServiceCoefficientGeneral {
+class TCoefficientsEssaiNonConstruit : public TServicesBaseTransactionnel, public virtual IServiceCoefficientGeneral {
+  QV_OPERATIONS_NON_CONSTRUITES(IServiceCoefficientGeneral, TServicesBaseTransactionnel)
+};
+class TCoefficientsEssai : public TCoefficientsEssaiNonConstruit {
   QV_INTERFACES(TServicesBaseTransactionnel, IServiceCoefficientGeneral)
  public:
   TCoefficientsEssai(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase)
-      : TServicesBaseTransactionnel(AListe, ABase) {
+      : TCoefficientsEssaiNonConstruit(AListe, ABase) {
     Recenser<IServiceCoefficientGeneral>(cMasqueServiceServeurSeul);
   }
   void Creer(Cardinal, Cardinal, Cardinal, Cardinal, Word, Cardinal, Cardinal& ANumeroCree) override { ANumeroCree = 0; }

@@ -1,0 +1,177 @@
+// The interfaces of the classes' and services' grading periods, the report cards, the general
+// coefficients, the tests and their links: each one's GUID and operations in slot order, its
+// getter raising "Service non recensé" on a list without it; each stand-in answering "Opération
+// non construite" for what it does not build and acting on its table for what it does.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "core/base/Chaines.h"
+#include "core/base/Exception.h"
+#include "school/services/assessment/I_ServiceBulletin.h"
+#include "school/services/assessment/I_ServiceCoefficientGeneral.h"
+#include "school/services/assessment/I_ServiceDevoir.h"
+#include "school/services/assessment/I_ServiceRelationDevoirService.h"
+#include "school/services/assessment/I_ServiceRelationPeriodeNotationClasse.h"
+#include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
+#include "school/services/assessment/ServicesNotationProvisoires.h"
+#include "school/services/teaching/ServicesServiceProvisoires.h"
+#include "school/tables/assessment/TableDor_Devoir.h"
+#include "school/tables/assessment/TableDor_NoteDEleve.h"
+#include "school/tables/assessment/TableDor_PeriodeNotation.h"
+#include "school/tables/assessment/TableDor_RelationDevoirService.h"
+#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "tests/support/school/services/people/AideServicesScolaires.h"
+
+namespace qv {
+namespace test {
+namespace {
+
+struct TInterfaceNotation {
+  const char16_t* Nom;
+  TGUID Guid;
+  const TInfosInterfaceService& (*Infos)();
+  std::function<void(const TListeProxiesServicesInvocables*)> Getter;
+  std::vector<String> Operations;
+};
+
+TEST(InterfacesServicesNotation, OperationsDansLOrdreDesPositionsEtGetters) {
+  const std::vector<TInterfaceNotation> Interfaces = {
+      {u"IServiceRelationPeriodeNotationClasse", GUID("{3AED1794-3E69-45DF-ACF8-5A4BFCA2D2FC}"), &IServiceRelationPeriodeNotationClasse::InfosService,
+       [](const TListeProxiesServicesInvocables* L) { GetServiceRelationPeriodeNotationClasse(L); },
+       {u"CreerSurModele", u"Creer", u"ModifierCoefficient", u"ModifierArrondi", u"ModifierNoteCloture", u"ModifierNoteClotureDuTableau",
+        u"ModifierApprCloture", u"ModifierApprClotureDuTableau", u"ModifierB2ICloture", u"ModifierB2IClotureDuTableau", u"ModifierBulletin",
+        u"ModifierBulletinDuTableau", u"ModifierDateClotureVS", u"ModifierDateClotureVSDuTableau",
+        u"ModifierDateClotureVSDuTableauParLaDateConseil", u"ModifierDateBulletin", u"ModifierTableauDatePublicationBulletin",
+        u"ModifierPublierBulletin", u"ModifierTableauPublierBulletin", u"ModifierDateReleve", u"ModifierTableauDatePublicationReleve",
+        u"ModifierPublierReleve", u"ModifierTableauPublierReleve", u"ModifierDateConseilClasse", u"Supprimer"}},
+      {u"IServiceRelationPeriodeNotationService", GUID("{D730A6B9-2D9C-4518-9E06-EC304C4EE019}"), &IServiceRelationPeriodeNotationService::InfosService,
+       [](const TListeProxiesServicesInvocables* L) { GetServiceRelationPeriodeNotationService(L); },
+       {u"CreerSurModele", u"Creer", u"Modifier", u"ModifierPeriodeActive", u"ModifierMoyenneParSousMatiere", u"ModifierRefBulletinSurLaClasse",
+        u"ModifierAvecBonus", u"ModifierUniquementNotesSupA10", u"ModifierCoefficientService", u"ModifierCoefficientNoteHaute",
+        u"ModifierCoefficientNoteBasse", u"ModifierArrondi", u"ModifierArrondiMoyClasseGroupe", u"InverserActivitePeriode",
+        u"ModifierNombreECTS", u"Supprimer", u"SupprimerTableau"}},
+      {u"IServiceBulletin", GUID("{78CFFC0D-4FAB-4FB8-A65F-3202DE0C4400}"), &IServiceBulletin::InfosService,
+       [](const TListeProxiesServicesInvocables* L) { GetServiceBulletin(L); },
+       {u"CreerSurModele", u"Creer", u"Modifier", u"ModifierNom", u"ModifierNumeroEntete", u"Supprimer", u"SupprimerTableau"}},
+      {u"IServiceCoefficientGeneral", GUID("{9C2D0ABB-8605-463A-AFFB-DE3CA346D3DE}"), &IServiceCoefficientGeneral::InfosService,
+       [](const TListeProxiesServicesInvocables* L) { GetServiceCoefficientGeneral(L); },
+       {u"Creer", u"Modifier", u"ModifierValeurCoefficient", u"Supprimer"}},
+      {u"IServiceDevoir", GUID("{EAF821A5-D2F7-41BB-8B5A-5D6D74F0D7DD}"), &IServiceDevoir::InfosService,
+       [](const TListeProxiesServicesInvocables* L) { GetServiceDevoir(L); },
+       {u"CreerSurModele", u"CreerSimple", u"Creer", u"Modifier", u"ModifierService", u"ModifierDate", u"ModifierDatePublication",
+        u"ModifierCoefficient", u"ModifierCommentaire", u"ModifierBareme", u"ModifierRamenerSur20", u"ModifierModificationClient",
+        u"ModifierFaculatif", u"ModifierFacultatifTableau", u"ModifierVerrouillage", u"ModifierVerrouillageTableau", u"ModifierPeriode",
+        u"ModifierPeriodeTableau", u"ModifierParametrage", u"CalculerMoyenneEtEcartType", u"Supprimer", u"SupprimerTableau"}},
+      {u"IServiceRelationDevoirService", GUID("{2940CD4B-9DC1-45DF-B37B-25447570EB90}"), &IServiceRelationDevoirService::InfosService,
+       [](const TListeProxiesServicesInvocables* L) { GetServiceRelationDevoirService(L); },
+       {u"AffecterDevoirAuService", u"Modifier", u"ModifierPeriodePrincipale", u"ModifierPeriodeSecondaire", u"ModifierService",
+        u"ModifierPeriodesDuDevoirNumeroPourTableau", u"Detruire", u"Supprimer", u"SupprimerTableau"}},
+  };
+  for (const TInterfaceNotation& I : Interfaces) {
+    SCOPED_TRACE(StringVersUtf8(I.Nom));
+    const TInfosInterfaceService& Infos = I.Infos();
+    EXPECT_EQ(Infos.Nom(), I.Nom);
+    EXPECT_TRUE(Infos.Guid() == I.Guid);
+    ASSERT_EQ(Infos.NombreMethodes(), Integer(I.Operations.size()));
+    for (size_t P = 0; P < I.Operations.size(); ++P) EXPECT_EQ(Infos.Methode(Integer(P))->FNom, I.Operations[P]) << P;
+    TListeProxiesServicesInvocables Vide;
+    try {
+      I.Getter(&Vide);
+      ADD_FAILURE() << "no error";
+    } catch (const Exception& E) {
+      EXPECT_EQ(E.Message().rfind(u"Service non recensé {", 0), 0u) << StringVersUtf8(E.Message());
+    }
+  }
+}
+
+// Over a base: one operation of each stand-in that is not built says so and changes nothing; the
+// tests' stand-in makes a test with its links in one go (the arrays must agree), deletes it with
+// its marks and links, and the links' stand-in destroys a link.
+class StandInsNotation : public ::testing::Test {
+ protected:
+  template <class T>
+  T& Table() { return *TableDeBase<T>(FBase.get()); }
+  TListeProxiesServicesInvocables* Liste() { return &FEnvironnement.FListe; }
+  template <class T, class R>
+  Cardinal Article(R AArticle) {
+    AArticle.Ident = 100 + Table<T>().NombreArticles();
+    return Table<T>().CreerArticleSansControle(AArticle);
+  }
+
+  std::unique_ptr<TBaseXiVlt> FBase = TBaseXi::Creer<TBaseXiVlt>(0);
+  TEnvironnementServices FEnvironnement{FBase.get()};
+};
+
+TEST_F(StandInsNotation, CeQuiNEstPasConstruitLeDitEtLeResteAgitSurLesTables) {
+  Creer<TServiceRelationPeriodeNotationClasseProvisoire>(Liste(), FBase.get());
+  Creer<TServiceBulletinProvisoire>(Liste(), FBase.get());
+  Creer<TServiceCoefficientGeneralProvisoire>(Liste(), FBase.get());
+  Creer<TIServiceRelationPeriodeNotationServiceProvisoire>(Liste(), FBase.get());
+  const TRef<TIServiceDevoirProvisoire> Devoirs = Creer<TIServiceDevoirProvisoire>(Liste(), FBase.get());
+  Creer<TIServiceRelationDevoirServiceProvisoire>(Liste(), FBase.get());
+  const struct {
+    const char16_t* Operation;
+    std::function<void()> Appel;
+  } NonConstruites[] = {
+      {u"IServiceRelationPeriodeNotationClasse.ModifierDateConseilClasse",
+       [&] { GetServiceRelationPeriodeNotationClasse(Liste())->ModifierDateConseilClasse(1, 2, 3, true); }},
+      {u"IServiceRelationPeriodeNotationService.InverserActivitePeriode",
+       [&] { GetServiceRelationPeriodeNotationService(Liste())->InverserActivitePeriode(1); }},
+      {u"IServiceBulletin.Supprimer", [&] { GetServiceBulletin(Liste())->Supprimer(1); }},
+      {u"IServiceCoefficientGeneral.Modifier", [&] { GetServiceCoefficientGeneral(Liste())->Modifier(1, TypeCoefficientGeneral{}); }},
+      {u"IServiceDevoir.CalculerMoyenneEtEcartType", [&] { GetServiceDevoir(Liste())->CalculerMoyenneEtEcartType(1); }},
+      {u"IServiceRelationDevoirService.SupprimerTableau",
+       [&] { GetServiceRelationDevoirService(Liste())->SupprimerTableau({1}, OOT_ContinuerSiErreur); }},
+  };
+  for (const auto& C : NonConstruites) {
+    try {
+      C.Appel();
+      ADD_FAILURE() << StringVersUtf8(C.Operation);
+    } catch (const Exception& E) {
+      EXPECT_EQ(E.Message(), String(u"Opération non construite : ") + C.Operation);
+    }
+  }
+  EXPECT_TRUE(Devoirs->Appels().empty());
+
+  TypeService S{};
+  S.GenreService = GS_Matiere;
+  const Cardinal Service = Article<TXiService>(S);
+  S.NumeroClasse = 5;
+  const Cardinal Autre = Article<TXiService>(S);
+  TypePeriodeNotation P{};
+  P.Libelle = u"P";
+  const Cardinal Periode = Article<TXiPeriodeNotation>(P);
+  const TRef<IServiceDevoir> Service_ = GetServiceDevoir(Liste());
+  Cardinal D = 0;
+  EXPECT_THROW(Service_->Creer(Service, 45200, 256, false, false, false, u"", 20, false, 0, 2, {Service, Autre},
+                               {Periode}, {0, 0}, D),
+               Exception);
+  EXPECT_EQ(Table<TXiDevoir>().NombreArticles(), 0);
+  // A link the table refuses (no principal period) takes the test back with it.
+  EXPECT_THROW(Service_->Creer(Service, 45200, 256, false, false, false, u"", 20, false, 0, 2, {Service, Autre},
+                               {Periode, 0}, {0, 0}, D),
+               Exception);
+  EXPECT_EQ(Table<TXiDevoir>().NombreArticles(), 0);
+  Service_->Creer(Service, 45200, 256, false, false, false, u"Bilan", 20, false, 0, 2, {Service, Autre},
+                  {Periode, Periode}, {0, Periode}, D);
+  ASSERT_TRUE(Table<TXiDevoir>().ArticleExiste(D));
+  EXPECT_EQ(Table<TXiDevoir>().Lire(D).Commentaire, u"Bilan");
+  EXPECT_EQ(Table<TXiRelationDevoirService>().GetListeServicesDeDevoir(D), (TCardinalDynArray{Service, Autre}));
+  TypeNoteDEleve N{};
+  N.NumeroDevoir = D;
+  Article<TXiNoteDEleve>(N);
+  const Cardinal Lien = Table<TXiRelationDevoirService>().GetNumeroRelation(D, Autre);
+  GetServiceRelationDevoirService(Liste())->Detruire(Lien);
+  EXPECT_FALSE(Table<TXiRelationDevoirService>().ArticleExiste(Lien));
+  Service_->Supprimer(D);
+  EXPECT_FALSE(Table<TXiDevoir>().ArticleExiste(D));
+  EXPECT_EQ(Table<TXiNoteDEleve>().NombreArticles(), 0);
+  EXPECT_EQ(Table<TXiRelationDevoirService>().NombreArticles(), 0);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
