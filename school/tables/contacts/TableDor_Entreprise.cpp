@@ -14,12 +14,7 @@ QV_DEFINIR_CLASSE(TXiEntreprise, TXiEntreprise_Base)
 
 void TXiEntreprise::GetCoordonnees(Cardinal ANumero, TypeCoordonnees& ACoordonnees) const {
   const TArticle<TypeEntreprise>* A;
-  if (FCoordonnees && ChercherArticle(ANumero, A) && FCoordonnees->LireArticle(A->FContenu.NumeroCoordonnees, ACoordonnees))
-    return;
-  if (FCoordonnees)
-    FCoordonnees->InitialiserContenu(ACoordonnees);
-  else
-    ACoordonnees = TypeCoordonnees{};
+  LireCoordonneesOuDefaut(FCoordonnees, ChercherArticle(ANumero, A) ? A->FContenu.NumeroCoordonnees : 0, ACoordonnees);
 }
 
 Cardinal TXiEntreprise::GetNumeroParRaisonSociale(const String& ARaisonSociale, bool ASansCasseNiAccents) const {

@@ -13,12 +13,7 @@ QV_DEFINIR_CLASSE(TXiMaitreDeStage, TXiMaitreDeStage_Base)
 
 void TXiMaitreDeStage::GetCoordonnees(Cardinal ANumero, TypeCoordonnees& ACoordonnees) const {
   const TArticle<TypeMaitreDeStage>* A;
-  if (FCoordonnees && ChercherArticle(ANumero, A) && FCoordonnees->LireArticle(A->FContenu.NumeroCoordonnees, ACoordonnees))
-    return;
-  if (FCoordonnees)
-    FCoordonnees->InitialiserContenu(ACoordonnees);
-  else
-    ACoordonnees = TypeCoordonnees{};
+  LireCoordonneesOuDefaut(FCoordonnees, ChercherArticle(ANumero, A) ? A->FContenu.NumeroCoordonnees : 0, ACoordonnees);
 }
 
 QV_FABRIQUE_TABLE_VLT(TXiMaitreDeStage)

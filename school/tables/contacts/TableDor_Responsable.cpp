@@ -117,12 +117,7 @@ bool TXiResponsable::EstResponsableDelegue(Cardinal ANumero) const {
 
 void TXiResponsable::GetCoordonnees(Cardinal ANumero, TypeCoordonnees& ACoordonnees) const {
   const TArticle<TypeResponsable>* A;
-  if (FCoordonnees && ChercherArticle(ANumero, A) && FCoordonnees->LireArticle(A->FContenu.NumeroCoordonnees, ACoordonnees))
-    return;
-  if (FCoordonnees)
-    FCoordonnees->InitialiserContenu(ACoordonnees);
-  else
-    ACoordonnees = TypeCoordonnees{};
+  LireCoordonneesOuDefaut(FCoordonnees, ChercherArticle(ANumero, A) ? A->FContenu.NumeroCoordonnees : 0, ACoordonnees);
 }
 
 #define QV_CHAMP_COORDONNEES_(TypeR, Nom, Champ)         \

@@ -17,6 +17,12 @@ void TXiCoordonnees::InitialiserContenu(TypeCoordonnees& AEnregistrement) {
   if (FContact) AEnregistrement.TelephonePortable.Indicatif = FContact->GetIndicatifTelephonique();
 }
 
+void LireCoordonneesOuDefaut(TXiCoordonnees* ATable, Cardinal ANumero, TypeCoordonnees& ACoordonnees) {
+  if (ATable && ATable->LireArticle(ANumero, ACoordonnees)) return;
+  ACoordonnees = TypeCoordonnees{};
+  if (ATable) ATable->InitialiserContenu(ACoordonnees);
+}
+
 namespace {
 
 // The numbers of the addresses whose field AChamp equals ANumero, through that field's index.

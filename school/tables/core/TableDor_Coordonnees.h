@@ -26,4 +26,8 @@ class TXiCoordonnees : public TXiCoordonnees_Base {
   Cardinal VilleDeCoordonnees(Cardinal ANumero) const;
 };
 
+// The address ANumero of ATable into ACoordonnees; a missing one (number 0 among them) gives a new
+// address's defaults, no table a zeroed record. The people's and companies' GetCoordonnees.
+void LireCoordonneesOuDefaut(TXiCoordonnees* ATable, Cardinal ANumero, TypeCoordonnees& ACoordonnees);
+
 }  // namespace qv

@@ -74,10 +74,7 @@ void TXiPersonnel::GetAutorisation(Cardinal ANumero, TypeAutorisationPersonnel& 
 }
 
 void TXiPersonnel::GetCoordonnees(Cardinal ANumero, TypeCoordonnees& ACoordonnees) const {
-  const TypePersonnel L = Lire(ANumero);
-  if (FCoordonnees && FCoordonnees->LireArticle(L.NumeroCoordonnees, ACoordonnees)) return;
-  ACoordonnees = TypeCoordonnees{};
-  if (FCoordonnees) FCoordonnees->InitialiserContenu(ACoordonnees);
+  LireCoordonneesOuDefaut(FCoordonnees, Lire(ANumero).NumeroCoordonnees, ACoordonnees);
 }
 
 Cardinal TXiPersonnel::GetNumeroVille(Cardinal ANumero) const {

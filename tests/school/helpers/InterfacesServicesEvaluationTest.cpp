@@ -37,22 +37,15 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Matiere.h"
+#include "tests/support/services/AideInterfacesDeclarees.h"
 #include "tests/support/school/services/people/AideServicesScolaires.h"
 
 namespace qv {
 namespace test {
 namespace {
 
-struct TInterfaceEvaluation {
-  const char16_t* Nom;
-  TGUID Guid;
-  const TInfosInterfaceService& (*Infos)();
-  std::function<void(const TListeProxiesServicesInvocables*)> Getter;
-  std::vector<String> Operations;
-};
-
 TEST(InterfacesServicesEvaluation, OperationsDansLOrdreDesPositionsEtGetters) {
-  const std::vector<TInterfaceEvaluation> Interfaces = {
+  const std::vector<essai::TInterfaceOrdonnee> Interfaces = {
       {u"IServiceAppreciation", GUID("{573B8596-E97E-421C-B832-377AF69FEBBD}"), &IServiceAppreciation::InfosService, [](const TListeProxiesServicesInvocables* L) { GetServiceAppreciation(L); },
        {u"CreerSurModele", u"Creer", u"Modifier", u"ModifierIntitule", u"ModifierEvolution", u"Supprimer", u"SupprimerTableau"}},
       {u"IServiceAppreciationAnnuelle", GUID("{64000582-BDDC-4B7D-A4D7-E6C4E156BFBB}"), &IServiceAppreciationAnnuelle::InfosService, [](const TListeProxiesServicesInvocables* L) { GetServiceAppreciationAnnuelle(L); },
@@ -109,21 +102,7 @@ TEST(InterfacesServicesEvaluation, OperationsDansLOrdreDesPositionsEtGetters) {
         u"ModifierDateEvaluation", u"ModifierDateEvaluationTableau", u"ModifierDonneeImportee", u"ModifierIndividu",
         u"ModifierIndividuTableau", u"ModifierNumeroRelElevePilier", u"CreerListe", u"Supprimer", u"SupprimerTableau"}},
   };
-  for (const TInterfaceEvaluation& I : Interfaces) {
-    SCOPED_TRACE(StringVersUtf8(I.Nom));
-    const TInfosInterfaceService& Infos = I.Infos();
-    EXPECT_EQ(Infos.Nom(), I.Nom);
-    EXPECT_TRUE(Infos.Guid() == I.Guid);
-    ASSERT_EQ(Infos.NombreMethodes(), Integer(I.Operations.size()));
-    for (size_t P = 0; P < I.Operations.size(); ++P) EXPECT_EQ(Infos.Methode(Integer(P))->FNom, I.Operations[P]) << P;
-    TListeProxiesServicesInvocables Vide;
-    try {
-      I.Getter(&Vide);
-      ADD_FAILURE() << "no error";
-    } catch (const Exception& E) {
-      EXPECT_EQ(E.Message().rfind(u"Service non recensé {", 0), 0u) << StringVersUtf8(E.Message());
-    }
-  }
+  essai::VerifierOperationsDansLOrdre(Interfaces);
 }
 
 // The appraisals' and the general coefficients' stand-ins over a base: what they build acts on

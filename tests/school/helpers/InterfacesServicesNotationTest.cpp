@@ -23,22 +23,15 @@
 #include "school/tables/assessment/TableDor_RelationDevoirService.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/core/BaseXiVlt.h"
+#include "tests/support/services/AideInterfacesDeclarees.h"
 #include "tests/support/school/services/people/AideServicesScolaires.h"
 
 namespace qv {
 namespace test {
 namespace {
 
-struct TInterfaceNotation {
-  const char16_t* Nom;
-  TGUID Guid;
-  const TInfosInterfaceService& (*Infos)();
-  std::function<void(const TListeProxiesServicesInvocables*)> Getter;
-  std::vector<String> Operations;
-};
-
 TEST(InterfacesServicesNotation, OperationsDansLOrdreDesPositionsEtGetters) {
-  const std::vector<TInterfaceNotation> Interfaces = {
+  const std::vector<essai::TInterfaceOrdonnee> Interfaces = {
       {u"IServiceRelationPeriodeNotationClasse", GUID("{3AED1794-3E69-45DF-ACF8-5A4BFCA2D2FC}"), &IServiceRelationPeriodeNotationClasse::InfosService,
        [](const TListeProxiesServicesInvocables* L) { GetServiceRelationPeriodeNotationClasse(L); },
        {u"CreerSurModele", u"Creer", u"ModifierCoefficient", u"ModifierArrondi", u"ModifierNoteCloture", u"ModifierNoteClotureDuTableau",
@@ -70,21 +63,7 @@ TEST(InterfacesServicesNotation, OperationsDansLOrdreDesPositionsEtGetters) {
        {u"AffecterDevoirAuService", u"Modifier", u"ModifierPeriodePrincipale", u"ModifierPeriodeSecondaire", u"ModifierService",
         u"ModifierPeriodesDuDevoirNumeroPourTableau", u"Detruire", u"Supprimer", u"SupprimerTableau"}},
   };
-  for (const TInterfaceNotation& I : Interfaces) {
-    SCOPED_TRACE(StringVersUtf8(I.Nom));
-    const TInfosInterfaceService& Infos = I.Infos();
-    EXPECT_EQ(Infos.Nom(), I.Nom);
-    EXPECT_TRUE(Infos.Guid() == I.Guid);
-    ASSERT_EQ(Infos.NombreMethodes(), Integer(I.Operations.size()));
-    for (size_t P = 0; P < I.Operations.size(); ++P) EXPECT_EQ(Infos.Methode(Integer(P))->FNom, I.Operations[P]) << P;
-    TListeProxiesServicesInvocables Vide;
-    try {
-      I.Getter(&Vide);
-      ADD_FAILURE() << "no error";
-    } catch (const Exception& E) {
-      EXPECT_EQ(E.Message().rfind(u"Service non recensé {", 0), 0u) << StringVersUtf8(E.Message());
-    }
-  }
+  essai::VerifierOperationsDansLOrdre(Interfaces);
 }
 
 // Over a base: one operation of each stand-in that is not built says so and changes nothing; the

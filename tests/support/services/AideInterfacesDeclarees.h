@@ -72,4 +72,33 @@ inline void VerifierInterfacesDeclarees(const std::vector<TInterfaceDeclaree>& A
   }
 }
 
+// An interface's operations by name, in slot order, with its getter over a list.
+struct TInterfaceOrdonnee {
+  const char16_t* Nom;
+  TGUID Guid;
+  const TInfosInterfaceService& (*Infos)();
+  std::function<void(const TListeProxiesServicesInvocables*)> Getter;
+  std::vector<String> Operations;
+};
+
+// Each interface's name, GUID and operations in slot order; its getter raising the list's
+// "Service non recensé %s" on a list without it.
+inline void VerifierOperationsDansLOrdre(const std::vector<TInterfaceOrdonnee>& AInterfaces) {
+  for (const TInterfaceOrdonnee& I : AInterfaces) {
+    SCOPED_TRACE(StringVersUtf8(I.Nom));
+    const TInfosInterfaceService& Infos = I.Infos();
+    EXPECT_EQ(Infos.Nom(), I.Nom);
+    EXPECT_TRUE(Infos.Guid() == I.Guid);
+    ASSERT_EQ(Infos.NombreMethodes(), Integer(I.Operations.size()));
+    for (size_t P = 0; P < I.Operations.size(); ++P) EXPECT_EQ(Infos.Methode(Integer(P))->FNom, I.Operations[P]) << P;
+    TListeProxiesServicesInvocables Vide;
+    try {
+      I.Getter(&Vide);
+      ADD_FAILURE() << "no error";
+    } catch (const Exception& E) {
+      EXPECT_EQ(E.Message().rfind(u"Service non recensé {", 0), 0u) << StringVersUtf8(E.Message());
+    }
+  }
+}
+
 }  // namespace qv::essai
