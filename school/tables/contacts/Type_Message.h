@@ -29,6 +29,9 @@ QV_ENUMERATION(TypeOrigineCreationLettreType, OCLT_Utilisateur, OCLT_Pre_RespAbs
                OCLT_Pre_EleveCertifScoDouble, OCLT_Pre_PersonnelConvocationConseils, OCLT_Pre_MDSEspaceEntreprise,
                OCLT_Pre_ProfStage)
 
+// The only origin of an e-mail template.
+QV_ENUMERATION(TypeOrigineCreationMailType, OCMT_Utilisateur)
+
 // The category of an e-mail template.
 QV_ENUMERATION(TypeCategorieModeleMail, CMM_FicheCours, CMM_FicheAbsences, CMM_FicheConseils, CMM_Divers)
 
