@@ -1,13 +1,17 @@
 #include "school/helpers/VltEleve.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/base/Chaines.h"
 #include "core/base/Collation.h"
+#include "core/systeme/Type_LoginCrypte.h"
+#include "core/systeme/Type_MotDePasseCrypte.h"
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltRelationEleveResponsable.h"
 #include "school/helpers/VltResponsable.h"
 #include "school/helpers/VltService.h"
+#include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
@@ -302,8 +306,110 @@ bool GetEleveParIdPrv(Cardinal AIdPrv, Cardinal& ANumero) {
 
 // --- Wrappers
 
+namespace {
+
+// Kind P over the students' service.
+template <class F>
+bool AppelEleve(F&& AOperation) {
+  return AppelGarde(&GetServiceEleve, std::forward<F>(AOperation));
+}
+
+// Kind T over the students' service: AOperation(S, the array, the option).
+template <class F>
+bool AppelElevesTableau(const TCardinalDynArray& AEleves, F&& AOperation) {
+  return AppelGardeTableau(&GetServiceEleve, AEleves, std::forward<F>(AOperation));
+}
+
+}  // namespace
+
+bool CreerEleveDansClasse(const String& ANom, const String& APrenom, TDateTime ADateNaissance,
+                          Cardinal ANumeroClasse, Cardinal& ANumeroCree) {
+  Cardinal Cree = 0;
+  const bool Fait = AppelGardeCreation<TXiEleve>(&GetServiceEleve, [&](IServiceEleve& S, Cardinal& N) {
+    S.CreerDansClasse(ANom, APrenom, ADateNaissance, ANumeroClasse, N);
+    Cree = N;
+  });
+  ANumeroCree = Fait ? Cree : 0;
+  return Fait;
+}
+
+bool ModifierEleveSurModele(Cardinal ANumero, const TypeEleve& AEleve, bool ATenterDeRestaurer,
+                            bool AGererSortieEtablissement) {
+  return AppelEleve([&](IServiceEleve& S) {
+    S.ModifierSurModele(ANumero, AEleve, ATenterDeRestaurer, AGererSortieEtablissement);
+  });
+}
+
+bool ModifierEleveCourantSurModele(const TypeEleve& AEleve, bool ATenterDeRestaurer, bool AGererSortieEtablissement) {
+  return ModifierEleveSurModele(EleveCourant(), AEleve, ATenterDeRestaurer, AGererSortieEtablissement);
+}
+
+bool ModifierNomEleve(Cardinal ANumero, const String& ANom) {
+  return AppelEleve([&](IServiceEleve& S) { S.ModifierNom(ANumero, ANom); });
+}
+
+bool ModifierPrenomEleve(Cardinal ANumero, const String& APrenom) {
+  return AppelEleve([&](IServiceEleve& S) { S.ModifierPrenom(ANumero, APrenom); });
+}
+
+bool ModifierDateNaissanceEleve(Cardinal ANumero, TDateTime ADate) {
+  return AppelEleve([&](IServiceEleve& S) { S.ModifierDateNaissance(ANumero, ADate); });
+}
+
+bool ModifierDateEntreeEtablissementEleve(Cardinal ANumero, TDateTime ADate) {
+  return AppelEleve([&](IServiceEleve& S) { S.ModifierDateEntreeEtablissement(ANumero, ADate); });
+}
+
+bool ModifierDateSortieEleve(Cardinal ANumero, TDateTime ADate) {
+  return AppelEleve([&](IServiceEleve& S) { S.ModifierDateSortieEtablissement(ANumero, ADate, true); });
+}
+
+bool ModifierDateSortieEleveCourant(TDateTime ADate) { return ModifierDateSortieEleve(EleveCourant(), ADate); }
+
+bool ModifierDossierMedicalEleve(Cardinal ANumero, Cardinal ANumeroDossierMedical) {
+  return AppelEleve([&](IServiceEleve& S) { S.ModifierDossierMedical(ANumero, ANumeroDossierMedical); });
+}
+
 bool ModifierIdPrvEleve(Cardinal ANumero, Cardinal AIdPrv) {
-  return AppelServiceVlt<IServiceEleve>([&](IServiceEleve& S) { S.ModifierIdPrv(ANumero, AIdPrv); });
+  return AppelEleve([&](IServiceEleve& S) { S.ModifierIdPrv(ANumero, AIdPrv); });
+}
+
+bool ModifierEmailAutoriseEleve(Cardinal ANumero, bool AEmailAutorise) {
+  return AppelEleve([&](IServiceEleve& S) { S.ModifierEmailAutorise(ANumero, AEmailAutorise); });
+}
+
+bool ModifierLoginEleve(Cardinal ANumero, const TypeLoginCrypte& ALogin) {
+  return AppelEleve([&](IServiceEleve& S) { S.ModifierLogin(ANumero, ALogin.EnHexa()); });
+}
+
+bool ModifierLoginCASEleve(Cardinal ANumero, const TypeLoginCrypte& ALogin) {
+  return AppelEleve([&](IServiceEleve& S) { S.ModifierLoginCAS(ANumero, ALogin.EnHexa()); });
+}
+
+bool ModifierLoginENTEleve(Cardinal ANumero, const TypeLoginCrypte& ALogin) {
+  return AppelEleve([&](IServiceEleve& S) { S.ModifierLoginENT(ANumero, ALogin.EnHexa()); });
+}
+
+bool ModifierMotDePasseEleve(Cardinal ANumero, const TypeMotDePasseCrypte& AMotDePasse, bool AMasquerLeMot) {
+  return AppelEleve([&](IServiceEleve& S) { S.ModifierMotDePasse(ANumero, AMotDePasse.EnHexa(), AMasquerLeMot); });
+}
+
+bool ModifierDernierEtablissementEleves(const TCardinalDynArray& AEleves, Cardinal ANumeroEtablissement) {
+  return AppelElevesTableau(AEleves, [&](IServiceEleve& S, const TCardinalDynArray& A, TypeOptionOperationTableau O) {
+    return S.ModifierDernierEtablissementTableau(A, ANumeroEtablissement, O);
+  });
+}
+
+bool ModifierExamenScolaireEleves(const TCardinalDynArray& AEleves, Cardinal ANumeroExamenScolaire) {
+  return AppelElevesTableau(AEleves, [&](IServiceEleve& S, const TCardinalDynArray& A, TypeOptionOperationTableau O) {
+    return S.ModifierExamenScolaireTableau(A, ANumeroExamenScolaire, O);
+  });
+}
+
+bool SupprimerEleves(const TCardinalDynArray& AEleves) {
+  return AppelElevesTableau(AEleves, [](IServiceEleve& S, const TCardinalDynArray& A, TypeOptionOperationTableau O) {
+    return S.SupprimerTableau(A, true, false, O);
+  });
 }
 
 void AffecterIdPrvEleve(Cardinal AIdPrv, Cardinal ANumero) {

@@ -18,6 +18,8 @@ namespace qv {
 
 class TNetBase;
 struct TypeEleve;
+struct TypeLoginCrypte;
+struct TypeMotDePasseCrypte;
 struct TypePeriodeNotationCalcul;
 
 class TEleve {
@@ -87,7 +89,39 @@ void AffecterIdPrvEleve(Cardinal AIdPrv, Cardinal ANumero);
 void ReporterAttestationsASSREleve(Cardinal ANumero, const TypeEleve& AImporte);
 bool CreerInfosBrevetEleve(Cardinal ANumeroEleve, Cardinal ANumeroPalier, Cardinal ANumeroRelationElevePilier,
                            Cardinal& ANumeroCree);
+
+// One operation of the current base's students' service each, inside one nested level of that
+// base (school/services/core/AppelsServicesGardes.h): true when it returned (an array operation:
+// when its result is no error), false when anything was raised, its changes then undone. An empty
+// array answers true without a call; arrays go under OOT_ContinuerSiErreur. The ...Courant ones
+// act on the students' current article.
+// The new student becomes the students' current article; ANumeroCree is 0 on false (the current
+// article then unchanged).
+bool CreerEleveDansClasse(const String& ANom, const String& APrenom, TDateTime ADateNaissance,
+                          Cardinal ANumeroClasse, Cardinal& ANumeroCree);
+bool ModifierEleveSurModele(Cardinal ANumero, const TypeEleve& AEleve, bool ATenterDeRestaurer,
+                            bool AGererSortieEtablissement);
+bool ModifierEleveCourantSurModele(const TypeEleve& AEleve, bool ATenterDeRestaurer, bool AGererSortieEtablissement);
+bool ModifierNomEleve(Cardinal ANumero, const String& ANom);
+bool ModifierPrenomEleve(Cardinal ANumero, const String& APrenom);
+bool ModifierDateNaissanceEleve(Cardinal ANumero, TDateTime ADate);
+bool ModifierDateEntreeEtablissementEleve(Cardinal ANumero, TDateTime ADate);
+// The leaving date passed on to his resources' relations.
+bool ModifierDateSortieEleve(Cardinal ANumero, TDateTime ADate);
+bool ModifierDateSortieEleveCourant(TDateTime ADate);
+bool ModifierDossierMedicalEleve(Cardinal ANumero, Cardinal ANumeroDossierMedical);
 bool ModifierIdPrvEleve(Cardinal ANumero, Cardinal AIdPrv);
+bool ModifierEmailAutoriseEleve(Cardinal ANumero, bool AEmailAutorise);
+// The logins and the password travel as the hexadecimal digits of their ciphered bytes (136 and
+// 56).
+bool ModifierLoginEleve(Cardinal ANumero, const TypeLoginCrypte& ALogin);
+bool ModifierLoginCASEleve(Cardinal ANumero, const TypeLoginCrypte& ALogin);
+bool ModifierLoginENTEleve(Cardinal ANumero, const TypeLoginCrypte& ALogin);
+bool ModifierMotDePasseEleve(Cardinal ANumero, const TypeMotDePasseCrypte& AMotDePasse, bool AMasquerLeMot);
+bool ModifierDernierEtablissementEleves(const TCardinalDynArray& AEleves, Cardinal ANumeroEtablissement);
+bool ModifierExamenScolaireEleves(const TCardinalDynArray& AEleves, Cardinal ANumeroExamenScolaire);
+// Each student managed as a student; his guardians left alone are kept.
+bool SupprimerEleves(const TCardinalDynArray& AEleves);
 
 // The current student's class at the date: its name (empty when none).
 String StrClasseEleveCourantALaDate(TDateTime ADate);

@@ -40,14 +40,15 @@
 #include "school/services/core/I_ServiceAnnulationCoursDirect.h"
 #include "school/services/core/I_ServiceCahierDeTexte.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
-#include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/contacts/TableDor_DomaineProfessionnel.h"
 #include "school/tables/contacts/TableDor_Entreprise.h"
 #include "school/tables/contacts/TableDor_FonctionEntreprise.h"
+#include "school/tables/contacts/TableDor_MailType.h"
 #include "school/tables/contacts/TableDor_MaitreDeStage.h"
 #include "school/tables/contacts/TableDor_Metier.h"
 #include "school/tables/contacts/TableDor_RelationEntrepriseMetier.h"
 #include "school/tables/contacts/TableDor_SiegeSocial.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/timetable/TableDor_AbsenceRessource.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
 #include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
@@ -2566,6 +2567,34 @@ TEST_F(Programme, ReferentielEtResultatsDeCompetencesGardesApresRedemarrage) {
                                TXiRelationClassePilierDeCompetence, TXiRelationElevePilierDeCompetence,
                                TXiRelationEleveCompetence, TXiRelationEleveElementPilier, TXiRelationEleveSousItem,
                                TXiRelationEvaluationSousItem, TXiRelationEvaluationEleve>(*Servie);
+  Servie->Decharger();
+}
+
+// A base made by the administration command, given an e-mail template by its table's checked
+// creation (no service creates one yet), holds it once the program has served it, been stopped,
+// started and stopped again; the table is bound to its stored layout.
+TEST_F(Programme, ModeleDeMailGardeApresRedemarrage) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    auto& Mails = *AServie.GetBaseXiVlt()->Table<TXiMailType>();
+    TypeMailTypeCP M;
+    Mails.InitialiserContenu(M);
+    M._Categorie = CategorieModeleMailVersEntier(CMM_FicheAbsences);
+    M.Libelle = u"Absences du mois";
+    M.Objet = u"Vos absences";
+    M.Texte = u"Bonjour «Nom»";
+    M._OptionsVisibilite = 36;
+    ASSERT_NE(Mails.Creer(M), 0u);
+  });
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  auto& Mails = *Servie->GetBaseXiVlt()->Table<TXiMailType>();
+  const Cardinal N = Mails.NumeroDeCategorieEtLibelle(CMM_FicheAbsences, u"Absences du mois");
+  ASSERT_NE(N, 0u);
+  EXPECT_EQ(Mails.Lire(N).Objet, u"Vos absences");
+  EXPECT_EQ(Mails.Lire(N).Texte, u"Bonjour «Nom»");
+  EXPECT_EQ(Mails.Lire(N)._OptionsVisibilite, 36u);
+  test::VerifierTablesStockees<TXiMailType>(*Servie);
   Servie->Decharger();
 }
 

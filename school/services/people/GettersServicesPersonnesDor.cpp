@@ -2,8 +2,10 @@
 // folders, or served by the server-only stand-ins of the list.
 #include "school/services/assessment/I_ServiceConvocationConseil.h"
 #include "school/services/people/I_ServiceModaliteAffectation.h"
+#include "school/services/people/I_ServiceParametresCalculateur.h"
 #include "school/services/people/I_ServicePoleDisciplinaire.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
+#include "school/services/people/I_ServiceRelationStageProfesseur.h"
 #include "school/services/core/I_ServiceRelationCoursRessource.h"
 #include "school/services/core/I_ServiceRelationMatiereMatiereGEP.h"
 #include "school/services/core/I_ServiceVisaCahierDeTexte.h"
@@ -17,6 +19,8 @@ QV_DEFINIR_GETTER_SERVICE(IServiceConvocationConseil, GetServiceConvocationConse
 QV_DEFINIR_GETTER_SERVICE(IServiceModaliteAffectation, GetServiceModaliteAffectation)
 QV_DEFINIR_GETTER_SERVICE(IServicePoleDisciplinaire, GetServicePoleDisciplinaire)
 QV_DEFINIR_GETTER_SERVICE(IServiceProfesseurHistorique, GetServiceProfesseurHistorique)
+QV_DEFINIR_GETTER_SERVICE(IServiceParametresCalculateur, GetServiceParametresCalculateur)
+QV_DEFINIR_GETTER_SERVICE(IServiceRelationStageProfesseur, GetServiceRelationStageProfesseur)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationCoursRessource, GetServiceRelationCoursRessource)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationMatiereMatiereGEP, GetServiceRelationMatiereMatiereGEP)
 QV_DEFINIR_GETTER_SERVICE(IServiceVisaCahierDeTexte, GetServiceVisaCahierDeTexte)

@@ -7,6 +7,7 @@
 #include "school/services/core/I_ServiceModificationRessource.h"
 #include "school/services/core/I_ServiceInfosDemandeRemplacement.h"
 #include "school/services/people/I_ServicePersonnel.h"
+#include "school/services/people/I_ServiceRelationStageProfesseur.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/core/I_ServicesProfesseursPrevisionnels.h"
@@ -231,7 +232,7 @@ void TServiceProfesseur::Supprimer(Cardinal N) {
     if (!Progressions.empty()) ServiceRecense<IServiceProgression>(S)->SupprimerTableau(Progressions, true, A);
     if (!Liens.empty()) ServiceRecense<IServiceRelationProgressionProfesseur>(S)->SupprimerTableau(Liens, A);
     ServiceRecense<IServiceRelationProfMetaMatiere>(S)->SupprimerTableau(Liste_(L::RelationsMetaMatiere), C);
-    ServiceRecense<IServiceRelationStageProfesseur>(S)->SupprimerTableau(Liste_(L::RelationsStage), A);
+    GetServiceRelationStageProfesseur(S)->SupprimerTableau(Liste_(L::RelationsStage), A);
     const TRef<IServiceRetard> Retards = ServiceRecense<IServiceRetard>(S);
     Chacun(L::Retards, [&](Cardinal R) { Retards->Modifier(R); });
     ServiceRecense<IServiceAppreciationGenerique>(S)->SupprimerTableau(Liste_(L::AppreciationsGeneriques), A);

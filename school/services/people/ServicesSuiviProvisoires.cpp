@@ -4,6 +4,7 @@
 #include "school/services/assessment/ServiceRelationOrientationEtablissementProvisoire.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/followup/ServiceViolationProvisoire.h"
+#include "school/services/people/ServiceRelationStageProfesseurProvisoire.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/timetable/Requetes_Previsionnels.h"
@@ -36,6 +37,8 @@ void CreerServicesSuiviProvisoires(TListeProxiesServicesInvocables* AListe, TBas
   if (!AListe->ProxyRecense(IServiceRelationOrientationEtablissement::IID))
     Creer<TServiceRelationOrientationEtablissementProvisoire>(AListe, ABase);
   if (!AListe->ProxyRecense(IServiceViolation::IID)) Creer<TServiceViolationProvisoire>(AListe, ABase);
+  if (!AListe->ProxyRecense(IServiceRelationStageProfesseur::IID))
+    Creer<TServiceRelationStageProfesseurProvisoire>(AListe, ABase);
 }
 
 void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {

@@ -406,7 +406,7 @@ void TGestionnaireArticlesInitiauxLettreType::InitialiserArticlesPredefinis(bool
     return;
   }
   for (const TLettreTypeInitiale& Ligne : *Lignes)
-    Table->AjouterLettreTypePredefinie(CreerLettreTypeInitiale(Ligne, Produits, ALectureSeule));
+    Table->AjouterArticleInitial(CreerLettreTypeInitiale(Ligne, Produits, ALectureSeule));
 }
 
 TNetXi* TInstanciateurLettreType::Instancier(TNetBaseDor* ANetBase) {

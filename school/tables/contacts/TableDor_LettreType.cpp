@@ -9,6 +9,34 @@ namespace qv {
 QV_DEFINIR_CLASSE(TXiLettreTypeCP, TXiLettreTypeCP_Base)
 QV_DEFINIR_CLASSE(TXiLettreType, TXiLettreTypeCP)
 
+bool TXiLettreTypeCP::AjouterArticleInitial(Cardinal ANumero) {
+  return ANumero != 0 && FLettresTypesPredefinies.insert(ANumero).second;
+}
+
+bool TXiLettreTypeCP::EstSupprimable(Cardinal ANumero) {
+  return !EstLettreTypePredefinie(ANumero) && TXiLettreTypeCP_Base::EstSupprimable(ANumero);
+}
+
+void TXiLettreTypeCP::Vider() {
+  TXiLettreTypeCP_Base::Vider();
+  FLettresTypesPredefinies.clear();
+}
+
+Cardinal TXiLettreTypeCP::GetNumeroParLibelle(const TypeLettreTypeCP& ALettreType) const {
+  TypeLettreTypeCP LCle{};
+  LCle.Libelle = ALettreType.Libelle;
+  TypeParcoursXi P;
+  InitialiserParcoursSurCle(FIndexLibelle, LCle, 1, P);
+  return Suivant(P) ? P.FNumero : 0;
+}
+
+String TXiLettreTypeCP::GetLibelle(Cardinal ANumero) const {
+  TypeLettreTypeCP L;
+  return LireArticle(ANumero, L) ? L.Libelle : String();
+}
+
+String TXiLettreType::GetRepertoireLettresTypes() const { return FFichiersExternes->GetRepertoireRacineDeGenre(2); }
+
 QV_FABRIQUE_TABLE_VLT(TXiLettreType)
 
 }  // namespace qv

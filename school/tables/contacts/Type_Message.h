@@ -1,5 +1,6 @@
-// The enumerations of the letters the products share (their templates and the letters sent),
-// which their records keep in Integer fields, and the checked conversion into those fields.
+// The enumerations of the messages the products share (letter, SMS and e-mail templates and the
+// letters sent), which their records keep in Integer fields, and the checked conversion into those
+// fields.
 #pragma once
 
 #include "core/base/Exception.h"
@@ -28,18 +29,28 @@ QV_ENUMERATION(TypeOrigineCreationLettreType, OCLT_Utilisateur, OCLT_Pre_RespAbs
                OCLT_Pre_EleveCertifScoDouble, OCLT_Pre_PersonnelConvocationConseils, OCLT_Pre_MDSEspaceEntreprise,
                OCLT_Pre_ProfStage)
 
-// The value of an enumeration as the Integer a shared letter record keeps; a value outside the
-// enumeration raises EConvertError.
-template <EnumerationDeclaree E>
+// The only origin of an e-mail template.
+QV_ENUMERATION(TypeOrigineCreationMailType, OCMT_Utilisateur)
+
+// The category of an e-mail template.
+QV_ENUMERATION(TypeCategorieModeleMail, CMM_FicheCours, CMM_FicheAbsences, CMM_FicheConseils, CMM_Divers)
+
+// The value at AValeur of the type AInfo as the Integer a shared record keeps: an enumeration's
+// one-byte ordinal widened (0 for a wider one). EConvertError "AValeur doit être un énuméré ou un
+// ensemble" for a type that is no enumeration, ERangeError "Valeur hors limites" for a value
+// outside it.
+Integer EnumereVersEntier(const TInfoType* AInfo, const void* AValeur);
+
+template <class E>
 Integer ValeurEntiereEnumereCP(E AValeur) {
-  constexpr TBornesEnumeration Bornes = QvBornesEnumeration(static_cast<E*>(nullptr));
-  const auto Ordinal = static_cast<Integer>(AValeur);
-  if (Ordinal < Bornes.Minimum || Ordinal > Bornes.Maximum)
-    throw EConvertError(u"Valeur hors de l'énuméré");
-  return Ordinal;
+  if constexpr (EnumerationDeclaree<E>)
+    return EnumereVersEntier(InfoTypeDe(static_cast<E*>(nullptr)), &AValeur);
+  else
+    return EnumereVersEntier(nullptr, &AValeur);
 }
 inline Integer CategorieMessageVersEntier(TypeCategorieMessage A) { return ValeurEntiereEnumereCP(A); }
 inline Integer GenreIndividuMessageVersEntier(TypeGenreIndividuMessage A) { return ValeurEntiereEnumereCP(A); }
 inline Integer OrigineCreationLettreTypeVersEntier(TypeOrigineCreationLettreType A) { return ValeurEntiereEnumereCP(A); }
+inline Integer CategorieModeleMailVersEntier(TypeCategorieModeleMail A) { return ValeurEntiereEnumereCP(A); }
 
 }  // namespace qv

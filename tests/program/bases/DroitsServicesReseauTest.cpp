@@ -66,6 +66,7 @@
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
+#include "school/services/people/I_ServiceRelationStageProfesseur.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/assessment/I_ServiceBulletin.h"
 #include "school/services/assessment/I_ServiceRelationNiveauPeriodeNotation.h"
@@ -544,6 +545,8 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       QV_LIGNE_SUIVI_PROVISOIRE_(IServiceRelationEleveJeuCoefficient) QV_LIGNE_SUIVI_PROVISOIRE_(IServiceCoefficientGeneral)
       QV_LIGNE_SUIVI_PROVISOIRE_(IServiceOrientationEleve) QV_LIGNE_SUIVI_PROVISOIRE_(IServiceRelationEleveSousItem)
       QV_LIGNE_SUIVI_PROVISOIRE_(IServiceRelationEleveCompetence)
+      // The internships' teachers' stand-in of the whole interface: server only.
+      QV_LIGNE_SUIVI_PROVISOIRE_(IServiceRelationStageProfesseur)
       QV_SERVICES_EMPLOI_DU_TEMPS_ENREGISTRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
 #undef QV_LIGNE_SUIVI_PROVISOIRE_
       // The copies of the users base's groups and users and the rights precisions: the empty inputs name no record (a precision naming none is refused).

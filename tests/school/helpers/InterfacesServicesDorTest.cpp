@@ -20,6 +20,8 @@
 #include "school/services/teaching/I_ServiceRelationCoursSubstitut.h"
 #include "school/services/assessment/I_ServiceRelationElevePilierDeCompetence.h"
 #include "school/services/core/I_ServiceRelationMatiereMatiereGEP.h"
+#include "school/services/people/I_ServiceParametresCalculateur.h"
+#include "school/services/people/I_ServiceRelationStageProfesseur.h"
 #include "school/services/teaching/I_ServiceSalle.h"
 #include "school/services/teaching/I_ServiceSite.h"
 #include "school/services/followup/I_ServiceSymptomeMedical.h"
@@ -53,6 +55,8 @@ QV_ENREGISTREUR_ESSAI(IServiceContenuDeCours)
 QV_ENREGISTREUR_ESSAI(IServiceVisaCahierDeTexte)
 QV_ENREGISTREUR_ESSAI(IServiceEtiquetteCours)
 QV_ENREGISTREUR_ESSAI(IServiceConvocationConseil)
+QV_ENREGISTREUR_ESSAI(IServiceParametresCalculateur)
+QV_ENREGISTREUR_ESSAI(IServiceRelationStageProfesseur)
 
 using essai::TInterfaceDeclaree;
 
@@ -279,6 +283,25 @@ const std::vector<TInterfaceDeclaree>& Interfaces() {
          return S->FAppels;
        },
        [](TListeProxiesServicesInvocables& L) { GetServiceConvocationConseil(&L); }},
+      {u"IServiceParametresCalculateur", GUID("{9A209BF7-8948-4EB1-BB06-08C6AA410F5C}"), 19,
+       &IServiceParametresCalculateur::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceParametresCalculateur>(&L);
+         S->Recenser<IServiceParametresCalculateur>();
+         GetServiceParametresCalculateur(&L)->ModifierOptionCalcul(TrouProf, 3);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceParametresCalculateur(&L); }},
+      {u"IServiceRelationStageProfesseur", GUID("{C3FD9D04-B9AF-43AF-BCC2-43587F1CCAEA}"), 5,
+       &IServiceRelationStageProfesseur::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceRelationStageProfesseur>(&L);
+         S->Recenser<IServiceRelationStageProfesseur>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceRelationStageProfesseur(&L)->Creer(1, 2, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceRelationStageProfesseur(&L); }},
   };
   return L;
 }

@@ -23,15 +23,7 @@ class RelationsRessourceEleve : public testing::Test {
   // Without reference checks: the lookups only read the numbers.
   Cardinal Relation(TypeGenreRessource AGenre, Cardinal ARessource, Cardinal AEleve, TDateTime ADebut,
                     TDateTime AFin = DateSansFin) {
-    TypeRelationRessourceEleve R{};
-    FRelations.InitialiserContenu(R);
-    R.GenreRessource = AGenre;
-    R.NumeroRessource = ARessource;
-    R.NumeroEleve = AEleve;
-    R.DateDebut = ADebut;
-    R.DateFin = AFin;
-    R.Ident = ++FIdent;
-    return FRelations.CreerArticleSansControle(R);
+    return test::CreerRelationSansControle(*FBase, AGenre, ARessource, AEleve, ADebut, AFin, FIdent);
   }
 
   Cardinal FIdent = 0;

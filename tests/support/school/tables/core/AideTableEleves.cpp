@@ -1,6 +1,7 @@
 #include "tests/support/school/tables/core/AideTableEleves.h"
 
 #include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_RelationRessourceEleve.h"
 
 namespace qv {
 namespace test {
@@ -13,6 +14,20 @@ TTableVlt<TXiEleve>* Eleves(const TBaseXi& ABase) {
 }  // namespace
 
 TXiEleve_Base* TableEleves(const TBaseXi& ABase) { return Eleves(ABase); }
+
+Cardinal CreerRelationSansControle(const TBaseXi& ABase, TypeGenreRessource AGenre, Cardinal ARessource,
+                                   Cardinal AEleve, TDateTime ADebut, TDateTime AFin, Cardinal& AIdent) {
+  auto* Relations = static_cast<TXiRelationRessourceEleve*>(ABase.GetTable(TXiRelationRessourceEleve::Classe()));
+  TypeRelationRessourceEleve R{};
+  Relations->InitialiserContenu(R);
+  R.GenreRessource = AGenre;
+  R.NumeroRessource = ARessource;
+  R.NumeroEleve = AEleve;
+  R.DateDebut = ADebut;
+  R.DateFin = AFin;
+  R.Ident = ++AIdent;
+  return Relations->CreerArticleSansControle(R);
+}
 
 Cardinal CreerEleveSansControle(const TBaseXi& ABase, Cardinal AIdent) {
   TypeEleve E{};

@@ -4,6 +4,7 @@
 
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Eleve.schema.h"
+#include "school/tables/core/TypesGenresVlt.h"
 
 namespace qv {
 namespace test {
@@ -16,6 +17,10 @@ Cardinal CreerEleveSansControle(const TBaseXi& ABase, Cardinal AIdent);
 // search), 0 when none.
 Cardinal ChercherEleveParNomPrenomNaissance(const TBaseXi& ABase, const String& ANom, const String& APrenom,
                                             TDateTime ADateNaissance);
+// The relation of the student with the resource between the dates, created as a stored table loads
+// it (no check), of ident AIdent + 1 (AIdent then counts it).
+Cardinal CreerRelationSansControle(const TBaseXi& ABase, TypeGenreRessource AGenre, Cardinal ARessource,
+                                   Cardinal AEleve, TDateTime ADebut, TDateTime AFin, Cardinal& AIdent);
 // The IdPrv of a student for whom the student service has reserved none (cIdPrvNonAttribue).
 Cardinal IdPrvNonAttribue();
 
