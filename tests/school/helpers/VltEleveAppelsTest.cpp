@@ -3,6 +3,7 @@
 // write undone) and when it answers an error result; then the creation in a class on the real
 // service.
 #include "tests/school/helpers/AideBaseCourante.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 #include <cmath>
 #include <functional>
@@ -16,7 +17,6 @@
 #include "core/systeme/Type_MotDePasseCrypte.h"
 #include "school/helpers/VltEleve.h"
 #include "school/services/people/I_ServiceEleve.h"
-#include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {
 namespace test {
@@ -72,7 +72,7 @@ class TServiceEleveEnregistreur : public TServicesBaseTransactionnel, public vir
     for (size_t I = 0; I < AArguments.size(); ++I) T += (I ? "," : "") + AArguments[I];
     FAppels.push_back(T + ")");
     if (FMode != TModeEssai::Leve) return;
-    TXiEleve* Eleves = TableDeBase<TXiEleve>(BaseXi());
+    TXiEleve_Base* Eleves = test::TableEleves(*BaseXi());
     TypeEleve E = Eleves->Lire(FTemoin);
     E.Nom = u"Écrit";
     Eleves->Modifier(FTemoin, E);
@@ -103,7 +103,7 @@ class TServiceEleveEssai : public TServiceEleveEnregistreur {
 
 class VltEleveAppels : public BaseCourante {
  protected:
-  TXiEleve& Eleves() { return *FBase->Table<TXiEleve>(); }
+  TXiEleve_Base& Eleves() { return *test::TableEleves(*FBase); }
   String NomDe(Cardinal N) { return Eleves().Lire(N).Nom; }
   TServiceEleveEssai& Enregistreur() {
     if (!FEnregistreur) {

@@ -2,6 +2,7 @@
 // on a fresh base: which marks each computation gathers, how it weighs them, which settings of
 // the period it reads; the state of the averages is as it was after each.
 #include "tests/school/helpers/AideNotationCourante.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
 
 #include <functional>
 #include <utility>
@@ -12,7 +13,6 @@
 #include "school/tables/assessment/TableDor_RelationEleveJeuCoefficient.h"
 #include "school/tables/assessment/TableDor_RelationEleveService.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Groupe.h"
 
 namespace qv {
@@ -45,7 +45,7 @@ class VltMoyenne : public BaseNotation, public testing::WithParamInterface<TCasM
     S = Service(GS_Matiere, Maths, A, 0, P);
     S2 = Service(GS_Matiere, Francais, A, 0, P);
     Criteres(FP[pnTrimestre1]);
-    Courant<TXiEleve>(E);
+    ASSERT_TRUE(test::TableEleves(*FBase)->Courant().Acceder(E));
   }
   TDateTime T1(Integer AJour = 10) const { return cDebut + AJour; }
   TDateTime T2(Integer AJour = 10) const { return cFinT1 + AJour; }
@@ -157,7 +157,7 @@ const TCasMoyenne cCas[] = {
     {"EleveQuiNeSuitPasLeService",
      [](VltMoyenne& T) {
        T.NoteDe(T.S, T.T1(), T.FP[pnTrimestre1], 10, 256, T.F);
-       T.Courant<TXiEleve>(T.F);
+       EXPECT_TRUE(test::TableEleves(*T.FBase)->Courant().Acceder(T.F));
        return T.DuService(T.S);
      },
      {cMoyenneNonCalculee, cMoyenneNonCalculee}},
