@@ -3,8 +3,9 @@
 // sorted lists and pending sets of its indexes, and the numbers that other components keep
 // beside a table.
 //
-// Outside any level a collection records nothing. InitTrans opens a level; from then on every
-// change appends one undo operation to the collection's journal (TJournalRollback, a flat array):
+// Outside any level a collection records nothing. InitTrans opens a level (recorded at the
+// level's first change, see InitTrans); from then on every change appends one undo operation to
+// the collection's journal (TJournalRollback, a flat array):
 //
 //   genre        recorded when                        undo
 //   opInsert     an item was deleted at a position     insert the value at the position
@@ -230,12 +231,15 @@ class TCollection_Transactionnelle {
     return SupprimerBrut(APos);
   }
 
-  // Levels.
-  void InitTrans() {
-    if (!FJournal) FJournal = std::make_unique<TJournalRollback<T>>();
-    FJournal->FTransactions.push_back({FJournal->FOps.size(), -1});
-  }
+  // Levels. A level opened costs nothing until the collection changes in it: the levels opened
+  // since the last change wait as a count and join the journal together at the next change
+  // (their start is the same), or are closed without ever having been recorded.
+  void InitTrans() noexcept { ++FNiveauxDifferes; }
   void Commit() {
+    if (FNiveauxDifferes > 0) {
+      --FNiveauxDifferes;
+      return;
+    }
     if (!FJournal || FJournal->FTransactions.empty()) return;
     if (FJournal->FTransactions.size() == 1) {
       FJournal.reset();  // nothing can be undone any more
@@ -256,6 +260,10 @@ class TCollection_Transactionnelle {
     FJournal->FTransactions.pop_back();
   }
   void Rollback() {
+    if (FNiveauxDifferes > 0) {
+      --FNiveauxDifferes;
+      return;
+    }
     if (!FJournal || FJournal->FTransactions.empty()) return;
     // Undo steps are not recorded.
     std::unique_ptr<TJournalRollback<T>> J = std::move(FJournal);
@@ -287,7 +295,7 @@ class TCollection_Transactionnelle {
   }
   // Open levels.
   Integer NiveauTransaction() const noexcept {
-    return FJournal ? static_cast<Integer>(FJournal->FTransactions.size()) : 0;
+    return (FJournal ? static_cast<Integer>(FJournal->FTransactions.size()) : 0) + FNiveauxDifferes;
   }
   // Undo operations held (for checks).
   Integer NbOperations() const noexcept { return FJournal ? static_cast<Integer>(FJournal->FOps.size()) : 0; }
@@ -372,8 +380,17 @@ class TCollection_Transactionnelle {
   }
 
  private:
-  bool Enregistre() const noexcept {
+  // Asked before each change: the levels waiting join the journal first.
+  bool Enregistre() {
+    if (FNiveauxDifferes > 0) OuvrirNiveauxDifferes();
     return FJournal && !FJournal->FTransactions.empty() && FJournal->FTransactions.back().FullBackup < 0;
+  }
+  // On failure nothing has changed: the levels still wait.
+  void OuvrirNiveauxDifferes() {
+    if (!FJournal) FJournal = std::make_unique<TJournalRollback<T>>();
+    auto& LNiveaux = FJournal->FTransactions;
+    LNiveaux.reserve(LNiveaux.size() + static_cast<size_t>(FNiveauxDifferes));
+    for (; FNiveauxDifferes > 0; --FNiveauxDifferes) LNiveaux.push_back({FJournal->FOps.size(), -1});
   }
   TypeOpRollback<T>& Enregistrer(TypeGenreRollback AGenre, Integer APos) { return FJournal->Nouvelle(AGenre, APos); }
 
@@ -464,7 +481,9 @@ class TCollection_Transactionnelle {
   // by reads that want one array, which change no item.
   mutable Integer FTrou = 0;
   bool FAvecTrou = false;
-  std::unique_ptr<TJournalRollback<T>> FJournal;  // none outside levels
+  std::unique_ptr<TJournalRollback<T>> FJournal;  // none outside recorded levels
+  // The innermost levels, opened since the last change and not recorded yet.
+  Integer FNiveauxDifferes = 0;
 };
 
 // The collections of cardinals.
