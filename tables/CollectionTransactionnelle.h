@@ -17,8 +17,8 @@
 // Clearing inside a level hands the whole item array to one opRestore operation (the level's
 // full backup) instead of one operation per item; while a level has its full backup nothing
 // more is recorded in it. Rollback undoes the level's operations newest first; Commit hands
-// them to the level outside it (which adopts the full backup when it has none), or frees the
-// journal at the outermost level.
+// them to the level outside it (which adopts the full backup when it has none), or empty the
+// journal at the outermost level: a small journal keeps its blocks for the next level.
 //
 // Storage: the first insertion allocates 20 items; a full array grows by half plus one.
 // Positions outside the collection raise ERangeError.
@@ -93,6 +93,9 @@ class TOperationsRollback {
   TypeOpRollback<T>& back() noexcept { return FOps[FTaille - 1]; }
   TypeOpRollback<T>& operator[](size_t AIndice) noexcept { return FOps[AIndice]; }
   size_t size() const noexcept { return FTaille; }
+  size_t capacity() const noexcept { return FCapacite; }
+  // Empty, the block kept.
+  void clear() noexcept { FTaille = 0; }
   TypeOpRollback<T>* begin() noexcept { return FOps; }
   TypeOpRollback<T>* end() noexcept { return FOps + FTaille; }
 
@@ -134,6 +137,18 @@ class TJournalRollback {
     }
     FOps.pop_back();
   }
+
+  // Empty again once no level is open: the full backups' arrays freed, the blocks kept when
+  // they are small (a level that recorded many operations does not hold their room).
+  bool Vider() noexcept {
+    for (TypeOpRollback<T>& Op : FOps)
+      if (Op.Genre == opRestore) std::free(Op.Tableau);
+    FOps.clear();
+    FTransactions.clear();
+    FNbBackups = 0;
+    return FOps.capacity() <= CCapaciteGardee;
+  }
+  static constexpr size_t CCapaciteGardee = 256;
 
   Integer FNbBackups = 0;
   TOperationsRollback<T> FOps;
@@ -242,7 +257,7 @@ class TCollection_Transactionnelle {
     }
     if (!FJournal || FJournal->FTransactions.empty()) return;
     if (FJournal->FTransactions.size() == 1) {
-      FJournal.reset();  // nothing can be undone any more
+      if (!FJournal->Vider()) FJournal.reset();  // nothing can be undone any more
       return;
     }
     auto& LNiveau = FJournal->FTransactions.back();
@@ -291,7 +306,7 @@ class TCollection_Transactionnelle {
       J->FOps.pop_back();
     }
     J->FTransactions.pop_back();
-    if (!J->FTransactions.empty()) FJournal = std::move(J);
+    if (!J->FTransactions.empty() || J->Vider()) FJournal = std::move(J);
   }
   // Open levels.
   Integer NiveauTransaction() const noexcept {
