@@ -397,15 +397,16 @@ class TCollection_Transactionnelle {
  private:
   // Asked before each change: the levels waiting join the journal first.
   bool Enregistre() {
-    if (FNiveauxDifferes > 0) OuvrirNiveauxDifferes();
+    if (FNiveauxDifferes > 0) [[unlikely]]
+      OuvrirNiveauxDifferes();
     return FJournal && !FJournal->FTransactions.empty() && FJournal->FTransactions.back().FullBackup < 0;
   }
-  // On failure nothing has changed: the levels still wait.
-  void OuvrirNiveauxDifferes() {
+  // The waiting levels all begin where the collection stands: a failure part way leaves those
+  // recorded and the others waiting, as before. Kept out of line, so that the check before each
+  // change stays small enough to be inlined.
+  [[gnu::noinline]] void OuvrirNiveauxDifferes() {
     if (!FJournal) FJournal = std::make_unique<TJournalRollback<T>>();
-    auto& LNiveaux = FJournal->FTransactions;
-    LNiveaux.reserve(LNiveaux.size() + static_cast<size_t>(FNiveauxDifferes));
-    for (; FNiveauxDifferes > 0; --FNiveauxDifferes) LNiveaux.push_back({FJournal->FOps.size(), -1});
+    for (; FNiveauxDifferes > 0; --FNiveauxDifferes) FJournal->FTransactions.push_back({FJournal->FOps.size(), -1});
   }
   TypeOpRollback<T>& Enregistrer(TypeGenreRollback AGenre, Integer APos) { return FJournal->Nouvelle(AGenre, APos); }
 
