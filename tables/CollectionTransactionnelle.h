@@ -3,8 +3,9 @@
 // sorted lists and pending sets of its indexes, and the numbers that other components keep
 // beside a table.
 //
-// Outside any level a collection records nothing. InitTrans opens a level; from then on every
-// change appends one undo operation to the collection's journal (TJournalRollback, a flat array):
+// Outside any level a collection records nothing. InitTrans opens a level (recorded at the
+// level's first change, see InitTrans); from then on every change appends one undo operation to
+// the collection's journal (TJournalRollback, a flat array):
 //
 //   genre        recorded when                        undo
 //   opInsert     an item was deleted at a position     insert the value at the position
@@ -16,8 +17,8 @@
 // Clearing inside a level hands the whole item array to one opRestore operation (the level's
 // full backup) instead of one operation per item; while a level has its full backup nothing
 // more is recorded in it. Rollback undoes the level's operations newest first; Commit hands
-// them to the level outside it (which adopts the full backup when it has none), or frees the
-// journal at the outermost level.
+// them to the level outside it (which adopts the full backup when it has none), or empty the
+// journal at the outermost level: a small journal keeps its blocks for the next level.
 //
 // Storage: the first insertion allocates 20 items; a full array grows by half plus one.
 // Positions outside the collection raise ERangeError.
@@ -92,6 +93,9 @@ class TOperationsRollback {
   TypeOpRollback<T>& back() noexcept { return FOps[FTaille - 1]; }
   TypeOpRollback<T>& operator[](size_t AIndice) noexcept { return FOps[AIndice]; }
   size_t size() const noexcept { return FTaille; }
+  size_t capacity() const noexcept { return FCapacite; }
+  // Empty, the block kept.
+  void clear() noexcept { FTaille = 0; }
   TypeOpRollback<T>* begin() noexcept { return FOps; }
   TypeOpRollback<T>* end() noexcept { return FOps + FTaille; }
 
@@ -133,6 +137,18 @@ class TJournalRollback {
     }
     FOps.pop_back();
   }
+
+  // Empty again once no level is open: the full backups' arrays freed, the blocks kept when
+  // they are small (a level that recorded many operations does not hold their room).
+  bool Vider() noexcept {
+    for (TypeOpRollback<T>& Op : FOps)
+      if (Op.Genre == opRestore) std::free(Op.Tableau);
+    FOps.clear();
+    FTransactions.clear();
+    FNbBackups = 0;
+    return FOps.capacity() <= CCapaciteGardee;
+  }
+  static constexpr size_t CCapaciteGardee = 256;
 
   Integer FNbBackups = 0;
   TOperationsRollback<T> FOps;
@@ -230,15 +246,18 @@ class TCollection_Transactionnelle {
     return SupprimerBrut(APos);
   }
 
-  // Levels.
-  void InitTrans() {
-    if (!FJournal) FJournal = std::make_unique<TJournalRollback<T>>();
-    FJournal->FTransactions.push_back({FJournal->FOps.size(), -1});
-  }
+  // Levels. A level opened costs nothing until the collection changes in it: the levels opened
+  // since the last change wait as a count and join the journal together at the next change
+  // (their start is the same), or are closed without ever having been recorded.
+  void InitTrans() noexcept { ++FNiveauxDifferes; }
   void Commit() {
+    if (FNiveauxDifferes > 0) {
+      --FNiveauxDifferes;
+      return;
+    }
     if (!FJournal || FJournal->FTransactions.empty()) return;
     if (FJournal->FTransactions.size() == 1) {
-      FJournal.reset();  // nothing can be undone any more
+      if (!FJournal->Vider()) FJournal.reset();  // nothing can be undone any more
       return;
     }
     auto& LNiveau = FJournal->FTransactions.back();
@@ -256,6 +275,10 @@ class TCollection_Transactionnelle {
     FJournal->FTransactions.pop_back();
   }
   void Rollback() {
+    if (FNiveauxDifferes > 0) {
+      --FNiveauxDifferes;
+      return;
+    }
     if (!FJournal || FJournal->FTransactions.empty()) return;
     // Undo steps are not recorded.
     std::unique_ptr<TJournalRollback<T>> J = std::move(FJournal);
@@ -283,11 +306,11 @@ class TCollection_Transactionnelle {
       J->FOps.pop_back();
     }
     J->FTransactions.pop_back();
-    if (!J->FTransactions.empty()) FJournal = std::move(J);
+    if (!J->FTransactions.empty() || J->Vider()) FJournal = std::move(J);
   }
   // Open levels.
   Integer NiveauTransaction() const noexcept {
-    return FJournal ? static_cast<Integer>(FJournal->FTransactions.size()) : 0;
+    return (FJournal ? static_cast<Integer>(FJournal->FTransactions.size()) : 0) + FNiveauxDifferes;
   }
   // Undo operations held (for checks).
   Integer NbOperations() const noexcept { return FJournal ? static_cast<Integer>(FJournal->FOps.size()) : 0; }
@@ -372,8 +395,18 @@ class TCollection_Transactionnelle {
   }
 
  private:
-  bool Enregistre() const noexcept {
+  // Asked before each change: the levels waiting join the journal first.
+  bool Enregistre() {
+    if (FNiveauxDifferes > 0) [[unlikely]]
+      OuvrirNiveauxDifferes();
     return FJournal && !FJournal->FTransactions.empty() && FJournal->FTransactions.back().FullBackup < 0;
+  }
+  // The waiting levels all begin where the collection stands: a failure part way leaves those
+  // recorded and the others waiting, as before. Kept out of line, so that the check before each
+  // change stays small enough to be inlined.
+  [[gnu::noinline]] void OuvrirNiveauxDifferes() {
+    if (!FJournal) FJournal = std::make_unique<TJournalRollback<T>>();
+    for (; FNiveauxDifferes > 0; --FNiveauxDifferes) FJournal->FTransactions.push_back({FJournal->FOps.size(), -1});
   }
   TypeOpRollback<T>& Enregistrer(TypeGenreRollback AGenre, Integer APos) { return FJournal->Nouvelle(AGenre, APos); }
 
@@ -464,7 +497,9 @@ class TCollection_Transactionnelle {
   // by reads that want one array, which change no item.
   mutable Integer FTrou = 0;
   bool FAvecTrou = false;
-  std::unique_ptr<TJournalRollback<T>> FJournal;  // none outside levels
+  std::unique_ptr<TJournalRollback<T>> FJournal;  // none outside recorded levels
+  // The innermost levels, opened since the last change and not recorded yet.
+  Integer FNiveauxDifferes = 0;
 };
 
 // The collections of cardinals.

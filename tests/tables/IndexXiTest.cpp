@@ -594,6 +594,118 @@ TEST_F(IndexXi, DumpsDeDebogage) {
   EXPECT_FALSE(TDbgXi::Rien().has_value());
 }
 
+// Random creations, modifications, deletions and emptyings inside up to three nested levels,
+// committed or rolled back, with reads at irregular moments (merging what waits), against a
+// plain model: four indexes (unique, non-unique, each filtered or not) keep the model's order
+// and refuse exactly the model's duplicates, and a level that changed no index leaves it as it
+// found it.
+TEST_F(IndexXi, NiveauxImbriquesContreUnModele) {
+  const String LNoms[] = {u"Martin", u"martin", u"Bernard", u"Élodie", u"Dubois", u"Zoé", u"abel", u"Roy"};
+  for (unsigned LGraine : {11u, 12u, 13u, 14u, 15u, 16u}) {
+    SCOPED_TRACE(testing::Message() << "graine " << LGraine);
+    std::mt19937 LAlea(LGraine);
+    const auto Tirer = [&](int N) { return static_cast<int>(LAlea() % static_cast<unsigned>(N)); };
+    TXi<TypeEleveIndex> LXi;
+    auto* LNomUnique = LXi.CreerIndex(true, {u"Nom"});
+    auto* LAge = LXi.CreerIndex(false, {u"Age", u"!Code"});
+    auto* LCodeActifs = LXi.CreerIndexFiltre(true, {u"Code"}, u"Actif");
+    auto* LNomInactifs = LXi.CreerIndexFiltre(false, {u"Nom"}, u"!Actif");
+    using TModele = std::map<Cardinal, TypeEleveIndex>;
+    TModele LModele;
+    std::vector<TModele> LPile;
+    std::vector<TypeTransactionXi> LNiveaux;
+
+    const auto MemeNom = [](const TypeEleveIndex& A, const TypeEleveIndex& B) {
+      return ComparerTextes(A.Nom, B.Nom, STX_SansCasse) == 0;
+    };
+    // The model's refusal of that record for article ANumero (0: a creation).
+    const auto Refuse = [&](Cardinal ANumero, const TypeEleveIndex& AE) {
+      for (const auto& [N, E] : LModele)
+        if (N != ANumero && (MemeNom(E, AE) || (AE.Actif && E.Actif && E.Code == AE.Code))) return true;
+      return false;
+    };
+    // The model's order of an index: the articles its filter keeps, by key then by number.
+    const auto Ordre = [&](auto AGarde, auto AAvant) {
+      TCardinalDynArray R;
+      for (const auto& [N, E] : LModele)
+        if (AGarde(E)) R.push_back(N);
+      std::stable_sort(R.begin(), R.end(), [&](Cardinal A, Cardinal B) { return AAvant(LModele.at(A), LModele.at(B)); });
+      return R;
+    };
+    const auto ParNom = [](const TypeEleveIndex& A, const TypeEleveIndex& B) {
+      return ComparerTextes(A.Nom, B.Nom, STX_SansCasse) < 0;
+    };
+    const auto Tous = [](const TypeEleveIndex&) { return true; };
+    const auto Verifier = [&] {
+      ASSERT_EQ(LNomUnique->ListeNumeros(), Ordre(Tous, ParNom));
+      ASSERT_EQ(LAge->ListeNumeros(), Ordre(Tous, [](const TypeEleveIndex& A, const TypeEleveIndex& B) {
+                  return A.Age != B.Age ? A.Age < B.Age : A.Code > B.Code;
+                }));
+      ASSERT_EQ(LCodeActifs->ListeNumeros(), Ordre([](const TypeEleveIndex& E) { return bool(E.Actif); },
+                                                   [](const TypeEleveIndex& A, const TypeEleveIndex& B) { return A.Code < B.Code; }));
+      ASSERT_EQ(LNomInactifs->ListeNumeros(), Ordre([](const TypeEleveIndex& E) { return !E.Actif; }, ParNom));
+    };
+    const auto NumeroAuHasard = [&]() -> Cardinal {
+      if (LModele.empty()) return 1;
+      auto I = LModele.begin();
+      std::advance(I, Tirer(static_cast<int>(LModele.size())));
+      return I->first;
+    };
+
+    for (int LEtape = 0; LEtape < 1200; ++LEtape) {
+      SCOPED_TRACE(testing::Message() << "étape " << LEtape);
+      const int LChoix = Tirer(100);
+      bool LFerme = false;
+      const TypeEleveIndex LNouveau =
+          Eleve(LNoms[Tirer(8)] + Utf8VersString(std::to_string(Tirer(6))), Tirer(6), Tirer(3) != 0, static_cast<Cardinal>(Tirer(12)));
+      if (LChoix < 30) {
+        const bool LRefus = Refuse(0, LNouveau);
+        const Cardinal N = LXi.Creer(LNouveau);
+        ASSERT_EQ(N == 0, LRefus);
+        if (N != 0) LModele[N] = LNouveau;
+      } else if (LChoix < 45) {
+        const Cardinal N = NumeroAuHasard();
+        const bool LAttendu = LModele.count(N) == 1 && !Refuse(N, LNouveau);
+        ASSERT_EQ(LXi.Modifier(N, LNouveau), LAttendu);
+        if (LAttendu) LModele[N] = LNouveau;
+      } else if (LChoix < 58) {
+        const Cardinal N = NumeroAuHasard();
+        ASSERT_EQ(LXi.Supprimer(N), LModele.erase(N) == 1);
+      } else if (LChoix < 59) {
+        LXi.Vider();
+        LModele.clear();
+      } else if (LChoix < 66) {
+        // A read that merges what waits, inside or outside a level.
+        LAge->NumeroDeRang(1);
+        LNomInactifs->NombreArticles();
+      } else if (LChoix < 80) {
+        if (LNiveaux.size() < 3) {
+          LNiveaux.push_back(LXi.DebuterTransaction());
+          LPile.push_back(LModele);
+        }
+      } else if (!LNiveaux.empty()) {
+        if (LChoix < 90) {
+          LNiveaux.back().Valider();
+        } else {
+          LNiveaux.back().Annuler();
+          LModele = LPile.back();
+        }
+        LNiveaux.pop_back();
+        LPile.pop_back();
+        LFerme = true;
+      }
+      if (LFerme || Tirer(4) == 0) Verifier();
+      if (HasFatalFailure()) return;
+      if (LNiveaux.empty()) {
+        for (const auto* I : {LNomUnique, LAge, LCodeActifs, LNomInactifs}) {
+          ASSERT_EQ(I->ListeTriee().NiveauTransaction(), 0);
+          ASSERT_EQ(I->EnAttente().NiveauTransaction(), 0);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace qv
