@@ -235,8 +235,9 @@ TEST_F(RetardsSuivisStockes, LesEnregistrementsAnciensSontConvertis) {
     Cardinal Ident = 10;
     for (const TCas& C : Cas) {
       SCOPED_TRACE(C.GenreSuivi);
+      ++Ident;
       TOctetsBloc Suivi;
-      Suivi.C(CanariArticle).C(++Ident).C(C.IdentElement).Chaine(u"Convocation").C(0).C(0).W(C.GenreSuivi)
+      Suivi.C(CanariArticle).C(Ident).C(C.IdentElement).Chaine(u"Convocation").C(0).C(0).W(C.GenreSuivi)
           .Chaine(u"Note " + IntToStr(static_cast<Integer>(Ident))).B(false).B(false)
           .C(0).C(0).D(0).Chaine(u"").C(0).C(0).D(0).Chaine(u"").Chaine(u"lettre.doc");
       LireSansErreur(Base, u"SUIVIABSENCERETARD", Suivi.Octets());
