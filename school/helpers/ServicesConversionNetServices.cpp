@@ -60,6 +60,7 @@
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
 #include "school/tables/assessment/TableDor_MotifRetard.h"
+#include "school/tables/contacts/TableDor_SMSType.h"
 #include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
 #include "school/tables/assessment/TableDor_NiveauDAcquisition.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
@@ -716,6 +717,10 @@ Cardinal TServicesConversionNetServices::CreerMotifAbsenceEleve(TBaseXi* ABase, 
 
 Cardinal TServicesConversionNetServices::CreerMotifRetard(TBaseXi* ABase, const TypeMotifRetard& AMotif) {
   return CreerDansTable<TXiMotifRetard>(ABase, [&](TypeMotifRetard& M) { M = AMotif; });
+}
+
+Cardinal TServicesConversionNetServices::CreerSMSType(TBaseXi* ABase, const TypeSMSTypeCP& ASMSType) {
+  return CreerDansTable<TXiSMSType>(ABase, [&](TypeSMSTypeCP& S) { S = ASMSType; });
 }
 
 Cardinal TServicesConversionNetServices::CreerMotifAbsenceRessource(TBaseXi* ABase,

@@ -183,6 +183,7 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
                                            const String& ARaison) override;
   Cardinal CreerMotifAbsenceEleve(TBaseXi* ABase, const TypeMotifAbsenceEleve& AMotif) override;
   Cardinal CreerMotifRetard(TBaseXi* ABase, const TypeMotifRetard& AMotif) override;
+  Cardinal CreerSMSType(TBaseXi* ABase, const TypeSMSTypeCP& ASMSType) override;
   Cardinal CreerMotifAbsenceRessource(TBaseXi* ABase, const TypeMotifAbsenceRessource& AMotif) override;
   // Through the base's tests' service; "Service non recensé" when its list has none.
   void ModifierModificationClientDevoir(TBaseXi* ABase, Cardinal ANumeroDevoir, bool AModificationClient) override;

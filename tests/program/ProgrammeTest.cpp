@@ -44,6 +44,7 @@
 #include "school/tables/contacts/TableDor_Entreprise.h"
 #include "school/tables/contacts/TableDor_FonctionEntreprise.h"
 #include "school/tables/contacts/TableDor_MailType.h"
+#include "school/tables/contacts/TableDor_SMSType.h"
 #include "school/tables/contacts/TableDor_MaitreDeStage.h"
 #include "school/tables/contacts/TableDor_Metier.h"
 #include "school/tables/contacts/TableDor_RelationEntrepriseMetier.h"
@@ -2570,9 +2571,9 @@ TEST_F(Programme, ReferentielEtResultatsDeCompetencesGardesApresRedemarrage) {
   Servie->Decharger();
 }
 
-// A base made by the administration command, given an e-mail template by its table's checked
-// creation (no service creates one yet), holds it once the program has served it, been stopped,
-// started and stopped again; the table is bound to its stored layout.
+// A base made by the administration command, given an e-mail and an SMS template by their tables'
+// checked creation (no service creates them yet), holds them once the program has served it, been
+// stopped, started and stopped again; both tables are bound to their stored layouts.
 TEST_F(Programme, ModeleDeMailGardeApresRedemarrage) {
   const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
     auto& Mails = *AServie.GetBaseXiVlt()->Table<TXiMailType>();
@@ -2584,6 +2585,15 @@ TEST_F(Programme, ModeleDeMailGardeApresRedemarrage) {
     M.Texte = u"Bonjour «Nom»";
     M._OptionsVisibilite = 36;
     ASSERT_NE(Mails.Creer(M), 0u);
+    auto& SMS = *AServie.GetBaseXiVlt()->Table<TXiSMSType>();
+    TypeSMSTypeCP S;
+    SMS.InitialiserContenu(S);
+    S._GenreDestinataire = GenreIndividuMessageVersEntier(GIM_Responsable);
+    S._Categorie = CategorieMessageVersEntier(CM_Rencontre);
+    S.Libelle = u"Rendez-vous";
+    S.Texte = u"Rendez-vous le «Date»";
+    S._OptionsVisibilite = 45;
+    ASSERT_NE(SMS.Creer(S), 0u);
   });
   test::TEnvironnementBasesServeur Environnement;
   TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
@@ -2594,7 +2604,13 @@ TEST_F(Programme, ModeleDeMailGardeApresRedemarrage) {
   EXPECT_EQ(Mails.Lire(N).Objet, u"Vos absences");
   EXPECT_EQ(Mails.Lire(N).Texte, u"Bonjour «Nom»");
   EXPECT_EQ(Mails.Lire(N)._OptionsVisibilite, 36u);
-  test::VerifierTablesStockees<TXiMailType>(*Servie);
+  auto& SMS = *Servie->GetBaseXiVlt()->Table<TXiSMSType>();
+  const Cardinal NS = SMS.NumeroDeGenreEtLibelle(GIM_Responsable, u"Rendez-vous");
+  ASSERT_NE(NS, 0u);
+  EXPECT_EQ(SMS.Lire(NS)._Categorie, CM_Rencontre);
+  EXPECT_EQ(SMS.Lire(NS).Texte, u"Rendez-vous le «Date»");
+  EXPECT_EQ(SMS.Lire(NS)._OptionsVisibilite, 45u);
+  test::VerifierTablesStockees<TXiMailType, TXiSMSType>(*Servie);
   Servie->Decharger();
 }
 

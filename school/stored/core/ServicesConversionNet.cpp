@@ -459,6 +459,9 @@ Cardinal IServicesConversionNet::CreerMotifAbsenceRessource(TBaseXi*, const Type
 Cardinal IServicesConversionNet::CreerMotifRetard(TBaseXi*, const TypeMotifRetard&) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceMotifRetard")}));
 }
+Cardinal IServicesConversionNet::CreerSMSType(TBaseXi*, const TypeSMSTypeCP&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceSMSType")}));
+}
 Cardinal IServicesConversionNet::CreerRelationCahierDeTexteElement(TBaseXi*, Cardinal, TypeGenreElementCDT, Cardinal) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationCahierDeTexteElement")}));
 }

@@ -46,6 +46,8 @@ namespace qv {
 struct TypeRelationEleveResponsable;
 // A letter template (school/tables/contacts/TableDor_LettreType.h).
 struct TypeLettreTypeCP;
+// An SMS template (school/tables/contacts/TableDor_SMSType.h).
+struct TypeSMSTypeCP;
 // A calendar period (school/tables/timetable/TableDor_PeriodeCalendrier.h).
 struct TypePeriodeCalendrier;
 // A subject relaxation (school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.h).
@@ -326,6 +328,11 @@ struct IServicesConversionNet : virtual IInterface {
   // (the motif as given); until that service is built, the table's checked creation. Without the
   // services layer, "Service non recensé".
   virtual Cardinal CreerMotifRetard(TBaseXi* ABase, const TypeMotifRetard& AMotif);
+  // The built-in SMS templates (their built-in articles' manager): IServiceSMSType.Creer (origin,
+  // kind of recipient, category, title, text, products and visibility of the template given);
+  // until that service is built, the table's checked creation. Without the services layer,
+  // "Service non recensé".
+  virtual Cardinal CreerSMSType(TBaseXi* ABase, const TypeSMSTypeCP& ASMSType);
   // An older base's homework joined to its entry: IServiceRelationCahierDeTexteElement.Creer
   // (entry, genre, element), the element placed last among the entry's elements of its genre.
   // Without the services layer, "Service non recensé".

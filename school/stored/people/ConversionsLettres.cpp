@@ -41,19 +41,6 @@ void AbandonnerLectureArticle(TRef<IErreur>& AErreur) {
   AErreur = TRef<IErreur>(qv::Creer<TErreurAbandonLectureArticle>().get());
 }
 
-TypeGenreIndividuMessage GenreIndividuDeHuitValeurs(Integer AValeur) {
-  switch (AValeur) {
-    case 1: return GIM_Responsable;
-    case 2: return GIM_Eleve;
-    case 3:
-    case 4: return GIM_Personnel;
-    case 5: return GIM_MaitreDeStage;
-    case 6: return GIM_IPR;
-    case 7: return GIM_RespEntreprise;
-    default: return GIM_Professeur;
-  }
-}
-
 namespace {
 
 TXiClientServeur_* TableIndividu(TNetXiDor& ATable, Integer AGenre) {
@@ -91,11 +78,6 @@ TypeCategorieMessage CategorieDeModeleCourrierKRT(Byte AModele) {
                                                          CM_SessionConseil,          CM_Rencontre,
                                                          CM_ResponsableSansEleve,    CM_Absence};
   return AModele < std::size(Categories) ? Categories[AModele] : CM_Divers;
-}
-
-TypeGenreIndividuMessage GenreDeDestinataireCourrierKRT(Byte AGenre) {
-  static constexpr TypeGenreIndividuMessage Genres[] = {GIM_Professeur, GIM_Responsable, GIM_Eleve};
-  return AGenre < std::size(Genres) ? Genres[AGenre] : GIM_Professeur;
 }
 
 }  // namespace qv

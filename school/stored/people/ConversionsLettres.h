@@ -8,6 +8,7 @@
 
 #include "core/base/ResourceString.h"
 #include "core/objets/ObjetInterfacable.h"
+#include "school/tables/contacts/CodagesMessagesAnciens.h"
 #include "school/tables/contacts/Type_Message.h"
 #include "store/NetXiDor.h"
 
@@ -49,10 +50,6 @@ Cardinal EnregistrerFichierLettreAncien(TNetXiDor& ATable, StringView ANom, Card
 // The older article is not read (TErreurAbandonLectureArticle).
 void AbandonnerLectureArticle(TRef<IErreur>& AErreur);
 
-// The eight-value kind of person of the layouts of 16 to 19 (0 teacher, 1 guardian, 2 student,
-// 3 and 4 staff, 5 internship tutor, 6 inspector, 7 company contact; above, a teacher).
-TypeGenreIndividuMessage GenreIndividuDeHuitValeurs(Integer AValeur);
-
 // The number of an ident in the table of the kind of person AGenre (through the base's genre
 // map), as a stored reference (store/ConversionsReferences.h); a kind outside the enumeration
 // records "Genre destinataire inexistant !" and gives 0.
@@ -66,8 +63,5 @@ String NomPrenomIndividu(TNetXiDor& ATable, TypeGenreIndividuMessage AGenre, Car
 // The category of the timetabling product's older letters and templates (its
 // TypeGenreModeleCourrierKRT, by ordinal).
 TypeCategorieMessage CategorieDeModeleCourrierKRT(Byte AModele);
-// The kind of recipient of the timetabling product's older letters and templates
-// (GDC_Professeur, GDC_Responsable, GDC_Eleve; any other a teacher).
-TypeGenreIndividuMessage GenreDeDestinataireCourrierKRT(Byte AGenre);
 
 }  // namespace qv

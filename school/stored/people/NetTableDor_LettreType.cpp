@@ -159,19 +159,6 @@ void ConvertirLettreTypeVLT(TTable& ATable, const TNet& ANet, TypeLettreTypeCP& 
 
 }  // namespace
 
-Cardinal OptionsVisibiliteLettreTypeKRT(Integer AOptions) {
-  switch (AOptions) {
-    case 4: return 2;
-    case 25: return 12;
-    case 34: return 20;
-    case 36: return 32;
-    case 45: return 36;
-    case 53: return 41;
-    case 70: return 52;
-    default: return 0;
-  }
-}
-
 Integer OrigineLettreTypeVLTDeLibelle(const String& ALibelle) {
   static const std::pair<const TResourceString*, TypeOrigineCreationLettreType> Titres[] = {
       {&SLT_AbsenceEnvoi, OCLT_Pre_RespAbsenceEleve1erEnvoi},

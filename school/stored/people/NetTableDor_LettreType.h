@@ -33,6 +33,7 @@
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
 #include "school/tables/contacts/TableDor_LettreType.enregistrement.h"
+#include "school/tables/contacts/CodagesMessagesAnciens.h"
 #include "school/tables/contacts/Type_Message.h"
 #include "school/stored/people/NetTableDor_LettreType.schema.h"
 
@@ -45,8 +46,6 @@ class TNetLettreType : public TNetLettreTypeCP {
   using TNetLettreTypeCP::TNetLettreTypeCP;
 };
 
-// The visibility options of a template read from the timetabling product's bases of 16 to 19.
-Cardinal OptionsVisibiliteLettreTypeKRT(Integer AOptions);
 // The origin of a template of this product's bases below 12, from its title (compared exactly
 // with the built-in templates' titles); 0 for any other title.
 Integer OrigineLettreTypeVLTDeLibelle(const String& ALibelle);

@@ -1,6 +1,7 @@
 #include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
 
 #include "core/base/Collation.h"
+#include "school/tables/contacts/TableDor_SMSType.h"
 #include "school/tables/core/FabriqueTablesVlt.h"
 
 namespace qv {

@@ -25,9 +25,7 @@ void TXiLettreTypeCP::Vider() {
 Cardinal TXiLettreTypeCP::GetNumeroParLibelle(const TypeLettreTypeCP& ALettreType) const {
   TypeLettreTypeCP LCle{};
   LCle.Libelle = ALettreType.Libelle;
-  TypeParcoursXi P;
-  InitialiserParcoursSurCle(FIndexLibelle, LCle, 1, P);
-  return Suivant(P) ? P.FNumero : 0;
+  return NumeroDeCle(FIndexLibelle, LCle);
 }
 
 String TXiLettreTypeCP::GetLibelle(Cardinal ANumero) const {

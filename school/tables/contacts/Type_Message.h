@@ -29,6 +29,11 @@ QV_ENUMERATION(TypeOrigineCreationLettreType, OCLT_Utilisateur, OCLT_Pre_RespAbs
                OCLT_Pre_EleveCertifScoDouble, OCLT_Pre_PersonnelConvocationConseils, OCLT_Pre_MDSEspaceEntreprise,
                OCLT_Pre_ProfStage)
 
+// The origin of an SMS template: 0 made by a user, then the built-in templates.
+QV_ENUMERATION(TypeOrigineCreationSMSType, OCSMST_Utilisateur, OCSMST_Pre_RespAbsenceEleve,
+               OCSMST_Pre_RespAbsenceEleveOuverte, OCSMST_Pre_RespCoursManqueEleve, OCSMST_Pre_RespRetardEleve,
+               OCSMST_Expl_ProfBonneRentree)
+
 // The only origin of an e-mail template.
 QV_ENUMERATION(TypeOrigineCreationMailType, OCMT_Utilisateur)
 
@@ -51,6 +56,7 @@ Integer ValeurEntiereEnumereCP(E AValeur) {
 inline Integer CategorieMessageVersEntier(TypeCategorieMessage A) { return ValeurEntiereEnumereCP(A); }
 inline Integer GenreIndividuMessageVersEntier(TypeGenreIndividuMessage A) { return ValeurEntiereEnumereCP(A); }
 inline Integer OrigineCreationLettreTypeVersEntier(TypeOrigineCreationLettreType A) { return ValeurEntiereEnumereCP(A); }
+inline Integer OrigineCreationSMSTypeVersEntier(TypeOrigineCreationSMSType A) { return ValeurEntiereEnumereCP(A); }
 inline Integer CategorieModeleMailVersEntier(TypeCategorieModeleMail A) { return ValeurEntiereEnumereCP(A); }
 
 }  // namespace qv

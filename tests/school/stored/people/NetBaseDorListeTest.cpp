@@ -91,14 +91,14 @@ TEST_F(NetBaseDorListe, LesFichiersDUneBaseSelonSonProduitSaVersionEtLEditionPro
       u".DIS", u".HIS", u".IRQ", u".JEU", u".LTY", u".ENV", u".ABP", u".IFI", u".RCM", u".RCI", u".RCP", u".ANC",
       u".CDC", u".RCL", u".RCR", u".RDT", u".REJ", u".REL", u".RFM", u".RME", u".RMM", u".RPC", u".RPE", u".RPM",
       u".SER", u".APS", u".APA", u".DEV", u".RDS", u".NOE", u".REI", u".REC", u".RPS", u".RES", u".SIM", u".COE",
-      u".RCS", u".ABR", u".MOS", u".ABE", u".ABI", u".MOR", u".ABF", u".RET", u".SUI", u".AGE", u".CMT", u".ETA", u".FCT", u".IFA", u".IFP", u".IRC",
+      u".RCS", u".STY", u".ABR", u".MOS", u".ABE", u".ABI", u".MOR", u".ABF", u".RET", u".SUI", u".AGE", u".CMT", u".ETA", u".FCT", u".IFA", u".IFP", u".IRC",
       u".IEC", u".IEG", u".IEP", u".IRG", u".LIE", u".RCE", u".RGE", u".REP", u".TLG", u".ETC"};
   // 10.0: along the legacy order (".AUP" follows ".RPN", the nearest file before it there).
   const std::vector<String> OrdreAncien = {
       u".vlt", u".TLG", u".ACM", u".CIV", u".NIV", u".CDP", u".DEP", u".PAY", u".DSP", u".DOP", u".DME", u".PIL", u".EPL",
       u".ZON", u".ECO", u".EXA", u".IFM", u".IAL", u".IEN", u".IEV", u".ILR", u".IRE", u".IRA", u".LV1", u".MSE",
       u".OPT", u".PON", u".PRV", u".RGM", u".RDM", u".SIT", u".RPN", u".SEQ", u".SQG", u".STE", u".SRM", u".COP",
-      u".MTM", u".AUP", u".LTY", u".MAT", u".LPA", u".IFP", u".PRO", u".MEF", u".FAM", u".SFM", u".FIL", u".BUL",
+      u".MTM", u".AUP", u".LTY", u".STY", u".MAT", u".LPA", u".IFP", u".PRO", u".MEF", u".FAM", u".SFM", u".FIL", u".BUL",
       u".MRQ", u".FCT", u".MET", u".CLA", u".GRO", u".SSM", u".RNM", u".RPM", u".RCM", u".RMM", u".ETA", u".LIE",
       u".REP", u".ETR", u".MDS", u".PER", u".JEU", u".ELE", u".REJ", u".RFM", u".RME", u".RCE", u".SER", u".RPS", u".RES", u".DEV",
       u".RDS", u".RGE", u".NOE", u".APS", u".APA", u".SIM", u".COE", u".RCS", u".JFE", u".SAB", u".MOS", u".ABE",

@@ -61,6 +61,11 @@ TEST_F(ModelesLettres, ClesRecherchesEtModelesInitiaux) {
       {"title of a freed number", [&] { return StringVersUtf8(FTable.GetLibelle(Liberee)); }, ""},
       {"title", [&] { return StringVersUtf8(FTable.GetLibelle(Suivie)); }, "Rappel"},
       {"first of a title", [&] { return N(FTable.GetNumeroParLibelle(Cle)); }, N(std::min(Responsable, Professeur))},
+      {"first of a title none has (one sorting before)", [&] {
+         TypeLettreTypeCP Absent{};
+         Absent.Libelle = u"Abeille";
+         return N(FTable.GetNumeroParLibelle(Absent));
+       }, "0"},
       {"by title and kind", [&] { return N(FTable.NumeroDeLibelleEtGenre(u"absence", GIM_Professeur)); }, N(Professeur)},
       {"follow-ups of an ident none names", [&] { return Liste(FTable.GetListeNumerosParLettreTypeSuivante(999)); }, "[]"},
       {"follow-ups of ident 3", [&] { return Liste(FTable.GetListeNumerosParLettreTypeSuivante(3)); }, Liste({Suivante})},
