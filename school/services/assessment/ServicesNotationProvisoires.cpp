@@ -13,6 +13,7 @@
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
 #include "school/tables/assessment/TableDor_RelationEleveJeuCoefficient.h"
+#include "school/tables/assessment/TableDor_RelationEleveSousItem.h"
 #include "school/tables/assessment/TableDor_RelationNiveauPeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationEleve.h"
 #include "services/ServiceDeListe.h"
@@ -306,10 +307,8 @@ TRef<IResultat> TServiceRelationEleveSousItemProvisoire::ModifierIndividuTableau
                                                                                  TypeGenreIndividu AGenreIndividu,
                                                                                  Cardinal ANumeroIndividu,
                                                                                  TypeOptionOperationTableau AOption) {
-  std::vector<double> Arguments(ATableau.begin(), ATableau.end());
-  Arguments.insert(Arguments.end(), {double(AGenreIndividu), double(ANumeroIndividu), double(AOption)});
-  Enregistrer(u"ModifierIndividuTableau", std::move(Arguments));
-  return nullptr;
+  return ModifierIndividuTableauEnregistre(TableDeBase<TXiRelationEleveSousItem>(BaseXi()), ATableau, AGenreIndividu,
+                                           ANumeroIndividu, AOption);
 }
 
 TRef<IResultat> TServiceRelationEleveSousItemProvisoire::SupprimerTableau(const TCardinalDynArray& ATableau,

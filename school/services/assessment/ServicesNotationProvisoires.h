@@ -206,13 +206,16 @@ class TServiceCoefficientGeneralProvisoire : public TIServiceCoefficientGeneralN
   void Supprimer(Cardinal ANumeroCoefficientGeneral) override;
 };
 
-// The students' sub-item results, in memory only (no stored layout yet): the teachers' and staff
-// members' changes of individual and the students' deletions are recorded, nothing changed.
+// The students' sub-item results' stand-in: the students' deletions are recorded, nothing
+// changed; the teachers' and staff members' changes of individual are recorded and act on the
+// results' table through its checked operations.
 class TServiceRelationEleveSousItemProvisoire : public TIServiceRelationEleveSousItemNonConstruit {
   QV_CLASSE(TServiceRelationEleveSousItemProvisoire)
   QV_INTERFACES(TServiceEnregistreur, IServiceRelationEleveSousItem)
  public:
   TServiceRelationEleveSousItemProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  // Each result must exist and be changeable; the table checks the individual against the table
+  // its genre names.
   TRef<IResultat> ModifierIndividuTableau(const TCardinalDynArray& ATableauRelationsEleveSousItem,
                                           TypeGenreIndividu AGenreIndividu, Cardinal ANumeroIndividu,
                                           TypeOptionOperationTableau AOption) override;

@@ -53,6 +53,12 @@ class TServiceEnregistreur : public TServicesBaseTransactionnel {
   template <class TTable, class TRecord, class V, class P>
   void ModifierChampEnregistre(const char16_t* AOperation, TTable* ATable, Cardinal ANumero, V TRecord::*AChamp,
                                const P& AValeur);
+  // The author's array change of the results that name him by (GenreIndividu, NumeroIndividu)
+  // recorded (the numbers, the genre, the number, the option), then each result given that
+  // author through the table's checked change, the partial result by the option.
+  template <class TTable, class TGenre>
+  TRef<IResultat> ModifierIndividuTableauEnregistre(TTable* ATable, const TCardinalDynArray& ANumeros, TGenre AGenre,
+                                                    Cardinal ANumeroIndividu, TypeOptionOperationTableau AOption);
 
  private:
   std::vector<TAppelEnregistre> FAppels;
@@ -114,6 +120,21 @@ void TServiceEnregistreur::ModifierChampEnregistre(const char16_t* AOperation, T
   detail::AjouterArgumentEnregistre(Arguments, AValeur);
   Enregistrer(AOperation, std::move(Arguments));
   ModifierChampVerifie(ATable, ANumero, AChamp, AValeur);
+}
+
+template <class TTable, class TGenre>
+TRef<IResultat> TServiceEnregistreur::ModifierIndividuTableauEnregistre(TTable* ATable, const TCardinalDynArray& ANumeros,
+                                                                        TGenre AGenre, Cardinal ANumeroIndividu,
+                                                                        TypeOptionOperationTableau AOption) {
+  std::vector<double> Arguments(ANumeros.begin(), ANumeros.end());
+  Arguments.insert(Arguments.end(), {double(AGenre), double(ANumeroIndividu), double(AOption)});
+  Enregistrer(u"ModifierIndividuTableau", std::move(Arguments));
+  return OperationTableau(this, ATable, TGenreOperationTableau::Modification, ANumeros, AOption, [&](Cardinal N) {
+    ModifierArticleVerifie(ATable, N, [&](typename TTable::TEnregistrement& R) {
+      R.GenreIndividu = AGenre;
+      R.NumeroIndividu = ANumeroIndividu;
+    });
+  });
 }
 
 #define QV_ARGUMENT_ENREGISTRE_(Mode, Type, Nom) ::qv::detail::ArgumentEnregistre<::qv::TModeDeclare::Mode>(LArguments, Nom);

@@ -22,6 +22,8 @@
 #include "school/tables/assessment/TableDor_Dossier.h"
 #include "school/tables/assessment/TableDor_ProgrammationPunition.h"
 #include "school/tables/assessment/TableDor_Punition.h"
+#include "school/tables/assessment/TableDor_RelationEleveCompetence.h"
+#include "school/tables/assessment/TableDor_RelationEleveSousItem.h"
 #include "school/tables/assessment/TableDor_ReportPunition.h"
 #include "school/tables/assessment/TableDor_Sanction.h"
 #include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
@@ -353,6 +355,12 @@ TCardinalDynArray TServicePersonnel::Liste(TypeListePersonnel AListe, Cardinal A
     case TypeListePersonnel::RelationsEvenementPublic:
       return NumerosRelationsDePublic(*TableDeBase<TXiInternetRelationEvenementPublic>(BaseXi()), InternetPublic_Personnel,
                                       ANumeroPersonnel);
+    case TypeListePersonnel::ResultatsCompetence:
+      return TableDeBase<TXiRelationEleveCompetence>(BaseXi())
+          ->GetListeRelationsDIndividu(ANumeroPersonnel, tGI_Personnel);
+    case TypeListePersonnel::ResultatsSousItem:
+      return TableDeBase<TXiRelationEleveSousItem>(BaseXi())
+          ->GetListeRelationsDIndividu(ANumeroPersonnel, tGI_Personnel);
     default:
       return {};  // placeholder tables: they hold no row
   }

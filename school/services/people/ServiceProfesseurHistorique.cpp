@@ -3,6 +3,8 @@
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/core/ServicesBaseScolaire.h"
+#include "school/tables/assessment/TableDor_RelationEleveCompetence.h"
+#include "school/tables/assessment/TableDor_RelationEleveSousItem.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "tables/BaseXi.h"
 #include "school/services/core/RangeesServicesLocaux.h"
@@ -19,8 +21,15 @@ TServiceProfesseurHistorique::TServiceProfesseurHistorique(TListeProxiesServices
   QV_DECLARER_CONVERSIONS_SERVICE(IServiceProfesseurHistorique, AListeProxies, ABase);
 }
 
-TCardinalDynArray TServiceProfesseurHistorique::Liste(TypeListeProfesseurHistorique, Cardinal) {
-  return {};  // the results' and the evaluation history's tables are not built yet
+TCardinalDynArray TServiceProfesseurHistorique::Liste(TypeListeProfesseurHistorique AListe, Cardinal N) {
+  switch (AListe) {
+    case TypeListeProfesseurHistorique::ResultatsCompetence:
+      return TableDeBase<TXiRelationEleveCompetence>(BaseXi())->GetListeRelationsDIndividu(N, tGI_ProfesseurHistorique);
+    case TypeListeProfesseurHistorique::ResultatsSousItem:
+      return TableDeBase<TXiRelationEleveSousItem>(BaseXi())->GetListeRelationsDIndividu(N, tGI_ProfesseurHistorique);
+    default:
+      return {};  // the evaluation history's service is not built yet
+  }
 }
 
 void TServiceProfesseurHistorique::Creer(const String& ANom, const String& APrenom, Cardinal ANumeroCivilite,

@@ -29,6 +29,8 @@
 #include "school/tables/timetable/TableDor_InfosDemandeRemplacement.h"
 #include "school/tables/timetable/TableDor_RelationProgressionProfesseur.h"
 #include "school/tables/contacts/RelationsPublicsInternet.h"
+#include "school/tables/assessment/TableDor_RelationEleveCompetence.h"
+#include "school/tables/assessment/TableDor_RelationEleveSousItem.h"
 #include "school/tables/assessment/TableDor_RelationProfMetaMatiere.h"
 #include "school/tables/assessment/TableDor_DisponibiliteRencontre.h"
 #include "school/tables/assessment/TableDor_RelationSessionRencontreProfSalle.h"
@@ -153,6 +155,14 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
     case L::FamillesGeneriques: return TableDeBase<TXiFamilleGenerique>(Base)->GetListeFamillesDeProfesseur(N);
     case L::RelationsDeProgression:
       return TableDeBase<TXiRelationProgressionProfesseur>(Base)->NumerosRelationsDeProgression(AAutre);
+    case L::ResultatsCompetence:
+      return TableDeBase<TXiRelationEleveCompetence>(Base)->GetListeRelationsDIndividu(N, tGI_Professeur);
+    case L::ResultatsSousItem:
+      return TableDeBase<TXiRelationEleveSousItem>(Base)->GetListeRelationsDIndividu(N, tGI_Professeur);
+    case L::ResultatsCompetenceDeLAncien:
+      return TableDeBase<TXiRelationEleveCompetence>(Base)->GetListeRelationsDIndividu(AAutre, tGI_ProfesseurHistorique);
+    case L::ResultatsSousItemDeLAncien:
+      return TableDeBase<TXiRelationEleveSousItem>(Base)->GetListeRelationsDIndividu(AAutre, tGI_ProfesseurHistorique);
     default:
       return {};  // placeholder tables: they hold no row
   }
