@@ -24,6 +24,13 @@ inline TBaseXiDor* BaseXiDorHelpers(Integer ANumero = -1) {
   return GetBaseXiDor(ANumero < 0 ? GetNumeroBaseCourante() : ANumero);
 }
 
+// The queries T of the current base; nil without base.
+template <class T>
+const T* RequetesCourantes() {
+  TBaseXiDor* B = BaseXiDorHelpers();
+  return B ? B->template Requetes<T>() : nullptr;
+}
+
 // The current school base; raises "Aucune base courante" without one.
 inline TBaseXiDor& BaseXiDorCourante() {
   TBaseXiDor* B = BaseXiDorHelpers();

@@ -26,11 +26,6 @@ namespace {
 
 using TLiens = TXiRelationDevoirService;
 
-const TRequetesServiceNotation* RequetesNotation() {
-  TBaseXiDor* B = BaseXiDorHelpers();
-  return B ? B->Requetes<TRequetesServiceNotation>() : nullptr;
-}
-
 // The current base number set for the time of an object, put back after.
 class TBaseCouranteFixee {
  public:
@@ -66,7 +61,6 @@ bool CreerDevoirEtAcceder(Cardinal ANumeroService, TDateTime ADateDevoir, Word A
   T->Courant().Acceder(T->Courant().NumeroArticleCourant());
   return true;
 }
-
 
 QV_ENVELOPPE_ET_JUMELLE_VLT(ModifierServiceDevoir, IServiceDevoir, ModifierService, Cardinal, TXiDevoir)
 QV_ENVELOPPE_ET_JUMELLE_VLT(ModifierDateDevoir, IServiceDevoir, ModifierDate, TDateTime, TXiDevoir)
@@ -215,7 +209,7 @@ bool AccederAuServiceDuDevoirCourant() {
 }
 
 bool ServiceActifDansPeriodesDuDevoirCourant() {
-  const TRequetesServiceNotation* Q = RequetesNotation();
+  const TRequetesServiceNotation* Q = RequetesCourantes<TRequetesServiceNotation>();
   const TLiens* L = TableCourante<TLiens>();
   const Cardinal Devoir = NumeroCourant<TXiDevoir>();
   const Cardinal Service = NumeroCourant<TXiService>();
@@ -233,7 +227,7 @@ bool ServiceActifDansPeriodesDuDevoirCourant() {
 }
 
 bool ServiceActifDansPeriodesDuDevoir(Cardinal ANumeroDevoir, Cardinal ANumeroService) {
-  const TRequetesServiceNotation* Q = RequetesNotation();
+  const TRequetesServiceNotation* Q = RequetesCourantes<TRequetesServiceNotation>();
   const TLiens* L = TableCourante<TLiens>();
   if (!Q || !L) return false;
   const TCardinalDynArray Liens = L->GetListeRelationsDeDevoir(ANumeroDevoir);

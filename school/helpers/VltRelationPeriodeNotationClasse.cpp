@@ -15,6 +15,7 @@
 #include "school/services/assessment/ServicesNotationProvisoires.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/tables/assessment/Requetes_Coefficient.h"
+#include "school/tables/assessment/Requetes_ServiceNotation.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_CoefficientGeneral.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
@@ -99,7 +100,6 @@ bool CreerRelationPeriodeNotationClasseEtAcceder(Cardinal ANumeroPeriodeNotation
   return CreerEtAcceder<TRelationsClasses, IServiceRelationPeriodeNotationClasse>(
       [&](IServiceRelationPeriodeNotationClasse& S, Cardinal& N) { S.Creer(ANumeroPeriodeNotation, ANumeroClasse, N); });
 }
-
 
 QV_ENVELOPPE_ET_JUMELLE_VLT(ModifierNoteClotureDeRelationClasse, IServiceRelationPeriodeNotationClasse, ModifierNoteCloture, bool, TRelationsClasses)
 QV_ENVELOPPE_ET_JUMELLE_VLT(ModifierApprClotureDeRelationClasse, IServiceRelationPeriodeNotationClasse, ModifierApprCloture, bool, TRelationsClasses)
@@ -222,8 +222,8 @@ bool NotesSupA10DuServicePrincipal() {
 }
 
 bool AccederARelationServiceSelonCriteres(const TypePeriodeNotationCalcul& ACriteres, Cardinal ANumeroService) {
-  if (ACriteres.ChoixNotation == TousLesDevoirs || ACriteres.NumeroPeriodeNotation == 0) return false;
-  const Cardinal N = RelationService(ACriteres.NumeroPeriodeNotation, ANumeroService);
+  const TRequetesServiceNotation* R = RequetesCourantes<TRequetesServiceNotation>();
+  const Cardinal N = R ? R->GetNumeroRelationPourPeriodeCalcul(ACriteres, ANumeroService) : 0;
   return N != 0 && TableCourante<TRelationsServices>()->Courant().Acceder(N);
 }
 

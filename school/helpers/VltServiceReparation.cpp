@@ -34,11 +34,6 @@ namespace qv {
 
 namespace {
 
-const TRequetesServiceNotation* NotationReparation() {
-  TBaseXiDor* B = BaseXiDorHelpers();
-  return B ? B->Requetes<TRequetesServiceNotation>() : nullptr;
-}
-
 // The service has a test in the period: a service without class through its class parts;
 // otherwise one of its links in that principal, else secondary, period; else one of its
 // sub-services, then of its attached services.
@@ -118,7 +113,7 @@ TypeEnsembleCardinal ClassesDuGroupeSurLAnnee(Cardinal AGroupe) {
 }  // namespace
 
 bool ServiceCourantNotableDansPeriodeCourante() {
-  const TRequetesServiceNotation* R = NotationReparation();
+  const TRequetesServiceNotation* R = RequetesCourantes<TRequetesServiceNotation>();
   const TXiService* T = TableCourante<TXiService>();
   const Cardinal P = NumeroCourant<TXiPeriodeNotation>();
   const Cardinal S = NumeroCourant<TXiService>();
@@ -373,7 +368,7 @@ void CompleterPartiesDeClasse(const TypeEnsembleCardinal& AACompleter) {
 // period relations.
 void CompleterRelationsDesServices() {
   const TXiService* T = TableCourante<TXiService>();
-  const TRequetesServiceNotation* R = NotationReparation();
+  const TRequetesServiceNotation* R = RequetesCourantes<TRequetesServiceNotation>();
   if (!T || !R) return;
   for (const Cardinal S : T->ListeNumeros()) {
     TypeService X;
@@ -393,7 +388,7 @@ void CompleterRelationsDesServices() {
 
 void CorrigerServicesVieScolaire(const TypeVersion& AVersionOrigine) {
   const TXiService* T = TableCourante<TXiService>();
-  const TRequetesServiceNotation* R = NotationReparation();
+  const TRequetesServiceNotation* R = RequetesCourantes<TRequetesServiceNotation>();
   if (!T || !R || !VersionInferieure(AVersionOrigine, CreerVersion({8, 0, 0, 12}))) return;
   for (const Cardinal S : T->GetListeServicesDeGenre(GS_Matiere)) {
     TypeService X = T->Lire(S);
