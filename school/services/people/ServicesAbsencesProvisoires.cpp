@@ -66,6 +66,13 @@ TRef<IResultat> SupprimerElements(TServiceEnregistreur* AService, TBaseXi* ABase
   });
 }
 
+// The record as given, its ident left to the table.
+template <class TTable>
+Cardinal CreerCopie(TTable* ATable, typename TTable::TEnregistrement ARecord) {
+  ARecord.Ident = 0;
+  return CreerArticleSurModele(ATable, ARecord);
+}
+
 std::vector<double> ArgumentsTableau(const TCardinalDynArray& ANumeros, TypeOptionOperationTableau AOption) {
   std::vector<double> R(ANumeros.begin(), ANumeros.end());
   R.push_back(double(AOption));
@@ -82,7 +89,7 @@ void TServiceAbsenceEleveProvisoire::Creer(const TypeAbsenceEleve& AAbsenceEleve
   ANumeroCree = 0;
   auto* Absences = TableDeBase<TXiAbsenceEleve>(BaseXi());
   DansTransaction(this, [&] {
-    const Cardinal N = CreerArticleSurModele(Absences, AAbsenceEleve);
+    const Cardinal N = CreerCopie(Absences, AAbsenceEleve);
     if (AAbsenceEleve.DemiJourneesBulletin < 0) {
       auto* Dor = dynamic_cast<TBaseXiDor*>(BaseXi());
       const auto* Requetes = Dor ? Dor->Requetes<TRequetesAbsenceEleve>() : nullptr;
@@ -130,7 +137,7 @@ TRef<IResultat> TServiceAbsenceEleveProvisoire::SupprimerTableau(const TCardinal
 void TServiceSuiviAbsenceRetardProvisoire::Creer(const TypeSuiviAbsenceRetard& ASuiviAbsenceRetard,
                                                  Cardinal& ANumeroCree) {
   Enregistrer(u"Creer", {double(ASuiviAbsenceRetard.GenreAbsenceRetard), double(ASuiviAbsenceRetard.NumeroElement)});
-  ANumeroCree = CreerArticleSurModele(TableDeBase<TXiSuiviAbsenceRetard>(BaseXi()), ASuiviAbsenceRetard);
+  ANumeroCree = CreerCopie(TableDeBase<TXiSuiviAbsenceRetard>(BaseXi()), ASuiviAbsenceRetard);
 }
 
 void TServiceSuiviAbsenceRetardProvisoire::Modifier(Cardinal ANumeroSuiviAbsenceRetard,
@@ -169,7 +176,7 @@ TRef<IResultat> TServiceSuiviAbsenceRetardProvisoire::SupprimerTableau(const TCa
 
 void TServiceRetardProvisoire::CreerSurModele(const TypeRetard& ARetard, Cardinal& ANumeroCree) {
   Enregistrer(u"CreerSurModele", {double(ARetard.NumeroEleve), double(ARetard.Place)});
-  ANumeroCree = CreerArticleSurModele(TableDeBase<TXiRetard>(BaseXi()), ARetard);
+  ANumeroCree = CreerCopie(TableDeBase<TXiRetard>(BaseXi()), ARetard);
 }
 
 void TServiceRetardProvisoire::Creer(Cardinal ANumeroEleve, Cardinal APlace, Cardinal ANumeroMotif, Cardinal ADuree,
