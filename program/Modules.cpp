@@ -44,6 +44,7 @@
 #include "school/helpers/VltRelationRessourceEleve.h"
 #include "school/helpers/VltResponsable.h"
 #include "school/helpers/VltDispense.h"
+#include "school/helpers/VltAbsenceEleve.h"
 
 namespace qv {
 
@@ -111,6 +112,7 @@ void AjouterModules(TListeModules& L) {
     InstallerRecalculRelationsProfMetaMatiere();
     InstallerCorrectionsServicesEtDevoirs();
     InstallerCorrectionsPeriodesNotationEtDevoirs();
+    InstallerCorrectionsAbsencesApresChargement();
   }, [] {
     TNetBaseClientServeurVLT::DefinirControleApresChargement({});
     RetirerAccesOriginauxCopies();

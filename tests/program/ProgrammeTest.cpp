@@ -108,6 +108,7 @@
 #include "school/tables/core/TableDor_InfoMedicale.h"
 #include "school/tables/core/TableDor_Progression.h"
 #include "school/tables/core/TableDor_SymptomeMedical.h"
+#include "school/tables/assessment/Requetes_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceInternat.h"
@@ -1100,7 +1101,8 @@ TEST_F(Programme, AbsenceDEleveEtMotifsGardesApresRedemarrage) {
   EXPECT_EQ(Motifs.Lire(A.NumeroMotif).OrigineCreation, OCMAE_Expl_MaladieAvecCertificat);
   EXPECT_TRUE(Absences.EstAbsenceOuverte(DeLEleve[0]));
   EXPECT_EQ(A.PlaceDebut, 10u);
-  EXPECT_EQ(A.DemiJourneesBulletin, 200);
+  // An open absence's report-card count is brought up to date at every load.
+  EXPECT_EQ(A.DemiJourneesBulletin, X.Requetes<TRequetesAbsenceEleve>()->GetDureeAbsenceSurAnnee(DeLEleve[0]));
   EXPECT_TRUE(A.CauseSante && A.HorsEtablissement);
   test::VerifierTablesStockees<TXiAbsenceEleve, TXiMotifAbsenceEleve>(*Servie);
   Servie->Decharger();

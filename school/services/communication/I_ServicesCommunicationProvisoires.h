@@ -8,6 +8,7 @@
 #include "core/base/Types.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
+#include "school/services/communication/I_ServiceSMSEnvoye.h"
 #include "school/services/core/Types_ServicesPersonnesDor.h"
 #include "school/tables/core/TypesGenresVlt.h"
 #include "tables/ResultatOperationTableau.h"
@@ -21,8 +22,6 @@ QV_INTERFACE_SERVICE(IServiceCommunication, "{757D564F-6E98-44B4-84F6-220B9E46F8
 #define QV_METHODES_IServiceLettreEnvoyee(M) QV_SUPPRESSION_CIBLE_PROVISOIRE_(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceLettreEnvoyee, "{38A4B43E-6D70-4341-9A53-C84DB226E520}")
 
-#define QV_METHODES_IServiceSMSEnvoye(M) QV_SUPPRESSION_CIBLE_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceSMSEnvoye, "{F19FF407-D5F8-4630-9ACC-E574B1A8790F}")
 
 #define QV_METHODES_IServiceInternetEvenement(M) QV_MODIFIER_INDIVIDU_PROVISOIRE_(M, ModifierIndividu)
 QV_INTERFACE_SERVICE(IServiceInternetEvenement, "{8C7BF32A-4741-404B-B087-4B1D3C563732}")
@@ -38,8 +37,11 @@ QV_INTERFACE_SERVICE(IServiceInternetReponseQuest, "{7C104624-D25E-4027-B305-498
 #define QV_METHODES_IServicePublication(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServicePublication, "{327575B5-DF18-43E0-B2BD-0025C48DCA84}")
 
-#define QV_SERVICES_COMMUNICATION_PROVISOIRES_(S) \
-  S(IServiceCommunication) S(IServiceLettreEnvoyee) S(IServiceSMSEnvoye) S(IServiceInternetEvenement) \
+// The sent text messages' whole interface (I_ServiceSMSEnvoye.h) extends the common products' one:
+// its recorder is written by hand (ServicesCommunicationProvisoires.h).
+#define QV_SERVICES_COMMUNICATION_PROVISOIRES_(S) QV_SERVICES_COMMUNICATION_ENREGISTREURS_GENERES_(S) S(IServiceSMSEnvoye)
+#define QV_SERVICES_COMMUNICATION_ENREGISTREURS_GENERES_(S) \
+  S(IServiceCommunication) S(IServiceLettreEnvoyee) S(IServiceInternetEvenement) \
   S(IServiceInternetInfosDiverses) S(IServiceInternetReponseQuest) S(IServicePublication)
 
 }  // namespace qv

@@ -8,6 +8,7 @@
 namespace qv {
 
 QV_DEFINIR_ENREGISTREURS_(QV_SERVICES_COMMUNICATION_PROVISOIRES_)
+QV_DEFINIR_GETTER_SERVICE(IServiceSMSEnvoye, GetServiceSMSEnvoye)
 
 void CreerServicesCommunicationProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
   QV_CREER_ENREGISTREURS_(QV_SERVICES_COMMUNICATION_PROVISOIRES_)

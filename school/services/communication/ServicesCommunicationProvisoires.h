@@ -9,7 +9,20 @@
 
 namespace qv {
 
-QV_SERVICES_COMMUNICATION_PROVISOIRES_(QV_SERVICE_ENREGISTREUR_)
+QV_SERVICES_COMMUNICATION_ENREGISTREURS_GENERES_(QV_SERVICE_ENREGISTREUR_)
+
+// The sent text messages' recorder: the common products' six operations, then its own two.
+class TIServiceSMSEnvoyeProvisoire : public TServiceEnregistreur, public virtual IServiceSMSEnvoye {
+  QV_CLASSE(TIServiceSMSEnvoyeProvisoire)
+  QV_INTERFACES(TServiceEnregistreur, IServiceSMSEnvoye, IServiceSMSEnvoyeCP)
+ public:
+  TIServiceSMSEnvoyeProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+      : TServiceEnregistreur(AListeProxies, ABase) {
+    Recenser<IServiceSMSEnvoye>(cMasqueServiceServeurSeul);
+  }
+  QV_METHODES_IServiceSMSEnvoyeCP(QV_OPERATION_ENREGISTREE_)
+  QV_METHODES_IServiceSMSEnvoye(QV_OPERATION_ENREGISTREE_)
+};
 
 // The stand-ins, registered in AListe over ABase, each unless the list already has a service
 // under its GUID.

@@ -45,32 +45,11 @@ QV_INTERFACE_SERVICE(IServiceReportPunition, "{A2ED10A0-0901-46B0-93F8-F6186393A
   QV_MODIFIER_PERSONNEL_PROVISOIRE_(M, ModifierPersonnel) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceSanction, "{7B2CB31D-45C6-4BF5-8157-2CD90FF5E1CE}")
 
-#define QV_METHODES_IServiceSuiviAbsenceRetard(M)           \
-  QV_MODIFIER_PERSONNEL_PROVISOIRE_(M, ModifierPersonnel) \
-  QV_MODIFIER_PERSONNEL_PROVISOIRE_(M, ModifierPersonnelDeReponse)
-QV_INTERFACE_SERVICE(IServiceSuiviAbsenceRetard, "{B79FD220-781D-4593-8A9B-DBB43D734C43}")
-
 #define QV_METHODES_IServiceRencontre(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M) QV_SUPPRIMER_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRencontre, "{88B8F93E-CD40-4D06-9F3A-7BF01994287C}")
 
 #define QV_METHODES_IServiceRelationRencontreResponsable(M) QV_SUPPRIMER_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationRencontreResponsable, "{B91CA82F-D002-4E66-ABA2-728C4C6BC45C}")
-
-// The students' absences, stood in on their table (ServicesSuiviProvisoires.h): SupprimerTableau
-// deletes them, Modifier reads the record, clears its teacher and writes it back (a teacher's
-// deletion); the creation, the closing of a leaving student's open absences and the conversion
-// to the open days and holidays (what the conversion of imported absences calls) are recorded.
-#define QV_METHODES_IServiceAbsenceEleve(M)                                                             \
-  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)                                                                   \
-  M(void, FermerOuvertesDeEleveNumeroALaDate, (Valeur, Cardinal, ANumeroEleve), (Valeur, TDateTime, ADate)) \
-  M(void, Modifier, (Valeur, Cardinal, ANumeroArticle))                                                 \
-  M(void, Creer, (Const, TypeAbsenceEleve, AAbsenceEleve), (Valeur, Boolean, AAffecterStatutMotif),      \
-    (Out, Cardinal, ANumeroCree))                                                                       \
-  M(void, ConvertirSuivantJoursOuvresEtFeries, (Valeur, Boolean, AActualiserDJBulletin))
-QV_INTERFACE_SERVICE(IServiceAbsenceEleve, "{DA117C39-30F5-414F-BDFC-3EE0CA495D6E}")
-
-#define QV_METHODES_IServiceAbsenceFormatGEP(M) QV_SUPPRIMER_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceAbsenceFormatGEP, "{07187516-6DA7-4E0E-A6F1-A19E5856F268}")
 
 #define QV_METHODES_IServiceAbsenceInternat(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceAbsenceInternat, "{3EB18C3D-6CDD-42D8-9C3B-8A9BEC7C8B59}")
@@ -83,13 +62,6 @@ QV_INTERFACE_SERVICE(IServiceAbsenceRepas, "{B8C035BC-240C-4D0A-BB03-6E02E118B70
 
 #define QV_METHODES_IServiceDispense(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceDispense, "{F4D155C6-3590-4A31-8CA8-BC0234170410}")
-
-#define QV_METHODES_IServiceRetard(M)                                                                 \
-  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M) M(void, Modifier, (Valeur, Cardinal, ANumeroArticle))            \
-  M(void, Creer, (Valeur, Cardinal, ANumeroEleve), (Valeur, Cardinal, APlace), (Valeur, Cardinal, ANumeroMotif), \
-    (Valeur, Cardinal, ADuree), (Valeur, Cardinal, ANumeroProfesseur), (Out, Cardinal, ANumeroCree))   \
-  M(void, ConvertirSuivantJoursOuvresEtFeries)
-QV_INTERFACE_SERVICE(IServiceRetard, "{9567871C-CF6F-4690-9CA6-927A8529019C}")
 
 #define QV_METHODES_IServiceStage(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceStage, "{4BC54337-7396-4C0E-A214-8122248214E7}")
@@ -130,11 +102,6 @@ QV_INTERFACE_SERVICE(IServiceRelationRencontreMatiere, "{E354D3C8-B8D9-49DB-841B
     (Valeur, Cardinal, ANumeroPeriodeCalendrier), (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceSessionRencontre, "{EF55A9AC-C24C-49E5-AA3A-9D9017953FA7}")
 
-// The services of a proxy list, by their GUIDs; "Service non recensé %s" when the list has none.
-TRef<IServiceAbsenceEleve> GetServiceAbsenceEleve(const TListeProxiesServicesInvocables* AListe);
-TRef<IServiceAbsenceFormatGEP> GetServiceAbsenceFormatGEP(const TListeProxiesServicesInvocables* AListe);
-TRef<IServiceRetard> GetServiceRetard(const TListeProxiesServicesInvocables* AListe);
-
 // Every interface above but the meetings' and their sessions' (their stand-ins act on their
 // tables, ServicesRencontresProvisoires.h), each given to S.
 // The resources' absences (teachers, rooms...), deleted with their resource or class part.
@@ -144,9 +111,8 @@ QV_INTERFACE_SERVICE(IServiceAbsenceRessource, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3
 #define QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_(S) \
   S(IServiceIndisponibiliteParticipantConseil) S(IServiceStatsUtilisateurInternet) S(IServiceDossier) \
   S(IServiceProgrammationPunition) S(IServicePunition) S(IServiceReportPunition) S(IServiceSanction) \
-  S(IServiceSuiviAbsenceRetard) \
-  S(IServiceAbsenceEleve) S(IServiceAbsenceFormatGEP) S(IServiceAbsenceInternat) S(IServiceAbsenceRepas) \
-  S(IServiceDispense) S(IServiceRetard) S(IServiceStage) S(IServiceDisponibiliteRencontre) \
+  S(IServiceAbsenceInternat) S(IServiceAbsenceRepas) \
+  S(IServiceDispense) S(IServiceStage) S(IServiceDisponibiliteRencontre) \
   S(IServiceCorrespondance) S(IServiceEntreprise) \
   S(IServiceMaitreDeStage) S(IServiceRelationSessionDeStageRessource) \
   S(IServiceRelationClasseSessionRencontre) S(IServiceAbsenceRessource)

@@ -8,7 +8,6 @@
 #include "school/tables/assessment/TableDor_ProgrammationPunition.h"
 #include "school/tables/assessment/TableDor_Punition.h"
 #include "school/tables/assessment/TableDor_ReportPunition.h"
-#include "school/tables/assessment/TableDor_Retard.h"
 #include "school/tables/assessment/TableDor_Sanction.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Professeur.h"
@@ -21,7 +20,6 @@ QV_DEFINIR_CLASSE(TServiceProgrammationPunitionProvisoire, TIServiceProgrammatio
 QV_DEFINIR_CLASSE(TServiceReportPunitionProvisoire, TIServiceReportPunitionProvisoire)
 QV_DEFINIR_CLASSE(TServiceSanctionProvisoire, TIServiceSanctionProvisoire)
 QV_DEFINIR_CLASSE(TServiceDossierProvisoire, TIServiceDossierProvisoire)
-QV_DEFINIR_CLASSE(TServiceRetardProvisoire, TIServiceRetardProvisoire)
 
 namespace {
 
@@ -140,36 +138,10 @@ void TServiceDossierProvisoire::ModifierProfesseur(Cardinal ANumeroArticle, Card
                        ANumeroProfesseur);
 }
 
-TRef<IResultat> TServiceRetardProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
-                                                           TypeOptionOperationTableau AOption) {
-  TIServiceRetardProvisoire::SupprimerTableau(ATableauArticles, AOption);
-  return SupprimerAvecCascade<TXiRetard>(this, BaseXi(), ATableauArticles, AOption,
-                                         [&](Cardinal N) { SupprimerElementsDe(BaseXi(), N, GE_Retard); });
-}
-
-void TServiceRetardProvisoire::Modifier(Cardinal ANumeroArticle) {
-  Enregistrer(u"Modifier", {double(ANumeroArticle)});
-  ModifierChampVerifie(TableDeBase<TXiRetard>(BaseXi()), ANumeroArticle, &TypeRetard::NumeroProfesseur, Cardinal(0));
-}
-
-void TServiceRetardProvisoire::Creer(Cardinal ANumeroEleve, Cardinal APlace, Cardinal ANumeroMotif, Cardinal ADuree,
-                                     Cardinal ANumeroProfesseur, Cardinal& ANumeroCree) {
-  Enregistrer(u"Creer", {double(ANumeroEleve), double(APlace), double(ANumeroMotif), double(ADuree),
-                         double(ANumeroProfesseur)});
-  ANumeroCree = CreerArticleVide(TableDeBase<TXiRetard>(BaseXi()), [&](TypeRetard& R) {
-    R.NumeroEleve = ANumeroEleve;
-    R.Place = APlace;
-    R.NumeroMotif = ANumeroMotif;
-    R.Duree = ADuree;
-    R.NumeroProfesseur = ANumeroProfesseur;
-  });
-}
-
 QV_SERVICE_LOCAL(TServicePunitionProvisoire)
 QV_SERVICE_LOCAL(TServiceProgrammationPunitionProvisoire)
 QV_SERVICE_LOCAL(TServiceReportPunitionProvisoire)
 QV_SERVICE_LOCAL(TServiceSanctionProvisoire)
 QV_SERVICE_LOCAL(TServiceDossierProvisoire)
-QV_SERVICE_LOCAL(TServiceRetardProvisoire)
 
 }  // namespace qv

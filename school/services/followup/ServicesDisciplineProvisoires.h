@@ -64,16 +64,4 @@ class TServiceDossierProvisoire : public TIServiceDossierProvisoire {
   void ModifierProfesseur(Cardinal ANumeroArticle, Cardinal ANumeroProfesseur) override;
 };
 
-// Each lateness must exist: its dossier elements go with it; Modifier clears its teacher (a
-// teacher's deletion); Creer makes one through the table's checks (one per student and place).
-class TServiceRetardProvisoire : public TIServiceRetardProvisoire {
-  QV_CLASSE(TServiceRetardProvisoire)
- public:
-  using TIServiceRetardProvisoire::TIServiceRetardProvisoire;
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
-  void Modifier(Cardinal ANumeroArticle) override;
-  void Creer(Cardinal ANumeroEleve, Cardinal APlace, Cardinal ANumeroMotif, Cardinal ADuree,
-             Cardinal ANumeroProfesseur, Cardinal& ANumeroCree) override;
-};
-
 }  // namespace qv

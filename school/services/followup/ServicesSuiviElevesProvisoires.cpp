@@ -6,7 +6,6 @@
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/followup/ServicesRencontresProvisoires.h"
-#include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_IndisponibiliteParticipantConseil.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_DisponibiliteRencontre.h"
@@ -20,19 +19,6 @@
 namespace qv {
 
 QV_DEFINIR_ENREGISTREURS_(QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_)
-QV_DEFINIR_GETTER_SERVICE(IServiceAbsenceEleve, GetServiceAbsenceEleve)
-QV_DEFINIR_CLASSE(TServiceAbsenceEleveProvisoire, TIServiceAbsenceEleveProvisoire)
-
-TRef<IResultat> TServiceAbsenceEleveProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
-                                                                 TypeOptionOperationTableau AOption) {
-  return SupprimerTableauEnregistre(TableDeBase<TXiAbsenceEleve>(BaseXi()), ATableauArticles, AOption);
-}
-
-void TServiceAbsenceEleveProvisoire::Modifier(Cardinal ANumeroArticle) {
-  Enregistrer(u"Modifier", {double(ANumeroArticle)});
-  ModifierArticleVerifie(TableDeBase<TXiAbsenceEleve>(BaseXi()), ANumeroArticle,
-                         [](TypeAbsenceEleve& A) { A.NumeroProfesseur = 0; });
-}
 QV_DEFINIR_CLASSE(TServiceAbsenceRessourceProvisoire, TIServiceAbsenceRessourceProvisoire)
 
 TRef<IResultat> TServiceAbsenceRessourceProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
@@ -83,15 +69,11 @@ void TServiceAbsenceRepasProvisoire::ModifierGenresRepas(Cardinal ANumeroAbsence
                          [&](TypeAbsenceRepas& A) { A.GenreAbsenceRepas[AGenreRepas] = ASetEtatRepas; });
 }
 
-QV_DEFINIR_GETTER_SERVICE(IServiceAbsenceFormatGEP, GetServiceAbsenceFormatGEP)
-QV_DEFINIR_GETTER_SERVICE(IServiceRetard, GetServiceRetard)
-
 void CreerServicesSuiviElevesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
   CreerServicesRencontresProvisoires(AListe, ABase);
   CreerServicesEntreprisesProvisoires(AListe, ABase);
   QV_CREER_ENREGISTREURS_(QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_)
 }
-QV_SERVICE_LOCAL(TServiceAbsenceEleveProvisoire)
 QV_SERVICE_LOCAL(TServiceAbsenceRessourceProvisoire)
 QV_SERVICE_LOCAL(TServiceIndisponibiliteParticipantConseilProvisoire)
 QV_SERVICE_LOCAL(TServiceAbsenceRepasProvisoire)

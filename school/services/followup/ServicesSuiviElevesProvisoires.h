@@ -11,19 +11,6 @@ namespace qv {
 
 QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_(QV_SERVICE_ENREGISTREUR_)
 
-// The students' absences' stand-in over their table (its row of the local service lists names
-// it): the deletions and the teacher's clearing act on the table through its checks, each call
-// recorded; the other operations are recorded only.
-class TServiceAbsenceEleveProvisoire : public TIServiceAbsenceEleveProvisoire {
-  QV_CLASSE(TServiceAbsenceEleveProvisoire)
- public:
-  using TIServiceAbsenceEleveProvisoire::TIServiceAbsenceEleveProvisoire;
-  // Each absence must exist.
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
-  // The absence must exist and be modifiable: its teacher cleared.
-  void Modifier(Cardinal ANumeroArticle) override;
-};
-
 // The resource absences' stand-in over their table (its row names it): each absence deleted with
 // the course cancellations that name it and its accompanying teachers' links, through the tables'
 // checks, each call recorded.

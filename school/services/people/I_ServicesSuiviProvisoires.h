@@ -49,6 +49,7 @@
 #include "school/services/core/I_ServicePrioriteRessourceGroupeDeSalles.h"
 #include "school/services/core/I_ServiceDocumentJoint.h"
 #include "school/services/followup/I_ServicesSuiviElevesProvisoires.h"
+#include "school/services/people/I_ServicesAbsencesProvisoires.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {
@@ -107,6 +108,7 @@ QV_INTERFACE_SERVICE(IServiceRelationEleveGEPResponsableGEP, "{A640AF7B-4FB7-44E
 #define QV_SERVICES_SUIVI_PROVISOIRES_(S)                                                              \
   QV_SERVICES_PERSONNES_ENREGISTRES_(S) QV_SERVICES_EVALUATION_PROVISOIRES_(S)                           \
   QV_SERVICES_NOTATION_PROVISOIRES_(S)                                                                   \
-  QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_(S) QV_SERVICES_COMMUNICATION_PROVISOIRES_(S)
+  QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_(S) QV_SERVICES_COMMUNICATION_PROVISOIRES_(S)                       \
+  QV_SERVICES_ABSENCES_PROVISOIRES_(S)
 
 }  // namespace qv

@@ -226,7 +226,7 @@ void TServiceProfesseur::Supprimer(Cardinal N) {
     ServiceRecense<IServiceInternetRelationActualitePublic>(S)->SupprimerTableau(Liste_(L::RelationsActualitePublic), A);
     ServiceRecense<IServiceInternetRelationEvenementPublic>(S)->SupprimerTableau(Liste_(L::RelationsEvenementPublic), A);
     const TRef<IServiceAbsenceEleve> Absences = ServiceRecense<IServiceAbsenceEleve>(S);
-    Chacun(L::AbsencesEleve, [&](Cardinal R) { Absences->Modifier(R); });
+    Chacun(L::AbsencesEleve, [&](Cardinal R) { Absences->ModifierProfesseur(R, 0); });
     ServiceRecense<IServiceDocumentJoint>(S)->SupprimerTableau(Liste_(L::DocumentsJoints), true, true, A);
     ServiceRecense<IServiceModeleTravailAFaire>(S)->SupprimerTableau(Liste_(L::ModelesTravailAFaire), A);
     // A progression of this teacher alone goes with its files; a shared one loses his link.
@@ -244,7 +244,14 @@ void TServiceProfesseur::Supprimer(Cardinal N) {
     ServiceRecense<IServiceRelationProfMetaMatiere>(S)->SupprimerTableau(Liste_(L::RelationsMetaMatiere), C);
     GetServiceRelationStageProfesseur(S)->SupprimerTableau(Liste_(L::RelationsStage), A);
     const TRef<IServiceRetard> Retards = ServiceRecense<IServiceRetard>(S);
-    Chacun(L::Retards, [&](Cardinal R) { Retards->Modifier(R); });
+    auto* TableRetards = TableDeBase<TXiRetard>(BaseXi());
+    Chacun(L::Retards, [&](Cardinal R) {
+      // The service refuses a lateness that is not there.
+      TypeRetard Retard{};
+      TableRetards->LireArticle(R, Retard);
+      Retard.NumeroProfesseur = 0;
+      Retards->Modifier(R, Retard);
+    });
     ServiceRecense<IServiceAppreciationGenerique>(S)->SupprimerTableau(Liste_(L::AppreciationsGeneriques), A);
     const TRef<IServiceFamilleGenerique> Familles = ServiceRecense<IServiceFamilleGenerique>(S);
     Chacun(L::FamillesGeneriques, [&](Cardinal R) { Familles->Supprimer(R); });

@@ -15,6 +15,7 @@
 #include "school/services/assessment/ServicesNotationProvisoires.h"
 #include "school/services/communication/ServicesCommunicationProvisoires.h"
 #include "school/services/followup/ServicesSuiviElevesProvisoires.h"
+#include "school/services/people/ServicesAbsencesProvisoires.h"
 
 namespace qv {
 

@@ -20,7 +20,12 @@
 #include "school/services/teaching/I_ServiceRelationCoursSubstitut.h"
 #include "school/services/assessment/I_ServiceRelationElevePilierDeCompetence.h"
 #include "school/services/core/I_ServiceRelationMatiereMatiereGEP.h"
+#include "school/services/communication/I_ServiceSMSEnvoye.h"
+#include "school/services/people/I_ServiceMotifAbsenceRessource.h"
+#include "school/services/people/I_ServiceMotifRetard.h"
+#include "school/services/people/I_ServiceNature.h"
 #include "school/services/people/I_ServiceParametresCalculateur.h"
+#include "school/services/people/I_ServicesAbsencesProvisoires.h"
 #include "school/services/people/I_ServiceRelationStageProfesseur.h"
 #include "school/services/teaching/I_ServiceSalle.h"
 #include "school/services/teaching/I_ServiceSite.h"
@@ -57,6 +62,19 @@ QV_ENREGISTREUR_ESSAI(IServiceEtiquetteCours)
 QV_ENREGISTREUR_ESSAI(IServiceConvocationConseil)
 QV_ENREGISTREUR_ESSAI(IServiceParametresCalculateur)
 QV_ENREGISTREUR_ESSAI(IServiceRelationStageProfesseur)
+QV_SERVICES_ABSENCES_PROVISOIRES_(QV_ENREGISTREUR_ESSAI)
+QV_ENREGISTREUR_ESSAI(IServiceMotifRetard)
+QV_ENREGISTREUR_ESSAI(IServiceMotifAbsenceRessource)
+QV_ENREGISTREUR_ESSAI(IServiceNature)
+// The sent text messages' interface extends the common products' one, whose operations come first.
+class TEnregistreurIServiceSMSEnvoye : public TServiceInvocable, public virtual IServiceSMSEnvoye {
+  QV_INTERFACES(TServiceInvocable, IServiceSMSEnvoye, IServiceSMSEnvoyeCP)
+ public:
+  using TServiceInvocable::TServiceInvocable;
+  QV_METHODES_IServiceSMSEnvoyeCP(QV_OPERATION_ENREGISTREE_ESSAI_)
+  QV_METHODES_IServiceSMSEnvoye(QV_OPERATION_ENREGISTREE_ESSAI_)
+  std::vector<String> FAppels;
+};
 
 using essai::TInterfaceDeclaree;
 
@@ -302,6 +320,96 @@ const std::vector<TInterfaceDeclaree>& Interfaces() {
          return S->FAppels;
        },
        [](TListeProxiesServicesInvocables& L) { GetServiceRelationStageProfesseur(&L); }},
+      {u"IServiceAbsenceEleve", GUID("{DA117C39-30F5-414F-BDFC-3EE0CA495D6E}"), 35,
+       &IServiceAbsenceEleve::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceAbsenceEleve>(&L);
+         S->Recenser<IServiceAbsenceEleve>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceAbsenceEleve(&L)->Creer(TypeAbsenceEleve{}, true, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceAbsenceEleve(&L); }},
+      {u"IServiceSuiviAbsenceRetard", GUID("{B79FD220-781D-4593-8A9B-DBB43D734C43}"), 19,
+       &IServiceSuiviAbsenceRetard::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceSuiviAbsenceRetard>(&L);
+         S->Recenser<IServiceSuiviAbsenceRetard>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceSuiviAbsenceRetard(&L)->Creer(TypeSuiviAbsenceRetard{}, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceSuiviAbsenceRetard(&L); }},
+      {u"IServiceRetard", GUID("{9567871C-CF6F-4690-9CA6-927A8529019C}"), 25,
+       &IServiceRetard::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceRetard>(&L);
+         S->Recenser<IServiceRetard>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceRetard(&L)->CreerSurModele(TypeRetard{}, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceRetard(&L); }},
+      {u"IServiceAbsenceFormatGEP", GUID("{07187516-6DA7-4E0E-A6F1-A19E5856F268}"), 12,
+       &IServiceAbsenceFormatGEP::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceAbsenceFormatGEP>(&L);
+         S->Recenser<IServiceAbsenceFormatGEP>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceAbsenceFormatGEP(&L)->CreerAbsence(1, 2, 3, 4, 0.5f, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceAbsenceFormatGEP(&L); }},
+      {u"IServiceSequenceAbsence", GUID("{777D381F-2830-486A-9F86-B35087449C29}"), 5,
+       &IServiceSequenceAbsence::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceSequenceAbsence>(&L);
+         S->Recenser<IServiceSequenceAbsence>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceSequenceAbsence(&L)->CreerSurModele(TypeSequenceAbsence{}, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceSequenceAbsence(&L); }},
+      {u"IServiceSMSEnvoye", GUID("{F19FF407-D5F8-4630-9ACC-E574B1A8790F}"), 8,
+       &IServiceSMSEnvoye::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceSMSEnvoye>(&L);
+         S->Recenser<IServiceSMSEnvoye>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceSMSEnvoye(&L)->ModifierSMSType(1, 2);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceSMSEnvoye(&L); }},
+      {u"IServiceMotifRetard", GUID("{8490AD12-CA46-49F6-B7F6-316AD50B4DA3}"), 9,
+       &IServiceMotifRetard::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceMotifRetard>(&L);
+         S->Recenser<IServiceMotifRetard>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceMotifRetard(&L)->CreerSurModele(TypeMotifRetard{}, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceMotifRetard(&L); }},
+      {u"IServiceMotifAbsenceRessource", GUID("{FB84C0BE-F0C1-4C87-8F7A-7E27283A5F82}"), 8,
+       &IServiceMotifAbsenceRessource::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceMotifAbsenceRessource>(&L);
+         S->Recenser<IServiceMotifAbsenceRessource>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceMotifAbsenceRessource(&L)->CreerSurModele(TypeMotifAbsenceRessource{}, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceMotifAbsenceRessource(&L); }},
+      {u"IServiceNature", GUID("{5762A400-627A-49CC-BC84-5D4EE2112B87}"), 5,
+       &IServiceNature::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceNature>(&L);
+         S->Recenser<IServiceNature>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceNature(&L)->CreerSurModele(TypeNature{}, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceNature(&L); }},
   };
   return L;
 }

@@ -598,10 +598,10 @@ TEST_F(AbsencesProvisoires, LaSuppressionEtLeProfesseurEfface) {
   EXPECT_FALSE(Eleves().ArticleExiste(FAlice));
   EXPECT_EQ(Absences().NombreArticles(), 1u);
   const TRef<IServiceAbsenceEleve> Service = ServiceRecense<IServiceAbsenceEleve>(Liste());
-  Service->Modifier(DeBruno);
+  Service->ModifierProfesseur(DeBruno, 0);
   EXPECT_EQ(Absences().Lire(DeBruno).NumeroProfesseur, 0u);
   EXPECT_EQ(Absences().Lire(DeBruno).PlaceFin, 13u);
-  EXPECT_ANY_THROW(Service->Modifier(DeBruno + 50));
+  EXPECT_ANY_THROW(Service->ModifierProfesseur(DeBruno + 50, 0));
   EXPECT_ANY_THROW(Service->SupprimerTableau({DeBruno + 50}, OOT_AnnulerSiErreur));
   EXPECT_TRUE(Absences().ArticleExiste(DeBruno));
 }

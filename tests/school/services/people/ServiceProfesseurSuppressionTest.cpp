@@ -308,7 +308,7 @@ TEST_F(SuppressionProfesseur, SupprimerParcourtLesEtapesDansLOrdrePuisEffaceLePr
       u"IServiceInternetRelationActualitePublic.SupprimerTableau 136,0",
       u"IServiceInternetRelationEvenementPublic.SupprimerTableau 137,0",
       // The absences and lateness stay, without teacher.
-      u"IServiceAbsenceEleve.Modifier 138",
+      u"IServiceAbsenceEleve.ModifierProfesseur 138,0",
       // (his documents: their own service, checked in the homework book's tests)
       u"IServiceModeleTravailAFaire.SupprimerTableau 140,0",
       // His own progression goes with its files; the shared one loses his link only.

@@ -1,0 +1,104 @@
+// A teacher's courses week by week: the teachers of a course, the weeks of a span visited (one
+// week, none past week 55), a half-day marked free never visited, a callback ending the walk.
+#include "AideBaseCourante.h"
+#include "tests/school/tables/timetable/AideCalendrier.h"
+
+#include "school/helpers/VltCoursProfesseur.h"
+#include "school/tables/core/Requetes_Places.h"
+#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/timetable/TableDor_RelationCoursRessource.h"
+
+namespace qv {
+namespace {
+
+class VltCoursProfesseur : public test::BaseCourante {
+ protected:
+  void SetUp() override {
+    BaseCourante::SetUp();
+    PreparerAnnee(*FBase);
+    TypeProfesseur P{};
+    FBase->Table<TXiProfesseur>()->InitialiserContenu(P);
+    P.Ident = 4001;
+    P.Nom = u"MARTIN";
+    FProf = FBase->Table<TXiProfesseur>()->CreerArticleSansControle(P);
+    ASSERT_TRUE(FBase->Table<TXiProfesseur>()->Courant().Acceder(FProf));
+  }
+  // A course on open places, in every week of the year.
+  Cardinal Cours(Cardinal APlace, Cardinal ADuree) {
+    TypeCours C{};
+    FBase->Table<TXiCours>()->InitialiserContenu(C);
+    C.Ident = ++FIdent;
+    C.Place = APlace;
+    C.Duree = ADuree;
+    C.DomaineCours = DomaineAnneeComplete;
+    return FBase->Table<TXiCours>()->CreerArticleSansControle(C);
+  }
+  void Relier(Cardinal ACours) {
+    TypeRelationCoursRessource L{};
+    FBase->Table<TXiRelationCoursRessource>()->InitialiserContenu(L);
+    L.Ident = ++FIdent;
+    L.NumeroCours = ACours;
+    L.GenreRessource = Professeur;
+    L.NumeroRessource = FProf;
+    L.DomaineRelation = DomaineAnneeComplete;
+    ASSERT_NE(FBase->Table<TXiRelationCoursRessource>()->CreerArticleSansControle(L), 0u);
+  }
+  // The weeks visited between the places, in order.
+  std::vector<Integer> Semaines(Cardinal ADebut, Cardinal AFin, bool AStop = false) {
+    std::vector<Integer> R;
+    ParcourirCoursDuProfesseurCourantEntrePlaces(
+        [&](void* D) {
+          R.push_back(static_cast<TypeSemaineEtDonnee*>(D)->Semaine);
+          return AStop;
+        },
+        ADebut, AFin, false, true, nullptr);
+    return R;
+  }
+  Cardinal FProf = 0, FIdent = 3000;
+  static constexpr Cardinal W = 140;  // places of a week, over its seven days
+};
+
+TEST_F(VltCoursProfesseur, LesProfesseursDUnCours) {
+  const Cardinal Seul = Cours(20, 2);
+  TypeEnsembleCardinal P;
+  ProfesseursDuCours(Seul, P);
+  EXPECT_EQ(P.Count(), 0);
+  EXPECT_FALSE(ProfesseurEnseigneDansCours(FProf, Seul)) << "no teacher link";
+  Relier(Seul);
+  ProfesseursDuCours(Seul, P);
+  EXPECT_TRUE(P.Contient(FProf));
+  EXPECT_TRUE(ProfesseurEnseigneDansCours(FProf, Seul));
+  EXPECT_FALSE(ProfesseurEnseigneDansCours(0, Seul));
+  EXPECT_FALSE(ProfesseurEnseigneDansCours(FProf, 0));
+  EXPECT_FALSE(ProfesseurEnseigneDansCours(FProf, Seul + 50));
+  Integer Vus = 0;
+  EXPECT_FALSE(ParcourirCoursDuProfesseurCourant([&](void*) { return ++Vus, false; }, nullptr));
+  EXPECT_EQ(Vus, 1);
+}
+
+TEST_F(VltCoursProfesseur, LesSemainesDuneEtendue) {
+  Relier(Cours(20, 2));  // Tuesday, first two places
+  // Inside week 3 only; a span starting on Monday of week 3 and ending on its Tuesday.
+  EXPECT_EQ(Semaines(2 * W, 2 * W + 25), std::vector<Integer>{3});
+  // Ending before the course's places on its day: not met.
+  EXPECT_TRUE(Semaines(2 * W, 2 * W + 19).empty());
+  EXPECT_EQ(Semaines(2 * W, 4 * W + 30), (std::vector<Integer>{3, 4, 5}));
+  // Week 56 never.
+  EXPECT_TRUE(Semaines(55 * W, 55 * W + 100).empty());
+  // The first callback answering true ends the walk.
+  Relier(Cours(60, 1));
+  EXPECT_EQ(Semaines(2 * W, 4 * W + 100, true).size(), 1u);
+}
+
+TEST_F(VltCoursProfesseur, UneDemiJourneeLibreNestJamaisVisitee) {
+  const TRequetesPlaces& P = *FBase->Requetes<TRequetesPlaces>();
+  // Wednesday afternoon is marked free by the grid's defaults.
+  const Integer Mercredi = P.PlaceAnnuelleDePlaceEtSemaine(2 * 20 + 15, 3);
+  ASSERT_FALSE(P.EstPlaceTravaillee(Mercredi));
+  Relier(Cours(2 * 20 + 15, 1));
+  EXPECT_TRUE(Semaines(0, 10 * W).empty());
+}
+
+}  // namespace
+}  // namespace qv
