@@ -8,19 +8,20 @@ namespace qv {
 
 namespace {
 
-// The element's reference by its genre, read or written; a genre outside the six leaves AValeur.
+// The element's reference by its genre, read or written.
 Cardinal ElementDeGenre(TNetXiDor& ATable, TypeGenreElementDossier AGenre, Cardinal AValeur, bool ALire,
                         TRef<IErreur>& AErreur) {
-  if (AGenre > GE_Communication) return AValeur;
   return ConvertirReferenceDeGenre<TypeGenreElementDossier>(ATable, AGenre, GE_Absence, GE_Communication, AValeur,
                                                             ALire, String(), AErreur);
 }
 
+// The fields copied (a genre byte outside the six an error of the record), then the element in
+// its genre's table; none for a genre outside the six.
 template <class TLayout, class TNet>
 void LireElement(TLayout& T, const TNet& N, TypeElementDossier& X, TRef<IErreur>& E) {
   CopierChampsNetEnXi(T, N, X, E);
-  X.GenreElement = N.GenreElement;
-  X.NumeroElement = ElementDeGenre(T, X.GenreElement, N.IdentElement, true, E);
+  if (static_cast<Byte>(N.GenreElement) <= GE_Communication)
+    X.NumeroElement = ElementDeGenre(T, X.GenreElement, N.IdentElement, true, E);
 }
 
 // This product's older elements: converted as the current ones, then dropped when their dossier,
@@ -55,7 +56,6 @@ void TNetElementDossier::ConvertirXiEnNet(const TypeElementDossier& X, TypeNetEl
     return;
   }
   CopierChampsXiEnNet(*this, X, N, E);
-  N.GenreElement = X.GenreElement;
   N.IdentElement = ElementDeGenre(*this, X.GenreElement, X.NumeroElement, false, E);
 }
 

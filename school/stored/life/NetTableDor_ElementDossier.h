@@ -11,7 +11,7 @@
 //   9 IdentElement (required)  13 PublicationWeb
 // The element is the ident of a record of the table its genre gives (an absence, a lateness, an
 // exemption, a punishment, a sanction, a communication), through the base's genre map both ways;
-// a genre outside the six leaves the field untouched. Below 11 at their natural alignment (the
+// a stored genre outside the six is an error of the record, the element then none. Below 11 at their natural alignment (the
 // genre then 3 bytes of padding, the element at 12, the flag at 16 then 3 bytes). An older element
 // whose dossier, or whose sanction or communication, was dropped with a student gone to the
 // history students is dropped silently; otherwise it is kept, 0 where its references did not

@@ -456,8 +456,9 @@ TEST_F(DisciplineStockee, LesVerificationsDHistorique) {
                    .Brut(ElementDe(13, 4, GE_Sanction, 2))   // its sanction went to the history
                    .Brut(ElementDe(14, 4, GE_Punition, 99))  // its punishment is missing
                    .Brut(ElementDe(15, 98, GE_Sanction, 1))  // its dossier is missing
+                   .Brut(ElementDe(16, 4, GE_Communication, 55))  // no communication is stored yet
                    .Octets(),
-               5, Erreur);
+               6, Erreur);
   EXPECT_EQ(LuParIdent<TXiElementDossier>(Base, 11).NumeroElement, Numero<TXiSanction>(Base, 1));
   EXPECT_EQ(Numero<TXiElementDossier>(Base, 12), 0u);
   EXPECT_EQ(Numero<TXiElementDossier>(Base, 13), 0u);
@@ -465,6 +466,8 @@ TEST_F(DisciplineStockee, LesVerificationsDHistorique) {
   EXPECT_EQ(LuParIdent<TXiElementDossier>(Base, 15).NumeroDossier, 0u);
   EXPECT_NE(MessagesDe(Erreur).find(u"IDENT = 99"), String::npos) << StringVersUtf8(MessagesDe(Erreur));
   EXPECT_NE(MessagesDe(Erreur).find(u"IDENT = 98"), String::npos);
+  EXPECT_EQ(LuParIdent<TXiElementDossier>(Base, 16).NumeroElement, 0u);
+  EXPECT_NE(MessagesDe(Erreur).find(u"IDENT = 55"), String::npos);
 }
 
 // A new base gets the 4 punishment and 6 sanction natures, 3 actors, 9 places and 19 subjects; a
