@@ -44,6 +44,7 @@
 #include "school/helpers/VltRelationRessourceEleve.h"
 #include "school/helpers/VltResponsable.h"
 #include "school/helpers/VltDispense.h"
+#include "school/helpers/VltDossier.h"
 
 namespace qv {
 
@@ -94,6 +95,7 @@ void AjouterModules(TListeModules& L) {
     DeclarerOrdresModuleServeur();
     InstallerAccesOriginauxCopies();
     InstallerTraitementApresChargementResponsables();
+    InstallerSuppressionDossiersEnDoubleDesPunitions();
     InstallerTraitementApresChargementEleves();
     InstallerTraitementApresChargementClasses();
     InstallerTraitementApresChargementRelationsRessourceEleve();
