@@ -42,6 +42,11 @@
 // The school life's part (RemplirVieScolaire) adds 60,000 students' absences (20 a student),
 // 30,000 lateness (10 a student), 2,000 boarding absences and 92,000 follow-ups (one of each of
 // them), with the 18 absence reasons and the 13 lateness motifs they name.
+// The discipline's part (RemplirDiscipline) adds 6,000 punishments (2 a student), 6,000
+// executions (one a punishment), 1,000 postponements (those of the first executions), 2,000
+// sanctions, 3,000 dossiers (one a student) and 6,000 dossier elements (two a dossier: the
+// student's first punishment, then his second or his sanction), with the 4 punishment and 6
+// sanction natures, 3 actors, 9 places and 2 subjects they name.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -111,6 +116,18 @@
 #include "tables/ChampsRTTI.h"
 #include "tables/IndexXi.h"
 #include "school/tables/core/ParametresDor_Annee.h"
+// discipline
+#include "school/tables/assessment/TableDor_ActeurDossier.h"
+#include "school/tables/assessment/TableDor_Dossier.h"
+#include "school/tables/assessment/TableDor_ElementDossier.h"
+#include "school/tables/assessment/TableDor_LieuDossier.h"
+#include "school/tables/assessment/TableDor_NaturePunition.h"
+#include "school/tables/assessment/TableDor_NatureSanction.h"
+#include "school/tables/assessment/TableDor_ObjetDossier.h"
+#include "school/tables/assessment/TableDor_ProgrammationPunition.h"
+#include "school/tables/assessment/TableDor_Punition.h"
+#include "school/tables/assessment/TableDor_ReportPunition.h"
+#include "school/tables/assessment/TableDor_Sanction.h"
 
 namespace qv {
 namespace {
@@ -323,6 +340,119 @@ void RemplirVieScolaire(TBaseXiVlt& ABase, const std::vector<Cardinal>& AEleves)
   }
   for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{MotifsAbsence, MotifsRetard, Absences, Retards,
                                                                         Internat, Suivis})
+    T->SetCompteurIdent(T->IdentDeNumero(T->ListeNumerosParIdent().back()));
+}
+
+// The discipline's part: 2 punishments a student, each with its execution, a postponement for the
+// first 1,000 executions, a sanction for each of the first 2,000 students, a dossier a student with
+// two elements, over the built-in natures, actors and places and two subjects.
+constexpr int KPunitionsParEleve = 2;
+constexpr int KReportsPunition = 1000;
+constexpr int KSanctions = 2000;
+
+void RemplirDiscipline(TBaseXiVlt& ABase, const std::vector<Cardinal>& AEleves) {
+  auto* NaturesPunition = ABase.Table<TXiNaturePunition>();
+  auto* NaturesSanction = ABase.Table<TXiNatureSanction>();
+  auto* Acteurs = ABase.Table<TXiActeurDossier>();
+  auto* Lieux = ABase.Table<TXiLieuDossier>();
+  auto* Objets = ABase.Table<TXiObjetDossier>();
+  auto* Punitions = ABase.Table<TXiPunition>();
+  auto* Programmations = ABase.Table<TXiProgrammationPunition>();
+  auto* Reports = ABase.Table<TXiReportPunition>();
+  auto* Sanctions = ABase.Table<TXiSanction>();
+  auto* Dossiers = ABase.Table<TXiDossier>();
+  auto* Elements = ABase.Table<TXiElementDossier>();
+  std::vector<Cardinal> NumerosNaturesPunition, NumerosNaturesSanction, NumerosLieux, NumerosActeurs;
+  for (Integer O = OCNP_Pre_ExclusionCours; O <= OCNP_Pre_DevoirsSupp; ++O)
+    NumerosNaturesPunition.push_back(NaturesPunition->CreerArticleSansControle(
+        {static_cast<Cardinal>(O), static_cast<TypeOrigineCreationNaturePunition>(O), u"Nature " + IntToStr(O),
+         static_cast<TypeGenrePunition>(O - 1), 0, 0}));
+  for (Integer O = OCNS_Pre_Avertissement; O <= OCNS_Pre_ExclusionDP; ++O)
+    NumerosNaturesSanction.push_back(NaturesSanction->CreerArticleSansControle(
+        {static_cast<Cardinal>(O), static_cast<TypeOrigineCreationNatureSanction>(O), u"Sanction " + IntToStr(O),
+         static_cast<TypeGenreSanction>(O - 1), 0, 0}));
+  for (Integer O = OCAD_Expl_LEleve; O <= OCAD_Expl_UnAutreEleve; ++O)
+    NumerosActeurs.push_back(Acteurs->CreerArticleSansControle(
+        {static_cast<Cardinal>(O), static_cast<TypeOrigineCreationActeurDossier>(O), u"Acteur " + IntToStr(O)}));
+  for (Integer O = OCLD_Expl_VieScolaire_Etablissement; O <= OCLD_Expl_Stage_Entreprise; ++O)
+    NumerosLieux.push_back(Lieux->CreerArticleSansControle(
+        {static_cast<Cardinal>(O), static_cast<TypeOrigineCreationLieuDossier>(O),
+         O >= OCLD_Expl_Stage_College ? LD_Stage : LD_VieScolaire, u"Lieu " + IntToStr(O)}));
+  Objets->CreerArticleSansControle({1, OCOD_Pre_Stage_EnvoieCourrier, CD_Stage, u"Envoi courrier", false, 0x808000});
+  const Cardinal Objet =
+      Objets->CreerArticleSansControle({2, OCOD_Expl_Comportement_Insulte, CD_Comportement, u"Insulte", true, 0xFF0000});
+  Cardinal IdentPunition = 0, IdentReport = 0, IdentElement = 0;
+  for (size_t I = 0; I < AEleves.size(); ++I) {
+    Cardinal NumerosPunitions[KPunitionsParEleve] = {};
+    for (int K = 0; K < KPunitionsParEleve; ++K) {
+      TypePunition P;
+      Punitions->InitialiserContenu(P);
+      P.Ident = ++IdentPunition;
+      P.NumeroEleve = AEleves[I];
+      P.NumeroNaturePunition = NumerosNaturesPunition[(I + static_cast<size_t>(K)) % NumerosNaturesPunition.size()];
+      P.DateDemande = EncodeDate(2026, 9, 7) + static_cast<Double>((I + 13 * static_cast<size_t>(K)) % 250);
+      P.NumeroObjetDossier = K == 0 ? Objet : 0;
+      P.Circonstance = K == 0 ? String(u"Bavardages répétés") : String();
+      P.PlaceExclusion = static_cast<Cardinal>(I % 40);
+      P.DureePunition = 1 + static_cast<Cardinal>(K);
+      NumerosPunitions[K] = Punitions->CreerArticleSansControle(P);
+      TypeProgrammationPunition E;
+      Programmations->InitialiserContenu(E);
+      E.Ident = IdentPunition;
+      E.NumeroPunition = NumerosPunitions[K];
+      E.DateExecution = P.DateDemande + 3;
+      E.PlaceExecution = static_cast<Cardinal>(8 + K);
+      E.DureeExecution = TypeDuree{0.125};
+      E.NumeroLieuDossier = NumerosLieux[4];
+      E.Etat = static_cast<TypeEtatPunition>(IdentPunition % 3);
+      if (IdentReport < static_cast<Cardinal>(KReportsPunition)) {
+        TypeReportPunition R;
+        Reports->InitialiserContenu(R);
+        R.Ident = ++IdentReport;
+        R.DateReport = E.DateExecution + 7;
+        R.PlaceReport = E.PlaceExecution;
+        R.NumeroLieuDossier = NumerosLieux[4];
+        E.NumeroReportPunition = Reports->CreerArticleSansControle(R);
+      }
+      Programmations->CreerArticleSansControle(E);
+    }
+    Cardinal NumeroSanction = 0;
+    if (I < static_cast<size_t>(KSanctions)) {
+      TypeSanction S;
+      Sanctions->InitialiserContenu(S);
+      S.Ident = static_cast<Cardinal>(I + 1);
+      S.NumeroEleve = AEleves[I];
+      S.NumeroObjetDossier = Objet;
+      S.NumeroNatureSanction = NumerosNaturesSanction[I % NumerosNaturesSanction.size()];
+      S.DateDemande = EncodeDate(2026, 10, 5) + static_cast<Double>(I % 150);
+      S.DateDebut = S.DateDemande + 2;
+      S.DateFin = S.DateDebut + 1;
+      S.Duree = 1;
+      S.Commentaire = u"Décision du conseil";
+      NumeroSanction = Sanctions->CreerArticleSansControle(S);
+    }
+    TypeDossier D;
+    Dossiers->InitialiserContenu(D);
+    D.Ident = static_cast<Cardinal>(I + 1);
+    D.NumeroEleve = AEleves[I];
+    D.NumeroObjetDossier = Objet;
+    D.NumeroLieuDossier = NumerosLieux[I % NumerosLieux.size()];
+    D.NumeroVictime = NumerosActeurs[I % NumerosActeurs.size()];
+    D.DateDossier = EncodeDate(2026, 9, 14) + static_cast<Double>(I % 200);
+    D.Commentaire = u"Incident en cour";
+    const Cardinal NumeroDossier = Dossiers->CreerArticleSansControle(D);
+    const auto Element = [&](TypeGenreElementDossier AGenre, Cardinal ANumero) {
+      Elements->CreerArticleSansControle({++IdentElement, NumeroDossier, AGenre, ANumero, AGenre == GE_Sanction});
+    };
+    Element(GE_Punition, NumerosPunitions[0]);
+    if (NumeroSanction != 0)
+      Element(GE_Sanction, NumeroSanction);
+    else
+      Element(GE_Punition, NumerosPunitions[1]);
+  }
+  for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{NaturesPunition, NaturesSanction, Acteurs, Lieux,
+                                                                        Objets, Punitions, Programmations, Reports,
+                                                                        Sanctions, Dossiers, Elements})
     T->SetCompteurIdent(T->IdentDeNumero(T->ListeNumerosParIdent().back()));
 }
 
@@ -768,6 +898,7 @@ void Remplir(TBaseXiVlt& ABase, const TLignes& ALignes) {
     }
   }
   RemplirVieScolaire(ABase, NumerosEleves);
+  RemplirDiscipline(ABase, NumerosEleves);
   for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{
            Authentifiants, Regimes, Coordonnees, Eleves, ABase.Table<TXiEtablissement>(), ABase.Table<TXiEntete>(),
            ABase.Table<TXiEtablissementBase>(), ElevesGEP, Historiques, TableCivilites, Maquettes, Contraintes, Classes,
@@ -802,6 +933,20 @@ TBlocs Blocs(TNetBase& ANetBase) {
   X(Retards, TypeRetard, TXiRetard, "retard")                                                       \
   X(AbsencesInternat, TypeAbsenceInternat, TXiAbsenceInternat, "absenceinternat")                   \
   X(Suivis, TypeSuiviAbsenceRetard, TXiSuiviAbsenceRetard, "suiviabsenceretard")
+
+// The discipline's tables.
+#define QV_TABLES_BANC_DISCIPLINE(X)                                                                 \
+  X(NaturesPunition, TypeNaturePunition, TXiNaturePunition, "naturepunition")                       \
+  X(NaturesSanction, TypeNatureSanction, TXiNatureSanction, "naturesanction")                       \
+  X(ActeursDossier, TypeActeurDossier, TXiActeurDossier, "acteurdossier")                           \
+  X(LieuxDossier, TypeLieuDossier, TXiLieuDossier, "lieudossier")                                   \
+  X(ObjetsDossier, TypeObjetDossier, TXiObjetDossier, "objetdossier")                               \
+  X(Punitions, TypePunition, TXiPunition, "punition")                                               \
+  X(ReportsPunition, TypeReportPunition, TXiReportPunition, "reportpunition")                       \
+  X(ProgrammationsPunition, TypeProgrammationPunition, TXiProgrammationPunition, "programmationpunition") \
+  X(Sanctions, TypeSanction, TXiSanction, "sanction")                                               \
+  X(DossiersEleves, TypeDossier, TXiDossier, "dossier")                                             \
+  X(ElementsDossier, TypeElementDossier, TXiElementDossier, "elementdossier")
 
 // The benchmark's tables, each once: X(member, record, table of the store, SQLite's name).
 #define QV_TABLES_BANC(X)                                                                      \
@@ -842,7 +987,8 @@ TBlocs Blocs(TNetBase& ANetBase) {
   X(ResultatsCompetences, TypeRelationEleveCompetence, TXiRelationEleveCompetence, "relationelevecompetence") \
   X(ResultatsSousItems, TypeRelationEleveSousItem, TXiRelationEleveSousItem, "relationelevesousitem") \
   X(ResultatsEvaluations, TypeRelationEvaluationEleve, TXiRelationEvaluationEleve, "relationevaluationeleve") \
-  QV_TABLES_BANC_VIE_SCOLAIRE(X)
+  QV_TABLES_BANC_VIE_SCOLAIRE(X)                                                               \
+  QV_TABLES_BANC_DISCIPLINE(X)
 
 // The data of a base, as one side read it.
 struct TContenu {
@@ -1052,6 +1198,16 @@ void ImprimerVieScolaire(const TSchemaSqlite& ASchema) {
               ASchema.AbsencesInternat.NombreColonnes(), ASchema.Suivis.NombreColonnes());
 }
 
+void ImprimerDiscipline(const TSchemaSqlite& ASchema) {
+  std::printf("with the discipline: 6,000 punishments, 6,000 executions, 1,000 postponements, 2,000 sanctions,\n"
+              "3,000 dossiers and 6,000 dossier elements over 3,000 students, 4 + 6 natures, 3 actors, 9 places and\n"
+              "2 subjects (SQLite: %zu columns a punishment, %zu an execution, %zu a postponement, %zu a sanction,\n"
+              "%zu a dossier, %zu an element)\n",
+              ASchema.Punitions.NombreColonnes(), ASchema.ProgrammationsPunition.NombreColonnes(),
+              ASchema.ReportsPunition.NombreColonnes(), ASchema.Sanctions.NombreColonnes(),
+              ASchema.DossiersEleves.NombreColonnes(), ASchema.ElementsDossier.NombreColonnes());
+}
+
 }  // namespace
 }  // namespace qv
 
@@ -1195,6 +1351,7 @@ int main(int argc, char** argv) {
               Schema.ResultatsSousItems.NombreColonnes(), Schema.Evaluations.NombreColonnes(),
               Schema.ResultatsEvaluations.NombreColonnes(), Schema.Index.size(), Donnees.Blocs.size());
   ImprimerVieScolaire(Schema);
+  ImprimerDiscipline(Schema);
   std::printf("store instantiators (InstancierNetDonnees): %.4f s in %d runs, %.5f s each\n", GTempsInstanciation,
               GInstanciations, GInstanciations ? GTempsInstanciation / GInstanciations : 0.0);
   return 0;

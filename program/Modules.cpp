@@ -45,6 +45,7 @@
 #include "school/helpers/VltResponsable.h"
 #include "school/helpers/VltDispense.h"
 #include "school/helpers/VltAbsenceEleve.h"
+#include "school/helpers/VltDossier.h"
 
 namespace qv {
 
@@ -95,6 +96,7 @@ void AjouterModules(TListeModules& L) {
     DeclarerOrdresModuleServeur();
     InstallerAccesOriginauxCopies();
     InstallerTraitementApresChargementResponsables();
+    InstallerSuppressionDossiersEnDoubleDesPunitions();
     InstallerTraitementApresChargementEleves();
     InstallerTraitementApresChargementClasses();
     InstallerTraitementApresChargementRelationsRessourceEleve();

@@ -223,6 +223,18 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   // creation.
   Cardinal CreerPartieDeClasse(TBaseXi* ABase, const String& ANom, Cardinal ANumeroClasse, Cardinal ANumeroPartition,
                                bool AOptionsCreerRelations) override;
+  // discipline
+  // The natures, the dossiers' actors, places and subjects and the postponements: their services
+  // are not built, so the tables' checked operations (ServicesConversionNetDiscipline.cpp).
+  Cardinal CreerNaturePunition(TBaseXi* ABase, const TypeNaturePunition& ANature) override;
+  Cardinal CreerNatureSanction(TBaseXi* ABase, const TypeNatureSanction& ANature) override;
+  Cardinal CreerActeurDossier(TBaseXi* ABase, const TypeActeurDossier& AActeur) override;
+  void ModifierActeurDossier(TBaseXi* ABase, Cardinal ANumero, const TypeActeurDossier& AActeur) override;
+  Cardinal CreerLieuDossier(TBaseXi* ABase, const TypeLieuDossier& ALieu) override;
+  void ModifierLieuDossier(TBaseXi* ABase, Cardinal ANumero, const TypeLieuDossier& ALieu) override;
+  Cardinal CreerObjetDossier(TBaseXi* ABase, const TypeObjetDossier& AObjet) override;
+  void ModifierObjetDossier(TBaseXi* ABase, Cardinal ANumero, const TypeObjetDossier& AObjet) override;
+  Cardinal CreerReportPunition(TBaseXi* ABase, TDateTime ADateReport) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.

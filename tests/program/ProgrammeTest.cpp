@@ -165,6 +165,19 @@
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationEleve.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
+// discipline
+#include "school/tables/assessment/TableDor_ActeurDossier.h"
+#include "school/tables/assessment/TableDor_Dossier.h"
+#include "school/tables/assessment/TableDor_ElementDossier.h"
+#include "school/tables/assessment/TableDor_LieuDossier.h"
+#include "school/tables/assessment/TableDor_NaturePunition.h"
+#include "school/tables/assessment/TableDor_NatureSanction.h"
+#include "school/tables/assessment/TableDor_ObjetDossier.h"
+#include "school/tables/assessment/TableDor_ProgrammationPunition.h"
+#include "school/tables/assessment/TableDor_Punition.h"
+#include "school/tables/assessment/TableDor_ReportPunition.h"
+#include "school/tables/assessment/TableDor_Sanction.h"
+#include "school/tables/core/OrigineCreation.h"
 
 extern char** environ;
 
@@ -2613,6 +2626,116 @@ TEST_F(Programme, ModeleDeMailGardeApresRedemarrage) {
   EXPECT_EQ(SMS.Lire(NS).Texte, u"Rendez-vous le «Date»");
   EXPECT_EQ(SMS.Lire(NS)._OptionsVisibilite, 45u);
   test::VerifierTablesStockees<TXiMailType, TXiSMSType>(*Servie);
+  Servie->Decharger();
+}
+
+// A punishment with its execution and postponement, a sanction, a dossier with two elements, an
+// actor, a place and a subject, made by the server's code on a base made by the administration
+// command, are there once the program has served the base twice and it is opened again, beside
+// the built-in natures, actors, places and subjects made once; every slot of these tables is bound.
+TEST_F(Programme, PunitionsSanctionsEtDossiersGardesApresRedemarrage) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    Cardinal Eleve = 0;
+    GetServiceEleve(Liste)->Creer(u"Petit", u"Paul", 42000, Eleve);
+    const Cardinal Retenue = X.Table<TXiNaturePunition>()->ChercherParOrigine(OCNP_Pre_Retenue);
+    auto& Objets = *X.Table<TXiObjetDossier>();
+    const Cardinal Objet = Objets.Creer({0, OCOD_Utilisateur, CD_Comportement, u"Bavardage", false, 0x00FF00});
+    auto& Lieux = *X.Table<TXiLieuDossier>();
+    const Cardinal Lieu = Lieux.Creer({0, OCLD_Utilisateur, LD_VieScolaire, u"Préau"});
+    const Cardinal Acteur = X.Table<TXiActeurDossier>()->Creer({0, OCAD_Utilisateur, u"Le surveillant"});
+    TypePunition P;
+    X.Table<TXiPunition>()->InitialiserContenu(P);
+    P.NumeroEleve = Eleve;
+    P.NumeroNaturePunition = Retenue;
+    P.NumeroObjetDossier = Objet;
+    P.DateDemande = 46000.5;
+    P.Circonstance = u"En étude";
+    const Cardinal Punition = X.Table<TXiPunition>()->Creer(P);
+    TypeReportPunition R;
+    X.Table<TXiReportPunition>()->InitialiserContenu(R);
+    R.DateReport = 46010;
+    R.NumeroLieuDossier = Lieu;
+    const Cardinal Report = X.Table<TXiReportPunition>()->Creer(R);
+    TypeProgrammationPunition E;
+    X.Table<TXiProgrammationPunition>()->InitialiserContenu(E);
+    E.NumeroPunition = Punition;
+    E.DateExecution = 46005;
+    E.DureeExecution = TypeDuree{0.125};
+    E.Etat = EP_Effectuee;
+    E.NumeroReportPunition = Report;
+    ASSERT_NE(X.Table<TXiProgrammationPunition>()->Creer(E), 0u);
+    auto& NaturesS = *X.Table<TXiNatureSanction>();
+    TypeSanction S;
+    X.Table<TXiSanction>()->InitialiserContenu(S);
+    S.NumeroEleve = Eleve;
+    S.NumeroObjetDossier = Objet;
+    S.NumeroNatureSanction = ArticleDOrigine(NaturesS, NaturesS.FIndexOrigine, OCNS_Pre_Avertissement);
+    S.Commentaire = u"Premier avertissement";
+    S.Duree = 2;
+    S.GenreDuree = DS_Semaine;
+    const Cardinal Sanction = X.Table<TXiSanction>()->Creer(S);
+    TypeDossier D;
+    X.Table<TXiDossier>()->InitialiserContenu(D);
+    D.NumeroEleve = Eleve;
+    D.NumeroObjetDossier = Objet;
+    D.NumeroLieuDossier = Lieu;
+    D.NumeroTemoin = Acteur;
+    D.Commentaire = u"Incident";
+    const Cardinal Dossier = X.Table<TXiDossier>()->Creer(D);
+    auto& Elements = *X.Table<TXiElementDossier>();
+    ASSERT_NE(Elements.Creer({0, Dossier, GE_Punition, Punition, true}), 0u);
+    ASSERT_NE(Elements.Creer({0, Dossier, GE_Sanction, Sanction, false}), 0u);
+  });
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  EXPECT_EQ(X.Table<TXiNaturePunition>()->NombreArticles(), 4u);
+  EXPECT_EQ(X.Table<TXiNatureSanction>()->NombreArticles(), 6u);
+  EXPECT_EQ(X.Table<TXiActeurDossier>()->NombreArticles(), 3u + 1);
+  EXPECT_EQ(X.Table<TXiLieuDossier>()->NombreArticles(), 9u + 1);
+  EXPECT_EQ(X.Table<TXiObjetDossier>()->NombreArticles(), 19u + 1);
+  EXPECT_NE(X.Table<TXiObjetDossier>()->NumeroEnvoiCourrier(), 0u);
+  const Cardinal Eleve = test::ChercherEleveParNomPrenomNaissance(X, u"Petit", u"Paul", 42000);
+  ASSERT_NE(Eleve, 0u);
+  const auto& Punitions = *X.Table<TXiPunition>();
+  ASSERT_EQ(Punitions.NombreArticles(), 1u);
+  const Cardinal Punition = Punitions.ListeNumeros()[0];
+  const TypePunition P = Punitions.Lire(Punition);
+  EXPECT_EQ(P.NumeroEleve, Eleve);
+  EXPECT_EQ(P.Circonstance, u"En étude");
+  EXPECT_EQ(X.Table<TXiNaturePunition>()->Lire(P.NumeroNaturePunition).OrigineCreation, OCNP_Pre_Retenue);
+  EXPECT_EQ(X.Table<TXiObjetDossier>()->Lire(P.NumeroObjetDossier).Libelle, u"Bavardage");
+  const auto& Executions = *X.Table<TXiProgrammationPunition>();
+  const TCardinalDynArray DeLaPunition = Executions.GetListeProgrammationsDePunition(Punition);
+  ASSERT_EQ(DeLaPunition.size(), 1u);
+  const TypeProgrammationPunition E = Executions.Lire(DeLaPunition[0]);
+  EXPECT_EQ(E.Etat, EP_Effectuee);
+  EXPECT_EQ(E.DureeExecution.FValeur, 0.125);
+  ASSERT_NE(E.NumeroReportPunition, 0u);
+  const TypeReportPunition R = X.Table<TXiReportPunition>()->Lire(E.NumeroReportPunition);
+  EXPECT_EQ(R.DateReport, 46010);
+  EXPECT_EQ(X.Table<TXiLieuDossier>()->Lire(R.NumeroLieuDossier).Nom, u"Préau");
+  const auto& Sanctions = *X.Table<TXiSanction>();
+  const TCardinalDynArray DeLEleve = Sanctions.GetListeSanctionsDEleve(Eleve);
+  ASSERT_EQ(DeLEleve.size(), 1u);
+  EXPECT_EQ(Sanctions.Lire(DeLEleve[0]).Commentaire, u"Premier avertissement");
+  EXPECT_EQ(Sanctions.Lire(DeLEleve[0]).GenreDuree, DS_Semaine);
+  const TCardinalDynArray Dossiers = X.Table<TXiDossier>()->GetListeDossiersDEleve(Eleve);
+  ASSERT_EQ(Dossiers.size(), 1u);
+  const TypeDossier D = X.Table<TXiDossier>()->Lire(Dossiers[0]);
+  EXPECT_EQ(D.Commentaire, u"Incident");
+  EXPECT_EQ(X.Table<TXiActeurDossier>()->Lire(D.NumeroTemoin).Nom, u"Le surveillant");
+  const auto& Elements = *X.Table<TXiElementDossier>();
+  const TCardinalDynArray DuDossier = Elements.GetListeElementsDeDossier(Dossiers[0]);
+  ASSERT_EQ(DuDossier.size(), 2u);
+  EXPECT_EQ(Elements.GetListeElementsDe(Punition, GE_Punition).size(), 1u);
+  EXPECT_EQ(Elements.GetListeElementsDe(DeLEleve[0], GE_Sanction).size(), 1u);
+  test::VerifierTablesStockees<TXiPunition, TXiProgrammationPunition, TXiReportPunition, TXiSanction,
+                               TXiNaturePunition, TXiNatureSanction, TXiDossier, TXiElementDossier,
+                               TXiActeurDossier, TXiLieuDossier, TXiObjetDossier>(*Servie);
   Servie->Decharger();
 }
 

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "core/objets/ObjetInterfacable.h"
@@ -172,6 +173,11 @@ class TConvertisseurEleveHistorique : public TConvertisseurRessourceHistorique {
   // For each old student moved to the history students: (the history student's ident, the
   // guardian recorded for him), in old idents' order.
   std::vector<std::pair<Cardinal, Cardinal>> ResponsablesDesHistoriques() const;
+
+  // The older sanctions, dossiers and communications dropped with their student gone to the
+  // history students (their stored idents, each once): the older dossier elements naming one of
+  // them are dropped too.
+  std::set<Cardinal> SanctionsHistoriques, DossiersHistoriques, CommunicationsHistoriques;
 
  private:
   std::map<Cardinal, TypeInfosEleveHistorique> FInfos;

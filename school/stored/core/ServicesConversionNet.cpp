@@ -459,6 +459,34 @@ Cardinal IServicesConversionNet::CreerMotifAbsenceRessource(TBaseXi*, const Type
 Cardinal IServicesConversionNet::CreerMotifRetard(TBaseXi*, const TypeMotifRetard&) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceMotifRetard")}));
 }
+// discipline
+Cardinal IServicesConversionNet::CreerNaturePunition(TBaseXi*, const TypeNaturePunition&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceNaturePunition")}));
+}
+Cardinal IServicesConversionNet::CreerNatureSanction(TBaseXi*, const TypeNatureSanction&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceNatureSanction")}));
+}
+Cardinal IServicesConversionNet::CreerActeurDossier(TBaseXi*, const TypeActeurDossier&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceActeurDossier")}));
+}
+void IServicesConversionNet::ModifierActeurDossier(TBaseXi*, Cardinal, const TypeActeurDossier&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceActeurDossier")}));
+}
+Cardinal IServicesConversionNet::CreerLieuDossier(TBaseXi*, const TypeLieuDossier&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceLieuDossier")}));
+}
+void IServicesConversionNet::ModifierLieuDossier(TBaseXi*, Cardinal, const TypeLieuDossier&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceLieuDossier")}));
+}
+Cardinal IServicesConversionNet::CreerObjetDossier(TBaseXi*, const TypeObjetDossier&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceObjetDossier")}));
+}
+void IServicesConversionNet::ModifierObjetDossier(TBaseXi*, Cardinal, const TypeObjetDossier&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceObjetDossier")}));
+}
+Cardinal IServicesConversionNet::CreerReportPunition(TBaseXi*, TDateTime) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceReportPunition")}));
+}
 Cardinal IServicesConversionNet::CreerSMSType(TBaseXi*, const TypeSMSTypeCP&) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceSMSType")}));
 }

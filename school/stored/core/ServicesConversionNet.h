@@ -64,6 +64,13 @@ struct TypeMotifAbsenceEleve;
 struct TypeMotifAbsenceRessource;
 // A lateness motif (school/tables/assessment/TableDor_MotifRetard.h).
 struct TypeMotifRetard;
+// discipline: the natures of punishments and sanctions, the dossiers' actors, places and subjects
+// (school/tables/assessment/TableDor_NaturePunition.h and its neighbours).
+struct TypeNaturePunition;
+struct TypeNatureSanction;
+struct TypeActeurDossier;
+struct TypeLieuDossier;
+struct TypeObjetDossier;
 // A grading period (school/tables/assessment/TableDor_PeriodeNotation.h).
 struct TypePeriodeNotation;
 // An acquisition level, a competence pillar, a student's sub-item result
@@ -401,6 +408,23 @@ struct IServicesConversionNet : virtual IInterface {
   // Without the services layer, "Service non recensé".
   virtual bool SupprimerReferentielApresChargement(TBaseXi* ABase, const String& ANomStocke, Cardinal ANumero,
                                                    const String& ARaison);
+  // discipline
+  // The natures of punishments and sanctions, the dossiers' actors, places and subjects (their
+  // built-in articles' managers) and the postponements that older executions name by their date:
+  // IServiceNaturePunition.Creer and IServiceNatureSanction.Creer (label and kind of the record),
+  // IServiceActeurDossier.Creer and .Modifier, IServiceLieuDossier.CreerSurModele and
+  // .ModifierSurModele, IServiceObjetDossier.Creer and .Modifier (the record as given),
+  // IServiceReportPunition.Creer (the date); until those services are built, the tables' checked
+  // operations. Without the services layer, "Service non recensé".
+  virtual Cardinal CreerNaturePunition(TBaseXi* ABase, const TypeNaturePunition& ANature);
+  virtual Cardinal CreerNatureSanction(TBaseXi* ABase, const TypeNatureSanction& ANature);
+  virtual Cardinal CreerActeurDossier(TBaseXi* ABase, const TypeActeurDossier& AActeur);
+  virtual void ModifierActeurDossier(TBaseXi* ABase, Cardinal ANumero, const TypeActeurDossier& AActeur);
+  virtual Cardinal CreerLieuDossier(TBaseXi* ABase, const TypeLieuDossier& ALieu);
+  virtual void ModifierLieuDossier(TBaseXi* ABase, Cardinal ANumero, const TypeLieuDossier& ALieu);
+  virtual Cardinal CreerObjetDossier(TBaseXi* ABase, const TypeObjetDossier& AObjet);
+  virtual void ModifierObjetDossier(TBaseXi* ABase, Cardinal ANumero, const TypeObjetDossier& AObjet);
+  virtual Cardinal CreerReportPunition(TBaseXi* ABase, TDateTime ADateReport);
 };
 
 // The published services; nil when none is published.

@@ -1,0 +1,33 @@
+// The punishment natures' stored layouts (stored name "NATUREPUNITION", table TXiNaturePunition, in a
+// file ".NAP" of its own in this product's older bases), their instantiator, written by
+// the build from school/tables/assessment/TableDor_NaturePunition.schema, and the manager of the
+// built-in natures. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases.
+//
+//   PQV_VELTRAC V < 11   TNetNaturePunitionVLTAvant11_0_0     64 bytes  read only
+//   PQV_VELTRAC V < 20   TNetNaturePunitionVLTAvantDorvan    116 bytes  read only, aligned
+//   otherwise            TNetNaturePunition                  18 bytes
+//
+// TypeNetNaturePunition (18 bytes, packed): 0 Ident  4 OrigineCreation (1)  5 Libelle  9 GenrePunition (1)
+//   10 IdentLettreType  14 IdentSMSType
+// The older natures hold no origin: it comes from the label (TXiNaturePunition::OrigineDeLibelle);
+// their label is a short text (below 11 of 51 ANSI bytes at 4, else of 102 bytes at 4), the kind
+// after it, then the two templates.
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/stored/life/NaturesPredefinies.h"
+#include "school/tables/assessment/TableDor_NaturePunition.enregistrement.h"
+#include "school/stored/life/NetTableDor_NaturePunition.schema.h"
+
+namespace qv {
+
+class TXiNaturePunition;
+
+// The four built-in natures, found or made at every load (TGestionnaireNaturesPredefinies).
+class TGestionnaireArticlesInitiauxNaturePunition : public TGestionnaireNaturesPredefinies<TXiNaturePunition> {
+ public:
+  using TGestionnaireNaturesPredefinies::TGestionnaireNaturesPredefinies;
+  void InitialiserArticlesPredefinis(bool ALectureSeule) override;
+};
+
+}  // namespace qv

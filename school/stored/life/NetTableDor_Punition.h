@@ -1,0 +1,22 @@
+// The punishments' stored layouts (stored name "PUNITION", table TXiPunition, in a file ".PUN" of
+// its own in this product's older bases) and their instantiator, written by the build from
+// school/tables/assessment/TableDor_Punition.schema. The table appears at 20.0.0.0 in PQV_DORVAN
+// and PQV_KRT bases, in every version otherwise.
+//
+//   PQV_VELTRAC V < 11   TNetPunitionVLTAvant11_0_0   576 bytes  read only, aligned
+//   PQV_VELTRAC V < 12   TNetPunitionVLTAvant12_0_0    63 bytes  read only
+//   otherwise            TNetPunition                  63 bytes
+//
+// TypeNetPunition (63 bytes, packed): 0 Ident  4 IdentEleve  8 IdentNaturePunition (required)
+//   12 DateDemande  20 IdentPersonnelDemandeur  24 IdentProfesseurDemandeur  28 IdentObjetDossier
+//   32 Circonstance  36 CommentaireDemande  40 IdentLettreType  44 IdentSMSType  48 LettreEnvoyee
+//   49 SMSEnvoye  50 PlaceExclusion  54 IdentMatiere  58 DureePunition  62 RetenueMultiple
+// Below 12 the requester at 20 is an older agent, its staff member given by the translator
+// "AgentVltEnPersonnel"; below 11 the record is at its natural alignment (the nature then 4 bytes
+// of padding, the two texts ANSI short texts of 256 bytes at 36 and 292, the letter flags at 556,
+// the place at 560, the length at 568, the multiple flag at 572 then 3 bytes of padding).
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/assessment/TableDor_Punition.enregistrement.h"
+#include "school/stored/life/NetTableDor_Punition.schema.h"
