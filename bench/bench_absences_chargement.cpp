@@ -1,12 +1,17 @@
-// The corrections of absences after a load on a served school base beside SQLite, in one run:
+// Two measures on a served school base, in one run:
+// (a) the corrections of absences after a load beside SQLite:
 // 3,000 students, 60,000 absences (20 a student on distinct days of the year; one in ten starts
 // on the last place of the one before it, an overlap), all closed. The served side runs
 // CorrigerAbsencesSelonVersion (the walk of each student's absences by start place, each
 // overlap deleted through the absences' stand-in in a nested level, journalled after the copy
 // of the file as read); SQLite gets the same rows in one file with a (student, start) index and
 // finds and deletes the same overlaps by the same walk. Both sides are filled outside the
-// timing; the overlaps deleted are compared. Times are the thread's processor time; prints both
-// times and the ratio (served / SQLite).
+// timing; the overlaps deleted are compared;
+// (b) NombrePlacesDeCoursDAbsence of 5,000 of the absences left, on a timetable of 100 classes
+// of 25 courses a week (two places each, every week), each student in one class for the year,
+// beside a plain loop over the same courses and places (each class's courses as an array, the
+// worked places as flags read before the timing), the totals compared.
+// Times are the thread's processor time; prints both times and the ratios.
 #include <filesystem>
 #include <vector>
 
@@ -17,7 +22,12 @@
 #include "school/helpers/VltAbsenceEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/core/Requetes_Places.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "store/ListeNetBases.h"
 
 using namespace qv;
@@ -47,8 +57,101 @@ std::vector<TLigneAbsence> Absences() {
   return R;
 }
 
+constexpr int KClasses = 100, KAbsencesCours = 5000;
+constexpr Cardinal KPlacesCours[] = {0, 4, 8, 12, 16};  // in the day, two places each, Monday to Friday
+
+struct TMesureCours {
+  double Serveur = 0, Boucle = 0;
+  Int64 DuServeur = 0, DeLaBoucle = 0;
+};
+
+// The timetable made, then both sides measured over the first absences left.
+TMesureCours MesurerPlacesDeCours(TBaseXiVlt& B, Cardinal APremierEleve) {
+  auto& Classes = *B.Table<TXiClasse>();
+  auto& Cours = *B.Table<TXiCours>();
+  auto& Liens = *B.Table<TXiRelationCoursRessource>();
+  auto& Membres = *B.Table<TXiRelationRessourceEleve>();
+  Cardinal Ident = 700000;
+  std::vector<Cardinal> NumerosClasses;
+  for (int K = 0; K < KClasses; ++K) {
+    TypeClasse L;
+    Classes.InitialiserContenu(L);
+    L.Ident = ++Ident;
+    L.Nom = u"C" + IntToStr(K);
+    NumerosClasses.push_back(Classes.CreerArticleSansControle(L));
+    for (Cardinal Jour = 0; Jour < 5; ++Jour)
+      for (const Cardinal Place : KPlacesCours) {
+        TypeCours C;
+        Cours.InitialiserContenu(C);
+        C.Ident = ++Ident;
+        C.Place = Jour * P + Place;
+        C.Duree = 2;
+        C.DomaineCours = C.DomainePotentiel = DomaineAnneeComplete;
+        const Cardinal N = Cours.CreerArticleSansControle(C);
+        TypeRelationCoursRessource R;
+        Liens.InitialiserContenu(R);
+        R.Ident = ++Ident;
+        R.NumeroCours = N;
+        R.GenreRessource = Classe;
+        R.NumeroRessource = NumerosClasses.back();
+        R.DomaineRelation = DomaineAnneeComplete;
+        if (N == 0 || Liens.CreerArticleSansControle(R) == 0) Echec("course");
+      }
+  }
+  for (int E = 1; E <= KEleves; ++E) {
+    TypeRelationRessourceEleve R{};
+    R.Ident = ++Ident;
+    R.GenreRessource = Classe;
+    R.NumeroRessource = NumerosClasses[size_t(E % KClasses)];
+    R.NumeroEleve = APremierEleve + Cardinal(E);
+    R.DateDebut = EncodeDate(2026, 9, 1);
+    R.DateFin = EncodeDate(2027, 6, 30);
+    if (Membres.CreerArticleSansControle(R) == 0) Echec("membership");
+  }
+  const auto& Table = *B.Table<TXiAbsenceEleve>();
+  TCardinalDynArray Choisies = Table.ListeNumeros();
+  Choisies.resize(std::min<size_t>(Choisies.size(), KAbsencesCours));
+  // The plain loop's rows: each absence's class and places, the worked places' flags.
+  const TRequetesPlaces& Q = *B.Requetes<TRequetesPlaces>();
+  struct TLigne {
+    int Classe;
+    Cardinal Debut, Fin;
+  };
+  std::vector<TLigne> Lignes;
+  Cardinal Max = 0;
+  for (const Cardinal N : Choisies) {
+    const TypeAbsenceEleve& A = Table.Lire(N);
+    Lignes.push_back({int((A.NumeroEleve - APremierEleve) % KClasses), A.PlaceDebut, A.PlaceFin});
+    Max = std::max(Max, A.PlaceFin);
+  }
+  std::vector<char> Travaillee(Max + 1);
+  for (Cardinal X = 0; X <= Max; ++X) Travaillee[X] = Q.EstPlaceTravaillee(Integer(X));
+  TMesureCours M;
+  double Debut = TempsProcesseur();
+  for (const Cardinal N : Choisies) M.DuServeur += NombrePlacesDeCoursDAbsence(N);
+  M.Serveur = TempsProcesseur() - Debut;
+  Debut = TempsProcesseur();
+  std::vector<Cardinal> Vues;
+  for (const TLigne& L : Lignes) {
+    Vues.clear();
+    for (Cardinal Jour = 0; Jour < 5; ++Jour)
+      for (const Cardinal Place : KPlacesCours)
+        for (Cardinal Semaine = L.Debut / (7 * P); Semaine <= L.Fin / (7 * P); ++Semaine)
+          for (Cardinal K = 0; K < 2; ++K) {
+            const Cardinal X = Semaine * 7 * P + Jour * P + Place + K;
+            if (X >= L.Debut && X <= L.Fin && Travaillee[X]) Vues.push_back(X);
+          }
+    std::sort(Vues.begin(), Vues.end());
+    M.DeLaBoucle += Int64(std::unique(Vues.begin(), Vues.end()) - Vues.begin());
+  }
+  M.Boucle = TempsProcesseur() - Debut;
+  (void)Lignes.front().Classe;
+  return M;
+}
+
 // The served side: the overlaps it deleted.
-int MesurerServeur(TEcoleServieBanc& AEcole, const std::vector<TLigneAbsence>& AAbsences, double& ATemps) {
+int MesurerServeur(TEcoleServieBanc& AEcole, const std::vector<TLigneAbsence>& AAbsences, double& ATemps,
+                   TMesureCours& ACours) {
   TBaseXiVlt& B = AEcole.Base();
   TypeValeursGrille V;
   V.JoursOuvres = {true, true, true, true, true, false, false};
@@ -85,7 +188,9 @@ int MesurerServeur(TEcoleServieBanc& AEcole, const std::vector<TLigneAbsence>& A
   const double Debut = TempsProcesseur();
   CorrigerAbsencesSelonVersion(*Net, CreerVersion({21, 0, 0, 0}));
   ATemps = TempsProcesseur() - Debut;
-  return int(Avant - Table.NombreArticles());
+  const int Supprimees = int(Avant - Table.NombreArticles());
+  ACours = MesurerPlacesDeCours(B, Premier);
+  return Supprimees;
 }
 
 int MesurerSqlite(const fs::path& AFichier, const std::vector<TLigneAbsence>& AAbsences, double& ATemps) {
@@ -150,9 +255,10 @@ int main() {
   const fs::path Dossier = DemarrerBancEcoleServie("bench_absences_chargement");
   double Serveur = 0, Sqlite = 0;
   int DuServeur = 0;
+  TMesureCours Cours;
   {
     TEcoleServieBanc Ecole(Dossier);
-    DuServeur = MesurerServeur(Ecole, L, Serveur);
+    DuServeur = MesurerServeur(Ecole, L, Serveur, Cours);
     TEcoleServieBanc::TraiterMessages();
   }
   const int DeSqlite = MesurerSqlite(Dossier / "absences.sqlite", L, Sqlite);
@@ -160,6 +266,9 @@ int main() {
               L.size(), DuServeur, DeSqlite);
   std::printf("  post-load walk and deletions:   served %.3f s, SQLite %.3f s, ratio %.2f\n", Serveur, Sqlite,
               Serveur / Sqlite);
+  std::printf("  course places of %d absences:  served %.3f s, plain loop %.3f s, ratio %.2f (places %lld, %lld)\n",
+              KAbsencesCours, Cours.Serveur, Cours.Boucle, Cours.Serveur / Cours.Boucle, (long long)Cours.DuServeur,
+              (long long)Cours.DeLaBoucle);
   fs::remove_all(Dossier);
-  return DuServeur == DeSqlite ? 0 : 1;
+  return DuServeur == DeSqlite && Cours.DuServeur == Cours.DeLaBoucle ? 0 : 1;
 }

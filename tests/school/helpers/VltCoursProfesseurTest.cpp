@@ -7,6 +7,7 @@
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/timetable/TableDor_AnnulationCours.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 
 namespace qv {
@@ -45,14 +46,14 @@ class VltCoursProfesseur : public test::BaseCourante {
     ASSERT_NE(FBase->Table<TXiRelationCoursRessource>()->CreerArticleSansControle(L), 0u);
   }
   // The weeks visited between the places, in order.
-  std::vector<Integer> Semaines(Cardinal ADebut, Cardinal AFin, bool AStop = false) {
+  std::vector<Integer> Semaines(Cardinal ADebut, Cardinal AFin, bool AStop = false, bool AAvecIndisponibles = false) {
     std::vector<Integer> R;
     ParcourirCoursDuProfesseurCourantEntrePlaces(
         [&](void* D) {
           R.push_back(static_cast<TypeSemaineEtDonnee*>(D)->Semaine);
           return AStop;
         },
-        ADebut, AFin, false, true, nullptr);
+        ADebut, AFin, AAvecIndisponibles, true, nullptr);
     return R;
   }
   Cardinal FProf = 0, FIdent = 3000;
@@ -89,6 +90,20 @@ TEST_F(VltCoursProfesseur, LesSemainesDuneEtendue) {
   // The first callback answering true ends the walk.
   Relier(Cours(60, 1));
   EXPECT_EQ(Semaines(2 * W, 4 * W + 100, true).size(), 1u);
+}
+
+TEST_F(VltCoursProfesseur, UneSemaineAnnuleeSeulementSurDemande) {
+  const Cardinal C = Cours(20, 2);
+  Relier(C);
+  TypeAnnulationCours A{};
+  A.Ident = ++FIdent;
+  A.NumeroCours = C;
+  A.GenreCauseAnnulation = cacManuelle;
+  A.NumeroCauseAnnulation = FIdent;
+  A.DomaineAnnulation.Inclure(4);
+  ASSERT_NE(FBase->Table<TXiAnnulationCours>()->CreerArticleSansControle(A), 0u);
+  EXPECT_EQ(Semaines(2 * W, 4 * W + 30), (std::vector<Integer>{3, 5}));
+  EXPECT_EQ(Semaines(2 * W, 4 * W + 30, false, true), (std::vector<Integer>{3, 4, 5}));
 }
 
 TEST_F(VltCoursProfesseur, UneDemiJourneeLibreNestJamaisVisitee) {
