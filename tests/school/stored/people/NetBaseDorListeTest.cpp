@@ -91,7 +91,7 @@ TEST_F(NetBaseDorListe, LesFichiersDUneBaseSelonSonProduitSaVersionEtLEditionPro
       u".DIS", u".HIS", u".IRQ", u".JEU", u".LTY", u".ENV", u".ABP", u".IFI", u".RCM", u".RCI", u".RCP", u".ANC",
       u".CDC", u".RCL", u".RCR", u".RDT", u".REJ", u".REL", u".RFM", u".RME", u".RMM", u".RPC", u".RPE", u".RPM",
       u".SER", u".APS", u".APA", u".DEV", u".RDS", u".NOE", u".REI", u".REC", u".RPS", u".RES", u".SIM", u".COE",
-      u".RCS", u".STY", u".ABR", u".MOS", u".ABE", u".ABI", u".MOR", u".ABF", u".RET", u".SUI", u".AGE", u".CMT", u".ETA", u".FCT", u".IFA", u".IFP", u".IRC",
+      u".RCS", u".STY", u".ABR", u".MOS", u".ABE", u".ABI", u".MOR", u".ABF", u".RET", u".SMS", u".SUI", u".AGE", u".CMT", u".ETA", u".FCT", u".IFA", u".IFP", u".IRC",
       u".IEC", u".IEG", u".IEP", u".IRG", u".LIE", u".RCE", u".RGE", u".REP", u".TLG", u".ETC"};
   // 10.0: along the legacy order (".AUP" follows ".RPN", the nearest file before it there).
   const std::vector<String> OrdreAncien = {
@@ -105,7 +105,7 @@ TEST_F(NetBaseDorListe, LesFichiersDUneBaseSelonSonProduitSaVersionEtLEditionPro
       u".ABI", u".RPC", u".MOR", u".ABF", u".RET", u".COU", u".RCP", u".RCR", u".RCL", u".ABR", u".COR", u".CMT", u".ETC", u".REL", u".BAP",
       u".HIS", u".IFA", u".AGE", u".RAD", u".SUI", u".FGN", u".AGN", u".IBA", u".DIS", u".ICA", u".IID", u".IRQ", u".IRC",
       u".IRG", u".IEC", u".IEG", u".IEP", u".CCT", u".CDC", u".MTF", u".TAF", u".DOJ", u".RDT", u".MAP", u".ABP",
-      u".ANC", u".RNP", u".SYM", u".IFI", u".RPE", u".ENT", u".RCI", u".REI", u".REC", u".ENV"};
+      u".ANC", u".RNP", u".SYM", u".IFI", u".RPE", u".ENT", u".RCI", u".REI", u".REC", u".SMS", u".ENV"};
   struct TCas {
     TypeProduitQuorvale Produit;
     std::initializer_list<Byte> Version;
