@@ -47,6 +47,7 @@
 #include "school/tables/contacts/TableDor_SMSType.h"
 #include "school/tables/contacts/TableDor_LettreEnvoyee.h"
 #include "school/tables/contacts/TableDor_SMSEnvoye.h"
+#include "school/tables/contacts/TableDor_Media.h"
 #include "school/tables/contacts/TableDor_MaitreDeStage.h"
 #include "school/tables/contacts/TableDor_Metier.h"
 #include "school/tables/contacts/TableDor_RelationEntrepriseMetier.h"
@@ -2616,10 +2617,10 @@ TEST_F(Programme, ModeleDeMailGardeApresRedemarrage) {
   Servie->Decharger();
 }
 
-// A base made by the administration command, given a sent letter and a sent SMS by their tables'
-// checked creation (no service creates them over the network yet), holds them once the program
-// has served it, been stopped, started and stopped again; both tables are bound to their stored
-// layouts.
+// A base made by the administration command, given a sent letter, a sent SMS and a contact
+// medium by their tables' checked creation (no service creates them over the network yet), holds
+// them once the program has served it, been stopped, started and stopped again, beside the twelve
+// built-in media; the tables are bound to their stored layouts.
 TEST_F(Programme, MessagesEnvoyesGardesApresRedemarrage) {
   const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
     TypeLettreEnvoyeeCP L{};
@@ -2635,6 +2636,10 @@ TEST_F(Programme, MessagesEnvoyesGardesApresRedemarrage) {
     S.Texte = u"Absente ce matin";
     S.Cout = 0.07;
     ASSERT_NE(AServie.GetBaseXiVlt()->Table<TXiSMSEnvoye>()->Creer(S), 0u);
+    TypeMedia M{};
+    M.Code = u"Vis";
+    M.Libelle = u"Visite à domicile";
+    ASSERT_NE(AServie.GetBaseXiVlt()->Table<TXiMedia>()->Creer(M), 0u);
   });
   test::TEnvironnementBasesServeur Environnement;
   TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
@@ -2650,7 +2655,12 @@ TEST_F(Programme, MessagesEnvoyesGardesApresRedemarrage) {
   EXPECT_EQ(SMS.Lire(NS[0]).VTSMID, u"GW-42");
   EXPECT_EQ(SMS.Lire(NS[0]).Texte, u"Absente ce matin");
   EXPECT_DOUBLE_EQ(SMS.Lire(NS[0]).Cout, 0.07);
-  test::VerifierTablesStockees<TXiLettreEnvoyee, TXiSMSEnvoye>(*Servie);
+  const auto& Medias = *Servie->GetBaseXiVlt()->Table<TXiMedia>();
+  EXPECT_EQ(Medias.NombreArticles(), 13);
+  const Cardinal NM = Medias.NumeroDeLibelleEtEnvoi(u"Visite à domicile", false);
+  ASSERT_NE(NM, 0u);
+  EXPECT_EQ(Medias.Lire(NM).Code, u"Vis");
+  test::VerifierTablesStockees<TXiLettreEnvoyee, TXiSMSEnvoye, TXiMedia>(*Servie);
   Servie->Decharger();
 }
 
