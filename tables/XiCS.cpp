@@ -508,7 +508,12 @@ void TXiClientServeur_::DeclarerReferencementParIdent(StringView AChamp, TXiClie
 void TXiClientServeur_::DeclarerReferencementParGenre(const TInfoType* ATypeGenre, bool AParIdent, StringView AChampNumero,
                                                       StringView AChampGenre, bool ANullAutorise) {
   const std::vector<const TInfoChamp*> LNumeros = ChampsReferences(AChampNumero, 4);
-  const std::vector<const TInfoChamp*> LGenres = ChampsReferences(AChampGenre, 1);
+  // A genre of one byte, or a 4-byte Integer of which the low byte counts (the records the
+  // products share keep their enumerations so).
+  std::vector<const TInfoChamp*> LGenres;
+  for (const TInfoChamp* C : GetInfosChamps()->GetChamps(AChampGenre))
+    if (C && C->FSize == 4 && C->FTypeKind == TGenreType::tkInteger) LGenres.push_back(C);
+  if (LGenres.empty()) LGenres = ChampsReferences(AChampGenre, 1);
   // An array of genres goes with the array of numbers element by element.
   if (LGenres.size() != 1 && LGenres.size() != LNumeros.size())
     throw Exception(Texte(SReferenceChampInvalide) + String(AChampGenre));

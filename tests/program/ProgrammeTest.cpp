@@ -44,6 +44,9 @@
 #include "school/tables/contacts/TableDor_Entreprise.h"
 #include "school/tables/contacts/TableDor_FonctionEntreprise.h"
 #include "school/tables/contacts/TableDor_MailType.h"
+#include "school/tables/contacts/TableDor_LettreEnvoyee.h"
+#include "school/tables/contacts/TableDor_Media.h"
+#include "school/tables/contacts/TableDor_SMSEnvoye.h"
 #include "school/tables/contacts/TableDor_SMSType.h"
 #include "school/tables/contacts/TableDor_MaitreDeStage.h"
 #include "school/tables/contacts/TableDor_Metier.h"
@@ -2626,6 +2629,53 @@ TEST_F(Programme, ModeleDeMailGardeApresRedemarrage) {
   EXPECT_EQ(SMS.Lire(NS).Texte, u"Rendez-vous le «Date»");
   EXPECT_EQ(SMS.Lire(NS)._OptionsVisibilite, 45u);
   test::VerifierTablesStockees<TXiMailType, TXiSMSType>(*Servie);
+  Servie->Decharger();
+}
+
+// A base made by the administration command, given a sent letter, a sent SMS and a contact
+// medium by their tables' checked creation (no service creates them over the network yet), holds
+// them once the program has served it, been stopped, started and stopped again, beside the twelve
+// built-in media; the tables are bound to their stored layouts.
+TEST_F(Programme, MessagesEnvoyesGardesApresRedemarrage) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    TypeLettreEnvoyeeCP L{};
+    L._GenreDestinataire = GenreIndividuMessageVersEntier(GIM_Responsable);
+    L.NomDestinataire = u"DUPONT Anne";
+    L.DateEnvoi = 45001.5;
+    L.LibelleLettreType = u"Convocation";
+    ASSERT_NE(AServie.GetBaseXiVlt()->Table<TXiLettreEnvoyee>()->Creer(L), 0u);
+    TypeSMSEnvoyeCP S{};
+    S.VTSMID = u"GW-42";
+    S.NomDestinataire = u"DUPONT Anne";
+    S.TelDestinataire = u"0600000000";
+    S.Texte = u"Absente ce matin";
+    S.Cout = 0.07;
+    ASSERT_NE(AServie.GetBaseXiVlt()->Table<TXiSMSEnvoye>()->Creer(S), 0u);
+    TypeMedia M{};
+    M.Code = u"Vis";
+    M.Libelle = u"Visite à domicile";
+    ASSERT_NE(AServie.GetBaseXiVlt()->Table<TXiMedia>()->Creer(M), 0u);
+  });
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  const auto& Lettres = *Servie->GetBaseXiVlt()->Table<TXiLettreEnvoyee>();
+  const TCardinalDynArray NL = Lettres.ListeNumerosParIdent();
+  ASSERT_EQ(NL.size(), 1u);
+  EXPECT_EQ(Lettres.Lire(NL[0]).NomDestinataire, u"DUPONT Anne");
+  EXPECT_EQ(Lettres.Lire(NL[0]).LibelleLettreType, u"Convocation");
+  const auto& SMS = *Servie->GetBaseXiVlt()->Table<TXiSMSEnvoye>();
+  const TCardinalDynArray NS = SMS.ListeNumerosParIdent();
+  ASSERT_EQ(NS.size(), 1u);
+  EXPECT_EQ(SMS.Lire(NS[0]).VTSMID, u"GW-42");
+  EXPECT_EQ(SMS.Lire(NS[0]).Texte, u"Absente ce matin");
+  EXPECT_DOUBLE_EQ(SMS.Lire(NS[0]).Cout, 0.07);
+  const auto& Medias = *Servie->GetBaseXiVlt()->Table<TXiMedia>();
+  EXPECT_EQ(Medias.NombreArticles(), 13);
+  const Cardinal NM = Medias.NumeroDeLibelleEtEnvoi(u"Visite à domicile", false);
+  ASSERT_NE(NM, 0u);
+  EXPECT_EQ(Medias.Lire(NM).Code, u"Vis");
+  test::VerifierTablesStockees<TXiLettreEnvoyee, TXiSMSEnvoye, TXiMedia>(*Servie);
   Servie->Decharger();
 }
 

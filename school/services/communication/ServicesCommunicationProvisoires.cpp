@@ -3,6 +3,8 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicesBaseScolaire.h"
+#include "school/tables/contacts/TableDor_LettreEnvoyee.h"
+#include "school/tables/contacts/TableDor_SMSEnvoye.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {
@@ -10,8 +12,50 @@ namespace qv {
 QV_DEFINIR_ENREGISTREURS_(QV_SERVICES_COMMUNICATION_PROVISOIRES_)
 QV_DEFINIR_GETTER_SERVICE(IServiceSMSEnvoye, GetServiceSMSEnvoye)
 
+namespace {
+
+// The person's number cleared from the messages of ATable that name him as recipient, then as
+// target, through the table's checks.
+template <class TTable>
+void EffacerIndividuDesMessages(TTable* ATable, TypeGenreIndividuMessage AGenre, Cardinal ANumero) {
+  if (ANumero == 0) return;
+  for (const Cardinal N : ATable->GetListeNumerosParDestinataire(ANumero, AGenre))
+    ModifierArticleVerifie(ATable, N, [](typename TTable::TEnregistrement& R) { R.NumeroDestinataire = 0; });
+  for (const Cardinal N : ATable->GetListeNumerosParCible(ANumero, AGenre))
+    ModifierArticleVerifie(ATable, N, [](typename TTable::TEnregistrement& R) { R.NumeroCible = 0; });
+}
+
+}  // namespace
+
+QV_DEFINIR_CLASSE(TServiceLettreEnvoyeeProvisoire, TIServiceLettreEnvoyeeProvisoire)
+
+void TServiceLettreEnvoyeeProvisoire::GererSuppressionCibleOuDestinataire(TypeGenreIndividuMessage AGenreCibleOuDestinataire,
+                                                                          Cardinal ANumeroCibleOuDestinataire) {
+  Enregistrer(u"GererSuppressionCibleOuDestinataire",
+              {double(AGenreCibleOuDestinataire), double(ANumeroCibleOuDestinataire)});
+  EffacerIndividuDesMessages(TableDeBase<TXiLettreEnvoyee>(BaseXi()), AGenreCibleOuDestinataire,
+                             ANumeroCibleOuDestinataire);
+}
+
+TRef<IResultat> TServiceLettreEnvoyeeProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
+                                                                  TypeOptionOperationTableau AOption) {
+  return SupprimerTableauEnregistre(TableDeBase<TXiLettreEnvoyee>(BaseXi()), ATableauArticles, AOption);
+}
+
+QV_DEFINIR_CLASSE(TServiceSMSEnvoyeProvisoire, TIServiceSMSEnvoyeProvisoire)
+
+void TServiceSMSEnvoyeProvisoire::GererSuppressionCibleOuDestinataire(TypeGenreIndividuMessage AGenreCibleOuDestinataire,
+                                                                      Cardinal ANumeroCibleOuDestinataire) {
+  Enregistrer(u"GererSuppressionCibleOuDestinataire",
+              {double(AGenreCibleOuDestinataire), double(ANumeroCibleOuDestinataire)});
+  EffacerIndividuDesMessages(TableDeBase<TXiSMSEnvoye>(BaseXi()), AGenreCibleOuDestinataire, ANumeroCibleOuDestinataire);
+}
+
 void CreerServicesCommunicationProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
   QV_CREER_ENREGISTREURS_(QV_SERVICES_COMMUNICATION_PROVISOIRES_)
 }
+
+QV_SERVICE_LOCAL(TServiceLettreEnvoyeeProvisoire)
+QV_SERVICE_LOCAL(TServiceSMSEnvoyeProvisoire)
 
 }  // namespace qv

@@ -24,6 +24,30 @@ class TIServiceSMSEnvoyeProvisoire : public TServiceEnregistreur, public virtual
   QV_METHODES_IServiceSMSEnvoye(QV_OPERATION_ENREGISTREE_)
 };
 
+// The sent letters' stand-in over their table (its row of the local service lists names it): a
+// deleted person's number cleared from the letters naming him as recipient or target (the
+// names kept; number 0 changes nothing), and the deletions, through the table's checks, each
+// call recorded.
+class TServiceLettreEnvoyeeProvisoire : public TIServiceLettreEnvoyeeProvisoire {
+  QV_CLASSE(TServiceLettreEnvoyeeProvisoire)
+ public:
+  using TIServiceLettreEnvoyeeProvisoire::TIServiceLettreEnvoyeeProvisoire;
+  void GererSuppressionCibleOuDestinataire(TypeGenreIndividuMessage AGenreCibleOuDestinataire,
+                                           Cardinal ANumeroCibleOuDestinataire) override;
+  // Each letter must exist.
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
+};
+
+// The sent SMS's stand-in over their table (its row names it): a deleted person's number
+// cleared as for the letters, each call recorded.
+class TServiceSMSEnvoyeProvisoire : public TIServiceSMSEnvoyeProvisoire {
+  QV_CLASSE(TServiceSMSEnvoyeProvisoire)
+ public:
+  using TIServiceSMSEnvoyeProvisoire::TIServiceSMSEnvoyeProvisoire;
+  void GererSuppressionCibleOuDestinataire(TypeGenreIndividuMessage AGenreCibleOuDestinataire,
+                                           Cardinal ANumeroCibleOuDestinataire) override;
+};
+
 // The stand-ins, registered in AListe over ABase, each unless the list already has a service
 // under its GUID.
 void CreerServicesCommunicationProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);

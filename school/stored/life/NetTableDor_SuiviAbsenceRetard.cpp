@@ -8,6 +8,7 @@
 #include "school/stored/core/ReferencesParGenreDor.h"
 #include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
 #include "school/tables/contacts/TableDor_LettreType.h"
+#include "school/tables/contacts/TableDor_Media.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/tables/core/TableDor_Personnel.h"
 

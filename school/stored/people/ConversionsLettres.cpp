@@ -6,9 +6,12 @@
 #include "core/base/Chaines.h"
 #include "core/config/JournalEvenements.h"
 #include "core/systeme/QVPath.h"
+#include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/stored/people/UtilitaireDor_Message.h"
 #include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/Requetes_EleveVlt.h"
+#include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 
 namespace qv {
@@ -63,6 +66,51 @@ Cardinal IdentIndividuVersNumero(TNetXiDor& ATable, Integer AGenre, Cardinal AId
 Cardinal NumeroIndividuVersIdent(TNetXiDor& ATable, Integer AGenre, Cardinal ANumero, TRef<IErreur>& AErreur) {
   if (AGenre < GIM_Professeur || AGenre > GIM_RespEntreprise) return 0;
   return NumeroVersIdent(TableIndividu(ATable, AGenre), ANumero, false, 0, false, AErreur, &ATable);
+}
+
+Cardinal IdentIndividuCourantVersNumero(TNetXiDor& ATable, Integer AGenre, Cardinal AIdent, TRef<IErreur>& AErreur) {
+  return AGenre >= GIM_Professeur && AGenre <= GIM_RespEntreprise
+             ? IdentIndividuVersNumero(ATable, AGenre, AIdent, false, AErreur)
+             : 0;
+}
+
+Cardinal IdentIndividuHuitValeursVersNumero(TNetXiDor& ATable, Integer AGenre, Cardinal AIdent, bool AKRT,
+                                            bool AObligatoire, TRef<IErreur>& AErreur) {
+  switch (AGenre) {
+    case 0:
+    case 1:
+    case 2:
+    case 6:
+    case 7: return IdentIndividuVersNumero(ATable, GenreIndividuDeHuitValeurs(AGenre), AIdent, AObligatoire, AErreur);
+    case 3:
+    case 4:
+      if (AKRT) {
+        const auto* Convertisseur = ConvertisseurAvantDorvan<TConvertisseurIdentNumero>(
+            ATable.GetConvertisseurs(),
+            AGenre == 3 ? CNomConvertisseurPresidentConseilKRT : CNomConvertisseurAutreParticipantConseilKRT);
+        return Convertisseur ? Convertisseur->Numero(AIdent) : 0;
+      }
+      if (AGenre == 4) return IdentIndividuVersNumero(ATable, GIM_Personnel, AIdent, AObligatoire, AErreur);
+      break;
+    case 5:
+      if (!AKRT) return IdentIndividuVersNumero(ATable, GIM_MaitreDeStage, AIdent, AObligatoire, AErreur);
+      break;
+    default: break;
+  }
+  ATable.AjouterErreurDeserialisation(AErreur, Texte(SGenreDestinataireInexistant));
+  return 0;
+}
+
+String NomClasseEleveAuJour(TNetXiDor& ATable, Cardinal ANumeroEleve, TDateTime ADate) {
+  if (ANumeroEleve == 0) return String();
+  auto* Base = dynamic_cast<TBaseXiDor*>(ATable.GetBaseXi());
+  const auto* Requetes = Base ? Base->Requetes<TRequetesEleveVlt>() : nullptr;
+  TXiClasse* Classes = ATable.TableDeBase<TXiClasse>();
+  TypeClasse Classe{};
+  if (Requetes && Classes &&
+      Classes->LireArticle(Requetes->GetClasseDeLElevePourLaPeriode(ANumeroEleve, ADate, ADate), Classe))
+    return Classe.Nom;
+  return String();
 }
 
 String NomPrenomIndividu(TNetXiDor& ATable, TypeGenreIndividuMessage AGenre, Cardinal ANumero) {

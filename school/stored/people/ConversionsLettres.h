@@ -57,6 +57,18 @@ Cardinal IdentIndividuVersNumero(TNetXiDor& ATable, Integer AGenre, Cardinal AId
                                  TRef<IErreur>& AErreur);
 // The mirror, while a record is written; a kind outside the enumeration gives 0.
 Cardinal NumeroIndividuVersIdent(TNetXiDor& ATable, Integer AGenre, Cardinal ANumero, TRef<IErreur>& AErreur);
+// A person of a current layout: IdentIndividuVersNumero, not required, but a kind outside the
+// enumeration gives 0 without error.
+Cardinal IdentIndividuCourantVersNumero(TNetXiDor& ATable, Integer AGenre, Cardinal AIdent, TRef<IErreur>& AErreur);
+// A person of the layouts of 16 to 19, by its kind in the eight-value coding: 0 teacher,
+// 1 guardian, 2 student, 3 council president (timetabling product, AKRT, through the converter
+// CNomConvertisseurPresidentConseilKRT, 0 without it), 4 other council participant (the
+// timetabling product's converter) or staff (this product), 5 internship tutor (this product),
+// 6 inspector, 7 company contact; any other records "Genre destinataire inexistant !", 0.
+Cardinal IdentIndividuHuitValeursVersNumero(TNetXiDor& ATable, Integer AGenre, Cardinal AIdent, bool AKRT,
+                                            bool AObligatoire, TRef<IErreur>& AErreur);
+// The name of the student's class over the one-day period of ADate; empty when none.
+String NomClasseEleveAuJour(TNetXiDor& ATable, Cardinal ANumeroEleve, TDateTime ADate);
 // The person's name in the MNP_Nom_Prenom form; empty without a display of that kind.
 String NomPrenomIndividu(TNetXiDor& ATable, TypeGenreIndividuMessage AGenre, Cardinal ANumero);
 

@@ -1,14 +1,11 @@
 #include "school/stored/people/NetTableDor_LettreEnvoyee.h"
 
 #include "school/stored/core/ChampsStockesDor.h"
-#include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/stored/people/ConversionsLettres.h"
 #include "school/tables/contacts/TableDor_LettreEnvoyee.h"
 #include "school/tables/contacts/TableDor_LettreType.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/Requetes_EleveVlt.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
-#include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Entete.h"
 
 namespace qv {
@@ -28,33 +25,6 @@ Cardinal LettreTypeAncienne(TTable& ATable, Cardinal AIdent, Cardinal AIdentLett
   return Numero;
 }
 
-// A person of the layouts of 16 to 19 by its stored kind.
-Cardinal IdentIndividuAncien(TNetXiDor& ATable, Integer AGenre, Cardinal AIdent, bool AKRT, TRef<IErreur>& AErreur) {
-  switch (AGenre) {
-    case 0:
-    case 1:
-    case 2:
-    case 6:
-    case 7: return IdentIndividuVersNumero(ATable, GenreIndividuDeHuitValeurs(AGenre), AIdent, false, AErreur);
-    case 3:
-    case 4:
-      if (AKRT) {
-        const auto* Convertisseur = ConvertisseurAvantDorvan<TConvertisseurIdentNumero>(
-            ATable.GetConvertisseurs(),
-            AGenre == 3 ? CNomConvertisseurPresidentConseilKRT : CNomConvertisseurAutreParticipantConseilKRT);
-        return Convertisseur ? Convertisseur->Numero(AIdent) : 0;
-      }
-      if (AGenre == 4) return IdentIndividuVersNumero(ATable, GIM_Personnel, AIdent, false, AErreur);
-      break;
-    case 5:
-      if (!AKRT) return IdentIndividuVersNumero(ATable, GIM_MaitreDeStage, AIdent, false, AErreur);
-      break;
-    default: break;
-  }
-  ATable.AjouterErreurDeserialisation(AErreur, Texte(SGenreDestinataireInexistant));
-  return 0;
-}
-
 // This product's and the timetabling product's letters of 16 to 19: the two persons first, so
 // that their errors come before those of the file and the template, which the copy converts; the
 // sending product as stored, unchecked.
@@ -64,8 +34,8 @@ void ConvertirLettreAvant20(TNetXiDor& ATable, const TNet& ANet, TypeLettreEnvoy
   AXi.ProduitEnvoyeur = static_cast<TypeProduitMessage>(ANet.ProduitEnvoyeur);
   AXi._GenreDestinataire = GenreIndividuDeHuitValeurs(ANet._GenreDestinataire);
   AXi._GenreCible = GenreIndividuDeHuitValeurs(ANet._GenreCible);
-  AXi.NumeroDestinataire = IdentIndividuAncien(ATable, ANet._GenreDestinataire, ANet.IdentDestinataire, AKRT, AErreur);
-  AXi.NumeroCible = IdentIndividuAncien(ATable, ANet._GenreCible, ANet.IdentCible, AKRT, AErreur);
+  AXi.NumeroDestinataire = IdentIndividuHuitValeursVersNumero(ATable, ANet._GenreDestinataire, ANet.IdentDestinataire, AKRT, false, AErreur);
+  AXi.NumeroCible = IdentIndividuHuitValeursVersNumero(ATable, ANet._GenreCible, ANet.IdentCible, AKRT, false, AErreur);
   CopierChampsNetEnXi(ATable, ANet, AXi, AErreur);
   AXi.Media = cMediaLettre;
   AXi.NumeroEntete = 0;
@@ -115,15 +85,7 @@ void ConvertirLettreVLTAvant12(TNetXiDor& ATable, const TNet& ANet, TypeLettreEn
   AXi.Media = cMediaLettre;
   AXi.ProduitEnvoyeur = PQV_VELTRAC;
   AXi.NomCible = NomPrenomIndividu(ATable, Cible, AXi.NumeroCible);
-  if (Genre == GCO_Eleve && AXi.NumeroCible != 0) {
-    auto* Base = dynamic_cast<TBaseXiDor*>(ATable.GetBaseXi());
-    const auto* Requetes = Base ? Base->Requetes<TRequetesEleveVlt>() : nullptr;
-    TXiClasse* Classes = ATable.TableDeBase<TXiClasse>();
-    TypeClasse Classe{};
-    if (Requetes && Classes &&
-        Classes->LireArticle(Requetes->GetClasseDeLElevePourLaPeriode(AXi.NumeroCible, ANet.Date, ANet.Date), Classe))
-      AXi.NomClasseCible = Classe.Nom;
-  }
+  if (Genre == GCO_Eleve) AXi.NomClasseCible = NomClasseEleveAuJour(ATable, AXi.NumeroCible, ANet.Date);
   TypeLettreTypeCP Modele{};
   AXi.NumeroLettreType = LettreTypeAncienne(ATable, ANet.IdentLettreType, ANet.Ident, AErreur, &Modele);
   if (AXi.NumeroLettreType != 0 && Modele.Ident != 0) {
@@ -159,13 +121,8 @@ void TNetLettreEnvoyee::ConvertirNetEnXi(const TypeNetLettreEnvoyeeCP& ANet, Typ
   // The shared conversion copies the two persons' idents; each becomes its number in the table
   // of its kind, an unknown kind leaving 0 (the other person is still converted).
   TNetLettreEnvoyeeCP::ConvertirNetEnXi(ANet, AXi, AErreur, AFlag);
-  AXi.NumeroDestinataire =
-      ANet._GenreDestinataire >= GIM_Professeur && ANet._GenreDestinataire <= GIM_RespEntreprise
-          ? IdentIndividuVersNumero(*this, ANet._GenreDestinataire, ANet.IdentDestinataire, false, AErreur)
-          : 0;
-  AXi.NumeroCible = ANet._GenreCible >= GIM_Professeur && ANet._GenreCible <= GIM_RespEntreprise
-                        ? IdentIndividuVersNumero(*this, ANet._GenreCible, ANet.IdentCible, false, AErreur)
-                        : 0;
+  AXi.NumeroDestinataire = IdentIndividuCourantVersNumero(*this, ANet._GenreDestinataire, ANet.IdentDestinataire, AErreur);
+  AXi.NumeroCible = IdentIndividuCourantVersNumero(*this, ANet._GenreCible, ANet.IdentCible, AErreur);
 }
 
 void TNetLettreEnvoyee::ConvertirXiEnNet(const TypeLettreEnvoyeeCP& AXi, TypeNetLettreEnvoyeeCP& ANet,

@@ -1,0 +1,85 @@
+// A person deleted while sent letters and SMS name him: the messages lose his number but keep his
+// name, and nothing holds the person any more; number 0 touches nothing.
+#include "tests/support/school/services/people/AideServicesEleves.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
+
+#include <gtest/gtest.h>
+
+#include "school/services/communication/ServicesCommunicationProvisoires.h"
+#include "school/services/people/ServiceEleve.h"
+#include "school/tables/contacts/TableDor_LettreEnvoyee.h"
+#include "school/tables/contacts/TableDor_SMSEnvoye.h"
+#include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "services/ServiceDeListe.h"
+
+namespace qv {
+namespace {
+
+class MessagesPersonnesSupprimees : public test::ServicesEleves {
+ protected:
+  MessagesPersonnesSupprimees() {
+    Creer<TServiceLettreEnvoyeeProvisoire>(Liste(), static_cast<TBaseXi*>(FBase.get()));
+    Creer<TServiceSMSEnvoyeProvisoire>(Liste(), static_cast<TBaseXi*>(FBase.get()));
+  }
+  // A letter to the person about himself, and an SMS to him about nobody.
+  std::pair<Cardinal, Cardinal> Messages(TypeGenreIndividuMessage AGenre, Cardinal ANumero) {
+    TypeLettreEnvoyeeCP L{};
+    L._GenreDestinataire = L._GenreCible = AGenre;
+    L.NumeroDestinataire = L.NumeroCible = ANumero;
+    L.NomDestinataire = L.NomCible = u"MARTIN Paul";
+    TypeSMSEnvoyeCP S{};
+    S.VTSMID = u"S" + IntToStr(Integer(ANumero)) + u"-" + IntToStr(Integer(AGenre));
+    S._GenreDestinataire = AGenre;
+    S.NumeroDestinataire = ANumero;
+    S.NomDestinataire = u"MARTIN Paul";
+    return {Table<TXiLettreEnvoyee>().Creer(L), Table<TXiSMSEnvoye>().Creer(S)};
+  }
+  void VerifierEffaces(std::pair<Cardinal, Cardinal> AMessages) {
+    const TypeLettreEnvoyeeCP L = Table<TXiLettreEnvoyee>().Lire(AMessages.first);
+    EXPECT_EQ(L.NumeroDestinataire, 0u);
+    EXPECT_EQ(L.NumeroCible, 0u);
+    EXPECT_EQ(L.NomDestinataire, u"MARTIN Paul");
+    EXPECT_EQ(L.NomCible, u"MARTIN Paul");
+    const TypeSMSEnvoyeCP S = Table<TXiSMSEnvoye>().Lire(AMessages.second);
+    EXPECT_EQ(S.NumeroDestinataire, 0u);
+    EXPECT_EQ(S.NomDestinataire, u"MARTIN Paul");
+  }
+};
+
+TEST_F(MessagesPersonnesSupprimees, UnEleveSupprimeLaisseSonNomSurSesMessages) {
+  const Cardinal N = Eleve(u"Martin");
+  const Cardinal IdentEleve = test::TableEleves(*FBase)->IdentDeNumero(N);
+  const auto Envois = Messages(GIM_Eleve, N);
+  ServiceDesEleves()->Supprimer(N, true, false);
+  EXPECT_EQ(test::TableEleves(*FBase)->NumeroDeIdent(IdentEleve), 0u);
+  VerifierEffaces(Envois);
+}
+
+TEST_F(MessagesPersonnesSupprimees, UnProfesseurOuUnPersonnelEstLibereDeSesMessages) {
+  TypeProfesseur P{};
+  P.Ident = 700;
+  const Cardinal Professeur = Table<TXiProfesseur>().CreerArticleSansControle(P);
+  TypePersonnel M{};
+  M.Ident = 701;
+  const Cardinal Personnel = Table<TXiPersonnel>().CreerArticleSansControle(M);
+  const TRef<IServiceLettreEnvoyee> Lettres = ServiceDeListe<IServiceLettreEnvoyee>(Liste());
+  const TRef<IServiceSMSEnvoye> SMS = ServiceDeListe<IServiceSMSEnvoye>(Liste());
+  const std::pair<TypeGenreIndividuMessage, Cardinal> Cas[] = {{GIM_Professeur, Professeur}, {GIM_Personnel, Personnel}};
+  for (const auto& [Genre, Numero] : Cas) {
+    SCOPED_TRACE(int(Genre));
+    const auto Envois = Messages(Genre, Numero);
+    // Another kind, or number 0, leaves them.
+    Lettres->GererSuppressionCibleOuDestinataire(GIM_Responsable, Numero);
+    Lettres->GererSuppressionCibleOuDestinataire(Genre, 0);
+    EXPECT_EQ(Table<TXiLettreEnvoyee>().Lire(Envois.first).NumeroCible, Numero);
+    Lettres->GererSuppressionCibleOuDestinataire(Genre, Numero);
+    SMS->GererSuppressionCibleOuDestinataire(Genre, Numero);
+    VerifierEffaces(Envois);
+  }
+  Table<TXiProfesseur>().Supprimer(Professeur);
+  Table<TXiPersonnel>().Supprimer(Personnel);
+}
+
+}  // namespace
+}  // namespace qv
