@@ -1,8 +1,8 @@
 // The tests', marks', tests' links' and appraisals' services reached over the network by their
 // wire indexes on the served base's list: one client links a test to its service, marks it (the
 // test's average refreshed, the teacher's statistic made), makes another test and an appraisal, the other logged-in client hears
-// of the first; a "SIMULATION" deletion of the test answers and changes neither the base nor its
-// file.
+// of the first; a "SIMULATION" creation of a test with its link answers and changes neither the
+// base nor its file.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -79,7 +79,12 @@ TEST_F(EvaluationReseau, DevoirNotesLienEtAppreciationParIndiceLAutreEstPrevenu)
               {V("ANumeroEleve", Eleve), V("ANumeroClasse", Classe), V("ANumeroService", Service),
                V("ARangAppreciation", Cardinal(1)), V("ANumeroPeriodeNotation", Periode), V("AIntitule", String(u"Bien"))}),
   };
-  const TBytes Essai = Requete(IServiceDevoir::IID, "Supprimer", {V("ANumeroDevoir", Devoir)},
+  const TBytes Essai = Requete(IServiceDevoir::IID, "Creer",
+                               {V("ANumeroService", Service), V("ADateDevoir", TDateTime(46030)), V("ACoefficient", Word(256)),
+                                V("ABareme", Word(5120)), V("ANombreServices", Integer(1)),
+                                V("ATableauServices", TCardinalDynArray{Service}),
+                                V("ATableauPeriodesNotation1", TCardinalDynArray{Periode}),
+                                V("ATableauPeriodesNotation2", TCardinalDynArray{0})},
                                {'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'});
   TEssai Resultat;
   ASSERT_NO_FATAL_FAILURE(AppelerPuisEssayer(Requetes, Essai, Resultat));
@@ -100,10 +105,10 @@ TEST_F(EvaluationReseau, DevoirNotesLienEtAppreciationParIndiceLAutreEstPrevenu)
   const TXiAppreciation& Appreciations = *Xi().Table<TXiAppreciation>();
   ASSERT_EQ(Appreciations.NombreArticles(), 1);
   EXPECT_EQ(Appreciations.Lire(Appreciations.ListeNumeros()[0]).Intitule, u"Bien");
-  // The dry run: answered, the test still there with its mark and link, the file untouched.
+  // The dry run of a test made with its link: answered, nothing of it left, the file untouched.
   EXPECT_FALSE(essai::ReponseException(Resultat.Reponse));
-  EXPECT_TRUE(Xi().Table<TXiDevoir>()->ArticleExiste(Devoir));
-  EXPECT_EQ(Xi().Table<TXiNoteDEleve>()->GetListeNotesDeDevoir(Devoir).size(), 1u);
+  EXPECT_EQ(Xi().Table<TXiDevoir>()->GetListeDevoirsDeService(Service).size(), 2u);
+  EXPECT_EQ(Xi().Table<TXiRelationDevoirService>()->NombreArticles(), 1);
   EXPECT_EQ(Resultat.FichierAvant, Resultat.FichierApres);
 }
 
