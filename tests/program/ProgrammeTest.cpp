@@ -78,6 +78,10 @@
 #include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"
 #include "school/tables/core/TableDor_RelationDocumentJointTAF.h"
 #include "school/services/people/I_ServiceEleve.h"
+#include "school/services/assessment/I_ServiceAppreciation.h"
+#include "school/services/assessment/I_ServiceDevoir.h"
+#include "school/services/assessment/I_ServiceNoteDEleve.h"
+#include "school/services/assessment/I_ServiceRelationDevoirService.h"
 #include "school/services/people/I_ServiceInfoMedicale.h"
 #include "school/services/followup/I_ServicePassageInfirmerie.h"
 #include "school/services/people/I_ServiceProfesseur.h"
@@ -1587,6 +1591,82 @@ TEST_F(Programme, AppreciationsEtCoefficientsGardesApresRedemarrage) {
   EXPECT_EQ(R.NumeroPeriodeNotation, N.Periode);
   test::VerifierTablesStockees<TXiAppreciation, TXiAppreciationAnnuelle, TXiAppreciationGenerique, TXiFamilleGenerique,
                                TXiCoefficientGeneral, TXiJeuCoefficient, TXiRelationEleveJeuCoefficient>(*Servie);
+  Servie->Decharger();
+}
+
+// A base made by the administration command holds a test of the English service in 6A; through
+// the published list's proxies by their wire indexes client A links it to a period, gives it two
+// marks (its average refreshed), makes a second test with its link in one call and an appraisal,
+// client B hearing of each: all there, the average included, once the program has served the base
+// twice more, every table of theirs bound to its stored layout.
+TEST_F(Programme, DevoirsNotesEtAppreciationParLesProxiesGardesApresRedemarrage) {
+  std::vector<TAppelParIndice> Appels;
+  const fs::path Base = BaseCreeeParLaCommande([&Appels](TVltNetBaseServeur& AServie) {
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    const Cardinal Service = X.Table<TXiService>()->Creer(ServiceDAnglaisEn6A(AServie));
+    const Cardinal Classe = X.Table<TXiClasse>()->ChercherParNomExact(u"6A");
+    Cardinal Petit = 0, Devoir = 0;
+    GetServiceEleve(Liste)->Creer(u"Petit", u"Paul", EncodeDate(2013, 5, 2), Petit);
+    GetServiceDevoir(Liste)->CreerSimple(Service, 46000, 512, false, false, false, u"Dictée", 5120, false, 46000, Devoir);
+    const Cardinal Martin = test::TableEleves(X)->ListeNumerosParIdent().front();
+    const Cardinal Periode = X.Table<TXiPeriodeNotation>()->ListeNumeros().front();
+    const auto Appel = [&](const TGUID& AService, const char* AOperation, const std::vector<essai::TValeur>& AValeurs) {
+      auto [Indice, Entree] = essai::EntreeOperation(*Liste, AService, AOperation, AValeurs);
+      Appels.push_back({AService, Indice, std::move(Entree)});
+    };
+    Appel(IServiceRelationDevoirService::IID, "AffecterDevoirAuService",
+          {essai::V("ANumeroDevoir", Devoir), essai::V("ANumeroService", Service),
+           essai::V("ANumeroPeriodeNotationPrincipale", Periode)});
+    for (const auto& [Eleve, Note] : {std::pair{Martin, Word(0x0E00)}, std::pair{Petit, Word(0x0A00)}})
+      Appel(IServiceNoteDEleve::IID, "Creer",
+            {essai::V("ANote", Note), essai::V("ANumeroEleve", Eleve), essai::V("ANumeroDevoir", Devoir),
+             essai::V("AMAJDevoir", Boolean(true))});
+    Appel(IServiceDevoir::IID, "Creer",
+          {essai::V("ANumeroService", Service), essai::V("ADateDevoir", TDateTime(46020)), essai::V("ACoefficient", Word(256)),
+           essai::V("ACommentaire", String(u"Oral")), essai::V("ABareme", Word(5120)), essai::V("ANombreServices", Integer(1)),
+           essai::V("ATableauServices", TCardinalDynArray{Service}), essai::V("ATableauPeriodesNotation1", TCardinalDynArray{Periode}),
+           essai::V("ATableauPeriodesNotation2", TCardinalDynArray{0})});
+    Appel(IServiceAppreciation::IID, "Creer",
+          {essai::V("ANumeroEleve", Martin), essai::V("ANumeroClasse", Classe), essai::V("ANumeroService", Service),
+           essai::V("ARangAppreciation", Cardinal(8)), essai::V("ANumeroPeriodeNotation", Periode),
+           essai::V("AIntitule", String(u"+"))});
+  });
+  ASSERT_EQ(Appels.size(), 5u);
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const Cardinal Classe = X.Table<TXiClasse>()->ChercherParNomExact(u"6A");
+  const Cardinal Service = X.Table<TXiService>()->GetNumeroService(
+      GS_Matiere, X.Table<TXiMatiere>()->ChercherParLibelleCode(u"Anglais", u"ANG"), Classe, 0,
+      X.Table<TXiProfesseur>()->ChercherParNomPrenom(u"Curie", u"Marie"));
+  const Cardinal Periode = X.Table<TXiPeriodeNotation>()->ListeNumeros().front();
+  const TCardinalDynArray Devoirs = X.Table<TXiDevoir>()->GetListeDevoirsDeService(Service);
+  ASSERT_EQ(Devoirs.size(), 2u);
+  const TypeDevoir Dictee = X.Table<TXiDevoir>()->Lire(Devoirs[0]), Oral = X.Table<TXiDevoir>()->Lire(Devoirs[1]);
+  EXPECT_EQ(Dictee.Commentaire, u"Dictée");
+  EXPECT_EQ(Dictee.Moyenne, 0x0C00);  // 14 and 10
+  EXPECT_EQ(Dictee.EcartSup, 0x0200);
+  EXPECT_EQ(X.Table<TXiNoteDEleve>()->GetListeNotesDeDevoir(Devoirs[0]).size(), 2u);
+  EXPECT_EQ(Oral.Commentaire, u"Oral");
+  for (const Cardinal D : Devoirs) {
+    const Cardinal Lien = X.Table<TXiRelationDevoirService>()->GetNumeroRelation(D, Service);
+    ASSERT_NE(Lien, 0u);
+    EXPECT_EQ(X.Table<TXiRelationDevoirService>()->Lire(Lien).NumeroPeriodeNotationPrincipale, Periode);
+  }
+  auto& Appreciations = *X.Table<TXiAppreciation>();
+  ASSERT_EQ(Appreciations.NombreArticles(), 1u);
+  const TypeAppreciation A = Appreciations.Lire(Appreciations.ListeNumeros()[0]);
+  EXPECT_EQ(A.Rang, 8u);
+  EXPECT_EQ(A.Intitule, u"");
+  EXPECT_EQ(A.Evolution, Hausse);
+  EXPECT_EQ(A.NumeroClasse, Classe);
+  test::VerifierTablesStockees<TXiDevoir, TXiNoteDEleve, TXiRelationDevoirService, TXiAppreciation>(*Servie);
   Servie->Decharger();
 }
 

@@ -20,6 +20,16 @@ namespace qv {
     (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceAppreciation, "{573B8596-E97E-421C-B832-377AF69FEBBD}")
 
+#define QV_CONVERSIONS_IServiceAppreciation(D)                   \
+  D(Enregistrement, AAppreciation, TXiAppreciation)              \
+  D(Numero, ANumeroCree, TXiAppreciation)                        \
+  D(Numero, ANumeroAppreciation, TXiAppreciation)                \
+  D(Numero, ATableauAppreciations.Elements, TXiAppreciation)     \
+  D(Numero, ANumeroEleve, TXiEleve)                              \
+  D(Numero, ANumeroClasse, TXiClasse)                            \
+  D(Numero, ANumeroService, TXiService)                          \
+  D(Numero, ANumeroPeriodeNotation, TXiPeriodeNotation)
+
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceAppreciation> GetServiceAppreciation(const TListeProxiesServicesInvocables* AListe);
 

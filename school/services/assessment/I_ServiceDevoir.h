@@ -31,14 +31,14 @@ namespace qv {
   M(void, ModifierModificationClient, (Valeur, Cardinal, ANumeroDevoir), (Valeur, Boolean, AModificationClient)) \
   M(void, ModifierFaculatif, (Valeur, Cardinal, ANumeroDevoir), (Valeur, Boolean, AFacultatif),            \
     (Valeur, Boolean, AEstBonus))                                                                          \
-  M(void, ModifierFacultatifTableau, (Const, TCardinalDynArray, ATableauDevoirs), (Valeur, Boolean, AFacultatif), \
+  M(TRef<IResultat>, ModifierFacultatifTableau, (Const, TCardinalDynArray, ATableauDevoirs), (Valeur, Boolean, AFacultatif), \
     (Valeur, Boolean, AEstBonus), (Valeur, TypeOptionOperationTableau, AOption))                           \
   M(void, ModifierVerrouillage, (Valeur, Cardinal, ANumeroDevoir), (Valeur, Boolean, AVerrouiller))        \
-  M(void, ModifierVerrouillageTableau, (Const, TCardinalDynArray, ATableauDevoirs), (Valeur, Boolean, AVerrouiller), \
+  M(TRef<IResultat>, ModifierVerrouillageTableau, (Const, TCardinalDynArray, ATableauDevoirs), (Valeur, Boolean, AVerrouiller), \
     (Valeur, TypeOptionOperationTableau, AOption))                                                         \
   M(void, ModifierPeriode, (Valeur, Cardinal, ANumeroDevoir), (Valeur, Boolean, AEstPeriodeNotationPrincipale), \
     (Valeur, Cardinal, ANumeroPeriodeNotation))                                                            \
-  M(void, ModifierPeriodeTableau, (Const, TCardinalDynArray, ATableauDevoirs),                             \
+  M(TRef<IResultat>, ModifierPeriodeTableau, (Const, TCardinalDynArray, ATableauDevoirs),                             \
     (Valeur, Boolean, AEstPeriodeNotationPrincipale), (Valeur, Cardinal, ANumeroPeriodeNotation),          \
     (Valeur, TypeOptionOperationTableau, AOption))                                                         \
   M(void, ModifierParametrage, (Valeur, Cardinal, ANumeroDevoir),                                       \
@@ -52,6 +52,17 @@ namespace qv {
   M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauDevoirs),                        \
     (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceDevoir, "{EAF821A5-D2F7-41BB-8B5A-5D6D74F0D7DD}")
+
+#define QV_CONVERSIONS_IServiceDevoir(D)                                  \
+  D(Enregistrement, ADevoir, TXiDevoir)                                   \
+  D(Numero, ANumeroCree, TXiDevoir)                                       \
+  D(Numero, ANumeroDevoir, TXiDevoir)                                     \
+  D(Numero, ATableauDevoirs.Elements, TXiDevoir)                          \
+  D(Numero, ANumeroService, TXiService)                                   \
+  D(Numero, ATableauServices.Elements, TXiService)                        \
+  D(Numero, ANumeroPeriodeNotation, TXiPeriodeNotation)                   \
+  D(Numero, ATableauPeriodesNotation1.Elements, TXiPeriodeNotation)       \
+  D(Numero, ATableauPeriodesNotation2.Elements, TXiPeriodeNotation)
 
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceDevoir> GetServiceDevoir(const TListeProxiesServicesInvocables* AListe);

@@ -28,6 +28,20 @@ namespace qv {
     (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceRelationDevoirService, "{2940CD4B-9DC1-45DF-B37B-25447570EB90}")
 
+#define QV_CONVERSIONS_IServiceRelationDevoirService(D)                      \
+  D(Enregistrement, ARelationDevoirService, TXiRelationDevoirService)        \
+  D(Numero, ANumeroCree, TXiRelationDevoirService)                           \
+  D(Numero, ANumeroRelationDevoirService, TXiRelationDevoirService)          \
+  D(Numero, ATableauRelationsDevoirService.Elements, TXiRelationDevoirService) \
+  D(Numero, ANumeroDevoir, TXiDevoir)                                        \
+  D(Numero, ANumeroService, TXiService)                                      \
+  D(Numero, ATableauServices.Elements, TXiService)                           \
+  D(Numero, ANumeroPeriodeNotation, TXiPeriodeNotation)                      \
+  D(Numero, ANumeroPeriodeNotationPrincipale, TXiPeriodeNotation)            \
+  D(Numero, ANumeroPeriodeNotationSecondaire, TXiPeriodeNotation)            \
+  D(Numero, ATableauPeriodesNotation1.Elements, TXiPeriodeNotation)          \
+  D(Numero, ATableauPeriodesNotation2.Elements, TXiPeriodeNotation)
+
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceRelationDevoirService> GetServiceRelationDevoirService(const TListeProxiesServicesInvocables* AListe);
 

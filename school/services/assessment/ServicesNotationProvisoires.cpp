@@ -2,14 +2,12 @@
 
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/tables/assessment/TableDor_Appreciation.h"
 #include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
 #include "school/tables/assessment/TableDor_AppreciationGenerique.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_CoefficientGeneral.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_JeuCoefficient.h"
-#include "school/tables/assessment/TableDor_NoteDEleve.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
 #include "school/tables/assessment/TableDor_RelationEleveJeuCoefficient.h"
@@ -27,10 +25,8 @@ QV_DEFINIR_CLASSE(TServiceInfosBrevetEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationPeriodeNotationClasseProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceBulletinProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationPeriodeNotationEleveProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceNoteDEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceOrientationEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceAppreciationGeneriqueProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceAppreciationProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceAppreciationAnnuelleProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceJeuCoefficientProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationEleveJeuCoefficientProvisoire, TServiceEnregistreur)
@@ -151,17 +147,6 @@ TRef<IResultat> TServiceRelationPeriodeNotationEleveProvisoire::SupprimerTableau
   return SupprimerTableauEnregistre(TableDeBase<TXiRelationPeriodeNotationEleve>(BaseXi()), ATableauArticles, AOption);
 }
 
-TServiceNoteDEleveProvisoire::TServiceNoteDEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies,
-                                                           TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
-  Recenser<IServiceNoteDEleve>(cMasqueServiceServeurSeul);
-}
-
-void TServiceNoteDEleveProvisoire::Supprimer(Cardinal ANumeroArticle, Boolean AAvecMAJDevoir) {
-  Enregistrer(u"Supprimer", {double(ANumeroArticle), double(AAvecMAJDevoir)});
-  SupprimerArticleVerifie(TableDeBase<TXiNoteDEleve>(BaseXi()), ANumeroArticle);
-}
-
 TServiceOrientationEleveProvisoire::TServiceOrientationEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies,
                                                                        TBaseXi* ABase)
     : TIServiceOrientationEleveNonConstruit(AListeProxies, ABase) {
@@ -194,27 +179,6 @@ TServiceAppreciationGeneriqueProvisoire::TServiceAppreciationGeneriqueProvisoire
 TRef<IResultat> TServiceAppreciationGeneriqueProvisoire::SupprimerTableau(const TCardinalDynArray& ATableau,
                                                                           TypeOptionOperationTableau AOption) {
   return SupprimerTableauEnregistre(TableDeBase<TXiAppreciationGenerique>(BaseXi()), ATableau, AOption);
-}
-
-TServiceAppreciationProvisoire::TServiceAppreciationProvisoire(TListeProxiesServicesInvocables* AListeProxies,
-                                                               TBaseXi* ABase)
-    : TIServiceAppreciationNonConstruit(AListeProxies, ABase) {
-  Recenser<IServiceAppreciation>(cMasqueServiceServeurSeul);
-}
-
-void TServiceAppreciationProvisoire::Modifier(Cardinal ANumeroAppreciation, const TypeAppreciation& AAppreciation) {
-  Enregistrer(u"Modifier", {double(ANumeroAppreciation), double(AAppreciation.NumeroPeriodeNotation)});
-  ModifierSurModeleGardantIdent(TableDeBase<TXiAppreciation>(BaseXi()), ANumeroAppreciation, AAppreciation);
-}
-
-void TServiceAppreciationProvisoire::Supprimer(Cardinal ANumeroAppreciation) {
-  Enregistrer(u"Supprimer", {double(ANumeroAppreciation)});
-  SupprimerArticleVerifie(TableDeBase<TXiAppreciation>(BaseXi()), ANumeroAppreciation);
-}
-
-TRef<IResultat> TServiceAppreciationProvisoire::SupprimerTableau(const TCardinalDynArray& ATableau,
-                                                                 TypeOptionOperationTableau AOption) {
-  return SupprimerTableauEnregistre(TableDeBase<TXiAppreciation>(BaseXi()), ATableau, AOption);
 }
 
 TServiceAppreciationAnnuelleProvisoire::TServiceAppreciationAnnuelleProvisoire(
@@ -336,7 +300,6 @@ void CreerServicesNotationProvisoires(TListeProxiesServicesInvocables* AListe, T
 
 QV_SERVICE_LOCAL(TServiceAppreciationGeneriqueProvisoire)
 QV_SERVICE_LOCAL(TServiceBulletinProvisoire)
-QV_SERVICE_LOCAL(TServiceAppreciationProvisoire)
 QV_SERVICE_LOCAL(TServiceAppreciationAnnuelleProvisoire)
 QV_SERVICE_LOCAL(TServiceCoefficientGeneralProvisoire)
 QV_SERVICE_LOCAL(TServiceJeuCoefficientProvisoire)
@@ -344,7 +307,6 @@ QV_SERVICE_LOCAL(TServiceRelationEleveJeuCoefficientProvisoire)
 QV_SERVICE_LOCAL(TServiceRelationEleveSousItemProvisoire)
 QV_SERVICE_LOCAL(TServiceRelationNiveauPeriodeNotationProvisoire)
 QV_SERVICE_LOCAL(TServiceInfosBrevetEleveProvisoire)
-QV_SERVICE_LOCAL(TServiceNoteDEleveProvisoire)
 QV_SERVICE_LOCAL(TServiceOrientationEleveProvisoire)
 QV_SERVICE_LOCAL(TServiceRelationPeriodeNotationClasseProvisoire)
 QV_SERVICE_LOCAL(TServiceRelationPeriodeNotationEleveProvisoire)

@@ -1,6 +1,6 @@
 // The assessment's stand-ins over the school base's real tables, each change through the table's
-// checked operations (diploma data, the classes' and students' grading periods, marks, orientation
-// entries, appraisals per period, year and generic appraisals, coefficient sets, the students'
+// checked operations (diploma data, the classes' and students' grading periods, orientation
+// entries, year and generic appraisals, coefficient sets, the students'
 // attachments to them, general coefficients, the levels' grading periods), every call recorded,
 // and the recording ones of I_ServicesNotationProvisoires.h: each operation of those records its
 // name and its number, duration and date arguments and changes nothing.
@@ -20,7 +20,6 @@ QV_SERVICES_NOTATION_PROVISOIRES_(QV_SERVICE_ENREGISTREUR_)
 
 QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceOrientationEleve)
 QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceAppreciationGenerique)
-QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceAppreciation)
 QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceAppreciationAnnuelle)
 QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceJeuCoefficient)
 QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceRelationEleveSousItem)
@@ -92,18 +91,6 @@ class TServiceRelationPeriodeNotationEleveProvisoire : public TServiceEnregistre
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
 };
 
-// The students' marks: the stand-in over their table, whose one operation the student's deletion
-// and departure call.
-class TServiceNoteDEleveProvisoire : public TServiceEnregistreur, public virtual IServiceNoteDEleve {
-  QV_CLASSE(TServiceNoteDEleveProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceNoteDEleve)
- public:
-  TServiceNoteDEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  // The mark must exist; the test's own figures are not kept here, so AAvecMAJDevoir is recorded only.
-  void Supprimer(Cardinal ANumeroArticle, Boolean AAvecMAJDevoir) override;
-};
-
-
 // The stand-ins of the whole interfaces below answer "Opération non construite" for every
 // operation they do not override; each override records its call first.
 
@@ -134,22 +121,6 @@ class TServiceAppreciationGeneriqueProvisoire : public TIServiceAppreciationGene
   TServiceAppreciationGeneriqueProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
   // Each appraisal must exist.
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauAppreciationGeneriques,
-                                   TypeOptionOperationTableau AOption) override;
-};
-
-// The students' appraisals per period: the stand-in over their table, whose deletions the
-// students', classes' and teaching services' cascades call and whose change a class's notation
-// kind calls (the appraisal moved to another period).
-class TServiceAppreciationProvisoire : public TIServiceAppreciationNonConstruit {
-  QV_CLASSE(TServiceAppreciationProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceAppreciation)
- public:
-  TServiceAppreciationProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  // The appraisal must exist; the model is written with its ident, the table checking it.
-  void Modifier(Cardinal ANumeroAppreciation, const TypeAppreciation& AAppreciation) override;
-  // The appraisal must exist.
-  void Supprimer(Cardinal ANumeroAppreciation) override;
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauAppreciations,
                                    TypeOptionOperationTableau AOption) override;
 };
 

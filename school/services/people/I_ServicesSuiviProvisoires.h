@@ -33,7 +33,7 @@
 #include "school/services/core/I_ServicePartition.h"
 #include "school/services/core/I_ServiceSimulation.h"
 #include "school/services/people/I_ServiceRelationProfMatiere.h"
-#include "school/services/people/I_ServiceRelationProfMetaMatiere.h"
+#include "school/services/core/I_ServiceRelationProfMetaMatiere.h"
 #include "school/services/people/I_ServiceRelationProfNiveau.h"
 #include "school/services/people/I_ServiceRelationProfPoleDisciplinaire.h"
 #include "school/services/core/I_ServicesNiveauxProvisoires.h"

@@ -5,7 +5,7 @@
 
 #include "school/services/people/I_ServiceRelationProfAHE.h"
 #include "school/services/people/I_ServiceRelationProfMatiere.h"
-#include "school/services/people/I_ServiceRelationProfMetaMatiere.h"
+#include "school/services/core/I_ServiceRelationProfMetaMatiere.h"
 #include "school/services/people/I_ServiceRelationProfNiveau.h"
 #include "school/services/people/I_ServiceRelationProfPoleDisciplinaire.h"
 #include "services/ServicesBase.h"

@@ -13,7 +13,7 @@
 #include "core/base/Chaines.h"
 #include "core/config/JournalEvenements.h"
 #include "school/services/core/I_ServiceGroupe.h"
-#include "school/services/people/I_ServiceRelationProfMetaMatiere.h"
+#include "school/services/core/I_ServiceRelationProfMetaMatiere.h"
 #include "school/services/teaching/I_ServicesFamillesMatieres.h"
 #include "school/services/core/I_ServicesNiveauxProvisoires.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"

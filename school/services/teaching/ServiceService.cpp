@@ -7,7 +7,7 @@
 #include "core/config/JournalEvenements.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "core/serial/ResultatBaseDor.h"
-#include "school/services/people/I_ServiceRelationProfMetaMatiere.h"
+#include "school/services/core/I_ServiceRelationProfMetaMatiere.h"
 #include "school/services/teaching/I_ServicesFamillesMatieres.h"
 #include "school/services/core/I_ServicesNiveauxProvisoires.h"
 #include "school/services/teaching/I_ServicesServiceProvisoires.h"

@@ -4,7 +4,7 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/core/I_ServiceMatiere.h"
 #include "school/services/core/I_ServiceRelationMetaMatiereEleve.h"
-#include "school/services/people/I_ServiceRelationProfMetaMatiere.h"
+#include "school/services/core/I_ServiceRelationProfMetaMatiere.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/ServicesListesReference.h"

@@ -4,7 +4,7 @@
 
 #include "school/services/core/I_ServiceProgression.h"
 #include "school/services/people/I_ServiceEleve.h"
-#include "school/services/people/I_ServiceRelationProfMetaMatiere.h"
+#include "school/services/core/I_ServiceRelationProfMetaMatiere.h"
 #include "school/services/people/I_ServiceRelationProfNiveau.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/core/I_ServiceGroupe.h"

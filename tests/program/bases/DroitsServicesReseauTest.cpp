@@ -69,6 +69,7 @@
 #include "school/services/people/I_ServiceRelationStageProfesseur.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/assessment/I_ServiceBulletin.h"
+#include "school/services/assessment/I_ServiceNoteDEleve.h"
 #include "school/services/assessment/I_ServiceRelationNiveauPeriodeNotation.h"
 #include "school/services/core/I_ServicesClassesPrev.h"
 #include "school/services/core/I_ServicesStructuresClassePrev.h"
@@ -537,10 +538,10 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceSessionRencontre::IID, nullptr, {I, I, I}, {}},
 #define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
       QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
-      // The assessment's stand-ins over their tables (appraisals, coefficients, coefficient sets
-      // and the students' attachments, orientation entries, sub-item and competence results):
-      // server only.
-      QV_LIGNE_SUIVI_PROVISOIRE_(IServiceAppreciation) QV_LIGNE_SUIVI_PROVISOIRE_(IServiceAppreciationAnnuelle)
+      // The assessment's stand-ins over their tables (year and generic appraisals, coefficients,
+      // coefficient sets and the students' attachments, orientation entries, sub-item and
+      // competence results): server only.
+      QV_LIGNE_SUIVI_PROVISOIRE_(IServiceAppreciationAnnuelle)
       QV_LIGNE_SUIVI_PROVISOIRE_(IServiceAppreciationGenerique) QV_LIGNE_SUIVI_PROVISOIRE_(IServiceJeuCoefficient)
       QV_LIGNE_SUIVI_PROVISOIRE_(IServiceRelationEleveJeuCoefficient) QV_LIGNE_SUIVI_PROVISOIRE_(IServiceCoefficientGeneral)
       QV_LIGNE_SUIVI_PROVISOIRE_(IServiceOrientationEleve) QV_LIGNE_SUIVI_PROVISOIRE_(IServiceRelationEleveSousItem)
@@ -661,9 +662,13 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // record), and the operations by dates, this product's own client programs' (kind 8).
       {E, IServiceRelationRessourceEleveDor::IID, nullptr, {P, P}, {}},
       {E, IServiceRelationRessourceEleve::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceDevoir::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceRelationDevoirService::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationPeriodeNotationService::IID, nullptr, {I, I, I}, {}},
+      // The assessment's services: the empty inputs name no record (a whole record as the table
+      // holds one is a duplicate); a consultation connection changes none of them.
+      {E, IServiceAppreciation::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceDevoir::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceNoteDEleve::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceRelationDevoirService::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       // The establishments, the held establishments and their first languages: the empty inputs name no record (or the main held establishment, which
       // is refused).
       {E, IServiceEtablissement::IID, nullptr, {P, P}, {}},

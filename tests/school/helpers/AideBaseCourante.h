@@ -7,7 +7,7 @@
 
 #include <fstream>
 
-#include "tests/support/school/services/people/AideServicesScolaires.h"
+#include "tests/support/school/services/core/AideServicesScolaires.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
 #include "tests/support/store/AideStore.h"
 #include "tests/support/core/base/DossierTemporaire.h"

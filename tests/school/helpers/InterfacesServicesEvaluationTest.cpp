@@ -38,7 +38,7 @@
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "tests/support/services/AideInterfacesDeclarees.h"
-#include "tests/support/school/services/people/AideServicesScolaires.h"
+#include "tests/support/school/services/core/AideServicesScolaires.h"
 
 namespace qv {
 namespace test {
@@ -105,8 +105,8 @@ TEST(InterfacesServicesEvaluation, OperationsDansLOrdreDesPositionsEtGetters) {
   essai::VerifierOperationsDansLOrdre(Interfaces);
 }
 
-// The appraisals' and the general coefficients' stand-ins over a base: what they build acts on
-// the table through its checks and is recorded; the rest is not built.
+// The general coefficients' stand-in over a base: what it builds acts on the table through its
+// checks.
 class StandInsEvaluation : public ::testing::Test {
  protected:
   template <class T>
@@ -118,7 +118,6 @@ class StandInsEvaluation : public ::testing::Test {
 };
 
 TEST_F(StandInsEvaluation, CeQuiNEstPasConstruitLeDitEtLeResteAgitSurLaTable) {
-  const TRef<TServiceAppreciationProvisoire> Appreciations = Creer<TServiceAppreciationProvisoire>(Liste(), FBase.get());
   TypeClasse K{};
   K.Ident = 10;
   K.Nom = u"6A";
@@ -127,46 +126,6 @@ TEST_F(StandInsEvaluation, CeQuiNEstPasConstruitLeDitEtLeResteAgitSurLaTable) {
   P.Ident = 11;
   P.Libelle = u"P";
   const Cardinal Periode = Table<TXiPeriodeNotation>().CreerArticleSansControle(P);
-  TypeAppreciation Modele{};
-  Modele.Ident = 12;
-  Modele.NumeroClasse = Classe;
-  const Cardinal A = Table<TXiAppreciation>().CreerArticleSansControle(Modele);
-  const TRef<IServiceAppreciation> Service = GetServiceAppreciation(Liste());
-  const struct {
-    const char16_t* Operation;
-    std::function<void()> Appel;
-  } NonConstruites[] = {
-      {u"CreerSurModele", [&] { Cardinal N = 0; Service->CreerSurModele(TypeAppreciation{}, N); }},
-      {u"Creer", [&] { Cardinal N = 0; Service->Creer(0, Classe, 0, 1, 0, u"", N); }},
-      {u"ModifierIntitule", [&] { Service->ModifierIntitule(A, u"Bien"); }},
-      {u"ModifierEvolution", [&] { Service->ModifierEvolution(A, TypeEvolution(1)); }},
-  };
-  for (const auto& C : NonConstruites) {
-    try {
-      C.Appel();
-      ADD_FAILURE() << StringVersUtf8(C.Operation);
-    } catch (const Exception& E) {
-      EXPECT_EQ(E.Message(), String(u"Opération non construite : IServiceAppreciation.") + C.Operation);
-    }
-  }
-  EXPECT_TRUE(Appreciations->Appels().empty());
-
-  TypeAppreciation R = Table<TXiAppreciation>().Lire(A);
-  const Cardinal Ident = R.Ident;
-  R.Ident = Ident + 1000;
-  R.NumeroPeriodeNotation = Periode;
-  Service->Modifier(A, R);
-  EXPECT_EQ(Table<TXiAppreciation>().Lire(A).NumeroPeriodeNotation, Periode);
-  EXPECT_EQ(Table<TXiAppreciation>().Lire(A).Ident, Ident);
-  R.NumeroPeriodeNotation = 9999;
-  EXPECT_THROW(Service->Modifier(A, R), Exception);
-  EXPECT_THROW(Service->Supprimer(9999), EExceptionArticleInexistant);
-  Service->Supprimer(A);
-  EXPECT_FALSE(Table<TXiAppreciation>().ArticleExiste(A));
-  ASSERT_EQ(Appreciations->Appels().size(), 4u);
-  EXPECT_EQ(Appreciations->Appels()[0], (TAppelEnregistre{u"Modifier", {double(A), double(Periode)}}));
-  EXPECT_EQ(Appreciations->Appels()[3], (TAppelEnregistre{u"Supprimer", {double(A)}}));
-
   // A general coefficient: made, changed, deleted; a subject that is none is refused.
   Creer<TServiceCoefficientGeneralProvisoire>(Liste(), FBase.get());
   TypeMatiere M;

@@ -1,7 +1,7 @@
 // The interfaces of the classes' and services' grading periods, the report cards, the general
 // coefficients, the tests and their links: each one's GUID and operations in slot order, its
 // getter raising "Service non recensé" on a list without it; each stand-in answering "Opération
-// non construite" for what it does not build and acting on its table for what it does.
+// non construite" for what it does not build.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,14 +17,11 @@
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
 #include "school/services/assessment/ServicesNotationProvisoires.h"
 #include "school/services/teaching/ServicesServiceProvisoires.h"
-#include "school/tables/assessment/TableDor_Devoir.h"
-#include "school/tables/assessment/TableDor_NoteDEleve.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
-#include "school/tables/assessment/TableDor_RelationDevoirService.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "tests/support/services/AideInterfacesDeclarees.h"
-#include "tests/support/school/services/people/AideServicesScolaires.h"
+#include "tests/support/school/services/core/AideServicesScolaires.h"
 
 namespace qv {
 namespace test {
@@ -66,9 +63,7 @@ TEST(InterfacesServicesNotation, OperationsDansLOrdreDesPositionsEtGetters) {
   essai::VerifierOperationsDansLOrdre(Interfaces);
 }
 
-// Over a base: one operation of each stand-in that is not built says so and changes nothing; the
-// tests' stand-in makes a test with its links in one go (the arrays must agree), deletes it with
-// its marks and links, and the links' stand-in destroys a link.
+// Over a base: one operation of each stand-in that is not built says so and changes nothing.
 class StandInsNotation : public ::testing::Test {
  protected:
   template <class T>
@@ -89,8 +84,6 @@ TEST_F(StandInsNotation, CeQuiNEstPasConstruitLeDitEtLeResteAgitSurLesTables) {
   Creer<TServiceBulletinProvisoire>(Liste(), FBase.get());
   Creer<TServiceCoefficientGeneralProvisoire>(Liste(), FBase.get());
   Creer<TIServiceRelationPeriodeNotationServiceProvisoire>(Liste(), FBase.get());
-  const TRef<TIServiceDevoirProvisoire> Devoirs = Creer<TIServiceDevoirProvisoire>(Liste(), FBase.get());
-  Creer<TIServiceRelationDevoirServiceProvisoire>(Liste(), FBase.get());
   const struct {
     const char16_t* Operation;
     std::function<void()> Appel;
@@ -101,9 +94,6 @@ TEST_F(StandInsNotation, CeQuiNEstPasConstruitLeDitEtLeResteAgitSurLesTables) {
        [&] { GetServiceRelationPeriodeNotationService(Liste())->InverserActivitePeriode(1); }},
       {u"IServiceBulletin.Supprimer", [&] { GetServiceBulletin(Liste())->Supprimer(1); }},
       {u"IServiceCoefficientGeneral.Modifier", [&] { GetServiceCoefficientGeneral(Liste())->Modifier(1, TypeCoefficientGeneral{}); }},
-      {u"IServiceDevoir.CalculerMoyenneEtEcartType", [&] { GetServiceDevoir(Liste())->CalculerMoyenneEtEcartType(1); }},
-      {u"IServiceRelationDevoirService.SupprimerTableau",
-       [&] { GetServiceRelationDevoirService(Liste())->SupprimerTableau({1}, OOT_ContinuerSiErreur); }},
   };
   for (const auto& C : NonConstruites) {
     try {
@@ -113,42 +103,6 @@ TEST_F(StandInsNotation, CeQuiNEstPasConstruitLeDitEtLeResteAgitSurLesTables) {
       EXPECT_EQ(E.Message(), String(u"Opération non construite : ") + C.Operation);
     }
   }
-  EXPECT_TRUE(Devoirs->Appels().empty());
-
-  TypeService S{};
-  S.GenreService = GS_Matiere;
-  const Cardinal Service = Article<TXiService>(S);
-  S.NumeroClasse = 5;
-  const Cardinal Autre = Article<TXiService>(S);
-  TypePeriodeNotation P{};
-  P.Libelle = u"P";
-  const Cardinal Periode = Article<TXiPeriodeNotation>(P);
-  const TRef<IServiceDevoir> Service_ = GetServiceDevoir(Liste());
-  Cardinal D = 0;
-  EXPECT_THROW(Service_->Creer(Service, 45200, 256, false, false, false, u"", 20, false, 0, 2, {Service, Autre},
-                               {Periode}, {0, 0}, D),
-               Exception);
-  EXPECT_EQ(Table<TXiDevoir>().NombreArticles(), 0);
-  // A link the table refuses (no principal period) takes the test back with it.
-  EXPECT_THROW(Service_->Creer(Service, 45200, 256, false, false, false, u"", 20, false, 0, 2, {Service, Autre},
-                               {Periode, 0}, {0, 0}, D),
-               Exception);
-  EXPECT_EQ(Table<TXiDevoir>().NombreArticles(), 0);
-  Service_->Creer(Service, 45200, 256, false, false, false, u"Bilan", 20, false, 0, 2, {Service, Autre},
-                  {Periode, Periode}, {0, Periode}, D);
-  ASSERT_TRUE(Table<TXiDevoir>().ArticleExiste(D));
-  EXPECT_EQ(Table<TXiDevoir>().Lire(D).Commentaire, u"Bilan");
-  EXPECT_EQ(Table<TXiRelationDevoirService>().GetListeServicesDeDevoir(D), (TCardinalDynArray{Service, Autre}));
-  TypeNoteDEleve N{};
-  N.NumeroDevoir = D;
-  Article<TXiNoteDEleve>(N);
-  const Cardinal Lien = Table<TXiRelationDevoirService>().GetNumeroRelation(D, Autre);
-  GetServiceRelationDevoirService(Liste())->Detruire(Lien);
-  EXPECT_FALSE(Table<TXiRelationDevoirService>().ArticleExiste(Lien));
-  Service_->Supprimer(D);
-  EXPECT_FALSE(Table<TXiDevoir>().ArticleExiste(D));
-  EXPECT_EQ(Table<TXiNoteDEleve>().NombreArticles(), 0);
-  EXPECT_EQ(Table<TXiRelationDevoirService>().NombreArticles(), 0);
 }
 
 }  // namespace

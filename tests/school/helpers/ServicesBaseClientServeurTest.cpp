@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/school/services/people/AideServicesScolaires.h"
+#include "tests/support/school/services/core/AideServicesScolaires.h"
 #include "core/base/DateHeure.h"
 #include "school/services/people/ServiceAuthentifiant.h"
 #include "school/services/core/RangeesServicesLocaux.h"

@@ -11,6 +11,7 @@
 #include "school/helpers/VltRelationPeriodeNotationClasse.h"
 #include "school/helpers/VltService.h"
 #include "school/services/teaching/I_ServicesFamillesMatieres.h"
+#include "school/services/assessment/ServicesDevoirs.h"
 #include "school/services/teaching/ServicesServiceProvisoires.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
@@ -80,8 +81,9 @@ class DevoirsServices : public BaseCourante {
     BaseCourante::SetUp();
     TParametresAnnee& A = *FBase->Parametres<TParametresAnnee>();
     A.SetPremiereEtDerniereDate(true, 45471, 45170);
-    Creer<TIServiceDevoirProvisoire>(Liste(), FBase);
-    Creer<TIServiceRelationDevoirServiceProvisoire>(Liste(), FBase);
+    Creer<TServiceDevoir>(Liste(), FBase);
+    Creer<TServiceRelationDevoirService>(Liste(), FBase);
+    Creer<TServiceNoteDEleve>(Liste(), FBase);
     FPA = Periode(u"A");
     FPB = Periode(u"B");
     FPC = Periode(u"C");

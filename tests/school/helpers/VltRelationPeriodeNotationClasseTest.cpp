@@ -12,6 +12,7 @@
 #include "school/helpers/VltPeriodeNotation.h"
 #include "school/helpers/VltService.h"
 #include "school/services/assessment/ServicesNotationProvisoires.h"
+#include "school/services/assessment/ServicesDevoirs.h"
 #include "school/services/teaching/ServicesServiceProvisoires.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
@@ -63,8 +64,9 @@ class PeriodesNotationEssai : public BaseCourante {
     Creer<TServiceBulletinProvisoire>(Liste(), FBase);
     Creer<TServiceCoefficientGeneralProvisoire>(Liste(), FBase);
     Creer<TIServiceRelationPeriodeNotationServiceProvisoire>(Liste(), FBase);
-    Creer<TIServiceDevoirProvisoire>(Liste(), FBase);
-    Creer<TIServiceRelationDevoirServiceProvisoire>(Liste(), FBase);
+    Creer<TServiceDevoir>(Liste(), FBase);
+    Creer<TServiceRelationDevoirService>(Liste(), FBase);
+    Creer<TServiceNoteDEleve>(Liste(), FBase);
   }
   TXiPeriodeNotation& Periodes() { return *FBase->Table<TXiPeriodeNotation>(); }
   TXiService& Services() { return *FBase->Table<TXiService>(); }

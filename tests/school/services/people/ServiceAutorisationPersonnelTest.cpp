@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "tests/support/school/services/people/AideServicesScolaires.h"
+#include "tests/support/school/services/core/AideServicesScolaires.h"
 #include "services/ResultatsServices.h"
 #include "tables/ResultatOperationTableau.h"
 #include "school/tables/core/TableDor_AutorisationPersonnel.h"

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "tests/support/school/services/people/AideServicesScolaires.h"
+#include "tests/support/school/services/core/AideServicesScolaires.h"
 #include "services/ExceptionsServices.h"
 #include "school/stored/people/DroitsKrt.h"
 #include "school/stored/people/GestionnairesAutorisations.h"

@@ -23,7 +23,7 @@
 #include "school/tables/core/TableDor_Site.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 #include "tables/ResultatOperationTableau.h"
-#include "tests/support/school/services/people/AideServicesScolaires.h"
+#include "tests/support/school/services/core/AideServicesScolaires.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
 #include "tests/support/users/AideBaseUtilisateurs.h"
 

@@ -23,7 +23,7 @@
 #include "services/ResultatsServices.h"
 #include "tests/support/core/systeme/OutilsEssai.h"
 #include "tests/support/school/services/people/AideJournalPersonnes.h"
-#include "tests/support/school/services/people/AideServicesScolaires.h"
+#include "tests/support/school/services/core/AideServicesScolaires.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 

@@ -372,7 +372,9 @@ TEST_F(ServiceClasseNiveauNotation, DevoirsBulletinsArrondisOrientationsEtGroupe
   const Cardinal Relation = FBase->Table<TXiRelationDevoirService>()->CreerArticleSansControle(R);
   Service()->ModifierGenreNotation(FClasse, Semestrielle);
   EXPECT_EQ(FBase->Table<TXiRelationDevoirService>()->Lire(Relation).NumeroPeriodeNotationPrincipale, Periode(pnSemestre2));
-  EXPECT_EQ(FBase->Table<TXiRelationDevoirService>()->Lire(Relation).NumeroPeriodeNotationSecondaire, Periode(pnSemestre2));
+  // The secondary period's correspondent is the new principal one, which the links' service refuses
+  // as secondary: it stays.
+  EXPECT_EQ(FBase->Table<TXiRelationDevoirService>()->Lire(Relation).NumeroPeriodeNotationSecondaire, Periode(pnTrimestre1));
   EXPECT_EQ(Classes().Lire(FClasse).GenreNotation, Semestrielle);
 
   auto& PeriodesClasse = *FBase->Table<TXiRelationPeriodeNotationClasse>();

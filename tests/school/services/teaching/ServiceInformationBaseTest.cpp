@@ -10,7 +10,7 @@
 #include "school/services/teaching/ServiceInformationBase.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "tables/ResultatOperationTableau.h"
-#include "tests/support/school/services/people/AideServicesScolaires.h"
+#include "tests/support/school/services/core/AideServicesScolaires.h"
 
 namespace qv {
 namespace test {

@@ -165,12 +165,12 @@ TEST_F(ServiceRelationRessourceEleve, GroupesJointsPuisQuittesAuMilieu) {
   EXPECT_EQ(Liens(E), (std::vector<TLienMembre>{{GR::Groupe, FGroupe, cDebutMembre, 45299},
                                           {GR::Groupe, FGroupe, 45311, cFinMembre},
                                           {GR::Classe, FX, cDebutMembre, cFinMembre}}));
-  const std::vector<TAppelEnregistre> Attendu = {{u"Supprimer", {double(Dedans), 1}}};
-  EXPECT_EQ(Appels<IServiceNoteDEleve>(), Attendu);
+  auto& Notes = *FBase->Table<TXiNoteDEleve>();
+  EXPECT_FALSE(Notes.ArticleExiste(Dedans));
+  EXPECT_TRUE(Notes.ArticleExiste(Avant));
+  EXPECT_TRUE(Notes.ArticleExiste(Ailleurs));
   ASSERT_EQ(Journaux->FEntrees.size(), 1u);
   EXPECT_NE(Journaux->FEntrees[0].find(u"élève " + IntToStr(Integer(E))), String::npos);
-  (void)Avant;
-  (void)Ailleurs;
 }
 
 // A student whose move fails leaves nothing of it behind; the others are moved. A second

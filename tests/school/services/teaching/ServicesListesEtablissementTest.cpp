@@ -24,7 +24,7 @@
 #include "school/tables/core/TableDor_Groupe.h"
 #include "services/ResultatsServices.h"
 #include "tests/support/core/systeme/OutilsEssai.h"
-#include "tests/support/school/services/people/AideServicesScolaires.h"
+#include "tests/support/school/services/core/AideServicesScolaires.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 

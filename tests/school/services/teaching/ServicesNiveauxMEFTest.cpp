@@ -30,7 +30,7 @@
 #include "school/tables/core/TableDor_MaquetteReleve.h"
 #include "store/ResultatsNetXi.h"
 #include "tests/support/core/systeme/OutilsEssai.h"
-#include "tests/support/school/services/people/AideServicesScolaires.h"
+#include "tests/support/school/services/core/AideServicesScolaires.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 

@@ -7,7 +7,7 @@
 #include "school/tables/timetable/TableDor_Sequence.h"
 #include "school/tables/timetable/TableDor_SequenceGrille.h"
 #include "tables/ResultatOperationTableau.h"
-#include "tests/support/school/services/people/AideServicesScolaires.h"
+#include "tests/support/school/services/core/AideServicesScolaires.h"
 
 namespace qv {
 namespace test {

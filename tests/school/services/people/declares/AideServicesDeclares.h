@@ -8,7 +8,7 @@
 #include "core/ordres/ProxyGeneriqueServiceInvocable.h"
 #include "core/serial/BinaryFormatter.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
-#include "tests/support/school/services/people/AideServicesScolaires.h"
+#include "tests/support/school/services/core/AideServicesScolaires.h"
 #include "tests/support/school/stored/core/AideBaseDor.h"
 
 namespace qv {

@@ -107,7 +107,8 @@ QV_ENREGISTREUR_ESSAI_(IServiceInternetRelationActualitePublic)
 #define QV_SERVICES_EVALUATION_ESSAI_(S)                                                                 \
   S(IServiceAppreciation) S(IServiceAppreciationAnnuelle) S(IServiceAppreciationGenerique)              \
   S(IServiceJeuCoefficient) S(IServiceRelationEleveJeuCoefficient) S(IServiceCoefficientGeneral)        \
-  S(IServiceOrientationEleve) S(IServiceRelationEleveSousItem) S(IServiceRelationEleveCompetence)
+  S(IServiceOrientationEleve) S(IServiceRelationEleveSousItem) S(IServiceRelationEleveCompetence)        \
+  S(IServiceNoteDEleve)
 QV_SERVICES_EVALUATION_ESSAI_(QV_ENREGISTREUR_ESSAI_)
 class TAppreciationEssai : public TIServiceAppreciationProvisoire {
  public:
@@ -199,6 +200,7 @@ QV_STANDIN_JOURNALISE_(IServiceCoefficientGeneral)
 QV_STANDIN_JOURNALISE_(IServiceOrientationEleve)
 QV_STANDIN_JOURNALISE_(IServiceRelationEleveSousItem)
 QV_STANDIN_JOURNALISE_(IServiceRelationEleveCompetence)
+QV_STANDIN_JOURNALISE_(IServiceNoteDEleve)
 QV_STANDIN_JOURNALISE_(IServiceInternetRelationEvenementPublic)
 QV_STANDIN_JOURNALISE_(IServiceService)
 QV_STANDIN_JOURNALISE_(IServiceRelationSpecialiteEtablissement)

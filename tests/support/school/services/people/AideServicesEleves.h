@@ -7,7 +7,7 @@
 
 #include "core/objets/Duree.h"
 
-#include "tests/support/school/services/people/AideServicesScolaires.h"
+#include "tests/support/school/services/core/AideServicesScolaires.h"
 #include "tests/support/school/services/people/AideJournalPersonnes.h"
 #include "school/services/people/ServiceAuthentifiant.h"
 #include "school/services/people/ServiceCoordonnees.h"

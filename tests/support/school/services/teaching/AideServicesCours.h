@@ -17,7 +17,7 @@
 #include "school/tables/core/TableDor_Site.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "tests/school/tables/timetable/AideCalendrier.h"
-#include "tests/support/school/services/people/AideServicesScolaires.h"
+#include "tests/support/school/services/core/AideServicesScolaires.h"
 
 namespace qv {
 namespace test {

@@ -1,0 +1,63 @@
+#include "school/services/assessment/ServiceAppreciation.h"
+
+#include "core/ordres/ProxyServiceInvocable.h"
+#include "school/services/core/RangeesServicesLocaux.h"
+#include "school/tables/assessment/TableDor_Appreciation.h"
+#include "school/tables/assessment/TableDor_PeriodeNotation.h"
+#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_Eleve.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TServiceAppreciation, TServicesBaseTransactionnel)
+
+TServiceAppreciation::TServiceAppreciation(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceAppreciation)) {}
+
+void TServiceAppreciation::CreerSurModele(const TypeAppreciation& AAppreciation, Cardinal& ANumeroCree) {
+  ANumeroCree = CreerArticleSurModele(FTable, AAppreciation);
+}
+
+void TServiceAppreciation::Creer(Cardinal ANumeroEleve, Cardinal ANumeroClasse, Cardinal ANumeroService,
+                                 Cardinal ARangAppreciation, Cardinal ANumeroPeriodeNotation, const String& AIntitule,
+                                 Cardinal& ANumeroCree) {
+  VerifierReference<TXiEleve>(BaseXi(), ANumeroEleve, true);
+  VerifierReference<TXiClasse>(BaseXi(), ANumeroClasse, false);
+  VerifierReference<TXiService>(BaseXi(), ANumeroService, true);
+  VerifierReference<TXiPeriodeNotation>(BaseXi(), ANumeroPeriodeNotation, true);
+  ANumeroCree = CreerArticleVide(FTable, [&](TypeAppreciation& A) {
+    A.NumeroEleve = ANumeroEleve;
+    A.NumeroClasse = ANumeroClasse;
+    A.NumeroService = ANumeroService;
+    A.Rang = ARangAppreciation;
+    A.NumeroPeriodeNotation = ANumeroPeriodeNotation;
+    if (ARangAppreciation == cRangEvolution)
+      A.Evolution = EvolutionDeChaine(AIntitule);
+    else
+      A.Intitule = AIntitule;
+  });
+}
+
+void TServiceAppreciation::Modifier(Cardinal ANumeroAppreciation, const TypeAppreciation& AAppreciation) {
+  ModifierSurModeleGardantIdent(FTable, ANumeroAppreciation, AAppreciation);
+}
+
+void TServiceAppreciation::ModifierIntitule(Cardinal ANumeroAppreciation, const String& AIntitule) {
+  ModifierArticleExistant(FTable, ANumeroAppreciation, [&](TypeAppreciation& A) { A.Intitule = AIntitule; });
+}
+
+void TServiceAppreciation::ModifierEvolution(Cardinal ANumeroAppreciation, TypeEvolution AEvolution) {
+  ModifierArticleExistant(FTable, ANumeroAppreciation, [&](TypeAppreciation& A) { A.Evolution = AEvolution; });
+}
+
+void TServiceAppreciation::Supprimer(Cardinal ANumeroAppreciation) { SupprimerArticleVerifie(FTable, ANumeroAppreciation); }
+
+TRef<IResultat> TServiceAppreciation::SupprimerTableau(const TCardinalDynArray& ATableauAppreciations,
+                                                       TypeOptionOperationTableau AOption) {
+  return SupprimerTableauArticles(this, FTable, ATableauAppreciations, AOption, [this](Cardinal N) { Supprimer(N); });
+}
+
+QV_SERVICE_LOCAL(TServiceAppreciation)
+
+}  // namespace qv
