@@ -42,6 +42,12 @@
 // The school life's part (RemplirVieScolaire) adds 60,000 students' absences (20 a student),
 // 30,000 lateness (10 a student), 2,000 boarding absences and 92,000 follow-ups (one of each of
 // them), with the 18 absence reasons and the 13 lateness motifs they name.
+//
+// The orientation's part (RemplirOrientation) adds a catalogue of 100 orientations, 600
+// specialities (6 an orientation), 200 options and 2,000 links (1,800 speciality-option links, 3 a
+// speciality, and 200 orientation-level links, each orientation open to two levels), and 18,000
+// students' wishes (6 a student: the family's three requests at each of the second and third terms,
+// one in three with a comment), beside the built-in opinions and grid models.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -67,6 +73,16 @@
 #include "school/tables/assessment/TableDor_MotifRetard.h"
 #include "school/tables/assessment/TableDor_Retard.h"
 #include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
+// orientation
+#include "school/tables/assessment/TableDor_AvisChefDEtablissement.h"
+#include "school/tables/contacts/TableDor_AvisOrientation.h"
+#include "school/tables/contacts/TableDor_ModeleOrientation.h"
+#include "school/tables/assessment/TableDor_OrientationEleve.h"
+#include "school/tables/contacts/TableDor_Option.h"
+#include "school/tables/contacts/TableDor_Orientation.h"
+#include "school/tables/contacts/TableDor_RelationOrientationNiveau.h"
+#include "school/tables/contacts/TableDor_RelationSpecialiteOption.h"
+#include "school/tables/contacts/TableDor_Specialite.h"
 #include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
 #include "school/tables/assessment/TableDor_AppreciationGenerique.h"
 #include "school/tables/assessment/TableDor_CoefficientGeneral.h"
@@ -323,6 +339,82 @@ void RemplirVieScolaire(TBaseXiVlt& ABase, const std::vector<Cardinal>& AEleves)
   }
   for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{MotifsAbsence, MotifsRetard, Absences, Retards,
                                                                         Internat, Suivis})
+    T->SetCompteurIdent(T->IdentDeNumero(T->ListeNumerosParIdent().back()));
+}
+
+// orientation
+// The orientation's part: the catalogue of 100 orientations, 600 specialities, 200 options and
+// 2,000 links, and 6 wishes a student.
+constexpr int KOrientations = 100;
+constexpr int KSpecialitesParOrientation = 6;
+constexpr int KOptionsCatalogue = 200;
+constexpr int KOptionsParSpecialite = 3;
+constexpr int KVoeuxParEleve = 6;
+
+void RemplirOrientation(TBaseXiVlt& ABase, const std::vector<Cardinal>& AEleves, const std::vector<Cardinal>& ANiveaux) {
+  auto* Orientations = ABase.Table<TXiOrientation>();
+  auto* Specialites = ABase.Table<TXiSpecialite>();
+  auto* Options = ABase.Table<TXiOption>();
+  auto* SpecialitesOptions = ABase.Table<TXiRelationSpecialiteOption>();
+  auto* NiveauxOrientations = ABase.Table<TXiRelationOrientationNiveau>();
+  auto* Voeux = ABase.Table<TXiOrientationEleve>();
+  std::vector<Cardinal> NumerosOrientations, NumerosSpecialites, NumerosOptions;
+  for (int O = 0; O < KOptionsCatalogue; ++O) {
+    TypeOption P{};
+    P.Ident = static_cast<Cardinal>(O + 1);
+    P.Option1 = u"Option " + IntToStr(O);
+    P.Option2 = O % 2 ? String(u"Langue") : String();
+    NumerosOptions.push_back(Options->CreerArticleSansControle(P));
+  }
+  Cardinal IdentLien = 0;
+  for (int O = 0; O < KOrientations; ++O) {
+    TypeOrientation R{};
+    R.Ident = static_cast<Cardinal>(O + 1);
+    R.Libelle = u"Orientation " + IntToStr(O);
+    R.Cycle = static_cast<TypeCycle>(O % 3);
+    NumerosOrientations.push_back(Orientations->CreerArticleSansControle(R));
+    for (int N = 0; N < 2; ++N) {
+      TypeRelationOrientationNiveau L{};
+      L.Ident = ++IdentLien;
+      L.NumeroNiveau = ANiveaux[static_cast<size_t>(O + N) % ANiveaux.size()];
+      L.NumeroOrientation = NumerosOrientations.back();
+      NiveauxOrientations->CreerArticleSansControle(L);
+    }
+    for (int K = 0; K < KSpecialitesParOrientation; ++K) {
+      TypeSpecialite S{};
+      S.Ident = static_cast<Cardinal>(NumerosSpecialites.size() + 1);
+      S.Libelle = u"Spécialité " + IntToStr(K);
+      S.NumeroOrientation = NumerosOrientations.back();
+      S.CodeSpecialite = IntToStr(static_cast<Integer>(S.Ident));
+      NumerosSpecialites.push_back(Specialites->CreerArticleSansControle(S));
+      for (int P = 0; P < KOptionsParSpecialite; ++P) {
+        TypeRelationSpecialiteOption L{};
+        L.Ident = static_cast<Cardinal>(SpecialitesOptions->NombreArticles() + 1);
+        L.NumeroSpecialite = NumerosSpecialites.back();
+        L.NumeroOption = NumerosOptions[(NumerosSpecialites.size() + static_cast<size_t>(P) * 67) % NumerosOptions.size()];
+        SpecialitesOptions->CreerArticleSansControle(L);
+      }
+    }
+  }
+  Cardinal IdentVoeu = 0;
+  for (size_t I = 0; I < AEleves.size(); ++I)
+    for (int K = 0; K < KVoeuxParEleve; ++K) {
+      TypeOrientationEleve V;
+      Voeux->InitialiserContenu(V);
+      V.Ident = ++IdentVoeu;
+      V.NumeroEleve = AEleves[I];
+      V.GenreOrientation = K < 3 ? CO_DemandeFamilleT2 : CO_DemandeFamilleT3;
+      V.Ordre = static_cast<Cardinal>(K % 3 + 1);
+      const size_t Specialite = (I * 7 + static_cast<size_t>(K)) % NumerosSpecialites.size();
+      V.NumeroSpecialite = NumerosSpecialites[Specialite];
+      V.NumeroOrientation = NumerosOrientations[Specialite / KSpecialitesParOrientation];
+      V.NumeroOption = NumerosOptions[(I + static_cast<size_t>(K)) % NumerosOptions.size()];
+      V.Commentaire = K % 3 == 0 ? String(u"Vœu de la famille") : String();
+      V.AvisConseil = static_cast<TypeAvisOrientationConseil>(K % 5);
+      Voeux->CreerArticleSansControle(V);
+    }
+  for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{Orientations, Specialites, Options,
+                                                                        SpecialitesOptions, NiveauxOrientations, Voeux})
     T->SetCompteurIdent(T->IdentDeNumero(T->ListeNumerosParIdent().back()));
 }
 
@@ -768,6 +860,7 @@ void Remplir(TBaseXiVlt& ABase, const TLignes& ALignes) {
     }
   }
   RemplirVieScolaire(ABase, NumerosEleves);
+  RemplirOrientation(ABase, NumerosEleves, NumerosNiveaux);  // orientation
   for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{
            Authentifiants, Regimes, Coordonnees, Eleves, ABase.Table<TXiEtablissement>(), ABase.Table<TXiEntete>(),
            ABase.Table<TXiEtablissementBase>(), ElevesGEP, Historiques, TableCivilites, Maquettes, Contraintes, Classes,
@@ -802,6 +895,19 @@ TBlocs Blocs(TNetBase& ANetBase) {
   X(Retards, TypeRetard, TXiRetard, "retard")                                                       \
   X(AbsencesInternat, TypeAbsenceInternat, TXiAbsenceInternat, "absenceinternat")                   \
   X(Suivis, TypeSuiviAbsenceRetard, TXiSuiviAbsenceRetard, "suiviabsenceretard")
+
+// orientation
+// The orientation's tables, the built-in opinions and models among them.
+#define QV_TABLES_BANC_ORIENTATION(X)                                                                \
+  X(Orientations, TypeOrientation, TXiOrientation, "orientation")                                   \
+  X(Specialites, TypeSpecialite, TXiSpecialite, "specialite")                                       \
+  X(OptionsOrientation, TypeOption, TXiOption, "optioncatalogue")                                          \
+  X(SpecialitesOptions, TypeRelationSpecialiteOption, TXiRelationSpecialiteOption, "relationspecialiteoption") \
+  X(NiveauxOrientations, TypeRelationOrientationNiveau, TXiRelationOrientationNiveau, "relationorientationniveau") \
+  X(Voeux, TypeOrientationEleve, TXiOrientationEleve, "orientationeleve")                           \
+  X(AvisOrientation, TypeAvisOrientation, TXiAvisOrientation, "avisorientation")                    \
+  X(AvisChef, TypeAvisChefDEtablissement, TXiAvisChefDEtablissement, "avischefdetablissement")      \
+  X(ModelesOrientation, TypeModeleOrientation, TXiModeleOrientation, "modeleorientation")
 
 // The benchmark's tables, each once: X(member, record, table of the store, SQLite's name).
 #define QV_TABLES_BANC(X)                                                                      \
@@ -842,7 +948,8 @@ TBlocs Blocs(TNetBase& ANetBase) {
   X(ResultatsCompetences, TypeRelationEleveCompetence, TXiRelationEleveCompetence, "relationelevecompetence") \
   X(ResultatsSousItems, TypeRelationEleveSousItem, TXiRelationEleveSousItem, "relationelevesousitem") \
   X(ResultatsEvaluations, TypeRelationEvaluationEleve, TXiRelationEvaluationEleve, "relationevaluationeleve") \
-  QV_TABLES_BANC_VIE_SCOLAIRE(X)
+  QV_TABLES_BANC_VIE_SCOLAIRE(X)                                                                \
+  QV_TABLES_BANC_ORIENTATION(X)
 
 // The data of a base, as one side read it.
 struct TContenu {
