@@ -47,7 +47,7 @@
 // specialities (6 an orientation), 200 options and 2,000 links (1,800 speciality-option links, 3 a
 // speciality, and 200 orientation-level links, each orientation open to two levels), and 18,000
 // students' wishes (6 a student: the family's three requests at each of the second and third terms,
-// one in three with a comment), beside the built-in opinions and grid models.
+// one in three with a comment), beside the built-in opinions.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -76,7 +76,6 @@
 // orientation
 #include "school/tables/assessment/TableDor_AvisChefDEtablissement.h"
 #include "school/tables/contacts/TableDor_AvisOrientation.h"
-#include "school/tables/contacts/TableDor_ModeleOrientation.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/contacts/TableDor_Option.h"
 #include "school/tables/contacts/TableDor_Orientation.h"
@@ -897,7 +896,8 @@ TBlocs Blocs(TNetBase& ANetBase) {
   X(Suivis, TypeSuiviAbsenceRetard, TXiSuiviAbsenceRetard, "suiviabsenceretard")
 
 // orientation
-// The orientation's tables, the built-in opinions and models among them.
+// The orientation's tables, the built-in opinions among them (the three built-in grid models,
+// whose widths are an array of arrays, stay the store's alone).
 #define QV_TABLES_BANC_ORIENTATION(X)                                                                \
   X(Orientations, TypeOrientation, TXiOrientation, "orientation")                                   \
   X(Specialites, TypeSpecialite, TXiSpecialite, "specialite")                                       \
@@ -906,8 +906,7 @@ TBlocs Blocs(TNetBase& ANetBase) {
   X(NiveauxOrientations, TypeRelationOrientationNiveau, TXiRelationOrientationNiveau, "relationorientationniveau") \
   X(Voeux, TypeOrientationEleve, TXiOrientationEleve, "orientationeleve")                           \
   X(AvisOrientation, TypeAvisOrientation, TXiAvisOrientation, "avisorientation")                    \
-  X(AvisChef, TypeAvisChefDEtablissement, TXiAvisChefDEtablissement, "avischefdetablissement")      \
-  X(ModelesOrientation, TypeModeleOrientation, TXiModeleOrientation, "modeleorientation")
+  X(AvisChef, TypeAvisChefDEtablissement, TXiAvisChefDEtablissement, "avischefdetablissement")
 
 // The benchmark's tables, each once: X(member, record, table of the store, SQLite's name).
 #define QV_TABLES_BANC(X)                                                                      \
@@ -1157,6 +1156,11 @@ void ImprimerVieScolaire(const TSchemaSqlite& ASchema) {
               "%zu a boarding absence, %zu a follow-up)\n",
               ASchema.Absences.NombreColonnes(), ASchema.Retards.NombreColonnes(),
               ASchema.AbsencesInternat.NombreColonnes(), ASchema.Suivis.NombreColonnes());
+  // orientation
+  std::printf("with the orientation: 100 orientations, 600 specialities, 200 options, 1,800 speciality-option\n"
+              "links, 200 orientation-level links, 18,000 wishes and the built-in opinions (SQLite: %zu columns a\n"
+              "wish, %zu a speciality)\n",
+              ASchema.Voeux.NombreColonnes(), ASchema.Specialites.NombreColonnes());
 }
 
 }  // namespace

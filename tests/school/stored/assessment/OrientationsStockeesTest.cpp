@@ -34,6 +34,7 @@
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/core/ParametresDor_Dastrel.h"
 #include "school/tables/core/TableDor_Zone.h"
 #include "tests/support/core/config/JournauxEssai.h"
 #include "tests/support/school/stored/core/ServicesConversionRefuses.h"
@@ -339,6 +340,25 @@ TEST_F(OrientationsStockees, LesAnciensEnregistrementsSontConvertis) {
     LireSansErreur(Base, u"ORIENTATIONELEVE", V.Octets());
     EXPECT_EQ(LuParIdent<TXiOrientationEleve>(Base, 7).Commentaire, u"");
     EXPECT_EQ(LuParIdent<TXiOrientationEleve>(Base, 7).NumeroOrientation, NumeroDeIdentEssai<TXiOrientation>(Base, 4));
+  }
+}
+
+// A teacher edition's wish below 11 that the teacher deleted is recorded as such once read; the
+// same wish of another base is not.
+TEST_F(OrientationsStockees, UnVoeuSupprimeParLeProfesseurEstNote) {
+  for (const bool Dastrel : {false, true}) {
+    SCOPED_TRACE(Dastrel);
+    TBaseDorEssai Base;
+    Base.Charger(PQV_VELTRAC, {10, 5}, Dastrel);
+    Base.Xi().Parametres<TParametresDastrel>()->GetCompteurIdentBaseDOrigine()->SetCompteur(u"TXiOrientationEleve", 10);
+    ArticleEssai<TXiEleve>(Base, 40);
+    TOctetsBloc V;
+    V.C(7).B(true).Octet(0).Octet(0).Octet(0).C(40).Octet(CO_AvisConseil).Octet(0).Octet(0).Octet(0);
+    V.C(1).C(0).C(0).C(0).C(0).C(0).C(0).Octet(AVO_Aucun).Octet(OSO_Aucune).Octet(0).Octet(0);
+    LireSansErreur(Base, u"ORIENTATIONELEVE", V.Octets());
+    const TXiClientServeur_* Supprimes = Base.Xi().Parametres<TParametresDastrel>()->GetArticlesSupprimes()->GetArticles(
+        *Base.Xi().Table<TXiOrientationEleve>());
+    EXPECT_EQ(Supprimes ? Supprimes->NombreArticles() : 0u, Dastrel ? 1u : 0u);
   }
 }
 
