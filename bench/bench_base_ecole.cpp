@@ -47,6 +47,12 @@
 // sanctions, 3,000 dossiers (one a student) and 6,000 dossier elements (two a dossier: the
 // student's first punishment, then his second or his sanction), with the 4 punishment and 6
 // sanction natures, 3 actors, 9 places and 2 subjects they name.
+//
+// The orientation's part (RemplirOrientation) adds a catalogue of 100 orientations, 600
+// specialities (6 an orientation), 200 options and 2,000 links (1,800 speciality-option links, 3 a
+// speciality, and 200 orientation-level links, each orientation open to two levels), and 18,000
+// students' wishes (6 a student: the family's three requests at each of the second and third terms,
+// one in three with a comment), beside the built-in opinions.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -72,6 +78,15 @@
 #include "school/tables/assessment/TableDor_MotifRetard.h"
 #include "school/tables/assessment/TableDor_Retard.h"
 #include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
+// orientation
+#include "school/tables/assessment/TableDor_AvisChefDEtablissement.h"
+#include "school/tables/contacts/TableDor_AvisOrientation.h"
+#include "school/tables/assessment/TableDor_OrientationEleve.h"
+#include "school/tables/contacts/TableDor_Option.h"
+#include "school/tables/contacts/TableDor_Orientation.h"
+#include "school/tables/contacts/TableDor_RelationOrientationNiveau.h"
+#include "school/tables/contacts/TableDor_RelationSpecialiteOption.h"
+#include "school/tables/contacts/TableDor_Specialite.h"
 #include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
 #include "school/tables/assessment/TableDor_AppreciationGenerique.h"
 #include "school/tables/assessment/TableDor_CoefficientGeneral.h"
@@ -453,6 +468,79 @@ void RemplirDiscipline(TBaseXiVlt& ABase, const std::vector<Cardinal>& AEleves) 
   for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{NaturesPunition, NaturesSanction, Acteurs, Lieux,
                                                                         Objets, Punitions, Programmations, Reports,
                                                                         Sanctions, Dossiers, Elements})
+// orientation
+// The orientation's part: the catalogue of 100 orientations, 600 specialities, 200 options and
+// 2,000 links, and 6 wishes a student.
+constexpr int KOrientations = 100;
+constexpr int KSpecialitesParOrientation = 6;
+constexpr int KOptionsCatalogue = 200;
+constexpr int KOptionsParSpecialite = 3;
+constexpr int KVoeuxParEleve = 6;
+
+void RemplirOrientation(TBaseXiVlt& ABase, const std::vector<Cardinal>& AEleves, const std::vector<Cardinal>& ANiveaux) {
+  auto* Orientations = ABase.Table<TXiOrientation>();
+  auto* Specialites = ABase.Table<TXiSpecialite>();
+  auto* Options = ABase.Table<TXiOption>();
+  auto* SpecialitesOptions = ABase.Table<TXiRelationSpecialiteOption>();
+  auto* NiveauxOrientations = ABase.Table<TXiRelationOrientationNiveau>();
+  auto* Voeux = ABase.Table<TXiOrientationEleve>();
+  std::vector<Cardinal> NumerosOrientations, NumerosSpecialites, NumerosOptions;
+  for (int O = 0; O < KOptionsCatalogue; ++O) {
+    TypeOption P{};
+    P.Ident = static_cast<Cardinal>(O + 1);
+    P.Option1 = u"Option " + IntToStr(O);
+    P.Option2 = O % 2 ? String(u"Langue") : String();
+    NumerosOptions.push_back(Options->CreerArticleSansControle(P));
+  }
+  Cardinal IdentLien = 0;
+  for (int O = 0; O < KOrientations; ++O) {
+    TypeOrientation R{};
+    R.Ident = static_cast<Cardinal>(O + 1);
+    R.Libelle = u"Orientation " + IntToStr(O);
+    R.Cycle = static_cast<TypeCycle>(O % 3);
+    NumerosOrientations.push_back(Orientations->CreerArticleSansControle(R));
+    for (int N = 0; N < 2; ++N) {
+      TypeRelationOrientationNiveau L{};
+      L.Ident = ++IdentLien;
+      L.NumeroNiveau = ANiveaux[static_cast<size_t>(O + N) % ANiveaux.size()];
+      L.NumeroOrientation = NumerosOrientations.back();
+      NiveauxOrientations->CreerArticleSansControle(L);
+    }
+    for (int K = 0; K < KSpecialitesParOrientation; ++K) {
+      TypeSpecialite S{};
+      S.Ident = static_cast<Cardinal>(NumerosSpecialites.size() + 1);
+      S.Libelle = u"Spécialité " + IntToStr(K);
+      S.NumeroOrientation = NumerosOrientations.back();
+      S.CodeSpecialite = IntToStr(static_cast<Integer>(S.Ident));
+      NumerosSpecialites.push_back(Specialites->CreerArticleSansControle(S));
+      for (int P = 0; P < KOptionsParSpecialite; ++P) {
+        TypeRelationSpecialiteOption L{};
+        L.Ident = static_cast<Cardinal>(SpecialitesOptions->NombreArticles() + 1);
+        L.NumeroSpecialite = NumerosSpecialites.back();
+        L.NumeroOption = NumerosOptions[(NumerosSpecialites.size() + static_cast<size_t>(P) * 67) % NumerosOptions.size()];
+        SpecialitesOptions->CreerArticleSansControle(L);
+      }
+    }
+  }
+  Cardinal IdentVoeu = 0;
+  for (size_t I = 0; I < AEleves.size(); ++I)
+    for (int K = 0; K < KVoeuxParEleve; ++K) {
+      TypeOrientationEleve V;
+      Voeux->InitialiserContenu(V);
+      V.Ident = ++IdentVoeu;
+      V.NumeroEleve = AEleves[I];
+      V.GenreOrientation = K < 3 ? CO_DemandeFamilleT2 : CO_DemandeFamilleT3;
+      V.Ordre = static_cast<Cardinal>(K % 3 + 1);
+      const size_t Specialite = (I * 7 + static_cast<size_t>(K)) % NumerosSpecialites.size();
+      V.NumeroSpecialite = NumerosSpecialites[Specialite];
+      V.NumeroOrientation = NumerosOrientations[Specialite / KSpecialitesParOrientation];
+      V.NumeroOption = NumerosOptions[(I + static_cast<size_t>(K)) % NumerosOptions.size()];
+      V.Commentaire = K % 3 == 0 ? String(u"Vœu de la famille") : String();
+      V.AvisConseil = static_cast<TypeAvisOrientationConseil>(K % 5);
+      Voeux->CreerArticleSansControle(V);
+    }
+  for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{Orientations, Specialites, Options,
+                                                                        SpecialitesOptions, NiveauxOrientations, Voeux})
     T->SetCompteurIdent(T->IdentDeNumero(T->ListeNumerosParIdent().back()));
 }
 
@@ -899,6 +987,7 @@ void Remplir(TBaseXiVlt& ABase, const TLignes& ALignes) {
   }
   RemplirVieScolaire(ABase, NumerosEleves);
   RemplirDiscipline(ABase, NumerosEleves);
+  RemplirOrientation(ABase, NumerosEleves, NumerosNiveaux);  // orientation
   for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{
            Authentifiants, Regimes, Coordonnees, Eleves, ABase.Table<TXiEtablissement>(), ABase.Table<TXiEntete>(),
            ABase.Table<TXiEtablissementBase>(), ElevesGEP, Historiques, TableCivilites, Maquettes, Contraintes, Classes,
@@ -947,6 +1036,18 @@ TBlocs Blocs(TNetBase& ANetBase) {
   X(Sanctions, TypeSanction, TXiSanction, "sanction")                                               \
   X(DossiersEleves, TypeDossier, TXiDossier, "dossier")                                             \
   X(ElementsDossier, TypeElementDossier, TXiElementDossier, "elementdossier")
+// orientation
+// The orientation's tables, the built-in opinions among them (the three built-in grid models,
+// whose widths are an array of arrays, stay the store's alone).
+#define QV_TABLES_BANC_ORIENTATION(X)                                                                \
+  X(Orientations, TypeOrientation, TXiOrientation, "orientation")                                   \
+  X(Specialites, TypeSpecialite, TXiSpecialite, "specialite")                                       \
+  X(OptionsOrientation, TypeOption, TXiOption, "optioncatalogue")                                          \
+  X(SpecialitesOptions, TypeRelationSpecialiteOption, TXiRelationSpecialiteOption, "relationspecialiteoption") \
+  X(NiveauxOrientations, TypeRelationOrientationNiveau, TXiRelationOrientationNiveau, "relationorientationniveau") \
+  X(Voeux, TypeOrientationEleve, TXiOrientationEleve, "orientationeleve")                           \
+  X(AvisOrientation, TypeAvisOrientation, TXiAvisOrientation, "avisorientation")                    \
+  X(AvisChef, TypeAvisChefDEtablissement, TXiAvisChefDEtablissement, "avischefdetablissement")
 
 // The benchmark's tables, each once: X(member, record, table of the store, SQLite's name).
 #define QV_TABLES_BANC(X)                                                                      \
@@ -988,7 +1089,8 @@ TBlocs Blocs(TNetBase& ANetBase) {
   X(ResultatsSousItems, TypeRelationEleveSousItem, TXiRelationEleveSousItem, "relationelevesousitem") \
   X(ResultatsEvaluations, TypeRelationEvaluationEleve, TXiRelationEvaluationEleve, "relationevaluationeleve") \
   QV_TABLES_BANC_VIE_SCOLAIRE(X)                                                               \
-  QV_TABLES_BANC_DISCIPLINE(X)
+  QV_TABLES_BANC_DISCIPLINE(X)                                                                 \
+  QV_TABLES_BANC_ORIENTATION(X)
 
 // The data of a base, as one side read it.
 struct TContenu {
@@ -1196,6 +1298,11 @@ void ImprimerVieScolaire(const TSchemaSqlite& ASchema) {
               "%zu a boarding absence, %zu a follow-up)\n",
               ASchema.Absences.NombreColonnes(), ASchema.Retards.NombreColonnes(),
               ASchema.AbsencesInternat.NombreColonnes(), ASchema.Suivis.NombreColonnes());
+  // orientation
+  std::printf("with the orientation: 100 orientations, 600 specialities, 200 options, 1,800 speciality-option\n"
+              "links, 200 orientation-level links, 18,000 wishes and the built-in opinions (SQLite: %zu columns a\n"
+              "wish, %zu a speciality)\n",
+              ASchema.Voeux.NombreColonnes(), ASchema.Specialites.NombreColonnes());
 }
 
 void ImprimerDiscipline(const TSchemaSqlite& ASchema) {

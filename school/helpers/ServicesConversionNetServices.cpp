@@ -84,6 +84,8 @@
 #include "school/services/teaching/I_ServiceModaliteService.h"
 #include "school/services/teaching/I_ServicePonderation.h"
 #include "school/services/teaching/I_ServiceStatut.h"
+// orientation
+#include "school/stored/assessment/OperationsOrientation.h"
 
 namespace qv {
 
@@ -814,6 +816,54 @@ Cardinal TServicesConversionNetServices::CreerStatut(TBaseXi* ABase, const Strin
   return CreerParService<IServiceStatut>(
       ABase, [&](IServiceStatut& S, Cardinal& N) { S.Creer(ALibelle, AStatut, AOrigine, N); },
       [&] { return IServicesConversionNet::CreerStatut(ABase, ALibelle, AStatut, AOrigine); });
+}
+
+// orientation
+// The specialities, options and their links through their services when the base's list holds
+// them; every other creation of the catalogue, opinions and models (its service not built) by the
+// table's checked creation.
+Cardinal TServicesConversionNetServices::CreerOrientation(TBaseXi* ABase, const String& ALibelle, TypeCycle ACycle) {
+  return CreerOrientationTable(ABase, ALibelle, ACycle);
+}
+Cardinal TServicesConversionNetServices::CreerSpecialite(TBaseXi* ABase, const String& ALibelle,
+                                                         Cardinal ANumeroOrientation) {
+  return CreerParService<IServiceSpecialite>(
+      ABase, [&](IServiceSpecialite& S, Cardinal& N) { S.Creer(ALibelle, ANumeroOrientation, N); },
+      [&] { return CreerSpecialiteTable(ABase, ALibelle, ANumeroOrientation); });
+}
+Cardinal TServicesConversionNetServices::CreerOption(TBaseXi* ABase, const String& AOption1, const String& AOption2,
+                                                     const String& AOption3) {
+  return CreerParService<IServiceOption>(
+      ABase, [&](IServiceOption& S, Cardinal& N) { S.Creer(AOption1, AOption2, AOption3, N); },
+      [&] { return CreerOptionTable(ABase, AOption1, AOption2, AOption3); });
+}
+Cardinal TServicesConversionNetServices::CreerRelationSpecialiteOption(TBaseXi* ABase, Cardinal ANumeroOption,
+                                                                       Cardinal ANumeroSpecialite) {
+  return CreerParService<IServiceRelationSpecialiteOption>(
+      ABase, [&](IServiceRelationSpecialiteOption& S, Cardinal& N) { S.Creer(ANumeroOption, ANumeroSpecialite, N); },
+      [&] { return CreerRelationSpecialiteOptionTable(ABase, ANumeroOption, ANumeroSpecialite); });
+}
+// The level links' service is a recording stand-in: the table's checked creation.
+Cardinal TServicesConversionNetServices::CreerRelationOrientationNiveau(TBaseXi* ABase, Cardinal ANumeroOrientation,
+                                                                        Cardinal ANumeroNiveau, Cardinal ANumeroNature) {
+  return CreerRelationOrientationNiveauTable(ABase, ANumeroOrientation, ANumeroNiveau, ANumeroNature);
+}
+Cardinal TServicesConversionNetServices::CreerNature(TBaseXi* ABase, const String& ALibelle) {
+  return CreerNatureTable(ABase, ALibelle);
+}
+Cardinal TServicesConversionNetServices::CreerAvisOrientation(TBaseXi* ABase, const String& ALibelle) {
+  return CreerAvisOrientationTable(ABase, ALibelle);
+}
+Cardinal TServicesConversionNetServices::CreerAvisChefDEtablissement(TBaseXi* ABase,
+                                                                     const TypeAvisChefDEtablissement& AAvis) {
+  return CreerAvisChefDEtablissementTable(ABase, AAvis);
+}
+Cardinal TServicesConversionNetServices::CreerModeleOrientation(TBaseXi* ABase, const String& ALibelle) {
+  return CreerModeleOrientationTable(ABase, ALibelle);
+}
+Cardinal TServicesConversionNetServices::CreerModeleOrientationSurModele(TBaseXi* ABase,
+                                                                         const TypeModeleOrientation& AModele) {
+  return CreerModeleOrientationSurModeleTable(ABase, AModele);
 }
 
 }  // namespace qv

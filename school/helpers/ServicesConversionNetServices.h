@@ -236,6 +236,22 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   void ModifierObjetDossier(TBaseXi* ABase, Cardinal ANumero, const TypeObjetDossier& AObjet) override;
   Cardinal CreerReportPunition(TBaseXi* ABase, TDateTime ADateReport) override;
 
+  // orientation
+  // The orientation catalogue, opinions and grid models: the specialities, options and their
+  // links through their services when the base's list holds them, every other creation (its
+  // service not built) by the table's checked creation.
+  Cardinal CreerOrientation(TBaseXi* ABase, const String& ALibelle, TypeCycle ACycle) override;
+  Cardinal CreerSpecialite(TBaseXi* ABase, const String& ALibelle, Cardinal ANumeroOrientation) override;
+  Cardinal CreerOption(TBaseXi* ABase, const String& AOption1, const String& AOption2, const String& AOption3) override;
+  Cardinal CreerRelationSpecialiteOption(TBaseXi* ABase, Cardinal ANumeroOption, Cardinal ANumeroSpecialite) override;
+  Cardinal CreerRelationOrientationNiveau(TBaseXi* ABase, Cardinal ANumeroOrientation, Cardinal ANumeroNiveau,
+                                          Cardinal ANumeroNature) override;
+  Cardinal CreerNature(TBaseXi* ABase, const String& ALibelle) override;
+  Cardinal CreerAvisOrientation(TBaseXi* ABase, const String& ALibelle) override;
+  Cardinal CreerAvisChefDEtablissement(TBaseXi* ABase, const TypeAvisChefDEtablissement& AAvis) override;
+  Cardinal CreerModeleOrientation(TBaseXi* ABase, const String& ALibelle) override;
+  Cardinal CreerModeleOrientationSurModele(TBaseXi* ABase, const TypeModeleOrientation& AModele) override;
+
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.
   IServicesConversionNet& Autres(const char16_t* AService) const;

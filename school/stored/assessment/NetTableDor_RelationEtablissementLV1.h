@@ -14,14 +14,7 @@
 // (0 when it is not registered or does not know it), then is an establishment's, required.
 #pragma once
 
+#include "school/stored/assessment/ConversionsOrientation.h"
 #include "school/stored/core/NetBaseDor.h"
 #include "school/tables/contacts/TableDor_RelationEtablissementLV1.enregistrement.h"
 #include "school/stored/assessment/NetTableDor_RelationEtablissementLV1.schema.h"
-
-namespace qv {
-
-// The translator of the older bases' host establishments into establishments.
-inline constexpr const char16_t* cTranslateurEtablissementAccueilAvantDorvan =
-    u"SuppressionEtablissementAccueilAvantDorvan";
-
-}  // namespace qv

@@ -582,4 +582,36 @@ bool IServicesConversionNet::SupprimerReferentielApresChargement(TBaseXi*, const
   throw Exception(Texte(SServiceConversionNonRecense, {ANomStocke}));
 }
 
+// orientation
+Cardinal IServicesConversionNet::CreerOrientation(TBaseXi*, const String&, TypeCycle) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceOrientation")}));
+}
+Cardinal IServicesConversionNet::CreerSpecialite(TBaseXi*, const String&, Cardinal) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceSpecialite")}));
+}
+Cardinal IServicesConversionNet::CreerOption(TBaseXi*, const String&, const String&, const String&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceOption")}));
+}
+Cardinal IServicesConversionNet::CreerRelationSpecialiteOption(TBaseXi*, Cardinal, Cardinal) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationSpecialiteOption")}));
+}
+Cardinal IServicesConversionNet::CreerRelationOrientationNiveau(TBaseXi*, Cardinal, Cardinal, Cardinal) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationOrientationNiveau")}));
+}
+Cardinal IServicesConversionNet::CreerNature(TBaseXi*, const String&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceNature")}));
+}
+Cardinal IServicesConversionNet::CreerAvisOrientation(TBaseXi*, const String&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceAvisOrientation")}));
+}
+Cardinal IServicesConversionNet::CreerAvisChefDEtablissement(TBaseXi*, const TypeAvisChefDEtablissement&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceAvisChefDEtablissement")}));
+}
+Cardinal IServicesConversionNet::CreerModeleOrientation(TBaseXi*, const String&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceModeleOrientation")}));
+}
+Cardinal IServicesConversionNet::CreerModeleOrientationSurModele(TBaseXi*, const TypeModeleOrientation&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceModeleOrientation")}));
+}
+
 }  // namespace qv

@@ -88,6 +88,13 @@ struct TypeCompetence;
 struct TypeSousItem;
 // Who made an alternation link (school/tables/timetable/Type_OriginesCalendrier.h).
 enum TypeOrigineCreationRAPCC : Byte;
+// orientation
+// An orientation's cycle, a head teacher's opinion, a grid model
+// (school/tables/contacts/TableDor_Orientation.h, school/tables/assessment/TableDor_AvisChefDEtablissement.h,
+// school/tables/contacts/TableDor_ModeleOrientation.h).
+enum TypeCycle : Byte;
+struct TypeAvisChefDEtablissement;
+struct TypeModeleOrientation;
 
 struct IServicesConversionNet : virtual IInterface {
   static constexpr TGUID IID = GUID("{6E3A1C52-9B47-4D08-A3F1-2C5D7E9B0A14}");
@@ -425,6 +432,30 @@ struct IServicesConversionNet : virtual IInterface {
   virtual Cardinal CreerObjetDossier(TBaseXi* ABase, const TypeObjetDossier& AObjet);
   virtual void ModifierObjetDossier(TBaseXi* ABase, Cardinal ANumero, const TypeObjetDossier& AObjet);
   virtual Cardinal CreerReportPunition(TBaseXi* ABase, TDateTime ADateReport);
+
+  // orientation
+  // The orientation catalogue of "Orientations.xml" and the built-in opinions and grid models
+  // (their built-in articles' managers): IServiceOrientation.Creer (label, cycle),
+  // IServiceSpecialite.Creer (label, orientation), IServiceOption.Creer (three labels),
+  // IServiceRelationSpecialiteOption.Creer (option, speciality),
+  // IServiceRelationOrientationNiveau.Creer (orientation, level, nature 0 allowed),
+  // IServiceNature.Creer (label), IServiceAvisOrientation.Creer (label),
+  // IServiceAvisChefDEtablissement.CreerSurModele (the opinion as given),
+  // IServiceModeleOrientation.Creer (label: the table's default columns) and .CreerSurModele (the
+  // model as given). Where a service is not built, the table's checked creation
+  // (school/stored/assessment/OperationsOrientation.h). Without the services layer, "Service non
+  // recensé".
+  virtual Cardinal CreerOrientation(TBaseXi* ABase, const String& ALibelle, TypeCycle ACycle);
+  virtual Cardinal CreerSpecialite(TBaseXi* ABase, const String& ALibelle, Cardinal ANumeroOrientation);
+  virtual Cardinal CreerOption(TBaseXi* ABase, const String& AOption1, const String& AOption2, const String& AOption3);
+  virtual Cardinal CreerRelationSpecialiteOption(TBaseXi* ABase, Cardinal ANumeroOption, Cardinal ANumeroSpecialite);
+  virtual Cardinal CreerRelationOrientationNiveau(TBaseXi* ABase, Cardinal ANumeroOrientation, Cardinal ANumeroNiveau,
+                                                  Cardinal ANumeroNature);
+  virtual Cardinal CreerNature(TBaseXi* ABase, const String& ALibelle);
+  virtual Cardinal CreerAvisOrientation(TBaseXi* ABase, const String& ALibelle);
+  virtual Cardinal CreerAvisChefDEtablissement(TBaseXi* ABase, const TypeAvisChefDEtablissement& AAvis);
+  virtual Cardinal CreerModeleOrientation(TBaseXi* ABase, const String& ALibelle);
+  virtual Cardinal CreerModeleOrientationSurModele(TBaseXi* ABase, const TypeModeleOrientation& AModele);
 };
 
 // The published services; nil when none is published.

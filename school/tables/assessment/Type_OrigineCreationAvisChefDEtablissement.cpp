@@ -27,4 +27,11 @@ String LibelleOrigineCreationAvisChefDEtablissement(TypeOrigineCreationAvisChefD
              : String();
 }
 
+String LibelleFrancaisOrigineCreationAvisChefDEtablissement(TypeOrigineCreationAvisChefDEtablissement AOrigine) {
+  const auto N = static_cast<size_t>(AOrigine);
+  return N < std::size(LibellesOrigineCreationAvisChefDEtablissement)
+             ? String(LibellesOrigineCreationAvisChefDEtablissement[N]->FTexte)
+             : String();
+}
+
 }  // namespace qv

@@ -12,5 +12,7 @@ QV_ENUMERATION(TypeOrigineCreationAvisChefDEtablissement, OCACDE_NonRempli, OCAC
 
 // "Avis non rempli", "Très favorable"...; "" for a value outside the enumeration.
 String LibelleOrigineCreationAvisChefDEtablissement(TypeOrigineCreationAvisChefDEtablissement AOrigine);
+// The same in French, whatever the interface language: the built-in opinions' labels.
+String LibelleFrancaisOrigineCreationAvisChefDEtablissement(TypeOrigineCreationAvisChefDEtablissement AOrigine);
 
 }  // namespace qv

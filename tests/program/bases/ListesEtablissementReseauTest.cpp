@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "school/tables/contacts/TableDor_Orientation.h"
 #include "school/tables/contacts/TableDor_Specialite.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceEtablissement.h"
@@ -52,7 +53,14 @@ TEST_F(ListesEtablissementReseau, ChaqueServiceParSonIndiceEtLAutreClientEstPrev
   GetServiceOption(L)->Creer(u"LATIN", u"", u"", Option);
   GetServiceOption(L)->Creer(u"GREC", u"", u"", Autre);
   GetServiceFiliere(L)->Creer(Lycee, u"EURO", u"", Filiere);
-  const Cardinal Specialite = Xi().Table<TXiSpecialite>()->CreerArticleSansControle(TXiSpecialite::TEnregistrement{});
+  // A speciality of its orientation, both with their idents: the links are stored, so what they
+  // name must be too.
+  const Cardinal Orientation = Xi().Table<TXiOrientation>()->Creer({0, u"2nde", CycleLong});
+  TypeSpecialite Sp;
+  Xi().Table<TXiSpecialite>()->InitialiserContenu(Sp);
+  Sp.Libelle = u"Générale";
+  Sp.NumeroOrientation = Orientation;
+  const Cardinal Specialite = Xi().Table<TXiSpecialite>()->Creer(Sp);
   Cardinal LienLatin = 0, LienGrec = 0, Offre = 0, Accueil = 0;
   GetServiceRelationSpecialiteOption(L)->Creer(Option, Specialite, LienLatin);
   GetServiceRelationSpecialiteOption(L)->Creer(Autre, Specialite, LienGrec);

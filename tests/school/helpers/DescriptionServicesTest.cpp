@@ -28,7 +28,7 @@ class DescriptionServices : public StoreTest {
   void SetUp() override {
     StoreTest::SetUp();
     InitialiserSchoolStore();
-    FBase.Charger(PQV_VELTRAC, {21});
+    FBase.Charger(PQV_VELTRAC, {21, 0, 0, 15});
     FListe = std::make_unique<TProxiesServicesLocauxVlt>(&FBase.Net(), &FBase.Xi());
     Creer<TServiceGestionProxies>(FListe.get())->Recenser<IServiceGestionProxies>(cMasqueServiceServeurSeul);
   }
@@ -143,8 +143,9 @@ TEST_F(DescriptionServices, ChaqueParametreArticleNommeUneTableStockee) {
       }
     }
   EXPECT_GT(Articles, 300);
-  // Those whose table has no stored layout among them, named as the base stores them.
-  EXPECT_GT(SansLayout, 0);
+  // Every table an article parameter names has its stored layout in a base of the program's
+  // version: no service reaches a table that a restart would lose.
+  EXPECT_EQ(SansLayout, 0);
 }
 
 TEST_F(DescriptionServices, LaTailleAnnonceeDUnArticleEstCelleDeSonEnregistrement) {

@@ -1,0 +1,12 @@
+// The orientation comments' stored layout (stored name "COMMENTAIREORIENTATION", table
+// TXiCommentaireOrientation, always in the base's single file) and its instantiator, written by
+// the build from school/tables/contacts/TableDor_CommentaireOrientation.schema. The table appears
+// at 21.0.0.0 whatever the product.
+//
+//   TNetCommentaireOrientation (8 bytes, packed; a string counts 4): 0 Ident  4 Libelle.
+// It copies in every mode.
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/contacts/TableDor_CommentaireOrientation.enregistrement.h"
+#include "school/stored/assessment/NetTableDor_CommentaireOrientation.schema.h"

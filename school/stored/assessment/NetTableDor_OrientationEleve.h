@@ -1,0 +1,35 @@
+// The students' orientation wishes' stored layouts (stored name "ORIENTATIONELEVE", table
+// TXiOrientationEleve, in a file ".ORE" of its own in this product's bases below 11 that are not
+// teacher editions) and their instantiator, written by the build from
+// school/tables/assessment/TableDor_OrientationEleve.schema. The table appears at 20.0.0.0 in
+// PQV_DORVAN and PQV_KRT bases, in every version otherwise.
+//
+//   PQV_VELTRAC V < 11         TNetOrientationEleveVLTAvant11_0_0   48 bytes  read only, raw, aligned
+//   PQV_VELTRAC 11 <= V < 12   TNetOrientationEleveVLTAvant12_0_0   39 bytes  read only
+//   PQV_VELTRAC 12 <= V < 20   TNetOrientationEleveVltAvantDorvan   39 bytes  read only
+//   otherwise                  TNetOrientationEleve                 39 bytes
+//
+// TypeNetOrientationEleve (39 bytes, packed; a string counts 4): 0 Ident  4 IdentEleve (required)
+//   8 GenreOrientation  9 Ordre  13 IdentOrientation  17 IdentSpecialite  21 IdentEtablissement
+//   25 IdentOption  29 Commentaire  33 IdentZone (all optional)  37 AvisConseil  38 OrigineSaisie.
+//   The input origin is never carried: written 0 (OSO_Aucune), never read; the detailed opinion is
+//   not stored. A kind or opinion byte outside its enumeration is an error of the record, read as
+//   the first value, the wish kept.
+// TypeNetOrientationEleveVltAvantDorvan: the same, 29 the ident of an older comment
+//   (IdentCommentaireOrientation) in place of the text. TypeNetOrientationEleveVLTAvant12_0_0: the
+//   same, 21 an older host establishment (optional, ConversionsOrientation.h).
+// TypeNetOrientationEleveVLTAvant11_0_0: 0 Ident  4 SuppressionClient  8 IdentEleve
+//   12 GenreOrientation  16 Ordre  20 IdentOrientation  24 IdentSpecialite  28 an older host
+//   establishment  32 IdentOption  36 IdentCommentaireOrientation  40 IdentZone  44 AvisConseil
+//   45 OrigineSaisie; bytes 5-7, 13-15 and 46-47 unused. A teacher edition's deletion flag is
+//   recorded after the wish is read.
+// The older wishes' comments are empty: the older comments' table is not read (its layout is
+//   not built), so no ident names a text. An older wish whose student is not found is dropped when
+//   the student went to the history, else kept with student 0 and its error. The current layout
+//   and the layout below 11 convert nothing for a deletion's record; the two others convert in
+//   every mode.
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/assessment/TableDor_OrientationEleve.enregistrement.h"
+#include "school/stored/assessment/NetTableDor_OrientationEleve.schema.h"

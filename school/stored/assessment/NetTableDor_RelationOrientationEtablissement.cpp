@@ -1,0 +1,15 @@
+#include "school/stored/assessment/NetTableDor_RelationOrientationEtablissement.h"
+
+#include "school/tables/contacts/TableDor_Orientation.h"
+#include "school/tables/contacts/TableDor_RelationOrientationEtablissement.h"
+#include "school/tables/core/TableDor_Etablissement.h"
+
+namespace qv {
+
+QV_CONVERSIONS_RelationOrientationEtablissement
+QV_COPIES_SANS_SUPPRESSION(TNetRelationOrientationEtablissement, TypeNetRelationOrientationEtablissement,
+                           TypeRelationOrientationEtablissement)
+
+QV_INSTANCIATEUR_NET_DOR(RELATIONORIENTATIONETABLISSEMENT, &TInstanciateurRelationOrientationEtablissement::Instancier)
+
+}  // namespace qv

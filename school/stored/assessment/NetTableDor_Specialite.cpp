@@ -1,0 +1,14 @@
+#include "school/stored/assessment/NetTableDor_Specialite.h"
+
+#include "school/tables/contacts/TableDor_Orientation.h"
+#include "school/tables/contacts/TableDor_SecteurDActivite.h"
+#include "school/tables/contacts/TableDor_Specialite.h"
+
+namespace qv {
+
+QV_CONVERSIONS_Specialite
+QV_COPIES_SANS_SUPPRESSION(TNetSpecialite, TypeNetSpecialite, TypeSpecialite)
+
+QV_INSTANCIATEUR_NET_DOR(SPECIALITE, &TInstanciateurSpecialite::Instancier)
+
+}  // namespace qv
