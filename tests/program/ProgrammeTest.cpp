@@ -1,4 +1,16 @@
 // The built program, started as a child process in a folder of its own.
+#include "school/tables/contacts/TableDor_Specialite.h"
+#include "school/tables/contacts/TableDor_RelationSpecialiteOption.h"
+#include "school/tables/contacts/TableDor_RelationSpecialiteEtablissement.h"
+#include "school/tables/contacts/TableDor_RelationOrientationNiveau.h"
+#include "school/tables/contacts/TableDor_RelationOrientationEtablissement.h"
+#include "school/tables/contacts/TableDor_RelationOptionEtablissement.h"
+#include "school/tables/contacts/TableDor_Orientation.h"
+#include "school/tables/contacts/TableDor_ModeleOrientation.h"
+#include "school/tables/contacts/TableDor_CommentaireOrientation.h"
+#include "school/tables/contacts/TableDor_AvisOrientation.h"
+#include "school/tables/assessment/TableDor_OrientationEleve.h"
+#include "school/tables/assessment/TableDor_AvisChefDEtablissement.h"
 #include <gtest/gtest.h>
 
 #include <set>
@@ -185,19 +197,6 @@
 #include "school/tables/assessment/TableDor_ReportPunition.h"
 #include "school/tables/assessment/TableDor_Sanction.h"
 #include "school/tables/core/OrigineCreation.h"
-// orientation
-#include "school/tables/assessment/TableDor_AvisChefDEtablissement.h"
-#include "school/tables/assessment/TableDor_OrientationEleve.h"
-#include "school/tables/contacts/TableDor_AvisOrientation.h"
-#include "school/tables/contacts/TableDor_CommentaireOrientation.h"
-#include "school/tables/contacts/TableDor_ModeleOrientation.h"
-#include "school/tables/contacts/TableDor_Orientation.h"
-#include "school/tables/contacts/TableDor_RelationOptionEtablissement.h"
-#include "school/tables/contacts/TableDor_RelationOrientationEtablissement.h"
-#include "school/tables/contacts/TableDor_RelationOrientationNiveau.h"
-#include "school/tables/contacts/TableDor_RelationSpecialiteEtablissement.h"
-#include "school/tables/contacts/TableDor_RelationSpecialiteOption.h"
-#include "school/tables/contacts/TableDor_Specialite.h"
 
 extern char** environ;
 
@@ -2728,6 +2727,98 @@ TEST_F(Programme, ModeleDeMailGardeApresRedemarrage) {
   Servie->Decharger();
 }
 
+// A base made by the administration command, given through the tables' checked creations an
+// orientation with a speciality offered with an option by an establishment, the orientation's link
+// to a level (without nature: the natures have no stored layout yet), a student's wish with its
+// comment and zone, and a grid model of the school's own, holds them after the program has served
+// it twice, beside its built-in opinions and models once each; every table of theirs is bound to
+// its stored layout.
+TEST_F(Programme, OrientationsEtVoeuxGardesApresRedemarrage) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    test::AjouterClasseEtEleve(*AServie.GetBaseXiVlt());
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    const Cardinal Orientation = X.Table<TXiOrientation>()->Creer({0, u"2nde professionnelle", CycleCourt});
+    ASSERT_NE(Orientation, 0u);
+    TypeSpecialite S;
+    X.Table<TXiSpecialite>()->InitialiserContenu(S);
+    S.Libelle = u"Métiers de la relation client";
+    S.NumeroOrientation = Orientation;
+    S.CodeSpecialite = u"MRC";
+    const Cardinal Specialite = X.Table<TXiSpecialite>()->Creer(S);
+    ASSERT_NE(Specialite, 0u);
+    const Cardinal Option = X.Table<TXiOption>()->Creer({0, u"Accueil", u"Vente", u""});
+    const Cardinal Offre = X.Table<TXiRelationSpecialiteOption>()->Creer({0, Specialite, Option});
+    const Cardinal Etablissement = X.Table<TXiEtablissement>()->ListeNumerosParIdent().front();
+    ASSERT_NE(X.Table<TXiRelationOptionEtablissement>()->Creer({0, Offre, Etablissement}), 0u);
+    ASSERT_NE(X.Table<TXiRelationOrientationEtablissement>()->Creer({0, Orientation, Etablissement}), 0u);
+    const Cardinal Sixieme = X.Table<TXiNiveau>()->ChercherParLibelle(u"Sixième");
+    ASSERT_NE(X.Table<TXiRelationOrientationNiveau>()->Creer({0, Sixieme, Orientation, 0}), 0u);
+    TypeZone Z;
+    X.Table<TXiZone>()->InitialiserContenu(Z);
+    Z.Libelle = u"Bassin nord";
+    TypeOrientationEleve V;
+    X.Table<TXiOrientationEleve>()->InitialiserContenu(V);
+    V.NumeroEleve = test::TableEleves(X)->ListeNumerosParIdent().front();
+    V.GenreOrientation = CO_DemandeFamilleT2;
+    V.Ordre = 1;
+    V.NumeroOrientation = Orientation;
+    V.NumeroSpecialite = Specialite;
+    V.NumeroOption = Option;
+    V.Commentaire = u"Premier vœu";
+    V.NumeroZone = X.Table<TXiZone>()->Creer(Z);
+    V.AvisConseil = AVO_Favorable;
+    ASSERT_NE(X.Table<TXiOrientationEleve>()->Creer(V), 0u);
+    TypeModeleOrientation M;
+    X.Table<TXiModeleOrientation>()->InitialiserContenu(M);
+    M.Libelle = u"Ma grille";
+    M.TabVisibleCol[ColStatOrientationClasseSexe] = false;
+    ASSERT_NE(X.Table<TXiModeleOrientation>()->Creer(M), 0u);
+  });
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const Cardinal Orientation = X.Table<TXiOrientation>()->GetNumeroParLibelle(u"2nde professionnelle");
+  ASSERT_NE(Orientation, 0u);
+  EXPECT_EQ(X.Table<TXiOrientation>()->Lire(Orientation).Cycle, CycleCourt);
+  const Cardinal Specialite =
+      X.Table<TXiSpecialite>()->GetNumeroParOrientationEtLibelle(Orientation, u"Métiers de la relation client");
+  ASSERT_NE(Specialite, 0u);
+  EXPECT_EQ(X.Table<TXiSpecialite>()->Lire(Specialite).CodeSpecialite, u"MRC");
+  const Cardinal Option = X.Table<TXiOption>()->GetNumeroParOptions(u"Accueil", u"Vente", u"");
+  const Cardinal Offre = X.Table<TXiRelationSpecialiteOption>()->GetNumeroRelation(Specialite, Option);
+  ASSERT_NE(Offre, 0u);
+  EXPECT_EQ(X.Table<TXiRelationOptionEtablissement>()->OffresDeRelation(Offre).size(), 1u);
+  EXPECT_EQ(X.Table<TXiRelationOrientationEtablissement>()->NumerosRelationsDOrientation(Orientation).size(), 1u);
+  const auto Niveaux = X.Table<TXiRelationOrientationNiveau>()->GetListeNumerosParOrientation(Orientation);
+  ASSERT_EQ(Niveaux.size(), 1u);
+  EXPECT_EQ(X.Table<TXiRelationOrientationNiveau>()->Lire(Niveaux[0]).NumeroNiveau,
+            X.Table<TXiNiveau>()->ChercherParLibelle(u"Sixième"));
+  auto& Voeux = *X.Table<TXiOrientationEleve>();
+  ASSERT_EQ(Voeux.NombreArticles(), 1);
+  const TypeOrientationEleve V = Voeux.Lire(Voeux.ListeNumerosParIdent().front());
+  EXPECT_EQ(V.GenreOrientation, CO_DemandeFamilleT2);
+  EXPECT_EQ(V.NumeroSpecialite, Specialite);
+  EXPECT_EQ(V.Commentaire, u"Premier vœu");
+  EXPECT_EQ(X.Table<TXiZone>()->Lire(V.NumeroZone).Libelle, u"Bassin nord");
+  EXPECT_EQ(V.AvisConseil, AVO_Favorable);
+  EXPECT_EQ(X.Table<TXiAvisOrientation>()->NombreArticles(), 6);
+  EXPECT_EQ(X.Table<TXiAvisChefDEtablissement>()->NombreArticles(), 5);
+  auto& Modeles = *X.Table<TXiModeleOrientation>();
+  EXPECT_EQ(Modeles.NombreArticles(), 4);
+  TypeModeleOrientation Cle{};
+  Cle.Libelle = u"Ma grille";
+  const Cardinal Mien = Modeles.NumeroDeCle(Modeles.FIndexLibelle, Cle);
+  ASSERT_NE(Mien, 0u);
+  EXPECT_FALSE(Modeles.Lire(Mien).TabVisibleCol[ColStatOrientationClasseSexe]);
+  EXPECT_NE(Modeles.NumeroDOrigine(OCMO_Pre_CSP), 0u);
+  test::VerifierTablesStockees<TXiOrientation, TXiSpecialite, TXiRelationSpecialiteOption, TXiRelationOrientationNiveau,
+                               TXiRelationOrientationEtablissement, TXiRelationSpecialiteEtablissement,
+                               TXiRelationOptionEtablissement, TXiOrientationEleve, TXiCommentaireOrientation,
+                               TXiAvisOrientation, TXiAvisChefDEtablissement, TXiModeleOrientation>(*Servie);
+  Servie->Decharger();
+}
+
 // A base made by the administration command, given a sent letter, a sent SMS and a contact
 // medium by their tables' checked creation (no service creates them over the network yet), holds
 // them once the program has served it, been stopped, started and stopped again, beside the twelve
@@ -2833,52 +2924,6 @@ TEST_F(Programme, PunitionsSanctionsEtDossiersGardesApresRedemarrage) {
     auto& Elements = *X.Table<TXiElementDossier>();
     ASSERT_NE(Elements.Creer({0, Dossier, GE_Punition, Punition, true}), 0u);
     ASSERT_NE(Elements.Creer({0, Dossier, GE_Sanction, Sanction, false}), 0u);
-// A base made by the administration command, given through the tables' checked creations an
-// orientation with a speciality offered with an option by an establishment, the orientation's link
-// to a level (without nature: the natures have no stored layout yet), a student's wish with its
-// comment and zone, and a grid model of the school's own, holds them after the program has served
-// it twice, beside its built-in opinions and models once each; every table of theirs is bound to
-// its stored layout.
-TEST_F(Programme, OrientationsEtVoeuxGardesApresRedemarrage) {
-  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
-    test::AjouterClasseEtEleve(*AServie.GetBaseXiVlt());
-    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
-    const Cardinal Orientation = X.Table<TXiOrientation>()->Creer({0, u"2nde professionnelle", CycleCourt});
-    ASSERT_NE(Orientation, 0u);
-    TypeSpecialite S;
-    X.Table<TXiSpecialite>()->InitialiserContenu(S);
-    S.Libelle = u"Métiers de la relation client";
-    S.NumeroOrientation = Orientation;
-    S.CodeSpecialite = u"MRC";
-    const Cardinal Specialite = X.Table<TXiSpecialite>()->Creer(S);
-    ASSERT_NE(Specialite, 0u);
-    const Cardinal Option = X.Table<TXiOption>()->Creer({0, u"Accueil", u"Vente", u""});
-    const Cardinal Offre = X.Table<TXiRelationSpecialiteOption>()->Creer({0, Specialite, Option});
-    const Cardinal Etablissement = X.Table<TXiEtablissement>()->ListeNumerosParIdent().front();
-    ASSERT_NE(X.Table<TXiRelationOptionEtablissement>()->Creer({0, Offre, Etablissement}), 0u);
-    ASSERT_NE(X.Table<TXiRelationOrientationEtablissement>()->Creer({0, Orientation, Etablissement}), 0u);
-    const Cardinal Sixieme = X.Table<TXiNiveau>()->ChercherParLibelle(u"Sixième");
-    ASSERT_NE(X.Table<TXiRelationOrientationNiveau>()->Creer({0, Sixieme, Orientation, 0}), 0u);
-    TypeZone Z;
-    X.Table<TXiZone>()->InitialiserContenu(Z);
-    Z.Libelle = u"Bassin nord";
-    TypeOrientationEleve V;
-    X.Table<TXiOrientationEleve>()->InitialiserContenu(V);
-    V.NumeroEleve = test::TableEleves(X)->ListeNumerosParIdent().front();
-    V.GenreOrientation = CO_DemandeFamilleT2;
-    V.Ordre = 1;
-    V.NumeroOrientation = Orientation;
-    V.NumeroSpecialite = Specialite;
-    V.NumeroOption = Option;
-    V.Commentaire = u"Premier vœu";
-    V.NumeroZone = X.Table<TXiZone>()->Creer(Z);
-    V.AvisConseil = AVO_Favorable;
-    ASSERT_NE(X.Table<TXiOrientationEleve>()->Creer(V), 0u);
-    TypeModeleOrientation M;
-    X.Table<TXiModeleOrientation>()->InitialiserContenu(M);
-    M.Libelle = u"Ma grille";
-    M.TabVisibleCol[ColStatOrientationClasseSexe] = false;
-    ASSERT_NE(X.Table<TXiModeleOrientation>()->Creer(M), 0u);
   });
   test::TEnvironnementBasesServeur Environnement;
   TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
@@ -2928,44 +2973,6 @@ TEST_F(Programme, OrientationsEtVoeuxGardesApresRedemarrage) {
   test::VerifierTablesStockees<TXiPunition, TXiProgrammationPunition, TXiReportPunition, TXiSanction,
                                TXiNaturePunition, TXiNatureSanction, TXiDossier, TXiElementDossier,
                                TXiActeurDossier, TXiLieuDossier, TXiObjetDossier>(*Servie);
-  const Cardinal Orientation = X.Table<TXiOrientation>()->GetNumeroParLibelle(u"2nde professionnelle");
-  ASSERT_NE(Orientation, 0u);
-  EXPECT_EQ(X.Table<TXiOrientation>()->Lire(Orientation).Cycle, CycleCourt);
-  const Cardinal Specialite =
-      X.Table<TXiSpecialite>()->GetNumeroParOrientationEtLibelle(Orientation, u"Métiers de la relation client");
-  ASSERT_NE(Specialite, 0u);
-  EXPECT_EQ(X.Table<TXiSpecialite>()->Lire(Specialite).CodeSpecialite, u"MRC");
-  const Cardinal Option = X.Table<TXiOption>()->GetNumeroParOptions(u"Accueil", u"Vente", u"");
-  const Cardinal Offre = X.Table<TXiRelationSpecialiteOption>()->GetNumeroRelation(Specialite, Option);
-  ASSERT_NE(Offre, 0u);
-  EXPECT_EQ(X.Table<TXiRelationOptionEtablissement>()->OffresDeRelation(Offre).size(), 1u);
-  EXPECT_EQ(X.Table<TXiRelationOrientationEtablissement>()->NumerosRelationsDOrientation(Orientation).size(), 1u);
-  const auto Niveaux = X.Table<TXiRelationOrientationNiveau>()->GetListeNumerosParOrientation(Orientation);
-  ASSERT_EQ(Niveaux.size(), 1u);
-  EXPECT_EQ(X.Table<TXiRelationOrientationNiveau>()->Lire(Niveaux[0]).NumeroNiveau,
-            X.Table<TXiNiveau>()->ChercherParLibelle(u"Sixième"));
-  auto& Voeux = *X.Table<TXiOrientationEleve>();
-  ASSERT_EQ(Voeux.NombreArticles(), 1);
-  const TypeOrientationEleve V = Voeux.Lire(Voeux.ListeNumerosParIdent().front());
-  EXPECT_EQ(V.GenreOrientation, CO_DemandeFamilleT2);
-  EXPECT_EQ(V.NumeroSpecialite, Specialite);
-  EXPECT_EQ(V.Commentaire, u"Premier vœu");
-  EXPECT_EQ(X.Table<TXiZone>()->Lire(V.NumeroZone).Libelle, u"Bassin nord");
-  EXPECT_EQ(V.AvisConseil, AVO_Favorable);
-  EXPECT_EQ(X.Table<TXiAvisOrientation>()->NombreArticles(), 6);
-  EXPECT_EQ(X.Table<TXiAvisChefDEtablissement>()->NombreArticles(), 5);
-  auto& Modeles = *X.Table<TXiModeleOrientation>();
-  EXPECT_EQ(Modeles.NombreArticles(), 4);
-  TypeModeleOrientation Cle{};
-  Cle.Libelle = u"Ma grille";
-  const Cardinal Mien = Modeles.NumeroDeCle(Modeles.FIndexLibelle, Cle);
-  ASSERT_NE(Mien, 0u);
-  EXPECT_FALSE(Modeles.Lire(Mien).TabVisibleCol[ColStatOrientationClasseSexe]);
-  EXPECT_NE(Modeles.NumeroDOrigine(OCMO_Pre_CSP), 0u);
-  test::VerifierTablesStockees<TXiOrientation, TXiSpecialite, TXiRelationSpecialiteOption, TXiRelationOrientationNiveau,
-                               TXiRelationOrientationEtablissement, TXiRelationSpecialiteEtablissement,
-                               TXiRelationOptionEtablissement, TXiOrientationEleve, TXiCommentaireOrientation,
-                               TXiAvisOrientation, TXiAvisChefDEtablissement, TXiModeleOrientation>(*Servie);
   Servie->Decharger();
 }
 
