@@ -224,6 +224,19 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   Cardinal CreerPartieDeClasse(TBaseXi* ABase, const String& ANom, Cardinal ANumeroClasse, Cardinal ANumeroPartition,
                                bool AOptionsCreerRelations) override;
 
+  // diplomas, natures, sectors, councils (ServicesConversionNetDiplomes.cpp): no service of theirs
+  // is built yet: the tables' checked operations (an exam's paper of a meta-subject it already
+  // has changes that link).
+  Cardinal CreerNature(TBaseXi* ABase, const String& ALibelle) override;
+  Cardinal CreerSecteurDActivite(TBaseXi* ABase, const String& ALibelle) override;
+  Cardinal AjouterMetaMatiereALExamenScolaire(TBaseXi* ABase, Cardinal ANumeroMetaMatiere, Cardinal ANumeroExamenScolaire,
+                                              Cardinal AOrdre, const String& ACodeEpreuve, Word ACoefficient,
+                                              bool ANonCalculee, bool AFacultatif) override;
+  Cardinal CreerInfosBrevetEleve(TBaseXi* ABase, Cardinal ANumeroEleve, Cardinal ANumeroPalier,
+                                 Cardinal ANumeroRelationElevePilier) override;
+  void ModifierAvisChefDEtablissement(TBaseXi* ABase, Cardinal ANumeroInfosBrevetEleve,
+                                      Cardinal ANumeroAvisChefDEtablissement) override;
+
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.
   IServicesConversionNet& Autres(const char16_t* AService) const;

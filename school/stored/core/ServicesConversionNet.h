@@ -401,6 +401,26 @@ struct IServicesConversionNet : virtual IInterface {
   // Without the services layer, "Service non recensé".
   virtual bool SupprimerReferentielApresChargement(TBaseXi* ABase, const String& ANomStocke, Cardinal ANumero,
                                                    const String& ARaison);
+  // diplomas, natures, sectors, councils
+  // The built-in orientation natures and the example sectors (their managers): IServiceNature.Creer
+  // and IServiceSecteurDActivite.Creer (label). The built-in exams' papers (their manager):
+  // IServiceRelationExamenScolaireMetaMatiere.AjouterMetaMatiereALExamenScolaire (meta-subject,
+  // exam, order, code, coefficient, not computed, optional), the exam's link of that meta-subject
+  // changed when it has one. The diploma records of an older base: IServiceInfosBrevetEleve.Creer
+  // (student, stage, student-pillar result, 0 allowed) and .ModifierAvisChefDEtablissement (record,
+  // head teacher's opinion, 0 allowed). Until those services are built, the tables' checked
+  // operations. Without the services layer, "Service non recensé".
+  virtual Cardinal CreerNature(TBaseXi* ABase, const String& ALibelle);
+  virtual Cardinal CreerSecteurDActivite(TBaseXi* ABase, const String& ALibelle);
+  virtual Cardinal AjouterMetaMatiereALExamenScolaire(TBaseXi* ABase, Cardinal ANumeroMetaMatiere,
+                                                      Cardinal ANumeroExamenScolaire, Cardinal AOrdre,
+                                                      const String& ACodeEpreuve, Word ACoefficient, bool ANonCalculee,
+                                                      bool AFacultatif);
+  virtual Cardinal CreerInfosBrevetEleve(TBaseXi* ABase, Cardinal ANumeroEleve, Cardinal ANumeroPalier,
+                                         Cardinal ANumeroRelationElevePilier);
+  virtual void ModifierAvisChefDEtablissement(TBaseXi* ABase, Cardinal ANumeroInfosBrevetEleve,
+                                              Cardinal ANumeroAvisChefDEtablissement);
+
 };
 
 // The published services; nil when none is published.
