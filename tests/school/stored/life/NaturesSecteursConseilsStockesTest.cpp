@@ -306,8 +306,8 @@ TEST_F(NaturesSecteursConseilsStockes, LesAnciensConseilsDuProduitDEmploiDuTemps
 
 // Hostile bytes of the current layouts: a summons of an unknown genre summons nobody, without
 // error, its genre written back as read (the person it named, unknown, as 0); a participant of an unknown genre is an error of its
-// record, kept as a teacher's with no participant; an origin byte beyond its enumeration is an
-// error of the nature, kept as the users'.
+// record, kept as a teacher's with no participant; an origin, priority or position byte beyond its
+// enumeration is an error of its record, kept with the first value.
 TEST_F(NaturesSecteursConseilsStockes, UnOctetHorsTypeNeFaitPerdreAucunArticle) {
   RecenserReferences();
   TBaseDorEssai Base;
@@ -337,6 +337,18 @@ TEST_F(NaturesSecteursConseilsStockes, UnOctetHorsTypeNeFaitPerdreAucunArticle) 
   EXPECT_TRUE(Erreur);
   EXPECT_EQ(LuParIdent<TXiNature>(Base, 10).OrigineCreation, OCNO_Utilisateur);
   EXPECT_EQ(LuParIdent<TXiNature>(Base, 10).Libelle, u"Autre");
+
+  // A priority or a position beyond its enumeration: an error, the first value, the article kept.
+  Erreur.Vider();
+  LireArticles(StockeeDe(Base, u"COURSGENANTSESSION"), TOctetsBloc().C(CanariArticle).C(17).C(12).C(2).Octet(7).Octets(),
+               1, Erreur);
+  EXPECT_TRUE(Erreur);
+  EXPECT_EQ(LuParIdent<TXiCoursGenantSession>(Base, 17).Priorite, pcgObligatoire);
+  Erreur.Vider();
+  LireArticles(StockeeDe(Base, u"HORAIRESESSION"),
+               TOctetsBloc().C(CanariArticle).C(18).C(12).C(1).Octet(2).D(0.5).B(true).B(true).Octets(), 1, Erreur);
+  EXPECT_TRUE(Erreur);
+  EXPECT_EQ(LuParIdent<TXiHoraireSession>(Base, 18).PositionPlage, H_Debut);
 }
 
 // A new base gets the five natures and the five sectors; a second pass creates nothing, nor does
