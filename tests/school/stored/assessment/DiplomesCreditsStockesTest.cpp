@@ -237,9 +237,10 @@ TEST_F(DiplomesCreditsStockes, UnIdentDonneDeuxFoisGardeLeDernierAvis) {
             NumeroDeIdentEssai<TXiAvisChefDEtablissement>(Base, 60));
 }
 
-// A record whose student went to the history students is dropped without a word; one whose
-// student is found nowhere is kept with student 0 and its error; a base without the history's
-// converter (every base below 21 not of this product below 20) keeps it likewise.
+// A record whose student went to the history students is dropped without a word; those whose
+// student is found nowhere are kept with student 0 and their errors, however many at one stage; a
+// base without the history's converter (every base below 21 not of this product below 20) keeps
+// them likewise.
 TEST_F(DiplomesCreditsStockes, UneInfoBrevetSansEleveEstGardeeAvecSonErreur) {
   RecenserReferences();
   for (const bool Historique : {true, false}) {
@@ -260,10 +261,15 @@ TEST_F(DiplomesCreditsStockes, UneInfoBrevetSansEleveEstGardeeAvecSonErreur) {
       EXPECT_EQ(NumeroDeIdentEssai<TXiInfosBrevetEleve>(Base, 1), 0u);
       EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesDe(Erreur));
     }
-    LireArticles(StockeeDe(Base, u"INFOSBREVETELEVE"), Record(2, 71), 1, Erreur);
-    EXPECT_TRUE(Erreur) << "the missing student's error kept";
-    EXPECT_NE(NumeroDeIdentEssai<TXiInfosBrevetEleve>(Base, 2), 0u);
-    EXPECT_EQ(LuParIdent<TXiInfosBrevetEleve>(Base, 2).NumeroEleve, 0u);
+    // Two of them at the one stage: both kept.
+    TOctetsBloc Deux;
+    Deux.Brut(Record(2, 71)).Brut(Record(3, 72));
+    LireArticles(StockeeDe(Base, u"INFOSBREVETELEVE"), Deux.Octets(), 2, Erreur);
+    EXPECT_TRUE(Erreur) << "the missing students' errors kept";
+    for (const Cardinal Ident : {2u, 3u}) {
+      EXPECT_NE(NumeroDeIdentEssai<TXiInfosBrevetEleve>(Base, Ident), 0u) << Ident;
+      EXPECT_EQ(LuParIdent<TXiInfosBrevetEleve>(Base, Ident).NumeroEleve, 0u);
+    }
   }
 }
 

@@ -268,14 +268,13 @@ TEST_F(NaturesSecteursConseilsStockes, LesAnciensConseilsDuProduitDEmploiDuTemps
     EXPECT_EQ(LuParIdent<TXiCoursGenantSession>(Base, 18).Priorite, pcgNonObligatoire);
 
     LireSansErreur(Base, u"CONSEILDECLASSE", TOctetsBloc().C(13).C(12).C(2).D(0).C(0).Octets());
-    LireSansErreur(Base, u"CONSEILDECLASSE", TOctetsBloc().C(19).C(12).C(8).D(0).C(0).Octets());
-    // Old genre, ident, council: the genre read and the person (each "other staff" of nobody on
-    // a council of its own: the summonses' key holds the person).
+    // Old genre, ident, council: the genre read and the person (two "other staff" of nobody on
+    // one council both kept).
     const std::tuple<Cardinal, Byte, Cardinal, Cardinal, TypeGenreConvocationConseil, Cardinal> Convocations[] = {
         {40, 2, 4, 13, GCC_Eleve, NumeroDeIdentEssai<TXiEleve>(Base, 4)},
         {41, 3, 5, 13, GCC_Responsable, NumeroDeIdentEssai<TXiResponsable>(Base, 5)},
         {42, 0, 70, 13, GCC_AutrePersonnel, AvecConvertisseurs ? Personnel : 0},
-        {43, 9, 72, 19, GCC_AutrePersonnel, 0}};
+        {43, 9, 72, 13, GCC_AutrePersonnel, 0}};
     for (const auto& [Ident, Genre, Convoque, Conseil, GenreLu, Numero] : Convocations) {
       LireSansErreur(Base, u"CONVOCATIONCONSEIL",
                      TOctetsBloc().C(Ident).C(Conseil).Octet(Genre).C(Convoque).B(false).Octets());
