@@ -1215,12 +1215,15 @@ void IndexerDiplomesConseils(TSchemaSqlite& ASchema, TBaseBanc& ABase) {
   const auto Index = [&](const TTableSqlite& ATable, const TXi_& AXi, const std::map<String, std::string>& AFiltres) {
     for (std::string& I : ATable.Index(AXi, AFiltres)) ASchema.Index.push_back(std::move(I));
   };
-  Index(ASchema.InfosBrevet, *ABase.FXi->Table<TXiInfosBrevetEleve>(), {});
+  // One record a student and stage, one summons a person, genre and council: the records of nobody
+  // left out.
+  Index(ASchema.InfosBrevet, *ABase.FXi->Table<TXiInfosBrevetEleve>(), {{u"NumeroEleve", "\"NumeroEleve\" <> 0"}});
   Index(ASchema.Credits, *ABase.FXi->Table<TXiECTSEleve>(), {});
   Index(ASchema.SessionsConseil, *ABase.FXi->Table<TXiSessionConseil>(), {});
   Index(ASchema.Conseils, *ABase.FXi->Table<TXiConseilDeClasse>(), {});
   // One president a council.
-  Index(ASchema.Convocations, *ABase.FXi->Table<TXiConvocationConseil>(), {{u"NumeroConseil", "\"GenreConvoque\" = 0"}});
+  Index(ASchema.Convocations, *ABase.FXi->Table<TXiConvocationConseil>(),
+        {{u"NumeroConseil", "\"GenreConvoque\" = 0"}, {u"GenreConvoque", "\"NumeroConvoque\" <> 0"}});
   Index(ASchema.CoursGenants, *ABase.FXi->Table<TXiCoursGenantSession>(), {});
 }
 
