@@ -126,6 +126,17 @@
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"
+// diplomas, credits and councils
+#include "school/tables/assessment/TableDor_ConseilDeClasse.h"
+#include "school/tables/assessment/TableDor_ConvocationConseil.h"
+#include "school/tables/assessment/TableDor_CoursGenantSession.h"
+#include "school/tables/assessment/TableDor_ECTSEleve.h"
+#include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
+#include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
+#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/assessment/TableDor_SessionConseil.h"
+#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/core/TableDor_Professeur.h"
 #include "store/InitialisationStore.h"
 #include "store/TacheCompactage.h"
 #include "tables/ChampsRTTI.h"
@@ -206,6 +217,30 @@ class TNetBaseVltBancChrono : public TNetBaseVltBanc {
 TNetXi* InstancierRegimesBanc(TNetBaseDor* ANetBase) {
   return ANetBase->DeclarerTableNetMonoFichier(&FabriqueNetXi<TNetXiDorType<TypeRegimeSortie>>,
                                                TXiRegimeSortie::Classe(), {}, u"REGIMESORTIE");
+}
+
+// The diplomas, credits and councils: a diploma record per student at the stage; two credits per
+// student on the period links of 40 services (a teacher each); two council sessions of 40 councils,
+// each council with 30 students summoned, and 1,500 courses hindering each session. The courses,
+// the teacher, the services and their period links are stored as they are held.
+constexpr int KServicesCredits = 40;
+constexpr int KCreditsParEleve = 2;
+constexpr int KSessionsConseil = 2;
+constexpr int KConseilsParSession = 40;
+constexpr int KConvocationsParConseil = 30;
+constexpr int KCoursGenantsParSession = 1500;
+template <class T, class TTable>
+TNetXi* InstancierBrutBanc(TNetBaseDor* ANetBase, const char16_t* ANom) {
+  return ANetBase->DeclarerTableNetMonoFichier(&FabriqueNetXi<TNetXiDorType<T>>, TTable::Classe(), {}, ANom);
+}
+TNetXi* InstancierCoursBanc(TNetBaseDor* B) { return InstancierBrutBanc<TypeCours, TXiCours>(B, u"COURS"); }
+TNetXi* InstancierProfesseursBanc(TNetBaseDor* B) {
+  return InstancierBrutBanc<TypeProfesseur, TXiProfesseur>(B, u"PROFESSEUR");
+}
+TNetXi* InstancierServicesBanc(TNetBaseDor* B) { return InstancierBrutBanc<TypeService, TXiService>(B, u"SERVICE"); }
+TNetXi* InstancierLiensServicesBanc(TNetBaseDor* B) {
+  return InstancierBrutBanc<TypeRelationPeriodeNotationService, TXiRelationPeriodeNotationService>(
+      B, u"RELATIONPERIODENOTATIONSERVICE");
 }
 
 using TBaseBanc = TBaseBancVlt<TNetBaseVltBancChrono>;
@@ -541,6 +576,100 @@ void RemplirOrientation(TBaseXiVlt& ABase, const std::vector<Cardinal>& AEleves,
     }
   for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{Orientations, Specialites, Options,
                                                                         SpecialitesOptions, NiveauxOrientations, Voeux})
+// The diplomas, credits and councils of the students ANumerosEleves, at stage APalier, over the
+// grading periods APeriodes.
+void RemplirDiplomesConseils(TBaseXiVlt& ABase, const std::vector<Cardinal>& AEleves, Cardinal APalier,
+                             const std::vector<Cardinal>& APeriodes) {
+  auto* Infos = ABase.Table<TXiInfosBrevetEleve>();
+  for (size_t I = 0; I < AEleves.size(); ++I) {
+    TypeInfosBrevetEleve B;
+    Infos->InitialiserContenu(B);
+    B.Ident = static_cast<Cardinal>(I + 1);
+    B.NumeroEleve = AEleves[I];
+    B.NumeroPalier = APalier;
+    B.EvaluationA2LangueRegionale = static_cast<Cardinal>(I % 4);
+    B.DateAttestationSocle = EncodeDate(2027, 6, 20);
+    Infos->CreerArticleSansControle(B);
+  }
+  auto* Professeurs = ABase.Table<TXiProfesseur>();
+  auto* Services = ABase.Table<TXiService>();
+  auto* Liens = ABase.Table<TXiRelationPeriodeNotationService>();
+  std::vector<Cardinal> NumerosLiens;
+  for (int S = 0; S < KServicesCredits; ++S) {
+    TypeProfesseur P;
+    Professeurs->InitialiserContenu(P);
+    P.Ident = static_cast<Cardinal>(S + 1);
+    P.Nom = u"Professeur " + IntToStr(S + 1);
+    TypeService Service;
+    Services->InitialiserContenu(Service);
+    Service.Ident = static_cast<Cardinal>(S + 1);
+    Service.NumeroProfesseur = Professeurs->CreerArticleSansControle(P);
+    const Cardinal NumeroService = Services->CreerArticleSansControle(Service);
+    for (const Cardinal Periode : APeriodes) {
+      TypeRelationPeriodeNotationService L;
+      Liens->InitialiserContenu(L);
+      L.Ident = static_cast<Cardinal>(NumerosLiens.size() + 1);
+      L.NumeroService = NumeroService;
+      L.NumeroPeriodeNotation = Periode;
+      L.NombreECTS = 3;
+      NumerosLiens.push_back(Liens->CreerArticleSansControle(L));
+    }
+  }
+  auto* Credits = ABase.Table<TXiECTSEleve>();
+  Cardinal Ident = 0;
+  for (size_t I = 0; I < AEleves.size(); ++I)
+    for (size_t K = 0; K < static_cast<size_t>(KCreditsParEleve); ++K)
+      Credits->CreerArticleSansControle(
+          {++Ident, AEleves[I], NumerosLiens[(I * KCreditsParEleve + K) % NumerosLiens.size()], static_cast<Integer>(K + 1)});
+  auto* Cours = ABase.Table<TXiCours>();
+  const auto CreerCours = [&](Cardinal AIdent) {
+    TypeCours C;
+    Cours->InitialiserContenu(C);
+    C.Ident = AIdent;
+    C.Place = AIdent % 40;
+    C.Duree = 2;
+    return Cours->CreerArticleSansControle(C);
+  };
+  std::vector<Cardinal> Genants;
+  for (Cardinal C = 0; C < static_cast<Cardinal>(KCoursGenantsParSession); ++C) Genants.push_back(CreerCours(C + 1));
+  auto* Sessions = ABase.Table<TXiSessionConseil>();
+  auto* Conseils = ABase.Table<TXiConseilDeClasse>();
+  auto* Convocations = ABase.Table<TXiConvocationConseil>();
+  auto* CoursGenants = ABase.Table<TXiCoursGenantSession>();
+  Cardinal IdentConseil = 0, IdentConvocation = 0, IdentGenant = 0;
+  for (int S = 0; S < KSessionsConseil; ++S) {
+    TypeSessionConseil Se;
+    Sessions->InitialiserContenu(Se);
+    Se.Ident = static_cast<Cardinal>(S + 1);
+    Se.Libelle = u"Conseils du trimestre " + IntToStr(S + 1);
+    Se.DateDebut = EncodeDate(2026, 12, 7) + 90.0 * S;
+    Se.DateFin = Se.DateDebut + 4;
+    Se.PlacesParSequence = 2;
+    Se.DureeParJour = 600;
+    Se.JoursDansSession = 5;
+    Se.NumeroPeriodeNotation = APeriodes[static_cast<size_t>(S)];
+    Se.NbMaxConseils = KConseilsParSession;
+    const Cardinal Session = Sessions->CreerArticleSansControle(Se);
+    for (int C = 0; C < KConseilsParSession; ++C) {
+      TypeConseilDeClasse Co;
+      Conseils->InitialiserContenu(Co);
+      Co.Ident = ++IdentConseil;
+      Co.NumeroSession = Session;
+      Co.NumeroCours = CreerCours(10000 + Co.Ident);
+      Co.ClotureNotes = Se.DateDebut - 2;
+      Co.CouleurConseil = 0x00C0FF;
+      const Cardinal Conseil = Conseils->CreerArticleSansControle(Co);
+      for (size_t V = 0; V < static_cast<size_t>(KConvocationsParConseil); ++V)
+        Convocations->CreerArticleSansControle(
+            {++IdentConvocation, Conseil, GCC_Eleve,
+             AEleves[(static_cast<size_t>(C) * KConvocationsParConseil + V) % AEleves.size()], V == 0});
+    }
+    for (size_t G = 0; G < Genants.size(); ++G)
+      CoursGenants->CreerArticleSansControle(
+          {++IdentGenant, Session, Genants[G], static_cast<TypePrioriteCoursGenant>(G % 3)});
+  }
+  for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{Infos, Professeurs, Services, Liens, Credits, Cours,
+                                                                        Sessions, Conseils, Convocations, CoursGenants})
     T->SetCompteurIdent(T->IdentDeNumero(T->ListeNumerosParIdent().back()));
 }
 
@@ -988,6 +1117,7 @@ void Remplir(TBaseXiVlt& ABase, const TLignes& ALignes) {
   RemplirVieScolaire(ABase, NumerosEleves);
   RemplirDiscipline(ABase, NumerosEleves);
   RemplirOrientation(ABase, NumerosEleves, NumerosNiveaux);  // orientation
+  RemplirDiplomesConseils(ABase, NumerosEleves, NumeroPalier, NumerosPeriodes);
   for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{
            Authentifiants, Regimes, Coordonnees, Eleves, ABase.Table<TXiEtablissement>(), ABase.Table<TXiEntete>(),
            ABase.Table<TXiEtablissementBase>(), ElevesGEP, Historiques, TableCivilites, Maquettes, Contraintes, Classes,
@@ -1048,6 +1178,19 @@ TBlocs Blocs(TNetBase& ANetBase) {
   X(Voeux, TypeOrientationEleve, TXiOrientationEleve, "orientationeleve")                           \
   X(AvisOrientation, TypeAvisOrientation, TXiAvisOrientation, "avisorientation")                    \
   X(AvisChef, TypeAvisChefDEtablissement, TXiAvisChefDEtablissement, "avischefdetablissement")
+// The diplomas', credits' and councils' tables.
+#define QV_TABLES_BANC_DIPLOMES_CONSEILS(X)                                                                    \
+  X(InfosBrevet, TypeInfosBrevetEleve, TXiInfosBrevetEleve, "infosbreveteleve")                               \
+  X(ProfesseursCredits, TypeProfesseur, TXiProfesseur, "professeur")                                          \
+  X(ServicesCredits, TypeService, TXiService, "service")                                                      \
+  X(LiensCredits, TypeRelationPeriodeNotationService, TXiRelationPeriodeNotationService,                     \
+    "relationperiodenotationservice")                                                                         \
+  X(Credits, TypeECTSEleve, TXiECTSEleve, "ectseleve")                                                        \
+  X(CoursConseils, TypeCours, TXiCours, "cours")                                                              \
+  X(SessionsConseil, TypeSessionConseil, TXiSessionConseil, "sessionconseil")                                 \
+  X(Conseils, TypeConseilDeClasse, TXiConseilDeClasse, "conseildeclasse")                                     \
+  X(Convocations, TypeConvocationConseil, TXiConvocationConseil, "convocationconseil")                        \
+  X(CoursGenants, TypeCoursGenantSession, TXiCoursGenantSession, "coursgenantsession")
 
 // The benchmark's tables, each once: X(member, record, table of the store, SQLite's name).
 #define QV_TABLES_BANC(X)                                                                      \
@@ -1090,7 +1233,8 @@ TBlocs Blocs(TNetBase& ANetBase) {
   X(ResultatsEvaluations, TypeRelationEvaluationEleve, TXiRelationEvaluationEleve, "relationevaluationeleve") \
   QV_TABLES_BANC_VIE_SCOLAIRE(X)                                                               \
   QV_TABLES_BANC_DISCIPLINE(X)                                                                 \
-  QV_TABLES_BANC_ORIENTATION(X)
+  QV_TABLES_BANC_ORIENTATION(X)                                                                \
+  QV_TABLES_BANC_DIPLOMES_CONSEILS(X)
 
 // The data of a base, as one side read it.
 struct TContenu {
@@ -1315,6 +1459,39 @@ void ImprimerDiscipline(const TSchemaSqlite& ASchema) {
               ASchema.DossiersEleves.NombreColonnes(), ASchema.ElementsDossier.NombreColonnes());
 }
 
+// The diplomas', credits' and councils' part of the data came through whole.
+bool DiplomesConseilsComplets(const TContenu& ADonnees) {
+  const size_t Conseils = static_cast<size_t>(KSessionsConseil * KConseilsParSession);
+  return ADonnees.InfosBrevet.size() == static_cast<size_t>(KEleves) &&
+         ADonnees.Credits.size() == static_cast<size_t>(KCreditsParEleve * KEleves) &&
+         ADonnees.SessionsConseil.size() == static_cast<size_t>(KSessionsConseil) && ADonnees.Conseils.size() == Conseils &&
+         ADonnees.Convocations.size() == Conseils * KConvocationsParConseil &&
+         ADonnees.CoursGenants.size() == static_cast<size_t>(KSessionsConseil * KCoursGenantsParSession);
+}
+
+// SQLite's indexes of the diplomas', credits' and councils' tables, as the store's.
+void IndexerDiplomesConseils(TSchemaSqlite& ASchema, TBaseBanc& ABase) {
+  const auto Index = [&](const TTableSqlite& ATable, const TXi_& AXi, const std::map<String, std::string>& AFiltres) {
+    for (std::string& I : ATable.Index(AXi, AFiltres)) ASchema.Index.push_back(std::move(I));
+  };
+  // One record a student and stage, one summons a person, genre and council: the records of nobody
+  // left out.
+  Index(ASchema.InfosBrevet, *ABase.FXi->Table<TXiInfosBrevetEleve>(), {{u"NumeroEleve", "\"NumeroEleve\" <> 0"}});
+  Index(ASchema.Credits, *ABase.FXi->Table<TXiECTSEleve>(), {});
+  Index(ASchema.SessionsConseil, *ABase.FXi->Table<TXiSessionConseil>(), {});
+  Index(ASchema.Conseils, *ABase.FXi->Table<TXiConseilDeClasse>(), {});
+  // One president a council.
+  Index(ASchema.Convocations, *ABase.FXi->Table<TXiConvocationConseil>(),
+        {{u"NumeroConseil", "\"GenreConvoque\" = 0"}, {u"GenreConvoque", "\"NumeroConvoque\" <> 0"}});
+  Index(ASchema.CoursGenants, *ABase.FXi->Table<TXiCoursGenantSession>(), {});
+}
+
+void ImprimerDiplomesConseils() {
+  std::printf("with 3,000 diploma records, 6,000 ECTS credits on 280 period links of 40 services, two council\n"
+              "sessions of 40 councils with 2,400 summonses and 3,000 hindering records over 1,580 courses\n"
+              "(the courses, 40 teachers, their services and period links stored as they are held)\n");
+}
+
 }  // namespace
 }  // namespace qv
 
@@ -1327,6 +1504,10 @@ int main(int argc, char** argv) {
   // the blocks the store reads back, written again, give the bytes it wrote.
   DefinirHorloge([] { return TDateTime(46266.5); });
   RecenserInstanciateurNet(u"REGIMESORTIE", &InstancierRegimesBanc);
+  for (const auto& [Nom, Instancier] : {std::pair{u"COURS", &InstancierCoursBanc}, std::pair{u"PROFESSEUR", &InstancierProfesseursBanc},
+                                         std::pair{u"SERVICE", &InstancierServicesBanc},
+                                         std::pair{u"RELATIONPERIODENOTATIONSERVICE", &InstancierLiensServicesBanc}})
+    RecenserInstanciateurNet(Nom, Instancier);
 
   const fs::path Racine = fs::temp_directory_path();
   std::string Modele = (Racine / "bench_base_ecole.XXXXXX").string();
@@ -1356,7 +1537,7 @@ int main(int argc, char** argv) {
         Donnees.ResultatsCompetences.size() != size_t(KCompetencesEvaluees * KElevesCompetences) ||
         Donnees.ResultatsSousItems.size() != size_t(KSousItemsParCompetence * KCompetencesEvaluees * KElevesCompetences) ||
         Donnees.ResultatsEvaluations.size() != size_t(KEvaluations * KElevesCompetences) ||
-        Donnees.NiveauxAcquisition.size() != 8 || !VieScolaireComplete(Donnees))
+        Donnees.NiveauxAcquisition.size() != 8 || !VieScolaireComplete(Donnees) || !DiplomesConseilsComplets(Donnees))
       Echec("création du modèle : données perdues");
     const auto Index = [&](const TTableSqlite& ATable, const TXi_& AXi, const std::map<String, std::string>& AFiltres) {
       for (std::string& I : ATable.Index(AXi, AFiltres)) Schema.Index.push_back(std::move(I));
@@ -1407,6 +1588,7 @@ int main(int argc, char** argv) {
     Index(Schema.ResultatsSousItems, *Base.FXi->Table<TXiRelationEleveSousItem>(), {});
     Index(Schema.ResultatsEvaluations, *Base.FXi->Table<TXiRelationEvaluationEleve>(), {});
     IndexerVieScolaire(Schema, Base);
+    IndexerDiplomesConseils(Schema, Base);
   }
   GDonnees = &Donnees;
 
@@ -1459,6 +1641,7 @@ int main(int argc, char** argv) {
               Schema.ResultatsEvaluations.NombreColonnes(), Schema.Index.size(), Donnees.Blocs.size());
   ImprimerVieScolaire(Schema);
   ImprimerDiscipline(Schema);
+  ImprimerDiplomesConseils();
   std::printf("store instantiators (InstancierNetDonnees): %.4f s in %d runs, %.5f s each\n", GTempsInstanciation,
               GInstanciations, GInstanciations ? GTempsInstanciation / GInstanciations : 0.0);
   return 0;

@@ -848,9 +848,6 @@ Cardinal TServicesConversionNetServices::CreerRelationOrientationNiveau(TBaseXi*
                                                                         Cardinal ANumeroNiveau, Cardinal ANumeroNature) {
   return CreerRelationOrientationNiveauTable(ABase, ANumeroOrientation, ANumeroNiveau, ANumeroNature);
 }
-Cardinal TServicesConversionNetServices::CreerNature(TBaseXi* ABase, const String& ALibelle) {
-  return CreerNatureTable(ABase, ALibelle);
-}
 Cardinal TServicesConversionNetServices::CreerAvisOrientation(TBaseXi* ABase, const String& ALibelle) {
   return CreerAvisOrientationTable(ABase, ALibelle);
 }

@@ -246,11 +246,23 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   Cardinal CreerRelationSpecialiteOption(TBaseXi* ABase, Cardinal ANumeroOption, Cardinal ANumeroSpecialite) override;
   Cardinal CreerRelationOrientationNiveau(TBaseXi* ABase, Cardinal ANumeroOrientation, Cardinal ANumeroNiveau,
                                           Cardinal ANumeroNature) override;
-  Cardinal CreerNature(TBaseXi* ABase, const String& ALibelle) override;
   Cardinal CreerAvisOrientation(TBaseXi* ABase, const String& ALibelle) override;
   Cardinal CreerAvisChefDEtablissement(TBaseXi* ABase, const TypeAvisChefDEtablissement& AAvis) override;
   Cardinal CreerModeleOrientation(TBaseXi* ABase, const String& ALibelle) override;
   Cardinal CreerModeleOrientationSurModele(TBaseXi* ABase, const TypeModeleOrientation& AModele) override;
+
+  // diplomas, natures, sectors, councils (ServicesConversionNetDiplomes.cpp): no service of theirs
+  // is built yet: the tables' checked operations (an exam's paper of a meta-subject it already
+  // has changes that link).
+  Cardinal CreerNature(TBaseXi* ABase, const String& ALibelle) override;
+  Cardinal CreerSecteurDActivite(TBaseXi* ABase, const String& ALibelle) override;
+  Cardinal AjouterMetaMatiereALExamenScolaire(TBaseXi* ABase, Cardinal ANumeroMetaMatiere, Cardinal ANumeroExamenScolaire,
+                                              Cardinal AOrdre, const String& ACodeEpreuve, Word ACoefficient,
+                                              bool ANonCalculee, bool AFacultatif) override;
+  Cardinal CreerInfosBrevetEleve(TBaseXi* ABase, Cardinal ANumeroEleve, Cardinal ANumeroPalier,
+                                 Cardinal ANumeroRelationElevePilier) override;
+  void ModifierAvisChefDEtablissement(TBaseXi* ABase, Cardinal ANumeroInfosBrevetEleve,
+                                      Cardinal ANumeroAvisChefDEtablissement) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.

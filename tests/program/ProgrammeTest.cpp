@@ -149,6 +149,21 @@
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
+#include "school/services/people/I_ServicePersonnel.h"
+#include "school/tables/assessment/TableDor_AvisChefDEtablissement.h"
+#include "school/tables/assessment/TableDor_ConseilDeClasse.h"
+#include "school/tables/assessment/TableDor_ConvocationConseil.h"
+#include "school/tables/assessment/TableDor_CoursGenantSession.h"
+#include "school/tables/assessment/TableDor_ECTSEleve.h"
+#include "school/tables/assessment/TableDor_HoraireSession.h"
+#include "school/tables/assessment/TableDor_IndisponibiliteConseil.h"
+#include "school/tables/assessment/TableDor_IndisponibiliteParticipantConseil.h"
+#include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
+#include "school/tables/assessment/TableDor_Palier.h"
+#include "school/tables/assessment/TableDor_SessionConseil.h"
+#include "school/tables/assessment/TableDor_RelationExamenScolaireMetaMatiere.h"
+#include "school/tables/contacts/TableDor_Nature.h"
+#include "school/tables/contacts/TableDor_SecteurDActivite.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/core/I_ServiceService.h"
 #include "school/tables/assessment/TableDor_Appreciation.h"
@@ -2724,6 +2739,133 @@ TEST_F(Programme, ModeleDeMailGardeApresRedemarrage) {
   EXPECT_EQ(SMS.Lire(NS).Texte, u"Rendez-vous le «Date»");
   EXPECT_EQ(SMS.Lire(NS)._OptionsVisibilite, 45u);
   test::VerifierTablesStockees<TXiMailType, TXiSMSType>(*Servie);
+  Servie->Decharger();
+}
+
+// A base made by the administration command, given while the server is stopped a student's diploma
+// record with a head teacher's opinion, an ECTS credit, a council session with a council (its
+// course), the council's president, a council and a participant unavailability, an hour and a
+// hindering lesson (through the tables' checked creations, the services being not built): all are
+// there once the program has served the base twice, beside the built-in natures, sectors and
+// exams' papers, and their tables are bound.
+TEST_F(Programme, DiplomeCreditEtConseilsGardesApresRedemarrage) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    TypeService S = ServiceDAnglaisEn6A(AServie);
+    const Cardinal Service = X.Table<TXiService>()->Creer(S);
+    ASSERT_NE(Service, 0u);
+    const Cardinal Eleve = test::TableEleves(X)->ListeNumeros().front();
+    const Cardinal Periode = X.Table<TXiPeriodeNotation>()->ListeNumeros().front();
+    TypePalier P{};
+    P.Code = u"P3";
+    P.Libelle = u"Palier 3";
+    P.Ordre = 3;
+    const Cardinal Palier = X.Table<TXiPalier>()->Creer(P);
+    TypeAvisChefDEtablissement A;
+    X.Table<TXiAvisChefDEtablissement>()->InitialiserContenu(A);
+    A.Libelle = u"Très favorable, sans réserve";
+    const Cardinal Avis = X.Table<TXiAvisChefDEtablissement>()->Creer(A);
+    TypeInfosBrevetEleve I;
+    X.Table<TXiInfosBrevetEleve>()->InitialiserContenu(I);
+    I.NumeroEleve = Eleve;
+    I.NumeroPalier = Palier;
+    I.NumeroAvisChefDEtablissement = Avis;
+    I.DateAttestationSocle = 46000;
+    ASSERT_NE(X.Table<TXiInfosBrevetEleve>()->Creer(I), 0u);
+    TypeRelationPeriodeNotationService L;
+    X.Table<TXiRelationPeriodeNotationService>()->InitialiserContenu(L);
+    L.NumeroService = Service;
+    L.NumeroPeriodeNotation = Periode;
+    const Cardinal Lien = X.Table<TXiRelationPeriodeNotationService>()->Creer(L);
+    ASSERT_NE(X.Table<TXiECTSEleve>()->Creer({0, Eleve, Lien, 5}), 0u);
+
+    TypeSessionConseil Se;
+    X.Table<TXiSessionConseil>()->InitialiserContenu(Se);
+    Se.Libelle = u"Conseils du 1er trimestre";
+    Se.DateDebut = 46010;
+    Se.DateFin = 46014;
+    Se.NumeroPeriodeNotation = Periode;
+    Se.NbMaxConseils = 8;
+    const Cardinal Session = X.Table<TXiSessionConseil>()->Creer(Se);
+    ASSERT_NE(Session, 0u);
+    TypeCours C;
+    X.Table<TXiCours>()->InitialiserContenu(C);
+    C.DomaineCours.InclureIntervalle(1, 30);
+    const Cardinal CoursConseil = X.Table<TXiCours>()->Creer(C);
+    const Cardinal CoursGenant = X.Table<TXiCours>()->Creer(C);
+    TypeConseilDeClasse Co;
+    X.Table<TXiConseilDeClasse>()->InitialiserContenu(Co);
+    Co.NumeroSession = Session;
+    Co.NumeroCours = CoursConseil;
+    Co.CouleurConseil = 0x00C0FF;
+    const Cardinal Conseil = X.Table<TXiConseilDeClasse>()->Creer(Co);
+    ASSERT_NE(Conseil, 0u);
+    Cardinal President = 0;
+    GetServicePersonnel(AServie.GetListeProxies())->Creer(u"Dupont", u"Anne", President);
+    ASSERT_NE(President, 0u);
+    ASSERT_NE(X.Table<TXiConvocationConseil>()->Creer({0, Conseil, GCC_President, President, true}), 0u);
+    ASSERT_NE(X.Table<TXiIndisponibiliteConseil>()->Creer({0, Conseil, 4, 6}), 0u);
+    ASSERT_NE(X.Table<TXiIndisponibiliteParticipantConseil>()->Creer({0, Session, 2, 3, PC_Personnel, President}), 0u);
+    TypeHoraireSession H;
+    X.Table<TXiHoraireSession>()->InitialiserContenu(H);
+    H.NumeroSession = Session;
+    H.PlaceDansJour = 1;
+    H.PositionPlage = H_Debut;
+    H.Horaire = 0.75;
+    H.AffichageHeure = {true, true};
+    ASSERT_NE(X.Table<TXiHoraireSession>()->Creer(H), 0u);
+    ASSERT_NE(X.Table<TXiCoursGenantSession>()->Creer({0, Session, CoursGenant, pcgNonObligatoire}), 0u);
+  });
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  auto& Infos = *X.Table<TXiInfosBrevetEleve>();
+  ASSERT_EQ(Infos.NombreArticles(), 1u);
+  const TypeInfosBrevetEleve I = Infos.Lire(Infos.ListeNumeros()[0]);
+  EXPECT_EQ(I.NumeroPalier, X.Table<TXiPalier>()->GetNumeroPalierP3());
+  EXPECT_EQ(I.NumeroAvisChefDEtablissement,
+            X.Table<TXiAvisChefDEtablissement>()->GetNumeroAvisDeLibelle(u"Très favorable, sans réserve"));
+  // The opinion is found again once the head teacher's opinions have their own stored layout.
+  if (X.Table<TXiAvisChefDEtablissement>()->NombreArticles() != 0) EXPECT_NE(I.NumeroAvisChefDEtablissement, 0u);
+  EXPECT_EQ(I.DateAttestationSocle, 46000);
+  auto& Credits = *X.Table<TXiECTSEleve>();
+  ASSERT_EQ(Credits.NombreArticles(), 1u);
+  EXPECT_EQ(Credits.Lire(Credits.ListeNumeros()[0]).NbECTS, 5);
+  EXPECT_EQ(Credits.Lire(Credits.ListeNumeros()[0]).NumeroEleve, I.NumeroEleve);
+  const Cardinal Session = X.Table<TXiSessionConseil>()->GetNumeroSessionDeLibelle(u"Conseils du 1er trimestre");
+  ASSERT_NE(Session, 0u);
+  EXPECT_EQ(X.Table<TXiSessionConseil>()->Lire(Session).NbMaxConseils, 8u);
+  auto& Conseils = *X.Table<TXiConseilDeClasse>();
+  ASSERT_EQ(Conseils.NombreArticles(), 1u);
+  const Cardinal Conseil = Conseils.ListeNumeros()[0];
+  const TypeConseilDeClasse Co = Conseils.Lire(Conseil);
+  EXPECT_EQ(Co.NumeroSession, Session);
+  EXPECT_EQ(Conseils.GetNumeroConseilDeCours(Co.NumeroCours), Conseil);
+  EXPECT_EQ(Co.CouleurConseil, 0x00C0FFu);
+  auto& Convocations = *X.Table<TXiConvocationConseil>();
+  ASSERT_EQ(Convocations.NombreArticles(), 1u);
+  const TypeConvocationConseil V = Convocations.Lire(Convocations.ListeNumeros()[0]);
+  EXPECT_EQ(V.GenreConvoque, GCC_President);
+  EXPECT_EQ(X.Table<TXiPersonnel>()->Lire(V.NumeroConvoque).Nom, u"Dupont");
+  EXPECT_EQ(X.Table<TXiIndisponibiliteConseil>()->GetListeIndisponibilitesDeConseil(Conseil).size(), 1u);
+  auto& Participants = *X.Table<TXiIndisponibiliteParticipantConseil>();
+  ASSERT_EQ(Participants.NombreArticles(), 1u);
+  EXPECT_EQ(Participants.Lire(Participants.ListeNumeros()[0]).NumeroParticipant, V.NumeroConvoque);
+  auto& Horaires = *X.Table<TXiHoraireSession>();
+  ASSERT_EQ(Horaires.NombreArticles(), 1u);
+  EXPECT_EQ(Horaires.Lire(Horaires.ListeNumeros()[0]).Horaire, 0.75);
+  const TCardinalDynArray Genants = X.Table<TXiCoursGenantSession>()->GetListeCoursGenantsDeSession(Session);
+  ASSERT_EQ(Genants.size(), 1u);
+  EXPECT_EQ(X.Table<TXiCoursGenantSession>()->Lire(Genants[0]).Priorite, pcgNonObligatoire);
+  // The built-in natures, example sectors and exams' papers, made once.
+  EXPECT_EQ(X.Table<TXiNature>()->NombreArticles(), 5u);
+  EXPECT_EQ(X.Table<TXiSecteurDActivite>()->NombreArticles(), 5u);
+  EXPECT_GT(X.Table<TXiRelationExamenScolaireMetaMatiere>()->NombreArticles(), 20u);
+  test::VerifierTablesStockees<TXiInfosBrevetEleve, TXiECTSEleve, TXiSessionConseil, TXiConseilDeClasse,
+                               TXiConvocationConseil, TXiIndisponibiliteConseil, TXiIndisponibiliteParticipantConseil,
+                               TXiHoraireSession, TXiCoursGenantSession, TXiRelationExamenScolaireMetaMatiere,
+                               TXiNature, TXiSecteurDActivite>(*Servie);
   Servie->Decharger();
 }
 

@@ -490,6 +490,23 @@ Cardinal IServicesConversionNet::CreerReportPunition(TBaseXi*, TDateTime) {
 Cardinal IServicesConversionNet::CreerSMSType(TBaseXi*, const TypeSMSTypeCP&) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceSMSType")}));
 }
+// diplomas, natures, sectors, councils
+Cardinal IServicesConversionNet::CreerNature(TBaseXi*, const String&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceNature")}));
+}
+Cardinal IServicesConversionNet::CreerSecteurDActivite(TBaseXi*, const String&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceSecteurDActivite")}));
+}
+Cardinal IServicesConversionNet::AjouterMetaMatiereALExamenScolaire(TBaseXi*, Cardinal, Cardinal, Cardinal, const String&,
+                                                                    Word, bool, bool) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationExamenScolaireMetaMatiere")}));
+}
+Cardinal IServicesConversionNet::CreerInfosBrevetEleve(TBaseXi*, Cardinal, Cardinal, Cardinal) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceInfosBrevetEleve")}));
+}
+void IServicesConversionNet::ModifierAvisChefDEtablissement(TBaseXi*, Cardinal, Cardinal) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceInfosBrevetEleve")}));
+}
 Cardinal IServicesConversionNet::CreerRelationCahierDeTexteElement(TBaseXi*, Cardinal, TypeGenreElementCDT, Cardinal) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationCahierDeTexteElement")}));
 }
@@ -597,9 +614,6 @@ Cardinal IServicesConversionNet::CreerRelationSpecialiteOption(TBaseXi*, Cardina
 }
 Cardinal IServicesConversionNet::CreerRelationOrientationNiveau(TBaseXi*, Cardinal, Cardinal, Cardinal) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationOrientationNiveau")}));
-}
-Cardinal IServicesConversionNet::CreerNature(TBaseXi*, const String&) {
-  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceNature")}));
 }
 Cardinal IServicesConversionNet::CreerAvisOrientation(TBaseXi*, const String&) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceAvisOrientation")}));

@@ -439,7 +439,7 @@ struct IServicesConversionNet : virtual IInterface {
   // IServiceSpecialite.Creer (label, orientation), IServiceOption.Creer (three labels),
   // IServiceRelationSpecialiteOption.Creer (option, speciality),
   // IServiceRelationOrientationNiveau.Creer (orientation, level, nature 0 allowed),
-  // IServiceNature.Creer (label), IServiceAvisOrientation.Creer (label),
+  // IServiceAvisOrientation.Creer (label),
   // IServiceAvisChefDEtablissement.CreerSurModele (the opinion as given),
   // IServiceModeleOrientation.Creer (label: the table's default columns) and .CreerSurModele (the
   // model as given). Where a service is not built, the table's checked creation
@@ -451,11 +451,30 @@ struct IServicesConversionNet : virtual IInterface {
   virtual Cardinal CreerRelationSpecialiteOption(TBaseXi* ABase, Cardinal ANumeroOption, Cardinal ANumeroSpecialite);
   virtual Cardinal CreerRelationOrientationNiveau(TBaseXi* ABase, Cardinal ANumeroOrientation, Cardinal ANumeroNiveau,
                                                   Cardinal ANumeroNature);
-  virtual Cardinal CreerNature(TBaseXi* ABase, const String& ALibelle);
   virtual Cardinal CreerAvisOrientation(TBaseXi* ABase, const String& ALibelle);
   virtual Cardinal CreerAvisChefDEtablissement(TBaseXi* ABase, const TypeAvisChefDEtablissement& AAvis);
   virtual Cardinal CreerModeleOrientation(TBaseXi* ABase, const String& ALibelle);
   virtual Cardinal CreerModeleOrientationSurModele(TBaseXi* ABase, const TypeModeleOrientation& AModele);
+  // diplomas, natures, sectors, councils
+  // The built-in orientation natures and the example sectors (their managers): IServiceNature.Creer
+  // and IServiceSecteurDActivite.Creer (label). The built-in exams' papers (their manager):
+  // IServiceRelationExamenScolaireMetaMatiere.AjouterMetaMatiereALExamenScolaire (meta-subject,
+  // exam, order, code, coefficient, not computed, optional), the exam's link of that meta-subject
+  // changed when it has one. The diploma records of an older base: IServiceInfosBrevetEleve.Creer
+  // (student, stage, student-pillar result, 0 allowed) and .ModifierAvisChefDEtablissement (record,
+  // head teacher's opinion, 0 allowed). Until those services are built, the tables' checked
+  // operations. Without the services layer, "Service non recensé".
+  virtual Cardinal CreerNature(TBaseXi* ABase, const String& ALibelle);
+  virtual Cardinal CreerSecteurDActivite(TBaseXi* ABase, const String& ALibelle);
+  virtual Cardinal AjouterMetaMatiereALExamenScolaire(TBaseXi* ABase, Cardinal ANumeroMetaMatiere,
+                                                      Cardinal ANumeroExamenScolaire, Cardinal AOrdre,
+                                                      const String& ACodeEpreuve, Word ACoefficient, bool ANonCalculee,
+                                                      bool AFacultatif);
+  virtual Cardinal CreerInfosBrevetEleve(TBaseXi* ABase, Cardinal ANumeroEleve, Cardinal ANumeroPalier,
+                                         Cardinal ANumeroRelationElevePilier);
+  virtual void ModifierAvisChefDEtablissement(TBaseXi* ABase, Cardinal ANumeroInfosBrevetEleve,
+                                              Cardinal ANumeroAvisChefDEtablissement);
+
 };
 
 // The published services; nil when none is published.

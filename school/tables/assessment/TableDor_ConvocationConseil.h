@@ -15,6 +15,10 @@ class TXiConvocationConseil : public TXiConvocationConseil_Base {
 
   // A council's president summons are unique, the others are not.
   TypeModeIndexation ModeIndexationOrigine(const TypeConvocationConseil& AConvocation) const override;
+  // A person's summons are unique by genre and council; the summonses of nobody are not.
+  TypeModeIndexation ModeIndexationConvoque(const TypeConvocationConseil& AConvocation) const override {
+    return AConvocation.NumeroConvoque != 0 ? modeUnique : modeNonUnique;
+  }
 
   // 0 when none.
   Cardinal GetNumeroConvocation(TypeGenreConvocationConseil AGenre, Cardinal AConvoque, Cardinal AConseil) const;

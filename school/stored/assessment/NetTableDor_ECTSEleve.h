@@ -1,0 +1,11 @@
+// The ECTS credits' stored layout (stored name "ECTSELEVE", table TXiECTSEleve, always in the
+// single base file, from 21.0.0.0 whatever the product) and its instantiator, written by the
+// build from school/tables/assessment/TableDor_ECTSEleve.schema.
+//
+// TypeNetECTSEleve (16 bytes, packed): 0 Ident  4 IdentEleve  8 IdentRelationPeriodeNotationService
+//   (both required)  12 NbECTS (Integer).
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/assessment/TableDor_ECTSEleve.enregistrement.h"
+#include "school/stored/assessment/NetTableDor_ECTSEleve.schema.h"

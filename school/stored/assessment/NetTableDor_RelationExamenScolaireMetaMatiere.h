@@ -1,0 +1,41 @@
+// The exams' papers' stored layouts (stored name "RELATIONEXAMENSCOLAIREMETAMATIERE", table
+// TXiRelationExamenScolaireMetaMatiere, in a file ".REM" of its own in this product's bases below
+// 11), their instantiator and the manager of the built-in exams' papers, written by the build from
+// school/tables/assessment/TableDor_RelationExamenScolaireMetaMatiere.schema. The table appears at
+// 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
+//
+//   PQV_VELTRAC V < 11   TNetRelationExamenScolaireMetaMatiereVLTAvant11_0_0   24 bytes  read only
+//   PQV_VELTRAC V < 20   TNetRelationExamenScolaireMetaMatiereVLTAvantDorvan   28 bytes  read only
+//   otherwise            TNetRelationExamenScolaireMetaMatiere                 24 bytes
+//
+// TypeNetRelationExamenScolaireMetaMatiere (24 bytes, packed): 0 Ident  4 IdentExamenScolaire
+//   8 IdentMetaMatiere (both required)  12 Ordre  16 CodeEpreuve  20 Coefficient (Word)
+//   22 Facultatif  23 NonCalculee.
+// TypeNetRelationExamenScolaireMetaMatiereVLTAvantDorvan: the same up to 16, CodeEpreuve (3 wide
+//   characters, 8 bytes)  24 Coefficient  26 Facultatif  27 NonCalculee.
+// TypeNetRelationExamenScolaireMetaMatiereVLTAvant11_0_0: the current offsets, CodeEpreuve 3 ANSI
+//   characters (4 bytes).
+//
+// The built-in papers (not on a read-only base, at every load): for each non-empty cell of the
+// national definition (TUtilitaireDefinitionBrevet) whose built-in exam and built-in meta-subject
+// both exist, the exam's paper of that meta-subject through the conversion services (an existing
+// paper of the pair changed, not doubled; optional when the cell is optional or in the core
+// skills); a refusal is journalled and the next cell taken.
+#pragma once
+
+#include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/assessment/TableDor_RelationExamenScolaireMetaMatiere.enregistrement.h"
+#include "school/stored/assessment/NetTableDor_RelationExamenScolaireMetaMatiere.schema.h"
+
+namespace qv {
+
+// The exam's paper of that meta-subject as the papers' service makes it until it is built, by
+// the table's checked operations: the pair's paper changed to these values when there is one,
+// else created; its number.
+Cardinal AjouterMetaMatiereALExamenScolaireDansTable(TBaseXi* ABase, Cardinal ANumeroMetaMatiere,
+                                                     Cardinal ANumeroExamenScolaire, Cardinal AOrdre,
+                                                     const String& ACodeEpreuve, Word ACoefficient, bool ANonCalculee,
+                                                     bool AFacultatif);
+
+}  // namespace qv

@@ -1,0 +1,35 @@
+// The council summonses' stored layouts (stored name "CONVOCATIONCONSEIL", table
+// TXiConvocationConseil, always in the single base file), their instantiator, written by the
+// build from school/tables/assessment/TableDor_ConvocationConseil.schema, and the conversion of
+// the person summoned. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every
+// version otherwise.
+//
+//   PQV_KRT V < 20   TNetConvocationConseilKRTAvantDorvan   14 bytes  read only
+//   otherwise        TNetConvocationConseil                 14 bytes
+//
+// TypeNetConvocationConseil (14 bytes, packed): 0 Ident  4 IdentConseil (required)  8 GenreConvoque
+//   (one byte)  9 IdentConvoque  13 EstObligatoire. The person is in the table of the genre (staff
+//   for the president and the other staff, students, guardians), required; a genre beyond the
+//   other staff summons nobody (number 0), without error, and is kept as read so that it is
+//   written back unchanged.
+// TypeNetConvocationConseilKRTAvantDorvan: the same bytes, the genre the timetabling product's:
+//   2 a student, 3 a guardian (by ident, required), any other value another staff member, whose
+//   number the other participants' converter "C_Cvt_AutreParticipantConseilKRTAvantDorvan" of
+//   the base being read gives for the old ident (0 when the base has none).
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/assessment/TableDor_ConvocationConseil.enregistrement.h"
+#include "school/stored/life/NetTableDor_ConvocationConseil.schema.h"
+
+namespace qv {
+
+// The converters of the timetabling product's older council participants: old ident into staff
+// number, registered by that product's older staff layouts.
+inline constexpr const char16_t* CNomConvertisseurAutreParticipantConseil = u"C_Cvt_AutreParticipantConseilKRTAvantDorvan";
+inline constexpr const char16_t* CNomConvertisseurPresidentConseil = u"C_Cvt_PresidentConseilKRTAvantDorvan";
+
+// The genre of a summons of the timetabling product's older genre.
+TypeGenreConvocationConseil ConvertirGenreConvoqueKRT(Byte AGenre);
+
+}  // namespace qv
