@@ -43,6 +43,7 @@
 #include "school/helpers/VltRelationMatiereEleve.h"
 #include "school/helpers/VltRelationRessourceEleve.h"
 #include "school/helpers/VltResponsable.h"
+#include "school/helpers/VltStages.h"
 #include "school/helpers/VltDispense.h"
 
 namespace qv {
@@ -93,6 +94,7 @@ void AjouterModules(TListeModules& L) {
     DeclarerOrdresModificationBaseUtilisateurs();
     DeclarerOrdresModuleServeur();
     InstallerAccesOriginauxCopies();
+    InstallerMiseAJourStagesAvant11();
     InstallerTraitementApresChargementResponsables();
     InstallerTraitementApresChargementEleves();
     InstallerTraitementApresChargementClasses();

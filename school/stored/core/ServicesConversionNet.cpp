@@ -554,4 +554,24 @@ bool IServicesConversionNet::SupprimerReferentielApresChargement(TBaseXi*, const
   throw Exception(Texte(SServiceConversionNonRecense, {ANomStocke}));
 }
 
+// internships and meetings
+Cardinal IServicesConversionNet::CreerTypeDeStage(TBaseXi*, const String&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceTypeDeStage")}));
+}
+Cardinal IServicesConversionNet::CreerDatesStage(TBaseXi*, Cardinal, TDateTime, TDateTime) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceDatesStage")}));
+}
+Cardinal IServicesConversionNet::CreerDatesSession(TBaseXi*, Cardinal, TDateTime, TDateTime) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceDatesSession")}));
+}
+Cardinal IServicesConversionNet::CreerRelationStageProfesseur(TBaseXi*, Cardinal, Cardinal) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationStageProfesseur")}));
+}
+Cardinal IServicesConversionNet::CreerRelationRencontreMatiere(TBaseXi*, Cardinal, Cardinal, Cardinal) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationRencontreMatiere")}));
+}
+void IServicesConversionNet::CreerRelationsMetaMatiereEleves(TBaseXi*, const TCardinalDynArray&, Cardinal, Cardinal) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationMetaMatiereEleve")}));
+}
+
 }  // namespace qv
