@@ -89,8 +89,11 @@ class TServicesConversionStages : public TServicesConversionRefuses {
 
 class StagesStockes : public StoreTest {
  protected:
+  // The list's own instantiators first (a neighbour's idents-only tables may still be bound),
+  // and again after.
   void SetUp() override {
     StoreTest::SetUp();
+    RetablirInstanciateursNetDor();
     RecenserIdentsEssai<TXiEleve>(u"ELEVE");
     RecenserIdentsEssai<TXiEntreprise>(u"ENTREPRISE");
     RecenserIdentsEssai<TXiClasse>(u"CLASSE");
@@ -103,7 +106,10 @@ class StagesStockes : public StoreTest {
     RecenserIdentsEssai<TXiLettreType>(u"LETTRETYPE");
     TSingletonDictionnaireExtensions::AjouterExtension(IServicesConversionNet::IID, TRef<IInterface>(FServices));
   }
-  void TearDown() override { TSingletonDictionnaireExtensions::SupprimerExtension(IServicesConversionNet::IID); }
+  void TearDown() override {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IServicesConversionNet::IID);
+    RetablirInstanciateursNetDor();
+  }
 
   // Student 40, company 6, class 30, dossier object 31, tutor 32, teacher 33, calendar period 34,
   // subject 35, guardian 36, letter template 37; with the internships', subject 2, kind 63
@@ -279,6 +285,7 @@ TEST_F(StagesStockes, LesOctetsHorsTypeSontDesErreursDuSeulArticle) {
   Base.Charger(PQV_DORVAN, {21});
   RemplirStages(Base);
   ArticleEssai<TXiOffreDeStage>(Base, 4);
+  ArticleEssai<TXiSessionDeStage>(Base, 6, [](TypeSessionDeStage& S) { S.Libelle = u"Hiver"; });
   ArticleEssai<TXiSessionRencontre>(Base, 20);
   struct TCas {
     const char* Nom;
@@ -290,7 +297,7 @@ TEST_F(StagesStockes, LesOctetsHorsTypeSontDesErreursDuSeulArticle) {
   Stage.C(CanariArticle).C(7).C(40).C(5).C(0).C(6).C(2).Chaine(u"").C(0x109).B(false).D(0);
   EnProfesseur.C(CanariArticle).C(14).C(5).Octet(Byte(Professeur)).C(33);
   EnSalle.C(CanariArticle).C(15).C(5).Octet(Byte(TypeGenreRessource::Salle)).C(33);
-  Genre.C(CanariArticle).C(16).C(5).Octet(9).C(30);
+  Genre.C(CanariArticle).C(16).C(6).Octet(9).C(30);  // its own session: it reads as the teacher's key
   Rencontre.C(CanariArticle).C(21).C(20).C(40).C(30).C(33).C(0).C(1080).C(10).Octet(7).C(1440).I(3);
   Rencontre.Octet(Souhaite).Octet(4).B(true).B(false);
   const TCas Cas[] = {
@@ -381,13 +388,16 @@ TEST_F(StagesAnciens, UnStageLuDeuxFois) {
   TypeNetStageVLTAvant11_0_0 Net{};
   Net.Ident = 50;
   Net.IdentEleve = 40;
+  Net.IdentSessionDeStage = 5;
+  Net.IdentEntreprise = 6;
+  Net.IdentSujetDeStage = 2;
   Net.IdentProfesseur = 33;
   Net.DateDebut = 47000;
   TypeStage X{};
   TRef<IErreur> Erreur;
   Layout.ConvertirNetEnXi(Net, X, Erreur, 1);
   ASSERT_TRUE(Erreur);
-  EXPECT_NE(MessagesDe(Erreur).find(u"50"), String::npos);
+  EXPECT_NE(MessagesDe(Erreur).find(u"50"), String::npos) << StringVersUtf8(MessagesDe(Erreur));
   // The hook after a replayed change, as the reading loop calls it.
   struct TAcces : TNetStageVLTAvant11_0_0 {
     static auto Hook() { return &TAcces::ApresLectureArticle; }
