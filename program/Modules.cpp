@@ -43,6 +43,7 @@
 #include "school/helpers/VltRelationMatiereEleve.h"
 #include "school/helpers/VltRelationRessourceEleve.h"
 #include "school/helpers/VltResponsable.h"
+#include "school/helpers/VltStages.h"
 #include "school/helpers/VltDispense.h"
 #include "school/helpers/VltAbsenceEleve.h"
 #include "school/helpers/VltDossier.h"
@@ -95,6 +96,7 @@ void AjouterModules(TListeModules& L) {
     DeclarerOrdresModificationBaseUtilisateurs();
     DeclarerOrdresModuleServeur();
     InstallerAccesOriginauxCopies();
+    InstallerMiseAJourStagesAvant11();
     InstallerTraitementApresChargementResponsables();
     InstallerSuppressionDossiersEnDoubleDesPunitions();
     InstallerTraitementApresChargementEleves();

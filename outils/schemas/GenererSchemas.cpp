@@ -708,7 +708,9 @@ TSchema Lire(std::istream& AEntree) {
       for (size_t I = 2; I < M.size(); ++I) {
         if (M[I] == "fichier") {
           S.Extension = Au(++I);
-          if (S.Extension.size() < 2 || S.Extension[0] != '.' || !EstIdentifiant(S.Extension.substr(1)))
+          // Letters and digits: the teachers of internships have ".033".
+          if (S.Extension.size() < 2 || S.Extension[0] != '.' ||
+              !std::all_of(S.Extension.begin() + 1, S.Extension.end(), [](unsigned char C) { return std::isalnum(C); }))
             Erreur(L, "'fichier' takes an extension such as .ELE");
         } else if (M[I] == "instanciateur" && Au(I + 1) == "propre") {
           S.InstanciateurPropre = true;

@@ -86,6 +86,13 @@
 #include "school/services/teaching/I_ServiceStatut.h"
 // orientation
 #include "school/stored/assessment/OperationsOrientation.h"
+// internships and meetings
+#include "school/services/core/I_ServiceRelationMetaMatiereEleve.h"
+#include "school/tables/assessment/TableDor_DatesSession.h"
+#include "school/tables/assessment/TableDor_RelationRencontreMatiere.h"
+#include "school/tables/contacts/TableDor_DatesStage.h"
+#include "school/tables/contacts/TableDor_RelationStageProfesseur.h"
+#include "school/tables/contacts/TableDor_TypeDeStage.h"
 
 namespace qv {
 
@@ -861,6 +868,51 @@ Cardinal TServicesConversionNetServices::CreerModeleOrientation(TBaseXi* ABase, 
 Cardinal TServicesConversionNetServices::CreerModeleOrientationSurModele(TBaseXi* ABase,
                                                                          const TypeModeleOrientation& AModele) {
   return CreerModeleOrientationSurModeleTable(ABase, AModele);
+// internships and meetings
+Cardinal TServicesConversionNetServices::CreerTypeDeStage(TBaseXi* ABase, const String& ALibelle) {
+  return CreerDansTable<TXiTypeDeStage>(ABase, [&](TypeTypeDeStage& T) {
+    T.Libelle = ALibelle;
+    T.OrigineCreation = TXiTypeDeStage::OrigineDeLibelle(ALibelle);
+  });
+}
+Cardinal TServicesConversionNetServices::CreerDatesStage(TBaseXi* ABase, Cardinal ANumeroStage, TDateTime ADateDebut,
+                                                         TDateTime ADateFin) {
+  return CreerDansTable<TXiDatesStage>(ABase, [&](TypeDatesStage& D) {
+    D.NumeroStage = ANumeroStage;
+    D.DateDebut = ADateDebut;
+    D.DateFin = ADateFin;
+  });
+}
+Cardinal TServicesConversionNetServices::CreerDatesSession(TBaseXi* ABase, Cardinal ANumeroSession,
+                                                           TDateTime ADateDebut, TDateTime ADateFin) {
+  return CreerDansTable<TXiDatesSession>(ABase, [&](TypeDatesSession& D) {
+    D.NumeroSession = ANumeroSession;
+    D.DateDebut = ADateDebut;
+    D.DateFin = ADateFin;
+  });
+}
+Cardinal TServicesConversionNetServices::CreerRelationStageProfesseur(TBaseXi* ABase, Cardinal ANumeroStage,
+                                                                      Cardinal ANumeroProfesseur) {
+  return CreerDansTable<TXiRelationStageProfesseur>(ABase, [&](TypeRelationStageProfesseur& R) {
+    R.NumeroStage = ANumeroStage;
+    R.NumeroProfesseur = ANumeroProfesseur;
+  });
+}
+Cardinal TServicesConversionNetServices::CreerRelationRencontreMatiere(TBaseXi* ABase, Cardinal ANumeroRencontre,
+                                                                       Cardinal ANumeroMatiere,
+                                                                       Cardinal ANumeroMatiereUtilisateur) {
+  return CreerDansTable<TXiRelationRencontreMatiere>(ABase, [&](TypeRelationRencontreMatiere& R) {
+    R.NumeroRencontre = ANumeroRencontre;
+    R.NumeroMatiere = ANumeroMatiere;
+    R.NumeroMatiereUtilisateur = ANumeroMatiereUtilisateur;
+  });
+}
+void TServicesConversionNetServices::CreerRelationsMetaMatiereEleves(TBaseXi* ABase, const TCardinalDynArray& AEleves,
+                                                                     Cardinal ANumeroMetaMatiere,
+                                                                     Cardinal ANumeroMatiere) {
+  const TRef<IServiceRelationMetaMatiereEleve> Service = ServiceDeLaBase<IServiceRelationMetaMatiereEleve>(ABase);
+  if (!Service) throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationMetaMatiereEleve")}));
+  Service->CreerTableauPourTableauEleve(AEleves, ANumeroMetaMatiere, ANumeroMatiere, OOT_ContinuerSiErreur);
 }
 
 }  // namespace qv

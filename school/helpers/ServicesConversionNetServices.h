@@ -264,6 +264,19 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   void ModifierAvisChefDEtablissement(TBaseXi* ABase, Cardinal ANumeroInfosBrevetEleve,
                                       Cardinal ANumeroAvisChefDEtablissement) override;
 
+  // internships and meetings: the kinds, the date ranges, the teacher links and the meeting
+  // subjects on the tables' checked creations (a kind's origin from its label), their services
+  // not built; the students' grouped-subject links through the base's service, "Service non
+  // recensé" when its list has none.
+  Cardinal CreerTypeDeStage(TBaseXi* ABase, const String& ALibelle) override;
+  Cardinal CreerDatesStage(TBaseXi* ABase, Cardinal ANumeroStage, TDateTime ADateDebut, TDateTime ADateFin) override;
+  Cardinal CreerDatesSession(TBaseXi* ABase, Cardinal ANumeroSession, TDateTime ADateDebut, TDateTime ADateFin) override;
+  Cardinal CreerRelationStageProfesseur(TBaseXi* ABase, Cardinal ANumeroStage, Cardinal ANumeroProfesseur) override;
+  Cardinal CreerRelationRencontreMatiere(TBaseXi* ABase, Cardinal ANumeroRencontre, Cardinal ANumeroMatiere,
+                                         Cardinal ANumeroMatiereUtilisateur) override;
+  void CreerRelationsMetaMatiereEleves(TBaseXi* ABase, const TCardinalDynArray& AEleves, Cardinal ANumeroMetaMatiere,
+                                       Cardinal ANumeroMatiere) override;
+
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.
   IServicesConversionNet& Autres(const char16_t* AService) const;

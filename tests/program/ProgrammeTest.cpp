@@ -64,6 +64,22 @@
 #include "school/tables/contacts/TableDor_Metier.h"
 #include "school/tables/contacts/TableDor_RelationEntrepriseMetier.h"
 #include "school/tables/contacts/TableDor_SiegeSocial.h"
+// internships and meetings
+#include "school/tables/assessment/TableDor_DatesSession.h"
+#include "school/tables/assessment/TableDor_RelationRencontreMatiere.h"
+#include "school/tables/assessment/TableDor_RelationRencontreResponsable.h"
+#include "school/tables/assessment/TableDor_Rencontre.h"
+#include "school/tables/assessment/TableDor_SessionRencontre.h"
+#include "school/tables/assessment/TableDor_SuiviStage.h"
+#include "school/tables/contacts/TableDor_DatesStage.h"
+#include "school/tables/contacts/TableDor_OffreDeStage.h"
+#include "school/tables/contacts/TableDor_RelationSessionDeStageRessource.h"
+#include "school/tables/contacts/TableDor_RelationStageMaitreDeStage.h"
+#include "school/tables/contacts/TableDor_RelationStageProfesseur.h"
+#include "school/tables/contacts/TableDor_SessionDeStage.h"
+#include "school/tables/contacts/TableDor_Stage.h"
+#include "school/tables/contacts/TableDor_SujetDeStage.h"
+#include "school/tables/contacts/TableDor_TypeDeStage.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/timetable/TableDor_AbsenceRessource.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
@@ -2739,6 +2755,116 @@ TEST_F(Programme, ModeleDeMailGardeApresRedemarrage) {
   EXPECT_EQ(SMS.Lire(NS).Texte, u"Rendez-vous le «Date»");
   EXPECT_EQ(SMS.Lire(NS)._OptionsVisibilite, 45u);
   test::VerifierTablesStockees<TXiMailType, TXiSMSType>(*Servie);
+  Servie->Decharger();
+}
+
+// internships and meetings: a base made by the administration command receives, through the
+// tables' checked creations (their services are not built), a session of the built-in kind "En
+// entreprise" for class 6A with a stretch, a company's offer, an internship of the student from it
+// with two date ranges, a tutor link and a teacher link (a follow-up entry needs a dossier object,
+// whose table is not stored yet: its bound layout is checked alone), and a meeting session with a meeting of the student and the teacher, its subject and its
+// guardian: all there once the program has served the base twice, each table bound.
+TEST_F(Programme, StagesEtRencontresGardesApresRedemarrage) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    test::AjouterClasseEtEleve(X);
+    test::AjouterResponsableDEleve(AServie);
+    Cardinal Prof = 0;
+    GetServiceProfesseur(AServie.GetListeProxies())->Creer(u"Curie", u"Marie", Prof);
+    ASSERT_NE(Prof, 0u);
+    const Cardinal Eleve = test::TableEleves(X)->ListeNumerosParIdent().front();
+    const Cardinal Classe = X.Table<TXiClasse>()->ChercherParNomExact(u"6A");
+    const Cardinal EnEntreprise = X.Table<TXiTypeDeStage>()->NumeroTypeParDefaut();
+    ASSERT_NE(EnEntreprise, 0u);
+    TypeEntreprise E;
+    X.Table<TXiEntreprise>()->InitialiserContenu(E);
+    E.RaisonSociale = u"Lenoir SA";
+    const Cardinal NE = X.Table<TXiEntreprise>()->Creer(E);
+    TypeMaitreDeStage M;
+    X.Table<TXiMaitreDeStage>()->InitialiserContenu(M);
+    M.Nom = u"Durand";
+    M.NumeroEntreprise = NE;
+    M.NumeroAuthentifiant = test::CreerAuthentifiant(X, u"ADURAND", GAut_Dorvan, GConnex_MaitresStages);
+    M.NumeroAuthentifiantENT = test::CreerAuthentifiant(X, u"ENTDURAND", GAut_ENT, GConnex_MaitresStages);
+    const Cardinal Maitre = X.Table<TXiMaitreDeStage>()->Creer(M);
+    const Cardinal Sujet = X.Table<TXiSujetDeStage>()->Creer({0, u"Vente"});
+    TypeSessionDeStage S;
+    X.Table<TXiSessionDeStage>()->InitialiserContenu(S);
+    S.Libelle = u"Printemps";
+    const Cardinal Session = X.Table<TXiSessionDeStage>()->Creer(S);
+    ASSERT_NE(X.Table<TXiRelationSessionDeStageRessource>()->Creer({0, Session, TypeGenreRessource::Classe, Classe}), 0u);
+    ASSERT_NE(X.Table<TXiDatesSession>()->Creer({0, Session, 46000, 46030}), 0u);
+    const Cardinal Offre = X.Table<TXiOffreDeStage>()->Creer({0, NE, EnEntreprise, Sujet, u"Vitrines", u"", 2});
+    TypeStage T{};
+    T.NumeroEleve = Eleve;
+    T.NumeroSessionDeStage = Session;
+    T.NumeroOffreDeStage = Offre;
+    T.NumeroEntreprise = NE;
+    T.NumeroSujetDeStage = Sujet;
+    T.Etat = ST_EnCours;
+    const Cardinal Stage = X.Table<TXiStage>()->Creer(T);
+    ASSERT_NE(Stage, 0u);
+    for (const TDateTime Debut : {46000.0, 46020.0}) ASSERT_NE(X.Table<TXiDatesStage>()->Creer({0, Stage, Debut, Debut + 4}), 0u);
+    ASSERT_NE(X.Table<TXiRelationStageMaitreDeStage>()->Creer({0, Stage, Maitre, u"Bien", 1}), 0u);
+    ASSERT_NE(X.Table<TXiRelationStageProfesseur>()->Creer({0, Stage, Prof, 1, u"Sérieux"}), 0u);
+    TypeSessionRencontre SR;
+    X.Table<TXiSessionRencontre>()->InitialiserContenu(SR);
+    SR.Libelle = u"Réunion de juin";
+    SR.Jour = 46100;
+    SR.NumeroPeriodeCalendrier = X.Table<TXiPeriodeCalendrier>()->ListeNumeros().front();
+    const Cardinal NS = X.Table<TXiSessionRencontre>()->Creer(SR);
+    TypeRencontre R;
+    X.Table<TXiRencontre>()->InitialiserContenu(R);
+    R.NumeroSessionRencontre = NS;
+    R.NumeroEleve = Eleve;
+    R.NumeroClasse = Classe;
+    R.NumeroProfesseur = Prof;
+    const Cardinal NR = X.Table<TXiRencontre>()->Creer(R);
+    ASSERT_NE(NR, 0u);
+    TypeMatiere Ma;
+    X.Table<TXiMatiere>()->InitialiserContenu(Ma);
+    Ma.Code = u"FRA";
+    Ma.Libelle = u"Français";
+    ASSERT_NE(X.Table<TXiRelationRencontreMatiere>()->Creer({0, NR, X.Table<TXiMatiere>()->Creer(Ma), 0}), 0u);
+    ASSERT_NE(X.Table<TXiRelationRencontreResponsable>()->Creer(
+                  {0, NR, X.Table<TXiResponsable>()->ListeNumerosParIdent().front()}),
+              0u);
+  });
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const auto& Stages = *X.Table<TXiStage>();
+  ASSERT_EQ(Stages.NombreArticles(), 1);
+  const Cardinal Stage = Stages.ListeNumeros().front();
+  const TypeStage T = Stages.Lire(Stage);
+  EXPECT_EQ(T.Etat, ST_EnCours);
+  EXPECT_EQ(X.Table<TXiOffreDeStage>()->Lire(T.NumeroOffreDeStage).SujetDetaille, u"Vitrines");
+  const TypeSessionDeStage S = X.Table<TXiSessionDeStage>()->Lire(T.NumeroSessionDeStage);
+  EXPECT_EQ(X.Table<TXiTypeDeStage>()->Lire(S.NumeroTypeDeStage).Libelle, u"En entreprise");
+  EXPECT_EQ(X.Table<TXiTypeDeStage>()->NumeroTypeParDefaut(), S.NumeroTypeDeStage);
+  TCardinalDynArray Classes;
+  X.Table<TXiRelationSessionDeStageRessource>()->GetListeRessourcesDeGenre(T.NumeroSessionDeStage,
+                                                                        TypeGenreRessource::Classe, Classes);
+  EXPECT_EQ(Classes, TCardinalDynArray{X.Table<TXiClasse>()->ChercherParNomExact(u"6A")});
+  EXPECT_EQ(X.Table<TXiDatesSession>()->GetListeDatesDeSession(T.NumeroSessionDeStage).size(), 1u);
+  const TCardinalDynArray Dates = X.Table<TXiDatesStage>()->GetListeNumerosParStage(Stage);
+  ASSERT_EQ(Dates.size(), 2u);
+  EXPECT_EQ(X.Table<TXiDatesStage>()->Lire(Dates[1]).DateDebut, 46020);
+  EXPECT_EQ(X.Table<TXiRelationStageMaitreDeStage>()->GetListeNumerosParStage(Stage).size(), 1u);
+  const TCardinalDynArray Profs = X.Table<TXiRelationStageProfesseur>()->GetListeNumerosParStage(Stage);
+  ASSERT_EQ(Profs.size(), 1u);
+  EXPECT_EQ(X.Table<TXiRelationStageProfesseur>()->Lire(Profs[0]).Appreciation, u"Sérieux");
+  const auto& Rencontres = *X.Table<TXiRencontre>();
+  ASSERT_EQ(Rencontres.NombreArticles(), 1);
+  const Cardinal NR = Rencontres.ListeNumeros().front();
+  EXPECT_EQ(X.Table<TXiSessionRencontre>()->Lire(Rencontres.Lire(NR).NumeroSessionRencontre).Libelle, u"Réunion de juin");
+  EXPECT_EQ(X.Table<TXiRelationRencontreMatiere>()->NombreArticles(), 1);
+  EXPECT_EQ(X.Table<TXiRelationRencontreResponsable>()->GetListeRelationsDeRencontre(NR).size(), 1u);
+  test::VerifierTablesStockees<TXiSujetDeStage, TXiTypeDeStage, TXiOffreDeStage, TXiSessionDeStage, TXiDatesSession,
+                               TXiRelationSessionDeStageRessource, TXiStage, TXiDatesStage, TXiSuiviStage,
+                               TXiRelationStageMaitreDeStage, TXiRelationStageProfesseur, TXiSessionRencontre,
+                               TXiRencontre, TXiRelationRencontreMatiere, TXiRelationRencontreResponsable>(*Servie);
   Servie->Decharger();
 }
 

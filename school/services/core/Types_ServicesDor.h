@@ -34,6 +34,7 @@
 #include "school/tables/core/TypesGenresVlt.h"
 #include "school/tables/assessment/TableDor_Mention.enregistrement.h"
 #include "school/tables/contacts/TableDor_ModeleOrientation.enregistrement.h"
+#include "school/tables/contacts/TableDor_TypeDeStage.enregistrement.h"
 #include "school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.enregistrement.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.enregistrement.h"
 #include "school/tables/timetable/TableDor_MatiereGEP.enregistrement.h"
@@ -46,9 +47,6 @@
 namespace qv {
 
 class TListeProxiesServicesInvocables;
-
-// The records of the tables still placeholders.
-using TypeTypeDeStage = TXiTypeDeStage::TEnregistrement;
 
 // How a lesson content's title is made when it is given to courses.
 QV_ENUMERATION(TypeOptionTitreContenu, tOTC_Titre, tOTC_SousDossierTitre, tOTC_DossierSousDossierTitre)

@@ -25,6 +25,7 @@ class TServiceAbsenceRessourceProvisoire : public TIServiceAbsenceRessourceProvi
 // name them): the deletions act on the tables through their checks, each call recorded.
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_(IServiceDisponibiliteRencontre)
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_(IServiceRelationClasseSessionRencontre)
+QV_ENREGISTREUR_SUPPRESSION_TABLEAU_(IServiceRelationSessionDeStageRessource)
 
 // The participants' council unavailabilities' stand-in over their table (its row names it): the
 // deletions act on the table through its checks, each call recorded.

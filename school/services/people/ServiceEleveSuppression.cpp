@@ -20,6 +20,7 @@
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/ServiceEleve.h"
+#include "school/tables/contacts/TableDor_Stage.h"
 #include "school/tables/assessment/Requetes_Conseils.h"
 #include "school/tables/contacts/TableDor_LettreEnvoyee.h"
 #include "school/tables/assessment/TableDor_ConvocationConseil.h"
@@ -149,6 +150,7 @@ TCardinalDynArray TServiceEleve::Liste(TypeListeEleve AListe, Cardinal ANumero, 
     case L::Retards: return TableDeBase<TXiRetard>(Base)->GetListeRetardsDEleve(ANumero);
     case L::Sanctions: return TableDeBase<TXiSanction>(Base)->GetListeSanctionsDEleve(ANumero);
     case L::LettresEnvoyees: return TableDeBase<TXiLettreEnvoyee>(Base)->GetListeNumerosParCible(ANumero, GIM_Eleve);
+    case L::Stages: return TableDeBase<TXiStage>(Base)->GetListeNumerosParEleve(ANumero);
     case L::ElevesAvecPhoto:
     default:
       (void)AAutre;

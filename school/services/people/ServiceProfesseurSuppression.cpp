@@ -15,6 +15,7 @@
 #include "school/services/core/I_ServiceModeleTravailAFaire.h"
 #include "school/services/core/I_ServiceProgression.h"
 #include "school/services/people/ServiceProfesseur.h"
+#include "school/tables/contacts/TableDor_RelationStageProfesseur.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_IndisponibiliteParticipantConseil.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
@@ -92,6 +93,7 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
       return TableDeBase<TXiProgrammationPunition>(Base)->GetListeProgrammationsDeProfesseurSurveillant(N);
     case L::ReportsPunition: return TableDeBase<TXiReportPunition>(Base)->GetListeReportsDeProfesseurSurveillant(N);
     case L::Retards: return TableDeBase<TXiRetard>(Base)->GetListeRetardsDeProfesseur(N);
+    case L::RelationsStage: return TableDeBase<TXiRelationStageProfesseur>(Base)->GetListeNumerosParProfesseur(N);
     case L::DocumentsJoints: return TableDeBase<TXiDocumentJoint>(Base)->NumerosDocumentsDeProfesseur(N);
     case L::IndisponibilitesConseil:
       return TableDeBase<TXiIndisponibiliteParticipantConseil>(Base)->GetListeIndisponibilitesDeParticipant(

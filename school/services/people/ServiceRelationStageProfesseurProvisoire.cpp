@@ -1,6 +1,7 @@
 #include "school/services/people/ServiceRelationStageProfesseurProvisoire.h"
 
 #include "school/services/core/RangeesServicesLocaux.h"
+#include "school/tables/contacts/TableDor_RelationStageProfesseur.h"
 
 namespace qv {
 
@@ -14,10 +15,8 @@ TServiceRelationStageProfesseurProvisoire::TServiceRelationStageProfesseurProvis
 
 TRef<IResultat> TServiceRelationStageProfesseurProvisoire::SupprimerTableau(
     const TCardinalDynArray& ATableauRelationsStageProfesseur, TypeOptionOperationTableau AOption) {
-  std::vector<double> Arguments(ATableauRelationsStageProfesseur.begin(), ATableauRelationsStageProfesseur.end());
-  Arguments.push_back(double(AOption));
-  Enregistrer(u"SupprimerTableau", std::move(Arguments));
-  return {};
+  return SupprimerTableauEnregistre(TableDeBase<TXiRelationStageProfesseur>(BaseXi()),
+                                    ATableauRelationsStageProfesseur, AOption);
 }
 
 QV_SERVICE_LOCAL(TServiceRelationStageProfesseurProvisoire)

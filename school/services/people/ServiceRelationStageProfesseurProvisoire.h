@@ -1,6 +1,6 @@
 // The stand-in of the internships' teachers' service, under its GUID, for the server's own code:
-// it records the deletions that a teacher's deletion makes and changes nothing (the links' table
-// is not built); every other operation answers "Opération non construite".
+// it records the deletions that a teacher's deletion makes and deletes the links through the
+// table's checks; every other operation answers "Opération non construite".
 #pragma once
 
 #include "school/services/core/ServicesEnregistreurs.h"
@@ -15,7 +15,8 @@ class TServiceRelationStageProfesseurProvisoire : public TIServiceRelationStageP
   QV_INTERFACES(TServiceEnregistreur, IServiceRelationStageProfesseur)
  public:
   TServiceRelationStageProfesseurProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  // Recorded (the numbers, then the option); no result.
+  // Recorded (the numbers, then the option), then each link deleted, the partial result by the
+  // option.
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelationsStageProfesseur,
                                    TypeOptionOperationTableau AOption) override;
 };

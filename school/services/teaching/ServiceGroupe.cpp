@@ -12,6 +12,7 @@
 #include "school/services/communication/I_ServicesInternetRelationsPublics.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/tables/contacts/TableDor_RelationSessionDeStageRessource.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/contacts/RelationsPublicsInternet.h"
 #include "school/tables/core/BaseXiVlt.h"
@@ -254,6 +255,8 @@ TCardinalDynArray TServiceGroupe::Liste(TypeListeGroupe AListe, Cardinal N) {
     }
     case L::RelationsEleves:
       return TableDeBase<TXiRelationRessourceEleve>(Base)->NumerosRelationsDeRessource(N, TypeGenreRessource::Groupe);
+    case L::RelationsSessionDeStage:
+      return TableDeBase<TXiRelationSessionDeStageRessource>(Base)->GetListeNumerosParRessource(N, TypeGenreRessource::Groupe);
     case L::Correspondances: {
       // The timetabling product's rows name the group by its ident.
       const Cardinal Ident = FTable->IdentDeNumero(N);

@@ -626,6 +626,24 @@ Cardinal IServicesConversionNet::CreerModeleOrientation(TBaseXi*, const String&)
 }
 Cardinal IServicesConversionNet::CreerModeleOrientationSurModele(TBaseXi*, const TypeModeleOrientation&) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceModeleOrientation")}));
+// internships and meetings
+Cardinal IServicesConversionNet::CreerTypeDeStage(TBaseXi*, const String&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceTypeDeStage")}));
+}
+Cardinal IServicesConversionNet::CreerDatesStage(TBaseXi*, Cardinal, TDateTime, TDateTime) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceDatesStage")}));
+}
+Cardinal IServicesConversionNet::CreerDatesSession(TBaseXi*, Cardinal, TDateTime, TDateTime) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceDatesSession")}));
+}
+Cardinal IServicesConversionNet::CreerRelationStageProfesseur(TBaseXi*, Cardinal, Cardinal) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationStageProfesseur")}));
+}
+Cardinal IServicesConversionNet::CreerRelationRencontreMatiere(TBaseXi*, Cardinal, Cardinal, Cardinal) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationRencontreMatiere")}));
+}
+void IServicesConversionNet::CreerRelationsMetaMatiereEleves(TBaseXi*, const TCardinalDynArray&, Cardinal, Cardinal) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationMetaMatiereEleve")}));
 }
 
 }  // namespace qv

@@ -475,6 +475,25 @@ struct IServicesConversionNet : virtual IInterface {
   virtual void ModifierAvisChefDEtablissement(TBaseXi* ABase, Cardinal ANumeroInfosBrevetEleve,
                                               Cardinal ANumeroAvisChefDEtablissement);
 
+
+  // internships and meetings: the built-in internship kinds (IServiceTypeDeStage.Creer, label),
+  // the date ranges of an older base's internships and sessions (the tables' checked creations,
+  // their services not built), the teachers of the oldest internships
+  // (IServiceRelationStageProfesseur.Creer: internship, teacher), the subject links of the
+  // timetabling product's older meetings (IServiceRelationRencontreMatiere.CreerSurModele), and
+  // the grouped-subject links of the students of an oldest base's exams
+  // (IServiceRelationMetaMatiereEleve.CreerTableauPourTableauEleve with OOT_ContinuerSiErreur,
+  // its result not examined). Until the services are built, the tables' checked creations; the
+  // last raises "Service non recensé" without its service. Without the services layer, "Service
+  // non recensé".
+  virtual Cardinal CreerTypeDeStage(TBaseXi* ABase, const String& ALibelle);
+  virtual Cardinal CreerDatesStage(TBaseXi* ABase, Cardinal ANumeroStage, TDateTime ADateDebut, TDateTime ADateFin);
+  virtual Cardinal CreerDatesSession(TBaseXi* ABase, Cardinal ANumeroSession, TDateTime ADateDebut, TDateTime ADateFin);
+  virtual Cardinal CreerRelationStageProfesseur(TBaseXi* ABase, Cardinal ANumeroStage, Cardinal ANumeroProfesseur);
+  virtual Cardinal CreerRelationRencontreMatiere(TBaseXi* ABase, Cardinal ANumeroRencontre, Cardinal ANumeroMatiere,
+                                                 Cardinal ANumeroMatiereUtilisateur);
+  virtual void CreerRelationsMetaMatiereEleves(TBaseXi* ABase, const TCardinalDynArray& AEleves,
+                                               Cardinal ANumeroMetaMatiere, Cardinal ANumeroMatiere);
 };
 
 // The published services; nil when none is published.

@@ -6,6 +6,7 @@
 
 #include "core/base/DateHeure.h"
 #include "school/tables/assessment/Requetes_Dispense.h"
+#include "school/tables/assessment/Requetes_Stage.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
 #include "school/tables/core/BaseXiVlt.h"

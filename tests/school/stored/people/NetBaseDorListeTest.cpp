@@ -87,31 +87,33 @@ TEST_F(NetBaseDorListe, LesFichiersDUneBaseSelonSonProduitSaVersionEtLEditionPro
       u".IRA", u".JFE", u".LPA", u".LDO", u".LV1", u".MRQ", u".ADS", u".MET", u".MOO", u".MAP", u".MSE", u".NAT",
       u".NIV", u".MEF", u".ODO", u".OPT", u".ORI", u".PAY", u".PER", u".PIL", u".EPL", u".COP", u".MTM", u".MAT",
       u".PON", u".PRV", u".RGM", u".RDM", u".REM", u".RNM", u".RNP", u".RON", u".SAC", u".SEQ", u".SAB", u".SQG",
-      u".COU", u".SIT", u".RPN", u".SFM", u".SSM", u".SPE", u".RSO", u".STE", u".SRM", u".SYM", u".TAF", u".RAD",
-      u".ETR", u".MDS", u".ZON", u".GRO", u".PRO", u".BAP", u".DOJ", u".FGN", u".AGN", u".IEV", u".IID", u".MTF",
-      u".CLA", u".COR", u".ELE", u".DIS", u".DOS", u".HIS", u".IRQ", u".JEU", u".LTY", u".ENV", u".ORE", u".ABP",
-      u".IFI", u".RCM", u".RCI", u".RCP", u".ANC", u".CDC", u".RCL", u".RCR", u".RDT", u".REJ", u".REL", u".RFM",
-      u".RME", u".RMM", u".ROA", u".ROE", u".RPC", u".RPE", u".RPM", u".RSE", u".SER", u".APS", u".APA", u".DEV",
-      u".RDS", u".NOE", u".REI", u".IBE", u".REC", u".RPS", u".RES", u".SIM", u".COE", u".RCS", u".STY", u".ABR",
-      u".MOS", u".ABE", u".ABI", u".MOR", u".ABF", u".NAP", u".NAS", u".PUN", u".PRP", u".RET", u".SAN", u".EDO",
-      u".SMS", u".SUI", u".AGE", u".CMT", u".ETA", u".FCT", u".IFA", u".IFP", u".IRC", u".IEC", u".IEG", u".IEP",
-      u".IRG", u".LIE", u".RCE", u".RGE", u".REP", u".TLG", u".ETC"};
+      u".COU", u".SIT", u".RPN", u".SFM", u".SSM", u".SPE", u".RSO", u".STE", u".SJS", u".SRM", u".SYM", u".TAF",
+      u".TDS", u".SDS", u".RAD", u".ETR", u".MDS", u".ODS", u".ZON", u".GRO", u".PRO", u".BAP", u".DOJ", u".FGN",
+      u".AGN", u".IEV", u".IID", u".MTF", u".CLA", u".COR", u".ELE", u".DIS", u".DOS", u".HIS", u".IRQ", u".JEU",
+      u".LTY", u".ENV", u".ORE", u".ABP", u".IFI", u".RCM", u".RCI", u".RCP", u".ANC", u".CDC", u".RCL", u".RCR",
+      u".RDT", u".REJ", u".REL", u".RFM", u".RME", u".RMM", u".ROA", u".ROE", u".RPC", u".RPE", u".RPM", u".RSC",
+      u".RSE", u".SER", u".APS", u".APA", u".DEV", u".RDS", u".NOE", u".REI", u".IBE", u".REC", u".RPS", u".RES",
+      u".SIM", u".COE", u".RCS", u".STY", u".ABR", u".MOS", u".ABE", u".ABI", u".MOR", u".ABF", u".NAP", u".NAS",
+      u".PUN", u".PRP", u".RET", u".STA", u".RSM", u".SAN", u".EDO", u".SMS", u".SUI", u".SVS", u".AGE", u".CMT",
+      u".ETA", u".FCT", u".IFA", u".IFP", u".IRC", u".IEC", u".IEG", u".IEP", u".IRG", u".LIE", u".RCE", u".RGE",
+      u".REP", u".TLG", u".ETC"};
   // 10.0: along the legacy order (".AUP" follows ".RPN", the nearest file before it there).
   const std::vector<String> OrdreAncien = {
       u".vlt", u".TLG", u".ACM", u".ADO", u".CIV", u".NIV", u".CDP", u".DEP", u".PAY", u".DSP", u".DOP", u".DME",
       u".PIL", u".EPL", u".ZON", u".ECO", u".EXA", u".IFM", u".IAL", u".IEN", u".IEV", u".ILR", u".IRE", u".IRA",
       u".LDO", u".LV1", u".MSE", u".ODO", u".OPT", u".ORI", u".PON", u".PRV", u".RGM", u".RDM", u".SIT", u".RPN",
-      u".SEQ", u".SQG", u".STE", u".SRM", u".COP", u".MTM", u".AUP", u".LTY", u".STY", u".MAT", u".LPA", u".IFP",
-      u".PRO", u".MEF", u".FAM", u".SFM", u".FIL", u".BUL", u".MRQ", u".FCT", u".MET", u".CLA", u".GRO", u".SSM",
-      u".RNM", u".REM", u".RPM", u".RCM", u".RMM", u".ETA", u".LIE", u".REP", u".ETR", u".MDS", u".PER", u".JEU",
-      u".ELE", u".REJ", u".RFM", u".RME", u".RCE", u".SER", u".RPS", u".RES", u".DEV", u".RDS", u".RGE", u".NOE",
-      u".APS", u".APA", u".SIM", u".COE", u".RCS", u".JFE", u".SAB", u".MOS", u".ABE", u".ABI", u".RPC", u".MOR",
-      u".ABF", u".RET", u".COU", u".RCP", u".RCR", u".RCL", u".ABR", u".COR", u".NAT", u".RON", u".SAC", u".SPE",
-      u".CMT", u".ETC", u".ORE", u".REL", u".ROE", u".RSE", u".RSO", u".ROA", u".MOO", u".BAP", u".HIS", u".IFA",
-      u".AGE", u".RAD", u".ADS", u".SUI", u".FGN", u".AGN", u".IBA", u".DIS", u".ICA", u".IID", u".IRQ", u".IRC",
-      u".IRG", u".DOS", u".NAP", u".PUN", u".PRP", u".NAS", u".SAN", u".IEC", u".IEG", u".IEP", u".CCT", u".CDC",
-      u".MTF", u".TAF", u".DOJ", u".RDT", u".MAP", u".ABP", u".ANC", u".RNP", u".SYM", u".IFI", u".RPE", u".ENT",
-      u".RCI", u".REI", u".IBE", u".REC", u".SMS", u".ENV", u".EDO"};
+      u".SEQ", u".SQG", u".STE", u".SJS", u".SRM", u".COP", u".MTM", u".AUP", u".LTY", u".STY", u".MAT", u".LPA",
+      u".IFP", u".PRO", u".MEF", u".FAM", u".SFM", u".FIL", u".BUL", u".MRQ", u".FCT", u".MET", u".CLA", u".GRO",
+      u".SSM", u".RNM", u".REM", u".RPM", u".RCM", u".RMM", u".ETA", u".LIE", u".REP", u".ETR", u".MDS", u".PER",
+      u".JEU", u".ELE", u".REJ", u".RFM", u".RME", u".RCE", u".SER", u".RPS", u".RES", u".DEV", u".RDS", u".RGE",
+      u".NOE", u".APS", u".APA", u".SIM", u".COE", u".RCS", u".JFE", u".SAB", u".MOS", u".ABE", u".ABI", u".RPC",
+      u".MOR", u".ABF", u".RET", u".COU", u".RCP", u".RCR", u".RCL", u".ABR", u".COR", u".NAT", u".RON", u".SAC",
+      u".SPE", u".CMT", u".ETC", u".ORE", u".REL", u".ROE", u".RSE", u".RSO", u".ROA", u".MOO", u".BAP", u".HIS",
+      u".IFA", u".AGE", u".RAD", u".ADS", u".SUI", u".FGN", u".AGN", u".IBA", u".DIS", u".ICA", u".IID", u".IRQ",
+      u".IRC", u".IRG", u".DOS", u".NAP", u".PUN", u".PRP", u".NAS", u".SAN", u".IEC", u".IEG", u".IEP", u".CCT",
+      u".CDC", u".MTF", u".TAF", u".DOJ", u".RDT", u".MAP", u".ABP", u".ANC", u".RNP", u".SYM", u".IFI", u".RPE",
+      u".TDS", u".SDS", u".RSC", u".ODS", u".STA", u".RSM", u".SVS", u".ENT", u".RCI", u".REI", u".IBE", u".REC",
+      u".SMS", u".ENV", u".EDO"};
   struct TCas {
     TypeProduitQuorvale Produit;
     std::initializer_list<Byte> Version;

@@ -1,0 +1,11 @@
+// The meetings' guardians' stored layout (stored name "RELATIONRENCONTRERESPONSABLE", table
+// TXiRelationRencontreResponsable, always in the single base file), written by the build from
+// school/tables/assessment/TableDor_RelationRencontreResponsable.schema:
+// TNetRelationRencontreResponsable 12 bytes (0 Ident  4 IdentRencontre  8 IdentResponsable, both
+// required). The table appears at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version
+// otherwise.
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/assessment/TableDor_RelationRencontreResponsable.enregistrement.h"
+#include "school/stored/life/NetTableDor_RelationRencontreResponsable.schema.h"

@@ -1,0 +1,10 @@
+#include "school/tables/assessment/TableDor_DatesSession.h"
+
+#include "school/tables/contacts/TableDor_SessionDeStage.h"
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_FABRIQUE_TABLE_VLT(TXiDatesSession)
+
+}  // namespace qv

@@ -1,0 +1,32 @@
+#include "school/tables/contacts/TableDor_SessionDeStage.h"
+
+#include "school/tables/contacts/TableDor_TypeDeStage.h"
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "tables/TableDor.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiSessionDeStage, TXiSessionDeStage_Base)
+
+void TXiSessionDeStage::InitialiserContenu(TypeSessionDeStage& ASession) {
+  TXiSessionDeStage_Base::InitialiserContenu(ASession);
+  ASession.NumeroTypeDeStage = FTypes ? FTypes->NumeroTypeParDefaut() : 0;
+}
+
+Cardinal TXiSessionDeStage::GetNumeroParTypeEtLibelle(Cardinal ANumeroType, const String& ALibelle,
+                                                      bool ASansCasseNiAccents) const {
+  TypeSessionDeStage LCle{};
+  LCle.NumeroTypeDeStage = ANumeroType;
+  if (!ASansCasseNiAccents) {
+    LCle.Libelle = ALibelle;
+    return NumeroDeCle(FIndexTypeLibelle, LCle);
+  }
+  LCle.Libelle = NomReduit(ALibelle);
+  return ChercherSansCasseNiAccents(FIndexTypeLibelle, LCle, 2, [&](const TypeSessionDeStage& S) {
+    return S.NumeroTypeDeStage == ANumeroType && !ChainesDifferentesSansCasseNiAccents(S.Libelle, ALibelle);
+  });
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiSessionDeStage)
+
+}  // namespace qv
