@@ -868,6 +868,7 @@ Cardinal TServicesConversionNetServices::CreerModeleOrientation(TBaseXi* ABase, 
 Cardinal TServicesConversionNetServices::CreerModeleOrientationSurModele(TBaseXi* ABase,
                                                                          const TypeModeleOrientation& AModele) {
   return CreerModeleOrientationSurModeleTable(ABase, AModele);
+}
 // internships and meetings
 Cardinal TServicesConversionNetServices::CreerTypeDeStage(TBaseXi* ABase, const String& ALibelle) {
   return CreerDansTable<TXiTypeDeStage>(ABase, [&](TypeTypeDeStage& T) {

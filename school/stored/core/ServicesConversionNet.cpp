@@ -626,6 +626,7 @@ Cardinal IServicesConversionNet::CreerModeleOrientation(TBaseXi*, const String&)
 }
 Cardinal IServicesConversionNet::CreerModeleOrientationSurModele(TBaseXi*, const TypeModeleOrientation&) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceModeleOrientation")}));
+}
 // internships and meetings
 Cardinal IServicesConversionNet::CreerTypeDeStage(TBaseXi*, const String&) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceTypeDeStage")}));

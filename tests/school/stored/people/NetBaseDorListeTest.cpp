@@ -94,7 +94,7 @@ TEST_F(NetBaseDorListe, LesFichiersDUneBaseSelonSonProduitSaVersionEtLEditionPro
       u".RDT", u".REJ", u".REL", u".RFM", u".RME", u".RMM", u".ROA", u".ROE", u".RPC", u".RPE", u".RPM", u".RSC",
       u".RSE", u".SER", u".APS", u".APA", u".DEV", u".RDS", u".NOE", u".REI", u".IBE", u".REC", u".RPS", u".RES",
       u".SIM", u".COE", u".RCS", u".STY", u".ABR", u".MOS", u".ABE", u".ABI", u".MOR", u".ABF", u".NAP", u".NAS",
-      u".PUN", u".PRP", u".RET", u".STA", u".RSM", u".SAN", u".EDO", u".SMS", u".SUI", u".SVS", u".AGE", u".CMT",
+      u".PUN", u".PRP", u".RET", u".SAN", u".EDO", u".SMS", u".STA", u".RSM", u".SUI", u".SVS", u".AGE", u".CMT",
       u".ETA", u".FCT", u".IFA", u".IFP", u".IRC", u".IEC", u".IEG", u".IEP", u".IRG", u".LIE", u".RCE", u".RGE",
       u".REP", u".TLG", u".ETC"};
   // 10.0: along the legacy order (".AUP" follows ".RPN", the nearest file before it there).
