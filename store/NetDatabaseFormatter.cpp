@@ -133,6 +133,19 @@ bool TNetDatabaseFormatter::LireOctets(void* ATampon, Integer ANombre) {
 }
 
 bool TNetDatabaseFormatter::MarqueurSuivant(StringView AMarqueur) {
+  // The usual case, a marker in memory, compared as bytes; anything else read as a string.
+  if (GetEncodage() != FEncodageMarqueurs) {
+    FEncodageMarqueurs = GetEncodage();
+    FOctetsMarqueurs.clear();
+  }
+  auto Code = std::find_if(FOctetsMarqueurs.begin(), FOctetsMarqueurs.end(),
+                           [&](const auto& AEntree) { return AEntree.first == AMarqueur; });
+  if (Code == FOctetsMarqueurs.end()) {
+    FOctetsMarqueurs.emplace_back(String(AMarqueur), std::string());
+    Code = std::prev(FOctetsMarqueurs.end());
+    FEncodageMarqueurs->VersOctets(AMarqueur, Code->second);
+  }
+  if (PasserChaineEgale(Code->second)) return true;
   String Marqueur;
   Integer Resultat = -1;
   try {
@@ -479,7 +492,7 @@ void TNetDatabaseFormatter::LireCommande(TCommandeModificationPossedee& ACommand
     return;
   }
   TObjetPossede Objet = LireObjet(FClasseDatabase->GetClasseFormatCommandes());
-  auto* Commande = dynamic_cast<TCommandeModification*>(Objet.get());
+  auto* Commande = FVersCommande(Objet.get());
   if (!Commande) throw EExceptionLectureStream(Erreur());
   Objet.release();
   ACommande.reset(Commande);

@@ -62,7 +62,11 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "core/base/ConversionMemorisee.h"
 #include "core/objets/InfoType.h"
 #include "core/base/ResourceString.h"
 #include "store/NetFormatter.h"
@@ -252,6 +256,11 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetFormatter
   bool LireOctets(void* ATampon, Integer ANombre);
   // Reads a section marker: the string, or nothing when none can be read here.
   bool MarqueurSuivant(StringView AMarqueur);
+  // The markers met and their bytes in the encoding they were coded for.
+  const TEncoding* FEncodageMarqueurs = nullptr;
+  std::vector<std::pair<String, std::string>> FOctetsMarqueurs;
+  // The commands read are objects of a few classes.
+  TConversionMemorisee<TCommandeModification> FVersCommande;
   // A section size that the rest of the stream can hold; -1 otherwise.
   Integer LireTailleSection();
 

@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "core/base/ConversionMemorisee.h"
 #include "core/base/Verification.h"
 #include "store/CommandeModificationArticle.h"
 #include "store/NetBaseTrans.h"
@@ -40,7 +41,9 @@ void TNetXiTrans::ArticleModifie(Integer AGenre, Cardinal ANumero) {
 
 void TNetXiTrans::AppliquerCommande(TCommandeModification* ACommande, TRef<IErreur>& AErreur) {
   AErreur.Vider();
-  auto* Commande = dynamic_cast<TCommandeModificationArticle*>(ACommande);
+  // Asked of every command replayed on the table.
+  thread_local TConversionMemorisee<TCommandeModificationArticle> VersArticle;
+  auto* Commande = VersArticle(ACommande);
   if (!Commande) return;
   try {
     // While the base is read, the commands replayed one after another go through the table's

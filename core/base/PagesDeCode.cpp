@@ -152,6 +152,9 @@ class TEncodingUTF8 final : public TEncoding {
   String GetString(const Byte* AOctets, size_t ANombre) const override {
     return Utf8VersString(std::string_view(reinterpret_cast<const char*>(AOctets), ANombre));
   }
+  void VersTexte(const Byte* AOctets, size_t ANombre, String& ATexte) const override {
+    Utf8VersString(std::string_view(reinterpret_cast<const char*>(AOctets), ANombre), ATexte);
+  }
   void VersOctets(StringView ATexte, std::string& AOctets) const override {
     if (std::all_of(ATexte.begin(), ATexte.end(), [](char16_t C) { return C < 0x80; })) {
       AOctets.resize(ATexte.size());

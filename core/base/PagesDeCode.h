@@ -36,6 +36,8 @@ class TEncoding {
   virtual TBytes GetBytes(StringView ATexte) const = 0;
   virtual String GetString(const Byte* AOctets, size_t ANombre) const = 0;
   String GetString(const TBytes& AOctets) const { return GetString(AOctets.data(), AOctets.size()); }
+  // The same into ATexte, whose buffer an encoding may reuse (the formatters read every string so).
+  virtual void VersTexte(const Byte* AOctets, size_t ANombre, String& ATexte) const { ATexte = GetString(AOctets, ANombre); }
   // The same bytes into a buffer the caller reuses (the formatters convert every string so).
   virtual void VersOctets(StringView ATexte, std::string& AOctets) const {
     const TBytes O = GetBytes(ATexte);

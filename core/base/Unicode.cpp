@@ -7,10 +7,17 @@
 namespace qv {
 
 String Utf8VersString(std::string_view AUtf8) {
-  // A UTF-16 unit per byte at most: written in place, then cut to what was decoded.
+  String R;
+  Utf8VersString(AUtf8, R);
+  return R;
+}
+
+void Utf8VersString(std::string_view AUtf8, String& R) {
+  // A UTF-16 unit per byte at most: written in place (the text's buffer kept when it is large
+  // enough), then cut to what was decoded.
   const auto* P = reinterpret_cast<const unsigned char*>(AUtf8.data());
   const size_t N = AUtf8.size();
-  String R(N, u'\0');
+  R.resize(N);
   char16_t* const Debut = R.data();
   char16_t* D = Debut;
   size_t I = 0;
@@ -68,7 +75,6 @@ String Utf8VersString(std::string_view AUtf8) {
     I += Longueur;
   }
   R.resize(static_cast<size_t>(D - Debut));
-  return R;
 }
 
 std::string StringVersUtf8(StringView ATexte) {

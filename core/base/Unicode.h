@@ -8,6 +8,8 @@ namespace qv {
 
 // Invalid sequences become U+FFFD; nothing is dropped silently.
 String Utf8VersString(std::string_view AUtf8);
+// The same into ATexte, whose buffer serves again when it is large enough.
+void Utf8VersString(std::string_view AUtf8, String& ATexte);
 std::string StringVersUtf8(StringView ATexte);
 
 // Convenience for ASCII literals and messages of the C++ library.

@@ -156,7 +156,7 @@ Integer TBinaryFormatter::LireChaine(String& AValeur) {
   if (Taille > Reste()) return EchecLecture();
   // From bytes in memory, converted where they lie.
   if (const Byte* EnPlace = OctetsEnPlace(GetFlux())) {
-    AValeur = GetEncodage()->GetString(EnPlace, static_cast<size_t>(Taille));
+    GetEncodage()->VersTexte(EnPlace, static_cast<size_t>(Taille), AValeur);
     GetFlux()->Seek(Taille, TSeekOrigin::soCurrent);
     return 4 + Taille;
   }
@@ -164,6 +164,18 @@ Integer TBinaryFormatter::LireChaine(String& AValeur) {
   if (LireBrut(FTampon.data(), Taille) < 0) return -1;
   AValeur = GetEncodage()->DepuisOctets(FTampon.data(), FTampon.size());
   return 4 + Taille;
+}
+
+bool TBinaryFormatter::PasserChaineEgale(std::string_view AOctets) {
+  TStream* Flux = GetFlux();
+  const Byte* EnPlace = OctetsEnPlace(Flux);
+  if (!EnPlace || AOctets.empty() || Reste() < 4 + static_cast<Int64>(AOctets.size())) return false;
+  Integer Taille = 0;
+  std::memcpy(&Taille, EnPlace, 4);
+  if (Taille != static_cast<Integer>(AOctets.size()) || std::memcmp(EnPlace + 4, AOctets.data(), AOctets.size()) != 0)
+    return false;
+  Flux->Seek(4 + static_cast<Int64>(Taille), TSeekOrigin::soCurrent);
+  return true;
 }
 
 Integer TBinaryFormatter::EcrireFluxAvecTaille(TStream* AFlux) {
@@ -200,7 +212,9 @@ Integer TBinaryFormatter::LireFluxAvecTaille(TStream* AFlux) {
   if (Taille <= 0) return 4;
   if (Taille > Reste()) return EchecLecture();
   TStream* Source = GetFlux();
-  auto* Memoire = dynamic_cast<TMemoryStream*>(Source);
+  // A base file's commands are read from memory, each copied so: its class tested first.
+  auto* Memoire = typeid(*Source) == typeid(TMemoryStream) ? static_cast<TMemoryStream*>(Source)
+                                                           : dynamic_cast<TMemoryStream*>(Source);
   if (Memoire && AFlux != Source) {
     const Int64 Position = Memoire->GetPosition();
     if (AFlux->Write(Memoire->Memory() + Position, Taille) != Taille) return EchecLecture();

@@ -134,6 +134,9 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   }
   // Bytes that remain to be read on the current stream.
   Int64 Reste();
+  // When the next string lies in memory and its bytes are AOctets (a text in this formatter's
+  // encoding, not empty), it is passed over and true given; otherwise false, nothing read.
+  bool PasserChaineEgale(std::string_view AOctets);
   // The least number of bytes a value of that type takes in this formatter's layout.
   Int64 TailleMinimale(const TInfoType* AInfo);
 

@@ -196,14 +196,15 @@ void TCustomFormatter::EcrireObjet(IInterface* AObjet, const TCustomFormatSerial
 
 TObjetPossede TCustomFormatter::LireObjet(const TCustomFormatSerialisation* AFormat) {
   TObjetPossede Objet;
-  String Nom;
-  if (LireChaine(Nom) < 0 || Nom == NomNil) return Objet;
+  if (LireChaine(FNomLu) < 0 || FNomLu == NomNil) return Objet;
   {
     TVerrouMetaInfo Verrou;
     const uint64_t Generation = TSingletonMetaInfo::Generation();
-    if (Nom != FDernierNom || Generation != FGenerationDernierNom) {
+    if (FNomLu != FDernierNom || Generation != FGenerationDernierNom) {
+      // Looked up from a copy: the lookup may read objects of its own with this formatter.
+      const String Nom = FNomLu;
       FDernierInstanciateur = Supports<IInstanciateur>(MetaInfoDeNom(Nom));
-      FDernierNom = std::move(Nom);
+      FDernierNom = Nom;
       FGenerationDernierNom = Generation;
     }
     if (FDernierInstanciateur) Objet = FDernierInstanciateur->Instancier();

@@ -71,6 +71,8 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
   // The factory of the last object name read, for the registry's generation: a stream of
   // objects of one class (a base file's commands) looks their name up once.
   String FDernierNom;
+  // The name being read, its buffer kept from one object to the next.
+  String FNomLu;
   uint64_t FGenerationDernierNom = 0;
   TRef<IInstanciateur> FDernierInstanciateur;
 };

@@ -1,5 +1,6 @@
 #include "core/base/PagesDeCode.h"
 
+#include <iterator>
 #include <string_view>
 
 #include <gtest/gtest.h>
@@ -88,10 +89,26 @@ TEST(PagesDeCode, Utf8EnRunsAscii) {
       {"abcdefgh\xFFijklmnopq", u"abcdefgh\uFFFDijklmnopq"},
       {"abcdefghij\xE2\x82", u"abcdefghij\uFFFD\uFFFD"},
   };
+  // Into a text reused from case to case (a longer one before it, in both orders): nothing of
+  // the previous text is left.
+  String Reutilise = u"un texte plus long que chacun des cas, gardé d'un cas à l'autre";
+  String ReutiliseCodage = Reutilise;
   for (const auto& C : Cas) {
     EXPECT_EQ(Utf8VersString(C.Utf8), C.Attendu) << C.Utf8;
     EXPECT_EQ(TEncoding::UTF8().GetString(reinterpret_cast<const Byte*>(C.Utf8.data()), C.Utf8.size()), C.Attendu);
+    Utf8VersString(C.Utf8, Reutilise);
+    EXPECT_EQ(Reutilise, C.Attendu) << C.Utf8;
+    TEncoding::UTF8().VersTexte(reinterpret_cast<const Byte*>(C.Utf8.data()), C.Utf8.size(), ReutiliseCodage);
+    EXPECT_EQ(ReutiliseCodage, C.Attendu) << C.Utf8;
   }
+  for (auto I = std::size(Cas); I-- > 0;) {
+    Utf8VersString(Cas[I].Utf8, Reutilise);
+    EXPECT_EQ(Reutilise, Cas[I].Attendu) << Cas[I].Utf8;
+  }
+  // Another encoding gives what GetString gives.
+  String Ansi = u"reste";
+  TEncoding::ANSI().VersTexte(reinterpret_cast<const Byte*>("\xE9t\xE9"), 3, Ansi);
+  EXPECT_EQ(Ansi, u"été");
 }
 
 }  // namespace
