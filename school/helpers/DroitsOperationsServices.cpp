@@ -139,6 +139,9 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // The tests, their links and the appraisals: no right names these changes.
     QV_MODIFICATION("IServiceDevoir"), QV_MODIFICATION("IServiceRelationDevoirService"),
     QV_MODIFICATION("IServiceAppreciation"),
+    // The grading periods and their classes' and levels' links: no right names these changes.
+    QV_MODIFICATION("IServicePeriodeNotation"), QV_MODIFICATION("IServiceRelationPeriodeNotationClasse"),
+    QV_MODIFICATION("IServiceRelationNiveauPeriodeNotation"),
 
     // No right names these changes: every modification connection.
     QV_MODIFICATION("IServiceCoordonnees"), QV_MODIFICATION("IServiceClasse"), QV_MODIFICATION("IServiceClasseHistorique"),

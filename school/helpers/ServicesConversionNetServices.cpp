@@ -63,6 +63,8 @@
 #include "school/tables/contacts/TableDor_SMSType.h"
 #include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
 #include "school/tables/assessment/TableDor_NiveauDAcquisition.h"
+#include "school/services/assessment/I_ServicePeriodeNotation.h"
+#include "school/services/assessment/I_ServiceRelationNiveauPeriodeNotation.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationClassePilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_RelationEleveCompetence.h"
@@ -546,21 +548,39 @@ Cardinal TServicesConversionNetServices::CreerMention(TBaseXi* ABase, const Stri
 }
 
 Cardinal TServicesConversionNetServices::CreerPeriodeNotation(TBaseXi* ABase, const TypePeriodeNotation& APeriode) {
-  TypePeriodeNotation Periode = APeriode;
-  return TableDeLaBase<TXiPeriodeNotation>(ABase).Creer(Periode);
+  // Through the periods' service (each class given its link, each teaching service its setting),
+  // then the record's origin and dates.
+  return CreerParService<IServicePeriodeNotation>(
+      ABase,
+      [&](IServicePeriodeNotation& S, Cardinal& N) {
+        const TypePeriodeDeNotation& I = APeriode.InfosPeriodeNotation;
+        S.Creer(APeriode.Libelle, APeriode.Abreviation, I.GenreNotation, I.NotationTrimestrielle, I.NotationSemestrielle,
+                APeriode.Modifiable, N);
+        S.Modifier(N, APeriode);
+      },
+      [&] {
+        TypePeriodeNotation Periode = APeriode;
+        return TableDeLaBase<TXiPeriodeNotation>(ABase).Creer(Periode);
+      });
 }
 
 void TServicesConversionNetServices::ModifierLibellePeriodeNotation(TBaseXi* ABase, Cardinal ANumero,
                                                                      const String& ALibelle) {
+  if (const TRef<IServicePeriodeNotation> Service = ServiceDeLaBase<IServicePeriodeNotation>(ABase))
+    return Service->ModifierLibelle(ANumero, ALibelle);
   ModifierDansTable<TXiPeriodeNotation>(ABase, ANumero, [&](TypePeriodeNotation& P) { P.Libelle = ALibelle; });
 }
 
 Cardinal TServicesConversionNetServices::CreerRelationNiveauPeriodeNotation(TBaseXi* ABase, Cardinal ANumeroPeriode,
                                                                           Cardinal ANumeroNiveau) {
-  return CreerDansTable<TXiRelationNiveauPeriodeNotation>(ABase, [&](TypeRelationNiveauPeriodeNotation& R) {
-    R.NumeroPeriodeNotation = ANumeroPeriode;
-    R.NumeroNiveau = ANumeroNiveau;
-  });
+  return CreerParService<IServiceRelationNiveauPeriodeNotation>(
+      ABase, [&](IServiceRelationNiveauPeriodeNotation& S, Cardinal& N) { S.Creer(ANumeroPeriode, ANumeroNiveau, N); },
+      [&] {
+        return CreerDansTable<TXiRelationNiveauPeriodeNotation>(ABase, [&](TypeRelationNiveauPeriodeNotation& R) {
+          R.NumeroPeriodeNotation = ANumeroPeriode;
+          R.NumeroNiveau = ANumeroNiveau;
+        });
+      });
 }
 
 Cardinal TServicesConversionNetServices::CreerSequenceAbsence(TBaseXi* ABase, const String& ACode,

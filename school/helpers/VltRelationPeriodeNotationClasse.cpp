@@ -388,10 +388,12 @@ void VerifierRelationsPeriodeNotationClasse() {
     const bool HorsRythme = !Utilisateur && ((K.GenreNotation == Trimestrielle && (Rang == 0 || Rang >= 4)) ||
                                              (K.GenreNotation == Semestrielle && (Rang < 4 || Rang == 6)) ||
                                              (K.GenreNotation == Annuelle && Rang < 6));
+    // Period 0's link opened first: a closed link keeps its report card.
+    if (R.NumeroPeriodeNotation == 0) {
+      if (R.NoteCloturee) ModifierNoteClotureDeRelationClasse(N, false);
+      if (R.AppCloturee) ModifierApprClotureDeRelationClasse(N, false);
+    }
     if (HorsRythme && Standard != 0 && R.NumeroBulletin != Standard) ModifierBulletinDeRelationClasse(N, Standard);
-    if (R.NumeroPeriodeNotation != 0) continue;
-    if (R.NoteCloturee) ModifierNoteClotureDeRelationClasse(N, false);
-    if (R.AppCloturee) ModifierApprClotureDeRelationClasse(N, false);
   }
 }
 

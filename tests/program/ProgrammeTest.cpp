@@ -109,6 +109,7 @@
 #include "school/services/assessment/I_ServiceAppreciation.h"
 #include "school/services/assessment/I_ServiceDevoir.h"
 #include "school/services/assessment/I_ServiceNoteDEleve.h"
+#include "school/services/assessment/I_ServicePeriodeNotation.h"
 #include "school/services/assessment/I_ServiceRelationDevoirService.h"
 #include "school/services/people/I_ServiceInfoMedicale.h"
 #include "school/services/followup/I_ServicePassageInfirmerie.h"
@@ -1641,7 +1642,8 @@ TEST_F(Programme, AppreciationsEtCoefficientsGardesApresRedemarrage) {
 // the published list's proxies by their wire indexes client A links it to a period, gives it two
 // marks (its average refreshed), makes a second test with its link in one call and an appraisal,
 // client B hearing of each: all there, the average included, once the program has served the base
-// twice more, every table of theirs bound to its stored layout.
+// twice more, every table of theirs bound to its stored layout; likewise a user grading period
+// made the same way, with the class link it gave 6A.
 TEST_F(Programme, DevoirsNotesEtAppreciationParLesProxiesGardesApresRedemarrage) {
   std::vector<TAppelParIndice> Appels;
   const fs::path Base = BaseCreeeParLaCommande([&Appels](TVltNetBaseServeur& AServie) {
@@ -1674,8 +1676,11 @@ TEST_F(Programme, DevoirsNotesEtAppreciationParLesProxiesGardesApresRedemarrage)
           {essai::V("ANumeroEleve", Martin), essai::V("ANumeroClasse", Classe), essai::V("ANumeroService", Service),
            essai::V("ARangAppreciation", Cardinal(8)), essai::V("ANumeroPeriodeNotation", Periode),
            essai::V("AIntitule", String(u"+"))});
+    Appel(IServicePeriodeNotation::IID, "Creer",
+          {essai::V("ALibelle", String(u"Examen blanc")), essai::V("AAbreviation", String(u"BB")),
+           essai::V("AGenreNotation", TypeGenreNotation(Annuelle)), essai::V("AModifiable", Boolean(true))});
   });
-  ASSERT_EQ(Appels.size(), 5u);
+  ASSERT_EQ(Appels.size(), 6u);
   ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
     EXPECT_NE(AApres, AAvant);  // on disk at the answer
   }));
@@ -1709,7 +1714,13 @@ TEST_F(Programme, DevoirsNotesEtAppreciationParLesProxiesGardesApresRedemarrage)
   EXPECT_EQ(A.Intitule, u"");
   EXPECT_EQ(A.Evolution, Hausse);
   EXPECT_EQ(A.NumeroClasse, Classe);
-  test::VerifierTablesStockees<TXiDevoir, TXiNoteDEleve, TXiRelationDevoirService, TXiAppreciation>(*Servie);
+  // The user period, with the class's link it gave 6A.
+  const Cardinal Examen = X.Table<TXiPeriodeNotation>()->GetNumeroDeLibelle(u"Examen blanc");
+  ASSERT_NE(Examen, 0u);
+  EXPECT_EQ(X.Table<TXiPeriodeNotation>()->Lire(Examen).InfosPeriodeNotation.GenreNotation, Annuelle);
+  EXPECT_NE(X.Table<TXiRelationPeriodeNotationClasse>()->GetNumeroRelation(Classe, Examen), 0u);
+  test::VerifierTablesStockees<TXiDevoir, TXiNoteDEleve, TXiRelationDevoirService, TXiAppreciation, TXiPeriodeNotation,
+                               TXiRelationPeriodeNotationClasse>(*Servie);
   Servie->Decharger();
 }
 

@@ -1,6 +1,5 @@
 // The remote service of the marks periods (assessment services): IServicePeriodeNotation, its
-// operations in wire order (a client sends 3 + the position). Declared only: no service implements
-// or registers it yet.
+// operations in wire order (a client sends 3 + the position).
 #pragma once
 
 #include "school/services/core/Types_ServicesDor.h"
@@ -20,6 +19,11 @@ namespace qv {
   M(void, ModifierDateFin, (Valeur, Cardinal, ANumeroPeriodeNotation), (Valeur, TDateTime, ADate)) \
   M(void, Supprimer, (Valeur, Cardinal, ANumeroPeriodeNotation))
 QV_INTERFACE_SERVICE(IServicePeriodeNotation, "{ECA55ED4-9EEF-435C-838D-A09E88E6F328}")
+
+#define QV_CONVERSIONS_IServicePeriodeNotation(D)          \
+  D(Enregistrement, APeriodeNotation, TXiPeriodeNotation)  \
+  D(Numero, ANumeroCree, TXiPeriodeNotation)               \
+  D(Numero, ANumeroPeriodeNotation, TXiPeriodeNotation)
 
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServicePeriodeNotation> GetServicePeriodeNotation(const TListeProxiesServicesInvocables* AListe);

@@ -16,6 +16,13 @@ namespace qv {
   M(void, Supprimer, (Valeur, Cardinal, ANumeroRelationNiveauPeriodeNotation))
 QV_INTERFACE_SERVICE(IServiceRelationNiveauPeriodeNotation, "{CC4CDC90-8106-41E8-A82D-090E5FC8CAAE}")
 
+#define QV_CONVERSIONS_IServiceRelationNiveauPeriodeNotation(D)                           \
+  D(Enregistrement, ARelationNiveauPeriodeNotation, TXiRelationNiveauPeriodeNotation)     \
+  D(Numero, ANumeroCree, TXiRelationNiveauPeriodeNotation)                                \
+  D(Numero, ANumeroRelationNiveauPeriodeNotation, TXiRelationNiveauPeriodeNotation)       \
+  D(Numero, ANumeroPeriodeNotation, TXiPeriodeNotation)                                   \
+  D(Numero, ANumeroNiveau, TXiNiveau)
+
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceRelationNiveauPeriodeNotation> GetServiceRelationNiveauPeriodeNotation(
     const TListeProxiesServicesInvocables* AListe);

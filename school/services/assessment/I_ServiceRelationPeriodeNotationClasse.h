@@ -55,6 +55,15 @@ namespace qv {
   M(void, Supprimer, (Valeur, Cardinal, ANumeroRelationPeriodeNotationClasse))
 QV_INTERFACE_SERVICE(IServiceRelationPeriodeNotationClasse, "{3AED1794-3E69-45DF-ACF8-5A4BFCA2D2FC}")
 
+#define QV_CONVERSIONS_IServiceRelationPeriodeNotationClasse(D)                          \
+  D(Enregistrement, ARelationPeriodeNotationClasse, TXiRelationPeriodeNotationClasse)    \
+  D(Numero, ANumeroCree, TXiRelationPeriodeNotationClasse)                               \
+  D(Numero, ANumeroRelationPeriodeNotationClasse, TXiRelationPeriodeNotationClasse)      \
+  D(Numero, ATableauRelations.Elements, TXiRelationPeriodeNotationClasse)                \
+  D(Numero, ANumeroPeriodeNotation, TXiPeriodeNotation)                                  \
+  D(Numero, ANumeroClasse, TXiClasse)                                                    \
+  D(Numero, ANumeroBulletin, TXiBulletin)
+
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceRelationPeriodeNotationClasse> GetServiceRelationPeriodeNotationClasse(
     const TListeProxiesServicesInvocables* AListe);

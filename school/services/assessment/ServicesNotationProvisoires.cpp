@@ -9,10 +9,10 @@
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_JeuCoefficient.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
-#include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
+#include "school/tables/assessment/TableDor_SessionConseil.h"
 #include "school/tables/assessment/TableDor_RelationEleveJeuCoefficient.h"
 #include "school/tables/assessment/TableDor_RelationEleveSousItem.h"
-#include "school/tables/assessment/TableDor_RelationNiveauPeriodeNotation.h"
+#include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationEleve.h"
 #include "services/ServiceDeListe.h"
 #include "services/ServicesBase.h"
@@ -22,7 +22,6 @@ namespace qv {
 
 QV_DEFINIR_ENREGISTREURS_(QV_SERVICES_NOTATION_PROVISOIRES_)
 QV_DEFINIR_CLASSE(TServiceInfosBrevetEleveProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceRelationPeriodeNotationClasseProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceBulletinProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationPeriodeNotationEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceOrientationEleveProvisoire, TServiceEnregistreur)
@@ -32,7 +31,7 @@ QV_DEFINIR_CLASSE(TServiceJeuCoefficientProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationEleveJeuCoefficientProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceCoefficientGeneralProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationEleveSousItemProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceRelationNiveauPeriodeNotationProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceSessionConseilProvisoire, TServiceEnregistreur)
 
 TServiceInfosBrevetEleveProvisoire::TServiceInfosBrevetEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies,
                                                                        TBaseXi* ABase)
@@ -65,56 +64,6 @@ void TServiceInfosBrevetEleveProvisoire::ModifierEvaluationA2LangueRegionale(Car
   ModifierArticleVerifie(TableDeBase<TXiInfosBrevetEleve>(BaseXi()), ANumeroInfosBrevetEleve,
                          [&](TypeInfosBrevetEleve& I) { I.EvaluationA2LangueRegionale = AEvaluationA2LangueRegionale; });
 }
-
-TServiceRelationPeriodeNotationClasseProvisoire::TServiceRelationPeriodeNotationClasseProvisoire(
-    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TIServiceRelationPeriodeNotationClasseNonConstruit(AListeProxies, ABase) {
-  Recenser<IServiceRelationPeriodeNotationClasse>(cMasqueServiceServeurSeul);
-}
-
-void TServiceRelationPeriodeNotationClasseProvisoire::Creer(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroClasse,
-                                                            Cardinal& ANumeroCree) {
-  Enregistrer(u"Creer", {double(ANumeroPeriodeNotation), double(ANumeroClasse)});
-  auto* Table = TableDeBase<TXiRelationPeriodeNotationClasse>(BaseXi());
-  TypeRelationPeriodeNotationClasse R;
-  Table->InitialiserContenu(R);
-  R.NumeroPeriodeNotation = ANumeroPeriodeNotation;
-  R.NumeroClasse = ANumeroClasse;
-  ANumeroCree = Table->Creer(R);
-}
-
-void TServiceRelationPeriodeNotationClasseProvisoire::Supprimer(Cardinal ANumeroRelationPeriodeNotationClasse) {
-  Enregistrer(u"Supprimer", {double(ANumeroRelationPeriodeNotationClasse)});
-  auto* Table = TableDeBase<TXiRelationPeriodeNotationClasse>(BaseXi());
-  TServicesBase::VerifierArticleSupprimable(Table, ANumeroRelationPeriodeNotationClasse);
-  Table->Supprimer(ANumeroRelationPeriodeNotationClasse);
-}
-
-void TServiceRelationPeriodeNotationClasseProvisoire::ModifierBulletin(Cardinal ANumeroRelationPeriodeNotationClasse,
-                                                                      Cardinal ANumeroBulletin) {
-  Enregistrer(u"ModifierBulletin", {double(ANumeroRelationPeriodeNotationClasse), double(ANumeroBulletin)});
-  ModifierArticleVerifie(TableDeBase<TXiRelationPeriodeNotationClasse>(BaseXi()), ANumeroRelationPeriodeNotationClasse,
-                         [&](TypeRelationPeriodeNotationClasse& R) { R.NumeroBulletin = ANumeroBulletin; });
-}
-
-void TServiceRelationPeriodeNotationClasseProvisoire::ModifierArrondi(Cardinal ANumeroRelationPeriodeNotationClasse,
-                                                                     TypeArrondi AArrondi) {
-  Enregistrer(u"ModifierArrondi", {double(ANumeroRelationPeriodeNotationClasse), double(AArrondi)});
-  ModifierArticleVerifie(TableDeBase<TXiRelationPeriodeNotationClasse>(BaseXi()), ANumeroRelationPeriodeNotationClasse,
-                         [&](TypeRelationPeriodeNotationClasse& R) { R.Arrondi = AArrondi; });
-}
-
-#define QV_SETTER_RELATION_CLASSE_(Operation, Type, Champ)                                                     \
-  void TServiceRelationPeriodeNotationClasseProvisoire::Operation(Cardinal ANumero, Type AValeur) {            \
-    ModifierChampEnregistre(u"" #Operation, TableDeBase<TXiRelationPeriodeNotationClasse>(BaseXi()), ANumero, \
-                            &TypeRelationPeriodeNotationClasse::Champ, AValeur);                              \
-  }
-QV_SETTER_RELATION_CLASSE_(ModifierNoteCloture, Boolean, NoteCloturee)
-QV_SETTER_RELATION_CLASSE_(ModifierApprCloture, Boolean, AppCloturee)
-QV_SETTER_RELATION_CLASSE_(ModifierDateClotureVS, TDateTime, DateClotureVS)
-QV_SETTER_RELATION_CLASSE_(ModifierDateBulletin, TDateTime, DatePublicationBulletin)
-QV_SETTER_RELATION_CLASSE_(ModifierDateReleve, TDateTime, DatePublicationReleve)
-#undef QV_SETTER_RELATION_CLASSE_
 
 TServiceBulletinProvisoire::TServiceBulletinProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TIServiceBulletinNonConstruit(AListeProxies, ABase) {
@@ -283,15 +232,26 @@ TRef<IResultat> TServiceRelationEleveSousItemProvisoire::SupprimerTableau(const 
   return nullptr;
 }
 
-TServiceRelationNiveauPeriodeNotationProvisoire::TServiceRelationNiveauPeriodeNotationProvisoire(
-    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TIServiceRelationNiveauPeriodeNotationNonConstruit(AListeProxies, ABase) {
-  Recenser<IServiceRelationNiveauPeriodeNotation>(cMasqueServiceServeurSeul);
+TServiceSessionConseilProvisoire::TServiceSessionConseilProvisoire(TListeProxiesServicesInvocables* AListeProxies,
+                                                                   TBaseXi* ABase)
+    : TServiceEnregistreur(AListeProxies, ABase) {
+  Recenser<IServiceSessionConseil>(cMasqueServiceServeurSeul);
 }
 
-void TServiceRelationNiveauPeriodeNotationProvisoire::Supprimer(Cardinal ANumeroRelationNiveauPeriodeNotation) {
-  Enregistrer(u"Supprimer", {double(ANumeroRelationNiveauPeriodeNotation)});
-  SupprimerArticleVerifie(TableDeBase<TXiRelationNiveauPeriodeNotation>(BaseXi()), ANumeroRelationNiveauPeriodeNotation);
+TRef<IResultat> TServiceSessionConseilProvisoire::ModifierPeriodeNotationTableau(
+    const TCardinalDynArray& ATableauSessionsConseil, Cardinal ANumeroPeriodeNotation, TypeOptionOperationTableau AOption) {
+  std::vector<double> Arguments(ATableauSessionsConseil.begin(), ATableauSessionsConseil.end());
+  Arguments.push_back(double(ANumeroPeriodeNotation));
+  Arguments.push_back(double(AOption));
+  Enregistrer(u"ModifierPeriodeNotationTableau", std::move(Arguments));
+  auto* Sessions = TableDeBase<TXiSessionConseil>(BaseXi());
+  return OperationTableau(this, Sessions, TGenreOperationTableau::Modification, ATableauSessionsConseil, AOption,
+                          [&](Cardinal N) {
+                            VerifierReference<TXiPeriodeNotation>(BaseXi(), ANumeroPeriodeNotation, true);
+                            ModifierArticleExistant(Sessions, N, [&](TypeSessionConseil& S) {
+                              S.NumeroPeriodeNotation = ANumeroPeriodeNotation;
+                            });
+                          });
 }
 
 void CreerServicesNotationProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
@@ -305,10 +265,9 @@ QV_SERVICE_LOCAL(TServiceCoefficientGeneralProvisoire)
 QV_SERVICE_LOCAL(TServiceJeuCoefficientProvisoire)
 QV_SERVICE_LOCAL(TServiceRelationEleveJeuCoefficientProvisoire)
 QV_SERVICE_LOCAL(TServiceRelationEleveSousItemProvisoire)
-QV_SERVICE_LOCAL(TServiceRelationNiveauPeriodeNotationProvisoire)
+QV_SERVICE_LOCAL(TServiceSessionConseilProvisoire)
 QV_SERVICE_LOCAL(TServiceInfosBrevetEleveProvisoire)
 QV_SERVICE_LOCAL(TServiceOrientationEleveProvisoire)
-QV_SERVICE_LOCAL(TServiceRelationPeriodeNotationClasseProvisoire)
 QV_SERVICE_LOCAL(TServiceRelationPeriodeNotationEleveProvisoire)
 
 }  // namespace qv

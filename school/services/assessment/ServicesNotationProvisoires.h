@@ -1,14 +1,13 @@
 // The assessment's stand-ins over the school base's real tables, each change through the table's
-// checked operations (diploma data, the classes' and students' grading periods, orientation
+// checked operations (diploma data, the students' grading periods, orientation
 // entries, year and generic appraisals, coefficient sets, the students'
-// attachments to them, general coefficients, the levels' grading periods), every call recorded,
+// attachments to them, general coefficients, council sessions), every call recorded,
 // and the recording ones of I_ServicesNotationProvisoires.h: each operation of those records its
 // name and its number, duration and date arguments and changes nothing.
 #pragma once
 
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/assessment/I_ServicesEvaluationProvisoires.h"
-#include "school/services/assessment/I_ServiceRelationNiveauPeriodeNotation.h"
 #include "school/services/assessment/I_ServiceBulletin.h"
 #include "school/services/assessment/I_ServicesNotationProvisoires.h"
 #include "school/services/core/ServicesBaseScolaire.h"
@@ -23,8 +22,6 @@ QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceAppreciationGenerique)
 QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceAppreciationAnnuelle)
 QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceJeuCoefficient)
 QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceRelationEleveSousItem)
-QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceRelationNiveauPeriodeNotation)
-QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceRelationPeriodeNotationClasse)
 QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceCoefficientGeneral)
 QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceBulletin)
 
@@ -38,28 +35,6 @@ class TServiceInfosBrevetEleveProvisoire : public TServiceEnregistreur, public v
   void Supprimer(Cardinal ANumeroInfosBrevet) override;
   void ModifierEvaluationA2LangueRegionale(Cardinal ANumeroInfosBrevetEleve,
                                            Cardinal AEvaluationA2LangueRegionale) override;
-};
-
-// The classes' links to the grading periods: the stand-in over their table, whose creation,
-// deletion, report card and rounding the class service calls, whose closings, dates and report
-// card the domain helpers' wrappers call.
-class TServiceRelationPeriodeNotationClasseProvisoire : public TIServiceRelationPeriodeNotationClasseNonConstruit {
-  QV_CLASSE(TServiceRelationPeriodeNotationClasseProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceRelationPeriodeNotationClasse)
- public:
-  TServiceRelationPeriodeNotationClasseProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  // The table checks the period and the class and refuses a second link of the pair.
-  void Creer(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroClasse, Cardinal& ANumeroCree) override;
-  // The link must exist; the table refuses while another record names it.
-  void Supprimer(Cardinal ANumeroRelationPeriodeNotationClasse) override;
-  // Each setter: the link must exist and be modifiable; the table checks the report card.
-  void ModifierBulletin(Cardinal ANumeroRelationPeriodeNotationClasse, Cardinal ANumeroBulletin) override;
-  void ModifierArrondi(Cardinal ANumeroRelationPeriodeNotationClasse, TypeArrondi AArrondi) override;
-  void ModifierNoteCloture(Cardinal ANumeroRelationPeriodeNotationClasse, Boolean ACloturer) override;
-  void ModifierApprCloture(Cardinal ANumeroRelationPeriodeNotationClasse, Boolean ACloturer) override;
-  void ModifierDateClotureVS(Cardinal ANumeroRelationPeriodeNotationClasse, TDateTime ADateClotureVS) override;
-  void ModifierDateBulletin(Cardinal ANumeroRelationPeriodeNotationClasse, TDateTime ADate) override;
-  void ModifierDateReleve(Cardinal ANumeroRelationPeriodeNotationClasse, TDateTime ADate) override;
 };
 
 // The report-card templates: the stand-in over their table, whose creation by name and whole
@@ -194,14 +169,15 @@ class TServiceRelationEleveSousItemProvisoire : public TIServiceRelationEleveSou
                                    TypeOptionOperationTableau AOption) override;
 };
 
-// The levels' grading periods: the stand-in over their table, whose deletion a level's deletion
-// calls (the link must exist).
-class TServiceRelationNiveauPeriodeNotationProvisoire : public TIServiceRelationNiveauPeriodeNotationNonConstruit {
-  QV_CLASSE(TServiceRelationNiveauPeriodeNotationProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceRelationNiveauPeriodeNotation)
+// The council sessions: the stand-in over their table whose one operation a grading period's
+// deletion calls (each session must exist; the period is checked, 0 accepted).
+class TServiceSessionConseilProvisoire : public TServiceEnregistreur, public virtual IServiceSessionConseil {
+  QV_CLASSE(TServiceSessionConseilProvisoire)
+  QV_INTERFACES(TServiceEnregistreur, IServiceSessionConseil)
  public:
-  TServiceRelationNiveauPeriodeNotationProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  void Supprimer(Cardinal ANumeroRelationNiveauPeriodeNotation) override;
+  TServiceSessionConseilProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  TRef<IResultat> ModifierPeriodeNotationTableau(const TCardinalDynArray& ATableauSessionsConseil,
+                                                 Cardinal ANumeroPeriodeNotation, TypeOptionOperationTableau AOption) override;
 };
 
 // The recording stand-ins of I_ServicesNotationProvisoires.h, registered in AListe over ABase, each

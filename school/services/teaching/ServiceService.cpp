@@ -4,6 +4,7 @@
 #include <map>
 
 #include "school/services/core/I_ServiceProgression.h"
+#include "school/services/assessment/ServicesPeriodesNotation.h"
 #include "core/config/JournalEvenements.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "core/serial/ResultatBaseDor.h"
@@ -225,16 +226,9 @@ Cardinal TServiceService::CreerAvecEtapes(TypeService AService, const TCardinalD
   CreerLiensMetaMatiere(R, N);
   // 6. The grading-period links, the whole year's first.
   if (!EstPartie(R)) {
-    const TRef<IServiceRelationPeriodeNotationService> Liens =
-        ServiceRecense<IServiceRelationPeriodeNotationService>(ListeProxies());
-    const TXiRelationPeriodeNotationService* Table = TableDeBase<TXiRelationPeriodeNotationService>(BaseXi());
     TCardinalDynArray Periodes = TableDeBase<TXiPeriodeNotation>(BaseXi())->ListeNumeros();
     Periodes.insert(Periodes.begin(), 0);
-    for (const Cardinal P : Periodes)
-      if (Table->GetNumeroRelation(P, N) == 0) {
-        Cardinal Cree = 0;
-        Liens->Creer(P, N, Cree);
-      }
+    for (const Cardinal P : Periodes) CreerRelationPeriodeNotationServiceSiAbsente(ListeProxies(), BaseXi(), P, N);
   }
   // 7. The first sub-service: the parent averages by sub-subject.
   if (R.GenreService == GS_SousMatiere) {

@@ -48,6 +48,11 @@ void TIServiceRelationPeriodeNotationServiceProvisoire::Supprimer(Cardinal ANume
   SupprimerArticleVerifie(TableDeBase<TXiRelationPeriodeNotationService>(BaseXi()), ANumeroRelation);
 }
 
+TRef<IResultat> TIServiceRelationPeriodeNotationServiceProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauRelations,
+                                                                                   TypeOptionOperationTableau AOption) {
+  return SupprimerTableauEnregistre(TableDeBase<TXiRelationPeriodeNotationService>(BaseXi()), ATableauRelations, AOption);
+}
+
 QV_SERVICE_LOCAL(TIServiceRelationPeriodeNotationServiceProvisoire)
 
 }  // namespace qv

@@ -30,6 +30,8 @@ class TIServiceRelationPeriodeNotationServiceProvisoire : public TIServiceRelati
   void ModifierArrondi(Cardinal ANumeroRelation, TypeArrondi AArrondi) override;
   void ModifierArrondiMoyClasseGroupe(Cardinal ANumeroRelation, TypeArrondi AArrondi) override;
   void Supprimer(Cardinal ANumeroRelation) override;
+  // Each relation must exist (a grading period's deletion).
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelations, TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace qv

@@ -122,6 +122,13 @@ TDateTime TXiPeriodeNotation::GetDateFin(Cardinal ANumero) const {
   }
 }
 
+TDateTime TXiPeriodeNotation::GetDateFinOfficielle(Cardinal ANumero) const {
+  const TypeGenrePeriodeNotation G = GetGenrePeriodePredefinie(ANumero);
+  if (G == pnUtilisateur) return 0;
+  return FAnnee->GetDateFinPeriodeNotationOfficielle(
+      G == pnAnnuelle ? PeriodeContinue : static_cast<TypePeriodeNotationOfficielle>(Integer(G)));
+}
+
 void TXiPeriodeNotation::NormaliserPeriodeNotation(Cardinal& ANumero) const {
   if (ANumero == 0 || EstPeriodePredefinie(ANumero)) ANumero = GetNumeroPeriodePredefinie(pnTrimestre1);
 }

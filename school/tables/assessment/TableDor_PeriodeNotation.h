@@ -60,6 +60,9 @@ class TXiPeriodeNotation : public TXiPeriodeNotation_Base {
   // missing one.
   TDateTime GetDateDebut(Cardinal ANumero) const;
   TDateTime GetDateFin(Cardinal ANumero) const;
+  // The official end date of a built-in period's kind (the year's for the annual one); 0 for
+  // another period.
+  TDateTime GetDateFinOfficielle(Cardinal ANumero) const;
   // The lowest period of that rhythm and rank; 0 for none.
   Cardinal GetNumeroPeriodeDInfos(const TypePeriodeDeNotation& AInfos) const;
   // 0 and every built-in period stand for the first trimester's period.

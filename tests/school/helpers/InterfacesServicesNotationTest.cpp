@@ -80,7 +80,6 @@ class StandInsNotation : public ::testing::Test {
 };
 
 TEST_F(StandInsNotation, CeQuiNEstPasConstruitLeDitEtLeResteAgitSurLesTables) {
-  Creer<TServiceRelationPeriodeNotationClasseProvisoire>(Liste(), FBase.get());
   Creer<TServiceBulletinProvisoire>(Liste(), FBase.get());
   Creer<TServiceCoefficientGeneralProvisoire>(Liste(), FBase.get());
   Creer<TIServiceRelationPeriodeNotationServiceProvisoire>(Liste(), FBase.get());
@@ -88,8 +87,6 @@ TEST_F(StandInsNotation, CeQuiNEstPasConstruitLeDitEtLeResteAgitSurLesTables) {
     const char16_t* Operation;
     std::function<void()> Appel;
   } NonConstruites[] = {
-      {u"IServiceRelationPeriodeNotationClasse.ModifierDateConseilClasse",
-       [&] { GetServiceRelationPeriodeNotationClasse(Liste())->ModifierDateConseilClasse(1, 2, 3, true); }},
       {u"IServiceRelationPeriodeNotationService.InverserActivitePeriode",
        [&] { GetServiceRelationPeriodeNotationService(Liste())->InverserActivitePeriode(1); }},
       {u"IServiceBulletin.Supprimer", [&] { GetServiceBulletin(Liste())->Supprimer(1); }},

@@ -12,6 +12,7 @@
 #include "school/helpers/VltPeriodeNotation.h"
 #include "school/helpers/VltService.h"
 #include "school/services/assessment/ServicesNotationProvisoires.h"
+#include "school/services/assessment/ServicesPeriodesNotation.h"
 #include "school/services/assessment/ServicesDevoirs.h"
 #include "school/services/teaching/ServicesServiceProvisoires.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
@@ -60,7 +61,7 @@ class PeriodesNotationEssai : public BaseCourante {
     FEntete = FBase->Table<TXiEntete>()->CreerArticleSansControle(E);
     FStandard = Bulletin(u"Standard");
     FBase->Table<TXiBulletin>()->SetNumeroBulletinStandard(FStandard);
-    Creer<TServiceRelationPeriodeNotationClasseProvisoire>(Liste(), FBase);
+    Creer<TServiceRelationPeriodeNotationClasse>(Liste(), FBase);
     Creer<TServiceBulletinProvisoire>(Liste(), FBase);
     Creer<TServiceCoefficientGeneralProvisoire>(Liste(), FBase);
     Creer<TIServiceRelationPeriodeNotationServiceProvisoire>(Liste(), FBase);

@@ -99,11 +99,7 @@ class ServicesDevoirs : public ::testing::Test {
   // An article of T made from its empty record, with an ident of its own.
   template <class T, class F>
   Cardinal Article(F&& AChanger) {
-    typename T::TEnregistrement R;
-    Table<T>().InitialiserContenu(R);
-    AChanger(R);
-    R.Ident = ++FIdent;
-    return Table<T>().CreerArticleSansControle(R);
+    return ArticleEssai<T>(*FBase, FIdent, AChanger);
   }
   TRef<IServiceDevoir> Devoirs() { return GetServiceDevoir(Liste()); }
   TRef<IServiceNoteDEleve> Notes() { return GetServiceNoteDEleve(Liste()); }

@@ -29,5 +29,17 @@ class TEnvironnementServices {
   TListeProxiesServicesInvocables FListe{GuidListeEssai};
 };
 
+// An article of T made in ABase without checks from the table's empty record changed by
+// AChanger, with the ident that follows AIdent (moved on); its number.
+template <class T, class TBase, class F>
+Cardinal ArticleEssai(TBase& ABase, Cardinal& AIdent, F&& AChanger) {
+  T& Table = *ABase.template Table<T>();
+  typename T::TEnregistrement R;
+  Table.InitialiserContenu(R);
+  AChanger(R);
+  R.Ident = ++AIdent;
+  return Table.CreerArticleSansControle(R);
+}
+
 }  // namespace test
 }  // namespace qv
