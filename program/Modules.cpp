@@ -43,6 +43,7 @@
 #include "school/helpers/VltRelationMatiereEleve.h"
 #include "school/helpers/VltRelationRessourceEleve.h"
 #include "school/helpers/VltResponsable.h"
+#include "school/helpers/VltPunition.h"
 #include "school/helpers/VltDispense.h"
 #include "school/helpers/VltAbsenceEleve.h"
 #include "school/helpers/VltDossier.h"
@@ -96,6 +97,7 @@ void AjouterModules(TListeModules& L) {
     DeclarerOrdresModuleServeur();
     InstallerAccesOriginauxCopies();
     InstallerTraitementApresChargementResponsables();
+    InstallerTraitementsApresChargementDiscipline();
     InstallerSuppressionDossiersEnDoubleDesPunitions();
     InstallerTraitementApresChargementEleves();
     InstallerTraitementApresChargementClasses();
