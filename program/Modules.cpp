@@ -44,6 +44,7 @@
 #include "school/helpers/VltRelationRessourceEleve.h"
 #include "school/helpers/VltResponsable.h"
 #include "school/helpers/VltStages.h"
+#include "school/helpers/VltPunition.h"
 #include "school/helpers/VltDispense.h"
 #include "school/helpers/VltAbsenceEleve.h"
 #include "school/helpers/VltDossier.h"
@@ -98,6 +99,7 @@ void AjouterModules(TListeModules& L) {
     InstallerAccesOriginauxCopies();
     InstallerMiseAJourStagesAvant11();
     InstallerTraitementApresChargementResponsables();
+    InstallerTraitementsApresChargementDiscipline();
     InstallerSuppressionDossiersEnDoubleDesPunitions();
     InstallerTraitementApresChargementEleves();
     InstallerTraitementApresChargementClasses();

@@ -6,7 +6,7 @@
 #include "core/base/ResourceString.h"
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltVieScolaire.h"
-#include "school/services/followup/I_ServicesSuiviElevesProvisoires.h"
+#include "school/services/people/I_ServiceDossier.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
 #include "school/tables/assessment/TableDor_ElementDossier.h"
 #include "school/tables/assessment/TableDor_Punition.h"

@@ -120,6 +120,7 @@ const std::array<TConditionEtape, CNombreEtapesClientServeur>& ConditionsEtapesC
       {C::Avant, {11, 0, 0, 5}},     // EMV_Responsables
       {},                            // EMV_RelationsElevePilier
       {},                            // EMV_RelationsPublicsInternet
+      {}, {},                        // EMV_Punitions, EMV_Sanctions
       {C::Avant, {12}},              // EMV_DatePublierBrevet
       {C::Avant, {12, 0, 0, 6}},     // EMV_DroitsPublipostage
       {},                            // EMV_CompetenceAutoEvaluation

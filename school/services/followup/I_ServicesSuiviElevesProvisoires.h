@@ -1,5 +1,6 @@
 // Stand-ins, under the GUIDs of the follow-up's services they stand for (attendance, absences and
-// lateness, punishments and sanctions, dossiers, meetings, internships and companies, web
+// lateness, postponements of punishments (the punishments', their executions', the sanctions' and
+// the dossiers' whole interfaces are school/services/people's), meetings, internships and companies, web
 // statistics), holding only the operations that the deletions of students, staff, classes,
 // subjects and reference lists call (their positions are not the full interfaces', so they are
 // registered for the server's own code only). Each records its calls and changes nothing, but
@@ -24,26 +25,8 @@ QV_INTERFACE_SERVICE(IServiceIndisponibiliteParticipantConseil, "{FEAC06EA-9D4D-
 #define QV_METHODES_IServiceStatsUtilisateurInternet(M) M(void, Supprimer, (Valeur, Cardinal, ANumeroArticle))
 QV_INTERFACE_SERVICE(IServiceStatsUtilisateurInternet, "{B554403F-3188-4520-B87E-DC393DB06555}")
 
-#define QV_METHODES_IServiceDossier(M)                                                        \
-  QV_MODIFIER_PERSONNEL_PROVISOIRE_(M, ModifierPersonnel) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M) \
-  M(void, ModifierProfesseur, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroProfesseur))
-QV_INTERFACE_SERVICE(IServiceDossier, "{70B7DADC-4393-4490-9E4E-6F97F42F1737}")
-
-#define QV_METHODES_IServiceProgrammationPunition(M) QV_MODIFIER_SURVEILLANTS_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceProgrammationPunition, "{BC54040A-453D-4FA4-B8D6-71449E9C7746}")
-
-#define QV_METHODES_IServicePunition(M)                                                          \
-  M(void, ModifierDemandeurs, (Valeur, Cardinal, ANumeroPunition), (Valeur, Cardinal, ANumeroPersonnelDemandeur), \
-    (Valeur, Cardinal, ANumeroProfesseurDemandeur))                                             \
-  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServicePunition, "{69702F09-599E-48DF-A287-33D49B6FBD73}")
-
 #define QV_METHODES_IServiceReportPunition(M) QV_MODIFIER_SURVEILLANTS_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceReportPunition, "{A2ED10A0-0901-46B0-93F8-F6186393AE7E}")
-
-#define QV_METHODES_IServiceSanction(M) \
-  QV_MODIFIER_PERSONNEL_PROVISOIRE_(M, ModifierPersonnel) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceSanction, "{7B2CB31D-45C6-4BF5-8157-2CD90FF5E1CE}")
 
 #define QV_METHODES_IServiceRencontre(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M) QV_SUPPRIMER_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRencontre, "{88B8F93E-CD40-4D06-9F3A-7BF01994287C}")
@@ -109,8 +92,8 @@ QV_INTERFACE_SERVICE(IServiceSessionRencontre, "{EF55A9AC-C24C-49E5-AA3A-9D90179
 QV_INTERFACE_SERVICE(IServiceAbsenceRessource, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3E2FA2}")
 
 #define QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_(S) \
-  S(IServiceIndisponibiliteParticipantConseil) S(IServiceStatsUtilisateurInternet) S(IServiceDossier) \
-  S(IServiceProgrammationPunition) S(IServicePunition) S(IServiceReportPunition) S(IServiceSanction) \
+  S(IServiceIndisponibiliteParticipantConseil) S(IServiceStatsUtilisateurInternet) \
+  S(IServiceReportPunition) \
   S(IServiceAbsenceInternat) S(IServiceAbsenceRepas) \
   S(IServiceDispense) S(IServiceStage) S(IServiceDisponibiliteRencontre) \
   S(IServiceCorrespondance) S(IServiceEntreprise) \

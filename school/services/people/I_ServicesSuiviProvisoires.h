@@ -50,6 +50,7 @@
 #include "school/services/core/I_ServiceDocumentJoint.h"
 #include "school/services/followup/I_ServicesSuiviElevesProvisoires.h"
 #include "school/services/people/I_ServicesAbsencesProvisoires.h"
+#include "school/services/people/I_ServicesDisciplineProvisoires.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {
@@ -109,6 +110,6 @@ QV_INTERFACE_SERVICE(IServiceRelationEleveGEPResponsableGEP, "{A640AF7B-4FB7-44E
   QV_SERVICES_PERSONNES_ENREGISTRES_(S) QV_SERVICES_EVALUATION_PROVISOIRES_(S)                           \
   QV_SERVICES_NOTATION_PROVISOIRES_(S)                                                                   \
   QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_(S) QV_SERVICES_COMMUNICATION_PROVISOIRES_(S)                       \
-  QV_SERVICES_ABSENCES_PROVISOIRES_(S)
+  QV_SERVICES_ABSENCES_PROVISOIRES_(S) QV_SERVICES_DISCIPLINE_PROVISOIRES_(S)
 
 }  // namespace qv

@@ -34,6 +34,7 @@ void CreerServicesSuiviProvisoires(TListeProxiesServicesInvocables* AListe, TBas
   CreerServicesSuiviElevesProvisoires(AListe, ABase);
   CreerServicesCommunicationProvisoires(AListe, ABase);
   CreerServicesAbsencesProvisoires(AListe, ABase);
+  CreerServicesDisciplineProvisoires(AListe, ABase);
   QV_CREER_ENREGISTREURS_(QV_SERVICES_PERSONNES_ENREGISTRES_)
   if (!AListe->ProxyRecense(IServiceRelationOrientationEtablissement::IID))
     Creer<TServiceRelationOrientationEtablissementProvisoire>(AListe, ABase);

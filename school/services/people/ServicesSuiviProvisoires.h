@@ -16,6 +16,7 @@
 #include "school/services/communication/ServicesCommunicationProvisoires.h"
 #include "school/services/followup/ServicesSuiviElevesProvisoires.h"
 #include "school/services/people/ServicesAbsencesProvisoires.h"
+#include "school/services/people/ServicesDisciplineProvisoires.h"
 
 namespace qv {
 

@@ -26,6 +26,7 @@
 #include "school/services/people/I_ServiceNature.h"
 #include "school/services/people/I_ServiceParametresCalculateur.h"
 #include "school/services/people/I_ServicesAbsencesProvisoires.h"
+#include "school/services/people/I_ServicesDisciplineProvisoires.h"
 #include "school/services/people/I_ServiceRelationStageProfesseur.h"
 #include "school/services/teaching/I_ServiceSalle.h"
 #include "school/services/teaching/I_ServiceSite.h"
@@ -63,6 +64,7 @@ QV_ENREGISTREUR_ESSAI(IServiceConvocationConseil)
 QV_ENREGISTREUR_ESSAI(IServiceParametresCalculateur)
 QV_ENREGISTREUR_ESSAI(IServiceRelationStageProfesseur)
 QV_SERVICES_ABSENCES_PROVISOIRES_(QV_ENREGISTREUR_ESSAI)
+QV_SERVICES_DISCIPLINE_PROVISOIRES_(QV_ENREGISTREUR_ESSAI)
 QV_ENREGISTREUR_ESSAI(IServiceMotifRetard)
 QV_ENREGISTREUR_ESSAI(IServiceMotifAbsenceRessource)
 QV_ENREGISTREUR_ESSAI(IServiceNature)
@@ -410,6 +412,46 @@ const std::vector<TInterfaceDeclaree>& Interfaces() {
          return S->FAppels;
        },
        [](TListeProxiesServicesInvocables& L) { GetServiceNature(&L); }},
+      {u"IServiceDossier", GUID("{70B7DADC-4393-4490-9E4E-6F97F42F1737}"), 16,
+       &IServiceDossier::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceDossier>(&L);
+         S->Recenser<IServiceDossier>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceDossier(&L)->CreerSurModele(TypeDossier{}, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceDossier(&L); }},
+      {u"IServiceProgrammationPunition", GUID("{BC54040A-453D-4FA4-B8D6-71449E9C7746}"), 14,
+       &IServiceProgrammationPunition::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceProgrammationPunition>(&L);
+         S->Recenser<IServiceProgrammationPunition>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceProgrammationPunition(&L)->CreerSurModele(TypeProgrammationPunition{}, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceProgrammationPunition(&L); }},
+      {u"IServicePunition", GUID("{69702F09-599E-48DF-A287-33D49B6FBD73}"), 24,
+       &IServicePunition::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServicePunition>(&L);
+         S->Recenser<IServicePunition>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServicePunition(&L)->CreerSurModele(TypePunition{}, true, 2, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServicePunition(&L); }},
+      {u"IServiceSanction", GUID("{7B2CB31D-45C6-4BF5-8157-2CD90FF5E1CE}"), 24,
+       &IServiceSanction::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceSanction>(&L);
+         S->Recenser<IServiceSanction>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceSanction(&L)->Creer(TypeSanction{}, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceSanction(&L); }},
   };
   return L;
 }

@@ -5,7 +5,7 @@
 
 #include "school/helpers/VltDossier.h"
 #include "school/helpers/VltVieScolaire.h"
-#include "school/services/followup/ServicesDisciplineProvisoires.h"
+#include "school/services/people/ServicesDisciplineProvisoires.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
 #include "school/tables/assessment/TableDor_ElementDossier.h"
 #include "school/tables/assessment/TableDor_Punition.h"

@@ -145,7 +145,8 @@ TEST_F(NetBaseClientServeurVLT, ApresChargementLeControlePuisLesMisesAJourEtLaCo
   TNetBaseClientServeurVLT::DefinirControleApresChargement({});
 
   EXPECT_EQ(Etapes.FAppels,
-            (std::vector<String>{u"Controle", u"EMV_RelationsElevePilier", u"EMV_RelationsPublicsInternet", u"EMV_DroitsPublipostage",
+            (std::vector<String>{u"Controle", u"EMV_RelationsElevePilier", u"EMV_RelationsPublicsInternet", u"EMV_Punitions", u"EMV_Sanctions",
+                                 u"EMV_DroitsPublipostage",
                                  u"EMV_CompetenceAutoEvaluation",
                                  u"EMV_InfosBrevet", u"EMV_SousItems", u"EMV_AutorisationsPersonnels",
                                  u"EMV_ExamensBrevet", u"EMV_MasquerHistoireDesArts", u"EMV_EmailAutoriseEleves",
@@ -180,7 +181,8 @@ TEST_F(NetBaseClientServeurVLT, UneEtapeQuiLeveNArretePasLesSuivantes) {
     throw Exception(u"refusé");
   });
   FNet->MiseAJourVersion(CreerVersion({21, 0, 0, 15}));
-  EXPECT_EQ(Etapes.FAppels, (std::vector<String>{u"EMV_RelationsElevePilier", u"EMV_RelationsPublicsInternet", u"EMV_CompetenceAutoEvaluation",
+  EXPECT_EQ(Etapes.FAppels, (std::vector<String>{u"EMV_RelationsElevePilier", u"EMV_RelationsPublicsInternet", u"EMV_Punitions",
+                                                 u"EMV_Sanctions", u"EMV_CompetenceAutoEvaluation",
                                                  u"EMV_ExamensBrevet",
                                                  u"EMV_RapportAuthentifiants", u"EMV_MetaMatieresParDefaut"}));
 }

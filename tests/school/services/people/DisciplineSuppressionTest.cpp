@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "school/services/followup/ServicesDisciplineProvisoires.h"
+#include "school/services/people/ServicesDisciplineProvisoires.h"
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/people/ServiceAutorisationPersonnel.h"
