@@ -1,6 +1,7 @@
 #include "school/services/followup/ServicesDisciplineProvisoires.h"
 
 #include "core/ordres/ProxyServiceInvocable.h"
+#include "school/services/core/ElementsDossierSupprimes.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
@@ -22,24 +23,6 @@ QV_DEFINIR_CLASSE(TServiceSanctionProvisoire, TIServiceSanctionProvisoire)
 QV_DEFINIR_CLASSE(TServiceDossierProvisoire, TIServiceDossierProvisoire)
 
 namespace {
-
-// Each record of TTable deleted in a transaction level of its own after ACascade (which deletes
-// what names it), the partial result by the option.
-template <class TTable, class TCascade>
-TRef<IResultat> SupprimerAvecCascade(TServicesBaseTransactionnel* AService, TBaseXi* ABase,
-                                     const TCardinalDynArray& ANumeros, TypeOptionOperationTableau AOption,
-                                     TCascade&& ACascade) {
-  TXiClientServeur_* Table = TableDeBase<TTable>(ABase);
-  return SupprimerTableauArticles(AService, Table, ANumeros, AOption, [&](Cardinal N) {
-    SupprimerArticleAvecCascade(AService, Table, N, false, [&] { ACascade(N); });
-  });
-}
-
-// The dossier elements that link a dossier to the record go.
-void SupprimerElementsDe(TBaseXi* ABase, Cardinal ANumero, TypeGenreElementDossier AGenre) {
-  auto* Elements = TableDeBase<TXiElementDossier>(ABase);
-  for (const Cardinal E : Elements->GetListeElementsDe(ANumero, AGenre)) SupprimerArticleVerifie(Elements, E);
-}
 
 // Each record of the array takes the two supervisors, who must exist (0 for none).
 template <class TTable>
@@ -72,7 +55,7 @@ TRef<IResultat> TServicePunitionProvisoire::SupprimerTableau(const TCardinalDynA
       if (Report && Reports->ArticleExiste(Report) && Programmations->GetListeProgrammationsDeReport(Report).empty())
         SupprimerArticleVerifie(Reports, Report);
     }
-    SupprimerElementsDe(B, N, GE_Punition);
+    SupprimerElementsDossierDe(B, N, GE_Punition);
   });
 }
 
@@ -108,7 +91,7 @@ TRef<IResultat> TServiceSanctionProvisoire::SupprimerTableau(const TCardinalDynA
                                                              TypeOptionOperationTableau AOption) {
   TIServiceSanctionProvisoire::SupprimerTableau(ATableauArticles, AOption);
   return SupprimerAvecCascade<TXiSanction>(this, BaseXi(), ATableauArticles, AOption,
-                                           [&](Cardinal N) { SupprimerElementsDe(BaseXi(), N, GE_Sanction); });
+                                           [&](Cardinal N) { SupprimerElementsDossierDe(BaseXi(), N, GE_Sanction); });
 }
 
 void TServiceSanctionProvisoire::ModifierPersonnel(Cardinal ANumeroArticle, Cardinal ANumeroPersonnel) {

@@ -91,7 +91,7 @@ TEST_F(NetBaseDorListe, LesFichiersDUneBaseSelonSonProduitSaVersionEtLEditionPro
       u".IEV", u".IID", u".MTF", u".CLA", u".COR", u".ELE", u".DIS", u".DOS", u".HIS", u".IRQ", u".JEU", u".LTY",
       u".ENV", u".ABP", u".IFI", u".RCM", u".RCI", u".RCP", u".ANC", u".CDC", u".RCL", u".RCR", u".RDT", u".REJ",
       u".REL", u".RFM", u".RME", u".RMM", u".RPC", u".RPE", u".RPM", u".SER", u".APS", u".APA", u".DEV", u".RDS",
-      u".NOE", u".REI", u".REC", u".RPS", u".RES", u".SIM", u".COE", u".RCS", u".STY", u".ABR", u".MOS", u".ABE",
+      u".NOE", u".REI", u".REC", u".RPS", u".RES", u".SIM", u".COE", u".RCS", u".STY", u".ABR", u".CMO", u".MOS", u".ABE",
       u".ABI", u".MOR", u".ABF", u".NAP", u".NAS", u".PUN", u".PRP", u".RET", u".SAN", u".EDO", u".SMS", u".SUI", u".AGE",
       u".CMT", u".ETA", u".FCT", u".IFA", u".IFP", u".IRC", u".IEC", u".IEG", u".IEP", u".IRG", u".LIE", u".RCE",
       u".RGE", u".REP", u".TLG", u".ETC"};
@@ -109,7 +109,7 @@ TEST_F(NetBaseDorListe, LesFichiersDUneBaseSelonSonProduitSaVersionEtLEditionPro
       u".AGE", u".RAD", u".ADS", u".SUI", u".FGN", u".AGN", u".IBA", u".DIS", u".ICA", u".IID", u".IRQ", u".IRC", u".IRG",
       u".DOS", u".NAP", u".PUN", u".PRP", u".NAS", u".SAN", u".IEC", u".IEG", u".IEP", u".CCT", u".CDC", u".MTF",
       u".TAF", u".DOJ", u".RDT", u".MAP", u".ABP", u".ANC", u".RNP", u".SYM", u".IFI", u".RPE", u".ENT", u".RCI",
-      u".REI", u".REC", u".SMS", u".ENV", u".EDO"};
+      u".REI", u".REC", u".SMS", u".ENV", u".CMO", u".EDO"};
   struct TCas {
     TypeProduitQuorvale Produit;
     std::initializer_list<Byte> Version;
