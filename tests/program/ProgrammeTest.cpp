@@ -56,6 +56,7 @@
 #include "school/tables/contacts/TableDor_Entreprise.h"
 #include "school/tables/contacts/TableDor_FonctionEntreprise.h"
 #include "school/tables/contacts/TableDor_MailType.h"
+#include "school/tables/contacts/TableDor_Communication.h"
 #include "school/tables/contacts/TableDor_LettreEnvoyee.h"
 #include "school/tables/contacts/TableDor_Media.h"
 #include "school/tables/contacts/TableDor_SMSEnvoye.h"
@@ -3098,10 +3099,10 @@ TEST_F(Programme, OrientationsEtVoeuxGardesApresRedemarrage) {
   Servie->Decharger();
 }
 
-// A base made by the administration command, given a sent letter, a sent SMS and a contact
-// medium by their tables' checked creation (no service creates them over the network yet), holds
-// them once the program has served it, been stopped, started and stopped again, beside the twelve
-// built-in media; the tables are bound to their stored layouts.
+// A base made by the administration command, given a sent letter, a sent SMS, a contact medium
+// and a communication naming both by their tables' checked creation (no service creates them over
+// the network yet), holds them once the program has served it, been stopped, started and stopped
+// again, beside the twelve built-in media; the tables are bound to their stored layouts.
 TEST_F(Programme, MessagesEnvoyesGardesApresRedemarrage) {
   const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
     TypeLettreEnvoyeeCP L{};
@@ -3109,7 +3110,8 @@ TEST_F(Programme, MessagesEnvoyesGardesApresRedemarrage) {
     L.NomDestinataire = u"DUPONT Anne";
     L.DateEnvoi = 45001.5;
     L.LibelleLettreType = u"Convocation";
-    ASSERT_NE(AServie.GetBaseXiVlt()->Table<TXiLettreEnvoyee>()->Creer(L), 0u);
+    const Cardinal Lettre = AServie.GetBaseXiVlt()->Table<TXiLettreEnvoyee>()->Creer(L);
+    ASSERT_NE(Lettre, 0u);
     TypeSMSEnvoyeCP S{};
     S.VTSMID = u"GW-42";
     S.NomDestinataire = u"DUPONT Anne";
@@ -3120,7 +3122,17 @@ TEST_F(Programme, MessagesEnvoyesGardesApresRedemarrage) {
     TypeMedia M{};
     M.Code = u"Vis";
     M.Libelle = u"Visite à domicile";
-    ASSERT_NE(AServie.GetBaseXiVlt()->Table<TXiMedia>()->Creer(M), 0u);
+    const Cardinal Media = AServie.GetBaseXiVlt()->Table<TXiMedia>()->Creer(M);
+    ASSERT_NE(Media, 0u);
+    Cardinal Eleve = 0;
+    GetServiceEleve(AServie.GetListeProxies())->Creer(u"Dupont", u"Léa", 42000, Eleve);
+    TypeCommunication C{};
+    C.NumeroEleve = Eleve;
+    C.Date = 45002.25;
+    C.NumeroMedia = Media;
+    C.NumeroLettreEnvoyee = Lettre;
+    C.Interlocuteur = u"Mme Dupont";
+    ASSERT_NE(AServie.GetBaseXiVlt()->Table<TXiCommunication>()->Creer(C), 0u);
   });
   test::TEnvironnementBasesServeur Environnement;
   TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
@@ -3141,7 +3153,13 @@ TEST_F(Programme, MessagesEnvoyesGardesApresRedemarrage) {
   const Cardinal NM = Medias.NumeroDeLibelleEtEnvoi(u"Visite à domicile", false);
   ASSERT_NE(NM, 0u);
   EXPECT_EQ(Medias.Lire(NM).Code, u"Vis");
-  test::VerifierTablesStockees<TXiLettreEnvoyee, TXiSMSEnvoye, TXiMedia>(*Servie);
+  const auto& Communications = *Servie->GetBaseXiVlt()->Table<TXiCommunication>();
+  const TCardinalDynArray NC = Communications.ListeNumerosParIdent();
+  ASSERT_EQ(NC.size(), 1u);
+  EXPECT_EQ(Communications.Lire(NC[0]).Interlocuteur, u"Mme Dupont");
+  EXPECT_EQ(Communications.Lire(NC[0]).NumeroMedia, NM);
+  EXPECT_EQ(Communications.Lire(NC[0]).NumeroLettreEnvoyee, NL[0]);
+  test::VerifierTablesStockees<TXiLettreEnvoyee, TXiSMSEnvoye, TXiMedia, TXiCommunication>(*Servie);
   Servie->Decharger();
 }
 

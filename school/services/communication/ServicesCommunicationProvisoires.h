@@ -48,6 +48,17 @@ class TServiceSMSEnvoyeProvisoire : public TIServiceSMSEnvoyeProvisoire {
                                            Cardinal ANumeroCibleOuDestinataire) override;
 };
 
+// The communications' stand-in over their table (its row names it): each communication deleted
+// with the dossier elements that name it, in a transaction level of its own; its staff member
+// changed through the table's checks; each call recorded.
+class TServiceCommunicationProvisoire : public TIServiceCommunicationProvisoire {
+  QV_CLASSE(TServiceCommunicationProvisoire)
+ public:
+  using TIServiceCommunicationProvisoire::TIServiceCommunicationProvisoire;
+  void ModifierPersonnel(Cardinal ANumeroArticle, Cardinal ANumeroPersonnel) override;
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
+};
+
 // The stand-ins, registered in AListe over ABase, each unless the list already has a service
 // under its GUID.
 void CreerServicesCommunicationProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);

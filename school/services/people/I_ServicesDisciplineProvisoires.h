@@ -1,6 +1,6 @@
 // The services of the punishments, their executions, the sanctions and the dossiers, whose whole
 // interfaces are declared here, as the list their stand-ins share
-// (school/services/followup/ServicesDisciplineProvisoires.h): each given to S.
+// (school/services/people/ServicesDisciplineProvisoires.h): each given to S.
 #pragma once
 
 #include "school/services/people/I_ServiceDossier.h"

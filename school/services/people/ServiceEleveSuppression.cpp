@@ -22,6 +22,7 @@
 #include "school/services/people/ServiceEleve.h"
 #include "school/tables/contacts/TableDor_Stage.h"
 #include "school/tables/assessment/Requetes_Conseils.h"
+#include "school/tables/contacts/TableDor_Communication.h"
 #include "school/tables/contacts/TableDor_LettreEnvoyee.h"
 #include "school/tables/assessment/TableDor_ConvocationConseil.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
@@ -146,6 +147,7 @@ TCardinalDynArray TServiceEleve::Liste(TypeListeEleve AListe, Cardinal ANumero, 
     case L::RelationsDeRencontre:
       return TableDeBase<TXiRelationRencontreResponsable>(Base)->GetListeRelationsDeRencontre(ANumero);
     case L::Dossiers: return TableDeBase<TXiDossier>(Base)->GetListeDossiersDEleve(ANumero);
+    case L::Communications: return TableDeBase<TXiCommunication>(Base)->GetListeNumerosParEleve(ANumero);
     case L::Punitions: return TableDeBase<TXiPunition>(Base)->GetListePunitionsDEleve(ANumero);
     case L::Retards: return TableDeBase<TXiRetard>(Base)->GetListeRetardsDEleve(ANumero);
     case L::Sanctions: return TableDeBase<TXiSanction>(Base)->GetListeSanctionsDEleve(ANumero);

@@ -9,6 +9,7 @@
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/ServiceCoordonnees.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/tables/contacts/TableDor_Communication.h"
 #include "school/tables/assessment/TableDor_ConvocationConseil.h"
 #include "school/tables/assessment/TableDor_IndisponibiliteParticipantConseil.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
@@ -331,6 +332,8 @@ TCardinalDynArray TServicePersonnel::Liste(TypeListePersonnel AListe, Cardinal A
       return N ? TCardinalDynArray{N} : TCardinalDynArray{};
     }
     case TypeListePersonnel::Dossiers: return TableDeBase<TXiDossier>(BaseXi())->GetListeDossiersDePersonnel(ANumeroPersonnel);
+    case TypeListePersonnel::Communications:
+      return TableDeBase<TXiCommunication>(BaseXi())->GetListeNumerosParPersonnel(ANumeroPersonnel);
     case TypeListePersonnel::PunitionsDemandees:
       return TableDeBase<TXiPunition>(BaseXi())->GetListePunitionsDePersonnelDemandeur(ANumeroPersonnel);
     case TypeListePersonnel::ProgrammationsPunition:

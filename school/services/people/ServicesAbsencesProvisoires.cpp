@@ -8,6 +8,7 @@
 #include "school/tables/assessment/Requetes_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceFormatGEP.h"
+#include "school/services/core/ElementsDossierSupprimes.h"
 #include "school/tables/assessment/TableDor_ElementDossier.h"
 #include "school/tables/assessment/TableDor_Retard.h"
 #include "school/tables/assessment/TableDor_SequenceAbsence.h"
@@ -44,8 +45,7 @@ void SupprimerDependantsElement(TBaseXi* ABase, Cardinal ANumero, TypeGenreAbsen
                                 TypeGenreElementDossier AGenreDossier) {
   auto* Suivis = TableDeBase<TXiSuiviAbsenceRetard>(ABase);
   for (const Cardinal S : Suivis->GetListeSuivisDElement(ANumero, AGenreSuivi)) SupprimerArticleVerifie(Suivis, S);
-  auto* Elements = TableDeBase<TXiElementDossier>(ABase);
-  for (const Cardinal E : Elements->GetListeElementsDe(ANumero, AGenreDossier)) SupprimerArticleVerifie(Elements, E);
+  SupprimerElementsDossierDe(ABase, ANumero, AGenreDossier);
 }
 
 // One element of TTable deleted with its dependants, in one transaction level of AService.

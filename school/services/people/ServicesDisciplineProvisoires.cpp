@@ -1,6 +1,7 @@
 #include "school/services/people/ServicesDisciplineProvisoires.h"
 
 #include "core/ordres/ProxyServiceInvocable.h"
+#include "school/services/core/ElementsDossierSupprimes.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
@@ -36,24 +37,6 @@ std::vector<double> ArgumentsTableau(const TCardinalDynArray& ANumeros, TypeOpti
   return R;
 }
 
-// Each record of TTable deleted in a transaction level of its own after ACascade (which deletes
-// what names it), the partial result by the option.
-template <class TTable, class TCascade>
-TRef<IResultat> SupprimerAvecCascade(TServicesBaseTransactionnel* AService, TBaseXi* ABase,
-                                     const TCardinalDynArray& ANumeros, TypeOptionOperationTableau AOption,
-                                     TCascade&& ACascade) {
-  TXiClientServeur_* Table = TableDeBase<TTable>(ABase);
-  return SupprimerTableauArticles(AService, Table, ANumeros, AOption, [&](Cardinal N) {
-    SupprimerArticleAvecCascade(AService, Table, N, false, [&] { ACascade(N); });
-  });
-}
-
-// The dossier elements that link a dossier to the record go.
-void SupprimerElementsDe(TBaseXi* ABase, Cardinal ANumero, TypeGenreElementDossier AGenre) {
-  auto* Elements = TableDeBase<TXiElementDossier>(ABase);
-  for (const Cardinal E : Elements->GetListeElementsDe(ANumero, AGenre)) SupprimerArticleVerifie(Elements, E);
-}
-
 // The execution goes, then its postponement when no other execution names it.
 void SupprimerProgrammation(TBaseXi* ABase, Cardinal ANumero) {
   auto* Programmations = TableDeBase<TXiProgrammationPunition>(ABase);
@@ -68,7 +51,7 @@ void SupprimerProgrammation(TBaseXi* ABase, Cardinal ANumero) {
 void SupprimerDependantsPunition(TBaseXi* ABase, Cardinal ANumero) {
   for (const Cardinal P : TableDeBase<TXiProgrammationPunition>(ABase)->GetListeProgrammationsDePunition(ANumero))
     SupprimerProgrammation(ABase, P);
-  SupprimerElementsDe(ABase, ANumero, GE_Punition);
+  SupprimerElementsDossierDe(ABase, ANumero, GE_Punition);
 }
 
 // Each record of the array takes the two supervisors, who must exist (0 for none).
@@ -244,13 +227,13 @@ TRef<IResultat> TServiceSanctionProvisoire::SupprimerTableau(const TCardinalDynA
                                                              TypeOptionOperationTableau AOption) {
   Enregistrer(u"SupprimerTableau", ArgumentsTableau(ATableauSanctions, AOption));
   return SupprimerAvecCascade<TXiSanction>(this, BaseXi(), ATableauSanctions, AOption,
-                                           [&](Cardinal N) { SupprimerElementsDe(BaseXi(), N, GE_Sanction); });
+                                           [&](Cardinal N) { SupprimerElementsDossierDe(BaseXi(), N, GE_Sanction); });
 }
 
 TRef<IResultat> TServiceSanctionProvisoire::SupprimerToutes(TypeOptionOperationTableau AOption) {
   Enregistrer(u"SupprimerToutes", {double(AOption)});
   return SupprimerAvecCascade<TXiSanction>(this, BaseXi(), TableDeBase<TXiSanction>(BaseXi())->ListeNumeros(), AOption,
-                                           [&](Cardinal N) { SupprimerElementsDe(BaseXi(), N, GE_Sanction); });
+                                           [&](Cardinal N) { SupprimerElementsDossierDe(BaseXi(), N, GE_Sanction); });
 }
 
 // The dossiers.

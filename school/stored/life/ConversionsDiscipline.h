@@ -1,6 +1,7 @@
-// What the older layouts of the discipline and dossier tables share: the staff member an older
-// agent names, the history check of the older sanctions, dossiers and their elements, and the
-// built-in origin that an older actor's, place's or subject's name gives.
+// What the older layouts of the discipline and dossier tables share: the history check of the
+// older dossier elements, and the built-in origin that an older actor's, place's or subject's
+// name gives (the staff member an older agent names and the older students' history check are
+// in school/stored/core/ConversionsEleveHistorique.h).
 #pragma once
 
 #include <set>
@@ -8,6 +9,7 @@
 #include "core/base/Types.h"
 #include "core/serial/Erreur.h"
 #include "school/stored/core/ChampsStockesDor.h"
+#include "school/stored/core/ConversionsEleveHistorique.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/tables/assessment/TableDor_ActeurDossier.enregistrement.h"
 #include "school/tables/assessment/TableDor_ElementDossier.enregistrement.h"
@@ -16,31 +18,6 @@
 #include "store/NetXiDor.h"
 
 namespace qv {
-
-// The staff member of an older agent ident (this product below 12): translated by
-// "AgentVltEnPersonnel" (0 without the translator or a pair), then read as an optional staff
-// ident, a missing member an error of the record under AChamp.
-Cardinal PersonnelDAgentVlt(const TNetXiDor& ATable, Cardinal AIdentAgent, TRef<IErreur>& AErreur,
-                            const char16_t* AChamp, Cardinal AIdent);
-
-// An older record of a student ident that resolved to no student: when that student went to the
-// history students, AIdent joins the converter's list AListe and AErreur becomes the silent drop
-// of the article; otherwise the record is kept, its reference error with it.
-void AbandonnerSiEleveHistoriqueDans(const TNetXiDor& ATable, Cardinal AIdentEleve, Cardinal AIdent,
-                                     std::set<Cardinal> TConvertisseurEleveHistorique::*AListe, TRef<IErreur>& AErreur);
-
-// This product's older sanctions and dossiers, in every mode but a deletion: the fields of the same
-// name copied, the staff member from the older agent below 12, the comment checked, then, when the
-// student was not found, the history check that records the dropped ident in AListe.
-template <class TLayout, class TNet, class TRec>
-void ConvertirAncienAvecHistorique(TLayout& T, const TNet& N, TRec& X, TRef<IErreur>& E,
-                                   std::set<Cardinal> TConvertisseurEleveHistorique::*AListe) {
-  CopierChampsNetEnXi(T, N, X, E);
-  if constexpr (requires { N.IdentAgent; })
-    X.NumeroPersonnel = PersonnelDAgentVlt(T, N.IdentAgent, E, u"IdentAgent", N.Ident);
-  X.Commentaire = TexteCourtControle(N.Commentaire, E);
-  if (X.NumeroEleve == 0 && N.IdentEleve != 0) AbandonnerSiEleveHistoriqueDans(T, N.IdentEleve, N.Ident, AListe, E);
-}
 
 // An older dossier element once converted: dropped silently when its dossier, or its sanction or
 // communication, was dropped with a student gone to the history; otherwise kept, with 0 in what

@@ -2,6 +2,7 @@
 
 #include "school/tables/core/FabriqueTablesVlt.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
+#include "school/tables/contacts/TableDor_Communication.h"
 #include "school/tables/assessment/TableDor_Dispense.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
 #include "school/tables/assessment/TableDor_Punition.h"

@@ -1,5 +1,6 @@
 // A person deleted while sent letters and SMS name him: the messages lose his number but keep his
-// name, and nothing holds the person any more; number 0 touches nothing.
+// name, and nothing holds the person any more; number 0 touches nothing. A deleted student's
+// communications go with the dossier elements that name them; a staff member's are let go.
 #include "tests/support/school/services/people/AideServicesEleves.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 
@@ -7,6 +8,10 @@
 
 #include "school/services/communication/ServicesCommunicationProvisoires.h"
 #include "school/services/people/ServiceEleve.h"
+#include "school/tables/assessment/TableDor_Dossier.h"
+#include "school/tables/assessment/TableDor_ElementDossier.h"
+#include "school/tables/assessment/TableDor_ObjetDossier.h"
+#include "school/tables/contacts/TableDor_Communication.h"
 #include "school/tables/contacts/TableDor_LettreEnvoyee.h"
 #include "school/tables/contacts/TableDor_SMSEnvoye.h"
 #include "school/tables/core/TableDor_Personnel.h"
@@ -21,6 +26,14 @@ class MessagesPersonnesSupprimees : public test::ServicesEleves {
   MessagesPersonnesSupprimees() {
     Creer<TServiceLettreEnvoyeeProvisoire>(Liste(), static_cast<TBaseXi*>(FBase.get()));
     Creer<TServiceSMSEnvoyeProvisoire>(Liste(), static_cast<TBaseXi*>(FBase.get()));
+    Creer<TServiceCommunicationProvisoire>(Liste(), static_cast<TBaseXi*>(FBase.get()));
+  }
+  Cardinal Communication(Cardinal AEleve, Cardinal APersonnel = 0) {
+    TypeCommunication C{};
+    C.NumeroEleve = AEleve;
+    C.NumeroPersonnel = APersonnel;
+    C.Date = 45000;
+    return Table<TXiCommunication>().Creer(C);
   }
   // A letter to the person about himself, and an SMS to him about nobody.
   std::pair<Cardinal, Cardinal> Messages(TypeGenreIndividuMessage AGenre, Cardinal ANumero) {
@@ -79,6 +92,40 @@ TEST_F(MessagesPersonnesSupprimees, UnProfesseurOuUnPersonnelEstLibereDeSesMessa
   }
   Table<TXiProfesseur>().Supprimer(Professeur);
   Table<TXiPersonnel>().Supprimer(Personnel);
+}
+
+// The element that names the communication goes with it; the dossier, another student's, stays.
+TEST_F(MessagesPersonnesSupprimees, UnEleveSupprimeEmporteSesCommunications) {
+  const Cardinal N = Eleve(u"Martin"), Autre = Eleve(u"Durand");
+  const Cardinal C = Communication(N);
+  TypeObjetDossier O{};
+  O.Libelle = u"Suivi";
+  TypeDossier D{};
+  D.NumeroEleve = Autre;
+  D.NumeroObjetDossier = Table<TXiObjetDossier>().Creer(O);
+  const Cardinal Dossier = Table<TXiDossier>().Creer(D);
+  TypeElementDossier E{};
+  E.NumeroDossier = Dossier;
+  E.GenreElement = GE_Communication;
+  E.NumeroElement = C;
+  Table<TXiElementDossier>().Creer(E);
+  ServiceDesEleves()->Supprimer(N, true, false);
+  EXPECT_EQ(Table<TXiCommunication>().NombreArticles(), 0);
+  EXPECT_EQ(Table<TXiElementDossier>().NombreArticles(), 0);
+  EXPECT_TRUE(Table<TXiDossier>().ArticleExiste(Dossier));
+}
+
+TEST_F(MessagesPersonnesSupprimees, UnPersonnelEstLibereDeSesCommunications) {
+  TypePersonnel M{};
+  M.Ident = 701;
+  const Cardinal Personnel = Table<TXiPersonnel>().CreerArticleSansControle(M);
+  const Cardinal C = Communication(Eleve(u"Martin"), Personnel);
+  EXPECT_ANY_THROW(Table<TXiPersonnel>().Supprimer(Personnel));
+  const TRef<IServiceCommunication> Communications = ServiceDeListe<IServiceCommunication>(Liste());
+  EXPECT_ANY_THROW(Communications->ModifierPersonnel(C, 999));
+  Communications->ModifierPersonnel(C, 0);
+  EXPECT_EQ(Table<TXiCommunication>().Lire(C).NumeroPersonnel, 0u);
+  EXPECT_NO_THROW(Table<TXiPersonnel>().Supprimer(Personnel));
 }
 
 }  // namespace

@@ -93,10 +93,10 @@ TEST_F(NetBaseDorListe, LesFichiersDUneBaseSelonSonProduitSaVersionEtLEditionPro
       u".LTY", u".ENV", u".ORE", u".ABP", u".IFI", u".RCM", u".RCI", u".RCP", u".ANC", u".CDC", u".RCL", u".RCR",
       u".RDT", u".REJ", u".REL", u".RFM", u".RME", u".RMM", u".ROA", u".ROE", u".RPC", u".RPE", u".RPM", u".RSC",
       u".RSE", u".SER", u".APS", u".APA", u".DEV", u".RDS", u".NOE", u".REI", u".IBE", u".REC", u".RPS", u".RES",
-      u".SIM", u".COE", u".RCS", u".STY", u".ABR", u".MOS", u".ABE", u".ABI", u".MOR", u".ABF", u".NAP", u".NAS",
-      u".PUN", u".PRP", u".RET", u".SAN", u".EDO", u".SMS", u".STA", u".RSM", u".SUI", u".SVS", u".AGE", u".CMT",
-      u".ETA", u".FCT", u".IFA", u".IFP", u".IRC", u".IEC", u".IEG", u".IEP", u".IRG", u".LIE", u".RCE", u".RGE",
-      u".REP", u".TLG", u".ETC"};
+      u".SIM", u".COE", u".RCS", u".STY", u".ABR", u".CMO", u".MOS", u".ABE", u".ABI", u".MOR", u".ABF", u".NAP",
+      u".NAS", u".PUN", u".PRP", u".RET", u".SAN", u".EDO", u".SMS", u".STA", u".RSM", u".SUI", u".SVS", u".AGE",
+      u".CMT", u".ETA", u".FCT", u".IFA", u".IFP", u".IRC", u".IEC", u".IEG", u".IEP", u".IRG", u".LIE", u".RCE",
+      u".RGE", u".REP", u".TLG", u".ETC"};
   // 10.0: along the legacy order (".AUP" follows ".RPN", the nearest file before it there).
   const std::vector<String> OrdreAncien = {
       u".vlt", u".TLG", u".ACM", u".ADO", u".CIV", u".NIV", u".CDP", u".DEP", u".PAY", u".DSP", u".DOP", u".DME",
@@ -113,7 +113,7 @@ TEST_F(NetBaseDorListe, LesFichiersDUneBaseSelonSonProduitSaVersionEtLEditionPro
       u".IRC", u".IRG", u".DOS", u".NAP", u".PUN", u".PRP", u".NAS", u".SAN", u".IEC", u".IEG", u".IEP", u".CCT",
       u".CDC", u".MTF", u".TAF", u".DOJ", u".RDT", u".MAP", u".ABP", u".ANC", u".RNP", u".SYM", u".IFI", u".RPE",
       u".TDS", u".SDS", u".RSC", u".ODS", u".STA", u".RSM", u".SVS", u".ENT", u".RCI", u".REI", u".IBE", u".REC",
-      u".SMS", u".ENV", u".EDO"};
+      u".SMS", u".ENV", u".CMO", u".EDO"};
   struct TCas {
     TypeProduitQuorvale Produit;
     std::initializer_list<Byte> Version;
