@@ -2773,9 +2773,10 @@ TEST_F(Programme, ModeleDeMailGardeApresRedemarrage) {
 // internships and meetings: a base made by the administration command receives, through the
 // tables' checked creations (their services are not built), a session of the built-in kind "En
 // entreprise" for class 6A with a stretch, a company's offer, an internship of the student from it
-// with two date ranges, a tutor link and a teacher link (a follow-up entry needs a dossier object,
-// whose table is not stored yet: its bound layout is checked alone), and a meeting session with a meeting of the student and the teacher, its subject and its
-// guardian: all there once the program has served the base twice, each table bound.
+// with two date ranges, a tutor link, a teacher link and a follow-up entry (a free letter, on a
+// built-in dossier subject), and a meeting session with a meeting of the student and the teacher,
+// its subject and its guardian: all there once the program has served the base twice, each table
+// bound.
 TEST_F(Programme, StagesEtRencontresGardesApresRedemarrage) {
   const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
     TBaseXiVlt& X = *AServie.GetBaseXiVlt();
@@ -2819,6 +2820,16 @@ TEST_F(Programme, StagesEtRencontresGardesApresRedemarrage) {
     for (const TDateTime Debut : {46000.0, 46020.0}) ASSERT_NE(X.Table<TXiDatesStage>()->Creer({0, Stage, Debut, Debut + 4}), 0u);
     ASSERT_NE(X.Table<TXiRelationStageMaitreDeStage>()->Creer({0, Stage, Maitre, u"Bien", 1}), 0u);
     ASSERT_NE(X.Table<TXiRelationStageProfesseur>()->Creer({0, Stage, Prof, 1, u"Sérieux"}), 0u);
+    const TCardinalDynArray Objets = X.Table<TXiObjetDossier>()->ListeNumeros();
+    ASSERT_FALSE(Objets.empty());
+    TypeSuiviStage SU;
+    X.Table<TXiSuiviStage>()->InitialiserContenu(SU);
+    SU.NumeroStage = Stage;
+    SU.NumeroObjetDossier = Objets.front();
+    SU.Date = 46001;
+    SU.Commentaire = u"Visite";
+    SU.NumeroLettreType = 0xFFFFFFFF;
+    ASSERT_NE(X.Table<TXiSuiviStage>()->Creer(SU), 0u);
     TypeSessionRencontre SR;
     X.Table<TXiSessionRencontre>()->InitialiserContenu(SR);
     SR.Libelle = u"Réunion de juin";
@@ -2867,6 +2878,12 @@ TEST_F(Programme, StagesEtRencontresGardesApresRedemarrage) {
   const TCardinalDynArray Profs = X.Table<TXiRelationStageProfesseur>()->GetListeNumerosParStage(Stage);
   ASSERT_EQ(Profs.size(), 1u);
   EXPECT_EQ(X.Table<TXiRelationStageProfesseur>()->Lire(Profs[0]).Appreciation, u"Sérieux");
+  const auto& Suivis = *X.Table<TXiSuiviStage>();
+  ASSERT_EQ(Suivis.NombreArticles(), 1);
+  const TypeSuiviStage SU = Suivis.Lire(Suivis.ListeNumeros().front());
+  EXPECT_EQ(SU.NumeroStage, Stage);
+  EXPECT_EQ(SU.Commentaire, u"Visite");
+  EXPECT_EQ(SU.NumeroLettreType, 0xFFFFFFFFu);
   const auto& Rencontres = *X.Table<TXiRencontre>();
   ASSERT_EQ(Rencontres.NombreArticles(), 1);
   const Cardinal NR = Rencontres.ListeNumeros().front();
