@@ -456,7 +456,7 @@ TEST_F(DisciplineStockee, LesVerificationsDHistorique) {
                    .Brut(ElementDe(13, 4, GE_Sanction, 2))   // its sanction went to the history
                    .Brut(ElementDe(14, 4, GE_Punition, 99))  // its punishment is missing
                    .Brut(ElementDe(15, 98, GE_Sanction, 1))  // its dossier is missing
-                   .Brut(ElementDe(16, 4, GE_Communication, 55))  // no communication is stored yet
+                   .Brut(ElementDe(16, 4, GE_Communication, 55))  // communication 55 does not exist
                    .Octets(),
                6, Erreur);
   EXPECT_EQ(LuParIdent<TXiElementDossier>(Base, 11).NumeroElement, Numero<TXiSanction>(Base, 1));
