@@ -226,9 +226,7 @@ TRef<IResultat> TServiceRelationEleveSousItemProvisoire::ModifierIndividuTableau
 
 TRef<IResultat> TServiceRelationEleveSousItemProvisoire::SupprimerTableau(const TCardinalDynArray& ATableau,
                                                                           TypeOptionOperationTableau AOption) {
-  std::vector<double> Arguments(ATableau.begin(), ATableau.end());
-  Arguments.push_back(double(AOption));
-  Enregistrer(u"SupprimerTableau", std::move(Arguments));
+  EnregistrerTableau(u"SupprimerTableau", ATableau, AOption);
   return nullptr;
 }
 

@@ -38,13 +38,18 @@ class TServiceEnregistreur : public TServicesBaseTransactionnel {
   void Enregistrer(const char16_t* AOperation, std::vector<double> AArguments) {
     FAppels.push_back({AOperation, std::move(AArguments)});
   }
+  // An array operation recorded: the numbers, then the option.
+  void EnregistrerTableau(const char16_t* AOperation, const TCardinalDynArray& ANumeros,
+                          TypeOptionOperationTableau AOption) {
+    std::vector<double> Arguments(ANumeros.begin(), ANumeros.end());
+    Arguments.push_back(double(AOption));
+    Enregistrer(AOperation, std::move(Arguments));
+  }
   // A deletion array recorded (the numbers, then the option), then each record deleted on ATable
   // through its checked deletion, the partial result by the option.
   TRef<IResultat> SupprimerTableauEnregistre(TXiClientServeur_* ATable, const TCardinalDynArray& ANumeros,
                                              TypeOptionOperationTableau AOption) {
-    std::vector<double> Arguments(ANumeros.begin(), ANumeros.end());
-    Arguments.push_back(double(AOption));
-    Enregistrer(u"SupprimerTableau", std::move(Arguments));
+    EnregistrerTableau(u"SupprimerTableau", ANumeros, AOption);
     return SupprimerTableauArticles(this, ATable, ANumeros, AOption,
                                     [&](Cardinal N) { SupprimerArticleVerifie(ATable, N); });
   }

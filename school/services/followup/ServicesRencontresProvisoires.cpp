@@ -33,9 +33,7 @@ void TServiceRencontreProvisoire::SupprimerAvecLiens(Cardinal N) {
 
 TRef<IResultat> TServiceRencontreProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
                                                               TypeOptionOperationTableau AOption) {
-  std::vector<double> Arguments(ATableauArticles.begin(), ATableauArticles.end());
-  Arguments.push_back(double(AOption));
-  Enregistrer(u"SupprimerTableau", std::move(Arguments));
+  EnregistrerTableau(u"SupprimerTableau", ATableauArticles, AOption);
   return SupprimerTableauArticles(this, TableDeBase<TXiRencontre>(BaseXi()), ATableauArticles, AOption,
                                   [this](Cardinal N) { SupprimerAvecLiens(N); });
 }

@@ -14,9 +14,7 @@ QV_DEFINIR_CLASSE(TServiceStageProvisoireSurTable, TIServiceStageProvisoire)
 
 TRef<IResultat> TServiceStageProvisoireSurTable::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
                                                                  TypeOptionOperationTableau AOption) {
-  std::vector<double> Arguments(ATableauArticles.begin(), ATableauArticles.end());
-  Arguments.push_back(double(AOption));
-  Enregistrer(u"SupprimerTableau", std::move(Arguments));
+  EnregistrerTableau(u"SupprimerTableau", ATableauArticles, AOption);
   auto* Stages = TableDeBase<TXiStage>(BaseXi());
   auto* Dates = TableDeBase<TXiDatesStage>(BaseXi());
   auto* Suivis = TableDeBase<TXiSuiviStage>(BaseXi());

@@ -24,9 +24,7 @@ QV_DEFINIR_CLASSE(TServiceAbsenceRessourceProvisoire, TIServiceAbsenceRessourceP
 
 TRef<IResultat> TServiceAbsenceRessourceProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
                                                                     TypeOptionOperationTableau AOption) {
-  std::vector<double> Arguments(ATableauArticles.begin(), ATableauArticles.end());
-  Arguments.push_back(double(AOption));
-  Enregistrer(u"SupprimerTableau", std::move(Arguments));
+  EnregistrerTableau(u"SupprimerTableau", ATableauArticles, AOption);
   auto* Absences = TableDeBase<TXiAbsenceRessource>(BaseXi());
   auto* Annulations = TableDeBase<TXiAnnulationCours>(BaseXi());
   auto* Liens = TableDeBase<TXiRelationAbsenceRessourceProf>(BaseXi());

@@ -73,12 +73,6 @@ Cardinal CreerCopie(TTable* ATable, typename TTable::TEnregistrement ARecord) {
   return CreerArticleSurModele(ATable, ARecord);
 }
 
-std::vector<double> ArgumentsTableau(const TCardinalDynArray& ANumeros, TypeOptionOperationTableau AOption) {
-  std::vector<double> R(ANumeros.begin(), ANumeros.end());
-  R.push_back(double(AOption));
-  return R;
-}
-
 }  // namespace
 
 // The absences.
@@ -128,7 +122,7 @@ void TServiceAbsenceEleveProvisoire::Supprimer(Cardinal ANumeroAbsenceEleve) {
 
 TRef<IResultat> TServiceAbsenceEleveProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauAbsences,
                                                                  TypeOptionOperationTableau AOption) {
-  Enregistrer(u"SupprimerTableau", ArgumentsTableau(ATableauAbsences, AOption));
+  EnregistrerTableau(u"SupprimerTableau", ATableauAbsences, AOption);
   return SupprimerElements<TXiAbsenceEleve>(this, BaseXi(), ATableauAbsences, AOption, GAR_Absence, GE_Absence);
 }
 
@@ -211,7 +205,7 @@ void TServiceRetardProvisoire::Supprimer(Cardinal ANumeroRetard) {
 
 TRef<IResultat> TServiceRetardProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauRetards,
                                                            TypeOptionOperationTableau AOption) {
-  Enregistrer(u"SupprimerTableau", ArgumentsTableau(ATableauRetards, AOption));
+  EnregistrerTableau(u"SupprimerTableau", ATableauRetards, AOption);
   return SupprimerElements<TXiRetard>(this, BaseXi(), ATableauRetards, AOption, GAR_Retard, GE_Retard);
 }
 
@@ -263,7 +257,7 @@ void TServiceSequenceAbsenceProvisoire::Creer(const String& ACodeSeq, const Stri
 TRef<IResultat> TServiceSequenceAbsenceProvisoire::SupprimerToutes(TypeOptionOperationTableau AOption) {
   auto* Sequences = TableDeBase<TXiSequenceAbsence>(BaseXi());
   const TCardinalDynArray Toutes = Sequences->ListeNumeros();
-  Enregistrer(u"SupprimerToutes", ArgumentsTableau(Toutes, AOption));
+  EnregistrerTableau(u"SupprimerToutes", Toutes, AOption);
   return SupprimerTableauArticles(this, Sequences, Toutes, AOption,
                                   [&](Cardinal N) { SupprimerArticleVerifie(Sequences, N); });
 }

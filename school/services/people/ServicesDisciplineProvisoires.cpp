@@ -31,12 +31,6 @@ QV_DEFINIR_GETTER_SERVICE(IServiceSanction, GetServiceSanction)
 
 namespace {
 
-std::vector<double> ArgumentsTableau(const TCardinalDynArray& ANumeros, TypeOptionOperationTableau AOption) {
-  std::vector<double> R(ANumeros.begin(), ANumeros.end());
-  R.push_back(double(AOption));
-  return R;
-}
-
 // The execution goes, then its postponement when no other execution names it.
 void SupprimerProgrammation(TBaseXi* ABase, Cardinal ANumero) {
   auto* Programmations = TableDeBase<TXiProgrammationPunition>(ABase);
@@ -127,7 +121,7 @@ void TServicePunitionProvisoire::ModifierDemandeurs(Cardinal ANumeroPunition, Ca
 
 void TServicePunitionProvisoire::DepersonnaliserTableau(const TCardinalDynArray& ATableauPunitions,
                                                         TypeOptionOperationTableau AOption) {
-  Enregistrer(u"DepersonnaliserTableau", ArgumentsTableau(ATableauPunitions, AOption));
+  EnregistrerTableau(u"DepersonnaliserTableau", ATableauPunitions, AOption);
   RetirerEleves<TXiPunition>(this, BaseXi(), ATableauPunitions, AOption);
 }
 
@@ -139,7 +133,7 @@ void TServicePunitionProvisoire::Supprimer(Cardinal ANumeroPunition) {
 
 TRef<IResultat> TServicePunitionProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauPunitions,
                                                              TypeOptionOperationTableau AOption) {
-  Enregistrer(u"SupprimerTableau", ArgumentsTableau(ATableauPunitions, AOption));
+  EnregistrerTableau(u"SupprimerTableau", ATableauPunitions, AOption);
   return SupprimerAvecCascade<TXiPunition>(this, BaseXi(), ATableauPunitions, AOption,
                                            [&](Cardinal N) { SupprimerDependantsPunition(BaseXi(), N); });
 }
@@ -219,13 +213,13 @@ QV_CHAMP_DISCIPLINE_(TServiceSanctionProvisoire, TXiSanction, ModifierDateFin, T
 
 void TServiceSanctionProvisoire::DepersonnaliserTableau(const TCardinalDynArray& ATableauSanctions,
                                                         TypeOptionOperationTableau AOption) {
-  Enregistrer(u"DepersonnaliserTableau", ArgumentsTableau(ATableauSanctions, AOption));
+  EnregistrerTableau(u"DepersonnaliserTableau", ATableauSanctions, AOption);
   RetirerEleves<TXiSanction>(this, BaseXi(), ATableauSanctions, AOption);
 }
 
 TRef<IResultat> TServiceSanctionProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauSanctions,
                                                              TypeOptionOperationTableau AOption) {
-  Enregistrer(u"SupprimerTableau", ArgumentsTableau(ATableauSanctions, AOption));
+  EnregistrerTableau(u"SupprimerTableau", ATableauSanctions, AOption);
   return SupprimerAvecCascade<TXiSanction>(this, BaseXi(), ATableauSanctions, AOption,
                                            [&](Cardinal N) { SupprimerElementsDossierDe(BaseXi(), N, GE_Sanction); });
 }
@@ -299,7 +293,7 @@ void TServiceDossierProvisoire::Supprimer(Cardinal ANumeroDossier) {
 
 TRef<IResultat> TServiceDossierProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauDossiers,
                                                             TypeOptionOperationTableau AOption) {
-  Enregistrer(u"SupprimerTableau", ArgumentsTableau(ATableauDossiers, AOption));
+  EnregistrerTableau(u"SupprimerTableau", ATableauDossiers, AOption);
   auto* Elements = TableDeBase<TXiElementDossier>(BaseXi());
   return SupprimerAvecCascade<TXiDossier>(this, BaseXi(), ATableauDossiers, AOption, [&](Cardinal N) {
     for (const Cardinal E : Elements->GetListeElementsDeDossier(N)) SupprimerArticleVerifie(Elements, E);
