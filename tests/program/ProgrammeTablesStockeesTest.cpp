@@ -1,0 +1,1325 @@
+// The built program keeps what a served base's tables hold across its restarts.
+#include "tests/program/AideProgramme.h"
+
+namespace qv {
+namespace {
+
+// The program's fixture under a suite of its own: each file's fixture is its own class.
+class ProgrammeTablesStockees : public Programme {};
+
+// A medical file with an item and a reminder, and an infirmary visit with its symptom and act,
+// made through the served base's services in a base made by the administration command (the act,
+// which no service of the base's list creates, by its table's checked creation), are there once the program has
+// served the base, been stopped, started and stopped again; so are the built-in items and
+// symptoms, made once.
+TEST_F(ProgrammeTablesStockees, DossierMedicalEtPassageGardesApresRedemarrage) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    Cardinal Eleve = 0, Dossier = 0, Info = 0, Lien = 0, Passage = 0;
+    GetServiceEleve(Liste)->Creer(u"Martin", u"Anne", 42000, Eleve);
+    GetServiceDossierMedical(Liste)->Creer(u"Dr Watson", Dossier);
+    GetServiceEleve(Liste)->ModifierDossierMedical(Eleve, Dossier);
+    GetServiceInfoMedicale(Liste)->Creer(IFM_Allergie, u"Kiwi", true, Info);
+    GetServiceRelationDossierInfoMedical(Liste)->Creer(Dossier, Info, Lien);
+    GetServiceRelationDossierInfoMedical(Liste)->ModifierDateRappel(Lien, 46100);
+    TypeActeMedical Acte{};
+    Acte.Libelle = u"Pansement";
+    TypePassageInfirmerie P{};
+    P.NumeroEleve = Eleve;
+    P.HeureDepart = 46000.4;
+    P.HeureRetour = 46000.45;
+    P.Commentaire = u"Repos";
+    P.NumeroSymptomeMedical = X.Table<TXiSymptomeMedical>()->NumeroDOrigine(OCSM_Pre_Fievre);
+    P.NumeroActeMedical = X.Table<TXiActeMedical>()->Creer(Acte);
+    P.TypeIntervention = TII_Breve;
+    P.IssueIntervention = III_RetourClasse;
+    ASSERT_NE(P.NumeroSymptomeMedical, 0u);
+    GetServicePassageInfirmerie(Liste)->CreerSurModele(P, Passage);
+  });
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  EXPECT_EQ(X.Table<TXiInfoMedicale>()->NombreArticles(), 23u + 1);
+  EXPECT_EQ(X.Table<TXiSymptomeMedical>()->NombreArticles(), 7u);
+  const Cardinal Eleve = test::ChercherEleveParNomPrenomNaissance(X, u"Martin", u"Anne", 42000);
+  ASSERT_NE(Eleve, 0u);
+  const Cardinal Dossier = test::TableEleves(X)->Lire(Eleve).NumeroDossierMedical;
+  ASSERT_NE(Dossier, 0u);
+  EXPECT_EQ(X.Table<TXiDossierMedical>()->Lire(Dossier).NomMedecin, u"Dr Watson");
+  const auto& Liens = *X.Table<TXiRelationDossierInfoMedical>();
+  const TCardinalDynArray DuDossier = Liens.GetRelationsDuDossier(Dossier);
+  ASSERT_EQ(DuDossier.size(), 1u);
+  const TypeRelationDossierInfoMedical L = Liens.Lire(DuDossier[0]);
+  EXPECT_EQ(L.DateRappel, 46100);
+  EXPECT_EQ(X.Table<TXiInfoMedicale>()->Lire(L.NumeroInfoMedicale),
+            (TypeInfoMedicale{X.Table<TXiInfoMedicale>()->Lire(L.NumeroInfoMedicale).Ident, OCIFM_Utilisateur, u"Kiwi",
+                              IFM_Allergie, true}));
+  const auto& Passages = *X.Table<TXiPassageInfirmerie>();
+  const TCardinalDynArray DeLEleve = Passages.NumerosPassagesDEleve(Eleve);
+  ASSERT_EQ(DeLEleve.size(), 1u);
+  const TypePassageInfirmerie P = Passages.Lire(DeLEleve[0]);
+  EXPECT_EQ(P.HeureDepart, 46000.4);
+  EXPECT_EQ(P.Commentaire, u"Repos");
+  EXPECT_EQ(X.Table<TXiSymptomeMedical>()->Lire(P.NumeroSymptomeMedical).OrigineCreation, OCSM_Pre_Fievre);
+  EXPECT_EQ(X.Table<TXiActeMedical>()->Lire(P.NumeroActeMedical).Libelle, u"Pansement");
+  EXPECT_EQ(P.TypeIntervention, TII_Breve);
+  EXPECT_EQ(P.IssueIntervention, III_RetourClasse);
+  Servie->Decharger();
+}
+
+// A homework-book entry with its lesson content, and a teacher's document with its file attached
+// to the content, made through their services (the file stored under the external files' root
+// beside the base), are all there once the program has served the base twice and it is opened
+// again: the file loads with its size and checksum checked.
+TEST_F(ProgrammeTablesStockees, CahierDeTexteEtDocumentGardesApresRedemarrage) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    Cardinal Professeur = 0, Entree = 0, Contenu = 0, Document = 0;
+    GetServiceProfesseur(Liste)->Creer(u"Durand", u"Claire", Professeur);
+    TypeCours C;
+    X.Table<TXiCours>()->InitialiserContenu(C);
+    C.DomaineCours.InclureIntervalle(1, 30);
+    const Cardinal Cours = X.Table<TXiCours>()->Creer(C);
+    TypeDomaine Semaine;
+    Semaine.Inclure(6);
+    GetServiceCahierDeTexte(Liste)->CreerAvecContenu(Cours, Semaine, 0, u"Fractions", u"Exercices 1 à 4", Contenu, Entree);
+    TFluxSerialisable Flux;
+    Flux.Write("%PDF-1.4 fiche", 14);
+    GetServiceDocumentJoint(Liste)->CreerPieceJointe(Professeur, u"", u"fiche.pdf", &Flux, DJ_Fichier, 0, Entree, Document);
+    TypeClasseurEdition Classeur{};
+    Classeur.Genre = GCE_CahierDeTexte;
+    Classeur.NumeroClasseur = Entree;
+    Cardinal Travail = 0, CahierCree = 0, DossierCree = 0;
+    GetServiceDocumentJoint(Liste)->AjouterAElement(Document, tGECDT_ContenuDeCours, Contenu, Travail, Classeur,
+                                                    CahierCree, DossierCree);
+  });
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const TCardinalDynArray Entrees = X.Table<TXiCahierDeTexte>()->ListeNumeros();
+  ASSERT_EQ(Entrees.size(), 1u);
+  const TCardinalDynArray Contenus =
+      X.Table<TXiRelationCahierDeTexteElement>()->ElementsDeCahierDeTexte(Entrees[0], tGECDT_ContenuDeCours);
+  ASSERT_EQ(Contenus.size(), 1u);
+  EXPECT_EQ(X.Table<TXiContenuDeCours>()->Lire(Contenus[0]).Titre, u"Fractions");
+  const TCardinalDynArray Liens = X.Table<TXiRelationDocumentJointTAF>()->RelationsDeElement(tGECDT_ContenuDeCours, Contenus[0]);
+  ASSERT_EQ(Liens.size(), 1u);
+  const TypeDocumentJoint D = X.Table<TXiDocumentJoint>()->Lire(X.Table<TXiRelationDocumentJointTAF>()->Lire(Liens[0]).NumeroDocumentJoint);
+  EXPECT_EQ(D.LienExterne.LibellePublie, u"fiche.pdf");
+  ASSERT_NE(D.LienExterne.NumeroFichierExterne, 0u);
+  std::unique_ptr<TFluxSerialisable> Fichier;
+  X.Table<TXiFichierExterne>()->ChargerFichier(D.LienExterne.NumeroFichierExterne, Fichier);
+  ASSERT_TRUE(Fichier);
+  EXPECT_EQ(Fichier->GetSize(), 14);
+  Servie->Decharger();
+}
+
+// A base made by the administration command, given through their services a weekly calendar with
+// its weeks, a holiday, a user alternation and a period of the calendar carrying it, holds them
+// once the program has served it, been stopped, started and stopped again.
+TEST_F(ProgrammeTablesStockees, CalendriersEtAlternancesGardesApresRedemarrage) {
+  size_t Semaines = 0, Liens = 0;
+  TDateTime DebutFerie = 0;
+  const fs::path Base = BaseCreeeParLaCommande([&](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    const TParametresAnnee& Annee = *X.Parametres<TParametresAnnee>();
+    Cardinal Calendrier = 0, Ferie = 0, Alternance = 0, Periode = 0;
+    GetServiceCalendrier(Liste)->Creer(u"Semaines", Hebdomadaire, 1, Calendrier);
+    GetServicePeriodeCalendrier(Liste)->CreerPourCalendrier(
+        Hebdomadaire, Calendrier, Annee.GetPremiereDate(), Annee.GetDerniereDate(),
+        {Annee.GetDomaineFrequence(H), Annee.GetDomaineFrequence(QZ1), Annee.GetDomaineFrequence(QZ2)});
+    DebutFerie = Annee.GetPremiereDate() + 14;
+    GetServiceJourFerie(Liste)->Creer(DebutFerie, DebutFerie + 4, true, Ferie);
+    GetServiceAlternance(Liste)->Creer(OCA_Utilisateur, u"X", 1, {H}, DomaineVide, Alternance);
+    GetServicePeriodeCalendrier(Liste)->Creer(OCPC_Utilisateur, u"Stage", SemainesDe(5, 8), Calendrier, Periode);
+    GetServicePeriodeCalendrier(Liste)->ModifierAlternance(Periode, Alternance);
+    const auto& L = *X.Table<TXiRelationAlternancePeriodeCalendrierCalendrier>();
+    Semaines = L.PeriodesDeCalendrier(Calendrier, 1).size();
+    Liens = L.NumerosRelationsDeCalendrier(Calendrier).size();
+  });
+  ASSERT_GT(Semaines, 30u);
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const Cardinal Calendrier = X.Table<TXiCalendrier>()->CalendrierUniqueDeModele(Hebdomadaire);
+  ASSERT_NE(Calendrier, 0u);
+  EXPECT_EQ(X.Table<TXiCalendrier>()->Lire(Calendrier).Libelle, u"Semaines");
+  const auto& L = *X.Table<TXiRelationAlternancePeriodeCalendrierCalendrier>();
+  EXPECT_EQ(L.PeriodesDeCalendrier(Calendrier, 1).size(), Semaines);
+  EXPECT_EQ(L.NumerosRelationsDeCalendrier(Calendrier).size(), Liens);
+  const auto& Periodes = *X.Table<TXiPeriodeCalendrier>();
+  const Cardinal Stage = Periodes.ChercherParDomaineEtLibelle(SemainesDe(5, 8), u"Stage");
+  ASSERT_NE(Stage, 0u);
+  const auto& Alternances = *X.Table<TXiAlternance>();
+  const Cardinal Alternance = Alternances.ChercherParCode(u"X");
+  ASSERT_NE(Alternance, 0u);
+  EXPECT_EQ(Alternances.Lire(Alternance).DomaineAlternance, SemainesDe(5, 8));
+  EXPECT_EQ(L.AlternanceDePeriode(Stage, Calendrier), Alternance);
+  const auto& Feries = *X.Table<TXiJourFerie>();
+  ASSERT_EQ(Feries.NombreArticles(), 1u);
+  const TypeJourFerie F = Feries.Lire(Feries.ListeNumeros()[0]);
+  EXPECT_EQ(F.DateDebut, DebutFerie);
+  EXPECT_EQ(F.DateFin, DebutFerie + 4);
+  Servie->Decharger();
+}
+
+// A base made by the administration command: a course cancelled on weeks 3 and 4 through the
+// direct service then widened to week 9 by the server's own service, and another course deleted
+// through the direct course access with its homework entry and its cancellation. Once the program
+// has served the base twice, the cancellation is there with its three weeks, the deleted course's
+// entry and cancellation are not.
+TEST_F(ProgrammeTablesStockees, AnnulationsEtCoursSupprimeGardesApresRedemarrage) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    TypeCours C;
+    X.Table<TXiCours>()->InitialiserContenu(C);
+    C.DomaineCours.InclureIntervalle(1, 30);
+    const Cardinal Garde = X.Table<TXiCours>()->Creer(C);
+    const Cardinal Supprime = X.Table<TXiCours>()->Creer(C);
+    TypeDomaine Semaines;
+    Semaines.InclureIntervalle(3, 4);
+    Cardinal Annulation = 0, Entree = 0;
+    GetServiceAnnulationCoursDirect(Liste)->Creer(Garde, cacManuelle, 0, Semaines, Annulation);
+    GetServiceAnnulationCoursDirect(Liste)->Creer(Supprime, cacManuelle, 0, Semaines, Annulation);
+    TypeDomaine Semaine9;
+    Semaine9.Inclure(9);
+    GetServiceAnnulationCours(Liste)->AjouterPourLeCours(Garde, cacManuelle, 0, Semaine9);
+    GetServiceCahierDeTexte(Liste)->Creer(Supprime, Semaine9, Entree);
+    GetServiceCours_DirectBasNiveau(Liste)->DoSupprimerCours(Supprime, false);
+  });
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  EXPECT_EQ(X.Table<TXiCours>()->NombreArticles(), 1u);
+  EXPECT_EQ(X.Table<TXiCahierDeTexte>()->NombreArticles(), 0u);
+  const TCardinalDynArray Annulations = X.Table<TXiAnnulationCours>()->ListeNumeros();
+  ASSERT_EQ(Annulations.size(), 1u);
+  TypeDomaine Attendu;
+  Attendu.InclureIntervalle(3, 4);
+  Attendu.Inclure(9);
+  EXPECT_EQ(X.Table<TXiAnnulationCours>()->Lire(Annulations[0]).DomaineAnnulation, Attendu);
+  Servie->Decharger();
+}
+
+// A base made by the administration command, given while the server is stopped a teacher's
+// absence under the built-in motive "Maladie", an outing of the class 6A under a motive of the
+// school's own with its accompanying teacher, a half-board control and the cancellation of a
+// course for the teacher's absence (through the cancellations' service; the absences, motives,
+// links and controls through their tables' checked creations, having no service yet): all are
+// there once the program has served the base twice, the cancellation still naming the absence,
+// and their tables are bound to their stored layouts.
+TEST_F(ProgrammeTablesStockees, AbsencesDeRessourcesEtControleDemiPensionGardesApresRedemarrage) {
+  const TDateTime Jour = EncodeDate(2026, 9, 15);
+  const fs::path Base = BaseCreeeParLaCommande([Jour](TVltNetBaseServeur& AServie) {
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    test::AjouterClasseEtEleve(X);
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    Cardinal Prof = 0, Joliot = 0;
+    GetServiceProfesseur(Liste)->Creer(u"Curie", u"Marie", Prof);
+    GetServiceProfesseur(Liste)->Creer(u"Joliot", u"Irène", Joliot);
+    auto& Motifs = *X.Table<TXiMotifAbsenceRessource>();
+    TypeMotifAbsenceRessource M;
+    Motifs.InitialiserContenu(M);
+    M.Libelle = u"Visite au musée";
+    M.CouleurMotif = 0x00FF00;
+    M.StatutMotif[Professeur] = Accompagnateur;
+    M.StatutMotif[TypeGenreRessource::Classe] = AbsEleve;
+    const Cardinal Sortie = Motifs.Creer(M);
+    ASSERT_NE(Sortie, 0u);
+    auto& Absences = *X.Table<TXiAbsenceRessource>();
+    TypeAbsenceRessource A;
+    Absences.InitialiserContenu(A);
+    A.GenreRessource = Professeur;
+    A.NumeroRessource = Prof;
+    A.NumeroMotif = Motifs.GetNumeroMotifPreExistant(OCMAR_Pre_Maladie);
+    A.PlaceDebut = 100;
+    A.PlaceFin = 119;
+    A.MemoAbsence = u"Grippe";
+    ASSERT_NE(A.NumeroMotif, 0u);
+    const Cardinal Absence = Absences.Creer(A);
+    ASSERT_NE(Absence, 0u);
+    A.GenreRessource = TypeGenreRessource::Classe;
+    A.NumeroRessource = X.Table<TXiClasse>()->ChercherParNomExact(u"6A");
+    A.NumeroMotif = Sortie;
+    A.PlaceDebut = 140;
+    A.PlaceFin = 145;
+    A.MemoAbsence = u"Car à 8 h";
+    const Cardinal Classe = Absences.Creer(A);
+    ASSERT_NE(Classe, 0u);
+    ASSERT_NE(X.Table<TXiRelationAbsenceRessourceProf>()->Creer({0, Classe, Joliot}), 0u);
+    TypeControleDemiPension C{};
+    C.Date = Jour;
+    C.Verrouille[RepasMidi] = true;
+    C.NombreInscrits[RepasMidi] = 310;
+    C.NombreRepasServis[RepasSoir] = 42;
+    ASSERT_NE(X.Table<TXiControleDemiPension>()->Creer(C), 0u);
+    TypeCours K;
+    X.Table<TXiCours>()->InitialiserContenu(K);
+    K.DomaineCours.InclureIntervalle(1, 30);
+    const Cardinal Cours = X.Table<TXiCours>()->Creer(K);
+    TypeDomaine Semaines;
+    Semaines.Inclure(2);
+    Cardinal Annulation = 0;
+    GetServiceAnnulationCoursDirect(Liste)->Creer(Cours, cacAbsence, Absence, Semaines, Annulation);
+    ASSERT_NE(Annulation, 0u);
+  });
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const Cardinal Prof = X.Table<TXiProfesseur>()->ChercherParNomPrenom(u"Curie", u"Marie");
+  const Cardinal Joliot = X.Table<TXiProfesseur>()->ChercherParNomPrenom(u"Joliot", u"Irène");
+  const Cardinal Classe = X.Table<TXiClasse>()->ChercherParNomExact(u"6A");
+  ASSERT_TRUE(Prof && Joliot && Classe);
+  auto& Motifs = *X.Table<TXiMotifAbsenceRessource>();
+  EXPECT_EQ(Motifs.NombreArticles(), 16u);  // the fifteen built-in ones once each, and the school's
+  const Cardinal Sortie = Motifs.NumeroDeLibelle(u"Visite au musée");
+  ASSERT_NE(Sortie, 0u);
+  const TypeMotifAbsenceRessource M = Motifs.Lire(Sortie);
+  EXPECT_EQ(M.OrigineCreation, OCMAR_Utilisateur);
+  EXPECT_EQ(M.CouleurMotif, 0x00FF00);
+  EXPECT_EQ(M.StatutMotif[Professeur], Accompagnateur);
+  EXPECT_EQ(M.StatutMotif[TypeGenreRessource::Classe], AbsEleve);
+  auto& Absences = *X.Table<TXiAbsenceRessource>();
+  const TCardinalDynArray DuProf = Absences.GetListeAbsencesDeRessource(Prof, Professeur);
+  ASSERT_EQ(DuProf.size(), 1u);
+  const TypeAbsenceRessource A = Absences.Lire(DuProf[0]);
+  EXPECT_EQ(A.NumeroMotif, Motifs.GetNumeroMotifPreExistant(OCMAR_Pre_Maladie));
+  EXPECT_EQ(A.PlaceDebut, 100u);
+  EXPECT_EQ(A.PlaceFin, 119u);
+  EXPECT_EQ(A.MemoAbsence, u"Grippe");
+  const TCardinalDynArray DeLaClasse = Absences.GetListeAbsencesDeRessource(Classe, TypeGenreRessource::Classe);
+  ASSERT_EQ(DeLaClasse.size(), 1u);
+  EXPECT_EQ(Absences.Lire(DeLaClasse[0]).NumeroMotif, Sortie);
+  EXPECT_EQ(Absences.Lire(DeLaClasse[0]).MemoAbsence, u"Car à 8 h");
+  EXPECT_TRUE(Absences.EstAbsenceAvecAccompagnateurs(DeLaClasse[0]));
+  auto& Liens = *X.Table<TXiRelationAbsenceRessourceProf>();
+  const TCardinalDynArray DeLaSortie = Liens.GetListeRelationsDAbsence(DeLaClasse[0]);
+  ASSERT_EQ(DeLaSortie.size(), 1u);
+  EXPECT_EQ(Liens.Lire(DeLaSortie[0]).NumeroProf, Joliot);
+  auto& Controles = *X.Table<TXiControleDemiPension>();
+  const Cardinal C = Controles.GetNumeroControle(Jour);
+  ASSERT_NE(C, 0u);
+  EXPECT_TRUE(Controles.EstRepasVerrouille(RepasMidi, Jour));
+  EXPECT_FALSE(Controles.EstRepasVerrouille(RepasSoir, Jour));
+  EXPECT_EQ(Controles.Lire(C).NombreInscrits[RepasMidi], 310u);
+  EXPECT_EQ(Controles.Lire(C).NombreRepasServis[RepasSoir], 42u);
+  const TCardinalDynArray Annulations = X.Table<TXiAnnulationCours>()->ListeNumeros();
+  ASSERT_EQ(Annulations.size(), 1u);
+  const TypeAnnulationCours An = X.Table<TXiAnnulationCours>()->Lire(Annulations[0]);
+  EXPECT_EQ(An.GenreCauseAnnulation, cacAbsence);
+  EXPECT_EQ(An.NumeroCauseAnnulation, DuProf[0]);
+  TypeDomaine Semaine2;
+  Semaine2.Inclure(2);
+  EXPECT_EQ(An.DomaineAnnulation, Semaine2);
+  test::VerifierTablesStockees<TXiAbsenceRessource, TXiMotifAbsenceRessource, TXiRelationAbsenceRessourceProf,
+                               TXiControleDemiPension, TXiAnnulationCours>(*Servie);
+  Servie->Decharger();
+}
+
+// A base made by the administration command, given through their services a teacher's
+// availability, a subject constraint with its symmetric direction, the teacher's optimisation
+// preference, his rank on a room group and a relaxation, holds them all once the program has
+// served it, been stopped, started and stopped again.
+TEST_F(ProgrammeTablesStockees, DisponibilitesEtContraintesGardeesApresRedemarrage) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    Cardinal Professeur = 0, N = 0;
+    GetServiceProfesseur(Liste)->Creer(u"Durand", u"Claire", Professeur);
+    TypeMatiere M;
+    X.Table<TXiMatiere>()->InitialiserContenu(M);
+    M.Libelle = u"MATHS";
+    M.Code = u"MA";
+    const Cardinal Maths = X.Table<TXiMatiere>()->Creer(M);
+    M.Libelle = u"ANGLAIS";
+    M.Code = u"AN";
+    const Cardinal Anglais = X.Table<TXiMatiere>()->Creer(M);
+    TypeSalle S;
+    X.Table<TXiSalle>()->InitialiserContenu(S);
+    S.Nom = u"B12";
+    const Cardinal Groupe = X.Table<TXiSalle>()->Creer(S);
+    TypeDomaine Semaines;
+    Semaines.InclureIntervalle(1, 10);
+    ServiceRecense<IServiceDisponibilite>(Liste)->AjouterArticleNumero(GA_Professeur, Professeur, GD_Voeu, 3, 5, Semaines);
+    ServiceRecense<IServiceContrainteMatiereClasse>(Liste)->Creer(0, Maths, Anglais, MemeJournee, 0, gsiAucune, true,
+                                                                   false, N);
+    TypePrefsOptim P;
+    X.Table<TXiPrefsOptim>()->InitialiserContenu(P);
+    P.NumeroRessource = Professeur;
+    P.Preference = paoAprem;
+    ServiceRecense<IServicePrefsOptim>(Liste)->CreerOuModifier(P);
+    ServiceRecense<IServicePrioriteRessourceGroupeDeSalles>(Liste)->Creer(Groupe, Professeur, TypeGenreRessource::Professeur, 1, N);
+    ServiceRecense<IServiceRelationAssouplissementMatiereRessource>(Liste)->Creer(DiagVoeuCours, Professeur,
+                                                                                TypeGenreRessource::Professeur, Maths, N);
+  });
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const TCardinalDynArray Professeurs = X.Table<TXiProfesseur>()->ListeNumeros();
+  Cardinal Professeur = 0;
+  for (const Cardinal N : Professeurs)
+    if (X.Table<TXiProfesseur>()->Lire(N).Nom == u"Durand") Professeur = N;
+  ASSERT_NE(Professeur, 0u);
+  const TCardinalDynArray Dispos = X.Table<TXiDisponibilite>()->NumerosDisponibilitesDeArticle(Professeur, GA_Professeur);
+  ASSERT_EQ(Dispos.size(), 1u);
+  EXPECT_EQ(X.Table<TXiDisponibilite>()->Lire(Dispos[0]).PlaceDebut, 3u);
+  EXPECT_EQ(X.Table<TXiContrainteMatiereClasse>()->NombreArticles(), 2);
+  const TCardinalDynArray Prefs = X.Table<TXiPrefsOptim>()->PrefsDeRessource(Professeur, TypeGenreRessource::Professeur);
+  ASSERT_EQ(Prefs.size(), 1u);
+  EXPECT_EQ(X.Table<TXiPrefsOptim>()->Lire(Prefs[0]).Preference, paoAprem);
+  EXPECT_EQ(X.Table<TXiPrioriteRessourceGroupeDeSalles>()->PrioritesDeRessource(Professeur, TypeGenreRessource::Professeur).size(), 1u);
+  const auto* Assouplissements = X.Table<TXiRelationAssouplissementMatiereRessource>();
+  bool Trouve = false;
+  for (const Cardinal N : Assouplissements->ListeNumeros())
+    Trouve = Trouve || (Assouplissements->Lire(N).NumeroRessource == Professeur &&
+                        Assouplissements->Lire(N).Diagnostic == DiagVoeuCours);
+  EXPECT_TRUE(Trouve);
+  Servie->Decharger();
+}
+
+// A course tag and title, a substitution of a normal course by a replacement course on week 5,
+// the tag on the normal course's week 5 and a teacher's change record, made through their
+// services, are all there once the program has served the base twice and it is opened again.
+TEST_F(ProgrammeTablesStockees, EtiquettesEtSubstitutionsGardeesApresRedemarrage) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    const auto Cours = [&](TypeStatutCours AStatut) {
+      TypeCours C;
+      X.Table<TXiCours>()->InitialiserContenu(C);
+      C.DomaineCours.InclureIntervalle(1, 30);
+      C.StatutCours = AStatut;
+      return X.Table<TXiCours>()->Creer(C);
+    };
+    const Cardinal Normal = Cours(EnseignementNormal), Remplacement = Cours(EnseignementRemplacement);
+    TypeDomaine Semaine;
+    Semaine.Inclure(5);
+    Cardinal Professeur = 0, Etiquette = 0, N = 0;
+    GetServiceProfesseur(Liste)->Creer(u"Durand", u"Claire", Professeur);
+    GetServiceEtiquetteCours(Liste)->Creer(u"Sortie", Etiquette);
+    GetServiceLibelleCours(Liste)->Creer(u"Atelier", N);
+    GetServiceRelationCoursSubstitut(Liste)->Creer(Normal, Remplacement, Semaine, N);
+    GetServiceRelationCoursEtiquette(Liste)->Creer(Normal, Etiquette, 5, N);
+    GetServiceModificationRessource(Liste)->Creer(ProfesseurEx, Professeur, gmrKrt, Semaine, N);
+  });
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const Cardinal Etiquette = X.Table<TXiEtiquetteCours>()->ChercherParRaison(u"Sortie");
+  ASSERT_NE(Etiquette, 0u);
+  bool Atelier = false;
+  for (const Cardinal T : X.Table<TXiLibelleCours>()->ListeNumeros())
+    Atelier = Atelier || X.Table<TXiLibelleCours>()->Lire(T).Libelle == u"Atelier";
+  EXPECT_TRUE(Atelier);
+  const TCardinalDynArray Liens = X.Table<TXiRelationCoursSubstitut>()->ListeNumeros();
+  ASSERT_EQ(Liens.size(), 1u);
+  const TypeRelationCoursSubstitut L = X.Table<TXiRelationCoursSubstitut>()->Lire(Liens[0]);
+  EXPECT_EQ(L.Domaine.NombreSemaines(), 1);
+  EXPECT_EQ(X.Table<TXiRelationCoursEtiquette>()->EtiquetteDeCoursEnSemaine(L.NumeroCoursNormal, 5), Etiquette);
+  ASSERT_EQ(X.Table<TXiModificationRessource>()->NombreArticles(), 1u);
+  const TypeModificationRessource M =
+      X.Table<TXiModificationRessource>()->Lire(X.Table<TXiModificationRessource>()->ListeNumeros()[0]);
+  EXPECT_EQ(M.GenreRessourceEx, ProfesseurEx);
+  EXPECT_NE(M.DatesModification[static_cast<TypeIntervalleDomaineHebdomadaire>(5)], 0);
+  Servie->Decharger();
+}
+
+// A base made by the administration command, given a teacher (through his service), a subject
+// with a sub-subject, a super-subject, a group's service of the subject, its part in class 6A and
+// that part's sub-service, a level link of the class's level, shown last, and a progression of
+// that level and subject shared with the teacher (by the tables' checked creations: the base's
+// list has no creation of theirs), holds them all once the program has served it, been stopped,
+// started and stopped again; the link comes back shown, first (its layout keeps neither). A
+// second service of the same key, or a second sub-subject of the same label under the subject, is
+// refused and the base file, written directly as the program writes it, is unchanged; a
+// sub-subject of another label goes to it at once.
+TEST_F(ProgrammeTablesStockees, ServicesEtMatieresGardesApresRedemarrage) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    test::AjouterClasseEtEleve(*AServie.GetBaseXiVlt());
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    Cardinal Prof = 0;
+    GetServiceProfesseur(AServie.GetListeProxies())->Creer(u"Curie", u"Marie", Prof);
+    ASSERT_NE(Prof, 0u);
+    TypeMatiere M;
+    X.Table<TXiMatiere>()->InitialiserContenu(M);
+    M.Code = u"ANG";
+    M.Libelle = u"Anglais";
+    const Cardinal Matiere = X.Table<TXiMatiere>()->Creer(M);
+    const Cardinal SousMatiere = X.Table<TXiSousMatiere>()->Creer(TypeSousMatiere{0, Matiere, u"Oral"});
+    const Cardinal SurMatiere = X.Table<TXiSurMatiere>()->Creer(TypeSurMatiere{0, u"Langues"});
+    TypeGroupe G;
+    X.Table<TXiGroupe>()->InitialiserContenu(G);
+    G.NomVELTRAC = u"G1";
+    G.NomKRT = u"G1";
+    const Cardinal Groupe = X.Table<TXiGroupe>()->Creer(G);
+    const Cardinal Classe = X.Table<TXiClasse>()->ChercherParNomExact(u"6A");
+    auto& Services = *X.Table<TXiService>();
+    const auto Creer = [&](TypeGenreService AGenre, Cardinal AMatiere, Cardinal AClasse, Cardinal APere) {
+      TypeService S;
+      Services.InitialiserContenu(S);
+      S.GenreService = AGenre;
+      S.NumeroMatiere = AMatiere;
+      S.NumeroClasse = AClasse;
+      S.NumeroGroupe = Groupe;
+      S.NumeroProfesseur = Prof;
+      S.NumeroSurMatiere = AGenre == GS_Matiere ? SurMatiere : 0;
+      S.IdentServicePere = APere;
+      S.EstEnCoEnseignement = AGenre == GS_Matiere;
+      const Cardinal N = Services.Creer(S);
+      EXPECT_NE(N, 0u);
+      return Services.Lire(N).Ident;
+    };
+    const Cardinal DuGroupe = Creer(GS_Matiere, Matiere, 0, 0);
+    const Cardinal Partie = Creer(GS_Matiere, Matiere, Classe, DuGroupe);
+    Creer(GS_SousMatiere, SousMatiere, Classe, Partie);
+    TypeRelationNiveauMetaMatiere L;
+    X.Table<TXiRelationNiveauMetaMatiere>()->InitialiserContenu(L);
+    L.NumeroNiveau = X.Table<TXiClasse>()->Lire(Classe).NumeroNiveau;
+    L.NumeroMetaMatiere = X.Table<TXiMetaMatiere>()->ChercherParOrigineCreation(OCMM_Pre_LV1);
+    L.Ordre = 3;
+    L.EstAffiche = false;
+    EXPECT_NE(X.Table<TXiRelationNiveauMetaMatiere>()->Creer(L), 0u);
+    TypeProgression P;
+    X.Table<TXiProgression>()->InitialiserContenu(P);
+    P.Titre = u"Oral 6e";
+    P.NumeroNiveau = L.NumeroNiveau;
+    P.NumeroMatiere = Matiere;
+    const Cardinal Progression = X.Table<TXiProgression>()->Creer(P);
+    EXPECT_NE(X.Table<TXiRelationProgressionProfesseur>()->Creer({0, Progression, Prof}), 0u);
+  });
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureEcriture, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const Cardinal Matiere = X.Table<TXiMatiere>()->ChercherParLibelleCode(u"Anglais", u"ANG");
+  ASSERT_NE(Matiere, 0u);
+  const Cardinal SousMatiere = X.Table<TXiSousMatiere>()->GetNumeroSousMatiere(Matiere, u"Oral");
+  ASSERT_NE(SousMatiere, 0u);
+  const Cardinal Classe = X.Table<TXiClasse>()->ChercherParNomExact(u"6A");
+  const Cardinal Prof = X.Table<TXiProfesseur>()->ChercherParNomPrenom(u"Curie", u"Marie");
+  ASSERT_NE(Prof, 0u);
+  auto& Services = *X.Table<TXiService>();
+  ASSERT_EQ(Services.NombreArticles(), 3u);
+  const TCardinalDynArray DuProf = Services.GetListeServicesDeProfesseur(Prof);
+  ASSERT_EQ(DuProf.size(), 3u);
+  Cardinal DuGroupe = 0, Partie = 0, SousService = 0;
+  for (const Cardinal N : DuProf) {
+    const TypeService& S = Services.Lire(N);
+    (S.GenreService == GS_SousMatiere ? SousService : S.NumeroClasse == 0 ? DuGroupe : Partie) = N;
+  }
+  ASSERT_TRUE(DuGroupe && Partie && SousService);
+  EXPECT_EQ(X.Table<TXiSurMatiere>()->Lire(Services.Lire(DuGroupe).NumeroSurMatiere).Libelle, u"Langues");
+  EXPECT_EQ(Services.Lire(DuGroupe).NumeroMatiere, Matiere);
+  EXPECT_TRUE(Services.Lire(DuGroupe).EstEnCoEnseignement);
+  EXPECT_EQ(Services.Lire(Partie).NumeroClasse, Classe);
+  EXPECT_EQ(Services.Lire(Partie).NumeroGroupe, Services.Lire(DuGroupe).NumeroGroupe);
+  EXPECT_EQ(Services.Lire(Partie).IdentServicePere, Services.Lire(DuGroupe).Ident);
+  EXPECT_EQ(Services.Lire(SousService).NumeroMatiere, SousMatiere);
+  EXPECT_EQ(Services.Lire(SousService).IdentServicePere, Services.Lire(Partie).Ident);
+  const auto& Liens = *X.Table<TXiRelationNiveauMetaMatiere>();
+  ASSERT_EQ(Liens.NombreArticles(), 1u);
+  const TypeRelationNiveauMetaMatiere L = Liens.Lire(Liens.ListeNumeros().front());
+  EXPECT_EQ(L.NumeroNiveau, X.Table<TXiClasse>()->Lire(Classe).NumeroNiveau);
+  EXPECT_EQ(L.NumeroMetaMatiere, X.Table<TXiMetaMatiere>()->ChercherParOrigineCreation(OCMM_Pre_LV1));
+  EXPECT_EQ(L.Ordre, 0u);
+  EXPECT_TRUE(L.EstAffiche);
+  auto& Progressions = *X.Table<TXiProgression>();
+  ASSERT_EQ(Progressions.NombreArticles(), 1u);
+  const Cardinal Progression = Progressions.ListeNumeros().front();
+  EXPECT_EQ(Progressions.Lire(Progression).Titre, u"Oral 6e");
+  EXPECT_EQ(Progressions.Lire(Progression).NumeroMatiere, Matiere);
+  EXPECT_NE(X.Table<TXiRelationProgressionProfesseur>()->ChercherRelation(Progression, Prof), 0u);
+
+  // Written directly, as the program writes the base it serves: a creation goes to the file at
+  // once, so a refused one would show there.
+  // Each creation is made in a level of its own, committed, as a call's.
+  Servie->SetEcritureDirecteEtDiffusionActives(true);
+  const TBytes Avant = LireOctets(Base);
+  TypeService Double = Services.Lire(Partie);
+  Double.Ident = 0;
+  const auto Creee = [&X](auto ACreer) {
+    TRef<ITransactionBase> T = X.DebuterTransaction(cModeTransactionNormal);
+    Cardinal Numero = 0;
+    try {
+      Numero = ACreer();
+    } catch (const std::exception&) {
+      Numero = 0;  // refused
+    }
+    T->Valider();
+    return Numero != 0;
+  };
+  EXPECT_FALSE(Creee([&] { return Services.Creer(Double); }));
+  EXPECT_FALSE(Creee([&] { return X.Table<TXiSousMatiere>()->Creer(TypeSousMatiere{0, Matiere, u"Oral"}); }));
+  EXPECT_EQ(Services.NombreArticles(), 3u);
+  EXPECT_EQ(X.Table<TXiSousMatiere>()->NombreArticles(), 1u);
+  EXPECT_EQ(LireOctets(Base), Avant);
+  EXPECT_TRUE(Creee([&] { return X.Table<TXiSousMatiere>()->Creer(TypeSousMatiere{0, Matiere, u"Ecrit"}); }));
+  EXPECT_NE(LireOctets(Base), Avant);
+  Servie->Decharger();
+}
+
+TEST(Modules, DemarrageUneFoisFinsEnOrdreInverse) {
+  std::vector<std::string> Journal;
+  TListeModules L;
+  for (const char* N : {"A", "B", "C"})
+    L.Ajouter(Utf8VersString(N), [&Journal, N] { Journal.push_back(std::string("+") + N); },
+              [&Journal, N] { Journal.push_back(std::string("-") + N); });
+  L.Demarrer();
+  L.Demarrer();  // entered again: nothing
+  L.Terminer();
+  L.Terminer();
+  EXPECT_EQ(Journal, (std::vector<std::string>{"+A", "+B", "+C", "-C", "-B", "-A"}));
+}
+
+TEST(Modules, FinsUneFoisMemeAvecExit) {
+  DossierTemporaire Dossier;
+  const fs::path Fichier = Dossier.Chemin() / "fins.txt";
+  const pid_t P = ::fork();
+  ASSERT_GE(P, 0);
+  if (P == 0) {
+    static TListeModules L;
+    static std::string Chemin = Fichier.string();
+    for (const char* N : {"A", "B"})
+      L.Ajouter(Utf8VersString(N), nullptr, [N] { std::ofstream(Chemin, std::ios::app) << N; });
+    L.Demarrer();
+    std::atexit([] { L.Terminer(); });
+    std::atexit([] { L.Terminer(); });
+    std::exit(0);  // halting from anywhere
+  }
+  int Statut = 0;
+  ::waitpid(P, &Statut, 0);
+  EXPECT_EQ(Lire(Fichier), "BA");
+}
+
+// The competence framework of a base made by the administration command of a program whose folder
+// holds a small reference file (the built program linked into the test's folder beside it): the
+// stages and pillars of the file. Client A creates the class "5B" (a college level) through the
+// published list by wire index, B hears of it, the class gets its links to the pillars of P3; then,
+// stopped, a student's pillar result with a competence, element and sub-item result, and an
+// evaluation's link to the sub-item with the student's result go in through the tables. All are
+// there once the program has served the base twice more; every table of theirs is bound.
+TEST_F(ProgrammeTablesStockees, ReferentielEtResultatsDeCompetencesGardesApresRedemarrage) {
+  const fs::path Dossier = Racine() / "programme";
+  fs::create_directories(Dossier);
+  const fs::path Construit = fs::path(FProgramme).parent_path();
+  for (const auto& F : fs::directory_iterator(Construit))
+    if (F.is_regular_file() && F.path().extension() != ".so") fs::create_hard_link(F.path(), Dossier / F.path().filename());
+  std::ofstream(Dossier / "competences.xml") << R"(<?xml version="1.0" encoding="UTF-8"?>
+<Referentiel>
+  <Palier IDPalier="P3" Libelle="Palier 3" Ordre="3"/>
+  <Palier IDPalier="P4" Libelle="Palier 4" Ordre="4"/>
+  <PilierDeCompetence Code="MATH" Libelle="Mathématiques" Ordre="3">
+    <Lien IDPalier="P3" LectureSeule="true">
+      <Element Ordre="1" Libelle="Calculer">
+        <Competence ID="C-M-1" Ordre="1" LibelleEtendu="Additionner"><SousItem Libelle="Sans retenue" Code="SI-1" Ordre="1" ID="S-1"/></Competence>
+      </Element>
+    </Lien>
+  </PilierDeCompetence>
+  <PilierDeCompetence Code="INFCOM" Libelle="Informatique" Ordre="4"><Lien IDPalier="P3" LectureSeule="true"/></PilierDeCompetence>
+</Referentiel>
+)";
+  FProgramme = (Dossier / fs::path(FProgramme).filename()).string();
+
+  std::vector<TAppelParIndice> Appels;
+  const fs::path Base = BaseCreeeParLaCommande([&Appels](TVltNetBaseServeur& AServie) {
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    EXPECT_EQ(X.Table<TXiPalier>()->NombreArticles(), 2u);
+    EXPECT_EQ(X.Table<TXiPilierDeCompetence>()->NombreArticles(), 2u);
+    EXPECT_EQ(X.Table<TXiSousItem>()->NombreArticles(), 1u);
+    ServiceDAnglaisEn6A(AServie);
+    auto [Classe, Entree] =
+        essai::EntreeOperation(*AServie.GetListeProxies(), IServiceClasse::IID, "Creer", {essai::V("ANom", String(u"5B"))});
+    Appels.push_back({IServiceClasse::IID, Classe, std::move(Entree)});
+  });
+  ASSERT_EQ(Appels.size(), 1u);
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_TRUE(ContientTable(essai::TablesAjoutees(AAvant, AApres), "RELATIONCLASSEPILIERDECOMPETENCE"));
+  }));
+
+  struct TNumeros {
+    Cardinal Classe = 0, Martin = 0, Prof = 0, Math = 0, P3 = 0, Element = 0, Competence = 0, SousItem = 0;
+  };
+  const auto Numeros = [](TBaseXiVlt& X) {
+    TNumeros N;
+    N.Classe = X.Table<TXiClasse>()->ChercherParNomExact(u"5B");
+    N.Martin = test::TableEleves(X)->ListeNumerosParIdent().front();
+    N.Prof = X.Table<TXiProfesseur>()->ChercherParNomPrenom(u"Curie", u"Marie");
+    N.Math = X.Table<TXiPilierDeCompetence>()->GetPilierMATH();
+    N.P3 = X.Table<TXiPalier>()->GetNumeroPalierP3();
+    N.Competence = X.Table<TXiCompetence>()->GetNumeroCompetenceDIdCompetence(u"C-M-1");
+    N.Element = N.Competence ? X.Table<TXiCompetence>()->Lire(N.Competence).NumeroElementPilierDeCompetence : 0;
+    N.SousItem = X.Table<TXiSousItem>()->GetNumeroSousItemDeCode(u"SI-1");
+    return N;
+  };
+  {
+    test::TEnvironnementBasesServeur Environnement;
+    TVltNetBaseServeur* Servie = Environnement.Servie();
+    TRef<IErreur> Erreur;
+    Servie->Ouvrir(Utf8VersString(Base.string()), {GOF_LectureEcriture}, Erreur);
+    ASSERT_FALSE(Erreur) << StringVersUtf8(Erreur->GetMessage());
+    TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+    const TNumeros N = Numeros(X);
+    ASSERT_TRUE(N.Classe && N.Martin && N.Prof && N.Math && N.P3 && N.Element && N.Competence && N.SousItem);
+    const Cardinal Acquis = X.Table<TXiNiveauDAcquisition>()->GetNumeroNiveauDOrigine(OCNDA_Acquis);
+    ASSERT_NE(Acquis, 0u);
+    TypeRelationElevePilierDeCompetence P;
+    X.Table<TXiRelationElevePilierDeCompetence>()->InitialiserContenu(P);
+    P.NumeroEleve = N.Martin;
+    P.NumeroPilierDeCompetence = N.Math;
+    P.NumeroPalier = N.P3;
+    P.NumeroNiveauDAcquisition = Acquis;
+    P.Observation = u"Solide";
+    const Cardinal Pilier = X.Table<TXiRelationElevePilierDeCompetence>()->Creer(P);
+    ASSERT_NE(Pilier, 0u);
+    TypeRelationEleveCompetence C;
+    X.Table<TXiRelationEleveCompetence>()->InitialiserContenu(C);
+    C.NumeroEleve = N.Martin;
+    C.NumeroCompetence = N.Competence;
+    C.NumeroRelationElevePilier = Pilier;
+    C.NumeroNiveauDAcquisition = Acquis;
+    C.GenreIndividu = tGI_Professeur;
+    C.NumeroIndividu = N.Prof;
+    ASSERT_NE(X.Table<TXiRelationEleveCompetence>()->Creer(C), 0u);
+    TypeRelationEleveElementPilier E;
+    X.Table<TXiRelationEleveElementPilier>()->InitialiserContenu(E);
+    E.NumeroEleve = N.Martin;
+    E.NumeroElementPilier = N.Element;
+    E.NumeroRelationElevePilier = Pilier;
+    E.NumeroNiveauDAcquisition = Acquis;
+    ASSERT_NE(X.Table<TXiRelationEleveElementPilier>()->Creer(E), 0u);
+    TypeRelationEleveSousItem S;
+    X.Table<TXiRelationEleveSousItem>()->InitialiserContenu(S);
+    S.NumeroEleve = N.Martin;
+    S.NumeroSousItem = N.SousItem;
+    S.NumeroRelationElevePilier = Pilier;
+    S.NumeroNiveauDAcquisition = Acquis;
+    ASSERT_NE(X.Table<TXiRelationEleveSousItem>()->Creer(S), 0u);
+    TypeEvaluation V;
+    X.Table<TXiEvaluation>()->InitialiserContenu(V);
+    V.GenreIndividu = tGI_Professeur;
+    V.NumeroIndividu = N.Prof;
+    V.Libelle = u"Oral";
+    const Cardinal Evaluation = X.Table<TXiEvaluation>()->Creer(V);
+    ASSERT_NE(Evaluation, 0u);
+    TypeRelationEvaluationSousItem L;
+    X.Table<TXiRelationEvaluationSousItem>()->InitialiserContenu(L);
+    L.GenreEvaluation = tGE_Evaluation;
+    L.NumeroEvaluation = Evaluation;
+    L.NumeroSousItem = N.SousItem;
+    const Cardinal Lien = X.Table<TXiRelationEvaluationSousItem>()->Creer(L);
+    ASSERT_NE(Lien, 0u);
+    TypeRelationEvaluationEleve R;
+    X.Table<TXiRelationEvaluationEleve>()->InitialiserContenu(R);
+    R.NumeroRelationEvaluationSousItem = Lien;
+    R.NumeroEleve = N.Martin;
+    R.NumeroNiveauDAcquisition = Acquis;
+    ASSERT_NE(X.Table<TXiRelationEvaluationEleve>()->Creer(R), 0u);
+    Environnement.EcrireEtDecharger(Servie);
+  }
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_NE(Servie, nullptr);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const TNumeros N = Numeros(X);
+  ASSERT_TRUE(N.Classe && N.Martin && N.Math && N.P3 && N.SousItem);
+  auto& Classes = *X.Table<TXiRelationClassePilierDeCompetence>();
+  EXPECT_NE(Classes.GetNumeroRelation(N.Classe, N.Math, N.P3), 0u);
+  EXPECT_NE(Classes.GetNumeroRelation(N.Classe, X.Table<TXiPilierDeCompetence>()->GetPilierINFCOM(), N.P3), 0u);
+  auto& Piliers = *X.Table<TXiRelationElevePilierDeCompetence>();
+  ASSERT_EQ(Piliers.NombreArticles(), 1u);
+  const TypeRelationElevePilierDeCompetence P = Piliers.Lire(Piliers.ListeNumeros()[0]);
+  EXPECT_EQ(P.NumeroEleve, N.Martin);
+  EXPECT_EQ(P.Observation, u"Solide");
+  EXPECT_EQ(X.Table<TXiRelationEleveCompetence>()->NombreArticles(), 1u);
+  EXPECT_EQ(X.Table<TXiRelationEleveCompetence>()->Lire(X.Table<TXiRelationEleveCompetence>()->ListeNumeros()[0]).NumeroIndividu,
+            N.Prof);
+  EXPECT_EQ(X.Table<TXiRelationEleveElementPilier>()->NombreArticles(), 1u);
+  EXPECT_EQ(X.Table<TXiRelationEleveSousItem>()->NombreArticles(), 1u);
+  EXPECT_EQ(X.Table<TXiRelationEvaluationSousItem>()->NombreArticles(), 1u);
+  ASSERT_EQ(X.Table<TXiRelationEvaluationEleve>()->NombreArticles(), 1u);
+  EXPECT_EQ(X.Table<TXiRelationEvaluationEleve>()->Lire(X.Table<TXiRelationEvaluationEleve>()->ListeNumeros()[0]).NumeroEleve,
+            N.Martin);
+  test::VerifierTablesStockees<TXiPalier, TXiPilierDeCompetence, TXiRelationPalierPilierDeCompetence,
+                               TXiElementPilierDeCompetence, TXiCompetence, TXiSousItem,
+                               TXiRelationClassePilierDeCompetence, TXiRelationElevePilierDeCompetence,
+                               TXiRelationEleveCompetence, TXiRelationEleveElementPilier, TXiRelationEleveSousItem,
+                               TXiRelationEvaluationSousItem, TXiRelationEvaluationEleve>(*Servie);
+  Servie->Decharger();
+}
+
+// A base made by the administration command, given an e-mail and an SMS template by their tables'
+// checked creation (no service creates them yet), holds them once the program has served it, been
+// stopped, started and stopped again; both tables are bound to their stored layouts.
+TEST_F(ProgrammeTablesStockees, ModeleDeMailGardeApresRedemarrage) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    auto& Mails = *AServie.GetBaseXiVlt()->Table<TXiMailType>();
+    TypeMailTypeCP M;
+    Mails.InitialiserContenu(M);
+    M._Categorie = CategorieModeleMailVersEntier(CMM_FicheAbsences);
+    M.Libelle = u"Absences du mois";
+    M.Objet = u"Vos absences";
+    M.Texte = u"Bonjour «Nom»";
+    M._OptionsVisibilite = 36;
+    ASSERT_NE(Mails.Creer(M), 0u);
+    auto& SMS = *AServie.GetBaseXiVlt()->Table<TXiSMSType>();
+    TypeSMSTypeCP S;
+    SMS.InitialiserContenu(S);
+    S._GenreDestinataire = GenreIndividuMessageVersEntier(GIM_Responsable);
+    S._Categorie = CategorieMessageVersEntier(CM_Rencontre);
+    S.Libelle = u"Rendez-vous";
+    S.Texte = u"Rendez-vous le «Date»";
+    S._OptionsVisibilite = 45;
+    ASSERT_NE(SMS.Creer(S), 0u);
+  });
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  auto& Mails = *Servie->GetBaseXiVlt()->Table<TXiMailType>();
+  const Cardinal N = Mails.NumeroDeCategorieEtLibelle(CMM_FicheAbsences, u"Absences du mois");
+  ASSERT_NE(N, 0u);
+  EXPECT_EQ(Mails.Lire(N).Objet, u"Vos absences");
+  EXPECT_EQ(Mails.Lire(N).Texte, u"Bonjour «Nom»");
+  EXPECT_EQ(Mails.Lire(N)._OptionsVisibilite, 36u);
+  auto& SMS = *Servie->GetBaseXiVlt()->Table<TXiSMSType>();
+  const Cardinal NS = SMS.NumeroDeGenreEtLibelle(GIM_Responsable, u"Rendez-vous");
+  ASSERT_NE(NS, 0u);
+  EXPECT_EQ(SMS.Lire(NS)._Categorie, CM_Rencontre);
+  EXPECT_EQ(SMS.Lire(NS).Texte, u"Rendez-vous le «Date»");
+  EXPECT_EQ(SMS.Lire(NS)._OptionsVisibilite, 45u);
+  test::VerifierTablesStockees<TXiMailType, TXiSMSType>(*Servie);
+  Servie->Decharger();
+}
+
+// internships and meetings: a base made by the administration command receives, through the
+// tables' checked creations (their services are not built), a session of the built-in kind "En
+// entreprise" for class 6A with a stretch, a company's offer, an internship of the student from it
+// with two date ranges, a tutor link, a teacher link and a follow-up entry (a free letter, on a
+// built-in dossier subject), and a meeting session with a meeting of the student and the teacher,
+// its subject and its guardian: all there once the program has served the base twice, each table
+// bound.
+TEST_F(ProgrammeTablesStockees, StagesEtRencontresGardesApresRedemarrage) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    test::AjouterClasseEtEleve(X);
+    test::AjouterResponsableDEleve(AServie);
+    Cardinal Prof = 0;
+    GetServiceProfesseur(AServie.GetListeProxies())->Creer(u"Curie", u"Marie", Prof);
+    ASSERT_NE(Prof, 0u);
+    const Cardinal Eleve = test::TableEleves(X)->ListeNumerosParIdent().front();
+    const Cardinal Classe = X.Table<TXiClasse>()->ChercherParNomExact(u"6A");
+    const Cardinal EnEntreprise = X.Table<TXiTypeDeStage>()->NumeroTypeParDefaut();
+    ASSERT_NE(EnEntreprise, 0u);
+    TypeEntreprise E;
+    X.Table<TXiEntreprise>()->InitialiserContenu(E);
+    E.RaisonSociale = u"Lenoir SA";
+    const Cardinal NE = X.Table<TXiEntreprise>()->Creer(E);
+    TypeMaitreDeStage M;
+    X.Table<TXiMaitreDeStage>()->InitialiserContenu(M);
+    M.Nom = u"Durand";
+    M.NumeroEntreprise = NE;
+    M.NumeroAuthentifiant = test::CreerAuthentifiant(X, u"ADURAND", GAut_Dorvan, GConnex_MaitresStages);
+    M.NumeroAuthentifiantENT = test::CreerAuthentifiant(X, u"ENTDURAND", GAut_ENT, GConnex_MaitresStages);
+    const Cardinal Maitre = X.Table<TXiMaitreDeStage>()->Creer(M);
+    const Cardinal Sujet = X.Table<TXiSujetDeStage>()->Creer({0, u"Vente"});
+    TypeSessionDeStage S;
+    X.Table<TXiSessionDeStage>()->InitialiserContenu(S);
+    S.Libelle = u"Printemps";
+    const Cardinal Session = X.Table<TXiSessionDeStage>()->Creer(S);
+    ASSERT_NE(X.Table<TXiRelationSessionDeStageRessource>()->Creer({0, Session, TypeGenreRessource::Classe, Classe}), 0u);
+    ASSERT_NE(X.Table<TXiDatesSession>()->Creer({0, Session, 46000, 46030}), 0u);
+    const Cardinal Offre = X.Table<TXiOffreDeStage>()->Creer({0, NE, EnEntreprise, Sujet, u"Vitrines", u"", 2});
+    TypeStage T{};
+    T.NumeroEleve = Eleve;
+    T.NumeroSessionDeStage = Session;
+    T.NumeroOffreDeStage = Offre;
+    T.NumeroEntreprise = NE;
+    T.NumeroSujetDeStage = Sujet;
+    T.Etat = ST_EnCours;
+    const Cardinal Stage = X.Table<TXiStage>()->Creer(T);
+    ASSERT_NE(Stage, 0u);
+    for (const TDateTime Debut : {46000.0, 46020.0}) ASSERT_NE(X.Table<TXiDatesStage>()->Creer({0, Stage, Debut, Debut + 4}), 0u);
+    ASSERT_NE(X.Table<TXiRelationStageMaitreDeStage>()->Creer({0, Stage, Maitre, u"Bien", 1}), 0u);
+    ASSERT_NE(X.Table<TXiRelationStageProfesseur>()->Creer({0, Stage, Prof, 1, u"Sérieux"}), 0u);
+    const TCardinalDynArray Objets = X.Table<TXiObjetDossier>()->ListeNumeros();
+    ASSERT_FALSE(Objets.empty());
+    TypeSuiviStage SU;
+    X.Table<TXiSuiviStage>()->InitialiserContenu(SU);
+    SU.NumeroStage = Stage;
+    SU.NumeroObjetDossier = Objets.front();
+    SU.Date = 46001;
+    SU.Commentaire = u"Visite";
+    SU.NumeroLettreType = 0xFFFFFFFF;
+    ASSERT_NE(X.Table<TXiSuiviStage>()->Creer(SU), 0u);
+    TypeSessionRencontre SR;
+    X.Table<TXiSessionRencontre>()->InitialiserContenu(SR);
+    SR.Libelle = u"Réunion de juin";
+    SR.Jour = 46100;
+    SR.NumeroPeriodeCalendrier = X.Table<TXiPeriodeCalendrier>()->ListeNumeros().front();
+    const Cardinal NS = X.Table<TXiSessionRencontre>()->Creer(SR);
+    TypeRencontre R;
+    X.Table<TXiRencontre>()->InitialiserContenu(R);
+    R.NumeroSessionRencontre = NS;
+    R.NumeroEleve = Eleve;
+    R.NumeroClasse = Classe;
+    R.NumeroProfesseur = Prof;
+    const Cardinal NR = X.Table<TXiRencontre>()->Creer(R);
+    ASSERT_NE(NR, 0u);
+    TypeMatiere Ma;
+    X.Table<TXiMatiere>()->InitialiserContenu(Ma);
+    Ma.Code = u"FRA";
+    Ma.Libelle = u"Français";
+    ASSERT_NE(X.Table<TXiRelationRencontreMatiere>()->Creer({0, NR, X.Table<TXiMatiere>()->Creer(Ma), 0}), 0u);
+    ASSERT_NE(X.Table<TXiRelationRencontreResponsable>()->Creer(
+                  {0, NR, X.Table<TXiResponsable>()->ListeNumerosParIdent().front()}),
+              0u);
+  });
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const auto& Stages = *X.Table<TXiStage>();
+  ASSERT_EQ(Stages.NombreArticles(), 1);
+  const Cardinal Stage = Stages.ListeNumeros().front();
+  const TypeStage T = Stages.Lire(Stage);
+  EXPECT_EQ(T.Etat, ST_EnCours);
+  EXPECT_EQ(X.Table<TXiOffreDeStage>()->Lire(T.NumeroOffreDeStage).SujetDetaille, u"Vitrines");
+  const TypeSessionDeStage S = X.Table<TXiSessionDeStage>()->Lire(T.NumeroSessionDeStage);
+  EXPECT_EQ(X.Table<TXiTypeDeStage>()->Lire(S.NumeroTypeDeStage).Libelle, u"En entreprise");
+  EXPECT_EQ(X.Table<TXiTypeDeStage>()->NumeroTypeParDefaut(), S.NumeroTypeDeStage);
+  TCardinalDynArray Classes;
+  X.Table<TXiRelationSessionDeStageRessource>()->GetListeRessourcesDeGenre(T.NumeroSessionDeStage,
+                                                                        TypeGenreRessource::Classe, Classes);
+  EXPECT_EQ(Classes, TCardinalDynArray{X.Table<TXiClasse>()->ChercherParNomExact(u"6A")});
+  EXPECT_EQ(X.Table<TXiDatesSession>()->GetListeDatesDeSession(T.NumeroSessionDeStage).size(), 1u);
+  const TCardinalDynArray Dates = X.Table<TXiDatesStage>()->GetListeNumerosParStage(Stage);
+  ASSERT_EQ(Dates.size(), 2u);
+  EXPECT_EQ(X.Table<TXiDatesStage>()->Lire(Dates[1]).DateDebut, 46020);
+  EXPECT_EQ(X.Table<TXiRelationStageMaitreDeStage>()->GetListeNumerosParStage(Stage).size(), 1u);
+  const TCardinalDynArray Profs = X.Table<TXiRelationStageProfesseur>()->GetListeNumerosParStage(Stage);
+  ASSERT_EQ(Profs.size(), 1u);
+  EXPECT_EQ(X.Table<TXiRelationStageProfesseur>()->Lire(Profs[0]).Appreciation, u"Sérieux");
+  const auto& Suivis = *X.Table<TXiSuiviStage>();
+  ASSERT_EQ(Suivis.NombreArticles(), 1);
+  const TypeSuiviStage SU = Suivis.Lire(Suivis.ListeNumeros().front());
+  EXPECT_EQ(SU.NumeroStage, Stage);
+  EXPECT_EQ(SU.Commentaire, u"Visite");
+  EXPECT_EQ(SU.NumeroLettreType, 0xFFFFFFFFu);
+  const auto& Rencontres = *X.Table<TXiRencontre>();
+  ASSERT_EQ(Rencontres.NombreArticles(), 1);
+  const Cardinal NR = Rencontres.ListeNumeros().front();
+  EXPECT_EQ(X.Table<TXiSessionRencontre>()->Lire(Rencontres.Lire(NR).NumeroSessionRencontre).Libelle, u"Réunion de juin");
+  EXPECT_EQ(X.Table<TXiRelationRencontreMatiere>()->NombreArticles(), 1);
+  EXPECT_EQ(X.Table<TXiRelationRencontreResponsable>()->GetListeRelationsDeRencontre(NR).size(), 1u);
+  test::VerifierTablesStockees<TXiSujetDeStage, TXiTypeDeStage, TXiOffreDeStage, TXiSessionDeStage, TXiDatesSession,
+                               TXiRelationSessionDeStageRessource, TXiStage, TXiDatesStage, TXiSuiviStage,
+                               TXiRelationStageMaitreDeStage, TXiRelationStageProfesseur, TXiSessionRencontre,
+                               TXiRencontre, TXiRelationRencontreMatiere, TXiRelationRencontreResponsable>(*Servie);
+  Servie->Decharger();
+}
+
+// A base made by the administration command, given while the server is stopped a student's diploma
+// record with a head teacher's opinion, an ECTS credit, a council session with a council (its
+// course), the council's president, a council and a participant unavailability, an hour and a
+// hindering lesson (through the tables' checked creations, the services being not built): all are
+// there once the program has served the base twice, beside the built-in natures, sectors and
+// exams' papers, and their tables are bound.
+TEST_F(ProgrammeTablesStockees, DiplomeCreditEtConseilsGardesApresRedemarrage) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    TypeService S = ServiceDAnglaisEn6A(AServie);
+    const Cardinal Service = X.Table<TXiService>()->Creer(S);
+    ASSERT_NE(Service, 0u);
+    const Cardinal Eleve = test::TableEleves(X)->ListeNumeros().front();
+    const Cardinal Periode = X.Table<TXiPeriodeNotation>()->ListeNumeros().front();
+    TypePalier P{};
+    P.Code = u"P3";
+    P.Libelle = u"Palier 3";
+    P.Ordre = 3;
+    const Cardinal Palier = X.Table<TXiPalier>()->Creer(P);
+    TypeAvisChefDEtablissement A;
+    X.Table<TXiAvisChefDEtablissement>()->InitialiserContenu(A);
+    A.Libelle = u"Très favorable, sans réserve";
+    const Cardinal Avis = X.Table<TXiAvisChefDEtablissement>()->Creer(A);
+    TypeInfosBrevetEleve I;
+    X.Table<TXiInfosBrevetEleve>()->InitialiserContenu(I);
+    I.NumeroEleve = Eleve;
+    I.NumeroPalier = Palier;
+    I.NumeroAvisChefDEtablissement = Avis;
+    I.DateAttestationSocle = 46000;
+    ASSERT_NE(X.Table<TXiInfosBrevetEleve>()->Creer(I), 0u);
+    TypeRelationPeriodeNotationService L;
+    X.Table<TXiRelationPeriodeNotationService>()->InitialiserContenu(L);
+    L.NumeroService = Service;
+    L.NumeroPeriodeNotation = Periode;
+    const Cardinal Lien = X.Table<TXiRelationPeriodeNotationService>()->Creer(L);
+    ASSERT_NE(X.Table<TXiECTSEleve>()->Creer({0, Eleve, Lien, 5}), 0u);
+
+    TypeSessionConseil Se;
+    X.Table<TXiSessionConseil>()->InitialiserContenu(Se);
+    Se.Libelle = u"Conseils du 1er trimestre";
+    Se.DateDebut = 46010;
+    Se.DateFin = 46014;
+    Se.NumeroPeriodeNotation = Periode;
+    Se.NbMaxConseils = 8;
+    const Cardinal Session = X.Table<TXiSessionConseil>()->Creer(Se);
+    ASSERT_NE(Session, 0u);
+    TypeCours C;
+    X.Table<TXiCours>()->InitialiserContenu(C);
+    C.DomaineCours.InclureIntervalle(1, 30);
+    const Cardinal CoursConseil = X.Table<TXiCours>()->Creer(C);
+    const Cardinal CoursGenant = X.Table<TXiCours>()->Creer(C);
+    TypeConseilDeClasse Co;
+    X.Table<TXiConseilDeClasse>()->InitialiserContenu(Co);
+    Co.NumeroSession = Session;
+    Co.NumeroCours = CoursConseil;
+    Co.CouleurConseil = 0x00C0FF;
+    const Cardinal Conseil = X.Table<TXiConseilDeClasse>()->Creer(Co);
+    ASSERT_NE(Conseil, 0u);
+    Cardinal President = 0;
+    GetServicePersonnel(AServie.GetListeProxies())->Creer(u"Dupont", u"Anne", President);
+    ASSERT_NE(President, 0u);
+    ASSERT_NE(X.Table<TXiConvocationConseil>()->Creer({0, Conseil, GCC_President, President, true}), 0u);
+    ASSERT_NE(X.Table<TXiIndisponibiliteConseil>()->Creer({0, Conseil, 4, 6}), 0u);
+    ASSERT_NE(X.Table<TXiIndisponibiliteParticipantConseil>()->Creer({0, Session, 2, 3, PC_Personnel, President}), 0u);
+    TypeHoraireSession H;
+    X.Table<TXiHoraireSession>()->InitialiserContenu(H);
+    H.NumeroSession = Session;
+    H.PlaceDansJour = 1;
+    H.PositionPlage = H_Debut;
+    H.Horaire = 0.75;
+    H.AffichageHeure = {true, true};
+    ASSERT_NE(X.Table<TXiHoraireSession>()->Creer(H), 0u);
+    ASSERT_NE(X.Table<TXiCoursGenantSession>()->Creer({0, Session, CoursGenant, pcgNonObligatoire}), 0u);
+  });
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  auto& Infos = *X.Table<TXiInfosBrevetEleve>();
+  ASSERT_EQ(Infos.NombreArticles(), 1u);
+  const TypeInfosBrevetEleve I = Infos.Lire(Infos.ListeNumeros()[0]);
+  EXPECT_EQ(I.NumeroPalier, X.Table<TXiPalier>()->GetNumeroPalierP3());
+  EXPECT_EQ(I.NumeroAvisChefDEtablissement,
+            X.Table<TXiAvisChefDEtablissement>()->GetNumeroAvisDeLibelle(u"Très favorable, sans réserve"));
+  EXPECT_NE(I.NumeroAvisChefDEtablissement, 0u);  // the head teacher's opinions are stored too
+  EXPECT_EQ(I.DateAttestationSocle, 46000);
+  auto& Credits = *X.Table<TXiECTSEleve>();
+  ASSERT_EQ(Credits.NombreArticles(), 1u);
+  EXPECT_EQ(Credits.Lire(Credits.ListeNumeros()[0]).NbECTS, 5);
+  EXPECT_EQ(Credits.Lire(Credits.ListeNumeros()[0]).NumeroEleve, I.NumeroEleve);
+  const Cardinal Session = X.Table<TXiSessionConseil>()->GetNumeroSessionDeLibelle(u"Conseils du 1er trimestre");
+  ASSERT_NE(Session, 0u);
+  EXPECT_EQ(X.Table<TXiSessionConseil>()->Lire(Session).NbMaxConseils, 8u);
+  auto& Conseils = *X.Table<TXiConseilDeClasse>();
+  ASSERT_EQ(Conseils.NombreArticles(), 1u);
+  const Cardinal Conseil = Conseils.ListeNumeros()[0];
+  const TypeConseilDeClasse Co = Conseils.Lire(Conseil);
+  EXPECT_EQ(Co.NumeroSession, Session);
+  EXPECT_EQ(Conseils.GetNumeroConseilDeCours(Co.NumeroCours), Conseil);
+  EXPECT_EQ(Co.CouleurConseil, 0x00C0FFu);
+  auto& Convocations = *X.Table<TXiConvocationConseil>();
+  ASSERT_EQ(Convocations.NombreArticles(), 1u);
+  const TypeConvocationConseil V = Convocations.Lire(Convocations.ListeNumeros()[0]);
+  EXPECT_EQ(V.GenreConvoque, GCC_President);
+  EXPECT_EQ(X.Table<TXiPersonnel>()->Lire(V.NumeroConvoque).Nom, u"Dupont");
+  EXPECT_EQ(X.Table<TXiIndisponibiliteConseil>()->GetListeIndisponibilitesDeConseil(Conseil).size(), 1u);
+  auto& Participants = *X.Table<TXiIndisponibiliteParticipantConseil>();
+  ASSERT_EQ(Participants.NombreArticles(), 1u);
+  EXPECT_EQ(Participants.Lire(Participants.ListeNumeros()[0]).NumeroParticipant, V.NumeroConvoque);
+  auto& Horaires = *X.Table<TXiHoraireSession>();
+  ASSERT_EQ(Horaires.NombreArticles(), 1u);
+  EXPECT_EQ(Horaires.Lire(Horaires.ListeNumeros()[0]).Horaire, 0.75);
+  const TCardinalDynArray Genants = X.Table<TXiCoursGenantSession>()->GetListeCoursGenantsDeSession(Session);
+  ASSERT_EQ(Genants.size(), 1u);
+  EXPECT_EQ(X.Table<TXiCoursGenantSession>()->Lire(Genants[0]).Priorite, pcgNonObligatoire);
+  // The built-in natures, example sectors and exams' papers, made once.
+  EXPECT_EQ(X.Table<TXiNature>()->NombreArticles(), 5u);
+  EXPECT_EQ(X.Table<TXiSecteurDActivite>()->NombreArticles(), 5u);
+  EXPECT_GT(X.Table<TXiRelationExamenScolaireMetaMatiere>()->NombreArticles(), 20u);
+  test::VerifierTablesStockees<TXiInfosBrevetEleve, TXiECTSEleve, TXiSessionConseil, TXiConseilDeClasse,
+                               TXiConvocationConseil, TXiIndisponibiliteConseil, TXiIndisponibiliteParticipantConseil,
+                               TXiHoraireSession, TXiCoursGenantSession, TXiRelationExamenScolaireMetaMatiere,
+                               TXiNature, TXiSecteurDActivite>(*Servie);
+  Servie->Decharger();
+}
+
+// A base made by the administration command, given through the tables' checked creations an
+// orientation with a speciality offered with an option by an establishment, the orientation's link
+// to a level (without nature: the natures have no stored layout yet), a student's wish with its
+// comment and zone, and a grid model of the school's own, holds them after the program has served
+// it twice, beside its built-in opinions and models once each; every table of theirs is bound to
+// its stored layout.
+TEST_F(ProgrammeTablesStockees, OrientationsEtVoeuxGardesApresRedemarrage) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    test::AjouterClasseEtEleve(*AServie.GetBaseXiVlt());
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    const Cardinal Orientation = X.Table<TXiOrientation>()->Creer({0, u"2nde professionnelle", CycleCourt});
+    ASSERT_NE(Orientation, 0u);
+    TypeSpecialite S;
+    X.Table<TXiSpecialite>()->InitialiserContenu(S);
+    S.Libelle = u"Métiers de la relation client";
+    S.NumeroOrientation = Orientation;
+    S.CodeSpecialite = u"MRC";
+    const Cardinal Specialite = X.Table<TXiSpecialite>()->Creer(S);
+    ASSERT_NE(Specialite, 0u);
+    const Cardinal Option = X.Table<TXiOption>()->Creer({0, u"Accueil", u"Vente", u""});
+    const Cardinal Offre = X.Table<TXiRelationSpecialiteOption>()->Creer({0, Specialite, Option});
+    const Cardinal Etablissement = X.Table<TXiEtablissement>()->ListeNumerosParIdent().front();
+    ASSERT_NE(X.Table<TXiRelationOptionEtablissement>()->Creer({0, Offre, Etablissement}), 0u);
+    ASSERT_NE(X.Table<TXiRelationOrientationEtablissement>()->Creer({0, Orientation, Etablissement}), 0u);
+    const Cardinal Sixieme = X.Table<TXiNiveau>()->ChercherParLibelle(u"Sixième");
+    ASSERT_NE(X.Table<TXiRelationOrientationNiveau>()->Creer({0, Sixieme, Orientation, 0}), 0u);
+    TypeZone Z;
+    X.Table<TXiZone>()->InitialiserContenu(Z);
+    Z.Libelle = u"Bassin nord";
+    TypeOrientationEleve V;
+    X.Table<TXiOrientationEleve>()->InitialiserContenu(V);
+    V.NumeroEleve = test::TableEleves(X)->ListeNumerosParIdent().front();
+    V.GenreOrientation = CO_DemandeFamilleT2;
+    V.Ordre = 1;
+    V.NumeroOrientation = Orientation;
+    V.NumeroSpecialite = Specialite;
+    V.NumeroOption = Option;
+    V.Commentaire = u"Premier vœu";
+    V.NumeroZone = X.Table<TXiZone>()->Creer(Z);
+    V.AvisConseil = AVO_Favorable;
+    ASSERT_NE(X.Table<TXiOrientationEleve>()->Creer(V), 0u);
+    TypeModeleOrientation M;
+    X.Table<TXiModeleOrientation>()->InitialiserContenu(M);
+    M.Libelle = u"Ma grille";
+    M.TabVisibleCol[ColStatOrientationClasseSexe] = false;
+    ASSERT_NE(X.Table<TXiModeleOrientation>()->Creer(M), 0u);
+  });
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const Cardinal Orientation = X.Table<TXiOrientation>()->GetNumeroParLibelle(u"2nde professionnelle");
+  ASSERT_NE(Orientation, 0u);
+  EXPECT_EQ(X.Table<TXiOrientation>()->Lire(Orientation).Cycle, CycleCourt);
+  const Cardinal Specialite =
+      X.Table<TXiSpecialite>()->GetNumeroParOrientationEtLibelle(Orientation, u"Métiers de la relation client");
+  ASSERT_NE(Specialite, 0u);
+  EXPECT_EQ(X.Table<TXiSpecialite>()->Lire(Specialite).CodeSpecialite, u"MRC");
+  const Cardinal Option = X.Table<TXiOption>()->GetNumeroParOptions(u"Accueil", u"Vente", u"");
+  const Cardinal Offre = X.Table<TXiRelationSpecialiteOption>()->GetNumeroRelation(Specialite, Option);
+  ASSERT_NE(Offre, 0u);
+  EXPECT_EQ(X.Table<TXiRelationOptionEtablissement>()->OffresDeRelation(Offre).size(), 1u);
+  EXPECT_EQ(X.Table<TXiRelationOrientationEtablissement>()->NumerosRelationsDOrientation(Orientation).size(), 1u);
+  const auto Niveaux = X.Table<TXiRelationOrientationNiveau>()->GetListeNumerosParOrientation(Orientation);
+  ASSERT_EQ(Niveaux.size(), 1u);
+  EXPECT_EQ(X.Table<TXiRelationOrientationNiveau>()->Lire(Niveaux[0]).NumeroNiveau,
+            X.Table<TXiNiveau>()->ChercherParLibelle(u"Sixième"));
+  auto& Voeux = *X.Table<TXiOrientationEleve>();
+  ASSERT_EQ(Voeux.NombreArticles(), 1);
+  const TypeOrientationEleve V = Voeux.Lire(Voeux.ListeNumerosParIdent().front());
+  EXPECT_EQ(V.GenreOrientation, CO_DemandeFamilleT2);
+  EXPECT_EQ(V.NumeroSpecialite, Specialite);
+  EXPECT_EQ(V.Commentaire, u"Premier vœu");
+  EXPECT_EQ(X.Table<TXiZone>()->Lire(V.NumeroZone).Libelle, u"Bassin nord");
+  EXPECT_EQ(V.AvisConseil, AVO_Favorable);
+  EXPECT_EQ(X.Table<TXiAvisOrientation>()->NombreArticles(), 6);
+  EXPECT_EQ(X.Table<TXiAvisChefDEtablissement>()->NombreArticles(), 5);
+  auto& Modeles = *X.Table<TXiModeleOrientation>();
+  EXPECT_EQ(Modeles.NombreArticles(), 4);
+  TypeModeleOrientation Cle{};
+  Cle.Libelle = u"Ma grille";
+  const Cardinal Mien = Modeles.NumeroDeCle(Modeles.FIndexLibelle, Cle);
+  ASSERT_NE(Mien, 0u);
+  EXPECT_FALSE(Modeles.Lire(Mien).TabVisibleCol[ColStatOrientationClasseSexe]);
+  EXPECT_NE(Modeles.NumeroDOrigine(OCMO_Pre_CSP), 0u);
+  test::VerifierTablesStockees<TXiOrientation, TXiSpecialite, TXiRelationSpecialiteOption, TXiRelationOrientationNiveau,
+                               TXiRelationOrientationEtablissement, TXiRelationSpecialiteEtablissement,
+                               TXiRelationOptionEtablissement, TXiOrientationEleve, TXiCommentaireOrientation,
+                               TXiAvisOrientation, TXiAvisChefDEtablissement, TXiModeleOrientation>(*Servie);
+  Servie->Decharger();
+}
+
+// A base made by the administration command, given a sent letter, a sent SMS, a contact medium
+// and a communication naming both by their tables' checked creation (no service creates them over
+// the network yet), holds them once the program has served it, been stopped, started and stopped
+// again, beside the twelve built-in media; the tables are bound to their stored layouts.
+TEST_F(ProgrammeTablesStockees, MessagesEnvoyesGardesApresRedemarrage) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    TypeLettreEnvoyeeCP L{};
+    L._GenreDestinataire = GenreIndividuMessageVersEntier(GIM_Responsable);
+    L.NomDestinataire = u"DUPONT Anne";
+    L.DateEnvoi = 45001.5;
+    L.LibelleLettreType = u"Convocation";
+    const Cardinal Lettre = AServie.GetBaseXiVlt()->Table<TXiLettreEnvoyee>()->Creer(L);
+    ASSERT_NE(Lettre, 0u);
+    TypeSMSEnvoyeCP S{};
+    S.VTSMID = u"GW-42";
+    S.NomDestinataire = u"DUPONT Anne";
+    S.TelDestinataire = u"0600000000";
+    S.Texte = u"Absente ce matin";
+    S.Cout = 0.07;
+    ASSERT_NE(AServie.GetBaseXiVlt()->Table<TXiSMSEnvoye>()->Creer(S), 0u);
+    TypeMedia M{};
+    M.Code = u"Vis";
+    M.Libelle = u"Visite à domicile";
+    const Cardinal Media = AServie.GetBaseXiVlt()->Table<TXiMedia>()->Creer(M);
+    ASSERT_NE(Media, 0u);
+    Cardinal Eleve = 0;
+    GetServiceEleve(AServie.GetListeProxies())->Creer(u"Dupont", u"Léa", 42000, Eleve);
+    TypeCommunication C{};
+    C.NumeroEleve = Eleve;
+    C.Date = 45002.25;
+    C.NumeroMedia = Media;
+    C.NumeroLettreEnvoyee = Lettre;
+    C.Interlocuteur = u"Mme Dupont";
+    ASSERT_NE(AServie.GetBaseXiVlt()->Table<TXiCommunication>()->Creer(C), 0u);
+  });
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  const auto& Lettres = *Servie->GetBaseXiVlt()->Table<TXiLettreEnvoyee>();
+  const TCardinalDynArray NL = Lettres.ListeNumerosParIdent();
+  ASSERT_EQ(NL.size(), 1u);
+  EXPECT_EQ(Lettres.Lire(NL[0]).NomDestinataire, u"DUPONT Anne");
+  EXPECT_EQ(Lettres.Lire(NL[0]).LibelleLettreType, u"Convocation");
+  const auto& SMS = *Servie->GetBaseXiVlt()->Table<TXiSMSEnvoye>();
+  const TCardinalDynArray NS = SMS.ListeNumerosParIdent();
+  ASSERT_EQ(NS.size(), 1u);
+  EXPECT_EQ(SMS.Lire(NS[0]).VTSMID, u"GW-42");
+  EXPECT_EQ(SMS.Lire(NS[0]).Texte, u"Absente ce matin");
+  EXPECT_DOUBLE_EQ(SMS.Lire(NS[0]).Cout, 0.07);
+  const auto& Medias = *Servie->GetBaseXiVlt()->Table<TXiMedia>();
+  EXPECT_EQ(Medias.NombreArticles(), 13);
+  const Cardinal NM = Medias.NumeroDeLibelleEtEnvoi(u"Visite à domicile", false);
+  ASSERT_NE(NM, 0u);
+  EXPECT_EQ(Medias.Lire(NM).Code, u"Vis");
+  const auto& Communications = *Servie->GetBaseXiVlt()->Table<TXiCommunication>();
+  const TCardinalDynArray NC = Communications.ListeNumerosParIdent();
+  ASSERT_EQ(NC.size(), 1u);
+  EXPECT_EQ(Communications.Lire(NC[0]).Interlocuteur, u"Mme Dupont");
+  EXPECT_EQ(Communications.Lire(NC[0]).NumeroMedia, NM);
+  EXPECT_EQ(Communications.Lire(NC[0]).NumeroLettreEnvoyee, NL[0]);
+  test::VerifierTablesStockees<TXiLettreEnvoyee, TXiSMSEnvoye, TXiMedia, TXiCommunication>(*Servie);
+  Servie->Decharger();
+}
+
+// A punishment with its execution and postponement, a sanction, a dossier with two elements, an
+// actor, a place and a subject, made by the server's code on a base made by the administration
+// command, are there once the program has served the base twice and it is opened again, beside
+// the built-in natures, actors, places and subjects made once; every slot of these tables is bound.
+TEST_F(ProgrammeTablesStockees, PunitionsSanctionsEtDossiersGardesApresRedemarrage) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    Cardinal Eleve = 0;
+    GetServiceEleve(Liste)->Creer(u"Petit", u"Paul", 42000, Eleve);
+    const Cardinal Retenue = X.Table<TXiNaturePunition>()->ChercherParOrigine(OCNP_Pre_Retenue);
+    auto& Objets = *X.Table<TXiObjetDossier>();
+    const Cardinal Objet = Objets.Creer({0, OCOD_Utilisateur, CD_Comportement, u"Bavardage", false, 0x00FF00});
+    auto& Lieux = *X.Table<TXiLieuDossier>();
+    const Cardinal Lieu = Lieux.Creer({0, OCLD_Utilisateur, LD_VieScolaire, u"Préau"});
+    const Cardinal Acteur = X.Table<TXiActeurDossier>()->Creer({0, OCAD_Utilisateur, u"Le surveillant"});
+    TypePunition P;
+    X.Table<TXiPunition>()->InitialiserContenu(P);
+    P.NumeroEleve = Eleve;
+    P.NumeroNaturePunition = Retenue;
+    P.NumeroObjetDossier = Objet;
+    P.DateDemande = 46000.5;
+    P.Circonstance = u"En étude";
+    const Cardinal Punition = X.Table<TXiPunition>()->Creer(P);
+    TypeReportPunition R;
+    X.Table<TXiReportPunition>()->InitialiserContenu(R);
+    R.DateReport = 46010;
+    R.NumeroLieuDossier = Lieu;
+    const Cardinal Report = X.Table<TXiReportPunition>()->Creer(R);
+    TypeProgrammationPunition E;
+    X.Table<TXiProgrammationPunition>()->InitialiserContenu(E);
+    E.NumeroPunition = Punition;
+    E.DateExecution = 46005;
+    E.DureeExecution = TypeDuree{0.125};
+    E.Etat = EP_Effectuee;
+    E.NumeroReportPunition = Report;
+    ASSERT_NE(X.Table<TXiProgrammationPunition>()->Creer(E), 0u);
+    auto& NaturesS = *X.Table<TXiNatureSanction>();
+    TypeSanction S;
+    X.Table<TXiSanction>()->InitialiserContenu(S);
+    S.NumeroEleve = Eleve;
+    S.NumeroObjetDossier = Objet;
+    S.NumeroNatureSanction = ArticleDOrigine(NaturesS, NaturesS.FIndexOrigine, OCNS_Pre_Avertissement);
+    S.Commentaire = u"Premier avertissement";
+    S.Duree = 2;
+    S.GenreDuree = DS_Semaine;
+    const Cardinal Sanction = X.Table<TXiSanction>()->Creer(S);
+    TypeDossier D;
+    X.Table<TXiDossier>()->InitialiserContenu(D);
+    D.NumeroEleve = Eleve;
+    D.NumeroObjetDossier = Objet;
+    D.NumeroLieuDossier = Lieu;
+    D.NumeroTemoin = Acteur;
+    D.Commentaire = u"Incident";
+    const Cardinal Dossier = X.Table<TXiDossier>()->Creer(D);
+    auto& Elements = *X.Table<TXiElementDossier>();
+    ASSERT_NE(Elements.Creer({0, Dossier, GE_Punition, Punition, true}), 0u);
+    ASSERT_NE(Elements.Creer({0, Dossier, GE_Sanction, Sanction, false}), 0u);
+  });
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  EXPECT_EQ(X.Table<TXiNaturePunition>()->NombreArticles(), 4u);
+  EXPECT_EQ(X.Table<TXiNatureSanction>()->NombreArticles(), 6u);
+  EXPECT_EQ(X.Table<TXiActeurDossier>()->NombreArticles(), 3u + 1);
+  EXPECT_EQ(X.Table<TXiLieuDossier>()->NombreArticles(), 9u + 1);
+  EXPECT_EQ(X.Table<TXiObjetDossier>()->NombreArticles(), 19u + 1);
+  EXPECT_NE(X.Table<TXiObjetDossier>()->NumeroEnvoiCourrier(), 0u);
+  const Cardinal Eleve = test::ChercherEleveParNomPrenomNaissance(X, u"Petit", u"Paul", 42000);
+  ASSERT_NE(Eleve, 0u);
+  const auto& Punitions = *X.Table<TXiPunition>();
+  ASSERT_EQ(Punitions.NombreArticles(), 1u);
+  const Cardinal Punition = Punitions.ListeNumeros()[0];
+  const TypePunition P = Punitions.Lire(Punition);
+  EXPECT_EQ(P.NumeroEleve, Eleve);
+  EXPECT_EQ(P.Circonstance, u"En étude");
+  EXPECT_EQ(X.Table<TXiNaturePunition>()->Lire(P.NumeroNaturePunition).OrigineCreation, OCNP_Pre_Retenue);
+  EXPECT_EQ(X.Table<TXiObjetDossier>()->Lire(P.NumeroObjetDossier).Libelle, u"Bavardage");
+  const auto& Executions = *X.Table<TXiProgrammationPunition>();
+  const TCardinalDynArray DeLaPunition = Executions.GetListeProgrammationsDePunition(Punition);
+  ASSERT_EQ(DeLaPunition.size(), 1u);
+  const TypeProgrammationPunition E = Executions.Lire(DeLaPunition[0]);
+  EXPECT_EQ(E.Etat, EP_Effectuee);
+  EXPECT_EQ(E.DureeExecution.FValeur, 0.125);
+  ASSERT_NE(E.NumeroReportPunition, 0u);
+  const TypeReportPunition R = X.Table<TXiReportPunition>()->Lire(E.NumeroReportPunition);
+  EXPECT_EQ(R.DateReport, 46010);
+  EXPECT_EQ(X.Table<TXiLieuDossier>()->Lire(R.NumeroLieuDossier).Nom, u"Préau");
+  const auto& Sanctions = *X.Table<TXiSanction>();
+  const TCardinalDynArray DeLEleve = Sanctions.GetListeSanctionsDEleve(Eleve);
+  ASSERT_EQ(DeLEleve.size(), 1u);
+  EXPECT_EQ(Sanctions.Lire(DeLEleve[0]).Commentaire, u"Premier avertissement");
+  EXPECT_EQ(Sanctions.Lire(DeLEleve[0]).GenreDuree, DS_Semaine);
+  const TCardinalDynArray Dossiers = X.Table<TXiDossier>()->GetListeDossiersDEleve(Eleve);
+  ASSERT_EQ(Dossiers.size(), 1u);
+  const TypeDossier D = X.Table<TXiDossier>()->Lire(Dossiers[0]);
+  EXPECT_EQ(D.Commentaire, u"Incident");
+  EXPECT_EQ(X.Table<TXiActeurDossier>()->Lire(D.NumeroTemoin).Nom, u"Le surveillant");
+  const auto& Elements = *X.Table<TXiElementDossier>();
+  const TCardinalDynArray DuDossier = Elements.GetListeElementsDeDossier(Dossiers[0]);
+  ASSERT_EQ(DuDossier.size(), 2u);
+  EXPECT_EQ(Elements.GetListeElementsDe(Punition, GE_Punition).size(), 1u);
+  EXPECT_EQ(Elements.GetListeElementsDe(DeLEleve[0], GE_Sanction).size(), 1u);
+  test::VerifierTablesStockees<TXiPunition, TXiProgrammationPunition, TXiReportPunition, TXiSanction,
+                               TXiNaturePunition, TXiNatureSanction, TXiDossier, TXiElementDossier,
+                               TXiActeurDossier, TXiLieuDossier, TXiObjetDossier>(*Servie);
+  Servie->Decharger();
+}
+
+}  // namespace
+}  // namespace qv
