@@ -8,6 +8,8 @@
 #include "core/objets/Duree.h"
 #include "core/objets/Version.h"
 #include "school/helpers/AideServicesVlt.h"
+#include "school/helpers/VltCriteresPunition.h"
+#include "school/helpers/VltSanction.h"
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/people/I_ServicesDisciplineProvisoires.h"
@@ -307,10 +309,12 @@ void InstallerTraitementsApresChargementDiscipline() {
                             [](const TypeVersion&, TNetBaseClientServeurVLT&) { return CorrigerPunitionsSeancesMultiples(); });
   DefinirEtapeClientServeur(EMV_Punitions, [](const TypeVersion& AVersion, TNetBaseClientServeurVLT& ABase) -> Integer {
     TraitementsApresChargementPunitions(AVersion, ABase);
+    InitialiserCriteresExtractionPunitions();
     return 0;
   });
   DefinirEtapeClientServeur(EMV_Sanctions, [](const TypeVersion& AVersion, TNetBaseClientServeurVLT& ABase) -> Integer {
     TraitementsApresChargementSanctions(AVersion, ABase);
+    InitialiserCriteresExtractionSanction(CriteresExtractionSanctions);
     return 0;
   });
 }

@@ -81,7 +81,8 @@ void TraitementsApresChargementSanctions(const TypeVersion& AVersion, TNetBase& 
 // the other executions go, all of one punishment in one nested level (a refusal leaves it as it
 // was, journalled). The number corrected, journalled when above 0.
 Integer CorrigerPunitionsSeancesMultiples();
-// Installs both at their steps of the served base's upgrades, after the guardians', and the
+// Installs both at their steps of the served base's upgrades, after the guardians' (each then
+// filling its default criteria: VltCriteresPunition.h, VltSanction.h), and the
 // correction above at its load-time step (ECS_PunitionsSeancesMultiples).
 void InstallerTraitementsApresChargementDiscipline();
 

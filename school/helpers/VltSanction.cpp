@@ -20,16 +20,25 @@ void ViderCriteresExtractionSanction(TypeCriteresExtractionSanction& ACriteres) 
   ACriteres.DatesDemande = {};
 }
 
-void InitialiserCriteresExtractionSanction(TypeCriteresExtractionSanction& ACriteres, TDateTime AAujourdhui) {
-  ViderCriteresExtractionSanction(ACriteres);
+bool SemaineParDefautDesCriteres(TDateTime AAujourdhui, bool AJusquALaFinDeLAnnee, Integer ASemaineHors,
+                                 TypeDatePeriode& APeriode) {
+  APeriode = {};
   TBaseXiDor* Base = BaseXiDorHelpers();
   const TParametresAnnee* Annee = Base ? Base->Parametres<TParametresAnnee>() : nullptr;
   const TParametresGrille* Grille = Base ? Base->Parametres<TParametresGrille>() : nullptr;
-  if (!Annee || !Grille) return;
+  if (!Annee || !Grille) return false;
   const TDateTime Jour = std::trunc(AAujourdhui), Debut = Annee->GetPremiereDateSemaine();
-  const Integer Semaine = Debut <= Jour && Jour <= Debut + 364 ? static_cast<Integer>(std::trunc(Jour - Debut)) / 7 : 1;
-  ACriteres.DatesDemande.Debut = Debut + 7 * Semaine;
-  ACriteres.DatesDemande.Fin = Grille->AjouterJoursOuvres(ACriteres.DatesDemande.Debut, Grille->NombreJoursOuvres() - 1);
+  const TDateTime Dernier = AJusquALaFinDeLAnnee ? Annee->GetDerniereDate() : Debut + 364;
+  const Integer Semaine =
+      Debut <= Jour && Jour <= Dernier ? static_cast<Integer>(std::trunc(Jour - Debut)) / 7 : ASemaineHors;
+  APeriode.Debut = Debut + 7 * Semaine;
+  APeriode.Fin = Grille->AjouterJoursOuvres(APeriode.Debut, Grille->NombreJoursOuvres() - 1);
+  return true;
+}
+
+void InitialiserCriteresExtractionSanction(TypeCriteresExtractionSanction& ACriteres, TDateTime AAujourdhui) {
+  ViderCriteresExtractionSanction(ACriteres);
+  if (!SemaineParDefautDesCriteres(AAujourdhui, false, 1, ACriteres.DatesDemande)) return;
   ACriteres.TabDecideur.Ajouter(0);
   if (const TXiPersonnel* Personnels = TableCourante<TXiPersonnel>())
     for (const Cardinal N : Personnels->ListeNumeros())

@@ -21,6 +21,14 @@ struct TypeCriteresExtractionSanction {
 
 extern TypeCriteresExtractionSanction CriteresExtractionSanctions;
 
+// The week the default criteria start from, over the grid's open days from its first day: the
+// week of AAujourdhui (its time dropped) counted from the start of the school year's first week
+// when it lies from that start to ADernierJour (the year's last date, or 364 days after that
+// start), else the week ASemaineHors (0 the first, 1 the second). False, APeriode zeroed,
+// without a base or without the year's and the grid's parameters.
+bool SemaineParDefautDesCriteres(TDateTime AAujourdhui, bool AJusquALaFinDeLAnnee, Integer ASemaineHors,
+                                 TypeDatePeriode& APeriode);
+
 // The three sets emptied, the dates zeroed.
 void ViderCriteresExtractionSanction(TypeCriteresExtractionSanction& ACriteres);
 // Emptied, then: the requests of the week of AAujourdhui (a date, its time dropped) within the

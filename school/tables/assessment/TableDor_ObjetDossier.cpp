@@ -11,6 +11,10 @@ void TXiObjetDossier::Vider() {
   FNumeroEnvoiCourrier = 0;
 }
 
+TCardinalDynArray TXiObjetDossier::GetListeObjetsDeCategorie(TypeGenreCategorieDossier ACategorie) const {
+  return ListeNumerosDeChamp(FIndexCategorieLibelle, &TypeObjetDossier::GenreCategorieDossier, ACategorie);
+}
+
 bool TXiObjetDossier::EstDossierObligatoire(Cardinal ANumero) const {
   const auto* A = GetArticle(ANumero, gaNil);
   return A && A->FContenu.DossierObligatoire;

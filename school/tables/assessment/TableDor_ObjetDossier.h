@@ -19,6 +19,8 @@ class TXiObjetDossier : public TXiObjetDossier_Base {
   // Empties the table and forgets the protected subject.
   void Vider() override;
 
+  // The subjects of that category, by label.
+  TCardinalDynArray GetListeObjetsDeCategorie(TypeGenreCategorieDossier ACategorie) const;
   // The subject exists and makes a dossier mandatory.
   bool EstDossierObligatoire(Cardinal ANumero) const;
 
