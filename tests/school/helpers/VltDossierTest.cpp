@@ -1,43 +1,26 @@
 // The duplicated dossiers of the punishments deleted through the dossiers' service: a punishment
 // whose elements each sit alone keeps the dossier of its highest-numbered element; one with an
 // element sharing its dossier loses every single-element dossier; one element alone is left.
-#include "AideBaseCourante.h"
+#include "AideDossiers.h"
 
 #include "school/helpers/VltDossier.h"
 #include "school/helpers/VltVieScolaire.h"
 #include "school/services/people/ServicesDisciplineProvisoires.h"
-#include "school/tables/assessment/TableDor_Dossier.h"
-#include "school/tables/assessment/TableDor_ElementDossier.h"
-#include "school/tables/assessment/TableDor_Punition.h"
 
 namespace qv {
 namespace {
 
-class VltDossier : public test::BaseCourante {
+class VltDossier : public test::BaseDossiers {
  protected:
   void SetUp() override {
-    BaseCourante::SetUp();
+    BaseDossiers::SetUp();
     if (!Liste()->ProxyRecense(IServiceDossier::IID)) Creer<TServiceDossierProvisoire>(Liste(), FBase);
   }
   void TearDown() override {
     InstallerCorrectionDossiersAvant9_0_0_11({});
-    BaseCourante::TearDown();
-  }
-  Cardinal Punition() {
-    TypePunition P{};
-    P.Ident = ++FIdent;
-    return FBase->Table<TXiPunition>()->CreerArticleSansControle(P);
-  }
-  Cardinal Dossier() {
-    TypeDossier D{};
-    D.Ident = ++FIdent;
-    return FBase->Table<TXiDossier>()->CreerArticleSansControle(D);
-  }
-  Cardinal Element(Cardinal ADossier, TypeGenreElementDossier AGenre, Cardinal ANumero) {
-    return FBase->Table<TXiElementDossier>()->CreerArticleSansControle({++FIdent, ADossier, AGenre, ANumero, false});
+    BaseDossiers::TearDown();
   }
   bool Existe(Cardinal ADossier) const { return FBase->Table<TXiDossier>()->ArticleExiste(ADossier); }
-  Cardinal FIdent = 700;
 };
 
 TEST_F(VltDossier, DossiersEnDoubleDesPunitions) {
