@@ -22,6 +22,17 @@
 namespace qv {
 namespace {
 
+// The executions' stand-in refusing one execution's deletion after making it.
+class TExecutionRefusee : public TServiceProgrammationPunitionProvisoire {
+ public:
+  using TServiceProgrammationPunitionProvisoire::TServiceProgrammationPunitionProvisoire;
+  void Supprimer(Cardinal ANumero) override {
+    TServiceProgrammationPunitionProvisoire::Supprimer(ANumero);
+    if (ANumero == FRefusee) throw Exception(u"refus");
+  }
+  Cardinal FRefusee = 0;
+};
+
 class VltPunition : public test::BaseCourante {
  protected:
   void SetUp() override {
@@ -244,6 +255,37 @@ TEST_F(VltPunition, UnePunitionSimpleGardeSaPremiereSeance) {
   ASSERT_EQ(Journaux->FEntrees.size(), 1u);
   EXPECT_NE(Journaux->FEntrees[0].find(u"Correction Punitions à séance multiples : 1"), String::npos);
   EXPECT_EQ(CorrigerPunitionsSeancesMultiples(), 0);
+}
+
+// The last execution's deletion refused after the length changed and an execution went: that
+// punishment comes back whole, journalled; the next one is corrected.
+TEST_F(VltPunition, UnRefusDansLaCorrectionDesSeancesNeLaisseRien) {
+  test::TJournauxEssaiPublies Journaux;
+  const auto Simple = [&](Integer ADuree) {
+    const Cardinal N = Punition(Date(2026, 10, 1), FEleve);
+    TypePunition R = P(N);
+    R.DureePunition = ADuree;
+    FBase->Table<TXiPunition>()->ModifierArticleSansControle(N, R);
+    return N;
+  };
+  const Cardinal Refusee = Simple(90), Corrigee = Simple(60);
+  const Cardinal R1 = Execution(Refusee, 3), R2 = Execution(Refusee, 4), R3 = Execution(Refusee, 5);
+  const Cardinal C1 = Execution(Corrigee, 3), C2 = Execution(Corrigee, 4);
+  const TXiProgrammationPunition& E = *FBase->Table<TXiProgrammationPunition>();
+  const TypeProgrammationPunition AvantR1 = E.Lire(R1);
+  auto Refus = Creer<TExecutionRefusee>(Liste(), FBase);
+  Refus->FRefusee = R3;
+  EXPECT_EQ(CorrigerPunitionsSeancesMultiples(), 1);
+  for (const Cardinal N : {R1, R2, R3}) EXPECT_TRUE(E.ArticleExiste(N)) << N;
+  EXPECT_EQ(E.Lire(R1).DureeExecution.Comparer(AvantR1.DureeExecution), 0) << "its length as it was";
+  EXPECT_EQ(E.GetListeProgrammationsDePunition(Refusee).size(), 3u);
+  EXPECT_TRUE(E.ArticleExiste(C1));
+  EXPECT_FALSE(E.ArticleExiste(C2));
+  EXPECT_EQ(E.Lire(C1).DureeExecution.Comparer(TypeDuree::Creer(60.0 / 1440)), 0);
+  ASSERT_EQ(Journaux->FEntrees.size(), 2u);
+  EXPECT_NE(Journaux->FEntrees[0].find(u"Punition à séances multiples conservée : PUNITION " +
+                                        IntToStr(Int64(P(Refusee).Ident))),
+            String::npos);
 }
 
 TEST_F(VltPunition, LesEnveloppesRepondentFauxSansRienLaisser) {
