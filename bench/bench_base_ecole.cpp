@@ -48,6 +48,13 @@
 // student's first punishment, then his second or his sanction), with the 4 punishment and 6
 // sanction natures, 3 actors, 9 places and 2 subjects they name.
 //
+// The internships' part (RemplirStages) adds 800 companies, each with its address, 1,200 tutors
+// (3 a company at most), each with three login records (plain, ENT and CAS), the 3 built-in kinds,
+// 4 sessions and 10 subjects of internship, 3,000 internships (one a student), 4,500 date ranges
+// (two for every second internship), 9,000 follow-ups (three an internship, by its tutor) and
+// 6,000 links: 3,000 tutor links and 3,000 teacher links (one of each an internship, on the 40
+// teachers of the credits' part).
+//
 // The orientation's part (RemplirOrientation) adds a catalogue of 100 orientations, 600
 // specialities (6 an orientation), 200 options and 2,000 links (1,800 speciality-option links, 3 a
 // speciality, and 200 orientation-level links, each orientation open to two levels), and 18,000
@@ -154,6 +161,17 @@
 #include "school/tables/assessment/TableDor_Punition.h"
 #include "school/tables/assessment/TableDor_ReportPunition.h"
 #include "school/tables/assessment/TableDor_Sanction.h"
+// internships
+#include "school/tables/assessment/TableDor_SuiviStage.h"
+#include "school/tables/contacts/TableDor_DatesStage.h"
+#include "school/tables/contacts/TableDor_Entreprise.h"
+#include "school/tables/contacts/TableDor_MaitreDeStage.h"
+#include "school/tables/contacts/TableDor_RelationStageMaitreDeStage.h"
+#include "school/tables/contacts/TableDor_RelationStageProfesseur.h"
+#include "school/tables/contacts/TableDor_SessionDeStage.h"
+#include "school/tables/contacts/TableDor_Stage.h"
+#include "school/tables/contacts/TableDor_SujetDeStage.h"
+#include "school/tables/contacts/TableDor_TypeDeStage.h"
 
 namespace qv {
 namespace {
@@ -192,6 +210,17 @@ constexpr int KCompetencesEvaluees = 30;
 constexpr int KEvaluations = 40;
 // The login records of the staff member who gives the evaluations.
 constexpr Cardinal KIdentsLoginsPersonnel = 300000;
+// internships
+// The internships' part: 800 companies with their addresses, 1,200 tutors with three login records,
+// one internship a student with 1.5 date ranges, 3 follow-ups, a tutor link and a teacher link.
+constexpr int KEntreprises = 800;
+constexpr int KMaitresDeStage = 1200;
+constexpr int KSessionsDeStage = 4;
+constexpr int KSujetsDeStage = 10;
+constexpr int KSuivisParStage = 3;
+// The companies' addresses and the tutors' login records take their idents from here on.
+constexpr Cardinal KIdentsCoordonneesEntreprises = 400000;
+constexpr Cardinal KIdentsLoginsMaitres = 500000;
 constexpr const char16_t* KCodesPiliers[KPiliers] = {u"LVE-A2", u"LANGFRANC", u"MATH", u"INFCOM",
                                                      u"HUMAN",  u"CIVIQ",     u"AUTOINI", u"CSCT"};
 constexpr const char16_t* KNiveauxAcquisition[] = {u"Expert",     u"Acquis", u"Presque acquis", u"En cours d'acquisition",
@@ -246,8 +275,8 @@ TNetXi* InstancierLiensServicesBanc(TNetBaseDor* B) {
 using TBaseBanc = TBaseBancVlt<TNetBaseVltBancChrono>;
 
 // What the store is given: a login record, an ENT login record and an address per student and
-// per guardian (the guardians' after the students'), the staff member's two login records last,
-// one exit regime.
+// per guardian (the guardians' after the students'), the staff member's two login records, the
+// tutors' three each last, one exit regime.
 struct TLignes {
   explicit TLignes(const std::vector<TypeEleveBanc>& AEleves) {
     TXiAuthentifiant Modele;
@@ -281,6 +310,15 @@ struct TLignes {
       Modele.InitialiserContenu(A);
       A.Ident = KIdentsLoginsPersonnel + J;
       A.Login.SetValeur(u"PERS" + Utf8VersString(std::to_string(A.Ident)));
+      Authentifiants.push_back(A);
+    }
+    // The tutors' three login records each (plain, ENT, CAS), of their kind of connection; ciphered
+    // once, as the others, so that every base made gets the same bytes.
+    for (Cardinal I = 0; I < 3 * static_cast<Cardinal>(KMaitresDeStage); ++I) {
+      TypeAuthentifiant A;
+      Modele.InitialiserAuthentifiant(static_cast<TypeGenreAuthentifiant>(GAut_Dorvan + I % 3), GConnex_MaitresStages, A);
+      A.Ident = KIdentsLoginsMaitres + I;
+      A.Login.SetValeur(u"MDS" + Utf8VersString(std::to_string(A.Ident)));
       Authentifiants.push_back(A);
     }
   }
@@ -503,6 +541,9 @@ void RemplirDiscipline(TBaseXiVlt& ABase, const std::vector<Cardinal>& AEleves) 
   for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{NaturesPunition, NaturesSanction, Acteurs, Lieux,
                                                                         Objets, Punitions, Programmations, Reports,
                                                                         Sanctions, Dossiers, Elements})
+    T->SetCompteurIdent(T->IdentDeNumero(T->ListeNumerosParIdent().back()));
+}
+
 // orientation
 // The orientation's part: the catalogue of 100 orientations, 600 specialities, 200 options and
 // 2,000 links, and 6 wishes a student.
@@ -576,6 +617,9 @@ void RemplirOrientation(TBaseXiVlt& ABase, const std::vector<Cardinal>& AEleves,
     }
   for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{Orientations, Specialites, Options,
                                                                         SpecialitesOptions, NiveauxOrientations, Voeux})
+    T->SetCompteurIdent(T->IdentDeNumero(T->ListeNumerosParIdent().back()));
+}
+
 // The diplomas, credits and councils of the students ANumerosEleves, at stage APalier, over the
 // grading periods APeriodes.
 void RemplirDiplomesConseils(TBaseXiVlt& ABase, const std::vector<Cardinal>& AEleves, Cardinal APalier,
@@ -670,6 +714,105 @@ void RemplirDiplomesConseils(TBaseXiVlt& ABase, const std::vector<Cardinal>& AEl
   }
   for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{Infos, Professeurs, Services, Liens, Credits, Cours,
                                                                         Sessions, Conseils, Convocations, CoursGenants})
+    T->SetCompteurIdent(T->IdentDeNumero(T->ListeNumerosParIdent().back()));
+}
+
+// internships
+void RemplirStages(TBaseXiVlt& ABase, const std::vector<Cardinal>& AEleves) {
+  auto* Authentifiants = ABase.Table<TXiAuthentifiant>();
+  auto* Coordonnees = ABase.Table<TXiCoordonnees>();
+  auto* Entreprises = ABase.Table<TXiEntreprise>();
+  auto* Maitres = ABase.Table<TXiMaitreDeStage>();
+  auto* Types = ABase.Table<TXiTypeDeStage>();
+  auto* Sessions = ABase.Table<TXiSessionDeStage>();
+  auto* Sujets = ABase.Table<TXiSujetDeStage>();
+  auto* Stages = ABase.Table<TXiStage>();
+  auto* Dates = ABase.Table<TXiDatesStage>();
+  auto* Suivis = ABase.Table<TXiSuiviStage>();
+  auto* LiensMaitres = ABase.Table<TXiRelationStageMaitreDeStage>();
+  auto* LiensProfesseurs = ABase.Table<TXiRelationStageProfesseur>();
+  std::vector<Cardinal> NumerosEntreprises, NumerosMaitres, NumerosSessions, NumerosSujets;
+  for (int I = 0; I < KEntreprises; ++I) {
+    TypeCoordonnees C{};
+    C.Ident = KIdentsCoordonneesEntreprises + static_cast<Cardinal>(I);
+    C.Adresse1 = IntToStr(I % 300 + 1) + u" avenue de l'Industrie";
+    C.CodePostal = u"69007";
+    C.Email = u"contact" + IntToStr(I) + u"@entreprise.fr";
+    TypeEntreprise E;
+    Entreprises->InitialiserContenu(E);
+    E.Ident = static_cast<Cardinal>(I + 1);
+    E.NumeroCoordonnees = Coordonnees->CreerArticleSansControle(C);
+    E.RaisonSociale = u"Entreprise " + IntToStr(I + 1);
+    E.NomResponsable = u"Responsable " + IntToStr(I + 1);
+    E.NoSIRET = Utf8VersString(std::to_string(40000000000000ULL + static_cast<unsigned long long>(I)));
+    NumerosEntreprises.push_back(Entreprises->CreerArticleSansControle(E));
+  }
+  // The tutors' login records, among the lines given (TLignes).
+  Cardinal IdentLogin = KIdentsLoginsMaitres;
+  const auto Login = [&] { return Authentifiants->NumeroDeIdent(IdentLogin++); };
+  for (int I = 0; I < KMaitresDeStage; ++I) {
+    TypeMaitreDeStage M;
+    Maitres->InitialiserContenu(M);
+    M.Ident = static_cast<Cardinal>(I + 1);
+    M.Nom = u"TUTEUR" + IntToStr(I + 1);
+    M.Prenoms = u"Claude";
+    M.NumeroAuthentifiant = Login();
+    M.NumeroAuthentifiantENT = Login();
+    M.NumeroAuthentifiantCAS = Login();
+    M.NumeroEntreprise = NumerosEntreprises[static_cast<size_t>(I) % NumerosEntreprises.size()];
+    NumerosMaitres.push_back(Maitres->CreerArticleSansControle(M));
+  }
+  const std::pair<TypeOrigineCreationTypeDeStage, const char16_t*> Genres[] = {
+      {OCTDS_Pre_DomaineProfessionnel, u"Domaine professionnel"}, {OCTDS_Pre_Ouvrier, u"Ouvrier"},
+      {OCTDS_Pre_EnEntreprise, u"En entreprise"}};
+  std::vector<Cardinal> NumerosTypes;
+  for (const auto& [Origine, Libelle] : Genres)
+    NumerosTypes.push_back(Types->CreerArticleSansControle({static_cast<Cardinal>(Origine), Origine, Libelle}));
+  for (int I = 0; I < KSessionsDeStage; ++I)
+    NumerosSessions.push_back(Sessions->CreerArticleSansControle(
+        {static_cast<Cardinal>(I + 1), u"Session " + IntToStr(I + 1), NumerosTypes[static_cast<size_t>(I) % NumerosTypes.size()]}));
+  for (int I = 0; I < KSujetsDeStage; ++I)
+    NumerosSujets.push_back(Sujets->CreerArticleSansControle({static_cast<Cardinal>(I + 1), u"Sujet " + IntToStr(I + 1)}));
+  // The follow-ups on the letters' subject, at the company (the discipline's part made both).
+  const Cardinal Objet = ABase.Table<TXiObjetDossier>()->NumeroDeIdent(1);
+  const Cardinal Lieu = ABase.Table<TXiLieuDossier>()->NumeroDeIdent(OCLD_Expl_Stage_Entreprise);
+  const TCardinalDynArray Professeurs = ABase.Table<TXiProfesseur>()->ListeNumeros();
+  if (!Objet || !Lieu || Professeurs.empty()) Echec("stages : objet, lieu ou professeurs absents");
+  Cardinal IdentDates = 0, IdentSuivi = 0;
+  for (size_t I = 0; I < AEleves.size(); ++I) {
+    const Cardinal Maitre = NumerosMaitres[I % NumerosMaitres.size()];
+    TypeStage S;
+    Stages->InitialiserContenu(S);
+    S.Ident = static_cast<Cardinal>(I + 1);
+    S.NumeroEleve = AEleves[I];
+    S.NumeroSessionDeStage = NumerosSessions[I % NumerosSessions.size()];
+    S.NumeroEntreprise = Maitres->Lire(Maitre).NumeroEntreprise;
+    S.NumeroSujetDeStage = NumerosSujets[I % NumerosSujets.size()];
+    S.SujetDetaille = I % 3 == 0 ? String(u"Découverte de l'atelier") : String();
+    S.Etat = static_cast<TypeEtatStage>(I % 4);
+    S.SignatureConvention = I % 2 == 0;
+    const Cardinal Stage = Stages->CreerArticleSansControle(S);
+    const TDateTime Debut = EncodeDate(2027, 1, 11) + static_cast<Double>(7 * (I % 8));
+    Dates->CreerArticleSansControle({++IdentDates, Stage, Debut, Debut + 11});
+    if (I % 2 == 1) Dates->CreerArticleSansControle({++IdentDates, Stage, Debut + 28, Debut + 32});
+    for (int K = 0; K < KSuivisParStage; ++K) {
+      TypeSuiviStage F;
+      Suivis->InitialiserContenu(F);
+      F.Ident = ++IdentSuivi;
+      F.NumeroStage = Stage;
+      F.NumeroObjetDossier = Objet;
+      F.Date = Debut + 4 * K;
+      F.NumeroLieuDossier = Lieu;
+      F.Commentaire = K == 0 ? String(u"Visite du professeur") : String();
+      F.NumeroMaitreDeStage = Maitre;
+      Suivis->CreerArticleSansControle(F);
+    }
+    LiensMaitres->CreerArticleSansControle({static_cast<Cardinal>(I + 1), Stage, Maitre, u"Très investi", 1});
+    LiensProfesseurs->CreerArticleSansControle(
+        {static_cast<Cardinal>(I + 1), Stage, Professeurs[I % Professeurs.size()], 1, String()});
+  }
+  for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{
+           Entreprises, Maitres, Types, Sessions, Sujets, Stages, Dates, Suivis, LiensMaitres, LiensProfesseurs})
     T->SetCompteurIdent(T->IdentDeNumero(T->ListeNumerosParIdent().back()));
 }
 
@@ -1118,6 +1261,7 @@ void Remplir(TBaseXiVlt& ABase, const TLignes& ALignes) {
   RemplirDiscipline(ABase, NumerosEleves);
   RemplirOrientation(ABase, NumerosEleves, NumerosNiveaux);  // orientation
   RemplirDiplomesConseils(ABase, NumerosEleves, NumeroPalier, NumerosPeriodes);
+  RemplirStages(ABase, NumerosEleves);  // internships
   for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{
            Authentifiants, Regimes, Coordonnees, Eleves, ABase.Table<TXiEtablissement>(), ABase.Table<TXiEntete>(),
            ABase.Table<TXiEtablissementBase>(), ElevesGEP, Historiques, TableCivilites, Maquettes, Contraintes, Classes,
@@ -1192,6 +1336,21 @@ TBlocs Blocs(TNetBase& ANetBase) {
   X(Convocations, TypeConvocationConseil, TXiConvocationConseil, "convocationconseil")                        \
   X(CoursGenants, TypeCoursGenantSession, TXiCoursGenantSession, "coursgenantsession")
 
+// The internships' tables (the companies' addresses and the tutors' login records among the
+// addresses and login records).
+#define QV_TABLES_BANC_STAGES(X)                                                                              \
+  X(Entreprises, TypeEntreprise, TXiEntreprise, "entreprise")                                                 \
+  X(MaitresDeStage, TypeMaitreDeStage, TXiMaitreDeStage, "maitredestage")                                     \
+  X(TypesDeStage, TypeTypeDeStage, TXiTypeDeStage, "typedestage")                                             \
+  X(SessionsDeStage, TypeSessionDeStage, TXiSessionDeStage, "sessiondestage")                                 \
+  X(SujetsDeStage, TypeSujetDeStage, TXiSujetDeStage, "sujetdestage")                                         \
+  X(Stages, TypeStage, TXiStage, "stage")                                                                     \
+  X(DatesStages, TypeDatesStage, TXiDatesStage, "datesstage")                                                 \
+  X(SuivisStages, TypeSuiviStage, TXiSuiviStage, "suivistage")                                                \
+  X(LiensMaitresDeStage, TypeRelationStageMaitreDeStage, TXiRelationStageMaitreDeStage,                       \
+    "relationstagemaitredestage")                                                                             \
+  X(LiensProfesseursStages, TypeRelationStageProfesseur, TXiRelationStageProfesseur, "relationstageprofesseur")
+
 // The benchmark's tables, each once: X(member, record, table of the store, SQLite's name).
 #define QV_TABLES_BANC(X)                                                                      \
   X(Authentifiants, TypeAuthentifiant, TXiAuthentifiant, "authentifiant")                      \
@@ -1234,7 +1393,8 @@ TBlocs Blocs(TNetBase& ANetBase) {
   QV_TABLES_BANC_VIE_SCOLAIRE(X)                                                               \
   QV_TABLES_BANC_DISCIPLINE(X)                                                                 \
   QV_TABLES_BANC_ORIENTATION(X)                                                                \
-  QV_TABLES_BANC_DIPLOMES_CONSEILS(X)
+  QV_TABLES_BANC_DIPLOMES_CONSEILS(X)                                                           \
+  QV_TABLES_BANC_STAGES(X)
 
 // The data of a base, as one side read it.
 struct TContenu {
@@ -1486,6 +1646,80 @@ void IndexerDiplomesConseils(TSchemaSqlite& ASchema, TBaseBanc& ABase) {
   Index(ASchema.CoursGenants, *ABase.FXi->Table<TXiCoursGenantSession>(), {});
 }
 
+// The discipline's part of the data came through whole.
+bool DisciplineComplete(const TContenu& ADonnees) {
+  const size_t Eleves = static_cast<size_t>(KEleves);
+  return ADonnees.NaturesPunition.size() == 4 && ADonnees.NaturesSanction.size() == 6 &&
+         ADonnees.ActeursDossier.size() == 3 && ADonnees.LieuxDossier.size() == 9 && ADonnees.ObjetsDossier.size() == 2 &&
+         ADonnees.Punitions.size() == KPunitionsParEleve * Eleves &&
+         ADonnees.ProgrammationsPunition.size() == KPunitionsParEleve * Eleves &&
+         ADonnees.ReportsPunition.size() == static_cast<size_t>(KReportsPunition) &&
+         ADonnees.Sanctions.size() == static_cast<size_t>(KSanctions) && ADonnees.DossiersEleves.size() == Eleves &&
+         ADonnees.ElementsDossier.size() == 2 * Eleves;
+}
+
+// SQLite's indexes of ATable as the store's AXi, AFiltres the WHERE clauses of its filtered ones
+// by first key field.
+void IndexerComme(TSchemaSqlite& ASchema, const TTableSqlite& ATable, const TXi_& AXi,
+                  const std::map<String, std::string>& AFiltres) {
+  for (std::string& I : ATable.Index(AXi, AFiltres)) ASchema.Index.push_back(std::move(I));
+}
+
+// SQLite's indexes of the discipline's tables, as the store's: the reference lists' built-in
+// origins unique among the built-in ones.
+void IndexerDiscipline(TSchemaSqlite& ASchema, TBaseBanc& ABase) {
+  const std::map<String, std::string> Predefinis{{u"OrigineCreation", "\"OrigineCreation\" <> 0"}};
+  IndexerComme(ASchema, ASchema.NaturesPunition, *ABase.FXi->Table<TXiNaturePunition>(), Predefinis);
+  IndexerComme(ASchema, ASchema.NaturesSanction, *ABase.FXi->Table<TXiNatureSanction>(), Predefinis);
+  IndexerComme(ASchema, ASchema.ActeursDossier, *ABase.FXi->Table<TXiActeurDossier>(), Predefinis);
+  IndexerComme(ASchema, ASchema.LieuxDossier, *ABase.FXi->Table<TXiLieuDossier>(), Predefinis);
+  IndexerComme(ASchema, ASchema.ObjetsDossier, *ABase.FXi->Table<TXiObjetDossier>(), Predefinis);
+  IndexerComme(ASchema, ASchema.Punitions, *ABase.FXi->Table<TXiPunition>(), {});
+  IndexerComme(ASchema, ASchema.ReportsPunition, *ABase.FXi->Table<TXiReportPunition>(), {});
+  IndexerComme(ASchema, ASchema.ProgrammationsPunition, *ABase.FXi->Table<TXiProgrammationPunition>(), {});
+  IndexerComme(ASchema, ASchema.Sanctions, *ABase.FXi->Table<TXiSanction>(), {});
+  IndexerComme(ASchema, ASchema.DossiersEleves, *ABase.FXi->Table<TXiDossier>(), {});
+  IndexerComme(ASchema, ASchema.ElementsDossier, *ABase.FXi->Table<TXiElementDossier>(), {});
+}
+
+// The internships' part of the data came through whole.
+bool StagesComplets(const TContenu& ADonnees) {
+  const size_t Eleves = static_cast<size_t>(KEleves);
+  return ADonnees.Entreprises.size() == static_cast<size_t>(KEntreprises) &&
+         ADonnees.MaitresDeStage.size() == static_cast<size_t>(KMaitresDeStage) && ADonnees.TypesDeStage.size() == 3 &&
+         ADonnees.SessionsDeStage.size() == static_cast<size_t>(KSessionsDeStage) &&
+         ADonnees.SujetsDeStage.size() == static_cast<size_t>(KSujetsDeStage) && ADonnees.Stages.size() == Eleves &&
+         ADonnees.DatesStages.size() == Eleves + Eleves / 2 &&
+         ADonnees.SuivisStages.size() == KSuivisParStage * Eleves && ADonnees.LiensMaitresDeStage.size() == Eleves &&
+         ADonnees.LiensProfesseursStages.size() == Eleves;
+}
+
+// SQLite's indexes of the internships' tables, as the store's: the kinds' built-in origins unique
+// among the built-in ones.
+void IndexerStages(TSchemaSqlite& ASchema, TBaseBanc& ABase) {
+  IndexerComme(ASchema, ASchema.Entreprises, *ABase.FXi->Table<TXiEntreprise>(), {});
+  IndexerComme(ASchema, ASchema.MaitresDeStage, *ABase.FXi->Table<TXiMaitreDeStage>(), {});
+  IndexerComme(ASchema, ASchema.TypesDeStage, *ABase.FXi->Table<TXiTypeDeStage>(), {{u"OrigineCreation", "\"OrigineCreation\" <> 0"}});
+  IndexerComme(ASchema, ASchema.SessionsDeStage, *ABase.FXi->Table<TXiSessionDeStage>(), {});
+  IndexerComme(ASchema, ASchema.SujetsDeStage, *ABase.FXi->Table<TXiSujetDeStage>(), {});
+  IndexerComme(ASchema, ASchema.Stages, *ABase.FXi->Table<TXiStage>(), {});
+  IndexerComme(ASchema, ASchema.DatesStages, *ABase.FXi->Table<TXiDatesStage>(), {});
+  IndexerComme(ASchema, ASchema.SuivisStages, *ABase.FXi->Table<TXiSuiviStage>(), {});
+  IndexerComme(ASchema, ASchema.LiensMaitresDeStage, *ABase.FXi->Table<TXiRelationStageMaitreDeStage>(), {});
+  IndexerComme(ASchema, ASchema.LiensProfesseursStages, *ABase.FXi->Table<TXiRelationStageProfesseur>(), {});
+}
+
+void ImprimerStages(const TSchemaSqlite& ASchema) {
+  std::printf("with the internships: 800 companies with their addresses, 1,200 tutors with 3,600 login records,\n"
+              "3 kinds, 4 sessions, 10 subjects, 3,000 internships with 4,500 date ranges, 9,000 follow-ups and\n"
+              "6,000 links (3,000 to tutors, 3,000 to teachers) (SQLite: %zu columns a company, %zu a tutor,\n"
+              "%zu an internship, %zu a date range, %zu a follow-up, %zu a tutor link, %zu a teacher link)\n",
+              ASchema.Entreprises.NombreColonnes(), ASchema.MaitresDeStage.NombreColonnes(),
+              ASchema.Stages.NombreColonnes(), ASchema.DatesStages.NombreColonnes(),
+              ASchema.SuivisStages.NombreColonnes(), ASchema.LiensMaitresDeStage.NombreColonnes(),
+              ASchema.LiensProfesseursStages.NombreColonnes());
+}
+
 void ImprimerDiplomesConseils() {
   std::printf("with 3,000 diploma records, 6,000 ECTS credits on 280 period links of 40 services, two council\n"
               "sessions of 40 councils with 2,400 summonses and 3,000 hindering records over 1,580 courses\n"
@@ -1537,7 +1771,8 @@ int main(int argc, char** argv) {
         Donnees.ResultatsCompetences.size() != size_t(KCompetencesEvaluees * KElevesCompetences) ||
         Donnees.ResultatsSousItems.size() != size_t(KSousItemsParCompetence * KCompetencesEvaluees * KElevesCompetences) ||
         Donnees.ResultatsEvaluations.size() != size_t(KEvaluations * KElevesCompetences) ||
-        Donnees.NiveauxAcquisition.size() != 8 || !VieScolaireComplete(Donnees) || !DiplomesConseilsComplets(Donnees))
+        Donnees.NiveauxAcquisition.size() != 8 || !VieScolaireComplete(Donnees) || !DiplomesConseilsComplets(Donnees) ||
+        !DisciplineComplete(Donnees) || !StagesComplets(Donnees))
       Echec("création du modèle : données perdues");
     const auto Index = [&](const TTableSqlite& ATable, const TXi_& AXi, const std::map<String, std::string>& AFiltres) {
       for (std::string& I : ATable.Index(AXi, AFiltres)) Schema.Index.push_back(std::move(I));
@@ -1589,6 +1824,8 @@ int main(int argc, char** argv) {
     Index(Schema.ResultatsEvaluations, *Base.FXi->Table<TXiRelationEvaluationEleve>(), {});
     IndexerVieScolaire(Schema, Base);
     IndexerDiplomesConseils(Schema, Base);
+    IndexerDiscipline(Schema, Base);
+    IndexerStages(Schema, Base);
   }
   GDonnees = &Donnees;
 
@@ -1642,6 +1879,7 @@ int main(int argc, char** argv) {
   ImprimerVieScolaire(Schema);
   ImprimerDiscipline(Schema);
   ImprimerDiplomesConseils();
+  ImprimerStages(Schema);
   std::printf("store instantiators (InstancierNetDonnees): %.4f s in %d runs, %.5f s each\n", GTempsInstanciation,
               GInstanciations, GInstanciations ? GTempsInstanciation / GInstanciations : 0.0);
   return 0;
