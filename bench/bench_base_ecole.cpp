@@ -1709,6 +1709,21 @@ void IndexerStages(TSchemaSqlite& ASchema, TBaseBanc& ABase) {
   IndexerComme(ASchema, ASchema.LiensProfesseursStages, *ABase.FXi->Table<TXiRelationStageProfesseur>(), {});
 }
 
+// orientation
+// SQLite's indexes of the orientation's tables, as the store's: the head teacher's opinions'
+// built-in origins unique among the built-in ones.
+void IndexerOrientation(TSchemaSqlite& ASchema, TBaseBanc& ABase) {
+  IndexerComme(ASchema, ASchema.Orientations, *ABase.FXi->Table<TXiOrientation>(), {});
+  IndexerComme(ASchema, ASchema.Specialites, *ABase.FXi->Table<TXiSpecialite>(), {});
+  IndexerComme(ASchema, ASchema.OptionsOrientation, *ABase.FXi->Table<TXiOption>(), {});
+  IndexerComme(ASchema, ASchema.SpecialitesOptions, *ABase.FXi->Table<TXiRelationSpecialiteOption>(), {});
+  IndexerComme(ASchema, ASchema.NiveauxOrientations, *ABase.FXi->Table<TXiRelationOrientationNiveau>(), {});
+  IndexerComme(ASchema, ASchema.Voeux, *ABase.FXi->Table<TXiOrientationEleve>(), {});
+  IndexerComme(ASchema, ASchema.AvisOrientation, *ABase.FXi->Table<TXiAvisOrientation>(), {});
+  IndexerComme(ASchema, ASchema.AvisChef, *ABase.FXi->Table<TXiAvisChefDEtablissement>(),
+               {{u"OrigineCreation", "\"OrigineCreation\" <> 0"}});
+}
+
 void ImprimerStages(const TSchemaSqlite& ASchema) {
   std::printf("with the internships: 800 companies with their addresses, 1,200 tutors with 3,600 login records,\n"
               "3 kinds, 4 sessions, 10 subjects, 3,000 internships with 4,500 date ranges, 9,000 follow-ups and\n"
@@ -1825,6 +1840,7 @@ int main(int argc, char** argv) {
     IndexerVieScolaire(Schema, Base);
     IndexerDiplomesConseils(Schema, Base);
     IndexerDiscipline(Schema, Base);
+    IndexerOrientation(Schema, Base);  // orientation
     IndexerStages(Schema, Base);
   }
   GDonnees = &Donnees;
