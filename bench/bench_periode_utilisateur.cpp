@@ -1,9 +1,10 @@
 // A user grading period created in a served school base against SQLite doing the same writes, in
-// one run: 40 classes made through the classes' service, 38 subjects and one teacher, 1,500
-// teaching services of a class (subject i / 40 in class i % 40) made untimed. Timed: one
+// one run: 40 classes made through the classes' service (beside the served school's own), 38
+// subjects and one teacher, 1,500 teaching services of a class (subject i / 40 in class i % 40)
+// made untimed. Timed: one
 // IServicePeriodeNotation.Creer in its own base transaction committed to the base's file, which
 // gives each of the 1,500 services its setting for the new period (its class's closings read
-// first, the setting created, then its activity set) and each of the 40 classes its link (the
+// first, the setting created, then its activity set) and each class its link (the
 // period's dates as publication dates). SQLite (one file, WAL, synchronous=FULL) holds the same
 // periods, classes, services, class links and settings as the served base before the call, with
 // the engine's indexes on the same fields (class links unique on class and period, settings unique
@@ -84,10 +85,10 @@ TMesure Serveur(TAvant& AAvant) {
         AAvant.Services.push_back({N, Classe});
       }
       T->Valider();
-      AAvant.Classes = Classes;
     }
     TEcoleServieBanc::TraiterMessages();
     AAvant.Periodes = B.Table<TXiPeriodeNotation>()->ListeNumeros();
+    AAvant.Classes = B.Table<TXiClasse>()->ListeNumeros();
     const auto& LiensClasses = *B.Table<TXiRelationPeriodeNotationClasse>();
     for (const Cardinal N : LiensClasses.ListeNumeros()) {
       const TypeRelationPeriodeNotationClasse X = LiensClasses.Lire(N);
@@ -105,7 +106,7 @@ TMesure Serveur(TAvant& AAvant) {
     Cardinal Periode = 0;
     {
       TRef<ITransactionBase> T = B.DebuterTransaction(cModeTransactionNormal);
-      Periodes->Creer(u"Bac blanc", u"BB", Annuelle, Trimestre1, Semestre1, true, Periode);
+      Periodes->Creer(u"Période du banc", u"PB", Annuelle, Trimestre1, Semestre1, true, Periode);
       T->Valider();
     }
     R.Ecoule = Secondes(Depart);
@@ -153,7 +154,7 @@ TMesure Sqlite(const TAvant& AAvant) {
                  std::to_string(S) + ", 1, 0)").c_str());
   Executer(Q, "COMMIT");
 
-  sqlite3_stmt* Periode = Preparer(Q, "INSERT INTO periode(libelle, abreviation, genre, modifiable) VALUES('Bac blanc', 'BB', 3, 1)");
+  sqlite3_stmt* Periode = Preparer(Q, "INSERT INTO periode(libelle, abreviation, genre, modifiable) VALUES('Période du banc', 'PB', 3, 1)");
   sqlite3_stmt* Service = Preparer(Q, "SELECT genre, classe, groupe FROM service WHERE id = ?");
   sqlite3_stmt* Cloture = Preparer(Q, "SELECT notecloturee, appcloturee FROM lienclasse INDEXED BY lienclasse_classe "
                                       "WHERE classe = ?2 AND periode = ?1");
@@ -250,6 +251,6 @@ int main() {
   std::printf("  new settings: server %zu, SQLite %zu; new class links: server %zu, SQLite %zu\n", DuServeur.Reglages,
               DeSqlite.Reglages, DuServeur.Liens, DeSqlite.Liens);
   const bool Juste = DuServeur.Reglages == static_cast<size_t>(KServicesPeriode) && DeSqlite.Reglages == DuServeur.Reglages &&
-                     DuServeur.Liens == static_cast<size_t>(KClassesPeriode) && DeSqlite.Liens == DuServeur.Liens;
+                     DuServeur.Liens == Avant.Classes.size() && DeSqlite.Liens == DuServeur.Liens;
   return Juste ? 0 : 1;
 }
