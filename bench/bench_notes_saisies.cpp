@@ -11,7 +11,7 @@
 // the test written, the statistic's sums moved by the old and new shares. Both sides' averages are
 // compared at the end (the server's in hundredths, rounded at each division: 0.01 allowed).
 // Prints times and the ratio (server / SQLite); the user period's creation over classes and
-// services is not measured (that service is not built).
+// services is bench_periode_utilisateur.cpp.
 #include <cmath>
 #include <filesystem>
 #include <random>

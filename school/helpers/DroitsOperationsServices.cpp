@@ -142,6 +142,10 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // The grading periods and their classes' and levels' links: no right names these changes.
     QV_MODIFICATION("IServicePeriodeNotation"), QV_MODIFICATION("IServiceRelationPeriodeNotationClasse"),
     QV_MODIFICATION("IServiceRelationNiveauPeriodeNotation"),
+    // The coefficient sets, the students' attachments to them, the general coefficients and the
+    // students' ECTS credits: no right names these changes.
+    QV_MODIFICATION("IServiceJeuCoefficient"), QV_MODIFICATION("IServiceRelationEleveJeuCoefficient"),
+    QV_MODIFICATION("IServiceCoefficientGeneral"), QV_MODIFICATION("IServiceECTSEleve"),
 
     // No right names these changes: every modification connection.
     QV_MODIFICATION("IServiceCoordonnees"), QV_MODIFICATION("IServiceClasse"), QV_MODIFICATION("IServiceClasseHistorique"),

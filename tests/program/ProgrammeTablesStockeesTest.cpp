@@ -1,5 +1,9 @@
 // The built program keeps what a served base's tables hold across its restarts.
 #include "tests/program/AideProgramme.h"
+#include "school/services/assessment/I_ServiceCoefficientGeneral.h"
+#include "school/services/assessment/I_ServiceECTSEleve.h"
+#include "school/services/assessment/I_ServiceJeuCoefficient.h"
+#include "school/services/assessment/I_ServiceRelationEleveJeuCoefficient.h"
 
 namespace qv {
 namespace {
@@ -1318,6 +1322,89 @@ TEST_F(ProgrammeTablesStockees, PunitionsSanctionsEtDossiersGardesApresRedemarra
   test::VerifierTablesStockees<TXiPunition, TXiProgrammationPunition, TXiReportPunition, TXiSanction,
                                TXiNaturePunition, TXiNatureSanction, TXiDossier, TXiElementDossier,
                                TXiActeurDossier, TXiLieuDossier, TXiObjetDossier>(*Servie);
+  Servie->Decharger();
+}
+
+// Two coefficient sets of 6A for the first period (one renamed), its student attached to one, the subject's
+// coefficient 2.00 in that set and the student's 6 credits in the English service's setting, made
+// through the published list's proxies by their wire indexes, are there once the program has
+// served the base twice more, every table of theirs bound to its stored layout.
+TEST_F(ProgrammeTablesStockees, JeuDeCoefficientsEtCreditParLesProxiesGardesApresRedemarrage) {
+  std::vector<TAppelParIndice> Appels;
+  const fs::path Base = BaseCreeeParLaCommande([&Appels](TVltNetBaseServeur& AServie) {
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    const TypeService S = ServiceDAnglaisEn6A(AServie);
+    const Cardinal Service = X.Table<TXiService>()->Creer(S);
+    const Cardinal Periode = X.Table<TXiPeriodeNotation>()->ListeNumeros().front();
+    Cardinal Reglage = X.Table<TXiRelationPeriodeNotationService>()->GetNumeroRelation(Periode, Service);
+    if (Reglage == 0) {
+      TypeRelationPeriodeNotationService L;
+      X.Table<TXiRelationPeriodeNotationService>()->InitialiserContenu(L);
+      L.NumeroService = Service;
+      L.NumeroPeriodeNotation = Periode;
+      Reglage = X.Table<TXiRelationPeriodeNotationService>()->Creer(L);
+    }
+    const Cardinal Eleve = test::TableEleves(X)->ListeNumerosParIdent().front();
+    // The set is made here through the service so that the calls below can name it.
+    Cardinal Jeu = 0;
+    GetServiceJeuCoefficient(Liste)->Creer(S.NumeroClasse, u"Européen", Periode, Jeu);
+    const auto Appel = [&](const TGUID& AService, const char* AOperation, const std::vector<essai::TValeur>& AValeurs) {
+      auto [Indice, Entree] = essai::EntreeOperation(*Liste, AService, AOperation, AValeurs);
+      Appels.push_back({AService, Indice, std::move(Entree)});
+    };
+    Appel(IServiceJeuCoefficient::IID, "Creer",
+          {essai::V("ANumeroClasse", S.NumeroClasse), essai::V("ALibelle", String(u"Bilangue")),
+           essai::V("ANumeroPeriodeNotation", Periode)});
+    Appel(IServiceJeuCoefficient::IID, "ModifierLibelle",
+          {essai::V("ANumeroJeuCoefficient", Jeu), essai::V("ALibelle", String(u"Section européenne"))});
+    Appel(IServiceRelationEleveJeuCoefficient::IID, "ModifierJeuCoefficientEleve",
+          {essai::V("ANumeroEleve", Eleve), essai::V("ANumeroJeuCoefficient", Jeu),
+           essai::V("ANumeroPeriodeNotation", Periode)});
+    Appel(IServiceCoefficientGeneral::IID, "Creer",
+          {essai::V("ANumeroMatiere", S.NumeroMatiere), essai::V("ANumeroJeuCoefficient", Jeu),
+           essai::V("ANumeroClasse", S.NumeroClasse), essai::V("ACoefficient", Word(0x0200)),
+           essai::V("ANumeroPeriodeNotation", Periode)});
+    Appel(IServiceECTSEleve::IID, "Creer",
+          {essai::V("ANumeroEleve", Eleve), essai::V("ANumeroRelationPeriodeNotationService", Reglage),
+           essai::V("ANbECTS", Integer(6000))});
+  });
+  ASSERT_EQ(Appels.size(), 5u);
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const Cardinal Classe = X.Table<TXiClasse>()->ChercherParNomExact(u"6A");
+  const Cardinal Matiere = X.Table<TXiMatiere>()->ChercherParLibelleCode(u"Anglais", u"ANG");
+  const Cardinal Periode = X.Table<TXiPeriodeNotation>()->ListeNumeros().front();
+  const Cardinal Eleve = test::TableEleves(X)->ListeNumerosParIdent().front();
+  auto& Jeux = *X.Table<TXiJeuCoefficient>();
+  ASSERT_EQ(Jeux.NombreArticles(), 2u);
+  const TCardinalDynArray DeClasse = Jeux.GetListeJeuxDeClasse(Classe);
+  ASSERT_EQ(DeClasse.size(), 2u);  // by period, then label
+  EXPECT_EQ(Jeux.Lire(DeClasse[0]).Libelle, u"Bilangue");
+  const Cardinal Jeu = DeClasse[1];
+  EXPECT_EQ(Jeux.Lire(Jeu).Libelle, u"Section européenne");
+  auto& Relations = *X.Table<TXiRelationEleveJeuCoefficient>();
+  ASSERT_EQ(Relations.NombreArticles(), 1u);
+  const TypeRelationEleveJeuCoefficient R = Relations.Lire(Relations.ListeNumeros().front());
+  EXPECT_EQ(R.NumeroEleve, Eleve);
+  EXPECT_EQ(R.NumeroJeuCoefficient, Jeu);
+  EXPECT_EQ(R.NumeroPeriodeNotation, Periode);
+  const Cardinal Coefficient = X.Table<TXiCoefficientGeneral>()->GetNumeroCoefficient(Matiere, Classe, Jeu, 0, 1);
+  ASSERT_NE(Coefficient, 0u);
+  EXPECT_EQ(X.Table<TXiCoefficientGeneral>()->Lire(Coefficient).Coefficient, 0x0200);
+  auto& Credits = *X.Table<TXiECTSEleve>();
+  ASSERT_EQ(Credits.NombreArticles(), 1u);
+  const TypeECTSEleve C = Credits.Lire(Credits.ListeNumeros().front());
+  EXPECT_EQ(C.NumeroEleve, Eleve);
+  EXPECT_EQ(C.NbECTS, 6000);
+  test::VerifierTablesStockees<TXiJeuCoefficient, TXiRelationEleveJeuCoefficient, TXiCoefficientGeneral, TXiECTSEleve>(
+      *Servie);
   Servie->Decharger();
 }
 

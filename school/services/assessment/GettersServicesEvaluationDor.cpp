@@ -6,6 +6,7 @@
 #include "school/services/assessment/I_ServiceBulletin.h"
 #include "school/services/assessment/I_ServiceCoefficientGeneral.h"
 #include "school/services/assessment/I_ServiceDevoir.h"
+#include "school/services/assessment/I_ServiceECTSEleve.h"
 #include "school/services/assessment/I_ServiceExamenScolaire.h"
 #include "school/services/assessment/I_ServiceJeuCoefficient.h"
 #include "school/services/assessment/I_ServiceMaquetteReleve.h"
@@ -15,6 +16,7 @@
 #include "school/services/assessment/I_ServicePeriodeNotation.h"
 #include "school/services/assessment/I_ServiceRelationClassePilierDeCompetence.h"
 #include "school/services/assessment/I_ServiceRelationDevoirService.h"
+#include "school/services/assessment/I_ServiceRelationEleveJeuCoefficient.h"
 #include "school/services/assessment/I_ServiceRelationElevePilierDeCompetence.h"
 #include "school/services/assessment/I_ServiceRelationEleveSousItem.h"
 #include "school/services/assessment/I_ServiceRelationNiveauPeriodeNotation.h"
@@ -29,6 +31,8 @@ QV_DEFINIR_GETTER_SERVICE(IServiceAppreciationAnnuelle, GetServiceAppreciationAn
 QV_DEFINIR_GETTER_SERVICE(IServiceAppreciationGenerique, GetServiceAppreciationGenerique)
 QV_DEFINIR_GETTER_SERVICE(IServiceExamenScolaire, GetServiceExamenScolaire)
 QV_DEFINIR_GETTER_SERVICE(IServiceJeuCoefficient, GetServiceJeuCoefficient)
+QV_DEFINIR_GETTER_SERVICE(IServiceRelationEleveJeuCoefficient, GetServiceRelationEleveJeuCoefficient)
+QV_DEFINIR_GETTER_SERVICE(IServiceECTSEleve, GetServiceECTSEleve)
 QV_DEFINIR_GETTER_SERVICE(IServiceMaquetteReleve, GetServiceMaquetteReleve)
 QV_DEFINIR_GETTER_SERVICE(IServiceMention, GetServiceMention)
 QV_DEFINIR_GETTER_SERVICE(IServiceModeleOrientation, GetServiceModeleOrientation)

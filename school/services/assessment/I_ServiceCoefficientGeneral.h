@@ -17,6 +17,16 @@ namespace qv {
   M(void, Supprimer, (Valeur, Cardinal, ANumeroCoefficientGeneral))
 QV_INTERFACE_SERVICE(IServiceCoefficientGeneral, "{9C2D0ABB-8605-463A-AFFB-DE3CA346D3DE}")
 
+#define QV_CONVERSIONS_IServiceCoefficientGeneral(D)             \
+  D(Enregistrement, ACoefficientGeneral, TXiCoefficientGeneral)  \
+  D(Numero, ANumeroCree, TXiCoefficientGeneral)                  \
+  D(Numero, ANumeroCoefficientGeneral, TXiCoefficientGeneral)    \
+  D(Numero, ANumeroMatiere, TXiMatiere)                          \
+  D(Numero, ANumeroSimulation, TXiSimulation)                    \
+  D(Numero, ANumeroJeuCoefficient, TXiJeuCoefficient)            \
+  D(Numero, ANumeroClasse, TXiClasse)                            \
+  D(Numero, ANumeroPeriodeNotation, TXiPeriodeNotation)
+
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceCoefficientGeneral> GetServiceCoefficientGeneral(const TListeProxiesServicesInvocables* AListe);
 

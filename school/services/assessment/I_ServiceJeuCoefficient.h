@@ -13,6 +13,12 @@ namespace qv {
   M(void, Supprimer, (Valeur, Cardinal, ANumeroJeuCoefficient))
 QV_INTERFACE_SERVICE(IServiceJeuCoefficient, "{81851C5E-C517-441A-8333-64B3EB7AAEBC}")
 
+#define QV_CONVERSIONS_IServiceJeuCoefficient(D)         \
+  D(Numero, ANumeroCree, TXiJeuCoefficient)              \
+  D(Numero, ANumeroJeuCoefficient, TXiJeuCoefficient)    \
+  D(Numero, ANumeroClasse, TXiClasse)                    \
+  D(Numero, ANumeroPeriodeNotation, TXiPeriodeNotation)
+
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceJeuCoefficient> GetServiceJeuCoefficient(const TListeProxiesServicesInvocables* AListe);
 

@@ -3,7 +3,7 @@
 // classes and reference lists call (their positions are not the full interfaces', so they are
 // registered for the server's own code only). Their tables are not built yet: each records its
 // calls and changes nothing, but where a stand-in over its table says otherwise. The appraisals',
-// coefficient sets', orientation entries', competence and sub-item results' interfaces are whole,
+// coefficient sets', students' attachments to them, orientation entries', competence and sub-item results' interfaces are whole,
 // each in its own header, included here for the cascades that call them (their stand-ins:
 // ServicesNotationProvisoires.h, ServicesCompetencesProvisoires.h).
 #pragma once
@@ -18,6 +18,7 @@
 #include "school/services/assessment/I_ServiceJeuCoefficient.h"
 #include "school/services/assessment/I_ServiceNoteDEleve.h"
 #include "school/services/assessment/I_ServiceOrientationEleve.h"
+#include "school/services/assessment/I_ServiceRelationEleveJeuCoefficient.h"
 #include "school/services/assessment/I_ServiceRelationEleveCompetence.h"
 #include "school/services/assessment/I_ServiceRelationEleveSousItem.h"
 #include "school/tables/core/TypesGenresVlt.h"
@@ -40,10 +41,6 @@ QV_INTERFACE_SERVICE(IServiceRelationEleveService, "{67A2DCBB-7423-4850-B15C-F11
 
 #define QV_METHODES_IServiceRelationPeriodeNotationEleve(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationPeriodeNotationEleve, "{5EE5FFB6-B750-487B-AA41-E77F726ABF61}")
-
-// The students' attachments to coefficient sets (stood in on their table: ServicesNotationProvisoires.h).
-#define QV_METHODES_IServiceRelationEleveJeuCoefficient(M) QV_SUPPRIMER_PROVISOIRE_(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationEleveJeuCoefficient, "{85690B4F-E307-4AC1-8CD6-0FF6E4FBA62B}")
 
 #define QV_METHODES_IServiceRelationEvaluationEleve(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationEvaluationEleve, "{7C72B8D3-0597-4A80-9FF9-3D9C9763192A}")

@@ -5,12 +5,9 @@
 #include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
 #include "school/tables/assessment/TableDor_AppreciationGenerique.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
-#include "school/tables/assessment/TableDor_CoefficientGeneral.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
-#include "school/tables/assessment/TableDor_JeuCoefficient.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/assessment/TableDor_SessionConseil.h"
-#include "school/tables/assessment/TableDor_RelationEleveJeuCoefficient.h"
 #include "school/tables/assessment/TableDor_RelationEleveSousItem.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationEleve.h"
@@ -27,9 +24,6 @@ QV_DEFINIR_CLASSE(TServiceRelationPeriodeNotationEleveProvisoire, TServiceEnregi
 QV_DEFINIR_CLASSE(TServiceOrientationEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceAppreciationGeneriqueProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceAppreciationAnnuelleProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceJeuCoefficientProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceRelationEleveJeuCoefficientProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceCoefficientGeneralProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationEleveSousItemProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceSessionConseilProvisoire, TServiceEnregistreur)
 
@@ -149,67 +143,6 @@ void TServiceAppreciationAnnuelleProvisoire::Supprimer(Cardinal ANumeroAppreciat
   SupprimerArticleVerifie(TableDeBase<TXiAppreciationAnnuelle>(BaseXi()), ANumeroAppreciationAnnuelle);
 }
 
-TServiceJeuCoefficientProvisoire::TServiceJeuCoefficientProvisoire(TListeProxiesServicesInvocables* AListeProxies,
-                                                                   TBaseXi* ABase)
-    : TIServiceJeuCoefficientNonConstruit(AListeProxies, ABase) {
-  Recenser<IServiceJeuCoefficient>(cMasqueServiceServeurSeul);
-}
-
-void TServiceJeuCoefficientProvisoire::Supprimer(Cardinal ANumeroJeuCoefficient) {
-  Enregistrer(u"Supprimer", {double(ANumeroJeuCoefficient)});
-  SupprimerArticleVerifie(TableDeBase<TXiJeuCoefficient>(BaseXi()), ANumeroJeuCoefficient);
-}
-
-TServiceRelationEleveJeuCoefficientProvisoire::TServiceRelationEleveJeuCoefficientProvisoire(
-    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
-  Recenser<IServiceRelationEleveJeuCoefficient>(cMasqueServiceServeurSeul);
-}
-
-void TServiceRelationEleveJeuCoefficientProvisoire::Supprimer(Cardinal ANumeroArticle) {
-  Enregistrer(u"Supprimer", {double(ANumeroArticle)});
-  SupprimerArticleVerifie(TableDeBase<TXiRelationEleveJeuCoefficient>(BaseXi()), ANumeroArticle);
-}
-
-TRef<IResultat> TServiceRelationEleveJeuCoefficientProvisoire::SupprimerTableau(const TCardinalDynArray& ATableau,
-                                                                                TypeOptionOperationTableau AOption) {
-  return SupprimerTableauEnregistre(TableDeBase<TXiRelationEleveJeuCoefficient>(BaseXi()), ATableau, AOption);
-}
-
-TServiceCoefficientGeneralProvisoire::TServiceCoefficientGeneralProvisoire(
-    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TIServiceCoefficientGeneralNonConstruit(AListeProxies, ABase) {
-  Recenser<IServiceCoefficientGeneral>(cMasqueServiceServeurSeul);
-}
-
-void TServiceCoefficientGeneralProvisoire::Creer(Cardinal ANumeroMatiere, Cardinal ANumeroSimulation,
-                                                 Cardinal ANumeroJeuCoefficient, Cardinal ANumeroClasse,
-                                                 Word ACoefficient, Cardinal ANumeroPeriodeNotation,
-                                                 Cardinal& ANumeroCree) {
-  Enregistrer(u"Creer", {double(ANumeroMatiere), double(ANumeroSimulation), double(ANumeroJeuCoefficient),
-                         double(ANumeroClasse), double(ACoefficient), double(ANumeroPeriodeNotation)});
-  ANumeroCree = CreerArticleVide(TableDeBase<TXiCoefficientGeneral>(BaseXi()), [&](TypeCoefficientGeneral& C) {
-    C.NumeroMatiere = ANumeroMatiere;
-    C.NumeroSimulation = ANumeroSimulation;
-    C.NumeroJeuCoefficient = ANumeroJeuCoefficient;
-    C.NumeroClasse = ANumeroClasse;
-    C.Coefficient = ACoefficient;
-    C.NumeroPeriodeNotation = ANumeroPeriodeNotation;
-  });
-}
-
-void TServiceCoefficientGeneralProvisoire::ModifierValeurCoefficient(Cardinal ANumeroCoefficientGeneral,
-                                                                     Word ACoefficient) {
-  Enregistrer(u"ModifierValeurCoefficient", {double(ANumeroCoefficientGeneral), double(ACoefficient)});
-  ModifierChampVerifie(TableDeBase<TXiCoefficientGeneral>(BaseXi()), ANumeroCoefficientGeneral,
-                       &TypeCoefficientGeneral::Coefficient, ACoefficient);
-}
-
-void TServiceCoefficientGeneralProvisoire::Supprimer(Cardinal ANumeroCoefficientGeneral) {
-  Enregistrer(u"Supprimer", {double(ANumeroCoefficientGeneral)});
-  SupprimerArticleVerifie(TableDeBase<TXiCoefficientGeneral>(BaseXi()), ANumeroCoefficientGeneral);
-}
-
 TServiceRelationEleveSousItemProvisoire::TServiceRelationEleveSousItemProvisoire(
     TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TIServiceRelationEleveSousItemNonConstruit(AListeProxies, ABase) {
@@ -259,9 +192,6 @@ void CreerServicesNotationProvisoires(TListeProxiesServicesInvocables* AListe, T
 QV_SERVICE_LOCAL(TServiceAppreciationGeneriqueProvisoire)
 QV_SERVICE_LOCAL(TServiceBulletinProvisoire)
 QV_SERVICE_LOCAL(TServiceAppreciationAnnuelleProvisoire)
-QV_SERVICE_LOCAL(TServiceCoefficientGeneralProvisoire)
-QV_SERVICE_LOCAL(TServiceJeuCoefficientProvisoire)
-QV_SERVICE_LOCAL(TServiceRelationEleveJeuCoefficientProvisoire)
 QV_SERVICE_LOCAL(TServiceRelationEleveSousItemProvisoire)
 QV_SERVICE_LOCAL(TServiceSessionConseilProvisoire)
 QV_SERVICE_LOCAL(TServiceInfosBrevetEleveProvisoire)

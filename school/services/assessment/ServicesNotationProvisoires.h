@@ -1,7 +1,6 @@
 // The assessment's stand-ins over the school base's real tables, each change through the table's
 // checked operations (diploma data, the students' grading periods, orientation
-// entries, year and generic appraisals, coefficient sets, the students'
-// attachments to them, general coefficients, council sessions), every call recorded,
+// entries, year and generic appraisals, council sessions), every call recorded,
 // and the recording ones of I_ServicesNotationProvisoires.h: each operation of those records its
 // name and its number, duration and date arguments and changes nothing.
 #pragma once
@@ -20,9 +19,7 @@ QV_SERVICES_NOTATION_PROVISOIRES_(QV_SERVICE_ENREGISTREUR_)
 QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceOrientationEleve)
 QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceAppreciationGenerique)
 QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceAppreciationAnnuelle)
-QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceJeuCoefficient)
 QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceRelationEleveSousItem)
-QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceCoefficientGeneral)
 QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceBulletin)
 
 class TServiceInfosBrevetEleveProvisoire : public TServiceEnregistreur, public virtual IServiceInfosBrevetEleve {
@@ -111,45 +108,6 @@ class TServiceAppreciationAnnuelleProvisoire : public TIServiceAppreciationAnnue
   void Modifier(Cardinal ANumeroAppreciationAnnuelle, const TypeAppreciationAnnuelle& AAppreciationAnnuelle) override;
   // The appraisal must exist.
   void Supprimer(Cardinal ANumeroAppreciationAnnuelle) override;
-};
-
-// The classes' coefficient sets: the stand-in over their table, whose deletion a class's deletion
-// calls (the table refusing while a coefficient or a student's attachment names the set).
-class TServiceJeuCoefficientProvisoire : public TIServiceJeuCoefficientNonConstruit {
-  QV_CLASSE(TServiceJeuCoefficientProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceJeuCoefficient)
- public:
-  TServiceJeuCoefficientProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  void Supprimer(Cardinal ANumeroJeuCoefficient) override;
-};
-
-// The students' attachments to coefficient sets: the stand-in over their table, whose deletions
-// the students' cascades call.
-class TServiceRelationEleveJeuCoefficientProvisoire : public TServiceEnregistreur,
-                                                      public virtual IServiceRelationEleveJeuCoefficient {
-  QV_CLASSE(TServiceRelationEleveJeuCoefficientProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceRelationEleveJeuCoefficient)
- public:
-  TServiceRelationEleveJeuCoefficientProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  // Each attachment must exist.
-  void Supprimer(Cardinal ANumeroArticle) override;
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
-};
-
-// The general coefficients: the stand-in over their table, which a teaching service's coefficient
-// change and the classes' and simulations' deletions call.
-class TServiceCoefficientGeneralProvisoire : public TIServiceCoefficientGeneralNonConstruit {
-  QV_CLASSE(TServiceCoefficientGeneralProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceCoefficientGeneral)
- public:
-  TServiceCoefficientGeneralProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  // From the table's empty record with the given fields; the table checks the references.
-  void Creer(Cardinal ANumeroMatiere, Cardinal ANumeroSimulation, Cardinal ANumeroJeuCoefficient, Cardinal ANumeroClasse,
-             Word ACoefficient, Cardinal ANumeroPeriodeNotation, Cardinal& ANumeroCree) override;
-  // The coefficient must exist and be modifiable.
-  void ModifierValeurCoefficient(Cardinal ANumeroCoefficientGeneral, Word ACoefficient) override;
-  // The coefficient must exist (0 refused); no cascade.
-  void Supprimer(Cardinal ANumeroCoefficientGeneral) override;
 };
 
 // The students' sub-item results' stand-in: the students' deletions are recorded, nothing

@@ -70,6 +70,7 @@
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/assessment/I_ServiceBulletin.h"
 #include "school/services/assessment/I_ServiceNoteDEleve.h"
+#include "school/services/assessment/I_ServiceECTSEleve.h"
 #include "school/services/assessment/I_ServicePeriodeNotation.h"
 #include "school/services/assessment/I_ServiceRelationNiveauPeriodeNotation.h"
 #include "school/services/core/I_ServicesClassesPrev.h"
@@ -539,12 +540,10 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceSessionRencontre::IID, nullptr, {I, I, I}, {}},
 #define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
       QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
-      // The assessment's stand-ins over their tables (year and generic appraisals, coefficients,
-      // coefficient sets and the students' attachments, orientation entries, sub-item and
-      // competence results): server only.
+      // The assessment's stand-ins over their tables (year and generic appraisals, orientation
+      // entries, sub-item and competence results): server only.
       QV_LIGNE_SUIVI_PROVISOIRE_(IServiceAppreciationAnnuelle)
-      QV_LIGNE_SUIVI_PROVISOIRE_(IServiceAppreciationGenerique) QV_LIGNE_SUIVI_PROVISOIRE_(IServiceJeuCoefficient)
-      QV_LIGNE_SUIVI_PROVISOIRE_(IServiceRelationEleveJeuCoefficient) QV_LIGNE_SUIVI_PROVISOIRE_(IServiceCoefficientGeneral)
+      QV_LIGNE_SUIVI_PROVISOIRE_(IServiceAppreciationGenerique)
       QV_LIGNE_SUIVI_PROVISOIRE_(IServiceOrientationEleve) QV_LIGNE_SUIVI_PROVISOIRE_(IServiceRelationEleveSousItem)
       QV_LIGNE_SUIVI_PROVISOIRE_(IServiceRelationEleveCompetence)
       // The internships' teachers' stand-in of the whole interface: server only.
@@ -673,6 +672,12 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServicePeriodeNotation::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       {E, IServiceRelationPeriodeNotationClasse::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       {E, IServiceRelationNiveauPeriodeNotation::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      // The coefficient sets, the students' attachments to them, the general coefficients and the
+      // students' ECTS credits, likewise.
+      {E, IServiceJeuCoefficient::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceRelationEleveJeuCoefficient::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceCoefficientGeneral::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceECTSEleve::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       // The establishments, the held establishments and their first languages: the empty inputs name no record (or the main held establishment, which
       // is refused).
       {E, IServiceEtablissement::IID, nullptr, {P, P}, {}},

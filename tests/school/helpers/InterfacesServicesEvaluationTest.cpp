@@ -27,6 +27,7 @@
 #include "school/services/assessment/I_ServiceRelationNiveauPeriodeNotation.h"
 #include "school/services/assessment/I_ServiceRelationPalierPilierDeCompetence.h"
 #include "school/services/assessment/I_ServicesFamilles.h"
+#include "school/services/assessment/ServicesCoefficients.h"
 #include "school/services/assessment/ServicesNotationProvisoires.h"
 #include "school/services/followup/I_ServiceObjetDossier.h"
 #include "school/services/people/I_ServicePersonnel.h"
@@ -127,7 +128,7 @@ TEST_F(StandInsEvaluation, CeQuiNEstPasConstruitLeDitEtLeResteAgitSurLaTable) {
   P.Libelle = u"P";
   const Cardinal Periode = Table<TXiPeriodeNotation>().CreerArticleSansControle(P);
   // A general coefficient: made, changed, deleted; a subject that is none is refused.
-  Creer<TServiceCoefficientGeneralProvisoire>(Liste(), FBase.get());
+  Creer<TServiceCoefficientGeneral>(Liste(), FBase.get());
   TypeMatiere M;
   Table<TXiMatiere>().InitialiserContenu(M);
   M.Ident = 13;

@@ -81,7 +81,6 @@ class StandInsNotation : public ::testing::Test {
 
 TEST_F(StandInsNotation, CeQuiNEstPasConstruitLeDitEtLeResteAgitSurLesTables) {
   Creer<TServiceBulletinProvisoire>(Liste(), FBase.get());
-  Creer<TServiceCoefficientGeneralProvisoire>(Liste(), FBase.get());
   Creer<TIServiceRelationPeriodeNotationServiceProvisoire>(Liste(), FBase.get());
   const struct {
     const char16_t* Operation;
@@ -90,7 +89,6 @@ TEST_F(StandInsNotation, CeQuiNEstPasConstruitLeDitEtLeResteAgitSurLesTables) {
       {u"IServiceRelationPeriodeNotationService.InverserActivitePeriode",
        [&] { GetServiceRelationPeriodeNotationService(Liste())->InverserActivitePeriode(1); }},
       {u"IServiceBulletin.Supprimer", [&] { GetServiceBulletin(Liste())->Supprimer(1); }},
-      {u"IServiceCoefficientGeneral.Modifier", [&] { GetServiceCoefficientGeneral(Liste())->Modifier(1, TypeCoefficientGeneral{}); }},
   };
   for (const auto& C : NonConstruites) {
     try {

@@ -11,6 +11,7 @@
 #include "school/helpers/VltRelationPeriodeNotationClasse.h"
 #include "school/helpers/VltPeriodeNotation.h"
 #include "school/helpers/VltService.h"
+#include "school/services/assessment/ServicesCoefficients.h"
 #include "school/services/assessment/ServicesNotationProvisoires.h"
 #include "school/services/assessment/ServicesPeriodesNotation.h"
 #include "school/services/assessment/ServicesDevoirs.h"
@@ -63,7 +64,7 @@ class PeriodesNotationEssai : public BaseCourante {
     FBase->Table<TXiBulletin>()->SetNumeroBulletinStandard(FStandard);
     Creer<TServiceRelationPeriodeNotationClasse>(Liste(), FBase);
     Creer<TServiceBulletinProvisoire>(Liste(), FBase);
-    Creer<TServiceCoefficientGeneralProvisoire>(Liste(), FBase);
+    Creer<TServiceCoefficientGeneral>(Liste(), FBase);
     Creer<TIServiceRelationPeriodeNotationServiceProvisoire>(Liste(), FBase);
     Creer<TServiceDevoir>(Liste(), FBase);
     Creer<TServiceRelationDevoirService>(Liste(), FBase);

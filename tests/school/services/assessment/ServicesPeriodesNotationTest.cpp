@@ -5,6 +5,7 @@
 
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/assessment/ServiceAppreciation.h"
+#include "school/services/assessment/ServicesCoefficients.h"
 #include "school/services/assessment/ServicesDevoirs.h"
 #include "school/services/assessment/ServicesNotationProvisoires.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
@@ -69,8 +70,8 @@ class ServicesPeriodesNotation : public ::testing::Test {
     Creer<TServiceDevoir>(Liste(), FBase.get());
     Creer<TServiceNoteDEleve>(Liste(), FBase.get());
     Creer<TServiceRelationDevoirService>(Liste(), FBase.get());
-    Creer<TServiceCoefficientGeneralProvisoire>(Liste(), FBase.get());
-    Creer<TServiceRelationEleveJeuCoefficientProvisoire>(Liste(), FBase.get());
+    Creer<TServiceCoefficientGeneral>(Liste(), FBase.get());
+    Creer<TServiceRelationEleveJeuCoefficient>(Liste(), FBase.get());
     Creer<TServiceRelationPeriodeNotationEleveProvisoire>(Liste(), FBase.get());
     Creer<TServiceSessionConseilProvisoire>(Liste(), FBase.get());
     FStandard = Article<TXiBulletin>([](TypeBulletin& B) { B.Nom = u"Standard"; });
@@ -232,7 +233,7 @@ TEST_F(ServicesPeriodesNotation, SuppressionEnCascadeToutOuRien) {
   });
   EXPECT_ANY_THROW(Periodes()->Supprimer(P));
   EXPECT_TRUE(Present());
-  Creer<TServiceJeuCoefficientProvisoire>(Liste(), FBase.get());
+  Creer<TServiceJeuCoefficient>(Liste(), FBase.get());
   Periodes()->Supprimer(P);
   EXPECT_FALSE(Table<TXiPeriodeNotation>().ArticleExiste(P));
   EXPECT_FALSE(Table<TXiJeuCoefficient>().ArticleExiste(Jeu));
