@@ -142,6 +142,9 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // The grading periods and their classes' and levels' links: no right names these changes.
     QV_MODIFICATION("IServicePeriodeNotation"), QV_MODIFICATION("IServiceRelationPeriodeNotationClasse"),
     QV_MODIFICATION("IServiceRelationNiveauPeriodeNotation"),
+    // The services' settings per period, the students' bonuses and period mentions: likewise.
+    QV_MODIFICATION("IServiceRelationPeriodeNotationService"), QV_MODIFICATION("IServiceRelationEleveService"),
+    QV_MODIFICATION("IServiceRelationPeriodeNotationEleve"),
 
     // No right names these changes: every modification connection.
     QV_MODIFICATION("IServiceCoordonnees"), QV_MODIFICATION("IServiceClasse"), QV_MODIFICATION("IServiceClasseHistorique"),
