@@ -146,6 +146,9 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // students' ECTS credits: no right names these changes.
     QV_MODIFICATION("IServiceJeuCoefficient"), QV_MODIFICATION("IServiceRelationEleveJeuCoefficient"),
     QV_MODIFICATION("IServiceCoefficientGeneral"), QV_MODIFICATION("IServiceECTSEleve"),
+    // The services' settings per period, the students' bonuses and period mentions: likewise.
+    QV_MODIFICATION("IServiceRelationPeriodeNotationService"), QV_MODIFICATION("IServiceRelationEleveService"),
+    QV_MODIFICATION("IServiceRelationPeriodeNotationEleve"),
 
     // No right names these changes: every modification connection.
     QV_MODIFICATION("IServiceCoordonnees"), QV_MODIFICATION("IServiceClasse"), QV_MODIFICATION("IServiceClasseHistorique"),

@@ -4,6 +4,10 @@
 #include "school/services/assessment/I_ServiceECTSEleve.h"
 #include "school/services/assessment/I_ServiceJeuCoefficient.h"
 #include "school/services/assessment/I_ServiceRelationEleveJeuCoefficient.h"
+#include "school/services/assessment/I_ServiceRelationEleveService.h"
+#include "school/services/assessment/I_ServiceRelationPeriodeNotationEleve.h"
+#include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
+#include "school/tables/assessment/TableDor_Mention.h"
 
 namespace qv {
 namespace {
@@ -1322,6 +1326,82 @@ TEST_F(ProgrammeTablesStockees, PunitionsSanctionsEtDossiersGardesApresRedemarra
   test::VerifierTablesStockees<TXiPunition, TXiProgrammationPunition, TXiReportPunition, TXiSanction,
                                TXiNaturePunition, TXiNatureSanction, TXiDossier, TXiElementDossier,
                                TXiActeurDossier, TXiLieuDossier, TXiObjetDossier>(*Servie);
+  Servie->Decharger();
+}
+
+// A teaching service's setting for a period changed (coefficient, credits, bonus taken into
+// account), a student's bonus in it and his mention and comment for the period, made through the
+// published list's proxies by their wire indexes in a base made by the administration command,
+// are there once the program has served the base twice more, their tables bound.
+TEST_F(ProgrammeTablesStockees, ReglagesDePeriodeBonusEtMentionParLesProxiesGardesApresRedemarrage) {
+  std::vector<TAppelParIndice> Appels;
+  const fs::path Base = BaseCreeeParLaCommande([&Appels](TVltNetBaseServeur& AServie) {
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    const Cardinal Service = X.Table<TXiService>()->Creer(ServiceDAnglaisEn6A(AServie));
+    const Cardinal Periode = X.Table<TXiPeriodeNotation>()->ListeNumeros().front();
+    auto& Reglages = *X.Table<TXiRelationPeriodeNotationService>();
+    Cardinal Reglage = Reglages.GetNumeroRelation(Periode, Service);
+    if (Reglage == 0) {
+      TypeRelationPeriodeNotationService R;
+      Reglages.InitialiserContenu(R);
+      R.NumeroPeriodeNotation = Periode;
+      R.NumeroService = Service;
+      Reglage = Reglages.Creer(R);
+    }
+    TypeMention M;
+    X.Table<TXiMention>()->InitialiserContenu(M);
+    M.Libelle = u"Mention gardée";
+    const Cardinal Mention = X.Table<TXiMention>()->Creer(M);
+    const Cardinal Martin = test::TableEleves(X)->ListeNumerosParIdent().front();
+    const auto Appel = [&](const TGUID& AService, const char* AOperation, const std::vector<essai::TValeur>& AValeurs) {
+      auto [Indice, Entree] = essai::EntreeOperation(*Liste, AService, AOperation, AValeurs);
+      Appels.push_back({AService, Indice, std::move(Entree)});
+    };
+    Appel(IServiceRelationPeriodeNotationService::IID, "ModifierCoefficientService",
+          {essai::V("ANumeroRelationPeriodeNotationService", Reglage), essai::V("ACoefficientService", Word(768))});
+    Appel(IServiceRelationPeriodeNotationService::IID, "ModifierNombreECTS",
+          {essai::V("ANumeroRelationPeriodeNotationService", Reglage), essai::V("ANombreECTS", Integer(4))});
+    Appel(IServiceRelationPeriodeNotationService::IID, "ModifierAvecBonus",
+          {essai::V("ANumeroRelationPeriodeNotationService", Reglage), essai::V("AAvecBonus", Boolean(true))});
+    Appel(IServiceRelationEleveService::IID, "Creer",
+          {essai::V("ANumeroEleve", Martin), essai::V("ANumeroRelationPeriodeNotationService", Reglage),
+           essai::V("ABonus", Word(0x0100))});
+    Appel(IServiceRelationPeriodeNotationEleve::IID, "Creer",
+          {essai::V("ANumeroEleve", Martin), essai::V("ANumeroPeriodeNotation", Periode),
+           essai::V("ANumeroMention", Mention)});
+  });
+  ASSERT_EQ(Appels.size(), 5u);
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const Cardinal Classe = X.Table<TXiClasse>()->ChercherParNomExact(u"6A");
+  const Cardinal Service = X.Table<TXiService>()->GetNumeroService(
+      GS_Matiere, X.Table<TXiMatiere>()->ChercherParLibelleCode(u"Anglais", u"ANG"), Classe, 0,
+      X.Table<TXiProfesseur>()->ChercherParNomPrenom(u"Curie", u"Marie"));
+  const Cardinal Periode = X.Table<TXiPeriodeNotation>()->ListeNumeros().front();
+  const Cardinal Reglage = X.Table<TXiRelationPeriodeNotationService>()->GetNumeroRelation(Periode, Service);
+  ASSERT_NE(Reglage, 0u);
+  const TypeRelationPeriodeNotationService R = X.Table<TXiRelationPeriodeNotationService>()->Lire(Reglage);
+  EXPECT_EQ(R.CoefficientService, 768);
+  EXPECT_EQ(R.NombreECTS, 4);
+  EXPECT_TRUE(R.AvecBonus);
+  const Cardinal Martin = test::TableEleves(X)->ListeNumerosParIdent().front();
+  const TCardinalDynArray Bonus = X.Table<TXiRelationEleveService>()->GetListeRelationsDEleve(Martin);
+  ASSERT_EQ(Bonus.size(), 1u);
+  EXPECT_EQ(X.Table<TXiRelationEleveService>()->Lire(Bonus[0]).NumeroRelationPeriodeNotationService, Reglage);
+  EXPECT_EQ(X.Table<TXiRelationEleveService>()->Lire(Bonus[0]).Bonus, 0x0100);
+  const TCardinalDynArray Mentions = X.Table<TXiRelationPeriodeNotationEleve>()->GetListeRelationsDEleve(Martin);
+  ASSERT_EQ(Mentions.size(), 1u);
+  EXPECT_EQ(X.Table<TXiMention>()->Lire(X.Table<TXiRelationPeriodeNotationEleve>()->Lire(Mentions[0]).NumeroMention).Libelle,
+            u"Mention gardée");
+  test::VerifierTablesStockees<TXiRelationPeriodeNotationService, TXiRelationEleveService, TXiRelationPeriodeNotationEleve,
+                               TXiMention>(*Servie);
   Servie->Decharger();
 }
 

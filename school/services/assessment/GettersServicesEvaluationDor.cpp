@@ -18,9 +18,11 @@
 #include "school/services/assessment/I_ServiceRelationDevoirService.h"
 #include "school/services/assessment/I_ServiceRelationEleveJeuCoefficient.h"
 #include "school/services/assessment/I_ServiceRelationElevePilierDeCompetence.h"
+#include "school/services/assessment/I_ServiceRelationEleveService.h"
 #include "school/services/assessment/I_ServiceRelationEleveSousItem.h"
 #include "school/services/assessment/I_ServiceRelationNiveauPeriodeNotation.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationClasse.h"
+#include "school/services/assessment/I_ServiceRelationPeriodeNotationEleve.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
 #include "services/ServiceDeListe.h"
 
@@ -48,5 +50,7 @@ QV_DEFINIR_GETTER_SERVICE(IServiceDevoir, GetServiceDevoir)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationDevoirService, GetServiceRelationDevoirService)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationPeriodeNotationClasse, GetServiceRelationPeriodeNotationClasse)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationPeriodeNotationService, GetServiceRelationPeriodeNotationService)
+QV_DEFINIR_GETTER_SERVICE(IServiceRelationEleveService, GetServiceRelationEleveService)
+QV_DEFINIR_GETTER_SERVICE(IServiceRelationPeriodeNotationEleve, GetServiceRelationPeriodeNotationEleve)
 
 }  // namespace qv

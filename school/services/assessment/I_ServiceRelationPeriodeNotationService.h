@@ -15,29 +15,37 @@ namespace qv {
     (Out, Cardinal, ANumeroCree))                                                                                  \
   M(void, Modifier, (Valeur, Cardinal, ANumeroRelationPeriodeNotationService),                                     \
     (Const, TypeRelationPeriodeNotationService, ARelationPeriodeNotationService))                                  \
-  M(void, ModifierPeriodeActive, (Valeur, Cardinal, ANumeroRelationPeriodeNotationService), (Valeur, Boolean, AValeur)) \
+  M(void, ModifierPeriodeActive, (Valeur, Cardinal, ANumeroRelationPeriodeNotationService), (Valeur, Boolean, APeriodeActive)) \
   M(void, ModifierMoyenneParSousMatiere, (Valeur, Cardinal, ANumeroRelationPeriodeNotationService),                \
-    (Valeur, Boolean, AValeur))                                                                                    \
+    (Valeur, Boolean, AMoyenneParSousMatiere))                                                                                    \
   M(void, ModifierRefBulletinSurLaClasse, (Valeur, Cardinal, ANumeroRelationPeriodeNotationService),               \
-    (Valeur, Boolean, AValeur))                                                                                    \
-  M(void, ModifierAvecBonus, (Valeur, Cardinal, ANumeroRelationPeriodeNotationService), (Valeur, Boolean, AValeur)) \
+    (Valeur, Boolean, ARefBulletinSurLaClasse))                                                                                    \
+  M(void, ModifierAvecBonus, (Valeur, Cardinal, ANumeroRelationPeriodeNotationService), (Valeur, Boolean, AAvecBonus)) \
   M(void, ModifierUniquementNotesSupA10, (Valeur, Cardinal, ANumeroRelationPeriodeNotationService),                \
-    (Valeur, Boolean, AValeur))                                                                                    \
+    (Valeur, Boolean, AUniquementNotesSupA10))                                                                                    \
   M(void, ModifierCoefficientService, (Valeur, Cardinal, ANumeroRelationPeriodeNotationService),                   \
-    (Valeur, Word, ACoefficient))                                                                                  \
+    (Valeur, Word, ACoefficientService))                                                                                  \
   M(void, ModifierCoefficientNoteHaute, (Valeur, Cardinal, ANumeroRelationPeriodeNotationService),                 \
-    (Valeur, Word, ACoefficient))                                                                                  \
+    (Valeur, Word, ACoefficientNoteHaute))                                                                                  \
   M(void, ModifierCoefficientNoteBasse, (Valeur, Cardinal, ANumeroRelationPeriodeNotationService),                 \
-    (Valeur, Word, ACoefficient))                                                                                  \
+    (Valeur, Word, ACoefficientNoteBasse))                                                                                  \
   M(void, ModifierArrondi, (Valeur, Cardinal, ANumeroRelationPeriodeNotationService), (Valeur, TypeArrondi, AArrondi)) \
   M(void, ModifierArrondiMoyClasseGroupe, (Valeur, Cardinal, ANumeroRelationPeriodeNotationService),               \
     (Valeur, TypeArrondi, AArrondi))                                                                               \
   M(void, InverserActivitePeriode, (Valeur, Cardinal, ANumeroRelationPeriodeNotationService))                      \
-  M(void, ModifierNombreECTS, (Valeur, Cardinal, ANumeroRelationPeriodeNotationService), (Valeur, Integer, ANombre)) \
+  M(void, ModifierNombreECTS, (Valeur, Cardinal, ANumeroRelationPeriodeNotationService), (Valeur, Integer, ANombreECTS)) \
   M(void, Supprimer, (Valeur, Cardinal, ANumeroRelationPeriodeNotationService))                                    \
   M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauRelations),                              \
     (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceRelationPeriodeNotationService, "{D730A6B9-2D9C-4518-9E06-EC304C4EE019}")
+
+#define QV_CONVERSIONS_IServiceRelationPeriodeNotationService(D)                                  \
+  D(Enregistrement, ARelationPeriodeNotationService, TXiRelationPeriodeNotationService)           \
+  D(Numero, ANumeroCree, TXiRelationPeriodeNotationService)                                       \
+  D(Numero, ANumeroRelationPeriodeNotationService, TXiRelationPeriodeNotationService)             \
+  D(Numero, ATableauRelations.Elements, TXiRelationPeriodeNotationService)                        \
+  D(Numero, ANumeroPeriodeNotation, TXiPeriodeNotation)                                           \
+  D(Numero, ANumeroService, TXiService)
 
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceRelationPeriodeNotationService> GetServiceRelationPeriodeNotationService(

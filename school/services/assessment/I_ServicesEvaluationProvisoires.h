@@ -3,7 +3,8 @@
 // classes and reference lists call (their positions are not the full interfaces', so they are
 // registered for the server's own code only). Their tables are not built yet: each records its
 // calls and changes nothing, but where a stand-in over its table says otherwise. The appraisals',
-// coefficient sets', students' attachments to them, orientation entries', competence and sub-item results' interfaces are whole,
+// coefficient sets', students' attachments to them, orientation entries', competence and sub-item
+// results', students' bonuses' and students' period mentions' interfaces are whole,
 // each in its own header, included here for the cascades that call them (their stand-ins:
 // ServicesNotationProvisoires.h, ServicesCompetencesProvisoires.h).
 #pragma once
@@ -20,7 +21,9 @@
 #include "school/services/assessment/I_ServiceOrientationEleve.h"
 #include "school/services/assessment/I_ServiceRelationEleveJeuCoefficient.h"
 #include "school/services/assessment/I_ServiceRelationEleveCompetence.h"
+#include "school/services/assessment/I_ServiceRelationEleveService.h"
 #include "school/services/assessment/I_ServiceRelationEleveSousItem.h"
+#include "school/services/assessment/I_ServiceRelationPeriodeNotationEleve.h"
 #include "school/tables/core/TypesGenresVlt.h"
 #include "tables/ResultatOperationTableau.h"
 
@@ -28,19 +31,6 @@ namespace qv {
 
 #define QV_METHODES_IServiceEvaluation(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceEvaluation, "{7DCD553A-50F2-4783-AE5A-0A8BA0CC7B7A}")
-
-// Creer: a student's result line in a service's period, with its bonus; the line moved to
-// another period relation of its service.
-#define QV_METHODES_IServiceRelationEleveService(M)                                                       \
-  QV_SUPPRIMER_PROVISOIRE_(M)                                                                             \
-  M(void, Creer, (Valeur, Cardinal, ANumeroEleve), (Valeur, Cardinal, ANumeroRelationPeriodeNotationService), \
-    (Valeur, Word, ABonus), (Out, Cardinal, ANumeroCree))                                                 \
-  M(void, ModifierRelationPeriodeNotationService, (Valeur, Cardinal, ANumeroArticle),                     \
-    (Valeur, Cardinal, ANumeroRelationPeriodeNotationService))
-QV_INTERFACE_SERVICE(IServiceRelationEleveService, "{67A2DCBB-7423-4850-B15C-F11236E5B95C}")
-
-#define QV_METHODES_IServiceRelationPeriodeNotationEleve(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationPeriodeNotationEleve, "{5EE5FFB6-B750-487B-AA41-E77F726ABF61}")
 
 #define QV_METHODES_IServiceRelationEvaluationEleve(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationEvaluationEleve, "{7C72B8D3-0597-4A80-9FF9-3D9C9763192A}")
@@ -60,8 +50,7 @@ QV_INTERFACE_SERVICE(IServiceRelationOrientationEtablissement, "{5E4B68B5-02CE-4
 // each given to S.
 #define QV_SERVICES_EVALUATION_PROVISOIRES_(S) \
   S(IServiceConvocationConseil) \
-  S(IServiceEvaluation) S(IServiceRelationEleveService) \
-  S(IServiceRelationPeriodeNotationEleve) \
+  S(IServiceEvaluation) \
   S(IServiceRelationEvaluationEleve) \
   S(IServiceRelationExamenScolaireMetaMatiere) S(IServiceConseilDeClasse)
 

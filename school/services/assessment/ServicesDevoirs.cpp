@@ -4,6 +4,7 @@
 
 #include "core/base/DateHeure.h"
 #include "core/ordres/ProxyServiceInvocable.h"
+#include "school/services/assessment/RequetesEvaluation.h"
 #include "school/services/core/I_ServiceRelationProfMetaMatiere.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/assessment/Requetes_CalculMoyenne.h"
@@ -28,14 +29,6 @@ QV_DEFINIR_CLASSE(TServiceRelationDevoirService, TServicesBaseTransactionnel)
 QV_DEFINIR_GETTER_SERVICE(IServiceNoteDEleve, GetServiceNoteDEleve)
 
 namespace {
-
-// The school base's query object of class T.
-template <class T>
-const T& RequetesDor(TBaseXi* ABase) {
-  const T* R = dynamic_cast<TBaseXiDor&>(*ABase).Requetes<T>();
-  if (!R) throw Exception(u"Requêtes absentes de la base");
-  return *R;
-}
 
 // A statistic's four sums, each a long mark.
 struct TypeParts {

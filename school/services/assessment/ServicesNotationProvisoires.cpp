@@ -10,7 +10,6 @@
 #include "school/tables/assessment/TableDor_SessionConseil.h"
 #include "school/tables/assessment/TableDor_RelationEleveSousItem.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
-#include "school/tables/assessment/TableDor_RelationPeriodeNotationEleve.h"
 #include "services/ServiceDeListe.h"
 #include "services/ServicesBase.h"
 #include "tables/BaseXi.h"
@@ -20,7 +19,6 @@ namespace qv {
 QV_DEFINIR_ENREGISTREURS_(QV_SERVICES_NOTATION_PROVISOIRES_)
 QV_DEFINIR_CLASSE(TServiceInfosBrevetEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceBulletinProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceRelationPeriodeNotationEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceOrientationEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceAppreciationGeneriqueProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceAppreciationAnnuelleProvisoire, TServiceEnregistreur)
@@ -77,17 +75,6 @@ void TServiceBulletinProvisoire::Modifier(Cardinal ANumeroBulletin, const TypeBu
 
 void ModifierBulletinSansProtection(TBaseXi* ABase, Cardinal ANumeroBulletin, const TypeBulletin& ABulletin) {
   ModifierSurModeleGardantIdent(TableDeBase<TXiBulletin>(ABase), ANumeroBulletin, ABulletin);
-}
-
-TServiceRelationPeriodeNotationEleveProvisoire::TServiceRelationPeriodeNotationEleveProvisoire(
-    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
-  Recenser<IServiceRelationPeriodeNotationEleve>(cMasqueServiceServeurSeul);
-}
-
-TRef<IResultat> TServiceRelationPeriodeNotationEleveProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
-                                                                                 TypeOptionOperationTableau AOption) {
-  return SupprimerTableauEnregistre(TableDeBase<TXiRelationPeriodeNotationEleve>(BaseXi()), ATableauArticles, AOption);
 }
 
 TServiceOrientationEleveProvisoire::TServiceOrientationEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies,
@@ -196,6 +183,5 @@ QV_SERVICE_LOCAL(TServiceRelationEleveSousItemProvisoire)
 QV_SERVICE_LOCAL(TServiceSessionConseilProvisoire)
 QV_SERVICE_LOCAL(TServiceInfosBrevetEleveProvisoire)
 QV_SERVICE_LOCAL(TServiceOrientationEleveProvisoire)
-QV_SERVICE_LOCAL(TServiceRelationPeriodeNotationEleveProvisoire)
 
 }  // namespace qv

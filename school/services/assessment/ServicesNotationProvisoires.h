@@ -1,6 +1,6 @@
 // The assessment's stand-ins over the school base's real tables, each change through the table's
-// checked operations (diploma data, the students' grading periods, orientation
-// entries, year and generic appraisals, council sessions), every call recorded,
+// checked operations (diploma data, orientation entries, year and generic appraisals, council
+// sessions), every call recorded,
 // and the recording ones of I_ServicesNotationProvisoires.h: each operation of those records its
 // name and its number, duration and date arguments and changes nothing.
 #pragma once
@@ -50,18 +50,6 @@ class TServiceBulletinProvisoire : public TIServiceBulletinNonConstruit {
 // A report card changed by the server's own routines, a locked one included (no proxy offers
 // it): the article must exist, its ident is kept, the table still checks its references and keys.
 void ModifierBulletinSansProtection(TBaseXi* ABase, Cardinal ANumeroBulletin, const TypeBulletin& ABulletin);
-
-// The students' mentions by period: the stand-in over their table, whose one operation the
-// student's deletion calls.
-class TServiceRelationPeriodeNotationEleveProvisoire : public TServiceEnregistreur,
-                                                       public virtual IServiceRelationPeriodeNotationEleve {
-  QV_CLASSE(TServiceRelationPeriodeNotationEleveProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceRelationPeriodeNotationEleve)
- public:
-  TServiceRelationPeriodeNotationEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  // Each relation must exist.
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
-};
 
 // The stand-ins of the whole interfaces below answer "Opération non construite" for every
 // operation they do not override; each override records its call first.

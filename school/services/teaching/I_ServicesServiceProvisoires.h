@@ -1,6 +1,6 @@
 // The interfaces of tests, test links and grading-period links that the teaching services call
 // (whole, in school/services/assessment/), for the teaching folder's includers; their stand-ins
-// over the real tables are ServicesServiceProvisoires.h.
+// are real (school/services/assessment/).
 #pragma once
 
 #include "school/services/assessment/I_ServiceDevoir.h"

@@ -56,6 +56,10 @@ TypeGenreNotation TRequetesGroupe::GenreNotationDeGroupe(Cardinal AGroupe, TDate
   return static_cast<TypeGenreNotation>(N);
 }
 
+TypeGenresNotation TRequetesGroupe::GenresNotationDeGroupeSurAnneeScolaire(Cardinal AGroupe) const {
+  return GenresNotationDeGroupe(AGroupe, PremiereDate(), DerniereDate());
+}
+
 TypeGenreNotation TRequetesGroupe::GenreNotationDeGroupeSurAnneeScolaire(Cardinal AGroupe) const {
   return GenreNotationDeGroupe(AGroupe, PremiereDate(), DerniereDate());
 }

@@ -37,6 +37,7 @@ class TRequetesGroupe : public TRequetesXi {
   // The level when the classes have exactly one, else 0.
   Cardinal NiveauDeGroupe(Cardinal AGroupe, TDateTime ADebut, TDateTime AFin) const;
   TypeGenresNotation GenresNotationDeGroupe(Cardinal AGroupe, TDateTime ADebut, TDateTime AFin) const;
+  TypeGenresNotation GenresNotationDeGroupeSurAnneeScolaire(Cardinal AGroupe) const;
   // Aucun without class, Multiple for Multiple or several genres, otherwise the one genre.
   TypeGenreNotation GenreNotationDeGroupe(Cardinal AGroupe, TDateTime ADebut, TDateTime AFin) const;
   TypeGenreNotation GenreNotationDeGroupeSurAnneeScolaire(Cardinal AGroupe) const;

@@ -73,6 +73,8 @@
 #include "school/services/assessment/I_ServiceECTSEleve.h"
 #include "school/services/assessment/I_ServicePeriodeNotation.h"
 #include "school/services/assessment/I_ServiceRelationNiveauPeriodeNotation.h"
+#include "school/services/assessment/I_ServiceRelationEleveService.h"
+#include "school/services/assessment/I_ServiceRelationPeriodeNotationEleve.h"
 #include "school/services/core/I_ServicesClassesPrev.h"
 #include "school/services/core/I_ServicesStructuresClassePrev.h"
 #include "school/services/core/I_ServicesStructuresPRV.h"
@@ -661,7 +663,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // record), and the operations by dates, this product's own client programs' (kind 8).
       {E, IServiceRelationRessourceEleveDor::IID, nullptr, {P, P}, {}},
       {E, IServiceRelationRessourceEleve::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceRelationPeriodeNotationService::IID, nullptr, {I, I, I}, {}},
       // The assessment's services: the empty inputs name no record (a whole record as the table
       // holds one is a duplicate); a consultation connection changes none of them.
       {E, IServiceAppreciation::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
@@ -678,6 +679,10 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationEleveJeuCoefficient::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       {E, IServiceCoefficientGeneral::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       {E, IServiceECTSEleve::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      // The services' settings per period, the students' bonuses and period mentions, likewise.
+      {E, IServiceRelationPeriodeNotationService::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceRelationEleveService::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceRelationPeriodeNotationEleve::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       // The establishments, the held establishments and their first languages: the empty inputs name no record (or the main held establishment, which
       // is refused).
       {E, IServiceEtablissement::IID, nullptr, {P, P}, {}},

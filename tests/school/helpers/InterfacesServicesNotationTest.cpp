@@ -16,7 +16,6 @@
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationClasse.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
 #include "school/services/assessment/ServicesNotationProvisoires.h"
-#include "school/services/teaching/ServicesServiceProvisoires.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/core/BaseXiVlt.h"
@@ -81,13 +80,10 @@ class StandInsNotation : public ::testing::Test {
 
 TEST_F(StandInsNotation, CeQuiNEstPasConstruitLeDitEtLeResteAgitSurLesTables) {
   Creer<TServiceBulletinProvisoire>(Liste(), FBase.get());
-  Creer<TIServiceRelationPeriodeNotationServiceProvisoire>(Liste(), FBase.get());
   const struct {
     const char16_t* Operation;
     std::function<void()> Appel;
   } NonConstruites[] = {
-      {u"IServiceRelationPeriodeNotationService.InverserActivitePeriode",
-       [&] { GetServiceRelationPeriodeNotationService(Liste())->InverserActivitePeriode(1); }},
       {u"IServiceBulletin.Supprimer", [&] { GetServiceBulletin(Liste())->Supprimer(1); }},
   };
   for (const auto& C : NonConstruites) {

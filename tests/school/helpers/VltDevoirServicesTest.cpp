@@ -12,7 +12,7 @@
 #include "school/helpers/VltService.h"
 #include "school/services/teaching/I_ServicesFamillesMatieres.h"
 #include "school/services/assessment/ServicesDevoirs.h"
-#include "school/services/teaching/ServicesServiceProvisoires.h"
+#include "school/services/assessment/ServicesReglagesPeriodes.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"

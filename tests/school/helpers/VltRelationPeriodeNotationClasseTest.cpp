@@ -15,7 +15,7 @@
 #include "school/services/assessment/ServicesNotationProvisoires.h"
 #include "school/services/assessment/ServicesPeriodesNotation.h"
 #include "school/services/assessment/ServicesDevoirs.h"
-#include "school/services/teaching/ServicesServiceProvisoires.h"
+#include "school/services/assessment/ServicesReglagesPeriodes.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_CoefficientGeneral.h"
@@ -65,7 +65,7 @@ class PeriodesNotationEssai : public BaseCourante {
     Creer<TServiceRelationPeriodeNotationClasse>(Liste(), FBase);
     Creer<TServiceBulletinProvisoire>(Liste(), FBase);
     Creer<TServiceCoefficientGeneral>(Liste(), FBase);
-    Creer<TIServiceRelationPeriodeNotationServiceProvisoire>(Liste(), FBase);
+    Creer<TServiceRelationPeriodeNotationService>(Liste(), FBase);
     Creer<TServiceDevoir>(Liste(), FBase);
     Creer<TServiceRelationDevoirService>(Liste(), FBase);
     Creer<TServiceNoteDEleve>(Liste(), FBase);

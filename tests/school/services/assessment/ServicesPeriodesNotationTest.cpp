@@ -10,6 +10,7 @@
 #include "school/services/assessment/ServicesNotationProvisoires.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
 #include "school/services/assessment/ServicesPeriodesNotation.h"
+#include "school/services/assessment/ServicesReglagesPeriodes.h"
 #include "school/tables/assessment/TableDor_Appreciation.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
@@ -72,7 +73,7 @@ class ServicesPeriodesNotation : public ::testing::Test {
     Creer<TServiceRelationDevoirService>(Liste(), FBase.get());
     Creer<TServiceCoefficientGeneral>(Liste(), FBase.get());
     Creer<TServiceRelationEleveJeuCoefficient>(Liste(), FBase.get());
-    Creer<TServiceRelationPeriodeNotationEleveProvisoire>(Liste(), FBase.get());
+    Creer<TServiceRelationPeriodeNotationEleve>(Liste(), FBase.get());
     Creer<TServiceSessionConseilProvisoire>(Liste(), FBase.get());
     FStandard = Article<TXiBulletin>([](TypeBulletin& B) { B.Nom = u"Standard"; });
     Table<TXiBulletin>().SetNumeroBulletinStandard(FStandard);
