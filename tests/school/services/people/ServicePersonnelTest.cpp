@@ -11,6 +11,8 @@
 
 #include "core/base/Chaines.h"
 
+#include "school/services/followup/ServiceStatsUtilisateurInternetProvisoire.h"
+#include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
 #include "school/services/core/I_ServiceModificationRessource.h"
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"
 #include "school/services/people/ServiceAuthentifiant.h"
@@ -686,6 +688,27 @@ TEST_F(InspecteursDisciplines, SupprimerDetacheSesProfesseursEtEffaceSesArticles
   EXPECT_FALSE(Adresses().ArticleExiste(R.NumeroCoordonnees));
   EXPECT_FALSE(Logins().ArticleExiste(R.NumeroAuthentifiant));
   EXPECT_FALSE(Logins().ArticleExiste(R.NumeroAuthentifiantENT));
+}
+
+// His statistics in the academic space go with him, one by one; another space's, or another
+// inspector's, stay.
+TEST_F(InspecteursDisciplines, SesStatistiquesInternetPartentAvecLui) {
+  Creer<TServiceStatsUtilisateurInternetProvisoire>(Liste(), FBase.get());
+  const Cardinal I = Inspecteur(u"Morel"), J = Inspecteur(u"Petit");
+  auto& Stats = *FBase->Table<TXiStatsUtilisateurInternet>();
+  const auto Statistique = [&](TypeGenreEspace AEspace, Cardinal AUtilisateur, Cardinal ARang) {
+    TypeStatsUtilisateurInternet S{};
+    S.Espace = AEspace;
+    S.NumeroUtilisateur = AUtilisateur;
+    S.RangUtilisateur = ARang;
+    return Stats.Creer(S);
+  };
+  Statistique(Espace_Academie, I, 0);
+  Statistique(Espace_Academie, I, 1);
+  const Cardinal Autre = Statistique(Espace_Academie, J, 0), SansTable = Statistique(Mobile_Commun, I, 0);
+  Inspecteurs()->Supprimer(I);
+  EXPECT_FALSE(FBase->Table<TXiInspecteurPedagogique>()->ArticleExiste(I));
+  EXPECT_EQ(Stats.ListeNumerosParIdent(), (TCardinalDynArray{Autre, SansTable}));
 }
 
 // The web events' stand-in that also gives the event its new author, as the service will.
