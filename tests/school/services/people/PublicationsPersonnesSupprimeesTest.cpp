@@ -1,4 +1,4 @@
-// A person deleted while timetable publications and web statistics name him: his publications and
+// A student or teacher deleted while timetable publications and web statistics name him: his publications and
 // his statistics in his spaces go through their stand-ins acting on the tables; another person's
 // stay.
 #include "tests/support/school/services/people/AideServicesEleves.h"
@@ -10,6 +10,7 @@
 #include "school/services/followup/ServiceStatsUtilisateurInternetProvisoire.h"
 #include "school/services/people/ServiceEleve.h"
 #include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
+#include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_Publication.h"
 
 namespace qv {
@@ -46,6 +47,20 @@ TEST_F(PublicationsPersonnesSupprimees, UnEleveSupprimeEmporteSesPublicationsEtS
   const Cardinal StatistiqueAutre = Statistique(Espace_Eleve, Autre);
   ServiceDesEleves()->Supprimer(N, true, false);
   EXPECT_FALSE(test::TableEleves(*FBase)->ArticleExiste(N));
+  EXPECT_EQ(Table<TXiPublication>().ListeNumerosParIdent(), TCardinalDynArray{PublicationAutre});
+  EXPECT_EQ(Table<TXiStatsUtilisateurInternet>().ListeNumerosParIdent(), TCardinalDynArray{StatistiqueAutre});
+}
+
+TEST_F(PublicationsPersonnesSupprimees, UnProfesseurSupprimeEmporteSesPublicationsEtSesStatistiques) {
+  PreparerProfesseursServis();
+  const Cardinal N = ProfesseurServi(u"Martin"), Autre = ProfesseurServi(u"Durand");
+  Publication(ProfesseurEx, N, gpKrtHTML);
+  const Cardinal PublicationAutre = Publication(ProfesseurEx, Autre, gpKrtHTML);
+  Statistique(Espace_Professeur, N);
+  Statistique(Mobile_Professeur, N);
+  const Cardinal StatistiqueAutre = Statistique(Espace_Professeur, Autre);
+  GetServiceProfesseur(Liste())->Supprimer(N);
+  EXPECT_FALSE(Table<TXiProfesseur>().ArticleExiste(N));
   EXPECT_EQ(Table<TXiPublication>().ListeNumerosParIdent(), TCardinalDynArray{PublicationAutre});
   EXPECT_EQ(Table<TXiStatsUtilisateurInternet>().ListeNumerosParIdent(), TCardinalDynArray{StatistiqueAutre});
 }

@@ -11,7 +11,9 @@
 
 #include "core/base/Chaines.h"
 
+#include "school/services/communication/ServicesCommunicationProvisoires.h"
 #include "school/services/followup/ServiceStatsUtilisateurInternetProvisoire.h"
+#include "school/tables/timetable/TableDor_Publication.h"
 #include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
 #include "school/services/core/I_ServiceModificationRessource.h"
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"
@@ -591,6 +593,31 @@ TEST_F(ServicePersonnel, LesConvocationsEtIndisponibilitesDuMembreSurLesTablesDe
   EXPECT_TRUE(Convocations.ArticleExiste(DeLAutre));
   EXPECT_EQ(Indisponibilites.NombreArticles(), 0u);
   EXPECT_FALSE(Personnels().ArticleExiste(Ancien));
+}
+
+// His timetable publications and his statistics in the school's space go with him; another
+// staff member's stay.
+TEST_F(ServicePersonnel, SesPublicationsEtStatistiquesInternetPartentAvecLui) {
+  Creer<TIServicePublicationProvisoireSurTable>(Liste(), FBase.get());
+  Creer<TServiceStatsUtilisateurInternetProvisoire>(Liste(), FBase.get());
+  const Cardinal Ancien = Cree(u"Ancien"), Autre = Cree(u"Autre");
+  auto& Publications = *FBase->Table<TXiPublication>();
+  auto& Stats = *FBase->Table<TXiStatsUtilisateurInternet>();
+  Cardinal Gardees[2] = {};
+  for (const Cardinal P : {Ancien, Autre}) {
+    TypePublication L{};
+    L.GenreRessourceEx = PersonnelEx;
+    L.NumeroRessource = P;
+    Gardees[0] = Publications.Creer(L);
+    TypeStatsUtilisateurInternet S{};
+    S.Espace = Espace_Etablissement;
+    S.NumeroUtilisateur = P;
+    Gardees[1] = Stats.Creer(S);
+  }
+  Service()->Supprimer(Ancien);
+  EXPECT_FALSE(Personnels().ArticleExiste(Ancien));
+  EXPECT_EQ(Publications.ListeNumerosParIdent(), TCardinalDynArray{Gardees[0]});
+  EXPECT_EQ(Stats.ListeNumerosParIdent(), TCardinalDynArray{Gardees[1]});
 }
 
 class InspecteursDisciplines : public ServicePersonnel {

@@ -2,7 +2,8 @@
 // in number order, the user required in the table of his space (unchecked for a space without
 // one), a guardian kept while his statistics name him, the 29th of February; the layout each base
 // gets, a current record of each in a real base file kept as its byte fixture, and the older
-// users (an inspector by his older agent, a guardian by his older family and rank).
+// records (an inspector by his older agent, a guardian by his older family and rank, a page's
+// statistic at its natural alignment).
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/stored/people/ConversionsPublicationInternet.h"
@@ -117,7 +118,7 @@ TEST_F(StatsInternetStockees, UneBaseFichierRelitLesStatistiquesALIdentique) {
       });
 }
 
-TEST_F(StatsInternetStockees, LesUtilisateursDesEnregistrementsAnciens) {
+TEST_F(StatsInternetStockees, LesEnregistrementsAnciens) {
   {  // 11: an inspector by his older agent; a staff member not translated
     TBaseDorEssai Base;
     Base.Charger(PQV_VELTRAC, {11, 5, 0, 0});
@@ -163,6 +164,17 @@ TEST_F(StatsInternetStockees, LesUtilisateursDesEnregistrementsAnciens) {
     EXPECT_EQ(Rang2.Connexion.GetDomaineDuMois(0), 6u);
     EXPECT_EQ(LuParIdent<TXiStatsUtilisateurInternet>(Base, 2).NumeroUtilisateur, std::min(Premier, Second));
     EXPECT_EQ(LuParIdent<TXiStatsUtilisateurInternet>(Base, 3).NumeroUtilisateur, 0u);
+    // A page's statistic below 11: two bytes of padding after the space.
+    TOctetsBloc P = EnregistrementEssai(Base);
+    P.C(9).Octet(Onglet_Agenda).Octet(Espace_Parent).Octet(0).Octet(0).D(44000).C(3).C(5).D(0.5);
+    LireSansErreur(Base, u"STATSPAGEINTERNET", P.Octets());
+    const TypeStatsPageInternet L = LuParIdent<TXiStatsPageInternet>(Base, 9);
+    EXPECT_EQ(L.Onglet, Onglet_Agenda);
+    EXPECT_EQ(L.Espace, Espace_Parent);
+    EXPECT_EQ(L.Date, 44000.0);
+    EXPECT_EQ(L.NombreDAcces, 3u);
+    EXPECT_EQ(L.NombreDeVisualisation, 5u);
+    EXPECT_EQ(L.TempsSurPage, 0.5);
   }
 }
 
