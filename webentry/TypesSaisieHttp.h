@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/objets/InfoType.h"
+#include "core/objets/TypeHttpVariable.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.enregistrement.h"
 #include "school/tables/core/Type_AutorisationProfesseur.h"
 
@@ -47,11 +48,6 @@ QV_ENUMERATION(TypeXmlEtatNoeud, XmlEtatNoeud_Aucun, XmlEtatNoeud_Creation, XmlE
 // The empty set stands for every state.
 using ListeXmlEtatNoeud = TEnsemble<TypeXmlEtatNoeud>;
 
-// The type of a typed value (attribute T).
-QV_ENUMERATION(TypeHttpVariable, TypeHttpCategorie, TypeHttpCardinal, TypeHttpBoolean, TypeHttpString, TypeHttpColor,
-               TypeHttpAlignment, TypeHttpFontStyles, TypeHttpDateTime, TypeHttpDomaine, TypeHttpTraduction,
-               TypeHttpNote, TypeHttpChampsDeBits, TypeHttpLongNote, TypeHttpDouble, TypeHttpArrondi,
-               TypeHttpEnsemble, TypeHttpIP, TypeHttpUrl, TypeHttpSetOf, TypeHttpDoubleNote, TypeHttpInteger,
-               TypeHttpHtml)
+// The type of a typed value (attribute T): TypeHttpVariable (core/objets/TypeHttpVariable.h).
 
 }  // namespace qv

@@ -8,6 +8,10 @@
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationEleve.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
 #include "school/tables/assessment/TableDor_Mention.h"
+#include "school/tables/contacts/TableDor_PublicationSurInternet.h"
+#include "school/tables/contacts/TableDor_StatsPageInternet.h"
+#include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
+#include "school/tables/timetable/TableDor_Publication.h"
 
 namespace qv {
 namespace {
@@ -1326,6 +1330,68 @@ TEST_F(ProgrammeTablesStockees, PunitionsSanctionsEtDossiersGardesApresRedemarra
   test::VerifierTablesStockees<TXiPunition, TXiProgrammationPunition, TXiReportPunition, TXiSanction,
                                TXiNaturePunition, TXiNatureSanction, TXiDossier, TXiElementDossier,
                                TXiActeurDossier, TXiLieuDossier, TXiObjetDossier>(*Servie);
+  Servie->Decharger();
+}
+
+// A base made by the administration command, given a student's timetable publication, a node of
+// the web spaces' settings, a page statistic and the student's connections (the 29th of February
+// among them) by their tables' checked creation (no service creates them over the network yet),
+// holds them once the program has served it, been stopped, started and stopped again; the tables
+// are bound to their stored layouts.
+TEST_F(ProgrammeTablesStockees, PublicationsEtStatistiquesInternetGardeesApresRedemarrage) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    Cardinal Eleve = 0;
+    GetServiceEleve(AServie.GetListeProxies())->Creer(u"Roux", u"Inès", 42000, Eleve);
+    TypePublication P{};
+    P.GenreRessourceEx = EleveEx;
+    P.NumeroRessource = Eleve;
+    P.GenrePublication = gpKrtHTML;
+    P.DatesPublication[TypeIntervalleDomaineHebdomadaire{3}] = 45010.5;
+    ASSERT_NE(X.Table<TXiPublication>()->Creer(P), 0u);
+    TypePublicationSurInternet N{};
+    N.Nom = u"EssaiCouleur";
+    N.Indice = 7;
+    N.TypeVariable = TypeHttpColor;
+    N.Valeur = u"#00FF00";
+    N.ValeurModifie = true;
+    ASSERT_NE(X.Table<TXiPublicationSurInternet>()->Creer(N), 0u);
+    TypeStatsPageInternet S{};
+    S.Onglet = Onglet_EmploiDuTemps;
+    S.Espace = Espace_Eleve;
+    S.Date = 45011;
+    S.NombreDAcces = 4;
+    S.NombreDeVisualisation = 9;
+    ASSERT_NE(X.Table<TXiStatsPageInternet>()->Creer(S), 0u);
+    TypeStatsUtilisateurInternet U{};
+    U.Espace = Espace_Eleve;
+    U.NumeroUtilisateur = Eleve;
+    U.Connexion.AjouterJour(2, 29);
+    ASSERT_NE(X.Table<TXiStatsUtilisateurInternet>()->Creer(U), 0u);
+  });
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const TCardinalDynArray Eleves = test::TableEleves(X)->ListeNumerosParIdent();
+  ASSERT_EQ(Eleves.size(), 1u);
+  const auto& Publications = *X.Table<TXiPublication>();
+  const TCardinalDynArray NP = Publications.GetListeNumerosParRessource(Eleves[0], EleveEx);
+  ASSERT_EQ(NP.size(), 1u);
+  EXPECT_EQ(Publications.Lire(NP[0]).DatesPublication[TypeIntervalleDomaineHebdomadaire{3}], 45010.5);
+  const auto& Arbre = *X.Table<TXiPublicationSurInternet>();
+  EXPECT_EQ(Arbre.GetValeur(TypeHttpColor, 0, u"EssaiCouleur", 7), u"#00FF00");
+  EXPECT_TRUE(Arbre.Lire(Arbre.GetNumeroNoeud(0, u"EssaiCouleur", 7)).ValeurModifie);
+  const auto& Pages = *X.Table<TXiStatsPageInternet>();
+  const TCardinalDynArray NS = Pages.ListeNumerosParIdent();
+  ASSERT_EQ(NS.size(), 1u);
+  EXPECT_EQ(Pages.Lire(NS[0]).NombreDeVisualisation, 9u);
+  const auto& Utilisateurs = *X.Table<TXiStatsUtilisateurInternet>();
+  const Cardinal NU = Utilisateurs.GetNumeroStatistique(Espace_Eleve, Eleves[0], 0);
+  ASSERT_NE(NU, 0u);
+  EXPECT_TRUE(Utilisateurs.Lire(NU).Connexion.EstJourPresent(2, 29));
+  test::VerifierTablesStockees<TXiPublication, TXiPublicationSurInternet, TXiStatsPageInternet,
+                               TXiStatsUtilisateurInternet>(*Servie);
   Servie->Decharger();
 }
 

@@ -20,6 +20,8 @@
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/ServiceEleve.h"
+#include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
+#include "school/tables/timetable/TableDor_Publication.h"
 #include "school/tables/contacts/TableDor_Stage.h"
 #include "school/tables/assessment/Requetes_Conseils.h"
 #include "school/tables/contacts/TableDor_Communication.h"
@@ -153,6 +155,11 @@ TCardinalDynArray TServiceEleve::Liste(TypeListeEleve AListe, Cardinal ANumero, 
     case L::Sanctions: return TableDeBase<TXiSanction>(Base)->GetListeSanctionsDEleve(ANumero);
     case L::LettresEnvoyees: return TableDeBase<TXiLettreEnvoyee>(Base)->GetListeNumerosParCible(ANumero, GIM_Eleve);
     case L::Stages: return TableDeBase<TXiStage>(Base)->GetListeNumerosParEleve(ANumero);
+    case L::Publications: return TableDeBase<TXiPublication>(Base)->GetListeNumerosParRessource(ANumero, EleveEx);
+    case L::StatsEspaceEleve:
+      return TableDeBase<TXiStatsUtilisateurInternet>(Base)->GetListeNumerosParUtilisateur(Espace_Eleve, ANumero);
+    case L::StatsMobileEleve:
+      return TableDeBase<TXiStatsUtilisateurInternet>(Base)->GetListeNumerosParUtilisateur(Mobile_Eleve, ANumero);
     case L::ElevesAvecPhoto:
     default:
       (void)AAutre;

@@ -3,6 +3,7 @@
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/I_ServiceProfesseur.h"
+#include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Discipline.h"
@@ -160,14 +161,16 @@ void TServiceInspecteurPedagogique::Supprimer(Cardinal N) {
     ServiceRecense<IServiceInternetRelationEvenementPublic>(Services)->SupprimerTableau(
         NumerosRelationsDePublic(*TableDeBase<TXiInternetRelationEvenementPublic>(BaseXi()), InternetPublic_Inspecteur, N),
         OOT_AnnulerSiErreur);
+    const TRef<IServiceStatsUtilisateurInternet> Stats = ServiceRecense<IServiceStatsUtilisateurInternet>(Services);
+    for (const Cardinal S : TableDeBase<TXiStatsUtilisateurInternet>(BaseXi())->GetListeNumerosParUtilisateur(Espace_Academie, N))
+      Stats->Supprimer(S);
     const TRef<IServiceRelationInspecteurDiscipline> Liens = ServiceRecense<IServiceRelationInspecteurDiscipline>(Services);
     for (const Cardinal L : TableDeBase<TXiRelationInspecteurDiscipline>(BaseXi())->GetListeRelationsDInspecteur(N))
       Liens->Supprimer(L);
     const TRef<IServiceProfesseur> Professeurs = ServiceRecense<IServiceProfesseur>(Services);
     for (const Cardinal P : TableDeBase<TXiProfesseur>(BaseXi())->NumerosProfesseursDInspecteur(N))
       Professeurs->ModifierInspecteur(P, 0);
-    // The events published on the web in his name pass to the administration; no statistics of web
-    // use are kept, so nothing else there names him.
+    // The events published on the web in his name pass to the administration.
     const TRef<IServiceInternetEvenement> Evenements = ServiceRecense<IServiceInternetEvenement>(Services);
     for (const Cardinal E : EvenementsInternetDIndividu(BaseXi(), tGI_Inspecteur, N))
       Evenements->ModifierIndividu(E, tGI_Administratif, 0);

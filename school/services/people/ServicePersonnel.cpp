@@ -9,6 +9,8 @@
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/ServiceCoordonnees.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
+#include "school/tables/timetable/TableDor_Publication.h"
 #include "school/tables/contacts/TableDor_Communication.h"
 #include "school/tables/assessment/TableDor_ConvocationConseil.h"
 #include "school/tables/assessment/TableDor_IndisponibiliteParticipantConseil.h"
@@ -364,6 +366,11 @@ TCardinalDynArray TServicePersonnel::Liste(TypeListePersonnel AListe, Cardinal A
     case TypeListePersonnel::ResultatsSousItem:
       return TableDeBase<TXiRelationEleveSousItem>(BaseXi())
           ->GetListeRelationsDIndividu(ANumeroPersonnel, tGI_Personnel);
+    case TypeListePersonnel::Publications:
+      return TableDeBase<TXiPublication>(BaseXi())->GetListeNumerosParRessource(ANumeroPersonnel, PersonnelEx);
+    case TypeListePersonnel::StatsInternet:
+      return TableDeBase<TXiStatsUtilisateurInternet>(BaseXi())
+          ->GetListeNumerosParUtilisateur(Espace_Etablissement, ANumeroPersonnel);
     default:
       return {};  // placeholder tables: they hold no row
   }

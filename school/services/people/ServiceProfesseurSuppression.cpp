@@ -15,6 +15,8 @@
 #include "school/services/core/I_ServiceModeleTravailAFaire.h"
 #include "school/services/core/I_ServiceProgression.h"
 #include "school/services/people/ServiceProfesseur.h"
+#include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
+#include "school/tables/timetable/TableDor_Publication.h"
 #include "school/tables/contacts/TableDor_RelationStageProfesseur.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_IndisponibiliteParticipantConseil.h"
@@ -165,6 +167,11 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
       return TableDeBase<TXiRelationEleveCompetence>(Base)->GetListeRelationsDIndividu(AAutre, tGI_ProfesseurHistorique);
     case L::ResultatsSousItemDeLAncien:
       return TableDeBase<TXiRelationEleveSousItem>(Base)->GetListeRelationsDIndividu(AAutre, tGI_ProfesseurHistorique);
+    case L::Publications: return TableDeBase<TXiPublication>(Base)->GetListeNumerosParRessource(N, ProfesseurEx);
+    case L::StatsEspaceProfesseur:
+      return TableDeBase<TXiStatsUtilisateurInternet>(Base)->GetListeNumerosParUtilisateur(Espace_Professeur, N);
+    case L::StatsMobileProfesseur:
+      return TableDeBase<TXiStatsUtilisateurInternet>(Base)->GetListeNumerosParUtilisateur(Mobile_Professeur, N);
     default:
       return {};  // placeholder tables: they hold no row
   }

@@ -15,6 +15,7 @@
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/core/ReglesContraintes.h"
+#include "school/tables/timetable/TableDor_Publication.h"
 #include "school/tables/contacts/TableDor_RelationSessionDeStageRessource.h"
 #include "school/tables/assessment/Requetes_Classe.h"
 #include "school/tables/assessment/Requetes_Conseils.h"
@@ -575,6 +576,7 @@ TCardinalDynArray TServiceClasse::Liste(TypeListeClasse AListe, Cardinal N) {
     case L::RelationsSessionRencontre:
       return TableDeBase<TXiRelationClasseSessionRencontre>(Base)->GetListeRelationsSessionsDeClasse(N);
     case L::Violations: return TableDeBase<TXiViolation>(Base)->GetListeViolationsDeRessource(N, G::Classe);
+    case L::Publications: return TableDeBase<TXiPublication>(Base)->GetListeNumerosParRessource(N, ClasseEx);
     case L::RelationsSessionDeStage:
       return TableDeBase<TXiRelationSessionDeStageRessource>(Base)->GetListeNumerosParRessource(N, G::Classe);
     default:

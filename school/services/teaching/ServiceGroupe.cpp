@@ -12,6 +12,7 @@
 #include "school/services/communication/I_ServicesInternetRelationsPublics.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/tables/timetable/TableDor_Publication.h"
 #include "school/tables/contacts/TableDor_RelationSessionDeStageRessource.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/contacts/RelationsPublicsInternet.h"
@@ -263,6 +264,7 @@ TCardinalDynArray TServiceGroupe::Liste(TypeListeGroupe AListe, Cardinal N) {
       return Ident ? TableDeBase<TXiCorrespondance>(Base)->CorrespondancesDeRessource(GroupeKrT, Ident)
                    : TCardinalDynArray{};
     }
+    case L::Publications: return TableDeBase<TXiPublication>(Base)->GetListeNumerosParRessource(N, GroupeEx);
     default:
       return {};  // placeholder tables: they hold no row
   }

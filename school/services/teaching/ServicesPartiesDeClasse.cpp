@@ -13,6 +13,7 @@
 #include "school/services/core/I_ServicesRessourcesProvisoires.h"
 #include "school/services/followup/I_ServicesSuiviElevesProvisoires.h"
 #include "school/services/communication/I_ServicesCommunicationProvisoires.h"
+#include "school/tables/timetable/TableDor_Publication.h"
 #include "school/tables/core/Type_GenreRessource.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
@@ -272,6 +273,7 @@ TCardinalDynArray TServicePartieDeClasse::Liste(TypeListePartieDeClasse AListe, 
       return DeRessource(TableDeBase<TXiRelationPersonnelRessource>(Base),
                          &TypeRelationPersonnelRessource::GenreRessource,
                          &TypeRelationPersonnelRessource::NumeroRessource);
+    case L::Publications: return TableDeBase<TXiPublication>(Base)->GetListeNumerosParRessource(N, PartieEx);
     case L::Violations: return TableDeBase<TXiViolation>(Base)->GetListeViolationsDeRessource(N, G::PartieDivision);
     default:
       return {};  // placeholder tables: they hold no row

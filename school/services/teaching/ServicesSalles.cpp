@@ -21,6 +21,7 @@
 #include "school/tables/timetable/TableDor_RelationFamille.h"
 #include "school/tables/timetable/TableDor_RelationSalles.h"
 #include "school/tables/assessment/TableDor_RelationSessionRencontreProfSalle.h"
+#include "school/tables/timetable/TableDor_Publication.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 #include "school/tables/timetable/TableDor_SalleGEP.h"
 #include "services/ResultatsServices.h"
@@ -201,11 +202,11 @@ void TServiceSalle::Supprimer(Cardinal ANumeroSalle) {
         TableDeBase<TXiRelationFamille>(Base)->RelationsDElement(ANumeroSalle, FAM_Salle), cAnnuler);
     ServiceRecense<IServiceRelationSessionRencontreProfSalle>(L)->SupprimerTableau(
         TableDeBase<TXiRelationSessionRencontreProfSalle>(Base)->GetListeRelationsProfSalleDeSalle(ANumeroSalle), cAnnuler);
-    // The violations and the publications are placeholder tables: no row.
     ServiceRecense<IServiceDisponibilite>(L)->SupprimerTableau(DisponibilitesDeSalle(Base, ANumeroSalle), cAnnuler);
     ServiceRecense<IServiceModificationRessource>(L)->SupprimerTableau(
         TableDeBase<TXiModificationRessource>(Base)->NumerosModificationsDeRessource(ANumeroSalle, SalleEx), cAnnuler);
-    ServiceRecense<IServicePublication>(L)->SupprimerTableau({}, cAnnuler);
+    ServiceRecense<IServicePublication>(L)->SupprimerTableau(
+        TableDeBase<TXiPublication>(Base)->GetListeNumerosParRessource(ANumeroSalle, SalleEx), cAnnuler);
     ServiceRecense<IServicePrioriteRessourceGroupeDeSalles>(L)->SupprimerTableau(PrioritesDeGroupe(Base, ANumeroSalle),
                                                                                  cAnnuler);
     ServiceRecense<IServiceRelationPersonnelRessource>(L)->SupprimerTableau(

@@ -7,6 +7,7 @@
 #include "school/services/timetable/ServicePeriodeCalendrierRoutines.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/timetable/TableDor_Publication.h"
 #include "services/ResultatsServices.h"
 #include "services/ServiceDeListe.h"
 #include "store/ResultatsNetXi.h"
@@ -30,7 +31,8 @@ void TServiceCalendrier::Supprimer(Cardinal ANumeroCalendrier) {
       GetServiceRelationAlternancePeriodeCalendrierCalendrier(ListeProxies())->SupprimerTableau(DuCalendrier, OOT_AnnulerSiErreur);
     const TCardinalDynArray Cours = TableDeBase<TXiCours>(BaseXi())->NumerosCoursDeCalendrier(ANumeroCalendrier);
     if (!Cours.empty()) GetServiceCours(ListeProxies())->ModifierCalendrier(Cours, Suivant);
-    ServiceRecense<IServicePublication>(ListeProxies())->SupprimerTableau({}, OOT_AnnulerSiErreur);
+    ServiceRecense<IServicePublication>(ListeProxies())->SupprimerTableau(
+        TableDeBase<TXiPublication>(BaseXi())->GetListeNumerosParCalendrier(ANumeroCalendrier), OOT_AnnulerSiErreur);
     auto* Alternances = TableDeBase<TXiAlternance>(BaseXi());
     if (Modele == Trimestriel)
       for (const auto O : {OCA_PreSiTrim_T1, OCA_PreSiTrim_T2, OCA_PreSiTrim_T3, OCA_PreSiTrim_T12, OCA_PreSiTrim_T13,

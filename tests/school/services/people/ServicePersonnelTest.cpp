@@ -11,6 +11,10 @@
 
 #include "core/base/Chaines.h"
 
+#include "school/services/communication/ServicesCommunicationProvisoires.h"
+#include "school/services/followup/ServiceStatsUtilisateurInternetProvisoire.h"
+#include "school/tables/timetable/TableDor_Publication.h"
+#include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
 #include "school/services/core/I_ServiceModificationRessource.h"
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"
 #include "school/services/people/ServiceAuthentifiant.h"
@@ -591,6 +595,31 @@ TEST_F(ServicePersonnel, LesConvocationsEtIndisponibilitesDuMembreSurLesTablesDe
   EXPECT_FALSE(Personnels().ArticleExiste(Ancien));
 }
 
+// His timetable publications and his statistics in the school's space go with him; another
+// staff member's stay.
+TEST_F(ServicePersonnel, SesPublicationsEtStatistiquesInternetPartentAvecLui) {
+  Creer<TIServicePublicationProvisoireSurTable>(Liste(), FBase.get());
+  Creer<TServiceStatsUtilisateurInternetProvisoire>(Liste(), FBase.get());
+  const Cardinal Ancien = Cree(u"Ancien"), Autre = Cree(u"Autre");
+  auto& Publications = *FBase->Table<TXiPublication>();
+  auto& Stats = *FBase->Table<TXiStatsUtilisateurInternet>();
+  Cardinal Gardees[2] = {};
+  for (const Cardinal P : {Ancien, Autre}) {
+    TypePublication L{};
+    L.GenreRessourceEx = PersonnelEx;
+    L.NumeroRessource = P;
+    Gardees[0] = Publications.Creer(L);
+    TypeStatsUtilisateurInternet S{};
+    S.Espace = Espace_Etablissement;
+    S.NumeroUtilisateur = P;
+    Gardees[1] = Stats.Creer(S);
+  }
+  Service()->Supprimer(Ancien);
+  EXPECT_FALSE(Personnels().ArticleExiste(Ancien));
+  EXPECT_EQ(Publications.ListeNumerosParIdent(), TCardinalDynArray{Gardees[0]});
+  EXPECT_EQ(Stats.ListeNumerosParIdent(), TCardinalDynArray{Gardees[1]});
+}
+
 class InspecteursDisciplines : public ServicePersonnel {
  protected:
   Cardinal Discipline(const String& ANom) {
@@ -686,6 +715,27 @@ TEST_F(InspecteursDisciplines, SupprimerDetacheSesProfesseursEtEffaceSesArticles
   EXPECT_FALSE(Adresses().ArticleExiste(R.NumeroCoordonnees));
   EXPECT_FALSE(Logins().ArticleExiste(R.NumeroAuthentifiant));
   EXPECT_FALSE(Logins().ArticleExiste(R.NumeroAuthentifiantENT));
+}
+
+// His statistics in the academic space go with him, one by one; another space's, or another
+// inspector's, stay.
+TEST_F(InspecteursDisciplines, SesStatistiquesInternetPartentAvecLui) {
+  Creer<TServiceStatsUtilisateurInternetProvisoire>(Liste(), FBase.get());
+  const Cardinal I = Inspecteur(u"Morel"), J = Inspecteur(u"Petit");
+  auto& Stats = *FBase->Table<TXiStatsUtilisateurInternet>();
+  const auto Statistique = [&](TypeGenreEspace AEspace, Cardinal AUtilisateur, Cardinal ARang) {
+    TypeStatsUtilisateurInternet S{};
+    S.Espace = AEspace;
+    S.NumeroUtilisateur = AUtilisateur;
+    S.RangUtilisateur = ARang;
+    return Stats.Creer(S);
+  };
+  Statistique(Espace_Academie, I, 0);
+  Statistique(Espace_Academie, I, 1);
+  const Cardinal Autre = Statistique(Espace_Academie, J, 0), SansTable = Statistique(Mobile_Commun, I, 0);
+  Inspecteurs()->Supprimer(I);
+  EXPECT_FALSE(FBase->Table<TXiInspecteurPedagogique>()->ArticleExiste(I));
+  EXPECT_EQ(Stats.ListeNumerosParIdent(), (TCardinalDynArray{Autre, SansTable}));
 }
 
 // The web events' stand-in that also gives the event its new author, as the service will.

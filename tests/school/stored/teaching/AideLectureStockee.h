@@ -31,10 +31,7 @@ TBytes OctetsNet(const TNet& ANet, bool ACanari) {
   return O.FOctets;
 }
 
-// Whether the base's articles carry a marker.
-inline bool AvecCanaris(TBaseDorEssai& ABase) {
-  return FormatEnregistrementProduit(ABase.Net().GetProduitOrigine(), ABase.Net().GetVersion()).Canaris;
-}
+// Whether the base's articles carry a marker: AvecCanaris (AideBaseDor.h).
 
 // The article one record of AOctets gives through the stored table ANom (none when no article
 // was created).

@@ -125,6 +125,11 @@ class TNetIdentsEssai : public TNetXiDorType<typename TTable::TEnregistrement, T
     ANet.Ident = AXi.Ident;
   }
 };
+// Whether the base's articles carry a marker.
+inline bool AvecCanaris(TBaseDorEssai& ABase) {
+  return FormatEnregistrementProduit(ABase.Net().GetProduitOrigine(), ABase.Net().GetVersion()).Canaris;
+}
+
 template <class TTable>
 TNetXi* InstancierIdentsEssai(TNetBaseDor* ANetBase, const char16_t* ANom) {
   return ANetBase->DeclarerTableNetMonoFichier(&FabriqueNetXi<TNetIdentsEssai<TTable>>, TTable::Classe(), {}, ANom);

@@ -206,6 +206,13 @@ inline void VerifierAllerRetourFichier(const String& ANom, const std::vector<TAr
   ARelue(Relue);
 }
 
+// A record's first bytes: the article's marker when the base's articles carry one.
+inline TOctetsBloc EnregistrementEssai(TBaseDorEssai& ABase) {
+  TOctetsBloc O;
+  if (AvecCanaris(ABase)) O.C(CanariArticle);
+  return O;
+}
+
 // A TypeChaineCourte<N>: the length in a Word, then N UTF-16 units.
 template <size_t N>
 TOctetsBloc& ChaineCourte(TOctetsBloc& AOctets, const String& ATexte) {

@@ -5,12 +5,17 @@
 #include <array>
 
 #include "core/base/Types.h"
+#include "core/objets/Enregistrement.h"
 
 namespace qv {
 
+// Per month, a 32-bit set of the days 0 to 31: bit d for day d.
+using TypeTableauAnnuel = std::array<Cardinal, 12>;
+
 struct TypeTableauFixeDeDomaineJour {
-  // Per month, a 32-bit set of the days 0 to 31: bit d for day d.
-  std::array<Cardinal, 12> FValeurs{};
+  TypeTableauAnnuel FValeurs{};
+
+  friend bool operator==(const TypeTableauFixeDeDomaineJour&, const TypeTableauFixeDeDomaineJour&) = default;
 
   // The empty set for an index beyond 0 to 11.
   Cardinal GetDomaineDuMois(Integer AIndice) const { return EstIndice(AIndice) ? FValeurs[AIndice] : 0; }
@@ -33,5 +38,14 @@ struct TypeTableauFixeDeDomaineJour {
   static constexpr bool EstIndice(Integer AIndice) { return AIndice >= 0 && AIndice < 12; }
   static constexpr bool EstJour(Integer AJour) { return AJour >= 0 && AJour <= 31; }
 };
+
+// Its type descriptor, so that a table's record may hold it (the web users' statistics).
+inline const TInfoType* InfoTypeDe(TypeTableauFixeDeDomaineJour*) {
+  using TSoi = TypeTableauFixeDeDomaineJour;
+  static const TInfoType LInfo = detail::AvecCycleDeVie<TSoi>(detail::InfoTypeEnregistrement(
+      u"TypeTableauFixeDeDomaineJour", static_cast<Integer>(sizeof(TSoi)), {QV_DECRIRE_CHAMP_(TypeTableauAnnuel, FValeurs)},
+      false));
+  return &LInfo;
+}
 
 }  // namespace qv

@@ -1,0 +1,9 @@
+#include "school/tables/contacts/TableDor_StatsPageInternet.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_FABRIQUE_TABLE_VLT(TXiStatsPageInternet)
+
+}  // namespace qv
