@@ -93,8 +93,9 @@ void TNetViolation1600::ConvertirXiEnNet(const TypeViolation& X, TypeNetViolatio
   S = TypeNetIdentiteViolation{};
   S.FGenreRessource = I.FGenreRessource;
   if (I.FGenreRessource == Groupe) {
+    // Written back as it was read, without an error: an error here would refuse the article and
+    // with it the writing of the whole base; the reading reported it already.
     S.FIdentRessource = I.FNumeroRessource;
-    if (I.FNumeroRessource != 0) AjouterErreurSerialisation(E, Texte(SRessourceInvalideIdentiteViolation));
   } else {
     S.FIdentRessource = qv::NumeroVersIdent(TableRessource(*this, I.FGenreRessource), I.FNumeroRessource, true, 0, false, E, this);
   }

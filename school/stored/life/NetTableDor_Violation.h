@@ -13,7 +13,8 @@
 //
 // The resource's ident is a teacher's, class's, class part's or room's by its genre, required; a
 // group's is copied as it stands, and one other than 0 is the record's error "Ressource invalide
-// dans identité violation" (the record kept); a genre beyond the enumeration is the record's
+// dans identité violation" when read (the record kept), written back unchanged without an error
+// (which would refuse the article and the writing of the whole base); a genre beyond the enumeration is the record's
 // error, read as a teacher's without resource, the rest of the identity left empty. The subject
 // constraint is stored only for a class's or class part's diagnostics that name one (required),
 // 0 otherwise.

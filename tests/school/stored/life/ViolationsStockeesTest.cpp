@@ -116,7 +116,7 @@ TEST_F(ViolationsStockees, LesEnregistrementsCourantsFontLAllerRetour) {
 }
 
 // The subject constraint is read and written only where the genre and diagnostic name one; a
-// group's resource is kept as it stands and reported both ways; a missing resource or a genre
+// group's resource is kept as it stands, reported when read; a missing resource or a genre
 // beyond the enumeration is the record's error.
 TEST_F(ViolationsStockees, LIdentiteSelonLeGenreEtLeDiagnostic) {
   TBaseDorEssai Base;
@@ -161,8 +161,10 @@ TEST_F(ViolationsStockees, LIdentiteSelonLeGenreEtLeDiagnostic) {
   const TBytes Ecrits = EcrireArticle(Stockee, Prof);
   ASSERT_EQ(Ecrits.size(), 4u + 1333u);
   EXPECT_EQ(TBytes(Ecrits.end() - 4, Ecrits.end()), TBytes(4, 0));
-  // A group's resource is reported on writing too.
-  EXPECT_ANY_THROW(EcrireArticle(Stockee, Violations.NumeroDeIdent(64)));
+  // A group's resource is written back unchanged, without an error that would refuse the base's
+  // writing.
+  const TBytes Groupe = EcrireArticle(Stockee, Violations.NumeroDeIdent(64));
+  EXPECT_EQ(Groupe, OctetsViolation(64, TypeGenreRessource::Groupe, 7, DiagOrdreHebdo, 0).Octets());
 }
 
 // An older timetabling base's table: without violations the calculator's are inactive; with
