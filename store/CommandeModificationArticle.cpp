@@ -1,6 +1,7 @@
 #include "store/CommandeModificationArticle.h"
 
 #include "core/objets/Instanciateur.h"
+#include "store/MasquesPourClients.h"
 #include "store/NetXi.h"
 
 namespace qv {
@@ -55,7 +56,42 @@ void TCommandeModificationArticle::EcrireFichierCommandes(IFormatter* AFormatter
 
 void TCommandeModificationArticle::SerialiserRequete(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
   TCommandeModification::SerialiserRequete(AFormatter, AFormat);
-  EcrireCorps(AFormatter, AFormat);
+  TNetXi* NetXi = GetNetXi();
+  const TMasquePourClients Masque = NetXi ? MasquePourClients(NetXi->GetNom()) : nullptr;
+  if (!Masque) {
+    EcrireCorps(AFormatter, AFormat);
+    return;
+  }
+  // A table whose records hold a secret: the body as the file gets it, read into a copy of the
+  // article whose secret is cleared, and that copy written; the command's own bytes untouched.
+  TRef<IBinaryFormatter> Binaire = Supports<IBinaryFormatter>(AFormatter);
+  if (!Binaire) throw EExceptionEcritureCommande(Texte(SCommandeMAFormatterNonBinaire));
+  TMemoryStream Corps;
+  {
+    TBinaryFormatter Ecrivain(AFormatter->GetEncodage(), true, &Corps, false);
+    EcrireCorps(&Ecrivain, AFormat);
+  }
+  Corps.SetPosition(0);
+  TBinaryFormatter Lecteur(AFormatter->GetEncodage(), true, &Corps, false);
+  Integer Genre = 0;
+  TMemoryStream Article;
+  if (Lecteur.LireInteger(Genre) < 0 || Lecteur.LireFluxAvecTaille(&Article) < 0)
+    throw EExceptionEcritureCommande(Texte(SCommandeSansTable));
+  Article.SetPosition(0);
+  TArticleNetXiSerialise Copie(false, NetXi, Cardinal{0});
+  {
+    TBinaryFormatter LecteurArticle(AFormatter->GetEncodage(), true, &Article, false);
+    Copie.Deserialiser(&LecteurArticle, AFormat);
+  }
+  if (TConteneurParametre* Conteneur = Copie.GetConteneur(); Conteneur && Conteneur->FAdresseValeur)
+    Masque(Conteneur->FAdresseValeur);
+  TMemoryStream Flux;
+  {
+    TBinaryFormatter Ecrivain(AFormatter->GetEncodage(), true, &Flux, false);
+    Copie.Serialiser(&Ecrivain, AFormat);
+  }
+  AFormatter->EcrireInteger(Genre);
+  Binaire->EcrireFluxAvecTaille(&Flux);
 }
 
 void TCommandeModificationArticle::EcrireCorps(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {

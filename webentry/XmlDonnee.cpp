@@ -23,6 +23,7 @@
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
 #include "school/tables/assessment/TableDor_SurMatiere.h"
+#include "school/tables/contacts/TableDor_Media.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/RequetesVisu_Civilite.h"
@@ -162,6 +163,7 @@ const auto LibelleZone = &LibelleChamp<TXiZone, &TypeZone::Libelle>;
 const auto LibelleActeurDossier = &LibelleChamp<TXiActeurDossier, &TypeActeurDossier::Nom>;
 const auto LibelleLieuDossier = &LibelleChamp<TXiLieuDossier, &TypeLieuDossier::Nom>;
 const auto LibelleMotifRetard = &LibelleChamp<TXiMotifRetard, &TypeMotifRetard::Libelle>;
+const auto LibelleMedia = &LibelleChamp<TXiMedia, &TypeMedia::Libelle>;
 const auto LibelleNaturePunition = &LibelleChamp<TXiNaturePunition, &TypeNaturePunition::Libelle>;
 const auto LibelleObjetDossier = &LibelleChamp<TXiObjetDossier, &TypeObjetDossier::Libelle>;
 const auto LibelleAppreciation = &LibelleChamp<TXiAppreciation, &TypeAppreciation::Intitule>;

@@ -139,7 +139,7 @@ class TXmlUtilitaireXiMembre : public TXmlUtilitaireVlt {
   L(FLieuDossier, TXmlUtilitaireXiVlt, TXiLieuDossier, LibelleLieuDossier, SansIndex)                      \
   L(FMaitreDeStage, TXmlUtilitaireXiVlt, TXiMaitreDeStage, SansLibelle, SansIndex)                         \
   L(FMatiere, TXmlUtilitaireXiVlt, TXiMatiere, LibelleMatiere, IndexMatiere)                               \
-  L(FMedia, TXmlUtilitaireXiVlt, TXiMedia, SansLibelle, SansIndex)                                         \
+  L(FMedia, TXmlUtilitaireXiVlt, TXiMedia, LibelleMedia, SansIndex)                                        \
   L(FMention, TXmlUtilitaireXiVlt, TXiMention, SansLibelle, SansIndex)                                     \
   L(FMetaMatiere, TXmlUtilitaireXiVlt, TXiMetaMatiere, LibelleMetaMatiere, SansIndex)                      \
   L(FModeleTravailAFaire, TXmlUtilitaireXiVlt, TXiModeleTravailAFaire, LibelleModeleTravailAFaire, SansIndex) \

@@ -13,6 +13,9 @@
 #include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
 #include "school/tables/timetable/TableDor_Publication.h"
 
+#include "school/tables/assessment/TableDor_RelationViolationCours.h"
+#include "school/tables/assessment/TableDor_Violation.h"
+
 namespace qv {
 namespace {
 
@@ -1330,6 +1333,69 @@ TEST_F(ProgrammeTablesStockees, PunitionsSanctionsEtDossiersGardesApresRedemarra
   test::VerifierTablesStockees<TXiPunition, TXiProgrammationPunition, TXiReportPunition, TXiSanction,
                                TXiNaturePunition, TXiNatureSanction, TXiDossier, TXiElementDossier,
                                TXiActeurDossier, TXiLieuDossier, TXiObjetDossier>(*Servie);
+  Servie->Decharger();
+}
+
+// A teacher's timetable violation and its link to a course with a second
+// course, made by the tables' checked creations on a base made by the administration command (no
+// service creates them over the network), are there once the program has served the base twice
+// and it is opened again; both tables are bound to their stored layouts.
+TEST_F(ProgrammeTablesStockees, ViolationEtSesCoursGardesApresRedemarrage) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    Cardinal Professeur = 0;
+    GetServiceProfesseur(AServie.GetListeProxies())->Creer(u"Durand", u"Claire", Professeur);
+    TypeCours C;
+    X.Table<TXiCours>()->InitialiserContenu(C);
+    C.DomaineCours.InclureIntervalle(1, 30);
+    const Cardinal Cours = X.Table<TXiCours>()->Creer(C);
+    const Cardinal Second = X.Table<TXiCours>()->Creer(C);
+    TypeViolation V{};
+    V.FIdentite.FGenreRessource = TypeGenreRessource::Professeur;
+    V.FIdentite.FNumeroRessource = Professeur;
+    V.FIdentite.FPremierJour = 1;
+    V.FIdentite.FDernierJour = 3;
+    V.FIdentite.FPlage = pvMatin;
+    V.FIdentite.FDiagnostic = DiagOrdreHebdo;
+    V.FDomaineViole.InclureIntervalle(2, 5);
+    V.FNbComplicesHebdo[4] = 2;
+    V.FQuantiteHebdo[4][0] = 3;
+    V.FDureeDP = 2;
+    const Cardinal Violation = X.Table<TXiViolation>()->Creer(V);
+    ASSERT_NE(Violation, 0u);
+    TypeRelationViolationCours L{};
+    L.FNumeroViolation = Violation;
+    L.FNumeroCours = L.FNumeroCoursPere = Cours;
+    L.FContribution.FNumeroCompliceEsclave = L.FContribution.FNumeroPereDeCompliceEsclave = Second;
+    L.FContribution.FQuantiteContribuee[0] = 1;
+    ASSERT_NE(X.Table<TXiRelationViolationCours>()->Creer(L), 0u);
+  });
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const auto& Violations = *X.Table<TXiViolation>();
+  const TCardinalDynArray NV = Violations.ListeNumeros();
+  ASSERT_EQ(NV.size(), 1u);
+  const TypeViolation V = Violations.Lire(NV[0]);
+  EXPECT_EQ(V.FIdentite.FGenreRessource, TypeGenreRessource::Professeur);
+  EXPECT_EQ(V.FIdentite.FNumeroRessource, X.Table<TXiProfesseur>()->ChercherParNomPrenom(u"Durand", u"Claire"));
+  EXPECT_EQ(V.FIdentite.FDiagnostic, DiagOrdreHebdo);
+  EXPECT_EQ(V.FIdentite.FDernierJour, 3);
+  EXPECT_TRUE(V.FDomaineViole.Contient(5));
+  EXPECT_EQ(V.FNbComplicesHebdo[4], 2);
+  EXPECT_EQ(V.FQuantiteHebdo[4][0], 3);
+  EXPECT_EQ(V.FDureeDP, 2u);
+  const auto& Liens = *X.Table<TXiRelationViolationCours>();
+  const TCardinalDynArray NL = Liens.GetListeRelationsDeViolation(NV[0]);
+  ASSERT_EQ(NL.size(), 1u);
+  const TypeRelationViolationCours L = Liens.Lire(NL[0]);
+  EXPECT_NE(L.FNumeroCours, 0u);
+  EXPECT_EQ(L.FNumeroCoursPere, L.FNumeroCours);
+  EXPECT_NE(L.FContribution.FNumeroCompliceEsclave, L.FNumeroCours);
+  EXPECT_EQ(L.FContribution.FNumeroPereDeCompliceEsclave, L.FContribution.FNumeroCompliceEsclave);
+  EXPECT_EQ(L.FContribution.FQuantiteContribuee[0], 1);
+  test::VerifierTablesStockees<TXiViolation, TXiRelationViolationCours>(*Servie);
   Servie->Decharger();
 }
 

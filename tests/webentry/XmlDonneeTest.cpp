@@ -28,6 +28,8 @@
 #include "school/tables/core/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/tables/contacts/TableDor_Communication.h"
+#include "school/tables/contacts/TableDor_Media.h"
 #include "tests/webentry/AideSaisieHttp.h"
 #include "webentry/XmlDonnee.h"
 
@@ -338,6 +340,16 @@ TEST_F(XmlDonnee, RessourcesEtComposes) {
   EXPECT_TRUE(FDonnee.FMembre->GetNumeroEtGenre(N, Genre, u"O", R, Espace_Parent));
   EXPECT_EQ(N, Jean);
   EXPECT_EQ(Genre, HttpRessource_Eleve);
+}
+
+// The contact media by label; the family communications, like the other readers without a
+// label, none; a number naming no article none.
+TEST_F(XmlDonnee, LecteursDesMediasEtDesCommunications) {
+  const Cardinal Media = Article<TXiMedia>(40, [](TypeMedia& M) { M.Libelle = u"Téléphone"; });
+  const Cardinal Communication = Article<TXiCommunication>(41, [](TypeCommunication&) {});
+  EXPECT_EQ(FDonnee.FMedia->StrLibelle(Media), u"Téléphone");
+  EXPECT_EQ(FDonnee.FCommunication->StrLibelle(Communication), u"");
+  EXPECT_EQ(FDonnee.FMedia->StrLibelle(999), u"");
 }
 
 }  // namespace
