@@ -419,6 +419,8 @@ TEST_F(Transactions, CommandesReluesDansLaPrecedente) {
     ASSERT_TRUE(MA) << I;
     if (I == 0) Premiere = MA;
     EXPECT_EQ(MA, Premiere) << "read into the held command";
+    ASSERT_TRUE(MA->GetNetDonnee()) << I;
+    EXPECT_EQ(MA->GetNetDonnee(), Premiere->GetNetDonnee()) << I;
     EXPECT_FALSE(MA->SnapshotDecode()) << I;
     EXPECT_EQ(MA->Genre(), Attendues[I].first) << I;
     if (I == 1) {
