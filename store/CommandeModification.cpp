@@ -1,6 +1,13 @@
 #include "store/CommandeModification.h"
 
+#include <cstring>
+#include <typeinfo>
+
+#include "core/base/ConversionMemorisee.h"
+#include "core/base/Flux.h"
+#include "core/base/PagesDeCode.h"
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
+#include "core/serial/BinaryFormatter.h"
 #include "store/ContexteNetDonnees.h"
 
 namespace qv {
@@ -83,6 +90,30 @@ TCommandeModification::TCommandeModification(bool ALiberationAutomatique, TCusto
   if (ANetDonnee) FNomNetDonnee = ANetDonnee->GetNom();
 }
 
+namespace {
+
+// Whether the string that follows in AFormatter is ANom, an ASCII name, its bytes compared where
+// they lie in memory (UTF-8, a 4-byte byte count then the bytes); passed over when it is.
+bool PasserNomEgal(IFormatter* AFormatter, const String& ANom) {
+  thread_local TConversionMemorisee<TBinaryFormatter> VersBinaire;
+  if (ANom.empty() || AFormatter->GetEncodage() != &TEncoding::UTF8() || !VersBinaire(AFormatter)) return false;
+  TStream* Flux = AFormatter->GetFlux();
+  if (!Flux || typeid(*Flux) != typeid(TMemoryStream)) return false;
+  auto* Memoire = static_cast<TMemoryStream*>(Flux);
+  const Int64 Position = Memoire->GetPosition();
+  if (Position < 0 || Memoire->GetSize() - Position < 4 + static_cast<Int64>(ANom.size())) return false;
+  const Byte* Octets = Memoire->Memory() + Position;
+  uint32_t Taille = 0;
+  std::memcpy(&Taille, Octets, 4);
+  if (Taille != ANom.size()) return false;
+  for (size_t I = 0; I < ANom.size(); ++I)
+    if (ANom[I] >= 0x80 || Octets[4 + I] != ANom[I]) return false;
+  Memoire->Seek(4 + static_cast<Int64>(Taille), TSeekOrigin::soCurrent);
+  return true;
+}
+
+}  // namespace
+
 void TCommandeModification::LireNetDonnee(IFormatter* AFormatter) {
   FNetDonnee = nullptr;
   FNomNetDonnee.clear();
@@ -101,6 +132,10 @@ void TCommandeModification::EcrireFichierCommandes(IFormatter* AFormatter, const
 }
 
 void TCommandeModification::LireFichierCommandes(IFormatter* AFormatter, const TCustomFormatSerialisation*) {
+  // Read again into the previous command of a base file's replay (the same formatter, the same
+  // base's context): the previous command's datum name names the same datum, found without
+  // decoding the name again.
+  if (FNetDonnee && PasserNomEgal(AFormatter, FNomNetDonnee)) return;
   LireNetDonnee(AFormatter);
 }
 

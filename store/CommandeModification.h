@@ -166,6 +166,9 @@ class TCommandeModification : public TNotificationReseau,
   // CAutorisationAdministrateursSeulement, so that only the connections of logged-in
   // administrators receive it.
   virtual bool EstReserveeAdministrateurs() const { return false; }
+  // True when reading the command again from a file sets every state a reading sets, so that
+  // a base's replay may read each command of the class into the previous one.
+  virtual bool Relisible() const { return false; }
 
   // Class operation: the meta-information of the alias under which the class is written in
   // base files (nil: the class is written under its own name). Asked of an instance made by

@@ -36,6 +36,7 @@ TCommandeModificationArticle::TCommandeModificationArticle(bool ALiberationAutom
 }
 
 TCommandeModificationArticle::~TCommandeModificationArticle() {
+  FLecteurOctets.reset();
   FSnapshot.reset();
   FOctets.reset();
 }
@@ -140,6 +141,7 @@ void TCommandeModificationArticle::LireFichierCommandesAvantArticleNetXiSerialis
 
 void TCommandeModificationArticle::LireCorpsAncien(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
   LireGenre(AFormatter);
+  FLecteurOctets.reset();
   FOctets.reset();
   FOctetsPropres = false;
   FSnapshot.reset();
@@ -158,7 +160,11 @@ void TCommandeModificationArticle::LireCorps(IFormatter* AFormatter, const TCust
   if (!Binaire) throw EReadError(Texte(SCommandeSansTable));
   FSnapshot.reset();
   FOctetsPropres = false;
-  FOctets = std::make_unique<TMemoryStream>();
+  // A command read again keeps its stream (and its reader): only the bytes change.
+  if (FOctets)
+    FOctets->Clear();
+  else
+    FOctets = std::make_unique<TMemoryStream>();
   if (Binaire->LireFluxAvecTaille(FOctets.get()) < 0) throw EReadError(Texte(SCommandeSansTable));
   FEncodageOctets = AFormatter->GetEncodage();
   FFormatLu = AFormat;
@@ -173,6 +179,7 @@ void TCommandeModificationArticle::Decoder() {
   FOctets->SetPosition(0);
   const std::unique_ptr<TBinaryFormatter> Lecteur(Construire<TBinaryFormatter>(FEncodageOctets, true, FOctets.get(), false));
   DecoderDepuis(Lecteur.get(), FFormatLu);
+  FLecteurOctets.reset();
   FOctets.reset();
   FOctetsPropres = false;
 }
@@ -198,9 +205,10 @@ bool TCommandeModificationArticle::LireOctetsDans(TNetXi* ANetXi, TConteneurPara
   TNetXi* NetXi = ANetXi;
   if (!NetXi) throw EExceptionLectureFichier(Texte(SNetDonneeInconnue, {GetNomNetDonnee()}));
   FOctets->SetPosition(0);
-  TBinaryFormatter Lecteur(FEncodageOctets, true, FOctets.get(), false);
+  if (!FLecteurOctets || FLecteurOctets->GetFlux() != FOctets.get() || FLecteurOctets->GetEncodage() != FEncodageOctets)
+    FLecteurOctets = std::make_unique<TBinaryFormatter>(FEncodageOctets, true, FOctets.get(), false);
   try {
-    TArticleNetXiSerialise::LireArticle(NetXi, &Lecteur, AIdent, AConteneur);
+    TArticleNetXiSerialise::LireArticle(NetXi, FLecteurOctets.get(), AIdent, AConteneur);
   } catch (EExceptionLectureFichier&) {
     throw;
   } catch (const std::exception& E) {

@@ -50,6 +50,9 @@ class TCommandeModificationArticle : public TCommandeModification {
   bool LireOctetsDans(TNetXi* ANetXi, TConteneurParametre* AConteneur, Cardinal& AIdent);
   // Whether the snapshot exists (built locally, or decoded from the bytes read).
   bool SnapshotDecode() const { return FSnapshot != nullptr; }
+  // Every reading sets the genre, the datum, the kept bytes and the snapshot again; the kept
+  // bytes' stream and their reader are kept for the next one.
+  bool Relisible() const override { return true; }
   TNetXi* GetNetXi() const;
 
   void EcrireFichierCommandes(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
@@ -87,6 +90,8 @@ class TCommandeModificationArticle : public TCommandeModification {
   bool FOctetsPropres = false;
   const TCustomFormatSerialisation* FFormatLu = nullptr;
   std::unique_ptr<TArticleNetXiSerialise> FSnapshot;
+  // The reader of FOctets, made at the first LireOctetsDans (dropped with FOctets).
+  std::unique_ptr<TBinaryFormatter> FLecteurOctets;
 };
 
 }  // namespace qv

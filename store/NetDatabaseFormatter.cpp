@@ -466,6 +466,9 @@ void TNetDatabaseFormatter::QueueTronquee(Int64 ATaille) {
 
 void TNetDatabaseFormatter::LireCommande(TCommandeModificationPossedee& ACommande, TConstructeurSquelette* ASquelette,
                                          TRef<IErreur>& AErreur) {
+  // A command held from the previous call that can be read again is read into, not remade.
+  TCommandeModificationPossedee Reutilisable;
+  if (ACommande && !ASquelette && ACommande->Relisible()) Reutilisable = std::move(ACommande);
   ACommande.reset();
   AErreur.Vider();
   // The message is made only when a command cannot be read: a base replays thousands.
@@ -491,7 +494,8 @@ void TNetDatabaseFormatter::LireCommande(TCommandeModificationPossedee& ACommand
     if (Flux->GetPosition() != Debut + Taille) throw EExceptionLectureStream(Erreur());
     return;
   }
-  TObjetPossede Objet = LireObjet(FClasseDatabase->GetClasseFormatCommandes());
+  TObjetPossede Objet = RelireObjet(FClasseDatabase->GetClasseFormatCommandes(),
+                                    TObjetPossede(Reutilisable ? static_cast<IInterface*>(Reutilisable.release()) : nullptr));
   auto* Commande = FVersCommande(Objet.get());
   if (!Commande) throw EExceptionLectureStream(Erreur());
   Objet.release();

@@ -279,6 +279,8 @@ void TNetFichier::LireCommandes(TRef<IErreur>& AErreur) {
   });
   try {
     bool Premiere = true;
+    // Held from one command to the next: the formatter may read the next one into it.
+    TCommandeModificationPossedee Commande;
     while (FFormatterLecture->CommandeSuivante()) {
       if (Premiere) {
         Premiere = false;
@@ -286,7 +288,6 @@ void TNetFichier::LireCommandes(TRef<IErreur>& AErreur) {
         if (VersionInferieure(FBase->GetVersion(), TronquerVersion(FBase->GetVersionProgramme(), 3)))
           throw EExceptionLectureCommandesSurConversion(TNetBase::TexteCauseAbandon(CommandeSurConversion));
       }
-      TCommandeModificationPossedee Commande;
       TRef<IErreur> Erreur;
       FFormatterLecture->LireCommande(Commande, Erreur);
       RegrouperErreur(Erreur, Groupe, Titre);

@@ -82,6 +82,8 @@ struct INetFormatter : virtual IInterface {
   // ANetDonnee: the datum read (nil when none was).
   virtual void LireNetDonnee(TCustomNetDonnee*& ANetDonnee, TRef<IErreur>& AErreur) = 0;
   virtual bool CommandeSuivante() = 0;
+  // ACommande: the command read (nil when none was). A command it still holds, read by the
+  // previous call, may be read again in place of a new one (the replay of a base's commands).
   virtual void LireCommande(TCommandeModificationPossedee& ACommande, TRef<IErreur>& AErreur) = 0;
   virtual void EcrireEntete(TRef<IErreur>& AErreur) = 0;
   virtual void EcrireNetDonnee(TCustomNetDonnee* ANetDonnee, TRef<IErreur>& AErreur) = 0;

@@ -194,31 +194,65 @@ void TCustomFormatter::EcrireObjet(IInterface* AObjet, const TCustomFormatSerial
   EcrireInterface(AObjet, AFormat);
 }
 
-TObjetPossede TCustomFormatter::LireObjet(const TCustomFormatSerialisation* AFormat) {
-  TObjetPossede Objet;
-  if (LireChaine(FNomLu) < 0 || FNomLu == NomNil) return Objet;
-  {
-    TVerrouMetaInfo Verrou;
-    const uint64_t Generation = TSingletonMetaInfo::Generation();
-    if (FNomLu != FDernierNom || Generation != FGenerationDernierNom) {
-      // Looked up from a copy: the lookup may read objects of its own with this formatter.
-      const String Nom = FNomLu;
-      FDernierInstanciateur = Supports<IInstanciateur>(MetaInfoDeNom(Nom));
-      FDernierNom = Nom;
-      FGenerationDernierNom = Generation;
-    }
-    if (FDernierInstanciateur) Objet = FDernierInstanciateur->Instancier();
-  }
+void TCustomFormatter::ResoudreNomLu() {
+  const uint64_t Generation = TSingletonMetaInfo::Generation();
+  if (FNomLu == FDernierNom && Generation == FGenerationDernierNom) return;
+  // Looked up from a copy: the lookup may read objects of its own with this formatter.
+  const String Nom = FNomLu;
+  FDernierInstanciateur = Supports<IInstanciateur>(MetaInfoDeNom(Nom));
+  FDernierNom = Nom;
+  FGenerationDernierNom = Generation;
+  // Another factory: the object made by the previous one is no longer of the name's class.
+  FObjetRelisible = nullptr;
+  FClasseRelisible = nullptr;
+}
+
+TObjetPossede TCustomFormatter::DeserialiserLu(const TCustomFormatSerialisation* AFormat, TObjetPossede AObjet) {
   // A name without a factory gives nil and its content stays unread.
-  if (!Objet) return Objet;
+  if (!AObjet) return AObjet;
   if (FProfondeurObjets >= ProfondeurMaximaleObjets) throw EReadError(Texte(SErreurLectureFlux));
   struct TProfondeur {
     Integer& FValeur;
     explicit TProfondeur(Integer& AValeur) : FValeur(++AValeur) {}
     ~TProfondeur() { --FValeur; }
   } Profondeur(FProfondeurObjets);
-  TCustomFormatSerialisation::DeserialiserObjet(AFormat, Objet.get(), this);
-  return Objet;
+  TCustomFormatSerialisation::DeserialiserObjet(AFormat, AObjet.get(), this);
+  return AObjet;
+}
+
+TObjetPossede TCustomFormatter::LireObjet(const TCustomFormatSerialisation* AFormat) {
+  TObjetPossede Objet;
+  if (LireChaine(FNomLu) < 0 || FNomLu == NomNil) return Objet;
+  {
+    TVerrouMetaInfo Verrou;
+    ResoudreNomLu();
+    if (FDernierInstanciateur) Objet = FDernierInstanciateur->Instancier();
+  }
+  return DeserialiserLu(AFormat, std::move(Objet));
+}
+
+TObjetPossede TCustomFormatter::RelireObjet(const TCustomFormatSerialisation* AFormat, TObjetPossede AReutilisable) {
+  TObjetPossede Objet;
+  if (LireChaine(FNomLu) < 0 || FNomLu == NomNil) return Objet;
+  {
+    TVerrouMetaInfo Verrou;
+    ResoudreNomLu();
+    if (AReutilisable && AReutilisable.get() == FObjetRelisible && typeid(*AReutilisable) == *FClasseRelisible) {
+      Objet = std::move(AReutilisable);
+    } else if (FDernierInstanciateur) {
+      Objet = FDernierInstanciateur->Instancier();
+      FObjetRelisible = Objet.get();
+      FClasseRelisible = Objet ? &typeid(*Objet) : nullptr;
+    }
+  }
+  // Kept only while nothing else can be made at its address: read again, or freed here.
+  AReutilisable.reset();
+  try {
+    return DeserialiserLu(AFormat, std::move(Objet));
+  } catch (...) {
+    FObjetRelisible = nullptr;  // freed with the failed read
+    throw;
+  }
 }
 
 TRef<IInterface> TCustomFormatter::LireInterface(const TCustomFormatSerialisation* AFormat) {

@@ -6,6 +6,8 @@
 // A formatter is never self-destroying: its creator frees it.
 #pragma once
 
+#include <typeinfo>
+
 #include "core/objets/ListeMetaInfo.h"
 #include "core/serial/Serialisation.h"
 
@@ -54,6 +56,11 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
   // Objects nested deeper than ProfondeurMaximaleObjets are refused with the read error: a
   // stream must not be able to exhaust the stack.
   TObjetPossede LireObjet(const TCustomFormatSerialisation* AFormat) override;
+  // As LireObjet, reading into AReutilisable in place of a new object when it is the last object
+  // this formatter made here and the name read still names its class through the same factory:
+  // a stream of objects of one class (a base file's commands replayed one by one) builds one.
+  // The caller passes back only an object whose reading sets again every state it reads.
+  TObjetPossede RelireObjet(const TCustomFormatSerialisation* AFormat, TObjetPossede AReutilisable);
   static constexpr Integer ProfondeurMaximaleObjets = 256;
 
  protected:
@@ -75,6 +82,15 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
   String FNomLu;
   uint64_t FGenerationDernierNom = 0;
   TRef<IInstanciateur> FDernierInstanciateur;
+  // The last object RelireObjet made through FDernierInstanciateur (cleared when it changes),
+  // and its class.
+  const IInterface* FObjetRelisible = nullptr;
+  const std::type_info* FClasseRelisible = nullptr;
+
+ private:
+  // The name read resolved to its factory (FDernierInstanciateur), kept for the next name.
+  void ResoudreNomLu();
+  TObjetPossede DeserialiserLu(const TCustomFormatSerialisation* AFormat, TObjetPossede AObjet);
 };
 
 }  // namespace qv

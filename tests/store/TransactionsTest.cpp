@@ -388,6 +388,54 @@ TEST_F(Transactions, CommandeLueNestDecodeeQuALaDemande) {
   EXPECT_TRUE(MA->SnapshotDecode());
 }
 
+// Commands read one after another into the one held: each read sets the genre, the ident and the
+// bytes again, whether the previous one was replayed from its bytes or decoded, and the replay
+// gives the table the source's content.
+TEST_F(Transactions, CommandesReluesDansLaPrecedente) {
+  TXiVillesS* Villes = FBase.Villes();
+  {
+    TRef<ITransactionBase> T = FBase.FXi->DebuterTransaction(cModeTransactionNormal);
+    Villes->Creer(TypeVilleStockee{0, u"Lyon", 5});
+    Villes->Creer(TypeVilleStockee{0, u"Brest", 7});
+    T->Valider();
+  }
+  {
+    TRef<ITransactionBase> T = FBase.FXi->DebuterTransaction(cModeTransactionNormal);
+    Villes->Modifier(2, TypeVilleStockee{2, u"Nice", 9});
+    Villes->Supprimer(1);
+    T->Valider();
+  }
+  TPaire Copie = NouvelleBaseVilles("b");
+  TMemoryStream Flux;
+  const std::unique_ptr<TNetFormatter> Lecteur = LecteurCommandes(FBase, Copie, Flux);
+  TCommandeModificationPossedee Commande;
+  const TCommandeModification* Premiere = nullptr;
+  const std::vector<std::pair<int, Cardinal>> Attendues = {{0, 1u}, {0, 2u}, {1, 2u}, {2, 1u}};
+  for (size_t I = 0; I < Attendues.size(); ++I) {
+    ASSERT_TRUE(Lecteur->CommandeSuivante());
+    TRef<IErreur> Erreur;
+    Lecteur->LireCommande(Commande, Erreur);
+    auto* MA = dynamic_cast<TCommandeModificationArticle*>(Commande.get());
+    ASSERT_TRUE(MA) << I;
+    if (I == 0) Premiere = MA;
+    EXPECT_EQ(MA, Premiere) << "read into the held command";
+    ASSERT_TRUE(MA->GetNetDonnee()) << I;
+    EXPECT_EQ(MA->GetNetDonnee(), Premiere->GetNetDonnee()) << I;
+    EXPECT_FALSE(MA->SnapshotDecode()) << I;
+    EXPECT_EQ(MA->Genre(), Attendues[I].first) << I;
+    if (I == 1) {
+      // Decoded here: its bytes dropped, the next read gives it new ones.
+      EXPECT_EQ(MA->GetIdent(), Attendues[I].second);
+      EXPECT_TRUE(MA->SnapshotDecode());
+    }
+    MA->Traiter(Erreur);
+    EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+    if (I != 1) EXPECT_EQ(MA->GetIdent(), Attendues[I].second) << I;
+  }
+  EXPECT_FALSE(Lecteur->CommandeSuivante());
+  EXPECT_EQ(Contenu(Copie.Villes()), Contenu(Villes));
+}
+
 // Two requests of one pass of the event loop: their commands are appended at once, the flush
 // waits for the end of the pass, where one flush covers both before the pass's sends run. When
 // that flush is refused the file is cut back to its length at the start of the pass (it holds
