@@ -142,6 +142,11 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // The grading periods and their classes' and levels' links: no right names these changes.
     QV_MODIFICATION("IServicePeriodeNotation"), QV_MODIFICATION("IServiceRelationPeriodeNotationClasse"),
     QV_MODIFICATION("IServiceRelationNiveauPeriodeNotation"),
+    // The council sessions and what hangs on them: no right names these changes.
+    QV_MODIFICATION("IServiceSessionConseil"), QV_MODIFICATION("IServiceHoraireSession"),
+    QV_MODIFICATION("IServiceIndisponibiliteConseil"), QV_MODIFICATION("IServiceIndisponibiliteParticipantConseil"),
+    QV_MODIFICATION("IServiceConvocationConseil"), QV_MODIFICATION("IServiceCoursConseilDeClasse"),
+    QV_MODIFICATION("IServiceCoursGenantSession"),
 
     // No right names these changes: every modification connection.
     QV_MODIFICATION("IServiceCoordonnees"), QV_MODIFICATION("IServiceClasse"), QV_MODIFICATION("IServiceClasseHistorique"),

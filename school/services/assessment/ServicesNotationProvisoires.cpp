@@ -9,7 +9,6 @@
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_JeuCoefficient.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
-#include "school/tables/assessment/TableDor_SessionConseil.h"
 #include "school/tables/assessment/TableDor_RelationEleveJeuCoefficient.h"
 #include "school/tables/assessment/TableDor_RelationEleveSousItem.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
@@ -31,7 +30,6 @@ QV_DEFINIR_CLASSE(TServiceJeuCoefficientProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationEleveJeuCoefficientProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceCoefficientGeneralProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationEleveSousItemProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceSessionConseilProvisoire, TServiceEnregistreur)
 
 TServiceInfosBrevetEleveProvisoire::TServiceInfosBrevetEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies,
                                                                        TBaseXi* ABase)
@@ -230,28 +228,6 @@ TRef<IResultat> TServiceRelationEleveSousItemProvisoire::SupprimerTableau(const 
   return nullptr;
 }
 
-TServiceSessionConseilProvisoire::TServiceSessionConseilProvisoire(TListeProxiesServicesInvocables* AListeProxies,
-                                                                   TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
-  Recenser<IServiceSessionConseil>(cMasqueServiceServeurSeul);
-}
-
-TRef<IResultat> TServiceSessionConseilProvisoire::ModifierPeriodeNotationTableau(
-    const TCardinalDynArray& ATableauSessionsConseil, Cardinal ANumeroPeriodeNotation, TypeOptionOperationTableau AOption) {
-  std::vector<double> Arguments(ATableauSessionsConseil.begin(), ATableauSessionsConseil.end());
-  Arguments.push_back(double(ANumeroPeriodeNotation));
-  Arguments.push_back(double(AOption));
-  Enregistrer(u"ModifierPeriodeNotationTableau", std::move(Arguments));
-  auto* Sessions = TableDeBase<TXiSessionConseil>(BaseXi());
-  return OperationTableau(this, Sessions, TGenreOperationTableau::Modification, ATableauSessionsConseil, AOption,
-                          [&](Cardinal N) {
-                            VerifierReference<TXiPeriodeNotation>(BaseXi(), ANumeroPeriodeNotation, true);
-                            ModifierArticleExistant(Sessions, N, [&](TypeSessionConseil& S) {
-                              S.NumeroPeriodeNotation = ANumeroPeriodeNotation;
-                            });
-                          });
-}
-
 void CreerServicesNotationProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
   QV_CREER_ENREGISTREURS_(QV_SERVICES_NOTATION_PROVISOIRES_)
 }
@@ -263,7 +239,6 @@ QV_SERVICE_LOCAL(TServiceCoefficientGeneralProvisoire)
 QV_SERVICE_LOCAL(TServiceJeuCoefficientProvisoire)
 QV_SERVICE_LOCAL(TServiceRelationEleveJeuCoefficientProvisoire)
 QV_SERVICE_LOCAL(TServiceRelationEleveSousItemProvisoire)
-QV_SERVICE_LOCAL(TServiceSessionConseilProvisoire)
 QV_SERVICE_LOCAL(TServiceInfosBrevetEleveProvisoire)
 QV_SERVICE_LOCAL(TServiceOrientationEleveProvisoire)
 QV_SERVICE_LOCAL(TServiceRelationPeriodeNotationEleveProvisoire)

@@ -108,7 +108,7 @@ QV_ENREGISTREUR_ESSAI_(IServiceInternetRelationActualitePublic)
   S(IServiceAppreciation) S(IServiceAppreciationAnnuelle) S(IServiceAppreciationGenerique)              \
   S(IServiceJeuCoefficient) S(IServiceRelationEleveJeuCoefficient) S(IServiceCoefficientGeneral)        \
   S(IServiceOrientationEleve) S(IServiceRelationEleveSousItem) S(IServiceRelationEleveCompetence)        \
-  S(IServiceNoteDEleve)
+  S(IServiceNoteDEleve) S(IServiceConvocationConseil) S(IServiceIndisponibiliteParticipantConseil)
 QV_SERVICES_EVALUATION_ESSAI_(QV_ENREGISTREUR_ESSAI_)
 class TAppreciationEssai : public TIServiceAppreciationProvisoire {
  public:
@@ -201,6 +201,8 @@ QV_STANDIN_JOURNALISE_(IServiceOrientationEleve)
 QV_STANDIN_JOURNALISE_(IServiceRelationEleveSousItem)
 QV_STANDIN_JOURNALISE_(IServiceRelationEleveCompetence)
 QV_STANDIN_JOURNALISE_(IServiceNoteDEleve)
+QV_STANDIN_JOURNALISE_(IServiceConvocationConseil)
+QV_STANDIN_JOURNALISE_(IServiceIndisponibiliteParticipantConseil)
 QV_STANDIN_JOURNALISE_(IServiceInternetRelationEvenementPublic)
 QV_STANDIN_JOURNALISE_(IServiceService)
 QV_STANDIN_JOURNALISE_(IServiceRelationSpecialiteEtablissement)
