@@ -77,9 +77,13 @@ void TServiceCoursConseilDeClasse::ModifieEtatPlaceEtDuree(Cardinal ANumeroCours
 }
 
 void TServiceCoursConseilDeClasse::ModifierDerniereModif(Cardinal ANumeroCours, TDateTime ADerniereModif) {
-  ChangerCoursConseil(ANumeroCours, [&](TypeCours& C) {
-    C.DerniereModif = ADerniereModif;
-    return true;
+  // The course's write stamps it with the current time: the date given is written over the stamp,
+  // in the same level.
+  DansTransaction(this, [&] {
+    bool Ecrit = false;
+    ChangerCoursConseil(ANumeroCours, [&](TypeCours&) { return Ecrit = true; });
+    if (Ecrit)
+      ModifierArticleExistant(TableCours(), ANumeroCours, [&](TypeCours& C) { C.DerniereModif = ADerniereModif; });
   });
 }
 

@@ -28,6 +28,7 @@ class TServiceCoursConseilDeClasse : public TServiceAccesCoursDirect, public vir
   // and the current time as last change.
   void ModifieEtatPlaceEtDuree(Cardinal ANumeroCours, TypeEtatCours AEtatConseil, Cardinal APlace,
                                Cardinal ADuree) override;
+  // The course written, then its last change set to the date given.
   void ModifierDerniereModif(Cardinal ANumeroCours, TDateTime ADerniereModif) override;
 
  private:
