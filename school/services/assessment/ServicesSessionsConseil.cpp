@@ -12,6 +12,7 @@
 #include "school/services/assessment/I_ServiceIndisponibiliteParticipantConseil.h"
 #include "school/services/assessment/I_ServicesEvaluationProvisoires.h"
 #include "school/services/core/RangeesServicesLocaux.h"
+#include "school/tables/assessment/Requetes_IndisponibiliteParticipantConseil.h"
 #include "school/tables/assessment/Requetes_SessionsConseil.h"
 #include "school/tables/assessment/TableDor_ConseilDeClasse.h"
 #include "school/tables/assessment/TableDor_CoursGenantSession.h"
@@ -41,8 +42,9 @@ constexpr Cardinal cPlaceNonPlace = 65535;
 
 // The part of range [ADebut, AFin] (places of a day of AAncienneDuree places) that each day keeps
 // once the day begins ADecalage places later and lasts ANouvelleDuree places: one range a day,
-// cut to the new day, in the new day's places. Days from ANombreJours on lie outside the session
-// and give nothing; a range ending before it begins gives nothing.
+// cut to the new day, in the new day's places. Days from ANombreJours on, and places past the last
+// a session can hold, lie outside the session and give nothing; a range ending before it begins
+// gives nothing.
 struct TPlageReconstruite {
   Cardinal Debut;
   Cardinal Fin;
@@ -52,7 +54,8 @@ std::vector<TPlageReconstruite> PlagesDansNouveauJour(Cardinal ADebut, Cardinal 
   std::vector<TPlageReconstruite> R;
   if (ADebut > AFin || ANombreJours == 0) return R;
   const int64_t Premier = ADebut / AAncienneDuree;
-  const int64_t Dernier = std::min<int64_t>(AFin / AAncienneDuree, int64_t(ANombreJours) - 1);
+  const int64_t Dernier = std::min<int64_t>({AFin / AAncienneDuree, int64_t(ANombreJours) - 1,
+                                            int64_t(cDernierePlaceSession) / AAncienneDuree});
   for (int64_t d = Premier; d <= Dernier; ++d) {
     const int64_t Debut = std::max<int64_t>(d == Premier ? ADebut % AAncienneDuree - ADecalage : -ADecalage, 0);
     const int64_t Fin = std::min<int64_t>(

@@ -329,6 +329,18 @@ TEST_F(ServicesSessionsConseil, NouvellePlageHoraireDesConseilsEtDesIndisponibil
   EXPECT_EQ(Table<TXiSessionConseil>().Lire(FSession).DureeParJour, 4u);
 }
 
+// A range and a session size that a client gave past what a session can hold: the rebuild stops
+// at the session's last possible place.
+TEST_F(ServicesSessionsConseil, NouvellePlageHoraireBorneeALaSession) {
+  const Cardinal Longue = Session(u"Longue", Date(2026, 9, 7), Date(2026, 9, 11), 1000);
+  Sessions()->ModifierJoursEtPlaces(Longue, 0xFFFFFFFFu, 0xFFFFFFFFu);
+  Participant(Longue, 0, 0xFFFFFFF0u, FProf);
+  Sessions()->TraiterSurModificationPlageHoraire(Longue, 0, 500, 2);
+  const TPlages Apres = PlagesDeParticipant(Longue, PC_Professeur, FProf);
+  ASSERT_EQ(Apres.size(), 66u);  // days 0 to 65 of 1,000 places
+  EXPECT_EQ(Apres.back(), (std::pair<Cardinal, Cardinal>{65 * 500, 65 * 500 + 499}));
+}
+
 // One open day later: the participants' unavailabilities move a day earlier, those of the first
 // day go; dates that do not meet the old ones leave none.
 TEST_F(ServicesSessionsConseil, NouvellesDatesDecalentEtCoupentLesIndisponibilites) {
