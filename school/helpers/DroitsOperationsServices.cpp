@@ -149,6 +149,11 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // The services' settings per period, the students' bonuses and period mentions: likewise.
     QV_MODIFICATION("IServiceRelationPeriodeNotationService"), QV_MODIFICATION("IServiceRelationEleveService"),
     QV_MODIFICATION("IServiceRelationPeriodeNotationEleve"),
+    // The council sessions and what hangs on them: no right names these changes.
+    QV_MODIFICATION("IServiceSessionConseil"), QV_MODIFICATION("IServiceHoraireSession"),
+    QV_MODIFICATION("IServiceIndisponibiliteConseil"), QV_MODIFICATION("IServiceIndisponibiliteParticipantConseil"),
+    QV_MODIFICATION("IServiceConvocationConseil"), QV_MODIFICATION("IServiceCoursConseilDeClasse"),
+    QV_MODIFICATION("IServiceCoursGenantSession"),
 
     // No right names these changes: every modification connection.
     QV_MODIFICATION("IServiceCoordonnees"), QV_MODIFICATION("IServiceClasse"), QV_MODIFICATION("IServiceClasseHistorique"),

@@ -16,6 +16,14 @@
 #include "school/tables/assessment/TableDor_RelationViolationCours.h"
 #include "school/tables/assessment/TableDor_Violation.h"
 
+#include "school/services/assessment/I_ServiceConvocationConseil.h"
+#include "school/services/assessment/I_ServiceCoursConseilDeClasse.h"
+#include "school/services/assessment/I_ServiceCoursGenantSession.h"
+#include "school/services/assessment/I_ServiceHoraireSession.h"
+#include "school/services/assessment/I_ServiceIndisponibiliteConseil.h"
+#include "school/services/assessment/I_ServiceIndisponibiliteParticipantConseil.h"
+#include "school/services/assessment/I_ServiceSessionConseil.h"
+
 namespace qv {
 namespace {
 
@@ -1333,6 +1341,101 @@ TEST_F(ProgrammeTablesStockees, PunitionsSanctionsEtDossiersGardesApresRedemarra
   test::VerifierTablesStockees<TXiPunition, TXiProgrammationPunition, TXiReportPunition, TXiSanction,
                                TXiNaturePunition, TXiNatureSanction, TXiDossier, TXiElementDossier,
                                TXiActeurDossier, TXiLieuDossier, TXiObjetDossier>(*Servie);
+  Servie->Decharger();
+}
+
+// A council session made by its service in a base made by the administration command, with a
+// council on its course (by the tables: the councils' service is not built yet); then, over the
+// network by the published list's wire indexes, client A renames the session, gives it a clock
+// time, a council unavailability, a president's summons and his unavailability, a hindering
+// lesson and locks the council's course, client B hearing of each: all there once the program
+// has served the base twice more, every table of theirs bound to its stored layout.
+TEST_F(ProgrammeTablesStockees, SessionDeConseilsParLesProxiesGardeeApresRedemarrage) {
+  std::vector<TAppelParIndice> Appels;
+  const fs::path Base = BaseCreeeParLaCommande([&Appels](TVltNetBaseServeur& AServie) {
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    Cardinal Session = 0, Directeur = 0;
+    GetServiceSessionConseil(Liste)->Creer(u"Conseils", 46010, 46014, 0, 2, 4, 5, 20, Session);
+    ASSERT_NE(Session, 0u);
+    GetServicePersonnel(Liste)->Creer(u"Dupont", u"Anne", Directeur);
+    TypeCours C;
+    X.Table<TXiCours>()->InitialiserContenu(C);
+    C.DomaineCours.InclureIntervalle(1, 30);
+    const Cardinal Lecon = X.Table<TXiCours>()->Creer(C);
+    C.StatutCours = ConseilDeClasse;
+    C.Place = 4;
+    C.Duree = 2;
+    C.Etat = Pose;
+    const Cardinal CoursConseil = X.Table<TXiCours>()->Creer(C);
+    TypeConseilDeClasse Co;
+    X.Table<TXiConseilDeClasse>()->InitialiserContenu(Co);
+    Co.NumeroSession = Session;
+    Co.NumeroCours = CoursConseil;
+    const Cardinal Conseil = X.Table<TXiConseilDeClasse>()->Creer(Co);
+    ASSERT_NE(Conseil, 0u);
+    const auto Appel = [&](const TGUID& AService, const char* AOperation, const std::vector<essai::TValeur>& AValeurs) {
+      auto [Indice, Entree] = essai::EntreeOperation(*Liste, AService, AOperation, AValeurs);
+      Appels.push_back({AService, Indice, std::move(Entree)});
+    };
+    Appel(IServiceSessionConseil::IID, "ModifierLibelle",
+          {essai::V("ANumeroSessionConseil", Session), essai::V("ALibelle", String(u"Conseils du 1er trimestre"))});
+    Appel(IServiceHoraireSession::IID, "Creer",
+          {essai::V("ANumeroSession", Session), essai::V("APlaceDansJour", Cardinal(1)),
+           essai::V("APositionPlage", TypePositionPlage(H_Debut)), essai::V("AHoraire", TDateTime(0.75))});
+    Appel(IServiceIndisponibiliteConseil::IID, "Creer",
+          {essai::V("ANumeroConseil", Conseil), essai::V("APlaceDebut", Cardinal(4)), essai::V("APlaceFin", Cardinal(6))});
+    Appel(IServiceIndisponibiliteParticipantConseil::IID, "AjouterAuParticipantConseil",
+          {essai::V("ANumeroSession", Session), essai::V("AGenreParticipant", TypeParticipantConseil(PC_Personnel)),
+           essai::V("ANumeroParticipant", Directeur), essai::V("AAjoutDebut", Cardinal(2)),
+           essai::V("AAjoutFin", Cardinal(3))});
+    Appel(IServiceConvocationConseil::IID, "Creer",
+          {essai::V("ANumeroConseil", Conseil), essai::V("AGenreConvoque", TypeGenreConvocationConseil(GCC_President)),
+           essai::V("ANumeroConvoque", Directeur)});
+    Appel(IServiceCoursGenantSession::IID, "Creer",
+          {essai::V("ANumeroSession", Session), essai::V("ANumeroCours", Lecon),
+           essai::V("APriorite", TypePrioriteCoursGenant(pcgAnnule))});
+    Appel(IServiceCoursConseilDeClasse::IID, "Verrouiller", {essai::V("ANumeroCours", CoursConseil)});
+  });
+  ASSERT_EQ(Appels.size(), 7u);
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const Cardinal Session = X.Table<TXiSessionConseil>()->GetNumeroSessionDeLibelle(u"Conseils du 1er trimestre");
+  ASSERT_NE(Session, 0u);
+  EXPECT_EQ(X.Table<TXiSessionConseil>()->Lire(Session).PlacesDansSession, 20u);
+  auto& Conseils = *X.Table<TXiConseilDeClasse>();
+  ASSERT_EQ(Conseils.GetListeConseilsDeSession(Session).size(), 1u);
+  const Cardinal Conseil = Conseils.GetListeConseilsDeSession(Session)[0];
+  EXPECT_EQ(X.Table<TXiCours>()->Lire(Conseils.Lire(Conseil).NumeroCours).Etat, Impose);
+  const TCardinalDynArray Horaires = X.Table<TXiHoraireSession>()->GetListeHorairesDeSession(Session);
+  ASSERT_EQ(Horaires.size(), 1u);
+  EXPECT_EQ(X.Table<TXiHoraireSession>()->Lire(Horaires[0]).Horaire, 0.75);
+  const TCardinalDynArray Indispos = X.Table<TXiIndisponibiliteConseil>()->GetListeIndisponibilitesDeConseil(Conseil);
+  ASSERT_EQ(Indispos.size(), 1u);
+  EXPECT_EQ(X.Table<TXiIndisponibiliteConseil>()->Lire(Indispos[0]).PlaceDebut, 4u);
+  const TCardinalDynArray Presidents =
+      X.Table<TXiConvocationConseil>()->GetListeConvocationsDeConseilEtGenre(Conseil, GCC_President);
+  ASSERT_EQ(Presidents.size(), 1u);
+  const TypeConvocationConseil V = X.Table<TXiConvocationConseil>()->Lire(Presidents[0]);
+  EXPECT_TRUE(V.EstObligatoire);
+  EXPECT_EQ(X.Table<TXiPersonnel>()->Lire(V.NumeroConvoque).Nom, u"Dupont");
+  const TCardinalDynArray DuDirecteur =
+      X.Table<TXiIndisponibiliteParticipantConseil>()->GetListeIndisponibilitesDeParticipantDansSession(
+          V.NumeroConvoque, PC_Personnel, Session);
+  ASSERT_EQ(DuDirecteur.size(), 1u);
+  EXPECT_EQ(X.Table<TXiIndisponibiliteParticipantConseil>()->Lire(DuDirecteur[0]).PlaceFin, 3u);
+  const TCardinalDynArray Genants = X.Table<TXiCoursGenantSession>()->GetListeCoursGenantsDeSession(Session);
+  ASSERT_EQ(Genants.size(), 1u);
+  EXPECT_EQ(X.Table<TXiCoursGenantSession>()->Lire(Genants[0]).Priorite, pcgAnnule);
+  test::VerifierTablesStockees<TXiSessionConseil, TXiConseilDeClasse, TXiHoraireSession, TXiIndisponibiliteConseil,
+                               TXiIndisponibiliteParticipantConseil, TXiConvocationConseil, TXiCoursGenantSession>(
+      *Servie);
   Servie->Decharger();
 }
 

@@ -1,8 +1,7 @@
 // The remote service of the class councils' convocations (assessment services):
 // IServiceConvocationConseil, its operations in wire order (a client sends 3 + the position).
-// Declared only: no service implements it yet. The recording stand-ins' list
-// (I_ServicesSuiviProvisoires.h) registers its stand-in, which the cascades of people call, so it
-// is declared here, below the services of the assessment, until they build it.
+// The summoned person's number travels with its kind (TypeGenreConvocationConseil chooses its
+// table). The deletions of students, guardians and staff call it.
 #pragma once
 
 #include "school/services/core/Types_ServicesDor.h"
@@ -30,6 +29,14 @@ namespace qv {
   M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauConvocationsConseil), \
     (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceConvocationConseil, "{43EC435C-AB80-4205-AC19-429C12155118}")
+
+#define QV_CONVERSIONS_IServiceConvocationConseil(D)                               \
+  D(Enregistrement, AConvocationConseil, TXiConvocationConseil)                    \
+  D(Numero, ANumeroCree, TXiConvocationConseil)                                    \
+  D(Numero, ANumeroConseil, TXiConseilDeClasse)                                    \
+  D(Numero, ANumeroConvocationConseil, TXiConvocationConseil)                      \
+  D(Numero, ATableauConvocations.Elements, TXiConvocationConseil)                  \
+  D(Numero, ATableauConvocationsConseil.Elements, TXiConvocationConseil)
 
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceConvocationConseil> GetServiceConvocationConseil(const TListeProxiesServicesInvocables* AListe);

@@ -46,10 +46,8 @@ QV_INTERFACE_SERVICE(IServiceConseilDeClasse, "{450E046B-6AD4-4F70-B70A-7A02B95C
 #define QV_METHODES_IServiceRelationOrientationEtablissement(M) QV_SUPPRIMER_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationOrientationEtablissement, "{5E4B68B5-02CE-4DD7-8E29-81C6702F7731}")
 
-// The recording stand-ins among the interfaces above and the councils' convocations',
-// each given to S.
+// The recording stand-ins among the interfaces above, each given to S.
 #define QV_SERVICES_EVALUATION_PROVISOIRES_(S) \
-  S(IServiceConvocationConseil) \
   S(IServiceEvaluation) \
   S(IServiceRelationEvaluationEleve) \
   S(IServiceRelationExamenScolaireMetaMatiere) S(IServiceConseilDeClasse)

@@ -8,9 +8,6 @@
 //       operations
 //   the levels' IServiceEvaluationHistorique (I_ServicesNiveauxProvisoires.h)   records its calls
 //       only
-//   IServiceSessionConseil.ModifierPeriodeNotationTableau   records the call, then moves each
-//       council session to the period through the sessions' table checks (a grading period's
-//       deletion moves its sessions to the year)
 #pragma once
 
 #include "core/base/Types.h"
@@ -34,11 +31,6 @@ namespace qv {
   M(void, ModifierEvaluationA2LangueRegionale, (Valeur, Cardinal, ANumeroInfosBrevetEleve),        \
     (Valeur, Cardinal, AEvaluationA2LangueRegionale))
 QV_INTERFACE_SERVICE(IServiceInfosBrevetEleve, "{17FD1167-B235-43BB-AADC-773FE2F8111E}")
-
-#define QV_METHODES_IServiceSessionConseil(M)                                                        \
-  M(TRef<IResultat>, ModifierPeriodeNotationTableau, (Const, TCardinalDynArray, ATableauSessionsConseil), \
-    (Valeur, Cardinal, ANumeroPeriodeNotation), (Valeur, TypeOptionOperationTableau, AOption))
-QV_INTERFACE_SERVICE(IServiceSessionConseil, "{39C9C7E0-45BA-4240-B1BF-93D030E30D2C}")
 
 // The recording stand-ins of this list, each interface given to S.
 #define QV_SERVICES_NOTATION_PROVISOIRES_(S) S(IServiceEvaluationHistorique)

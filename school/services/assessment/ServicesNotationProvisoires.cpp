@@ -7,7 +7,6 @@
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
-#include "school/tables/assessment/TableDor_SessionConseil.h"
 #include "school/tables/assessment/TableDor_RelationEleveSousItem.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "services/ServiceDeListe.h"
@@ -23,7 +22,6 @@ QV_DEFINIR_CLASSE(TServiceOrientationEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceAppreciationGeneriqueProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceAppreciationAnnuelleProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationEleveSousItemProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceSessionConseilProvisoire, TServiceEnregistreur)
 
 TServiceInfosBrevetEleveProvisoire::TServiceInfosBrevetEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies,
                                                                        TBaseXi* ABase)
@@ -150,28 +148,6 @@ TRef<IResultat> TServiceRelationEleveSousItemProvisoire::SupprimerTableau(const 
   return nullptr;
 }
 
-TServiceSessionConseilProvisoire::TServiceSessionConseilProvisoire(TListeProxiesServicesInvocables* AListeProxies,
-                                                                   TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
-  Recenser<IServiceSessionConseil>(cMasqueServiceServeurSeul);
-}
-
-TRef<IResultat> TServiceSessionConseilProvisoire::ModifierPeriodeNotationTableau(
-    const TCardinalDynArray& ATableauSessionsConseil, Cardinal ANumeroPeriodeNotation, TypeOptionOperationTableau AOption) {
-  std::vector<double> Arguments(ATableauSessionsConseil.begin(), ATableauSessionsConseil.end());
-  Arguments.push_back(double(ANumeroPeriodeNotation));
-  Arguments.push_back(double(AOption));
-  Enregistrer(u"ModifierPeriodeNotationTableau", std::move(Arguments));
-  auto* Sessions = TableDeBase<TXiSessionConseil>(BaseXi());
-  return OperationTableau(this, Sessions, TGenreOperationTableau::Modification, ATableauSessionsConseil, AOption,
-                          [&](Cardinal N) {
-                            VerifierReference<TXiPeriodeNotation>(BaseXi(), ANumeroPeriodeNotation, true);
-                            ModifierArticleExistant(Sessions, N, [&](TypeSessionConseil& S) {
-                              S.NumeroPeriodeNotation = ANumeroPeriodeNotation;
-                            });
-                          });
-}
-
 void CreerServicesNotationProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
   QV_CREER_ENREGISTREURS_(QV_SERVICES_NOTATION_PROVISOIRES_)
 }
@@ -180,7 +156,6 @@ QV_SERVICE_LOCAL(TServiceAppreciationGeneriqueProvisoire)
 QV_SERVICE_LOCAL(TServiceBulletinProvisoire)
 QV_SERVICE_LOCAL(TServiceAppreciationAnnuelleProvisoire)
 QV_SERVICE_LOCAL(TServiceRelationEleveSousItemProvisoire)
-QV_SERVICE_LOCAL(TServiceSessionConseilProvisoire)
 QV_SERVICE_LOCAL(TServiceInfosBrevetEleveProvisoire)
 QV_SERVICE_LOCAL(TServiceOrientationEleveProvisoire)
 

@@ -1,6 +1,6 @@
 // The assessment's stand-ins over the school base's real tables, each change through the table's
-// checked operations (diploma data, orientation entries, year and generic appraisals, council
-// sessions), every call recorded,
+// checked operations (diploma data, orientation entries, year and generic appraisals), every
+// call recorded,
 // and the recording ones of I_ServicesNotationProvisoires.h: each operation of those records its
 // name and its number, duration and date arguments and changes nothing.
 #pragma once
@@ -113,17 +113,6 @@ class TServiceRelationEleveSousItemProvisoire : public TIServiceRelationEleveSou
                                           TypeOptionOperationTableau AOption) override;
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelationsEleveSousItem,
                                    TypeOptionOperationTableau AOption) override;
-};
-
-// The council sessions: the stand-in over their table whose one operation a grading period's
-// deletion calls (each session must exist; the period is checked, 0 accepted).
-class TServiceSessionConseilProvisoire : public TServiceEnregistreur, public virtual IServiceSessionConseil {
-  QV_CLASSE(TServiceSessionConseilProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceSessionConseil)
- public:
-  TServiceSessionConseilProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  TRef<IResultat> ModifierPeriodeNotationTableau(const TCardinalDynArray& ATableauSessionsConseil,
-                                                 Cardinal ANumeroPeriodeNotation, TypeOptionOperationTableau AOption) override;
 };
 
 // The recording stand-ins of I_ServicesNotationProvisoires.h, registered in AListe over ABase, each

@@ -8,6 +8,7 @@
 #include "school/services/assessment/I_ServiceRelationDevoirService.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
 #include "school/services/assessment/I_ServicesEvaluationProvisoires.h"
+#include "school/services/assessment/I_ServiceSessionConseil.h"
 #include "school/services/assessment/I_ServicesNotationProvisoires.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/assessment/TableDor_Appreciation.h"

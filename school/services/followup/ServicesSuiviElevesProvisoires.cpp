@@ -6,7 +6,6 @@
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/followup/ServicesRencontresProvisoires.h"
-#include "school/tables/assessment/TableDor_IndisponibiliteParticipantConseil.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_DisponibiliteRencontre.h"
 #include "school/tables/assessment/TableDor_RelationClasseSessionRencontre.h"
@@ -39,15 +38,6 @@ QV_ENREGISTREUR_SUPPRESSION_TABLEAU_DEFINI_(IServiceDisponibiliteRencontre, TXiD
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_DEFINI_(IServiceRelationClasseSessionRencontre, TXiRelationClasseSessionRencontre)
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_DEFINI_(IServiceRelationSessionDeStageRessource, TXiRelationSessionDeStageRessource)
 
-QV_DEFINIR_CLASSE(TServiceIndisponibiliteParticipantConseilProvisoire,
-                  TIServiceIndisponibiliteParticipantConseilProvisoire)
-
-TRef<IResultat> TServiceIndisponibiliteParticipantConseilProvisoire::SupprimerTableau(
-    const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) {
-  return SupprimerTableauEnregistre(TableDeBase<TXiIndisponibiliteParticipantConseil>(BaseXi()), ATableauArticles,
-                                    AOption);
-}
-
 QV_DEFINIR_CLASSE(TServiceAbsenceRepasProvisoire, TServiceEnregistreur)
 
 TServiceAbsenceRepasProvisoire::TServiceAbsenceRepasProvisoire(TListeProxiesServicesInvocables* AListeProxies,
@@ -75,7 +65,6 @@ void CreerServicesSuiviElevesProvisoires(TListeProxiesServicesInvocables* AListe
   QV_CREER_ENREGISTREURS_(QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_)
 }
 QV_SERVICE_LOCAL(TServiceAbsenceRessourceProvisoire)
-QV_SERVICE_LOCAL(TServiceIndisponibiliteParticipantConseilProvisoire)
 QV_SERVICE_LOCAL(TServiceAbsenceRepasProvisoire)
 
 }  // namespace qv

@@ -27,15 +27,6 @@ QV_ENREGISTREUR_SUPPRESSION_TABLEAU_(IServiceDisponibiliteRencontre)
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_(IServiceRelationClasseSessionRencontre)
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_(IServiceRelationSessionDeStageRessource)
 
-// The participants' council unavailabilities' stand-in over their table (its row names it): the
-// deletions act on the table through its checks, each call recorded.
-class TServiceIndisponibiliteParticipantConseilProvisoire : public TIServiceIndisponibiliteParticipantConseilProvisoire {
-  QV_CLASSE(TServiceIndisponibiliteParticipantConseilProvisoire)
- public:
-  using TIServiceIndisponibiliteParticipantConseilProvisoire::TIServiceIndisponibiliteParticipantConseilProvisoire;
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
-};
-
 // The meal absences' stand-in over their table (its row of the local service lists names it, in
 // place of the recording one of the list above).
 class TServiceAbsenceRepasProvisoire : public TServiceEnregistreur, public virtual IServiceAbsenceRepas {

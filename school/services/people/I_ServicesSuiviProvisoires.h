@@ -16,6 +16,7 @@
 #include "school/tables/assessment/TableDor_AbsenceEleve.enregistrement.h"
 #include "school/tables/assessment/Type_EtatAbsenceRepas.h"
 #include "school/services/assessment/I_ServiceConvocationConseil.h"
+#include "school/services/assessment/I_ServiceIndisponibiliteParticipantConseil.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "school/services/core/I_ServiceVisaCahierDeTexte.h"
 #include "school/services/core/I_ServicesRessourcesProvisoires.h"

@@ -11,7 +11,7 @@
 #include "school/services/core/I_ServicesRessourcesProvisoires.h"
 #include "school/services/core/I_ServiceAnnulationCoursDirect.h"
 #include "school/services/core/I_ServiceCahierDeTexte.h"
-#include "school/services/core/I_ServiceCoursGenantSession.h"
+#include "school/services/assessment/I_ServiceCoursGenantSession.h"
 #include "school/services/core/I_ServiceDisponibilite.h"
 #include "school/services/people/I_ServicePrecisionDroit.h"
 #include "school/services/teaching/I_ServiceCoursVlt.h"

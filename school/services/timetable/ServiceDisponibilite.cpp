@@ -5,7 +5,7 @@
 #include "core/base/Chaines.h"
 #include "core/config/JournalEvenements.h"
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/services/timetable/NumerosParGenre.h"
+#include "school/services/core/NumerosParGenre.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Calendrier.h"

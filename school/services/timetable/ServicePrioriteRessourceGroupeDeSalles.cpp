@@ -4,7 +4,7 @@
 #include <set>
 
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/services/timetable/NumerosParGenre.h"
+#include "school/services/core/NumerosParGenre.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_PartieDeClasse.h"

@@ -1,7 +1,7 @@
 #include "school/services/timetable/ServiceRelationAssouplissementMatiereRessource.h"
 
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/services/timetable/NumerosParGenre.h"
+#include "school/services/core/NumerosParGenre.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/Type_GenreRessource.h"
 #include "school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.h"

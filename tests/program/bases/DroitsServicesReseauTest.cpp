@@ -72,6 +72,12 @@
 #include "school/services/assessment/I_ServiceNoteDEleve.h"
 #include "school/services/assessment/I_ServiceECTSEleve.h"
 #include "school/services/assessment/I_ServicePeriodeNotation.h"
+#include "school/services/assessment/I_ServiceConvocationConseil.h"
+#include "school/services/assessment/I_ServiceCoursConseilDeClasse.h"
+#include "school/services/assessment/I_ServiceHoraireSession.h"
+#include "school/services/assessment/I_ServiceIndisponibiliteConseil.h"
+#include "school/services/assessment/I_ServiceIndisponibiliteParticipantConseil.h"
+#include "school/services/assessment/I_ServiceSessionConseil.h"
 #include "school/services/assessment/I_ServiceRelationNiveauPeriodeNotation.h"
 #include "school/services/assessment/I_ServiceRelationEleveService.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationEleve.h"
@@ -91,7 +97,7 @@
 #include "school/services/core/I_ServiceModeleTravailAFaire.h"
 #include "school/services/core/I_ServiceProgression.h"
 #include "school/services/timetable/ServicesAnnulationCours.h"
-#include "school/services/core/I_ServiceCoursGenantSession.h"
+#include "school/services/assessment/I_ServiceCoursGenantSession.h"
 #include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
 #include "school/services/communication/ServicesParametresGrilleProvisoires.h"
@@ -523,7 +529,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceBrennix::IID, "TraiterSaisiesNet", {I, I, I}, {}},
       {E, IServiceFichierExterne::IID, nullptr, {I, I, I}, {}},
       {E, IServiceInfosBrevetEleve::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceSessionConseil::IID, nullptr, {I, I, I}, {}},
       {E, IServiceHistorique::IID, nullptr, {I, I, I}, {}},
       {E, IServiceEleveGEP::IID, nullptr, {I, I, I}, {}},
       {E, IServiceEleveGEPDirect::IID, nullptr, {I, I, I}, {}},
@@ -605,8 +610,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceAnnulationCoursDirect::IID, "ModifierDomaineTableau", {P, P}, {}},
       {E, IServiceAnnulationCoursDirect::IID, "Supprimer", {P, P}, {}},
       {E, IServiceAnnulationCoursDirect::IID, "SupprimerTableau", {P, P}, {}},
-      // The stand-in of the courses hindering a council session serves the server's own code.
-      {E, IServiceCoursGenantSession::IID, nullptr, {I, I, I}, {}},
       // The grid's and hour labels' services: stand-ins kept for the server's own code.
       {E, IServiceParametresGrille::IID, nullptr, {I, I, I}, {}},
       {E, IServiceParametresLibelle::IID, nullptr, {I, I, I}, {}},
@@ -683,6 +686,15 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationPeriodeNotationService::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       {E, IServiceRelationEleveService::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       {E, IServiceRelationPeriodeNotationEleve::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      // The council sessions, their clock times, the councils' and participants'
+      // unavailabilities, the summonses, the council courses and the hindering lessons, likewise.
+      {E, IServiceSessionConseil::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceHoraireSession::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceIndisponibiliteConseil::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceIndisponibiliteParticipantConseil::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceConvocationConseil::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceCoursConseilDeClasse::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceCoursGenantSession::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       // The establishments, the held establishments and their first languages: the empty inputs name no record (or the main held establishment, which
       // is refused).
       {E, IServiceEtablissement::IID, nullptr, {P, P}, {}},

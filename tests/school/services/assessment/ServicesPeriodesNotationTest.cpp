@@ -11,6 +11,7 @@
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
 #include "school/services/assessment/ServicesPeriodesNotation.h"
 #include "school/services/assessment/ServicesReglagesPeriodes.h"
+#include "school/services/assessment/ServicesSessionsConseil.h"
 #include "school/tables/assessment/TableDor_Appreciation.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
@@ -74,7 +75,7 @@ class ServicesPeriodesNotation : public ::testing::Test {
     Creer<TServiceCoefficientGeneral>(Liste(), FBase.get());
     Creer<TServiceRelationEleveJeuCoefficient>(Liste(), FBase.get());
     Creer<TServiceRelationPeriodeNotationEleve>(Liste(), FBase.get());
-    Creer<TServiceSessionConseilProvisoire>(Liste(), FBase.get());
+    Creer<TServiceSessionConseil>(Liste(), nullptr, FBase.get());
     FStandard = Article<TXiBulletin>([](TypeBulletin& B) { B.Nom = u"Standard"; });
     Table<TXiBulletin>().SetNumeroBulletinStandard(FStandard);
     FNiveau = Article<TXiNiveau>([](TypeNiveau& N) { N.Libelle = u"6e"; });

@@ -586,10 +586,14 @@ TEST_F(ServicePersonnel, LesConvocationsEtIndisponibilitesDuMembreSurLesTablesDe
   Indisponibilites.Creer(I);
 
   Service()->RemplacerPresidentDuConseilDeClassePar(K1, Nouveau);
-  EXPECT_FALSE(Convocations.ArticleExiste(Presidence));
-  EXPECT_EQ(Convocations.NombreArticles(), 2u);
+  EXPECT_EQ(Convocations.GetNumeroConvocation(GCC_President, Ancien, K1), 0u);
+  const Cardinal Nomme = Convocations.GetNumeroConvocation(GCC_President, Nouveau, K1);
+  ASSERT_NE(Nomme, 0u);
+  EXPECT_TRUE(Convocations.Lire(Nomme).EstObligatoire);
+  EXPECT_EQ(Convocations.NombreArticles(), 3u);
+  (void)Presidence;
   Service()->Supprimer(Ancien);
-  EXPECT_EQ(Convocations.NombreArticles(), 1u);
+  EXPECT_EQ(Convocations.NombreArticles(), 2u);
   EXPECT_TRUE(Convocations.ArticleExiste(DeLAutre));
   EXPECT_EQ(Indisponibilites.NombreArticles(), 0u);
   EXPECT_FALSE(Personnels().ArticleExiste(Ancien));

@@ -21,7 +21,7 @@
 #include "school/services/teaching/I_ServiceRelationCoursEtiquette.h"
 #include "school/services/teaching/I_ServiceRelationCoursSubstitut.h"
 #include "school/services/teaching/ServicesSimulationsStatuts.h"
-#include "school/services/timetable/ServiceCoursGenantSessionProvisoire.h"
+#include "school/services/assessment/ServicesConvocationsConseil.h"
 #include "school/services/timetable/ServiceInfosDemandeRemplacement.h"
 #include "school/services/timetable/ServiceDisponibilite.h"
 #include "school/services/timetable/ServicesAnnulationCours.h"
@@ -132,7 +132,7 @@ class ServicesAnnulationCours : public ServicesCoursTest {
     Creer<TServiceRelationCahierDeTexteElement>(Liste(), B);
     Creer<TServiceDisponibilite>(Liste(), B);
     Creer<TServicePrecisionDroit>(Liste(), B);
-    Creer<TServiceCoursGenantSessionProvisoire>(Liste(), B);
+    Creer<TServiceCoursGenantSession>(Liste(), nullptr, FBase.get());
     Creer<TServiceRelationCoursServiceGEPProvisoire>(Liste(), nullptr, FBase.get());
     Creer<TServiceSaisiePrecision>(Liste(), nullptr, FBase.get());
     FSubstituts = Creer<TSubstitutsEssai>(Liste(), B).get();

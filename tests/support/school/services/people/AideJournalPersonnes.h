@@ -108,7 +108,8 @@ QV_ENREGISTREUR_ESSAI_(IServiceInternetRelationActualitePublic)
   S(IServiceAppreciation) S(IServiceAppreciationAnnuelle) S(IServiceAppreciationGenerique)              \
   S(IServiceJeuCoefficient) S(IServiceRelationEleveJeuCoefficient) S(IServiceCoefficientGeneral)        \
   S(IServiceOrientationEleve) S(IServiceRelationEleveSousItem) S(IServiceRelationEleveCompetence)        \
-  S(IServiceNoteDEleve) S(IServiceRelationEleveService) S(IServiceRelationPeriodeNotationEleve)
+  S(IServiceNoteDEleve) S(IServiceRelationEleveService) S(IServiceRelationPeriodeNotationEleve)          \
+  S(IServiceConvocationConseil) S(IServiceIndisponibiliteParticipantConseil)
 QV_SERVICES_EVALUATION_ESSAI_(QV_ENREGISTREUR_ESSAI_)
 class TAppreciationEssai : public TIServiceAppreciationProvisoire {
  public:
@@ -203,6 +204,8 @@ QV_STANDIN_JOURNALISE_(IServiceRelationEleveCompetence)
 QV_STANDIN_JOURNALISE_(IServiceNoteDEleve)
 QV_STANDIN_JOURNALISE_(IServiceRelationEleveService)
 QV_STANDIN_JOURNALISE_(IServiceRelationPeriodeNotationEleve)
+QV_STANDIN_JOURNALISE_(IServiceConvocationConseil)
+QV_STANDIN_JOURNALISE_(IServiceIndisponibiliteParticipantConseil)
 QV_STANDIN_JOURNALISE_(IServiceInternetRelationEvenementPublic)
 QV_STANDIN_JOURNALISE_(IServiceService)
 QV_STANDIN_JOURNALISE_(IServiceRelationSpecialiteEtablissement)
