@@ -142,6 +142,8 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // The grading periods and their classes' and levels' links: no right names these changes.
     QV_MODIFICATION("IServicePeriodeNotation"), QV_MODIFICATION("IServiceRelationPeriodeNotationClasse"),
     QV_MODIFICATION("IServiceRelationNiveauPeriodeNotation"),
+    // The class councils: no right names these changes.
+    QV_MODIFICATION("IServiceConseilDeClasse"),
 
     // No right names these changes: every modification connection.
     QV_MODIFICATION("IServiceCoordonnees"), QV_MODIFICATION("IServiceClasse"), QV_MODIFICATION("IServiceClasseHistorique"),

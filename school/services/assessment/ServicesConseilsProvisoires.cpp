@@ -2,19 +2,12 @@
 
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/tables/assessment/TableDor_ConseilDeClasse.h"
 #include "school/tables/assessment/TableDor_ConvocationConseil.h"
 #include "tables/BaseXi.h"
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TServiceConseilDeClasseProvisoire, TIServiceConseilDeClasseProvisoire)
 QV_DEFINIR_CLASSE(TServiceConvocationConseilProvisoire, TIServiceConvocationConseilProvisoire)
-
-TRef<IResultat> TServiceConseilDeClasseProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
-                                                                    TypeOptionOperationTableau AOption) {
-  return SupprimerTableauEnregistre(TableDeBase<TXiConseilDeClasse>(BaseXi()), ATableauArticles, AOption);
-}
 
 namespace {
 
@@ -72,7 +65,6 @@ TRef<IResultat> TServiceConvocationConseilProvisoire::SupprimerTableau(const TCa
   return SupprimerTableauEnregistre(TableDeBase<TXiConvocationConseil>(BaseXi()), ATableau, AOption);
 }
 
-QV_SERVICE_LOCAL(TServiceConseilDeClasseProvisoire)
 QV_SERVICE_LOCAL(TServiceConvocationConseilProvisoire)
 
 }  // namespace qv

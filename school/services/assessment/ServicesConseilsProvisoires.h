@@ -1,5 +1,5 @@
-// The stand-ins of the councils' and their summons' services over their tables (their rows of the
-// local service lists name them), registered for the server's own code: deletions and changes
+// The stand-in of the councils' summons' service over its table (its row of the
+// local service lists names it), registered for the server's own code: deletions and changes
 // of fields act on the tables through their checks, each call recorded; creations are recorded
 // only, no service creating these rows yet.
 #pragma once
@@ -7,13 +7,6 @@
 #include "school/services/assessment/ServicesEvaluationProvisoires.h"
 
 namespace qv {
-
-class TServiceConseilDeClasseProvisoire : public TIServiceConseilDeClasseProvisoire {
-  QV_CLASSE(TServiceConseilDeClasseProvisoire)
- public:
-  using TIServiceConseilDeClasseProvisoire::TIServiceConseilDeClasseProvisoire;
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
-};
 
 class TServiceConvocationConseilProvisoire : public TIServiceConvocationConseilProvisoire {
   QV_CLASSE(TServiceConvocationConseilProvisoire)
