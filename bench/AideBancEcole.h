@@ -13,6 +13,7 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "tables/IndexXi.h"
 #include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/core/ParametresDor_Grille.h"
 #include "school/tables/core/ParametresDor_Contact.h"
 #include "school/tables/core/TableCP_Entete.h"
 #include "school/tables/core/TableDor_Alternance.h"
@@ -127,6 +128,19 @@ Cardinal Creer(TTable& ATable, TModifier&& AModifier) {
   const Cardinal N = ATable.Creer(L);
   if (N == 0) Echec("tables : création refusée");
   return N;
+}
+
+// A Monday-to-Friday grid of APlacesJour places a day (two places a sequence) and the school year
+// from 1 September 2026 to 30 June 2027.
+inline void PreparerGrilleEtAnnee(TBaseXiVlt& ABase, Cardinal APlacesJour) {
+  TypeValeursGrille V;
+  V.JoursOuvres = {true, true, true, true, true, false, false};
+  V.PremierJourSemaine = 2;
+  V.PlacesParSequence = 2;
+  V.SequencesParJour = APlacesJour / 2;
+  V.DureeSequence = 1.0 / 24;
+  ABase.Parametres<TParametresGrille>()->Initialiser(V);
+  ABase.Parametres<TParametresAnnee>()->SetPremiereEtDerniereDate(true, EncodeDate(2027, 6, 30), EncodeDate(2026, 9, 1));
 }
 
 // What the stored base's built-in managers leave in a new base (outside the timing, as SQLite's

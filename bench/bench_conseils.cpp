@@ -88,14 +88,7 @@ TDateTime LundiDeSemaine(int ASemaine) { return EncodeDate(2026, 8, 31) + 7 * (A
 TMesure MesurerTables(const TDonnees& D) {
   auto Base = TBaseXi::Creer<TBaseXiVlt>(0);
   CreerArticlesInitiaux(*Base);
-  TypeValeursGrille V;
-  V.JoursOuvres = {true, true, true, true, true, false, false};
-  V.PremierJourSemaine = 2;
-  V.PlacesParSequence = 2;
-  V.SequencesParJour = KPlacesJour / 2;
-  V.DureeSequence = 1.0 / 24;
-  Base->Parametres<TParametresGrille>()->Initialiser(V);
-  Base->Parametres<TParametresAnnee>()->SetPremiereEtDerniereDate(true, EncodeDate(2027, 6, 30), EncodeDate(2026, 9, 1));
+  PreparerGrilleEtAnnee(*Base, KPlacesJour);
   // The resources only need to exist (read without checks: their own records are not the point).
   const auto SansControle = [](auto& ATable, int AIndice, auto&& ANommer) {
     typename std::remove_reference_t<decltype(ATable)>::TEnregistrement L;

@@ -154,6 +154,8 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceIndisponibiliteConseil"), QV_MODIFICATION("IServiceIndisponibiliteParticipantConseil"),
     QV_MODIFICATION("IServiceConvocationConseil"), QV_MODIFICATION("IServiceCoursConseilDeClasse"),
     QV_MODIFICATION("IServiceCoursGenantSession"),
+    // The class councils: no right names these changes.
+    QV_MODIFICATION("IServiceConseilDeClasse"),
 
     // No right names these changes: every modification connection.
     QV_MODIFICATION("IServiceCoordonnees"), QV_MODIFICATION("IServiceClasse"), QV_MODIFICATION("IServiceClasseHistorique"),

@@ -24,6 +24,10 @@
 #include "school/services/assessment/I_ServiceIndisponibiliteParticipantConseil.h"
 #include "school/services/assessment/I_ServiceSessionConseil.h"
 
+#include "school/services/assessment/I_ServiceConseilDeClasse.h"
+#include "school/tables/assessment/TableDor_ConseilDeClasse.h"
+#include "school/tables/assessment/TableDor_SessionConseil.h"
+
 namespace qv {
 namespace {
 
@@ -1341,6 +1345,53 @@ TEST_F(ProgrammeTablesStockees, PunitionsSanctionsEtDossiersGardesApresRedemarra
   test::VerifierTablesStockees<TXiPunition, TXiProgrammationPunition, TXiReportPunition, TXiSanction,
                                TXiNaturePunition, TXiNatureSanction, TXiDossier, TXiElementDossier,
                                TXiActeurDossier, TXiLieuDossier, TXiObjetDossier>(*Servie);
+  Servie->Decharger();
+}
+
+// Class councils made through the published list's proxies by their wire indexes (one with its
+// class in one call, one by the array form), client B hearing of each: both there with their
+// courses and their class once the program has served the base twice more.
+TEST_F(ProgrammeTablesStockees, ConseilsDeClasseParLesProxiesGardesApresRedemarrage) {
+  std::vector<TAppelParIndice> Appels;
+  const fs::path Base = BaseCreeeParLaCommande([&Appels](TVltNetBaseServeur& AServie) {
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    TypeSessionConseil S;
+    X.Table<TXiSessionConseil>()->InitialiserContenu(S);
+    S.Libelle = u"Conseils T1";
+    const Cardinal Session = X.Table<TXiSessionConseil>()->Creer(S);
+    test::AjouterClasseEtEleve(X);
+    const Cardinal Classe = X.Table<TXiClasse>()->ChercherParNomExact(u"6A");
+    const auto Appel = [&](const char* AOperation, const std::vector<essai::TValeur>& AValeurs) {
+      auto [Indice, Entree] = essai::EntreeOperation(*Liste, IServiceConseilDeClasse::IID, AOperation, AValeurs);
+      Appels.push_back({IServiceConseilDeClasse::IID, Indice, std::move(Entree)});
+    };
+    Appel("NouveauAvecClasses", {essai::V("ANumeroSession", Session), essai::V("ATableauClasses", TCardinalDynArray{Classe})});
+    Appel("NouveauxParClasseTableau",
+          {essai::V("ANumeroSession", Session), essai::V("ATableauClasses", TCardinalDynArray{Classe})});
+  });
+  ASSERT_EQ(Appels.size(), 2u);
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const Cardinal Session = X.Table<TXiSessionConseil>()->GetNumeroSessionDeLibelle(u"Conseils T1");
+  ASSERT_NE(Session, 0u);
+  const Cardinal Classe = X.Table<TXiClasse>()->ChercherParNomExact(u"6A");
+  ASSERT_NE(Classe, 0u);
+  const TCardinalDynArray Conseils = X.Table<TXiConseilDeClasse>()->GetListeConseilsDeSession(Session);
+  ASSERT_EQ(Conseils.size(), 2u);
+  for (const Cardinal K : Conseils) {
+    const TypeConseilDeClasse Conseil = X.Table<TXiConseilDeClasse>()->Lire(K);
+    EXPECT_EQ(X.Table<TXiCours>()->Lire(Conseil.NumeroCours).StatutCours, ConseilDeClasse);
+    EXPECT_EQ(X.Table<TXiRelationCoursRessource>()->RessourcesDeGenreDeCours(Conseil.NumeroCours, TypeGenreRessource::Classe),
+              TCardinalDynArray{Classe});
+  }
+  test::VerifierTablesStockees<TXiConseilDeClasse, TXiSessionConseil>(*Servie);
   Servie->Decharger();
 }
 

@@ -15,6 +15,7 @@
 #include "school/services/core/Types_ServicesPersonnesDor.h"
 #include "school/services/assessment/I_ServiceAppreciation.h"
 #include "school/services/assessment/I_ServiceAppreciationGenerique.h"
+#include "school/services/assessment/I_ServiceConseilDeClasse.h"
 #include "school/services/assessment/I_ServiceConvocationConseil.h"
 #include "school/services/assessment/I_ServiceJeuCoefficient.h"
 #include "school/services/assessment/I_ServiceNoteDEleve.h"
@@ -38,9 +39,6 @@ QV_INTERFACE_SERVICE(IServiceRelationEvaluationEleve, "{7C72B8D3-0597-4A80-9FF9-
 #define QV_METHODES_IServiceRelationExamenScolaireMetaMatiere(M) QV_SUPPRIMER_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationExamenScolaireMetaMatiere, "{CA024D8F-D7E8-4C94-BF42-AABC2E2BB828}")
 
-#define QV_METHODES_IServiceConseilDeClasse(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceConseilDeClasse, "{450E046B-6AD4-4F70-B70A-7A02B95CAEF3}")
-
 // The establishments' orientation links, which an establishment's deletion and the load's
 // clean-up remove (stood in on their table: ServiceRelationOrientationEtablissementProvisoire.h).
 #define QV_METHODES_IServiceRelationOrientationEtablissement(M) QV_SUPPRIMER_PROVISOIRE_(M)
@@ -50,6 +48,6 @@ QV_INTERFACE_SERVICE(IServiceRelationOrientationEtablissement, "{5E4B68B5-02CE-4
 #define QV_SERVICES_EVALUATION_PROVISOIRES_(S) \
   S(IServiceEvaluation) \
   S(IServiceRelationEvaluationEleve) \
-  S(IServiceRelationExamenScolaireMetaMatiere) S(IServiceConseilDeClasse)
+  S(IServiceRelationExamenScolaireMetaMatiere)
 
 }  // namespace qv

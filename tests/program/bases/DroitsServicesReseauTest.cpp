@@ -69,6 +69,7 @@
 #include "school/services/people/I_ServiceRelationStageProfesseur.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/assessment/I_ServiceBulletin.h"
+#include "school/services/assessment/I_ServiceConseilDeClasse.h"
 #include "school/services/assessment/I_ServiceNoteDEleve.h"
 #include "school/services/assessment/I_ServiceECTSEleve.h"
 #include "school/services/assessment/I_ServicePeriodeNotation.h"
@@ -695,6 +696,22 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceConvocationConseil::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       {E, IServiceCoursConseilDeClasse::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       {E, IServiceCoursGenantSession::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      // The class councils: the empty inputs name no council nor session; the array operations
+      // over empty arrays (and every council of a base without any) are done; a consultation
+      // connection changes nothing.
+      {E, IServiceConseilDeClasse::IID, "SetObligatoireTableauPersonnelsDansTableau",
+       {F, F, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceConseilDeClasse::IID, "SetObligatoireTableauProfsDansTableau",
+       {F, F, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceConseilDeClasse::IID, "RendreObligatoireEnLAjoutantSiNecessaireProfesseurDansTableau",
+       {F, F, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceConseilDeClasse::IID, "TraiterTableauSurModificationPlageDates",
+       {F, F, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceConseilDeClasse::IID, "TraiterTableauSurChangementAnneeScolaire",
+       {F, F, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceConseilDeClasse::IID, "SupprimerTableau", {F, F, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceConseilDeClasse::IID, "SupprimerTous", {F, F, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceConseilDeClasse::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       // The establishments, the held establishments and their first languages: the empty inputs name no record (or the main held establishment, which
       // is refused).
       {E, IServiceEtablissement::IID, nullptr, {P, P}, {}},

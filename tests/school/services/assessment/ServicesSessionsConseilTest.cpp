@@ -11,7 +11,8 @@
 
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/assessment/I_ServiceCoursConseilDeClasse.h"
-#include "school/services/assessment/ServicesConseilsProvisoires.h"
+#include "school/services/assessment/I_ServiceConseilDeClasse.h"
+#include "school/tables/assessment/TableDor_ConseilDeClasse.h"
 #include "school/services/assessment/ServicesConvocationsConseil.h"
 #include "school/services/assessment/ServicesIndisponibilitesConseil.h"
 #include "school/services/assessment/ServicesSessionsConseil.h"
@@ -70,6 +71,24 @@ class TCoursConseilEssai : public TCoursConseilEssaiNonConstruit {
   TTableVlt<TXiCours>* Table() { return TableDeBase<TXiCours>(BaseXi()); }
 };
 
+// The class councils' service as the sessions call it: its array deletion on the councils'
+// table through the table's checks, nothing cascaded (the real one is a teaching service).
+class TConseilsEssaiNonConstruit : public TServicesBaseTransactionnel, public virtual IServiceConseilDeClasse {
+  QV_OPERATIONS_NON_CONSTRUITES(IServiceConseilDeClasse, TServicesBaseTransactionnel)
+};
+class TConseilsEssai : public TConseilsEssaiNonConstruit {
+  QV_INTERFACES(TServicesBaseTransactionnel, IServiceConseilDeClasse)
+ public:
+  TConseilsEssai(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) : TConseilsEssaiNonConstruit(AListe, ABase) {
+    Recenser<IServiceConseilDeClasse>(cMasqueServiceServeurSeul);
+  }
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& AConseils, TypeOptionOperationTableau AOption) override {
+    TTableVlt<TXiConseilDeClasse>* Conseils = TableDeBase<TXiConseilDeClasse>(BaseXi());
+    return OperationTableau(this, Conseils, TGenreOperationTableau::Suppression, AConseils, AOption,
+                            [&](Cardinal N) { SupprimerArticleVerifie(Conseils, N); });
+  }
+};
+
 class ServicesSessionsConseil : public TAideRelationsCours {
  protected:
   ServicesSessionsConseil() {
@@ -83,7 +102,7 @@ class ServicesSessionsConseil : public TAideRelationsCours {
     Creer<TServiceIndisponibiliteParticipantConseil>(Liste(), nullptr, B);
     Creer<TServiceConvocationConseil>(Liste(), nullptr, B);
     Creer<TServiceCoursGenantSession>(Liste(), nullptr, B);
-    Creer<TServiceConseilDeClasseProvisoire>(Liste(), B);
+    Creer<TConseilsEssai>(Liste(), B);
     Creer<TCoursConseilEssai>(Liste(), B);
     FProf = UnProfesseur(50, u"PROF");
     FAutreProf = UnProfesseur(51, u"AUTRE");

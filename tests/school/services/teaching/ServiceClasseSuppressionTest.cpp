@@ -142,7 +142,6 @@ TEST_F(ServiceClasseSuppression, LesEtapesDansLOrdrePuisLaClasseEtSesContraintes
       u"IServiceRelationClasseMatiere.SupprimerTableau 119,0",
       u"IServiceRelationGroupeComposante.SupprimerTableau 120,0",
       u"IServiceRelationRessourceEleve.SupprimerTableau 0,1,1,1,0",
-      u"IServiceConseilDeClasse.SupprimerTableau 0",
       u"IServiceRencontre.SupprimerTableau 123,0",
       u"IServiceRelationClasseSessionRencontre.SupprimerTableau 124,0",
       u"IServiceViolation.Supprimer 125",
