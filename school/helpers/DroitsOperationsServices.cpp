@@ -168,6 +168,8 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceGrade"), QV_MODIFICATION("IServiceModaliteAffectation"), QV_MODIFICATION("IServiceNatureSupport"),
     QV_MODIFICATION("IServicePoleDisciplinaire"), QV_MODIFICATION("IServiceInfosDemandeRemplacement"),
     QV_MODIFICATION("IServiceAnnulationCoursDirect"),
+    // The lines of absences and lateness in the shared format and the absence sequences.
+    QV_MODIFICATION("IServiceAbsenceFormatGEP"), QV_MODIFICATION("IServiceSequenceAbsence"),
     // The homework templates and the progressions with their folders, links and elements.
     QV_MODIFICATION("IServiceModeleTravailAFaire"), QV_MODIFICATION("IServiceProgression"),
     QV_MODIFICATION("IServiceDossierProgression"), QV_MODIFICATION("IServiceRelationDossierProgression"),

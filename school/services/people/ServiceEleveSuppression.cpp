@@ -12,6 +12,7 @@
 #include "school/services/people/I_ServiceAuthentifiant.h"
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/I_ServiceDossierMedical.h"
+#include "school/services/followup/I_ServiceAbsenceFormatGEP.h"
 #include "school/services/followup/I_ServicePassageInfirmerie.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/core/I_ServiceRelationMatiereEleve.h"
@@ -26,6 +27,7 @@
 #include "school/tables/assessment/Requetes_Conseils.h"
 #include "school/tables/contacts/TableDor_Communication.h"
 #include "school/tables/contacts/TableDor_LettreEnvoyee.h"
+#include "school/tables/assessment/TableDor_AbsenceFormatGEP.h"
 #include "school/tables/assessment/TableDor_ConvocationConseil.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/assessment/TableDor_IndisponibiliteParticipantConseil.h"
@@ -110,6 +112,9 @@ TCardinalDynArray TServiceEleve::Liste(TypeListeEleve AListe, Cardinal ANumero, 
       return P3 ? TCardinalDynArray{P3} : TCardinalDynArray{};
     }
     case L::Absences: return TableDeBase<TXiAbsenceEleve>(Base)->GetListeAbsencesDEleve(ANumero);
+    case L::AbsencesFormatGEP:
+      return NumerosArticlesTels(*TableDeBase<TXiAbsenceFormatGEP>(Base),
+                                 [&](const TypeAbsenceFormatGEP& A) { return A.NumeroEleve == ANumero; });
     case L::AbsencesInternat: return TableDeBase<TXiAbsenceInternat>(Base)->GetListeAbsencesInternatDEleve(ANumero);
     case L::AbsencesRepas: return TableDeBase<TXiAbsenceRepas>(Base)->GetListeAbsencesRepasDEleve(ANumero);
     case L::Notes: return TableDeBase<TXiNoteDEleve>(Base)->GetListeNotesDEleve(ANumero);

@@ -7,11 +7,9 @@
 #include "school/stored/people/OperationsTablesProvisoires.h"
 #include "school/tables/assessment/Requetes_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
-#include "school/tables/assessment/TableDor_AbsenceFormatGEP.h"
 #include "school/services/core/ElementsDossierSupprimes.h"
 #include "school/tables/assessment/TableDor_ElementDossier.h"
 #include "school/tables/assessment/TableDor_Retard.h"
-#include "school/tables/assessment/TableDor_SequenceAbsence.h"
 #include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
 #include "tables/BaseXi.h"
 
@@ -21,14 +19,10 @@ QV_DEFINIR_ENREGISTREURS_(QV_SERVICES_ABSENCES_PROVISOIRES_)
 QV_DEFINIR_CLASSE(TServiceAbsenceEleveProvisoire, TIServiceAbsenceEleveProvisoire)
 QV_DEFINIR_CLASSE(TServiceSuiviAbsenceRetardProvisoire, TIServiceSuiviAbsenceRetardProvisoire)
 QV_DEFINIR_CLASSE(TServiceRetardProvisoire, TIServiceRetardProvisoire)
-QV_DEFINIR_CLASSE(TServiceAbsenceFormatGEPProvisoire, TIServiceAbsenceFormatGEPProvisoire)
-QV_DEFINIR_CLASSE(TServiceSequenceAbsenceProvisoire, TIServiceSequenceAbsenceProvisoire)
 
 QV_DEFINIR_GETTER_SERVICE(IServiceAbsenceEleve, GetServiceAbsenceEleve)
 QV_DEFINIR_GETTER_SERVICE(IServiceSuiviAbsenceRetard, GetServiceSuiviAbsenceRetard)
 QV_DEFINIR_GETTER_SERVICE(IServiceRetard, GetServiceRetard)
-QV_DEFINIR_GETTER_SERVICE(IServiceAbsenceFormatGEP, GetServiceAbsenceFormatGEP)
-QV_DEFINIR_GETTER_SERVICE(IServiceSequenceAbsence, GetServiceSequenceAbsence)
 
 namespace {
 
@@ -209,59 +203,6 @@ TRef<IResultat> TServiceRetardProvisoire::SupprimerTableau(const TCardinalDynArr
   return SupprimerElements<TXiRetard>(this, BaseXi(), ATableauRetards, AOption, GAR_Retard, GE_Retard);
 }
 
-// The imported lines.
-
-void TServiceAbsenceFormatGEPProvisoire::CreerAbsence(Cardinal ANumeroEleve, Cardinal ANumeroMotif,
-                                                      TDateTime ADateHeureDebut, TDateTime ADateHeureFin,
-                                                      Single ADjAjustees, Cardinal& ANumeroCree) {
-  Enregistrer(u"CreerAbsence", {double(ANumeroEleve), double(ANumeroMotif), ADateHeureDebut, ADateHeureFin, ADjAjustees});
-  ANumeroCree = CreerArticleVide(TableDeBase<TXiAbsenceFormatGEP>(BaseXi()), [&](TypeAbsenceFormatGEP& A) {
-    A.NumeroEleve = ANumeroEleve;
-    A.NumeroMotif = ANumeroMotif;
-    A.DateHeureDebut = ADateHeureDebut;
-    A.DateHeureFin = ADateHeureFin;
-    A.Genre = T_Absence;
-    A.DjAjustees = ADjAjustees;
-  });
-}
-
-void TServiceAbsenceFormatGEPProvisoire::CreerRetard(Cardinal ANumeroEleve, Cardinal ANumeroMotif,
-                                                     TDateTime ADateHeureDebut, TDateTime ADateHeureFin,
-                                                     Cardinal ANbRetards, Cardinal& ANumeroCree) {
-  Enregistrer(u"CreerRetard", {double(ANumeroEleve), double(ANumeroMotif), ADateHeureDebut, ADateHeureFin,
-                               double(ANbRetards)});
-  ANumeroCree = CreerArticleVide(TableDeBase<TXiAbsenceFormatGEP>(BaseXi()), [&](TypeAbsenceFormatGEP& A) {
-    A.NumeroEleve = ANumeroEleve;
-    A.NumeroMotif = ANumeroMotif;
-    A.DateHeureDebut = ADateHeureDebut;
-    A.DateHeureFin = ADateHeureFin;
-    A.Genre = T_Retard;
-    A.NbRetards = ANbRetards;
-  });
-}
-
-void TServiceAbsenceFormatGEPProvisoire::Supprimer(Cardinal ANumeroAbsenceFormatGEP) {
-  Enregistrer(u"Supprimer", {double(ANumeroAbsenceFormatGEP)});
-  SupprimerArticleVerifie(TableDeBase<TXiAbsenceFormatGEP>(BaseXi()), ANumeroAbsenceFormatGEP);
-}
-
-// The absence sequences.
-
-void TServiceSequenceAbsenceProvisoire::Creer(const String& ACodeSeq, const String& AChaineHeureD,
-                                              const String& AChaineHeureF, TypeGenreSequence AGenre,
-                                              Cardinal& ANumeroCree) {
-  Enregistrer(u"Creer", {double(AGenre)});
-  ANumeroCree = CreerSequenceAbsenceTable(BaseXi(), ACodeSeq, AChaineHeureD, AChaineHeureF, Byte(AGenre));
-}
-
-TRef<IResultat> TServiceSequenceAbsenceProvisoire::SupprimerToutes(TypeOptionOperationTableau AOption) {
-  auto* Sequences = TableDeBase<TXiSequenceAbsence>(BaseXi());
-  const TCardinalDynArray Toutes = Sequences->ListeNumeros();
-  EnregistrerTableau(u"SupprimerToutes", Toutes, AOption);
-  return SupprimerTableauArticles(this, Sequences, Toutes, AOption,
-                                  [&](Cardinal N) { SupprimerArticleVerifie(Sequences, N); });
-}
-
 void CreerServicesAbsencesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
   QV_CREER_ENREGISTREURS_(QV_SERVICES_ABSENCES_PROVISOIRES_)
 }
@@ -269,7 +210,5 @@ void CreerServicesAbsencesProvisoires(TListeProxiesServicesInvocables* AListe, T
 QV_SERVICE_LOCAL(TServiceAbsenceEleveProvisoire)
 QV_SERVICE_LOCAL(TServiceSuiviAbsenceRetardProvisoire)
 QV_SERVICE_LOCAL(TServiceRetardProvisoire)
-QV_SERVICE_LOCAL(TServiceAbsenceFormatGEPProvisoire)
-QV_SERVICE_LOCAL(TServiceSequenceAbsenceProvisoire)
 
 }  // namespace qv

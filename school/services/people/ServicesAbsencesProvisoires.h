@@ -1,8 +1,8 @@
-// The stand-ins of the absences', follow-ups', lateness', imported absences' and absence
-// sequences' services, registered for the server's own code only. Each records every call it
-// receives (its number, duration and date arguments; an array by its elements); the operations
-// that the domain helpers call (creations, whole and one-field changes, deletions) also act on
-// the table through its checks, the others change nothing.
+// The stand-ins of the absences', follow-ups' and lateness' services, registered for the
+// server's own code only. Each records every call it receives (its number, duration and date
+// arguments; an array by its elements); the operations that the domain helpers call (creations,
+// whole and one-field changes, deletions) also act on the table through its checks, the others
+// change nothing.
 #pragma once
 
 #include "school/services/core/ServicesEnregistreurs.h"
@@ -59,28 +59,6 @@ class TServiceRetardProvisoire : public TIServiceRetardProvisoire {
   void ModifierPlace(Cardinal ANumeroRetard, Cardinal APlace) override;
   void Supprimer(Cardinal ANumeroRetard) override;
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRetards, TypeOptionOperationTableau AOption) override;
-};
-
-// Row 31: the imported lines made and deleted on their table.
-class TServiceAbsenceFormatGEPProvisoire : public TIServiceAbsenceFormatGEPProvisoire {
-  QV_CLASSE(TServiceAbsenceFormatGEPProvisoire)
- public:
-  using TIServiceAbsenceFormatGEPProvisoire::TIServiceAbsenceFormatGEPProvisoire;
-  void CreerAbsence(Cardinal ANumeroEleve, Cardinal ANumeroMotif, TDateTime ADateHeureDebut, TDateTime ADateHeureFin,
-                    Single ADjAjustees, Cardinal& ANumeroCree) override;
-  void CreerRetard(Cardinal ANumeroEleve, Cardinal ANumeroMotif, TDateTime ADateHeureDebut, TDateTime ADateHeureFin,
-                   Cardinal ANbRetards, Cardinal& ANumeroCree) override;
-  void Supprimer(Cardinal ANumeroAbsenceFormatGEP) override;
-};
-
-// Row 306: a sequence made from its "08H00" texts; every sequence deleted.
-class TServiceSequenceAbsenceProvisoire : public TIServiceSequenceAbsenceProvisoire {
-  QV_CLASSE(TServiceSequenceAbsenceProvisoire)
- public:
-  using TIServiceSequenceAbsenceProvisoire::TIServiceSequenceAbsenceProvisoire;
-  void Creer(const String& ACodeSeq, const String& AChaineHeureD, const String& AChaineHeureF, TypeGenreSequence AGenre,
-             Cardinal& ANumeroCree) override;
-  TRef<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override;
 };
 
 // The recording stand-ins of the list, registered in AListe over ABase, each unless the list

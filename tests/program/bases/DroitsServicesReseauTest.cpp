@@ -55,7 +55,9 @@
 #include "school/services/people/I_ServiceDossierMedical.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
+#include "school/services/followup/I_ServiceAbsenceFormatGEP.h"
 #include "school/services/followup/I_ServicePassageInfirmerie.h"
+#include "school/services/followup/I_ServiceSequenceAbsence.h"
 #include "school/services/people/I_ServiceRelationDossierInfoMedical.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/core/I_ServiceRelationMatiereEleve.h"
@@ -875,6 +877,10 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   Passent(IServiceCoordonnees::IID, {"CreerSurModele", "ModifierSurModele", "ModifierTelephonePortable", "ModifierEmail",
                                      "MettreAJourIndicatifsTelephonique", "FaireSurChangement", "Supprimer"});
   Passent(IServiceDossierMedical::IID, {"Supprimer"});
+  // The shared-format lines' and the absence sequences' operations written by hand.
+  Passent(IServiceAbsenceFormatGEP::IID,
+          {"CreerAbsence", "CreerRetard", "Modifier", "ModifierMotifAbsence", "ModifierMotifRetard", "SupprimerToutesLes"});
+  Passent(IServiceSequenceAbsence::IID, {"Creer", "SupprimerToutes"});
   // The calendar services' operations written by hand.
   Passent(IServiceAlternance::IID, {"SupprimerpourCalendrierhebdoInutilisees", "Supprimer"});
   Passent(IServiceRelationAlternancePeriodeCalendrierCalendrier::IID,

@@ -8,6 +8,7 @@
 #include "tests/support/core/config/JournauxEssai.h"
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltAbsenceFormatGEP.h"
+#include "school/services/followup/ServiceAbsenceFormatGEP.h"
 #include "school/services/teaching/ServiceCours.h"
 #include "school/services/teaching/ServicesCoursVlt.h"
 #include "school/tables/assessment/TableDor_AbsenceFormatGEP.h"
@@ -39,6 +40,7 @@ class VltAbsenceFormatGEP : public test::BaseCourante {
     PreparerAnnee(*FBase);
     test::CreerServicesJournalises(Liste(), FBase, &FJournal);
     FAbsences = Creer<TAbsencesEleveEssai>(Liste(), FBase, &FJournal);
+    Creer<TServiceAbsenceFormatGEP>(Liste(), FBase);
     // The course services that delete courses.
     Creer<TServiceCoursDirect>(Liste(), nullptr, FBase);
     Creer<TServiceRessourceCoursDirect>(Liste(), nullptr, FBase);
@@ -202,18 +204,18 @@ TEST_F(VltAbsenceFormatGEP, LesAbsencesDeLAnneeDeviennentRetardsEtAbsences) {
   Transaction([] { ConvertirAbsencesFormatGEP(); });
 
   const std::vector<String> Lignes = FJournal.Lignes();
-  const auto A = [](Cardinal N) { return IntToStr(static_cast<Integer>(N)); };
   // The lateness: its pupil, 7 days x 20 + 3 places, its reason, its count, no teacher.
   EXPECT_EQ(Lignes, (std::vector<String>{
                         u"IServiceRetard.Creer 5,143,7,3,0",
-                        u"IServiceAbsenceFormatGEP.Supprimer " + A(Retard),
                         u"IServiceAbsenceEleve.Creer 1",
-                        u"IServiceAbsenceFormatGEP.Supprimer " + A(Matin),
                         u"IServiceAbsenceEleve.Creer 1",
-                        u"IServiceAbsenceFormatGEP.Supprimer " + A(Dernier),
                         u"IServiceAbsenceEleve.ConvertirSuivantJoursOuvresEtFeries 0",
                         u"IServiceRetard.ConvertirSuivantJoursOuvresEtFeries",
                     }));
+  // The converted lines are gone, the three left out stay.
+  const TXiAbsenceFormatGEP& Table = *FBase->Table<TXiAbsenceFormatGEP>();
+  for (const Cardinal N : {Retard, Matin, Dernier}) EXPECT_FALSE(Table.ArticleExiste(N)) << N;
+  EXPECT_EQ(Table.NombreArticles(), 3u);
   // The morning of Tuesday: places 160 to 167, 1.5 half-days as 150 hundredths.
   ASSERT_EQ(FAbsences->FCreees.size(), 2u);
   EXPECT_EQ(FAbsences->FCreees[0].PlaceDebut, 160u);
@@ -231,12 +233,8 @@ TEST_F(VltAbsenceFormatGEP, UnServiceQuiRefuseLaisseLaLigneEtLaSuiteContinue) {
   FJournal.Echec = u"IServiceRetard.Creer";
   Transaction([] { ConvertirAbsencesFormatGEP(); });
   const std::vector<String> Lignes = FJournal.Lignes();
-  EXPECT_EQ(std::count(Lignes.begin(), Lignes.end(),
-                       u"IServiceAbsenceFormatGEP.Supprimer " + IntToStr(static_cast<Integer>(Retard))),
-            0);
-  EXPECT_EQ(std::count(Lignes.begin(), Lignes.end(),
-                       u"IServiceAbsenceFormatGEP.Supprimer " + IntToStr(static_cast<Integer>(Absente))),
-            1);
+  EXPECT_TRUE(FBase->Table<TXiAbsenceFormatGEP>()->ArticleExiste(Retard));
+  EXPECT_FALSE(FBase->Table<TXiAbsenceFormatGEP>()->ArticleExiste(Absente));
   EXPECT_EQ(Lignes.back(), u"IServiceRetard.ConvertirSuivantJoursOuvresEtFeries");
 }
 

@@ -6,6 +6,7 @@
 
 #include "tests/support/core/config/JournauxEssai.h"
 #include "school/helpers/VltRetard.h"
+#include "school/services/followup/ServiceSequenceAbsence.h"
 #include "school/services/people/ServicesAbsencesProvisoires.h"
 #include "school/tables/assessment/TableDor_Retard.h"
 #include "school/tables/assessment/TableDor_SequenceAbsence.h"
@@ -36,7 +37,7 @@ class VltRetard : public test::BaseCourante {
     PreparerAnnee(*FBase);
     FService = Creer<TRetardsRefuses>(Liste(), FBase);
     Creer<TServiceSuiviAbsenceRetardProvisoire>(Liste(), FBase);
-    Creer<TServiceSequenceAbsenceProvisoire>(Liste(), FBase);
+    Creer<TServiceSequenceAbsence>(Liste(), FBase);
     FAlice = Eleve(u"ALICE");
   }
   TXiRetard& Retards() { return *FBase->Table<TXiRetard>(); }

@@ -16,6 +16,7 @@
 #include "school/services/core/I_ServiceModificationRessource.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/tables/assessment/TableDor_AbsenceFormatGEP.h"
 #include "school/services/people/ServiceEleve.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/assessment/TableDor_Historique.h"
@@ -79,7 +80,7 @@ bool EstListeAttente(TypeListeEleve AListe) {
     case L::Historiques: case L::RelationsMatierePrecedentes: case L::RelationsMatiereEnCours:
     case L::RelationsRencontreResponsable: case L::RencontreDeRelation: case L::RelationsDeRencontre:
     case L::ElevesAvecPhoto: case L::ConvocationsConseil: case L::ConvocationsConseilAVenir:
-    case L::IndisponibilitesConseil:
+    case L::IndisponibilitesConseil: case L::AbsencesFormatGEP:
       return false;
     default:
       return true;
@@ -154,8 +155,18 @@ TEST_F(SuppressionEleve, SupprimerParcourtLesEtapesDansLOrdrePuisEffaceLEleve) {
   const Cardinal LienGroupe = Lien(N, TypeGenreRessource::Groupe, G);
   Lien(N, TypeGenreRessource::Classe, Classe(u"6A"));
   DonnerAdresse(N, Adresse());
+  // The student's shared-format line goes with him, another student's stays.
+  const auto LigneGEP = [&](Cardinal AEleve) {
+    TypeAbsenceFormatGEP A{};
+    FBase->Table<TXiAbsenceFormatGEP>()->InitialiserContenu(A);
+    A.NumeroEleve = AEleve;
+    return FBase->Table<TXiAbsenceFormatGEP>()->Creer(A);
+  };
+  const Cardinal LigneDurand = LigneGEP(N), LigneAutre = LigneGEP(Eleve(u"Autre"));
   const TypeEleve E = LireEleve(N);
   ServiceDesEleves()->Supprimer(N, true, false);
+  EXPECT_FALSE(FBase->Table<TXiAbsenceFormatGEP>()->ArticleExiste(LigneDurand));
+  EXPECT_TRUE(FBase->Table<TXiAbsenceFormatGEP>()->ArticleExiste(LigneAutre));
   const String M = IntToStr(Integer(N));
   const std::vector<String> Attendu = {
       u"IServiceRelationFamille.SupprimerTableau 101,0",
@@ -176,7 +187,6 @@ TEST_F(SuppressionEleve, SupprimerParcourtLesEtapesDansLOrdrePuisEffaceLEleve) {
       u"IServiceRelationEleveJeuCoefficient.Supprimer 115",
       u"IServiceInfosBrevetEleve.Supprimer 116",
       u"IServiceAbsenceEleve.SupprimerTableau 117,0",
-      u"IServiceAbsenceFormatGEP.Supprimer 118",
       u"IServiceAbsenceInternat.SupprimerTableau 119,0",
       u"IServiceAbsenceRepas.SupprimerTableau 120,0",
       u"IServiceCommunication.SupprimerTableau 121,0",

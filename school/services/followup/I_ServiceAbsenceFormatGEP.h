@@ -1,5 +1,7 @@
 // The absences and lateness imported in the shared school-data format, IServiceAbsenceFormatGEP
-// (follow-up services): its operations in wire order (a client sends 3 + the position).
+// (follow-up services): its operations in wire order (a client sends 3 + the position). The
+// service is declared in school/services/followup/ServiceAbsenceFormatGEP.service, whose
+// operations are these, in this order.
 #pragma once
 
 #include "core/base/Types.h"
@@ -33,6 +35,15 @@ class TListeProxiesServicesInvocables;
     (Valeur, TypeOptionOperationTableau, AOption))                                                         \
   M(TRef<IResultat>, SupprimerToutesLes, (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceAbsenceFormatGEP, "{07187516-6DA7-4E0E-A6F1-A19E5856F268}")
+
+// The declared conversions: D(Numero or Enregistrement, parameter, table). The reason of a line
+// is a student-absence or a lateness reason by its kind, so it travels as its bare number.
+#define QV_CONVERSIONS_IServiceAbsenceFormatGEP(D)                     \
+  D(Enregistrement, AAbsenceFormatGEP, TXiAbsenceFormatGEP)            \
+  D(Numero, ANumeroCree, TXiAbsenceFormatGEP)                          \
+  D(Numero, ANumeroAbsenceFormatGEP, TXiAbsenceFormatGEP)              \
+  D(Numero, ATableauAbsencesFormatGEP.Elements, TXiAbsenceFormatGEP)   \
+  D(Numero, ANumeroEleve, TXiEleve)
 
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceAbsenceFormatGEP> GetServiceAbsenceFormatGEP(const TListeProxiesServicesInvocables* AListe);
