@@ -841,6 +841,9 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   Passent(IServiceCoordonnees::IID, {"CreerSurModele", "ModifierSurModele", "ModifierTelephonePortable", "ModifierEmail",
                                      "MettreAJourIndicatifsTelephonique", "FaireSurChangement", "Supprimer"});
   Passent(IServiceDossierMedical::IID, {"Supprimer"});
+  // The infirmary's acts and symptoms: a deletion of article 0, refused by its own rules.
+  Passent(IServiceActeMedical::IID, {"Supprimer"});
+  Passent(IServiceSymptomeMedical::IID, {"Supprimer"});
   // The calendar services' operations written by hand.
   Passent(IServiceAlternance::IID, {"SupprimerpourCalendrierhebdoInutilisees", "Supprimer"});
   Passent(IServiceRelationAlternancePeriodeCalendrierCalendrier::IID,
