@@ -150,6 +150,8 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // students' ECTS credits: no right names these changes.
     QV_MODIFICATION("IServiceJeuCoefficient"), QV_MODIFICATION("IServiceRelationEleveJeuCoefficient"),
     QV_MODIFICATION("IServiceCoefficientGeneral"), QV_MODIFICATION("IServiceECTSEleve"),
+    // The boarding absences: no right names these changes.
+    QV_MODIFICATION("IServiceAbsenceInternat"),
 
     // No right names these changes: every modification connection.
     QV_MODIFICATION("IServiceCoordonnees"), QV_MODIFICATION("IServiceClasse"), QV_MODIFICATION("IServiceClasseHistorique"),

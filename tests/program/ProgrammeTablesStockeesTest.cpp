@@ -4,6 +4,7 @@
 #include "school/services/assessment/I_ServiceECTSEleve.h"
 #include "school/services/assessment/I_ServiceJeuCoefficient.h"
 #include "school/services/assessment/I_ServiceRelationEleveJeuCoefficient.h"
+#include "school/services/followup/I_ServiceAbsenceInternat.h"
 #include "school/services/followup/I_ServiceSymptomeMedical.h"
 #include "school/services/followup/ServiceActeMedical.interface.h"
 
@@ -1449,6 +1450,40 @@ TEST_F(ProgrammeTablesStockees, ActeEtSymptomeMedicauxParLesProxiesGardesApresRe
   ASSERT_NE(Toux, 0u);
   EXPECT_EQ(Symptomes.Lire(Toux).OrigineCreation, OCSM_Utilisateur);
   test::VerifierTablesStockees<TXiActeMedical, TXiSymptomeMedical>(*Servie);
+  Servie->Decharger();
+}
+
+// A boarding absence of a student made through the published list's proxy by its wire
+// index is there with its follow-up once the program has served the base twice more.
+TEST_F(ProgrammeTablesStockees, AbsenceInternatParLeProxyGardeeApresRedemarrage) {
+  std::vector<TAppelParIndice> Appels;
+  const TDateTime Lundi = EncodeDate(2026, 12, 14);
+  const fs::path Base = BaseCreeeParLaCommande([&Appels, Lundi](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    Cardinal Eleve = 0;
+    GetServiceEleve(Liste)->Creer(u"Martin", u"Paul", 42000, Eleve);
+    auto [Indice, Entree] = essai::EntreeOperation(
+        *Liste, IServiceAbsenceInternat::IID, "Creer",
+        {essai::V("ANumeroEleve", Eleve), essai::V("ADateDebutAbsence", Lundi), essai::V("ADateFinAbsence", Lundi + 3)});
+    Appels.push_back({IServiceAbsenceInternat::IID, Indice, std::move(Entree)});
+  });
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const auto& Absences = *X.Table<TXiAbsenceInternat>();
+  ASSERT_EQ(Absences.NombreArticles(), 1u);
+  const TypeAbsenceInternat A = Absences.Lire(Absences.ListeNumeros().front());
+  EXPECT_EQ(A.NumeroEleve, test::ChercherEleveParNomPrenomNaissance(X, u"Martin", u"Paul", 42000));
+  EXPECT_EQ(A.DateDebut, Lundi);
+  EXPECT_EQ(A.DateFin, Lundi + 3);
+  EXPECT_EQ(X.Table<TXiSuiviAbsenceRetard>()->GetListeSuivisDElement(Absences.ListeNumeros().front(), GAR_AbsenceInternat).size(),
+            1u);
+  test::VerifierTablesStockees<TXiAbsenceInternat, TXiSuiviAbsenceRetard>(*Servie);
   Servie->Decharger();
 }
 
