@@ -85,6 +85,10 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_DROITS("IServiceDossierMedical", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
     QV_DROITS("IServiceRelationDossierInfoMedical", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
     QV_DROITS("IServicePassageInfirmerie", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
+    // The infirmary's acts and symptoms rewrite the visits that name them: health data, the
+    // users' infirmary right.
+    QV_DROITS("IServiceActeMedical", nullptr, QV_GROUPE(AccesDossierEleveInfirmerie), nullptr, nullptr),
+    QV_DROITS("IServiceSymptomeMedical", nullptr, QV_GROUPE(AccesDossierEleveInfirmerie), nullptr, nullptr),
     // Their logins and passwords.
 #define QV_LOGIN_ELEVE_(Operation) QV_DROITS("IServiceEleve", Operation, QV_GROUPE(ModifLoginMDPEleve), nullptr, nullptr)
     QV_LOGIN_ELEVE_("ModifierLogin"), QV_LOGIN_ELEVE_("ModifierLoginENT"), QV_LOGIN_ELEVE_("ModifierLoginCAS"),
@@ -156,6 +160,8 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceCoursGenantSession"),
     // The class councils: no right names these changes.
     QV_MODIFICATION("IServiceConseilDeClasse"),
+    // The boarding absences: no right names these changes.
+    QV_MODIFICATION("IServiceAbsenceInternat"),
 
     // No right names these changes: every modification connection.
     QV_MODIFICATION("IServiceCoordonnees"), QV_MODIFICATION("IServiceClasse"), QV_MODIFICATION("IServiceClasseHistorique"),

@@ -7,6 +7,9 @@
 #include "school/services/assessment/I_ServiceRelationEleveService.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationEleve.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
+#include "school/services/followup/I_ServiceAbsenceInternat.h"
+#include "school/services/followup/I_ServiceSymptomeMedical.h"
+#include "school/services/followup/ServiceActeMedical.interface.h"
 #include "school/tables/assessment/TableDor_Mention.h"
 #include "school/tables/contacts/TableDor_PublicationSurInternet.h"
 #include "school/tables/contacts/TableDor_StatsPageInternet.h"
@@ -1771,6 +1774,82 @@ TEST_F(ProgrammeTablesStockees, JeuDeCoefficientsEtCreditParLesProxiesGardesApre
   EXPECT_EQ(C.NbECTS, 6000);
   test::VerifierTablesStockees<TXiJeuCoefficient, TXiRelationEleveJeuCoefficient, TXiCoefficientGeneral, TXiECTSEleve>(
       *Servie);
+  Servie->Decharger();
+}
+
+// A medical act and a user's symptom made through the published list's proxies by their wire
+// indexes, the act then renamed, are there once the program has served the base twice more, beside
+// the seven built-in symptoms, their tables bound to their stored layouts.
+TEST_F(ProgrammeTablesStockees, ActeEtSymptomeMedicauxParLesProxiesGardesApresRedemarrage) {
+  std::vector<TAppelParIndice> Appels;
+  const fs::path Base = BaseCreeeParLaCommande([&Appels](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    // The act to rename is made here through the service so that the calls below can name it.
+    Cardinal Acte = 0;
+    GetServiceActeMedical(Liste)->Creer(u"Pansement", Acte);
+    const auto Appel = [&](const TGUID& AService, const char* AOperation, const std::vector<essai::TValeur>& AValeurs) {
+      auto [Indice, Entree] = essai::EntreeOperation(*Liste, AService, AOperation, AValeurs);
+      Appels.push_back({AService, Indice, std::move(Entree)});
+    };
+    Appel(IServiceActeMedical::IID, "Creer", {essai::V("ALibelle", String(u"Attelle"))});
+    Appel(IServiceActeMedical::IID, "ModifierLibelle",
+          {essai::V("ANumeroActeMedical", Acte), essai::V("ALibelle", String(u"Pansement compressif"))});
+    Appel(IServiceSymptomeMedical::IID, "Creer", {essai::V("ALibelle", String(u"Toux"))});
+  });
+  ASSERT_EQ(Appels.size(), 3u);
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const auto& Actes = *X.Table<TXiActeMedical>();
+  EXPECT_EQ(Actes.NombreArticles(), 2u);
+  EXPECT_NE(Actes.NumeroDeLibelle(u"Attelle"), 0u);
+  EXPECT_NE(Actes.NumeroDeLibelle(u"Pansement compressif"), 0u);
+  EXPECT_EQ(Actes.NumeroDeLibelle(u"Pansement"), 0u);
+  const auto& Symptomes = *X.Table<TXiSymptomeMedical>();
+  EXPECT_EQ(Symptomes.NombreArticles(), 8u);
+  const Cardinal Toux = Symptomes.NumeroDeLibelle(u"Toux");
+  ASSERT_NE(Toux, 0u);
+  EXPECT_EQ(Symptomes.Lire(Toux).OrigineCreation, OCSM_Utilisateur);
+  test::VerifierTablesStockees<TXiActeMedical, TXiSymptomeMedical>(*Servie);
+  Servie->Decharger();
+}
+
+// A boarding absence of a student made through the published list's proxy by its wire
+// index is there with its follow-up once the program has served the base twice more.
+TEST_F(ProgrammeTablesStockees, AbsenceInternatParLeProxyGardeeApresRedemarrage) {
+  std::vector<TAppelParIndice> Appels;
+  const TDateTime Lundi = EncodeDate(2026, 12, 14);
+  const fs::path Base = BaseCreeeParLaCommande([&Appels, Lundi](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    Cardinal Eleve = 0;
+    GetServiceEleve(Liste)->Creer(u"Martin", u"Paul", 42000, Eleve);
+    auto [Indice, Entree] = essai::EntreeOperation(
+        *Liste, IServiceAbsenceInternat::IID, "Creer",
+        {essai::V("ANumeroEleve", Eleve), essai::V("ADateDebutAbsence", Lundi), essai::V("ADateFinAbsence", Lundi + 3)});
+    Appels.push_back({IServiceAbsenceInternat::IID, Indice, std::move(Entree)});
+  });
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const auto& Absences = *X.Table<TXiAbsenceInternat>();
+  ASSERT_EQ(Absences.NombreArticles(), 1u);
+  const TypeAbsenceInternat A = Absences.Lire(Absences.ListeNumeros().front());
+  EXPECT_EQ(A.NumeroEleve, test::ChercherEleveParNomPrenomNaissance(X, u"Martin", u"Paul", 42000));
+  EXPECT_EQ(A.DateDebut, Lundi);
+  EXPECT_EQ(A.DateFin, Lundi + 3);
+  EXPECT_EQ(X.Table<TXiSuiviAbsenceRetard>()->GetListeSuivisDElement(Absences.ListeNumeros().front(), GAR_AbsenceInternat).size(),
+            1u);
+  test::VerifierTablesStockees<TXiAbsenceInternat, TXiSuiviAbsenceRetard>(*Servie);
   Servie->Decharger();
 }
 

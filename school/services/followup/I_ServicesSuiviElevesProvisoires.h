@@ -16,6 +16,8 @@
 #include "school/tables/assessment/TableDor_AbsenceEleve.enregistrement.h"
 #include "school/tables/assessment/Type_EtatAbsenceRepas.h"
 #include "school/tables/core/TableDor_Authentifiant.enregistrement.h"
+// The boarding absences' whole interface, which the students' deletion calls.
+#include "school/services/followup/I_ServiceAbsenceInternat.h"
 
 namespace qv {
 
@@ -31,8 +33,6 @@ QV_INTERFACE_SERVICE(IServiceRencontre, "{88B8F93E-CD40-4D06-9F3A-7BF01994287C}"
 #define QV_METHODES_IServiceRelationRencontreResponsable(M) QV_SUPPRIMER_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationRencontreResponsable, "{B91CA82F-D002-4E66-ABA2-728C4C6BC45C}")
 
-#define QV_METHODES_IServiceAbsenceInternat(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceAbsenceInternat, "{3EB18C3D-6CDD-42D8-9C3B-8A9BEC7C8B59}")
 
 #define QV_METHODES_IServiceAbsenceRepas(M) \
   QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)       \
@@ -91,7 +91,7 @@ QV_INTERFACE_SERVICE(IServiceAbsenceRessource, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3
 #define QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_(S) \
   S(IServiceStatsUtilisateurInternet) \
   S(IServiceReportPunition) \
-  S(IServiceAbsenceInternat) S(IServiceAbsenceRepas) \
+  S(IServiceAbsenceRepas) \
   S(IServiceDispense) S(IServiceStage) S(IServiceDisponibiliteRencontre) \
   S(IServiceCorrespondance) S(IServiceEntreprise) \
   S(IServiceMaitreDeStage) S(IServiceRelationSessionDeStageRessource) \

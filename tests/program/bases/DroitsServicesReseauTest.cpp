@@ -56,6 +56,7 @@
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
 #include "school/services/followup/I_ServiceAbsenceFormatGEP.h"
+#include "school/services/followup/I_ServiceAbsenceInternat.h"
 #include "school/services/followup/I_ServicePassageInfirmerie.h"
 #include "school/services/followup/I_ServiceSequenceAbsence.h"
 #include "school/services/people/I_ServiceRelationDossierInfoMedical.h"
@@ -881,6 +882,12 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   Passent(IServiceAbsenceFormatGEP::IID,
           {"CreerAbsence", "CreerRetard", "Modifier", "ModifierMotifAbsence", "ModifierMotifRetard", "SupprimerToutesLes"});
   Passent(IServiceSequenceAbsence::IID, {"Creer", "SupprimerToutes"});
+  // The infirmary's acts and symptoms: a deletion of article 0, refused by its own rules.
+  Passent(IServiceActeMedical::IID, {"Supprimer"});
+  Passent(IServiceSymptomeMedical::IID, {"Supprimer"});
+  // The boarding absences: a creation for student 0 and a deletion of article 0, refused by their
+  // own rules; the re-alignment of an empty table.
+  Passent(IServiceAbsenceInternat::IID, {"Creer", "ConvertirSuivantJoursOuvresEtFeries", "Supprimer"});
   // The calendar services' operations written by hand.
   Passent(IServiceAlternance::IID, {"SupprimerpourCalendrierhebdoInutilisees", "Supprimer"});
   Passent(IServiceRelationAlternancePeriodeCalendrierCalendrier::IID,

@@ -8,6 +8,7 @@
 
 #include "school/services/people/ServiceDossierMedical.h"
 #include "school/services/followup/ServicePassageInfirmerie.h"
+#include "school/services/followup/ServicesMedicaux.h"
 #include "school/services/people/ServiceRelationDossierInfoMedical.h"
 #include "school/tables/assessment/TableDor_PassageInfirmerie.h"
 #include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
@@ -180,6 +181,91 @@ TEST_F(ServicesMedicaux, PassagesALInfirmerie) {
   EXPECT_EQ(Supports<IResultatOperationTableau>(R)->NbSucces(), 1);
   EXPECT_EQ(TablePassages().NombreArticles(), 0u);
   EXPECT_EQ(Eleves().NombreArticles(), 2u);
+}
+
+// The acts and symptoms: three visits, two naming the act and the symptom, one naming only the act.
+class ActesEtSymptomes : public ServicesMedicaux {
+ protected:
+  TRef<IServiceActeMedical> Actes() { return GetServiceActeMedical(Liste()); }
+  TRef<IServiceSymptomeMedical> Symptomes() { return GetServiceSymptomeMedical(Liste()); }
+  Cardinal Passage(Cardinal AEleve, Cardinal ASymptome, Cardinal AActe) {
+    TypePassageInfirmerie P{};
+    P.NumeroEleve = AEleve;
+    P.HeureDepart = 46000.4 + 0.01 * Double(++FPassages);
+    P.Commentaire = u"Visite";
+    P.HorsCours = true;
+    P.NumeroSymptomeMedical = ASymptome;
+    P.NumeroActeMedical = AActe;
+    P.IssueIntervention = III_RetourClasse;
+    Cardinal N = 0;
+    Passages()->CreerSurModele(P, N);
+    return N;
+  }
+  Cardinal FPassages = 0;
+};
+
+TEST_F(ActesEtSymptomes, SupprimerUnActeLeRetireDeSesPassagesSeulement) {
+  Cardinal Pansement = 0, Attelle = 0;
+  Actes()->Creer(u"Pansement", Pansement);
+  Actes()->Creer(u"Attelle", Attelle);
+  Actes()->ModifierLibelle(Pansement, u"Pansement simple");
+  EXPECT_EQ(Table<TXiActeMedical>().Lire(Pansement).Libelle, u"Pansement simple");
+  Cardinal Toux = 0;
+  Symptomes()->Creer(u"Toux", Toux);
+  const Cardinal E = Eleve(u"Malade");
+  const TCardinalDynArray Visites = {Passage(E, Toux, Pansement), Passage(E, Toux, Pansement), Passage(E, 0, Pansement)};
+  const Cardinal Autre = Passage(E, Toux, Attelle);
+  std::vector<TypePassageInfirmerie> Attendus;
+  for (const Cardinal P : Visites) {
+    Attendus.push_back(TablePassages().Lire(P));
+    Attendus.back().NumeroActeMedical = 0;
+  }
+
+  Actes()->Supprimer(Pansement);
+  EXPECT_FALSE(Table<TXiActeMedical>().ArticleExiste(Pansement));
+  for (size_t I = 0; I < Visites.size(); ++I) EXPECT_EQ(TablePassages().Lire(Visites[I]), Attendus[I]) << I;
+  EXPECT_EQ(TablePassages().Lire(Autre).NumeroActeMedical, Attelle);
+  EXPECT_THROW(Actes()->Supprimer(Pansement), EExceptionArticleInexistant);
+  EXPECT_THROW(Actes()->Supprimer(0), EExceptionArticleInexistant);
+
+  const TRef<IResultat> R = Actes()->SupprimerTableau({Attelle, Pansement}, OOT_ContinuerSiErreurRetourSucces);
+  EXPECT_EQ(Supports<IResultatOperationTableau>(R)->NbSucces(), 1);
+  EXPECT_EQ(Table<TXiActeMedical>().NombreArticles(), 0u);
+  EXPECT_EQ(TablePassages().Lire(Autre).NumeroActeMedical, 0u);
+  EXPECT_EQ(TablePassages().Lire(Autre).NumeroSymptomeMedical, Toux);
+}
+
+TEST_F(ActesEtSymptomes, UnSymptomePredefiniNeSeRenommeNiNeSeSupprime) {
+  TypeSymptomeMedical Modele{};
+  Modele.OrigineCreation = OCSM_Pre_Fievre;
+  Modele.Libelle = u"Fièvre";
+  Cardinal Fievre = 0, Toux = 0, Rhume = 0;
+  Symptomes()->CreerSurModele(Modele, Fievre);
+  Symptomes()->Creer(u"Toux", Toux);
+  Symptomes()->Creer(u"Rhume", Rhume);
+  EXPECT_EQ(Table<TXiSymptomeMedical>().Lire(Toux).OrigineCreation, OCSM_Utilisateur);
+  const Cardinal E = Eleve(u"Malade");
+  const Cardinal Chaud = Passage(E, Fievre, 0), Tousse = Passage(E, Toux, 0);
+
+  EXPECT_THROW(Symptomes()->ModifierLibelle(Fievre, u"Température"), EResultat);
+  EXPECT_THROW(Symptomes()->Supprimer(Fievre), EResultat);
+  EXPECT_EQ(Table<TXiSymptomeMedical>().Lire(Fievre).Libelle, u"Fièvre");
+  EXPECT_EQ(TablePassages().Lire(Chaud).NumeroSymptomeMedical, Fievre);
+
+  Symptomes()->ModifierLibelle(Toux, u"Toux sèche");
+  EXPECT_EQ(Table<TXiSymptomeMedical>().Lire(Toux).Libelle, u"Toux sèche");
+  Symptomes()->Supprimer(Rhume);  // named by no visit
+  Symptomes()->Supprimer(Toux);
+  EXPECT_FALSE(Table<TXiSymptomeMedical>().ArticleExiste(Rhume));
+  EXPECT_FALSE(Table<TXiSymptomeMedical>().ArticleExiste(Toux));
+  EXPECT_EQ(TablePassages().Lire(Tousse).NumeroSymptomeMedical, 0u);
+  EXPECT_EQ(TablePassages().Lire(Tousse).Commentaire, u"Visite");
+
+  TCardinalDynArray EnErreur;
+  Supports<IResultatOperationTableau>(Symptomes()->SupprimerTableau({Fievre}, OOT_ContinuerSiErreur))
+      ->GetNumerosEnErreur(EnErreur);
+  EXPECT_EQ(EnErreur, TCardinalDynArray{Fievre});
+  EXPECT_TRUE(Table<TXiSymptomeMedical>().ArticleExiste(Fievre));
 }
 
 }  // namespace

@@ -199,6 +199,10 @@ QV_STANDIN_JOURNALISE_(IServiceJeuCoefficient)
 QV_STANDIN_JOURNALISE_(IServiceRelationEleveJeuCoefficient)
 QV_STANDIN_JOURNALISE_(IServiceCoefficientGeneral)
 QV_STANDIN_JOURNALISE_(IServiceOrientationEleve)
+// The boarding absences' service is real; the cascades' tests note its calls through a recorder
+// of its whole interface in its place.
+QV_ENREGISTREUR_ESSAI_(IServiceAbsenceInternat)
+QV_STANDIN_JOURNALISE_(IServiceAbsenceInternat)
 QV_STANDIN_JOURNALISE_(IServiceRelationEleveSousItem)
 QV_STANDIN_JOURNALISE_(IServiceRelationEleveCompetence)
 QV_STANDIN_JOURNALISE_(IServiceNoteDEleve)
@@ -303,6 +307,7 @@ inline void CreerServicesJournalisesPersonnes(TListeProxiesServicesInvocables* A
   QV_JOURNALISER_(IServiceRencontre)
   QV_JOURNALISER_(IServiceRelationRencontreResponsable)
   QV_JOURNALISER_(IServiceRelationRencontreMatiere)
+  QV_JOURNALISER_(IServiceAbsenceInternat)
 #undef QV_JOURNALISER_
 }
 

@@ -1,0 +1,73 @@
+// The boarding absences' service: a creation and a deletion each in one level with the absence's
+// follow-ups; the re-alignment on the open days and holidays.
+#include "school/services/followup/ServiceAbsenceInternat.h"
+
+#include "school/services/core/RangeesServicesLocaux.h"
+#include "school/services/core/ReglesContraintes.h"
+#include "school/services/followup/I_ServiceSuiviAbsenceRetard.h"
+#include "school/tables/assessment/TableDor_AbsenceInternat.h"
+#include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
+#include "school/tables/core/TableDor_JourFerie.h"
+#include "services/ServiceDeListe.h"
+
+namespace qv {
+
+void TServiceAbsenceInternat::Creer(Cardinal ANumeroEleve, TDateTime ADateDebutAbsence, TDateTime ADateFinAbsence,
+                                    Cardinal ANumeroMotif, Cardinal& ANumeroCree) {
+  DansTransaction(this, [&] {
+    ANumeroCree = CreerArticleVide(FTable, [&](TypeAbsenceInternat& A) {
+      A.NumeroEleve = ANumeroEleve;
+      A.DateDebut = ADateDebutAbsence;
+      A.DateFin = ADateFinAbsence;
+      A.NumeroMotif = ANumeroMotif;
+    });
+    if (ANumeroCree == 0) return;
+    TXiSuiviAbsenceRetard* Suivis = TableDeBase<TXiSuiviAbsenceRetard>(BaseXi());
+    TypeSuiviAbsenceRetard S;
+    Suivis->InitialiserContenu(S);
+    S.GenreAbsenceRetard = GAR_AbsenceInternat;
+    S.NumeroElement = ANumeroCree;
+    Cardinal Suivi = 0;
+    ServiceRecense<IServiceSuiviAbsenceRetard>(ListeProxies())->Creer(S, Suivi);
+  });
+}
+
+void TServiceAbsenceInternat::Supprimer(Cardinal ANumeroAbsenceInternat) {
+  SupprimerArticleAvecCascade(this, FTable, ANumeroAbsenceInternat, false, [&] {
+    const TCardinalDynArray Suivis =
+        TableDeBase<TXiSuiviAbsenceRetard>(BaseXi())->GetListeSuivisDElement(ANumeroAbsenceInternat, GAR_AbsenceInternat);
+    if (!Suivis.empty())
+      ServiceRecense<IServiceSuiviAbsenceRetard>(ListeProxies())->SupprimerTableau(Suivis, OOT_AnnulerSiErreur);
+  });
+}
+
+// Each absence in number order: a start on a closed day or holiday moves forward, an end on one
+// moves back. An absence that lies only on closed days and holidays (one day or more) is deleted:
+// moved, its start would pass its end.
+void TServiceAbsenceInternat::ConvertirSuivantJoursOuvresEtFeries() {
+  // A base without a grid closes no day of the week.
+  const TParametresGrille* Grille = GrilleDeBase(BaseXi());
+  const TXiJourFerie* Feries = TableDeBase<TXiJourFerie>(BaseXi());
+  const auto Ferme = [&](TDateTime AJour) {
+    return (Grille && !Grille->EstJourOuvre(AJour)) || Feries->EstFerie(AJour);
+  };
+  for (const Cardinal N : FTable->ListeNumeros()) {
+    if (!FTable->ArticleExiste(N)) continue;
+    const TypeAbsenceInternat A = FTable->Lire(N);
+    TDateTime Debut = A.DateDebut;
+    while (Debut <= A.DateFin && Ferme(Debut)) Debut += 1;
+    if (Debut > A.DateFin) {
+      Supprimer(N);
+      continue;
+    }
+    if (Debut != A.DateDebut) ModifierDateDebut(N, Debut);
+    if (Debut == A.DateFin) continue;
+    TDateTime Fin = A.DateFin;
+    while (Fin >= A.DateDebut && Ferme(Fin)) Fin -= 1;
+    if (Fin != A.DateFin) ModifierDateFin(N, Fin);
+  }
+}
+
+QV_SERVICE_LOCAL(TServiceAbsenceInternat)
+
+}  // namespace qv
