@@ -247,7 +247,10 @@ void TXmlDonnee::CreerUtilitaires() {
   };
 #define QV_CREER_LECTEUR_(Champ, Classe, Table, Libelle, Index)                                   \
   Creer(Champ, #Table, Libelle, Index(FBaseXiVlt),                                                 \
-        std::is_same_v<Classe, TXmlUtilitaireXiPeriodeNotation> ? FUtilitaire.get() : nullptr);
+        std::is_same_v<Classe, TXmlUtilitaireXiPeriodeNotation> ||                       \
+                std::is_same_v<Classe, TXmlUtilitaireXiPublicationSurInternet>                      \
+            ? FUtilitaire.get()                                                                  \
+            : nullptr);
   QV_LECTEURS_XML_DONNEE(QV_CREER_LECTEUR_)
 #undef QV_CREER_LECTEUR_
   FClasseGroupe = std::make_unique<TXmlUtilitaireXiClasseGroupe>(FBaseXiVlt, FClasse, FGroupe);

@@ -31,7 +31,8 @@ class TXmlUtilitaireXiVlt : public TXmlUtilitaireXi {
   String StrLibelle(Cardinal ANumero) const override;
 
   TBaseXiVlt* const FBaseXiVlt;
-  // The typed value reader, null for every reader but the marking periods'.
+  // The typed value reader and writer, null for every reader but the marking periods' and the
+  // web settings'.
   TXmlUtilitaireProduit* const FUtilitaire;
 
  private:
@@ -44,6 +45,20 @@ class TXmlUtilitaireXiPeriodeNotation : public TXmlUtilitaireXiVlt {
   // With a value reader, G read as a TypeChoixNotation (0 when it cannot be); then the period.
   Boolean GetNumeroEtGenre(Cardinal& ANumero, TypeChoixNotation& AGenre, const TNoeudXml& ANoeud,
                            StringView ANom) const;
+};
+
+// The web spaces' settings tree written as XML: each setting an element named after it, a
+// category with G = its index holding its children, a value with its type and text.
+class TXmlUtilitaireXiPublicationSurInternet : public TXmlUtilitaireXiVlt {
+ public:
+  using TXmlUtilitaireXiVlt::TXmlUtilitaireXiVlt;
+  // The settings below AIdentPere under ANoeud (under an element of AIdentPere itself first
+  // when AAvecNoeudPere and it exists), each parent before its children and the children in the
+  // tree's order; with AAvecControlePublie an unpublished setting is left out with all below
+  // it. Only a category's children are written; a setting of a damaged base met twice is
+  // written once. Nothing without a value writer.
+  void AjouterParametres(TNoeudXml ANoeud, Cardinal AIdentPere, Boolean AAvecNoeudPere,
+                         Boolean AAvecControlePublie) const;
 };
 
 // The class (G = 1) or group (G = 2) an element names.
@@ -161,7 +176,8 @@ class TXmlUtilitaireXiMembre : public TXmlUtilitaireVlt {
   L(FProfesseur, TXmlUtilitaireXiVlt, TXiProfesseur, LibelleProfesseur, IndexProfesseur)                   \
   L(FProgrammationPunition, TXmlUtilitaireXiVlt, TXiProgrammationPunition, SansLibelle, SansIndex)         \
   L(FProgression, TXmlUtilitaireXiVlt, TXiProgression, LibelleProgression, SansIndex)                      \
-  L(FPublicationSurInternet, TXmlUtilitaireXiVlt, TXiPublicationSurInternet, SansLibelle, SansIndex)       \
+  L(FPublicationSurInternet, TXmlUtilitaireXiPublicationSurInternet, TXiPublicationSurInternet, SansLibelle,    \
+    SansIndex)                                                                                             \
   L(FPunition, TXmlUtilitaireXiVlt, TXiPunition, SansLibelle, IndexPunition)                               \
   L(FRegimeEleve, TXmlUtilitaireXiVlt, TXiRegimeEleve, SansLibelle, SansIndex)                             \
   L(FRelationSpecialiteOption, TXmlUtilitaireXiVlt, TXiRelationSpecialiteOption, SansLibelle, SansIndex)   \

@@ -317,6 +317,15 @@ Cardinal TServicesConversionNetServices::CreerInternetCategorie(TBaseXi* ABase, 
   return CreerInternetCategorieTable(ABase, ANom, AAvecReponse, APubliee);
 }
 
+Cardinal TServicesConversionNetServices::CreerPublicationSurInternet(TBaseXi* ABase, Cardinal AIdentPere,
+                                                                     const String& ANom, Cardinal AIndice,
+                                                                     TypeHttpVariable ATypeVariable,
+                                                                     const String& AValeur, Cardinal ARangPublication,
+                                                                     bool APublie) {
+  return CreerPublicationSurInternetTable(ABase, AIdentPere, ANom, AIndice, ATypeVariable, AValeur, ARangPublication,
+                                          APublie);
+}
+
 void TServicesConversionNetServices::CreerImageInternetCategorie(TBaseXi* ABase, Cardinal ANumeroCategorie,
                                                                  const TBytes& AImage) {
   CreerImageInternetCategorieTable(ABase, *this, ANumeroCategorie, AImage);

@@ -58,6 +58,10 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   // The news categories' service is not built: the table's checked operations.
   Cardinal CreerInternetCategorie(TBaseXi* ABase, const String& ANom, bool AAvecReponse, bool APubliee) override;
   void CreerImageInternetCategorie(TBaseXi* ABase, Cardinal ANumeroCategorie, const TBytes& AImage) override;
+  // The settings tree's table, until its service is built.
+  Cardinal CreerPublicationSurInternet(TBaseXi* ABase, Cardinal AIdentPere, const String& ANom, Cardinal AIndice,
+                                       TypeHttpVariable ATypeVariable, const String& AValeur, Cardinal ARangPublication,
+                                       bool APublie) override;
   // The reference lists' services of the base; without them, the table's checked creation.
   Cardinal CreerFonctionProf(TBaseXi* ABase, TypeOrigineCreationFonctionProf AOrigine, const String& ALibelle) override;
   Cardinal CreerGrade(TBaseXi* ABase, const String& ALibelle) override;

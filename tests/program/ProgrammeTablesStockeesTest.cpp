@@ -1618,6 +1618,41 @@ TEST_F(ProgrammeTablesStockees, PublicationsEtStatistiquesInternetGardeesApresRe
   Servie->Decharger();
 }
 
+// The web settings' default tree of a base made by the administration command: the size of the
+// news' first font changed by the school stays through the program's restarts, the second one's,
+// changed without the school's flag, takes the default again, and no node is added.
+TEST_F(ProgrammeTablesStockees, ParametreDePublicationChangeGardeApresRedemarrage) {
+  const auto Taille = [](const TXiPublicationSurInternet& A, Cardinal APolice) {
+    const Cardinal Onglets = A.GetIdentCategorie(0, u"Onglets", 0);
+    const Cardinal Actualites = A.GetIdentCategorie(Onglets, u"Onglet", 8);
+    return A.GetNumeroNoeud(A.GetIdentCategorie(Actualites, u"Police", APolice), u"Taille", 0);
+  };
+  Integer Noeuds = 0;
+  const fs::path Base = BaseCreeeParLaCommande([&](TVltNetBaseServeur& AServie) {
+    TXiPublicationSurInternet& A = *AServie.GetBaseXiVlt()->Table<TXiPublicationSurInternet>();
+    Noeuds = A.NombreArticles();
+    for (const Cardinal Police : {0u, 1u}) {
+      const Cardinal N = Taille(A, Police);
+      ASSERT_NE(N, 0u);
+      TypePublicationSurInternet P = A.Lire(N);
+      P.Valeur = u"20";
+      P.ValeurModifie = Police == 0;
+      A.Modifier(N, P);
+    }
+  });
+  EXPECT_GT(Noeuds, 0);
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  const auto& A = *Servie->GetBaseXiVlt()->Table<TXiPublicationSurInternet>();
+  EXPECT_EQ(A.NombreArticles(), Noeuds);
+  EXPECT_EQ(A.Lire(Taille(A, 0)).Valeur, u"20");
+  EXPECT_TRUE(A.Lire(Taille(A, 0)).ValeurModifie);
+  EXPECT_EQ(A.Lire(Taille(A, 1)).Valeur, u"10");
+  test::VerifierTablesStockees<TXiPublicationSurInternet>(*Servie);
+  Servie->Decharger();
+}
+
 // A teaching service's setting for a period changed (coefficient, credits, bonus taken into
 // account), a student's bonus in it and his mention and comment for the period, made through the
 // published list's proxies by their wire indexes in a base made by the administration command,

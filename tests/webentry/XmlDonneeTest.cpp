@@ -30,6 +30,7 @@
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/contacts/TableDor_Communication.h"
 #include "school/tables/contacts/TableDor_Media.h"
+#include "school/tables/contacts/TableDor_PublicationSurInternet.h"
 #include "tests/webentry/AideSaisieHttp.h"
 #include "webentry/XmlDonnee.h"
 
@@ -350,6 +351,48 @@ TEST_F(XmlDonnee, LecteursDesMediasEtDesCommunications) {
   EXPECT_EQ(FDonnee.FMedia->StrLibelle(Media), u"Téléphone");
   EXPECT_EQ(FDonnee.FCommunication->StrLibelle(Communication), u"");
   EXPECT_EQ(FDonnee.FMedia->StrLibelle(999), u"");
+}
+
+// A small settings tree: a category with a value, a category holding a value and an unpublished
+// value; written with and without its parent's element and the published check.
+TEST_F(XmlDonnee, ParametresDePublicationEnXml) {
+  const auto Noeud = [&](Cardinal AIdent, Cardinal APere, const String& ANom, Cardinal AIndice, TypeHttpVariable AType,
+                         const String& AValeur, bool APublie) {
+    Article<TXiPublicationSurInternet>(AIdent, [&](TypePublicationSurInternet& P) {
+      P.IdentPere = APere;
+      P.Nom = ANom;
+      P.Indice = AIndice;
+      P.TypeVariable = AType;
+      P.Valeur = AValeur;
+      P.Publie = APublie;
+    });
+  };
+  Noeud(50, 0, u"Espace", 2, TypeHttpCategorie, u"", true);
+  Noeud(51, 50, u"Theme", 0, TypeHttpCardinal, u"5", true);
+  Noeud(52, 50, u"Onglet", 7, TypeHttpCategorie, u"", false);
+  Noeud(53, 52, u"X", 0, TypeHttpBoolean, u"true", true);
+  Noeud(54, 50, u"V", 0, TypeHttpString, u"a", false);
+  Noeud(55, 51, u"SousValeur", 0, TypeHttpString, u"b", true);
+  const TXmlUtilitaireXiPublicationSurInternet& L = *FDonnee.FPublicationSurInternet;
+  const struct {
+    Cardinal Pere;
+    bool AvecPere, AvecControle;
+    const char* Attendu;
+  } Cas[] = {
+      {50, true, false,
+       "<R><Espace G=\"2\"><Onglet G=\"7\"><X T=\"2\">true</X></Onglet><Theme T=\"1\">5</Theme>"
+       "<V T=\"3\">a</V></Espace></R>"},
+      {50, true, true, "<R><Espace G=\"2\"><Theme T=\"1\">5</Theme></Espace></R>"},
+      {50, false, true, "<R><Theme T=\"1\">5</Theme></R>"},
+      {52, false, true, "<R><X T=\"2\">true</X></R>"},
+      {999, true, false, "<R/>"},
+  };
+  for (const auto& C : Cas) {
+    SCOPED_TRACE(C.Attendu);
+    TNoeudXml R = Racine(u"<R/>");
+    L.AjouterParametres(R, C.Pere, C.AvecPere, C.AvecControle);
+    EXPECT_EQ(R.VersOctets(), C.Attendu);
+  }
 }
 
 }  // namespace

@@ -157,6 +157,11 @@ Cardinal IServicesConversionNet::CreerInternetCategorie(TBaseXi*, const String&,
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceInternetCategorie")}));
 }
 
+Cardinal IServicesConversionNet::CreerPublicationSurInternet(TBaseXi*, Cardinal, const String&, Cardinal,
+                                                             TypeHttpVariable, const String&, Cardinal, bool) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServicePublicationSurInternet")}));
+}
+
 Cardinal IServicesConversionNet::CreerRelationCoursRessource(TBaseXi*, Cardinal, Cardinal, TypeGenreRessource) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationCoursRessource")}));
 }

@@ -18,6 +18,7 @@
 
 #include "core/objets/Domaine.h"
 #include "core/objets/ObjetInterfacable.h"
+#include "core/objets/TypeHttpVariable.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Alternance.enregistrement.h"
 #include "school/tables/core/TableDor_Civilite.enregistrement.h"
@@ -193,6 +194,12 @@ struct IServicesConversionNet : virtual IInterface {
   // Without the services layer, "Service non recensé".
   virtual Cardinal CreerInternetCategorie(TBaseXi* ABase, const String& ANom, bool AAvecReponse, bool APubliee);
   virtual void CreerImageInternetCategorie(TBaseXi* ABase, Cardinal ANumeroCategorie, const TBytes& AImage);
+  // The web spaces' settings tree (its default nodes' manager): IServicePublicationSurInternet.
+  // Creer (parent's ident, name, index, type, value, rank, published), the value, rank and flag
+  // being the node's defaults too. Without the services layer, "Service non recensé".
+  virtual Cardinal CreerPublicationSurInternet(TBaseXi* ABase, Cardinal AIdentPere, const String& ANom, Cardinal AIndice,
+                                               TypeHttpVariable ATypeVariable, const String& AValeur,
+                                               Cardinal ARangPublication, bool APublie);
   // The medical items and symptoms (their built-in articles' managers):
   // IServiceInfoMedicale.CreerSurModele and .ModifierOrigineCreation, IServiceSymptomeMedical.Creer
   // (label); without the services, the tables' checked operations.

@@ -14,6 +14,7 @@
 #include "core/systeme/QVPath.h"
 #include "school/tables/contacts/TableDor_InternetCategorie.h"
 #include "school/tables/contacts/TableDor_LettreType.h"
+#include "school/tables/contacts/TableDor_PublicationSurInternet.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Classe.h"
@@ -161,6 +162,21 @@ Cardinal CreerSequenceAbsenceTable(TBaseXi* ABase, const String& ACode, const St
     S.HeureFinSequence = Fin;
     S.GenreSequence = static_cast<TypeGenreSequence>(AGenre);
     S.OrigineCreation = TXiSequenceAbsence::OrigineCreationDeCode(ACode);
+  });
+}
+
+Cardinal CreerPublicationSurInternetTable(TBaseXi* ABase, Cardinal AIdentPere, const String& ANom, Cardinal AIndice,
+                                          TypeHttpVariable ATypeVariable, const String& AValeur,
+                                          Cardinal ARangPublication, bool APublie) {
+  return CreerDansTable<TXiPublicationSurInternet>(ABase, [&](TypePublicationSurInternet& P) {
+    P.IdentPere = AIdentPere;
+    P.Nom = ANom;
+    P.Indice = AIndice;
+    P.TypeVariable = ATypeVariable;
+    P.Valeur = P.ValeurParDefaut = AValeur;
+    P.Rang = P.RangParDefaut = ARangPublication;
+    P.Publie = P.PublieParDefaut = APublie;
+    P.ValeurModifie = P.RangModifie = P.PublieModifie = false;
   });
 }
 

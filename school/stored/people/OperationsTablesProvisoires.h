@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/base/Types.h"
+#include "core/objets/TypeHttpVariable.h"
 #include "school/tables/contacts/TableDor_LettreType.enregistrement.h"
 #include "school/tables/core/TableDor_Civilite.enregistrement.h"
 
@@ -49,5 +50,11 @@ Cardinal CreerMentionTable(TBaseXi* ABase, const String& ALibelle);
 // raises.
 Cardinal CreerSequenceAbsenceTable(TBaseXi* ABase, const String& ACode, const String& AChaineHeureDebut,
                                    const String& AChaineHeureFin, Byte AGenre);
+
+// IServicePublicationSurInternet.Creer: a settings node of that parent, name, index and type, its
+// value, rank and published flag given as its defaults too, none of them changed by a user.
+Cardinal CreerPublicationSurInternetTable(TBaseXi* ABase, Cardinal AIdentPere, const String& ANom, Cardinal AIndice,
+                                          TypeHttpVariable ATypeVariable, const String& AValeur,
+                                          Cardinal ARangPublication, bool APublie);
 
 }  // namespace qv
