@@ -150,6 +150,9 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // students' ECTS credits: no right names these changes.
     QV_MODIFICATION("IServiceJeuCoefficient"), QV_MODIFICATION("IServiceRelationEleveJeuCoefficient"),
     QV_MODIFICATION("IServiceCoefficientGeneral"), QV_MODIFICATION("IServiceECTSEleve"),
+    // The year appraisals, the ready-made appraisal texts and the report-card layouts: likewise.
+    QV_MODIFICATION("IServiceAppreciationAnnuelle"), QV_MODIFICATION("IServiceAppreciationGenerique"),
+    QV_MODIFICATION("IServiceBulletin"),
     // The services' settings per period, the students' bonuses and period mentions: likewise.
     QV_MODIFICATION("IServiceRelationPeriodeNotationService"), QV_MODIFICATION("IServiceRelationEleveService"),
     QV_MODIFICATION("IServiceRelationPeriodeNotationEleve"),

@@ -1,5 +1,7 @@
 // The built program keeps what a served base's tables hold across its restarts.
 #include "tests/program/AideProgramme.h"
+#include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
+#include "school/services/assessment/I_ServiceBulletin.h"
 #include "school/services/assessment/I_ServiceCoefficientGeneral.h"
 #include "school/services/assessment/I_ServiceECTSEleve.h"
 #include "school/services/assessment/I_ServiceJeuCoefficient.h"
@@ -10,10 +12,13 @@
 #include "school/services/followup/I_ServiceAbsenceInternat.h"
 #include "school/services/followup/I_ServiceSymptomeMedical.h"
 #include "school/services/followup/ServiceActeMedical.interface.h"
+#include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
+#include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_Mention.h"
 #include "school/tables/contacts/TableDor_PublicationSurInternet.h"
 #include "school/tables/contacts/TableDor_StatsPageInternet.h"
 #include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
+#include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/timetable/TableDor_Publication.h"
 
 #include "school/tables/assessment/TableDor_RelationViolationCours.h"
@@ -1809,6 +1814,56 @@ TEST_F(ProgrammeTablesStockees, JeuDeCoefficientsEtCreditParLesProxiesGardesApre
   EXPECT_EQ(C.NbECTS, 6000);
   test::VerifierTablesStockees<TXiJeuCoefficient, TXiRelationEleveJeuCoefficient, TXiCoefficientGeneral, TXiECTSEleve>(
       *Servie);
+  Servie->Decharger();
+}
+
+// A student's year appraisal at a level, renamed, and a report-card layout made and renamed,
+// made through the published list's proxies by their wire indexes, are there once the program has
+// served the base twice more, both tables bound to their stored layouts.
+TEST_F(ProgrammeTablesStockees, AppreciationAnnuelleEtBulletinParLesProxiesGardesApresRedemarrage) {
+  std::vector<TAppelParIndice> Appels;
+  const fs::path Base = BaseCreeeParLaCommande([&Appels](TVltNetBaseServeur& AServie) {
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    test::AjouterClasseEtEleve(X);
+    const Cardinal Eleve = test::TableEleves(X)->ListeNumerosParIdent().front();
+    const Cardinal Niveau = X.Table<TXiNiveau>()->ListeNumeros().front();
+    // Made here through the services so that the calls below can name them.
+    Cardinal Annuelle = 0, Bulletin = 0;
+    GetServiceAppreciationAnnuelle(Liste)->Creer(Eleve, 0, Niveau, 0, u"Bonne année", Annuelle);
+    GetServiceBulletin(Liste)->Creer(u"Semestre", Bulletin);
+    const auto Appel = [&](const TGUID& AService, const char* AOperation, const std::vector<essai::TValeur>& AValeurs) {
+      auto [Indice, Entree] = essai::EntreeOperation(*Liste, AService, AOperation, AValeurs);
+      Appels.push_back({AService, Indice, std::move(Entree)});
+    };
+    Appel(IServiceAppreciationAnnuelle::IID, "ModifierLibelle",
+          {essai::V("ANumeroAppreciationAnnuelle", Annuelle), essai::V("ALibelle", String(u"Très bonne année"))});
+    Appel(IServiceBulletin::IID, "Creer", {essai::V("ANom", String(u"Trimestre"))});
+    Appel(IServiceBulletin::IID, "ModifierNom",
+          {essai::V("ANumeroBulletin", Bulletin), essai::V("ANom", String(u"Semestre européen"))});
+  });
+  ASSERT_EQ(Appels.size(), 3u);
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  auto& Annuelles = *X.Table<TXiAppreciationAnnuelle>();
+  ASSERT_EQ(Annuelles.NombreArticles(), 1u);
+  const TypeAppreciationAnnuelle A = Annuelles.Lire(Annuelles.ListeNumeros().front());
+  EXPECT_EQ(A.NumeroEleve, test::TableEleves(X)->ListeNumerosParIdent().front());
+  EXPECT_EQ(A.NumeroNiveau, X.Table<TXiNiveau>()->ListeNumeros().front());
+  EXPECT_EQ(A.Libelle, u"Très bonne année");
+  auto& Bulletins = *X.Table<TXiBulletin>();
+  EXPECT_NE(Bulletins.GetNumeroBulletinDeNom(u"Trimestre"), 0u);
+  const Cardinal Semestre = Bulletins.GetNumeroBulletinDeNom(u"Semestre européen");
+  ASSERT_NE(Semestre, 0u);
+  EXPECT_EQ(Bulletins.Lire(Semestre).Titre, u"Bulletin du <<Période>>");
+  EXPECT_EQ(Bulletins.GetNumeroBulletinDeNom(u"Semestre"), 0u);
+  test::VerifierTablesStockees<TXiAppreciationAnnuelle, TXiBulletin>(*Servie);
   Servie->Decharger();
 }
 

@@ -18,6 +18,15 @@ namespace qv {
   M(void, Supprimer, (Valeur, Cardinal, ANumeroAppreciationAnnuelle))
 QV_INTERFACE_SERVICE(IServiceAppreciationAnnuelle, "{64000582-BDDC-4B7D-A4D7-E6C4E156BFBB}")
 
+#define QV_CONVERSIONS_IServiceAppreciationAnnuelle(D)                      \
+  D(Enregistrement, AAppreciationAnnuelle, TXiAppreciationAnnuelle)         \
+  D(Numero, ANumeroCree, TXiAppreciationAnnuelle)                           \
+  D(Numero, ANumeroAppreciationAnnuelle, TXiAppreciationAnnuelle)           \
+  D(Numero, ANumeroEleve, TXiEleve)                                         \
+  D(Numero, ANumeroMetaMatiere, TXiMetaMatiere)                             \
+  D(Numero, ANumeroNiveau, TXiNiveau)                                       \
+  D(Numero, ANumeroService, TXiService)
+
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceAppreciationAnnuelle> GetServiceAppreciationAnnuelle(const TListeProxiesServicesInvocables* AListe);
 

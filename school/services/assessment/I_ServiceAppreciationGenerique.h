@@ -17,6 +17,14 @@ namespace qv {
     (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceAppreciationGenerique, "{946760E8-52DB-4734-98C3-6E409B960DB0}")
 
+#define QV_CONVERSIONS_IServiceAppreciationGenerique(D)                        \
+  D(Enregistrement, AAppreciationGenerique, TXiAppreciationGenerique)         \
+  D(Numero, ANumeroCree, TXiAppreciationGenerique)                            \
+  D(Numero, ANumeroAppreciationGenerique, TXiAppreciationGenerique)           \
+  D(Numero, ATableauAppreciationGeneriques.Elements, TXiAppreciationGenerique) \
+  D(Numero, ANumeroFamilleGenerique, TXiFamilleGenerique)                     \
+  D(Numero, ANumeroProfesseur, TXiProfesseur)
+
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceAppreciationGenerique> GetServiceAppreciationGenerique(const TListeProxiesServicesInvocables* AListe);
 

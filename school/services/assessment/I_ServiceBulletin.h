@@ -18,6 +18,13 @@ namespace qv {
     (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceBulletin, "{78CFFC0D-4FAB-4FB8-A65F-3202DE0C4400}")
 
+#define QV_CONVERSIONS_IServiceBulletin(D)              \
+  D(Enregistrement, ABulletin, TXiBulletin)             \
+  D(Numero, ANumeroCree, TXiBulletin)                   \
+  D(Numero, ANumeroBulletin, TXiBulletin)               \
+  D(Numero, ATableauBulletins.Elements, TXiBulletin)    \
+  D(Numero, ANumeroEntete, TXiEntete)
+
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceBulletin> GetServiceBulletin(const TListeProxiesServicesInvocables* AListe);
 

@@ -2,8 +2,6 @@
 
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
-#include "school/tables/assessment/TableDor_AppreciationGenerique.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
@@ -17,10 +15,7 @@ namespace qv {
 
 QV_DEFINIR_ENREGISTREURS_(QV_SERVICES_NOTATION_PROVISOIRES_)
 QV_DEFINIR_CLASSE(TServiceInfosBrevetEleveProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceBulletinProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceOrientationEleveProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceAppreciationGeneriqueProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceAppreciationAnnuelleProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationEleveSousItemProvisoire, TServiceEnregistreur)
 
 TServiceInfosBrevetEleveProvisoire::TServiceInfosBrevetEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies,
@@ -55,22 +50,6 @@ void TServiceInfosBrevetEleveProvisoire::ModifierEvaluationA2LangueRegionale(Car
                          [&](TypeInfosBrevetEleve& I) { I.EvaluationA2LangueRegionale = AEvaluationA2LangueRegionale; });
 }
 
-TServiceBulletinProvisoire::TServiceBulletinProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TIServiceBulletinNonConstruit(AListeProxies, ABase) {
-  Recenser<IServiceBulletin>(cMasqueServiceServeurSeul);
-}
-
-void TServiceBulletinProvisoire::Creer(const String& ANom, Cardinal& ANumeroCree) {
-  Enregistrer(u"Creer", {});
-  ANumeroCree = CreerArticleVide(TableDeBase<TXiBulletin>(BaseXi()), [&](TypeBulletin& B) { B.Nom = ANom; });
-}
-
-void TServiceBulletinProvisoire::Modifier(Cardinal ANumeroBulletin, const TypeBulletin& ABulletin) {
-  Enregistrer(u"Modifier", {double(ANumeroBulletin)});
-  TServicesBase::VerifierArticleModifiable(TableDeBase<TXiBulletin>(BaseXi()), ANumeroBulletin);
-  ModifierBulletinSansProtection(BaseXi(), ANumeroBulletin, ABulletin);
-}
-
 void ModifierBulletinSansProtection(TBaseXi* ABase, Cardinal ANumeroBulletin, const TypeBulletin& ABulletin) {
   ModifierSurModeleGardantIdent(TableDeBase<TXiBulletin>(ABase), ANumeroBulletin, ABulletin);
 }
@@ -98,36 +77,6 @@ void TServiceOrientationEleveProvisoire::ModifierZone(Cardinal ANumeroOrientatio
                          [&](TypeOrientationEleve& O) { O.NumeroZone = ANumeroZone; });
 }
 
-TServiceAppreciationGeneriqueProvisoire::TServiceAppreciationGeneriqueProvisoire(
-    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TIServiceAppreciationGeneriqueNonConstruit(AListeProxies, ABase) {
-  Recenser<IServiceAppreciationGenerique>(cMasqueServiceServeurSeul);
-}
-
-TRef<IResultat> TServiceAppreciationGeneriqueProvisoire::SupprimerTableau(const TCardinalDynArray& ATableau,
-                                                                          TypeOptionOperationTableau AOption) {
-  return SupprimerTableauEnregistre(TableDeBase<TXiAppreciationGenerique>(BaseXi()), ATableau, AOption);
-}
-
-TServiceAppreciationAnnuelleProvisoire::TServiceAppreciationAnnuelleProvisoire(
-    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TIServiceAppreciationAnnuelleNonConstruit(AListeProxies, ABase) {
-  Recenser<IServiceAppreciationAnnuelle>(cMasqueServiceServeurSeul);
-}
-
-void TServiceAppreciationAnnuelleProvisoire::Modifier(Cardinal ANumeroAppreciationAnnuelle,
-                                                      const TypeAppreciationAnnuelle& AAppreciationAnnuelle) {
-  Enregistrer(u"Modifier", {double(ANumeroAppreciationAnnuelle), double(AAppreciationAnnuelle.NumeroNiveau),
-                            double(AAppreciationAnnuelle.NumeroMetaMatiere)});
-  ModifierSurModeleGardantIdent(TableDeBase<TXiAppreciationAnnuelle>(BaseXi()), ANumeroAppreciationAnnuelle,
-                                AAppreciationAnnuelle);
-}
-
-void TServiceAppreciationAnnuelleProvisoire::Supprimer(Cardinal ANumeroAppreciationAnnuelle) {
-  Enregistrer(u"Supprimer", {double(ANumeroAppreciationAnnuelle)});
-  SupprimerArticleVerifie(TableDeBase<TXiAppreciationAnnuelle>(BaseXi()), ANumeroAppreciationAnnuelle);
-}
-
 TServiceRelationEleveSousItemProvisoire::TServiceRelationEleveSousItemProvisoire(
     TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TIServiceRelationEleveSousItemNonConstruit(AListeProxies, ABase) {
@@ -152,9 +101,6 @@ void CreerServicesNotationProvisoires(TListeProxiesServicesInvocables* AListe, T
   QV_CREER_ENREGISTREURS_(QV_SERVICES_NOTATION_PROVISOIRES_)
 }
 
-QV_SERVICE_LOCAL(TServiceAppreciationGeneriqueProvisoire)
-QV_SERVICE_LOCAL(TServiceBulletinProvisoire)
-QV_SERVICE_LOCAL(TServiceAppreciationAnnuelleProvisoire)
 QV_SERVICE_LOCAL(TServiceRelationEleveSousItemProvisoire)
 QV_SERVICE_LOCAL(TServiceInfosBrevetEleveProvisoire)
 QV_SERVICE_LOCAL(TServiceOrientationEleveProvisoire)

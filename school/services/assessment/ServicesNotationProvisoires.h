@@ -1,6 +1,5 @@
 // The assessment's stand-ins over the school base's real tables, each change through the table's
-// checked operations (diploma data, orientation entries, year and generic appraisals), every
-// call recorded,
+// checked operations (diploma data, orientation entries), every call recorded,
 // and the recording ones of I_ServicesNotationProvisoires.h: each operation of those records its
 // name and its number, duration and date arguments and changes nothing.
 #pragma once
@@ -17,10 +16,7 @@ namespace qv {
 QV_SERVICES_NOTATION_PROVISOIRES_(QV_SERVICE_ENREGISTREUR_)
 
 QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceOrientationEleve)
-QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceAppreciationGenerique)
-QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceAppreciationAnnuelle)
 QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceRelationEleveSousItem)
-QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceBulletin)
 
 class TServiceInfosBrevetEleveProvisoire : public TServiceEnregistreur, public virtual IServiceInfosBrevetEleve {
   QV_CLASSE(TServiceInfosBrevetEleveProvisoire)
@@ -32,19 +28,6 @@ class TServiceInfosBrevetEleveProvisoire : public TServiceEnregistreur, public v
   void Supprimer(Cardinal ANumeroInfosBrevet) override;
   void ModifierEvaluationA2LangueRegionale(Cardinal ANumeroInfosBrevetEleve,
                                            Cardinal AEvaluationA2LangueRegionale) override;
-};
-
-// The report-card templates: the stand-in over their table, whose creation by name and whole
-// change the domain helpers' wrappers call (the conversion of an older first-aid title).
-class TServiceBulletinProvisoire : public TIServiceBulletinNonConstruit {
-  QV_CLASSE(TServiceBulletinProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceBulletin)
- public:
-  TServiceBulletinProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  // The table's new template under that name (the table refuses a name held).
-  void Creer(const String& ANom, Cardinal& ANumeroCree) override;
-  // The template must exist and be modifiable (a locked one is refused); its ident kept.
-  void Modifier(Cardinal ANumeroBulletin, const TypeBulletin& ABulletin) override;
 };
 
 // A report card changed by the server's own routines, a locked one included (no proxy offers
@@ -70,32 +53,6 @@ class TServiceOrientationEleveProvisoire : public TIServiceOrientationEleveNonCo
   void Modifier(Cardinal ANumeroOrientationEleve, const TypeOrientationEleve& AOrientationEleve) override;
   // The entry must exist and be modifiable; the table checks the zone.
   void ModifierZone(Cardinal ANumeroOrientationEleve, Cardinal ANumeroZone) override;
-};
-
-// The generic appraisals: the stand-in over their table, whose deletion array a generic family's
-// and a teacher's deletions call.
-class TServiceAppreciationGeneriqueProvisoire : public TIServiceAppreciationGeneriqueNonConstruit {
-  QV_CLASSE(TServiceAppreciationGeneriqueProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceAppreciationGenerique)
- public:
-  TServiceAppreciationGeneriqueProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  // Each appraisal must exist.
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauAppreciationGeneriques,
-                                   TypeOptionOperationTableau AOption) override;
-};
-
-// The students' year appraisals: the stand-in over their table, whose deletion the students',
-// levels' and teaching services' cascades call and whose change a class's level and a subject's
-// meta-subject call.
-class TServiceAppreciationAnnuelleProvisoire : public TIServiceAppreciationAnnuelleNonConstruit {
-  QV_CLASSE(TServiceAppreciationAnnuelleProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceAppreciationAnnuelle)
- public:
-  TServiceAppreciationAnnuelleProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  // The appraisal must exist; the model is written with its ident, the table checking it.
-  void Modifier(Cardinal ANumeroAppreciationAnnuelle, const TypeAppreciationAnnuelle& AAppreciationAnnuelle) override;
-  // The appraisal must exist.
-  void Supprimer(Cardinal ANumeroAppreciationAnnuelle) override;
 };
 
 // The students' sub-item results' stand-in: the students' deletions are recorded, nothing

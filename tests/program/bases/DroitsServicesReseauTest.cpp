@@ -71,8 +71,11 @@
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServiceRelationStageProfesseur.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
+#include "school/services/assessment/I_ServiceAppreciationGenerique.h"
 #include "school/services/assessment/I_ServiceBulletin.h"
 #include "school/services/assessment/I_ServiceConseilDeClasse.h"
+#include "school/services/assessment/I_ServiceParametresConfigurationProvisoire.h"
 #include "school/services/assessment/I_ServiceNoteDEleve.h"
 #include "school/services/assessment/I_ServiceECTSEleve.h"
 #include "school/services/assessment/I_ServicePeriodeNotation.h"
@@ -540,7 +543,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceInternetRelationRepasAliment::IID, nullptr, {I, I, I}, {}},
       {E, IServiceTravailAFaire::IID, nullptr, {I, I, I}, {}},
       {E, IServiceResponsable::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceBulletin::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationClassePilierDeCompetence::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationElevePilierDeCompetence::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationOrientationEtablissement::IID, nullptr, {I, I, I}, {}},
@@ -551,10 +553,8 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceSessionRencontre::IID, nullptr, {I, I, I}, {}},
 #define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
       QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
-      // The assessment's stand-ins over their tables (year and generic appraisals, orientation
-      // entries, sub-item and competence results): server only.
-      QV_LIGNE_SUIVI_PROVISOIRE_(IServiceAppreciationAnnuelle)
-      QV_LIGNE_SUIVI_PROVISOIRE_(IServiceAppreciationGenerique)
+      // The assessment's stand-ins over their tables (orientation entries, sub-item and competence
+      // results): server only.
       QV_LIGNE_SUIVI_PROVISOIRE_(IServiceOrientationEleve) QV_LIGNE_SUIVI_PROVISOIRE_(IServiceRelationEleveSousItem)
       QV_LIGNE_SUIVI_PROVISOIRE_(IServiceRelationEleveCompetence)
       // The internships' teachers' stand-in of the whole interface: server only.
@@ -617,6 +617,8 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // The grid's and hour labels' services: stand-ins kept for the server's own code.
       {E, IServiceParametresGrille::IID, nullptr, {I, I, I}, {}},
       {E, IServiceParametresLibelle::IID, nullptr, {I, I, I}, {}},
+      // The school configuration's ECTS switch: a stand-in kept for the server's own code.
+      {E, IServiceParametresConfiguration::IID, nullptr, {I, I, I}, {}},
       // This product's course services are its own client programs' (kind 8), not the school
       // client program's these clients are; the course API, behind a local proxy, offers
       // nothing to a client (IServiceRelationCoursRessource has its row with the recording
@@ -686,6 +688,10 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationEleveJeuCoefficient::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       {E, IServiceCoefficientGeneral::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       {E, IServiceECTSEleve::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      // The year appraisals, the ready-made appraisal texts and the report-card layouts, likewise.
+      {E, IServiceAppreciationAnnuelle::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceAppreciationGenerique::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceBulletin::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       // The services' settings per period, the students' bonuses and period mentions, likewise.
       {E, IServiceRelationPeriodeNotationService::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       {E, IServiceRelationEleveService::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},

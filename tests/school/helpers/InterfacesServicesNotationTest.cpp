@@ -1,7 +1,6 @@
 // The interfaces of the classes' and services' grading periods, the report cards, the general
 // coefficients, the tests and their links: each one's GUID and operations in slot order, its
-// getter raising "Service non recensé" on a list without it; each stand-in answering "Opération
-// non construite" for what it does not build.
+// getter raising "Service non recensé" on a list without it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -60,40 +59,6 @@ TEST(InterfacesServicesNotation, OperationsDansLOrdreDesPositionsEtGetters) {
         u"ModifierPeriodesDuDevoirNumeroPourTableau", u"Detruire", u"Supprimer", u"SupprimerTableau"}},
   };
   essai::VerifierOperationsDansLOrdre(Interfaces);
-}
-
-// Over a base: one operation of each stand-in that is not built says so and changes nothing.
-class StandInsNotation : public ::testing::Test {
- protected:
-  template <class T>
-  T& Table() { return *TableDeBase<T>(FBase.get()); }
-  TListeProxiesServicesInvocables* Liste() { return &FEnvironnement.FListe; }
-  template <class T, class R>
-  Cardinal Article(R AArticle) {
-    AArticle.Ident = 100 + Table<T>().NombreArticles();
-    return Table<T>().CreerArticleSansControle(AArticle);
-  }
-
-  std::unique_ptr<TBaseXiVlt> FBase = TBaseXi::Creer<TBaseXiVlt>(0);
-  TEnvironnementServices FEnvironnement{FBase.get()};
-};
-
-TEST_F(StandInsNotation, CeQuiNEstPasConstruitLeDitEtLeResteAgitSurLesTables) {
-  Creer<TServiceBulletinProvisoire>(Liste(), FBase.get());
-  const struct {
-    const char16_t* Operation;
-    std::function<void()> Appel;
-  } NonConstruites[] = {
-      {u"IServiceBulletin.Supprimer", [&] { GetServiceBulletin(Liste())->Supprimer(1); }},
-  };
-  for (const auto& C : NonConstruites) {
-    try {
-      C.Appel();
-      ADD_FAILURE() << StringVersUtf8(C.Operation);
-    } catch (const Exception& E) {
-      EXPECT_EQ(E.Message(), String(u"Opération non construite : ") + C.Operation);
-    }
-  }
 }
 
 }  // namespace

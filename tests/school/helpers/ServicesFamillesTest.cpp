@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "core/base/Exception.h"
 #include "school/services/people/I_ServiceEleve.h"
@@ -14,6 +15,7 @@
 #include "school/services/teaching/ServiceServiceGEP.h"
 #include "school/services/assessment/ServicesFamilles.h"
 #include "school/services/people/ServicesListesReference.h"
+#include "school/services/assessment/ServicesAppreciationsTextes.h"
 #include "school/services/assessment/ServicesNotationProvisoires.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/tables/assessment/TableDor_AppreciationGenerique.h"
@@ -46,12 +48,16 @@ class TRelationFamilleRefusante : public TServiceRelationFamille {
   }
 };
 
-// The generic appraisals' stand-in deleting what it is given, then refusing.
-class TAppreciationsGeneriquesRefusantes : public TServiceAppreciationGeneriqueProvisoire {
+// The generic appraisals' service deleting what it is given (each call's numbers, then its
+// option, noted), then refusing.
+class TAppreciationsGeneriquesRefusantes : public TServiceAppreciationGenerique {
  public:
-  using TServiceAppreciationGeneriqueProvisoire::TServiceAppreciationGeneriqueProvisoire;
+  using TServiceAppreciationGenerique::TServiceAppreciationGenerique;
+  std::vector<std::vector<double>> Appels;
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) override {
-    TServiceAppreciationGeneriqueProvisoire::SupprimerTableau(ATableau, AOption);
+    Appels.emplace_back(ATableau.begin(), ATableau.end());
+    Appels.back().push_back(double(AOption));
+    TServiceAppreciationGenerique::SupprimerTableau(ATableau, AOption);
     throw Exception(u"Refus du service");
   }
 };
@@ -223,11 +229,10 @@ TEST_F(Familles, UneFamilleGeneriqueSupprimeeEmporteSesAppreciationsOuRienAuRefu
   EXPECT_THROW(Generiques->Supprimer(Famille), Exception);
   EXPECT_TRUE(Table<TXiFamilleGenerique>().ArticleExiste(Famille));
   for (const Cardinal A : {A1, A2, Gardee}) EXPECT_TRUE(Table<TXiAppreciationGenerique>().ArticleExiste(A));
-  ASSERT_EQ(Refusante->Appels().size(), 1u);
-  EXPECT_EQ(Refusante->Appels()[0].Arguments,
-            (std::vector<double>{double(A1), double(A2), double(OOT_AnnulerSiErreur)}));
+  ASSERT_EQ(Refusante->Appels.size(), 1u);
+  EXPECT_EQ(Refusante->Appels[0], (std::vector<double>{double(A1), double(A2), double(OOT_AnnulerSiErreur)}));
 
-  Creer<TServiceAppreciationGeneriqueProvisoire>(Liste(), FBase.get());
+  Creer<TServiceAppreciationGenerique>(Liste(), FBase.get());
   Generiques->Supprimer(Famille);
   EXPECT_FALSE(Table<TXiFamilleGenerique>().ArticleExiste(Famille));
   EXPECT_FALSE(Table<TXiAppreciationGenerique>().ArticleExiste(A1));

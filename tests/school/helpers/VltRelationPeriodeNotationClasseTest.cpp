@@ -12,6 +12,7 @@
 #include "school/helpers/VltPeriodeNotation.h"
 #include "school/helpers/VltService.h"
 #include "school/services/assessment/ServicesCoefficients.h"
+#include "school/services/assessment/ServiceBulletin.h"
 #include "school/services/assessment/ServicesNotationProvisoires.h"
 #include "school/services/assessment/ServicesPeriodesNotation.h"
 #include "school/services/assessment/ServicesDevoirs.h"
@@ -63,7 +64,8 @@ class PeriodesNotationEssai : public BaseCourante {
     FStandard = Bulletin(u"Standard");
     FBase->Table<TXiBulletin>()->SetNumeroBulletinStandard(FStandard);
     Creer<TServiceRelationPeriodeNotationClasse>(Liste(), FBase);
-    Creer<TServiceBulletinProvisoire>(Liste(), FBase);
+    Creer<TServiceBulletin>(Liste(), FBase);
+    Creer<TServiceParametresConfigurationProvisoire>(Liste(), FBase);
     Creer<TServiceCoefficientGeneral>(Liste(), FBase);
     Creer<TServiceRelationPeriodeNotationService>(Liste(), FBase);
     Creer<TServiceDevoir>(Liste(), FBase);

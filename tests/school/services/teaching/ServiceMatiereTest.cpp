@@ -12,6 +12,7 @@
 
 #include "core/base/Unicode.h"
 
+#include "school/services/assessment/ServicesAppreciationsTextes.h"
 #include "school/services/assessment/ServicesNotationProvisoires.h"
 #include "school/services/teaching/ServiceMatiere.h"
 #include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
@@ -220,7 +221,7 @@ TEST_F(ServiceMatiere, ModifierMetaMatiereSuitLesNiveauxEtLesProfesseurs) {
   };
   const Cardinal P1N6 = LienProf(P1, N6), P1N5 = LienProf(P1, N5), P2N5 = LienProf(P2, N5);
   const Cardinal AnnuelleS = Annuelle(S6), AnnuelleChimie = Annuelle(Chimie5);
-  Creer<TServiceAppreciationAnnuelleProvisoire>(Liste(), FBase.get());
+  Creer<TServiceAppreciationAnnuelle>(Liste(), FBase.get());
   Service()->ModifierMetaMatiere(S, N);
   EXPECT_EQ(FBase->Table<TXiAppreciationAnnuelle>()->Lire(AnnuelleS).NumeroMetaMatiere, N);
   EXPECT_EQ(FBase->Table<TXiAppreciationAnnuelle>()->Lire(AnnuelleChimie).NumeroMetaMatiere, O);
