@@ -2,11 +2,13 @@
 // SQLite on one file holding the same rows and indexes:
 // 20,000 sent letters (to guardians, each with its recipient's name, a date and a template's
 // label), 20,000 sent SMS (each with its gateway identifier, unique, a phone number, a text and
-// a cost) and 10,000 family communications of 500 students (each naming its student, a built-in
-// medium and, one in two, a sent letter), made by the tables' checked creations and written
-// whole. The server reopens the base as the program does (timed: every table read, the load
+// a cost), 10,000 family communications of 500 students (each naming its student, a built-in
+// medium and, one in two, a sent letter) and 30,000 web statistics (20,000 pages' by tab, space
+// and day, 10,000 students' by rank with their connection days), made by the tables' checked
+// creations and written whole; the web-space settings tree is the one every base gets, refreshed
+// at each opening. The server reopens the base as the program does (timed: every table read, the load
 // steps and built-in managers run); SQLite (WAL, synchronous=FULL, the engine's indexes) is
-// opened and every row of the three tables read (timed). Each side's rows are checked against
+// opened and every row of the six tables read (timed). Each side's rows are checked against
 // what was given: counts and a hash of every field, the references taken as the idents of what
 // they name. Prints both times and the ratios from one run.
 #include <cstdio>
@@ -24,7 +26,10 @@
 #include "school/tables/contacts/TableDor_Communication.h"
 #include "school/tables/contacts/TableDor_LettreEnvoyee.h"
 #include "school/tables/contacts/TableDor_Media.h"
+#include "school/tables/contacts/TableDor_PublicationSurInternet.h"
 #include "school/tables/contacts/TableDor_SMSEnvoye.h"
+#include "school/tables/contacts/TableDor_StatsPageInternet.h"
+#include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
 #include "school/tables/core/TableDor_Eleve.h"
 
 namespace fs = std::filesystem;
@@ -35,11 +40,15 @@ namespace {
 using banc::Echec;
 
 constexpr int KLettres = 20000, KSMS = 20000, KCommunications = 10000, KEleves = 500;
+// 20 tabs in 2 spaces over 500 days; 20 ranks of each student.
+constexpr int KOnglets = 20, KJoursStats = 500, KRangs = 20;
+constexpr int KStatsPages = KOnglets * 2 * KJoursStats, KStatsUtilisateurs = KEleves * KRangs;
 
 // The order-independent hash of a table's rows (each row's fields, the article number left out).
 struct TEmpreintes {
-  uint64_t Lettres = 0, SMS = 0, Communications = 0;
-  size_t NombreLettres = 0, NombreSMS = 0, NombreCommunications = 0;
+  uint64_t Lettres = 0, SMS = 0, Communications = 0, Pages = 0, Utilisateurs = 0, Parametres = 0;
+  size_t NombreLettres = 0, NombreSMS = 0, NombreCommunications = 0, NombrePages = 0, NombreUtilisateurs = 0,
+         NombreParametres = 0;
   bool operator==(const TEmpreintes&) const = default;
 };
 
@@ -47,6 +56,10 @@ struct TSchemaSqlite {
   banc::TTableSqlite Lettres{"lettreenvoyee", InfoTypeDe(static_cast<TypeLettreEnvoyeeCP*>(nullptr))};
   banc::TTableSqlite SMS{"smsenvoye", InfoTypeDe(static_cast<TypeSMSEnvoyeCP*>(nullptr))};
   banc::TTableSqlite Communications{"communication", InfoTypeDe(static_cast<TypeCommunication*>(nullptr))};
+  banc::TTableSqlite Pages{"statspageinternet", InfoTypeDe(static_cast<TypeStatsPageInternet*>(nullptr))};
+  banc::TTableSqlite Utilisateurs{"statsutilisateurinternet",
+                                  InfoTypeDe(static_cast<TypeStatsUtilisateurInternet*>(nullptr))};
+  banc::TTableSqlite Parametres{"publicationsurinternet", InfoTypeDe(static_cast<TypePublicationSurInternet*>(nullptr))};
   std::vector<std::string> Index;
 };
 
@@ -56,6 +69,9 @@ struct TLignes {
   std::vector<std::pair<Cardinal, TypeLettreEnvoyeeCP>> Lettres;
   std::vector<std::pair<Cardinal, TypeSMSEnvoyeCP>> SMS;
   std::vector<std::pair<Cardinal, TypeCommunication>> Communications;
+  std::vector<std::pair<Cardinal, TypeStatsPageInternet>> Pages;
+  std::vector<std::pair<Cardinal, TypeStatsUtilisateurInternet>> Utilisateurs;
+  std::vector<std::pair<Cardinal, TypePublicationSurInternet>> Parametres;
 };
 
 void Remplir(banc::TEcoleServieBanc& AEcole) {
@@ -98,6 +114,22 @@ void Remplir(banc::TEcoleServieBanc& AEcole) {
       R.Interlocuteur = u"Mme " + IntToStr(C);
       R.Commentaire = u"Appel au sujet des absences";
     });
+  for (int P = 0; P < KStatsPages; ++P)
+    banc::Creer(*B.Table<TXiStatsPageInternet>(), [&](TypeStatsPageInternet& R) {
+      R.Onglet = static_cast<TypeGenreOngletInternet>(P % KOnglets);
+      R.Espace = (P / KOnglets) % 2 ? Espace_Parent : Espace_Eleve;
+      R.Date = 46000 + P / (KOnglets * 2);
+      R.NombreDAcces = 1 + P % 37;
+      R.NombreDeVisualisation = 2 + P % 53;
+      R.TempsSurPage = (P % 600) / 86400.0;
+    });
+  for (int U = 0; U < KStatsUtilisateurs; ++U)
+    banc::Creer(*B.Table<TXiStatsUtilisateurInternet>(), [&](TypeStatsUtilisateurInternet& R) {
+      R.Espace = Espace_Eleve;
+      R.NumeroUtilisateur = Eleves[U % KEleves];
+      R.RangUtilisateur = U / KEleves;
+      R.Connexion.SetDomaineDuMois(U % 12, 0x15u << (U % 20));
+    });
 }
 
 Cardinal IdentDe(const TXiClientServeur_& ATable, Cardinal ANumero) { return ANumero ? ATable.IdentDeNumero(ANumero) : 0; }
@@ -113,6 +145,10 @@ TLignes Lignes(TBaseXiVlt& B) {
     C.NumeroMedia = IdentDe(*B.Table<TXiMedia>(), C.NumeroMedia);
     C.NumeroLettreEnvoyee = IdentDe(*B.Table<TXiLettreEnvoyee>(), C.NumeroLettreEnvoyee);
   }
+  R.Pages = banc::Articles<TypeStatsPageInternet>(*B.Table<TXiStatsPageInternet>());
+  R.Utilisateurs = banc::Articles<TypeStatsUtilisateurInternet>(*B.Table<TXiStatsUtilisateurInternet>());
+  for (auto& [N, U] : R.Utilisateurs) U.NumeroUtilisateur = IdentDe(*B.Table<TXiEleve>(), U.NumeroUtilisateur);
+  R.Parametres = banc::Articles<TypePublicationSurInternet>(*B.Table<TXiPublicationSurInternet>());
   return R;
 }
 
@@ -124,8 +160,18 @@ uint64_t Somme(const banc::TTableSqlite& ATable, const std::vector<std::pair<Car
 }
 
 TEmpreintes Empreintes(const TSchemaSqlite& S, const TLignes& L) {
-  return {Somme(S.Lettres, L.Lettres), Somme(S.SMS, L.SMS), Somme(S.Communications, L.Communications),
-          L.Lettres.size(), L.SMS.size(), L.Communications.size()};
+  return {Somme(S.Lettres, L.Lettres),
+          Somme(S.SMS, L.SMS),
+          Somme(S.Communications, L.Communications),
+          Somme(S.Pages, L.Pages),
+          Somme(S.Utilisateurs, L.Utilisateurs),
+          Somme(S.Parametres, L.Parametres),
+          L.Lettres.size(),
+          L.SMS.size(),
+          L.Communications.size(),
+          L.Pages.size(),
+          L.Utilisateurs.size(),
+          L.Parametres.size()};
 }
 
 template <class T>
@@ -142,7 +188,10 @@ std::string Ecart(const TEmpreintes& A, const TEmpreintes& B) {
   if (A == B) return {};
   return std::to_string(A.NombreLettres) + " letters, " + std::to_string(A.NombreSMS) + " SMS, " +
          std::to_string(A.NombreCommunications) + " communications (expected " + std::to_string(B.NombreLettres) + ", " +
-         std::to_string(B.NombreSMS) + ", " + std::to_string(B.NombreCommunications) + "), or their fields differ";
+         std::to_string(B.NombreSMS) + ", " + std::to_string(B.NombreCommunications) + "), " +
+         std::to_string(A.NombrePages) + " page and " + std::to_string(A.NombreUtilisateurs) + " user statistics, " +
+         std::to_string(A.NombreParametres) + " settings (expected " + std::to_string(B.NombrePages) + ", " +
+         std::to_string(B.NombreUtilisateurs) + ", " + std::to_string(B.NombreParametres) + "), or their fields differ";
 }
 
 }  // namespace
@@ -167,11 +216,15 @@ int main() {
     Index(Schema.Lettres, *Serveur.Base().Table<TXiLettreEnvoyee>());
     Index(Schema.SMS, *Serveur.Base().Table<TXiSMSEnvoye>());
     Index(Schema.Communications, *Serveur.Base().Table<TXiCommunication>());
+    Index(Schema.Pages, *Serveur.Base().Table<TXiStatsPageInternet>());
+    Index(Schema.Utilisateurs, *Serveur.Base().Table<TXiStatsUtilisateurInternet>());
+    Index(Schema.Parametres, *Serveur.Base().Table<TXiPublicationSurInternet>());
     banc::TEcoleServieBanc::TraiterMessages();
   }
   const TEmpreintes Attendues = Empreintes(Schema, Donnees);
   if (Attendues.NombreLettres != size_t(KLettres) || Attendues.NombreSMS != size_t(KSMS) ||
-      Attendues.NombreCommunications != size_t(KCommunications))
+      Attendues.NombreCommunications != size_t(KCommunications) || Attendues.NombrePages != size_t(KStatsPages) ||
+      Attendues.NombreUtilisateurs != size_t(KStatsUtilisateurs) || Attendues.NombreParametres == 0)
     Echec("the filling lost rows");
 
   // The server reopens the base (timed), then what it read is checked.
@@ -187,13 +240,17 @@ int main() {
   const std::string Fichier = (Dossier / "messages.db").string();
   {
     sqlite3* Base = banc::OuvrirSqliteTables(Fichier);
-    for (const banc::TTableSqlite* T : {&Schema.Lettres, &Schema.SMS, &Schema.Communications})
+    for (const banc::TTableSqlite* T : {&Schema.Lettres, &Schema.SMS, &Schema.Communications, &Schema.Pages,
+                                        &Schema.Utilisateurs, &Schema.Parametres})
       banc::Executer(Base, T->Creation().c_str());
     for (const std::string& I : Schema.Index) banc::Executer(Base, I.c_str());
     banc::Executer(Base, "BEGIN");
     banc::Inserer(Base, Schema.Lettres, Donnees.Lettres);
     banc::Inserer(Base, Schema.SMS, Donnees.SMS);
     banc::Inserer(Base, Schema.Communications, Donnees.Communications);
+    banc::Inserer(Base, Schema.Pages, Donnees.Pages);
+    banc::Inserer(Base, Schema.Utilisateurs, Donnees.Utilisateurs);
+    banc::Inserer(Base, Schema.Parametres, Donnees.Parametres);
     banc::Executer(Base, "COMMIT");
     sqlite3_close(Base);
   }
@@ -205,6 +262,9 @@ int main() {
     Lire(Base, Schema.Lettres, Lues.Lettres);
     Lire(Base, Schema.SMS, Lues.SMS);
     Lire(Base, Schema.Communications, Lues.Communications);
+    Lire(Base, Schema.Pages, Lues.Pages);
+    Lire(Base, Schema.Utilisateurs, Lues.Utilisateurs);
+    Lire(Base, Schema.Parametres, Lues.Parametres);
     sqlite3_close(Base);
   }
   const double Sqlite = banc::Secondes(Debut), SqliteProcesseur = banc::TempsProcessus() - DebutProcesseur;
@@ -215,9 +275,9 @@ int main() {
   std::error_code Ignoree;
   fs::remove_all(Dossier, Ignoree);
 
-  std::printf("Reopened: %d sent letters, %d sent SMS, %d family communications of %d students "
-              "(every field checked on each side)\n",
-              KLettres, KSMS, KCommunications, KEleves);
+  std::printf("Reopened: %d sent letters, %d sent SMS, %d family communications of %d students, %d page and %d "
+              "user web statistics, the %zu-node web-space settings tree (every field checked on each side)\n",
+              KLettres, KSMS, KCommunications, KEleves, KStatsPages, KStatsUtilisateurs, Attendues.NombreParametres);
   std::printf("%-62s %10s %15s\n", "", "time (ms)", "processor (ms)");
   std::printf("%-62s %10.2f %15.2f\n", "server (the base written whole, opened as the program opens it)", Serveur * 1000,
               ServeurProcesseur * 1000);
