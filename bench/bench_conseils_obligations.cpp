@@ -15,6 +15,8 @@
 
 #include "bench/AideBancEcole.h"
 #include "school/services/assessment/ServicesConvocationsConseil.h"
+#include "school/services/assessment/ServicesIndisponibilitesConseil.h"
+#include "school/services/teaching/ServiceCoursConseilDeClasse.h"
 #include "school/services/teaching/ServiceConseilDeClasse.h"
 #include "school/services/teaching/ServiceCours.h"
 #include "school/services/teaching/ServicesCoursDirect.h"
@@ -63,6 +65,8 @@ TMesure MesurerTables(const TDonnees& D) {
   qv::Creer<TServiceCoursDirect>(Liste, nullptr, Base.get());
   qv::Creer<TAPICoursNormal>(Liste, nullptr, Base.get());
   qv::Creer<TServiceConvocationConseil>(Liste, nullptr, Base.get());
+  qv::Creer<TServiceIndisponibiliteConseil>(Liste, nullptr, Base.get());
+  qv::Creer<TServiceCoursConseilDeClasse>(Liste, nullptr, Base.get());
   qv::Creer<TServiceConseilDeClasse>(Liste, nullptr, Base.get());
   std::vector<Cardinal> Profs, Classes;
   Cardinal Ident = 1000;
