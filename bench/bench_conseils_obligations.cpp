@@ -7,7 +7,8 @@
 // unplaced. SQLite gets the same rows with the same indexes (links by resource and by course,
 // councils by session and by course), inserts the same councils and links and finds the same
 // overlaps pair by pair in the same order. The unplaced councils and the obligatory links are
-// compared. Times are the thread's processor time. Prints both times and the ratios
+// compared. Each class also has 30 students, 2 of them delegates, whom the councils summon: the
+// summonses are counted on both sides. Times are the thread's processor time. Prints both times and the ratios
 // (tables / SQLite).
 #include <cinttypes>
 #include <random>
@@ -15,12 +16,17 @@
 
 #include "bench/AideBancEcole.h"
 #include "school/services/assessment/ServicesConvocationsConseil.h"
+#include "school/services/assessment/ServicesIndisponibilitesConseil.h"
+#include "school/services/teaching/ServiceCoursConseilDeClasse.h"
 #include "school/services/teaching/ServiceConseilDeClasse.h"
 #include "school/services/teaching/ServiceCours.h"
 #include "school/services/teaching/ServicesCoursDirect.h"
 #include "school/tables/assessment/TableDor_ConseilDeClasse.h"
+#include "school/tables/assessment/TableDor_ConvocationConseil.h"
 #include "school/tables/assessment/TableDor_SessionConseil.h"
 #include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 
@@ -30,6 +36,7 @@ using namespace qv::banc;
 namespace {
 
 constexpr int KClassesConseils = 40, KProfsConseils = 100, KEquipeConseil = 10, KPlacesJourSession = 20;
+constexpr int KElevesClasse = 30, KDeleguesClasse = 2;  // the first students of each class are its delegates
 
 struct TDonnees {
   std::vector<std::vector<int>> Equipes;  // per class, its teachers (indexes from 0)
@@ -50,7 +57,7 @@ TDonnees Donnees() {
 
 struct TMesure {
   double Creation = 0, Obligations = 0;
-  int64_t Liens = 0, Obligatoires = 0;
+  int64_t Liens = 0, Obligatoires = 0, Convocations = 0;
   std::vector<int> Deplaces;  // the unplaced councils (class indexes), ascending
 };
 
@@ -63,6 +70,8 @@ TMesure MesurerTables(const TDonnees& D) {
   qv::Creer<TServiceCoursDirect>(Liste, nullptr, Base.get());
   qv::Creer<TAPICoursNormal>(Liste, nullptr, Base.get());
   qv::Creer<TServiceConvocationConseil>(Liste, nullptr, Base.get());
+  qv::Creer<TServiceIndisponibiliteConseil>(Liste, nullptr, Base.get());
+  qv::Creer<TServiceCoursConseilDeClasse>(Liste, nullptr, Base.get());
   qv::Creer<TServiceConseilDeClasse>(Liste, nullptr, Base.get());
   std::vector<Cardinal> Profs, Classes;
   Cardinal Ident = 1000;
@@ -74,6 +83,15 @@ TMesure MesurerTables(const TDonnees& D) {
     }));
   auto& Cours = *Base->Table<TXiCours>();
   auto& Liens = *Base->Table<TXiRelationCoursRessource>();
+  for (int C = 0; C < KClassesConseils; ++C)
+    for (int E = 0; E < KElevesClasse; ++E) {
+      const Cardinal N = test::ArticleEssai<TXiEleve>(*Base, Ident, [&](TypeEleve& X) {
+        X.Nom = u"Eleve " + IntToStr(C * KElevesClasse + E), X.EstDelegue = E < KDeleguesClasse;
+      });
+      test::ArticleEssai<TXiRelationRessourceEleve>(*Base, Ident, [&](TypeRelationRessourceEleve& R) {
+        R.GenreRessource = TypeGenreRessource::Classe, R.NumeroRessource = Classes[static_cast<size_t>(C)], R.NumeroEleve = N;
+      });
+    }
   for (int C = 0; C < KClassesConseils; ++C)
     for (const int P : D.Equipes[static_cast<size_t>(C)]) {
       const Cardinal N = Creer(Cours, [&](TypeCours& L) {
@@ -99,6 +117,7 @@ TMesure MesurerTables(const TDonnees& D) {
   Service->NouveauxParClasseTableau(Session, Classes, {}, 0, true, false, Conseils, OOT_AnnulerSiErreur);
   M.Creation = TempsProcesseur() - Debut;
   if (Conseils.size() != static_cast<size_t>(KClassesConseils)) Echec("tables : conseils manquants");
+  M.Convocations = Base->Table<TXiConvocationConseil>()->NombreArticles();
   for (size_t K = 0; K < Conseils.size(); ++K) {
     TypeCours C = Cours.Lire(Base->Table<TXiConseilDeClasse>()->Lire(Conseils[K]).NumeroCours);
     C.Place = D.Places[K], C.Etat = Pose;
@@ -130,6 +149,12 @@ TMesure MesurerSQLite(const TDonnees& D) {
   Executer(Base, "CREATE TABLE conseils (id INTEGER PRIMARY KEY, session INTEGER, cours INTEGER)");
   Executer(Base, "CREATE INDEX conseils_session ON conseils (session, cours)");
   Executer(Base, "CREATE UNIQUE INDEX conseils_cours ON conseils (cours)");
+  Executer(Base, "CREATE TABLE eleves (id INTEGER PRIMARY KEY, delegue INTEGER)");
+  Executer(Base, "CREATE TABLE membres (id INTEGER PRIMARY KEY, genre INTEGER, ressource INTEGER, eleve INTEGER)");
+  Executer(Base, "CREATE INDEX membres_ressource ON membres (genre, ressource)");
+  Executer(Base, "CREATE TABLE convocations (id INTEGER PRIMARY KEY, conseil INTEGER, genre INTEGER, convoque INTEGER)");
+  Executer(Base, "CREATE UNIQUE INDEX convocations_convoque ON convocations (genre, convoque, conseil)");
+  Executer(Base, "CREATE INDEX convocations_conseil ON convocations (conseil)");
   Executer(Base, "BEGIN");
   sqlite3_stmt* CoursI = Preparer(Base, "INSERT INTO cours (statut, place, duree, etat) VALUES (?1, ?2, 2, ?3)");
   sqlite3_stmt* LienI = Preparer(Base, "INSERT INTO liens (cours, genre, ressource, obligatoire) VALUES (?1, ?2, ?3, ?4)");
@@ -149,6 +174,15 @@ TMesure MesurerSQLite(const TDonnees& D) {
     Executer(Base, LienI);
   };
   for (int C = 0; C < KClassesConseils; ++C)
+    for (int E = 0; E < KElevesClasse; ++E) {
+      const int Eleve = C * KElevesClasse + E + 1;
+      Executer(Base, ("INSERT INTO eleves (id, delegue) VALUES (" + std::to_string(Eleve) + ", " +
+                      std::to_string(E < KDeleguesClasse ? 1 : 0) + ")").c_str());
+      Executer(Base, ("INSERT INTO membres (genre, ressource, eleve) VALUES (" +
+                      std::to_string(static_cast<int>(TypeGenreRessource::Classe)) + ", " + std::to_string(C) + ", " +
+                      std::to_string(Eleve) + ")").c_str());
+    }
+  for (int C = 0; C < KClassesConseils; ++C)
     for (const int P : D.Equipes[static_cast<size_t>(C)]) {
       const int64_t N = NouveauCours(static_cast<int>(EnseignementNormal), 0, static_cast<int>(Pose));
       Lier(N, static_cast<int>(TypeGenreRessource::Classe), C, 0);
@@ -160,6 +194,11 @@ TMesure MesurerSQLite(const TDonnees& D) {
   sqlite3_stmt* Equipe = Preparer(Base, "SELECT DISTINCT lp.ressource FROM liens lc JOIN liens lp ON lp.cours = lc.cours "
                                         "AND lp.genre = ?2 JOIN cours c ON c.id = lc.cours AND c.statut = ?3 "
                                         "WHERE lc.genre = ?1 AND lc.ressource = ?4 ORDER BY lp.ressource");
+  // The class's delegates, each summoned once.
+  sqlite3_stmt* Delegues = Preparer(Base, "SELECT e.id FROM membres m JOIN eleves e ON e.id = m.eleve AND e.delegue = 1 "
+                                          "WHERE m.genre = ?1 AND m.ressource = ?2 ORDER BY m.id");
+  sqlite3_stmt* Convoquer =
+      Preparer(Base, "INSERT OR IGNORE INTO convocations (conseil, genre, convoque) VALUES (?1, ?2, ?3)");
   std::vector<int64_t> CoursConseils;
   double Debut = TempsProcesseur();
   Executer(Base, "BEGIN");
@@ -167,8 +206,18 @@ TMesure MesurerSQLite(const TDonnees& D) {
     const int64_t N = NouveauCours(static_cast<int>(ConseilDeClasse), 65535, static_cast<int>(APoser));
     sqlite3_bind_int64(ConseilI, 1, N);
     Executer(Base, ConseilI);
+    const int64_t Conseil = sqlite3_last_insert_rowid(Base);
     CoursConseils.push_back(N);
     Lier(N, static_cast<int>(TypeGenreRessource::Classe), C, 1);
+    sqlite3_bind_int(Delegues, 1, static_cast<int>(TypeGenreRessource::Classe));
+    sqlite3_bind_int(Delegues, 2, C);
+    while (sqlite3_step(Delegues) == SQLITE_ROW) {
+      sqlite3_bind_int64(Convoquer, 1, Conseil);
+      sqlite3_bind_int(Convoquer, 2, static_cast<int>(GCC_Eleve));
+      sqlite3_bind_int64(Convoquer, 3, sqlite3_column_int64(Delegues, 0));
+      Executer(Base, Convoquer);
+    }
+    sqlite3_reset(Delegues);
     sqlite3_bind_int(Equipe, 1, static_cast<int>(TypeGenreRessource::Classe));
     sqlite3_bind_int(Equipe, 2, static_cast<int>(Professeur));
     sqlite3_bind_int(Equipe, 3, static_cast<int>(EnseignementNormal));
@@ -181,6 +230,14 @@ TMesure MesurerSQLite(const TDonnees& D) {
   Executer(Base, "COMMIT");
   M.Creation = TempsProcesseur() - Debut;
   sqlite3_finalize(Equipe);
+  sqlite3_finalize(Delegues);
+  sqlite3_finalize(Convoquer);
+  {
+    sqlite3_stmt* Nombre = Preparer(Base, "SELECT count(*) FROM convocations");
+    if (sqlite3_step(Nombre) != SQLITE_ROW) Echec("SQLite : convocations");
+    M.Convocations = sqlite3_column_int64(Nombre, 0);
+    sqlite3_finalize(Nombre);
+  }
   for (int C = 0; C < KClassesConseils; ++C)
     Executer(Base, ("UPDATE cours SET place = " + std::to_string(D.Places[static_cast<size_t>(C)]) + ", etat = " +
                     std::to_string(static_cast<int>(Pose)) + " WHERE id = " + std::to_string(CoursConseils[static_cast<size_t>(C)]))
@@ -239,12 +296,17 @@ int main() {
   const TDonnees D = Donnees();
   const TMesure Tables = MesurerTables(D);
   const TMesure Sqlite = MesurerSQLite(D);
+  if (Tables.Convocations != Sqlite.Convocations ||
+      Tables.Convocations != int64_t(KClassesConseils) * KDeleguesClasse)
+    Echec("convocations des délégués : " + std::to_string(Tables.Convocations) + " / " +
+          std::to_string(Sqlite.Convocations));
   if (Tables.Liens != Sqlite.Liens || Tables.Obligatoires != Sqlite.Obligatoires || Tables.Deplaces != Sqlite.Deplaces)
     Echec("résultats différents : liens " + std::to_string(Tables.Liens) + " / " + std::to_string(Sqlite.Liens) +
           ", obligatoires " + std::to_string(Tables.Obligatoires) + " / " + std::to_string(Sqlite.Obligatoires) +
           ", déplacés " + std::to_string(Tables.Deplaces.size()) + " / " + std::to_string(Sqlite.Deplaces.size()));
-  std::printf("%d classes, équipes de %d parmi %d professeurs : %" PRId64 " liens de conseils, %zu conseils dépositionnés\n",
-              KClassesConseils, KEquipeConseil, KProfsConseils, Tables.Liens, Tables.Deplaces.size());
+  std::printf("%d classes, équipes de %d parmi %d professeurs : %" PRId64 " liens de conseils, %" PRId64
+              " délégués convoqués, %zu conseils dépositionnés\n",
+              KClassesConseils, KEquipeConseil, KProfsConseils, Tables.Liens, Tables.Convocations, Tables.Deplaces.size());
   std::printf("  création    tables %.4f s   SQLite %.4f s   rapport %.2f\n", Tables.Creation, Sqlite.Creation,
               Tables.Creation / Sqlite.Creation);
   std::printf("  obligations tables %.4f s   SQLite %.4f s   rapport %.2f\n", Tables.Obligations, Sqlite.Obligations,

@@ -5,6 +5,7 @@
 #include "core/ordres/OrdreInvocationService.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/assessment/I_ServicesEvaluationProvisoires.h"
+#include "school/services/core/NumerosParGenre.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/assessment/TableDor_AppreciationGenerique.h"
 #include "school/tables/core/BaseXiVlt.h"
@@ -77,14 +78,11 @@ TServiceRelationFamille::TServiceRelationFamille(TListeProxiesServicesInvocables
                                                  TBaseXiDor* ABaseXiDor)
     : TServiceTableDorvan(AListeProxies, ANetBase, ABaseXiDor, QV_CONVERSIONS_SERVICE(IServiceRelationFamille)) {
   // The element's table is the one of its kind.
-  if (auto* Proxy =
-          dynamic_cast<TProxyGeneriqueServiceInvocable*>(AListeProxies->GetProxy(IServiceRelationFamille::IID).get())) {
-    const std::vector<TXiClientServeur_*>* Tables = ABaseXiDor->AssocGenre().Tables(InfoType<TypeGenreFamille>());
-    const std::vector<TXiClientServeur_*> ParGenre = Tables ? *Tables : std::vector<TXiClientServeur_*>{};
-    DeclarerParametreNumeroEtGenreArticle(Proxy, u"Creer", u"ANumeroElement", ParGenre, u"AGenreFamilleElement");
-    DeclarerParametreNumeroEtGenreArticle(Proxy, u"MettreAJourSousFamillesElements", u"ANumerosElements.Elements",
-                                          ParGenre, u"AGenreElements");
-  }
+  DeclarerNumerosParGenre<TypeGenreFamille>(AListeProxies, IServiceRelationFamille::IID, ABaseXiDor,
+                                            {{u"Creer", u"ANumeroElement"}}, u"AGenreFamilleElement");
+  DeclarerNumerosParGenre<TypeGenreFamille>(AListeProxies, IServiceRelationFamille::IID, ABaseXiDor,
+                                            {{u"MettreAJourSousFamillesElements", u"ANumerosElements.Elements"}},
+                                            u"AGenreElements");
 }
 
 void TServiceRelationFamille::Creer(Cardinal ANumeroSousFamille, TypeGenreFamille AGenreFamilleElement,

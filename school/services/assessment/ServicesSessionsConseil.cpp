@@ -75,12 +75,6 @@ int64_t DecalageJoursOuvres(const TParametresGrille& AGrille, TDateTime ANouvell
                                : int64_t(AGrille.NombreJoursOuvresEntre(AAncienne + 1, ANouvelle));
 }
 
-// The councils' own follow-up of a session's change belongs to the class-council service; until
-// its interface offers these operations, a session that has councils is refused them.
-void VerifierSuiviConseilsDisponible(const TCardinalDynArray& AConseils, const char16_t* AOperation) {
-  if (!AConseils.empty()) LeverOperationNonConstruite(u"IServiceConseilDeClasse", AOperation);
-}
-
 }  // namespace
 
 // ---- TServiceSessionConseil
@@ -161,8 +155,11 @@ void TServiceSessionConseil::TraiterSurModificationPlageDates(Cardinal ANumeroSe
       ServiceRecense<IServiceCoursConseilDeClasse>(L)->DepositionnerTableau(Cours, OOT_AnnulerSiErreur);
     }
     const int64_t DecalageDebut = DecalageJoursOuvres(Grille, ADateDebut, S.DateDebut, true);
-    VerifierSuiviConseilsDisponible(Conseils->GetListeConseilsDeSession(ANumeroSessionConseil),
-                                    u"TraiterTableauSurModificationPlageDates");
+    const int64_t DecalageFin = DecalageJoursOuvres(Grille, ADateFin, S.DateFin, false);
+    const TCardinalDynArray ConseilsDeSession = Conseils->GetListeConseilsDeSession(ANumeroSessionConseil);
+    if (!ConseilsDeSession.empty())
+      ServiceRecense<IServiceConseilDeClasse>(L)->TraiterTableauSurModificationPlageDates(
+          ConseilsDeSession, ADateDebut, ADateFin, Integer(DecalageDebut), Integer(DecalageFin), OOT_AnnulerSiErreur);
     const Integer N = std::max<Integer>(Grille.NombreJoursOuvresEntre(ADateDebut, ADateFin), 0);
     const int64_t P = int64_t(N) * S.DureeParJour;
     const int64_t Derniere = P == 0 ? 0 : P - 1;
@@ -286,9 +283,11 @@ void TServiceSessionConseil::TraiterSurChangementAnneeScolaire(Cardinal ANumeroS
         std::max<Integer>(B->Parametres<TParametresGrille>()->NombreJoursOuvresEntre(S.DateDebut, S.DateFin), 0);
     ModifierJoursEtPlaces(ANumeroSessionConseil, Cardinal(N), Cardinal(N) * S.DureeParJour);
     const TypeSessionConseil Nouvelle = FTable->Lire(ANumeroSessionConseil);
-    VerifierSuiviConseilsDisponible(TableDeBase<TXiConseilDeClasse>(B)->GetListeConseilsDeSession(ANumeroSessionConseil),
-                                    u"TraiterTableauSurChangementAnneeScolaire");
-    (void)ADepositionnerLesConseils;
+    const TCardinalDynArray Conseils = TableDeBase<TXiConseilDeClasse>(B)->GetListeConseilsDeSession(ANumeroSessionConseil);
+    if (!Conseils.empty())
+      ServiceRecense<IServiceConseilDeClasse>(ListeProxies())
+          ->TraiterTableauSurChangementAnneeScolaire(Conseils, ADepositionnerLesConseils, Nouvelle.PlacesDansSession,
+                                                     OOT_AnnulerSiErreur);
     const TRef<IServiceIndisponibiliteParticipantConseil> Participants =
         ServiceRecense<IServiceIndisponibiliteParticipantConseil>(ListeProxies());
     const auto* Indisponibilites = TableDeBase<TXiIndisponibiliteParticipantConseil>(B);
@@ -373,9 +372,11 @@ void TServiceSessionConseil::Dupliquer(Cardinal ANumeroSessionConseil, const Str
         Participants->Creer(Copie, U.PlaceDebut, U.PlaceFin, U.GenreParticipant, U.NumeroParticipant, N);
       }
     }
-    (void)ADepositionnerConseils;
-    VerifierSuiviConseilsDisponible(TableDeBase<TXiConseilDeClasse>(B)->GetListeConseilsDeSession(ANumeroSessionConseil),
-                                    u"DupliquerDansSession");
+    const TRef<IServiceConseilDeClasse> ServiceConseils = ServiceRecense<IServiceConseilDeClasse>(L);
+    for (const Cardinal K : TableDeBase<TXiConseilDeClasse>(B)->GetListeConseilsDeSession(ANumeroSessionConseil)) {
+      Cardinal N = 0;
+      ServiceConseils->DupliquerDansSession(K, Copie, ADepositionnerConseils, Garder, N);
+    }
   });
   ANoSessionCree = Copie;
 }

@@ -9,6 +9,9 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/assessment/FicheConseil.h"
 #include "school/services/assessment/I_ServiceConvocationConseil.h"
+#include "school/services/assessment/I_ServiceCoursConseilDeClasse.h"
+#include "school/services/assessment/I_ServiceIndisponibiliteConseil.h"
+#include "school/services/core/NumerosParGenre.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/I_ServicesSuiviElevesProvisoires.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
@@ -74,13 +77,8 @@ TServiceConseilDeClasse::TServiceConseilDeClasse(TListeProxiesServicesInvocables
     : TServiceTableDorvan(AListeProxies, ANetBase, ABaseXiDor, QV_CONVERSIONS_SERVICE(IServiceConseilDeClasse)) {
   DeclarerMetaInfoClasse<TResultatBaseCreationConseilsTableauPartielle>();
   // The removed resource's table is the one of its kind.
-  if (auto* Proxy =
-          dynamic_cast<TProxyGeneriqueServiceInvocable*>(AListeProxies->GetProxy(IServiceConseilDeClasse::IID).get())) {
-    const std::vector<TXiClientServeur_*>* Tables = ABaseXiDor->AssocGenre().Tables(InfoType<TypeGenreRessource>());
-    const std::vector<TXiClientServeur_*> ParGenre = Tables ? *Tables : std::vector<TXiClientServeur_*>{};
-    DeclarerParametreNumeroEtGenreArticle(Proxy, u"EnleverRessourceDuGenre", u"ANumeroRessource", ParGenre,
-                                          u"AGenreRessource");
-  }
+  DeclarerNumerosParGenre<TypeGenreRessource>(AListeProxies, IServiceConseilDeClasse::IID, ABaseXiDor,
+                                              {{u"EnleverRessourceDuGenre", u"ANumeroRessource"}}, u"AGenreRessource");
 }
 
 TRef<IServiceCours_DirectBasNiveau> TServiceConseilDeClasse::CoursDirect() const {
@@ -137,14 +135,11 @@ void TServiceConseilDeClasse::CreerIndisponibilitesInitiales(Cardinal AConseil, 
   const TParametresGrille* Grille = BaseXiDor()->Parametres<TParametresGrille>();
   const TRequetesSessionsConseil* Requetes = BaseXiDor()->Requetes<TRequetesSessionsConseil>();
   if (!Grille || !Requetes) return;
-  TXiIndisponibiliteConseil* Indispos = TableDeBase<TXiIndisponibiliteConseil>(BaseXi());
+  const TRef<IServiceIndisponibiliteConseil> Indispos = ServiceRecense<IServiceIndisponibiliteConseil>(ListeProxies());
   const auto Indisponible = [&](Integer ADebut, Integer AFin) {
     if (ADebut < 0 || AFin < ADebut) return;
-    CreerArticleVide(Indispos, [&](TypeIndisponibiliteConseil& U) {
-      U.NumeroConseil = AConseil;
-      U.PlaceDebut = Cardinal(ADebut);
-      U.PlaceFin = Cardinal(AFin);
-    });
+    Cardinal N = 0;
+    Indispos->Creer(AConseil, Cardinal(ADebut), Cardinal(AFin), N);
   };
   const Integer P = Integer(S.PlaceRelativeAKrT), J = Integer(S.DureeParJour);
   const Integer Hd = Integer(Grille->GetParametresGrille().DemiPensionDebut),
@@ -340,38 +335,11 @@ void TServiceConseilDeClasse::ModifierCouleurConseil(Cardinal ANumeroConseilDeCl
 // ---- Places, dates and the school year
 
 void TServiceConseilDeClasse::Depositionner(Cardinal ACours) {
-  TypeCours C;
-  TableDeBase<TXiCours>(BaseXi())->LireArticleExistant(ACours, C);
-  C.Place = cPlaceNonPlacee;
-  C.Etat = APoser;
-  CoursDirect()->DoModifierCours(ACours, C);
+  ServiceRecense<IServiceCoursConseilDeClasse>(ListeProxies())->Depositionner(ACours);
 }
 
-void TServiceConseilDeClasse::EnleverIndisponibilites(Cardinal AConseil, Cardinal ADebut, Cardinal AFin) {
-  if (AFin < ADebut) LeverModificationImpossible(FTable);
-  TXiIndisponibiliteConseil* Indispos = TableDeBase<TXiIndisponibiliteConseil>(BaseXi());
-  for (const Cardinal I : Indispos->GetListeIndisponibilitesDeConseil(AConseil)) {
-    TypeIndisponibiliteConseil U;
-    Indispos->LireArticleExistant(I, U);
-    if (U.PlaceFin < ADebut || U.PlaceDebut > AFin) continue;
-    const bool Avant = U.PlaceDebut < ADebut, Apres = U.PlaceFin > AFin;
-    if (!Avant && !Apres) {
-      Indispos->Supprimer(I);
-    } else if (Avant && Apres) {
-      const Cardinal FinOrigine = U.PlaceFin;
-      U.PlaceFin = ADebut - 1;
-      Indispos->Modifier(I, U);
-      CreerArticleVide(Indispos, [&](TypeIndisponibiliteConseil& V) {
-        V.NumeroConseil = AConseil;
-        V.PlaceDebut = AFin + 1;
-        V.PlaceFin = FinOrigine;
-      });
-    } else {
-      if (Avant) U.PlaceFin = ADebut - 1;
-      else U.PlaceDebut = AFin + 1;
-      Indispos->Modifier(I, U);
-    }
-  }
+TRef<IServiceIndisponibiliteConseil> TServiceConseilDeClasse::IndisposConseil() const {
+  return ServiceRecense<IServiceIndisponibiliteConseil>(ListeProxies());
 }
 
 void TServiceConseilDeClasse::TraiterSurModificationPlageDates(Cardinal ANumeroConseilDeClasse, TDateTime ADateDebut,
@@ -389,7 +357,9 @@ void TServiceConseilDeClasse::TraiterSurModificationPlageDates(Cardinal ANumeroC
     if (EstCoursPlace(C) && AOffSetDateDebut != 0) {
       // A place the shift would bring below 0 is unplaced, never wrapped.
       if (int64_t(C.Place) - Decalage < 0) {
-        Depositionner(K.NumeroCours);
+        // Whatever its state, locked included: it has no place left in the session.
+        ServiceRecense<IServiceCoursConseilDeClasse>(ListeProxies())
+            ->ModifieEtatPlaceEtDuree(K.NumeroCours, APoser, cPlaceNonPlacee, C.Duree);
       } else {
         C.Place = Cardinal(int64_t(C.Place) - Decalage);
         CoursDirect()->DoModifierCours(K.NumeroCours, C);
@@ -397,7 +367,7 @@ void TServiceConseilDeClasse::TraiterSurModificationPlageDates(Cardinal ANumeroC
     }
     const auto Enlever = [&](int64_t ADebut, int64_t AFin) {
       ADebut = std::max<int64_t>(ADebut, 0);
-      if (AFin >= ADebut) EnleverIndisponibilites(ANumeroConseilDeClasse, Cardinal(ADebut), Cardinal(AFin));
+      if (AFin >= ADebut) IndisposConseil()->EnleverAuConseil(ANumeroConseilDeClasse, Cardinal(ADebut), Cardinal(AFin));
     };
     if (AOffSetDateDebut > 0) {
       if (ADateDebut > S.DateFin) Enlever(0, N - 1);
@@ -408,18 +378,16 @@ void TServiceConseilDeClasse::TraiterSurModificationPlageDates(Cardinal ANumeroC
       else Enlever(N - int64_t(std::abs(AOffSetDateFin)) * D, N - 1);
     }
     if (AOffSetDateDebut != 0) {
-      TXiIndisponibiliteConseil* Indispos = TableDeBase<TXiIndisponibiliteConseil>(BaseXi());
+      const TXiIndisponibiliteConseil* Indispos = TableDeBase<TXiIndisponibiliteConseil>(BaseXi());
+      const TRef<IServiceIndisponibiliteConseil> Service = IndisposConseil();
       for (const Cardinal I : Indispos->GetListeIndisponibilitesDeConseil(ANumeroConseilDeClasse)) {
         TypeIndisponibiliteConseil U;
         Indispos->LireArticleExistant(I, U);
         const int64_t Debut = int64_t(U.PlaceDebut) - Decalage, Fin = int64_t(U.PlaceFin) - Decalage;
-        if (Fin < 0) {
-          Indispos->Supprimer(I);
-          continue;
-        }
-        U.PlaceDebut = Cardinal(std::max<int64_t>(Debut, 0));
-        U.PlaceFin = Cardinal(Fin);
-        Indispos->Modifier(I, U);
+        if (Fin < 0)
+          Service->Supprimer(I);
+        else
+          Service->ModifierPlaces(I, Cardinal(std::max<int64_t>(Debut, 0)), Cardinal(Fin));
       }
     }
   });
@@ -433,14 +401,15 @@ void TServiceConseilDeClasse::ModifierChangementAnnee(Cardinal AConseil, Boolean
   TableDeBase<TXiCours>(BaseXi())->LireArticleExistant(K.NumeroCours, C);
   DansTransaction(this, [&] {
     if (ADepositionner || (EstCoursPlace(C) && C.Place + C.Duree > APlacesDansSession)) Depositionner(K.NumeroCours);
-    TXiIndisponibiliteConseil* Indispos = TableDeBase<TXiIndisponibiliteConseil>(BaseXi());
+    const TXiIndisponibiliteConseil* Indispos = TableDeBase<TXiIndisponibiliteConseil>(BaseXi());
+    const TRef<IServiceIndisponibiliteConseil> Service = IndisposConseil();
     for (const Cardinal I : Indispos->GetListeIndisponibilitesDeConseil(AConseil)) {
       TypeIndisponibiliteConseil U;
       if (!Indispos->LireArticle(I, U)) continue;
       if (U.PlaceDebut >= APlacesDansSession)
-        Indispos->Supprimer(I);
+        Service->Supprimer(I);
       else if (U.PlaceFin >= APlacesDansSession)
-        EnleverIndisponibilites(AConseil, APlacesDansSession, U.PlaceFin);
+        Service->EnleverAuConseil(AConseil, APlacesDansSession, U.PlaceFin);
     }
   });
 }
@@ -541,12 +510,15 @@ void TServiceConseilDeClasse::DupliquerDansSession(Cardinal ANumeroConseilDeClas
     Modele.CouleurConseil = K.CouleurConseil;
     CreerSurModele(Modele, Nouveau);
     if (ADupliquerIndispos) {
-      TXiIndisponibiliteConseil* Indispos = TableDeBase<TXiIndisponibiliteConseil>(Base);
+      const TXiIndisponibiliteConseil* Indispos = TableDeBase<TXiIndisponibiliteConseil>(Base);
+      const TRef<IServiceIndisponibiliteConseil> Service = IndisposConseil();
       for (const Cardinal I : Indispos->GetListeIndisponibilitesDeConseil(ANumeroConseilDeClasse)) {
         TypeIndisponibiliteConseil U;
         Indispos->LireArticleExistant(I, U);
+        U.Ident = 0;
         U.NumeroConseil = Nouveau;
-        CreerArticleSurModele(Indispos, U);
+        Cardinal Cree = 0;
+        Service->CreerSurModele(U, Cree);
       }
     }
     const TXiConvocationConseil* Convocations = TableDeBase<TXiConvocationConseil>(Base);
@@ -707,8 +679,9 @@ void TServiceConseilDeClasse::Supprimer(Cardinal ANumeroConseilDeClasse) {
         TableDeBase<TXiConvocationConseil>(BaseXi())->GetListeConvocationsDeConseil(ANumeroConseilDeClasse);
     if (!Convocations.empty())
       ServiceRecense<IServiceConvocationConseil>(ListeProxies())->SupprimerTableau(Convocations, OOT_AnnulerSiErreur);
-    TXiIndisponibiliteConseil* Indispos = TableDeBase<TXiIndisponibiliteConseil>(BaseXi());
-    for (const Cardinal I : Indispos->GetListeIndisponibilitesDeConseil(ANumeroConseilDeClasse)) Indispos->Supprimer(I);
+    const TCardinalDynArray Indispos =
+        TableDeBase<TXiIndisponibiliteConseil>(BaseXi())->GetListeIndisponibilitesDeConseil(ANumeroConseilDeClasse);
+    if (!Indispos.empty()) IndisposConseil()->SupprimerTableau(Indispos, OOT_AnnulerSiErreur);
     FTable->Supprimer(ANumeroConseilDeClasse);
     if (!GetServiceCours(ListeProxies())->Supprimer(K.NumeroCours, TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles})
              .EstVide()) {

@@ -16,6 +16,7 @@ namespace qv {
 
 class TXiConseilDeClasse;
 struct IServiceCours_DirectBasNiveau;
+struct IServiceIndisponibiliteConseil;
 
 // The colour of a council whose classes do not share one.
 inline constexpr Cardinal cCouleurConseilClassesDiverses = 0x0099FFFF;
@@ -96,8 +97,7 @@ class TServiceConseilDeClasse : public TServiceTableDorvan<IServiceConseilDeClas
                                Boolean AAvecTouteLEquipe, Boolean AConserverCritereObligatoire);
   void LierRessource(Cardinal ACours, TypeGenreRessource AGenre, Cardinal ARessource, bool AObligatoire);
   void Depositionner(Cardinal ACours);
-  // The council's unavailabilities cut by the range [ADebut, AFin] (both included).
-  void EnleverIndisponibilites(Cardinal AConseil, Cardinal ADebut, Cardinal AFin);
+  TRef<IServiceIndisponibiliteConseil> IndisposConseil() const;
   void ModifierChangementAnnee(Cardinal AConseil, Boolean ADepositionner, Cardinal APlacesDansSession);
   // Whether the council was unplaced for the teacher's clash; false when nothing changed.
   // AOperation for each person and, inside, each council, the council being the element of the

@@ -8,15 +8,24 @@
 #include "core/base/Exception.h"
 #include "school/services/assessment/FicheConseil.h"
 #include "school/services/assessment/ServicesConvocationsConseil.h"
+#include "school/services/assessment/ServicesIndisponibilitesConseil.h"
+#include "school/services/assessment/ServicesSessionsConseil.h"
+#include "school/services/teaching/ServiceCoursConseilDeClasse.h"
 #include "school/services/teaching/ServiceConseilDeClasse.h"
 #include "school/tables/assessment/TableDor_ConseilDeClasse.h"
 #include "school/tables/assessment/TableDor_ConvocationConseil.h"
 #include "school/tables/assessment/TableDor_CoursGenantSession.h"
+#include "school/tables/assessment/TableDor_HoraireSession.h"
+#include "school/tables/assessment/TableDor_IndisponibiliteParticipantConseil.h"
 #include "school/tables/assessment/TableDor_IndisponibiliteConseil.h"
+#include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_SessionConseil.h"
+#include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_JourFerie.h"
 #include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "tests/school/tables/timetable/AideCalendrier.h"
 
 namespace qv {
@@ -31,6 +40,8 @@ class ServiceConseilDeClasse : public ServicesCoursTest {
   void CreerServices() override {
     ServicesCoursTest::CreerServices();
     Creer<TServiceConvocationConseil>(Liste(), nullptr, FBase.get());
+    Creer<TServiceIndisponibiliteConseil>(Liste(), nullptr, FBase.get());
+    Creer<TServiceCoursConseilDeClasse>(Liste(), nullptr, FBase.get());
     Creer<TServiceConseilDeClasse>(Liste(), nullptr, FBase.get());
     FSession = Session(u"T1", Date(2026, 10, 5), Date(2026, 10, 9));
   }
@@ -280,6 +291,32 @@ TEST_F(ServiceConseilDeClasse, NouveauAvecClassesCouleursEtEquipe) {
   EXPECT_THROW(Service()->NouveauAvecClasses(0, {A}, {}, 0, false, false, K), EExceptionArticleInexistant);
 }
 
+// The class's delegates are summoned once, whoever else is in the class; a class added again
+// summons nobody twice.
+TEST_F(ServiceConseilDeClasse, DeleguesConvoques) {
+  const Cardinal A = Classe(u"5A", 0);
+  const auto Eleve = [&](const char16_t* ANom, bool ADelegue) {
+    const Cardinal E = ArticleEssai<TXiEleve>(*FBase, FIdent, [&](TypeEleve& X) {
+      X.Nom = ANom;
+      X.EstDelegue = ADelegue;
+    });
+    ArticleEssai<TXiRelationRessourceEleve>(*FBase, FIdent, [&](TypeRelationRessourceEleve& R) {
+      R.GenreRessource = qv::Classe;
+      R.NumeroRessource = A;
+      R.NumeroEleve = E;
+    });
+    return E;
+  };
+  const Cardinal D1 = Eleve(u"UN", true), D2 = Eleve(u"DEUX", true);
+  Eleve(u"TROIS", false);
+  Cardinal K = 0;
+  Service()->NouveauAvecClasses(FSession, {A}, {}, 0, false, false, K);
+  Service()->AjouterClasses(K, {A}, {}, 0, false, false);
+  const TXiConvocationConseil& V = *FBase->Table<TXiConvocationConseil>();
+  EXPECT_EQ(V.GetListeConvocationsDeConseil(K).size(), 2u);
+  for (const Cardinal D : {D1, D2}) EXPECT_NE(V.GetNumeroConvocation(GCC_Eleve, D, K), 0u);
+}
+
 // With a presence session in which the class has a council, its teachers are linked keeping
 // their obligation; the whole team is taken otherwise.
 TEST_F(ServiceConseilDeClasse, SessionDePresence) {
@@ -443,6 +480,82 @@ TEST_F(ServiceConseilDeClasse, SuppressionsEtRetraits) {
   EXPECT_EQ(Indispos().NombreArticles(), 0);
   EXPECT_EQ(FBase->Table<TXiConvocationConseil>()->NombreArticles(), 0);
   EXPECT_THROW(Service()->Supprimer(K), EExceptionArticleInexistant);
+}
+
+// The sessions' service over the real councils' one: the session's changes carried to its
+// councils.
+class SessionsAvecConseils : public ServiceConseilDeClasse {
+ protected:
+  void CreerServices() override {
+    ServiceConseilDeClasse::CreerServices();
+    TBaseXiDor* B = FBase.get();
+    Creer<TServiceSessionConseil>(Liste(), nullptr, B);
+    Creer<TServiceHoraireSession>(Liste(), nullptr, B);
+    Creer<TServiceIndisponibiliteParticipantConseil>(Liste(), nullptr, B);
+    Creer<TServiceCoursGenantSession>(Liste(), nullptr, B);
+  }
+  TRef<IServiceSessionConseil> Sessions() { return GetServiceSessionConseil(Liste()); }
+  Cardinal Convoquer(Cardinal K, TypeGenreConvocationConseil AGenre, Cardinal AConvoque) {
+    Cardinal N = 0;
+    GetServiceConvocationConseil(Liste())->Creer(K, AGenre, AConvoque, N);
+    return N;
+  }
+};
+
+// One open day later: the councils' places and unavailabilities move a day earlier, one that
+// would fall before the first day is unplaced; the session counts a day less.
+TEST_F(SessionsAvecConseils, NouvellesDatesDecalentLesConseils) {
+  const Cardinal K = Conseil(30, 2, Pose, {{FProfs[0], true}});
+  const Cardinal Premier = Conseil(4, 2, Pose, {});
+  Indispo(K, 5, 25);
+  Sessions()->TraiterSurModificationPlageDates(FSession, Date(2026, 10, 6), Date(2026, 10, 9), false);
+  EXPECT_EQ(Lire(CoursDe(K)).Place, 10u);
+  EXPECT_FALSE(Place(Premier));
+  EXPECT_EQ(IndisposDe(K), (std::vector<std::pair<Cardinal, Cardinal>>{{0, 5}}));
+  const TypeSessionConseil S = FBase->Table<TXiSessionConseil>()->Lire(FSession);
+  EXPECT_EQ(S.JoursDansSession, 4u);
+  EXPECT_EQ(S.PlacesDansSession, 80u);
+}
+
+// A new year keeping the councils unplaces them when asked; a copy takes each council with its
+// place and summonses; the deletion takes councils, summonses, courses, clock times, hindering
+// records and unavailabilities, all in one.
+TEST_F(SessionsAvecConseils, AnneeCopieEtSuppressionAvecConseils) {
+  Sessions()->ModifierPeriodeNotation(
+      FSession, ArticleEssai<TXiPeriodeNotation>(*FBase, FIdent, [](TypePeriodeNotation& P) { P.Libelle = u"Année"; }));
+  const Cardinal K = Conseil(22, 2, Pose, {{FProfs[0], true}});
+  const Cardinal Chef = ArticleEssai<TXiPersonnel>(*FBase, FIdent, [](TypePersonnel& X) { X.Nom = u"CHEF"; });
+  Convoquer(K, GCC_President, Chef);
+  Indispo(K, 0, 3);
+  Cardinal N = 0;
+  GetServiceHoraireSession(Liste())->Creer(FSession, 0, H_Debut, 8.0 / 24, N);
+  GetServiceIndisponibiliteParticipantConseil(Liste())->Creer(FSession, 1, 2, PC_Professeur, FProfs[0], N);
+  GetServiceCoursGenantSession(Liste())->Creer(FSession, Conseil(0, 2, Pose, {}), pcgNonObligatoire, N);
+
+  Cardinal Copie = 0;
+  Sessions()->Dupliquer(FSession, u"T2", Date(2026, 10, 12), false, false, Copie);
+  const TCardinalDynArray Copies = Conseils().GetListeConseilsDeSession(Copie);
+  ASSERT_EQ(Copies.size(), 2u);
+  EXPECT_EQ(Lire(CoursDe(Copies.front())).Place, 22u);
+  EXPECT_EQ(IndisposDe(Copies.front()), IndisposDe(K));
+  EXPECT_EQ(FBase->Table<TXiConvocationConseil>()->GetListeConvocationsDeConseil(Copies.front()).size(), 1u);
+
+  Sessions()->TraiterSurChangementAnneeScolaire(Copie, true, true, FBase->Parametres<TParametresAnnee>()->GetPremiereDate());
+  ASSERT_TRUE(FBase->Table<TXiSessionConseil>()->ArticleExiste(Copie));
+  ASSERT_EQ(Conseils().GetListeConseilsDeSession(Copie).size(), 2u);
+  for (const Cardinal C : Conseils().GetListeConseilsDeSession(Copie)) EXPECT_FALSE(Place(C));
+
+  const Integer CoursAvant = Cours().NombreArticles();
+  Sessions()->Supprimer(FSession);
+  EXPECT_FALSE(FBase->Table<TXiSessionConseil>()->ArticleExiste(FSession));
+  EXPECT_TRUE(Conseils().GetListeConseilsDeSession(FSession).empty());
+  EXPECT_EQ(Cours().NombreArticles(), CoursAvant - 2);
+  EXPECT_EQ(FBase->Table<TXiConvocationConseil>()->NombreArticles(), 1);  // the copy's
+  EXPECT_TRUE(IndisposDe(K).empty());
+  EXPECT_TRUE(FBase->Table<TXiHoraireSession>()->GetListeHorairesDeSession(FSession).empty());
+  EXPECT_TRUE(FBase->Table<TXiCoursGenantSession>()->GetListeCoursGenantsDeSession(FSession).empty());
+  EXPECT_TRUE(
+      FBase->Table<TXiIndisponibiliteParticipantConseil>()->GetListeIndisponibilitesDeSession(FSession).empty());
 }
 
 }  // namespace
