@@ -110,6 +110,9 @@ bool PreparerSuppressionsApresChargement(TNetBase* ANetBase, const TypeVersion& 
 // One deletion of a load's corrections journalled: the table, the article's ident, the reason.
 void JournaliserSuppressionApresChargement(const String& ATable, Cardinal AIdent, const String& ARaison);
 
+// A date's day and month, "dd/mm".
+String JourMois(TDateTime ADate);
+
 // ATravail with the table's current article saved, then restored (also when it raises).
 template <class T, class F>
 auto AvecCurseurSauve(T& ATable, F&& ATravail) {

@@ -77,13 +77,6 @@ TDateTime DateDePlaceAbsence(Cardinal APlace) {
   return P->DateDePlace(Integer(APlace));
 }
 
-String JourMois(TDateTime ADate) {
-  Word A, M, J;
-  DecodeDate(ADate, A, M, J);
-  const auto Deux = [](Word V) { return String(V < 10 ? u"0" : u"") + IntToStr(Integer(V)); };
-  return Deux(J) + u"/" + Deux(M);
-}
-
 String BornePlace(Cardinal APlace) {
   TBaseXiDor* B = BaseXiDorHelpers();
   const TParametresLibelle* L = B ? B->Parametres<TParametresLibelle>() : nullptr;
@@ -639,6 +632,13 @@ bool RegrouperAbsencesContinues(Cardinal ANumeroEleve) {
   return AppelGardeSpecial(&GetServiceAbsenceEleve, [&](IServiceAbsenceEleve& S) {
     return ResultatSansErreur(S.RegrouperContinues(ANumeroEleve));
   });
+}
+
+String JourMois(TDateTime ADate) {
+  Word A, M, J;
+  DecodeDate(ADate, A, M, J);
+  const auto Deux = [](Word V) { return String(V < 10 ? u"0" : u"") + IntToStr(Integer(V)); };
+  return Deux(J) + u"/" + Deux(M);
 }
 
 }  // namespace qv

@@ -17,14 +17,6 @@ namespace {
 
 TXiAbsenceInternat* AbsencesInternat(Integer ABase = -1) { return TableCourante<TXiAbsenceInternat>(ABase); }
 
-// "dd/mm".
-String JourMoisInternat(TDateTime ADate) {
-  Word A, M, J;
-  DecodeDate(ADate, A, M, J);
-  const auto Deux = [](Word V) { return String(V < 10 ? u"0" : u"") + IntToStr(Integer(V)); };
-  return Deux(J) + u"/" + Deux(M);
-}
-
 }  // namespace
 
 Cardinal TAbsenceInternat::GetArticleNumero(Integer A_IBase, const TypeAbsenceInternat& AAbsenceInternat) {
@@ -62,9 +54,9 @@ String TAbsenceInternat::StrDate(Cardinal ANumero) {
   TXiAbsenceInternat* T = AbsencesInternat();
   if (!T) throw EExceptionArticleInexistant(nullptr, ANumero);
   const TypeAbsenceInternat A = T->Lire(ANumero);
-  if (A.DateDebut != A.DateFin) return u"du " + JourMoisInternat(A.DateDebut) + u" au " + JourMoisInternat(A.DateFin);
+  if (A.DateDebut != A.DateFin) return u"du " + JourMois(A.DateDebut) + u" au " + JourMois(A.DateFin);
   return TMethodesCalendrier::JourSemaineToStr(TParametresGrille::JourDeSemaine(A.DateDebut), false) + u" " +
-         JourMoisInternat(A.DateDebut);
+         JourMois(A.DateDebut);
 }
 
 bool CreerAbsenceInternatCourante(Cardinal ANumeroEleve, TDateTime ADateDebut, TDateTime ADateFin, Cardinal ANumeroMotif) {

@@ -87,13 +87,10 @@ String TRetard::StrDate(Cardinal ANumero, bool AAvecNomDuJour) {
   const TRequetesPlaces* P = Places();
   if (!P || R.Place > Cardinal(std::numeric_limits<Integer>::max())) return {};
   const TDateTime D = P->DateDePlace(Integer(R.Place));
-  Word A, M, J;
-  DecodeDate(D, A, M, J);
-  const auto Deux = [](Word V) { return String(V < 10 ? u"0" : u"") + IntToStr(Integer(V)); };
   static const char16_t* const Jours[] = {u"dimanche", u"lundi", u"mardi", u"mercredi", u"jeudi", u"vendredi", u"samedi"};
   const Int64 Jours1899 = Int64(std::floor(D));  // 1899-12-30 was a Saturday
   const String Jour = AAvecNomDuJour ? String(Jours[((Jours1899 - 1) % 7 + 7) % 7]) + u" " : String();
-  return Jour + Deux(J) + u"/" + Deux(M);
+  return Jour + JourMois(D);
 }
 
 String TRetard::StrHeure(Cardinal ANumero) {
