@@ -19,7 +19,9 @@
 #include "school/tables/assessment/TableDor_IndisponibiliteParticipantConseil.h"
 #include "school/tables/assessment/TableDor_IndisponibiliteConseil.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
+#include "school/tables/assessment/Requetes_SessionsConseil.h"
 #include "school/tables/assessment/TableDor_SessionConseil.h"
+#include "school/tables/timetable/TableDor_AnnulationCours.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_Eleve.h"
@@ -256,6 +258,38 @@ TEST_F(ServiceConseilDeClasse, CoursGenantSelonSaPriorite) {
   FBase->Table<TXiCoursGenantSession>()->Vider();
   Priorite(pcgObligatoire);
   EXPECT_EQ(DiagProf(K, T), (TypeDiagnosticsConseil{DCoursGenant}));
+}
+
+// A lesson cancelled over the session's weeks hinders no more, unless the councils themselves
+// cancelled it.
+TEST_F(ServiceConseilDeClasse, CoursGenantSelonSaCauseDAnnulation) {
+  const Cardinal T = FProfs[0];
+  const Cardinal Lecon = Simple(DomaineAnneeComplete, Pose);  // places 4 and 5 of Monday
+  Lier(Lecon, Professeur, T);
+  const Cardinal K = Conseil(4, 2, Pose, {{T, false}});
+  ArticleEssai<TXiCoursGenantSession>(*FBase, FIdent, [&](TypeCoursGenantSession& G) {
+    G.NumeroSession = FSession;
+    G.NumeroCours = Lecon;
+    G.Priorite = pcgObligatoire;
+  });
+  const TypeDomaine Semaines = FBase->Requetes<TRequetesSessionsConseil>()->DomaineDeSession(FSession);
+  ASSERT_FALSE(Semaines.EstVide());
+  const struct {
+    TypeCauseAnnulationCours Cause;
+    bool Genant;
+  } Cas[] = {{cacManuelle, false}, {cacTemporaire, false}, {cacSessionConseil, true}, {cacConseilDeClasse, true}};
+  for (const auto& X : Cas) {
+    TXiAnnulationCours& Annulations = *FBase->Table<TXiAnnulationCours>();
+    Annulations.Vider();
+    TypeAnnulationCours A{};
+    A.Ident = ++FIdent;
+    A.NumeroCours = Lecon;
+    A.GenreCauseAnnulation = X.Cause;
+    A.DomaineAnnulation = Semaines;
+    Annulations.CreerArticleSansControle(A);
+    EXPECT_EQ(DiagProf(K, T), X.Genant ? TypeDiagnosticsConseil{DCoursGenant} : TypeDiagnosticsConseil{})
+        << int(X.Cause);
+  }
 }
 
 // ---- the service
