@@ -72,10 +72,7 @@ void DefinirEtatDeLaMoyenne(const TypeEtatNotation& AEtat) {
 bool AccederAuJeuCoefficientDeLEleve(Cardinal APeriode) {
   TXiRelationEleveJeuCoefficient* T = TableCourante<TXiRelationEleveJeuCoefficient>();
   if (!T) return false;
-  TypeRelationEleveJeuCoefficient Cle{};
-  Cle.NumeroEleve = NumeroCourant<TXiEleve>();
-  Cle.NumeroPeriodeNotation = APeriode;
-  const Cardinal N = T->NumeroDeCle(T->FIndexElevePeriode, Cle);
+  const Cardinal N = T->GetNumeroRelationDElevePourPeriode(NumeroCourant<TXiEleve>(), APeriode);
   return N != 0 && T->Courant().Acceder(N);
 }
 

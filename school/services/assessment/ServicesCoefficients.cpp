@@ -76,10 +76,7 @@ void TServiceRelationEleveJeuCoefficient::Modifier(Cardinal ANumeroRelationEleve
 
 void TServiceRelationEleveJeuCoefficient::ModifierJeuCoefficientEleve(Cardinal ANumeroEleve, Cardinal ANumeroJeuCoefficient,
                                                                       Cardinal ANumeroPeriodeNotation) {
-  TypeRelationEleveJeuCoefficient Cle{};
-  Cle.NumeroEleve = ANumeroEleve;
-  Cle.NumeroPeriodeNotation = ANumeroPeriodeNotation;
-  const Cardinal N = FTable->NumeroDeCle(FTable->FIndexElevePeriode, Cle);
+  const Cardinal N = FTable->GetNumeroRelationDElevePourPeriode(ANumeroEleve, ANumeroPeriodeNotation);
   if (N == 0) {
     Cardinal Cree = 0;
     Creer(ANumeroEleve, ANumeroJeuCoefficient, ANumeroPeriodeNotation, Cree);
