@@ -12,10 +12,10 @@
 #include "school/services/assessment/I_ServiceCoefficientGeneral.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationClasse.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
-#include "school/services/assessment/ServicesNotationProvisoires.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/tables/assessment/Requetes_Coefficient.h"
 #include "school/tables/assessment/Requetes_ServiceNotation.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_CoefficientGeneral.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
@@ -364,7 +364,7 @@ void ConvertirIntituleAFPS(const TypeVersion& AVersionBase) {
     }
     // The standard card is locked against the clients, not against this conversion.
     try {
-      DansTransactionBase(BaseXiDorHelpers(), [&] { ModifierBulletinSansProtection(BaseXiDorHelpers(), N, B); });
+      DansTransactionBase(BaseXiDorHelpers(), [&] { ModifierSurModeleGardantIdent(T, N, B); });
     } catch (const Exception&) {
       JournaliserExceptionIgnoree(u"ConvertirIntituleAFPS");
     }

@@ -2,7 +2,6 @@
 
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/assessment/TableDor_RelationEleveSousItem.h"
@@ -48,10 +47,6 @@ void TServiceInfosBrevetEleveProvisoire::ModifierEvaluationA2LangueRegionale(Car
               {double(ANumeroInfosBrevetEleve), double(AEvaluationA2LangueRegionale)});
   ModifierArticleVerifie(TableDeBase<TXiInfosBrevetEleve>(BaseXi()), ANumeroInfosBrevetEleve,
                          [&](TypeInfosBrevetEleve& I) { I.EvaluationA2LangueRegionale = AEvaluationA2LangueRegionale; });
-}
-
-void ModifierBulletinSansProtection(TBaseXi* ABase, Cardinal ANumeroBulletin, const TypeBulletin& ABulletin) {
-  ModifierSurModeleGardantIdent(TableDeBase<TXiBulletin>(ABase), ANumeroBulletin, ABulletin);
 }
 
 TServiceOrientationEleveProvisoire::TServiceOrientationEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies,

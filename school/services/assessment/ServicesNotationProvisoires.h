@@ -6,7 +6,6 @@
 
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/assessment/I_ServicesEvaluationProvisoires.h"
-#include "school/services/assessment/I_ServiceBulletin.h"
 #include "school/services/assessment/I_ServicesNotationProvisoires.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/core/ServicesEnregistreurs.h"
@@ -29,10 +28,6 @@ class TServiceInfosBrevetEleveProvisoire : public TServiceEnregistreur, public v
   void ModifierEvaluationA2LangueRegionale(Cardinal ANumeroInfosBrevetEleve,
                                            Cardinal AEvaluationA2LangueRegionale) override;
 };
-
-// A report card changed by the server's own routines, a locked one included (no proxy offers
-// it): the article must exist, its ident is kept, the table still checks its references and keys.
-void ModifierBulletinSansProtection(TBaseXi* ABase, Cardinal ANumeroBulletin, const TypeBulletin& ABulletin);
 
 // The stand-ins of the whole interfaces below answer "Opération non construite" for every
 // operation they do not override; each override records its call first.
