@@ -78,8 +78,8 @@ bool ParcourirCoursDuProfesseurCourantEntrePlaces(const TRappelCours& ARappel, C
   TBaseXiDor* B = BaseXiDorHelpers();
   TXiCours* C = TableCours();
   TXiRelationCoursRessource* L = Liens();
-  const TRequetesPlaces* P = B ? B->Requetes<TRequetesPlaces>() : nullptr;
-  const TRequetesSubstituts* Substituts = B ? B->Requetes<TRequetesSubstituts>() : nullptr;
+  const TRequetesPlaces* P = RequetesCourantes<TRequetesPlaces>();
+  const TRequetesSubstituts* Substituts = RequetesCourantes<TRequetesSubstituts>();
   const TParametresGrille* G = B ? B->Parametres<TParametresGrille>() : nullptr;
   const Cardinal T = NumeroCourant<TXiProfesseur>();
   if (!C || !L || !P || !G || T == 0 || G->PlacesParJour() <= 0 || APlaceFin < APlaceDebut ||
