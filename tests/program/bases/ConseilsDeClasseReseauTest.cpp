@@ -1,12 +1,17 @@
 // The class councils' service reached over the network by its wire indexes on the served base's
 // list: one client makes a council for a class of a session (its course unplaced, the class
 // linked), the other logged-in client hears of it; a "SIMULATION" change of its colour answers
-// and changes neither the base nor its file.
+// and changes neither the base nor its file. A teacher outside a council's course is looked at
+// by the server through a temporary link that neither the file nor the other client ever sees,
+// also when the look raises.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "core/base/Exception.h"
+#include "school/services/assessment/FicheConseil.h"
 #include "school/services/assessment/I_ServiceConseilDeClasse.h"
+#include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/assessment/TableDor_ConseilDeClasse.h"
 #include "school/tables/assessment/TableDor_SessionConseil.h"
 #include "school/tables/core/TableDor_Classe.h"
@@ -74,6 +79,133 @@ TEST_F(ConseilsDeClasseReseau, ConseilPourUneClasseParIndiceLAutreEstPrevenu) {
   ASSERT_NO_FATAL_FAILURE(AppelerPuisEssayer(Couleur, EssaiCouleur, Resultat));
   EXPECT_EQ(Conseils.Lire(K).CouleurConseil, 77u);
   EXPECT_EQ(Resultat.FichierAvant, Resultat.FichierApres);
+}
+
+TEST_F(ConseilsDeClasseReseau, LienTemporaireDuDiagnosticNiDansLeFichierNiChezLAutreClient) {
+  struct TPrepares {
+    Cardinal Conseil = 0, Eclate = 0, Professeur = 0;
+  };
+  const TPrepares P = Preparer([&] {
+    test::CreerProfilProfesseur(Xi(), u"Diagnostic");
+    TXiProfesseur& Profs = *Xi().Table<TXiProfesseur>();
+    const auto Prof = [&](Cardinal AIdent, const char16_t* ANom) {
+      TypeProfesseur T;
+      Profs.InitialiserContenu(T);
+      T.Ident = AIdent;
+      T.Nom = ANom;
+      return Profs.CreerArticleSansControle(T);
+    };
+    const Cardinal T = Prof(7320, u"DURAND"), U = Prof(7321, u"MOREAU");
+    const auto Session = [&](Cardinal AIdent, Cardinal ADureeParJour) {
+      TypeSessionConseil S;
+      Xi().Table<TXiSessionConseil>()->InitialiserContenu(S);
+      S.Ident = AIdent;
+      S.Libelle = AIdent == 7322 ? u"T1" : u"T2";
+      S.PlacesParSequence = 2;
+      S.DureeParJour = ADureeParJour;
+      S.JoursDansSession = 5;
+      S.PlacesDansSession = 100;
+      S.DureeParDefaut = 2;
+      return Xi().Table<TXiSessionConseil>()->CreerArticleSansControle(S);
+    };
+    // A council placed at 10 for 4 places with U, another at 11 where T is obligatory; and a
+    // council of a session whose days have no length, on which the look raises.
+    Cardinal Ident = 7330;
+    const auto Conseil = [&](Cardinal ASession, Cardinal APlace, Cardinal AProfesseur, bool AObligatoire) {
+      TypeCours C;
+      Xi().Table<TXiCours>()->InitialiserContenu(C);
+      C.Ident = ++Ident;
+      C.StatutCours = ConseilDeClasse;
+      C.Place = APlace;
+      C.Duree = 4;
+      C.Etat = Pose;
+      C.Periode = SemaineAB;
+      C.DomainePotentiel = DomaineAnneeComplete;
+      const Cardinal Cours = Xi().Table<TXiCours>()->CreerArticleSansControle(C);
+      TypeRelationCoursRessource R;
+      Xi().Table<TXiRelationCoursRessource>()->InitialiserContenu(R);
+      R.Ident = ++Ident;
+      R.NumeroCours = Cours;
+      R.GenreRessource = Professeur;
+      R.NumeroRessource = AProfesseur;
+      R.DomaineRelation = DomaineAnneeComplete;
+      R.RessourceObligatoire = AObligatoire;
+      Xi().Table<TXiRelationCoursRessource>()->CreerArticleSansControle(R);
+      TypeConseilDeClasse K;
+      Xi().Table<TXiConseilDeClasse>()->InitialiserContenu(K);
+      K.Ident = ++Ident;
+      K.NumeroSession = ASession;
+      K.NumeroCours = Cours;
+      return Xi().Table<TXiConseilDeClasse>()->CreerArticleSansControle(K);
+    };
+    const Cardinal S1 = Session(7322, 20), S2 = Session(7323, 0);
+    const Cardinal K = Conseil(S1, 10, U, false);
+    Conseil(S1, 11, T, true);
+    return TPrepares{K, Conseil(S2, 10, U, false), T};
+  });
+
+  const auto Couleur = [&](Cardinal ACouleur) {
+    const auto [Indice, Entree] = essai::EntreeOperation(
+        *Liste(), IServiceConseilDeClasse::IID, "ModifierCouleurConseil",
+        {V("ANumeroConseilDeClasse", P.Conseil), V("ACouleurConseil", ACouleur)});
+    return essai::TEnvironnementServeurEssai::RequeteAppel(Liste()->IdentifiantReseau(), IServiceConseilDeClasse::IID,
+                                                          Indice, Entree);
+  };
+  // The requests are made on the main thread, before the clients run.
+  const TBytes Couleur77 = Couleur(77), Couleur78 = Couleur(78),
+               Proxies = essai::TEnvironnementServeurEssai::RequeteProxies(Liste()->IdentifiantReseau(), 2);
+  const TXiRelationCoursRessource& Liens = *Xi().Table<TXiRelationCoursRessource>();
+  const Integer LiensAvant = Liens.NombreArticles();
+  TypeDiagnosticsConseil Trouve;
+  bool Leve = false;
+  TBytes FichierAvant, FichierApres;
+  std::vector<TBytes> Reponses;
+  std::vector<TypeOrdreDecode> Notifications;
+  FEnv->AvecClient(
+      [&] {
+        essai::TDeuxClients C;
+        for (essai::TClientEssaiServeur* Client : {&C.A, &C.B}) {
+          Client->Connecter(FEnv->FPort);
+          essai::TEnvironnementServeurEssai::Loguer(*Client);
+        }
+        C.Proxies = C.Appeler(Proxies);
+        Reponses.push_back(C.Appeler(Couleur77));
+        Notifications.push_back(C.Notification());
+        FichierAvant = test::LireOctetsFichier(FNom);
+        FEnv->Pret();
+        FEnv->AttendreVerification();
+        FichierApres = test::LireOctetsFichier(FNom);
+        // The next thing the other client hears of is the next change, alike in size to the
+        // first: nothing of the temporary link came in between.
+        Reponses.push_back(C.Appeler(Couleur78));
+        Notifications.push_back(C.Notification());
+      },
+      [&] {
+        // On the server's loop, between two messages, as a call of the council's service runs.
+        auto* Service = dynamic_cast<TServicesBaseTransactionnel*>(GetServiceConseilDeClasse(Liste()).get());
+        ASSERT_NE(Service, nullptr);
+        Trouve = DiagnosticRessourceAuConseil(Service, Professeur, P.Professeur, TypeDiagnosticsConseil{DConseil, DConseilObligatoire},
+                                              P.Conseil, true);
+        try {
+          DiagnosticRessourceAuConseil(Service, Professeur, P.Professeur, TypeDiagnosticsConseil{DConseil}, P.Eclate, true);
+        } catch (const Exception&) {
+          Leve = true;
+        }
+      });
+  // The look did run on the temporary link: T's clash at 11, where he is obligatory.
+  EXPECT_EQ(Trouve, (TypeDiagnosticsConseil{DConseil, DConseilObligatoire}));
+  EXPECT_TRUE(Leve);
+  EXPECT_EQ(Liens.NombreArticles(), LiensAvant);
+  EXPECT_TRUE(Liens.NumerosRelationsDeCoursEtRessource(Xi().Table<TXiConseilDeClasse>()->Lire(P.Conseil).NumeroCours, Professeur,
+                                                       P.Professeur)
+                  .empty());
+  EXPECT_EQ(FichierAvant, FichierApres);
+  ASSERT_EQ(Reponses.size(), 2u);
+  for (const TBytes& R : Reponses) EXPECT_FALSE(essai::ReponseException(R));
+  ASSERT_EQ(Notifications.size(), 2u);
+  EXPECT_FALSE(Notifications[0].Donnees.empty());
+  EXPECT_EQ(Notifications[1].Donnees.size(), Notifications[0].Donnees.size());
+  EXPECT_EQ(Xi().Table<TXiConseilDeClasse>()->Lire(P.Conseil).CouleurConseil, 78u);
 }
 
 }  // namespace
