@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "core/base/Exception.h"
+#include "school/helpers/ServicesConversionNetServices.h"
 #include "school/services/assessment/I_ServiceSpecialite.h"
 #include "school/services/assessment/ServiceBasesProfesseurs.h"
 #include "school/services/assessment/ServicesOrientation.h"
 #include "school/services/assessment/ServicesOrientationEleve.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/people/I_ServiceEtablissement.h"
+#include "school/services/people/I_ServiceProfesseur.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/contacts/TableDor_ModeleOrientation.h"
@@ -289,6 +291,20 @@ TEST_F(Orientations, UnNouveauModeleDeStatistiquesEtLeStandardGarde) {
   EXPECT_FALSE(Table<TXiModeleOrientation>().ArticleExiste(N));
 }
 
+// The stored layouts' conversions create the catalogue's articles through the services: a level
+// link of level 0 is refused by the service's check (the table alone would refuse its reference
+// otherwise).
+TEST_F(Orientations, LesConversionsCreentParLesServices) {
+  FBase->SetServices(Liste());
+  const auto Conversions = Creer<TServicesConversionNetServices>();
+  const Cardinal O = Conversions->CreerOrientation(FBase.get(), u"CAP", CycleCourt);
+  EXPECT_EQ(Table<TXiOrientation>().Lire(O).Cycle, CycleCourt);
+  EXPECT_THROW(Conversions->CreerRelationOrientationNiveau(FBase.get(), O, 0, 0), EExceptionArticleInexistant);
+  const Cardinal L = Conversions->CreerRelationOrientationNiveau(FBase.get(), O, Niveau(u"3EME"), 0);
+  EXPECT_EQ(Table<TXiRelationOrientationNiveau>().Lire(L).NumeroOrientation, O);
+  FBase->SetServices(nullptr);
+}
+
 // The teacher-edition log: each direction fills its own entry only; teacher 0 refused; an array
 // deletion over [record, missing] deletes the first and names the second.
 TEST_F(Orientations, UnJournalDeBaseProfesseurParSens) {
@@ -329,6 +345,28 @@ TEST_F(Orientations, UnJournalDeBaseProfesseurParSens) {
   EXPECT_EQ(EnErreur, TCardinalDynArray{Premier + 50});
   EXPECT_FALSE(Table<TXiBasesProfesseurs>().ArticleExiste(Premier));
   EXPECT_EQ(Table<TXiBasesProfesseurs>().NombreArticles(), Avant - 1);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
+
+namespace qv {
+namespace test {
+namespace {
+
+// A teacher's deletion takes his log records through the log's service; another's stays.
+TEST_F(Orientations, UnProfesseurSupprimeEmporteSonJournalDeBases) {
+  PreparerProfesseursServis();
+  const Cardinal Parti = ProfesseurServi(u"PARTI"), Reste = ProfesseurServi(u"RESTE");
+  const TRef<IServiceBasesProfesseurs> Bases = GetServiceBasesProfesseurs(Liste());
+  Cardinal B1 = 0, B2 = 0, Gardee = 0;
+  Bases->CreerInfosBaseProf(Parti, 1, VBP_Email, ExportBaseProfesseur, 1, 2, 3, 0, u"A", 46000, B1);
+  Bases->CreerInfosBaseProf(Parti, 2, VBP_Disquette, ImportBaseProfesseur, 1, 2, 3, 0, u"A", 46001, B2);
+  Bases->CreerInfosBaseProf(Reste, 1, VBP_Email, ExportBaseProfesseur, 1, 2, 3, 0, u"A", 46000, Gardee);
+  GetServiceProfesseur(Liste())->Supprimer(Parti);
+  for (const Cardinal B : {B1, B2}) EXPECT_FALSE(Table<TXiBasesProfesseurs>().ArticleExiste(B));
+  EXPECT_TRUE(Table<TXiBasesProfesseurs>().ArticleExiste(Gardee));
 }
 
 }  // namespace
