@@ -14,6 +14,7 @@
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/people/I_ServiceEtablissement.h"
 #include "school/services/people/I_ServiceProfesseur.h"
+#include "school/services/teaching/I_ServiceNiveau.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/contacts/TableDor_ModeleOrientation.h"
@@ -354,6 +355,19 @@ TEST_F(Orientations, UnJournalDeBaseProfesseurParSens) {
 namespace qv {
 namespace test {
 namespace {
+
+// A level's deletion takes the orientations' links to it through their service; another level's
+// stay.
+TEST_F(Orientations, UnNiveauSupprimeEmporteSesLiensDOrientation) {
+  const Cardinal O = Orientation(u"BAC"), Seconde = Niveau(u"2NDE"), Premiere = Niveau(u"1ERE");
+  Cardinal L1 = 0, L2 = 0;
+  Niveaux()->Creer(O, Seconde, 0, L1);
+  Niveaux()->Creer(O, Premiere, 0, L2);
+  GetServiceNiveau(Liste())->Supprimer(Seconde);
+  EXPECT_FALSE(Table<TXiNiveau>().ArticleExiste(Seconde));
+  EXPECT_FALSE(Table<TXiRelationOrientationNiveau>().ArticleExiste(L1));
+  EXPECT_TRUE(Table<TXiRelationOrientationNiveau>().ArticleExiste(L2));
+}
 
 // A teacher's deletion takes his log records through the log's service; another's stays.
 TEST_F(Orientations, UnProfesseurSupprimeEmporteSonJournalDeBases) {
