@@ -200,6 +200,13 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceOption"), QV_MODIFICATION("IServiceFiliere"), QV_MODIFICATION("IServiceRelationSpecialiteOption"),
     QV_MODIFICATION("IServiceRelationOptionEtablissement"), QV_MODIFICATION("IServiceRelationSpecialiteEtablissement"),
     QV_MODIFICATION("IServiceFamille"), QV_MODIFICATION("IServiceRelationFamille"), QV_MODIFICATION("IServiceFamilleGenerique"),
+    // The sub-families, the orientation catalogue and its lists, the pupils' orientation entries and
+    // the teacher-edition bases' log: any connection that may change the base.
+    QV_MODIFICATION("IServiceSousFamille"), QV_MODIFICATION("IServiceOrientation"),
+    QV_MODIFICATION("IServiceRelationOrientationNiveau"), QV_MODIFICATION("IServiceRelationOrientationEtablissement"),
+    QV_MODIFICATION("IServiceNature"), QV_MODIFICATION("IServiceOrientationEleve"), QV_MODIFICATION("IServiceModeleOrientation"),
+    QV_MODIFICATION("IServiceCommentaireOrientation"), QV_MODIFICATION("IServiceAvisOrientation"),
+    QV_MODIFICATION("IServiceBasesProfesseurs"),
     QV_MODIFICATION("IServiceServiceGEP"), QV_MODIFICATION("IServiceRelationMatiereMEF"),
     QV_MODIFICATION("IServiceRelationRelationsMatiereMEF"), QV_MODIFICATION("IServiceRelationServicePrevisionnelMatiereMEF"),
     QV_MODIFICATION("IServiceRelationServicesPrevisionnels"), QV_MODIFICATION("IServiceServicePrevisionnel"),

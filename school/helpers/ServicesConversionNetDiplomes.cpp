@@ -1,4 +1,4 @@
-// The conversion services of the orientation natures, the business sectors, the exams' papers
+// The conversion services of the business sectors, the exams' papers
 // and the diploma records that the built-in articles' managers and an older base's conversion
 // call: the tables' checked operations until those tables' services are built.
 #include "school/helpers/ServicesConversionNetServices.h"
@@ -9,10 +9,6 @@
 #include "school/tables/contacts/TableDor_SecteurDActivite.h"
 
 namespace qv {
-
-Cardinal TServicesConversionNetServices::CreerNature(TBaseXi* ABase, const String& ALibelle) {
-  return CreerNatureTable(ABase, ALibelle);
-}
 
 Cardinal TServicesConversionNetServices::CreerSecteurDActivite(TBaseXi* ABase, const String& ALibelle) {
   return CreerDansTable<TXiSecteurDActivite>(ABase, [&](TypeSecteurDActivite& S) { S.Libelle = ALibelle; });

@@ -23,6 +23,11 @@
 #include "school/services/core/I_ServiceGroupe.h"
 #include "school/services/core/I_ServiceMatiere.h"
 #include "school/services/teaching/I_ServicesFamillesMatieres.h"
+#include "school/services/assessment/I_ServiceModeleOrientation.h"
+#include "school/services/assessment/I_ServiceNature.h"
+#include "school/services/assessment/I_ServiceRelationOrientationNiveau.h"
+#include "school/services/assessment/ServiceAvisOrientation.interface.h"
+#include "school/services/assessment/ServiceOrientation.interface.h"
 #include "school/services/people/I_ServiceInfoMedicale.h"
 #include "school/services/people/I_ServiceNatureSupport.h"
 #include "school/services/people/I_ServicePoleDisciplinaire.h"
@@ -855,11 +860,13 @@ Cardinal TServicesConversionNetServices::CreerStatut(TBaseXi* ABase, const Strin
 }
 
 // orientation
-// The specialities, options and their links through their services when the base's list holds
-// them; every other creation of the catalogue, opinions and models (its service not built) by the
-// table's checked creation.
+// The catalogue, its level links, natures, opinions and models through their services when the
+// base's list holds them; the head teachers' opinions (their service not built) by the table's
+// checked creation.
 Cardinal TServicesConversionNetServices::CreerOrientation(TBaseXi* ABase, const String& ALibelle, TypeCycle ACycle) {
-  return CreerOrientationTable(ABase, ALibelle, ACycle);
+  return CreerParService<IServiceOrientation>(
+      ABase, [&](IServiceOrientation& S, Cardinal& N) { S.Creer(ALibelle, ACycle, N); },
+      [&] { return CreerOrientationTable(ABase, ALibelle, ACycle); });
 }
 Cardinal TServicesConversionNetServices::CreerSpecialite(TBaseXi* ABase, const String& ALibelle,
                                                          Cardinal ANumeroOrientation) {
@@ -879,24 +886,33 @@ Cardinal TServicesConversionNetServices::CreerRelationSpecialiteOption(TBaseXi* 
       ABase, [&](IServiceRelationSpecialiteOption& S, Cardinal& N) { S.Creer(ANumeroOption, ANumeroSpecialite, N); },
       [&] { return CreerRelationSpecialiteOptionTable(ABase, ANumeroOption, ANumeroSpecialite); });
 }
-// The level links' service is a recording stand-in: the table's checked creation.
 Cardinal TServicesConversionNetServices::CreerRelationOrientationNiveau(TBaseXi* ABase, Cardinal ANumeroOrientation,
                                                                         Cardinal ANumeroNiveau, Cardinal ANumeroNature) {
-  return CreerRelationOrientationNiveauTable(ABase, ANumeroOrientation, ANumeroNiveau, ANumeroNature);
+  return CreerParService<IServiceRelationOrientationNiveau>(
+      ABase, [&](IServiceRelationOrientationNiveau& S, Cardinal& N) { S.Creer(ANumeroOrientation, ANumeroNiveau, ANumeroNature, N); },
+      [&] { return CreerRelationOrientationNiveauTable(ABase, ANumeroOrientation, ANumeroNiveau, ANumeroNature); });
 }
 Cardinal TServicesConversionNetServices::CreerAvisOrientation(TBaseXi* ABase, const String& ALibelle) {
-  return CreerAvisOrientationTable(ABase, ALibelle);
+  return CreerParLibelle<IServiceAvisOrientation>(ABase, ALibelle, [&] { return CreerAvisOrientationTable(ABase, ALibelle); });
 }
 Cardinal TServicesConversionNetServices::CreerAvisChefDEtablissement(TBaseXi* ABase,
                                                                      const TypeAvisChefDEtablissement& AAvis) {
   return CreerAvisChefDEtablissementTable(ABase, AAvis);
 }
 Cardinal TServicesConversionNetServices::CreerModeleOrientation(TBaseXi* ABase, const String& ALibelle) {
-  return CreerModeleOrientationTable(ABase, ALibelle);
+  return CreerParLibelle<IServiceModeleOrientation>(ABase, ALibelle,
+                                                    [&] { return CreerModeleOrientationTable(ABase, ALibelle); });
 }
 Cardinal TServicesConversionNetServices::CreerModeleOrientationSurModele(TBaseXi* ABase,
                                                                          const TypeModeleOrientation& AModele) {
-  return CreerModeleOrientationSurModeleTable(ABase, AModele);
+  return CreerParService<IServiceModeleOrientation>(
+      ABase, [&](IServiceModeleOrientation& S, Cardinal& N) { S.CreerSurModele(AModele, N); },
+      [&] { return CreerModeleOrientationSurModeleTable(ABase, AModele); });
+}
+// The natures through their service when the base's list holds it (a user's nature: the built-in
+// natures' manager gives it its origin afterwards).
+Cardinal TServicesConversionNetServices::CreerNature(TBaseXi* ABase, const String& ALibelle) {
+  return CreerParLibelle<IServiceNature>(ABase, ALibelle, [&] { return CreerNatureTable(ABase, ALibelle); });
 }
 // internships and meetings
 Cardinal TServicesConversionNetServices::CreerTypeDeStage(TBaseXi* ABase, const String& ALibelle) {

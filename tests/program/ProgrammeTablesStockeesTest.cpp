@@ -19,6 +19,24 @@
 #include "school/tables/contacts/TableDor_StatsPageInternet.h"
 #include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
 #include "school/tables/core/TableDor_Niveau.h"
+#include "school/services/assessment/I_ServiceBasesProfesseurs.h"
+#include "school/services/assessment/I_ServiceModeleOrientation.h"
+#include "school/services/assessment/I_ServiceNature.h"
+#include "school/services/assessment/I_ServiceOrientationEleve.h"
+#include "school/services/assessment/I_ServiceRelationOrientationEtablissement.h"
+#include "school/services/assessment/I_ServiceRelationOrientationNiveau.h"
+#include "school/services/assessment/I_ServicesFamilles.h"
+#include "school/services/assessment/ServiceOrientation.interface.h"
+#include "school/services/people/I_ServiceEtablissement.h"
+#include "school/tables/assessment/TableDor_OrientationEleve.h"
+#include "school/tables/contacts/TableDor_ModeleOrientation.h"
+#include "school/tables/contacts/TableDor_Nature.h"
+#include "school/tables/contacts/TableDor_Orientation.h"
+#include "school/tables/contacts/TableDor_RelationOrientationEtablissement.h"
+#include "school/tables/contacts/TableDor_RelationOrientationNiveau.h"
+#include "school/tables/core/TableDor_BasesProfesseurs.h"
+#include "school/tables/core/TableDor_Famille.h"
+#include "school/tables/timetable/TableDor_SousFamille.h"
 #include "school/tables/timetable/TableDor_Publication.h"
 
 #include "school/tables/assessment/TableDor_RelationViolationCours.h"
@@ -1940,6 +1958,89 @@ TEST_F(ProgrammeTablesStockees, AbsenceInternatParLeProxyGardeeApresRedemarrage)
   EXPECT_EQ(X.Table<TXiSuiviAbsenceRetard>()->GetListeSuivisDElement(Absences.ListeNumeros().front(), GAR_AbsenceInternat).size(),
             1u);
   test::VerifierTablesStockees<TXiAbsenceInternat, TXiSuiviAbsenceRetard>(*Servie);
+  Servie->Decharger();
+}
+
+// An orientation's level and school links, a nature, a pupil's wishes carried over onto the
+// next stage, a statistics model, a teacher-edition record and a sub-family made through the
+// published list's proxies by their wire indexes are there once the program has served the base
+// twice more, their tables bound to their stored layouts.
+TEST_F(ProgrammeTablesStockees, OrientationEtSesListesParLesProxiesGardesApresRedemarrage) {
+  std::vector<TAppelParIndice> Appels;
+  const fs::path Base = BaseCreeeParLaCommande([&Appels](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    // What the calls below name, made here through the services.
+    Cardinal Orientation = 0, Etablissement = 0, Eleve = 0, Professeur = 0, Famille = 0, Voeu = 0;
+    GetServiceOrientation(Liste)->Creer(u"BAC PRO CUISINE", CycleLong, Orientation);
+    GetServiceEtablissement(Liste)->Creer(u"Lycée hôtelier", u"", {}, Etablissement);
+    GetServiceEleve(Liste)->Creer(u"ORIENTE", u"Paul", 40000, Eleve);
+    GetServiceProfesseur(Liste)->Creer(u"DASTREL", u"Ana", Professeur);
+    GetServiceFamille(Liste)->Creer(u"Options", {FAM_Eleve}, Famille);
+    GetServiceOrientationEleve(Liste)->Creer(Eleve, CO_DemandeFamilleT2, 1, OSO_Veltrac, Voeu);
+    TypeOrientationEleve V = X.Table<TXiOrientationEleve>()->Lire(Voeu);
+    V.NumeroOrientation = Orientation;
+    V.Commentaire = u"Premier voeu";
+    GetServiceOrientationEleve(Liste)->Modifier(Voeu, V);
+    const Cardinal Niveau = CreerArticleVide(X.Table<TXiNiveau>(), [](TypeNiveau& N) { N.Libelle = u"SECONDE PRO"; });
+    const auto Appel = [&](const TGUID& AService, const char* AOperation, const std::vector<essai::TValeur>& AValeurs) {
+      auto [Indice, Entree] = essai::EntreeOperation(*Liste, AService, AOperation, AValeurs);
+      Appels.push_back({AService, Indice, std::move(Entree)});
+    };
+    Appel(IServiceNature::IID, "Creer", {essai::V("ALibelle", String(u"Passerelle"))});
+    Appel(IServiceRelationOrientationNiveau::IID, "Creer",
+          {essai::V("ANumeroOrientation", Orientation), essai::V("ANumeroNiveau", Niveau)});
+    Appel(IServiceRelationOrientationEtablissement::IID, "Creer",
+          {essai::V("ANumeroOrientation", Orientation), essai::V("ANumeroEtablissement", Etablissement)});
+    Appel(IServiceOrientationEleve::IID, "ReporterOrientationTableauElevesDeType1VersType2",
+          {essai::V("ATableauEleves", TCardinalDynArray{Eleve}), essai::V("AType1", CO_DemandeFamilleT2),
+           essai::V("AType2", CO_DemandeFamilleT3), essai::V("AOption", OOT_AnnulerSiErreur)});
+    Appel(IServiceModeleOrientation::IID, "Creer", {essai::V("ALibelle", String(u"Par sexe"))});
+    Appel(IServiceBasesProfesseurs::IID, "CreerInfosBaseProf",
+          {essai::V("ANumeroProfesseur", Professeur), essai::V("ANoGeneration", Cardinal(2)),
+           essai::V("AVecteur", VBP_Email), essai::V("AGenreAction", ExportBaseProfesseur),
+           essai::V("ANbNotes", Cardinal(120)), essai::V("ANomExecuteur", String(u"Secrétariat"))});
+    Appel(IServiceSousFamille::IID, "Creer", {essai::V("ANom", String(u"Latin")), essai::V("ANumeroFamille", Famille)});
+  });
+  ASSERT_EQ(Appels.size(), 7u);
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const Cardinal Orientation = X.Table<TXiOrientation>()->GetNumeroParLibelle(u"BAC PRO CUISINE");
+  ASSERT_NE(Orientation, 0u);
+  EXPECT_EQ(X.Table<TXiRelationOrientationNiveau>()->GetListeNumerosParOrientation(Orientation).size(), 1u);
+  EXPECT_EQ(X.Table<TXiRelationOrientationEtablissement>()->NumerosRelationsDOrientation(Orientation).size(), 1u);
+  const Cardinal Passerelle = X.Table<TXiNature>()->GetNumeroParLibelle(u"Passerelle");
+  ASSERT_NE(Passerelle, 0u);
+  EXPECT_EQ(X.Table<TXiNature>()->Lire(Passerelle).OrigineCreation, OCNO_Utilisateur);
+  const auto& Voeux = *X.Table<TXiOrientationEleve>();
+  Cardinal Reporte = 0;
+  for (const Cardinal N : Voeux.OrientationsDOrientation(Orientation))
+    if (Voeux.Lire(N).GenreOrientation == CO_DemandeFamilleT3) Reporte = N;
+  ASSERT_NE(Reporte, 0u);
+  EXPECT_EQ(Voeux.Lire(Reporte).Ordre, 1u);
+  EXPECT_EQ(Voeux.Lire(Reporte).Commentaire, u"Premier voeu");
+  EXPECT_EQ(Voeux.OrientationsDOrientation(Orientation).size(), 2u);
+  const auto& Modeles = *X.Table<TXiModeleOrientation>();
+  Cardinal ParSexe = 0;
+  for (const Cardinal N : Modeles.ListeNumeros())
+    if (Modeles.Lire(N).Libelle == u"Par sexe") ParSexe = N;
+  ASSERT_NE(ParSexe, 0u);
+  EXPECT_EQ(Modeles.Lire(ParSexe).OrigineCreation, OCMO_Utilisateur);
+  const auto& Bases = *X.Table<TXiBasesProfesseurs>();
+  ASSERT_EQ(Bases.NombreArticles(), 1u);
+  const TypeBasesProfesseurs B = Bases.Lire(Bases.ListeNumeros().front());
+  EXPECT_EQ(B.NoGeneration, 2u);
+  EXPECT_EQ(B.InfosRecuperees[ExportBaseProfesseur].NbNotes, 120u);
+  EXPECT_EQ(B.InfosRecuperees[ExportBaseProfesseur].NomExecuteur, u"Secrétariat");
+  EXPECT_EQ(X.Table<TXiSousFamille>()->NombreArticles(), 1u);
+  test::VerifierTablesStockees<TXiOrientation, TXiRelationOrientationNiveau, TXiRelationOrientationEtablissement, TXiNature,
+                               TXiOrientationEleve, TXiModeleOrientation, TXiBasesProfesseurs, TXiSousFamille>(*Servie);
   Servie->Decharger();
 }
 

@@ -11,8 +11,6 @@
 #include "school/services/assessment/I_ServiceJeuCoefficient.h"
 #include "school/services/assessment/I_ServiceMaquetteReleve.h"
 #include "school/services/assessment/I_ServiceMention.h"
-#include "school/services/assessment/I_ServiceModeleOrientation.h"
-#include "school/services/assessment/I_ServiceOrientationEleve.h"
 #include "school/services/assessment/I_ServicePeriodeNotation.h"
 #include "school/services/assessment/I_ServiceRelationClassePilierDeCompetence.h"
 #include "school/services/assessment/I_ServiceRelationDevoirService.h"
@@ -37,8 +35,6 @@ QV_DEFINIR_GETTER_SERVICE(IServiceRelationEleveJeuCoefficient, GetServiceRelatio
 QV_DEFINIR_GETTER_SERVICE(IServiceECTSEleve, GetServiceECTSEleve)
 QV_DEFINIR_GETTER_SERVICE(IServiceMaquetteReleve, GetServiceMaquetteReleve)
 QV_DEFINIR_GETTER_SERVICE(IServiceMention, GetServiceMention)
-QV_DEFINIR_GETTER_SERVICE(IServiceModeleOrientation, GetServiceModeleOrientation)
-QV_DEFINIR_GETTER_SERVICE(IServiceOrientationEleve, GetServiceOrientationEleve)
 QV_DEFINIR_GETTER_SERVICE(IServicePeriodeNotation, GetServicePeriodeNotation)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationClassePilierDeCompetence, GetServiceRelationClassePilierDeCompetence)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationElevePilierDeCompetence, GetServiceRelationElevePilierDeCompetence)

@@ -1,6 +1,7 @@
 // The remote service of the orientation models (assessment services): IServiceModeleOrientation,
-// its operations in wire order (a client sends 3 + the position). Declared only: no service
-// implements or registers it yet.
+// its operations in wire order (a client sends 3 + the position) and the parameters that carry an
+// article. The service is declared by ServiceModeleOrientation.service, whose operations are
+// these, in this order.
 #pragma once
 
 #include "school/services/core/Types_ServicesDor.h"
@@ -14,6 +15,11 @@ namespace qv {
     (Const, TypeModeleOrientation, AModeleOrientation)) \
   M(void, Supprimer, (Valeur, Cardinal, ANumeroModeleOrientation))
 QV_INTERFACE_SERVICE(IServiceModeleOrientation, "{97485690-254D-423B-A2D9-1746E99BFC70}")
+
+#define QV_CONVERSIONS_IServiceModeleOrientation(D)           \
+  D(Enregistrement, AModeleOrientation, TXiModeleOrientation) \
+  D(Numero, ANumeroCree, TXiModeleOrientation)                \
+  D(Numero, ANumeroModeleOrientation, TXiModeleOrientation)
 
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceModeleOrientation> GetServiceModeleOrientation(const TListeProxiesServicesInvocables* AListe);

@@ -1,5 +1,7 @@
 // The remote service of the students' orientation entries (assessment services):
-// IServiceOrientationEleve, its operations in wire order (a client sends 3 + the position).
+// IServiceOrientationEleve, its operations in wire order (a client sends 3 + the position) and the
+// parameters that carry an article. The service is declared by ServiceOrientationEleve.service,
+// whose operations are these, in this order.
 #pragma once
 
 #include "school/services/core/Types_ServicesDor.h"
@@ -19,6 +21,14 @@ namespace qv {
     (Valeur, TypeOptionOperationTableau, AOption))                                                           \
   M(void, Supprimer, (Valeur, Cardinal, ANumeroOrientationEleve))
 QV_INTERFACE_SERVICE(IServiceOrientationEleve, "{1B3CA107-00A6-4DFA-9ABE-EB024AA486B5}")
+
+#define QV_CONVERSIONS_IServiceOrientationEleve(D)            \
+  D(Enregistrement, AOrientationEleve, TXiOrientationEleve)   \
+  D(Numero, ANumeroCree, TXiOrientationEleve)                 \
+  D(Numero, ANumeroEleve, TXiEleve)                           \
+  D(Numero, ANumeroOrientationEleve, TXiOrientationEleve)     \
+  D(Numero, ANumeroZone, TXiZone)                             \
+  D(Numero, ATableauEleves.Elements, TXiEleve)
 
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceOrientationEleve> GetServiceOrientationEleve(const TListeProxiesServicesInvocables* AListe);

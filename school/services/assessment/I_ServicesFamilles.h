@@ -1,8 +1,7 @@
 // The remote services of the families: the families and the kinds of element each accepts
 // (IServiceFamille), the links that file an element into a sub-family (IServiceRelationFamille),
-// and the generic families of appraisal texts (IServiceFamilleGenerique). Their operations in
-// wire order and the parameters that carry an article; below them the stand-in of the
-// sub-families' service that a family's deletion calls.
+// and the generic families of appraisal texts (IServiceFamilleGenerique), then the sub-families
+// (IServiceSousFamille). Their operations in wire order and the parameters that carry an article.
 #pragma once
 
 #include "core/base/Types.h"
@@ -70,12 +69,21 @@ QV_INTERFACE_SERVICE(IServiceFamilleGenerique, "{D1F9D9B2-4260-48E9-827C-FB16D5D
   D(Numero, ANumeroProfesseur, TXiProfesseur)               \
   D(Numero, ANumeroFamilleGenerique, TXiFamilleGenerique)
 
-// Stand-in (server only) of the sub-families' service: each given sub-family's links deleted
-// through IServiceRelationFamille, then the sub-family.
-#define QV_METHODES_IServiceSousFamille(M)                                                         \
-  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauSousFamilles),           \
+// The sub-families of a family, IServiceSousFamille (declared by ServiceSousFamille.service, whose
+// operations are these, in this order): a family's deletion deletes its sub-families through it.
+#define QV_METHODES_IServiceSousFamille(M)                                                                    \
+  M(void, Creer, (Const, String, ANom), (Valeur, Cardinal, ANumeroFamille), (Out, Cardinal, ANumeroCree))     \
+  M(void, ModifierNom, (Valeur, Cardinal, ANumeroSousFamille), (Const, String, ANom))                         \
+  M(void, Supprimer, (Valeur, Cardinal, ANumeroSousFamille))                                                  \
+  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauSousFamilles),                      \
     (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceSousFamille, "{A2F736F8-9D7C-443D-A1F3-B922DAF630D9}")
+
+#define QV_CONVERSIONS_IServiceSousFamille(D)      \
+  D(Numero, ANumeroFamille, TXiFamille)            \
+  D(Numero, ANumeroCree, TXiSousFamille)           \
+  D(Numero, ANumeroSousFamille, TXiSousFamille)    \
+  D(Numero, ATableauSousFamilles.Elements, TXiSousFamille)
 
 // The services of a proxy list, by their GUIDs; "Service non recensé %s" when the list has none.
 TRef<IServiceFamille> GetServiceFamille(const TListeProxiesServicesInvocables* AListe);

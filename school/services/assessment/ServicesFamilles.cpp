@@ -20,12 +20,10 @@ namespace qv {
 QV_DEFINIR_CLASSE(TServiceFamille, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceRelationFamille, TServiceDorvan)
 QV_DEFINIR_CLASSE(TServiceFamilleGenerique, TServiceDorvan)
-QV_DEFINIR_CLASSE(TServiceSousFamilleProvisoire, TServiceDorvan)
 
 QV_DEFINIR_GETTER_SERVICE(IServiceFamille, GetServiceFamille)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationFamille, GetServiceRelationFamille)
 QV_DEFINIR_GETTER_SERVICE(IServiceFamilleGenerique, GetServiceFamilleGenerique)
-QV_DEFINIR_GETTER_SERVICE(IServiceSousFamille, GetServiceSousFamille)
 
 // ---- Families
 
@@ -168,32 +166,8 @@ void TServiceFamilleGenerique::Supprimer(Cardinal ANumeroFamilleGenerique) {
   });
 }
 
-// ---- Stand-in of the sub-families' service
-
-TServiceSousFamilleProvisoire::TServiceSousFamilleProvisoire(TListeProxiesServicesInvocables* AListeProxies,
-                                                             TNetBase* ANetBase, TBaseXiDor* ABaseXiDor)
-    : TServiceDorvan(AListeProxies, ANetBase, ABaseXiDor) {
-  Recenser<IServiceSousFamille>(cMasqueServiceServeurSeul);
-}
-
-TRef<IResultat> TServiceSousFamilleProvisoire::SupprimerTableau(const TCardinalDynArray& ATableau,
-                                                                TypeOptionOperationTableau AOption) {
-  auto* Table = TableDeBase<TXiSousFamille>(BaseXi());
-  return OperationTableau(
-      this, Table, TGenreOperationTableau::Suppression, ATableau, AOption,
-      [&](Cardinal N) {
-        TXi_::VerifierArticle(Table, N, false);
-        if (const TCardinalDynArray Liens = TableDeBase<TXiRelationFamille>(BaseXi())->RelationsDeSousFamille(N);
-            !Liens.empty())
-          GetServiceRelationFamille(ListeProxies())->SupprimerTableau(Liens, OOT_AnnulerSiErreur);
-        Table->Supprimer(N);
-      },
-      false);
-}
-
 QV_SERVICE_LOCAL(TServiceFamille)
 QV_SERVICE_LOCAL(TServiceFamilleGenerique)
 QV_SERVICE_LOCAL(TServiceRelationFamille)
-QV_SERVICE_LOCAL(TServiceSousFamilleProvisoire)
 
 }  // namespace qv

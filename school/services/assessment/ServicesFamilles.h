@@ -66,15 +66,4 @@ class TServiceFamilleGenerique : public TServiceTableDorvan<IServiceFamilleGener
   void Supprimer(Cardinal ANumeroFamilleGenerique) override;
 };
 
-// Stand-in of the sub-families' service, for the server's own code.
-class TServiceSousFamilleProvisoire : public TServiceDorvan, public virtual IServiceSousFamille {
-  QV_CLASSE(TServiceSousFamilleProvisoire)
-  QV_INTERFACES(TServiceDorvan, IServiceSousFamille)
- public:
-  TServiceSousFamilleProvisoire(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase,
-                                TBaseXiDor* ABaseXiDor);
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauSousFamilles,
-                                   TypeOptionOperationTableau AOption) override;
-};
-
 }  // namespace qv

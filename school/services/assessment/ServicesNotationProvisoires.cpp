@@ -3,7 +3,6 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
-#include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/assessment/TableDor_RelationEleveSousItem.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "services/ServiceDeListe.h"
@@ -14,7 +13,6 @@ namespace qv {
 
 QV_DEFINIR_ENREGISTREURS_(QV_SERVICES_NOTATION_PROVISOIRES_)
 QV_DEFINIR_CLASSE(TServiceInfosBrevetEleveProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceOrientationEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationEleveSousItemProvisoire, TServiceEnregistreur)
 
 TServiceInfosBrevetEleveProvisoire::TServiceInfosBrevetEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies,
@@ -49,29 +47,6 @@ void TServiceInfosBrevetEleveProvisoire::ModifierEvaluationA2LangueRegionale(Car
                          [&](TypeInfosBrevetEleve& I) { I.EvaluationA2LangueRegionale = AEvaluationA2LangueRegionale; });
 }
 
-TServiceOrientationEleveProvisoire::TServiceOrientationEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies,
-                                                                       TBaseXi* ABase)
-    : TIServiceOrientationEleveNonConstruit(AListeProxies, ABase) {
-  Recenser<IServiceOrientationEleve>(cMasqueServiceServeurSeul);
-}
-
-void TServiceOrientationEleveProvisoire::Supprimer(Cardinal ANumeroOrientationEleve) {
-  Enregistrer(u"Supprimer", {double(ANumeroOrientationEleve)});
-  SupprimerArticleVerifie(TableDeBase<TXiOrientationEleve>(BaseXi()), ANumeroOrientationEleve);
-}
-
-void TServiceOrientationEleveProvisoire::Modifier(Cardinal ANumeroOrientationEleve,
-                                                  const TypeOrientationEleve& AOrientationEleve) {
-  Enregistrer(u"Modifier", {double(ANumeroOrientationEleve)});
-  ModifierSurModeleGardantIdent(TableDeBase<TXiOrientationEleve>(BaseXi()), ANumeroOrientationEleve, AOrientationEleve);
-}
-
-void TServiceOrientationEleveProvisoire::ModifierZone(Cardinal ANumeroOrientationEleve, Cardinal ANumeroZone) {
-  Enregistrer(u"ModifierZone", {double(ANumeroOrientationEleve), double(ANumeroZone)});
-  ModifierArticleVerifie(TableDeBase<TXiOrientationEleve>(BaseXi()), ANumeroOrientationEleve,
-                         [&](TypeOrientationEleve& O) { O.NumeroZone = ANumeroZone; });
-}
-
 TServiceRelationEleveSousItemProvisoire::TServiceRelationEleveSousItemProvisoire(
     TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TIServiceRelationEleveSousItemNonConstruit(AListeProxies, ABase) {
@@ -98,6 +73,5 @@ void CreerServicesNotationProvisoires(TListeProxiesServicesInvocables* AListe, T
 
 QV_SERVICE_LOCAL(TServiceRelationEleveSousItemProvisoire)
 QV_SERVICE_LOCAL(TServiceInfosBrevetEleveProvisoire)
-QV_SERVICE_LOCAL(TServiceOrientationEleveProvisoire)
 
 }  // namespace qv

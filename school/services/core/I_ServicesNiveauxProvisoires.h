@@ -1,11 +1,8 @@
 // Stand-ins, under the GUIDs of the services they stand for, of the services that the levels' and
 // MEFs' changes and deletions and a weighting's deletion call, holding only the operations called
 // (their positions are not the full interfaces', so they are registered for the server's own code
-// only):
-//
-//   IServiceRelationOrientationNiveau.SupprimerTableau recorded (placeholder table)
-//
-// (the forecast classes and their MEF links are real services, I_ServicesClassesPrev.h, and so
+// only). The orientations' level links are a real service, declared with the assessment's
+// (school/services/assessment/I_ServiceRelationOrientationNiveau.h); the forecast classes and their MEF links are real services, I_ServicesClassesPrev.h, and so
 // are the forecast services, I_ServiceServicePrevisionnel.h, and the forecast structures, their
 // subject/MEF links and slots, I_ServicesStructuresPRV.h).
 //
@@ -35,8 +32,5 @@ namespace qv {
   QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)               \
   M(void, ModifierSurModele, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroProfesseurHistorique))
 QV_INTERFACE_SERVICE(IServiceEvaluationHistorique, "{6E74D6B0-E570-417C-8B75-1887E13C81B5}")
-
-#define QV_METHODES_IServiceRelationOrientationNiveau(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationOrientationNiveau, "{5650693F-D055-4DB6-A604-268DDE2B32B3}")
 
 }  // namespace qv

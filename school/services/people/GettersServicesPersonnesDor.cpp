@@ -4,7 +4,6 @@
 #include "school/services/people/I_ServiceModaliteAffectation.h"
 #include "school/services/people/I_ServiceMotifAbsenceRessource.h"
 #include "school/services/people/I_ServiceMotifRetard.h"
-#include "school/services/people/I_ServiceNature.h"
 #include "school/services/people/I_ServiceParametresCalculateur.h"
 #include "school/services/people/I_ServicePoleDisciplinaire.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
@@ -23,7 +22,6 @@ QV_DEFINIR_GETTER_SERVICE(IServiceModaliteAffectation, GetServiceModaliteAffecta
 QV_DEFINIR_GETTER_SERVICE(IServicePoleDisciplinaire, GetServicePoleDisciplinaire)
 QV_DEFINIR_GETTER_SERVICE(IServiceMotifRetard, GetServiceMotifRetard)
 QV_DEFINIR_GETTER_SERVICE(IServiceMotifAbsenceRessource, GetServiceMotifAbsenceRessource)
-QV_DEFINIR_GETTER_SERVICE(IServiceNature, GetServiceNature)
 QV_DEFINIR_GETTER_SERVICE(IServiceProfesseurHistorique, GetServiceProfesseurHistorique)
 QV_DEFINIR_GETTER_SERVICE(IServiceParametresCalculateur, GetServiceParametresCalculateur)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationStageProfesseur, GetServiceRelationStageProfesseur)

@@ -1,7 +1,7 @@
 // Stand-ins, under the GUIDs of the services they stand for, that the staff, inspector and student
 // deletions call, holding only the operations called (their positions are not the full
-// interfaces', so they are registered for the server's own code only): the photos', the national
-// imports' and the teachers' bases' here, and, included, each subsystem's own list (the
+// interfaces', so they are registered for the server's own code only): the photos' and the national
+// imports' here, and, included, each subsystem's own list (the
 // assessment's, the follow-up's, the communication's; the timetable's, declared below the
 // people's services, are registered in school/services/timetable). Their tables are not built yet: each records its calls
 // (TServiceEnregistreur::Appels, arrays by their elements, an out number answered 0) and changes
@@ -15,6 +15,7 @@
 #include "school/tables/core/TypesGenresVlt.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.enregistrement.h"
 #include "school/tables/assessment/Type_EtatAbsenceRepas.h"
+#include "school/services/assessment/I_ServiceBasesProfesseurs.h"
 #include "school/services/assessment/I_ServiceConvocationConseil.h"
 #include "school/services/assessment/I_ServiceIndisponibiliteParticipantConseil.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
@@ -79,10 +80,6 @@ QV_INTERFACE_SERVICE(IServicePhotos, "{DA27A609-A769-443B-B223-45C460A2FBDE}")
 
 #define QV_METHODES_IServiceRelationProfesseurProfesseurGEP(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationProfesseurProfesseurGEP, "{E753B1D7-3F08-4AB0-BAF1-978FB9396E0E}")
-#define QV_METHODES_IServiceBasesProfesseurs(M)                                                        \
-  M(TRef<IResultat>, SupprimerTableauInfosBaseProf, (Const, TCardinalDynArray, ATableauArticles),      \
-    (Valeur, TypeOptionOperationTableau, AOption))
-QV_INTERFACE_SERVICE(IServiceBasesProfesseurs, "{47BAA4F7-1517-4B44-82EA-9DF3C68B8FC3}")
 #define QV_METHODES_IServiceResponsableGEP(M)              \
   QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierCiviliteTableau) \
   QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierProfessionTableau) \
@@ -102,7 +99,7 @@ QV_INTERFACE_SERVICE(IServiceRelationEleveGEPResponsableGEP, "{A640AF7B-4FB7-44E
 // ServicesSuiviProvisoires.h).
 #define QV_SERVICES_PERSONNES_ENREGISTREURS_GENERES_(S) \
   S(IServicePhotos) S(IServiceRelationTravailAFaireEleve) S(IServiceRelationCoursRessource) \
-  S(IServiceRelationProfesseurProfesseurGEP) S(IServiceBasesProfesseurs) \
+  S(IServiceRelationProfesseurProfesseurGEP) \
   S(IServiceResponsableGEP) \
   S(IServiceRelationEleveGEPResponsableGEP)
 

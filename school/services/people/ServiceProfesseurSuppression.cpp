@@ -63,6 +63,7 @@
 #include "school/tables/assessment/TableDor_ReportPunition.h"
 #include "school/tables/assessment/TableDor_Retard.h"
 #include "school/tables/timetable/TableDor_PrioriteRessourceGroupeDeSalles.h"
+#include "school/tables/core/TableDor_BasesProfesseurs.h"
 #include "school/services/people/I_ServicePoleDisciplinaire.h"
 
 namespace qv {
@@ -172,6 +173,7 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
       return TableDeBase<TXiStatsUtilisateurInternet>(Base)->GetListeNumerosParUtilisateur(Espace_Professeur, N);
     case L::StatsMobileProfesseur:
       return TableDeBase<TXiStatsUtilisateurInternet>(Base)->GetListeNumerosParUtilisateur(Mobile_Professeur, N);
+    case L::BasesProfesseurs: return TableDeBase<TXiBasesProfesseurs>(Base)->ListeBasesDuProfesseur(N);
     default:
       return {};  // placeholder tables: they hold no row
   }

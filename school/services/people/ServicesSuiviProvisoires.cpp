@@ -1,7 +1,6 @@
 #include "school/services/people/ServicesSuiviProvisoires.h"
 
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/services/assessment/ServiceRelationOrientationEtablissementProvisoire.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/followup/ServiceViolationProvisoire.h"
 #include "school/services/people/ServiceRelationStageProfesseurProvisoire.h"
@@ -36,8 +35,6 @@ void CreerServicesSuiviProvisoires(TListeProxiesServicesInvocables* AListe, TBas
   CreerServicesAbsencesProvisoires(AListe, ABase);
   CreerServicesDisciplineProvisoires(AListe, ABase);
   QV_CREER_ENREGISTREURS_(QV_SERVICES_PERSONNES_ENREGISTRES_)
-  if (!AListe->ProxyRecense(IServiceRelationOrientationEtablissement::IID))
-    Creer<TServiceRelationOrientationEtablissementProvisoire>(AListe, ABase);
   if (!AListe->ProxyRecense(IServiceViolation::IID)) Creer<TServiceViolationProvisoire>(AListe, ABase);
   if (!AListe->ProxyRecense(IServiceRelationStageProfesseur::IID))
     Creer<TServiceRelationStageProfesseurProvisoire>(AListe, ABase);

@@ -1,7 +1,9 @@
 // The remote services of the families around the subjects: meta-subjects (subject families),
 // the links that show a meta-subject at a level, sub-subjects (parts of one subject),
-// super-subjects (labels grouping teaching services) and the specialities of an orientation. Each: its operations in wire order (a
-// client sends 3 + the position) and the parameters that carry an article.
+// super-subjects (labels grouping teaching services); the specialities of an orientation, whose
+// interface an orientation's deletion reaches, are declared with the assessment's services
+// (school/services/assessment/I_ServiceSpecialite.h, included). Each: its operations in wire order
+// (a client sends 3 + the position) and the parameters that carry an article.
 #pragma once
 
 #include "core/base/Types.h"
@@ -10,7 +12,7 @@
 #include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.enregistrement.h"
 #include "school/tables/assessment/TableDor_SousMatiere.enregistrement.h"
 #include "school/tables/assessment/TableDor_SurMatiere.enregistrement.h"
-#include "school/tables/contacts/TableDor_Specialite.enregistrement.h"
+#include "school/services/assessment/I_ServiceSpecialite.h"
 #include "school/tables/core/TableDor_MetaMatiere.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
 
@@ -90,27 +92,10 @@ QV_INTERFACE_SERVICE(IServiceSurMatiere, "{8A5C243D-B280-4E1C-B72E-0AA448CEF01C}
   D(Numero, ANumeroSurMatiere, TXiSurMatiere)             \
   D(Numero, ATableauSurMatieres.Elements, TXiSurMatiere)
 
-#define QV_METHODES_IServiceSpecialite(M)                                                                    \
-  M(void, CreerSurModele, (Const, TypeSpecialite, ASpecialite), (Out, Cardinal, ANumeroCree))                \
-  M(void, Creer, (Const, String, ALibelle), (Valeur, Cardinal, ANumeroOrientation), (Out, Cardinal, ANumeroCree)) \
-  M(void, Modifier, (Valeur, Cardinal, ANumeroSpecialite), (Const, TypeSpecialite, ASpecialite))             \
-  M(void, Supprimer, (Valeur, Cardinal, ANumeroSpecialite))                                                  \
-  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauSpecialite),                       \
-    (Valeur, TypeOptionOperationTableau, AOption))
-QV_INTERFACE_SERVICE(IServiceSpecialite, "{467A8837-B8BB-4319-B946-892B8937073B}")
-
-#define QV_CONVERSIONS_IServiceSpecialite(D)              \
-  D(Enregistrement, ASpecialite, TXiSpecialite)           \
-  D(Numero, ANumeroCree, TXiSpecialite)                   \
-  D(Numero, ANumeroSpecialite, TXiSpecialite)             \
-  D(Numero, ATableauSpecialite.Elements, TXiSpecialite)   \
-  D(Numero, ANumeroOrientation, TXiOrientation)
-
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceMetaMatiere> GetServiceMetaMatiere(const TListeProxiesServicesInvocables* AListe);
 TRef<IServiceRelationNiveauMetaMatiere> GetServiceRelationNiveauMetaMatiere(const TListeProxiesServicesInvocables* AListe);
 TRef<IServiceSousMatiere> GetServiceSousMatiere(const TListeProxiesServicesInvocables* AListe);
 TRef<IServiceSurMatiere> GetServiceSurMatiere(const TListeProxiesServicesInvocables* AListe);
-TRef<IServiceSpecialite> GetServiceSpecialite(const TListeProxiesServicesInvocables* AListe);
 
 }  // namespace qv

@@ -13,10 +13,12 @@
 #include "school/services/teaching/I_ServiceCoursPrevisionnel.h"
 #include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
 #include "school/services/assessment/I_ServiceRelationNiveauPeriodeNotation.h"
+#include "school/services/assessment/I_ServiceRelationOrientationNiveau.h"
 #include "school/services/core/I_ServicesNiveauxProvisoires.h"
 #include "school/services/core/I_ServicesStructuresPRV.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/assessment/TableDor_Historique.h"
+#include "school/tables/contacts/TableDor_RelationOrientationNiveau.h"
 #include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
 #include "school/tables/assessment/TableDor_RelationNiveauPeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationProfMetaMatiere.h"
@@ -109,8 +111,8 @@ TCardinalDynArray TServiceNiveau::Liste(TypeEtape AEtape, Cardinal N) {
       return NumerosDeChamp(TableDeBase<TXiRelationProfNiveau>(B), &TypeRelationProfNiveau::NumeroNiveau, N);
     case ClassesPrev: return NumerosDeChamp(TableDeBase<TXiClassePrev>(B), &TypeClassePrev::NumeroNiveau, N);
     case Progressions: return NumerosDeChamp(TableDeBase<TXiProgression>(B), &TypeProgression::NumeroNiveau, N);
-    // The orientation links, annual appraisals and history evaluations: placeholder tables.
-    case RelationsOrientation:
+    case RelationsOrientation: return TableDeBase<TXiRelationOrientationNiveau>(B)->GetListeNumerosParNiveau(N);
+    // The annual appraisals and history evaluations: placeholder tables.
     case AppreciationsAnnuelles:
     case EvaluationsHistorique: return {};
   }

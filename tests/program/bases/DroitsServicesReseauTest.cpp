@@ -136,6 +136,13 @@
 #include "school/services/people/I_ServiceEtablissement.h"
 #include "school/services/core/I_ServiceServiceGEP.h"
 #include "school/services/assessment/I_ServicesFamilles.h"
+#include "school/services/assessment/I_ServiceBasesProfesseurs.h"
+#include "school/services/assessment/I_ServiceModeleOrientation.h"
+#include "school/services/assessment/I_ServiceNature.h"
+#include "school/services/assessment/I_ServiceOrientationEleve.h"
+#include "school/services/assessment/I_ServiceRelationOrientationNiveau.h"
+#include "school/services/assessment/ServiceCommentaireOrientation.interface.h"
+#include "school/services/assessment/ServiceOrientation.interface.h"
 #include "school/services/core/I_ServicesListesEtablissement.h"
 #include "school/services/teaching/I_ServiceRelationGroupeComposante.h"
 #include "school/services/teaching/I_ServiceModalite.h"
@@ -545,7 +552,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceResponsable::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationClassePilierDeCompetence::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationElevePilierDeCompetence::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceRelationOrientationEtablissement::IID, nullptr, {I, I, I}, {}},
       {E, IServiceViolation::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRencontre::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationRencontreResponsable::IID, nullptr, {I, I, I}, {}},
@@ -553,9 +559,8 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceSessionRencontre::IID, nullptr, {I, I, I}, {}},
 #define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
       QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
-      // The assessment's stand-ins over their tables (orientation entries, sub-item and competence
-      // results): server only.
-      QV_LIGNE_SUIVI_PROVISOIRE_(IServiceOrientationEleve) QV_LIGNE_SUIVI_PROVISOIRE_(IServiceRelationEleveSousItem)
+      // The assessment's stand-ins over their tables (sub-item and competence results): server only.
+      QV_LIGNE_SUIVI_PROVISOIRE_(IServiceRelationEleveSousItem)
       QV_LIGNE_SUIVI_PROVISOIRE_(IServiceRelationEleveCompetence)
       // The internships' teachers' stand-in of the whole interface: server only.
       QV_LIGNE_SUIVI_PROVISOIRE_(IServiceRelationStageProfesseur)
@@ -641,7 +646,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceMEF::IID, nullptr, {P, P}, {}},
       {E, IServiceRelationClasseMEF::IID, nullptr, {P, P}, {}},
       {E, IServiceCoursPrevisionnel::IID, nullptr, {P, P}, {}},
-      {E, IServiceRelationOrientationNiveau::IID, nullptr, {I, I, I}, {}},
       // The forecast classes, their MEF links, the class needs and their links to the forecast
       // services: the empty inputs name no record (or the built-in
       // forecast class, which is refused).
@@ -743,7 +747,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceFamille::IID, nullptr, {P, P}, {}},
       {E, IServiceRelationFamille::IID, nullptr, {P, P}, {}},
       {E, IServiceFamilleGenerique::IID, nullptr, {P, P}, {}},
-      {E, IServiceSousFamille::IID, nullptr, {I, I, I}, {}},
       {E, IServiceServiceGEP::IID, nullptr, {P, P}, {}},
       {E, IServiceRelationCoursServiceGEP::IID, nullptr, {I, I, I}, {}},
       // The subject/MEF relations, their mother/daughter links, the forecast services, their links
@@ -888,6 +891,17 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   Passent(IServiceAbsenceFormatGEP::IID,
           {"CreerAbsence", "CreerRetard", "Modifier", "ModifierMotifAbsence", "ModifierMotifRetard", "SupprimerToutesLes"});
   Passent(IServiceSequenceAbsence::IID, {"Creer", "SupprimerToutes"});
+  // The orientation catalogue, the pupils' orientation, the teacher-edition log and the
+  // sub-families' operations written by hand: the empty inputs name no record (a carry-over or an
+  // array deletion of none is done).
+  Passent(IServiceOrientation::IID, {"Modifier", "Supprimer", "SupprimerTableau"});
+  Passent(IServiceRelationOrientationNiveau::IID, {"Creer", "Modifier"});
+  Passent(IServiceNature::IID, {"Modifier", "Supprimer"});
+  Passent(IServiceOrientationEleve::IID, {"Modifier", "ReporterOrientationTableauElevesDeType1VersType2"});
+  Passent(IServiceModeleOrientation::IID, {"Modifier"});
+  Passent(IServiceCommentaireOrientation::IID, {"ModifierSurModele"});
+  Passent(IServiceBasesProfesseurs::IID, {"CreerInfosBaseProf", "ModifierInfosBaseProf"});
+  Passent(IServiceSousFamille::IID, {"Supprimer", "SupprimerTableau"});
   // The infirmary's acts and symptoms: a deletion of article 0, refused by its own rules.
   Passent(IServiceActeMedical::IID, {"Supprimer"});
   Passent(IServiceSymptomeMedical::IID, {"Supprimer"});

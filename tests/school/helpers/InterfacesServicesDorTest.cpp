@@ -23,7 +23,7 @@
 #include "school/services/communication/I_ServiceSMSEnvoye.h"
 #include "school/services/people/I_ServiceMotifAbsenceRessource.h"
 #include "school/services/people/I_ServiceMotifRetard.h"
-#include "school/services/people/I_ServiceNature.h"
+#include "school/services/assessment/I_ServiceNature.h"
 #include "school/services/people/I_ServiceParametresCalculateur.h"
 #include "school/services/followup/I_ServiceAbsenceFormatGEP.h"
 #include "school/services/followup/I_ServiceSequenceAbsence.h"

@@ -310,3 +310,54 @@ TEST_F(Familles, LesServicesGEPVerifientLeursReferencesEtLeursCles) {
 }  // namespace
 }  // namespace test
 }  // namespace qv
+
+namespace qv {
+namespace test {
+namespace {
+
+// A sub-family's deletion takes its three links; an array deletion counts no success; family 0
+// and a missing sub-family are refused; a refused link leaves the sub-family whole.
+TEST_F(Familles, UneSousFamilleSupprimeeEmporteSesLiens) {
+  const TRef<IServiceSousFamille> SousFamilles = GetServiceSousFamille(Liste());
+  const Cardinal F = Famille(u"Options", {FAM_Eleve});
+  Cardinal S = 0, A = 0, B = 0;
+  SousFamilles->Creer(u"Latin", F, S);
+  SousFamilles->ModifierNom(S, u"Latin renforcé");
+  EXPECT_EQ(Table<TXiSousFamille>().Lire(S).Nom, u"Latin renforcé");
+  const Cardinal Gardee = Lien(SousFamille(F, u"Grec"), Eleve(u"ZOE"));
+  std::vector<Cardinal> Liens3;
+  for (const String& Nom : {u"ALICE", u"BRUNO", u"CHLOE"}) Liens3.push_back(Lien(S, Eleve(Nom)));
+  SousFamilles->Supprimer(S);
+  EXPECT_FALSE(Table<TXiSousFamille>().ArticleExiste(S));
+  for (const Cardinal L : Liens3) EXPECT_FALSE(Table<TXiRelationFamille>().ArticleExiste(L));
+  EXPECT_TRUE(Table<TXiRelationFamille>().ArticleExiste(Gardee));
+  EXPECT_THROW(SousFamilles->Supprimer(S), EExceptionArticleInexistant);
+
+  SousFamilles->Creer(u"Un", F, A);
+  SousFamilles->Creer(u"Deux", F, B);
+  Lien(B, Eleve(u"DAVID"));
+  const TRef<IResultat> R = SousFamilles->SupprimerTableau({A, B}, OOT_ContinuerSiErreurRetourSucces);
+  const TRef<IResultatOperationTableau> Partiel = Supports<IResultatOperationTableau>(R);
+  ASSERT_TRUE(Partiel);
+  EXPECT_EQ(Partiel->NbSucces(), 0);
+  EXPECT_FALSE(R->EstErreur());
+  for (const Cardinal X : {A, B}) EXPECT_FALSE(Table<TXiSousFamille>().ArticleExiste(X));
+
+  const Cardinal Avant = Table<TXiSousFamille>().NombreArticles();
+  Cardinal Refusee = 0;
+  EXPECT_ANY_THROW(SousFamilles->Creer(u"Sans famille", 0, Refusee));
+  EXPECT_ANY_THROW(SousFamilles->Creer(u"Grec", F, Refusee));  // the name is taken in the family
+  EXPECT_EQ(Table<TXiSousFamille>().NombreArticles(), Avant);
+
+  const Cardinal Entiere = SousFamille(F, u"Entière");
+  const Cardinal L = Lien(Entiere, Eleve(u"EMMA"));
+  const TRef<TRelationFamilleRefusante> Refusante = Creer<TRelationFamilleRefusante>(Liste(), nullptr, FBase.get());
+  Refusante->Refus = 1;
+  EXPECT_THROW(SousFamilles->Supprimer(Entiere), Exception);
+  EXPECT_TRUE(Table<TXiSousFamille>().ArticleExiste(Entiere));
+  EXPECT_TRUE(Table<TXiRelationFamille>().ArticleExiste(L));
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv

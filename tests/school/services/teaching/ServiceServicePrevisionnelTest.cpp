@@ -16,7 +16,6 @@
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/teaching/ServiceServicePrevisionnel.h"
 #include "school/services/people/ServicesListesReference.h"
-#include "school/services/assessment/ServicesNiveauxProvisoires.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
 #include "school/tables/core/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_MEF.h"

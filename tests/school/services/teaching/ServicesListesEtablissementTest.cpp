@@ -15,6 +15,7 @@
 #include "school/services/teaching/ServicesListesEtablissement.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/services/assessment/ServicesNotationProvisoires.h"
+#include "school/services/assessment/ServicesOrientationEleve.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/contacts/TableDor_RelationEtablissementLV1.h"
@@ -203,14 +204,17 @@ TEST_F(ListesEtablissement, UneOptionEmporteSesLiensEtLeursOffres) {
   EXPECT_FALSE(Table<TXiRelationOptionEtablissement>().ArticleExiste(OffreGardee));
 }
 
-// The orientation entries' stand-in refusing its Nth whole-record change.
-class TOrientationsRefusantes : public TServiceOrientationEleveProvisoire {
+// The orientation entries' service refusing its Nth whole-record change, noting the entries it
+// changed.
+class TOrientationsRefusantes : public TServiceOrientationEleve {
  public:
-  using TServiceOrientationEleveProvisoire::TServiceOrientationEleveProvisoire;
+  using TServiceOrientationEleve::TServiceOrientationEleve;
   int Refus = 0;
+  std::vector<Cardinal> Modifiees;
   void Modifier(Cardinal N, const TypeOrientationEleve& AOrientation) override {
     if (--Refus == 0) throw Exception(u"Refus du service");
-    TServiceOrientationEleveProvisoire::Modifier(N, AOrientation);
+    TServiceOrientationEleve::Modifier(N, AOrientation);
+    Modifiees.push_back(N);
   }
 };
 
@@ -230,8 +234,7 @@ TEST_F(ListesEtablissement, UneOptionDontUnChoixEstRefuseResteEntiere) {
   EXPECT_TRUE(Table<TXiRelationSpecialiteOption>().ArticleExiste(Lien));
   EXPECT_TRUE(Table<TXiRelationOptionEtablissement>().ArticleExiste(OffreLatin));
   for (const Cardinal C : {Choix1, Choix2}) EXPECT_EQ(Table<TXiOrientationEleve>().Lire(C).NumeroOption, Latin);
-  ASSERT_EQ(Refusante->Appels().size(), 1u);
-  EXPECT_EQ(Refusante->Appels()[0].Arguments, std::vector<double>{double(Choix1)});
+  EXPECT_EQ(Refusante->Modifiees, std::vector<Cardinal>{Choix1});
 }
 
 TEST_F(ListesEtablissement, UneLangueSeModifieEntiereEtEmporteSesLiens) {

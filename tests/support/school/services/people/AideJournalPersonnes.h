@@ -15,7 +15,6 @@
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/services/core/I_ServiceMatiere.h"
 #include "school/services/core/I_ServicesListesEtablissement.h"
-#include "school/services/assessment/ServicesNiveauxProvisoires.h"
 #include "school/services/core/I_ServicesEmploiDuTempsProvisoires.h"
 #include "school/services/core/I_ServicesRessourcesProvisoires.h"
 #include "school/services/people/I_ServiceRelationStageProfesseur.h"
@@ -203,6 +202,10 @@ QV_STANDIN_JOURNALISE_(IServiceOrientationEleve)
 // of its whole interface in its place.
 QV_ENREGISTREUR_ESSAI_(IServiceAbsenceInternat)
 QV_STANDIN_JOURNALISE_(IServiceAbsenceInternat)
+// The teacher-edition bases' log is real; a teacher's deletion's tests note its calls through a
+// recorder of its whole interface in its place.
+QV_ENREGISTREUR_ESSAI_(IServiceBasesProfesseurs)
+QV_STANDIN_JOURNALISE_(IServiceBasesProfesseurs)
 QV_STANDIN_JOURNALISE_(IServiceRelationEleveSousItem)
 QV_STANDIN_JOURNALISE_(IServiceRelationEleveCompetence)
 QV_STANDIN_JOURNALISE_(IServiceNoteDEleve)
@@ -308,6 +311,7 @@ inline void CreerServicesJournalisesPersonnes(TListeProxiesServicesInvocables* A
   QV_JOURNALISER_(IServiceRelationRencontreResponsable)
   QV_JOURNALISER_(IServiceRelationRencontreMatiere)
   QV_JOURNALISER_(IServiceAbsenceInternat)
+  QV_JOURNALISER_(IServiceBasesProfesseurs)
 #undef QV_JOURNALISER_
 }
 

@@ -1,5 +1,6 @@
-// The outcome natures' remote service, IServiceNature (communication services): its operations in
-// wire order (a client sends 3 + the position).
+// The orientation natures' remote service, IServiceNature (assessment services): its operations in
+// wire order (a client sends 3 + the position) and the parameters that carry an article. The
+// service is declared by ServiceNature.service, whose operations are these, in this order.
 #pragma once
 
 #include "core/base/Types.h"
@@ -20,6 +21,12 @@ class TListeProxiesServicesInvocables;
   M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauNatures),          \
     (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceNature, "{5762A400-627A-49CC-BC84-5D4EE2112B87}")
+
+#define QV_CONVERSIONS_IServiceNature(D)    \
+  D(Enregistrement, ANature, TXiNature)     \
+  D(Numero, ANumeroCree, TXiNature)         \
+  D(Numero, ANumeroNature, TXiNature)       \
+  D(Numero, ATableauNatures.Elements, TXiNature)
 
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceNature> GetServiceNature(const TListeProxiesServicesInvocables* AListe);
