@@ -4,9 +4,9 @@
 #pragma once
 
 #include "school/services/people/I_ServiceDossier.h"
-#include "school/services/people/I_ServiceProgrammationPunition.h"
+#include "school/services/followup/I_ServiceProgrammationPunition.h"
 #include "school/services/people/I_ServicePunition.h"
 #include "school/services/people/I_ServiceSanction.h"
 
 #define QV_SERVICES_DISCIPLINE_PROVISOIRES_(S) \
-  S(IServiceDossier) S(IServiceProgrammationPunition) S(IServicePunition) S(IServiceSanction)
+  S(IServiceDossier) S(IServicePunition) S(IServiceSanction)

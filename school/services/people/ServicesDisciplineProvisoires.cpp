@@ -19,13 +19,10 @@ namespace qv {
 
 QV_DEFINIR_ENREGISTREURS_(QV_SERVICES_DISCIPLINE_PROVISOIRES_)
 QV_DEFINIR_CLASSE(TServicePunitionProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceProgrammationPunitionProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceReportPunitionProvisoire, TIServiceReportPunitionProvisoire)
 QV_DEFINIR_CLASSE(TServiceSanctionProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceDossierProvisoire, TServiceEnregistreur)
 
 QV_DEFINIR_GETTER_SERVICE(IServiceDossier, GetServiceDossier)
-QV_DEFINIR_GETTER_SERVICE(IServiceProgrammationPunition, GetServiceProgrammationPunition)
 QV_DEFINIR_GETTER_SERVICE(IServicePunition, GetServicePunition)
 QV_DEFINIR_GETTER_SERVICE(IServiceSanction, GetServiceSanction)
 
@@ -46,22 +43,6 @@ void SupprimerDependantsPunition(TBaseXi* ABase, Cardinal ANumero) {
   for (const Cardinal P : TableDeBase<TXiProgrammationPunition>(ABase)->GetListeProgrammationsDePunition(ANumero))
     SupprimerProgrammation(ABase, P);
   SupprimerElementsDossierDe(ABase, ANumero, GE_Punition);
-}
-
-// Each record of the array takes the two supervisors, who must exist (0 for none).
-template <class TTable>
-TRef<IResultat> ChangerSurveillants(TServicesBaseTransactionnel* AService, TBaseXi* ABase,
-                                     const TCardinalDynArray& ANumeros, Cardinal APersonnel, Cardinal AProfesseur,
-                                     TypeOptionOperationTableau AOption) {
-  VerifierReference<TXiPersonnel>(ABase, APersonnel);
-  VerifierReference<TXiProfesseur>(ABase, AProfesseur);
-  auto* Table = TableDeBase<TTable>(ABase);
-  return OperationTableau(AService, Table, TGenreOperationTableau::Modification, ANumeros, AOption, [&](Cardinal N) {
-    ModifierArticleVerifie(Table, N, [&](typename TTable::TEnregistrement& R) {
-      R.NumeroPersonnelSurveillant = APersonnel;
-      R.NumeroProfesseurSurveillant = AProfesseur;
-    });
-  });
 }
 
 // Each record of the array loses its student, the partial result by the option (raised under
@@ -142,62 +123,6 @@ TRef<IResultat> TServicePunitionProvisoire::SupprimerToutes(TypeOptionOperationT
   Enregistrer(u"SupprimerToutes", {double(AOption)});
   return SupprimerAvecCascade<TXiPunition>(this, BaseXi(), TableDeBase<TXiPunition>(BaseXi())->ListeNumeros(), AOption,
                                            [&](Cardinal N) { SupprimerDependantsPunition(BaseXi(), N); });
-}
-
-// The executions.
-
-TServiceProgrammationPunitionProvisoire::TServiceProgrammationPunitionProvisoire(
-    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TIServiceProgrammationPunitionNonConstruit(AListeProxies, ABase) {
-  Recenser<IServiceProgrammationPunition>(cMasqueServiceServeurSeul);
-}
-
-void TServiceProgrammationPunitionProvisoire::CreerSurModele(const TypeProgrammationPunition& AProgrammationPunition,
-                                                             Cardinal& ANumeroCree) {
-  Enregistrer(u"CreerSurModele", {double(AProgrammationPunition.NumeroPunition)});
-  VerifierReference<TXiPunition>(BaseXi(), AProgrammationPunition.NumeroPunition, false);
-  TypeProgrammationPunition R = AProgrammationPunition;
-  R.Ident = 0;
-  ANumeroCree = CreerArticleSurModele(TableDeBase<TXiProgrammationPunition>(BaseXi()), R);
-}
-
-QV_CHAMP_DISCIPLINE_(TServiceProgrammationPunitionProvisoire, TXiProgrammationPunition, ModifierDateExecution, TDateTime,
-                     DateExecution)
-QV_CHAMP_DISCIPLINE_(TServiceProgrammationPunitionProvisoire, TXiProgrammationPunition, ModifierPlaceExecution, Cardinal,
-                     PlaceExecution)
-QV_CHAMP_DISCIPLINE_(TServiceProgrammationPunitionProvisoire, TXiProgrammationPunition, ModifierDureeExecution, TypeDuree,
-                     DureeExecution)
-QV_CHAMP_DISCIPLINE_(TServiceProgrammationPunitionProvisoire, TXiProgrammationPunition, ModifierDateRealisation,
-                     TDateTime, DateRealisation)
-
-TRef<IResultat> TServiceProgrammationPunitionProvisoire::ModifierSurveillantsTableau(
-    const TCardinalDynArray& ATableauProgrammationsPunition, Cardinal ANumeroPersonnelSurveillant,
-    Cardinal ANumeroProfesseurSurveillant, TypeOptionOperationTableau AOption) {
-  std::vector<double> Arguments(ATableauProgrammationsPunition.begin(), ATableauProgrammationsPunition.end());
-  Arguments.insert(Arguments.end(),
-                   {double(ANumeroPersonnelSurveillant), double(ANumeroProfesseurSurveillant), double(AOption)});
-  Enregistrer(u"ModifierSurveillantsTableau", std::move(Arguments));
-  return ChangerSurveillants<TXiProgrammationPunition>(this, BaseXi(), ATableauProgrammationsPunition,
-                                                        ANumeroPersonnelSurveillant, ANumeroProfesseurSurveillant,
-                                                        AOption);
-}
-
-void TServiceProgrammationPunitionProvisoire::Supprimer(Cardinal ANumeroProgrammationPunition) {
-  Enregistrer(u"Supprimer", {double(ANumeroProgrammationPunition)});
-  auto* Programmations = TableDeBase<TXiProgrammationPunition>(BaseXi());
-  TServicesBase::VerifierArticleSupprimable(Programmations, ANumeroProgrammationPunition);
-  DansTransaction(this, [&] { SupprimerProgrammation(BaseXi(), ANumeroProgrammationPunition); });
-}
-
-// The postponements.
-
-TRef<IResultat> TServiceReportPunitionProvisoire::ModifierSurveillantsTableau(
-    const TCardinalDynArray& ATableauArticles, Cardinal ANumeroPersonnelSurveillant,
-    Cardinal ANumeroProfesseurSurveillant, TypeOptionOperationTableau AOption) {
-  TIServiceReportPunitionProvisoire::ModifierSurveillantsTableau(ATableauArticles, ANumeroPersonnelSurveillant,
-                                                                 ANumeroProfesseurSurveillant, AOption);
-  return ChangerSurveillants<TXiReportPunition>(this, BaseXi(), ATableauArticles, ANumeroPersonnelSurveillant,
-                                                 ANumeroProfesseurSurveillant, AOption);
 }
 
 // The sanctions.
@@ -305,8 +230,6 @@ void CreerServicesDisciplineProvisoires(TListeProxiesServicesInvocables* AListe,
 }
 
 QV_SERVICE_LOCAL(TServicePunitionProvisoire)
-QV_SERVICE_LOCAL(TServiceProgrammationPunitionProvisoire)
-QV_SERVICE_LOCAL(TServiceReportPunitionProvisoire)
 QV_SERVICE_LOCAL(TServiceSanctionProvisoire)
 QV_SERVICE_LOCAL(TServiceDossierProvisoire)
 

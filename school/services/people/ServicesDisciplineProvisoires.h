@@ -44,38 +44,6 @@ class TServicePunitionProvisoire : public TIServicePunitionNonConstruit {
   TRef<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override;
 };
 
-// Each execution must exist.
-class TServiceProgrammationPunitionProvisoire : public TIServiceProgrammationPunitionNonConstruit {
-  QV_CLASSE(TServiceProgrammationPunitionProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceProgrammationPunition)
- public:
-  TServiceProgrammationPunitionProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  // The record as given (its ident the table's); its punishment must exist.
-  void CreerSurModele(const TypeProgrammationPunition& AProgrammationPunition, Cardinal& ANumeroCree) override;
-  void ModifierDateExecution(Cardinal ANumeroProgrammationPunition, TDateTime ADateExecution) override;
-  void ModifierPlaceExecution(Cardinal ANumeroProgrammationPunition, Cardinal APlaceExecution) override;
-  void ModifierDureeExecution(Cardinal ANumeroProgrammationPunition, TypeDuree ADureeExecution) override;
-  void ModifierDateRealisation(Cardinal ANumeroProgrammationPunition, TDateTime ADateRealisation) override;
-  // Each execution takes the supervisors, who must exist (0 for none).
-  TRef<IResultat> ModifierSurveillantsTableau(const TCardinalDynArray& ATableauProgrammationsPunition,
-                                              Cardinal ANumeroPersonnelSurveillant,
-                                              Cardinal ANumeroProfesseurSurveillant,
-                                              TypeOptionOperationTableau AOption) override;
-  // The execution, then its postponement when no other execution names it, in one level.
-  void Supprimer(Cardinal ANumeroProgrammationPunition) override;
-};
-
-// Each postponement must exist and takes the supervisors (0 for none).
-class TServiceReportPunitionProvisoire : public TIServiceReportPunitionProvisoire {
-  QV_CLASSE(TServiceReportPunitionProvisoire)
- public:
-  using TIServiceReportPunitionProvisoire::TIServiceReportPunitionProvisoire;
-  TRef<IResultat> ModifierSurveillantsTableau(const TCardinalDynArray& ATableauArticles,
-                                              Cardinal ANumeroPersonnelSurveillant,
-                                              Cardinal ANumeroProfesseurSurveillant,
-                                              TypeOptionOperationTableau AOption) override;
-};
-
 // Each sanction must exist: its dossier elements go with it.
 class TServiceSanctionProvisoire : public TIServiceSanctionNonConstruit {
   QV_CLASSE(TServiceSanctionProvisoire)

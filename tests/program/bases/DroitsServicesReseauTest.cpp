@@ -57,6 +57,8 @@
 #include "school/services/people/I_ServiceEleveHistorique.h"
 #include "school/services/followup/I_ServiceAbsenceFormatGEP.h"
 #include "school/services/followup/I_ServiceAbsenceInternat.h"
+#include "school/services/followup/I_ServiceProgrammationPunition.h"
+#include "school/services/followup/I_ServiceReportPunition.h"
 #include "school/services/followup/I_ServicePassageInfirmerie.h"
 #include "school/services/followup/I_ServiceSequenceAbsence.h"
 #include "school/services/people/I_ServiceRelationDossierInfoMedical.h"
@@ -894,6 +896,10 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   // The boarding absences: a creation for student 0 and a deletion of article 0, refused by their
   // own rules; the re-alignment of an empty table.
   Passent(IServiceAbsenceInternat::IID, {"Creer", "ConvertirSuivantJoursOuvresEtFeries", "Supprimer"});
+  // The punishments' executions and postponements: article 0, refused by their own rules.
+  Passent(IServiceProgrammationPunition::IID,
+          {"Creer", "ModifierSurveillants", "ModifierDateRealisation", "Supprimer"});
+  Passent(IServiceReportPunition::IID, {"ModifierSurveillants", "Supprimer"});
   // The calendar services' operations written by hand.
   Passent(IServiceAlternance::IID, {"SupprimerpourCalendrierhebdoInutilisees", "Supprimer"});
   Passent(IServiceRelationAlternancePeriodeCalendrierCalendrier::IID,
