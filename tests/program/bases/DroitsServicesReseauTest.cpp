@@ -58,6 +58,7 @@
 #include "school/services/followup/I_ServiceAbsenceFormatGEP.h"
 #include "school/services/followup/I_ServiceAbsenceInternat.h"
 #include "school/services/followup/I_ServiceProgrammationPunition.h"
+#include "school/services/followup/I_ServicePunition.h"
 #include "school/services/followup/I_ServiceReportPunition.h"
 #include "school/services/followup/I_ServicePassageInfirmerie.h"
 #include "school/services/followup/I_ServiceSequenceAbsence.h"
@@ -900,6 +901,11 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   Passent(IServiceProgrammationPunition::IID,
           {"Creer", "ModifierSurveillants", "ModifierDateRealisation", "Supprimer"});
   Passent(IServiceReportPunition::IID, {"ModifierSurveillants", "Supprimer"});
+  // The punishments: a model naming no nature, article 0, refused by their own rules; an empty
+  // array depersonalised and an empty table emptied, done.
+  Passent(IServicePunition::IID, {"CreerSurModele", "Modifier", "ModifierObjetDossier", "ModifierPlaceExclusion",
+                                  "ModifierDuree", "ModifierPlaceEtDureeExclusion", "ModifierDateDemande",
+                                  "ModifierDemandeurs", "DepersonnaliserTableau", "Supprimer", "SupprimerToutes"});
   // The calendar services' operations written by hand.
   Passent(IServiceAlternance::IID, {"SupprimerpourCalendrierhebdoInutilisees", "Supprimer"});
   Passent(IServiceRelationAlternancePeriodeCalendrierCalendrier::IID,

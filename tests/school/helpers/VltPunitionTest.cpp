@@ -10,6 +10,7 @@
 #include "core/objets/Version.h"
 #include "school/helpers/VltPunition.h"
 #include "school/services/followup/ServiceProgrammationPunition.h"
+#include "school/services/followup/ServicePunition.h"
 #include "school/services/followup/ServiceReportPunition.h"
 #include "school/services/people/ServicesDisciplineProvisoires.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
@@ -40,7 +41,7 @@ class VltPunition : public test::BaseCourante {
   void SetUp() override {
     BaseCourante::SetUp();
     PreparerAnnee(*FBase);
-    Creer<TServicePunitionProvisoire>(Liste(), FBase);
+    Creer<TServicePunition>(Liste(), FBase);
     Creer<TServiceSanctionProvisoire>(Liste(), FBase);
     Creer<TServiceProgrammationPunition>(Liste(), FBase);
     Creer<TServiceReportPunition>(Liste(), FBase);
