@@ -169,6 +169,8 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceConseilDeClasse"),
     // The boarding absences: no right names these changes.
     QV_MODIFICATION("IServiceAbsenceInternat"),
+    // The natures of punishments and sanctions: no right names these changes.
+    QV_MODIFICATION("IServiceNaturePunition"), QV_MODIFICATION("IServiceNatureSanction"),
 
     // No right names these changes: every modification connection.
     QV_MODIFICATION("IServiceCoordonnees"), QV_MODIFICATION("IServiceClasse"), QV_MODIFICATION("IServiceClasseHistorique"),

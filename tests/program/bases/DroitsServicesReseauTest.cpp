@@ -60,6 +60,8 @@
 #include "school/services/followup/I_ServiceProgrammationPunition.h"
 #include "school/services/followup/I_ServicePunition.h"
 #include "school/services/followup/I_ServiceReportPunition.h"
+#include "school/services/followup/ServiceNaturePunition.interface.h"
+#include "school/services/followup/ServiceNatureSanction.interface.h"
 #include "school/services/followup/I_ServicePassageInfirmerie.h"
 #include "school/services/followup/I_ServiceSequenceAbsence.h"
 #include "school/services/people/I_ServiceRelationDossierInfoMedical.h"
@@ -906,6 +908,9 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   Passent(IServicePunition::IID, {"CreerSurModele", "Modifier", "ModifierObjetDossier", "ModifierPlaceExclusion",
                                   "ModifierDuree", "ModifierPlaceEtDureeExclusion", "ModifierDateDemande",
                                   "ModifierDemandeurs", "DepersonnaliserTableau", "Supprimer", "SupprimerToutes"});
+  // The natures: article 0 rewritten or deleted, refused by their own rules; an empty array, done.
+  Passent(IServiceNaturePunition::IID, {"ModifierSurModele", "Supprimer", "SupprimerTableau"});
+  Passent(IServiceNatureSanction::IID, {"ModifierSurModele", "Supprimer", "SupprimerTableau"});
   // The calendar services' operations written by hand.
   Passent(IServiceAlternance::IID, {"SupprimerpourCalendrierhebdoInutilisees", "Supprimer"});
   Passent(IServiceRelationAlternancePeriodeCalendrierCalendrier::IID,
