@@ -207,7 +207,8 @@ void TServicePunition::ModifierDemandeurs(Cardinal ANumeroPunition, Cardinal ANu
   FTable->Modifier(ANumeroPunition, R);
 }
 
-// One level for the whole array, no partial result: the first failure undoes it and goes on.
+// One level for the whole array, no partial result (the option unused): the first failure undoes
+// the level and leaves the operation.
 void TServicePunition::DepersonnaliserTableau(const TCardinalDynArray& ATableauPunitions, TypeOptionOperationTableau) {
   DansTransaction(this, [&] {
     for (const Cardinal N : ATableauPunitions) {

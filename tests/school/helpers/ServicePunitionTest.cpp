@@ -161,6 +161,7 @@ TEST_F(ServicePunition, LaCreationSelonLeCoursEtSaSeuleExecution) {
       // W = 1, P = 2: W + 3 - P places left in the course.
       {"mid-course", FExclusion, CLundiPlace2, true, 2, FFrancais, FProfesseur, 0},
       {"no course at the place", FExclusion, 150, true, 1, 0, 0, 0},
+      {"a place past any grid", FExclusion, 0xFFFFFFFFu, true, 1, 0, 0, 0},
       {"not after the course", FExclusion, CLundiPlace2, false, 7, 0, 0, FPersonnel},
       {"not an exclusion", FRetenue, CLundiPlace2, true, 7, 0, 0, FPersonnel},
   };
