@@ -140,6 +140,10 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_DROITS("IServiceNoteDEleve", nullptr, QV_GROUPE(SaisieDeNotes), QV_PROF(SaisieNotes), nullptr),
     QV_DROITS("IServicePunition", nullptr, QV_GROUPE(SaisiePunition), QV_PROF(AutPunition.SaisiePunitions), nullptr),
     QV_DROITS("IServiceSanction", nullptr, QV_GROUPE(SaisieSanction), QV_PROF(AutSanction.SaisieSanctions), nullptr),
+    // A punishment's executions and their postponements: the punishments' right.
+    QV_DROITS("IServiceProgrammationPunition", nullptr, QV_GROUPE(SaisiePunition), QV_PROF(AutPunition.SaisiePunitions),
+              nullptr),
+    QV_DROITS("IServiceReportPunition", nullptr, QV_GROUPE(SaisiePunition), QV_PROF(AutPunition.SaisiePunitions), nullptr),
     // The tests, their links and the appraisals: no right names these changes.
     QV_MODIFICATION("IServiceDevoir"), QV_MODIFICATION("IServiceRelationDevoirService"),
     QV_MODIFICATION("IServiceAppreciation"),
@@ -165,6 +169,8 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceConseilDeClasse"),
     // The boarding absences: no right names these changes.
     QV_MODIFICATION("IServiceAbsenceInternat"),
+    // The natures of punishments and sanctions: no right names these changes.
+    QV_MODIFICATION("IServiceNaturePunition"), QV_MODIFICATION("IServiceNatureSanction"),
 
     // No right names these changes: every modification connection.
     QV_MODIFICATION("IServiceCoordonnees"), QV_MODIFICATION("IServiceClasse"), QV_MODIFICATION("IServiceClasseHistorique"),

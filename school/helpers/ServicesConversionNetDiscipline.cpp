@@ -2,6 +2,9 @@
 // executions call: the tables' checked operations until the natures', actors', places',
 // subjects' and postponements' services are built.
 #include "school/helpers/ServicesConversionNetServices.h"
+#include "school/services/followup/I_ServiceReportPunition.h"
+#include "school/services/followup/ServiceNaturePunition.interface.h"
+#include "school/services/followup/ServiceNatureSanction.interface.h"
 #include "school/tables/assessment/TableDor_ActeurDossier.h"
 #include "school/tables/assessment/TableDor_LieuDossier.h"
 #include "school/tables/assessment/TableDor_NaturePunition.h"
@@ -12,17 +15,25 @@
 namespace qv {
 
 Cardinal TServicesConversionNetServices::CreerNaturePunition(TBaseXi* ABase, const TypeNaturePunition& ANature) {
-  return CreerDansTable<TXiNaturePunition>(ABase, [&](TypeNaturePunition& N) {
-    N.Libelle = ANature.Libelle;
-    N.GenrePunition = ANature.GenrePunition;
-  });
+  return CreerParService<IServiceNaturePunition>(
+      ABase, [&](IServiceNaturePunition& S, Cardinal& N) { S.Creer(ANature.Libelle, ANature.GenrePunition, N); },
+      [&] {
+        return CreerDansTable<TXiNaturePunition>(ABase, [&](TypeNaturePunition& N) {
+          N.Libelle = ANature.Libelle;
+          N.GenrePunition = ANature.GenrePunition;
+        });
+      });
 }
 
 Cardinal TServicesConversionNetServices::CreerNatureSanction(TBaseXi* ABase, const TypeNatureSanction& ANature) {
-  return CreerDansTable<TXiNatureSanction>(ABase, [&](TypeNatureSanction& N) {
-    N.Libelle = ANature.Libelle;
-    N.GenreSanction = ANature.GenreSanction;
-  });
+  return CreerParService<IServiceNatureSanction>(
+      ABase, [&](IServiceNatureSanction& S, Cardinal& N) { S.Creer(ANature.Libelle, ANature.GenreSanction, N); },
+      [&] {
+        return CreerDansTable<TXiNatureSanction>(ABase, [&](TypeNatureSanction& N) {
+          N.Libelle = ANature.Libelle;
+          N.GenreSanction = ANature.GenreSanction;
+        });
+      });
 }
 
 Cardinal TServicesConversionNetServices::CreerActeurDossier(TBaseXi* ABase, const TypeActeurDossier& AActeur) {
@@ -63,7 +74,9 @@ void TServicesConversionNetServices::ModifierObjetDossier(TBaseXi* ABase, Cardin
 }
 
 Cardinal TServicesConversionNetServices::CreerReportPunition(TBaseXi* ABase, TDateTime ADateReport) {
-  return CreerDansTable<TXiReportPunition>(ABase, [&](TypeReportPunition& R) { R.DateReport = ADateReport; });
+  return CreerParService<IServiceReportPunition>(
+      ABase, [&](IServiceReportPunition& S, Cardinal& N) { S.Creer(ADateReport, N); },
+      [&] { return CreerDansTable<TXiReportPunition>(ABase, [&](TypeReportPunition& R) { R.DateReport = ADateReport; }); });
 }
 
 }  // namespace qv

@@ -115,23 +115,6 @@ IServicesConversionNet& TServicesConversionNetServices::Autres(const char16_t* A
 
 namespace {
 
-// The service I of the base's proxy list; none when the base has no list or the list no I.
-template <class I>
-TRef<I> ServiceDeLaBase(TBaseXi* ABase) {
-  return ServiceDeListe<I>(ABase ? ABase->Services() : nullptr);
-}
-
-// An article created by the base's service I (AAppel(service, out number)) when the list holds
-// one, else by AParDefaut().
-template <class I, class FAppel, class F>
-Cardinal CreerParService(TBaseXi* ABase, FAppel AAppel, F AParDefaut) {
-  const TRef<I> Service = ServiceDeLaBase<I>(ABase);
-  if (!Service) return AParDefaut();
-  Cardinal Numero = 0;
-  AAppel(*Service.get(), Numero);
-  return Numero;
-}
-
 // The same from its label (the service's Creer(label, out number)).
 template <class I, class F>
 Cardinal CreerParLibelle(TBaseXi* ABase, const String& ALibelle, F AParDefaut) {

@@ -9,8 +9,27 @@
 #pragma once
 
 #include "school/stored/core/ServicesConversionNet.h"
+#include "services/ServiceDeListe.h"
+#include "tables/BaseXi.h"
 
 namespace qv {
+
+// The service I of the base's proxy list; none when the base has no list or the list no I.
+template <class I>
+TRef<I> ServiceDeLaBase(TBaseXi* ABase) {
+  return ServiceDeListe<I>(ABase ? ABase->Services() : nullptr);
+}
+
+// An article created by the base's service I (AAppel(service, out number)) when the list holds
+// one, else by AParDefaut() (a base read before its list is made).
+template <class I, class FAppel, class F>
+Cardinal CreerParService(TBaseXi* ABase, FAppel AAppel, F AParDefaut) {
+  const TRef<I> Service = ServiceDeLaBase<I>(ABase);
+  if (!Service) return AParDefaut();
+  Cardinal Numero = 0;
+  AAppel(*Service.get(), Numero);
+  return Numero;
+}
 
 struct IServiceAuthentifiant;
 struct IServicePersonnel;

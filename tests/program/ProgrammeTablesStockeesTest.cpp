@@ -10,6 +10,16 @@
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationEleve.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
 #include "school/services/followup/I_ServiceAbsenceInternat.h"
+#include "school/services/followup/I_ServiceProgrammationPunition.h"
+#include "school/services/followup/I_ServicePunition.h"
+#include "school/services/followup/I_ServiceReportPunition.h"
+#include "school/services/followup/ServiceNaturePunition.interface.h"
+#include "school/services/followup/ServiceNatureSanction.interface.h"
+#include "school/tables/assessment/TableDor_NaturePunition.h"
+#include "school/tables/assessment/TableDor_NatureSanction.h"
+#include "school/tables/assessment/TableDor_ProgrammationPunition.h"
+#include "school/tables/assessment/TableDor_Punition.h"
+#include "school/tables/assessment/TableDor_ReportPunition.h"
 #include "school/services/followup/I_ServiceSymptomeMedical.h"
 #include "school/services/followup/ServiceActeMedical.interface.h"
 #include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
@@ -1958,6 +1968,68 @@ TEST_F(ProgrammeTablesStockees, AbsenceInternatParLeProxyGardeeApresRedemarrage)
   EXPECT_EQ(X.Table<TXiSuiviAbsenceRetard>()->GetListeSuivisDElement(Absences.ListeNumeros().front(), GAR_AbsenceInternat).size(),
             1u);
   test::VerifierTablesStockees<TXiAbsenceInternat, TXiSuiviAbsenceRetard>(*Servie);
+  Servie->Decharger();
+}
+
+// A punishment with its execution tied to a postponement and a punishment nature made through the
+// published list's services, the execution marked served and a sanction nature made through the
+// proxies by their wire indexes: all there once the program has served the base twice more.
+TEST_F(ProgrammeTablesStockees, PunitionExecutionReportEtNaturesParLesProxiesGardesApresRedemarrage) {
+  std::vector<TAppelParIndice> Appels;
+  const TDateTime Faite = EncodeDate(2026, 12, 15);
+  const fs::path Base = BaseCreeeParLaCommande([&Appels, Faite](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    Cardinal Eleve = 0, Nature = 0, Punition = 0, Report = 0;
+    GetServiceEleve(Liste)->Creer(u"Martin", u"Paul", 42000, Eleve);
+    GetServiceNaturePunition(Liste)->Creer(u"Retenue du mercredi", GP_Retenues, Nature);
+    TypePunition P;
+    X.Table<TXiPunition>()->InitialiserContenu(P);
+    P.NumeroEleve = Eleve;
+    P.NumeroNaturePunition = Nature;
+    P.Circonstance = u"Insolence";
+    GetServicePunition(Liste)->CreerSurModele(P, false, 0, Punition);
+    GetServiceReportPunition(Liste)->Creer(EncodeDate(2026, 12, 16), Report);
+    const Cardinal Execution = X.Table<TXiProgrammationPunition>()->GetListeProgrammationsDePunition(Punition).front();
+    GetServiceProgrammationPunition(Liste)->ModifierReportPunition(Execution, Report);
+    auto [Indice, Entree] = essai::EntreeOperation(*Liste, IServiceProgrammationPunition::IID, "ModifierDateRealisation",
+                                                   {essai::V("ANumeroProgrammationPunition", Execution),
+                                                    essai::V("ADateRealisation", Faite)});
+    Appels.push_back({IServiceProgrammationPunition::IID, Indice, std::move(Entree)});
+    auto [IndiceNature, EntreeNature] = essai::EntreeOperation(
+        *Liste, IServiceNatureSanction::IID, "Creer",
+        {essai::V("ALibelle", String(u"Rappel à l'ordre")), essai::V("AGenre", GS_Avertissement)});
+    Appels.push_back({IServiceNatureSanction::IID, IndiceNature, std::move(EntreeNature)});
+  });
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const auto& Punitions = *X.Table<TXiPunition>();
+  ASSERT_EQ(Punitions.NombreArticles(), 1u);
+  const Cardinal N = Punitions.ListeNumeros().front();
+  const TypePunition P = Punitions.Lire(N);
+  EXPECT_EQ(P.NumeroEleve, test::ChercherEleveParNomPrenomNaissance(X, u"Martin", u"Paul", 42000));
+  EXPECT_EQ(P.Circonstance, u"Insolence");
+  EXPECT_EQ(X.Table<TXiNaturePunition>()->Lire(P.NumeroNaturePunition).Libelle, u"Retenue du mercredi");
+  const TCardinalDynArray Executions = X.Table<TXiProgrammationPunition>()->GetListeProgrammationsDePunition(N);
+  ASSERT_EQ(Executions.size(), 1u);
+  const TypeProgrammationPunition E = X.Table<TXiProgrammationPunition>()->Lire(Executions.front());
+  EXPECT_EQ(E.DateRealisation, Faite);
+  EXPECT_EQ(E.Etat, EP_Effectuee);
+  ASSERT_NE(E.NumeroReportPunition, 0u);
+  EXPECT_EQ(X.Table<TXiReportPunition>()->Lire(E.NumeroReportPunition).DateReport, EncodeDate(2026, 12, 16));
+  const auto& Natures = *X.Table<TXiNatureSanction>();
+  bool Trouvee = false;
+  for (const Cardinal S : Natures.ListeNumeros())
+    Trouvee = Trouvee || (Natures.Lire(S).Libelle == u"Rappel à l'ordre" && Natures.Lire(S).GenreSanction == GS_Avertissement);
+  EXPECT_TRUE(Trouvee);
+  test::VerifierTablesStockees<TXiPunition, TXiProgrammationPunition, TXiReportPunition, TXiNaturePunition,
+                               TXiNatureSanction>(*Servie);
   Servie->Decharger();
 }
 

@@ -1,6 +1,5 @@
 // Stand-ins, under the GUIDs of the follow-up's services they stand for (attendance, absences and
-// lateness, postponements of punishments (the punishments', their executions', the sanctions' and
-// the dossiers' whole interfaces are school/services/people's), meetings, internships and companies, web
+// lateness, meetings, internships and companies, web
 // statistics), holding only the operations that the deletions of students, staff, classes,
 // subjects and reference lists call (their positions are not the full interfaces', so they are
 // registered for the server's own code only). Each records its calls and changes nothing, but
@@ -18,14 +17,13 @@
 #include "school/tables/core/TableDor_Authentifiant.enregistrement.h"
 // The boarding absences' whole interface, which the students' deletion calls.
 #include "school/services/followup/I_ServiceAbsenceInternat.h"
+// The postponements' whole interface, which the deletions of teachers and staff call.
+#include "school/services/followup/I_ServiceReportPunition.h"
 
 namespace qv {
 
 #define QV_METHODES_IServiceStatsUtilisateurInternet(M) M(void, Supprimer, (Valeur, Cardinal, ANumeroArticle))
 QV_INTERFACE_SERVICE(IServiceStatsUtilisateurInternet, "{B554403F-3188-4520-B87E-DC393DB06555}")
-
-#define QV_METHODES_IServiceReportPunition(M) QV_MODIFIER_SURVEILLANTS_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceReportPunition, "{A2ED10A0-0901-46B0-93F8-F6186393AE7E}")
 
 #define QV_METHODES_IServiceRencontre(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M) QV_SUPPRIMER_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRencontre, "{88B8F93E-CD40-4D06-9F3A-7BF01994287C}")
@@ -90,7 +88,6 @@ QV_INTERFACE_SERVICE(IServiceAbsenceRessource, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3
 
 #define QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_(S) \
   S(IServiceStatsUtilisateurInternet) \
-  S(IServiceReportPunition) \
   S(IServiceAbsenceRepas) \
   S(IServiceDispense) S(IServiceStage) S(IServiceDisponibiliteRencontre) \
   S(IServiceCorrespondance) S(IServiceEntreprise) \

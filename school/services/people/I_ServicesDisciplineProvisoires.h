@@ -1,12 +1,12 @@
-// The services of the punishments, their executions, the sanctions and the dossiers, whose whole
-// interfaces are declared here, as the list their stand-ins share
-// (school/services/people/ServicesDisciplineProvisoires.h): each given to S.
+// The services of the sanctions and the dossiers, as the list their stand-ins share
+// (school/services/people/ServicesDisciplineProvisoires.h), each given to S; with the whole
+// interfaces of the punishments and their executions, which the people's cascades call.
 #pragma once
 
 #include "school/services/people/I_ServiceDossier.h"
-#include "school/services/people/I_ServiceProgrammationPunition.h"
-#include "school/services/people/I_ServicePunition.h"
+#include "school/services/followup/I_ServiceProgrammationPunition.h"
+#include "school/services/followup/I_ServicePunition.h"
 #include "school/services/people/I_ServiceSanction.h"
 
 #define QV_SERVICES_DISCIPLINE_PROVISOIRES_(S) \
-  S(IServiceDossier) S(IServiceProgrammationPunition) S(IServicePunition) S(IServiceSanction)
+  S(IServiceDossier) S(IServiceSanction)

@@ -57,6 +57,11 @@
 #include "school/services/people/I_ServiceEleveHistorique.h"
 #include "school/services/followup/I_ServiceAbsenceFormatGEP.h"
 #include "school/services/followup/I_ServiceAbsenceInternat.h"
+#include "school/services/followup/I_ServiceProgrammationPunition.h"
+#include "school/services/followup/I_ServicePunition.h"
+#include "school/services/followup/I_ServiceReportPunition.h"
+#include "school/services/followup/ServiceNaturePunition.interface.h"
+#include "school/services/followup/ServiceNatureSanction.interface.h"
 #include "school/services/followup/I_ServicePassageInfirmerie.h"
 #include "school/services/followup/I_ServiceSequenceAbsence.h"
 #include "school/services/people/I_ServiceRelationDossierInfoMedical.h"
@@ -908,6 +913,18 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   // The boarding absences: a creation for student 0 and a deletion of article 0, refused by their
   // own rules; the re-alignment of an empty table.
   Passent(IServiceAbsenceInternat::IID, {"Creer", "ConvertirSuivantJoursOuvresEtFeries", "Supprimer"});
+  // The punishments' executions and postponements: article 0, refused by their own rules.
+  Passent(IServiceProgrammationPunition::IID,
+          {"Creer", "ModifierSurveillants", "ModifierDateRealisation", "Supprimer"});
+  Passent(IServiceReportPunition::IID, {"ModifierSurveillants", "Supprimer"});
+  // The punishments: a model naming no nature, article 0, refused by their own rules; an empty
+  // array depersonalised and an empty table emptied, done.
+  Passent(IServicePunition::IID, {"CreerSurModele", "Modifier", "ModifierObjetDossier", "ModifierPlaceExclusion",
+                                  "ModifierDuree", "ModifierPlaceEtDureeExclusion", "ModifierDateDemande",
+                                  "ModifierDemandeurs", "DepersonnaliserTableau", "Supprimer", "SupprimerToutes"});
+  // The natures: article 0 rewritten or deleted, refused by their own rules; an empty array, done.
+  Passent(IServiceNaturePunition::IID, {"ModifierSurModele", "Supprimer", "SupprimerTableau"});
+  Passent(IServiceNatureSanction::IID, {"ModifierSurModele", "Supprimer", "SupprimerTableau"});
   // The calendar services' operations written by hand.
   Passent(IServiceAlternance::IID, {"SupprimerpourCalendrierhebdoInutilisees", "Supprimer"});
   Passent(IServiceRelationAlternancePeriodeCalendrierCalendrier::IID,

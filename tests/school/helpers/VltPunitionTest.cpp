@@ -9,6 +9,9 @@
 #include "core/base/DateHeure.h"
 #include "core/objets/Version.h"
 #include "school/helpers/VltPunition.h"
+#include "school/services/followup/ServiceProgrammationPunition.h"
+#include "school/services/followup/ServicePunition.h"
+#include "school/services/followup/ServiceReportPunition.h"
 #include "school/services/people/ServicesDisciplineProvisoires.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
 #include "school/tables/assessment/TableDor_ElementDossier.h"
@@ -22,12 +25,12 @@
 namespace qv {
 namespace {
 
-// The executions' stand-in refusing one execution's deletion after making it.
-class TExecutionRefusee : public TServiceProgrammationPunitionProvisoire {
+// The executions' service refusing one execution's deletion after making it.
+class TExecutionRefusee : public TServiceProgrammationPunition {
  public:
-  using TServiceProgrammationPunitionProvisoire::TServiceProgrammationPunitionProvisoire;
+  using TServiceProgrammationPunition::TServiceProgrammationPunition;
   void Supprimer(Cardinal ANumero) override {
-    TServiceProgrammationPunitionProvisoire::Supprimer(ANumero);
+    TServiceProgrammationPunition::Supprimer(ANumero);
     if (ANumero == FRefusee) throw Exception(u"refus");
   }
   Cardinal FRefusee = 0;
@@ -38,9 +41,10 @@ class VltPunition : public test::BaseCourante {
   void SetUp() override {
     BaseCourante::SetUp();
     PreparerAnnee(*FBase);
-    Creer<TServicePunitionProvisoire>(Liste(), FBase);
+    Creer<TServicePunition>(Liste(), FBase);
     Creer<TServiceSanctionProvisoire>(Liste(), FBase);
-    Creer<TServiceProgrammationPunitionProvisoire>(Liste(), FBase);
+    Creer<TServiceProgrammationPunition>(Liste(), FBase);
+    Creer<TServiceReportPunition>(Liste(), FBase);
     Creer<TServiceDossierProvisoire>(Liste(), FBase);
     FEleve = Eleve(u"ALICE");
     FExclusion = Nature(u"Exclusion", GP_ExclusionCours);

@@ -206,6 +206,14 @@ QV_STANDIN_JOURNALISE_(IServiceAbsenceInternat)
 // recorder of its whole interface in its place.
 QV_ENREGISTREUR_ESSAI_(IServiceBasesProfesseurs)
 QV_STANDIN_JOURNALISE_(IServiceBasesProfesseurs)
+// The punishments', their executions' and postponements' services are real; the cascades' tests
+// note their calls through recorders of their whole interfaces in their place.
+QV_ENREGISTREUR_ESSAI_(IServicePunition)
+QV_STANDIN_JOURNALISE_(IServicePunition)
+QV_ENREGISTREUR_ESSAI_(IServiceProgrammationPunition)
+QV_STANDIN_JOURNALISE_(IServiceProgrammationPunition)
+QV_ENREGISTREUR_ESSAI_(IServiceReportPunition)
+QV_STANDIN_JOURNALISE_(IServiceReportPunition)
 QV_STANDIN_JOURNALISE_(IServiceRelationEleveSousItem)
 QV_STANDIN_JOURNALISE_(IServiceRelationEleveCompetence)
 QV_STANDIN_JOURNALISE_(IServiceNoteDEleve)
@@ -312,6 +320,9 @@ inline void CreerServicesJournalisesPersonnes(TListeProxiesServicesInvocables* A
   QV_JOURNALISER_(IServiceRelationRencontreMatiere)
   QV_JOURNALISER_(IServiceAbsenceInternat)
   QV_JOURNALISER_(IServiceBasesProfesseurs)
+  QV_JOURNALISER_(IServicePunition)
+  QV_JOURNALISER_(IServiceProgrammationPunition)
+  QV_JOURNALISER_(IServiceReportPunition)
 #undef QV_JOURNALISER_
 }
 
