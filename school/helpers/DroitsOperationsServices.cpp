@@ -165,6 +165,8 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceConseilDeClasse"),
     // The boarding absences: no right names these changes.
     QV_MODIFICATION("IServiceAbsenceInternat"),
+    // The meal absences and the half-board control: no right names these changes.
+    QV_MODIFICATION("IServiceAbsenceRepas"), QV_MODIFICATION("IServiceControleDemiPension"),
 
     // No right names these changes: every modification connection.
     QV_MODIFICATION("IServiceCoordonnees"), QV_MODIFICATION("IServiceClasse"), QV_MODIFICATION("IServiceClasseHistorique"),

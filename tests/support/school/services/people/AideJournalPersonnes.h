@@ -203,6 +203,9 @@ QV_STANDIN_JOURNALISE_(IServiceOrientationEleve)
 // of its whole interface in its place.
 QV_ENREGISTREUR_ESSAI_(IServiceAbsenceInternat)
 QV_STANDIN_JOURNALISE_(IServiceAbsenceInternat)
+// The meal absences' service is real too: the same, its whole interface recorded.
+QV_ENREGISTREUR_ESSAI_(IServiceAbsenceRepas)
+QV_STANDIN_JOURNALISE_(IServiceAbsenceRepas)
 QV_STANDIN_JOURNALISE_(IServiceRelationEleveSousItem)
 QV_STANDIN_JOURNALISE_(IServiceRelationEleveCompetence)
 QV_STANDIN_JOURNALISE_(IServiceNoteDEleve)
@@ -308,6 +311,7 @@ inline void CreerServicesJournalisesPersonnes(TListeProxiesServicesInvocables* A
   QV_JOURNALISER_(IServiceRelationRencontreResponsable)
   QV_JOURNALISER_(IServiceRelationRencontreMatiere)
   QV_JOURNALISER_(IServiceAbsenceInternat)
+  QV_JOURNALISER_(IServiceAbsenceRepas)
 #undef QV_JOURNALISER_
 }
 
