@@ -12,6 +12,8 @@
 #include "school/services/followup/I_ServiceAbsenceInternat.h"
 #include "school/services/followup/I_ServiceAbsenceRepas.h"
 #include "school/services/followup/I_ServiceControleDemiPension.h"
+#include "school/services/followup/I_ServiceStatsUtilisateurInternet.h"
+#include "school/services/followup/ServiceStatsPageInternet.interface.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_ControleDemiPension.h"
 #include "school/services/followup/I_ServiceSymptomeMedical.h"
@@ -1997,6 +1999,52 @@ TEST_F(ProgrammeTablesStockees, AbsenceRepasEtControleDemiPensionParLesProxiesGa
   EXPECT_EQ(C.NombreRepasAPreparer[RepasSoir], 24u);
   EXPECT_EQ(C.NombreRepasServis[RepasSoir], 23u);
   test::VerifierTablesStockees<TXiAbsenceRepas, TXiControleDemiPension, TXiSuiviAbsenceRetard>(*Servie);
+  Servie->Decharger();
+}
+
+// A page's statistic and a student's connection days recorded through the published list's
+// proxies by their wire indexes, then the page's count of accesses replaced, are there once the
+// program has served the base twice more.
+TEST_F(ProgrammeTablesStockees, StatistiquesInternetParLesProxiesGardeesApresRedemarrage) {
+  std::vector<TAppelParIndice> Appels;
+  const TDateTime Lundi = EncodeDate(2026, 12, 14);
+  TypeTableauFixeDeDomaineJour Jours{};
+  Jours.AjouterJour(12, 14);
+  const fs::path Base = BaseCreeeParLaCommande([&Appels, Lundi, Jours](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    Cardinal Eleve = 0, Page = 0;
+    GetServiceEleve(Liste)->Creer(u"Martin", u"Paul", 42000, Eleve);
+    GetServiceStatsPageInternet(Liste)->Creer(Onglet_Releve, Espace_Eleve, Lundi, 5, 9, 0, Page);
+    const auto Appel = [&](const TGUID& AService, const char* AOperation, const std::vector<essai::TValeur>& AValeurs) {
+      auto [Indice, Entree] = essai::EntreeOperation(*Liste, AService, AOperation, AValeurs);
+      Appels.push_back({AService, Indice, std::move(Entree)});
+    };
+    Appel(IServiceStatsUtilisateurInternet::IID, "Creer",
+          {essai::V("AEspace", Espace_Eleve), essai::V("ANumeroArticleEspace", Eleve), essai::V("AConnexion", Jours)});
+    Appel(IServiceStatsPageInternet::IID, "ModifierNombreDAcces",
+          {essai::V("ANumeroStatsPageInternet", Page), essai::V("ANombreDAcces", Cardinal(7))});
+  });
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const auto& Pages = *X.Table<TXiStatsPageInternet>();
+  ASSERT_EQ(Pages.NombreArticles(), 1u);
+  const TypeStatsPageInternet P = Pages.Lire(Pages.ListeNumeros().front());
+  EXPECT_EQ(P.Date, Lundi);
+  EXPECT_EQ(P.NombreDAcces, 7u);
+  EXPECT_EQ(P.NombreDeVisualisation, 9u);
+  const auto& Utilisateurs = *X.Table<TXiStatsUtilisateurInternet>();
+  ASSERT_EQ(Utilisateurs.NombreArticles(), 1u);
+  const TypeStatsUtilisateurInternet U = Utilisateurs.Lire(Utilisateurs.ListeNumeros().front());
+  EXPECT_EQ(U.Espace, Espace_Eleve);
+  EXPECT_EQ(U.NumeroUtilisateur, test::ChercherEleveParNomPrenomNaissance(X, u"Martin", u"Paul", 42000));
+  EXPECT_EQ(U.Connexion, Jours);
+  test::VerifierTablesStockees<TXiStatsPageInternet, TXiStatsUtilisateurInternet>(*Servie);
   Servie->Decharger();
 }
 

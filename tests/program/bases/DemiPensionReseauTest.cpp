@@ -27,18 +27,13 @@ TEST_F(DemiPensionReseau, ControleEtAbsenceRepasParIndiceLAutreEstPrevenu) {
     return N;
   });
   const TDateTime Lundi = EncodeDate(2026, 12, 14);
-  const auto Requete = [&](const TGUID& AService, const char* AOperation, const std::vector<essai::TValeur>& AValeurs,
-                           const TBytes& AAnnexes = {}) {
-    const auto [Indice, Entree] = essai::EntreeOperation(*Liste(), AService, AOperation, AValeurs);
-    return essai::TEnvironnementServeurEssai::RequeteAppel(Liste()->IdentifiantReseau(), AService, Indice, Entree, AAnnexes);
-  };
   const auto Controle = [&](TDateTime ADate, const TBytes& AAnnexes = {}) {
-    return Requete(IServiceControleDemiPension::IID, "Creer",
+    return essai::RequeteOperation(*Liste(), IServiceControleDemiPension::IID, "Creer",
                    {V("ADate", ADate), V("AGenreRepas", Cardinal(RepasMidi)), V("ANbrInscrits", Cardinal(30)),
                     V("ANbrAPreparer", Cardinal(30)), V("ANbrServis", Cardinal(30))},
                    AAnnexes);
   };
-  const TBytes Absence = Requete(
+  const TBytes Absence = essai::RequeteOperation(*Liste(), 
       IServiceAbsenceRepas::IID, "Creer",
       {V("ANumeroEleve", Eleve), V("ADateRepas", Lundi), V("AGenreRepas", RepasMidi),
        V("ASetEtatRepas", TypeSetEtatAbsenceRepas{EAR_Prevue, EAR_Effective})});

@@ -59,6 +59,8 @@
 #include "school/services/followup/I_ServiceAbsenceInternat.h"
 #include "school/services/followup/I_ServiceAbsenceRepas.h"
 #include "school/services/followup/I_ServiceControleDemiPension.h"
+#include "school/services/followup/I_ServiceStatsUtilisateurInternet.h"
+#include "school/services/followup/ServiceStatsPageInternet.interface.h"
 #include "school/services/followup/I_ServicePassageInfirmerie.h"
 #include "school/services/followup/I_ServiceSequenceAbsence.h"
 #include "school/services/people/I_ServiceRelationDossierInfoMedical.h"
@@ -909,6 +911,11 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
           {"Creer", "Modifier", "ModifierNombreRepasAPreparerDemiPension", "ModifierNombreRepasAPreparerSupDemiPension",
            "ModifierNombreRepasServisDemiPension", "ModifierNombreRepasServisSupDemiPension",
            "ModifierVerrouillageDemiPension", "GererSurModificationGenreAbsenceRepasALaDate"});
+  // The web users' statistics: a creation for a space without a table, refused by its own rules.
+  Passent(IServiceStatsUtilisateurInternet::IID, {"Creer"});
+  // The web pages' statistics: a statistic created for the first tab and space, on its fields or
+  // on a model.
+  Passent(IServiceStatsPageInternet::IID, {"CreerSurModele", "Creer"});
   // The calendar services' operations written by hand.
   Passent(IServiceAlternance::IID, {"SupprimerpourCalendrierhebdoInutilisees", "Supprimer"});
   Passent(IServiceRelationAlternancePeriodeCalendrierCalendrier::IID,

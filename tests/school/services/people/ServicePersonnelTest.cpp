@@ -12,7 +12,7 @@
 #include "core/base/Chaines.h"
 
 #include "school/services/communication/ServicesCommunicationProvisoires.h"
-#include "school/services/followup/ServiceStatsUtilisateurInternetProvisoire.h"
+#include "school/services/followup/ServicesStatsInternet.h"
 #include "school/tables/timetable/TableDor_Publication.h"
 #include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
 #include "school/services/core/I_ServiceModificationRessource.h"
@@ -434,6 +434,7 @@ class SuppressionPersonnel : public ServicePersonnel {
     QV_SERVICES_EMPLOI_DU_TEMPS_ESSAI_(QV_JOURNALISER_)
     QV_JOURNALISER_(IServiceInternetRelationActualitePublic)
     QV_JOURNALISER_(IServiceInternetRelationEvenementPublic)
+    QV_JOURNALISER_(IServiceStatsUtilisateurInternet)
 #undef QV_JOURNALISER_
     Creer<TServicePersonnelListesEssai>(Liste(), FBase.get(), &FListes);
   }
@@ -603,7 +604,7 @@ TEST_F(ServicePersonnel, LesConvocationsEtIndisponibilitesDuMembreSurLesTablesDe
 // staff member's stay.
 TEST_F(ServicePersonnel, SesPublicationsEtStatistiquesInternetPartentAvecLui) {
   Creer<TIServicePublicationProvisoireSurTable>(Liste(), FBase.get());
-  Creer<TServiceStatsUtilisateurInternetProvisoire>(Liste(), FBase.get());
+  Creer<TServiceStatsUtilisateurInternet>(Liste(), FBase.get());
   const Cardinal Ancien = Cree(u"Ancien"), Autre = Cree(u"Autre");
   auto& Publications = *FBase->Table<TXiPublication>();
   auto& Stats = *FBase->Table<TXiStatsUtilisateurInternet>();
@@ -724,7 +725,7 @@ TEST_F(InspecteursDisciplines, SupprimerDetacheSesProfesseursEtEffaceSesArticles
 // His statistics in the academic space go with him, one by one; another space's, or another
 // inspector's, stay.
 TEST_F(InspecteursDisciplines, SesStatistiquesInternetPartentAvecLui) {
-  Creer<TServiceStatsUtilisateurInternetProvisoire>(Liste(), FBase.get());
+  Creer<TServiceStatsUtilisateurInternet>(Liste(), FBase.get());
   const Cardinal I = Inspecteur(u"Morel"), J = Inspecteur(u"Petit");
   auto& Stats = *FBase->Table<TXiStatsUtilisateurInternet>();
   const auto Statistique = [&](TypeGenreEspace AEspace, Cardinal AUtilisateur, Cardinal ARang) {

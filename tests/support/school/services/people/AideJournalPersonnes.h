@@ -206,6 +206,9 @@ QV_STANDIN_JOURNALISE_(IServiceAbsenceInternat)
 // The meal absences' service is real too: the same, its whole interface recorded.
 QV_ENREGISTREUR_ESSAI_(IServiceAbsenceRepas)
 QV_STANDIN_JOURNALISE_(IServiceAbsenceRepas)
+// The web users' statistics' service is real too.
+QV_ENREGISTREUR_ESSAI_(IServiceStatsUtilisateurInternet)
+QV_STANDIN_JOURNALISE_(IServiceStatsUtilisateurInternet)
 QV_STANDIN_JOURNALISE_(IServiceRelationEleveSousItem)
 QV_STANDIN_JOURNALISE_(IServiceRelationEleveCompetence)
 QV_STANDIN_JOURNALISE_(IServiceNoteDEleve)
@@ -312,6 +315,7 @@ inline void CreerServicesJournalisesPersonnes(TListeProxiesServicesInvocables* A
   QV_JOURNALISER_(IServiceRelationRencontreMatiere)
   QV_JOURNALISER_(IServiceAbsenceInternat)
   QV_JOURNALISER_(IServiceAbsenceRepas)
+  QV_JOURNALISER_(IServiceStatsUtilisateurInternet)
 #undef QV_JOURNALISER_
 }
 
