@@ -39,6 +39,9 @@ TEST_F(StatsInternet, UnePageCompteSesAccesCommeDonnes) {
   Cardinal M = 0;
   Pages()->CreerSurModele(Modele, M);
   EXPECT_EQ(TablePages().Lire(M).NombreDAcces, 5u);
+  // The service looks for no statistic of the same tab, space and date: the table's unique index
+  // refuses the second.
+  EXPECT_ANY_THROW(Pages()->Creer(Onglet_Releve, Espace_Eleve, Jour + 1, 1, 1, 0, N));
   Pages()->Supprimer(N);
   EXPECT_FALSE(TablePages().ArticleExiste(N));
   for (const Cardinal Absent : {N, Cardinal(0)}) {
