@@ -171,6 +171,10 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceAbsenceInternat"),
     // The natures of punishments and sanctions: no right names these changes.
     QV_MODIFICATION("IServiceNaturePunition"), QV_MODIFICATION("IServiceNatureSanction"),
+    // The meal absences and the half-board control: no right names these changes.
+    QV_MODIFICATION("IServiceAbsenceRepas"), QV_MODIFICATION("IServiceControleDemiPension"),
+    // The web statistics, which the web data entry records: no right names these changes.
+    QV_MODIFICATION("IServiceStatsPageInternet"), QV_MODIFICATION("IServiceStatsUtilisateurInternet"),
 
     // No right names these changes: every modification connection.
     QV_MODIFICATION("IServiceCoordonnees"), QV_MODIFICATION("IServiceClasse"), QV_MODIFICATION("IServiceClasseHistorique"),

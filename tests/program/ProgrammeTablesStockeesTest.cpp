@@ -1,4 +1,10 @@
 // The built program keeps what a served base's tables hold across its restarts.
+#include "school/tables/assessment/TableDor_ControleDemiPension.h"
+#include "school/tables/assessment/TableDor_AbsenceRepas.h"
+#include "school/services/followup/ServiceStatsPageInternet.interface.h"
+#include "school/services/followup/I_ServiceStatsUtilisateurInternet.h"
+#include "school/services/followup/I_ServiceControleDemiPension.h"
+#include "school/services/followup/I_ServiceAbsenceRepas.h"
 #include "tests/program/AideProgramme.h"
 #include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
 #include "school/services/assessment/I_ServiceBulletin.h"
@@ -1968,6 +1974,105 @@ TEST_F(ProgrammeTablesStockees, AbsenceInternatParLeProxyGardeeApresRedemarrage)
   EXPECT_EQ(X.Table<TXiSuiviAbsenceRetard>()->GetListeSuivisDElement(Absences.ListeNumeros().front(), GAR_AbsenceInternat).size(),
             1u);
   test::VerifierTablesStockees<TXiAbsenceInternat, TXiSuiviAbsenceRetard>(*Servie);
+  Servie->Decharger();
+}
+
+// A student's meal absence and a change of the date's half-board control, made through the
+// published list's proxies by their wire indexes, are there once the program has served the base
+// twice more: the absence with its follow-up, the counts it moved, the evening's lock.
+TEST_F(ProgrammeTablesStockees, AbsenceRepasEtControleDemiPensionParLesProxiesGardesApresRedemarrage) {
+  std::vector<TAppelParIndice> Appels;
+  const TDateTime Lundi = EncodeDate(2026, 12, 14);
+  const TypeSetEtatAbsenceRepas Manque{EAR_Prevue, EAR_Effective, EAR_Validee};
+  const fs::path Base = BaseCreeeParLaCommande([&Appels, Lundi, Manque](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    Cardinal Eleve = 0, Controle = 0;
+    GetServiceEleve(Liste)->Creer(u"Martin", u"Paul", 42000, Eleve);
+    GetServiceControleDemiPension(Liste)->Creer(Lundi, 0, false, RepasMidi, 30, 30, 0, 30, 0, Controle);
+    auto [Indice, Entree] = essai::EntreeOperation(
+        *Liste, IServiceAbsenceRepas::IID, "Creer",
+        {essai::V("ANumeroEleve", Eleve), essai::V("ADateRepas", Lundi), essai::V("AGenreRepas", RepasMidi),
+         essai::V("ASetEtatRepas", Manque)});
+    Appels.push_back({IServiceAbsenceRepas::IID, Indice, std::move(Entree)});
+    auto [IndiceControle, EntreeControle] = essai::EntreeOperation(
+        *Liste, IServiceControleDemiPension::IID, "ModifierVerrouillageDemiPension",
+        {essai::V("ANumeroControleDemiPension", Controle), essai::V("AVerrouille", true),
+         essai::V("AGenreRepas", Cardinal(RepasSoir)), essai::V("ANbrInscrits", Cardinal(25)),
+         essai::V("ANbrAPreparer", Cardinal(24)), essai::V("ANbrServis", Cardinal(23))});
+    Appels.push_back({IServiceControleDemiPension::IID, IndiceControle, std::move(EntreeControle)});
+  });
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const auto& Absences = *X.Table<TXiAbsenceRepas>();
+  ASSERT_EQ(Absences.NombreArticles(), 1u);
+  const Cardinal A = Absences.ListeNumeros().front();
+  EXPECT_EQ(Absences.Lire(A).NumeroEleve, test::ChercherEleveParNomPrenomNaissance(X, u"Martin", u"Paul", 42000));
+  EXPECT_EQ(Absences.Lire(A).DateRepas, Lundi);
+  EXPECT_EQ(Absences.Lire(A).GenreAbsenceRepas[RepasMidi], Manque);
+  EXPECT_EQ(X.Table<TXiSuiviAbsenceRetard>()->GetListeSuivisDElement(A, GAR_AbsenceRepas).size(), 1u);
+  const auto& Controles = *X.Table<TXiControleDemiPension>();
+  ASSERT_EQ(Controles.NombreArticles(), 1u);
+  const TypeControleDemiPension C = Controles.Lire(Controles.GetNumeroControle(Lundi));
+  EXPECT_EQ(C.NombreRepasAPreparer[RepasMidi], 29u);
+  EXPECT_EQ(C.NombreRepasServis[RepasMidi], 29u);
+  EXPECT_TRUE(C.Verrouille[RepasSoir]);
+  EXPECT_FALSE(C.Verrouille[RepasMidi]);
+  EXPECT_EQ(C.NombreInscrits[RepasSoir], 25u);
+  EXPECT_EQ(C.NombreRepasAPreparer[RepasSoir], 24u);
+  EXPECT_EQ(C.NombreRepasServis[RepasSoir], 23u);
+  test::VerifierTablesStockees<TXiAbsenceRepas, TXiControleDemiPension, TXiSuiviAbsenceRetard>(*Servie);
+  Servie->Decharger();
+}
+
+// A page's statistic and a student's connection days recorded through the published list's
+// proxies by their wire indexes, then the page's count of accesses replaced, are there once the
+// program has served the base twice more.
+TEST_F(ProgrammeTablesStockees, StatistiquesInternetParLesProxiesGardeesApresRedemarrage) {
+  std::vector<TAppelParIndice> Appels;
+  const TDateTime Lundi = EncodeDate(2026, 12, 14);
+  TypeTableauFixeDeDomaineJour Jours{};
+  Jours.AjouterJour(12, 14);
+  const fs::path Base = BaseCreeeParLaCommande([&Appels, Lundi, Jours](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    Cardinal Eleve = 0, Page = 0;
+    GetServiceEleve(Liste)->Creer(u"Martin", u"Paul", 42000, Eleve);
+    GetServiceStatsPageInternet(Liste)->Creer(Onglet_Releve, Espace_Eleve, Lundi, 5, 9, 0, Page);
+    const auto Appel = [&](const TGUID& AService, const char* AOperation, const std::vector<essai::TValeur>& AValeurs) {
+      auto [Indice, Entree] = essai::EntreeOperation(*Liste, AService, AOperation, AValeurs);
+      Appels.push_back({AService, Indice, std::move(Entree)});
+    };
+    Appel(IServiceStatsUtilisateurInternet::IID, "Creer",
+          {essai::V("AEspace", Espace_Eleve), essai::V("ANumeroArticleEspace", Eleve), essai::V("AConnexion", Jours)});
+    Appel(IServiceStatsPageInternet::IID, "ModifierNombreDAcces",
+          {essai::V("ANumeroStatsPageInternet", Page), essai::V("ANombreDAcces", Cardinal(7))});
+  });
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const auto& Pages = *X.Table<TXiStatsPageInternet>();
+  ASSERT_EQ(Pages.NombreArticles(), 1u);
+  const TypeStatsPageInternet P = Pages.Lire(Pages.ListeNumeros().front());
+  EXPECT_EQ(P.Date, Lundi);
+  EXPECT_EQ(P.NombreDAcces, 7u);
+  EXPECT_EQ(P.NombreDeVisualisation, 9u);
+  const auto& Utilisateurs = *X.Table<TXiStatsUtilisateurInternet>();
+  ASSERT_EQ(Utilisateurs.NombreArticles(), 1u);
+  const TypeStatsUtilisateurInternet U = Utilisateurs.Lire(Utilisateurs.ListeNumeros().front());
+  EXPECT_EQ(U.Espace, Espace_Eleve);
+  EXPECT_EQ(U.NumeroUtilisateur, test::ChercherEleveParNomPrenomNaissance(X, u"Martin", u"Paul", 42000));
+  EXPECT_EQ(U.Connexion, Jours);
+  test::VerifierTablesStockees<TXiStatsPageInternet, TXiStatsUtilisateurInternet>(*Servie);
   Servie->Decharger();
 }
 

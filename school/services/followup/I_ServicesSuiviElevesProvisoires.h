@@ -15,15 +15,14 @@
 #include "school/tables/assessment/TableDor_AbsenceEleve.enregistrement.h"
 #include "school/tables/assessment/Type_EtatAbsenceRepas.h"
 #include "school/tables/core/TableDor_Authentifiant.enregistrement.h"
-// The boarding absences' whole interface, which the students' deletion calls.
+// The whole interfaces that the services of students and staff call: the boarding and meal
+// absences', the web users' statistics' and the postponements'.
 #include "school/services/followup/I_ServiceAbsenceInternat.h"
-// The postponements' whole interface, which the deletions of teachers and staff call.
+#include "school/services/followup/I_ServiceAbsenceRepas.h"
 #include "school/services/followup/I_ServiceReportPunition.h"
+#include "school/services/followup/I_ServiceStatsUtilisateurInternet.h"
 
 namespace qv {
-
-#define QV_METHODES_IServiceStatsUtilisateurInternet(M) M(void, Supprimer, (Valeur, Cardinal, ANumeroArticle))
-QV_INTERFACE_SERVICE(IServiceStatsUtilisateurInternet, "{B554403F-3188-4520-B87E-DC393DB06555}")
 
 #define QV_METHODES_IServiceRencontre(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M) QV_SUPPRIMER_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRencontre, "{88B8F93E-CD40-4D06-9F3A-7BF01994287C}")
@@ -31,12 +30,6 @@ QV_INTERFACE_SERVICE(IServiceRencontre, "{88B8F93E-CD40-4D06-9F3A-7BF01994287C}"
 #define QV_METHODES_IServiceRelationRencontreResponsable(M) QV_SUPPRIMER_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationRencontreResponsable, "{B91CA82F-D002-4E66-ABA2-728C4C6BC45C}")
 
-
-#define QV_METHODES_IServiceAbsenceRepas(M) \
-  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)       \
-  M(void, ModifierGenresRepas, (Valeur, Cardinal, ANumeroAbsenceRepas), (Valeur, TypeGenreRepasEleve, AGenreRepas), \
-    (Valeur, TypeSetEtatAbsenceRepas, ASetEtatRepas))
-QV_INTERFACE_SERVICE(IServiceAbsenceRepas, "{B8C035BC-240C-4D0A-BB03-6E02E118B70F}")
 
 #define QV_METHODES_IServiceDispense(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceDispense, "{F4D155C6-3590-4A31-8CA8-BC0234170410}")
@@ -87,8 +80,6 @@ QV_INTERFACE_SERVICE(IServiceSessionRencontre, "{EF55A9AC-C24C-49E5-AA3A-9D90179
 QV_INTERFACE_SERVICE(IServiceAbsenceRessource, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3E2FA2}")
 
 #define QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_(S) \
-  S(IServiceStatsUtilisateurInternet) \
-  S(IServiceAbsenceRepas) \
   S(IServiceDispense) S(IServiceStage) S(IServiceDisponibiliteRencontre) \
   S(IServiceCorrespondance) S(IServiceEntreprise) \
   S(IServiceMaitreDeStage) S(IServiceRelationSessionDeStageRessource) \

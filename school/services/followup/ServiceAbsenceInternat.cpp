@@ -4,11 +4,9 @@
 
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ReglesContraintes.h"
-#include "school/services/followup/I_ServiceSuiviAbsenceRetard.h"
+#include "school/services/followup/SuivisDElements.h"
 #include "school/tables/assessment/TableDor_AbsenceInternat.h"
-#include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
 #include "school/tables/core/TableDor_JourFerie.h"
-#include "services/ServiceDeListe.h"
 
 namespace qv {
 
@@ -21,23 +19,13 @@ void TServiceAbsenceInternat::Creer(Cardinal ANumeroEleve, TDateTime ADateDebutA
       A.DateFin = ADateFinAbsence;
       A.NumeroMotif = ANumeroMotif;
     });
-    if (ANumeroCree == 0) return;
-    TXiSuiviAbsenceRetard* Suivis = TableDeBase<TXiSuiviAbsenceRetard>(BaseXi());
-    TypeSuiviAbsenceRetard S;
-    Suivis->InitialiserContenu(S);
-    S.GenreAbsenceRetard = GAR_AbsenceInternat;
-    S.NumeroElement = ANumeroCree;
-    Cardinal Suivi = 0;
-    ServiceRecense<IServiceSuiviAbsenceRetard>(ListeProxies())->Creer(S, Suivi);
+    if (ANumeroCree != 0) CreerSuiviDElement(ListeProxies(), BaseXi(), GAR_AbsenceInternat, ANumeroCree);
   });
 }
 
 void TServiceAbsenceInternat::Supprimer(Cardinal ANumeroAbsenceInternat) {
   SupprimerArticleAvecCascade(this, FTable, ANumeroAbsenceInternat, false, [&] {
-    const TCardinalDynArray Suivis =
-        TableDeBase<TXiSuiviAbsenceRetard>(BaseXi())->GetListeSuivisDElement(ANumeroAbsenceInternat, GAR_AbsenceInternat);
-    if (!Suivis.empty())
-      ServiceRecense<IServiceSuiviAbsenceRetard>(ListeProxies())->SupprimerTableau(Suivis, OOT_AnnulerSiErreur);
+    SupprimerSuivisDElement(ListeProxies(), BaseXi(), GAR_AbsenceInternat, ANumeroAbsenceInternat);
   });
 }
 

@@ -62,6 +62,10 @@
 #include "school/services/followup/I_ServiceReportPunition.h"
 #include "school/services/followup/ServiceNaturePunition.interface.h"
 #include "school/services/followup/ServiceNatureSanction.interface.h"
+#include "school/services/followup/I_ServiceAbsenceRepas.h"
+#include "school/services/followup/I_ServiceControleDemiPension.h"
+#include "school/services/followup/I_ServiceStatsUtilisateurInternet.h"
+#include "school/services/followup/ServiceStatsPageInternet.interface.h"
 #include "school/services/followup/I_ServicePassageInfirmerie.h"
 #include "school/services/followup/I_ServiceSequenceAbsence.h"
 #include "school/services/people/I_ServiceRelationDossierInfoMedical.h"
@@ -925,6 +929,24 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   // The natures: article 0 rewritten or deleted, refused by their own rules; an empty array, done.
   Passent(IServiceNaturePunition::IID, {"ModifierSurModele", "Supprimer", "SupprimerTableau"});
   Passent(IServiceNatureSanction::IID, {"ModifierSurModele", "Supprimer", "SupprimerTableau"});
+  // The meal absences: creations and changes for student 0 or of article 0, refused by their own
+  // rules (the table's required student), an empty array, a student's places planning nothing.
+  Passent(IServiceAbsenceRepas::IID,
+          {"Creer", "CreerPourTableauEleves", "Modifier", "ModifierGenreRepas", "ModifierGenresRepas",
+           "ModifierPourPublipostage", "CreerSupprimerOuModifierPourTableauElevesALaDate",
+           "CreerSupprimerOuModifierPourEleveNumeroALaDate",
+           "CreationOuSuppressionEntreLesPlacesPourEleveNumeroEntraineModificationPrevision", "Supprimer"});
+  // The half-board control: a control created for date 0, the changes of control 0 refused, the
+  // counts of a date without control left alone.
+  Passent(IServiceControleDemiPension::IID,
+          {"Creer", "Modifier", "ModifierNombreRepasAPreparerDemiPension", "ModifierNombreRepasAPreparerSupDemiPension",
+           "ModifierNombreRepasServisDemiPension", "ModifierNombreRepasServisSupDemiPension",
+           "ModifierVerrouillageDemiPension", "GererSurModificationGenreAbsenceRepasALaDate"});
+  // The web users' statistics: a creation for a space without a table, refused by its own rules.
+  Passent(IServiceStatsUtilisateurInternet::IID, {"Creer"});
+  // The web pages' statistics: a statistic created for the first tab and space, on its fields or
+  // on a model.
+  Passent(IServiceStatsPageInternet::IID, {"CreerSurModele", "Creer"});
   // The calendar services' operations written by hand.
   Passent(IServiceAlternance::IID, {"SupprimerpourCalendrierhebdoInutilisees", "Supprimer"});
   Passent(IServiceRelationAlternancePeriodeCalendrierCalendrier::IID,

@@ -105,5 +105,11 @@ inline TBytes RequeteOperation(TListeProxiesServicesInvocables& AListe, const TG
   const auto [Indice, Entree] = EntreeOperation(AListe, AService, AOperation, AValeurs);
   return TEnvironnementServeurEssai::RequeteAppel(AListe.IdentifiantReseau(), AService, Indice, Entree);
 }
+// The same with the call's annexes (a "SIMULATION" dry run).
+inline TBytes RequeteOperation(TListeProxiesServicesInvocables& AListe, const TGUID& AService, const char* AOperation,
+                               const std::vector<TValeur>& AValeurs, const TBytes& AAnnexes) {
+  const auto [Indice, Entree] = EntreeOperation(AListe, AService, AOperation, AValeurs);
+  return TEnvironnementServeurEssai::RequeteAppel(AListe.IdentifiantReseau(), AService, Indice, Entree, AAnnexes);
+}
 
 }  // namespace qv::essai

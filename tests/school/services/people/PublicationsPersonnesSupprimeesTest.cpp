@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "school/services/communication/ServicesCommunicationProvisoires.h"
-#include "school/services/followup/ServiceStatsUtilisateurInternetProvisoire.h"
+#include "school/services/followup/ServicesStatsInternet.h"
 #include "school/services/people/ServiceEleve.h"
 #include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
 #include "school/tables/core/TableDor_Professeur.h"
@@ -20,7 +20,7 @@ class PublicationsPersonnesSupprimees : public test::ServicesEleves {
  protected:
   PublicationsPersonnesSupprimees() {
     Creer<TIServicePublicationProvisoireSurTable>(Liste(), static_cast<TBaseXi*>(FBase.get()));
-    Creer<TServiceStatsUtilisateurInternetProvisoire>(Liste(), static_cast<TBaseXi*>(FBase.get()));
+    Creer<TServiceStatsUtilisateurInternet>(Liste(), static_cast<TBaseXi*>(FBase.get()));
   }
   Cardinal Publication(TypeGenreRessourceEx AGenre, Cardinal ANumero, TypeGenrePublication AKind) {
     TypePublication P{};

@@ -12,7 +12,7 @@
 #include "core/base/Chaines.h"
 
 #include "school/services/communication/ServicesCommunicationProvisoires.h"
-#include "school/services/followup/ServiceStatsUtilisateurInternetProvisoire.h"
+#include "school/services/followup/ServicesStatsInternet.h"
 #include "school/tables/timetable/TableDor_Publication.h"
 #include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
 #include "school/services/core/I_ServiceModificationRessource.h"
@@ -437,6 +437,7 @@ class SuppressionPersonnel : public ServicePersonnel {
     QV_JOURNALISER_(IServicePunition)
     QV_JOURNALISER_(IServiceProgrammationPunition)
     QV_JOURNALISER_(IServiceReportPunition)
+    QV_JOURNALISER_(IServiceStatsUtilisateurInternet)
 #undef QV_JOURNALISER_
     Creer<TServicePersonnelListesEssai>(Liste(), FBase.get(), &FListes);
   }
@@ -606,7 +607,7 @@ TEST_F(ServicePersonnel, LesConvocationsEtIndisponibilitesDuMembreSurLesTablesDe
 // staff member's stay.
 TEST_F(ServicePersonnel, SesPublicationsEtStatistiquesInternetPartentAvecLui) {
   Creer<TIServicePublicationProvisoireSurTable>(Liste(), FBase.get());
-  Creer<TServiceStatsUtilisateurInternetProvisoire>(Liste(), FBase.get());
+  Creer<TServiceStatsUtilisateurInternet>(Liste(), FBase.get());
   const Cardinal Ancien = Cree(u"Ancien"), Autre = Cree(u"Autre");
   auto& Publications = *FBase->Table<TXiPublication>();
   auto& Stats = *FBase->Table<TXiStatsUtilisateurInternet>();
@@ -727,7 +728,7 @@ TEST_F(InspecteursDisciplines, SupprimerDetacheSesProfesseursEtEffaceSesArticles
 // His statistics in the academic space go with him, one by one; another space's, or another
 // inspector's, stay.
 TEST_F(InspecteursDisciplines, SesStatistiquesInternetPartentAvecLui) {
-  Creer<TServiceStatsUtilisateurInternetProvisoire>(Liste(), FBase.get());
+  Creer<TServiceStatsUtilisateurInternet>(Liste(), FBase.get());
   const Cardinal I = Inspecteur(u"Morel"), J = Inspecteur(u"Petit");
   auto& Stats = *FBase->Table<TXiStatsUtilisateurInternet>();
   const auto Statistique = [&](TypeGenreEspace AEspace, Cardinal AUtilisateur, Cardinal ARang) {

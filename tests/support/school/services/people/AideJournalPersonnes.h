@@ -214,6 +214,12 @@ QV_ENREGISTREUR_ESSAI_(IServiceProgrammationPunition)
 QV_STANDIN_JOURNALISE_(IServiceProgrammationPunition)
 QV_ENREGISTREUR_ESSAI_(IServiceReportPunition)
 QV_STANDIN_JOURNALISE_(IServiceReportPunition)
+// The meal absences' service is real too: the same, its whole interface recorded.
+QV_ENREGISTREUR_ESSAI_(IServiceAbsenceRepas)
+QV_STANDIN_JOURNALISE_(IServiceAbsenceRepas)
+// The web users' statistics' service is real too.
+QV_ENREGISTREUR_ESSAI_(IServiceStatsUtilisateurInternet)
+QV_STANDIN_JOURNALISE_(IServiceStatsUtilisateurInternet)
 QV_STANDIN_JOURNALISE_(IServiceRelationEleveSousItem)
 QV_STANDIN_JOURNALISE_(IServiceRelationEleveCompetence)
 QV_STANDIN_JOURNALISE_(IServiceNoteDEleve)
@@ -323,6 +329,8 @@ inline void CreerServicesJournalisesPersonnes(TListeProxiesServicesInvocables* A
   QV_JOURNALISER_(IServicePunition)
   QV_JOURNALISER_(IServiceProgrammationPunition)
   QV_JOURNALISER_(IServiceReportPunition)
+  QV_JOURNALISER_(IServiceAbsenceRepas)
+  QV_JOURNALISER_(IServiceStatsUtilisateurInternet)
 #undef QV_JOURNALISER_
 }
 
