@@ -8,6 +8,7 @@
 
 #include "core/base/DateHeure.h"
 #include "school/services/core/RangeesServicesLocaux.h"
+#include "school/services/followup/BaseDorSuivi.h"
 #include "school/services/followup/GenreRepasVerifie.h"
 #include "school/services/followup/I_ServiceControleDemiPension.h"
 #include "school/services/followup/SuivisDElements.h"
@@ -31,7 +32,6 @@ namespace {
 // beyond.
 constexpr Int64 cJoursGrilleAnnee = 7 * 55;
 
-TBaseXiDor& BaseDor(TBaseXi* ABase) { return dynamic_cast<TBaseXiDor&>(*ABase); }
 
 TypeGenreRepasEleve AutreRepas(TypeGenreRepasEleve ARepas) { return ARepas == RepasMidi ? RepasSoir : RepasMidi; }
 

@@ -8,6 +8,7 @@
 #include "core/objets/Duree.h"
 #include "school/services/core/ElementsDossierSupprimes.h"
 #include "school/services/core/RangeesServicesLocaux.h"
+#include "school/services/followup/BaseDorSuivi.h"
 #include "school/services/followup/I_ServiceDossier.h"
 #include "school/services/followup/I_ServiceProgrammationPunition.h"
 #include "school/tables/assessment/Requetes_Punition.h"
@@ -26,8 +27,6 @@
 namespace qv {
 
 namespace {
-
-TBaseXiDor& BaseDor(TBaseXi* ABase) { return dynamic_cast<TBaseXiDor&>(*ABase); }
 
 // The course rule on a record about to be written: an exclusion from a course (the built-in
 // nature) takes the subject and the teacher of the course the student was in at the exclusion
