@@ -165,6 +165,9 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceConseilDeClasse"),
     // The boarding absences: no right names these changes.
     QV_MODIFICATION("IServiceAbsenceInternat"),
+    // The students' absences, lateness and their follow-ups: no right names these changes.
+    QV_MODIFICATION("IServiceAbsenceEleve"), QV_MODIFICATION("IServiceRetard"),
+    QV_MODIFICATION("IServiceSuiviAbsenceRetard"),
 
     // No right names these changes: every modification connection.
     QV_MODIFICATION("IServiceCoordonnees"), QV_MODIFICATION("IServiceClasse"), QV_MODIFICATION("IServiceClasseHistorique"),

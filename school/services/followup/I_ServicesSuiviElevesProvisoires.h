@@ -37,7 +37,10 @@ QV_INTERFACE_SERVICE(IServiceRelationRencontreResponsable, "{B91CA82F-D002-4E66-
 #define QV_METHODES_IServiceAbsenceRepas(M) \
   QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)       \
   M(void, ModifierGenresRepas, (Valeur, Cardinal, ANumeroAbsenceRepas), (Valeur, TypeGenreRepasEleve, AGenreRepas), \
-    (Valeur, TypeSetEtatAbsenceRepas, ASetEtatRepas))
+    (Valeur, TypeSetEtatAbsenceRepas, ASetEtatRepas))                                                             \
+  M(void, CreationOuSuppressionEntreLesPlacesPourEleveNumeroEntraineModificationPrevision,                         \
+    (Valeur, Cardinal, ANoEleve), (Valeur, Cardinal, APlaceDebut), (Valeur, Cardinal, APlaceFin),                 \
+    (Valeur, Boolean, APourCreation))
 QV_INTERFACE_SERVICE(IServiceAbsenceRepas, "{B8C035BC-240C-4D0A-BB03-6E02E118B70F}")
 
 #define QV_METHODES_IServiceDispense(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)

@@ -3,12 +3,8 @@
 #include "school/services/followup/ServiceAbsenceInternat.h"
 
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/services/core/ReglesContraintes.h"
-#include "school/services/followup/I_ServiceSuiviAbsenceRetard.h"
+#include "school/services/followup/ElementsAbsence.h"
 #include "school/tables/assessment/TableDor_AbsenceInternat.h"
-#include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
-#include "school/tables/core/TableDor_JourFerie.h"
-#include "services/ServiceDeListe.h"
 
 namespace qv {
 
@@ -21,23 +17,13 @@ void TServiceAbsenceInternat::Creer(Cardinal ANumeroEleve, TDateTime ADateDebutA
       A.DateFin = ADateFinAbsence;
       A.NumeroMotif = ANumeroMotif;
     });
-    if (ANumeroCree == 0) return;
-    TXiSuiviAbsenceRetard* Suivis = TableDeBase<TXiSuiviAbsenceRetard>(BaseXi());
-    TypeSuiviAbsenceRetard S;
-    Suivis->InitialiserContenu(S);
-    S.GenreAbsenceRetard = GAR_AbsenceInternat;
-    S.NumeroElement = ANumeroCree;
-    Cardinal Suivi = 0;
-    ServiceRecense<IServiceSuiviAbsenceRetard>(ListeProxies())->Creer(S, Suivi);
+    if (ANumeroCree != 0) CreerSuiviInitial(ListeProxies(), BaseXi(), GAR_AbsenceInternat, ANumeroCree);
   });
 }
 
 void TServiceAbsenceInternat::Supprimer(Cardinal ANumeroAbsenceInternat) {
   SupprimerArticleAvecCascade(this, FTable, ANumeroAbsenceInternat, false, [&] {
-    const TCardinalDynArray Suivis =
-        TableDeBase<TXiSuiviAbsenceRetard>(BaseXi())->GetListeSuivisDElement(ANumeroAbsenceInternat, GAR_AbsenceInternat);
-    if (!Suivis.empty())
-      ServiceRecense<IServiceSuiviAbsenceRetard>(ListeProxies())->SupprimerTableau(Suivis, OOT_AnnulerSiErreur);
+    SupprimerSuivisDElement(ListeProxies(), BaseXi(), GAR_AbsenceInternat, ANumeroAbsenceInternat);
   });
 }
 
@@ -45,12 +31,7 @@ void TServiceAbsenceInternat::Supprimer(Cardinal ANumeroAbsenceInternat) {
 // moves back. An absence that lies only on closed days and holidays (one day or more) is deleted:
 // moved, its start would pass its end.
 void TServiceAbsenceInternat::ConvertirSuivantJoursOuvresEtFeries() {
-  // A base without a grid closes no day of the week.
-  const TParametresGrille* Grille = GrilleDeBase(BaseXi());
-  const TXiJourFerie* Feries = TableDeBase<TXiJourFerie>(BaseXi());
-  const auto Ferme = [&](TDateTime AJour) {
-    return (Grille && !Grille->EstJourOuvre(AJour)) || Feries->EstFerie(AJour);
-  };
+  const auto Ferme = [&](TDateTime AJour) { return EstJourFermeOuFerie(BaseXi(), AJour); };
   for (const Cardinal N : FTable->ListeNumeros()) {
     if (!FTable->ArticleExiste(N)) continue;
     const TypeAbsenceInternat A = FTable->Lire(N);

@@ -59,6 +59,12 @@ void TServiceAbsenceRepasProvisoire::ModifierGenresRepas(Cardinal ANumeroAbsence
                          [&](TypeAbsenceRepas& A) { A.GenreAbsenceRepas[AGenreRepas] = ASetEtatRepas; });
 }
 
+void TServiceAbsenceRepasProvisoire::CreationOuSuppressionEntreLesPlacesPourEleveNumeroEntraineModificationPrevision(
+    Cardinal ANoEleve, Cardinal APlaceDebut, Cardinal APlaceFin, Boolean APourCreation) {
+  Enregistrer(u"CreationOuSuppressionEntreLesPlacesPourEleveNumeroEntraineModificationPrevision",
+              {double(ANoEleve), double(APlaceDebut), double(APlaceFin), double(APourCreation)});
+}
+
 void CreerServicesSuiviElevesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
   CreerServicesRencontresProvisoires(AListe, ABase);
   CreerServicesEntreprisesProvisoires(AListe, ABase);

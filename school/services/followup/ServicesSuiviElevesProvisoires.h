@@ -39,6 +39,12 @@ class TServiceAbsenceRepasProvisoire : public TServiceEnregistreur, public virtu
   // The absence must exist; AGenreRepas outside the two meals raises ERangeError.
   void ModifierGenresRepas(Cardinal ANumeroAbsenceRepas, TypeGenreRepasEleve AGenreRepas,
                            TypeSetEtatAbsenceRepas ASetEtatRepas) override;
+  // A student absence's run, created or being deleted: recorded only (the student, the places
+  // and the flag); no forecast is planned or withdrawn.
+  void CreationOuSuppressionEntreLesPlacesPourEleveNumeroEntraineModificationPrevision(Cardinal ANoEleve,
+                                                                                      Cardinal APlaceDebut,
+                                                                                      Cardinal APlaceFin,
+                                                                                      Boolean APourCreation) override;
 };
 
 // The stand-ins, registered in AListe over ABase, each unless the list already has a service

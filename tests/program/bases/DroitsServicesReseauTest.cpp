@@ -56,7 +56,10 @@
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
 #include "school/services/followup/I_ServiceAbsenceFormatGEP.h"
+#include "school/services/followup/I_ServiceAbsenceEleve.h"
 #include "school/services/followup/I_ServiceAbsenceInternat.h"
+#include "school/services/followup/I_ServiceRetard.h"
+#include "school/services/followup/I_ServiceSuiviAbsenceRetard.h"
 #include "school/services/followup/I_ServicePassageInfirmerie.h"
 #include "school/services/followup/I_ServiceSequenceAbsence.h"
 #include "school/services/people/I_ServiceRelationDossierInfoMedical.h"
@@ -894,6 +897,20 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   // The boarding absences: a creation for student 0 and a deletion of article 0, refused by their
   // own rules; the re-alignment of an empty table.
   Passent(IServiceAbsenceInternat::IID, {"Creer", "ConvertirSuivantJoursOuvresEtFeries", "Supprimer"});
+  // The students' absences: a creation for student 0, changes and deletions of article 0 refused by
+  // their own rules, empty arrays, the merging of student 0's absences (none) and the re-alignment
+  // of an empty table.
+  Passent(IServiceAbsenceEleve::IID,
+          {"Creer", "Modifier", "ModifierPlaceFin", "ModifierMotifAbsence", "ModifierMotifTableau",
+           "ModifierPourPublipostage", "Fermer", "AffecterDJBulletinAbsenceTableau",
+           "ConvertirSuivantJoursOuvresEtFeries", "RegrouperContinues", "DupliquerSuivisAbsenceRetardFils",
+           "FermerOuvertesDeEleveNumeroALaDate", "Supprimer"});
+  // The lateness: creations for student 0, changes and a deletion of article 0, the re-alignment
+  // of an empty table.
+  Passent(IServiceRetard::IID, {"CreerSurModele", "Creer", "Modifier", "ModifierMotifRetard", "ModifierPourPublipostage",
+                                "ConvertirSuivantJoursOuvresEtFeries", "Supprimer"});
+  // The follow-ups: a whole change of article 0.
+  Passent(IServiceSuiviAbsenceRetard::IID, {"Modifier"});
   // The calendar services' operations written by hand.
   Passent(IServiceAlternance::IID, {"SupprimerpourCalendrierhebdoInutilisees", "Supprimer"});
   Passent(IServiceRelationAlternancePeriodeCalendrierCalendrier::IID,

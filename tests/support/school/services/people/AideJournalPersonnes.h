@@ -203,6 +203,14 @@ QV_STANDIN_JOURNALISE_(IServiceOrientationEleve)
 // of its whole interface in its place.
 QV_ENREGISTREUR_ESSAI_(IServiceAbsenceInternat)
 QV_STANDIN_JOURNALISE_(IServiceAbsenceInternat)
+// The students' absences', lateness' and follow-ups' services are real too: recorders of their
+// whole interfaces in their place.
+QV_ENREGISTREUR_ESSAI_(IServiceAbsenceEleve)
+QV_STANDIN_JOURNALISE_(IServiceAbsenceEleve)
+QV_ENREGISTREUR_ESSAI_(IServiceRetard)
+QV_STANDIN_JOURNALISE_(IServiceRetard)
+QV_ENREGISTREUR_ESSAI_(IServiceSuiviAbsenceRetard)
+QV_STANDIN_JOURNALISE_(IServiceSuiviAbsenceRetard)
 QV_STANDIN_JOURNALISE_(IServiceRelationEleveSousItem)
 QV_STANDIN_JOURNALISE_(IServiceRelationEleveCompetence)
 QV_STANDIN_JOURNALISE_(IServiceNoteDEleve)
@@ -308,6 +316,9 @@ inline void CreerServicesJournalisesPersonnes(TListeProxiesServicesInvocables* A
   QV_JOURNALISER_(IServiceRelationRencontreResponsable)
   QV_JOURNALISER_(IServiceRelationRencontreMatiere)
   QV_JOURNALISER_(IServiceAbsenceInternat)
+  QV_JOURNALISER_(IServiceAbsenceEleve)
+  QV_JOURNALISER_(IServiceRetard)
+  QV_JOURNALISER_(IServiceSuiviAbsenceRetard)
 #undef QV_JOURNALISER_
 }
 
