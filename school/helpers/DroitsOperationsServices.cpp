@@ -168,6 +168,8 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // The students' absences, lateness and their follow-ups: no right names these changes.
     QV_MODIFICATION("IServiceAbsenceEleve"), QV_MODIFICATION("IServiceRetard"),
     QV_MODIFICATION("IServiceSuiviAbsenceRetard"),
+    // The meal absences and the half-board control: no right names these changes.
+    QV_MODIFICATION("IServiceAbsenceRepas"), QV_MODIFICATION("IServiceControleDemiPension"),
 
     // No right names these changes: every modification connection.
     QV_MODIFICATION("IServiceCoordonnees"), QV_MODIFICATION("IServiceClasse"), QV_MODIFICATION("IServiceClasseHistorique"),

@@ -10,6 +10,10 @@
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationEleve.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
 #include "school/services/followup/I_ServiceAbsenceInternat.h"
+#include "school/services/followup/I_ServiceAbsenceRepas.h"
+#include "school/services/followup/I_ServiceControleDemiPension.h"
+#include "school/tables/assessment/TableDor_AbsenceRepas.h"
+#include "school/tables/assessment/TableDor_ControleDemiPension.h"
 #include "school/services/followup/I_ServiceSymptomeMedical.h"
 #include "school/services/followup/ServiceActeMedical.interface.h"
 #include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
@@ -1940,6 +1944,59 @@ TEST_F(ProgrammeTablesStockees, AbsenceInternatParLeProxyGardeeApresRedemarrage)
   EXPECT_EQ(X.Table<TXiSuiviAbsenceRetard>()->GetListeSuivisDElement(Absences.ListeNumeros().front(), GAR_AbsenceInternat).size(),
             1u);
   test::VerifierTablesStockees<TXiAbsenceInternat, TXiSuiviAbsenceRetard>(*Servie);
+  Servie->Decharger();
+}
+
+// A student's meal absence and a change of the date's half-board control, made through the
+// published list's proxies by their wire indexes, are there once the program has served the base
+// twice more: the absence with its follow-up, the counts it moved, the evening's lock.
+TEST_F(ProgrammeTablesStockees, AbsenceRepasEtControleDemiPensionParLesProxiesGardesApresRedemarrage) {
+  std::vector<TAppelParIndice> Appels;
+  const TDateTime Lundi = EncodeDate(2026, 12, 14);
+  const TypeSetEtatAbsenceRepas Manque{EAR_Prevue, EAR_Effective, EAR_Validee};
+  const fs::path Base = BaseCreeeParLaCommande([&Appels, Lundi, Manque](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    Cardinal Eleve = 0, Controle = 0;
+    GetServiceEleve(Liste)->Creer(u"Martin", u"Paul", 42000, Eleve);
+    GetServiceControleDemiPension(Liste)->Creer(Lundi, 0, false, RepasMidi, 30, 30, 0, 30, 0, Controle);
+    auto [Indice, Entree] = essai::EntreeOperation(
+        *Liste, IServiceAbsenceRepas::IID, "Creer",
+        {essai::V("ANumeroEleve", Eleve), essai::V("ADateRepas", Lundi), essai::V("AGenreRepas", RepasMidi),
+         essai::V("ASetEtatRepas", Manque)});
+    Appels.push_back({IServiceAbsenceRepas::IID, Indice, std::move(Entree)});
+    auto [IndiceControle, EntreeControle] = essai::EntreeOperation(
+        *Liste, IServiceControleDemiPension::IID, "ModifierVerrouillageDemiPension",
+        {essai::V("ANumeroControleDemiPension", Controle), essai::V("AVerrouille", true),
+         essai::V("AGenreRepas", Cardinal(RepasSoir)), essai::V("ANbrInscrits", Cardinal(25)),
+         essai::V("ANbrAPreparer", Cardinal(24)), essai::V("ANbrServis", Cardinal(23))});
+    Appels.push_back({IServiceControleDemiPension::IID, IndiceControle, std::move(EntreeControle)});
+  });
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const auto& Absences = *X.Table<TXiAbsenceRepas>();
+  ASSERT_EQ(Absences.NombreArticles(), 1u);
+  const Cardinal A = Absences.ListeNumeros().front();
+  EXPECT_EQ(Absences.Lire(A).NumeroEleve, test::ChercherEleveParNomPrenomNaissance(X, u"Martin", u"Paul", 42000));
+  EXPECT_EQ(Absences.Lire(A).DateRepas, Lundi);
+  EXPECT_EQ(Absences.Lire(A).GenreAbsenceRepas[RepasMidi], Manque);
+  EXPECT_EQ(X.Table<TXiSuiviAbsenceRetard>()->GetListeSuivisDElement(A, GAR_AbsenceRepas).size(), 1u);
+  const auto& Controles = *X.Table<TXiControleDemiPension>();
+  ASSERT_EQ(Controles.NombreArticles(), 1u);
+  const TypeControleDemiPension C = Controles.Lire(Controles.GetNumeroControle(Lundi));
+  EXPECT_EQ(C.NombreRepasAPreparer[RepasMidi], 29u);
+  EXPECT_EQ(C.NombreRepasServis[RepasMidi], 29u);
+  EXPECT_TRUE(C.Verrouille[RepasSoir]);
+  EXPECT_FALSE(C.Verrouille[RepasMidi]);
+  EXPECT_EQ(C.NombreInscrits[RepasSoir], 25u);
+  EXPECT_EQ(C.NombreRepasAPreparer[RepasSoir], 24u);
+  EXPECT_EQ(C.NombreRepasServis[RepasSoir], 23u);
+  test::VerifierTablesStockees<TXiAbsenceRepas, TXiControleDemiPension, TXiSuiviAbsenceRetard>(*Servie);
   Servie->Decharger();
 }
 

@@ -1,8 +1,6 @@
 #include "school/services/followup/ElementsAbsence.h"
 
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/followup/I_ServiceSuiviAbsenceRetard.h"
-#include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
 #include "school/tables/contacts/TableDor_LettreType.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_SMSType.h"
@@ -10,27 +8,8 @@
 #include "school/tables/core/ParametresDor_AbsenceEleve.h"
 #include "school/tables/core/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_JourFerie.h"
-#include "services/ServiceDeListe.h"
 
 namespace qv {
-
-Cardinal CreerSuiviInitial(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TypeGenreAbsenceRetard AGenre,
-                           Cardinal ANumeroElement) {
-  TypeSuiviAbsenceRetard S;
-  TableDeBase<TXiSuiviAbsenceRetard>(ABase)->InitialiserContenu(S);
-  S.GenreAbsenceRetard = AGenre;
-  S.NumeroElement = ANumeroElement;
-  Cardinal N = 0;
-  ServiceRecense<IServiceSuiviAbsenceRetard>(AListe)->Creer(S, N);
-  return N;
-}
-
-void SupprimerSuivisDElement(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TypeGenreAbsenceRetard AGenre,
-                             Cardinal ANumeroElement) {
-  const TCardinalDynArray Suivis =
-      TableDeBase<TXiSuiviAbsenceRetard>(ABase)->GetListeSuivisDElement(ANumeroElement, AGenre);
-  if (!Suivis.empty()) ServiceRecense<IServiceSuiviAbsenceRetard>(AListe)->SupprimerTableau(Suivis, OOT_AnnulerSiErreur);
-}
 
 bool EleveJoignableParSMS(TBaseXi* ABase, Cardinal ANumeroEleve) {
   return !TableDeBase<TXiRelationEleveResponsable>(ABase)->AucunResponsableJoignableParSMS(ANumeroEleve);

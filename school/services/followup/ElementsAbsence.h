@@ -1,8 +1,7 @@
 // What the services of the followed elements (students' absences, lateness, boarding and meal
-// absences) share: the one follow-up a new element receives and the deletion of an element's
-// follow-ups, both through the follow-ups' service of the list, the templates an element takes
-// from its reason or, without one, from the absence settings, and the dates the re-alignment on
-// the calendar moves an element off.
+// absences) share besides their follow-ups (SuivisDElements.h): whether a student can be sent a
+// text message, the templates an element takes without a reason from the absence settings, and
+// the dates the re-alignment on the calendar moves an element off.
 #pragma once
 
 #include "core/base/Types.h"
@@ -11,16 +10,6 @@
 namespace qv {
 
 class TBaseXi;
-class TListeProxiesServicesInvocables;
-
-// The element's follow-up from the follow-up table's initial record (no template, no exchange),
-// of kind AGenre, made by the follow-ups' service of AListe; its number.
-Cardinal CreerSuiviInitial(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TypeGenreAbsenceRetard AGenre,
-                           Cardinal ANumeroElement);
-// Every follow-up of kind AGenre of the element, deleted by the follow-ups' service of AListe
-// with OOT_AnnulerSiErreur: the first failure raises (its partial result dropped).
-void SupprimerSuivisDElement(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TypeGenreAbsenceRetard AGenre,
-                             Cardinal ANumeroElement);
 
 // Whether at least one guardian of the student receives his information, exists, may be sent
 // text messages and has a mobile number.

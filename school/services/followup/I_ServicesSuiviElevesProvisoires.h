@@ -16,8 +16,9 @@
 #include "school/tables/assessment/TableDor_AbsenceEleve.enregistrement.h"
 #include "school/tables/assessment/Type_EtatAbsenceRepas.h"
 #include "school/tables/core/TableDor_Authentifiant.enregistrement.h"
-// The boarding absences' whole interface, which the students' deletion calls.
+// The boarding and meal absences' whole interfaces, which the students' services call.
 #include "school/services/followup/I_ServiceAbsenceInternat.h"
+#include "school/services/followup/I_ServiceAbsenceRepas.h"
 
 namespace qv {
 
@@ -33,15 +34,6 @@ QV_INTERFACE_SERVICE(IServiceRencontre, "{88B8F93E-CD40-4D06-9F3A-7BF01994287C}"
 #define QV_METHODES_IServiceRelationRencontreResponsable(M) QV_SUPPRIMER_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationRencontreResponsable, "{B91CA82F-D002-4E66-ABA2-728C4C6BC45C}")
 
-
-#define QV_METHODES_IServiceAbsenceRepas(M) \
-  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)       \
-  M(void, ModifierGenresRepas, (Valeur, Cardinal, ANumeroAbsenceRepas), (Valeur, TypeGenreRepasEleve, AGenreRepas), \
-    (Valeur, TypeSetEtatAbsenceRepas, ASetEtatRepas))                                                             \
-  M(void, CreationOuSuppressionEntreLesPlacesPourEleveNumeroEntraineModificationPrevision,                         \
-    (Valeur, Cardinal, ANoEleve), (Valeur, Cardinal, APlaceDebut), (Valeur, Cardinal, APlaceFin),                 \
-    (Valeur, Boolean, APourCreation))
-QV_INTERFACE_SERVICE(IServiceAbsenceRepas, "{B8C035BC-240C-4D0A-BB03-6E02E118B70F}")
 
 #define QV_METHODES_IServiceDispense(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceDispense, "{F4D155C6-3590-4A31-8CA8-BC0234170410}")
@@ -94,7 +86,6 @@ QV_INTERFACE_SERVICE(IServiceAbsenceRessource, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3
 #define QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_(S) \
   S(IServiceStatsUtilisateurInternet) \
   S(IServiceReportPunition) \
-  S(IServiceAbsenceRepas) \
   S(IServiceDispense) S(IServiceStage) S(IServiceDisponibiliteRencontre) \
   S(IServiceCorrespondance) S(IServiceEntreprise) \
   S(IServiceMaitreDeStage) S(IServiceRelationSessionDeStageRessource) \

@@ -8,8 +8,9 @@
 #include "school/services/core/ElementsDossierSupprimes.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/ElementsAbsence.h"
+#include "school/services/followup/SuivisDElements.h"
 #include "school/services/followup/I_ServiceSuiviAbsenceRetard.h"
-#include "school/services/followup/I_ServicesSuiviElevesProvisoires.h"
+#include "school/services/followup/I_ServiceAbsenceRepas.h"
 #include "school/tables/assessment/Requetes_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
@@ -120,7 +121,7 @@ void TServiceAbsenceEleve::Creer(const TypeAbsenceEleve& AAbsenceEleve, Boolean 
     }
     const Cardinal N = CreerArticleSurModele(FTable, R);
     if (AAbsenceEleve.DemiJourneesBulletin == -1) ModifierDJBulletin(N, Calendrier.Requetes.GetDureeAbsenceSurAnnee(N));
-    CreerSuiviInitial(ListeProxies(), BaseXi(), GAR_Absence, N);
+    CreerSuiviDElement(ListeProxies(), BaseXi(), GAR_Absence, N);
     NotifierAbsenceRepas(this, FTable, Calendrier, N, true);
     ANumeroCree = N;
   });

@@ -4,6 +4,7 @@
 
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/ElementsAbsence.h"
+#include "school/services/followup/SuivisDElements.h"
 #include "school/tables/assessment/TableDor_AbsenceInternat.h"
 
 namespace qv {
@@ -17,7 +18,7 @@ void TServiceAbsenceInternat::Creer(Cardinal ANumeroEleve, TDateTime ADateDebutA
       A.DateFin = ADateFinAbsence;
       A.NumeroMotif = ANumeroMotif;
     });
-    if (ANumeroCree != 0) CreerSuiviInitial(ListeProxies(), BaseXi(), GAR_AbsenceInternat, ANumeroCree);
+    if (ANumeroCree != 0) CreerSuiviDElement(ListeProxies(), BaseXi(), GAR_AbsenceInternat, ANumeroCree);
   });
 }
 

@@ -3,6 +3,7 @@
 #include "school/services/core/ElementsDossierSupprimes.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/ElementsAbsence.h"
+#include "school/services/followup/SuivisDElements.h"
 #include "school/tables/assessment/TableDor_MotifRetard.h"
 #include "school/tables/assessment/TableDor_Retard.h"
 #include "school/tables/contacts/TableDor_LettreType.h"
@@ -17,7 +18,7 @@ namespace {
 
 // A new lateness's follow-up, in the creation's level: a failure undoes the lateness too.
 void SuivreRetard(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, Cardinal ANumeroRetard) {
-  if (ANumeroRetard != 0) CreerSuiviInitial(AListe, ABase, GAR_Retard, ANumeroRetard);
+  if (ANumeroRetard != 0) CreerSuiviDElement(AListe, ABase, GAR_Retard, ANumeroRetard);
 }
 
 }  // namespace

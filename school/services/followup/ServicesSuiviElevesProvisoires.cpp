@@ -6,7 +6,6 @@
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/followup/ServicesRencontresProvisoires.h"
-#include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_DisponibiliteRencontre.h"
 #include "school/tables/assessment/TableDor_RelationClasseSessionRencontre.h"
 #include "school/tables/contacts/TableDor_RelationSessionDeStageRessource.h"
@@ -38,39 +37,11 @@ QV_ENREGISTREUR_SUPPRESSION_TABLEAU_DEFINI_(IServiceDisponibiliteRencontre, TXiD
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_DEFINI_(IServiceRelationClasseSessionRencontre, TXiRelationClasseSessionRencontre)
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_DEFINI_(IServiceRelationSessionDeStageRessource, TXiRelationSessionDeStageRessource)
 
-QV_DEFINIR_CLASSE(TServiceAbsenceRepasProvisoire, TServiceEnregistreur)
-
-TServiceAbsenceRepasProvisoire::TServiceAbsenceRepasProvisoire(TListeProxiesServicesInvocables* AListeProxies,
-                                                               TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
-  Recenser<IServiceAbsenceRepas>(cMasqueServiceServeurSeul);
-}
-
-TRef<IResultat> TServiceAbsenceRepasProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
-                                                                 TypeOptionOperationTableau AOption) {
-  return SupprimerTableauEnregistre(TableDeBase<TXiAbsenceRepas>(BaseXi()), ATableauArticles, AOption);
-}
-
-void TServiceAbsenceRepasProvisoire::ModifierGenresRepas(Cardinal ANumeroAbsenceRepas, TypeGenreRepasEleve AGenreRepas,
-                                                         TypeSetEtatAbsenceRepas ASetEtatRepas) {
-  if (AGenreRepas != RepasMidi && AGenreRepas != RepasSoir) throw ERangeError(u"TypeGenreRepasEleve");
-  Enregistrer(u"ModifierGenresRepas", {double(ANumeroAbsenceRepas), double(AGenreRepas)});
-  ModifierArticleVerifie(TableDeBase<TXiAbsenceRepas>(BaseXi()), ANumeroAbsenceRepas,
-                         [&](TypeAbsenceRepas& A) { A.GenreAbsenceRepas[AGenreRepas] = ASetEtatRepas; });
-}
-
-void TServiceAbsenceRepasProvisoire::CreationOuSuppressionEntreLesPlacesPourEleveNumeroEntraineModificationPrevision(
-    Cardinal ANoEleve, Cardinal APlaceDebut, Cardinal APlaceFin, Boolean APourCreation) {
-  Enregistrer(u"CreationOuSuppressionEntreLesPlacesPourEleveNumeroEntraineModificationPrevision",
-              {double(ANoEleve), double(APlaceDebut), double(APlaceFin), double(APourCreation)});
-}
-
 void CreerServicesSuiviElevesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
   CreerServicesRencontresProvisoires(AListe, ABase);
   CreerServicesEntreprisesProvisoires(AListe, ABase);
   QV_CREER_ENREGISTREURS_(QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_)
 }
 QV_SERVICE_LOCAL(TServiceAbsenceRessourceProvisoire)
-QV_SERVICE_LOCAL(TServiceAbsenceRepasProvisoire)
 
 }  // namespace qv

@@ -27,26 +27,6 @@ QV_ENREGISTREUR_SUPPRESSION_TABLEAU_(IServiceDisponibiliteRencontre)
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_(IServiceRelationClasseSessionRencontre)
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_(IServiceRelationSessionDeStageRessource)
 
-// The meal absences' stand-in over their table (its row of the local service lists names it, in
-// place of the recording one of the list above).
-class TServiceAbsenceRepasProvisoire : public TServiceEnregistreur, public virtual IServiceAbsenceRepas {
-  QV_CLASSE(TServiceAbsenceRepasProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceAbsenceRepas)
- public:
-  TServiceAbsenceRepasProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  // Each absence must exist.
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
-  // The absence must exist; AGenreRepas outside the two meals raises ERangeError.
-  void ModifierGenresRepas(Cardinal ANumeroAbsenceRepas, TypeGenreRepasEleve AGenreRepas,
-                           TypeSetEtatAbsenceRepas ASetEtatRepas) override;
-  // A student absence's run, created or being deleted: recorded only (the student, the places
-  // and the flag); no forecast is planned or withdrawn.
-  void CreationOuSuppressionEntreLesPlacesPourEleveNumeroEntraineModificationPrevision(Cardinal ANoEleve,
-                                                                                      Cardinal APlaceDebut,
-                                                                                      Cardinal APlaceFin,
-                                                                                      Boolean APourCreation) override;
-};
-
 // The stand-ins, registered in AListe over ABase, each unless the list already has a service
 // under its GUID.
 void CreerServicesSuiviElevesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);

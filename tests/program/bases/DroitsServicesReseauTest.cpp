@@ -60,6 +60,8 @@
 #include "school/services/followup/I_ServiceAbsenceInternat.h"
 #include "school/services/followup/I_ServiceRetard.h"
 #include "school/services/followup/I_ServiceSuiviAbsenceRetard.h"
+#include "school/services/followup/I_ServiceAbsenceRepas.h"
+#include "school/services/followup/I_ServiceControleDemiPension.h"
 #include "school/services/followup/I_ServicePassageInfirmerie.h"
 #include "school/services/followup/I_ServiceSequenceAbsence.h"
 #include "school/services/people/I_ServiceRelationDossierInfoMedical.h"
@@ -911,6 +913,19 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
                                 "ConvertirSuivantJoursOuvresEtFeries", "Supprimer"});
   // The follow-ups: a whole change of article 0.
   Passent(IServiceSuiviAbsenceRetard::IID, {"Modifier"});
+  // The meal absences: creations and changes for student 0 or of article 0, refused by their own
+  // rules (the table's required student), an empty array, a student's places planning nothing.
+  Passent(IServiceAbsenceRepas::IID,
+          {"Creer", "CreerPourTableauEleves", "Modifier", "ModifierGenreRepas", "ModifierGenresRepas",
+           "ModifierPourPublipostage", "CreerSupprimerOuModifierPourTableauElevesALaDate",
+           "CreerSupprimerOuModifierPourEleveNumeroALaDate",
+           "CreationOuSuppressionEntreLesPlacesPourEleveNumeroEntraineModificationPrevision", "Supprimer"});
+  // The half-board control: a control created for date 0, the changes of control 0 refused, the
+  // counts of a date without control left alone.
+  Passent(IServiceControleDemiPension::IID,
+          {"Creer", "Modifier", "ModifierNombreRepasAPreparerDemiPension", "ModifierNombreRepasAPreparerSupDemiPension",
+           "ModifierNombreRepasServisDemiPension", "ModifierNombreRepasServisSupDemiPension",
+           "ModifierVerrouillageDemiPension", "GererSurModificationGenreAbsenceRepasALaDate"});
   // The calendar services' operations written by hand.
   Passent(IServiceAlternance::IID, {"SupprimerpourCalendrierhebdoInutilisees", "Supprimer"});
   Passent(IServiceRelationAlternancePeriodeCalendrierCalendrier::IID,

@@ -1,6 +1,6 @@
 // What the tests of the students' absences' and lateness' services share: the services of a
 // school base in one list, a grid of 20 places a day (the afternoon from place 10), Monday to
-// Friday open, a year from 1 September 2026 to 30 June 2027, a student, letter and text-message
+// Friday open, hours from 8:00, a year from 1 September 2026 to 30 June 2027, a student, letter and text-message
 // templates, a guardian who can be sent text messages, and a fixed clock.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include "school/tables/contacts/TableDor_SMSType.h"
 #include "school/tables/core/ParametresDor_AbsenceEleve.h"
 #include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/core/ParametresDor_Libelle.h"
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/core/TableDor_JourFerie.h"
 #include "tests/school/tables/timetable/AideCalendrier.h"
@@ -26,6 +27,7 @@ class AbsencesEleves : public ServicesEleves {
   AbsencesEleves() {
     PreparerAnnee(*FBase);
     FBase->Parametres<TParametresGrille>()->SetPlaceDemiJourneeAbsence(10);
+    FBase->Parametres<TParametresLibelle>()->InitialiserValeurs();  // the places' hours, from 8:00
     FEleve = Eleve(u"Absent");
     FHorloge = DefinirHorloge([] { return Date(2026, 10, 8) + 15.0 / 24; });  // Thursday 15:00
   }

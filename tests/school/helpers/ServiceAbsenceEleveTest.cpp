@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "school/services/followup/I_ServiceAbsenceEleve.h"
-#include "school/services/followup/I_ServicesSuiviElevesProvisoires.h"
 #include "school/tables/assessment/Requetes_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
+#include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
 #include "school/tables/assessment/TableDor_ElementDossier.h"
 #include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
+#include "school/tables/core/ParametresDor_Configuration.h"
+#include "school/tables/core/TableDor_RegimeEleve.h"
 #include "tests/school/helpers/AideAbsencesEleves.h"
 
 namespace qv {
@@ -50,14 +52,6 @@ class ServiceAbsenceEleve : public AbsencesEleves {
     return N;
   }
   Cardinal Absence(Cardinal ADebut, Cardinal AFin, Cardinal AMotif = 0) { return Absence(Modele(ADebut, AFin, AMotif)); }
-  // The meal-absence service's calls: the student, first and last places, the creation flag.
-  std::vector<std::vector<double>> AppelsRepas() {
-    std::vector<std::vector<double>> R;
-    for (const TAppelEnregistre& A : Appels<IServiceAbsenceRepas>())
-      if (A.Operation == u"CreationOuSuppressionEntreLesPlacesPourEleveNumeroEntraineModificationPrevision")
-        R.push_back(A.Arguments);
-    return R;
-  }
   Cardinal Lundi() { return Place(Date(2026, 10, 5)); }
 };
 
@@ -108,13 +102,26 @@ TEST_F(ServiceAbsenceEleve, LesModelesEtStatutsDeLaCreation) {
   EXPECT_EQ(std::pair(Absences().NombreArticles(), Table<TXiSuiviAbsenceRetard>().NombreArticles()), Avant);
 }
 
-TEST_F(ServiceAbsenceEleve, LeServiceDesRepasEstPrevenuALaCreationEtALaSuppression) {
-  const Cardinal N = Absence(Lundi() + 2, Lundi() + 15);
+// A half-boarder's absence on next Monday from 9:00 to 15:30 plans that day's midday forecast
+// (not the evening's: it ends before the day's end); its deletion withdraws it.
+TEST_F(ServiceAbsenceEleve, LesPrevisionsDeRepasSuiventLAbsence) {
+  for (const TypeGenreRepasEleve Repas : {RepasMidi, RepasSoir})
+    FBase->Parametres<TParametresConfiguration>()->SetActivationParGenreRepas(Repas, true);
+  TypeRegimeEleve R{};
+  Table<TXiRegimeEleve>().InitialiserContenu(R);
+  R.LibelleCourt = u"DP";
+  R.GenreRegime = {RepasMidi, RepasSoir};
+  ServiceDesEleves()->ModifierRegimeEleve(FEleve, Table<TXiRegimeEleve>().Creer(R), false);
+  const TDateTime Lundi = Date(2026, 10, 12);
+  const Cardinal N = Absence(Place(Lundi) + 2, Place(Lundi) + 15);
+  TXiAbsenceRepas& Repas = Table<TXiAbsenceRepas>();
+  const Cardinal Prevision = Repas.GetNumeroAbsenceRepas(FEleve, Lundi);
+  ASSERT_NE(Prevision, 0u);
+  EXPECT_TRUE(Repas.Lire(Prevision).GenreAbsenceRepas[RepasMidi].Contient(EAR_Prevue));
+  EXPECT_TRUE(Repas.Lire(Prevision).GenreAbsenceRepas[RepasSoir].EstVide());
   Service()->Supprimer(N);
-  const double E = FEleve, D = Lundi() + 2, F = Lundi() + 15;
-  EXPECT_EQ(AppelsRepas(), (std::vector<std::vector<double>>{{E, D, F, 1}, {E, D, F, 0}}));
+  EXPECT_EQ(Repas.GetNumeroAbsenceRepas(FEleve, Lundi), 0u);
   EXPECT_THROW(Service()->Supprimer(N), EExceptionArticleInexistant);
-  EXPECT_EQ(AppelsRepas().size(), 2u);
 }
 
 TEST_F(ServiceAbsenceEleve, UnMotifDeDispenseEtLeMotifInconnu) {

@@ -16,7 +16,8 @@
 #include "school/helpers/VltSuiviAbsenceRetard.h"
 #include "school/services/followup/ServiceAbsenceEleve.h"
 #include "school/services/followup/ServiceSuiviAbsenceRetard.h"
-#include "school/services/followup/ServicesSuiviElevesProvisoires.h"
+#include "school/services/followup/ServiceAbsenceRepas.h"
+#include "school/services/followup/ServiceControleDemiPension.h"
 #include "school/tables/assessment/Requetes_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
@@ -58,7 +59,8 @@ class VltAbsenceEleve : public test::BaseCourante {
     PreparerAnnee(*FBase);
     FService = Creer<TAbsencesRefusees>(Liste(), FBase);
     Creer<TServiceSuiviAbsenceRetard>(Liste(), FBase);
-    Creer<TServiceAbsenceRepasProvisoire>(Liste(), FBase);
+    Creer<TServiceAbsenceRepas>(Liste(), FBase);
+    Creer<TServiceControleDemiPension>(Liste(), FBase);
     FAlice = Eleve(u"ALICE");
     FBruno = Eleve(u"BRUNO");
     FJour = Cardinal(Places().PremierePlaceDeDate(Date(2026, 9, 15)));  // a Tuesday

@@ -211,6 +211,9 @@ QV_ENREGISTREUR_ESSAI_(IServiceRetard)
 QV_STANDIN_JOURNALISE_(IServiceRetard)
 QV_ENREGISTREUR_ESSAI_(IServiceSuiviAbsenceRetard)
 QV_STANDIN_JOURNALISE_(IServiceSuiviAbsenceRetard)
+// The meal absences' service is real too: the same, its whole interface recorded.
+QV_ENREGISTREUR_ESSAI_(IServiceAbsenceRepas)
+QV_STANDIN_JOURNALISE_(IServiceAbsenceRepas)
 QV_STANDIN_JOURNALISE_(IServiceRelationEleveSousItem)
 QV_STANDIN_JOURNALISE_(IServiceRelationEleveCompetence)
 QV_STANDIN_JOURNALISE_(IServiceNoteDEleve)
@@ -319,6 +322,7 @@ inline void CreerServicesJournalisesPersonnes(TListeProxiesServicesInvocables* A
   QV_JOURNALISER_(IServiceAbsenceEleve)
   QV_JOURNALISER_(IServiceRetard)
   QV_JOURNALISER_(IServiceSuiviAbsenceRetard)
+  QV_JOURNALISER_(IServiceAbsenceRepas)
 #undef QV_JOURNALISER_
 }
 
