@@ -10,7 +10,13 @@
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationEleve.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
 #include "school/services/followup/I_ServiceAbsenceInternat.h"
+#include "school/services/followup/I_ServiceAbsenceEleve.h"
 #include "school/services/followup/I_ServiceAbsenceRepas.h"
+#include "school/services/people/I_ServiceRegimeEleve.h"
+#include "school/tables/assessment/TableDor_AbsenceEleve.h"
+#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/core/Requetes_Places.h"
 #include "school/services/followup/I_ServiceControleDemiPension.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_ControleDemiPension.h"
@@ -1997,6 +2003,60 @@ TEST_F(ProgrammeTablesStockees, AbsenceRepasEtControleDemiPensionParLesProxiesGa
   EXPECT_EQ(C.NombreRepasAPreparer[RepasSoir], 24u);
   EXPECT_EQ(C.NombreRepasServis[RepasSoir], 23u);
   test::VerifierTablesStockees<TXiAbsenceRepas, TXiControleDemiPension, TXiSuiviAbsenceRetard>(*Servie);
+  Servie->Decharger();
+}
+
+// A student absence that a client makes through the published list's proxy by its wire index, on
+// a whole day ahead for a half-boarder, is there once the program has served the base twice more,
+// with its follow-up and the midday meal forecast it planned.
+TEST_F(ProgrammeTablesStockees, AbsenceEleveAvecSuiviEtPrevisionRepasGardeeApresRedemarrage) {
+  std::vector<TAppelParIndice> Appels;
+  TDateTime Jour = 0;
+  Cardinal Debut = 0, Fin = 0;
+  const fs::path Base = BaseCreeeParLaCommande([&](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    Cardinal Eleve = 0, Regime = 0;
+    GetServiceEleve(Liste)->Creer(u"Martin", u"Paul", 42000, Eleve);
+    GetServiceRegimeEleve(Liste)->Creer(u"Demi-pension du midi", TypeRepasEleve{RepasMidi}, false, Regime);
+    GetServiceEleve(Liste)->ModifierRegimeEleve(Eleve, Regime, false);
+    // The first open day at least a week ahead, within the year.
+    const TParametresGrille& Grille = *X.Parametres<TParametresGrille>();
+    Jour = std::max(std::trunc(Now()), X.Parametres<TParametresAnnee>()->GetPremiereDate()) + 7;
+    while (!Grille.EstJourOuvre(Jour)) Jour += 1;
+    ASSERT_LE(Jour, X.Parametres<TParametresAnnee>()->GetDerniereDate());
+    Debut = Cardinal(X.Requetes<TRequetesPlaces>()->PremierePlaceDeDate(Jour));
+    Fin = Debut + Cardinal(Grille.PlacesParJour()) - 1;
+    TypeAbsenceEleve A;
+    X.Table<TXiAbsenceEleve>()->InitialiserContenu(A);
+    A.NumeroEleve = Eleve;
+    A.PlaceDebut = Debut;
+    A.PlaceFin = Fin;
+    auto [Indice, Entree] = essai::EntreeOperation(*Liste, IServiceAbsenceEleve::IID, "Creer",
+                                                   {essai::V("AAbsenceEleve", A), essai::V("AAffecterStatutMotif", true)});
+    Appels.push_back({IServiceAbsenceEleve::IID, Indice, std::move(Entree)});
+  });
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const Cardinal Eleve = test::ChercherEleveParNomPrenomNaissance(X, u"Martin", u"Paul", 42000);
+  const auto& Absences = *X.Table<TXiAbsenceEleve>();
+  ASSERT_EQ(Absences.NombreArticles(), 1u);
+  const Cardinal A = Absences.ListeNumeros().front();
+  EXPECT_EQ(Absences.Lire(A).NumeroEleve, Eleve);
+  EXPECT_EQ(Absences.Lire(A).PlaceDebut, Debut);
+  EXPECT_EQ(Absences.Lire(A).PlaceFin, Fin);
+  EXPECT_EQ(X.Table<TXiSuiviAbsenceRetard>()->GetListeSuivisDElement(A, GAR_Absence).size(), 1u);
+  const auto& Repas = *X.Table<TXiAbsenceRepas>();
+  const Cardinal Prevision = Repas.GetNumeroAbsenceRepas(Eleve, Jour);
+  ASSERT_NE(Prevision, 0u);
+  EXPECT_TRUE(Repas.Lire(Prevision).GenreAbsenceRepas[RepasMidi].Contient(EAR_Prevue));
+  test::VerifierTablesStockees<TXiAbsenceEleve, TXiSuiviAbsenceRetard, TXiAbsenceRepas>(*Servie);
   Servie->Decharger();
 }
 
