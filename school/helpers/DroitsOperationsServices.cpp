@@ -171,6 +171,9 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceAbsenceInternat"),
     // The natures of punishments and sanctions: no right names these changes.
     QV_MODIFICATION("IServiceNaturePunition"), QV_MODIFICATION("IServiceNatureSanction"),
+    // The students' absences, lateness and their follow-ups: no right names these changes.
+    QV_MODIFICATION("IServiceAbsenceEleve"), QV_MODIFICATION("IServiceRetard"),
+    QV_MODIFICATION("IServiceSuiviAbsenceRetard"),
     // The meal absences and the half-board control: no right names these changes.
     QV_MODIFICATION("IServiceAbsenceRepas"), QV_MODIFICATION("IServiceControleDemiPension"),
     // The web statistics, which the web data entry records: no right names these changes.

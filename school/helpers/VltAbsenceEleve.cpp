@@ -395,10 +395,7 @@ namespace {
 // in one nested level: all of it, or nothing (journalled).
 void RecreerAbsenceAvecSuivis(Cardinal ANumero, const TypeAbsenceEleve& AAncienne, const TypeAbsenceEleve& ANouvelle) {
   const bool Fait = AppelGardeDansNiveau([&](TBaseXiDor& B) {
-    const TXiSuiviAbsenceRetard* Suivis = B.ChercherTable<TXiSuiviAbsenceRetard>();
-    std::vector<TypeSuiviAbsenceRetard> Gardes;
-    if (Suivis)
-      for (const Cardinal S : Suivis->GetListeSuivisDElement(ANumero, GAR_Absence)) Gardes.push_back(Suivis->Lire(S));
+    std::vector<TypeSuiviAbsenceRetard> Gardes = LireSuivisDElement(B, GAR_Absence, ANumero);
     const TRef<IServiceAbsenceEleve> Service = GetServiceAbsenceEleve(B.Services());
     Service->Supprimer(ANumero);
     TypeAbsenceEleve Recree = ANouvelle;
@@ -406,12 +403,7 @@ void RecreerAbsenceAvecSuivis(Cardinal ANumero, const TypeAbsenceEleve& AAncienn
     Cardinal Nouvelle = 0;
     Service->Creer(Recree, true, Nouvelle);
     if (Nouvelle == 0) throw Exception(u"Absence non recréée");
-    const TRef<IServiceSuiviAbsenceRetard> ServiceSuivis = GetServiceSuiviAbsenceRetard(B.Services());
-    for (TypeSuiviAbsenceRetard& S : Gardes) {
-      S.NumeroElement = Nouvelle;
-      Cardinal N = 0;
-      ServiceSuivis->Creer(S, N);
-    }
+    RemplacerSuivisDElement(B, GAR_Absence, Nouvelle, std::move(Gardes));
     return true;
   });
   if (!Fait)

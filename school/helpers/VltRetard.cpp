@@ -8,6 +8,7 @@
 #include "core/base/ResourceString.h"
 #include "core/config/JournalEvenements.h"
 #include "school/helpers/AideServicesVlt.h"
+#include "school/helpers/VltSuiviAbsenceRetard.h"
 #include "school/services/communication/I_ServiceSMSEnvoye.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/followup/I_ServiceAbsenceFormatGEP.h"
@@ -135,10 +136,7 @@ namespace {
 // attached to the new one, in one nested level: all of it, or nothing (journalled).
 void RecreerRetardAvecSuivis(Cardinal ANumero, const TypeRetard& AAncien, const TypeRetard& ANouveau) {
   const bool Fait = AppelGardeDansNiveau([&](TBaseXiDor& B) {
-    const TXiSuiviAbsenceRetard* Suivis = B.ChercherTable<TXiSuiviAbsenceRetard>();
-    std::vector<TypeSuiviAbsenceRetard> Gardes;
-    if (Suivis)
-      for (const Cardinal S : Suivis->GetListeSuivisDElement(ANumero, GAR_Retard)) Gardes.push_back(Suivis->Lire(S));
+    std::vector<TypeSuiviAbsenceRetard> Gardes = LireSuivisDElement(B, GAR_Retard, ANumero);
     const TRef<IServiceRetard> Service = GetServiceRetard(B.Services());
     Service->Supprimer(ANumero);
     Cardinal Nouveau = 0;
@@ -146,12 +144,7 @@ void RecreerRetardAvecSuivis(Cardinal ANumero, const TypeRetard& AAncien, const 
                    ANouveau.NumeroProfesseur, Nouveau);
     if (Nouveau == 0) throw Exception(u"Retard non recréé");
     Service->Modifier(Nouveau, ANouveau);
-    const TRef<IServiceSuiviAbsenceRetard> ServiceSuivis = GetServiceSuiviAbsenceRetard(B.Services());
-    for (TypeSuiviAbsenceRetard& S : Gardes) {
-      S.NumeroElement = Nouveau;
-      Cardinal N = 0;
-      ServiceSuivis->Creer(S, N);
-    }
+    RemplacerSuivisDElement(B, GAR_Retard, Nouveau, std::move(Gardes));
     return true;
   });
   if (!Fait)

@@ -1,6 +1,7 @@
 #include "school/helpers/VltSuiviAbsenceRetard.h"
 
 #include "school/helpers/AideServicesVlt.h"
+#include "school/tables/core/BaseXiVlt.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/people/I_ServiceSuiviAbsenceRetard.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
@@ -127,6 +128,27 @@ void ListeSuivisSansEnvoi(Cardinal ANumeroElement, TypeGenreAbsenceRetard AGenre
   for (const Cardinal S : SuivisDElement(ANumeroElement, AGenre)) {
     const TypeSuiviAbsenceRetard& Suivi = T->Lire(S);
     if (Suivi.Envoi.NumeroMedia == 0 && Suivi.NumeroLettreType == 0 && Suivi.NumeroSMSType == 0) AListe.push_back(Suivi);
+  }
+}
+
+std::vector<TypeSuiviAbsenceRetard> LireSuivisDElement(TBaseXiDor& ABase, TypeGenreAbsenceRetard AGenre, Cardinal ANumero) {
+  std::vector<TypeSuiviAbsenceRetard> Suivis;
+  if (const TXiSuiviAbsenceRetard* T = ABase.ChercherTable<TXiSuiviAbsenceRetard>())
+    for (const Cardinal S : T->GetListeSuivisDElement(ANumero, AGenre)) Suivis.push_back(T->Lire(S));
+  return Suivis;
+}
+
+void RemplacerSuivisDElement(TBaseXiDor& ABase, TypeGenreAbsenceRetard AGenre, Cardinal ANumero,
+                             std::vector<TypeSuiviAbsenceRetard> ASuivis) {
+  const TRef<IServiceSuiviAbsenceRetard> Service = GetServiceSuiviAbsenceRetard(ABase.Services());
+  if (const TXiSuiviAbsenceRetard* T = ABase.ChercherTable<TXiSuiviAbsenceRetard>()) {
+    const TCardinalDynArray Donnes = T->GetListeSuivisDElement(ANumero, AGenre);
+    if (!Donnes.empty()) Service->SupprimerTableau(Donnes, OOT_AnnulerSiErreur);
+  }
+  for (TypeSuiviAbsenceRetard& S : ASuivis) {
+    S.NumeroElement = ANumero;
+    Cardinal N = 0;
+    Service->Creer(S, N);
   }
 }
 

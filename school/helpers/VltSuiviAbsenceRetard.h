@@ -15,6 +15,7 @@
 
 namespace qv {
 
+class TBaseXiDor;
 class TNetBase;
 struct TypeSuiviAbsenceRetard;
 
@@ -58,6 +59,14 @@ bool SupprimerSuiviAbsenceRetard(Cardinal ANumero);
 bool SupprimerSuiviAbsenceRetardCourant();
 // An absence's or a lateness' follow-up created again when its element exists; false otherwise.
 bool RecreerSuiviAbsenceRetard(const TypeSuiviAbsenceRetard& ASuivi);
+
+// An element deleted and made again (a grid change): the records of its follow-ups of kind AGenre
+// before, then, inside the caller's level, the follow-ups the element's service gave the new
+// element ANumero replaced by those records, attached to it, through the follow-ups' service (the
+// first failure raises).
+std::vector<TypeSuiviAbsenceRetard> LireSuivisDElement(TBaseXiDor& ABase, TypeGenreAbsenceRetard AGenre, Cardinal ANumero);
+void RemplacerSuivisDElement(TBaseXiDor& ABase, TypeGenreAbsenceRetard AGenre, Cardinal ANumero,
+                             std::vector<TypeSuiviAbsenceRetard> ASuivis);
 
 // After a load, in a converted base: every follow-up of no element (its number 0) deleted, each
 // journalled once the file as read is copied (nothing deleted when the copy cannot be made).

@@ -1,74 +1,77 @@
 // The built program keeps what a served base's tables hold across its restarts.
-#include "school/tables/assessment/TableDor_ControleDemiPension.h"
-#include "school/tables/assessment/TableDor_AbsenceRepas.h"
-#include "school/services/followup/ServiceStatsPageInternet.interface.h"
-#include "school/services/followup/I_ServiceStatsUtilisateurInternet.h"
-#include "school/services/followup/I_ServiceControleDemiPension.h"
-#include "school/services/followup/I_ServiceAbsenceRepas.h"
 #include "tests/program/AideProgramme.h"
 #include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
+#include "school/services/assessment/I_ServiceBasesProfesseurs.h"
 #include "school/services/assessment/I_ServiceBulletin.h"
 #include "school/services/assessment/I_ServiceCoefficientGeneral.h"
-#include "school/services/assessment/I_ServiceECTSEleve.h"
-#include "school/services/assessment/I_ServiceJeuCoefficient.h"
-#include "school/services/assessment/I_ServiceRelationEleveJeuCoefficient.h"
-#include "school/services/assessment/I_ServiceRelationEleveService.h"
-#include "school/services/assessment/I_ServiceRelationPeriodeNotationEleve.h"
-#include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
-#include "school/services/followup/I_ServiceAbsenceInternat.h"
-#include "school/services/followup/I_ServiceProgrammationPunition.h"
-#include "school/services/followup/I_ServicePunition.h"
-#include "school/services/followup/I_ServiceReportPunition.h"
-#include "school/services/followup/ServiceNaturePunition.interface.h"
-#include "school/services/followup/ServiceNatureSanction.interface.h"
-#include "school/tables/assessment/TableDor_NaturePunition.h"
-#include "school/tables/assessment/TableDor_NatureSanction.h"
-#include "school/tables/assessment/TableDor_ProgrammationPunition.h"
-#include "school/tables/assessment/TableDor_Punition.h"
-#include "school/tables/assessment/TableDor_ReportPunition.h"
-#include "school/services/followup/I_ServiceSymptomeMedical.h"
-#include "school/services/followup/ServiceActeMedical.interface.h"
-#include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
-#include "school/tables/assessment/TableDor_Bulletin.h"
-#include "school/tables/assessment/TableDor_Mention.h"
-#include "school/tables/contacts/TableDor_PublicationSurInternet.h"
-#include "school/tables/contacts/TableDor_StatsPageInternet.h"
-#include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
-#include "school/tables/core/TableDor_Niveau.h"
-#include "school/services/assessment/I_ServiceBasesProfesseurs.h"
-#include "school/services/assessment/I_ServiceModeleOrientation.h"
-#include "school/services/assessment/I_ServiceNature.h"
-#include "school/services/assessment/I_ServiceOrientationEleve.h"
-#include "school/services/assessment/I_ServiceRelationOrientationEtablissement.h"
-#include "school/services/assessment/I_ServiceRelationOrientationNiveau.h"
-#include "school/services/assessment/I_ServicesFamilles.h"
-#include "school/services/assessment/ServiceOrientation.interface.h"
-#include "school/services/people/I_ServiceEtablissement.h"
-#include "school/tables/assessment/TableDor_OrientationEleve.h"
-#include "school/tables/contacts/TableDor_ModeleOrientation.h"
-#include "school/tables/contacts/TableDor_Nature.h"
-#include "school/tables/contacts/TableDor_Orientation.h"
-#include "school/tables/contacts/TableDor_RelationOrientationEtablissement.h"
-#include "school/tables/contacts/TableDor_RelationOrientationNiveau.h"
-#include "school/tables/core/TableDor_BasesProfesseurs.h"
-#include "school/tables/core/TableDor_Famille.h"
-#include "school/tables/timetable/TableDor_SousFamille.h"
-#include "school/tables/timetable/TableDor_Publication.h"
-
-#include "school/tables/assessment/TableDor_RelationViolationCours.h"
-#include "school/tables/assessment/TableDor_Violation.h"
-
+#include "school/services/assessment/I_ServiceConseilDeClasse.h"
 #include "school/services/assessment/I_ServiceConvocationConseil.h"
 #include "school/services/assessment/I_ServiceCoursConseilDeClasse.h"
 #include "school/services/assessment/I_ServiceCoursGenantSession.h"
+#include "school/services/assessment/I_ServiceECTSEleve.h"
 #include "school/services/assessment/I_ServiceHoraireSession.h"
 #include "school/services/assessment/I_ServiceIndisponibiliteConseil.h"
 #include "school/services/assessment/I_ServiceIndisponibiliteParticipantConseil.h"
+#include "school/services/assessment/I_ServiceJeuCoefficient.h"
+#include "school/services/assessment/I_ServiceModeleOrientation.h"
+#include "school/services/assessment/I_ServiceNature.h"
+#include "school/services/assessment/I_ServiceOrientationEleve.h"
+#include "school/services/assessment/I_ServiceRelationEleveJeuCoefficient.h"
+#include "school/services/assessment/I_ServiceRelationEleveService.h"
+#include "school/services/assessment/I_ServiceRelationOrientationEtablissement.h"
+#include "school/services/assessment/I_ServiceRelationOrientationNiveau.h"
+#include "school/services/assessment/I_ServiceRelationPeriodeNotationEleve.h"
+#include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
 #include "school/services/assessment/I_ServiceSessionConseil.h"
-
-#include "school/services/assessment/I_ServiceConseilDeClasse.h"
+#include "school/services/assessment/I_ServicesFamilles.h"
+#include "school/services/assessment/ServiceOrientation.interface.h"
+#include "school/services/followup/I_ServiceAbsenceEleve.h"
+#include "school/services/followup/I_ServiceAbsenceInternat.h"
+#include "school/services/followup/I_ServiceAbsenceRepas.h"
+#include "school/services/followup/I_ServiceControleDemiPension.h"
+#include "school/services/followup/I_ServiceProgrammationPunition.h"
+#include "school/services/followup/I_ServicePunition.h"
+#include "school/services/followup/I_ServiceReportPunition.h"
+#include "school/services/followup/I_ServiceStatsUtilisateurInternet.h"
+#include "school/services/followup/I_ServiceSymptomeMedical.h"
+#include "school/services/followup/ServiceActeMedical.interface.h"
+#include "school/services/followup/ServiceNaturePunition.interface.h"
+#include "school/services/followup/ServiceNatureSanction.interface.h"
+#include "school/services/followup/ServiceStatsPageInternet.interface.h"
+#include "school/services/people/I_ServiceEtablissement.h"
+#include "school/services/people/I_ServiceRegimeEleve.h"
+#include "school/tables/assessment/TableDor_AbsenceEleve.h"
+#include "school/tables/assessment/TableDor_AbsenceRepas.h"
+#include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
+#include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_ConseilDeClasse.h"
+#include "school/tables/assessment/TableDor_ControleDemiPension.h"
+#include "school/tables/assessment/TableDor_Mention.h"
+#include "school/tables/assessment/TableDor_NaturePunition.h"
+#include "school/tables/assessment/TableDor_NatureSanction.h"
+#include "school/tables/assessment/TableDor_OrientationEleve.h"
+#include "school/tables/assessment/TableDor_ProgrammationPunition.h"
+#include "school/tables/assessment/TableDor_Punition.h"
+#include "school/tables/assessment/TableDor_RelationViolationCours.h"
+#include "school/tables/assessment/TableDor_ReportPunition.h"
 #include "school/tables/assessment/TableDor_SessionConseil.h"
+#include "school/tables/assessment/TableDor_Violation.h"
+#include "school/tables/contacts/TableDor_ModeleOrientation.h"
+#include "school/tables/contacts/TableDor_Nature.h"
+#include "school/tables/contacts/TableDor_Orientation.h"
+#include "school/tables/contacts/TableDor_PublicationSurInternet.h"
+#include "school/tables/contacts/TableDor_RelationOrientationEtablissement.h"
+#include "school/tables/contacts/TableDor_RelationOrientationNiveau.h"
+#include "school/tables/contacts/TableDor_StatsPageInternet.h"
+#include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
+#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/core/Requetes_Places.h"
+#include "school/tables/core/TableDor_BasesProfesseurs.h"
+#include "school/tables/core/TableDor_Famille.h"
+#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/timetable/TableDor_Publication.h"
+#include "school/tables/timetable/TableDor_SousFamille.h"
 
 namespace qv {
 namespace {
@@ -2027,6 +2030,60 @@ TEST_F(ProgrammeTablesStockees, AbsenceRepasEtControleDemiPensionParLesProxiesGa
   EXPECT_EQ(C.NombreRepasAPreparer[RepasSoir], 24u);
   EXPECT_EQ(C.NombreRepasServis[RepasSoir], 23u);
   test::VerifierTablesStockees<TXiAbsenceRepas, TXiControleDemiPension, TXiSuiviAbsenceRetard>(*Servie);
+  Servie->Decharger();
+}
+
+// A student absence that a client makes through the published list's proxy by its wire index, on
+// a whole day ahead for a half-boarder, is there once the program has served the base twice more,
+// with its follow-up and the midday meal forecast it planned.
+TEST_F(ProgrammeTablesStockees, AbsenceEleveAvecSuiviEtPrevisionRepasGardeeApresRedemarrage) {
+  std::vector<TAppelParIndice> Appels;
+  TDateTime Jour = 0;
+  Cardinal Debut = 0, Fin = 0;
+  const fs::path Base = BaseCreeeParLaCommande([&](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    Cardinal Eleve = 0, Regime = 0;
+    GetServiceEleve(Liste)->Creer(u"Martin", u"Paul", 42000, Eleve);
+    GetServiceRegimeEleve(Liste)->Creer(u"Demi-pension du midi", TypeRepasEleve{RepasMidi}, false, Regime);
+    GetServiceEleve(Liste)->ModifierRegimeEleve(Eleve, Regime, false);
+    // The first open day at least a week ahead, within the year.
+    const TParametresGrille& Grille = *X.Parametres<TParametresGrille>();
+    Jour = std::max(std::trunc(Now()), X.Parametres<TParametresAnnee>()->GetPremiereDate()) + 7;
+    while (!Grille.EstJourOuvre(Jour)) Jour += 1;
+    ASSERT_LE(Jour, X.Parametres<TParametresAnnee>()->GetDerniereDate());
+    Debut = Cardinal(X.Requetes<TRequetesPlaces>()->PremierePlaceDeDate(Jour));
+    Fin = Debut + Cardinal(Grille.PlacesParJour()) - 1;
+    TypeAbsenceEleve A;
+    X.Table<TXiAbsenceEleve>()->InitialiserContenu(A);
+    A.NumeroEleve = Eleve;
+    A.PlaceDebut = Debut;
+    A.PlaceFin = Fin;
+    auto [Indice, Entree] = essai::EntreeOperation(*Liste, IServiceAbsenceEleve::IID, "Creer",
+                                                   {essai::V("AAbsenceEleve", A), essai::V("AAffecterStatutMotif", true)});
+    Appels.push_back({IServiceAbsenceEleve::IID, Indice, std::move(Entree)});
+  });
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const Cardinal Eleve = test::ChercherEleveParNomPrenomNaissance(X, u"Martin", u"Paul", 42000);
+  const auto& Absences = *X.Table<TXiAbsenceEleve>();
+  ASSERT_EQ(Absences.NombreArticles(), 1u);
+  const Cardinal A = Absences.ListeNumeros().front();
+  EXPECT_EQ(Absences.Lire(A).NumeroEleve, Eleve);
+  EXPECT_EQ(Absences.Lire(A).PlaceDebut, Debut);
+  EXPECT_EQ(Absences.Lire(A).PlaceFin, Fin);
+  EXPECT_EQ(X.Table<TXiSuiviAbsenceRetard>()->GetListeSuivisDElement(A, GAR_Absence).size(), 1u);
+  const auto& Repas = *X.Table<TXiAbsenceRepas>();
+  const Cardinal Prevision = Repas.GetNumeroAbsenceRepas(Eleve, Jour);
+  ASSERT_NE(Prevision, 0u);
+  EXPECT_TRUE(Repas.Lire(Prevision).GenreAbsenceRepas[RepasMidi].Contient(EAR_Prevue));
+  test::VerifierTablesStockees<TXiAbsenceEleve, TXiSuiviAbsenceRetard, TXiAbsenceRepas>(*Servie);
   Servie->Decharger();
 }
 

@@ -1,5 +1,7 @@
 // The follow-ups of absences and lateness, IServiceSuiviAbsenceRetard (follow-up services): its
-// operations in wire order (a client sends 3 + the position).
+// operations in wire order (a client sends 3 + the position) and the parameters that carry an
+// article. The service is declared in school/services/followup/ServiceSuiviAbsenceRetard.service,
+// whose operations are these, in this order; the services of the followed elements call it.
 #pragma once
 
 #include "core/base/Types.h"
@@ -41,6 +43,18 @@ class TListeProxiesServicesInvocables;
   M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauSuivis),                     \
     (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceSuiviAbsenceRetard, "{B79FD220-781D-4593-8A9B-DBB43D734C43}")
+
+// The declared conversions: D(Numero or Enregistrement, parameter, table).
+#define QV_CONVERSIONS_IServiceSuiviAbsenceRetard(D)                         \
+  D(Enregistrement, ASuiviAbsenceRetard, TXiSuiviAbsenceRetard)              \
+  D(Numero, ANumeroCree, TXiSuiviAbsenceRetard)                              \
+  D(Numero, ANumeroSuiviAbsenceRetard, TXiSuiviAbsenceRetard)                \
+  D(Numero, ATableauSuivisAbsenceRetard.Elements, TXiSuiviAbsenceRetard)     \
+  D(Numero, ATableauSuivis.Elements, TXiSuiviAbsenceRetard)                  \
+  D(Numero, ANumeroMedia, TXiMedia)                                          \
+  D(Numero, ANumeroPersonnel, TXiPersonnel)                                  \
+  D(Numero, ANumeroLettreType, TXiLettreType)                                \
+  D(Numero, ANumeroSMSType, TXiSMSType)
 
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceSuiviAbsenceRetard> GetServiceSuiviAbsenceRetard(const TListeProxiesServicesInvocables* AListe);

@@ -3,10 +3,9 @@
 #include "school/services/followup/ServiceAbsenceInternat.h"
 
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/services/core/ReglesContraintes.h"
+#include "school/services/followup/ElementsAbsence.h"
 #include "school/services/followup/SuivisDElements.h"
 #include "school/tables/assessment/TableDor_AbsenceInternat.h"
-#include "school/tables/core/TableDor_JourFerie.h"
 
 namespace qv {
 
@@ -33,12 +32,7 @@ void TServiceAbsenceInternat::Supprimer(Cardinal ANumeroAbsenceInternat) {
 // moves back. An absence that lies only on closed days and holidays (one day or more) is deleted:
 // moved, its start would pass its end.
 void TServiceAbsenceInternat::ConvertirSuivantJoursOuvresEtFeries() {
-  // A base without a grid closes no day of the week.
-  const TParametresGrille* Grille = GrilleDeBase(BaseXi());
-  const TXiJourFerie* Feries = TableDeBase<TXiJourFerie>(BaseXi());
-  const auto Ferme = [&](TDateTime AJour) {
-    return (Grille && !Grille->EstJourOuvre(AJour)) || Feries->EstFerie(AJour);
-  };
+  const auto Ferme = [&](TDateTime AJour) { return EstJourFermeOuFerie(BaseXi(), AJour); };
   for (const Cardinal N : FTable->ListeNumeros()) {
     if (!FTable->ArticleExiste(N)) continue;
     const TypeAbsenceInternat A = FTable->Lire(N);

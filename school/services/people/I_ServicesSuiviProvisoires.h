@@ -51,7 +51,10 @@
 #include "school/services/core/I_ServicePrioriteRessourceGroupeDeSalles.h"
 #include "school/services/core/I_ServiceDocumentJoint.h"
 #include "school/services/followup/I_ServicesSuiviElevesProvisoires.h"
-#include "school/services/people/I_ServicesAbsencesProvisoires.h"
+// The absences', lateness' and follow-ups' whole interfaces, which the people's deletions call.
+#include "school/services/followup/I_ServiceAbsenceEleve.h"
+#include "school/services/followup/I_ServiceRetard.h"
+#include "school/services/followup/I_ServiceSuiviAbsenceRetard.h"
 #include "school/services/people/I_ServicesDisciplineProvisoires.h"
 #include "tables/ResultatOperationTableau.h"
 
@@ -108,6 +111,6 @@ QV_INTERFACE_SERVICE(IServiceRelationEleveGEPResponsableGEP, "{A640AF7B-4FB7-44E
   QV_SERVICES_PERSONNES_ENREGISTRES_(S) QV_SERVICES_EVALUATION_PROVISOIRES_(S)                           \
   QV_SERVICES_NOTATION_PROVISOIRES_(S)                                                                   \
   QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_(S) QV_SERVICES_COMMUNICATION_PROVISOIRES_(S)                       \
-  QV_SERVICES_ABSENCES_PROVISOIRES_(S) QV_SERVICES_DISCIPLINE_PROVISOIRES_(S)
+  QV_SERVICES_DISCIPLINE_PROVISOIRES_(S)
 
 }  // namespace qv

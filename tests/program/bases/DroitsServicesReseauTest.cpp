@@ -56,12 +56,15 @@
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
 #include "school/services/followup/I_ServiceAbsenceFormatGEP.h"
+#include "school/services/followup/I_ServiceAbsenceEleve.h"
 #include "school/services/followup/I_ServiceAbsenceInternat.h"
 #include "school/services/followup/I_ServiceProgrammationPunition.h"
 #include "school/services/followup/I_ServicePunition.h"
 #include "school/services/followup/I_ServiceReportPunition.h"
 #include "school/services/followup/ServiceNaturePunition.interface.h"
 #include "school/services/followup/ServiceNatureSanction.interface.h"
+#include "school/services/followup/I_ServiceRetard.h"
+#include "school/services/followup/I_ServiceSuiviAbsenceRetard.h"
 #include "school/services/followup/I_ServiceAbsenceRepas.h"
 #include "school/services/followup/I_ServiceControleDemiPension.h"
 #include "school/services/followup/I_ServiceStatsUtilisateurInternet.h"
@@ -929,6 +932,20 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   // The natures: article 0 rewritten or deleted, refused by their own rules; an empty array, done.
   Passent(IServiceNaturePunition::IID, {"ModifierSurModele", "Supprimer", "SupprimerTableau"});
   Passent(IServiceNatureSanction::IID, {"ModifierSurModele", "Supprimer", "SupprimerTableau"});
+  // The students' absences: a creation for student 0, changes and deletions of article 0 refused by
+  // their own rules, empty arrays, the merging of student 0's absences (none) and the re-alignment
+  // of an empty table.
+  Passent(IServiceAbsenceEleve::IID,
+          {"Creer", "Modifier", "ModifierPlaceFin", "ModifierMotifAbsence", "ModifierMotifTableau",
+           "ModifierPourPublipostage", "Fermer", "AffecterDJBulletinAbsenceTableau",
+           "ConvertirSuivantJoursOuvresEtFeries", "RegrouperContinues", "DupliquerSuivisAbsenceRetardFils",
+           "FermerOuvertesDeEleveNumeroALaDate", "Supprimer"});
+  // The lateness: creations for student 0, changes and a deletion of article 0, the re-alignment
+  // of an empty table.
+  Passent(IServiceRetard::IID, {"CreerSurModele", "Creer", "Modifier", "ModifierMotifRetard", "ModifierPourPublipostage",
+                                "ConvertirSuivantJoursOuvresEtFeries", "Supprimer"});
+  // The follow-ups: a whole change of article 0.
+  Passent(IServiceSuiviAbsenceRetard::IID, {"Modifier"});
   // The meal absences: creations and changes for student 0 or of article 0, refused by their own
   // rules (the table's required student), an empty array, a student's places planning nothing.
   Passent(IServiceAbsenceRepas::IID,

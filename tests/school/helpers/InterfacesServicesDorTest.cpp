@@ -25,9 +25,11 @@
 #include "school/services/people/I_ServiceMotifRetard.h"
 #include "school/services/assessment/I_ServiceNature.h"
 #include "school/services/people/I_ServiceParametresCalculateur.h"
+#include "school/services/followup/I_ServiceAbsenceEleve.h"
 #include "school/services/followup/I_ServiceAbsenceFormatGEP.h"
+#include "school/services/followup/I_ServiceRetard.h"
+#include "school/services/followup/I_ServiceSuiviAbsenceRetard.h"
 #include "school/services/followup/I_ServiceSequenceAbsence.h"
-#include "school/services/people/I_ServicesAbsencesProvisoires.h"
 #include "school/services/people/I_ServicesDisciplineProvisoires.h"
 #include "school/services/people/I_ServiceRelationStageProfesseur.h"
 #include "school/services/teaching/I_ServiceSalle.h"
@@ -65,7 +67,9 @@ QV_ENREGISTREUR_ESSAI(IServiceEtiquetteCours)
 QV_ENREGISTREUR_ESSAI(IServiceConvocationConseil)
 QV_ENREGISTREUR_ESSAI(IServiceParametresCalculateur)
 QV_ENREGISTREUR_ESSAI(IServiceRelationStageProfesseur)
-QV_SERVICES_ABSENCES_PROVISOIRES_(QV_ENREGISTREUR_ESSAI)
+QV_ENREGISTREUR_ESSAI(IServiceAbsenceEleve)
+QV_ENREGISTREUR_ESSAI(IServiceSuiviAbsenceRetard)
+QV_ENREGISTREUR_ESSAI(IServiceRetard)
 QV_ENREGISTREUR_ESSAI(IServiceAbsenceFormatGEP)
 QV_ENREGISTREUR_ESSAI(IServiceSequenceAbsence)
 QV_SERVICES_DISCIPLINE_PROVISOIRES_(QV_ENREGISTREUR_ESSAI)

@@ -1,4 +1,4 @@
-// The students' absences through their helpers: the wrappers over the absences' stand-in, the
+// The students' absences through their helpers: the wrappers over the absences' service, the
 // real end of an open absence by the installed clock, the labels, the criterion, the corrections
 // after a load (the copy first, each change journalled, an open absence closed rather than the
 // later ones lost), the move to a new grid (a refused move keeping the absence and its
@@ -14,7 +14,10 @@
 #include "school/helpers/VltGlobaleGrilleAbsence.h"
 #include "school/helpers/VltMotifAbsenceEleve.h"
 #include "school/helpers/VltSuiviAbsenceRetard.h"
-#include "school/services/people/ServicesAbsencesProvisoires.h"
+#include "school/services/followup/ServiceAbsenceEleve.h"
+#include "school/services/followup/ServiceSuiviAbsenceRetard.h"
+#include "school/services/followup/ServiceAbsenceRepas.h"
+#include "school/services/followup/ServiceControleDemiPension.h"
 #include "school/tables/assessment/Requetes_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
@@ -30,18 +33,23 @@ namespace {
 constexpr Cardinal cOuverte = TXiAbsenceEleve::cPlaceFinOuverte;
 
 // The absences' stand-in refusing the operations named.
-class TAbsencesRefusees : public TServiceAbsenceEleveProvisoire {
+class TAbsencesRefusees : public TServiceAbsenceEleve {
  public:
-  using TServiceAbsenceEleveProvisoire::TServiceAbsenceEleveProvisoire;
+  using TServiceAbsenceEleve::TServiceAbsenceEleve;
   void Modifier(Cardinal N, const TypeAbsenceEleve& A) override {
     if (FRefuserModifier) throw Exception(u"Refus du service");
-    TServiceAbsenceEleveProvisoire::Modifier(N, A);
+    TServiceAbsenceEleve::Modifier(N, A);
   }
   void Creer(const TypeAbsenceEleve& A, Boolean AStatut, Cardinal& N) override {
     if (FRefuserCreer) throw Exception(u"Refus du service");
-    TServiceAbsenceEleveProvisoire::Creer(A, AStatut, N);
+    TServiceAbsenceEleve::Creer(A, AStatut, N);
+  }
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& T, TypeOptionOperationTableau O) override {
+    ++FSuppressionsTableau;
+    return TServiceAbsenceEleve::SupprimerTableau(T, O);
   }
   bool FRefuserModifier = false, FRefuserCreer = false;
+  int FSuppressionsTableau = 0;
 };
 
 class VltAbsenceEleve : public test::BaseCourante {
@@ -50,7 +58,9 @@ class VltAbsenceEleve : public test::BaseCourante {
     BaseCourante::SetUp();
     PreparerAnnee(*FBase);
     FService = Creer<TAbsencesRefusees>(Liste(), FBase);
-    Creer<TServiceSuiviAbsenceRetardProvisoire>(Liste(), FBase);
+    Creer<TServiceSuiviAbsenceRetard>(Liste(), FBase);
+    Creer<TServiceAbsenceRepas>(Liste(), FBase);
+    Creer<TServiceControleDemiPension>(Liste(), FBase);
     FAlice = Eleve(u"ALICE");
     FBruno = Eleve(u"BRUNO");
     FJour = Cardinal(Places().PremierePlaceDeDate(Date(2026, 9, 15)));  // a Tuesday
@@ -96,7 +106,7 @@ class VltAbsenceEleve : public test::BaseCourante {
 };
 
 TEST_F(VltAbsenceEleve, LesEnveloppesRepondentFauxSansRienLaisser) {
-  // Through the stand-in: made current, changed, deleted with its follow-up.
+  // Through the service: made current with its one follow-up, changed, deleted with it.
   ASSERT_TRUE(CreerAbsence(FAlice, 0, FJour, FJour + 3, 0));
   const Cardinal N = Absences().Courant().NumeroArticleCourant();
   EXPECT_EQ(Absences().Lire(N).PlaceFin, FJour + 3);
@@ -104,7 +114,9 @@ TEST_F(VltAbsenceEleve, LesEnveloppesRepondentFauxSansRienLaisser) {
   EXPECT_TRUE(ModifierPlaceFinAbsenceEleve(N, FJour + 5));
   EXPECT_TRUE(ModifierDateEcheanceAbsenceEleve(N, 46300));
   EXPECT_EQ(Absences().Lire(N).PlaceFin, FJour + 5);
-  const Cardinal S = Suivi(N);
+  const TCardinalDynArray Suivis = FBase->Table<TXiSuiviAbsenceRetard>()->GetListeSuivisDElement(N, GAR_Absence);
+  ASSERT_EQ(Suivis.size(), 1u);
+  const Cardinal S = Suivis.front();
   // Refusals: false (0 for a number), nothing left.
   const Cardinal Avant = Absences().NombreArticles();
   Cardinal Cree = 77;
@@ -117,9 +129,9 @@ TEST_F(VltAbsenceEleve, LesEnveloppesRepondentFauxSansRienLaisser) {
   for (const bool Fait : {ModifierPlaceFinAbsenceEleve(N + 50, 1), ModifierDJBulletinAbsenceEleve(N + 50, 1),
                           SupprimerAbsenceEleve(N + 50), SupprimerAbsencesEleve({N + 50})})
     EXPECT_FALSE(Fait);
-  const size_t Appels = FService->Appels().size();
+  const int Appels = FService->FSuppressionsTableau;
   EXPECT_TRUE(SupprimerAbsencesEleve({})) << "an empty array";
-  EXPECT_EQ(FService->Appels().size(), Appels) << "calls nothing";
+  EXPECT_EQ(FService->FSuppressionsTableau, Appels) << "calls nothing";
   EXPECT_TRUE(SupprimerAbsencesEleve({N}));
   EXPECT_FALSE(Absences().ArticleExiste(N));
   EXPECT_FALSE(FBase->Table<TXiSuiviAbsenceRetard>()->ArticleExiste(S)) << "its follow-up with it";

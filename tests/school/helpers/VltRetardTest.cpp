@@ -7,7 +7,8 @@
 #include "tests/support/core/config/JournauxEssai.h"
 #include "school/helpers/VltRetard.h"
 #include "school/services/followup/ServiceSequenceAbsence.h"
-#include "school/services/people/ServicesAbsencesProvisoires.h"
+#include "school/services/followup/ServiceRetard.h"
+#include "school/services/followup/ServiceSuiviAbsenceRetard.h"
 #include "school/tables/assessment/TableDor_Retard.h"
 #include "school/tables/assessment/TableDor_SequenceAbsence.h"
 #include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
@@ -16,16 +17,16 @@
 namespace qv {
 namespace {
 
-class TRetardsRefuses : public TServiceRetardProvisoire {
+class TRetardsRefuses : public TServiceRetard {
  public:
-  using TServiceRetardProvisoire::TServiceRetardProvisoire;
+  using TServiceRetard::TServiceRetard;
   void ModifierPlace(Cardinal N, Cardinal P) override {
     if (FRefuserPlace) throw Exception(u"Refus du service");
-    TServiceRetardProvisoire::ModifierPlace(N, P);
+    TServiceRetard::ModifierPlace(N, P);
   }
   void Creer(Cardinal E, Cardinal P, Cardinal M, Cardinal D, Cardinal Pr, Cardinal& N) override {
     if (FRefuserCreer) throw Exception(u"Refus du service");
-    TServiceRetardProvisoire::Creer(E, P, M, D, Pr, N);
+    TServiceRetard::Creer(E, P, M, D, Pr, N);
   }
   bool FRefuserPlace = false, FRefuserCreer = false;
 };
@@ -36,7 +37,7 @@ class VltRetard : public test::BaseCourante {
     BaseCourante::SetUp();
     PreparerAnnee(*FBase);
     FService = Creer<TRetardsRefuses>(Liste(), FBase);
-    Creer<TServiceSuiviAbsenceRetardProvisoire>(Liste(), FBase);
+    Creer<TServiceSuiviAbsenceRetard>(Liste(), FBase);
     Creer<TServiceSequenceAbsence>(Liste(), FBase);
     FAlice = Eleve(u"ALICE");
   }

@@ -582,10 +582,10 @@ TEST_F(ElevesNotes, LaDateDeSortieSuitLaDerniereNote) {
   EXPECT_EQ(Notes().NombreArticles(), 4u);
 }
 
-// The absences' server-only stand-in over their table: a student's deletion takes his absences
-// away, the other student's stay; a teacher's clearing (what his deletion asks) empties their
+// The absences' service over their table: a student's deletion takes his absences away, the
+// other student's stay; a teacher's clearing (what his deletion asks) empties their
 // teacher; a missing absence raises.
-class AbsencesProvisoires : public ElevesNotes {
+class AbsencesEleves : public ElevesNotes {
  protected:
   Cardinal Absence(Cardinal AEleve, Cardinal APlace, Cardinal AProfesseur) {
     TypeAbsenceEleve A;
@@ -599,7 +599,7 @@ class AbsencesProvisoires : public ElevesNotes {
   TXiAbsenceEleve& Absences() { return *FBase->Table<TXiAbsenceEleve>(); }
 };
 
-TEST_F(AbsencesProvisoires, LaSuppressionEtLeProfesseurEfface) {
+TEST_F(AbsencesEleves, LaSuppressionEtLeProfesseurEfface) {
   const Cardinal Professeur = FBase->Table<TXiProfesseur>()->NumeroDeIdent(901);
   Absence(FAlice, 10, 0);
   Absence(FAlice, 20, Professeur);

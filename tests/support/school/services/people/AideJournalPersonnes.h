@@ -214,6 +214,14 @@ QV_ENREGISTREUR_ESSAI_(IServiceProgrammationPunition)
 QV_STANDIN_JOURNALISE_(IServiceProgrammationPunition)
 QV_ENREGISTREUR_ESSAI_(IServiceReportPunition)
 QV_STANDIN_JOURNALISE_(IServiceReportPunition)
+// The students' absences', lateness' and follow-ups' services are real too: recorders of their
+// whole interfaces in their place.
+QV_ENREGISTREUR_ESSAI_(IServiceAbsenceEleve)
+QV_STANDIN_JOURNALISE_(IServiceAbsenceEleve)
+QV_ENREGISTREUR_ESSAI_(IServiceRetard)
+QV_STANDIN_JOURNALISE_(IServiceRetard)
+QV_ENREGISTREUR_ESSAI_(IServiceSuiviAbsenceRetard)
+QV_STANDIN_JOURNALISE_(IServiceSuiviAbsenceRetard)
 // The meal absences' service is real too: the same, its whole interface recorded.
 QV_ENREGISTREUR_ESSAI_(IServiceAbsenceRepas)
 QV_STANDIN_JOURNALISE_(IServiceAbsenceRepas)
@@ -329,6 +337,9 @@ inline void CreerServicesJournalisesPersonnes(TListeProxiesServicesInvocables* A
   QV_JOURNALISER_(IServicePunition)
   QV_JOURNALISER_(IServiceProgrammationPunition)
   QV_JOURNALISER_(IServiceReportPunition)
+  QV_JOURNALISER_(IServiceAbsenceEleve)
+  QV_JOURNALISER_(IServiceRetard)
+  QV_JOURNALISER_(IServiceSuiviAbsenceRetard)
   QV_JOURNALISER_(IServiceAbsenceRepas)
   QV_JOURNALISER_(IServiceStatsUtilisateurInternet)
 #undef QV_JOURNALISER_

@@ -1,0 +1,35 @@
+#include "school/services/followup/ElementsAbsence.h"
+
+#include "school/services/core/ServicesBaseScolaire.h"
+#include "school/tables/contacts/TableDor_LettreType.h"
+#include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
+#include "school/tables/contacts/TableDor_SMSType.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/ParametresDor_AbsenceEleve.h"
+#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/core/TableDor_JourFerie.h"
+
+namespace qv {
+
+bool EleveJoignableParSMS(TBaseXi* ABase, Cardinal ANumeroEleve) {
+  return !TableDeBase<TXiRelationEleveResponsable>(ABase)->AucunResponsableJoignableParSMS(ANumeroEleve);
+}
+
+void AppliquerModelesDeMotifInconnu(TBaseXi* ABase, bool ARetard, Cardinal ANumeroEleve, Cardinal& ANumeroLettreType,
+                                    Cardinal& ANumeroSMSType) {
+  const TypeModelesDeMotifInconnu& Modeles =
+      dynamic_cast<TBaseXiDor&>(*ABase).Parametres<TParametresAbsenceEleve>()->GetModelesDeMotifInconnu();
+  ANumeroLettreType = TableDeBase<TXiLettreType>(ABase)->NumeroDeIdent(ARetard ? Modeles.LettreTypeRetard
+                                                                                : Modeles.LettreTypeAbsence);
+  if (EleveJoignableParSMS(ABase, ANumeroEleve))
+    ANumeroSMSType =
+        TableDeBase<TXiSMSType>(ABase)->NumeroDeIdent(ARetard ? Modeles.SMSTypeRetard : Modeles.SMSTypeAbsence);
+}
+
+bool EstJourFermeOuFerie(TBaseXi* ABase, TDateTime ADate) {
+  const auto* Base = dynamic_cast<const TBaseXiDor*>(ABase);
+  const TParametresGrille* Grille = Base ? Base->Parametres<TParametresGrille>() : nullptr;
+  return (Grille && !Grille->EstJourOuvre(ADate)) || TableDeBase<TXiJourFerie>(ABase)->EstFerie(ADate);
+}
+
+}  // namespace qv

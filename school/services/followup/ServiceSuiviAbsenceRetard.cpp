@@ -1,0 +1,15 @@
+#include "school/services/followup/ServiceSuiviAbsenceRetard.h"
+
+#include "school/services/core/RangeesServicesLocaux.h"
+#include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
+
+namespace qv {
+
+void TServiceSuiviAbsenceRetard::Modifier(Cardinal ANumeroSuiviAbsenceRetard,
+                                          const TypeSuiviAbsenceRetard& ASuiviAbsenceRetard) {
+  ModifierSurModeleGardantIdent(FTable, ANumeroSuiviAbsenceRetard, ASuiviAbsenceRetard);
+}
+
+QV_SERVICE_LOCAL(TServiceSuiviAbsenceRetard)
+
+}  // namespace qv
