@@ -21,6 +21,8 @@
 #include "school/tables/core/ParametresDor_Grille.h"
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "services/ServiceDeListe.h"
 
