@@ -165,6 +165,13 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceConseilDeClasse"),
     // The boarding absences: no right names these changes.
     QV_MODIFICATION("IServiceAbsenceInternat"),
+    // The students' competence results (pillars, elements, competences, sub-items), the exams,
+    // their papers, the exam marks, the diploma records and the head teacher's opinions: likewise.
+    QV_MODIFICATION("IServiceRelationElevePilierDeCompetence"), QV_MODIFICATION("IServiceRelationEleveElementPilier"),
+    QV_MODIFICATION("IServiceRelationEleveCompetence"), QV_MODIFICATION("IServiceRelationEleveSousItem"),
+    QV_MODIFICATION("IServiceExamenScolaire"), QV_MODIFICATION("IServiceRelationExamenScolaireMetaMatiere"),
+    QV_MODIFICATION("IServiceNoteExamen"), QV_MODIFICATION("IServiceInfosBrevetEleve"),
+    QV_MODIFICATION("IServiceAvisChefDEtablissement"),
 
     // No right names these changes: every modification connection.
     QV_MODIFICATION("IServiceCoordonnees"), QV_MODIFICATION("IServiceClasse"), QV_MODIFICATION("IServiceClasseHistorique"),

@@ -887,10 +887,6 @@ Cardinal TServicesConversionNetServices::CreerRelationOrientationNiveau(TBaseXi*
 Cardinal TServicesConversionNetServices::CreerAvisOrientation(TBaseXi* ABase, const String& ALibelle) {
   return CreerAvisOrientationTable(ABase, ALibelle);
 }
-Cardinal TServicesConversionNetServices::CreerAvisChefDEtablissement(TBaseXi* ABase,
-                                                                     const TypeAvisChefDEtablissement& AAvis) {
-  return CreerAvisChefDEtablissementTable(ABase, AAvis);
-}
 Cardinal TServicesConversionNetServices::CreerModeleOrientation(TBaseXi* ABase, const String& ALibelle) {
   return CreerModeleOrientationTable(ABase, ALibelle);
 }
