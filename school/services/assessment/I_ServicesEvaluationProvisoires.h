@@ -30,7 +30,16 @@
 
 namespace qv {
 
-#define QV_METHODES_IServiceEvaluation(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+// The evaluations' stand-in also holds what the server's guarded calls reach
+// (AppelsGardesEvaluation.h).
+#define QV_METHODES_IServiceEvaluation(M)                                                               \
+  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)                                                                   \
+  M(void, ModifierLibelle, (Valeur, Cardinal, ANumeroEvaluation), (Const, String, ALibelle))            \
+  M(void, ModifierDescriptif, (Valeur, Cardinal, ANumeroEvaluation), (Const, String, ADescriptif))      \
+  M(void, ModifierDateValidation, (Valeur, Cardinal, ANumeroEvaluation), (Valeur, TDateTime, ADateValidation)) \
+  M(void, ModifierAcquiseParDefaut, (Valeur, Cardinal, ANumeroEvaluation), (Valeur, Boolean, AAcquiseParDefaut)) \
+  M(void, ModifierServiceLVE, (Valeur, Cardinal, ANumeroEvaluation), (Valeur, Cardinal, ANumeroServiceLVE)) \
+  M(void, Supprimer, (Valeur, Cardinal, ANumeroEvaluation))
 QV_INTERFACE_SERVICE(IServiceEvaluation, "{7DCD553A-50F2-4783-AE5A-0A8BA0CC7B7A}")
 
 #define QV_METHODES_IServiceRelationEvaluationEleve(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
