@@ -178,6 +178,13 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceAbsenceRepas"), QV_MODIFICATION("IServiceControleDemiPension"),
     // The web statistics, which the web data entry records: no right names these changes.
     QV_MODIFICATION("IServiceStatsPageInternet"), QV_MODIFICATION("IServiceStatsUtilisateurInternet"),
+    // The students' competence results (pillars, elements, competences, sub-items), the exams,
+    // their papers, the exam marks, the diploma records and the head teacher's opinions: likewise.
+    QV_MODIFICATION("IServiceRelationElevePilierDeCompetence"), QV_MODIFICATION("IServiceRelationEleveElementPilier"),
+    QV_MODIFICATION("IServiceRelationEleveCompetence"), QV_MODIFICATION("IServiceRelationEleveSousItem"),
+    QV_MODIFICATION("IServiceExamenScolaire"), QV_MODIFICATION("IServiceRelationExamenScolaireMetaMatiere"),
+    QV_MODIFICATION("IServiceNoteExamen"), QV_MODIFICATION("IServiceInfosBrevetEleve"),
+    QV_MODIFICATION("IServiceAvisChefDEtablissement"),
 
     // No right names these changes: every modification connection.
     QV_MODIFICATION("IServiceCoordonnees"), QV_MODIFICATION("IServiceClasse"), QV_MODIFICATION("IServiceClasseHistorique"),

@@ -878,10 +878,6 @@ Cardinal TServicesConversionNetServices::CreerRelationOrientationNiveau(TBaseXi*
 Cardinal TServicesConversionNetServices::CreerAvisOrientation(TBaseXi* ABase, const String& ALibelle) {
   return CreerParLibelle<IServiceAvisOrientation>(ABase, ALibelle, [&] { return CreerAvisOrientationTable(ABase, ALibelle); });
 }
-Cardinal TServicesConversionNetServices::CreerAvisChefDEtablissement(TBaseXi* ABase,
-                                                                     const TypeAvisChefDEtablissement& AAvis) {
-  return CreerAvisChefDEtablissementTable(ABase, AAvis);
-}
 Cardinal TServicesConversionNetServices::CreerModeleOrientation(TBaseXi* ABase, const String& ALibelle) {
   return CreerParLibelle<IServiceModeleOrientation>(ABase, ALibelle,
                                                     [&] { return CreerModeleOrientationTable(ABase, ALibelle); });

@@ -9,15 +9,22 @@
 #include "school/services/assessment/I_ServiceCoursConseilDeClasse.h"
 #include "school/services/assessment/I_ServiceCoursGenantSession.h"
 #include "school/services/assessment/I_ServiceECTSEleve.h"
+#include "school/services/assessment/I_ServiceExamenScolaire.h"
 #include "school/services/assessment/I_ServiceHoraireSession.h"
 #include "school/services/assessment/I_ServiceIndisponibiliteConseil.h"
 #include "school/services/assessment/I_ServiceIndisponibiliteParticipantConseil.h"
+#include "school/services/assessment/I_ServiceInfosBrevetEleve.h"
 #include "school/services/assessment/I_ServiceJeuCoefficient.h"
 #include "school/services/assessment/I_ServiceModeleOrientation.h"
 #include "school/services/assessment/I_ServiceNature.h"
 #include "school/services/assessment/I_ServiceOrientationEleve.h"
+#include "school/services/assessment/I_ServiceRelationEleveCompetence.h"
+#include "school/services/assessment/I_ServiceRelationEleveElementPilier.h"
 #include "school/services/assessment/I_ServiceRelationEleveJeuCoefficient.h"
+#include "school/services/assessment/I_ServiceRelationElevePilierDeCompetence.h"
 #include "school/services/assessment/I_ServiceRelationEleveService.h"
+#include "school/services/assessment/I_ServiceRelationEleveSousItem.h"
+#include "school/services/assessment/I_ServiceRelationExamenScolaireMetaMatiere.h"
 #include "school/services/assessment/I_ServiceRelationOrientationEtablissement.h"
 #include "school/services/assessment/I_ServiceRelationOrientationNiveau.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationEleve.h"
@@ -44,17 +51,28 @@
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
+#include "school/tables/assessment/TableDor_Competence.h"
 #include "school/tables/assessment/TableDor_ConseilDeClasse.h"
 #include "school/tables/assessment/TableDor_ControleDemiPension.h"
+#include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_Mention.h"
 #include "school/tables/assessment/TableDor_NaturePunition.h"
 #include "school/tables/assessment/TableDor_NatureSanction.h"
+#include "school/tables/assessment/TableDor_NiveauDAcquisition.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
+#include "school/tables/assessment/TableDor_Palier.h"
 #include "school/tables/assessment/TableDor_ProgrammationPunition.h"
 #include "school/tables/assessment/TableDor_Punition.h"
+#include "school/tables/assessment/TableDor_RelationEleveCompetence.h"
+#include "school/tables/assessment/TableDor_RelationEleveElementPilier.h"
+#include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_RelationEleveSousItem.h"
+#include "school/tables/assessment/TableDor_RelationExamenScolaireMetaMatiere.h"
 #include "school/tables/assessment/TableDor_RelationViolationCours.h"
 #include "school/tables/assessment/TableDor_ReportPunition.h"
 #include "school/tables/assessment/TableDor_SessionConseil.h"
+#include "school/tables/assessment/TableDor_SousItem.h"
 #include "school/tables/assessment/TableDor_Violation.h"
 #include "school/tables/contacts/TableDor_ModeleOrientation.h"
 #include "school/tables/contacts/TableDor_Nature.h"
@@ -68,8 +86,11 @@
 #include "school/tables/core/ParametresDor_Grille.h"
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/core/TableDor_BasesProfesseurs.h"
+#include "school/tables/core/TableDor_ExamenScolaire.h"
 #include "school/tables/core/TableDor_Famille.h"
+#include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/core/TableDor_PilierDeCompetence.h"
 #include "school/tables/timetable/TableDor_Publication.h"
 #include "school/tables/timetable/TableDor_SousFamille.h"
 
@@ -1977,6 +1998,135 @@ TEST_F(ProgrammeTablesStockees, AbsenceInternatParLeProxyGardeeApresRedemarrage)
   EXPECT_EQ(X.Table<TXiSuiviAbsenceRetard>()->GetListeSuivisDElement(Absences.ListeNumeros().front(), GAR_AbsenceInternat).size(),
             1u);
   test::VerifierTablesStockees<TXiAbsenceInternat, TXiSuiviAbsenceRetard>(*Servie);
+  Servie->Decharger();
+}
+
+// A student's result on a pillar at a stage (with its exam record) given a level through the
+// proxies, his element, competence and sub-item results under it, two papers of a user exam and
+// the head teacher's opinion on his diploma record, made through the published list's proxies by
+// their wire indexes, are there once the program has served the base twice more, every table of
+// theirs bound to its stored layout.
+TEST_F(ProgrammeTablesStockees, ResultatsDEleveExamenEtDossierDeBrevetParLesProxiesGardesApresRedemarrage) {
+  std::vector<TAppelParIndice> Appels;
+  const fs::path Base = BaseCreeeParLaCommande([&Appels](TVltNetBaseServeur& AServie) {
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    const auto Nouveau = [&](auto* ATable, auto AChanger) {
+      typename std::remove_pointer_t<decltype(ATable)>::TEnregistrement R;
+      ATable->InitialiserContenu(R);
+      AChanger(R);
+      return ATable->Creer(R);
+    };
+    const Cardinal Palier = Nouveau(X.Table<TXiPalier>(), [](TypePalier& P) {
+      P.Code = P.Libelle = u"PREDEM";
+      P.Ordre = 92;
+    });
+    const Cardinal Pilier = Nouveau(X.Table<TXiPilierDeCompetence>(), [](TypePilierDeCompetence& P) {
+      P.Code = P.Libelle = u"REDEM";
+      P.Ordre = 92;
+    });
+    const Cardinal Element = Nouveau(X.Table<TXiElementPilierDeCompetence>(), [&](TypeElementPilierDeCompetence& E) {
+      E.NumeroPilierDeCompetence = Pilier;
+      E.NumeroPalier = Palier;
+      E.Ordre = 1;
+      E.Libelle = u"Élément gardé";
+    });
+    const Cardinal Competence = Nouveau(X.Table<TXiCompetence>(), [&](TypeCompetence& C) {
+      C.NumeroElementPilierDeCompetence = Element;
+      C.Ordre = 1;
+      C.Libelle = C.IdCompetence = u"CREDEM";
+    });
+    const Cardinal SousItem = Nouveau(X.Table<TXiSousItem>(), [&](TypeSousItem& S) {
+      S.NumeroCompetence = Competence;
+      S.Ordre = 1;
+      S.Libelle = S.IdSousItem = u"SREDEM";
+    });
+    const Cardinal Niveau = Nouveau(X.Table<TXiNiveauDAcquisition>(), [](TypeNiveauDAcquisition& N) {
+      N.Libelle = u"Acquis gardé";
+      N.Ordre = 92;
+    });
+    const Cardinal Avis = Nouveau(X.Table<TXiAvisChefDEtablissement>(), [](TypeAvisChefDEtablissement& A) {
+      A.Libelle = u"Avis gardé";
+      A.Ordre = 92;
+    });
+    Cardinal Eleve = 0;
+    GetServiceEleve(Liste)->Creer(u"Garnier", u"Hugo", 42000, Eleve);
+    const TCardinalDynArray Metas = X.Table<TXiMetaMatiere>()->ListeNumeros();
+    // The result and the exam are made here through their services so that the calls can name them.
+    Cardinal Relation = 0, Examen = 0;
+    GetServiceRelationElevePilierDeCompetence(Liste)->Creer(Eleve, Pilier, Palier, 0, Relation);
+    GetServiceExamenScolaire(Liste)->Creer(OCES_Utilisateur, u"REDEM", u"", u"Examen gardé", u"", Examen);
+    const Cardinal Brevet = X.Table<TXiInfosBrevetEleve>()->GetNumeroInfosBrevet(Eleve, Palier);
+    const auto Appel = [&](const TGUID& AService, const char* AOperation, const std::vector<essai::TValeur>& AValeurs) {
+      auto [Indice, Entree] = essai::EntreeOperation(*Liste, AService, AOperation, AValeurs);
+      Appels.push_back({AService, Indice, std::move(Entree)});
+    };
+    Appel(IServiceRelationElevePilierDeCompetence::IID, "ModifierNiveauDAcquisition",
+          {essai::V("ANumeroRelationElevePilierDeCompetence", Relation), essai::V("ANumeroNiveauDAcquisition", Niveau)});
+    Appel(IServiceRelationEleveElementPilier::IID, "Creer",
+          {essai::V("ANumeroEleve", Eleve), essai::V("ANumeroElementPilier", Element),
+           essai::V("ANumeroRelationElevePilier", Relation), essai::V("ANumeroNiveauDAcquisition", Niveau),
+           essai::V("ADate", TDateTime(46000))});
+    Appel(IServiceRelationEleveCompetence::IID, "Creer",
+          {essai::V("ANumeroEleve", Eleve), essai::V("ANumeroCompetence", Competence),
+           essai::V("ANumeroRelationElevePilier", Relation), essai::V("ADateEvaluation", TDateTime(46000)),
+           essai::V("ANumeroNiveauDAcquisition", Niveau), essai::V("AGenreIndividu", tGI_Administratif)});
+    Appel(IServiceRelationEleveSousItem::IID, "Creer",
+          {essai::V("ANumeroEleve", Eleve), essai::V("ANumeroSousItem", SousItem),
+           essai::V("ANumeroRelationElevePilier", Relation), essai::V("ANumeroNiveauDAcquisition", Niveau),
+           essai::V("ADate", TDateTime(46000)), essai::V("AGenreIndividu", tGI_Administratif)});
+    for (Cardinal I = 0; I < 2; ++I)
+      Appel(IServiceRelationExamenScolaireMetaMatiere::IID, "AjouterMetaMatiereALExamenScolaire",
+            {essai::V("ANumeroMetaMatiere", Metas.at(I)), essai::V("ANumeroExamenScolaire", Examen),
+             essai::V("AOrdre", Cardinal(I + 1)), essai::V("ACoefficient", Word(0x0100 * (I + 1)))});
+    Appel(IServiceInfosBrevetEleve::IID, "ModifierAvisChefDEtablissement",
+          {essai::V("ANumeroInfosBrevetEleve", Brevet), essai::V("ANumeroAvisChefDEtablissement", Avis)});
+  });
+  ASSERT_EQ(Appels.size(), 7u);
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const Cardinal Eleve = test::TableEleves(X)->ListeNumerosParIdent().front();
+  Cardinal Palier = 0, Pilier = 0, Niveau = 0, Avis = 0, Examen = 0;
+  for (const Cardinal N : X.Table<TXiPalier>()->ListeNumeros())
+    if (X.Table<TXiPalier>()->Lire(N).Code == u"PREDEM") Palier = N;
+  for (const Cardinal N : X.Table<TXiPilierDeCompetence>()->ListeNumeros())
+    if (X.Table<TXiPilierDeCompetence>()->Lire(N).Code == u"REDEM") Pilier = N;
+  for (const Cardinal N : X.Table<TXiNiveauDAcquisition>()->ListeNumeros())
+    if (X.Table<TXiNiveauDAcquisition>()->Lire(N).Libelle == u"Acquis gardé") Niveau = N;
+  for (const Cardinal N : X.Table<TXiAvisChefDEtablissement>()->ListeNumeros())
+    if (X.Table<TXiAvisChefDEtablissement>()->Lire(N).Libelle == u"Avis gardé") Avis = N;
+  for (const Cardinal N : X.Table<TXiExamenScolaire>()->ListeNumeros())
+    if (X.Table<TXiExamenScolaire>()->Lire(N).Abreviation == u"REDEM") Examen = N;
+  ASSERT_TRUE(Palier && Pilier && Niveau && Avis && Examen);
+  const Cardinal Relation = X.Table<TXiRelationElevePilierDeCompetence>()->GetNumeroRelation(Eleve, Pilier, Palier, 0);
+  ASSERT_NE(Relation, 0u);
+  EXPECT_EQ(X.Table<TXiRelationElevePilierDeCompetence>()->Lire(Relation).NumeroNiveauDAcquisition, Niveau);
+  for (const TCardinalDynArray& Dessous :
+       {X.Table<TXiRelationEleveElementPilier>()->GetListeRelationsDeRelationElevePilier(Relation),
+        X.Table<TXiRelationEleveCompetence>()->GetListeRelationsDeRelationElevePilier(Relation),
+        X.Table<TXiRelationEleveSousItem>()->GetListeRelationsDeRelationElevePilier(Relation)})
+    EXPECT_EQ(Dessous.size(), 1u);
+  const Cardinal Competence =
+      X.Table<TXiRelationEleveCompetence>()->GetListeRelationsDeRelationElevePilier(Relation).front();
+  EXPECT_EQ(X.Table<TXiRelationEleveCompetence>()->Lire(Competence).NumeroNiveauDAcquisition, Niveau);
+  const auto& Epreuves = *X.Table<TXiRelationExamenScolaireMetaMatiere>();
+  const TCardinalDynArray DeLExamen = Epreuves.GetListeRelationsDExamen(Examen);
+  ASSERT_EQ(DeLExamen.size(), 2u);  // by order
+  EXPECT_EQ(Epreuves.Lire(DeLExamen[0]).Coefficient, 0x0100);
+  EXPECT_EQ(Epreuves.Lire(DeLExamen[1]).Coefficient, 0x0200);
+  const Cardinal Brevet = X.Table<TXiInfosBrevetEleve>()->GetNumeroInfosBrevet(Eleve, Palier);
+  ASSERT_NE(Brevet, 0u);
+  EXPECT_EQ(X.Table<TXiInfosBrevetEleve>()->Lire(Brevet).NumeroAvisChefDEtablissement, Avis);
+  test::VerifierTablesStockees<TXiRelationElevePilierDeCompetence, TXiRelationEleveElementPilier,
+                               TXiRelationEleveCompetence, TXiRelationEleveSousItem, TXiExamenScolaire,
+                               TXiRelationExamenScolaireMetaMatiere, TXiInfosBrevetEleve, TXiAvisChefDEtablissement>(
+      *Servie);
   Servie->Decharger();
 }
 

@@ -17,7 +17,6 @@
 #include "school/services/assessment/I_ServiceRelationEleveJeuCoefficient.h"
 #include "school/services/assessment/I_ServiceRelationElevePilierDeCompetence.h"
 #include "school/services/assessment/I_ServiceRelationEleveService.h"
-#include "school/services/assessment/I_ServiceRelationEleveSousItem.h"
 #include "school/services/assessment/I_ServiceRelationNiveauPeriodeNotation.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationClasse.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationEleve.h"
@@ -38,7 +37,6 @@ QV_DEFINIR_GETTER_SERVICE(IServiceMention, GetServiceMention)
 QV_DEFINIR_GETTER_SERVICE(IServicePeriodeNotation, GetServicePeriodeNotation)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationClassePilierDeCompetence, GetServiceRelationClassePilierDeCompetence)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationElevePilierDeCompetence, GetServiceRelationElevePilierDeCompetence)
-QV_DEFINIR_GETTER_SERVICE(IServiceRelationEleveSousItem, GetServiceRelationEleveSousItem)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationNiveauPeriodeNotation, GetServiceRelationNiveauPeriodeNotation)
 QV_DEFINIR_GETTER_SERVICE(IServiceBulletin, GetServiceBulletin)
 QV_DEFINIR_GETTER_SERVICE(IServiceCoefficientGeneral, GetServiceCoefficientGeneral)

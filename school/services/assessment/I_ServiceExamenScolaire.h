@@ -1,6 +1,6 @@
 // The remote service of the school exams (assessment services): IServiceExamenScolaire, its
-// operations in wire order (a client sends 3 + the position). Declared only: no service
-// implements or registers it yet.
+// operations in wire order (a client sends 3 + the position) and the parameters that carry an
+// article.
 #pragma once
 
 #include "school/services/core/Types_ServicesDor.h"
@@ -18,6 +18,11 @@ namespace qv {
   M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauExamenScolaire),                  \
     (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceExamenScolaire, "{D824167E-1FB7-4536-ADF8-97A9C9BB9196}")
+
+#define QV_CONVERSIONS_IServiceExamenScolaire(D)                       \
+  D(Numero, ANumeroCree, TXiExamenScolaire)                            \
+  D(Numero, ANumeroExamenScolaire, TXiExamenScolaire)                  \
+  D(Numero, ATableauExamenScolaire.Elements, TXiExamenScolaire)
 
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceExamenScolaire> GetServiceExamenScolaire(const TListeProxiesServicesInvocables* AListe);

@@ -1,8 +1,7 @@
 // The remote service of the students' results on the competences (assessment services):
 // IServiceRelationEleveCompetence, its operations in wire order (a client sends 3 + the position)
 // and the parameters that carry an article. The people's cascades (a teacher's or a staff
-// member's deletion, a teacher moved to the history) call it; its server-only stand-in acts on
-// the results' table (ServicesCompetencesProvisoires.h).
+// member's deletion, a teacher moved to the history) call it (ServicesResultatsCompetences.h).
 #pragma once
 
 #include <vector>

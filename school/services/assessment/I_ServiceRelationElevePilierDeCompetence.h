@@ -1,7 +1,7 @@
 // The remote service of the students' results on the competence framework's pillars (assessment
 // services): IServiceRelationElevePilierDeCompetence, its operations in wire order (a client sends
-// 3 + the position). The people's cascades (a student's deletion, a class change, a subject's
-// living-language flag) call it.
+// 3 + the position) and the parameters that carry an article. The people's cascades (a student's
+// deletion, a class change, a subject's living-language flag) call it.
 #pragma once
 
 #include "core/base/Types.h"
@@ -39,6 +39,20 @@ namespace qv {
   M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauRelations), \
     (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceRelationElevePilierDeCompetence, "{1851F5E9-3102-4322-BED1-89C3B71EFADB}")
+
+#define QV_CONVERSIONS_IServiceRelationElevePilierDeCompetence(D)                  \
+  D(Enregistrement, ARelationElevePilierDeCompetence, TXiRelationElevePilierDeCompetence)  \
+  D(Numero, ANumeroCree, TXiRelationElevePilierDeCompetence)                        \
+  D(Numero, ANumeroRelationElevePilierDeCompetence, TXiRelationElevePilierDeCompetence) \
+  D(Numero, ATableauRelations.Elements, TXiRelationElevePilierDeCompetence)         \
+  D(Numero, ANumeroEleve, TXiEleve)                                                 \
+  D(Numero, ANumeroPilierDeCompetence, TXiPilierDeCompetence)                       \
+  D(Numero, ANumeroPalier, TXiPalier)                                               \
+  D(Numero, ANumeroService, TXiService)                                             \
+  D(Numero, ANumeroNiveauDAcquisition, TXiNiveauDAcquisition)                       \
+  D(Numero, ANumeroNouvelleClasse, TXiClasse)                                       \
+  D(Numero, ANumeroAncienneClasse, TXiClasse)                                       \
+  D(Numero, ANumeroMatiere, TXiMatiere)
 
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceRelationElevePilierDeCompetence> GetServiceRelationElevePilierDeCompetence(const TListeProxiesServicesInvocables* AListe);

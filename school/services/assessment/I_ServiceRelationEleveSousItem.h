@@ -1,6 +1,6 @@
 // The remote service of the acquisition levels the students reached on the sub-items
 // (assessment services): IServiceRelationEleveSousItem, its operations in wire order (a client
-// sends 3 + the position).
+// sends 3 + the position) and the parameters that carry an article.
 #pragma once
 
 #include <vector>
@@ -34,6 +34,17 @@ using TTypeRelationEleveSousItemDynArray = std::vector<TypeRelationEleveSousItem
   M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauRelationsEleveSousItem),           \
     (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceRelationEleveSousItem, "{3FB3E4B8-BF53-4E1E-BBB4-285CA2BA99D3}")
+
+// Not said here, declared by the service's constructor: ATableauRelationsEleveSousItem, an array
+// of numbers of results but CreerListe's array of whole results (one name, two kinds); the
+// individual, whose table its genre chooses (DeclarerNumerosParGenre).
+#define QV_CONVERSIONS_IServiceRelationEleveSousItem(D)                       \
+  D(Numero, ANumeroCree, TXiRelationEleveSousItem)                            \
+  D(Numero, ANumeroRelationEleveSousItem, TXiRelationEleveSousItem)           \
+  D(Numero, ANumeroEleve, TXiEleve)                                           \
+  D(Numero, ANumeroSousItem, TXiSousItem)                                     \
+  D(Numero, ANumeroRelationElevePilier, TXiRelationElevePilierDeCompetence)   \
+  D(Numero, ANumeroNiveauDAcquisition, TXiNiveauDAcquisition)
 
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceRelationEleveSousItem> GetServiceRelationEleveSousItem(const TListeProxiesServicesInvocables* AListe);

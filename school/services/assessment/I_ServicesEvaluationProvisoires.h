@@ -5,8 +5,8 @@
 // calls and changes nothing, but where a stand-in over its table says otherwise. The appraisals',
 // coefficient sets', students' attachments to them, orientation entries', competence and sub-item
 // results', students' bonuses' and students' period mentions' interfaces are whole,
-// each in its own header, included here for the cascades that call them (their stand-ins:
-// ServicesNotationProvisoires.h, ServicesCompetencesProvisoires.h).
+// each in its own header, included here for the cascades that call them (the orientation
+// entries' stand-in: ServicesNotationProvisoires.h).
 #pragma once
 
 #include "core/base/Types.h"
@@ -31,19 +31,25 @@
 
 namespace qv {
 
-#define QV_METHODES_IServiceEvaluation(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+// The evaluations' stand-in also holds what the server's guarded calls reach
+// (AppelsGardesEvaluation.h).
+#define QV_METHODES_IServiceEvaluation(M)                                                               \
+  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)                                                                   \
+  M(void, ModifierLibelle, (Valeur, Cardinal, ANumeroEvaluation), (Const, String, ALibelle))            \
+  M(void, ModifierDescriptif, (Valeur, Cardinal, ANumeroEvaluation), (Const, String, ADescriptif))      \
+  M(void, ModifierDateValidation, (Valeur, Cardinal, ANumeroEvaluation), (Valeur, TDateTime, ADateValidation)) \
+  M(void, ModifierAcquiseParDefaut, (Valeur, Cardinal, ANumeroEvaluation), (Valeur, Boolean, AAcquiseParDefaut)) \
+  M(void, ModifierServiceLVE, (Valeur, Cardinal, ANumeroEvaluation), (Valeur, Cardinal, ANumeroServiceLVE)) \
+  M(void, Supprimer, (Valeur, Cardinal, ANumeroEvaluation))
 QV_INTERFACE_SERVICE(IServiceEvaluation, "{7DCD553A-50F2-4783-AE5A-0A8BA0CC7B7A}")
 
 #define QV_METHODES_IServiceRelationEvaluationEleve(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationEvaluationEleve, "{7C72B8D3-0597-4A80-9FF9-3D9C9763192A}")
 
-#define QV_METHODES_IServiceRelationExamenScolaireMetaMatiere(M) QV_SUPPRIMER_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationExamenScolaireMetaMatiere, "{CA024D8F-D7E8-4C94-BF42-AABC2E2BB828}")
 
 // The recording stand-ins among the interfaces above, each given to S.
 #define QV_SERVICES_EVALUATION_PROVISOIRES_(S) \
   S(IServiceEvaluation) \
-  S(IServiceRelationEvaluationEleve) \
-  S(IServiceRelationExamenScolaireMetaMatiere)
+  S(IServiceRelationEvaluationEleve)
 
 }  // namespace qv

@@ -11,6 +11,7 @@
 #include "core/systeme/Codage.h"
 #include "services/ExceptionsServices.h"
 #include "services/ResultatsServices.h"
+#include "school/services/assessment/ServicesExamens.h"
 #include "school/services/people/AuthentifiantsPersonnes.h"
 #include "school/services/people/I_ServiceAuthentifiant.h"
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
@@ -89,6 +90,10 @@ TServiceEleve::TServiceEleve(TListeProxiesServicesInvocables* AListeProxies, TBa
     : TServiceEleveNonConstruit(AListeProxies, ABase), FTable(TableDeBase<TXiEleve>(ABase)) {
   Recenser<IServiceEleve>(CMasqueServicesBaseScolaire);
   QV_DECLARER_CONVERSIONS_SERVICE(IServiceEleve, AListeProxies, ABase);
+  // An exam's deletion (assessment services) clears its pupils through the list's students.
+  InstallerModificationExamenEleve([](TListeProxiesServicesInvocables* AListe, Cardinal AEleve, Cardinal AExamen) {
+    GetServiceEleve(AListe)->ModifierExamenScolaire(AEleve, AExamen);
+  });
 }
 
 void TServiceEleve::CreerAuthentifiantInitial(TypeEleve& AEleve, TypeGenreAuthentifiant AGenre) {

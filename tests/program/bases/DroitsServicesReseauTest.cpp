@@ -100,6 +100,15 @@
 #include "school/services/assessment/I_ServiceRelationNiveauPeriodeNotation.h"
 #include "school/services/assessment/I_ServiceRelationEleveService.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationEleve.h"
+#include "school/services/assessment/I_ServiceAvisChefDEtablissement.h"
+#include "school/services/assessment/I_ServiceExamenScolaire.h"
+#include "school/services/assessment/I_ServiceInfosBrevetEleve.h"
+#include "school/services/assessment/I_ServiceNoteExamen.h"
+#include "school/services/assessment/I_ServiceRelationEleveCompetence.h"
+#include "school/services/assessment/I_ServiceRelationEleveElementPilier.h"
+#include "school/services/assessment/I_ServiceRelationElevePilierDeCompetence.h"
+#include "school/services/assessment/I_ServiceRelationEleveSousItem.h"
+#include "school/services/assessment/I_ServiceRelationExamenScolaireMetaMatiere.h"
 #include "school/services/core/I_ServicesClassesPrev.h"
 #include "school/services/core/I_ServicesStructuresClassePrev.h"
 #include "school/services/core/I_ServicesStructuresPRV.h"
@@ -554,7 +563,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceFichiersHebergementServeur::IID, nullptr, {I, I, I}, {}},
       {E, IServiceBrennix::IID, "TraiterSaisiesNet", {I, I, I}, {}},
       {E, IServiceFichierExterne::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceInfosBrevetEleve::IID, nullptr, {I, I, I}, {}},
       {E, IServiceHistorique::IID, nullptr, {I, I, I}, {}},
       {E, IServiceEleveGEP::IID, nullptr, {I, I, I}, {}},
       {E, IServiceEleveGEPDirect::IID, nullptr, {I, I, I}, {}},
@@ -563,7 +571,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceTravailAFaire::IID, nullptr, {I, I, I}, {}},
       {E, IServiceResponsable::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationClassePilierDeCompetence::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceRelationElevePilierDeCompetence::IID, nullptr, {I, I, I}, {}},
       {E, IServiceViolation::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRencontre::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationRencontreResponsable::IID, nullptr, {I, I, I}, {}},
@@ -571,9 +578,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceSessionRencontre::IID, nullptr, {I, I, I}, {}},
 #define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
       QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
-      // The assessment's stand-ins over their tables (sub-item and competence results): server only.
-      QV_LIGNE_SUIVI_PROVISOIRE_(IServiceRelationEleveSousItem)
-      QV_LIGNE_SUIVI_PROVISOIRE_(IServiceRelationEleveCompetence)
       // The internships' teachers' stand-in of the whole interface: server only.
       QV_LIGNE_SUIVI_PROVISOIRE_(IServiceRelationStageProfesseur)
       QV_SERVICES_EMPLOI_DU_TEMPS_ENREGISTRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
@@ -712,6 +716,17 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationPeriodeNotationService::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       {E, IServiceRelationEleveService::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       {E, IServiceRelationPeriodeNotationEleve::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      // The students' competence results, the exams, their papers, the exam marks, the diploma
+      // records and the head teacher's opinions, likewise.
+      {E, IServiceRelationElevePilierDeCompetence::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceRelationEleveElementPilier::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceRelationEleveCompetence::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceRelationEleveSousItem::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceExamenScolaire::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceRelationExamenScolaireMetaMatiere::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceNoteExamen::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceInfosBrevetEleve::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceAvisChefDEtablissement::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       // The council sessions, their clock times, the councils' and participants'
       // unavailabilities, the summonses, the council courses and the hindering lessons, likewise.
       {E, IServiceSessionConseil::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},

@@ -1,11 +1,17 @@
-// The server's own calls of the appraisals' service of the current base: a creation makes the new
-// appraisal current; a refusal answers false and leaves nothing of the call.
+// The server's own calls of the appraisals', the year appraisals' and the evaluations' services of
+// the current base: a creation makes the new appraisal current; a refusal answers false and leaves
+// nothing of the call; the year appraisals' walk and the keeping question leave the current one.
 #include "tests/school/helpers/AideBaseCourante.h"
 
 #include "school/services/assessment/AppelsGardesEvaluation.h"
 #include "school/services/assessment/ServiceAppreciation.h"
+#include "school/services/assessment/ServicesAppreciationsTextes.h"
+#include "school/services/assessment/ServicesEvaluationProvisoires.h"
 #include "school/tables/assessment/TableDor_Appreciation.h"
+#include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
 #include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Niveau.h"
 
 namespace qv {
 namespace test {
@@ -48,6 +54,96 @@ TEST_F(AppelsGardesEvaluation, CreationCouranteEtRefusSansTrace) {
   EXPECT_TRUE(SupprimerAppreciationTableau({}));
   ASSERT_TRUE(SupprimerAppreciation(B));
   EXPECT_EQ(Appreciations().NombreArticles(), 0);
+}
+
+// The evaluations' recorder refusing the evaluation 9999.
+class TEvaluationsEssai : public TIServiceEvaluationProvisoire {
+ public:
+  using TIServiceEvaluationProvisoire::TIServiceEvaluationProvisoire;
+  void ModifierLibelle(Cardinal N, const String& L) override {
+    if (N == 9999) throw Exception(u"refus voulu");
+    TIServiceEvaluationProvisoire::ModifierLibelle(N, L);
+  }
+  void Supprimer(Cardinal N) override {
+    if (N == 9999) throw Exception(u"refus voulu");
+    TIServiceEvaluationProvisoire::Supprimer(N);
+  }
+};
+
+// Each evaluation call answers whether the service went through, and reaches it with its values.
+TEST_F(AppelsGardesEvaluation, LesAppelsDesEvaluations) {
+  const TRef<TEvaluationsEssai> Service = Creer<TEvaluationsEssai>(Liste(), FBase);
+  EXPECT_TRUE(ModifierEvaluationLibelle(1, u"Oral"));
+  EXPECT_TRUE(ModifierEvaluationDescriptif(1, u"Exposé"));
+  EXPECT_TRUE(ModifierEvaluationDateValidation(1, 45000));
+  EXPECT_TRUE(ModifierEvaluationAcquiseParDefaut(1, true));
+  EXPECT_TRUE(ModifierEvaluationServiceLVE(1, 4));
+  EXPECT_TRUE(SupprimerEvaluation(1));
+  EXPECT_TRUE(SupprimerEvaluationTableau({}));
+  EXPECT_TRUE(SupprimerEvaluationTableau({2, 3}));
+  EXPECT_EQ(Service->Appels().size(), 7u);
+  EXPECT_EQ(Service->Appels()[3], (TAppelEnregistre{u"ModifierAcquiseParDefaut", {1, 1}}));
+  EXPECT_EQ(Service->Appels()[4], (TAppelEnregistre{u"ModifierServiceLVE", {1, 4}}));
+  EXPECT_FALSE(ModifierEvaluationLibelle(9999, u"x"));
+  EXPECT_FALSE(SupprimerEvaluation(9999));
+}
+
+// The year appraisals: a creation made current, a change of text, a refusal answering false with
+// nothing left; the keeping question answers false whatever the appraisal and leaves the current
+// one; the walk goes in the key's order, stops at the first true answer and leaves the current
+// one; a level's count.
+TEST_F(AppelsGardesEvaluation, LesAppreciationsAnnuelles) {
+  Creer<TServiceAppreciationAnnuelle>(Liste(), FBase);
+  auto& Annuelles = *FBase->Table<TXiAppreciationAnnuelle>();
+  TypeNiveau N{};
+  N.Ident = 720;
+  N.Libelle = u"3EME";
+  const Cardinal Niveau = FBase->Table<TXiNiveau>()->CreerArticleSansControle(N);
+  N.Ident = 721;
+  N.Libelle = u"4EME";
+  const Cardinal AutreNiveau = FBase->Table<TXiNiveau>()->CreerArticleSansControle(N);
+  TypeEleve E{};
+  E.Ident = 730;
+  E.Nom = u"ALICE";
+  const Cardinal Alice = FBase->Table<TXiEleve>()->CreerArticleSansControle(E);
+  E.Ident = 731;
+  E.Nom = u"BOB";
+  const Cardinal Bob = FBase->Table<TXiEleve>()->CreerArticleSansControle(E);
+
+  ASSERT_TRUE(CreerAppreciationAnnuelle(Bob, 0, Niveau, 0, u"Sérieux"));
+  const Cardinal B = Annuelles.Courant().NumeroArticleCourant();
+  ASSERT_TRUE(CreerAppreciationAnnuelle(Alice, 0, Niveau, 0, u"Bien"));
+  const Cardinal A = Annuelles.Courant().NumeroArticleCourant();
+  EXPECT_EQ(Annuelles.Lire(A).Libelle, u"Bien");
+  EXPECT_FALSE(CreerAppreciationAnnuelle(Alice, 0, Niveau, 0, u"Encore"));  // the same key
+  EXPECT_FALSE(CreerAppreciationAnnuelle(0, 0, Niveau, 0, u"x"));
+  EXPECT_EQ(Annuelles.NombreArticles(), 2);
+  EXPECT_EQ(Annuelles.Courant().NumeroArticleCourant(), A);
+  ASSERT_TRUE(ModifierLibelleAppreciationAnnuelle(A, u"Très bien"));
+  EXPECT_EQ(Annuelles.Lire(A).Libelle, u"Très bien");
+  EXPECT_FALSE(ModifierLibelleAppreciationAnnuelle(9999, u"x"));
+  TypeAppreciationAnnuelle R = Annuelles.Lire(B);
+  R.NumeroNiveau = AutreNiveau;
+  ASSERT_TRUE(ModifierAppreciationAnnuelle(B, R));
+
+  Annuelles.Courant().Acceder(B);
+  for (const Cardinal X : {A, B, Cardinal(9999)}) EXPECT_FALSE(EstAppreciationAnnuelleAConserver(X));
+  EXPECT_EQ(Annuelles.Courant().NumeroArticleCourant(), B);
+  std::vector<Cardinal> Vus;
+  EXPECT_FALSE(ParcourirAppreciationsAnnuelles([&](Cardinal X) {
+    Vus.push_back(X);
+    EXPECT_EQ(Annuelles.Courant().NumeroArticleCourant(), X);
+    return false;
+  }));
+  EXPECT_EQ(Vus, (std::vector<Cardinal>{A, B}));  // by student first: Alice's before Bob's
+  EXPECT_TRUE(ParcourirAppreciationsAnnuelles([&](Cardinal X) { return X == A; }));
+  EXPECT_EQ(Annuelles.Courant().NumeroArticleCourant(), B);
+  EXPECT_EQ(NombreAppreciationsAnnuellesDuNiveau(Niveau), 1u);
+  EXPECT_EQ(NombreAppreciationsAnnuellesDuNiveau(9999), 0u);
+
+  ASSERT_TRUE(SupprimerAppreciationAnnuelle(A));
+  EXPECT_FALSE(SupprimerAppreciationAnnuelle(A));
+  EXPECT_EQ(Annuelles.NombreArticles(), 1);
 }
 
 }  // namespace

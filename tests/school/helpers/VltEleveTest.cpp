@@ -140,22 +140,18 @@ TEST_F(VltEleve, EtapesApresChargement) {
   };
   TXiEleve_Base& Eleves = *TableEleves(*FBase);
   const Cardinal N = Eleve(u"Alpha");
-  auto& InfosBrevet = dynamic_cast<TServiceEnregistreur&>(
-      *Supports<IServiceInfosBrevetEleve>(Liste()->GetService(IServiceInfosBrevetEleve::IID)).get());
+  TXiInfosBrevetEleve& Infos = *FBase->Table<TXiInfosBrevetEleve>();
   // Without the level "P3" there is no exam information to make.
-  const size_t AvantP3 = InfosBrevet.Appels().size();
   TraitementApresChargementBaseEleves(CreerVersion({11, 0, 0, 0}), *FNetBase, 4u);
-  EXPECT_EQ(InfosBrevet.Appels().size(), AvantP3);
+  EXPECT_EQ(Infos.NombreArticles(), 0);
   TypePalier Palier{};
   Palier.Libelle = u"Palier 3";
   Palier.Code = u"P3";
   Palier.Ordre = 3;
   const Cardinal P3 = FBase->Table<TXiPalier>()->Creer(Palier);
-  TXiInfosBrevetEleve& Infos = *FBase->Table<TXiInfosBrevetEleve>();
   for (const TCas& C : Cas) {
-    // The stand-in makes the record: each case starts without one.
+    // Each case starts without the record.
     if (const Cardinal I = Infos.GetNumeroInfosBrevet(N, P3)) Infos.Supprimer(I);
-    const size_t Appels = InfosBrevet.Appels().size();
     TypeEleve E = Eleves.Lire(N);
     E.EstExportePostBac = true;
     E.IdPrv = 5;
@@ -168,19 +164,17 @@ TEST_F(VltEleve, EtapesApresChargement) {
     E = Eleves.Lire(N);
     EXPECT_EQ(E.EstExportePostBac, !C.ExportEfface) << StringVersUtf8(VersionEnChaine(C.Version, u"."));
     EXPECT_EQ(E.IdPrv, C.IdPrvLibere ? IdPrvNonAttribue() : 5u) << StringVersUtf8(VersionEnChaine(C.Version, u"."));
-    // One creation for the one student, of his number.
-    ASSERT_EQ(InfosBrevet.Appels().size(), Appels + (C.InfosBrevet ? 1 : 0)) << StringVersUtf8(VersionEnChaine(C.Version, u"."));
-    if (C.InfosBrevet) {
-      EXPECT_EQ(InfosBrevet.Appels().back().Arguments.at(0), static_cast<double>(N));
-      EXPECT_EQ(InfosBrevet.Appels().back().Arguments.at(1), static_cast<double>(P3));
-    }
+    // The one student's record at "P3", and no other.
+    EXPECT_EQ(Infos.GetNumeroInfosBrevet(N, P3) != 0, C.InfosBrevet) << StringVersUtf8(VersionEnChaine(C.Version, u"."));
+    EXPECT_EQ(Infos.NombreArticles(), C.InfosBrevet ? 1 : 0);
   }
   // A student who holds his "P3" exam information already (the last case made it) gets none
   // again.
-  ASSERT_NE(Infos.GetNumeroInfosBrevet(N, P3), 0u);
-  const size_t Avant = InfosBrevet.Appels().size();
+  const Cardinal Avant = Infos.GetNumeroInfosBrevet(N, P3);
+  ASSERT_NE(Avant, 0u);
   TraitementApresChargementBaseEleves(CreerVersion({11, 0, 0, 0}), *FNetBase, 4u);
-  EXPECT_EQ(InfosBrevet.Appels().size(), Avant);
+  EXPECT_EQ(Infos.GetNumeroInfosBrevet(N, P3), Avant);
+  EXPECT_EQ(Infos.NombreArticles(), 1);
 }
 
 // Converting, each student's new "P3" exam information names his first modern language's
@@ -229,16 +223,11 @@ TEST_F(VltEleve, LaFicheDeBrevetDUneBaseConvertieNommeLaRelationDeLV1) {
        EtapesCorrectionApplicables(CreerVersion({21, 0, 0, 1}), CreerVersion({21, 0, 0, 15}), 1u << EB_Conversion))
     if (A.Etape == ECC_ElevesEtHistorique) Parties = A.Parties;
   ASSERT_TRUE(Parties & 4u);
-  auto& InfosBrevet = dynamic_cast<TServiceEnregistreur&>(
-      *Supports<IServiceInfosBrevetEleve>(Liste()->GetService(IServiceInfosBrevetEleve::IID)).get());
-  const size_t Avant = InfosBrevet.Appels().size();
   TraitementApresChargementBaseEleves(CreerVersion({21, 0, 0, 1}), *FNetBase, Parties);
+  const TXiInfosBrevetEleve& Infos = *FBase->Table<TXiInfosBrevetEleve>();
   std::map<double, double> RelationDe;
-  for (size_t I = Avant; I < InfosBrevet.Appels().size(); ++I) {
-    const auto& A = InfosBrevet.Appels()[I].Arguments;
-    EXPECT_EQ(A.at(1), static_cast<double>(P3));
-    RelationDe[A.at(0)] = A.at(2);
-  }
+  for (const Cardinal E : {College, SansRelation, DAutreNiveau})
+    if (const Cardinal I = Infos.GetNumeroInfosBrevet(E, P3)) RelationDe[E] = Infos.Lire(I).NumeroRelationElevePilier;
   EXPECT_EQ(RelationDe, (std::map<double, double>{{College, Attendue}, {SansRelation, 0}, {DAutreNiveau, 0}}));
 }
 

@@ -18,6 +18,7 @@
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
+#include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 
 namespace qv {
 namespace {
@@ -123,8 +124,8 @@ TEST_F(ServiceEleve, UnNouvelEleveALesNomsRognesUnLoginPropreUnLoginENTEtPasDeCA
   const TypeEleve Autre = LireEleve(Eleve(u"Dupont", u"Marc"));
   EXPECT_NE(Logins().Lire(Autre.NumeroAuthentifiant).MotDePasse.GetValeur(), MotDePasse);
   EXPECT_NE(Logins().Lire(Autre.NumeroAuthentifiant).Login.GetValeur(), Propre.Login.GetValeur());
-  // No level "P3" in the base: no exam information asked for.
-  EXPECT_TRUE(Appels<IServiceInfosBrevetEleve>().empty());
+  // No level "P3" in the base: no exam information made.
+  EXPECT_EQ(Table<TXiInfosBrevetEleve>().NombreArticles(), 0);
   // The same student twice: refused by the table, nothing left of the second call.
   const auto Avant = Comptes();
   EXPECT_THROW(Eleve(u"Dupont", u"Marie"), Exception);

@@ -2,6 +2,7 @@
 // evaluation history, refused while a history line names them) and the teachers' service giving a
 // former teacher's history back on creation and on a change of names.
 #include "tests/support/school/services/people/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideJournalPersonnes.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,9 @@ class ProfesseurHistorique : public test::ServicesEleves {
     Profil.OrigineCreation = OCAPr_Pre_Profil1;
     FBase->Table<TXiAutorisationProfesseur>()->Creer(Profil);
     GetServiceEleveHistorique(Liste())->Creer(u"Ancien", u"Luc", 40000, u"", FEleve);
+    // The results' services record what the former teacher's moves ask of them.
+    Creer<TIServiceRelationEleveCompetenceProvisoire>(Liste(), FBase.get());
+    Creer<TIServiceRelationEleveSousItemProvisoire>(Liste(), FBase.get());
   }
   TRef<IServiceProfesseur> Professeurs() { return GetServiceProfesseur(Liste()); }
   TRef<IServiceProfesseurHistorique> Anciens() { return GetServiceProfesseurHistorique(Liste()); }

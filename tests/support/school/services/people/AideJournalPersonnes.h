@@ -268,12 +268,13 @@ QV_STANDIN_JOURNALISE_CLASSE_(IServiceHistorique, TServiceHistoriqueProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceEleveGEP, TServiceEleveGEPProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceMatiere, TServiceMatiereEssai)
 
-// The exam information's stand-in acts on its table, where the cascades' lists name records that
+// The exam information's service acts on its table, where the cascades' lists name records that
 // do not exist: its journalling form only notes and records.
-class TJournalIServiceInfosBrevetEleve : public TServiceInfosBrevetEleveProvisoire {
+QV_ENREGISTREUR_ESSAI_(IServiceInfosBrevetEleve)
+class TJournalIServiceInfosBrevetEleve : public TIServiceInfosBrevetEleveProvisoire {
  public:
   TJournalIServiceInfosBrevetEleve(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal)
-      : TServiceInfosBrevetEleveProvisoire(AListe, ABase), FJournal(AJournal) {}
+      : TIServiceInfosBrevetEleveProvisoire(AListe, ABase), FJournal(AJournal) {}
   void Creer(Cardinal AEleve, Cardinal APalier, Cardinal ARelation, Cardinal& ANumeroCree) override {
     FJournal->Noter(u"IServiceInfosBrevetEleve", u"Creer", this);
     Enregistrer(u"Creer", {double(AEleve), double(APalier), double(ARelation)});
