@@ -150,6 +150,10 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // students' ECTS credits: no right names these changes.
     QV_MODIFICATION("IServiceJeuCoefficient"), QV_MODIFICATION("IServiceRelationEleveJeuCoefficient"),
     QV_MODIFICATION("IServiceCoefficientGeneral"), QV_MODIFICATION("IServiceECTSEleve"),
+    // The competence evaluations, their items and the students' results on them: no right names
+    // these changes.
+    QV_MODIFICATION("IServiceEvaluation"), QV_MODIFICATION("IServiceEvaluationHistorique"),
+    QV_MODIFICATION("IServiceRelationEvaluationSousItem"), QV_MODIFICATION("IServiceRelationEvaluationEleve"),
     // The year appraisals, the ready-made appraisal texts and the report-card layouts: likewise.
     QV_MODIFICATION("IServiceAppreciationAnnuelle"), QV_MODIFICATION("IServiceAppreciationGenerique"),
     QV_MODIFICATION("IServiceBulletin"),

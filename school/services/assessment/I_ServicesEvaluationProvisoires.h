@@ -17,6 +17,8 @@
 #include "school/services/assessment/I_ServiceAppreciationGenerique.h"
 #include "school/services/assessment/I_ServiceConseilDeClasse.h"
 #include "school/services/assessment/I_ServiceConvocationConseil.h"
+#include "school/services/assessment/I_ServiceEvaluation.h"
+#include "school/services/assessment/I_ServiceEvaluationHistorique.h"
 #include "school/services/assessment/I_ServiceJeuCoefficient.h"
 #include "school/services/assessment/I_ServiceNoteDEleve.h"
 #include "school/services/assessment/I_ServiceOrientationEleve.h"
@@ -24,17 +26,12 @@
 #include "school/services/assessment/I_ServiceRelationEleveCompetence.h"
 #include "school/services/assessment/I_ServiceRelationEleveService.h"
 #include "school/services/assessment/I_ServiceRelationEleveSousItem.h"
+#include "school/services/assessment/I_ServiceRelationEvaluationEleve.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationEleve.h"
 #include "school/tables/core/TypesGenresVlt.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {
-
-#define QV_METHODES_IServiceEvaluation(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceEvaluation, "{7DCD553A-50F2-4783-AE5A-0A8BA0CC7B7A}")
-
-#define QV_METHODES_IServiceRelationEvaluationEleve(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationEvaluationEleve, "{7C72B8D3-0597-4A80-9FF9-3D9C9763192A}")
 
 #define QV_METHODES_IServiceRelationExamenScolaireMetaMatiere(M) QV_SUPPRIMER_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationExamenScolaireMetaMatiere, "{CA024D8F-D7E8-4C94-BF42-AABC2E2BB828}")
@@ -46,8 +43,6 @@ QV_INTERFACE_SERVICE(IServiceRelationOrientationEtablissement, "{5E4B68B5-02CE-4
 
 // The recording stand-ins among the interfaces above, each given to S.
 #define QV_SERVICES_EVALUATION_PROVISOIRES_(S) \
-  S(IServiceEvaluation) \
-  S(IServiceRelationEvaluationEleve) \
   S(IServiceRelationExamenScolaireMetaMatiere)
 
 }  // namespace qv

@@ -6,8 +6,6 @@
 //   IServiceInfosBrevetEleve.Creer, Supprimer and ModifierEvaluationA2LangueRegionale   record
 //       the call, then create, delete or change the record through the table's checked
 //       operations
-//   the levels' IServiceEvaluationHistorique (I_ServicesNiveauxProvisoires.h)   records its calls
-//       only
 #pragma once
 
 #include "core/base/Types.h"
@@ -15,6 +13,7 @@
 #include "core/serial/Resultat.h"
 #include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
 #include "school/services/assessment/I_ServiceCoefficientGeneral.h"
+#include "school/services/assessment/I_ServiceEvaluationHistorique.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationClasse.h"
 #include "school/services/core/I_ServicesNiveauxProvisoires.h"
 #include "school/services/core/Types_ServicesPersonnesDor.h"
@@ -33,6 +32,6 @@ namespace qv {
 QV_INTERFACE_SERVICE(IServiceInfosBrevetEleve, "{17FD1167-B235-43BB-AADC-773FE2F8111E}")
 
 // The recording stand-ins of this list, each interface given to S.
-#define QV_SERVICES_NOTATION_PROVISOIRES_(S) S(IServiceEvaluationHistorique)
+#define QV_SERVICES_NOTATION_PROVISOIRES_(S)
 
 }  // namespace qv

@@ -78,6 +78,10 @@
 #include "school/services/assessment/I_ServiceParametresConfigurationProvisoire.h"
 #include "school/services/assessment/I_ServiceNoteDEleve.h"
 #include "school/services/assessment/I_ServiceECTSEleve.h"
+#include "school/services/assessment/I_ServiceEvaluation.h"
+#include "school/services/assessment/I_ServiceEvaluationHistorique.h"
+#include "school/services/assessment/I_ServiceRelationEvaluationEleve.h"
+#include "school/services/assessment/I_ServiceRelationEvaluationSousItem.h"
 #include "school/services/assessment/I_ServicePeriodeNotation.h"
 #include "school/services/assessment/I_ServiceConvocationConseil.h"
 #include "school/services/assessment/I_ServiceCoursConseilDeClasse.h"
@@ -688,6 +692,12 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationEleveJeuCoefficient::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       {E, IServiceCoefficientGeneral::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       {E, IServiceECTSEleve::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      // The competence evaluations of the year and of past years, their items and the students'
+      // results on them, likewise.
+      {E, IServiceEvaluation::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceEvaluationHistorique::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceRelationEvaluationSousItem::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceRelationEvaluationEleve::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       // The year appraisals, the ready-made appraisal texts and the report-card layouts, likewise.
       {E, IServiceAppreciationAnnuelle::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       {E, IServiceAppreciationGenerique::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
