@@ -154,6 +154,10 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // these changes.
     QV_MODIFICATION("IServiceEvaluation"), QV_MODIFICATION("IServiceEvaluationHistorique"),
     QV_MODIFICATION("IServiceRelationEvaluationSousItem"), QV_MODIFICATION("IServiceRelationEvaluationEleve"),
+    // The framework's elements, competences, sub-items and acquisition levels: no right names these
+    // changes.
+    QV_MODIFICATION("IServiceElementPilierDeCompetence"), QV_MODIFICATION("IServiceCompetence"),
+    QV_MODIFICATION("IServiceSousItem"), QV_MODIFICATION("IServiceNiveauDAcquisition"),
     // The year appraisals, the ready-made appraisal texts and the report-card layouts: likewise.
     QV_MODIFICATION("IServiceAppreciationAnnuelle"), QV_MODIFICATION("IServiceAppreciationGenerique"),
     QV_MODIFICATION("IServiceBulletin"),

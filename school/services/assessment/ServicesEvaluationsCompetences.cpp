@@ -49,6 +49,24 @@ void SupprimerItemsDEvaluation(TServicesBaseTransactionnel* AService, TypeGenreE
 
 }  // namespace
 
+void SupprimerItemsEtEvaluationsVides(TServicesBaseTransactionnel* AService, const TCardinalDynArray& AItems) {
+  if (AItems.empty()) return;
+  const auto* Items = TableDeBase<TXiRelationEvaluationSousItem>(AService->BaseXi());
+  const TCardinalDynArray Evaluations = Items->GetListeEvaluationsDeRelations(tGE_Evaluation, AItems);
+  const TCardinalDynArray Historiques = Items->GetListeEvaluationsDeRelations(tGE_EvaluationHistorique, AItems);
+  GetServiceRelationEvaluationSousItem(AService->ListeProxies())->SupprimerTableau(AItems, OOT_AnnulerSiErreur);
+  const auto SansItem = [&](TypeGenreEvaluation AGenre, const TCardinalDynArray& AEvaluations) {
+    TCardinalDynArray R;
+    for (const Cardinal E : AEvaluations)
+      if (Items->GetListeRelationsDEvaluation(E, AGenre).empty()) R.push_back(E);
+    return R;
+  };
+  if (const TCardinalDynArray E = SansItem(tGE_Evaluation, Evaluations); !E.empty())
+    GetServiceEvaluation(AService->ListeProxies())->SupprimerTableau(E, OOT_AnnulerSiErreur);
+  if (const TCardinalDynArray H = SansItem(tGE_EvaluationHistorique, Historiques); !H.empty())
+    GetServiceEvaluationHistorique(AService->ListeProxies())->SupprimerTableau(H, OOT_AnnulerSiErreur);
+}
+
 // ---- TServiceEvaluation
 
 TServiceEvaluation::TServiceEvaluation(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)

@@ -18,6 +18,11 @@ class TXiEvaluationHistorique;
 class TXiRelationEvaluationEleve;
 class TXiRelationEvaluationSousItem;
 
+// The items AItems (of either kind) deleted with their results, then the evaluations of either
+// kind they named that are left without items; nothing for none. Each through its service, the
+// first failure stopping it.
+void SupprimerItemsEtEvaluationsVides(TServicesBaseTransactionnel* AService, const TCardinalDynArray& AItems);
+
 class TServiceEvaluation : public TServiceTableScolaire<IServiceEvaluation, TXiEvaluation> {
   QV_CLASSE(TServiceEvaluation)
  public:

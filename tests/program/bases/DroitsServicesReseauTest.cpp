@@ -78,6 +78,10 @@
 #include "school/services/assessment/I_ServiceParametresConfigurationProvisoire.h"
 #include "school/services/assessment/I_ServiceNoteDEleve.h"
 #include "school/services/assessment/I_ServiceECTSEleve.h"
+#include "school/services/assessment/I_ServiceCompetence.h"
+#include "school/services/assessment/I_ServiceElementPilierDeCompetence.h"
+#include "school/services/assessment/I_ServiceNiveauDAcquisition.h"
+#include "school/services/assessment/I_ServiceSousItem.h"
 #include "school/services/assessment/I_ServiceEvaluation.h"
 #include "school/services/assessment/I_ServiceEvaluationHistorique.h"
 #include "school/services/assessment/I_ServiceRelationEvaluationEleve.h"
@@ -698,6 +702,11 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceEvaluationHistorique::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       {E, IServiceRelationEvaluationSousItem::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       {E, IServiceRelationEvaluationEleve::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      // The framework's elements, competences, sub-items and acquisition levels, likewise.
+      {E, IServiceElementPilierDeCompetence::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceCompetence::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceSousItem::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceNiveauDAcquisition::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       // The year appraisals, the ready-made appraisal texts and the report-card layouts, likewise.
       {E, IServiceAppreciationAnnuelle::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       {E, IServiceAppreciationGenerique::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},

@@ -8,13 +8,22 @@
 
 #include "core/base/DateHeure.h"
 #include "core/ordres/ProxyServiceInvocable.h"
+#include "school/services/assessment/ServicesCompetencesProvisoires.h"
+#include "school/services/assessment/ServicesElementsCompetences.h"
 #include "school/services/assessment/ServicesEvaluationsCompetences.h"
+#include "school/services/assessment/ServicesNotationProvisoires.h"
+#include "school/services/assessment/ServicesRelationsPiliersProvisoires.h"
 #include "school/tables/assessment/TableDor_Competence.h"
 #include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_Evaluation.h"
 #include "school/tables/assessment/TableDor_EvaluationHistorique.h"
 #include "school/tables/assessment/TableDor_NiveauDAcquisition.h"
 #include "school/tables/assessment/TableDor_Palier.h"
+#include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
+#include "school/tables/assessment/TableDor_RelationEleveCompetence.h"
+#include "school/tables/assessment/TableDor_RelationEleveElementPilier.h"
+#include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_RelationEleveSousItem.h"
 #include "school/tables/assessment/TableDor_RelationEvaluationEleve.h"
 #include "school/tables/assessment/TableDor_RelationEvaluationSousItem.h"
 #include "school/tables/assessment/TableDor_Service.h"
@@ -34,6 +43,29 @@
 namespace qv {
 namespace test {
 
+// The students' competence and sub-item results, stood in: deleted and re-pointed on their tables
+// through each article's checks.
+class TResultatsCompetencesEssai : public TServiceRelationEleveCompetenceProvisoire {
+ public:
+  using TServiceRelationEleveCompetenceProvisoire::TServiceRelationEleveCompetenceProvisoire;
+  void ModifierNumeroRelElevePilier(Cardinal N, Cardinal ARelation) override {
+    ModifierArticleVerifie(TableDeBase<TXiRelationEleveCompetence>(BaseXi()), N,
+                           [&](TypeRelationEleveCompetence& R) { R.NumeroRelationElevePilier = ARelation; });
+  }
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& A, TypeOptionOperationTableau AOption) override {
+    auto* T = TableDeBase<TXiRelationEleveCompetence>(BaseXi());
+    return SupprimerTableauArticles(this, T, A, AOption, [&](Cardinal N) { SupprimerArticleVerifie(T, N); });
+  }
+};
+class TResultatsSousItemsEssai : public TServiceRelationEleveSousItemProvisoire {
+ public:
+  using TServiceRelationEleveSousItemProvisoire::TServiceRelationEleveSousItemProvisoire;
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& A, TypeOptionOperationTableau AOption) override {
+    auto* T = TableDeBase<TXiRelationEleveSousItem>(BaseXi());
+    return SupprimerTableauArticles(this, T, A, AOption, [&](Cardinal N) { SupprimerArticleVerifie(T, N); });
+  }
+};
+
 class ReferentielCompetences : public ::testing::Test {
  protected:
   // The year: 1 September 2025 to 30 June 2026.
@@ -45,6 +77,14 @@ class ReferentielCompetences : public ::testing::Test {
     Creer<TServiceEvaluationHistorique>(Liste(), FBase.get());
     Creer<TServiceRelationEvaluationSousItem>(Liste(), FBase.get());
     Creer<TServiceRelationEvaluationEleve>(Liste(), FBase.get());
+    Creer<TServiceElementPilierDeCompetence>(Liste(), FBase.get());
+    Creer<TServiceCompetence>(Liste(), FBase.get());
+    Creer<TServiceSousItem>(Liste(), FBase.get());
+    Creer<TServiceNiveauDAcquisition>(Liste(), FBase.get());
+    Creer<TServiceRelationElevePilierDeCompetenceProvisoire>(Liste(), FBase.get());
+    Creer<TResultatsCompetencesEssai>(Liste(), FBase.get());
+    Creer<TResultatsSousItemsEssai>(Liste(), FBase.get());
+    Creer<TServiceInfosBrevetEleveProvisoire>(Liste(), FBase.get());
     FAcquis = Niveau(u"Acquis", 1, OCNDA_Acquis);
     FNonAcquis = Niveau(u"Non acquis", 2, OCNDA_NonAcquis);
   }
@@ -166,6 +206,46 @@ class ReferentielCompetences : public ::testing::Test {
     GetServiceEvaluationHistorique(Liste())->CreerSurModele(H, E);
     return E;
   }
+  // A student's relation with the pillar at the stage (service 0), at that level.
+  Cardinal RelationEleve(Cardinal AEleve, Cardinal APilier, Cardinal APalier, Cardinal ANiveau = 0) {
+    return Article<TXiRelationElevePilierDeCompetence>([&](TypeRelationElevePilierDeCompetence& R) {
+      R.NumeroEleve = AEleve;
+      R.NumeroPilierDeCompetence = APilier;
+      R.NumeroPalier = APalier;
+      R.NumeroNiveauDAcquisition = ANiveau;
+    });
+  }
+  Cardinal ResultatCompetence(Cardinal AEleve, Cardinal ACompetence, Cardinal ARelation, Cardinal ANiveau = 0) {
+    return Article<TXiRelationEleveCompetence>([&](TypeRelationEleveCompetence& R) {
+      R.NumeroEleve = AEleve;
+      R.NumeroCompetence = ACompetence;
+      R.NumeroRelationElevePilier = ARelation;
+      R.NumeroNiveauDAcquisition = ANiveau;
+    });
+  }
+  Cardinal ResultatSousItem(Cardinal AEleve, Cardinal ASousItem, Cardinal ARelation, Cardinal ANiveau = 0) {
+    return Article<TXiRelationEleveSousItem>([&](TypeRelationEleveSousItem& R) {
+      R.NumeroEleve = AEleve;
+      R.NumeroSousItem = ASousItem;
+      R.NumeroRelationElevePilier = ARelation;
+      R.NumeroNiveauDAcquisition = ANiveau;
+    });
+  }
+  Cardinal ResultatElement(Cardinal AEleve, Cardinal AElement, Cardinal ARelation, Cardinal ANiveau = 0) {
+    return Article<TXiRelationEleveElementPilier>([&](TypeRelationEleveElementPilier& R) {
+      R.NumeroEleve = AEleve;
+      R.NumeroElementPilier = AElement;
+      R.NumeroRelationElevePilier = ARelation;
+      R.NumeroNiveauDAcquisition = ANiveau;
+    });
+  }
+  // The orders of those articles of T, in their order.
+  template <class T>
+  std::vector<Integer> Ordres(const TCardinalDynArray& ANumeros) {
+    std::vector<Integer> R;
+    for (const Cardinal N : ANumeros) R.push_back(Lire<T>(N).Ordre);
+    return R;
+  }
   static TGUID NouveauGUID() {
     static Cardinal Compte = 0;
     TGUID G{};
@@ -175,7 +255,8 @@ class ReferentielCompetences : public ::testing::Test {
 
   std::unique_ptr<TBaseXiVlt> FBase = TBaseXi::Creer<TBaseXiVlt>(0);
   TEnvironnementServices FEnvironnement{FBase.get()};
-  Cardinal FIdent = 0, FAcquis = 0, FNonAcquis = 0;
+  // The articles made without checks take idents from 10000, clear of those the tables give.
+  Cardinal FIdent = 10000, FAcquis = 0, FNonAcquis = 0;
 };
 
 // The clock at that day for the life of the object, then the one before.
