@@ -158,6 +158,10 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // changes.
     QV_MODIFICATION("IServiceElementPilierDeCompetence"), QV_MODIFICATION("IServiceCompetence"),
     QV_MODIFICATION("IServiceSousItem"), QV_MODIFICATION("IServiceNiveauDAcquisition"),
+    // The stages, the pillars, the stages' pillars and the classes' pillars: no right names these
+    // changes.
+    QV_MODIFICATION("IServicePalier"), QV_MODIFICATION("IServicePilierDeCompetence"),
+    QV_MODIFICATION("IServiceRelationPalierPilierDeCompetence"), QV_MODIFICATION("IServiceRelationClassePilierDeCompetence"),
     // The year appraisals, the ready-made appraisal texts and the report-card layouts: likewise.
     QV_MODIFICATION("IServiceAppreciationAnnuelle"), QV_MODIFICATION("IServiceAppreciationGenerique"),
     QV_MODIFICATION("IServiceBulletin"),

@@ -14,39 +14,7 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TServiceRelationClassePilierDeCompetenceProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationElevePilierDeCompetenceProvisoire, TServiceEnregistreur)
-
-// ---- The classes' relations
-
-TServiceRelationClassePilierDeCompetenceProvisoire::TServiceRelationClassePilierDeCompetenceProvisoire(
-    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
-  Recenser<IServiceRelationClassePilierDeCompetence>(cMasqueServiceServeurSeul);
-}
-
-void TServiceRelationClassePilierDeCompetenceProvisoire::Creer(Cardinal ANumeroClasse, Cardinal ANumeroPilierDeCompetence,
-                                                               Cardinal ANumeroPalier, Cardinal& ANumeroCree) {
-  Enregistrer(u"Creer", {double(ANumeroClasse), double(ANumeroPilierDeCompetence), double(ANumeroPalier)});
-  ANumeroCree = CreerDansTable<TXiRelationClassePilierDeCompetence>(
-      BaseXi(), [&](TypeRelationClassePilierDeCompetence& R) {
-        R.NumeroClasse = ANumeroClasse;
-        R.NumeroPilierDeCompetence = ANumeroPilierDeCompetence;
-        R.NumeroPalier = ANumeroPalier;
-      });
-}
-
-void TServiceRelationClassePilierDeCompetenceProvisoire::Supprimer(Cardinal ANumeroRelationClassePilierDeCompetence) {
-  Enregistrer(u"Supprimer", {double(ANumeroRelationClassePilierDeCompetence)});
-  SupprimerArticleVerifie(TableDeBase<TXiRelationClassePilierDeCompetence>(BaseXi()),
-                          ANumeroRelationClassePilierDeCompetence);
-}
-
-TRef<IResultat> TServiceRelationClassePilierDeCompetenceProvisoire::SupprimerTableau(
-    const TCardinalDynArray& ATableauRelationsClassePilierDeCompetence, TypeOptionOperationTableau AOption) {
-  return SupprimerTableauEnregistre(TableDeBase<TXiRelationClassePilierDeCompetence>(BaseXi()),
-                                    ATableauRelationsClassePilierDeCompetence, AOption);
-}
 
 // ---- The students' relations
 
@@ -166,7 +134,6 @@ TRef<IResultat> TServiceRelationElevePilierDeCompetenceProvisoire::SupprimerTabl
   return SupprimerTableauEnregistre(RelationsEleves(BaseXi()), ATableauRelations, AOption);
 }
 
-QV_SERVICE_LOCAL(TServiceRelationClassePilierDeCompetenceProvisoire)
 QV_SERVICE_LOCAL(TServiceRelationElevePilierDeCompetenceProvisoire)
 
 }  // namespace qv

@@ -1,31 +1,15 @@
-// The stand-ins of the classes' and students' relations to the pillars of competence, under the
-// services' GUIDs, registered for the server's own code: the load-time treatments, the timetable
+// The stand-in of the students' relations to the pillars of competence, under the service's GUID,
+// registered for the server's own code: the load-time treatments, the timetable
 // import and the people cascades reach them. Each operation is recorded (TServiceEnregistreur)
 // and acts on the relations' table through its checked operations; the operations whose work
 // belongs to the assessment services (the living languages added, a class change carried to the
 // results) are recorded only.
 #pragma once
 
-#include "school/services/assessment/I_ServiceRelationClassePilierDeCompetence.h"
 #include "school/services/assessment/I_ServiceRelationElevePilierDeCompetence.h"
 #include "school/services/core/ServicesEnregistreurs.h"
 
 namespace qv {
-
-class TServiceRelationClassePilierDeCompetenceProvisoire : public TServiceEnregistreur,
-                                                           public virtual IServiceRelationClassePilierDeCompetence {
-  QV_CLASSE(TServiceRelationClassePilierDeCompetenceProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceRelationClassePilierDeCompetence)
- public:
-  TServiceRelationClassePilierDeCompetenceProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  // The table checks the class, pillar and level and refuses a second relation of the three.
-  void Creer(Cardinal ANumeroClasse, Cardinal ANumeroPilierDeCompetence, Cardinal ANumeroPalier,
-             Cardinal& ANumeroCree) override;
-  // The relation must exist.
-  void Supprimer(Cardinal ANumeroRelationClassePilierDeCompetence) override;
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelationsClassePilierDeCompetence,
-                                   TypeOptionOperationTableau AOption) override;
-};
 
 class TServiceRelationElevePilierDeCompetenceProvisoire : public TServiceEnregistreur,
                                                           public virtual IServiceRelationElevePilierDeCompetence {

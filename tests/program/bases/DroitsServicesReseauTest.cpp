@@ -81,6 +81,10 @@
 #include "school/services/assessment/I_ServiceCompetence.h"
 #include "school/services/assessment/I_ServiceElementPilierDeCompetence.h"
 #include "school/services/assessment/I_ServiceNiveauDAcquisition.h"
+#include "school/services/assessment/I_ServicePalier.h"
+#include "school/services/assessment/I_ServicePilierDeCompetence.h"
+#include "school/services/assessment/I_ServiceRelationClassePilierDeCompetence.h"
+#include "school/services/assessment/I_ServiceRelationPalierPilierDeCompetence.h"
 #include "school/services/assessment/I_ServiceSousItem.h"
 #include "school/services/assessment/I_ServiceEvaluation.h"
 #include "school/services/assessment/I_ServiceEvaluationHistorique.h"
@@ -551,7 +555,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceInternetRelationRepasAliment::IID, nullptr, {I, I, I}, {}},
       {E, IServiceTravailAFaire::IID, nullptr, {I, I, I}, {}},
       {E, IServiceResponsable::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceRelationClassePilierDeCompetence::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationElevePilierDeCompetence::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationOrientationEtablissement::IID, nullptr, {I, I, I}, {}},
       {E, IServiceViolation::IID, nullptr, {I, I, I}, {}},
@@ -707,6 +710,11 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceCompetence::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       {E, IServiceSousItem::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       {E, IServiceNiveauDAcquisition::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      // The stages, the pillars, the stages' pillars and the classes' pillars, likewise.
+      {E, IServicePalier::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServicePilierDeCompetence::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceRelationPalierPilierDeCompetence::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceRelationClassePilierDeCompetence::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       // The year appraisals, the ready-made appraisal texts and the report-card layouts, likewise.
       {E, IServiceAppreciationAnnuelle::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       {E, IServiceAppreciationGenerique::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},

@@ -12,6 +12,8 @@
 #include "school/services/assessment/ServicesElementsCompetences.h"
 #include "school/services/assessment/ServicesEvaluationsCompetences.h"
 #include "school/services/assessment/ServicesNotationProvisoires.h"
+#include "school/services/assessment/ServicesPaliersPiliers.h"
+#include "school/services/core/I_ServiceMetaMatiere.h"
 #include "school/services/assessment/ServicesRelationsPiliersProvisoires.h"
 #include "school/tables/assessment/TableDor_Competence.h"
 #include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
@@ -23,7 +25,9 @@
 #include "school/tables/assessment/TableDor_RelationEleveCompetence.h"
 #include "school/tables/assessment/TableDor_RelationEleveElementPilier.h"
 #include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_RelationClassePilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_RelationEleveSousItem.h"
+#include "school/tables/assessment/TableDor_RelationPalierPilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_RelationEvaluationEleve.h"
 #include "school/tables/assessment/TableDor_RelationEvaluationSousItem.h"
 #include "school/tables/assessment/TableDor_Service.h"
@@ -33,6 +37,7 @@
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
@@ -66,6 +71,20 @@ class TResultatsSousItemsEssai : public TServiceRelationEleveSousItemProvisoire 
   }
 };
 
+// The meta-subjects' service lives with the teaching services: its pillar's change, on its table.
+QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceMetaMatiere)
+class TMetaMatieresEssai : public TIServiceMetaMatiereNonConstruit {
+  QV_INTERFACES(TServiceEnregistreur, IServiceMetaMatiere)
+ public:
+  TMetaMatieresEssai(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) : TIServiceMetaMatiereNonConstruit(AListe, ABase) {
+    Recenser<IServiceMetaMatiere>(cMasqueServiceServeurSeul);
+  }
+  void ModifierPilierDeCompetence(Cardinal N, Cardinal APilier) override {
+    ModifierArticleVerifie(TableDeBase<TXiMetaMatiere>(BaseXi()), N,
+                           [&](TypeMetaMatiere& M) { M.NumeroPilierDeCompetence = APilier; });
+  }
+};
+
 class ReferentielCompetences : public ::testing::Test {
  protected:
   // The year: 1 September 2025 to 30 June 2026.
@@ -85,6 +104,11 @@ class ReferentielCompetences : public ::testing::Test {
     Creer<TResultatsCompetencesEssai>(Liste(), FBase.get());
     Creer<TResultatsSousItemsEssai>(Liste(), FBase.get());
     Creer<TServiceInfosBrevetEleveProvisoire>(Liste(), FBase.get());
+    Creer<TServicePalier>(Liste(), FBase.get());
+    Creer<TServicePilierDeCompetence>(Liste(), FBase.get());
+    Creer<TServiceRelationPalierPilierDeCompetence>(Liste(), FBase.get());
+    Creer<TServiceRelationClassePilierDeCompetence>(Liste(), FBase.get());
+    Creer<TMetaMatieresEssai>(Liste(), FBase.get());
     FAcquis = Niveau(u"Acquis", 1, OCNDA_Acquis);
     FNonAcquis = Niveau(u"Non acquis", 2, OCNDA_NonAcquis);
   }
@@ -158,8 +182,12 @@ class ReferentielCompetences : public ::testing::Test {
     }
     return K;
   }
-  Cardinal ServiceDe(Cardinal AClasse) {
-    const Cardinal M = Article<TXiMatiere>([&](TypeMatiere& R) { R.Libelle = u"M" + IntToStr(Integer(FIdent + 1)); });
+  // A subject service of the class in a subject of its own, a living language or not.
+  Cardinal ServiceDe(Cardinal AClasse, bool ALangueVivante = false) {
+    const Cardinal M = Article<TXiMatiere>([&](TypeMatiere& R) {
+      R.Libelle = u"M" + IntToStr(Integer(FIdent + 1));
+      R.EstLVE = ALangueVivante;
+    });
     return Article<TXiService>([&](TypeService& S) {
       S.NumeroMatiere = M;
       S.NumeroClasse = AClasse;
