@@ -40,6 +40,8 @@
 #include "school/helpers/VltEtiquetteCours.h"
 #include "school/helpers/VltProgression.h"
 #include "school/helpers/VltRelationPilierDeCompetence.h"
+#include "school/services/assessment/ServicesPaliersPiliers.h"
+#include "school/stored/assessment/ImportateurCompetences.h"
 #include "school/helpers/VltRelationMatiereEleve.h"
 #include "school/helpers/VltRelationRessourceEleve.h"
 #include "school/helpers/VltResponsable.h"
@@ -119,7 +121,13 @@ void AjouterModules(TListeModules& L) {
     InstallerCorrectionsServicesEtDevoirs();
     InstallerCorrectionsPeriodesNotationEtDevoirs();
     InstallerCorrectionsAbsencesApresChargement();
+    // The "INFCOM" pillar reloaded on a client's request by the base's competence importer, which
+    // reads the reference file beside the program.
+    DefinirRechargementPilierDepuisXML([](TBaseXi* ABase, const String& ACode) {
+      TImportateurCompetenceFactrory::GetImportateurCompetence(ABase, false, true)->ImporterPilier(ACode, 3);
+    });
   }, [] {
+    DefinirRechargementPilierDepuisXML({});
     TNetBaseClientServeurVLT::DefinirControleApresChargement({});
     RetirerAccesOriginauxCopies();
     DefinirEnregistrementConversionBase({});

@@ -154,6 +154,18 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // students' ECTS credits: no right names these changes.
     QV_MODIFICATION("IServiceJeuCoefficient"), QV_MODIFICATION("IServiceRelationEleveJeuCoefficient"),
     QV_MODIFICATION("IServiceCoefficientGeneral"), QV_MODIFICATION("IServiceECTSEleve"),
+    // The competence evaluations, their items and the students' results on them: no right names
+    // these changes.
+    QV_MODIFICATION("IServiceEvaluation"), QV_MODIFICATION("IServiceEvaluationHistorique"),
+    QV_MODIFICATION("IServiceRelationEvaluationSousItem"), QV_MODIFICATION("IServiceRelationEvaluationEleve"),
+    // The framework's elements, competences, sub-items and acquisition levels: no right names these
+    // changes.
+    QV_MODIFICATION("IServiceElementPilierDeCompetence"), QV_MODIFICATION("IServiceCompetence"),
+    QV_MODIFICATION("IServiceSousItem"), QV_MODIFICATION("IServiceNiveauDAcquisition"),
+    // The stages, the pillars, the stages' pillars and the classes' pillars: no right names these
+    // changes.
+    QV_MODIFICATION("IServicePalier"), QV_MODIFICATION("IServicePilierDeCompetence"),
+    QV_MODIFICATION("IServiceRelationPalierPilierDeCompetence"), QV_MODIFICATION("IServiceRelationClassePilierDeCompetence"),
     // The year appraisals, the ready-made appraisal texts and the report-card layouts: likewise.
     QV_MODIFICATION("IServiceAppreciationAnnuelle"), QV_MODIFICATION("IServiceAppreciationGenerique"),
     QV_MODIFICATION("IServiceBulletin"),

@@ -1,11 +1,19 @@
 // The conversion services of the competence framework that the reference file's import calls:
-// the tables' checked operations until the framework's services are built, and the load-time
-// deletions, each journalled after a copy of the file as read.
+// the framework's services when the base's list holds them (the tables' checked operations
+// otherwise, as for a base read without its services), and the load-time deletions, each
+// journalled after a copy of the file as read.
 #include <limits>
 
 #include "core/base/Exception.h"
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/ServicesConversionNetServices.h"
+#include "school/services/assessment/I_ServiceCompetence.h"
+#include "school/services/assessment/I_ServiceElementPilierDeCompetence.h"
+#include "school/services/assessment/I_ServicePalier.h"
+#include "school/services/assessment/I_ServicePilierDeCompetence.h"
+#include "school/services/assessment/I_ServiceRelationPalierPilierDeCompetence.h"
+#include "school/services/assessment/I_ServiceSousItem.h"
+#include "services/ServiceDeListe.h"
 #include "school/tables/assessment/TableDor_Competence.h"
 #include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_Palier.h"
@@ -38,18 +46,37 @@ bool SupprimerApresChargement(TBaseXi* ABase, const String& ANomStocke, Cardinal
   return true;
 }
 
+// The base's service I when its list holds one: AAppel(service) and true; false otherwise.
+template <class I, class FAppel>
+bool ParService(TBaseXi* ABase, FAppel&& AAppel) {
+  const TRef<I> Service = ServiceDeListe<I>(ABase ? ABase->Services() : nullptr);
+  if (!Service) return false;
+  AAppel(*Service.get());
+  return true;
+}
+
+// A record created by the service's CreerSurModele, else by the table.
+template <class I, class TTable, class TRecord>
+Cardinal CreerSurModeleParService(TBaseXi* ABase, const TRecord& AModele) {
+  Cardinal N = 0;
+  if (ParService<I>(ABase, [&](I& S) { S.CreerSurModele(AModele, N); })) return N;
+  return CreerDansTable<TTable>(ABase, [&](TRecord& R) { R = AModele; });
+}
+
 }  // namespace
 
 Cardinal TServicesConversionNetServices::CreerPalier(TBaseXi* ABase, const TypePalier& APalier) {
-  return CreerDansTable<TXiPalier>(ABase, [&](TypePalier& P) { P = APalier; });
+  return CreerSurModeleParService<IServicePalier, TXiPalier>(ABase, APalier);
 }
 
 void TServicesConversionNetServices::ModifierPalier(TBaseXi* ABase, Cardinal ANumero, const TypePalier& APalier) {
+  if (ParService<IServicePalier>(ABase, [&](IServicePalier& S) { S.Modifier(ANumero, APalier); })) return;
   ModifierDansTable<TXiPalier>(ABase, ANumero, [&](TypePalier& P) { P = APalier; });
 }
 
 // The orders are unique: the first stage waits on an order below every other.
 void TServicesConversionNetServices::EchangerOrdrePaliers(TBaseXi* ABase, Cardinal ANumero1, Cardinal ANumero2) {
+  if (ParService<IServicePalier>(ABase, [&](IServicePalier& S) { S.EchangerOrdre(ANumero1, ANumero2); })) return;
   TXiPalier& Paliers = TableDeLaBase<TXiPalier>(ABase);
   const Integer Ordre1 = Paliers.Lire(ANumero1).Ordre, Ordre2 = Paliers.Lire(ANumero2).Ordre;
   if (ANumero1 == ANumero2 || Ordre1 == Ordre2) return;
@@ -65,6 +92,12 @@ void TServicesConversionNetServices::ModifierCodeEtLibellesPilierDeCompetence(TB
                                                                               const String& ACode,
                                                                               const String& ALibelle,
                                                                               const String& ALibelleCourt) {
+  if (ParService<IServicePilierDeCompetence>(ABase, [&](IServicePilierDeCompetence& S) {
+        S.ModifierCode(ANumero, ACode);
+        S.ModifierLibelle(ANumero, ALibelle);
+        S.ModifierLibelleCourt(ANumero, ALibelleCourt);
+      }))
+    return;
   ModifierDansTable<TXiPilierDeCompetence>(ABase, ANumero, [&](TypePilierDeCompetence& P) {
     P.Code = ACode;
     P.Libelle = ALibelle;
@@ -73,58 +106,82 @@ void TServicesConversionNetServices::ModifierCodeEtLibellesPilierDeCompetence(TB
 }
 
 void TServicesConversionNetServices::ModifierOrdrePilierDeCompetence(TBaseXi* ABase, Cardinal ANumero, Integer AOrdre) {
+  if (ParService<IServicePilierDeCompetence>(ABase, [&](IServicePilierDeCompetence& S) { S.ModifierOrdre(ANumero, AOrdre); }))
+    return;
   ModifierDansTable<TXiPilierDeCompetence>(ABase, ANumero, [&](TypePilierDeCompetence& P) { P.Ordre = AOrdre; });
 }
 
 Cardinal TServicesConversionNetServices::CreerRelationPalierPilierDeCompetence(
     TBaseXi* ABase, const TypeRelationPalierPilierDeCompetence& ARelation) {
+  Cardinal N = 0;
+  if (ParService<IServiceRelationPalierPilierDeCompetence>(ABase, [&](IServiceRelationPalierPilierDeCompetence& S) {
+        const TypeRelationPalierPilierDeCompetence& R = ARelation;
+        S.Creer(R.NumeroPalier, R.NumeroPilierDeCompetence, R.LectureSeule, R.AvecSousItems, R.AvecValidationDomaine,
+                R.ReferenceBO, R.DepuisXML, R.IdLPC, R.CodeNOTANET, R.OrdreDansPalier, N);
+      }))
+    return N;
   return CreerDansTable<TXiRelationPalierPilierDeCompetence>(
       ABase, [&](TypeRelationPalierPilierDeCompetence& R) { R = ARelation; });
 }
 
 void TServicesConversionNetServices::ModifierRelationPalierPilierDeCompetence(
     TBaseXi* ABase, Cardinal ANumero, const TypeRelationPalierPilierDeCompetence& ARelation) {
+  if (ParService<IServiceRelationPalierPilierDeCompetence>(
+          ABase, [&](IServiceRelationPalierPilierDeCompetence& S) { S.Modifier(ANumero, ARelation); }))
+    return;
   ModifierDansTable<TXiRelationPalierPilierDeCompetence>(
       ABase, ANumero, [&](TypeRelationPalierPilierDeCompetence& R) { R = ARelation; });
 }
 
 void TServicesConversionNetServices::ModifierAvecSousItemsRelationPalierPilier(TBaseXi* ABase, Cardinal ANumero,
                                                                                bool AAvecSousItems) {
+  if (ParService<IServiceRelationPalierPilierDeCompetence>(
+          ABase, [&](IServiceRelationPalierPilierDeCompetence& S) { S.ModifierAvecSousItems(ANumero, AAvecSousItems); }))
+    return;
   ModifierDansTable<TXiRelationPalierPilierDeCompetence>(
       ABase, ANumero, [&](TypeRelationPalierPilierDeCompetence& R) { R.AvecSousItems = AAvecSousItems; });
 }
 
 Cardinal TServicesConversionNetServices::CreerElementPilierDeCompetence(TBaseXi* ABase,
                                                                         const TypeElementPilierDeCompetence& AElement) {
-  return CreerDansTable<TXiElementPilierDeCompetence>(ABase, [&](TypeElementPilierDeCompetence& E) { E = AElement; });
+  return CreerSurModeleParService<IServiceElementPilierDeCompetence, TXiElementPilierDeCompetence>(ABase, AElement);
 }
 
 void TServicesConversionNetServices::ModifierLibelleElementPilierDeCompetence(TBaseXi* ABase, Cardinal ANumero,
                                                                               const String& ALibelle) {
+  if (ParService<IServiceElementPilierDeCompetence>(
+          ABase, [&](IServiceElementPilierDeCompetence& S) { S.ModifierLibelle(ANumero, ALibelle); }))
+    return;
   ModifierDansTable<TXiElementPilierDeCompetence>(ABase, ANumero,
                                                   [&](TypeElementPilierDeCompetence& E) { E.Libelle = ALibelle; });
 }
 
 void TServicesConversionNetServices::ModifierPalierElementPilierDeCompetence(TBaseXi* ABase, Cardinal ANumero,
                                                                              Cardinal ANumeroPalier) {
+  if (ParService<IServiceElementPilierDeCompetence>(
+          ABase, [&](IServiceElementPilierDeCompetence& S) { S.ModifierPalier(ANumero, ANumeroPalier); }))
+    return;
   ModifierDansTable<TXiElementPilierDeCompetence>(
       ABase, ANumero, [&](TypeElementPilierDeCompetence& E) { E.NumeroPalier = ANumeroPalier; });
 }
 
 Cardinal TServicesConversionNetServices::CreerCompetence(TBaseXi* ABase, const TypeCompetence& ACompetence) {
-  return CreerDansTable<TXiCompetence>(ABase, [&](TypeCompetence& C) { C = ACompetence; });
+  return CreerSurModeleParService<IServiceCompetence, TXiCompetence>(ABase, ACompetence);
 }
 
 void TServicesConversionNetServices::ModifierCompetence(TBaseXi* ABase, Cardinal ANumero,
                                                         const TypeCompetence& ACompetence) {
+  if (ParService<IServiceCompetence>(ABase, [&](IServiceCompetence& S) { S.ModifierSurModele(ANumero, ACompetence); }))
+    return;
   ModifierDansTable<TXiCompetence>(ABase, ANumero, [&](TypeCompetence& C) { C = ACompetence; });
 }
 
 Cardinal TServicesConversionNetServices::CreerSousItem(TBaseXi* ABase, const TypeSousItem& ASousItem) {
-  return CreerDansTable<TXiSousItem>(ABase, [&](TypeSousItem& S) { S = ASousItem; });
+  return CreerSurModeleParService<IServiceSousItem, TXiSousItem>(ABase, ASousItem);
 }
 
 void TServicesConversionNetServices::ModifierSousItem(TBaseXi* ABase, Cardinal ANumero, const TypeSousItem& ASousItem) {
+  if (ParService<IServiceSousItem>(ABase, [&](IServiceSousItem& S) { S.Modifier(ANumero, ASousItem); })) return;
   ModifierDansTable<TXiSousItem>(ABase, ANumero, [&](TypeSousItem& S) { S = ASousItem; });
 }
 

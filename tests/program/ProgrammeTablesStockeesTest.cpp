@@ -4,11 +4,14 @@
 #include "school/services/assessment/I_ServiceBasesProfesseurs.h"
 #include "school/services/assessment/I_ServiceBulletin.h"
 #include "school/services/assessment/I_ServiceCoefficientGeneral.h"
+#include "school/services/assessment/I_ServiceCompetence.h"
 #include "school/services/assessment/I_ServiceConseilDeClasse.h"
 #include "school/services/assessment/I_ServiceConvocationConseil.h"
 #include "school/services/assessment/I_ServiceCoursConseilDeClasse.h"
 #include "school/services/assessment/I_ServiceCoursGenantSession.h"
 #include "school/services/assessment/I_ServiceECTSEleve.h"
+#include "school/services/assessment/I_ServiceElementPilierDeCompetence.h"
+#include "school/services/assessment/I_ServiceEvaluation.h"
 #include "school/services/assessment/I_ServiceExamenScolaire.h"
 #include "school/services/assessment/I_ServiceHoraireSession.h"
 #include "school/services/assessment/I_ServiceIndisponibiliteConseil.h"
@@ -17,16 +20,22 @@
 #include "school/services/assessment/I_ServiceJeuCoefficient.h"
 #include "school/services/assessment/I_ServiceModeleOrientation.h"
 #include "school/services/assessment/I_ServiceNature.h"
+#include "school/services/assessment/I_ServiceNiveauDAcquisition.h"
 #include "school/services/assessment/I_ServiceOrientationEleve.h"
+#include "school/services/assessment/I_ServicePalier.h"
+#include "school/services/assessment/I_ServicePilierDeCompetence.h"
 #include "school/services/assessment/I_ServiceRelationEleveCompetence.h"
 #include "school/services/assessment/I_ServiceRelationEleveElementPilier.h"
 #include "school/services/assessment/I_ServiceRelationEleveJeuCoefficient.h"
 #include "school/services/assessment/I_ServiceRelationElevePilierDeCompetence.h"
 #include "school/services/assessment/I_ServiceRelationEleveService.h"
 #include "school/services/assessment/I_ServiceRelationEleveSousItem.h"
+#include "school/services/assessment/I_ServiceRelationEvaluationEleve.h"
+#include "school/services/assessment/I_ServiceRelationEvaluationSousItem.h"
 #include "school/services/assessment/I_ServiceRelationExamenScolaireMetaMatiere.h"
 #include "school/services/assessment/I_ServiceRelationOrientationEtablissement.h"
 #include "school/services/assessment/I_ServiceRelationOrientationNiveau.h"
+#include "school/services/assessment/I_ServiceRelationPalierPilierDeCompetence.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationEleve.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationService.h"
 #include "school/services/assessment/I_ServiceSessionConseil.h"
@@ -55,6 +64,7 @@
 #include "school/tables/assessment/TableDor_ConseilDeClasse.h"
 #include "school/tables/assessment/TableDor_ControleDemiPension.h"
 #include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_Evaluation.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_Mention.h"
 #include "school/tables/assessment/TableDor_NaturePunition.h"
@@ -68,7 +78,10 @@
 #include "school/tables/assessment/TableDor_RelationEleveElementPilier.h"
 #include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_RelationEleveSousItem.h"
+#include "school/tables/assessment/TableDor_RelationEvaluationEleve.h"
+#include "school/tables/assessment/TableDor_RelationEvaluationSousItem.h"
 #include "school/tables/assessment/TableDor_RelationExamenScolaireMetaMatiere.h"
+#include "school/tables/assessment/TableDor_RelationPalierPilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_RelationViolationCours.h"
 #include "school/tables/assessment/TableDor_ReportPunition.h"
 #include "school/tables/assessment/TableDor_SessionConseil.h"
@@ -1998,6 +2011,89 @@ TEST_F(ProgrammeTablesStockees, AbsenceInternatParLeProxyGardeeApresRedemarrage)
   EXPECT_EQ(X.Table<TXiSuiviAbsenceRetard>()->GetListeSuivisDElement(Absences.ListeNumeros().front(), GAR_AbsenceInternat).size(),
             1u);
   test::VerifierTablesStockees<TXiAbsenceInternat, TXiSuiviAbsenceRetard>(*Servie);
+  Servie->Decharger();
+}
+
+// A framework branch (a stage, a pillar, their link, two elements, a competence renamed), a level
+// and an evaluation of the English service in 6A described, with an item on the competence and the
+// student's result at that level, made through the published list's proxies by their wire indexes
+// (the articles the calls name first made through the services), are there once
+// the program has served the base twice more, every table of theirs bound to its stored layout.
+TEST_F(ProgrammeTablesStockees, ReferentielEtEvaluationDeCompetencesParLesProxiesGardesApresRedemarrage) {
+  std::vector<TAppelParIndice> Appels;
+  const fs::path Base = BaseCreeeParLaCommande([&Appels](TVltNetBaseServeur& AServie) {
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    const TypeService S = ServiceDAnglaisEn6A(AServie);
+    const Cardinal Service = X.Table<TXiService>()->Creer(S);
+    const Cardinal Eleve = test::TableEleves(X)->ListeNumerosParIdent().front();
+    Cardinal Palier = 0, Pilier = 0, Element = 0, Competence = 0, Evaluation = 0, Niveau = 0;
+    GetServicePalier(Liste)->Creer(u"Palier essai", u"PE", 40, u"A2", false, Palier);
+    GetServicePilierDeCompetence(Liste)->Creer(u"Pilier essai", u"Essai", u"PESSAI", 40, OCPIL_Utilisateur, false, Pilier);
+    GetServiceElementPilierDeCompetence(Liste)->Creer(Pilier, Palier, 1, u"Comprendre", u"PE.1", false, Element);
+    GetServiceCompetence(Liste)->Creer(Element, 1, u"Écouter", u"PESSAI-C1", false, Competence);
+    GetServiceNiveauDAcquisition(Liste)->Creer(u"Maîtrise essai", 40, Niveau);
+    GetServiceEvaluation(Liste)->CreerDeProfesseur(tGI_Professeur, S.NumeroProfesseur, Service, u"Oral", Evaluation);
+    const auto Appel = [&](const TGUID& AService, const char* AOperation, const std::vector<essai::TValeur>& AValeurs) {
+      auto [Indice, Entree] = essai::EntreeOperation(*Liste, AService, AOperation, AValeurs);
+      Appels.push_back({AService, Indice, std::move(Entree)});
+    };
+    Appel(IServiceRelationPalierPilierDeCompetence::IID, "Creer",
+          {essai::V("ANumeroPalier", Palier), essai::V("ANumeroPilierDeCompetence", Pilier),
+           essai::V("AOrdreDansPalier", Integer(1))});
+    Appel(IServiceElementPilierDeCompetence::IID, "Creer",
+          {essai::V("ANumeroPilierDeCompetence", Pilier), essai::V("ANumeroPalier", Palier), essai::V("AOrdre", Integer(2)),
+           essai::V("ALibelle", String(u"Parler"))});
+    Appel(IServiceCompetence::IID, "ModifierTexteLibelle",
+          {essai::V("ANumeroCompetence", Competence), essai::V("ALibelle", String(u"Écouter et comprendre"))});
+    Appel(IServiceNiveauDAcquisition::IID, "ModifierAbreviation",
+          {essai::V("ANumeroNiveauDAcquisition", Niveau), essai::V("AAbreviation", String(u"ME"))});
+    Appel(IServiceEvaluation::IID, "ModifierDescriptif",
+          {essai::V("ANumeroEvaluation", Evaluation), essai::V("ADescriptif", String(u"Compréhension orale"))});
+    Cardinal Item = 0;
+    GetServiceRelationEvaluationSousItem(Liste)->CreerAvecCompetence(tGE_Evaluation, Evaluation, Competence, Item);
+    Appel(IServiceRelationEvaluationEleve::IID, "Creer",
+          {essai::V("ANumeroRelationEvaluationSousItem", Item), essai::V("ANumeroEleve", Eleve),
+           essai::V("ANumeroNiveauDAcquisition", Niveau), essai::V("ADateEvaluation", TDateTime(EncodeDate(2026, 12, 14)))});
+  });
+  ASSERT_EQ(Appels.size(), 6u);
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const Cardinal Palier = X.Table<TXiPalier>()->GetNumeroPalierDeCode(u"PE");
+  const Cardinal Pilier = X.Table<TXiPilierDeCompetence>()->ChercherParCode(u"PESSAI", false);
+  ASSERT_NE(Palier, 0u);
+  ASSERT_NE(Pilier, 0u);
+  EXPECT_NE(X.Table<TXiRelationPalierPilierDeCompetence>()->GetNumeroRelation(Palier, Pilier), 0u);
+  const TCardinalDynArray Elements = X.Table<TXiElementPilierDeCompetence>()->GetListeElementsDePilier(Pilier, Palier);
+  ASSERT_EQ(Elements.size(), 2u);
+  EXPECT_EQ(X.Table<TXiElementPilierDeCompetence>()->Lire(Elements[1]).Libelle, u"Parler");
+  const Cardinal Competence = X.Table<TXiCompetence>()->GetNumeroCompetenceDIdCompetence(u"PESSAI-C1");
+  ASSERT_NE(Competence, 0u);
+  EXPECT_EQ(X.Table<TXiCompetence>()->Lire(Competence).Libelle, u"Écouter et comprendre");
+  Cardinal Niveau = 0;
+  for (const Cardinal N : X.Table<TXiNiveauDAcquisition>()->ListeNumeros())
+    if (X.Table<TXiNiveauDAcquisition>()->Lire(N).Libelle == u"Maîtrise essai") Niveau = N;
+  ASSERT_NE(Niveau, 0u);
+  EXPECT_EQ(X.Table<TXiNiveauDAcquisition>()->Lire(Niveau).Abreviation, u"ME");
+  auto& Evaluations = *X.Table<TXiEvaluation>();
+  ASSERT_EQ(Evaluations.NombreArticles(), 1u);
+  const Cardinal Evaluation = Evaluations.ListeNumeros().front();
+  EXPECT_EQ(Evaluations.Lire(Evaluation).Descriptif, u"Compréhension orale");
+  const Cardinal Item = X.Table<TXiRelationEvaluationSousItem>()->GetNumeroRelationCompetence(tGE_Evaluation, Evaluation, Competence);
+  ASSERT_NE(Item, 0u);
+  const Cardinal Eleve = test::TableEleves(X)->ListeNumerosParIdent().front();
+  const Cardinal Resultat = X.Table<TXiRelationEvaluationEleve>()->GetNumeroRelationEleve(Item, Eleve);
+  ASSERT_NE(Resultat, 0u);
+  EXPECT_EQ(X.Table<TXiRelationEvaluationEleve>()->Lire(Resultat).NumeroNiveauDAcquisition, Niveau);
+  test::VerifierTablesStockees<TXiPalier, TXiPilierDeCompetence, TXiRelationPalierPilierDeCompetence,
+                               TXiElementPilierDeCompetence, TXiCompetence, TXiNiveauDAcquisition, TXiEvaluation,
+                               TXiRelationEvaluationSousItem, TXiRelationEvaluationEleve>(*Servie);
   Servie->Decharger();
 }
 

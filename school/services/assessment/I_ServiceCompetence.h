@@ -1,6 +1,6 @@
 // The remote service of the competences of the competence framework (assessment services):
 // IServiceCompetence, its operations in wire order (a client sends 3 + the position) and the
-// parameters that carry an article. No service implements it yet.
+// parameters that carry an article.
 #pragma once
 
 #include "school/services/core/Types_ServicesDor.h"

@@ -1,8 +1,6 @@
 // The remote service of the pillars of the competence framework (assessment services):
 // IServicePilierDeCompetence, its operations in wire order (a client sends 3 + the position)
-// and the parameters that carry an article, with the exception its creations raise. No service
-// implements it yet: the older bases' conversions create and delete pillars through the
-// conversion services (school/stored/core/ServicesConversionNet.h).
+// and the parameters that carry an article, with the exception its creations raise.
 #pragma once
 
 #include "school/services/core/Types_ServicesDor.h"

@@ -17,6 +17,8 @@
 #include "school/services/assessment/I_ServiceAppreciationGenerique.h"
 #include "school/services/assessment/I_ServiceConseilDeClasse.h"
 #include "school/services/assessment/I_ServiceConvocationConseil.h"
+#include "school/services/assessment/I_ServiceEvaluation.h"
+#include "school/services/assessment/I_ServiceEvaluationHistorique.h"
 #include "school/services/assessment/I_ServiceJeuCoefficient.h"
 #include "school/services/assessment/I_ServiceNoteDEleve.h"
 #include "school/services/assessment/I_ServiceOrientationEleve.h"
@@ -25,31 +27,15 @@
 #include "school/services/assessment/I_ServiceRelationEleveCompetence.h"
 #include "school/services/assessment/I_ServiceRelationEleveService.h"
 #include "school/services/assessment/I_ServiceRelationEleveSousItem.h"
+#include "school/services/assessment/I_ServiceRelationEvaluationEleve.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationEleve.h"
 #include "school/tables/core/TypesGenresVlt.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {
 
-// The evaluations' stand-in also holds what the server's guarded calls reach
-// (AppelsGardesEvaluation.h).
-#define QV_METHODES_IServiceEvaluation(M)                                                               \
-  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)                                                                   \
-  M(void, ModifierLibelle, (Valeur, Cardinal, ANumeroEvaluation), (Const, String, ALibelle))            \
-  M(void, ModifierDescriptif, (Valeur, Cardinal, ANumeroEvaluation), (Const, String, ADescriptif))      \
-  M(void, ModifierDateValidation, (Valeur, Cardinal, ANumeroEvaluation), (Valeur, TDateTime, ADateValidation)) \
-  M(void, ModifierAcquiseParDefaut, (Valeur, Cardinal, ANumeroEvaluation), (Valeur, Boolean, AAcquiseParDefaut)) \
-  M(void, ModifierServiceLVE, (Valeur, Cardinal, ANumeroEvaluation), (Valeur, Cardinal, ANumeroServiceLVE)) \
-  M(void, Supprimer, (Valeur, Cardinal, ANumeroEvaluation))
-QV_INTERFACE_SERVICE(IServiceEvaluation, "{7DCD553A-50F2-4783-AE5A-0A8BA0CC7B7A}")
-
-#define QV_METHODES_IServiceRelationEvaluationEleve(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationEvaluationEleve, "{7C72B8D3-0597-4A80-9FF9-3D9C9763192A}")
-
-
-// The recording stand-ins among the interfaces above, each given to S.
-#define QV_SERVICES_EVALUATION_PROVISOIRES_(S) \
-  S(IServiceEvaluation) \
-  S(IServiceRelationEvaluationEleve)
+// The recording stand-ins among the assessment's: none is left (the list is kept for the
+// cascades' lists that name it).
+#define QV_SERVICES_EVALUATION_PROVISOIRES_(S)
 
 }  // namespace qv

@@ -3,11 +3,9 @@
 // holding only the operations called (their positions are not the full interfaces', so they are
 // registered for the server's own code only):
 //
-//   the levels' IServiceEvaluationHistorique (I_ServicesNiveauxProvisoires.h)   records its calls
-//       only
-//
-// The diploma records' interface is whole (I_ServiceInfosBrevetEleve.h), included here for the
-// students' services that call it.
+//   none is left: the diploma records' and the history evaluations' interfaces are whole
+//       (I_ServiceInfosBrevetEleve.h, I_ServiceEvaluationHistorique.h), included here for the
+//       students' and levels' services that call them.
 #pragma once
 
 #include "core/base/Types.h"
@@ -15,6 +13,7 @@
 #include "core/serial/Resultat.h"
 #include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
 #include "school/services/assessment/I_ServiceCoefficientGeneral.h"
+#include "school/services/assessment/I_ServiceEvaluationHistorique.h"
 #include "school/services/assessment/I_ServiceInfosBrevetEleve.h"
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationClasse.h"
 #include "school/services/core/I_ServicesNiveauxProvisoires.h"
@@ -26,6 +25,6 @@
 namespace qv {
 
 // The recording stand-ins of this list, each interface given to S.
-#define QV_SERVICES_NOTATION_PROVISOIRES_(S) S(IServiceEvaluationHistorique)
+#define QV_SERVICES_NOTATION_PROVISOIRES_(S)
 
 }  // namespace qv

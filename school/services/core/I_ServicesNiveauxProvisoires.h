@@ -6,8 +6,9 @@
 // are the forecast services, I_ServiceServicePrevisionnel.h, and the forecast structures, their
 // subject/MEF links and slots, I_ServicesStructuresPRV.h).
 //
-// Here too, as the levels' and MEFs' services reach them, the recording stand-ins of the history
-// evaluations and subject/MEF links (I_ServicesSuiviProvisoires.h lists them with the others). The
+// Here too, as the levels' and MEFs' services reach them, the recording stand-ins of the
+// subject/MEF links (I_ServicesSuiviProvisoires.h lists them with the others); the history
+// evaluations' service is real (school/services/assessment/I_ServiceEvaluationHistorique.h). The
 // level/grading-period links' and the year appraisals' interfaces are whole, with the assessment's
 // services (school/services/assessment/I_ServiceRelationNiveauPeriodeNotation.h,
 // I_ServiceAppreciationAnnuelle.h).
@@ -24,13 +25,4 @@
 #include "school/services/core/Types_ServicesPersonnesDor.h"
 #include "tables/ResultatOperationTableau.h"
 
-namespace qv {
-
-// ModifierSurModele: the record read, its individual made the former teacher, written back
-// (a placeholder table: the record's number and the former teacher are recorded).
-#define QV_METHODES_IServiceEvaluationHistorique(M) \
-  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)               \
-  M(void, ModifierSurModele, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroProfesseurHistorique))
-QV_INTERFACE_SERVICE(IServiceEvaluationHistorique, "{6E74D6B0-E570-417C-8B75-1887E13C81B5}")
-
-}  // namespace qv
+namespace qv {}  // namespace qv

@@ -18,6 +18,7 @@
 #include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
 #include "school/tables/timetable/TableDor_Publication.h"
 #include "school/tables/contacts/TableDor_RelationStageProfesseur.h"
+#include "school/tables/assessment/TableDor_EvaluationHistorique.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_IndisponibiliteParticipantConseil.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
@@ -277,7 +278,15 @@ void TServiceProfesseur::Supprimer(Cardinal N) {
       const TRef<IServiceHistorique> Historique = ServiceRecense<IServiceHistorique>(S);
       for (const Cardinal H : Historiques) Historique->ModifierNumeroProfesseur(H, PH_ProfesseurHistorique, Ancien);
       const TRef<IServiceEvaluationHistorique> Evaluations = ServiceRecense<IServiceEvaluationHistorique>(S);
-      for (const Cardinal E : EvaluationsHistorique) Evaluations->ModifierSurModele(E, Ancien);
+      // Each past-year evaluation of his, read, made the former teacher's and written back whole.
+      const auto* Tables = TableDeBase<TXiEvaluationHistorique>(BaseXi());
+      for (const Cardinal E : EvaluationsHistorique) {
+        TypeEvaluationHistorique R;
+        if (!Tables->LireArticle(E, R)) continue;
+        R.GenreIndividu = tGI_ProfesseurHistorique;
+        R.NumeroIndividu = Ancien;
+        Evaluations->ModifierSurModele(E, R);
+      }
     }
     ServiceRecense<IServiceLettreEnvoyee>(S)->GererSuppressionCibleOuDestinataire(GIM_Professeur, N);
     ServiceRecense<IServiceSMSEnvoye>(S)->GererSuppressionCibleOuDestinataire(GIM_Professeur, N);

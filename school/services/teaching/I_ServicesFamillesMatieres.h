@@ -2,13 +2,16 @@
 // the links that show a meta-subject at a level, sub-subjects (parts of one subject),
 // super-subjects (labels grouping teaching services); the specialities of an orientation, whose
 // interface an orientation's deletion reaches, are declared with the assessment's services
-// (school/services/assessment/I_ServiceSpecialite.h, included). Each: its operations in wire order
-// (a client sends 3 + the position) and the parameters that carry an article.
+// (school/services/assessment/I_ServiceSpecialite.h, included), and the meta-subjects' with the
+// core's (school/services/core/I_ServiceMetaMatiere.h): a pillar's deletion in the assessment
+// services clears their pillar. Each: its operations in wire order (a client sends 3 + the
+// position) and the parameters that carry an article.
 #pragma once
 
 #include "core/base/Types.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
+#include "school/services/core/I_ServiceMetaMatiere.h"
 #include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.enregistrement.h"
 #include "school/tables/assessment/TableDor_SousMatiere.enregistrement.h"
 #include "school/tables/assessment/TableDor_SurMatiere.enregistrement.h"
@@ -19,31 +22,6 @@
 namespace qv {
 
 class TListeProxiesServicesInvocables;
-
-#define QV_METHODES_IServiceMetaMatiere(M)                                                                   \
-  M(void, CreerSurModele, (Const, TypeMetaMatiere, AMetaMatiere), (Out, Cardinal, ANumeroCree))              \
-  M(void, Creer, (Const, String, ALibelle), (Const, String, ALibelleLong),                                   \
-    (Valeur, Cardinal, ANumeroPilierDeCompetence), (Out, Cardinal, ANumeroCree))                             \
-  M(void, Modifier, (Valeur, Cardinal, ANumeroMetaMatiere), (Const, TypeMetaMatiere, AMetaMatiere),          \
-    (Valeur, Boolean, AForcerModification))                                                                  \
-  M(void, ModifierLibelle, (Valeur, Cardinal, ANumeroMetaMatiere), (Const, String, ALibelle))                \
-  M(void, ModifierCouleur, (Valeur, Cardinal, ANumeroMetaMatiere), (Valeur, Integer, ACouleur))              \
-  M(TRef<IResultat>, ModifierCouleurTableau, (Const, TCardinalDynArray, ATableauMetaMatieres),               \
-    (Valeur, Integer, ACouleur), (Valeur, TypeOptionOperationTableau, AOption))                              \
-  M(void, ModifierPilierDeCompetence, (Valeur, Cardinal, ANumeroMetaMatiere),                                \
-    (Valeur, Cardinal, ANumeroPilierDeCompetence))                                                           \
-  M(void, Supprimer, (Valeur, Cardinal, ANumeroMetaMatiere))                                                 \
-  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauMetaMatieres),                     \
-    (Valeur, TypeOptionOperationTableau, AOption))                                                           \
-  M(TRef<IResultat>, SupprimerInutilisees, (Valeur, TypeOptionOperationTableau, AOption))
-QV_INTERFACE_SERVICE(IServiceMetaMatiere, "{690CA196-816F-42EB-B26A-23D8C6E0844B}")
-
-#define QV_CONVERSIONS_IServiceMetaMatiere(D)                   \
-  D(Enregistrement, AMetaMatiere, TXiMetaMatiere)               \
-  D(Numero, ANumeroCree, TXiMetaMatiere)                        \
-  D(Numero, ANumeroMetaMatiere, TXiMetaMatiere)                 \
-  D(Numero, ATableauMetaMatieres.Elements, TXiMetaMatiere)      \
-  D(Numero, ANumeroPilierDeCompetence, TXiPilierDeCompetence)
 
 #define QV_METHODES_IServiceRelationNiveauMetaMatiere(M)                                                     \
   M(void, CreerSurModele, (Const, TypeRelationNiveauMetaMatiere, ARelationNiveauMetaMatiere),                \

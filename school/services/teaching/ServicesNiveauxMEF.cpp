@@ -13,6 +13,7 @@
 #include "school/services/teaching/I_ServiceCoursPrevisionnel.h"
 #include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
 #include "school/services/assessment/I_ServiceRelationNiveauPeriodeNotation.h"
+#include "school/services/assessment/I_ServiceEvaluationHistorique.h"
 #include "school/services/assessment/I_ServiceRelationOrientationNiveau.h"
 #include "school/services/core/I_ServicesNiveauxProvisoires.h"
 #include "school/services/core/I_ServicesStructuresPRV.h"

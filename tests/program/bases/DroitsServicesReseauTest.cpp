@@ -90,6 +90,18 @@
 #include "school/services/assessment/I_ServiceParametresConfigurationProvisoire.h"
 #include "school/services/assessment/I_ServiceNoteDEleve.h"
 #include "school/services/assessment/I_ServiceECTSEleve.h"
+#include "school/services/assessment/I_ServiceCompetence.h"
+#include "school/services/assessment/I_ServiceElementPilierDeCompetence.h"
+#include "school/services/assessment/I_ServiceNiveauDAcquisition.h"
+#include "school/services/assessment/I_ServicePalier.h"
+#include "school/services/assessment/I_ServicePilierDeCompetence.h"
+#include "school/services/assessment/I_ServiceRelationClassePilierDeCompetence.h"
+#include "school/services/assessment/I_ServiceRelationPalierPilierDeCompetence.h"
+#include "school/services/assessment/I_ServiceSousItem.h"
+#include "school/services/assessment/I_ServiceEvaluation.h"
+#include "school/services/assessment/I_ServiceEvaluationHistorique.h"
+#include "school/services/assessment/I_ServiceRelationEvaluationEleve.h"
+#include "school/services/assessment/I_ServiceRelationEvaluationSousItem.h"
 #include "school/services/assessment/I_ServicePeriodeNotation.h"
 #include "school/services/assessment/I_ServiceConvocationConseil.h"
 #include "school/services/assessment/I_ServiceCoursConseilDeClasse.h"
@@ -570,7 +582,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceInternetRelationRepasAliment::IID, nullptr, {I, I, I}, {}},
       {E, IServiceTravailAFaire::IID, nullptr, {I, I, I}, {}},
       {E, IServiceResponsable::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceRelationClassePilierDeCompetence::IID, nullptr, {I, I, I}, {}},
       {E, IServiceViolation::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRencontre::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationRencontreResponsable::IID, nullptr, {I, I, I}, {}},
@@ -708,6 +719,22 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationEleveJeuCoefficient::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       {E, IServiceCoefficientGeneral::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       {E, IServiceECTSEleve::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      // The competence evaluations of the year and of past years, their items and the students'
+      // results on them, likewise.
+      {E, IServiceEvaluation::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceEvaluationHistorique::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceRelationEvaluationSousItem::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceRelationEvaluationEleve::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      // The framework's elements, competences, sub-items and acquisition levels, likewise.
+      {E, IServiceElementPilierDeCompetence::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceCompetence::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceSousItem::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceNiveauDAcquisition::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      // The stages, the pillars, the stages' pillars and the classes' pillars, likewise.
+      {E, IServicePalier::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServicePilierDeCompetence::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceRelationPalierPilierDeCompetence::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceRelationClassePilierDeCompetence::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       // The year appraisals, the ready-made appraisal texts and the report-card layouts, likewise.
       {E, IServiceAppreciationAnnuelle::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       {E, IServiceAppreciationGenerique::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},

@@ -9,6 +9,7 @@
 #include "core/base/Exception.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "tests/support/school/services/people/AideJournalPersonnes.h"
 #include "school/services/people/ServiceProfesseur.h"
 #include "school/services/people/ServiceProfesseurHistorique.h"
 #include "school/tables/assessment/TableDor_Historique.h"
@@ -125,6 +126,8 @@ TEST_F(ProfesseurHistorique, ModifierSurModeleNeRestaureQueSurDemande) {
 
 TEST_F(ProfesseurHistorique, CreerEtSupprimer) {
   Creer<TServiceProfesseurHistoriqueEssai>(Liste(), FBase.get());
+  // The past-year evaluations' service is real: a recorder of its interface notes the calls.
+  Creer<TIServiceEvaluationHistoriqueProvisoire>(Liste(), FBase.get());
   const Cardinal A = Ancien(u"Dupont");
   Cardinal N = 0;
   EXPECT_TRUE(Message([&] { Anciens()->Creer(u"Dupont", u"Jean", 0, N); }).starts_with(u"Erreur : création de l'article impossible"));

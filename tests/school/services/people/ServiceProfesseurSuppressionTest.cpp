@@ -320,8 +320,8 @@ TEST_F(SuppressionProfesseur, SupprimerParcourtLesEtapesDansLOrdrePuisEffaceLePr
       u"IServiceFamilleGenerique.Supprimer 146",
       u"IServiceSimulation.SupprimerTableau 147,0",
       u"IServicePhotos.SupprimerPhoto 1," + M,
-      // The evaluation history makes a former teacher.
-      u"IServiceEvaluationHistorique.ModifierSurModele 148," + IntToStr(Integer(Ancien)),
+      // The evaluation history makes a former teacher (the listed evaluation, missing here, is
+      // skipped).
       u"IServiceLettreEnvoyee.GererSuppressionCibleOuDestinataire 0," + M,
       u"IServiceSMSEnvoye.GererSuppressionCibleOuDestinataire 0," + M,
       // Results go to the administration, 0; his evaluations are deleted.

@@ -108,7 +108,8 @@ QV_ENREGISTREUR_ESSAI_(IServiceInternetRelationActualitePublic)
   S(IServiceJeuCoefficient) S(IServiceRelationEleveJeuCoefficient) S(IServiceCoefficientGeneral)        \
   S(IServiceOrientationEleve) S(IServiceRelationEleveSousItem) S(IServiceRelationEleveCompetence)        \
   S(IServiceNoteDEleve) S(IServiceRelationEleveService) S(IServiceRelationPeriodeNotationEleve)          \
-  S(IServiceConvocationConseil) S(IServiceIndisponibiliteParticipantConseil)
+  S(IServiceConvocationConseil) S(IServiceIndisponibiliteParticipantConseil)                            \
+  S(IServiceEvaluation) S(IServiceEvaluationHistorique) S(IServiceRelationEvaluationEleve)
 QV_SERVICES_EVALUATION_ESSAI_(QV_ENREGISTREUR_ESSAI_)
 class TAppreciationEssai : public TIServiceAppreciationProvisoire {
  public:
@@ -235,6 +236,9 @@ QV_STANDIN_JOURNALISE_(IServiceRelationEleveService)
 QV_STANDIN_JOURNALISE_(IServiceRelationPeriodeNotationEleve)
 QV_STANDIN_JOURNALISE_(IServiceConvocationConseil)
 QV_STANDIN_JOURNALISE_(IServiceIndisponibiliteParticipantConseil)
+QV_STANDIN_JOURNALISE_(IServiceEvaluation)
+QV_STANDIN_JOURNALISE_(IServiceEvaluationHistorique)
+QV_STANDIN_JOURNALISE_(IServiceRelationEvaluationEleve)
 QV_STANDIN_JOURNALISE_(IServiceInternetRelationEvenementPublic)
 QV_STANDIN_JOURNALISE_(IServiceService)
 QV_STANDIN_JOURNALISE_(IServiceRelationSpecialiteEtablissement)
