@@ -9,8 +9,6 @@
 #include "school/services/assessment/I_ServiceECTSEleve.h"
 #include "school/services/assessment/I_ServiceExamenScolaire.h"
 #include "school/services/assessment/I_ServiceJeuCoefficient.h"
-#include "school/services/assessment/I_ServiceMaquetteReleve.h"
-#include "school/services/assessment/I_ServiceMention.h"
 #include "school/services/assessment/I_ServiceModeleOrientation.h"
 #include "school/services/assessment/I_ServiceOrientationEleve.h"
 #include "school/services/assessment/I_ServicePeriodeNotation.h"
@@ -35,8 +33,6 @@ QV_DEFINIR_GETTER_SERVICE(IServiceExamenScolaire, GetServiceExamenScolaire)
 QV_DEFINIR_GETTER_SERVICE(IServiceJeuCoefficient, GetServiceJeuCoefficient)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationEleveJeuCoefficient, GetServiceRelationEleveJeuCoefficient)
 QV_DEFINIR_GETTER_SERVICE(IServiceECTSEleve, GetServiceECTSEleve)
-QV_DEFINIR_GETTER_SERVICE(IServiceMaquetteReleve, GetServiceMaquetteReleve)
-QV_DEFINIR_GETTER_SERVICE(IServiceMention, GetServiceMention)
 QV_DEFINIR_GETTER_SERVICE(IServiceModeleOrientation, GetServiceModeleOrientation)
 QV_DEFINIR_GETTER_SERVICE(IServiceOrientationEleve, GetServiceOrientationEleve)
 QV_DEFINIR_GETTER_SERVICE(IServicePeriodeNotation, GetServicePeriodeNotation)
