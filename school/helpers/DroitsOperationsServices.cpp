@@ -172,6 +172,10 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // The services' settings per period, the students' bonuses and period mentions: likewise.
     QV_MODIFICATION("IServiceRelationPeriodeNotationService"), QV_MODIFICATION("IServiceRelationEleveService"),
     QV_MODIFICATION("IServiceRelationPeriodeNotationEleve"),
+    // The marks-statement templates, the mentions, the history records and the previous years:
+    // no right names these changes.
+    QV_MODIFICATION("IServiceMaquetteReleve"), QV_MODIFICATION("IServiceMention"),
+    QV_MODIFICATION("IServiceHistorique"), QV_MODIFICATION("IServiceAnneePrecedente"),
     // The council sessions and what hangs on them: no right names these changes.
     QV_MODIFICATION("IServiceSessionConseil"), QV_MODIFICATION("IServiceHoraireSession"),
     QV_MODIFICATION("IServiceIndisponibiliteConseil"), QV_MODIFICATION("IServiceIndisponibiliteParticipantConseil"),

@@ -68,6 +68,8 @@
 #include "school/tables/contacts/TableDor_SMSType.h"
 #include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
 #include "school/tables/assessment/TableDor_NiveauDAcquisition.h"
+#include "school/services/assessment/I_ServiceMaquetteReleve.h"
+#include "school/services/assessment/I_ServiceMention.h"
 #include "school/services/assessment/I_ServicePeriodeNotation.h"
 #include "school/services/assessment/I_ServiceRelationNiveauPeriodeNotation.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
@@ -541,7 +543,12 @@ Cardinal TServicesConversionNetServices::CreerBulletin(TBaseXi* ABase, const Str
 }
 
 Cardinal TServicesConversionNetServices::CreerMention(TBaseXi* ABase, const String& ALibelle) {
-  return CreerMentionTable(ABase, ALibelle);
+  return CreerParLibelle<IServiceMention>(ABase, ALibelle, [&] { return CreerMentionTable(ABase, ALibelle); });
+}
+
+Cardinal TServicesConversionNetServices::CreerMaquetteReleve(TBaseXi* ABase, const String& ALibelle) {
+  return CreerParLibelle<IServiceMaquetteReleve>(ABase, ALibelle,
+                                                 [&] { return IServicesConversionNet::CreerMaquetteReleve(ABase, ALibelle); });
 }
 
 Cardinal TServicesConversionNetServices::CreerPeriodeNotation(TBaseXi* ABase, const TypePeriodeNotation& APeriode) {

@@ -105,6 +105,7 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   // checked creation.
   Cardinal CreerBulletin(TBaseXi* ABase, const String& ANom) override;
   Cardinal CreerMention(TBaseXi* ABase, const String& ALibelle) override;
+  Cardinal CreerMaquetteReleve(TBaseXi* ABase, const String& ALibelle) override;
   // The grading periods' and their level links' services are not built yet: the tables' checked
   // creation and change.
   Cardinal CreerPeriodeNotation(TBaseXi* ABase, const TypePeriodeNotation& APeriode) override;

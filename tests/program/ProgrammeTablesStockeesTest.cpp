@@ -1,5 +1,6 @@
 // The built program keeps what a served base's tables hold across its restarts.
 #include "tests/program/AideProgramme.h"
+#include "school/services/assessment/I_ServiceAnneePrecedente.h"
 #include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
 #include "school/services/assessment/I_ServiceBasesProfesseurs.h"
 #include "school/services/assessment/I_ServiceBulletin.h"
@@ -13,11 +14,14 @@
 #include "school/services/assessment/I_ServiceElementPilierDeCompetence.h"
 #include "school/services/assessment/I_ServiceEvaluation.h"
 #include "school/services/assessment/I_ServiceExamenScolaire.h"
+#include "school/services/assessment/I_ServiceHistorique.h"
 #include "school/services/assessment/I_ServiceHoraireSession.h"
 #include "school/services/assessment/I_ServiceIndisponibiliteConseil.h"
 #include "school/services/assessment/I_ServiceIndisponibiliteParticipantConseil.h"
 #include "school/services/assessment/I_ServiceInfosBrevetEleve.h"
 #include "school/services/assessment/I_ServiceJeuCoefficient.h"
+#include "school/services/assessment/I_ServiceMaquetteReleve.h"
+#include "school/services/assessment/I_ServiceMention.h"
 #include "school/services/assessment/I_ServiceModeleOrientation.h"
 #include "school/services/assessment/I_ServiceNature.h"
 #include "school/services/assessment/I_ServiceNiveauDAcquisition.h"
@@ -41,6 +45,7 @@
 #include "school/services/assessment/I_ServiceSessionConseil.h"
 #include "school/services/assessment/I_ServicesFamilles.h"
 #include "school/services/assessment/ServiceOrientation.interface.h"
+#include "school/services/core/I_ServiceEleveHistorique.h"
 #include "school/services/followup/I_ServiceAbsenceEleve.h"
 #include "school/services/followup/I_ServiceAbsenceInternat.h"
 #include "school/services/followup/I_ServiceAbsenceRepas.h"
@@ -64,7 +69,9 @@
 #include "school/tables/assessment/TableDor_ConseilDeClasse.h"
 #include "school/tables/assessment/TableDor_ControleDemiPension.h"
 #include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/assessment/TableDor_Evaluation.h"
+#include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_Mention.h"
 #include "school/tables/assessment/TableDor_NaturePunition.h"
@@ -87,6 +94,7 @@
 #include "school/tables/assessment/TableDor_SessionConseil.h"
 #include "school/tables/assessment/TableDor_SousItem.h"
 #include "school/tables/assessment/TableDor_Violation.h"
+#include "school/tables/contacts/TableDor_AnneePrecedente.h"
 #include "school/tables/contacts/TableDor_ModeleOrientation.h"
 #include "school/tables/contacts/TableDor_Nature.h"
 #include "school/tables/contacts/TableDor_Orientation.h"
@@ -101,6 +109,7 @@
 #include "school/tables/core/TableDor_BasesProfesseurs.h"
 #include "school/tables/core/TableDor_ExamenScolaire.h"
 #include "school/tables/core/TableDor_Famille.h"
+#include "school/tables/core/TableDor_MaquetteReleve.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
@@ -2011,6 +2020,76 @@ TEST_F(ProgrammeTablesStockees, AbsenceInternatParLeProxyGardeeApresRedemarrage)
   EXPECT_EQ(X.Table<TXiSuiviAbsenceRetard>()->GetListeSuivisDElement(Absences.ListeNumeros().front(), GAR_AbsenceInternat).size(),
             1u);
   test::VerifierTablesStockees<TXiAbsenceInternat, TXiSuiviAbsenceRetard>(*Servie);
+  Servie->Decharger();
+}
+
+// A marks-statement template changed switch by switch, a mention, a father history record with
+// its child and a previous year, made through the served base's services in a base made by the
+// administration command, are there once the program has served the base twice more, their
+// tables bound; a second history pair deleted by array took its former student with it.
+TEST_F(ProgrammeTablesStockees, MaquetteMentionHistoriqueEtAnneePrecedenteGardesApresRedemarrage) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    Cardinal Maquette = 0, Mention = 0, Pere = 0, Fils = 0, Annee = 0, Ancien = 0, Purge = 0;
+    GetServiceMaquetteReleve(Liste)->Creer(u"Relevé gardé", Maquette);
+    GetServiceMaquetteReleve(Liste)->ModifierAfficherClassement(Maquette, true);
+    GetServiceMaquetteReleve(Liste)->ModifierAfficherDestinataire(Maquette, AD_AfficherNom);
+    GetServiceMaquetteReleve(Liste)->ModifierCouleurFondEsthetiqueReleve(Maquette, BPR_Appreciation, 0x00CCEE);
+    GetServiceMention(Liste)->Creer(u"Mention gardée", Mention);
+    Cardinal Martin = 0;
+    GetServiceEleve(Liste)->Creer(u"Martin", u"Anne", 42000, Martin);
+    TypeHistorique H{};
+    H.Annee = 2024;
+    H.GenreEleveHistorique = EH_Eleve;
+    H.NumeroEleve = Martin;
+    H.MoyenneEleve = 0x0E00;
+    GetServiceHistorique(Liste)->CreerSurModele(H, Pere);
+    const Cardinal IdentPere = AServie.GetBaseXiVlt()->Table<TXiHistorique>()->Lire(Pere).Ident;
+    GetServiceHistorique(Liste)->ModifierIdentPere(Pere, IdentPere);
+    H.Annee = 2025;
+    GetServiceHistorique(Liste)->CreerSurModele(H, Fils);
+    GetServiceHistorique(Liste)->ModifierIdentPere(Fils, IdentPere);
+    GetServiceHistorique(Liste)->ModifierMoyenneClasse(Fils, 0x0B32);
+    ServiceRecense<IServiceEleveHistorique>(Liste)->Creer(u"Parti", u"Paul", 40000, u"", Ancien);
+    H.Annee = 2023;
+    H.GenreEleveHistorique = EH_EleveHistorique;
+    H.NumeroEleve = Ancien;
+    GetServiceHistorique(Liste)->CreerSurModele(H, Purge);
+    GetServiceHistorique(Liste)->SupprimerTableau({Purge}, OOT_ContinuerSiErreur);
+    TypeAnneePrecedente A{};
+    A.Libelle = u"2024-2025";
+    A.PremiereDate = 45537;
+    A.DerniereDate = 45842;
+    ServiceRecense<IServiceAnneePrecedente>(Liste)->CreerSurModele(A, Annee);
+  });
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const auto& Maquettes = *X.Table<TXiMaquetteReleve>();
+  Cardinal Maquette = 0;
+  for (const Cardinal N : Maquettes.ListeNumeros())
+    if (Maquettes.Lire(N).Libelle == u"Relevé gardé") Maquette = N;
+  ASSERT_NE(Maquette, 0u);
+  const TypeMaquetteReleve M = Maquettes.Lire(Maquette);
+  EXPECT_TRUE(M.AfficherClassement);
+  EXPECT_EQ(M.AfficherDestinataire, AD_AfficherNom);
+  EXPECT_EQ(M.EsthetiqueReleve[BPR_Appreciation].CouleurFond, 0x00CCEE);
+  EXPECT_NE(X.Table<TXiMention>()->NumeroDeLibelle(u"Mention gardée"), 0u);
+  const auto& Historiques = *X.Table<TXiHistorique>();
+  const TCardinalDynArray Peres = Historiques.GetListeHistoriquesDAnnee(2024, false);
+  ASSERT_EQ(Peres.size(), 1u);
+  EXPECT_TRUE(Historiques.Lire(Peres[0]).EstPere);
+  const TCardinalDynArray Fils = Historiques.GetListeHistoriquesFils(Peres[0]);
+  ASSERT_EQ(Fils.size(), 1u);
+  EXPECT_EQ(Historiques.Lire(Fils[0]).MoyenneClasse, 0x0B32);
+  EXPECT_TRUE(Historiques.GetListeHistoriquesDAnnee(2023, true).empty());
+  EXPECT_EQ(X.Table<TXiEleveHistorique>()->NombreArticles(), 0u);
+  const auto& Annees = *X.Table<TXiAnneePrecedente>();
+  const Cardinal Annee = Annees.NumeroDeLibelle(u"2024-2025");
+  ASSERT_NE(Annee, 0u);
+  EXPECT_EQ(Annees.Lire(Annee).DerniereDate, 45842);
+  test::VerifierTablesStockees<TXiMaquetteReleve, TXiMention, TXiHistorique, TXiAnneePrecedente>(*Servie);
   Servie->Decharger();
 }
 

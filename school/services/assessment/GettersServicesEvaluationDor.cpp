@@ -9,8 +9,6 @@
 #include "school/services/assessment/I_ServiceECTSEleve.h"
 #include "school/services/assessment/I_ServiceExamenScolaire.h"
 #include "school/services/assessment/I_ServiceJeuCoefficient.h"
-#include "school/services/assessment/I_ServiceMaquetteReleve.h"
-#include "school/services/assessment/I_ServiceMention.h"
 #include "school/services/assessment/I_ServicePeriodeNotation.h"
 #include "school/services/assessment/I_ServiceRelationClassePilierDeCompetence.h"
 #include "school/services/assessment/I_ServiceRelationDevoirService.h"
@@ -32,8 +30,6 @@ QV_DEFINIR_GETTER_SERVICE(IServiceExamenScolaire, GetServiceExamenScolaire)
 QV_DEFINIR_GETTER_SERVICE(IServiceJeuCoefficient, GetServiceJeuCoefficient)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationEleveJeuCoefficient, GetServiceRelationEleveJeuCoefficient)
 QV_DEFINIR_GETTER_SERVICE(IServiceECTSEleve, GetServiceECTSEleve)
-QV_DEFINIR_GETTER_SERVICE(IServiceMaquetteReleve, GetServiceMaquetteReleve)
-QV_DEFINIR_GETTER_SERVICE(IServiceMention, GetServiceMention)
 QV_DEFINIR_GETTER_SERVICE(IServicePeriodeNotation, GetServicePeriodeNotation)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationClassePilierDeCompetence, GetServiceRelationClassePilierDeCompetence)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationElevePilierDeCompetence, GetServiceRelationElevePilierDeCompetence)

@@ -1,12 +1,11 @@
 // Stand-ins of the services the students' service calls, under the GUIDs of the services they
 // stand for, holding only the operations that are called:
 //
-//   IServiceHistorique.ModifierNumeroEleve,
-//   ModifierNumeroProfesseur and Supprimer,
 //   IServiceEleveGEP.Supprimer, IServiceEleveGEPDirect.ModifierSurModele   record the call, then delete or change the record through the
 //       table's checked operations
-//   IServiceHistorique.ModifierNumeroClasse   record the call, then change the record through
-//       the table's checked operations
+//
+// The history records' service is built (school/services/assessment/I_ServiceHistorique.h,
+// included).
 //
 // The assessment's (diploma data, the classes' grading periods) are in
 // school/services/assessment/I_ServicesNotationProvisoires.h, included.
@@ -30,6 +29,7 @@
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/people/I_ServicePrecisionDroit.h"
+#include "school/services/assessment/I_ServiceHistorique.h"
 #include "school/services/assessment/I_ServicesNotationProvisoires.h"
 #include "tables/ResultatOperationTableau.h"
 
@@ -37,17 +37,6 @@ namespace qv {
 
 class TListeProxiesServicesInvocables;
 
-#define QV_METHODES_IServiceHistorique(M)                                                                  \
-  M(void, ModifierNumeroEleve, (Valeur, Cardinal, ANumeroHistorique),                                     \
-    (Valeur, TypeGenreEleveHistorique, AGenreEleveHistorique), (Valeur, Cardinal, ANumeroEleve))          \
-  M(void, Supprimer, (Valeur, Cardinal, ANumeroHistorique))                                                \
-  M(void, ModifierNumeroProfesseur, (Valeur, Cardinal, ANumeroHistorique),                                \
-    (Valeur, TypeGenreProfesseurHistorique, AGenreProfesseurHistorique), (Valeur, Cardinal, ANumeroProfesseur)) \
-  M(void, ModifierNumeroClasse, (Valeur, Cardinal, ANumeroHistorique),                                    \
-    (Valeur, TypeGenreClasseHistorique, AGenreClasseHistorique), (Valeur, Cardinal, ANumeroClasse))                                     \
-  M(void, ModifierNumeroMetaMatiere, (Valeur, Cardinal, ANumeroHistorique), (Valeur, Cardinal, ANumeroMetaMatiere)) \
-  M(void, ModifierNumeroNiveau, (Valeur, Cardinal, ANumeroHistorique), (Valeur, Cardinal, ANumeroNiveau))
-QV_INTERFACE_SERVICE(IServiceHistorique, "{E9419A38-01D0-4547-A359-21897F1D384A}")
 
 // The national-import students' service: one record deleted (the table refuses while another
 // record names it).

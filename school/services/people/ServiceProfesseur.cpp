@@ -245,6 +245,8 @@ void TServiceProfesseur::RendreHistorique(Cardinal ANumero, Cardinal AAncien, bo
   const TRef<IServiceHistorique> Historique = ServiceRecense<IServiceHistorique>(S);
   for (const Cardinal H : Lignes->GetListeHistoriquesDeProfesseur(AAncien, PH_ProfesseurHistorique)) {
     TypeHistorique L;
+    // A father deleted below took its children with it: those already gone are passed over.
+    if (!Lignes->ArticleExiste(H)) continue;
     if (ASansDoublon && Lignes->LireArticle(H, L) &&
         Lignes->GetNumeroHistorique(L.Annee, L.NumeroNiveau, L.GenreEleveHistorique, L.NumeroEleve, L.NumeroMetaMatiere,
                                     L.NumeroMatiere, PH_Professeur, ANumero, L.GenreClasseHistorique, L.NumeroClasse))

@@ -27,7 +27,6 @@
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TypesGenresVlt.h"
-#include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/core/TableDor_EleveGEP.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Ville.h"
@@ -36,19 +35,8 @@
 namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceVilleProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceHistoriqueProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceEleveGEPProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceEleveGEPDirectProvisoire, TServiceEnregistreur)
-
-void TServiceHistoriqueProvisoire::ModifierNumeroClasse(Cardinal ANumeroHistorique,
-                                                        TypeGenreClasseHistorique AGenreClasseHistorique,
-                                                        Cardinal ANumeroClasse) {
-  Enregistrer(u"ModifierNumeroClasse", {double(ANumeroHistorique), double(AGenreClasseHistorique), double(ANumeroClasse)});
-  ModifierArticleVerifie(TableDeBase<TXiHistorique>(BaseXi()), ANumeroHistorique, [&](TypeHistorique& H) {
-    H.GenreClasseHistorique = AGenreClasseHistorique;
-    H.NumeroClasse = ANumeroClasse;
-  });
-}
 
 TServiceEleveGEPProvisoire::TServiceEleveGEPProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServiceSuppressionProvisoire(AListeProxies, ABase, TXiEleveGEP::Classe()) {}
@@ -66,51 +54,6 @@ void TServiceEleveGEPDirectProvisoire::ModifierSurModele(Cardinal ANumeroEleveGE
     E = AEleveGEP;
     E.Ident = Ident;
   });
-}
-
-TServiceHistoriqueProvisoire::TServiceHistoriqueProvisoire(TListeProxiesServicesInvocables* AListeProxies,
-                                                           TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
-  Recenser<IServiceHistorique>(cMasqueServiceServeurSeul);
-}
-
-void TServiceHistoriqueProvisoire::ModifierNumeroEleve(Cardinal ANumeroHistorique,
-                                                       TypeGenreEleveHistorique AGenreEleveHistorique,
-                                                       Cardinal ANumeroEleve) {
-  Enregistrer(u"ModifierNumeroEleve",
-              {double(ANumeroHistorique), double(AGenreEleveHistorique), double(ANumeroEleve)});
-  ModifierArticleVerifie(TableDeBase<TXiHistorique>(BaseXi()), ANumeroHistorique, [&](TypeHistorique& H) {
-    H.GenreEleveHistorique = AGenreEleveHistorique;
-    H.NumeroEleve = ANumeroEleve;
-  });
-}
-
-void TServiceHistoriqueProvisoire::Supprimer(Cardinal ANumeroHistorique) {
-  Enregistrer(u"Supprimer", {double(ANumeroHistorique)});
-  SupprimerArticleVerifie(TableDeBase<TXiHistorique>(BaseXi()), ANumeroHistorique);
-}
-
-void TServiceHistoriqueProvisoire::ModifierNumeroProfesseur(Cardinal ANumeroHistorique,
-                                                            TypeGenreProfesseurHistorique AGenreProfesseurHistorique,
-                                                            Cardinal ANumeroProfesseur) {
-  Enregistrer(u"ModifierNumeroProfesseur",
-              {double(ANumeroHistorique), double(AGenreProfesseurHistorique), double(ANumeroProfesseur)});
-  ModifierArticleVerifie(TableDeBase<TXiHistorique>(BaseXi()), ANumeroHistorique, [&](TypeHistorique& H) {
-    H.GenreProfesseurHistorique = AGenreProfesseurHistorique;
-    H.NumeroProfesseur = ANumeroProfesseur;
-  });
-}
-
-void TServiceHistoriqueProvisoire::ModifierNumeroMetaMatiere(Cardinal ANumeroHistorique, Cardinal ANumeroMetaMatiere) {
-  Enregistrer(u"ModifierNumeroMetaMatiere", {double(ANumeroHistorique), double(ANumeroMetaMatiere)});
-  ModifierArticleVerifie(TableDeBase<TXiHistorique>(BaseXi()), ANumeroHistorique,
-                         [&](TypeHistorique& H) { H.NumeroMetaMatiere = ANumeroMetaMatiere; });
-}
-
-void TServiceHistoriqueProvisoire::ModifierNumeroNiveau(Cardinal ANumeroHistorique, Cardinal ANumeroNiveau) {
-  Enregistrer(u"ModifierNumeroNiveau", {double(ANumeroHistorique), double(ANumeroNiveau)});
-  ModifierArticleVerifie(TableDeBase<TXiHistorique>(BaseXi()), ANumeroHistorique,
-                         [&](TypeHistorique& H) { H.NumeroNiveau = ANumeroNiveau; });
 }
 
 TServiceVilleProvisoire::TServiceVilleProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
@@ -134,7 +77,6 @@ void TServiceVilleProvisoire::Supprimer(Cardinal ANumeroVille) {
 
 QV_SERVICE_LOCAL(TServiceEleveGEPProvisoire)
 QV_SERVICE_LOCAL(TServiceEleveGEPDirectProvisoire)
-QV_SERVICE_LOCAL(TServiceHistoriqueProvisoire)
 QV_SERVICE_LOCAL(TServiceVilleProvisoire)
 
 }  // namespace qv

@@ -45,20 +45,4 @@ class TServiceVilleProvisoire : public TServiceEnregistreur, public virtual ISer
   void Supprimer(Cardinal ANumeroVille) override;
 };
 
-class TServiceHistoriqueProvisoire : public TServiceEnregistreur, public virtual IServiceHistorique {
-  QV_CLASSE(TServiceHistoriqueProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceHistorique)
- public:
-  TServiceHistoriqueProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  void ModifierNumeroEleve(Cardinal ANumeroHistorique, TypeGenreEleveHistorique AGenreEleveHistorique,
-                           Cardinal ANumeroEleve) override;
-  void Supprimer(Cardinal ANumeroHistorique) override;
-  void ModifierNumeroProfesseur(Cardinal ANumeroHistorique, TypeGenreProfesseurHistorique AGenreProfesseurHistorique,
-                                Cardinal ANumeroProfesseur) override;
-  void ModifierNumeroClasse(Cardinal ANumeroHistorique, TypeGenreClasseHistorique AGenreClasseHistorique,
-                            Cardinal ANumeroClasse) override;
-  void ModifierNumeroMetaMatiere(Cardinal ANumeroHistorique, Cardinal ANumeroMetaMatiere) override;
-  void ModifierNumeroNiveau(Cardinal ANumeroHistorique, Cardinal ANumeroNiveau) override;
-};
-
 }  // namespace qv

@@ -131,7 +131,16 @@ void TServiceNiveau::Supprimer(Cardinal N) {
     for (const Cardinal R : Liste(RelationsPeriodeNotation, N))
       ServiceRecense<IServiceRelationNiveauPeriodeNotation>(S)->Supprimer(R);
     for (const Cardinal R : Liste(AppreciationsAnnuelles, N)) ServiceRecense<IServiceAppreciationAnnuelle>(S)->Supprimer(R);
-    for (const Cardinal R : Liste(Historiques, N)) ServiceRecense<IServiceHistorique>(S)->Supprimer(R);
+    // A father record takes its children with it: those it took are passed over (a record
+    // missing from the start is still refused).
+    {
+      const TXiHistorique* Table = TableDeBase<TXiHistorique>(BaseXi());
+      const TCardinalDynArray Lignes = Liste(Historiques, N);
+      std::vector<bool> Existait;
+      for (const Cardinal R : Lignes) Existait.push_back(Table->ArticleExiste(R));
+      for (size_t I = 0; I < Lignes.size(); ++I)
+        if (!Existait[I] || Table->ArticleExiste(Lignes[I])) ServiceRecense<IServiceHistorique>(S)->Supprimer(Lignes[I]);
+    }
     for (const Cardinal R : Liste(RelationsProfMetaMatiere, N))
       ServiceRecense<IServiceRelationProfMetaMatiere>(S)->Supprimer(R);
     ServiceRecense<IServiceCoursPrevisionnel>(S)->ModifierNiveauTableau(Liste(CoursPrevisionnels, N), 0, O);

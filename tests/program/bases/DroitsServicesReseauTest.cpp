@@ -121,6 +121,9 @@
 #include "school/services/assessment/I_ServiceRelationElevePilierDeCompetence.h"
 #include "school/services/assessment/I_ServiceRelationEleveSousItem.h"
 #include "school/services/assessment/I_ServiceRelationExamenScolaireMetaMatiere.h"
+#include "school/services/assessment/I_ServiceMaquetteReleve.h"
+#include "school/services/assessment/I_ServiceMention.h"
+#include "school/services/assessment/I_ServiceHistorique.h"
 #include "school/services/core/I_ServicesClassesPrev.h"
 #include "school/services/core/I_ServicesStructuresClassePrev.h"
 #include "school/services/core/I_ServicesStructuresPRV.h"
@@ -575,7 +578,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceFichiersHebergementServeur::IID, nullptr, {I, I, I}, {}},
       {E, IServiceBrennix::IID, "TraiterSaisiesNet", {I, I, I}, {}},
       {E, IServiceFichierExterne::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceHistorique::IID, nullptr, {I, I, I}, {}},
       {E, IServiceEleveGEP::IID, nullptr, {I, I, I}, {}},
       {E, IServiceEleveGEPDirect::IID, nullptr, {I, I, I}, {}},
       {E, IServiceVille::IID, nullptr, {I, I, I}, {}},
@@ -754,6 +756,13 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceNoteExamen::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       {E, IServiceInfosBrevetEleve::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       {E, IServiceAvisChefDEtablissement::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      // The marks-statement templates, the mentions and the history records: the operations
+      // written by hand, likewise (the declared ones, and every one of the previous years', take
+      // their rows from their declarations below, a consultation connection refused by the
+      // rights table).
+      {E, IServiceMaquetteReleve::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceMention::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
+      {E, IServiceHistorique::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       // The council sessions, their clock times, the councils' and participants'
       // unavailabilities, the summonses, the council courses and the hindering lessons, likewise.
       {E, IServiceSessionConseil::IID, nullptr, {P, P, TypeIssue::Derivee, TypeIssue::Droits}, {}},

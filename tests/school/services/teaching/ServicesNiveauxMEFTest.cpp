@@ -15,6 +15,7 @@
 #include "school/services/teaching/ServicesRelationsMatiereMEF.h"
 #include "school/services/teaching/ServiceClasse.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
+#include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Classe.h"
@@ -309,6 +310,32 @@ TEST_F(SuppressionNiveau, LesElementsDuNiveauPassentAuNiveauZeroEtSesLiensDispar
   std::vector<int> Ordre;
   for (int E = TServiceNiveau::Classes; E <= TServiceNiveau::Progressions; ++E) Ordre.push_back(E);
   EXPECT_EQ(FNiveaux->Etapes, Ordre);
+}
+
+// A father history record of the level takes its child of the same level with it: the child,
+// listed too, is passed over and the level goes.
+TEST_F(SuppressionNiveau, UnHistoriquePereDuNiveauEmporteSonFils) {
+  const Cardinal Eleve = this->Eleve(u"Dupont");
+  const auto Ligne = [&](Cardinal AAnnee) {
+    return Article<TXiHistorique>([&](TypeHistorique& H) {
+      H.Annee = AAnnee;
+      H.NumeroEleve = Eleve;
+      H.NumeroNiveau = FNiveau;
+    });
+  };
+  const Cardinal Pere = Ligne(2024), Fils = Ligne(2025);
+  const Cardinal IdentPere = Table<TXiHistorique>().Lire(Pere).Ident;
+  TypeHistorique H = Table<TXiHistorique>().Lire(Pere);
+  H.EstPere = true;
+  H.IdentHistoriquePere = IdentPere;
+  Table<TXiHistorique>().Modifier(Pere, H);
+  H = Table<TXiHistorique>().Lire(Fils);
+  H.IdentHistoriquePere = IdentPere;
+  Table<TXiHistorique>().Modifier(Fils, H);
+  Niveaux()->Supprimer(FNiveau);
+  EXPECT_FALSE(Table<TXiNiveau>().ArticleExiste(FNiveau));
+  EXPECT_FALSE(Table<TXiHistorique>().ArticleExiste(Pere));
+  EXPECT_FALSE(Table<TXiHistorique>().ArticleExiste(Fils));
 }
 
 // A step that fails undoes every earlier one and the level stays.

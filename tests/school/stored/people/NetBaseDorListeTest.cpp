@@ -38,15 +38,15 @@ TEST_F(NetBaseDorListe, LaListeFixeA344PlacesDansLOrdreDesDonnees) {
   // order; below 20 nothing.
   TBaseDorEssai Base;
   Base.Charger(PQV_VELTRAC, {21, 0, 0, 15});
-  TNetXi* AnneePrecedente = Base.Net().TrouverNetXi(u"ANNEEPRECEDENTE");
-  ASSERT_TRUE(dynamic_cast<TNetXiAttente*>(AnneePrecedente));
+  TNetXi* EnAttente = Base.Net().TrouverNetXi(u"RELATIONTRAVAILAFAIREELEVE");
+  ASSERT_TRUE(dynamic_cast<TNetXiAttente*>(EnAttente));
   EXPECT_EQ(Base.Net().TablesInstanciees().front(), Base.Net().TrouverNetXi(u"ACTEMEDICAL"));
-  EXPECT_EQ(Base.Net().TablesInstanciees()[5], AnneePrecedente);
-  EXPECT_EQ(AnneePrecedente->GetTable(), nullptr);
-  EXPECT_EQ(AnneePrecedente->GetNombreArticles(), 0);
+  EXPECT_EQ(Base.Net().TablesInstanciees()[265], EnAttente);
+  EXPECT_EQ(EnAttente->GetTable(), nullptr);
+  EXPECT_EQ(EnAttente->GetNombreArticles(), 0);
   TBaseDorEssai Ancienne;
   Ancienne.Charger(PQV_VELTRAC, {19});
-  EXPECT_EQ(Ancienne.Net().TrouverNetXi(u"ANNEEPRECEDENTE"), nullptr);
+  EXPECT_EQ(Ancienne.Net().TrouverNetXi(u"RELATIONTRAVAILAFAIREELEVE"), nullptr);
   EXPECT_EQ(Ancienne.Net().TablesInstanciees().size(), 344u);
 }
 

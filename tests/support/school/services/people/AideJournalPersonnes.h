@@ -11,6 +11,7 @@
 #include "core/base/Chaines.h"
 #include "core/base/Exception.h"
 #include "school/services/core/I_ServiceModificationRessource.h"
+#include "school/services/assessment/ServiceHistorique.h"
 #include "school/services/assessment/ServicesNotationProvisoires.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/services/core/I_ServiceMatiere.h"
@@ -268,7 +269,77 @@ QV_SERVICES_EMPLOI_DU_TEMPS_ESSAI_(QV_STANDIN_EMPLOI_DU_TEMPS_JOURNALISE_)
 #undef QV_STANDIN_EMPLOI_DU_TEMPS_JOURNALISE_
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleve, TServiceRelationRessourceEleveEssai)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleveDor, TServiceRelationRessourceEleveDorEssai)
-QV_STANDIN_JOURNALISE_CLASSE_(IServiceHistorique, TServiceHistoriqueProvisoire)
+// The history records' service is real: its journalling form notes each call with its numbers,
+// as the other stand-ins record theirs, then runs the service's own operation.
+class TJournalIServiceHistorique : public TServiceHistorique {
+ public:
+  TJournalIServiceHistorique(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal)
+      : TServiceHistorique(AListe, ABase), FAppels(Creer<TAppels>(AListe, ABase)), FJournal(AJournal) {}
+  void CreerSurModele(const TypeHistorique& AHistorique, Cardinal& ANumeroCree) override {
+    Noter(u"CreerSurModele", {});
+    TServiceHistorique::CreerSurModele(AHistorique, ANumeroCree);
+  }
+  void Modifier(Cardinal N, const TypeHistorique& AHistorique) override {
+    Noter(u"Modifier", {double(N)});
+    TServiceHistorique::Modifier(N, AHistorique);
+  }
+  void ModifierIdentPere(Cardinal N, Cardinal AIdentPere) override {
+    Noter(u"ModifierIdentPere", {double(N), double(AIdentPere)});
+    TServiceHistorique::ModifierIdentPere(N, AIdentPere);
+  }
+  void ModifierNumeroClasse(Cardinal N, TypeGenreClasseHistorique AGenre, Cardinal AClasse) override {
+    Noter(u"ModifierNumeroClasse", {double(N), double(AGenre), double(AClasse)});
+    TServiceHistorique::ModifierNumeroClasse(N, AGenre, AClasse);
+  }
+  void ModifierNumeroMetaMatiere(Cardinal N, Cardinal AMetaMatiere) override {
+    Noter(u"ModifierNumeroMetaMatiere", {double(N), double(AMetaMatiere)});
+    TServiceHistorique::ModifierNumeroMetaMatiere(N, AMetaMatiere);
+  }
+  void ModifierNumeroNiveau(Cardinal N, Cardinal ANiveau) override {
+    Noter(u"ModifierNumeroNiveau", {double(N), double(ANiveau)});
+    TServiceHistorique::ModifierNumeroNiveau(N, ANiveau);
+  }
+  void ModifierNumeroEleve(Cardinal N, TypeGenreEleveHistorique AGenre, Cardinal AEleve) override {
+    Noter(u"ModifierNumeroEleve", {double(N), double(AGenre), double(AEleve)});
+    TServiceHistorique::ModifierNumeroEleve(N, AGenre, AEleve);
+  }
+  void ModifierNumeroProfesseur(Cardinal N, TypeGenreProfesseurHistorique AGenre, Cardinal AProfesseur) override {
+    Noter(u"ModifierNumeroProfesseur", {double(N), double(AGenre), double(AProfesseur)});
+    TServiceHistorique::ModifierNumeroProfesseur(N, AGenre, AProfesseur);
+  }
+  void ModifierMoyenneEleve(Cardinal N, Word AMoyenne) override {
+    Noter(u"ModifierMoyenneEleve", {double(N), double(AMoyenne)});
+    TServiceHistorique::ModifierMoyenneEleve(N, AMoyenne);
+  }
+  void ModifierMoyenneClasse(Cardinal N, Word AMoyenne) override {
+    Noter(u"ModifierMoyenneClasse", {double(N), double(AMoyenne)});
+    TServiceHistorique::ModifierMoyenneClasse(N, AMoyenne);
+  }
+  void Supprimer(Cardinal N) override {
+    Noter(u"Supprimer", {double(N)});
+    TServiceHistorique::Supprimer(N);
+  }
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) override {
+    std::vector<double> Arguments(ATableau.begin(), ATableau.end());
+    Arguments.push_back(double(AOption));
+    Noter(u"SupprimerTableau", std::move(Arguments));
+    return TServiceHistorique::SupprimerTableau(ATableau, AOption);
+  }
+
+ private:
+  // The calls noted, with their numbers, where the journal reads them.
+  class TAppels : public TServiceEnregistreur {
+   public:
+    using TServiceEnregistreur::TServiceEnregistreur;
+    using TServiceEnregistreur::Enregistrer;
+  };
+  void Noter(const char16_t* AOperation, std::vector<double> AArguments) {
+    FJournal->Noter(u"IServiceHistorique", AOperation, FAppels.get());
+    FAppels->Enregistrer(AOperation, std::move(AArguments));
+  }
+  TRef<TAppels> FAppels;
+  TJournalEssai* FJournal;
+};
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceEleveGEP, TServiceEleveGEPProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceMatiere, TServiceMatiereEssai)
 

@@ -1,0 +1,9 @@
+#include "school/tables/contacts/TableDor_AnneePrecedente.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_FABRIQUE_TABLE_VLT(TXiAnneePrecedente)
+
+}  // namespace qv

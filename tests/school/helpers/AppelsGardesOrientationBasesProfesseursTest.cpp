@@ -1,0 +1,101 @@
+// The server's own calls of the students' orientation entries' and the teacher-edition bases'
+// services of the current base: a creation makes the new entry current, a change and a deletion
+// answer true; a refusal, even after the service wrote, answers false and leaves nothing; an
+// empty array answers true without the service, an error result false.
+#include "tests/school/helpers/AideBaseCourante.h"
+
+#include "school/services/assessment/AppelsGardesOrientation.h"
+#include "school/services/assessment/ServicesNotationProvisoires.h"
+#include "school/services/assessment/AppelsGardesOrientation.h"
+#include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/tables/assessment/TableDor_OrientationEleve.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "services/ResultatsServices.h"
+#include "tables/ResultatOperationTableau.h"
+#include "tests/support/services/AideInterfacesDeclarees.h"
+
+namespace qv {
+namespace test {
+namespace {
+
+// The entries' stand-in with a creation through the table, which raises after writing when asked.
+class TOrientationsEssai : public TServiceOrientationEleveProvisoire {
+ public:
+  using TServiceOrientationEleveProvisoire::TServiceOrientationEleveProvisoire;
+  void Creer(Cardinal ANumeroEleve, TypeGenreOrientation AGenre, Cardinal AOrdre, TypeOrigineSaisieOrientation AOrigine,
+             Cardinal& ANumeroCree) override {
+    ANumeroCree = CreerArticleVide(TableDeBase<TXiOrientationEleve>(BaseXi()), [&](TypeOrientationEleve& O) {
+      O.NumeroEleve = ANumeroEleve;
+      O.GenreOrientation = AGenre;
+      O.Ordre = AOrdre;
+      O.OrigineSaisie = AOrigine;
+    });
+    if (FEchouerApresEcriture) throw Exception(u"refus après écriture");
+  }
+  bool FEchouerApresEcriture = false;
+};
+
+QV_ENREGISTREUR_ESSAI(IServiceBasesProfesseurs)
+// The teacher-edition bases' service answering an error result for every array.
+class TBasesProfesseursEssai : public TEnregistreurIServiceBasesProfesseurs {
+ public:
+  using TEnregistreurIServiceBasesProfesseurs::TEnregistreurIServiceBasesProfesseurs;
+  TRef<IResultat> SupprimerTableauInfosBaseProf(const TCardinalDynArray& A, TypeOptionOperationTableau) override {
+    FAppels.push_back(u"SupprimerTableauInfosBaseProf " + IntToStr(Integer(A.size())));
+    const TRef<IResultat> R(Construire<TResultatBaseSuppressionElementImpossible>(true));
+    return R;
+  }
+};
+
+class AppelsGardesOrientationBasesProfesseurs : public BaseCourante {
+ protected:
+  void SetUp() override {
+    BaseCourante::SetUp();
+    FOrientations = Creer<TOrientationsEssai>(Liste(), FBase);
+    TypeEleve E{};
+    E.Ident = 730;
+    E.Nom = u"Martin";
+    FEleve = FBase->Table<TXiEleve>()->CreerArticleSansControle(E);
+  }
+  TXiOrientationEleve& Orientations() { return *FBase->Table<TXiOrientationEleve>(); }
+  TRef<TOrientationsEssai> FOrientations;
+  Cardinal FEleve = 0;
+};
+
+TEST_F(AppelsGardesOrientationBasesProfesseurs, CreationCouranteEtRefusSansTrace) {
+  ASSERT_TRUE(CreerOrientationEleve(FEleve, TypeGenreOrientation(0), 1, OSO_Internet));
+  const Cardinal O = Orientations().Courant().NumeroArticleCourant();
+  ASSERT_TRUE(Orientations().ArticleExiste(O));
+  TypeOrientationEleve Modele = Orientations().Lire(O);
+  Modele.Commentaire = u"Voie générale";
+  ASSERT_TRUE(ModifierOrientationEleve(O, Modele));
+  EXPECT_EQ(Orientations().Lire(O).Commentaire, u"Voie générale");
+
+  // Refused: no student, the same rank twice, a creation that raises after writing, a missing
+  // entry; nothing is left of them, the current entry stays.
+  EXPECT_FALSE(CreerOrientationEleve(0, TypeGenreOrientation(0), 2, OSO_Internet));
+  EXPECT_FALSE(CreerOrientationEleve(FEleve, TypeGenreOrientation(0), 1, OSO_Internet));
+  FOrientations->FEchouerApresEcriture = true;
+  EXPECT_FALSE(CreerOrientationEleve(FEleve, TypeGenreOrientation(0), 3, OSO_Internet));
+  EXPECT_EQ(Orientations().NombreArticles(), 1);
+  EXPECT_EQ(Orientations().Courant().NumeroArticleCourant(), O);
+  EXPECT_FALSE(ModifierOrientationEleve(9999, Modele));
+  EXPECT_FALSE(SupprimerOrientationEleve(9999));
+  ASSERT_TRUE(SupprimerOrientationEleve(O));
+  EXPECT_EQ(Orientations().NombreArticles(), 0);
+}
+
+TEST_F(AppelsGardesOrientationBasesProfesseurs, TableauDeBasesProfesseurs) {
+  // An empty array calls nothing; an error result answers false.
+  EXPECT_TRUE(SupprimerBasesProfesseursTableau({}));
+  const TRef<TBasesProfesseursEssai> Bases = Creer<TBasesProfesseursEssai>(Liste());
+  Bases->Recenser<IServiceBasesProfesseurs>();
+  EXPECT_TRUE(SupprimerBasesProfesseursTableau({}));
+  EXPECT_TRUE(Bases->FAppels.empty());
+  EXPECT_FALSE(SupprimerBasesProfesseursTableau({1, 2}));
+  EXPECT_EQ(Bases->FAppels, std::vector<String>{u"SupprimerTableauInfosBaseProf 2"});
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
