@@ -5,8 +5,7 @@
 #include "tests/school/helpers/AideBaseCourante.h"
 
 #include "school/services/assessment/AppelsGardesOrientation.h"
-#include "school/services/assessment/ServicesNotationProvisoires.h"
-#include "school/services/assessment/AppelsGardesOrientation.h"
+#include "school/services/assessment/ServicesOrientationEleve.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/core/TableDor_Eleve.h"
@@ -18,10 +17,10 @@ namespace qv {
 namespace test {
 namespace {
 
-// The entries' stand-in with a creation through the table, which raises after writing when asked.
-class TOrientationsEssai : public TServiceOrientationEleveProvisoire {
+// The entries' service with a creation through the table, which raises after writing when asked.
+class TOrientationsEssai : public TServiceOrientationEleve {
  public:
-  using TServiceOrientationEleveProvisoire::TServiceOrientationEleveProvisoire;
+  using TServiceOrientationEleve::TServiceOrientationEleve;
   void Creer(Cardinal ANumeroEleve, TypeGenreOrientation AGenre, Cardinal AOrdre, TypeOrigineSaisieOrientation AOrigine,
              Cardinal& ANumeroCree) override {
     ANumeroCree = CreerArticleVide(TableDeBase<TXiOrientationEleve>(BaseXi()), [&](TypeOrientationEleve& O) {

@@ -48,29 +48,6 @@
 namespace qv {
 namespace test {
 
-// The students' competence and sub-item results, stood in: deleted and re-pointed on their tables
-// through each article's checks.
-class TResultatsCompetencesEssai : public TServiceRelationEleveCompetenceProvisoire {
- public:
-  using TServiceRelationEleveCompetenceProvisoire::TServiceRelationEleveCompetenceProvisoire;
-  void ModifierNumeroRelElevePilier(Cardinal N, Cardinal ARelation) override {
-    ModifierArticleVerifie(TableDeBase<TXiRelationEleveCompetence>(BaseXi()), N,
-                           [&](TypeRelationEleveCompetence& R) { R.NumeroRelationElevePilier = ARelation; });
-  }
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& A, TypeOptionOperationTableau AOption) override {
-    auto* T = TableDeBase<TXiRelationEleveCompetence>(BaseXi());
-    return SupprimerTableauArticles(this, T, A, AOption, [&](Cardinal N) { SupprimerArticleVerifie(T, N); });
-  }
-};
-class TResultatsSousItemsEssai : public TServiceRelationEleveSousItemProvisoire {
- public:
-  using TServiceRelationEleveSousItemProvisoire::TServiceRelationEleveSousItemProvisoire;
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& A, TypeOptionOperationTableau AOption) override {
-    auto* T = TableDeBase<TXiRelationEleveSousItem>(BaseXi());
-    return SupprimerTableauArticles(this, T, A, AOption, [&](Cardinal N) { SupprimerArticleVerifie(T, N); });
-  }
-};
-
 // The meta-subjects' service lives with the teaching services: its pillar's change, on its table.
 QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceMetaMatiere)
 class TMetaMatieresEssai : public TIServiceMetaMatiereNonConstruit {
@@ -101,8 +78,8 @@ class ReferentielCompetences : public ::testing::Test {
     Creer<TServiceSousItem>(Liste(), FBase.get());
     Creer<TServiceNiveauDAcquisition>(Liste(), FBase.get());
     Creer<TServiceRelationElevePilierDeCompetence>(Liste(), FBase.get());
-    Creer<TResultatsCompetencesEssai>(Liste(), FBase.get());
-    Creer<TResultatsSousItemsEssai>(Liste(), FBase.get());
+    Creer<TServiceRelationEleveCompetence>(Liste(), FBase.get());
+    Creer<TServiceRelationEleveSousItem>(Liste(), FBase.get());
     Creer<TServiceInfosBrevetEleve>(Liste(), FBase.get());
     Creer<TServicePalier>(Liste(), FBase.get());
     Creer<TServicePilierDeCompetence>(Liste(), FBase.get());

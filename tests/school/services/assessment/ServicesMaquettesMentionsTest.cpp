@@ -33,9 +33,9 @@ QV_ENREGISTREUR_ESSAI(IServiceClasse)
 
 // The classes' service as far as a template's deletion calls it: the class takes the template
 // through its table, or the call fails for the class AEchec.
-class TClassesEssai : public TEnregistreurIServiceClasse {
+class TClassesMaquettesEssai : public TEnregistreurIServiceClasse {
  public:
-  TClassesEssai(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) : TEnregistreurIServiceClasse(AListe), FBase(ABase) {}
+  TClassesMaquettesEssai(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) : TEnregistreurIServiceClasse(AListe), FBase(ABase) {}
   void ModifierMaquetteReleve(Cardinal ANumeroClasse, Cardinal ANumeroMaquetteReleve) override {
     FAppels.push_back(u"ModifierMaquetteReleve");
     if (ANumeroClasse == FEchec) throw Exception(u"refus de la classe");
@@ -60,7 +60,7 @@ class ServicesMaquettesMentions : public ::testing::Test {
     Creer<TServiceMaquetteReleve>(Liste(), FBase.get());
     Creer<TServiceMention>(Liste(), FBase.get());
     Creer<TServiceRelationPeriodeNotationEleve>(Liste(), FBase.get());
-    FClasses = Creer<TClassesEssai>(Liste(), FBase.get());
+    FClasses = Creer<TClassesMaquettesEssai>(Liste(), FBase.get());
     FClasses->Recenser<IServiceClasse>();
   }
   TListeProxiesServicesInvocables* Liste() { return &FEnvironnement.FListe; }
@@ -96,7 +96,7 @@ class ServicesMaquettesMentions : public ::testing::Test {
   std::unique_ptr<TBaseXiVlt> FBase = TBaseXi::Creer<TBaseXiVlt>(0);
   TEnvironnementServices FEnvironnement{FBase.get()};
   Cardinal FIdent = 0, FEntete = 0, FAutreEntete = 0, FStandard = 0;
-  TRef<TClassesEssai> FClasses;
+  TRef<TClassesMaquettesEssai> FClasses;
 };
 
 TEST_F(ServicesMaquettesMentions, UneNouvelleMaquettePorteLesValeursParDefaut) {
