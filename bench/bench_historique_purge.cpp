@@ -13,7 +13,7 @@
 #include "bench/AideBanc.h"
 #include "core/ordres/Initialisation.h"
 #include "school/services/assessment/ServiceHistorique.h"
-#include "school/services/assessment/ServicesCompetencesProvisoires.h"
+#include "school/services/assessment/ServicesResultatsCompetences.h"
 #include "school/services/assessment/ServicesNotationProvisoires.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/people/ServiceEleve.h"
@@ -64,8 +64,8 @@ TMesure MesurerTables() {
   // The base's list as a served base has it (the former teachers' deletion reaches the
   // competence results' services); the services named here so that a static link keeps them.
   CreerServicesPersonnes(Liste, nullptr, Base.get());
-  qv::Creer<TServiceRelationEleveCompetenceProvisoire>(Liste, Base.get());
-  qv::Creer<TServiceRelationEleveSousItemProvisoire>(Liste, Base.get());
+  qv::Creer<TServiceRelationEleveCompetence>(Liste, Base.get());
+  qv::Creer<TServiceRelationEleveSousItem>(Liste, Base.get());
   qv::Creer<TServiceHistorique>(Liste, Base.get());
   qv::Creer<TServiceEleveHistorique>(Liste, Base.get());
   qv::Creer<TServiceProfesseurHistorique>(Liste, Base.get());

@@ -136,7 +136,11 @@ TEST_F(ServicesPaliersPiliers, SuppressionDUnPalierJusquAuxBrevets) {
   ResultatCompetence(Eleves[0], C, L, FAcquis);
   ResultatSousItem(Eleves[0], S, L, FAcquis);
   ResultatElement(Eleves[0], E, L, FAcquis);
+  // The second student's exam record of a stage: the one his pillar result made, else a new one.
   const auto Brevet = [&](Cardinal APalier) {
+    for (const Cardinal N : Table<TXiInfosBrevetEleve>().ListeNumeros())
+      if (const TypeInfosBrevetEleve I = Lire<TXiInfosBrevetEleve>(N); I.NumeroEleve == Eleves[1] && I.NumeroPalier == APalier)
+        return N;
     return Article<TXiInfosBrevetEleve>([&](TypeInfosBrevetEleve& I) {
       I.NumeroEleve = Eleves[1];
       I.NumeroPalier = APalier;
