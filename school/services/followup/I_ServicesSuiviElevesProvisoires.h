@@ -16,15 +16,18 @@
 #include "school/tables/assessment/TableDor_AbsenceEleve.enregistrement.h"
 #include "school/tables/assessment/Type_EtatAbsenceRepas.h"
 #include "school/tables/core/TableDor_Authentifiant.enregistrement.h"
-// The boarding absences' whole interface, which the students' deletion calls.
+// The boarding absences' and the exemptions' whole interfaces, which the students' deletion calls.
 #include "school/services/followup/I_ServiceAbsenceInternat.h"
+#include "school/services/followup/I_ServiceDispense.h"
 
 namespace qv {
 
 #define QV_METHODES_IServiceStatsUtilisateurInternet(M) M(void, Supprimer, (Valeur, Cardinal, ANumeroArticle))
 QV_INTERFACE_SERVICE(IServiceStatsUtilisateurInternet, "{B554403F-3188-4520-B87E-DC393DB06555}")
 
-#define QV_METHODES_IServiceReportPunition(M) QV_MODIFIER_SURVEILLANTS_PROVISOIRE_(M)
+#define QV_METHODES_IServiceReportPunition(M) \
+  QV_MODIFIER_SURVEILLANTS_PROVISOIRE_(M)     \
+  M(void, ModifierLieu, (Valeur, Cardinal, ANumeroReportPunition), (Valeur, Cardinal, ANumeroLieu))
 QV_INTERFACE_SERVICE(IServiceReportPunition, "{A2ED10A0-0901-46B0-93F8-F6186393AE7E}")
 
 #define QV_METHODES_IServiceRencontre(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M) QV_SUPPRIMER_PROVISOIRE_(M)
@@ -37,11 +40,18 @@ QV_INTERFACE_SERVICE(IServiceRelationRencontreResponsable, "{B91CA82F-D002-4E66-
 #define QV_METHODES_IServiceAbsenceRepas(M) \
   QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)       \
   M(void, ModifierGenresRepas, (Valeur, Cardinal, ANumeroAbsenceRepas), (Valeur, TypeGenreRepasEleve, AGenreRepas), \
-    (Valeur, TypeSetEtatAbsenceRepas, ASetEtatRepas))
+    (Valeur, TypeSetEtatAbsenceRepas, ASetEtatRepas))                                                         \
+  M(void, CreerSupprimerOuModifierPourEleveNumeroALaDate, (Valeur, Cardinal, ANoEleve), (Valeur, TDateTime, ADate), \
+    (Valeur, TypeGenreRepasEleve, AGenreDuRepas), (Valeur, TypeEtatAbsenceRepas, AEtatDuRepas),                   \
+    (Valeur, TypeGenreActionEtatAbsenceRepas, AGenreAction), (Valeur, Boolean, ATjsPermettreEnleverEtatPrevu))
 QV_INTERFACE_SERVICE(IServiceAbsenceRepas, "{B8C035BC-240C-4D0A-BB03-6E02E118B70F}")
 
-#define QV_METHODES_IServiceDispense(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceDispense, "{F4D155C6-3590-4A31-8CA8-BC0234170410}")
+// The internships' follow-ups (server only, over their table, ServiceSuiviStageProvisoire.h): a
+// dossier place's deletion clears their place, a dossier subject's deletes them.
+#define QV_METHODES_IServiceSuiviStage(M)                                                         \
+  M(void, ModifierLieuDossier, (Valeur, Cardinal, ANumeroSuiviStage), (Valeur, Cardinal, ANumeroLieuDossier)) \
+  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceSuiviStage, "{521257AB-6C71-406E-B0FE-38A94DC84E08}")
 
 #define QV_METHODES_IServiceStage(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceStage, "{4BC54337-7396-4C0E-A214-8122248214E7}")
@@ -92,7 +102,7 @@ QV_INTERFACE_SERVICE(IServiceAbsenceRessource, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3
   S(IServiceStatsUtilisateurInternet) \
   S(IServiceReportPunition) \
   S(IServiceAbsenceRepas) \
-  S(IServiceDispense) S(IServiceStage) S(IServiceDisponibiliteRencontre) \
+  S(IServiceStage) S(IServiceDisponibiliteRencontre) \
   S(IServiceCorrespondance) S(IServiceEntreprise) \
   S(IServiceMaitreDeStage) S(IServiceRelationSessionDeStageRessource) \
   S(IServiceRelationClasseSessionRencontre) S(IServiceAbsenceRessource)

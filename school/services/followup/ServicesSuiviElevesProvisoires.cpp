@@ -59,6 +59,14 @@ void TServiceAbsenceRepasProvisoire::ModifierGenresRepas(Cardinal ANumeroAbsence
                          [&](TypeAbsenceRepas& A) { A.GenreAbsenceRepas[AGenreRepas] = ASetEtatRepas; });
 }
 
+void TServiceAbsenceRepasProvisoire::CreerSupprimerOuModifierPourEleveNumeroALaDate(
+    Cardinal ANoEleve, TDateTime ADate, TypeGenreRepasEleve AGenreDuRepas, TypeEtatAbsenceRepas AEtatDuRepas,
+    TypeGenreActionEtatAbsenceRepas AGenreAction, Boolean ATjsPermettreEnleverEtatPrevu) {
+  Enregistrer(u"CreerSupprimerOuModifierPourEleveNumeroALaDate",
+              {double(ANoEleve), ADate, double(AGenreDuRepas), double(AEtatDuRepas), double(AGenreAction),
+               double(ATjsPermettreEnleverEtatPrevu)});
+}
+
 void CreerServicesSuiviElevesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
   CreerServicesRencontresProvisoires(AListe, ABase);
   CreerServicesEntreprisesProvisoires(AListe, ABase);

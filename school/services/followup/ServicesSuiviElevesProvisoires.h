@@ -39,6 +39,12 @@ class TServiceAbsenceRepasProvisoire : public TServiceEnregistreur, public virtu
   // The absence must exist; AGenreRepas outside the two meals raises ERangeError.
   void ModifierGenresRepas(Cardinal ANumeroAbsenceRepas, TypeGenreRepasEleve AGenreRepas,
                            TypeSetEtatAbsenceRepas ASetEtatRepas) override;
+  // Recorded only: the sanctions' meal forecasts reach the meal absences through it.
+  void CreerSupprimerOuModifierPourEleveNumeroALaDate(Cardinal ANoEleve, TDateTime ADate,
+                                                      TypeGenreRepasEleve AGenreDuRepas,
+                                                      TypeEtatAbsenceRepas AEtatDuRepas,
+                                                      TypeGenreActionEtatAbsenceRepas AGenreAction,
+                                                      Boolean ATjsPermettreEnleverEtatPrevu) override;
 };
 
 // The stand-ins, registered in AListe over ABase, each unless the list already has a service

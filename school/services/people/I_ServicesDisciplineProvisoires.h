@@ -1,6 +1,7 @@
-// The services of the punishments, their executions, the sanctions and the dossiers, whose whole
-// interfaces are declared here, as the list their stand-ins share
-// (school/services/people/ServicesDisciplineProvisoires.h): each given to S.
+// The services of the punishments and their executions, whose whole interfaces are declared in the
+// follow-up folder, as the list their stand-ins share
+// (school/services/people/ServicesDisciplineProvisoires.h): each given to S. The sanctions' and
+// dossiers' interfaces, whose services are built, come with them for the people's cascades.
 #pragma once
 
 #include "school/services/people/I_ServiceDossier.h"
@@ -8,5 +9,4 @@
 #include "school/services/people/I_ServicePunition.h"
 #include "school/services/people/I_ServiceSanction.h"
 
-#define QV_SERVICES_DISCIPLINE_PROVISOIRES_(S) \
-  S(IServiceDossier) S(IServiceProgrammationPunition) S(IServicePunition) S(IServiceSanction)
+#define QV_SERVICES_DISCIPLINE_PROVISOIRES_(S) S(IServiceProgrammationPunition) S(IServicePunition)

@@ -9,6 +9,9 @@
 #include "core/base/DateHeure.h"
 #include "core/objets/Version.h"
 #include "school/helpers/VltPunition.h"
+#include "school/services/followup/ServiceDossier.h"
+#include "school/services/followup/ServiceElementDossier.h"
+#include "school/services/followup/ServiceSanction.h"
 #include "school/services/people/ServicesDisciplineProvisoires.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
 #include "school/tables/assessment/TableDor_ElementDossier.h"
@@ -39,9 +42,10 @@ class VltPunition : public test::BaseCourante {
     BaseCourante::SetUp();
     PreparerAnnee(*FBase);
     Creer<TServicePunitionProvisoire>(Liste(), FBase);
-    Creer<TServiceSanctionProvisoire>(Liste(), FBase);
+    Creer<TServiceSanction>(Liste(), FBase);
     Creer<TServiceProgrammationPunitionProvisoire>(Liste(), FBase);
-    Creer<TServiceDossierProvisoire>(Liste(), FBase);
+    Creer<TServiceDossier>(Liste(), FBase);
+    Creer<TServiceElementDossier>(Liste(), FBase);
     FEleve = Eleve(u"ALICE");
     FExclusion = Nature(u"Exclusion", GP_ExclusionCours);
     FRetenue = Nature(u"Retenue", GP_Retenues);

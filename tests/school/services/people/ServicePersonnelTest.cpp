@@ -434,6 +434,8 @@ class SuppressionPersonnel : public ServicePersonnel {
     QV_SERVICES_EMPLOI_DU_TEMPS_ESSAI_(QV_JOURNALISER_)
     QV_JOURNALISER_(IServiceInternetRelationActualitePublic)
     QV_JOURNALISER_(IServiceInternetRelationEvenementPublic)
+    QV_JOURNALISER_(IServiceDossier)
+    QV_JOURNALISER_(IServiceSanction)
 #undef QV_JOURNALISER_
     Creer<TServicePersonnelListesEssai>(Liste(), FBase.get(), &FListes);
   }

@@ -203,6 +203,12 @@ QV_STANDIN_JOURNALISE_(IServiceOrientationEleve)
 // of its whole interface in its place.
 QV_ENREGISTREUR_ESSAI_(IServiceAbsenceInternat)
 QV_STANDIN_JOURNALISE_(IServiceAbsenceInternat)
+QV_ENREGISTREUR_ESSAI_(IServiceDispense)
+QV_STANDIN_JOURNALISE_(IServiceDispense)
+QV_ENREGISTREUR_ESSAI_(IServiceDossier)
+QV_STANDIN_JOURNALISE_(IServiceDossier)
+QV_ENREGISTREUR_ESSAI_(IServiceSanction)
+QV_STANDIN_JOURNALISE_(IServiceSanction)
 QV_STANDIN_JOURNALISE_(IServiceRelationEleveSousItem)
 QV_STANDIN_JOURNALISE_(IServiceRelationEleveCompetence)
 QV_STANDIN_JOURNALISE_(IServiceNoteDEleve)
@@ -308,6 +314,9 @@ inline void CreerServicesJournalisesPersonnes(TListeProxiesServicesInvocables* A
   QV_JOURNALISER_(IServiceRelationRencontreResponsable)
   QV_JOURNALISER_(IServiceRelationRencontreMatiere)
   QV_JOURNALISER_(IServiceAbsenceInternat)
+  QV_JOURNALISER_(IServiceDispense)
+  QV_JOURNALISER_(IServiceDossier)
+  QV_JOURNALISER_(IServiceSanction)
 #undef QV_JOURNALISER_
 }
 
