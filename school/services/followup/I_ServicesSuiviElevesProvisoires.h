@@ -1,6 +1,6 @@
 // Stand-ins, under the GUIDs of the follow-up's services they stand for (attendance, absences and
 // lateness, postponements of punishments (the punishments', their executions', the sanctions' and
-// the dossiers' whole interfaces are school/services/people's), meetings, internships and companies, web
+// the dossiers' whole interfaces are declared in this folder), meetings, internships and companies, web
 // statistics), holding only the operations that the deletions of students, staff, classes,
 // subjects and reference lists call (their positions are not the full interfaces', so they are
 // registered for the server's own code only). Each records its calls and changes nothing, but

@@ -25,6 +25,7 @@
 #include "school/tables/assessment/TableDor_Punition.h"
 #include "school/tables/assessment/TableDor_Sanction.h"
 #include "school/tables/assessment/TableDor_SuiviStage.h"
+#include "school/services/followup/ServiceSuiviStageProvisoire.h"
 #include "school/services/followup/ServicesSuiviElevesProvisoires.h"
 #include "school/tables/assessment/TableDor_ControleDemiPension.h"
 #include "school/tables/core/ParametresDor_Configuration.h"
@@ -268,6 +269,19 @@ TEST_F(ServicesDossiers, SupprimerUnLieuOuUnActeurLibereLesDossiers) {
   EXPECT_EQ(R.NumeroLieuDossier + R.NumeroVictime + R.NumeroTemoin, 0u);
   EXPECT_EQ(Table<TXiSuiviStage>().Lire(Suivi).NumeroLieuDossier, 0u);
   EXPECT_THROW(GetServiceLieuDossier(Liste())->Supprimer(0), EExceptionArticleInexistant);
+  // A follow-up that refuses to lose its place: the dossier keeps it and the place stays.
+  struct TSuiviRefusant : TServiceSuiviStageProvisoire {
+    using TServiceSuiviStageProvisoire::TServiceSuiviStageProvisoire;
+    void ModifierLieuDossier(Cardinal, Cardinal) override { throw Exception(u"refus"); }
+  };
+  Creer<TSuiviRefusant>(Liste(), FBase.get());
+  Cardinal Cour = 0;
+  GetServiceLieuDossier(Liste())->Creer(LD_VieScolaire, u"Cour", Cour);
+  Dossiers()->ModifierLieu(D, Cour);
+  ModifierChampVerifie(&Table<TXiSuiviStage>(), Suivi, &TypeSuiviStage::NumeroLieuDossier, Cour);
+  EXPECT_THROW(GetServiceLieuDossier(Liste())->Supprimer(Cour), Exception);
+  EXPECT_TRUE(Existe(Table<TXiLieuDossier>(), Cour));
+  EXPECT_EQ(Table<TXiDossier>().Lire(D).NumeroLieuDossier, Cour);
 }
 
 // A subject's deletion takes its dossiers, punishments (with no dossier), sanctions and follow-ups,
@@ -423,6 +437,14 @@ TEST_F(ServiceSanction, SesDossiers) {
   Sanctions()->Supprimer(S);
   EXPECT_FALSE(Existe(Table<TXiDossier>(), D));
   EXPECT_THROW(Sanctions()->Supprimer(0), EExceptionArticleInexistant);
+  // Taken off its student, a sanction loses its dossier too; a missing one undoes the whole array.
+  const Cardinal DS = DossierPour(GE_Sanction, Seule, FSante);
+  EXPECT_THROW(Sanctions()->DepersonnaliserTableau({Seule, 999}, OOT_ContinuerSiErreur), EExceptionArticleInexistant);
+  EXPECT_EQ(Lire(Seule).NumeroEleve, FEleve);
+  EXPECT_TRUE(Existe(Table<TXiDossier>(), DS));
+  Sanctions()->DepersonnaliserTableau({Seule}, OOT_AnnulerSiErreur);
+  EXPECT_EQ(Lire(Seule).NumeroEleve, 0u);
+  EXPECT_FALSE(Existe(Table<TXiDossier>(), DS));
 }
 
 // The meal absences' service receiving the forecasts, refusing them when asked.
