@@ -201,6 +201,12 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceExamenScolaire"), QV_MODIFICATION("IServiceRelationExamenScolaireMetaMatiere"),
     QV_MODIFICATION("IServiceNoteExamen"), QV_MODIFICATION("IServiceInfosBrevetEleve"),
     QV_MODIFICATION("IServiceAvisChefDEtablissement"),
+    // The dossiers, their elements, places, subjects and actors, the exemptions and the student
+    // statuses: no right names these changes.
+    QV_MODIFICATION("IServiceDossier"), QV_MODIFICATION("IServiceElementDossier"),
+    QV_MODIFICATION("IServiceLieuDossier"), QV_MODIFICATION("IServiceObjetDossier"),
+    QV_MODIFICATION("IServiceActeurDossier"), QV_MODIFICATION("IServiceDispense"),
+    QV_MODIFICATION("IServiceStatutEleve"),
 
     // No right names these changes: every modification connection.
     QV_MODIFICATION("IServiceCoordonnees"), QV_MODIFICATION("IServiceClasse"), QV_MODIFICATION("IServiceClasseHistorique"),

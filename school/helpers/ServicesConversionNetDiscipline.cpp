@@ -1,10 +1,14 @@
 // The conversion services of discipline that the built-in articles' managers and the older
-// executions call: the tables' checked operations until the natures', actors', places',
-// subjects' and postponements' services are built.
+// executions call: the natures, the postponements and the dossiers' actors, places and subjects
+// through their services when the base's list holds them, the tables' checked operations otherwise.
 #include "school/helpers/ServicesConversionNetServices.h"
 #include "school/services/followup/I_ServiceReportPunition.h"
 #include "school/services/followup/ServiceNaturePunition.interface.h"
 #include "school/services/followup/ServiceNatureSanction.interface.h"
+#include "school/services/followup/I_ServiceActeurDossier.h"
+#include "school/services/followup/I_ServiceLieuDossier.h"
+#include "school/services/followup/I_ServiceObjetDossier.h"
+#include "services/ServiceDeListe.h"
 #include "school/tables/assessment/TableDor_ActeurDossier.h"
 #include "school/tables/assessment/TableDor_LieuDossier.h"
 #include "school/tables/assessment/TableDor_NaturePunition.h"
@@ -36,12 +40,21 @@ Cardinal TServicesConversionNetServices::CreerNatureSanction(TBaseXi* ABase, con
       });
 }
 
+// The dossiers' actors, places and subjects through their services when the base's list holds
+// them (the record as given, its ident kept on a change), else the tables' checked operations.
 Cardinal TServicesConversionNetServices::CreerActeurDossier(TBaseXi* ABase, const TypeActeurDossier& AActeur) {
+  if (const TRef<IServiceActeurDossier> S = ServiceDeLaBase<IServiceActeurDossier>(ABase)) {
+    Cardinal N = 0;
+    S->Creer(AActeur, N);
+    return N;
+  }
   return CreerDansTable<TXiActeurDossier>(ABase, [&](TypeActeurDossier& A) { A = AActeur; });
 }
 
 void TServicesConversionNetServices::ModifierActeurDossier(TBaseXi* ABase, Cardinal ANumero,
                                                            const TypeActeurDossier& AActeur) {
+  if (const TRef<IServiceActeurDossier> S = ServiceDeLaBase<IServiceActeurDossier>(ABase))
+    return S->Modifier(ANumero, AActeur);
   ModifierDansTable<TXiActeurDossier>(ABase, ANumero, [&](TypeActeurDossier& A) {
     A.OrigineCreation = AActeur.OrigineCreation;
     A.Nom = AActeur.Nom;
@@ -49,10 +62,17 @@ void TServicesConversionNetServices::ModifierActeurDossier(TBaseXi* ABase, Cardi
 }
 
 Cardinal TServicesConversionNetServices::CreerLieuDossier(TBaseXi* ABase, const TypeLieuDossier& ALieu) {
+  if (const TRef<IServiceLieuDossier> S = ServiceDeLaBase<IServiceLieuDossier>(ABase)) {
+    Cardinal N = 0;
+    S->CreerSurModele(ALieu, N);
+    return N;
+  }
   return CreerDansTable<TXiLieuDossier>(ABase, [&](TypeLieuDossier& L) { L = ALieu; });
 }
 
 void TServicesConversionNetServices::ModifierLieuDossier(TBaseXi* ABase, Cardinal ANumero, const TypeLieuDossier& ALieu) {
+  if (const TRef<IServiceLieuDossier> S = ServiceDeLaBase<IServiceLieuDossier>(ABase))
+    return S->ModifierSurModele(ANumero, ALieu);
   ModifierDansTable<TXiLieuDossier>(ABase, ANumero, [&](TypeLieuDossier& L) {
     L.OrigineCreation = ALieu.OrigineCreation;
     L.GenreLieu = ALieu.GenreLieu;
@@ -61,11 +81,20 @@ void TServicesConversionNetServices::ModifierLieuDossier(TBaseXi* ABase, Cardina
 }
 
 Cardinal TServicesConversionNetServices::CreerObjetDossier(TBaseXi* ABase, const TypeObjetDossier& AObjet) {
+  if (const TRef<IServiceObjetDossier> S = ServiceDeLaBase<IServiceObjetDossier>(ABase)) {
+    Cardinal N = 0;
+    S->Creer(AObjet, N);
+    return N;
+  }
   return CreerDansTable<TXiObjetDossier>(ABase, [&](TypeObjetDossier& O) { O = AObjet; });
 }
 
 void TServicesConversionNetServices::ModifierObjetDossier(TBaseXi* ABase, Cardinal ANumero,
                                                           const TypeObjetDossier& AObjet) {
+  // The letters' subject, which no client may change, is rewritten by the load's own routine on
+  // its table.
+  const TRef<IServiceObjetDossier> S = ServiceDeLaBase<IServiceObjetDossier>(ABase);
+  if (S && TableDeBase<TXiObjetDossier>(ABase)->EstModifiable(ANumero)) return S->Modifier(ANumero, AObjet);
   ModifierDansTable<TXiObjetDossier>(ABase, ANumero, [&](TypeObjetDossier& O) {
     const Cardinal Ident = O.Ident;
     O = AObjet;

@@ -248,8 +248,9 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   Cardinal CreerPartieDeClasse(TBaseXi* ABase, const String& ANom, Cardinal ANumeroClasse, Cardinal ANumeroPartition,
                                bool AOptionsCreerRelations) override;
   // discipline
-  // The natures, the dossiers' actors, places and subjects and the postponements: their services
-  // are not built, so the tables' checked operations (ServicesConversionNetDiscipline.cpp).
+  // The dossiers' actors, places and subjects through their services when the base's list holds
+  // them; the natures and the postponements, whose services are not built, through the tables'
+  // checked operations (ServicesConversionNetDiscipline.cpp).
   Cardinal CreerNaturePunition(TBaseXi* ABase, const TypeNaturePunition& ANature) override;
   Cardinal CreerNatureSanction(TBaseXi* ABase, const TypeNatureSanction& ANature) override;
   Cardinal CreerActeurDossier(TBaseXi* ABase, const TypeActeurDossier& AActeur) override;

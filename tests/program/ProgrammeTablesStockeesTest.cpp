@@ -49,10 +49,16 @@
 #include "school/services/followup/I_ServiceAbsenceEleve.h"
 #include "school/services/followup/I_ServiceAbsenceInternat.h"
 #include "school/services/followup/I_ServiceAbsenceRepas.h"
+#include "school/services/followup/I_ServiceActeurDossier.h"
 #include "school/services/followup/I_ServiceControleDemiPension.h"
+#include "school/services/followup/I_ServiceDispense.h"
+#include "school/services/followup/I_ServiceDossier.h"
+#include "school/services/followup/I_ServiceLieuDossier.h"
+#include "school/services/followup/I_ServiceObjetDossier.h"
 #include "school/services/followup/I_ServiceProgrammationPunition.h"
 #include "school/services/followup/I_ServicePunition.h"
 #include "school/services/followup/I_ServiceReportPunition.h"
+#include "school/services/followup/I_ServiceSanction.h"
 #include "school/services/followup/I_ServiceStatsUtilisateurInternet.h"
 #include "school/services/followup/I_ServiceSymptomeMedical.h"
 #include "school/services/followup/ServiceActeMedical.interface.h"
@@ -61,22 +67,28 @@
 #include "school/services/followup/ServiceStatsPageInternet.interface.h"
 #include "school/services/people/I_ServiceEtablissement.h"
 #include "school/services/people/I_ServiceRegimeEleve.h"
+#include "school/services/people/I_ServiceStatutEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
+#include "school/tables/assessment/TableDor_ActeurDossier.h"
 #include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_Competence.h"
 #include "school/tables/assessment/TableDor_ConseilDeClasse.h"
 #include "school/tables/assessment/TableDor_ControleDemiPension.h"
+#include "school/tables/assessment/TableDor_Dispense.h"
+#include "school/tables/assessment/TableDor_Dossier.h"
 #include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/assessment/TableDor_Evaluation.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
+#include "school/tables/assessment/TableDor_LieuDossier.h"
 #include "school/tables/assessment/TableDor_Mention.h"
 #include "school/tables/assessment/TableDor_NaturePunition.h"
 #include "school/tables/assessment/TableDor_NatureSanction.h"
 #include "school/tables/assessment/TableDor_NiveauDAcquisition.h"
+#include "school/tables/assessment/TableDor_ObjetDossier.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/assessment/TableDor_Palier.h"
 #include "school/tables/assessment/TableDor_ProgrammationPunition.h"
@@ -91,6 +103,7 @@
 #include "school/tables/assessment/TableDor_RelationPalierPilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_RelationViolationCours.h"
 #include "school/tables/assessment/TableDor_ReportPunition.h"
+#include "school/tables/assessment/TableDor_Sanction.h"
 #include "school/tables/assessment/TableDor_SessionConseil.h"
 #include "school/tables/assessment/TableDor_SousItem.h"
 #include "school/tables/assessment/TableDor_Violation.h"
@@ -110,9 +123,11 @@
 #include "school/tables/core/TableDor_ExamenScolaire.h"
 #include "school/tables/core/TableDor_Famille.h"
 #include "school/tables/core/TableDor_MaquetteReleve.h"
+#include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
+#include "school/tables/core/TableDor_StatutEleve.h"
 #include "school/tables/timetable/TableDor_Publication.h"
 #include "school/tables/timetable/TableDor_SousFamille.h"
 
@@ -2020,6 +2035,94 @@ TEST_F(ProgrammeTablesStockees, AbsenceInternatParLeProxyGardeeApresRedemarrage)
   EXPECT_EQ(X.Table<TXiSuiviAbsenceRetard>()->GetListeSuivisDElement(Absences.ListeNumeros().front(), GAR_AbsenceInternat).size(),
             1u);
   test::VerifierTablesStockees<TXiAbsenceInternat, TXiSuiviAbsenceRetard>(*Servie);
+  Servie->Decharger();
+}
+
+// A sanction, a dossier, a place, a subject, an actor, an exemption and a status made through the
+// published list's proxies by their wire indexes are there once the program has served the base
+// twice more.
+TEST_F(ProgrammeTablesStockees, DossiersSanctionDispenseEtStatutParLesProxiesGardesApresRedemarrage) {
+  std::vector<TAppelParIndice> Appels;
+  const fs::path Base = BaseCreeeParLaCommande([&Appels](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    Cardinal Eleve = 0;
+    GetServiceEleve(Liste)->Creer(u"Martin", u"Paul", 42000, Eleve);
+    TypeObjetDossier O;
+    X.Table<TXiObjetDossier>()->InitialiserContenu(O);
+    O.Libelle = u"Objet de l'essai";
+    const Cardinal Objet = X.Table<TXiObjetDossier>()->Creer(O);
+    TypeNatureSanction N;
+    X.Table<TXiNatureSanction>()->InitialiserContenu(N);
+    N.Libelle = u"Nature de l'essai";
+    N.GenreSanction = GS_Blame;
+    const Cardinal Nature = X.Table<TXiNatureSanction>()->Creer(N);
+    TypeMatiere M;
+    X.Table<TXiMatiere>()->InitialiserContenu(M);
+    M.Libelle = u"Matière de l'essai";
+    M.Code = u"MESSAI";
+    const Cardinal Matiere = X.Table<TXiMatiere>()->Creer(M);
+    const auto Ajouter = [&](const TGUID& AService, const char* AOperation, const std::vector<essai::TValeur>& AValeurs) {
+      auto [Indice, Entree] = essai::EntreeOperation(*Liste, AService, AOperation, AValeurs);
+      Appels.push_back({AService, Indice, std::move(Entree)});
+    };
+    TypeObjetDossier Nouveau = O;
+    Nouveau.Ident = 0;
+    Nouveau.Libelle = u"Objet du réseau";
+    Ajouter(IServiceObjetDossier::IID, "Creer", {essai::V("AObjetDossier", Nouveau)});
+    Ajouter(IServiceLieuDossier::IID, "Creer", {essai::V("AGenreLieu", LD_VieScolaire), essai::V("ANom", String(u"Préau"))});
+    Ajouter(IServiceActeurDossier::IID, "Creer",
+            {essai::V("AActeurDossier", TypeActeurDossier{0, OCAD_Utilisateur, u"Le surveillant"})});
+    TypeSanction S;
+    X.Table<TXiSanction>()->InitialiserContenu(S);
+    S.NumeroEleve = Eleve;
+    S.NumeroNatureSanction = Nature;
+    S.NumeroObjetDossier = Objet;
+    S.DateDebut = EncodeDate(2027, 3, 10);
+    S.DateFin = EncodeDate(2027, 3, 12);
+    Ajouter(IServiceSanction::IID, "Creer", {essai::V("ASanction", S)});
+    TypeDossier D;
+    X.Table<TXiDossier>()->InitialiserContenu(D);
+    D.NumeroEleve = Eleve;
+    D.NumeroObjetDossier = Objet;
+    D.Commentaire = u"Dans la cour";
+    Ajouter(IServiceDossier::IID, "CreerSurModele", {essai::V("ADossier", D)});
+    Ajouter(IServiceDispense::IID, "Creer",
+            {essai::V("ANumeroEleve", Eleve), essai::V("ANumeroMatiere", Matiere),
+             essai::V("ADateDebut", EncodeDate(2027, 1, 4)), essai::V("ADateFin", EncodeDate(2027, 1, 29)),
+             essai::V("ACommentaire", String(u"Certificat"))});
+    Ajouter(IServiceStatutEleve::IID, "Creer", {essai::V("ALibelleLong", String(u"Scolaire"))});
+  });
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const Cardinal Eleve = test::ChercherEleveParNomPrenomNaissance(X, u"Martin", u"Paul", 42000);
+  const auto Premier = [](const auto& ATable) { return ATable.Lire(ATable.ListeNumeros().front()); };
+  // The record of ATable whose field is AValeur, made by a call (the built-in ones aside).
+  const auto Trouve = [](const auto& ATable, auto AChamp, const String& AValeur) {
+    for (const Cardinal N : ATable.ListeNumeros())
+      if (ATable.Lire(N).*AChamp == AValeur) return true;
+    return false;
+  };
+  EXPECT_TRUE(Trouve(*X.Table<TXiObjetDossier>(), &TypeObjetDossier::Libelle, u"Objet du réseau"));
+  EXPECT_TRUE(Trouve(*X.Table<TXiLieuDossier>(), &TypeLieuDossier::Nom, u"Préau"));
+  EXPECT_TRUE(Trouve(*X.Table<TXiActeurDossier>(), &TypeActeurDossier::Nom, u"Le surveillant"));
+  ASSERT_EQ(X.Table<TXiSanction>()->NombreArticles(), 1);
+  EXPECT_EQ(Premier(*X.Table<TXiSanction>()).NumeroEleve, Eleve);
+  EXPECT_EQ(Premier(*X.Table<TXiSanction>()).Duree, Single(3));
+  ASSERT_EQ(X.Table<TXiDossier>()->NombreArticles(), 1);
+  EXPECT_EQ(Premier(*X.Table<TXiDossier>()).Commentaire, u"Dans la cour");
+  ASSERT_EQ(X.Table<TXiDispense>()->NombreArticles(), 1);
+  EXPECT_EQ(Premier(*X.Table<TXiDispense>()).NumeroEleve, Eleve);
+  ASSERT_EQ(X.Table<TXiStatutEleve>()->NombreArticles(), 1);
+  EXPECT_EQ(Premier(*X.Table<TXiStatutEleve>()).LibelleLong, u"Scolaire");
+  test::VerifierTablesStockees<TXiObjetDossier, TXiLieuDossier, TXiActeurDossier, TXiSanction, TXiDossier, TXiDispense,
+                               TXiStatutEleve>(*Servie);
   Servie->Decharger();
 }
 

@@ -9,15 +9,14 @@
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
 #include "school/services/communication/I_ServiceSMSEnvoye.h"
+#include "school/services/core/I_ServiceCommunication.h"
 #include "school/services/core/Types_ServicesPersonnesDor.h"
 #include "school/tables/core/TypesGenresVlt.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {
 
-#define QV_METHODES_IServiceCommunication(M) \
-  QV_MODIFIER_PERSONNEL_PROVISOIRE_(M, ModifierPersonnel) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceCommunication, "{757D564F-6E98-44B4-84F6-220B9E46F888}")
+// The communications' stand-in is declared with the common services (school/services/core/I_ServiceCommunication.h).
 
 #define QV_METHODES_IServiceLettreEnvoyee(M) QV_SUPPRESSION_CIBLE_PROVISOIRE_(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceLettreEnvoyee, "{38A4B43E-6D70-4341-9A53-C84DB226E520}")

@@ -15,9 +15,6 @@ namespace qv {
 
 class TListeProxiesServicesInvocables;
 
-// What the combined operation does with the state it is given: toggle it, remove it, add it.
-QV_ENUMERATION(TypeGenreActionEtatAbsenceRepas, tGEAR_Change, tGEAR_Enleve, tGEAR_Ajoute)
-
 #define QV_ABSENCE_REPAS_CHAMP_(M, Op, T, N) M(void, Op, (Valeur, Cardinal, ANumeroAbsenceRepas), (Valeur, T, N))
 #define QV_ABSENCE_REPAS_TABLEAU_(M, Op, T, N)                                                   \
   M(TRef<IResultat>, Op, (Const, TCardinalDynArray, ATableauAbsenceRepas), (Valeur, T, N), \

@@ -1,5 +1,7 @@
 // The students' dossiers' remote service, IServiceDossier (follow-up services): its operations in
-// wire order (a client sends 3 + the position).
+// wire order (a client sends 3 + the position) and the parameters that carry an article. The
+// article a dossier is made for travels with its kind (its table chosen by AGenreElementDossier):
+// the service declares it in its constructor.
 #pragma once
 
 #include "core/base/Types.h"
@@ -39,6 +41,19 @@ class TListeProxiesServicesInvocables;
     (Valeur, TypeOptionOperationTableau, AOption))                                                     \
   M(void, SupprimerDossiersComportementDePlusDUnAn)
 QV_INTERFACE_SERVICE(IServiceDossier, "{70B7DADC-4393-4490-9E4E-6F97F42F1737}")
+
+// The declared conversions: D(Numero or Enregistrement, parameter, table).
+#define QV_CONVERSIONS_IServiceDossier(D)                 \
+  D(Enregistrement, ADossier, TXiDossier)                 \
+  D(Numero, ANumeroCree, TXiDossier)                      \
+  D(Numero, ANumeroDossier, TXiDossier)                   \
+  D(Numero, ATableauDossiers.Elements, TXiDossier)        \
+  D(Numero, ANumeroObjetDossier, TXiObjetDossier)         \
+  D(Numero, ANumeroPersonnel, TXiPersonnel)               \
+  D(Numero, ANumeroProfesseur, TXiProfesseur)             \
+  D(Numero, ANumeroLieuDossier, TXiLieuDossier)           \
+  D(Numero, ANumeroVictime, TXiActeurDossier)             \
+  D(Numero, ANumeroTemoin, TXiActeurDossier)
 
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceDossier> GetServiceDossier(const TListeProxiesServicesInvocables* AListe);

@@ -1,6 +1,6 @@
 // The remote service of the dossiers' subjects (follow-up services): IServiceObjetDossier, its
-// operations in wire order (a client sends 3 + the position). Declared only: no service
-// implements or registers it yet.
+// operations in wire order (a client sends 3 + the position) and the parameters that carry an
+// article; the stored layouts' conversion creates subjects through it.
 #pragma once
 
 #include "school/services/core/Types_ServicesDor.h"
@@ -16,6 +16,13 @@ namespace qv {
   M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauObjetsDossier),                \
     (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceObjetDossier, "{050F5373-3098-415C-9F3D-7C7CD9092C4D}")
+
+// The declared conversions: D(Numero or Enregistrement, parameter, table).
+#define QV_CONVERSIONS_IServiceObjetDossier(D)                 \
+  D(Enregistrement, AObjetDossier, TXiObjetDossier)            \
+  D(Numero, ANumeroCree, TXiObjetDossier)                      \
+  D(Numero, ANumeroObjetDossier, TXiObjetDossier)              \
+  D(Numero, ATableauObjetsDossier.Elements, TXiObjetDossier)
 
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceObjetDossier> GetServiceObjetDossier(const TListeProxiesServicesInvocables* AListe);

@@ -1,5 +1,5 @@
 // The sanctions' remote service, IServiceSanction (follow-up services): its operations in wire
-// order (a client sends 3 + the position).
+// order (a client sends 3 + the position) and the parameters that carry an article.
 #pragma once
 
 #include "core/base/Types.h"
@@ -46,6 +46,18 @@ class TListeProxiesServicesInvocables;
     (Valeur, TypeOptionOperationTableau, AOption))                                                     \
   M(TRef<IResultat>, SupprimerToutes, (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceSanction, "{7B2CB31D-45C6-4BF5-8157-2CD90FF5E1CE}")
+
+// The declared conversions: D(Numero or Enregistrement, parameter, table).
+#define QV_CONVERSIONS_IServiceSanction(D)                   \
+  D(Enregistrement, ASanction, TXiSanction)                  \
+  D(Numero, ANumeroCree, TXiSanction)                        \
+  D(Numero, ANumeroSanction, TXiSanction)                    \
+  D(Numero, ATableauSanctions.Elements, TXiSanction)         \
+  D(Numero, ANumeroLettreType, TXiLettreType)                \
+  D(Numero, ANumeroSMSType, TXiSMSType)                      \
+  D(Numero, ANumeroObjetDossier, TXiObjetDossier)            \
+  D(Numero, ANumeroNatureSanction, TXiNatureSanction)        \
+  D(Numero, ANumeroPersonnel, TXiPersonnel)
 
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceSanction> GetServiceSanction(const TListeProxiesServicesInvocables* AListe);

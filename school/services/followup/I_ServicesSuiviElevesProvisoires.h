@@ -16,9 +16,10 @@
 #include "school/tables/assessment/Type_EtatAbsenceRepas.h"
 #include "school/tables/core/TableDor_Authentifiant.enregistrement.h"
 // The whole interfaces that the services of students and staff call: the boarding and meal
-// absences', the web users' statistics' and the postponements'.
+// absences', the exemptions', the web users' statistics' and the postponements'.
 #include "school/services/followup/I_ServiceAbsenceInternat.h"
 #include "school/services/followup/I_ServiceAbsenceRepas.h"
+#include "school/services/followup/I_ServiceDispense.h"
 #include "school/services/followup/I_ServiceReportPunition.h"
 #include "school/services/followup/I_ServiceStatsUtilisateurInternet.h"
 
@@ -31,8 +32,12 @@ QV_INTERFACE_SERVICE(IServiceRencontre, "{88B8F93E-CD40-4D06-9F3A-7BF01994287C}"
 QV_INTERFACE_SERVICE(IServiceRelationRencontreResponsable, "{B91CA82F-D002-4E66-ABA2-728C4C6BC45C}")
 
 
-#define QV_METHODES_IServiceDispense(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceDispense, "{F4D155C6-3590-4A31-8CA8-BC0234170410}")
+// The internships' follow-ups (server only, over their table, ServiceSuiviStageProvisoire.h): a
+// dossier place's deletion clears their place, a dossier subject's deletes them.
+#define QV_METHODES_IServiceSuiviStage(M)                                                         \
+  M(void, ModifierLieuDossier, (Valeur, Cardinal, ANumeroSuiviStage), (Valeur, Cardinal, ANumeroLieuDossier)) \
+  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceSuiviStage, "{521257AB-6C71-406E-B0FE-38A94DC84E08}")
 
 #define QV_METHODES_IServiceStage(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceStage, "{4BC54337-7396-4C0E-A214-8122248214E7}")
@@ -80,7 +85,7 @@ QV_INTERFACE_SERVICE(IServiceSessionRencontre, "{EF55A9AC-C24C-49E5-AA3A-9D90179
 QV_INTERFACE_SERVICE(IServiceAbsenceRessource, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3E2FA2}")
 
 #define QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_(S) \
-  S(IServiceDispense) S(IServiceStage) S(IServiceDisponibiliteRencontre) \
+  S(IServiceStage) S(IServiceDisponibiliteRencontre) \
   S(IServiceCorrespondance) S(IServiceEntreprise) \
   S(IServiceMaitreDeStage) S(IServiceRelationSessionDeStageRessource) \
   S(IServiceRelationClasseSessionRencontre) S(IServiceAbsenceRessource)

@@ -1,12 +1,11 @@
-// The services of the sanctions and the dossiers, as the list their stand-ins share
-// (school/services/people/ServicesDisciplineProvisoires.h), each given to S; with the whole
-// interfaces of the punishments and their executions, which the people's cascades call.
+// The whole interfaces of the punishments, their executions, the sanctions and the dossiers, which
+// the people's cascades call (declared in the follow-up folder, whose services implement them),
+// and the list of their stand-ins, now empty: every one of these services is built.
 #pragma once
 
-#include "school/services/people/I_ServiceDossier.h"
+#include "school/services/followup/I_ServiceDossier.h"
 #include "school/services/followup/I_ServiceProgrammationPunition.h"
 #include "school/services/followup/I_ServicePunition.h"
-#include "school/services/people/I_ServiceSanction.h"
+#include "school/services/followup/I_ServiceSanction.h"
 
-#define QV_SERVICES_DISCIPLINE_PROVISOIRES_(S) \
-  S(IServiceDossier) S(IServiceSanction)
+#define QV_SERVICES_DISCIPLINE_PROVISOIRES_(S)

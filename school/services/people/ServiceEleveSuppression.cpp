@@ -41,6 +41,7 @@
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
+#include "school/tables/assessment/TableDor_Dispense.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
 #include "school/tables/assessment/TableDor_Punition.h"
 #include "school/tables/assessment/TableDor_Retard.h"
@@ -154,6 +155,7 @@ TCardinalDynArray TServiceEleve::Liste(TypeListeEleve AListe, Cardinal ANumero, 
     case L::RelationsDeRencontre:
       return TableDeBase<TXiRelationRencontreResponsable>(Base)->GetListeRelationsDeRencontre(ANumero);
     case L::Dossiers: return TableDeBase<TXiDossier>(Base)->GetListeDossiersDEleve(ANumero);
+    case L::Dispenses: return TableDeBase<TXiDispense>(Base)->GetListeDispensesDEleve(ANumero);
     case L::Communications: return TableDeBase<TXiCommunication>(Base)->GetListeNumerosParEleve(ANumero);
     case L::Punitions: return TableDeBase<TXiPunition>(Base)->GetListePunitionsDEleve(ANumero);
     case L::Retards: return TableDeBase<TXiRetard>(Base)->GetListeRetardsDEleve(ANumero);

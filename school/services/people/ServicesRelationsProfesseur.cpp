@@ -42,13 +42,6 @@ QV_DEFINIR_GETTER_SERVICE(IServiceRelationProfAHE, GetServiceRelationProfAHE)
 
 namespace {
 
-// The record's copy created as given (the table checks it).
-template <class TTable, class TRecord>
-Cardinal CreerCopie(TTable* ATable, const TRecord& AEnregistrement) {
-  TRecord R = AEnregistrement;
-  return ATable->Creer(R);
-}
-
 // The array form of a deletion or setter whose partial result records no success.
 TRef<IResultat> TableauSansSucces(TServicesBaseTransactionnel* AService, TXiClientServeur_* ATable,
                                   TGenreOperationTableau AGenre, const TCardinalDynArray& ANumeros,
@@ -79,7 +72,7 @@ TServiceRelationProfMatiere::TServiceRelationProfMatiere(TListeProxiesServicesIn
 }
 
 void TServiceRelationProfMatiere::CreerSurModele(const TypeRelationProfMatiere& ARelationProfMatiere, Cardinal& ANumeroCree) {
-  ANumeroCree = CreerCopie(FTable, ARelationProfMatiere);
+  ANumeroCree = CreerArticleSurModele(FTable, ARelationProfMatiere);
 }
 
 void TServiceRelationProfMatiere::Creer(Cardinal ANumeroProf, Cardinal ANumeroMatiere, Boolean ACreationManuelle,
@@ -162,7 +155,7 @@ TServiceRelationProfMetaMatiere::TServiceRelationProfMetaMatiere(TListeProxiesSe
 
 void TServiceRelationProfMetaMatiere::CreerSurModele(const TypeRelationProfMetaMatiere& ARelationProfMetaMatiere,
                                                      Cardinal& ANumeroCree) {
-  ANumeroCree = CreerCopie(FTable, ARelationProfMetaMatiere);
+  ANumeroCree = CreerArticleSurModele(FTable, ARelationProfMetaMatiere);
 }
 
 void TServiceRelationProfMetaMatiere::Creer(Cardinal ANumeroProfesseur, Cardinal ANumeroMetaMatiere, Cardinal ANumeroNiveau,
@@ -207,7 +200,7 @@ TServiceRelationProfNiveau::TServiceRelationProfNiveau(TListeProxiesServicesInvo
 }
 
 void TServiceRelationProfNiveau::CreerSurModele(const TypeRelationProfNiveau& ARelationProfNiveau, Cardinal& ANumeroCree) {
-  ANumeroCree = CreerCopie(FTable, ARelationProfNiveau);
+  ANumeroCree = CreerArticleSurModele(FTable, ARelationProfNiveau);
 }
 
 void TServiceRelationProfNiveau::Creer(Cardinal ANumeroProf, Cardinal ANumeroNiveau, Integer AOrdre,
@@ -306,7 +299,7 @@ TServiceRelationProfAHE::TServiceRelationProfAHE(TListeProxiesServicesInvocables
 }
 
 void TServiceRelationProfAHE::CreerSurModele(const TypeRelationProfAHE& ARelationProfAHE, Cardinal& ANumeroCree) {
-  ANumeroCree = CreerCopie(FTable, ARelationProfAHE);
+  ANumeroCree = CreerArticleSurModele(FTable, ARelationProfAHE);
 }
 
 void TServiceRelationProfAHE::Creer(Cardinal ANumeroProfesseur, Cardinal ANumeroAHE, const TypeDuree& ADureeAHE,

@@ -32,7 +32,6 @@ void CreerServicesSuiviProvisoires(TListeProxiesServicesInvocables* AListe, TBas
   CreerServicesNotationProvisoires(AListe, ABase);
   CreerServicesSuiviElevesProvisoires(AListe, ABase);
   CreerServicesCommunicationProvisoires(AListe, ABase);
-  CreerServicesDisciplineProvisoires(AListe, ABase);
   QV_CREER_ENREGISTREURS_(QV_SERVICES_PERSONNES_ENREGISTRES_)
   if (!AListe->ProxyRecense(IServiceViolation::IID)) Creer<TServiceViolationProvisoire>(AListe, ABase);
   if (!AListe->ProxyRecense(IServiceRelationStageProfesseur::IID))

@@ -15,7 +15,6 @@
 #include "school/services/assessment/ServicesNotationProvisoires.h"
 #include "school/services/communication/ServicesCommunicationProvisoires.h"
 #include "school/services/followup/ServicesSuiviElevesProvisoires.h"
-#include "school/services/people/ServicesDisciplineProvisoires.h"
 
 namespace qv {
 

@@ -12,5 +12,7 @@ namespace qv {
 QV_ENUMERATION(TypeEtatAbsenceRepas, EAR_Prevue, EAR_Effective, EAR_Validee)
 using TypeSetEtatAbsenceRepas = TEnsemble<TypeEtatAbsenceRepas>;
 using TypeGenreAbsenceRepas = TTableauIndexe<TypeGenreRepasEleve, TypeSetEtatAbsenceRepas>;
+// What a change does to a state of a meal: toggles it, removes it, adds it.
+QV_ENUMERATION(TypeGenreActionEtatAbsenceRepas, tGEAR_Change, tGEAR_Enleve, tGEAR_Ajoute)
 
 }  // namespace qv

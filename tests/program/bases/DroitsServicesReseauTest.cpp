@@ -69,6 +69,14 @@
 #include "school/services/followup/I_ServiceControleDemiPension.h"
 #include "school/services/followup/I_ServiceStatsUtilisateurInternet.h"
 #include "school/services/followup/ServiceStatsPageInternet.interface.h"
+#include "school/services/followup/I_ServiceActeurDossier.h"
+#include "school/services/followup/I_ServiceDispense.h"
+#include "school/services/followup/I_ServiceDossier.h"
+#include "school/services/followup/I_ServiceElementDossier.h"
+#include "school/services/followup/I_ServiceLieuDossier.h"
+#include "school/services/followup/I_ServiceObjetDossier.h"
+#include "school/services/followup/I_ServiceSanction.h"
+#include "school/services/people/I_ServiceStatutEleve.h"
 #include "school/services/followup/I_ServicePassageInfirmerie.h"
 #include "school/services/followup/I_ServiceSequenceAbsence.h"
 #include "school/services/people/I_ServiceRelationDossierInfoMedical.h"
@@ -593,6 +601,8 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
       // The internships' teachers' stand-in of the whole interface: server only.
       QV_LIGNE_SUIVI_PROVISOIRE_(IServiceRelationStageProfesseur)
+      // The internships' follow-ups' stand-in over their table: server only.
+      QV_LIGNE_SUIVI_PROVISOIRE_(IServiceSuiviStage)
       QV_SERVICES_EMPLOI_DU_TEMPS_ENREGISTRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
 #undef QV_LIGNE_SUIVI_PROVISOIRE_
       // The copies of the users base's groups and users and the rights precisions: the empty inputs name no record (a precision naming none is refused).
@@ -843,6 +853,18 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationPartiesDeClasse::IID, nullptr, {P, P}, {}},
       {E, IServiceSimulation::IID, nullptr, {P, P}, {}},
       {E, IServiceRelationClasseSimulation::IID, nullptr, {P, P}, {}},
+      // The dossiers, their elements, places, subjects and actors, the sanctions, the exemptions
+      // and the student statuses: the empty inputs name no record (a record created from them
+      // lacks its required student, subject or nature, or is created and deleted by the call's
+      // own rules); past the rights table, refused or done by their own rules.
+      {E, IServiceDossier::IID, nullptr, {P, P}, {}},
+      {E, IServiceElementDossier::IID, nullptr, {P, P}, {}},
+      {E, IServiceLieuDossier::IID, nullptr, {P, P}, {}},
+      {E, IServiceObjetDossier::IID, nullptr, {P, P}, {}},
+      {E, IServiceActeurDossier::IID, nullptr, {P, P}, {}},
+      {E, IServiceSanction::IID, nullptr, {P, P}, {}},
+      {E, IServiceDispense::IID, nullptr, {P, P}, {}},
+      {E, IServiceStatutEleve::IID, nullptr, {P, P}, {}},
   };
   // The school base's operations built whose rows take the empty inputs: past the rights table, refused or
   // done by their own rules.

@@ -5,7 +5,8 @@
 
 #include "school/helpers/VltDossier.h"
 #include "school/helpers/VltVieScolaire.h"
-#include "school/services/people/ServicesDisciplineProvisoires.h"
+#include "school/services/followup/ServiceDossier.h"
+#include "school/services/followup/ServiceElementDossier.h"
 
 namespace qv {
 namespace {
@@ -14,7 +15,8 @@ class VltDossier : public test::BaseDossiers {
  protected:
   void SetUp() override {
     BaseDossiers::SetUp();
-    if (!Liste()->ProxyRecense(IServiceDossier::IID)) Creer<TServiceDossierProvisoire>(Liste(), FBase);
+    if (!Liste()->ProxyRecense(IServiceDossier::IID)) Creer<TServiceDossier>(Liste(), FBase);
+    if (!Liste()->ProxyRecense(IServiceElementDossier::IID)) Creer<TServiceElementDossier>(Liste(), FBase);
   }
   void TearDown() override {
     InstallerCorrectionDossiersAvant9_0_0_11({});

@@ -9,10 +9,12 @@
 #include "core/base/DateHeure.h"
 #include "core/objets/Version.h"
 #include "school/helpers/VltPunition.h"
+#include "school/services/followup/ServiceDossier.h"
+#include "school/services/followup/ServiceElementDossier.h"
 #include "school/services/followup/ServiceProgrammationPunition.h"
 #include "school/services/followup/ServicePunition.h"
 #include "school/services/followup/ServiceReportPunition.h"
-#include "school/services/people/ServicesDisciplineProvisoires.h"
+#include "school/services/followup/ServiceSanction.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
 #include "school/tables/assessment/TableDor_ElementDossier.h"
 #include "school/tables/assessment/TableDor_NaturePunition.h"
@@ -42,10 +44,11 @@ class VltPunition : public test::BaseCourante {
     BaseCourante::SetUp();
     PreparerAnnee(*FBase);
     Creer<TServicePunition>(Liste(), FBase);
-    Creer<TServiceSanctionProvisoire>(Liste(), FBase);
+    Creer<TServiceSanction>(Liste(), FBase);
     Creer<TServiceProgrammationPunition>(Liste(), FBase);
     Creer<TServiceReportPunition>(Liste(), FBase);
-    Creer<TServiceDossierProvisoire>(Liste(), FBase);
+    Creer<TServiceDossier>(Liste(), FBase);
+    Creer<TServiceElementDossier>(Liste(), FBase);
     FEleve = Eleve(u"ALICE");
     FExclusion = Nature(u"Exclusion", GP_ExclusionCours);
     FRetenue = Nature(u"Retenue", GP_Retenues);

@@ -1,17 +1,21 @@
 // The discipline tables through the services of a school base: a student is deleted with his
-// punishments (their executions and postponements), lateness, sanctions and dossiers; a teacher
+// punishments (their executions and postponements), lateness, sanctions, dossiers and exemptions; a teacher
 // and a staff member named as requesters, supervisors or reporters are deleted, the rows keeping 0;
 // a step refused undoes the whole deletion; the national format's lateness creation.
 #include "tests/support/school/services/people/AideServicesEleves.h"
 
 #include <gtest/gtest.h>
 
-#include "school/services/people/ServicesDisciplineProvisoires.h"
+#include "school/services/followup/ServiceSanction.h"
+#include "school/services/followup/ServiceDossier.h"
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/people/ServiceAutorisationPersonnel.h"
 #include "school/services/people/I_ServiceProfesseur.h"
+#include "school/services/followup/I_ServiceDispense.h"
+#include "school/tables/assessment/TableDor_Dispense.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
+#include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/assessment/TableDor_ElementDossier.h"
 #include "school/tables/assessment/TableDor_NaturePunition.h"
 #include "school/tables/assessment/TableDor_NatureSanction.h"
@@ -32,12 +36,12 @@ namespace {
 
 using namespace test;
 
-// The sanctions' stand-in refusing its deletions after making them.
-class TSanctionRefusee : public TServiceSanctionProvisoire {
+// The sanctions' service refusing its deletions after making them.
+class TSanctionRefusee : public TServiceSanction {
  public:
-  using TServiceSanctionProvisoire::TServiceSanctionProvisoire;
+  using TServiceSanction::TServiceSanction;
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) override {
-    TServiceSanctionProvisoire::SupprimerTableau(ATableau, AOption);
+    TServiceSanction::SupprimerTableau(ATableau, AOption);
     throw Exception(u"refus");
   }
 };
@@ -124,9 +128,21 @@ TEST_F(DisciplineServices, LEleveEstSupprimeAvecSesPunitionsRetardsSanctionsEtDo
   Lignes(E);
   const TLignes Reste = Lignes(Autre);
   ASSERT_EQ(Nombre(), 18u);
+  // Each holds an exemption, which a dossier of his cites.
+  const Cardinal Matiere = Article<TXiMatiere>([](TypeMatiere& M) { M.Libelle = u"EPS"; });
+  Cardinal Dispense = 0, DispenseAutre = 0;
+  GetServiceDispense(Liste())->Creer(E, Matiere, 46000, 46010, u"", Dispense);
+  GetServiceDispense(Liste())->Creer(Autre, Matiere, 46000, 46010, u"", DispenseAutre);
+  Article<TXiElementDossier>([&](TypeElementDossier& X) {
+    X.NumeroDossier = Table<TXiDossier>().GetListeDossiersDEleve(E).front();
+    X.GenreElement = GE_Dispense;
+    X.NumeroElement = Dispense;
+  });
   ServiceDesEleves()->Supprimer(E, true, false);
   EXPECT_FALSE(Eleves().ArticleExiste(E));
   EXPECT_EQ(Nombre(), 9u);
+  EXPECT_FALSE(Table<TXiDispense>().ArticleExiste(Dispense));
+  EXPECT_TRUE(Table<TXiDispense>().ArticleExiste(DispenseAutre));
   EXPECT_EQ(Table<TXiElementDossier>().GetListeElementsDeDossier(Reste.Dossier).size(), 3u);
   EXPECT_TRUE(Table<TXiProgrammationPunition>().ArticleExiste(Reste.Programmation));
 }

@@ -439,6 +439,8 @@ class SuppressionPersonnel : public ServicePersonnel {
     QV_JOURNALISER_(IServiceProgrammationPunition)
     QV_JOURNALISER_(IServiceReportPunition)
     QV_JOURNALISER_(IServiceStatsUtilisateurInternet)
+    QV_JOURNALISER_(IServiceDossier)
+    QV_JOURNALISER_(IServiceSanction)
 #undef QV_JOURNALISER_
     Creer<TServicePersonnelListesEssai>(Liste(), FBase.get(), &FListes);
   }

@@ -230,6 +230,12 @@ QV_STANDIN_JOURNALISE_(IServiceAbsenceRepas)
 // The web users' statistics' service is real too.
 QV_ENREGISTREUR_ESSAI_(IServiceStatsUtilisateurInternet)
 QV_STANDIN_JOURNALISE_(IServiceStatsUtilisateurInternet)
+QV_ENREGISTREUR_ESSAI_(IServiceDispense)
+QV_STANDIN_JOURNALISE_(IServiceDispense)
+QV_ENREGISTREUR_ESSAI_(IServiceDossier)
+QV_STANDIN_JOURNALISE_(IServiceDossier)
+QV_ENREGISTREUR_ESSAI_(IServiceSanction)
+QV_STANDIN_JOURNALISE_(IServiceSanction)
 QV_STANDIN_JOURNALISE_(IServiceRelationEleveSousItem)
 QV_STANDIN_JOURNALISE_(IServiceRelationEleveCompetence)
 QV_STANDIN_JOURNALISE_(IServiceNoteDEleve)
@@ -418,6 +424,9 @@ inline void CreerServicesJournalisesPersonnes(TListeProxiesServicesInvocables* A
   QV_JOURNALISER_(IServiceSuiviAbsenceRetard)
   QV_JOURNALISER_(IServiceAbsenceRepas)
   QV_JOURNALISER_(IServiceStatsUtilisateurInternet)
+  QV_JOURNALISER_(IServiceDispense)
+  QV_JOURNALISER_(IServiceDossier)
+  QV_JOURNALISER_(IServiceSanction)
 #undef QV_JOURNALISER_
 }
 

@@ -1,0 +1,53 @@
+#include "school/services/followup/ServiceDispense.h"
+
+#include "school/services/core/RangeesServicesLocaux.h"
+#include "school/services/followup/I_ServiceElementDossier.h"
+#include "school/tables/assessment/TableDor_Dispense.h"
+#include "school/tables/assessment/TableDor_ElementDossier.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "services/ServiceDeListe.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TServiceDispense, TServicesBaseTransactionnel)
+
+QV_DEFINIR_GETTER_SERVICE(IServiceDispense, GetServiceDispense)
+
+TServiceDispense::TServiceDispense(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceDispense)) {}
+
+void TServiceDispense::Creer(Cardinal ANumeroEleve, Cardinal ANumeroMatiere, TDateTime ADateDebut, TDateTime ADateFin,
+                             const String& ACommentaire, Cardinal& ANumeroCree) {
+  VerifierReference<TXiEleve>(BaseXi(), ANumeroEleve, false);
+  VerifierReference<TXiMatiere>(BaseXi(), ANumeroMatiere, false);
+  ANumeroCree = CreerArticleVide(FTable, [&](TypeDispense& D) {
+    D.NumeroEleve = ANumeroEleve;
+    D.NumeroMatiere = ANumeroMatiere;
+    D.DateDebut = ADateDebut;
+    D.DateFin = ADateFin;
+    D.Commentaire = ACommentaire;
+  });
+}
+
+void TServiceDispense::Modifier(Cardinal ANumeroDispense, const TypeDispense& ADispense) {
+  ModifierSurModeleGardantIdent(FTable, ANumeroDispense, ADispense);
+}
+
+void TServiceDispense::Supprimer(Cardinal ANumeroDispense) {
+  SupprimerArticleAvecCascade(this, FTable, ANumeroDispense, false, [&] {
+    const TCardinalDynArray Elements =
+        TableDeBase<TXiElementDossier>(BaseXi())->GetListeElementsDe(ANumeroDispense, GE_Dispense);
+    if (!Elements.empty())
+      ServiceRecense<IServiceElementDossier>(ListeProxies())->SupprimerTableau(Elements, OOT_AnnulerSiErreur);
+  });
+}
+
+TRef<IResultat> TServiceDispense::SupprimerTableau(const TCardinalDynArray& ATableauDispenses,
+                                                   TypeOptionOperationTableau AOption) {
+  return SupprimerTableauArticles(this, FTable, ATableauDispenses, AOption, [this](Cardinal N) { Supprimer(N); });
+}
+
+QV_SERVICE_LOCAL(TServiceDispense)
+
+}  // namespace qv
