@@ -9,7 +9,8 @@ namespace qv {
 
 QV_DEFINIR_ENREGISTREURS_(QV_SERVICES_EVALUATION_PROVISOIRES_)
 
-void CreerServicesEvaluationProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
+void CreerServicesEvaluationProvisoires([[maybe_unused]] TListeProxiesServicesInvocables* AListe,
+                                        [[maybe_unused]] TBaseXi* ABase) {
   QV_CREER_ENREGISTREURS_(QV_SERVICES_EVALUATION_PROVISOIRES_)
 }
 

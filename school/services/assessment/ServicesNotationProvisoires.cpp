@@ -11,7 +11,8 @@ namespace qv {
 
 QV_DEFINIR_ENREGISTREURS_(QV_SERVICES_NOTATION_PROVISOIRES_)
 
-void CreerServicesNotationProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
+void CreerServicesNotationProvisoires([[maybe_unused]] TListeProxiesServicesInvocables* AListe,
+                                      [[maybe_unused]] TBaseXi* ABase) {
   QV_CREER_ENREGISTREURS_(QV_SERVICES_NOTATION_PROVISOIRES_)
 }
 
