@@ -6,6 +6,7 @@
 #include <time.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -78,6 +79,16 @@ inline sqlite3_stmt* Preparer(sqlite3* ABase, const char* ASql) {
 inline void Executer(sqlite3* ABase, sqlite3_stmt* AInstruction) {
   if (sqlite3_step(AInstruction) != SQLITE_DONE) Echec(std::string("SQLite : ") + sqlite3_errmsg(ABase));
   sqlite3_reset(AInstruction);
+}
+
+// The integer that a query of one row and one column answers (a count); a failure ends the
+// program with SQLite's message.
+inline int64_t ValeurEntiere(sqlite3* ABase, const char* ASql) {
+  sqlite3_stmt* S = Preparer(ABase, ASql);
+  if (sqlite3_step(S) != SQLITE_ROW) Echec(std::string("SQLite : ") + sqlite3_errmsg(ABase));
+  const int64_t N = sqlite3_column_int64(S, 0);
+  sqlite3_finalize(S);
+  return N;
 }
 
 // A UTF-16 text column of the current row.

@@ -113,11 +113,7 @@ TMesure MesurerTables() {
 }
 
 int64_t Compter(sqlite3* ABase, const char* ATable) {
-  sqlite3_stmt* S = Preparer(ABase, (std::string("SELECT count(*) FROM ") + ATable).c_str());
-  if (sqlite3_step(S) != SQLITE_ROW) Echec("SQLite : compte");
-  const int64_t N = sqlite3_column_int64(S, 0);
-  sqlite3_finalize(S);
-  return N;
+  return ValeurEntiere(ABase, (std::string("SELECT count(*) FROM ") + ATable).c_str());
 }
 
 TMesure MesurerSQLite() {

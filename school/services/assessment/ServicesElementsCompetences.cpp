@@ -3,7 +3,9 @@
 #include <climits>
 
 #include "core/ordres/ProxyServiceInvocable.h"
+#include "school/services/assessment/I_ServiceInfosBrevetEleve.h"
 #include "school/services/assessment/I_ServiceRelationEleveCompetence.h"
+#include "school/services/assessment/I_ServiceRelationEleveElementPilier.h"
 #include "school/services/assessment/I_ServiceRelationElevePilierDeCompetence.h"
 #include "school/services/assessment/I_ServiceRelationEleveSousItem.h"
 #include "school/services/assessment/I_ServiceRelationEvaluationEleve.h"
@@ -34,23 +36,6 @@ QV_DEFINIR_CLASSE(TServiceNiveauDAcquisition, TServicesBaseTransactionnel)
 namespace {
 
 constexpr Integer cOrdreTemporaire = -1;
-
-// The students' element results and the exam records have no service of this folder yet: their
-// steps of the deletions below act on their tables, through each article's checks, as an array
-// operation of the option given does.
-void SupprimerResultatsElements(TServicesBaseTransactionnel* AService, const TCardinalDynArray& AResultats,
-                                TypeOptionOperationTableau AOption) {
-  auto* Table = TableDeBase<TXiRelationEleveElementPilier>(AService->BaseXi());
-  if (!AResultats.empty())
-    SupprimerTableauArticles(AService, Table, AResultats, AOption, [&](Cardinal N) { SupprimerArticleVerifie(Table, N); });
-}
-void EffacerNiveauSocleInfosBrevet(TServicesBaseTransactionnel* AService, const TCardinalDynArray& AInfos) {
-  auto* Table = TableDeBase<TXiInfosBrevetEleve>(AService->BaseXi());
-  if (!AInfos.empty())
-    OperationTableau(AService, Table, TGenreOperationTableau::Modification, AInfos, OOT_ContinuerSiErreur, [&](Cardinal N) {
-      ModifierArticleVerifie(Table, N, [](TypeInfosBrevetEleve& I) { I.NumeroNiveauDAcquisitionSocle = 0; });
-    });
-}
 
 }  // namespace
 
@@ -101,8 +86,9 @@ void TServiceElementPilierDeCompetence::Supprimer(Cardinal ANumeroElementPilierD
     VerifierArticleSupprimable(FTable, N);
     const TCardinalDynArray Competences = TableDeBase<TXiCompetence>(BaseXi())->GetListeCompetencesDElement(N);
     if (!Competences.empty()) GetServiceCompetence(ListeProxies())->SupprimerTableau(Competences, OOT_AnnulerSiErreur);
-    SupprimerResultatsElements(this, TableDeBase<TXiRelationEleveElementPilier>(BaseXi())->GetListeRelationsDElement(N),
-                               OOT_AnnulerSiErreur);
+    if (const TCardinalDynArray R = TableDeBase<TXiRelationEleveElementPilier>(BaseXi())->GetListeRelationsDElement(N);
+        !R.empty())
+      GetServiceRelationEleveElementPilier(ListeProxies())->SupprimerTableau(R, OOT_AnnulerSiErreur);
     TypeElementPilierDeCompetence E;
     FTable->LireArticleExistant(N, E);
     FTable->Supprimer(N);
@@ -292,12 +278,14 @@ void TServiceNiveauDAcquisition::Supprimer(Cardinal ANumeroNiveauDAcquisition) {
     VerifierArticleSupprimable(FTable, N);
     TBaseXi* B = BaseXi();
     TListeProxiesServicesInvocables* L = ListeProxies();
-    EffacerNiveauSocleInfosBrevet(this, TableDeBase<TXiInfosBrevetEleve>(B)->GetListeInfosBrevetDeNiveauSocle(N));
+    if (const TCardinalDynArray R = TableDeBase<TXiInfosBrevetEleve>(B)->GetListeInfosBrevetDeNiveauSocle(N); !R.empty())
+      GetServiceInfosBrevetEleve(L)->ModifierNiveauDAcquisitionSocleTableau(R, 0, OOT_ContinuerSiErreur);
     if (const TCardinalDynArray R = TableDeBase<TXiRelationEleveCompetence>(B)->GetListeRelationsDeNiveauDAcquisition(N);
         !R.empty())
       GetServiceRelationEleveCompetence(L)->SupprimerTableau(R, OOT_ContinuerSiErreur);
-    SupprimerResultatsElements(this, TableDeBase<TXiRelationEleveElementPilier>(B)->GetListeRelationsDeNiveauDAcquisition(N),
-                               OOT_ContinuerSiErreur);
+    if (const TCardinalDynArray R = TableDeBase<TXiRelationEleveElementPilier>(B)->GetListeRelationsDeNiveauDAcquisition(N);
+        !R.empty())
+      GetServiceRelationEleveElementPilier(L)->SupprimerTableau(R, OOT_ContinuerSiErreur);
     if (const TCardinalDynArray R = TableDeBase<TXiRelationElevePilierDeCompetence>(B)->GetListeRelationsDeNiveauDAcquisition(N);
         !R.empty())
       GetServiceRelationElevePilierDeCompetence(L)->ModifierNiveauDAcquisitionTableau(R, 0, OOT_ContinuerSiErreur);

@@ -79,6 +79,7 @@ class ReferentielCompetences : public ::testing::Test {
     Creer<TServiceNiveauDAcquisition>(Liste(), FBase.get());
     Creer<TServiceRelationElevePilierDeCompetence>(Liste(), FBase.get());
     Creer<TServiceRelationEleveCompetence>(Liste(), FBase.get());
+    Creer<TServiceRelationEleveElementPilier>(Liste(), FBase.get());
     Creer<TServiceRelationEleveSousItem>(Liste(), FBase.get());
     Creer<TServiceInfosBrevetEleve>(Liste(), FBase.get());
     Creer<TServicePalier>(Liste(), FBase.get());
