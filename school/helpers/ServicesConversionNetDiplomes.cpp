@@ -1,11 +1,12 @@
 // The conversion services of the business sectors, the exams' papers, the diploma records and the
 // head teacher's opinions that the built-in articles' managers and an older base's conversion
-// call: the papers, records and opinions through their services when the base's list holds them,
+// call: the sectors, papers, records and opinions through their services when the base's list holds them,
 // the tables' checked operations otherwise.
 #include "school/helpers/ServicesConversionNetServices.h"
 #include "school/services/assessment/I_ServiceAvisChefDEtablissement.h"
 #include "school/services/assessment/I_ServiceInfosBrevetEleve.h"
 #include "school/services/assessment/I_ServiceRelationExamenScolaireMetaMatiere.h"
+#include "school/services/followup/ServiceSecteurDActivite.interface.h"
 #include "school/tables/assessment/TableDor_AvisChefDEtablissement.h"
 #include "school/tables/assessment/TableDor_RelationExamenScolaireMetaMatiere.h"
 #include "services/ServiceDeListe.h"
@@ -18,7 +19,9 @@
 namespace qv {
 
 Cardinal TServicesConversionNetServices::CreerSecteurDActivite(TBaseXi* ABase, const String& ALibelle) {
-  return CreerDansTable<TXiSecteurDActivite>(ABase, [&](TypeSecteurDActivite& S) { S.Libelle = ALibelle; });
+  return CreerParService<IServiceSecteurDActivite>(
+      ABase, [&](IServiceSecteurDActivite& S, Cardinal& N) { S.Creer(ALibelle, N); },
+      [&] { return CreerDansTable<TXiSecteurDActivite>(ABase, [&](TypeSecteurDActivite& S) { S.Libelle = ALibelle; }); });
 }
 
 Cardinal TServicesConversionNetServices::AjouterMetaMatiereALExamenScolaire(

@@ -65,6 +65,7 @@
 #include "school/services/followup/ServiceNaturePunition.interface.h"
 #include "school/services/followup/ServiceNatureSanction.interface.h"
 #include "school/services/followup/ServiceStatsPageInternet.interface.h"
+#include "school/services/followup/ServicesListesEntreprises.h"
 #include "school/services/people/I_ServiceEtablissement.h"
 #include "school/services/people/I_ServiceRegimeEleve.h"
 #include "school/services/people/I_ServiceStatutEleve.h"
@@ -116,6 +117,10 @@
 #include "school/tables/contacts/TableDor_RelationOrientationNiveau.h"
 #include "school/tables/contacts/TableDor_StatsPageInternet.h"
 #include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
+#include "school/tables/contacts/TableDor_DomaineProfessionnel.h"
+#include "school/tables/contacts/TableDor_FonctionEntreprise.h"
+#include "school/tables/contacts/TableDor_Metier.h"
+#include "school/tables/contacts/TableDor_SecteurDActivite.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Grille.h"
 #include "school/tables/core/Requetes_Places.h"
@@ -2707,4 +2712,53 @@ TEST_F(ProgrammeTablesStockees, OrientationEtSesListesParLesProxiesGardesApresRe
 }
 
 }  // namespace
+// A trade, a professional domain, a company function and a business sector made through the
+// proxies by their wire indexes, the trade then renamed: all there once the program has served
+// the base twice more, their tables bound to their stored layouts.
+TEST_F(ProgrammeTablesStockees, ListesDesEntreprisesParLesProxiesGardeesApresRedemarrage) {
+  std::vector<TAppelParIndice> Appels;
+  const fs::path Base = BaseCreeeParLaCommande([&Appels](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    Cardinal Metier = 0;
+    GetServiceMetier(Liste)->Creer(u"Boulanger", Metier);
+    const auto Appel = [&](const TGUID& AService, const char* AOperation, const std::vector<essai::TValeur>& AValeurs) {
+      auto [Indice, Entree] = essai::EntreeOperation(*Liste, AService, AOperation, AValeurs);
+      Appels.push_back({AService, Indice, std::move(Entree)});
+    };
+    Appel(IServiceMetier::IID, "Creer", {essai::V("ALibelle", String(u"Pâtissier"))});
+    Appel(IServiceMetier::IID, "ModifierLibelle",
+          {essai::V("ANumeroMetier", Metier), essai::V("ALibelle", String(u"Boulangère"))});
+    Appel(IServiceDomaineProfessionnel::IID, "Creer", {essai::V("ALibelle", String(u"Commerce"))});
+    Appel(IServiceFonctionEntreprise::IID, "Creer", {essai::V("ANom", String(u"Gérant"))});
+    Appel(IServiceSecteurDActivite::IID, "Creer", {essai::V("ALibelle", String(u"Bâtiment"))});
+  });
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const auto Libelles = [](const auto& ATable, auto AChamp) {
+    std::vector<String> R;
+    for (const Cardinal N : ATable.ListeNumeros()) R.push_back(ATable.Lire(N).*AChamp);
+    return R;
+  };
+  EXPECT_EQ(Libelles(*X.Table<TXiMetier>(), &TypeMetier::Libelle), (std::vector<String>{u"Boulangère", u"Pâtissier"}));
+  EXPECT_EQ(Libelles(*X.Table<TXiDomaineProfessionnel>(), &TypeDomaineProfessionnel::Libelle),
+            (std::vector<String>{u"Commerce"}));
+  EXPECT_EQ(Libelles(*X.Table<TXiFonctionEntreprise>(), &TypeFonctionEntreprise::Nom), (std::vector<String>{u"Gérant"}));
+  // The sector among the five built-in ones, of the user's origin.
+  const auto& Secteurs = *X.Table<TXiSecteurDActivite>();
+  bool Trouve = false;
+  for (const Cardinal N : Secteurs.ListeNumeros()) {
+    const TypeSecteurDActivite S = Secteurs.Lire(N);
+    Trouve = Trouve || (S.Libelle == u"Bâtiment" && S.OrigineCreation == OCSDA_Utilisateur);
+  }
+  EXPECT_TRUE(Trouve);
+  test::VerifierTablesStockees<TXiMetier, TXiDomaineProfessionnel, TXiFonctionEntreprise, TXiSecteurDActivite>(*Servie);
+  Servie->Decharger();
+}
+
 }  // namespace qv

@@ -27,6 +27,13 @@ void TServiceEntrepriseProvisoire::ModifierCompagnieAssurance(Cardinal ANumeroAr
                          [&](TypeEntreprise& E) { E.NumeroCompagnieAssurance = ANumeroCompagnieAssurance; });
 }
 
+void TServiceEntrepriseProvisoire::ModifierDomaineProfessionnel(Cardinal ANumeroArticle,
+                                                               Cardinal ANumeroDomaineProfessionnel) {
+  Enregistrer(u"ModifierDomaineProfessionnel", {double(ANumeroArticle), double(ANumeroDomaineProfessionnel)});
+  ModifierArticleVerifie(TableDeBase<TXiEntreprise>(BaseXi()), ANumeroArticle,
+                         [&](TypeEntreprise& E) { E.NumeroDomaineProfessionnel = ANumeroDomaineProfessionnel; });
+}
+
 TRef<IResultat> TServiceMaitreDeStageProvisoire::ModifierCiviliteTableau(const TCardinalDynArray& ATableauArticles,
                                                                          Cardinal ANumero,
                                                                          TypeOptionOperationTableau AOption) {

@@ -17,6 +17,8 @@ class TServiceEntrepriseProvisoire : public TIServiceEntrepriseProvisoire {
   // (0: none), which must designate an existing article.
   void ModifierCiviliteResponsable(Cardinal ANumeroArticle, Cardinal ANumeroCivilite) override;
   void ModifierCompagnieAssurance(Cardinal ANumeroArticle, Cardinal ANumeroCompagnieAssurance) override;
+  // Its professional domain likewise (a domain's deletion clears it from its companies).
+  void ModifierDomaineProfessionnel(Cardinal ANumeroArticle, Cardinal ANumeroDomaineProfessionnel) override;
 };
 
 class TServiceMaitreDeStageProvisoire : public TIServiceMaitreDeStageProvisoire {

@@ -63,6 +63,9 @@
 #include "school/services/followup/I_ServiceReportPunition.h"
 #include "school/services/followup/ServiceNaturePunition.interface.h"
 #include "school/services/followup/ServiceNatureSanction.interface.h"
+#include "school/services/followup/ServiceDomaineProfessionnel.interface.h"
+#include "school/services/followup/ServiceMetier.interface.h"
+#include "school/services/followup/ServiceSecteurDActivite.interface.h"
 #include "school/services/followup/I_ServiceRetard.h"
 #include "school/services/followup/I_ServiceSuiviAbsenceRetard.h"
 #include "school/services/followup/I_ServiceAbsenceRepas.h"
@@ -1005,6 +1008,11 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   // The natures: article 0 rewritten or deleted, refused by their own rules; an empty array, done.
   Passent(IServiceNaturePunition::IID, {"ModifierSurModele", "Supprimer", "SupprimerTableau"});
   Passent(IServiceNatureSanction::IID, {"ModifierSurModele", "Supprimer", "SupprimerTableau"});
+  // The companies' lists: article 0 rewritten or deleted, refused by their own rules; an empty
+  // array, done.
+  Passent(IServiceMetier::IID, {"Supprimer", "SupprimerTableau"});
+  Passent(IServiceDomaineProfessionnel::IID, {"Supprimer", "SupprimerTableau"});
+  Passent(IServiceSecteurDActivite::IID, {"Modifier", "Supprimer"});
   // The students' absences: a creation for student 0, changes and deletions of article 0 refused by
   // their own rules, empty arrays, the merging of student 0's absences (none) and the re-alignment
   // of an empty table.
