@@ -1,5 +1,6 @@
-// The deletion of records that dossier elements may name: what the stand-ins of the school-life
-// and communication services share.
+// The deletion of records that dossier elements may name, for the communication services' stand-in
+// (below the follow-up folder, whose services delete their elements through the dossier elements'
+// service).
 #pragma once
 
 #include "core/base/Types.h"

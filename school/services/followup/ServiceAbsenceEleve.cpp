@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "school/services/core/ElementsDossierSupprimes.h"
+#include "school/services/followup/DossiersDElement.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/ElementsAbsence.h"
 #include "school/services/followup/SuivisDElements.h"
@@ -323,7 +323,7 @@ void TServiceAbsenceEleve::FermerOuvertesDeEleveNumeroALaDate(Cardinal ANumeroEl
 // service withdraws its forecasts, then the absence.
 void TServiceAbsenceEleve::Supprimer(Cardinal ANumeroAbsenceEleve) {
   SupprimerArticleAvecCascade(this, FTable, ANumeroAbsenceEleve, false, [&] {
-    SupprimerElementsDossierDe(BaseXi(), ANumeroAbsenceEleve, GE_Absence);
+    SupprimerElementsDossierCitant(ListeProxies(), BaseXi(), ANumeroAbsenceEleve, GE_Absence);
     SupprimerSuivisDElement(ListeProxies(), BaseXi(), GAR_Absence, ANumeroAbsenceEleve);
     NotifierAbsenceRepas(this, FTable, TCalendrierAbsences(BaseXi()), ANumeroAbsenceEleve, false);
   });

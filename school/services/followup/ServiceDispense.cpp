@@ -1,7 +1,7 @@
 #include "school/services/followup/ServiceDispense.h"
 
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/services/followup/I_ServiceElementDossier.h"
+#include "school/services/followup/DossiersDElement.h"
 #include "school/tables/assessment/TableDor_Dispense.h"
 #include "school/tables/assessment/TableDor_ElementDossier.h"
 #include "school/tables/core/TableDor_Eleve.h"
@@ -36,10 +36,7 @@ void TServiceDispense::Modifier(Cardinal ANumeroDispense, const TypeDispense& AD
 
 void TServiceDispense::Supprimer(Cardinal ANumeroDispense) {
   SupprimerArticleAvecCascade(this, FTable, ANumeroDispense, false, [&] {
-    const TCardinalDynArray Elements =
-        TableDeBase<TXiElementDossier>(BaseXi())->GetListeElementsDe(ANumeroDispense, GE_Dispense);
-    if (!Elements.empty())
-      ServiceRecense<IServiceElementDossier>(ListeProxies())->SupprimerTableau(Elements, OOT_AnnulerSiErreur);
+    SupprimerElementsDossierCitant(ListeProxies(), BaseXi(), ANumeroDispense, GE_Dispense);
   });
 }
 

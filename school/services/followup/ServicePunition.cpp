@@ -6,10 +6,11 @@
 #include <cstdint>
 
 #include "core/objets/Duree.h"
-#include "school/services/core/ElementsDossierSupprimes.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/BaseDorSuivi.h"
+#include "school/services/followup/DossiersDElement.h"
 #include "school/services/followup/I_ServiceDossier.h"
+#include "school/services/followup/I_ServiceElementDossier.h"
 #include "school/services/followup/I_ServiceProgrammationPunition.h"
 #include "school/tables/assessment/Requetes_Punition.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
@@ -64,19 +65,6 @@ void AppliquerRegleCours(TBaseXi* ABase, TypePunition& R) {
   if (R.DureePunition == 0) R.DureePunition = 1;
 }
 
-// A punishment's dossiers released: every element naming it goes, then the dossiers of which it
-// was the only element under their own subject.
-void LibererDossiers(TBaseXi* ABase, const TListeProxiesServicesInvocables* AListe, Cardinal ANumeroPunition) {
-  const TXiElementDossier* Elements = TableDeBase<TXiElementDossier>(ABase);
-  const TCardinalDynArray L = Elements->GetListeElementsDe(ANumeroPunition, GE_Punition);
-  if (L.empty()) return;
-  TCardinalDynArray Dossiers;
-  for (const Cardinal E : L)
-    if (Elements->EstSeulElementDeSonDossier(E)) Dossiers.push_back(Elements->Lire(E).NumeroDossier);
-  SupprimerElementsDossierDe(ABase, ANumeroPunition, GE_Punition);
-  if (!Dossiers.empty()) ServiceRecense<IServiceDossier>(AListe)->SupprimerTableau(Dossiers, OOT_AnnulerSiErreur);
-}
-
 }  // namespace
 
 void TServicePunition::CreerSurModele(const TypePunition& APunition, Boolean AAffecterDureeSelonCours,
@@ -128,7 +116,7 @@ void TServicePunition::ModifierObjetDossier(Cardinal ANumeroPunition, Cardinal A
         if (Elements->GetListeElementsDeDossier(D).size() == 1)
           Dossiers->Supprimer(D);
         else
-          SupprimerArticleVerifie(Elements, E);
+          ServiceRecense<IServiceElementDossier>(ListeProxies())->Supprimer(E);
       }
     } else if (!L.empty()) {
       const TCardinalDynArray D = Elements->GetListeDossiersDElementSurObjet(ANumeroPunition, GE_Punition, Ancien);
@@ -215,7 +203,7 @@ void TServicePunition::DepersonnaliserTableau(const TCardinalDynArray& ATableauP
     for (const Cardinal N : ATableauPunitions) {
       TypePunition R;
       FTable->LireArticleExistant(N, R);
-      LibererDossiers(BaseXi(), ListeProxies(), N);
+      LibererDossiersCitant(ListeProxies(), BaseXi(), N, GE_Punition);
       R.NumeroEleve = 0;
       Modifier(N, R);
     }
@@ -229,7 +217,7 @@ void TServicePunition::Supprimer(Cardinal ANumeroPunition) {
     if (!Programmations.empty())
       ServiceRecense<IServiceProgrammationPunition>(ListeProxies())
           ->SupprimerTableau(Programmations, OOT_AnnulerSiErreur);
-    LibererDossiers(BaseXi(), ListeProxies(), ANumeroPunition);
+    LibererDossiersCitant(ListeProxies(), BaseXi(), ANumeroPunition, GE_Punition);
   });
 }
 

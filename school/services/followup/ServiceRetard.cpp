@@ -1,6 +1,6 @@
 #include "school/services/followup/ServiceRetard.h"
 
-#include "school/services/core/ElementsDossierSupprimes.h"
+#include "school/services/followup/DossiersDElement.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/ElementsAbsence.h"
 #include "school/services/followup/SuivisDElements.h"
@@ -102,7 +102,7 @@ void TServiceRetard::ConvertirSuivantJoursOuvresEtFeries() {
 
 void TServiceRetard::Supprimer(Cardinal ANumeroRetard) {
   SupprimerArticleAvecCascade(this, FTable, ANumeroRetard, false, [&] {
-    SupprimerElementsDossierDe(BaseXi(), ANumeroRetard, GE_Retard);
+    SupprimerElementsDossierCitant(ListeProxies(), BaseXi(), ANumeroRetard, GE_Retard);
     SupprimerSuivisDElement(ListeProxies(), BaseXi(), GAR_Retard, ANumeroRetard);
   });
 }

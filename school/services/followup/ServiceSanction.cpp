@@ -9,8 +9,8 @@
 #include "core/config/JournalEvenements.h"
 #include "school/services/core/I_ServiceEleve.h"
 #include "school/services/core/RangeesServicesLocaux.h"
+#include "school/services/followup/DossiersDElement.h"
 #include "school/services/followup/I_ServiceDossier.h"
-#include "school/services/followup/I_ServiceElementDossier.h"
 #include "school/services/followup/I_ServicesSuiviElevesProvisoires.h"
 #include "school/tables/assessment/Requetes_RegimeEleve.h"
 #include "school/tables/assessment/TableDor_ControleDemiPension.h"
@@ -120,15 +120,7 @@ void TServiceSanction::RepercuterExclusionDefinitive(Cardinal ANumeroSanction) {
 }
 
 void TServiceSanction::LibererDossiers(Cardinal ANumeroSanction) {
-  const TXiElementDossier* Elements = TableDeBase<TXiElementDossier>(BaseXi());
-  const TCardinalDynArray L = Elements->GetListeElementsDe(ANumeroSanction, GE_Sanction);
-  TCardinalDynArray D;
-  for (const Cardinal E : L)
-    if (Elements->EstSeulElementDeSonDossier(E)) D.push_back(Elements->Lire(E).NumeroDossier);
-  std::sort(D.begin(), D.end());
-  D.erase(std::unique(D.begin(), D.end()), D.end());
-  if (!L.empty()) ServiceRecense<IServiceElementDossier>(ListeProxies())->SupprimerTableau(L, OOT_AnnulerSiErreur);
-  if (!D.empty()) ServiceRecense<IServiceDossier>(ListeProxies())->SupprimerTableau(D, OOT_AnnulerSiErreur);
+  LibererDossiersCitant(ListeProxies(), BaseXi(), ANumeroSanction, GE_Sanction);
 }
 
 template <class TChanger>

@@ -2,14 +2,18 @@
 
 #include "core/config/JournalEvenements.h"
 #include "core/ordres/ProxyServiceInvocable.h"
+#include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
+#include "school/services/assessment/I_ServiceRelationExamenScolaireMetaMatiere.h"
 #include "school/services/core/I_ServiceMatiere.h"
 #include "school/services/core/I_ServiceRelationMetaMatiereEleve.h"
 #include "school/services/core/I_ServiceRelationProfMetaMatiere.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/ServicesListesReference.h"
+#include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
+#include "school/tables/assessment/TableDor_RelationExamenScolaireMetaMatiere.h"
 #include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
 #include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
 #include "school/tables/assessment/TableDor_RelationProfMetaMatiere.h"
@@ -98,7 +102,10 @@ void TServiceMetaMatiere::Supprimer(Cardinal N) {
     const TRef<IServiceRelationNiveauMetaMatiere> Niveaux = ServiceRecense<IServiceRelationNiveauMetaMatiere>(S);
     for (const Cardinal L : TableDeBase<TXiRelationNiveauMetaMatiere>(Base)->NumerosRelationsDeMetaMatiere(N))
       Niveaux->Supprimer(L);
-    // The annual appraisals and the exam links live in placeholder tables: none to hand on.
+    for (const Cardinal A : TableDeBase<TXiAppreciationAnnuelle>(Base)->GetListeAppreciationsAnnuellesDeMetaMatiere(N))
+      ServiceRecense<IServiceAppreciationAnnuelle>(S)->Supprimer(A);
+    for (const Cardinal E : TableDeBase<TXiRelationExamenScolaireMetaMatiere>(Base)->GetListeRelationsDeMetaMatiere(N))
+      ServiceRecense<IServiceRelationExamenScolaireMetaMatiere>(S)->Supprimer(E);
     const TRef<IServiceRelationProfMetaMatiere> Profs = ServiceRecense<IServiceRelationProfMetaMatiere>(S);
     for (const Cardinal L : NumerosArticlesTels(*TableDeBase<TXiRelationProfMetaMatiere>(Base),
                                                 [&](const TypeRelationProfMetaMatiere& R) { return R.NumeroMetaMatiere == N; }))

@@ -18,6 +18,8 @@
 #include "school/services/core/I_ServicesNiveauxProvisoires.h"
 #include "school/services/core/I_ServicesStructuresPRV.h"
 #include "school/services/people/ServicesListesReference.h"
+#include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
+#include "school/tables/assessment/TableDor_EvaluationHistorique.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/contacts/TableDor_RelationOrientationNiveau.h"
 #include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
@@ -113,9 +115,8 @@ TCardinalDynArray TServiceNiveau::Liste(TypeEtape AEtape, Cardinal N) {
     case ClassesPrev: return NumerosDeChamp(TableDeBase<TXiClassePrev>(B), &TypeClassePrev::NumeroNiveau, N);
     case Progressions: return NumerosDeChamp(TableDeBase<TXiProgression>(B), &TypeProgression::NumeroNiveau, N);
     case RelationsOrientation: return TableDeBase<TXiRelationOrientationNiveau>(B)->GetListeNumerosParNiveau(N);
-    // The annual appraisals and history evaluations: placeholder tables.
-    case AppreciationsAnnuelles:
-    case EvaluationsHistorique: return {};
+    case AppreciationsAnnuelles: return TableDeBase<TXiAppreciationAnnuelle>(B)->GetListeAppreciationsAnnuellesDeNiveau(N);
+    case EvaluationsHistorique: return TableDeBase<TXiEvaluationHistorique>(B)->GetListeEvaluationsDeNiveau(N);
   }
   return {};
 }

@@ -52,7 +52,7 @@ class TServiceNiveau : public TServiceTableDorvan<IServiceNiveau, TXiNiveau> {
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauNiveaux, TypeOptionOperationTableau AOption) override;
 
  protected:
-  // The records of the step that name the level; a placeholder table holds none.
+  // The records of the step that name the level.
   virtual TCardinalDynArray Liste(TypeEtape AEtape, Cardinal ANumeroNiveau);
 };
 

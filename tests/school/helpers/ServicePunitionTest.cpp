@@ -5,22 +5,28 @@
 // creating, re-pointing, trimming or deleting dossiers, the deletion and the depersonalisation.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "tests/school/tables/timetable/AideCalendrier.h"
 
 #include "core/base/DateHeure.h"
 #include "core/objets/Duree.h"
 #include "school/services/followup/I_ServiceDossier.h"
+#include "school/services/followup/I_ServiceLieuDossier.h"
 #include "school/services/followup/I_ServiceProgrammationPunition.h"
 #include "school/services/followup/I_ServicePunition.h"
 #include "school/services/followup/I_ServiceReportPunition.h"
+#include "school/services/followup/ServiceSuiviStageProvisoire.h"
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
 #include "school/tables/assessment/TableDor_ElementDossier.h"
+#include "school/tables/assessment/TableDor_LieuDossier.h"
 #include "school/tables/assessment/TableDor_NaturePunition.h"
 #include "school/tables/assessment/TableDor_ObjetDossier.h"
 #include "school/tables/assessment/TableDor_ProgrammationPunition.h"
 #include "school/tables/assessment/TableDor_Punition.h"
 #include "school/tables/assessment/TableDor_ReportPunition.h"
+#include "school/tables/assessment/TableDor_SuiviStage.h"
 #include "school/tables/contacts/TableDor_SMSType.h"
 #include "school/tables/core/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_Classe.h"
@@ -348,6 +354,46 @@ TEST_F(ServicePunition, LesDemandeursEtLaMatiereDuCours) {
   }
   EXPECT_THROW(Service()->ModifierDemandeurs(N, 0, 4242), EExceptionArticleInexistant);
   EXPECT_THROW(Service()->ModifierDemandeurs(N, 4242, 0), EExceptionArticleInexistant);
+}
+
+// A dossier place that an execution and a postponement use goes with both left without it; when
+// a later record refuses to lose it, the execution and the postponement keep it as well.
+TEST_F(ServicePunition, SupprimerUnLieuLeRetireAuxExecutionsEtAuxReports) {
+  const Cardinal N = Creee(Modele(FRetenue));
+  const Cardinal Execution = Executions(N)[0];
+  Cardinal Report = 0, Salle = 0;
+  GetServiceReportPunition(Liste())->Creer(46000, Report);
+  GetServiceProgrammationPunition(Liste())->ModifierReportPunition(Execution, Report);
+  const auto Placer = [&](Cardinal ALieu) {
+    GetServiceProgrammationPunition(Liste())->ModifierLieu(Execution, ALieu);
+    GetServiceReportPunition(Liste())->ModifierLieu(Report, ALieu);
+  };
+  const auto LieuxDe = [&] {
+    return std::pair{Table<TXiProgrammationPunition>().Lire(Execution).NumeroLieuDossier,
+                     Table<TXiReportPunition>().Lire(Report).NumeroLieuDossier};
+  };
+  GetServiceLieuDossier(Liste())->Creer(LD_VieScolaire, u"Salle de permanence", Salle);
+  Placer(Salle);
+  ASSERT_EQ(LieuxDe(), std::pair(Salle, Salle));
+  GetServiceLieuDossier(Liste())->Supprimer(Salle);
+  EXPECT_FALSE(Table<TXiLieuDossier>().ArticleExiste(Salle));
+  EXPECT_EQ(LieuxDe(), std::pair(0u, 0u));
+
+  struct TSuiviRefusant : TServiceSuiviStageProvisoire {
+    using TServiceSuiviStageProvisoire::TServiceSuiviStageProvisoire;
+    void ModifierLieuDossier(Cardinal, Cardinal) override { throw Exception(u"refus"); }
+  };
+  Creer<TSuiviRefusant>(Liste(), FBase.get());
+  Cardinal Cour = 0;
+  GetServiceLieuDossier(Liste())->Creer(LD_VieScolaire, u"Cour", Cour);
+  Placer(Cour);
+  TypeSuiviStage S{};
+  S.Ident = 900;
+  S.NumeroLieuDossier = Cour;
+  Table<TXiSuiviStage>().CreerArticleSansControle(S);
+  EXPECT_THROW(GetServiceLieuDossier(Liste())->Supprimer(Cour), Exception);
+  EXPECT_TRUE(Table<TXiLieuDossier>().ArticleExiste(Cour));
+  EXPECT_EQ(LieuxDe(), std::pair(Cour, Cour));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The families around the subjects: a subject's own sub-subject, a meta-subject's deletion
-// detaching its subjects and taking its level links, the unused meta-subjects swept (each
-// journalled) while the used and built-in ones stay, the built-in ones' protection, the
-// super-subjects' and sub-subjects' deletions through the teaching services' service, and a
-// speciality's deletion keeping the orientation choices without it.
+// detaching its subjects and taking its level links, year appraisals and exam papers, the unused
+// meta-subjects swept (each journalled) while the used and built-in ones stay, the built-in ones'
+// protection, the super-subjects' and sub-subjects' deletions through the teaching services'
+// service, and a speciality's deletion keeping the orientation choices without it.
 #include "tests/support/school/services/teaching/AideJournalServices.h"
 #include "tests/support/school/services/people/AideServicesEleves.h"
 
@@ -11,8 +11,12 @@
 #include <map>
 #include <type_traits>
 
+#include "school/services/assessment/ServicesAppreciationsTextes.h"
+#include "school/services/assessment/ServicesExamens.h"
 #include "school/services/teaching/ServicesFamillesMatieres.h"
+#include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
+#include "school/tables/assessment/TableDor_RelationExamenScolaireMetaMatiere.h"
 #include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
 #include "school/tables/assessment/TableDor_SurMatiere.h"
@@ -117,6 +121,37 @@ TEST_F(FamillesMatieres, SupprimerUneMetaMatiereDetacheSesMatieresEtSesNiveaux) 
   EXPECT_ANY_THROW(GetServiceMetaMatiere(Liste())->Supprimer(Autre));
   EXPECT_TRUE(Metas().ArticleExiste(Autre));
   EXPECT_TRUE(FBase->Table<TXiRelationNiveauMetaMatiere>()->ArticleExiste(LienAutre));
+}
+
+// The year appraisals and the exam papers of the meta-subject go through their services; another
+// meta-subject's stay.
+TEST_F(FamillesMatieres, SupprimerUneMetaMatierePrendSesAppreciationsAnnuellesEtSesEpreuves) {
+  Creer<TServiceAppreciationAnnuelle>(Liste(), FBase.get());
+  Creer<TServiceRelationExamenScolaireMetaMatiere>(Liste(), FBase.get());
+  const Cardinal M = Meta(u"LETTRES"), Autre = Meta(u"AUTRE");
+  const Cardinal Eleve = this->Eleve(u"Durand"), Niveau = this->Niveau(u"3e");
+  const auto Appreciation = [&](Cardinal AMeta) {
+    TypeAppreciationAnnuelle A{};
+    A.Ident = 700 + AMeta;
+    A.NumeroEleve = Eleve;
+    A.NumeroNiveau = Niveau;
+    A.NumeroMetaMatiere = AMeta;
+    return FBase->Table<TXiAppreciationAnnuelle>()->CreerArticleSansControle(A);
+  };
+  const auto Epreuve = [&](Cardinal AMeta) {
+    TypeRelationExamenScolaireMetaMatiere E{};
+    E.Ident = 800 + AMeta;
+    E.NumeroMetaMatiere = AMeta;
+    return FBase->Table<TXiRelationExamenScolaireMetaMatiere>()->CreerArticleSansControle(E);
+  };
+  const Cardinal AppreciationDeM = Appreciation(M), AppreciationAutre = Appreciation(Autre);
+  const Cardinal EpreuveDeM = Epreuve(M), EpreuveAutre = Epreuve(Autre);
+  GetServiceMetaMatiere(Liste())->Supprimer(M);
+  EXPECT_FALSE(Metas().ArticleExiste(M));
+  EXPECT_FALSE(FBase->Table<TXiAppreciationAnnuelle>()->ArticleExiste(AppreciationDeM));
+  EXPECT_TRUE(FBase->Table<TXiAppreciationAnnuelle>()->ArticleExiste(AppreciationAutre));
+  EXPECT_FALSE(FBase->Table<TXiRelationExamenScolaireMetaMatiere>()->ArticleExiste(EpreuveDeM));
+  EXPECT_TRUE(FBase->Table<TXiRelationExamenScolaireMetaMatiere>()->ArticleExiste(EpreuveAutre));
 }
 
 TEST_F(FamillesMatieres, SupprimerInutiliseesGardeLesUtiliseesEtLesPredefinies) {

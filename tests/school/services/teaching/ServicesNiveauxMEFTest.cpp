@@ -6,6 +6,7 @@
 #include "core/ordres/OrdreInvocationService.h"
 
 #include "school/services/people/I_ServiceEleve.h"
+#include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/core/I_ServiceGroupe.h"
 #include "school/services/core/I_ServicesNiveauxProvisoires.h"
@@ -14,7 +15,9 @@
 #include "school/services/teaching/ServicesNiveauxMEF.h"
 #include "school/services/teaching/ServicesRelationsMatiereMEF.h"
 #include "school/services/teaching/ServiceClasse.h"
+#include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
+#include "school/tables/assessment/TableDor_EvaluationHistorique.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
@@ -338,10 +341,45 @@ TEST_F(SuppressionNiveau, UnHistoriquePereDuNiveauEmporteSonFils) {
   EXPECT_FALSE(Table<TXiHistorique>().ArticleExiste(Fils));
 }
 
+// The year appraisals and the past years' evaluations of the level go with it, those of another
+// level stay.
+TEST_F(SuppressionNiveau, SesAppreciationsAnnuellesEtEvaluationsHistoriquesPartentAvecLui) {
+  const Cardinal Eleve = this->Eleve(u"Dupont");
+  const Cardinal Matiere = this->Matiere(u"FRANCAIS");
+  Cardinal Auteur = 0;
+  GetServicePersonnel(Liste())->Creer(u"MARTIN", u"Paul", Auteur);
+  const auto Appreciation = [&](Cardinal ANiveau) {
+    return Article<TXiAppreciationAnnuelle>([&](TypeAppreciationAnnuelle& A) {
+      A.NumeroEleve = Eleve;
+      A.NumeroNiveau = ANiveau;
+      A.Libelle = u"Bon travail";
+    });
+  };
+  const auto Evaluation = [&](Cardinal ANiveau, uint8_t AOctet) {
+    return Article<TXiEvaluationHistorique>([&](TypeEvaluationHistorique& E) {
+      E.IdentifiantGUID.D4[7] = AOctet;
+      E.GenreIndividu = tGI_Personnel;
+      E.NumeroIndividu = Auteur;
+      E.NumeroMatiere = Matiere;
+      E.NumeroNiveau = ANiveau;
+      E.Libelle = u"Lecture";
+    });
+  };
+  const Cardinal DuNiveau = Appreciation(FNiveau), DeLAutre = Appreciation(FAutre);
+  const Cardinal EvaluationDuNiveau = Evaluation(FNiveau, 1), EvaluationDeLAutre = Evaluation(FAutre, 2);
+  Niveaux()->Supprimer(FNiveau);
+  EXPECT_FALSE(Table<TXiNiveau>().ArticleExiste(FNiveau));
+  EXPECT_FALSE(Table<TXiAppreciationAnnuelle>().ArticleExiste(DuNiveau));
+  EXPECT_TRUE(Table<TXiAppreciationAnnuelle>().ArticleExiste(DeLAutre));
+  EXPECT_FALSE(Table<TXiEvaluationHistorique>().ArticleExiste(EvaluationDuNiveau));
+  EXPECT_TRUE(Table<TXiEvaluationHistorique>().ArticleExiste(EvaluationDeLAutre));
+}
+
 // A step that fails undoes every earlier one and the level stays.
 TEST_F(SuppressionNiveau, UneEtapeQuiEchoueAnnuleTout) {
   for (const int Etape : {TServiceNiveau::Classes, TServiceNiveau::Groupes, TServiceNiveau::RelationsMetaMatiere,
-                          TServiceNiveau::RelationsPeriodeNotation, TServiceNiveau::Historiques,
+                          TServiceNiveau::RelationsPeriodeNotation, TServiceNiveau::AppreciationsAnnuelles,
+                          TServiceNiveau::Historiques,
                           TServiceNiveau::RelationsProfMetaMatiere, TServiceNiveau::CoursPrevisionnels,
                           TServiceNiveau::MEFs, TServiceNiveau::StructuresPRV, TServiceNiveau::RelationsProfNiveau,
                           TServiceNiveau::ClassesPrev}) {
