@@ -60,6 +60,7 @@
 #include "school/services/followup/I_ServiceReportPunition.h"
 #include "school/services/followup/I_ServiceSanction.h"
 #include "school/services/followup/I_ServiceStatsUtilisateurInternet.h"
+#include "school/services/followup/I_ServiceViolation.h"
 #include "school/services/followup/I_ServiceSymptomeMedical.h"
 #include "school/services/followup/ServiceActeMedical.interface.h"
 #include "school/services/followup/ServiceNaturePunition.interface.h"
@@ -1658,6 +1659,49 @@ TEST_F(ProgrammeTablesStockees, ViolationEtSesCoursGardesApresRedemarrage) {
   EXPECT_EQ(L.FContribution.FNumeroPereDeCompliceEsclave, L.FContribution.FNumeroCompliceEsclave);
   EXPECT_EQ(L.FContribution.FQuantiteContribuee[0], 1);
   test::VerifierTablesStockees<TXiViolation, TXiRelationViolationCours>(*Servie);
+  Servie->Decharger();
+}
+
+// A violation and its relation to a course made through the violations' service, kept with
+// the relation's fathers after the program served the base twice more.
+TEST_F(ProgrammeTablesStockees, ViolationFaiteParLeServiceGardeeApresRedemarrage) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    Cardinal Professeur = 0;
+    GetServiceProfesseur(AServie.GetListeProxies())->Creer(u"Martin", u"Paul", Professeur);
+    TypeCours C;
+    X.Table<TXiCours>()->InitialiserContenu(C);
+    C.DomaineCours.InclureIntervalle(1, 30);
+    const Cardinal Cours = X.Table<TXiCours>()->Creer(C);
+    TypeViolation V{};
+    V.FIdentite.FGenreRessource = TypeGenreRessource::Professeur;
+    V.FIdentite.FNumeroRessource = Professeur;
+    V.FIdentite.FPlage = pvSoir;
+    V.FIdentite.FDiagnostic = DiagOrdreHebdo;
+    V.FDureeDP = 6;
+    const TRef<IServiceViolation> Service = GetServiceViolation(AServie.GetListeProxies());
+    Cardinal Violation = 0;
+    Service->CreerSurModele(V, Violation);
+    TypeRelationViolationCours L{};
+    L.FNumeroViolation = Violation;
+    L.FNumeroCours = Cours;
+    L.FContribution.FQuantiteContribuee[0] = 2;
+    Cardinal Relation = 0;
+    Service->CreerRelationCoursSurModele(L, Relation);
+  });
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const TCardinalDynArray NV = X.Table<TXiViolation>()->ListeNumeros();
+  ASSERT_EQ(NV.size(), 1u);
+  EXPECT_EQ(X.Table<TXiViolation>()->Lire(NV[0]).FDureeDP, 6u);
+  EXPECT_EQ(X.Table<TXiViolation>()->Lire(NV[0]).FIdentite.FPlage, pvSoir);
+  const TCardinalDynArray NL = X.Table<TXiRelationViolationCours>()->GetListeRelationsDeViolation(NV[0]);
+  ASSERT_EQ(NL.size(), 1u);
+  const TypeRelationViolationCours L = X.Table<TXiRelationViolationCours>()->Lire(NL[0]);
+  EXPECT_EQ(L.FNumeroCoursPere, L.FNumeroCours);
+  EXPECT_EQ(L.FContribution.FQuantiteContribuee[0], 2);
   Servie->Decharger();
 }
 

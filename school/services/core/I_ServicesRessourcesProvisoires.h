@@ -1,8 +1,7 @@
 // Stand-ins' interfaces, under the GUIDs of the services they stand for, of what names a
 // resource (a teacher, a room...) in the timetable and follow-up tables: the deletions of the
-// resources call them (the timetable's stand-ins are in school/services/timetable, the violations'
-// in school/services/followup). Their positions are not the full interfaces', so they are offered
-// to the server's own code only.
+// resources call them (the timetable's stand-ins are in school/services/timetable). Their
+// positions are not the full interfaces', so they are offered to the server's own code only.
 #pragma once
 
 #include "core/base/Types.h"
@@ -16,8 +15,5 @@ namespace qv {
 
 #define QV_METHODES_IServiceRelationSessionRencontreProfSalle(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationSessionRencontreProfSalle, "{F67406AD-C152-49B5-B608-6522E4F97182}")
-
-#define QV_METHODES_IServiceViolation(M) QV_SUPPRIMER_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceViolation, "{CEC74EF5-DC1C-4F7B-9F90-AACCA64A4F4C}")
 
 }  // namespace qv

@@ -11,6 +11,7 @@
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/core/I_ServiceServiceGEP.h"
 #include "school/services/core/I_ServicesRessourcesProvisoires.h"
+#include "school/services/followup/I_ServiceViolation.h"
 #include "school/services/followup/I_ServicesSuiviElevesProvisoires.h"
 #include "school/services/communication/I_ServicesCommunicationProvisoires.h"
 #include "school/tables/timetable/TableDor_Publication.h"

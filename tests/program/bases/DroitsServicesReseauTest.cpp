@@ -71,6 +71,7 @@
 #include "school/services/followup/I_ServiceAbsenceRepas.h"
 #include "school/services/followup/I_ServiceControleDemiPension.h"
 #include "school/services/followup/I_ServiceStatsUtilisateurInternet.h"
+#include "school/services/followup/ServiceViolation.interface.h"
 #include "school/services/followup/ServiceStatsPageInternet.interface.h"
 #include "school/services/followup/I_ServiceActeurDossier.h"
 #include "school/services/followup/I_ServiceDispense.h"
@@ -595,7 +596,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceInternetRelationRepasAliment::IID, nullptr, {I, I, I}, {}},
       {E, IServiceTravailAFaire::IID, nullptr, {I, I, I}, {}},
       {E, IServiceResponsable::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceViolation::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRencontre::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationRencontreResponsable::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationRencontreMatiere::IID, nullptr, {I, I, I}, {}},
@@ -1045,6 +1045,10 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   // The web pages' statistics: a statistic created for the first tab and space, on its fields or
   // on a model.
   Passent(IServiceStatsPageInternet::IID, {"CreerSurModele", "Creer"});
+  // The timetable-constraint violations: an empty violation (resource 0) and relation refused by
+  // the tables' rules, the changes and deletions of article 0 refused by their own.
+  Passent(IServiceViolation::IID, {"CreerSurModele", "CreerRelationCoursSurModele", "ModifierSurModele",
+                                   "ModifierRelationCoursSurModele", "SupprimerRelationCours", "Supprimer"});
   // The calendar services' operations written by hand.
   Passent(IServiceAlternance::IID, {"SupprimerpourCalendrierhebdoInutilisees", "Supprimer"});
   Passent(IServiceRelationAlternancePeriodeCalendrierCalendrier::IID,

@@ -46,7 +46,7 @@
 #include "school/tables/timetable/TableDor_PrefsOptim.h"
 #include "school/tables/timetable/TableDor_PrioriteRessourceGroupeDeSalles.h"
 #include "school/tables/timetable/TableDor_Salle.h"
-#include "school/services/followup/ServiceViolationProvisoire.h"
+#include "school/services/followup/ServiceViolation.h"
 #include "school/tables/assessment/TableDor_RelationViolationCours.h"
 #include "school/tables/assessment/TableDor_Violation.h"
 
@@ -446,13 +446,13 @@ TEST_F(SuppressionProfesseur, LesViolationsDuProfesseurEtLeurSuppression) {
 
   const auto Service = Creer<TServiceProfesseurListesEssai>(Liste(), FBase.get(), &FListes);
   EXPECT_EQ(Service->ListeReelle(LP::Violations, N), TCardinalDynArray{DuProfesseur});
-  Creer<TServiceViolationProvisoire>(Liste(), FBase.get());
-  const TRef<IServiceViolation> StandIn = ServiceRecense<IServiceViolation>(Liste());
-  StandIn->Supprimer(DuProfesseur);
+  Creer<TServiceViolation>(Liste(), FBase.get());
+  const TRef<IServiceViolation> Violation = ServiceRecense<IServiceViolation>(Liste());
+  Violation->Supprimer(DuProfesseur);
   EXPECT_FALSE(Violations.ArticleExiste(DuProfesseur));
   EXPECT_EQ(Liens.NombreArticles(), 0u);
   EXPECT_TRUE(Service->ListeReelle(LP::Violations, N).empty());
-  EXPECT_ANY_THROW(StandIn->Supprimer(DuProfesseur));
+  EXPECT_ANY_THROW(Violation->Supprimer(DuProfesseur));
 }
 
 TEST_F(SuppressionProfesseur, LesCorrespondancesPreferencesEtPrioritesDuProfesseur) {

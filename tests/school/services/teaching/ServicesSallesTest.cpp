@@ -9,6 +9,7 @@
 #include "school/services/communication/I_ServicesCommunicationProvisoires.h"
 #include "school/services/assessment/I_ServicesFamilles.h"
 #include "school/services/core/I_ServicesRessourcesProvisoires.h"
+#include "school/services/followup/I_ServiceViolation.h"
 #include "school/services/core/I_ServiceDisponibilite.h"
 #include "school/services/core/I_ServicePrioriteRessourceGroupeDeSalles.h"
 #include "school/services/people/ServicePersonnel.h"
