@@ -18,6 +18,7 @@
 #include "school/services/assessment/I_ServiceRelationEvaluationSousItem.h"
 #include "school/services/assessment/I_ServiceRelationPalierPilierDeCompetence.h"
 #include "school/services/assessment/I_ServiceSousItem.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/tables/assessment/TableDor_Competence.h"
 #include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
