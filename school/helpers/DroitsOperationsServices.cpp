@@ -194,6 +194,9 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // The students' absences, lateness and their follow-ups: no right names these changes.
     QV_MODIFICATION("IServiceAbsenceEleve"), QV_MODIFICATION("IServiceRetard"),
     QV_MODIFICATION("IServiceSuiviAbsenceRetard"),
+    // The students' absence, resource absence and lateness reasons: no right names these changes.
+    QV_MODIFICATION("IServiceMotifAbsenceEleve"), QV_MODIFICATION("IServiceMotifAbsenceRessource"),
+    QV_MODIFICATION("IServiceMotifRetard"),
     // The meal absences and the half-board control: no right names these changes.
     QV_MODIFICATION("IServiceAbsenceRepas"), QV_MODIFICATION("IServiceControleDemiPension"),
     // The web statistics, which the web data entry records: no right names these changes.

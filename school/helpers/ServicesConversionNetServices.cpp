@@ -56,6 +56,9 @@
 #include "school/services/teaching/I_ServicesServiceProvisoires.h"
 #include "school/services/teaching/I_ServiceSalle.h"
 #include "school/services/teaching/I_ServiceSite.h"
+#include "school/services/followup/I_ServiceMotifAbsenceEleve.h"
+#include "school/services/followup/I_ServiceMotifAbsenceRessource.h"
+#include "school/services/followup/I_ServiceMotifRetard.h"
 #include "school/services/followup/I_ServiceSymptomeMedical.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/stored/people/OperationsTablesProvisoires.h"
@@ -744,12 +747,15 @@ bool TServicesConversionNetServices::SupprimerPilierDeCompetenceApresChargement(
 }
 
 Cardinal TServicesConversionNetServices::CreerMotifAbsenceEleve(TBaseXi* ABase, const TypeMotifAbsenceEleve& AMotif) {
-  TypeMotifAbsenceEleve Motif = AMotif;
-  return TableDeLaBase<TXiMotifAbsenceEleve>(ABase).Creer(Motif);
+  return CreerParService<IServiceMotifAbsenceEleve>(
+      ABase, [&](IServiceMotifAbsenceEleve& S, Cardinal& N) { S.CreerSurModele(AMotif, N); },
+      [&] { return CreerDansTable<TXiMotifAbsenceEleve>(ABase, [&](TypeMotifAbsenceEleve& M) { M = AMotif; }); });
 }
 
 Cardinal TServicesConversionNetServices::CreerMotifRetard(TBaseXi* ABase, const TypeMotifRetard& AMotif) {
-  return CreerDansTable<TXiMotifRetard>(ABase, [&](TypeMotifRetard& M) { M = AMotif; });
+  return CreerParService<IServiceMotifRetard>(
+      ABase, [&](IServiceMotifRetard& S, Cardinal& N) { S.CreerSurModele(AMotif, N); },
+      [&] { return CreerDansTable<TXiMotifRetard>(ABase, [&](TypeMotifRetard& M) { M = AMotif; }); });
 }
 
 Cardinal TServicesConversionNetServices::CreerSMSType(TBaseXi* ABase, const TypeSMSTypeCP& ASMSType) {
@@ -758,8 +764,9 @@ Cardinal TServicesConversionNetServices::CreerSMSType(TBaseXi* ABase, const Type
 
 Cardinal TServicesConversionNetServices::CreerMotifAbsenceRessource(TBaseXi* ABase,
                                                                    const TypeMotifAbsenceRessource& AMotif) {
-  TypeMotifAbsenceRessource Motif = AMotif;
-  return TableDeLaBase<TXiMotifAbsenceRessource>(ABase).Creer(Motif);
+  return CreerParService<IServiceMotifAbsenceRessource>(
+      ABase, [&](IServiceMotifAbsenceRessource& S, Cardinal& N) { S.CreerSurModele(AMotif, N); },
+      [&] { return CreerDansTable<TXiMotifAbsenceRessource>(ABase, [&](TypeMotifAbsenceRessource& M) { M = AMotif; }); });
 }
 
 Cardinal TServicesConversionNetServices::CreerGroupe(TBaseXi* ABase, const String& ANom, bool ACreeParKRT,

@@ -54,6 +54,9 @@
 #include "school/services/followup/I_ServiceDispense.h"
 #include "school/services/followup/I_ServiceDossier.h"
 #include "school/services/followup/I_ServiceLieuDossier.h"
+#include "school/services/followup/I_ServiceMotifAbsenceEleve.h"
+#include "school/services/followup/I_ServiceMotifAbsenceRessource.h"
+#include "school/services/followup/I_ServiceMotifRetard.h"
 #include "school/services/followup/I_ServiceObjetDossier.h"
 #include "school/services/followup/I_ServiceProgrammationPunition.h"
 #include "school/services/followup/I_ServicePunition.h"
@@ -71,6 +74,9 @@
 #include "school/services/people/I_ServiceRegimeEleve.h"
 #include "school/services/people/I_ServiceStatutEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
+#include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
+#include "school/tables/assessment/TableDor_MotifRetard.h"
+#include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_ActeurDossier.h"
 #include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
@@ -2752,6 +2758,60 @@ TEST_F(ProgrammeTablesStockees, OrientationEtSesListesParLesProxiesGardesApresRe
   EXPECT_EQ(X.Table<TXiSousFamille>()->NombreArticles(), 1u);
   test::VerifierTablesStockees<TXiOrientation, TXiRelationOrientationNiveau, TXiRelationOrientationEtablissement, TXiNature,
                                TXiOrientationEleve, TXiModeleOrientation, TXiBasesProfesseurs, TXiSousFamille>(*Servie);
+  Servie->Decharger();
+}
+
+
+// The three kinds of reasons made through the proxies by their wire indexes (a resource reason on
+// a model, a lateness reason then made a dispensation): there once the program has served the
+// base twice more.
+TEST_F(ProgrammeTablesStockees, MotifsParLesProxiesGardesApresRedemarrage) {
+  std::vector<TAppelParIndice> Appels;
+  TypeMotifAbsenceRessource Sortie = TXiMotifAbsenceRessource::GetArticlePreExistant(OCMAR_Utilisateur);
+  Sortie.Libelle = u"Sortie au musée";
+  Sortie.CouleurMotif = 0x123456;
+  Sortie.StatutMotif[TypeGenreRessource::Professeur] = Accompagnateur;
+  Sortie.StatutDEP = depSystemeEducatif;
+  const fs::path Base = BaseCreeeParLaCommande([&Appels, Sortie](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    Cardinal Retard = 0;
+    GetServiceMotifRetard(Liste)->Creer(u"Bus en retard", Retard);
+    const auto Appel = [&](const TGUID& AService, const char* AOperation, const std::vector<essai::TValeur>& AValeurs) {
+      auto [Indice, Entree] = essai::EntreeOperation(*Liste, AService, AOperation, AValeurs);
+      Appels.push_back({AService, Indice, std::move(Entree)});
+    };
+    Appel(IServiceMotifAbsenceEleve::IID, "Creer", {essai::V("ALibelle", String(u"Rendez-vous médical"))});
+    Appel(IServiceMotifAbsenceRessource::IID, "CreerSurModele", {essai::V("AMotifAbsence", Sortie)});
+    Appel(IServiceMotifRetard::IID, "ModifierDispense",
+          {essai::V("ANumeroMotifRetard", Retard), essai::V("ADispense", Boolean(true))});
+  });
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const auto DeLibelle = [](const auto& ATable, const String& ALibelle) {
+    for (const Cardinal N : ATable.ListeNumeros())
+      if (ATable.Lire(N).Libelle == ALibelle) return N;
+    return Cardinal(0);
+  };
+  const auto& Eleves = *X.Table<TXiMotifAbsenceEleve>();
+  EXPECT_NE(DeLibelle(Eleves, u"Rendez-vous médical"), 0u);
+  const auto& Ressources = *X.Table<TXiMotifAbsenceRessource>();
+  const Cardinal R = DeLibelle(Ressources, u"Sortie au musée");
+  ASSERT_NE(R, 0u);
+  const TypeMotifAbsenceRessource Lu = Ressources.Lire(R);
+  EXPECT_EQ(Lu.CouleurMotif, 0x123456);
+  EXPECT_TRUE(Lu.StatutMotif == Sortie.StatutMotif);
+  EXPECT_EQ(Lu.StatutDEP, depSystemeEducatif);
+  const auto& Retards = *X.Table<TXiMotifRetard>();
+  const Cardinal L = DeLibelle(Retards, u"Bus en retard");
+  ASSERT_NE(L, 0u);
+  EXPECT_TRUE(Retards.Lire(L).Dispense);
+  test::VerifierTablesStockees<TXiMotifAbsenceEleve, TXiMotifAbsenceRessource, TXiMotifRetard>(*Servie);
   Servie->Decharger();
 }
 

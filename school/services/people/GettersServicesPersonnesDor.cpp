@@ -2,8 +2,6 @@
 // folders, or served by the server-only stand-ins of the list.
 #include "school/services/assessment/I_ServiceConvocationConseil.h"
 #include "school/services/people/I_ServiceModaliteAffectation.h"
-#include "school/services/people/I_ServiceMotifAbsenceRessource.h"
-#include "school/services/people/I_ServiceMotifRetard.h"
 #include "school/services/people/I_ServiceParametresCalculateur.h"
 #include "school/services/people/I_ServicePoleDisciplinaire.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
@@ -20,8 +18,6 @@ namespace qv {
 QV_DEFINIR_GETTER_SERVICE(IServiceConvocationConseil, GetServiceConvocationConseil)
 QV_DEFINIR_GETTER_SERVICE(IServiceModaliteAffectation, GetServiceModaliteAffectation)
 QV_DEFINIR_GETTER_SERVICE(IServicePoleDisciplinaire, GetServicePoleDisciplinaire)
-QV_DEFINIR_GETTER_SERVICE(IServiceMotifRetard, GetServiceMotifRetard)
-QV_DEFINIR_GETTER_SERVICE(IServiceMotifAbsenceRessource, GetServiceMotifAbsenceRessource)
 QV_DEFINIR_GETTER_SERVICE(IServiceProfesseurHistorique, GetServiceProfesseurHistorique)
 QV_DEFINIR_GETTER_SERVICE(IServiceParametresCalculateur, GetServiceParametresCalculateur)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationStageProfesseur, GetServiceRelationStageProfesseur)

@@ -338,16 +338,16 @@ struct IServicesConversionNet : virtual IInterface {
                                                const String& ATitre, const String& ALibelle);
   virtual Cardinal CreerVisaCahierDeTexte(TBaseXi* ABase, const TypeVisaCahierDeTexte& AVisa);
   // The built-in reasons of students' absences (their built-in articles' manager):
-  // IServiceMotifAbsenceEleve.CreerSurModele (the reason as given); until that service is built,
-  // the table's checked creation. Without the services layer, "Service non recensé".
+  // IServiceMotifAbsenceEleve.CreerSurModele (the reason as given) when the base's list holds it,
+  // the table's checked creation otherwise. Without the services layer, "Service non recensé".
   virtual Cardinal CreerMotifAbsenceEleve(TBaseXi* ABase, const TypeMotifAbsenceEleve& AMotif);
   // The built-in motives of resource absences (their built-in articles' manager):
-  // IServiceMotifAbsenceRessource.CreerSurModele (the motive as given); until that service is
-  // built, the table's checked creation. Without the services layer, "Service non recensé".
+  // IServiceMotifAbsenceRessource.CreerSurModele (the motive as given) when the base's list holds
+  // it, the table's checked creation otherwise. Without the services layer, "Service non recensé".
   virtual Cardinal CreerMotifAbsenceRessource(TBaseXi* ABase, const TypeMotifAbsenceRessource& AMotif);
   // The built-in lateness motifs (their built-in articles' manager): IServiceMotifRetard.CreerSurModele
-  // (the motif as given); until that service is built, the table's checked creation. Without the
-  // services layer, "Service non recensé".
+  // (the motif as given) when the base's list holds it, the table's checked creation otherwise.
+  // Without the services layer, "Service non recensé".
   virtual Cardinal CreerMotifRetard(TBaseXi* ABase, const TypeMotifRetard& AMotif);
   // The built-in SMS templates (their built-in articles' manager): IServiceSMSType.Creer (origin,
   // kind of recipient, category, title, text, products and visibility of the template given);

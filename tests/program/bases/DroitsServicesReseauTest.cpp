@@ -66,6 +66,9 @@
 #include "school/services/followup/ServiceDomaineProfessionnel.interface.h"
 #include "school/services/followup/ServiceMetier.interface.h"
 #include "school/services/followup/ServiceSecteurDActivite.interface.h"
+#include "school/services/followup/I_ServiceMotifAbsenceEleve.h"
+#include "school/services/followup/I_ServiceMotifAbsenceRessource.h"
+#include "school/services/followup/I_ServiceMotifRetard.h"
 #include "school/services/followup/I_ServiceRetard.h"
 #include "school/services/followup/I_ServiceSuiviAbsenceRetard.h"
 #include "school/services/followup/I_ServiceAbsenceRepas.h"
@@ -1025,6 +1028,11 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   // of an empty table.
   Passent(IServiceRetard::IID, {"CreerSurModele", "Creer", "Modifier", "ModifierMotifRetard", "ModifierPourPublipostage",
                                 "ConvertirSuivantJoursOuvresEtFeries", "Supprimer"});
+  // The reasons: article 0 rewritten, given a dispensation or a status, or deleted, refused by
+  // their own rules.
+  Passent(IServiceMotifAbsenceEleve::IID, {"Modifier", "ModifierDispense", "Supprimer"});
+  Passent(IServiceMotifAbsenceRessource::IID, {"ModifierStatutMotifDeGenre", "Supprimer"});
+  Passent(IServiceMotifRetard::IID, {"Modifier", "Supprimer"});
   // The follow-ups: a whole change of article 0.
   Passent(IServiceSuiviAbsenceRetard::IID, {"Modifier"});
   // The meal absences: creations and changes for student 0 or of article 0, refused by their own
