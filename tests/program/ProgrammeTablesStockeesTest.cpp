@@ -2815,7 +2815,7 @@ TEST_F(ProgrammeTablesStockees, MotifsParLesProxiesGardesApresRedemarrage) {
   Servie->Decharger();
 }
 
-}  // namespace
+
 // A trade, a professional domain, a company function and a business sector made through the
 // proxies by their wire indexes, the trade then renamed: all there once the program has served
 // the base twice more, their tables bound to their stored layouts.
@@ -2865,4 +2865,5 @@ TEST_F(ProgrammeTablesStockees, ListesDesEntreprisesParLesProxiesGardeesApresRed
   Servie->Decharger();
 }
 
+}  // namespace
 }  // namespace qv

@@ -430,7 +430,9 @@ TEST_F(Transactions, CommandesReluesDansLaPrecedente) {
     }
     MA->Traiter(Erreur);
     EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
-    if (I != 1) EXPECT_EQ(MA->GetIdent(), Attendues[I].second) << I;
+    if (I != 1) {
+      EXPECT_EQ(MA->GetIdent(), Attendues[I].second) << I;
+    }
   }
   EXPECT_FALSE(Lecteur->CommandeSuivante());
   EXPECT_EQ(Contenu(Copie.Villes()), Contenu(Villes));

@@ -326,7 +326,7 @@ TEST_F(Familles, UneSousFamilleSupprimeeEmporteSesLiens) {
   EXPECT_EQ(Table<TXiSousFamille>().Lire(S).Nom, u"Latin renforcé");
   const Cardinal Gardee = Lien(SousFamille(F, u"Grec"), Eleve(u"ZOE"));
   std::vector<Cardinal> Liens3;
-  for (const String& Nom : {u"ALICE", u"BRUNO", u"CHLOE"}) Liens3.push_back(Lien(S, Eleve(Nom)));
+  for (const char16_t* Nom : {u"ALICE", u"BRUNO", u"CHLOE"}) Liens3.push_back(Lien(S, Eleve(Nom)));
   SousFamilles->Supprimer(S);
   EXPECT_FALSE(Table<TXiSousFamille>().ArticleExiste(S));
   for (const Cardinal L : Liens3) EXPECT_FALSE(Table<TXiRelationFamille>().ArticleExiste(L));

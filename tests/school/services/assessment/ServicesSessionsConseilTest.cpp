@@ -207,7 +207,9 @@ TEST_F(ServicesSessionsConseil, PlagesFusionneesALAjoutEtCoupeesALEnlevement) {
     else
       IndisposConseil()->EnleverAuConseil(K, C.Debut, C.Fin);
     EXPECT_EQ(PlagesDeConseil(K), C.Apres) << C.Debut << "-" << C.Fin;
-    if (C.RienEcrit) EXPECT_EQ(Table<TXiIndisponibiliteConseil>().GetListeIndisponibilitesDeConseil(K), NumerosAvant);
+    if (C.RienEcrit) {
+      EXPECT_EQ(Table<TXiIndisponibiliteConseil>().GetListeIndisponibilitesDeConseil(K), NumerosAvant);
+    }
     EXPECT_EQ(PlagesDeConseil(Voisin), (TPlages{{0, 20}}));
 
     // The same for a teacher of the session; another teacher, a student of the same number and

@@ -148,9 +148,15 @@ TEST_F(ViolationsStockees, LIdentiteSelonLeGenreEtLeDiagnostic) {
     const TypeViolation V = LuParIdent<TXiViolation>(Base, C.Ident);
     EXPECT_EQ(V.FIdentite.FNumeroContrainteMatiere,
               C.ContrainteLue ? NumeroDeIdentEssai<TXiContrainteMatiereClasse>(Base, C.ContrainteLue) : 0u);
-    if (C.Genre == Groupe) EXPECT_EQ(V.FIdentite.FNumeroRessource, C.Ressource);
-    if (C.Genre == 9) EXPECT_EQ(V.FIdentite.FGenreRessource, Professeur);
-    if (C.Ident == 64) EXPECT_NE(StringVersUtf8(MessagesDe(Erreur)).find("Ressource invalide"), std::string::npos);
+    if (C.Genre == Groupe) {
+      EXPECT_EQ(V.FIdentite.FNumeroRessource, C.Ressource);
+    }
+    if (C.Genre == 9) {
+      EXPECT_EQ(V.FIdentite.FGenreRessource, Professeur);
+    }
+    if (C.Ident == 64) {
+      EXPECT_NE(StringVersUtf8(MessagesDe(Erreur)).find("Ressource invalide"), std::string::npos);
+    }
   }
   // A teacher's violation given a subject constraint in memory writes none.
   TXiViolation& Violations = *Base.Xi().Table<TXiViolation>();
