@@ -13,7 +13,6 @@
 #include "school/services/assessment/I_ServicePilierDeCompetence.h"
 #include "school/services/assessment/I_ServiceRelationPalierPilierDeCompetence.h"
 #include "school/services/assessment/I_ServiceSousItem.h"
-#include "services/ServiceDeListe.h"
 #include "school/tables/assessment/TableDor_Competence.h"
 #include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_Palier.h"
@@ -49,7 +48,7 @@ bool SupprimerApresChargement(TBaseXi* ABase, const String& ANomStocke, Cardinal
 // The base's service I when its list holds one: AAppel(service) and true; false otherwise.
 template <class I, class FAppel>
 bool ParService(TBaseXi* ABase, FAppel&& AAppel) {
-  const TRef<I> Service = ServiceDeListe<I>(ABase ? ABase->Services() : nullptr);
+  const TRef<I> Service = ServiceDeLaBase<I>(ABase);
   if (!Service) return false;
   AAppel(*Service.get());
   return true;
@@ -58,9 +57,9 @@ bool ParService(TBaseXi* ABase, FAppel&& AAppel) {
 // A record created by the service's CreerSurModele, else by the table.
 template <class I, class TTable, class TRecord>
 Cardinal CreerSurModeleParService(TBaseXi* ABase, const TRecord& AModele) {
-  Cardinal N = 0;
-  if (ParService<I>(ABase, [&](I& S) { S.CreerSurModele(AModele, N); })) return N;
-  return CreerDansTable<TTable>(ABase, [&](TRecord& R) { R = AModele; });
+  return CreerParService<I>(
+      ABase, [&](I& S, Cardinal& N) { S.CreerSurModele(AModele, N); },
+      [&] { return CreerDansTable<TTable>(ABase, [&](TRecord& R) { R = AModele; }); });
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "school/services/followup/ServiceSecteurDActivite.interface.h"
 #include "school/tables/assessment/TableDor_AvisChefDEtablissement.h"
 #include "school/tables/assessment/TableDor_RelationExamenScolaireMetaMatiere.h"
-#include "services/ServiceDeListe.h"
 #include "school/stored/assessment/OperationsOrientation.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/stored/assessment/NetTableDor_RelationExamenScolaireMetaMatiere.h"

@@ -8,7 +8,6 @@
 #include "school/services/followup/I_ServiceActeurDossier.h"
 #include "school/services/followup/I_ServiceLieuDossier.h"
 #include "school/services/followup/I_ServiceObjetDossier.h"
-#include "services/ServiceDeListe.h"
 #include "school/tables/assessment/TableDor_ActeurDossier.h"
 #include "school/tables/assessment/TableDor_LieuDossier.h"
 #include "school/tables/assessment/TableDor_NaturePunition.h"

@@ -1,5 +1,6 @@
 #include "school/services/followup/ElementsAbsence.h"
 
+#include "school/services/followup/BaseDorSuivi.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/contacts/TableDor_LettreType.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
@@ -18,7 +19,7 @@ bool EleveJoignableParSMS(TBaseXi* ABase, Cardinal ANumeroEleve) {
 void AppliquerModelesDeMotifInconnu(TBaseXi* ABase, bool ARetard, Cardinal ANumeroEleve, Cardinal& ANumeroLettreType,
                                     Cardinal& ANumeroSMSType) {
   const TypeModelesDeMotifInconnu& Modeles =
-      dynamic_cast<TBaseXiDor&>(*ABase).Parametres<TParametresAbsenceEleve>()->GetModelesDeMotifInconnu();
+      BaseDor(ABase).Parametres<TParametresAbsenceEleve>()->GetModelesDeMotifInconnu();
   ANumeroLettreType = TableDeBase<TXiLettreType>(ABase)->NumeroDeIdent(ARetard ? Modeles.LettreTypeRetard
                                                                                 : Modeles.LettreTypeAbsence);
   if (EleveJoignableParSMS(ABase, ANumeroEleve))

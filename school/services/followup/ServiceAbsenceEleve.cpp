@@ -5,6 +5,7 @@
 
 #include <limits>
 
+#include "school/services/followup/BaseDorSuivi.h"
 #include "school/services/followup/DossiersDElement.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/ElementsAbsence.h"
@@ -32,7 +33,7 @@ constexpr Cardinal cOuverte = TXiAbsenceEleve::cPlaceFinOuverte;
 // What the rules read of the school base: the grid, the year, the absence settings and queries.
 struct TCalendrierAbsences {
   explicit TCalendrierAbsences(TBaseXi* ABase)
-      : Base(dynamic_cast<TBaseXiDor&>(*ABase)),
+      : Base(BaseDor(ABase)),
         Grille(*Base.Parametres<TParametresGrille>()),
         Annee(*Base.Parametres<TParametresAnnee>()),
         Parametres(*Base.Parametres<TParametresAbsenceEleve>()),

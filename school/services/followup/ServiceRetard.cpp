@@ -1,5 +1,6 @@
 #include "school/services/followup/ServiceRetard.h"
 
+#include "school/services/followup/BaseDorSuivi.h"
 #include "school/services/followup/DossiersDElement.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/ElementsAbsence.h"
@@ -91,7 +92,7 @@ void TServiceRetard::ModifierPourPublipostage(Cardinal ANumeroRetard, Cardinal A
 // Each lateness whose place lies on no worked day (outside the year, a closed weekday, a
 // holiday), in number order, deleted with what names it; a failure undoes the whole call.
 void TServiceRetard::ConvertirSuivantJoursOuvresEtFeries() {
-  const TRequetesPlaces* Places = dynamic_cast<TBaseXiDor&>(*BaseXi()).Requetes<TRequetesPlaces>();
+  const TRequetesPlaces* Places = BaseDor(BaseXi()).Requetes<TRequetesPlaces>();
   for (const Cardinal N : FTable->ListeNumeros()) {
     if (!FTable->ArticleExiste(N)) continue;
     const Cardinal Place = FTable->Lire(N).Place;
