@@ -8,7 +8,11 @@
 #include "core/base/DateHeure.h"
 #include "core/base/Exception.h"
 #include "core/ordres/OrdreInvocationService.h"
+#include "school/services/followup/ServiceAbsenceRepas.h"
 #include "school/services/followup/ServicesStages.h"
+#include "school/tables/assessment/TableDor_AbsenceRepas.h"
+#include "school/tables/core/ParametresDor_Configuration.h"
+#include "school/tables/core/ParametresDor_Libelle.h"
 #include "school/tables/assessment/TableDor_ObjetDossier.h"
 #include "school/tables/assessment/TableDor_SuiviStage.h"
 #include "school/tables/contacts/TableDor_DatesStage.h"
@@ -279,6 +283,31 @@ TEST_F(Stages, UnStageSupprimeEmporteSesDatesSesRepasSesLiensEtSonSuivi) {
   EXPECT_TRUE(Table<TXiProfesseur>().ArticleExiste(Prof));
   EXPECT_TRUE(Table<TXiMaitreDeStage>().ArticleExiste(Tuteur));
   EXPECT_THROW(Service()->Supprimer(0), EExceptionArticleInexistant);
+}
+
+// With the meal absences' own service: the five midday forecasts stored, then gone with the
+// internship.
+TEST_F(Stages, UnStageSupprimeNeLaissePasDePrevisionDeRepas) {
+  Creer<TServiceAbsenceRepas>(Liste(), FBase.get());
+  FBase->Parametres<TParametresGrille>()->SetPlaceDemiJourneeAbsence(10);
+  FBase->Parametres<TParametresLibelle>()->InitialiserValeurs();
+  FBase->Parametres<TParametresConfiguration>()->SetActivationParGenreRepas(RepasMidi, true);
+  const THorloge Ancienne = DefinirHorloge([this] { return Lundi - 7 + 9.0 / 24; });
+  const Cardinal S = Stage();
+  Service()->ModifierDates(S, {{Lundi, Lundi + 4}});
+  const auto Prevus = [&] {
+    int N = 0;
+    for (int J = 0; J < 5; ++J) {
+      const Cardinal A = Table<TXiAbsenceRepas>().GetNumeroAbsenceRepas(FEleve, Lundi + J);
+      N += A && Table<TXiAbsenceRepas>().Lire(A).GenreAbsenceRepas[RepasMidi].Contient(EAR_Prevue);
+    }
+    return N;
+  };
+  EXPECT_EQ(Prevus(), 5);
+  Service()->Supprimer(S);
+  EXPECT_EQ(Prevus(), 0);
+  EXPECT_EQ(Table<TXiAbsenceRepas>().NombreArticles(), 0);
+  DefinirHorloge(Ancienne);
 }
 
 }  // namespace
