@@ -191,6 +191,10 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // these changes.
     QV_MODIFICATION("IServiceMetier"), QV_MODIFICATION("IServiceDomaineProfessionnel"),
     QV_MODIFICATION("IServiceFonctionEntreprise"), QV_MODIFICATION("IServiceSecteurDActivite"),
+    // The internships, their tutor and teacher links and their follow-up: no right names these
+    // changes (a teacher's connection links himself only, by the service's own rule).
+    QV_MODIFICATION("IServiceStage"), QV_MODIFICATION("IServiceRelationStageMaitreDeStage"),
+    QV_MODIFICATION("IServiceRelationStageProfesseur"), QV_MODIFICATION("IServiceSuiviStage"),
     // The students' absences, lateness and their follow-ups: no right names these changes.
     QV_MODIFICATION("IServiceAbsenceEleve"), QV_MODIFICATION("IServiceRetard"),
     QV_MODIFICATION("IServiceSuiviAbsenceRetard"),
