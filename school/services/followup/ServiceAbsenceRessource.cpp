@@ -178,7 +178,7 @@ void ParcourirCoursSousAbsence(TServiceAbsenceRessource* AService, Cardinal ANum
 
 // The memo the absence sent carries is not stored; a stretch ending before it starts is refused.
 void TServiceAbsenceRessource::Ajouter(const TypeAbsenceRessource& AAbsence, Cardinal& ANumeroCree) {
-  if (AAbsence.PlaceFin < AAbsence.PlaceDebut) LeverCreationImpossible(FTable);
+  if (AAbsence.PlaceFin < AAbsence.PlaceDebut) throw Exception(Texte(SCreationImpossible));
   DansTransaction(this, [&] {
     SupprimerChevauchements(this, AAbsence.PlaceDebut, AAbsence.PlaceFin, AAbsence.GenreRessource, AAbsence.NumeroRessource);
     ANumeroCree = CreerAbsenceRessource(this, AAbsence.PlaceDebut, AAbsence.PlaceFin, AAbsence.GenreRessource,
