@@ -207,6 +207,8 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceStatsPageInternet"), QV_MODIFICATION("IServiceStatsUtilisateurInternet"),
     // The timetable-constraint violations, which the client programs compute: likewise.
     QV_MODIFICATION("IServiceViolation"),
+    // The resources' absences and their accompanying teachers: no right names these changes.
+    QV_MODIFICATION("IServiceAbsenceRessource"), QV_MODIFICATION("IServiceRelationAbsenceRessourceProf"),
     // The students' competence results (pillars, elements, competences, sub-items), the exams,
     // their papers, the exam marks, the diploma records and the head teacher's opinions: likewise.
     QV_MODIFICATION("IServiceRelationElevePilierDeCompetence"), QV_MODIFICATION("IServiceRelationEleveElementPilier"),

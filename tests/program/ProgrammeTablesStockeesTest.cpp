@@ -45,10 +45,12 @@
 #include "school/services/assessment/I_ServiceSessionConseil.h"
 #include "school/services/assessment/I_ServicesFamilles.h"
 #include "school/services/assessment/ServiceOrientation.interface.h"
+#include "school/services/core/I_ServiceClasse.h"
 #include "school/services/core/I_ServiceEleveHistorique.h"
 #include "school/services/followup/I_ServiceAbsenceEleve.h"
 #include "school/services/followup/I_ServiceAbsenceInternat.h"
 #include "school/services/followup/I_ServiceAbsenceRepas.h"
+#include "school/services/followup/I_ServiceAbsenceRessource.h"
 #include "school/services/followup/I_ServiceActeurDossier.h"
 #include "school/services/followup/I_ServiceControleDemiPension.h"
 #include "school/services/followup/I_ServiceDispense.h"
@@ -60,27 +62,24 @@
 #include "school/services/followup/I_ServiceObjetDossier.h"
 #include "school/services/followup/I_ServiceProgrammationPunition.h"
 #include "school/services/followup/I_ServicePunition.h"
+#include "school/services/followup/I_ServiceRelationStageProfesseur.h"
 #include "school/services/followup/I_ServiceReportPunition.h"
 #include "school/services/followup/I_ServiceSanction.h"
+#include "school/services/followup/I_ServiceStage.h"
 #include "school/services/followup/I_ServiceStatsUtilisateurInternet.h"
-#include "school/services/followup/I_ServiceViolation.h"
 #include "school/services/followup/I_ServiceSymptomeMedical.h"
+#include "school/services/followup/I_ServiceViolation.h"
 #include "school/services/followup/ServiceActeMedical.interface.h"
 #include "school/services/followup/ServiceNaturePunition.interface.h"
 #include "school/services/followup/ServiceNatureSanction.interface.h"
-#include "school/services/followup/ServiceStatsPageInternet.interface.h"
-#include "school/services/followup/ServicesListesEntreprises.h"
-#include "school/services/followup/I_ServiceRelationStageProfesseur.h"
-#include "school/services/followup/I_ServiceStage.h"
 #include "school/services/followup/ServiceRelationStageMaitreDeStage.interface.h"
+#include "school/services/followup/ServiceStatsPageInternet.interface.h"
 #include "school/services/followup/ServiceSuiviStage.interface.h"
+#include "school/services/followup/ServicesListesEntreprises.h"
 #include "school/services/people/I_ServiceEtablissement.h"
 #include "school/services/people/I_ServiceRegimeEleve.h"
 #include "school/services/people/I_ServiceStatutEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
-#include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
-#include "school/tables/assessment/TableDor_MotifRetard.h"
-#include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_ActeurDossier.h"
 #include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
@@ -97,6 +96,8 @@
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_LieuDossier.h"
 #include "school/tables/assessment/TableDor_Mention.h"
+#include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
+#include "school/tables/assessment/TableDor_MotifRetard.h"
 #include "school/tables/assessment/TableDor_NaturePunition.h"
 #include "school/tables/assessment/TableDor_NatureSanction.h"
 #include "school/tables/assessment/TableDor_NiveauDAcquisition.h"
@@ -120,22 +121,23 @@
 #include "school/tables/assessment/TableDor_SousItem.h"
 #include "school/tables/assessment/TableDor_Violation.h"
 #include "school/tables/contacts/TableDor_AnneePrecedente.h"
+#include "school/tables/contacts/TableDor_DomaineProfessionnel.h"
+#include "school/tables/contacts/TableDor_FonctionEntreprise.h"
+#include "school/tables/contacts/TableDor_Metier.h"
 #include "school/tables/contacts/TableDor_ModeleOrientation.h"
 #include "school/tables/contacts/TableDor_Nature.h"
 #include "school/tables/contacts/TableDor_Orientation.h"
 #include "school/tables/contacts/TableDor_PublicationSurInternet.h"
 #include "school/tables/contacts/TableDor_RelationOrientationEtablissement.h"
 #include "school/tables/contacts/TableDor_RelationOrientationNiveau.h"
+#include "school/tables/contacts/TableDor_SecteurDActivite.h"
 #include "school/tables/contacts/TableDor_StatsPageInternet.h"
 #include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
-#include "school/tables/contacts/TableDor_DomaineProfessionnel.h"
-#include "school/tables/contacts/TableDor_FonctionEntreprise.h"
-#include "school/tables/contacts/TableDor_Metier.h"
-#include "school/tables/contacts/TableDor_SecteurDActivite.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Grille.h"
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/core/TableDor_BasesProfesseurs.h"
+#include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_ExamenScolaire.h"
 #include "school/tables/core/TableDor_Famille.h"
 #include "school/tables/core/TableDor_MaquetteReleve.h"
@@ -144,7 +146,10 @@
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
 #include "school/tables/core/TableDor_StatutEleve.h"
+#include "school/tables/timetable/TableDor_AbsenceRessource.h"
+#include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
 #include "school/tables/timetable/TableDor_Publication.h"
+#include "school/tables/timetable/TableDor_RelationAbsenceRessourceProf.h"
 #include "school/tables/timetable/TableDor_SousFamille.h"
 
 namespace qv {
@@ -2876,6 +2881,81 @@ TEST_F(ProgrammeTablesStockees, ListesDesEntreprisesParLesProxiesGardeesApresRed
   }
   EXPECT_TRUE(Trouve);
   test::VerifierTablesStockees<TXiMetier, TXiDomaineProfessionnel, TXiFonctionEntreprise, TXiSecteurDActivite>(*Servie);
+  Servie->Decharger();
+}
+
+// A class outing (6A, a Monday) on a base made by the administration command: over the network by
+// the published list's wire indexes, client A adds another class's outing and gives the first one
+// two accompanying teachers, client B hearing of each; the outings, the teachers' absences and
+// their links are there once the program has served the base twice more, both tables bound to
+// their stored layouts.
+TEST_F(ProgrammeTablesStockees, SortieEtSesAccompagnateursGardesApresRedemarrage) {
+  std::vector<TAppelParIndice> Appels;
+  const fs::path Base = BaseCreeeParLaCommande([&Appels](TVltNetBaseServeur& AServie) {
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    Cardinal Un = 0, Deux = 0, Classe = 0, Autre = 0, Motif = 0;
+    GetServiceProfesseur(Liste)->Creer(u"Lumière", u"Louis", Un);
+    GetServiceProfesseur(Liste)->Creer(u"Lumière", u"Auguste", Deux);
+    GetServiceClasse(Liste)->Creer(u"6A", false, Classe);
+    GetServiceClasse(Liste)->Creer(u"6B", false, Autre);
+    TypeTableauStatutsMotifs Statuts{};
+    Statuts[TypeGenreRessource::Professeur] = Accompagnateur;
+    GetServiceMotifAbsenceRessource(Liste)->Creer(0, Statuts, u"Sortie", Motif);
+    TypeAbsenceRessource A;
+    X.Table<TXiAbsenceRessource>()->InitialiserContenu(A);
+    A.GenreRessource = TypeGenreRessource::Classe;
+    A.NumeroRessource = Classe;
+    A.NumeroMotif = Motif;
+    A.PlaceDebut = 700;
+    A.PlaceFin = 719;
+    Cardinal Sortie = 0;
+    GetServiceAbsenceRessource(Liste)->CreerSurModele(A, Sortie);
+    ASSERT_NE(Sortie, 0u);
+    A.NumeroRessource = Autre;
+    A.PlaceFin = 709;
+    const auto Appel = [&](const char* AOperation, const std::vector<essai::TValeur>& AValeurs) {
+      auto [Indice, Entree] = essai::EntreeOperation(*Liste, IServiceAbsenceRessource::IID, AOperation, AValeurs);
+      Appels.push_back({IServiceAbsenceRessource::IID, Indice, std::move(Entree)});
+    };
+    Appel("Ajouter", {essai::V("AAbsence", A)});
+    Appel("AffecterAccompagnateursANumero", {essai::V("ANumeroAbsenceRessource", Sortie),
+                                             essai::V("AAccompagnateurs", TCardinalDynArray{Un, Deux}),
+                                             essai::V("ASuppressionTotaleAnciensAccompagnateurs", Boolean(true))});
+  });
+  ASSERT_EQ(Appels.size(), 2u);
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const auto& Absences = *X.Table<TXiAbsenceRessource>();
+  const auto& Liens = *X.Table<TXiRelationAbsenceRessourceProf>();
+  const auto SortieDe = [&](const String& ANom) {
+    Cardinal Classe = 0;
+    for (const Cardinal N : X.Table<TXiClasse>()->ListeNumeros())
+      if (X.Table<TXiClasse>()->Lire(N).Nom == ANom) Classe = N;
+    const TCardinalDynArray L = Absences.GetListeAbsencesDeRessource(Classe, TypeGenreRessource::Classe);
+    return L.size() == 1 ? L[0] : Cardinal(0);
+  };
+  const Cardinal Sortie = SortieDe(u"6A");
+  ASSERT_NE(Sortie, 0u);
+  ASSERT_NE(SortieDe(u"6B"), 0u);
+  EXPECT_EQ(Absences.Lire(SortieDe(u"6B")).PlaceFin, 709u);
+  for (const String Prenom : {u"Louis", u"Auguste"}) {
+    const Cardinal Prof = X.Table<TXiProfesseur>()->ChercherParNomPrenom(u"Lumière", Prenom);
+    SCOPED_TRACE(Prof);
+    const TCardinalDynArray L = Absences.GetListeAbsencesDeRessource(Prof, TypeGenreRessource::Professeur);
+    ASSERT_EQ(L.size(), 1u);
+    EXPECT_EQ(Absences.Lire(L[0]).PlaceDebut, 700u);
+    EXPECT_EQ(Absences.Lire(L[0]).PlaceFin, 719u);
+    EXPECT_EQ(Absences.Lire(L[0]).NumeroMotif, Absences.Lire(Sortie).NumeroMotif);
+    EXPECT_NE(Liens.GetNumeroRelation(Sortie, Prof), 0u);
+  }
+  test::VerifierTablesStockees<TXiAbsenceRessource, TXiRelationAbsenceRessourceProf>(*Servie);
   Servie->Decharger();
 }
 

@@ -16,8 +16,10 @@
 #include "school/tables/assessment/Type_EtatAbsenceRepas.h"
 #include "school/tables/core/TableDor_Authentifiant.enregistrement.h"
 // The whole interfaces that the services of students and staff call: the boarding and meal
-// absences', the exemptions', the web users' statistics' and the postponements'.
+// absences', the resources' absences', the exemptions', the web users' statistics' and the
+// postponements'.
 #include "school/services/followup/I_ServiceAbsenceInternat.h"
+#include "school/services/followup/I_ServiceAbsenceRessource.h"
 #include "school/services/followup/I_ServiceAbsenceRepas.h"
 #include "school/services/followup/I_ServiceDispense.h"
 #include "school/services/followup/I_ServiceReportPunition.h"
@@ -75,14 +77,10 @@ QV_INTERFACE_SERVICE(IServiceSessionRencontre, "{EF55A9AC-C24C-49E5-AA3A-9D90179
 
 // Every interface above but the meetings' and their sessions' (their stand-ins act on their
 // tables, ServicesRencontresProvisoires.h), each given to S.
-// The resources' absences (teachers, rooms...), deleted with their resource or class part.
-#define QV_METHODES_IServiceAbsenceRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceAbsenceRessource, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3E2FA2}")
-
 #define QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_(S) \
   S(IServiceDisponibiliteRencontre) \
   S(IServiceCorrespondance) S(IServiceEntreprise) \
   S(IServiceMaitreDeStage) S(IServiceRelationSessionDeStageRessource) S(IServiceRelationEntrepriseMetier) \
-  S(IServiceRelationClasseSessionRencontre) S(IServiceAbsenceRessource)
+  S(IServiceRelationClasseSessionRencontre)
 
 }  // namespace qv

@@ -11,16 +11,6 @@ namespace qv {
 
 QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_(QV_SERVICE_ENREGISTREUR_)
 
-// The resource absences' stand-in over their table (its row names it): each absence deleted with
-// the course cancellations that name it and its accompanying teachers' links, through the tables'
-// checks, each call recorded.
-class TServiceAbsenceRessourceProvisoire : public TIServiceAbsenceRessourceProvisoire {
-  QV_CLASSE(TServiceAbsenceRessourceProvisoire)
- public:
-  using TIServiceAbsenceRessourceProvisoire::TIServiceAbsenceRessourceProvisoire;
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
-};
-
 // The meeting sessions' unavailabilities' and classes' stand-ins over their tables (their rows
 // name them): the deletions act on the tables through their checks, each call recorded.
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_(IServiceDisponibiliteRencontre)

@@ -21,6 +21,7 @@
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "school/services/core/I_ServiceVisaCahierDeTexte.h"
 #include "school/services/core/I_ServicesRessourcesProvisoires.h"
+#include "school/services/followup/I_ServiceAbsenceRessource.h"
 #include "school/services/followup/I_ServiceViolation.h"
 #include "school/services/assessment/I_ServicesFamilles.h"
 #include "school/services/communication/I_ServicesInternetRelationsPublics.h"

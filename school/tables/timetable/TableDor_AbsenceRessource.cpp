@@ -4,6 +4,7 @@
 
 #include "school/tables/core/FabriqueTablesVlt.h"
 #include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
 
 namespace qv {
 

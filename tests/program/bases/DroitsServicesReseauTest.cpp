@@ -56,6 +56,7 @@
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
 #include "school/services/followup/I_ServiceAbsenceFormatGEP.h"
+#include "school/services/followup/I_ServiceAbsenceRessource.h"
 #include "school/services/followup/I_ServiceAbsenceEleve.h"
 #include "school/services/followup/I_ServiceAbsenceInternat.h"
 #include "school/services/followup/I_ServiceProgrammationPunition.h"
@@ -1064,6 +1065,16 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   // the tables' rules, the changes and deletions of article 0 refused by their own.
   Passent(IServiceViolation::IID, {"CreerSurModele", "CreerRelationCoursSurModele", "ModifierSurModele",
                                    "ModifierRelationCoursSurModele", "SupprimerRelationCours", "Supprimer"});
+  // The resources' absences: a record naming no reason or resource refused by the table's rules,
+  // article 0 and resource 0 refused by their own, the merges and the lookups over an empty
+  // table done; the links: teacher 0 and link 0 refused, an empty array done.
+  Passent(IServiceAbsenceRessource::IID,
+          {"Ajouter", "Trouer", "ModifierLesPlaces", "ModifierPlaceFin", "ModifierMemo", "AffecterAccompagnateursANumero",
+           "TrouerTableau", "RegrouperContinues", "CreerLesAnnulationsCoursManquantesDues",
+           "CreerLesAnnulationsCoursManquantesDuesDeLaRessourceDuGenre", "RegrouperDeTouslesProfesseurs",
+           "TraiterSaisieDeRessourceNumeroDuGenre", "Supprimer", "TraiterSuppression", "SupprimerTableau",
+           "TraiterSuppressionTableau", "SupprimerToutes", "CreerSurModele"});
+  Passent(IServiceRelationAbsenceRessourceProf::IID, {"Creer", "Supprimer", "SupprimerTableau"});
   // The calendar services' operations written by hand.
   Passent(IServiceAlternance::IID, {"SupprimerpourCalendrierhebdoInutilisees", "Supprimer"});
   Passent(IServiceRelationAlternancePeriodeCalendrierCalendrier::IID,

@@ -1,5 +1,6 @@
 // The change-notification extension as a test publishes it: it counts the changes it is told of
-// and checks that each is of kind 0, the kind of the course tags' and links' changes.
+// and checks that each is of the kind it expects: 0 by default, the kind of the course tags' and
+// links' changes; 1 for the resources' absences.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,11 +13,12 @@ namespace test {
 class TNotificationChgtEssai : public TObjetInterfacable, public virtual INotificationChgt {
   QV_INTERFACES(TObjetInterfacable, INotificationChgt)
  public:
-  TNotificationChgtEssai() : TObjetInterfacable(true) {}
+  explicit TNotificationChgtEssai(Byte AGenreAttendu = 0) : TObjetInterfacable(true), FGenreAttendu(AGenreAttendu) {}
   void NotifierChangement(Byte AGenreChangement) override {
-    EXPECT_EQ(AGenreChangement, 0);
+    EXPECT_EQ(AGenreChangement, FGenreAttendu);
     ++FNombre;
   }
+  Byte FGenreAttendu;
   Integer FNombre = 0;
 };
 
