@@ -191,6 +191,11 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // these changes.
     QV_MODIFICATION("IServiceMetier"), QV_MODIFICATION("IServiceDomaineProfessionnel"),
     QV_MODIFICATION("IServiceFonctionEntreprise"), QV_MODIFICATION("IServiceSecteurDActivite"),
+    // The internship sessions, their resources, the kinds of internship, the offers and the
+    // subjects: no right names these changes.
+    QV_MODIFICATION("IServiceSessionDeStage"), QV_MODIFICATION("IServiceRelationSessionDeStageRessource"),
+    QV_MODIFICATION("IServiceTypeDeStage"), QV_MODIFICATION("IServiceOffreDeStage"),
+    QV_MODIFICATION("IServiceSujetDeStage"),
     // The students' absences, lateness and their follow-ups: no right names these changes.
     QV_MODIFICATION("IServiceAbsenceEleve"), QV_MODIFICATION("IServiceRetard"),
     QV_MODIFICATION("IServiceSuiviAbsenceRetard"),

@@ -39,7 +39,13 @@ QV_INTERFACE_SERVICE(IServiceRelationRencontreResponsable, "{B91CA82F-D002-4E66-
   QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceSuiviStage, "{521257AB-6C71-406E-B0FE-38A94DC84E08}")
 
-#define QV_METHODES_IServiceStage(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+// The internships (server only, over their table, ServicesStagesProvisoires.h): deleted with what
+// hangs on them; an offer's deletion detaches them, its change of subject gives them its subject.
+#define QV_METHODES_IServiceStage(M)                                                                    \
+  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)                                                                   \
+  M(void, ModifierOffreDeStage, (Valeur, Cardinal, ANumeroStage), (Valeur, Cardinal, ANumeroOffreDeStage)) \
+  M(TRef<IResultat>, ModifierSujetDeStageTableau, (Const, TCardinalDynArray, ATableauStages),            \
+    (Valeur, Cardinal, ANumeroSujetDeStage), (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceStage, "{4BC54337-7396-4C0E-A214-8122248214E7}")
 
 #define QV_METHODES_IServiceDisponibiliteRencontre(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
@@ -66,9 +72,6 @@ QV_INTERFACE_SERVICE(IServiceMaitreDeStage, "{FD68ADDC-ABCA-46D9-B306-DDEEFDF575
 #define QV_METHODES_IServiceRelationEntrepriseMetier(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationEntrepriseMetier, "{CE4ED841-434A-4B47-A6C4-CEE8EB26757A}")
 
-#define QV_METHODES_IServiceRelationSessionDeStageRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationSessionDeStageRessource, "{B39B54F8-9420-4375-98F2-F6719B12E2B6}")
-
 #define QV_METHODES_IServiceRelationClasseSessionRencontre(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationClasseSessionRencontre, "{C358259E-BC7C-46A3-B2B7-5A7005B48076}")
 
@@ -92,7 +95,7 @@ QV_INTERFACE_SERVICE(IServiceAbsenceRessource, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3
 #define QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_(S) \
   S(IServiceStage) S(IServiceDisponibiliteRencontre) \
   S(IServiceCorrespondance) S(IServiceEntreprise) \
-  S(IServiceMaitreDeStage) S(IServiceRelationSessionDeStageRessource) S(IServiceRelationEntrepriseMetier) \
+  S(IServiceMaitreDeStage) S(IServiceRelationEntrepriseMetier) \
   S(IServiceRelationClasseSessionRencontre) S(IServiceAbsenceRessource)
 
 }  // namespace qv

@@ -5,7 +5,9 @@
 #include "school/tables/contacts/TableDor_DatesStage.h"
 #include "school/tables/contacts/TableDor_RelationStageMaitreDeStage.h"
 #include "school/tables/contacts/TableDor_RelationStageProfesseur.h"
+#include "school/tables/contacts/TableDor_OffreDeStage.h"
 #include "school/tables/contacts/TableDor_Stage.h"
+#include "school/tables/contacts/TableDor_SujetDeStage.h"
 #include "tables/BaseXi.h"
 
 namespace qv {
@@ -26,6 +28,23 @@ TRef<IResultat> TServiceStageProvisoireSurTable::SupprimerTableau(const TCardina
     for (const Cardinal M : Maitres->GetListeNumerosParStage(N)) SupprimerArticleVerifie(Maitres, M);
     for (const Cardinal P : Professeurs->GetListeNumerosParStage(N)) SupprimerArticleVerifie(Professeurs, P);
     SupprimerArticleVerifie(Stages, N);
+  });
+}
+
+void TServiceStageProvisoireSurTable::ModifierOffreDeStage(Cardinal ANumeroStage, Cardinal ANumeroOffreDeStage) {
+  Enregistrer(u"ModifierOffreDeStage", {double(ANumeroStage), double(ANumeroOffreDeStage)});
+  VerifierReference<TXiOffreDeStage>(BaseXi(), ANumeroOffreDeStage);
+  ModifierChampVerifie(TableDeBase<TXiStage>(BaseXi()), ANumeroStage, &TypeStage::NumeroOffreDeStage, ANumeroOffreDeStage);
+}
+
+TRef<IResultat> TServiceStageProvisoireSurTable::ModifierSujetDeStageTableau(const TCardinalDynArray& ATableauStages,
+                                                                             Cardinal ANumeroSujetDeStage,
+                                                                             TypeOptionOperationTableau AOption) {
+  EnregistrerTableau(u"ModifierSujetDeStageTableau", ATableauStages, AOption);
+  auto* Stages = TableDeBase<TXiStage>(BaseXi());
+  return OperationTableau(this, Stages, TGenreOperationTableau::Modification, ATableauStages, AOption, [&](Cardinal N) {
+    VerifierReference<TXiSujetDeStage>(BaseXi(), ANumeroSujetDeStage, false);
+    ModifierChampVerifie(Stages, N, &TypeStage::NumeroSujetDeStage, ANumeroSujetDeStage);
   });
 }
 

@@ -9,7 +9,6 @@
 #include "school/tables/assessment/TableDor_DisponibiliteRencontre.h"
 #include "school/tables/assessment/TableDor_RelationClasseSessionRencontre.h"
 #include "school/tables/contacts/TableDor_RelationEntrepriseMetier.h"
-#include "school/tables/contacts/TableDor_RelationSessionDeStageRessource.h"
 #include "school/tables/timetable/TableDor_AbsenceRessource.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
 #include "school/tables/timetable/TableDor_RelationAbsenceRessourceProf.h"
@@ -36,7 +35,6 @@ TRef<IResultat> TServiceAbsenceRessourceProvisoire::SupprimerTableau(const TCard
 
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_DEFINI_(IServiceDisponibiliteRencontre, TXiDisponibiliteRencontre)
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_DEFINI_(IServiceRelationClasseSessionRencontre, TXiRelationClasseSessionRencontre)
-QV_ENREGISTREUR_SUPPRESSION_TABLEAU_DEFINI_(IServiceRelationSessionDeStageRessource, TXiRelationSessionDeStageRessource)
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_DEFINI_(IServiceRelationEntrepriseMetier, TXiRelationEntrepriseMetier)
 
 void CreerServicesSuiviElevesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
