@@ -18,6 +18,7 @@
 #include "school/services/core/I_ServicesListesEtablissement.h"
 #include "school/services/core/I_ServicesEmploiDuTempsProvisoires.h"
 #include "school/services/core/I_ServicesRessourcesProvisoires.h"
+#include "school/services/people/I_ServiceRelationSessionDeStageRessource.h"
 #include "school/services/people/I_ServiceRelationStageProfesseur.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
@@ -146,6 +147,7 @@ QV_ENREGISTREUR_ESSAI_(IServiceRelationClassePilierDeCompetence)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationOrientationEtablissement)
 QV_ENREGISTREUR_ESSAI_(IServiceViolation)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationStageProfesseur)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationSessionDeStageRessource)
 QV_ENREGISTREUR_ESSAI_(IServiceRencontre)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationRencontreResponsable)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationRencontreMatiere)
@@ -267,6 +269,7 @@ QV_STANDIN_JOURNALISE_(IServiceRelationClassePilierDeCompetence)
 QV_STANDIN_JOURNALISE_(IServiceRelationOrientationEtablissement)
 QV_STANDIN_JOURNALISE_(IServiceViolation)
 QV_STANDIN_JOURNALISE_(IServiceRelationStageProfesseur)
+QV_STANDIN_JOURNALISE_(IServiceRelationSessionDeStageRessource)
 QV_STANDIN_JOURNALISE_(IServiceRencontre)
 QV_STANDIN_JOURNALISE_(IServiceRelationRencontreResponsable)
 QV_STANDIN_JOURNALISE_(IServiceRelationRencontreMatiere)
@@ -411,6 +414,7 @@ inline void CreerServicesJournalisesPersonnes(TListeProxiesServicesInvocables* A
   QV_JOURNALISER_(IServiceRelationOrientationEtablissement)
   QV_JOURNALISER_(IServiceViolation)
   QV_JOURNALISER_(IServiceRelationStageProfesseur)
+  QV_JOURNALISER_(IServiceRelationSessionDeStageRessource)
   QV_JOURNALISER_(IServiceRencontre)
   QV_JOURNALISER_(IServiceRelationRencontreResponsable)
   QV_JOURNALISER_(IServiceRelationRencontreMatiere)
