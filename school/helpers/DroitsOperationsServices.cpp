@@ -195,6 +195,11 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // changes (a teacher's connection links himself only, by the service's own rule).
     QV_MODIFICATION("IServiceStage"), QV_MODIFICATION("IServiceRelationStageMaitreDeStage"),
     QV_MODIFICATION("IServiceRelationStageProfesseur"), QV_MODIFICATION("IServiceSuiviStage"),
+    // The internship sessions, their resources, the kinds of internship, the offers and the
+    // subjects: no right names these changes.
+    QV_MODIFICATION("IServiceSessionDeStage"), QV_MODIFICATION("IServiceRelationSessionDeStageRessource"),
+    QV_MODIFICATION("IServiceTypeDeStage"), QV_MODIFICATION("IServiceOffreDeStage"),
+    QV_MODIFICATION("IServiceSujetDeStage"),
     // The students' absences, lateness and their follow-ups: no right names these changes.
     QV_MODIFICATION("IServiceAbsenceEleve"), QV_MODIFICATION("IServiceRetard"),
     QV_MODIFICATION("IServiceSuiviAbsenceRetard"),

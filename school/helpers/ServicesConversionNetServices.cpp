@@ -106,6 +106,7 @@
 #include "school/tables/contacts/TableDor_RelationStageProfesseur.h"
 #include "school/services/followup/I_ServiceRelationStageProfesseur.h"
 #include "school/tables/contacts/TableDor_TypeDeStage.h"
+#include "school/services/followup/I_ServiceTypeDeStage.h"
 
 namespace qv {
 
@@ -909,11 +910,17 @@ Cardinal TServicesConversionNetServices::CreerNature(TBaseXi* ABase, const Strin
   return CreerParLibelle<IServiceNature>(ABase, ALibelle, [&] { return CreerNatureTable(ABase, ALibelle); });
 }
 // internships and meetings
+// The kinds through their service when the base's list holds it (a user's kind: the built-in
+// kinds' manager gives it its origin afterwards).
 Cardinal TServicesConversionNetServices::CreerTypeDeStage(TBaseXi* ABase, const String& ALibelle) {
-  return CreerDansTable<TXiTypeDeStage>(ABase, [&](TypeTypeDeStage& T) {
-    T.Libelle = ALibelle;
-    T.OrigineCreation = TXiTypeDeStage::OrigineDeLibelle(ALibelle);
-  });
+  return CreerParService<IServiceTypeDeStage>(
+      ABase, [&](IServiceTypeDeStage& S, Cardinal& N) { S.Creer(ALibelle, N); },
+      [&] {
+        return CreerDansTable<TXiTypeDeStage>(ABase, [&](TypeTypeDeStage& T) {
+          T.Libelle = ALibelle;
+          T.OrigineCreation = TXiTypeDeStage::OrigineDeLibelle(ALibelle);
+        });
+      });
 }
 Cardinal TServicesConversionNetServices::CreerDatesStage(TBaseXi* ABase, Cardinal ANumeroStage, TDateTime ADateDebut,
                                                          TDateTime ADateFin) {

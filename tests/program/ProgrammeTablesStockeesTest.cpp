@@ -72,9 +72,13 @@
 #include "school/services/followup/ServiceActeMedical.interface.h"
 #include "school/services/followup/ServiceNaturePunition.interface.h"
 #include "school/services/followup/ServiceNatureSanction.interface.h"
+#include "school/services/followup/ServiceOffreDeStage.interface.h"
+#include "school/services/followup/ServiceRelationSessionDeStageRessource.interface.h"
 #include "school/services/followup/ServiceRelationStageMaitreDeStage.interface.h"
+#include "school/services/followup/ServiceSessionDeStage.interface.h"
 #include "school/services/followup/ServiceStatsPageInternet.interface.h"
 #include "school/services/followup/ServiceSuiviStage.interface.h"
+#include "school/services/followup/ServiceSujetDeStage.interface.h"
 #include "school/services/followup/ServicesListesEntreprises.h"
 #include "school/services/people/I_ServiceEtablissement.h"
 #include "school/services/people/I_ServiceRegimeEleve.h"
@@ -87,6 +91,7 @@
 #include "school/tables/assessment/TableDor_Competence.h"
 #include "school/tables/assessment/TableDor_ConseilDeClasse.h"
 #include "school/tables/assessment/TableDor_ControleDemiPension.h"
+#include "school/tables/assessment/TableDor_DatesSession.h"
 #include "school/tables/assessment/TableDor_Dispense.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
 #include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
@@ -122,17 +127,23 @@
 #include "school/tables/assessment/TableDor_Violation.h"
 #include "school/tables/contacts/TableDor_AnneePrecedente.h"
 #include "school/tables/contacts/TableDor_DomaineProfessionnel.h"
+#include "school/tables/contacts/TableDor_Entreprise.h"
 #include "school/tables/contacts/TableDor_FonctionEntreprise.h"
 #include "school/tables/contacts/TableDor_Metier.h"
 #include "school/tables/contacts/TableDor_ModeleOrientation.h"
 #include "school/tables/contacts/TableDor_Nature.h"
+#include "school/tables/contacts/TableDor_OffreDeStage.h"
 #include "school/tables/contacts/TableDor_Orientation.h"
 #include "school/tables/contacts/TableDor_PublicationSurInternet.h"
 #include "school/tables/contacts/TableDor_RelationOrientationEtablissement.h"
 #include "school/tables/contacts/TableDor_RelationOrientationNiveau.h"
+#include "school/tables/contacts/TableDor_RelationSessionDeStageRessource.h"
 #include "school/tables/contacts/TableDor_SecteurDActivite.h"
+#include "school/tables/contacts/TableDor_SessionDeStage.h"
 #include "school/tables/contacts/TableDor_StatsPageInternet.h"
 #include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
+#include "school/tables/contacts/TableDor_SujetDeStage.h"
+#include "school/tables/contacts/TableDor_TypeDeStage.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Grille.h"
 #include "school/tables/core/Requetes_Places.h"
@@ -2881,6 +2892,72 @@ TEST_F(ProgrammeTablesStockees, ListesDesEntreprisesParLesProxiesGardeesApresRed
   }
   EXPECT_TRUE(Trouve);
   test::VerifierTablesStockees<TXiMetier, TXiDomaineProfessionnel, TXiFonctionEntreprise, TXiSecteurDActivite>(*Servie);
+  Servie->Decharger();
+}
+
+// An internship session with its date range and its class, a subject and an offer of the default
+// kind made through the proxies by their wire indexes (the class, the company and the session
+// made beforehand): all there once the program has served the base twice more, their tables bound
+// to their stored layouts.
+TEST_F(ProgrammeTablesStockees, SessionEtOffreDeStageParLesProxiesGardeesApresRedemarrage) {
+  std::vector<TAppelParIndice> Appels;
+  const fs::path Base = BaseCreeeParLaCommande([&Appels](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    Cardinal Classe = 0, Session = 0, Sujet = 0;
+    GetServiceClasse(Liste)->Creer(u"3A", false, Classe);
+    GetServiceSessionDeStage(Liste)->Creer(u"Printemps", Session);
+    GetServiceSujetDeStage(Liste)->Creer(u"Vente", Sujet);
+    TypeEntreprise E;
+    X.Table<TXiEntreprise>()->InitialiserContenu(E);
+    E.RaisonSociale = u"Lenoir";
+    const Cardinal Entreprise = X.Table<TXiEntreprise>()->Creer(E);
+    const Cardinal Type = X.Table<TXiTypeDeStage>()->NumeroTypeParDefaut();
+    const auto Appel = [&](const TGUID& AService, const char* AOperation, const std::vector<essai::TValeur>& AValeurs) {
+      auto [Indice, Entree] = essai::EntreeOperation(*Liste, AService, AOperation, AValeurs);
+      Appels.push_back({AService, Indice, std::move(Entree)});
+    };
+    Appel(IServiceSessionDeStage::IID, "ModifierDates",
+          {essai::V("ANumeroSessionDeStage", Session), essai::V("ADates", TIntervalDatetimeDynArray{{46500, 46510}})});
+    Appel(IServiceRelationSessionDeStageRessource::IID, "Creer",
+          {essai::V("ANumeroSessionDeStage", Session), essai::V("AGenreRessource", TypeGenreRessource::Classe),
+           essai::V("ANumeroRessource", Classe)});
+    Appel(IServiceSujetDeStage::IID, "Creer", {essai::V("ALibelle", String(u"Accueil"))});
+    Appel(IServiceOffreDeStage::IID, "Creer",
+          {essai::V("ANumeroEntreprise", Entreprise), essai::V("ANumeroTypeDeStage", Type),
+           essai::V("ANumeroSujetDeStage", Sujet)});
+  });
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const auto& Sessions = *X.Table<TXiSessionDeStage>();
+  ASSERT_EQ(Sessions.NombreArticles(), 1u);
+  const Cardinal Session = Sessions.ListeNumeros()[0];
+  EXPECT_EQ(Sessions.Lire(Session).Libelle, u"Printemps");
+  EXPECT_EQ(Sessions.Lire(Session).NumeroTypeDeStage, X.Table<TXiTypeDeStage>()->NumeroTypeParDefaut());
+  const auto& Dates = *X.Table<TXiDatesSession>();
+  ASSERT_EQ(Dates.GetListeDatesDeSession(Session).size(), 1u);
+  const TypeDatesSession D = Dates.Lire(Dates.GetListeDatesDeSession(Session)[0]);
+  EXPECT_EQ(std::make_pair(D.DateDebut, D.DateFin), std::make_pair(46500.0, 46510.0));
+  const auto& Liens = *X.Table<TXiRelationSessionDeStageRessource>();
+  ASSERT_EQ(Liens.NombreArticles(), 1u);
+  const TypeRelationSessionDeStageRessource L = Liens.Lire(Liens.ListeNumeros()[0]);
+  EXPECT_EQ(L.GenreRessource, TypeGenreRessource::Classe);
+  EXPECT_EQ(X.Table<TXiClasse>()->Lire(L.NumeroRessource).Nom, u"3A");
+  EXPECT_EQ(X.Table<TXiSujetDeStage>()->NombreArticles(), 2u);
+  const auto& Offres = *X.Table<TXiOffreDeStage>();
+  ASSERT_EQ(Offres.NombreArticles(), 1u);
+  const TypeOffreDeStage O = Offres.Lire(Offres.ListeNumeros()[0]);
+  EXPECT_EQ(O.Nombre, 1);
+  EXPECT_EQ(X.Table<TXiSujetDeStage>()->Lire(O.NumeroSujetDeStage).Libelle, u"Vente");
+  EXPECT_EQ(X.Table<TXiEntreprise>()->Lire(O.NumeroEntreprise).RaisonSociale, u"Lenoir");
+  test::VerifierTablesStockees<TXiSessionDeStage, TXiDatesSession, TXiRelationSessionDeStageRessource, TXiSujetDeStage,
+                               TXiOffreDeStage>(*Servie);
   Servie->Decharger();
 }
 

@@ -5,31 +5,18 @@
 // sessions, offers and subjects reach it.
 #pragma once
 
-#include <cstddef>
-
 #include "core/base/Type_IntervalDatetime.h"
 #include "core/base/Types.h"
 #include "core/objets/Enregistrement.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
+#include "school/services/core/InfoTypeIntervalDatetime.h"
 #include "school/tables/contacts/TableDor_Stage.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {
 
 class TListeProxiesServicesInvocables;
-
-// A date range travels as its record of two date-times (16 bytes), an array of ranges as a
-// dynamic array of them.
-inline const TInfoType* InfoTypeDe(TypeIntervalDatetime*) {
-  using TSoi = TypeIntervalDatetime;
-  static const TInfoType LInfo = detail::AvecCycleDeVie<TSoi>(detail::InfoTypeEnregistrement(
-      u"TypeIntervalDatetime", static_cast<Integer>(sizeof(TSoi)),
-      {detail::TChampDeclare{u"DateDebut", detail::InfoTypeChamp<TDateTime>(), offsetof(TSoi, DateDebut)},
-       detail::TChampDeclare{u"DateFin", detail::InfoTypeChamp<TDateTime>(), offsetof(TSoi, DateFin)}},
-      false));
-  return &LInfo;
-}
 
 #define QV_METHODES_IServiceStage(M)                                                                          \
   M(void, CreerSurModele, (Const, TypeStage, AStage), (Out, Cardinal, ANumeroCree))                           \

@@ -58,9 +58,6 @@ QV_INTERFACE_SERVICE(IServiceMaitreDeStage, "{FD68ADDC-ABCA-46D9-B306-DDEEFDF575
 #define QV_METHODES_IServiceRelationEntrepriseMetier(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationEntrepriseMetier, "{CE4ED841-434A-4B47-A6C4-CEE8EB26757A}")
 
-#define QV_METHODES_IServiceRelationSessionDeStageRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationSessionDeStageRessource, "{B39B54F8-9420-4375-98F2-F6719B12E2B6}")
-
 #define QV_METHODES_IServiceRelationClasseSessionRencontre(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationClasseSessionRencontre, "{C358259E-BC7C-46A3-B2B7-5A7005B48076}")
 
@@ -80,7 +77,7 @@ QV_INTERFACE_SERVICE(IServiceSessionRencontre, "{EF55A9AC-C24C-49E5-AA3A-9D90179
 #define QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_(S) \
   S(IServiceDisponibiliteRencontre) \
   S(IServiceCorrespondance) S(IServiceEntreprise) \
-  S(IServiceMaitreDeStage) S(IServiceRelationSessionDeStageRessource) S(IServiceRelationEntrepriseMetier) \
+  S(IServiceMaitreDeStage) S(IServiceRelationEntrepriseMetier) \
   S(IServiceRelationClasseSessionRencontre)
 
 }  // namespace qv

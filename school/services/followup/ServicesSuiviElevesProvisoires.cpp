@@ -9,7 +9,6 @@
 #include "school/tables/assessment/TableDor_DisponibiliteRencontre.h"
 #include "school/tables/assessment/TableDor_RelationClasseSessionRencontre.h"
 #include "school/tables/contacts/TableDor_RelationEntrepriseMetier.h"
-#include "school/tables/contacts/TableDor_RelationSessionDeStageRessource.h"
 #include "tables/BaseXi.h"
 #include "services/ServiceDeListe.h"
 
@@ -18,7 +17,6 @@ namespace qv {
 QV_DEFINIR_ENREGISTREURS_(QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_)
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_DEFINI_(IServiceDisponibiliteRencontre, TXiDisponibiliteRencontre)
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_DEFINI_(IServiceRelationClasseSessionRencontre, TXiRelationClasseSessionRencontre)
-QV_ENREGISTREUR_SUPPRESSION_TABLEAU_DEFINI_(IServiceRelationSessionDeStageRessource, TXiRelationSessionDeStageRessource)
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_DEFINI_(IServiceRelationEntrepriseMetier, TXiRelationEntrepriseMetier)
 
 void CreerServicesSuiviElevesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {

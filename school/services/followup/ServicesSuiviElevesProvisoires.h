@@ -15,7 +15,6 @@ QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_(QV_SERVICE_ENREGISTREUR_)
 // name them): the deletions act on the tables through their checks, each call recorded.
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_(IServiceDisponibiliteRencontre)
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_(IServiceRelationClasseSessionRencontre)
-QV_ENREGISTREUR_SUPPRESSION_TABLEAU_(IServiceRelationSessionDeStageRessource)
 // The companies' trades' links over their table likewise.
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_(IServiceRelationEntrepriseMetier)
 

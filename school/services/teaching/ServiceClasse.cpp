@@ -13,6 +13,7 @@
 #include "school/services/teaching/I_ServiceRelationClasseMEF.h"
 #include "school/services/communication/I_ServicesInternetRelationsPublics.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
+#include "school/services/people/I_ServiceRelationSessionDeStageRessource.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/core/ReglesContraintes.h"
 #include "school/tables/timetable/TableDor_Publication.h"

@@ -11,6 +11,7 @@
 #include "school/services/teaching/I_ServiceRelationGroupeComposante.h"
 #include "school/services/communication/I_ServicesInternetRelationsPublics.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
+#include "school/services/people/I_ServiceRelationSessionDeStageRessource.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/tables/timetable/TableDor_Publication.h"
 #include "school/tables/contacts/TableDor_RelationSessionDeStageRessource.h"

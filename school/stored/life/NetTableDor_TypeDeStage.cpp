@@ -39,7 +39,7 @@ void TGestionnaireArticlesInitiauxTypeDeStage::InitialiserArticlesSysteme(bool A
     const String Libelle = TXiTypeDeStage::LibelleDOrigine(Origine);
     const Cardinal Numero = TrouverOuCreer(
         *Table, Origine, [] { return Cardinal(0); }, [&] { return Table->GetNumeroParLibelle(Libelle, false); },
-        [&](IServicesConversionNet& S, TBaseXi* B) { return S.CreerTypeDeStage(B, Libelle); }, false, ALectureSeule,
+        [&](IServicesConversionNet& S, TBaseXi* B) { return S.CreerTypeDeStage(B, Libelle); }, true, ALectureSeule,
         u"TGestionnaireArticlesInitiauxTypeDeStage");
     if (Numero != 0) Table->AjouterArticleProtege(Numero);
     if (Origine == OCTDS_Pre_EnEntreprise) Table->SetNumeroTypeParDefaut(Numero);

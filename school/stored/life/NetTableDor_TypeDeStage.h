@@ -12,8 +12,8 @@
 // the record, the user's origin)  5 Libelle. The older kinds hold no origin: their label gives it
 // (TXiTypeDeStage::OrigineDeLibelle). At every load the manager looks for "Domaine
 // professionnel", "Ouvrier" and "En entreprise" by label, creates the missing ones through the
-// conversion services unless the base is read only (a refusal journalled), protects those found
-// or created and makes "En entreprise" the default kind.
+// conversion services unless the base is read only (a refusal journalled), gives those found or
+// created their built-in origin, protects them and makes "En entreprise" the default kind.
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"

@@ -67,6 +67,11 @@
 #include "school/services/followup/ServiceDomaineProfessionnel.interface.h"
 #include "school/services/followup/ServiceMetier.interface.h"
 #include "school/services/followup/ServiceSecteurDActivite.interface.h"
+#include "school/services/followup/ServiceOffreDeStage.interface.h"
+#include "school/services/followup/ServiceRelationSessionDeStageRessource.interface.h"
+#include "school/services/followup/ServiceSessionDeStage.interface.h"
+#include "school/services/followup/ServiceSujetDeStage.interface.h"
+#include "school/services/followup/ServiceTypeDeStage.interface.h"
 #include "school/services/followup/I_ServiceMotifAbsenceEleve.h"
 #include "school/services/followup/I_ServiceMotifAbsenceRessource.h"
 #include "school/services/followup/I_ServiceMotifRetard.h"
@@ -1019,6 +1024,14 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   Passent(IServiceMetier::IID, {"Supprimer", "SupprimerTableau"});
   Passent(IServiceDomaineProfessionnel::IID, {"Supprimer", "SupprimerTableau"});
   Passent(IServiceSecteurDActivite::IID, {"Modifier", "Supprimer"});
+  // The internship sessions, their resources, kinds, offers and subjects: article 0 changed or
+  // deleted, refused by their own rules (a missing link's deletion impossible); an offer of company
+  // 0, refused; links made over an empty array, done.
+  Passent(IServiceSessionDeStage::IID, {"ModifierDates", "Supprimer"});
+  Passent(IServiceRelationSessionDeStageRessource::IID, {"CreerTableau", "Supprimer"});
+  Passent(IServiceTypeDeStage::IID, {"Supprimer"});
+  Passent(IServiceOffreDeStage::IID, {"Creer", "ModifierSujetDeStage", "Supprimer"});
+  Passent(IServiceSujetDeStage::IID, {"Supprimer"});
   // The students' absences: a creation for student 0, changes and deletions of article 0 refused by
   // their own rules, empty arrays, the merging of student 0's absences (none) and the re-alignment
   // of an empty table.

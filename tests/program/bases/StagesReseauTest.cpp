@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "school/services/core/I_ServiceEleve.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/followup/I_ServiceRelationStageProfesseur.h"
 #include "school/services/followup/I_ServiceStage.h"
 #include "school/services/followup/ServiceRelationStageMaitreDeStage.interface.h"

@@ -17,6 +17,9 @@
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/stored/people/NetTableDor_Eleve.h"
 #include "school/stored/people/NetTableDor_RegimeSortie.h"
+#include "school/stored/life/NetTableDor_TypeDeStage.h"
+#include "school/services/followup/ServicesSessionsStage.h"
+#include "school/tables/contacts/TableDor_TypeDeStage.h"
 #include "tests/support/school/stored/core/AideLectureEleve.h"
 #include "tests/support/school/stored/people/ServicesConversionEssai.h"
 #include "school/tables/core/ParametresDor_Annee.h"
@@ -155,6 +158,33 @@ TEST_F(ServicesConversionNet, LesListesDeReferenceSontCreeesParLeursServices) {
   FListe.Vider();
   const Cardinal D2 = GetServicesConversionNet()->CreerDepartement(&FBase.Xi(), u"8", u"Ardennes");
   EXPECT_EQ(FBase.Xi().Table<TXiDepartement>()->Lire(D2).Code, u"8");
+}
+
+// The internship kinds' service counting its creations.
+class TServiceTypeDeStageCompte : public TServiceTypeDeStage {
+ public:
+  using TServiceTypeDeStage::TServiceTypeDeStage;
+  void Creer(const String& ALibelle, Cardinal& ANumeroCree) override {
+    ++FCreations;
+    TServiceTypeDeStage::Creer(ALibelle, ANumeroCree);
+  }
+  int FCreations = 0;
+};
+
+// The built-in internship kinds a base lacks are made by the kinds' service, then given their
+// built-in origins and protected; "En entreprise" is the default kind.
+TEST_F(ServicesConversionNet, LesTypesDeStagePredefinisSontCreesParLeurService) {
+  const auto Service = qv::Creer<TServiceTypeDeStageCompte>(&FListe, &FBase.Xi());
+  auto& Types = *FBase.Xi().Table<TXiTypeDeStage>();
+  Types.Vider();
+  TGestionnaireArticlesInitiauxTypeDeStage(&FBase.Xi()).InitialiserArticlesSysteme(false);
+  EXPECT_EQ(Service->FCreations, 3);
+  ASSERT_EQ(Types.NombreArticles(), 3u);
+  for (const Cardinal N : Types.ListeNumeros()) {
+    EXPECT_EQ(Types.Lire(N).OrigineCreation, TXiTypeDeStage::OrigineDeLibelle(Types.Lire(N).Libelle));
+    EXPECT_FALSE(Types.EstSupprimable(N));
+  }
+  EXPECT_EQ(Types.Lire(Types.NumeroTypeParDefaut()).OrigineCreation, OCTDS_Pre_EnEntreprise);
 }
 
 // An older base's course links are made by the base's course-resource links' service, with its

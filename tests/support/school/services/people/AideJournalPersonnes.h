@@ -18,6 +18,7 @@
 #include "school/services/core/I_ServicesListesEtablissement.h"
 #include "school/services/core/I_ServicesEmploiDuTempsProvisoires.h"
 #include "school/services/core/I_ServicesRessourcesProvisoires.h"
+#include "school/services/people/I_ServiceRelationSessionDeStageRessource.h"
 #include "school/services/people/I_ServiceRelationStageProfesseur.h"
 #include "school/services/people/I_ServiceStage.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
@@ -149,6 +150,7 @@ QV_ENREGISTREUR_ESSAI_(IServiceViolation)
 QV_ENREGISTREUR_ESSAI_(IServiceAbsenceRessource)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationStageProfesseur)
 QV_ENREGISTREUR_ESSAI_(IServiceStage)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationSessionDeStageRessource)
 QV_ENREGISTREUR_ESSAI_(IServiceRencontre)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationRencontreResponsable)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationRencontreMatiere)
@@ -272,6 +274,7 @@ QV_STANDIN_JOURNALISE_(IServiceViolation)
 QV_STANDIN_JOURNALISE_(IServiceAbsenceRessource)
 QV_STANDIN_JOURNALISE_(IServiceRelationStageProfesseur)
 QV_STANDIN_JOURNALISE_(IServiceStage)
+QV_STANDIN_JOURNALISE_(IServiceRelationSessionDeStageRessource)
 QV_STANDIN_JOURNALISE_(IServiceRencontre)
 QV_STANDIN_JOURNALISE_(IServiceRelationRencontreResponsable)
 QV_STANDIN_JOURNALISE_(IServiceRelationRencontreMatiere)
@@ -418,6 +421,7 @@ inline void CreerServicesJournalisesPersonnes(TListeProxiesServicesInvocables* A
   QV_JOURNALISER_(IServiceAbsenceRessource)
   QV_JOURNALISER_(IServiceRelationStageProfesseur)
   QV_JOURNALISER_(IServiceStage)
+  QV_JOURNALISER_(IServiceRelationSessionDeStageRessource)
   QV_JOURNALISER_(IServiceRencontre)
   QV_JOURNALISER_(IServiceRelationRencontreResponsable)
   QV_JOURNALISER_(IServiceRelationRencontreMatiere)
