@@ -203,6 +203,13 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceStatsPageInternet"), QV_MODIFICATION("IServiceStatsUtilisateurInternet"),
     // The timetable-constraint violations, which the client programs compute: likewise.
     QV_MODIFICATION("IServiceViolation"),
+    // The parent-teacher meetings, their sessions, availabilities, classes, subjects, guardians
+    // and teachers' rooms: likewise (a teacher's connection acts only for himself, by the
+    // services' own rule).
+    QV_MODIFICATION("IServiceRencontre"), QV_MODIFICATION("IServiceSessionRencontre"),
+    QV_MODIFICATION("IServiceDisponibiliteRencontre"), QV_MODIFICATION("IServiceRelationClasseSessionRencontre"),
+    QV_MODIFICATION("IServiceRelationRencontreMatiere"), QV_MODIFICATION("IServiceRelationRencontreResponsable"),
+    QV_MODIFICATION("IServiceRelationSessionRencontreProfSalle"),
     // The students' competence results (pillars, elements, competences, sub-items), the exams,
     // their papers, the exam marks, the diploma records and the head teacher's opinions: likewise.
     QV_MODIFICATION("IServiceRelationElevePilierDeCompetence"), QV_MODIFICATION("IServiceRelationEleveElementPilier"),

@@ -21,10 +21,8 @@ class TServiceAbsenceRessourceProvisoire : public TIServiceAbsenceRessourceProvi
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
 };
 
-// The meeting sessions' unavailabilities' and classes' stand-ins over their tables (their rows
-// name them): the deletions act on the tables through their checks, each call recorded.
-QV_ENREGISTREUR_SUPPRESSION_TABLEAU_(IServiceDisponibiliteRencontre)
-QV_ENREGISTREUR_SUPPRESSION_TABLEAU_(IServiceRelationClasseSessionRencontre)
+// The internship sessions' resources' stand-in over its table (its row names it): the deletions
+// act on the table through its checks, each call recorded.
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_(IServiceRelationSessionDeStageRessource)
 // The companies' trades' links over their table likewise.
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_(IServiceRelationEntrepriseMetier)

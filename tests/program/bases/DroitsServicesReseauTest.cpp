@@ -599,10 +599,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceInternetRelationRepasAliment::IID, nullptr, {I, I, I}, {}},
       {E, IServiceTravailAFaire::IID, nullptr, {I, I, I}, {}},
       {E, IServiceResponsable::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceRencontre::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceRelationRencontreResponsable::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceRelationRencontreMatiere::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceSessionRencontre::IID, nullptr, {I, I, I}, {}},
 #define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
       QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
       // The internships' teachers' stand-in of the whole interface: server only.
@@ -1057,6 +1053,34 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   // the tables' rules, the changes and deletions of article 0 refused by their own.
   Passent(IServiceViolation::IID, {"CreerSurModele", "CreerRelationCoursSurModele", "ModifierSurModele",
                                    "ModifierRelationCoursSurModele", "SupprimerRelationCours", "Supprimer"});
+  // The meetings, their sessions, availabilities, subjects and teachers' rooms: articles 0,
+  // refused by their own rules (the session's or the table's checks), an availability of no words
+  // refused, empty arrays done; the completion of a session answers not built.
+  Passent(IServiceRencontre::IID,
+          {"Dupliquer", "ModifierMatiere", "ModifierDuree", "ModifierVoeuEleve", "ModifierVoeuProfesseur",
+           "ModifierMatiereUtilisateur", "ModifierMatieresUtilisateur", "ModifierMatieresUtilisateurTableau",
+           "RemplacerResponsableAVenirDEleve", "DepositionnerHorsSession", "DepositionnerSession",
+           "RecalerPlaceApresModifDebutSession", "Supprimer", "SupprimerOuDetacherResponsable",
+           "SupprimerOuDetacherResponsableTableau"});
+  Passent(IServiceSessionRencontre::IID, {"Supprimer"});
+  Passent(IServiceDisponibiliteRencontre::IID, {"Creer", "ModifierIndisponibilite"});
+  Passent(IServiceRelationRencontreMatiere::IID,
+          {"Dupliquer", "ModifierMatiere", "ModifierMatiereUtilisateur", "NettoyerSurSuppressionMatiere"});
+  {
+    // A meeting or a teacher's room for teacher 0: a teacher's connection acts only for himself,
+    // refused; the others pass the rule and meet the session's or the table's checks.
+    constexpr auto D = TypeIssue::Droits;
+    constexpr auto X = TypeIssue::Derivee;
+    for (const char* O : {"Creer", "AffecterSalleDuProfesseurNumeroPourSessionRencontreNumero"})
+      L.push_back({E, IServiceRelationSessionRencontreProfSalle::IID, O, {P, P, X, X, D, D}, {}});
+    L.push_back({E, IServiceRencontre::IID, "Creer", {P, P, X, X, D, D}, {}});
+    // The completion of a session's meetings is not built: so answered to all but a consultation,
+    // refused its changes first.
+    constexpr auto N = TypeIssue::NonConstruite;
+    for (const char* O : {"MAJDElevePourSession", "ActualiserDeClassePourSession", "SeparerResponsablesDElevePourSession",
+                          "ReunirResponsablesDElevePourSession", "ActualiserDeSession"})
+      L.push_back({E, IServiceRencontre::IID, O, {N, N, N, D, N, N}, {}});
+  }
   // The calendar services' operations written by hand.
   Passent(IServiceAlternance::IID, {"SupprimerpourCalendrierhebdoInutilisees", "Supprimer"});
   Passent(IServiceRelationAlternancePeriodeCalendrierCalendrier::IID,
