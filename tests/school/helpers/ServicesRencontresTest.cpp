@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base/DateHeure.h"
+#include "core/ordres/OrdreInvocationService.h"
 #include "school/services/followup/I_ServiceDisponibiliteRencontre.h"
 #include "school/services/followup/I_ServiceRelationClasseSessionRencontre.h"
 #include "school/services/followup/I_ServiceRelationRencontreMatiere.h"
@@ -308,6 +309,40 @@ TEST_F(Rencontres, LesPlacesSuiventLeDebutDeLaSession) {
   EXPECT_EQ(Lire(Tot).Place, 30u);
   EXPECT_EQ(Message([&] { Service()->RecalerPlaceApresModifDebutSession(FSession, 1370); }), u"Modification impossible");
   EXPECT_EQ(Lire(Placee).Place, 1090u);
+}
+
+// A teacher logged in on the calling connection.
+class TConnexionProfesseur final : public IConnexionAppelante {
+ public:
+  explicit TConnexionProfesseur(Cardinal AIdent) : FIdentite{TGenreIdentiteConnexion::Professeur, AIdent} {}
+  Cardinal GetTypesClientDeclares() override { return 2; }
+  void AjouterTypesClientDeclares(Cardinal) override {}
+  TypeIdentiteConnexion GetIdentiteConnectee() override { return FIdentite; }
+
+ private:
+  TypeIdentiteConnexion FIdentite;
+};
+
+// A teacher's connection makes his own meeting, room and availability; another teacher's are
+// refused, nothing made.
+TEST_F(Rencontres, UnProfesseurNAgitQuePourLuiMeme) {
+  const Cardinal Autre = ProfesseurServi(u"Martin"), S1 = Salle(u"B12");
+  TConnexionProfesseur Connexion(Table<TXiProfesseur>().Lire(FProfesseur).Ident);
+  TConnexionAppelanteEnCours EnCours(&Connexion);
+  Cardinal N = 0;
+  for (const Cardinal P : {FProfesseur, Autre}) {
+    SCOPED_TRACE(P == Autre ? "autre" : "lui");
+    const String Attendu = P == Autre ? u"Droits insuffisants" : u"(rien)";
+    EXPECT_EQ(Message([&] { Service()->Creer(FSession, FEleve, P, N); }), Attendu);
+    EXPECT_EQ(Message([&] { GetServiceRelationSessionRencontreProfSalle(Liste())->Creer(P, S1, FSession, N); }), Attendu);
+    EXPECT_EQ(Message([&] {
+                GetServiceDisponibiliteRencontre(Liste())->Creer(FSession, GR_Professeur, P, TCardinalDynArray(45, 0), N);
+              }),
+              Attendu);
+  }
+  EXPECT_EQ(Table<TXiRencontre>().NombreArticles(), 1u);
+  EXPECT_EQ(Table<TXiRelationSessionRencontreProfSalle>().NombreArticles(), 1u);
+  EXPECT_EQ(Table<TXiDisponibiliteRencontre>().NombreArticles(), 1u);
 }
 
 }  // namespace
