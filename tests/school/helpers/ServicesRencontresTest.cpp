@@ -5,8 +5,10 @@
 // no link.
 #include <gtest/gtest.h>
 
+#include "core/base/AuFinal.h"
 #include "core/base/DateHeure.h"
 #include "core/ordres/OrdreInvocationService.h"
+#include "school/services/followup/I_CalculateurRencontres.h"
 #include "school/services/followup/I_ServiceDisponibiliteRencontre.h"
 #include "school/services/followup/I_ServiceRelationClasseSessionRencontre.h"
 #include "school/services/followup/I_ServiceRelationRencontreMatiere.h"
@@ -271,11 +273,11 @@ TEST_F(Rencontres, LesMatieresDeLUtilisateur) {
 // Today's meeting keeps its guardian, tomorrow's takes the new one.
 TEST_F(Rencontres, LeResponsableNeChangeQuAPartirDeDemain) {
   const THorloge Ancienne = DefinirHorloge([] { return TDateTime(46000) + 0.5; });
+  const TAuFinal Horloge([&] { DefinirHorloge(Ancienne); });
   const Cardinal Demain = Session(u"Demain", 46001);
   const Cardinal Ancien = Responsable(u"Ancien"), Nouveau = Responsable(u"Nouveau");
   const Cardinal Aujourdhui = Rencontre(FSession, {}, {Ancien}), Future = Rencontre(Demain, {}, {Ancien});
   Service()->RemplacerResponsableAVenirDEleve(FEleve, Ancien, Nouveau);
-  DefinirHorloge(Ancienne);
   auto& Liens = Table<TXiRelationRencontreResponsable>();
   EXPECT_EQ(Liens.GetListeResponsablesDeRencontre(Aujourdhui), TCardinalDynArray{Ancien});
   EXPECT_EQ(Liens.GetListeResponsablesDeRencontre(Future), TCardinalDynArray{Nouveau});
@@ -343,6 +345,54 @@ TEST_F(Rencontres, UnProfesseurNAgitQuePourLuiMeme) {
   EXPECT_EQ(Table<TXiRencontre>().NombreArticles(), 1u);
   EXPECT_EQ(Table<TXiRelationSessionRencontreProfSalle>().NombreArticles(), 1u);
   EXPECT_EQ(Table<TXiDisponibiliteRencontre>().NombreArticles(), 1u);
+}
+
+// A published calculator: it notes the meetings it is told to unplace, finds every new guardian
+// incompatible and no place.
+class TCalculateurEssai : public TObjetInterfacable, public virtual ICalculateurRencontres {
+  QV_INTERFACES(TObjetInterfacable, ICalculateurRencontres)
+ public:
+  TCalculateurEssai() : TObjetInterfacable(true) {}
+  bool EstIncompatibleAvecResponsable(TBaseXi*, Cardinal, Cardinal) override { return true; }
+  void Depositionner(TBaseXi*, Cardinal ANumeroRencontre, Boolean AValeur) override {
+    EXPECT_TRUE(AValeur);
+    FDepositionnees.push_back(ANumeroRencontre);
+  }
+  bool EstPlaceIncompatible(TBaseXi*, Cardinal, Cardinal) override { return false; }
+  std::vector<Cardinal> FDepositionnees;
+};
+
+// With a calculator published: a placed meeting no longer indispensable, one shifted past the end
+// of its hour, one given a new guardian, and every meeting of an unplaced session are handed to it;
+// an unplaced one whose wish changes is not.
+TEST_F(Rencontres, LeCalculateurPublieRecoitLesRencontresADepositionner) {
+  const TRef<TCalculateurEssai> Calculateur = Creer<TCalculateurEssai>();
+  TSingletonDictionnaireExtensions::AjouterExtension(ICalculateurRencontres::IID, TRef<IInterface>(Calculateur));
+  const TAuFinal Retrait([] { TSingletonDictionnaireExtensions::SupprimerExtension(ICalculateurRencontres::IID); });
+  const Cardinal G = Responsable(u"Ancien"), H = Responsable(u"Nouveau");
+  const Cardinal Placee = Rencontre(FSession, {}, {}, 1030), Libre = Rencontre(FSession);
+  const Cardinal Longue = Rencontre(FSession, {}, {}, 1070);
+  Service()->ModifierDuree(Longue, 15);
+  const Cardinal Demain = Session(u"Demain", 46001);
+  const Cardinal Future = Rencontre(Demain, {}, {G});
+  const THorloge Ancienne = DefinirHorloge([] { return TDateTime(46000) + 0.5; });
+  const TAuFinal Horloge([&] { DefinirHorloge(Ancienne); });
+  const struct {
+    const char* Nom;
+    std::function<void()> Appel;
+    std::vector<Cardinal> Attendues;
+  } Cas[] = {
+      {"wish", [&] { Service()->ModifierVoeuEleve(Placee, PasRencontre); }, {Placee}},
+      {"unplaced wish", [&] { Service()->ModifierVoeuEleve(Libre, PasRencontre); }, {}},
+      {"shift", [&] { Service()->RecalerPlaceApresModifDebutSession(FSession, 1080); }, {Longue}},
+      {"guardian", [&] { Service()->RemplacerResponsableAVenirDEleve(FEleve, G, H); }, {Future}},
+      {"session", [&] { Service()->DepositionnerSession(Demain); }, {Future}},
+  };
+  for (const auto& C : Cas) {
+    Calculateur->FDepositionnees.clear();
+    C.Appel();
+    EXPECT_EQ(Calculateur->FDepositionnees, C.Attendues) << C.Nom;
+  }
 }
 
 }  // namespace
