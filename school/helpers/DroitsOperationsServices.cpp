@@ -214,6 +214,13 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceViolation"),
     // The resources' absences and their accompanying teachers: no right names these changes.
     QV_MODIFICATION("IServiceAbsenceRessource"), QV_MODIFICATION("IServiceRelationAbsenceRessourceProf"),
+    // The parent-teacher meetings, their sessions, availabilities, classes, subjects, guardians
+    // and teachers' rooms: likewise (a teacher's connection acts only for himself, by the
+    // services' own rule).
+    QV_MODIFICATION("IServiceRencontre"), QV_MODIFICATION("IServiceSessionRencontre"),
+    QV_MODIFICATION("IServiceDisponibiliteRencontre"), QV_MODIFICATION("IServiceRelationClasseSessionRencontre"),
+    QV_MODIFICATION("IServiceRelationRencontreMatiere"), QV_MODIFICATION("IServiceRelationRencontreResponsable"),
+    QV_MODIFICATION("IServiceRelationSessionRencontreProfSalle"),
     // The students' competence results (pillars, elements, competences, sub-items), the exams,
     // their papers, the exam marks, the diploma records and the head teacher's opinions: likewise.
     QV_MODIFICATION("IServiceRelationElevePilierDeCompetence"), QV_MODIFICATION("IServiceRelationEleveElementPilier"),

@@ -102,6 +102,7 @@
 #include "school/services/core/I_ServiceRelationMetaMatiereEleve.h"
 #include "school/tables/assessment/TableDor_DatesSession.h"
 #include "school/tables/assessment/TableDor_RelationRencontreMatiere.h"
+#include "school/services/followup/I_ServiceRelationRencontreMatiere.h"
 #include "school/tables/contacts/TableDor_DatesStage.h"
 #include "school/tables/contacts/TableDor_RelationStageProfesseur.h"
 #include "school/services/followup/I_ServiceRelationStageProfesseur.h"
@@ -954,11 +955,13 @@ Cardinal TServicesConversionNetServices::CreerRelationStageProfesseur(TBaseXi* A
 Cardinal TServicesConversionNetServices::CreerRelationRencontreMatiere(TBaseXi* ABase, Cardinal ANumeroRencontre,
                                                                        Cardinal ANumeroMatiere,
                                                                        Cardinal ANumeroMatiereUtilisateur) {
-  return CreerDansTable<TXiRelationRencontreMatiere>(ABase, [&](TypeRelationRencontreMatiere& R) {
-    R.NumeroRencontre = ANumeroRencontre;
-    R.NumeroMatiere = ANumeroMatiere;
-    R.NumeroMatiereUtilisateur = ANumeroMatiereUtilisateur;
-  });
+  TypeRelationRencontreMatiere R{};
+  R.NumeroRencontre = ANumeroRencontre;
+  R.NumeroMatiere = ANumeroMatiere;
+  R.NumeroMatiereUtilisateur = ANumeroMatiereUtilisateur;
+  return CreerParService<IServiceRelationRencontreMatiere>(
+      ABase, [&](IServiceRelationRencontreMatiere& S, Cardinal& N) { S.CreerSurModele(R, N); },
+      [&] { return CreerDansTable<TXiRelationRencontreMatiere>(ABase, [&](TypeRelationRencontreMatiere& X) { X = R; }); });
 }
 void TServicesConversionNetServices::CreerRelationsMetaMatiereEleves(TBaseXi* ABase, const TCardinalDynArray& AEleves,
                                                                      Cardinal ANumeroMetaMatiere,

@@ -62,9 +62,13 @@
 #include "school/services/followup/I_ServiceObjetDossier.h"
 #include "school/services/followup/I_ServiceProgrammationPunition.h"
 #include "school/services/followup/I_ServicePunition.h"
+#include "school/services/followup/I_ServiceRelationRencontreMatiere.h"
+#include "school/services/followup/I_ServiceRelationRencontreResponsable.h"
 #include "school/services/followup/I_ServiceRelationStageProfesseur.h"
+#include "school/services/followup/I_ServiceRencontre.h"
 #include "school/services/followup/I_ServiceReportPunition.h"
 #include "school/services/followup/I_ServiceSanction.h"
+#include "school/services/followup/I_ServiceSessionRencontre.h"
 #include "school/services/followup/I_ServiceStage.h"
 #include "school/services/followup/I_ServiceStatsUtilisateurInternet.h"
 #include "school/services/followup/I_ServiceSymptomeMedical.h"
@@ -83,6 +87,7 @@
 #include "school/services/people/I_ServiceEtablissement.h"
 #include "school/services/people/I_ServiceRegimeEleve.h"
 #include "school/services/people/I_ServiceStatutEleve.h"
+#include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_ActeurDossier.h"
@@ -119,10 +124,14 @@
 #include "school/tables/assessment/TableDor_RelationEvaluationSousItem.h"
 #include "school/tables/assessment/TableDor_RelationExamenScolaireMetaMatiere.h"
 #include "school/tables/assessment/TableDor_RelationPalierPilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_RelationRencontreMatiere.h"
+#include "school/tables/assessment/TableDor_RelationRencontreResponsable.h"
 #include "school/tables/assessment/TableDor_RelationViolationCours.h"
+#include "school/tables/assessment/TableDor_Rencontre.h"
 #include "school/tables/assessment/TableDor_ReportPunition.h"
 #include "school/tables/assessment/TableDor_Sanction.h"
 #include "school/tables/assessment/TableDor_SessionConseil.h"
+#include "school/tables/assessment/TableDor_SessionRencontre.h"
 #include "school/tables/assessment/TableDor_SousItem.h"
 #include "school/tables/assessment/TableDor_Violation.h"
 #include "school/tables/contacts/TableDor_AnneePrecedente.h"
@@ -138,6 +147,7 @@
 #include "school/tables/contacts/TableDor_RelationOrientationEtablissement.h"
 #include "school/tables/contacts/TableDor_RelationOrientationNiveau.h"
 #include "school/tables/contacts/TableDor_RelationSessionDeStageRessource.h"
+#include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/contacts/TableDor_SecteurDActivite.h"
 #include "school/tables/contacts/TableDor_SessionDeStage.h"
 #include "school/tables/contacts/TableDor_StatsPageInternet.h"
@@ -159,6 +169,7 @@
 #include "school/tables/core/TableDor_StatutEleve.h"
 #include "school/tables/timetable/TableDor_AbsenceRessource.h"
 #include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
+#include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 #include "school/tables/timetable/TableDor_Publication.h"
 #include "school/tables/timetable/TableDor_RelationAbsenceRessourceProf.h"
 #include "school/tables/timetable/TableDor_SousFamille.h"
@@ -2892,6 +2903,67 @@ TEST_F(ProgrammeTablesStockees, ListesDesEntreprisesParLesProxiesGardeesApresRed
   }
   EXPECT_TRUE(Trouve);
   test::VerifierTablesStockees<TXiMetier, TXiDomaineProfessionnel, TXiFonctionEntreprise, TXiSecteurDActivite>(*Servie);
+  Servie->Decharger();
+}
+
+// A meeting session and a meeting of a student with his teacher made through the served base's
+// services, then by the proxies' wire indexes the meeting's subject, its guardian and its length:
+// all there once the program has served the base twice more, the tables bound to their stored
+// layouts.
+TEST_F(ProgrammeTablesStockees, RencontreEtSaSessionParLesProxiesGardeesApresRedemarrage) {
+  std::vector<TAppelParIndice> Appels;
+  const fs::path Base = BaseCreeeParLaCommande([&Appels](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    Cardinal Professeur = 0, Eleve = 0, Responsable = 0, Session = 0, Rencontre = 0;
+    GetServiceProfesseur(Liste)->Creer(u"Martin", u"Paul", Professeur);
+    GetServiceEleve(Liste)->Creer(u"Roux", u"Inès", 42000, Eleve);
+    GetServiceResponsable(Liste)->Creer(u"Roux", u"Marc", u"", 0, Responsable);
+    TypeMatiere M;
+    X.Table<TXiMatiere>()->InitialiserContenu(M);
+    M.Code = M.Libelle = u"HISTOIRE";
+    const Cardinal Matiere = X.Table<TXiMatiere>()->Creer(M);
+    GetServiceSessionRencontre(Liste)->Creer(u"Rencontres de décembre", 46370, 1020, 120, 5,
+                                             X.Table<TXiPeriodeCalendrier>()->NumeroPeriodeAnneeComplete(), true,
+                                             GCMR_Toutes, Session);
+    GetServiceRencontre(Liste)->Creer(Session, Eleve, Professeur, Rencontre);
+    const auto Appel = [&](const TGUID& AService, const char* AOperation, const std::vector<essai::TValeur>& AValeurs) {
+      auto [Indice, Entree] = essai::EntreeOperation(*Liste, AService, AOperation, AValeurs);
+      Appels.push_back({AService, Indice, std::move(Entree)});
+    };
+    Appel(IServiceRelationRencontreMatiere::IID, "Creer",
+          {essai::V("ANumeroRencontre", Rencontre), essai::V("ANumeroMatiere", Matiere)});
+    Appel(IServiceRelationRencontreResponsable::IID, "Creer",
+          {essai::V("ANumeroRencontre", Rencontre), essai::V("ANumeroResponsable", Responsable)});
+    Appel(IServiceRencontre::IID, "ModifierDuree", {essai::V("ANumeroRencontre", Rencontre), essai::V("ADuree", Cardinal(15))});
+  });
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const TCardinalDynArray Sessions = X.Table<TXiSessionRencontre>()->ListeNumeros();
+  ASSERT_EQ(Sessions.size(), 1u);
+  const TypeSessionRencontre S = X.Table<TXiSessionRencontre>()->Lire(Sessions[0]);
+  EXPECT_EQ(S.Libelle, u"Rencontres de décembre");
+  EXPECT_TRUE(S.DoublerDureeRencontreParDefaut);
+  EXPECT_EQ(S.ChoixMatiereRencontre, GCMR_Toutes);
+  const TCardinalDynArray Rencontres = X.Table<TXiRencontre>()->GetListeRencontresDeSession(Sessions[0]);
+  ASSERT_EQ(Rencontres.size(), 1u);
+  const TypeRencontre R = X.Table<TXiRencontre>()->Lire(Rencontres[0]);
+  EXPECT_EQ(R.Duree, 15u);
+  EXPECT_EQ(R.Place, cPlaceRencontreAucune);
+  const TCardinalDynArray Matieres = X.Table<TXiRelationRencontreMatiere>()->GetListeMatieresOfficiellesDeRencontre(Rencontres[0]);
+  ASSERT_EQ(Matieres.size(), 1u);
+  EXPECT_EQ(X.Table<TXiMatiere>()->Lire(Matieres[0]).Code, u"HISTOIRE");
+  const TCardinalDynArray Responsables = X.Table<TXiRelationRencontreResponsable>()->GetListeResponsablesDeRencontre(Rencontres[0]);
+  ASSERT_EQ(Responsables.size(), 1u);
+  EXPECT_EQ(X.Table<TXiResponsable>()->Lire(Responsables[0]).Nom, u"Roux");
+  test::VerifierTablesStockees<TXiSessionRencontre, TXiRencontre, TXiRelationRencontreMatiere,
+                               TXiRelationRencontreResponsable>(*Servie);
   Servie->Decharger();
 }
 

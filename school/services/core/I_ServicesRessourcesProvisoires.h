@@ -13,7 +13,7 @@
 
 namespace qv {
 
-#define QV_METHODES_IServiceRelationSessionRencontreProfSalle(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationSessionRencontreProfSalle, "{F67406AD-C152-49B5-B608-6522E4F97182}")
+// None left: the meeting sessions' teachers' rooms have their whole interface
+// (school/services/followup/I_ServiceRelationSessionRencontreProfSalle.h).
 
 }  // namespace qv

@@ -1,6 +1,6 @@
 // Stand-ins, under the GUIDs of the follow-up's services they stand for (attendance, absences and
-// lateness, meetings, companies, web
-// statistics), holding only the operations that the deletions of students, staff, classes,
+// lateness, companies, web
+// statistics; the meetings' interfaces are whole, I_ServiceRencontre.h and its neighbours), holding only the operations that the deletions of students, staff, classes,
 // subjects and reference lists call (their positions are not the full interfaces', so they are
 // registered for the server's own code only). Each records its calls and changes nothing, but
 // where a stand-in over its table says otherwise.
@@ -27,15 +27,8 @@
 
 namespace qv {
 
-#define QV_METHODES_IServiceRencontre(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M) QV_SUPPRIMER_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRencontre, "{88B8F93E-CD40-4D06-9F3A-7BF01994287C}")
-
-#define QV_METHODES_IServiceRelationRencontreResponsable(M) QV_SUPPRIMER_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationRencontreResponsable, "{B91CA82F-D002-4E66-ABA2-728C4C6BC45C}")
 
 
-#define QV_METHODES_IServiceDisponibiliteRencontre(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceDisponibiliteRencontre, "{B95A8D32-A8A2-4EA9-8DF9-E60445D2B92B}")
 
 #define QV_METHODES_IServiceCorrespondance(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceCorrespondance, "{A1F92665-F4DF-478E-AA17-965F920F1584}")
@@ -58,26 +51,12 @@ QV_INTERFACE_SERVICE(IServiceMaitreDeStage, "{FD68ADDC-ABCA-46D9-B306-DDEEFDF575
 #define QV_METHODES_IServiceRelationEntrepriseMetier(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationEntrepriseMetier, "{CE4ED841-434A-4B47-A6C4-CEE8EB26757A}")
 
-#define QV_METHODES_IServiceRelationClasseSessionRencontre(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationClasseSessionRencontre, "{C358259E-BC7C-46A3-B2B7-5A7005B48076}")
 
-#define QV_METHODES_IServiceRelationRencontreMatiere(M) \
-  M(void, NettoyerSurSuppressionMatiere, (Valeur, Cardinal, ANumeroMatiere))
-QV_INTERFACE_SERVICE(IServiceRelationRencontreMatiere, "{E354D3C8-B8D9-49DB-841B-736EA48D1B97}")
 
-// The meeting sessions: moved to another calendar period (the deletion of a period moves its
-// sessions first).
-#define QV_METHODES_IServiceSessionRencontre(M)                                                          \
-  M(TRef<IResultat>, ModifierPeriodeCalendrierTableau, (Const, TCardinalDynArray, ATableauSessionsRencontre), \
-    (Valeur, Cardinal, ANumeroPeriodeCalendrier), (Valeur, TypeOptionOperationTableau, AOption))
-QV_INTERFACE_SERVICE(IServiceSessionRencontre, "{EF55A9AC-C24C-49E5-AA3A-9D9017953FA7}")
 
-// Every interface above but the meetings' and their sessions' (their stand-ins act on their
-// tables, ServicesRencontresProvisoires.h), each given to S.
+// Every interface above, each given to S.
 #define QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_(S) \
-  S(IServiceDisponibiliteRencontre) \
   S(IServiceCorrespondance) S(IServiceEntreprise) \
-  S(IServiceMaitreDeStage) S(IServiceRelationEntrepriseMetier) \
-  S(IServiceRelationClasseSessionRencontre)
+  S(IServiceMaitreDeStage) S(IServiceRelationEntrepriseMetier)
 
 }  // namespace qv

@@ -5,9 +5,6 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/followup/ServicesRencontresProvisoires.h"
-#include "school/tables/assessment/TableDor_DisponibiliteRencontre.h"
-#include "school/tables/assessment/TableDor_RelationClasseSessionRencontre.h"
 #include "school/tables/contacts/TableDor_RelationEntrepriseMetier.h"
 #include "tables/BaseXi.h"
 #include "services/ServiceDeListe.h"
@@ -15,12 +12,9 @@
 namespace qv {
 
 QV_DEFINIR_ENREGISTREURS_(QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_)
-QV_ENREGISTREUR_SUPPRESSION_TABLEAU_DEFINI_(IServiceDisponibiliteRencontre, TXiDisponibiliteRencontre)
-QV_ENREGISTREUR_SUPPRESSION_TABLEAU_DEFINI_(IServiceRelationClasseSessionRencontre, TXiRelationClasseSessionRencontre)
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_DEFINI_(IServiceRelationEntrepriseMetier, TXiRelationEntrepriseMetier)
 
 void CreerServicesSuiviElevesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
-  CreerServicesRencontresProvisoires(AListe, ABase);
   CreerServicesEntreprisesProvisoires(AListe, ABase);
   QV_CREER_ENREGISTREURS_(QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_)
 }

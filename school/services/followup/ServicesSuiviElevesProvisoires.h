@@ -11,10 +11,6 @@ namespace qv {
 
 QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_(QV_SERVICE_ENREGISTREUR_)
 
-// The meeting sessions' unavailabilities' and classes' stand-ins over their tables (their rows
-// name them): the deletions act on the tables through their checks, each call recorded.
-QV_ENREGISTREUR_SUPPRESSION_TABLEAU_(IServiceDisponibiliteRencontre)
-QV_ENREGISTREUR_SUPPRESSION_TABLEAU_(IServiceRelationClasseSessionRencontre)
 // The companies' trades' links over their table likewise.
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_(IServiceRelationEntrepriseMetier)
 

@@ -96,8 +96,7 @@ QV_INTERFACE_SERVICE(IServiceRelationEleveGEPResponsableGEP, "{A640AF7B-4FB7-44E
 // The recording stand-ins still written here, each interface given to S: those above, the
 // homework book's and the edition's course resources' whose interfaces are declared below the
 // people's services (I_ServicesEmploiDuTempsProvisoires.h) and those of the stand-in lists the
-// people's services include. The timetable's are in school/services/timetable
-// (ServicesEmploiDuTempsProvisoires.h), registered by their rows.
+// people's services include.
 #define QV_SERVICES_PERSONNES_ENREGISTRES_(S) \
   S(IServiceVisaCahierDeTexte) QV_SERVICES_PERSONNES_ENREGISTREURS_GENERES_(S)
 // Those whose class the recording form writes (the visas' stand-in is written by hand:

@@ -4,6 +4,8 @@
 
 #include "core/base/Chaines.h"
 #include "core/base/Collation.h"
+#include "school/services/followup/I_ServiceRencontre.h"
+#include "school/services/followup/I_ServiceRelationClasseSessionRencontre.h"
 #include "school/services/core/I_ServiceModificationRessource.h"
 #include "school/services/teaching/I_ServiceClasseHistorique.h"
 #include "school/services/teaching/I_ServiceCoursVlt.h"

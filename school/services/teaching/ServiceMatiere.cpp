@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "school/services/followup/I_ServiceRelationRencontreMatiere.h"
 #include "school/services/core/I_ServiceProgression.h"
 #include "core/base/Chaines.h"
 #include "core/base/ResourceString.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "school/services/followup/I_ServiceRelationSessionRencontreProfSalle.h"
 #include "school/services/core/I_ServiceModificationRessource.h"
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/people/I_ServicePrecisionDroit.h"

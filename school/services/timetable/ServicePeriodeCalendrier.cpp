@@ -4,6 +4,7 @@
 
 #include "core/base/EnsembleCardinal.h"
 #include "core/objets/Calendrier.h"
+#include "school/services/followup/I_ServiceSessionRencontre.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "services/ServiceDeListe.h"
 #include "school/services/followup/I_ServicesSuiviElevesProvisoires.h"

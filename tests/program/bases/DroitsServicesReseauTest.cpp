@@ -169,7 +169,6 @@
 #include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
 #include "school/services/communication/ServicesParametresGrilleProvisoires.h"
-#include "school/services/timetable/ServicesEmploiDuTempsProvisoires.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/tables/core/TableDor_Classe.h"
@@ -609,13 +608,8 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceInternetRelationRepasAliment::IID, nullptr, {I, I, I}, {}},
       {E, IServiceTravailAFaire::IID, nullptr, {I, I, I}, {}},
       {E, IServiceResponsable::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceRencontre::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceRelationRencontreResponsable::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceRelationRencontreMatiere::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceSessionRencontre::IID, nullptr, {I, I, I}, {}},
 #define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
       QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
-      QV_SERVICES_EMPLOI_DU_TEMPS_ENREGISTRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
 #undef QV_LIGNE_SUIVI_PROVISOIRE_
       // The copies of the users base's groups and users and the rights precisions: the empty inputs name no record (a precision naming none is refused).
       {E, IServiceCopieGroupeUtilisateur::IID, nullptr, {P, P}, {}},
@@ -1088,6 +1082,34 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
            "TraiterSaisieDeRessourceNumeroDuGenre", "Supprimer", "TraiterSuppression", "SupprimerTableau",
            "TraiterSuppressionTableau", "SupprimerToutes", "CreerSurModele"});
   Passent(IServiceRelationAbsenceRessourceProf::IID, {"Creer", "Supprimer", "SupprimerTableau"});
+  // The meetings, their sessions, availabilities, subjects and teachers' rooms: articles 0,
+  // refused by their own rules (the session's or the table's checks), an availability of no words
+  // refused, empty arrays done; the completion of a session answers not built.
+  Passent(IServiceRencontre::IID,
+          {"Dupliquer", "ModifierMatiere", "ModifierDuree", "ModifierVoeuEleve", "ModifierVoeuProfesseur",
+           "ModifierMatiereUtilisateur", "ModifierMatieresUtilisateur", "ModifierMatieresUtilisateurTableau",
+           "RemplacerResponsableAVenirDEleve", "DepositionnerHorsSession", "DepositionnerSession",
+           "RecalerPlaceApresModifDebutSession", "Supprimer", "SupprimerOuDetacherResponsable",
+           "SupprimerOuDetacherResponsableTableau"});
+  Passent(IServiceSessionRencontre::IID, {"Supprimer"});
+  Passent(IServiceDisponibiliteRencontre::IID, {"Creer", "ModifierIndisponibilite"});
+  Passent(IServiceRelationRencontreMatiere::IID,
+          {"Dupliquer", "ModifierMatiere", "ModifierMatiereUtilisateur", "NettoyerSurSuppressionMatiere"});
+  {
+    // A meeting or a teacher's room for teacher 0: a teacher's connection acts only for himself,
+    // refused; the others pass the rule and meet the session's or the table's checks.
+    constexpr auto D = TypeIssue::Droits;
+    constexpr auto X = TypeIssue::Derivee;
+    for (const char* O : {"Creer", "AffecterSalleDuProfesseurNumeroPourSessionRencontreNumero"})
+      L.push_back({E, IServiceRelationSessionRencontreProfSalle::IID, O, {P, P, X, X, D, D}, {}});
+    L.push_back({E, IServiceRencontre::IID, "Creer", {P, P, X, X, D, D}, {}});
+    // The completion of a session's meetings is not built: so answered to all but a consultation,
+    // refused its changes first.
+    constexpr auto N = TypeIssue::NonConstruite;
+    for (const char* O : {"MAJDElevePourSession", "ActualiserDeClassePourSession", "SeparerResponsablesDElevePourSession",
+                          "ReunirResponsablesDElevePourSession", "ActualiserDeSession"})
+      L.push_back({E, IServiceRencontre::IID, O, {N, N, N, D, N, N}, {}});
+  }
   // The calendar services' operations written by hand.
   Passent(IServiceAlternance::IID, {"SupprimerpourCalendrierhebdoInutilisees", "Supprimer"});
   Passent(IServiceRelationAlternancePeriodeCalendrierCalendrier::IID,

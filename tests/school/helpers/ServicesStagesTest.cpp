@@ -30,6 +30,7 @@
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_RegimeEleve.h"
 #include "services/ServiceDeListe.h"
+#include "tests/support/school/services/core/ConnexionProfesseurEssai.h"
 #include "tests/school/helpers/AideRepasEssai.h"
 #include "tests/school/tables/timetable/AideCalendrier.h"
 #include "tests/support/school/services/people/AideServicesEleves.h"
@@ -37,18 +38,6 @@
 namespace qv {
 namespace test {
 namespace {
-
-// A teacher logged in by his own login.
-class TConnexionProfesseur : public IConnexionAppelante {
- public:
-  explicit TConnexionProfesseur(Cardinal AIdent) : FIdent(AIdent) {}
-  Cardinal GetTypesClientDeclares() override { return 0xFFFFFFFFu; }
-  void AjouterTypesClientDeclares(Cardinal) override {}
-  TypeIdentiteConnexion GetIdentiteConnectee() override { return {TGenreIdentiteConnexion::Professeur, FIdent}; }
-
- private:
-  Cardinal FIdent;
-};
 
 class Stages : public ServicesEleves {
  protected:

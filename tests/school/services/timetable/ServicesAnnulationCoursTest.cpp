@@ -26,7 +26,6 @@
 #include "school/services/timetable/ServiceDisponibilite.h"
 #include "school/services/timetable/ServicesAnnulationCours.h"
 #include "school/services/timetable/ServicesCahierDeTexte.h"
-#include "school/services/timetable/ServicesEmploiDuTempsProvisoires.h"
 #include "school/tables/assessment/TableDor_CoursGenantSession.h"
 #include "school/tables/assessment/TableDor_RelationViolationCours.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"

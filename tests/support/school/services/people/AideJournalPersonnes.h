@@ -21,6 +21,13 @@
 #include "school/services/people/I_ServiceRelationSessionDeStageRessource.h"
 #include "school/services/people/I_ServiceRelationStageProfesseur.h"
 #include "school/services/people/I_ServiceStage.h"
+#include "school/services/followup/I_ServiceDisponibiliteRencontre.h"
+#include "school/services/followup/I_ServiceRelationClasseSessionRencontre.h"
+#include "school/services/followup/I_ServiceRelationRencontreMatiere.h"
+#include "school/services/followup/I_ServiceRelationRencontreResponsable.h"
+#include "school/services/followup/I_ServiceRelationSessionRencontreProfSalle.h"
+#include "school/services/followup/I_ServiceRencontre.h"
+#include "school/services/followup/I_ServiceSessionRencontre.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
 #include "school/services/core/I_ServiceModeleTravailAFaire.h"
@@ -151,9 +158,12 @@ QV_ENREGISTREUR_ESSAI_(IServiceAbsenceRessource)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationStageProfesseur)
 QV_ENREGISTREUR_ESSAI_(IServiceStage)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationSessionDeStageRessource)
+// The meetings' services are real: recorders of their whole interfaces in their place.
 QV_ENREGISTREUR_ESSAI_(IServiceRencontre)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationRencontreResponsable)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationRencontreMatiere)
+QV_ENREGISTREUR_ESSAI_(IServiceDisponibiliteRencontre)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationClasseSessionRencontre)
 // The timetable's stand-ins live above the people's services: the cascades' tests record the
 // calls that reach them with their own, each interface given to S.
 #define QV_SERVICES_EMPLOI_DU_TEMPS_ESSAI_(S)                                                         \
@@ -278,6 +288,8 @@ QV_STANDIN_JOURNALISE_(IServiceRelationSessionDeStageRessource)
 QV_STANDIN_JOURNALISE_(IServiceRencontre)
 QV_STANDIN_JOURNALISE_(IServiceRelationRencontreResponsable)
 QV_STANDIN_JOURNALISE_(IServiceRelationRencontreMatiere)
+QV_STANDIN_JOURNALISE_(IServiceDisponibiliteRencontre)
+QV_STANDIN_JOURNALISE_(IServiceRelationClasseSessionRencontre)
 #define QV_STANDIN_EMPLOI_DU_TEMPS_JOURNALISE_(I) QV_STANDIN_JOURNALISE_CLASSE_(I, TEssai##I)
 QV_SERVICES_EMPLOI_DU_TEMPS_ESSAI_(QV_STANDIN_EMPLOI_DU_TEMPS_JOURNALISE_)
 #undef QV_STANDIN_EMPLOI_DU_TEMPS_JOURNALISE_
@@ -425,6 +437,8 @@ inline void CreerServicesJournalisesPersonnes(TListeProxiesServicesInvocables* A
   QV_JOURNALISER_(IServiceRencontre)
   QV_JOURNALISER_(IServiceRelationRencontreResponsable)
   QV_JOURNALISER_(IServiceRelationRencontreMatiere)
+  QV_JOURNALISER_(IServiceDisponibiliteRencontre)
+  QV_JOURNALISER_(IServiceRelationClasseSessionRencontre)
   QV_JOURNALISER_(IServiceAbsenceInternat)
   QV_JOURNALISER_(IServiceBasesProfesseurs)
   QV_JOURNALISER_(IServicePunition)

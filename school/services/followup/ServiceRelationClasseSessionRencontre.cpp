@@ -1,0 +1,10 @@
+#include "school/services/followup/ServiceRelationClasseSessionRencontre.h"
+
+#include "school/services/core/RangeesServicesLocaux.h"
+#include "school/tables/assessment/TableDor_RelationClasseSessionRencontre.h"
+
+namespace qv {
+
+QV_SERVICE_LOCAL(TServiceRelationClasseSessionRencontre)
+
+}  // namespace qv
