@@ -278,8 +278,13 @@ bool TXi_::Modifier(Cardinal ANumero, const void* AEnregistrement) {
   }
   TArticleXi_* LArticle = Article(ANumero);
   const size_t LNbHooks = FHooks.size();
+  // A hook that puts its creations off takes every article with the content it has then: a
+  // change made meanwhile is none of its concern, unless a level opens with the change (the
+  // level's opening makes it take them first, with the content of before).
+  const bool LSansNiveau = FNbTransactionsEnAttente == 0 && !NiveauxBaseARejoindre();
+  const auto Concerne = [&](const THookXi* AHook) { return !LSansNiveau || !AHook->CreationsDifferees(); };
   for (size_t I = 0; I < LNbHooks && I < FHooks.size(); ++I)
-    if (!FHooks[I]->AvantModification(ANumero, ContenuArticle(LArticle), AEnregistrement)) {
+    if (Concerne(FHooks[I]) && !FHooks[I]->AvantModification(ANumero, ContenuArticle(LArticle), AEnregistrement)) {
       FHookRefusant = FHooks[I];
       FDernierResultat = cResultatModificationRefusee;
       return false;
@@ -289,7 +294,8 @@ bool TXi_::Modifier(Cardinal ANumero, const void* AEnregistrement) {
   if (FInfosTransaction && !FInfosTransaction->Traite(LArticle)) Sauvegarder(LArticle);
   FDescripteur->FCopier(AEnregistrement, ContenuArticle(LArticle));
 
-  for (size_t I = 0; I < LNbHooks && I < FHooks.size(); ++I) FHooks[I]->ApresModification(ANumero);
+  for (size_t I = 0; I < LNbHooks && I < FHooks.size(); ++I)
+    if (Concerne(FHooks[I])) FHooks[I]->ApresModification(ANumero);
   FDernierResultat = cResultatFait;
   return true;
 }

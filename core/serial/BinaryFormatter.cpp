@@ -178,6 +178,15 @@ bool TBinaryFormatter::PasserChaineEgale(std::string_view AOctets) {
   return true;
 }
 
+bool TBinaryFormatter::PasserNomEgal(const String& ANom) {
+  if (ANom.empty()) return false;
+  if (ANom != FNomCode) {
+    GetEncodage()->VersOctets(ANom, FOctetsNomCode);
+    FNomCode = ANom;
+  }
+  return PasserChaineEgale(FOctetsNomCode);
+}
+
 Integer TBinaryFormatter::EcrireFluxAvecTaille(TStream* AFlux) {
   const Int64 Taille = AFlux->GetSize();
   if (auto* Memoire = dynamic_cast<TMemoryStream*>(AFlux)) {

@@ -137,6 +137,8 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   // When the next string lies in memory and its bytes are AOctets (a text in this formatter's
   // encoding, not empty), it is passed over and true given; otherwise false, nothing read.
   bool PasserChaineEgale(std::string_view AOctets);
+  // The same for a text, its bytes in this formatter's encoding kept for the next call.
+  bool PasserNomEgal(const String& ANom) override;
   // The least number of bytes a value of that type takes in this formatter's layout.
   Int64 TailleMinimale(const TInfoType* AInfo);
 
@@ -144,6 +146,9 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   Integer EcrireOctetsAvecTaille(const void* AOctets, Int64 ATaille);
 
   std::string FTampon;  // strings are converted once, here
+  // The last text PasserNomEgal was given, and its bytes.
+  String FNomCode;
+  std::string FOctetsNomCode;
 };
 
 class TBinaryFormatterWithSize : public TBinaryFormatter {

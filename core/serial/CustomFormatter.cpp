@@ -233,6 +233,12 @@ TObjetPossede TCustomFormatter::LireObjet(const TCustomFormatSerialisation* AFor
 
 TObjetPossede TCustomFormatter::RelireObjet(const TCustomFormatSerialisation* AFormat, TObjetPossede AReutilisable) {
   TObjetPossede Objet;
+  // The name of the object read last, in the same registry, read again into it: neither the name
+  // is decoded nor the registry asked.
+  if (AReutilisable && AReutilisable.get() == FObjetRelisible && FDernierInstanciateur &&
+      TSingletonMetaInfo::Generation() == FGenerationDernierNom && typeid(*AReutilisable) == *FClasseRelisible &&
+      PasserNomEgal(FDernierNom))
+    return DeserialiserRelu(AFormat, std::move(AReutilisable));
   if (LireChaine(FNomLu) < 0 || FNomLu == NomNil) return Objet;
   {
     TVerrouMetaInfo Verrou;
@@ -247,8 +253,12 @@ TObjetPossede TCustomFormatter::RelireObjet(const TCustomFormatSerialisation* AF
   }
   // Kept only while nothing else can be made at its address: read again, or freed here.
   AReutilisable.reset();
+  return DeserialiserRelu(AFormat, std::move(Objet));
+}
+
+TObjetPossede TCustomFormatter::DeserialiserRelu(const TCustomFormatSerialisation* AFormat, TObjetPossede AObjet) {
   try {
-    return DeserialiserLu(AFormat, std::move(Objet));
+    return DeserialiserLu(AFormat, std::move(AObjet));
   } catch (...) {
     FObjetRelisible = nullptr;  // freed with the failed read
     throw;

@@ -64,6 +64,9 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
   static constexpr Integer ProfondeurMaximaleObjets = 256;
 
  protected:
+  // When the next string is ANom (not empty) and this formatter can tell it from its bytes in
+  // place, it is passed over and true given; otherwise false, nothing read.
+  virtual bool PasserNomEgal(const String&) { return false; }
   // A short read or write: raises the stream's error, or gives -1.
   Integer EchecLecture();
   Integer EchecEcriture();
@@ -91,6 +94,8 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
   // The name read resolved to its factory (FDernierInstanciateur), kept for the next name.
   void ResoudreNomLu();
   TObjetPossede DeserialiserLu(const TCustomFormatSerialisation* AFormat, TObjetPossede AObjet);
+  // The same for RelireObjet: a failed read frees the object, which is then no longer held.
+  TObjetPossede DeserialiserRelu(const TCustomFormatSerialisation* AFormat, TObjetPossede AObjet);
 };
 
 }  // namespace qv

@@ -355,6 +355,35 @@ TEST_F(IndexXi, ChargementNonUniqueDiffereCommeUnParUn) {
   }
 }
 
+// While the table loads, a change outside any level leaves the indexes that put off their
+// creations as they are (they take every article with its content when they take them); a change
+// that opens a pending level makes them take the articles first, with their content of before.
+TEST_F(IndexXi, ChangementPendantChargementDiffere) {
+  TXi<TypeEleveIndex> LXi;
+  auto* LNoms = LXi.CreerIndex(false, {u"Nom"});
+  auto* LActifs = LXi.CreerIndexFiltre(false, {u"Age"}, u"Actif");
+  LXi.DebuterChargement();
+  for (const auto& E : {Eleve(u"C", 3), Eleve(u"A", 1, false), Eleve(u"B", 2)}) ASSERT_NE(LXi.Creer(E), 0u);
+  ASSERT_TRUE(LNoms->CreationsDifferees() && LActifs->CreationsDifferees());
+  // The first article's name and age change, the second becomes active.
+  ASSERT_TRUE(LXi.Modifier(1, Eleve(u"0", 9)));
+  ASSERT_TRUE(LXi.Modifier(2, Eleve(u"A", 1, true)));
+  EXPECT_TRUE(LNoms->CreationsDifferees() && LActifs->CreationsDifferees());
+  {
+    // A pending level opened by the change: rolled back, the articles are as before it.
+    const TypeTransactionXi T = LXi.DebuterTransaction();
+    ASSERT_TRUE(LXi.Modifier(3, Eleve(u"Z", 0, false)));
+    EXPECT_FALSE(LNoms->CreationsDifferees() || LActifs->CreationsDifferees());
+    EXPECT_EQ(LNoms->ListeNumeros(), (TCardinalDynArray{1, 2, 3}));
+    EXPECT_EQ(LActifs->ListeNumeros(), (TCardinalDynArray{2, 1}));
+    T.Annuler();
+  }
+  ASSERT_TRUE(LXi.Modifier(3, Eleve(u"B", 5)));
+  LXi.TerminerChargement();
+  EXPECT_EQ(LNoms->ListeNumeros(), (TCardinalDynArray{1, 2, 3}));
+  EXPECT_EQ(LActifs->ListeNumeros(), (TCardinalDynArray{2, 3, 1}));
+}
+
 TEST_F(IndexXi, FiltreSurUnBooleen) {
   TXi<TypeEleveIndex> LXi;
   auto* LActifs = LXi.CreerIndexFiltre(false, {u"Nom"}, u"Actif");
