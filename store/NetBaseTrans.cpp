@@ -61,6 +61,17 @@ void TNetTransaction::Terminer() {
 // ---------------------------------------------------------------------------------------------
 // TNetBaseTrans
 
+namespace {
+
+// The base's stored parameters, asked by every transaction level and every parameter command:
+// their name is made a string once.
+TNetDonneeParametresBase* ParametresDeLaBase(TNetBase& ABase) {
+  static const String LNom(cNomNetDonneeParametresBase);
+  return dynamic_cast<TNetDonneeParametresBase*>(ABase.TrouverNetDonnee(LNom));
+}
+
+}  // namespace
+
 TNetBaseTrans::TNetBaseTrans(Integer ANumero, TClasseFichierParametres AClasseFichierParametres,
                              TMulticastEventsManager* AGestionnaireEvenements, IPersonnalisationNetBase* AInstanciateur,
                              const TClasseFormatterBinaire& AClasseFormatter, Cardinal AEtats, TBaseXi* ABaseXi,
@@ -93,7 +104,7 @@ TRef<ITransactionBase> TNetBaseTrans::DebuterTransaction(Integer AMode) {
 }
 
 void TNetBaseTrans::AjouterParticipants(ITransactionBase* ATransaction) {
-  auto* Donnee = dynamic_cast<TNetDonneeParametresBase*>(TrouverNetDonnee(cNomNetDonneeParametresBase));
+  auto* Donnee = ParametresDeLaBase(*this);
   if (!Donnee || !ATransaction) return;
   std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> Infos;
   Infos.push_back(std::make_unique<TInfosRollbackParametresBase>(&Donnee->GetDictionnaire()));
@@ -103,7 +114,7 @@ void TNetBaseTrans::AjouterParticipants(ITransactionBase* ATransaction) {
 void TNetBaseTrans::CreerCommandeModification(const String& ANom, Integer AOperation,
                                               TTableauOuvert<TRef<ICustomParametre>> AParametres, bool AForce) {
   if (!CommandesActives()) return;
-  auto* Donnee = dynamic_cast<TNetDonneeParametresBase*>(TrouverNetDonnee(cNomNetDonneeParametresBase));
+  auto* Donnee = ParametresDeLaBase(*this);
   if (!Donnee || !DoitProduireCommandes() || !(EnService() || AForce)) return;
   AjouterCommande(TCommandeModificationPossedee(
                       Construire<TCommandeModificationParametreBase>(false, Donnee, ANom, AOperation, AParametres)),

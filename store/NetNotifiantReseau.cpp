@@ -49,8 +49,10 @@ void TNetNotifiantReseau::ReinitialiserTrace() {
 }
 
 void TNetNotifiantReseau::Tracer() {
-  TTraceSimple::FormatterEtTracer(NomTrace, Texte(STempsNotificationClients), {FNbModifications, FTempsNotification},
-                                  NiveauTrace);
+  // Every order ends here: the line is translated and formatted only for a trace that writes it.
+  if (TTraceSimple::Actif(NomTrace, NiveauTrace))
+    TTraceSimple::FormatterEtTracer(NomTrace, Texte(STempsNotificationClients), {FNbModifications, FTempsNotification},
+                                    NiveauTrace);
   ReinitialiserTrace();
 }
 

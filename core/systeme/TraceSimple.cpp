@@ -53,7 +53,7 @@ std::vector<TTraceSimple*>& Traces() {
 }
 
 template <class TAction>
-void AppliquerA(const String& aNomTrace, TAction&& AAction) {
+void AppliquerA(StringView aNomTrace, TAction&& AAction) {
   std::lock_guard<std::recursive_mutex> Verrou(VerrouTraces());
   if (!GTraces) return;
   for (TTraceSimple* Trace : *GTraces)
@@ -181,6 +181,12 @@ void TTraceSimple::Tracer(const String& aNomTrace, const String& aTrace, Integer
 void TTraceSimple::FormatterEtTracer(const String& aNomTrace, StringView aFormat,
                                      std::initializer_list<TVarRec> aArguments, Integer aNiveau) {
   AppliquerA(aNomTrace, [&](TTraceSimple& T) { T.FormatterEtTracer(aFormat, aArguments, aNiveau); });
+}
+
+bool TTraceSimple::Actif(StringView aNomTrace, Integer aNiveau) {
+  bool Ecrit = false;
+  AppliquerA(aNomTrace, [&](const TTraceSimple& T) { Ecrit = T.NiveauActivation() >= aNiveau; });
+  return Ecrit;
 }
 
 void TTraceSimple::TracerSi(const String& aNomTrace, const String& aTrace, Boolean aCond, Integer aNiveau) {

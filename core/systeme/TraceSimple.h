@@ -53,6 +53,9 @@ class TTraceSimple {
   static void FormatterEtTracer(const String& aNomTrace, StringView aFormat, std::initializer_list<TVarRec> aArguments,
                                 Integer aNiveau);
   static void TracerSi(const String& aNomTrace, const String& aTrace, Boolean aCond, Integer aNiveau);
+  // Whether the first listed trace of that name writes the lines of aNiveau: a caller asks it
+  // before building a line that costs (a translated, formatted text) on a path that runs often.
+  static bool Actif(StringView aNomTrace, Integer aNiveau);
 
   // The path of the trace file.
   virtual String GetNomFichier() const { return FNomFichierTrace; }

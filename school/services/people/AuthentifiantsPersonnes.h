@@ -51,7 +51,7 @@ class TAuthentifiantsPersonne {
       return;
     }
     TypeAuthentifiant A;
-    Logins()->InitialiserAuthentifiant(AGenre, FConnexion, A);
+    Logins()->InitialiserAuthentifiantARemplir(AGenre, FConnexion, A);
     A.Login = GenererLoginSelonGenre(*Logins(), AP.Nom, AP.Prenom, AGenre, FConnexion);
     A.MotDePasse = MotDePasseInitialDeGenre(AGenre);
     Cardinal Numero = 0;

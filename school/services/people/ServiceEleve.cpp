@@ -104,7 +104,7 @@ void TServiceEleve::CreerAuthentifiantInitial(TypeEleve& AEleve, TypeGenreAuthen
   }
   auto* Logins = TableDeBase<TXiAuthentifiant>(BaseXi());
   TypeAuthentifiant A;
-  Logins->InitialiserAuthentifiant(AGenre, GConnex_Eleves, A);
+  Logins->InitialiserAuthentifiantARemplir(AGenre, GConnex_Eleves, A);
   A.Login = GenererLoginSelonGenre(*Logins, AEleve.Nom, AEleve.Prenom, AGenre, GConnex_Eleves);
   A.MotDePasse = MotDePasseInitialDeGenre(AGenre);
   Cardinal Numero = 0;

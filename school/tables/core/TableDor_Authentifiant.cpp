@@ -25,7 +25,15 @@ void TXiAuthentifiant::InitialiserContenuLu(TypeAuthentifiant& AEnregistrement) 
 
 void TXiAuthentifiant::InitialiserAuthentifiant(TypeGenreAuthentifiant AGenreAuthentifiant,
                                                 TypeGenreConnexion AGenreConnexion, TypeAuthentifiant& AEnregistrement) {
-  InitialiserContenu(AEnregistrement);
+  InitialiserAuthentifiantARemplir(AGenreAuthentifiant, AGenreConnexion, AEnregistrement);
+  AEnregistrement.Login.SetValeur(u"");
+  AEnregistrement.MotDePasse.SetValeur(u"");
+}
+
+void TXiAuthentifiant::InitialiserAuthentifiantARemplir(TypeGenreAuthentifiant AGenreAuthentifiant,
+                                                        TypeGenreConnexion AGenreConnexion,
+                                                        TypeAuthentifiant& AEnregistrement) {
+  InitialiserContenuLu(AEnregistrement);
   AEnregistrement.GenreAuthentifiant = AGenreAuthentifiant;
   AEnregistrement.GenreConnexion = AGenreConnexion;
 }

@@ -22,6 +22,11 @@ class TXiAuthentifiant : public TXiAuthentifiant_Base {
   // The new-record defaults, then both kinds.
   void InitialiserAuthentifiant(TypeGenreAuthentifiant AGenreAuthentifiant, TypeGenreConnexion AGenreConnexion,
                                 TypeAuthentifiant& AEnregistrement);
+  // The same for a record whose login and password the caller sets next (a new person's
+  // generated ones): the empty ones stay under the prepared seed, not ciphered only to be
+  // replaced.
+  void InitialiserAuthentifiantARemplir(TypeGenreAuthentifiant AGenreAuthentifiant, TypeGenreConnexion AGenreConnexion,
+                                        TypeAuthentifiant& AEnregistrement);
   void InitialiserAuthentifiantENT(TypeGenreConnexion AGenreConnexion, TypeAuthentifiant& AEnregistrement) {
     InitialiserAuthentifiant(GAut_ENT, AGenreConnexion, AEnregistrement);
   }

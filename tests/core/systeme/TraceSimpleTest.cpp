@@ -95,6 +95,11 @@ TEST_F(TraceSimple, OperationsParNom) {
   EXPECT_EQ(Premiere->NiveauActivation(), 2);
   EXPECT_EQ(Seconde->NiveauActivation(), 0);
   EXPECT_EQ(Autre->NiveauActivation(), 0);
+  // Whether a line would be written: the first trace of the name answers, at its level.
+  EXPECT_TRUE(TTraceSimple::Actif(u"Reseau", 2));
+  EXPECT_FALSE(TTraceSimple::Actif(u"Reseau", 3));
+  EXPECT_FALSE(TTraceSimple::Actif(u"reseau", 1));
+  EXPECT_FALSE(TTraceSimple::Actif(u"Inconnue", 0));
   TTraceSimple::Indenter(u"Reseau");
   TTraceSimple::Tracer(u"Reseau", u"un", 1);
   TTraceSimple::Desindenter(u"Reseau");
@@ -103,6 +108,7 @@ TEST_F(TraceSimple, OperationsParNom) {
   TTraceSimple::TracerSi(u"Reseau", u"quatre", true, 1);
   TTraceSimple::Desactiver(u"Reseau");
   EXPECT_EQ(Premiere->NiveauActivation(), 0);
+  EXPECT_FALSE(TTraceSimple::Actif(u"Reseau", 1));
   EXPECT_EQ(Lire("premiere.log"), "  un\r\ndeux 2\r\nquatre\r\n");
   EXPECT_FALSE(fs::exists(FDossier / "seconde.log"));
   EXPECT_FALSE(fs::exists(FDossier / "autre.log"));

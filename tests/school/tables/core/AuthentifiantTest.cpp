@@ -75,6 +75,28 @@ TEST(Authentifiant, UnEnregistrementLuTientLesMemesDefautsSousUneGrainePreparee)
   EXPECT_EQ(A.MasquerMDP, C.MasquerMDP);
 }
 
+// A record whose login and password are generated next gets the new record's kinds and defaults,
+// its empty login and password left under the prepared seed (nothing ciphered to be replaced).
+TEST(Authentifiant, UnEnregistrementARemplirTientLesGenresEtLesDefautsSansChiffrerLesVides) {
+  TXiAuthentifiant LTable;
+  TypeAuthentifiant A, Lu, Nouveau;
+  A.MasquerMDP = true;
+  LTable.InitialiserAuthentifiantARemplir(GAut_Dorvan, GConnex_Resp, A);
+  LTable.InitialiserContenuLu(Lu);
+  LTable.InitialiserAuthentifiant(GAut_Dorvan, GConnex_Resp, Nouveau);
+  EXPECT_EQ(A.GenreAuthentifiant, GAut_Dorvan);
+  EXPECT_EQ(A.GenreConnexion, GConnex_Resp);
+  EXPECT_FALSE(A.MasquerMDP);
+  EXPECT_EQ(A.GenreModifMDP, TMMDP_Initialisation);
+  EXPECT_EQ(A.Login.GetValeur(), u"");
+  EXPECT_EQ(A.MotDePasse.GetValeur(), u"");
+  EXPECT_EQ(A.Login, Lu.Login);
+  EXPECT_EQ(A.MotDePasse, Lu.MotDePasse);
+  // The complete initialisation ciphers them afresh.
+  EXPECT_NE(Nouveau.Login, Lu.Login);
+  EXPECT_EQ(Nouveau.Login.GetValeur(), u"");
+}
+
 TEST(Authentifiant, UnNouveauTientLeLoginEtLeMotDePasseVidesChiffresEtLaDateDeLHorloge) {
   constexpr TDateTime cMaintenant = 46000.375;
   const THorloge LAncienne = DefinirHorloge([] { return cMaintenant; });
