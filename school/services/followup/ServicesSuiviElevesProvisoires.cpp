@@ -1,5 +1,4 @@
 #include "school/services/followup/ServicesSuiviElevesProvisoires.h"
-#include "school/services/followup/ServicesEntreprisesProvisoires.h"
 
 #include "core/base/Exception.h"
 #include "core/ordres/ProxyServiceInvocable.h"
@@ -8,7 +7,6 @@
 #include "school/services/followup/ServicesRencontresProvisoires.h"
 #include "school/tables/assessment/TableDor_DisponibiliteRencontre.h"
 #include "school/tables/assessment/TableDor_RelationClasseSessionRencontre.h"
-#include "school/tables/contacts/TableDor_RelationEntrepriseMetier.h"
 #include "school/tables/contacts/TableDor_RelationSessionDeStageRessource.h"
 #include "school/tables/timetable/TableDor_AbsenceRessource.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
@@ -37,11 +35,9 @@ TRef<IResultat> TServiceAbsenceRessourceProvisoire::SupprimerTableau(const TCard
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_DEFINI_(IServiceDisponibiliteRencontre, TXiDisponibiliteRencontre)
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_DEFINI_(IServiceRelationClasseSessionRencontre, TXiRelationClasseSessionRencontre)
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_DEFINI_(IServiceRelationSessionDeStageRessource, TXiRelationSessionDeStageRessource)
-QV_ENREGISTREUR_SUPPRESSION_TABLEAU_DEFINI_(IServiceRelationEntrepriseMetier, TXiRelationEntrepriseMetier)
 
 void CreerServicesSuiviElevesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
   CreerServicesRencontresProvisoires(AListe, ABase);
-  CreerServicesEntreprisesProvisoires(AListe, ABase);
   QV_CREER_ENREGISTREURS_(QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_)
 }
 QV_SERVICE_LOCAL(TServiceAbsenceRessourceProvisoire)

@@ -26,8 +26,6 @@ class TServiceAbsenceRessourceProvisoire : public TIServiceAbsenceRessourceProvi
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_(IServiceDisponibiliteRencontre)
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_(IServiceRelationClasseSessionRencontre)
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_(IServiceRelationSessionDeStageRessource)
-// The companies' trades' links over their table likewise.
-QV_ENREGISTREUR_SUPPRESSION_TABLEAU_(IServiceRelationEntrepriseMetier)
 
 // The stand-ins, registered in AListe over ABase, each unless the list already has a service
 // under its GUID.

@@ -65,6 +65,10 @@
 #include "school/services/followup/ServiceNatureSanction.interface.h"
 #include "school/services/followup/ServiceDomaineProfessionnel.interface.h"
 #include "school/services/followup/ServiceMetier.interface.h"
+#include "school/services/followup/ServiceRelationEntrepriseMetier.interface.h"
+#include "school/services/people/I_ServiceEntreprise.h"
+#include "school/services/people/I_ServiceMaitreDeStage.h"
+#include "school/services/people/ServiceSiegeSocial.interface.h"
 #include "school/services/followup/ServiceSecteurDActivite.interface.h"
 #include "school/services/followup/I_ServiceMotifAbsenceEleve.h"
 #include "school/services/followup/I_ServiceMotifAbsenceRessource.h"
@@ -327,7 +331,8 @@ class DroitsServicesReseau : public essai::EcoleServieTest {
     G.Nom = u"Saisie";
     G.Autorisations = GA_Modif;
     TypeEnsembleDroitsFonctionnels Droits = MasqueDroitsModification();
-    Droits.Exclure(8);  // ModifFicheEleve
+    Droits.Exclure(8);   // ModifFicheEleve
+    Droits.Exclure(83);  // AccesSaisieMaitreStage
     G.Droits = Droits.EnOctets();
     FDroitsDupont = EnsembleEnDroitsFonctionnels(Droits);
     A.NumeroUtilisateur = FDupont;
@@ -1015,6 +1020,30 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   // array, done.
   Passent(IServiceMetier::IID, {"Supprimer", "SupprimerTableau"});
   Passent(IServiceDomaineProfessionnel::IID, {"Supprimer", "SupprimerTableau"});
+  // The companies and head offices: their operations written by hand on article 0, refused by
+  // their own rules (a company's mobile of none left alone), an empty array, done.
+  Passent(IServiceEntreprise::IID,
+          {"Modifier", "ModifierAdresse1", "ModifierAdresse2", "ModifierAdresse3", "ModifierAdresse4", "ModifierCodePostal",
+           "ModifierVille", "ModifierPays", "ModifierTelFixe", "ModifierTelMobile", "ModifierFax", "ModifierEMail",
+           "InverserHebergement", "ModifierMetiers", "ModifierCoordonneesSiegeSocial", "ModifierSiegeSocialSurModele",
+           "Supprimer"});
+  Passent(IServiceSiegeSocial::IID,
+          {"ModifierSurModele", "ModifierAdresse1", "ModifierAdresse2", "ModifierAdresse3", "ModifierAdresse4",
+           "ModifierCodePostal", "ModifierVille", "ModifierPays", "ModifierTelFixe", "ModifierTelMobile", "ModifierFax",
+           "ModifierEMail", "ModifierCoordonnees", "Supprimer", "SupprimerTableau"});
+  // The tutors: a creation for company 0 and the changes of article 0 refused by their own
+  // rules, the empty arrays done; their login records and passwords refused to a user without
+  // the right to enter tutors.
+  Passent(IServiceMaitreDeStage::IID,
+          {"CreerAvecInfosCompletAuthDefaut", "Creer", "ModifierSurModeleAvecCoordonnees", "ModifierCivilite",
+           "ModifierCiviliteTableau", "ModifierNom", "ModifierPrenoms", "ModifierEmail", "ModifierTelFixe", "ModifierTelPort",
+           "ModifierIndicatif", "ModifierNumeroFax", "ModifierSMSAutorise", "ModifierDestMail", "ModifierNumeroEntreprise",
+           "ModifierDestinataireBulletin", "ModifierDestinataireCourrier", "ModifierFonctionEntreprise", "Supprimer",
+           "SupprimerTableau"});
+  for (const char* O : {"ModifierSurModeleAvecCoordonneesEtAuthentifiant", "AffecterAuthentifiantInitialDeGenre", "ModifierLogin",
+                        "ModifierLoginSelonModeTableau", "ModifierLoginCAS", "ModifierLoginENT", "ModifierMotDePasse",
+                        "ModifierMotDePasseAleatoireTableau", "ModifierLoginENTTableau"})
+    L.push_back({E, IServiceMaitreDeStage::IID, O, {P, P, TypeIssue::Droits}, {}});
   Passent(IServiceSecteurDActivite::IID, {"Modifier", "Supprimer"});
   // The students' absences: a creation for student 0, changes and deletions of article 0 refused by
   // their own rules, empty arrays, the merging of student 0's absences (none) and the re-alignment
