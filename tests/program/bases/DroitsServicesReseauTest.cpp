@@ -1041,9 +1041,23 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
            "ModifierDestinataireBulletin", "ModifierDestinataireCourrier", "ModifierFonctionEntreprise", "Supprimer",
            "SupprimerTableau"});
   for (const char* O : {"ModifierSurModeleAvecCoordonneesEtAuthentifiant", "AffecterAuthentifiantInitialDeGenre", "ModifierLogin",
-                        "ModifierLoginSelonModeTableau", "ModifierLoginCAS", "ModifierLoginENT", "ModifierMotDePasse",
+                        "ModifierLoginSelonModeTableau", "ModifierLoginCAS", "ModifierLoginENT",
                         "ModifierMotDePasseAleatoireTableau", "ModifierLoginENTTableau"})
     L.push_back({E, IServiceMaitreDeStage::IID, O, {P, P, TypeIssue::Droits}, {}});
+  // A tutor's password: the administrators' change done, the standard user's refused.
+  L.push_back({E, IServiceMaitreDeStage::IID, "ModifierMotDePasse", {F, F, TypeIssue::Droits},
+               [this](TypeIdentiteEssai) {
+                 const Cardinal Tuteur = Preparer([&] {
+                   TListeProxiesServicesInvocables* Services = FEnv->FBase->GetListeProxies();
+                   Cardinal Entreprise = 0, N = 0;
+                   GetServiceEntreprise(Services)->Creer(Unique(u"Entreprise "), Entreprise);
+                   GetServiceMaitreDeStage(Services)->Creer(Entreprise, Unique(u"Tuteur"), u"Anne", N);
+                   return N;
+                 });
+                 return std::vector<TValeur>{V("ANumeroMaitreDeStage", Tuteur),
+                                             V("AMotDePasse", Crypte<TypeMotDePasseCrypte>(u"NOUVEAU").EnHexa()),
+                                             V("AMasquerMotDePasse", Boolean(false))};
+               }});
   Passent(IServiceSecteurDActivite::IID, {"Modifier", "Supprimer"});
   // The students' absences: a creation for student 0, changes and deletions of article 0 refused by
   // their own rules, empty arrays, the merging of student 0's absences (none) and the re-alignment

@@ -277,6 +277,47 @@ TEST_F(Entreprises, LesPartiesDuTuteurEtSesLogins) {
   EXPECT_EQ(Logins().NombreArticles(), Avant);
 }
 
+TEST_F(Entreprises, LaReecritureDuTuteurGardeSesFichesASoi) {
+  const Cardinal N = Entreprise(u"Atelier");
+  const Cardinal T = Maitre(N, u"Durand"), Autre = Maitre(N, u"Martin");
+  SM()->ModifierTelFixe(T, u"0101010101");
+  const TypeMaitreDeStage Avant = M(T);
+  TypeCoordonnees Fiche;
+  Adresses().InitialiserContenu(Fiche);
+  Fiche.Email = u"anne@atelier.fr";
+  // Rewritten whole: his ident and contact record kept, the contact record's fields the caller's.
+  TypeMaitreDeStage X = Avant;
+  X.Ident = Avant.Ident + 1000;
+  X.Nom = u"Dupré";
+  X.NumeroCoordonnees = 0;
+  SM()->ModifierSurModeleAvecCoordonnees(T, X, Fiche);
+  EXPECT_EQ(M(T).Ident, Avant.Ident);
+  EXPECT_EQ(M(T).Nom, u"Dupré");
+  EXPECT_EQ(M(T).NumeroCoordonnees, Avant.NumeroCoordonnees);
+  EXPECT_EQ(C(Avant.NumeroCoordonnees).Email, u"anne@atelier.fr");
+  EXPECT_EQ(C(Avant.NumeroCoordonnees).TelephoneFixe, u"");
+  // Another tutor's own or workspace login record is refused, nothing changed.
+  for (Cardinal TypeMaitreDeStage::*Champ : {&TypeMaitreDeStage::NumeroAuthentifiant, &TypeMaitreDeStage::NumeroAuthentifiantENT}) {
+    X = M(T);
+    X.*Champ = M(Autre).*Champ;
+    X.Nom = u"Pris";
+    EXPECT_THROW(SM()->ModifierSurModeleAvecCoordonnees(T, X, Fiche), EResultat);
+    EXPECT_EQ(M(T).Nom, u"Dupré");
+    EXPECT_EQ(M(T).*Champ, Avant.*Champ);
+  }
+  // The login record given stays a tutor's own, whatever kinds it names.
+  TypeAuthentifiant Login = A(Avant.NumeroAuthentifiant);
+  Login.GenreConnexion = GConnex_PersonnelProfs;
+  Login.GenreAuthentifiant = GAut_CAS;
+  Login.Login.SetValeur(u"ADUPRE");
+  SM()->ModifierSurModeleAvecCoordonneesEtAuthentifiant(T, M(T), Fiche, Login, false);
+  const TypeAuthentifiant Lu = A(M(T).NumeroAuthentifiant);
+  EXPECT_EQ(M(T).NumeroAuthentifiant, Avant.NumeroAuthentifiant);
+  EXPECT_EQ(Lu.GenreConnexion, GConnex_MaitresStages);
+  EXPECT_EQ(Lu.GenreAuthentifiant, GAut_Dorvan);
+  EXPECT_EQ(Lu.Login.GetValeur(), u"ADUPRE");
+}
+
 TEST_F(Entreprises, SansAuthentifiantPropreLeMotDePasseEstRefuse) {
   const Cardinal T = Maitre(Entreprise(u"Atelier"), u"Durand");
   // A tutor an older base left without his own record.
