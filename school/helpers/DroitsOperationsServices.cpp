@@ -202,6 +202,10 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // records and passwords by the right to enter tutors, above): no right names these changes.
     QV_MODIFICATION("IServiceEntreprise"), QV_MODIFICATION("IServiceSiegeSocial"),
     QV_MODIFICATION("IServiceRelationEntrepriseMetier"), QV_MODIFICATION("IServiceMaitreDeStage"),
+    // The internships, their tutor and teacher links and their follow-up: no right names these
+    // changes (a teacher's connection links himself only, by the service's own rule).
+    QV_MODIFICATION("IServiceStage"), QV_MODIFICATION("IServiceRelationStageMaitreDeStage"),
+    QV_MODIFICATION("IServiceRelationStageProfesseur"), QV_MODIFICATION("IServiceSuiviStage"),
     // The students' absences, lateness and their follow-ups: no right names these changes.
     QV_MODIFICATION("IServiceAbsenceEleve"), QV_MODIFICATION("IServiceRetard"),
     QV_MODIFICATION("IServiceSuiviAbsenceRetard"),

@@ -104,6 +104,7 @@
 #include "school/tables/assessment/TableDor_RelationRencontreMatiere.h"
 #include "school/tables/contacts/TableDor_DatesStage.h"
 #include "school/tables/contacts/TableDor_RelationStageProfesseur.h"
+#include "school/services/followup/I_ServiceRelationStageProfesseur.h"
 #include "school/tables/contacts/TableDor_TypeDeStage.h"
 
 namespace qv {
@@ -930,12 +931,18 @@ Cardinal TServicesConversionNetServices::CreerDatesSession(TBaseXi* ABase, Cardi
     D.DateFin = ADateFin;
   });
 }
+// The teacher of an oldest internship through the links' service (the next rank among the
+// internship's teacher links) when the base's list holds it, else the table's checked creation.
 Cardinal TServicesConversionNetServices::CreerRelationStageProfesseur(TBaseXi* ABase, Cardinal ANumeroStage,
                                                                       Cardinal ANumeroProfesseur) {
-  return CreerDansTable<TXiRelationStageProfesseur>(ABase, [&](TypeRelationStageProfesseur& R) {
-    R.NumeroStage = ANumeroStage;
-    R.NumeroProfesseur = ANumeroProfesseur;
-  });
+  return CreerParService<IServiceRelationStageProfesseur>(
+      ABase, [&](IServiceRelationStageProfesseur& S, Cardinal& N) { S.Creer(ANumeroStage, ANumeroProfesseur, N); },
+      [&] {
+        return CreerDansTable<TXiRelationStageProfesseur>(ABase, [&](TypeRelationStageProfesseur& R) {
+          R.NumeroStage = ANumeroStage;
+          R.NumeroProfesseur = ANumeroProfesseur;
+        });
+      });
 }
 Cardinal TServicesConversionNetServices::CreerRelationRencontreMatiere(TBaseXi* ABase, Cardinal ANumeroRencontre,
                                                                        Cardinal ANumeroMatiere,

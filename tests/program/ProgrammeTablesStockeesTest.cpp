@@ -78,6 +78,10 @@
 #include "school/services/followup/ServiceNatureSanction.interface.h"
 #include "school/services/followup/ServiceStatsPageInternet.interface.h"
 #include "school/services/followup/ServicesListesEntreprises.h"
+#include "school/services/followup/I_ServiceRelationStageProfesseur.h"
+#include "school/services/followup/I_ServiceStage.h"
+#include "school/services/followup/ServiceRelationStageMaitreDeStage.interface.h"
+#include "school/services/followup/ServiceSuiviStage.interface.h"
 #include "school/services/people/I_ServiceEtablissement.h"
 #include "school/services/people/I_ServiceRegimeEleve.h"
 #include "school/services/people/I_ServiceStatutEleve.h"
@@ -952,6 +956,31 @@ TEST_F(ProgrammeTablesStockees, ModeleDeMailGardeApresRedemarrage) {
   Servie->Decharger();
 }
 
+// A company "Lenoir SA" with its tutor Durand (his own and workspace login records), the subject
+// "Vente" and the session "Printemps" of the built-in kind, through the tables' checked creations.
+struct TypeCadreStage {
+  Cardinal Entreprise, Maitre, Sujet, Session;
+};
+TypeCadreStage EntrepriseMaitreSujetEtSession(TBaseXiVlt& X) {
+  TypeEntreprise E;
+  X.Table<TXiEntreprise>()->InitialiserContenu(E);
+  E.RaisonSociale = u"Lenoir SA";
+  const Cardinal NE = X.Table<TXiEntreprise>()->Creer(E);
+  TypeMaitreDeStage M;
+  X.Table<TXiMaitreDeStage>()->InitialiserContenu(M);
+  M.Nom = u"Durand";
+  M.NumeroEntreprise = NE;
+  M.NumeroAuthentifiant = test::CreerAuthentifiant(X, u"ADURAND", GAut_Dorvan, GConnex_MaitresStages);
+  M.NumeroAuthentifiantENT = test::CreerAuthentifiant(X, u"ENTDURAND", GAut_ENT, GConnex_MaitresStages);
+  const Cardinal Maitre = X.Table<TXiMaitreDeStage>()->Creer(M);
+  const Cardinal Sujet = X.Table<TXiSujetDeStage>()->Creer({0, u"Vente"});
+  TypeSessionDeStage S;
+  X.Table<TXiSessionDeStage>()->InitialiserContenu(S);
+  S.Libelle = u"Printemps";
+  const Cardinal Session = X.Table<TXiSessionDeStage>()->Creer(S);
+  return {NE, Maitre, Sujet, Session};
+}
+
 // internships and meetings: a base made by the administration command receives, through the
 // tables' checked creations (their services are not built), a session of the built-in kind "En
 // entreprise" for class 6A with a stretch, a company's offer, an internship of the student from it
@@ -971,22 +1000,7 @@ TEST_F(ProgrammeTablesStockees, StagesEtRencontresGardesApresRedemarrage) {
     const Cardinal Classe = X.Table<TXiClasse>()->ChercherParNomExact(u"6A");
     const Cardinal EnEntreprise = X.Table<TXiTypeDeStage>()->NumeroTypeParDefaut();
     ASSERT_NE(EnEntreprise, 0u);
-    TypeEntreprise E;
-    X.Table<TXiEntreprise>()->InitialiserContenu(E);
-    E.RaisonSociale = u"Lenoir SA";
-    const Cardinal NE = X.Table<TXiEntreprise>()->Creer(E);
-    TypeMaitreDeStage M;
-    X.Table<TXiMaitreDeStage>()->InitialiserContenu(M);
-    M.Nom = u"Durand";
-    M.NumeroEntreprise = NE;
-    M.NumeroAuthentifiant = test::CreerAuthentifiant(X, u"ADURAND", GAut_Dorvan, GConnex_MaitresStages);
-    M.NumeroAuthentifiantENT = test::CreerAuthentifiant(X, u"ENTDURAND", GAut_ENT, GConnex_MaitresStages);
-    const Cardinal Maitre = X.Table<TXiMaitreDeStage>()->Creer(M);
-    const Cardinal Sujet = X.Table<TXiSujetDeStage>()->Creer({0, u"Vente"});
-    TypeSessionDeStage S;
-    X.Table<TXiSessionDeStage>()->InitialiserContenu(S);
-    S.Libelle = u"Printemps";
-    const Cardinal Session = X.Table<TXiSessionDeStage>()->Creer(S);
+    const auto [NE, Maitre, Sujet, Session] = EntrepriseMaitreSujetEtSession(X);
     ASSERT_NE(X.Table<TXiRelationSessionDeStageRessource>()->Creer({0, Session, TypeGenreRessource::Classe, Classe}), 0u);
     ASSERT_NE(X.Table<TXiDatesSession>()->Creer({0, Session, 46000, 46030}), 0u);
     const Cardinal Offre = X.Table<TXiOffreDeStage>()->Creer({0, NE, EnEntreprise, Sujet, u"Vitrines", u"", 2});
@@ -2870,6 +2884,65 @@ TEST_F(ProgrammeTablesStockees, ListesDesEntreprisesParLesProxiesGardeesApresRed
   }
   EXPECT_TRUE(Trouve);
   test::VerifierTablesStockees<TXiMetier, TXiDomaineProfessionnel, TXiFonctionEntreprise, TXiSecteurDActivite>(*Servie);
+  Servie->Decharger();
+}
+
+// An internship made by its service, then given two date ranges, a tutor link, a teacher link and
+// a follow-up entry through the proxies by their wire indexes: all there once the program has
+// served the base twice more, the links at rank 1, their tables bound to their stored layouts.
+TEST_F(ProgrammeTablesStockees, StageDatesLiensEtSuiviParLesProxiesGardesApresRedemarrage) {
+  std::vector<TAppelParIndice> Appels;
+  const TIntervalDatetimeDynArray Dates = {{46300, 46304}, {46320.25, 46322}};
+  const fs::path Base = BaseCreeeParLaCommande([&Appels, &Dates](TVltNetBaseServeur& AServie) {
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    test::AjouterClasseEtEleve(X);
+    const Cardinal Eleve = test::TableEleves(X)->ListeNumerosParIdent().front();
+    Cardinal Prof = 0;
+    GetServiceProfesseur(Liste)->Creer(u"Curie", u"Marie", Prof);
+    const auto [NE, Maitre, Sujet, Session] = EntrepriseMaitreSujetEtSession(X);
+    Cardinal Stage = 0;
+    GetServiceStage(Liste)->Creer(Session, Eleve, NE, Sujet, Stage);
+    const Cardinal Objet = X.Table<TXiObjetDossier>()->ListeNumeros().front();
+    const auto Appel = [&](const TGUID& AService, const char* AOperation, const std::vector<essai::TValeur>& AValeurs) {
+      auto [Indice, Entree] = essai::EntreeOperation(*Liste, AService, AOperation, AValeurs);
+      Appels.push_back({AService, Indice, std::move(Entree)});
+    };
+    Appel(IServiceStage::IID, "ModifierDates", {essai::V("ANumeroStage", Stage), essai::V("ADates", Dates)});
+    Appel(IServiceRelationStageMaitreDeStage::IID, "Creer",
+          {essai::V("ANumeroStage", Stage), essai::V("ANumeroMaitreDeStage", Maitre)});
+    Appel(IServiceRelationStageProfesseur::IID, "Creer",
+          {essai::V("ANumeroStage", Stage), essai::V("ANumeroProfesseur", Prof)});
+    Appel(IServiceSuiviStage::IID, "Creer",
+          {essai::V("ANumeroStage", Stage), essai::V("ANumeroObjetDossier", Objet), essai::V("ADate", TDateTime(46301))});
+  });
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  ASSERT_EQ(X.Table<TXiStage>()->NombreArticles(), 1);
+  const Cardinal Stage = X.Table<TXiStage>()->ListeNumeros().front();
+  TIntervalDatetimeDynArray Lues;
+  for (const Cardinal N : X.Table<TXiDatesStage>()->GetListeNumerosParStage(Stage)) {
+    const TypeDatesStage D = X.Table<TXiDatesStage>()->Lire(N);
+    Lues.push_back({D.DateDebut, D.DateFin});
+  }
+  EXPECT_EQ(Lues, Dates);
+  const TCardinalDynArray Maitres = X.Table<TXiRelationStageMaitreDeStage>()->GetListeNumerosParStage(Stage);
+  ASSERT_EQ(Maitres.size(), 1u);
+  EXPECT_EQ(X.Table<TXiRelationStageMaitreDeStage>()->Lire(Maitres[0]).OrdreHierarchique, 1);
+  const TCardinalDynArray Profs = X.Table<TXiRelationStageProfesseur>()->GetListeNumerosParStage(Stage);
+  ASSERT_EQ(Profs.size(), 1u);
+  EXPECT_EQ(X.Table<TXiRelationStageProfesseur>()->Lire(Profs[0]).OrdreHierarchique, 1);
+  const TCardinalDynArray Suivis = X.Table<TXiSuiviStage>()->GetListeNumerosParStage(Stage);
+  ASSERT_EQ(Suivis.size(), 1u);
+  EXPECT_EQ(X.Table<TXiSuiviStage>()->Lire(Suivis[0]).Date, 46301);
+  test::VerifierTablesStockees<TXiStage, TXiDatesStage, TXiRelationStageMaitreDeStage, TXiRelationStageProfesseur,
+                               TXiSuiviStage>(*Servie);
   Servie->Decharger();
 }
 

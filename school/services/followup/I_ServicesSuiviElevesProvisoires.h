@@ -1,5 +1,5 @@
 // Stand-ins, under the GUIDs of the follow-up's services they stand for (attendance, absences and
-// lateness, meetings, internships and companies, web
+// lateness, meetings, companies, web
 // statistics), holding only the operations that the deletions of students, staff, classes,
 // subjects and reference lists call (their positions are not the full interfaces', so they are
 // registered for the server's own code only). Each records its calls and changes nothing, but
@@ -32,16 +32,6 @@ QV_INTERFACE_SERVICE(IServiceRencontre, "{88B8F93E-CD40-4D06-9F3A-7BF01994287C}"
 QV_INTERFACE_SERVICE(IServiceRelationRencontreResponsable, "{B91CA82F-D002-4E66-ABA2-728C4C6BC45C}")
 
 
-// The internships' follow-ups (server only, over their table, ServiceSuiviStageProvisoire.h): a
-// dossier place's deletion clears their place, a dossier subject's deletes them.
-#define QV_METHODES_IServiceSuiviStage(M)                                                         \
-  M(void, ModifierLieuDossier, (Valeur, Cardinal, ANumeroSuiviStage), (Valeur, Cardinal, ANumeroLieuDossier)) \
-  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceSuiviStage, "{521257AB-6C71-406E-B0FE-38A94DC84E08}")
-
-#define QV_METHODES_IServiceStage(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceStage, "{4BC54337-7396-4C0E-A214-8122248214E7}")
-
 #define QV_METHODES_IServiceDisponibiliteRencontre(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceDisponibiliteRencontre, "{B95A8D32-A8A2-4EA9-8DF9-E60445D2B92B}")
 
@@ -72,7 +62,7 @@ QV_INTERFACE_SERVICE(IServiceSessionRencontre, "{EF55A9AC-C24C-49E5-AA3A-9D90179
 QV_INTERFACE_SERVICE(IServiceAbsenceRessource, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3E2FA2}")
 
 #define QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_(S) \
-  S(IServiceStage) S(IServiceDisponibiliteRencontre) \
+  S(IServiceDisponibiliteRencontre) \
   S(IServiceCorrespondance) S(IServiceRelationSessionDeStageRessource) \
   S(IServiceRelationClasseSessionRencontre) S(IServiceAbsenceRessource)
 

@@ -7,6 +7,7 @@
 #include "school/services/followup/I_ServicePunition.h"
 #include "school/services/followup/I_ServiceSanction.h"
 #include "school/services/followup/I_ServicesSuiviElevesProvisoires.h"
+#include "school/services/followup/ServiceSuiviStage.interface.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
 #include "school/tables/assessment/TableDor_ObjetDossier.h"
 #include "school/tables/assessment/TableDor_Punition.h"

@@ -6,6 +6,7 @@
 #include "core/config/JournalEvenements.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/BaseDorSuivi.h"
+#include "school/services/followup/EnumerationsVerifiees.h"
 #include "school/services/followup/I_ServiceAbsenceEleve.h"
 #include "school/services/followup/I_ServiceAbsenceFormatGEP.h"
 #include "school/services/followup/I_ServiceAbsenceInternat.h"
@@ -36,12 +37,6 @@ void DetacherDuMotif(const TTable& ATable, const TCardinalDynArray& ANumeros, TE
     R.NumeroMotif = 0;
     AEcrire(N, R);
   }
-}
-
-template <class E>
-bool DansEnumeration(E AValeur) {
-  constexpr auto Bornes = QvBornesEnumeration(static_cast<E*>(nullptr));
-  return Integer(AValeur) >= Bornes.Minimum && Integer(AValeur) <= Bornes.Maximum;
 }
 
 // One journal line per resource absence that its reason's deletion takes: the table, the

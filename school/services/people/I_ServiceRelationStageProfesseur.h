@@ -1,30 +1,4 @@
-// The internships' teachers' remote service, IServiceRelationStageProfesseur (follow-up
-// services): its operations in wire order (a client sends 3 + the position). Declared here; its
-// stand-in (school/services/followup/ServicesSuiviElevesProvisoires.h) records the deletions a
-// teacher's deletion makes and answers the rest as not built.
+// The internships' teachers' interface, declared in the follow-up folder with its service.
 #pragma once
 
-#include "core/base/Types.h"
-#include "core/ordres/InterfaceService.h"
-#include "core/serial/Resultat.h"
-#include "tables/ResultatOperationTableau.h"
-
-namespace qv {
-
-class TListeProxiesServicesInvocables;
-
-#define QV_METHODES_IServiceRelationStageProfesseur(M)                                                          \
-  M(void, Creer, (Valeur, Cardinal, ANumeroStage), (Valeur, Cardinal, ANumeroProfesseur),                      \
-    (Out, Cardinal, ANumeroCree))                                                                              \
-  M(void, ModifierOrdreHierarchique, (Valeur, Cardinal, ANumeroRelationStageProfesseur),                       \
-    (Valeur, Integer, AOrdreHierarchique))                                                                     \
-  M(void, ModifierAppreciation, (Valeur, Cardinal, ANumeroRelationStageProfesseur), (Const, String, AAppreciation)) \
-  M(void, Supprimer, (Valeur, Cardinal, ANumeroRelationStageProfesseur))                                       \
-  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauRelationsStageProfesseur),           \
-    (Valeur, TypeOptionOperationTableau, AOption))
-QV_INTERFACE_SERVICE(IServiceRelationStageProfesseur, "{C3FD9D04-B9AF-43AF-BCC2-43587F1CCAEA}")
-
-// The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
-TRef<IServiceRelationStageProfesseur> GetServiceRelationStageProfesseur(const TListeProxiesServicesInvocables* AListe);
-
-}  // namespace qv
+#include "school/services/followup/I_ServiceRelationStageProfesseur.h"

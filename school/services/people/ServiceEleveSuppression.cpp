@@ -15,6 +15,7 @@
 #include "school/services/followup/I_ServiceAbsenceFormatGEP.h"
 #include "school/services/followup/I_ServicePassageInfirmerie.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
+#include "school/services/people/I_ServiceStage.h"
 #include "school/services/core/I_ServiceRelationMatiereEleve.h"
 #include "school/services/core/I_ServiceRelationMetaMatiereEleve.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"

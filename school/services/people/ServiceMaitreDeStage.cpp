@@ -5,10 +5,12 @@
 #include "school/services/communication/I_ServicesInternetRelationsPublics.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/I_ServiceStatsUtilisateurInternet.h"
+#include "school/services/followup/ServiceRelationStageMaitreDeStage.interface.h"
 #include "school/services/people/ServiceCoordonnees.h"
 #include "school/tables/contacts/RelationsPublicsInternet.h"
 #include "school/tables/contacts/TableDor_Entreprise.h"
 #include "school/tables/contacts/TableDor_FonctionEntreprise.h"
+#include "school/tables/contacts/TableDor_RelationStageMaitreDeStage.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
 #include "tables/BaseXi.h"
@@ -223,6 +225,9 @@ void TServiceMaitreDeStage::Supprimer(Cardinal N) {
     const TRef<IServiceStatsUtilisateurInternet> Stats = ServiceRecense<IServiceStatsUtilisateurInternet>(Services);
     for (const Cardinal S : TableDeBase<TXiStatsUtilisateurInternet>(BaseXi())->GetListeNumerosParUtilisateur(Espace_Entreprise, N))
       Stats->Supprimer(S);
+    const TCardinalDynArray Liens = TableDeBase<TXiRelationStageMaitreDeStage>(BaseXi())->GetListeNumerosParMaitreDeStage(N);
+    if (!Liens.empty())
+      ServiceRecense<IServiceRelationStageMaitreDeStage>(Services)->SupprimerTableau(Liens, OOT_AnnulerSiErreur);
     ServiceRecense<IServiceLettreEnvoyee>(Services)->GererSuppressionCibleOuDestinataire(GIM_MaitreDeStage, N);
     ServiceRecense<IServiceSMSEnvoye>(Services)->GererSuppressionCibleOuDestinataire(GIM_MaitreDeStage, N);
     const TCardinalDynArray Publics =

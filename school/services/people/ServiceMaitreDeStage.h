@@ -70,9 +70,9 @@ class TServiceMaitreDeStage : public TServiceTableScolaire<IServiceMaitreDeStage
   void ModifierFonctionEntreprise(Cardinal ANumeroMaitreDeStage, Cardinal ANumeroFonctionEntreprise) override;
   TRef<IResultat> ModifierLoginENTTableau(const TCardinalDynArray& ATableauMaitreDeStage,
                                           TypeOptionOperationTableau AOption) override;
-  // In one level: his web statistics, the letters and text messages naming him detached, his
-  // web news audiences; then he, his contact record and his login records leave their tables
-  // (refused while an internship link or follow-up names him).
+  // In one level: his web statistics, his internship links, the letters and text messages
+  // naming him detached, his web news audiences; then he, his contact record and his login
+  // records leave their tables (refused while an internship's follow-up names him).
   void Supprimer(Cardinal ANumeroMaitreDeStage) override;
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauMaitresDeStage, TypeOptionOperationTableau AOption) override;
 

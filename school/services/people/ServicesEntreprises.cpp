@@ -9,7 +9,7 @@
 #include "school/services/communication/I_ServiceSMSEnvoye.h"
 #include "school/services/communication/I_ServicesCommunicationProvisoires.h"
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/services/followup/I_ServicesSuiviElevesProvisoires.h"
+#include "school/services/followup/I_ServiceStage.h"
 #include "school/services/followup/ServiceRelationEntrepriseMetier.interface.h"
 #include "school/services/people/I_ServiceMaitreDeStage.h"
 #include "school/services/people/ServiceCoordonnees.h"

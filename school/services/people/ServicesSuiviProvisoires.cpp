@@ -2,7 +2,6 @@
 
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/people/ServiceRelationStageProfesseurProvisoire.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/timetable/Requetes_Previsionnels.h"
@@ -32,8 +31,6 @@ void CreerServicesSuiviProvisoires(TListeProxiesServicesInvocables* AListe, TBas
   CreerServicesSuiviElevesProvisoires(AListe, ABase);
   CreerServicesCommunicationProvisoires(AListe, ABase);
   QV_CREER_ENREGISTREURS_(QV_SERVICES_PERSONNES_ENREGISTRES_)
-  if (!AListe->ProxyRecense(IServiceRelationStageProfesseur::IID))
-    Creer<TServiceRelationStageProfesseurProvisoire>(AListe, ABase);
 }
 
 void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {

@@ -79,6 +79,10 @@
 #include "school/services/followup/I_ServiceControleDemiPension.h"
 #include "school/services/followup/I_ServiceStatsUtilisateurInternet.h"
 #include "school/services/followup/ServiceViolation.interface.h"
+#include "school/services/followup/I_ServiceStage.h"
+#include "school/services/followup/ServiceRelationStageMaitreDeStage.interface.h"
+#include "school/services/followup/ServiceSuiviStage.interface.h"
+#include "school/services/followup/I_ServiceRelationStageProfesseur.h"
 #include "school/services/followup/ServiceStatsPageInternet.interface.h"
 #include "school/services/followup/I_ServiceActeurDossier.h"
 #include "school/services/followup/I_ServiceDispense.h"
@@ -610,10 +614,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceSessionRencontre::IID, nullptr, {I, I, I}, {}},
 #define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
       QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
-      // The internships' teachers' stand-in of the whole interface: server only.
-      QV_LIGNE_SUIVI_PROVISOIRE_(IServiceRelationStageProfesseur)
-      // The internships' follow-ups' stand-in over their table: server only.
-      QV_LIGNE_SUIVI_PROVISOIRE_(IServiceSuiviStage)
       QV_SERVICES_EMPLOI_DU_TEMPS_ENREGISTRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
 #undef QV_LIGNE_SUIVI_PROVISOIRE_
       // The copies of the users base's groups and users and the rights precisions: the empty inputs name no record (a precision naming none is refused).
@@ -628,6 +628,8 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceContenuDeCours::IID, nullptr, {P, P}, {}},
       {E, IServiceDocumentJoint::IID, nullptr, {P, P}, {}},
       // A teacher acts only for himself: the empty inputs name teacher 0, not him.
+      {E, IServiceRelationStageProfesseur::IID, "Creer",
+       {P, P, TypeIssue::Derivee, TypeIssue::Derivee, TypeIssue::Droits, TypeIssue::Droits}, {}},
       {E, IServiceContenuDeCours::IID, "AffecterAuCoursEtDomaine",
        {P, P, TypeIssue::Derivee, TypeIssue::Derivee, TypeIssue::Droits}, {}},
       {E, IServiceDocumentJoint::IID, "CreerAvecElement", {P, P, TypeIssue::Derivee, TypeIssue::Derivee, TypeIssue::Droits}, {}},
@@ -1096,6 +1098,11 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   // The web pages' statistics: a statistic created for the first tab and space, on its fields or
   // on a model.
   Passent(IServiceStatsPageInternet::IID, {"CreerSurModele", "Creer"});
+  // The internships, their links and follow-up: the changes and deletions of internship 0, the
+  // links made for internship 0, refused by their own rules; an empty array of follow-ups, done.
+  Passent(IServiceStage::IID, {"ModifierDates", "ModifierEtat", "Supprimer"});
+  Passent(IServiceRelationStageMaitreDeStage::IID, {"Creer"});
+  Passent(IServiceSuiviStage::IID, {"SupprimerTableau"});
   // The timetable-constraint violations: an empty violation (resource 0) and relation refused by
   // the tables' rules, the changes and deletions of article 0 refused by their own.
   Passent(IServiceViolation::IID, {"CreerSurModele", "CreerRelationCoursSurModele", "ModifierSurModele",

@@ -28,6 +28,7 @@
 #include "school/services/followup/I_ServiceAbsenceEleve.h"
 #include "school/services/followup/I_ServiceAbsenceFormatGEP.h"
 #include "school/services/followup/I_ServiceRetard.h"
+#include "school/services/people/I_ServiceStage.h"
 #include "school/services/followup/I_ServiceSuiviAbsenceRetard.h"
 #include "school/services/followup/I_ServiceSequenceAbsence.h"
 #include "school/services/people/I_ServicesDisciplineProvisoires.h"
@@ -67,6 +68,7 @@ QV_ENREGISTREUR_ESSAI(IServiceEtiquetteCours)
 QV_ENREGISTREUR_ESSAI(IServiceConvocationConseil)
 QV_ENREGISTREUR_ESSAI(IServiceParametresCalculateur)
 QV_ENREGISTREUR_ESSAI(IServiceRelationStageProfesseur)
+QV_ENREGISTREUR_ESSAI(IServiceStage)
 QV_ENREGISTREUR_ESSAI(IServiceAbsenceEleve)
 QV_ENREGISTREUR_ESSAI(IServiceSuiviAbsenceRetard)
 QV_ENREGISTREUR_ESSAI(IServiceRetard)
@@ -334,6 +336,15 @@ const std::vector<TInterfaceDeclaree>& Interfaces() {
          return S->FAppels;
        },
        [](TListeProxiesServicesInvocables& L) { GetServiceRelationStageProfesseur(&L); }},
+      {u"IServiceStage", GUID("{4BC54337-7396-4C0E-A214-8122248214E7}"), 13, &IServiceStage::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceStage>(&L);
+         S->Recenser<IServiceStage>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceStage(&L)->CreerSurModele(TypeStage{}, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceStage(&L); }},
       {u"IServiceAbsenceEleve", GUID("{DA117C39-30F5-414F-BDFC-3EE0CA495D6E}"), 35,
        &IServiceAbsenceEleve::InfosService,
        [](TListeProxiesServicesInvocables& L) {

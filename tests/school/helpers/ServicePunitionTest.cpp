@@ -16,7 +16,7 @@
 #include "school/services/followup/I_ServiceProgrammationPunition.h"
 #include "school/services/followup/I_ServicePunition.h"
 #include "school/services/followup/I_ServiceReportPunition.h"
-#include "school/services/followup/ServiceSuiviStageProvisoire.h"
+#include "school/services/followup/ServicesStages.h"
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
 #include "school/tables/assessment/TableDor_ElementDossier.h"
@@ -379,8 +379,8 @@ TEST_F(ServicePunition, SupprimerUnLieuLeRetireAuxExecutionsEtAuxReports) {
   EXPECT_FALSE(Table<TXiLieuDossier>().ArticleExiste(Salle));
   EXPECT_EQ(LieuxDe(), std::pair(0u, 0u));
 
-  struct TSuiviRefusant : TServiceSuiviStageProvisoire {
-    using TServiceSuiviStageProvisoire::TServiceSuiviStageProvisoire;
+  struct TSuiviRefusant : TServiceSuiviStage {
+    using TServiceSuiviStage::TServiceSuiviStage;
     void ModifierLieuDossier(Cardinal, Cardinal) override { throw Exception(u"refus"); }
   };
   Creer<TSuiviRefusant>(Liste(), FBase.get());

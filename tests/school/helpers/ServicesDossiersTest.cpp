@@ -25,7 +25,7 @@
 #include "school/tables/assessment/TableDor_Punition.h"
 #include "school/tables/assessment/TableDor_Sanction.h"
 #include "school/tables/assessment/TableDor_SuiviStage.h"
-#include "school/services/followup/ServiceSuiviStageProvisoire.h"
+#include "school/services/followup/ServicesStages.h"
 #include "school/services/followup/ServicesSuiviElevesProvisoires.h"
 #include "school/tables/assessment/TableDor_ControleDemiPension.h"
 #include "school/tables/core/ParametresDor_Configuration.h"
@@ -34,6 +34,7 @@
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_StatutEleve.h"
 #include "school/tables/core/Requetes_Places.h"
+#include "tests/school/helpers/AideRepasEssai.h"
 #include "tests/school/tables/timetable/AideCalendrier.h"
 #include "tests/support/core/config/JournauxEssai.h"
 
@@ -270,8 +271,8 @@ TEST_F(ServicesDossiers, SupprimerUnLieuOuUnActeurLibereLesDossiers) {
   EXPECT_EQ(Table<TXiSuiviStage>().Lire(Suivi).NumeroLieuDossier, 0u);
   EXPECT_THROW(GetServiceLieuDossier(Liste())->Supprimer(0), EExceptionArticleInexistant);
   // A follow-up that refuses to lose its place: the dossier keeps it and the place stays.
-  struct TSuiviRefusant : TServiceSuiviStageProvisoire {
-    using TServiceSuiviStageProvisoire::TServiceSuiviStageProvisoire;
+  struct TSuiviRefusant : TServiceSuiviStage {
+    using TServiceSuiviStage::TServiceSuiviStage;
     void ModifierLieuDossier(Cardinal, Cardinal) override { throw Exception(u"refus"); }
   };
   Creer<TSuiviRefusant>(Liste(), FBase.get());
@@ -446,20 +447,6 @@ TEST_F(ServiceSanction, SesDossiers) {
   EXPECT_EQ(Lire(Seule).NumeroEleve, 0u);
   EXPECT_FALSE(Existe(Table<TXiDossier>(), DS));
 }
-
-// The meal absences' service receiving the forecasts, refusing them when asked.
-class TRepasEssai : public TIServiceAbsenceRepasProvisoire {
- public:
-  using TIServiceAbsenceRepasProvisoire::TIServiceAbsenceRepasProvisoire;
-  void CreerSupprimerOuModifierPourEleveNumeroALaDate(Cardinal AEleve, TDateTime ADate, TypeGenreRepasEleve ARepas,
-                                                      TypeEtatAbsenceRepas AEtat, TypeGenreActionEtatAbsenceRepas AAction,
-                                                      Boolean ATjs) override {
-    if (FRefuser) throw Exception(u"refus");
-    TIServiceAbsenceRepasProvisoire::CreerSupprimerOuModifierPourEleveNumeroALaDate(AEleve, ADate, ARepas, AEtat, AAction,
-                                                                                   ATjs);
-  }
-  bool FRefuser = false;
-};
 
 class SanctionRepas : public ServiceSanction {
  protected:

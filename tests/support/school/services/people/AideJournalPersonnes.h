@@ -21,6 +21,7 @@
 #include "school/services/people/I_ServiceEntreprise.h"
 #include "school/services/people/I_ServiceMaitreDeStage.h"
 #include "school/services/people/I_ServiceRelationStageProfesseur.h"
+#include "school/services/people/I_ServiceStage.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
 #include "school/services/core/I_ServiceModeleTravailAFaire.h"
@@ -148,6 +149,7 @@ QV_ENREGISTREUR_ESSAI_(IServiceRelationClassePilierDeCompetence)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationOrientationEtablissement)
 QV_ENREGISTREUR_ESSAI_(IServiceViolation)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationStageProfesseur)
+QV_ENREGISTREUR_ESSAI_(IServiceStage)
 QV_ENREGISTREUR_ESSAI_(IServiceRencontre)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationRencontreResponsable)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationRencontreMatiere)
@@ -274,6 +276,7 @@ QV_STANDIN_JOURNALISE_(IServiceRelationClassePilierDeCompetence)
 QV_STANDIN_JOURNALISE_(IServiceRelationOrientationEtablissement)
 QV_STANDIN_JOURNALISE_(IServiceViolation)
 QV_STANDIN_JOURNALISE_(IServiceRelationStageProfesseur)
+QV_STANDIN_JOURNALISE_(IServiceStage)
 QV_STANDIN_JOURNALISE_(IServiceRencontre)
 QV_STANDIN_JOURNALISE_(IServiceRelationRencontreResponsable)
 QV_STANDIN_JOURNALISE_(IServiceRelationRencontreMatiere)
@@ -418,6 +421,7 @@ inline void CreerServicesJournalisesPersonnes(TListeProxiesServicesInvocables* A
   QV_JOURNALISER_(IServiceRelationOrientationEtablissement)
   QV_JOURNALISER_(IServiceViolation)
   QV_JOURNALISER_(IServiceRelationStageProfesseur)
+  QV_JOURNALISER_(IServiceStage)
   QV_JOURNALISER_(IServiceRencontre)
   QV_JOURNALISER_(IServiceRelationRencontreResponsable)
   QV_JOURNALISER_(IServiceRelationRencontreMatiere)
