@@ -95,6 +95,13 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_LOGIN_ELEVE_("ModifierMotDePasse"), QV_LOGIN_ELEVE_("AffecterAuthentifiantInitialDeGenre"),
     QV_LOGIN_ELEVE_("ModifierLoginENTTableau"), QV_LOGIN_ELEVE_("SupprimerLoginCASTableau"),
 #undef QV_LOGIN_ELEVE_
+    // The internship tutors' login records and passwords: the users' right to enter tutors.
+#define QV_LOGIN_MAITRE_(Operation) QV_DROITS("IServiceMaitreDeStage", Operation, QV_GROUPE(AccesSaisieMaitreStage), nullptr, nullptr)
+    QV_LOGIN_MAITRE_("ModifierSurModeleAvecCoordonneesEtAuthentifiant"), QV_LOGIN_MAITRE_("AffecterAuthentifiantInitialDeGenre"),
+    QV_LOGIN_MAITRE_("ModifierLogin"), QV_LOGIN_MAITRE_("ModifierLoginSelonModeTableau"), QV_LOGIN_MAITRE_("ModifierLoginCAS"),
+    QV_LOGIN_MAITRE_("ModifierLoginENT"), QV_LOGIN_MAITRE_("ModifierMotDePasse"),
+    QV_LOGIN_MAITRE_("ModifierMotDePasseAleatoireTableau"), QV_LOGIN_MAITRE_("ModifierLoginENTTableau"),
+#undef QV_LOGIN_MAITRE_
 
     // The teachers' records, their former years and their links; a teacher by his profile's
     // "ModifierFicheProf".
@@ -191,6 +198,10 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // these changes.
     QV_MODIFICATION("IServiceMetier"), QV_MODIFICATION("IServiceDomaineProfessionnel"),
     QV_MODIFICATION("IServiceFonctionEntreprise"), QV_MODIFICATION("IServiceSecteurDActivite"),
+    // The companies, their head offices and trades, and their tutors' records (their login
+    // records and passwords by the right to enter tutors, above): no right names these changes.
+    QV_MODIFICATION("IServiceEntreprise"), QV_MODIFICATION("IServiceSiegeSocial"),
+    QV_MODIFICATION("IServiceRelationEntrepriseMetier"), QV_MODIFICATION("IServiceMaitreDeStage"),
     // The internships, their tutor and teacher links and their follow-up: no right names these
     // changes (a teacher's connection links himself only, by the service's own rule).
     QV_MODIFICATION("IServiceStage"), QV_MODIFICATION("IServiceRelationStageMaitreDeStage"),

@@ -48,6 +48,14 @@
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/core/I_ServiceEleveHistorique.h"
 #include "school/services/followup/I_ServiceAbsenceEleve.h"
+#include "school/services/people/I_ServiceEntreprise.h"
+#include "school/services/people/I_ServiceMaitreDeStage.h"
+#include "school/services/people/ServiceSiegeSocial.interface.h"
+#include "school/tables/contacts/TableDor_Entreprise.h"
+#include "school/tables/contacts/TableDor_MaitreDeStage.h"
+#include "school/tables/contacts/TableDor_SiegeSocial.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/services/followup/I_ServiceAbsenceInternat.h"
 #include "school/services/followup/I_ServiceAbsenceRepas.h"
 #include "school/services/followup/I_ServiceAbsenceRessource.h"
@@ -3164,6 +3172,54 @@ TEST_F(ProgrammeTablesStockees, StageDatesLiensEtSuiviParLesProxiesGardesApresRe
   EXPECT_EQ(X.Table<TXiSuiviStage>()->Lire(Suivis[0]).Date, 46301);
   test::VerifierTablesStockees<TXiStage, TXiDatesStage, TXiRelationStageMaitreDeStage, TXiRelationStageProfesseur,
                                TXiSuiviStage>(*Servie);
+  Servie->Decharger();
+}
+
+TEST_F(ProgrammeTablesStockees, EntrepriseEtTuteurParLesProxiesGardesApresRedemarrage) {
+  std::vector<TAppelParIndice> Appels;
+  const fs::path Base = BaseCreeeParLaCommande([&Appels](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    Cardinal Entreprise = 0;
+    GetServiceEntreprise(Liste)->Creer(u"Atelier", Entreprise);
+    const auto Appel = [&](const TGUID& AService, const char* AOperation, const std::vector<essai::TValeur>& AValeurs) {
+      auto [Indice, Entree] = essai::EntreeOperation(*Liste, AService, AOperation, AValeurs);
+      Appels.push_back({AService, Indice, std::move(Entree)});
+    };
+    Appel(IServiceEntreprise::IID, "ModifierAdresse1",
+          {essai::V("ANumeroEntreprise", Entreprise), essai::V("AAdresse1", String(u"3 rue du Port"))});
+    Appel(IServiceEntreprise::IID, "ModifierNoSIRET",
+          {essai::V("ANumeroEntreprise", Entreprise), essai::V("ANoSIRET", String(u"12345678900011"))});
+    Appel(IServiceMaitreDeStage::IID, "Creer",
+          {essai::V("ANumeroEntreprise", Entreprise), essai::V("ANom", String(u"Durand")),
+           essai::V("APrenoms", String(u"Anne"))});
+    Appel(IServiceSiegeSocial::IID, "Creer", {essai::V("ANom", String(u"Groupe Nord"))});
+  });
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const auto& Entreprises = *X.Table<TXiEntreprise>();
+  ASSERT_EQ(Entreprises.NombreArticles(), 1u);
+  const TypeEntreprise E = Entreprises.Lire(Entreprises.ListeNumeros().front());
+  EXPECT_EQ(E.RaisonSociale, u"Atelier");
+  EXPECT_EQ(E.NoSIRET, u"12345678900011");
+  ASSERT_TRUE(X.Table<TXiCoordonnees>()->ArticleExiste(E.NumeroCoordonnees));
+  EXPECT_EQ(X.Table<TXiCoordonnees>()->Lire(E.NumeroCoordonnees).Adresse1, u"3 rue du Port");
+  const auto& Tuteurs = *X.Table<TXiMaitreDeStage>();
+  ASSERT_EQ(Tuteurs.NombreArticles(), 1u);
+  const TypeMaitreDeStage M = Tuteurs.Lire(Tuteurs.ListeNumeros().front());
+  EXPECT_EQ(M.Nom, u"Durand");
+  EXPECT_EQ(M.NumeroEntreprise, Entreprises.ListeNumeros().front());
+  const auto& Logins = *X.Table<TXiAuthentifiant>();
+  EXPECT_EQ(Logins.Lire(M.NumeroAuthentifiant).GenreAuthentifiant, GAut_Dorvan);
+  EXPECT_EQ(Logins.Lire(M.NumeroAuthentifiantENT).GenreAuthentifiant, GAut_ENT);
+  EXPECT_EQ(Logins.Lire(M.NumeroAuthentifiantENT).MotDePasse.Longueur(), 6);
+  ASSERT_EQ(X.Table<TXiSiegeSocial>()->NombreArticles(), 1u);
+  test::VerifierTablesStockees<TXiEntreprise, TXiMaitreDeStage, TXiSiegeSocial, TXiCoordonnees, TXiAuthentifiant>(*Servie);
   Servie->Decharger();
 }
 

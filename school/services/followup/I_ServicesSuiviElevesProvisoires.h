@@ -33,30 +33,11 @@ namespace qv {
 #define QV_METHODES_IServiceCorrespondance(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceCorrespondance, "{A1F92665-F4DF-478E-AA17-965F920F1584}")
 
-#define QV_METHODES_IServiceEntreprise(M)                                                                   \
-  M(void, ModifierCiviliteResponsable, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroCivilite)) \
-  M(void, ModifierCompagnieAssurance, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroCompagnieAssurance)) \
-  M(void, ModifierDomaineProfessionnel, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroDomaineProfessionnel))
-QV_INTERFACE_SERVICE(IServiceEntreprise, "{203FBE87-E62A-406A-82CD-861A5E9AE3D4}")
-
-// The companies' and tutors' stand-ins act on their tables (ServicesEntreprisesProvisoires.h): the
-// civility and the insurer set (0: cleared), a tutor's new login record of a kind (a login record's
-// deletion gives its holders new ones).
-#define QV_METHODES_IServiceMaitreDeStage(M)                  \
-  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierCiviliteTableau) \
-  M(void, AffecterAuthentifiantInitialDeGenre, (Valeur, Cardinal, ANumeroArticle), (Valeur, TypeGenreAuthentifiant, AGenre))
-QV_INTERFACE_SERVICE(IServiceMaitreDeStage, "{FD68ADDC-ABCA-46D9-B306-DDEEFDF575FF}")
-
-// The companies' trades: a trade's deletion deletes its links to the companies first.
-#define QV_METHODES_IServiceRelationEntrepriseMetier(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationEntrepriseMetier, "{CE4ED841-434A-4B47-A6C4-CEE8EB26757A}")
-
 
 
 
 // Every interface above, each given to S.
 #define QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_(S) \
-  S(IServiceCorrespondance) S(IServiceEntreprise) \
-  S(IServiceMaitreDeStage) S(IServiceRelationEntrepriseMetier)
+  S(IServiceCorrespondance)
 
 }  // namespace qv

@@ -11,8 +11,6 @@ namespace qv {
 
 QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_(QV_SERVICE_ENREGISTREUR_)
 
-// The companies' trades' links over their table likewise.
-QV_ENREGISTREUR_SUPPRESSION_TABLEAU_(IServiceRelationEntrepriseMetier)
 
 // The stand-ins, registered in AListe over ABase, each unless the list already has a service
 // under its GUID.

@@ -52,8 +52,8 @@ class TAuthentifiantsPersonne {
     }
     TypeAuthentifiant A;
     Logins()->InitialiserAuthentifiantARemplir(AGenre, FConnexion, A);
-    A.Login = GenererLoginSelonGenre(*Logins(), AP.Nom, AP.Prenom, AGenre, FConnexion);
-    A.MotDePasse = MotDePasseInitialDeGenre(AGenre);
+    A.Login = GenererLoginSelonGenre(*Logins(), AP.Nom, PrenomDe(AP), AGenre, FConnexion);
+    A.MotDePasse = FMotDePasseENTAleatoire && AGenre == GAut_ENT ? GenererMotDePasseAleatoire() : MotDePasseInitialDeGenre(AGenre);
     Cardinal Numero = 0;
     Service()->Creer(A, Numero);
     AP.*Champ = Numero;
@@ -136,7 +136,7 @@ class TAuthentifiantsPersonne {
     return OperationTableau(FService, FTable, TGenreOperationTableau::Modification, ATableau, AOption, [&](Cardinal N) {
       T P;
       FTable->LireArticleExistant(N, P);
-      ModifierLoginENT(N, GenererLoginSelonMode(*Logins(), P.Nom, P.Prenom, 2, GAut_ENT, FConnexion).EnHexa());
+      ModifierLoginENT(N, GenererLoginSelonMode(*Logins(), P.Nom, PrenomDe(P), 2, GAut_ENT, FConnexion).EnHexa());
     });
   }
   // The own record's login made by AMode; the date of the password change kept.
@@ -146,7 +146,7 @@ class TAuthentifiantsPersonne {
       T P;
       FTable->LireArticleExistant(N, P);
       TypeAuthentifiant A = Principal(P);
-      A.Login = GenererLoginSelonMode(*Logins(), P.Nom, P.Prenom, AMode, GAut_Dorvan, FConnexion);
+      A.Login = GenererLoginSelonMode(*Logins(), P.Nom, PrenomDe(P), AMode, GAut_Dorvan, FConnexion);
       FModifierAuthentifiant(N, A, false);
     });
   }
@@ -163,8 +163,17 @@ class TAuthentifiantsPersonne {
   }
   // What the array operations apply: the service's own ModifierAuthentifiant (with its checks).
   std::function<void(Cardinal, TypeAuthentifiant&, Boolean)> FModifierAuthentifiant;
+  // A new workspace record's password from the cryptographic source too (else empty).
+  bool FMotDePasseENTAleatoire = false;
 
  private:
+  // The first name or names of the person's record (Prenom or Prenoms).
+  static const String& PrenomDe(const T& AP) {
+    if constexpr (requires { AP.Prenoms; })
+      return AP.Prenoms;
+    else
+      return AP.Prenom;
+  }
   static Cardinal T::*ChampDe(TypeGenreAuthentifiant AGenre) {
     switch (AGenre) {
       case GAut_Dorvan: return &T::NumeroAuthentifiant;

@@ -9,6 +9,7 @@
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/services/followup/I_ServicesSuiviElevesProvisoires.h"
+#include "school/services/people/I_ServiceMaitreDeStage.h"
 #include "school/tables/contacts/TableDor_MaitreDeStage.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/services/core/ServicesBaseScolaire.h"

@@ -7,6 +7,8 @@
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/services/people/I_ServiceEntreprise.h"
+#include "school/services/people/I_ServiceMaitreDeStage.h"
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/I_ServiceRelationDossierInfoMedical.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"

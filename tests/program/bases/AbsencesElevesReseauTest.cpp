@@ -21,7 +21,6 @@ namespace {
 using essai::V;
 using AbsencesElevesReseau = essai::EcoleServieParIndiceTest;
 
-const TBytes cSimulation = {'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'};
 
 class AbsencesEleves : public AbsencesElevesReseau {
  protected:
@@ -56,7 +55,7 @@ TEST_F(AbsencesEleves, UneAbsenceCreeeParIndiceAvecSonSuivi) {
                    AAnnexes);
   };
   TEssai Resultat;
-  ASSERT_NO_FATAL_FAILURE(AppelerPuisEssayer({Creer(100)}, Creer(200, cSimulation), Resultat));
+  ASSERT_NO_FATAL_FAILURE(AppelerPuisEssayer({Creer(100)}, Creer(200, essai::cAnnexesSimulation), Resultat));
   SansEffet(Resultat);
   const TXiAbsenceEleve& Absences = *Xi().Table<TXiAbsenceEleve>();
   ASSERT_EQ(Absences.NombreArticles(), 1);
@@ -73,7 +72,7 @@ TEST_F(AbsencesEleves, UnRetardCreeParIndiceAvecSonSuivi) {
                    AAnnexes);
   };
   TEssai Resultat;
-  ASSERT_NO_FATAL_FAILURE(AppelerPuisEssayer({Creer(40)}, Creer(41, cSimulation), Resultat));
+  ASSERT_NO_FATAL_FAILURE(AppelerPuisEssayer({Creer(40)}, Creer(41, essai::cAnnexesSimulation), Resultat));
   SansEffet(Resultat);
   const TXiRetard& Retards = *Xi().Table<TXiRetard>();
   ASSERT_EQ(Retards.NombreArticles(), 1);
@@ -95,7 +94,7 @@ TEST_F(AbsencesEleves, UnSuiviCommenteParIndice) {
                    {V("ANumeroSuiviAbsenceRetard", Suivi), V("ACommentaire", ATexte)}, AAnnexes);
   };
   TEssai Resultat;
-  ASSERT_NO_FATAL_FAILURE(AppelerPuisEssayer({Commenter(u"Appel des parents")}, Commenter(u"Autre", cSimulation), Resultat));
+  ASSERT_NO_FATAL_FAILURE(AppelerPuisEssayer({Commenter(u"Appel des parents")}, Commenter(u"Autre", essai::cAnnexesSimulation), Resultat));
   SansEffet(Resultat);
   EXPECT_EQ(Xi().Table<TXiSuiviAbsenceRetard>()->Lire(Suivi).Commentaire, u"Appel des parents");
 }

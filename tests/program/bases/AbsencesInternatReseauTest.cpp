@@ -31,7 +31,7 @@ TEST_F(AbsencesInternatReseau, CreerParIndiceAvecSonSuiviLAutreEstPrevenu) {
     return essai::TEnvironnementServeurEssai::RequeteAppel(Liste()->IdentifiantReseau(), IServiceAbsenceInternat::IID,
                                                            Indice, Entree, AAnnexes);
   };
-  const TBytes Simulation = {'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'};
+  const TBytes& Simulation = essai::cAnnexesSimulation;
   const TDateTime Lundi = EncodeDate(2026, 12, 14);
   TEssai Resultat;
   ASSERT_NO_FATAL_FAILURE(AppelerPuisEssayer({Creer(Lundi)}, Creer(Lundi + 7, Simulation), Resultat));

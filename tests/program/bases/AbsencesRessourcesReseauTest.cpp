@@ -58,7 +58,7 @@ TEST_F(AbsencesRessourcesReseau, AccompagnateursEtLienParIndiceLAutreEstPrevenu)
                          const TBytes& AAnnexes = {}) {
     return essai::RequeteOperation(*Liste(), AService, AOperation, AValeurs, AAnnexes);
   };
-  const TBytes Simulation = {'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'};
+  const TBytes& Simulation = essai::cAnnexesSimulation;
   TEssai Resultat;
   ASSERT_NO_FATAL_FAILURE(AppelerPuisEssayer(
       {Appel(IServiceRelationAbsenceRessourceProf::IID, "Supprimer", {V("ANumeroRelationAbsenceRessourceProf", P.Lien)}),

@@ -38,7 +38,7 @@ TEST_F(AppreciationsTextesReseau, AnnuelleGeneriqueEtBulletinParIndiceLAutreEstP
     const auto [Indice, Entree] = essai::EntreeOperation(*Liste(), AService, AOperation, AValeurs);
     return essai::TEnvironnementServeurEssai::RequeteAppel(Liste()->IdentifiantReseau(), AService, Indice, Entree, AAnnexes);
   };
-  const TBytes Simulation = {'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'};
+  const TBytes& Simulation = essai::cAnnexesSimulation;
   TEssai Resultat;
   const auto Verifier = [&](const char* AQuoi) {
     EXPECT_FALSE(essai::ReponseException(Resultat.Reponse)) << AQuoi;

@@ -72,7 +72,7 @@ TEST_F(CoefficientsReseau, JeuRattachementCoefficientEtCreditParIndiceLAutreEstP
     const auto [Indice, Entree] = essai::EntreeOperation(*Liste(), AService, AOperation, AValeurs);
     return essai::TEnvironnementServeurEssai::RequeteAppel(Liste()->IdentifiantReseau(), AService, Indice, Entree, AAnnexes);
   };
-  const TBytes Simulation = {'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'};
+  const TBytes& Simulation = essai::cAnnexesSimulation;
   TEssai Resultat;
   const auto Verifier = [&] {
     EXPECT_FALSE(essai::ReponseException(Resultat.Reponse));

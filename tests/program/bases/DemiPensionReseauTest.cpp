@@ -37,7 +37,7 @@ TEST_F(DemiPensionReseau, ControleEtAbsenceRepasParIndiceLAutreEstPrevenu) {
       IServiceAbsenceRepas::IID, "Creer",
       {V("ANumeroEleve", Eleve), V("ADateRepas", Lundi), V("AGenreRepas", RepasMidi),
        V("ASetEtatRepas", TypeSetEtatAbsenceRepas{EAR_Prevue, EAR_Effective})});
-  const TBytes Simulation = {'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'};
+  const TBytes& Simulation = essai::cAnnexesSimulation;
   TEssai Resultat;
   ASSERT_NO_FATAL_FAILURE(AppelerPuisEssayer({Controle(Lundi), Absence}, Controle(Lundi + 1, Simulation), Resultat));
   EXPECT_FALSE(essai::ReponseException(Resultat.Reponse));

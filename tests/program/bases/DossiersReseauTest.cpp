@@ -92,7 +92,7 @@ TEST_F(DossiersReseau, ChaqueServiceParIndiceLAutreEstPrevenu) {
   Dossier.NumeroEleve = P.Eleve;
   Dossier.NumeroObjetDossier = P.Objet;
   Dossier.Commentaire = u"Cour";
-  const TBytes Simulation = {'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'};
+  const TBytes& Simulation = essai::cAnnexesSimulation;
   TEssai Resultat;
   ASSERT_NO_FATAL_FAILURE(AppelerPuisEssayer(
       {Appel(IServiceObjetDossier::IID, "Creer", {V("AObjetDossier", Objet)}),

@@ -66,6 +66,10 @@
 #include "school/services/followup/ServiceNatureSanction.interface.h"
 #include "school/services/followup/ServiceDomaineProfessionnel.interface.h"
 #include "school/services/followup/ServiceMetier.interface.h"
+#include "school/services/followup/ServiceRelationEntrepriseMetier.interface.h"
+#include "school/services/people/I_ServiceEntreprise.h"
+#include "school/services/people/I_ServiceMaitreDeStage.h"
+#include "school/services/people/ServiceSiegeSocial.interface.h"
 #include "school/services/followup/ServiceSecteurDActivite.interface.h"
 #include "school/services/followup/ServiceOffreDeStage.interface.h"
 #include "school/services/followup/ServiceRelationSessionDeStageRessource.interface.h"
@@ -336,7 +340,8 @@ class DroitsServicesReseau : public essai::EcoleServieTest {
     G.Nom = u"Saisie";
     G.Autorisations = GA_Modif;
     TypeEnsembleDroitsFonctionnels Droits = MasqueDroitsModification();
-    Droits.Exclure(8);  // ModifFicheEleve
+    Droits.Exclure(8);   // ModifFicheEleve
+    Droits.Exclure(83);  // AccesSaisieMaitreStage
     G.Droits = Droits.EnOctets();
     FDroitsDupont = EnsembleEnDroitsFonctionnels(Droits);
     A.NumeroUtilisateur = FDupont;
@@ -1017,6 +1022,44 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   // array, done.
   Passent(IServiceMetier::IID, {"Supprimer", "SupprimerTableau"});
   Passent(IServiceDomaineProfessionnel::IID, {"Supprimer", "SupprimerTableau"});
+  // The companies and head offices: their operations written by hand on article 0, refused by
+  // their own rules (a company's mobile of none left alone), an empty array, done.
+  Passent(IServiceEntreprise::IID,
+          {"Modifier", "ModifierAdresse1", "ModifierAdresse2", "ModifierAdresse3", "ModifierAdresse4", "ModifierCodePostal",
+           "ModifierVille", "ModifierPays", "ModifierTelFixe", "ModifierTelMobile", "ModifierFax", "ModifierEMail",
+           "InverserHebergement", "ModifierMetiers", "ModifierCoordonneesSiegeSocial", "ModifierSiegeSocialSurModele",
+           "Supprimer"});
+  Passent(IServiceSiegeSocial::IID,
+          {"ModifierSurModele", "ModifierAdresse1", "ModifierAdresse2", "ModifierAdresse3", "ModifierAdresse4",
+           "ModifierCodePostal", "ModifierVille", "ModifierPays", "ModifierTelFixe", "ModifierTelMobile", "ModifierFax",
+           "ModifierEMail", "ModifierCoordonnees", "Supprimer", "SupprimerTableau"});
+  // The tutors: a creation for company 0 and the changes of article 0 refused by their own
+  // rules, the empty arrays done; their login records and passwords refused to a user without
+  // the right to enter tutors.
+  Passent(IServiceMaitreDeStage::IID,
+          {"CreerAvecInfosCompletAuthDefaut", "Creer", "ModifierSurModeleAvecCoordonnees", "ModifierCivilite",
+           "ModifierCiviliteTableau", "ModifierNom", "ModifierPrenoms", "ModifierEmail", "ModifierTelFixe", "ModifierTelPort",
+           "ModifierIndicatif", "ModifierNumeroFax", "ModifierSMSAutorise", "ModifierDestMail", "ModifierNumeroEntreprise",
+           "ModifierDestinataireBulletin", "ModifierDestinataireCourrier", "ModifierFonctionEntreprise", "Supprimer",
+           "SupprimerTableau"});
+  for (const char* O : {"ModifierSurModeleAvecCoordonneesEtAuthentifiant", "AffecterAuthentifiantInitialDeGenre", "ModifierLogin",
+                        "ModifierLoginSelonModeTableau", "ModifierLoginCAS", "ModifierLoginENT",
+                        "ModifierMotDePasseAleatoireTableau", "ModifierLoginENTTableau"})
+    L.push_back({E, IServiceMaitreDeStage::IID, O, {P, P, TypeIssue::Droits}, {}});
+  // A tutor's password: the administrators' change done, the standard user's refused.
+  L.push_back({E, IServiceMaitreDeStage::IID, "ModifierMotDePasse", {F, F, TypeIssue::Droits},
+               [this](TypeIdentiteEssai) {
+                 const Cardinal Tuteur = Preparer([&] {
+                   TListeProxiesServicesInvocables* Services = FEnv->FBase->GetListeProxies();
+                   Cardinal Entreprise = 0, N = 0;
+                   GetServiceEntreprise(Services)->Creer(Unique(u"Entreprise "), Entreprise);
+                   GetServiceMaitreDeStage(Services)->Creer(Entreprise, Unique(u"Tuteur"), u"Anne", N);
+                   return N;
+                 });
+                 return std::vector<TValeur>{V("ANumeroMaitreDeStage", Tuteur),
+                                             V("AMotDePasse", Crypte<TypeMotDePasseCrypte>(u"NOUVEAU").EnHexa()),
+                                             V("AMasquerMotDePasse", Boolean(false))};
+               }});
   Passent(IServiceSecteurDActivite::IID, {"Modifier", "Supprimer"});
   // The internship sessions, their resources, kinds, offers and subjects: article 0 changed or
   // deleted, refused by their own rules (a missing link's deletion impossible); an offer of company

@@ -105,7 +105,10 @@ inline TBytes RequeteOperation(TListeProxiesServicesInvocables& AListe, const TG
   const auto [Indice, Entree] = EntreeOperation(AListe, AService, AOperation, AValeurs);
   return TEnvironnementServeurEssai::RequeteAppel(AListe.IdentifiantReseau(), AService, Indice, Entree);
 }
-// The same with the call's annexes (a "SIMULATION" dry run).
+// The annexes of a dry run: the call is made and answered, then undone.
+inline const TBytes cAnnexesSimulation = {'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'};
+
+// The same with the call's annexes (cAnnexesSimulation for a dry run).
 inline TBytes RequeteOperation(TListeProxiesServicesInvocables& AListe, const TGUID& AService, const char* AOperation,
                                const std::vector<TValeur>& AValeurs, const TBytes& AAnnexes) {
   const auto [Indice, Entree] = EntreeOperation(AListe, AService, AOperation, AValeurs);

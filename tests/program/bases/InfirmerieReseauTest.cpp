@@ -21,7 +21,6 @@ namespace {
 using essai::V;
 using InfirmerieReseau = essai::EcoleServieParIndiceTest;
 
-const TBytes CSimulation = {'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'};
 
 TEST_F(InfirmerieReseau, ActeEtSymptomeParIndiceLAutreEstPrevenu) {
   TEssai Resultat;
@@ -34,7 +33,7 @@ TEST_F(InfirmerieReseau, ActeEtSymptomeParIndiceLAutreEstPrevenu) {
     EXPECT_EQ(Resultat.FichierAvant, Resultat.FichierApres);
   };
   ASSERT_NO_FATAL_FAILURE(AppelerPuisEssayer({Creer(IServiceActeMedical::IID, u"Pansement")},
-                                             Creer(IServiceActeMedical::IID, u"Essai", CSimulation), Resultat));
+                                             Creer(IServiceActeMedical::IID, u"Essai", essai::cAnnexesSimulation), Resultat));
   Verifier();
   const TXiActeMedical& Actes = *Xi().Table<TXiActeMedical>();
   EXPECT_NE(Actes.NumeroDeLibelle(u"Pansement"), 0u);
@@ -43,7 +42,7 @@ TEST_F(InfirmerieReseau, ActeEtSymptomeParIndiceLAutreEstPrevenu) {
   const TXiSymptomeMedical& Symptomes = *Xi().Table<TXiSymptomeMedical>();
   const Integer SymptomesAvant = Symptomes.NombreArticles();
   ASSERT_NO_FATAL_FAILURE(AppelerPuisEssayer({Creer(IServiceSymptomeMedical::IID, u"Toux")},
-                                             Creer(IServiceSymptomeMedical::IID, u"Essai", CSimulation), Resultat));
+                                             Creer(IServiceSymptomeMedical::IID, u"Essai", essai::cAnnexesSimulation), Resultat));
   Verifier();
   EXPECT_EQ(Symptomes.NombreArticles(), SymptomesAvant + 1);
 }

@@ -37,7 +37,7 @@ TEST_F(ListesEntreprisesReseau, UnAppelParInterfaceLAutreEstPrevenu) {
       {"function", IServiceFonctionEntreprise::IID, "ANom", Xi().Table<TXiFonctionEntreprise>()},
       {"sector", IServiceSecteurDActivite::IID, "ALibelle", Xi().Table<TXiSecteurDActivite>()},
   };
-  const TBytes Simulation = {'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'};
+  const TBytes& Simulation = essai::cAnnexesSimulation;
   for (const TCas& K : Cas) {
     const auto Requete = [&](const String& ALibelle, const TBytes& AAnnexes) {
       const std::pair<Integer, TBytes> Appel =

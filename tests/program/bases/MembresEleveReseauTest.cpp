@@ -66,7 +66,7 @@ TEST_F(MembresEleveReseau, UnClientDuProduitDeplaceUnEleveCreeUnServiceEtSupprim
       Liste(), IServiceRelationRessourceEleve::IID, "AffecterEleveALaClasse",
       {essai::V("ANumeroEleve", Eleve), essai::V("ANumeroClasse", Cardinal(0)), essai::V("ADateDebut", Date),
        essai::V("ADateFin", Fin)});
-  const TBytes Simulation = {'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'};
+  const TBytes& Simulation = essai::cAnnexesSimulation;
   const TBytes SortieEssai = TEnvironnementServeurEssai::RequeteAppel(
       Liste().IdentifiantReseau(), IServiceRelationRessourceEleve::IID, IndiceDeplacer, EntreeSortie, Simulation);
   Preparation->Valider();

@@ -43,7 +43,7 @@ TEST_F(MotifsReseau, UnAppelParInterfaceLAutreEstPrevenu) {
       {"lateness reason", IServiceMotifRetard::IID, "Creer", {V("ALibelle", String(u"Réveil"))},
        Xi().Table<TXiMotifRetard>(), {V("ALibelle", String(u"Réveil bis"))}},
   };
-  const TBytes Simulation = {'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'};
+  const TBytes& Simulation = essai::cAnnexesSimulation;
   for (const TCas& K : Cas) {
     const auto Requete = [&](const std::vector<essai::TValeur>& AValeurs, const TBytes& AAnnexes) {
       const std::pair<Integer, TBytes> Appel = essai::EntreeOperation(*Liste(), K.Service, K.Operation, AValeurs);

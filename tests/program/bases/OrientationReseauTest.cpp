@@ -40,7 +40,6 @@ namespace {
 using essai::V;
 using OrientationReseau = essai::EcoleServieParIndiceTest;
 
-const TBytes CSimulation = {'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'};
 
 TEST_F(OrientationReseau, ChaqueServiceParIndiceLAutreEstPrevenu) {
   struct {
@@ -104,7 +103,7 @@ TEST_F(OrientationReseau, ChaqueServiceParIndiceLAutreEstPrevenu) {
   };
   TEssai Resultat;
   ASSERT_NO_FATAL_FAILURE(AppelerPuisEssayer(
-      Requetes, Appel(IServiceNature::IID, "Creer", {V("ALibelle", String(u"Essai"))}, CSimulation), Resultat));
+      Requetes, Appel(IServiceNature::IID, "Creer", {V("ALibelle", String(u"Essai"))}, essai::cAnnexesSimulation), Resultat));
   EXPECT_FALSE(essai::ReponseException(Resultat.Reponse));
   EXPECT_EQ(Resultat.FichierAvant, Resultat.FichierApres);
 

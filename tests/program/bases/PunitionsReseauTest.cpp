@@ -65,7 +65,7 @@ TEST_F(PunitionsReseau, UnAppelParInterfaceLAutreEstPrevenu) {
        {V("ALibelle", String(u"Rappel")), V("AGenre", GS_Avertissement)}, Xi().Table<TXiNatureSanction>(),
        {V("ALibelle", String(u"Rappel bis")), V("AGenre", GS_Avertissement)}},
   };
-  const TBytes Simulation = {'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'};
+  const TBytes& Simulation = essai::cAnnexesSimulation;
   for (const TCas& K : Cas) {
     const auto Requete = [&](const std::vector<essai::TValeur>& AValeurs, const TBytes& AAnnexes) {
       const std::pair<Integer, TBytes> Appel = essai::EntreeOperation(*Liste(), K.Service, K.Operation, AValeurs);

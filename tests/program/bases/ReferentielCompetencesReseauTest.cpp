@@ -130,7 +130,7 @@ TEST_F(ReferentielCompetencesReseau, ChaqueServiceParIndiceLAutreEstPrevenu) {
     const auto [Indice, Entree] = essai::EntreeOperation(*Liste(), AService, AOperation, AValeurs);
     return essai::TEnvironnementServeurEssai::RequeteAppel(Liste()->IdentifiantReseau(), AService, Indice, Entree, AAnnexes);
   };
-  const TBytes Simulation = {'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'};
+  const TBytes& Simulation = essai::cAnnexesSimulation;
   const auto CreerPalier = [&](const char16_t* ACode, Integer AOrdre, const TBytes& AAnnexes = {}) {
     return Requete(IServicePalier::IID, "Creer",
                    {V("ALibelle", String(u"Palier ") + ACode), V("ACode", String(ACode)), V("AOrdre", AOrdre),

@@ -101,7 +101,7 @@ void RencontresReseau::Appeler(size_t APremier, size_t ADernier) {
        {V("ANumeroProfesseur", P.Professeur), V("ANumeroSession", P.Session), V("ANumeroSalle", P.Salle)},
        Xi().Table<TXiRelationSessionRencontreProfSalle>(), "SupprimerTableau", {}},
   };
-  const TBytes Simulation = {'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'};
+  const TBytes& Simulation = essai::cAnnexesSimulation;
   for (size_t I = APremier; I <= ADernier; ++I) {
     const TCas& K = Cas[I];
     SCOPED_TRACE(K.Nom);

@@ -99,7 +99,7 @@ class ResultatsCompetencesExamensReseau : public essai::EcoleServieParIndiceTest
     return N;
   }
 
-  const TBytes Simulation = {'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'};
+  const TBytes& Simulation = essai::cAnnexesSimulation;
   TEssai FResultat;
   Cardinal FPalier = 0, FPilier = 0, FElement = 0, FCompetence = 0, FSousItem = 0, FAvis = 0, FMetaMatiere = 0;
   Cardinal FEleve = 0, FAutreEleve = 0;

@@ -74,7 +74,7 @@ TEST_F(SessionsOffresStageReseau, UnAppelParInterfaceLAutreEstPrevenu) {
        Xi().Table<TXiRelationSessionDeStageRessource>(),
        {V("ANumeroSessionDeStage", Session), V("AGenreRessource", TypeGenreRessource::Classe), V("ANumeroRessource", Autre)}},
   };
-  const TBytes Simulation = {'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'};
+  const TBytes& Simulation = essai::cAnnexesSimulation;
   for (const TCas& K : Cas) {
     const auto Requete = [&](const std::vector<essai::TValeur>& AValeurs, const TBytes& AAnnexes) {
       const std::pair<Integer, TBytes> Appel = essai::EntreeOperation(*Liste(), K.Service, K.Operation, AValeurs);

@@ -69,7 +69,7 @@ TEST_F(StagesReseau, UnAppelParInterfaceLAutreEstPrevenu) {
                          const TBytes& AAnnexes = {}) {
     return essai::RequeteOperation(*Liste(), AService, AOperation, AValeurs, AAnnexes);
   };
-  const TBytes Simulation = {'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'};
+  const TBytes& Simulation = essai::cAnnexesSimulation;
   const TIntervalDatetimeDynArray Dates = {{46300, 46304}, {46320.5, 46321}};
   TEssai Resultat;
   ASSERT_NO_FATAL_FAILURE(AppelerPuisEssayer(

@@ -37,7 +37,7 @@ TEST_F(StatsInternetReseau, PageEtUtilisateurParIndiceLAutreEstPrevenu) {
   Jours.AjouterJour(12, 14);
   const TBytes Utilisateur = essai::RequeteOperation(*Liste(), IServiceStatsUtilisateurInternet::IID, "Creer",
                                      {V("AEspace", Espace_Eleve), V("ANumeroArticleEspace", Eleve), V("AConnexion", Jours)});
-  const TBytes Simulation = {'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'};
+  const TBytes& Simulation = essai::cAnnexesSimulation;
   TEssai Resultat;
   ASSERT_NO_FATAL_FAILURE(AppelerPuisEssayer({Page(Lundi), Utilisateur}, Page(Lundi + 1, Simulation), Resultat));
   EXPECT_FALSE(essai::ReponseException(Resultat.Reponse));

@@ -46,7 +46,7 @@ TEST_F(ViolationsReseau, ModificationEtRelationParIndiceLAutreEstPrevenu) {
   const auto Appel = [&](const char* AOperation, const std::vector<essai::TValeur>& AValeurs, const TBytes& AAnnexes = {}) {
     return essai::RequeteOperation(*Liste(), IServiceViolation::IID, AOperation, AValeurs, AAnnexes);
   };
-  const TBytes Simulation = {'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'};
+  const TBytes& Simulation = essai::cAnnexesSimulation;
   TEssai Resultat;
   ASSERT_NO_FATAL_FAILURE(AppelerPuisEssayer(
       {Appel("ModifierSurModele", {V("ANumeroViolation", P.Violation), V("AViolation", Modele)}),

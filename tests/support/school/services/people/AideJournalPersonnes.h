@@ -19,6 +19,8 @@
 #include "school/services/core/I_ServicesEmploiDuTempsProvisoires.h"
 #include "school/services/core/I_ServicesRessourcesProvisoires.h"
 #include "school/services/people/I_ServiceRelationSessionDeStageRessource.h"
+#include "school/services/people/I_ServiceEntreprise.h"
+#include "school/services/people/I_ServiceMaitreDeStage.h"
 #include "school/services/people/I_ServiceRelationStageProfesseur.h"
 #include "school/services/people/I_ServiceStage.h"
 #include "school/services/followup/I_ServiceDisponibiliteRencontre.h"
@@ -242,6 +244,11 @@ QV_STANDIN_JOURNALISE_(IServiceSuiviAbsenceRetard)
 // The meal absences' service is real too: the same, its whole interface recorded.
 QV_ENREGISTREUR_ESSAI_(IServiceAbsenceRepas)
 QV_STANDIN_JOURNALISE_(IServiceAbsenceRepas)
+// The companies' and the tutors' services are real too: recorders of their whole interfaces.
+QV_ENREGISTREUR_ESSAI_(IServiceEntreprise)
+QV_STANDIN_JOURNALISE_(IServiceEntreprise)
+QV_ENREGISTREUR_ESSAI_(IServiceMaitreDeStage)
+QV_STANDIN_JOURNALISE_(IServiceMaitreDeStage)
 // The web users' statistics' service is real too.
 QV_ENREGISTREUR_ESSAI_(IServiceStatsUtilisateurInternet)
 QV_STANDIN_JOURNALISE_(IServiceStatsUtilisateurInternet)
@@ -442,6 +449,8 @@ inline void CreerServicesJournalisesPersonnes(TListeProxiesServicesInvocables* A
   QV_JOURNALISER_(IServiceAbsenceInternat)
   QV_JOURNALISER_(IServiceBasesProfesseurs)
   QV_JOURNALISER_(IServicePunition)
+  QV_JOURNALISER_(IServiceEntreprise)
+  QV_JOURNALISER_(IServiceMaitreDeStage)
   QV_JOURNALISER_(IServiceProgrammationPunition)
   QV_JOURNALISER_(IServiceReportPunition)
   QV_JOURNALISER_(IServiceAbsenceEleve)
