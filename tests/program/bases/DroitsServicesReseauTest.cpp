@@ -160,7 +160,7 @@
 #include "school/services/teaching/I_ServiceCoursDirect.h"
 #include "school/services/communication/ServicesParametresGrilleProvisoires.h"
 #include "school/services/timetable/ServicesEmploiDuTempsProvisoires.h"
-#include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/services/people/I_ServiceResponsable.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/services/core/I_ServiceGroupe.h"
