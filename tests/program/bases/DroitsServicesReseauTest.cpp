@@ -598,7 +598,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceVille::IID, nullptr, {I, I, I}, {}},
       {E, IServiceInternetRelationRepasAliment::IID, nullptr, {I, I, I}, {}},
       {E, IServiceTravailAFaire::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceResponsable::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRencontre::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationRencontreResponsable::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationRencontreMatiere::IID, nullptr, {I, I, I}, {}},
@@ -906,6 +905,23 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   Passent(IServiceEleve::IID, {"ModifierRegimeEleve", "ModifierRegimeTableau", "ModifierRegimeHebdomadaire",
                                "ModifierRegimeQuotidien", "ModifierRegimeQuotidienTableau", "ModifierRepasMidiTableau",
                                "ModifierRepasSoirTableau"});
+  // The guardians' operations with more behaviour than one field (their plain setters are
+  // declared); those that set a login, a password or a whole login record are refused to the
+  // standard user, whose group lacks the students' file's right that the login right sits under.
+  Passent(IServiceResponsable::IID,
+          {"Creer", "CreerAvecInfosComplet", "CreerAvecInfosCompletAuthDefaut", "ModifierSurModele",
+           "ModifierSurModeleAvecCoordonnees", "ModifierAdresse1", "ModifierAdresse2", "ModifierAdresse3",
+           "ModifierAdresse4", "ModifierCodePostal", "ModifierVille", "ModifierPays", "ModifierEmail",
+           "ModifierTelephoneFixe", "ModifierTelephonePortable", "ModifierIndicatif", "ModifierTelephoneBureau",
+           "ModifierLogin", "ModifierLoginSelonModeTableau", "ModifierMotDePasse", "ModifierMotDePasseAleatoireTableau",
+           "ModifierLoginENT", "ModifierLoginCAS", "ModifierAutorisationEmail", "ModifierAutorisationSMS",
+           "ModifierAutorisationCourrierPapier", "ModifierAdressePrivee", "AffecterAuthentifiantInitialDeGenre",
+           "AffecterAuthentifiantParDefaut", "AffecterAuthentifiantENTParDefaut", "AffecterAuthentifiantCASParDefaut",
+           "ModifierAuthentifiant", "ModifierAuthentifiantENT", "ModifierAuthentifiantCAS", "ModifierCoordonnees",
+           "EnleverContraintesDelegue", "ChangerStatutDelegue", "ChangerStatutDelegueTableau",
+           "ReserverIdPrvSiNonAttribue", "ModifierLoginENTTableau", "ReinitialiserDestinatairesSMS",
+           "ReinitialiserDestinatairesSMSPourResponsablesDEleves", "ReinitialiserDestinatairesSMSPourResponsables",
+           "SupprimerNonDeleguesSansEleve", "Supprimer", "SupprimerTableau"});
   // The teachers' deletion.
   Passent(IServiceProfesseur::IID, {"Supprimer", "SupprimerTableau", "SupprimerTous"});
   Passent(IServiceProfesseur::IID,
@@ -1182,7 +1198,11 @@ TypeIssue DroitsServicesReseau::Deriver(const TypeAppel& AAppel, TypeIdentiteEss
       return AIdentite == ieConsultation || AIdentite == ieStandard || Professeur ? TypeIssue::Droits : Base;
     case TypeGardeOperation::Droits:
       if (AIdentite == ieConsultation) return TypeIssue::Droits;
-      if (AIdentite == ieStandard) return Droits->DroitGroupe && FDroitsDupont.*Droits->DroitGroupe ? Base : TypeIssue::Droits;
+      if (AIdentite == ieStandard)
+        return Droits->DroitGroupe && FDroitsDupont.*Droits->DroitGroupe &&
+                       (!Droits->DroitGroupeParent || FDroitsDupont.*Droits->DroitGroupeParent)
+                   ? Base
+                   : TypeIssue::Droits;
       if (AIdentite == ieProfesseurAvecDroits) return Droits->DroitProfesseur ? Base : TypeIssue::Droits;
       if (AIdentite == ieProfesseurSansDroits) return TypeIssue::Droits;
       return Base;
