@@ -2,13 +2,19 @@
 // login records, the address set field by field, the login records (the refusals that leave the
 // guardian as he was), the SMS recipients, the delegate status, the national identifier
 // (TRequetesSconet) and the deletions.
+#include "tests/support/school/services/people/AideJournalPersonnes.h"
 #include "tests/support/school/services/people/AideServicesEleves.h"
+
+#include "core/base/DateHeure.h"
 
 #include "core/systeme/Type_LoginCrypte.h"
 #include "core/systeme/Type_MotDePasseCrypte.h"
 #include "school/services/people/I_ServiceAuthentifiant.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/people/I_ServiceResponsable.h"
+#include "school/tables/assessment/TableDor_ConseilDeClasse.h"
+#include "school/tables/assessment/TableDor_ConvocationConseil.h"
+#include "school/tables/assessment/TableDor_IndisponibiliteParticipantConseil.h"
 #include "school/tables/contacts/Requetes_Sconet.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
@@ -343,6 +349,71 @@ TEST_F(ServiceResponsable, PurgeDesNonDeleguesSansEleve) {
   Service()->Supprimer(Parent);
   EXPECT_FALSE(Table<TXiRelationEleveResponsable>().ArticleExiste(L));
   EXPECT_EQ(Message([&] { Service()->Supprimer(Parent); }), u"Article inexistant");
+}
+
+
+// The cascades, with the services they call journalled.
+class ServiceResponsableJournal : public ServiceResponsable {
+ protected:
+  ServiceResponsableJournal() { CreerServicesJournalisesPersonnes(Liste(), FBase.get(), &FJournal); }
+  TJournalEssai FJournal;
+};
+
+// A delegate's status lost keeping him in past councils: the summons to a council whose marks
+// closed yesterday stays, tomorrow's goes with his unavailabilities; without keeping, both go.
+TEST_F(ServiceResponsableJournal, StatutDelegueEtConvocations) {
+  const Cardinal G = Responsable(u"Delegue");
+  Service()->ModifierEstDelegue(G, true);
+  Responsable(u"Autre");
+  const auto Convoque = [&](Cardinal AIdent, TDateTime AClotureNotes) {
+    TypeConseilDeClasse K{};
+    K.Ident = AIdent;
+    K.ClotureNotes = AClotureNotes;
+    K.NumeroCours = AIdent;  // one course per council (not read here)
+    TypeConvocationConseil V{};
+    V.NumeroConseil = FBase->Table<TXiConseilDeClasse>()->CreerArticleSansControle(K);
+    V.GenreConvoque = GCC_Responsable, V.NumeroConvoque = G;
+    return FBase->Table<TXiConvocationConseil>()->Creer(V);
+  };
+  const Cardinal Hier = Convoque(1, Now() - 1), Demain = Convoque(2, Now() + 1);
+  TypeIndisponibiliteParticipantConseil I{};
+  I.GenreParticipant = PC_Responsable, I.NumeroParticipant = G;
+  const Cardinal U = FBase->Table<TXiIndisponibiliteParticipantConseil>()->CreerArticleSansControle(I);
+  FJournal.Appels.clear();
+  Service()->ChangerStatutDelegue(G, false, false, true);
+  EXPECT_FALSE(Lire(G).EstDelegue);
+  EXPECT_EQ(FJournal.Lignes(), (std::vector<String>{u"IServiceConvocationConseil.SupprimerTableau " + IntToStr(Integer(Demain)) + u",0",
+                                                    u"IServiceIndisponibiliteParticipantConseil.SupprimerTableau " +
+                                                        IntToStr(Integer(U)) + u",0"}));
+  FJournal.Appels.clear();
+  Service()->EnleverContraintesDelegue(G, false);
+  EXPECT_EQ(FJournal.Lignes().front(), u"IServiceConvocationConseil.SupprimerTableau " + IntToStr(Integer(Hier)) + u"," +
+                                           IntToStr(Integer(Demain)) + u",0");
+}
+
+
+// The deletion detaches the letters and text messages that name the guardian; a cascade that
+// fails keeps him with his links, address and login records.
+TEST_F(ServiceResponsableJournal, SuppressionDetacheLesMessagesOuGardeTout) {
+  const Cardinal G = Responsable(u"Parent", u"1 rue");
+  const Cardinal L = Lien(Eleve(u"Enfant"), G, 1);
+  const TypeResponsable Avant = Lire(G);
+  FJournal.Echec = u"IServiceSMSEnvoye";
+  EXPECT_THROW(Service()->Supprimer(G), Exception);
+  EXPECT_TRUE(Responsables().ArticleExiste(G));
+  EXPECT_TRUE(Table<TXiRelationEleveResponsable>().ArticleExiste(L));
+  EXPECT_TRUE(Adresses().ArticleExiste(Avant.NumeroCoordonnees));
+  EXPECT_TRUE(Logins().ArticleExiste(Avant.NumeroAuthentifiant));
+  FJournal.Echec = u"aucune";
+  FJournal.Appels.clear();
+  Service()->Supprimer(G);
+  EXPECT_FALSE(Responsables().ArticleExiste(G));
+  const String Cible = IntToStr(Integer(GIM_Responsable)) + u"," + IntToStr(Integer(G));
+  const std::vector<String> Lignes = FJournal.Lignes();
+  EXPECT_NE(std::find(Lignes.begin(), Lignes.end(), u"IServiceLettreEnvoyee.GererSuppressionCibleOuDestinataire " + Cible),
+            Lignes.end());
+  EXPECT_NE(std::find(Lignes.begin(), Lignes.end(), u"IServiceSMSEnvoye.GererSuppressionCibleOuDestinataire " + Cible),
+            Lignes.end());
 }
 
 }  // namespace
