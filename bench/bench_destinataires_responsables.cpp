@@ -51,7 +51,7 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
-#include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/services/people/I_ServiceResponsable.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"

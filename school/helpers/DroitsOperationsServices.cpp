@@ -103,6 +103,22 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_LOGIN_MAITRE_("ModifierMotDePasseAleatoireTableau"), QV_LOGIN_MAITRE_("ModifierLoginENTTableau"),
 #undef QV_LOGIN_MAITRE_
 
+    // The guardians' records, addresses, delegates and deletions belong to the students' file;
+    // what sets a guardian's login, password or whole login record (a new guardian's given ones
+    // too) needs the login right, which counts only under the students' file's.
+    QV_DROITS("IServiceResponsable", nullptr, QV_GROUPE(ModifFicheEleve), nullptr, nullptr),
+#define QV_LOGIN_RESPONSABLE_(Operation) \
+  {"IServiceResponsable", Operation, TypeGardeOperation::Droits, QV_GROUPE(ModifLoginMDPEleve), nullptr, nullptr, QV_GROUPE(ModifFicheEleve)}
+    QV_LOGIN_RESPONSABLE_("CreerAvecInfosComplet"), QV_LOGIN_RESPONSABLE_("ModifierLogin"),
+    QV_LOGIN_RESPONSABLE_("ModifierLoginSelonModeTableau"), QV_LOGIN_RESPONSABLE_("ModifierMotDePasse"),
+    QV_LOGIN_RESPONSABLE_("ModifierMotDePasseAleatoireTableau"), QV_LOGIN_RESPONSABLE_("ModifierLoginENT"),
+    QV_LOGIN_RESPONSABLE_("ModifierLoginCAS"), QV_LOGIN_RESPONSABLE_("AffecterAuthentifiantInitialDeGenre"),
+    QV_LOGIN_RESPONSABLE_("AffecterAuthentifiantParDefaut"), QV_LOGIN_RESPONSABLE_("AffecterAuthentifiantENTParDefaut"),
+    QV_LOGIN_RESPONSABLE_("AffecterAuthentifiantCASParDefaut"), QV_LOGIN_RESPONSABLE_("ModifierAuthentifiant"),
+    QV_LOGIN_RESPONSABLE_("ModifierAuthentifiantENT"), QV_LOGIN_RESPONSABLE_("ModifierAuthentifiantCAS"),
+    QV_LOGIN_RESPONSABLE_("ModifierLoginENTTableau"),
+#undef QV_LOGIN_RESPONSABLE_
+
     // The teachers' records, their former years and their links; a teacher by his profile's
     // "ModifierFicheProf".
     QV_DROITS("IServiceProfesseur", nullptr, QV_GROUPE(ModifFicheProfesseur), QV_PROF(ModifierFicheProf), nullptr),
@@ -360,7 +376,8 @@ bool PossedeDroitLigne(IGestionUtilisateurConnecte& AConnecte, const TypeDroitsO
       if (Affectations->GroupeDeUtilisateur(Numero, Profils->GetNumeroProfilCourant(), Groupe) == 0) return false;
       const TypeEnsembleDroitsFonctionnels Droits =
           TypeEnsembleDroitsFonctionnels::DeOctets(Groupe.Droits) * MasqueDroitsDeGenreAutorisation(Groupe.Autorisations);
-      return EnsembleEnDroitsFonctionnels(Droits).*ALigne.DroitGroupe;
+      const TypeDroitsFonctionnels D = EnsembleEnDroitsFonctionnels(Droits);
+      return D.*ALigne.DroitGroupe && (!ALigne.DroitGroupeParent || D.*ALigne.DroitGroupeParent);
     }
     case CGenreIdentiteProfesseur: {
       TBaseXiDor* Base = BaseScolaireServie();

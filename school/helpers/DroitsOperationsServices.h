@@ -12,7 +12,8 @@
 //                   group in the current profile (DroitGroupe); for a teacher, the Boolean of his
 //                   rights profile's teaching-mode rights (DroitProfesseur, AutModeEnseignant);
 //                   for a staff member, the Boolean of his rights profile's heading of the staff
-//                   client (DroitPersonnel, the heading's SaisieAutorisee as well). A kind of
+//                   client (DroitPersonnel, the heading's SaisieAutorisee as well). A group's
+//                   right that sits under another (DroitGroupeParent) counts only with it. A kind of
 //                   identity whose right the row leaves nil is refused. The supervisor and the
 //                   administrators pass.
 // A consultation connection (AutoriseConsult) may call only the Lecture rows; a call of it that
@@ -43,6 +44,9 @@ struct TypeDroitsOperation {
   Boolean TypeDroitsFonctionnels::*DroitGroupe = nullptr;
   bool (*DroitProfesseur)(const TypeAutorisationModeEnseignant&) = nullptr;
   bool (*DroitPersonnel)(const TypeRubriqueAutorisation&) = nullptr;
+  // A right of the group that must be held with DroitGroupe (nil: none): the right under which
+  // DroitGroupe sits in the rights' tree, without which it does not count.
+  Boolean TypeDroitsFonctionnels::*DroitGroupeParent = nullptr;
 };
 
 // The table.

@@ -12,7 +12,7 @@
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
-#include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/services/people/I_ServiceResponsable.h"
 #include "school/services/teaching/I_ServiceNiveau.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
@@ -107,7 +107,8 @@ void TServicesBaseClientServeurServices::ModifierLoginPersonne(TBaseXi* ABase, c
   } else if (&ATable == &TXiInspecteurPedagogique::Classe() && AGenre == GAut_ENT) {
     return ServiceDe<IServiceInspecteurPedagogique>(ABase, u"IServiceInspecteurPedagogique")->ModifierLoginENT(ANumero, ALogin);
   } else if (&ATable == &TXiResponsable::Classe() && AGenre == GAut_ENT) {
-    return ServiceDe<IServiceResponsable>(ABase, u"IServiceResponsable")->ModifierLoginENT(ANumero, ALogin);
+    ServiceDe<IServiceResponsable>(ABase, u"IServiceResponsable")->ModifierLoginENT(ANumero, ALogin);
+    return;
   } else if (&ATable == &TXiPersonnel::Classe() && AGenre == GAut_ENT) {
     return ServiceDe<IServicePersonnel>(ABase, u"IServicePersonnel")->ModifierLoginENT(ANumero, ALogin);
   }

@@ -5,7 +5,8 @@
 
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltResponsable.h"
-#include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/services/people/I_ServiceRelationEleveResponsable.h"
+#include "school/services/people/I_ServiceResponsable.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/TableDor_Eleve.h"

@@ -9,7 +9,7 @@
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltRelationEleveResponsable.h"
 #include "school/served/NetBaseClientServeurVLT.h"
-#include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/services/people/I_ServiceResponsable.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "services/ServicesBase.h"

@@ -48,14 +48,6 @@
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/core/I_ServiceEleveHistorique.h"
 #include "school/services/followup/I_ServiceAbsenceEleve.h"
-#include "school/services/people/I_ServiceEntreprise.h"
-#include "school/services/people/I_ServiceMaitreDeStage.h"
-#include "school/services/people/ServiceSiegeSocial.interface.h"
-#include "school/tables/contacts/TableDor_Entreprise.h"
-#include "school/tables/contacts/TableDor_MaitreDeStage.h"
-#include "school/tables/contacts/TableDor_SiegeSocial.h"
-#include "school/tables/core/TableDor_Authentifiant.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/services/followup/I_ServiceAbsenceInternat.h"
 #include "school/services/followup/I_ServiceAbsenceRepas.h"
 #include "school/services/followup/I_ServiceAbsenceRessource.h"
@@ -92,10 +84,14 @@
 #include "school/services/followup/ServiceSuiviStage.interface.h"
 #include "school/services/followup/ServiceSujetDeStage.interface.h"
 #include "school/services/followup/ServicesListesEntreprises.h"
+#include "school/services/people/I_ServiceEntreprise.h"
 #include "school/services/people/I_ServiceEtablissement.h"
+#include "school/services/people/I_ServiceMaitreDeStage.h"
 #include "school/services/people/I_ServiceRegimeEleve.h"
+#include "school/services/people/I_ServiceRelationEleveResponsable.h"
+#include "school/services/people/I_ServiceResponsable.h"
 #include "school/services/people/I_ServiceStatutEleve.h"
-#include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/services/people/ServiceSiegeSocial.interface.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_ActeurDossier.h"
@@ -146,18 +142,21 @@
 #include "school/tables/contacts/TableDor_DomaineProfessionnel.h"
 #include "school/tables/contacts/TableDor_Entreprise.h"
 #include "school/tables/contacts/TableDor_FonctionEntreprise.h"
+#include "school/tables/contacts/TableDor_MaitreDeStage.h"
 #include "school/tables/contacts/TableDor_Metier.h"
 #include "school/tables/contacts/TableDor_ModeleOrientation.h"
 #include "school/tables/contacts/TableDor_Nature.h"
 #include "school/tables/contacts/TableDor_OffreDeStage.h"
 #include "school/tables/contacts/TableDor_Orientation.h"
 #include "school/tables/contacts/TableDor_PublicationSurInternet.h"
+#include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_RelationOrientationEtablissement.h"
 #include "school/tables/contacts/TableDor_RelationOrientationNiveau.h"
 #include "school/tables/contacts/TableDor_RelationSessionDeStageRessource.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/contacts/TableDor_SecteurDActivite.h"
 #include "school/tables/contacts/TableDor_SessionDeStage.h"
+#include "school/tables/contacts/TableDor_SiegeSocial.h"
 #include "school/tables/contacts/TableDor_StatsPageInternet.h"
 #include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
 #include "school/tables/contacts/TableDor_SujetDeStage.h"
@@ -165,8 +164,10 @@
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Grille.h"
 #include "school/tables/core/Requetes_Places.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_BasesProfesseurs.h"
 #include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_ExamenScolaire.h"
 #include "school/tables/core/TableDor_Famille.h"
 #include "school/tables/core/TableDor_MaquetteReleve.h"
@@ -2911,6 +2912,57 @@ TEST_F(ProgrammeTablesStockees, ListesDesEntreprisesParLesProxiesGardeesApresRed
   }
   EXPECT_TRUE(Trouve);
   test::VerifierTablesStockees<TXiMetier, TXiDomaineProfessionnel, TXiFonctionEntreprise, TXiSecteurDActivite>(*Servie);
+  Servie->Decharger();
+}
+
+// A guardian created through the proxies by wire index, another one linked to a student and
+// given a mobile number the same way: all there once the program has served the base twice more,
+// the guardians' tables bound to their stored layouts.
+TEST_F(ProgrammeTablesStockees, ResponsablesParLesProxiesGardesApresRedemarrage) {
+  std::vector<TAppelParIndice> Appels;
+  const fs::path Base = BaseCreeeParLaCommande([&Appels](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    Cardinal Eleve = 0, Parent = 0;
+    GetServiceEleve(Liste)->Creer(u"Lambert", u"Zoé", 42000, Eleve);
+    GetServiceResponsable(Liste)->Creer(u"Lambert", u"Marc", u"8 rue Verte", 0, Parent);
+    const auto Appel = [&](const TGUID& AService, const char* AOperation, const std::vector<essai::TValeur>& AValeurs) {
+      auto [Indice, Entree] = essai::EntreeOperation(*Liste, AService, AOperation, AValeurs);
+      Appels.push_back({AService, Indice, std::move(Entree)});
+    };
+    Appel(IServiceResponsable::IID, "Creer",
+          {essai::V("ANom", String(u"Fabre")), essai::V("APrenoms", String(u"Inès")),
+           essai::V("AAdresse1", String(u"2 allée des Pins"))});
+    Appel(IServiceRelationEleveResponsable::IID, "Creer",
+          {essai::V("ANumeroEleve", Eleve), essai::V("ANumeroResponsable", Parent), essai::V("AResponsableLegal", Cardinal(1))});
+    Appel(IServiceResponsable::IID, "ModifierTelephonePortable",
+          {essai::V("ANumeroResponsable", Parent), essai::V("ATelephonePortable", String(u"0611223344"))});
+  });
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const auto& Responsables = *X.Table<TXiResponsable>();
+  const auto& Adresses = *X.Table<TXiCoordonnees>();
+  Cardinal Fabre = 0, Lambert = 0;
+  for (const Cardinal N : Responsables.ListeNumeros()) {
+    if (Responsables.Lire(N).Nom == u"Fabre") Fabre = N;
+    if (Responsables.Lire(N).Nom == u"Lambert") Lambert = N;
+  }
+  ASSERT_NE(Fabre, 0u);
+  ASSERT_NE(Lambert, 0u);
+  const TypeResponsable F = Responsables.Lire(Fabre);
+  EXPECT_EQ(Adresses.Lire(F.NumeroCoordonnees).Adresse1, u"2 allée des Pins");
+  EXPECT_NE(F.NumeroAuthentifiant, 0u);
+  EXPECT_NE(F.NumeroAuthentifiantENT, 0u);
+  EXPECT_EQ(Adresses.Lire(Responsables.Lire(Lambert).NumeroCoordonnees).TelephonePortable.Numero, u"0611223344");
+  const auto& Liens = *X.Table<TXiRelationEleveResponsable>();
+  ASSERT_EQ(Liens.GetListeRelationsDeResponsable(Lambert).size(), 1u);
+  EXPECT_EQ(Liens.Lire(Liens.GetListeRelationsDeResponsable(Lambert).front()).ResponsableLegal, 1u);
+  test::VerifierTablesStockees<TXiResponsable, TXiRelationEleveResponsable, TXiCoordonnees>(*Servie);
   Servie->Decharger();
 }
 

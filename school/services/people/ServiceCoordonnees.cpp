@@ -7,7 +7,7 @@
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
-#include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/services/people/I_ServiceResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
@@ -120,7 +120,7 @@ void TServiceCoordonnees::Supprimer(Cardinal ANumeroCoordonnees) {
     if (auto* Responsables = Base->ChercherTable<TXiResponsable>()) {
       const TCardinalDynArray Liste = Responsables->GetListeNumerosParCoordonnees(N);
       if (!Liste.empty())
-        ServiceRecense<IServiceResponsable>(ListeProxies())->ModifierNumeroCoordonnees(Liste.front(), 0, false);
+        ServiceRecense<IServiceResponsable>(ListeProxies())->ModifierCoordonnees(Liste.front(), 0, false);
     }
     if (auto* Personnels = Base->ChercherTable<TXiPersonnel>()) {
       const TCardinalDynArray Liste = Personnels->ListeDeCoordonnees(N);

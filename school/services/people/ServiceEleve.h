@@ -260,8 +260,8 @@ class TServiceEleve : public TServiceEleveNonConstruit {
   // none).
   virtual std::vector<TNoteDatee> NotesDatees(Cardinal ANumeroEleve);
   virtual TDateTime DerniereDateResultatCompetence(Cardinal ANumeroEleve);
-  // The private identifier the national import gives the student (Cardinal -1: none), and
-  // whether it was attributed to him already.
+  // The identifier the student is exported under (TRequetesSconet::GetIdPrvExportEleve:
+  // Cardinal -1 when none is free), and whether it is his national one.
   virtual Cardinal IdPrvDeEleve(Cardinal ANumeroEleve, bool& ADejaAttribue);
 
  private:

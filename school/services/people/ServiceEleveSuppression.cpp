@@ -19,7 +19,7 @@
 #include "school/services/core/I_ServiceRelationMatiereEleve.h"
 #include "school/services/core/I_ServiceRelationMetaMatiereEleve.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
-#include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/services/people/I_ServiceResponsable.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/ServiceEleve.h"
 #include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
@@ -51,6 +51,7 @@
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
+#include "school/tables/contacts/Requetes_Sconet.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Annee.h"
@@ -187,11 +188,9 @@ std::vector<TNoteDatee> TServiceEleve::NotesDatees(Cardinal ANumeroEleve) {
 TDateTime TServiceEleve::DerniereDateResultatCompetence(Cardinal) { return 0; }
 
 Cardinal TServiceEleve::IdPrvDeEleve(Cardinal ANumeroEleve, bool& ADejaAttribue) {
-  // The national-import tables hold nothing yet: the student's own identifier is all there is.
   TypeEleve E;
   FTable->LireArticleExistant(ANumeroEleve, E);
-  ADejaAttribue = E.IdPrv != Cardinal(-1) && E.IdPrv < 100000;
-  return E.IdPrv;
+  return RequetesSconet(BaseXi()).GetIdPrvExportEleve(ANumeroEleve, ADejaAttribue);
 }
 
 void TServiceEleve::SupprimerEnCascade(Cardinal N, Boolean AGestionParEleve, Boolean ASupprimerResponsablesIsoles,

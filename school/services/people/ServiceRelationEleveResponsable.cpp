@@ -6,7 +6,7 @@
 #include "core/base/Exception.h"
 #include "core/config/JournalEvenements.h"
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/services/people/I_ServiceResponsable.h"
 #include "school/tables/contacts/TableDor_LienParente.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"

@@ -5,7 +5,7 @@
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
-#include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/services/people/I_ServiceResponsable.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/I_ServiceEntreprise.h"
 #include "school/services/people/I_ServiceMaitreDeStage.h"

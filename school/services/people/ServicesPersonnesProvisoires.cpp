@@ -16,7 +16,7 @@
 #include "school/services/people/ServiceProfesseur.h"
 #include "school/services/people/ServiceProfesseurHistorique.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/people/ServicesResponsablesProvisoires.h"
+#include "school/services/people/ServiceResponsable.h"
 #include "school/services/people/ServicesRelationsProfesseur.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/stored/core/ServicesConversionNet.h"

@@ -173,7 +173,7 @@
 #include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
 #include "school/services/communication/ServicesParametresGrilleProvisoires.h"
-#include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/services/people/I_ServiceResponsable.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/services/core/I_ServiceGroupe.h"
@@ -612,7 +612,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceVille::IID, nullptr, {I, I, I}, {}},
       {E, IServiceInternetRelationRepasAliment::IID, nullptr, {I, I, I}, {}},
       {E, IServiceTravailAFaire::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceResponsable::IID, nullptr, {I, I, I}, {}},
 #define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
       QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
 #undef QV_LIGNE_SUIVI_PROVISOIRE_
@@ -913,6 +912,23 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   Passent(IServiceEleve::IID, {"ModifierRegimeEleve", "ModifierRegimeTableau", "ModifierRegimeHebdomadaire",
                                "ModifierRegimeQuotidien", "ModifierRegimeQuotidienTableau", "ModifierRepasMidiTableau",
                                "ModifierRepasSoirTableau"});
+  // The guardians' operations with more behaviour than one field (their plain setters are
+  // declared); those that set a login, a password or a whole login record are refused to the
+  // standard user, whose group lacks the students' file's right that the login right sits under.
+  Passent(IServiceResponsable::IID,
+          {"Creer", "CreerAvecInfosComplet", "CreerAvecInfosCompletAuthDefaut", "ModifierSurModele",
+           "ModifierSurModeleAvecCoordonnees", "ModifierAdresse1", "ModifierAdresse2", "ModifierAdresse3",
+           "ModifierAdresse4", "ModifierCodePostal", "ModifierVille", "ModifierPays", "ModifierEmail",
+           "ModifierTelephoneFixe", "ModifierTelephonePortable", "ModifierIndicatif", "ModifierTelephoneBureau",
+           "ModifierLogin", "ModifierLoginSelonModeTableau", "ModifierMotDePasse", "ModifierMotDePasseAleatoireTableau",
+           "ModifierLoginENT", "ModifierLoginCAS", "ModifierAutorisationEmail", "ModifierAutorisationSMS",
+           "ModifierAutorisationCourrierPapier", "ModifierAdressePrivee", "AffecterAuthentifiantInitialDeGenre",
+           "AffecterAuthentifiantParDefaut", "AffecterAuthentifiantENTParDefaut", "AffecterAuthentifiantCASParDefaut",
+           "ModifierAuthentifiant", "ModifierAuthentifiantENT", "ModifierAuthentifiantCAS", "ModifierCoordonnees",
+           "EnleverContraintesDelegue", "ChangerStatutDelegue", "ChangerStatutDelegueTableau",
+           "ReserverIdPrvSiNonAttribue", "ModifierLoginENTTableau", "ReinitialiserDestinatairesSMS",
+           "ReinitialiserDestinatairesSMSPourResponsablesDEleves", "ReinitialiserDestinatairesSMSPourResponsables",
+           "SupprimerNonDeleguesSansEleve", "Supprimer", "SupprimerTableau"});
   // The teachers' deletion.
   Passent(IServiceProfesseur::IID, {"Supprimer", "SupprimerTableau", "SupprimerTous"});
   Passent(IServiceProfesseur::IID,
@@ -1278,7 +1294,11 @@ TypeIssue DroitsServicesReseau::Deriver(const TypeAppel& AAppel, TypeIdentiteEss
       return AIdentite == ieConsultation || AIdentite == ieStandard || Professeur ? TypeIssue::Droits : Base;
     case TypeGardeOperation::Droits:
       if (AIdentite == ieConsultation) return TypeIssue::Droits;
-      if (AIdentite == ieStandard) return Droits->DroitGroupe && FDroitsDupont.*Droits->DroitGroupe ? Base : TypeIssue::Droits;
+      if (AIdentite == ieStandard)
+        return Droits->DroitGroupe && FDroitsDupont.*Droits->DroitGroupe &&
+                       (!Droits->DroitGroupeParent || FDroitsDupont.*Droits->DroitGroupeParent)
+                   ? Base
+                   : TypeIssue::Droits;
       if (AIdentite == ieProfesseurAvecDroits) return Droits->DroitProfesseur ? Base : TypeIssue::Droits;
       if (AIdentite == ieProfesseurSansDroits) return TypeIssue::Droits;
       return Base;

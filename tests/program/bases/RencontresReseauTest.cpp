@@ -16,7 +16,7 @@
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceProfesseur.h"
-#include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/services/people/I_ServiceResponsable.h"
 #include "school/tables/assessment/TableDor_DisponibiliteRencontre.h"
 #include "school/tables/assessment/TableDor_RelationClasseSessionRencontre.h"
 #include "school/tables/assessment/TableDor_RelationRencontreMatiere.h"

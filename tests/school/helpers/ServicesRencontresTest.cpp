@@ -30,7 +30,7 @@
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 #include "school/tables/core/TableDor_Site.h"
-#include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/services/people/I_ServiceResponsable.h"
 #include "services/ExceptionsServices.h"
 #include "tests/support/school/services/core/ConnexionProfesseurEssai.h"
 #include "tests/support/school/services/people/AideServicesEleves.h"

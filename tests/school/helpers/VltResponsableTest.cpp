@@ -189,7 +189,7 @@ TEST_F(VltRelationEleveResponsable, Enveloppes) {
       {"ModifierNom inconnu", [&] { return ModifierNomResponsable(9999, u"X"); }, false},
       {"ModifierBulletin", [&] { return ModifierDestinataireBulletinRelation(L, true); }, true},
       {"ModifierRang refusé", [&] { return ModifierResponsableLegalRelation(9999, 2); }, false},
-      {"Supprimer lié", [&] { return SupprimerResponsable(R); }, false},
+      {"Supprimer inconnu", [&] { return SupprimerResponsable(9999); }, false},
       {"SupprimerTableau vide", [&] { return SupprimerTableauResponsables({}); }, true},
   };
   for (const TCas& C : Cas) EXPECT_EQ(C.Appel(), C.Attendu) << C.Nom;
@@ -197,7 +197,7 @@ TEST_F(VltRelationEleveResponsable, Enveloppes) {
   EXPECT_TRUE(Relations().Lire(L).DestinataireBulletin);
 
   // An error result of an array deletion, and a list without the service.
-  EXPECT_FALSE(SupprimerTableauResponsables({R}));
+  EXPECT_FALSE(SupprimerTableauResponsables({9999}));
   TSetupBaseXi::SetServices(FBase, nullptr);
   EXPECT_FALSE(ModifierNomResponsable(R, u"Autre"));
   EXPECT_FALSE(SupprimerTableauResponsables({R}));

@@ -8,7 +8,8 @@
 
 #include "school/services/followup/ServicesRencontresProvisoires.h"
 #include "school/services/people/I_ServiceProfesseur.h"
-#include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/services/people/I_ServiceRelationEleveResponsable.h"
+#include "school/services/people/I_ServiceResponsable.h"
 #include "school/tables/assessment/TableDor_RelationRencontreMatiere.h"
 #include "school/tables/assessment/TableDor_RelationRencontreResponsable.h"
 #include "school/tables/assessment/TableDor_Rencontre.h"

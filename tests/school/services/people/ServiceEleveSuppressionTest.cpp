@@ -15,7 +15,7 @@
 #include "core/base/DateHeure.h"
 #include "school/services/core/I_ServiceModificationRessource.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
-#include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/services/people/I_ServiceResponsable.h"
 #include "school/tables/assessment/TableDor_AbsenceFormatGEP.h"
 #include "school/services/people/ServiceEleve.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"

@@ -4,7 +4,7 @@
 
 #include "core/base/Chaines.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
-#include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/services/people/I_ServiceResponsable.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 

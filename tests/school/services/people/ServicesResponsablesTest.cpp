@@ -1,9 +1,10 @@
-// The guardians' stand-ins over the real tables: a guardian created with his address and login
+// The guardians' service over the real tables: a guardian created with his address and login
 // records, given a new login record or detached from his address when those are deleted, and
-// deleted with them only once he has no student.
+// deleted with his links to students, his login records and his address.
 #include "tests/support/school/services/people/AideServicesEleves.h"
 
-#include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/services/people/I_ServiceRelationEleveResponsable.h"
+#include "school/services/people/I_ServiceResponsable.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 
@@ -41,19 +42,16 @@ TEST_F(ServicesResponsables, LoginEtAdresseSupprimesSontRemplacesOuDetaches) {
   EXPECT_FALSE(Adresses().ArticleExiste(Avant.NumeroCoordonnees));
 }
 
-TEST_F(ServicesResponsables, SuppressionAvecSesLoginsEtSonAdresse) {
+TEST_F(ServicesResponsables, SuppressionAvecSesLiensSesLoginsEtSonAdresse) {
   const Cardinal R = Responsable(u"Martin", u"2 rue Basse");
   const TypeResponsable L = Responsables().Lire(R);
   const Cardinal E = Eleve(u"Martin");
   Cardinal Lien = 0;
   GetServiceRelationEleveResponsable(Liste())->Creer(E, R, 1, Lien);
-  EXPECT_ANY_THROW(GetServiceResponsable(Liste())->Supprimer(R));  // he still has a student
-  EXPECT_TRUE(Responsables().ArticleExiste(R));
-  EXPECT_TRUE(Logins().ArticleExiste(L.NumeroAuthentifiant));
-
-  GetServiceRelationEleveResponsable(Liste())->Supprimer(Lien);
   GetServiceResponsable(Liste())->Supprimer(R);
   EXPECT_FALSE(Responsables().ArticleExiste(R));
+  EXPECT_FALSE(Table<TXiRelationEleveResponsable>().ArticleExiste(Lien));
+  EXPECT_TRUE(Eleves().ArticleExiste(E));
   for (Cardinal A : {L.NumeroAuthentifiant, L.NumeroAuthentifiantENT}) EXPECT_FALSE(Logins().ArticleExiste(A));
   EXPECT_FALSE(Adresses().ArticleExiste(L.NumeroCoordonnees));
 }

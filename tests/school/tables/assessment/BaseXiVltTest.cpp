@@ -117,6 +117,7 @@
 #include "school/tables/assessment/Requetes_ElementDossier.h"
 #include "school/tables/assessment/Requetes_Punition.h"
 #include "school/tables/assessment/Requetes_Retard.h"
+#include "school/tables/contacts/Requetes_Sconet.h"
 #include "school/tables/assessment/TableDor_ActeurDossier.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
 #include "school/tables/assessment/TableDor_ElementDossier.h"
