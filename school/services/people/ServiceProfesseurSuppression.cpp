@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/base/Exception.h"
+#include "school/services/followup/I_ServiceSMSEnvoye.h"
 #include "school/services/core/I_ServiceModificationRessource.h"
 #include "school/services/core/I_ServiceInfosDemandeRemplacement.h"
 #include "school/services/people/I_ServicePersonnel.h"

@@ -11,6 +11,7 @@
 #include "school/services/people/ServiceCoordonnees.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/followup/ServicesRencontresProvisoires.h"
+#include "school/services/followup/I_ServiceSMSEnvoye.h"
 #include "school/tables/assessment/TableDor_RelationRencontreResponsable.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
@@ -175,6 +176,7 @@ void TServiceResponsableProvisoire::Supprimer(Cardinal ANumeroResponsable) {
         ListeProxies(), Rencontres->GetListeRelationsDeResponsable(ANumeroResponsable),
         [&](Cardinal ALien) { return Rencontres->Lire(ALien).NumeroRencontre; },
         [&](Cardinal ARencontre) { return Rencontres->GetListeRelationsDeRencontre(ARencontre); });
+    ServiceRecense<IServiceSMSEnvoye>(ListeProxies())->GererSuppressionCibleOuDestinataire(GIM_Responsable, ANumeroResponsable);
     FTable->Supprimer(ANumeroResponsable);
     const TRef<IServiceAuthentifiant> Logins = ServiceRecense<IServiceAuthentifiant>(ListeProxies());
     for (Cardinal A : {R.NumeroAuthentifiant, R.NumeroAuthentifiantENT, R.NumeroAuthentifiantCAS})

@@ -20,7 +20,7 @@
 #include "school/services/teaching/I_ServiceRelationCoursSubstitut.h"
 #include "school/services/assessment/I_ServiceRelationElevePilierDeCompetence.h"
 #include "school/services/core/I_ServiceRelationMatiereMatiereGEP.h"
-#include "school/services/communication/I_ServiceSMSEnvoye.h"
+#include "school/services/followup/I_ServiceSMSEnvoye.h"
 #include "school/services/people/I_ServiceMotifAbsenceRessource.h"
 #include "school/services/people/I_ServiceMotifRetard.h"
 #include "school/services/assessment/I_ServiceNature.h"
