@@ -195,6 +195,8 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // changes (a teacher's connection links himself only, by the service's own rule).
     QV_MODIFICATION("IServiceStage"), QV_MODIFICATION("IServiceRelationStageMaitreDeStage"),
     QV_MODIFICATION("IServiceRelationStageProfesseur"), QV_MODIFICATION("IServiceSuiviStage"),
+    // The sent text messages and their templates: no right names these changes.
+    QV_MODIFICATION("IServiceSMSEnvoye"), QV_MODIFICATION("IServiceSMSType"),
     // The students' absences, lateness and their follow-ups: no right names these changes.
     QV_MODIFICATION("IServiceAbsenceEleve"), QV_MODIFICATION("IServiceRetard"),
     QV_MODIFICATION("IServiceSuiviAbsenceRetard"),
