@@ -227,6 +227,8 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceSessionDeStage"), QV_MODIFICATION("IServiceRelationSessionDeStageRessource"),
     QV_MODIFICATION("IServiceTypeDeStage"), QV_MODIFICATION("IServiceOffreDeStage"),
     QV_MODIFICATION("IServiceSujetDeStage"),
+    // The sent text messages and their templates: no right names these changes.
+    QV_MODIFICATION("IServiceSMSEnvoye"), QV_MODIFICATION("IServiceSMSType"),
     // The students' absences, lateness and their follow-ups: no right names these changes.
     QV_MODIFICATION("IServiceAbsenceEleve"), QV_MODIFICATION("IServiceRetard"),
     QV_MODIFICATION("IServiceSuiviAbsenceRetard"),

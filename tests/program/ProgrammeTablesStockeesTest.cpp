@@ -67,6 +67,8 @@
 #include "school/services/followup/I_ServiceRelationStageProfesseur.h"
 #include "school/services/followup/I_ServiceRencontre.h"
 #include "school/services/followup/I_ServiceReportPunition.h"
+#include "school/services/followup/I_ServiceSMSEnvoye.h"
+#include "school/services/followup/I_ServiceSMSType.h"
 #include "school/services/followup/I_ServiceSanction.h"
 #include "school/services/followup/I_ServiceSessionRencontre.h"
 #include "school/services/followup/I_ServiceStage.h"
@@ -154,6 +156,8 @@
 #include "school/tables/contacts/TableDor_RelationOrientationNiveau.h"
 #include "school/tables/contacts/TableDor_RelationSessionDeStageRessource.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/contacts/TableDor_SMSEnvoye.h"
+#include "school/tables/contacts/TableDor_SMSType.h"
 #include "school/tables/contacts/TableDor_SecteurDActivite.h"
 #include "school/tables/contacts/TableDor_SessionDeStage.h"
 #include "school/tables/contacts/TableDor_SiegeSocial.h"
@@ -3224,6 +3228,64 @@ TEST_F(ProgrammeTablesStockees, StageDatesLiensEtSuiviParLesProxiesGardesApresRe
   EXPECT_EQ(X.Table<TXiSuiviStage>()->Lire(Suivis[0]).Date, 46301);
   test::VerifierTablesStockees<TXiStage, TXiDatesStage, TXiRelationStageMaitreDeStage, TXiRelationStageProfesseur,
                                TXiSuiviStage>(*Servie);
+  Servie->Decharger();
+}
+
+// A text-message template and a message sent to a teacher about a student with another template,
+// both made through the proxies by their wire indexes: there once the program has served the base
+// twice more, their tables bound to their stored layouts.
+TEST_F(ProgrammeTablesStockees, ModeleSMSEtEnvoiParLesProxiesGardesApresRedemarrage) {
+  std::vector<TAppelParIndice> Appels;
+  const fs::path Base = BaseCreeeParLaCommande([&Appels](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    Cardinal Eleve = 0, Professeur = 0, Modele = 0;
+    GetServiceEleve(Liste)->Creer(u"Bernard", u"Luc", EncodeDate(2011, 5, 2), Eleve);
+    GetServiceProfesseur(Liste)->Creer(u"Curie", u"Marie", Professeur);
+    GetServiceSMSType(Liste)->Creer(OCSMST_Utilisateur, GIM_Professeur, CM_Divers, u"Rappel", u"Conseil demain",
+                                    TypeProduitsMessage{PQV_VELTRAC}, {}, Modele);
+    const auto Appel = [&](const TGUID& AService, const char* AOperation, const std::vector<essai::TValeur>& AValeurs) {
+      auto [Indice, Entree] = essai::EntreeOperation(*Liste, AService, AOperation, AValeurs);
+      Appels.push_back({AService, Indice, std::move(Entree)});
+    };
+    Appel(IServiceSMSType::IID, "Creer",
+          {essai::V("AOrigineCreation", OCSMST_Utilisateur), essai::V("AGenreDestinataire", GIM_Responsable),
+           essai::V("ACategorie", CM_Retard), essai::V("ALibelle", String(u"Retard du jour")),
+           essai::V("ATexte", String(u"En retard")), essai::V("AProduitsUtilisateurs", TypeProduitsMessage{PQV_VELTRAC}),
+           essai::V("AOptionsVisibilite", TypeOptionsVisibiliteMessage{OVM_Client, OVM_HTTP})});
+    Appel(IServiceSMSEnvoye::IID, "Creer",
+          {essai::V("AVTSMID", String(u"GW-7")), essai::V("ADateEnvoi", TDateTime(46300.5)),
+           essai::V("AGenreCible", GIM_Eleve), essai::V("ANomCible", String(u"BERNARD Luc")),
+           essai::V("ANumeroCible", Eleve), essai::V("AGenreDestinataire", GIM_Professeur),
+           essai::V("ANumeroDestinataire", Professeur), essai::V("ATelDestinataire", String(u"0611223344")),
+           essai::V("ANumeroSMSType", Modele), essai::V("ATexte", String(u"Conseil demain")),
+           essai::V("AProduitEnvoyeur", PQV_VELTRAC)});
+  });
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const TXiSMSType& Modeles = *X.Table<TXiSMSType>();
+  const Cardinal Retard = Modeles.GetNumeroParGenreCategorieEtLibelle(GIM_Responsable, CM_Retard, u"Retard du jour");
+  ASSERT_NE(Retard, 0u);
+  EXPECT_EQ(Modeles.Lire(Retard)._OptionsVisibilite, 0b1010u);
+  EXPECT_EQ(Modeles.Lire(Retard).ProduitsUtilisateurs, TypeProduitsMessage{PQV_VELTRAC});
+  const Cardinal Rappel = Modeles.GetNumeroParGenreCategorieEtLibelle(GIM_Professeur, CM_Divers, u"Rappel");
+  ASSERT_NE(Rappel, 0u);
+  const TXiSMSEnvoye& Envois = *X.Table<TXiSMSEnvoye>();
+  ASSERT_EQ(Envois.NombreArticles(), 1);
+  const TypeSMSEnvoyeCP E = Envois.Lire(Envois.ListeNumeros().front());
+  EXPECT_EQ(E.VTSMID, u"GW-7");
+  EXPECT_EQ(E.NumeroSMSType, Rappel);
+  EXPECT_EQ(E.NomCible, u"BERNARD Luc");
+  EXPECT_EQ(E.TelDestinataire, u"0611223344");
+  EXPECT_EQ(E._GenreDestinataire, Integer(GIM_Professeur));
+  EXPECT_NE(E.NumeroCible, 0u);
+  EXPECT_NE(E.NumeroDestinataire, 0u);
+  test::VerifierTablesStockees<TXiSMSType, TXiSMSEnvoye>(*Servie);
   Servie->Decharger();
 }
 

@@ -1,5 +1,5 @@
 // Stand-ins, under the GUIDs of the communication's services they stand for (communications, sent
-// letters and text messages, the web spaces' events, notices and answers, the resources' web
+// letters, the web spaces' events, notices and answers, the resources' web
 // publication), holding only the operations that the deletions of students, staff and resources
 // call (their positions are not the full interfaces', so they are registered for the server's own
 // code only). Each records its calls and changes nothing.
@@ -8,7 +8,6 @@
 #include "core/base/Types.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
-#include "school/services/communication/I_ServiceSMSEnvoye.h"
 #include "school/services/core/I_ServiceCommunication.h"
 #include "school/services/core/Types_ServicesPersonnesDor.h"
 #include "school/tables/core/TypesGenresVlt.h"
@@ -36,9 +35,7 @@ QV_INTERFACE_SERVICE(IServiceInternetReponseQuest, "{7C104624-D25E-4027-B305-498
 #define QV_METHODES_IServicePublication(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServicePublication, "{327575B5-DF18-43E0-B2BD-0025C48DCA84}")
 
-// The sent text messages' whole interface (I_ServiceSMSEnvoye.h) extends the common products' one:
-// its recorder is written by hand (ServicesCommunicationProvisoires.h).
-#define QV_SERVICES_COMMUNICATION_PROVISOIRES_(S) QV_SERVICES_COMMUNICATION_ENREGISTREURS_GENERES_(S) S(IServiceSMSEnvoye)
+#define QV_SERVICES_COMMUNICATION_PROVISOIRES_(S) QV_SERVICES_COMMUNICATION_ENREGISTREURS_GENERES_(S)
 #define QV_SERVICES_COMMUNICATION_ENREGISTREURS_GENERES_(S) \
   S(IServiceCommunication) S(IServiceLettreEnvoyee) S(IServiceInternetEvenement) \
   S(IServiceInternetInfosDiverses) S(IServiceInternetReponseQuest) S(IServicePublication)

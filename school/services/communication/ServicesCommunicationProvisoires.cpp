@@ -6,29 +6,12 @@
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/contacts/TableDor_Communication.h"
 #include "school/tables/contacts/TableDor_LettreEnvoyee.h"
-#include "school/tables/contacts/TableDor_SMSEnvoye.h"
 #include "school/tables/timetable/TableDor_Publication.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {
 
 QV_DEFINIR_ENREGISTREURS_(QV_SERVICES_COMMUNICATION_PROVISOIRES_)
-QV_DEFINIR_GETTER_SERVICE(IServiceSMSEnvoye, GetServiceSMSEnvoye)
-
-namespace {
-
-// The person's number cleared from the messages of ATable that name him as recipient, then as
-// target, through the table's checks.
-template <class TTable>
-void EffacerIndividuDesMessages(TTable* ATable, TypeGenreIndividuMessage AGenre, Cardinal ANumero) {
-  if (ANumero == 0) return;
-  for (const Cardinal N : ATable->GetListeNumerosParDestinataire(ANumero, AGenre))
-    ModifierArticleVerifie(ATable, N, [](typename TTable::TEnregistrement& R) { R.NumeroDestinataire = 0; });
-  for (const Cardinal N : ATable->GetListeNumerosParCible(ANumero, AGenre))
-    ModifierArticleVerifie(ATable, N, [](typename TTable::TEnregistrement& R) { R.NumeroCible = 0; });
-}
-
-}  // namespace
 
 QV_DEFINIR_CLASSE(TServiceLettreEnvoyeeProvisoire, TIServiceLettreEnvoyeeProvisoire)
 
@@ -36,22 +19,12 @@ void TServiceLettreEnvoyeeProvisoire::GererSuppressionCibleOuDestinataire(TypeGe
                                                                           Cardinal ANumeroCibleOuDestinataire) {
   Enregistrer(u"GererSuppressionCibleOuDestinataire",
               {double(AGenreCibleOuDestinataire), double(ANumeroCibleOuDestinataire)});
-  EffacerIndividuDesMessages(TableDeBase<TXiLettreEnvoyee>(BaseXi()), AGenreCibleOuDestinataire,
-                             ANumeroCibleOuDestinataire);
+  TableDeBase<TXiLettreEnvoyee>(BaseXi())->EffacerIndividu(AGenreCibleOuDestinataire, ANumeroCibleOuDestinataire);
 }
 
 TRef<IResultat> TServiceLettreEnvoyeeProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
                                                                   TypeOptionOperationTableau AOption) {
   return SupprimerTableauEnregistre(TableDeBase<TXiLettreEnvoyee>(BaseXi()), ATableauArticles, AOption);
-}
-
-QV_DEFINIR_CLASSE(TServiceSMSEnvoyeProvisoire, TIServiceSMSEnvoyeProvisoire)
-
-void TServiceSMSEnvoyeProvisoire::GererSuppressionCibleOuDestinataire(TypeGenreIndividuMessage AGenreCibleOuDestinataire,
-                                                                      Cardinal ANumeroCibleOuDestinataire) {
-  Enregistrer(u"GererSuppressionCibleOuDestinataire",
-              {double(AGenreCibleOuDestinataire), double(ANumeroCibleOuDestinataire)});
-  EffacerIndividuDesMessages(TableDeBase<TXiSMSEnvoye>(BaseXi()), AGenreCibleOuDestinataire, ANumeroCibleOuDestinataire);
 }
 
 QV_DEFINIR_CLASSE(TServiceCommunicationProvisoire, TIServiceCommunicationProvisoire)
@@ -76,7 +49,6 @@ void CreerServicesCommunicationProvisoires(TListeProxiesServicesInvocables* ALis
 }
 
 QV_SERVICE_LOCAL(TServiceLettreEnvoyeeProvisoire)
-QV_SERVICE_LOCAL(TServiceSMSEnvoyeProvisoire)
 QV_SERVICE_LOCAL(TServiceCommunicationProvisoire)
 
 }  // namespace qv

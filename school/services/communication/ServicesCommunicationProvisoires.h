@@ -11,19 +11,6 @@ namespace qv {
 
 QV_SERVICES_COMMUNICATION_ENREGISTREURS_GENERES_(QV_SERVICE_ENREGISTREUR_)
 
-// The sent text messages' recorder: the common products' six operations, then its own two.
-class TIServiceSMSEnvoyeProvisoire : public TServiceEnregistreur, public virtual IServiceSMSEnvoye {
-  QV_CLASSE(TIServiceSMSEnvoyeProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceSMSEnvoye, IServiceSMSEnvoyeCP)
- public:
-  TIServiceSMSEnvoyeProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-      : TServiceEnregistreur(AListeProxies, ABase) {
-    Recenser<IServiceSMSEnvoye>(cMasqueServiceServeurSeul);
-  }
-  QV_METHODES_IServiceSMSEnvoyeCP(QV_OPERATION_ENREGISTREE_)
-  QV_METHODES_IServiceSMSEnvoye(QV_OPERATION_ENREGISTREE_)
-};
-
 // The sent letters' stand-in over their table (its row of the local service lists names it): a
 // deleted person's number cleared from the letters naming him as recipient or target (the
 // names kept; number 0 changes nothing), and the deletions, through the table's checks, each
@@ -36,16 +23,6 @@ class TServiceLettreEnvoyeeProvisoire : public TIServiceLettreEnvoyeeProvisoire 
                                            Cardinal ANumeroCibleOuDestinataire) override;
   // Each letter must exist.
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
-};
-
-// The sent SMS's stand-in over their table (its row names it): a deleted person's number
-// cleared as for the letters, each call recorded.
-class TServiceSMSEnvoyeProvisoire : public TIServiceSMSEnvoyeProvisoire {
-  QV_CLASSE(TServiceSMSEnvoyeProvisoire)
- public:
-  using TIServiceSMSEnvoyeProvisoire::TIServiceSMSEnvoyeProvisoire;
-  void GererSuppressionCibleOuDestinataire(TypeGenreIndividuMessage AGenreCibleOuDestinataire,
-                                           Cardinal ANumeroCibleOuDestinataire) override;
 };
 
 // The communications' stand-in over their table (its row names it): each communication deleted

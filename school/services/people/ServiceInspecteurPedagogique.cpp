@@ -1,4 +1,5 @@
 #include "school/services/people/ServiceInspecteurPedagogique.h"
+#include "school/services/followup/I_ServiceSMSEnvoye.h"
 
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/I_ServiceCoordonnees.h"

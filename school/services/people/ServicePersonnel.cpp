@@ -1,4 +1,5 @@
 #include "school/services/people/ServicePersonnel.h"
+#include "school/services/followup/I_ServiceSMSEnvoye.h"
 
 #include <algorithm>
 #include <set>

@@ -7,6 +7,7 @@
 #include "school/services/followup/I_ServiceDisponibiliteRencontre.h"
 #include "school/services/followup/I_ServiceRencontre.h"
 #include "school/services/followup/I_ServiceRelationSessionRencontreProfSalle.h"
+#include "school/services/followup/I_ServiceSMSEnvoye.h"
 #include "school/services/core/I_ServiceModificationRessource.h"
 #include "school/services/core/I_ServiceInfosDemandeRemplacement.h"
 #include "school/services/people/I_ServicePersonnel.h"

@@ -8,7 +8,7 @@
 #include "services/ExceptionsServices.h"
 #include "school/services/assessment/I_ServiceConvocationConseil.h"
 #include "school/services/assessment/I_ServiceIndisponibiliteParticipantConseil.h"
-#include "school/services/communication/I_ServiceSMSEnvoye.h"
+#include "school/services/followup/I_ServiceSMSEnvoye.h"
 #include "school/services/communication/I_ServicesCommunicationProvisoires.h"
 #include "school/services/communication/I_ServicesInternetRelationsPublics.h"
 #include "school/services/core/I_ServiceModificationRessource.h"

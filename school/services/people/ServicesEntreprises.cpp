@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "core/ordres/ProxyGeneriqueServiceInvocable.h"
-#include "school/services/communication/I_ServiceSMSEnvoye.h"
+#include "school/services/followup/I_ServiceSMSEnvoye.h"
 #include "school/services/communication/I_ServicesCommunicationProvisoires.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/I_ServiceOffreDeStage.h"

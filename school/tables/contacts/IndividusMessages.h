@@ -68,6 +68,24 @@ class TXiIndividusMessage : public TCP {
     return GenreIndividuMessageDeEntier(AMessage._GenreDestinataire);
   }
   static TypeGenreIndividuMessage GetGenreCible(const T& AMessage) { return GenreIndividuMessageDeEntier(AMessage._GenreCible); }
+  // A deleted person's number cleared from the messages sent to him, then from those about him,
+  // each written back through the table's checks (names, class and phone kept); number 0 changes
+  // nothing.
+  void EffacerIndividu(TypeGenreIndividuMessage AGenre, Cardinal ANumero) {
+    if (ANumero == 0) return;
+    for (const Cardinal N : GetListeNumerosParDestinataire(ANumero, AGenre)) {
+      T R;
+      this->LireArticleExistant(N, R);
+      R.NumeroDestinataire = 0;
+      this->Modifier(N, R);
+    }
+    for (const Cardinal N : GetListeNumerosParCible(ANumero, AGenre)) {
+      T R;
+      this->LireArticleExistant(N, R);
+      R.NumeroCible = 0;
+      this->Modifier(N, R);
+    }
+  }
 };
 
 }  // namespace qv

@@ -88,6 +88,8 @@
 #include "school/services/followup/I_ServiceStage.h"
 #include "school/services/followup/ServiceRelationStageMaitreDeStage.interface.h"
 #include "school/services/followup/ServiceSuiviStage.interface.h"
+#include "school/services/followup/I_ServiceSMSEnvoye.h"
+#include "school/services/followup/I_ServiceSMSType.h"
 #include "school/services/followup/I_ServiceRelationStageProfesseur.h"
 #include "school/services/followup/ServiceStatsPageInternet.interface.h"
 #include "school/services/followup/I_ServiceActeurDossier.h"
@@ -1127,6 +1129,11 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   Passent(IServiceStage::IID, {"ModifierDates", "ModifierEtat", "Supprimer"});
   Passent(IServiceRelationStageMaitreDeStage::IID, {"Creer"});
   Passent(IServiceSuiviStage::IID, {"SupprimerTableau"});
+  // The sent text messages and their templates: article 0 changed or deleted and a message
+  // without a phone, refused by their own rules; empty arrays, an empty table emptied, person 0
+  // cleared and an empty template, done.
+  L.push_back({E, IServiceSMSEnvoye::IID, nullptr, {P, P}, {}});
+  L.push_back({E, IServiceSMSType::IID, nullptr, {P, P}, {}});
   // The timetable-constraint violations: an empty violation (resource 0) and relation refused by
   // the tables' rules, the changes and deletions of article 0 refused by their own.
   Passent(IServiceViolation::IID, {"CreerSurModele", "CreerRelationCoursSurModele", "ModifierSurModele",

@@ -20,7 +20,8 @@
 #include "school/services/teaching/I_ServiceRelationCoursSubstitut.h"
 #include "school/services/assessment/I_ServiceRelationElevePilierDeCompetence.h"
 #include "school/services/core/I_ServiceRelationMatiereMatiereGEP.h"
-#include "school/services/communication/I_ServiceSMSEnvoye.h"
+#include "school/services/followup/I_ServiceSMSEnvoye.h"
+#include "school/services/followup/I_ServiceSMSType.h"
 #include "school/services/people/I_ServiceMotifAbsenceRessource.h"
 #include "school/services/people/I_ServiceMotifRetard.h"
 #include "school/services/assessment/I_ServiceNature.h"
@@ -89,6 +90,15 @@ class TEnregistreurIServiceSMSEnvoye : public TServiceInvocable, public virtual 
   using TServiceInvocable::TServiceInvocable;
   QV_METHODES_IServiceSMSEnvoyeCP(QV_OPERATION_ENREGISTREE_ESSAI_)
   QV_METHODES_IServiceSMSEnvoye(QV_OPERATION_ENREGISTREE_ESSAI_)
+  std::vector<String> FAppels;
+};
+// The templates' likewise.
+class TEnregistreurIServiceSMSType : public TServiceInvocable, public virtual IServiceSMSType {
+  QV_INTERFACES(TServiceInvocable, IServiceSMSType, IServiceSMSTypeCP)
+ public:
+  using TServiceInvocable::TServiceInvocable;
+  QV_METHODES_IServiceSMSTypeCP(QV_OPERATION_ENREGISTREE_ESSAI_)
+  QV_METHODES_IServiceSMSType(QV_OPERATION_ENREGISTREE_ESSAI_)
   std::vector<String> FAppels;
 };
 
@@ -405,6 +415,15 @@ const std::vector<TInterfaceDeclaree>& Interfaces() {
          return S->FAppels;
        },
        [](TListeProxiesServicesInvocables& L) { GetServiceSMSEnvoye(&L); }},
+      {u"IServiceSMSType", GUID("{8ABABB66-A81E-4DA4-B1ED-1D1B0674318D}"), 9,
+       &IServiceSMSType::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceSMSType>(&L);
+         S->Recenser<IServiceSMSType>();
+         GetServiceSMSType(&L)->ModifierLibelle(1, u"Libellé");
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceSMSType(&L); }},
       {u"IServiceMotifRetard", GUID("{8490AD12-CA46-49F6-B7F6-316AD50B4DA3}"), 9,
        &IServiceMotifRetard::InfosService,
        [](TListeProxiesServicesInvocables& L) {

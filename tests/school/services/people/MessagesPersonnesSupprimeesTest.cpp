@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "school/services/communication/ServicesCommunicationProvisoires.h"
+#include "school/services/followup/I_ServiceSMSEnvoye.h"
 #include "school/services/people/ServiceEleve.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
 #include "school/tables/assessment/TableDor_ElementDossier.h"
@@ -25,7 +26,6 @@ class MessagesPersonnesSupprimees : public test::ServicesEleves {
  protected:
   MessagesPersonnesSupprimees() {
     Creer<TServiceLettreEnvoyeeProvisoire>(Liste(), static_cast<TBaseXi*>(FBase.get()));
-    Creer<TServiceSMSEnvoyeProvisoire>(Liste(), static_cast<TBaseXi*>(FBase.get()));
     Creer<TServiceCommunicationProvisoire>(Liste(), static_cast<TBaseXi*>(FBase.get()));
   }
   Cardinal Communication(Cardinal AEleve, Cardinal APersonnel = 0) {

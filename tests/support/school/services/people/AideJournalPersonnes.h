@@ -34,6 +34,7 @@
 #include "school/services/people/ServicesSuiviProvisoires.h"
 #include "school/services/core/I_ServiceModeleTravailAFaire.h"
 #include "school/services/core/I_ServiceProgression.h"
+#include "school/services/followup/ServiceSMSEnvoye.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "tests/support/school/services/people/ServicesRelationRessourceEleveEssai.h"
@@ -401,6 +402,28 @@ class TJournalIServiceInfosBrevetEleve : public TIServiceInfosBrevetEleveProviso
   TJournalEssai* FJournal;
 };
 
+// The sent text messages' service is real: its journalling form notes a deleted person's clearing
+// with his kind and number, then clears him.
+class TJournalIServiceSMSEnvoye : public TServiceSMSEnvoye {
+ public:
+  TJournalIServiceSMSEnvoye(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal)
+      : TServiceSMSEnvoye(AListe, ABase), FAppels(Creer<TAppels>(AListe, ABase)), FJournal(AJournal) {}
+  void GererSuppressionCibleOuDestinataire(TypeGenreIndividuMessage AGenre, Cardinal ANumero) override {
+    FJournal->Noter(u"IServiceSMSEnvoye", u"GererSuppressionCibleOuDestinataire", FAppels.get());
+    FAppels->Enregistrer(u"GererSuppressionCibleOuDestinataire", {double(AGenre), double(ANumero)});
+    TServiceSMSEnvoye::GererSuppressionCibleOuDestinataire(AGenre, ANumero);
+  }
+
+ private:
+  class TAppels : public TServiceEnregistreur {
+   public:
+    using TServiceEnregistreur::TServiceEnregistreur;
+    using TServiceEnregistreur::Enregistrer;
+  };
+  TRef<TAppels> FAppels;
+  TJournalEssai* FJournal;
+};
+
 // Every journalling stand-in that the people's cascades reach registered in AListe over ABase,
 // noting in AJournal. The forecast
 // services are not among them: the cascades reach the real ones the people rows registered, and
@@ -419,6 +442,7 @@ inline void CreerServicesJournalisesPersonnes(TListeProxiesServicesInvocables* A
   QV_JOURNALISER_(IServiceRelationRessourceEleveDor)
   QV_JOURNALISER_(IServiceInfosBrevetEleve)
   QV_JOURNALISER_(IServiceHistorique)
+  QV_JOURNALISER_(IServiceSMSEnvoye)
   QV_JOURNALISER_(IServiceEleveGEP)
   QV_JOURNALISER_(IServiceMatiere)
   QV_JOURNALISER_(IServiceRelationSpecialiteEtablissement)

@@ -1,5 +1,6 @@
 // The sent text messages' service common to the maker's products, IServiceSMSEnvoyeCP: its
-// operations in wire order (a client sends 3 + the position); IServiceSMSEnvoye extends it.
+// operations in wire order (a client sends 3 + the position), each answering a result, none when
+// it succeeds; IServiceSMSEnvoye extends it.
 #pragma once
 
 #include "core/base/Types.h"
@@ -12,12 +13,12 @@ namespace qv {
 class TListeProxiesServicesInvocables;
 
 #define QV_METHODES_IServiceSMSEnvoyeCP(M)                                                                 \
-  M(void, ModifierSMSType, (Valeur, Cardinal, ANumeroSMSEnvoye), (Valeur, Cardinal, ANumeroSMSType))       \
+  M(TRef<IResultat>, ModifierSMSType, (Valeur, Cardinal, ANumeroSMSEnvoye), (Valeur, Cardinal, ANumeroSMSType)) \
   M(TRef<IResultat>, ModifierSMSTypeTableau, (Const, TCardinalDynArray, ATableauSMSEnvoyes),               \
     (Valeur, Cardinal, ANumeroSMSType), (Valeur, TypeOptionOperationTableau, AOption))                     \
-  M(void, ModifierEtat, (Valeur, Cardinal, ANumeroSMSEnvoye), (Valeur, Integer, ACodeStatut),              \
+  M(TRef<IResultat>, ModifierEtat, (Valeur, Cardinal, ANumeroSMSEnvoye), (Valeur, Integer, ACodeStatut),   \
     (Const, String, AErreur), (Valeur, Double, ACout))                                                     \
-  M(void, Supprimer, (Valeur, Cardinal, ANumeroSMSEnvoye))                                                 \
+  M(TRef<IResultat>, Supprimer, (Valeur, Cardinal, ANumeroSMSEnvoye))                                      \
   M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauSMSEnvoyes),                     \
     (Valeur, TypeOptionOperationTableau, AOption))                                                         \
   M(TRef<IResultat>, SupprimerTous, (Valeur, TypeOptionOperationTableau, AOption))

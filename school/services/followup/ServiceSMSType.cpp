@@ -1,0 +1,178 @@
+// The text-message templates: created and changed field by field or whole, a built-in one kept
+// but for its text; a deleted template cleared first from every record that names it.
+#include "school/services/followup/ServiceSMSType.h"
+
+#include "school/services/core/RangeesServicesLocaux.h"
+#include "school/services/core/ServicesBaseScolaire.h"
+#include "school/services/followup/I_ServiceAbsenceEleve.h"
+#include "school/services/followup/I_ServiceAbsenceInternat.h"
+#include "school/services/followup/I_ServiceAbsenceRepas.h"
+#include "school/services/followup/I_ServiceMotifAbsenceEleve.h"
+#include "school/services/followup/I_ServiceMotifRetard.h"
+#include "school/services/followup/I_ServicePunition.h"
+#include "school/services/followup/I_ServiceRetard.h"
+#include "school/services/followup/I_ServiceSMSEnvoye.h"
+#include "school/services/followup/I_ServiceSanction.h"
+#include "school/services/followup/I_ServiceSuiviAbsenceRetard.h"
+#include "school/services/followup/ServiceNaturePunition.interface.h"
+#include "school/services/followup/ServiceNatureSanction.interface.h"
+#include "school/services/followup/ServiceSuiviStage.interface.h"
+#include "school/tables/assessment/TableDor_AbsenceEleve.h"
+#include "school/tables/assessment/TableDor_AbsenceInternat.h"
+#include "school/tables/assessment/TableDor_AbsenceRepas.h"
+#include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
+#include "school/tables/assessment/TableDor_MotifRetard.h"
+#include "school/tables/assessment/TableDor_NaturePunition.h"
+#include "school/tables/assessment/TableDor_NatureSanction.h"
+#include "school/tables/assessment/TableDor_Punition.h"
+#include "school/tables/assessment/TableDor_Retard.h"
+#include "school/tables/assessment/TableDor_Sanction.h"
+#include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
+#include "school/tables/assessment/TableDor_SuiviStage.h"
+#include "school/tables/contacts/TableDor_SMSEnvoye.h"
+#include "school/tables/contacts/TableDor_SMSType.h"
+#include "services/ServiceDeListe.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TServiceSMSTypeCP, TServicesBaseTransactionnel)
+QV_DEFINIR_CLASSE(TServiceSMSType, TServiceSMSTypeCP)
+QV_DEFINIR_GETTER_SERVICE(IServiceSMSType, GetServiceSMSType)
+
+TServiceSMSTypeCP::TServiceSMSTypeCP(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase,
+                                     TXiSMSTypeCP* ASMSTypes)
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FSMSTypes(ASMSTypes) {}
+
+TRef<IResultat> TServiceSMSTypeCP::ModifierLibelle(Cardinal ANumeroSMSType, const String& ALibelle) {
+  ModifierChampVerifie(FSMSTypes, ANumeroSMSType, &TypeSMSTypeCP::Libelle, ALibelle);
+  return nullptr;
+}
+
+TRef<IResultat> TServiceSMSTypeCP::ModifierTexte(Cardinal ANumeroSMSType, const String& ATexte) {
+  ModifierArticleExistant(FSMSTypes, ANumeroSMSType, [&](TypeSMSTypeCP& S) { S.Texte = ATexte; });
+  return nullptr;
+}
+
+TRef<IResultat> TServiceSMSTypeCP::ModifierProposeParDefaut(Cardinal ANumeroSMSType, Boolean AProposeParDefaut) {
+  ModifierChampVerifie(FSMSTypes, ANumeroSMSType, &TypeSMSTypeCP::ProposeParDefaut, AProposeParDefaut);
+  return nullptr;
+}
+
+TRef<IResultat> TServiceSMSTypeCP::ModifierProposeParDefautTableau(const TCardinalDynArray& ATableauSMSTypes,
+                                                                   Boolean AProposeParDefaut,
+                                                                   TypeOptionOperationTableau AOption) {
+  return OperationTableau(this, FSMSTypes, TGenreOperationTableau::Modification, ATableauSMSTypes, AOption,
+                          [&](Cardinal N) { ModifierProposeParDefaut(N, AProposeParDefaut); }, false);
+}
+
+TRef<IResultat> TServiceSMSTypeCP::Supprimer(Cardinal ANumeroSMSType) {
+  SupprimerArticleAvecCascade(this, FSMSTypes, ANumeroSMSType, true, [&] { TraiterSuppressionSMS(ANumeroSMSType); });
+  return nullptr;
+}
+
+Cardinal TServiceSMSTypeCP::CreerSMSTypeCP(Integer AOrigineCreation, Integer AGenreDestinataire, Integer ACategorie,
+                                           const String& ALibelle, const String& ATexte,
+                                           TypeProduitsMessage AProduitsUtilisateurs, Cardinal AOptionsVisibilite) {
+  return CreerArticleVide(FSMSTypes, [&](TypeSMSTypeCP& S) {
+    S._OrigineCreation = AOrigineCreation;
+    S._GenreDestinataire = AGenreDestinataire;
+    S._Categorie = ACategorie;
+    S.Libelle = ALibelle;
+    S.Texte = ATexte;
+    S.ProduitsUtilisateurs = AProduitsUtilisateurs;
+    S._OptionsVisibilite = AOptionsVisibilite;
+  });
+}
+
+void TServiceSMSTypeCP::ModifierSMSTypeCP(Cardinal ANumeroSMSType, Integer AOrigineCreation, Integer AGenreDestinataire,
+                                          Integer ACategorie, const String& ALibelle, const String& ATexte,
+                                          Boolean AProposeParDefaut, Cardinal AOptionsVisibilite) {
+  ModifierArticleVerifie(FSMSTypes, ANumeroSMSType, [&](TypeSMSTypeCP& S) {
+    S._OrigineCreation = AOrigineCreation;
+    S._GenreDestinataire = AGenreDestinataire;
+    S._Categorie = ACategorie;
+    S.Libelle = ALibelle;
+    S.Texte = ATexte;
+    S.ProposeParDefaut = AProposeParDefaut;
+    S._OptionsVisibilite = AOptionsVisibilite;
+  });
+}
+
+TServiceSMSType::TServiceSMSType(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServiceSMSTypeCP(AListeProxies, ABase, TableDeBase<TXiSMSType>(ABase)) {
+  Recenser<IServiceSMSType>(MasqueServicesBaseScolaire());
+  QV_DECLARER_CONVERSIONS_SERVICE(IServiceSMSType, AListeProxies, ABase);
+}
+
+TRef<IResultat> TServiceSMSType::Creer(TypeOrigineCreationSMSType AOrigineCreation,
+                                       TypeGenreIndividuMessage AGenreDestinataire, TypeCategorieMessage ACategorie,
+                                       const String& ALibelle, const String& ATexte,
+                                       TypeProduitsMessage AProduitsUtilisateurs,
+                                       TypeOptionsVisibiliteMessage AOptionsVisibilite, Cardinal& ANumeroCree) {
+  const Integer Origine = OrigineCreationSMSTypeVersEntier(AOrigineCreation);
+  const Integer Genre = GenreIndividuMessageVersEntier(AGenreDestinataire);
+  const Integer Categorie = CategorieMessageVersEntier(ACategorie);
+  ANumeroCree = CreerSMSTypeCP(Origine, Genre, Categorie, ALibelle, ATexte, AProduitsUtilisateurs,
+                               TMethodesEnsembleOptionVisibiliteMessage::EnsembleEnCardinal(AOptionsVisibilite));
+  return nullptr;
+}
+
+TRef<IResultat> TServiceSMSType::Modifier(Cardinal ANumeroSMSType, TypeOrigineCreationSMSType AOrigineCreation,
+                                          TypeGenreIndividuMessage AGenreDestinataire, TypeCategorieMessage ACategorie,
+                                          const String& ALibelle, const String& ATexte, Boolean AProposeParDefaut,
+                                          TypeOptionsVisibiliteMessage AOptionsVisibilite) {
+  const Integer Origine = OrigineCreationSMSTypeVersEntier(AOrigineCreation);
+  const Integer Genre = GenreIndividuMessageVersEntier(AGenreDestinataire);
+  const Integer Categorie = CategorieMessageVersEntier(ACategorie);
+  ModifierSMSTypeCP(ANumeroSMSType, Origine, Genre, Categorie, ALibelle, ATexte, AProposeParDefaut,
+                    TMethodesEnsembleOptionVisibiliteMessage::EnsembleEnCardinal(AOptionsVisibilite));
+  return nullptr;
+}
+
+TRef<IResultat> TServiceSMSType::ModifierGenreDestinataire(Cardinal ANumeroSMSType,
+                                                           TypeGenreIndividuMessage AGenreDestinataire) {
+  ModifierChampVerifie(FSMSTypes, ANumeroSMSType, &TypeSMSTypeCP::_GenreDestinataire,
+                       GenreIndividuMessageVersEntier(AGenreDestinataire));
+  return nullptr;
+}
+
+TRef<IResultat> TServiceSMSType::ModifierCategorie(Cardinal ANumeroSMSType, TypeCategorieMessage ACategorie) {
+  ModifierChampVerifie(FSMSTypes, ANumeroSMSType, &TypeSMSTypeCP::_Categorie, CategorieMessageVersEntier(ACategorie));
+  return nullptr;
+}
+
+namespace {
+
+// The records of TTable that name the template, handed to their service's array setter
+// (template 0, continuing past errors, the partial result dropped).
+template <class TTable, class I>
+void OterSMSTypeDe(TBaseXi* ABase, const TListeProxiesServicesInvocables* AListe,
+                   TRef<I> (*AService)(const TListeProxiesServicesInvocables*), Cardinal ANumeroSMSType) {
+  const TCardinalDynArray Numeros = NumerosArticlesTels(
+      *TableDeBase<TTable>(ABase), [&](const typename TTable::TEnregistrement& R) { return R.NumeroSMSType == ANumeroSMSType; });
+  if (!Numeros.empty()) AService(AListe)->ModifierSMSTypeTableau(Numeros, 0, OOT_ContinuerSiErreur);
+}
+
+}  // namespace
+
+void TServiceSMSType::TraiterSuppressionSMS(Cardinal ANumeroSMSType) {
+  TBaseXi* B = BaseXi();
+  const TListeProxiesServicesInvocables* L = ListeProxies();
+  OterSMSTypeDe<TXiSMSEnvoye>(B, L, &GetServiceSMSEnvoye, ANumeroSMSType);
+  OterSMSTypeDe<TXiAbsenceEleve>(B, L, &GetServiceAbsenceEleve, ANumeroSMSType);
+  OterSMSTypeDe<TXiAbsenceInternat>(B, L, &GetServiceAbsenceInternat, ANumeroSMSType);
+  OterSMSTypeDe<TXiAbsenceRepas>(B, L, &GetServiceAbsenceRepas, ANumeroSMSType);
+  OterSMSTypeDe<TXiMotifAbsenceEleve>(B, L, &GetServiceMotifAbsenceEleve, ANumeroSMSType);
+  OterSMSTypeDe<TXiMotifRetard>(B, L, &GetServiceMotifRetard, ANumeroSMSType);
+  OterSMSTypeDe<TXiNaturePunition>(B, L, &GetServiceNaturePunition, ANumeroSMSType);
+  OterSMSTypeDe<TXiNatureSanction>(B, L, &GetServiceNatureSanction, ANumeroSMSType);
+  OterSMSTypeDe<TXiPunition>(B, L, &GetServicePunition, ANumeroSMSType);
+  OterSMSTypeDe<TXiRetard>(B, L, &GetServiceRetard, ANumeroSMSType);
+  OterSMSTypeDe<TXiSanction>(B, L, &GetServiceSanction, ANumeroSMSType);
+  OterSMSTypeDe<TXiSuiviAbsenceRetard>(B, L, &GetServiceSuiviAbsenceRetard, ANumeroSMSType);
+  OterSMSTypeDe<TXiSuiviStage>(B, L, &GetServiceSuiviStage, ANumeroSMSType);
+}
+
+QV_SERVICE_LOCAL(TServiceSMSType)
+
+}  // namespace qv
