@@ -69,7 +69,9 @@ class TBaseXi;
   M(TRef<IResultat>, ModifierCiviliteTableau, (Const, TCardinalDynArray, ATableauArticles),                      \
     (Valeur, Cardinal, ANumeroCivilite), (Valeur, TypeOptionOperationTableau, AOption))                           \
   M(TRef<IResultat>, ModifierProfessionTableau, (Const, TCardinalDynArray, ATableauArticles),                    \
-    (Valeur, Cardinal, ANumeroProfession), (Valeur, TypeOptionOperationTableau, AOption))
+    (Valeur, Cardinal, ANumeroProfession), (Valeur, TypeOptionOperationTableau, AOption))                         \
+  M(TRef<IResultat>, ModifierSituationTableau, (Const, TCardinalDynArray, ATableauArticles),                     \
+    (Valeur, Cardinal, ANumeroSituation), (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceResponsable, "{B6BE6F80-F2FB-4A30-80D3-8EEB35339204}")
 
 // The service of a proxy list, by its GUID (none when the list has none).

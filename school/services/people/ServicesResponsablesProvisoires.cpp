@@ -3,6 +3,7 @@
 #include "core/ordres/OrdreInvocationService.h"
 
 #include "school/tables/contacts/TableDor_Profession.h"
+#include "school/tables/contacts/TableDor_Situation.h"
 
 #include "school/tables/core/TableDor_Civilite.h"
 
@@ -210,6 +211,15 @@ TRef<IResultat> TServiceResponsableProvisoire::ModifierProfessionTableau(const T
   VerifierReference<TXiProfession>(BaseXi(), ANumeroProfession);
   return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableauArticles, AOption, [&](Cardinal N) {
     ModifierChamp(N, [&](TypeResponsable& R) { R.NumeroProfession = ANumeroProfession; });
+  });
+}
+
+TRef<IResultat> TServiceResponsableProvisoire::ModifierSituationTableau(const TCardinalDynArray& ATableauArticles,
+                                                                        Cardinal ANumeroSituation,
+                                                                        TypeOptionOperationTableau AOption) {
+  VerifierReference<TXiSituation>(BaseXi(), ANumeroSituation);
+  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableauArticles, AOption, [&](Cardinal N) {
+    ModifierChamp(N, [&](TypeResponsable& R) { R.NumeroSituation = ANumeroSituation; });
   });
 }
 

@@ -48,6 +48,8 @@ class TServiceResponsableProvisoire : public TServicesBaseTransactionnel, public
                                           TypeOptionOperationTableau AOption) override;
   TRef<IResultat> ModifierProfessionTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumeroProfession,
                                             TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierSituationTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumeroSituation,
+                                           TypeOptionOperationTableau AOption) override;
 
  private:
   // Creates the guardian of AModele with new own and workspace login records and, when

@@ -229,6 +229,12 @@ QV_STANDIN_JOURNALISE_(IServiceSuiviAbsenceRetard)
 // The meal absences' service is real too: the same, its whole interface recorded.
 QV_ENREGISTREUR_ESSAI_(IServiceAbsenceRepas)
 QV_STANDIN_JOURNALISE_(IServiceAbsenceRepas)
+// The national import's staged guardians' service is real, its links' stand-in acts on their
+// table: the cascades' tests note the guardians' calls through a recorder of the whole interface
+// in its place, and the links' calls before the stand-in's own.
+QV_ENREGISTREUR_ESSAI_(IServiceResponsableGEP)
+QV_STANDIN_JOURNALISE_(IServiceResponsableGEP)
+QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationEleveGEPResponsableGEP, TServiceRelationEleveGEPResponsableGEPProvisoire)
 // The web users' statistics' service is real too.
 QV_ENREGISTREUR_ESSAI_(IServiceStatsUtilisateurInternet)
 QV_STANDIN_JOURNALISE_(IServiceStatsUtilisateurInternet)
@@ -396,6 +402,8 @@ inline void CreerServicesJournalisesPersonnes(TListeProxiesServicesInvocables* A
   QV_JOURNALISER_(IServiceInfosBrevetEleve)
   QV_JOURNALISER_(IServiceHistorique)
   QV_JOURNALISER_(IServiceEleveGEP)
+  QV_JOURNALISER_(IServiceResponsableGEP)
+  QV_JOURNALISER_(IServiceRelationEleveGEPResponsableGEP)
   QV_JOURNALISER_(IServiceMatiere)
   QV_JOURNALISER_(IServiceRelationSpecialiteEtablissement)
   QV_JOURNALISER_(IServiceRelationOptionEtablissement)
