@@ -92,7 +92,9 @@
 #include "school/services/people/I_ServiceRegimeEleve.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/people/I_ServiceResponsable.h"
+#include "school/services/people/I_ServiceSituation.h"
 #include "school/services/people/I_ServiceStatutEleve.h"
+#include "school/services/people/I_ServiceVille.h"
 #include "school/services/people/ServiceSiegeSocial.interface.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
@@ -161,6 +163,7 @@
 #include "school/tables/contacts/TableDor_SecteurDActivite.h"
 #include "school/tables/contacts/TableDor_SessionDeStage.h"
 #include "school/tables/contacts/TableDor_SiegeSocial.h"
+#include "school/tables/contacts/TableDor_Situation.h"
 #include "school/tables/contacts/TableDor_StatsPageInternet.h"
 #include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
 #include "school/tables/contacts/TableDor_SujetDeStage.h"
@@ -180,6 +183,7 @@
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
 #include "school/tables/core/TableDor_StatutEleve.h"
+#include "school/tables/core/TableDor_Ville.h"
 #include "school/tables/timetable/TableDor_AbsenceRessource.h"
 #include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
@@ -3228,6 +3232,50 @@ TEST_F(ProgrammeTablesStockees, StageDatesLiensEtSuiviParLesProxiesGardesApresRe
   EXPECT_EQ(X.Table<TXiSuiviStage>()->Lire(Suivis[0]).Date, 46301);
   test::VerifierTablesStockees<TXiStage, TXiDatesStage, TXiRelationStageMaitreDeStage, TXiRelationStageProfesseur,
                                TXiSuiviStage>(*Servie);
+  Servie->Decharger();
+}
+
+// A family situation and a town made by a client through the proxies by their wire indexes,
+// then renamed: both there once the program has served the base twice more, their tables bound to
+// their stored layouts.
+TEST_F(ProgrammeTablesStockees, SituationEtVilleParLesProxiesGardeesApresRedemarrage) {
+  std::vector<TAppelParIndice> Appels;
+  const fs::path Base = BaseCreeeParLaCommande([&Appels](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    Cardinal Situation = 0, Ville = 0;
+    GetServiceSituation(Liste)->Creer(u"Marié", u"M", Situation);
+    GetServiceVille(Liste)->Creer(u"Privas", 0, Ville);
+    const auto Appel = [&](const TGUID& AService, const char* AOperation, const std::vector<essai::TValeur>& AValeurs) {
+      auto [Indice, Entree] = essai::EntreeOperation(*Liste, AService, AOperation, AValeurs);
+      Appels.push_back({AService, Indice, std::move(Entree)});
+    };
+    Appel(IServiceSituation::IID, "Creer",
+          {essai::V("ALibelleLong", String(u"Pacsé")), essai::V("ALibelleCourt", String(u"P"))});
+    Appel(IServiceSituation::IID, "ModifierCodeSconet",
+          {essai::V("ANumeroSituation", Situation), essai::V("ACodeSconet", String(u"2"))});
+    Appel(IServiceVille::IID, "Creer", {essai::V("ALibelle", String(u"Aubenas"))});
+    Appel(IServiceVille::IID, "ModifierCodeCommuneInsee",
+          {essai::V("ANumeroVille", Ville), essai::V("ACodeCommuneInsee", String(u"07186"))});
+  });
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const TXiSituation& Situations = *X.Table<TXiSituation>();
+  const Cardinal Marie = Situations.GetNumeroParLibelleLong(u"Marié"), Pacse = Situations.GetNumeroParLibelleLong(u"Pacsé");
+  ASSERT_NE(Marie, 0u);
+  ASSERT_NE(Pacse, 0u);
+  EXPECT_EQ(Situations.Lire(Marie).CodeSconet, u"2");
+  EXPECT_EQ(Situations.Lire(Pacse).LibelleCourt, u"P");
+  const TXiVille& Villes = *X.Table<TXiVille>();
+  std::vector<std::pair<String, String>> Lues;
+  for (const Cardinal N : Villes.ListeNumeros()) Lues.emplace_back(Villes.Lire(N).Libelle, Villes.Lire(N).CodeCommuneInsee);
+  EXPECT_EQ(Lues, (std::vector<std::pair<String, String>>{{u"Privas", u"07186"}, {u"Aubenas", u""}}));
+  test::VerifierTablesStockees<TXiSituation, TXiVille>(*Servie);
   Servie->Decharger();
 }
 

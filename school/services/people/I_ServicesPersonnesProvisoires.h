@@ -29,6 +29,7 @@
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/people/I_ServicePrecisionDroit.h"
+#include "school/services/people/I_ServiceVille.h"
 #include "school/services/assessment/I_ServiceHistorique.h"
 #include "school/services/assessment/I_ServicesNotationProvisoires.h"
 #include "tables/ResultatOperationTableau.h"
@@ -48,12 +49,5 @@ QV_INTERFACE_SERVICE(IServiceEleveGEP, "{7D1DE729-F829-4D25-A351-3D78B6F3A28D}")
   M(void, ModifierSurModele, (Valeur, Cardinal, ANumeroEleveGEP), (Const, TypeEleveGEP, AEleveGEP))
 QV_INTERFACE_SERVICE(IServiceEleveGEPDirect, "{B86D2FF0-A692-4962-9BB3-3511FC6B6C85}")
 
-// The towns' service: ModifierDepartement sets the town's departement (the read raising for a
-// missing town); Supprimer deletes the town through its table, which refuses while a record
-// still names it.
-#define QV_METHODES_IServiceVille(M)                                                                  \
-  M(void, ModifierDepartement, (Valeur, Cardinal, ANumeroVille), (Valeur, Cardinal, ANumeroDepartement)) \
-  M(void, Supprimer, (Valeur, Cardinal, ANumeroVille))
-QV_INTERFACE_SERVICE(IServiceVille, "{EBB30121-CDF0-490C-B863-C402429402F1}")
 
 }  // namespace qv

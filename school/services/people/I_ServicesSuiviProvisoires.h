@@ -58,6 +58,7 @@
 #include "school/services/followup/I_ServiceRetard.h"
 #include "school/services/followup/I_ServiceSuiviAbsenceRetard.h"
 #include "school/services/people/I_ServicesDisciplineProvisoires.h"
+#include "school/services/people/I_ServiceResponsableGEP.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {
@@ -85,12 +86,11 @@ QV_INTERFACE_SERVICE(IServicePhotos, "{DA27A609-A769-443B-B223-45C460A2FBDE}")
 
 #define QV_METHODES_IServiceRelationProfesseurProfesseurGEP(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationProfesseurProfesseurGEP, "{E753B1D7-3F08-4AB0-BAF1-978FB9396E0E}")
-#define QV_METHODES_IServiceResponsableGEP(M)              \
-  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierCiviliteTableau) \
-  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierProfessionTableau) \
-  M(void, ModifierPays, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroPays))
-QV_INTERFACE_SERVICE(IServiceResponsableGEP, "{23ABD12F-F3D6-4EEA-AE9F-0F9BA35F5F75}")
-#define QV_METHODES_IServiceRelationEleveGEPResponsableGEP(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierLienParenteTableau)
+// The national import's staged links: the kinship or the guardian given to each link, through
+// the table's checked change (ServicesPersonnesProvisoires.h).
+#define QV_METHODES_IServiceRelationEleveGEPResponsableGEP(M)      \
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierLienParenteTableau) \
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierResponsableGEPTableau)
 QV_INTERFACE_SERVICE(IServiceRelationEleveGEPResponsableGEP, "{A640AF7B-4FB7-44E5-8C34-7CC1CA42A7EE}")
 
 // The recording stand-ins still written here, each interface given to S: those above, the
@@ -103,9 +103,7 @@ QV_INTERFACE_SERVICE(IServiceRelationEleveGEPResponsableGEP, "{A640AF7B-4FB7-44E
 // ServicesSuiviProvisoires.h).
 #define QV_SERVICES_PERSONNES_ENREGISTREURS_GENERES_(S) \
   S(IServicePhotos) S(IServiceRelationTravailAFaireEleve) S(IServiceRelationCoursRessource) \
-  S(IServiceRelationProfesseurProfesseurGEP) \
-  S(IServiceResponsableGEP) \
-  S(IServiceRelationEleveGEPResponsableGEP)
+  S(IServiceRelationProfesseurProfesseurGEP)
 
 // Every recording stand-in that the people's cascades reach, whatever its folder, each given to S.
 #define QV_SERVICES_SUIVI_PROVISOIRES_(S)                                                              \

@@ -20,6 +20,7 @@
 #include "school/tables/contacts/TableDor_LienParente.h"
 #include "school/tables/contacts/TableDor_MaitreDeStage.h"
 #include "school/tables/contacts/TableDor_Profession.h"
+#include "school/tables/contacts/TableDor_RelationEleveGEPResponsableGEP.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_RelationProfessionSituation.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
@@ -32,6 +33,7 @@
 #include "school/tables/core/TableDor_RegimeEleve.h"
 #include "school/tables/core/TableDor_Ville.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/contacts/TableDor_ResponsableGEP.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_CompagnieAssurance.h"
 #include "school/tables/core/TableDor_Eleve.h"
@@ -128,6 +130,7 @@ TCardinalDynArray TServiceCivilite::Liste(TypeEtape AEtape, Cardinal N) {
     case Professeurs: return NumerosDeChamp(TableDeBase<TXiProfesseur>(B), &TypeProfesseur::NumeroCivilite, N);
     case MaitresDeStage: return TableDeBase<TXiMaitreDeStage>(B)->GetListeNumerosParCivilite(N);
     case Entreprises: return TableDeBase<TXiEntreprise>(B)->GetListeNumerosParCiviliteResponsable(N);
+    case ResponsablesGEP: return TableDeBase<TXiResponsableGEP>(B)->GetListeNumerosParCivilite(N);
     default: return {};  // the other tables are not built yet and hold nothing
   }
 }
@@ -252,7 +255,7 @@ TCardinalDynArray TServicePays::Liste(TypeEtape AEtape, Cardinal N) {
                Adresses_->Lire(P.NumeroCoordonnees).NumeroPays == N;
       });
     }
-    default: return {};  // the national-import guardians' table is not built yet
+    case ResponsablesGEP: return TableDeBase<TXiResponsableGEP>(B)->GetListeNumerosParPays(N);
   }
 }
 void TServicePays::Supprimer(Cardinal N) {
@@ -357,7 +360,7 @@ void TServiceLienParente::Creer(const String& ALibelleLong, Cardinal& ANumeroCre
 TCardinalDynArray TServiceLienParente::Liste(TypeEtape AEtape, Cardinal N) {
   if (AEtape == Relations)
     return NumerosDeChamp(TableDeBase<TXiRelationEleveResponsable>(BaseXi()), &TypeRelationEleveResponsable::NumeroLienParente, N);
-  return {};  // the national-import links' table is not built yet
+  return TableDeBase<TXiRelationEleveGEPResponsableGEP>(BaseXi())->GetListeRelationsDeLienParente(N);
 }
 void TServiceLienParente::Supprimer(Cardinal N) {
   SupprimerArticleAvecCascade(this, FTable, N, false, [&] {
@@ -385,7 +388,7 @@ TCardinalDynArray TServiceProfession::Liste(TypeEtape AEtape, Cardinal N) {
     case RelationsSituation:
       return NumerosDeChamp(TableDeBase<TXiRelationProfessionSituation>(B), &TypeRelationProfessionSituation::NumeroProfession, N);
     case Responsables: return NumerosDeChamp(TableDeBase<TXiResponsable>(B), &TypeResponsable::NumeroProfession, N);
-    default: return {};  // the national-import guardians' table is not built yet
+    case ResponsablesGEP: return TableDeBase<TXiResponsableGEP>(B)->GetListeNumerosParProfession(N);
   }
 }
 void TServiceProfession::Supprimer(Cardinal N) {

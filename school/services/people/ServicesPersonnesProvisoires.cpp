@@ -29,12 +29,12 @@
 #include "school/tables/core/TypesGenresVlt.h"
 #include "school/tables/core/TableDor_EleveGEP.h"
 #include "school/tables/core/TableDor_Niveau.h"
-#include "school/tables/core/TableDor_Ville.h"
+#include "school/tables/contacts/TableDor_RelationEleveGEPResponsableGEP.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TServiceVilleProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceRelationEleveGEPResponsableGEPProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceEleveGEPProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceEleveGEPDirectProvisoire, TServiceEnregistreur)
 
@@ -56,27 +56,32 @@ void TServiceEleveGEPDirectProvisoire::ModifierSurModele(Cardinal ANumeroEleveGE
   });
 }
 
-TServiceVilleProvisoire::TServiceVilleProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+TServiceRelationEleveGEPResponsableGEPProvisoire::TServiceRelationEleveGEPResponsableGEPProvisoire(
+    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServiceEnregistreur(AListeProxies, ABase) {
-  Recenser<IServiceVille>(cMasqueServiceServeurSeul);
+  Recenser<IServiceRelationEleveGEPResponsableGEP>(cMasqueServiceServeurSeul);
 }
 
-void TServiceVilleProvisoire::ModifierDepartement(Cardinal ANumeroVille, Cardinal ANumeroDepartement) {
-  Enregistrer(u"ModifierDepartement", {double(ANumeroVille), double(ANumeroDepartement)});
-  auto* Villes = TableDeBase<TXiVille>(BaseXi());
-  TypeVille V = Villes->Lire(ANumeroVille);
-  V.NumeroDepartement = ANumeroDepartement;
-  Villes->Modifier(ANumeroVille, V);
+TRef<IResultat> TServiceRelationEleveGEPResponsableGEPProvisoire::ModifierLienParenteTableau(
+    const TCardinalDynArray& ATableauArticles, Cardinal ANumero, TypeOptionOperationTableau AOption) {
+  EnregistrerTableau(u"ModifierLienParenteTableau", ATableauArticles, AOption);
+  auto* Liens = TableDeBase<TXiRelationEleveGEPResponsableGEP>(BaseXi());
+  return OperationTableau(this, Liens, TGenreOperationTableau::Modification, ATableauArticles, AOption, [&](Cardinal N) {
+    ModifierChampVerifie(Liens, N, &TypeRelationEleveGEPResponsableGEP::NumeroLienParente, ANumero);
+  });
 }
 
-void TServiceVilleProvisoire::Supprimer(Cardinal ANumeroVille) {
-  Enregistrer(u"Supprimer", {double(ANumeroVille)});
-  TXi_::VerifierArticle(TableDeBase<TXiVille>(BaseXi()), ANumeroVille, false);
-  TableDeBase<TXiVille>(BaseXi())->Supprimer(ANumeroVille);
+TRef<IResultat> TServiceRelationEleveGEPResponsableGEPProvisoire::ModifierResponsableGEPTableau(
+    const TCardinalDynArray& ATableauArticles, Cardinal ANumero, TypeOptionOperationTableau AOption) {
+  EnregistrerTableau(u"ModifierResponsableGEPTableau", ATableauArticles, AOption);
+  auto* Liens = TableDeBase<TXiRelationEleveGEPResponsableGEP>(BaseXi());
+  return OperationTableau(this, Liens, TGenreOperationTableau::Modification, ATableauArticles, AOption, [&](Cardinal N) {
+    ModifierChampVerifie(Liens, N, &TypeRelationEleveGEPResponsableGEP::NumeroResponsableGEP, ANumero);
+  });
 }
 
 QV_SERVICE_LOCAL(TServiceEleveGEPProvisoire)
 QV_SERVICE_LOCAL(TServiceEleveGEPDirectProvisoire)
-QV_SERVICE_LOCAL(TServiceVilleProvisoire)
+QV_SERVICE_LOCAL(TServiceRelationEleveGEPResponsableGEPProvisoire)
 
 }  // namespace qv

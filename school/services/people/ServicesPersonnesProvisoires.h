@@ -36,13 +36,18 @@ class TServiceEleveGEPDirectProvisoire : public TServiceEnregistreur, public vir
   void ModifierSurModele(Cardinal ANumeroEleveGEP, const TypeEleveGEP& AEleveGEP) override;
 };
 
-class TServiceVilleProvisoire : public TServiceEnregistreur, public virtual IServiceVille {
-  QV_CLASSE(TServiceVilleProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceVille)
+// The staged links' stand-in over their real table: each array change recorded, then each link
+// given the kinship or the guardian through the table's checks, the partial result by the option.
+class TServiceRelationEleveGEPResponsableGEPProvisoire : public TServiceEnregistreur,
+                                                         public virtual IServiceRelationEleveGEPResponsableGEP {
+  QV_CLASSE(TServiceRelationEleveGEPResponsableGEPProvisoire)
+  QV_INTERFACES(TServiceEnregistreur, IServiceRelationEleveGEPResponsableGEP)
  public:
-  TServiceVilleProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  void ModifierDepartement(Cardinal ANumeroVille, Cardinal ANumeroDepartement) override;
-  void Supprimer(Cardinal ANumeroVille) override;
+  TServiceRelationEleveGEPResponsableGEPProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  TRef<IResultat> ModifierLienParenteTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumero,
+                                             TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierResponsableGEPTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumero,
+                                                TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace qv

@@ -109,6 +109,8 @@
 #include "school/services/core/I_ServiceRelationMetaMatiereEleve.h"
 #include "school/services/people/I_ServicesLiensProfesseurs.h"
 #include "school/services/people/I_ServiceRelationProfessionSituation.h"
+#include "school/services/people/I_ServiceSituation.h"
+#include "school/services/people/I_ServiceVille.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
@@ -576,6 +578,10 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceDepartement::IID, nullptr, {P, P}, {}},
       {E, IServiceLienParente::IID, nullptr, {P, P}, {}},
       {E, IServiceProfession::IID, nullptr, {P, P}, {}},
+      // The family situations and the towns: the empty inputs name none (a town without a name
+      // is refused, the staged guardians' and the towns' counts are the server's own).
+      {E, IServiceSituation::IID, nullptr, {P, P}, {}},
+      {E, IServiceVille::IID, nullptr, {P, P}, {}},
       {E, IServiceRegimeEleve::IID, nullptr, {P, P}, {}},
       {E, IServiceMotifDeSortie::IID, nullptr, {P, P}, {}},
       {E, IServiceProvenance::IID, nullptr, {P, P}, {}},
@@ -611,7 +617,7 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceFichierExterne::IID, nullptr, {I, I, I}, {}},
       {E, IServiceEleveGEP::IID, nullptr, {I, I, I}, {}},
       {E, IServiceEleveGEPDirect::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceVille::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceRelationEleveGEPResponsableGEP::IID, nullptr, {I, I, I}, {}},
       {E, IServiceInternetRelationRepasAliment::IID, nullptr, {I, I, I}, {}},
       {E, IServiceTravailAFaire::IID, nullptr, {I, I, I}, {}},
 #define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
@@ -992,9 +998,11 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
                                                 "Supprimer", "SupprimerTableau"});
   // The declared services' plain operations (every kind but main) take their kind's row from
   // their declarations, so that none lacks one: past the rights table, refused or done by their
-  // own rules. Their operations written by hand have theirs here.
-#define QV_LIGNE_DECLAREE_(Interface, Operation, Genre) \
-  if (std::string_view(#Genre) != "Main") Passent(Interface::IID, {#Operation});
+  // own rules. Their operations written by hand have theirs here. The staged guardians' service
+  // is the server's own, behind a local proxy: no client builds a call of it.
+#define QV_LIGNE_DECLAREE_(Interface, Operation, Genre)                                        \
+  if (std::string_view(#Genre) != "Main" && std::string_view(#Interface) != "IServiceResponsableGEP") \
+    Passent(Interface::IID, {#Operation});
 #define QV_LIGNES_DECLAREES_(Interface) QV_GENRES_OPERATIONS_##Interface(QV_LIGNE_DECLAREE_)
   QV_SERVICES_DECLARES_ECOLE(QV_LIGNES_DECLAREES_)
 #undef QV_LIGNES_DECLAREES_

@@ -251,8 +251,6 @@ TEST_F(ListesReference, UnDepartementFusionneSesVillesAvecLeursHomonymesEtDetach
   EXPECT_EQ(LireEleve(E).InfoNaissance.NumeroVilleNaissance, Homonyme);
   EXPECT_EQ(LireCopie(G).InfoNaissance.NumeroVilleNaissance, Homonyme);
   EXPECT_EQ(FBase->Table<TXiVille>()->Lire(Aubenas).NumeroDepartement, 0u);
-  EXPECT_EQ(Appels<IServiceVille>(),
-            (std::vector<TAppelEnregistre>{{u"Supprimer", {double(Privas)}}, {u"ModifierDepartement", {double(Aubenas), 0}}}));
   // A departement without town nor address goes at once.
   S->Supprimer(Vide);
   EXPECT_FALSE(Departements.ArticleExiste(Vide));

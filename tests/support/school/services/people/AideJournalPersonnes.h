@@ -250,6 +250,12 @@ QV_ENREGISTREUR_ESSAI_(IServiceEntreprise)
 QV_STANDIN_JOURNALISE_(IServiceEntreprise)
 QV_ENREGISTREUR_ESSAI_(IServiceMaitreDeStage)
 QV_STANDIN_JOURNALISE_(IServiceMaitreDeStage)
+// The national import's staged guardians' service is real, its links' stand-in acts on their
+// table: the cascades' tests note the guardians' calls through a recorder of the whole interface
+// in its place, and the links' calls before the stand-in's own.
+QV_ENREGISTREUR_ESSAI_(IServiceResponsableGEP)
+QV_STANDIN_JOURNALISE_(IServiceResponsableGEP)
+QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationEleveGEPResponsableGEP, TServiceRelationEleveGEPResponsableGEPProvisoire)
 // The web users' statistics' service is real too.
 QV_ENREGISTREUR_ESSAI_(IServiceStatsUtilisateurInternet)
 QV_STANDIN_JOURNALISE_(IServiceStatsUtilisateurInternet)
@@ -444,6 +450,8 @@ inline void CreerServicesJournalisesPersonnes(TListeProxiesServicesInvocables* A
   QV_JOURNALISER_(IServiceHistorique)
   QV_JOURNALISER_(IServiceSMSEnvoye)
   QV_JOURNALISER_(IServiceEleveGEP)
+  QV_JOURNALISER_(IServiceResponsableGEP)
+  QV_JOURNALISER_(IServiceRelationEleveGEPResponsableGEP)
   QV_JOURNALISER_(IServiceMatiere)
   QV_JOURNALISER_(IServiceRelationSpecialiteEtablissement)
   QV_JOURNALISER_(IServiceRelationOptionEtablissement)
