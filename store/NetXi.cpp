@@ -13,6 +13,8 @@
 
 namespace qv {
 
+QV_RESOURCESTRING(SLireArticleCleDejaPrise, u" : l'article d'ident %d a la clé de l'article d'ident %d, gardé (%s)")
+
 namespace {
 // The number of the article being read, for the time of its conversion (the one before is put
 // back after).
@@ -447,7 +449,16 @@ void TNetXi::LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur, void* A
     Regrouper(Erreur);
   } else {
     const String Refus = FTable->HookRefusant() ? FTable->HookRefusant()->ClasseObjet().NomClasse() : String();
-    Regrouper(NouvelleErreur(Texte(SLireArticleErreurCreation, {GetNom(), Refus})));
+    // A key that an article read before holds: both idents are named, the first article kept.
+    auto* Index = dynamic_cast<TIndexComparaison_*>(FTable->HookRefusant());
+    TCardinalDynArray Tenants;
+    if (Index && ChampIdent && Index->EstUnique())
+      Tenants = Index->ListeNumerosDeCle(AArticle, static_cast<Integer>(Index->ChampsCle().size()));
+    const Cardinal Tenant = Tenants.empty() ? 0 : Tenants.front();
+    String Message = Texte(SLireArticleErreurCreation, {GetNom(), Refus});
+    if (Tenant != 0)
+      Message += Texte(SLireArticleCleDejaPrise, {Ident, FTable->IdentDeNumero(Tenant), Index->ToString()});
+    Regrouper(NouvelleErreur(Message));
     SurArticleNonCree(AArticle);
   }
 }

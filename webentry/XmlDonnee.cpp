@@ -23,6 +23,10 @@
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
 #include "school/tables/assessment/TableDor_SurMatiere.h"
+#include "school/tables/contacts/TableDor_InternetAliment.h"
+#include "school/tables/contacts/TableDor_InternetCategorie.h"
+#include "school/tables/contacts/TableDor_InternetEvenement.h"
+#include "school/tables/contacts/TableDor_InternetInfosDiverses.h"
 #include "school/tables/contacts/TableDor_Media.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/BaseXiVlt.h"
@@ -174,6 +178,10 @@ const auto LibelleElementPilier = &LibelleChamp<TXiElementPilierDeCompetence, &T
 const auto LibelleEvaluation = &LibelleChamp<TXiEvaluation, &TypeEvaluation::Libelle>;
 const auto LibelleEvaluationHistorique = &LibelleChamp<TXiEvaluationHistorique, &TypeEvaluationHistorique::Libelle>;
 const auto LibellePilier = &LibelleChamp<TXiPilierDeCompetence, &TypePilierDeCompetence::Libelle>;
+const auto LibelleActualite = &LibelleChamp<TXiInternetInfosDiverses, &TypeInternetInfosDiverses::Titre>;
+const auto LibelleInternetAliment = &LibelleChamp<TXiInternetAliment, &TypeInternetAliment::Nom>;
+const auto LibelleInternetCategorie = &LibelleChamp<TXiInternetCategorie, &TypeInternetCategorie::Nom>;
+const auto LibelleInternetEvenement = &LibelleChamp<TXiInternetEvenement, &TypeInternetEvenement::Titre>;
 
 String LibelleDiscipline(TBaseXiVlt* ABase, Cardinal ANumero) {
   const auto* A = ABase->Table<TXiDiscipline>()->GetArticle(ANumero, gaNil);
@@ -222,6 +230,8 @@ TIndexXi* IndexElementPilier(TBaseXiVlt* ABase) {
   return ABase->Table<TXiElementPilierDeCompetence>()->FIndexPilierPalierOrdre;
 }
 TIndexXi* IndexPilier(TBaseXiVlt* ABase) { return ABase->Table<TXiPilierDeCompetence>()->FIndexOrdre; }
+// A category's position is its place by its name.
+TIndexXi* IndexInternetCategorie(TBaseXiVlt* ABase) { return ABase->Table<TXiInternetCategorie>()->FIndexNom; }
 TIndexXi* IndexSousMatiere(TBaseXiVlt* ABase) { return ABase->Table<TXiSousMatiere>()->FIndexMatiereLibelle; }
 
 }  // namespace

@@ -108,7 +108,7 @@ class TXmlUtilitaireXiMembre : public TXmlUtilitaireVlt {
   L(FAbsenceRepas, TXmlUtilitaireXiVlt, TXiAbsenceRepas, SansLibelle, SansIndex)                           \
   L(FAbsenceInternat, TXmlUtilitaireXiVlt, TXiAbsenceInternat, SansLibelle, SansIndex)                     \
   L(FActeurDossier, TXmlUtilitaireXiVlt, TXiActeurDossier, LibelleActeurDossier, IndexActeurDossier)       \
-  L(FActualite, TXmlUtilitaireXiVlt, TXiInternetInfosDiverses, SansLibelle, SansIndex)                     \
+  L(FActualite, TXmlUtilitaireXiVlt, TXiInternetInfosDiverses, LibelleActualite, SansIndex)                \
   L(FAnneePrecedente, TXmlUtilitaireXiVlt, TXiAnneePrecedente, SansLibelle, SansIndex)                     \
   L(FAppreciation, TXmlUtilitaireXiVlt, TXiAppreciation, LibelleAppreciation, IndexAppreciation)           \
   L(FAppreciationAnnuelle, TXmlUtilitaireXiVlt, TXiAppreciationAnnuelle, LibelleAppreciationAnnuelle,      \
@@ -146,9 +146,10 @@ class TXmlUtilitaireXiMembre : public TXmlUtilitaireVlt {
   L(FInfoMedicale, TXmlUtilitaireXiVlt, TXiInfoMedicale, SansLibelle, SansIndex)                           \
   L(FInspecteurPedagogique, TXmlUtilitaireXiVlt, TXiInspecteurPedagogique, LibelleInspecteurPedagogique,   \
     SansIndex)                                                                                             \
-  L(FInternetAliment, TXmlUtilitaireXiVlt, TXiInternetAliment, SansLibelle, SansIndex)                     \
-  L(FInternetCategorie, TXmlUtilitaireXiVlt, TXiInternetCategorie, SansLibelle, SansIndex)                 \
-  L(FInternetEvenement, TXmlUtilitaireXiVlt, TXiInternetEvenement, SansLibelle, SansIndex)                 \
+  L(FInternetAliment, TXmlUtilitaireXiVlt, TXiInternetAliment, LibelleInternetAliment, SansIndex)          \
+  L(FInternetCategorie, TXmlUtilitaireXiVlt, TXiInternetCategorie, LibelleInternetCategorie,               \
+    IndexInternetCategorie)                                                                                \
+  L(FInternetEvenement, TXmlUtilitaireXiVlt, TXiInternetEvenement, LibelleInternetEvenement, SansIndex)    \
   L(FInternetRepas, TXmlUtilitaireXiVlt, TXiInternetRepas, SansLibelle, SansIndex)                         \
   L(FJourFerie, TXmlUtilitaireXiVlt, TXiJourFerie, SansLibelle, SansIndex)                                 \
   L(FLieuDossier, TXmlUtilitaireXiVlt, TXiLieuDossier, LibelleLieuDossier, SansIndex)                      \

@@ -17,6 +17,10 @@
 #include "school/tables/assessment/TableDor_Appreciation.h"
 #include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
 #include "school/tables/assessment/TableDor_AppreciationGenerique.h"
+#include "school/tables/contacts/TableDor_InternetAliment.h"
+#include "school/tables/contacts/TableDor_InternetCategorie.h"
+#include "school/tables/contacts/TableDor_InternetEvenement.h"
+#include "school/tables/contacts/TableDor_InternetInfosDiverses.h"
 #include "school/tables/assessment/TableDor_Evaluation.h"
 #include "school/tables/assessment/TableDor_EvaluationHistorique.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
@@ -288,6 +292,24 @@ TEST_F(XmlDonnee, LecteursDesAppreciations) {
       {FDonnee.FAppreciationAnnuelle, FBase->Table<TXiAppreciationAnnuelle>()->FIndexCle},
       {FDonnee.FAppreciationGenerique, nullptr}};
   for (const auto& [Lecteur, I] : Index) EXPECT_EQ(Lecteur->Index(), I);
+}
+
+// The web content's readers by their title or name; a category's position by its name.
+TEST_F(XmlDonnee, LecteursDuContenuInternet) {
+  const std::pair<TXmlUtilitaireXiVlt*, Cardinal> Libelles[] = {
+      {FDonnee.FActualite,
+       Article<TXiInternetInfosDiverses>(60, [](TypeInternetInfosDiverses& I) { I.Titre = u"Kermesse"; })},
+      {FDonnee.FInternetAliment, Article<TXiInternetAliment>(61, [](TypeInternetAliment& A) { A.Nom = u"Kermesse"; })},
+      {FDonnee.FInternetCategorie,
+       Article<TXiInternetCategorie>(62, [](TypeInternetCategorie& C) { C.Nom = u"Kermesse"; })},
+      {FDonnee.FInternetEvenement,
+       Article<TXiInternetEvenement>(63, [](TypeInternetEvenement& E) { E.Titre = u"Kermesse"; })}};
+  for (const auto& [Lecteur, N] : Libelles) {
+    EXPECT_EQ(Lecteur->StrLibelle(N), u"Kermesse") << N;
+    EXPECT_EQ(Lecteur->StrLibelle(999), u"") << N;
+  }
+  EXPECT_EQ(FDonnee.FInternetCategorie->Index(), FBase->Table<TXiInternetCategorie>()->FIndexNom);
+  EXPECT_EQ(FDonnee.FInternetEvenement->Index(), nullptr);
 }
 
 TEST_F(XmlDonnee, RessourcesEtComposes) {

@@ -8,6 +8,16 @@
 
 namespace qv {
 
+QV_DEFINIR_CLASSE(TXiInternetInfosDiverses, TXiInternetInfosDiverses_Base)
+
+TCardinalDynArray TXiInternetInfosDiverses::GetListeNumerosParIndividu(Cardinal ANumeroIndividu,
+                                                                        TypeGenreIndividu AGenreIndividu) const {
+  TypeInternetInfosDiverses LCle{};
+  LCle.GenreIndividu = AGenreIndividu;
+  LCle.NumeroIndividu = ANumeroIndividu;
+  return ListeNumerosDeCle(FIndexIndividu, LCle, 2);
+}
+
 QV_FABRIQUE_TABLE_VLT(TXiInternetInfosDiverses)
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "school/tables/contacts/TableDor_InternetRelationEvenementPublic.h"
 
+#include <set>
+
 #include "school/tables/contacts/TableDor_InternetEvenement.h"
 #include "school/tables/core/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
@@ -9,6 +11,28 @@
 #include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {
+
+QV_DEFINIR_CLASSE(TXiInternetRelationEvenementPublic, TXiInternetRelationEvenementPublic_Base)
+
+TCardinalDynArray TXiInternetRelationEvenementPublic::GetListeNumerosParEvenementEtGenre(
+    Cardinal ANumeroEvenement, TypeGenreInternetPublic AGenre) const {
+  TypeInternetRelationEvenementPublic LCle{};
+  LCle.NumeroInternetEvenement = ANumeroEvenement;
+  LCle.GenrePublic = AGenre;
+  return ListeNumerosDeCle(FIndexEvenement, LCle, 2);
+}
+
+Cardinal TXiInternetRelationEvenementPublic::GetNumeroPublic(Cardinal ANumeroRelation) const {
+  TypeInternetRelationEvenementPublic L{};
+  return LireArticle(ANumeroRelation, L) ? L.NumeroPublic : 0;
+}
+
+TCardinalDynArray TXiInternetRelationEvenementPublic::GetClassesDEvenement(Cardinal ANumeroEvenement) const {
+  std::set<Cardinal> LClasses;
+  for (const Cardinal N : GetListeNumerosParEvenementEtGenre(ANumeroEvenement, InternetPublic_Classe))
+    LClasses.insert(GetNumeroPublic(N));
+  return TCardinalDynArray(LClasses.begin(), LClasses.end());
+}
 
 QV_FABRIQUE_TABLE_VLT(TXiInternetRelationEvenementPublic)
 

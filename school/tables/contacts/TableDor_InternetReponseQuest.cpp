@@ -6,6 +6,8 @@
 
 namespace qv {
 
+QV_DEFINIR_CLASSE(TXiInternetReponseQuest, TXiInternetReponseQuest_Base)
+
 QV_FABRIQUE_TABLE_VLT(TXiInternetReponseQuest)
 
 }  // namespace qv

@@ -15,6 +15,17 @@ void TXiRapportDImport::DeclarerReferences() {
   DeclarerReferencement(u"NumeroFichierExterne", FFichiersExternes, true);
 }
 
+Cardinal TXiRapportDImport::GetNumeroParLibelle(const String& ALibelle) const {
+  return NumeroDeChamp(FIndexLibelle, &TypeRapportDImport::Libelle, ALibelle);
+}
+
+bool TXiRapportDImport::FichierRapportExiste(Cardinal ANumero) const {
+  TypeRapportDImport L{};
+  if (!FFichiersExternes || !LireArticle(ANumero, L) || L.NumeroFichierExterne == 0) return false;
+  const String Nom = FFichiersExternes->GetNomFichier(L.NumeroFichierExterne);
+  return !Nom.empty() && FFichiersExternes->ExisteFichier(cGenreFichierRapportDImport, Nom);
+}
+
 QV_FABRIQUE_TABLE_VLT(TXiRapportDImport)
 
 }  // namespace qv

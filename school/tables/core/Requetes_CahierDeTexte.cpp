@@ -1,6 +1,8 @@
 #include "school/tables/core/Requetes_CahierDeTexte.h"
 
 #include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/I_RequetesIndisponibiliteCours.h"
+#include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_ContenuDeCours.h"
 #include "school/tables/core/TableDor_DossierProgression.h"
 #include "school/tables/core/TableDor_RelationDossierProgression.h"
@@ -11,9 +13,11 @@ namespace qv {
 TRequetesCahierDeTexte::TRequetesCahierDeTexte(const TXiContenuDeCours* AContenus,
                                                const TXiDossierProgression* ADossiers,
                                                const TXiRelationDossierProgression* ARelationsDossiers,
-                                               const TXiRelationDossierProgressionElement* AElementsDossiers)
+                                               const TXiRelationDossierProgressionElement* AElementsDossiers,
+                                               const TXiCahierDeTexte* AEntrees,
+                                               const IRequetesIndisponibiliteCours* ASubstituts)
     : FContenus(AContenus), FDossiers(ADossiers), FRelationsDossiers(ARelationsDossiers),
-      FElementsDossiers(AElementsDossiers) {}
+      FElementsDossiers(AElementsDossiers), FEntrees(AEntrees), FSubstituts(ASubstituts) {}
 
 String TRequetesCahierDeTexte::GetTitreContenu(Cardinal ANumeroContenu, Integer AMode) const {
   TypeContenuDeCours Contenu{};
@@ -31,11 +35,32 @@ String TRequetesCahierDeTexte::GetTitreContenu(Cardinal ANumeroContenu, Integer 
   return Titre;
 }
 
+// Cancellations (causes 1 to 8) and substitutions (16).
+inline constexpr Byte cCausesEntreesIndisponibles = 31;
+
+TCardinalDynArray TRequetesCahierDeTexte::GetEntreesIndisponibles(TypeDomaine ASemaines) const {
+  TCardinalDynArray LEntrees;
+  if (!FEntrees || !FSubstituts) return LEntrees;
+  for (const Cardinal N : FEntrees->ListeNumeros()) {
+    TypeCahierDeTexte E{};
+    if (!FEntrees->LireArticle(N, E) || (E.Domaine * ASemaines).EstVide()) continue;
+    if (FSubstituts->EstCoursIndisponibleSurDomaine(E.NumeroCours, E.Domaine * DomaineAnneeComplete,
+                                                    cCausesEntreesIndisponibles))
+      LEntrees.push_back(N);
+  }
+  return LEntrees;
+}
+
+// The substitutions are the timetable's (made before): the first query object of the base that
+// answers for a course's unavailability.
 template <>
 TRequetesCahierDeTexte* TBaseXiDor::CreerRequetesReellesVlt<TRequetesCahierDeTexte>() {
+  const IRequetesIndisponibiliteCours* Substituts = nullptr;
+  for (Integer I = 0; I < NombreRequetes() && !Substituts; ++I)
+    Substituts = dynamic_cast<const IRequetesIndisponibiliteCours*>(GetRequetes(I));
   return EnregistrerRequetes(std::make_unique<TRequetesCahierDeTexte>(
       Table<TXiContenuDeCours>(), Table<TXiDossierProgression>(), Table<TXiRelationDossierProgression>(),
-      Table<TXiRelationDossierProgressionElement>()));
+      Table<TXiRelationDossierProgressionElement>(), Table<TXiCahierDeTexte>(), Substituts));
 }
 
 }  // namespace qv

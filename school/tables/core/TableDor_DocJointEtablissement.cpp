@@ -5,6 +5,8 @@
 
 namespace qv {
 
+QV_DEFINIR_CLASSE(TXiDocJointEtablissement, TXiDocJointEtablissement_Base)
+
 QV_FABRIQUE_TABLE_VLT(TXiDocJointEtablissement)
 
 }  // namespace qv

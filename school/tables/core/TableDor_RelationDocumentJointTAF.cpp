@@ -1,5 +1,7 @@
 #include "school/tables/core/TableDor_RelationDocumentJointTAF.h"
 
+#include <algorithm>
+
 #include "school/tables/core/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_ContenuDeCours.h"
 #include "school/tables/core/TableDor_DocumentJoint.h"
@@ -12,6 +14,18 @@ QV_DEFINIR_CLASSE(TXiRelationDocumentJointTAF, TXiRelationDocumentJointTAF_Base)
 void TXiRelationDocumentJointTAF::DeclarerReferences() {
   TXiRelationDocumentJointTAF_Base::DeclarerReferences();
   DeclarerReferencementParGenre(InfoType<TypeGenreElementCDT>(), false, u"NumeroElementCDT", u"GenreElementCDT", false);
+}
+
+TCardinalDynArray TXiRelationDocumentJointTAF::GetDocumentsDElement(Cardinal ANumeroElement,
+                                                                   TypeGenreElementCDT AGenre) const {
+  TCardinalDynArray LDocuments;
+  for (const Cardinal N : RelationsDeElement(AGenre, ANumeroElement)) {
+    TypeRelationDocumentJointTAF L{};
+    if (!LireArticle(N, L) || L.NumeroDocumentJoint == 0) continue;
+    if (std::find(LDocuments.begin(), LDocuments.end(), L.NumeroDocumentJoint) == LDocuments.end())
+      LDocuments.push_back(L.NumeroDocumentJoint);
+  }
+  return LDocuments;
 }
 
 QV_FABRIQUE_TABLE_VLT(TXiRelationDocumentJointTAF)

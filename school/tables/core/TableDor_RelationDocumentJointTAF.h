@@ -31,6 +31,8 @@ class TXiRelationDocumentJointTAF : public TXiRelationDocumentJointTAF_Base {
     LCle.NumeroElementCDT = ANumeroElement;
     return ListeNumerosDeCle(FIndexElement, LCle);
   }
+  // The documents of an element, each once, in the order of its links.
+  TCardinalDynArray GetDocumentsDElement(Cardinal ANumeroElement, TypeGenreElementCDT AGenre) const;
   // The links of a document.
   TCardinalDynArray RelationsDeDocument(Cardinal ANumeroDocumentJoint) const {
     return ListeNumerosDeChamp(FIndexDocumentElement, &TypeRelationDocumentJointTAF::NumeroDocumentJoint,

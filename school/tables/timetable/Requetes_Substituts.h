@@ -5,6 +5,7 @@
 
 #include "core/base/Types.h"
 #include "core/objets/Domaine.h"
+#include "school/tables/core/I_RequetesIndisponibiliteCours.h"
 #include "tables/BaseXi.h"
 
 namespace qv {
@@ -45,7 +46,7 @@ using TypeComparaisonSubstitut = Word;
 using TypeGenresSubstitution = Word;  // bit n for the kind n
 Integer GenreSubstitution(TypeComparaisonSubstitut AComparaison);
 
-class TRequetesSubstituts : public TRequetesXi {
+class TRequetesSubstituts : public TRequetesXi, public IRequetesIndisponibiliteCours {
  public:
   // None of the objects is owned; without the group queries no group gives a class, without the
   // council queries no council takes a week.
@@ -55,7 +56,8 @@ class TRequetesSubstituts : public TRequetesXi {
                       const IRequetesConseilsCours* AConseils = nullptr);
 
   TypeDomaine DomaineIndisponibiliteCours(Cardinal ACours, TypeDomaine ADomaine, CausesIndisponibilite ACauses) const;
-  bool EstCoursIndisponibleSurDomaine(Cardinal ACours, TypeDomaine ADomaine, CausesIndisponibilite ACauses) const {
+  bool EstCoursIndisponibleSurDomaine(Cardinal ACours, TypeDomaine ADomaine,
+                                      CausesIndisponibilite ACauses) const override {
     return !DomaineIndisponibiliteCours(ACours, ADomaine, ACauses).EstVide();
   }
   TypeComparaisonSubstitut ComparaisonSubstitut(Cardinal ASubstitut, TypeDomaine ADomaine) const;

@@ -25,7 +25,7 @@ TEST_F(PublicsInternetReseau, UnPublicSupprimeParSonIndiceVaAuxAutresClients) {
   // What the call works on, made here (the object model is the main thread's).
   TypeInternetCategorie C;
   Xi().Table<TXiInternetCategorie>()->InitialiserContenu(C);
-  C.Nom = u"Sorties";
+  C.Nom = u"Voyages";  // the built-in categories hold the name "Sorties"
   TypeInternetInfosDiverses I;
   Xi().Table<TXiInternetInfosDiverses>()->InitialiserContenu(I);
   I.NumeroCategorie = Xi().Table<TXiInternetCategorie>()->Creer(C);

@@ -168,11 +168,16 @@ TEST_F(VltMetaMatiere, LesRelationsRepasAlimentSansRepasOuAlimentAvant10_0_0_8) 
   EXPECT_FALSE(Relations.ArticleExiste(SansAliment));
   EXPECT_EQ(LignesDe(Journaux, u"INTERNETRELATIONREPASALIMENT"), 2u);
   // A food added to a meal through the service becomes the relations' current article; a missing
-  // meal is refused.
-  EXPECT_TRUE(AjouterAlimentAuRepas(A, R));
+  // meal, or a food the meal has already, is refused.
+  Aliment.Ident = 7;
+  Aliment.Nom = u"Pain";
+  const Cardinal A2 = FBase->Table<TXiInternetAliment>()->CreerArticleSansControle(Aliment);
+  EXPECT_TRUE(AjouterAlimentAuRepas(A2, R));
   EXPECT_EQ(Relations.NombreArticles(), 2u);
   EXPECT_EQ(Relations.Lire(Relations.Courant().NumeroArticleCourant()).NumeroInternetRepas, R);
-  EXPECT_FALSE(AjouterAlimentAuRepas(A, R + 99));
+  EXPECT_FALSE(AjouterAlimentAuRepas(A2, R + 99));
+  EXPECT_FALSE(AjouterAlimentAuRepas(A, R));
+  EXPECT_EQ(Relations.NombreArticles(), 2u);
 }
 
 TEST_F(VltMetaMatiere, LesOrdresRepetesRenumerotesSelonLesLibelles) {

@@ -9,6 +9,7 @@
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 #include "tests/support/school/stored/people/ServicesConversionEssai.h"
 #include "core/base/Chaines.h"
+#include "core/serial/BinaryFormatter.h"
 #include "core/systeme/ModulesRessources.h"
 #include "core/systeme/QVPath.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
@@ -135,6 +136,51 @@ TEST_F(PublicationInternetStockee, UneBaseFichierRelitChaqueTableALIdentique) {
                                EXPECT_EQ(X.Table<TXiInternetEnumere>()->Lire(L.NumeroEnumere).Nom, u"Oui ou non");
                                EXPECT_EQ(L.Texte, u"Non");
                              });
+}
+
+// A base file whose dishes hold one name twice (in two cases) keeps the first and reports the
+// second with both idents; saved, it reads again without an error.
+TEST_F(PublicationInternetStockee, UnPlatEnDoubleEstSignalePuisLaBaseSeRelitSansErreur) {
+  const String Nom = FDossier.Fichier("plats.vlt");
+  const auto Configurer = [this](TBaseDorEssai& B) {
+    ConfigurerGenresFichiersExternes(B, {{6, FDossier.Chemin() / "images"}});
+  };
+  {
+    TBaseDorEssai Base;
+    Configurer(Base);
+    Base.Creer(Nom);
+    TBytes Octets;
+    for (const auto& [Ident, Plat] : {std::pair<Cardinal, const char16_t*>{7, u"Frites"}, {9, u"FRITES"}}) {
+      const TBytes Un = TOctetsBloc().C(CanariArticle).C(Ident).Chaine(Plat).Octet(Accompagnement).Octets();
+      Octets.insert(Octets.end(), Un.begin(), Un.end());
+    }
+    TRef<IErreur> Erreur;
+    LireArticles(StockeeDe(Base, u"INTERNETALIMENT"), Octets, 2, Erreur);
+    ASSERT_TRUE(Erreur);
+    const String Message = MessagesErreur(Erreur.get());
+    EXPECT_NE(Message.find(u"INTERNETALIMENT : Erreur de création - TIndexComparaison_ : l'article d'ident 9 a la clé "
+                           u"de l'article d'ident 7"),
+              String::npos)
+        << StringVersUtf8(Message);
+    const TXiInternetAliment& Aliments = *Base.Xi().Table<TXiInternetAliment>();
+    ASSERT_EQ(Aliments.NombreArticles(), 1u);
+    EXPECT_EQ(Aliments.Lire(Aliments.NumeroDeIdent(7)).Nom, u"Frites");
+    Base.Enregistrer();
+  }
+  // The opening keeps its reading's errors to itself: the saved files read from a stream give them.
+  TBaseDorEssai Relue;
+  Configurer(Relue);
+  Relue.Ouvrir(Nom);
+  TBinaryFormatter Flux(nullptr, true);
+  Relue.Net().EcrireFichiersDansFlux(&Flux, true);
+  Flux.GetFlux()->SetPosition(0);
+  TBaseDorEssai Recue;
+  Configurer(Recue);
+  Recue.Net().SetVersion(Recue.Net().GetVersionProgramme(), true);
+  TRef<IErreur> Erreur;
+  Recue.Net().LireDepuisFlux(&Flux, nullptr, Erreur);
+  EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+  EXPECT_EQ(Recue.Xi().Table<TXiInternetAliment>()->NombreArticles(), 1u);
 }
 
 TEST_F(PublicationInternetStockee, LesEnregistrementsAnciensSontConvertis) {
