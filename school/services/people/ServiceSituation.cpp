@@ -5,7 +5,7 @@
 
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/people/I_ServiceRelationProfessionSituation.h"
-#include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/services/people/I_ServiceResponsable.h"
 #include "school/services/people/I_ServiceResponsableGEP.h"
 #include "school/tables/contacts/TableDor_RelationProfessionSituation.h"
 #include "school/tables/contacts/TableDor_Responsable.h"

@@ -7,7 +7,7 @@
 
 #include "school/services/followup/I_ServiceSMSEnvoye.h"
 #include "school/services/followup/I_ServiceSMSType.h"
-#include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/services/people/I_ServiceResponsable.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_NaturePunition.h"
 #include "school/tables/assessment/TableDor_Punition.h"

@@ -8,7 +8,7 @@
 #include "school/services/people/I_ServiceResponsableGEP.h"
 #include "school/services/people/I_ServiceSituation.h"
 #include "school/services/people/I_ServiceVille.h"
-#include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/services/people/I_ServiceResponsable.h"
 #include "school/tables/contacts/TableDor_Profession.h"
 #include "school/tables/contacts/TableDor_RelationEleveGEPResponsableGEP.h"
 #include "school/tables/contacts/TableDor_RelationProfessionSituation.h"
