@@ -93,16 +93,14 @@ QV_INTERFACE_SERVICE(IServiceResponsableGEP, "{23ABD12F-F3D6-4EEA-AE9F-0F9BA35F5
 QV_INTERFACE_SERVICE(IServiceRelationEleveGEPResponsableGEP, "{A640AF7B-4FB7-44E5-8C34-7CC1CA42A7EE}")
 
 // The recording stand-ins still written here, each interface given to S: those above, the
-// homework book's and the edition's course resources' whose interfaces are declared below the
+// edition's course resources' whose interfaces are declared below the
 // people's services (I_ServicesEmploiDuTempsProvisoires.h) and those of the stand-in lists the
 // people's services include. The timetable's are in school/services/timetable
 // (ServicesEmploiDuTempsProvisoires.h), registered by their rows.
-#define QV_SERVICES_PERSONNES_ENREGISTRES_(S) \
-  S(IServiceVisaCahierDeTexte) QV_SERVICES_PERSONNES_ENREGISTREURS_GENERES_(S)
-// Those whose class the recording form writes (the visas' stand-in is written by hand:
-// ServicesSuiviProvisoires.h).
+#define QV_SERVICES_PERSONNES_ENREGISTRES_(S) QV_SERVICES_PERSONNES_ENREGISTREURS_GENERES_(S)
+// Those whose class the recording form writes.
 #define QV_SERVICES_PERSONNES_ENREGISTREURS_GENERES_(S) \
-  S(IServicePhotos) S(IServiceRelationTravailAFaireEleve) S(IServiceRelationCoursRessource) \
+  S(IServicePhotos) S(IServiceRelationCoursRessource) \
   S(IServiceRelationProfesseurProfesseurGEP) \
   S(IServiceResponsableGEP) \
   S(IServiceRelationEleveGEPResponsableGEP)

@@ -154,7 +154,7 @@
 #include "school/services/timetable/I_ServiceContenuDeCours.h"
 #include "school/services/timetable/I_ServiceRelationCahierDeTexteElement.h"
 #include "school/services/timetable/I_ServiceRelationDocumentJointTAF.h"
-#include "school/services/timetable/I_ServiceTravailAFaireProvisoire.h"
+#include "school/services/timetable/ServiceTravailAFaire.interface.h"
 #include "school/services/timetable/I_ServicesDossiersProgression.h"
 #include "school/services/core/I_ServiceModeleTravailAFaire.h"
 #include "school/services/core/I_ServiceProgression.h"
@@ -601,7 +601,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceEleveGEPDirect::IID, nullptr, {I, I, I}, {}},
       {E, IServiceVille::IID, nullptr, {I, I, I}, {}},
       {E, IServiceInternetRelationRepasAliment::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceTravailAFaire::IID, nullptr, {I, I, I}, {}},
       {E, IServiceResponsable::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRencontre::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationRencontreResponsable::IID, nullptr, {I, I, I}, {}},
@@ -622,6 +621,8 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationCahierDeTexteElement::IID, nullptr, {P, P}, {}},
       {E, IServiceContenuDeCours::IID, nullptr, {P, P}, {}},
       {E, IServiceDocumentJoint::IID, nullptr, {P, P}, {}},
+      // The homework items: the empty inputs name no item, book or folder.
+      {E, IServiceTravailAFaire::IID, nullptr, {P, P}, {}},
       // A teacher acts only for himself: the empty inputs name teacher 0, not him.
       {E, IServiceRelationStageProfesseur::IID, "Creer",
        {P, P, TypeIssue::Derivee, TypeIssue::Derivee, TypeIssue::Droits, TypeIssue::Droits}, {}},

@@ -14,7 +14,7 @@
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/core/ServicesEnregistreurs.h"
 #include "school/services/communication/I_ServiceFichierExterneProvisoire.h"
-#include "school/services/timetable/ServiceTravailAFaireProvisoire.h"
+#include "school/services/timetable/ServiceTravailAFaire.h"
 #include "school/services/timetable/ServicesCahierDeTexte.h"
 #include "school/services/timetable/ServicesContenuDeCours.h"
 #include "school/services/timetable/I_ServicesDossiersProgression.h"
@@ -112,7 +112,7 @@ class TConnexionEssai final : public IConnexionAppelante {
 class CahierDeTexte : public ServicesEleves {
  protected:
   CahierDeTexte() {
-    Creer<TServiceTravailAFaireProvisoire>(Liste(), FBase.get());
+    Creer<TServiceTravailAFaire>(Liste(), FBase.get());
     FFichiers = Creer<TFichiersExternesEssai>(Liste(), FBase.get());
     Table<TXiFichierExterne>().SetInstanciateurConfiguration(
         TRef<IInstanciateurConfigurationFichierExterne>(Creer<TInstanciateurRacine>(FRacine).get()));

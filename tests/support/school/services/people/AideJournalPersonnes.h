@@ -19,7 +19,9 @@
 #include "school/services/core/I_ServicesEmploiDuTempsProvisoires.h"
 #include "school/services/core/I_ServicesRessourcesProvisoires.h"
 #include "school/services/people/I_ServiceRelationStageProfesseur.h"
+#include "school/services/people/I_ServiceRelationTravailAFaireEleve.h"
 #include "school/services/people/I_ServiceStage.h"
+#include "school/services/core/I_ServiceVisaCahierDeTexte.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
 #include "school/services/core/I_ServiceModeleTravailAFaire.h"
@@ -148,6 +150,8 @@ QV_ENREGISTREUR_ESSAI_(IServiceRelationOrientationEtablissement)
 QV_ENREGISTREUR_ESSAI_(IServiceViolation)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationStageProfesseur)
 QV_ENREGISTREUR_ESSAI_(IServiceStage)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationTravailAFaireEleve)
+QV_ENREGISTREUR_ESSAI_(IServiceVisaCahierDeTexte)
 QV_ENREGISTREUR_ESSAI_(IServiceRencontre)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationRencontreResponsable)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationRencontreMatiere)
@@ -270,6 +274,8 @@ QV_STANDIN_JOURNALISE_(IServiceRelationOrientationEtablissement)
 QV_STANDIN_JOURNALISE_(IServiceViolation)
 QV_STANDIN_JOURNALISE_(IServiceRelationStageProfesseur)
 QV_STANDIN_JOURNALISE_(IServiceStage)
+QV_STANDIN_JOURNALISE_(IServiceRelationTravailAFaireEleve)
+QV_STANDIN_JOURNALISE_(IServiceVisaCahierDeTexte)
 QV_STANDIN_JOURNALISE_(IServiceRencontre)
 QV_STANDIN_JOURNALISE_(IServiceRelationRencontreResponsable)
 QV_STANDIN_JOURNALISE_(IServiceRelationRencontreMatiere)
@@ -415,6 +421,8 @@ inline void CreerServicesJournalisesPersonnes(TListeProxiesServicesInvocables* A
   QV_JOURNALISER_(IServiceViolation)
   QV_JOURNALISER_(IServiceRelationStageProfesseur)
   QV_JOURNALISER_(IServiceStage)
+  QV_JOURNALISER_(IServiceRelationTravailAFaireEleve)
+  QV_JOURNALISER_(IServiceVisaCahierDeTexte)
   QV_JOURNALISER_(IServiceRencontre)
   QV_JOURNALISER_(IServiceRelationRencontreResponsable)
   QV_JOURNALISER_(IServiceRelationRencontreMatiere)
