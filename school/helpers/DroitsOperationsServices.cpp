@@ -149,6 +149,12 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
               QV_PROF(AutCahierDeTexte.SaisieCahierDeTexte), nullptr),
     QV_DROITS("IServiceDocumentJoint", nullptr, QV_GROUPE(SaisieCahierDeTexte), QV_PROF(AutCahierDeTexte.JoindreDocument), nullptr),
     QV_DROITS("IServiceCategorieCahierDeTexte", nullptr, QV_GROUPE(SaisieCahierDeTexte), nullptr, nullptr),
+    // The homework items and their pupils' links as the book's other elements; the visas put on
+    // the books: no right names them.
+    QV_DROITS("IServiceTravailAFaire", nullptr, QV_GROUPE(SaisieCahierDeTexte), QV_PROF(AutCahierDeTexte.SaisieCahierDeTexte), nullptr),
+    QV_DROITS("IServiceRelationTravailAFaireEleve", nullptr, QV_GROUPE(SaisieCahierDeTexte),
+              QV_PROF(AutCahierDeTexte.SaisieCahierDeTexte), nullptr),
+    QV_MODIFICATION("IServiceVisaCahierDeTexte"),
     QV_LECTURE("IServiceDocumentJointServeur", "RecupererSurLeClient"),
 
     // The teaching services, the simulations, the web news and events.

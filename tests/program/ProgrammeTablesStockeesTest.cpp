@@ -47,6 +47,7 @@
 #include "school/services/assessment/ServiceOrientation.interface.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/core/I_ServiceEleveHistorique.h"
+#include "school/services/core/I_ServiceVisaCahierDeTexte.h"
 #include "school/services/followup/I_ServiceAbsenceEleve.h"
 #include "school/services/followup/I_ServiceAbsenceInternat.h"
 #include "school/services/followup/I_ServiceAbsenceRepas.h"
@@ -91,11 +92,13 @@
 #include "school/services/people/I_ServiceMaitreDeStage.h"
 #include "school/services/people/I_ServiceRegimeEleve.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
+#include "school/services/people/I_ServiceRelationTravailAFaireEleve.h"
 #include "school/services/people/I_ServiceResponsable.h"
 #include "school/services/people/I_ServiceSituation.h"
 #include "school/services/people/I_ServiceStatutEleve.h"
 #include "school/services/people/I_ServiceVille.h"
 #include "school/services/people/ServiceSiegeSocial.interface.h"
+#include "school/services/timetable/ServiceTravailAFaire.interface.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_ActeurDossier.h"
@@ -182,8 +185,11 @@
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
+#include "school/tables/core/TableDor_RelationTravailAFaireEleve.h"
 #include "school/tables/core/TableDor_StatutEleve.h"
+#include "school/tables/core/TableDor_TravailAFaire.h"
 #include "school/tables/core/TableDor_Ville.h"
+#include "school/tables/core/TableDor_VisaCahierDeTexte.h"
 #include "school/tables/timetable/TableDor_AbsenceRessource.h"
 #include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
@@ -3232,6 +3238,65 @@ TEST_F(ProgrammeTablesStockees, StageDatesLiensEtSuiviParLesProxiesGardesApresRe
   EXPECT_EQ(X.Table<TXiSuiviStage>()->Lire(Suivis[0]).Date, 46301);
   test::VerifierTablesStockees<TXiStage, TXiDatesStage, TXiRelationStageMaitreDeStage, TXiRelationStageProfesseur,
                                TXiSuiviStage>(*Servie);
+  Servie->Decharger();
+}
+
+// A homework item placed in a book by its service, then redated, linked to a pupil and the book
+// given the administration's visa through the proxies by their wire indexes: all there once the program has
+// served the base twice more, the date a whole day, their tables bound to their stored layouts.
+TEST_F(ProgrammeTablesStockees, TravailEleveEtVisaParLesProxiesGardesApresRedemarrage) {
+  std::vector<TAppelParIndice> Appels;
+  const fs::path Base = BaseCreeeParLaCommande([&Appels](TVltNetBaseServeur& AServie) {
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    test::AjouterClasseEtEleve(X);
+    const Cardinal Eleve = test::TableEleves(X)->ListeNumerosParIdent().front();
+    Cardinal Prof = 0, Cahier = 0, Travail = 0;
+    GetServiceProfesseur(Liste)->Creer(u"Curie", u"Marie", Prof);
+    TypeCours C;
+    X.Table<TXiCours>()->InitialiserContenu(C);
+    C.DomaineCours.InclureIntervalle(1, 30);
+    const Cardinal Cours = X.Table<TXiCours>()->Creer(C);
+    TypeDomaine Semaine;
+    Semaine.Inclure(6);
+    GetServiceCahierDeTexte(Liste)->Creer(Cours, Semaine, Cahier);
+    GetServiceTravailAFaire(Liste)->CreerDeCahierDeTexte(Cahier, G2_AFaire, u"Exercice 7", 46010, Travail);
+    const auto Appel = [&](const TGUID& AService, const char* AOperation, const std::vector<essai::TValeur>& AValeurs) {
+      auto [Indice, Entree] = essai::EntreeOperation(*Liste, AService, AOperation, AValeurs);
+      Appels.push_back({AService, Indice, std::move(Entree)});
+    };
+    Appel(IServiceTravailAFaire::IID, "ModifierDate",
+          {essai::V("ANumeroTravailAFaire", Travail), essai::V("ADate", TDateTime(46012.5))});
+    Appel(IServiceRelationTravailAFaireEleve::IID, "Creer",
+          {essai::V("ANumeroEleve", Eleve), essai::V("ANumeroTravailAFaire", Travail),
+           essai::V("ADateRealisation", TDateTime(46011.75))});
+    Appel(IServiceVisaCahierDeTexte::IID, "Creer",
+          {essai::V("ANumeroCahierDeTexte", Cahier), essai::V("AGenreIndividu", tGI_Administratif),
+           essai::V("ANumeroIndividu", Cardinal(0)), essai::V("ADateVisa", TDateTime(46013.25))});
+  });
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const TCardinalDynArray Cahiers = X.Table<TXiCahierDeTexte>()->ListeNumeros();
+  ASSERT_EQ(Cahiers.size(), 1u);
+  const TCardinalDynArray Travaux =
+      X.Table<TXiRelationCahierDeTexteElement>()->ElementsDeCahierDeTexte(Cahiers[0], tGECDT_TravailAFaire);
+  ASSERT_EQ(Travaux.size(), 1u);
+  EXPECT_EQ(X.Table<TXiTravailAFaire>()->Lire(Travaux[0]).Date, 46012.0);
+  const TCardinalDynArray Liens = X.Table<TXiRelationTravailAFaireEleve>()->GetListeRelationsDeTravailAFaire(Travaux[0]);
+  ASSERT_EQ(Liens.size(), 1u);
+  EXPECT_EQ(X.Table<TXiRelationTravailAFaireEleve>()->Lire(Liens[0]).DateRealisation, 46011.75);
+  const TCardinalDynArray Visas = X.Table<TXiVisaCahierDeTexte>()->NumerosVisasDeCahierDeTexte(Cahiers[0]);
+  ASSERT_EQ(Visas.size(), 1u);
+  const TypeVisaCahierDeTexte V = X.Table<TXiVisaCahierDeTexte>()->Lire(Visas[0]);
+  EXPECT_EQ(V.GenreIndividu, tGI_Administratif);
+  EXPECT_EQ(V.DateVisa, 46013.25);
+  test::VerifierTablesStockees<TXiTravailAFaire, TXiRelationTravailAFaireEleve, TXiVisaCahierDeTexte>(*Servie);
   Servie->Decharger();
 }
 

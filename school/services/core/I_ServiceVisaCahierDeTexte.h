@@ -1,8 +1,8 @@
 // The remote service of the homework book's approvals (timetable and homework services):
 // IServiceVisaCahierDeTexte, its operations in wire order (a client sends 3 + the position).
-// Declared only: no service implements it yet. The recording stand-ins' list
-// (I_ServicesSuiviProvisoires.h) registers its stand-in, which the cascades of people call, so it
-// is declared here, below the services of the timetable and the homework book, until they build it.
+// The service is declared in school/services/followup/ServiceVisaCahierDeTexte.service, whose
+// operations are these, in this order; the cascades of people and the homework book's copies and
+// deletions call it, so it is declared here, below all of them.
 #pragma once
 
 #include "school/services/core/Types_ServicesDor.h"
@@ -23,6 +23,14 @@ namespace qv {
   M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauVisasCahierDeTexte), \
     (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceVisaCahierDeTexte, "{A6F70CDC-338E-4572-A5ED-CEB714B3681E}")
+
+// The person's number travels by its kind (declared by the service's constructor).
+#define QV_CONVERSIONS_IServiceVisaCahierDeTexte(D)                                     \
+  D(Enregistrement, AVisaCahierDeTexte, TXiVisaCahierDeTexte)                          \
+  D(Numero, ANumeroCree, TXiVisaCahierDeTexte)                                         \
+  D(Numero, ANumeroCahierDeTexte, TXiCahierDeTexte)                                    \
+  D(Numero, ANumeroVisaCahierDeTexte, TXiVisaCahierDeTexte)                            \
+  D(Numero, ATableauVisasCahierDeTexte.Elements, TXiVisaCahierDeTexte)
 
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceVisaCahierDeTexte> GetServiceVisaCahierDeTexte(const TListeProxiesServicesInvocables* AListe);

@@ -8,7 +8,6 @@
 #include "school/services/people/I_ServiceRelationStageProfesseur.h"
 #include "school/services/core/I_ServiceRelationCoursRessource.h"
 #include "school/services/core/I_ServiceRelationMatiereMatiereGEP.h"
-#include "school/services/core/I_ServiceVisaCahierDeTexte.h"
 #include "school/services/core/I_ServiceCahierDeTexte.h"
 #include "school/services/core/I_ServiceDocumentJoint.h"
 #include "services/ServiceDeListe.h"
@@ -22,7 +21,6 @@ QV_DEFINIR_GETTER_SERVICE(IServiceProfesseurHistorique, GetServiceProfesseurHist
 QV_DEFINIR_GETTER_SERVICE(IServiceParametresCalculateur, GetServiceParametresCalculateur)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationCoursRessource, GetServiceRelationCoursRessource)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationMatiereMatiereGEP, GetServiceRelationMatiereMatiereGEP)
-QV_DEFINIR_GETTER_SERVICE(IServiceVisaCahierDeTexte, GetServiceVisaCahierDeTexte)
 QV_DEFINIR_GETTER_SERVICE(IServiceCahierDeTexte, GetServiceCahierDeTexte)
 QV_DEFINIR_GETTER_SERVICE(IServiceDocumentJoint, GetServiceDocumentJoint)
 

@@ -46,7 +46,6 @@
 #include "school/services/assessment/I_ServicesEvaluationProvisoires.h"
 #include "school/services/assessment/I_ServicesNotationProvisoires.h"
 #include "school/services/communication/I_ServicesCommunicationProvisoires.h"
-#include "school/services/core/I_ServicesEmploiDuTempsProvisoires.h"
 #include "school/services/core/I_ServiceContrainteMatiereClasse.h"
 #include "school/services/core/I_ServiceDisponibilite.h"
 #include "school/services/core/I_ServicePrefsOptim.h"
@@ -94,15 +93,13 @@ QV_INTERFACE_SERVICE(IServiceRelationProfesseurProfesseurGEP, "{E753B1D7-3F08-4A
 QV_INTERFACE_SERVICE(IServiceRelationEleveGEPResponsableGEP, "{A640AF7B-4FB7-44E5-8C34-7CC1CA42A7EE}")
 
 // The recording stand-ins still written here, each interface given to S: those above, the
-// homework book's and the edition's course resources' whose interfaces are declared below the
-// people's services (I_ServicesEmploiDuTempsProvisoires.h) and those of the stand-in lists the
+// edition's course resources' whose interfaces are declared below the
+// people's services and those of the stand-in lists the
 // people's services include.
-#define QV_SERVICES_PERSONNES_ENREGISTRES_(S) \
-  S(IServiceVisaCahierDeTexte) QV_SERVICES_PERSONNES_ENREGISTREURS_GENERES_(S)
-// Those whose class the recording form writes (the visas' stand-in is written by hand:
-// ServicesSuiviProvisoires.h).
+#define QV_SERVICES_PERSONNES_ENREGISTRES_(S) QV_SERVICES_PERSONNES_ENREGISTREURS_GENERES_(S)
+// Those whose class the recording form writes.
 #define QV_SERVICES_PERSONNES_ENREGISTREURS_GENERES_(S) \
-  S(IServicePhotos) S(IServiceRelationTravailAFaireEleve) S(IServiceRelationCoursRessource) \
+  S(IServicePhotos) S(IServiceRelationCoursRessource) \
   S(IServiceRelationProfesseurProfesseurGEP)
 
 // Every recording stand-in that the people's cascades reach, whatever its folder, each given to S.

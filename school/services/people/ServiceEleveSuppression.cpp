@@ -16,6 +16,7 @@
 #include "school/services/followup/I_ServiceAbsenceFormatGEP.h"
 #include "school/services/followup/I_ServicePassageInfirmerie.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
+#include "school/services/people/I_ServiceRelationTravailAFaireEleve.h"
 #include "school/services/people/I_ServiceStage.h"
 #include "school/services/core/I_ServiceRelationMatiereEleve.h"
 #include "school/services/core/I_ServiceRelationMetaMatiereEleve.h"
@@ -26,6 +27,7 @@
 #include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
 #include "school/tables/timetable/TableDor_Publication.h"
 #include "school/tables/contacts/TableDor_Stage.h"
+#include "school/tables/core/TableDor_RelationTravailAFaireEleve.h"
 #include "school/tables/assessment/Requetes_Conseils.h"
 #include "school/tables/contacts/TableDor_Communication.h"
 #include "school/tables/contacts/TableDor_LettreEnvoyee.h"
@@ -166,6 +168,8 @@ TCardinalDynArray TServiceEleve::Liste(TypeListeEleve AListe, Cardinal ANumero, 
     case L::LettresEnvoyees: return TableDeBase<TXiLettreEnvoyee>(Base)->GetListeNumerosParCible(ANumero, GIM_Eleve);
     case L::Stages: return TableDeBase<TXiStage>(Base)->GetListeNumerosParEleve(ANumero);
     case L::Publications: return TableDeBase<TXiPublication>(Base)->GetListeNumerosParRessource(ANumero, EleveEx);
+    case L::RelationsTravailAFaire:
+      return TableDeBase<TXiRelationTravailAFaireEleve>(Base)->GetListeRelationsDEleve(ANumero);
     case L::StatsEspaceEleve:
       return TableDeBase<TXiStatsUtilisateurInternet>(Base)->GetListeNumerosParUtilisateur(Espace_Eleve, ANumero);
     case L::StatsMobileEleve:

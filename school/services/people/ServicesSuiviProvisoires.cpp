@@ -7,7 +7,6 @@
 #include "school/tables/timetable/Requetes_Previsionnels.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
-#include "school/tables/core/TableDor_VisaCahierDeTexte.h"
 #include "services/ServiceDeListe.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 
@@ -15,16 +14,6 @@ namespace qv {
 
 QV_DEFINIR_ENREGISTREURS_(QV_SERVICES_PERSONNES_ENREGISTRES_)
 
-void TIServiceVisaCahierDeTexteProvisoire::CreerSurModele(const TypeVisaCahierDeTexte& AVisaCahierDeTexte,
-                                                          Cardinal& ANumeroCree) {
-  Enregistrer(u"CreerSurModele", {double(AVisaCahierDeTexte.NumeroCahierDeTexte)});
-  ANumeroCree = CreerArticleSurModele(TableDeBase<TXiVisaCahierDeTexte>(BaseXi()), AVisaCahierDeTexte);
-}
-
-TRef<IResultat> TIServiceVisaCahierDeTexteProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauVisasCahierDeTexte,
-                                                                       TypeOptionOperationTableau AOption) {
-  return SupprimerTableauEnregistre(TableDeBase<TXiVisaCahierDeTexte>(BaseXi()), ATableauVisasCahierDeTexte, AOption);
-}
 void CreerServicesSuiviProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
   CreerServicesEvaluationProvisoires(AListe, ABase);
   CreerServicesNotationProvisoires(AListe, ABase);

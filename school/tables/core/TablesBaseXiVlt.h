@@ -115,6 +115,7 @@
 #include "school/tables/core/TableDor_RelationGroupeComposante.h"
 #include "school/tables/core/TableDor_RelationPersonnelRessource.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "school/tables/core/TableDor_RelationTravailAFaireEleve.h"
 #include "school/tables/core/TableDor_Site.h"
 #include "school/tables/core/TableDor_Statut.h"
 #include "school/tables/core/TableDor_StatutEleve.h"

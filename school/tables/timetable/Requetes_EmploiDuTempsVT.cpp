@@ -1,5 +1,7 @@
 #include "school/tables/timetable/Requetes_EmploiDuTempsVT.h"
 
+#include <algorithm>
+
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/Requetes_Places.h"
@@ -78,6 +80,21 @@ TDateTime TRequetesEmploiDuTempsVT::DateProchainCours(Cardinal AProfesseur, Inte
   Integer LSemaine = 0;
   Cardinal LCours = 0;
   return ProchainCours(AProfesseur, ASemaine, LSemaine, LCours, AGarderIndisponibles, AToutesDates, ACoursReference);
+}
+
+TDateTime TRequetesEmploiDuTempsVT::DateCoursSuivant(Cardinal AProfesseur, Integer ASemaine, Cardinal ACours) const {
+  TypeCours C;
+  if (AProfesseur == 0 || ASemaine < 1 || !FCours->LireArticle(ACours, C)) return 0;
+  const Integer LDerniere = FAnnee->GetDomaineAnnee().DerniereSemaine();
+  const Integer LPlace = static_cast<Integer>(FCours->PlaceReelleDeCours(ACours));
+  for (Integer W = ASemaine; W <= LDerniere; ++W) {
+    if (!C.DomaineCours.Contient(W)) continue;
+    const TCardinalDynArray LProfesseurs = FLiens->RessourcesDeCoursSurDomaine(ACours, Professeur, DomaineSemaine(W));
+    if (std::find(LProfesseurs.begin(), LProfesseurs.end(), AProfesseur) == LProfesseurs.end()) continue;
+    const Integer V = FPlaces->PlaceAnnuelleDePlaceEtSemaine(LPlace, W);
+    if (FPlaces->EstPlaceTravaillee(V)) return FPlaces->DateDePlace(V);
+  }
+  return 0;
 }
 
 template <>

@@ -34,6 +34,10 @@ class TRequetesEmploiDuTempsVT : public TRequetesXi {
                           bool AGarderIndisponibles, bool AToutesDates, Cardinal ACoursReference) const;
   TDateTime DateProchainCours(Cardinal AProfesseur, Integer ASemaine, bool AGarderIndisponibles, bool AToutesDates,
                               Cardinal ACoursReference) const;
+  // The date and time of the next lesson of ACours that AProfesseur gives, from week ASemaine on:
+  // the first week of the course's weeks, up to the year's last, in which the teacher takes part
+  // in it and its place is a working one. 0 when none (or when the week lies outside the year).
+  TDateTime DateCoursSuivant(Cardinal AProfesseur, Integer ASemaine, Cardinal ACours) const;
 
  private:
   TXiCours* FCours;

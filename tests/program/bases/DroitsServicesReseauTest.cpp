@@ -168,7 +168,7 @@
 #include "school/services/timetable/I_ServiceContenuDeCours.h"
 #include "school/services/timetable/I_ServiceRelationCahierDeTexteElement.h"
 #include "school/services/timetable/I_ServiceRelationDocumentJointTAF.h"
-#include "school/services/timetable/I_ServiceTravailAFaireProvisoire.h"
+#include "school/services/timetable/ServiceTravailAFaire.interface.h"
 #include "school/services/timetable/I_ServicesDossiersProgression.h"
 #include "school/services/core/I_ServiceModeleTravailAFaire.h"
 #include "school/services/core/I_ServiceProgression.h"
@@ -619,7 +619,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceEleveGEPDirect::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationEleveGEPResponsableGEP::IID, nullptr, {I, I, I}, {}},
       {E, IServiceInternetRelationRepasAliment::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceTravailAFaire::IID, nullptr, {I, I, I}, {}},
 #define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
       QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
 #undef QV_LIGNE_SUIVI_PROVISOIRE_
@@ -634,6 +633,8 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationCahierDeTexteElement::IID, nullptr, {P, P}, {}},
       {E, IServiceContenuDeCours::IID, nullptr, {P, P}, {}},
       {E, IServiceDocumentJoint::IID, nullptr, {P, P}, {}},
+      // The homework items: the empty inputs name no item, book or folder.
+      {E, IServiceTravailAFaire::IID, nullptr, {P, P}, {}},
       // A teacher acts only for himself: the empty inputs name teacher 0, not him.
       {E, IServiceRelationStageProfesseur::IID, "Creer",
        {P, P, TypeIssue::Derivee, TypeIssue::Derivee, TypeIssue::Droits, TypeIssue::Droits}, {}},

@@ -5,6 +5,8 @@
 // empty) and the check that a connection acts for its own teacher only.
 #include "tests/support/school/services/people/AideServicesEleves.h"
 
+#include <cmath>
+
 #include <filesystem>
 #include <tuple>
 
@@ -14,7 +16,7 @@
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/core/ServicesEnregistreurs.h"
 #include "school/services/communication/I_ServiceFichierExterneProvisoire.h"
-#include "school/services/timetable/ServiceTravailAFaireProvisoire.h"
+#include "school/services/timetable/ServiceTravailAFaire.h"
 #include "school/services/timetable/ServicesCahierDeTexte.h"
 #include "school/services/timetable/ServicesContenuDeCours.h"
 #include "school/services/timetable/I_ServicesDossiersProgression.h"
@@ -35,6 +37,9 @@
 #include "school/tables/core/TableDor_RelationDossierProgressionElement.h"
 #include "school/tables/core/TableDor_TravailAFaire.h"
 #include "school/tables/core/TableDor_VisaCahierDeTexte.h"
+#include "school/tables/core/TableDor_RelationTravailAFaireEleve.h"
+#include "school/services/core/I_ServiceVisaCahierDeTexte.h"
+#include "school/services/people/I_ServiceRelationTravailAFaireEleve.h"
 #include "tests/support/core/base/CheminsTestOutils.h"
 
 namespace qv {
@@ -112,7 +117,7 @@ class TConnexionEssai final : public IConnexionAppelante {
 class CahierDeTexte : public ServicesEleves {
  protected:
   CahierDeTexte() {
-    Creer<TServiceTravailAFaireProvisoire>(Liste(), FBase.get());
+    Creer<TServiceTravailAFaire>(Liste(), FBase.get());
     FFichiers = Creer<TFichiersExternesEssai>(Liste(), FBase.get());
     Table<TXiFichierExterne>().SetInstanciateurConfiguration(
         TRef<IInstanciateurConfigurationFichierExterne>(Creer<TInstanciateurRacine>(FRacine).get()));
@@ -669,6 +674,117 @@ TEST_F(CahierDeTexte, UnProfesseurNAgitQuePourLuiMeme) {
               Cas.Identite.Genre == TGenreIdentiteConnexion::UtilisateurBase || Cas.Identite.IdentProfesseur == 701);
   }
   VerifierAgitPourProfesseur(FBase.get(), FMartin);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Homework items, their pupils and the books' visas
+
+// Due dates are whole days when created or redated; a record given whole is stored as given,
+// keeping its ident.
+TEST_F(CahierDeTexte, LaDateDUnTravailEstUnJourEntierSaufSurModele) {
+  Cardinal T = 0;
+  Travaux()->Creer(u"lire", 45000.75, G1_AApprendre, T);
+  EXPECT_EQ(Table<TXiTravailAFaire>().Lire(T).Date, 45000.0);
+  Travaux()->ModifierDate(T, 45010.5);
+  EXPECT_EQ(Table<TXiTravailAFaire>().Lire(T).Date, 45010.0);
+  TypeTravailAFaire M = Table<TXiTravailAFaire>().Lire(T);
+  const Cardinal Ident = M.Ident;
+  M.Ident = 77777;
+  M.Date = 45020.25;
+  Travaux()->Modifier(T, M);
+  EXPECT_EQ(Table<TXiTravailAFaire>().Lire(T).Date, 45020.25);
+  EXPECT_EQ(Table<TXiTravailAFaire>().Lire(T).Ident, Ident);
+}
+
+// A copy takes the text and kind but not the title, the source's date or, asked, the date of the
+// course's place in the book's first week (a course without teacher), and its pupils only when
+// asked, with their dates of completion.
+TEST_F(CahierDeTexte, UneCopieDeTravailGardeTexteGenreEtElevesSurDemande) {
+  const Cardinal Source = Cahier(FCours, Semaines({3}));
+  const Cardinal Cible = Cahier(FCours, Semaines({7, 8}));
+  const Cardinal T = Travail(Source, u"exercice 4");
+  Travaux()->ModifierTitre(T, u"Chapitre 2");
+  Cardinal Lien = 0;
+  GetServiceRelationTravailAFaireEleve(Liste())->Creer(Eleve(u"Curie"), T, 45001.5, Lien);
+  struct TCas {
+    Boolean Actualiser, AvecEleves;
+  };
+  for (const TCas C : {TCas{false, false}, TCas{true, true}}) {
+    Cardinal Copie = 0;
+    Travaux()->CopierSurCahierDeTexte(T, Cible, C.Actualiser, C.AvecEleves, Copie);
+    const TypeTravailAFaire X = Table<TXiTravailAFaire>().Lire(Copie);
+    EXPECT_EQ(X.Libelle, u"exercice 4");
+    EXPECT_EQ(X.GenreTAF, G0_Tous);
+    EXPECT_EQ(X.Titre, u"");
+    EXPECT_EQ(Elements(Cible, tGECDT_TravailAFaire).back(), Copie);
+    if (C.Actualiser) {
+      EXPECT_NE(X.Date, 45000.0);
+      EXPECT_EQ(X.Date, std::trunc(X.Date));
+    } else {
+      EXPECT_EQ(X.Date, 45000.0);
+    }
+    const TCardinalDynArray Eleves = Table<TXiRelationTravailAFaireEleve>().GetListeRelationsDeTravailAFaire(Copie);
+    ASSERT_EQ(Eleves.size(), C.AvecEleves ? 1u : 0u);
+    if (C.AvecEleves) EXPECT_EQ(Table<TXiRelationTravailAFaireEleve>().Lire(Eleves[0]).DateRealisation, 45001.5);
+  }
+}
+
+// Weeks 3 and 4 give one book each holding one copy; a second run replaces the copies; no
+// lesson of the teacher gives date 0. Fewer week sets than courses is refused, nothing made.
+TEST_F(CahierDeTexte, AffecterUnTravailAuxSemainesDUnCours) {
+  TypeDossierProgression F{};
+  F.Ident = ++FIdent;
+  const Cardinal Dossier = Table<TXiDossierProgression>().CreerArticleSansControle(F);
+  if (!Liste()->ProxyRecense(IServiceRelationDossierProgressionElement::IID))
+    Creer<TServiceRelationDossierProgressionElement>(Liste(), FBase.get());
+  Cardinal T = 0;
+  Travaux()->CreerDeDossierProgression(Dossier, G2_AFaire, u"Révisions", T);
+  Travaux()->ModifierLibelle(T, u"page 12");
+  for (int Fois = 0; Fois < 2; ++Fois) {
+    Travaux()->AffecterAuCoursEtDomaine(FDupont, T, TypeCoursDomaine{{FCours}, {Semaines({3, 4})}});
+    for (const Integer S : {3, 4}) {
+      const Cardinal E = Table<TXiCahierDeTexte>().ChercherParCoursEtDomaine(FCours, Semaines({S}));
+      ASSERT_NE(E, 0u) << S;
+      const TCardinalDynArray Copies = Elements(E, tGECDT_TravailAFaire);
+      ASSERT_EQ(Copies.size(), 1u) << S;
+      const TypeTravailAFaire X = Table<TXiTravailAFaire>().Lire(Copies[0]);
+      EXPECT_EQ(X.Libelle, u"page 12");
+      EXPECT_EQ(X.GenreTAF, G2_AFaire);
+      EXPECT_EQ(X.Date, 0.0);
+    }
+  }
+  const Integer Travaux0 = Table<TXiTravailAFaire>().NombreArticles();
+  const Cardinal Autre = Cours(Semaines({9}));
+  EXPECT_EQ(MessageDe([&] {
+              Travaux()->AffecterAuCoursEtDomaine(FDupont, T, TypeCoursDomaine{{FCours, Autre}, {Semaines({9})}});
+            }),
+            u"Modification impossible");
+  EXPECT_EQ(Table<TXiTravailAFaire>().NombreArticles(), Travaux0);
+  EXPECT_EQ(Table<TXiCahierDeTexte>().ChercherParCoursEtDomaine(Autre, Semaines({9})), 0u);
+}
+
+// The only item of a book takes the book and its pupils' links with it; a pupil is linked to an
+// item once; a visa names any kind of person.
+TEST_F(CahierDeTexte, UnTravailSeulEmporteSonEntreeEtUnVisaNommeToutIndividu) {
+  const Cardinal E = Cahier(FCours, Semaines({11}));
+  const Cardinal T = Travail(E, u"seul");
+  const Cardinal Marie = Eleve(u"Curie");
+  Cardinal Lien = 0, Double = 0;
+  const TRef<IServiceRelationTravailAFaireEleve> Eleves = GetServiceRelationTravailAFaireEleve(Liste());
+  Eleves->Creer(Marie, T, 0, Lien);
+  EXPECT_NE(MessageDe([&] { Eleves->Creer(Marie, T, 1, Double); }), u"(aucune exception)");
+  EXPECT_EQ(Table<TXiRelationTravailAFaireEleve>().NombreArticles(), 1);
+  EXPECT_EQ(MessageDe([&] { Eleves->Creer(0, T, 1, Double); }), MessageDe([&] { Eleves->Creer(Marie, 0, 1, Double); }));
+  const TRef<IServiceVisaCahierDeTexte> Visas = GetServiceVisaCahierDeTexte(Liste());
+  Cardinal V1 = 0, V2 = 0;
+  Visas->Creer(E, tGI_Professeur, FMartin, 45002.5, V1);
+  Visas->Creer(E, tGI_Administratif, 0, 45003, V2);
+  EXPECT_EQ(Table<TXiVisaCahierDeTexte>().Lire(V1).DateVisa, 45002.5);
+  EXPECT_EQ(Table<TXiVisaCahierDeTexte>().Lire(V2).GenreIndividu, tGI_Administratif);
+  Travaux()->Supprimer(T, false);
+  EXPECT_FALSE(Existe<TXiTravailAFaire>(T));
+  EXPECT_FALSE(Existe<TXiCahierDeTexte>(E));
+  EXPECT_FALSE(Existe<TXiRelationTravailAFaireEleve>(Lien));
 }
 
 }  // namespace

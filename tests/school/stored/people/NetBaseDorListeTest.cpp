@@ -35,7 +35,11 @@ TEST_F(NetBaseDorListe, LaListeFixeA344PlacesDansLOrdreDesDonnees) {
   EXPECT_THROW(RecenserInstanciateurNet(u"INCONNUE", nullptr), EListError);
 
   // From 20 a slot without an instantiator of its own gets the placeholder layout, in list
-  // order; below 20 nothing.
+  // order; below 20 nothing. Every slot has its layout now: one is unbound for the test.
+  RecenserInstanciateurNet(u"RELATIONTRAVAILAFAIREELEVE", nullptr);
+  struct TRetablir {
+    ~TRetablir() { RetablirInstanciateursNetDor(); }
+  } Retablir;
   TBaseDorEssai Base;
   Base.Charger(PQV_VELTRAC, {21, 0, 0, 15});
   TNetXi* EnAttente = Base.Net().TrouverNetXi(u"RELATIONTRAVAILAFAIREELEVE");

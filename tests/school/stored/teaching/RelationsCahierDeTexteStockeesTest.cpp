@@ -9,6 +9,7 @@
 #include "school/stored/teaching/NetTableDor_RelationDocumentJointTAF.h"
 #include "school/stored/teaching/NetTableDor_RelationDossierProgression.h"
 #include "school/stored/teaching/NetTableDor_RelationDossierProgressionElement.h"
+#include "school/stored/teaching/NetTableDor_RelationTravailAFaireEleve.h"
 #include "school/stored/teaching/NetTableDor_TravailAFaire.h"
 #include "school/stored/teaching/NetTableDor_VisaCahierDeTexte.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
@@ -16,11 +17,15 @@
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_DocumentJoint.h"
 #include "school/tables/core/TableDor_DossierProgression.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_RegimeSortie.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"
 #include "school/tables/core/TableDor_RelationDocumentJointTAF.h"
 #include "school/tables/core/TableDor_RelationDossierProgression.h"
 #include "school/tables/core/TableDor_RelationDossierProgressionElement.h"
+#include "school/tables/core/TableDor_RelationTravailAFaireEleve.h"
 #include "school/tables/core/TableDor_TravailAFaire.h"
 #include "school/tables/core/TableDor_VisaCahierDeTexte.h"
 #include "school/tables/timetable/TableDor_RelationCoursSubstitut.h"
@@ -84,6 +89,10 @@ TEST_F(RelationsCahierDeTexteStockees, LeLayoutSuitLeProduitEtLaVersion) {
       {u"RELATIONDOSSIERPROGRESSION", PQV_DORVAN, {20, 0, 0, 0}, u"TNetRelationDossierProgression"},
       {u"RELATIONDOSSIERPROGRESSIONELEMENT", PQV_VELTRAC, {19}, u""},
       {u"RELATIONDOSSIERPROGRESSIONELEMENT", PQV_VELTRAC, {21}, u"TNetRelationDossierProgressionElement"},
+      {u"RELATIONTRAVAILAFAIREELEVE", PQV_VELTRAC, {10, 5}, u""},
+      {u"RELATIONTRAVAILAFAIREELEVE", PQV_VELTRAC, {11, 0, 0, 0}, u"TNetRelationTravailAFaireEleve", 20},
+      {u"RELATIONTRAVAILAFAIREELEVE", PQV_DORVAN, {19, 9}, u""},
+      {u"RELATIONTRAVAILAFAIREELEVE", PQV_KRT, {20, 0, 0, 0}, u"TNetRelationTravailAFaireEleve"},
   });
 }
 
@@ -133,6 +142,41 @@ TEST_F(RelationsCahierDeTexteStockees, LesEnregistrementsCourantsFontLAllerRetou
   EXPECT_EQ(E.NumeroDossierProgression, Fils);
   EXPECT_EQ(E.NumeroElementCDT, Travail);
   EXPECT_TRUE(E.EstPublic);
+}
+
+// A pupil's link to a homework item: 20 bytes (the ident, the pupil's and the item's idents, the
+// date and time of completion) written into a new base file, read back byte for byte; an unknown
+// pupil is a reading error.
+TEST_F(RelationsCahierDeTexteStockees, LeLienDUnEleveAUnTravailFaitLAllerRetourParUnFichier) {
+  const TBytes Octets = TOctetsBloc().C(CanariArticle).C(9).C(50).C(2).D(46003.75).Octets();
+  ASSERT_EQ(Octets.size(), 4u + 20u);
+  const std::vector<TArticleStocke> Articles = {
+      {u"TRAVAILAFAIRE", TOctetsBloc().C(CanariArticle).C(2).D(46001).Chaine(u"Exercice 3").C(2).Chaine(u"").Octets()},
+      {u"RELATIONTRAVAILAFAIREELEVE", Octets}};
+  VerifierAllerRetourFichier(
+      FDossier.Fichier("travaux.vlt"), Articles, [](TBaseDorEssai&) {},
+      [](TBaseDorEssai& B) {
+        const Cardinal Regime = ArticleEssai<TXiRegimeSortie>(B, 60, [](TypeRegimeSortie& R) { R.Code = u"EXT"; });
+        const Cardinal Login = ArticleEssai<TXiAuthentifiant>(B, 61);
+        const Cardinal LoginENT =
+            ArticleEssai<TXiAuthentifiant>(B, 62, [](TypeAuthentifiant& A) { A.GenreAuthentifiant = GAut_ENT; });
+        ArticleEssai<TXiEleve>(B, 50, [&](TypeEleve& E) {
+          E.ScolariteActive.NumeroRegimeSortie = Regime;
+          E.NumeroAuthentifiant = Login;
+          E.NumeroAuthentifiantENT = LoginENT;
+        });
+      },
+      [](TBaseDorEssai& Relue) {
+        const TypeRelationTravailAFaireEleve L = LuParIdent<TXiRelationTravailAFaireEleve>(Relue, 9);
+        EXPECT_EQ(L.NumeroEleve, Relue.Xi().Table<TXiEleve>()->NumeroDeIdent(50));
+        EXPECT_EQ(L.NumeroTravailAFaire, Relue.Xi().Table<TXiTravailAFaire>()->NumeroDeIdent(2));
+        EXPECT_EQ(L.DateRealisation, 46003.75);
+      });
+  TBaseDorEssai Base;
+  Base.Charger(PQV_VELTRAC, {21});
+  ArticleEssai<TXiTravailAFaire>(Base, 2);
+  EXPECT_NE(Lire(Base, u"RELATIONTRAVAILAFAIREELEVE", TOctetsBloc().C(CanariArticle).C(9).C(51).C(2).D(0).Octets()),
+            u"");
 }
 
 // A visa names nobody for the administration, an inspector or a staff member; a teacher's visa

@@ -16,12 +16,12 @@
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/services/core/I_ServiceMatiere.h"
 #include "school/services/core/I_ServicesListesEtablissement.h"
-#include "school/services/core/I_ServicesEmploiDuTempsProvisoires.h"
 #include "school/services/core/I_ServicesRessourcesProvisoires.h"
 #include "school/services/people/I_ServiceRelationSessionDeStageRessource.h"
 #include "school/services/people/I_ServiceEntreprise.h"
 #include "school/services/people/I_ServiceMaitreDeStage.h"
 #include "school/services/people/I_ServiceRelationStageProfesseur.h"
+#include "school/services/people/I_ServiceRelationTravailAFaireEleve.h"
 #include "school/services/people/I_ServiceStage.h"
 #include "school/services/followup/I_ServiceDisponibiliteRencontre.h"
 #include "school/services/followup/I_ServiceRelationClasseSessionRencontre.h"
@@ -30,6 +30,7 @@
 #include "school/services/followup/I_ServiceRelationSessionRencontreProfSalle.h"
 #include "school/services/followup/I_ServiceRencontre.h"
 #include "school/services/followup/I_ServiceSessionRencontre.h"
+#include "school/services/core/I_ServiceVisaCahierDeTexte.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
 #include "school/services/core/I_ServiceModeleTravailAFaire.h"
@@ -162,6 +163,8 @@ QV_ENREGISTREUR_ESSAI_(IServiceRelationStageProfesseur)
 QV_ENREGISTREUR_ESSAI_(IServiceStage)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationSessionDeStageRessource)
 // The meetings' services are real: recorders of their whole interfaces in their place.
+QV_ENREGISTREUR_ESSAI_(IServiceRelationTravailAFaireEleve)
+QV_ENREGISTREUR_ESSAI_(IServiceVisaCahierDeTexte)
 QV_ENREGISTREUR_ESSAI_(IServiceRencontre)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationRencontreResponsable)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationRencontreMatiere)
@@ -299,6 +302,8 @@ QV_STANDIN_JOURNALISE_(IServiceAbsenceRessource)
 QV_STANDIN_JOURNALISE_(IServiceRelationStageProfesseur)
 QV_STANDIN_JOURNALISE_(IServiceStage)
 QV_STANDIN_JOURNALISE_(IServiceRelationSessionDeStageRessource)
+QV_STANDIN_JOURNALISE_(IServiceRelationTravailAFaireEleve)
+QV_STANDIN_JOURNALISE_(IServiceVisaCahierDeTexte)
 QV_STANDIN_JOURNALISE_(IServiceRencontre)
 QV_STANDIN_JOURNALISE_(IServiceRelationRencontreResponsable)
 QV_STANDIN_JOURNALISE_(IServiceRelationRencontreMatiere)
@@ -473,6 +478,8 @@ inline void CreerServicesJournalisesPersonnes(TListeProxiesServicesInvocables* A
   QV_JOURNALISER_(IServiceRelationStageProfesseur)
   QV_JOURNALISER_(IServiceStage)
   QV_JOURNALISER_(IServiceRelationSessionDeStageRessource)
+  QV_JOURNALISER_(IServiceRelationTravailAFaireEleve)
+  QV_JOURNALISER_(IServiceVisaCahierDeTexte)
   QV_JOURNALISER_(IServiceRencontre)
   QV_JOURNALISER_(IServiceRelationRencontreResponsable)
   QV_JOURNALISER_(IServiceRelationRencontreMatiere)
