@@ -52,7 +52,17 @@ TMesure MesurerTables() {
   qv::Creer<TServiceDisponibiliteRencontre>(Liste, Base.get());
   qv::Creer<TServiceRelationClasseSessionRencontre>(Liste, Base.get());
 
+  // Articles read without checks, of idents of their own across the tables.
   Cardinal Ident = 1000;
+  const auto SansControle = [&](auto& ATable, auto&& ARemplir) {
+    typename std::remove_reference_t<decltype(ATable)>::TEnregistrement L;
+    ATable.InitialiserContenu(L);
+    L.Ident = ++Ident;
+    ARemplir(L);
+    const Cardinal N = ATable.CreerArticleSansControle(L);
+    if (N == 0) Echec("tables : création refusée");
+    return N;
+  };
   std::vector<Cardinal> Matieres;
   for (int M = 0; M < KProfsParClasse; ++M)
     Matieres.push_back(Creer(*Base->Table<TXiMatiere>(), [&](TypeMatiere& X) { X.Libelle = u"Matière " + IntToStr(M); }));
@@ -71,14 +81,13 @@ TMesure MesurerTables() {
     });
   };
   for (int K = 0; K < KClassesSession; ++K) {
-    Ajouter(*Base->Table<TXiClasse>(), ++Ident, [&](TypeClasse& C) { C.Nom = u"Classe " + IntToStr(K); });
-    const Cardinal Classe = Ident;
+    const Cardinal Classe =
+        SansControle(*Base->Table<TXiClasse>(), [&](TypeClasse& C) { C.Nom = u"Classe " + IntToStr(K); });
     Cardinal Lien = 0;
     GetServiceRelationClasseSessionRencontre(Liste)->Creer(Classe, Session, Lien);
     for (int P = 0; P < KProfsParClasse; ++P) {
-      Ajouter(*Base->Table<TXiProfesseur>(), ++Ident,
-              [&](TypeProfesseur& X) { X.Nom = u"Prof " + IntToStr(K * KProfsParClasse + P); });
-      const Cardinal Prof = Ident;
+      const Cardinal Prof = SansControle(*Base->Table<TXiProfesseur>(),
+                                         [&](TypeProfesseur& X) { X.Nom = u"Prof " + IntToStr(K * KProfsParClasse + P); });
       const Cardinal Cours = Creer(*Base->Table<TXiCours>(), [&](TypeCours& C) {
         C.NumeroMatiere = Matieres[size_t(P)], C.Place = Cardinal(P), C.Duree = 2, C.Parente = CoursSimple, C.Etat = Pose;
         C.DomaineCours = C.DomainePotentiel = DomaineAnneeComplete;
@@ -88,17 +97,16 @@ TMesure MesurerTables() {
     }
     for (int E = 0; E < KElevesParClasse; ++E) {
       const int Rang = K * KElevesParClasse + E;
-      Ajouter(*Base->Table<TXiEleve>(), ++Ident, [&](TypeEleve& X) {
+      const Cardinal Eleve = SansControle(*Base->Table<TXiEleve>(), [&](TypeEleve& X) {
         X.Nom = u"Élève " + IntToStr(Rang), X.InfoNaissance.Date = 38000.0 + Rang;
       });
-      const Cardinal Eleve = Ident;
-      Ajouter(*Base->Table<TXiResponsable>(), ++Ident, [&](TypeResponsable& X) { X.Nom = u"Parent " + IntToStr(Rang); });
-      const Cardinal Responsable = Ident;
+      const Cardinal Responsable =
+          SansControle(*Base->Table<TXiResponsable>(), [&](TypeResponsable& X) { X.Nom = u"Parent " + IntToStr(Rang); });
       Creer(*Base->Table<TXiRelationRessourceEleve>(), [&](TypeRelationRessourceEleve& L) {
         L.GenreRessource = TypeGenreRessource::Classe, L.NumeroRessource = Classe, L.NumeroEleve = Eleve;
         L.DateDebut = Rentree, L.DateFin = Fin;
       });
-      Ajouter(*Base->Table<TXiRelationEleveResponsable>(), ++Ident, [&](TypeRelationEleveResponsable& L) {
+      SansControle(*Base->Table<TXiRelationEleveResponsable>(), [&](TypeRelationEleveResponsable& L) {
         L.NumeroEleve = Eleve, L.NumeroResponsable = Responsable, L.ResponsableLegal = 1;
       });
     }
