@@ -4,7 +4,8 @@
 // or not, a student's future meetings moved to another guardian, the places shifted with the
 // session's start (refused, nothing changed, when one would leave the day), a guardian detached
 // or the meeting deleted with its links. Where a change can make a placed meeting wrong, the
-// published calculator, if any, is handed it. The completion of a session answers "not built".
+// published calculator, if any, is handed it. The completion of a session's meetings is in
+// CompletionRencontres.cpp.
 #include "school/services/followup/ServiceRencontre.h"
 
 #include <algorithm>
@@ -208,22 +209,6 @@ void TServiceRencontre::RemplacerResponsableAVenirDEleve(Cardinal ANumeroEleve, 
         if (C->EstIncompatibleAvecResponsable(BaseXi(), M, ANumeroNouveauResponsable)) C->Depositionner(BaseXi(), M, true);
     }
   });
-}
-
-void TServiceRencontre::MAJDElevePourSession(Cardinal, Cardinal, Cardinal) {
-  LeverOperationNonConstruite(u"IServiceRencontre", u"MAJDElevePourSession");
-}
-void TServiceRencontre::ActualiserDeClassePourSession(Cardinal, Cardinal) {
-  LeverOperationNonConstruite(u"IServiceRencontre", u"ActualiserDeClassePourSession");
-}
-void TServiceRencontre::SeparerResponsablesDElevePourSession(Cardinal, Cardinal) {
-  LeverOperationNonConstruite(u"IServiceRencontre", u"SeparerResponsablesDElevePourSession");
-}
-void TServiceRencontre::ReunirResponsablesDElevePourSession(Cardinal, Cardinal) {
-  LeverOperationNonConstruite(u"IServiceRencontre", u"ReunirResponsablesDElevePourSession");
-}
-void TServiceRencontre::ActualiserDeSession(Cardinal) {
-  LeverOperationNonConstruite(u"IServiceRencontre", u"ActualiserDeSession");
 }
 
 void TServiceRencontre::DepositionnerHorsSession(Cardinal ANumeroSession) {

@@ -1178,12 +1178,12 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
     for (const char* O : {"Creer", "AffecterSalleDuProfesseurNumeroPourSessionRencontreNumero"})
       L.push_back({E, IServiceRelationSessionRencontreProfSalle::IID, O, {P, P, X, X, D, D}, {}});
     L.push_back({E, IServiceRencontre::IID, "Creer", {P, P, X, X, D, D}, {}});
-    // The completion of a session's meetings is not built: so answered to all but a consultation,
-    // refused its changes first.
-    constexpr auto N = TypeIssue::NonConstruite;
+    // The completion of a session's meetings and the separation and reunion of a student's
+    // guardians name no teacher: what the rights table makes of them for everyone but the two
+    // administrators.
     for (const char* O : {"MAJDElevePourSession", "ActualiserDeClassePourSession", "SeparerResponsablesDElevePourSession",
                           "ReunirResponsablesDElevePourSession", "ActualiserDeSession"})
-      L.push_back({E, IServiceRencontre::IID, O, {N, N, N, D, N, N}, {}});
+      L.push_back({E, IServiceRencontre::IID, O, {P, P, X, X, X, X}, {}});
   }
   // The calendar services' operations written by hand.
   Passent(IServiceAlternance::IID, {"SupprimerpourCalendrierhebdoInutilisees", "Supprimer"});

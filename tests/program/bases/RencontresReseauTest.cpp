@@ -24,6 +24,7 @@
 #include "school/tables/assessment/TableDor_RelationSessionRencontreProfSalle.h"
 #include "school/tables/assessment/TableDor_Rencontre.h"
 #include "school/tables/assessment/TableDor_SessionRencontre.h"
+#include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
@@ -44,7 +45,7 @@ class RencontresReseau : public essai::EcoleServieParIndiceTest {
 
 void RencontresReseau::Appeler(size_t APremier, size_t ADernier) {
   struct TPrepares {
-    Cardinal Session, Eleve, Professeur, Responsable, Matiere, Classe, Salle, Rencontre;
+    Cardinal Session, Eleve, Professeur, Responsable, Matiere, Classe, Salle, Rencontre, Commune;
   };
   const TPrepares P = Preparer([&] {
     TPrepares R{};
@@ -64,6 +65,16 @@ void RencontresReseau::Appeler(size_t APremier, size_t ADernier) {
                                                Xi().Table<TXiPeriodeCalendrier>()->NumeroPeriodeAnneeComplete(), false,
                                                GCMR_LaPlusEnseignee, R.Session);
     GetServiceRencontre(Liste())->Creer(R.Session, R.Eleve, R.Professeur, R.Rencontre);
+    // The student's two legal guardians in one meeting, which a separation copies for the second.
+    Cardinal Second = 0, Lien = 0;
+    GetServiceResponsable(Liste())->Creer(u"Bernard", u"Anne", u"", 0, Second);
+    for (const Cardinal Rang : {1u, 2u})
+      Nouveau(Xi().Table<TXiRelationEleveResponsable>(), [&](TypeRelationEleveResponsable& L) {
+        L.NumeroEleve = R.Eleve, L.NumeroResponsable = Rang == 1 ? R.Responsable : Second, L.ResponsableLegal = Rang;
+      });
+    GetServiceRencontre(Liste())->Creer(R.Session, R.Eleve, R.Professeur, R.Commune);
+    GetServiceRelationRencontreResponsable(Liste())->Creer(R.Commune, R.Responsable, Lien);
+    GetServiceRelationRencontreResponsable(Liste())->Creer(R.Commune, Second, Lien);
     return R;
   });
   struct TCas {
@@ -100,6 +111,9 @@ void RencontresReseau::Appeler(size_t APremier, size_t ADernier) {
       {"teacher's room", IServiceRelationSessionRencontreProfSalle::IID, "AffecterSalleDuProfesseurNumeroPourSessionRencontreNumero",
        {V("ANumeroProfesseur", P.Professeur), V("ANumeroSession", P.Session), V("ANumeroSalle", P.Salle)},
        Xi().Table<TXiRelationSessionRencontreProfSalle>(), "SupprimerTableau", {}},
+      {"guardians separated", IServiceRencontre::IID, "SeparerResponsablesDElevePourSession",
+       {V("ANumeroEleve", P.Eleve), V("ANumeroSession", P.Session)}, Xi().Table<TXiRencontre>(), "Supprimer",
+       {V("ANumeroRencontre", P.Commune)}},
   };
   const TBytes& Simulation = essai::cAnnexesSimulation;
   for (size_t I = APremier; I <= ADernier; ++I) {
@@ -115,7 +129,7 @@ void RencontresReseau::Appeler(size_t APremier, size_t ADernier) {
     EXPECT_EQ(Resultat.FichierAvant, Resultat.FichierApres) << K.Nom;
     EXPECT_EQ(K.Table->NombreArticles(), Avant + 1) << K.Nom;
   }
-  if (ADernier < 5) return;
+  if (APremier > 5 || ADernier < 5) return;
   const TypeDisponibiliteRencontre D =
       Xi().Table<TXiDisponibiliteRencontre>()->Lire(Xi().Table<TXiDisponibiliteRencontre>()->ListeNumeros().back());
   EXPECT_EQ(D.NumeroElement, P.Professeur);
@@ -124,6 +138,7 @@ void RencontresReseau::Appeler(size_t APremier, size_t ADernier) {
 
 TEST_F(RencontresReseau, SessionsRencontresMatieresResponsablesLAutreEstPrevenu) { Appeler(0, 3); }
 TEST_F(RencontresReseau, ClassesDisponibilitesSallesLAutreEstPrevenu) { Appeler(4, 6); }
+TEST_F(RencontresReseau, ResponsablesSeparesLAutreEstPrevenu) { Appeler(7, 7); }
 
 }  // namespace
 }  // namespace qv
