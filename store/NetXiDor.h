@@ -89,6 +89,7 @@ class TNetXiDor : public TNetXiCommunProduits {
   template <class TTable>
   Cardinal IdentVersNumero(Cardinal AIdent, bool AObligatoire, TRef<IErreur>& AErreur,
                            const char16_t* AChamp = nullptr, Cardinal AIdentArticle = 0) const {
+    if (AIdent == 0 && !AObligatoire) return 0;  // no table needed
     const Cardinal Numero = qv::IdentVersNumero(TableDeBase<TTable>(), AIdent, AObligatoire, 0, false, AErreur, this);
     if (Numero == 0 && AObligatoire) JournaliserReferenceObligatoire(AChamp, AIdentArticle, AIdent);
     return Numero;
@@ -96,6 +97,7 @@ class TNetXiDor : public TNetXiCommunProduits {
   // The mirror, while a record is written.
   template <class TTable>
   Cardinal NumeroVersIdent(Cardinal ANumero, bool AObligatoire, TRef<IErreur>& AErreur) const {
+    if (ANumero == 0 && !AObligatoire) return 0;  // no table needed
     return qv::NumeroVersIdent(TableDeBase<TTable>(), ANumero, AObligatoire, 0, false, AErreur, this);
   }
 

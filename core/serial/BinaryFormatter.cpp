@@ -166,16 +166,37 @@ Integer TBinaryFormatter::LireChaine(String& AValeur) {
   return 4 + Taille;
 }
 
-bool TBinaryFormatter::PasserChaineEgale(std::string_view AOctets) {
-  TStream* Flux = GetFlux();
-  const Byte* EnPlace = OctetsEnPlace(Flux);
-  if (!EnPlace || AOctets.empty() || Reste() < 4 + static_cast<Int64>(AOctets.size())) return false;
+namespace {
+// PasserChaineEgale over a stream of class TFlux whose bytes lie in memory from ADonnees: the
+// stream's own routines called directly (no virtual call), the string passed over when it is
+// AOctets.
+template <class TFlux>
+bool PasserChaineEgaleEnPlace(TFlux& AFlux, const Byte* ADonnees, std::string_view AOctets) {
+  const Int64 Position = AFlux.TFlux::Seek(0, TSeekOrigin::soCurrent);
+  if (AFlux.TFlux::GetSize() - Position < 4 + static_cast<Int64>(AOctets.size())) return false;
+  const Byte* EnPlace = ADonnees + Position;
   Integer Taille = 0;
   std::memcpy(&Taille, EnPlace, 4);
   if (Taille != static_cast<Integer>(AOctets.size()) || std::memcmp(EnPlace + 4, AOctets.data(), AOctets.size()) != 0)
     return false;
-  Flux->Seek(4 + static_cast<Int64>(Taille), TSeekOrigin::soCurrent);
+  AFlux.TFlux::Seek(4 + static_cast<Int64>(Taille), TSeekOrigin::soCurrent);
   return true;
+}
+}  // namespace
+
+bool TBinaryFormatter::PasserChaineEgale(std::string_view AOctets) {
+  if (AOctets.empty()) return false;
+  TStream* Flux = GetFlux();
+  // The streams whose bytes OctetsEnPlace reads in place.
+  if (typeid(*Flux) == typeid(TMemoryStream)) {
+    auto& Memoire = static_cast<TMemoryStream&>(*Flux);
+    return PasserChaineEgaleEnPlace(Memoire, Memoire.Memory(), AOctets);
+  }
+  if (typeid(*Flux) == typeid(TFluxRessource)) {
+    auto& Ressource = static_cast<TFluxRessource&>(*Flux);
+    return PasserChaineEgaleEnPlace(Ressource, Ressource.Donnees(), AOctets);
+  }
+  return false;
 }
 
 bool TBinaryFormatter::PasserNomEgal(const String& ANom) {

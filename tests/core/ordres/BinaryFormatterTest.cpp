@@ -12,6 +12,8 @@
 #include "core/serial/FSTraceInfoInvocation.h"
 #include "core/ordres/Initialisation.h"
 #include "core/serial/ObjetSerialisable.h"
+#include "core/base/Unicode.h"
+#include "core/systeme/FluxTexte.h"
 
 namespace qv {
 namespace {
@@ -635,6 +637,54 @@ TEST_F(BinaryFormatter, FluxAvecTaille) {
   auto L2 = Lecteur(Octets({0x00, 0x00, 0x00, 0x40, 1, 2, 3}), false);
   EXPECT_EQ(L2->LireFluxAvecTaille(&Destination), -1);
   EXPECT_EQ(Destination.GetSize(), 6);
+}
+
+
+// A formatter that says whether the next string is a given name, as the stored commands' reader
+// asks it.
+class TLecteurNoms : public TBinaryFormatter {
+ public:
+  using TBinaryFormatter::PasserNomEgal;
+  using TBinaryFormatter::TBinaryFormatter;
+};
+
+TEST_F(BinaryFormatter, NomEgalPasseEnPlaceSeulementSurLeNomEntier) {
+  // One byte before the string "ab" (UTF-8), one after.
+  const TBytes Octets_ = Octets({0x07, 0x02, 0, 0, 0, 0x61, 0x62, 0x2A});
+  struct TCas {
+    const char16_t* Nom;
+    TBytes Octets;
+    bool Passe;
+  };
+  const TCas Cas[] = {
+      {u"ab", Octets_, true},
+      {u"ac", Octets_, false},                                      // same length, other bytes
+      {u"a", Octets_, false},                                       // a prefix
+      {u"abc", Octets_, false},                                     // longer
+      {u"ab", Octets({0x07, 0x02, 0, 0, 0, 0x61}), false},          // the stream ends inside
+      {u"ab", Octets({0x07, 0x02, 0, 0}), false},                   // inside the length
+  };
+  for (const TCas& C : Cas) {
+    SCOPED_TRACE(StringVersUtf8(C.Nom) + " over " + std::to_string(C.Octets.size()) + " bytes");
+    // The same over a memory stream and over bytes read in place.
+    auto Memoire = essai::Lecteur<TLecteurNoms>(C.Octets);
+    TFluxRessource Ressource(C.Octets.data(), C.Octets.size());
+    auto SurRessource = CreerPossede<TLecteurNoms>(&TEncoding::UTF8(), true, &Ressource, false);
+    for (TLecteurNoms* L : {Memoire.get(), SurRessource.get()}) {
+      Byte Premier = 0;
+      ASSERT_EQ(L->LireByte(Premier), 1);
+      EXPECT_EQ(L->PasserNomEgal(C.Nom), C.Passe);
+      EXPECT_EQ(essai::Position(*L), C.Passe ? 7 : 1);
+    }
+  }
+  // A stream of another class (which may read otherwise) is never read ahead.
+  class TFluxDerive : public TMemoryStream {};
+  auto* Derive = new TFluxDerive;
+  Derive->Write(Octets_.data() + 1, 6);
+  Derive->SetPosition(0);
+  auto SurDerive = CreerPossede<TLecteurNoms>(&TEncoding::UTF8(), true, Derive, true);
+  EXPECT_FALSE(SurDerive->PasserNomEgal(u"ab"));
+  EXPECT_EQ(essai::Position(*SurDerive), 0);
 }
 
 }  // namespace
