@@ -14,7 +14,7 @@
 #include "school/services/followup/I_ServiceRelationRencontreResponsable.h"
 #include "school/services/followup/I_ServiceRencontre.h"
 #include "school/services/followup/I_ServiceSessionRencontre.h"
-#include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/services/people/I_ServiceResponsable.h"
 #include "school/tables/assessment/TableDor_DisponibiliteRencontre.h"
 #include "school/tables/assessment/TableDor_RelationClasseSessionRencontre.h"
 #include "school/tables/assessment/TableDor_RelationRencontreMatiere.h"
