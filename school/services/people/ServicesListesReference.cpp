@@ -257,6 +257,7 @@ TCardinalDynArray TServicePays::Liste(TypeEtape AEtape, Cardinal N) {
     }
     case ResponsablesGEP: return TableDeBase<TXiResponsableGEP>(B)->GetListeNumerosParPays(N);
   }
+  return {};
 }
 void TServicePays::Supprimer(Cardinal N) {
   SupprimerArticleAvecCascade(this, FTable, N, false, [&] {
@@ -390,6 +391,7 @@ TCardinalDynArray TServiceProfession::Liste(TypeEtape AEtape, Cardinal N) {
     case Responsables: return NumerosDeChamp(TableDeBase<TXiResponsable>(B), &TypeResponsable::NumeroProfession, N);
     case ResponsablesGEP: return TableDeBase<TXiResponsableGEP>(B)->GetListeNumerosParProfession(N);
   }
+  return {};
 }
 void TServiceProfession::Supprimer(Cardinal N) {
   SupprimerArticleAvecCascade(this, FTable, N, false, [&] {

@@ -75,7 +75,9 @@ TEST_F(AppelsGardesStages, ChaqueAppelSelonSonGenre) {
     SCOPED_TRACE(C.Nom);
     const auto Avant = Etat();
     EXPECT_EQ(C.Appel(), C.Attendu);
-    if (C.Inchange) EXPECT_EQ(Etat(), Avant);
+    if (C.Inchange) {
+      EXPECT_EQ(Etat(), Avant);
+    }
   }
   EXPECT_EQ(Stages().Lire(S).SujetDetaille, u"Vitrines");
   EXPECT_EQ(FBase->Table<TXiDatesStage>()->GetListeNumerosParStage(S).size(), 1u);

@@ -179,8 +179,9 @@ TEST_F(Rencontres, LeNettoyageDUneMatiereSuitLesQuatreCas) {
   for (size_t I = 0; I < std::size(Cas); ++I) {
     SCOPED_TRACE(I);
     ASSERT_EQ(Table_.ArticleExiste(Liens[I]), Cas[I].Reste);
-    if (Cas[I].Reste)
+    if (Cas[I].Reste) {
       EXPECT_EQ(std::make_pair(Table_.Lire(Liens[I]).NumeroMatiere, Table_.Lire(Liens[I]).NumeroMatiereUtilisateur), Cas[I].Apres);
+    }
   }
 }
 

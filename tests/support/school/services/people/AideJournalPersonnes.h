@@ -319,7 +319,7 @@ QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleveDor, TServiceRelatio
 class TJournalIServiceHistorique : public TServiceHistorique {
  public:
   TJournalIServiceHistorique(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal)
-      : TServiceHistorique(AListe, ABase), FAppels(Creer<TAppels>(AListe, ABase)), FJournal(AJournal) {}
+      : TServiceHistorique(AListe, ABase), FAppels(::qv::Creer<TAppels>(AListe, ABase)), FJournal(AJournal) {}
   void CreerSurModele(const TypeHistorique& AHistorique, Cardinal& ANumeroCree) override {
     Noter(u"CreerSurModele", {});
     TServiceHistorique::CreerSurModele(AHistorique, ANumeroCree);
@@ -418,7 +418,7 @@ class TJournalIServiceInfosBrevetEleve : public TIServiceInfosBrevetEleveProviso
 class TJournalIServiceSMSEnvoye : public TServiceSMSEnvoye {
  public:
   TJournalIServiceSMSEnvoye(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal)
-      : TServiceSMSEnvoye(AListe, ABase), FAppels(Creer<TAppels>(AListe, ABase)), FJournal(AJournal) {}
+      : TServiceSMSEnvoye(AListe, ABase), FAppels(::qv::Creer<TAppels>(AListe, ABase)), FJournal(AJournal) {}
   void GererSuppressionCibleOuDestinataire(TypeGenreIndividuMessage AGenre, Cardinal ANumero) override {
     FJournal->Noter(u"IServiceSMSEnvoye", u"GererSuppressionCibleOuDestinataire", FAppels.get());
     FAppels->Enregistrer(u"GererSuppressionCibleOuDestinataire", {double(AGenre), double(ANumero)});
