@@ -247,4 +247,15 @@ inline Integer CompleterIndex(TBaseXi& ABase) {
   return Indexes;
 }
 
+// The resources' absences' indexes in SQLite, as the engine's table holds them, over a table
+// "absences" with the columns genre, ressource, motif, debut and fin.
+inline void CreerIndexAbsencesRessources(sqlite3* ABase) {
+  Executer(ABase, "CREATE UNIQUE INDEX absences_1 ON absences (genre, ressource, motif, debut)");
+  Executer(ABase, "CREATE INDEX absences_2 ON absences (genre, ressource, debut, motif)");
+  Executer(ABase, "CREATE INDEX absences_3 ON absences (genre, ressource, fin)");
+  Executer(ABase, "CREATE INDEX absences_4 ON absences (genre, debut)");
+  Executer(ABase, "CREATE INDEX absences_5 ON absences (genre, fin)");
+  Executer(ABase, "CREATE INDEX absences_6 ON absences (motif)");
+}
+
 }  // namespace qv::banc

@@ -145,12 +145,7 @@ TMesure MesurerSQLite(const TDonnees& D) {
   Executer(Base, "CREATE TABLE motifs (id INTEGER PRIMARY KEY, statut_prof INTEGER)");
   Executer(Base, "CREATE TABLE absences (id INTEGER PRIMARY KEY, genre INTEGER, ressource INTEGER, motif INTEGER "
                  "REFERENCES motifs, debut INTEGER, fin INTEGER)");
-  Executer(Base, "CREATE UNIQUE INDEX absences_1 ON absences (genre, ressource, motif, debut)");
-  Executer(Base, "CREATE INDEX absences_2 ON absences (genre, ressource, debut, motif)");
-  Executer(Base, "CREATE INDEX absences_3 ON absences (genre, ressource, fin)");
-  Executer(Base, "CREATE INDEX absences_4 ON absences (genre, debut)");
-  Executer(Base, "CREATE INDEX absences_5 ON absences (genre, fin)");
-  Executer(Base, "CREATE INDEX absences_6 ON absences (motif)");
+  CreerIndexAbsencesRessources(Base);
   Executer(Base, "CREATE TABLE liens (id INTEGER PRIMARY KEY, absence INTEGER REFERENCES absences, prof INTEGER)");
   Executer(Base, "CREATE UNIQUE INDEX liens_absence ON liens (absence, prof)");
   Executer(Base, "CREATE UNIQUE INDEX liens_prof ON liens (prof, absence)");

@@ -117,12 +117,7 @@ TMesure MesurerSQLite(const std::vector<TLigne>& ALignes) {
   if (sqlite3_open(":memory:", &Base) != SQLITE_OK) Echec("SQLite : ouverture");
   Executer(Base, "CREATE TABLE absences (id INTEGER PRIMARY KEY, genre INTEGER, ressource INTEGER, motif INTEGER, "
                  "debut INTEGER, fin INTEGER, memo TEXT)");
-  Executer(Base, "CREATE UNIQUE INDEX absences_1 ON absences (genre, ressource, motif, debut)");
-  Executer(Base, "CREATE INDEX absences_2 ON absences (genre, ressource, debut, motif)");
-  Executer(Base, "CREATE INDEX absences_3 ON absences (genre, ressource, fin)");
-  Executer(Base, "CREATE INDEX absences_4 ON absences (genre, debut)");
-  Executer(Base, "CREATE INDEX absences_5 ON absences (genre, fin)");
-  Executer(Base, "CREATE INDEX absences_6 ON absences (motif)");
+  CreerIndexAbsencesRessources(Base);
   Executer(Base, "BEGIN");
   sqlite3_stmt* Insertion = Preparer(Base, "INSERT INTO absences (genre, ressource, motif, debut, fin, memo) "
                                            "VALUES (?1, ?2, 1, ?3, ?4, '')");
