@@ -22,12 +22,14 @@
 
 #include <zlib.h>
 
+// The project's Asio layer first: it sets the options every Asio header must see alike.
+#include "core/base/Asio.h"
+
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 
 #include "core/base/ApplicationPlateforme.h"
-#include "core/base/Asio.h"
 
 namespace qv::banc {
 
