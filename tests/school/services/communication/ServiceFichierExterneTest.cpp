@@ -11,6 +11,7 @@
 #include "school/services/communication/ImplServiceCP_FichierExterne.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "tests/support/core/base/CheminsTestOutils.h"
+#include "tests/support/school/tables/core/AideConfigurationFichiersExternes.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 
 namespace qv {
@@ -35,24 +36,10 @@ class TConfigurationEssai : public TConfigurationFichierExterne {
   }
 };
 
-class TInstanciateurEssai : public TInstanciateurConfigurationFichierExterne {
- public:
-  explicit TInstanciateurEssai(String ARacine) : TInstanciateurConfigurationFichierExterne(nullptr), FRacine(std::move(ARacine)) {}
-
- protected:
-  TRef<IConfigurationFichierExterne> InstancierConfiguration() override {
-    return TRef<IConfigurationFichierExterne>(Creer<TConfigurationEssai>(FRacine).get());
-  }
-
- private:
-  String FRacine;
-};
-
 class FichiersExternes : public testing::Test {
  protected:
   FichiersExternes() {
-    Table().SetInstanciateurConfiguration(
-        TRef<IInstanciateurConfigurationFichierExterne>(Creer<TInstanciateurEssai>(FDossier.Texte("racine")).get()));
+    TInstanciateurConfigurationEssai::Installer<TConfigurationEssai>(Table(), FDossier.Texte("racine"));
     FService = Creer<TServiceCPFichierExterne>(&FEnvironnement.FListe, nullptr, FBase.get());
   }
   ~FichiersExternes() override { DefinirAnalyseAntiVirus({}); }
