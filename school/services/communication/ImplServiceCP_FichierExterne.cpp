@@ -160,7 +160,12 @@ void TServiceCPFichierExterne::StockerCopie(Cardinal ANumero, const std::optiona
 
 String TServiceCPFichierExterne::RepertoireRollBack() {
   const String Racine = FTable->GetRepertoireRacinePrincipal();
-  return Racine.empty() ? String() : TPath::Make(Racine, CRepertoireRollBack);
+  if (Racine.empty()) return {};
+  // An auxiliary base shares the main root with the served base: its copies, named by its own
+  // idents, go to a folder of its own, never put back over the served base's files.
+  const Cardinal Numero = FBaseXi ? FBaseXi->NumeroBase() : 0;
+  return TPath::Make(Racine, Numero == 0 ? String(CRepertoireRollBack)
+                                         : String(CRepertoireRollBack) + u"_" + Utf8VersString(std::to_string(Numero)));
 }
 
 void TServiceCPFichierExterne::CreerFichier(const String& ANomFichierRelatif, Cardinal AGenre, TFluxSerialisable* AStream,

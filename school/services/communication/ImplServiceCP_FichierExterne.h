@@ -13,7 +13,8 @@
 //
 // Rollback copies: unless the stored base generates its commands (each commit is then written
 // at once), the content of a file before its first change since the base was last written is
-// kept in "_SysTransaction" below the main root, named by its article's ident; RollBack (at a
+// kept in "_SysTransaction" below the main root (an auxiliary base's in "_SysTransaction_<its
+// number>"), named by its article's ident; RollBack (at a
 // load) writes them back over their files, SupprimerRollBackInformations (after a save) drops
 // them. A copy whose name is not an ident is skipped.
 //
