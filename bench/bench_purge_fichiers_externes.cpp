@@ -46,11 +46,15 @@ void EcrireNonDecrits(const fs::path& ARacine) {
     for (int F = KDecritsParDossier; F < KParDossier; ++F) std::ofstream(ARacine / NomRelatif(D, F)) << "x";
 }
 
-// Every described file is there, no other one.
-void Verifier(const fs::path& ARacine, const char* AQui) {
+// Every described file is there, no other one (AApresSuppression), or every file.
+void Verifier(const fs::path& ARacine, const char* AQui, bool AApresSuppression = true) {
   size_t Nombre = 0;
   for (const fs::directory_entry& E : fs::recursive_directory_iterator(ARacine))
     if (E.is_regular_file()) ++Nombre;
+  if (!AApresSuppression) {
+    if (Nombre != size_t(KDossiers) * KParDossier) Echec(std::string(AQui) + " : " + std::to_string(Nombre) + " fichiers");
+    return;
+  }
   bool Complet = Nombre == size_t(KDossiers) * KDecritsParDossier;
   for (int D = 0; D < KDossiers && Complet; ++D)
     Complet = fs::exists(ARacine / NomRelatif(D, 0)) && fs::exists(ARacine / NomRelatif(D, KDecritsParDossier - 1)) &&
@@ -91,12 +95,15 @@ int main() {
     }
   }
 
+  // Both runs start from folders just walked (untimed), their entries in the system's caches.
+  Verifier(Racine, "préparation", false);
   const auto DebutPurge = TChrono::now();
   Service->SupprimerFichiersObsoletes();
   const double Purge = Secondes(DebutPurge);
   Verifier(Racine, "purge");
 
   EcrireNonDecrits(Racine);
+  Verifier(Racine, "préparation", false);
   const auto DebutSimple = TChrono::now();
   const size_t Prefixe = Racine.string().size() + 1;
   for (fs::recursive_directory_iterator I(Racine), Fin; I != Fin; ++I) {

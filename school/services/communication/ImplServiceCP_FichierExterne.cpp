@@ -326,14 +326,15 @@ void TServiceCPFichierExterne::SupprimerFichiersObsoletes() {
       if (Autre != Genre && Chevauchent(Racine, R)) Partagee = true;
     if (Partagee) continue;
 
-    std::unordered_set<String> Decrits;
+    // The described paths as the system names them below the root.
+    std::unordered_set<std::string> Decrits;
     TCardinalDynArray Numeros;
     FTable->NumerosFichiersDeGenre(Genre, Numeros);
     Decrits.reserve(Numeros.size());
-    for (const Cardinal N : Numeros) Decrits.insert(CleRelative(FTable->Lire(N).CheminRelatif));
+    for (const Cardinal N : Numeros) Decrits.insert(detail::CheminSysteme(CleRelative(FTable->Lire(N).CheminRelatif)).native());
 
     const fs::path Base = detail::CheminSysteme(Racine);
-    const size_t Prefixe = detail::DepuisCheminSysteme(Base).size() + 1;
+    const size_t Prefixe = Base.native().size() + 1;
     std::vector<fs::path> Dossiers;
     std::error_code E;
     for (fs::recursive_directory_iterator I(Base, E), Fin; !E && I != Fin; I.increment(E)) {
@@ -344,9 +345,9 @@ void TServiceCPFichierExterne::SupprimerFichiersObsoletes() {
         Dossiers.push_back(I->path());
         continue;
       }
-      const String Complet = detail::DepuisCheminSysteme(I->path());
+      const std::string& Complet = I->path().native();
       if (Complet.size() <= Prefixe || Decrits.count(Complet.substr(Prefixe))) continue;
-      TFile::Delete(Complet);
+      TFile::Delete(detail::DepuisCheminSysteme(I->path()));
     }
     // The deepest folders first: a folder left without anything goes.
     for (auto D = Dossiers.rbegin(); D != Dossiers.rend(); ++D) fs::remove(*D, E);
