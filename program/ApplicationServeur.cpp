@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "admin/GestionnaireRepertoires.h"
 #include "admin/PortsAdministration.h"
 #include "app/ServiceFichierExterneVlt.h"
 #include "program/AdminPublication.h"
@@ -568,6 +569,13 @@ void TApplicationServeur::PublierServices() {
   auto BaseDemarrage = Creer<TImplGestionBaseDemarrageServeur>(true, Persistance);
   BaseDemarrage->Charger();
   Publier(IGestionBaseDemarrageServeur::IID, TRef<IInterface>(BaseDemarrage.get()));
+  // The server's named folders, before any base is loaded: the external files' folders of a
+  // base are found there.
+  const auto Repertoires = Creer<TGestionnaireRepertoire>(u".vlt", TStringDynArray{u".hvlt"},
+                                                          TStringDynArray{u".sauv", u".arch", u".vlt"});
+  Repertoires->SetPersistance(Persistance);
+  Repertoires->Charger();
+  Publier(IGestionnaireRepertoire::IID, TRef<IInterface>(Repertoires.get()));
   Publier(IGestionParametresServiceWebAdmin::IID,
           TRef<IInterface>(Creer<TParametresServiceWebAdmin>(true, Persistance).get()));
   // The scan engine's client type: the product, its version's two first numbers and the
@@ -621,7 +629,8 @@ void TApplicationServeur::Finaliser() {
     LibererModuleServeur();
     FermerBases();
     DefinirAnalyseAntiVirus({});
-    for (const TGUID& G : {IInformationApplication::IID, IStockageParametresSse::IID, IGestionParametresServiceWebAdmin::IID})
+    for (const TGUID& G : {IInformationApplication::IID, IStockageParametresSse::IID, IGestionnaireRepertoire::IID,
+                           IGestionParametresServiceWebAdmin::IID})
       TSingletonDictionnaireExtensions::SupprimerExtension(G);
     for (const TGUID& G : {IInstanciateurGestionnaireFichier::IID, IGestionBaseDemarrageServeur::IID,
                            IStockageParametresConnexionServeur::IID})

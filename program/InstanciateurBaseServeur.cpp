@@ -4,7 +4,7 @@
 #include "program/FichiersServeur.h"
 #include "app/GestionSqueletteNetBase.h"
 #include "program/ServiceFichiersHebergement.h"
-#include "program/ServicesServeurProvisoires.h"
+#include "school/services/communication/ImplServiceCP_FichierExterne.h"
 #include "webentry/ServiceBrennix.h"
 #include "core/base/Exception.h"
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
@@ -67,7 +67,7 @@ void TInstanciateurBaseServeur::SurVidage(TNetBase* ANetBase) {
   if (Servie && NetBasePubliee() == ANetBase) Publier(nullptr);
   NetBase->SetListeProxies(nullptr);
   std::unique_ptr<TProxiesServicesLocauxVlt> Liste = CreerListeServices(NetBase, BaseXi, Servie);
-  Creer<TServiceFichierExterneProvisoire>(Liste.get(), NetBase, BaseXi);
+  Creer<TServiceCPFichierExterne>(Liste.get(), NetBase, BaseXi);
   NetBase->SetListeProxies(std::move(Liste));
   if (Servie) Publier(NetBase);
 }

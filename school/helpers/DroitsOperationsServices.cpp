@@ -156,6 +156,8 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
               QV_PROF(AutCahierDeTexte.SaisieCahierDeTexte), nullptr),
     QV_MODIFICATION("IServiceVisaCahierDeTexte"),
     QV_LECTURE("IServiceDocumentJointServeur", "RecupererSurLeClient"),
+    // An external file's content, read by whoever is offered the file's record.
+    QV_LECTURE("IServiceFichierExterneServeur", "GetStreamFichierServeur"),
 
     // The teaching services, the simulations, the web news and events.
     QV_DROITS("IServiceService", nullptr, QV_GROUPE(SaisieService), QV_PROF(ModifierFicheService), nullptr),

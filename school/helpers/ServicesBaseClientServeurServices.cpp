@@ -7,7 +7,7 @@
 #include "school/services/people/I_ServiceAuthentifiant.h"
 #include "school/services/people/I_ServiceCivilite.h"
 #include "school/services/people/I_ServiceEleve.h"
-#include "school/services/communication/I_ServiceFichierExterneProvisoire.h"
+#include "school/services/communication/I_ServiceFichierExterne.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"

@@ -1,5 +1,7 @@
 #include "school/helpers/ServicesConversionNetServices.h"
 
+#include "school/services/communication/I_ServiceFichierExterne.h"
+
 #include "school/helpers/AideServicesVlt.h"
 #include "store/NetBase.h"
 
@@ -184,6 +186,11 @@ void TServicesConversionNetServices::SupprimerCoordonnees(TBaseXi* ABase, Cardin
 
 Cardinal TServicesConversionNetServices::CreerFichierExterne(TBaseXi* ABase, const String& ACheminRelatif, Cardinal AGenre,
                                                              Int64 ATaille, const String& AChecksum) {
+  if (const TRef<IServiceFichierExterne> Service = ServiceDeLaBase<IServiceFichierExterne>(ABase)) {
+    Cardinal Numero = 0;
+    Service->CreerEnregistrement(ACheminRelatif, AGenre, ATaille, AChecksum, Numero);
+    return Numero;
+  }
   TXiFichierExterne* Table = ABase ? ABase->ChercherTable<TXiFichierExterne>() : nullptr;
   if (!Table) throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceFichierExterne")}));
   TypeFichierExterne Fichier{};

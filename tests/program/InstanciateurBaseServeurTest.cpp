@@ -17,7 +17,7 @@
 #include "app/InformationApplication.h"
 #include "program/InstanciateurBaseServeur.h"
 #include "program/ServiceFichiersHebergement.h"
-#include "program/ServicesServeurProvisoires.h"
+#include "school/services/communication/ImplServiceCP_FichierExterne.h"
 #include "webentry/ServiceBrennix.h"
 #include "core/base/DateHeure.h"
 #include "core/objets/DictionnaireExtensions.h"
@@ -221,12 +221,12 @@ TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServ
   EXPECT_EQ(Brennix->NetBase(), Servie);
   EXPECT_EQ(Brennix->BaseXi(), Servie->GetBaseXiVlt());
 
-  // The external-files stand-in records its calls.
-  Supports<IServiceFichierExterne>(Liste->GetService(IServiceFichierExterne::IID))->SupprimerFichiersObsoletes();
-  const auto* FichiersExternes = dynamic_cast<TServiceFichierExterneProvisoire*>(
-      static_cast<IServiceFichierExterne*>(Supports<IServiceFichierExterne>(Liste->GetService(IServiceFichierExterne::IID)).get()));
-  ASSERT_NE(FichiersExternes, nullptr);
-  EXPECT_EQ(FichiersExternes->Appels(), (std::vector<TAppelEnregistre>{{u"SupprimerFichiersObsoletes", {}}}));
+  // The external-files service: its clients' reading for every client.
+  EXPECT_NE(dynamic_cast<TServiceCPFichierExterne*>(static_cast<IServiceFichierExterne*>(
+                Supports<IServiceFichierExterne>(Liste->GetService(IServiceFichierExterne::IID)).get())),
+            nullptr);
+  ASSERT_TRUE(Liste->ProxyRecense(IServiceFichierExterneServeur::IID));
+  EXPECT_EQ(Liste->GetProxy(IServiceFichierExterneServeur::IID)->GetMasqueTypeClient(), -1);
 
   // Unloading unpublishes it.
   Servie->Decharger();

@@ -196,6 +196,7 @@
 #include "school/tables/timetable/TableDor_Publication.h"
 #include "school/tables/timetable/TableDor_RelationAbsenceRessourceProf.h"
 #include "school/tables/timetable/TableDor_SousFamille.h"
+#include "school/services/communication/I_ServiceFichierExterne.h"
 
 namespace qv {
 namespace {
@@ -3447,6 +3448,42 @@ TEST_F(ProgrammeTablesStockees, EntrepriseEtTuteurParLesProxiesGardesApresRedema
   EXPECT_EQ(Logins.Lire(M.NumeroAuthentifiantENT).MotDePasse.Longueur(), 6);
   ASSERT_EQ(X.Table<TXiSiegeSocial>()->NombreArticles(), 1u);
   test::VerifierTablesStockees<TXiEntreprise, TXiMaitreDeStage, TXiSiegeSocial, TXiCoordonnees, TXiAuthentifiant>(*Servie);
+  Servie->Decharger();
+}
+
+// A letter template's document and a sent letter stored through the external files' service are
+// there, each in its genre's folder, once the program has served the base twice and it is opened
+// again: each file loads with its size and checksum checked.
+TEST_F(ProgrammeTablesStockees, FichiersExternesGardesDansLeurGenreApresRedemarrage) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    const auto Service = ServiceRecense<IServiceFichierExterne>(AServie.GetListeProxies());
+    for (const auto& [Nom, Genre, Contenu] : {std::tuple{u"modeles\\convocation.rtf", 2u, "{\\rtf1 convocation}"},
+                                              std::tuple{u"envoi 1.pdf", 3u, "%PDF-1.4 envoi"}}) {
+      TFluxSerialisable Flux;
+      Flux.Write(Contenu, static_cast<Int64>(std::strlen(Contenu)));
+      Cardinal N = 0;
+      Service->CreerFichier(Nom, Genre, &Flux, N);
+    }
+  });
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TXiFichierExterne& Fichiers = *Servie->GetBaseXiVlt()->Table<TXiFichierExterne>();
+  std::map<Cardinal, String> Chemins;
+  for (const auto& [Genre, Nom] : {std::pair{2u, u"modeles\\convocation.rtf"}, std::pair{3u, u"envoi 1.pdf"}}) {
+    TCardinalDynArray Numeros;
+    Fichiers.NumerosFichiersDeGenre(Genre, Numeros);
+    Cardinal N = 0;
+    for (const Cardinal F : Numeros)
+      if (Fichiers.Lire(F).CheminRelatif == Nom) N = F;
+    ASSERT_NE(N, 0u) << Genre;
+    std::unique_ptr<TFluxSerialisable> Flux;
+    Fichiers.ChargerFichier(N, Flux);
+    ASSERT_TRUE(Flux);
+    Chemins[Genre] = Fichiers.GetCheminComplet(N);
+  }
+  EXPECT_NE(Chemins[2].find(u"/Courrier/modeles/convocation.rtf"), String::npos) << StringVersUtf8(Chemins[2]);
+  EXPECT_NE(Chemins[3].find(u"/Archive/"), String::npos) << StringVersUtf8(Chemins[3]);
   Servie->Decharger();
 }
 

@@ -5,7 +5,7 @@
 #include "core/base/DateHeure.h"
 #include "core/base/ResourceString.h"
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/services/communication/I_ServiceFichierExterneProvisoire.h"
+#include "school/services/communication/I_ServiceFichierExterne.h"
 #include "school/services/core/IdentiteAppelant.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/core/Types_ServicesPersonnesDor.h"  // CMasqueServicesBaseScolaire

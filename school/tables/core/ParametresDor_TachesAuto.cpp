@@ -317,7 +317,7 @@ void TParametresTachesAuto::InitialiserArchivageParDefaut(Boolean AJourSuivantSi
   A.ArchivageActif = true;
   A.HeureArchivage = Huit;
   A.NombreArchives = 15;
-  A.RepertoireArchivage = DossierArchivesParDefaut(DossierDeCategorie(u"ARCHIVAGE"));
+  A.RepertoireArchivage = DossierArchivesParDefaut(DossierDeCategorie(u"CATARCHIVAGE"));
   const TDateTime Maintenant = Now();
   A.DateProchainArchivage = static_cast<TDateTime>(static_cast<Integer>(Maintenant)) + Huit;
   if (AJourSuivantSiPasse && A.DateProchainArchivage < Maintenant) A.DateProchainArchivage += 1;
@@ -325,7 +325,7 @@ void TParametresTachesAuto::InitialiserArchivageParDefaut(Boolean AJourSuivantSi
 }
 
 void TParametresTachesAuto::InitialiserSauvegardeParDefaut() {
-  SetParametresSauvegarde({true, 24, DossierSauvegardesParDefaut(DossierDeCategorie(u"SAUVEGARDE")), 0, 0});
+  SetParametresSauvegarde({true, 24, DossierSauvegardesParDefaut(DossierDeCategorie(u"CATSAUVEGARDE")), 0, 0});
 }
 
 void TParametresTachesAuto::InitialiserLectureAutoKrT(TypeParametresLectureAutoKrT& ALecture) const {
@@ -339,11 +339,8 @@ void TParametresTachesAuto::InitialiserLectureAutoKrT(TypeParametresLectureAutoK
 String TParametresTachesAuto::NomBase() const { return GetPersistance() ? GetPersistance()->GetNomBase() : String(); }
 
 String TParametresTachesAuto::DossierDeCategorie(const String& ACategorie) const {
-  if (TRef<IGestionnaireRepertoire> Gestionnaire = GetGestionnaireRepertoire()) {
-    String Dossier = Gestionnaire->GetRepertoire(ACategorie);
-    if (!Dossier.empty()) return Dossier;
-  }
-  return ExtractFilePath(NomBase());
+  const String Dossier = RepertoireDeCategorie(GetGestionnaireRepertoire().get(), ACategorie);
+  return Dossier.empty() ? ExtractFilePath(NomBase()) : Dossier;
 }
 
 String TParametresTachesAuto::DossierSauvegardesParDefaut(const String& ADossier) const {

@@ -14,6 +14,7 @@
 
 #include "core/base/Classe.h"
 #include "core/objets/Version.h"
+#include "core/systeme/I_GestionnaireRepertoire.h"
 #include "school/tables/core/Type_TachesAuto.h"
 #include "tables/ParametresBase.h"
 
@@ -23,13 +24,6 @@ class TRegistre;
 
 QV_RESOURCESTRING(SDossierSauvegardesKRT, u"SAUVEGARDES")
 QV_RESOURCESTRING(SDossierArchivesKRT, u"ARCHIVES")
-
-// The folder manager that the application publishes as an extension: the folder registered for
-// a category ("ARCHIVAGE", "SAUVEGARDE"), empty when none.
-struct IGestionnaireRepertoire : virtual IInterface {
-  static constexpr TGUID IID = GUID("{4CB5C01A-2CE1-4A6D-A918-1B2FACA6E636}");
-  virtual String GetRepertoire(const String& ACategorie) = 0;
-};
 
 class TParametresTachesAuto : public TParametresBase {
   QV_PARAMETRES(TParametresTachesAuto)
@@ -81,7 +75,8 @@ class TParametresTachesAuto : public TParametresBase {
   // The re-import's defaults into ALecture (nothing recorded); reads from the base's folder.
   void InitialiserLectureAutoKrT(TypeParametresLectureAutoKrT& ALecture) const;
 
-  // The folder the folder manager gives for the category, else the base file's folder.
+  // The folder the folder manager registers for the category ("CATARCHIVAGE", "CATSAUVEGARDE"),
+  // else the base file's folder.
   String DossierDeCategorie(const String& ACategorie) const;
   // AFolder joined with "Sauvegardes_" ("Archives_") and the base file's name without
   // folder and extension.

@@ -33,7 +33,7 @@
 
 #include "app/InformationApplication.h"
 #include "program/ServiceFichiersHebergement.h"
-#include "program/ServicesServeurProvisoires.h"
+#include "school/services/communication/ImplServiceCP_FichierExterne.h"
 #include "server/ServiceBasePubliee.h"
 #include "webentry/I_ServiceBrennix.h"
 #include "core/base/DateHeure.h"
@@ -614,7 +614,10 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // stand-ins whose operations are not at their interfaces' positions):
       {E, IServiceFichiersHebergementServeur::IID, nullptr, {I, I, I}, {}},
       {E, IServiceBrennix::IID, "TraiterSaisiesNet", {I, I, I}, {}},
+      // The external files' own service is the server's; their reading is every client's (the
+      // empty inputs name no file).
       {E, IServiceFichierExterne::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceFichierExterneServeur::IID, nullptr, {P, P}, {}},
       {E, IServiceEleveGEP::IID, nullptr, {I, I, I}, {}},
       {E, IServiceEleveGEPDirect::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationEleveGEPResponsableGEP::IID, nullptr, {I, I, I}, {}},

@@ -15,7 +15,7 @@
 #include "school/services/core/IdentiteAppelant.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/core/ServicesEnregistreurs.h"
-#include "school/services/communication/I_ServiceFichierExterneProvisoire.h"
+#include "school/services/communication/I_ServiceFichierExterne.h"
 #include "school/services/timetable/ServiceTravailAFaire.h"
 #include "school/services/timetable/ServicesCahierDeTexte.h"
 #include "school/services/timetable/ServicesContenuDeCours.h"
@@ -84,6 +84,15 @@ class TFichiersExternesEssai : public TServiceEnregistreur, public virtual IServ
     Enregistrer(u"SupprimerArticle", {double(N)});
     TableDeBase<TXiFichierExterne>(BaseXi())->Supprimer(N);
   }
+  void CreerEnregistrement(const String&, Cardinal, Int64, const String&, Cardinal& ANumeroCree) override { ANumeroCree = 0; }
+  void CreerEnregistrementFichier(const String&, Cardinal, TFluxSerialisable*, Cardinal& ANumeroCree) override {
+    ANumeroCree = 0;
+  }
+  Boolean ModifierEnregistrement(Cardinal, TFluxSerialisable*) override { return true; }
+  Boolean RenommerFichierPhysique(const String&, const String&, Cardinal) override { return false; }
+  void GestionFichierPhysiqueAbsent(Cardinal) override {}
+  Boolean SupprimerFichierPhysique(Cardinal) override { return false; }
+  void GetStreamFichier(Cardinal, TFluxSerialisable*& AStream) override { AStream = nullptr; }
   std::vector<String> Noms;
 };
 

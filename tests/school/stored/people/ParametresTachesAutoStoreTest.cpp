@@ -133,7 +133,7 @@ TEST_F(ParametresTachesAutoStockes, DossiersParDefautDepuisLeFichierDeLaBase) {
   Base.Creer(FDossier.Fichier("lycee.vlt"));
   const P& T = Base.Objet();
   const String Dossier = FDossier.Texte();
-  EXPECT_EQ(T.DossierDeCategorie(u"ARCHIVAGE"), Dossier + u"/");
+  EXPECT_EQ(T.DossierDeCategorie(u"CATARCHIVAGE"), Dossier + u"/");
   EXPECT_EQ(T.DossierArchivesParDefaut(u"/srv"), u"/srv/Archives_lycee");
   EXPECT_EQ(T.DossierSauvegardesParDefaut(u"/srv"), u"/srv/Sauvegardes_lycee");
   TypeParametresLectureAutoKrT Lecture;

@@ -1,0 +1,63 @@
+// The external files' services: the files a base keeps beside its base file (attached documents,
+// letters, pictures, import reports), each described by an article of TXiFichierExterne, created,
+// changed, renamed and deleted with their articles. The operations in wire order (a client sends
+// 3 + the position):
+//
+//   CreerFichier                 stores the stream under a name relative to its genre's root and
+//                                creates its article (size, MD5)
+//   CreerEnregistrement          creates an article from a size and a checksum
+//   CreerEnregistrementFichier   creates the article of a file already there (nothing otherwise)
+//   ModifierNomFichier           renames the article and its file
+//   ModifierFichier              writes the stream over the file (and its article's size and MD5
+//                                unless AFichierPhysiqueSeulement)
+//   ModifierEnregistrement       the article's size and MD5 from the stream; True
+//   RenommerFichierPhysique      moves a file within its genre's root; True when moved
+//   GestionFichierPhysiqueAbsent the article of a missing file: size 0, no checksum
+//   SupprimerFichier             deletes the file and its article (a missing file accepted when
+//                                asked)
+//   SupprimerFichierPhysique     deletes the file only; False for an article that does not exist
+//   SupprimerArticle             deletes the article only
+//   SupprimerFichiersObsoletes   removes the files no article describes (genres that ask it)
+//   SupprimerRollBackInformations drops the copies kept to put files back
+//   RollBack                     puts the kept copies back over their files
+//   GetStreamFichier             the file's content, checked against its article
+//
+// Every relative name a caller gives stays below its genre's root ("Contexte d'appel incorrect"
+// otherwise, nothing written); failures of the files are TResultatFichierExterne results.
+// IServiceFichierExterneServeur gives the clients a file's content.
+#pragma once
+
+#include "core/base/Types.h"
+#include "core/ordres/InterfaceService.h"
+#include "core/serial/FluxSerialisable.h"
+
+namespace qv {
+
+#define QV_METHODES_IServiceFichierExterne(M)                                                                       \
+  M(void, CreerFichier, (Const, String, ANomFichierRelatif), (Valeur, Cardinal, AGenre),                            \
+    (Valeur, TFluxSerialisable*, AStream), (Out, Cardinal, ANumeroCree))                                            \
+  M(void, CreerEnregistrement, (Const, String, ANomFichierRelatif), (Valeur, Cardinal, AGenre),                     \
+    (Valeur, Int64, ATaille), (Const, String, ACheckSum), (Out, Cardinal, ANumeroCree))                             \
+  M(void, CreerEnregistrementFichier, (Const, String, ANomFichierRelatif), (Valeur, Cardinal, AGenre),              \
+    (Valeur, TFluxSerialisable*, AStream), (Out, Cardinal, ANumeroCree))                                            \
+  M(void, ModifierNomFichier, (Valeur, Cardinal, ANumeroFichierExterne), (Const, String, ANomFichierRelatif))       \
+  M(void, ModifierFichier, (Valeur, Cardinal, ANumeroFichierExterne), (Valeur, TFluxSerialisable*, AStream),        \
+    (Valeur, Boolean, AFichierPhysiqueSeulement))                                                                    \
+  M(Boolean, ModifierEnregistrement, (Valeur, Cardinal, ANumeroFichierExterne), (Valeur, TFluxSerialisable*, AStream)) \
+  M(Boolean, RenommerFichierPhysique, (Const, String, AAncienFichierRelatif), (Const, String, ANouveauFichierRelatif), \
+    (Valeur, Cardinal, AGenre))                                                                                      \
+  M(void, GestionFichierPhysiqueAbsent, (Valeur, Cardinal, ANumeroFichierExterne))                                  \
+  M(void, SupprimerFichier, (Valeur, Cardinal, ANumeroFichierExterne), (Valeur, Boolean, AAccepteFichierPhysiqueAbsent)) \
+  M(Boolean, SupprimerFichierPhysique, (Valeur, Cardinal, ANumeroFichierExterne))                                   \
+  M(void, SupprimerArticle, (Valeur, Cardinal, ANumeroFichierExterne))                                              \
+  M(void, SupprimerFichiersObsoletes)                                                                                \
+  M(void, SupprimerRollBackInformations)                                                                             \
+  M(void, RollBack)                                                                                                  \
+  M(void, GetStreamFichier, (Valeur, Cardinal, ANumeroFichierExterne), (Out, TFluxSerialisable*, AStream))
+QV_INTERFACE_SERVICE(IServiceFichierExterne, "{44463C4F-FEC3-44CD-BB37-4CEAABCFACB1}")
+
+#define QV_METHODES_IServiceFichierExterneServeur(M) \
+  M(void, GetStreamFichierServeur, (Valeur, Cardinal, ANumeroFichierExterne), (Out, TFluxSerialisable*, AStream))
+QV_INTERFACE_SERVICE(IServiceFichierExterneServeur, "{586DBC57-E330-4A76-963C-0C97EF92B4DD}")
+
+}  // namespace qv
