@@ -21,9 +21,7 @@ namespace {
 constexpr int CAttenteMaximaleMs = 50;
 constexpr size_t CTailleReception = 65536;
 
-const String CRLF = u"\r\n";
-
-bool FinitParCRLF(const TBytes& AOctets) {
+bool FinitParCRLFSmtp(const TBytes& AOctets) {
   return AOctets.size() >= 2 && AOctets[AOctets.size() - 2] == '\r' && AOctets.back() == '\n';
 }
 
@@ -50,7 +48,7 @@ String EncoderBase64(const Byte* AOctets, size_t ANombre, Boolean AFinDeLigneFin
   size_t SurLaLigne = 0;
   auto Ecrire = [&](char16_t C) {
     if (SurLaLigne == 76) {
-      R += CRLF;
+      R += CRLFSmtp;
       SurLaLigne = 0;
     }
     R += C;
@@ -66,7 +64,7 @@ String EncoderBase64(const Byte* AOctets, size_t ANombre, Boolean AFinDeLigneFin
     Ecrire(I + 1 < ANombre ? Alphabet[(V >> 6) & 63] : u'=');
     Ecrire(I + 2 < ANombre ? Alphabet[V & 63] : u'=');
   }
-  if (AFinDeLigneFinale && SurLaLigne > 0) R += CRLF;
+  if (AFinDeLigneFinale && SurLaLigne > 0) R += CRLFSmtp;
   return R;
 }
 
@@ -98,7 +96,7 @@ void TClientSmtp::VerifierInterruption() const {
 }
 
 void TClientSmtp::AjouterErreurSocket(int ACode) {
-  if (!FErreursSocket.empty()) FErreursSocket += CRLF;
+  if (!FErreursSocket.empty()) FErreursSocket += CRLFSmtp;
   FErreursSocket += Texte(SErreurSocketAsynchrone, {ACode});
 }
 
@@ -152,7 +150,7 @@ String TClientSmtp::LecteurClair() {
     const ssize_t N = ::recv(FSocket, Tampon, sizeof Tampon, 0);
     if (N > 0) {
       Reponse.insert(Reponse.end(), Tampon, Tampon + N);
-      if (FinitParCRLF(Reponse)) break;
+      if (FinitParCRLFSmtp(Reponse)) break;
       if (Reponse.size() > CTailleMaximaleReponseSmtp)
         throw Exception(Texte(SEchecEchangeSmtp, {TEncoding::ASCII().GetString(Reponse.data(), 256)}));
       continue;
@@ -204,7 +202,7 @@ String TClientSmtp::LecteurTLS() {
           Reponse.insert(Reponse.end(), Morceau.begin(), Morceau.end());
           if (Reponse.size() > CTailleMaximaleReponseSmtp)
             throw Exception(Texte(SEchecEchangeSmtp, {TEncoding::ASCII().GetString(Reponse.data(), 256)}));
-          if (!FinitParCRLF(Reponse)) FSessionTLS.UnMessageDoitArriver();
+          if (!FinitParCRLFSmtp(Reponse)) FSessionTLS.UnMessageDoitArriver();
           break;
         }
         case TypeEtatEchangeTLS::eetHorsEchange:
@@ -224,7 +222,7 @@ String TClientSmtp::LecteurTLS() {
 String TClientSmtp::EnvoyerCommande(const String& ALigne) {
   VerifierInterruption();
   Tracer(u">> " + ALigne);
-  TBytes Octets = TEncoding::ASCII().GetBytes(ALigne + CRLF);
+  TBytes Octets = TEncoding::ASCII().GetBytes(ALigne + CRLFSmtp);
   if (FSessionTLS.Etat() != TypeEtatSessionTLS::estNonInitialisee) {
     TBytes Chiffrees;
     FSessionTLS.ChiffrerDonnees(Octets, Chiffrees);
@@ -391,7 +389,7 @@ String TClientSmtp::EnvoyerDonnees(const String& ADonnees) {
       Contenu += u'.';
   }
   // The closing dot stands on a line of its own, even after a content without its last CR LF.
-  if (Contenu.size() < 2 || Contenu.compare(Contenu.size() - 2, 2, CRLF) != 0) Contenu += CRLF;
+  if (Contenu.size() < 2 || Contenu.compare(Contenu.size() - 2, 2, CRLFSmtp) != 0) Contenu += CRLFSmtp;
   const String Reponse = EnvoyerCommande(Contenu + u".");
   VerifierReponse(Reponse, u"250");
   return Reponse;
@@ -470,9 +468,9 @@ void TClientSmtp::Envoyer(const String& ADonnees, const std::vector<String>& ADe
       Message = Texte(SCourrierNonDelivreA, {Destinataires[0]});
     } else {
       Message = Texte(SCourrierNonDelivreAListe);
-      for (const String& D : Destinataires) Message += CRLF + u"\t" + D;
+      for (const String& D : Destinataires) Message += CRLFSmtp + u"\t" + D;
     }
-    Message += CRLF + E.Message();
+    Message += CRLFSmtp + E.Message();
     Tracer(u"Exception : " + Message);
     E.SetMessage(Message);
     throw;

@@ -44,6 +44,9 @@ QV_RESOURCESTRING(SCaractereInterditSmtp, u"Caractère de fin de ligne ou nul in
 QV_RESOURCESTRING(SDestinataireHorsDomaineInterne,
                   u"Message interne : destinataire hors du domaine interne écarté : %s")
 
+// The end of a line of the dialogue and of the message texts.
+inline const String CRLFSmtp = u"\r\n";
+
 // A reply of the server, at most.
 constexpr size_t CTailleMaximaleReponseSmtp = 1 << 20;
 
