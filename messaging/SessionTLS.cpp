@@ -57,6 +57,14 @@ void TSessionTLSClient::Liberer() {
 
 void TSessionTLSClient::LeverErreurTLS() {
   unsigned long Code = ERR_peek_last_error();
+  const int Raison = ERR_GET_REASON(Code);
+  if (FCertificatDemande && FOptions.FichierCertificatClient.empty() &&
+      (Raison == SSL_R_TLSV13_ALERT_CERTIFICATE_REQUIRED || Raison == SSL_R_SSLV3_ALERT_HANDSHAKE_FAILURE ||
+       Raison == SSL_R_SSLV3_ALERT_BAD_CERTIFICATE)) {
+    // The server insists on the certificate that the client has not.
+    ERR_clear_error();
+    throw EErreurTLS(Texte(SErreurCertificatClientTLS) + FAutoritesDemandees);
+  }
   String Detail;
   if (Code != 0) {
     char Tampon[256] = {};
@@ -192,10 +200,6 @@ void TSessionTLSClient::EtapeNegociation() {
     FDernierEchange = false;
     FEtatEchange = FDonneesAEnvoyer.empty() ? TypeEtatEchangeTLS::eetAttenteDonnees : TypeEtatEchangeTLS::eetPreteAEnvoyer;
     return;
-  }
-  if (FCertificatDemande && FOptions.FichierCertificatClient.empty()) {
-    ERR_clear_error();
-    throw EErreurTLS(Texte(SErreurCertificatClientTLS) + FAutoritesDemandees);
   }
   LeverErreurTLS();
 }
