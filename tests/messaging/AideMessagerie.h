@@ -170,7 +170,7 @@ class TPairScripte {
 // aiosmtpd on 127.0.0.1 in one of three modes: "clair", "starttls" (STARTTLS offered, AUTH
 // LOGIN accepted for directeur/secret once TLS runs) or "implicite" (TLS from the first byte).
 // A recipient holding "refuse" is refused with 550. Every message and every RSET is a line of
-// the journal: "RSET", or "MESSAGE <tls 0|1> <from> <to,to> <content in hexadecimal>".
+// the journal: "MAIL", "RSET", or "MESSAGE <tls 0|1> <from> <to,to> <content in hexadecimal>".
 class TServeurSmtpEssai {
  public:
   TServeurSmtpEssai(const std::string& AMode, const char* ACertificat = "serveur") {
@@ -199,11 +199,11 @@ class TServeurSmtpEssai {
     ::close(Entree[0]);
     ::close(Sortie[1]);
     FEntree = Entree[1];
-    // The server writes "pret" once it listens.
+    // The server writes "pret" once it listens; its output stays open until it stops.
+    FSortie = Sortie[0];
     char B[16] = {};
-    pollfd Pf{Sortie[0], POLLIN, 0};
-    const bool Pret = ::poll(&Pf, 1, 15000) > 0 && ::read(Sortie[0], B, sizeof B - 1) > 0;
-    ::close(Sortie[0]);
+    pollfd Pf{FSortie, POLLIN, 0};
+    const bool Pret = ::poll(&Pf, 1, 15000) > 0 && ::read(FSortie, B, sizeof B - 1) > 0;
     if (!Pret || std::string(B).rfind("pret", 0) != 0) {
       Arreter();
       throw std::runtime_error("aiosmtpd ne démarre pas");
@@ -232,6 +232,8 @@ class TServeurSmtpEssai {
       }
     }
     FPid = -1;
+    if (FSortie >= 0) ::close(FSortie);
+    FSortie = -1;
   }
 
   static constexpr const char* CScript = R"PY(
@@ -246,13 +248,19 @@ def noter(ligne):
         f.write(ligne + '\n')
 
 class Gestionnaire:
+    async def handle_MAIL(self, server, session, envelope, address, mail_options):
+        noter('MAIL')
+        envelope.mail_from = address
+        envelope.mail_options.extend(mail_options)
+        return '250 OK'
     async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
         if 'refuse' in address:
             return '550 5.1.1 destinataire refuse'
         envelope.rcpt_tos.append(address)
         return '250 OK'
     async def handle_DATA(self, server, session, envelope):
-        noter('MESSAGE %d %s %s %s' % (1 if session.ssl else 0, envelope.mail_from, ','.join(envelope.rcpt_tos),
+        tls = session.ssl is not None or server.transport.get_extra_info('ssl_object') is not None
+        noter('MESSAGE %d %s %s %s' % (1 if tls else 0, envelope.mail_from, ','.join(envelope.rcpt_tos),
                                        envelope.original_content.hex()))
         return '250 OK'
     async def handle_RSET(self, server, session, envelope):
@@ -271,7 +279,8 @@ elif mode == 'implicite':
     options.update(ssl_context=contexte, server_hostname='localhost', auth_require_tls=False)
 c = Controller(Gestionnaire(), **options)
 c.start()
-print('pret', flush=True)
+sys.stdout.write('pret\n')
+sys.stdout.flush()
 sys.stdin.read()
 c.stop()
 )PY";
@@ -281,6 +290,7 @@ c.stop()
   unsigned short FPort = 0;
   pid_t FPid = -1;
   int FEntree = -1;
+  int FSortie = -1;
 };
 
 }  // namespace qv::test
