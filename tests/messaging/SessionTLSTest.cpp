@@ -17,9 +17,15 @@ using test::TCertificatsEssai;
 
 class TServeurTLSMemoire {
  public:
-  TServeurTLSMemoire(const char* ACertificat, bool AExigerCertificatClient = false) {
+  TServeurTLSMemoire(const char* ACertificat, bool AExigerCertificatClient = false, int AVersionMaximale = 0) {
     const auto& C = TCertificatsEssai::Instance();
     FContexte = SSL_CTX_new(TLS_server_method());
+    if (AVersionMaximale != 0) {
+      SSL_CTX_set_security_level(FContexte, 0);
+      SSL_CTX_set_cipher_list(FContexte, "DEFAULT@SECLEVEL=0");
+      SSL_CTX_set_min_proto_version(FContexte, TLS1_VERSION);
+      SSL_CTX_set_max_proto_version(FContexte, AVersionMaximale);
+    }
     SSL_CTX_use_certificate_file(FContexte, C.Chemin((std::string(ACertificat) + ".pem").c_str()).c_str(), SSL_FILETYPE_PEM);
     SSL_CTX_use_PrivateKey_file(FContexte, C.Chemin((std::string(ACertificat) + ".key").c_str()).c_str(), SSL_FILETYPE_PEM);
     if (AExigerCertificatClient) {
@@ -192,6 +198,19 @@ TEST(SessionTLS, CertificatDuServeurVerifie) {
     }
     EXPECT_NE(Client.Etat(), TypeEtatSessionTLS::estInitialisee);
   }
+}
+
+TEST(SessionTLS, VersionsAnterieuresATLS12Refusees) {
+  for (const int Version : {TLS1_VERSION, TLS1_1_VERSION}) {
+    TServeurTLSMemoire Serveur("serveur", false, Version);
+    TSessionTLSClient Client(TypeOptionsTLS{TCertificatsEssai::Instance().Fichier("ca.pem"), {}});
+    EXPECT_THROW(Negocier(Client, Serveur), EErreurTLS) << Version;
+    EXPECT_NE(Client.Etat(), TypeEtatSessionTLS::estInitialisee);
+  }
+  TServeurTLSMemoire Serveur("serveur", false, TLS1_2_VERSION);
+  TSessionTLSClient Client(TypeOptionsTLS{TCertificatsEssai::Instance().Fichier("ca.pem"), {}});
+  Negocier(Client, Serveur);
+  EXPECT_EQ(StringVersUtf8(Client.InfoTLS()).rfind("TLSv1.2 / ", 0), 0u);
 }
 
 TEST(SessionTLS, CertificatClientExigeParLeServeur) {
