@@ -150,6 +150,16 @@ TBilanEnvoiCourriers TEnvoiCourriersHtml::Echanger(const TypeParametresSmtp& APa
                                                    TCustomTraceur* ATraceur, TEtatEnvoi* AEtat) {
   TBilanEnvoiCourriers Bilan;
   TClientSmtp Client(AParametres, ATraceur);
+  // The client is reachable by Interrompre exactly while it lives, whatever ends the exchange.
+  struct TPublication {
+    TEtatEnvoi* Etat;
+    ~TPublication() {
+      if (!Etat) return;
+      std::lock_guard<std::mutex> Garde(Etat->Verrou);
+      Etat->Client = nullptr;
+      Etat->Fini = true;
+    }
+  } Publication{AEtat};
   if (AEtat) {
     std::lock_guard<std::mutex> Garde(AEtat->Verrou);
     AEtat->Client = &Client;
@@ -175,11 +185,6 @@ TBilanEnvoiCourriers TEnvoiCourriersHtml::Echanger(const TypeParametresSmtp& APa
     Bilan.MessageSession = E.Message();
   }
   Bilan.DestinatairesEcartes = Client.DestinatairesEcartes();
-  if (AEtat) {
-    std::lock_guard<std::mutex> Garde(AEtat->Verrou);
-    AEtat->Client = nullptr;
-    AEtat->Fini = true;
-  }
   return Bilan;
 }
 
