@@ -4,6 +4,8 @@
 
 namespace qv {
 
+QV_DEFINIR_EXCEPTION(EMauvaisFormat)
+
 namespace {
 constexpr char CPrefixe[] = {'x', 'm', 'l', '='};
 
