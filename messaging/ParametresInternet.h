@@ -25,6 +25,7 @@
 
 #include "core/base/ResourceString.h"
 #include "core/base/Types.h"
+#include "core/objets/Enregistrement.h"
 
 namespace qv {
 
@@ -34,7 +35,23 @@ inline constexpr char16_t CCleParametresSmtp[] = u"Software\\Quorvale\\Parametre
 inline constexpr char16_t CCleParametresInternetAncienne[] = u"Software\\Quorvale\\Internet";
 
 // The SMTP settings of the machine, used by the mail client, the mail batch, the settings form
-// and the messaging profiles.
+// and the messaging profiles. Its fields are listed once, for its type descriptor (the profiles'
+// service sends it); unlike a declared record it keeps its defaults.
+#define QV_CHAMPS_TypeParametresSmtp(C) \
+  C(Boolean, Confirmes)                 \
+  C(String, NomServeur)                 \
+  C(Integer, PortIpServeur)             \
+  C(String, NomExpediteur)              \
+  C(String, AdresseExpediteur)          \
+  C(String, AdresseReponse)             \
+  C(Boolean, ConserverUneCopie)         \
+  C(String, AdresseDesCopies)           \
+  C(Boolean, AvecAuthentification)      \
+  C(String, Identifiant)                \
+  C(String, MotDePasse)                 \
+  C(Boolean, TLSImplicite)              \
+  C(Boolean, IgnorerStartTls)           \
+  C(Integer, TimeOut)
 struct TypeParametresSmtp {
   Boolean Confirmes = false;
   String NomServeur;
@@ -52,6 +69,14 @@ struct TypeParametresSmtp {
   Integer TimeOut = 10000;  // milliseconds; 0: no time-out
   friend bool operator==(const TypeParametresSmtp&, const TypeParametresSmtp&) = default;
 };
+inline const TInfoType* InfoTypeDe(TypeParametresSmtp*) {
+  using TSoi = TypeParametresSmtp;
+  _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"")
+  static const TInfoType LInfo = detail::AvecCycleDeVie<TSoi>(detail::InfoTypeEnregistrement(
+      u"TypeParametresSmtp", static_cast<Integer>(sizeof(TSoi)), {QV_CHAMPS_TypeParametresSmtp(QV_DECRIRE_CHAMP_)}, false));
+  _Pragma("GCC diagnostic pop")
+  return &LInfo;
+}
 
 struct TypeParametresProxy {
   Boolean UtiliserProxy = false;
