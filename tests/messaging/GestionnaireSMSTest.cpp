@@ -12,6 +12,7 @@
 #include "core/config/OptionsCommunProduits.h"
 #include "core/config/Xml.h"
 #include "messaging/CryptageSMS.h"
+#include "messaging/FicheParametresInternet.h"
 #include "messaging/GestionnaireSMS.h"
 #include "tests/messaging/PasserelleSMSEssai.h"
 #include "tests/support/core/base/DossierTemporaire.h"
@@ -331,6 +332,24 @@ TEST(CryptageSMS, AllerRetourEtFormatsRefuses) {
   }
   for (const TBytes& F : {TBytes{}, TBytes{'x', 'm', 'l'}, TBytes{'x', 'm', 'l', ':', 'a'}})
     EXPECT_EQ(essai::MessageDe<EMauvaisFormat>([&] { DecrypterSMS(F); }), u"Format de flux incorrect.");
+}
+
+// The settings form's SMS test: any answer is a success; no gateway, the advice naming the
+// program.
+TEST_F(GestionnaireSMSTest, LeTestDEnvoiDeSMS) {
+  FPasserelle->Repondre(ReponseCode("2"));
+  TypeResultatTestSMS R = TesterEnvoiSMS();
+  EXPECT_TRUE(R.Reussi);
+  EXPECT_EQ(R.Titre, u"La communication avec le serveur de SMS a pu être établie à partir de ce poste");
+  const TDocumentXml D = Requete(0);
+  EXPECT_EQ(D.Racine().Attribut(u"CLIENT"), u"12345");
+  EXPECT_EQ(D.Racine().Attribut(u"ETABLISSEMENT"), u"1234567A");
+  EXPECT_EQ(D.Racine().Attribut(u"PRODUIT"), u"KRT");
+  FPasserelle.reset();
+  R = TesterEnvoiSMS();
+  EXPECT_FALSE(R.Reussi);
+  EXPECT_EQ(R.Titre, u"L'envoi de SMS est impossible");
+  EXPECT_NE(R.Message.find(u"- Vérifiez que votre anti-virus ne bloque pas le processus messaging_tests."), String::npos);
 }
 
 }  // namespace
