@@ -33,8 +33,10 @@ void SignalerHttpEnClair() {
 String Hote(bool AModeTest) { return AModeTest ? OptionsCommunProduitsCourantes.SMS.NomServeurTest : String(CNomServeurSMS); }
 
 Word Port(bool AModeTest) {
-  if (AModeTest) return static_cast<Word>(OptionsCommunProduitsCourantes.SMS.PortServeurTest);
-  return EnHttps() ? 443 : 80;
+  if (!AModeTest) return EnHttps() ? 443 : 80;
+  const Integer P = OptionsCommunProduitsCourantes.SMS.PortServeurTest;
+  if (P < 1 || P > 65535) throw Exception(Texte(SPortServeurSMSIncorrect, {P}));
+  return static_cast<Word>(P);
 }
 
 String EnDecimal(Int64 AValeur) { return IntToStr(AValeur); }

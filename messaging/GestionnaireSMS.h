@@ -56,6 +56,7 @@ QV_RESOURCESTRING(SDateSMSIncorrecte, u"'%s' n'est pas une date correcte")
 QV_RESOURCESTRING(SIDSMSManquant, u"ID manquant")
 QV_RESOURCESTRING(STelephoneSMSManquant, u"Numéro de téléphone manquant")
 QV_RESOURCESTRING(SMessageSMSVide, u"Message vide")
+QV_RESOURCESTRING(SPortServeurSMSIncorrect, u"Port du serveur de SMS de test incorrect : %d")
 QV_RESOURCESTRING(SServeurSMSEnClair, u"Le serveur de SMS est joint en clair (http) : les réglages le demandent.")
 
 // The gateway's host outside test mode.

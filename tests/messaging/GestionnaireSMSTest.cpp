@@ -317,6 +317,10 @@ TEST(GestionnaireSMS, LaFabriqueEtLesAdresses) {
             u"https://sms.quorvale.fr:443/index?produit=KRT&noref=R1&datedebut=2026-09-01&datefin=2026-09-30&genre=2"
             u"&hauteur=300&cLight=0xAABBCC00&cLegere=0x02000000&cClaire=0x03000000&cMoyen1=0x04000000"
             u"&cMoyen2=0x05000000&cFoncee=0x06000000&cSombre=0x07000000");
+  // A test port out of range is refused, not wrapped.
+  OptionsCommunProduitsCourantes.SMS.ModeTest = true;
+  OptionsCommunProduitsCourantes.SMS.PortServeurTest = 65536 + 80;
+  EXPECT_EQ(essai::MessageDe<Exception>([] { GestionnaireSMS()->URLBase(); }), u"Port du serveur de SMS de test incorrect : 65616");
   OptionsCommunProduitsCourantes.SMS.VersionGestionnaireSMS = 31;
   EXPECT_EQ(essai::MessageDe<Exception>([] { GestionnaireSMS(); }), u"Version 31 du serveur de SMS inexistante");
   OptionsCommunProduitsCourantes.SMS = Avant;
