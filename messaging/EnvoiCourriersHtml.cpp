@@ -63,7 +63,7 @@ TypeParametresSmtp ObtenirParametresSmtpPourEnvoi() {
     std::lock_guard<std::mutex> Garde(VerrouSource());
     Source = SourceParametres();
   }
-  if (!Source) throw EAbort(Texte(SParametresInternetIncomplets));
+  if (!Source) return TParametresInternet().ObtenirParametresSmtpPourEnvoi();
   return Source();
 }
 

@@ -17,6 +17,7 @@
 #include "core/base/ResourceString.h"
 #include "core/serial/Resultat.h"
 #include "messaging/CourrierHtml.h"
+#include "messaging/ParametresInternet.h"
 
 namespace qv {
 
@@ -24,7 +25,6 @@ class TCustomTraceur;
 class TTravailArrierePlan;
 
 QV_RESOURCESTRING(SReentranceEnvoiCourriers, u"Erreur interne (réentrance)")
-QV_RESOURCESTRING(SParametresInternetIncomplets, u"Les paramètres internet sont incomplets.")
 QV_RESOURCESTRING(SAucunCourrierAEnvoyer, u"Il n'y a aucun courrier électronique à envoyer.")
 QV_RESOURCESTRING(SAucunCourrierEnvoye, u"Aucun courrier électronique n'a été envoyé")
 QV_RESOURCESTRING(SCourrierEnvoye, u"Le courrier électronique a été envoyé avec succès.")
@@ -38,12 +38,14 @@ QV_RESOURCESTRING(SCourriersSurNNonEnvoyes, u"%0:d courriers électroniques sur 
 QV_RESOURCESTRING(SDestinataireConcerne, u"Le destinataire concerné est %s.")
 QV_RESOURCESTRING(SDestinatairesConcernes, u"Les destinataires concernés sont :")
 
-// The saved SMTP settings for sending, complete (the settings' keeper asks the operator to
-// complete them): installed by that keeper; it raises EAbort when the operator cancels.
+// The SMTP settings for sending, complete: a source installed in their place (a test's), else
+// the machine's store (TParametresInternet::ObtenirParametresSmtpPourEnvoi, which asks the
+// installed form to complete them); EAbort when they stay incomplete.
 using TSourceParametresSmtp = std::function<TypeParametresSmtp()>;
 // Installs a source (an empty one removes it) and answers the one it replaces.
 TSourceParametresSmtp DefinirSourceParametresSmtp(TSourceParametresSmtp ASource);
-// The installed source's settings; without a source, EAbort "Les paramètres internet sont incomplets.".
+// The installed source's settings, else the machine's; EAbort "Les paramètres internet sont
+// incomplets." when they stay incomplete.
 TypeParametresSmtp ObtenirParametresSmtpPourEnvoi();
 
 class TResultatEnvoiCourriersHtml : public TResultat {

@@ -19,6 +19,7 @@
 #include "program/InstanciateurBaseServeur.h"
 #include "app/PersistanceParametresApplicatif.h"
 #include "program/OptionsApplication.h"
+#include "program/ProfilsMessagerieServeur.h"
 #include "app/ServiceNTQuorvale.h"
 #include "program/ServicesEtatServeur.h"
 #include "core/base/Chaines.h"
@@ -473,6 +474,7 @@ void TApplicationServeur::CreerModuleServeur() {
 
 void TApplicationServeur::ConstruireInterlocuteurs() {
   EnregistrerInterlocuteursServeur(TRef<ICommuniquantReseau>(FModuleServeur->Serveur()));
+  OffrirServiceProfilsMessagerie();
 }
 
 void TApplicationServeur::CreerGestionUtilisateurConnecte() {
@@ -578,6 +580,7 @@ void TApplicationServeur::PublierServices() {
   PublierAdministrationServeur();
   Publier(IVerificationIdentifiantsSuperviseur::IID,
           TRef<IInterface>(Construire<TVerificationIdentifiantsSuperviseur>()));
+  PublierProfilsMessagerie(Persistance);
 }
 
 void TApplicationServeur::DemarrerConsoleAdministration() {
@@ -621,6 +624,7 @@ void TApplicationServeur::Finaliser() {
     LibererModuleServeur();
     FermerBases();
     DefinirAnalyseAntiVirus({});
+    RetirerProfilsMessagerie();
     for (const TGUID& G : {IInformationApplication::IID, IStockageParametresSse::IID, IGestionParametresServiceWebAdmin::IID})
       TSingletonDictionnaireExtensions::SupprimerExtension(G);
     for (const TGUID& G : {IInstanciateurGestionnaireFichier::IID, IGestionBaseDemarrageServeur::IID,
