@@ -20,6 +20,7 @@
 #include "program/InstanciateurBaseServeur.h"
 #include "app/PersistanceParametresApplicatif.h"
 #include "program/OptionsApplication.h"
+#include "program/ProfilsMessagerieServeur.h"
 #include "app/ServiceNTQuorvale.h"
 #include "program/ServicesEtatServeur.h"
 #include "core/base/Chaines.h"
@@ -474,6 +475,7 @@ void TApplicationServeur::CreerModuleServeur() {
 
 void TApplicationServeur::ConstruireInterlocuteurs() {
   EnregistrerInterlocuteursServeur(TRef<ICommuniquantReseau>(FModuleServeur->Serveur()));
+  OffrirServiceProfilsMessagerie();
 }
 
 void TApplicationServeur::CreerGestionUtilisateurConnecte() {
@@ -586,6 +588,7 @@ void TApplicationServeur::PublierServices() {
   PublierAdministrationServeur();
   Publier(IVerificationIdentifiantsSuperviseur::IID,
           TRef<IInterface>(Construire<TVerificationIdentifiantsSuperviseur>()));
+  PublierProfilsMessagerie(Persistance);
 }
 
 void TApplicationServeur::DemarrerConsoleAdministration() {
@@ -629,6 +632,7 @@ void TApplicationServeur::Finaliser() {
     LibererModuleServeur();
     FermerBases();
     DefinirAnalyseAntiVirus({});
+    RetirerProfilsMessagerie();
     for (const TGUID& G : {IInformationApplication::IID, IStockageParametresSse::IID, IGestionnaireRepertoire::IID,
                            IGestionParametresServiceWebAdmin::IID})
       TSingletonDictionnaireExtensions::SupprimerExtension(G);

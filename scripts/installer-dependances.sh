@@ -3,12 +3,14 @@
 # python3 (the standard library only) runs the build's progress line (scripts/avancement.py), the
 # public headers' list (scripts/publics.py) and the tree's layout script (scripts/remanier-arbre.py).
 # python3-selenium, chromium and chromium-driver run the console's headless-browser test.
+# python3-aiosmtpd is the SMTP server of the mail client's tests; openssl (the command) makes
+# their authority and certificates.
 # lld links the large sanitized test programs (the build falls back to gold without it); clang
 # compiles the test build (scripts/tester.sh), with its sanitizers' libraries.
 set -euo pipefail
 PAQUETS=(
   build-essential cmake ninja-build ccache pkg-config lld clang libclang-rt-dev
-  python3 python3-selenium chromium chromium-driver
+  python3 python3-selenium chromium chromium-driver python3-aiosmtpd openssl
   libgtest-dev libgmock-dev libbenchmark-dev
   libicu-dev libssl-dev libcurl4-openssl-dev uuid-dev
   libxml2-dev zlib1g-dev libpcre2-dev libjpeg-dev libzip-dev libboost1.81-dev libsqlite3-dev

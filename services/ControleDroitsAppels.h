@@ -27,6 +27,11 @@ struct IControleDroitsAppels : virtual IInterface {
 // The published check; none when nothing is published (the kit then checks nothing).
 TRef<IControleDroitsAppels> GetControleDroitsAppels();
 
+// The published check of the call under way from a connection (raising when the connected user
+// may not make it): true when it may change data. The server's own calls, and every call when
+// no check is published, pass.
+bool VerifierAppelEnCours();
+
 // Raises TResultatBaseDroitsInsuffisants, "Droits insuffisants".
 [[noreturn]] void LeverDroitsInsuffisants();
 

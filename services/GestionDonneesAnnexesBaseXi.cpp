@@ -37,8 +37,15 @@ class TContexteAppelLecture : public TObjetInterfacable {
   TRef<IInterface> FTransaction;
 };
 
-// The check of the call under way from a connection: true when it may change data. A client
-// reaches only described operations; the server's own calls are not checked.
+// The modification commands the call's transaction holds.
+Integer NombreCommandes(IInterface* ATransaction) {
+  const TRef<ITransactionBase> T = Supports<ITransactionBase>(ATransaction);
+  const auto* Net = dynamic_cast<const TNetTransaction*>(T.get());
+  return Net ? Net->NombreCommandes() : 0;
+}
+}  // namespace
+
+// A client reaches only described operations; the server's own calls are not checked.
 bool VerifierAppelEnCours() {
   const TypeAppelServiceEnCours* Appel = GetAppelServiceEnCours();
   auto* Proxy = Appel ? dynamic_cast<TProxyAutoServiceInvocable*>(Appel->Proxy) : nullptr;
@@ -48,14 +55,6 @@ bool VerifierAppelEnCours() {
   return !Controle || Controle->VerifierAppel(Proxy->GetGuidService(), Appel->IndiceMethode, Proxy->NomService(),
                                               Proxy->Methode(Appel->IndiceMethode)->FNom);
 }
-
-// The modification commands the call's transaction holds.
-Integer NombreCommandes(IInterface* ATransaction) {
-  const TRef<ITransactionBase> T = Supports<ITransactionBase>(ATransaction);
-  const auto* Net = dynamic_cast<const TNetTransaction*>(T.get());
-  return Net ? Net->NombreCommandes() : 0;
-}
-}  // namespace
 
 TGestionDonneesAnnexesBaseXi::TGestionDonneesAnnexesBaseXi(bool ALiberationAutomatique, TBaseXi* ABase)
     : TObjetSerialisable(ALiberationAutomatique), FBase(ABase) {}

@@ -43,7 +43,10 @@ namespace qv {
          OPTION(String, NomServeurTest, u"localhost", u"Nom du Serveur SMS de test")                           \
          OPTION(Integer, PortServeurTest, 80, u"Port du Serveur SMS de test")                                  \
          OPTION(Integer, VersionGestionnaireSMS, 30,                                                           \
-                u"Numero de version du gestionnaire de SMS (par défaut 30 = 3.0)"))                            \
+                u"Numero de version du gestionnaire de SMS (par défaut 30 = 3.0)")                             \
+         OPTION(String, Protocole, u"https", u"Protocole du serveur de SMS (https, ou http en clair)")          \
+         OPTION(String, FichierAutorites, u"",                                                                 \
+                u"Autorités de certification du serveur de SMS (fichier PEM ; vide : celles du système)"))      \
   OPTION(Boolean, VerifRegistreMenuQuorvale, true,                                                             \
          u"le menu interne n'est affiché que lorsque le registre l'autorise")                                  \
   GROUPE(NotifiantReseau,                                                                                      \

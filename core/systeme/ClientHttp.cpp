@@ -189,6 +189,7 @@ void TRequeteHttp::Preparer(const TBytes& ACorps, StringView AEntetes) {
   // Server certificates and names are always verified.
   Definir(H, CURLOPT_SSL_VERIFYPEER, 1L);
   Definir(H, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!FFichierAutorites.empty()) Definir(H, CURLOPT_CAINFO, StringVersUtf8(FFichierAutorites).c_str());
   Definir(H, CURLOPT_CONNECTTIMEOUT, CDelaiConnexionHttp);
   Definir(H, CURLOPT_LOW_SPEED_LIMIT, 1L);
   Definir(H, CURLOPT_LOW_SPEED_TIME, CDelaiInactiviteHttp);

@@ -82,6 +82,9 @@ class TRequeteHttp {
   // and receives the response into Reponse.
   void Executer(const TBytes& ACorps = {}, StringView AEntetes = {});
   void AjouterCertificatClient(const TypeCertificatClient& ACertificat);
+  // The PEM file of the authorities that the server's chain is verified against, in place of the
+  // system's store (empty: the system's store).
+  void SetFichierAutorites(StringView AFichier) { FFichierAutorites = AFichier; }
 
   // The status code as text ("200"), the status text ("OK") and the content type of the
   // response; empty before a response, when there is none, or past 499 characters.
@@ -123,6 +126,7 @@ class TRequeteHttp {
   curl_slist* FEntetes = nullptr;
   TypeCertificatClient FCertificat;
   Boolean FAvecCertificat = false;
+  String FFichierAutorites;
   size_t FTailleMaximaleReponse = CTailleMaximaleReponseHttp;
   Boolean FSuivreRedirections = true;
   // Written by the transfer only, read once it has ended.

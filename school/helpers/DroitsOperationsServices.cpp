@@ -59,6 +59,8 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_ADMINISTRATION("IServiceInformationBase", nullptr),
     // The hosting tool's files: the base's archives.
     QV_ADMINISTRATION("IServiceFichiersHebergementServeur", nullptr),
+    // The server's messaging profiles, kept for the administrators.
+    QV_ADMINISTRATION("IServiceProfilsMessagerie", nullptr),
 
     // Deleting every student or every teacher of the base is the base's administration.
     QV_ADMINISTRATION("IServiceEleve", "SupprimerTous"),

@@ -334,7 +334,8 @@ TEST_F(InstanciateurBaseServeur, LeReadmeListeLesServicesOffertsParLaBaseServie)
   std::map<std::string, std::set<std::string>> Listes;  // by marker
   std::string Liste;
   for (std::string Ligne; std::getline(Fichier, Ligne);) {
-    if (Ligne.rfind("<!-- services ", 0) == 0) {
+    // A list's end marker ("<!-- fin des services ...") ends it: what follows is in none.
+    if (Ligne.rfind("<!-- services ", 0) == 0 || Ligne.rfind("<!-- fin des services ", 0) == 0) {
       Liste = Ligne.find("fin") == std::string::npos ? Ligne : std::string();
       continue;
     }

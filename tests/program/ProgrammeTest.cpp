@@ -1,5 +1,7 @@
 // The built program, started as a child process in a folder of its own.
 #include "tests/program/AideProgramme.h"
+#include "messaging/ServiceProfilsMessagerie.h"
+#include "tests/program/bases/EntreeAppelEssai.h"
 
 namespace qv {
 namespace {
@@ -1317,6 +1319,49 @@ TEST_F(Programme, LancementDuReadme) {
   EXPECT_NE(Lire(Racine() / "autre.txt").find("MotDePasseSPR.txt existe déjà"), std::string::npos) << Lire(Racine() / "autre.txt");
   EXPECT_FALSE(fs::exists(Racine() / "autre.vlt"));
   EXPECT_EQ(Lire(Donnees / "MotDePasseSPR.txt"), MotDePasse + "\n");
+}
+
+// The messaging profiles through the program: the supervisor's connection of kind 8 adds one on
+// the server's own list of that kind; it is in the settings after a restart, listed without its
+// password.
+TEST_F(Programme, ProfilMessagerieAjouteParLeReseauGardeApresRedemarrage) {
+  ASSERT_EQ(Administrer({"creer-base", (Racine() / "ecole.vlt").string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0);
+  const Word Tcp = Installer();
+  InitialiserCore();
+  // The calls' bytes, from the service's own descriptions.
+  TListeProxiesServicesInvocables Descriptions;
+  Creer<TServiceProfilsMessagerie>(&Descriptions, TRef<IGestionProfilsMessagerie>());
+  const auto Appel = [&](const char* AOperation, const std::vector<essai::TValeur>& AValeurs) {
+    const auto [Indice, Entree] = essai::EntreeOperation(Descriptions, IServiceProfilsMessagerie::IID, AOperation, AValeurs);
+    return essai::TEnvironnementServeurEssai::RequeteAppel(TGUID{}, IServiceProfilsMessagerie::IID, Indice, Entree);
+  };
+  TypeProfilMessagerie Profil;
+  Profil.Nom = u"Rectorat";
+  Profil.Parametres.NomServeur = u"smtp.ac.fr";
+  Profil.Parametres.MotDePasse = u"MotSecret9";
+  const TBytes Ajout = Appel("AjouterProfil", {essai::V("AProfil", Profil)});
+  const TBytes Liste = Appel("RecupererListe", {});
+  for (int Demarrage = 1; Demarrage <= 2; ++Demarrage) {
+    SCOPED_TRACE(Demarrage);
+    const pid_t Service = Lancer({"-svc"}, "service.txt");
+    ASSERT_GT(Service, 0);
+    ASSERT_TRUE(AttendreDemarrages(Demarrage)) << Lire(Racine() / "service.txt");
+    {
+      essai::TClientEssaiServeur A;
+      A.Connecter(Tcp);
+      LoguerSuperviseur(A, "motdepas");
+      EXPECT_FALSE(essai::ReponseException(A.Requete(
+          u"TOrdreInvocationService", essai::TEnvironnementServeurEssai::RequeteProxies(TGUID{}, 8),
+          CGenreInterlocuteurBaseUtilisateurs)));
+      if (Demarrage == 1) EXPECT_FALSE(essai::ReponseException(A.Requete(u"TOrdreInvocationService", Ajout, CGenreInterlocuteurBaseUtilisateurs)));
+      const TBytes Reponse = A.Requete(u"TOrdreInvocationService", Liste, CGenreInterlocuteurBaseUtilisateurs);
+      EXPECT_FALSE(essai::ReponseException(Reponse));
+      EXPECT_TRUE(essai::ReponseContient(Reponse, "Rectorat"));
+      EXPECT_FALSE(essai::ReponseContient(Reponse, "MotSecret9"));
+    }
+    ASSERT_EQ(::kill(Service, SIGTERM), 0);
+    EXPECT_EQ(Attendre(Service), 0);
+  }
 }
 
 }  // namespace

@@ -32,8 +32,11 @@
 #include "ServicesDeclaresEcole.inc"
 
 #include "app/InformationApplication.h"
+#include "program/ProfilsMessagerieServeur.h"
 #include "program/ServiceFichiersHebergement.h"
 #include "school/services/communication/ImplServiceCP_FichierExterne.h"
+#include "messaging/ServiceProfilsMessagerie.h"
+#include "core/ordres/I_GestionnaireInterlocuteurs.h"
 #include "server/ServiceBasePubliee.h"
 #include "webentry/I_ServiceBrennix.h"
 #include "core/base/DateHeure.h"
@@ -1556,6 +1559,122 @@ TEST_F(DroitsServicesReseau, ChaqueConnexionAtteintLesServicesDesTypesDeclares) 
     SCOPED_TRACE(Cas[C].Nom);
     const String Nom = u"TYPE" + Utf8VersString(std::to_string(C));
     EXPECT_EQ(GetTableUtilisateurs()->ChercherParLoginEnClair(Nom) != 0, Cas[C].Atteint[tcUtilisateurs]);
+  }
+}
+
+// The messaging profiles' service, on the server's own list of client kind 8 (not a base's), as
+// the server starts it: its four operations by wire index, one row each, done for the supervisor
+// and the administrator, refused by the rights table to the others, refused as kept for another
+// client kind to a connection that declared kind 2 only; no answer holds a stored password.
+TEST_F(DroitsServicesReseau, ProfilsMessagerieAuxSeulsAdministrateursDuGenreHuit) {
+  PublierProfilsMessagerie(nullptr);
+  OffrirServiceProfilsMessagerie();
+  struct TRetrait {
+    ~TRetrait() { RetirerProfilsMessagerie(); }
+  } Retrait;
+  TListeProxiesServicesInvocables& Serveur = *GetListeProxiesGenreClient(CGenreInterlocuteurBaseUtilisateurs);
+  const TRef<IGestionProfilsMessagerie> Gestion = GetGestionProfilsMessagerie();
+  ASSERT_TRUE(Gestion);
+  TypeProfilMessagerie Stocke;
+  Stocke.Nom = u"Rectorat";
+  Stocke.Parametres.NomServeur = u"smtp.ac.fr";
+  Stocke.Parametres.AvecAuthentification = true;
+  Stocke.Parametres.Identifiant = u"vs";
+  Stocke.Parametres.MotDePasse = u"MotSecret9";
+  Gestion->AjouterProfil(Stocke);
+  const String Identifiant = Gestion->RecupererListe().at(0).Identifiant;
+
+  const auto F = TypeIssue::Fait;
+  const auto D = TypeIssue::Droits;
+  const std::array<const char*, ieNombre> Suffixes = {"SPR", "administrateur", "standard", "consultation",
+                                                     "professeur avec les droits", "professeur sans droits"};
+  struct TLigneProfils {
+    const char* Operation;
+    std::function<std::vector<TValeur>(size_t)> Valeurs;
+  };
+  const std::vector<TLigneProfils> Lignes = {
+      {"RecupererListe", [](size_t) { return std::vector<TValeur>{}; }},
+      {"AjouterProfil",
+       [&](size_t AIdentite) {
+         TypeProfilMessagerie P;
+         P.Nom = u"Profil " + Utf8VersString(Suffixes[AIdentite]);
+         P.Parametres.MotDePasse = u"Autre8";
+         return std::vector<TValeur>{V("AProfil", P)};
+       }},
+      // Without a password: the stored one stays.
+      {"ModifierProfil",
+       [&](size_t AIdentite) {
+         TypeProfilMessagerie P = Stocke;
+         P.Parametres.NomServeur = u"smtp." + Utf8VersString(std::to_string(AIdentite)) + u".ac.fr";
+         P.Parametres.MotDePasse.clear();
+         return std::vector<TValeur>{V("AIdentifiant", Identifiant), V("AProfil", P)};
+       }},
+      {"SupprimerProfil", [](size_t) { return std::vector<TValeur>{V("AIdentifiant", String(u"{inconnu}"))}; }},
+  };
+  const std::array<TypeIssue, ieNombre> Issues = {F, F, D, D, D, D};
+  const std::array<std::pair<StringView, StringView>, ieNombre> Comptes = {
+      std::pair<StringView, StringView>{u"SPR", u"Spr!"}, {u"MARTIN", u"Secret1"}, {u"DUPONT", u"Secret2"},
+      {u"MARTIN", u"Secret1"}, {u"DURAND", u"Secret7"}, {u"MOREAU", u"Secret8"}};
+  const Cardinal IdentProfil = Profils().IdentDeNumero(Profils().GetNumeroProfilCourant());
+  std::array<std::vector<TBytes>, ieNombre + 1> Requetes;
+  for (size_t E = 0; E <= ieNombre; ++E)
+    for (const TLigneProfils& L : Lignes)
+      Requetes[E].push_back(essai::RequeteOperation(Serveur, IServiceProfilsMessagerie::IID, L.Operation,
+                                                    L.Valeurs(std::min<size_t>(E, ieNombre - 1))));
+  const TBytes Huit = TEnvironnementServeurEssai::RequeteProxies(Serveur.IdentifiantReseau(), 8);
+  const TBytes Deux = TEnvironnementServeurEssai::RequeteProxies(Liste(TypeListe::Ecole).IdentifiantReseau(), 2);
+  std::array<std::vector<TBytes>, ieNombre + 1> Reponses;
+  FEnv->AvecClient([&] {
+    // Each identity declares kind 8; the last client, the supervisor again, kind 2 only.
+    for (size_t E = 0; E <= ieNombre; ++E) {
+      const TypeIdentiteEssai Identite = E == ieNombre ? ieSuperviseur : static_cast<TypeIdentiteEssai>(E);
+      TClientEssaiServeur Client;
+      Client.Connecter(FEnv->FPort);
+      const auto& [Login, MotDePasse] = Comptes[static_cast<size_t>(Identite)];
+      if (Identite == ieConsultation) {
+        if (Client.Identifier(Login, MotDePasse) != 0 || Client.Authentifier() != 0 ||
+            Client.Login(IdentProfil, DemandeConsult) != std::make_pair(Byte(AutoriseConsult), Byte(LoginOk)))
+          throw std::runtime_error("consultation");
+      } else if (Identite == ieProfesseurAvecDroits || Identite == ieProfesseurSansDroits) {
+        if (Client.IdentifierEtendu(ML_ModeEnseignant, Login, MotDePasse) != 0 || Client.Authentifier() != 0 ||
+            Client.Login(0, DemandeInvite) != std::make_pair(Byte(AutoriseModif), Byte(LoginOk)))
+          throw std::runtime_error("teacher");
+      } else {
+        TEnvironnementServeurEssai::Loguer(Client, Login, MotDePasse);
+      }
+      if (E == ieNombre)
+        Client.Requete(u"TOrdreInvocationService", Deux, CGenreInterlocuteurProgrammes);
+      else
+        Client.Requete(u"TOrdreInvocationService", Huit, CGenreInterlocuteurBaseUtilisateurs);
+      for (const TBytes& R : Requetes[E])
+        Reponses[E].push_back(Client.Requete(u"TOrdreInvocationService", R, CGenreInterlocuteurBaseUtilisateurs));
+    }
+  });
+  for (size_t E = 0; E <= ieNombre; ++E)
+    for (size_t N = 0; N < Lignes.size(); ++N) {
+      SCOPED_TRACE(std::string(Lignes[N].Operation) + " par " + (E == ieNombre ? "un client de genre 2" : Suffixes[E]));
+      const TBytes& R = Reponses[E].at(N);
+      EXPECT_FALSE(ReponseContient(R, "MotSecret9"));
+      EXPECT_FALSE(ReponseContient(R, "Autre8"));
+      if (E == ieNombre)
+        EXPECT_TRUE(essai::ReponseException(R) && ReponseContient(R, CRefusInterdit));
+      else if (Issues[E] == F)
+        EXPECT_FALSE(essai::ReponseException(R));
+      else
+        EXPECT_TRUE(essai::ReponseException(R) && ReponseContient(R, CRefusDroits));
+    }
+  // The list reached the administrators; only their profiles were added, the stored password
+  // kept through their changes.
+  EXPECT_TRUE(ReponseContient(Reponses[ieAdministrateur][0], "Rectorat"));
+  const TArrayProfilMessagerie Apres = Gestion->RecupererListe();
+  ASSERT_EQ(Apres.size(), 3u);
+  for (const TypeProfilMessagerie& P : Apres) {
+    if (P.Identifiant != Identifiant) {
+      EXPECT_TRUE(P.Nom == u"Profil SPR" || P.Nom == u"Profil administrateur") << StringVersUtf8(P.Nom);
+      continue;
+    }
+    EXPECT_EQ(P.Parametres.NomServeur, u"smtp.1.ac.fr");
+    EXPECT_EQ(P.Parametres.MotDePasse, u"MotSecret9");
   }
 }
 
