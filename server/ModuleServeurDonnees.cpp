@@ -219,8 +219,8 @@ Cardinal TModuleVLTServeurDonnees::ServeurSurIdentifierClientEtendu(const Byte* 
   if (!Professeurs || !Logins) return 0;
   Cardinal Nombre = 0;
   for (Cardinal Numero : Professeurs->ListeNumeros()) {
-    const TypeLoginCrypte Login = Logins->GetLoginPrincipal(Numero);
-    const TypeMotDePasseCrypte MotDePasse = Logins->GetMotDePassePrincipal(Numero);
+    const TypeLoginCrypte Login = Logins->GetLogin(Numero);
+    const TypeMotDePasseCrypte MotDePasse = Logins->GetMotDePasse(Numero);
     // Without a password his login alone would open the connection.
     if (Login.GetValeur().empty() || MotDePasse.GetValeur().empty()) continue;
     TypeMasqueCryptage Masque{};

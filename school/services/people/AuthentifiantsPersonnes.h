@@ -13,6 +13,7 @@
 #include "school/services/people/I_ServiceAuthentifiant.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/stored/core/ServicesConversionNet.h"
+#include "school/tables/core/Requetes_Authentifiant.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "services/ServicesBase.h"
@@ -52,8 +53,17 @@ class TAuthentifiantsPersonne {
     }
     TypeAuthentifiant A;
     Logins()->InitialiserAuthentifiantARemplir(AGenre, FConnexion, A);
-    A.Login = GenererLoginSelonGenre(*Logins(), AP.Nom, PrenomDe(AP), AGenre, FConnexion);
-    A.MotDePasse = FMotDePasseENTAleatoire && AGenre == GAut_ENT ? GenererMotDePasseAleatoire() : MotDePasseInitialDeGenre(AGenre);
+    if (FRequetes) {
+      // A new record: every record of that kind counts, the person's former one too.
+      FRequetes().GenererLoginPourGenre(AP.Nom, PrenomDe(AP), A.Login, 0, AGenre);
+      if (FMotDePasseENTAleatoire && AGenre == GAut_ENT)
+        TRequetesAuthentifiant::GenererMotDePasseAleatoire(6, A.MotDePasse);
+      else
+        TRequetesAuthentifiant::GenererMotDePasse(AGenre, A.MotDePasse);
+    } else {
+      A.Login = GenererLoginSelonGenre(*Logins(), AP.Nom, PrenomDe(AP), AGenre, FConnexion);
+      A.MotDePasse = FMotDePasseENTAleatoire && AGenre == GAut_ENT ? GenererMotDePasseAleatoire() : MotDePasseInitialDeGenre(AGenre);
+    }
     Cardinal Numero = 0;
     Service()->Creer(A, Numero);
     AP.*Champ = Numero;
@@ -136,7 +146,12 @@ class TAuthentifiantsPersonne {
     return OperationTableau(FService, FTable, TGenreOperationTableau::Modification, ATableau, AOption, [&](Cardinal N) {
       T P;
       FTable->LireArticleExistant(N, P);
-      ModifierLoginENT(N, GenererLoginSelonMode(*Logins(), P.Nom, PrenomDe(P), 2, GAut_ENT, FConnexion).EnHexa());
+      TypeLoginCrypte Login;
+      if (FRequetes)
+        FRequetes().GenererLoginAleatoire(GAut_ENT, Login);
+      else
+        Login = GenererLoginSelonMode(*Logins(), P.Nom, PrenomDe(P), 2, GAut_ENT, FConnexion);
+      ModifierLoginENT(N, Login.EnHexa());
     });
   }
   // The own record's login made by AMode; the date of the password change kept.
@@ -146,7 +161,10 @@ class TAuthentifiantsPersonne {
       T P;
       FTable->LireArticleExistant(N, P);
       TypeAuthentifiant A = Principal(P);
-      A.Login = GenererLoginSelonMode(*Logins(), P.Nom, PrenomDe(P), AMode, GAut_Dorvan, FConnexion);
+      if (FRequetes)
+        FRequetes().GenererLogin(N, AMode, A.Login, GAut_Dorvan);
+      else
+        A.Login = GenererLoginSelonMode(*Logins(), P.Nom, PrenomDe(P), AMode, GAut_Dorvan, FConnexion);
       FModifierAuthentifiant(N, A, false);
     });
   }
@@ -165,6 +183,11 @@ class TAuthentifiantsPersonne {
   std::function<void(Cardinal, TypeAuthentifiant&, Boolean)> FModifierAuthentifiant;
   // A new workspace record's password from the cryptographic source too (else empty).
   bool FMotDePasseENTAleatoire = false;
+  // The login queries of the person's kind, when his logins follow them (unique across the
+  // kinds of person, the surname completed up to the kind's length): the new records' logins
+  // and passwords, and the logins the array operations make. Without them, the shared rules
+  // of GenererLoginSelonGenre and GenererLoginSelonMode.
+  std::function<const TRequetesAuthentifiant&()> FRequetes;
 
  private:
   // The first name or names of the person's record (Prenom or Prenoms).

@@ -11,6 +11,8 @@
 #include "school/tables/contacts/TableDor_Entreprise.h"
 #include "school/tables/contacts/TableDor_FonctionEntreprise.h"
 #include "school/tables/contacts/TableDor_RelationStageMaitreDeStage.h"
+#include "school/tables/contacts/Requetes_AuthentifiantMaitreDeStage.h"
+#include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
 #include "tables/BaseXi.h"
@@ -24,6 +26,13 @@ TServiceMaitreDeStage::TServiceMaitreDeStage(TListeProxiesServicesInvocables* AL
     : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceMaitreDeStage)),
       FAuthentifiants(this, FTable, GConnex_MaitresStages) {
   FAuthentifiants.FMotDePasseENTAleatoire = true;
+  // His logins are made by the tutors' login queries of the base.
+  FAuthentifiants.FRequetes = [this]() -> const TRequetesAuthentifiant& {
+    auto* Base = dynamic_cast<TBaseXiDor*>(BaseXi());
+    const auto* Requetes = Base ? Base->Requetes<TRequetesAuthentifiantMaitreDeStage>() : nullptr;
+    if (!Requetes) throw Exception(u"TRequetesAuthentifiantMaitreDeStage");
+    return *Requetes;
+  };
   // The array operations change his own record, which must exist.
   FAuthentifiants.FModifierAuthentifiant = [this](Cardinal N, TypeAuthentifiant& A, Boolean D) {
     FAuthentifiants.ModifierAuthentifiant(N, A, D);
@@ -213,7 +222,11 @@ void TServiceMaitreDeStage::ModifierMotDePasse(Cardinal N, const String& AMotDeP
 TRef<IResultat> TServiceMaitreDeStage::ModifierMotDePasseAleatoireTableau(const TCardinalDynArray& ATableau,
                                                                           TypeOptionOperationTableau AOption) {
   return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableau, AOption,
-                          [&](Cardinal N) { ModifierMotDePasse(N, GenererMotDePasseAleatoire(12).EnHexa(), false); });
+                          [&](Cardinal N) {
+    TypeMotDePasseCrypte MotDePasse;
+    TRequetesAuthentifiant::GenererMotDePasseLong(MotDePasse);
+    ModifierMotDePasse(N, MotDePasse.EnHexa(), false);
+  });
 }
 
 void TServiceMaitreDeStage::Supprimer(Cardinal N) {

@@ -1,7 +1,8 @@
 // The internship tutors' service over the school base's tutors table. A new tutor receives at
 // once his own login record (a login from his names, a 6-character password from the
 // cryptographic source) and his workspace one (a random login, a password from the same source),
-// and no CAS one. The login records' operations change his own record, which must exist
+// and no CAS one; the tutors' login queries of the base (TRequetesAuthentifiantMaitreDeStage)
+// make them, and the logins of the array operations. The login records' operations change his own record, which must exist
 // ("Modification impossible" otherwise); only the holders of AccesSaisieMaitreStage reach them
 // over the network.
 #pragma once

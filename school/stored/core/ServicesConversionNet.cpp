@@ -5,6 +5,7 @@
 #include "core/base/ResourceString.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/systeme/Codage.h"
+#include "school/tables/core/Requetes_Authentifiant.h"
 #include "school/tables/core/TableDor_Departement.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_ExamenScolaire.h"
@@ -281,8 +282,6 @@ Cardinal IServicesConversionNet::CreerProfesseurHistorique(TBaseXi*, const Strin
 void IServicesConversionNet::ModifierAuthentifiant(TBaseXi*, Cardinal, const TypeAuthentifiant&) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceAuthentifiant")}));
 }
-
-QV_RESOURCESTRING(SImpossibleGenererIdentifiantUnique, u"Impossible de générer un identifiant unique.")
 
 namespace {
 

@@ -5,6 +5,9 @@
 // his own record only.
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
+
 #include "school/services/followup/ServiceRelationEntrepriseMetier.interface.h"
 #include "school/services/people/ServiceMaitreDeStage.h"
 #include "school/services/people/ServicesEntreprises.h"
@@ -233,7 +236,7 @@ TEST_F(Entreprises, UnTuteurCreeRecoitSesDeuxAuthentifiants) {
   EXPECT_EQ(Propre.GenreConnexion, GConnex_MaitresStages);
   EXPECT_EQ(ENT.GenreConnexion, GConnex_MaitresStages);
   EXPECT_EQ(Propre.MotDePasse.Longueur(), 6);
-  EXPECT_EQ(Propre.Login.GetValeur(), u"ALI");
+  EXPECT_EQ(Propre.Login.GetValeur(), u"LIANN");
   // The workspace password is never empty.
   EXPECT_EQ(ENT.MotDePasse.Longueur(), 6);
   EXPECT_EQ(ENT.Login.Longueur(), 16);
@@ -247,6 +250,41 @@ TEST_F(Entreprises, UnTuteurCreeRecoitSesDeuxAuthentifiants) {
   // A company 0 is refused by the table.
   Cardinal Refuse = 0;
   EXPECT_ANY_THROW(SM()->Creer(0, u"Sans", u"Entreprise", Refuse));
+}
+
+// The tutors' logins follow their login queries: the surname completed up to 5 characters, a
+// login held by another kind of person continued by 1, his own one free when it is made again.
+TEST_F(Entreprises, LesLoginsDesTuteursSuiventLeursRequetes) {
+  auto Login = [&](Cardinal T) { return A(M(T).NumeroAuthentifiant).Login.GetValeur(); };
+  auto Correspond = [](const String& ATexte, const char* AMotif) {
+    return std::regex_match(std::string(ATexte.begin(), ATexte.end()), std::regex(AMotif));
+  };
+  const Cardinal N = Entreprise(u"Atelier");
+  TypeAuthentifiant Eleve;
+  Logins().InitialiserAuthentifiant(GAut_Dorvan, GConnex_Eleves, Eleve);
+  Eleve.Login.SetValeur(u"DURAND");
+  Logins().Creer(Eleve);
+  const Cardinal Li = Maitre(N, u"Li", u"Anne"), SansPrenom = Maitre(N, u"Li", u""), Durand = Maitre(N, u"Durand");
+  EXPECT_EQ(Login(Li), u"LIANN");
+  EXPECT_TRUE(Correspond(Login(SansPrenom), "LI[0-8]{3}")) << Login(SansPrenom).size();
+  EXPECT_EQ(Login(Durand), u"DURAND1");
+  EXPECT_TRUE(Correspond(A(M(Li).NumeroAuthentifiantENT).Login.GetValeur(), "[ABCDEFHJKMNPQRSTUVWXYZ2345789]{16}"));
+
+  SM()->ModifierLoginSelonModeTableau({Li}, MCL_Nom, OOT_AnnulerSiErreur);
+  EXPECT_EQ(Login(Li), u"LIANN");
+  SM()->ModifierLoginSelonModeTableau({Li}, MCL_3LettresNomEt2LettresPrenom, OOT_AnnulerSiErreur);
+  EXPECT_TRUE(Correspond(Login(Li), "LIAN[0-8]"));
+  SM()->ModifierLoginSelonModeTableau({Li}, MCL_Aleatoire, OOT_AnnulerSiErreur);
+  EXPECT_TRUE(Correspond(Login(Li), "[ABCDEFHJKMNPQRSTUVWXYZ]{5}"));
+  const String AncienENT = A(M(Li).NumeroAuthentifiantENT).Login.GetValeur();
+  SM()->ModifierLoginENTTableau({Li}, OOT_AnnulerSiErreur);
+  const String ENT = A(M(Li).NumeroAuthentifiantENT).Login.GetValeur();
+  EXPECT_TRUE(Correspond(ENT, "[ABCDEFHJKMNPQRSTUVWXYZ2345789]{16}"));
+  EXPECT_NE(ENT, AncienENT);
+  SM()->ModifierMotDePasseAleatoireTableau({Li}, OOT_AnnulerSiErreur);
+  const String MotDePasse = A(M(Li).NumeroAuthentifiant).MotDePasse.GetValeur();
+  EXPECT_TRUE(Correspond(MotDePasse, "[ABCDEFHJKMNPQRSTUVWXYZ2345789]{12}"));
+  EXPECT_EQ(std::set<char16_t>(MotDePasse.begin(), MotDePasse.end()).size(), 12u);
 }
 
 TEST_F(Entreprises, LesPartiesDuTuteurEtSesLogins) {
