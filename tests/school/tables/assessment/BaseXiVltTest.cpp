@@ -91,6 +91,8 @@
 #include "school/tables/assessment/RequetesVisu_Competence.h"
 #include "school/tables/assessment/RequetesVisu_Devoir.h"
 #include "school/tables/assessment/RequetesVisu_EleveHistorique.h"
+#include "school/tables/assessment/RequetesVisu_Eleve.h"
+#include "school/tables/contacts/RequetesVisu_Responsable.h"
 #include "school/tables/assessment/RequetesVisu_Evaluation.h"
 #include "school/tables/assessment/RequetesVisu_InfosBrevetEleve.h"
 #include "school/tables/assessment/RequetesVisu_ProfesseurHistorique.h"
