@@ -16,6 +16,7 @@
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/stored/people/NetTableDor_Eleve.h"
+#include "school/tables/assessment/RequetesVisu_Eleve.h"
 #include "school/tables/assessment/Requetes_CompetenceEleve.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
@@ -79,6 +80,12 @@ Cardinal ClasseEleveCourantALaDate(TDateTime ADate) {
 Cardinal ClasseDeLElevePourLAnnee(Cardinal ANumero) {
   TRequetesEleveVlt* R = RequetesEleve();
   return R && ANumero != 0 ? R->GetClasseDeLEleve(ANumero) : 0;
+}
+
+String StrIdentiteEleveCourant() {
+  TXiEleve* T = TableEleves();
+  return T && EleveCourant() != 0 ? TRequetesVisuEleve::StrEleve(T->Courant().Contenu, MNP_Nom_PremierPrenomFormatte)
+                                  : String();
 }
 
 String StrClasseEleveCourantALaDate(TDateTime ADate) {

@@ -123,6 +123,9 @@ bool ModifierExamenScolaireEleves(const TCardinalDynArray& AEleves, Cardinal ANu
 // Each student managed as a student; his guardians left alone are kept.
 bool SupprimerEleves(const TCardinalDynArray& AEleves);
 
+// The current student's surname and formatted first name (MNP_Nom_PremierPrenomFormatte); empty
+// without a current student.
+String StrIdentiteEleveCourant();
 // The current student's class at the date: its name (empty when none).
 String StrClasseEleveCourantALaDate(TDateTime ADate);
 // The names of the groups the current student is in at the date, among those he has during his

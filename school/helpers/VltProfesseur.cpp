@@ -11,6 +11,7 @@
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
+#include "school/tables/contacts/RequetesVisu_AuthentifiantsPersonnes.h"
 #include "school/tables/core/Requetes_Authentifiant.h"
 #include "school/tables/core/RequetesVisu_Individu.h"
 #include "school/tables/core/TableDor_Civilite.h"
@@ -135,7 +136,7 @@ TypeMotDePasseCrypte TProfesseur::GetMotDePasseDastrelProfesseurBidon() {
 String TProfesseur::StrMotDePasseInternetAffiche(Cardinal ANumeroProfesseur) {
   TypeAuthentifiant A{};
   if (!LireAuthentifiant(ANumeroProfesseur, GAut_Dorvan, A)) return {};
-  return A.MasquerMDP ? String(u"*****") : A.MotDePasse.GetValeur();
+  return TRequetesVisuAuthentifiantPersonne::GetMotDePasseVisible(A, true);
 }
 
 bool TProfesseur::MasquerMotDePasseInternet(Cardinal ANumeroProfesseur) {

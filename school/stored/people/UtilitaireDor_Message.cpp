@@ -2,7 +2,9 @@
 
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/contacts/RequetesVisu_Entreprise.h"
+#include "school/tables/assessment/RequetesVisu_Eleve.h"
 #include "school/tables/contacts/RequetesVisu_MaitreDeStage.h"
+#include "school/tables/contacts/RequetesVisu_Responsable.h"
 #include "school/tables/core/RequetesVisu_Professeur.h"
 
 namespace qv {

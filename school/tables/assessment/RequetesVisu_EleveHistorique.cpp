@@ -26,10 +26,7 @@ String TRequetesVisuEleveHistorique::StrEleveHistorique(const TypeEleveHistoriqu
     case MNP_Prenom_Nom:
     case MNP_PremierPrenomFormatte_Nom: return Prenom.empty() ? Nom : Prenom + u" " + Nom;
     case MNP_1er_Prenom:
-    case MNP_1er_PrenomFormatte: {
-      const StringView Prenoms = Trim(Prenom);
-      return String(Prenoms.substr(0, Prenoms.find(u' ')));
-    }
+    case MNP_1er_PrenomFormatte: return PremierMotPrenom(Prenom);
     default: return {};
   }
 }

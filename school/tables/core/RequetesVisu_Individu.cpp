@@ -52,6 +52,57 @@ String FormaterNomEtPrenom(const String& ACivilite, const String& ANom, const St
   return String(Trim(Texte));
 }
 
+String PremierMotPrenom(const String& APrenom) {
+  const StringView Prenom = Trim(APrenom);
+  return String(Prenom.substr(0, Prenom.find(u' ')));
+}
+
+String PremierPrenomFormatte(const String& APrenom) {
+  String Texte;
+  Texte.reserve(APrenom.size());
+  for (size_t I = 0; I < APrenom.size(); ++I) {
+    const StringView Lettre = StringView(APrenom).substr(I, 1);
+    if (I == 0 || APrenom[I - 1] == u'-')
+      Texte += Lettre;
+    else
+      Texte += MinusculesFr(Lettre);
+  }
+  const size_t Espace = Texte.find(u' ', 3);
+  return Espace == String::npos ? Texte : Texte.substr(0, Espace);
+}
+
+String FormaterNomEtPrenomsEleve(const String& ANom, const String& APrenom, const String& APrenom2,
+                                 const String& APrenom3, TypeModeNomEtPrenom AMode) {
+  // Each first name after the text, the joins trimmed: an empty one leaves no double space.
+  const auto AvecPrenoms = [&](const String& ATexte) {
+    String Texte = ATexte;
+    for (const String* Prenom : {&APrenom2, &APrenom3}) Texte = String(Trim(Joindre(Texte, *Prenom)));
+    return Texte;
+  };
+  String Texte;
+  switch (AMode) {
+    case MNP_Civ_Nom:
+    case MNP_Civ_Nom_Prenom:
+    case MNP_Civ_Nom_IPrenom:
+    case MNP_Civ_IPrenom_Nom:
+    case MNP_Civ_Prenom_Nom:
+    case MNP_Civ_Nom_Prenoms: break;
+    case MNP_2eme_Prenom: Texte = APrenom2; break;
+    case MNP_3eme_Prenom: Texte = APrenom3; break;
+    case MNP_Prenoms: Texte = AvecPrenoms(APrenom); break;
+    case MNP_Nom_Prenoms: Texte = AvecPrenoms(String(Trim(Joindre(ANom, APrenom)))); break;
+    case MNP_Nom_PremierPrenomFormatte:
+      Texte = APrenom.empty() ? ANom : ANom + u" " + PremierPrenomFormatte(APrenom);
+      break;
+    case MNP_PremierPrenomFormatte_Nom:
+      Texte = APrenom.empty() ? ANom : PremierPrenomFormatte(APrenom) + u" " + ANom;
+      break;
+    case MNP_1er_PrenomFormatte: Texte = PremierMotPrenom(APrenom); break;
+    default: return FormaterNomEtPrenom(String(), ANom, APrenom, AMode);
+  }
+  return String(Trim(Texte));
+}
+
 String TRequetesVisuIndividu::GetLibelleCivilite(Cardinal ANumero) const {
   TypeIndividuVisu I;
   return LireIndividu(ANumero, I) && FCivilites ? FCivilites->GetLibelleCivilite(I.NumeroCivilite) : String();

@@ -27,6 +27,17 @@ String InitialeNom(const String& ANom);
 String FormaterNomEtPrenom(const String& ACivilite, const String& ANom, const String& APrenom,
                            TypeModeNomEtPrenom AMode);
 
+// A student's name in a format: the rules of FormaterNomEtPrenom, but never a civility (the
+// formats with one give the empty text), his second and third first names, all three joined,
+// and his formatted first name.
+String FormaterNomEtPrenomsEleve(const String& ANom, const String& APrenom, const String& APrenom2,
+                                 const String& APrenom3, TypeModeNomEtPrenom AMode);
+// The first name lower-cased but its first letter and each letter after a hyphen, ended at the
+// first space past its third character: "ABCD-EFG" gives "Abcd-Efg", "AB CDE" "Ab cde".
+String PremierPrenomFormatte(const String& APrenom);
+// The first name trimmed and cut before its first space.
+String PremierMotPrenom(const String& APrenom);
+
 // Every text is empty for a person that does not exist.
 struct IRequetesVisuIndividuMessage : virtual IInterface {
   static constexpr TGUID IID = GUID("{9DEDFAE7-75A6-41E8-8CAD-9B07F67580FF}");

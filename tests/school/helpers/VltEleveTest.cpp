@@ -49,6 +49,13 @@ TEST_F(VltEleve, RecherchesEtTextes) {
   EXPECT_EQ(GetDateSortieEleve(0), 0.0);
   EXPECT_TRUE(ExisteEleve(E.Ident));
   EXPECT_EQ(Eleves.Courant().NumeroArticleCourant(), N);
+  EXPECT_EQ(StrIdentiteEleveCourant(), u"Martin Léa");
+  E.Prenom = u"LÉA-MARIE ANNE";
+  Eleves.Modifier(N, E);
+  ASSERT_TRUE(ExisteEleve(E.Ident));
+  EXPECT_EQ(StrIdentiteEleveCourant(), u"Martin Léa-Marie");
+  Eleves.Courant().Acceder(0);
+  EXPECT_EQ(StrIdentiteEleveCourant(), u"");
 
   for (auto [Texte, Valide] : {std::pair{u"   ", false}, std::pair{u"", false}, std::pair{u"abc", true},
                                std::pair{u" 0123456789X ", true}})

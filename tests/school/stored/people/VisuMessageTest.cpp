@@ -48,15 +48,14 @@ TEST(VisuMessage, ParGenre) {
   ASSERT_NE(Professeurs, nullptr);
   EXPECT_EQ(Professeurs->NomIndividuNumero(Professeur, true, true), u"M. Roy Eva");
   EXPECT_EQ(Professeurs->Adresse1IndividuNumero(Professeur), u"");
-  // The staff's queries are there, over no staff table yet; the students' are not built: the
-  // object holds nothing and every text is empty.
+  // The staff's queries are there, over no staff table yet; the students' find no student here.
   const auto Personnel = VisuMessagePourGenre(Base.get(), GIM_Personnel);
   ASSERT_NE(Personnel, nullptr);
   EXPECT_TRUE(Personnel->AUneRequete());
   EXPECT_EQ(Personnel->NomIndividuNumero(1, true, true), u"");
   const auto Eleve = VisuMessagePourGenre(Base.get(), GIM_Eleve);
   ASSERT_NE(Eleve, nullptr);
-  EXPECT_FALSE(Eleve->AUneRequete());
+  EXPECT_TRUE(Eleve->AUneRequete());
   EXPECT_EQ(Eleve->PaysIndividuNumero(1), u"");
 }
 
