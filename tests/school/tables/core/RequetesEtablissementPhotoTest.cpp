@@ -161,7 +161,7 @@ TEST(RequetesPhoto, LeCheminEtLesPersonnesSansPhoto) {
 
   DossierTemporaire D;
   D.Ecrire("ELEVES/4711.jpg", "x");
-  const TRef<TLocalisationEssai> Localisation(new TLocalisationEssai(D.Texte()));
+  const TRef<TLocalisationEssai> Localisation(Construire<TLocalisationEssai>(D.Texte()));
   TSingletonDictionnaireExtensions::AjouterExtension(ILocalisationPersistancePhoto::IID, TRef<IInterface>(Localisation.get()));
   EXPECT_EQ(R.GetCheminPhoto(PHOTO_Eleve, AvecPhoto), D.Texte("ELEVES/4711.jpg"));
   EXPECT_TRUE(Localisation->FIdentification.CalculDepuisRangBase);
