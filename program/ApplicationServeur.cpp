@@ -16,6 +16,7 @@
 #include "program/BaseServie.h"
 #include "app/CmdLine.h"
 #include "program/FichiersServeur.h"
+#include "program/PhotosServeur.h"
 #include "app/InformationApplication.h"
 #include "program/InstanciateurBaseServeur.h"
 #include "app/PersistanceParametresApplicatif.h"
@@ -586,6 +587,7 @@ void TApplicationServeur::PublierServices() {
   Publier(IStockageParametresSse::IID, TRef<IInterface>(Creer<TParametresAntiVirus>(true, Persistance, Client).get()));
   InstallerAnalyseAntiVirus();
   PublierAdministrationServeur();
+  PublierPhotosServeur();
   Publier(IVerificationIdentifiantsSuperviseur::IID,
           TRef<IInterface>(Construire<TVerificationIdentifiantsSuperviseur>()));
   PublierProfilsMessagerie(Persistance);
@@ -624,6 +626,7 @@ void TApplicationServeur::Finaliser() {
     if (const TRef<IStockageParametresConnexionServeur> Connexion = Extension<IStockageParametresConnexionServeur>())
       if (FModuleServeur) Connexion->Ecrire(ParametresConnexionDuServeur(*FModuleServeur->Serveur()));
     RetirerAdministrationServeur();
+    RetirerPhotosServeur();
     // The console stops before the bases close: no request reaches them any more.
     FConsole.reset();
     FDeclarationFichiersConsole.reset();

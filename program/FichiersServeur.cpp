@@ -154,7 +154,8 @@ String TLocalisationPersistancePhoto::GetRepertoireBase(const TypeIdentification
   Cardinal Identificateur = AIdentificationBase.IdentificateurBase;
   if (AIdentificationBase.CalculDepuisRangBase) {
     if (AIdentificationBase.RangBase > static_cast<Cardinal>(std::numeric_limits<Integer>::max())) throw ERangeError(u"Rang de base hors limites");
-    Identificateur = IdentificateurBaseDeRang(static_cast<Integer>(AIdentificationBase.RangBase));
+    // The low 16 bits, as a Word identifier.
+    Identificateur = IdentificateurBaseDeRang(static_cast<Integer>(AIdentificationBase.RangBase)) & 0xFFFF;
   }
   return Joindre(GetRepertoire(true), Utf8VersString(std::to_string(Identificateur)));
 }

@@ -17,7 +17,8 @@
 //   "D7FCF6F1-E8D3-4026-903B-1B8E96BE24FC-<major>-<minor>" in the server's private data folder,
 //   created with mode 0600 (owner only): it holds a password record. Reading deletes it.
 // - TLocalisationPersistancePhoto: the photo folders, <root>/PHOTO/<base identifier>/ELEVES,
-//   ENSEIGNANTS or PERSONNEL.
+//   ENSEIGNANTS or PERSONNEL (ILocalisationPersistancePhoto, declared with the school tables that
+//   read it).
 #pragma once
 
 #include "app/GestionnaireFichier.h"
@@ -26,6 +27,7 @@
 #include "core/objets/ObjetInterfacable.h"
 #include "core/objets/Version.h"
 #include "core/systeme/Type_MotDePasseCrypte.h"
+#include "school/tables/core/I_LocalisationPersistancePhoto.h"
 #include "store/NetSessionDeTravail.h"
 
 namespace qv {
@@ -105,29 +107,6 @@ class TFichierMDPSPRPourServiceNT : public TObjetInterfacable, public virtual IF
 
  private:
   String FNomFichier;
-};
-
-struct TypeIdentificationBase {
-  Boolean CalculDepuisRangBase = false;
-  Word IdentificateurBase = 0;
-  Cardinal RangBase = 0;
-};
-
-
-
-// The kind of person of a photo folder, PHOTO_Eleve, PHOTO_Professeur, PHOTO_Personnel (0 to 2),
-// is the school tables' (school/tables/core/TypesGenresVlt.h); declared here only by name, which keeps
-// that header out of the application's.
-enum TypeGenreRessourcePhoto : Byte;
-
-struct ILocalisationPersistancePhoto : virtual IInterface {
-  static constexpr TGUID IID = GUID("{2332FD34-A156-4292-87B6-1034BEA0A450}");
-  virtual String GetRepertoire(bool AAvecPhoto) = 0;
-  virtual void SetRepertoire(const String& ARepertoire) = 0;
-  virtual String GetRepertoireBase(const TypeIdentificationBase& AIdentificationBase) = 0;
-  virtual String GetRepertoireGenre(const TypeIdentificationBase& AIdentificationBase,
-                                    TypeGenreRessourcePhoto AGenre) = 0;
-  virtual bool RepertoireBaseExiste(const TypeIdentificationBase& AIdentificationBase) = 0;
 };
 
 class TLocalisationPersistancePhoto : public TObjetInterfacable, public virtual ILocalisationPersistancePhoto {

@@ -13,7 +13,7 @@ PAQUETS=(
   python3 python3-selenium chromium chromium-driver python3-aiosmtpd openssl
   libgtest-dev libgmock-dev libbenchmark-dev
   libicu-dev libssl-dev libcurl4-openssl-dev uuid-dev
-  libxml2-dev zlib1g-dev libpcre2-dev libjpeg-dev libzip-dev libboost1.81-dev libsqlite3-dev
+  libxml2-dev zlib1g-dev libpcre2-dev libjpeg-dev libgif-dev libzip-dev libboost1.81-dev libsqlite3-dev
 )
 manquants=()
 for p in "${PAQUETS[@]}"; do

@@ -11,30 +11,13 @@
 #include "school/tables/contacts/TableDor_RelationEtablissementLV1.enregistrement.h"
 #include "school/tables/core/TableDor_Etablissement.enregistrement.h"
 #include "school/tables/core/TableDor_EtablissementBase.enregistrement.h"
+#include "school/tables/core/Type_CoordonneesEtablissement.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {
 
 class TListeProxiesServicesInvocables;
 
-// An establishment's address as a client sends it whole: copied into the establishment's
-// address record (the secretariat's phone as its fixed phone, the schooling office's as its
-// mobile number, the fax as its other phone).
-#define QV_CHAMPS_TypeCoordonneesEtablissement(C) \
-  C(String, Adresse1)                             \
-  C(String, Adresse2)                             \
-  C(String, Adresse3)                             \
-  C(String, Adresse4)                             \
-  C(String, CodePostal)                           \
-  C(Cardinal, NumeroVille)                        \
-  C(Cardinal, NumeroDepartement)                  \
-  C(Cardinal, NumeroPays)                         \
-  C(String, TelSecretariat)                       \
-  C(String, TelScolarite)                         \
-  C(String, Fax)                                  \
-  C(String, SiteInternet)                         \
-  C(String, EMail)
-QV_ENREGISTREMENT(TypeCoordonneesEtablissement)
 
 #define QV_METHODES_IServiceEtablissement(M)                                                                   \
   M(void, CreerSurModele, (Const, TypeEtablissement, AEtablissement), (Out, Cardinal, ANumeroCree))             \

@@ -57,6 +57,7 @@
 #include "school/services/followup/I_ServiceRetard.h"
 #include "school/services/followup/I_ServiceSuiviAbsenceRetard.h"
 #include "school/services/people/I_ServicesDisciplineProvisoires.h"
+#include "school/services/people/I_ServicePhotos.h"
 #include "school/services/people/I_ServiceResponsableGEP.h"
 #include "tables/ResultatOperationTableau.h"
 
@@ -76,9 +77,6 @@ class TListeProxiesServicesInvocables;
 
 
 
-#define QV_METHODES_IServicePhotos(M) \
-  M(void, SupprimerPhoto, (Valeur, TypeGenreRessourcePhoto, AGenre), (Valeur, Cardinal, ANumeroArticle))
-QV_INTERFACE_SERVICE(IServicePhotos, "{DA27A609-A769-443B-B223-45C460A2FBDE}")
 
 
 
@@ -96,11 +94,11 @@ QV_INTERFACE_SERVICE(IServiceRelationEleveGEPResponsableGEP, "{A640AF7B-4FB7-44E
 // edition's course resources' whose interfaces are declared below the
 // people's services and those of the stand-in lists the
 // people's services include.
-#define QV_SERVICES_PERSONNES_ENREGISTRES_(S) QV_SERVICES_PERSONNES_ENREGISTREURS_GENERES_(S)
-// Those whose class the recording form writes.
+#define QV_SERVICES_PERSONNES_ENREGISTRES_(S) S(IServicePhotos) QV_SERVICES_PERSONNES_ENREGISTREURS_GENERES_(S)
+// Those whose class the recording form writes (the photos' is written by hand: its writing is
+// not built).
 #define QV_SERVICES_PERSONNES_ENREGISTREURS_GENERES_(S) \
-  S(IServicePhotos) S(IServiceRelationCoursRessource) \
-  S(IServiceRelationProfesseurProfesseurGEP)
+  S(IServiceRelationCoursRessource) S(IServiceRelationProfesseurProfesseurGEP)
 
 // Every recording stand-in that the people's cascades reach, whatever its folder, each given to S.
 #define QV_SERVICES_SUIVI_PROVISOIRES_(S)                                                              \

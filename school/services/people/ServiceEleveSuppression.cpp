@@ -1,6 +1,7 @@
 // The students' deletion with its cascade, their guardians' detachment, the delegate status,
 // the departure from the establishment and the change of school year.
 #include <algorithm>
+#include <iterator>
 
 #include "core/base/Chaines.h"
 #include "core/base/Exception.h"
@@ -23,6 +24,7 @@
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServiceResponsable.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/services/people/PhotosExistantes.h"
 #include "school/services/people/ServiceEleve.h"
 #include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
 #include "school/tables/timetable/TableDor_Publication.h"
@@ -174,7 +176,13 @@ TCardinalDynArray TServiceEleve::Liste(TypeListeEleve AListe, Cardinal ANumero, 
       return TableDeBase<TXiStatsUtilisateurInternet>(Base)->GetListeNumerosParUtilisateur(Espace_Eleve, ANumero);
     case L::StatsMobileEleve:
       return TableDeBase<TXiStatsUtilisateurInternet>(Base)->GetListeNumerosParUtilisateur(Mobile_Eleve, ANumero);
-    case L::ElevesAvecPhoto:
+    case L::ElevesAvecPhoto: {
+      const TCardinalDynArray Tous = NumerosArticlesTels(*FTable, [](const TypeEleve&) { return true; });
+      const TCardinalDynArray Sans = ListeSansPhoto(*Base, PHOTO_Eleve, Tous);
+      TCardinalDynArray Avec;
+      std::ranges::set_difference(Tous, Sans, std::back_inserter(Avec));
+      return Avec;
+    }
     default:
       (void)AAutre;
       return {};  // placeholder tables: they hold no row

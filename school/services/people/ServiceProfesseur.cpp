@@ -375,19 +375,9 @@ void TServiceProfesseur::ModifierMatierePref(Cardinal ANumeroProfesseur, Cardina
 
 // ---- Photos
 
-namespace {
-TTestPhotoExistante& TestPhotoExistante() {
-  static TTestPhotoExistante Test;
-  return Test;
-}
-}  // namespace
-
-void InstallerTestPhotoExistante(TTestPhotoExistante ATest) { TestPhotoExistante() = std::move(ATest); }
-
 void TServiceProfesseur::RemplirTableauSansPhoto(TCardinalDynArray& ATableauProfesseurs) {
-  const TTestPhotoExistante& Existe = TestPhotoExistante();
-  ATableauProfesseurs = NumerosArticlesTels(
-      *FTable, [&](const TypeProfesseur& P) { return !Existe || !Existe(PHOTO_Professeur, P.Ident); });
+  ATableauProfesseurs =
+      ListeSansPhoto(*BaseXi(), PHOTO_Professeur, NumerosArticlesTels(*FTable, [](const TypeProfesseur&) { return true; }));
 }
 
 // ---- Timetable constraints

@@ -15,6 +15,7 @@
 #include "school/services/people/AuthentifiantsPersonnes.h"
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/I_ServiceProfesseur.h"
+#include "school/services/people/PhotosExistantes.h"
 #include "school/services/people/ServiceProfesseur.service.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/core/TableDor_ContraintesProfesseur.h"
@@ -43,10 +44,6 @@ enum class TypeListeProfesseur : Byte {
   ResultatsCompetenceDeLAncien, ResultatsSousItemDeLAncien
 };
 
-// Whether the photo file of an article of that kind (by its ident) exists: installed by the
-// application, which knows where the photos are kept. None installed: no photo exists.
-using TTestPhotoExistante = std::function<bool(TypeGenreRessourcePhoto AGenre, Cardinal AIdent)>;
-void InstallerTestPhotoExistante(TTestPhotoExistante ATest);
 
 class TServiceProfesseur : public TServicesBaseTransactionnel, public virtual IServiceProfesseur {
   QV_CLASSE(TServiceProfesseur)

@@ -15,7 +15,9 @@ namespace qv {
 
 Cardinal IdentificateurBaseDeRang(Integer ARang) {
   if (ARang < 0 || ARang >= CNombreBasesXiVlt) throw ERangeError(u"Rang de base hors limites");
-  TBaseXiVlt* Base = GetBaseXiVlt(ARang);
+  // The base the process-wide list pairs with that rank (the server fills no other table of
+  // bases).
+  TBaseXiDor* Base = GetBaseXiDor(ARang);
   if (!Base) throw ERangeError(u"Aucune base chargée à ce rang");
   return Base->Parametres<TParametresPropriete>()->GetIdentificateurBase();
 }

@@ -13,8 +13,8 @@ namespace qv {
 
 class TBaseXiVlt;
 
-// The identifier (property block) of the school base loaded at that rank of the list of bases;
-// ERangeError when the rank is outside the list or holds no base.
+// The identifier (property block) of the school base that the process-wide list of bases holds
+// at that rank; ERangeError when the rank is outside 0 to 3 or holds no base.
 Cardinal IdentificateurBaseDeRang(Integer ARang);
 
 // The calendar year of the first day of the school base's year (its year parameters).

@@ -387,11 +387,12 @@ TEST_F(ServiceProfesseur, AffecterContraintesInitialesGardeLAncien) {
 
 TEST_F(ServiceProfesseur, SansPhotoSelonLeTestDeLApplication) {
   const Cardinal P = Cree(u"Dupont"), Q = Cree(u"Martin");
-  const Cardinal IdentP = Lire(P).Ident;
   TCardinalDynArray Sans;
   Service()->RemplirTableauSansPhoto(Sans);
   EXPECT_EQ(Sans, (TCardinalDynArray{P, Q}));
-  InstallerTestPhotoExistante([&](TypeGenreRessourcePhoto G, Cardinal I) { return G == PHOTO_Professeur && I == IdentP; });
+  InstallerTestPhotoExistante([&](TBaseXi&, TypeGenreRessourcePhoto G) {
+    return G == PHOTO_Professeur ? TCardinalDynArray{Q} : TCardinalDynArray{};
+  });
   Service()->RemplirTableauSansPhoto(Sans);
   InstallerTestPhotoExistante(nullptr);
   EXPECT_EQ(Sans, TCardinalDynArray{Q});

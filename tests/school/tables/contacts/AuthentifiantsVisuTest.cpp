@@ -30,6 +30,7 @@ class TAuthentifiantsEssai : public TRequetesAuthentifiant {
     return AGenre == GAut_Dorvan && I != FPropres.end() ? I->second : 0;
   }
   Cardinal GetPersonneDAuthentifiant(Cardinal, TypeGenreAuthentifiant) const override { return 0; }
+  void GetNomPrenom(Cardinal, String& ANom, String& APrenoms) const override { ANom = APrenoms = {}; }
 };
 
 TEST(AuthentifiantsVisu, MotsDePasseDesMaitresDeStage) {
