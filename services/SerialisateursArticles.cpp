@@ -298,9 +298,13 @@ void DeclarerParametreNumeroArticle(TProxyGeneriqueServiceInvocable* AProxy, con
   const TParametreTrouve Trouve = ChercherParametreADeclarer(AProxy, ANomMethode, ANomParametre);
   VerifierRemplacement(Trouve.Parametre, ANomMethode, InfoTypeDe(static_cast<Cardinal*>(nullptr)),
                        TSerialisateurNumeroArticle::Classe());
-  AProxy->DeclarerSerialisateur(ANomMethode, ANomParametre, [ATable](TListeInfoParametresServiceInvocable&) {
+  AProxy->DeclarerSerialisateur(ANomMethode, ANomParametre, FabriqueNumeroArticle(ATable));
+}
+
+TProxyGeneriqueServiceInvocable::TFabriqueSerialisateur FabriqueNumeroArticle(TXiClientServeur_* ATable) {
+  return [ATable](TListeInfoParametresServiceInvocable&) {
     return TRef<ISerialisateurParametre>(Construire<TSerialisateurNumeroArticle>(true, ATable));
-  });
+  };
 }
 
 void DeclarerParametreNumeroEtGenreArticle(TProxyGeneriqueServiceInvocable* AProxy, const String& ANomMethode,

@@ -190,6 +190,8 @@ class TSerialisateurArticle : public TSerialisateurParametreRaw {
 // when they are built (TProxyGeneriqueServiceInvocable::DeclarerSerialisateur).
 void DeclarerParametreNumeroArticle(TProxyGeneriqueServiceInvocable* AProxy, const String& ANomMethode,
                                     const String& ANomParametre, TXiClientServeur_* ATable);
+// What DeclarerParametreNumeroArticle gives the parameter: an article number of ATable.
+TProxyGeneriqueServiceInvocable::TFabriqueSerialisateur FabriqueNumeroArticle(TXiClientServeur_* ATable);
 void DeclarerParametreNumeroEtGenreArticle(TProxyGeneriqueServiceInvocable* AProxy, const String& ANomMethode,
                                            const String& ANomParametre, std::vector<TXiClientServeur_*> ATables,
                                            const String& ANomParametreGenre);

@@ -132,20 +132,17 @@ bool TNetDatabaseFormatter::LireOctets(void* ATampon, Integer ANombre) {
   return GetFlux()->Read(ATampon, ANombre) == ANombre;
 }
 
-bool TNetDatabaseFormatter::MarqueurSuivant(StringView AMarqueur) {
+bool TNetDatabaseFormatter::MarqueurSuivant(TMarqueur AMarqueur) {
+  static constexpr StringView CMarqueurs[mqNombre] = {MarqueurParametres, MarqueurDonnee, MarqueurCommande};
+  const StringView Attendu = CMarqueurs[AMarqueur];
   // The usual case, a marker in memory, compared as bytes; anything else read as a string.
-  if (GetEncodage() != FEncodageMarqueurs) {
-    FEncodageMarqueurs = GetEncodage();
-    FOctetsMarqueurs.clear();
+  if (const TEncoding* Encodage = GetEncodage(); Encodage != FEncodageMarqueurs) {
+    FEncodageMarqueurs = Encodage;
+    for (std::string& Octets : FOctetsMarqueurs) Octets.clear();
   }
-  auto Code = std::find_if(FOctetsMarqueurs.begin(), FOctetsMarqueurs.end(),
-                           [&](const auto& AEntree) { return AEntree.first == AMarqueur; });
-  if (Code == FOctetsMarqueurs.end()) {
-    FOctetsMarqueurs.emplace_back(String(AMarqueur), std::string());
-    Code = std::prev(FOctetsMarqueurs.end());
-    FEncodageMarqueurs->VersOctets(AMarqueur, Code->second);
-  }
-  if (PasserChaineEgale(Code->second)) return true;
+  std::string& Octets = FOctetsMarqueurs[AMarqueur];
+  if (Octets.empty()) FEncodageMarqueurs->VersOctets(Attendu, Octets);
+  if (PasserChaineEgale(Octets)) return true;
   String Marqueur;
   Integer Resultat = -1;
   try {
@@ -154,7 +151,7 @@ bool TNetDatabaseFormatter::MarqueurSuivant(StringView AMarqueur) {
   } catch (const std::exception&) {
     Resultat = -1;
   }
-  return Resultat >= 0 && Marqueur == AMarqueur;
+  return Resultat >= 0 && Marqueur == Attendu;
 }
 
 Integer TNetDatabaseFormatter::LireTailleSection() {
@@ -348,7 +345,7 @@ void TNetDatabaseFormatter::LireEnteteFichier(TConstructeurSquelette* ASquelette
   }
 
   const Int64 Marqueur = GetFlux()->GetPosition();
-  if (!MarqueurSuivant(MarqueurParametres)) Refuser();
+  if (!MarqueurSuivant(mqParametres)) Refuser();
   const Integer Taille = LireTailleSection();
   if (Taille < 0) Refuser();
   const Int64 Debut = GetFlux()->GetPosition();
@@ -382,7 +379,7 @@ void TNetDatabaseFormatter::LireOctetsEntetes() {
 
 bool TNetDatabaseFormatter::NetDonneeSuivante() {
   const Int64 Position = GetFlux()->GetPosition();
-  if (MarqueurSuivant(MarqueurDonnee)) return true;
+  if (MarqueurSuivant(mqDonnee)) return true;
   GetFlux()->Seek(Position, TSeekOrigin::soBeginning);
   if (AvecEnteteNetBase() && FNombreNetDonneesLues != FEnteteBase.NombreNetDonnees)
     throw EExceptionLectureStream(Texte(SNombreTablesLuesDifferent));
@@ -436,7 +433,7 @@ bool TNetDatabaseFormatter::CommandeSuivante() {
   const Int64 Position = Flux->GetPosition();
   if (FDebutQueueTronquee >= 0) return false;
   FDebutCommande = Position;
-  if (MarqueurSuivant(MarqueurCommande)) return true;
+  if (MarqueurSuivant(mqCommande)) return true;
   const Int64 Taille = Flux->GetSize();
   Flux->Seek(Position, TSeekOrigin::soBeginning);
   if (Position == Taille) return false;

@@ -254,11 +254,13 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetFormatter
   void LireOctetsEntetes();
   // Reads ANombre bytes; false when the stream holds fewer.
   bool LireOctets(void* ATampon, Integer ANombre);
+  // The three markers, by their place in FOctetsMarqueurs.
+  enum TMarqueur : size_t { mqParametres, mqDonnee, mqCommande, mqNombre };
   // Reads a section marker: the string, or nothing when none can be read here.
-  bool MarqueurSuivant(StringView AMarqueur);
-  // The markers met and their bytes in the encoding they were coded for.
+  bool MarqueurSuivant(TMarqueur AMarqueur);
+  // The markers' bytes in the encoding they were coded for (empty until first needed).
   const TEncoding* FEncodageMarqueurs = nullptr;
-  std::vector<std::pair<String, std::string>> FOctetsMarqueurs;
+  std::array<std::string, mqNombre> FOctetsMarqueurs;
   // The commands read are objects of a few classes.
   TConversionMemorisee<TCommandeModification> FVersCommande;
   // A section size that the rest of the stream can hold; -1 otherwise.

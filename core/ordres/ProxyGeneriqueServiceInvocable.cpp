@@ -291,6 +291,17 @@ void TProxyAutoServiceInvocable::DeclarerSerialisateur(const String& ANomMethode
   FDeclarationsDifferees.push_back({Position, ANomParametre, std::move(AFabrique)});
 }
 
+bool TProxyAutoServiceInvocable::DiffererSerialisateur(Integer APosition, const String& AParametre,
+                                                       TFabriqueSerialisateur AFabrique) {
+  if (!FInfos || APosition < cPremiereMethodeService || static_cast<size_t>(APosition) >= FMethodes.size() ||
+      FMethodes[static_cast<size_t>(APosition)])
+    return false;
+  const TParametresPartages& Partages = ParametresPartages(*FInfos->Methode(APosition - cPremiereMethodeService));
+  for (const TClasse* Classe : Partages.FClasses) DeclarerMetaInfoClasse(*Classe);
+  FDeclarationsDifferees.push_back({APosition, AParametre, std::move(AFabrique)});
+  return true;
+}
+
 void TProxyAutoServiceInvocable::DefinirAutorisationsSpeciales(const String& ANomMethode, Integer AAutorisations) {
   TDescriptionMethode* Description = ChercherMethode(ANomMethode);
   if (!Description) throw Exception(Texte(SMethodeNommeeInconnue, {ANomMethode, FNomService}));

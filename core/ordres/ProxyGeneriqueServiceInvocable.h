@@ -93,6 +93,18 @@ class TProxyAutoServiceInvocable : public TProxyGeneriqueServiceInvocable {
   // A method not built yet gets the serialiser when it is built (the declarations on one method
   // in their order).
   void DeclarerSerialisateur(const String& ANomMethode, const String& ANomParametre, TFabriqueSerialisateur AFabrique) override;
+  // The position of the method of that name (as declared, then ignoring case), -1 when none.
+  Integer PositionMethode(const String& ANom) const;
+  // Whether the description at that position is built (a method's, on its first request).
+  bool MethodeConstruite(Integer APosition) const {
+    return APosition >= 0 && static_cast<size_t>(APosition) < FMethodes.size() && FMethodes[static_cast<size_t>(APosition)];
+  }
+  // DeclarerSerialisateur on the method at APosition (PositionMethode's) for a declaration
+  // already checked on the descriptions every proxy of the interface builds: while the method is
+  // not built, given to it when it is (the classes of those descriptions' object parameters
+  // declared, as ParametresADeclarer does), and true; false, nothing done, for a method built
+  // or out of range, or a proxy without interface.
+  bool DiffererSerialisateur(Integer APosition, const String& AParametre, TFabriqueSerialisateur AFabrique);
   // Raises for a method the interface does not have.
   void DefinirAutorisationsSpeciales(const String& ANomMethode, Integer AAutorisations);
 
@@ -106,9 +118,6 @@ class TProxyAutoServiceInvocable : public TProxyGeneriqueServiceInvocable {
   void Deserialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
 
  private:
-  // The position of the method of that name (as declared, then ignoring case), -1 when none.
-  Integer PositionMethode(const String& ANom) const;
-
   // A serialiser declared for a method not built yet.
   struct TDeclarationDifferee {
     Integer FPosition;

@@ -1,9 +1,14 @@
 #include "school/services/core/ServicesBaseScolaire.h"
 
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
 #include "core/base/Classe.h"
 #include "core/ordres/InterfaceService.h"
+#include "core/ordres/ProxyGeneriqueServiceInvocable.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/core/Types_ServicesPersonnesDor.h"
 #include "school/tables/contacts/TableDor_InternetEvenement.h"
@@ -62,9 +67,96 @@ void DeclarerArticlesService(TListeProxiesServicesInvocables* AListe, const TInf
   });
 }
 
+namespace {
+
+// A base's service list is made again at each emptying of its tables, its proxies' conversions
+// with it. What DeclarerConversionsService declares on the proxy of one interface for one list
+// of conversions, in its order: per conversion, each operation that has the parameter (its name
+// and its position in the proxy). A list is kept once every declaration of a first proxy was
+// checked on the descriptions that every proxy of the interface builds (none of the operations
+// built yet); a later proxy of the interface then gets the article numbers without the checks
+// (the same descriptions), the whole articles and the operations it has built in full.
+struct TDeclarationConversion {
+  size_t Conversion;
+  Integer Position;
+  String Methode;
+  String Parametre;
+};
+struct TConversionsDeclarees {
+  std::vector<TConversionParametre> Conversions;
+  std::vector<TDeclarationConversion> Declarations;
+};
+
+bool MemesConversions(const std::vector<TConversionParametre>& AGardees, std::initializer_list<TConversionParametre> AConversions) {
+  if (AGardees.size() != AConversions.size()) return false;
+  auto C = AConversions.begin();
+  for (const TConversionParametre& G : AGardees) {
+    if (G.Genre != C->Genre || &G.Table() != &C->Table() || StringView(G.Parametre) != StringView(C->Parametre))
+      return false;
+    ++C;
+  }
+  return true;
+}
+
+// The declarations kept for the program's life (never freed), by interface.
+std::mutex& VerrouConversionsDeclarees() {
+  static std::mutex LVerrou;
+  return LVerrou;
+}
+std::unordered_map<const TInfosInterfaceService*, std::vector<std::unique_ptr<TConversionsDeclarees>>>& ConversionsDeclarees() {
+  static auto* LDeclarees =
+      new std::unordered_map<const TInfosInterfaceService*, std::vector<std::unique_ptr<TConversionsDeclarees>>>();
+  return *LDeclarees;
+}
+
+const TConversionsDeclarees* ConversionsDeclareesDe(const TInfosInterfaceService& AInterface,
+                                                    std::initializer_list<TConversionParametre> AConversions) {
+  const std::lock_guard<std::mutex> Verrou(VerrouConversionsDeclarees());
+  const auto P = ConversionsDeclarees().find(&AInterface);
+  if (P == ConversionsDeclarees().end()) return nullptr;
+  for (const auto& Declarees : P->second)
+    if (MemesConversions(Declarees->Conversions, AConversions)) return Declarees.get();
+  return nullptr;
+}
+
+void GarderConversionsDeclarees(const TInfosInterfaceService& AInterface, std::unique_ptr<TConversionsDeclarees> ADeclarees) {
+  const std::lock_guard<std::mutex> Verrou(VerrouConversionsDeclarees());
+  auto& Listes = ConversionsDeclarees()[&AInterface];
+  Listes.push_back(std::move(ADeclarees));
+}
+
+void DeclarerConversion(TProxyGeneriqueServiceInvocable* AProxy, TGenreConversion AGenre, const String& AMethode,
+                        const String& AParametre, TXiClientServeur_* ATable) {
+  if (AGenre == TGenreConversion::Enregistrement)
+    DeclarerSerialisateurArticle(AProxy, AMethode, AParametre, ATable);
+  else
+    DeclarerParametreNumeroArticle(AProxy, AMethode, AParametre, ATable);
+}
+
+}  // namespace
+
 void DeclarerConversionsService(TListeProxiesServicesInvocables* AListe, const TInfosInterfaceService& AInterface,
                                 TBaseXi* ABase, std::initializer_list<TConversionParametre> AConversions) {
   auto* Proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(AListe->GetProxy(AInterface.Guid()).get());
+  auto* Auto = dynamic_cast<TProxyAutoServiceInvocable*>(Proxy);
+  if (Auto && Auto->InfosService() != &AInterface) Auto = nullptr;
+  if (const TConversionsDeclarees* Declarees = Auto ? ConversionsDeclareesDe(AInterface, AConversions) : nullptr) {
+    auto D = Declarees->Declarations.begin();
+    size_t I = 0;
+    for (const TConversionParametre& C : AConversions) {
+      TXiClientServeur_* Table = TableDeBase(ABase, C.Table());
+      for (; D != Declarees->Declarations.end() && D->Conversion == I; ++D)
+        if (C.Genre == TGenreConversion::Enregistrement ||
+            !Auto->DiffererSerialisateur(D->Position, D->Parametre, FabriqueNumeroArticle(Table)))
+          DeclarerConversion(Proxy, C.Genre, D->Methode, D->Parametre, Table);
+      ++I;
+    }
+    return;
+  }
+  // Kept when every operation was still to be built on this proxy.
+  auto Nouvelles = Auto ? std::make_unique<TConversionsDeclarees>() : nullptr;
+  if (Nouvelles) Nouvelles->Conversions.assign(AConversions.begin(), AConversions.end());
+  size_t I = 0;
   for (const TConversionParametre& C : AConversions) {
     // "X.Elements" (each element of the array X) and "X.Champ" (a field of the record X) are
     // declared on the operations that have a parameter X.
@@ -75,12 +167,18 @@ void DeclarerConversionsService(TListeProxiesServicesInvocables* AListe, const T
     if (!Proxy) continue;
     for (const Integer N : AInterface.MethodesAvecParametre(Parametre)) {
       const String& Methode = AInterface.Methode(N)->FNom;
-      if (C.Genre == TGenreConversion::Enregistrement)
-        DeclarerSerialisateurArticle(Proxy, Methode, Nom, Table);
-      else
-        DeclarerParametreNumeroArticle(Proxy, Methode, Nom, Table);
+      if (Nouvelles) {
+        const Integer Position = Auto->PositionMethode(Methode);
+        if (Auto->MethodeConstruite(Position))
+          Nouvelles.reset();
+        else
+          Nouvelles->Declarations.push_back({I, Position, Methode, Nom});
+      }
+      DeclarerConversion(Proxy, C.Genre, Methode, Nom, Table);
     }
+    ++I;
   }
+  if (Nouvelles) GarderConversionsDeclarees(AInterface, std::move(Nouvelles));
 }
 
 TXiClientServeur_* TableDeBase(TBaseXi* ABase, const TClasse& AClasse) {

@@ -148,6 +148,48 @@ TEST_F(DescriptionServices, ChaqueParametreArticleNommeUneTableStockee) {
   EXPECT_EQ(SansLayout, 0);
 }
 
+// A second list, over another base, gets the checked declarations of the first without checking
+// them again: every article parameter the same serialiser on the same stored table, of its own
+// base.
+TEST_F(DescriptionServices, UneSecondeListeDeclareLesMemesArticlesSurSaBase) {
+  // Per service, method and parameter: the serialiser's class and the stored table's name; and
+  // the tables named.
+  using TDeclarations = std::vector<std::pair<String, String>>;
+  const auto Declarations = [](TListeProxiesServicesInvocables& AListe, std::vector<TXiClientServeur_*>& ATables) {
+    TDeclarations R;
+    for (const auto& P : AListe.TableauProxies(-1)) {
+      auto* Proxy = dynamic_cast<TProxyAutoServiceInvocable*>(P.get());
+      if (!Proxy) continue;
+      for (Integer Position = cPremiereMethodeService; Position < Proxy->NombreMethodes(); ++Position) {
+        const TDescriptionMethode& M = *Proxy->Methode(Position);
+        for (TInfoParametreServiceInvocable* Parametre : Descriptions(M)) {
+          TXiClientServeur_* Table = nullptr;
+          String Genre;
+          if (auto* S = dynamic_cast<TSerialisateurNumeroArticle*>(Parametre->Serialisateur()))
+            Table = S->Table(), Genre = u"numéro ";
+          if (auto* S = dynamic_cast<TSerialisateurArticle*>(Parametre->Serialisateur()))
+            Table = S->Table(), Genre = u"article ";
+          if (!Table) continue;
+          ATables.push_back(Table);
+          R.emplace_back(Proxy->NomService() + u"." + M.FNom + u" " + Parametre->FNomComplet,
+                         Genre + NomDonneeTable(Table));
+        }
+      }
+    }
+    return R;
+  };
+  TBaseDorEssai Autre;
+  Autre.Charger(PQV_VELTRAC, {21, 0, 0, 15});
+  const auto Seconde = std::make_unique<TProxiesServicesLocauxVlt>(&Autre.Net(), &Autre.Xi());
+  std::vector<TXiClientServeur_*> TablesPremiere, TablesSeconde;
+  const TDeclarations Premiere = Declarations(*FListe, TablesPremiere);
+  EXPECT_GT(Premiere.size(), 300u);
+  EXPECT_EQ(Declarations(*Seconde, TablesSeconde), Premiere);
+  for (TXiClientServeur_* Table : TablesSeconde)
+    EXPECT_EQ(std::count(TablesPremiere.begin(), TablesPremiere.end(), Table), 0)
+        << StringVersUtf8(NomDonneeTable(Table));
+}
+
 TEST_F(DescriptionServices, LaTailleAnnonceeDUnArticleEstCelleDeSonEnregistrement) {
   // The records' sizes in the original 32-bit build, from their fields (strings and references 4
   // bytes, dates 8 and aligned on 8): the student 336, an address 72, a login record 112.
