@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 #include <span>
 
@@ -22,6 +23,9 @@ QV_RESOURCESTRING(SErreurTriNumeros, u"Erreur de tri (numéros articles sur tri 
 namespace {
 // From this many pending entries, a merge rebuilds the sorted list in one pass.
 constexpr Integer CSeuilFusionReconstruite = 8;
+// The farthest an entry whose key changes is moved in the sorted list; farther, it is merged
+// again with the pending articles.
+constexpr Integer CDistanceDeplacementEnPlace = 64;
 // From this many entries gathered while the table loads, their keys are found by a hash table.
 constexpr size_t CSeuilTableGroupees = 32;
 
@@ -974,9 +978,12 @@ bool TIndexComparaison_::AvantModification(Cardinal ANumero, const void* AConten
     // An entry of the sorted list that stays non-unique is moved to its new place: an article
     // changing a late key field (a course given its father) moves a short way, where a deletion
     // and a pending insertion would each shift the list's whole tail.
+    // Far from its place (every row's key moved on by one, each passing the rows not yet
+    // changed), it leaves the list and waits with the pending articles instead: the changes of
+    // a whole table then shift neighbouring entries only, and are merged once.
     if (FEtatAncien == eaListeTriee) {
       FPosNouveau = Chercher(Coder(ANouveau, 0, FOctetsNouveau), modeNonUnique, ANumero, LEgal) - 1;
-      FDeplacement = true;
+      FDeplacement = std::abs(FPosNouveau - FPosAncien) <= CDistanceDeplacementEnPlace;
     }
     return true;
   }
