@@ -76,6 +76,42 @@ T Lire(const std::byte* AValeur) {
   return R;
 }
 
+// The key of the ciphered login last coded on the thread, for the next coding of the same bytes:
+// a login looked up before it is created (its uniqueness checked) is deciphered once. Given
+// once: a hit forgets it (its bytes cleared).
+struct TDerniereCleLogin {
+  bool FValide = false;
+  Byte FChiffre[TypeLoginCrypte::TailleOctets] = {};
+  std::vector<Byte> FCle;
+  void Oublier() noexcept {
+    std::fill(FCle.begin(), FCle.end(), Byte{0});
+    FCle.clear();
+    FValide = false;
+  }
+  ~TDerniereCleLogin() { Oublier(); }
+};
+
+void AjouterCleLogin(const TypeLoginCrypte& ALogin, std::vector<Byte>& AOctets) {
+  thread_local TDerniereCleLogin LDerniere;
+  const Byte* LChiffre = ALogin.FValeurCryptee.data();
+  if (LDerniere.FValide && std::memcmp(LDerniere.FChiffre, LChiffre, TypeLoginCrypte::TailleOctets) == 0) {
+    AOctets.insert(AOctets.end(), LDerniere.FCle.begin(), LDerniere.FCle.end());
+    LDerniere.Oublier();
+    return;
+  }
+  LDerniere.Oublier();
+  const size_t LDebut = AOctets.size();
+  // Deciphered once, when the entry or the key searched is coded: the comparer deciphers both
+  // logins at each comparison, the entry keeps its key. Only the key stays in memory, with the
+  // index (and here until the next coding); the clear text does not outlive the call.
+  String LTexte = ALogin.GetValeur();
+  AjouterCleTri(LTexte, STX_SansCasse, AOctets);
+  std::fill(LTexte.begin(), LTexte.end(), u'\0');
+  std::memcpy(LDerniere.FChiffre, LChiffre, TypeLoginCrypte::TailleOctets);
+  LDerniere.FCle.assign(AOctets.begin() + static_cast<std::ptrdiff_t>(LDebut), AOctets.end());
+  LDerniere.FValide = true;
+}
+
 void AjouterOctetsChamp(Byte ACodage, const std::byte* AValeur, std::vector<Byte>& AOctets) {
   switch (ACodage) {
     case cdOctet: AOctets.push_back(Lire<uint8_t>(AValeur)); break;
@@ -88,15 +124,9 @@ void AjouterOctetsChamp(Byte ACodage, const std::byte* AValeur, std::vector<Byte
       AOctets.insert(AOctets.end(), P, P + 16);
       break;
     }
-    case cdLoginChiffre: {
-      // Deciphered once, when the entry or the key searched is coded: the comparer deciphers
-      // both logins at each comparison, the entry keeps its key. Only the key stays in memory,
-      // with the index; the clear text does not outlive the call.
-      String LTexte = reinterpret_cast<const TypeLoginCrypte*>(AValeur)->GetValeur();
-      AjouterCleTri(LTexte, STX_SansCasse, AOctets);
-      std::fill(LTexte.begin(), LTexte.end(), u'\0');
+    case cdLoginChiffre:
+      AjouterCleLogin(*reinterpret_cast<const TypeLoginCrypte*>(AValeur), AOctets);
       break;
-    }
     default: break;
   }
 }
