@@ -24,6 +24,10 @@ TCommandeModificationArticle::TCommandeModificationArticle(bool ALiberationAutom
   // the file and the notification of every client write these very bytes. No snapshot object
   // is built unless the command's ident or record is asked for.
   auto Octets = std::make_unique<TMemoryStream>();
+  // Room for the record's stored size and the article's header at once, rather than grown
+  // write after write.
+  if (const Integer Taille = ANetXi ? ANetXi->TailleEnregistrementNet() : 0; Taille > 0 && Taille < (1 << 16))
+    Octets->Reserver(static_cast<size_t>(Taille) + 32);
   TBinaryFormatter Formatter(&TEncoding::UTF8(), true, Octets.get(), false);
   if (!TArticleNetXiSerialise::EcrireArticle(ANetXi, ANumero, &Formatter)) {
     // No such article: ident 0 and an empty record, as a snapshot of nothing.

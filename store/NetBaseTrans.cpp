@@ -99,7 +99,8 @@ bool TNetBaseTrans::ObtenirInterface(const TGUID& AIID, void** AObjet) {
 TRef<ITransactionBase> TNetBaseTrans::DebuterTransaction(Integer AMode) {
   TRef<TNetTransaction> Transaction =
       TTransactionBaseMemoire::Debuter<TNetTransaction>(static_cast<INetBaseTrans*>(this), AMode, GetBaseXi());
-  AjouterParticipants(Transaction.get());
+  // The parameters' backups join a level at its first change of a parameter object
+  // (TNetParametresBase::AvantModification): a level that changes none carries none.
   return TRef<ITransactionBase>(Transaction.get());
 }
 

@@ -116,10 +116,12 @@ class TNetBaseTrans : public TNetBase,
   // The command file forgets a file that goes.
   void FichierDetruit(TNetFichier* AFichier) override;
 
- protected:
-  // The extra participants of a new level: the backups of the base parameter objects when the
-  // base holds the datum "PARAMBASE".
+  // The extra participants of a level, added at its first change of a base parameter object
+  // (a level that changes none carries none): the backups of the base parameter objects when
+  // the base holds the datum "PARAMBASE".
   virtual void AjouterParticipants(ITransactionBase* ATransaction);
+
+ protected:
   // Closes and opens the command file again, after a failed append.
   virtual void ReouvrirFichierCommandes();
   // Appends the commands to the command file and forces it to disk.

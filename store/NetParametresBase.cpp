@@ -34,10 +34,18 @@ void TNetParametresBase::AvantModification() {
   if (!FNetBase) return;
   TRef<IBaseTrans> Gestionnaire = Supports<IBaseTrans>(static_cast<IInterface*>(FNetBase));
   if (!Gestionnaire) return;
+  // A level of the stored base gets its backups' participant at its first change of a parameter
+  // object; a manager of its own adds it when it opens the level.
+  auto* Base = dynamic_cast<TNetBaseTrans*>(FNetBase);
   for (TRef<ITransactionBase> Niveau = Gestionnaire->GetTransactionCourante(); Niveau; Niveau = Niveau->GetParent()) {
-    if (auto* Infos = dynamic_cast<TInfosRollbackParametresBase*>(
-            Niveau->GetInfosSupplementaires(cNomInfosRollbackParametresBase)))
-      Infos->AddBackupSiNecessaire(this);
+    auto* Infos =
+        dynamic_cast<TInfosRollbackParametresBase*>(Niveau->GetInfosSupplementaires(cNomInfosRollbackParametresBase));
+    if (!Infos && Base) {
+      Base->AjouterParticipants(Niveau.get());
+      Infos =
+          dynamic_cast<TInfosRollbackParametresBase*>(Niveau->GetInfosSupplementaires(cNomInfosRollbackParametresBase));
+    }
+    if (Infos) Infos->AddBackupSiNecessaire(this);
   }
 }
 

@@ -559,10 +559,11 @@ void TNetXi::SerialiserArticle(Cardinal ANumero, Cardinal& AIdent, TConteneurPar
   AIdent = 0;
   if (!FTable || ANumero == 0 || !FTable->ArticleExiste(ANumero)) return;
   AIdent = FTable->IdentDeNumero(ANumero);
-  TBufferTemporaire Article(FTable);
-  FTable->LireArticle(ANumero, Article.get());
+  // Read where the article lies: a command of each changed row copies no record to build its
+  // stored form.
   TRef<IErreur> Erreur;
-  PreparerEnregistrementNet(Article.get(), AConteneur, Erreur, ANumero, 1);
+  PreparerEnregistrementNet(FTable->ContenuArticle(FTable->GetArticle(ANumero, gaException)), AConteneur, Erreur,
+                            ANumero, 1);
   if (Erreur) Erreur->Lever();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 #include <span>
 
@@ -22,6 +23,9 @@ QV_RESOURCESTRING(SErreurTriNumeros, u"Erreur de tri (numéros articles sur tri 
 namespace {
 // From this many pending entries, a merge rebuilds the sorted list in one pass.
 constexpr Integer CSeuilFusionReconstruite = 8;
+// The farthest an entry whose key changes is moved in the sorted list; farther, it is merged
+// again with the pending articles.
+constexpr Integer CDistanceDeplacementEnPlace = 64;
 // From this many entries gathered while the table loads, their keys are found by a hash table.
 constexpr size_t CSeuilTableGroupees = 32;
 
@@ -72,6 +76,42 @@ T Lire(const std::byte* AValeur) {
   return R;
 }
 
+// The key of the ciphered login last coded on the thread, for the next coding of the same bytes:
+// a login looked up before it is created (its uniqueness checked) is deciphered once. Given
+// once: a hit forgets it (its bytes cleared).
+struct TDerniereCleLogin {
+  bool FValide = false;
+  Byte FChiffre[TypeLoginCrypte::TailleOctets] = {};
+  std::vector<Byte> FCle;
+  void Oublier() noexcept {
+    std::fill(FCle.begin(), FCle.end(), Byte{0});
+    FCle.clear();
+    FValide = false;
+  }
+  ~TDerniereCleLogin() { Oublier(); }
+};
+
+void AjouterCleLogin(const TypeLoginCrypte& ALogin, std::vector<Byte>& AOctets) {
+  thread_local TDerniereCleLogin LDerniere;
+  const Byte* LChiffre = ALogin.FValeurCryptee.data();
+  if (LDerniere.FValide && std::memcmp(LDerniere.FChiffre, LChiffre, TypeLoginCrypte::TailleOctets) == 0) {
+    AOctets.insert(AOctets.end(), LDerniere.FCle.begin(), LDerniere.FCle.end());
+    LDerniere.Oublier();
+    return;
+  }
+  LDerniere.Oublier();
+  const size_t LDebut = AOctets.size();
+  // Deciphered once, when the entry or the key searched is coded: the comparer deciphers both
+  // logins at each comparison, the entry keeps its key. Only the key stays in memory, with the
+  // index (and here until the next coding); the clear text does not outlive the call.
+  String LTexte = ALogin.GetValeur();
+  AjouterCleTri(LTexte, STX_SansCasse, AOctets);
+  std::fill(LTexte.begin(), LTexte.end(), u'\0');
+  std::memcpy(LDerniere.FChiffre, LChiffre, TypeLoginCrypte::TailleOctets);
+  LDerniere.FCle.assign(AOctets.begin() + static_cast<std::ptrdiff_t>(LDebut), AOctets.end());
+  LDerniere.FValide = true;
+}
+
 void AjouterOctetsChamp(Byte ACodage, const std::byte* AValeur, std::vector<Byte>& AOctets) {
   switch (ACodage) {
     case cdOctet: AOctets.push_back(Lire<uint8_t>(AValeur)); break;
@@ -84,15 +124,9 @@ void AjouterOctetsChamp(Byte ACodage, const std::byte* AValeur, std::vector<Byte
       AOctets.insert(AOctets.end(), P, P + 16);
       break;
     }
-    case cdLoginChiffre: {
-      // Deciphered once, when the entry or the key searched is coded: the comparer deciphers
-      // both logins at each comparison, the entry keeps its key. Only the key stays in memory,
-      // with the index; the clear text does not outlive the call.
-      String LTexte = reinterpret_cast<const TypeLoginCrypte*>(AValeur)->GetValeur();
-      AjouterCleTri(LTexte, STX_SansCasse, AOctets);
-      std::fill(LTexte.begin(), LTexte.end(), u'\0');
+    case cdLoginChiffre:
+      AjouterCleLogin(*reinterpret_cast<const TypeLoginCrypte*>(AValeur), AOctets);
       break;
-    }
     default: break;
   }
 }
@@ -974,9 +1008,12 @@ bool TIndexComparaison_::AvantModification(Cardinal ANumero, const void* AConten
     // An entry of the sorted list that stays non-unique is moved to its new place: an article
     // changing a late key field (a course given its father) moves a short way, where a deletion
     // and a pending insertion would each shift the list's whole tail.
+    // Far from its place (every row's key moved on by one, each passing the rows not yet
+    // changed), it leaves the list and waits with the pending articles instead: the changes of
+    // a whole table then shift neighbouring entries only, and are merged once.
     if (FEtatAncien == eaListeTriee) {
       FPosNouveau = Chercher(Coder(ANouveau, 0, FOctetsNouveau), modeNonUnique, ANumero, LEgal) - 1;
-      FDeplacement = true;
+      FDeplacement = std::abs(FPosNouveau - FPosAncien) <= CDistanceDeplacementEnPlace;
     }
     return true;
   }

@@ -400,10 +400,54 @@ TypeTransactionXi TXi_::DebuterTransaction() {
   return TypeTransactionXi{this};
 }
 
+namespace {
+
+// The records of ended levels, kept on each thread for the next levels of any table with the
+// room of their lists: a row changed in a level of its own then allocates only its snapshot.
+thread_local bool GRecordsLibresFinis = false;  // the thread's records are freed: none is kept
+struct TRecordsLibres {
+  static constexpr size_t CNombreMax = 8;
+  // A record whose lists grew past this goes back to the allocator.
+  static constexpr size_t CPlaceGardee = 256;
+  TInfosTransaction* FRecords[CNombreMax] = {};
+  size_t FNombre = 0;
+  ~TRecordsLibres() {
+    GRecordsLibresFinis = true;
+    while (FNombre > 0) delete FRecords[--FNombre];
+  }
+};
+thread_local TRecordsLibres GRecordsLibres;
+
+std::unique_ptr<TInfosTransaction> PrendreRecordNiveau() {
+  if (!GRecordsLibresFinis && GRecordsLibres.FNombre > 0)
+    return std::unique_ptr<TInfosTransaction>(GRecordsLibres.FRecords[--GRecordsLibres.FNombre]);
+  return std::make_unique<TInfosTransaction>();
+}
+
+// The level's record, its snapshot and hooks' backups freed, kept empty or freed.
+void RendreRecordNiveau(TInfosTransaction* AInfos) noexcept {
+  AInfos->FInstantane.reset();
+  AInfos->FBackupsHooks.clear();
+  constexpr size_t LPlace = TRecordsLibres::CPlaceGardee;
+  if (GRecordsLibresFinis || GRecordsLibres.FNombre == TRecordsLibres::CNombreMax ||
+      AInfos->FSauvegardes.capacity() > LPlace || AInfos->FCrees.capacity() > LPlace ||
+      AInfos->FLiberes.capacity() > LPlace || AInfos->FBackupsHooks.capacity() > LPlace) {
+    delete AInfos;
+    return;
+  }
+  AInfos->FSauvegardes.clear();
+  AInfos->FCrees.clear();
+  AInfos->FLiberes.clear();
+  AInfos->FTampon = 0;
+  GRecordsLibres.FRecords[GRecordsLibres.FNombre++] = AInfos;
+}
+
+}  // namespace
+
 void TXi_::OuvrirNiveau() {
   // One real level stands for the innermost pending level and for those outside it, which
   // had no change of their own: the snapshot keeps their count.
-  auto LInfos = std::make_unique<TInfosTransaction>();
+  std::unique_ptr<TInfosTransaction> LInfos = PrendreRecordNiveau();
   LInfos->FInstantane = NouvelEtat();
   --FNbTransactionsEnAttente;
   SauverEtat(*LInfos->FInstantane);
@@ -457,7 +501,7 @@ void TXi_::Valider() {
   FNumerosLibres.Commit();
   FListeArticles.Commit();
   for (auto& [LHook, LBackup] : LInfos->FBackupsHooks) LHook->ValiderTransaction(LBackup.get());
-  delete LInfos;
+  RendreRecordNiveau(LInfos);
 }
 
 void TXi_::Annuler() {
@@ -480,7 +524,7 @@ void TXi_::Annuler() {
   CopierEtat(*LInfos->FInstantane);
   // The released articles come back to their positions.
   FListeArticles.Rollback();
-  delete LInfos;
+  RendreRecordNiveau(LInfos);
 }
 
 // ---------------------------------------------------------------------------------------------

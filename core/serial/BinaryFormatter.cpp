@@ -122,6 +122,13 @@ Integer TBinaryFormatter::LireGuid(TGUID& AValeur) {
 Integer TBinaryFormatter::EcrireOctetsAvecTaille(const void* AOctets, Int64 ATaille) {
   if (ATaille > INT_MAX) return EchecEcriture();
   const Integer Taille = static_cast<Integer>(ATaille);
+  // A short block goes to the stream in one write, its count before it (a name, a text field).
+  if (Taille >= 1 && Taille <= 252) {
+    Byte Bloc[256];
+    std::memcpy(Bloc, &Taille, 4);
+    std::memcpy(Bloc + 4, AOctets, static_cast<size_t>(Taille));
+    return EcrireBrut(Bloc, 4 + Taille) < 0 ? -1 : 4 + Taille;
+  }
   const Integer Resultat = EcrireBrut(&Taille, 4);
   if (Resultat < 0 || Taille < 1) return Resultat;
   if (EcrireBrut(AOctets, Taille) < 0) return -1;

@@ -847,6 +847,43 @@ TEST_F(Transactions, SetteursDeParametresDeBaseEnCommandesMPUneParChangement) {
   EXPECT_EQ(LireOctetsFichier(Nom), Apres) << "neither an unknown operation nor the replay records a command";
 }
 
+// The parameters' backups join the levels of a real stored base at their first change of a
+// parameter object: a change made in an inner level only gives the outer levels their backup
+// too, so that rolling the outer level back after the inner one committed restores the state of
+// its start; the rollback appends nothing, and a level that changes nothing keeps no backup.
+TEST_F(Transactions, ParametreDeBaseChangeDansUnNiveauInterneSeulementAnnuleParLExterne) {
+  using TEtat = std::tuple<String, Integer, Boolean>;
+  const String Nom = FDossier.Fichier("niveaux.vlt");
+  TBaseParametree Base;
+  Base.CreerEnService(Nom);
+  const TBytes Cree = LireOctetsFichier(Nom);
+  const auto Sauvegarde = [](const TRef<ITransactionBase>& T) {
+    auto* Infos = static_cast<TInfosRollbackParametresBase*>(T->GetInfosSupplementaires(cNomInfosRollbackParametresBase));
+    return Infos && Infos->AUneSauvegarde(u"SITE");
+  };
+  TRef<ITransactionBase> Externe = Base.FXi->DebuterTransaction(cModeTransactionNormal);
+  Base.FXi->FVilles->Creer({0, u"Lyon", 1});
+  TRef<ITransactionBase> Milieu = Base.FXi->DebuterTransaction(cModeTransactionNormal);
+  TRef<ITransactionBase> Interne = Base.FXi->DebuterTransaction(cModeTransactionNormal);
+  EXPECT_FALSE(Sauvegarde(Externe));
+  Base.FSite->SetSite(u"Interne", 2030, true);
+  EXPECT_TRUE(Sauvegarde(Externe) && Sauvegarde(Milieu) && Sauvegarde(Interne));
+  Interne->Valider();
+  Base.FSite->SetSite(u"Milieu", 2031, false);  // the level keeps its first backup
+  Milieu->Valider();
+  EXPECT_EQ(Base.FSite->Etat(), TEtat(u"Milieu", 2031, false));
+  Externe->Annuler();
+  EXPECT_EQ(Base.FSite->Etat(), TEtat(u"Défaut", 2000, false));
+  EXPECT_EQ(Base.FXi->FVilles->NombreArticles(), 0u);
+  EXPECT_EQ(LireOctetsFichier(Nom), Cree);
+
+  TRef<ITransactionBase> Seul = Base.FXi->DebuterTransaction(cModeTransactionNormal);
+  Base.FXi->FVilles->Creer({0, u"Nice", 1});
+  EXPECT_FALSE(Sauvegarde(Seul));
+  Seul->Valider();
+  EXPECT_EQ(Base.FSite->Etat(), TEtat(u"Défaut", 2000, false));
+}
+
 // A crash during an append leaves the last command cut short: the file opens, at every cut,
 // with the commands before it and a journalled warning; the next append cuts the torn bytes
 // off first, so that the file opens with every acknowledged command.

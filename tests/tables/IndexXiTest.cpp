@@ -13,6 +13,7 @@
 #include "core/objets/Enregistrement.h"
 #include "core/config/OptionsLibrairies.h"
 #include "core/base/Unicode.h"
+#include "core/systeme/Type_LoginCrypte.h"
 #include "tables/DbgXi.h"
 #include "tables/Xi.h"
 
@@ -21,6 +22,9 @@ namespace test {
 
 #define QV_CHAMPS_TypeEleveIndex(C) C(String, Nom) C(Integer, Age) C(Boolean, Actif) C(Cardinal, Code) C(Int64, Gros)
 QV_ENREGISTREMENT(TypeEleveIndex)
+
+#define QV_CHAMPS_TypeLoginIndex(C) C(TypeLoginCrypte, Login) C(Cardinal, Code)
+QV_ENREGISTREMENT(TypeLoginIndex)
 
 namespace {
 
@@ -733,6 +737,78 @@ TEST_F(IndexXi, NiveauxImbriquesContreUnModele) {
       }
     }
   }
+}
+
+// Every key moved on by one in number order (a whole timetable shifted a week): each change
+// passes the entries not changed yet, far from its place. The index stays in order inside the
+// level, after its commit and after a rollback, nested or not.
+TEST_F(IndexXi, ToutesLesClesDecaleesLoinRestentTrieesEtSAnnulent) {
+  TXi<TypeEleveIndex> LXi;
+  auto* LAge = LXi.CreerIndex(false, {u"Age"});
+  for (int I = 0; I < 600; ++I) LXi.Creer(Eleve(u"E", I % 3));
+  const auto Ordre = [&] {
+    TCardinalDynArray R = LXi.ListeNumeros();
+    std::stable_sort(R.begin(), R.end(), [&](Cardinal A, Cardinal B) { return LXi.Lire(A).Age < LXi.Lire(B).Age; });
+    return R;
+  };
+  const auto Decaler = [&] {
+    for (const Cardinal N : LXi.ListeNumeros()) {
+      TypeEleveIndex E = LXi.Lire(N);
+      ++E.Age;
+      ASSERT_TRUE(LXi.Modifier(N, E));
+    }
+  };
+  const TCardinalDynArray LAvant = LAge->ListeNumeros();
+  ASSERT_EQ(LAvant, Ordre());
+  for (const bool LValider : {false, true}) {
+    SCOPED_TRACE(LValider ? "committed" : "rolled back");
+    TypeTransactionXi LExterne = LXi.DebuterTransaction();
+    TypeTransactionXi LInterne = LXi.DebuterTransaction();
+    Decaler();
+    if (HasFatalFailure()) return;
+    EXPECT_GT(LAge->EnAttente().Count(), 0);  // the far changes wait to be merged
+    EXPECT_EQ(LAge->ListeNumeros(), Ordre());
+    LInterne.Annuler();
+    EXPECT_EQ(LAge->ListeNumeros(), LAvant);
+    Decaler();
+    if (HasFatalFailure()) return;
+    if (LValider) {
+      LExterne.Valider();
+      EXPECT_EQ(LAge->NumeroDeRang(1), LAvant[0]);
+      EXPECT_EQ(LAge->ListeNumeros(), Ordre());
+      EXPECT_EQ(LXi.Lire(LAvant[0]).Age, 1);
+    } else {
+      LExterne.Annuler();
+      EXPECT_EQ(LAge->ListeNumeros(), LAvant);
+    }
+  }
+}
+
+// A ciphered login's key is kept from one coding to the next of the same bytes only: a login
+// looked up then created is found under its own text, another one coded in between takes its
+// own key, and a duplicate is refused whatever was coded before it.
+TEST_F(IndexXi, CleDeLoginChiffreReprisePourLesMemesOctetsSeulement) {
+  TXi<TypeLoginIndex> LXi;
+  auto* LLogins = LXi.CreerIndex(true, {u"Login"});
+  const auto Login = [](const char16_t* ATexte, Cardinal ACode = 0) {
+    TypeLoginIndex L{};
+    L.Login.SetValeur(ATexte);
+    L.Code = ACode;
+    return L;
+  };
+  const TypeLoginIndex LDupont = Login(u"dupont", 1);
+  EXPECT_EQ(LLogins->NumeroDeCle(LDupont), 0u);  // the uniqueness check, then the creation
+  const Cardinal N1 = LXi.Creer(LDupont);
+  ASSERT_NE(N1, 0u);
+  EXPECT_EQ(LLogins->NumeroDeCle(Login(u"MARTIN")), 0u);
+  const Cardinal N2 = LXi.Creer(Login(u"durand", 2));  // coded after another login's lookup
+  ASSERT_NE(N2, 0u);
+  EXPECT_EQ(LLogins->NumeroDeCle(Login(u"DUPONT")), N1);
+  EXPECT_EQ(LLogins->NumeroDeCle(Login(u"Durand")), N2);
+  EXPECT_EQ(LLogins->NumeroDeCle(Login(u"martin")), 0u);
+  EXPECT_EQ(LXi.Creer(LDupont), 0u);
+  EXPECT_EQ(LXi.Creer(Login(u"DURAND")), 0u);
+  EXPECT_EQ(LLogins->ListeNumeros(), (TCardinalDynArray{N1, N2}));
 }
 
 }  // namespace
