@@ -10,6 +10,7 @@
 #include "school/helpers/AideServicesVlt.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/people/I_ServicePhotos.h"
+#include "school/tables/assessment/RequetesVisu_Eleve.h"
 #include "school/tables/core/RequetesVisu_Individu.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Personnel.h"
@@ -49,6 +50,14 @@ bool AppelServicePhotos(TBaseXiDor* ABase, TGetterService<I> AGetter, F&& AOpera
   }
 }
 
+// The person's display name in a mode: the students' own rules (all their first names), the
+// common one for the others.
+String NomAffiche(const TypeEleve& AEleve, TypeModeNomEtPrenom AMode) { return TRequetesVisuEleve::StrEleve(AEleve, AMode); }
+template <class TEnregistrement>
+String NomAffiche(const TEnregistrement& APersonne, TypeModeNomEtPrenom AMode) {
+  return FormaterNomEtPrenom({}, APersonne.Nom, APersonne.Prenom, AMode);
+}
+
 // The surname and first names of the person for the nomenclature; empty when the person does not
 // exist.
 template <class TTable>
@@ -57,8 +66,8 @@ String NomFichierPersonne(const TTable* ATable, Cardinal ANumero, TypeNomenclatu
   typename TTable::TEnregistrement P{};
   if (!ATable || !ANumero || !ATable->LireSiExiste(ANumero, P)) return {};
   String Nom;
-  const String NomSeul = FormaterNomEtPrenom({}, P.Nom, P.Prenom, MNP_Nom);
-  const String Prenoms = FormaterNomEtPrenom({}, P.Nom, P.Prenom, AModePrenom);
+  const String NomSeul = NomAffiche(P, MNP_Nom);
+  const String Prenoms = NomAffiche(P, AModePrenom);
   switch (ANomenclature) {
     case Ph_NumeroNational: Nom = ANumeroNational; break;
     case Ph_NomPrenoms: Nom = NomSeul + ADelimiteur + Prenoms; break;

@@ -143,6 +143,9 @@ TEST_F(GestionPhotos, UnFichierEstReduitStockeEtRelu) {
 
 TEST_F(GestionPhotos, LesNomsDeFichiersSelonLaNomenclature) {
   const Cardinal E = Eleve(10, u"Durand", u"Léa", u"123"), SansNumero = Eleve(11, u"Morel", u"Jo", u"");
+  TypeEleve Deux{};
+  Deux.Ident = 12, Deux.Nom = u"Petit", Deux.Prenom = u"Anne", Deux.Prenom2 = u"Marie";
+  const Cardinal DeuxPrenoms = FBase->Table<TXiEleve>()->CreerArticleSansControle(Deux);
   TypeProfesseur P{};
   P.Ident = 5, P.Nom = u"Martin", P.Prenom = u"Paul";
   const Cardinal Prof = FBase->Table<TXiProfesseur>()->CreerArticleSansControle(P);
@@ -155,6 +158,8 @@ TEST_F(GestionPhotos, LesNomsDeFichiersSelonLaNomenclature) {
       {TGestionnairePhotos::NomFichierPhotoEleve(E, Ph_NomPrenoms, u"."), u"Durand.Léa.jpg"},
       {TGestionnairePhotos::NomFichierPhotoEleve(E, Ph_PrenomsNom, u"_"), u"Léa_Durand.jpg"},
       {TGestionnairePhotos::NomFichierPhotoEleve(SansNumero, Ph_NumeroNational, u"."), u""},
+      // A student's file name holds all his first names.
+      {TGestionnairePhotos::NomFichierPhotoEleve(DeuxPrenoms, Ph_NomPrenoms, u"."), u"Petit.Anne Marie.jpg"},
       {TGestionnairePhotos::NomFichierPhotoEleve(999, Ph_NomPrenoms, u"."), u""},
       {TGestionnairePhotos::NomFichierPhotoProfesseur(Prof, Ph_NomPrenoms, u" "), u"Martin Paul.jpg"},
       {TGestionnairePhotos::NomFichierPhotoProfesseur(Prof, Ph_NumeroNational, u"."), u""},
