@@ -152,12 +152,14 @@ void TGestionnaireSMS::Initialiser() {
   FRequeteFacturesSMS = u"/requetes_entrantes/req_factures.php?rne=%s";
 }
 
-void TGestionnaireSMSV20::Initialiser() {
+template <>
+void TGestionnaireSMSVersion<false>::Initialiser() {
   TGestionnaireSMS::Initialiser();
   FVersionISMS = u"2.0";
 }
 
-void TGestionnaireSMSV30::Initialiser() {
+template <>
+void TGestionnaireSMSVersion<true>::Initialiser() {
   TGestionnaireSMS::Initialiser();
   FVersionISMS = u"3.0";
   FRequeteEtatsSMS =

@@ -178,41 +178,32 @@ class TGestionnaireSMS {
   String FRequeteEtatsSMS;
 };
 
-class TGestionnaireSMSV20 : public TGestionnaireSMS {
+// The gateway's two versions: the same exchanges, the 3.0 one with its header's template label
+// and its states' request.
+template <bool AVersion30>
+class TGestionnaireSMSVersion : public TGestionnaireSMS {
  public:
-  explicit TGestionnaireSMSV20(bool AModeTest) : TGestionnaireSMS(AModeTest) { Initialiser(); }
+  explicit TGestionnaireSMSVersion(bool AModeTest) : TGestionnaireSMS(AModeTest) { Initialiser(); }
 
  protected:
   void Initialiser() override;
-  void PreparerEnteteSMS(const TypeEnteteSMS& AEnteteSMS) override { PreparerEnteteCommune(AEnteteSMS, false); }
+  void PreparerEnteteSMS(const TypeEnteteSMS& AEnteteSMS) override { PreparerEnteteCommune(AEnteteSMS, AVersion30); }
   bool PreparerEnvoiSMS(const TypeEnteteSMS& AEnteteSMS, Cardinal APremier, Cardinal ANombre, TypeTabSMS& ATabSMS) override {
-    return PreparerEnvoiCommun(AEnteteSMS, APremier, ANombre, ATabSMS, false);
+    return PreparerEnvoiCommun(AEnteteSMS, APremier, ANombre, ATabSMS, AVersion30);
   }
   void PreparerMajSMS(Cardinal APremier, Cardinal ANombre, const TypeTabSMS& ATabSMS) override {
     PreparerMajCommune(APremier, ANombre, ATabSMS);
   }
   void PreparerMajGlobaleSMS(TDateTime ADebut, TDateTime AFin) override { PreparerMajGlobaleCommune(ADebut, AFin); }
   void LireReponseSMS(TypeTabSMS& ATabSMS, Cardinal& APosition) override { LireReponseCommune(ATabSMS, APosition); }
-  bool LaReponseEstOK(TypeRetourSMS& ARetour) override { return ReponseCommuneEstOK(ARetour, true); }
+  bool LaReponseEstOK(TypeRetourSMS& ARetour) override { return ReponseCommuneEstOK(ARetour, !AVersion30); }
 };
-
-class TGestionnaireSMSV30 : public TGestionnaireSMS {
- public:
-  explicit TGestionnaireSMSV30(bool AModeTest) : TGestionnaireSMS(AModeTest) { Initialiser(); }
-
- protected:
-  void Initialiser() override;
-  void PreparerEnteteSMS(const TypeEnteteSMS& AEnteteSMS) override { PreparerEnteteCommune(AEnteteSMS, true); }
-  bool PreparerEnvoiSMS(const TypeEnteteSMS& AEnteteSMS, Cardinal APremier, Cardinal ANombre, TypeTabSMS& ATabSMS) override {
-    return PreparerEnvoiCommun(AEnteteSMS, APremier, ANombre, ATabSMS, true);
-  }
-  void PreparerMajSMS(Cardinal APremier, Cardinal ANombre, const TypeTabSMS& ATabSMS) override {
-    PreparerMajCommune(APremier, ANombre, ATabSMS);
-  }
-  void PreparerMajGlobaleSMS(TDateTime ADebut, TDateTime AFin) override { PreparerMajGlobaleCommune(ADebut, AFin); }
-  void LireReponseSMS(TypeTabSMS& ATabSMS, Cardinal& APosition) override { LireReponseCommune(ATabSMS, APosition); }
-  bool LaReponseEstOK(TypeRetourSMS& ARetour) override { return ReponseCommuneEstOK(ARetour, false); }
-};
+template <>
+void TGestionnaireSMSVersion<false>::Initialiser();
+template <>
+void TGestionnaireSMSVersion<true>::Initialiser();
+using TGestionnaireSMSV20 = TGestionnaireSMSVersion<false>;
+using TGestionnaireSMSV30 = TGestionnaireSMSVersion<true>;
 
 // The option SMS.VersionGestionnaireSMS: 20 or 30, in the mode of SMS.ModeTest; any other value
 // raises "Version %d du serveur de SMS inexistante".
