@@ -120,7 +120,7 @@ TEST_F(EnvoiServeur, TroisCourriersUneSessionSelonLeMode) {
     Flux->SetPosition(0);
     Flux->Read(Traces.data(), static_cast<Int64>(Traces.size()));
     EXPECT_NE(Traces.find(">> MAIL FROM: <direction@ecole.test>"), std::string::npos);
-    if (Tls == "1") EXPECT_NE(Traces.find("Info TLS : TLSv1."), std::string::npos);
+    if (Tls == "1") { EXPECT_NE(Traces.find("Info TLS : TLSv1."), std::string::npos); }
     if (C.Authentification) {
       EXPECT_NE(Traces.find(">> ZGlyZWN0ZXVy"), std::string::npos);
       EXPECT_EQ(Traces.find("c2VjcmV0"), std::string::npos);  // the password's Base64 form is not traced

@@ -182,7 +182,7 @@ TEST_F(GestionnaireSMSTest, LesCodesDeReponse) {
     EXPECT_EQ(GestionnaireSMS()->EnvoyerSMS(Entete(), 1, T, R), C.Resultat) << C.Code;
     EXPECT_EQ(R.CodeErreur, C.Retour) << C.Code;
     EXPECT_EQ(R.TexteErreur, C.Texte) << C.Code;
-    if (C.Retour == CRSS_ContratExpire) EXPECT_EQ(R.DateFinContrat, EncodeDate(2026, 9, 1));
+    if (C.Retour == CRSS_ContratExpire) { EXPECT_EQ(R.DateFinContrat, EncodeDate(2026, 9, 1)); }
   }
   // No REPONSE: the support's invitation.
   FPasserelle->Repondre(Reponse("<ISMS><MESSAGE>rien</MESSAGE></ISMS>"));
@@ -332,7 +332,7 @@ TEST(CryptageSMS, AllerRetourEtFormatsRefuses) {
     ASSERT_EQ(C.size(), P.size() + 4);
     EXPECT_EQ(std::string(C.begin(), C.begin() + 4), "xml=");
     EXPECT_EQ(DecrypterSMS(C), P);
-    if (P.size() > 4) EXPECT_NE(std::string(C.begin() + 4, C.end()), P);
+    if (P.size() > 4) { EXPECT_NE(std::string(C.begin() + 4, C.end()), P); }
   }
   for (const TBytes& F : {TBytes{}, TBytes{'x', 'm', 'l'}, TBytes{'x', 'm', 'l', ':', 'a'}})
     EXPECT_EQ(essai::MessageDe<EMauvaisFormat>([&] { DecrypterSMS(F); }), u"Format de flux incorrect.");

@@ -58,7 +58,7 @@ TYPED_TEST(RelectureObjets, GardeLObjetTantQueLeNomNommeSaClasse) {
     auto* Erreur = dynamic_cast<TErreur*>(Objet.get());
     ASSERT_TRUE(Erreur);
     EXPECT_EQ(Erreur->GetMessage(), A.FMessage);
-    if (A.FMeme) EXPECT_EQ(Objet.get(), Avant) << StringVersUtf8(A.FMessage);
+    if (A.FMeme) { EXPECT_EQ(Objet.get(), Avant) << StringVersUtf8(A.FMessage); }
   }
   EXPECT_FALSE(L->RelireObjet(nullptr, std::move(Objet))) << "the nil object";
   EXPECT_EQ(Position(*L), static_cast<Int64>(Octets.size()));

@@ -43,7 +43,7 @@ TEST(ImagesPhoto, ChaqueFormatDonneUneImageJpegEtLesAutresRien) {
     TBitmapImage Relu;
     ASSERT_TRUE(DecoderJpeg(Image->Donnees().data(), Image->Donnees().size(), Relu));
     // The gradient's green survives the formats (the GIF keeps the red as grey).
-    if (StringVersUtf8(C.Extension) != ".gif") EXPECT_NEAR(Relu.Pixel(20, 29)[1], B.Pixel(20, 29)[1], 8);
+    if (StringVersUtf8(C.Extension) != ".gif") { EXPECT_NEAR(Relu.Pixel(20, 29)[1], B.Pixel(20, 29)[1], 8); }
   }
 }
 
