@@ -239,6 +239,12 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceSujetDeStage"),
     // The sent text messages and their templates: no right names these changes.
     QV_MODIFICATION("IServiceSMSEnvoye"), QV_MODIFICATION("IServiceSMSType"),
+    // The print headers and the e-mail templates, the school's and the products' common
+    // interfaces: no right names these changes.
+    QV_MODIFICATION("IServiceEntete"), QV_MODIFICATION("IServiceEnteteCP"),
+    QV_MODIFICATION("IServiceMailType"), QV_MODIFICATION("IServiceMailTypeCP"),
+    // The digital workspace's correspondences: no right names these changes.
+    QV_MODIFICATION("IServiceCorrespondanceENT"),
     // The students' absences, lateness and their follow-ups: no right names these changes.
     QV_MODIFICATION("IServiceAbsenceEleve"), QV_MODIFICATION("IServiceRetard"),
     QV_MODIFICATION("IServiceSuiviAbsenceRetard"),

@@ -70,6 +70,9 @@
 #include "school/services/followup/I_ServiceReportPunition.h"
 #include "school/services/followup/I_ServiceSMSEnvoye.h"
 #include "school/services/followup/I_ServiceSMSType.h"
+#include "school/services/communication/I_ServiceCorrespondanceENT.h"
+#include "school/services/communication/I_ServiceEntete.h"
+#include "school/services/communication/I_ServiceMailType.h"
 #include "school/services/followup/I_ServiceSanction.h"
 #include "school/services/followup/I_ServiceSessionRencontre.h"
 #include "school/services/followup/I_ServiceStage.h"
@@ -163,6 +166,9 @@
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/contacts/TableDor_SMSEnvoye.h"
 #include "school/tables/contacts/TableDor_SMSType.h"
+#include "school/tables/contacts/TableDor_MailType.h"
+#include "school/tables/core/TableDor_Entete.h"
+#include "school/tables/timetable/TableDor_CorrespondanceENT.h"
 #include "school/tables/contacts/TableDor_SecteurDActivite.h"
 #include "school/tables/contacts/TableDor_SessionDeStage.h"
 #include "school/tables/contacts/TableDor_SiegeSocial.h"
@@ -3400,6 +3406,72 @@ TEST_F(ProgrammeTablesStockees, ModeleSMSEtEnvoiParLesProxiesGardesApresRedemarr
   EXPECT_NE(E.NumeroCible, 0u);
   EXPECT_NE(E.NumeroDestinataire, 0u);
   test::VerifierTablesStockees<TXiSMSType, TXiSMSEnvoye>(*Servie);
+  Servie->Decharger();
+}
+
+// A print header, an e-mail template and a workspace correspondence made through the proxies by
+// their wire indexes, a
+// header's text line and size and a template's text changed the same way (the last two through
+// the products' common interfaces): there once the program has served the base twice
+// more, their tables bound to their stored layouts.
+TEST_F(ProgrammeTablesStockees, EnteteModeleDeMailEtCorrespondanceENTParLesProxiesGardesApresRedemarrage) {
+  std::vector<TAppelParIndice> Appels;
+  const fs::path Base = BaseCreeeParLaCommande([&Appels](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    Cardinal Entete = 0, Mail = 0;
+    GetServiceEntete(Liste)->Creer(u"Courriers", Entete);
+    GetServiceMailType(Liste)->Creer(OCMT_Utilisateur, CMM_Divers, u"Rappel", u"Rappel", u"Demain", {}, Mail);
+    const auto Appel = [&](const TGUID& AService, const char* AOperation, const std::vector<essai::TValeur>& AValeurs) {
+      auto [Indice, Entree] = essai::EntreeOperation(*Liste, AService, AOperation, AValeurs);
+      Appels.push_back({AService, Indice, std::move(Entree)});
+    };
+    Appel(IServiceEntete::IID, "Creer", {essai::V("ALibelle", String(u"Bulletins"))});
+    Appel(IServiceEntete::IID, "ModifierTexte",
+          {essai::V("ANumeroEntete", Entete), essai::V("AIndex", Integer(2)), essai::V("ATexte", String(u"Collège"))});
+    Appel(IServiceEnteteCP::IID, "ModifierTailleR", {essai::V("ANumeroEntete", Entete), essai::V("ATailleR", Cardinal(60))});
+    Appel(IServiceMailTypeCP::IID, "ModifierTexte",
+          {essai::V("ANumeroMailType", Mail), essai::V("ATexte", String(u"Après-demain"))});
+    TypeLoginCrypte Login;
+    Login.SetValeur(u"curie.marie");
+    Appel(IServiceCorrespondanceENT::IID, "Creer",
+          {essai::V("AGenreRessource", GRCE_Professeur), essai::V("AIdentVELTRAC", Login.EnHexa()),
+           essai::V("AIdentENT", String(u"ENT-7"))});
+    Appel(IServiceMailType::IID, "Creer",
+          {essai::V("AOrigineCreation", OCMT_Utilisateur), essai::V("ACategorie", CMM_FicheAbsences),
+           essai::V("ALibelle", String(u"Absence")), essai::V("AObjet", String(u"Absence du jour")),
+           essai::V("ATexte", String(u"Votre enfant")), essai::V("AOptionsVisibilite", TypeOptionsVisibiliteMessage{OVM_Client})});
+  });
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const TXiEntete& Entetes = *X.Table<TXiEntete>();
+  std::map<String, TypeEnteteCP> ParLibelle;
+  for (const Cardinal N : Entetes.ListeNumeros()) ParLibelle[Entetes.Lire(N).Libelle] = Entetes.Lire(N);
+  ASSERT_TRUE(ParLibelle.count(u"Bulletins"));
+  ASSERT_TRUE(ParLibelle.count(u"Courriers"));
+  EXPECT_EQ(ParLibelle[u"Courriers"].Texte[1], u"Collège");
+  EXPECT_EQ(ParLibelle[u"Courriers"].TailleR, 60u);
+  const TXiMailType& Mails = *X.Table<TXiMailType>();
+  std::map<String, TypeMailTypeCP> MailsParLibelle;
+  for (const Cardinal N : Mails.ListeNumeros()) MailsParLibelle[Mails.Lire(N).Libelle] = Mails.Lire(N);
+  ASSERT_EQ(MailsParLibelle.size(), 2u);
+  EXPECT_EQ(MailsParLibelle[u"Rappel"].Texte, u"Après-demain");
+  const TypeMailTypeCP M = MailsParLibelle[u"Absence"];
+  EXPECT_EQ(M.Objet, u"Absence du jour");
+  EXPECT_EQ(M._Categorie, Integer(CMM_FicheAbsences));
+  EXPECT_EQ(M.ProduitsUtilisateurs.FOctets[0], 2);
+  const TXiCorrespondanceENT& CorrespondancesENT = *X.Table<TXiCorrespondanceENT>();
+  ASSERT_EQ(CorrespondancesENT.NombreArticles(), 1);
+  const TypeCorrespondanceENT C = CorrespondancesENT.Lire(CorrespondancesENT.ListeNumeros().front());
+  EXPECT_EQ(C.IdentVELTRAC.GetValeur(), u"CURIE.MARIE");
+  EXPECT_EQ(C.GenreRessource, GRCE_Professeur);
+  EXPECT_EQ(C.IdentENT, u"ENT-7");
+  test::VerifierTablesStockees<TXiEntete, TXiMailType, TXiCorrespondanceENT>(*Servie);
   Servie->Decharger();
 }
 

@@ -34,6 +34,9 @@
 #include "app/InformationApplication.h"
 #include "program/ProfilsMessagerieServeur.h"
 #include "program/ServiceFichiersHebergement.h"
+#include "school/services/communication/I_ServiceCorrespondanceENT.h"
+#include "school/services/communication/I_ServiceEntete.h"
+#include "school/services/communication/I_ServiceMailType.h"
 #include "school/services/communication/ImplServiceCP_FichierExterne.h"
 #include "messaging/ServiceProfilsMessagerie.h"
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
@@ -1149,6 +1152,15 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   // cleared and an empty template, done.
   L.push_back({E, IServiceSMSEnvoye::IID, nullptr, {P, P}, {}});
   L.push_back({E, IServiceSMSType::IID, nullptr, {P, P}, {}});
+  // The print headers and the e-mail templates: article 0 changed or deleted, refused by their
+  // own rules; a header or a template made from the empty inputs, done.
+  L.push_back({E, IServiceEntete::IID, nullptr, {P, P}, {}});
+  L.push_back({E, IServiceEnteteCP::IID, nullptr, {P, P}, {}});
+  L.push_back({E, IServiceMailType::IID, nullptr, {P, P}, {}});
+  L.push_back({E, IServiceMailTypeCP::IID, nullptr, {P, P}, {}});
+  // The workspace correspondences: an empty login refused by the conversion, article 0 changed or
+  // deleted refused by their own rules, an empty array and a record as the table holds one, done.
+  L.push_back({E, IServiceCorrespondanceENT::IID, nullptr, {P, P}, {}});
   // The timetable-constraint violations: an empty violation (resource 0) and relation refused by
   // the tables' rules, the changes and deletions of article 0 refused by their own.
   Passent(IServiceViolation::IID, {"CreerSurModele", "CreerRelationCoursSurModele", "ModifierSurModele",
