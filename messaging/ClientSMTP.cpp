@@ -4,8 +4,10 @@
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <openssl/evp.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "core/base/Chaines.h"
@@ -42,29 +44,17 @@ void VerifierSansFinDeLigne(StringView AValeur) {
 }
 
 String EncoderBase64(const Byte* AOctets, size_t ANombre, Boolean AFinDeLigneFinale) {
-  static constexpr char16_t Alphabet[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  // OpenSSL's encoder line by line: 57 bytes make the 76 characters of a full line.
+  constexpr size_t COctetsParLigne = 57;
   String R;
-  R.reserve(ANombre / 3 * 4 + ANombre / 57 * 2 + 8);
-  size_t SurLaLigne = 0;
-  auto Ecrire = [&](char16_t C) {
-    if (SurLaLigne == 76) {
-      R += CRLFSmtp;
-      SurLaLigne = 0;
-    }
-    R += C;
-    ++SurLaLigne;
-  };
-  for (size_t I = 0; I < ANombre; I += 3) {
-    const Cardinal B0 = AOctets[I];
-    const Cardinal B1 = I + 1 < ANombre ? AOctets[I + 1] : 0;
-    const Cardinal B2 = I + 2 < ANombre ? AOctets[I + 2] : 0;
-    const Cardinal V = (B0 << 16) | (B1 << 8) | B2;
-    Ecrire(Alphabet[(V >> 18) & 63]);
-    Ecrire(Alphabet[(V >> 12) & 63]);
-    Ecrire(I + 1 < ANombre ? Alphabet[(V >> 6) & 63] : u'=');
-    Ecrire(I + 2 < ANombre ? Alphabet[V & 63] : u'=');
+  R.reserve(ANombre / 3 * 4 + ANombre / COctetsParLigne * 2 + 8);
+  unsigned char Ligne[4 * COctetsParLigne / 3 + 1];
+  for (size_t I = 0; I < ANombre; I += COctetsParLigne) {
+    if (I > 0) R += CRLFSmtp;
+    const int N = EVP_EncodeBlock(Ligne, AOctets + I, static_cast<int>(std::min(COctetsParLigne, ANombre - I)));
+    R.append(Ligne, Ligne + N);
   }
-  if (AFinDeLigneFinale && SurLaLigne > 0) R += CRLFSmtp;
+  if (AFinDeLigneFinale && ANombre > 0) R += CRLFSmtp;
   return R;
 }
 
