@@ -29,18 +29,33 @@ include_guard(GLOBAL)
 # Unity batches: the sources of a target compiled QV_UNITE_LOT at a time in one translation
 # unit, which parses the shared headers once per batch instead of once per file. A batch whose
 # sources weigh more than QV_UNITE_POIDS bytes is cut, in its order, into as few pieces of equal
-# weight as keep each under it (a source written by the build, not there when the build is
-# configured, weighs QV_UNITE_POIDS_ECRIT): a batch costs its headers plus its code, and a batch
-# of large files held the build's tail while the other cores waited. A batch is only cut, never
-# gathered with the next one, so that no two sources that never met in a batch meet. The batch
-# files include the sources by their path from the top of the checkout (found through the
-# include folder, which the compiler cache takes relative to the checkout), so that a batch, and
-# the __FILE__ of its sources, are the same text in every clone and another clone's build reuses
-# the cached objects.
+# weight as keep each under it, a source that would take a piece over the weight starting the
+# next one, so that a source heavier than the weight sits alone (a source written by the build,
+# not there when the build is configured, weighs QV_UNITE_POIDS_ECRIT): a batch costs its
+# headers plus its code, and a batch of large files held the build's tail while the other cores
+# waited. A batch is only cut, never gathered with the next one, so that no two sources that
+# never met in a batch meet. The batch files include the sources by their path from the top of
+# the checkout (found through the include folder, which the compiler cache takes relative to
+# the checkout), so that a batch, and the __FILE__ of its sources, are the same text in every
+# clone and another clone's build reuses the cached objects.
 option(QV_UNITE "Compile each library and test executable in unity batches" ON)
 set(QV_UNITE_LOT 32 CACHE STRING "Sources per unity batch")
 set(QV_UNITE_POIDS 160000 CACHE STRING "Bytes of source per unity batch, at most, unless one source weighs more")
 set(QV_UNITE_POIDS_ECRIT 4000 CACHE STRING "Weight in bytes of a source written by the build")
+# A target whose sources cost more to compile per byte than the tree's (the tests over the
+# services, whose cases expand into long sanitized functions over fixtures that include many
+# services) sets QV_UNITE_POIDS_<target> to a smaller weight before it is declared, so that its
+# batches take about as long as the others'.
+
+# Writes the piece gathered in CONTENU as the next batch file of CIBLE (qv_sources_unite's variables).
+macro(qv_unite_fermer_morceau)
+  list(LENGTH LOTS NUMERO)
+  set(LOT ${CMAKE_CURRENT_BINARY_DIR}/unite/${CIBLE}_${NUMERO}.cpp)
+  file(CONFIGURE OUTPUT ${LOT} CONTENT "${CONTENU}")
+  list(APPEND LOTS ${LOT})
+  set(CONTENU "")
+  set(POIDS_MORCEAU 0)
+endmacro()
 
 # Sets <variable> to what <cible> compiles for SOURCES: its batch files, or SOURCES without batches.
 function(qv_sources_unite VARIABLE CIBLE)
@@ -48,6 +63,10 @@ function(qv_sources_unite VARIABLE CIBLE)
   if(NOT QV_UNITE)
     set(${VARIABLE} ${SOURCES} PARENT_SCOPE)
     return()
+  endif()
+  set(POIDS_MAX ${QV_UNITE_POIDS})
+  if(DEFINED QV_UNITE_POIDS_${CIBLE})
+    set(POIDS_MAX ${QV_UNITE_POIDS_${CIBLE}})
   endif()
   set(LOTS "")
   list(LENGTH SOURCES TOTAL)
@@ -74,7 +93,7 @@ function(qv_sources_unite VARIABLE CIBLE)
       math(EXPR POIDS_LOT "${POIDS_LOT} + ${P}")
     endforeach()
     # Its pieces, each closed once its share of the batch's weight is reached.
-    math(EXPR MORCEAUX "(${POIDS_LOT} + ${QV_UNITE_POIDS} - 1) / ${QV_UNITE_POIDS}")
+    math(EXPR MORCEAUX "(${POIDS_LOT} + ${POIDS_MAX} - 1) / ${POIDS_MAX}")
     if(MORCEAUX LESS 1)
       set(MORCEAUX 1)
     endif()
@@ -83,18 +102,21 @@ function(qv_sources_unite VARIABLE CIBLE)
     set(MORCEAU 1)
     list(LENGTH LOT_COMPTE N)
     math(EXPR DERNIER "${N} - 1")
+    set(POIDS_MORCEAU 0)
     foreach(I RANGE ${DERNIER})
       list(GET LIGNES ${I} LIGNE)
       list(GET POIDS ${I} P)
+      # A source that would take the piece over the weight starts the next one.
+      math(EXPR AVEC "${POIDS_MORCEAU} + ${P}")
+      if(POIDS_MORCEAU GREATER 0 AND AVEC GREATER POIDS_MAX)
+        qv_unite_fermer_morceau()
+      endif()
       string(APPEND CONTENU "${LIGNE}")
       math(EXPR CUMUL "${CUMUL} + ${P}")
+      math(EXPR POIDS_MORCEAU "${POIDS_MORCEAU} + ${P}")
       math(EXPR SEUIL "${POIDS_LOT} * ${MORCEAU} / ${MORCEAUX}")
       if(CUMUL GREATER_EQUAL SEUIL OR I EQUAL DERNIER)
-        list(LENGTH LOTS NUMERO)
-        set(LOT ${CMAKE_CURRENT_BINARY_DIR}/unite/${CIBLE}_${NUMERO}.cpp)
-        file(CONFIGURE OUTPUT ${LOT} CONTENT "${CONTENU}")
-        list(APPEND LOTS ${LOT})
-        set(CONTENU "")
+        qv_unite_fermer_morceau()
         math(EXPR MORCEAU "${MORCEAU} + 1")
       endif()
     endforeach()
