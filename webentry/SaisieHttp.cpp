@@ -9,6 +9,7 @@
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/RequetesVisu_CalculMoyenne.h"
 #include "school/tables/core/TableDor_RelationInspecteurDiscipline.h"
+#include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "webentry/OptionsSaisieHttp.h"
 #include "webentry/ResultatSaisieHttp.h"
 #include "webentry/XmlDonnee.h"
@@ -91,11 +92,26 @@ bool TSaisieHttp::NoteVerifiee(Word& AValeur, const TNoeudXml& ANoeud, StringVie
   return true;
 }
 
+bool TSaisieHttp::ProfesseurDuCours(const TBaseXiVlt& ABase, Cardinal ACours, Cardinal AProfesseur) {
+  if (ACours == 0 || AProfesseur == 0) return false;
+  for (Cardinal P : ABase.Table<TXiRelationCoursRessource>()->ProfesseursDeCours(ACours))
+    if (P == AProfesseur) return true;
+  return false;
+}
+
+namespace {
+void VerifierDroit(const TypeParametresHttpSaisie& P, bool AAutorise) {
+  if (P.GenreUtilisateur != HttpRessource_Enseignant || !AAutorise)
+    Construire<TErreurSaisieHttp>(String(CMessageDroitsInsuffisants))->Lever();
+}
+}  // namespace
+
 void TSaisieHttp::VerifierProfesseurDuService(const TypeParametresHttpSaisie& P, Cardinal AService) const {
-  if (P.GenreUtilisateur == HttpRessource_Enseignant &&
-      ProfesseurEnseigneService(*FBaseXi->Table<TXiService>(), AService, P.NumeroUtilisateur))
-    return;
-  Construire<TErreurSaisieHttp>(String(CMessageDroitsInsuffisants))->Lever();
+  VerifierDroit(P, ProfesseurEnseigneService(*FBaseXi->Table<TXiService>(), AService, P.NumeroUtilisateur));
+}
+
+void TSaisieHttp::VerifierProfesseurDuCours(const TypeParametresHttpSaisie& P, Cardinal ACours) const {
+  VerifierDroit(P, ProfesseurDuCours(*FBaseXi, ACours, P.NumeroUtilisateur));
 }
 
 Cardinal TSaisieHttp::NumeroVerifie(const TXmlUtilitaireXi& ALecteur, const TNoeudXml& ANoeud, StringView ANom,

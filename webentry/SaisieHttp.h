@@ -22,8 +22,8 @@
 // What a handler reads of a request is hostile until checked: the protected checks below refuse
 // an element count beyond the options' cap, a number that is not one (or is negative), a value
 // above its bound and an N naming no article of the expected table with the critical "Erreur
-// xml"; a teacher writing for a service he does not teach is refused with the error "Droits
-// insuffisants". Either way the service cancels the request's transaction: nothing is stored.
+// xml"; a teacher writing for a service he does not teach, or on a course that is not his, is
+// refused with the error "Droits insuffisants". Either way the service cancels the request's transaction: nothing is stored.
 #pragma once
 
 #include <vector>
@@ -77,6 +77,8 @@ class TSaisieHttp {
   // Whether the teacher teaches the service: its own teacher or a co-teacher, of the service or
   // of the service without class it stands for (a group's part within a class).
   static bool ProfesseurEnseigneService(const TXiService& AServices, Cardinal AService, Cardinal AProfesseur);
+  // Whether the teacher is one of the course's teachers (its links to teachers).
+  static bool ProfesseurDuCours(const TBaseXiVlt& ABase, Cardinal ACours, Cardinal AProfesseur);
 
  protected:
   // The kind's own work: it may set the result, raise a result, or let any exception go.
@@ -99,6 +101,9 @@ class TSaisieHttp {
   // The rights of a teacher's entry on a service: the user must be a teacher who teaches it
   // (ProfesseurEnseigneService), else the error "Droits insuffisants" is raised.
   void VerifierProfesseurDuService(const TypeParametresHttpSaisie& AParametres, Cardinal AService) const;
+  // The same for an entry on a course (the homework book, the progressions placed on it): the
+  // user must be one of its teachers (ProfesseurDuCours).
+  void VerifierProfesseurDuCours(const TypeParametresHttpSaisie& AParametres, Cardinal ACours) const;
 
   TBaseXiVlt* const FBaseXi;
   TXmlDonnee* const FXmlDonnee;
