@@ -115,14 +115,15 @@ void TSaisieHttp::VerifierProfesseurDuCours(const TypeParametresHttpSaisie& P, C
 }
 
 Cardinal TSaisieHttp::NumeroVerifie(const TXmlUtilitaireXi& ALecteur, const TNoeudXml& ANoeud, StringView ANom,
-                                    bool ARequis) const {
+                                    bool ARequis, bool AVirtuel) const {
   String Texte;
   if (!ALecteur.GetAttribut(Texte, ANoeud, ANom, u"N") || Texte.empty()) {
     VerifierXml(!ARequis);
     return 0;
   }
   Int64 Ident = 0;
-  VerifierXml(EssayerEntierDecimal(Texte, Ident, 0, 0xFFFFFFFF));
+  VerifierXml(EssayerEntierDecimal(Texte, Ident, AVirtuel ? -0x7FFFFFFFLL : 0, 0xFFFFFFFF));
+  if (Ident < 0) return 0;
   if (Ident == 0) {
     VerifierXml(!ARequis);
     return 0;

@@ -86,9 +86,10 @@ class TSaisieHttp {
 
   // The article that N of the element ANom under ANoeud names in the reader's table: 0 when the
   // element or N is missing or N is 0 (refused when ARequis); "Erreur xml" when N is not a
-  // decimal number or names no article.
+  // decimal number or names no article. With AVirtuel, a negative N (the provisional number of
+  // an article the request creates, left when its creation was refused) reads as 0.
   Cardinal NumeroVerifie(const TXmlUtilitaireXi& ALecteur, const TNoeudXml& ANoeud, StringView ANom,
-                         bool ARequis = false) const;
+                         bool ARequis = false, bool AVirtuel = false) const;
   // The children named ANom of ANoeud in document order (none for a null node); "Erreur xml"
   // beyond the options' cap.
   std::vector<TNoeudXml> ElementsVerifies(const TNoeudXml& ANoeud, StringView ANom) const;

@@ -123,11 +123,9 @@ void TSaisieHttpNotes::TraiterDevoir(const TypeParametresHttpSaisie& P, const TN
   const TXmlUtilitaireXiVlt& Devoirs = *FXmlDonnee->FDevoir;
   TypeXmlEtatNoeud Etat = XmlEtatNoeud_Aucun;
   Devoirs.GetEtat(Etat, D, u"");
-  // A test in creation carries the provisional number of the request (negative), none else.
-  Integer Signe = 0;
-  Devoirs.GetIdentSigne(Signe, D, u"");
+  // A test in creation carries the provisional number of the request (negative).
   const bool Exige = Etat == XmlEtatNoeud_Modification || Etat == XmlEtatNoeud_Suppression;
-  Cardinal Devoir = Etat == XmlEtatNoeud_Creation && Signe < 0 ? 0 : NumeroVerifie(Devoirs, D, u"", Exige);
+  Cardinal Devoir = NumeroVerifie(Devoirs, D, u"", Exige, Etat == XmlEtatNoeud_Creation);
   const auto& TableDevoirs = *FBaseXi->Table<TXiDevoir>();
   if (Devoir != 0) VerifierProfesseurDuService(P, TableDevoirs.Lire(Devoir).NumeroService);
 

@@ -13,6 +13,7 @@
 #include "webentry/DictionnaireFlux.h"
 #include "webentry/OptionsSaisieHttp.h"
 #include "webentry/ResultatSaisieHttp.h"
+#include "webentry/SaisieHttpCahierDeTexte.h"
 #include "webentry/SaisieHttpIdentifiant.h"
 #include "webentry/SaisieHttpIdentification.h"
 #include "webentry/SaisieHttpMotDePasse.h"
@@ -47,6 +48,7 @@ void TServiceBrennix::DeclarerSaisies() {
   for (auto G : {HttpSaisieClientLeger_Navigation, HttpSaisieClientLeger_Presence, HttpSaisieClientLeger_Deconnexion})
     DeclarerSaisie<TSaisieHttpNavigation>(G);
   DeclarerSaisie<TSaisieHttpNotes>(HttpSaisieClientLeger_Notes);
+  DeclarerSaisie<TSaisieHttpCahierDeTextes>(HttpSaisieClientLeger_CahierDeTextes);
   DeclarerSaisie<TSaisieHttpIdentifiant>(HttpSaisieClientLeger_Identifiant);
   DeclarerSaisie<TSaisieHttpMotDePasse>(HttpSaisieClientLeger_MotDePasse);
   DeclarerSaisie<TSaisieHttpMotDePasseEleve>(HttpSaisieClientLeger_MotDePasseEleve);
