@@ -41,11 +41,11 @@ void TSaisieHttpCahierDeTextes::TraiterSaisie(const TypeParametresHttpSaisie& AP
   VerifierXml(CardinalVerifie(P.NumeroSemaine, P.Noeud, u"NumeroSemaine", CSemaineMax));
   VerifierProfesseurDuCours(AParametres, P.NumeroCours);
 
-  TraiterCategoriesEtModeles(AParametres, P);
+  TraiterCategoriesEtModeles(P);
   TNoeudXml Liste;
   if (FXmlDonnee->FUtilitaire->GetNoeud(Liste, P.Noeud, u"ListeCahierDeTextes"))
     for (const TNoeudXml& C : ElementsVerifies(Liste, u"CahierDeTextes")) TraiterCahierDeTextes(AParametres, P, C);
-  TraiterListeFichiers(AParametres, P);
+  TraiterListeFichiers(P);
 }
 
 void TSaisieHttpCahierDeTextes::VerifierElementDuProfesseur(const TypeParametresHttpSaisie& AParametres,

@@ -32,8 +32,7 @@ Int64 TSaisieHttpCahierDeTextesEtProgressions::TailleMaxDocument(Integer ATaille
   return static_cast<Int64>(std::nearbyint(ATailleMaxDocJoint / 1000.0)) * 1048576;
 }
 
-void TSaisieHttpCahierDeTextesEtProgressions::TraiterCategoriesEtModeles(const TypeParametresHttpSaisie& AParametres,
-                                                                         const TypeParametres& P) const {
+void TSaisieHttpCahierDeTextesEtProgressions::TraiterCategoriesEtModeles(const TypeParametres& P) const {
   const TXmlUtilitaireXiVlt& Categories = *FXmlDonnee->FCategorieCahierDeTexte;
   const TXmlUtilitaireXiVlt& Modeles = *FXmlDonnee->FModeleTravailAFaire;
   TNoeudXml Liste;
@@ -87,7 +86,6 @@ void TSaisieHttpCahierDeTextesEtProgressions::TraiterCategoriesEtModeles(const T
           S.Supprimer(N);
       });
     }
-  (void)AParametres;
 }
 
 bool TSaisieHttpCahierDeTextesEtProgressions::FluxAutorise(const TypeParametres& P, const TNoeudXml& F,
@@ -154,6 +152,7 @@ void TSaisieHttpCahierDeTextesEtProgressions::TraiterDocumentsJoints(const TypeP
     const Cardinal N = NumeroVerifie(Documents, D, u"", false, true);
     if (N == 0) continue;
     if (Etat == XmlEtatNoeud_Creation) {
+      VerifierPropre(FBaseXi->Table<TXiDocumentJoint>()->Lire(N).NumeroProfesseur, P.NumeroUtilisateur);
       AppelGarde(&GetServiceDocumentJoint, [&](IServiceDocumentJoint& S) {
         S.AjouterAElement(N, AGenre, Contenu, Travail, Classeur, Cahier, Dossier);
       });
@@ -165,8 +164,7 @@ void TSaisieHttpCahierDeTextesEtProgressions::TraiterDocumentsJoints(const TypeP
   }
 }
 
-void TSaisieHttpCahierDeTextesEtProgressions::TraiterListeFichiers(const TypeParametresHttpSaisie& AParametres,
-                                                                   const TypeParametres& P) const {
+void TSaisieHttpCahierDeTextesEtProgressions::TraiterListeFichiers(const TypeParametres& P) const {
   const TXmlUtilitaireXiVlt& Documents = *FXmlDonnee->FDocumentJoint;
   TNoeudXml Liste;
   if (!FXmlDonnee->FUtilitaire->GetNoeud(Liste, P.Noeud, u"ListeFichiers")) return;
@@ -190,7 +188,6 @@ void TSaisieHttpCahierDeTextesEtProgressions::TraiterListeFichiers(const TypePar
         S.Modifier(N, u"", Flux);
       });
   }
-  (void)AParametres;
 }
 
 }  // namespace qv

@@ -38,11 +38,11 @@ class TSaisieHttpCahierDeTextesEtProgressions : public TSaisieHttp {
   static Int64 TailleMaxDocument(Integer ATailleMaxDocJoint);
 
  protected:
-  void TraiterCategoriesEtModeles(const TypeParametresHttpSaisie& AParametres, const TypeParametres& P) const;
+  void TraiterCategoriesEtModeles(const TypeParametres& P) const;
   // The documents of the element (a lesson content or a homework item) of that number.
   void TraiterDocumentsJoints(const TypeParametres& P, const TNoeudXml& AElement, TypeGenreElementCDT AGenre,
                               Cardinal ANumeroElement) const;
-  void TraiterListeFichiers(const TypeParametresHttpSaisie& AParametres, const TypeParametres& P) const;
+  void TraiterListeFichiers(const TypeParametres& P) const;
 
  private:
   // The stream a file names when the teacher may attach it: false to skip the document; null
