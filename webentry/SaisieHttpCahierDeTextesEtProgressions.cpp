@@ -14,7 +14,6 @@
 #include "school/tables/core/TableDor_ModeleTravailAFaire.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_RelationDocumentJointTAF.h"
-#include "school/tables/core/Type_NatureLienExterne.h"
 #include "webentry/DictionnaireFlux.h"
 #include "webentry/ResultatSaisieHttp.h"
 #include "webentry/XmlDonnee.h"
