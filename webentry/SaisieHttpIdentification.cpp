@@ -19,7 +19,9 @@ bool EspaceAvecConnexion(TypeGenreEspace AEspace) {
 void TSaisieHttpIdentification::TraiterSaisie(const TypeParametresHttpSaisie& P, TRef<IResultat>&) {
   if (!EspaceAvecConnexion(P.GenreEspace)) return;
   TDateTime Connexion = 0;
-  VerifierXml(FXmlDonnee->FUtilitaire->GetDateTime(Connexion, P.NoeudParametres, u"DerniereConnexion", true));
+  // A value of another type, or a text that is no date, reads as 0: no day to mark.
+  VerifierXml(FXmlDonnee->FUtilitaire->GetDateTime(Connexion, P.NoeudParametres, u"DerniereConnexion", true) &&
+              Connexion > 0);
   Word Annee = 0, Mois = 0, Jour = 0;
   DecodeDate(Connexion, Annee, Mois, Jour);
 

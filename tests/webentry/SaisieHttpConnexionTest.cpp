@@ -21,6 +21,7 @@
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_Personnel.h"
+#include "webentry/OptionsSaisieHttp.h"
 #include "webentry/SaisieHttpMotDePasse.h"
 
 namespace qv {
@@ -229,6 +230,35 @@ TEST_F(SaisieHttpConnexion, MembresDesEspacesEntrepriseEtAcademie) {
       {Espace_Academie, FInspecteur, Eleve + Ident(Espace_Eleve, FEleve) + u"'/>", Refus},
   };
   for (const auto& C : Cas) EXPECT_EQ(MotDePasse(C.Espace, C.Utilisateur, u"xyz", u"neuf", C.Membre), C.Reponse) << StringVersUtf8(C.Membre);
+}
+
+// Hostile requests of each kind: the critical "Erreur xml", nothing stored, the journal's line
+// masked (no password in it).
+TEST_F(SaisieHttpConnexion, RequetesHostiles) {
+  const Cardinal Prof = StrToIntDef(Ident(Espace_Professeur, FProfesseur));
+  const String Critique = u"leve: Erreur deserialisation Xml Erreur xml";
+  String Visites;
+  for (int I = 0; I < 4; ++I) Visites += u"<NavigationUtilisateur><Onglet G='3'/></NavigationUtilisateur>";
+  const String Lea = u"<Membre G='4' N='" + Ident(Espace_Eleve, FEleve) + u"'/>";
+  OptionsSaisieHttpCourantes.NombreMaxElements = 3;
+  const String Cas[] = {
+      Appeler(Requete(1, Espace_Professeur, Prof, Visites)),
+      Appeler(Requete(0, Espace_Professeur, Prof, Valeur(u"DerniereConnexion", TypeHttpString, u"hier"))),
+      Appeler(Requete(10, Espace_Professeur, Prof, Valeur(u"MotDePasseAncien", CTexte, u"abc"))),
+      Appeler(Requete(11, Espace_Professeur, Prof, Valeur(u"MotDePasse", CTexte, u"abc"))),
+      Appeler(Requete(13, Espace_Parent, StrToIntDef(Ident(Espace_Parent, FResponsable)),
+                      u"<Eleve N='1e3'/>" + Valeur(u"MotDePasseNouveau", CTexte, u"secret9"), Lea)),
+      Appeler(Requete(13, Espace_Parent, StrToIntDef(Ident(Espace_Parent, FResponsable)),
+                      u"<Eleve N='" + Ident(Espace_Eleve, FEleve) + u"'/>", Lea)),
+  };
+  OptionsSaisieHttpCourantes = OptionsSaisieHttpParDefaut;
+  for (const String& R : Cas) EXPECT_EQ(R, Critique);
+  EXPECT_EQ(Table<TXiStatsPageInternet>().NombreArticles(), 0u);
+  EXPECT_EQ(Table<TXiStatsUtilisateurInternet>().NombreArticles(), 0u);
+  EXPECT_EQ(Authentifiant(Espace_Eleve, FEleve).MotDePasse.GetValeur(), u"ABC");
+  const String J = Journal();
+  EXPECT_NE(J.find(u" > [Erreur] "), String::npos);
+  for (const char16_t* Secret : {u"secret9", u"abc", u"hier"}) EXPECT_EQ(J.find(Secret), String::npos) << StringVersUtf8(J);
 }
 
 TEST_F(SaisieHttpConnexion, IdentifiantDuProfesseur) {
