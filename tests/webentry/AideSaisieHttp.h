@@ -14,6 +14,7 @@
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/stored/core/BasesXiVlt.h"
 #include "store/ListeNetBases.h"
+#include "tests/support/school/stored/core/InstanciateurBaseCourante.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
 #include "tests/support/store/AideStore.h"
 #include "webentry/ResultatSaisieHttp.h"
@@ -94,16 +95,6 @@ class BaseSaisieHttp : public ::testing::Test {
   TEnvironnementServices FEnvironnement{FBase.get()};
 };
 
-class TInstanciateurBaseSaisie : public TCustomInstanciateurBase {
- public:
-  TInstanciateurBaseSaisie() : TCustomInstanciateurBase(false) {}
-  void Instancier(Integer ANumero, std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<TNetBase>& ANetBase) override {
-    ABaseXi = TBaseXi::Creer<TBaseXiVlt>(static_cast<Cardinal>(ANumero));
-    ANetBase = CreerPossede<TBaseEssai>(CreerVersion({21}), ANumero);
-  }
-  void GetInterlocuteur(TRef<IInterlocuteur>& AInterlocuteur) override { AInterlocuteur = {}; }
-};
-
 // The handlers' requests over base 1, the current base, whose list holds every service of the
 // local lists and the web-entry service with its handlers; the journal keeps its lines.
 class BaseCouranteSaisieHttp : public StoreTest {
@@ -112,7 +103,7 @@ class BaseCouranteSaisieHttp : public StoreTest {
     StoreTest::SetUp();
     TListeNetBases& L = GetListeBases();
     L.Vider();
-    FInstanciateur = Creer<TInstanciateurBaseSaisie>();
+    FInstanciateur = Creer<TInstanciateurBaseCourante>();
     L.SetInstanciateurBase(TRef<IInstanciateurBase>(FInstanciateur.get()));
     L.SetMajGlobalesTablesXi(TRef<IMajGlobalesTablesXi>(Creer<TMajGlobalesTablesXiVeltrac>().get()));
     L.GetNetBase(1);
@@ -172,7 +163,7 @@ class BaseCouranteSaisieHttp : public StoreTest {
     return R;
   }
 
-  TRef<TInstanciateurBaseSaisie> FInstanciateur;
+  TRef<TInstanciateurBaseCourante> FInstanciateur;
   TBaseXiVlt* FBase = nullptr;
   std::unique_ptr<TEnvironnementServices> FEnvironnement;
   TRef<TServiceBrennix> FService;
