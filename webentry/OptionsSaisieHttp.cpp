@@ -22,4 +22,9 @@ Int64 TailleMaxFluxSaisieCourante() {
   return O.TailleMaxFlux > 0 ? O.TailleMaxFlux : OptionsSaisieHttpParDefaut.TailleMaxFlux;
 }
 
+Cardinal NombreMaxElementsSaisieCourant() {
+  const auto& O = OptionsSaisieHttpCourantes;
+  return static_cast<Cardinal>(O.NombreMaxElements > 0 ? O.NombreMaxElements : OptionsSaisieHttpParDefaut.NombreMaxElements);
+}
+
 }  // namespace qv

@@ -1,7 +1,16 @@
 #include "webentry/SaisieHttp.h"
 
+#include "core/base/Chaines.h"
+#include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
+#include "school/tables/contacts/TableDor_RelationStageMaitreDeStage.h"
+#include "school/tables/contacts/TableDor_Stage.h"
 #include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/RequetesVisu_CalculMoyenne.h"
+#include "school/tables/core/TableDor_RelationInspecteurDiscipline.h"
+#include "school/tables/timetable/TableDor_RelationCoursRessource.h"
+#include "webentry/OptionsSaisieHttp.h"
 #include "webentry/ResultatSaisieHttp.h"
 #include "webentry/XmlDonnee.h"
 
@@ -32,12 +41,119 @@ bool TSaisieHttp::MembreAutorise(const TypeParametresHttpSaisie& P) const {
     case Mobile_Parent:
       return P.GenreMembre == HttpRessource_Eleve &&
              FBaseXi->Table<TXiRelationEleveResponsable>()->SontLies(P.NumeroMembre, P.NumeroUtilisateur);
-    // The internships a supervisor follows and the disciplines of an inspector are read from
-    // their link tables; until those are built, no member can be shown to be the user's own.
-    case Espace_Entreprise:
-    case Espace_Academie: return false;
+    case Espace_Entreprise: {
+      // A pupil of one of the internships the supervisor follows.
+      if (P.GenreMembre != HttpRessource_Eleve) return false;
+      const auto& Liens = *FBaseXi->Table<TXiRelationStageMaitreDeStage>();
+      const auto& Stages = *FBaseXi->Table<TXiStage>();
+      for (Cardinal L : Liens.GetListeNumerosParMaitreDeStage(P.NumeroUtilisateur)) {
+        TypeStage Stage{};
+        if (Stages.LireSiExiste(Liens.Lire(L).NumeroStage, Stage) && Stage.NumeroEleve == P.NumeroMembre) return true;
+      }
+      return false;
+    }
+    case Espace_Academie: {
+      // A teacher of one of the inspector's disciplines.
+      TypeProfesseur Professeur{};
+      if (P.GenreMembre != HttpRessource_Enseignant ||
+          !FBaseXi->Table<TXiProfesseur>()->LireSiExiste(P.NumeroMembre, Professeur) || Professeur.NumeroDiscipline == 0)
+        return false;
+      for (Cardinal D : FBaseXi->Table<TXiRelationInspecteurDiscipline>()->GetDisciplinesDInspecteur(P.NumeroUtilisateur))
+        if (D == Professeur.NumeroDiscipline) return true;
+      return false;
+    }
     default: return true;
   }
+}
+
+bool TSaisieHttp::ProfesseurEnseigneService(const TXiService& AServices, Cardinal AService, Cardinal AProfesseur) {
+  if (AService == 0 || AProfesseur == 0 || !AServices.ArticleExiste(AService)) return false;
+  if (AServices.EstProfesseurDuService(AService, AProfesseur)) return true;
+  const Cardinal SansClasse = AServices.EstServiceDeGroupeDeClasse(AService) ? AServices.GetServiceSansClasse(AService) : 0;
+  return SansClasse != 0 && AServices.EstProfesseurDuService(SansClasse, AProfesseur);
+}
+
+bool TSaisieHttp::NoteVerifiee(Word& AValeur, const TNoeudXml& ANoeud, StringView ANom) const {
+  const TXmlUtilitaireVlt& U = *FXmlDonnee->FUtilitaire;
+  TypeHttpVariable Type = TypeHttpCategorie;
+  String Texte;
+  if (!U.GetType(Type, ANoeud, ANom)) return false;
+  VerifierXml(Type == TypeHttpNote && U.GetValeur(Texte, TypeHttpNote, ANoeud, ANom));
+  auto* Textes = FBaseXi->Requetes<TRequetesVisuCalculMoyenne>();
+  bool Lue = false;
+  if (Textes) {
+    try {
+      AValeur = THttpChaineVlt::StringToTypeNote(*Textes, Texte);
+      Lue = true;
+    } catch (const std::exception&) {
+    }
+  }
+  VerifierXml(Lue);
+  return true;
+}
+
+bool TSaisieHttp::ProfesseurDuCours(const TBaseXiVlt& ABase, Cardinal ACours, Cardinal AProfesseur) {
+  if (ACours == 0 || AProfesseur == 0) return false;
+  for (Cardinal P : ABase.Table<TXiRelationCoursRessource>()->ProfesseursDeCours(ACours))
+    if (P == AProfesseur) return true;
+  return false;
+}
+
+namespace {
+void VerifierDroit(const TypeParametresHttpSaisie& P, bool AAutorise) {
+  if (P.GenreUtilisateur != HttpRessource_Enseignant || !AAutorise)
+    Construire<TErreurSaisieHttp>(String(CMessageDroitsInsuffisants))->Lever();
+}
+}  // namespace
+
+void TSaisieHttp::VerifierProfesseurDuService(const TypeParametresHttpSaisie& P, Cardinal AService) const {
+  VerifierDroit(P, ProfesseurEnseigneService(*FBaseXi->Table<TXiService>(), AService, P.NumeroUtilisateur));
+}
+
+void TSaisieHttp::VerifierProfesseurDuCours(const TypeParametresHttpSaisie& P, Cardinal ACours) const {
+  VerifierDroit(P, ProfesseurDuCours(*FBaseXi, ACours, P.NumeroUtilisateur));
+}
+
+Cardinal TSaisieHttp::NumeroVerifie(const TXmlUtilitaireXi& ALecteur, const TNoeudXml& ANoeud, StringView ANom,
+                                    bool ARequis, bool AVirtuel) const {
+  String Texte;
+  if (!ALecteur.GetAttribut(Texte, ANoeud, ANom, u"N") || Texte.empty()) {
+    VerifierXml(!ARequis);
+    return 0;
+  }
+  Int64 Ident = 0;
+  VerifierXml(EssayerEntierDecimal(Texte, Ident, AVirtuel ? -0x7FFFFFFFLL : 0, 0xFFFFFFFF));
+  if (Ident < 0) return 0;
+  if (Ident == 0) {
+    VerifierXml(!ARequis);
+    return 0;
+  }
+  Cardinal Numero = 0;
+  VerifierXml(ALecteur.GetNumeroNoeud(Numero, ANoeud, ANom) && Numero != 0);
+  return Numero;
+}
+
+std::vector<TNoeudXml> TSaisieHttp::ElementsVerifies(const TNoeudXml& ANoeud, StringView ANom) const {
+  std::vector<TNoeudXml> Elements;
+  if (ANoeud.EstNul()) return Elements;
+  const Cardinal Max = NombreMaxElementsSaisieCourant();
+  const TXmlUtilitaire& U = *FXmlDonnee->FUtilitaire;
+  TNoeudXml E;
+  for (bool Encore = U.GetFirst(E, ANoeud, ANom); Encore; Encore = U.GetNext(E, ANoeud, ANom)) {
+    VerifierXml(Elements.size() < Max);
+    Elements.push_back(E);
+  }
+  return Elements;
+}
+
+bool TSaisieHttp::CardinalVerifie(Cardinal& AValeur, const TNoeudXml& ANoeud, StringView ANom, Cardinal AMax) const {
+  AValeur = 0;
+  String Texte;
+  if (!FXmlDonnee->FUtilitaire->GetValeur(Texte, TypeHttpCardinal, ANoeud, ANom)) return false;
+  Int64 V = 0;
+  VerifierXml(EssayerEntierDecimal(Texte, V, 0, AMax));
+  AValeur = static_cast<Cardinal>(V);
+  return true;
 }
 
 void TSaisieHttp::LancerSaisie(const TNoeudXml& ANoeudParametres, TDictionnaireFlux* ADictionnaireFlux,

@@ -14,12 +14,19 @@
 //     Onglet       G: the tab, 0..75                      optional (0)
 //
 // The member must be the user's own: in the parents' spaces (2, 7) a pupil linked to the
-// guardian; in the companies' space (4) a pupil whose internship the supervisor follows; in the
-// inspectors' space (5) a teacher of one of the inspector's disciplines. While the table of such
-// a link is a placeholder, every member of its space is refused. A member of 0 (N missing or 0)
-// is no member and passes. The checks run in the order space, signature, user, member, tab; each
-// refusal is a critical result raised (TResultat::Lever).
+// guardian; in the companies' space (4) a pupil of an internship the supervisor follows; in the
+// inspectors' space (5) a teacher of one of the inspector's disciplines. A member of 0 (N
+// missing or 0) is no member and passes. The checks run in the order space, signature, user,
+// member, tab; each refusal is a critical result raised (TResultat::Lever).
+//
+// What a handler reads of a request is hostile until checked: the protected checks below refuse
+// an element count beyond the options' cap, a number that is not one (or is negative), a value
+// above its bound and an N naming no article of the expected table with the critical "Erreur
+// xml"; a teacher writing for a service he does not teach, or on a course that is not his, is
+// refused with the error "Droits insuffisants". Either way the service cancels the request's transaction: nothing is stored.
 #pragma once
+
+#include <vector>
 
 #include "core/serial/Resultat.h"
 #include "school/tables/core/TypesGenresVlt.h"
@@ -30,7 +37,12 @@ namespace qv {
 
 class TBaseXiVlt;
 class TDictionnaireFlux;
+class TXiService;
 class TXmlDonnee;
+class TXmlUtilitaireXi;
+
+// The error of a request its user has no right to make.
+inline constexpr char16_t CMessageDroitsInsuffisants[] = u"Droits insuffisants";
 
 struct TypeParametresHttpSaisie {
   // The root element of the request; the handler reads its own elements under it.
@@ -62,9 +74,37 @@ class TSaisieHttp {
   // the condition holds.
   static void VerifierXml(Boolean ACondition, StringView AMessage = {});
 
+  // Whether the teacher teaches the service: its own teacher or a co-teacher, of the service or
+  // of the service without class it stands for (a group's part within a class).
+  static bool ProfesseurEnseigneService(const TXiService& AServices, Cardinal AService, Cardinal AProfesseur);
+  // Whether the teacher is one of the course's teachers (its links to teachers).
+  static bool ProfesseurDuCours(const TBaseXiVlt& ABase, Cardinal ACours, Cardinal AProfesseur);
+
  protected:
   // The kind's own work: it may set the result, raise a result, or let any exception go.
   virtual void TraiterSaisie(const TypeParametresHttpSaisie& AParametres, TRef<IResultat>& AResultat) = 0;
+
+  // The article that N of the element ANom under ANoeud names in the reader's table: 0 when the
+  // element or N is missing or N is 0 (refused when ARequis); "Erreur xml" when N is not a
+  // decimal number or names no article. With AVirtuel, a negative N (the provisional number of
+  // an article the request creates, left when its creation was refused) reads as 0.
+  Cardinal NumeroVerifie(const TXmlUtilitaireXi& ALecteur, const TNoeudXml& ANoeud, StringView ANom,
+                         bool ARequis = false, bool AVirtuel = false) const;
+  // The children named ANom of ANoeud in document order (none for a null node); "Erreur xml"
+  // beyond the options' cap.
+  std::vector<TNoeudXml> ElementsVerifies(const TNoeudXml& ANoeud, StringView ANom) const;
+  // The cardinal value ANom under ANoeud: false with 0 when missing; "Erreur xml" when its text
+  // is not a decimal number from 0 to AMax.
+  bool CardinalVerifie(Cardinal& AValeur, const TNoeudXml& ANoeud, StringView ANom, Cardinal AMax) const;
+  // The mark ANom under ANoeud: false when missing; "Erreur xml" when the element is not of the
+  // mark type or its text is no mark (the empty text is "no mark").
+  bool NoteVerifiee(Word& AValeur, const TNoeudXml& ANoeud, StringView ANom) const;
+  // The rights of a teacher's entry on a service: the user must be a teacher who teaches it
+  // (ProfesseurEnseigneService), else the error "Droits insuffisants" is raised.
+  void VerifierProfesseurDuService(const TypeParametresHttpSaisie& AParametres, Cardinal AService) const;
+  // The same for an entry on a course (the homework book, the progressions placed on it): the
+  // user must be one of its teachers (ProfesseurDuCours).
+  void VerifierProfesseurDuCours(const TypeParametresHttpSaisie& AParametres, Cardinal ACours) const;
 
   TBaseXiVlt* const FBaseXi;
   TXmlDonnee* const FXmlDonnee;

@@ -13,6 +13,13 @@
 #include "webentry/DictionnaireFlux.h"
 #include "webentry/OptionsSaisieHttp.h"
 #include "webentry/ResultatSaisieHttp.h"
+#include "webentry/SaisieHttpCahierDeTexte.h"
+#include "webentry/SaisieHttpIdentifiant.h"
+#include "webentry/SaisieHttpIdentification.h"
+#include "webentry/SaisieHttpMotDePasse.h"
+#include "webentry/SaisieHttpMotDePasseEleve.h"
+#include "webentry/SaisieHttpNavigation.h"
+#include "webentry/SaisieHttpNotes.h"
 #include "webentry/XmlDonnee.h"
 
 namespace qv {
@@ -36,7 +43,16 @@ TServiceBrennix::TServiceBrennix(TListeProxiesServicesInvocables* AListeProxies,
 
 TServiceBrennix::~TServiceBrennix() = default;
 
-void TServiceBrennix::DeclarerSaisies() {}
+void TServiceBrennix::DeclarerSaisies() {
+  DeclarerSaisie<TSaisieHttpIdentification>(HttpSaisieClientLeger_Identification);
+  for (auto G : {HttpSaisieClientLeger_Navigation, HttpSaisieClientLeger_Presence, HttpSaisieClientLeger_Deconnexion})
+    DeclarerSaisie<TSaisieHttpNavigation>(G);
+  DeclarerSaisie<TSaisieHttpNotes>(HttpSaisieClientLeger_Notes);
+  DeclarerSaisie<TSaisieHttpCahierDeTextes>(HttpSaisieClientLeger_CahierDeTextes);
+  DeclarerSaisie<TSaisieHttpIdentifiant>(HttpSaisieClientLeger_Identifiant);
+  DeclarerSaisie<TSaisieHttpMotDePasse>(HttpSaisieClientLeger_MotDePasse);
+  DeclarerSaisie<TSaisieHttpMotDePasseEleve>(HttpSaisieClientLeger_MotDePasseEleve);
+}
 
 void TServiceBrennix::AjouterSaisie(TypeHttpSaisieClientLeger AGenre, std::unique_ptr<TSaisieHttp> ASaisie) {
   FSaisies[AGenre] = ASaisie.get();

@@ -53,8 +53,13 @@ class TServiceBrennix : public TServicesBaseTransactionnel, public virtual IServ
   TNetBase* NetBase() const { return FNetBase; }
 
  private:
-  // The handlers of the kinds, in their order of creation; none is built yet.
+  // The handlers of the kinds, in their order of creation.
   void DeclarerSaisies();
+  // A handler of class T over the service's base and readers for the kind.
+  template <class T>
+  void DeclarerSaisie(TypeHttpSaisieClientLeger AGenre) {
+    AjouterSaisie(AGenre, std::make_unique<T>(FBaseXiVlt, FXmlDonnee.get()));
+  }
 
   TNetBase* FNetBase;
   TBaseXiVlt* FBaseXiVlt;

@@ -227,7 +227,7 @@ TEST_F(ServiceBrennix, EspaceSignatureUtilisateurMembre) {
       {u"2", u"<Espace G='2'/>", u"<Utilisateur N='600'/><Membre G='4' N='501'/>", u"Membre non autorisé !"},
       {u"2", u"<Espace G='2'/>", u"<Utilisateur N='600'/><Membre G='3' N='700'/>", u"Membre non autorisé !"},
       {u"2", u"<Espace G='2'/>", u"<Utilisateur N='600'/><Membre G='4' N='999'/>", u"Membre non renseigné !"},
-      // A supervisor follows no internship while the internships' tables are placeholders.
+      // A supervisor who follows no internship of that pupil.
       {u"2", u"<Espace G='4'/>", u"<Utilisateur N='800'/><Membre G='4' N='500'/>", u"Membre non autorisé !"},
       // In the teachers' space a member is ignored: the member is the teacher.
       {u"2", u"<Espace G='1'/>", u"<Utilisateur N='700'/><Membre G='4' N='500'/><Onglet G='3'/>", nullptr,

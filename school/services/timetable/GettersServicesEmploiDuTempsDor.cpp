@@ -1,6 +1,6 @@
 // The getters of the service interfaces of this folder that no service implements yet.
-#include "school/services/timetable/I_ServiceContenuDeCours.h"
-#include "school/services/timetable/I_ServiceRelationCahierDeTexteElement.h"
+#include "school/services/core/I_ServiceContenuDeCours.h"
+#include "school/services/core/I_ServiceRelationCahierDeTexteElement.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {

@@ -4,7 +4,7 @@
 #include "school/services/core/I_ServiceVisaCahierDeTexte.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/core/Types_ServicesPersonnesDor.h"  // CMasqueServicesBaseScolaire
-#include "school/services/timetable/I_ServiceContenuDeCours.h"
+#include "school/services/core/I_ServiceContenuDeCours.h"
 #include "school/services/timetable/ServiceTravailAFaire.interface.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_CategorieCahierDeTexte.h"

@@ -10,7 +10,7 @@
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/core/Types_ServicesPersonnesDor.h"  // CMasqueServicesBaseScolaire
 #include "school/services/core/I_ServiceCahierDeTexte.h"
-#include "school/services/timetable/I_ServiceRelationCahierDeTexteElement.h"
+#include "school/services/core/I_ServiceRelationCahierDeTexteElement.h"
 #include "school/services/timetable/ServiceTravailAFaire.interface.h"
 #include "school/services/timetable/I_ServicesDossiersProgression.h"
 #include "school/tables/core/Requetes_CahierDeTexte.h"

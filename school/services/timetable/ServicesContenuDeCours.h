@@ -7,8 +7,8 @@
 #pragma once
 
 #include "school/services/core/I_ServiceDocumentJoint.h"
-#include "school/services/timetable/I_ServiceContenuDeCours.h"
-#include "school/services/timetable/I_ServiceRelationDocumentJointTAF.h"
+#include "school/services/core/I_ServiceContenuDeCours.h"
+#include "school/services/core/I_ServiceRelationDocumentJointTAF.h"
 #include "services/ServicesBase.h"
 
 namespace qv {

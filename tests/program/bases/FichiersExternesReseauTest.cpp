@@ -9,7 +9,7 @@
 #include "core/systeme/QVPath.h"
 #include "school/services/communication/I_ServiceFichierExterne.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/timetable/I_ServiceCategorieCahierDeTexte.h"
+#include "school/services/core/I_ServiceCategorieCahierDeTexte.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"

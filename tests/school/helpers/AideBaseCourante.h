@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "tests/support/school/services/core/AideServicesScolaires.h"
+#include "tests/support/school/stored/core/InstanciateurBaseCourante.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
 #include "tests/support/store/AideStore.h"
 #include "tests/support/core/base/DossierTemporaire.h"
@@ -27,16 +28,6 @@
 
 namespace qv {
 namespace test {
-
-class TInstanciateurBaseCourante : public TCustomInstanciateurBase {
- public:
-  TInstanciateurBaseCourante() : TCustomInstanciateurBase(false) {}
-  void Instancier(Integer ANumero, std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<TNetBase>& ANetBase) override {
-    ABaseXi = TBaseXi::Creer<TBaseXiVlt>(static_cast<Cardinal>(ANumero));
-    ANetBase = CreerPossede<TBaseEssai>(CreerVersion({21}), ANumero);
-  }
-  void GetInterlocuteur(TRef<IInterlocuteur>& AInterlocuteur) override { AInterlocuteur = {}; }
-};
 
 class BaseCourante : public StoreTest {
  protected:

@@ -4,7 +4,7 @@
 // recording stand-in) and lets the list's "Service non recensé %s" through on a list without it.
 #include <gtest/gtest.h>
 
-#include "school/services/timetable/I_ServiceContenuDeCours.h"
+#include "school/services/core/I_ServiceContenuDeCours.h"
 #include "school/services/assessment/I_ServiceConvocationConseil.h"
 #include "school/services/timetable/I_ServiceEtiquetteCours.h"
 #include "school/services/teaching/I_ServiceMatiereGEP.h"
@@ -14,7 +14,7 @@
 #include "school/services/followup/I_ServiceMotifAbsenceEleve.h"
 #include "school/services/assessment/I_ServicePeriodeNotation.h"
 #include "school/services/core/I_ServiceRelationAssouplissementMatiereRessource.h"
-#include "school/services/timetable/I_ServiceRelationCahierDeTexteElement.h"
+#include "school/services/core/I_ServiceRelationCahierDeTexteElement.h"
 #include "school/services/assessment/I_ServiceRelationClassePilierDeCompetence.h"
 #include "school/services/teaching/I_ServiceRelationCoursEtiquette.h"
 #include "school/services/teaching/I_ServiceRelationCoursSubstitut.h"

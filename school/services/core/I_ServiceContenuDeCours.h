@@ -1,6 +1,8 @@
 // The remote service of the lesson contents of the homework book (timetable and homework services):
 // IServiceContenuDeCours, its operations in wire order (a client sends 3 + the position), and the
-// parameters that carry an article; TServiceContenuDeCours (ServicesContenuDeCours.h) implements it.
+// parameters that carry an article; TServiceContenuDeCours
+// (school/services/timetable/ServicesContenuDeCours.h) implements it; the homework book's web
+// entry reaches it, so it is declared here.
 #pragma once
 
 #include "school/services/core/Types_ServicesDor.h"

@@ -1,6 +1,7 @@
 // The remote service of the homework book's links to its contents and homework (timetable and
 // homework services): IServiceRelationCahierDeTexteElement, its operations in wire order (a client
-// sends 3 + the position); TServiceRelationCahierDeTexteElement (ServicesCahierDeTexte.h) implements it.
+// sends 3 + the position); TServiceRelationCahierDeTexteElement
+// (school/services/timetable/ServicesCahierDeTexte.h) implements it.
 #pragma once
 
 #include "school/services/core/Types_ServicesDor.h"
