@@ -154,13 +154,29 @@ bool TServiceService::AUnDevoir(Cardinal ANumeroService) const {
 
 bool TServiceService::ExisteServiceDe(Cardinal ANiveau, Cardinal AMetaMatiere, Cardinal AProfesseur, Cardinal AExclu,
                                       bool ASeulementMatiere) {
-  for (const Cardinal N : FTable->ListeNumeros()) {
-    if (N == AExclu) continue;
+  // Only the services that can answer are read: the teacher's, by the teacher index, or else
+  // those of the meta-subject's subjects and of their sub-subjects, by the key index (whose
+  // meta-subject is then the one asked).
+  const auto Convient = [&](Cardinal N, bool AMetaVerifiee) {
+    if (N == AExclu) return false;
     const TypeService S = FTable->Lire(N);
-    if (ASeulementMatiere && S.GenreService != GS_Matiere) continue;
-    if (AProfesseur != 0 && S.NumeroProfesseur != AProfesseur) continue;
-    if (FTable->GetNumeroMetaMatiere(N) != AMetaMatiere) continue;
-    if (NiveauxDeService(S).Contient(ANiveau)) return true;
+    if (ASeulementMatiere && S.GenreService != GS_Matiere) return false;
+    if (AProfesseur != 0 && S.NumeroProfesseur != AProfesseur) return false;
+    if (!AMetaVerifiee && FTable->GetNumeroMetaMatiere(N) != AMetaMatiere) return false;
+    return NiveauxDeService(S).Contient(ANiveau);
+  };
+  const auto UnDe = [&](const TCardinalDynArray& ANumeros, bool AMetaVerifiee) {
+    return std::any_of(ANumeros.begin(), ANumeros.end(), [&](Cardinal N) { return Convient(N, AMetaVerifiee); });
+  };
+  if (AProfesseur != 0) return UnDe(FTable->GetListeServicesDeProfesseur(AProfesseur), false);
+  // Services without a subject's meta-subject are not listed by one.
+  if (AMetaMatiere == 0) return UnDe(FTable->ListeNumeros(), false);
+  const TXiSousMatiere* SousMatieres = TableDeBase<TXiSousMatiere>(BaseXi());
+  for (const Cardinal M : TableDeBase<TXiMatiere>(BaseXi())->NumerosMatieresDeMetaMatiere(AMetaMatiere)) {
+    if (UnDe(FTable->GetListeServicesDeMatiere(M), true)) return true;
+    if (ASeulementMatiere) continue;
+    for (const Cardinal SousMatiere : SousMatieres->GetListeSousMatieresDeMatiere(M))
+      if (UnDe(FTable->GetListeServicesDeSousMatiere(SousMatiere), true)) return true;
   }
   return false;
 }

@@ -256,6 +256,44 @@ TEST_F(ServiceService, ChangerDeMatiereDeplaceLesSousServices) {
   EXPECT_EQ(Lire(Cree).NumeroMatiere, OralMaths);
 }
 
+// A meta-subject link stays while another service justifies it: the level's by any subject of
+// the meta-subject at that level, the teacher's by one of that teacher's services at that level.
+TEST_F(ServiceService, LesLiensDeMetaMatiereRestentTantQuUnServiceLesJustifie) {
+  const Cardinal Autre = Article(*FBase->Table<TXiMetaMatiere>(), [](TypeMetaMatiere& M) { M.Libelle = u"Sciences"; });
+  const Cardinal Physique = Article(*FBase->Table<TXiMatiere>(), [&](TypeMatiere& M) {
+    M.Libelle = u"Physique";
+    M.NumeroMetaMatiere = Autre;
+  });
+  const Cardinal Anglais3A = Creer_(FAnglais, FClasses[0], 0, FProfs[0]);
+  const Cardinal Maths3B = Creer_(FMaths, FClasses[1], 0, FProfs[1]);
+  const Cardinal Anglais4A = Creer_(FAnglais, FClasses[2], 0, FProfs[0]);
+  const auto Prof = [&](Cardinal AProf, Cardinal AMeta, Cardinal ANiveau) {
+    return FBase->Table<TXiRelationProfMetaMatiere>()->GetNumeroRelation(AMeta, ANiveau, AProf) != 0;
+  };
+  const auto Niveau = [&](Cardinal AMeta, Cardinal ANiveau) {
+    return FBase->Table<TXiRelationNiveauMetaMatiere>()->ChercherRelation(AMeta, ANiveau) != 0;
+  };
+  ASSERT_TRUE(Prof(FProfs[0], FMeta, FNiveau3) && Prof(FProfs[0], FMeta, FNiveau4) && Prof(FProfs[1], FMeta, FNiveau3));
+  ASSERT_TRUE(Niveau(FMeta, FNiveau3) && Niveau(FMeta, FNiveau4));
+  // The maths service of the same level and meta-subject keeps the level's link; the teacher's
+  // other service is at another level.
+  Service()->Supprimer(Anglais3A);
+  EXPECT_FALSE(Prof(FProfs[0], FMeta, FNiveau3));
+  EXPECT_TRUE(Prof(FProfs[0], FMeta, FNiveau4));
+  EXPECT_TRUE(Niveau(FMeta, FNiveau3));
+  // The last service of the level.
+  Service()->Supprimer(Maths3B);
+  EXPECT_FALSE(Prof(FProfs[1], FMeta, FNiveau3));
+  EXPECT_FALSE(Niveau(FMeta, FNiveau3));
+  EXPECT_TRUE(Niveau(FMeta, FNiveau4));
+  // A change of subject to another meta-subject leaves nothing to the former one.
+  Service()->ModifierMatiere(Anglais4A, Physique, 0);
+  EXPECT_FALSE(Prof(FProfs[0], FMeta, FNiveau4));
+  EXPECT_FALSE(Niveau(FMeta, FNiveau4));
+  EXPECT_TRUE(Prof(FProfs[0], Autre, FNiveau4));
+  EXPECT_TRUE(Niveau(Autre, FNiveau4));
+}
+
 TEST_F(ServiceService, CoefficientsGeneraux) {
   const Cardinal Classe = Creer_(FAnglais, FClasses[0], 0, FProfs[0]);
   FClassesDeGroupe[FGroupe].AjouterTableau({FClasses[1], FClasses[2]});
