@@ -35,7 +35,6 @@
 #include "program/ProfilsMessagerieServeur.h"
 #include "program/ServiceFichiersHebergement.h"
 #include "school/services/communication/I_ServiceCorrespondanceENT.h"
-#include "school/services/communication/ServiceCorrespondance.interface.h"
 #include "school/services/communication/ServiceMedia.interface.h"
 #include "school/services/core/I_ServiceCommunication.h"
 #include "school/services/communication/I_ServiceEntete.h"
@@ -1164,13 +1163,11 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   // The workspace correspondences: an empty login refused by the conversion, article 0 changed or
   // deleted refused by their own rules, an empty array and a record as the table holds one, done.
   L.push_back({E, IServiceCorrespondanceENT::IID, nullptr, {P, P}, {}});
-  // The communications, the contact media and the timetabling product's correspondences: article
-  // 0 changed or deleted, refused by their own rules; a record as the table holds one, a medium or
-  // a correspondence made from the empty inputs refused by the tables' checks; every
-  // communication deleted, done.
+  // The communications' and the contact media's operations written by hand (the
+  // correspondences' are all declared): article 0 changed or deleted, refused by their own rules;
+  // every communication deleted, done.
   L.push_back({E, IServiceCommunication::IID, nullptr, {P, P}, {}});
   L.push_back({E, IServiceMedia::IID, nullptr, {P, P}, {}});
-  L.push_back({E, IServiceCorrespondance::IID, nullptr, {P, P}, {}});
   // The timetable-constraint violations: an empty violation (resource 0) and relation refused by
   // the tables' rules, the changes and deletions of article 0 refused by their own.
   Passent(IServiceViolation::IID, {"CreerSurModele", "CreerRelationCoursSurModele", "ModifierSurModele",
