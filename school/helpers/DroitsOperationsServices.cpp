@@ -245,6 +245,10 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceMailType"), QV_MODIFICATION("IServiceMailTypeCP"),
     // The digital workspace's correspondences: no right names these changes.
     QV_MODIFICATION("IServiceCorrespondanceENT"),
+    // The families' communications, the contact media and the timetabling product's
+    // correspondences: no right names these changes.
+    QV_MODIFICATION("IServiceCommunication"), QV_MODIFICATION("IServiceMedia"),
+    QV_MODIFICATION("IServiceCorrespondance"),
     // The students' absences, lateness and their follow-ups: no right names these changes.
     QV_MODIFICATION("IServiceAbsenceEleve"), QV_MODIFICATION("IServiceRetard"),
     QV_MODIFICATION("IServiceSuiviAbsenceRetard"),

@@ -6,6 +6,9 @@
 #include "school/services/communication/I_ServiceCorrespondanceENT.h"
 #include "school/services/communication/I_ServiceEntete.h"
 #include "school/services/communication/I_ServiceMailType.h"
+#include "school/services/communication/ServiceCorrespondance.interface.h"
+#include "school/services/communication/ServiceMedia.interface.h"
+#include "school/services/core/I_ServiceCommunication.h"
 #include "school/services/followup/I_ServiceStatsUtilisateurInternet.h"
 #include "school/services/followup/ServiceStatsPageInternet.interface.h"
 #include "school/services/followup/ServicesListesEntreprises.h"
@@ -15,6 +18,7 @@
 #include "school/tables/contacts/TableDor_MailType.h"
 #include "school/tables/core/TableDor_Entete.h"
 #include "school/tables/timetable/TableDor_CorrespondanceENT.h"
+#include "school/tables/timetable/TableDor_Correspondance.h"
 #include "school/tables/contacts/TableDor_StatsPageInternet.h"
 #include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
 #include "school/tables/core/ParametresDor_Annee.h"
@@ -433,6 +437,74 @@ TEST_F(ProgrammeTablesStockees, EnteteModeleDeMailEtCorrespondanceENTParLesProxi
   EXPECT_EQ(C.GenreRessource, GRCE_Professeur);
   EXPECT_EQ(C.IdentENT, u"ENT-7");
   test::VerifierTablesStockees<TXiEntete, TXiMailType, TXiCorrespondanceENT>(*Servie);
+  Servie->Decharger();
+}
+
+// A contact medium, a communication and two correspondences with the timetabling product made
+// through the proxies by their wire indexes, and the communication's first medium deleted the
+// same way: there once the program has served the base twice more (the communication kept
+// without its medium), their tables bound to their stored layouts.
+TEST_F(ProgrammeTablesStockees, CommunicationMediaEtCorrespondancesParLesProxiesGardesApresRedemarrage) {
+  std::vector<TAppelParIndice> Appels;
+  Cardinal IdentMaths = 0;
+  const fs::path Base = BaseCreeeParLaCommande([&Appels, &IdentMaths](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    Cardinal Eleve = 0, Ancien = 0;
+    GetServiceEleve(Liste)->Creer(u"Dupont", u"Léa", 42000, Eleve);
+    GetServiceMedia(Liste)->Creer(u"Anc", u"Ancien", false, Ancien);
+    TypeMatiere M;
+    X.Table<TXiMatiere>()->InitialiserContenu(M);
+    M.Libelle = u"MATHS";
+    M.Code = u"MA";
+    IdentMaths = X.Table<TXiMatiere>()->Lire(X.Table<TXiMatiere>()->Creer(M)).Ident;
+    const auto Appel = [&](const TGUID& AService, const char* AOperation, const std::vector<essai::TValeur>& AValeurs) {
+      auto [Indice, Entree] = essai::EntreeOperation(*Liste, AService, AOperation, AValeurs);
+      Appels.push_back({AService, Indice, std::move(Entree)});
+    };
+    Appel(IServiceMedia::IID, "Creer",
+          {essai::V("ACode", String(u"Vis")), essai::V("ALibelle", String(u"Visite")), essai::V("AEnvoi", Boolean(true))});
+    TypeCommunication C{};
+    C.NumeroEleve = Eleve;
+    C.Date = 45002.25;
+    C.NumeroMedia = Ancien;
+    C.Interlocuteur = u"M. Dupont";
+    Appel(IServiceCommunication::IID, "Creer", {essai::V("ACommunication", C)});
+    Appel(IServiceMedia::IID, "Supprimer", {essai::V("ANumeroMedia", Ancien)});
+    for (const char16_t* Libelle : {u"MATHS", u"MATHEMATIQUES"})
+      Appel(IServiceCorrespondance::IID, "Creer",
+            {essai::V("AIdentVLT", IdentMaths), essai::V("ALibelle1KrT", String(Libelle)),
+             essai::V("ALibelle2KrT", String(u"MA")), essai::V("AGenre", MatiereKrT)});
+  });
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const TXiMedia& Medias = *X.Table<TXiMedia>();
+  EXPECT_EQ(Medias.NumeroDeLibelleEtEnvoi(u"Ancien", false), 0u);
+  const Cardinal Visite = Medias.NumeroDeLibelleEtEnvoi(u"Visite", true);
+  ASSERT_NE(Visite, 0u);
+  EXPECT_EQ(Medias.Lire(Visite).Code, u"Vis");
+  const TXiCommunication& Communications = *X.Table<TXiCommunication>();
+  ASSERT_EQ(Communications.NombreArticles(), 1);
+  const TypeCommunication C = Communications.Lire(Communications.ListeNumeros().front());
+  EXPECT_EQ(C.Interlocuteur, u"M. Dupont");
+  EXPECT_EQ(C.NumeroMedia, 0u);
+  EXPECT_NE(C.NumeroEleve, 0u);
+  const TXiCorrespondance& Correspondances = *X.Table<TXiCorrespondance>();
+  std::set<String> Libelles;
+  for (const Cardinal N : Correspondances.ListeNumeros()) {
+    const TypeCorrespondance K = Correspondances.Lire(N);
+    EXPECT_EQ(K.IdentVLT, IdentMaths);
+    EXPECT_EQ(K.Genre, MatiereKrT);
+    Libelles.insert(K.Libelle1KrT);
+  }
+  EXPECT_EQ(Libelles, (std::set<String>{u"MATHS", u"MATHEMATIQUES"}));
+  test::VerifierTablesStockees<TXiMedia, TXiCommunication, TXiCorrespondance>(*Servie);
   Servie->Decharger();
 }
 

@@ -1,8 +1,8 @@
-// Stand-ins, under the GUIDs of the communication's services they stand for (communications, sent
-// letters, the web spaces' events, notices and answers, the resources' web
-// publication), holding only the operations that the deletions of students, staff and resources
-// call (their positions are not the full interfaces', so they are registered for the server's own
-// code only). Each records its calls and changes nothing.
+// Stand-ins, under the GUIDs of the communication's services they stand for (sent letters, the
+// web spaces' events, notices and answers, the resources' web publication), holding only the
+// operations that the deletions of students, staff and resources call (their positions are not
+// the full interfaces', so they are registered for the server's own code only). Each records its
+// calls and changes nothing.
 #pragma once
 
 #include "core/base/Types.h"
@@ -15,7 +15,8 @@
 
 namespace qv {
 
-// The communications' stand-in is declared with the common services (school/services/core/I_ServiceCommunication.h).
+// The communications' whole interface is declared with the common services
+// (school/services/core/I_ServiceCommunication.h, included for the people's cascades).
 
 #define QV_METHODES_IServiceLettreEnvoyee(M) QV_SUPPRESSION_CIBLE_PROVISOIRE_(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceLettreEnvoyee, "{38A4B43E-6D70-4341-9A53-C84DB226E520}")
@@ -37,7 +38,7 @@ QV_INTERFACE_SERVICE(IServicePublication, "{327575B5-DF18-43E0-B2BD-0025C48DCA84
 
 #define QV_SERVICES_COMMUNICATION_PROVISOIRES_(S) QV_SERVICES_COMMUNICATION_ENREGISTREURS_GENERES_(S)
 #define QV_SERVICES_COMMUNICATION_ENREGISTREURS_GENERES_(S) \
-  S(IServiceCommunication) S(IServiceLettreEnvoyee) S(IServiceInternetEvenement) \
+  S(IServiceLettreEnvoyee) S(IServiceInternetEvenement) \
   S(IServiceInternetInfosDiverses) S(IServiceInternetReponseQuest) S(IServicePublication)
 
 }  // namespace qv

@@ -1,10 +1,8 @@
 #include "school/services/communication/ServicesCommunicationProvisoires.h"
 
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/services/core/ElementsDossierSupprimes.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/tables/contacts/TableDor_Communication.h"
 #include "school/tables/contacts/TableDor_LettreEnvoyee.h"
 #include "school/tables/timetable/TableDor_Publication.h"
 #include "services/ServiceDeListe.h"
@@ -27,21 +25,6 @@ TRef<IResultat> TServiceLettreEnvoyeeProvisoire::SupprimerTableau(const TCardina
   return SupprimerTableauEnregistre(TableDeBase<TXiLettreEnvoyee>(BaseXi()), ATableauArticles, AOption);
 }
 
-QV_DEFINIR_CLASSE(TServiceCommunicationProvisoire, TIServiceCommunicationProvisoire)
-
-void TServiceCommunicationProvisoire::ModifierPersonnel(Cardinal ANumeroArticle, Cardinal ANumeroPersonnel) {
-  Enregistrer(u"ModifierPersonnel", {double(ANumeroArticle), double(ANumeroPersonnel)});
-  ModifierChampVerifie(TableDeBase<TXiCommunication>(BaseXi()), ANumeroArticle, &TypeCommunication::NumeroPersonnel,
-                       ANumeroPersonnel);
-}
-
-TRef<IResultat> TServiceCommunicationProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
-                                                                  TypeOptionOperationTableau AOption) {
-  TIServiceCommunicationProvisoire::SupprimerTableau(ATableauArticles, AOption);
-  return SupprimerAvecCascade<TXiCommunication>(this, BaseXi(), ATableauArticles, AOption,
-                                                [&](Cardinal N) { SupprimerElementsDossierDe(BaseXi(), N, GE_Communication); });
-}
-
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_DEFINI_(IServicePublication, TXiPublication)
 
 void CreerServicesCommunicationProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
@@ -49,6 +32,5 @@ void CreerServicesCommunicationProvisoires(TListeProxiesServicesInvocables* ALis
 }
 
 QV_SERVICE_LOCAL(TServiceLettreEnvoyeeProvisoire)
-QV_SERVICE_LOCAL(TServiceCommunicationProvisoire)
 
 }  // namespace qv

@@ -25,17 +25,6 @@ class TServiceLettreEnvoyeeProvisoire : public TIServiceLettreEnvoyeeProvisoire 
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
 };
 
-// The communications' stand-in over their table (its row names it): each communication deleted
-// with the dossier elements that name it, in a transaction level of its own; its staff member
-// changed through the table's checks; each call recorded.
-class TServiceCommunicationProvisoire : public TIServiceCommunicationProvisoire {
-  QV_CLASSE(TServiceCommunicationProvisoire)
- public:
-  using TIServiceCommunicationProvisoire::TIServiceCommunicationProvisoire;
-  void ModifierPersonnel(Cardinal ANumeroArticle, Cardinal ANumeroPersonnel) override;
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
-};
-
 // The resources' timetable publications' stand-in: the array deletion acts on their table through
 // its checks, each call recorded.
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_(IServicePublication)

@@ -1,12 +1,16 @@
 #include "school/services/core/ElementsDossierSupprimes.h"
 
+#include "school/services/core/I_ServiceElementDossier.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/assessment/TableDor_ElementDossier.h"
+#include "services/ServiceDeListe.h"
 
 namespace qv {
 
-void SupprimerElementsDossierDe(TBaseXi* ABase, Cardinal ANumero, TypeGenreElementDossier AGenre) {
-  auto* Elements = TableDeBase<TXiElementDossier>(ABase);
-  for (const Cardinal E : Elements->GetListeElementsDe(ANumero, AGenre)) SupprimerArticleVerifie(Elements, E);
+void SupprimerElementsDossierCitant(const TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, Cardinal ANumero,
+                                    TypeGenreElementDossier AGenre) {
+  const TCardinalDynArray Elements = TableDeBase<TXiElementDossier>(ABase)->GetListeElementsDe(ANumero, AGenre);
+  if (!Elements.empty()) ServiceRecense<IServiceElementDossier>(AListe)->SupprimerTableau(Elements, OOT_AnnulerSiErreur);
 }
 
 }  // namespace qv

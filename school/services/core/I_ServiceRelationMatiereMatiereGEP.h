@@ -11,6 +11,8 @@
 
 namespace qv {
 
+class TListeProxiesServicesInvocables;
+
 #define QV_METHODES_IServiceRelationMatiereMatiereGEP(M) \
   M(void, CreerSurModele, (Const, TypeRelationMatiereMatiereGEP, ARelationMatiereMatiereGEP), \
     (Out, Cardinal, ANumeroCree)) \

@@ -31,8 +31,6 @@ class TListeProxiesServicesInvocables;
   M(TRef<IResultat>, Nom, (Const, TCardinalDynArray, ATableauArticles), (Valeur, Cardinal, ANumero),      \
     (Valeur, TypeOptionOperationTableau, AOption))
 #define QV_SUPPRIMER_PROVISOIRE_(M) M(void, Supprimer, (Valeur, Cardinal, ANumeroArticle))
-#define QV_MODIFIER_PERSONNEL_PROVISOIRE_(M, Nom) \
-  M(void, Nom, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroPersonnel))
 #define QV_MODIFIER_SURVEILLANTS_PROVISOIRE_(M)                                                          \
   M(TRef<IResultat>, ModifierSurveillantsTableau, (Const, TCardinalDynArray, ATableauArticles),          \
     (Valeur, Cardinal, ANumeroPersonnelSurveillant), (Valeur, Cardinal, ANumeroProfesseurSurveillant), \

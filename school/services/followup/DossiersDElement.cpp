@@ -2,24 +2,10 @@
 
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/followup/I_ServiceDossier.h"
-#include "school/services/followup/I_ServiceElementDossier.h"
 #include "school/tables/assessment/TableDor_ElementDossier.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {
-
-namespace {
-
-void SupprimerElements(const TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& AElements) {
-  if (!AElements.empty()) ServiceRecense<IServiceElementDossier>(AListe)->SupprimerTableau(AElements, OOT_AnnulerSiErreur);
-}
-
-}  // namespace
-
-void SupprimerElementsDossierCitant(const TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, Cardinal ANumero,
-                                    TypeGenreElementDossier AGenre) {
-  SupprimerElements(AListe, TableDeBase<TXiElementDossier>(ABase)->GetListeElementsDe(ANumero, AGenre));
-}
 
 void LibererDossiersCitant(const TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, Cardinal ANumero,
                            TypeGenreElementDossier AGenre) {
@@ -29,7 +15,7 @@ void LibererDossiersCitant(const TListeProxiesServicesInvocables* AListe, TBaseX
   TCardinalDynArray D;
   for (const Cardinal E : L)
     if (Elements->EstSeulElementDeSonDossier(E)) D.push_back(Elements->Lire(E).NumeroDossier);
-  SupprimerElements(AListe, L);
+  SupprimerElementsDossierCitant(AListe, ABase, ANumero, AGenre);
   if (!D.empty()) ServiceRecense<IServiceDossier>(AListe)->SupprimerTableau(D, OOT_AnnulerSiErreur);
 }
 

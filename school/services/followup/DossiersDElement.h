@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/base/Types.h"
+#include "school/services/core/ElementsDossierSupprimes.h"
 #include "school/tables/core/TypesGenresVlt.h"
 
 namespace qv {
@@ -11,13 +12,9 @@ namespace qv {
 class TBaseXi;
 class TListeProxiesServicesInvocables;
 
-// The elements of kind AGenre citing ANumero, when there are any, through
-// IServiceElementDossier.SupprimerTableau with OOT_AnnulerSiErreur.
-void SupprimerElementsDossierCitant(const TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, Cardinal ANumero,
-                                    TypeGenreElementDossier AGenre);
-
-// The elements citing ANumero go as above, then the dossiers of which one of them was the only
-// element under the dossier's subject (in the elements' order), through
+// The elements citing ANumero go as SupprimerElementsDossierCitant (ElementsDossierSupprimes.h)
+// deletes them, then the dossiers of which one of them was the only element under the dossier's
+// subject (in the elements' order), through
 // IServiceDossier.SupprimerTableau with OOT_AnnulerSiErreur. A failure raises.
 void LibererDossiersCitant(const TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, Cardinal ANumero,
                            TypeGenreElementDossier AGenre);

@@ -6,7 +6,7 @@
 #include "school/services/core/I_ServiceCommunication.h"
 #include "school/services/core/NumerosParGenre.h"
 #include "school/services/core/RangeesServicesLocaux.h"
-#include "school/services/followup/I_ServiceElementDossier.h"
+#include "school/services/core/I_ServiceElementDossier.h"
 #include "school/services/followup/I_ServicePunition.h"
 #include "school/services/followup/I_ServiceSanction.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"

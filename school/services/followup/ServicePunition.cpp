@@ -10,7 +10,7 @@
 #include "school/services/followup/BaseDorSuivi.h"
 #include "school/services/followup/DossiersDElement.h"
 #include "school/services/followup/I_ServiceDossier.h"
-#include "school/services/followup/I_ServiceElementDossier.h"
+#include "school/services/core/I_ServiceElementDossier.h"
 #include "school/services/followup/I_ServiceProgrammationPunition.h"
 #include "school/tables/assessment/Requetes_Punition.h"
 #include "school/tables/assessment/TableDor_Dossier.h"

@@ -13,7 +13,7 @@
 #include "school/services/followup/I_ServiceRetard.h"
 #include "school/services/followup/I_ServiceSMSEnvoye.h"
 #include "school/services/followup/I_ServiceSanction.h"
-#include "school/services/followup/I_ServiceSuiviAbsenceRetard.h"
+#include "school/services/core/I_ServiceSuiviAbsenceRetard.h"
 #include "school/services/followup/ServiceNaturePunition.interface.h"
 #include "school/services/followup/ServiceNatureSanction.interface.h"
 #include "school/services/followup/ServiceSuiviStage.interface.h"

@@ -55,7 +55,7 @@
 // The absences', lateness' and follow-ups' whole interfaces, which the people's deletions call.
 #include "school/services/followup/I_ServiceAbsenceEleve.h"
 #include "school/services/followup/I_ServiceRetard.h"
-#include "school/services/followup/I_ServiceSuiviAbsenceRetard.h"
+#include "school/services/core/I_ServiceSuiviAbsenceRetard.h"
 #include "school/services/people/I_ServicesDisciplineProvisoires.h"
 #include "school/services/people/I_ServicePhotos.h"
 #include "school/services/people/I_ServiceResponsableGEP.h"
@@ -104,7 +104,7 @@ QV_INTERFACE_SERVICE(IServiceRelationEleveGEPResponsableGEP, "{A640AF7B-4FB7-44E
 #define QV_SERVICES_SUIVI_PROVISOIRES_(S)                                                              \
   QV_SERVICES_PERSONNES_ENREGISTRES_(S) QV_SERVICES_EVALUATION_PROVISOIRES_(S)                           \
   QV_SERVICES_NOTATION_PROVISOIRES_(S)                                                                   \
-  QV_SERVICES_SUIVI_ELEVES_PROVISOIRES_(S) QV_SERVICES_COMMUNICATION_PROVISOIRES_(S)                       \
+  QV_SERVICES_COMMUNICATION_PROVISOIRES_(S)                                                              \
   QV_SERVICES_DISCIPLINE_PROVISOIRES_(S)
 
 }  // namespace qv

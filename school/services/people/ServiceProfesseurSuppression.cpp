@@ -16,6 +16,7 @@
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/core/I_ServicesProfesseursPrevisionnels.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/services/communication/ServiceCorrespondance.interface.h"
 #include "school/services/core/I_ServiceModeleTravailAFaire.h"
 #include "school/services/core/I_ServiceProgression.h"
 #include "school/services/people/ServiceProfesseur.h"

@@ -1,5 +1,5 @@
 // The recording stand-ins of I_ServicesSuiviProvisoires.h still written here (those of the
-// assessment, the follow-up and the communication are in their folders, included): each operation records its name and
+// assessment and the communication are in their folders, included): each operation records its name and
 // its number, duration and date arguments (an array by its elements; texts, sets and records
 // left out) and changes nothing.
 #pragma once
@@ -14,7 +14,6 @@
 #include "school/services/assessment/ServicesEvaluationProvisoires.h"
 #include "school/services/assessment/ServicesNotationProvisoires.h"
 #include "school/services/communication/ServicesCommunicationProvisoires.h"
-#include "school/services/followup/ServicesSuiviElevesProvisoires.h"
 
 namespace qv {
 

@@ -13,6 +13,7 @@
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServiceRelationSessionDeStageRessource.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/services/communication/ServiceCorrespondance.interface.h"
 #include "school/tables/timetable/TableDor_Publication.h"
 #include "school/tables/contacts/TableDor_RelationSessionDeStageRessource.h"
 #include "school/tables/assessment/TableDor_Service.h"

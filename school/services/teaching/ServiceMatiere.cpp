@@ -20,6 +20,7 @@
 #include "school/services/teaching/I_ServicesAlignementsPrevisionnels.h"
 #include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/services/communication/ServiceCorrespondance.interface.h"
 #include "school/services/core/I_ServicesStructuresPRV.h"
 #include "school/services/core/I_ServiceRelationAssouplissementMatiereRessource.h"
 #include "school/services/core/I_ServiceRelationMatiereMatiereGEP.h"

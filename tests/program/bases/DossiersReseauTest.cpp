@@ -9,7 +9,7 @@
 #include "school/services/followup/I_ServiceActeurDossier.h"
 #include "school/services/followup/I_ServiceDispense.h"
 #include "school/services/followup/I_ServiceDossier.h"
-#include "school/services/followup/I_ServiceElementDossier.h"
+#include "school/services/core/I_ServiceElementDossier.h"
 #include "school/services/followup/I_ServiceLieuDossier.h"
 #include "school/services/followup/I_ServiceObjetDossier.h"
 #include "school/services/followup/I_ServiceSanction.h"

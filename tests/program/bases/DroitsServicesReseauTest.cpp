@@ -35,6 +35,8 @@
 #include "program/ProfilsMessagerieServeur.h"
 #include "program/ServiceFichiersHebergement.h"
 #include "school/services/communication/I_ServiceCorrespondanceENT.h"
+#include "school/services/communication/ServiceMedia.interface.h"
+#include "school/services/core/I_ServiceCommunication.h"
 #include "school/services/communication/I_ServiceEntete.h"
 #include "school/services/communication/I_ServiceMailType.h"
 #include "school/services/communication/ImplServiceCP_FichierExterne.h"
@@ -86,7 +88,7 @@
 #include "school/services/followup/I_ServiceMotifAbsenceRessource.h"
 #include "school/services/followup/I_ServiceMotifRetard.h"
 #include "school/services/followup/I_ServiceRetard.h"
-#include "school/services/followup/I_ServiceSuiviAbsenceRetard.h"
+#include "school/services/core/I_ServiceSuiviAbsenceRetard.h"
 #include "school/services/followup/I_ServiceAbsenceRepas.h"
 #include "school/services/followup/I_ServiceControleDemiPension.h"
 #include "school/services/followup/I_ServiceStatsUtilisateurInternet.h"
@@ -101,7 +103,7 @@
 #include "school/services/followup/I_ServiceActeurDossier.h"
 #include "school/services/followup/I_ServiceDispense.h"
 #include "school/services/followup/I_ServiceDossier.h"
-#include "school/services/followup/I_ServiceElementDossier.h"
+#include "school/services/core/I_ServiceElementDossier.h"
 #include "school/services/followup/I_ServiceLieuDossier.h"
 #include "school/services/followup/I_ServiceObjetDossier.h"
 #include "school/services/followup/I_ServiceSanction.h"
@@ -1161,6 +1163,11 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   // The workspace correspondences: an empty login refused by the conversion, article 0 changed or
   // deleted refused by their own rules, an empty array and a record as the table holds one, done.
   L.push_back({E, IServiceCorrespondanceENT::IID, nullptr, {P, P}, {}});
+  // The communications' and the contact media's operations written by hand (the
+  // correspondences' are all declared): article 0 changed or deleted, refused by their own rules;
+  // every communication deleted, done.
+  L.push_back({E, IServiceCommunication::IID, nullptr, {P, P}, {}});
+  L.push_back({E, IServiceMedia::IID, nullptr, {P, P}, {}});
   // The timetable-constraint violations: an empty violation (resource 0) and relation refused by
   // the tables' rules, the changes and deletions of article 0 refused by their own.
   Passent(IServiceViolation::IID, {"CreerSurModele", "CreerRelationCoursSurModele", "ModifierSurModele",

@@ -30,7 +30,7 @@
 #include "school/services/followup/I_ServiceAbsenceFormatGEP.h"
 #include "school/services/followup/I_ServiceRetard.h"
 #include "school/services/people/I_ServiceStage.h"
-#include "school/services/followup/I_ServiceSuiviAbsenceRetard.h"
+#include "school/services/core/I_ServiceSuiviAbsenceRetard.h"
 #include "school/services/followup/I_ServiceSequenceAbsence.h"
 #include "school/services/people/I_ServicesDisciplineProvisoires.h"
 #include "school/services/people/I_ServiceRelationStageProfesseur.h"

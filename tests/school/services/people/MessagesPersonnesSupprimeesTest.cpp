@@ -26,7 +26,6 @@ class MessagesPersonnesSupprimees : public test::ServicesEleves {
  protected:
   MessagesPersonnesSupprimees() {
     Creer<TServiceLettreEnvoyeeProvisoire>(Liste(), static_cast<TBaseXi*>(FBase.get()));
-    Creer<TServiceCommunicationProvisoire>(Liste(), static_cast<TBaseXi*>(FBase.get()));
   }
   Cardinal Communication(Cardinal AEleve, Cardinal APersonnel = 0) {
     TypeCommunication C{};

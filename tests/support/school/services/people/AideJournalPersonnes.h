@@ -14,6 +14,8 @@
 #include "school/services/assessment/ServiceHistorique.h"
 #include "school/services/assessment/ServicesNotationProvisoires.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
+#include "school/services/communication/ServiceCorrespondance.interface.h"
+#include "school/services/core/I_ServiceCommunication.h"
 #include "school/services/core/I_ServiceMatiere.h"
 #include "school/services/core/I_ServicesListesEtablissement.h"
 #include "school/services/core/I_ServicesRessourcesProvisoires.h"
@@ -170,6 +172,10 @@ QV_ENREGISTREUR_ESSAI_(IServiceRelationRencontreResponsable)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationRencontreMatiere)
 QV_ENREGISTREUR_ESSAI_(IServiceDisponibiliteRencontre)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationClasseSessionRencontre)
+// The communications' and the timetabling product's correspondences' services are real: recorders
+// of their whole interfaces in their place.
+QV_ENREGISTREUR_ESSAI_(IServiceCommunication)
+QV_ENREGISTREUR_ESSAI_(IServiceCorrespondance)
 // The timetable's stand-ins live above the people's services: the cascades' tests record the
 // calls that reach them with their own, each interface given to S.
 #define QV_SERVICES_EMPLOI_DU_TEMPS_ESSAI_(S)                                                         \
@@ -309,6 +315,8 @@ QV_STANDIN_JOURNALISE_(IServiceRelationRencontreResponsable)
 QV_STANDIN_JOURNALISE_(IServiceRelationRencontreMatiere)
 QV_STANDIN_JOURNALISE_(IServiceDisponibiliteRencontre)
 QV_STANDIN_JOURNALISE_(IServiceRelationClasseSessionRencontre)
+QV_STANDIN_JOURNALISE_(IServiceCommunication)
+QV_STANDIN_JOURNALISE_(IServiceCorrespondance)
 #define QV_STANDIN_EMPLOI_DU_TEMPS_JOURNALISE_(I) QV_STANDIN_JOURNALISE_CLASSE_(I, TEssai##I)
 QV_SERVICES_EMPLOI_DU_TEMPS_ESSAI_(QV_STANDIN_EMPLOI_DU_TEMPS_JOURNALISE_)
 #undef QV_STANDIN_EMPLOI_DU_TEMPS_JOURNALISE_
@@ -485,6 +493,8 @@ inline void CreerServicesJournalisesPersonnes(TListeProxiesServicesInvocables* A
   QV_JOURNALISER_(IServiceRelationRencontreMatiere)
   QV_JOURNALISER_(IServiceDisponibiliteRencontre)
   QV_JOURNALISER_(IServiceRelationClasseSessionRencontre)
+  QV_JOURNALISER_(IServiceCommunication)
+  QV_JOURNALISER_(IServiceCorrespondance)
   QV_JOURNALISER_(IServiceAbsenceInternat)
   QV_JOURNALISER_(IServiceBasesProfesseurs)
   QV_JOURNALISER_(IServicePunition)

@@ -1,7 +1,8 @@
 // The follow-ups of absences and lateness, IServiceSuiviAbsenceRetard (follow-up services): its
 // operations in wire order (a client sends 3 + the position) and the parameters that carry an
 // article. The service is declared in school/services/followup/ServiceSuiviAbsenceRetard.service,
-// whose operations are these, in this order; the services of the followed elements call it.
+// whose operations are these, in this order; the services of the followed elements call it, and
+// the media's deletion (communication services), so it is declared with the common services.
 #pragma once
 
 #include "core/base/Types.h"

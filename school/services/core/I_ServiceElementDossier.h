@@ -1,6 +1,7 @@
 // The dossier elements' remote service, IServiceElementDossier (follow-up services): its
 // operations in wire order (a client sends 3 + the position) and the parameters that carry an
-// article. The services of the records an element may cite delete their elements through it.
+// article. The services of the records an element may cite delete their elements through it
+// (the communications' among them, below the follow-up folder: declared with the common services).
 #pragma once
 
 #include "core/base/Types.h"
