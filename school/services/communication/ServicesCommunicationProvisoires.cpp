@@ -5,27 +5,12 @@
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/contacts/TableDor_Communication.h"
-#include "school/tables/contacts/TableDor_LettreEnvoyee.h"
 #include "school/tables/timetable/TableDor_Publication.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {
 
 QV_DEFINIR_ENREGISTREURS_(QV_SERVICES_COMMUNICATION_PROVISOIRES_)
-
-QV_DEFINIR_CLASSE(TServiceLettreEnvoyeeProvisoire, TIServiceLettreEnvoyeeProvisoire)
-
-void TServiceLettreEnvoyeeProvisoire::GererSuppressionCibleOuDestinataire(TypeGenreIndividuMessage AGenreCibleOuDestinataire,
-                                                                          Cardinal ANumeroCibleOuDestinataire) {
-  Enregistrer(u"GererSuppressionCibleOuDestinataire",
-              {double(AGenreCibleOuDestinataire), double(ANumeroCibleOuDestinataire)});
-  TableDeBase<TXiLettreEnvoyee>(BaseXi())->EffacerIndividu(AGenreCibleOuDestinataire, ANumeroCibleOuDestinataire);
-}
-
-TRef<IResultat> TServiceLettreEnvoyeeProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
-                                                                  TypeOptionOperationTableau AOption) {
-  return SupprimerTableauEnregistre(TableDeBase<TXiLettreEnvoyee>(BaseXi()), ATableauArticles, AOption);
-}
 
 QV_DEFINIR_CLASSE(TServiceCommunicationProvisoire, TIServiceCommunicationProvisoire)
 
@@ -48,7 +33,6 @@ void CreerServicesCommunicationProvisoires(TListeProxiesServicesInvocables* ALis
   QV_CREER_ENREGISTREURS_(QV_SERVICES_COMMUNICATION_PROVISOIRES_)
 }
 
-QV_SERVICE_LOCAL(TServiceLettreEnvoyeeProvisoire)
 QV_SERVICE_LOCAL(TServiceCommunicationProvisoire)
 
 }  // namespace qv

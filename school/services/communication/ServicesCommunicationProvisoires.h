@@ -11,20 +11,6 @@ namespace qv {
 
 QV_SERVICES_COMMUNICATION_ENREGISTREURS_GENERES_(QV_SERVICE_ENREGISTREUR_)
 
-// The sent letters' stand-in over their table (its row of the local service lists names it): a
-// deleted person's number cleared from the letters naming him as recipient or target (the
-// names kept; number 0 changes nothing), and the deletions, through the table's checks, each
-// call recorded.
-class TServiceLettreEnvoyeeProvisoire : public TIServiceLettreEnvoyeeProvisoire {
-  QV_CLASSE(TServiceLettreEnvoyeeProvisoire)
- public:
-  using TIServiceLettreEnvoyeeProvisoire::TIServiceLettreEnvoyeeProvisoire;
-  void GererSuppressionCibleOuDestinataire(TypeGenreIndividuMessage AGenreCibleOuDestinataire,
-                                           Cardinal ANumeroCibleOuDestinataire) override;
-  // Each letter must exist.
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
-};
-
 // The communications' stand-in over their table (its row names it): each communication deleted
 // with the dossier elements that name it, in a transaction level of its own; its staff member
 // changed through the table's checks; each call recorded.

@@ -36,6 +36,8 @@
 #include "program/ServiceFichiersHebergement.h"
 #include "school/services/communication/I_ServiceCorrespondanceENT.h"
 #include "school/services/communication/I_ServiceEntete.h"
+#include "school/services/communication/I_ServiceLettreEnvoyee.h"
+#include "school/services/communication/I_ServiceLettreType.h"
 #include "school/services/communication/I_ServiceMailType.h"
 #include "school/services/communication/ImplServiceCP_FichierExterne.h"
 #include "messaging/ServiceProfilsMessagerie.h"
@@ -1152,6 +1154,17 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   // cleared and an empty template, done.
   L.push_back({E, IServiceSMSEnvoye::IID, nullptr, {P, P}, {}});
   L.push_back({E, IServiceSMSType::IID, nullptr, {P, P}, {}});
+  // The letter templates and the sent letters: article 0 changed or deleted and a document named
+  // by no file or given no stream, refused by their own rules; a change of the deletion mode, the
+  // deletions of every article and of those before date 0, done. Recording a letter without its
+  // document is the server's own.
+  L.push_back({E, IServiceLettreType::IID, nullptr, {P, P}, {}});
+  L.push_back({E, IServiceLettreTypeCP::IID, nullptr, {P, P}, {}});
+  L.push_back({E, IServiceLettreTypeServeur::IID, nullptr, {P, P}, {}});
+  L.push_back({E, IServiceLettreEnvoyee::IID, nullptr, {P, P}, {}});
+  L.push_back({E, IServiceLettreEnvoyeeCP::IID, nullptr, {P, P}, {}});
+  L.push_back({E, IServiceLettreEnvoyeeServeur::IID, nullptr, {P, P}, {}});
+  L.push_back({E, IServiceLettreEnvoyeeLocal::IID, nullptr, {I, I, I}, {}});
   // The print headers and the e-mail templates: article 0 changed or deleted, refused by their
   // own rules; a header or a template made from the empty inputs, done.
   L.push_back({E, IServiceEntete::IID, nullptr, {P, P}, {}});
