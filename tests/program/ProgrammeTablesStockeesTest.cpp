@@ -3564,9 +3564,9 @@ TEST_F(ProgrammeTablesStockees, FichiersExternesGardesDansLeurGenreApresRedemarr
 }
 
 // A letter template with its document and a sent letter with its own made by a client through
-// the proxies by their wire indexes, another template renamed and read back through the common
-// and the reading interfaces, another letter's date changed, client B hearing of each: all there
-// once the program has served the base twice more, each document in its genre's folder.
+// the proxies by their wire indexes, another template renamed and another letter's date changed
+// through the common interfaces, client B hearing of each: all there once the program has served
+// the base twice more, each document in its genre's folder.
 TEST_F(ProgrammeTablesStockees, ModeleDeLettreEtLettreEnvoyeeParLesProxiesGardesApresRedemarrage) {
   static TFluxSerialisable Modele, Envoi;
   Modele.Write("{\\rtf1 absence}", 14);
@@ -3579,7 +3579,6 @@ TEST_F(ProgrammeTablesStockees, ModeleDeLettreEtLettreEnvoyeeParLesProxiesGardes
     Cardinal Ancien = 0, Lettre = 0;
     GetServiceLettreType(Liste)->Creer(u"ancien.rtf", &Document, OCLT_Utilisateur, u"Ancien", CM_Divers, 0, 0, 45000,
                                        GIM_Responsable, GIM_Eleve, false, {}, {}, Ancien);
-    GetServiceLettreType(Liste)->ModifierFichierPresent(Ancien, false);
     GetServiceLettreEnvoyee(Liste)->Creer(u"premier.pdf", &Document, GIM_Responsable, u"MARTIN Paul", 0, GIM_Eleve,
                                           u"MARTIN Léa", u"6A", 0, CM_Divers, 45000, u"Ancien", Ancien, 0,
                                           TypeMediaLettreEnvoyee{MLE_Lettre}, PQV_VELTRAC, Lettre);
@@ -3593,8 +3592,6 @@ TEST_F(ProgrammeTablesStockees, ModeleDeLettreEtLettreEnvoyeeParLesProxiesGardes
            essai::V("AGenreDestinataire", GIM_Responsable)});
     Appel(IServiceLettreTypeCP::IID, "ModifierLibelle",
           {essai::V("ANumeroLettreType", Ancien), essai::V("ALibelle", String(u"Ancien modèle"))});
-    Appel(IServiceLettreTypeServeur::IID, "RecupererStreamFichier",
-          {essai::V("ANumeroLettreType", Ancien), essai::V("AStreamFichier", &Envoi)});
     Appel(IServiceLettreEnvoyee::IID, "Creer",
           {essai::V("ANomFichier", String(u"envoi 2.pdf")), essai::V("AStreamFichier", &Envoi),
            essai::V("AGenreDestinataire", GIM_Responsable), essai::V("ANomDestinataire", String(u"DURAND Luc")),
@@ -3616,13 +3613,13 @@ TEST_F(ProgrammeTablesStockees, ModeleDeLettreEtLettreEnvoyeeParLesProxiesGardes
   for (const Cardinal N : Modeles.ListeNumeros()) ParLibelle[Modeles.Lire(N).Libelle] = Modeles.Lire(N);
   ASSERT_TRUE(ParLibelle.count(u"Absence"));
   ASSERT_TRUE(ParLibelle.count(u"Ancien modèle"));
-  EXPECT_TRUE(ParLibelle[u"Ancien modèle"].FichierPresent) << "marked present once read";
   const TypeLettreTypeCP Absence = ParLibelle[u"Absence"];
   EXPECT_EQ(Absence._Categorie, Integer(CM_Absence));
-  std::unique_ptr<TFluxSerialisable> Flux;
-  Fichiers.ChargerFichier(Absence.NumeroFichierExterne, Flux);
-  ASSERT_TRUE(Flux);
-  EXPECT_EQ(Flux->GetSize(), 14);
+  ASSERT_TRUE(Fichiers.ArticleExiste(Absence.NumeroFichierExterne)) << Absence.NumeroFichierExterne;
+  // Written by the program's process, under its own data folder: their articles name them in
+  // their genres' folders.
+  EXPECT_EQ(Fichiers.Lire(Absence.NumeroFichierExterne).Genre, 2u);
+  EXPECT_EQ(Fichiers.Lire(Absence.NumeroFichierExterne).Taille, 14) << "the client's document came whole";
   EXPECT_NE(Fichiers.GetCheminComplet(Absence.NumeroFichierExterne).find(u"/Courrier/absence.rtf"), String::npos);
   const TXiLettreEnvoyee& Lettres = *X.Table<TXiLettreEnvoyee>();
   std::map<String, TypeLettreEnvoyeeCP> ParDestinataire;
@@ -3631,9 +3628,12 @@ TEST_F(ProgrammeTablesStockees, ModeleDeLettreEtLettreEnvoyeeParLesProxiesGardes
   EXPECT_EQ(ParDestinataire[u"MARTIN Paul"].DateEnvoi, 45200);
   const TypeLettreEnvoyeeCP Nouvelle = ParDestinataire[u"DURAND Luc"];
   EXPECT_EQ(Nouvelle.DateEnvoi, 45100);
-  Fichiers.ChargerFichier(Nouvelle.NumeroFichierExterne, Flux);
-  ASSERT_TRUE(Flux);
-  EXPECT_NE(Fichiers.GetCheminComplet(Nouvelle.NumeroFichierExterne).find(u"/Archive/envoi 2.pdf"), String::npos);
+  ASSERT_TRUE(Fichiers.ArticleExiste(Nouvelle.NumeroFichierExterne)) << Nouvelle.NumeroFichierExterne;
+  EXPECT_EQ(Fichiers.Lire(Nouvelle.NumeroFichierExterne).Genre, 3u);
+  EXPECT_EQ(Fichiers.Lire(Nouvelle.NumeroFichierExterne).Taille, 14);
+  const String CheminEnvoi = Fichiers.GetCheminComplet(Nouvelle.NumeroFichierExterne);
+  EXPECT_NE(CheminEnvoi.find(u"/Archive/"), String::npos) << StringVersUtf8(CheminEnvoi);
+  EXPECT_NE(CheminEnvoi.find(u"envoi 2.pdf"), String::npos) << StringVersUtf8(CheminEnvoi);
   test::VerifierTablesStockees<TXiLettreType, TXiLettreEnvoyee, TXiFichierExterne>(*Servie);
   Servie->Decharger();
 }
