@@ -144,19 +144,32 @@ TRef<IResultat> TServiceSMSType::ModifierCategorie(Cardinal ANumeroSMSType, Type
 void TServiceSMSType::TraiterSuppressionSMS(Cardinal ANumeroSMSType) {
   TBaseXi* B = BaseXi();
   const TListeProxiesServicesInvocables* L = ListeProxies();
-  RetirerNumeroDes<TXiSMSEnvoye, IServiceSMSEnvoye>(B, L, &TypeSMSEnvoyeCP::NumeroSMSType, ANumeroSMSType, &IServiceSMSEnvoye::ModifierSMSTypeTableau);
-  RetirerNumeroDes<TXiAbsenceEleve, IServiceAbsenceEleve>(B, L, &TypeAbsenceEleve::NumeroSMSType, ANumeroSMSType, &IServiceAbsenceEleve::ModifierSMSTypeTableau);
-  RetirerNumeroDes<TXiAbsenceInternat, IServiceAbsenceInternat>(B, L, &TypeAbsenceInternat::NumeroSMSType, ANumeroSMSType, &IServiceAbsenceInternat::ModifierSMSTypeTableau);
-  RetirerNumeroDes<TXiAbsenceRepas, IServiceAbsenceRepas>(B, L, &TypeAbsenceRepas::NumeroSMSType, ANumeroSMSType, &IServiceAbsenceRepas::ModifierSMSTypeTableau);
-  RetirerNumeroDes<TXiMotifAbsenceEleve, IServiceMotifAbsenceEleve>(B, L, &TypeMotifAbsenceEleve::NumeroSMSType, ANumeroSMSType, &IServiceMotifAbsenceEleve::ModifierSMSTypeTableau);
-  RetirerNumeroDes<TXiMotifRetard, IServiceMotifRetard>(B, L, &TypeMotifRetard::NumeroSMSType, ANumeroSMSType, &IServiceMotifRetard::ModifierSMSTypeTableau);
-  RetirerNumeroDes<TXiNaturePunition, IServiceNaturePunition>(B, L, &TypeNaturePunition::NumeroSMSType, ANumeroSMSType, &IServiceNaturePunition::ModifierSMSTypeTableau);
-  RetirerNumeroDes<TXiNatureSanction, IServiceNatureSanction>(B, L, &TypeNatureSanction::NumeroSMSType, ANumeroSMSType, &IServiceNatureSanction::ModifierSMSTypeTableau);
-  RetirerNumeroDes<TXiPunition, IServicePunition>(B, L, &TypePunition::NumeroSMSType, ANumeroSMSType, &IServicePunition::ModifierSMSTypeTableau);
-  RetirerNumeroDes<TXiRetard, IServiceRetard>(B, L, &TypeRetard::NumeroSMSType, ANumeroSMSType, &IServiceRetard::ModifierSMSTypeTableau);
-  RetirerNumeroDes<TXiSanction, IServiceSanction>(B, L, &TypeSanction::NumeroSMSType, ANumeroSMSType, &IServiceSanction::ModifierSMSTypeTableau);
-  RetirerNumeroDes<TXiSuiviAbsenceRetard, IServiceSuiviAbsenceRetard>(B, L, &TypeSuiviAbsenceRetard::NumeroSMSType, ANumeroSMSType, &IServiceSuiviAbsenceRetard::ModifierSMSTypeTableau);
-  RetirerNumeroDes<TXiSuiviStage, IServiceSuiviStage>(B, L, &TypeSuiviStage::NumeroSMSType, ANumeroSMSType, &IServiceSuiviStage::ModifierSMSTypeTableau);
+  RetirerNumeroDes<TXiSMSEnvoye, IServiceSMSEnvoye>(B, L, &TypeSMSEnvoyeCP::NumeroSMSType, ANumeroSMSType,
+                                                 &IServiceSMSEnvoye::ModifierSMSTypeTableau);
+  RetirerNumeroDes<TXiAbsenceEleve, IServiceAbsenceEleve>(B, L, &TypeAbsenceEleve::NumeroSMSType, ANumeroSMSType,
+                                                       &IServiceAbsenceEleve::ModifierSMSTypeTableau);
+  RetirerNumeroDes<TXiAbsenceInternat, IServiceAbsenceInternat>(B, L, &TypeAbsenceInternat::NumeroSMSType, ANumeroSMSType,
+                                                             &IServiceAbsenceInternat::ModifierSMSTypeTableau);
+  RetirerNumeroDes<TXiAbsenceRepas, IServiceAbsenceRepas>(B, L, &TypeAbsenceRepas::NumeroSMSType, ANumeroSMSType,
+                                                       &IServiceAbsenceRepas::ModifierSMSTypeTableau);
+  RetirerNumeroDes<TXiMotifAbsenceEleve, IServiceMotifAbsenceEleve>(B, L, &TypeMotifAbsenceEleve::NumeroSMSType, ANumeroSMSType,
+                                                                 &IServiceMotifAbsenceEleve::ModifierSMSTypeTableau);
+  RetirerNumeroDes<TXiMotifRetard, IServiceMotifRetard>(B, L, &TypeMotifRetard::NumeroSMSType, ANumeroSMSType,
+                                                     &IServiceMotifRetard::ModifierSMSTypeTableau);
+  RetirerNumeroDes<TXiNaturePunition, IServiceNaturePunition>(B, L, &TypeNaturePunition::NumeroSMSType, ANumeroSMSType,
+                                                           &IServiceNaturePunition::ModifierSMSTypeTableau);
+  RetirerNumeroDes<TXiNatureSanction, IServiceNatureSanction>(B, L, &TypeNatureSanction::NumeroSMSType, ANumeroSMSType,
+                                                           &IServiceNatureSanction::ModifierSMSTypeTableau);
+  RetirerNumeroDes<TXiPunition, IServicePunition>(B, L, &TypePunition::NumeroSMSType, ANumeroSMSType,
+                                               &IServicePunition::ModifierSMSTypeTableau);
+  RetirerNumeroDes<TXiRetard, IServiceRetard>(B, L, &TypeRetard::NumeroSMSType, ANumeroSMSType,
+                                           &IServiceRetard::ModifierSMSTypeTableau);
+  RetirerNumeroDes<TXiSanction, IServiceSanction>(B, L, &TypeSanction::NumeroSMSType, ANumeroSMSType,
+                                               &IServiceSanction::ModifierSMSTypeTableau);
+  RetirerNumeroDes<TXiSuiviAbsenceRetard, IServiceSuiviAbsenceRetard>(B, L, &TypeSuiviAbsenceRetard::NumeroSMSType, ANumeroSMSType,
+                                                                   &IServiceSuiviAbsenceRetard::ModifierSMSTypeTableau);
+  RetirerNumeroDes<TXiSuiviStage, IServiceSuiviStage>(B, L, &TypeSuiviStage::NumeroSMSType, ANumeroSMSType,
+                                                   &IServiceSuiviStage::ModifierSMSTypeTableau);
 }
 
 QV_SERVICE_LOCAL(TServiceSMSType)
