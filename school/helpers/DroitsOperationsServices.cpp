@@ -243,6 +243,13 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     // interfaces: no right names these changes.
     QV_MODIFICATION("IServiceEntete"), QV_MODIFICATION("IServiceEnteteCP"),
     QV_MODIFICATION("IServiceMailType"), QV_MODIFICATION("IServiceMailTypeCP"),
+    // The letter templates and the sent letters, the school's and the products' common
+    // interfaces: no right names these changes; their documents read by every logged-in
+    // connection.
+    QV_MODIFICATION("IServiceLettreType"), QV_MODIFICATION("IServiceLettreTypeCP"),
+    QV_MODIFICATION("IServiceLettreEnvoyee"), QV_MODIFICATION("IServiceLettreEnvoyeeCP"),
+    QV_LECTURE("IServiceLettreTypeServeur", "RecupererStreamFichier"),
+    QV_LECTURE("IServiceLettreEnvoyeeServeur", "RecupererStreamFichier"),
     // The digital workspace's correspondences: no right names these changes.
     QV_MODIFICATION("IServiceCorrespondanceENT"),
     // The families' communications, the contact media and the timetabling product's

@@ -1,14 +1,43 @@
 // The built program keeps what a served base's tables hold across its restarts.
 #include "tests/program/AideProgramme.h"
 #include "school/services/assessment/I_ServicesFamilles.h"
+#include "school/services/assessment/ServiceOrientation.interface.h"
+#include "school/services/core/I_ServiceClasse.h"
+#include "school/services/core/I_ServiceEleveHistorique.h"
+#include "school/services/core/I_ServiceVisaCahierDeTexte.h"
+#include "school/services/core/I_ServiceAbsenceEleve.h"
+#include "school/services/core/I_ServiceAbsenceInternat.h"
+#include "school/services/core/I_ServiceAbsenceRepas.h"
+#include "school/services/followup/I_ServiceAbsenceRessource.h"
+#include "school/services/followup/I_ServiceActeurDossier.h"
+#include "school/services/followup/I_ServiceControleDemiPension.h"
+#include "school/services/followup/I_ServiceDispense.h"
+#include "school/services/followup/I_ServiceDossier.h"
+#include "school/services/followup/I_ServiceLieuDossier.h"
+#include "school/services/core/I_ServiceMotifAbsenceEleve.h"
+#include "school/services/followup/I_ServiceMotifAbsenceRessource.h"
+#include "school/services/core/I_ServiceMotifRetard.h"
+#include "school/services/followup/I_ServiceObjetDossier.h"
+#include "school/services/followup/I_ServiceProgrammationPunition.h"
+#include "school/services/core/I_ServicePunition.h"
+#include "school/services/followup/I_ServiceRelationRencontreMatiere.h"
+#include "school/services/followup/I_ServiceRelationRencontreResponsable.h"
+#include "school/services/followup/I_ServiceRelationStageProfesseur.h"
+#include "school/services/followup/I_ServiceRencontre.h"
+#include "school/services/followup/I_ServiceReportPunition.h"
 #include "school/services/followup/I_ServiceSMSEnvoye.h"
 #include "school/services/followup/I_ServiceSMSType.h"
 #include "school/services/communication/I_ServiceCorrespondanceENT.h"
 #include "school/services/communication/I_ServiceEntete.h"
+#include "school/services/communication/I_ServiceLettreEnvoyee.h"
+#include "school/services/communication/I_ServiceLettreType.h"
 #include "school/services/communication/I_ServiceMailType.h"
 #include "school/services/communication/ServiceCorrespondance.interface.h"
 #include "school/services/communication/ServiceMedia.interface.h"
 #include "school/services/core/I_ServiceCommunication.h"
+#include "school/services/core/I_ServiceSanction.h"
+#include "school/services/followup/I_ServiceSessionRencontre.h"
+#include "school/services/followup/I_ServiceStage.h"
 #include "school/services/followup/I_ServiceStatsUtilisateurInternet.h"
 #include "school/services/followup/ServiceStatsPageInternet.interface.h"
 #include "school/services/followup/ServicesListesEntreprises.h"
@@ -26,6 +55,8 @@
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/timetable/TableDor_Publication.h"
 #include "school/services/communication/I_ServiceFichierExterne.h"
+#include "school/tables/contacts/TableDor_LettreEnvoyee.h"
+#include "school/tables/contacts/TableDor_LettreType.h"
 
 namespace qv {
 namespace {
@@ -541,6 +572,81 @@ TEST_F(ProgrammeTablesStockees, FichiersExternesGardesDansLeurGenreApresRedemarr
   }
   EXPECT_NE(Chemins[2].find(u"/Courrier/modeles/convocation.rtf"), String::npos) << StringVersUtf8(Chemins[2]);
   EXPECT_NE(Chemins[3].find(u"/Archive/"), String::npos) << StringVersUtf8(Chemins[3]);
+  Servie->Decharger();
+}
+
+// A letter template with its document and a sent letter with its own made by a client through
+// the proxies by their wire indexes, another template renamed and another letter's date changed
+// through the common interfaces, client B hearing of each: all there once the program has served
+// the base twice more, each document in its genre's folder.
+TEST_F(ProgrammeTablesStockees, ModeleDeLettreEtLettreEnvoyeeParLesProxiesGardesApresRedemarrage) {
+  static TFluxSerialisable Modele, Envoi;
+  Modele.Write("{\\rtf1 absence}", 14);
+  Envoi.Write("%PDF-1.4 envoi", 14);
+  std::vector<TAppelParIndice> Appels;
+  const fs::path Base = BaseCreeeParLaCommande([&Appels](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    TFluxSerialisable Document;
+    Document.Write("{\\rtf1 ancien}", 13);
+    Cardinal Ancien = 0, Lettre = 0;
+    GetServiceLettreType(Liste)->Creer(u"ancien.rtf", &Document, OCLT_Utilisateur, u"Ancien", CM_Divers, 0, 0, 45000,
+                                       GIM_Responsable, GIM_Eleve, false, {}, {}, Ancien);
+    GetServiceLettreEnvoyee(Liste)->Creer(u"premier.pdf", &Document, GIM_Responsable, u"MARTIN Paul", 0, GIM_Eleve,
+                                          u"MARTIN Léa", u"6A", 0, CM_Divers, 45000, u"Ancien", Ancien, 0,
+                                          TypeMediaLettreEnvoyee{MLE_Lettre}, PQV_VELTRAC, Lettre);
+    const auto Appel = [&](const TGUID& AService, const char* AOperation, const std::vector<essai::TValeur>& AValeurs) {
+      auto [Indice, Entree] = essai::EntreeOperation(*Liste, AService, AOperation, AValeurs);
+      Appels.push_back({AService, Indice, std::move(Entree)});
+    };
+    Appel(IServiceLettreType::IID, "Creer",
+          {essai::V("ANomFichier", String(u"absence.rtf")), essai::V("AStreamFichier", &Modele),
+           essai::V("ALibelle", String(u"Absence")), essai::V("ACategorie", CM_Absence),
+           essai::V("AGenreDestinataire", GIM_Responsable)});
+    Appel(IServiceLettreTypeCP::IID, "ModifierLibelle",
+          {essai::V("ANumeroLettreType", Ancien), essai::V("ALibelle", String(u"Ancien modèle"))});
+    Appel(IServiceLettreEnvoyee::IID, "Creer",
+          {essai::V("ANomFichier", String(u"envoi 2.pdf")), essai::V("AStreamFichier", &Envoi),
+           essai::V("AGenreDestinataire", GIM_Responsable), essai::V("ANomDestinataire", String(u"DURAND Luc")),
+           essai::V("ADateEnvoi", TDateTime(45100)), essai::V("AProduitEnvoyeur", PQV_VELTRAC)});
+    Appel(IServiceLettreEnvoyeeCP::IID, "ModifierDateEnvoi",
+          {essai::V("ANumeroLettreEnvoyee", Lettre), essai::V("ADateEnvoi", TDateTime(45200))});
+  });
+  ASSERT_NO_FATAL_FAILURE(AppelerParIndiceEtArreter(Base, Appels, [](const TBytes& AAvant, const TBytes& AApres) {
+    EXPECT_NE(AApres, AAvant);  // on disk at the answer
+  }));
+
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  TXiFichierExterne& Fichiers = *X.Table<TXiFichierExterne>();
+  const TXiLettreType& Modeles = *X.Table<TXiLettreType>();
+  std::map<String, TypeLettreTypeCP> ParLibelle;
+  for (const Cardinal N : Modeles.ListeNumeros()) ParLibelle[Modeles.Lire(N).Libelle] = Modeles.Lire(N);
+  ASSERT_TRUE(ParLibelle.count(u"Absence"));
+  ASSERT_TRUE(ParLibelle.count(u"Ancien modèle"));
+  const TypeLettreTypeCP Absence = ParLibelle[u"Absence"];
+  EXPECT_EQ(Absence._Categorie, Integer(CM_Absence));
+  ASSERT_TRUE(Fichiers.ArticleExiste(Absence.NumeroFichierExterne)) << Absence.NumeroFichierExterne;
+  // Written by the program's process, under its own data folder: their articles name them in
+  // their genres' folders.
+  EXPECT_EQ(Fichiers.Lire(Absence.NumeroFichierExterne).Genre, 2u);
+  EXPECT_EQ(Fichiers.Lire(Absence.NumeroFichierExterne).Taille, 14) << "the client's document came whole";
+  EXPECT_NE(Fichiers.GetCheminComplet(Absence.NumeroFichierExterne).find(u"/Courrier/absence.rtf"), String::npos);
+  const TXiLettreEnvoyee& Lettres = *X.Table<TXiLettreEnvoyee>();
+  std::map<String, TypeLettreEnvoyeeCP> ParDestinataire;
+  for (const Cardinal N : Lettres.ListeNumeros()) ParDestinataire[Lettres.Lire(N).NomDestinataire] = Lettres.Lire(N);
+  ASSERT_EQ(ParDestinataire.size(), 2u);
+  EXPECT_EQ(ParDestinataire[u"MARTIN Paul"].DateEnvoi, 45200);
+  const TypeLettreEnvoyeeCP Nouvelle = ParDestinataire[u"DURAND Luc"];
+  EXPECT_EQ(Nouvelle.DateEnvoi, 45100);
+  ASSERT_TRUE(Fichiers.ArticleExiste(Nouvelle.NumeroFichierExterne)) << Nouvelle.NumeroFichierExterne;
+  EXPECT_EQ(Fichiers.Lire(Nouvelle.NumeroFichierExterne).Genre, 3u);
+  EXPECT_EQ(Fichiers.Lire(Nouvelle.NumeroFichierExterne).Taille, 14);
+  const String CheminEnvoi = Fichiers.GetCheminComplet(Nouvelle.NumeroFichierExterne);
+  EXPECT_NE(CheminEnvoi.find(u"/Archive/"), String::npos) << StringVersUtf8(CheminEnvoi);
+  EXPECT_NE(CheminEnvoi.find(u"envoi 2.pdf"), String::npos) << StringVersUtf8(CheminEnvoi);
+  test::VerifierTablesStockees<TXiLettreType, TXiLettreEnvoyee, TXiFichierExterne>(*Servie);
   Servie->Decharger();
 }
 

@@ -1,13 +1,14 @@
-// Stand-ins, under the GUIDs of the communication's services they stand for (sent letters, the
-// web spaces' events, notices and answers, the resources' web publication), holding only the
-// operations that the deletions of students, staff and resources call (their positions are not
-// the full interfaces', so they are registered for the server's own code only). Each records its
-// calls and changes nothing.
+// Stand-ins, under the GUIDs of the communication's services they stand for (the web spaces'
+// events, notices and answers, the resources' web publication), holding only the operations that
+// the deletions of students, staff and resources call (their positions are not the full
+// interfaces', so they are registered for the server's own code only). Each records its calls and
+// changes nothing.
 #pragma once
 
 #include "core/base/Types.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
+#include "school/services/communication/I_ServiceLettreEnvoyee.h"
 #include "school/services/core/I_ServiceCommunication.h"
 #include "school/services/core/Types_ServicesPersonnesDor.h"
 #include "school/tables/core/TypesGenresVlt.h"
@@ -16,10 +17,8 @@
 namespace qv {
 
 // The communications' whole interface is declared with the common services
-// (school/services/core/I_ServiceCommunication.h, included for the people's cascades).
-
-#define QV_METHODES_IServiceLettreEnvoyee(M) QV_SUPPRESSION_CIBLE_PROVISOIRE_(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceLettreEnvoyee, "{38A4B43E-6D70-4341-9A53-C84DB226E520}")
+// (school/services/core/I_ServiceCommunication.h, included for the people's cascades); the sent
+// letters' service is built (I_ServiceLettreEnvoyee.h).
 
 
 #define QV_METHODES_IServiceInternetEvenement(M) QV_MODIFIER_INDIVIDU_PROVISOIRE_(M, ModifierIndividu)
@@ -38,7 +37,7 @@ QV_INTERFACE_SERVICE(IServicePublication, "{327575B5-DF18-43E0-B2BD-0025C48DCA84
 
 #define QV_SERVICES_COMMUNICATION_PROVISOIRES_(S) QV_SERVICES_COMMUNICATION_ENREGISTREURS_GENERES_(S)
 #define QV_SERVICES_COMMUNICATION_ENREGISTREURS_GENERES_(S) \
-  S(IServiceLettreEnvoyee) S(IServiceInternetEvenement) \
+  S(IServiceInternetEvenement) \
   S(IServiceInternetInfosDiverses) S(IServiceInternetReponseQuest) S(IServicePublication)
 
 }  // namespace qv

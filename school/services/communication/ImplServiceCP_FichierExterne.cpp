@@ -23,12 +23,6 @@ QV_DEFINIR_CLASSE(TServiceCPFichierExterne, TServiceFichierExterneVlt)
 
 namespace {
 
-[[noreturn]] void LeverContexteIncorrect() {
-  const TRef<IResultat> Refus(Construire<TResultatBaseContexteIncorrect>(true));
-  Refus->Lever();
-  __builtin_unreachable();
-}
-
 // One nested level of the base's transaction around AFaire: committed when it returns, rolled
 // back when it raises.
 template <class F>

@@ -3,7 +3,6 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/tables/contacts/TableDor_LettreEnvoyee.h"
 #include "school/tables/timetable/TableDor_Publication.h"
 #include "services/ServiceDeListe.h"
 
@@ -11,26 +10,10 @@ namespace qv {
 
 QV_DEFINIR_ENREGISTREURS_(QV_SERVICES_COMMUNICATION_PROVISOIRES_)
 
-QV_DEFINIR_CLASSE(TServiceLettreEnvoyeeProvisoire, TIServiceLettreEnvoyeeProvisoire)
-
-void TServiceLettreEnvoyeeProvisoire::GererSuppressionCibleOuDestinataire(TypeGenreIndividuMessage AGenreCibleOuDestinataire,
-                                                                          Cardinal ANumeroCibleOuDestinataire) {
-  Enregistrer(u"GererSuppressionCibleOuDestinataire",
-              {double(AGenreCibleOuDestinataire), double(ANumeroCibleOuDestinataire)});
-  TableDeBase<TXiLettreEnvoyee>(BaseXi())->EffacerIndividu(AGenreCibleOuDestinataire, ANumeroCibleOuDestinataire);
-}
-
-TRef<IResultat> TServiceLettreEnvoyeeProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
-                                                                  TypeOptionOperationTableau AOption) {
-  return SupprimerTableauEnregistre(TableDeBase<TXiLettreEnvoyee>(BaseXi()), ATableauArticles, AOption);
-}
-
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_DEFINI_(IServicePublication, TXiPublication)
 
 void CreerServicesCommunicationProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
   QV_CREER_ENREGISTREURS_(QV_SERVICES_COMMUNICATION_PROVISOIRES_)
 }
-
-QV_SERVICE_LOCAL(TServiceLettreEnvoyeeProvisoire)
 
 }  // namespace qv

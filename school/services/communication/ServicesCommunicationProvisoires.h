@@ -11,20 +11,6 @@ namespace qv {
 
 QV_SERVICES_COMMUNICATION_ENREGISTREURS_GENERES_(QV_SERVICE_ENREGISTREUR_)
 
-// The sent letters' stand-in over their table (its row of the local service lists names it): a
-// deleted person's number cleared from the letters naming him as recipient or target (the
-// names kept; number 0 changes nothing), and the deletions, through the table's checks, each
-// call recorded.
-class TServiceLettreEnvoyeeProvisoire : public TIServiceLettreEnvoyeeProvisoire {
-  QV_CLASSE(TServiceLettreEnvoyeeProvisoire)
- public:
-  using TIServiceLettreEnvoyeeProvisoire::TIServiceLettreEnvoyeeProvisoire;
-  void GererSuppressionCibleOuDestinataire(TypeGenreIndividuMessage AGenreCibleOuDestinataire,
-                                           Cardinal ANumeroCibleOuDestinataire) override;
-  // Each letter must exist.
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
-};
-
 // The resources' timetable publications' stand-in: the array deletion acts on their table through
 // its checks, each call recorded.
 QV_ENREGISTREUR_SUPPRESSION_TABLEAU_(IServicePublication)

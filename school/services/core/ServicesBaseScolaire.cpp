@@ -13,6 +13,7 @@
 #include "school/services/core/Types_ServicesPersonnesDor.h"
 #include "school/tables/contacts/TableDor_InternetEvenement.h"
 #include "services/ExceptionsServices.h"
+#include "services/ResultatsServices.h"
 #include "services/SerialisateursArticles.h"
 #include "services/ServicesBase.h"
 #include "tables/ResultatBase.h"
@@ -203,6 +204,12 @@ void SupprimerArticleVerifie(TXiClientServeur_* ATable, Cardinal ANumero) {
 void LeverModificationImpossible(TXiClientServeur_* ATable) {
   const TRef<IResultat> Refus(
       Construire<TResultatBaseModificationImpossible>(true, dynamic_cast<TNetXi*>(ATable->GetPersistance().get())));
+  Refus->Lever();
+  throw EResultat(Refus);  // not reached: Lever raises
+}
+
+void LeverContexteIncorrect() {
+  const TRef<IResultat> Refus(Construire<TResultatBaseContexteIncorrect>(true));
   Refus->Lever();
   throw EResultat(Refus);  // not reached: Lever raises
 }

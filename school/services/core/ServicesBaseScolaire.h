@@ -136,6 +136,22 @@ TTableVlt<T>* TableDeBase(TBaseXi* ABase) {
   return static_cast<TTableVlt<T>*>(TableDeBase(ABase, T::Classe()));
 }
 
+// A deleted article's number taken off the records of the table T of ABase whose field AChamp
+// names it: their service I of AListe gets them, with 0, by its array setter AModifier under
+// OOT_ContinuerSiErreur (the partial result dropped); nothing is fetched when none names it. I is
+// given (the setter may be declared by an interface it extends).
+template <class T, class I, class TRecord, class TDeclarant>
+void RetirerNumeroDes(TBaseXi* ABase, const TListeProxiesServicesInvocables* AListe, Cardinal TRecord::*AChamp,
+                      Cardinal ANumero,
+                      TRef<IResultat> (TDeclarant::*AModifier)(const TCardinalDynArray&, Cardinal,
+                                                               TypeOptionOperationTableau)) {
+  const TCardinalDynArray Numeros =
+      NumerosArticlesTels(*TableDeBase<T>(ABase), [&](const TRecord& R) { return R.*AChamp == ANumero; });
+  if (Numeros.empty()) return;
+  const TRef<I> S = ServiceRecense<I>(AListe);
+  (static_cast<TDeclarant*>(S.get())->*AModifier)(Numeros, 0, OOT_ContinuerSiErreur);
+}
+
 // A reference to a record of T (0 allowed unless AZeroAutorise is false), checked before the
 // record that holds it is read: EExceptionArticleInexistant when it designates none.
 template <class T>
@@ -230,6 +246,8 @@ TCardinalDynArray EvenementsInternetDIndividu(TBaseXi* ABase, TypeGenreIndividu 
 
 // Raises the result "Modification impossible" over ATable.
 [[noreturn]] void LeverModificationImpossible(TXiClientServeur_* ATable);
+// Raises the result "Contexte d'appel incorrect": an argument missing or out of its bounds.
+[[noreturn]] void LeverContexteIncorrect();
 QV_RESOURCESTRING(SCreationImpossible, u"Création impossible")
 
 // Raises the result "Cet article existe déjà" over ATable.

@@ -11,7 +11,7 @@
 #include "school/services/followup/ElementsAbsence.h"
 #include "school/services/followup/SuivisDElements.h"
 #include "school/services/core/I_ServiceSuiviAbsenceRetard.h"
-#include "school/services/followup/I_ServiceAbsenceRepas.h"
+#include "school/services/core/I_ServiceAbsenceRepas.h"
 #include "school/tables/assessment/Requetes_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"

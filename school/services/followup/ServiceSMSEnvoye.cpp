@@ -65,10 +65,7 @@ Cardinal TServiceSMSEnvoyeCP::CreerSMSEnvoye(const String& AVTSMID, TDateTime AD
                                              Cardinal ANumeroDestinataire, const String& ALibelleSMSType,
                                              Cardinal ANumeroSMSType, const String& ATexte,
                                              TypeProduitMessage AProduitEnvoyeur) {
-  if (ATelDestinataire.empty()) {
-    const TRef<IResultat> Refus(Construire<TResultatBaseContexteIncorrect>(true));
-    Refus->Lever();
-  }
+  if (ATelDestinataire.empty()) LeverContexteIncorrect();
   return CreerArticleVide(FSMSEnvoyes, [&](TypeSMSEnvoyeCP& S) {
     S.VTSMID = AVTSMID;
     S.DateEnvoi = ADateEnvoi;

@@ -4,15 +4,15 @@
 
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/followup/I_ServiceAbsenceEleve.h"
-#include "school/services/followup/I_ServiceAbsenceInternat.h"
-#include "school/services/followup/I_ServiceAbsenceRepas.h"
-#include "school/services/followup/I_ServiceMotifAbsenceEleve.h"
-#include "school/services/followup/I_ServiceMotifRetard.h"
-#include "school/services/followup/I_ServicePunition.h"
-#include "school/services/followup/I_ServiceRetard.h"
+#include "school/services/core/I_ServiceAbsenceEleve.h"
+#include "school/services/core/I_ServiceAbsenceInternat.h"
+#include "school/services/core/I_ServiceAbsenceRepas.h"
+#include "school/services/core/I_ServiceMotifAbsenceEleve.h"
+#include "school/services/core/I_ServiceMotifRetard.h"
+#include "school/services/core/I_ServicePunition.h"
+#include "school/services/core/I_ServiceRetard.h"
 #include "school/services/followup/I_ServiceSMSEnvoye.h"
-#include "school/services/followup/I_ServiceSanction.h"
+#include "school/services/core/I_ServiceSanction.h"
 #include "school/services/core/I_ServiceSuiviAbsenceRetard.h"
 #include "school/services/followup/ServiceNaturePunition.interface.h"
 #include "school/services/followup/ServiceNatureSanction.interface.h"
@@ -141,36 +141,35 @@ TRef<IResultat> TServiceSMSType::ModifierCategorie(Cardinal ANumeroSMSType, Type
   return nullptr;
 }
 
-namespace {
-
-// The records of TTable that name the template, handed to their service's array setter
-// (template 0, continuing past errors, the partial result dropped).
-template <class TTable, class I>
-void OterSMSTypeDe(TBaseXi* ABase, const TListeProxiesServicesInvocables* AListe,
-                   TRef<I> (*AService)(const TListeProxiesServicesInvocables*), Cardinal ANumeroSMSType) {
-  const TCardinalDynArray Numeros = NumerosArticlesTels(
-      *TableDeBase<TTable>(ABase), [&](const typename TTable::TEnregistrement& R) { return R.NumeroSMSType == ANumeroSMSType; });
-  if (!Numeros.empty()) AService(AListe)->ModifierSMSTypeTableau(Numeros, 0, OOT_ContinuerSiErreur);
-}
-
-}  // namespace
-
 void TServiceSMSType::TraiterSuppressionSMS(Cardinal ANumeroSMSType) {
   TBaseXi* B = BaseXi();
   const TListeProxiesServicesInvocables* L = ListeProxies();
-  OterSMSTypeDe<TXiSMSEnvoye>(B, L, &GetServiceSMSEnvoye, ANumeroSMSType);
-  OterSMSTypeDe<TXiAbsenceEleve>(B, L, &GetServiceAbsenceEleve, ANumeroSMSType);
-  OterSMSTypeDe<TXiAbsenceInternat>(B, L, &GetServiceAbsenceInternat, ANumeroSMSType);
-  OterSMSTypeDe<TXiAbsenceRepas>(B, L, &GetServiceAbsenceRepas, ANumeroSMSType);
-  OterSMSTypeDe<TXiMotifAbsenceEleve>(B, L, &GetServiceMotifAbsenceEleve, ANumeroSMSType);
-  OterSMSTypeDe<TXiMotifRetard>(B, L, &GetServiceMotifRetard, ANumeroSMSType);
-  OterSMSTypeDe<TXiNaturePunition>(B, L, &GetServiceNaturePunition, ANumeroSMSType);
-  OterSMSTypeDe<TXiNatureSanction>(B, L, &GetServiceNatureSanction, ANumeroSMSType);
-  OterSMSTypeDe<TXiPunition>(B, L, &GetServicePunition, ANumeroSMSType);
-  OterSMSTypeDe<TXiRetard>(B, L, &GetServiceRetard, ANumeroSMSType);
-  OterSMSTypeDe<TXiSanction>(B, L, &GetServiceSanction, ANumeroSMSType);
-  OterSMSTypeDe<TXiSuiviAbsenceRetard>(B, L, &GetServiceSuiviAbsenceRetard, ANumeroSMSType);
-  OterSMSTypeDe<TXiSuiviStage>(B, L, &GetServiceSuiviStage, ANumeroSMSType);
+  RetirerNumeroDes<TXiSMSEnvoye, IServiceSMSEnvoye>(B, L, &TypeSMSEnvoyeCP::NumeroSMSType, ANumeroSMSType,
+                                                 &IServiceSMSEnvoye::ModifierSMSTypeTableau);
+  RetirerNumeroDes<TXiAbsenceEleve, IServiceAbsenceEleve>(B, L, &TypeAbsenceEleve::NumeroSMSType, ANumeroSMSType,
+                                                       &IServiceAbsenceEleve::ModifierSMSTypeTableau);
+  RetirerNumeroDes<TXiAbsenceInternat, IServiceAbsenceInternat>(B, L, &TypeAbsenceInternat::NumeroSMSType, ANumeroSMSType,
+                                                             &IServiceAbsenceInternat::ModifierSMSTypeTableau);
+  RetirerNumeroDes<TXiAbsenceRepas, IServiceAbsenceRepas>(B, L, &TypeAbsenceRepas::NumeroSMSType, ANumeroSMSType,
+                                                       &IServiceAbsenceRepas::ModifierSMSTypeTableau);
+  RetirerNumeroDes<TXiMotifAbsenceEleve, IServiceMotifAbsenceEleve>(B, L, &TypeMotifAbsenceEleve::NumeroSMSType, ANumeroSMSType,
+                                                                 &IServiceMotifAbsenceEleve::ModifierSMSTypeTableau);
+  RetirerNumeroDes<TXiMotifRetard, IServiceMotifRetard>(B, L, &TypeMotifRetard::NumeroSMSType, ANumeroSMSType,
+                                                     &IServiceMotifRetard::ModifierSMSTypeTableau);
+  RetirerNumeroDes<TXiNaturePunition, IServiceNaturePunition>(B, L, &TypeNaturePunition::NumeroSMSType, ANumeroSMSType,
+                                                           &IServiceNaturePunition::ModifierSMSTypeTableau);
+  RetirerNumeroDes<TXiNatureSanction, IServiceNatureSanction>(B, L, &TypeNatureSanction::NumeroSMSType, ANumeroSMSType,
+                                                           &IServiceNatureSanction::ModifierSMSTypeTableau);
+  RetirerNumeroDes<TXiPunition, IServicePunition>(B, L, &TypePunition::NumeroSMSType, ANumeroSMSType,
+                                               &IServicePunition::ModifierSMSTypeTableau);
+  RetirerNumeroDes<TXiRetard, IServiceRetard>(B, L, &TypeRetard::NumeroSMSType, ANumeroSMSType,
+                                           &IServiceRetard::ModifierSMSTypeTableau);
+  RetirerNumeroDes<TXiSanction, IServiceSanction>(B, L, &TypeSanction::NumeroSMSType, ANumeroSMSType,
+                                               &IServiceSanction::ModifierSMSTypeTableau);
+  RetirerNumeroDes<TXiSuiviAbsenceRetard, IServiceSuiviAbsenceRetard>(B, L, &TypeSuiviAbsenceRetard::NumeroSMSType, ANumeroSMSType,
+                                                                   &IServiceSuiviAbsenceRetard::ModifierSMSTypeTableau);
+  RetirerNumeroDes<TXiSuiviStage, IServiceSuiviStage>(B, L, &TypeSuiviStage::NumeroSMSType, ANumeroSMSType,
+                                                   &IServiceSuiviStage::ModifierSMSTypeTableau);
 }
 
 QV_SERVICE_LOCAL(TServiceSMSType)

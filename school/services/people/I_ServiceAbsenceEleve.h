@@ -1,4 +1,4 @@
-// The students' absences' interface, declared in the follow-up folder with its service.
+// Declared with the common services, where the letter templates' deletion reaches it too.
 #pragma once
 
-#include "school/services/followup/I_ServiceAbsenceEleve.h"
+#include "school/services/core/I_ServiceAbsenceEleve.h"

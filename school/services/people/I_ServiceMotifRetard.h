@@ -1,4 +1,4 @@
-// The lateness reasons' interface, declared in the follow-up folder with its service.
+// Declared with the common services, where the letter templates' deletion reaches it too.
 #pragma once
 
-#include "school/services/followup/I_ServiceMotifRetard.h"
+#include "school/services/core/I_ServiceMotifRetard.h"

@@ -1,4 +1,4 @@
-// Declared in the follow-up folder, whose services implement and call it.
+// Declared with the common services, where the letter templates' deletion reaches it too.
 #pragma once
 
-#include "school/services/followup/I_ServiceSanction.h"
+#include "school/services/core/I_ServiceSanction.h"

@@ -1,4 +1,4 @@
-// The follow-ups' interface, declared in the follow-up folder so that its services call it too.
+// Declared with the common services, where the letter templates' deletion reaches it too.
 #pragma once
 
 #include "school/services/core/I_ServiceSuiviAbsenceRetard.h"

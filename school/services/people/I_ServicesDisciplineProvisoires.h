@@ -5,7 +5,7 @@
 
 #include "school/services/followup/I_ServiceDossier.h"
 #include "school/services/followup/I_ServiceProgrammationPunition.h"
-#include "school/services/followup/I_ServicePunition.h"
-#include "school/services/followup/I_ServiceSanction.h"
+#include "school/services/core/I_ServicePunition.h"
+#include "school/services/core/I_ServiceSanction.h"
 
 #define QV_SERVICES_DISCIPLINE_PROVISOIRES_(S)

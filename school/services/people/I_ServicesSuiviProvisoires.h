@@ -53,8 +53,8 @@
 #include "school/services/core/I_ServiceDocumentJoint.h"
 #include "school/services/followup/I_ServicesSuiviElevesProvisoires.h"
 // The absences', lateness' and follow-ups' whole interfaces, which the people's deletions call.
-#include "school/services/followup/I_ServiceAbsenceEleve.h"
-#include "school/services/followup/I_ServiceRetard.h"
+#include "school/services/core/I_ServiceAbsenceEleve.h"
+#include "school/services/core/I_ServiceRetard.h"
 #include "school/services/core/I_ServiceSuiviAbsenceRetard.h"
 #include "school/services/people/I_ServicesDisciplineProvisoires.h"
 #include "school/services/people/I_ServicePhotos.h"

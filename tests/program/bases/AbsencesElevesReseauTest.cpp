@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "school/services/followup/I_ServiceAbsenceEleve.h"
-#include "school/services/followup/I_ServiceRetard.h"
+#include "school/services/core/I_ServiceAbsenceEleve.h"
+#include "school/services/core/I_ServiceRetard.h"
 #include "school/services/core/I_ServiceSuiviAbsenceRetard.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"

@@ -12,7 +12,7 @@
 #include "school/services/core/I_ServiceElementDossier.h"
 #include "school/services/followup/I_ServiceLieuDossier.h"
 #include "school/services/followup/I_ServiceObjetDossier.h"
-#include "school/services/followup/I_ServiceSanction.h"
+#include "school/services/core/I_ServiceSanction.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceStatutEleve.h"
 #include "school/tables/assessment/TableDor_ActeurDossier.h"

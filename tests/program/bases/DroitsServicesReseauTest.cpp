@@ -38,6 +38,8 @@
 #include "school/services/communication/ServiceMedia.interface.h"
 #include "school/services/core/I_ServiceCommunication.h"
 #include "school/services/communication/I_ServiceEntete.h"
+#include "school/services/communication/I_ServiceLettreEnvoyee.h"
+#include "school/services/communication/I_ServiceLettreType.h"
 #include "school/services/communication/I_ServiceMailType.h"
 #include "school/services/communication/ImplServiceCP_FichierExterne.h"
 #include "messaging/ServiceProfilsMessagerie.h"
@@ -65,10 +67,10 @@
 #include "school/services/people/I_ServiceEleveHistorique.h"
 #include "school/services/followup/I_ServiceAbsenceFormatGEP.h"
 #include "school/services/followup/I_ServiceAbsenceRessource.h"
-#include "school/services/followup/I_ServiceAbsenceEleve.h"
-#include "school/services/followup/I_ServiceAbsenceInternat.h"
+#include "school/services/core/I_ServiceAbsenceEleve.h"
+#include "school/services/core/I_ServiceAbsenceInternat.h"
 #include "school/services/followup/I_ServiceProgrammationPunition.h"
-#include "school/services/followup/I_ServicePunition.h"
+#include "school/services/core/I_ServicePunition.h"
 #include "school/services/followup/I_ServiceReportPunition.h"
 #include "school/services/followup/ServiceNaturePunition.interface.h"
 #include "school/services/followup/ServiceNatureSanction.interface.h"
@@ -84,12 +86,12 @@
 #include "school/services/followup/ServiceSessionDeStage.interface.h"
 #include "school/services/followup/ServiceSujetDeStage.interface.h"
 #include "school/services/followup/ServiceTypeDeStage.interface.h"
-#include "school/services/followup/I_ServiceMotifAbsenceEleve.h"
+#include "school/services/core/I_ServiceMotifAbsenceEleve.h"
 #include "school/services/followup/I_ServiceMotifAbsenceRessource.h"
-#include "school/services/followup/I_ServiceMotifRetard.h"
-#include "school/services/followup/I_ServiceRetard.h"
 #include "school/services/core/I_ServiceSuiviAbsenceRetard.h"
-#include "school/services/followup/I_ServiceAbsenceRepas.h"
+#include "school/services/core/I_ServiceMotifRetard.h"
+#include "school/services/core/I_ServiceRetard.h"
+#include "school/services/core/I_ServiceAbsenceRepas.h"
 #include "school/services/followup/I_ServiceControleDemiPension.h"
 #include "school/services/followup/I_ServiceStatsUtilisateurInternet.h"
 #include "school/services/followup/ServiceViolation.interface.h"
@@ -106,7 +108,7 @@
 #include "school/services/core/I_ServiceElementDossier.h"
 #include "school/services/followup/I_ServiceLieuDossier.h"
 #include "school/services/followup/I_ServiceObjetDossier.h"
-#include "school/services/followup/I_ServiceSanction.h"
+#include "school/services/core/I_ServiceSanction.h"
 #include "school/services/people/I_ServiceStatutEleve.h"
 #include "school/services/followup/I_ServicePassageInfirmerie.h"
 #include "school/services/followup/I_ServiceSequenceAbsence.h"
@@ -1154,6 +1156,17 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   // cleared and an empty template, done.
   L.push_back({E, IServiceSMSEnvoye::IID, nullptr, {P, P}, {}});
   L.push_back({E, IServiceSMSType::IID, nullptr, {P, P}, {}});
+  // The letter templates and the sent letters: article 0 changed or deleted and a document named
+  // by no file or given no stream, refused by their own rules; a change of the deletion mode, the
+  // deletions of every article and of those before date 0, done. Recording a letter without its
+  // document is the server's own.
+  L.push_back({E, IServiceLettreType::IID, nullptr, {P, P}, {}});
+  L.push_back({E, IServiceLettreTypeCP::IID, nullptr, {P, P}, {}});
+  L.push_back({E, IServiceLettreTypeServeur::IID, nullptr, {P, P}, {}});
+  L.push_back({E, IServiceLettreEnvoyee::IID, nullptr, {P, P}, {}});
+  L.push_back({E, IServiceLettreEnvoyeeCP::IID, nullptr, {P, P}, {}});
+  L.push_back({E, IServiceLettreEnvoyeeServeur::IID, nullptr, {P, P}, {}});
+  L.push_back({E, IServiceLettreEnvoyeeLocal::IID, nullptr, {I, I, I}, {}});
   // The print headers and the e-mail templates: article 0 changed or deleted, refused by their
   // own rules; a header or a template made from the empty inputs, done.
   L.push_back({E, IServiceEntete::IID, nullptr, {P, P}, {}});

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "school/services/followup/I_ServiceProgrammationPunition.h"
-#include "school/services/followup/I_ServicePunition.h"
+#include "school/services/core/I_ServicePunition.h"
 #include "school/services/followup/I_ServiceReportPunition.h"
 #include "school/services/followup/ServiceNaturePunition.interface.h"
 #include "school/services/followup/ServiceNatureSanction.interface.h"

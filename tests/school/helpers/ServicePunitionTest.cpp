@@ -14,7 +14,7 @@
 #include "school/services/followup/I_ServiceDossier.h"
 #include "school/services/followup/I_ServiceLieuDossier.h"
 #include "school/services/followup/I_ServiceProgrammationPunition.h"
-#include "school/services/followup/I_ServicePunition.h"
+#include "school/services/core/I_ServicePunition.h"
 #include "school/services/followup/I_ServiceReportPunition.h"
 #include "school/services/followup/ServicesStages.h"
 #include "school/services/people/I_ServicePersonnel.h"

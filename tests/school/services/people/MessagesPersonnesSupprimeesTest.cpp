@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "school/services/communication/ServiceLettreEnvoyee.h"
 #include "school/services/communication/ServicesCommunicationProvisoires.h"
 #include "school/services/followup/I_ServiceSMSEnvoye.h"
 #include "school/services/people/ServiceEleve.h"
@@ -25,7 +26,7 @@ namespace {
 class MessagesPersonnesSupprimees : public test::ServicesEleves {
  protected:
   MessagesPersonnesSupprimees() {
-    Creer<TServiceLettreEnvoyeeProvisoire>(Liste(), static_cast<TBaseXi*>(FBase.get()));
+    Creer<TServiceLettreEnvoyee>(Liste(), static_cast<TBaseXi*>(FBase.get()));
   }
   Cardinal Communication(Cardinal AEleve, Cardinal APersonnel = 0) {
     TypeCommunication C{};

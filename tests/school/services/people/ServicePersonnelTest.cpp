@@ -443,6 +443,7 @@ class SuppressionPersonnel : public ServicePersonnel {
     QV_JOURNALISER_(IServiceDossier)
     QV_JOURNALISER_(IServiceSanction)
     QV_JOURNALISER_(IServiceSMSEnvoye)
+    QV_JOURNALISER_(IServiceLettreEnvoyee)
     QV_JOURNALISER_(IServiceVisaCahierDeTexte)
 #undef QV_JOURNALISER_
     Creer<TServicePersonnelListesEssai>(Liste(), FBase.get(), &FListes);

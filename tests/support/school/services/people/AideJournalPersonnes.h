@@ -37,6 +37,7 @@
 #include "school/services/people/ServicesSuiviProvisoires.h"
 #include "school/services/core/I_ServiceModeleTravailAFaire.h"
 #include "school/services/core/I_ServiceProgression.h"
+#include "school/services/communication/ServiceLettreEnvoyee.h"
 #include "school/services/followup/ServiceSMSEnvoye.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
@@ -443,6 +444,39 @@ class TJournalIServiceSMSEnvoye : public TServiceSMSEnvoye {
   TJournalEssai* FJournal;
 };
 
+// The sent letters' service is real too: its journalling form notes a deleted person's clearing
+// with his kind and number, then clears him, and notes an array deletion only (the lists the
+// cascades' tests give name letters the table does not hold).
+class TJournalIServiceLettreEnvoyee : public TServiceLettreEnvoyee {
+ public:
+  TJournalIServiceLettreEnvoyee(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal)
+      : TServiceLettreEnvoyee(AListe, ABase), FAppels(::qv::Creer<TAppels>(AListe, ABase)), FJournal(AJournal) {
+    // In place of the real one the rows registered (which registers only into a list without it).
+    Recenser<IServiceLettreEnvoyee>(MasqueServicesBaseScolaire());
+  }
+  void GererSuppressionCibleOuDestinataire(TypeGenreIndividuMessage AGenre, Cardinal ANumero) override {
+    FJournal->Noter(u"IServiceLettreEnvoyee", u"GererSuppressionCibleOuDestinataire", FAppels.get());
+    FAppels->Enregistrer(u"GererSuppressionCibleOuDestinataire", {double(AGenre), double(ANumero)});
+    TServiceLettreEnvoyee::GererSuppressionCibleOuDestinataire(AGenre, ANumero);
+  }
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) override {
+    FJournal->Noter(u"IServiceLettreEnvoyee", u"SupprimerTableau", FAppels.get());
+    std::vector<double> Arguments(ATableau.begin(), ATableau.end());
+    Arguments.push_back(double(AOption));
+    FAppels->Enregistrer(u"SupprimerTableau", std::move(Arguments));
+    return nullptr;
+  }
+
+ private:
+  class TAppels : public TServiceEnregistreur {
+   public:
+    using TServiceEnregistreur::TServiceEnregistreur;
+    using TServiceEnregistreur::Enregistrer;
+  };
+  TRef<TAppels> FAppels;
+  TJournalEssai* FJournal;
+};
+
 // Every journalling stand-in that the people's cascades reach registered in AListe over ABase,
 // noting in AJournal. The forecast
 // services are not among them: the cascades reach the real ones the people rows registered, and
@@ -462,6 +496,7 @@ inline void CreerServicesJournalisesPersonnes(TListeProxiesServicesInvocables* A
   QV_JOURNALISER_(IServiceInfosBrevetEleve)
   QV_JOURNALISER_(IServiceHistorique)
   QV_JOURNALISER_(IServiceSMSEnvoye)
+  QV_JOURNALISER_(IServiceLettreEnvoyee)
   QV_JOURNALISER_(IServiceEleveGEP)
   QV_JOURNALISER_(IServiceResponsableGEP)
   QV_JOURNALISER_(IServiceRelationEleveGEPResponsableGEP)
