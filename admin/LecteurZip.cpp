@@ -72,6 +72,8 @@ bool TLecteurZip::PremiereEntreeDExtension(const String& AFichier, const String&
 // ---------------------------------------------------------------------------------------------
 // Checked reading and writing
 
+QV_DEFINIR_EXCEPTION(EArchiveZipRefusee)
+
 QV_RESOURCESTRING(SArchiveIlisible, u"L'archive %s ne peut être lue : %s")
 QV_RESOURCESTRING(SArchiveNomRefuse, u"L'archive contient une entrée au nom refusé : « %s »")
 QV_RESOURCESTRING(SArchiveLien, u"L'archive contient un lien symbolique : « %s »")

@@ -137,11 +137,20 @@ String TUtilitaireZipAb::RestaurerBase(const String& AZip, const String& ABaseCi
         break;
       }
       case 1: {
-        // The folders less ELEVES, ENSEIGNANTS and PHOTO must read as the base's identifier.
-        String Reste = ExtractFilePath(Nom);
-        for (const char16_t* D : {u"ELEVES/", u"ENSEIGNANTS/", u"PHOTO/"}) Reste = RemplacerSansCasse(Reste, D, u"");
+        // The folders less ELEVES, ENSEIGNANTS and PHOTO must be one, the base's identifier in
+        // decimal; a photo of any other folder is skipped and said.
+        String Reste;
+        Integer Restants = 0;
+        TChemin Dossiers(RemplacerSansCasse(ExtractFilePath(Nom), u"/", u"\\"));
+        for (const String& D : Dossiers.FItems)
+          if (!D.empty() && !detail::MemeNomSansCasse(D, u"ELEVES") && !detail::MemeNomSansCasse(D, u"ENSEIGNANTS") &&
+              !detail::MemeNomSansCasse(D, u"PHOTO")) {
+            Reste = D;
+            ++Restants;
+          }
         Int64 Identificateur = 0;
-        if (!ADossiers.DossierPhotosEleves || !EssayerEntierDecimal(Reste, Identificateur, 0, 0xFFFFFFFF)) {
+        if (!ADossiers.DossierPhotosEleves || Restants != 1 || Reste.find_first_not_of(u"0123456789") != String::npos ||
+            !EssayerEntierDecimal(Reste, Identificateur, 0, 0xFFFFFFFF)) {
           AIgnorees.push_back(Nom);
           break;
         }
