@@ -26,14 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// "\" for the table of contents, "/" for the disk and the stored names.
-String VersEmplacement(StringView AChemin) {
-  String R(AChemin);
-  for (auto& C : R)
-    if (C == u'/') C = u'\\';
-  return R;
-}
-
 // The value as a folder prefix of stored names: "/" between folders, one at the end.
 String PrefixeDossier(StringView AEmplacement) {
   String R = detail::NormaliserDelimiteurs(AEmplacement);
@@ -227,7 +219,7 @@ void TEmplacementAArchiver_Dossier::AjouterALArchive(TCompresseurAbZipper& AComp
 TNoeudXml TEmplacementAArchiver_Dossier::AjouterAuDescriptif(TNoeudXml& AParent) {
   if (!FElementsDansArchive) return {};
   TNoeudXml E = AParent.AjouterElement(FNomNoeud);
-  E.DefinirAttribut(u"Emplacement", VersEmplacement(FSousDossier) + u"\\");
+  E.DefinirAttribut(u"Emplacement", detail::DelimiteursInverses(FSousDossier) + u"\\");
   return E;
 }
 
@@ -291,7 +283,7 @@ TNoeudXml TEmplacementAArchiver_Photos::AjouterAuDescriptif(TNoeudXml& AParent) 
   for (size_t G = 0; G < 3; ++G)
     if (FPhotosDansArchive[G])
       Photos.AjouterElement(CNoeudsPhotos[G]).DefinirAttribut(u"Emplacement",
-                                                              VersEmplacement(TCompresseurAbZipper::NomRelatif(FRacinePhotos, FDossiersGenres[G])));
+                                                              detail::DelimiteursInverses(TCompresseurAbZipper::NomRelatif(FRacinePhotos, FDossiersGenres[G])));
   return Photos;
 }
 

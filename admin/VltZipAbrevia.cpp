@@ -41,9 +41,7 @@ String SansExtension(const String& ANom) { return ExtractFileName(ChangeFileExt(
 }  // namespace
 
 Integer GenreEntreeArchiveBase(StringView ANom) {
-  String Nom(ANom);
-  for (auto& C : Nom)
-    if (C == u'/') C = u'\\';
+  const String Nom = detail::DelimiteursInverses(ANom);
   const TChemin Chemin(Nom);
   const String Parent = Chemin.FItems.size() >= 2 ? Chemin.FItems[Chemin.FItems.size() - 2] : String();
   if (ExtractFileExt(detail::NormaliserDelimiteurs(Nom)) == u".jpg" && !Parent.empty())
@@ -141,7 +139,7 @@ String TUtilitaireZipAb::RestaurerBase(const String& AZip, const String& ABaseCi
         // decimal; a photo of any other folder is skipped and said.
         String Reste;
         Integer Restants = 0;
-        TChemin Dossiers(RemplacerSansCasse(ExtractFilePath(Nom), u"/", u"\\"));
+        TChemin Dossiers(detail::DelimiteursInverses(ExtractFilePath(Nom)));
         for (const String& D : Dossiers.FItems)
           if (!D.empty() && !detail::MemeNomSansCasse(D, u"ELEVES") && !detail::MemeNomSansCasse(D, u"ENSEIGNANTS") &&
               !detail::MemeNomSansCasse(D, u"PHOTO")) {

@@ -25,6 +25,7 @@
 #include "core/base/ResourceString.h"
 #include "core/base/Unicode.h"
 #include "core/config/DonneesApplication.h"
+#include "core/config/JournalEvenements.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/systeme/CryptographieMS.h"
 #include "core/systeme/QVDirectory.h"
@@ -40,7 +41,7 @@ namespace qv {
 QV_RESOURCESTRING(SUsageAdministration,
                   u"Usage : quorvale-admin creer-base [<fichier>] [-mdpentree]\n"
                   u"        quorvale-admin mot-de-passe-spr   (le mot de passe sur la première ligne de l'entrée standard)\n"
-                  u"        quorvale-admin archiver-base <base> <zip> [--photos] [--lettres] [--courriers] [--documents] [--remplacer]\n"
+                  u"        quorvale-admin archiver-base <base> <zip> [--photos] [--lettres] [--courriers] [--documents] [--journal] [--remplacer]\n"
                   u"        quorvale-admin restaurer-base <zip> <base> [--remplacer]")
 QV_RESOURCESTRING(SServeurEnCoursArchive,
                   u"Le serveur est en cours d'exécution : une base ne s'archive ou ne se restaure que serveur arrêté.")
@@ -271,6 +272,9 @@ TDossiersArchivageBase DossiersArchivage(Cardinal AIdentifiant) {
   D.RacineCourriers = D.RacineArchives = D.RacineDocJoints = D.RacineDocJointEtablissement = Racine;
   D.SousDossierDocJoints = u"DocJoint/" + IntToStr(AIdentifiant);
   D.SousDossierDocJointEtablissement = u"DocJointEtablissement/" + IntToStr(AIdentifiant);
+  // The event journal's text twin, one event a line.
+  if (const TRef<IJournauxEvenements> Journaux = GetJournauxEvenements())
+    D.FichierJournal = NomFichierJournalTexte(Journaux->GetNomFichier(JOURNAL_FICHIER));
   return D;
 }
 
@@ -297,7 +301,7 @@ bool Commutateur(const std::vector<String>& ACommutateurs, const char16_t* ANom)
 // attached-documents folders) is read from the base when those are asked.
 int ArchiverBaseCommande() {
   std::vector<String> Positionnels, Commutateurs;
-  if (!LireParametres(Positionnels, Commutateurs, {u"photos", u"lettres", u"courriers", u"documents", u"remplacer"})) {
+  if (!LireParametres(Positionnels, Commutateurs, {u"photos", u"lettres", u"courriers", u"documents", u"journal", u"remplacer"})) {
     std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
     return 2;
   }
@@ -309,6 +313,7 @@ int ArchiverBaseCommande() {
   Options.LettresTypes = Commutateur(Commutateurs, u"lettres");
   Options.CourriersArchives = Commutateur(Commutateurs, u"courriers");
   Options.DocumentsJoints = Commutateur(Commutateurs, u"documents");
+  Options.Journal = Commutateur(Commutateurs, u"journal");
   Cardinal Identifiant = 0;
   if ((Options.Photos || Options.DocumentsJoints) && TFile::Exists(Base)) {
     AssurerInstanciateurBases(nullptr);

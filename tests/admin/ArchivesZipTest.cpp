@@ -11,6 +11,7 @@
 #include "core/serial/Resultat.h"
 #include "tests/support/admin/ZipTestOutils.h"
 #include "tests/support/core/base/CheminsTestOutils.h"
+#include "tests/support/store/AideStore.h"
 
 namespace qv {
 namespace {
@@ -414,6 +415,29 @@ TEST(ArchivesZip, ArchiveDUneBase) {
             std::string::npos);
   EXPECT_EQ(D.Lire("Ecole(vlt).zip"), "ancien zip");
   EXPECT_EQ(Fichiers(D.Chemin()).size(), 9u);
+}
+
+// The served base adds its own files only when it is the very file archived: a file of the same
+// name in another folder is archived from its own bytes.
+class ArchivesZipBaseServie : public test::StoreTest {};
+
+TEST_F(ArchivesZipBaseServie, SeulementSousSonPropreChemin) {
+  fs::create_directories(FDossier.Chemin() / "a");
+  const auto Servie = test::BaseEcrite(FDossier.Texte("a/Ecole.vlt"));
+  FDossier.Ecrire("b/Ecole.vlt", "autre base");
+  const auto Archiver = [&](const String& ABase) {
+    TConstructeurArchive C;
+    C.AjouterEmplacement(std::make_unique<TEmplacementAArchiver_Base>(ABase, 0, TUtilitaireZipAb::ExtensionsIgnorees(), false,
+                                                                      Servie.get()));
+    TArchiveZipLue Lue;
+    Lue.Ouvrir(C.LancerConstruction(FDossier.Texte("z.zip")));
+    const TEntreeZipLue* E = Lue.Chercher(u"Ecole.vlt");
+    return E ? Lue.Lire(*E) : std::string();
+  };
+  EXPECT_EQ(Archiver(FDossier.Texte("b/Ecole.vlt")), "autre base");
+  const std::string Servi = Archiver(FDossier.Texte("b/../a/Ecole.vlt"));
+  EXPECT_EQ(Servi, FDossier.Lire("a/Ecole.vlt"));
+  EXPECT_FALSE(Servi.empty());
 }
 
 }  // namespace
