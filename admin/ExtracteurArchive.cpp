@@ -1,5 +1,7 @@
 #include "admin/ExtracteurArchive.h"
 
+#include <filesystem>
+
 #include "core/base/Chaines.h"
 #include "core/base/ResourceString.h"
 #include "core/serial/Resultat.h"
@@ -15,6 +17,7 @@ QV_RESOURCESTRING(SErreurExtracteurArchiveNumeroHebergement,
 QV_RESOURCESTRING(SArchiveInvalide, u"Ce fichier n'est pas un fichier archive valide.")
 QV_RESOURCESTRING(SPreparationInvalide, u"Ce fichier n'est pas un fichier de préparation de rentrée")
 QV_RESOURCESTRING(SIdentificateurInvalide, u"'%s' n'est pas une valeur entière valide")
+QV_RESOURCESTRING(SFichierProtege, u"L'archive remplacerait le fichier %s de la base en service")
 
 QV_DEFINIR_CLASSE(TErreurExtracteurArchiveInconnu, TErreur)
 QV_DEFINIR_CLASSE(TErreurExtracteurArchiveIdent, TErreur)
@@ -61,6 +64,13 @@ void TExtracteurArchive::Extraire(TArchiveZipLue& AArchive, bool AAnalyserCohere
   if (AAnalyserCoherenceSeulement) return;
   TExtractionArchive Extraction(AArchive);
   for (auto& Emplacement : FListeEmplacements) Emplacement->Extraire(Extraction, Racine);
+  const auto Canonique = [](const String& ANom) {
+    std::error_code E;
+    return std::filesystem::weakly_canonical(detail::CheminSysteme(ANom), E);
+  };
+  for (const String& Cible : Extraction.Cibles())
+    for (const String& Protege : FFichiersProteges)
+      if (Canonique(Cible) == Canonique(Protege)) throw EArchiveZipRefusee(Texte(SFichierProtege, {Protege}));
   Extraction.Preparer();
   if (FAvantMiseEnPlace) FAvantMiseEnPlace();
   Extraction.MettreEnPlace();

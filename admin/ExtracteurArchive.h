@@ -53,6 +53,9 @@ class TExtracteurArchive {
   Integer NombreExtraits() const { return FNombreExtraits; }
   // Called once every file was staged, before any is placed.
   std::function<void()> FAvantMiseEnPlace;
+  // Files no extraction may replace (those of the base in service): an archive that would is
+  // refused before anything is written.
+  std::vector<String> FFichiersProteges;
   TLimitesArchiveZip FLimites;
 
  protected:
