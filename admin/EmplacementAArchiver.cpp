@@ -1,12 +1,15 @@
 #include "admin/EmplacementAArchiver.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "core/base/Chaines.h"
 #include "core/base/ResourceString.h"
@@ -46,11 +49,11 @@ void TExtractionArchive::Planifier(const TEntreeZipLue& AEntree, const String& A
   const String Cible = CheminContenuDansRacine(Racine, AChemin);
   if (Cible.empty() || NomEntreeZipAdmis(AChemin).empty())
     throw EArchiveZipRefusee(Texte(SExtractionHorsRacine, {AEntree.Nom, Racine}));
-  for (TFichierPlanifie& F : FFichiers)
-    if (F.Cible == Cible) {
-      F.Entree = &AEntree;
-      return;
-    }
+  const auto [Position, Nouvelle] = FIndexCibles.emplace(Cible, FFichiers.size());
+  if (!Nouvelle) {
+    FFichiers[Position->second].Entree = &AEntree;
+    return;
+  }
   FFichiers.push_back({&AEntree, Racine, detail::NormaliserDelimiteurs(AChemin), Cible, {}});
 }
 
@@ -76,6 +79,7 @@ void TExtractionArchive::Nettoyer() {
 
 void TExtractionArchive::Preparer() {
   std::map<String, String> Preparations;  // root -> its staging folder
+  std::set<String> Crees;                  // the staging sub-folders made
   try {
     for (TFichierPlanifie& F : FFichiers) {
       auto I = Preparations.find(F.Racine);
@@ -100,8 +104,17 @@ void TExtractionArchive::Preparer() {
       }
       F.Prepare = CheminContenuDansRacine(I->second, F.Relatif);
       if (F.Prepare.empty()) throw EArchiveZipRefusee(Texte(SExtractionHorsRacine, {F.Entree->Nom, F.Racine}));
-      TDirectory::CreateDirectory(ExtractFilePath(F.Prepare));
-      FArchive.ExtraireVers(*F.Entree, F.Prepare);
+      if (Crees.insert(ExtractFilePath(F.Prepare)).second) TDirectory::CreateDirectory(ExtractFilePath(F.Prepare));
+      FArchive.ExtraireVers(*F.Entree, F.Prepare, false);
+    }
+    // Every staged file on the disk before any is renamed into place: one flush per file system.
+    for (const String& D : FDossiersPreparation) {
+      const int Fd = ::open(detail::CheminSysteme(D).string().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (Fd < 0 || ::syncfs(Fd) != 0) {
+        if (Fd >= 0) ::close(Fd);
+        throw EArchiveZipRefusee(Texte(SExtractionMiseEnPlace, {D, MessageErreurSysteme()}));
+      }
+      ::close(Fd);
     }
   } catch (...) {
     Nettoyer();
@@ -110,11 +123,12 @@ void TExtractionArchive::Preparer() {
 }
 
 void TExtractionArchive::MettreEnPlace() {
+  std::map<String, String> Dossiers;  // each folder whose entries changed, by one of its files: forced once
   for (const TFichierPlanifie& F : FFichiers) {
     // The target checked again, the staging done: a link put on its way meanwhile is refused.
     if (CheminContenuDansRacine(F.Racine, F.Relatif) != F.Cible)
       throw EArchiveZipRefusee(Texte(SExtractionHorsRacine, {F.Entree->Nom, F.Racine}));
-    TDirectory::CreateDirectory(ExtractFilePath(F.Cible));
+    if (!Dossiers.count(ExtractFilePath(F.Cible))) TDirectory::CreateDirectory(ExtractFilePath(F.Cible));
     const std::string Cible = detail::CheminSysteme(F.Cible).string();
     struct stat Etat;
     if (::lstat(Cible.c_str(), &Etat) == 0) {
@@ -125,8 +139,9 @@ void TExtractionArchive::MettreEnPlace() {
     }
     if (::rename(detail::CheminSysteme(F.Prepare).string().c_str(), Cible.c_str()) != 0)
       throw EArchiveZipRefusee(Texte(SExtractionMiseEnPlace, {F.Cible, MessageErreurSysteme()}));
-    ForcerDossierSurDisque(F.Cible);
+    Dossiers.emplace(ExtractFilePath(F.Cible), F.Cible);
   }
+  for (const auto& [Dossier, Fichier] : Dossiers) ForcerDossierSurDisque(Fichier);
   FRacinesCreees.clear();
   Nettoyer();
 }

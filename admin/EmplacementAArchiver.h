@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -58,6 +59,7 @@ class TExtractionArchive {
   void Nettoyer();
   TArchiveZipLue& FArchive;
   std::vector<TFichierPlanifie> FFichiers;
+  std::map<String, size_t> FIndexCibles;
   std::vector<String> FDossiersPreparation;
   std::vector<String> FRacinesCreees;
 };

@@ -250,7 +250,7 @@ std::string TArchiveZipLue::Lire(const TEntreeZipLue& AEntree) {
   return R;
 }
 
-void TArchiveZipLue::ExtraireVers(const TEntreeZipLue& AEntree, const String& AFichier) {
+void TArchiveZipLue::ExtraireVers(const TEntreeZipLue& AEntree, const String& AFichier, bool AForcer) {
   const std::string Nom = detail::CheminSysteme(AFichier).string();
   // Never through a link left at the target's name.
   ::unlink(Nom.c_str());
@@ -270,7 +270,7 @@ void TArchiveZipLue::ExtraireVers(const TEntreeZipLue& AEntree, const String& AF
       N -= static_cast<size_t>(E);
     }
   });
-  if (::fsync(Fd) != 0) throw EArchiveZipRefusee(Texte(SArchiveEcriture, {AFichier, MessageErreurSysteme()}));
+  if (AForcer && ::fsync(Fd) != 0) throw EArchiveZipRefusee(Texte(SArchiveEcriture, {AFichier, MessageErreurSysteme()}));
   Fini = true;
 }
 

@@ -76,9 +76,10 @@ class TArchiveZipLue {
 
   // The entry's bytes, within the bounds.
   std::string Lire(const TEntreeZipLue& AEntree);
-  // The entry written to AFichier (created, or replaced, mode 0600), within the bounds; a
-  // partial file is removed before the error passes on.
-  void ExtraireVers(const TEntreeZipLue& AEntree, const String& AFichier);
+  // The entry written to AFichier (created, or replaced, mode 0600), within the bounds, forced to
+  // the disk unless the caller forces many at once (AForcer false); a partial file is removed
+  // before the error passes on.
+  void ExtraireVers(const TEntreeZipLue& AEntree, const String& AFichier, bool AForcer = true);
   // The bytes expanded so far by Lire and ExtraireVers.
   Int64 OctetsExtraits() const { return FOctetsExtraits; }
 
