@@ -1,8 +1,20 @@
 #include "admin/LecteurZip.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <exception>
+
+#include "core/base/AuFinal.h"
+#include "core/base/Chaines.h"
+#include "core/base/ResourceString.h"
 #include "core/base/Unicode.h"
+#include "core/systeme/QVFactoryGUID.h"
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
 
@@ -54,6 +66,293 @@ bool TLecteurZip::PremiereEntreeDExtension(const String& AFichier, const String&
       return true;
     }
   return false;
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// Checked reading and writing
+
+QV_DEFINIR_EXCEPTION(EArchiveZipRefusee)
+
+QV_RESOURCESTRING(SArchiveIlisible, u"L'archive %s ne peut être lue : %s")
+QV_RESOURCESTRING(SArchiveNomRefuse, u"L'archive contient une entrée au nom refusé : « %s »")
+QV_RESOURCESTRING(SArchiveLien, u"L'archive contient un lien symbolique : « %s »")
+QV_RESOURCESTRING(SArchiveTropDEntrees, u"L'archive contient plus de %s entrées")
+QV_RESOURCESTRING(SArchiveTropGrande, u"L'archive décompactée dépasse %s octets")
+QV_RESOURCESTRING(SArchiveEntreeMenteuse, u"L'entrée « %s » est plus longue que sa taille déclarée")
+QV_RESOURCESTRING(SArchiveEntreeIlisible, u"L'entrée « %s » ne peut être lue : %s")
+QV_RESOURCESTRING(SArchiveEcriture, u"L'archive %s ne peut être écrite : %s")
+QV_RESOURCESTRING(SArchiveFichierIlisible, u"Le fichier %s ne peut être ajouté à l'archive")
+
+namespace {
+
+String MessageZip(zip_error_t* AErreur) { return Utf8VersString(zip_error_strerror(AErreur)); }
+String MessageZipCode(int ACode) {
+  zip_error_t E;
+  zip_error_init_with_code(&E, ACode);
+  const String R = MessageZip(&E);
+  zip_error_fini(&E);
+  return R;
+}
+}  // namespace
+
+String MessageErreurSysteme() { return Utf8VersString(std::strerror(errno)); }
+
+String NomEntreeZipAdmis(StringView ANom) {
+  String Nom = detail::NormaliserDelimiteurs(ANom);
+  if (Nom.empty() || Nom.front() == u'/' || Nom.find(u'\0') != String::npos) return {};
+  // A drive letter ("C:") or any ":" in the first component: names a drive on the other system.
+  const size_t Fin = Nom.find(u'/');
+  if (StringView(Nom).substr(0, Fin).find(u':') != StringView::npos) return {};
+  // A folder entry ends with "/": its last component is then empty, and only that one may be.
+  const bool EstDossier = Nom.back() == u'/';
+  const StringView Corps = EstDossier ? StringView(Nom).substr(0, Nom.size() - 1) : StringView(Nom);
+  size_t Debut = 0;
+  for (;;) {
+    const size_t P = Corps.find(u'/', Debut);
+    const StringView Partie = Corps.substr(Debut, P == StringView::npos ? StringView::npos : P - Debut);
+    if (Partie.empty() || Partie == u"." || Partie == u"..") return {};
+    if (P == StringView::npos) break;
+    Debut = P + 1;
+  }
+  return Nom;
+}
+
+struct TArchiveZipLue::TEtat {
+  std::string Octets;
+  zip_t* Zip = nullptr;
+  String Fichier;
+  ~TEtat() {
+    if (Zip) zip_discard(Zip);
+  }
+};
+
+TArchiveZipLue::TArchiveZipLue() = default;
+TArchiveZipLue::~TArchiveZipLue() = default;
+
+bool TArchiveZipLue::Ouverte() const { return FEtat && FEtat->Zip; }
+
+void TArchiveZipLue::Fermer() {
+  FEtat.reset();
+  FEntrees.clear();
+  FOctetsExtraits = 0;
+}
+
+void TArchiveZipLue::Ouvrir(const String& AFichier, const TLimitesArchiveZip& ALimites) {
+  Fermer();
+  auto Etat = std::make_unique<TEtat>();
+  Etat->Fichier = AFichier;
+  int Code = 0;
+  Etat->Zip = zip_open(detail::CheminSysteme(AFichier).string().c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &Code);
+  if (!Etat->Zip) throw EArchiveZipRefusee(Texte(SArchiveIlisible, {AFichier, MessageZipCode(Code)}));
+  FEtat = std::move(Etat);
+  Charger(ALimites);
+}
+
+void TArchiveZipLue::OuvrirOctets(std::string AOctets, const TLimitesArchiveZip& ALimites) {
+  Fermer();
+  auto Etat = std::make_unique<TEtat>();
+  Etat->Octets = std::move(AOctets);
+  zip_error_t Erreur;
+  zip_error_init(&Erreur);
+  zip_source_t* Source = zip_source_buffer_create(Etat->Octets.data(), Etat->Octets.size(), 0, &Erreur);
+  if (Source) {
+    Etat->Zip = zip_open_from_source(Source, ZIP_RDONLY | ZIP_CHECKCONS, &Erreur);
+    if (!Etat->Zip) zip_source_free(Source);
+  }
+  if (!Etat->Zip) {
+    const String Message = MessageZip(&Erreur);
+    zip_error_fini(&Erreur);
+    throw EArchiveZipRefusee(Texte(SArchiveIlisible, {String(u"-"), Message}));
+  }
+  zip_error_fini(&Erreur);
+  FEtat = std::move(Etat);
+  Charger(ALimites);
+}
+
+void TArchiveZipLue::Charger(const TLimitesArchiveZip& ALimites) {
+  FLimites = ALimites;
+  TAuFinal Echec([this] {
+    if (std::uncaught_exceptions()) Fermer();
+  });
+  const zip_int64_t Nombre = zip_get_num_entries(FEtat->Zip, 0);
+  if (Nombre < 0 || Nombre > FLimites.FMaxEntrees)
+    throw EArchiveZipRefusee(Texte(SArchiveTropDEntrees, {IntToStr(FLimites.FMaxEntrees)}));
+  FEntrees.reserve(static_cast<size_t>(Nombre));
+  Int64 Total = 0;
+  for (zip_int64_t I = 0; I < Nombre; ++I) {
+    zip_stat_t Stat;
+    zip_stat_init(&Stat);
+    if (zip_stat_index(FEtat->Zip, static_cast<zip_uint64_t>(I), 0, &Stat) != 0 || !(Stat.valid & ZIP_STAT_NAME))
+      throw EArchiveZipRefusee(Texte(SArchiveIlisible, {FEtat->Fichier, MessageZip(zip_get_error(FEtat->Zip))}));
+    const String Brut = Utf8VersString(Stat.name);
+    const String Nom = NomEntreeZipAdmis(Brut);
+    if (Nom.empty()) throw EArchiveZipRefusee(Texte(SArchiveNomRefuse, {Brut}));
+    zip_uint8_t Systeme = 0;
+    zip_uint32_t Attributs = 0;
+    if (zip_file_get_external_attributes(FEtat->Zip, static_cast<zip_uint64_t>(I), 0, &Systeme, &Attributs) == 0 &&
+        Systeme == ZIP_OPSYS_UNIX && ((Attributs >> 16) & S_IFMT) == S_IFLNK)
+      throw EArchiveZipRefusee(Texte(SArchiveLien, {Brut}));
+    TEntreeZipLue E;
+    E.Nom = Nom;
+    E.Index = I;
+    E.Taille = (Stat.valid & ZIP_STAT_SIZE) ? static_cast<Int64>(Stat.size) : 0;
+    E.Dossier = Nom.back() == u'/';
+    if (E.Taille < 0 || E.Taille > FLimites.FMaxOctetsEntree || (Total += E.Taille) > FLimites.FMaxOctetsTotal)
+      throw EArchiveZipRefusee(Texte(SArchiveTropGrande, {IntToStr(FLimites.FMaxOctetsTotal)}));
+    FEntrees.push_back(std::move(E));
+  }
+}
+
+const TEntreeZipLue* TArchiveZipLue::Chercher(StringView ANom) const {
+  const String Nom = detail::NormaliserDelimiteurs(ANom);
+  for (const TEntreeZipLue& E : FEntrees)
+    if (detail::MemeNomSansCasse(E.Nom, Nom)) return &E;
+  return nullptr;
+}
+
+std::vector<const TEntreeZipLue*> TArchiveZipLue::Correspondant(StringView AMasque) const {
+  const String Masque = detail::NormaliserDelimiteurs(AMasque);
+  std::vector<const TEntreeZipLue*> R;
+  for (const TEntreeZipLue& E : FEntrees)
+    if (!E.Dossier && detail::CorrespondMasque(E.Nom, Masque)) R.push_back(&E);
+  return R;
+}
+
+template <class F>
+void TArchiveZipLue::LireParBlocs(const TEntreeZipLue& AEntree, F&& ABloc) {
+  if (!Ouverte()) throw EArchiveZipRefusee(Texte(SArchiveEntreeIlisible, {AEntree.Nom, String(u"-")}));
+  zip_file_t* Fichier = zip_fopen_index(FEtat->Zip, static_cast<zip_uint64_t>(AEntree.Index), 0);
+  if (!Fichier)
+    throw EArchiveZipRefusee(Texte(SArchiveEntreeIlisible, {AEntree.Nom, MessageZip(zip_get_error(FEtat->Zip))}));
+  TAuFinal Fin([Fichier] { zip_fclose(Fichier); });
+  Int64 Lu = 0;
+  char Tampon[64 * 1024];
+  for (;;) {
+    const zip_int64_t N = zip_fread(Fichier, Tampon, sizeof Tampon);
+    if (N < 0) throw EArchiveZipRefusee(Texte(SArchiveEntreeIlisible, {AEntree.Nom, MessageZip(zip_file_get_error(Fichier))}));
+    if (N == 0) break;
+    Lu += N;
+    FOctetsExtraits += N;
+    // The header's size bounds what is read: an entry that expands beyond it is refused, and so
+    // is the whole once it passes the bounds.
+    if (Lu > AEntree.Taille) throw EArchiveZipRefusee(Texte(SArchiveEntreeMenteuse, {AEntree.Nom}));
+    if (FOctetsExtraits > FLimites.FMaxOctetsTotal)
+      throw EArchiveZipRefusee(Texte(SArchiveTropGrande, {IntToStr(FLimites.FMaxOctetsTotal)}));
+    ABloc(Tampon, static_cast<size_t>(N));
+  }
+}
+
+std::string TArchiveZipLue::Lire(const TEntreeZipLue& AEntree) {
+  std::string R;
+  R.reserve(static_cast<size_t>(std::min<Int64>(AEntree.Taille, 16 * 1024 * 1024)));
+  LireParBlocs(AEntree, [&R](const char* A, size_t N) { R.append(A, N); });
+  return R;
+}
+
+void TArchiveZipLue::ExtraireVers(const TEntreeZipLue& AEntree, const String& AFichier, bool AForcer) {
+  const std::string Nom = detail::CheminSysteme(AFichier).string();
+  // Never through a link left at the target's name.
+  ::unlink(Nom.c_str());
+  const int Fd = ::open(Nom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (Fd < 0) throw EArchiveZipRefusee(Texte(SArchiveEcriture, {AFichier, MessageErreurSysteme()}));
+  bool Fini = false;
+  TAuFinal Fin([&] {
+    ::close(Fd);
+    if (!Fini) ::unlink(Nom.c_str());
+  });
+  LireParBlocs(AEntree, [&](const char* A, size_t N) {
+    while (N > 0) {
+      const ssize_t E = ::write(Fd, A, N);
+      if (E < 0 && errno == EINTR) continue;
+      if (E <= 0) throw EArchiveZipRefusee(Texte(SArchiveEcriture, {AFichier, MessageErreurSysteme()}));
+      A += E;
+      N -= static_cast<size_t>(E);
+    }
+  });
+  if (AForcer && ::fsync(Fd) != 0) throw EArchiveZipRefusee(Texte(SArchiveEcriture, {AFichier, MessageErreurSysteme()}));
+  Fini = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+struct TEcrivainZip::TEtat {
+  zip_t* Zip = nullptr;
+  std::vector<std::unique_ptr<std::string>> Octets;  // the memory entries, until the archive is written
+  ~TEtat() {
+    if (Zip) zip_discard(Zip);
+  }
+};
+
+TEcrivainZip::TEcrivainZip(const String& AFichier) : FEtat(std::make_unique<TEtat>()), FFichier(AFichier) {
+  FProvisoire = ExtractFilePath(AFichier) + TQVFactoryGUID::CreateGUIDHexa() + u".zip";
+  int Code = 0;
+  FEtat->Zip = zip_open(detail::CheminSysteme(FProvisoire).string().c_str(), ZIP_CREATE | ZIP_EXCL, &Code);
+  if (!FEtat->Zip) throw EArchiveZipRefusee(Texte(SArchiveEcriture, {AFichier, MessageZipCode(Code)}));
+}
+
+TEcrivainZip::~TEcrivainZip() {
+  FEtat.reset();
+  if (!FProvisoire.empty()) ::unlink(detail::CheminSysteme(FProvisoire).string().c_str());
+}
+
+Integer TEcrivainZip::NombreEntrees() const {
+  return FEtat->Zip ? static_cast<Integer>(zip_get_num_entries(FEtat->Zip, 0)) : 0;
+}
+
+namespace {
+void AjouterSource(zip_t* AZip, const String& ANomStocke, zip_source_t* ASource) {
+  const String Nom = NomEntreeZipAdmis(ANomStocke);
+  if (Nom.empty()) {
+    zip_source_free(ASource);
+    throw EArchiveZipRefusee(Texte(SArchiveNomRefuse, {ANomStocke}));
+  }
+  const zip_int64_t Index = zip_file_add(AZip, StringVersUtf8(Nom).c_str(), ASource, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+  if (Index < 0) {
+    zip_source_free(ASource);
+    throw EArchiveZipRefusee(Texte(SArchiveNomRefuse, {ANomStocke}));
+  }
+}
+}  // namespace
+
+void TEcrivainZip::AjouterFichier(const String& ANomStocke, const String& AFichierDisque) {
+  if (!TFile::Exists(AFichierDisque)) throw EArchiveZipRefusee(Texte(SArchiveFichierIlisible, {AFichierDisque}));
+  zip_source_t* Source = zip_source_file(FEtat->Zip, detail::CheminSysteme(AFichierDisque).string().c_str(), 0, -1);
+  if (!Source) throw EArchiveZipRefusee(Texte(SArchiveFichierIlisible, {AFichierDisque}));
+  AjouterSource(FEtat->Zip, ANomStocke, Source);
+}
+
+void TEcrivainZip::AjouterOctets(const String& ANomStocke, std::string AOctets) {
+  FEtat->Octets.push_back(std::make_unique<std::string>(std::move(AOctets)));
+  const std::string& O = *FEtat->Octets.back();
+  zip_source_t* Source = zip_source_buffer(FEtat->Zip, O.data(), O.size(), 0);
+  if (!Source) throw EArchiveZipRefusee(Texte(SArchiveEcriture, {FFichier, MessageZip(zip_get_error(FEtat->Zip))}));
+  AjouterSource(FEtat->Zip, ANomStocke, Source);
+}
+
+void TEcrivainZip::Terminer() {
+  // An archive without entries is still a file: libzip writes none, so its end record is.
+  const bool Vide = zip_get_num_entries(FEtat->Zip, 0) == 0;
+  if (zip_close(FEtat->Zip) != 0)
+    throw EArchiveZipRefusee(Texte(SArchiveEcriture, {FFichier, MessageZip(zip_get_error(FEtat->Zip))}));
+  FEtat->Zip = nullptr;
+  const std::string Provisoire = detail::CheminSysteme(FProvisoire).string();
+  if (Vide) {
+    static constexpr char CFinVide[22] = {'P', 'K', 5, 6};
+    if (EcrireFichierAtomique(FProvisoire, CFinVide, sizeof CFinVide, 0600) != 0)
+      throw EArchiveZipRefusee(Texte(SArchiveEcriture, {FFichier, MessageErreurSysteme()}));
+  }
+  ::chmod(Provisoire.c_str(), 0600);
+  const int Fd = ::open(Provisoire.c_str(), O_RDONLY | O_CLOEXEC);
+  if (Fd < 0 || ::fsync(Fd) != 0) {
+    if (Fd >= 0) ::close(Fd);
+    throw EArchiveZipRefusee(Texte(SArchiveEcriture, {FFichier, MessageErreurSysteme()}));
+  }
+  ::close(Fd);
+  if (::rename(Provisoire.c_str(), detail::CheminSysteme(FFichier).string().c_str()) != 0)
+    throw EArchiveZipRefusee(Texte(SArchiveEcriture, {FFichier, MessageErreurSysteme()}));
+  FProvisoire.clear();
+  ForcerDossierSurDisque(FFichier);
 }
 
 }  // namespace qv

@@ -1,11 +1,14 @@
-// The reading of zip archives, over libzip: the entries of an archive with their names, dates and
-// uncompressed sizes, as its central directory gives them. Nothing is extracted here. An archive
-// that cannot be opened or read (missing, not a zip, damaged directory) has no entries: the
-// reader says so and never raises.
+// The one unit over libzip. TLecteurZip lists the entries of an archive with their names, dates
+// and uncompressed sizes, as its central directory gives them, and never raises: an archive that
+// cannot be opened or read (missing, not a zip, damaged directory) has no entries. Below it, the
+// checked reader and the writer of the archives the server restores and builds.
 #pragma once
 
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "core/base/Exception.h"
 #include "core/base/Types.h"
 
 namespace qv {
@@ -24,5 +27,106 @@ class TLecteurZip {
   // there is none or the archive cannot be read.
   static bool PremiereEntreeDExtension(const String& AFichier, const String& AExtension, TInfosEntreeZip& AEntree);
 };
+
+// ---------------------------------------------------------------------------------------------
+// Writing and checked reading, for the archives the server builds and restores.
+//
+// An archive read for extraction comes from outside (a client, an administrator, another
+// server) and is hostile until checked. TArchiveZipLue refuses, before anything is extracted:
+// more than FMaxEntrees entries; an entry whose name, "\" read as "/", is empty, absolute,
+// names a drive ("C:"), holds an empty, "." or ".." component or a NUL; an entry stored as a
+// symbolic link (Unix attributes); declared sizes above the bounds. While extracting, the bytes
+// actually expanded are counted against the same bounds, so an entry whose header lies about
+// its size stops at the bound. A refusal raises EArchiveZipRefusee with its reason.
+
+QV_EXCEPTION(EArchiveZipRefusee, Exception)
+
+struct TLimitesArchiveZip {
+  Int64 FMaxEntrees = 100'000;
+  Int64 FMaxOctetsEntree = Int64(4) * 1024 * 1024 * 1024;
+  Int64 FMaxOctetsTotal = Int64(16) * 1024 * 1024 * 1024;
+};
+
+struct TEntreeZipLue {
+  String Nom;          // "/" between folders; a folder entry ends with "/"
+  Int64 Index = 0;
+  Int64 Taille = 0;    // as declared
+  bool Dossier = false;
+};
+
+class TArchiveZipLue {
+ public:
+  TArchiveZipLue();
+  ~TArchiveZipLue();
+  TArchiveZipLue(const TArchiveZipLue&) = delete;
+  TArchiveZipLue& operator=(const TArchiveZipLue&) = delete;
+
+  // Opens and checks the archive (the bytes are kept by the reader); raises EArchiveZipRefusee.
+  void Ouvrir(const String& AFichier, const TLimitesArchiveZip& ALimites = {});
+  void OuvrirOctets(std::string AOctets, const TLimitesArchiveZip& ALimites = {});
+  void Fermer();
+  bool Ouverte() const;
+
+  const std::vector<TEntreeZipLue>& Entrees() const { return FEntrees; }
+  // The first entry of that name ("\" read as "/", case ignored); nullptr when none.
+  const TEntreeZipLue* Chercher(StringView ANom) const;
+  // The entries whose names match the mask ("\" read as "/", case ignored, "*" crossing
+  // folders), in archive order, folders left out.
+  std::vector<const TEntreeZipLue*> Correspondant(StringView AMasque) const;
+
+  // The entry's bytes, within the bounds.
+  std::string Lire(const TEntreeZipLue& AEntree);
+  // The entry written to AFichier (created, or replaced, mode 0600), within the bounds, forced to
+  // the disk unless the caller forces many at once (AForcer false); a partial file is removed
+  // before the error passes on.
+  void ExtraireVers(const TEntreeZipLue& AEntree, const String& AFichier, bool AForcer = true);
+  // The bytes expanded so far by Lire and ExtraireVers.
+  Int64 OctetsExtraits() const { return FOctetsExtraits; }
+
+ private:
+  void Charger(const TLimitesArchiveZip& ALimites);
+  template <class F>
+  void LireParBlocs(const TEntreeZipLue& AEntree, F&& ABloc);
+
+  struct TEtat;
+  std::unique_ptr<TEtat> FEtat;
+  std::vector<TEntreeZipLue> FEntrees;
+  TLimitesArchiveZip FLimites;
+  Int64 FOctetsExtraits = 0;
+};
+
+// A new archive written to a file: the entries go to a new file beside the target (0600, named
+// by a new GUID), which Terminer forces to disk and renames over the target, then forces the
+// folder. An archive that is not finished (an error, or destroyed before Terminer) leaves the
+// target as it was and its new file removed.
+class TEcrivainZip {
+ public:
+  explicit TEcrivainZip(const String& AFichier);
+  ~TEcrivainZip();
+  TEcrivainZip(const TEcrivainZip&) = delete;
+  TEcrivainZip& operator=(const TEcrivainZip&) = delete;
+
+  // The stored name takes "/" for "\"; a name stored twice keeps the last content. Raises
+  // EArchiveZipRefusee when the file cannot be read or the name is refused (the rules of
+  // TArchiveZipLue).
+  void AjouterFichier(const String& ANomStocke, const String& AFichierDisque);
+  void AjouterOctets(const String& ANomStocke, std::string AOctets);
+  Integer NombreEntrees() const;
+  // Writes the archive over the target; raises EArchiveZipRefusee on a write error.
+  void Terminer();
+  const String& Fichier() const { return FFichier; }
+
+ private:
+  struct TEtat;
+  std::unique_ptr<TEtat> FEtat;
+  String FFichier;
+  String FProvisoire;
+};
+
+// The system's text for errno.
+String MessageErreurSysteme();
+
+// The stored name of an entry, "\" read as "/", when it may be used; empty when it is refused.
+String NomEntreeZipAdmis(StringView ANom);
 
 }  // namespace qv

@@ -25,19 +25,8 @@ QV_RESOURCESTRING(SRecuperationParametres, u"récupération des paramètres d'af
 
 namespace {
 
-String AvecBarresInverses(StringView ANom) {
-  String R(ANom);
-  for (WideChar& C : R)
-    if (C == u'/') C = u'\\';
-  return R;
-}
-
-String AvecBarres(StringView ANom) {
-  String R(ANom);
-  for (WideChar& C : R)
-    if (C == u'\\') C = u'/';
-  return R;
-}
+String AvecBarresInverses(StringView ANom) { return detail::DelimiteursInverses(ANom); }
+String AvecBarres(StringView ANom) { return detail::NormaliserDelimiteurs(ANom); }
 
 String Cle(StringView ANom) { return MinusculesAscii(AvecBarresInverses(ANom)); }
 

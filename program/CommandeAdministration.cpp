@@ -7,10 +7,15 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <algorithm>
 #include <iterator>
 #include <string>
 
+#include "admin/VltZipAbrevia.h"
 #include "program/ApplicationServeur.h"
+#include "program/ConfigurationFichierExterneVlt.h"
+#include "program/FichiersServeur.h"
+#include "school/stored/people/OperationsBaseCourante.h"
 #include "program/BaseServie.h"
 #include "app/CmdLine.h"
 #include "program/Modules.h"
@@ -20,6 +25,7 @@
 #include "core/base/ResourceString.h"
 #include "core/base/Unicode.h"
 #include "core/config/DonneesApplication.h"
+#include "core/config/JournalEvenements.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/systeme/CryptographieMS.h"
 #include "core/systeme/QVDirectory.h"
@@ -34,7 +40,14 @@ namespace qv {
 
 QV_RESOURCESTRING(SUsageAdministration,
                   u"Usage : quorvale-admin creer-base [<fichier>] [-mdpentree]\n"
-                  u"        quorvale-admin mot-de-passe-spr   (le mot de passe sur la première ligne de l'entrée standard)")
+                  u"        quorvale-admin mot-de-passe-spr   (le mot de passe sur la première ligne de l'entrée standard)\n"
+                  u"        quorvale-admin archiver-base <base> <zip> [--photos] [--lettres] [--courriers] [--documents] [--journal] [--remplacer]\n"
+                  u"        quorvale-admin restaurer-base <zip> <base> [--remplacer]")
+QV_RESOURCESTRING(SServeurEnCoursArchive,
+                  u"Le serveur est en cours d'exécution : une base ne s'archive ou ne se restaure que serveur arrêté.")
+QV_RESOURCESTRING(SBaseArchivee, u"Base %s archivée dans %s (%s fichiers)")
+QV_RESOURCESTRING(SBaseRestauree, u"Base restaurée : %s")
+QV_RESOURCESTRING(SEntreeIgnoree, u"Entrée ignorée (dossier de photos sans identifiant de base) : %s")
 QV_RESOURCESTRING(SServeurEnCours,
                   u"Le serveur est en cours d'exécution : la base ne se crée que serveur arrêté.")
 QV_RESOURCESTRING(SServeurEnCoursMotDePasse,
@@ -238,6 +251,106 @@ int ChangerMotDePasseSuperviseur() {
   if (MotDePasse.find_first_not_of(CAlphabetMotDePasse) != String::npos) Dire(Texte(SConseilMotDePasse));
   return 0;
 }
+
+// The folders of the external files and photos of the base of that identifier, as the server
+// has them: the photo root and the genres' default root in the data folder.
+TDossiersArchivageBase DossiersArchivage(Cardinal AIdentifiant) {
+  const String Donnees = IncludeTrailingPathDelimiter(RepertoireDonneesApplication());
+  const auto Photos = Creer<TLocalisationPersistancePhoto>();
+  Photos->SetRepertoire(Donnees);
+  const TypeIdentificationBase Identification{false, static_cast<Word>(AIdentifiant & 0xFFFF), 0};
+  TDossiersArchivageBase D;
+  D.RacinePhotos = Photos->GetRepertoire(false);
+  for (TypeGenreRessourcePhoto G : {PHOTO_Eleve, PHOTO_Professeur, PHOTO_Personnel})
+    D.DossiersPhotos.push_back(Photos->GetRepertoireGenre(Identification, G));
+  D.DossierPhotosEleves = [Photos](Cardinal AIdent) {
+    return Photos->GetRepertoireGenre(TypeIdentificationBase{false, static_cast<Word>(AIdent & 0xFFFF), 0}, PHOTO_Eleve);
+  };
+  const auto Configuration = Creer<TConfigurationFichierExterneVlt>();
+  Configuration->Initialiser(nullptr, AIdentifiant);
+  const String Racine = Configuration->GetRepertoireRacinePrincipal();
+  D.RacineCourriers = D.RacineArchives = D.RacineDocJoints = D.RacineDocJointEtablissement = Racine;
+  D.SousDossierDocJoints = u"DocJoint/" + IntToStr(AIdentifiant);
+  D.SousDossierDocJointEtablissement = u"DocJointEtablissement/" + IntToStr(AIdentifiant);
+  // The event journal's text twin, one event a line.
+  if (const TRef<IJournauxEvenements> Journaux = GetJournauxEvenements())
+    D.FichierJournal = NomFichierJournalTexte(Journaux->GetNomFichier(JOURNAL_FICHIER));
+  return D;
+}
+
+// The positional parameters and the switches ("--x") of the command line from its second.
+bool LireParametres(std::vector<String>& APositionnels, std::vector<String>& ACommutateurs,
+                    std::initializer_list<const char16_t*> AAdmis) {
+  for (Integer I = 2; I <= TCmdLine::ParamCount(); ++I) {
+    const String P = TCmdLine::ParamStr(I);
+    if (P.rfind(u"--", 0) == 0) {
+      if (std::none_of(AAdmis.begin(), AAdmis.end(), [&](const char16_t* A) { return P.substr(2) == A; })) return false;
+      ACommutateurs.push_back(P.substr(2));
+    } else {
+      APositionnels.push_back(P);
+    }
+  }
+  return APositionnels.size() == 2;
+}
+
+bool Commutateur(const std::vector<String>& ACommutateurs, const char16_t* ANom) {
+  return std::find(ACommutateurs.begin(), ACommutateurs.end(), String(ANom)) != ACommutateurs.end();
+}
+
+// Archives a base file, the server stopped; the base's identifier (which names its photo and
+// attached-documents folders) is read from the base when those are asked.
+int ArchiverBaseCommande() {
+  std::vector<String> Positionnels, Commutateurs;
+  if (!LireParametres(Positionnels, Commutateurs, {u"photos", u"lettres", u"courriers", u"documents", u"journal", u"remplacer"})) {
+    std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
+    return 2;
+  }
+  if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursArchive));
+  const String Base = ExpandFileName(Positionnels[0]);
+  const String Zip = ExpandFileName(Positionnels[1]);
+  TOptionsArchivageBase Options;
+  Options.Photos = Commutateur(Commutateurs, u"photos");
+  Options.LettresTypes = Commutateur(Commutateurs, u"lettres");
+  Options.CourriersArchives = Commutateur(Commutateurs, u"courriers");
+  Options.DocumentsJoints = Commutateur(Commutateurs, u"documents");
+  Options.Journal = Commutateur(Commutateurs, u"journal");
+  Cardinal Identifiant = 0;
+  if ((Options.Photos || Options.DocumentsJoints) && TFile::Exists(Base)) {
+    AssurerInstanciateurBases(nullptr);
+    OuvrirBaseServie(Base);
+    Identifiant = IdentificateurBaseDeRang(0);
+    FermerBaseServie();
+  }
+  const Integer Nombre =
+      TUtilitaireZipAb::ArchiverBase(Base, Zip, Options, DossiersArchivage(Identifiant), Commutateur(Commutateurs, u"remplacer"));
+  Dire(Texte(SBaseArchivee, {Base, Zip, IntToStr(Nombre)}));
+  return 0;
+}
+
+// Restores a zip as a base file, the server stopped. QV_POINT_ARRET_RESTAURATION names a file
+// that the command creates once every file is staged, then waits there: the tests stop it at
+// that point.
+int RestaurerBaseCommande() {
+  std::vector<String> Positionnels, Commutateurs;
+  if (!LireParametres(Positionnels, Commutateurs, {u"remplacer"})) {
+    std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
+    return 2;
+  }
+  if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursArchive));
+  std::vector<String> Ignorees;
+  const char* PointArret = std::getenv("QV_POINT_ARRET_RESTAURATION");
+  const String Base = TUtilitaireZipAb::RestaurerBase(
+      ExpandFileName(Positionnels[0]), ExpandFileName(Positionnels[1]), DossiersArchivage(0),
+      Commutateur(Commutateurs, u"remplacer"), Ignorees, [PointArret] {
+        if (!PointArret || !*PointArret) return;
+        const int Fd = ::open(PointArret, O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        if (Fd >= 0) ::close(Fd);
+        for (;;) ::pause();
+      });
+  for (const String& I : Ignorees) Dire(Texte(SEntreeIgnoree, {I}));
+  Dire(Texte(SBaseRestauree, {Base}));
+  return 0;
+}
 }  // namespace
 
 int ExecuterCommandeAdministration(std::vector<String> AParametres) {
@@ -249,13 +362,17 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres) {
   try {
     DemarrerModulesProgramme();
     const String Commande = TCmdLine::ParamStr(1);
-    if (Commande != u"creer-base" && Commande != u"mot-de-passe-spr") {
+    if (Commande != u"creer-base" && Commande != u"mot-de-passe-spr" && Commande != u"archiver-base" &&
+        Commande != u"restaurer-base") {
       std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
       Code = 2;
     } else {
       PublierInformationApplication();
       try {
-        Code = Commande == u"creer-base" ? CreerBase() : ChangerMotDePasseSuperviseur();
+        Code = Commande == u"creer-base"       ? CreerBase()
+               : Commande == u"archiver-base" ? ArchiverBaseCommande()
+               : Commande == u"restaurer-base" ? RestaurerBaseCommande()
+                                               : ChangerMotDePasseSuperviseur();
       } catch (...) {
         TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
         throw;

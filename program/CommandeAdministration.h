@@ -3,6 +3,8 @@
 //
 //   quorvale-admin creer-base [<fichier>] [-mdpentree]
 //   quorvale-admin mot-de-passe-spr
+//   quorvale-admin archiver-base <base> <zip> [--photos] [--lettres] [--courriers] [--documents] [--journal] [--remplacer]
+//   quorvale-admin restaurer-base <zip> <base> [--remplacer]
 //
 // creates a base file through the server's instantiator of bases (never over a file that
 // exists), gives the supervisor "SPR" of the users base "Vlt2011.profils" a password and names
@@ -16,7 +18,13 @@
 // exists with -mdpentree or named by <fichier> is refused (the password given would be ignored).
 // mot-de-passe-spr sets SPR's password to the first line of the standard input (1 to 12
 // characters) in the users base, written whole into a copy that then takes the base's name; any
-// refusal leaves the base as it was. Both are refused while the server runs (its instance slot is held, and taken by the
+// refusal leaves the base as it was. archiver-base writes the base with its companion files and,
+// asked, its photos, the letter templates, the archived letters, the attached documents and the
+// event journal's text into
+// the zip (an existing zip replaced only with --remplacer, whole or not at all); restaurer-base
+// checks the whole zip, stages every file and only then places them, the base's files renamed
+// after the target (an existing base replaced only with --remplacer, the files replaced kept as
+// ".bak"). Each is refused while the server runs (its instance slot is held, and taken by the
 // command meanwhile). Messages on the standard output (errors on the error output); exit code
 // 0 on success, 1 on failure, 2 for a wrong command line.
 #pragma once

@@ -4,7 +4,15 @@
 #include <limits>
 #include <string>
 
+#include "admin/ExtracteurArchive.h"
 #include "core/base/Unicode.h"
+#include "core/config/DonneesApplication.h"
+#include "core/config/I_PersistanceParametresApplicatif.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "program/ConfigurationFichierExterneVlt.h"
+#include "school/tables/core/I_LocalisationPersistancePhoto.h"
+#include "school/tables/core/ParametresDor_Propriete.h"
+#include "store/NetFichier.h"
 #include "core/config/JournalEvenements.h"
 #include "core/systeme/QVPath.h"
 #include "services/ExceptionsServices.h"
@@ -50,6 +58,48 @@ void TArchivesHebergementProvisoires::FabriquerPreparation(TBaseXiVlt*, const St
 }
 
 // ---------------------------------------------------------------------------------------------
+// The server's archive work
+
+Integer TArchivesHebergementServeur::Extraire(bool ABaseChargee, TStream* AArchive) {
+  const String NomBase = FNetBase ? FNetBase->GetNomFichier() : String();
+  const bool Chargee = ABaseChargee && FBaseXi && !NomBase.empty();
+  const auto Configuration = Creer<TConfigurationFichierExterneVlt>(FBaseXi);
+  if (Chargee) Configuration->Initialiser(NomBase);
+  const auto RacineGenre = [&](Cardinal AGenre) {
+    TInfosGenreFichierExterne* Genre = Chargee ? Configuration->GetInfosGenre(AGenre) : nullptr;
+    return Genre ? Genre->FRepertoireRacinePrincipal : Configuration->GetRepertoireRacinePrincipal();
+  };
+  TRacinesExtractionHebergement Racines;
+  Racines.Courriers = RacineGenre(2);
+  Racines.Archives = RacineGenre(3);
+  Racines.DocJoints = RacineGenre(1);
+  Racines.InternetCategorie = RacineGenre(6);
+  Racines.DocJointEtablissement = RacineGenre(7);
+  if (const auto Photos =
+          Supports<ILocalisationPersistancePhoto>(TSingletonDictionnaireExtensions::GetExtension(ILocalisationPersistancePhoto::IID)))
+    Racines.Photos = Photos->GetRepertoire(false);
+  Racines.Base = NomBase.empty() ? IncludeTrailingPathDelimiter(RepertoireDonneesApplication()) : ExtractFilePath(NomBase);
+  String Numero;
+  if (const auto Persistance = Supports<IPersistanceParametresApplicatif>(
+          TSingletonDictionnaireExtensions::GetExtension(IPersistanceParametresApplicatif::IID))) {
+    const TNoeudXml Noeud = Persistance->GetRacine().SelectionnerElement(u"NUMEROHEBERGE");
+    if (!Noeud.EstNul()) Numero = Noeud.Texte();
+  }
+  TExtracteurArchiveHebergement Extracteur(Chargee, Chargee ? FBaseXi->Parametres<TParametresPropriete>()->GetIdentificateurBase() : 0, Numero, Racines);
+  Extracteur.SetDestinationBase(Racines.Base);
+  if (FNetBase)
+    for (Integer I = 0; I < FNetBase->NombreFichiers(); ++I)
+      Extracteur.FFichiersProteges.push_back(FNetBase->GetFichier(I)->GetNomComplet());
+  if (!NomBase.empty()) Extracteur.FFichiersProteges.push_back(NomBase);
+  try {
+    Extracteur.Extraire(AArchive, false);
+  } catch (const EArchiveZipRefusee& E) {
+    throw EResultat(Creer<TErreur>(true, E.Message()));
+  }
+  return Extracteur.NombreExtraits();
+}
+
+// ---------------------------------------------------------------------------------------------
 // TServiceFichiersHebergement
 
 QV_DEFINIR_CLASSE(TServiceFichiersHebergement, TServiceInvocable)
@@ -65,7 +115,7 @@ TServiceFichiersHebergement::TServiceFichiersHebergement(TListeProxiesServicesIn
     : TServiceInvocable(AListeProxies),
       FNetBase(ANetBase),
       FBaseXi(ABaseXi),
-      FArchives(std::make_unique<TArchivesHebergementProvisoires>()) {
+      FArchives(std::make_unique<TArchivesHebergementServeur>(ANetBase, ABaseXi)) {
   Recenser<IServiceFichiersHebergementServeur>(CMasqueClientHebergement);
 }
 

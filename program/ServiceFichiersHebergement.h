@@ -94,6 +94,21 @@ class TArchivesHebergementProvisoires : public TArchivesHebergement {
   TBytes FArchive;
 };
 
+// The server's archive work: a hosting archive extracted through the hosting extractor
+// (admin/ExtracteurArchive.h) into the served base's folders of external files, its photo root
+// and its folder, checked against the server's hosting number (NUMEROHEBERGE of the settings) and
+// the loaded base's identifier; the whole archive checked and staged before a file is placed,
+// never over a file of the loaded base. The building of archives is still the stand-in's.
+class TArchivesHebergementServeur : public TArchivesHebergementProvisoires {
+ public:
+  TArchivesHebergementServeur(TNetBase* ANetBase, TBaseXiVlt* ABaseXi) : FNetBase(ANetBase), FBaseXi(ABaseXi) {}
+  Integer Extraire(bool ABaseChargee, TStream* AArchive) override;
+
+ private:
+  TNetBase* FNetBase;
+  TBaseXiVlt* FBaseXi;
+};
+
 class TServiceFichiersHebergement : public TServiceInvocable, public virtual IServiceFichiersHebergementServeur {
   QV_CLASSE(TServiceFichiersHebergement)
   QV_INTERFACES(TServiceInvocable, IServiceFichiersHebergementServeur)

@@ -134,6 +134,13 @@ String NormaliserDelimiteurs(StringView APath) {
   return R;
 }
 
+String DelimiteursInverses(StringView APath) {
+  String R(APath);
+  for (auto& C : R)
+    if (C == PathDelim) C = u'\\';
+  return R;
+}
+
 std::filesystem::path CheminSysteme(StringView APath) {
   return std::filesystem::path(StringVersUtf8(NormaliserDelimiteurs(APath)));
 }

@@ -62,6 +62,8 @@ String CheminContenuDansRacine(const String& ARacine, const String& ARelatif);
 namespace detail {
 // "\" read as "/".
 String NormaliserDelimiteurs(StringView APath);
+// "/" written "\", as the Windows editions store relative paths.
+String DelimiteursInverses(StringView APath);
 // The system path (UTF-8) of a path given with either delimiter, and back.
 std::filesystem::path CheminSysteme(StringView APath);
 String DepuisCheminSysteme(const std::filesystem::path& AChemin);

@@ -9,6 +9,7 @@
 #include "core/base/DateHeure.h"
 #include "core/base/Unicode.h"
 #include "core/config/Xml.h"
+#include "tests/support/admin/ZipTestOutils.h"
 #include "tests/support/core/base/CheminsTestOutils.h"
 
 namespace qv {
@@ -20,19 +21,7 @@ TRef<TGestionnaireRepertoire> Gestionnaire() {
   return Creer<TGestionnaireRepertoire>(u".vlt", TStringDynArray{u".HVLT"}, TStringDynArray{u".sauv", u".arch", u".vlt"});
 }
 
-// A zip holding the entries (name, content), each dated AHeure.
-void EcrireZip(const std::string& AChemin, const std::vector<std::pair<std::string, std::string>>& AEntrees, time_t AHeure) {
-  int Erreur = 0;
-  zip_t* Zip = zip_open(AChemin.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &Erreur);
-  ASSERT_NE(Zip, nullptr);
-  for (const auto& [Nom, Contenu] : AEntrees) {
-    zip_source_t* Source = zip_source_buffer(Zip, Contenu.data(), Contenu.size(), 0);
-    const zip_int64_t Index = zip_file_add(Zip, Nom.c_str(), Source, ZIP_FL_OVERWRITE);
-    ASSERT_GE(Index, 0);
-    zip_file_set_mtime(Zip, static_cast<zip_uint64_t>(Index), AHeure, 0);
-  }
-  ASSERT_EQ(zip_close(Zip), 0);
-}
+using test::EcrireZip;
 
 TEST(GestionnaireRepertoires, RegistreEnregistreEtRelu) {
   DossierTemporaire D;

@@ -304,6 +304,7 @@ class Programme : public ::testing::Test {
       Env.push_back(N + (Racine() / D).string());
     Env.push_back("NOTIFY_SOCKET=" + FNotification.string());
     Env.push_back("QV_PROGRAMMES=" + fs::path(FProgramme).parent_path().string());
+    Env.insert(Env.end(), FEnvironnementEnPlus.begin(), FEnvironnementEnPlus.end());
     std::vector<std::string> Args{AProgramme};
     Args.insert(Args.end(), AParametres.begin(), AParametres.end());
     std::vector<char*> A, E;
@@ -632,6 +633,8 @@ class Programme : public ::testing::Test {
   std::string FProgramme;
   // The libraries loaded before the programs started (CompterSynchronisations), none when empty.
   std::string FPrechargement;
+  // Further "NOM=valeur" given to the programs started.
+  std::vector<std::string> FEnvironnementEnPlus;
   Word FPortUdp = 0;
   Word FPortTcp = 0;  // the TCP port BaseCreeeParLaCommande installed
   // The terminal the next program started gets as its standard input and controlling terminal

@@ -1366,3 +1366,55 @@ TEST_F(Programme, ProfilMessagerieAjouteParLeReseauGardeApresRedemarrage) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// Every file of the folder but the hidden ones, with its bytes.
+std::map<std::string, std::string> ContenuDossier(const fs::path& ADossier) {
+  std::map<std::string, std::string> R;
+  for (const auto& F : fs::recursive_directory_iterator(ADossier))
+    if (F.is_regular_file() && fs::relative(F.path(), ADossier).string()[0] != '.')
+      R[fs::relative(F.path(), ADossier).string()] = Lire(F.path());
+  return R;
+}
+
+// A base archived and restored under another name by the administration command, the server
+// stopped; a restore killed once it staged every file leaves the base it would replace as it was.
+TEST_F(Programme, ArchiveEtRestaurationDUneBaseParLaCommande) {
+  const fs::path Base = Racine() / "ecole.vlt";
+  ASSERT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0)
+      << Lire(Racine() / "creation.txt");
+  const fs::path Zip = Racine() / "ecole(vlt).zip";
+  ASSERT_EQ(Administrer({"archiver-base", Base.string(), Zip.string()}, "archive.txt"), 0) << Lire(Racine() / "archive.txt");
+  const std::string Archive = Lire(Zip);
+  // An existing zip is replaced only with --remplacer.
+  EXPECT_EQ(Administrer({"archiver-base", Base.string(), Zip.string()}, "refus.txt"), 1);
+  EXPECT_NE(Lire(Racine() / "refus.txt").find("n'est pas remplacé"), std::string::npos);
+  EXPECT_EQ(Lire(Zip), Archive);
+  EXPECT_EQ(Administrer({"archiver-base", Base.string()}, "usage.txt"), 2);
+
+  const fs::path Restauree = Racine() / "restauree" / "copie.vlt";
+  ASSERT_EQ(Administrer({"restaurer-base", Zip.string(), Restauree.string()}, "restauration.txt"), 0)
+      << Lire(Racine() / "restauration.txt");
+  EXPECT_EQ(Lire(Racine() / "restauration.txt"), "Base restaurée : " + Restauree.string() + "\n");
+  EXPECT_EQ(Lire(Restauree), Lire(Base));
+  EXPECT_EQ(Administrer({"restaurer-base", Zip.string(), Restauree.string()}, "existe.txt"), 1);
+
+  // Killed at the point where every file is staged and none placed.
+  std::ofstream(Restauree, std::ios::binary | std::ios::app) << "changee";
+  const auto Avant = ContenuDossier(Restauree.parent_path());
+  const fs::path Point = Racine() / "point-arret";
+  FEnvironnementEnPlus = {"QV_POINT_ARRET_RESTAURATION=" + Point.string()};
+  const pid_t P = LancerProgramme((fs::path(FProgramme).parent_path() / "quorvale-admin").string(),
+                                  {"restaurer-base", Zip.string(), Restauree.string(), "--remplacer"}, "tuee.txt");
+  ASSERT_GT(P, 0);
+  for (int I = 0; I < 6000 && !fs::exists(Point); ++I) ::usleep(20'000);
+  ASSERT_TRUE(fs::exists(Point)) << Lire(Racine() / "tuee.txt");
+  ::kill(P, SIGKILL);
+  ::waitpid(P, nullptr, 0);
+  EXPECT_EQ(ContenuDossier(Restauree.parent_path()), Avant);
+}
+
+}  // namespace
+}  // namespace qv

@@ -13,6 +13,7 @@
 #include "app/ServiceFichierExterneVlt.h"
 #include "program/ServiceFichiersHebergement.h"
 #include "services/ExceptionsServices.h"
+#include "tests/support/admin/ZipTestOutils.h"
 #include "tests/support/core/config/JournauxEssai.h"
 
 namespace qv {
@@ -84,6 +85,32 @@ class Hebergement : public StoreTest {
 TEST_F(Hebergement, LeServiceEstOffertAuxOutilsDHebergementSeulement) {
   EXPECT_EQ(FListe.GetProxy(IServiceFichiersHebergementServeur::IID)->GetMasqueTypeClient(), 8);
   EXPECT_EQ(FListe.TableauProxies(2).size(), 0u);
+}
+
+// The server's own extraction: the hosting archive checked whole, never written over the served
+// base's file, a hostile name refusing it before any file is written.
+TEST_F(Hebergement, ExtractionDuServeurRefuseLaBaseServieEtLesNomsHostiles) {
+  TArchivesHebergementServeur Archives(FBase.get(), nullptr);
+  const TBytes Avant = LireOctetsFichier(FDossier.Fichier("Ecole.vlt"));
+  const std::string Zip = (FDossier.Chemin() / "h.zip").string();
+  const std::string Toc = "<InfosArchive NumeroHebergement=\"\"><Base Emplacement=\"Ecole\"/>"
+                          "<Courriers Emplacement=\"Courrier\\\"/></InfosArchive>";
+  const auto Extraire = [&](const std::vector<EntreeZipTest>& AEntrees) -> std::string {
+    EcrireZip(Zip, AEntrees);
+    TMemoryStream Flux;
+    Flux.LoadFromFile(Utf8VersString(Zip));
+    try {
+      return std::to_string(Archives.Extraire(false, &Flux));
+    } catch (const Exception& E) {
+      return StringVersUtf8(E.Message());
+    }
+  };
+  EXPECT_NE(Extraire({{"Ecole.vlt", "remplacee"}, {"ContenuArchive.xml", Toc}}).find("de la base en service"),
+            std::string::npos);
+  EXPECT_NE(Extraire({{"Ecole.cmp", "x"}, {"Courrier/../../x", "x"}, {"ContenuArchive.xml", Toc}}).find("nom refusé"),
+            std::string::npos);
+  EXPECT_EQ(LireOctetsFichier(FDossier.Fichier("Ecole.vlt")), Avant);
+  EXPECT_FALSE(std::filesystem::exists(FDossier.Chemin() / "Ecole.cmp"));
 }
 
 TEST_F(Hebergement, TroisMorceauxSontExtraitsUneFoisQuandLeDernierCompleteLaTaille) {

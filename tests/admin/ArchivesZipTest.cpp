@@ -1,0 +1,444 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "admin/Chemin.h"
+#include "admin/ConstructeurArchive.h"
+#include "admin/ExtracteurArchive.h"
+#include "admin/VltZipAbrevia.h"
+#include "core/base/Unicode.h"
+#include "core/serial/Resultat.h"
+#include "tests/support/admin/ZipTestOutils.h"
+#include "tests/support/core/base/CheminsTestOutils.h"
+#include "tests/support/store/AideStore.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+using test::DossierTemporaire;
+using test::EcrireZip;
+using test::EntreeZipTest;
+
+std::string U8(const String& A) { return StringVersUtf8(A); }
+
+// The message of what AAction raises; empty when it raises nothing.
+template <class F>
+std::string Refus(F&& AAction) {
+  try {
+    AAction();
+  } catch (const Exception& E) {
+    return U8(E.Message());
+  }
+  return {};
+}
+
+// Every file below the folder, relative, sorted.
+std::vector<std::string> Fichiers(const fs::path& ADossier) {
+  std::vector<std::string> R;
+  std::error_code E;
+  for (const auto& F : fs::recursive_directory_iterator(ADossier, E))
+    if (!F.is_directory()) R.push_back(fs::relative(F.path(), ADossier).string());
+  std::sort(R.begin(), R.end());
+  return R;
+}
+
+std::string Descriptif(const std::string& ARacineAttributs, const std::string& AEnfants = "<Base Emplacement=\"Ecole\"/>") {
+  return "<?xml version=\"1.0\" encoding=\"utf-8\"?><InfosArchive " + ARacineAttributs + ">" + AEnfants + "</InfosArchive>";
+}
+
+// Roots of a hosting extraction below D: base/, lettres/, photos/, ... and a file outside them.
+struct Hebergement {
+  DossierTemporaire D;
+  TRacinesExtractionHebergement Racines;
+  Hebergement() {
+    Racines = {D.Texte("archives"), D.Texte("base"), D.Texte("lettres"), D.Texte("docs"), D.Texte("etab"), D.Texte("photos"),
+               D.Texte("web")};
+    D.Ecrire("base/Ecole.vlt", "ancienne base");
+    D.Ecrire("lettres/Courrier/modele.doc", "ancien modele");
+  }
+  std::unique_ptr<TExtracteurArchiveHebergement> Extracteur(bool ABaseChargee = true, Cardinal AIdent = 12,
+                                                           const String& ANumero = u"H-42") {
+    auto E = std::make_unique<TExtracteurArchiveHebergement>(ABaseChargee, AIdent, ANumero, Racines);
+    E->SetDestinationBase(Racines.Base);
+    return E;
+  }
+  // Everything as it was, and no staging folder left.
+  void VerifierIntact() {
+    EXPECT_EQ(D.Lire("base/Ecole.vlt"), "ancienne base");
+    EXPECT_EQ(D.Lire("lettres/Courrier/modele.doc"), "ancien modele");
+    std::vector<std::string> Restants = Fichiers(D.Chemin());
+    std::erase(Restants, "z.zip");
+    EXPECT_EQ(Restants, (std::vector<std::string>{"base/Ecole.vlt", "lettres/Courrier/modele.doc"}));
+  }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Hostile archives: refused whole, before anything is written, by both readers of archives.
+
+TEST(ArchivesZip, ArchivesHostilesRefuseesSansRienToucher) {
+  const std::string Toc = Descriptif("NumeroHebergement=\"H-42\"", "<Base Emplacement=\"Ecole\"/><Courriers Emplacement=\"Courrier\\\"/>");
+  struct Cas {
+    const char* Nom;
+    std::vector<EntreeZipTest> Entrees;
+    std::string Attendu;
+  };
+  const std::vector<Cas> Table = {
+      {"montee", {{"Courrier/../../x", "x"}}, "nom refusé"},
+      {"absolu", {{"/etc/x", "x"}}, "nom refusé"},
+      {"lecteur", {{"C:\\x", "x"}}, "nom refusé"},
+      {"montee au milieu", {{"a/../../x", "x"}}, "nom refusé"},
+      {"point seul", {{"Courrier/./x", "x"}}, "nom refusé"},
+      {"lien", {{"Courrier/lien", "/etc/passwd", true}}, "lien symbolique"},
+      {"entite", {{"Courrier/y.doc", "y"}}, "pas un fichier archive valide"},
+  };
+  for (const Cas& C : Table) {
+    SCOPED_TRACE(C.Nom);
+    Hebergement H;
+    std::vector<EntreeZipTest> Entrees = {{"Ecole.vlt", "nouvelle base"}, {"Courrier/modele.doc", "nouveau"}};
+    Entrees.insert(Entrees.end(), C.Entrees.begin(), C.Entrees.end());
+    Entrees.push_back({"ContenuArchive.xml", std::string(C.Nom) == "entite"
+                                                 ? "<?xml version=\"1.0\"?><!DOCTYPE InfosArchive [<!ENTITY e \"H-42\">]>"
+                                                   "<InfosArchive NumeroHebergement=\"&e;\"><Base Emplacement=\"Ecole\"/></InfosArchive>"
+                                                 : Toc});
+    const std::string Zip = (H.D.Chemin() / "z.zip").string();
+    EcrireZip(Zip, Entrees);
+    EXPECT_NE(Refus([&] { H.Extracteur()->Extraire(Utf8VersString(Zip), false); }).find(C.Attendu), std::string::npos);
+    // The restore of a base reads no table of contents, the names and links alike.
+    if (std::string(C.Nom) != "entite") {
+      std::vector<String> Ignorees;
+      TDossiersArchivageBase Dossiers;
+      Dossiers.RacineCourriers = H.D.Texte("lettres");
+      EXPECT_NE(Refus([&] {
+                  TUtilitaireZipAb::RestaurerBase(Utf8VersString(Zip), H.D.Texte("base/Ecole.vlt"), Dossiers, true, Ignorees);
+                }).find(C.Attendu),
+                std::string::npos);
+    }
+    H.VerifierIntact();
+  }
+}
+
+TEST(ArchivesZip, BornesDuNombreEtDeLaTailleDesEntrees) {
+  Hebergement H;
+  const std::string Zip = (H.D.Chemin() / "z.zip").string();
+  // 200,000 entries: more than an archive may hold.
+  {
+    std::vector<EntreeZipTest> Entrees;
+    for (int I = 0; I < 200'000; ++I) Entrees.push_back({"Courrier/" + std::to_string(I), ""});
+    EcrireZip(Zip, Entrees);
+    EXPECT_NE(Refus([&] { H.Extracteur()->Extraire(Utf8VersString(Zip), false); }).find("plus de 100000 entrées"),
+              std::string::npos);
+  }
+  // A header that lies about its size: the bytes actually expanded are what counts.
+  {
+    EcrireZip(Zip, {{"Ecole.vlt", std::string(100'000, 'a')},
+                    {"ContenuArchive.xml", Descriptif("NumeroHebergement=\"H-42\"")}});
+    std::string Octets = H.D.Lire("z.zip");
+    // The uncompressed size of the first entry, in its local header (offset 22) and in the
+    // central directory (offset 24 of its record), both made 10.
+    const size_t Central = Octets.find(std::string("PK\1\2", 4));
+    ASSERT_NE(Central, std::string::npos);
+    for (size_t P : {size_t(22), Central + 24}) Octets.replace(P, 4, std::string("\x0a\0\0\0", 4));
+    H.D.Ecrire("z.zip", Octets);
+    EXPECT_FALSE(Refus([&] { H.Extracteur()->Extraire(Utf8VersString(Zip), false); }).empty());
+  }
+  // Bounds lowered: a bomb refused from its declared sizes, before a byte is expanded.
+  {
+    EcrireZip(Zip, {{"Ecole.vlt", std::string(1'000'000, 'a')},
+                    {"ContenuArchive.xml", Descriptif("NumeroHebergement=\"H-42\"")}});
+    auto E = H.Extracteur();
+    E->FLimites.FMaxOctetsTotal = 500'000;
+    EXPECT_NE(Refus([&] { E->Extraire(Utf8VersString(Zip), false); }).find("dépasse 500000 octets"), std::string::npos);
+  }
+  // A truncated archive.
+  {
+    EcrireZip(Zip, {{"Ecole.vlt", "nouvelle base"}, {"ContenuArchive.xml", Descriptif("NumeroHebergement=\"H-42\"")}});
+    const std::string Octets = H.D.Lire("z.zip");
+    H.D.Ecrire("z.zip", Octets.substr(0, Octets.size() / 2));
+    EXPECT_NE(Refus([&] { H.Extracteur()->Extraire(Utf8VersString(Zip), false); }).find("ne peut être lue"), std::string::npos);
+  }
+  H.VerifierIntact();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The table of contents
+
+TEST(ArchivesZip, DescriptifsRefusesParLExtracteurDHebergement) {
+  struct Cas {
+    const char* Nom;
+    std::optional<std::string> Toc;  // none: no entry
+    bool BaseChargee;
+    std::string Attendu;
+  };
+  const std::vector<Cas> Table = {
+      {"absent", std::nullopt, true, "Ce fichier n'est pas un fichier archive valide."},
+      {"vide", "", true, "Ce fichier n'est pas un fichier archive valide."},
+      {"mal forme", "<InfosArchive", true, "Ce fichier n'est pas un fichier archive valide."},
+      {"etranger", "<?xml version=\"1.0\"?><Autre NumeroHebergement=\"H-42\"/>", true,
+       "Ce fichier n'est pas un fichier archive valide."},
+      {"numero en minuscules", Descriptif("NumeroHebergement=\"h-42\""), true,
+       "Le numéro saisi lors de la génération des fichiers  n'est pas compatible avec votre n° d'hébergement."},
+      {"autre base", Descriptif("IdentificateurBase=\"13\""), true,
+       "Le contenu de l'archive ne correspond pas à la base courante"},
+      {"identifiant non numerique", Descriptif("IdentificateurBase=\"douze\""), true,
+       "'douze' n'est pas une valeur entière valide"},
+      // Without a loaded base the identifier is not looked at: nothing tells what the file is.
+      {"sans base chargee", Descriptif("IdentificateurBase=\"12\""), false, "Le contenu du fichier est corrompu"},
+      {"sans attribut", Descriptif(""), true, "Le contenu du fichier est corrompu"},
+  };
+  for (const Cas& C : Table) {
+    SCOPED_TRACE(C.Nom);
+    Hebergement H;
+    std::vector<EntreeZipTest> Entrees = {{"Ecole.vlt", "nouvelle base"}};
+    if (C.Toc) Entrees.push_back({"ContenuArchive.xml", *C.Toc});
+    const std::string Zip = (H.D.Chemin() / "z.zip").string();
+    EcrireZip(Zip, Entrees);
+    EXPECT_EQ(Refus([&] { H.Extracteur(C.BaseChargee)->Extraire(Utf8VersString(Zip), false); }), C.Attendu);
+    H.VerifierIntact();
+  }
+}
+
+TEST(ArchivesZip, ConstructeurSansEmplacementEtNomsDuZip) {
+  DossierTemporaire D;
+  TConstructeurArchive C;
+  const String Ecrit = C.LancerConstruction(D.Texte("vide.sav"));
+  EXPECT_EQ(U8(Ecrit), D.Chemin().string() + "/vide.sav.zip");
+  TArchiveZipLue Lue;
+  Lue.Ouvrir(Ecrit);
+  ASSERT_EQ(Lue.Entrees().size(), 1u);
+  EXPECT_EQ(Lue.Entrees()[0].Nom, u"ContenuArchive.xml");
+  const TDocumentXml Toc = TDocumentXml::Analyser(Lue.Lire(Lue.Entrees()[0]));
+  EXPECT_EQ(Toc.Racine().Nom(), u"InfosArchive");
+  EXPECT_TRUE(Toc.Racine().Enfants().empty());
+  EXPECT_EQ(U8(TConstructeurArchive().LancerConstruction(D.Texte("Garde.ZiP"))), D.Chemin().string() + "/Garde.ZiP");
+}
+
+// A full archive with a base, its companions and users' folder, photos, an empty letters folder
+// and attached documents, restored by the hosting extractor into other folders.
+TEST(ArchivesZip, ArchiveCompleteConstruiteEtExtraite) {
+  DossierTemporaire D;
+  D.Ecrire("src/Ecole.vlt", "base");
+  D.Ecrire("src/Ecole.ivb", "ignoree");
+  D.Ecrire("src/Ecole.sauv", "ignoree");
+  D.Ecrire("src/Ecole.cmp", "annexe");
+  D.Ecrire("src/Ecole/UTILISATEURS/u1.cfg", "u1");
+  D.Ecrire("src/Autre.vlt", "autre base");
+  D.Ecrire("photos/PHOTO/12/ELEVES/7.jpg", "photo 7");
+  D.Ecrire("photos/PHOTO/12/ELEVES/7.png", "pas une photo");
+  fs::create_directories(D.Chemin() / "lettres/Courrier");
+  D.Ecrire("docs/DocJoint/12/a/b.pdf", "doc");
+  TConstructeurArchive C;
+  C.Racine().DefinirAttribut(u"NumeroHebergement", u"H-42");
+  C.AjouterEmplacement(std::make_unique<TEmplacementAArchiver_Base>(D.Texte("src/Ecole.vlt"), 12,
+                                                                    TUtilitaireZipAb::ExtensionsIgnorees(), true));
+  C.AjouterEmplacement(std::make_unique<TEmplacementAArchiver_Photos>(
+      D.Texte("photos"), std::vector<String>{D.Texte("photos/PHOTO/12/ELEVES"), D.Texte("photos/PHOTO/12/ENSEIGNANTS")}));
+  C.AjouterEmplacement(EmplacementCourriers(D.Texte("lettres")));
+  C.AjouterEmplacement(EmplacementDocJoints(D.Texte("docs"), 12));
+  const String Zip = C.LancerConstruction(D.Texte("complete.zip"));
+  EXPECT_EQ(C.FNombreFichiersArchives, 2);  // the filtered adds: one photo, one document
+
+  TArchiveZipLue Lue;
+  Lue.Ouvrir(Zip);
+  std::vector<std::string> Noms;
+  for (const auto& E : Lue.Entrees()) Noms.push_back(U8(E.Nom));
+  EXPECT_EQ(Noms, (std::vector<std::string>{"Ecole.cmp", "Ecole.vlt", "Ecole/UTILISATEURS/u1.cfg", "PHOTO/12/ELEVES/7.jpg",
+                                            "DocJoint/12/a/b.pdf", "ContenuArchive.xml"}));
+  const TDocumentXml Toc = TDocumentXml::Analyser(Lue.Lire(*Lue.Chercher(u"ContenuArchive.xml")));
+  std::vector<std::string> Elements;
+  for (const TNoeudXml& E : Toc.Racine().Enfants()) Elements.push_back(U8(E.Nom()) + "=" + U8(E.Attribut(u"Emplacement")));
+  EXPECT_EQ(Elements, (std::vector<std::string>{"Base=Ecole", "Photos=", "DocJoints=DocJoint\\12\\"}));
+  EXPECT_EQ(Toc.Racine().Enfants()[0].Attribut(u"Identificateur"), u"12");
+  EXPECT_EQ(Toc.Racine().Enfants()[1].Enfants()[0].Nom(), u"Eleve");
+  EXPECT_EQ(Toc.Racine().Enfants()[1].Enfants()[0].Attribut(u"Emplacement"), u"PHOTO\\12\\ELEVES");
+
+  Hebergement H;
+  H.D.Ecrire("lettres/Courrier/modele.doc", "ancien modele");
+  auto E = H.Extracteur();
+  E->Extraire(Zip, true);  // coherence only: nothing written
+  H.VerifierIntact();
+  E->Extraire(Zip, false);
+  EXPECT_EQ(E->NombreExtraits(), 5);
+  EXPECT_EQ(U8(E->NomBaseExtraite()), "Ecole.vlt");
+  EXPECT_EQ(H.D.Lire("base/Ecole.vlt"), "base");
+  EXPECT_EQ(H.D.Lire("base/Ecole.vlt.bak"), "ancienne base");
+  EXPECT_EQ(H.D.Lire("base/Ecole/UTILISATEURS/u1.cfg"), "u1");
+  EXPECT_EQ(H.D.Lire("photos/PHOTO/12/ELEVES/7.jpg"), "photo 7");
+  EXPECT_EQ(H.D.Lire("docs/DocJoint/12/a/b.pdf"), "doc");
+  // No Courriers element: the letters folder stays as it was.
+  EXPECT_EQ(H.D.Lire("lettres/Courrier/modele.doc"), "ancien modele");
+  EXPECT_EQ(Fichiers(H.D.Chemin() / "lettres"), (std::vector<std::string>{"Courrier/modele.doc"}));
+}
+
+TEST(ArchivesZip, FluxDeLaBaseDUnePreparation) {
+  DossierTemporaire D;
+  const std::string Zip = (D.Chemin() / "p.zip").string();
+  EcrireZip(Zip, {{"Ecole_2027.vlt", "flux"}, {"ContenuArchive.xml", Descriptif("PAS_AnneeScolaire=\"2026-2027\"",
+                                                                                   "<Base Emplacement=\"Ecole_2027\"/>")}});
+  String Nom;
+  EXPECT_EQ(TExtracteurBasePreparationAnneeSuivante::ExtraitFluxBase(Utf8VersString(Zip), u".vlt", Nom), "flux");
+  EXPECT_EQ(Nom, u"Ecole_2027.vlt");
+  EcrireZip(Zip, {{"Ecole.vlt", "flux"}, {"ContenuArchive.xml", Descriptif("")}});
+  EXPECT_EQ(Refus([&] { TExtracteurBasePreparationAnneeSuivante::ExtraitFluxBase(Utf8VersString(Zip), u".vlt", Nom); }),
+            "Ce fichier n'est pas un fichier de préparation de rentrée");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Paths and the kinds of a restored zip's entries
+
+TEST(ArchivesZip, Chemin) {
+  struct Cas {
+    const char* Texte;
+    std::vector<const char16_t*> Items;
+    const char16_t* Lettre;
+  };
+  for (const Cas& C : std::vector<Cas>{{"C:\\a\\b", {u"C:", u"a", u"b"}, u"C"},
+                                       {"a\\b\\", {u"a", u"b", u""}, u""},
+                                       {"\\a", {u"", u"a"}, u""},
+                                       {"a\\\\b", {u"a", u"", u"b"}, u""},
+                                       {"", {}, u""}}) {
+    SCOPED_TRACE(C.Texte);
+    const TChemin P(Utf8VersString(C.Texte));
+    EXPECT_EQ(P.FItems, std::vector<String>(C.Items.begin(), C.Items.end()));
+    EXPECT_EQ(P.GetLettrePartition(), C.Lettre);
+    EXPECT_EQ(P.GetGenre(), String(C.Lettre).empty() ? gcRelatif : gcAbsolu);
+    EXPECT_EQ(P.GetEnChaine(), Utf8VersString(C.Texte));
+  }
+  const auto Forcer = [](const char16_t* AChemin, TypeGenreChemin AGenre, const char16_t* AReference) {
+    TChemin P(AChemin);
+    P.ForcerGenre(AGenre, TChemin(AReference));
+    return P.GetEnChaine();
+  };
+  EXPECT_EQ(Forcer(u"C:\\a\\b\\c", gcRelatif, u"C:\\a\\x"), u"..\\b\\c");
+  EXPECT_EQ(Forcer(u"C:\\a\\b", gcRelatif, u"D:\\a"), u"C:\\a\\b");
+  EXPECT_EQ(Forcer(u"C:\\a", gcRelatif, u"C:"), u"a");
+  EXPECT_EQ(Forcer(u"C:\\a", gcRelatif, u"C:\\"), u"..\\a");
+  EXPECT_EQ(Forcer(u"..\\y", gcAbsolu, u"C:\\a\\b"), u"C:\\a\\y");
+  TChemin P(u"..\\a\\..\\b");
+  P.Simplifier();
+  EXPECT_EQ(P.GetEnChaine(), u"..\\b");
+}
+
+TEST(ArchivesZip, GenresDesEntrees) {
+  for (const auto& [Nom, Genre] : std::vector<std::pair<const char16_t*, Integer>>{
+           {u"PHOTO/7.jpg", 1}, {u"x\\photo\\7.jpg", 1}, {u"PHOTO/12/ELEVES/7.jpg", 2}, {u"7.jpg", 0},
+           {u"PHOTO/7.JPG", 0}, {u"Courrier/a.JPG", 3}, {u"courrier/a.doc", 3}, {u"Archive/a.pdf", 4},
+           {u"DocJoint/12/a.pdf", 5}, {u"Ecole.vlt", 0}, {u"Ecole/UTILISATEURS/u.cfg", 0}})
+    EXPECT_EQ(GenreEntreeArchiveBase(Nom), Genre) << U8(Nom);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Archive and restore of a base
+
+TEST(ArchivesZip, RestaurationRenommeApresLaBase) {
+  DossierTemporaire D;
+  const std::string Zip = (D.Chemin() / "Sauve.zip").string();
+  // The companions before the base entry keep their names unless they carry the zip's; those
+  // after it take the target's.
+  EcrireZip(Zip, {{"Sauve.cfg", "1"}, {"Ecole.ivb", "2"}, {"Ecole.vlt", "base"}, {"Ecole.cmp", "3"},
+                  {"Ecole/UTILISATEURS/u.cfg", "4"}, {"PHOTO/12/ELEVES/7.jpg", "p7"}, {"PHOTO/douze/PHOTO/8.jpg", "x"},
+                  {"PHOTO/9/PHOTO/8.jpg", "ancienne"}, {"Courrier/m.doc", "m"}, {"DocJoint/12/a.pdf", "a"}});
+  TDossiersArchivageBase Dossiers;
+  Dossiers.RacinePhotos = D.Texte("photos");
+  Dossiers.DossierPhotosEleves = [&](Cardinal AIdent) { return D.Texte("photos/PHOTO/" + std::to_string(AIdent) + "/ELEVES"); };
+  Dossiers.RacineCourriers = D.Texte("lettres");
+  Dossiers.RacineDocJoints = D.Texte("docs");
+  std::vector<String> Ignorees;
+  EXPECT_EQ(TUtilitaireZipAb::RestaurerBase(Utf8VersString(Zip), D.Texte("cible/Neuve.vlt"), Dossiers, false, Ignorees),
+            D.Texte("cible/Neuve.vlt"));
+  EXPECT_EQ(Fichiers(D.Chemin() / "cible"), (std::vector<std::string>{"Ecole.ivb", "Neuve.cfg", "Neuve.cmp", "Neuve.vlt",
+                                                                       "Neuve/UTILISATEURS/u.cfg"}));
+  EXPECT_EQ(D.Lire("photos/PHOTO/12/ELEVES/7.jpg"), "p7");
+  EXPECT_EQ(D.Lire("photos/PHOTO/9/ELEVES/8.jpg"), "ancienne");
+  EXPECT_EQ(D.Lire("lettres/Courrier/m.doc"), "m");
+  EXPECT_EQ(D.Lire("docs/DocJoint/12/a.pdf"), "a");
+  // A photo folder that names no base is skipped and said.
+  EXPECT_EQ(Ignorees, (std::vector<String>{u"PHOTO/douze/PHOTO/8.jpg"}));
+}
+
+TEST(ArchivesZip, RestaurationRefuseeOuInterrompueLaisseLaBase) {
+  DossierTemporaire D;
+  D.Ecrire("cible/Neuve.vlt", "ancienne");
+  D.Ecrire("cible/Neuve.cmp", "ancienne annexe");
+  const std::string Zip = (D.Chemin() / "Sauve.zip").string();
+  EcrireZip(Zip, {{"Sauve.vlt", "base"}, {"Sauve.cmp", "annexe"}});
+  TDossiersArchivageBase Dossiers;
+  std::vector<String> Ignorees;
+  const auto Restaurer = [&](bool ARemplacer, const std::function<void()>& AAvant = {}) {
+    return Refus([&] { TUtilitaireZipAb::RestaurerBase(Utf8VersString(Zip), D.Texte("cible/Neuve.vlt"), Dossiers, ARemplacer, Ignorees, AAvant); });
+  };
+  const std::vector<std::string> Avant = {"Sauve.zip", "cible/Neuve.cmp", "cible/Neuve.vlt"};
+  // Replacement not asked: refused.
+  EXPECT_NE(Restaurer(false).find("existe déjà"), std::string::npos);
+  // Interrupted once everything was staged.
+  EXPECT_EQ(Restaurer(true, [] { throw Exception(u"interrompue"); }), "interrompue");
+  EXPECT_EQ(D.Lire("cible/Neuve.vlt"), "ancienne");
+  EXPECT_EQ(Fichiers(D.Chemin()), Avant);
+  // A zip without a base file.
+  EcrireZip(Zip, {{"Sauve.cmp", "annexe"}});
+  EXPECT_NE(Restaurer(true).find("aucun fichier de base"), std::string::npos);
+  EXPECT_EQ(Fichiers(D.Chemin()), Avant);
+  EXPECT_EQ(D.Lire("cible/Neuve.cmp"), "ancienne annexe");
+}
+
+TEST(ArchivesZip, ArchiveDUneBase) {
+  DossierTemporaire D;
+  D.Ecrire("b/Ecole.vlt", "base");
+  D.Ecrire("b/Ecole.sauv", "sauvegarde");
+  D.Ecrire("b/Ecole.HVLT", "hebergement");
+  D.Ecrire("b/Ecole.cmp", "annexe");
+  D.Ecrire("b/Ecole/UTILISATEURS/u.cfg", "u");
+  D.Ecrire("lettres/Courrier/m.doc", "m");
+  D.Ecrire("photos/PHOTO/12/ELEVES/7.jpg", "p7");
+  D.Ecrire("journal.txt", "journal");
+  EXPECT_EQ(U8(TUtilitaireZipAb::NomZipPropose(D.Texte("b/Ecole.vlt"))), D.Chemin().string() + "/b/Ecole(vlt).zip");
+  EXPECT_EQ(U8(TUtilitaireZipAb::NomBaseProposee(D.Texte("z/Ecole.zip"))), D.Chemin().string() + "/z/Ecole_Archive.vlt");
+  TDossiersArchivageBase Dossiers;
+  Dossiers.RacinePhotos = D.Texte("photos");
+  Dossiers.DossiersPhotos = {D.Texte("photos/PHOTO/12/ELEVES")};
+  Dossiers.RacineCourriers = D.Texte("lettres");
+  Dossiers.FichierJournal = D.Texte("journal.txt");
+  TOptionsArchivageBase Options;
+  Options.Photos = Options.LettresTypes = Options.Journal = true;
+  const String Zip = D.Texte("Ecole(vlt).zip");
+  EXPECT_EQ(TUtilitaireZipAb::ArchiverBase(D.Texte("b/Ecole.vlt"), Zip, Options, Dossiers, false), 6);
+  TArchiveZipLue Lue;
+  Lue.Ouvrir(Zip);
+  std::vector<std::string> Noms;
+  for (const auto& E : Lue.Entrees()) Noms.push_back(U8(E.Nom));
+  EXPECT_EQ(Noms, (std::vector<std::string>{"Ecole.cmp", "Ecole.vlt", "Ecole/UTILISATEURS/u.cfg", "PHOTO/12/ELEVES/7.jpg",
+                                            "Courrier/m.doc", "ServerJournal.log"}));
+  // An existing zip is replaced only when asked: declined, nothing is written.
+  D.Ecrire("Ecole(vlt).zip", "ancien zip");
+  EXPECT_NE(Refus([&] { TUtilitaireZipAb::ArchiverBase(D.Texte("b/Ecole.vlt"), Zip, Options, Dossiers, false); }).find("présent"),
+            std::string::npos);
+  EXPECT_EQ(D.Lire("Ecole(vlt).zip"), "ancien zip");
+  EXPECT_EQ(Fichiers(D.Chemin()).size(), 9u);
+}
+
+// The served base adds its own files only when it is the very file archived: a file of the same
+// name in another folder is archived from its own bytes.
+class ArchivesZipBaseServie : public test::StoreTest {};
+
+TEST_F(ArchivesZipBaseServie, SeulementSousSonPropreChemin) {
+  fs::create_directories(FDossier.Chemin() / "a");
+  const auto Servie = test::BaseEcrite(FDossier.Texte("a/Ecole.vlt"));
+  FDossier.Ecrire("b/Ecole.vlt", "autre base");
+  const auto Archiver = [&](const String& ABase) {
+    TConstructeurArchive C;
+    C.AjouterEmplacement(std::make_unique<TEmplacementAArchiver_Base>(ABase, 0, TUtilitaireZipAb::ExtensionsIgnorees(), false,
+                                                                      Servie.get()));
+    TArchiveZipLue Lue;
+    Lue.Ouvrir(C.LancerConstruction(FDossier.Texte("z.zip")));
+    const TEntreeZipLue* E = Lue.Chercher(u"Ecole.vlt");
+    return E ? Lue.Lire(*E) : std::string();
+  };
+  EXPECT_EQ(Archiver(FDossier.Texte("b/Ecole.vlt")), "autre base");
+  const std::string Servi = Archiver(FDossier.Texte("b/../a/Ecole.vlt"));
+  EXPECT_EQ(Servi, FDossier.Lire("a/Ecole.vlt"));
+  EXPECT_FALSE(Servi.empty());
+}
+
+}  // namespace
+}  // namespace qv
