@@ -1,4 +1,4 @@
 // The students' absences' interface, declared in the follow-up folder with its service.
 #pragma once
 
-#include "school/services/followup/I_ServiceAbsenceEleve.h"
+#include "school/services/core/I_ServiceAbsenceEleve.h"

@@ -7,7 +7,7 @@
 #include "tests/support/core/config/JournauxEssai.h"
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltGrilleHoraire.h"
-#include "school/services/communication/ServicesParametresGrilleProvisoires.h"
+#include "school/services/communication/ServicesParametres.h"
 #include "school/tables/core/ParametresDor_Grille.h"
 #include "school/tables/core/ParametresDor_Libelle.h"
 

@@ -17,6 +17,7 @@
 #include "school/services/assessment/ServicesPeriodesNotation.h"
 #include "school/services/assessment/ServicesDevoirs.h"
 #include "school/services/assessment/ServicesReglagesPeriodes.h"
+#include "school/services/communication/ServicesParametres.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_CoefficientGeneral.h"
@@ -65,7 +66,7 @@ class PeriodesNotationEssai : public BaseCourante {
     FBase->Table<TXiBulletin>()->SetNumeroBulletinStandard(FStandard);
     Creer<TServiceRelationPeriodeNotationClasse>(Liste(), FBase);
     Creer<TServiceBulletin>(Liste(), FBase);
-    Creer<TServiceParametresConfigurationProvisoire>(Liste(), FBase);
+    Creer<TServiceParametresConfiguration>(Liste(), FBase);
     Creer<TServiceCoefficientGeneral>(Liste(), FBase);
     Creer<TServiceRelationPeriodeNotationService>(Liste(), FBase);
     Creer<TServiceDevoir>(Liste(), FBase);
