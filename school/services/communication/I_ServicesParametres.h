@@ -11,6 +11,7 @@
 #include "core/base/Types.h"
 #include "core/objets/Domaine.h"
 #include "core/ordres/InterfaceService.h"
+#include "core/serial/FluxSerialisable.h"
 #include "core/serial/Resultat.h"
 #include "school/tables/core/ParametresDor_AbsenceEleve.h"
 #include "school/tables/core/ParametresDor_Annee.h"
@@ -22,6 +23,8 @@
 #include "school/tables/core/ParametresDor_Impression.h"
 #include "school/tables/core/ParametresDor_Notation.h"
 #include "school/tables/core/ParametresDor_Previsionnel.h"
+#include "school/tables/core/Type_NommageGroupeDor.h"
+#include "school/tables/core/Type_OptionsNommageGroupe.h"
 #include "school/tables/core/Type_GenreNotation.h"
 #include "school/tables/core/Type_TachesAuto.h"
 
@@ -137,6 +140,57 @@ QV_INTERFACE_SERVICE(IServiceParametresPropriete, "{2C254B93-EB67-457B-B010-343F
   M(void, ModifierCompterTrousAutourDPClasse, (Valeur, Boolean, AValeur))
 QV_INTERFACE_SERVICE(IServiceParametresStatistiques, "{C6AF2947-CDB7-4DCB-A0A8-D9E9077B8D94}")
 
+#define QV_METHODES_IServiceParametresIdentite(M)                                                          \
+  M(void, ModifierBitmapSignature, (Valeur, TFluxSerialisable*, AValue))                                   \
+  M(void, ModifierBitmapSignatureAdj, (Valeur, TFluxSerialisable*, AValue))                                \
+  M(void, ModifierBitmapCachet, (Valeur, TFluxSerialisable*, AValue))
+QV_INTERFACE_SERVICE(IServiceParametresIdentite, "{429CF447-69F2-4723-B47A-11E232D59507}")
+
+#define QV_METHODES_IServiceParametresRessources(M)                                                        \
+  M(void, ModifierNommageParties, (Valeur, Boolean, APrefixerAvecClasse), (Valeur, Boolean, APrefixerAvecMatiere), \
+    (Const, String, APrefixeStd), (Const, String, ANomPartieFille), (Const, String, ANomPartieGarcon),     \
+    (Const, String, ANomPartie1Tiers), (Const, String, ANomPartie2Tiers), (Const, String, APartitionDedoublement), \
+    (Const, String, APartitionUnTiersDeuxTiers), (Const, String, APartitionGarconsFilles),                 \
+    (Const, String, APartitionArbitraire), (Valeur, Boolean, APrefixerPartiesDblAvecClasse),               \
+    (Const, String, ASuffixePartiesDbl))                                                                   \
+  M(void, ModifierNommageGroupes, (Const, TDynTypePatternNommageGroupe, APatternNommageGroupe),            \
+    (Const, String, ASuffixeNom))                                                                          \
+  M(void, ModifierQuotiteProfesseurParDefaut, (Valeur, Double, AValeurQuotiteProfesseurParDefaut))
+QV_INTERFACE_SERVICE(IServiceParametresRessources, "{3BD7E1D2-9FDD-44DA-88BC-DEF604257A82}")
+
+#define QV_METHODES_IServiceParametresTachesAuto(M)                                                        \
+  M(void, ModifierExportationVelTrac, (Valeur, Boolean, ASurParametresClientServeur), (Valeur, Boolean, AActiver), \
+    (Valeur, TypeModificationsExportAutoVT, ATypeModif), (Valeur, Boolean, AExportOnSave),                 \
+    (Valeur, Boolean, AExportPourTousEtabs), (Valeur, Cardinal, AHeureExport), (Valeur, Boolean, AHeureFixe), \
+    (Valeur, Double, APeriodeExport))                                                                      \
+  M(void, ModifierSauvegardeKRT, (Valeur, Boolean, ASurParametresClientServeur), (Valeur, Boolean, ASauvegardeActive), \
+    (Valeur, Integer, AFrequenceSauvegarde), (Const, String, ARepertoireSauvegarde),                       \
+    (Valeur, Integer, ACompteurDerniereSauvegarde), (Valeur, TDateTime, ADateDerniereSauvegarde))          \
+  M(void, ModifierSauvegardeVeltrac, (Valeur, Boolean, ASauvegardeActive), (Valeur, Integer, AFrequenceSauvegarde), \
+    (Const, String, ARepertoireSauvegarde), (Valeur, Integer, ACompteurDerniereSauvegarde),                \
+    (Valeur, TDateTime, ADateDerniereSauvegarde))                                                          \
+  M(void, ModifierSauvegardeCompteur, (Valeur, Boolean, ASurParametresClientServeur),                      \
+    (Valeur, Integer, ACompteurDerniereSauvegarde))                                                        \
+  M(void, ModifierArchivageKRT, (Valeur, Boolean, ASurParametresClientServeur), (Valeur, Boolean, AActivation), \
+    (Valeur, TypeOptionsArchivage, AOptionsArchivage), (Valeur, Cardinal, AHeureArchivage),                \
+    (Const, String, ARepertoire), (Valeur, Cardinal, ANombreMax))                                          \
+  M(void, ModifierArchivageVeltrac, (Valeur, Boolean, AArchivageActif), (Valeur, TDateTime, AHeureArchivage), \
+    (Valeur, Cardinal, ANombreArchives), (Const, String, ARepertoireArchivage),                            \
+    (Valeur, TDateTime, ADateProchainArchivage), (Valeur, Boolean, AAvecPhoto), (Valeur, Boolean, AAvecLettreType), \
+    (Valeur, Boolean, AAvecDocJoint))                                                                      \
+  M(void, ModifierExportationSocleEnt, (Valeur, Boolean, ASurParametresClientServeur), (Valeur, Boolean, AActiver), \
+    (Valeur, TypeModificationsExportAutoVT, ATypeModif), (Valeur, Boolean, AExportOnSave),                 \
+    (Valeur, Boolean, AExportPourTousEtabs), (Valeur, Cardinal, AHeureExport), (Valeur, Boolean, AHeureFixe), \
+    (Valeur, Double, APeriodeExport), (Valeur, TypeSocleEntPartenaire, ASocleEntPartenaire))               \
+  M(void, ModifierInfoExportCasIdProduit, (Const, TypeInfoExportCasIdProduit, AInfo))
+QV_INTERFACE_SERVICE(IServiceParametresTachesAuto, "{CF57C7A5-8740-4E9E-AA43-DA9570208265}")
+
+#define QV_METHODES_IServiceGestionImportation(M) \
+  M(void, VerouillerLeVerificateur)               \
+  M(void, DeverouillerLeVerificateur)             \
+  M(void, SupprimerLesArticlesOrphelins)
+QV_INTERFACE_SERVICE(IServiceGestionImportation, "{F764C7A0-82EE-4289-987B-AED3574039E4}")
+
 // The school year's service: declared here for its callers (the grid's first weekday moving the
 // year); no service registers it yet, so a call raises "Service non recensé".
 #define QV_METHODES_IServiceParametresAnnee(M)                                                             \
@@ -167,5 +221,6 @@ QV_INTERFACE_SERVICE(IServiceParametresAnnee, "{460FA07D-A477-4DE2-82CE-FE09F1DA
 // The services of a proxy list, by their GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceParametresAbsence> GetServiceParametresAbsence(const TListeProxiesServicesInvocables* AListe);
 TRef<IServiceParametresAnnee> GetServiceParametresAnnee(const TListeProxiesServicesInvocables* AListe);
+TRef<IServiceParametresTachesAuto> GetServiceParametresTachesAuto(const TListeProxiesServicesInvocables* AListe);
 
 }  // namespace qv

@@ -25,7 +25,14 @@
 #include "school/tables/core/ParametresDor_Propriete.h"
 #include "school/tables/core/ParametresDor_Statistiques.h"
 #include "school/tables/core/ParametresDor_TachesAuto.h"
+#include "school/tables/core/ParametresDor_Identite.h"
+#include "school/tables/core/ParametresDor_Ressources.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_EtablissementBase.h"
+#include "core/systeme/ImagesPhoto.h"
+#include "school/stored/people/CorrectionsApresChargement.h"
 #include "services/ServiceDeListe.h"
 #include "tables/ResultatOperationTableau.h"
 
@@ -38,6 +45,7 @@ QV_DEFINIR_GETTER_SERVICE(IServiceParametresCalculateur, GetServiceParametresCal
 QV_DEFINIR_GETTER_SERVICE(IServiceParametresConfiguration, GetServiceParametresConfiguration)
 QV_DEFINIR_GETTER_SERVICE(IServiceParametresGrille, GetServiceParametresGrille)
 QV_DEFINIR_GETTER_SERVICE(IServiceParametresLibelle, GetServiceParametresLibelle)
+QV_DEFINIR_GETTER_SERVICE(IServiceParametresTachesAuto, GetServiceParametresTachesAuto)
 
 TServiceParametresBase::TServiceParametresBase(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServicesBaseTransactionnel(AListeProxies, ABase) {}
@@ -83,6 +91,10 @@ QV_CONSTRUCTEUR_PARAMETRES_(ParametresNotation, 8)
 QV_CONSTRUCTEUR_PARAMETRES_(ParametresPrevisionnel, MasqueServicesBaseScolaire())
 QV_CONSTRUCTEUR_PARAMETRES_(ParametresPropriete, MasqueServicesBaseScolaire())
 QV_CONSTRUCTEUR_PARAMETRES_(ParametresStatistiques, MasqueServicesBaseScolaire())
+QV_CONSTRUCTEUR_PARAMETRES_(ParametresIdentite, MasqueServicesBaseScolaire())
+QV_CONSTRUCTEUR_PARAMETRES_(ParametresRessources, MasqueServicesBaseScolaire())
+QV_CONSTRUCTEUR_PARAMETRES_(ParametresTachesAuto, MasqueServicesBaseScolaire())
+QV_CONSTRUCTEUR_PARAMETRES_(GestionImportation, MasqueServicesBaseScolaire())
 
 // ---- Absences
 
@@ -752,6 +764,148 @@ void TServiceParametresStatistiques::ModifierCompterTrousAutourDPProf(Boolean A)
 }
 void TServiceParametresStatistiques::ModifierCompterTrousAutourDPClasse(Boolean A) {
   Objet<TParametresStatistiques>().SetCompterTrousAutourDPClasse(A);
+}
+
+// ---- Identity pictures
+
+namespace {
+
+// The stream from its start as a bitmap that the pictures' reader accepts; an empty stream an
+// empty bitmap.
+TBitmap BitmapDeFlux(TFluxSerialisable* AFlux) {
+  TBitmap B;
+  if (!AFlux || AFlux->GetSize() == 0) return B;
+  if (AFlux->GetSize() > CTailleFichierImageMaximum) throw EInvalidGraphic(u"Image bitmap trop grande");
+  AFlux->SetPosition(0);
+  B.ChargerDepuisFlux(*AFlux);
+  TBitmapImage Image;
+  if (!LireBmp(B.Octets().data(), B.Octets().size(), Image)) throw EInvalidGraphic(u"Image bitmap incorrecte");
+  return B;
+}
+
+}  // namespace
+
+void TServiceParametresIdentite::ModifierBitmapSignature(TFluxSerialisable* AValue) {
+  Objet<TParametresIdentite>().SetBitmapSignature(BitmapDeFlux(AValue));
+}
+void TServiceParametresIdentite::ModifierBitmapSignatureAdj(TFluxSerialisable* AValue) {
+  Objet<TParametresIdentite>().SetBitmapSignatureAdj(BitmapDeFlux(AValue));
+}
+void TServiceParametresIdentite::ModifierBitmapCachet(TFluxSerialisable* AValue) {
+  Objet<TParametresIdentite>().SetBitmapCachet(BitmapDeFlux(AValue));
+}
+
+// ---- Parts and groups
+
+void TServiceParametresRessources::ModifierNommageParties(
+    Boolean APrefixerAvecClasse, Boolean APrefixerAvecMatiere, const String& APrefixeStd, const String& ANomPartieFille,
+    const String& ANomPartieGarcon, const String& ANomPartie1Tiers, const String& ANomPartie2Tiers,
+    const String& APartitionDedoublement, const String& APartitionUnTiersDeuxTiers, const String& APartitionGarconsFilles,
+    const String& APartitionArbitraire, Boolean APrefixerPartiesDblAvecClasse, const String& ASuffixePartiesDbl) {
+  Objet<TParametresRessources>().SetNommageParties(
+      {APrefixerAvecClasse, APrefixerAvecMatiere, APrefixeStd, ANomPartieFille, ANomPartieGarcon, ANomPartie1Tiers,
+       ANomPartie2Tiers, APartitionDedoublement, APartitionUnTiersDeuxTiers, APartitionGarconsFilles,
+       APartitionArbitraire, APrefixerPartiesDblAvecClasse, ASuffixePartiesDbl});
+}
+void TServiceParametresRessources::ModifierNommageGroupes(const TDynTypePatternNommageGroupe& APatternNommageGroupe,
+                                                          const String& ASuffixeNom) {
+  TypeNommageGroupe N;
+  if (!APatternNommageGroupe.empty()) N.PatternNom = APatternNommageGroupe.front();
+  N.SuffixeNom = ASuffixeNom;
+  Objet<TParametresRessources>().SetNommageGroupes(N);
+}
+void TServiceParametresRessources::ModifierQuotiteProfesseurParDefaut(Double A) {
+  Objet<TParametresRessources>().SetQuotiteProfesseurParDefaut(A);
+}
+
+// ---- Automatic tasks
+
+namespace {
+
+TypeParametresExportAutoVT ExportDe(Boolean AActiver, TypeModificationsExportAutoVT ATypeModif, Boolean AExportOnSave,
+                                    Boolean AExportPourTousEtabs, Cardinal AHeureExport, Boolean AHeureFixe,
+                                    Double APeriodeExport) {
+  return {AActiver, ATypeModif, AExportOnSave, AExportPourTousEtabs, AHeureExport, AHeureFixe,
+          TypeDuree::Creer(APeriodeExport)};
+}
+
+}  // namespace
+
+void TServiceParametresTachesAuto::ModifierExportationVelTrac(Boolean ACS, Boolean AActiver,
+                                                              TypeModificationsExportAutoVT ATypeModif,
+                                                              Boolean AExportOnSave, Boolean AExportPourTousEtabs,
+                                                              Cardinal AHeureExport, Boolean AHeureFixe,
+                                                              Double APeriodeExport) {
+  Objet<TParametresTachesAuto>().SetParametresExportVT(
+      ACS, ExportDe(AActiver, ATypeModif, AExportOnSave, AExportPourTousEtabs, AHeureExport, AHeureFixe, APeriodeExport));
+}
+void TServiceParametresTachesAuto::ModifierSauvegardeKRT(Boolean ACS, Boolean ASauvegardeActive,
+                                                         Integer AFrequenceSauvegarde, const String& ARepertoireSauvegarde,
+                                                         Integer ACompteurDerniereSauvegarde,
+                                                         TDateTime ADateDerniereSauvegarde) {
+  Objet<TParametresTachesAuto>().SetParametresSauvegardeKRT(
+      ACS, {ASauvegardeActive, AFrequenceSauvegarde, ARepertoireSauvegarde, ACompteurDerniereSauvegarde,
+            ADateDerniereSauvegarde});
+}
+void TServiceParametresTachesAuto::ModifierSauvegardeVeltrac(Boolean ASauvegardeActive, Integer AFrequenceSauvegarde,
+                                                             const String& ARepertoireSauvegarde,
+                                                             Integer ACompteurDerniereSauvegarde,
+                                                             TDateTime ADateDerniereSauvegarde) {
+  Objet<TParametresTachesAuto>().SetParametresSauvegarde(
+      {ASauvegardeActive, AFrequenceSauvegarde, ARepertoireSauvegarde, ACompteurDerniereSauvegarde,
+       ADateDerniereSauvegarde});
+}
+void TServiceParametresTachesAuto::ModifierSauvegardeCompteur(Boolean ACS, Integer ACompteurDerniereSauvegarde) {
+  Objet<TParametresTachesAuto>().SetCompteurSauvegardeKRT(ACS, ACompteurDerniereSauvegarde);
+}
+void TServiceParametresTachesAuto::ModifierArchivageKRT(Boolean ACS, Boolean AActivation,
+                                                        TypeOptionsArchivage AOptionsArchivage, Cardinal AHeureArchivage,
+                                                        const String& ARepertoire, Cardinal ANombreMax) {
+  Objet<TParametresTachesAuto>().SetParametresArchivageKRT(
+      ACS, {AActivation, AOptionsArchivage, AHeureArchivage, ARepertoire, ANombreMax});
+}
+void TServiceParametresTachesAuto::ModifierArchivageVeltrac(Boolean AArchivageActif, TDateTime AHeureArchivage,
+                                                            Cardinal ANombreArchives, const String& ARepertoireArchivage,
+                                                            TDateTime ADateProchainArchivage, Boolean AAvecPhoto,
+                                                            Boolean AAvecLettreType, Boolean AAvecDocJoint) {
+  Objet<TParametresTachesAuto>().SetParametresArchivage({AArchivageActif, AHeureArchivage, ANombreArchives,
+                                                         ARepertoireArchivage, ADateProchainArchivage, AAvecPhoto,
+                                                         AAvecLettreType, AAvecDocJoint});
+}
+void TServiceParametresTachesAuto::ModifierExportationSocleEnt(Boolean ACS, Boolean AActiver,
+                                                               TypeModificationsExportAutoVT ATypeModif,
+                                                               Boolean AExportOnSave, Boolean AExportPourTousEtabs,
+                                                               Cardinal AHeureExport, Boolean AHeureFixe,
+                                                               Double APeriodeExport,
+                                                               TypeSocleEntPartenaire ASocleEntPartenaire) {
+  TypeParametresExportSocleEnt E;
+  static_cast<TypeParametresExportAutoVT&>(E) =
+      ExportDe(AActiver, ATypeModif, AExportOnSave, AExportPourTousEtabs, AHeureExport, AHeureFixe, APeriodeExport);
+  E.SocleEntPartenaire = ASocleEntPartenaire;
+  Objet<TParametresTachesAuto>().SetParametresExportSocleEnt(ACS, E);
+}
+void TServiceParametresTachesAuto::ModifierInfoExportCasIdProduit(const TypeInfoExportCasIdProduit& AInfo) {
+  String RNE, Message;
+  if (AInfo.RechercheParIdProduit)
+    if (auto* Etablissements = BaseXi()->ChercherTable<TXiEtablissementBase>())
+      if (const Cardinal N = Etablissements->GetNumeroEtablissementPrincipal())
+        RNE = Etablissements->Lire(N).NumeroRNESconet;
+  VerifierInfoExportCasIdProduit(AInfo, RNE, Message);
+  if (!Message.empty()) throw Exception(Message);
+  Objet<TParametresTachesAuto>().SetInfoExportCasIdProduit(AInfo);
+}
+
+// ---- Imports
+
+void TServiceGestionImportation::VerouillerLeVerificateur() {}
+void TServiceGestionImportation::DeverouillerLeVerificateur() {}
+void TServiceGestionImportation::SupprimerLesArticlesOrphelins() {
+  SupprimerArticlesNonReferences(BaseXi()->ChercherTable<TXiAuthentifiant>(),
+                                 [&](Cardinal N) { BaseXi()->ChercherTable<TXiAuthentifiant>()->Supprimer(N); },
+                                 u"SupprimerLesArticlesOrphelins");
+  SupprimerArticlesNonReferences(BaseXi()->ChercherTable<TXiCoordonnees>(), [&](Cardinal N) {
+    ServiceRecense<IServiceCoordonnees>(ListeProxies())->Supprimer(N);
+  }, u"SupprimerLesArticlesOrphelins");
 }
 
 }  // namespace qv

@@ -70,5 +70,16 @@ QV_SERVICE_PARAMETRES_(ParametresNotation)
 QV_SERVICE_PARAMETRES_(ParametresPrevisionnel)
 QV_SERVICE_PARAMETRES_(ParametresPropriete)
 QV_SERVICE_PARAMETRES_(ParametresStatistiques)
+// The signature, the deputy's signature and the stamp: a bitmap within the pictures' bounds
+// (an empty stream clears it), else refused with nothing changed.
+QV_SERVICE_PARAMETRES_(ParametresIdentite)
+// The parts' and groups' naming records (the first pattern sent; none: an empty pattern).
+QV_SERVICE_PARAMETRES_(ParametresRessources)
+// The exports, backups and archives, each record made of the arguments; the identifiers
+// export's record checked against the principal establishment's number first.
+QV_SERVICE_PARAMETRES_(ParametresTachesAuto)
+// The checker's locks do nothing; the orphans' purge deletes the addresses and login records
+// that nothing references.
+QV_SERVICE_PARAMETRES_(GestionImportation)
 
 }  // namespace qv

@@ -707,6 +707,10 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceParametresPrevisionnel::IID, nullptr, {P, P}, {}},
       {E, IServiceParametresPropriete::IID, nullptr, {P, P}, {}},
       {E, IServiceParametresStatistiques::IID, nullptr, {P, P}, {}},
+      {E, IServiceParametresIdentite::IID, nullptr, {P, P}, {}},
+      {E, IServiceParametresRessources::IID, nullptr, {P, P}, {}},
+      {E, IServiceParametresTachesAuto::IID, nullptr, {P, P}, {}},
+      {E, IServiceGestionImportation::IID, nullptr, {P, P}, {}},
       // This product's course services are its own client programs' (kind 8), not the school
       // client program's these clients are; the course API, behind a local proxy, offers
       // nothing to a client (IServiceRelationCoursRessource has its row with the recording

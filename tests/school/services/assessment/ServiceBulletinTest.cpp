@@ -30,6 +30,7 @@ namespace {
 // The configuration's ECTS switch alone (the settings service itself lives above this folder).
 QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceParametresConfiguration)
 class TInterrupteurECTS : public TIServiceParametresConfigurationNonConstruit {
+  QV_INTERFACES(TServiceEnregistreur, IServiceParametresConfiguration)
  public:
   TInterrupteurECTS(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase)
       : TIServiceParametresConfigurationNonConstruit(AListe, ABase) {

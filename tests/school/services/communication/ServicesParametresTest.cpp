@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/base/DateHeure.h"
+#include "core/serial/FluxSerialisable.h"
 
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/communication/ServicesParametres.h"
@@ -16,6 +17,7 @@
 #include "school/services/core/I_ServiceAutorisationProfesseur.h"
 #include "school/services/core/I_ServiceBulletin.h"
 #include "school/services/core/ServicesBaseScolaire.h"
+#include "school/services/core/ServicesEnregistreurs.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/contacts/TableDor_LettreType.h"
@@ -24,7 +26,9 @@
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Calculateur.h"
 #include "school/tables/core/ParametresDor_TachesAuto.h"
+#include "school/tables/core/ParametresDor_Identite.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
+#include "school/tables/core/TableDor_EtablissementBase.h"
 #include "tests/school/tables/core/AideParametresEnregistres.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 
@@ -35,6 +39,7 @@ namespace {
 // The services the settings' cascades call, acting on their tables, each call counted.
 QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceAbsenceEleve)
 class TAbsencesEssai : public TIServiceAbsenceEleveNonConstruit {
+  QV_INTERFACES(TServiceEnregistreur, IServiceAbsenceEleve)
  public:
   TAbsencesEssai(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) : TIServiceAbsenceEleveNonConstruit(AListe, ABase) {
     Recenser<IServiceAbsenceEleve>(cMasqueServiceServeurSeul);
@@ -50,6 +55,7 @@ class TAbsencesEssai : public TIServiceAbsenceEleveNonConstruit {
 };
 QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceAutorisationProfesseur)
 class TProfilsEssai : public TIServiceAutorisationProfesseurNonConstruit {
+  QV_INTERFACES(TServiceEnregistreur, IServiceAutorisationProfesseur)
  public:
   TProfilsEssai(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase)
       : TIServiceAutorisationProfesseurNonConstruit(AListe, ABase) {
@@ -61,6 +67,7 @@ class TProfilsEssai : public TIServiceAutorisationProfesseurNonConstruit {
 };
 QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceBulletin)
 class TBulletinsEssai : public TIServiceBulletinNonConstruit {
+  QV_INTERFACES(TServiceEnregistreur, IServiceBulletin)
  public:
   TBulletinsEssai(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) : TIServiceBulletinNonConstruit(AListe, ABase) {
     Recenser<IServiceBulletin>(cMasqueServiceServeurSeul);
@@ -82,6 +89,8 @@ class ServicesParametres : public testing::Test {
     FImportKrt = Creer<TServiceParametresImportKrt>(Liste(), FBase.get());
     FImpression = Creer<TServiceParametresImpression>(Liste(), FBase.get());
     FNotation = Creer<TServiceParametresNotation>(Liste(), FBase.get());
+    FIdentite = Creer<TServiceParametresIdentite>(Liste(), FBase.get());
+    FTaches = Creer<TServiceParametresTachesAuto>(Liste(), FBase.get());
     FAbsences = Creer<TAbsencesEssai>(Liste(), FBase.get());
     Creer<TProfilsEssai>(Liste(), FBase.get());
     FBulletins = Creer<TBulletinsEssai>(Liste(), FBase.get());
@@ -102,6 +111,8 @@ class ServicesParametres : public testing::Test {
   TRef<TServiceParametresImportKrt> FImportKrt;
   TRef<TServiceParametresImpression> FImpression;
   TRef<TServiceParametresNotation> FNotation;
+  TRef<TServiceParametresIdentite> FIdentite;
+  TRef<TServiceParametresTachesAuto> FTaches;
   TRef<TAbsencesEssai> FAbsences;
   TRef<TBulletinsEssai> FBulletins;
 };
@@ -158,7 +169,7 @@ TEST_F(ServicesParametres, LaSaisieDAbsencesOuvertesFermeOuGarde) {
     A.PlaceFin = TXiAbsenceEleve::cPlaceFinOuverte;
   });
   const Cardinal Fermee = ArticleEssai<TXiAbsenceEleve>(*FBase, FIdent, [](TypeAbsenceEleve& A) {
-    A.PlaceDebut = 3;
+    A.PlaceDebut = 5;
     A.PlaceFin = 9;
   });
   const Cardinal Profil = ArticleEssai<TXiAutorisationProfesseur>(*FBase, FIdent, [](TypeAutorisationProfesseur& A) {
@@ -299,6 +310,88 @@ TEST_F(ServicesParametres, SansECTSLesBulletinsNAffichentPlusDeCredits) {
   EXPECT_FALSE(Table<TXiBulletin>().Lire(Avec).AfficherECTS);
   EXPECT_FALSE(Table<TXiBulletin>().Lire(Sans).AfficherECTS);
   EXPECT_FALSE(P<TParametresConfiguration>().GetGestionECTS());
+}
+
+// Without the search by product identifier the record is stored whatever it holds; with it,
+// the first failing rule refuses it with its message and nothing is stored.
+TEST_F(ServicesParametres, LExportDesIdentifiantsSuitSesRegles) {
+  const auto Info = [](bool ARecherche, TypeDestExportCasIdProduit ADest, const char16_t* ACode, const char16_t* AUrl,
+                       bool AAuto) {
+    TypeInfoExportCasIdProduit I;
+    I.RechercheParIdProduit = ARecherche;
+    I.Destinataire = ADest;
+    I.CodeRapprochement = ACode;
+    I.UrlExport = AUrl;
+    I.ExportAutoActif = AAuto;
+    return I;
+  };
+  const auto Essayer = [&](const TypeInfoExportCasIdProduit& I) -> String {
+    try {
+      FTaches->ModifierInfoExportCasIdProduit(I);
+    } catch (const Exception& E) {
+      return E.Message();
+    }
+    return u"";
+  };
+  const TypeInfoExportCasIdProduit Libre = Info(false, DEIP_Aucun, u"", u"", true);
+  EXPECT_EQ(Essayer(Libre), u"");
+  EXPECT_EQ(P<TParametresTachesAuto>().GetInfoExportCasIdProduit(), Libre);
+  EXPECT_EQ(Essayer(Info(true, DEIP_Aucun, u"C", u"U", false)), Texte(SExportIdProduitSansDestinataire));
+  EXPECT_EQ(Essayer(Info(true, DEIP_Kosmos, u"C", u"U", false)), Texte(SExportIdProduitSansEtablissement));
+  ArticleEssai<TXiEtablissementBase>(*FBase, FIdent, [](TypeEtablissementBase& E) {
+    E.Rang = Et_Principal;
+    E.NumeroRNESconet = u"0750001A";
+  });
+  const struct {
+    TypeInfoExportCasIdProduit Info;
+    String Message;
+  } Cas[] = {
+      {Info(true, DEIP_Kosmos, u"", u"U", false), Texte(SExportIdProduitSansCode)},
+      {Info(true, DEIP_Kosmos, u"C", u"", true), Texte(SExportIdProduitSansUrl)},
+  };
+  for (const auto& C : Cas) {
+    EXPECT_EQ(Essayer(C.Info), C.Message);
+    EXPECT_EQ(P<TParametresTachesAuto>().GetInfoExportCasIdProduit(), Libre);
+  }
+  const TypeInfoExportCasIdProduit Bon = Info(true, DEIP_Kosmos, u"C", u"", false);
+  EXPECT_EQ(Essayer(Bon), u"");
+  EXPECT_EQ(P<TParametresTachesAuto>().GetInfoExportCasIdProduit(), Bon);
+}
+
+// A signature stream that is no whole bitmap is refused, the stored one kept; an empty stream
+// clears it.
+TEST_F(ServicesParametres, UneSignatureTronqueeEstRefusee) {
+  // A 2 x 1 bitmap of 24 bits: 54 bytes of headers and one row of 8 bytes.
+  TBytes Bmp(62, 0);
+  const auto Ecrire32 = [&](size_t APos, Cardinal AValeur) {
+    for (size_t I = 0; I < 4; ++I) Bmp[APos + I] = Byte(AValeur >> (8 * I));
+  };
+  Bmp[0] = 'B';
+  Bmp[1] = 'M';
+  Ecrire32(2, 62);
+  Ecrire32(10, 54);
+  Ecrire32(14, 40);
+  Ecrire32(18, 2);
+  Ecrire32(22, 1);
+  Bmp[26] = 1;
+  Bmp[28] = 24;
+  const auto Flux = [](const TBytes& AOctets) {
+    auto F = std::make_unique<TFluxSerialisable>();
+    if (!AOctets.empty()) F->WriteBuffer(AOctets.data(), static_cast<Int64>(AOctets.size()));
+    return F;
+  };
+  FIdentite->ModifierBitmapSignature(Flux(Bmp).get());
+  ASSERT_EQ(P<TParametresIdentite>().GetBitmapSignature().Octets(), Bmp);
+  const TBytes Bon = Bmp;
+  // Cut short, a width the rows do not hold, and a header alone.
+  const TBytes Coupe(Bmp.begin(), Bmp.begin() + 30);
+  Ecrire32(18, 4000);
+  for (const TBytes& Mauvais : {Coupe, Bmp, TBytes{'B', 'M', 1}}) {
+    EXPECT_ANY_THROW(FIdentite->ModifierBitmapSignature(Flux(Mauvais).get()));
+    EXPECT_EQ(P<TParametresIdentite>().GetBitmapSignature().Octets(), Bon);
+  }
+  FIdentite->ModifierBitmapSignature(Flux({}).get());
+  EXPECT_TRUE(P<TParametresIdentite>().GetBitmapSignature().Vide());
 }
 
 TEST_F(ServicesParametres, LesNotesSontPourLesClientsDuProduit) {
