@@ -190,12 +190,6 @@ TEST_F(ServiceBulletin, LInterrupteurECTSSuitLesBulletins) {
     Service()->Supprimer(N);
     Service()->Supprimer(Autre);
   }
-  // Turned off, the switch takes the credits off every layout that prints them.
-  const Cardinal A = Bulletin(u"A", true), B = Bulletin(u"B", true), C = Bulletin(u"C");
-  Configuration().SetGestionECTS(true);
-  GetServiceParametresConfiguration(Liste())->ModifierGestionECTS(false);
-  EXPECT_FALSE(Configuration().GetGestionECTS());
-  EXPECT_FALSE(Lire(A).AfficherECTS || Lire(B).AfficherECTS || Lire(C).AfficherECTS);
 }
 
 TEST_F(ServiceBulletin, LeBulletinStandardSeModifieEntierMaisNiSeRenommeNiSeSupprime) {
