@@ -4,11 +4,10 @@
 #include "AideBaseCourante.h"
 #include "tests/school/tables/timetable/AideCalendrier.h"
 
-#include "tests/support/core/config/JournauxEssai.h"
-#include "school/helpers/AideServicesVlt.h"
 #include <vector>
 
-
+#include "tests/support/core/config/JournauxEssai.h"
+#include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltGrilleHoraire.h"
 #include "school/tables/core/ParametresDor_Grille.h"
 #include "school/tables/core/ParametresDor_Libelle.h"
