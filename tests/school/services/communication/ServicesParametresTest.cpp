@@ -27,6 +27,7 @@
 #include "school/tables/core/ParametresDor_Calculateur.h"
 #include "school/tables/core/ParametresDor_TachesAuto.h"
 #include "school/tables/core/ParametresDor_Identite.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "tests/school/tables/core/AideParametresEnregistres.h"
@@ -392,6 +393,17 @@ TEST_F(ServicesParametres, UneSignatureTronqueeEstRefusee) {
   }
   FIdentite->ModifierBitmapSignature(Flux({}).get());
   EXPECT_TRUE(P<TParametresIdentite>().GetBitmapSignature().Vide());
+}
+
+// The purge takes a login record that nothing references; a base without one changes nothing.
+TEST_F(ServicesParametres, LaPurgeNePrendQueLesOrphelins) {
+  const auto Purge = Creer<TServiceGestionImportation>(Liste(), FBase.get());
+  TXiAuthentifiant& Authentifiants = Table<TXiAuthentifiant>();
+  Purge->SupprimerLesArticlesOrphelins();
+  EXPECT_EQ(Authentifiants.NombreArticles(), 0);
+  const Cardinal Orphelin = ArticleEssai<TXiAuthentifiant>(*FBase, FIdent, [](TypeAuthentifiant&) {});
+  DansTransaction(Purge.get(), [&] { Purge->SupprimerLesArticlesOrphelins(); });
+  EXPECT_FALSE(Authentifiants.ArticleExiste(Orphelin));
 }
 
 TEST_F(ServicesParametres, LesNotesSontPourLesClientsDuProduit) {
