@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <set>
 #include <span>
 
 #include "core/serial/BinaryFormatter.h"
@@ -125,6 +126,15 @@ void TInfosRollbackParametresBase::AddBackupSiNecessaire(TNetParametresBase* ANe
   if (!FAssociationNomParametreStreamBackup)
     FAssociationNomParametreStreamBackup = CreerPossede<TAssociationStringObject>(true, false);
   if (FAssociationNomParametreStreamBackup->ContientClef(ANetParametresBase->GetNom())) return;
+  // A block whose writing stores a computed value through its object's setters (the base's
+  // identity card, its last change) comes back here while it is written: that write is the
+  // backup already being made.
+  static thread_local std::set<const TNetParametresBase*> EnEcriture;
+  if (!EnEcriture.insert(ANetParametresBase).second) return;
+  struct TFin {
+    const TNetParametresBase* Bloc;
+    ~TFin() { EnEcriture.erase(Bloc); }
+  } Fin{ANetParametresBase};
   // A raising formatter: a backup that is not complete must not pass for one.
   auto Sauvegarde = CreerPossede<TBinaryFormatter>(&TEncoding::UTF8(), true);
   ANetParametresBase->Ecrire(Sauvegarde.get());

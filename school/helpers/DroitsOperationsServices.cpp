@@ -360,6 +360,18 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceEtiquetteCours"), QV_MODIFICATION("IServiceRelationCoursEtiquette"),
     QV_MODIFICATION("IServiceLibelleCours"), QV_MODIFICATION("IServiceRelationCoursSubstitut"),
     QV_MODIFICATION("IServiceModificationRessource"),
+    // The school's settings by section. The automatic tasks (the server's backup and archive
+    // folders, the exports' addresses) and the import's purge of orphans: the administrators.
+    QV_MODIFICATION("IServiceParametresAbsence"), QV_MODIFICATION("IServiceParametresBrevet"),
+    QV_MODIFICATION("IServiceParametresCalculateur"), QV_MODIFICATION("IServiceParametresConfiguration"),
+    QV_MODIFICATION("IServiceParametresContact"), QV_MODIFICATION("IServiceParametresDEP"),
+    QV_MODIFICATION("IServiceParametresExportNotanet"), QV_MODIFICATION("IServiceParametresGEP"),
+    QV_MODIFICATION("IServiceParametresGrille"), QV_MODIFICATION("IServiceParametresIdentite"),
+    QV_MODIFICATION("IServiceParametresImportKrt"), QV_MODIFICATION("IServiceParametresImpression"),
+    QV_MODIFICATION("IServiceParametresLibelle"), QV_MODIFICATION("IServiceParametresNotation"),
+    QV_MODIFICATION("IServiceParametresPrevisionnel"), QV_MODIFICATION("IServiceParametresPropriete"),
+    QV_MODIFICATION("IServiceParametresRessources"), QV_MODIFICATION("IServiceParametresStatistiques"),
+    QV_ADMINISTRATION("IServiceParametresTachesAuto", nullptr), QV_ADMINISTRATION("IServiceGestionImportation", nullptr),
 };
 
 #undef QV_LECTURE

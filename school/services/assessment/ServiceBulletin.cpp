@@ -14,8 +14,6 @@
 namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceBulletin, TServicesBaseTransactionnel)
-QV_DEFINIR_CLASSE(TServiceParametresConfigurationProvisoire, TServiceEnregistreur)
-QV_DEFINIR_GETTER_SERVICE(IServiceParametresConfiguration, GetServiceParametresConfiguration)
 
 namespace {
 
@@ -48,9 +46,9 @@ void TServiceBulletin::Modifier(Cardinal ANumeroBulletin, const TypeBulletin& AB
   if (!Parametres) return;
   const Boolean GestionECTS = Parametres->GetGestionECTS();
   if (B.AfficherECTS && !GestionECTS)
-    GetServiceParametresConfiguration(ListeProxies())->ModifierGestionECTS(true);
+    ServiceRecense<IServiceParametresConfiguration>(ListeProxies())->ModifierGestionECTS(true);
   else if (!B.AfficherECTS && GestionECTS && FTable->AucunBulletinAvecECTS())
-    GetServiceParametresConfiguration(ListeProxies())->ModifierGestionECTS(false);
+    ServiceRecense<IServiceParametresConfiguration>(ListeProxies())->ModifierGestionECTS(false);
 }
 
 void TServiceBulletin::ModifierNom(Cardinal ANumeroBulletin, const String& ANom) {
@@ -75,29 +73,6 @@ TRef<IResultat> TServiceBulletin::SupprimerTableau(const TCardinalDynArray& ATab
   return SupprimerTableauArticles(this, FTable, ATableauBulletins, AOption, [this](Cardinal N) { Supprimer(N); });
 }
 
-TServiceParametresConfigurationProvisoire::TServiceParametresConfigurationProvisoire(
-    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
-  Recenser<IServiceParametresConfiguration>(cMasqueServiceServeurSeul);
-}
-
-void TServiceParametresConfigurationProvisoire::ModifierGestionECTS(Boolean AGestionECTS) {
-  Enregistrer(u"ModifierGestionECTS", {double(AGestionECTS)});
-  TParametresConfiguration* Parametres = Configuration(BaseXi());
-  if (!Parametres) return;
-  Parametres->SetGestionECTS(AGestionECTS);
-  if (AGestionECTS) return;
-  auto* Bulletins = TableDeBase<TXiBulletin>(BaseXi());
-  for (const Cardinal N : Bulletins->ListeNumeros()) {
-    TypeBulletin B;
-    Bulletins->LireArticleExistant(N, B);
-    if (!B.AfficherECTS) continue;
-    B.AfficherECTS = false;
-    GetServiceBulletin(ListeProxies())->Modifier(N, B);
-  }
-}
-
 QV_SERVICE_LOCAL(TServiceBulletin)
-QV_SERVICE_LOCAL(TServiceParametresConfigurationProvisoire)
 
 }  // namespace qv

@@ -5,9 +5,8 @@
 #pragma once
 
 #include "school/services/assessment/I_ServiceBulletin.h"
-#include "school/services/assessment/I_ServiceParametresConfigurationProvisoire.h"
+#include "school/services/core/I_ServiceParametresConfiguration.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/services/core/ServicesEnregistreurs.h"
 
 namespace qv {
 
@@ -35,18 +34,6 @@ class TServiceBulletin : public TServiceTableScolaire<IServiceBulletin, TXiBulle
   // the deletion is refused and the links moved come back), then the layout goes.
   void Supprimer(Cardinal ANumeroBulletin) override;
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauBulletins, TypeOptionOperationTableau AOption) override;
-};
-
-// The school configuration's ECTS switch: the stand-in that sets it (recording the call) and,
-// turning it off, clears the printing of credits in every layout that has it through the
-// layouts' service.
-class TServiceParametresConfigurationProvisoire : public TServiceEnregistreur,
-                                                  public virtual IServiceParametresConfiguration {
-  QV_CLASSE(TServiceParametresConfigurationProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceParametresConfiguration)
- public:
-  TServiceParametresConfigurationProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  void ModifierGestionECTS(Boolean AGestionECTS) override;
 };
 
 }  // namespace qv

@@ -2,7 +2,7 @@
 // folders, or served by the server-only stand-ins of the list.
 #include "school/services/assessment/I_ServiceConvocationConseil.h"
 #include "school/services/people/I_ServiceModaliteAffectation.h"
-#include "school/services/people/I_ServiceParametresCalculateur.h"
+#include "school/services/communication/I_ServiceParametresCalculateur.h"
 #include "school/services/people/I_ServicePoleDisciplinaire.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "school/services/people/I_ServiceRelationStageProfesseur.h"
@@ -18,7 +18,6 @@ QV_DEFINIR_GETTER_SERVICE(IServiceConvocationConseil, GetServiceConvocationConse
 QV_DEFINIR_GETTER_SERVICE(IServiceModaliteAffectation, GetServiceModaliteAffectation)
 QV_DEFINIR_GETTER_SERVICE(IServicePoleDisciplinaire, GetServicePoleDisciplinaire)
 QV_DEFINIR_GETTER_SERVICE(IServiceProfesseurHistorique, GetServiceProfesseurHistorique)
-QV_DEFINIR_GETTER_SERVICE(IServiceParametresCalculateur, GetServiceParametresCalculateur)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationCoursRessource, GetServiceRelationCoursRessource)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationMatiereMatiereGEP, GetServiceRelationMatiereMatiereGEP)
 QV_DEFINIR_GETTER_SERVICE(IServiceCahierDeTexte, GetServiceCahierDeTexte)

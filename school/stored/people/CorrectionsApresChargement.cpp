@@ -72,20 +72,6 @@ bool EstPlusAncienneQue(const TypeVersion& AVersion, const TConditionCorrection&
                                                                     ACondition.Numeros.begin() + ACondition.NombreNumeros)));
 }
 
-// Each article of the table that nothing references, deleted through ASupprimer; a refusal is
-// journalled and the next article goes on.
-template <class TSupprimer>
-void SupprimerArticlesNonReferences(TXiClientServeur_* ATable, TSupprimer&& ASupprimer) {
-  if (!ATable) return;
-  for (Cardinal N : ATable->ListeNumeros()) {
-    if (!ATable->ArticleExiste(N) || ATable->NombreReferencements(N) != 0) continue;
-    try {
-      ASupprimer(N);
-    } catch (const Exception&) {
-      JournaliserExceptionIgnoree(u"SupprimerOrphelinsAuthentifiantsCoordonnees");
-    }
-  }
-}
 
 }  // namespace
 
@@ -134,15 +120,29 @@ void CorrigerApresChargement(const TypeVersion& AVersionOrigine, TNetBase& ABase
   }
 }
 
+void SupprimerArticlesNonReferences(TXiClientServeur_* ATable, const std::function<void(Cardinal)>& ASupprimer,
+                                    const String& ALieu) {
+  if (!ATable) return;
+  for (Cardinal N : ATable->ListeNumeros()) {
+    if (!ATable->ArticleExiste(N) || ATable->NombreReferencements(N) != 0) continue;
+    try {
+      ASupprimer(N);
+    } catch (const Exception&) {
+      JournaliserExceptionIgnoree(ALieu);
+    }
+  }
+}
+
 void SupprimerOrphelinsAuthentifiantsCoordonnees(const TypeVersion& AVersionOrigine, TNetBase& ABase) {
+  static const String CLieuOrphelins = u"SupprimerOrphelinsAuthentifiantsCoordonnees";
   if (!VersionInferieure(AVersionOrigine, CreerVersion({12}))) return;
   TBaseXi* Base = ABase.GetBaseXi();
   const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
   if (!Base || !Services) return;
   SupprimerArticlesNonReferences(Base->ChercherTable<TXiAuthentifiant>(),
-                         [&](Cardinal N) { Services->SupprimerAuthentifiant(Base, N); });
+                         [&](Cardinal N) { Services->SupprimerAuthentifiant(Base, N); }, CLieuOrphelins);
   SupprimerArticlesNonReferences(Base->ChercherTable<TXiCoordonnees>(),
-                                 [&](Cardinal N) { Services->SupprimerCoordonnees(Base, N); });
+                                 [&](Cardinal N) { Services->SupprimerCoordonnees(Base, N); }, CLieuOrphelins);
 }
 
 }  // namespace qv

@@ -87,4 +87,9 @@ void CorrigerApresChargement(const TypeVersion& AVersionOrigine, TNetBase& ABase
 // deletion that fails is left and the next goes on. Nothing when no service is published.
 void SupprimerOrphelinsAuthentifiantsCoordonnees(const TypeVersion& AVersionOrigine, TNetBase& ABase);
 
+// Each article of ATable (none: nothing) that nothing references, deleted through ASupprimer in
+// ascending numbers; a refusal is journalled under ALieu and the next article goes on.
+void SupprimerArticlesNonReferences(TXiClientServeur_* ATable, const std::function<void(Cardinal)>& ASupprimer,
+                                    const String& ALieu);
+
 }  // namespace qv

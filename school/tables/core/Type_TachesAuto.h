@@ -9,6 +9,7 @@
 #include "core/base/ResourceString.h"
 #include "core/base/Types.h"
 #include "core/objets/Duree.h"
+#include "core/objets/Enregistrement.h"
 #include "core/objets/InfoType.h"
 
 namespace qv {
@@ -77,14 +78,13 @@ struct TypeParametresExportSocleEnt : TypeParametresExportAutoVT {
 
 QV_ENUMERATION(TypeDestExportCasIdProduit, DEIP_Aucun, DEIP_Kosmos)
 
-struct TypeInfoExportCasIdProduit {
-  Boolean RechercheParIdProduit = false;
-  TypeDestExportCasIdProduit Destinataire = DEIP_Aucun;
-  String CodeRapprochement;
-  String UrlExport;
-  Boolean ExportAutoActif = false;
-  friend bool operator==(const TypeInfoExportCasIdProduit&, const TypeInfoExportCasIdProduit&) = default;
-};
+#define QV_CHAMPS_TypeInfoExportCasIdProduit(C)  \
+  C(Boolean, RechercheParIdProduit)               \
+  C(TypeDestExportCasIdProduit, Destinataire)     \
+  C(String, CodeRapprochement)                    \
+  C(String, UrlExport)                            \
+  C(Boolean, ExportAutoActif)
+QV_ENREGISTREMENT(TypeInfoExportCasIdProduit)
 
 // The automatic re-import of the timetabling product's data.
 QV_ENUMERATION(TypeFrequenceDActivation, FA_Aucune, FA_Jour, FA_NHeure, FA_Permanente)

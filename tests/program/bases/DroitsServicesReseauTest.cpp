@@ -130,7 +130,7 @@
 #include "school/services/assessment/I_ServiceAppreciationGenerique.h"
 #include "school/services/assessment/I_ServiceBulletin.h"
 #include "school/services/assessment/I_ServiceConseilDeClasse.h"
-#include "school/services/assessment/I_ServiceParametresConfigurationProvisoire.h"
+#include "school/services/core/I_ServiceParametresConfiguration.h"
 #include "school/services/assessment/I_ServiceNoteDEleve.h"
 #include "school/services/assessment/I_ServiceECTSEleve.h"
 #include "school/services/assessment/I_ServiceCompetence.h"
@@ -186,7 +186,7 @@
 #include "school/services/assessment/I_ServiceCoursGenantSession.h"
 #include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
-#include "school/services/communication/ServicesParametresGrilleProvisoires.h"
+#include "school/services/communication/ServicesParametres.h"
 #include "school/services/people/I_ServiceResponsable.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/tables/core/TableDor_Classe.h"
@@ -692,11 +692,29 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceAnnulationCoursDirect::IID, "ModifierDomaineTableau", {P, P}, {}},
       {E, IServiceAnnulationCoursDirect::IID, "Supprimer", {P, P}, {}},
       {E, IServiceAnnulationCoursDirect::IID, "SupprimerTableau", {P, P}, {}},
-      // The grid's and hour labels' services: stand-ins kept for the server's own code.
-      {E, IServiceParametresGrille::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceParametresLibelle::IID, nullptr, {I, I, I}, {}},
-      // The school configuration's ECTS switch: a stand-in kept for the server's own code.
-      {E, IServiceParametresConfiguration::IID, nullptr, {I, I, I}, {}},
+      // The settings services: the empty inputs set a value (or name an index, a template or
+      // a weekday that is refused by its own rule). The marks' settings are for this product's
+      // own client programs (kind 8) only.
+      {E, IServiceParametresAbsence::IID, nullptr, {P, P}, {}},
+      {E, IServiceParametresBrevet::IID, nullptr, {P, P}, {}},
+      {E, IServiceParametresCalculateur::IID, nullptr, {P, P}, {}},
+      {E, IServiceParametresConfiguration::IID, nullptr, {P, P}, {}},
+      {E, IServiceParametresContact::IID, nullptr, {P, P}, {}},
+      {E, IServiceParametresDEP::IID, nullptr, {P, P}, {}},
+      {E, IServiceParametresExportNotanet::IID, nullptr, {P, P}, {}},
+      {E, IServiceParametresGEP::IID, nullptr, {P, P}, {}},
+      {E, IServiceParametresGrille::IID, nullptr, {P, P}, {}},
+      {E, IServiceParametresImportKrt::IID, nullptr, {P, P}, {}},
+      {E, IServiceParametresImpression::IID, nullptr, {P, P}, {}},
+      {E, IServiceParametresLibelle::IID, nullptr, {P, P}, {}},
+      {E, IServiceParametresNotation::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceParametresPrevisionnel::IID, nullptr, {P, P}, {}},
+      {E, IServiceParametresPropriete::IID, nullptr, {P, P}, {}},
+      {E, IServiceParametresStatistiques::IID, nullptr, {P, P}, {}},
+      {E, IServiceParametresIdentite::IID, nullptr, {P, P}, {}},
+      {E, IServiceParametresRessources::IID, nullptr, {P, P}, {}},
+      {E, IServiceParametresTachesAuto::IID, nullptr, {P, P}, {}},
+      {E, IServiceGestionImportation::IID, nullptr, {P, P}, {}},
       // This product's course services are its own client programs' (kind 8), not the school
       // client program's these clients are; the course API, behind a local proxy, offers
       // nothing to a client (IServiceRelationCoursRessource has its row with the recording

@@ -4,10 +4,11 @@
 #include "AideBaseCourante.h"
 #include "tests/school/tables/timetable/AideCalendrier.h"
 
+#include <vector>
+
 #include "tests/support/core/config/JournauxEssai.h"
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltGrilleHoraire.h"
-#include "school/services/communication/ServicesParametresGrilleProvisoires.h"
 #include "school/tables/core/ParametresDor_Grille.h"
 #include "school/tables/core/ParametresDor_Libelle.h"
 
@@ -105,12 +106,15 @@ TEST_F(VltGrilleHoraire, CompletionDesHoraires) {
   EXPECT_NEAR(Debut(5), D3 + 2 * (D6 - D3) / 3, 1e-9);
   EXPECT_NEAR(Fin(7), Debut(8), 1e-9);
   EXPECT_NEAR(Debut(PJ), Fin(PJ - 1), 1e-9);
-  const auto& Appels = dynamic_cast<TServiceEnregistreur&>(*GetServiceParametresLibelle(Liste())).Appels();
-  EXPECT_FALSE(Appels.empty());
   // Once complete, nothing more to change.
-  const size_t LAppels = Appels.size();
+  const auto Horaires = [&] {
+    std::vector<TDateTime> H;
+    for (Integer P = 0; P <= PJ; ++P) H.insert(H.end(), {Debut(P), Fin(P)});
+    return H;
+  };
+  const std::vector<TDateTime> Completes = Horaires();
   EXPECT_FALSE(Completer());
-  EXPECT_EQ(Appels.size(), LAppels);
+  EXPECT_EQ(Horaires(), Completes);
   // A shown equal start stops the walk there: it keeps its time and the inconsistency is answered;
   // the hidden one after it is spread from it.
   DansTransactionBase(FBase, [&] {

@@ -8,6 +8,7 @@
 
 #include "core/base/Chaines.h"
 
+#include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltRelationPeriodeNotationClasse.h"
 #include "school/helpers/VltPeriodeNotation.h"
 #include "school/helpers/VltService.h"
@@ -17,6 +18,7 @@
 #include "school/services/assessment/ServicesPeriodesNotation.h"
 #include "school/services/assessment/ServicesDevoirs.h"
 #include "school/services/assessment/ServicesReglagesPeriodes.h"
+#include "school/services/communication/ServicesParametres.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_CoefficientGeneral.h"
@@ -25,6 +27,7 @@
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/core/ParametresDor_Configuration.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Entete.h"
 #include "school/tables/core/TableDor_Groupe.h"
@@ -65,7 +68,7 @@ class PeriodesNotationEssai : public BaseCourante {
     FBase->Table<TXiBulletin>()->SetNumeroBulletinStandard(FStandard);
     Creer<TServiceRelationPeriodeNotationClasse>(Liste(), FBase);
     Creer<TServiceBulletin>(Liste(), FBase);
-    Creer<TServiceParametresConfigurationProvisoire>(Liste(), FBase);
+    Creer<TServiceParametresConfiguration>(Liste(), FBase);
     Creer<TServiceCoefficientGeneral>(Liste(), FBase);
     Creer<TServiceRelationPeriodeNotationService>(Liste(), FBase);
     Creer<TServiceDevoir>(Liste(), FBase);
@@ -386,6 +389,23 @@ TEST_F(PeriodesNotationEssai, CorrectionsApresChargement) {
   for (const TypeEtapeCorrection E : {ECC_AttestationsBulletins, ECC_PeriodesDesClasses, ECC_PeriodesDesClassesSuite,
                                       ECC_Periodes, ECC_PeriodesSuite, ECC_LiensClassesSansPeriode})
     DefinirEtapeCorrection(E, {});
+}
+
+
+// The configuration's ECTS switch turned off takes the credits off every report-card layout that
+// prints them, through the layouts' own service.
+TEST_F(PeriodesNotationEssai, SansECTSAucunBulletinNAfficheDeCredits) {
+  TXiBulletin& T = *FBase->Table<TXiBulletin>();
+  const Cardinal A = Bulletin(u"A"), B = Bulletin(u"B"), C = Bulletin(u"C");
+  for (const Cardinal N : {A, B}) {
+    TypeBulletin Avec = T.Lire(N);
+    Avec.AfficherECTS = true;
+    T.Modifier(N, Avec);
+  }
+  FBase->Parametres<TParametresConfiguration>()->SetGestionECTS(true);
+  DansTransactionBase(FBase, [&] { GetServiceParametresConfiguration(Liste())->ModifierGestionECTS(false); });
+  EXPECT_FALSE(FBase->Parametres<TParametresConfiguration>()->GetGestionECTS());
+  EXPECT_FALSE(T.Lire(A).AfficherECTS || T.Lire(B).AfficherECTS || T.Lire(C).AfficherECTS);
 }
 
 }  // namespace

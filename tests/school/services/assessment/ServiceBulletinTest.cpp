@@ -7,9 +7,11 @@
 
 #include <functional>
 
+#include "core/ordres/OrdreInvocationService.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/assessment/ServiceBulletin.h"
 #include "school/services/assessment/ServicesPeriodesNotation.h"
+#include "school/services/core/ServicesEnregistreurs.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
@@ -24,6 +26,20 @@
 namespace qv {
 namespace test {
 namespace {
+
+// The configuration's ECTS switch alone (the settings service itself lives above this folder).
+QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceParametresConfiguration)
+class TInterrupteurECTS : public TIServiceParametresConfigurationNonConstruit {
+  QV_INTERFACES(TServiceEnregistreur, IServiceParametresConfiguration)
+ public:
+  TInterrupteurECTS(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase)
+      : TIServiceParametresConfigurationNonConstruit(AListe, ABase) {
+    Recenser<IServiceParametresConfiguration>(cMasqueServiceServeurSeul);
+  }
+  void ModifierGestionECTS(Boolean AGestionECTS) override {
+    dynamic_cast<TBaseXiDor&>(*BaseXi()).Parametres<TParametresConfiguration>()->SetGestionECTS(AGestionECTS);
+  }
+};
 
 class ServiceBulletin : public ::testing::Test {
  protected:
@@ -40,7 +56,7 @@ class ServiceBulletin : public ::testing::Test {
     Table<TXiBulletin>().AjouterBulletinVerrouille(FStandard);
     Table<TXiBulletin>().SetNumeroBulletinStandard(FStandard);
     Creer<TServiceBulletin>(Liste(), FBase.get());
-    Creer<TServiceParametresConfigurationProvisoire>(Liste(), FBase.get());
+    Creer<TInterrupteurECTS>(Liste(), FBase.get());
     Creer<TServiceRelationPeriodeNotationClasse>(Liste(), FBase.get());
   }
   TListeProxiesServicesInvocables* Liste() { return &FEnvironnement.FListe; }
@@ -174,12 +190,6 @@ TEST_F(ServiceBulletin, LInterrupteurECTSSuitLesBulletins) {
     Service()->Supprimer(N);
     Service()->Supprimer(Autre);
   }
-  // Turned off, the switch takes the credits off every layout that prints them.
-  const Cardinal A = Bulletin(u"A", true), B = Bulletin(u"B", true), C = Bulletin(u"C");
-  Configuration().SetGestionECTS(true);
-  GetServiceParametresConfiguration(Liste())->ModifierGestionECTS(false);
-  EXPECT_FALSE(Configuration().GetGestionECTS());
-  EXPECT_FALSE(Lire(A).AfficherECTS || Lire(B).AfficherECTS || Lire(C).AfficherECTS);
 }
 
 TEST_F(ServiceBulletin, LeBulletinStandardSeModifieEntierMaisNiSeRenommeNiSeSupprime) {
