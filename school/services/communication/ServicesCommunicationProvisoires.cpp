@@ -6,7 +6,6 @@
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/contacts/TableDor_Communication.h"
 #include "school/tables/contacts/TableDor_LettreEnvoyee.h"
-#include "school/tables/timetable/TableDor_Publication.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {
@@ -41,8 +40,6 @@ TRef<IResultat> TServiceCommunicationProvisoire::SupprimerTableau(const TCardina
   return SupprimerAvecCascade<TXiCommunication>(this, BaseXi(), ATableauArticles, AOption,
                                                 [&](Cardinal N) { SupprimerElementsDossierDe(BaseXi(), N, GE_Communication); });
 }
-
-QV_ENREGISTREUR_SUPPRESSION_TABLEAU_DEFINI_(IServicePublication, TXiPublication)
 
 void CreerServicesCommunicationProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
   QV_CREER_ENREGISTREURS_(QV_SERVICES_COMMUNICATION_PROVISOIRES_)

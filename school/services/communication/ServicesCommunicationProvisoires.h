@@ -36,10 +36,6 @@ class TServiceCommunicationProvisoire : public TIServiceCommunicationProvisoire 
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
 };
 
-// The resources' timetable publications' stand-in: the array deletion acts on their table through
-// its checks, each call recorded.
-QV_ENREGISTREUR_SUPPRESSION_TABLEAU_(IServicePublication)
-
 // The stand-ins, registered in AListe over ABase, each unless the list already has a service
 // under its GUID.
 void CreerServicesCommunicationProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);
