@@ -4,6 +4,7 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "core/systeme/QVPath.h"
 #include "school/services/communication/I_ServiceFichierExterne.h"
+#include "school/services/communication/ImplServiceCP_FichierExterne.h"
 #include "school/services/communication/ServiceInternetRelationActualiteDocJointEtablissement.interface.h"
 #include "school/services/communication/ServiceInternetRelationEvenementDocJointEtablissement.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
@@ -114,13 +115,7 @@ TRef<IResultat> TServiceDocJointEtablissement::RecupererSurLeClient(Cardinal ANu
                                                                     TFluxSerialisable* AStream) {
   VerifierArticleModifiable(FTable, ANumeroDocJointEtablissement);
   if (!AStream) LeverModificationImpossible(FTable);
-  std::unique_ptr<TFluxSerialisable> Flux;
-  TableDeBase<TXiFichierExterne>(BaseXi())->ChargerFichier(
-      FTable->Lire(ANumeroDocJointEtablissement).LienExterne.NumeroFichierExterne, Flux);
-  AStream->SetSize(0);
-  Flux->SetPosition(0);
-  AStream->CopyFrom(*Flux, Flux->GetSize());
-  AStream->SetPosition(0);
+  CopierFichierExterneDansFlux(BaseXi(), FTable->Lire(ANumeroDocJointEtablissement).LienExterne.NumeroFichierExterne, *AStream);
   return nullptr;
 }
 

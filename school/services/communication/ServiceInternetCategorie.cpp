@@ -4,6 +4,7 @@
 #include "core/ordres/ProxyGeneriqueServiceInvocable.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/communication/I_ServiceFichierExterne.h"
+#include "school/services/communication/ImplServiceCP_FichierExterne.h"
 #include "school/services/communication/ServiceInternetInfosDiverses.interface.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicesBaseScolaire.h"
@@ -113,12 +114,7 @@ void TServiceInternetCategorie::Supprimer(Cardinal ANumeroInternetCategorie) {
 TRef<IResultat> TServiceInternetCategorie::LireImage(Cardinal ANumeroInternetCategorie, TFluxSerialisable* AStream) {
   const TypeInternetCategorie C = FTable->Lire(ANumeroInternetCategorie);
   if (!AStream) LeverModificationImpossible(FTable);
-  std::unique_ptr<TFluxSerialisable> Flux;
-  TableDeBase<TXiFichierExterne>(BaseXi())->ChargerFichier(C.NumeroFichierExterne, Flux);
-  AStream->SetSize(0);
-  Flux->SetPosition(0);
-  AStream->CopyFrom(*Flux, Flux->GetSize());
-  AStream->SetPosition(0);
+  CopierFichierExterneDansFlux(BaseXi(), C.NumeroFichierExterne, *AStream);
   return nullptr;
 }
 

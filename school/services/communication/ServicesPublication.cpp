@@ -91,41 +91,42 @@ void TServicePublicationSurInternet::Modifier(Cardinal ANumeroPublicationSurInte
 }
 
 namespace {
-// The rule of the tree's three setters over one value, its default and its changed flag: written
-// when the value differs, or, not marked changed, when it differs from the default; the default
-// then follows it. True when the entry is to be written.
+// The rule of the tree's three setters over one value, its default and its changed flag (fields
+// of the entry): written when the value differs, or, not marked changed, when it differs from the
+// default, which then follows it; otherwise nothing is written. The entry must be modifiable.
 template <class T>
-bool AppliquerValeur(T& AValeur, T& ADefaut, Boolean& AModifie, const T& ANouvelle, Boolean ANouveauModifie) {
-  if (!(ANouvelle != AValeur || (!ANouveauModifie && ANouvelle != ADefaut))) return false;
-  AValeur = ANouvelle;
-  if (!ANouveauModifie) ADefaut = ANouvelle;
-  AModifie = ANouveauModifie;
-  return true;
+void ModifierAvecDefaut(TXiPublicationSurInternet* ATable, Cardinal ANumero, T TypePublicationSurInternet::*AValeur,
+                        T TypePublicationSurInternet::*ADefaut, Boolean TypePublicationSurInternet::*AModifie,
+                        const T& ANouvelle, Boolean ANouveauModifie) {
+  TServicesBaseTransactionnel::VerifierArticleModifiable(ATable, ANumero);
+  TypePublicationSurInternet P = ATable->Lire(ANumero);
+  if (!(ANouvelle != P.*AValeur || (!ANouveauModifie && ANouvelle != P.*ADefaut))) return;
+  P.*AValeur = ANouvelle;
+  if (!ANouveauModifie) P.*ADefaut = ANouvelle;
+  P.*AModifie = ANouveauModifie;
+  ATable->Modifier(ANumero, P);
 }
 }  // namespace
 
 void TServicePublicationSurInternet::ModifierValeur(Cardinal ANumeroPublicationSurInternet, const String& AValeur,
                                                     Boolean AValeurModifie) {
-  VerifierArticleModifiable(FTable, ANumeroPublicationSurInternet);
-  TypePublicationSurInternet P = FTable->Lire(ANumeroPublicationSurInternet);
-  if (AppliquerValeur(P.Valeur, P.ValeurParDefaut, P.ValeurModifie, AValeur, AValeurModifie))
-    FTable->Modifier(ANumeroPublicationSurInternet, P);
+  ModifierAvecDefaut(FTable, ANumeroPublicationSurInternet, &TypePublicationSurInternet::Valeur,
+                     &TypePublicationSurInternet::ValeurParDefaut, &TypePublicationSurInternet::ValeurModifie, AValeur,
+                     AValeurModifie);
 }
 
 void TServicePublicationSurInternet::ModifierRang(Cardinal ANumeroPublicationSurInternet, Cardinal ARangPublication,
                                                   Boolean ARangModifie) {
-  VerifierArticleModifiable(FTable, ANumeroPublicationSurInternet);
-  TypePublicationSurInternet P = FTable->Lire(ANumeroPublicationSurInternet);
-  if (AppliquerValeur(P.Rang, P.RangParDefaut, P.RangModifie, ARangPublication, ARangModifie))
-    FTable->Modifier(ANumeroPublicationSurInternet, P);
+  ModifierAvecDefaut(FTable, ANumeroPublicationSurInternet, &TypePublicationSurInternet::Rang,
+                     &TypePublicationSurInternet::RangParDefaut, &TypePublicationSurInternet::RangModifie,
+                     ARangPublication, ARangModifie);
 }
 
 void TServicePublicationSurInternet::ModifierPublie(Cardinal ANumeroPublicationSurInternet, Boolean APublie,
                                                     Boolean APublieModifie) {
-  VerifierArticleModifiable(FTable, ANumeroPublicationSurInternet);
-  TypePublicationSurInternet P = FTable->Lire(ANumeroPublicationSurInternet);
-  if (AppliquerValeur(P.Publie, P.PublieParDefaut, P.PublieModifie, APublie, APublieModifie))
-    FTable->Modifier(ANumeroPublicationSurInternet, P);
+  ModifierAvecDefaut(FTable, ANumeroPublicationSurInternet, &TypePublicationSurInternet::Publie,
+                     &TypePublicationSurInternet::PublieParDefaut, &TypePublicationSurInternet::PublieModifie, APublie,
+                     APublieModifie);
 }
 
 void TServicePublicationSurInternet::ModifierIndice(Cardinal ANumeroPublicationSurInternet, Cardinal AIndice) {

@@ -11,6 +11,7 @@
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/timetable/I_ServiceCategorieCahierDeTexte.h"
 #include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TableCP_FichierExterne.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/core/serial/AideSerialisation.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"
