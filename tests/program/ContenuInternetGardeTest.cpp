@@ -1,6 +1,6 @@
 // The web content made through the served base's services (a news item of a new category with
 // its answer and its public, a meal with its dishes, an event, an establishment document with its
-// file, a class's publication and a node of the web-publication settings) is there once the
+// file, a student's publication and a node of the web-publication settings) is there once the
 // program has served the base, been stopped, started and stopped again.
 #include "tests/program/AideProgramme.h"
 
@@ -18,7 +18,6 @@
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/tables/contacts/TableDor_PublicationSurInternet.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
-#include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_DocJointEtablissement.h"
 #include "school/tables/timetable/TableDor_Publication.h"
 #include "school/tables/contacts/TableDor_InternetAliment.h"
@@ -38,7 +37,6 @@ class ContenuInternetGarde : public Programme {};
 TEST_F(ContenuInternetGarde, ActualiteRepasEtEvenementGardesApresRedemarrage) {
   const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
     TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
-    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
     Cardinal Eleve = 0, Categorie = 0, Actualite = 0, Reponse = 0, Public = 0, Repas = 0, Soupe = 0, Tarte = 0, Evenement = 0;
     GetServiceEleve(Liste)->Creer(u"Martin", u"Anne", 42000, Eleve);
     GetServiceInternetCategorie(Liste)->Creer(u"Voyages", true, true, Categorie);
@@ -57,13 +55,9 @@ TEST_F(ContenuInternetGarde, ActualiteRepasEtEvenementGardesApresRedemarrage) {
     Fichier.Write("%PDF-1.4 plan", 13);
     Cardinal Document = 0, Publication = 0, Noeud = 0;
     GetServiceDocJointEtablissement(Liste)->CreerPieceJointe(u"", u"plan.pdf", &Fichier, Document);
-    TypeClasse C;
-    X.Table<TXiClasse>()->InitialiserContenu(C);
-    C.Nom = u"6Z";
-    const Cardinal Classe = X.Table<TXiClasse>()->Creer(C);
     TypeDomaine Semaines;
     Semaines.FValeur = (uint64_t(1) << 3) | (uint64_t(1) << 4);
-    GetServicePublication(Liste)->Creer(ClasseEx, Classe, gpKrtHTML, 46030, Semaines, 0, Publication);
+    GetServicePublication(Liste)->Creer(EleveEx, Eleve, gpKrtHTML, 46030, Semaines, 0, Publication);
     GetServicePublicationSurInternet(Liste)->Creer(0, u"CouleurEssai", 2, TypeHttpString, u"bleu", 5, true, Noeud);
   });
   test::TEnvironnementBasesServeur Environnement;
