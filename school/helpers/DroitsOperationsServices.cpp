@@ -160,6 +160,12 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_LECTURE("IServiceDocumentJointServeur", "RecupererSurLeClient"),
     // An external file's content, read by whoever is offered the file's record.
     QV_LECTURE("IServiceFichierExterneServeur", "GetStreamFichierServeur"),
+    // A news category's picture, an establishment document's file and the photos, read.
+    QV_LECTURE("IServiceInternetCategorieServeur", "LireImage"),
+    QV_LECTURE("IServiceDocJointEtablissementServeur", "RecupererSurLeClient"),
+    QV_LECTURE("IServicePhotosServeur", "LirePhoto"), QV_LECTURE("IServicePhotosServeur", "LireToutesPhotosEleveDeGroupe"),
+    QV_LECTURE("IServicePhotosServeur", "LireToutesPhotosEleveDeClasse"),
+    QV_LECTURE("IServicePhotosServeur", "FiltrerTableauRessourceAvecPhoto"),
 
     // The teaching services, the simulations, the web news and events.
     QV_DROITS("IServiceService", nullptr, QV_GROUPE(SaisieService), QV_PROF(ModifierFicheService), nullptr),
@@ -169,6 +175,26 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
               QV_PERSO(AutVieEtablissement.SaisirActualites)),
     QV_DROITS("IServiceInternetRelationEvenementPublic", nullptr, QV_GROUPE(SaisieAgenda), QV_PROF(SaisieAgenda),
               QV_PERSO(AutVieEtablissement.AutoriserSaisieAgendas)),
+    // The news items, their categories, answer lists, answers and documents' links: the news
+    // right; the events and their documents' links: the diary's.
+#define QV_DROITS_ACTUALITES_(Service)                                                                   \
+  QV_DROITS(Service, nullptr, QV_GROUPE(SaisieActualites), QV_PROF(AutNet.SaisirActualites),            \
+            QV_PERSO(AutVieEtablissement.SaisirActualites))
+    QV_DROITS_ACTUALITES_("IServiceInternetCategorie"), QV_DROITS_ACTUALITES_("IServiceInternetInfosDiverses"),
+    QV_DROITS_ACTUALITES_("IServiceInternetEnumere"), QV_DROITS_ACTUALITES_("IServiceInternetListeReponse"),
+    QV_DROITS_ACTUALITES_("IServiceInternetReponseQuest"),
+    QV_DROITS_ACTUALITES_("IServiceInternetRelationActualiteDocJointEtablissement"),
+#undef QV_DROITS_ACTUALITES_
+    QV_DROITS("IServiceInternetEvenement", nullptr, QV_GROUPE(SaisieAgenda), QV_PROF(SaisieAgenda),
+              QV_PERSO(AutVieEtablissement.AutoriserSaisieAgendas)),
+    QV_DROITS("IServiceInternetRelationEvenementDocJointEtablissement", nullptr, QV_GROUPE(SaisieAgenda),
+              QV_PROF(SaisieAgenda), QV_PERSO(AutVieEtablissement.AutoriserSaisieAgendas)),
+    // The meals and their dishes, the establishment's documents, the resources' publication, the
+    // web-publication settings and the photos: no right names these changes.
+    QV_MODIFICATION("IServiceInternetRepas"), QV_MODIFICATION("IServiceInternetAliment"),
+    QV_MODIFICATION("IServiceInternetRelationRepasAliment"), QV_MODIFICATION("IServiceDocJointEtablissement"),
+    QV_MODIFICATION("IServicePublication"), QV_MODIFICATION("IServicePublicationSurInternet"),
+    QV_MODIFICATION("IServicePhotos"),
     // Marks, punishments and sanctions, for the services that will offer them.
     QV_DROITS("IServiceNoteDEleve", nullptr, QV_GROUPE(SaisieDeNotes), QV_PROF(SaisieNotes), nullptr),
     QV_DROITS("IServicePunition", nullptr, QV_GROUPE(SaisiePunition), QV_PROF(AutPunition.SaisiePunitions), nullptr),

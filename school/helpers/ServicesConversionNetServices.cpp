@@ -1,6 +1,8 @@
 #include "school/helpers/ServicesConversionNetServices.h"
 
 #include "school/services/communication/I_ServiceFichierExterne.h"
+#include "school/services/communication/I_ServiceInternetCategorie.h"
+#include "school/services/communication/ServicePublicationSurInternet.interface.h"
 
 #include "school/helpers/AideServicesVlt.h"
 #include "store/NetBase.h"
@@ -317,7 +319,9 @@ Cardinal TServicesConversionNetServices::CreerProfesseurHistorique(TBaseXi* ABas
 
 Cardinal TServicesConversionNetServices::CreerInternetCategorie(TBaseXi* ABase, const String& ANom, bool AAvecReponse,
                                                                 bool APubliee) {
-  return CreerInternetCategorieTable(ABase, ANom, AAvecReponse, APubliee);
+  return CreerParService<IServiceInternetCategorie>(
+      ABase, [&](IServiceInternetCategorie& S, Cardinal& N) { S.Creer(ANom, AAvecReponse, APubliee, N); },
+      [&] { return CreerInternetCategorieTable(ABase, ANom, AAvecReponse, APubliee); });
 }
 
 Cardinal TServicesConversionNetServices::CreerPublicationSurInternet(TBaseXi* ABase, Cardinal AIdentPere,
@@ -325,8 +329,15 @@ Cardinal TServicesConversionNetServices::CreerPublicationSurInternet(TBaseXi* AB
                                                                      TypeHttpVariable ATypeVariable,
                                                                      const String& AValeur, Cardinal ARangPublication,
                                                                      bool APublie) {
-  return CreerPublicationSurInternetTable(ABase, AIdentPere, ANom, AIndice, ATypeVariable, AValeur, ARangPublication,
-                                          APublie);
+  return CreerParService<IServicePublicationSurInternet>(
+      ABase,
+      [&](IServicePublicationSurInternet& S, Cardinal& N) {
+        S.Creer(AIdentPere, ANom, AIndice, ATypeVariable, AValeur, ARangPublication, APublie, N);
+      },
+      [&] {
+        return CreerPublicationSurInternetTable(ABase, AIdentPere, ANom, AIndice, ATypeVariable, AValeur,
+                                                ARangPublication, APublie);
+      });
 }
 
 void TServicesConversionNetServices::CreerImageInternetCategorie(TBaseXi* ABase, Cardinal ANumeroCategorie,

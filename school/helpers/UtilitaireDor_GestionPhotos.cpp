@@ -9,7 +9,7 @@
 #include "core/systeme/QVPath.h"
 #include "school/helpers/AideServicesVlt.h"
 #include "school/services/core/AppelsServicesGardes.h"
-#include "school/services/people/I_ServicePhotos.h"
+#include "school/services/core/I_ServicePhotos.h"
 #include "school/tables/assessment/RequetesVisu_Eleve.h"
 #include "school/tables/core/RequetesVisu_Individu.h"
 #include "school/tables/core/TableDor_Eleve.h"

@@ -1,6 +1,6 @@
 // The photos of students, teachers and staff as the server's own code reads, stores, deletes,
 // lists and exports them, through the photos' services of the current school base
-// (school/services/people/I_ServicePhotos.h): without them reading and listing give nothing,
+// (school/services/core/I_ServicePhotos.h): without them reading and listing give nothing,
 // storing and deleting false. A photo is stored reduced to at most 233 × 300 pixels and 40,960
 // bytes (core/systeme/ImagesPhoto.h).
 //

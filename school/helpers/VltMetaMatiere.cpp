@@ -9,7 +9,7 @@
 #include "school/services/teaching/I_ServicesFamillesMatieres.h"
 #include "school/services/core/I_ServicesListesEtablissement.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
-#include "school/services/communication/ServiceInternetRelationRepasAlimentProvisoire.h"
+#include "school/services/communication/ServiceInternetRelationRepasAliment.interface.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/tables/contacts/TableDor_InternetRelationRepasAliment.h"
 #include "school/tables/contacts/TableDor_RelationEtablissementLV1.h"

@@ -17,6 +17,9 @@
 #include "app/InformationApplication.h"
 #include "program/InstanciateurBaseServeur.h"
 #include "program/ServiceFichiersHebergement.h"
+#include "school/services/communication/I_ServiceDocJointEtablissement.h"
+#include "school/services/communication/I_ServiceInternetCategorie.h"
+#include "school/services/core/I_ServicePhotos.h"
 #include "school/services/communication/ImplServiceCP_FichierExterne.h"
 #include "school/services/communication/I_ServicesParametres.h"
 #include "webentry/ServiceBrennix.h"
@@ -200,14 +203,17 @@ TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServ
                          IServiceAutorisationProfesseur::IID, IServiceEleve::IID, IServiceProfesseur::IID})
     EXPECT_TRUE(Type2.contains(G));
   // Kind 8 also has the web data-entry and hosting services, the courses on the grid, the
-  // students' memberships, the attached documents' files and the marks' settings by this product's own clients; the server-only ones go to nobody but
+  // students' memberships, the attached documents' files and the marks' settings by this
+  // product's own clients, the news categories' pictures, the establishment documents' files and
+  // the photos; the server-only ones go to nobody but
   // are in the list.
   std::map<TGUID, Integer> Type8 = Offerts(Liste, 8);
   for (const TGUID& G : {IServiceBrennix::IID, IServiceFichiersHebergementServeur::IID, IServiceCoursVlt::IID,
                          IServiceCours_DirectBasNiveau::IID, IServiceCoursDirect::IID,
                          IServiceRelationCoursRessource::IID, IServiceRessourceCoursDirect::IID,
                          IServiceRelationRessourceEleve::IID, IServiceDocumentJointServeur::IID,
-                         IServiceParametresNotation::IID}) {
+                         IServiceParametresNotation::IID, IServiceInternetCategorieServeur::IID,
+                         IServiceDocJointEtablissementServeur::IID, IServicePhotos::IID, IServicePhotosServeur::IID}) {
     EXPECT_EQ(Type8.at(G), 8);
     Type8.erase(G);
   }

@@ -396,4 +396,13 @@ void TServiceCPFichierExterne::GetStreamFichierServeur(Cardinal ANumeroFichierEx
   GetStreamFichier(ANumeroFichierExterne, AStream);
 }
 
+void CopierFichierExterneDansFlux(TBaseXi* ABase, Cardinal ANumeroFichierExterne, TFluxSerialisable& AStream) {
+  std::unique_ptr<TFluxSerialisable> Flux;
+  TableDeBase<TXiFichierExterne>(ABase)->ChargerFichier(ANumeroFichierExterne, Flux);
+  AStream.SetSize(0);
+  Flux->SetPosition(0);
+  AStream.CopyFrom(*Flux, Flux->GetSize());
+  AStream.SetPosition(0);
+}
+
 }  // namespace qv

@@ -96,4 +96,9 @@ class TServiceCPFichierExterne : public TServiceFichierExterneVlt,
   IControleBase* FControle;
 };
 
+// The content of the external file ANumeroFichierExterne of ABase (its size and checksum checked)
+// copied over AStream, positioned at its start: what a service's reading of a picture or a
+// document gives its client.
+void CopierFichierExterneDansFlux(TBaseXi* ABase, Cardinal ANumeroFichierExterne, TFluxSerialisable& AStream);
+
 }  // namespace qv

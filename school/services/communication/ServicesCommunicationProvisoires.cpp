@@ -3,14 +3,12 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicesBaseScolaire.h"
-#include "school/tables/timetable/TableDor_Publication.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {
 
 QV_DEFINIR_ENREGISTREURS_(QV_SERVICES_COMMUNICATION_PROVISOIRES_)
 
-QV_ENREGISTREUR_SUPPRESSION_TABLEAU_DEFINI_(IServicePublication, TXiPublication)
 
 void CreerServicesCommunicationProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
   QV_CREER_ENREGISTREURS_(QV_SERVICES_COMMUNICATION_PROVISOIRES_)

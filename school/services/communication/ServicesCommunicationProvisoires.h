@@ -11,9 +11,6 @@ namespace qv {
 
 QV_SERVICES_COMMUNICATION_ENREGISTREURS_GENERES_(QV_SERVICE_ENREGISTREUR_)
 
-// The resources' timetable publications' stand-in: the array deletion acts on their table through
-// its checks, each call recorded.
-QV_ENREGISTREUR_SUPPRESSION_TABLEAU_(IServicePublication)
 
 // The stand-ins, registered in AListe over ABase, each unless the list already has a service
 // under its GUID.

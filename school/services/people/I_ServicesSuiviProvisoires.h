@@ -57,7 +57,7 @@
 #include "school/services/core/I_ServiceRetard.h"
 #include "school/services/core/I_ServiceSuiviAbsenceRetard.h"
 #include "school/services/people/I_ServicesDisciplineProvisoires.h"
-#include "school/services/people/I_ServicePhotos.h"
+#include "school/services/core/I_ServicePhotos.h"
 #include "school/services/people/I_ServiceResponsableGEP.h"
 #include "tables/ResultatOperationTableau.h"
 
@@ -94,9 +94,8 @@ QV_INTERFACE_SERVICE(IServiceRelationEleveGEPResponsableGEP, "{A640AF7B-4FB7-44E
 // edition's course resources' whose interfaces are declared below the
 // people's services and those of the stand-in lists the
 // people's services include.
-#define QV_SERVICES_PERSONNES_ENREGISTRES_(S) S(IServicePhotos) QV_SERVICES_PERSONNES_ENREGISTREURS_GENERES_(S)
-// Those whose class the recording form writes (the photos' is written by hand: its writing is
-// not built).
+#define QV_SERVICES_PERSONNES_ENREGISTRES_(S) QV_SERVICES_PERSONNES_ENREGISTREURS_GENERES_(S)
+// Those whose class the recording form writes.
 #define QV_SERVICES_PERSONNES_ENREGISTREURS_GENERES_(S) \
   S(IServiceRelationCoursRessource) S(IServiceRelationProfesseurProfesseurGEP)
 

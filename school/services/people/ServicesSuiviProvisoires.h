@@ -19,25 +19,6 @@ namespace qv {
 
 QV_SERVICES_PERSONNES_ENREGISTREURS_GENERES_(QV_SERVICE_ENREGISTREUR_)
 
-// The photos' stand-in: the deletions, which the people's cascades call, are recorded; writing a
-// photo is not built ("Opération non construite"), so the server's own code stores none.
-class TIServicePhotosProvisoire : public TServiceEnregistreur, public virtual IServicePhotos {
-  QV_CLASSE(TIServicePhotosProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServicePhotos)
- public:
-  TIServicePhotosProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-      : TServiceEnregistreur(AListeProxies, ABase) {
-    Recenser<IServicePhotos>(cMasqueServiceServeurSeul);
-  }
-  void EcrirePhoto(TypeGenreRessourcePhoto, Cardinal, TFluxSerialisable*) override {
-    LeverOperationNonConstruite(u"IServicePhotos", u"EcrirePhoto");
-  }
-  QV_OPERATION_ENREGISTREE_(void, SupprimerPhoto, (Valeur, TypeGenreRessourcePhoto, AGenre),
-                            (Valeur, Cardinal, ANumeroArticle))
-  QV_OPERATION_ENREGISTREE_(void, SupprimerPhotosTableauRessourcePhoto, (Valeur, TypeGenreRessourcePhoto, AGenre),
-                            (Const, TCardinalDynArray, ANumerosArticles))
-};
-
 // The stand-ins, registered in AListe over ABase, each unless the list already has a service
 // under its GUID.
 void CreerServicesSuiviProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);

@@ -171,7 +171,10 @@
 #include "school/services/core/I_ServicesStructuresClassePrev.h"
 #include "school/services/core/I_ServicesStructuresPRV.h"
 #include "school/services/communication/I_ServicesInternetRelationsPublics.h"
-#include "school/services/communication/ServiceInternetRelationRepasAlimentProvisoire.h"
+#include "school/services/communication/I_ServiceDocJointEtablissement.h"
+#include "school/services/communication/I_ServiceInternetCategorie.h"
+#include "school/services/communication/ServiceInternetRelationRepasAliment.interface.h"
+#include "school/services/core/I_ServicePhotos.h"
 #include "school/services/core/I_ServiceCahierDeTexte.h"
 #include "school/services/core/I_ServiceDocumentJoint.h"
 #include "school/services/core/I_ServiceCategorieCahierDeTexte.h"
@@ -631,7 +634,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceEleveGEP::IID, nullptr, {I, I, I}, {}},
       {E, IServiceEleveGEPDirect::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationEleveGEPResponsableGEP::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceInternetRelationRepasAliment::IID, nullptr, {I, I, I}, {}},
 #define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
       QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
 #undef QV_LIGNE_SUIVI_PROVISOIRE_
@@ -662,6 +664,14 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // record.
       {E, IServiceInternetRelationActualitePublic::IID, nullptr, {P, P}, {}},
       {E, IServiceInternetRelationEvenementPublic::IID, nullptr, {P, P}, {}},
+      // The news categories and the establishment's documents: the empty inputs name no record;
+      // their pictures' and files' readings and the photos are the web front end's (kind 8).
+      {E, IServiceInternetCategorie::IID, nullptr, {P, P}, {}},
+      {E, IServiceInternetCategorieServeur::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceDocJointEtablissement::IID, nullptr, {P, P}, {}},
+      {E, IServiceDocJointEtablissementServeur::IID, nullptr, {I, I, I}, {}},
+      {E, IServicePhotos::IID, nullptr, {I, I, I}, {}},
+      {E, IServicePhotosServeur::IID, nullptr, {I, I, I}, {}},
       // The teachers' links, next year's teacher needs and their groups' links, the kinds of
       // additional hours, the forecast alignments and their subject lines: the empty inputs name no record, and a whole link cannot travel while the links
       // have no stored form.
@@ -1127,6 +1137,19 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   Passent(IServiceTypeDeStage::IID, {"Supprimer"});
   Passent(IServiceOffreDeStage::IID, {"Creer", "ModifierSujetDeStage", "Supprimer"});
   Passent(IServiceSujetDeStage::IID, {"Supprimer"});
+  // The web content's, the publication's and the settings tree's operations written by hand: the
+  // empty inputs name no record.
+  Passent(IServiceInternetAliment::IID, {"Supprimer"});
+  Passent(IServiceInternetEnumere::IID, {"Supprimer"});
+  Passent(IServiceInternetEvenement::IID, {"ModifierIndividu", "Supprimer"});
+  Passent(IServiceInternetInfosDiverses::IID, {"ModifierNumeroIndividu", "Supprimer"});
+  Passent(IServiceInternetRelationActualiteDocJointEtablissement::IID, {"Modifier"});
+  Passent(IServiceInternetRelationEvenementDocJointEtablissement::IID, {"Modifier"});
+  Passent(IServiceInternetRelationRepasAliment::IID, {"AjouterTableauRelationAlimentAuRepas"});
+  Passent(IServiceInternetRepas::IID, {"Supprimer"});
+  Passent(IServicePublication::IID, {"CreerSurModele", "Creer", "ModifierDates", "SupprimerTableau"});
+  Passent(IServicePublicationSurInternet::IID,
+          {"Creer", "Modifier", "ModifierValeur", "ModifierRang", "ModifierIndice", "ModifierPublie"});
   // The students' absences: a creation for student 0, changes and deletions of article 0 refused by
   // their own rules, empty arrays, the merging of student 0's absences (none) and the re-alignment
   // of an empty table.

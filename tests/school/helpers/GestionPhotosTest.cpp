@@ -1,5 +1,5 @@
-// The photos' manager over the current base: with the photos' services absent, nothing is read and
-// nothing is stored; with a service of the test's own, a photo file is reduced and stored (a GIF
+// The photos' manager over the current base: with the base's photos' service while no photo
+// folder is published, nothing is read and nothing is stored; with a service of the test's own, a photo file is reduced and stored (a GIF
 // as JPEG, a PNG refused with its message), read back and listed; the exports of a class write
 // files named in the three nomenclatures, keep a name holding "../" inside the folder, and refuse
 // a stream whose count or sizes exceed its bytes without writing anything.
@@ -8,7 +8,7 @@
 #include <map>
 
 #include "school/helpers/UtilitaireDor_GestionPhotos.h"
-#include "school/services/people/I_ServicePhotos.h"
+#include "school/services/core/I_ServicePhotos.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "tests/support/core/systeme/ImagesEssai.h"
@@ -89,19 +89,20 @@ class GestionPhotos : public BaseCourante {
   TRef<TServicePhotosEssai> FService;
 };
 
-TEST_F(GestionPhotos, SansLesServicesRienNEstLuNiStocke) {
+TEST_F(GestionPhotos, SansDossiersDePhotosRienNEstLuNiStocke) {
   const Cardinal E = Eleve(10, u"Durand", u"Léa", u"123");
   EXPECT_FALSE(TGestionnairePhotos::GetPhotoRessourceNumero(PHOTO_Eleve, E));
   TImageJpeg Photo;
   Photo.Assigner(BitmapDegrade(20, 20));
-  // The stand-in's writing is not built: the photo is not stored.
+  // Without photo folders the service has nowhere to write: the photo is not stored.
   EXPECT_FALSE(TGestionnairePhotos::SetPhotoRessourceNumero(nullptr, PHOTO_Eleve, E, Photo));
   TCardinalDynArray Avec{1};
   TGestionnairePhotos::GetRessourcesAvecPhoto(PHOTO_Eleve, {E}, Avec);
   EXPECT_TRUE(Avec.empty());
   DossierTemporaire D;
   Integer Nombre = 0;
-  EXPECT_FALSE(TGestionnairePhotos::ExporterPhotosClasse(1, D.Texte("export"), Ph_NomPrenoms, Nombre, u"."));
+  // A class without students: nothing to export.
+  EXPECT_TRUE(TGestionnairePhotos::ExporterPhotosClasse(1, D.Texte("export"), Ph_NomPrenoms, Nombre, u"."));
   EXPECT_EQ(Nombre, 0);
 }
 

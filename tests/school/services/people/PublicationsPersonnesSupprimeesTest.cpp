@@ -1,5 +1,5 @@
 // A student or teacher deleted while timetable publications and web statistics name him: his publications and
-// his statistics in his spaces go through their stand-ins acting on the tables; another person's
+// his statistics in his spaces go through their services; another person's
 // stay.
 #include "tests/support/school/services/people/AideServicesEleves.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
@@ -19,7 +19,6 @@ namespace {
 class PublicationsPersonnesSupprimees : public test::ServicesEleves {
  protected:
   PublicationsPersonnesSupprimees() {
-    Creer<TIServicePublicationProvisoireSurTable>(Liste(), static_cast<TBaseXi*>(FBase.get()));
     Creer<TServiceStatsUtilisateurInternet>(Liste(), static_cast<TBaseXi*>(FBase.get()));
   }
   Cardinal Publication(TypeGenreRessourceEx AGenre, Cardinal ANumero, TypeGenrePublication AKind) {

@@ -436,6 +436,9 @@ class SuppressionPersonnel : public ServicePersonnel {
     QV_SERVICES_EMPLOI_DU_TEMPS_ESSAI_(QV_JOURNALISER_)
     QV_JOURNALISER_(IServiceInternetRelationActualitePublic)
     QV_JOURNALISER_(IServiceInternetRelationEvenementPublic)
+    QV_JOURNALISER_(IServiceInternetEvenement)
+    QV_JOURNALISER_(IServiceInternetInfosDiverses)
+    QV_JOURNALISER_(IServicePublication)
     QV_JOURNALISER_(IServicePunition)
     QV_JOURNALISER_(IServiceProgrammationPunition)
     QV_JOURNALISER_(IServiceReportPunition)
@@ -613,7 +616,6 @@ TEST_F(ServicePersonnel, LesConvocationsEtIndisponibilitesDuMembreSurLesTablesDe
 // His timetable publications and his statistics in the school's space go with him; another
 // staff member's stay.
 TEST_F(ServicePersonnel, SesPublicationsEtStatistiquesInternetPartentAvecLui) {
-  Creer<TIServicePublicationProvisoireSurTable>(Liste(), FBase.get());
   Creer<TServiceStatsUtilisateurInternet>(Liste(), FBase.get());
   const Cardinal Ancien = Cree(u"Ancien"), Autre = Cree(u"Autre");
   auto& Publications = *FBase->Table<TXiPublication>();
@@ -753,23 +755,8 @@ TEST_F(InspecteursDisciplines, SesStatistiquesInternetPartentAvecLui) {
   EXPECT_EQ(Stats.ListeNumerosParIdent(), (TCardinalDynArray{Autre, SansTable}));
 }
 
-// The web events' stand-in that also gives the event its new author, as the service will.
-class TEvenementsInternetEssai : public TIServiceInternetEvenementProvisoire {
- public:
-  using TIServiceInternetEvenementProvisoire::TIServiceInternetEvenementProvisoire;
-  void ModifierIndividu(Cardinal ANumeroArticle, TypeGenreIndividu AGenreIndividu, Cardinal ANumeroIndividu) override {
-    TIServiceInternetEvenementProvisoire::ModifierIndividu(ANumeroArticle, AGenreIndividu, ANumeroIndividu);
-    auto& Evenements = *TableDeBase<TXiInternetEvenement>(BaseXi());
-    TypeInternetEvenement E = Evenements.Lire(ANumeroArticle);
-    E.GenreIndividu = AGenreIndividu;
-    E.NumeroIndividu = ANumeroIndividu;
-    Evenements.Modifier(ANumeroArticle, E);
-  }
-};
-
 // The events he wrote go to the administration; another inspector's stay his.
 TEST_F(InspecteursDisciplines, SesEvenementsInternetPassentALAdministration) {
-  const auto Evenements = Creer<TEvenementsInternetEssai>(Liste(), FBase.get());
   const Cardinal I = Inspecteur(u"Morel"), J = Inspecteur(u"Petit");
   const auto Evenement = [&](Cardinal AIdent, Cardinal AInspecteur) {
     TypeInternetEvenement E{};
@@ -781,7 +768,6 @@ TEST_F(InspecteursDisciplines, SesEvenementsInternetPassentALAdministration) {
   const Cardinal E1 = Evenement(700, I), E2 = Evenement(701, J), E3 = Evenement(702, I);
   Inspecteurs()->Supprimer(I);
   EXPECT_FALSE(FBase->Table<TXiInspecteurPedagogique>()->ArticleExiste(I));
-  ASSERT_EQ(Evenements->Appels().size(), 2u);
   for (const Cardinal E : {E1, E3}) {
     EXPECT_EQ(FBase->Table<TXiInternetEvenement>()->Lire(E).GenreIndividu, tGI_Administratif);
     EXPECT_EQ(FBase->Table<TXiInternetEvenement>()->Lire(E).NumeroIndividu, 0u);

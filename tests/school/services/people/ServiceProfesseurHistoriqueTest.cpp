@@ -43,6 +43,7 @@ class ProfesseurHistorique : public test::ServicesEleves {
     // The results' services record what the former teacher's moves ask of them.
     Creer<TIServiceRelationEleveCompetenceProvisoire>(Liste(), FBase.get());
     Creer<TIServiceRelationEleveSousItemProvisoire>(Liste(), FBase.get());
+    Creer<TIServicePhotosProvisoire>(Liste(), FBase.get());
   }
   TRef<IServiceProfesseur> Professeurs() { return GetServiceProfesseur(Liste()); }
   TRef<IServiceProfesseurHistorique> Anciens() { return GetServiceProfesseurHistorique(Liste()); }

@@ -1,5 +1,5 @@
 // The photos' services' getters: none for a list without them.
-#include "school/services/people/I_ServicePhotos.h"
+#include "school/services/core/I_ServicePhotos.h"
 
 #include "services/ServiceDeListe.h"
 
