@@ -39,10 +39,10 @@ namespace {
 
 // The services the settings' cascades call, acting on their tables, each call counted.
 QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceAbsenceEleve)
-class TAbsencesEssai : public TIServiceAbsenceEleveNonConstruit {
+class TAbsencesParametresEssai : public TIServiceAbsenceEleveNonConstruit {
   QV_INTERFACES(TServiceEnregistreur, IServiceAbsenceEleve)
  public:
-  TAbsencesEssai(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) : TIServiceAbsenceEleveNonConstruit(AListe, ABase) {
+  TAbsencesParametresEssai(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) : TIServiceAbsenceEleveNonConstruit(AListe, ABase) {
     Recenser<IServiceAbsenceEleve>(cMasqueServiceServeurSeul);
   }
   void Fermer(Cardinal N, Cardinal APlace) override {
@@ -92,7 +92,7 @@ class ServicesParametres : public testing::Test {
     FNotation = Creer<TServiceParametresNotation>(Liste(), FBase.get());
     FIdentite = Creer<TServiceParametresIdentite>(Liste(), FBase.get());
     FTaches = Creer<TServiceParametresTachesAuto>(Liste(), FBase.get());
-    FAbsences = Creer<TAbsencesEssai>(Liste(), FBase.get());
+    FAbsences = Creer<TAbsencesParametresEssai>(Liste(), FBase.get());
     Creer<TProfilsEssai>(Liste(), FBase.get());
     FBulletins = Creer<TBulletinsEssai>(Liste(), FBase.get());
   }
@@ -114,7 +114,7 @@ class ServicesParametres : public testing::Test {
   TRef<TServiceParametresNotation> FNotation;
   TRef<TServiceParametresIdentite> FIdentite;
   TRef<TServiceParametresTachesAuto> FTaches;
-  TRef<TAbsencesEssai> FAbsences;
+  TRef<TAbsencesParametresEssai> FAbsences;
   TRef<TBulletinsEssai> FBulletins;
 };
 
