@@ -13,6 +13,7 @@
 #include "webentry/DictionnaireFlux.h"
 #include "webentry/OptionsSaisieHttp.h"
 #include "webentry/ResultatSaisieHttp.h"
+#include "webentry/SaisieHttpCDTProgression.h"
 #include "webentry/SaisieHttpCahierDeTexte.h"
 #include "webentry/SaisieHttpIdentifiant.h"
 #include "webentry/SaisieHttpIdentification.h"
@@ -49,6 +50,7 @@ void TServiceBrennix::DeclarerSaisies() {
     DeclarerSaisie<TSaisieHttpNavigation>(G);
   DeclarerSaisie<TSaisieHttpNotes>(HttpSaisieClientLeger_Notes);
   DeclarerSaisie<TSaisieHttpCahierDeTextes>(HttpSaisieClientLeger_CahierDeTextes);
+  DeclarerSaisie<TSaisieHttpCDTProgression>(HttpSaisieClientLeger_CDTProgression);
   DeclarerSaisie<TSaisieHttpIdentifiant>(HttpSaisieClientLeger_Identifiant);
   DeclarerSaisie<TSaisieHttpMotDePasse>(HttpSaisieClientLeger_MotDePasse);
   DeclarerSaisie<TSaisieHttpMotDePasseEleve>(HttpSaisieClientLeger_MotDePasseEleve);
