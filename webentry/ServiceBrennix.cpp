@@ -15,6 +15,7 @@
 #include "webentry/ResultatSaisieHttp.h"
 #include "webentry/SaisieHttpCDTProgression.h"
 #include "webentry/SaisieHttpCahierDeTexte.h"
+#include "webentry/SaisieHttpCompetencesLVE.h"
 #include "webentry/SaisieHttpIdentifiant.h"
 #include "webentry/SaisieHttpIdentification.h"
 #include "webentry/SaisieHttpMotDePasse.h"
@@ -51,6 +52,7 @@ void TServiceBrennix::DeclarerSaisies() {
   DeclarerSaisie<TSaisieHttpNotes>(HttpSaisieClientLeger_Notes);
   DeclarerSaisie<TSaisieHttpCahierDeTextes>(HttpSaisieClientLeger_CahierDeTextes);
   DeclarerSaisie<TSaisieHttpCDTProgression>(HttpSaisieClientLeger_CDTProgression);
+  DeclarerSaisie<TSaisieHttpCompetencesLVE>(HttpSaisieClientLeger_Competences_LVE);
   DeclarerSaisie<TSaisieHttpIdentifiant>(HttpSaisieClientLeger_Identifiant);
   DeclarerSaisie<TSaisieHttpMotDePasse>(HttpSaisieClientLeger_MotDePasse);
   DeclarerSaisie<TSaisieHttpMotDePasseEleve>(HttpSaisieClientLeger_MotDePasseEleve);
