@@ -1,6 +1,6 @@
 #include "program/OptionsApplication.h"
 
-#include "school/services/timetable/I_ServicesDossiersProgression.h"
+#include "school/services/core/I_ServicesDossiersProgression.h"
 #include "school/tables/core/ParametresDor_TachesAuto.h"
 
 namespace qv {

@@ -133,6 +133,19 @@ Cardinal TSaisieHttp::NumeroVerifie(const TXmlUtilitaireXi& ALecteur, const TNoe
   return Numero;
 }
 
+Cardinal TSaisieHttp::NumeroOuAnnulation(const TXmlUtilitaireXi& ALecteur, const TNoeudXml& ANoeud, StringView ANom,
+                                         StringView AMessage) const {
+  String Texte;
+  Int64 Ident = 0;
+  Cardinal Numero = 0;
+  if (ALecteur.GetAttribut(Texte, ANoeud, ANom, u"N") && !Texte.empty()) {
+    VerifierXml(EssayerEntierDecimal(Texte, Ident, -0x7FFFFFFFLL, 0xFFFFFFFF));
+    if (Ident > 0 && ALecteur.GetNumeroNoeud(Numero, ANoeud, ANom) && Numero != 0) return Numero;
+  }
+  Construire<TAnnulationSaisieHttp>(String(AMessage))->Lever();
+  __builtin_unreachable();
+}
+
 std::vector<TNoeudXml> TSaisieHttp::ElementsVerifies(const TNoeudXml& ANoeud, StringView ANom) const {
   std::vector<TNoeudXml> Elements;
   if (ANoeud.EstNul()) return Elements;

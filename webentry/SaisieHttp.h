@@ -90,6 +90,11 @@ class TSaisieHttp {
   // an article the request creates, left when its creation was refused) reads as 0.
   Cardinal NumeroVerifie(const TXmlUtilitaireXi& ALecteur, const TNoeudXml& ANoeud, StringView ANom,
                          bool ARequis = false, bool AVirtuel = false) const;
+  // The same for a reference the kind's own cancellation guards: "Erreur xml" when N is not a
+  // decimal number; the cancellation AMessage (TAnnulationSaisieHttp) when the element or N is
+  // missing, 0, negative or names no article.
+  Cardinal NumeroOuAnnulation(const TXmlUtilitaireXi& ALecteur, const TNoeudXml& ANoeud, StringView ANom,
+                              StringView AMessage) const;
   // The children named ANom of ANoeud in document order (none for a null node); "Erreur xml"
   // beyond the options' cap.
   std::vector<TNoeudXml> ElementsVerifies(const TNoeudXml& ANoeud, StringView ANom) const;

@@ -24,11 +24,6 @@ namespace {
 // The highest week a request may name.
 constexpr Cardinal CSemaineMax = 55;
 
-TypeXmlEtatNoeud EtatDe(const TXmlUtilitaireXi& ALecteur, const TNoeudXml& ANoeud) {
-  TypeXmlEtatNoeud Etat = XmlEtatNoeud_Aucun;
-  ALecteur.GetEtat(Etat, ANoeud, u"");
-  return Etat;
-}
 bool EstCreationOuModification(TypeXmlEtatNoeud E) { return E == XmlEtatNoeud_Creation || E == XmlEtatNoeud_Modification; }
 }  // namespace
 

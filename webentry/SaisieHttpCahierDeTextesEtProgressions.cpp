@@ -112,13 +112,19 @@ bool TSaisieHttpCahierDeTextesEtProgressions::FluxAutorise(const TypeParametres&
 void TSaisieHttpCahierDeTextesEtProgressions::TraiterDocumentsJoints(const TypeParametres& P, const TNoeudXml& AElement,
                                                                      TypeGenreElementCDT AGenre,
                                                                      Cardinal ANumeroElement) const {
+  TypeClasseurEdition Classeur{};
+  Classeur.Genre = GCE_CahierDeTexte;
+  Classeur.NumeroClasseur = P.NumeroCahierDeTextes;
+  TraiterDocumentsJoints(P, AElement, AGenre, ANumeroElement, Classeur);
+}
+
+void TSaisieHttpCahierDeTextesEtProgressions::TraiterDocumentsJoints(const TypeParametres& P, const TNoeudXml& AElement,
+                                                                     TypeGenreElementCDT AGenre, Cardinal ANumeroElement,
+                                                                     const TypeClasseurEdition& Classeur) const {
   const TXmlUtilitaireXiVlt& Documents = *FXmlDonnee->FDocumentJoint;
   TNoeudXml Liste, Fichiers;
   if (!FXmlDonnee->FUtilitaire->GetNoeud(Liste, AElement, u"ListeDocumentsJoints")) return;
   FXmlDonnee->FUtilitaire->GetNoeud(Fichiers, P.Noeud, u"ListeFichiers");
-  TypeClasseurEdition Classeur{};
-  Classeur.Genre = GCE_CahierDeTexte;
-  Classeur.NumeroClasseur = P.NumeroCahierDeTextes;
   for (const TNoeudXml& D : ElementsVerifies(Liste, u"DocumentJoint")) {
     String Libelle;
     Documents.GetLibelle(Libelle, D, u"");

@@ -16,10 +16,12 @@
 
 #include "school/tables/core/TypesGenresVlt.h"
 #include "webentry/SaisieHttp.h"
+#include "webentry/XmlUtilitaireXi.h"
 
 namespace qv {
 
 class TFluxSerialisable;
+struct TypeClasseurEdition;
 
 class TSaisieHttpCahierDeTextesEtProgressions : public TSaisieHttp {
  public:
@@ -38,10 +40,20 @@ class TSaisieHttpCahierDeTextesEtProgressions : public TSaisieHttp {
   static Int64 TailleMaxDocument(Integer ATailleMaxDocJoint);
 
  protected:
+  // The element's state (E), none when missing.
+  static TypeXmlEtatNoeud EtatDe(const TXmlUtilitaireXi& ALecteur, const TNoeudXml& ANoeud) {
+    TypeXmlEtatNoeud Etat = XmlEtatNoeud_Aucun;
+    ALecteur.GetEtat(Etat, ANoeud, u"");
+    return Etat;
+  }
   void TraiterCategoriesEtModeles(const TypeParametres& P) const;
-  // The documents of the element (a lesson content or a homework item) of that number.
+  // The documents of the element (a lesson content or a homework item) of that number, held by
+  // the book's entry of the request.
   void TraiterDocumentsJoints(const TypeParametres& P, const TNoeudXml& AElement, TypeGenreElementCDT AGenre,
                               Cardinal ANumeroElement) const;
+  // The same held where AClasseur says (a progression's folder).
+  void TraiterDocumentsJoints(const TypeParametres& P, const TNoeudXml& AElement, TypeGenreElementCDT AGenre,
+                              Cardinal ANumeroElement, const TypeClasseurEdition& AClasseur) const;
   void TraiterListeFichiers(const TypeParametres& P) const;
 
  private:

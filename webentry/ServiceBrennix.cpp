@@ -13,7 +13,9 @@
 #include "webentry/DictionnaireFlux.h"
 #include "webentry/OptionsSaisieHttp.h"
 #include "webentry/ResultatSaisieHttp.h"
+#include "webentry/SaisieHttpCDTProgression.h"
 #include "webentry/SaisieHttpCahierDeTexte.h"
+#include "webentry/SaisieHttpCompetencesLVE.h"
 #include "webentry/SaisieHttpIdentifiant.h"
 #include "webentry/SaisieHttpIdentification.h"
 #include "webentry/SaisieHttpMotDePasse.h"
@@ -49,6 +51,8 @@ void TServiceBrennix::DeclarerSaisies() {
     DeclarerSaisie<TSaisieHttpNavigation>(G);
   DeclarerSaisie<TSaisieHttpNotes>(HttpSaisieClientLeger_Notes);
   DeclarerSaisie<TSaisieHttpCahierDeTextes>(HttpSaisieClientLeger_CahierDeTextes);
+  DeclarerSaisie<TSaisieHttpCDTProgression>(HttpSaisieClientLeger_CDTProgression);
+  DeclarerSaisie<TSaisieHttpCompetencesLVE>(HttpSaisieClientLeger_Competences_LVE);
   DeclarerSaisie<TSaisieHttpIdentifiant>(HttpSaisieClientLeger_Identifiant);
   DeclarerSaisie<TSaisieHttpMotDePasse>(HttpSaisieClientLeger_MotDePasse);
   DeclarerSaisie<TSaisieHttpMotDePasseEleve>(HttpSaisieClientLeger_MotDePasseEleve);

@@ -2,7 +2,7 @@
 #include <stdlib.h>
 
 #include "program/OptionsApplication.h"
-#include "school/services/timetable/I_ServicesDossiersProgression.h"
+#include "school/services/core/I_ServicesDossiersProgression.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 
 namespace qv {

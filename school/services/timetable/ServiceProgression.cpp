@@ -9,7 +9,7 @@
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/people/I_ServicesLiensProfesseurs.h"
 #include "school/services/timetable/ArbreProgression.h"
-#include "school/services/timetable/I_ServicesDossiersProgression.h"
+#include "school/services/core/I_ServicesDossiersProgression.h"
 #include "school/tables/assessment/Requetes_ServiceNotation.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/core/TableDor_Professeur.h"

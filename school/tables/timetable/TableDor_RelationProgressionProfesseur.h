@@ -12,6 +12,10 @@ class TXiRelationProgressionProfesseur : public TXiRelationProgressionProfesseur
  public:
   using TXiRelationProgressionProfesseur_Base::TXiRelationProgressionProfesseur_Base;
 
+  // Whether the progression is shared with the teacher (neither number 0).
+  bool EstProgressionDuProfesseur(Cardinal ANumeroProgression, Cardinal ANumeroProfesseur) const {
+    return ANumeroProgression != 0 && ANumeroProfesseur != 0 && ChercherRelation(ANumeroProgression, ANumeroProfesseur) != 0;
+  }
   // The teacher's progressions in the order of the progressions' titles (title, level, subject).
   TCardinalDynArray GetProgressionsDeProfesseurTriees(Cardinal ANumeroProfesseur) const;
   // Those of them for the level and the subject.

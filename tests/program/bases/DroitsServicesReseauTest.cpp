@@ -182,7 +182,7 @@
 #include "school/services/core/I_ServiceRelationCahierDeTexteElement.h"
 #include "school/services/core/I_ServiceRelationDocumentJointTAF.h"
 #include "school/services/timetable/ServiceTravailAFaire.interface.h"
-#include "school/services/timetable/I_ServicesDossiersProgression.h"
+#include "school/services/core/I_ServicesDossiersProgression.h"
 #include "school/services/core/I_ServiceModeleTravailAFaire.h"
 #include "school/services/core/I_ServiceProgression.h"
 #include "school/services/timetable/ServicesAnnulationCours.h"

@@ -9,7 +9,7 @@
 #include "school/services/core/I_ServiceModeleTravailAFaire.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/core/I_ServiceProgression.h"
-#include "school/services/timetable/I_ServicesDossiersProgression.h"
+#include "school/services/core/I_ServicesDossiersProgression.h"
 #include "school/tables/core/TableDor_ContenuDeCours.h"
 #include "school/tables/core/TableDor_DossierProgression.h"
 #include "school/tables/core/TableDor_Matiere.h"

@@ -19,7 +19,7 @@
 #include "school/services/timetable/ServiceTravailAFaire.h"
 #include "school/services/timetable/ServicesCahierDeTexte.h"
 #include "school/services/timetable/ServicesContenuDeCours.h"
-#include "school/services/timetable/I_ServicesDossiersProgression.h"
+#include "school/services/core/I_ServicesDossiersProgression.h"
 #include "school/services/timetable/ServiceRelationDossierProgressionElement.service.h"
 #include "school/tables/core/Requetes_CahierDeTexte.h"
 #include "school/tables/core/TableCP_FichierExterne.h"

@@ -3,9 +3,11 @@
 // article: the folders (IServiceDossierProgression, with the national programmes read from
 // Programmes.xml), the links of a parent folder to its children
 // (IServiceRelationDossierProgression) and the lesson contents and homework placed in a folder
-// (IServiceRelationDossierProgressionElement). Their services are declared beside them
-// (ServiceDossierProgression.service, ServiceRelationDossierProgression.service,
-// ServiceRelationDossierProgressionElement.service) in this order.
+// (IServiceRelationDossierProgressionElement). The web entry of the progressions reaches them, so
+// they are declared here, below the timetable's folder whose services
+// (school/services/timetable/ServiceDossierProgression.service,
+// ServiceRelationDossierProgression.service, ServiceRelationDossierProgressionElement.service)
+// implement them in this order.
 #pragma once
 
 #include <functional>
