@@ -297,15 +297,27 @@ void LireSelonPlanNet(IFormatter* AFormatter, const TPlanNet& APlan, void* AReco
       LireChaineNet(AFormatter, *reinterpret_cast<String*>(Record + S.Decalage));
       continue;
     }
-    TTamponSuite Tampon(S.Taille);
-    Byte* P = Tampon.Octets();
-    // What was read, from zero bytes, whatever the formatter answers.
-    std::fill_n(P, S.Taille, Byte{0});
-    AFormatter->LireTampon(P, static_cast<Integer>(S.Taille));
+    // The run where the formatter holds it; otherwise read into a buffer of zero bytes, which
+    // keeps them whatever the formatter answers.
+    const Byte* P = AFormatter->LireTamponEnPlace(static_cast<Integer>(S.Taille));
+    TTamponSuite Tampon(P ? 0 : S.Taille);
+    if (!P) {
+      std::fill_n(Tampon.Octets(), S.Taille, Byte{0});
+      AFormatter->LireTampon(Tampon.Octets(), static_cast<Integer>(S.Taille));
+      P = Tampon.Octets();
+    }
     for (uint32_t I = S.Premier; I < S.Premier + S.Nombre; ++I) {
       const TPlanNet::TValeur& V = APlan.Valeurs[I];
-      if (V.Genre == TPlanNet::gpBooleen) P[0] = P[0] != 0 ? 1 : 0;
-      std::memcpy(Record + V.Decalage, P, V.Taille);
+      Byte* Cible = Record + V.Decalage;
+      switch (V.Taille) {  // the common sizes copied without a call
+        case 1: *Cible = V.Genre == TPlanNet::gpBooleen ? Byte(*P != 0) : *P; break;
+        case 2: std::memcpy(Cible, P, 2); break;
+        case 4: std::memcpy(Cible, P, 4); break;
+        case 8: std::memcpy(Cible, P, 8); break;
+        default:
+          std::memcpy(Cible, P, V.Taille);
+          if (V.Genre == TPlanNet::gpBooleen && V.Taille > 0) *Cible = *P != 0 ? 1 : 0;
+      }
       P += V.Taille;
     }
   }

@@ -62,13 +62,8 @@ Int64 TStream::CopyFrom(TStream& ASource, Int64 ANombre) {
 // ---------------------------------------------------------------------------------------------
 
 Int64 TMemoryStream::Read(void* ATampon, Int64 ANombre) {
-  const auto Taille = static_cast<Int64>(FDonnees.size());
-  if (ANombre <= 0 || FPosition >= Taille) return 0;
-  const Int64 N = std::min(ANombre, Taille - FPosition);
-  QV_DCHECK(FPosition >= 0 && N > 0);  // Seek and SetSize keep the position at 0 or beyond
-  std::memcpy(ATampon, FDonnees.data() + FPosition, static_cast<size_t>(N));
-  FPosition += N;
-  return N;
+  QV_DCHECK(FPosition >= 0);  // Seek and SetSize keep the position at 0 or beyond
+  return LireEnMemoire(ATampon, ANombre);
 }
 
 namespace {

@@ -5,6 +5,9 @@
 // WriteBuffer transfer exactly the count or raise EReadError / EWriteError.
 #pragma once
 
+#include <algorithm>
+#include <cstring>
+
 #include "core/base/Types.h"
 
 namespace qv {
@@ -39,6 +42,30 @@ class TMemoryStream : public TStream {
   Int64 Seek(Int64 ADecalage, TSeekOrigin AOrigine) override;
   Int64 GetSize() override { return static_cast<Int64>(FDonnees.size()); }
   void SetSize(Int64 ATaille) override;
+
+  // Read and the position without a virtual call, for the readers that know the stream is of
+  // this very class: the same bytes, count and position as Read gives.
+  Int64 LireEnMemoire(void* ATampon, Int64 ANombre) noexcept {
+    const auto Taille = static_cast<Int64>(FDonnees.size());
+    if (ANombre <= 0 || FPosition >= Taille) return 0;
+    const Int64 N = std::min(ANombre, Taille - FPosition);
+    std::memcpy(ATampon, FDonnees.data() + FPosition, static_cast<size_t>(N));
+    FPosition += N;
+    return N;
+  }
+  // The next ANombre bytes where they lie; nil when fewer remain. Voir leaves the position,
+  // Prendre moves it past them when it gives them.
+  const Byte* VoirEnMemoire(size_t ANombre) const noexcept {
+    const auto Position = static_cast<size_t>(FPosition);  // Seek and SetSize keep it at 0 or beyond
+    if (Position > FDonnees.size() || ANombre > FDonnees.size() - Position) return nullptr;
+    return FDonnees.data() + Position;
+  }
+  const Byte* PrendreEnMemoire(size_t ANombre) noexcept {
+    const Byte* Octets = VoirEnMemoire(ANombre);
+    if (Octets) FPosition += static_cast<Int64>(ANombre);
+    return Octets;
+  }
+  Int64 PositionEnMemoire() const noexcept { return FPosition; }
 
   void Clear();
   Byte* Memory() { return FDonnees.data(); }

@@ -62,6 +62,10 @@ struct IFormatterTypesSimples : virtual IInterface {
   // True when EcrireTampon and LireTampon move exactly the bytes given, nothing before, after
   // or between them: the raw transfers of several values in a row may then go as one.
   virtual bool TamponsContigus() { return false; }
+  // The ATaille bytes that LireTampon would read next, where they lie in memory, passed over as
+  // LireTampon passes over them; nil, nothing read, when the formatter does not hold them so or
+  // fewer remain (LireTampon then reads them, or refuses them, as always).
+  virtual const Byte* LireTamponEnPlace(Integer) { return nullptr; }
   // A value known by its type information.
   virtual Integer Ecrire(const void* AValeur, const TInfoType* AInfo) = 0;
   virtual Integer Lire(void* AValeur, const TInfoType* AInfo) = 0;

@@ -65,8 +65,19 @@ Integer TBinaryFormatter::EcrireBrut(const void* ATampon, Integer ANombre) {
 
 Integer TBinaryFormatter::LireBrut(void* ATampon, Integer ANombre) {
   if (ANombre <= 0) return 0;
-  if (GetFlux()->Read(ATampon, ANombre) != ANombre) return EchecLecture();
+  TStream* Flux = GetFlux();
+  // A base file and its commands are read from memory: that stream's Read called directly.
+  const Int64 Lu = typeid(*Flux) == typeid(TMemoryStream) ? static_cast<TMemoryStream*>(Flux)->LireEnMemoire(ATampon, ANombre)
+                                                          : Flux->Read(ATampon, ANombre);
+  if (Lu != ANombre) return EchecLecture();
   return ANombre;
+}
+
+const Byte* TBinaryFormatter::LireTamponEnPlace(Integer ATaille) {
+  if (ATaille < 0) return nullptr;
+  TStream* Flux = GetFlux();
+  if (typeid(*Flux) != typeid(TMemoryStream)) return nullptr;
+  return static_cast<TMemoryStream*>(Flux)->PrendreEnMemoire(static_cast<size_t>(ATaille));
 }
 
 Int64 TBinaryFormatter::Reste() {
@@ -141,12 +152,9 @@ Integer TBinaryFormatter::EcrireChaine(StringView AValeur) {
 }
 
 namespace {
-// The bytes at the stream's position when they lie in memory and its class reads them as they
-// are: a memory stream of that very class (another may read otherwise) or a read-only stream
-// over bytes; nil otherwise.
+// The bytes at the position of a read-only stream over bytes, which reads them as they are; nil
+// for a stream of another class.
 const Byte* OctetsEnPlace(TStream* AFlux) {
-  if (typeid(*AFlux) == typeid(TMemoryStream))
-    return static_cast<TMemoryStream*>(AFlux)->Memory() + AFlux->GetPosition();
   if (typeid(*AFlux) == typeid(TFluxRessource))
     return static_cast<TFluxRessource*>(AFlux)->Donnees() + AFlux->GetPosition();
   return nullptr;
@@ -160,9 +168,17 @@ Integer TBinaryFormatter::LireChaine(String& AValeur) {
     AValeur.clear();
     return 4;
   }
+  TStream* Flux = GetFlux();
+  // From bytes in memory, converted where they lie: a memory stream of that very class (another
+  // may read otherwise) or a read-only stream over bytes.
+  if (typeid(*Flux) == typeid(TMemoryStream)) {
+    const Byte* EnPlace = static_cast<TMemoryStream*>(Flux)->PrendreEnMemoire(static_cast<size_t>(Taille));
+    if (!EnPlace) return EchecLecture();
+    GetEncodage()->VersTexte(EnPlace, static_cast<size_t>(Taille), AValeur);
+    return 4 + Taille;
+  }
   if (Taille > Reste()) return EchecLecture();
-  // From bytes in memory, converted where they lie.
-  if (const Byte* EnPlace = OctetsEnPlace(GetFlux())) {
+  if (const Byte* EnPlace = OctetsEnPlace(Flux)) {
     GetEncodage()->VersTexte(EnPlace, static_cast<size_t>(Taille), AValeur);
     GetFlux()->Seek(Taille, TSeekOrigin::soCurrent);
     return 4 + Taille;
@@ -174,34 +190,35 @@ Integer TBinaryFormatter::LireChaine(String& AValeur) {
 }
 
 namespace {
-// PasserChaineEgale over a stream of class TFlux whose bytes lie in memory from ADonnees: the
-// stream's own routines called directly (no virtual call), the string passed over when it is
-// AOctets.
-template <class TFlux>
-bool PasserChaineEgaleEnPlace(TFlux& AFlux, const Byte* ADonnees, std::string_view AOctets) {
-  const Int64 Position = AFlux.TFlux::Seek(0, TSeekOrigin::soCurrent);
-  if (AFlux.TFlux::GetSize() - Position < 4 + static_cast<Int64>(AOctets.size())) return false;
-  const Byte* EnPlace = ADonnees + Position;
+// The string whose count and bytes lie at AEnPlace (4 + the size of AOctets bytes) is AOctets.
+bool ChaineEgaleEnPlace(const Byte* AEnPlace, std::string_view AOctets) {
   Integer Taille = 0;
-  std::memcpy(&Taille, EnPlace, 4);
-  if (Taille != static_cast<Integer>(AOctets.size()) || std::memcmp(EnPlace + 4, AOctets.data(), AOctets.size()) != 0)
-    return false;
-  AFlux.TFlux::Seek(4 + static_cast<Int64>(Taille), TSeekOrigin::soCurrent);
-  return true;
+  std::memcpy(&Taille, AEnPlace, 4);
+  return Taille == static_cast<Integer>(AOctets.size()) && std::memcmp(AEnPlace + 4, AOctets.data(), AOctets.size()) == 0;
 }
 }  // namespace
 
 bool TBinaryFormatter::PasserChaineEgale(std::string_view AOctets) {
   if (AOctets.empty()) return false;
   TStream* Flux = GetFlux();
-  // The streams whose bytes OctetsEnPlace reads in place.
+  // A memory stream of that very class and a read-only stream over bytes: compared where they lie.
   if (typeid(*Flux) == typeid(TMemoryStream)) {
     auto& Memoire = static_cast<TMemoryStream&>(*Flux);
-    return PasserChaineEgaleEnPlace(Memoire, Memoire.Memory(), AOctets);
+    const size_t Longueur = 4 + AOctets.size();
+    const Byte* EnPlace = Memoire.VoirEnMemoire(Longueur);
+    if (!EnPlace || !ChaineEgaleEnPlace(EnPlace, AOctets)) return false;
+    Memoire.PrendreEnMemoire(Longueur);
+    return true;
   }
   if (typeid(*Flux) == typeid(TFluxRessource)) {
+    // Its own routines called directly (no virtual call).
     auto& Ressource = static_cast<TFluxRessource&>(*Flux);
-    return PasserChaineEgaleEnPlace(Ressource, Ressource.Donnees(), AOctets);
+    const Int64 Position = Ressource.TFluxRessource::Seek(0, TSeekOrigin::soCurrent);
+    const auto Longueur = static_cast<Int64>(4 + AOctets.size());
+    if (Ressource.TFluxRessource::GetSize() - Position < Longueur || !ChaineEgaleEnPlace(Ressource.Donnees() + Position, AOctets))
+      return false;
+    Ressource.TFluxRessource::Seek(Longueur, TSeekOrigin::soCurrent);
+    return true;
   }
   return false;
 }
@@ -247,9 +264,16 @@ Integer TBinaryFormatter::LireFluxAvecTaille(TStream* AFlux) {
   Integer Taille = 0;
   if (LireBrut(&Taille, 4) < 0) return -1;
   if (Taille <= 0) return 4;
-  if (Taille > Reste()) return EchecLecture();
   TStream* Source = GetFlux();
   // A base file's commands are read from memory, each copied so: its class tested first.
+  if (typeid(*Source) == typeid(TMemoryStream) && AFlux != Source) {
+    auto& Memoire = static_cast<TMemoryStream&>(*Source);
+    const Byte* EnPlace = Memoire.VoirEnMemoire(static_cast<size_t>(Taille));
+    if (!EnPlace || AFlux->Write(EnPlace, Taille) != Taille) return EchecLecture();
+    Memoire.PrendreEnMemoire(static_cast<size_t>(Taille));
+    return 4 + Taille;
+  }
+  if (Taille > Reste()) return EchecLecture();
   auto* Memoire = typeid(*Source) == typeid(TMemoryStream) ? static_cast<TMemoryStream*>(Source)
                                                            : dynamic_cast<TMemoryStream*>(Source);
   if (Memoire && AFlux != Source) {

@@ -104,6 +104,8 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   Integer EcrireTampon(const void* ATampon, Integer ATaille) override { return EcrireBrut(ATampon, ATaille); }
   Integer LireTampon(void* ATampon, Integer ATaille) override { return LireBrut(ATampon, ATaille); }
   bool TamponsContigus() override { return true; }
+  // From a memory stream of that very class (GetFlux), the bytes at its position.
+  const Byte* LireTamponEnPlace(Integer ATaille) override;
   // Adds enumerations, sets and dynamic arrays to the kinds of TCustomFormatter.
   Integer Ecrire(const void* AValeur, const TInfoType* AInfo) override;
   Integer Lire(void* AValeur, const TInfoType* AInfo) override;
@@ -166,6 +168,8 @@ class TBinaryFormatterWithSize : public TBinaryFormatter {
   Integer LireTampon(void* ATampon, Integer ATaille) override;
   // Each value has its size before it.
   bool TamponsContigus() override { return false; }
+  // Never: each value has its size before it.
+  const Byte* LireTamponEnPlace(Integer) override { return nullptr; }
   // Every write until the matching end goes into a block, written at its end as its size and
   // content. Names are ignored.
   Integer DebutEcritureBloc(const String& ANom) override;

@@ -33,6 +33,38 @@ TEST(Flux, MemoireLectureEcritureEtPositions) {
             std::string("aXYZ\0\0q", 7));
 }
 
+// The inline reads give what Read gives, and the bytes in place only when all of them remain
+// (seen without moving, or taken): from the start, across the end, at the end and beyond it.
+TEST(Flux, MemoireLueEnPlaceDansSesBornes) {
+  struct TCas {
+    Int64 Position, Nombre;
+    Int64 Lus;        // by Read and LireEnMemoire
+    bool EnPlace;     // PrendreEnMemoire gives the bytes
+  };
+  const TCas Cas[] = {{0, 4, 4, true}, {4, 2, 2, true}, {4, 3, 2, false}, {6, 0, 0, true}, {6, 1, 0, false}, {9, 0, 0, false}};
+  for (const TCas& C : Cas) {
+    SCOPED_TRACE(std::to_string(C.Nombre) + " bytes from " + std::to_string(C.Position));
+    TMemoryStream Virtuel, Direct, EnPlace;
+    for (TMemoryStream* M : {&Virtuel, &Direct, &EnPlace}) {
+      M->WriteBuffer("abcdef", 6);
+      M->SetPosition(C.Position);
+    }
+    char A[8] = {}, B[8] = {};
+    EXPECT_EQ(Virtuel.Read(A, C.Nombre), C.Lus);
+    EXPECT_EQ(Direct.LireEnMemoire(B, C.Nombre), C.Lus);
+    EXPECT_EQ(std::memcmp(A, B, sizeof A), 0);
+    EXPECT_EQ(Direct.PositionEnMemoire(), Virtuel.GetPosition());
+    const Byte* Vus = EnPlace.VoirEnMemoire(static_cast<size_t>(C.Nombre));
+    EXPECT_EQ(EnPlace.GetPosition(), C.Position);
+    const Byte* Octets = EnPlace.PrendreEnMemoire(static_cast<size_t>(C.Nombre));
+    EXPECT_EQ(Octets != nullptr, C.EnPlace);
+    EXPECT_EQ(Vus, Octets);
+    // Refused, the position stays; taken, it moves past the bytes, which are the stream's own.
+    EXPECT_EQ(EnPlace.GetPosition(), C.EnPlace ? C.Position + C.Nombre : C.Position);
+    if (Octets) EXPECT_EQ(Octets, EnPlace.Memory() + C.Position);
+  }
+}
+
 TEST(Flux, FichierPartageEtVerrous) {
   const test::DossierTemporaire Dossier;  // the test's own folder, removed at its end
   const String Nom = Dossier.Texte("verrou.bin");

@@ -687,5 +687,33 @@ TEST_F(BinaryFormatter, NomEgalPasseEnPlaceSeulementSurLeNomEntier) {
   EXPECT_EQ(essai::Position(*SurDerive), 0);
 }
 
+// The bytes in place come from a memory stream of that very class only, and only when every one
+// remains; otherwise nothing is read and LireTampon reads or refuses as always.
+TEST_F(BinaryFormatter, TamponEnPlaceSeulementSurUneMemoireQuiLeTientEntier) {
+  auto L = Lecteur(Octets({1, 2, 3, 4, 5, 6}), false);
+  const Byte* Lus = L->LireTamponEnPlace(4);
+  ASSERT_NE(Lus, nullptr);
+  EXPECT_EQ(Lus[0], 1);
+  EXPECT_EQ(Lus[3], 4);
+  EXPECT_EQ(essai::Position(*L), 4);
+  EXPECT_EQ(L->LireTamponEnPlace(3), nullptr);  // two bytes remain
+  EXPECT_EQ(L->LireTamponEnPlace(-1), nullptr);
+  EXPECT_EQ(essai::Position(*L), 4);
+  Byte Trois[3] = {};
+  EXPECT_EQ(L->LireTampon(Trois, 3), -1);
+  L->GetFlux()->SetPosition(9);  // beyond the end
+  EXPECT_EQ(L->LireTamponEnPlace(0), nullptr);
+  // A sized value's bytes follow their size; a stream of another class may read otherwise.
+  auto AvecTaille = Lecteur<TBinaryFormatterWithSize>(Octets({1, 0, 0, 0, 7}));
+  EXPECT_EQ(AvecTaille->LireTamponEnPlace(1), nullptr);
+  class TFluxDerive : public TMemoryStream {};
+  auto* Derive = new TFluxDerive;
+  Derive->Write("ab", 2);
+  Derive->SetPosition(0);
+  auto SurDerive = CreerPossede<TBinaryFormatter>(&TEncoding::UTF8(), true, Derive, true);
+  EXPECT_EQ(SurDerive->LireTamponEnPlace(1), nullptr);
+  EXPECT_EQ(essai::Position(*SurDerive), 0);
+}
+
 }  // namespace
 }  // namespace qv
