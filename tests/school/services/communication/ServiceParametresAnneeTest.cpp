@@ -60,7 +60,7 @@ class TAbsencesAnnee : public TIServiceAbsenceEleveNonConstruit {
     }
     TableDeBase<TXiAbsenceEleve>(BaseXi())->Modifier(N, A);
   }
-  void Supprimer(Cardinal N) override { TableDeBase<TXiAbsenceEleve>(BaseXi())->Supprimer(N); }
+  void Supprimer(Cardinal N) override { SupprimerArticleVerifie(TableDeBase<TXiAbsenceEleve>(BaseXi()), N); }
   std::set<Cardinal> FRefusees;
   Integer FEchecs = -1;
 };
@@ -72,12 +72,9 @@ class TRetardsAnnee : public TIServiceRetardNonConstruit {
     Recenser<IServiceRetard>(cMasqueServiceServeurSeul);
   }
   void ModifierPlace(Cardinal N, Cardinal APlace) override {
-    auto* T = TableDeBase<TXiRetard>(BaseXi());
-    TypeRetard R = T->Lire(N);
-    R.Place = APlace;
-    T->Modifier(N, R);
+    ModifierChampEnregistre(u"ModifierPlace", TableDeBase<TXiRetard>(BaseXi()), N, &TypeRetard::Place, APlace);
   }
-  void Supprimer(Cardinal N) override { TableDeBase<TXiRetard>(BaseXi())->Supprimer(N); }
+  void Supprimer(Cardinal N) override { SupprimerArticleVerifie(TableDeBase<TXiRetard>(BaseXi()), N); }
 };
 QV_ENREGISTREUR_NON_CONSTRUIT_(IServicePunition)
 class TPunitionsAnnee : public TIServicePunitionNonConstruit {
@@ -87,12 +84,10 @@ class TPunitionsAnnee : public TIServicePunitionNonConstruit {
     Recenser<IServicePunition>(cMasqueServiceServeurSeul);
   }
   void ModifierPlaceExclusion(Cardinal N, Cardinal APlace) override {
-    auto* T = TableDeBase<TXiPunition>(BaseXi());
-    TypePunition P = T->Lire(N);
-    P.PlaceExclusion = APlace;
-    T->Modifier(N, P);
+    ModifierChampEnregistre(u"ModifierPlaceExclusion", TableDeBase<TXiPunition>(BaseXi()), N,
+                            &TypePunition::PlaceExclusion, APlace);
   }
-  void Supprimer(Cardinal N) override { TableDeBase<TXiPunition>(BaseXi())->Supprimer(N); }
+  void Supprimer(Cardinal N) override { SupprimerArticleVerifie(TableDeBase<TXiPunition>(BaseXi()), N); }
 };
 QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceDispense)
 class TDispensesAnnee : public TIServiceDispenseNonConstruit {
@@ -102,7 +97,7 @@ class TDispensesAnnee : public TIServiceDispenseNonConstruit {
     Recenser<IServiceDispense>(cMasqueServiceServeurSeul);
   }
   void Modifier(Cardinal N, const TypeDispense& D) override { TableDeBase<TXiDispense>(BaseXi())->Modifier(N, D); }
-  void Supprimer(Cardinal N) override { TableDeBase<TXiDispense>(BaseXi())->Supprimer(N); }
+  void Supprimer(Cardinal N) override { SupprimerArticleVerifie(TableDeBase<TXiDispense>(BaseXi()), N); }
 };
 QV_ENREGISTREUR_NON_CONSTRUIT_(IServiceRelationPeriodeNotationClasse)
 class TCloturesAnnee : public TIServiceRelationPeriodeNotationClasseNonConstruit {
@@ -113,10 +108,8 @@ class TCloturesAnnee : public TIServiceRelationPeriodeNotationClasseNonConstruit
     Recenser<IServiceRelationPeriodeNotationClasse>(cMasqueServiceServeurSeul);
   }
   void ModifierDateClotureVS(Cardinal N, TDateTime ADate) override {
-    auto* T = TableDeBase<TXiRelationPeriodeNotationClasse>(BaseXi());
-    TypeRelationPeriodeNotationClasse R = T->Lire(N);
-    R.DateClotureVS = ADate;
-    T->Modifier(N, R);
+    ModifierChampEnregistre(u"ModifierDateClotureVS", TableDeBase<TXiRelationPeriodeNotationClasse>(BaseXi()), N,
+                            &TypeRelationPeriodeNotationClasse::DateClotureVS, ADate);
   }
 };
 // The memberships and the courses: each call recorded.
