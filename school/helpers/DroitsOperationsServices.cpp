@@ -388,7 +388,8 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceModificationRessource"),
     // The school's settings by section. The automatic tasks (the server's backup and archive
     // folders, the exports' addresses) and the import's purge of orphans: the administrators.
-    QV_MODIFICATION("IServiceParametresAbsence"), QV_MODIFICATION("IServiceParametresBrevet"),
+    QV_MODIFICATION("IServiceParametresAbsence"), QV_MODIFICATION("IServiceParametresAnnee"),
+    QV_MODIFICATION("IServiceParametresBrevet"),
     QV_MODIFICATION("IServiceParametresCalculateur"), QV_MODIFICATION("IServiceParametresConfiguration"),
     QV_MODIFICATION("IServiceParametresContact"), QV_MODIFICATION("IServiceParametresDEP"),
     QV_MODIFICATION("IServiceParametresExportNotanet"), QV_MODIFICATION("IServiceParametresGEP"),

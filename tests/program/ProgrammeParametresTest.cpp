@@ -1,9 +1,14 @@
 // The built program keeps the school settings that the settings services change across its
-// restarts.
+// restarts, the school year moved with its absences among them.
 #include "tests/program/AideProgramme.h"
 #include "school/services/communication/I_ServiceParametresCalculateur.h"
+#include "school/services/communication/I_ServicesParametres.h"
 #include "school/services/communication/I_ServicesParametresGrille.h"
+#include "school/services/core/I_ServiceAbsenceEleve.h"
+#include "school/services/core/I_ServiceEleve.h"
 #include "school/services/core/I_ServiceParametresConfiguration.h"
+#include "school/tables/assessment/TableDor_AbsenceEleve.h"
+#include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Calculateur.h"
 #include "school/tables/core/ParametresDor_Configuration.h"
 #include "school/tables/core/ParametresDor_Grille.h"
@@ -43,6 +48,40 @@ TEST_F(ProgrammeParametres, ParametresGardesApresRedemarrage) {
   EXPECT_EQ(X.Parametres<TParametresConfiguration>()->GetCommentaireBase(), u"Après redémarrage");
   const TypeAssouplissement A = X.Parametres<TParametresCalculateur>()->GetAssouplissements()[aspSuccessionMatiere];
   EXPECT_EQ(A, (TypeAssouplissement{true, 1, 2, -3}));
+  Servie->Decharger();
+}
+
+// The year moved a week later by its first date carries a student's absence a week back in
+// places; both are there once the program has served the base and been started again.
+TEST_F(ProgrammeParametres, AnneeDeplaceeGardeeAvecSesAbsences) {
+  TDateTime Premiere = 0;
+  Integer PlacesParJour = 0;
+  const fs::path Base = BaseCreeeParLaCommande([&](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    Premiere = X.Parametres<TParametresAnnee>()->GetPremiereDate();
+    PlacesParJour = X.Parametres<TParametresGrille>()->PlacesParJour();
+    Cardinal Eleve = 0, Absence = 0;
+    GetServiceEleve(Liste)->Creer(u"Bernard", u"Luc", EncodeDate(2011, 5, 2), Eleve);
+    TypeAbsenceEleve A;
+    X.Table<TXiAbsenceEleve>()->InitialiserContenu(A);
+    A.NumeroEleve = Eleve;
+    A.PlaceDebut = static_cast<Cardinal>(14 * PlacesParJour);
+    A.PlaceFin = A.PlaceDebut + 3;
+    GetServiceAbsenceEleve(Liste)->Creer(A, true, Absence);
+    GetServiceParametresAnnee(Liste)->AffecterPremiereDate(Premiere + 7, false, false, false, false);
+  });
+  ASSERT_GT(PlacesParJour, 0);
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  EXPECT_EQ(X.Parametres<TParametresAnnee>()->GetPremiereDate(), Premiere + 7);
+  const TXiAbsenceEleve& Absences = *X.Table<TXiAbsenceEleve>();
+  ASSERT_EQ(Absences.NombreArticles(), 1);
+  const TypeAbsenceEleve A = Absences.Lire(Absences.ListeNumeros().front());
+  EXPECT_EQ(A.PlaceDebut, static_cast<Cardinal>(7 * PlacesParJour));
+  EXPECT_EQ(A.PlaceFin, static_cast<Cardinal>(7 * PlacesParJour + 3));
   Servie->Decharger();
 }
 

@@ -484,13 +484,12 @@ void StockerJoursLibres(TParametresGrille& AGrille, const TypeDemiJoursLibres& A
     for (Cardinal J = 0; J < 7; ++J) AGrille.SetJourLibre(D, J, AJours[D][J]);
 }
 
-// The first day of the week holding ADate when weeks start on APremierJour (1 = Sunday).
+}  // namespace
+
 TDateTime DebutSemaine(TDateTime ADate, Integer APremierJour) {
   const Double Jour = std::floor(static_cast<Double>(ADate));
   return TDateTime(Jour - ((TParametresGrille::JourDeSemaine(ADate) - APremierJour + 7) % 7));
 }
-
-}  // namespace
 
 void TServiceParametresGrille::ModifierJourOuvre(Cardinal AIndiceJour, Boolean AEstOuvre) {
   TParametresGrille& G = Objet<TParametresGrille>();

@@ -37,6 +37,9 @@ class TServiceParametresBase : public TServicesBaseTransactionnel {
     TService##Nom(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);               \
     QV_METHODES_IService##Nom(QV_OPERATION_PARAMETRES_)                                          \
   };
+// The first day of the week holding ADate when weeks start on APremierJour (1 = Sunday).
+TDateTime DebutSemaine(TDateTime ADate, Integer APremierJour);
+
 #define QV_OPERATION_PARAMETRES_(TypeResultat, Nom, ...) \
   TypeResultat Nom(QV_POUR_CHAQUE_VIRGULE_(QV_PARAMETRE_CPP_, __VA_ARGS__)) override;
 

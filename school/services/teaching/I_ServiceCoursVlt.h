@@ -7,6 +7,7 @@
 #include "core/base/Types.h"
 #include "core/objets/Domaine.h"
 #include "core/ordres/InterfaceService.h"
+#include "school/services/core/I_ServiceCoursVlt.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TypesGenresVlt.h"
 #include "school/tables/timetable/Types_TraitementEmploiDuTemps.h"
@@ -15,16 +16,6 @@ namespace qv {
 
 class TListeProxiesServicesInvocables;
 
-#define QV_METHODES_IServiceCoursVlt(M)                                                                 \
-  M(void, ModifierDomaine, (Valeur, Cardinal, ANumeroCours), (Const, TypeDomaine, ADomaineCours))        \
-  M(void, ModifierPlaceEtDuree, (Valeur, Cardinal, ANumeroCours), (Valeur, Cardinal, APlace),            \
-    (Valeur, Cardinal, ADuree))                                                                         \
-  M(void, ModifierSemaineDansDomaineAppel, (Valeur, Cardinal, ANumeroCours), (Valeur, Cardinal, ASemaine), \
-    (Valeur, Boolean, ASaisieProfesseur))                                                               \
-  M(void, DecalerTousCoursPourAnneeScolaire, (Valeur, Integer, ADecalage),                               \
-    (Const, TypeDomaine, ADomaineAnneeScolaire))
-QV_INTERFACE_SERVICE(IServiceCoursVlt, "{3FC2FF42-FCCA-4FBB-B425-8D3DAC7973EC}")
-#define QV_CONVERSIONS_IServiceCoursVlt(D) D(Numero, ANumeroCours, TXiCours)
 
 // The course API through which the server's own code creates, changes, places and deletes
 // courses: each operation goes to the direct course service, the placement service or the
@@ -157,7 +148,6 @@ struct IServiceCours : virtual IInterface {
 };
 
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
-TRef<IServiceCoursVlt> GetServiceCoursVlt(const TListeProxiesServicesInvocables* AListe);
 TRef<IServiceCours> GetServiceCours(const TListeProxiesServicesInvocables* AListe);
 
 }  // namespace qv

@@ -706,6 +706,7 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // a weekday that is refused by its own rule). The marks' settings are for this product's
       // own client programs (kind 8) only.
       {E, IServiceParametresAbsence::IID, nullptr, {P, P}, {}},
+      {E, IServiceParametresAnnee::IID, nullptr, {P, P}, {}},
       {E, IServiceParametresBrevet::IID, nullptr, {P, P}, {}},
       {E, IServiceParametresCalculateur::IID, nullptr, {P, P}, {}},
       {E, IServiceParametresConfiguration::IID, nullptr, {P, P}, {}},

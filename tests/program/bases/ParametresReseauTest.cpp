@@ -35,6 +35,7 @@ TEST_F(ParametresReseau, UnAppelParInterfaceLAutreEstPrevenu) {
   ASSERT_NO_FATAL_FAILURE(AppelerPuisEssayer(
       {Appel(IServiceParametresGrille::IID, "ModifierJourneeContinue", {V("AValeur", Continue)}),
        Appel(IServiceParametresAbsence::IID, "ModifierDureeRetardDefaut", {V("ADureeRetardDefaut", Cardinal(7))}),
+       Appel(IServiceParametresAnnee::IID, "ModifierNombreSemaines", {V("AValeur", Cardinal(41))}),
        Appel(IServiceParametresBrevet::IID, "ModifierMasquerMatiereHistoireDesArts",
              {V("AMasquerMatiereHistoireDesArts", true)}),
        Appel(IServiceParametresCalculateur::IID, "ModifierAssouplissement_SetActif",
@@ -66,6 +67,7 @@ TEST_F(ParametresReseau, UnAppelParInterfaceLAutreEstPrevenu) {
   TBaseXiVlt& X = Xi();
   EXPECT_EQ(X.Parametres<TParametresGrille>()->GetJourneeContinue(), Continue);
   EXPECT_EQ(X.Parametres<TParametresAbsenceEleve>()->GetDureeRetardDefaut(), 7u);
+  EXPECT_EQ(X.Parametres<TParametresAnnee>()->GetNombreSemaines(), 41u);
   EXPECT_TRUE(X.Parametres<TParametresBrevet>()->GetMasquerMatiereHistoireDesArts());
   EXPECT_EQ(X.Parametres<TParametresCalculateur>()->GetAssouplissements()[aspSuccessionMatiere].NbViolations, 1);
   EXPECT_EQ(X.Parametres<TParametresConfiguration>()->GetCommentaireBase(), u"Réseau");
