@@ -1,10 +1,14 @@
 #include "school/stored/people/NetParametresAnciensDor.h"
 
 #include "core/base/RessourcesFlux.h"
+#include "school/stored/core/ConvertisseursAvantDorvan.h"
+#include "school/stored/core/ServicesConversionNet.h"
 #include "school/stored/people/NetParametresBlocsDor.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Grille.h"
 #include "school/tables/core/ParametresDor_TachesAuto.h"
+#include "school/tables/core/Requetes_Etablissement.h"
+#include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/Type_TachesAuto.h"
 #include "store/ExceptionsNet.h"
 
@@ -99,6 +103,65 @@ void TNetParametresInfosEtablissementVLTAvantDorvan::Lire(IFormatter* AFormatter
                         &FInfos.Academie, &FInfos.Nom, &FInfos.NomInfos, &FInfos.AdresseHTTP, &FInfos.Numero,
                         &FInfos.Departement, &FInfos.Ville, &FInfos.Adresse})
     *Champ = fil::Lire<String>(AFormatter);
+  ConvertirInfosEtablissement(*this, FInfos);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The old identity's establishment
+
+namespace {
+IServicesConversionNet& ServicesConversion() {
+  TRef<IServicesConversionNet> Services = GetServicesConversionNet();
+  if (!Services) throw Exception(u"IServicesConversionNet");
+  return *Services.get();
+}
+}  // namespace
+
+Cardinal ConvertirInfosEtablissement(TNetParametresBaseDorvan& ABloc, const TypeInfosEtablissement& AInfos) {
+  TBaseXiDor* Base = ABloc.GetBaseXiDor();
+  if (!Base) return 0;
+  TypeEtablissement E;
+  if (auto* Table = Base->Table<TXiEtablissement>()) Table->InitialiserContenu(E);
+  E.Nom = AInfos.Nom;
+  E.NumeroRNE = AInfos.Numero;
+  E.Statut = SE_Public;
+  E.Academie = AInfos.Academie;
+  IServicesConversionNet& Services = ServicesConversion();
+  const Cardinal Numero = Services.CreerEtablissement(Base, E);
+  TypeCoordonneesEtablissement C = Base->Requetes<TRequetesEtablissement>()->GetCoordonneesEtablissement(Numero);
+  C.Adresse1 = AInfos.Adresse;
+  C.CodePostal = AInfos.CP;
+  C.TelSecretariat = AInfos.TelSecretariat;
+  C.TelScolarite = AInfos.TelScolarite;
+  C.Fax = AInfos.Fax;
+  Services.ModifierCoordonneesEtablissement(Base, Numero, C);
+  if (TDictionnaireConvertisseurs* Dictionnaire = ABloc.GetNetBase() ? ABloc.GetNetBase()->GetConvertisseurs() : nullptr) {
+    auto* Convertisseur = ConvertisseurAvantDorvan<TConvertisseurInfosEtablissement>(Dictionnaire, CNomConvertisseurInfosEtablissement);
+    if (!Convertisseur) {
+      Convertisseur = Construire<TConvertisseurInfosEtablissement>(Base, Dictionnaire);
+      Dictionnaire->AjouterTranslateur(CNomConvertisseurInfosEtablissement,
+                                       TRef<IInterface>(static_cast<IConvertisseurPostLecture*>(Convertisseur)));
+    }
+    Convertisseur->Definir(Numero, AInfos.Ville, AInfos.Departement);
+  }
+  return Numero;
+}
+
+void TConvertisseurInfosEtablissement::TraiterPostLecture() {
+  if (FFait || !FBaseXiDor || !FNumeroEtablissement) return;
+  FFait = true;
+  Cardinal Ville = 0;
+  Cardinal Departement = 0;
+  auto* Villes = ConvertisseurAvantDorvan<TConvertisseurVilleDepartement>(FDictionnaire, CNomConvertisseurVilleDepartement);
+  TRef<IInterface> Propre;
+  if (!Villes) Propre = TRef<IInterface>(Villes = Construire<TConvertisseurVilleDepartement>());
+  Villes->ConvertirDepuisLibelles(FBaseXiDor, FVille, Ville, Departement);
+  if (!Ville && !Departement) return;
+  TypeCoordonneesEtablissement C =
+      FBaseXiDor->Requetes<TRequetesEtablissement>()->GetCoordonneesEtablissement(FNumeroEtablissement);
+  C.NumeroVille = Ville;
+  C.NumeroDepartement = Departement;
+  ServicesConversion().ModifierCoordonneesEtablissement(FBaseXiDor, FNumeroEtablissement, C);
 }
 
 std::unique_ptr<TNetParametresBaseDorvan> CreerBlocAncienDor(TNetBase* ANetBase, const String& ANom) {

@@ -16,9 +16,17 @@
 // "IET", the establishment's identity of bases from 11 to below 12: name | 13 x String (CP,
 // EMail, Fax, TelScolarite, TelSecretariat, Academie, Nom, NomInfos, AdresseHTTP, Numero,
 // Departement, Ville, Adresse). From 12 the block holds nothing, not even its name.
+//
+// The identity read becomes an establishment, created through IServicesConversionNet (Nom, the
+// national number from Numero, status 0, Academie; the address line, postcode and three phones
+// set as its coordinates); its town and departement numbers are set once the whole base is read
+// (TConvertisseurInfosEtablissement, "SuppressionInfosEtablissementVLTAvantDorvan"). A failed
+// service call ends the parameters' reading.
 #pragma once
 
+#include "core/objets/ObjetInterfacable.h"
 #include "school/stored/people/NetParametresBaseDor.h"
+#include "store/NetXi.h"
 
 namespace qv {
 
@@ -39,6 +47,41 @@ struct TypeInfosEtablissement {
   String Adresse;
   friend bool operator==(const TypeInfosEtablissement&, const TypeInfosEtablissement&) = default;
 };
+
+inline constexpr const char16_t* CNomConvertisseurInfosEtablissement = u"SuppressionInfosEtablissementVLTAvantDorvan";
+
+// After the read: the town of the old identity's town name (TConvertisseurVilleDepartement) and
+// its departement, set in the created establishment's coordinates when either is found; nothing
+// once done.
+class TConvertisseurInfosEtablissement : public TObjetInterfacable, public virtual IConvertisseurPostLecture {
+  QV_INTERFACES(TObjetInterfacable, IConvertisseurPostLecture)
+ public:
+  // ADictionnaire: the one that holds it (its town converter is used when registered).
+  TConvertisseurInfosEtablissement(TBaseXiDor* ABaseXiDor, TDictionnaireConvertisseurs* ADictionnaire)
+      : TObjetInterfacable(true), FBaseXiDor(ABaseXiDor), FDictionnaire(ADictionnaire) {}
+  void Definir(Cardinal ANumeroEtablissement, const String& AVille, const String& ADepartement) {
+    FNumeroEtablissement = ANumeroEtablissement;
+    FVille = AVille;
+    FDepartement = ADepartement;
+    FFait = false;
+  }
+  Cardinal GetNumeroEtablissement() const noexcept { return FNumeroEtablissement; }
+  bool GetFait() const noexcept { return FFait; }
+  void SetFait(bool AFait) { FFait = AFait; }
+  void TraiterPostLecture() override;
+
+ private:
+  TBaseXiDor* FBaseXiDor;
+  TDictionnaireConvertisseurs* FDictionnaire;
+  Cardinal FNumeroEtablissement = 0;
+  bool FFait = false;
+  String FVille;
+  String FDepartement;
+};
+
+// Creates the establishment of an older identity and its coordinates, and registers (or updates)
+// the base's post-read converter; the establishment's number.
+Cardinal ConvertirInfosEtablissement(TNetParametresBaseDorvan& ABloc, const TypeInfosEtablissement& AInfos);
 
 class TNetParametresKRTAvantDorvan : public TNetParametresBaseDorvan {
  public:

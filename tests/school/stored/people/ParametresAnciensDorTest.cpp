@@ -3,10 +3,12 @@
 #include <functional>
 
 #include "tests/support/school/stored/people/AideParametresBaseDor.h"
+#include "tests/support/school/stored/people/ServicesConversionEssai.h"
 #include "school/stored/people/NetParametresAnciensDor.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Grille.h"
 #include "school/tables/core/ParametresDor_TachesAuto.h"
+#include "school/tables/core/TableDor_Departement.h"
 #include "store/ExceptionsNet.h"
 
 namespace qv {
@@ -105,7 +107,21 @@ TEST_F(ParametresAnciensDor, KRTDe12SansLaGrilleEtDesSemainesNullesDansLeSecondE
   EXPECT_EQ(G.GetDureeSequence(), DureeAvant);
 }
 
+// The establishments' services: the address changes recorded; a creation refused on demand.
+class TServicesEtablissementEssai : public TServicesConversionEssai {
+ public:
+  Cardinal CreerEtablissement(TBaseXi* ABase, const TypeEtablissement& AEtablissement) override {
+    if (FRefuserEtablissements) throw EExceptionCreationImpossible(ABase->ChercherTable<TXiEtablissement>());
+    return IServicesConversionNet::CreerEtablissement(ABase, AEtablissement);
+  }
+  void ModifierCoordonneesEtablissement(TBaseXi*, Cardinal ANumero, const TypeCoordonneesEtablissement& C) override {
+    FCoordonneesEtablissement.push_back({ANumero, C});
+  }
+  std::vector<std::pair<Cardinal, TypeCoordonneesEtablissement>> FCoordonneesEtablissement;
+};
+
 TEST_F(ParametresAnciensDor, IETLitSesTreizeTextesAvant12EtRienDe12) {
+  TPublicationServicesConversion<TServicesEtablissementEssai> Services;
   const char16_t* Textes[] = {u"69001",     u"ecole@x.fr", u"0401",     u"0402",   u"0403",   u"Lyon",  u"Lycée A",
                               u"Infos",     u"http://a",   u"0690001A", u"Rhône",  u"Lyon 1", u"1 rue B"};
   TOctetsBloc O;
@@ -128,11 +144,45 @@ TEST_F(ParametresAnciensDor, IETLitSesTreizeTextesAvant12EtRienDe12) {
     EXPECT_EQ(I.Departement, u"Rhône");
     EXPECT_EQ(I.Ville, u"Lyon 1");
     EXPECT_EQ(I.Adresse, u"1 rue B");
+
+    // The establishment created, its address set; its town once the base is read.
+    const auto& Etablissements = *Base.Xi().ChercherTable<TXiEtablissement>();
+    ASSERT_EQ(Services->FCoordonneesEtablissement.size(), 1u);
+    const auto [Numero, C] = Services->FCoordonneesEtablissement[0];
+    TypeEtablissement E;
+    ASSERT_TRUE(Etablissements.LireArticle(Numero, E));
+    EXPECT_EQ(E.Nom, u"Lycée A");
+    EXPECT_EQ(E.NumeroRNE, u"0690001A");
+    EXPECT_EQ(E.Academie, u"Lyon");
+    EXPECT_EQ(E.Statut, SE_Public);
+    EXPECT_EQ(C.Adresse1, u"1 rue B");
+    EXPECT_EQ(C.CodePostal, u"69001");
+    EXPECT_EQ(C.TelSecretariat, u"0403");
+    EXPECT_EQ(C.TelScolarite, u"0402");
+    EXPECT_EQ(C.Fax, u"0401");
+    const Cardinal Departement = Base.Xi().ChercherTable<TXiDepartement>()->Creer(TypeDepartement{0, u"069", u"Rhône"});
+    const Cardinal Ville = Base.Xi().ChercherTable<TXiVille>()->Creer(TypeVille{0, u"Lyon 1", Departement, u""});
+    Base.Net().GetConvertisseurs()->TraiterPostLecture();
+    ASSERT_EQ(Services->FCoordonneesEtablissement.size(), 2u);
+    EXPECT_EQ(Services->FCoordonneesEtablissement[1].first, Numero);
+    EXPECT_EQ(Services->FCoordonneesEtablissement[1].second.NumeroVille, Ville);
+    EXPECT_EQ(Services->FCoordonneesEtablissement[1].second.NumeroDepartement, Departement);
+    Base.Net().GetConvertisseurs()->TraiterPostLecture();
+    EXPECT_EQ(Services->FCoordonneesEtablissement.size(), 2u) << "done once";
+  }
+  {
+    // A refused creation ends the reading.
+    Services->FRefuserEtablissements = true;
+    TBaseParametresDor Base;
+    Base.Charger(PQV_VELTRAC, {11, 5});
+    EXPECT_THROW(LireBlocAncien(Base, u"IET", O.Octets()), EExceptionCreationImpossible);
+    Services->FRefuserEtablissements = false;
   }
   {
     TBaseParametresDor Base;
     Base.Charger(PQV_VELTRAC, {12, 0});
     EXPECT_EQ(LireBlocAncien(Base, u"IET", O.Octets()), 0);
+    EXPECT_EQ(Services->FCoordonneesEtablissement.size(), 2u) << "nothing converted from 12";
   }
 }
 
