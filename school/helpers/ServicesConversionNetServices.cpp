@@ -836,6 +836,19 @@ Cardinal TServicesConversionNetServices::CreerEtablissementBase(TBaseXi* ABase, 
       [&] { return IServicesConversionNet::CreerEtablissementBase(ABase, ARang, ANom, ANumeroRNE); });
 }
 
+Cardinal TServicesConversionNetServices::CreerEtablissement(TBaseXi* ABase, const TypeEtablissement& AEtablissement) {
+  return CreerParService<IServiceEtablissement>(
+      ABase, [&](IServiceEtablissement& S, Cardinal& N) { S.CreerSurModele(AEtablissement, N); },
+      [&] { return IServicesConversionNet::CreerEtablissement(ABase, AEtablissement); });
+}
+
+void TServicesConversionNetServices::ModifierCoordonneesEtablissement(TBaseXi* ABase, Cardinal ANumeroEtablissement,
+                                                                      const TypeCoordonneesEtablissement& ACoordonnees) {
+  const TRef<IServiceEtablissement> Service = ServiceDeLaBase<IServiceEtablissement>(ABase);
+  if (!Service) return IServicesConversionNet::ModifierCoordonneesEtablissement(ABase, ANumeroEtablissement, ACoordonnees);
+  Service->ModifierCoordonnees(ANumeroEtablissement, ACoordonnees);
+}
+
 Cardinal TServicesConversionNetServices::CreerPonderation(TBaseXi* ABase, Double ANumerateur, Double ADenominateur,
                                                           bool ADepuisSTSWEB) {
   return CreerParService<IServicePonderation>(

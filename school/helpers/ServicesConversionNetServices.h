@@ -230,6 +230,11 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   // that national number taken rather than made again), else the tables' checked creations.
   Cardinal CreerEtablissementBase(TBaseXi* ABase, TypeRangEtablissement ARang, const String& ANom,
                                   const String& ANumeroRNE) override;
+  // Through the base's establishment service when its list holds it, else the table's checked
+  // creation (the address then "Service non recensé").
+  Cardinal CreerEtablissement(TBaseXi* ABase, const TypeEtablissement& AEtablissement) override;
+  void ModifierCoordonneesEtablissement(TBaseXi* ABase, Cardinal ANumeroEtablissement,
+                                        const TypeCoordonneesEtablissement& ACoordonnees) override;
   // Through the base's weightings', modalities', service modalities' and statuses' services when
   // its list holds them (a zero denominator refused), else the tables' checked creation.
   Cardinal CreerPonderation(TBaseXi* ABase, Double ANumerateur, Double ADenominateur, bool ADepuisSTSWEB) override;

@@ -82,6 +82,13 @@ Cardinal IServicesConversionNet::CreerEtablissementBase(TBaseXi* ABase, TypeRang
   });
 }
 
+Cardinal IServicesConversionNet::CreerEtablissement(TBaseXi* ABase, const TypeEtablissement& AEtablissement) {
+  return CreerDansTable<TXiEtablissement>(ABase, [&](TypeEtablissement& E) {
+    E = AEtablissement;
+    E.NumeroCoordonnees = 0;
+  });
+}
+
 Cardinal IServicesConversionNet::CreerGrade(TBaseXi* ABase, const String& ALibelle) {
   return CreerDansTable<TXiGrade>(ABase, [&](TypeGrade& G) { G.Libelle = ALibelle; });
 }
@@ -135,6 +142,10 @@ Cardinal IServicesConversionNet::CreerMaquetteReleve(TBaseXi* ABase, const Strin
 }
 
 QV_RESOURCESTRING(SServiceConversionNonRecense, u"Service non recensé %s")
+
+void IServicesConversionNet::ModifierCoordonneesEtablissement(TBaseXi*, Cardinal, const TypeCoordonneesEtablissement&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceEtablissement")}));
+}
 
 // The tables these services keep are written by their services alone.
 Cardinal IServicesConversionNet::CreerPrecisionDroit(TBaseXi*, TypeGenrePrecisionDroit, const TypePrecisionDroitPour&,

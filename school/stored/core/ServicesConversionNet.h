@@ -35,6 +35,8 @@
 #include "school/tables/core/TableDor_Site.enregistrement.h"
 #include "school/tables/core/TableDor_Statut.enregistrement.h"
 #include "school/tables/core/TableDor_SymptomeMedical.enregistrement.h"
+#include "school/tables/core/TableDor_Etablissement.enregistrement.h"
+#include "school/tables/core/Type_CoordonneesEtablissement.h"
 #include "school/tables/core/Type_EtablissementBase.h"
 #include "school/tables/core/Type_PrecisionDroit.h"
 #include "school/tables/core/Type_RepasEleve.h"
@@ -136,6 +138,13 @@ struct IServicesConversionNet : virtual IInterface {
   // name and number, then the base's establishment of that rank tied to it.
   virtual Cardinal CreerEtablissementBase(TBaseXi* ABase, TypeRangEtablissement ARang, const String& ANom,
                                           const String& ANumeroRNE);
+  // IServiceEtablissement.CreerSurModele (the record as given, without address) and
+  // .ModifierCoordonnees (the establishment's address set from those coordinates): the
+  // establishment of an older base's identity. Without the services, the table's checked
+  // creation, and "Service non recensé" for the address.
+  virtual Cardinal CreerEtablissement(TBaseXi* ABase, const TypeEtablissement& AEtablissement);
+  virtual void ModifierCoordonneesEtablissement(TBaseXi* ABase, Cardinal ANumeroEtablissement,
+                                                const TypeCoordonneesEtablissement& ACoordonnees);
   // IServiceMaquetteReleve.Creer (label): a report template of the table's defaults.
   virtual Cardinal CreerMaquetteReleve(TBaseXi* ABase, const String& ALibelle);
   // IServiceMatiere.Creer (label, code, meta-subject, colour; without default sub-subjects nor

@@ -7,6 +7,7 @@
 #include "core/base/Collation.h"
 #include "core/base/RessourcesFlux.h"
 #include "core/objets/Version.h"
+#include "school/stored/people/NetParametresAnciensDor.h"
 #include "school/stored/people/NetParametresBlocsDor.h"
 #include "store/ExceptionsNet.h"
 
@@ -218,9 +219,9 @@ void TNetFichierParametresDorvan::LireBlocsDansLOrdre(IFormatter* AFormatter,
   TNetDonneeParametresBaseDor* Parametres = Donnee();
   if (!Parametres) return;
   for (const char16_t* Nom : ANoms) {
-    // The timetabling block and the establishment block of older bases are not read yet.
-    if (StringView(Nom) == u"KRT" || StringView(Nom) == u"IET") RefuserVersion(GetNetBase()->GetVersion());
-    if (TNetParametresBase* Bloc = Parametres->Bloc(Nom)) Bloc->Lire(AFormatter);
+    // The blocks of older orders that no parameter object stores are made for their reading.
+    if (auto Ancien = CreerBlocAncienDor(GetNetBase(), Nom)) Ancien->Lire(AFormatter);
+    else if (TNetParametresBase* Bloc = Parametres->Bloc(Nom)) Bloc->Lire(AFormatter);
   }
   if (TNetParametresBase* Dastrel = BlocDastrel()) Dastrel->Lire(AFormatter);
 }

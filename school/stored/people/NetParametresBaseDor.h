@@ -19,8 +19,8 @@
 //   PCF KRT ANNEE LIBL ABS BRE EXP NOT IMP PROP PID IET MON [DASTREL]
 // and from 12 to below 20
 //   GRL PCF CTCT KRT ANNEE LIBL ABS BRE EXP NOT IMP PROP PID MON [DASTREL]
-// The layout below 11 and the blocks "KRT" and "IET" are not read here: such a base is refused
-// with EExceptionAbandonLecture naming its version.
+// "KRT" and "IET" are read by their own blocks (NetParametresAnciensDor.h). The layout below 11
+// is not read here: such a base is refused with EExceptionAbandonLecture naming its version.
 //
 // Names of older bases of this product are read under their current name: "TPS" as "ANNEE"
 // below 12.0.0.0; "LIBH" as "LIBL", "CFG" as "PCF", "IDN" as "PID" below 20.0.0.0. Names

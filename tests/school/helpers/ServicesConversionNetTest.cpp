@@ -19,6 +19,8 @@
 #include "school/stored/people/NetTableDor_RegimeSortie.h"
 #include "school/stored/life/NetTableDor_TypeDeStage.h"
 #include "school/services/followup/ServicesSessionsStage.h"
+#include "school/services/people/ServicesEtablissements.h"
+#include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/contacts/TableDor_TypeDeStage.h"
 #include "tests/support/school/stored/core/AideLectureEleve.h"
 #include "tests/support/school/stored/people/ServicesConversionEssai.h"
@@ -266,6 +268,29 @@ TEST_F(ServicesConversionNet, LeContenuDUneAncienneEntreeEstLieASonEntree) {
   EXPECT_THROW(S.CreerContenuDeCahierDeTexte(&FBase.Xi(), Entree, 999, u"Perdu", u""), Exception);
   EXPECT_EQ(Contenus.NombreArticles(), ContenusAvant);
   EXPECT_EQ(Liens.NombreElements(Entree), 2);
+}
+
+TEST_F(ServicesConversionNet, LEtablissementDUneAncienneIdentiteEtSonAdresseParLeServiceDesEtablissements) {
+  Creer<TServiceEtablissement>(&FListe, &FBase.Net(), &FBase.Xi());
+  auto& Etablissements = *FBase.Xi().Table<TXiEtablissement>();
+  TypeEtablissement E;
+  Etablissements.InitialiserContenu(E);
+  E.Nom = u"Lycée A";
+  E.NumeroRNE = u"0690001A";
+  const Cardinal N = GetServicesConversionNet()->CreerEtablissement(&FBase.Xi(), E);
+  TypeCoordonneesEtablissement C{};
+  C.Adresse1 = u"1 rue B";
+  C.TelScolarite = u"0402";
+  GetServicesConversionNet()->ModifierCoordonneesEtablissement(&FBase.Xi(), N, C);
+  const TypeEtablissement Lu = Etablissements.Lire(N);
+  EXPECT_EQ(Lu.Nom, u"Lycée A");
+  ASSERT_NE(Lu.NumeroCoordonnees, 0u);
+  EXPECT_EQ(FBase.Xi().Table<TXiCoordonnees>()->Lire(Lu.NumeroCoordonnees).Adresse1, u"1 rue B");
+  // Without the services: the table's creation, and no address.
+  FListe.Vider();
+  E.NumeroRNE = u"0690002B";
+  EXPECT_NE(GetServicesConversionNet()->CreerEtablissement(&FBase.Xi(), E), 0u);
+  EXPECT_THROW(GetServicesConversionNet()->ModifierCoordonneesEtablissement(&FBase.Xi(), N, C), Exception);
 }
 
 }  // namespace
