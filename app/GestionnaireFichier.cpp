@@ -18,6 +18,7 @@
 #include "core/base/Unicode.h"
 #include "core/config/DonneesApplication.h"
 #include "core/config/JournalEvenements.h"
+#include "app/CmdLine.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/systeme/DisqueVolumeInformations.h"
 #include "core/systeme/I_GestionnaireRepertoire.h"
@@ -79,6 +80,82 @@ bool TGestionnaireFichier::EnregistrerLaBaseSous(const String& ARepertoire) {
 }
 
 bool TGestionnaireFichier::ConfirmerFermeture(bool) { return true; }
+
+TModeOuvertureFichierDynArray TGestionnaireFichier::ModesLecture(bool AAvecNettoyage) {
+  if (AAvecNettoyage) return {GOF_LectureEcriture};
+  return {};
+}
+
+bool TGestionnaireFichier::LireLaBase(bool AAvecNettoyage, const String& ANomFichierFinalParDefaut) {
+  if (!FNetBase) return false;
+  const Integer Rang = GetListeBases().RangNetBase(FNetBase);
+  TRef<IProgression> Progression;
+  if (FIHMGestionFichier) Progression = FIHMGestionFichier->CreerProgression({}, 32);
+  String Message, Titre = Texte(SLectureBaseImpossible);
+  bool Lu = false;
+  try {
+    TRef<IErreur> Erreur;
+    FNetBase->Ouvrir(FNomFichier, ModesLecture(AAvecNettoyage), Erreur, FGestionnaireVerrouillage.get(), 0, 0,
+                     Progression.get());
+    if (Erreur && Erreur->EstErreur()) throw EExceptionNet(TRef<IResultat>(Erreur.get()));
+    Lu = true;
+    TraiterApresLecture(AAvecNettoyage, ANomFichierFinalParDefaut);
+    return true;
+  } catch (EExceptionAbandonLecture& E) {
+    // Abandoned without a word, or with the message and title of its cause.
+    if (E.Cause() != ResterSilencieux) {
+      String TitreCause, MessageCause;
+      const bool Connu = FNetBase->GetMessageAbandonLecture(E.Cause(), TitreCause, MessageCause);
+      Message = Connu ? MessageCause : E.Message();
+      if (Connu) Titre = TitreCause;
+    }
+  } catch (EExceptionNet& E) {
+    const TRef<IResultat> Resultat = E.GetResultat();
+    Message = Resultat ? Resultat->GetMessage() : E.Message();
+  } catch (Exception& E) {
+    Message = E.Message();
+  }
+  if (FIHMGestionFichier) FIHMGestionFichier->AfficherErreur(Message, Titre);
+  // A base read but refused after its reading is closed as any failed read.
+  if (Lu && FNetBase->EstChargee()) FNetBase->Fermer(false, 0, nullptr, 0);
+  if (FNetBase->EstChargee()) FNetBase->Decharger();
+  if (Rang >= 0) LibererNetBase(Rang);
+  FNetBase = nullptr;
+  return false;
+}
+
+bool TGestionnaireFichier::FermerBase() {
+  if (FNetBase && FNetBase->EstChargee()) {
+    const Integer Rang = GetListeBases().RangNetBase(FNetBase);
+    AvantViderFermeture();
+    FNetBase->Fermer(false, 0, nullptr, 0);
+    if (Rang >= 0) LibererNetBase(Rang);
+    FNetBase = nullptr;
+  }
+  return true;
+}
+
+bool TGestionnaireFichier::FermerBaseAvecConfirmation(bool APourQuitter, Integer ARangBase) {
+  const Integer Rang = ARangBase < 0 ? GetNumeroBaseCourante() : ARangBase;
+  if (!EstNetBaseChargee(Rang)) return true;
+  TNetBase* Base = GetNetBaseParNumero(Rang);
+  std::unique_ptr<TGestionnaireFichier> Gestionnaire = CreerDepuisApplication({}, Base, {});
+  if (!Gestionnaire) Gestionnaire = std::make_unique<TGestionnaireFichier>(String(), Base, TRef<IIHMGestionFichier>());
+  if (!TCmdLine::Present(u"UnitTests") && !Gestionnaire->ConfirmerFermeture(APourQuitter)) return false;
+  return Gestionnaire->FermerBase();
+}
+
+bool TGestionnaireFichier::OuvrirBaseDansInterface(const String& ANomFichier, Integer ARangBase,
+                                                   const TRef<IIHMGestionFichier>& AIHMGestionFichier,
+                                                   const TRef<IGestionResultatVerrouillageFichier>& AGestionnaire) {
+  if (!FermerBaseAvecConfirmation(false, -1)) return false;
+  TNetBase* Base = GetListeBases().GetNetBase(ARangBase);
+  if (!Base) return false;
+  std::unique_ptr<TGestionnaireFichier> Gestionnaire = CreerDepuisApplication(ANomFichier, Base, AIHMGestionFichier);
+  if (!Gestionnaire) Gestionnaire = std::make_unique<TGestionnaireFichier>(ANomFichier, Base, AIHMGestionFichier);
+  Gestionnaire->SetGestionnaireVerrouillage(AGestionnaire);
+  return Gestionnaire->LireLaBase(false, {});
+}
 
 void TGestionnaireFichier::TraiterApresLecture(bool ANettoyage, const String&) {
   if (!ANettoyage) RafraichirAffichage();

@@ -28,6 +28,7 @@ namespace qv {
 
 QV_RESOURCESTRING(SEnregistrementEnCours, u"Enregistrement en cours ...")
 QV_RESOURCESTRING(SSauvegardeEnCours, u"Sauvegarde en cours")
+QV_RESOURCESTRING(SLectureBaseImpossible, u"Lecture de la base impossible")
 QV_RESOURCESTRING(SErreurGenerationSauvegarde, u"Erreur de la génération du fichier de sauvegarde")
 QV_RESOURCESTRING(SSuppressionRepertoireInexistant, u"Impossible de supprimer la base (répertoire inexistant)")
 QV_RESOURCESTRING(SSuppressionPasBaseVeltrac,
@@ -88,6 +89,25 @@ class TGestionnaireFichier {
   // Saves the base under the name the interface gives from ARepertoire (the base then works on
   // the new files); false when the user refuses or the save fails (a failure is shown).
   bool EnregistrerLaBaseSous(const String& ARepertoire = {});
+  // Reads the base from the manager's file (modes: ModesLecture) and runs TraiterApresLecture;
+  // a failure is shown (abandoned reading: its own message and title; otherwise with the title
+  // "Lecture de la base impossible"), the base unloaded and its slot freed: false.
+  bool LireLaBase(bool AAvecNettoyage, const String& ANomFichierFinalParDefaut);
+  // Closes the loaded base without writing it (AvantViderFermeture first) and frees its slot.
+  bool FermerBase();
+  void SetGestionnaireVerrouillage(const TRef<IGestionResultatVerrouillageFichier>& AGestionnaire) {
+    FGestionnaireVerrouillage = AGestionnaire;
+  }
+
+  // The base of slot ARangBase (-1: the current slot) closed when ConfirmerFermeture agrees, or
+  // at once with the command-line switch "UnitTests"; true when nothing is loaded there.
+  static bool FermerBaseAvecConfirmation(bool APourQuitter, Integer ARangBase);
+  // Closes the current slot's base with confirmation, then reads ANomFichier into slot ARangBase
+  // (its base object made when absent) through a manager of the application's kind.
+  static bool OuvrirBaseDansInterface(const String& ANomFichier, Integer ARangBase,
+                                      const TRef<IIHMGestionFichier>& AIHMGestionFichier,
+                                      const TRef<IGestionResultatVerrouillageFichier>& AGestionnaire);
+
   // A complete copy of the base in ANomCopie with its companions, backups and archives left
   // out (progress titled ATitreProgression when one is given); false with the reason in
   // AStrErreur.
@@ -126,6 +146,10 @@ class TGestionnaireFichier {
   TNetBase* NetBase() const { return FNetBase; }
 
  protected:
+  // The opening modes of a read: read-write when cleaning, else the store's defaults (empty).
+  virtual TModeOuvertureFichierDynArray ModesLecture(bool AAvecNettoyage);
+  TRef<IGestionResultatVerrouillageFichier> FGestionnaireVerrouillage;
+
   String FNomFichier;
   TNetBase* FNetBase;
   TRef<IIHMGestionFichier> FIHMGestionFichier;
