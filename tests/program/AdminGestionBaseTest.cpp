@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "app/CmdLine.h"
 #include "app/GestionnaireFichier.h"
 #include "program/FichiersServeur.h"
 #include "school/stored/core/BasesXiVlt.h"
@@ -120,6 +121,40 @@ TEST_F(GestionBaseAdministree, CarteDUnFichierHvltOuAbsent) {
     FAdmin->GetCarteIdentiteBase(FDossier.Fichier(Autre), Xml);
     EXPECT_TRUE(Xml.empty()) << Autre;
   }
+}
+
+// A manager whose closing question is always answered "keep the base".
+class TGestionnaireQuiGarde : public TGestionnaireFichierServeur {
+ public:
+  using TGestionnaireFichierServeur::TGestionnaireFichierServeur;
+  bool ConfirmerFermeture(bool) override { return false; }
+};
+
+class TInstanciateurQuiGarde : public TInstanciateurGestionnaireFichier {
+ public:
+  using TInstanciateurGestionnaireFichier::TInstanciateurGestionnaireFichier;
+  std::unique_ptr<TGestionnaireFichier> CreerGestionnaireFichier(const String& ANom, TNetBase* ABase,
+                                                                 const TRef<IIHMGestionFichier>& AIHM) override {
+    return std::make_unique<TGestionnaireQuiGarde>(ANom, ABase, AIHM);
+  }
+};
+
+TEST_F(GestionBaseAdministree, FermetureRefuseeSaufSousUnitTests) {
+  const String Nom = BaseEcrite("Garde.vlt");
+  ASSERT_TRUE(FAdmin->OuvrirBase(Nom, TRef<IIHMGestionFichier>(FIHM.get())));
+  TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurGestionnaireFichier::IID);
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IInstanciateurGestionnaireFichier::IID,
+      TRef<IInterface>(static_cast<IInstanciateurGestionnaireFichier*>(Creer<TInstanciateurQuiGarde>().get())));
+  // The base kept: no other file is opened over it.
+  EXPECT_FALSE(TGestionnaireFichier::FermerBaseAvecConfirmation(false, 0));
+  EXPECT_FALSE(FAdmin->OuvrirBase(Nom, TRef<IIHMGestionFichier>(FIHM.get())));
+  EXPECT_TRUE(EstNetBaseChargee(0));
+  TCmdLine::DefinirParametres({u"/opt/quorvale/quorvale-serveur", u"-UnitTests"});
+  EXPECT_TRUE(TGestionnaireFichier::FermerBaseAvecConfirmation(false, -1));
+  TCmdLine::DefinirParametres({u"/opt/quorvale/quorvale-serveur"});
+  EXPECT_FALSE(EstNetBaseChargee(0));
+  EXPECT_TRUE(TGestionnaireFichier::FermerBaseAvecConfirmation(false, 0));
 }
 
 }  // namespace
