@@ -12,6 +12,7 @@
 #include "program/FichiersServeur.h"
 #include "school/stored/core/BasesXiVlt.h"
 #include "tests/program/AideBasesServeur.h"
+#include "tests/program/AideIHMGestionFichier.h"
 #include "core/systeme/QVPath.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 
@@ -20,24 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TIHMEssai : public TObjetInterfacable, public virtual IIHMGestionFichier {
-  QV_INTERFACES(TObjetInterfacable, IIHMGestionFichier)
- public:
-  TIHMEssai() : TObjetInterfacable(true) {}
-  TRef<IProgression> CreerProgression(const String&, Byte) override { return {}; }
-  bool TraiterException(Exception& AException) override {
-    FMessages.push_back(AException.Message());
-    return true;
-  }
-  void AfficherErreur(const String& AMessage, const String& ATitre) override {
-    FMessages.push_back(AMessage);
-    FTitres.push_back(ATitre);
-  }
-  bool DemanderNomNouvelleBase(String&, const String&, const String&) override { return false; }
-  bool ConfirmerRemplacement() override { return false; }
-  std::unique_ptr<TInfosFichierEnregistrerSous> GetInfosEnregistrerSous(const String&) override { return {}; }
-  std::vector<String> FMessages, FTitres;
-};
+using test::TIHMEssai;
 
 class GestionBaseAdministree : public ::testing::Test {
  protected:
