@@ -1,6 +1,32 @@
 #include "app/GestionnaireFichier.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/base/DateHeure.h"
+#include "core/base/Format.h"
+#include "core/base/Unicode.h"
+#include "core/config/DonneesApplication.h"
+#include "core/config/JournalEvenements.h"
+#include "app/CmdLine.h"
 #include "core/objets/DictionnaireExtensions.h"
+#include "core/systeme/DisqueVolumeInformations.h"
+#include "core/systeme/I_GestionnaireRepertoire.h"
+#include "core/systeme/QVDirectory.h"
+#include "core/systeme/QVFile.h"
+#include "core/systeme/QVPath.h"
+#include "store/ListeNetBases.h"
+#include "store/NetFichier.h"
 #include "store/ExceptionsNet.h"
 #include "store/NetBase.h"
 
@@ -55,8 +81,396 @@ bool TGestionnaireFichier::EnregistrerLaBaseSous(const String& ARepertoire) {
 
 bool TGestionnaireFichier::ConfirmerFermeture(bool) { return true; }
 
+TModeOuvertureFichierDynArray TGestionnaireFichier::ModesLecture(bool AAvecNettoyage) {
+  if (AAvecNettoyage) return {GOF_LectureEcriture};
+  return {};
+}
+
+bool TGestionnaireFichier::LireLaBase(bool AAvecNettoyage, const String& ANomFichierFinalParDefaut) {
+  if (!FNetBase) return false;
+  const Integer Rang = GetListeBases().RangNetBase(FNetBase);
+  TRef<IProgression> Progression;
+  if (FIHMGestionFichier) Progression = FIHMGestionFichier->CreerProgression({}, 32);
+  String Message, Titre = Texte(SLectureBaseImpossible);
+  bool Lu = false;
+  try {
+    TRef<IErreur> Erreur;
+    FNetBase->Ouvrir(FNomFichier, ModesLecture(AAvecNettoyage), Erreur, FGestionnaireVerrouillage.get(), 0, 0,
+                     Progression.get());
+    if (Erreur && Erreur->EstErreur()) throw EExceptionNet(TRef<IResultat>(Erreur.get()));
+    Lu = true;
+    TraiterApresLecture(AAvecNettoyage, ANomFichierFinalParDefaut);
+    return true;
+  } catch (EExceptionAbandonLecture& E) {
+    // Abandoned without a word, or with the message and title of its cause.
+    if (E.Cause() != ResterSilencieux) {
+      String TitreCause, MessageCause;
+      const bool Connu = FNetBase->GetMessageAbandonLecture(E.Cause(), TitreCause, MessageCause);
+      Message = Connu ? MessageCause : E.Message();
+      if (Connu) Titre = TitreCause;
+    }
+  } catch (EExceptionNet& E) {
+    const TRef<IResultat> Resultat = E.GetResultat();
+    Message = Resultat ? Resultat->GetMessage() : E.Message();
+  } catch (Exception& E) {
+    Message = E.Message();
+  }
+  if (FIHMGestionFichier) FIHMGestionFichier->AfficherErreur(Message, Titre);
+  // A base read but refused after its reading is closed as any failed read.
+  if (Lu && FNetBase->EstChargee()) FNetBase->Fermer(false, 0, nullptr, 0);
+  if (FNetBase->EstChargee()) FNetBase->Decharger();
+  if (Rang >= 0) LibererNetBase(Rang);
+  FNetBase = nullptr;
+  return false;
+}
+
+bool TGestionnaireFichier::FermerBase() {
+  if (FNetBase && FNetBase->EstChargee()) {
+    const Integer Rang = GetListeBases().RangNetBase(FNetBase);
+    AvantViderFermeture();
+    FNetBase->Fermer(false, 0, nullptr, 0);
+    if (Rang >= 0) LibererNetBase(Rang);
+    FNetBase = nullptr;
+  }
+  return true;
+}
+
+bool TGestionnaireFichier::FermerBaseAvecConfirmation(bool APourQuitter, Integer ARangBase) {
+  const Integer Rang = ARangBase < 0 ? GetNumeroBaseCourante() : ARangBase;
+  if (!EstNetBaseChargee(Rang)) return true;
+  TNetBase* Base = GetNetBaseParNumero(Rang);
+  std::unique_ptr<TGestionnaireFichier> Gestionnaire = CreerDepuisApplication({}, Base, {});
+  if (!Gestionnaire) Gestionnaire = std::make_unique<TGestionnaireFichier>(String(), Base, TRef<IIHMGestionFichier>());
+  if (!TCmdLine::Present(u"UnitTests") && !Gestionnaire->ConfirmerFermeture(APourQuitter)) return false;
+  return Gestionnaire->FermerBase();
+}
+
+bool TGestionnaireFichier::OuvrirBaseDansInterface(const String& ANomFichier, Integer ARangBase,
+                                                   const TRef<IIHMGestionFichier>& AIHMGestionFichier,
+                                                   const TRef<IGestionResultatVerrouillageFichier>& AGestionnaire) {
+  if (!FermerBaseAvecConfirmation(false, -1)) return false;
+  TNetBase* Base = GetListeBases().GetNetBase(ARangBase);
+  if (!Base) return false;
+  std::unique_ptr<TGestionnaireFichier> Gestionnaire = CreerDepuisApplication(ANomFichier, Base, AIHMGestionFichier);
+  if (!Gestionnaire) Gestionnaire = std::make_unique<TGestionnaireFichier>(ANomFichier, Base, AIHMGestionFichier);
+  Gestionnaire->SetGestionnaireVerrouillage(AGestionnaire);
+  return Gestionnaire->LireLaBase(false, {});
+}
+
 void TGestionnaireFichier::TraiterApresLecture(bool ANettoyage, const String&) {
   if (!ANettoyage) RafraichirAffichage();
+}
+
+}  // namespace qv
+
+// ---------------------------------------------------------------------------------------------
+// Creation dates, the server's folders
+
+namespace qv {
+
+namespace {
+
+constexpr const char* CAttributDateCreation = "user.quorvale.date_creation";
+
+String AvecDelimiteur(const String& AChemin) { return IncludeTrailingPathDelimiter(ExpandFileName(AChemin)); }
+
+// The file's path is ARacine or below it (both absolute, links on the way followed).
+bool SousRacine(const String& ARacine, const String& ANomFichier) {
+  if (ARacine.empty()) return false;
+  const String Racine = AvecDelimiteur(ARacine);
+  const String Nom = ExpandFileName(ANomFichier);
+  if (Nom.size() <= Racine.size() || Nom.compare(0, Racine.size(), Racine) != 0) return false;
+  return !CheminContenuDansRacine(Racine, Nom.substr(Racine.size())).empty();
+}
+
+constexpr const char16_t* CCodesRepertoiresServeur[] = {u"BASECOURANTE", u"SAUVEGARDE", u"ARCHIVAGE",
+                                                         u"ANCIENNESBASESDETRAVAIL", u"TELECHARGEMENT"};
+
+TRef<IGestionnaireRepertoire> GestionnaireRepertoire() {
+  return Supports<IGestionnaireRepertoire>(TSingletonDictionnaireExtensions::GetExtension(IGestionnaireRepertoire::IID));
+}
+
+// The file lies in one of the server's folders or below.
+bool DansRepertoiresServeur(const String& ANomFichier) {
+  if (SousRacine(RacineBasesParDefaut(), ANomFichier)) return true;
+  const TRef<IGestionnaireRepertoire> Gestionnaire = GestionnaireRepertoire();
+  if (!Gestionnaire) return false;
+  for (const char16_t* Code : CCodesRepertoiresServeur)
+    if (SousRacine(Gestionnaire->GetChemin(Code), ANomFichier)) return true;
+  return false;
+}
+
+// The file is one of a loaded base's files (or its first file's name with another of its
+// extensions).
+bool EstFichierBaseChargee(const String& ANomFichier) {
+  const String Nom = ExpandFileName(ANomFichier);
+  TListeNetBases& Liste = TSingletonListeNetBases::GetListeNetBases();
+  for (Integer I = 0; I < Liste.Nombre(); ++I) {
+    if (!Liste.NetBaseChargee(I)) continue;
+    TNetBase* Base = Liste.GetNetBase(I, nullptr);
+    if (!Base) continue;
+    if (ExpandFileName(Base->GetNomFichier()) == Nom) return true;
+    for (Integer F = 0; F < Base->NombreFichiers(); ++F)
+      if (TNetFichier* Fichier = Base->GetFichier(F); Fichier && ExpandFileName(Fichier->GetNomComplet()) == Nom)
+        return true;
+  }
+  return false;
+}
+
+bool EstSauvegardeOuArchive(const String& AExtension) {
+  return detail::MemeNomSansCasse(AExtension, u".sauv") || detail::MemeNomSansCasse(AExtension, u".arch");
+}
+
+bool SauvegardeRecente(const String& ANomFichier) {
+  return Now() - DateCreationFichier(ANomFichier) < CJoursConservationSauvegardes + 1;
+}
+
+bool EstExtensionAnnexe(const String& AExtension) {
+  for (const String& E : TNetBase::GetExtensionsFichiersAnnexes())
+    if (detail::MemeNomSansCasse(E, AExtension)) return true;
+  return detail::MemeNomSansCasse(AExtension, u".sauv");
+}
+
+// The companion files of ANom in its folder: same name, a companion extension, files only.
+std::vector<String> FichiersAnnexes(const String& ANom) {
+  std::vector<String> R;
+  const String Dossier = ExtractFilePath(ANom);
+  const String Racine = ChangeFileExt(ExtractFileName(ANom), u"");
+  for (const String& Entree : TDirectory::GetFiles(Dossier, Racine + u".*", true)) {
+    const String Chemin = IncludeTrailingPathDelimiter(Dossier) + Entree;
+    if (Chemin == ANom || ChangeFileExt(Entree, u"") != Racine || !EstExtensionAnnexe(ExtractFileExt(Entree))) continue;
+    R.push_back(Chemin);
+  }
+  return R;
+}
+
+bool Renommer(const String& AAncien, const String& ANouveau) {
+  std::error_code Erreur;
+  std::filesystem::rename(detail::CheminSysteme(AAncien), detail::CheminSysteme(ANouveau), Erreur);
+  if (Erreur) return false;
+  ForcerDossierSurDisque(ANouveau);
+  return true;
+}
+
+// The file exists and carries no write permission (whoever reads it).
+bool EstEnLectureSeule(const String& ANom) {
+  struct stat Infos {};
+  return ::stat(StringVersUtf8(detail::NormaliserDelimiteurs(ANom)).c_str(), &Infos) == 0 && S_ISREG(Infos.st_mode) &&
+         (Infos.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Deletes a file; a link to a folder is removed itself.
+bool SupprimerFichier(const String& ANom) { return TFile::Delete(ANom) || TDirectory::Delete(ANom, false); }
+
+}  // namespace
+
+TDateTime DateCreationFichier(const String& ANomFichier) {
+  const std::string Chemin = StringVersUtf8(detail::NormaliserDelimiteurs(ANomFichier));
+  struct statx Infos {};
+  if (::statx(AT_FDCWD, Chemin.c_str(), 0, STATX_BTIME | STATX_MTIME, &Infos) != 0) return 0;
+  if (Infos.stx_mask & STATX_BTIME) return detail::DateHeureLocale(Infos.stx_btime.tv_sec, Infos.stx_btime.tv_nsec);
+  char Texte[64] = {};
+  const ssize_t Lus = ::getxattr(Chemin.c_str(), CAttributDateCreation, Texte, sizeof Texte - 1);
+  if (Lus > 0) {
+    char* Fin = nullptr;
+    const double Date = std::strtod(Texte, &Fin);
+    if (Fin && *Fin == '\0' && std::isfinite(Date)) return Date;
+  }
+  return detail::DateHeureLocale(Infos.stx_mtime.tv_sec, Infos.stx_mtime.tv_nsec);
+}
+
+bool MarquerDateCreationFichier(const String& ANomFichier, TDateTime ADate) {
+  char Texte[64];
+  const int Longueur = std::snprintf(Texte, sizeof Texte, "%.9f", ADate);
+  return Longueur > 0 && ::setxattr(StringVersUtf8(detail::NormaliserDelimiteurs(ANomFichier)).c_str(), CAttributDateCreation,
+                                    Texte, static_cast<size_t>(Longueur), 0) == 0;
+}
+
+Cardinal GenreLecteurDuFichier(const String& ANomFichier) {
+  const String Lecteur = TDisqueInfos::LecteurDuChemin(ExpandFileName(ANomFichier));
+  const Cardinal Genre = TDisqueInfos::GetTypeDisque(Lecteur, true);
+  if (Genre != DRIVE_FIXED) return Genre;
+  // A block device the kernel marks removable (the partition's disk when it is a partition).
+  struct stat Infos {};
+  if (::stat(StringVersUtf8(detail::NormaliserDelimiteurs(Lecteur)).c_str(), &Infos) != 0) return Genre;
+  const std::string Bloc = "/sys/dev/block/" + std::to_string(major(Infos.st_dev)) + ":" + std::to_string(minor(Infos.st_dev));
+  for (const char* Fichier : {"/removable", "/../removable"}) {
+    std::ifstream Flux(Bloc + Fichier);
+    char Valeur = 0;
+    if (Flux.get(Valeur)) return Valeur == '1' ? DRIVE_REMOVABLE : Genre;
+  }
+  return Genre;
+}
+
+bool EstRepertoireServeur(const String& ARepertoire) {
+  const TRef<IGestionnaireRepertoire> Gestionnaire = GestionnaireRepertoire();
+  if (!Gestionnaire || ARepertoire.empty()) return false;
+  const String Dossier = AvecDelimiteur(ARepertoire);
+  for (const char16_t* Code : CCodesRepertoiresServeur) {
+    const String Chemin = Gestionnaire->GetChemin(Code);
+    if (!Chemin.empty() && AvecDelimiteur(Chemin) == Dossier) return true;
+  }
+  return false;
+}
+
+String RacineBasesParDefaut() {
+  const String Donnees = IncludeTrailingPathDelimiter(RepertoireDonneesApplication());
+  const String Singulier = Donnees + u"Base de données";
+  return IncludeTrailingPathDelimiter(TDirectory::Exists(Singulier) ? Singulier : Donnees + u"Bases de données");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Copy and backup
+
+bool TGestionnaireFichier::CreerCopieDeLaBase(const String& ANomCopie, const String& ATitreProgression,
+                                              String& AStrErreur) {
+  AStrErreur.clear();
+  TRef<IProgression> Progression;
+  if (FIHMGestionFichier) Progression = FIHMGestionFichier->CreerProgression(ATitreProgression, 2);
+  std::vector<String> Exclues = TNetBase::GetExtensionsFichiersAnnexes();
+  Exclues.push_back(u".sauv");
+  Exclues.push_back(u".arch");
+  bool Ok = false;
+  try {
+    TRef<IErreur> Erreur;
+    FNetBase->EnregistrerUneCopieSous(ANomCopie, Exclues, Erreur, false, true, true);
+    if (Erreur) throw EExceptionNet(TRef<IResultat>(Erreur.get()));
+    Ok = true;
+  } catch (EExceptionNet& E) {
+    const TRef<IResultat> Resultat = E.GetResultat();
+    AStrErreur = Resultat ? Resultat->GetMessage() : E.Message();
+  } catch (Exception& E) {
+    AStrErreur = E.Message();
+  }
+  return Ok;
+}
+
+bool TGestionnaireFichier::EnregistrerFichierSauvegarde(bool AAutoriseSurAmovible, bool AAvecMessageErreur) {
+  const String NomBase = FNetBase ? FNetBase->GetNomFichier() : String();
+  if (NomBase.empty()) return false;
+  String NomSauvegarde = ChangeFileExt(NomBase, u".sauv");
+  if (!AAutoriseSurAmovible && GenreLecteurDuFichier(NomBase) == DRIVE_REMOVABLE)
+    NomSauvegarde = IncludeTrailingPathDelimiter(RepertoireDonneesApplication()) + ExtractFileName(NomSauvegarde);
+  const bool SessionOuverte = FNetBase->EstOuverte();
+  const String Temporaire = NomSauvegarde + u".$$$";
+  String Erreur;
+  bool Ok = CreerCopieDeLaBase(Temporaire, Texte(SSauvegardeEnCours), Erreur);
+  if (Ok) {
+    // The copy takes the old backup's place in one rename: when that fails, the old backup
+    // stays as it was.
+    Ok = Renommer(Temporaire, NomSauvegarde);
+    if (Ok) MarquerDateCreationFichier(NomSauvegarde, Now());
+  } else if (AAvecMessageErreur && FIHMGestionFichier) {
+    FIHMGestionFichier->AfficherErreur(Texte(SErreurGenerationSauvegarde), {});
+  }
+  if (!Ok) SupprimerFichier(Temporaire);
+  if (SessionOuverte && !FNetBase->EstOuverte()) FNetBase->Ouvrir();
+  return Ok;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Deleting and renaming base files
+
+void TGestionnaireFichier::SupprimerLaBase(const String& ANom) {
+  const String Nom = ExpandFileName(ANom);
+  if (!TDirectory::Exists(ExtractFilePath(Nom))) throw Exception(Texte(SSuppressionRepertoireInexistant));
+  const String Extension = ExtractFileExt(Nom);
+  if (!detail::MemeNomSansCasse(Extension, u".vlt") && !detail::MemeNomSansCasse(Extension, u".hvlt") &&
+      !EstSauvegardeOuArchive(Extension))
+    throw Exception(Texte(SSuppressionPasBaseVeltrac));
+  if (!TFile::Exists(Nom)) throw Exception(Texte(SSuppressionBaseInexistante));
+  if (!DansRepertoiresServeur(Nom)) throw Exception(Format(Texte(SFichierHorsRepertoiresServeur), {Nom}));
+  if (EstFichierBaseChargee(Nom)) throw Exception(Format(Texte(SFichierBaseChargee), {Nom}));
+  if (EstSauvegardeOuArchive(Extension) && SauvegardeRecente(Nom))
+    throw Exception(Texte(SSauvegardesRecentesNonSupprimables));
+  // The companions are listed before anything is deleted; a recent backup or archive among
+  // them stays.
+  std::vector<String> Annexes;
+  for (const String& Annexe : FichiersAnnexes(Nom))
+    if (!(EstSauvegardeOuArchive(ExtractFileExt(Annexe)) && SauvegardeRecente(Annexe))) Annexes.push_back(Annexe);
+  if (!SupprimerFichier(Nom)) throw Exception(Format(Texte(SSuppressionFichierImpossible), {Nom}));
+  for (const String& Annexe : Annexes)
+    if (!SupprimerFichier(Annexe)) throw Exception(Format(Texte(SSuppressionFichierImpossible), {Annexe}));
+  const String Dossier = ExtractFilePath(Nom);
+  if (!EstRepertoireServeur(Dossier) && AvecDelimiteur(Dossier) != RacineBasesParDefaut() &&
+      TDirectory::GetFiles(Dossier, u"*", false).empty())
+    TDirectory::Delete(Dossier, false);
+}
+
+void TGestionnaireFichier::RenommerLaBase(const String& AAncienNom, const String& ANouveauNom) {
+  const String Ancien = ExpandFileName(AAncienNom);
+  const String Dossier = ExtractFilePath(Ancien);
+  if (!TDirectory::Exists(Dossier)) throw Exception(Texte(SRenommageRepertoireInexistant));
+  if (!detail::MemeNomSansCasse(ExtractFileExt(Ancien), u".vlt")) throw Exception(Texte(SPasBaseVeltrac));
+  if (!TFile::Exists(Ancien)) throw Exception(Texte(SBaseInexistante));
+  if (!DansRepertoiresServeur(Ancien)) throw Exception(Format(Texte(SFichierHorsRepertoiresServeur), {Ancien}));
+  if (EstFichierBaseChargee(Ancien)) throw Exception(Format(Texte(SFichierBaseChargee), {Ancien}));
+  // The new name stays in the old file's folder: one name, or a path to that same folder.
+  const String NomSeul = ExtractFileName(ANouveauNom);
+  const bool MemeDossier = ExtractFilePath(ANouveauNom).empty() ||
+                           AvecDelimiteur(ExtractFilePath(ANouveauNom)) == AvecDelimiteur(Dossier);
+  const String Nouveau = MemeDossier ? CheminContenuDansRacine(Dossier, NomSeul) : String();
+  if (Nouveau.empty() || NomSeul == u"." || NomSeul == u"..")
+    throw Exception(Format(Texte(SNouveauNomInvalide), {ANouveauNom}));
+  if (TFile::Exists(Nouveau) || !Renommer(Ancien, Nouveau)) throw Exception(Texte(SRenommageImpossible));
+  for (const String& Annexe : FichiersAnnexes(Ancien)) {
+    const String Cible = ChangeFileExt(Nouveau, ExtractFileExt(Annexe));
+    if (!Renommer(Annexe, Cible))
+      if (const auto Journaux = GetJournauxEvenements())
+        Journaux->AjouterEvenement(u"Base", Texte(SPrioriteAnomalie), Texte(SRenommageImpossible),
+                                   Format(Texte(SDeplacementAnnexeImpossible), {Annexe, Cible}), 1);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lock results
+
+String TGestionnaireResultatVerrouillageFichier::MessageVerrouillage(const std::vector<String>& AFichiers,
+                                                                     const String& ACheminBase, Integer ANombreFichiers) {
+  if (AFichiers.empty()) return {};
+  if (!TFile::Exists(AFichiers.front())) return Format(Texte(SPasDeDroitEcriture), {AFichiers.front()});
+  Integer LectureSeule = 0;
+  for (const String& Fichier : AFichiers)
+    if (EstEnLectureSeule(Fichier)) ++LectureSeule;
+  const Integer Listes = static_cast<Integer>(AFichiers.size());
+  if (LectureSeule == 0)
+    return Listes >= ANombreFichiers ? Format(Texte(SBaseEnCoursUtilisation), {ACheminBase})
+                                     : Format(Texte(SFichiersEnCoursUtilisation), {Listes, ANombreFichiers, ACheminBase});
+  if (LectureSeule == Listes && Listes >= ANombreFichiers) return Format(Texte(SBaseEnLectureSeule), {ACheminBase});
+  return Format(Texte(SFichiersEnLectureSeule), {LectureSeule, ANombreFichiers, ACheminBase});
+}
+
+void TGestionnaireResultatVerrouillageFichier::TraiterVerrouillage(TNetBase* ANetBase, const std::vector<String>& AFichiers,
+                                                                   bool AAfficher) {
+  if (AFichiers.empty()) throw EExceptionVerrouillageFichier(TRef<IResultat>());
+  const String CheminBase =
+      ANetBase && ANetBase->NombreFichiers() > 0 ? ANetBase->GetFichier(0)->GetNomComplet() : String();
+  const String Message =
+      MessageVerrouillage(AFichiers, CheminBase, ANetBase ? ANetBase->NombreFichiers() : Integer(AFichiers.size()));
+  if (AAfficher && !FSilencieux && FIHM) FIHM->AfficherErreur(Message, {});
+  throw EExceptionVerrouillageFichier(Message);
+}
+
+void TGestionnaireResultatVerrouillageFichier::EchecVerrouillage(TNetBase* ABase, TypeModeOuvertureFichier,
+                                                                 const std::vector<String>& AFichiersVerrouilles,
+                                                                 TypeModeOuvertureFichier AModeSuivant) {
+  if (AModeSuivant == GOF_Aucun) TraiterVerrouillage(ABase, AFichiersVerrouilles, true);
+}
+
+void TGestionnaireResultatVerrouillageFichierAuxiliaire::EchecVerrouillage(TNetBase* ABase, TypeModeOuvertureFichier,
+                                                                           const std::vector<String>& AFichiersVerrouilles,
+                                                                           TypeModeOuvertureFichier AModeSuivant) {
+  if (AModeSuivant == GOF_Aucun) TraiterVerrouillage(ABase, AFichiersVerrouilles, false);
+}
+
+void TGestionnaireResultatVerrouillageFichierServeur::EchecVerrouillage(TNetBase* ABase, TypeModeOuvertureFichier AModeTente,
+                                                                        const std::vector<String>& AFichiersVerrouilles,
+                                                                        TypeModeOuvertureFichier AModeSuivant) {
+  if (AModeSuivant != GOF_Aucun) return;
+  if (ABase && (ABase->AEtat(EB_Creation) || ABase->AEtat(EB_CibleEnregistrerSous)))
+    TraiterVerrouillage(ABase, AFichiersVerrouilles, ABase->AEtat(EB_CibleEnregistrerSous));
+  if (AModeTente != GOF_LectureEcritureExclusive) throw EExceptionVerrouillageFichier(TRef<IResultat>());
+  TraiterVerrouillage(ABase, AFichiersVerrouilles, false);
 }
 
 }  // namespace qv

@@ -2,24 +2,77 @@
 // whoever is at the screen (through IIHMGestionFichier): saving the base in place, saving it
 // under a new name, and the steps the program runs around a base's reading and closing.
 //
-// Only what the server's own manager (GestionnaireFichierServeur.h) builds on is here: the two
-// saves and the four virtual steps it overrides. The generic closing confirmation and the
-// missing-files question need a yes/no question that the screen interface does not offer yet:
-// the server replaces both with its own behaviour.
+// Here: the two saves, the copy and the backup beside the base, the deletion and the renaming of
+// base files, the four virtual steps the server's own manager (FichiersServeur.h) overrides, and
+// the lock-result handlers. The generic closing confirmation and the missing-files question need
+// a yes/no question that the screen interface does not offer yet: the server replaces both with
+// its own behaviour.
+//
+// Deleting and renaming work only inside the server's folders (the fixed folders the folder
+// manager gives and the default folder of bases, with their subfolders), never on a file of a
+// loaded base, and touch only the base's companion files (GetExtensionsFichiersAnnexes, plus
+// ".sauv" and ".arch"): a backup or an archive of the last 15 days is never deleted, also as a
+// companion. Creation dates come from DateCreationFichier; "now" from the clock (Now()).
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "core/base/ResourceString.h"
 #include "core/base/Types.h"
 #include "core/objets/ObjetInterfacable.h"
 #include "store/I_IHMGestionFichier.h"
+#include "store/NetBase.h"
 
 namespace qv {
 
-class TNetBase;
-
 QV_RESOURCESTRING(SEnregistrementEnCours, u"Enregistrement en cours ...")
+QV_RESOURCESTRING(SSauvegardeEnCours, u"Sauvegarde en cours")
+QV_RESOURCESTRING(SLectureBaseImpossible, u"Lecture de la base impossible")
+QV_RESOURCESTRING(SErreurGenerationSauvegarde, u"Erreur de la génération du fichier de sauvegarde")
+QV_RESOURCESTRING(SSuppressionRepertoireInexistant, u"Impossible de supprimer la base (répertoire inexistant)")
+QV_RESOURCESTRING(SSuppressionPasBaseVeltrac,
+                  u"Suppression impossible : Le nom de fichier n'est pas celui d'une base veltrac")
+QV_RESOURCESTRING(SSuppressionBaseInexistante, u"Suppression impossible : la base n'existe pas")
+QV_RESOURCESTRING(SSauvegardesRecentesNonSupprimables,
+                  u"Les sauvegardes et archives des 15 derniers jours ne sont pas supprimables.")
+QV_RESOURCESTRING(SSuppressionFichierImpossible, u"Impossible de supprimer le fichier %0:s de la base")
+QV_RESOURCESTRING(SRenommageRepertoireInexistant, u"Impossible de renommer la base (répertoire inexistant)")
+QV_RESOURCESTRING(SPasBaseVeltrac, u"Le nom de fichier n'est pas celui d'une base veltrac")
+QV_RESOURCESTRING(SBaseInexistante, u"La base n'existe pas")
+QV_RESOURCESTRING(SRenommageImpossible, u"Impossible de renommer la base")
+QV_RESOURCESTRING(SFichierHorsRepertoiresServeur, u"Le fichier %s n'est pas dans un dossier du serveur")
+QV_RESOURCESTRING(SFichierBaseChargee, u"Le fichier %s est celui d'une base ouverte")
+QV_RESOURCESTRING(SNouveauNomInvalide, u"Le nouveau nom %s n'est pas un nom de fichier")
+QV_RESOURCESTRING(SDeplacementAnnexeImpossible, u"Le fichier %s n'a pas pu être renommé en %s")
+QV_RESOURCESTRING(SBaseEnCoursUtilisation, u"la base %s est en cours d'utilisation.")
+QV_RESOURCESTRING(SFichiersEnCoursUtilisation, u"%d/%d fichiers de la base %s sont en cours d'utilisation.")
+QV_RESOURCESTRING(SBaseEnLectureSeule, u"la base %s est en lecture seule.")
+QV_RESOURCESTRING(SFichiersEnLectureSeule, u"%d/%d fichiers de la base %s sont en lecture seule.")
+QV_RESOURCESTRING(SPasDeDroitEcriture, u"Vous ne possédez pas les droits permettant d'écrire le fichier %s")
+
+// The whole days a backup or an archive is kept before it may be deleted.
+inline constexpr Integer CJoursConservationSauvegardes = 15;
+
+// The creation date of a file, the one routine for it: the file system's birth time, else the
+// date the server recorded on the file (MarquerDateCreationFichier), else its last write time;
+// 0 for a missing file.
+TDateTime DateCreationFichier(const String& ANomFichier);
+// Records ADate on the file as its creation date where the file system keeps no birth time
+// (an extended attribute); false when it could not be recorded.
+bool MarquerDateCreationFichier(const String& ANomFichier, TDateTime ADate);
+// The kind of drive holding the file (DRIVE_ kinds of DisqueVolumeInformations.h): from the
+// mount's file system (statfs), a fixed block device the kernel marks removable giving
+// DRIVE_REMOVABLE.
+Cardinal GenreLecteurDuFichier(const String& ANomFichier);
+// True when the folder is one of the server's fixed folders (codes "BASECOURANTE",
+// "SAUVEGARDE", "ARCHIVAGE", "ANCIENNESBASESDETRAVAIL", "TELECHARGEMENT" of the published
+// folder manager), both compared as absolute paths with a trailing delimiter, letter case
+// kept. A code never declared matches nothing; without a folder manager nothing matches.
+bool EstRepertoireServeur(const String& ARepertoire);
+// The default folder of bases under the program's data folder: "Base de données" when it
+// exists there, else "Bases de données", with a trailing delimiter (not created).
+String RacineBasesParDefaut();
 
 class TGestionnaireFichier {
  public:
@@ -36,6 +89,42 @@ class TGestionnaireFichier {
   // Saves the base under the name the interface gives from ARepertoire (the base then works on
   // the new files); false when the user refuses or the save fails (a failure is shown).
   bool EnregistrerLaBaseSous(const String& ARepertoire = {});
+  // Reads the base from the manager's file (modes: ModesLecture) and runs TraiterApresLecture;
+  // a failure is shown (abandoned reading: its own message and title; otherwise with the title
+  // "Lecture de la base impossible"), the base unloaded and its slot freed: false.
+  bool LireLaBase(bool AAvecNettoyage, const String& ANomFichierFinalParDefaut);
+  // Closes the loaded base without writing it (AvantViderFermeture first) and frees its slot.
+  bool FermerBase();
+  void SetGestionnaireVerrouillage(const TRef<IGestionResultatVerrouillageFichier>& AGestionnaire) {
+    FGestionnaireVerrouillage = AGestionnaire;
+  }
+
+  // The base of slot ARangBase (-1: the current slot) closed when ConfirmerFermeture agrees, or
+  // at once with the command-line switch "UnitTests"; true when nothing is loaded there.
+  static bool FermerBaseAvecConfirmation(bool APourQuitter, Integer ARangBase);
+  // Closes the current slot's base with confirmation, then reads ANomFichier into slot ARangBase
+  // (its base object made when absent) through a manager of the application's kind.
+  static bool OuvrirBaseDansInterface(const String& ANomFichier, Integer ARangBase,
+                                      const TRef<IIHMGestionFichier>& AIHMGestionFichier,
+                                      const TRef<IGestionResultatVerrouillageFichier>& AGestionnaire);
+
+  // A complete copy of the base in ANomCopie with its companions, backups and archives left
+  // out (progress titled ATitreProgression when one is given); false with the reason in
+  // AStrErreur.
+  bool CreerCopieDeLaBase(const String& ANomCopie, const String& ATitreProgression, String& AStrErreur);
+  // The backup beside the base (its name with ".sauv"; in the data folder when the base is on
+  // a removable drive and AAutoriseSurAmovible is false): a copy to "<backup>.$$$" renamed over
+  // the old backup, so that a failure leaves the old backup as it was and the temporary copy
+  // removed. False on failure (shown with AAvecMessageErreur).
+  bool EnregistrerFichierSauvegarde(bool AAutoriseSurAmovible, bool AAvecMessageErreur);
+  // Deletes a base file (".vlt", ".hvlt", ".sauv", ".arch") with its companions, then its folder
+  // when it is empty and not one of the server's fixed folders; raises Exception with the
+  // reason (see the top of the file).
+  void SupprimerLaBase(const String& ANom);
+  // Renames a ".vlt" base file within its folder (ANouveauNom: a file name, no folder, or a path
+  // in the same folder) and its companions with it; a companion that cannot be moved is
+  // journalled and the renaming goes on. Raises Exception with the reason.
+  void RenommerLaBase(const String& AAncienNom, const String& ANouveauNom);
 
   // The virtual steps, in their order.
   // Whether closing may go on (AQuitter: the program is quitting); true here.
@@ -57,6 +146,10 @@ class TGestionnaireFichier {
   TNetBase* NetBase() const { return FNetBase; }
 
  protected:
+  // The opening modes of a read: read-write when cleaning, else the store's defaults (empty).
+  virtual TModeOuvertureFichierDynArray ModesLecture(bool AAvecNettoyage);
+  TRef<IGestionResultatVerrouillageFichier> FGestionnaireVerrouillage;
+
   String FNomFichier;
   TNetBase* FNetBase;
   TRef<IIHMGestionFichier> FIHMGestionFichier;
@@ -84,5 +177,47 @@ class TInstanciateurGestionnaireFichier : public TObjetInterfacable, public virt
 
 // The published instantiator, nil when none.
 TRef<IInstanciateurGestionnaireFichier> GetInstanciateurGestionnaireFichier();
+
+// Reports the files of a base that could not be had once every opening mode failed. Silent
+// handlers show nothing; the message is always raised (EExceptionVerrouillageFichier).
+class TGestionnaireResultatVerrouillageFichier : public TObjetInterfacable,
+                                                 public virtual IGestionResultatVerrouillageFichier {
+  QV_INTERFACES(TObjetInterfacable, IGestionResultatVerrouillageFichier)
+ public:
+  // The message is shown through AIHM (nothing shown when nil).
+  explicit TGestionnaireResultatVerrouillageFichier(const TRef<IIHMGestionFichier>& AIHM = {})
+      : TObjetInterfacable(true), FIHM(AIHM) {}
+  void EchecVerrouillage(TNetBase* ABase, TypeModeOuvertureFichier AModeTente,
+                         const std::vector<String>& AFichiersVerrouilles, TypeModeOuvertureFichier AModeSuivant) override;
+  void SuccesVerrouillage(TNetBase*, TypeModeOuvertureFichier) override {}
+  // Raises the message of AFichiers (shown first when AAfficher and not silent).
+  [[noreturn]] void TraiterVerrouillage(TNetBase* ANetBase, const std::vector<String>& AFichiers, bool AAfficher);
+  // The message for the listed files of a base of ANombreFichiers files whose first file is
+  // ACheminBase; empty for an empty list.
+  static String MessageVerrouillage(const std::vector<String>& AFichiers, const String& ACheminBase,
+                                    Integer ANombreFichiers);
+  bool FSilencieux = false;
+
+ private:
+  TRef<IIHMGestionFichier> FIHM;
+};
+
+// Never shows the message.
+class TGestionnaireResultatVerrouillageFichierAuxiliaire : public TGestionnaireResultatVerrouillageFichier {
+ public:
+  using TGestionnaireResultatVerrouillageFichier::TGestionnaireResultatVerrouillageFichier;
+  void EchecVerrouillage(TNetBase* ABase, TypeModeOuvertureFichier AModeTente,
+                         const std::vector<String>& AFichiersVerrouilles, TypeModeOuvertureFichier AModeSuivant) override;
+};
+
+// The served base's: a base being created or written to a new file has its message built (and
+// shown when written to a new file); otherwise a bare exception unless the exclusive
+// read-write mode failed, whose message is raised without being shown.
+class TGestionnaireResultatVerrouillageFichierServeur : public TGestionnaireResultatVerrouillageFichier {
+ public:
+  using TGestionnaireResultatVerrouillageFichier::TGestionnaireResultatVerrouillageFichier;
+  void EchecVerrouillage(TNetBase* ABase, TypeModeOuvertureFichier AModeTente,
+                         const std::vector<String>& AFichiersVerrouilles, TypeModeOuvertureFichier AModeSuivant) override;
+};
 
 }  // namespace qv

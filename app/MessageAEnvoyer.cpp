@@ -9,6 +9,8 @@
 #include "core/objets/Instanciateur.h"
 #include "core/serial/BinaryFormatter.h"
 #include "core/systeme/ChiffrementChaine.h"
+#include "core/systeme/DisqueVolumeInformations.h"
+#include "core/systeme/QVPath.h"
 
 namespace qv {
 
@@ -22,6 +24,20 @@ QV_DEFINIR_CLASSE(TMessageMiseAJourClientSurDisqueDistant, TMessageMiseAJourClie
 QV_DEFINIR_CLASSE(TMessageMiseAJourClientSpecifique, TMessageMiseAJourClient)
 QV_DEFINIR_CLASSE(TErreurVerifierAvantMiseEnService, TErreur_)
 QV_DEFINIR_CLASSE(TResultatVerifierAvantMiseEnService, TResultat)
+QV_DEFINIR_CLASSE(TErrSauvegardeLectureSeule, TErreur_)
+QV_DEFINIR_CLASSE(TErrArchivageLectureSeule, TErreur_)
+QV_DEFINIR_CLASSE(TResultatBaseSurLecteurReseau, TResultat)
+
+String TResultatBaseSurLecteurReseau::GetMessage() {
+  return Format(Texte(SBaseSurLecteurReseau),
+                {ChangeFileExt(ExtractFileName(FNomFichier), u""), Texte(FDistant ? SLecteurDistant : SDisqueAmovible),
+                 IncludeTrailingPathDelimiter(TDisqueInfos::LecteurDuChemin(ExpandFileName(FNomFichier)))});
+}
+
+TRef<IResultat> TResultatBaseSurLecteurReseau::PourGenreLecteur(const String& ANomFichier, Cardinal AGenreLecteur) {
+  if (AGenreLecteur != DRIVE_REMOTE && AGenreLecteur != DRIVE_REMOVABLE) return {};
+  return TRef<IResultat>(Creer<TResultatBaseSurLecteurReseau>(ANomFichier, AGenreLecteur == DRIVE_REMOTE).get());
+}
 
 void TMessageAvecInfo::Serialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
   TResultatAvecTitre::Serialiser(AFormatter, AFormat);

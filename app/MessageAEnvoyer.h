@@ -27,6 +27,14 @@ QV_RESOURCESTRING(SMiseAJourClientSpecifique,
                   u"mise à jour.")
 QV_RESOURCESTRING(SMiseEnServiceImpossible, u"Mise en service impossible")
 QV_RESOURCESTRING(SConseil, u"Conseil")
+QV_RESOURCESTRING(SSauvegardeLectureSeule,
+                  u"Le répertoire de destination de la sauvegarde automatique n'est pas accessible")
+QV_RESOURCESTRING(SArchivageLectureSeule, u"Le répertoire de destination de l'archivage n'est pas accessible")
+QV_RESOURCESTRING(SBaseSurLecteurReseau,
+                  u"La base en service \"%s\" est enregistrée sur le %s %s.\r\nPour une utilisation optimale de VELTRAC "
+                  u"il est conseillé de l'enregistrer sur un disque local du poste abritant le serveur.")
+QV_RESOURCESTRING(SLecteurDistant, u"lecteur distant")
+QV_RESOURCESTRING(SDisqueAmovible, u"disque amovible")
 
 // A titled result (empty title) with an information text, written after the result's part.
 class TMessageAvecInfo : public TResultatAvecTitre {
@@ -103,6 +111,36 @@ class TResultatVerifierAvantMiseEnService : public TResultat {
  public:
   using TResultat::TResultat;
   String GetMessage() override { return Texte(SConseil); }
+};
+
+class TErrSauvegardeLectureSeule : public TErreur_ {
+  QV_CLASSE(TErrSauvegardeLectureSeule)
+ public:
+  using TErreur_::TErreur_;
+  String GetMessage() override { return Texte(SSauvegardeLectureSeule); }
+};
+
+class TErrArchivageLectureSeule : public TErreur_ {
+  QV_CLASSE(TErrArchivageLectureSeule)
+ public:
+  using TErreur_::TErreur_;
+  String GetMessage() override { return Texte(SArchivageLectureSeule); }
+};
+
+// Advice: the served base lies on a network drive (ADistant) or a removable disk. The message
+// names the base (no folder, no extension), the kind of drive and its mount point.
+class TResultatBaseSurLecteurReseau : public TResultat {
+  QV_CLASSE(TResultatBaseSurLecteurReseau)
+ public:
+  TResultatBaseSurLecteurReseau(const String& ANomFichier, bool ADistant)
+      : TResultat(true), FNomFichier(ANomFichier), FDistant(ADistant) {}
+  String GetMessage() override;
+  // The advice for a base on a drive of that kind (DRIVE_ kinds); nil on any other drive.
+  static TRef<IResultat> PourGenreLecteur(const String& ANomFichier, Cardinal AGenreLecteur);
+
+ private:
+  String FNomFichier;
+  bool FDistant;
 };
 
 inline constexpr size_t CTailleMaxTexteListeMessages = 4 * 1024 * 1024;

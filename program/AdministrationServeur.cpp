@@ -1,5 +1,7 @@
 #include "program/AdministrationServeur.h"
 
+#include "program/AdminGestionBase.h"
+
 #include "app/ApplicationQuorvale.h"
 #include "program/GestionFluxNetBase.h"
 #include "program/ParametresServeur.h"
@@ -49,6 +51,9 @@ void PublierAdministrationServeur() {
   TSingletonDictionnaireExtensions::AjouterExtension(IAdministrationGestionServiceNT::IID,
                                                      TRef<IInterface>(static_cast<IAdministrationGestionServiceNT*>(Service.get())));
   TSingletonDictionnaireExtensions::AjouterExtension(
+      IAdministrationGestionBase::IID,
+      TRef<IInterface>(static_cast<IAdministrationGestionBase*>(Creer<TAdminServeurGestionBase>().get())));
+  TSingletonDictionnaireExtensions::AjouterExtension(
       IAdministrationAuthentification::IID,
       TRef<IInterface>(static_cast<IAdministrationAuthentification*>(Creer<TAdminServeurAuthentification>().get())));
   const auto Transfert = Creer<TGestionnaireTransfertFluxServeur>();
@@ -60,7 +65,7 @@ void PublierAdministrationServeur() {
 
 void RetirerAdministrationServeur() {
   for (const TGUID& G : {IGestionnaireTransfertFluxServeur::IID, IAdministrationAuthentification::IID,
-                         IAdministrationGestionServiceNT::IID})
+                         IAdministrationGestionServiceNT::IID, IAdministrationGestionBase::IID})
     TSingletonDictionnaireExtensions::SupprimerExtension(G);
 }
 

@@ -11,6 +11,8 @@
 #include "admin/GestionnaireRepertoires.h"
 #include "admin/PortsAdministration.h"
 #include "app/ServiceFichierExterneVlt.h"
+#include "program/AdminGestionBase.h"
+#include "school/stored/core/BasesXiVlt.h"
 #include "program/AdminPublication.h"
 #include "program/AdministrationServeur.h"
 #include "program/BaseServie.h"
@@ -316,6 +318,8 @@ void TApplicationServeur::Initialiser() {
   InitialiserRegistre(VersionProgramme(), NOMBRE_BASES_LISTE);
   // Every base of the process is made by the server's instantiator (base 0 the served one).
   GetListeBases().SetInstanciateurBase(TRef<IInstanciateurBase>(Creer<TInstanciateurBaseServeur>(&Evenements()).get()));
+  // The school tables' globals follow the list: GetBaseXiVlt(N) is the base of slot N.
+  GetListeBases().SetMajGlobalesTablesXi(TRef<IMajGlobalesTablesXi>(Creer<TMajGlobalesTablesXiVeltrac>().get()));
 }
 
 void TApplicationServeur::SurExceptionApplication(std::exception_ptr AException) {
@@ -401,9 +405,15 @@ void TApplicationServeur::ChargerBaseDemarrage() {
     bool Ok = false;
     const TRef<IGestionBaseDemarrageServeur> BaseDemarrage = Extension<IGestionBaseDemarrageServeur>();
     if (BaseDemarrage && BaseDemarrage->GetChargementBase() && !BaseDemarrage->GetNomBase().empty()) {
+      // Through the base-file manager: a refused file is journalled by the headless prompts.
+      const TRef<IAdministrationGestionBase> GestionBase = Extension<IAdministrationGestionBase>();
       try {
-        OuvrirBaseServie(BaseDemarrage->GetNomBase());
-        Ok = true;
+        if (GestionBase) {
+          Ok = GestionBase->OuvrirBase(BaseDemarrage->GetNomBase(), {});
+        } else {
+          OuvrirBaseServie(BaseDemarrage->GetNomBase());
+          Ok = true;
+        }
       } catch (const Exception& E) {
         AjouterEvenementJournal(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), 1, E.Message(), Texte(STitreChargementBase));
       }
@@ -627,6 +637,7 @@ void TApplicationServeur::Finaliser() {
       if (FModuleServeur) Connexion->Ecrire(ParametresConnexionDuServeur(*FModuleServeur->Serveur()));
     RetirerAdministrationServeur();
     RetirerPhotosServeur();
+    GetListeBases().SetMajGlobalesTablesXi({});
     // The console stops before the bases close: no request reaches them any more.
     FConsole.reset();
     FDeclarationFichiersConsole.reset();

@@ -35,6 +35,11 @@ bool TGestionnaireFichierServeur::ConfirmerFermeture(bool) {
 
 void TGestionnaireFichierServeur::AvantViderFermeture() { EnregistrerLaBaseCourante(); }
 
+TModeOuvertureFichierDynArray TGestionnaireFichierServeur::ModesLecture(bool AAvecNettoyage) {
+  if (AAvecNettoyage) return TGestionnaireFichier::ModesLecture(true);
+  return {GOF_LectureEcritureExclusive};
+}
+
 String TGestionnaireFichierServeur::RepertoireCible() const {
   const String Donnees = RepertoireDonneesApplication();
   const String Racine =

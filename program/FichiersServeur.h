@@ -51,6 +51,10 @@ class TGestionnaireFichierServeur : public TGestionnaireFichier {
   // itself, after the message, when it cannot be created.
   String RepertoireCible() const;
 
+ protected:
+  // The served base is held exclusively, read-write (read-write alone when cleaning).
+  TModeOuvertureFichierDynArray ModesLecture(bool AAvecNettoyage) override;
+
  private:
   void SauvegarderAnciensFichiers(const TypeVersion& AVersionOrigine);
 };

@@ -11,6 +11,7 @@
 #include "core/systeme/QVPath.h"
 #include "school/stored/people/OperationsBaseCourante.h"
 #include "store/ExceptionsNet.h"
+#include "tests/program/AideIHMGestionFichier.h"
 #include "tests/support/core/config/JournauxEssai.h"
 
 namespace qv {
@@ -18,32 +19,6 @@ namespace test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The prompts: a save-as is given the proposed folder with the base's own name, or refused.
-class TIHMEssai : public TObjetInterfacable, public virtual IIHMGestionFichier {
-  QV_INTERFACES(TObjetInterfacable, IIHMGestionFichier)
- public:
-  TIHMEssai() : TObjetInterfacable(true) {}
-  TRef<IProgression> CreerProgression(const String&, Byte) override { return {}; }
-  bool TraiterException(Exception& AException) override {
-    FMessages.push_back(AException.Message());
-    return true;
-  }
-  void AfficherErreur(const String& AMessage, const String&) override { FMessages.push_back(AMessage); }
-  bool DemanderNomNouvelleBase(String&, const String&, const String&) override { return false; }
-  bool ConfirmerRemplacement() override { return false; }
-  std::unique_ptr<TInfosFichierEnregistrerSous> GetInfosEnregistrerSous(const String& ARepertoire) override {
-    FDossiersProposes.push_back(ARepertoire);
-    if (FRefuser) return {};
-    auto Infos = std::make_unique<TInfosFichierEnregistrerSous>();
-    Infos->InitChoixImpose(IncludeTrailingPathDelimiter(ARepertoire) + FNom, false);
-    return Infos;
-  }
-  String FNom;
-  bool FRefuser = false;
-  std::vector<String> FDossiersProposes;
-  std::vector<String> FMessages;
-};
 
 class GestionnaireFichierServeur : public StoreTest {
  protected:

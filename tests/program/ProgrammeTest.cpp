@@ -1226,14 +1226,18 @@ TEST_F(Programme, LancementSurUnTerminal) {
   std::ifstream Texte(Racine() / "donnees" / "Quorvale" / "JournalEvenements" / "Journal.txt");
   std::vector<std::string> Lignes;
   for (std::string L; std::getline(Texte, L);) Lignes.push_back(L);
-  ASSERT_EQ(Lignes.size(), 8u);
+  ASSERT_EQ(Lignes.size(), 9u);
+  // The start-up base was opened through the base-file manager, which journals the opening.
+  EXPECT_EQ(std::count_if(Lignes.begin(), Lignes.begin() + 6,
+                          [](const std::string& L) { return L.find("Ouverture base") != std::string::npos; }),
+            1);
   // The orientation catalogue beside the program is missing, as is the competence framework.
   EXPECT_NE(Lignes[0].find("Anomalie Catalogue des orientations inutilisable"), std::string::npos) << Lignes[0];
   EXPECT_NE(Lignes[0].find("Orientations.xml"), std::string::npos) << Lignes[0];
   EXPECT_NE(Lignes[1].find("Anomalie Référentiel de compétences inutilisable"), std::string::npos) << Lignes[1];
   EXPECT_NE(Lignes[1].find("competences.xml"), std::string::npos) << Lignes[1];
-  EXPECT_NE(Lignes[5].find("] Base de données Informations Démarrage : Ports : TCP "), std::string::npos) << Lignes[5];
-  EXPECT_NE(Lignes[7].find("Arrêt : Serveur arrêté"), std::string::npos) << Lignes[7];
+  EXPECT_NE(Lignes[6].find("] Base de données Informations Démarrage : Ports : TCP "), std::string::npos) << Lignes[6];
+  EXPECT_NE(Lignes[8].find("Arrêt : Serveur arrêté"), std::string::npos) << Lignes[8];
 }
 
 // Outside the server, SPR's password is set by the administration command: refused empty, too
