@@ -8,11 +8,16 @@
 
 #include "core/systeme/QVPath.h"
 #include "school/services/communication/I_ServiceFichierExterne.h"
+#include "school/services/communication/I_ServiceLettreEnvoyee.h"
+#include "school/services/communication/I_ServiceLettreType.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/core/I_ServiceCategorieCahierDeTexte.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
+#include "school/tables/contacts/TableDor_LettreEnvoyee.h"
+#include "school/tables/contacts/TableDor_LettreType.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
+#include "tests/program/bases/EntreeAppelEssai.h"
 #include "tests/support/core/serial/AideSerialisation.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"
 
@@ -54,6 +59,43 @@ TEST_F(FichiersExternesReseau, FichierStockeDansSonGenrePuisLuParUnClient) {
   const std::string Octets(Lu.begin(), Lu.end());
   EXPECT_NE(Octets.find("rapport du jour"), std::string::npos);
   EXPECT_TRUE(ReponseException(Aucun));
+}
+
+// A letter template's and a sent letter's documents, stored by the server's own services, read by
+// a client through the wire index of each one's server-side reader.
+TEST_F(FichiersExternesReseau, DocumentsDesLettresLusParUnClient) {
+  Cardinal NModele = 0, NLettre = 0;
+  Preparer([&] {
+    TFluxSerialisable Modele, Envoi;
+    Modele.Write("{\\rtf1 modele}", 14);
+    Envoi.Write("%PDF-1.4 lettre", 15);
+    GetServiceLettreType(Liste())->Creer(u"convocation.rtf", &Modele, OCLT_Utilisateur, u"Convocation", CM_Divers, 0,
+                                         0, 45000, GIM_Responsable, GIM_Eleve, false, {}, {}, NModele);
+    GetServiceLettreEnvoyee(Liste())->Creer(u"envoi.pdf", &Envoi, GIM_Responsable, u"MARTIN Paul", 0, GIM_Eleve,
+                                            u"MARTIN Léa", u"6A", 0, CM_Divers, 45000, u"Convocation", NModele, 0,
+                                            TypeMediaLettreEnvoyee{MLE_Lettre}, PQV_VELTRAC, NLettre);
+    return 0u;
+  });
+  ASSERT_NE(NModele, 0u);
+  ASSERT_NE(NLettre, 0u);
+
+  // The stream each reader writes the document into travels empty.
+  TFluxSerialisable Vide;
+  const auto Lecture = [&](const TGUID& AService, const char* ANumero, Cardinal AArticle) {
+    return essai::RequeteOperation(*Liste(), AService, "RecupererStreamFichier",
+                                   {essai::V(ANumero, AArticle), essai::V("AStreamFichier", &Vide)});
+  };
+  const TBytes DemandeModele = Lecture(IServiceLettreTypeServeur::IID, "ANumeroLettreType", NModele);
+  const TBytes DemandeLettre = Lecture(IServiceLettreEnvoyeeServeur::IID, "ANumeroLettreEnvoyee", NLettre);
+  TBytes Modele, Lettre;
+  AvecDeuxClients([&](TDeuxClients& C) {
+    Modele = C.Appeler(DemandeModele);
+    Lettre = C.Appeler(DemandeLettre);
+  });
+  EXPECT_FALSE(ReponseException(Modele));
+  EXPECT_NE(std::string(Modele.begin(), Modele.end()).find("modele"), std::string::npos);
+  EXPECT_FALSE(ReponseException(Lettre));
+  EXPECT_NE(std::string(Lettre.begin(), Lettre.end()).find("%PDF-1.4 lettre"), std::string::npos);
 }
 
 }  // namespace
