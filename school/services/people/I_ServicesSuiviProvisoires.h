@@ -45,7 +45,12 @@
 #include "school/services/core/Types_ServicesPersonnesDor.h"
 #include "school/services/assessment/I_ServicesEvaluationProvisoires.h"
 #include "school/services/assessment/I_ServicesNotationProvisoires.h"
-#include "school/services/communication/I_ServicesCommunicationProvisoires.h"
+#include "school/services/communication/I_ServiceLettreEnvoyee.h"
+#include "school/services/communication/ServiceInternetEvenement.interface.h"
+#include "school/services/communication/ServiceInternetInfosDiverses.interface.h"
+#include "school/services/communication/ServiceInternetReponseQuest.interface.h"
+#include "school/services/communication/ServicePublication.interface.h"
+#include "school/services/core/I_ServiceCommunication.h"
 #include "school/services/core/I_ServiceContrainteMatiereClasse.h"
 #include "school/services/core/I_ServiceDisponibilite.h"
 #include "school/services/core/I_ServicePrefsOptim.h"
@@ -103,7 +108,6 @@ QV_INTERFACE_SERVICE(IServiceRelationEleveGEPResponsableGEP, "{A640AF7B-4FB7-44E
 #define QV_SERVICES_SUIVI_PROVISOIRES_(S)                                                              \
   QV_SERVICES_PERSONNES_ENREGISTRES_(S) QV_SERVICES_EVALUATION_PROVISOIRES_(S)                           \
   QV_SERVICES_NOTATION_PROVISOIRES_(S)                                                                   \
-  QV_SERVICES_COMMUNICATION_PROVISOIRES_(S)                                                              \
   QV_SERVICES_DISCIPLINE_PROVISOIRES_(S)
 
 }  // namespace qv

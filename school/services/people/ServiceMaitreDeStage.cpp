@@ -1,7 +1,7 @@
 #include "school/services/people/ServiceMaitreDeStage.h"
 
 #include "school/services/followup/I_ServiceSMSEnvoye.h"
-#include "school/services/communication/I_ServicesCommunicationProvisoires.h"
+#include "school/services/communication/I_ServiceLettreEnvoyee.h"
 #include "school/services/communication/I_ServicesInternetRelationsPublics.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/I_ServiceStatsUtilisateurInternet.h"

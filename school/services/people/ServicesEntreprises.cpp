@@ -7,7 +7,7 @@
 
 #include "core/ordres/ProxyGeneriqueServiceInvocable.h"
 #include "school/services/followup/I_ServiceSMSEnvoye.h"
-#include "school/services/communication/I_ServicesCommunicationProvisoires.h"
+#include "school/services/communication/I_ServiceLettreEnvoyee.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/I_ServiceOffreDeStage.h"
 #include "school/services/followup/I_ServiceStage.h"

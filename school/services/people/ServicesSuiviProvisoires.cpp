@@ -17,7 +17,6 @@ QV_DEFINIR_ENREGISTREURS_(QV_SERVICES_PERSONNES_ENREGISTRES_)
 void CreerServicesSuiviProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
   CreerServicesEvaluationProvisoires(AListe, ABase);
   CreerServicesNotationProvisoires(AListe, ABase);
-  CreerServicesCommunicationProvisoires(AListe, ABase);
   QV_CREER_ENREGISTREURS_(QV_SERVICES_PERSONNES_ENREGISTRES_)
 }
 

@@ -13,7 +13,6 @@
 #include "school/services/core/ServicesEnregistreurs.h"
 #include "school/services/assessment/ServicesEvaluationProvisoires.h"
 #include "school/services/assessment/ServicesNotationProvisoires.h"
-#include "school/services/communication/ServicesCommunicationProvisoires.h"
 
 namespace qv {
 

@@ -13,7 +13,7 @@
 #include "school/services/core/I_ServicesRessourcesProvisoires.h"
 #include "school/services/followup/I_ServiceViolation.h"
 #include "school/services/followup/I_ServicesSuiviElevesProvisoires.h"
-#include "school/services/communication/I_ServicesCommunicationProvisoires.h"
+#include "school/services/communication/ServicePublication.interface.h"
 #include "school/tables/timetable/TableDor_Publication.h"
 #include "school/tables/core/Type_GenreRessource.h"
 #include "school/services/people/ServicesListesReference.h"

@@ -1,6 +1,6 @@
 #include "school/services/timetable/ServiceCalendrier.h"
 
-#include "school/services/communication/I_ServicesCommunicationProvisoires.h"
+#include "school/services/communication/ServicePublication.interface.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/teaching/I_ServiceCoursVlt.h"

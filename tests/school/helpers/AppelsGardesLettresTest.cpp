@@ -6,7 +6,7 @@
 #include "core/base/Exception.h"
 #include "school/services/communication/AppelsGardesLettres.h"
 #include "school/services/communication/ServiceLettreEnvoyee.h"
-#include "school/services/communication/ServicesCommunicationProvisoires.h"
+#include "school/services/communication/I_ServiceLettreEnvoyee.h"
 #include "school/tables/contacts/TableDor_Communication.h"
 #include "school/tables/contacts/TableDor_LettreEnvoyee.h"
 

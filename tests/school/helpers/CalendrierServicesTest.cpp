@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "school/helpers/ProxiesServicesLocauxVlt.h"
-#include "school/services/communication/I_ServicesCommunicationProvisoires.h"
+#include "school/services/communication/ServicePublication.interface.h"
 #include "school/services/timetable/ServiceAlternance.h"
 #include "school/services/timetable/ServiceCalendrier.h"
 #include "school/services/timetable/ServiceJourFerie.h"

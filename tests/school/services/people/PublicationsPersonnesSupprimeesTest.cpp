@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "school/services/communication/ServicesCommunicationProvisoires.h"
 #include "school/services/followup/ServicesStatsInternet.h"
 #include "school/services/people/ServiceEleve.h"
 #include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"

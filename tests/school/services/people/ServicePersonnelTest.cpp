@@ -11,7 +11,11 @@
 
 #include "core/base/Chaines.h"
 
-#include "school/services/communication/ServicesCommunicationProvisoires.h"
+#include "school/services/communication/I_ServiceLettreEnvoyee.h"
+#include "school/services/communication/ServiceInternetEvenement.interface.h"
+#include "school/services/communication/ServiceInternetInfosDiverses.interface.h"
+#include "school/services/communication/ServicePublication.interface.h"
+#include "school/services/core/I_ServiceCommunication.h"
 #include "school/services/followup/ServicesStatsInternet.h"
 #include "school/tables/timetable/TableDor_Publication.h"
 #include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"

@@ -36,7 +36,7 @@
 #include "school/services/core/I_ServicesRessourcesProvisoires.h"
 #include "school/services/followup/I_ServiceViolation.h"
 #include "school/services/followup/I_ServicesSuiviElevesProvisoires.h"
-#include "school/services/communication/I_ServicesCommunicationProvisoires.h"
+#include "school/services/communication/ServicePublication.interface.h"
 #include "school/tables/core/Type_GenreRessource.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "tests/support/school/services/teaching/AideServicesCours.h"

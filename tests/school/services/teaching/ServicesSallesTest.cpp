@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "school/services/core/I_ServiceModificationRessource.h"
-#include "school/services/communication/I_ServicesCommunicationProvisoires.h"
+#include "school/services/communication/ServicePublication.interface.h"
 #include "school/services/assessment/I_ServicesFamilles.h"
 #include "school/services/core/I_ServicesRessourcesProvisoires.h"
 #include "school/services/followup/I_ServiceViolation.h"
