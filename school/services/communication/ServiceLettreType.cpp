@@ -41,6 +41,7 @@
 #include "school/tables/contacts/TableDor_LettreType.h"
 #include "school/tables/core/TableDor_Entete.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
+#include "services/ControleDroitsAppels.h"
 #include "services/ResultatsServices.h"
 #include "services/ServiceDeListe.h"
 
@@ -284,7 +285,9 @@ TRef<IResultat> TServiceLettreType::RecupererStreamFichier(Cardinal ANumeroLettr
     AStreamFichier->CopyFrom(*Flux, Flux->GetSize());
   }
   AStreamFichier->SetPosition(0);
-  MarquerFichierPresent(ANumeroLettreType);
+  // A connection that may only read (a consultation one) gets the document without the mark: its
+  // call would otherwise change the base and be refused after having read it.
+  if (VerifierAppelEnCours()) MarquerFichierPresent(ANumeroLettreType);
   return nullptr;
 }
 

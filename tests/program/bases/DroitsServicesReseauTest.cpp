@@ -40,6 +40,7 @@
 #include "school/services/communication/I_ServiceEntete.h"
 #include "school/services/communication/I_ServiceLettreEnvoyee.h"
 #include "school/services/communication/I_ServiceLettreType.h"
+#include "school/tables/contacts/TableDor_LettreType.h"
 #include "school/services/communication/I_ServiceMailType.h"
 #include "school/services/communication/ImplServiceCP_FichierExterne.h"
 #include "messaging/ServiceProfilsMessagerie.h"
@@ -1547,6 +1548,57 @@ TEST_F(DroitsServicesReseau, UneConnexionDeConsultationLitSansRienChanger) {
   EXPECT_EQ(Classes.NombreArticles(), ClassesAvant + 1);
   EXPECT_TRUE(ReponseContient(Entendue.Donnees, "MODIFIEE"));
   EXPECT_FALSE(ReponseContient(Entendue.Donnees, "CONSULTEE"));
+}
+
+// A consultation connection reads a letter template's document without marking the template's
+// document present (the mark would change the base and refuse the read); a connection that may
+// modify marks it.
+TEST_F(DroitsServicesReseau, UneConnexionDeConsultationLitUnModeleSansLeMarquer) {
+  Cardinal NModele = 0;
+  {
+    TRef<ITransactionBase> Preparation = NiveauPreparation();
+    TFluxSerialisable Modele;
+    Modele.Write("{\\rtf1 modele}", 14);
+    GetServiceLettreType(&Liste(TypeListe::Ecole))
+        ->Creer(u"convocation.rtf", &Modele, OCLT_Utilisateur, u"Convocation", CM_Divers, 0, 0, 45000, GIM_Responsable,
+                GIM_Eleve, false, {}, {}, NModele);
+    GetServiceLettreType(&Liste(TypeListe::Ecole))->ModifierFichierPresent(NModele, false);
+    Preparation->Valider();
+  }
+  ASSERT_NE(NModele, 0u);
+  const auto Present = [&] { return Xi().Table<TXiLettreType>()->Lire(NModele).FichierPresent; };
+  ASSERT_FALSE(Present());
+  TFluxSerialisable Vide;
+  const TBytes Declaration = TEnvironnementServeurEssai::RequeteProxies(Liste(TypeListe::Ecole).IdentifiantReseau(), 2);
+  const TBytes Lecture =
+      essai::RequeteOperation(Liste(TypeListe::Ecole), IServiceLettreTypeServeur::IID, "RecupererStreamFichier",
+                              {V("ANumeroLettreType", NModele), V("AStreamFichier", &Vide)});
+  const Cardinal IdentProfil = Profils().IdentDeNumero(Profils().GetNumeroProfilCourant());
+  TBytes LuConsultation, LuAdministrateur;
+  bool PresentApresConsultation = true;
+  FEnv->AvecClient([&] {
+    TClientEssaiServeur Consultation;
+    Consultation.Connecter(FEnv->FPort);
+    if (Consultation.Identifier(u"MARTIN", u"Secret1") != 0 || Consultation.Authentifier() != 0 ||
+        Consultation.Login(IdentProfil, DemandeConsult) != std::make_pair(Byte(AutoriseConsult), Byte(LoginOk)))
+      throw std::runtime_error("consultation");
+    Consultation.Requete(u"TOrdreInvocationService", Declaration, CGenreInterlocuteurProgrammes);
+    LuConsultation = Consultation.Requete(u"TOrdreInvocationService", Lecture, CGenreInterlocuteurProgrammes);
+  });
+  PresentApresConsultation = Present();
+  FEnv->AvecClient([&] {
+    TClientEssaiServeur Administrateur;
+    Administrateur.Connecter(FEnv->FPort);
+    TEnvironnementServeurEssai::Loguer(Administrateur);
+    Administrateur.Requete(u"TOrdreInvocationService", Declaration, CGenreInterlocuteurProgrammes);
+    LuAdministrateur = Administrateur.Requete(u"TOrdreInvocationService", Lecture, CGenreInterlocuteurProgrammes);
+  });
+  for (const TBytes* Lu : {&LuConsultation, &LuAdministrateur}) {
+    EXPECT_FALSE(essai::ReponseException(*Lu));
+    EXPECT_NE(std::string(Lu->begin(), Lu->end()).find("modele"), std::string::npos);
+  }
+  EXPECT_FALSE(PresentApresConsultation);
+  EXPECT_TRUE(Present());
 }
 
 // The client types a connection declares through the proxy-management service (the union of its
