@@ -110,6 +110,15 @@ class TSaisieHttp {
   // The same for an entry on a course (the homework book, the progressions placed on it): the
   // user must be one of its teachers (ProfesseurDuCours).
   void VerifierProfesseurDuCours(const TypeParametresHttpSaisie& AParametres, Cardinal ACours) const;
+  // The same for an entry in a class (general appraisals, diploma sheets): the user must be a
+  // teacher of the class's teaching team over the year (its principal teachers, the teachers of
+  // its courses and of its services, its parts' included).
+  void VerifierProfesseurDeLaClasse(const TypeParametresHttpSaisie& AParametres, Cardinal AClasse) const;
+  // The same for a staff member's entry on a pupil: the user must be a staff member linked to
+  // the pupil's class of the year.
+  void VerifierPersonnelDeLEleve(const TypeParametresHttpSaisie& AParametres, Cardinal AEleve) const;
+  // The error "Droits insuffisants" raised unless the condition holds.
+  static void VerifierDroits(bool ACondition);
 
   TBaseXiVlt* const FBaseXi;
   TXmlDonnee* const FXmlDonnee;

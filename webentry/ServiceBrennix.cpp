@@ -15,7 +15,9 @@
 #include "webentry/ResultatSaisieHttp.h"
 #include "webentry/SaisieHttpCDTProgression.h"
 #include "webentry/SaisieHttpCahierDeTexte.h"
+#include "webentry/SaisieHttpCompetences.h"
 #include "webentry/SaisieHttpCompetencesLVE.h"
+#include "webentry/SaisieHttpEvaluation.h"
 #include "webentry/SaisieHttpIdentifiant.h"
 #include "webentry/SaisieHttpIdentification.h"
 #include "webentry/SaisieHttpMotDePasse.h"
@@ -52,7 +54,9 @@ void TServiceBrennix::DeclarerSaisies() {
   DeclarerSaisie<TSaisieHttpNotes>(HttpSaisieClientLeger_Notes);
   DeclarerSaisie<TSaisieHttpCahierDeTextes>(HttpSaisieClientLeger_CahierDeTextes);
   DeclarerSaisie<TSaisieHttpCDTProgression>(HttpSaisieClientLeger_CDTProgression);
+  DeclarerSaisie<TSaisieHttpCompetences>(HttpSaisieClientLeger_Competences);
   DeclarerSaisie<TSaisieHttpCompetencesLVE>(HttpSaisieClientLeger_Competences_LVE);
+  DeclarerSaisie<TSaisieHttpEvaluation>(HttpSaisieClientLeger_Evaluations);
   DeclarerSaisie<TSaisieHttpIdentifiant>(HttpSaisieClientLeger_Identifiant);
   DeclarerSaisie<TSaisieHttpMotDePasse>(HttpSaisieClientLeger_MotDePasse);
   DeclarerSaisie<TSaisieHttpMotDePasseEleve>(HttpSaisieClientLeger_MotDePasseEleve);
