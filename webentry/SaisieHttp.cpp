@@ -178,6 +178,14 @@ std::vector<TNoeudXml> TSaisieHttp::ElementsVerifies(const TNoeudXml& ANoeud, St
   return Elements;
 }
 
+Cardinal TSaisieHttp::GenreVerifie(const TNoeudXml& ANoeud, StringView ANom, Cardinal AMax) const {
+  String Texte;
+  if (!FXmlDonnee->FUtilitaire->GetAttribut(Texte, ANoeud, ANom, u"G") || Texte.empty()) return 0;
+  Int64 V = 0;
+  VerifierXml(EssayerEntierDecimal(Texte, V, 0, AMax));
+  return static_cast<Cardinal>(V);
+}
+
 bool TSaisieHttp::CardinalVerifie(Cardinal& AValeur, const TNoeudXml& ANoeud, StringView ANom, Cardinal AMax) const {
   AValeur = 0;
   String Texte;

@@ -101,6 +101,9 @@ class TSaisieHttp {
   // The cardinal value ANom under ANoeud: false with 0 when missing; "Erreur xml" when its text
   // is not a decimal number from 0 to AMax.
   bool CardinalVerifie(Cardinal& AValeur, const TNoeudXml& ANoeud, StringView ANom, Cardinal AMax) const;
+  // The attribute G of the element ANom under ANoeud: 0 when the element or G is missing;
+  // "Erreur xml" when G is not a decimal number from 0 to AMax.
+  Cardinal GenreVerifie(const TNoeudXml& ANoeud, StringView ANom, Cardinal AMax) const;
   // The mark ANom under ANoeud: false when missing; "Erreur xml" when the element is not of the
   // mark type or its text is no mark (the empty text is "no mark").
   bool NoteVerifiee(Word& AValeur, const TNoeudXml& ANoeud, StringView ANom) const;
