@@ -78,30 +78,15 @@ class SaisieHttpAppreciations : public test::BaseCouranteSaisieHttp {
           R.NumeroPeriodeNotation = P;
           R.NombreECTS = S == FServicePlafond ? 2000 : 0;
         });
-    for (Cardinal& E : FEleves) {
-      E = Article<TXiEleve>([&](TypeEleve& R) { R.Nom = u"ELEVE" + IntToStr(Integer(FIdent)); });
-      Article<TXiRelationRessourceEleve>([&](TypeRelationRessourceEleve& R) {
-        R.GenreRessource = TypeGenreRessource::Classe;
-        R.NumeroRessource = FClasse;
-        R.NumeroEleve = E;
-        R.DateDebut = cRentreeAppreciations;
-        R.DateFin = cRentreeAppreciations + 300;
-      });
-    }
+    for (Cardinal& E : FEleves)
+      E = EleveDeClasse(FIdent, FClasse, cRentreeAppreciations, cRentreeAppreciations + 300,
+                        [&](TypeEleve& R) { R.Nom = u"ELEVE" + IntToStr(Integer(FIdent)); });
     for (Cardinal& M : FMentions)
       M = Article<TXiMention>([&](TypeMention& X) { X.Libelle = u"Mention" + IntToStr(Integer(FIdent)); });
   }
   template <class T, class F>
   Cardinal Article(F&& AChanger) {
     return test::ArticleEssai<T>(*FBase, FIdent, AChanger);
-  }
-  template <class T>
-  String Id(Cardinal N) {
-    return IntToStr(static_cast<Int64>(Ident<T>(N)));
-  }
-  template <class T>
-  String Ref(const String& ANom, Cardinal N) {
-    return u"<" + ANom + u" N='" + Id<T>(N) + u"'/>";
   }
   // The message of the answer ("ok" for none) or "leve: " and what the service raised.
   String Saisir(Integer AGenre, const String& ACorps, Cardinal AProfesseur = 0) {

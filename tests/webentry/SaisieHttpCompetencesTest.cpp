@@ -63,14 +63,8 @@ class SaisieHttpCompetences : public test::BaseCouranteSaisieHttp {
     FDurand = Prof(u"DURAND", Profil_(u"Sans", false));
     FClasse = Article<TXiClasse>([](TypeClasse& C) { C.Nom = u"3A"; });
     const Cardinal Autre = Article<TXiClasse>([](TypeClasse& C) { C.Nom = u"3B"; });
-    FEleve = Article<TXiEleve>([](TypeEleve& E) { E.Nom = u"LEA"; });
-    Article<TXiRelationRessourceEleve>([&](TypeRelationRessourceEleve& R) {
-      R.GenreRessource = TypeGenreRessource::Classe;
-      R.NumeroRessource = FClasse;
-      R.NumeroEleve = FEleve;
-      R.DateDebut = cRentreeCompetences;
-      R.DateFin = cRentreeCompetences + 300;
-    });
+    FEleve = EleveDeClasse(FIdent, FClasse, cRentreeCompetences, cRentreeCompetences + 300,
+                           [](TypeEleve& E) { E.Nom = u"LEA"; });
     TypeAutorisationPersonnel DroitsPersonnel{};
     DroitsPersonnel.Libelle = u"Evaluations";
     DroitsPersonnel.Autorisations[MCP_Net].AutCompetence.SaisirEvaluations = true;
@@ -96,16 +90,9 @@ class SaisieHttpCompetences : public test::BaseCouranteSaisieHttp {
       R.NumeroComposante = Autre;
     });
     // A pupil of the class who left last month.
-    FParti = Article<TXiEleve>([](TypeEleve& E) {
+    FParti = EleveDeClasse(FIdent, FClasse, cRentreeCompetences, cRentreeCompetences + 300, [](TypeEleve& E) {
       E.Nom = u"PARTI";
       E.DateSortieEtablissement = cJourCompetences - 30;
-    });
-    Article<TXiRelationRessourceEleve>([&](TypeRelationRessourceEleve& R) {
-      R.GenreRessource = TypeGenreRessource::Classe;
-      R.NumeroRessource = FClasse;
-      R.NumeroEleve = FParti;
-      R.DateDebut = cRentreeCompetences;
-      R.DateFin = cRentreeCompetences + 300;
     });
     for (Cardinal& S : FServices)
       S = Article<TXiService>([&, Matiere = Article<TXiMatiere>([&](TypeMatiere& M) {
@@ -163,10 +150,6 @@ class SaisieHttpCompetences : public test::BaseCouranteSaisieHttp {
   Cardinal Article(F&& AChanger) {
     return test::ArticleEssai<T>(*FBase, FIdent, AChanger);
   }
-  template <class T>
-  String Id(Cardinal N) {
-    return IntToStr(static_cast<Int64>(Ident<T>(N)));
-  }
   String Langue(Cardinal AService, TypeGenreEspace AEspace, Cardinal AUtilisateur, const String& AEleve = {}) {
     return Appeler(Requete(17, AEspace, AUtilisateur,
                            u"<Service N='" + Id<TXiService>(AService) + u"'/><Eleve N='" +
@@ -204,10 +187,6 @@ class SaisieHttpCompetences : public test::BaseCouranteSaisieHttp {
   }
   std::vector<String> Evaluations(const String& ACorps, TypeGenreEspace AEspace = Espace_Professeur, Cardinal AUtilisateur = 0) {
     return Reponses(21, AEspace, AUtilisateur ? AUtilisateur : Ident<TXiProfesseur>(FMartin), ACorps);
-  }
-  template <class T>
-  String Ref(const String& ANom, Cardinal N) {
-    return u"<" + ANom + u" N='" + Id<T>(N) + u"'/>";
   }
   String Niveau(Cardinal N) { return N ? Ref<TXiNiveauDAcquisition>(u"NiveauDAcquisition", N) : String(); }
   static String Jour(TDateTime ADate) {
