@@ -375,6 +375,31 @@ TEST_F(SaisieHttpCompetences, EleveParti) {
   EXPECT_EQ(Table<TXiRelationElevePilierDeCompetence>().Lire(FLiens[0]).NumeroNiveauDAcquisition, FEnCours);
 }
 
+// A group's service without class stands for the group's service in the pupil's class.
+TEST_F(SaisieHttpCompetences, ServiceDeGroupe) {
+  const Cardinal Groupe = Article<TXiGroupe>([](TypeGroupe& G) { G.NomVELTRAC = G.NomKRT = u"G3A"; });
+  const Cardinal Matiere = Table<TXiService>().Lire(FServices[0]).NumeroMatiere;
+  const auto Service = [&](Cardinal AClasse) {
+    return Article<TXiService>([&](TypeService& X) {
+      X.NumeroMatiere = Matiere;
+      X.NumeroClasse = AClasse;
+      X.NumeroGroupe = Groupe;
+      X.NumeroProfesseur = FMartin;
+    });
+  };
+  const Cardinal DuGroupe = Service(0), DansLaClasse = Service(FClasse);
+  const Cardinal Lien = Article<TXiRelationElevePilierDeCompetence>([&](TypeRelationElevePilierDeCompetence& R) {
+    R.NumeroEleve = FEleve;
+    R.NumeroPilierDeCompetence = FPilier;
+    R.NumeroPalier = FPalier;
+    R.NumeroService = DansLaClasse;
+  });
+  EXPECT_EQ(Competences(Eleve(FEleve, Niveau(FEnCours) + Competence<TXiCompetence>(25, FItems[0], FAcquis)), DuGroupe),
+            std::vector<String>{u"ok"});
+  EXPECT_EQ(Table<TXiRelationElevePilierDeCompetence>().Lire(Lien).NumeroNiveauDAcquisition, FEnCours);
+  EXPECT_NE(LigneItem(FItems[0], FEleve, Lien), 0u);
+}
+
 // An evaluation's result entered with the competences: on its item (the father), none without
 // a father; another teacher's evaluation refused.
 TEST_F(SaisieHttpCompetences, EvaluationDansLesCompetences) {
