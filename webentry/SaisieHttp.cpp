@@ -1,6 +1,8 @@
 #include "webentry/SaisieHttp.h"
 
 #include "core/base/Chaines.h"
+#include "core/objets/Domaine.h"
+#include "school/tables/assessment/Requetes_EquipePedagogique.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_RelationStageMaitreDeStage.h"
@@ -8,6 +10,8 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/RequetesVisu_CalculMoyenne.h"
+#include "school/tables/core/Requetes_EleveVlt.h"
+#include "school/tables/core/TableDor_RelationPersonnelRessource.h"
 #include "school/tables/core/TableDor_RelationInspecteurDiscipline.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "webentry/OptionsSaisieHttp.h"
@@ -99,19 +103,34 @@ bool TSaisieHttp::ProfesseurDuCours(const TBaseXiVlt& ABase, Cardinal ACours, Ca
   return false;
 }
 
-namespace {
-void VerifierDroit(const TypeParametresHttpSaisie& P, bool AAutorise) {
-  if (P.GenreUtilisateur != HttpRessource_Enseignant || !AAutorise)
-    Construire<TErreurSaisieHttp>(String(CMessageDroitsInsuffisants))->Lever();
+void TSaisieHttp::VerifierDroits(bool ACondition) {
+  if (!ACondition) Construire<TErreurSaisieHttp>(String(CMessageDroitsInsuffisants))->Lever();
 }
-}  // namespace
 
 void TSaisieHttp::VerifierProfesseurDuService(const TypeParametresHttpSaisie& P, Cardinal AService) const {
-  VerifierDroit(P, ProfesseurEnseigneService(*FBaseXi->Table<TXiService>(), AService, P.NumeroUtilisateur));
+  VerifierDroits(P.GenreUtilisateur == HttpRessource_Enseignant &&
+                 ProfesseurEnseigneService(*FBaseXi->Table<TXiService>(), AService, P.NumeroUtilisateur));
 }
 
 void TSaisieHttp::VerifierProfesseurDuCours(const TypeParametresHttpSaisie& P, Cardinal ACours) const {
-  VerifierDroit(P, ProfesseurDuCours(*FBaseXi, ACours, P.NumeroUtilisateur));
+  VerifierDroits(P.GenreUtilisateur == HttpRessource_Enseignant && ProfesseurDuCours(*FBaseXi, ACours, P.NumeroUtilisateur));
+}
+
+void TSaisieHttp::VerifierProfesseurDeLaClasse(const TypeParametresHttpSaisie& P, Cardinal AClasse) const {
+  bool Membre = false;
+  if (P.GenreUtilisateur == HttpRessource_Enseignant && P.NumeroUtilisateur != 0 && AClasse != 0)
+    if (const auto* Equipes = FBaseXi->Requetes<TRequetesEquipePedagogique>())
+      for (Cardinal Professeur : Equipes->EquipePedagogique(TypeGenreRessource::Classe, AClasse, DomaineAnneeComplete,
+                                                            true, false, true, false, nullptr))
+        Membre = Membre || Professeur == P.NumeroUtilisateur;
+  VerifierDroits(Membre);
+}
+
+void TSaisieHttp::VerifierPersonnelDeLEleve(const TypeParametresHttpSaisie& P, Cardinal AEleve) const {
+  const auto* Eleves = FBaseXi->Requetes<TRequetesEleveVlt>();
+  const Cardinal Classe = Eleves ? Eleves->GetClasseDeLEleve(AEleve) : 0;
+  VerifierDroits(P.GenreUtilisateur == HttpRessource_Personnel && Classe != 0 &&
+                 FBaseXi->Table<TXiRelationPersonnelRessource>()->EstPersonnelDeClasse(P.NumeroUtilisateur, Classe));
 }
 
 Cardinal TSaisieHttp::NumeroVerifie(const TXmlUtilitaireXi& ALecteur, const TNoeudXml& ANoeud, StringView ANom,
@@ -157,6 +176,14 @@ std::vector<TNoeudXml> TSaisieHttp::ElementsVerifies(const TNoeudXml& ANoeud, St
     Elements.push_back(E);
   }
   return Elements;
+}
+
+Cardinal TSaisieHttp::GenreVerifie(const TNoeudXml& ANoeud, StringView ANom, Cardinal AMax) const {
+  String Texte;
+  if (!FXmlDonnee->FUtilitaire->GetAttribut(Texte, ANoeud, ANom, u"G") || Texte.empty()) return 0;
+  Int64 V = 0;
+  VerifierXml(EssayerEntierDecimal(Texte, V, 0, AMax));
+  return static_cast<Cardinal>(V);
 }
 
 bool TSaisieHttp::CardinalVerifie(Cardinal& AValeur, const TNoeudXml& ANoeud, StringView ANom, Cardinal AMax) const {

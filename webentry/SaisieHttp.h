@@ -101,6 +101,9 @@ class TSaisieHttp {
   // The cardinal value ANom under ANoeud: false with 0 when missing; "Erreur xml" when its text
   // is not a decimal number from 0 to AMax.
   bool CardinalVerifie(Cardinal& AValeur, const TNoeudXml& ANoeud, StringView ANom, Cardinal AMax) const;
+  // The attribute G of the element ANom under ANoeud: 0 when the element or G is missing;
+  // "Erreur xml" when G is not a decimal number from 0 to AMax.
+  Cardinal GenreVerifie(const TNoeudXml& ANoeud, StringView ANom, Cardinal AMax) const;
   // The mark ANom under ANoeud: false when missing; "Erreur xml" when the element is not of the
   // mark type or its text is no mark (the empty text is "no mark").
   bool NoteVerifiee(Word& AValeur, const TNoeudXml& ANoeud, StringView ANom) const;
@@ -110,6 +113,15 @@ class TSaisieHttp {
   // The same for an entry on a course (the homework book, the progressions placed on it): the
   // user must be one of its teachers (ProfesseurDuCours).
   void VerifierProfesseurDuCours(const TypeParametresHttpSaisie& AParametres, Cardinal ACours) const;
+  // The same for an entry in a class (general appraisals, diploma sheets): the user must be a
+  // teacher of the class's teaching team over the year (its principal teachers, the teachers of
+  // its courses and of its services, its parts' included).
+  void VerifierProfesseurDeLaClasse(const TypeParametresHttpSaisie& AParametres, Cardinal AClasse) const;
+  // The same for a staff member's entry on a pupil: the user must be a staff member linked to
+  // the pupil's class of the year.
+  void VerifierPersonnelDeLEleve(const TypeParametresHttpSaisie& AParametres, Cardinal AEleve) const;
+  // The error "Droits insuffisants" raised unless the condition holds.
+  static void VerifierDroits(bool ACondition);
 
   TBaseXiVlt* const FBaseXi;
   TXmlDonnee* const FXmlDonnee;

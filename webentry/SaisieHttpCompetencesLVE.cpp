@@ -6,9 +6,7 @@
 #include "school/tables/assessment/TableDor_Palier.h"
 #include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/Requetes_EleveVlt.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
-#include "school/tables/core/TableDor_RelationPersonnelRessource.h"
 #include "webentry/ResultatSaisieHttp.h"
 #include "webentry/XmlDonnee.h"
 
@@ -18,14 +16,10 @@ void TSaisieHttpCompetencesLVE::TraiterSaisie(const TypeParametresHttpSaisie& P,
   const TNoeudXml& Racine = P.NoeudParametres;
   const Cardinal Service = NumeroVerifie(*FXmlDonnee->FService, Racine, u"Service", true);
   const Cardinal Eleve = NumeroVerifie(*FXmlDonnee->FEleve, Racine, u"Eleve", true);
-  if (P.GenreUtilisateur == HttpRessource_Personnel) {
-    const auto* Eleves = FBaseXi->Requetes<TRequetesEleveVlt>();
-    const Cardinal Classe = Eleves ? Eleves->GetClasseDeLEleve(Eleve) : 0;
-    if (Classe == 0 || !FBaseXi->Table<TXiRelationPersonnelRessource>()->EstPersonnelDeClasse(P.NumeroUtilisateur, Classe))
-      Construire<TErreurSaisieHttp>(String(CMessageDroitsInsuffisants))->Lever();
-  } else {
+  if (P.GenreUtilisateur == HttpRessource_Personnel)
+    VerifierPersonnelDeLEleve(P, Eleve);
+  else
     VerifierProfesseurDuService(P, Service);
-  }
   const Cardinal Palier = FBaseXi->Table<TXiPalier>()->GetNumeroPalierP3();
   const Cardinal Lien = FBaseXi->Table<TXiRelationElevePilierDeCompetence>()->GetNumeroRelation(
       Eleve, FBaseXi->Table<TXiPilierDeCompetence>()->GetPilierLVEA2(), Palier, Service);

@@ -13,15 +13,23 @@
 #include "webentry/DictionnaireFlux.h"
 #include "webentry/OptionsSaisieHttp.h"
 #include "webentry/ResultatSaisieHttp.h"
+#include "webentry/SaisieHttpAppreciations.h"
+#include "webentry/SaisieHttpAppreciationsBrevet.h"
+#include "webentry/SaisieHttpAppreciationsGenerales.h"
+#include "webentry/SaisieHttpBulletin.h"
 #include "webentry/SaisieHttpCDTProgression.h"
 #include "webentry/SaisieHttpCahierDeTexte.h"
+#include "webentry/SaisieHttpCompetences.h"
 #include "webentry/SaisieHttpCompetencesLVE.h"
+#include "webentry/SaisieHttpEvaluation.h"
+#include "webentry/SaisieHttpFicheBrevet.h"
 #include "webentry/SaisieHttpIdentifiant.h"
 #include "webentry/SaisieHttpIdentification.h"
 #include "webentry/SaisieHttpMotDePasse.h"
 #include "webentry/SaisieHttpMotDePasseEleve.h"
 #include "webentry/SaisieHttpNavigation.h"
 #include "webentry/SaisieHttpNotes.h"
+#include "webentry/SaisieHttpScolaire.h"
 #include "webentry/XmlDonnee.h"
 
 namespace qv {
@@ -50,9 +58,18 @@ void TServiceBrennix::DeclarerSaisies() {
   for (auto G : {HttpSaisieClientLeger_Navigation, HttpSaisieClientLeger_Presence, HttpSaisieClientLeger_Deconnexion})
     DeclarerSaisie<TSaisieHttpNavigation>(G);
   DeclarerSaisie<TSaisieHttpNotes>(HttpSaisieClientLeger_Notes);
+  DeclarerSaisie<TSaisieHttpAppreciationsReleve>(HttpSaisieClientLeger_AppreciationReleve);
+  DeclarerSaisie<TSaisieHttpAppreciations>(HttpSaisieClientLeger_Appreciations);
+  DeclarerSaisie<TSaisieHttpAppreciationsGenerales>(HttpSaisieClientLeger_AppreciationsGenerales);
   DeclarerSaisie<TSaisieHttpCahierDeTextes>(HttpSaisieClientLeger_CahierDeTextes);
   DeclarerSaisie<TSaisieHttpCDTProgression>(HttpSaisieClientLeger_CDTProgression);
+  DeclarerSaisie<TSaisieHttpCompetences>(HttpSaisieClientLeger_Competences);
   DeclarerSaisie<TSaisieHttpCompetencesLVE>(HttpSaisieClientLeger_Competences_LVE);
+  DeclarerSaisie<TSaisieHttpAppreciationsBrevet>(HttpSaisieClientLeger_AppreciationsBrevetParDiscipline);
+  DeclarerSaisie<TSaisieHttpEvaluation>(HttpSaisieClientLeger_Evaluations);
+  DeclarerSaisie<TSaisieHttpScolaire>(HttpSaisieClientLeger_FicheScolaire);
+  DeclarerSaisie<TSaisieHttpBulletin>(HttpSaisieClientLeger_Bulletin);
+  DeclarerSaisie<TSaisieHttpFicheBrevet>(HttpSaisieClientLeger_FicheBrevet);
   DeclarerSaisie<TSaisieHttpIdentifiant>(HttpSaisieClientLeger_Identifiant);
   DeclarerSaisie<TSaisieHttpMotDePasse>(HttpSaisieClientLeger_MotDePasse);
   DeclarerSaisie<TSaisieHttpMotDePasseEleve>(HttpSaisieClientLeger_MotDePasseEleve);

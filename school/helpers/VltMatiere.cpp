@@ -6,6 +6,7 @@
 #include "school/helpers/VltRelationMatiereEleve.h"
 #include "school/helpers/VltSousMatiere.h"
 #include "school/services/core/I_ServiceMatiere.h"
+#include "school/services/core/MatiereVieScolaire.h"
 #include "school/tables/assessment/TableDor_Evaluation.h"
 #include "school/tables/assessment/TableDor_EvaluationHistorique.h"
 #include "school/tables/assessment/TableDor_Historique.h"
@@ -103,25 +104,7 @@ String TMatiere::StrLibelle(Cardinal ANumero) {
   return T ? T->GetLibelle(ANumero) : String();
 }
 
-namespace {
-
-constexpr const char16_t* cLibelleVieScolaire = u"Vie Scolaire";
-
-}  // namespace
-
-Cardinal TMatiere::ChercherOuCreerMatiereVieScolaire() {
-  const TXiMatiere* T = TableCourante<TXiMatiere>();
-  if (!T) return 0;
-  TypeMatiere Cle{};
-  Cle.Libelle = MinusculesFr(cLibelleVieScolaire);
-  TypeParcoursXi P;
-  T->InitialiserParcoursSurCle(T->FIndexLibelleCode, Cle, 1, P);
-  TypeMatiere M;
-  while (T->SuivantEtLire(P, M))
-    if (!ChainesDifferentesSansCasseNiAccents(M.Libelle, cLibelleVieScolaire)) return P.FNumero;
-  const String Libelle = MajusculesDominantes() ? MajusculesFr(cLibelleVieScolaire) : String(cLibelleVieScolaire);
-  return CreerMatiere(Libelle, u"VIESCOLAIRE", 0, 0x0000FFFF, true, true);
-}
+Cardinal TMatiere::ChercherOuCreerMatiereVieScolaire() { return qv::ChercherOuCreerMatiereVieScolaire(); }
 
 namespace {
 
@@ -176,14 +159,7 @@ Cardinal NumeroMatiereDeLibelleEtCode(const String& ACode, const String& ALibell
 
 bool MajusculesDominantes() {
   const TXiMatiere* T = TableCourante<TXiMatiere>();
-  if (!T) return true;
-  Integer Majuscules = 0, Autres = 0;
-  TypeParcoursXi P;
-  T->InitialiserParcours(P);
-  TypeMatiere M;
-  while (T->SuivantEtLire(P, M))
-    if (P.FNumero != T->NumeroMatiereVide()) ++(M.Libelle == MajusculesFr(M.Libelle) ? Majuscules : Autres);
-  return Majuscules >= Autres;
+  return !T || MajusculesDominantes(*T);
 }
 
 // ---- Wrappers

@@ -22,6 +22,7 @@
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
@@ -30,6 +31,9 @@
 #include "webentry/XmlDonnee.h"
 
 namespace qv {
+
+class TXiEleve;
+
 namespace test {
 
 // A journal that keeps the lines it is given.
@@ -133,7 +137,30 @@ class BaseCouranteSaisieHttp : public StoreTest {
   T& Table() { return *FBase->Table<T>(); }
   template <class T>
   Cardinal Ident(Cardinal ANumero) { return Table<T>().IdentDeNumero(ANumero); }
+  // The ident of the article in decimal, and an element ANom naming it.
+  template <class T>
+  String Id(Cardinal ANumero) {
+    return IntToStr(static_cast<Int64>(Ident<T>(ANumero)));
+  }
+  template <class T>
+  String Ref(const String& ANom, Cardinal ANumero) {
+    return u"<" + ANom + u" N='" + Id<T>(ANumero) + u"'/>";
+  }
 
+  // A pupil made by AChanger, in the class from ADebut to AFin; both articles take the idents
+  // that follow AIdent (the students' table named by the caller, who includes its header).
+  template <class TEleve = TXiEleve, class F>
+  Cardinal EleveDeClasse(Cardinal& AIdent, Cardinal AClasse, TDateTime ADebut, TDateTime AFin, F&& AChanger) {
+    const Cardinal Eleve = ArticleEssai<TEleve>(*FBase, AIdent, AChanger);
+    ArticleEssai<TXiRelationRessourceEleve>(*FBase, AIdent, [&](TypeRelationRessourceEleve& R) {
+      R.GenreRessource = TypeGenreRessource::Classe;
+      R.NumeroRessource = AClasse;
+      R.NumeroEleve = Eleve;
+      R.DateDebut = ADebut;
+      R.DateFin = AFin;
+    });
+    return Eleve;
+  }
   // The answer of a request: "ok", the message of a result the service answered, or "leve: "
   // and the message of what it raised.
   String Appeler(const String& ATexte) {

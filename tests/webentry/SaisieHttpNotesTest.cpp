@@ -72,16 +72,9 @@ class SaisieHttpNotes : public test::BaseCouranteSaisieHttp {
         R.NumeroService = S;
         R.NumeroPeriodeNotation = FPeriode;
       });
-    for (Cardinal& E : FEleves) {
-      E = Article<TXiEleve>([&](TypeEleve& R) { R.Nom = u"ELEVE" + IntToStr(Integer(FIdent)); });
-      Article<TXiRelationRessourceEleve>([&](TypeRelationRessourceEleve& R) {
-        R.GenreRessource = TypeGenreRessource::Classe;
-        R.NumeroRessource = FClasse;
-        R.NumeroEleve = E;
-        R.DateDebut = cJourNotes - 60;
-        R.DateFin = cJourNotes + 300;
-      });
-    }
+    for (Cardinal& E : FEleves)
+      E = EleveDeClasse(FIdent, FClasse, cJourNotes - 60, cJourNotes + 300,
+                        [&](TypeEleve& R) { R.Nom = u"ELEVE" + IntToStr(Integer(FIdent)); });
   }
   template <class T, class F>
   Cardinal Article(F&& AChanger) {

@@ -75,6 +75,8 @@ TEST_F(ServiceBrennix, GenresEtLignes) {
   HorlogeParPas(1500);  // 1.5 s between the start and the end of each request
   TSaisieEssai* Zero = Saisie(HttpSaisieClientLeger_Identification);
   TSaisieEssai* Navigation = Saisie(HttpSaisieClientLeger_Navigation);
+  // Kind 5 left without a handler, whatever the service declares.
+  FService->AjouterSaisie(HttpSaisieClientLeger_AppreciationsGenerales, nullptr);
   Navigation->FAction = [](const TypeParametresHttpSaisie&, TRef<IResultat>&) {
     Construire<TErreurCritiqueSaisieHttp>(String(u"navigation"))->Lever();
   };
