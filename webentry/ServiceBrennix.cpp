@@ -13,6 +13,7 @@
 #include "webentry/DictionnaireFlux.h"
 #include "webentry/OptionsSaisieHttp.h"
 #include "webentry/ResultatSaisieHttp.h"
+#include "webentry/SaisieHttpAbsences.h"
 #include "webentry/SaisieHttpCDTProgression.h"
 #include "webentry/SaisieHttpCahierDeTexte.h"
 #include "webentry/SaisieHttpCompetencesLVE.h"
@@ -22,6 +23,7 @@
 #include "webentry/SaisieHttpMotDePasseEleve.h"
 #include "webentry/SaisieHttpNavigation.h"
 #include "webentry/SaisieHttpNotes.h"
+#include "webentry/SaisieHttpPunitions.h"
 #include "webentry/XmlDonnee.h"
 
 namespace qv {
@@ -56,6 +58,8 @@ void TServiceBrennix::DeclarerSaisies() {
   DeclarerSaisie<TSaisieHttpIdentifiant>(HttpSaisieClientLeger_Identifiant);
   DeclarerSaisie<TSaisieHttpMotDePasse>(HttpSaisieClientLeger_MotDePasse);
   DeclarerSaisie<TSaisieHttpMotDePasseEleve>(HttpSaisieClientLeger_MotDePasseEleve);
+  DeclarerSaisie<TSaisieHttpAbsences>(HttpSaisieClientLeger_Absences);
+  DeclarerSaisie<TSaisieHttpPunitions>(HttpSaisieClientLeger_Punitions);
 }
 
 void TServiceBrennix::AjouterSaisie(TypeHttpSaisieClientLeger AGenre, std::unique_ptr<TSaisieHttp> ASaisie) {

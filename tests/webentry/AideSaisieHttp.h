@@ -21,7 +21,9 @@
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
@@ -134,6 +136,32 @@ class BaseCouranteSaisieHttp : public StoreTest {
   template <class T>
   Cardinal Ident(Cardinal ANumero) { return Table<T>().IdentDeNumero(ANumero); }
 
+  // An article of T made without checks (test::ArticleEssai), idents from 7000 on.
+  template <class T, class F>
+  Cardinal Article(F&& AChanger) {
+    return test::ArticleEssai<T>(*FBase, FIdentEssai, AChanger);
+  }
+  // The ident of an article as a request writes it.
+  template <class T>
+  String Id(Cardinal ANumero) {
+    return IntToStr(static_cast<Int64>(Ident<T>(ANumero)));
+  }
+  // A course of weeks 1 to 30 taught by the teacher, with that ident and the next for the link.
+  Cardinal CoursDeProfesseur(Cardinal AProfesseur, Cardinal AIdent) {
+    TypeCours C{};
+    Table<TXiCours>().InitialiserContenu(C);
+    C.Ident = AIdent;
+    C.DomaineCours.InclureIntervalle(1, 30);
+    const Cardinal N = Table<TXiCours>().CreerArticleSansControle(C);
+    TypeRelationCoursRessource L{};
+    L.Ident = AIdent + 1;
+    L.NumeroCours = N;
+    L.GenreRessource = TypeGenreRessource::Professeur;
+    L.NumeroRessource = AProfesseur;
+    L.DomaineRelation = C.DomaineCours;
+    Table<TXiRelationCoursRessource>().CreerArticleSansControle(L);
+    return N;
+  }
   // The answer of a request: "ok", the message of a result the service answered, or "leve: "
   // and the message of what it raised.
   String Appeler(const String& ATexte) {
@@ -163,6 +191,7 @@ class BaseCouranteSaisieHttp : public StoreTest {
     return R;
   }
 
+  Cardinal FIdentEssai = 7000;
   TRef<TInstanciateurBaseCourante> FInstanciateur;
   TBaseXiVlt* FBase = nullptr;
   std::unique_ptr<TEnvironnementServices> FEnvironnement;
