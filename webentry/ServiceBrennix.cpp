@@ -24,6 +24,7 @@
 #include "webentry/SaisieHttpNavigation.h"
 #include "webentry/SaisieHttpNotes.h"
 #include "webentry/SaisieHttpPunitions.h"
+#include "webentry/SaisieHttpSuivisAbsenceRetard.h"
 #include "webentry/XmlDonnee.h"
 
 namespace qv {
@@ -60,6 +61,7 @@ void TServiceBrennix::DeclarerSaisies() {
   DeclarerSaisie<TSaisieHttpMotDePasseEleve>(HttpSaisieClientLeger_MotDePasseEleve);
   DeclarerSaisie<TSaisieHttpAbsences>(HttpSaisieClientLeger_Absences);
   DeclarerSaisie<TSaisieHttpPunitions>(HttpSaisieClientLeger_Punitions);
+  DeclarerSaisie<TSaisieHttpSuivisAbsenceRetard>(HttpSaisieClientLeger_SuivisAbsenceRetard);
 }
 
 void TServiceBrennix::AjouterSaisie(TypeHttpSaisieClientLeger AGenre, std::unique_ptr<TSaisieHttp> ASaisie) {

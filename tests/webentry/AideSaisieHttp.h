@@ -172,6 +172,20 @@ class BaseCouranteSaisieHttp : public StoreTest {
       return u"leve: " + E.Message();
     }
   }
+  // The answer of a request that gathers its items: {"ok"} for none, the messages of the
+  // answer's items, or "leve: " and the message of what the service raised.
+  std::vector<String> Messages(const String& ATexte) {
+    try {
+      TRef<IResultat> R = FService->TraiterSaisiesNet(ATexte, nullptr);
+      if (!R) return {u"ok"};
+      std::vector<String> L;
+      for (const TRef<IResultat>& E : R->GetResultats()) L.push_back(E->GetMessage());
+      return L;
+    } catch (const EResultatSaisieHttp& E) {
+      return {u"leve: " + E.Message()};
+    }
+  }
+  static String Annulation(const String& AMessage) { return u"ResultatSaisieHttp [Annulation] " + AMessage; }
   // A request of that kind in that space from that user (his ident), with a member (element
   // text) and the kind's own elements.
   static String Requete(Integer AGenre, TypeGenreEspace AEspace, Cardinal AUtilisateur, const String& ACorps,

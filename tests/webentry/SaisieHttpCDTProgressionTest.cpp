@@ -63,18 +63,8 @@ class SaisieHttpCDTProgression : public test::BaseCouranteSaisieHttp {
   // The answer: "ok" for none, the messages of an operation's items, or "leve: " and the
   // message of what the service raised.
   std::vector<String> Saisir(const String& ACorps, Cardinal AProfesseur = 0) {
-    try {
-      TRef<IResultat> R = FService->TraiterSaisiesNet(
-          Requete(26, Espace_Professeur, Ident<TXiProfesseur>(AProfesseur ? AProfesseur : FMartin), ACorps), nullptr);
-      if (!R) return {u"ok"};
-      std::vector<String> Messages;
-      for (const TRef<IResultat>& E : R->GetResultats()) Messages.push_back(E->GetMessage());
-      return Messages;
-    } catch (const EResultatSaisieHttp& E) {
-      return {u"leve: " + E.Message()};
-    }
+    return Messages(Requete(26, Espace_Professeur, Ident<TXiProfesseur>(AProfesseur ? AProfesseur : FMartin), ACorps));
   }
-  static String Annulation(const String& AMessage) { return u"ResultatSaisieHttp [Annulation] " + AMessage; }
   static String Ordre(Integer AOrdre) { return Valeur(u"Ordre", TypeHttpCardinal, IntToStr(AOrdre)); }
   String Modifiee(Cardinal AProgression, const String& ADossiers, const String& ATitre = u"T") {
     return u"<Progression E='2' N='" + Id<TXiProgression>(AProgression) + u"' L='" + ATitre + u"'><ListeDossiers>" +
