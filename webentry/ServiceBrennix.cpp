@@ -17,6 +17,7 @@
 #include "webentry/SaisieHttpCDTProgression.h"
 #include "webentry/SaisieHttpCahierDeTexte.h"
 #include "webentry/SaisieHttpCompetencesLVE.h"
+#include "webentry/SaisieHttpDossiersVieScolaire.h"
 #include "webentry/SaisieHttpIdentifiant.h"
 #include "webentry/SaisieHttpIdentification.h"
 #include "webentry/SaisieHttpMotDePasse.h"
@@ -62,6 +63,7 @@ void TServiceBrennix::DeclarerSaisies() {
   DeclarerSaisie<TSaisieHttpAbsences>(HttpSaisieClientLeger_Absences);
   DeclarerSaisie<TSaisieHttpPunitions>(HttpSaisieClientLeger_Punitions);
   DeclarerSaisie<TSaisieHttpSuivisAbsenceRetard>(HttpSaisieClientLeger_SuivisAbsenceRetard);
+  DeclarerSaisie<TSaisieHttpDossiersVieScolaire>(HttpSaisieClientLeger_DossiersVieScolaire);
 }
 
 void TServiceBrennix::AjouterSaisie(TypeHttpSaisieClientLeger AGenre, std::unique_ptr<TSaisieHttp> ASaisie) {
