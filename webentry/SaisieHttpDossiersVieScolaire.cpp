@@ -31,6 +31,19 @@ namespace {
   __builtin_unreachable();
 }
 
+// The resource kind of the articles an element row of that kind links.
+TypeHttpRessource RessourceDeGenreElement(TypeGenreElementDossier AGenre) {
+  switch (AGenre) {
+    case GE_Absence: return HttpRessource_Absence;
+    case GE_Retard: return HttpRessource_Retard;
+    case GE_Dispense: return HttpRessource_Dispense;
+    case GE_Punition: return HttpRessource_Punition;
+    case GE_Sanction: return HttpRessource_Sanction;
+    case GE_Communication: return HttpRessource_Communication;
+  }
+  return HttpRessource_Aucune;
+}
+
 // The pupil of an article of table T, 0 when it does not exist.
 template <class T>
 Cardinal EleveDe(const TBaseXiVlt& ABase, Cardinal ANumero) {
@@ -188,11 +201,10 @@ void TSaisieHttpDossiersVieScolaire::TraiterElement(const TypeContexte& C, const
         GetServiceCommunication(FBaseXi->Services())->Creer(R, Numero);
       }
     } else if (AvecElement) {
+      // The article linked is of the element's kind, and the pupil's.
       TypeHttpRessource Ressource = HttpRessource_Aucune;
-      U.GetGenreEnum(Ressource, Element, u"");
-      if (const TXmlUtilitaireXiVlt* Lecteur = FXmlDonnee->LecteurDeRessource(Ressource))
-        Numero = NumeroVerifie(*Lecteur, Element, u"");
-      // The article linked must be of the element's kind and the pupil's.
+      VerifierXml(U.GetGenreEnum(Ressource, Element, u"") && Ressource == RessourceDeGenreElement(Genre));
+      Numero = NumeroVerifie(*FXmlDonnee->LecteurDeRessource(Ressource), Element, u"");
       if (Numero != 0 && EleveDElement(Genre, Numero) != C.Eleve) DossierRefuse();
     }
     if (Numero == 0) return;

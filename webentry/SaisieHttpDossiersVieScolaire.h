@@ -6,9 +6,9 @@
 //                    made in the category and gives its ident to the request's references
 //   ListeDossiers    Dossier* (E, N, G the category; Commentaire, Date, Publie; Motif,
 //                    RespAdmin, Lieu, Victime, Temoin), ElementDossier* (E, N, G the element's
-//                    kind; Publie; Element: G a resource kind and N, or for a communication E,
-//                    Commentaire, Date, Interlocuteur, EstReponseCourrier, Type G the medium's
-//                    origin, RespAdmin)
+//                    kind; Publie; Element: G the resource kind of that kind and N, or for a
+//                    communication E, Commentaire, Date, Interlocuteur, EstReponseCourrier, Type G
+//                    the medium's origin, RespAdmin)
 //
 // A teacher creates a dossier with the right to create one; he changes or deletes one with the
 // right to change any, or his own with the right to create. A user outside the pupil's teaching

@@ -41,7 +41,7 @@ class TSaisieHttpSuivisAbsenceRetard : public TSaisieHttp {
   void ModifierFils(const TNoeudXml& ASuivi, Cardinal ASuiviNumero, const TypeSuiviAbsenceRetard& AStocke) const;
 
   // The pupil the request announces, set as each request starts.
-  mutable Cardinal FNumeroEleveAnnonce = 0;
+  Cardinal FNumeroEleveAnnonce = 0;
 };
 
 }  // namespace qv

@@ -217,6 +217,11 @@ TEST_F(SaisieHttpDossiers, RefusEtRequetesHostiles) {
     A.PlaceDebut = 4;
     A.PlaceFin = 5;
   });
+  const Cardinal AbsenceLea = Article<TXiAbsenceEleve>([&](TypeAbsenceEleve& A) {
+    A.NumeroEleve = FLea;
+    A.PlaceDebut = 4;
+    A.PlaceFin = 5;
+  });
   const std::array<Cardinal, 4> Avant = Compte();
   const String Nouveau = Dossier(u"1", 0, u"Nouveau");
   EXPECT_ANY_THROW(FService->TraiterSaisiesNet(
@@ -239,6 +244,8 @@ TEST_F(SaisieHttpDossiers, RefusEtRequetesHostiles) {
                                                          u"<Eleve N='987654'/>" + Dossiers(Nouveau)))},
       {Critique, Saisir(FMartin, Dossiers(Nouveau + u"<Dossier E='3' N='987654'/>"))},
       {Critique, Saisir(FMartin, Dossiers(Dossier(u"1", 0, u"x", u"<ElementDossier E='1' G='9'/>")))},
+      {Critique, Saisir(FMartin, Dossiers(Dossier(u"1", 0, u"x", u"<ElementDossier E='1' G='3'><Element G='13' N='" +
+                                                                   Id<TXiAbsenceEleve>(AbsenceLea) + u"'/></ElementDossier>")))},
   };
   for (const auto& C : Cas) EXPECT_EQ(C.Texte, C.Reponse);
   EXPECT_EQ(Compte(), Avant);
