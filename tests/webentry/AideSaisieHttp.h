@@ -19,6 +19,7 @@
 #include "tests/support/store/AideStore.h"
 #include "webentry/ResultatSaisieHttp.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
+#include "school/tables/contacts/TableDor_Media.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Cours.h"
@@ -145,6 +146,14 @@ class BaseCouranteSaisieHttp : public StoreTest {
   template <class T>
   String Id(Cardinal ANumero) {
     return IntToStr(static_cast<Int64>(Ident<T>(ANumero)));
+  }
+  // A medium of that origin, of sending or of answer.
+  Cardinal Media(const String& ALibelle, TypeOrigineCreationMedia AOrigine, bool AEnvoi) {
+    return Article<TXiMedia>([&](TypeMedia& M) {
+      M.Libelle = ALibelle;
+      M.OrigineCreation = AOrigine;
+      M.Envoi = AEnvoi;
+    });
   }
   // A course of weeks 1 to 30 taught by the teacher, with that ident and the next for the link.
   Cardinal CoursDeProfesseur(Cardinal AProfesseur, Cardinal AIdent) {

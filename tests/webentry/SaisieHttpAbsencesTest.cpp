@@ -88,11 +88,7 @@ class SaisieHttpAbsences : public test::BaseCouranteSaisieHttp {
       N.GenrePunition = GP_ExclusionCours;
       N.OrigineCreation = OCNP_Pre_ExclusionCours;
     });
-    FLettre = Article<TXiMedia>([](TypeMedia& M) {
-      M.Libelle = u"Courrier";
-      M.OrigineCreation = OCM_Pre_Lettre;
-      M.Envoi = true;
-    });
+    FLettre = Media(u"Courrier", OCM_Pre_Lettre, true);
     FDevoir = Article<TXiNaturePunition>([](TypeNaturePunition& N) {
       N.Libelle = u"Devoir maison";
       N.GenrePunition = GP_Devoir;

@@ -197,22 +197,7 @@ TEST_F(SaisieHttpCDTProgression, CreationAutomatique) {
 // A content given to the teacher's course on a date of the year lands in that week's book; a
 // course of another teacher refuses the whole request.
 TEST_F(SaisieHttpCDTProgression, AffectationAuxCours) {
-  const auto Cours = [&](Cardinal AProfesseur, Cardinal AIdent) {
-    TypeCours C{};
-    Table<TXiCours>().InitialiserContenu(C);
-    C.Ident = AIdent;
-    C.DomaineCours.InclureIntervalle(1, 30);
-    const Cardinal N = Table<TXiCours>().CreerArticleSansControle(C);
-    TypeRelationCoursRessource L{};
-    L.Ident = AIdent + 1;
-    L.NumeroCours = N;
-    L.GenreRessource = TypeGenreRessource::Professeur;
-    L.NumeroRessource = AProfesseur;
-    L.DomaineRelation = C.DomaineCours;
-    Table<TXiRelationCoursRessource>().CreerArticleSansControle(L);
-    return N;
-  };
-  const Cardinal CoursMartin = Cours(FMartin, 6000), CoursDupont = Cours(FDupont, 6010);
+  const Cardinal CoursMartin = CoursDeProfesseur(FMartin, 6000), CoursDupont = CoursDeProfesseur(FDupont, 6010);
   const Cardinal D = Dossier(FProgression, u"D");
   const Cardinal C = Contenu(D, u"Leçon");
   const auto Affecter = [&](Cardinal ACours) {

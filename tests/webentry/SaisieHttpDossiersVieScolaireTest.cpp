@@ -66,15 +66,8 @@ class SaisieHttpDossiers : public test::BaseCouranteSaisieHttp {
       });
     }
     FMotif = Article<TXiObjetDossier>([](TypeObjetDossier& O) { O.Libelle = u"Insolence"; });
-    FLettreRecue = Article<TXiMedia>([](TypeMedia& M) {
-      M.Libelle = u"Courrier reçu";
-      M.OrigineCreation = OCM_Pre_Lettre;
-    });
-    Article<TXiMedia>([](TypeMedia& M) {
-      M.Libelle = u"Courrier";
-      M.OrigineCreation = OCM_Pre_Lettre;
-      M.Envoi = true;
-    });
+    FLettreRecue = Media(u"Courrier reçu", OCM_Pre_Lettre, false);
+    Media(u"Courrier", OCM_Pre_Lettre, true);
   }
   String Requete(Cardinal AProfesseur, const String& ACorps, Cardinal AEleve = 0) {
     return BaseCouranteSaisieHttp::Requete(static_cast<Integer>(HttpSaisieClientLeger_DossiersVieScolaire),
@@ -95,6 +88,13 @@ class SaisieHttpDossiers : public test::BaseCouranteSaisieHttp {
       D.NumeroEleve = AEleve;
       D.NumeroProfesseur = AProfesseur;
       D.Commentaire = u"Initial";
+    });
+  }
+  Cardinal AbsenceDe(Cardinal AEleve) {
+    return Article<TXiAbsenceEleve>([&](TypeAbsenceEleve& A) {
+      A.NumeroEleve = AEleve;
+      A.PlaceDebut = 4;
+      A.PlaceFin = 5;
     });
   }
   std::array<Cardinal, 4> Compte() {
@@ -158,11 +158,7 @@ TEST_F(SaisieHttpDossiers, MotifsDesCategories) {
 // punishment whose subject asks for a dossier deleted with its element, another only unlinked.
 TEST_F(SaisieHttpDossiers, ElementsDuDossier) {
   const Cardinal D = DossierDe(FLea, FMartin);
-  const Cardinal Absence = Article<TXiAbsenceEleve>([&](TypeAbsenceEleve& A) {
-    A.NumeroEleve = FLea;
-    A.PlaceDebut = 4;
-    A.PlaceFin = 5;
-  });
+  const Cardinal Absence = AbsenceDe(FLea);
   const String Elements =
       u"<ElementDossier E='1' G='0'>" + Valeur(u"Publie", TypeHttpBoolean, u"1") + u"<Element G='13' N='" +
       Id<TXiAbsenceEleve>(Absence) + u"'/></ElementDossier><ElementDossier E='1' G='5'><Element E='1'>" +
@@ -212,16 +208,8 @@ TEST_F(SaisieHttpDossiers, ElementsDuDossier) {
 // names must be the pupil's; a request naming what is not there is refused.
 TEST_F(SaisieHttpDossiers, RefusEtRequetesHostiles) {
   const Cardinal DossierTom = DossierDe(FTom, FMartin);
-  const Cardinal AbsenceTom = Article<TXiAbsenceEleve>([&](TypeAbsenceEleve& A) {
-    A.NumeroEleve = FTom;
-    A.PlaceDebut = 4;
-    A.PlaceFin = 5;
-  });
-  const Cardinal AbsenceLea = Article<TXiAbsenceEleve>([&](TypeAbsenceEleve& A) {
-    A.NumeroEleve = FLea;
-    A.PlaceDebut = 4;
-    A.PlaceFin = 5;
-  });
+  const Cardinal AbsenceTom = AbsenceDe(FTom);
+  const Cardinal AbsenceLea = AbsenceDe(FLea);
   const std::array<Cardinal, 4> Avant = Compte();
   const String Nouveau = Dossier(u"1", 0, u"Nouveau");
   EXPECT_ANY_THROW(FService->TraiterSaisiesNet(

@@ -46,15 +46,8 @@ class SaisieHttpSuivis : public test::BaseCouranteSaisieHttp {
     FLea = Article<TXiEleve>([](TypeEleve& E) { E.Nom = u"LEA"; });
     FTom = Article<TXiEleve>([](TypeEleve& E) { E.Nom = u"TOM"; });
     FPersonnel = Article<TXiPersonnel>([](TypePersonnel& P) { P.Nom = u"CPE"; });
-    FLettre = Article<TXiMedia>([](TypeMedia& M) {
-      M.Libelle = u"Courrier";
-      M.OrigineCreation = OCM_Pre_Lettre;
-      M.Envoi = true;
-    });
-    FTelephone = Article<TXiMedia>([](TypeMedia& M) {
-      M.Libelle = u"Téléphone";
-      M.OrigineCreation = OCM_Pre_Telephone;
-    });
+    FLettre = Media(u"Courrier", OCM_Pre_Lettre, true);
+    FTelephone = Media(u"Téléphone", OCM_Pre_Telephone, false);
     FAbsence = Absence(FLea);
     FPere = PereDe(FAbsence);
     FPereTom = PereDe(Absence(FTom));
@@ -87,7 +80,9 @@ class SaisieHttpSuivis : public test::BaseCouranteSaisieHttp {
     if (APere) R += u"<pere N='" + Id<TXiSuiviAbsenceRetard>(APere) + u"'/>";
     return R + AContenu + u"</Suivi>";
   }
-  String Media(Cardinal AMedia, const String& ANom = u"media") { return u"<" + ANom + u" N='" + Id<TXiMedia>(AMedia) + u"'/>"; }
+  String RefMedia(Cardinal AMedia, const String& ANom = u"media") {
+    return u"<" + ANom + u" N='" + Id<TXiMedia>(AMedia) + u"'/>";
+  }
   Cardinal Fils(const String& ACommentaire) {
     TypeSuiviAbsenceRetard S{};
     Table<TXiSuiviAbsenceRetard>().InitialiserContenu(S);
@@ -120,7 +115,7 @@ TEST_F(SaisieHttpSuivis, MediasEtSuivis) {
       Suivi(u"1", 0, u"<media N='-1'/>" + Valeur(u"date", TypeHttpDateTime, u"20/09/2024 09:00") +
                          Valeur(u"comm", TypeHttpString, u"Relance"), FPere) +
       Suivi(u"1", 0, Valeur(u"comm", TypeHttpString, u"Sans media"), FPere) +
-      Suivi(u"1", 0, Media(FLettre)) +
+      Suivi(u"1", 0, RefMedia(FLettre)) +
       Suivi(u"3", FPere, {}) +
       Suivi(u"2", FPere, {}) +
       u"<Suivi E='2' G='14' N='" + Id<TXiSuiviAbsenceRetard>(FPere) + u"'>" + Valeur(u"regle", TypeHttpBoolean, u"1") +
@@ -154,7 +149,7 @@ TEST_F(SaisieHttpSuivis, FilsModifie) {
   const Cardinal F = Fils(u"Appel");
   const auto Modifier = [&](const String& ACommentaire, const String& AReponse) {
     return Messages(Requete(Liste(Suivi(u"2", F,
-                                        Media(FLettre) + Valeur(u"date", TypeHttpDateTime, u"25/09/2024") +
+                                        RefMedia(FLettre) + Valeur(u"date", TypeHttpDateTime, u"25/09/2024") +
                                             u"<personnel N='" + Id<TXiPersonnel>(FPersonnel) + u"'/>" +
                                             Valeur(u"respEleve", TypeHttpString, u"Mère") +
                                             Valeur(u"comm", TypeHttpString, ACommentaire) + AReponse,
@@ -162,7 +157,7 @@ TEST_F(SaisieHttpSuivis, FilsModifie) {
   };
   EXPECT_EQ(Modifier(u"Appel", {}), std::vector<String>{u"ok"});
   EXPECT_TRUE(FSuivis->FAppels.empty());
-  EXPECT_EQ(Modifier(u"Rappel", Media(FTelephone, u"mediaR")), std::vector<String>{u"ok"});
+  EXPECT_EQ(Modifier(u"Rappel", RefMedia(FTelephone, u"mediaR")), std::vector<String>{u"ok"});
   EXPECT_EQ(FSuivis->FAppels, (std::vector<std::string>{"ModifierCommentaire", "ModifierMediaDeReponse"}));
   EXPECT_EQ(Table<TXiSuiviAbsenceRetard>().Lire(F).Reponse.NumeroMedia, FTelephone);
 }
@@ -178,7 +173,7 @@ TEST_F(SaisieHttpSuivis, SecuriteEtRequetesHostiles) {
     String Reponse, Texte;
   } Cas[] = {
       {Securite, Appeler(Requete(Fax + Liste(Suivi(u"2", FPereTom, Valeur(u"regle", TypeHttpBoolean, u"1")))))},
-      {Securite, Appeler(Requete(Fax + Liste(Suivi(u"1", 0, Media(FLettre), FPereTom))))},
+      {Securite, Appeler(Requete(Fax + Liste(Suivi(u"1", 0, RefMedia(FLettre), FPereTom))))},
       {Securite, Appeler(Requete(Fax + Liste(Suivi(u"2", FPere, Valeur(u"regle", TypeHttpBoolean, u"1"))), FTom))},
       {u"ResultatSaisieHttp [Erreur] Droits insuffisants", Appeler(Requete(Fax, 0, Espace_Commun))},
       {Critique, Appeler(BaseCouranteSaisieHttp::Requete(static_cast<Integer>(HttpSaisieClientLeger_SuivisAbsenceRetard),
