@@ -24,6 +24,7 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
@@ -146,6 +147,17 @@ class BaseCouranteSaisieHttp : public StoreTest {
   template <class T>
   String Id(Cardinal ANumero) {
     return IntToStr(static_cast<Int64>(Ident<T>(ANumero)));
+  }
+  // The pupil in the class, group or part from one date to another.
+  Cardinal DansRessource(Cardinal AEleve, TypeGenreRessource AGenre, Cardinal ARessource, TDateTime ADebut,
+                         TDateTime AFin) {
+    return Article<TXiRelationRessourceEleve>([&](TypeRelationRessourceEleve& R) {
+      R.GenreRessource = AGenre;
+      R.NumeroRessource = ARessource;
+      R.NumeroEleve = AEleve;
+      R.DateDebut = ADebut;
+      R.DateFin = AFin;
+    });
   }
   // A medium of that origin, of sending or of answer.
   Cardinal Media(const String& ALibelle, TypeOrigineCreationMedia AOrigine, bool AEnvoi) {

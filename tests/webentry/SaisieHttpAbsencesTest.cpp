@@ -62,13 +62,7 @@ class SaisieHttpAbsences : public test::BaseCouranteSaisieHttp {
     FClasse = Article<TXiClasse>([](TypeClasse& C) { C.Nom = u"4A"; });
     for (Cardinal& E : FEleves) {
       E = Article<TXiEleve>([&](TypeEleve& R) { R.Nom = u"ELEVE" + IntToStr(Integer(FIdentEssai)); });
-      Article<TXiRelationRessourceEleve>([&](TypeRelationRessourceEleve& R) {
-        R.GenreRessource = TypeGenreRessource::Classe;
-        R.NumeroRessource = FClasse;
-        R.NumeroEleve = E;
-        R.DateDebut = cRentreeAppel;
-        R.DateFin = cRentreeAppel + 300;
-      });
+      DansRessource(E, TypeGenreRessource::Classe, FClasse, cRentreeAppel, cRentreeAppel + 300);
     }
     FPersonnel = Article<TXiPersonnel>([](TypePersonnel& P) { P.Nom = u"CPE"; });
     Article<TXiRelationPersonnelRessource>([&](TypeRelationPersonnelRessource& R) {
@@ -377,13 +371,7 @@ TEST_F(SaisieHttpAbsences, PunitionsRealisees) {
   const Cardinal Autre = Programmation(Punition(FEleves[1], FRetenue), cRentreeAppel + 22);
   // A staff member of one of her groups.
   const Cardinal Groupe = Article<TXiGroupe>([](TypeGroupe& G) { G.NomVELTRAC = u"Latin"; });
-  Article<TXiRelationRessourceEleve>([&](TypeRelationRessourceEleve& R) {
-    R.GenreRessource = TypeGenreRessource::Groupe;
-    R.NumeroRessource = Groupe;
-    R.NumeroEleve = FEleves[0];
-    R.DateDebut = cRentreeAppel;
-    R.DateFin = cRentreeAppel + 300;
-  });
+  DansRessource(FEleves[0], TypeGenreRessource::Groupe, Groupe, cRentreeAppel, cRentreeAppel + 300);
   const Cardinal DuGroupe = Article<TXiPersonnel>([](TypePersonnel& P) { P.Nom = u"LATIN"; });
   Article<TXiRelationPersonnelRessource>([&](TypeRelationPersonnelRessource& R) {
     R.NumeroPersonnel = DuGroupe;

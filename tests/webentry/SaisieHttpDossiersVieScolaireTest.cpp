@@ -48,13 +48,7 @@ class SaisieHttpDossiers : public test::BaseCouranteSaisieHttp {
     const Cardinal Classe = Article<TXiClasse>([](TypeClasse& C) { C.Nom = u"5B"; });
     for (Cardinal* E : {&FLea, &FTom}) {
       *E = Article<TXiEleve>([&](TypeEleve& R) { R.Nom = u"ELEVE" + IntToStr(Integer(FIdentEssai)); });
-      Article<TXiRelationRessourceEleve>([&](TypeRelationRessourceEleve& R) {
-        R.GenreRessource = TypeGenreRessource::Classe;
-        R.NumeroRessource = Classe;
-        R.NumeroEleve = *E;
-        R.DateDebut = cRentreeDossiers;
-        R.DateFin = cRentreeDossiers + 300;
-      });
+      DansRessource(*E, TypeGenreRessource::Classe, Classe, cRentreeDossiers, cRentreeDossiers + 300);
     }
     // Durand teaches no service of the class: he is outside the pupils' team.
     for (Cardinal P : {FMartin, FBernard, FDupont}) {
