@@ -17,6 +17,7 @@
 #include "webentry/OptionsSaisieHttp.h"
 #include "webentry/ResultatSaisieHttp.h"
 #include "webentry/XmlDonnee.h"
+#include "webentry/XmlUtilitaireXi.h"
 
 namespace qv {
 
@@ -163,6 +164,12 @@ Cardinal TSaisieHttp::NumeroOuAnnulation(const TXmlUtilitaireXi& ALecteur, const
   }
   Construire<TAnnulationSaisieHttp>(String(AMessage))->Lever();
   __builtin_unreachable();
+}
+
+TypeXmlEtatNoeud TSaisieHttp::EtatDe(const TXmlUtilitaireXi& ALecteur, const TNoeudXml& ANoeud) {
+  TypeXmlEtatNoeud Etat = XmlEtatNoeud_Aucun;
+  ALecteur.GetEtat(Etat, ANoeud, u"");
+  return Etat;
 }
 
 std::vector<TNoeudXml> TSaisieHttp::ElementsVerifies(const TNoeudXml& ANoeud, StringView ANom) const {

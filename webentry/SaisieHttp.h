@@ -107,6 +107,8 @@ class TSaisieHttp {
   // The mark ANom under ANoeud: false when missing; "Erreur xml" when the element is not of the
   // mark type or its text is no mark (the empty text is "no mark").
   bool NoteVerifiee(Word& AValeur, const TNoeudXml& ANoeud, StringView ANom) const;
+  // The element's state (E), none when missing.
+  static TypeXmlEtatNoeud EtatDe(const TXmlUtilitaireXi& ALecteur, const TNoeudXml& ANoeud);
   // The rights of a teacher's entry on a service: the user must be a teacher who teaches it
   // (ProfesseurEnseigneService), else the error "Droits insuffisants" is raised.
   void VerifierProfesseurDuService(const TypeParametresHttpSaisie& AParametres, Cardinal AService) const;

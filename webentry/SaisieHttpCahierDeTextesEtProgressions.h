@@ -40,12 +40,6 @@ class TSaisieHttpCahierDeTextesEtProgressions : public TSaisieHttp {
   static Int64 TailleMaxDocument(Integer ATailleMaxDocJoint);
 
  protected:
-  // The element's state (E), none when missing.
-  static TypeXmlEtatNoeud EtatDe(const TXmlUtilitaireXi& ALecteur, const TNoeudXml& ANoeud) {
-    TypeXmlEtatNoeud Etat = XmlEtatNoeud_Aucun;
-    ALecteur.GetEtat(Etat, ANoeud, u"");
-    return Etat;
-  }
   void TraiterCategoriesEtModeles(const TypeParametres& P) const;
   // The documents of the element (a lesson content or a homework item) of that number, held by
   // the book's entry of the request.

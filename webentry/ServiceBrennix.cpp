@@ -17,12 +17,14 @@
 #include "webentry/SaisieHttpAppreciationsBrevet.h"
 #include "webentry/SaisieHttpAppreciationsGenerales.h"
 #include "webentry/SaisieHttpBulletin.h"
+#include "webentry/SaisieHttpAbsences.h"
 #include "webentry/SaisieHttpCDTProgression.h"
 #include "webentry/SaisieHttpCahierDeTexte.h"
 #include "webentry/SaisieHttpCompetences.h"
 #include "webentry/SaisieHttpCompetencesLVE.h"
 #include "webentry/SaisieHttpEvaluation.h"
 #include "webentry/SaisieHttpFicheBrevet.h"
+#include "webentry/SaisieHttpDossiersVieScolaire.h"
 #include "webentry/SaisieHttpIdentifiant.h"
 #include "webentry/SaisieHttpIdentification.h"
 #include "webentry/SaisieHttpMotDePasse.h"
@@ -30,6 +32,8 @@
 #include "webentry/SaisieHttpNavigation.h"
 #include "webentry/SaisieHttpNotes.h"
 #include "webentry/SaisieHttpScolaire.h"
+#include "webentry/SaisieHttpPunitions.h"
+#include "webentry/SaisieHttpSuivisAbsenceRetard.h"
 #include "webentry/XmlDonnee.h"
 
 namespace qv {
@@ -73,6 +77,10 @@ void TServiceBrennix::DeclarerSaisies() {
   DeclarerSaisie<TSaisieHttpIdentifiant>(HttpSaisieClientLeger_Identifiant);
   DeclarerSaisie<TSaisieHttpMotDePasse>(HttpSaisieClientLeger_MotDePasse);
   DeclarerSaisie<TSaisieHttpMotDePasseEleve>(HttpSaisieClientLeger_MotDePasseEleve);
+  DeclarerSaisie<TSaisieHttpAbsences>(HttpSaisieClientLeger_Absences);
+  DeclarerSaisie<TSaisieHttpPunitions>(HttpSaisieClientLeger_Punitions);
+  DeclarerSaisie<TSaisieHttpSuivisAbsenceRetard>(HttpSaisieClientLeger_SuivisAbsenceRetard);
+  DeclarerSaisie<TSaisieHttpDossiersVieScolaire>(HttpSaisieClientLeger_DossiersVieScolaire);
 }
 
 void TServiceBrennix::AjouterSaisie(TypeHttpSaisieClientLeger AGenre, std::unique_ptr<TSaisieHttp> ASaisie) {

@@ -19,10 +19,13 @@
 #include "tests/support/store/AideStore.h"
 #include "webentry/ResultatSaisieHttp.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
+#include "school/tables/contacts/TableDor_Media.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
@@ -31,9 +34,6 @@
 #include "webentry/XmlDonnee.h"
 
 namespace qv {
-
-class TXiEleve;
-
 namespace test {
 
 // A journal that keeps the lines it is given.
@@ -137,16 +137,22 @@ class BaseCouranteSaisieHttp : public StoreTest {
   T& Table() { return *FBase->Table<T>(); }
   template <class T>
   Cardinal Ident(Cardinal ANumero) { return Table<T>().IdentDeNumero(ANumero); }
-  // The ident of the article in decimal, and an element ANom naming it.
+
+  // An article of T made without checks (test::ArticleEssai), idents from 7000 on.
+  template <class T, class F>
+  Cardinal Article(F&& AChanger) {
+    return test::ArticleEssai<T>(*FBase, FIdentEssai, AChanger);
+  }
+  // The ident of an article as a request writes it.
   template <class T>
   String Id(Cardinal ANumero) {
     return IntToStr(static_cast<Int64>(Ident<T>(ANumero)));
   }
+  // An element ANom naming the article by its ident.
   template <class T>
   String Ref(const String& ANom, Cardinal ANumero) {
     return u"<" + ANom + u" N='" + Id<T>(ANumero) + u"'/>";
   }
-
   // A pupil made by AChanger, in the class from ADebut to AFin; both articles take the idents
   // that follow AIdent (the students' table named by the caller, who includes its header).
   template <class TEleve = TXiEleve, class F>
@@ -161,6 +167,41 @@ class BaseCouranteSaisieHttp : public StoreTest {
     });
     return Eleve;
   }
+  // The pupil in the class, group or part from one date to another.
+  Cardinal DansRessource(Cardinal AEleve, TypeGenreRessource AGenre, Cardinal ARessource, TDateTime ADebut,
+                         TDateTime AFin) {
+    return Article<TXiRelationRessourceEleve>([&](TypeRelationRessourceEleve& R) {
+      R.GenreRessource = AGenre;
+      R.NumeroRessource = ARessource;
+      R.NumeroEleve = AEleve;
+      R.DateDebut = ADebut;
+      R.DateFin = AFin;
+    });
+  }
+  // A medium of that origin, of sending or of answer.
+  Cardinal Media(const String& ALibelle, TypeOrigineCreationMedia AOrigine, bool AEnvoi) {
+    return Article<TXiMedia>([&](TypeMedia& M) {
+      M.Libelle = ALibelle;
+      M.OrigineCreation = AOrigine;
+      M.Envoi = AEnvoi;
+    });
+  }
+  // A course of weeks 1 to 30 taught by the teacher, with that ident and the next for the link.
+  Cardinal CoursDeProfesseur(Cardinal AProfesseur, Cardinal AIdent) {
+    TypeCours C{};
+    Table<TXiCours>().InitialiserContenu(C);
+    C.Ident = AIdent;
+    C.DomaineCours.InclureIntervalle(1, 30);
+    const Cardinal N = Table<TXiCours>().CreerArticleSansControle(C);
+    TypeRelationCoursRessource L{};
+    L.Ident = AIdent + 1;
+    L.NumeroCours = N;
+    L.GenreRessource = TypeGenreRessource::Professeur;
+    L.NumeroRessource = AProfesseur;
+    L.DomaineRelation = C.DomaineCours;
+    Table<TXiRelationCoursRessource>().CreerArticleSansControle(L);
+    return N;
+  }
   // The answer of a request: "ok", the message of a result the service answered, or "leve: "
   // and the message of what it raised.
   String Appeler(const String& ATexte) {
@@ -171,6 +212,20 @@ class BaseCouranteSaisieHttp : public StoreTest {
       return u"leve: " + E.Message();
     }
   }
+  // The answer of a request that gathers its items: {"ok"} for none, the messages of the
+  // answer's items, or "leve: " and the message of what the service raised.
+  std::vector<String> Messages(const String& ATexte) {
+    try {
+      TRef<IResultat> R = FService->TraiterSaisiesNet(ATexte, nullptr);
+      if (!R) return {u"ok"};
+      std::vector<String> L;
+      for (const TRef<IResultat>& E : R->GetResultats()) L.push_back(E->GetMessage());
+      return L;
+    } catch (const EResultatSaisieHttp& E) {
+      return {u"leve: " + E.Message()};
+    }
+  }
+  static String Annulation(const String& AMessage) { return u"ResultatSaisieHttp [Annulation] " + AMessage; }
   // A request of that kind in that space from that user (his ident), with a member (element
   // text) and the kind's own elements.
   static String Requete(Integer AGenre, TypeGenreEspace AEspace, Cardinal AUtilisateur, const String& ACorps,
@@ -190,6 +245,7 @@ class BaseCouranteSaisieHttp : public StoreTest {
     return R;
   }
 
+  Cardinal FIdentEssai = 7000;
   TRef<TInstanciateurBaseCourante> FInstanciateur;
   TBaseXiVlt* FBase = nullptr;
   std::unique_ptr<TEnvironnementServices> FEnvironnement;

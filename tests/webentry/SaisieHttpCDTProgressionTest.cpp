@@ -63,18 +63,8 @@ class SaisieHttpCDTProgression : public test::BaseCouranteSaisieHttp {
   // The answer: "ok" for none, the messages of an operation's items, or "leve: " and the
   // message of what the service raised.
   std::vector<String> Saisir(const String& ACorps, Cardinal AProfesseur = 0) {
-    try {
-      TRef<IResultat> R = FService->TraiterSaisiesNet(
-          Requete(26, Espace_Professeur, Ident<TXiProfesseur>(AProfesseur ? AProfesseur : FMartin), ACorps), nullptr);
-      if (!R) return {u"ok"};
-      std::vector<String> Messages;
-      for (const TRef<IResultat>& E : R->GetResultats()) Messages.push_back(E->GetMessage());
-      return Messages;
-    } catch (const EResultatSaisieHttp& E) {
-      return {u"leve: " + E.Message()};
-    }
+    return Messages(Requete(26, Espace_Professeur, Ident<TXiProfesseur>(AProfesseur ? AProfesseur : FMartin), ACorps));
   }
-  static String Annulation(const String& AMessage) { return u"ResultatSaisieHttp [Annulation] " + AMessage; }
   static String Ordre(Integer AOrdre) { return Valeur(u"Ordre", TypeHttpCardinal, IntToStr(AOrdre)); }
   String Modifiee(Cardinal AProgression, const String& ADossiers, const String& ATitre = u"T") {
     return u"<Progression E='2' N='" + Id<TXiProgression>(AProgression) + u"' L='" + ATitre + u"'><ListeDossiers>" +
@@ -207,22 +197,7 @@ TEST_F(SaisieHttpCDTProgression, CreationAutomatique) {
 // A content given to the teacher's course on a date of the year lands in that week's book; a
 // course of another teacher refuses the whole request.
 TEST_F(SaisieHttpCDTProgression, AffectationAuxCours) {
-  const auto Cours = [&](Cardinal AProfesseur, Cardinal AIdent) {
-    TypeCours C{};
-    Table<TXiCours>().InitialiserContenu(C);
-    C.Ident = AIdent;
-    C.DomaineCours.InclureIntervalle(1, 30);
-    const Cardinal N = Table<TXiCours>().CreerArticleSansControle(C);
-    TypeRelationCoursRessource L{};
-    L.Ident = AIdent + 1;
-    L.NumeroCours = N;
-    L.GenreRessource = TypeGenreRessource::Professeur;
-    L.NumeroRessource = AProfesseur;
-    L.DomaineRelation = C.DomaineCours;
-    Table<TXiRelationCoursRessource>().CreerArticleSansControle(L);
-    return N;
-  };
-  const Cardinal CoursMartin = Cours(FMartin, 6000), CoursDupont = Cours(FDupont, 6010);
+  const Cardinal CoursMartin = CoursDeProfesseur(FMartin, 6000), CoursDupont = CoursDeProfesseur(FDupont, 6010);
   const Cardinal D = Dossier(FProgression, u"D");
   const Cardinal C = Contenu(D, u"Leçon");
   const auto Affecter = [&](Cardinal ACours) {

@@ -28,24 +28,9 @@ class SaisieHttpCahierDeTexte : public test::BaseCouranteSaisieHttp {
     const Cardinal Profil = test::CreerProfilProfesseur(*FBase, u"Profil");
     FMartin = Table<TXiProfesseur>().NumeroDeIdent(test::CreerProfesseurAvecLogin(*FBase, u"MARTIN", u"MARTIN", u"S", Profil));
     FDupont = Table<TXiProfesseur>().NumeroDeIdent(test::CreerProfesseurAvecLogin(*FBase, u"DUPONT", u"DUPONT", u"S", Profil));
-    FCours = Cours(FMartin, 5000);
-    FCoursDupont = Cours(FDupont, 5010);
+    FCours = CoursDeProfesseur(FMartin, 5000);
+    FCoursDupont = CoursDeProfesseur(FDupont, 5010);
     FEleve = test::CreerEleve(*FBase, u"LEA", test::CreerAuthentifiant(*FBase, u"LEA", GAut_Dorvan, GConnex_Eleves));
-  }
-  Cardinal Cours(Cardinal AProfesseur, Cardinal AIdent) {
-    TypeCours C{};
-    Table<TXiCours>().InitialiserContenu(C);
-    C.Ident = AIdent;
-    C.DomaineCours.InclureIntervalle(1, 30);
-    const Cardinal N = Table<TXiCours>().CreerArticleSansControle(C);
-    TypeRelationCoursRessource L{};
-    L.Ident = AIdent + 1;
-    L.NumeroCours = N;
-    L.GenreRessource = TypeGenreRessource::Professeur;
-    L.NumeroRessource = AProfesseur;
-    L.DomaineRelation = C.DomaineCours;
-    Table<TXiRelationCoursRessource>().CreerArticleSansControle(L);
-    return N;
   }
   // The request of the teacher on the course, week 3 unless told.
   String Cahier(const String& ACorps, Cardinal ACours = 0, Cardinal AProfesseur = 0, const String& ASemaine = u"3") {

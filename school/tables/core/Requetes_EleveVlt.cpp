@@ -203,6 +203,14 @@ bool TRequetesEleveVlt::PersonnelResponsableDeClasseDEleve(Cardinal AEleve, Card
   return false;
 }
 
+bool TRequetesEleveVlt::EstPersonnelDeLEleve(Cardinal AEleve, Cardinal APersonnel, TDateTime ADebut, TDateTime AFin) const {
+  if (PersonnelResponsableDeClasseDEleve(AEleve, APersonnel, ADebut, AFin)) return true;
+  if (!FPersonnels) return false;
+  for (const Cardinal G : GroupesDEleve(AEleve, 0, ADebut, AFin).GetTableau())
+    if (FPersonnels->NumeroDeRelation(APersonnel, TypeGenreRessource::Groupe, G) != 0) return true;
+  return false;
+}
+
 // --- Groups
 
 TypeEnsembleCardinal TRequetesEleveVlt::ElevesDeGroupe(Cardinal AGroupe, Byte, TDateTime ADebut, TDateTime AFin) const {

@@ -69,6 +69,8 @@ class TRequetesEleveVlt : public TRequetesXi {
                                        TDateTime AFin) const;
   // The staff member looks after one of ClassesDEleve over the period.
   bool PersonnelResponsableDeClasseDEleve(Cardinal AEleve, Cardinal APersonnel, TDateTime ADebut, TDateTime AFin) const;
+  // The same, or one of GroupesDEleve over the period.
+  bool EstPersonnelDeLEleve(Cardinal AEleve, Cardinal APersonnel, TDateTime ADebut, TDateTime AFin) const;
 
   // --- Groups (AOption on a student's groups: 1 keeps those not updated from the timetabling
   // product, 3 only those, any other value all; AOption on a group's students changes nothing)
