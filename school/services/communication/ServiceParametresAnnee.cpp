@@ -125,7 +125,8 @@ TypePlacesAnnee PlacesAnnee(const TParametresAnnee& AAnnee) {
 
 }  // namespace
 
-TParametresAnnee& TServiceParametresAnnee::Annee() const { return Objet<TParametresAnnee>(); }
+// Read here rather than by Objet, whose template is defined in the settings services' own unit.
+TParametresAnnee& TServiceParametresAnnee::Annee() const { return *Base().Parametres<TParametresAnnee>(); }
 
 template <class F>
 void TServiceParametresAnnee::DansTransaction(F&& AOperation) {
