@@ -29,6 +29,7 @@
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "tables/I_TransactionBase.h"
+#include "tests/support/school/services/core/AideServicesScolaires.h"
 
 using namespace qv;
 using namespace qv::banc;
@@ -50,19 +51,6 @@ Cardinal PlaceExclusion(int E) { return Cardinal((42 + E % 5) * KPlacesJour + 5)
 const TDateTime KPremiere = EncodeDate(2026, 9, 1), KDerniere = EncodeDate(2027, 6, 30);
 const TDateTime KNouvellePremiere = EncodeDate(2026, 8, 25);
 
-// An article made as a stored base loads it (no reference checked: a class without constraints,
-// a student without logins), of the next ident from AIdent.
-template <class TTable, class TRemplir>
-Cardinal SansControle(TTable& ATable, Cardinal& AIdent, TRemplir&& ARemplir) {
-  typename TTable::TEnregistrement L;
-  ATable.InitialiserContenu(L);
-  L.Ident = ++AIdent;
-  ARemplir(L);
-  const Cardinal N = ATable.CreerArticleSansControle(L);
-  if (N == 0) Echec("tables : création refusée");
-  return N;
-}
-
 struct TMesureAnnee {
   double Temps = 0;
   uint64_t Absences = 0, Retards = 0, Exclusions = 0;
@@ -71,9 +59,6 @@ struct TMesureAnnee {
 
 TMesureAnnee MesurerService(TEcoleServieBanc& AEcole) {
   TBaseXiVlt& Base = AEcole.Base();
-  auto& Eleves = *Base.Table<TXiEleve>();
-  auto& Classes = *Base.Table<TXiClasse>();
-  auto& Groupes = *Base.Table<TXiGroupe>();
   auto& Membres = *Base.Table<TXiRelationRessourceEleve>();
   auto& Absences = *Base.Table<TXiAbsenceEleve>();
   auto& Retards = *Base.Table<TXiRetard>();
@@ -90,14 +75,18 @@ TMesureAnnee MesurerService(TEcoleServieBanc& AEcole) {
       N.Libelle = u"Retenue du banc";
       N.GenrePunition = GP_Retenues;
     });
+    // The classes, groups and students made as a stored base loads them (a class without
+    // constraints, a student without logins), of idents from 900,001.
     Cardinal Ident = 900000;
     std::vector<Cardinal> NumerosClasses, NumerosGroupes;
     for (int K = 0; K < KClasses; ++K) {
-      NumerosClasses.push_back(SansControle(Classes, Ident, [&](TypeClasse& C) { C.Nom = u"C" + IntToStr(K); }));
-      NumerosGroupes.push_back(SansControle(Groupes, Ident, [&](TypeGroupe& G) { G.NomKRT = G.NomVELTRAC = u"G" + IntToStr(K); }));
+      NumerosClasses.push_back(
+          test::ArticleEssai<TXiClasse>(Base, Ident, [&](TypeClasse& C) { C.Nom = u"C" + IntToStr(K); }));
+      NumerosGroupes.push_back(test::ArticleEssai<TXiGroupe>(
+          Base, Ident, [&](TypeGroupe& G) { G.NomKRT = G.NomVELTRAC = u"G" + IntToStr(K); }));
     }
     for (int E = 0; E < KElevesAnnee; ++E) {
-      const Cardinal N = SansControle(Eleves, Ident, [&](TypeEleve& L) {
+      const Cardinal N = test::ArticleEssai<TXiEleve>(Base, Ident, [&](TypeEleve& L) {
         L.Nom = u"ELEVE" + IntToStr(E);
         L.Prenom = u"Banc";
       });
