@@ -11,6 +11,7 @@
 #include "core/base/ResourceString.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/ordres/ProxyServiceInvocable.h"
+#include "core/serial/FluxSerialisable.h"
 #include "school/services/core/I_ServiceModeleTravailAFaire.h"
 #include "school/services/people/I_ServiceAuthentifiant.h"
 #include "school/services/core/I_ServiceCategorieCahierDeTexte.h"
@@ -340,9 +341,15 @@ Cardinal TServicesConversionNetServices::CreerPublicationSurInternet(TBaseXi* AB
       });
 }
 
+// Through the categories' service when the base has it, as a client stores a picture.
 void TServicesConversionNetServices::CreerImageInternetCategorie(TBaseXi* ABase, Cardinal ANumeroCategorie,
                                                                  const TBytes& AImage) {
-  CreerImageInternetCategorieTable(ABase, *this, ANumeroCategorie, AImage);
+  const TRef<IServiceInternetCategorie> Service = ServiceDeLaBase<IServiceInternetCategorie>(ABase);
+  if (!Service) return CreerImageInternetCategorieTable(ABase, *this, ANumeroCategorie, AImage);
+  TFluxSerialisable Flux;
+  Flux.Write(AImage.data(), static_cast<Int64>(AImage.size()));
+  Flux.SetPosition(0);
+  Service->CreerImage(ANumeroCategorie, &Flux);
 }
 
 Cardinal TServicesConversionNetServices::CreerFonctionProf(TBaseXi* ABase, TypeOrigineCreationFonctionProf AOrigine,

@@ -1,17 +1,22 @@
 // The built program keeps the school settings that the settings services change across its
 // restarts, the school year moved with its absences among them.
+#include <map>
+#include <utility>
+
 #include "tests/program/AideProgramme.h"
 #include "school/services/communication/I_ServiceParametresCalculateur.h"
 #include "school/services/communication/I_ServicesParametres.h"
 #include "school/services/communication/I_ServicesParametresGrille.h"
 #include "school/services/core/I_ServiceAbsenceEleve.h"
 #include "school/services/core/I_ServiceEleve.h"
+#include "school/services/core/I_ServiceJourFerie.h"
 #include "school/services/core/I_ServiceParametresConfiguration.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Calculateur.h"
 #include "school/tables/core/ParametresDor_Configuration.h"
 #include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/core/TableDor_JourFerie.h"
 
 namespace qv {
 namespace {
@@ -52,7 +57,9 @@ TEST_F(ProgrammeParametres, ParametresGardesApresRedemarrage) {
 }
 
 // The year moved a week later by its first date carries a student's absence a week back in
-// places; both are there once the program has served the base and been started again.
+// places and brings the holidays into it (one in the week left out deleted, one across the new
+// first date started on it, one inside kept); all are there once the program has served the base
+// and been started again.
 TEST_F(ProgrammeParametres, AnneeDeplaceeGardeeAvecSesAbsences) {
   TDateTime Premiere = 0;
   Integer PlacesParJour = 0;
@@ -69,6 +76,14 @@ TEST_F(ProgrammeParametres, AnneeDeplaceeGardeeAvecSesAbsences) {
     A.PlaceDebut = static_cast<Cardinal>(14 * PlacesParJour);
     A.PlaceFin = A.PlaceDebut + 3;
     GetServiceAbsenceEleve(Liste)->Creer(A, true, Absence);
+    const auto JourFerie = [&](TDateTime ADebut, TDateTime AFin, const char16_t* ALibelle) {
+      Cardinal N = 0;
+      GetServiceJourFerie(Liste)->Creer(ADebut, AFin, false, N);
+      GetServiceJourFerie(Liste)->ModifierLibelle(N, ALibelle);
+    };
+    JourFerie(Premiere + 1, Premiere + 2, u"Sortie");
+    JourFerie(Premiere + 5, Premiere + 10, u"A cheval");
+    JourFerie(Premiere + 30, Premiere + 35, u"Dedans");
     GetServiceParametresAnnee(Liste)->AffecterPremiereDate(Premiere + 7, false, false, false, false);
   });
   ASSERT_GT(PlacesParJour, 0);
@@ -82,6 +97,12 @@ TEST_F(ProgrammeParametres, AnneeDeplaceeGardeeAvecSesAbsences) {
   const TypeAbsenceEleve A = Absences.Lire(Absences.ListeNumeros().front());
   EXPECT_EQ(A.PlaceDebut, static_cast<Cardinal>(7 * PlacesParJour));
   EXPECT_EQ(A.PlaceFin, static_cast<Cardinal>(7 * PlacesParJour + 3));
+  std::map<String, std::pair<TDateTime, TDateTime>> JoursFeries;
+  const TXiJourFerie& Feries = *X.Table<TXiJourFerie>();
+  for (const Cardinal N : Feries.ListeNumeros()) JoursFeries[Feries.Lire(N).Libelle] = {Feries.Lire(N).DateDebut, Feries.Lire(N).DateFin};
+  EXPECT_EQ(JoursFeries.count(u"Sortie"), 0u);
+  EXPECT_EQ(JoursFeries[u"A cheval"], std::pair(Premiere + 7, Premiere + 10));
+  EXPECT_EQ(JoursFeries[u"Dedans"], std::pair(Premiere + 30, Premiere + 35));
   Servie->Decharger();
 }
 

@@ -16,11 +16,6 @@
 
 namespace qv {
 
-namespace {
-// The genre of the categories' pictures among the external files.
-constexpr Cardinal cGenreFichierImageCategorie = 6;
-}  // namespace
-
 QV_DEFINIR_CLASSE(TServiceInternetCategorie, TServicesBaseTransactionnel)
 
 QV_DEFINIR_GETTER_SERVICE(IServiceInternetCategorie, GetServiceInternetCategorie)
@@ -63,7 +58,8 @@ void TServiceInternetCategorie::CreerImage(Cardinal ANumeroInternetCategorie, TF
   TypeInternetCategorie C = FTable->Lire(ANumeroInternetCategorie);
   DansTransaction(this, [&] {
     ServiceRecense<IServiceFichierExterne>(ListeProxies())
-        ->CreerFichier(IntToStr(C.Ident) + u".jpg", cGenreFichierImageCategorie, AStreamImage, C.NumeroFichierExterne);
+        ->CreerFichier(TXiInternetCategorie::NomFichierImage(C.Ident), TXiInternetCategorie::cGenreFichierImage,
+                       AStreamImage, C.NumeroFichierExterne);
     FTable->Modifier(ANumeroInternetCategorie, C);
   });
 }

@@ -14,6 +14,7 @@
 #include "school/services/core/I_ServiceCahierDeTexte.h"
 #include "school/services/core/I_ServiceCoursVlt.h"
 #include "school/services/core/I_ServiceDispense.h"
+#include "school/services/core/I_ServiceJourFerie.h"
 #include "school/services/core/I_ServicePeriodeNotation.h"
 #include "school/services/core/I_ServicePunition.h"
 #include "school/services/core/I_ServiceRelationPeriodeNotationClasse.h"
@@ -124,7 +125,8 @@ TypePlacesAnnee PlacesAnnee(const TParametresAnnee& AAnnee) {
 
 }  // namespace
 
-TParametresAnnee& TServiceParametresAnnee::Annee() const { return Objet<TParametresAnnee>(); }
+// Read here rather than by Objet, whose template is defined in the settings services' own unit.
+TParametresAnnee& TServiceParametresAnnee::Annee() const { return *Base().Parametres<TParametresAnnee>(); }
 
 template <class F>
 void TServiceParametresAnnee::DansTransaction(F&& AOperation) {
@@ -244,7 +246,10 @@ TRef<IResultat> TServiceParametresAnnee::AffecterPremiereDate(TDateTime APremier
       DecalerTablesDatees(C0);
       if (Changee) AjusterAffectations(F0, L0);
     }
-    if (Changee) AjusterDispenses();
+    if (Changee) {
+      ServiceRecense<IServiceJourFerie>(ListeProxies())->VerifierPourAnnee();
+      AjusterDispenses();
+    }
     if (PremiereChangee) ReinitialiserDatesNotation();
     if (AForcerAnneeScolaire || AnneeDe(A.GetPremiereDate()) != AnneeDe(F0))
       Annee().SetAnneeScolaire(TMethodesCalendrier::StrAnneeScolaire(A.GetPremiereDate()));
@@ -270,6 +275,7 @@ TRef<IResultat> TServiceParametresAnnee::AffecterDerniereDate(TDateTime ADernier
     else if (Changee)
       TronquerTablesDatees(K0);
     AjusterAffectations(F0, L0);
+    ServiceRecense<IServiceJourFerie>(ListeProxies())->VerifierPourAnnee();
     AjusterDispenses();
     if (PremiereChangee) ReinitialiserDatesNotation();
     if (AnneeDe(A.GetPremiereDate()) != AnneeDe(F0))

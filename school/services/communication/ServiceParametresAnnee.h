@@ -3,8 +3,8 @@
 // inside one transaction: the absences, lateness and exclusions moved with the calendar (or cut
 // to the year, or deleted outside it), the punishments asked for outside the year deleted, the
 // courses' and homework book's weeks shifted, the students' classes and groups stretched or cut
-// to the new year, the exemptions cut to it, the notation range and the official periods' ends
-// reset with the closing dates that matched them.
+// to the new year, the holidays brought into it, the exemptions cut to it, the notation range
+// and the official periods' ends reset with the closing dates that matched them.
 //
 // An absence or lateness whose rewrite fails is set aside and retried in rounds while a round
 // places one; a round that places none refuses the whole call, naming the first record left.

@@ -27,12 +27,9 @@
 #include "school/tables/core/ParametresDor_TachesAuto.h"
 #include "school/tables/core/ParametresDor_Identite.h"
 #include "school/tables/core/ParametresDor_Ressources.h"
-#include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
-#include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "core/systeme/ImagesPhoto.h"
-#include "school/stored/people/CorrectionsApresChargement.h"
 #include "services/ServiceDeListe.h"
 #include "tables/ResultatOperationTableau.h"
 
@@ -901,13 +898,9 @@ void TServiceParametresTachesAuto::ModifierInfoExportCasIdProduit(const TypeInfo
 
 void TServiceGestionImportation::VerouillerLeVerificateur() {}
 void TServiceGestionImportation::DeverouillerLeVerificateur() {}
-void TServiceGestionImportation::SupprimerLesArticlesOrphelins() {
-  SupprimerArticlesNonReferences(BaseXi()->ChercherTable<TXiAuthentifiant>(),
-                                 [&](Cardinal N) { BaseXi()->ChercherTable<TXiAuthentifiant>()->Supprimer(N); },
-                                 u"SupprimerLesArticlesOrphelins");
-  SupprimerArticlesNonReferences(BaseXi()->ChercherTable<TXiCoordonnees>(), [&](Cardinal N) {
-    ServiceRecense<IServiceCoordonnees>(ListeProxies())->Supprimer(N);
-  }, u"SupprimerLesArticlesOrphelins");
-}
+// The school base's own purge: the addresses, login records, teachers' and classes' constraints,
+// course contents and homework that nothing references (a deletion refused skipped), then the
+// medical files no student references with their links to medical information.
+void TServiceGestionImportation::SupprimerLesArticlesOrphelins() { BaseXi()->PurgerArticlesNonReferences(); }
 
 }  // namespace qv

@@ -106,11 +106,11 @@ Cardinal CreerInternetCategorieTable(TBaseXi* ABase, const String& ANom, bool AA
 
 void CreerImageInternetCategorieTable(TBaseXi* ABase, IServicesConversionNet& AServices, Cardinal ANumeroCategorie,
                                       const TBytes& AImage) {
-  constexpr Cardinal cGenreImageCategorie = 6;
+  constexpr Cardinal cGenreImageCategorie = TXiInternetCategorie::cGenreFichierImage;
   TXiInternetCategorie& Categories = TableDe<TXiInternetCategorie>(ABase);
   TXiFichierExterne& Fichiers = TableDe<TXiFichierExterne>(ABase);
   TypeInternetCategorie C = Categories.Lire(ANumeroCategorie);
-  const String Nom = u"Categorie" + IntToStr(C.Ident) + u".jpg";
+  const String Nom = TXiInternetCategorie::NomFichierImage(C.Ident);
   const String Racine = Fichiers.GetRepertoireRacineDeGenre(cGenreImageCategorie);
   const String Chemin = Racine.empty() ? String() : CheminContenuDansRacine(Racine, Nom);
   if (Chemin.empty()) throw Exception(u"Dossier des images des catégories absent");

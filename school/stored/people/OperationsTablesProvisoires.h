@@ -36,9 +36,10 @@ Cardinal CreerLettreTypeTable(TBaseXi* ABase, IServicesConversionNet& AServices,
 bool ModifierFichierExterneTable(TBaseXi* ABase, Cardinal ANumeroFichierExterne, const TBytes& AContenu);
 // IServiceInternetCategorie.Creer: a user's category of that name and flags, without picture.
 Cardinal CreerInternetCategorieTable(TBaseXi* ABase, const String& ANom, bool AAvecReponse, bool APubliee);
-// IServiceInternetCategorie.CreerImage: the picture written as "Categorie<ident>.jpg" in the
-// categories' pictures folder (genre 6), registered through AServices.CreerFichierExterne and
-// given to the category. Raises when the base has no such folder or the file cannot be written.
+// IServiceInternetCategorie.CreerImage: the picture written as the service names it, the
+// category's ident followed by ".jpg" (TXiInternetCategorie::NomFichierImage), in the categories'
+// pictures folder (genre 6), registered through AServices.CreerFichierExterne and given to the
+// category. Raises when the base has no such folder or the file cannot be written.
 void CreerImageInternetCategorieTable(TBaseXi* ABase, IServicesConversionNet& AServices, Cardinal ANumeroCategorie,
                                       const TBytes& AImage);
 // IServiceBulletin.Creer: a report card of the table's defaults with that name.

@@ -3,6 +3,7 @@
 // TXiInternetCategorie_Base with its indexes come from TableDor_InternetCategorie.schema.
 #pragma once
 
+#include "core/base/Chaines.h"
 #include "school/tables/contacts/TableDor_InternetCategorie.schema.h"
 
 namespace qv {
@@ -11,6 +12,11 @@ class TXiInternetCategorie : public TXiInternetCategorie_Base {
   QV_CLASSE(TXiInternetCategorie)
  public:
   using TXiInternetCategorie_Base::TXiInternetCategorie_Base;
+
+  // The external files' genre of the pictures, and a category's picture file: its ident followed
+  // by ".jpg", whoever stores it (the category's service, a base's conversion).
+  static constexpr Cardinal cGenreFichierImage = 6;
+  static String NomFichierImage(Cardinal AIdent) { return IntToStr(static_cast<Int64>(AIdent)) + u".jpg"; }
 };
 
 }  // namespace qv

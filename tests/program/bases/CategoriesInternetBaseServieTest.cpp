@@ -1,5 +1,6 @@
 // A served school base of this product, created as the server creates it: its four built-in news
-// categories, each with its picture, an external file of the web-category pictures on disk.
+// categories, each with its picture, an external file of the web-category pictures on disk named
+// as the categories' service names a picture (the category's ident followed by ".jpg").
 #include <filesystem>
 
 #include "core/systeme/QVPath.h"
@@ -21,6 +22,7 @@ TEST_F(CategoriesInternetBaseServie, LesQuatreCategoriesOntLeurImage) {
     EXPECT_NE(C.OrigineCreation, OCIC_Utilisateur);
     ASSERT_NE(C.NumeroFichierExterne, 0u) << N;
     EXPECT_EQ(Fichiers.Lire(C.NumeroFichierExterne).Genre, 6u);
+    EXPECT_EQ(Fichiers.Lire(C.NumeroFichierExterne).CheminRelatif, TXiInternetCategorie::NomFichierImage(C.Ident));
     EXPECT_TRUE(std::filesystem::exists(detail::CheminSysteme(Fichiers.GetCheminComplet(C.NumeroFichierExterne)))) << N;
   }
 }

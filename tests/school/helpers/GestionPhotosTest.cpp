@@ -1,17 +1,24 @@
-// The photos' manager over the current base: with the base's photos' service while no photo
-// folder is published, nothing is read and nothing is stored; with a service of the test's own, a photo file is reduced and stored (a GIF
-// as JPEG, a PNG refused with its message), read back and listed; the exports of a class write
+// The photos' manager over the current base: without photo folders, nothing is read and nothing
+// is stored; with the base's own photos' service over published folders, a photo is stored as a
+// file of the student's folder, read back, listed, exported with its class and deleted; with a
+// service of the test's own, a photo file is reduced and stored (a GIF as JPEG, a PNG refused
+// with its message), read back and listed; the exports of a class write
 // files named in the three nomenclatures, keep a name holding "../" inside the folder, and refuse
 // a stream whose count or sizes exceed its bytes without writing anything.
 #include "tests/school/helpers/AideBaseCourante.h"
 
 #include <map>
 
+#include "core/objets/DictionnaireExtensions.h"
 #include "school/helpers/UtilitaireDor_GestionPhotos.h"
+#include "school/services/communication/ServicePhotos.h"
 #include "school/services/core/I_ServicePhotos.h"
+#include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "tests/support/core/systeme/ImagesEssai.h"
+#include "tests/support/school/tables/core/AideTableEleves.h"
+#include "tests/support/school/tables/core/LocalisationPhotosEssai.h"
 
 namespace qv {
 namespace test {
@@ -104,6 +111,50 @@ TEST_F(GestionPhotos, SansDossiersDePhotosRienNEstLuNiStocke) {
   // A class without students: nothing to export.
   EXPECT_TRUE(TGestionnairePhotos::ExporterPhotosClasse(1, D.Texte("export"), Ph_NomPrenoms, Nombre, u"."));
   EXPECT_EQ(Nombre, 0);
+}
+
+// The base's photos' service over photo folders published for the test: the photo reduced to a
+// JPEG file in the students' folder, read back, listed, exported under the student's name with
+// his class (the classmate without photo skipped), then deleted with its file.
+TEST_F(GestionPhotos, AvecLeServiceDeLaBaseEtSesDossiers) {
+  const Cardinal E = Eleve(10, u"Durand", u"Léa", u"123"), F = Eleve(11, u"Morel", u"Jo", u"");
+  Cardinal Ident = 900;
+  const Cardinal Classe6A = ArticleEssai<TXiClasse>(*FBase, Ident, [](TypeClasse& C) { C.Nom = u"6A"; });
+  for (const Cardinal N : {E, F}) CreerRelationSansControle(*FBase, Classe, Classe6A, N, 0, DateSansFin, Ident);
+  DossierTemporaire Dossiers;
+  const TRef<TLocalisationPhotosEssai> Localisation = Construire<TLocalisationPhotosEssai>(Dossiers.Texte());
+  TSingletonDictionnaireExtensions::AjouterExtension(ILocalisationPersistancePhoto::IID, TRef<IInterface>(Localisation.get()));
+  struct TRetrait {
+    ~TRetrait() { TSingletonDictionnaireExtensions::SupprimerExtension(ILocalisationPersistancePhoto::IID); }
+  } Retrait;
+  Creer<TServicePhotos>(Liste(), FBase);
+
+  DossierTemporaire D;
+  D.Ecrire("grande.gif", OctetsGif(BitmapBruit(1000, 600, 9)));
+  std::unique_ptr<TImageJpeg> Photo;
+  ASSERT_TRUE(TGestionnairePhotos::SetPhotoRessourceNumero(FBase, PHOTO_Eleve, E, D.Fichier("grande.gif"), Photo));
+  const std::string Stocke = Dossiers.Lire("ELEVES/10.jpg");
+  EXPECT_LE(Stocke.size(), 40960u);
+  TBitmapImage Lu;
+  ASSERT_TRUE(DecoderJpeg(reinterpret_cast<const Byte*>(Stocke.data()), Stocke.size(), Lu));
+  EXPECT_LE(Lu.Largeur, 233);
+  const auto Relue = TGestionnairePhotos::GetPhotoRessourceNumero(PHOTO_Eleve, E);
+  ASSERT_TRUE(Relue);
+  EXPECT_EQ(Relue->Largeur(), Lu.Largeur);
+  EXPECT_FALSE(TGestionnairePhotos::GetPhotoRessourceNumero(PHOTO_Eleve, F));
+  TCardinalDynArray Avec;
+  TGestionnairePhotos::GetRessourcesAvecPhoto(PHOTO_Eleve, {F, E}, Avec);
+  EXPECT_EQ(Avec, TCardinalDynArray{E});
+
+  Integer Nombre = 0;
+  ASSERT_TRUE(TGestionnairePhotos::ExporterPhotosClasse(Classe6A, D.Texte("export"), Ph_NomPrenoms, Nombre, u"."));
+  EXPECT_EQ(Nombre, 1);
+  EXPECT_EQ(D.Lire("export/Durand.Léa.jpg"), Stocke);
+  EXPECT_FALSE(std::filesystem::exists(D.Chemin() / "export/Morel.Jo.jpg"));
+
+  EXPECT_TRUE(TGestionnairePhotos::SupprimerPhotos(PHOTO_Eleve, {E}));
+  EXPECT_FALSE(std::filesystem::exists(Dossiers.Chemin() / "ELEVES/10.jpg"));
+  EXPECT_FALSE(TGestionnairePhotos::GetPhotoRessourceNumero(PHOTO_Eleve, E));
 }
 
 TEST_F(GestionPhotos, UnFichierEstReduitStockeEtRelu) {

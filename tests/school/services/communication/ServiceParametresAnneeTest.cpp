@@ -17,6 +17,7 @@
 #include "school/services/core/I_ServiceAbsenceEleve.h"
 #include "school/services/core/I_ServiceCoursVlt.h"
 #include "school/services/core/I_ServiceDispense.h"
+#include "school/services/core/I_ServiceJourFerie.h"
 #include "school/services/core/I_ServicePunition.h"
 #include "school/services/core/I_ServiceRelationPeriodeNotationClasse.h"
 #include "school/services/core/I_ServiceRelationRessourceEleve.h"
@@ -112,11 +113,13 @@ class TCloturesAnnee : public TIServiceRelationPeriodeNotationClasseNonConstruit
                             &TypeRelationPeriodeNotationClasse::DateClotureVS, ADate);
   }
 };
-// The memberships and the courses: each call recorded.
+// The memberships, the courses and the holidays: each call recorded.
 QV_SERVICE_ENREGISTREUR_(IServiceRelationRessourceEleve)
 QV_DEFINIR_CLASSE(TIServiceRelationRessourceEleveProvisoire, TServiceEnregistreur)
 QV_SERVICE_ENREGISTREUR_(IServiceCoursVlt)
 QV_DEFINIR_CLASSE(TIServiceCoursVltProvisoire, TServiceEnregistreur)
+QV_SERVICE_ENREGISTREUR_(IServiceJourFerie)
+QV_DEFINIR_CLASSE(TIServiceJourFerieProvisoire, TServiceEnregistreur)
 
 const TDateTime F = EncodeDate(2026, 8, 31);
 const TDateTime L = EncodeDate(2027, 7, 2);
@@ -141,6 +144,13 @@ class ServiceParametresAnnee : public testing::Test {
     Creer<TCloturesAnnee>(Liste(), FBase.get());
     FRelations = Creer<TIServiceRelationRessourceEleveProvisoire>(Liste(), FBase.get());
     FCours = Creer<TIServiceCoursVltProvisoire>(Liste(), FBase.get());
+    FJoursFeries = Creer<TIServiceJourFerieProvisoire>(Liste(), FBase.get());
+  }
+  // How many times the holidays were brought into the year.
+  size_t VerificationsJoursFeries() {
+    size_t N = 0;
+    for (const auto& Appel : FJoursFeries->Appels()) N += Appel.Operation == u"VerifierPourAnnee";
+    return N;
   }
   // The tables emptied and the year's dates set again.
   void Vider() {
@@ -208,6 +218,7 @@ class ServiceParametresAnnee : public testing::Test {
   TRef<TAbsencesAnnee> FAbsences;
   TRef<TIServiceRelationRessourceEleveProvisoire> FRelations;
   TRef<TIServiceCoursVltProvisoire> FCours;
+  TRef<TIServiceJourFerieProvisoire> FJoursFeries;
 };
 
 using Plage = std::optional<std::pair<Cardinal, Cardinal>>;
@@ -300,6 +311,7 @@ TEST_F(ServiceParametresAnnee, LaMemePremiereDateSupprimeCeQuiEstHorsDeLAnnee) {
   EXPECT_EQ(Places(Ouverte), Plage(std::pair{3000u, cOuverte}));
   EXPECT_TRUE(FRelations->Appels().empty());
   EXPECT_TRUE(FCours->Appels().empty());
+  EXPECT_EQ(VerificationsJoursFeries(), 0u);
 }
 
 // A year starting a week later (70 places) or ending a week earlier (its last place 2989).
@@ -354,7 +366,9 @@ TEST_F(ServiceParametresAnnee, LAnneeDeplaceeEmporteSesTablesDatees) {
     const Cardinal T[] = {Punition(FRetenue, F + 7, 0), Punition(FRetenue, L - 2, 0)};
     const Cardinal D[] = {Dispense(F, F + 3), Dispense(F + 3, F + 20), Dispense(L - 3, L), Dispense(L - 20, L)};
     const size_t AppelsAvant = FRelations->Appels().size(), CoursAvant = FCours->Appels().size();
+    const size_t VerificationsAvant = VerificationsJoursFeries();
     C.Appel(*FService);
+    EXPECT_EQ(VerificationsJoursFeries(), VerificationsAvant + 1);
     for (size_t I = 0; I < 5; ++I) EXPECT_EQ(Places(A[I]), C.Absences[I]) << "absence " << I;
     for (size_t I = 0; I < 3; ++I) EXPECT_EQ(Table<TXiRetard>().ArticleExiste(R[I]), C.RetardsGardes[I]) << "retard " << I;
     EXPECT_EQ(Champ<TXiRetard>(R[1], &TypeRetard::Place), C.PlaceRetard500);
@@ -382,7 +396,8 @@ TEST_F(ServiceParametresAnnee, LAnneeDeplaceeEmporteSesTablesDatees) {
   }
 }
 
-// The example base's construction moves the dates, the exemptions and the notation dates only.
+// The example base's construction moves the dates, the holidays, the exemptions and the notation
+// dates only.
 TEST_F(ServiceParametresAnnee, LaBaseExempleNeToucheNiTablesDateesNiAffectations) {
   Cardinal Eleve = 0, Groupe = 0;
   EleveAffecte(Eleve, Groupe);
@@ -395,6 +410,7 @@ TEST_F(ServiceParametresAnnee, LaBaseExempleNeToucheNiTablesDateesNiAffectations
   EXPECT_TRUE(FRelations->Appels().empty());
   EXPECT_TRUE(FCours->Appels().empty());
   EXPECT_EQ(Table<TXiDispense>().Lire(D).DateDebut, F + 7);
+  EXPECT_EQ(VerificationsJoursFeries(), 1u);
   EXPECT_EQ(Annee().GetDateNotationDebut(), F + 7);
 }
 

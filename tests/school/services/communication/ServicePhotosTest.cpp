@@ -7,7 +7,6 @@
 #include <filesystem>
 
 #include "core/objets/DictionnaireExtensions.h"
-#include "core/objets/ObjetInterfacable.h"
 #include "core/systeme/ImagesPhoto.h"
 #include "school/services/communication/ServicePhotos.h"
 #include "school/tables/core/BaseXiVlt.h"
@@ -19,29 +18,13 @@
 #include "tests/support/core/systeme/ImagesEssai.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
+#include "tests/support/school/tables/core/LocalisationPhotosEssai.h"
 
 namespace qv {
 namespace test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The kind's folder is <root>/ELEVES (students) or <root>/AUTRES.
-class TLocalisationPhotosEssai : public TObjetInterfacable, public virtual ILocalisationPersistancePhoto {
-  QV_INTERFACES(TObjetInterfacable, ILocalisationPersistancePhoto)
- public:
-  explicit TLocalisationPhotosEssai(String ARacine) : TObjetInterfacable(true), FRacine(std::move(ARacine)) {}
-  String GetRepertoire(bool) override { return FRacine; }
-  void SetRepertoire(const String&) override {}
-  String GetRepertoireBase(const TypeIdentificationBase&) override { return FRacine; }
-  String GetRepertoireGenre(const TypeIdentificationBase&, TypeGenreRessourcePhoto AGenre) override {
-    return FRacine + (AGenre == PHOTO_Eleve ? u"/ELEVES" : u"/AUTRES");
-  }
-  bool RepertoireBaseExiste(const TypeIdentificationBase&) override { return true; }
-
- private:
-  String FRacine;
-};
 
 class PhotosDuService : public testing::Test {
  protected:

@@ -3,10 +3,12 @@
 // closed with the teachers' right withdrawn; the relaxations kept together; the alarm threshold
 // 0 ignored; the open days moving the free half-days with their weekdays, the first weekday
 // moving no date without the update; the indexes out of range refused, nothing changed; the
-// ECTS switch turned off clearing the report-card templates.
+// ECTS switch turned off clearing the report-card templates; the import's purge taking only
+// what nothing references.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <type_traits>
 
 #include "core/base/DateHeure.h"
 #include "core/serial/FluxSerialisable.h"
@@ -20,6 +22,7 @@
 #include "school/services/core/ServicesEnregistreurs.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
+#include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
 #include "school/tables/contacts/TableDor_LettreType.h"
 #include "school/tables/contacts/TableDor_SMSType.h"
 #include "school/tables/core/BaseXiVlt.h"
@@ -29,7 +32,19 @@
 #include "school/tables/core/ParametresDor_Identite.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_ContenuDeCours.h"
+#include "school/tables/core/TableDor_ContraintesClasse.h"
+#include "school/tables/core/TableDor_ContraintesProfesseur.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_DossierMedical.h"
+#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
+#include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"
+#include "school/tables/core/TableDor_RelationTravailAFaireEleve.h"
+#include "school/tables/core/TableDor_TravailAFaire.h"
 #include "tests/school/tables/core/AideParametresEnregistres.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 
@@ -395,15 +410,71 @@ TEST_F(ServicesParametres, UneSignatureTronqueeEstRefusee) {
   EXPECT_TRUE(P<TParametresIdentite>().GetBitmapSignature().Vide());
 }
 
-// The purge takes a login record that nothing references; a base without one changes nothing.
+// The purge over every table it takes: an article that nothing references goes, one that an
+// article references stays; a medical file that no student references goes with its links to
+// medical information. A base without orphans changes nothing.
 TEST_F(ServicesParametres, LaPurgeNePrendQueLesOrphelins) {
   const auto Purge = Creer<TServiceGestionImportation>(Liste(), FBase.get());
-  TXiAuthentifiant& Authentifiants = Table<TXiAuthentifiant>();
   Purge->SupprimerLesArticlesOrphelins();
-  EXPECT_EQ(Authentifiants.NombreArticles(), 0);
-  const Cardinal Orphelin = ArticleEssai<TXiAuthentifiant>(*FBase, FIdent, [](TypeAuthentifiant&) {});
+  struct TCas {
+    const char* Nom;
+    TXiClientServeur_* Table;
+    Cardinal Orphelin, Reference;
+  };
+  // An orphan and a referenced article of T, the second referenced by what AReferencer makes.
+  const auto Cas = [&](auto* ATable, const char* ANom, const std::function<void(Cardinal)>& AReferencer) {
+    using T = std::remove_pointer_t<decltype(ATable)>;
+    // Two login records differ by their logins.
+    const auto Distinct = [&](auto& R) {
+      if constexpr (requires { R.Login; }) R.Login.SetValeur(IntToStr(static_cast<Int64>(FIdent)));
+    };
+    const Cardinal Orphelin = ArticleEssai<T>(*FBase, FIdent, Distinct);
+    const Cardinal Reference = ArticleEssai<T>(*FBase, FIdent, Distinct);
+    AReferencer(Reference);
+    return TCas{ANom, FBase->Table<T>(), Orphelin, Reference};
+  };
+  const auto Element = [&](TypeGenreElementCDT AGenre) {
+    return [&, AGenre](Cardinal N) {
+      ArticleEssai<TXiRelationCahierDeTexteElement>(*FBase, FIdent, [&](auto& R) {
+        R.GenreElementCDT = AGenre;
+        R.NumeroElementCDT = N;
+      });
+    };
+  };
+  const TCas LesCas[] = {
+      Cas(static_cast<TXiCoordonnees*>(nullptr), "adresse",
+          [&](Cardinal N) { ArticleEssai<TXiEleve>(*FBase, FIdent, [&](auto& E) { E.Nom = u"Adressé", E.NumeroCoordonnees = N; }); }),
+      Cas(static_cast<TXiAuthentifiant*>(nullptr), "authentifiant",
+          [&](Cardinal N) { ArticleEssai<TXiPersonnel>(*FBase, FIdent, [&](auto& P) { P.NumeroAuthentifiant = N; }); }),
+      Cas(static_cast<TXiContraintesProfesseur*>(nullptr), "contraintes d'un professeur",
+          [&](Cardinal N) { ArticleEssai<TXiProfesseur>(*FBase, FIdent, [&](auto& P) { P.NumeroContraintes = N; }); }),
+      Cas(static_cast<TXiContraintesClasse*>(nullptr), "contraintes d'une classe",
+          [&](Cardinal N) { ArticleEssai<TXiClasse>(*FBase, FIdent, [&](auto& C) { C.NumeroContraintes = N; }); }),
+      Cas(static_cast<TXiContenuDeCours*>(nullptr), "contenu de cours", Element(tGECDT_ContenuDeCours)),
+      Cas(static_cast<TXiTravailAFaire*>(nullptr), "travail à faire",
+          [&](Cardinal N) {
+            ArticleEssai<TXiRelationTravailAFaireEleve>(*FBase, FIdent, [&](auto& R) { R.NumeroTravailAFaire = N; });
+          }),
+      Cas(static_cast<TXiDossierMedical*>(nullptr), "dossier médical",
+          [&](Cardinal N) { ArticleEssai<TXiEleve>(*FBase, FIdent, [&](auto& E) { E.Nom = u"Suivi", E.NumeroDossierMedical = N; }); }),
+  };
+  const auto Lien = [&](Cardinal ADossier) {
+    return ArticleEssai<TXiRelationDossierInfoMedical>(*FBase, FIdent, [&](auto& R) { R.NumeroDossierMedical = ADossier; });
+  };
+  const Cardinal LienOrphelin = Lien(LesCas[6].Orphelin), LienGarde = Lien(LesCas[6].Reference);
   DansTransaction(Purge.get(), [&] { Purge->SupprimerLesArticlesOrphelins(); });
-  EXPECT_FALSE(Authentifiants.ArticleExiste(Orphelin));
+  for (const TCas& C : LesCas) {
+    SCOPED_TRACE(C.Nom);
+    EXPECT_FALSE(C.Table->ArticleExiste(C.Orphelin));
+    EXPECT_TRUE(C.Table->ArticleExiste(C.Reference));
+  }
+  EXPECT_FALSE(Table<TXiRelationDossierInfoMedical>().ArticleExiste(LienOrphelin));
+  EXPECT_TRUE(Table<TXiRelationDossierInfoMedical>().ArticleExiste(LienGarde));
+  // Nothing left to take: a second purge deletes nothing.
+  const Integer Eleves = Table<TXiEleve>().NombreArticles(), Adresses = Table<TXiCoordonnees>().NombreArticles();
+  DansTransaction(Purge.get(), [&] { Purge->SupprimerLesArticlesOrphelins(); });
+  EXPECT_EQ(Table<TXiEleve>().NombreArticles(), Eleves);
+  EXPECT_EQ(Table<TXiCoordonnees>().NombreArticles(), Adresses);
 }
 
 TEST_F(ServicesParametres, LesNotesSontPourLesClientsDuProduit) {
