@@ -53,9 +53,6 @@ template <class T>
 T& TServiceParametresBase::Objet() const {
   return *Base().Parametres<T>();
 }
-// The school-year service (its own unit) reads its object through this one: instantiated here,
-// where the template is defined.
-template TParametresAnnee& TServiceParametresBase::Objet<TParametresAnnee>() const;
 
 namespace {
 

@@ -25,6 +25,8 @@ class TServiceParametresBase : public TServicesBaseTransactionnel {
 
  protected:
   TBaseXiDor& Base() const;
+  // Defined in ServicesParametres.cpp, for its own services only: another unit that called it
+  // would link in an unoptimised build only (Base().Parametres<T>() serves the others).
   template <class T>
   T& Objet() const;
 };
