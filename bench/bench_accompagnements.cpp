@@ -122,7 +122,7 @@ TMesure MesurerTables(const TDonnees& D) {
   auto& Liens = *Base->Table<TXiRelationAbsenceRessourceProf>();
   Cardinal Ident = 50000;
   for (const auto& [S, P] : D.Liens)
-    SansControle(Liens, ++Ident, [&](TypeRelationAbsenceRessourceProf& L) {
+    SansControle(Liens, ++Ident, [&, S = S, P = P](TypeRelationAbsenceRessourceProf& L) {
       L.NumeroAbsenceRessource = Absences[static_cast<size_t>(S)], L.NumeroProf = Profs[static_cast<size_t>(P)];
     });
   CompleterIndex(*Base);

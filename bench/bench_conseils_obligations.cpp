@@ -100,7 +100,7 @@ TMesure MesurerTables(const TDonnees& D) {
       });
       for (const auto& [Genre, R] : {std::pair{TypeGenreRessource::Classe, Classes[static_cast<size_t>(C)]},
                                      std::pair{Professeur, Profs[static_cast<size_t>(P)]}})
-        Creer(Liens, [&](TypeRelationCoursRessource& L) {
+        Creer(Liens, [&, Genre = Genre, R = R](TypeRelationCoursRessource& L) {
           L.NumeroCours = N, L.GenreRessource = Genre, L.NumeroRessource = R, L.DomaineRelation = DomaineAnneeComplete;
         });
     }
