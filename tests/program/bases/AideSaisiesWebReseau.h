@@ -51,6 +51,7 @@
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/timetable/TableDor_RelationProgressionProfesseur.h"
+#include "tests/support/core/serial/AideSerialisation.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
 #include "tests/webentry/AideSaisieHttp.h"
 #include "webentry/SaisieHttpMotDePasse.h"
@@ -166,6 +167,14 @@ inline TEcoleSaisiesWeb PreparerEcoleSaisiesWeb(TBaseXiVlt& ABase, TListeProxies
   E.Responsable = IdentDe<TXiResponsable>(ABase, Responsable);
   E.LienLangue = IdentDe<TXiRelationElevePilierDeCompetence>(ABase, Lien);
   return E;
+}
+
+// The input of IServiceBrennix.TraiterSaisiesNet: the request's text and no streams.
+inline TBytes EntreeSaisieWeb(const String& ATexte) {
+  auto Entree = Ecrivain();
+  Entree->EcrireChaine(ATexte);
+  Entree->EcrireObjet(nullptr, nullptr);
+  return Ecrits(*Entree);
 }
 
 // A web entry's pieces of text.

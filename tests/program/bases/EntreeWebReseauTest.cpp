@@ -9,7 +9,6 @@
 
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/program/bases/AideSaisiesWebReseau.h"
-#include "tests/support/core/serial/AideSerialisation.h"
 #include "webentry/I_ServiceBrennix.h"
 
 namespace qv {
@@ -25,12 +24,7 @@ class EntreeWebReseau : public essai::EcoleServieParIndiceTest {
     FEcole = Preparer([&] { return essai::PreparerEcoleSaisiesWeb(Xi(), Liste()); });
   }
   // The call of TraiterSaisiesNet with that request and no streams.
-  TBytes Appel(const String& ATexte) {
-    auto Entree = essai::Ecrivain();
-    Entree->EcrireChaine(ATexte);
-    Entree->EcrireObjet(nullptr, nullptr);
-    return Requete<IServiceBrennix>(u"TraiterSaisiesNet", essai::Ecrits(*Entree));
-  }
+  TBytes Appel(const String& ATexte) { return Requete<IServiceBrennix>(u"TraiterSaisiesNet", essai::EntreeSaisieWeb(ATexte)); }
   // Client A, logged in, declares itself of the web front end's kind only, then runs AEtapes with
   // B, logged in too, hearing of A's changes.
   void AvecClientWeb(const std::function<void(TClientEssaiServeur&, TClientEssaiServeur&)>& AEtapes) {
