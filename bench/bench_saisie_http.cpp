@@ -50,7 +50,6 @@
 #include "tests/program/bases/AideSaisiesWebReseau.h"
 #include "tests/support/core/serial/AideSerialisation.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"
-#include "webentry/SaisieHttpNotes.h"
 #include "webentry/ServiceBrennix.h"
 #include "webentry/XmlDonnee.h"
 
@@ -231,11 +230,7 @@ TTauxFeuilles FeuillesDeNotes(TBaseXiVlt& ABase, TListeProxiesServicesInvocables
         }))));
   Taux.Web = KFeuilles / banc::TourClientsReseau(*GEnv, TEnvironnementServeurEssai::RequeteProxies(Liste, 8), Requetes,
                                                  [](const TBytes& AReponse) {
-                                                   const TBytes Sortie = TEnvironnementServeurEssai::SortieAppel(AReponse);
-                                                   const TBytes Nil = essai::Chaine("NIL");
-                                                   if (essai::ReponseException(AReponse) || Sortie.size() < Nil.size() ||
-                                                       !std::equal(Nil.begin(), Nil.end(), Sortie.end() - Nil.size()))
-                                                     Echec("sheet refused");
+                                                   if (!essai::ReponseSansResultat(AReponse)) Echec("sheet refused");
                                                  });
 
   // The direct side: the same tests and marks by the services, one transaction per sheet.
@@ -311,9 +306,15 @@ int main() {
         const double S = Tour(Clients, Nombre, Saisie);
         Taux[std::string(Saisie ? "saisie/" : "simple/") + std::to_string(Clients)] = Clients * Nombre / S;
       }
-    // The marks sheets go to the web entry's own marks handler again.
-    Service->AjouterSaisie(HttpSaisieClientLeger_Notes, std::make_unique<TSaisieHttpNotes>(&Base, Service->XmlDonnee()));
-    Feuilles = FeuillesDeNotes(Base, Liste);
+    GEnv = nullptr;
+  }
+  // The marks sheets in a served base of their own, its web entry with its own handlers.
+  {
+    std::filesystem::create_directories(Dossier / "feuilles");
+    banc::TEcoleServieBanc Ecole(Dossier / "feuilles");
+    Ecole.FEnv.FModule->Serveur()->BlackListage().FDesactiverLaBlackListe = true;
+    GEnv = &Ecole.FEnv;
+    Feuilles = FeuillesDeNotes(Ecole.Base(), Ecole.Liste());
     GEnv = nullptr;
   }
   // The parse alone, the same text.

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,8 +54,9 @@
 #include "school/tables/timetable/TableDor_RelationProgressionProfesseur.h"
 #include "tests/support/core/serial/AideSerialisation.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
+#include "tests/support/server/EnvironnementServeurEssai.h"
+#include "tests/support/server/EtapesCreationEleveReseau.h"
 #include "tests/webentry/AideSaisieHttp.h"
-#include "webentry/SaisieHttpMotDePasse.h"
 
 namespace qv::essai {
 
@@ -177,6 +179,14 @@ inline TBytes EntreeSaisieWeb(const String& ATexte) {
   return Ecrits(*Entree);
 }
 
+// Whether an answer of TraiterSaisiesNet is neither an exception nor a result: its output ends
+// with the nil result.
+inline bool ReponseSansResultat(const TBytes& AReponse) {
+  if (ReponseException(AReponse)) return false;
+  const TBytes Sortie = TEnvironnementServeurEssai::SortieAppel(AReponse), Nil = Chaine("NIL");
+  return Sortie.size() >= Nil.size() && std::equal(Nil.begin(), Nil.end(), Sortie.end() - static_cast<std::ptrdiff_t>(Nil.size()));
+}
+
 // A web entry's pieces of text.
 inline String TexteIdent(Cardinal AIdent) { return IntToStr(static_cast<Int64>(AIdent)); }
 inline String NoteSaisie(const String& ANom, const String& ATexte) {
@@ -234,11 +244,10 @@ inline int NoteDans(TBaseXiVlt& ABase, Cardinal ADevoir, Cardinal AEleve) {
   return N == 0 ? -1 : Notes.Lire(N).Note;
 }
 
-// The login record of that user of a space.
-inline TypeAuthentifiant AuthentifiantDe(TBaseXiVlt& ABase, TypeGenreEspace AEspace, Cardinal ANumero) {
-  TypeAuthentifiant A;
-  LireAuthentifiantUtilisateur(ABase, AEspace, ANumero, A);
-  return A;
+// The own login record of a teacher or a pupil.
+template <class T>
+TypeAuthentifiant AuthentifiantDe(TBaseXiVlt& ABase, Cardinal AIdent) {
+  return ABase.Table<TXiAuthentifiant>()->Lire(ABase.Table<T>()->Lire(NumeroDe<T>(ABase, AIdent)).NumeroAuthentifiant);
 }
 
 // A handler kind's request: its name, its text, and the checks of what it left in a base.
@@ -282,16 +291,16 @@ inline std::vector<TCasSaisieWeb> CasSaisiesWeb(const TEcoleSaisiesWeb& E) {
       {"identifiant",
        Requete(11, Espace_Professeur, E.Professeur,
                V(u"MotDePasse", TypeHttpString, u"secret") + V(u"IdentifiantNouveau", TypeHttpString, u"m.martin")),
-       [=](TBaseXiVlt& B) { EXPECT_EQ(AuthentifiantDe(B, Espace_Professeur, Prof(B)).Login.GetValeur(), u"M.MARTIN"); }},
+       [=](TBaseXiVlt& B) { EXPECT_EQ(AuthentifiantDe<TXiProfesseur>(B, E.Professeur).Login.GetValeur(), u"M.MARTIN"); }},
       {"mot de passe",
        Requete(10, Espace_Professeur, E.Professeur,
                V(u"MotDePasseAncien", TypeHttpString, u"secret") + V(u"MotDePasseNouveau", TypeHttpString, u"neuf1")),
-       [=](TBaseXiVlt& B) { EXPECT_EQ(AuthentifiantDe(B, Espace_Professeur, Prof(B)).MotDePasse.GetValeur(), u"NEUF1"); }},
+       [=](TBaseXiVlt& B) { EXPECT_EQ(AuthentifiantDe<TXiProfesseur>(B, E.Professeur).MotDePasse.GetValeur(), u"NEUF1"); }},
       {"mot de passe d'un élève",
        Requete(13, Espace_Parent, E.Responsable,
                u"<Eleve N='" + TexteIdent(E.Lea) + u"'/>" + V(u"MotDePasseNouveau", TypeHttpString, u"pupille"), LeaMembre),
        [=](TBaseXiVlt& B) {
-         EXPECT_EQ(AuthentifiantDe(B, Espace_Eleve, NumeroDe<TXiEleve>(B, E.Lea)).MotDePasse.GetValeur(), u"PUPILLE");
+         EXPECT_EQ(AuthentifiantDe<TXiEleve>(B, E.Lea).MotDePasse.GetValeur(), u"PUPILLE");
        }},
       {"notes",
        FeuilleDeNotes(E, 1, {E.Eleves[0]}, [](int, size_t) { return String(u"15"); }, BonusSaisi(E.Eleves[1], u"2")),

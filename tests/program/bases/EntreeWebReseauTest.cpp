@@ -62,10 +62,7 @@ TEST_F(EntreeWebReseau, ChaqueGenreParIndiceDepuisLeFrontalWeb) {
   ASSERT_EQ(Reponses.size(), Cas.size());
   for (size_t N = 0; N < Cas.size(); ++N) {
     SCOPED_TRACE(Cas[N].Nom);
-    ASSERT_FALSE(essai::ReponseException(Reponses[N]));
-    const TBytes Sortie = TEnvironnementServeurEssai::SortieAppel(Reponses[N]);
-    ASSERT_GE(Sortie.size(), 7u);
-    EXPECT_OCTETS(essai::Chaine("NIL"), TBytes(Sortie.end() - 7, Sortie.end()));
+    EXPECT_TRUE(essai::ReponseSansResultat(Reponses[N]));
     EXPECT_TRUE(Notifiees[N]);
     Cas[N].Verifier(Xi());
   }
