@@ -56,6 +56,8 @@ template <class T>
 T& TServiceParametresBase::Objet() const {
   return *Base().Parametres<T>();
 }
+// The school year's service reads its object through it from its own unit.
+template TParametresAnnee& TServiceParametresBase::Objet<TParametresAnnee>() const;
 
 namespace {
 
