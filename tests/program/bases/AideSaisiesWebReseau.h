@@ -87,7 +87,7 @@ Cardinal IdentDe(TBaseXiVlt& ABase, Cardinal ANumero) {
 inline constexpr Word cAnneeSaisiesWeb = 2026;
 
 // The school made in ABase through its checked creations and the services of AListe, with
-// AEleves pupils in 6A (the caller opens and validates the transaction around it).
+// AEleves pupils in 6A (in a served base, inside a transaction level the caller validates).
 inline TEcoleSaisiesWeb PreparerEcoleSaisiesWeb(TBaseXiVlt& ABase, TListeProxiesServicesInvocables* AListe,
                                                 int AEleves = 3) {
   TEcoleSaisiesWeb E;
@@ -195,7 +195,7 @@ inline String NoteSaisie(const String& ANom, const String& ATexte) {
 inline String OuiSaisie(const String& ANom, bool A) { return TTexteSaisieHttp::Valeur(ANom, TypeHttpBoolean, A ? u"1" : u"0"); }
 
 // The marks sheet of the service in its first term: ATests new tests of the service (each with
-// the nine values of a creation, dated on AJour, commented "Dictée <n>") holding the marks
+// the nine values of a creation, dated 14 December 2026, commented "Dictée <n>") holding the marks
 // ANote(test, pupil) of the pupils AEleves, and AAutres after the tests' list (a pupil's bonus,
 // say).
 inline String FeuilleDeNotes(const TEcoleSaisiesWeb& AEcole, int ATests, const std::vector<Cardinal>& AEleves,
