@@ -15,9 +15,18 @@
 // The parse side parses the same request with the server's XML layer (libxml2) on the main
 // thread, nothing else.
 //
-// Printed: the three rates and the ratios web entry / plain service and web entry / parse.
+// The marks sheet: the web entry's own marks handler, one client sending sheets of a teacher's
+// service in a class of 30 pupils, each creating 10 tests holding the 30 pupils' marks (300
+// marks, one commit per sheet), beside the same tests and marks made on another service of the
+// class by direct calls of the tests' and marks' services (IServiceDevoir.Creer and
+// IServiceNoteDEleve.Creer, each test's average refreshed), in one base transaction per sheet.
+// Both services hold the same marks at the end, checked.
+//
+// Printed: the three rates and the ratios web entry / plain service and web entry / parse; the
+// sheets' and marks' rates of both sides of the marks sheet and their ratio.
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -30,11 +39,15 @@
 #include "bench/AideBancReseau.h"
 #include "core/base/Chaines.h"
 #include "core/objets/DictionnaireExtensions.h"
+#include "school/services/assessment/I_ServiceDevoir.h"
+#include "school/services/assessment/I_ServiceNoteDEleve.h"
+#include "school/services/core/I_ServiceMatiere.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "services/ServicesBase.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
+#include "tests/program/bases/AideSaisiesWebReseau.h"
 #include "tests/support/core/serial/AideSerialisation.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"
 #include "webentry/ServiceBrennix.h"
@@ -160,6 +173,105 @@ double Tour(int AClients, int ANombre, bool ASaisie) {
   });
 }
 
+constexpr int KElevesFeuille = 30, KDevoirsFeuille = 10, KFeuilles = 20;
+
+// The mark of a pupil in a test of a sheet: whole points from 0 to 20, a half point for every
+// other pupil below 20.
+Word NoteFeuille(int AFeuille, int ADevoir, size_t AEleve) {
+  const int Points = (AFeuille * 7 + ADevoir * 3 + static_cast<int>(AEleve)) % 21;
+  return static_cast<Word>(Points * 256 + (Points < 20 && AEleve % 2 ? 50 : 0));
+}
+String TexteNote(Word ANote) { return IntToStr(ANote >> 8) + ((ANote & 0xFF) ? u",5" : u""); }
+
+// The tests of a service in the order they were made.
+std::vector<Cardinal> DevoirsDuService(TBaseXiVlt& ABase, Cardinal AService) {
+  TCardinalDynArray D = ABase.Table<TXiDevoir>()->NumerosDevoirsDeService(AService);
+  std::sort(D.begin(), D.end());
+  return {D.begin(), D.end()};
+}
+
+struct TTauxFeuilles {
+  double Web = 0, Direct = 0;  // sheets per second
+};
+
+// The marks sheets of both sides in the served base, their results compared.
+TTauxFeuilles FeuillesDeNotes(TBaseXiVlt& ABase, TListeProxiesServicesInvocables& AListe) {
+  TRef<ITransactionBase> T = ABase.DebuterTransaction(cModeTransactionNormal);
+  const essai::TEcoleSaisiesWeb Ecole = essai::PreparerEcoleSaisiesWeb(ABase, &AListe, KElevesFeuille);
+  // The direct side's service: the same teacher and class, another subject, the same term.
+  const Cardinal ServiceWeb = essai::NumeroDe<TXiService>(ABase, Ecole.Service);
+  const TypeService Web = ABase.Table<TXiService>()->Lire(ServiceWeb);
+  Cardinal Matiere = 0;
+  GetServiceMatiere(&AListe)->Creer(u"Mathématiques web", u"MAW", ABase.Table<TXiMetaMatiere>()->ListeNumeros().front(), 0,
+                                    false, false, Matiere);
+  const Cardinal Direct = CreerArticleVide(ABase.Table<TXiService>(), [&](TypeService& S) {
+    S.NumeroMatiere = Matiere;
+    S.NumeroClasse = Web.NumeroClasse;
+    S.NumeroProfesseur = Web.NumeroProfesseur;
+  });
+  const Cardinal Periode = essai::NumeroDe<TXiPeriodeNotation>(ABase, Ecole.Periode);
+  CreerArticleVide(ABase.Table<TXiRelationPeriodeNotationService>(), [&](TypeRelationPeriodeNotationService& R) {
+    R.NumeroService = Direct;
+    R.NumeroPeriodeNotation = Periode;
+  });
+  T->Valider();
+  T = {};
+  banc::TEcoleServieBanc::TraiterMessages();
+
+  TTauxFeuilles Taux;
+  // The web side: one client of the web front end's kind, the sheets one after the other.
+  const TGUID Liste = AListe.IdentifiantReseau();
+  std::vector<std::vector<TBytes>> Requetes(1);
+  for (int F = 0; F < KFeuilles; ++F)
+    Requetes[0].push_back(TEnvironnementServeurEssai::RequeteAppel(
+        Liste, IServiceBrennix::IID, essai::IndiceOperation<IServiceBrennix>(u"TraiterSaisiesNet"),
+        essai::EntreeSaisieWeb(essai::FeuilleDeNotes(Ecole, KDevoirsFeuille, Ecole.Eleves, [F](int D, size_t E) {
+          return TexteNote(NoteFeuille(F, D, E));
+        }))));
+  Taux.Web = KFeuilles / banc::TourClientsReseau(*GEnv, TEnvironnementServeurEssai::RequeteProxies(Liste, 8), Requetes,
+                                                 [](const TBytes& AReponse) {
+                                                   if (!essai::ReponseSansResultat(AReponse)) Echec("sheet refused");
+                                                 });
+
+  // The direct side: the same tests and marks by the services, one transaction per sheet.
+  std::vector<Cardinal> Eleves;
+  for (const Cardinal E : Ecole.Eleves) Eleves.push_back(essai::NumeroDe<TXiEleve>(ABase, E));
+  const TRef<IServiceDevoir> Devoirs = GetServiceDevoir(&AListe);
+  const TRef<IServiceNoteDEleve> Notes = GetServiceNoteDEleve(&AListe);
+  const TDateTime Jour = EncodeDate(2026, 12, 14);
+  const auto Debut = banc::TChrono::now();
+  for (int F = 0; F < KFeuilles; ++F) {
+    TRef<ITransactionBase> Feuille = ABase.DebuterTransaction(cModeTransactionNormal);
+    for (int D = 0; D < KDevoirsFeuille; ++D) {
+      Cardinal Devoir = 0;
+      Devoirs->Creer(Direct, Jour, 256, false, false, false, u"Dictée " + IntToStr(D + 1), 20 << 8, false, Jour, 1, {Direct},
+                     {Periode}, {0}, Devoir);
+      for (size_t E = 0; E < Eleves.size(); ++E) {
+        Cardinal Note = 0;
+        Notes->Creer(NoteFeuille(F, D, E), Eleves[E], Devoir, true, Note);
+      }
+    }
+    Feuille->Valider();
+  }
+  Taux.Direct = KFeuilles / banc::Secondes(Debut);
+  banc::TEcoleServieBanc::TraiterMessages();
+
+  // Both services hold the same tests and marks, each the sheet's.
+  const std::vector<Cardinal> DevoirsWeb = DevoirsDuService(ABase, ServiceWeb), DevoirsDirects = DevoirsDuService(ABase, Direct);
+  if (DevoirsWeb.size() != size_t(KFeuilles * KDevoirsFeuille) || DevoirsDirects.size() != DevoirsWeb.size())
+    Echec("marks sheet: tests made");
+  for (size_t I = 0; I < DevoirsWeb.size(); ++I) {
+    const int F = static_cast<int>(I) / KDevoirsFeuille, D = static_cast<int>(I) % KDevoirsFeuille;
+    if (ABase.Table<TXiDevoir>()->Lire(DevoirsWeb[I]).Commentaire != ABase.Table<TXiDevoir>()->Lire(DevoirsDirects[I]).Commentaire)
+      Echec("marks sheet: tests differ");
+    for (size_t E = 0; E < Ecole.Eleves.size(); ++E)
+      if (essai::NoteDans(ABase, DevoirsWeb[I], Ecole.Eleves[E]) != NoteFeuille(F, D, E) ||
+          essai::NoteDans(ABase, DevoirsDirects[I], Ecole.Eleves[E]) != NoteFeuille(F, D, E))
+        Echec("marks sheet: marks differ");
+  }
+  return Taux;
+}
+
 }  // namespace
 }  // namespace qv
 
@@ -167,6 +279,7 @@ int main() {
   using namespace qv;
   const fs::path Dossier = banc::DemarrerBancEcoleServie("bench_saisie_http");
   std::map<std::string, double> Taux;
+  TTauxFeuilles Feuilles;
   {
     banc::TEcoleServieBanc Ecole(Dossier);
     TEnvironnementServeurEssai& Env = Ecole.FEnv;
@@ -195,6 +308,15 @@ int main() {
       }
     GEnv = nullptr;
   }
+  // The marks sheets in a served base of their own, its web entry with its own handlers.
+  {
+    std::filesystem::create_directories(Dossier / "feuilles");
+    banc::TEcoleServieBanc Ecole(Dossier / "feuilles");
+    Ecole.FEnv.FModule->Serveur()->BlackListage().FDesactiverLaBlackListe = true;
+    GEnv = &Ecole.FEnv;
+    Feuilles = FeuillesDeNotes(Ecole.Base(), Ecole.Liste());
+    GEnv = nullptr;
+  }
   // The parse alone, the same text.
   const std::string Octets = StringVersUtf8(TexteRequete(u"Lycée"));
   const int NombreAnalyses = 20000;
@@ -217,5 +339,12 @@ int main() {
     std::printf("%-8d %22.1f %22.1f %10.3f %14.5f\n", N, S, P, P > 0 ? S / P : 0.0, S / Analyses);
   }
   std::printf("libxml2 parse alone (one thread): %.1f per second\n", Analyses);
+  std::printf("\nMarks sheets per second (%d pupils, %d tests each: %d marks a sheet, one commit each; the same marks on both sides)\n",
+              KElevesFeuille, KDevoirsFeuille, KElevesFeuille * KDevoirsFeuille);
+  std::printf("%-34s %12s %14s\n", "", "sheets/s", "marks/s");
+  std::printf("%-34s %12.2f %14.1f\n", "web entry (TCP, one client)", Feuilles.Web, Feuilles.Web * KElevesFeuille * KDevoirsFeuille);
+  std::printf("%-34s %12.2f %14.1f\n", "direct services (one transaction)", Feuilles.Direct,
+              Feuilles.Direct * KElevesFeuille * KDevoirsFeuille);
+  std::printf("ratio web entry / direct services: %.3f\n", Feuilles.Direct > 0 ? Feuilles.Web / Feuilles.Direct : 0.0);
   return 0;
 }

@@ -541,11 +541,13 @@ class Programme : public ::testing::Test {
     Integer Indice;
     TBytes Entree;
   };
-  // The program started on the installed base: clients A and B logged in, A calls each of AAppels
-  // on the published list, and B hears of each; AApresAppel gets the base file's bytes before
-  // and after each answer. The program is stopped at the end.
+  // The program started on the installed base: clients A and B logged in, A declares itself of
+  // client type AType to the published list and calls each of AAppels on it, and B hears of each;
+  // AApresAppel gets the base file's bytes before and after each answer. The program is stopped
+  // at the end.
   void AppelerParIndiceEtArreter(const fs::path& ABase, const std::vector<TAppelParIndice>& AAppels,
-                                 const std::function<void(const TBytes&, const TBytes&)>& AApresAppel) {
+                                 const std::function<void(const TBytes&, const TBytes&)>& AApresAppel,
+                                 Integer AType = 2) {
     const pid_t Service = Lancer({"-svc"}, "service.txt");
     ASSERT_GT(Service, 0);
     ASSERT_TRUE(AttendreDemarrages(1)) << Lire(Racine() / "service.txt");
@@ -558,7 +560,7 @@ class Programme : public ::testing::Test {
       }
       const TGUID Liste = ListePubliee(A);
       ASSERT_FALSE(essai::ReponseException(A.Requete(u"TOrdreInvocationService",
-                                                     essai::TEnvironnementServeurEssai::RequeteProxies(Liste, 2),
+                                                     essai::TEnvironnementServeurEssai::RequeteProxies(Liste, AType),
                                                      CGenreInterlocuteurProgrammes)));
       for (const TAppelParIndice& Appel : AAppels) {
         const TBytes Avant = LireOctets(ABase);

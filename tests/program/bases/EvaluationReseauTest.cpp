@@ -11,6 +11,7 @@
 #include "school/services/assessment/I_ServiceDevoir.h"
 #include "school/services/assessment/I_ServiceNoteDEleve.h"
 #include "school/services/assessment/I_ServiceRelationDevoirService.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/tables/assessment/TableDor_Appreciation.h"
 #include "school/tables/assessment/TableDor_Devoir.h"

@@ -1,0 +1,371 @@
+// The web entries over a served school base: a small school made through the base's checked
+// creations (the teacher MARTIN with his login, class 6A and its pupils, his French service in
+// 6A with its first term, his course, a level and a subject for his progressions, the pupil LEA
+// with her login and her guardian DURAND, the pupil's modern-language pillar on the service),
+// and one request per handler kind as a row: its text, and what it leaves in a base, checked by
+// the idents the school holds so that the check also reads the base opened again. A row for a
+// new handler kind adds its request and its check here.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/base/Chaines.h"
+#include "core/base/DateHeure.h"
+#include "core/base/Unicode.h"
+#include "school/services/core/ServicesBaseScolaire.h"
+#include "school/services/core/I_ServiceClasse.h"
+#include "school/services/core/I_ServiceMatiere.h"
+#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/people/I_ServiceResponsable.h"
+#include "school/tables/assessment/TableDor_Devoir.h"
+#include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
+#include "school/tables/assessment/TableDor_NoteDEleve.h"
+#include "school/tables/assessment/TableDor_Palier.h"
+#include "school/tables/assessment/TableDor_PeriodeNotation.h"
+#include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_RelationEleveService.h"
+#include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
+#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
+#include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/contacts/TableDor_StatsPageInternet.h"
+#include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_CahierDeTexte.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_ContenuDeCours.h"
+#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/core/TableDor_PilierDeCompetence.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_Progression.h"
+#include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "school/tables/timetable/TableDor_RelationCoursRessource.h"
+#include "school/tables/timetable/TableDor_RelationProgressionProfesseur.h"
+#include "tests/support/core/serial/AideSerialisation.h"
+#include "tests/support/school/stored/people/AidePersonnesEssai.h"
+#include "tests/support/server/EnvironnementServeurEssai.h"
+#include "tests/support/server/EtapesCreationEleveReseau.h"
+#include "tests/webentry/AideSaisieHttp.h"
+
+namespace qv::essai {
+
+// A request's text as the web entries' own tests write it: kind, space, user, member, elements.
+struct TTexteSaisieHttp : test::BaseCouranteSaisieHttp {
+  using BaseCouranteSaisieHttp::Requete;
+  using BaseCouranteSaisieHttp::Valeur;
+};
+
+// The school of the web entries; every number an ident, read again in any base holding it.
+struct TEcoleSaisiesWeb {
+  Cardinal Professeur = 0, Classe = 0, Service = 0, Periode = 0, Cours = 0, Niveau = 0, Matiere = 0;
+  Cardinal Lea = 0, Responsable = 0, LienLangue = 0;
+  std::vector<Cardinal> Eleves;  // the pupils of 6A, Lea not among them
+};
+
+// An article's number in that base from its ident.
+template <class T>
+Cardinal NumeroDe(TBaseXiVlt& ABase, Cardinal AIdent) {
+  return ABase.Table<T>()->NumeroDeIdent(AIdent);
+}
+template <class T>
+Cardinal IdentDe(TBaseXiVlt& ABase, Cardinal ANumero) {
+  return ABase.Table<T>()->IdentDeNumero(ANumero);
+}
+
+// The school year the web entries fall in: 1 September 2026 to 30 June 2027.
+inline constexpr Word cAnneeSaisiesWeb = 2026;
+
+// The school made in ABase through its checked creations and the services of AListe, with
+// AEleves pupils in 6A (in a served base, inside a transaction level the caller validates).
+inline TEcoleSaisiesWeb PreparerEcoleSaisiesWeb(TBaseXiVlt& ABase, TListeProxiesServicesInvocables* AListe,
+                                                int AEleves = 3) {
+  TEcoleSaisiesWeb E;
+  const TDateTime Rentree = EncodeDate(cAnneeSaisiesWeb, 9, 1), Fin = EncodeDate(cAnneeSaisiesWeb + 1, 6, 30);
+  ABase.Parametres<TParametresAnnee>()->SetPremiereEtDerniereDate(true, Fin, Rentree);
+  const Cardinal Profil = test::CreerProfilProfesseur(ABase, u"Web");
+  E.Professeur = test::CreerProfesseurAvecLogin(ABase, u"MARTIN", u"MARTIN", u"SECRET", Profil);
+  const Cardinal Professeur = NumeroDe<TXiProfesseur>(ABase, E.Professeur);
+  const Cardinal Niveau = ABase.Table<TXiNiveau>()->ListeNumeros().front();
+  Cardinal Matiere = 0, Classe = 0;
+  GetServiceMatiere(AListe)->Creer(u"Français web", u"FRW", ABase.Table<TXiMetaMatiere>()->ListeNumeros().front(), 0, false,
+                                   false, Matiere);
+  GetServiceClasse(AListe)->Creer(u"6A", false, Classe);
+  ModifierArticleExistant(ABase.Table<TXiClasse>(), Classe, [&](TypeClasse& C) { C.NumeroNiveau = Niveau; });
+  const Cardinal Service = CreerArticleVide(ABase.Table<TXiService>(), [&](TypeService& S) {
+    S.NumeroMatiere = Matiere;
+    S.NumeroClasse = Classe;
+    S.NumeroProfesseur = Professeur;
+  });
+  const Cardinal Periode = ABase.Table<TXiPeriodeNotation>()->GetNumeroPeriodePredefinie(pnTrimestre1);
+  CreerArticleVide(ABase.Table<TXiRelationPeriodeNotationService>(), [&](TypeRelationPeriodeNotationService& R) {
+    R.NumeroService = Service;
+    R.NumeroPeriodeNotation = Periode;
+  });
+  const auto DansLaClasse = [&](Cardinal AEleve) {
+    CreerArticleVide(ABase.Table<TXiRelationRessourceEleve>(), [&](TypeRelationRessourceEleve& R) {
+      R.GenreRessource = TypeGenreRessource::Classe;
+      R.NumeroRessource = Classe;
+      R.NumeroEleve = AEleve;
+      R.DateDebut = Rentree;
+      R.DateFin = Fin;
+    });
+  };
+  for (int I = 0; I < AEleves; ++I) {
+    Cardinal N = 0;
+    GetServiceEleve(AListe)->Creer(u"ELEVE" + IntToStr(I), u"Paul", EncodeDate(2014, 1, 1) + I, N);
+    DansLaClasse(N);
+    E.Eleves.push_back(IdentDe<TXiEleve>(ABase, N));
+  }
+  // Lea, with her own login, her guardian and her modern-language pillar on the service.
+  const Cardinal Lea =
+      test::CreerEleve(ABase, u"LEA", test::CreerAuthentifiant(ABase, u"LEALOGIN", GAut_Dorvan, GConnex_Eleves));
+  DansLaClasse(Lea);
+  Cardinal Responsable = 0;
+  GetServiceResponsable(AListe)->Creer(u"DURAND", u"Paul", u"", 0, Responsable);
+  CreerArticleVide(ABase.Table<TXiRelationEleveResponsable>(), [&](TypeRelationEleveResponsable& R) {
+    R.NumeroEleve = Lea;
+    R.NumeroResponsable = Responsable;
+    R.ResponsableLegal = 1;
+  });
+  Cardinal Palier = ABase.Table<TXiPalier>()->GetNumeroPalierP3();
+  if (Palier == 0)
+    Palier = CreerArticleVide(ABase.Table<TXiPalier>(), [](TypePalier& P) { P.Code = P.Libelle = u"P3"; });
+  Cardinal Pilier = ABase.Table<TXiPilierDeCompetence>()->GetPilierLVEA2();
+  if (Pilier == 0)
+    Pilier = CreerArticleVide(ABase.Table<TXiPilierDeCompetence>(), [](TypePilierDeCompetence& P) { P.Code = u"LVE-A2"; });
+  const Cardinal Lien = CreerArticleVide(ABase.Table<TXiRelationElevePilierDeCompetence>(),
+                                         [&](TypeRelationElevePilierDeCompetence& R) {
+                                           R.NumeroEleve = Lea;
+                                           R.NumeroPilierDeCompetence = Pilier;
+                                           R.NumeroPalier = Palier;
+                                           R.NumeroService = Service;
+                                         });
+  // His course, weeks 1 to 30.
+  const Cardinal Cours = CreerArticleVide(ABase.Table<TXiCours>(), [](TypeCours& C) { C.DomaineCours.InclureIntervalle(1, 30); });
+  CreerArticleVide(ABase.Table<TXiRelationCoursRessource>(), [&](TypeRelationCoursRessource& R) {
+    R.NumeroCours = Cours;
+    R.GenreRessource = TypeGenreRessource::Professeur;
+    R.NumeroRessource = Professeur;
+    R.DomaineRelation = ABase.Table<TXiCours>()->Lire(Cours).DomaineCours;
+  });
+  E.Classe = IdentDe<TXiClasse>(ABase, Classe);
+  E.Service = IdentDe<TXiService>(ABase, Service);
+  E.Periode = IdentDe<TXiPeriodeNotation>(ABase, Periode);
+  E.Cours = IdentDe<TXiCours>(ABase, Cours);
+  E.Niveau = IdentDe<TXiNiveau>(ABase, Niveau);
+  E.Matiere = IdentDe<TXiMatiere>(ABase, Matiere);
+  E.Lea = IdentDe<TXiEleve>(ABase, Lea);
+  E.Responsable = IdentDe<TXiResponsable>(ABase, Responsable);
+  E.LienLangue = IdentDe<TXiRelationElevePilierDeCompetence>(ABase, Lien);
+  return E;
+}
+
+// The input of IServiceBrennix.TraiterSaisiesNet: the request's text and no streams.
+inline TBytes EntreeSaisieWeb(const String& ATexte) {
+  auto Entree = Ecrivain();
+  Entree->EcrireChaine(ATexte);
+  Entree->EcrireObjet(nullptr, nullptr);
+  return Ecrits(*Entree);
+}
+
+// Whether an answer of TraiterSaisiesNet is neither an exception nor a result: its output ends
+// with the nil result.
+inline bool ReponseSansResultat(const TBytes& AReponse) {
+  if (ReponseException(AReponse)) return false;
+  const TBytes Sortie = TEnvironnementServeurEssai::SortieAppel(AReponse), Nil = Chaine("NIL");
+  return Sortie.size() >= Nil.size() && std::equal(Nil.begin(), Nil.end(), Sortie.end() - static_cast<std::ptrdiff_t>(Nil.size()));
+}
+
+// A web entry's pieces of text.
+inline String TexteIdent(Cardinal AIdent) { return IntToStr(static_cast<Int64>(AIdent)); }
+inline String NoteSaisie(const String& ANom, const String& ATexte) {
+  return TTexteSaisieHttp::Valeur(ANom, TypeHttpNote, ATexte);
+}
+inline String OuiSaisie(const String& ANom, bool A) { return TTexteSaisieHttp::Valeur(ANom, TypeHttpBoolean, A ? u"1" : u"0"); }
+
+// The marks sheet of the service in its first term: ATests new tests of the service (each with
+// the nine values of a creation, dated 14 December 2026, commented "Dictée <n>") holding the marks
+// ANote(test, pupil) of the pupils AEleves, and AAutres after the tests' list (a pupil's bonus,
+// say).
+inline String FeuilleDeNotes(const TEcoleSaisiesWeb& AEcole, int ATests, const std::vector<Cardinal>& AEleves,
+                             const std::function<String(int, size_t)>& ANote, const String& AAutres = {}) {
+  const auto V = &TTexteSaisieHttp::Valeur;
+  const String Jour = u"14/12/2026";
+  String Devoirs;
+  for (int D = 0; D < ATests; ++D) {
+    Devoirs += u"<Devoir E='1' N='-" + IntToStr(D + 1) + u"'>" + V(u"Date", TypeHttpDateTime, Jour) +
+               NoteSaisie(u"Coefficient", u"1") + OuiSaisie(u"Verrouille", false) + OuiSaisie(u"CommeUnBonus", false) +
+               OuiSaisie(u"CommeUneNote", false) + V(u"Commentaire", TypeHttpString, u"Dictée " + IntToStr(D + 1)) +
+               NoteSaisie(u"Bareme", u"20") + OuiSaisie(u"RamenerSur20", false) +
+               V(u"DatePublication", TypeHttpDateTime, Jour) + u"<ListeClasses><Classe><Service N='" +
+               TexteIdent(AEcole.Service) + u"'/><PeriodePrincipale N='" + TexteIdent(AEcole.Periode) +
+               u"'/></Classe></ListeClasses><ListeEleves>";
+    for (size_t E = 0; E < AEleves.size(); ++E)
+      Devoirs += u"<Eleve N='" + TexteIdent(AEleves[E]) + u"'>" + NoteSaisie(u"Note", ANote(D, E)) + u"</Eleve>";
+    Devoirs += u"</ListeEleves></Devoir>";
+  }
+  return TTexteSaisieHttp::Requete(2, Espace_Professeur, AEcole.Professeur,
+                                   u"<Periode N='" + TexteIdent(AEcole.Periode) + u"'/><Service N='" +
+                                       TexteIdent(AEcole.Service) + u"'/><ListeDevoirs>" + Devoirs + u"</ListeDevoirs>" +
+                                       AAutres);
+}
+
+// A pupil's bonus on the sheet, in a list of its own.
+inline String BonusSaisi(Cardinal AEleve, const String& ABonus) {
+  return u"<ListeEleves><Eleve N='" + TexteIdent(AEleve) + u"'>" + NoteSaisie(u"BonusMalus", ABonus) +
+         u"</Eleve></ListeEleves>";
+}
+
+// The tests of the service commented ACommentaire, by number.
+inline std::vector<Cardinal> DevoirsCommentes(TBaseXiVlt& ABase, const TEcoleSaisiesWeb& AEcole, const String& ACommentaire) {
+  std::vector<Cardinal> R;
+  for (const Cardinal D : ABase.Table<TXiDevoir>()->NumerosDevoirsDeService(NumeroDe<TXiService>(ABase, AEcole.Service)))
+    if (ABase.Table<TXiDevoir>()->Lire(D).Commentaire == ACommentaire) R.push_back(D);
+  return R;
+}
+// The pupil's mark in that test, -1 when none.
+inline int NoteDans(TBaseXiVlt& ABase, Cardinal ADevoir, Cardinal AEleve) {
+  TXiNoteDEleve& Notes = *ABase.Table<TXiNoteDEleve>();
+  TypeNoteDEleve Cle{};
+  Cle.NumeroDevoir = ADevoir;
+  Cle.NumeroEleve = NumeroDe<TXiEleve>(ABase, AEleve);
+  const Cardinal N = Notes.NumeroDeCle(Notes.FIndexDevoir, Cle);
+  return N == 0 ? -1 : Notes.Lire(N).Note;
+}
+
+// The own login record of a teacher or a pupil.
+template <class T>
+TypeAuthentifiant AuthentifiantDe(TBaseXiVlt& ABase, Cardinal AIdent) {
+  return ABase.Table<TXiAuthentifiant>()->Lire(ABase.Table<T>()->Lire(NumeroDe<T>(ABase, AIdent)).NumeroAuthentifiant);
+}
+
+// A handler kind's request: its name, its text, and the checks of what it left in a base.
+struct TCasSaisieWeb {
+  const char* Nom;
+  String Texte;
+  std::function<void(TBaseXiVlt&)> Verifier;
+};
+
+// One request per handler kind, in an order they can run one after the other in one base.
+inline std::vector<TCasSaisieWeb> CasSaisiesWeb(const TEcoleSaisiesWeb& E) {
+  const auto V = &TTexteSaisieHttp::Valeur;
+  const auto Requete = [&](Integer AGenre, TypeGenreEspace AEspace, Cardinal AUtilisateur, const String& ACorps,
+                           const String& AMembre = {}) {
+    return TTexteSaisieHttp::Requete(AGenre, AEspace, AUtilisateur, ACorps, AMembre);
+  };
+  const String LeaMembre = u"<Membre G='4' N='" + TexteIdent(E.Lea) + u"'/>";
+  const auto Prof = [E](TBaseXiVlt& B) { return NumeroDe<TXiProfesseur>(B, E.Professeur); };
+  return {
+      {"identification", Requete(0, Espace_Professeur, E.Professeur, V(u"DerniereConnexion", TypeHttpDateTime, u"03/05/2026 10:15:00")),
+       [=](TBaseXiVlt& B) {
+         EXPECT_EQ(B.Table<TXiProfesseur>()->Lire(Prof(B)).ParametresInternet.substr(0, 19), u"03/05/2026 10:15:00");
+         TXiStatsUtilisateurInternet& Stats = *B.Table<TXiStatsUtilisateurInternet>();
+         const Cardinal Ligne = Stats.GetNumeroStatistique(Espace_Professeur, Prof(B), 0);
+         ASSERT_NE(Ligne, 0u);
+         TypeTableauFixeDeDomaineJour Attendu;
+         Attendu.SetDomaineDuMois(4, Cardinal(1) << 3);
+         EXPECT_EQ(Stats.Lire(Ligne).Connexion, Attendu);
+       }},
+      {"navigation",
+       Requete(1, Espace_Professeur, E.Professeur,
+               u"<NavigationUtilisateur><Onglet G='3'/></NavigationUtilisateur><NavigationUtilisateur><Onglet G='3'/>"
+               u"</NavigationUtilisateur>"),
+       [](TBaseXiVlt& B) {
+         TXiStatsPageInternet& Pages = *B.Table<TXiStatsPageInternet>();
+         ASSERT_EQ(Pages.NombreArticles(), 1u);
+         const TypeStatsPageInternet P = Pages.Lire(Pages.ListeNumeros().front());
+         EXPECT_EQ(P.Onglet, Onglet_General_Notes);
+         EXPECT_EQ(P.NombreDAcces, 2u);
+       }},
+      {"identifiant",
+       Requete(11, Espace_Professeur, E.Professeur,
+               V(u"MotDePasse", TypeHttpString, u"secret") + V(u"IdentifiantNouveau", TypeHttpString, u"m.martin")),
+       [=](TBaseXiVlt& B) { EXPECT_EQ(AuthentifiantDe<TXiProfesseur>(B, E.Professeur).Login.GetValeur(), u"M.MARTIN"); }},
+      {"mot de passe",
+       Requete(10, Espace_Professeur, E.Professeur,
+               V(u"MotDePasseAncien", TypeHttpString, u"secret") + V(u"MotDePasseNouveau", TypeHttpString, u"neuf1")),
+       [=](TBaseXiVlt& B) { EXPECT_EQ(AuthentifiantDe<TXiProfesseur>(B, E.Professeur).MotDePasse.GetValeur(), u"NEUF1"); }},
+      {"mot de passe d'un élève",
+       Requete(13, Espace_Parent, E.Responsable,
+               u"<Eleve N='" + TexteIdent(E.Lea) + u"'/>" + V(u"MotDePasseNouveau", TypeHttpString, u"pupille"), LeaMembre),
+       [=](TBaseXiVlt& B) {
+         EXPECT_EQ(AuthentifiantDe<TXiEleve>(B, E.Lea).MotDePasse.GetValeur(), u"PUPILLE");
+       }},
+      {"notes",
+       FeuilleDeNotes(E, 1, {E.Eleves[0]}, [](int, size_t) { return String(u"15"); }, BonusSaisi(E.Eleves[1], u"2")),
+       [=](TBaseXiVlt& B) {
+         const std::vector<Cardinal> Devoirs = DevoirsCommentes(B, E, u"Dictée 1");
+         ASSERT_EQ(Devoirs.size(), 1u);
+         EXPECT_EQ(NoteDans(B, Devoirs[0], E.Eleves[0]), 15 * 256);
+         EXPECT_EQ(NoteDans(B, Devoirs[0], E.Eleves[1]), -1);
+         EXPECT_EQ(B.Table<TXiRelationEleveService>()->NombreArticles(), 1u);
+         EXPECT_EQ(B.Table<TXiRelationEleveService>()->Lire(B.Table<TXiRelationEleveService>()->ListeNumeros().front()).Bonus,
+                   2 * 256);
+       }},
+      {"cahier de textes",
+       Requete(6, Espace_Professeur, E.Professeur,
+               u"<Cours N='" + TexteIdent(E.Cours) + u"'/>" + V(u"NumeroSemaine", TypeHttpCardinal, u"3") +
+                   u"<ListeCahierDeTextes><CahierDeTextes E='1' N='-1'>" + V(u"Publie", TypeHttpBoolean, u"1") +
+                   u"<Contenus><Contenu E='1' N='-2' L='Chapitre 1'>" + V(u"Descriptif", TypeHttpString, u"Les fables") +
+                   u"</Contenu></Contenus></CahierDeTextes></ListeCahierDeTextes>"),
+       [=](TBaseXiVlt& B) {
+         TXiCahierDeTexte& Cahiers = *B.Table<TXiCahierDeTexte>();
+         ASSERT_EQ(Cahiers.NombreArticles(), 1u);
+         const TypeCahierDeTexte C = Cahiers.Lire(Cahiers.ListeNumeros().front());
+         EXPECT_EQ(C.NumeroCours, NumeroDe<TXiCours>(B, E.Cours));
+         EXPECT_TRUE(C.Publie);
+         bool Chapitre = false;
+         for (const Cardinal N : B.Table<TXiContenuDeCours>()->ListeNumeros())
+           Chapitre = Chapitre || B.Table<TXiContenuDeCours>()->Lire(N).Titre == u"Chapitre 1";
+         EXPECT_TRUE(Chapitre);
+       }},
+      {"progression",
+       Requete(26, Espace_Professeur, E.Professeur,
+               u"<Progression E='1' N='-1' L='Rome'><Matiere N='" + TexteIdent(E.Matiere) + u"'/><Niveau N='" +
+                   TexteIdent(E.Niveau) + u"'/></Progression>"),
+       [=](TBaseXiVlt& B) {
+         Cardinal Rome = 0;
+         for (const Cardinal N : B.Table<TXiProgression>()->ListeNumeros())
+           if (B.Table<TXiProgression>()->Lire(N).Titre == u"Rome") Rome = N;
+         ASSERT_NE(Rome, 0u);
+         EXPECT_TRUE(B.Table<TXiRelationProgressionProfesseur>()->EstProgressionDuProfesseur(Rome, Prof(B)));
+       }},
+      {"langue du brevet",
+       Requete(17, Espace_Professeur, E.Professeur, u"<Service N='" + TexteIdent(E.Service) + u"'/><Eleve N='" + TexteIdent(E.Lea) + u"'/>"),
+       [=](TBaseXiVlt& B) {
+         const Cardinal Fiche = B.Table<TXiInfosBrevetEleve>()->GetNumeroInfosBrevetPalierP3(NumeroDe<TXiEleve>(B, E.Lea));
+         ASSERT_NE(Fiche, 0u);
+         EXPECT_EQ(B.Table<TXiInfosBrevetEleve>()->Lire(Fiche).NumeroRelationElevePilier,
+                   NumeroDe<TXiRelationElevePilierDeCompetence>(B, E.LienLangue));
+       }},
+  };
+}
+
+// Requests refused midway, their earlier elements valid: a sheet whose second pupil is no pupil,
+// a homework book entry whose second content names no content.
+inline std::vector<std::pair<const char*, String>> SaisiesWebRefuseesEnCours(const TEcoleSaisiesWeb& E) {
+  const auto V = &TTexteSaisieHttp::Valeur;
+  return {
+      {"notes", FeuilleDeNotes(E, 1, {E.Eleves[0], 99999}, [](int, size_t) { return String(u"11"); })},
+      {"cahier de textes",
+       TTexteSaisieHttp::Requete(6, Espace_Professeur, E.Professeur,
+                                 u"<Cours N='" + TexteIdent(E.Cours) + u"'/>" + V(u"NumeroSemaine", TypeHttpCardinal, u"4") +
+                                     u"<ListeCahierDeTextes><CahierDeTextes E='1' N='-1'>" +
+                                     V(u"Publie", TypeHttpBoolean, u"1") +
+                                     u"<Contenus><Contenu E='1' N='-2' L='Refusé'/><Contenu E='2' N='99999' L='X'/>"
+                                     u"</Contenus></CahierDeTextes></ListeCahierDeTextes>")},
+  };
+}
+
+}  // namespace qv::essai
