@@ -18,6 +18,7 @@
 #include "webentry/SaisieHttpCompetencesLVE.h"
 #include "webentry/SaisieHttpIdentifiant.h"
 #include "webentry/SaisieHttpIdentification.h"
+#include "webentry/SaisieHttpInfoPerso.h"
 #include "webentry/SaisieHttpMotDePasse.h"
 #include "webentry/SaisieHttpMotDePasseEleve.h"
 #include "webentry/SaisieHttpNavigation.h"
@@ -56,6 +57,7 @@ void TServiceBrennix::DeclarerSaisies() {
   DeclarerSaisie<TSaisieHttpIdentifiant>(HttpSaisieClientLeger_Identifiant);
   DeclarerSaisie<TSaisieHttpMotDePasse>(HttpSaisieClientLeger_MotDePasse);
   DeclarerSaisie<TSaisieHttpMotDePasseEleve>(HttpSaisieClientLeger_MotDePasseEleve);
+  DeclarerSaisie<TSaisieHttpInfoPerso>(HttpSaisieClientLeger_Informations);
 }
 
 void TServiceBrennix::AjouterSaisie(TypeHttpSaisieClientLeger AGenre, std::unique_ptr<TSaisieHttp> ASaisie) {

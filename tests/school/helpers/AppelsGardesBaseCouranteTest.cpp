@@ -6,6 +6,7 @@
 // it went through. Then the titles' creation on the real service, a refused title leaving the
 // cursor where it was.
 #include "tests/school/helpers/AideBaseCourante.h"
+#include "tests/support/school/services/core/EnregistreurAppelsEssai.h"
 
 #include <functional>
 #include <string>
@@ -38,75 +39,6 @@ namespace qv {
 namespace test {
 namespace {
 
-enum class TModeEssai { Normal, Leve, Erreur };
-
-// What every recorder shares: the calls received, the mode, the witness write and the number a
-// creation hands back.
-struct TJournalAppelsEssai {
-  std::vector<std::string> FAppels;
-  TModeEssai FMode = TModeEssai::Normal;
-  std::function<void()> FEcrire;
-  Cardinal FCree = 0;
-
-  void Appel(const char* ANom, const std::vector<std::string>& AArguments) {
-    std::string T = std::string(ANom) + "(";
-    for (size_t I = 0; I < AArguments.size(); ++I) T += (I ? "," : "") + AArguments[I];
-    FAppels.push_back(T + ")");
-    if (FMode == TModeEssai::Normal) return;
-    FEcrire();
-    if (FMode == TModeEssai::Leve) throw Exception(u"Refus après écriture");
-  }
-  template <class R>
-  R Reponse() {
-    if constexpr (std::is_same_v<R, TRef<IResultat>>) {
-      if (FMode == TModeEssai::Erreur) return TRef<IResultat>(::qv::Creer<TErreur>(true, u"Refusé").get());
-      return TRef<IResultat>();
-    } else {
-      return R();
-    }
-  }
-};
-
-// A number, a text or a flag as the record shows it, a created number "out" (given the journal's);
-// other values as "·".
-template <TModeDeclare M, class T>
-std::string ArgumentEssai(T& AValeur, Cardinal ACree) {
-  using U = std::decay_t<T>;
-  if constexpr (M == TModeDeclare::Out) {
-    if constexpr (std::is_same_v<U, Cardinal>) AValeur = ACree;
-    return "out";
-  } else if constexpr (std::is_same_v<U, String>) {
-    return StringVersUtf8(AValeur);
-  } else if constexpr (std::is_arithmetic_v<U> || std::is_enum_v<U>) {
-    return std::to_string(static_cast<long long>(AValeur));
-  } else {
-    return "·";
-  }
-}
-
-#define QV_PARAMETRE_ENREGISTRE_(Mode, Type, Nom) ::qv::TParametreService<::qv::TModeDeclare::Mode, Type> Nom
-#define QV_TEXTE_ENREGISTRE_(Mode, Type, Nom) ArgumentEssai<::qv::TModeDeclare::Mode>(Nom, FJournal->FCree),
-#define QV_OPERATION_ENREGISTREE_(TypeResultat, Nom, ...)                                        \
-  TypeResultat Nom(QV_POUR_CHAQUE_VIRGULE_(QV_PARAMETRE_ENREGISTRE_, __VA_ARGS__)) override {   \
-    FJournal->Appel(#Nom, {QV_POUR_CHAQUE_(QV_TEXTE_ENREGISTRE_, __VA_ARGS__)});                 \
-    return FJournal->Reponse<TypeResultat>();                                                    \
-  }
-// A recorder of the whole interface I, registered in place of the list's service.
-#define QV_ENREGISTREUR_APPELS_(I)                                                                     \
-  class TEnregistreur##I : public TServicesBaseTransactionnel, public virtual I {                      \
-    QV_INTERFACES(TServicesBaseTransactionnel, I)                                                      \
-   public:                                                                                             \
-    TEnregistreur##I(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalAppelsEssai* AJ) \
-        : TServicesBaseTransactionnel(AListe, ABase), FJournal(AJ) {                                   \
-      AListe->DefinirProxy(I::IID, nullptr);                                                           \
-      Recenser<I>(cMasqueServiceServeurSeul);                                                          \
-    }                                                                                                  \
-    QV_METHODES_##I(QV_OPERATION_ENREGISTREE_)                                                         \
-                                                                                                       \
-   private:                                                                                            \
-    TJournalAppelsEssai* FJournal;                                                                     \
-  };
-
 QV_ENREGISTREUR_APPELS_(IServicePersonnel)
 QV_ENREGISTREUR_APPELS_(IServiceAutorisationProfesseur)
 QV_ENREGISTREUR_APPELS_(IServiceCivilite)
@@ -129,7 +61,6 @@ class AppelsGardesBaseCourante : public BaseCourante {
   Cardinal FIdent = 4000;
 };
 
-std::string N(Cardinal A) { return std::to_string(A); }
 
 TEST_F(AppelsGardesBaseCourante, ChaqueAppelSonOperationSesArgumentsEtSaReponse) {
   auto& Civilites = *FBase->Table<TXiCivilite>();
@@ -299,7 +230,7 @@ TEST_F(AppelsGardesBaseCourante, ChaqueAppelSonOperationSesArgumentsEtSaReponse)
   };
   EXPECT_EQ(Cas.size(), 58u);
   for (const TCas& C : Cas) {
-    for (const TModeEssai Mode : {TModeEssai::Normal, TModeEssai::Leve, TModeEssai::Erreur}) {
+    for (const TModeAppelEssai Mode : {TModeAppelEssai::Normal, TModeAppelEssai::Leve, TModeAppelEssai::Erreur}) {
       SCOPED_TRACE(std::string(C.Nom) + " mode " + std::to_string(int(Mode)));
       J.FAppels.clear();
       J.FMode = Mode;
@@ -307,11 +238,11 @@ TEST_F(AppelsGardesBaseCourante, ChaqueAppelSonOperationSesArgumentsEtSaReponse)
       J.FCree = C.Table ? (*Paires[C.Table])[1] : 31;
       if (Curseur) Curseur->Acceder((*Paires[C.Table])[0]);
       Cree = 77;
-      const bool Attendu = Mode == TModeEssai::Normal || (Mode == TModeEssai::Erreur && C.Genre != Resultat);
+      const bool Attendu = Mode == TModeAppelEssai::Normal || (Mode == TModeAppelEssai::Erreur && C.Genre != Resultat);
       EXPECT_EQ(C.Appel(), Attendu);
       EXPECT_EQ(J.FAppels, std::vector<std::string>{C.Attendu});
       // Written under Leve and Erreur: kept by a call that went through, undone with a failed one.
-      const bool Ecrit = Mode != TModeEssai::Normal && Attendu;
+      const bool Ecrit = Mode != TModeAppelEssai::Normal && Attendu;
       EXPECT_EQ(Civilites.Lire(Temoin).Nom, Ecrit ? u"Écrit" : u"Temoin");
       if (C.Genre == Rendu || C.Genre == Resultat) EXPECT_EQ(Cree, Attendu ? 31u : 0u);
       if (Curseur)
