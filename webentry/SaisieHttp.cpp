@@ -114,6 +114,14 @@ void TSaisieHttp::VerifierProfesseurDuCours(const TypeParametresHttpSaisie& P, C
   VerifierDroit(P, ProfesseurDuCours(*FBaseXi, ACours, P.NumeroUtilisateur));
 }
 
+void TSaisieHttp::VerifierEleveDuMembre(const TypeParametresHttpSaisie& P, Cardinal AEleve) const {
+  const bool Parent = (P.GenreEspace == Espace_Parent || P.GenreEspace == Mobile_Parent) &&
+                      P.GenreMembre == HttpRessource_Eleve;
+  const bool Lui = P.GenreEspace == Espace_Eleve && P.GenreUtilisateur == HttpRessource_Eleve;
+  if (AEleve == 0 || !(Parent || Lui) || P.NumeroMembre != AEleve)
+    Construire<TErreurSaisieHttp>(String(CMessageDroitsInsuffisants))->Lever();
+}
+
 Cardinal TSaisieHttp::NumeroVerifie(const TXmlUtilitaireXi& ALecteur, const TNoeudXml& ANoeud, StringView ANom,
                                     bool ARequis, bool AVirtuel) const {
   String Texte;

@@ -110,6 +110,10 @@ class TSaisieHttp {
   // The same for an entry on a course (the homework book, the progressions placed on it): the
   // user must be one of its teachers (ProfesseurDuCours).
   void VerifierProfesseurDuCours(const TypeParametresHttpSaisie& AParametres, Cardinal ACours) const;
+  // The rights of an entry about a pupil (his medical file, his orientation wishes): the pupil
+  // must be the request's member pupil, the guardian's child in the parents' spaces (2, 7), the
+  // pupil himself in the pupils' space (3); anyone else is refused with "Droits insuffisants".
+  void VerifierEleveDuMembre(const TypeParametresHttpSaisie& AParametres, Cardinal AEleve) const;
 
   TBaseXiVlt* const FBaseXi;
   TXmlDonnee* const FXmlDonnee;

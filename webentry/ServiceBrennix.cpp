@@ -13,16 +13,21 @@
 #include "webentry/DictionnaireFlux.h"
 #include "webentry/OptionsSaisieHttp.h"
 #include "webentry/ResultatSaisieHttp.h"
+#include "webentry/SaisieHttpActualites.h"
 #include "webentry/SaisieHttpCDTProgression.h"
 #include "webentry/SaisieHttpCahierDeTexte.h"
 #include "webentry/SaisieHttpCompetencesLVE.h"
 #include "webentry/SaisieHttpIdentifiant.h"
 #include "webentry/SaisieHttpIdentification.h"
 #include "webentry/SaisieHttpInfoPerso.h"
+#include "webentry/SaisieHttpInfosMedicales.h"
+#include "webentry/SaisieHttpInformationsEntreprise.h"
 #include "webentry/SaisieHttpMotDePasse.h"
 #include "webentry/SaisieHttpMotDePasseEleve.h"
 #include "webentry/SaisieHttpNavigation.h"
 #include "webentry/SaisieHttpNotes.h"
+#include "webentry/SaisieHttpOrientations.h"
+#include "webentry/SaisieHttpStage.h"
 #include "webentry/XmlDonnee.h"
 
 namespace qv {
@@ -58,6 +63,11 @@ void TServiceBrennix::DeclarerSaisies() {
   DeclarerSaisie<TSaisieHttpMotDePasse>(HttpSaisieClientLeger_MotDePasse);
   DeclarerSaisie<TSaisieHttpMotDePasseEleve>(HttpSaisieClientLeger_MotDePasseEleve);
   DeclarerSaisie<TSaisieHttpInfoPerso>(HttpSaisieClientLeger_Informations);
+  DeclarerSaisie<TSaisieHttpActualites>(HttpSaisieClientLeger_Actualites);
+  DeclarerSaisie<TSaisieHttpInformationsEntreprise>(HttpSaisieClientLeger_Entreprise);
+  DeclarerSaisie<TSaisieHttpInfosMedicales>(HttpSaisieClientLeger_InfoMedicales);
+  DeclarerSaisie<TSaisieHttpOrientations>(HttpSaisieClientLeger_Orientations);
+  DeclarerSaisie<TSaisieHttpStage>(HttpSaisieClientLeger_AppreciationFinDeStage);
 }
 
 void TServiceBrennix::AjouterSaisie(TypeHttpSaisieClientLeger AGenre, std::unique_ptr<TSaisieHttp> ASaisie) {
