@@ -34,6 +34,11 @@ void TSaisieHttp::VerifierXml(Boolean ACondition, StringView AMessage) {
   Construire<TErreurCritiqueXmlSaisieHttp>(AMessage.empty() ? String(u"Erreur xml") : String(AMessage))->Lever();
 }
 
+void TSaisieHttp::LeverDroitsInsuffisants() {
+  Construire<TErreurSaisieHttp>(String(CMessageDroitsInsuffisants))->Lever();
+  __builtin_unreachable();
+}
+
 bool TSaisieHttp::MembreAutorise(const TypeParametresHttpSaisie& P) const {
   if (P.NumeroMembre == 0) return true;
   switch (P.GenreEspace) {
@@ -118,8 +123,7 @@ void TSaisieHttp::VerifierEleveDuMembre(const TypeParametresHttpSaisie& P, Cardi
   const bool Parent = (P.GenreEspace == Espace_Parent || P.GenreEspace == Mobile_Parent) &&
                       P.GenreMembre == HttpRessource_Eleve;
   const bool Lui = P.GenreEspace == Espace_Eleve && P.GenreUtilisateur == HttpRessource_Eleve;
-  if (AEleve == 0 || !(Parent || Lui) || P.NumeroMembre != AEleve)
-    Construire<TErreurSaisieHttp>(String(CMessageDroitsInsuffisants))->Lever();
+  if (AEleve == 0 || !(Parent || Lui) || P.NumeroMembre != AEleve) LeverDroitsInsuffisants();
 }
 
 Cardinal TSaisieHttp::NumeroVerifie(const TXmlUtilitaireXi& ALecteur, const TNoeudXml& ANoeud, StringView ANom,

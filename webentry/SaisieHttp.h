@@ -73,6 +73,8 @@ class TSaisieHttp {
   // Raises TErreurCritiqueXmlSaisieHttp with the message ("Erreur xml" when empty) unless
   // the condition holds.
   static void VerifierXml(Boolean ACondition, StringView AMessage = {});
+  // Raises the error "Droits insuffisants" (TErreurSaisieHttp): the request is cancelled whole.
+  [[noreturn]] static void LeverDroitsInsuffisants();
 
   // Whether the teacher teaches the service: its own teacher or a co-teacher, of the service or
   // of the service without class it stands for (a group's part within a class).

@@ -12,7 +12,6 @@
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "users/VltDroitFonctionnel.h"
-#include "webentry/ResultatSaisieHttp.h"
 #include "webentry/XmlDonnee.h"
 
 namespace qv {
@@ -55,7 +54,7 @@ void TSaisieHttpInfosMedicales::TraiterSaisie(const TypeParametresHttpSaisie& P,
   if (Eleve == 0) return;
   if (P.GenreEspace == Espace_Etablissement) {
     if (P.GenreUtilisateur != HttpRessource_Personnel || !PersonnelDeLInfirmerie(*FBaseXi, P.NumeroUtilisateur))
-      Construire<TErreurSaisieHttp>(String(CMessageDroitsInsuffisants))->Lever();
+      LeverDroitsInsuffisants();
   } else {
     VerifierEleveDuMembre(P, Eleve);
   }

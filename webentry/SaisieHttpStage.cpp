@@ -7,17 +7,9 @@
 #include "school/tables/contacts/TableDor_RelationStageMaitreDeStage.h"
 #include "school/tables/contacts/TableDor_RelationStageProfesseur.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "webentry/ResultatSaisieHttp.h"
 #include "webentry/XmlDonnee.h"
 
 namespace qv {
-
-namespace {
-[[noreturn]] void LeverDroitsInsuffisants() {
-  Construire<TErreurSaisieHttp>(String(CMessageDroitsInsuffisants))->Lever();
-  __builtin_unreachable();
-}
-}  // namespace
 
 void TSaisieHttpStage::TraiterSaisie(const TypeParametresHttpSaisie& P, TRef<IResultat>&) {
   const TXmlUtilitaireVlt& U = *FXmlDonnee->FUtilitaire;
