@@ -133,6 +133,17 @@ class BaseCouranteSaisieHttp : public StoreTest {
   T& Table() { return *FBase->Table<T>(); }
   template <class T>
   Cardinal Ident(Cardinal ANumero) { return Table<T>().IdentDeNumero(ANumero); }
+  // The article's ident as a request writes it.
+  template <class T>
+  String Id(Cardinal ANumero) {
+    return IntToStr(static_cast<Int64>(Ident<T>(ANumero)));
+  }
+  // An article of T made without checks from its empty record changed by AChanger, with the next
+  // of the test's idents (FIdentEssai).
+  template <class T, class F>
+  Cardinal Article(F&& AChanger) {
+    return ArticleEssai<T>(*FBase, FIdentEssai, AChanger);
+  }
 
   // The answer of a request: "ok", the message of a result the service answered, or "leve: "
   // and the message of what it raised.
@@ -167,6 +178,7 @@ class BaseCouranteSaisieHttp : public StoreTest {
   TBaseXiVlt* FBase = nullptr;
   std::unique_ptr<TEnvironnementServices> FEnvironnement;
   TRef<TServiceBrennix> FService;
+  Cardinal FIdentEssai = 60000;
   std::unique_ptr<TJournalSaisieEssai> FJournal;
 };
 

@@ -32,7 +32,7 @@ class SaisieHttpActualites : public BaseCouranteSaisieHttp {
     });
     const auto Item = [&](TypeGenreReponseInternetInfosDiverses G) {
       return Article<TXiInternetInfosDiverses>([&](TypeInternetInfosDiverses& I) {
-        I.Titre = u"Sortie" + IntToStr(Integer(FIdent));
+        I.Titre = u"Sortie" + IntToStr(Integer(FIdentEssai));
         I.GenreReponse = G;
       });
     };
@@ -43,10 +43,6 @@ class SaisieHttpActualites : public BaseCouranteSaisieHttp {
   void TearDown() override {
     DefinirHorloge(FHorloge);
     BaseCouranteSaisieHttp::TearDown();
-  }
-  template <class T, class F>
-  Cardinal Article(F&& AChanger) {
-    return ArticleEssai<T>(*FBase, FIdent, AChanger);
   }
   String Lire(TypeGenreEspace AEspace, Cardinal AItem, const String& AValeur = {}) {
     const bool Parent = AEspace == Espace_Parent;
@@ -74,7 +70,6 @@ class SaisieHttpActualites : public BaseCouranteSaisieHttp {
 
   THorloge FHorloge;
   TDateTime FJour = cRentreeActualites + 30;
-  Cardinal FIdent = 7000;
   Cardinal FProfesseur = 0, FResponsable = 0, FEleve = 0, FSansQuestion = 0, FTexte = 0, FChoix = 0;
 };
 

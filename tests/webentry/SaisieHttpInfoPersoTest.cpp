@@ -37,13 +37,13 @@ class SaisieHttpInfoPerso : public BaseCouranteSaisieHttp {
     BaseCouranteSaisieHttp::SetUp();
     const auto Fonction = [&](TypeGenreFonctionPersonnel G) {
       return Article<TXiFonctionPersonnel>([&](TypeFonctionPersonnel& F) {
-        F.Nom = u"F" + IntToStr(Integer(FIdent));
+        F.Nom = u"F" + IntToStr(Integer(FIdentEssai));
         F.GenreFonction = G;
       });
     };
     const auto Personnel = [&](Cardinal AFonction) {
       return Article<TXiPersonnel>([&](TypePersonnel& P) {
-        P.Nom = u"P" + IntToStr(Integer(FIdent));
+        P.Nom = u"P" + IntToStr(Integer(FIdentEssai));
         P.NumeroFonction = AFonction;
       });
     };
@@ -71,14 +71,6 @@ class SaisieHttpInfoPerso : public BaseCouranteSaisieHttp {
                       Creer<TEnregistreurIServiceRelationEleveResponsable>(Liste(), FBase, &FJournal).get(),
                       Creer<TEnregistreurIServiceMaitreDeStage>(Liste(), FBase, &FJournal).get()};
   }
-  template <class T, class F>
-  Cardinal Article(F&& AChanger) {
-    return ArticleEssai<T>(*FBase, FIdent, AChanger);
-  }
-  template <class T>
-  String Id(Cardinal N) {
-    return IntToStr(static_cast<Int64>(Ident<T>(N)));
-  }
   // The two settings of the personal details' tab (49), made where the tree lacks them.
   void Reglages(bool ACoordonnees, bool AAutorisations) {
     auto& T = Table<TXiPublicationSurInternet>();
@@ -93,7 +85,7 @@ class SaisieHttpInfoPerso : public BaseCouranteSaisieHttp {
         }
       }
       TypePublicationSurInternet R{};
-      R.Ident = ++FIdent;
+      R.Ident = ++FIdentEssai;
       R.IdentPere = APere;
       R.Nom = ANom;
       R.Indice = AIndice;
@@ -121,7 +113,6 @@ class SaisieHttpInfoPerso : public BaseCouranteSaisieHttp {
   }
   static std::string N(Cardinal A) { return std::to_string(A); }
 
-  Cardinal FIdent = 6000;
   Cardinal FDirection = 0, FEncadrement = 0, FSansFonction = 0, FProfesseur = 0, FResponsable = 0, FEnfant = 0,
            FAutre = 0, FRelation = 0, FTuteur = 0, FChef = 0;
   TJournalAppelsEssai FJournal;

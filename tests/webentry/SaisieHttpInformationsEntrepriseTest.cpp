@@ -36,10 +36,6 @@ class SaisieHttpInformationsEntreprise : public BaseCouranteSaisieHttp {
       R.NumeroMaitreDeStage = FTuteur;
     });
   }
-  template <class T, class F>
-  Cardinal Article(F&& AChanger) {
-    return ArticleEssai<T>(*FBase, FIdent, AChanger);
-  }
   String Entreprise(const String& ACorps, TypeGenreEspace AEspace = Espace_Entreprise) {
     return Appeler(Requete(25, AEspace, Ident<TXiMaitreDeStage>(FTuteur), ACorps,
                            u"<Membre G='4' N='" + IntToStr(static_cast<Int64>(Ident<TXiEleve>(FEleve))) + u"'/>"));
@@ -47,7 +43,6 @@ class SaisieHttpInformationsEntreprise : public BaseCouranteSaisieHttp {
   static String Texte(const String& ANom, const String& AValeur) { return Valeur(ANom, TypeHttpString, AValeur); }
   TypeEntreprise Lue() { return Table<TXiEntreprise>().Lire(FEntreprise); }
 
-  Cardinal FIdent = 8000;
   Cardinal FMadame = 0, FMonsieur = 0, FEntreprise = 0, FTuteur = 0, FEleve = 0;
 };
 

@@ -50,15 +50,7 @@ class SaisieHttpDossiersEleve : public BaseCouranteSaisieHttp {
     });
     FSecretaire = Article<TXiPersonnel>([](TypePersonnel& P) { P.Nom = u"GRIS"; });
     for (Cardinal& I : FInfos)
-      I = Article<TXiInfoMedicale>([&](TypeInfoMedicale& M) { M.Libelle = u"Info" + IntToStr(Integer(FIdent)); });
-  }
-  template <class T, class F>
-  Cardinal Article(F&& AChanger) {
-    return ArticleEssai<T>(*FBase, FIdent, AChanger);
-  }
-  template <class T>
-  String Id(Cardinal N) {
-    return IntToStr(static_cast<Int64>(Ident<T>(N)));
+      I = Article<TXiInfoMedicale>([&](TypeInfoMedicale& M) { M.Libelle = u"Info" + IntToStr(Integer(FIdentEssai)); });
   }
   // A request of that kind about that pupil, by the guardian (for his child), the pupil himself,
   // a teacher or a staff member.
@@ -90,7 +82,6 @@ class SaisieHttpDossiersEleve : public BaseCouranteSaisieHttp {
   }
   String Texte(const String& ANom, const String& AValeur) { return Valeur(ANom, TypeHttpString, AValeur); }
 
-  Cardinal FIdent = 9000;
   Cardinal FResponsable = 0, FEnfant = 0, FAutre = 0, FProfesseur = 0, FInfirmiere = 0, FSecretaire = 0;
   std::array<Cardinal, 2> FInfos{};
 };

@@ -29,7 +29,7 @@ class SaisieHttpStage : public BaseCouranteSaisieHttp {
     FStage = Article<TXiStage>([&](TypeStage& S) { S.NumeroEleve = FEleve; });
     FAutreStage = Article<TXiStage>([&](TypeStage& S) { S.NumeroEleve = FEleve; });
     for (Cardinal& P : FProfesseurs)
-      P = Article<TXiProfesseur>([&](TypeProfesseur& X) { X.Nom = u"P" + IntToStr(Integer(FIdent)); });
+      P = Article<TXiProfesseur>([&](TypeProfesseur& X) { X.Nom = u"P" + IntToStr(Integer(FIdentEssai)); });
     for (Integer I = 0; I < 2; ++I)
       FLiensProfesseurs[I] = Article<TXiRelationStageProfesseur>([&](TypeRelationStageProfesseur& R) {
         R.NumeroStage = FStage;
@@ -55,14 +55,6 @@ class SaisieHttpStage : public BaseCouranteSaisieHttp {
     FSuivi = Suivi(FStage);
     FSuiviAutre = Suivi(FAutreStage);
   }
-  template <class T, class F>
-  Cardinal Article(F&& AChanger) {
-    return ArticleEssai<T>(*FBase, FIdent, AChanger);
-  }
-  template <class T>
-  String Id(Cardinal N) {
-    return IntToStr(static_cast<Int64>(Ident<T>(N)));
-  }
   String Stage(const String& ACorps, Cardinal AStage = 0) {
     return u"<Stage N='" + Id<TXiStage>(AStage ? AStage : FStage) + u"'>" + ACorps + u"</Stage>";
   }
@@ -85,7 +77,6 @@ class SaisieHttpStage : public BaseCouranteSaisieHttp {
   }
   String AppreciationProfesseur(Integer I) { return Table<TXiRelationStageProfesseur>().Lire(FLiensProfesseurs[I]).Appreciation; }
 
-  Cardinal FIdent = 9500;
   Cardinal FEleve = 0, FStage = 0, FAutreStage = 0, FTuteur = 0, FLienTuteur = 0, FVisite = 0, FAppel = 0, FAtelier = 0,
            FSuivi = 0, FSuiviAutre = 0;
   std::array<Cardinal, 3> FProfesseurs{};  // the third follows no internship
