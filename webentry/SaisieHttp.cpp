@@ -39,6 +39,11 @@ void TSaisieHttp::VerifierXml(Boolean ACondition, StringView AMessage) {
   Construire<TErreurCritiqueXmlSaisieHttp>(AMessage.empty() ? String(u"Erreur xml") : String(AMessage))->Lever();
 }
 
+void TSaisieHttp::LeverDroitsInsuffisants() {
+  Construire<TErreurSaisieHttp>(String(CMessageDroitsInsuffisants))->Lever();
+  __builtin_unreachable();
+}
+
 bool TSaisieHttp::MembreAutorise(const TypeParametresHttpSaisie& P) const {
   if (P.NumeroMembre == 0) return true;
   switch (P.GenreEspace) {
@@ -132,6 +137,13 @@ void TSaisieHttp::VerifierPersonnelDeLEleve(const TypeParametresHttpSaisie& P, C
   const Cardinal Classe = Eleves ? Eleves->GetClasseDeLEleve(AEleve) : 0;
   VerifierDroits(P.GenreUtilisateur == HttpRessource_Personnel && Classe != 0 &&
                  FBaseXi->Table<TXiRelationPersonnelRessource>()->EstPersonnelDeClasse(P.NumeroUtilisateur, Classe));
+}
+
+void TSaisieHttp::VerifierEleveDuMembre(const TypeParametresHttpSaisie& P, Cardinal AEleve) const {
+  const bool Parent = (P.GenreEspace == Espace_Parent || P.GenreEspace == Mobile_Parent) &&
+                      P.GenreMembre == HttpRessource_Eleve;
+  const bool Lui = P.GenreEspace == Espace_Eleve && P.GenreUtilisateur == HttpRessource_Eleve;
+  if (AEleve == 0 || !(Parent || Lui) || P.NumeroMembre != AEleve) LeverDroitsInsuffisants();
 }
 
 Cardinal TSaisieHttp::NumeroVerifie(const TXmlUtilitaireXi& ALecteur, const TNoeudXml& ANoeud, StringView ANom,

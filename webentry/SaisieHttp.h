@@ -73,6 +73,8 @@ class TSaisieHttp {
   // Raises TErreurCritiqueXmlSaisieHttp with the message ("Erreur xml" when empty) unless
   // the condition holds.
   static void VerifierXml(Boolean ACondition, StringView AMessage = {});
+  // Raises the error "Droits insuffisants" (TErreurSaisieHttp): the request is cancelled whole.
+  [[noreturn]] static void LeverDroitsInsuffisants();
 
   // Whether the teacher teaches the service: its own teacher or a co-teacher, of the service or
   // of the service without class it stands for (a group's part within a class).
@@ -124,6 +126,10 @@ class TSaisieHttp {
   void VerifierPersonnelDeLEleve(const TypeParametresHttpSaisie& AParametres, Cardinal AEleve) const;
   // The error "Droits insuffisants" raised unless the condition holds.
   static void VerifierDroits(bool ACondition);
+  // The rights of an entry about a pupil (his medical file, his orientation wishes): the pupil
+  // must be the request's member pupil, the guardian's child in the parents' spaces (2, 7), the
+  // pupil himself in the pupils' space (3); anyone else is refused with "Droits insuffisants".
+  void VerifierEleveDuMembre(const TypeParametresHttpSaisie& AParametres, Cardinal AEleve) const;
 
   TBaseXiVlt* const FBaseXi;
   TXmlDonnee* const FXmlDonnee;

@@ -18,6 +18,7 @@
 #include "webentry/SaisieHttpAppreciationsGenerales.h"
 #include "webentry/SaisieHttpBulletin.h"
 #include "webentry/SaisieHttpAbsences.h"
+#include "webentry/SaisieHttpActualites.h"
 #include "webentry/SaisieHttpCDTProgression.h"
 #include "webentry/SaisieHttpCahierDeTexte.h"
 #include "webentry/SaisieHttpCompetences.h"
@@ -27,6 +28,9 @@
 #include "webentry/SaisieHttpDossiersVieScolaire.h"
 #include "webentry/SaisieHttpIdentifiant.h"
 #include "webentry/SaisieHttpIdentification.h"
+#include "webentry/SaisieHttpInfoPerso.h"
+#include "webentry/SaisieHttpInfosMedicales.h"
+#include "webentry/SaisieHttpInformationsEntreprise.h"
 #include "webentry/SaisieHttpMotDePasse.h"
 #include "webentry/SaisieHttpMotDePasseEleve.h"
 #include "webentry/SaisieHttpNavigation.h"
@@ -34,6 +38,8 @@
 #include "webentry/SaisieHttpScolaire.h"
 #include "webentry/SaisieHttpPunitions.h"
 #include "webentry/SaisieHttpSuivisAbsenceRetard.h"
+#include "webentry/SaisieHttpOrientations.h"
+#include "webentry/SaisieHttpStage.h"
 #include "webentry/XmlDonnee.h"
 
 namespace qv {
@@ -81,6 +87,12 @@ void TServiceBrennix::DeclarerSaisies() {
   DeclarerSaisie<TSaisieHttpPunitions>(HttpSaisieClientLeger_Punitions);
   DeclarerSaisie<TSaisieHttpSuivisAbsenceRetard>(HttpSaisieClientLeger_SuivisAbsenceRetard);
   DeclarerSaisie<TSaisieHttpDossiersVieScolaire>(HttpSaisieClientLeger_DossiersVieScolaire);
+  DeclarerSaisie<TSaisieHttpInfoPerso>(HttpSaisieClientLeger_Informations);
+  DeclarerSaisie<TSaisieHttpActualites>(HttpSaisieClientLeger_Actualites);
+  DeclarerSaisie<TSaisieHttpInformationsEntreprise>(HttpSaisieClientLeger_Entreprise);
+  DeclarerSaisie<TSaisieHttpInfosMedicales>(HttpSaisieClientLeger_InfoMedicales);
+  DeclarerSaisie<TSaisieHttpOrientations>(HttpSaisieClientLeger_Orientations);
+  DeclarerSaisie<TSaisieHttpStage>(HttpSaisieClientLeger_AppreciationFinDeStage);
 }
 
 void TServiceBrennix::AjouterSaisie(TypeHttpSaisieClientLeger AGenre, std::unique_ptr<TSaisieHttp> ASaisie) {

@@ -98,6 +98,29 @@ Boolean TXmlUtilitaireProduit::SetActif(const TNoeudXml& ANoeud, StringView ANom
   return AjouterAttribut(ANoeud, ANom, u"A", StringView(Texte));
 }
 
+Boolean TXmlUtilitaireProduit::SetVariable(const TNoeudXml& ANoeud, StringView ANom, TypeHttpVariable AType,
+                                           StringView AValeur) const {
+  TNoeudXml E;
+  Cardinal Type = 0;
+  if (!GetNoeud(E, ANoeud, ANom) || !E.EstElement() || !GetCardinalAttribut(Type, E, u"", u"T") ||
+      Type != static_cast<Cardinal>(AType))
+    return false;
+  TNoeudXml Texte;
+  try {
+    Texte = E.CreerTexte(AValeur);
+  } catch (const EExceptionXML&) {
+    return false;
+  }
+  // The element's own text goes; its child elements, if any, stay.
+  for (TNoeudXml C = E.PremierEnfant(); !C.EstNul();) {
+    TNoeudXml Suivant = C.Suivant();
+    if (C.EstTexte() && !C.EstCommentaire()) C.Supprimer();
+    C = Suivant;
+  }
+  E.AjouterEnfant(Texte);
+  return true;
+}
+
 Boolean TXmlUtilitaireProduit::GetValeur(String& AValeur, TypeHttpVariable AType, const TNoeudXml& ANoeud,
                                          StringView ANom) const {
   AValeur.clear();

@@ -46,6 +46,13 @@ class TXmlUtilitaireProduit : public TXmlUtilitaire {
   // A = the set's decimal text unless it is "0"; whether the child exists.
   Boolean SetActif(const TNoeudXml& ANoeud, StringView ANom, const void* AValeur, const TInfoType* AInfo) const;
 
+  // Replaces the text of the existing child ANom whose T is AType and answers true; a missing
+  // child, one of another type, or a text XML cannot hold answers false, nothing added or changed.
+  Boolean SetVariable(const TNoeudXml& ANoeud, StringView ANom, TypeHttpVariable AType, StringView AValeur) const;
+  Boolean SetString(const TNoeudXml& ANoeud, StringView ANom, StringView AValeur) const {
+    return SetVariable(ANoeud, ANom, TypeHttpString, AValeur);
+  }
+
   // The child's text (line breaks CR LF) when its T is AType, else empty; false when missing.
   Boolean GetValeur(String& AValeur, TypeHttpVariable AType, const TNoeudXml& ANoeud, StringView ANom) const;
   Boolean GetCardinal(Cardinal& AValeur, const TNoeudXml& ANoeud, StringView ANom) const;

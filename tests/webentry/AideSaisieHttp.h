@@ -137,7 +137,6 @@ class BaseCouranteSaisieHttp : public StoreTest {
   T& Table() { return *FBase->Table<T>(); }
   template <class T>
   Cardinal Ident(Cardinal ANumero) { return Table<T>().IdentDeNumero(ANumero); }
-
   // An article of T made without checks (test::ArticleEssai), idents from 7000 on.
   template <class T, class F>
   Cardinal Article(F&& AChanger) {

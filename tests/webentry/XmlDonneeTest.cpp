@@ -119,6 +119,20 @@ TEST_F(XmlDonnee, EcrituresTypees) {
                             "<B T=\"2\">true</B><K A=\"1\"/></R>");
 }
 
+// A typed element's text replaced when its T matches; another T, a missing element or a text XML
+// cannot hold answers false and changes nothing.
+TEST_F(XmlDonnee, RemplacementDeValeursTypees) {
+  const TXmlUtilitaireVlt& U = *FDonnee.FUtilitaire;
+  TNoeudXml R = Racine(u"<R><S T='3'>avant<X/>suite</S><C T='1'>4</C></R>");
+  EXPECT_TRUE(U.SetString(R, u"S", u"après"));
+  EXPECT_TRUE(U.SetVariable(R, u"C", TypeHttpCardinal, u"5"));
+  EXPECT_FALSE(U.SetVariable(R, u"C", TypeHttpString, u"six"));
+  EXPECT_FALSE(U.SetString(R, u"C", u"six"));
+  EXPECT_FALSE(U.SetString(R, u"Absent", u"x"));
+  EXPECT_FALSE(U.SetString(R, u"S", String(1, u'\x01')));
+  EXPECT_EQ(R.VersOctets(), "<R><S T=\"3\"><X/>après</S><C T=\"1\">5</C></R>");
+}
+
 TEST_F(XmlDonnee, ElementsDArticles) {
   const Cardinal Jean = Eleve(500, u"Jean");
   const TXmlUtilitaireXiVlt& X = *FDonnee.FEleve;

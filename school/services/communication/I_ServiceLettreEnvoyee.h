@@ -79,5 +79,6 @@ QV_INTERFACE_SERVICE(IServiceLettreEnvoyeeLocal, "{556EE6EB-DBEB-4F32-9FEF-FB53F
 
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceLettreEnvoyee> GetServiceLettreEnvoyee(const TListeProxiesServicesInvocables* AListe);
+TRef<IServiceLettreEnvoyeeLocal> GetServiceLettreEnvoyeeLocal(const TListeProxiesServicesInvocables* AListe);
 
 }  // namespace qv

@@ -221,6 +221,7 @@ QV_INTERFACE_SERVICE(IServiceParametresAnnee, "{460FA07D-A477-4DE2-82CE-FE09F1DA
 // The services of a proxy list, by their GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceParametresAbsence> GetServiceParametresAbsence(const TListeProxiesServicesInvocables* AListe);
 TRef<IServiceParametresAnnee> GetServiceParametresAnnee(const TListeProxiesServicesInvocables* AListe);
+TRef<IServiceParametresBrevet> GetServiceParametresBrevet(const TListeProxiesServicesInvocables* AListe);
 TRef<IServiceParametresTachesAuto> GetServiceParametresTachesAuto(const TListeProxiesServicesInvocables* AListe);
 
 }  // namespace qv

@@ -10,14 +10,19 @@ namespace qv {
 
 TBaseXiDor* BaseXiDorAppelsGardes() { return GetBaseXiDor(GetNumeroBaseCourante()); }
 
-bool AppelGardeDansNiveau(const std::function<bool(TBaseXiDor&)>& AAppel) {
+bool AppelGardeDansNiveau(const std::function<bool(TBaseXiDor&)>& AAppel, bool AAnnulerSiFaux) {
   TRef<ITransactionBase> Niveau;
   try {
     TBaseXiDor* Base = BaseXiDorAppelsGardes();
     if (!Base || !Base->Services()) return false;
     Niveau = Base->DebuterTransaction(cModeTransactionNormal);
     const bool Reponse = AAppel(*Base);
-    if (const TRef<ITransactionBase> Fait = std::exchange(Niveau, {})) Fait->Valider();
+    if (const TRef<ITransactionBase> Fait = std::exchange(Niveau, {})) {
+      if (Reponse || !AAnnulerSiFaux)
+        Fait->Valider();
+      else
+        Fait->Annuler();
+    }
     return Reponse;
   } catch (...) {
     // Whatever the operation raised stays here: its changes go with the level.

@@ -18,6 +18,8 @@
 //   A   AppelGardeToutes(&GetServiceX, [&](IServiceX& S, TypeOptionOperationTableau O) {
 //                          return S.SupprimerToutes(O); })
 //   S   AppelGardeSpecial(&GetServiceX, [&](IServiceX& S) -> bool { ... })
+//   R   AppelGardeResultat(&GetServiceX, [&](IServiceX& S) { return S.Creer(Nom, N); })
+//         false when the operation answers an error result, its level then rolled back
 #pragma once
 
 #include <functional>
@@ -35,9 +37,10 @@ namespace qv {
 TBaseXiDor* BaseXiDorAppelsGardes();
 
 // The common steps around AAppel (given the current school base, which has a list): one nested
-// level, committed when AAppel answers, rolled back when anything is raised; false without a
-// base or a list, or when anything is raised.
-bool AppelGardeDansNiveau(const std::function<bool(TBaseXiDor&)>& AAppel);
+// level, committed when AAppel answers, rolled back when anything is raised (or, with
+// AAnnulerSiFaux, when it answers false); false without a base or a list, or when anything is
+// raised.
+bool AppelGardeDansNiveau(const std::function<bool(TBaseXiDor&)>& AAppel, bool AAnnulerSiFaux = false);
 
 // The answer of an array operation: true without a result or with one that is not an error.
 inline bool ResultatSansErreur(const TRef<IResultat>& AResultat) { return !(AResultat && AResultat->EstErreur()); }
@@ -74,6 +77,17 @@ bool AppelGardeCreation(TGetterService<I> AGetter, F&& AOperation) {
     TGestionCourant_* Courant = ABase.Table<T>()->GetGestionCourant();
     return Courant && Courant->Acceder(Cree);
   });
+}
+
+// Kind R.
+template <class I, class F>
+bool AppelGardeResultat(TGetterService<I> AGetter, F&& AOperation) {
+  return AppelGardeDansNiveau(
+      [&](TBaseXiDor& ABase) -> bool {
+        const TRef<I> S = AGetter(ABase.Services());
+        return S && ResultatSansErreur(AOperation(*S));
+      },
+      true);
 }
 
 // Kind T.
