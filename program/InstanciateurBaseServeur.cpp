@@ -2,6 +2,7 @@
 
 #include "program/ConfigurationFichierExterneVlt.h"
 #include "program/FichiersServeur.h"
+#include "app/CompactageNetBase.h"
 #include "app/GestionSqueletteNetBase.h"
 #include "program/ServiceFichiersHebergement.h"
 #include "school/services/communication/ImplServiceCP_FichierExterne.h"
@@ -49,6 +50,9 @@ void TInstanciateurBaseServeur::Instancier(Integer ANumero, std::unique_ptr<TBas
                            Creer<TDecoupeurDonneesBrutesStandard>(TDecoupeurDonneesBrutesStandard::CTailleBlocServeur)));
     NetBase->SetHookEcritureDirecte([Squelette] { Squelette->CalculerSquelette(); });
   }
+  // A file whose commands cannot be replayed is compacted by the installed converters first.
+  NetBase->SetCompactage(
+      TRef<ICompactageNetBase>(Creer<TCompactageNetBase>(DossierConvertisseursBaseInstalles()).get()));
   Base->Table<TXiFichierExterne>()->SetInstanciateurConfiguration(
       TRef<IInstanciateurConfigurationFichierExterne>(Creer<TInstanciateurConfigurationFichierExterneVlt>(Base.get()).get()));
   ABaseXi = std::move(Base);

@@ -1,5 +1,7 @@
 #include "store/NetXiDor.h"
 
+#include "store/FormatterDastrelAncien.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -62,8 +64,24 @@ void TNetXiDor::DeserialiserEntete(IFormatter* AFormatter, TRef<IErreur>& AErreu
     return;
   }
   Integer Nombre = 0;
-  LireEnteteDonneeMultiFichier(AFormatter, this, Nombre);
+  if (const TRef<IFormatterDastrelAncien> Dastrel = Supports<IFormatterDastrelAncien>(AFormatter))
+    Nombre = QuantiteDastrelAncien(*Dastrel, AFormatter, this);
+  else
+    LireEnteteDonneeMultiFichier(AFormatter, this, Nombre);
   SetNombreArticlesLus(Nombre);
+}
+
+Integer TNetXiDor::QuantiteDastrelAncien(IFormatterDastrelAncien& ADastrel, IFormatter* AFormatter, TNetXi* ATable) {
+  // Nothing is read: the count is the file's quantity of the datum, whose records must all be
+  // in what is left of the file before anything is made for them.
+  const Cardinal Quantite = ADastrel.GetQuantiteDonnee(ATable->GetNom());
+  const Int64 Taille = ATable->TailleEnregistrementNet();
+  TStream* Flux = AFormatter->GetFlux();
+  if (Quantite == 0) return 0;
+  if (Taille <= 0 || !Flux || Quantite > static_cast<Cardinal>(std::numeric_limits<Integer>::max()) ||
+      static_cast<Int64>(Quantite) * Taille > Flux->GetSize() - Flux->GetPosition())
+    throw EExceptionLectureStream(Texte(SQuantiteDonneeHorsFichier, {ATable->GetNom(), Quantite}));
+  return static_cast<Integer>(Quantite);
 }
 
 void TNetXiDor::LireEnteteDonneeMultiFichier(IFormatter* AFormatter, TNetXi* ATable, Integer& ANombre) {

@@ -43,6 +43,9 @@ namespace qv {
 QV_RESOURCESTRING(SReferenceObligatoireNonResolue, u"Référence obligatoire non résolue")
 QV_RESOURCESTRING(SReferenceObligatoireDetail, u"%s - article IDENT = %d - %s = %d")
 QV_RESOURCESTRING(SErreurLectureEnteteDonnee, u"Erreur lecture entête de la donnée %s")
+QV_RESOURCESTRING(SQuantiteDonneeHorsFichier, u"La donnée %s annonce %d articles au-delà de la fin du fichier")
+
+struct IFormatterDastrelAncien;
 
 class TNetXiCommunProduits : public TNetXiMonoFichier {
   QV_CLASSE(TNetXiCommunProduits)
@@ -75,6 +78,9 @@ class TNetXiDor : public TNetXiCommunProduits {
   // there is one, takes it), then record 0 is skipped; otherwise the stream goes to offset R.
   // ANombre: the whole records left in the stream.
   static void LireEnteteDonneeMultiFichier(IFormatter* AFormatter, TNetXi* ATable, Integer& ANombre);
+  // The article count of ATable in an older teacher-edition file: the formatter's quantity of its
+  // datum; raises EExceptionLectureStream when those records would run past the file's end.
+  static Integer QuantiteDastrelAncien(IFormatterDastrelAncien& ADastrel, IFormatter* AFormatter, TNetXi* ATable);
 
   // The table of class TTable in the in-memory base; nil when none.
   template <class TTable>

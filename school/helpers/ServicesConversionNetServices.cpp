@@ -40,6 +40,10 @@
 #include "school/services/people/I_ServiceRegimeSortie.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
 #include "school/services/people/I_ServicePersonnel.h"
+#include "school/services/people/I_ServiceVille.h"
+#include "school/services/assessment/I_ServiceConvocationConseil.h"
+#include "school/tables/assessment/TableDor_ConseilDeClasse.h"
+#include "school/tables/core/TableDor_Cours.h"
 #include "school/services/people/I_ServicePrecisionDroit.h"
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
 #include "school/services/people/I_ServiceModaliteAffectation.h"
@@ -234,7 +238,18 @@ Cardinal TServicesConversionNetServices::CreerEleveHistorique(TBaseXi* ABase, co
 }
 
 Cardinal TServicesConversionNetServices::CreerVille(TBaseXi* ABase, const TypeVille& AVille) {
-  return Autres(u"IServiceVille").CreerVille(ABase, AVille);
+  const TRef<IServiceVille> Service = ServiceDeLaBase<IServiceVille>(ABase);
+  if (!Service) return Autres(u"IServiceVille").CreerVille(ABase, AVille);
+  Cardinal Numero = 0;
+  Service->CreerSurModele(AVille, Numero);
+  return Numero;
+}
+
+void TServicesConversionNetServices::ModifierDepartementVille(TBaseXi* ABase, Cardinal ANumeroVille,
+                                                              Cardinal ANumeroDepartement) {
+  const TRef<IServiceVille> Service = ServiceDeLaBase<IServiceVille>(ABase);
+  if (!Service) return IServicesConversionNet::ModifierDepartementVille(ABase, ANumeroVille, ANumeroDepartement);
+  Service->ModifierDepartement(ANumeroVille, ANumeroDepartement);
 }
 
 Cardinal TServicesConversionNetServices::CreerRelationEleveResponsable(TBaseXi* ABase,
@@ -501,6 +516,33 @@ Cardinal TServicesConversionNetServices::CreerPersonnel(TBaseXi* ABase, const St
 void TServicesConversionNetServices::ModifierFonctionPersonnel(TBaseXi* ABase, Cardinal ANumeroPersonnel,
                                                                Cardinal ANumeroFonction) {
   ServicePersonnel(ABase)->ModifierFonction(ANumeroPersonnel, ANumeroFonction);
+}
+
+Cardinal TServicesConversionNetServices::CreerPersonnelEntierement(TBaseXi* ABase, const TypePersonnel& APersonnel) {
+  Cardinal Numero = 0;
+  const TypePersonnel& P = APersonnel;
+  if (const TRef<IResultat> Resultat = ServicePersonnel(ABase)->CreerEntierement(
+          P.OrigineCreation, P.Nom, P.Prenom, P.NumeroCivilite, P.NumeroFonction, P.NumeroAuthentifiant,
+          P.NumeroAuthentifiantCAS, P.NumeroCoordonnees, P.NumeroAutorisation, P.AutoriseSanction, P.PresidentConseil,
+          P.DestinataireInfosGenerales, P.DestinataireInfosParent, Numero);
+      Resultat && Resultat->EstErreur())
+    Resultat->Lever();
+  return Numero;
+}
+
+void TServicesConversionNetServices::SupprimerPersonnels(TBaseXi* ABase, const TCardinalDynArray& ANumerosPersonnels) {
+  ServicePersonnel(ABase)->SupprimerTableau(ANumerosPersonnels, OOT_ContinuerSiErreur);
+}
+
+void TServicesConversionNetServices::ConvoquerPresidentConseilDeCours(TBaseXi* ABase, Cardinal AIdentCours,
+                                                                      Cardinal ANumeroPersonnel) {
+  const TRef<IServiceConvocationConseil> Service = ServiceDeLaBase<IServiceConvocationConseil>(ABase);
+  if (!Service) return IServicesConversionNet::ConvoquerPresidentConseilDeCours(ABase, AIdentCours, ANumeroPersonnel);
+  const Cardinal Cours = TableDeLaBase<TXiCours>(ABase).NumeroDeIdent(AIdentCours);
+  const Cardinal Conseil = Cours ? TableDeLaBase<TXiConseilDeClasse>(ABase).GetNumeroConseilDeCours(Cours) : 0;
+  if (!Conseil) throw Exception(u"Conseil de classe introuvable");
+  Cardinal Numero = 0;
+  Service->CreerObligatoire(Conseil, GCC_President, ANumeroPersonnel, Numero);
 }
 
 Cardinal TServicesConversionNetServices::CreerPeriodeCalendrier(TBaseXi* ABase, const TypePeriodeCalendrier& APeriode) {

@@ -101,6 +101,11 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   // Through the base's staff service, which must be in its list.
   Cardinal CreerPersonnel(TBaseXi* ABase, const String& ANom, const String& APrenom) override;
   void ModifierFonctionPersonnel(TBaseXi* ABase, Cardinal ANumeroPersonnel, Cardinal ANumeroFonction) override;
+  Cardinal CreerPersonnelEntierement(TBaseXi* ABase, const TypePersonnel& APersonnel) override;
+  void SupprimerPersonnels(TBaseXi* ABase, const TCardinalDynArray& ANumerosPersonnels) override;
+  void ConvoquerPresidentConseilDeCours(TBaseXi* ABase, Cardinal AIdentCours, Cardinal ANumeroPersonnel) override;
+  // The base's town service when its list holds one, else the table's checked change.
+  void ModifierDepartementVille(TBaseXi* ABase, Cardinal ANumeroVille, Cardinal ANumeroDepartement) override;
   // The base's list has no report cards', mentions' or absence sequences' services: the tables'
   // checked creation.
   Cardinal CreerBulletin(TBaseXi* ABase, const String& ANom) override;

@@ -15,6 +15,7 @@
 
 #include "core/objets/ObjetInterfacable.h"
 #include "school/stored/core/NetTableVlt_LieuAvantDorvan.h"
+#include "school/tables/core/TableDor_Personnel.enregistrement.h"
 #include "store/NetXi.h"
 #include "tables/BaseXi.h"
 
@@ -45,6 +46,8 @@ inline Cardinal IdentEtablissementBaseKRTAvant1600(const TDictionnaireConvertiss
 // "C_Cvt_PresidentConseilKRTAvantDorvan" by the council tables' reader): the older course layouts
 // record which old president presides the council held as which course.
 inline constexpr const char16_t* CNomPresidentsConseilsKRTAvantDorvan = u"C_Cvt_PresidentConseilKRTAvantDorvan";
+inline constexpr const char16_t* CNomAutresParticipantsConseilsKRTAvantDorvan =
+    u"C_Cvt_AutreParticipantConseilKRTAvantDorvan";
 struct IConvertisseurPresidentsConseils : virtual IInterface {
   static constexpr TGUID IID = GUID("{C8FA4760-B7AD-4C30-A13F-F4E952D2D943}");
   virtual void AjouterCoursPresident(Cardinal AIdentPresident, Cardinal AIdentCours) = 0;
@@ -99,20 +102,30 @@ class TResponsablesAvantDorvan : public TObjetInterfacable {
 
 // What older bases of this product kept among the current classes and students and now lives in
 // the history tables: per old ident, the kept ident (the resource's own, or its history
-// record's) and whether it went to history. Filled by the older layouts of those tables.
-class TConvertisseurRessourceHistorique : public TObjetInterfacable {
+// record's) and whether it went to history. Filled by the older layouts of those tables; as a
+// number translator it answers the kept ident.
+class TConvertisseurRessourceHistorique : public TObjetInterfacable, public virtual ITranslateurCardinal {
+  QV_INTERFACES(TObjetInterfacable, ITranslateurCardinal)
  public:
   TConvertisseurRessourceHistorique() : TObjetInterfacable(true) {}
+  // Raises EDuplicateKey when the old ident is there already.
+  void AjouterTranslationHistorique(Cardinal AAncien, Cardinal ANouveau, bool AHistorique);
   // Adds or replaces.
   void ModifierTranslationHistorique(Cardinal AAncien, Cardinal ANouveau, bool AHistorique);
   // The kept ident (0 when unknown) and the history flag (false when unknown).
   Cardinal TranslaterAvecHistorique(Cardinal AAncien, bool& AHistorique) const;
+  // A translation without history; raises EDuplicateKey as AjouterTranslationHistorique.
+  void Ajouter(Cardinal AAncienne, Cardinal ANouvelle) override { AjouterTranslationHistorique(AAncienne, ANouvelle, false); }
+  Cardinal Translater(Cardinal AAncienne) override;
 
- private:
+ protected:
   struct TTranslation {
     Cardinal Nouveau = 0;
     bool Historique = false;
   };
+  const std::map<Cardinal, TTranslation>& Translations() const noexcept { return FTranslations; }
+
+ private:
   std::map<Cardinal, TTranslation> FTranslations;
 };
 
@@ -136,16 +149,32 @@ class TConvertisseurClasseHistorique : public TConvertisseurRessourceHistorique 
   std::map<Cardinal, TypeInfosResurrectionClasse> FInfosResurrection;
 };
 
-// "VilleDepartementAvantDorvan": the town and departement numbers of an older address's town
-// label, the town created when the towns table lacks it.
+// "VilleDepartementAvantDorvan": the town and departement numbers of an older record's town label
+// and departement code, each created when the base lacks it.
 class TConvertisseurVilleDepartement : public TObjetInterfacable {
  public:
   TConvertisseurVilleDepartement() : TObjetInterfacable(true) {}
-  // The one town of that label (ignoring case and accents) and its departement; else a town
-  // created without departement. Both 0 for an empty label or a failed creation.
+  // With a departement code (trimmed, upper case, a whole number padded with "0" to three
+  // characters): its departement, created with an empty label when missing; the town of that
+  // label in it, else the town of that label without departement (attached to it), else a town
+  // created in it. Without a code: the one town of that label (ignoring case and accents) and
+  // its departement, else a town created without departement. A failed service leaves its
+  // number 0; an empty label leaves the town 0.
+  void ConvertirDepuisLibelles(TBaseXi* ABase, const String& ACodeDepartement, const String& AVille,
+                               Cardinal& ANumeroVille, Cardinal& ANumeroDepartement);
+  // A town label alone.
   void ConvertirDepuisLibelles(TBaseXi* ABase, const String& AVille, Cardinal& ANumeroVille,
-                               Cardinal& ANumeroDepartement);
+                               Cardinal& ANumeroDepartement) {
+    ConvertirDepuisLibelles(ABase, String(), AVille, ANumeroVille, ANumeroDepartement);
+  }
+  // A place written "town (code)": the label before the first "(", the code up to the ")" that
+  // follows it (none without both), each trimmed; both 0 when the label is empty.
+  void ConvertirDepuisLieu(TBaseXi* ABase, const String& ALieu, Cardinal& ANumeroVille, Cardinal& ANumeroDepartement);
 };
+
+// A departement code as the departements table keeps it: trimmed, upper case, and a whole number
+// padded with "0" to three characters ("7" gives "007", "2a" gives "2A").
+String NormaliserCodeDepartement(const String& ACode);
 
 // What the converter keeps of an old student: the guardian recorded for it, its town and
 // country of birth, its nationality and sex.
@@ -170,6 +199,9 @@ class TConvertisseurEleveHistorique : public TConvertisseurRessourceHistorique {
   void AffecterResponsable(Cardinal AAncien, Cardinal ANumeroResponsable) {
     FInfos[AAncien].NumeroResponsable = ANumeroResponsable;
   }
+  // The guardian recorded for the old student that became the history student of ident
+  // ANouveau; 0 when no old student went to history as ANouveau.
+  Cardinal ResponsableDeNouvelEleve(Cardinal ANouveau) const;
   // For each old student moved to the history students: (the history student's ident, the
   // guardian recorded for him), in old idents' order.
   std::vector<std::pair<Cardinal, Cardinal>> ResponsablesDesHistoriques() const;
@@ -184,6 +216,107 @@ class TConvertisseurEleveHistorique : public TConvertisseurRessourceHistorique {
 };
 
 inline constexpr const char16_t* CNomConvertisseurEleveHistorique = u"SeparationEleveHistoriqueVLT";
+
+// The staff members that stand for the council participants of the timetabling product's bases
+// below 20 (registered under "C_Cvt_AutreParticipantConseilKRTAvantDorvan" and
+// "C_Cvt_PresidentConseilKRTAvantDorvan" by the participants' tables): per old participant
+// ident, the staff member's article number.
+class TConvertisseurPersonnelConseilsKRTAvantDorvan : public TTranslateurCardinal {
+ public:
+  explicit TConvertisseurPersonnelConseilsKRTAvantDorvan(TBaseXi* ABase) : FBase(ABase) {}
+  // The staff member of those names when the converter accepts him, else one created (the
+  // surname after a "_" when a member of those names was refused), with the function of that
+  // label (found by label, then by the trimmed label, else created); the old ident then stands
+  // for him. Nothing is recorded when the creation fails. The first call deletes the base's
+  // built-in sample staff members that may be deleted.
+  void ConvertirParticipant(Cardinal AIdent, const String& ANom, Cardinal ANumeroCoordonnees, Cardinal ANumeroCivilite,
+                            const String& AFonction, const String& APrenom);
+
+ protected:
+  // The new member's defaults (the table's, then the converter's own).
+  virtual void InitialiserPersonnel(TypePersonnel& APersonnel) const;
+  virtual TypeGenreFonctionPersonnel GenreFonction() const = 0;
+  // Whether the existing member of the same names may not stand for the participant.
+  virtual bool DoitEtreDistinct(const TypePersonnel& AExistant) const = 0;
+  TBaseXi* GetBase() const noexcept { return FBase; }
+
+ private:
+  void SupprimerExemples();
+  Cardinal Fonction(const String& ALibelle) const;
+  TBaseXi* FBase;
+  bool FExemplesSupprimes = false;
+};
+
+// The other participants: not council presidents, a function of kind FP_Autre; a council
+// president of the same names is another person.
+class TConvertisseurAutreParticipantConseilsKRTAvantDorvan : public TConvertisseurPersonnelConseilsKRTAvantDorvan {
+ public:
+  using TConvertisseurPersonnelConseilsKRTAvantDorvan::TConvertisseurPersonnelConseilsKRTAvantDorvan;
+
+ protected:
+  void InitialiserPersonnel(TypePersonnel& APersonnel) const override;
+  TypeGenreFonctionPersonnel GenreFonction() const override { return FP_Autre; }
+  bool DoitEtreDistinct(const TypePersonnel& AExistant) const override { return AExistant.PresidentConseil; }
+};
+
+// The council presidents: council presidents, a function of kind FP_Direction; a member of the
+// same names who presides no council is another person. The older course layouts record which
+// courses' councils each old president presides; once the base is read, each president's staff
+// member is convoked as president to those councils.
+class TConvertisseurPresidentsConseilsKRTAvantDorvan : public TConvertisseurPersonnelConseilsKRTAvantDorvan,
+                                                       public virtual IConvertisseurPresidentsConseils,
+                                                       public virtual IConvertisseurPostLecture {
+  QV_INTERFACES(TConvertisseurPersonnelConseilsKRTAvantDorvan, IConvertisseurPresidentsConseils,
+                IConvertisseurPostLecture)
+ public:
+  using TConvertisseurPersonnelConseilsKRTAvantDorvan::TConvertisseurPersonnelConseilsKRTAvantDorvan;
+  // Ignored for president 0.
+  void AjouterCoursPresident(Cardinal AIdentPresident, Cardinal AIdentCours) override;
+  // Each convocation that fails is journalled and the next made.
+  void TraiterPostLecture() override;
+
+ protected:
+  void InitialiserPersonnel(TypePersonnel& APersonnel) const override;
+  TypeGenreFonctionPersonnel GenreFonction() const override { return FP_Direction; }
+  bool DoitEtreDistinct(const TypePersonnel& AExistant) const override { return !AExistant.PresidentConseil; }
+
+ private:
+  std::map<Cardinal, std::set<Cardinal>> FCoursDePresident;
+};
+
+// Where an establishment of the timetabling product's older bases was: its town's label and its
+// departement as written.
+struct TypeLocalisationEtablissement {
+  String LibelleVille;
+  String ChaineDepartement;
+};
+
+inline constexpr const char16_t* CNomConvertisseurEtablissementKRT = u"SuppressionEtablissementKRTAvantDorvan";
+
+// "SuppressionEtablissementKRTAvantDorvan": the timetabling product's older establishments (below
+// 16) to the base establishments made for them, and where each was; once the base is read, each
+// establishment's town and departement, found from the town's label alone, are set in its
+// coordinates.
+class TConvertisseurEtablissementKRTAvantDorvan : public TTranslateurCardinal, public virtual IConvertisseurPostLecture {
+  QV_INTERFACES(TTranslateurCardinal, IConvertisseurPostLecture)
+ public:
+  explicit TConvertisseurEtablissementKRTAvantDorvan(TBaseXi* ABase) : FBase(ABase) {}
+  // ANumeroEtablissementBase: the base establishment's article; replaces.
+  void AjouterLocalisation(Cardinal ANumeroEtablissementBase, const TypeLocalisationEtablissement& ALocalisation) {
+    FLocalisations[ANumeroEtablissementBase] = ALocalisation;
+  }
+  // Each establishment whose coordinates cannot be set is journalled and the next done.
+  void TraiterPostLecture() override;
+
+ private:
+  TBaseXi* FBase;
+  std::map<Cardinal, TypeLocalisationEtablissement> FLocalisations;
+};
+
+// The town and departement of the town label AVille (TConvertisseurVilleDepartement, label alone)
+// set in the coordinates of establishment ANumeroEtablissement through the conversion services,
+// when either is found; raises as the service does.
+void LocaliserEtablissementDepuisVille(TBaseXi* ABase, Cardinal ANumeroEtablissement, const String& AVille);
 
 // A record of an older base of this product whose student ident AIdentEleve translated to no
 // student: when the base's "SeparationEleveHistoriqueVLT" says that student went to the history

@@ -37,6 +37,7 @@
 #pragma once
 
 #include "school/stored/core/TraductionNomsNetDonnees.h"
+#include "store/FormatterDastrelAncien.h"
 #include "store/NetDatabaseFormatter.h"
 #include "store/NetXiMultiFichierFormatter.h"
 
@@ -46,10 +47,12 @@ inline constexpr Word CSignatureFichierVlt = 0xFF00;
 inline constexpr Word CSignatureFichierVltAgrege = 0xFFF0;
 inline constexpr Word CSignatureXiCompteur = 0xEDBD;
 inline constexpr Word CSignatureVLTMonoFichier = 2896;
+inline constexpr Word CSignatureDastrelMonoFichier = 2886;
 
 // The older version record at offset ADecalage of the formatter's stream (its position kept);
-// false when it cannot be read or is not one.
-bool LireEnregistrementVersionAncienne(TBinaryFormatter* AFormatter, Int64 ADecalage, TypeVersion& AVersion);
+// false when it cannot be read or is not one. A teacher edition's record has word 4 not 0.
+bool LireEnregistrementVersionAncienne(TBinaryFormatter* AFormatter, Int64 ADecalage, TypeVersion& AVersion,
+                                       bool AEditionProfesseur = false);
 
 // ---------------------------------------------------------------------------------------------
 // Class references
@@ -124,6 +127,23 @@ class TClasseVltFormatterVLTMonoFichier : public TClasseCustomNetDataBaseFormatt
   Word GetSignature() const override { return CSignatureVLTMonoFichier; }
 };
 
+// The teacher edition's files: its current single base file (signature 2886) and its older file
+// (signature 0xFFFF, the older version record at offset 4 with word 4 not 0).
+class TClasseVltFormatterDastrelMonoFichier : public TClasseCustomNetDataBaseFormatterVlt {
+ public:
+  static const TClasseVltFormatterDastrelMonoFichier& Instance();
+  String NomClasse() const override { return u"TVltFormatterDastrelMonoFichier"; }
+  Word GetSignature() const override { return CSignatureDastrelMonoFichier; }
+};
+
+class TClasseVltFormatterDastrelAncien : public TClasseNetFormatterVltAnsi {
+ public:
+  static const TClasseVltFormatterDastrelAncien& Instance();
+  String NomClasse() const override { return u"TVltFormatterDastrelAncien"; }
+  bool EstFormatGere(Word ASignature, const String& AExtension, TBinaryFormatter* AFormatter) const override;
+  std::unique_ptr<TNetFormatter> Creer(INetFichier* AFichier, TStream* AFlux, bool ALibererFlux = false) const override;
+};
+
 // ---------------------------------------------------------------------------------------------
 // Formatters
 
@@ -182,6 +202,75 @@ class TCustomNetDataBaseFormatterVlt : public TNetDatabaseFormatter {
   void TraduireNomNetDonnee(const String& ANom, const TypeVersion& AVersion, String& ANomTraduit) override {
     ANomTraduit = TraduireNomNetDonneeVlt(ANom, AVersion);
   }
+};
+
+// The data of an older teacher-edition file in their order, each with its quantity.
+class TAssociationNomDonneeQuantiteDonnees {
+ public:
+  struct TypeAssociationNomQuantite {
+    String FNom;
+    Cardinal FQuantite = 0;
+  };
+  // Nothing for no datum.
+  void AssocierNomEtValeurPourTable(TCustomNetDonnee* ANetDonnee, Cardinal ANombreArticles);
+  void AssocierNomEtValeurPourTableDisparue(const String& ANomDonnee, Cardinal AQuantite);
+  const String& NiemeNom(Integer AIndice) const { return FListe.at(static_cast<size_t>(AIndice)).FNom; }
+  Integer GetNombreElements() const { return static_cast<Integer>(FListe.size()); }
+  // The first of that name's; 0 when none.
+  Cardinal QuantitePourNom(const String& ANom) const;
+
+ private:
+  std::vector<TypeAssociationNomQuantite> FListe;
+};
+
+// The older teacher-edition file: FF FF, a second mark, the 64-byte header and the parameter
+// blocks ending with the 154 quantities, then each table's records one after the other in a fixed
+// order, as many as its quantity (a table the base has no stored table for is not in the order; a
+// vanished one is skipped by its record size: "CATEGORIESUIVI" 52, "EVENEMENT" 60, the two
+// "INTERNETRELATION...INFOSDIVERSES" 12, "DUREESANCTION" 0). Every count is checked against the
+// bytes left in the file before anything is read or made for it. Nothing is ever written.
+class TVltFormatterDastrelAncien : public TNetFormatter, public virtual IFormatterDastrelAncien {
+  QV_CLASSE(TVltFormatterDastrelAncien)
+  QV_INTERFACES(TNetFormatter, IFormatterDastrelAncien)
+ public:
+  using TNetFormatter::TNetFormatter;
+
+  void SetQuantitesDonnees(const TypeQuantitesDonneesDastrel& AQuantites) override;
+  void GetQuantitesDonnees(TypeQuantitesDonneesDastrel& AQuantites) override { AQuantites = FQuantites; }
+  Cardinal GetQuantiteDonnee(const String& ANom) override { return FAssociations.QuantitePourNom(ANom); }
+  // The header's version checks (7.0 or lower, or above 21.0.0.15, abandon the read), then the
+  // blocks, which are not read yet: the read is refused.
+  void LireParametresAnciens(IFormatter* AFormatter, TNetBase* ABase, TypeQuantitesDonneesDastrel& AQuantites) override;
+
+  // The two marks; then the parameter file reads its blocks (through LireParametresAnciens).
+  void LireEntete(TRef<IErreur>& AErreur) override;
+  bool NetDonneeSuivante() override { return FPosition < FAssociations.GetNombreElements(); }
+  void LireNetDonnee(TCustomNetDonnee*& ANetDonnee, TRef<IErreur>& AErreur) override;
+  bool CommandeSuivante() override { return false; }
+  void EcrireEntete(TRef<IErreur>& AErreur) override { AErreur.Vider(); }
+  void EcrireNetDonnee(TCustomNetDonnee*, TRef<IErreur>& AErreur) override { AErreur.Vider(); }
+  void EcrireCommande(TCommandeModification*, TRef<IErreur>& AErreur) override { AErreur.Vider(); }
+  // The older version record's four words at offset 4.
+  Integer LireVersion(TypeVersion& AVersion, TypeProduitQuorvale& AProduit) override;
+  // The base whose stored tables the data order takes (by default the file's).
+  void SetNetBase(TNetBase* ANetBase) { FNetBase = ANetBase; }
+
+ private:
+  TNetBase* Base() const;
+  TypeQuantitesDonneesDastrel FQuantites{};
+  TAssociationNomDonneeQuantiteDonnees FAssociations;
+  bool FAssociationsFaites = false;
+  Integer FPosition = 0;
+  TNetBase* FNetBase = nullptr;
+};
+
+// The teacher edition's list: writes its current single file, tries its older file first.
+class TListeNetFormatterClassDastrel : public TListeNetFormatterClass {
+ public:
+  using TListeNetFormatterClass::TListeNetFormatterClass;
+
+ protected:
+  void DeclarerFormatters() override;
 };
 
 // The product's list of formatter classes.

@@ -278,6 +278,22 @@ void IServicesConversionNet::ModifierFonctionPersonnel(TBaseXi*, Cardinal, Cardi
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServicePersonnel")}));
 }
 
+Cardinal IServicesConversionNet::CreerPersonnelEntierement(TBaseXi*, const TypePersonnel&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServicePersonnel")}));
+}
+
+void IServicesConversionNet::SupprimerPersonnels(TBaseXi*, const TCardinalDynArray&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServicePersonnel")}));
+}
+
+void IServicesConversionNet::ConvoquerPresidentConseilDeCours(TBaseXi*, Cardinal, Cardinal) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceConvocationConseil")}));
+}
+
+void IServicesConversionNet::ModifierDepartementVille(TBaseXi* ABase, Cardinal ANumeroVille, Cardinal ANumeroDepartement) {
+  ModifierDansTable<TXiVille>(ABase, ANumeroVille, [&](TypeVille& V) { V.NumeroDepartement = ANumeroDepartement; });
+}
+
 Cardinal IServicesConversionNet::CreerPeriodeCalendrier(TBaseXi*, const TypePeriodeCalendrier&) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServicePeriodeCalendrier")}));
 }

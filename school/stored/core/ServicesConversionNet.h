@@ -29,6 +29,7 @@
 #include "school/tables/core/TableDor_FonctionProf.enregistrement.h"
 #include "school/tables/core/TableDor_InfoMedicale.enregistrement.h"
 #include "school/tables/core/TableDor_Modalite.enregistrement.h"
+#include "school/tables/core/TableDor_Personnel.enregistrement.h"
 #include "school/tables/core/Type_TravailAFaire.h"
 #include "school/tables/core/TableDor_Ville.h"
 #include "school/tables/core/TableDor_Professeur.enregistrement.h"
@@ -110,6 +111,8 @@ struct IServicesConversionNet : virtual IInterface {
   virtual Cardinal CreerAuthentifiant(TBaseXi* ABase, const TypeAuthentifiant& AAuthentifiant) = 0;
   // IServiceVille.Creer.
   virtual Cardinal CreerVille(TBaseXi* ABase, const TypeVille& AVille) = 0;
+  // IServiceVille.ModifierDepartement (the table's checked change without the service).
+  virtual void ModifierDepartementVille(TBaseXi* ABase, Cardinal ANumeroVille, Cardinal ANumeroDepartement);
   // IServiceRelationEleveResponsable.CreerSurModele.
   virtual Cardinal CreerRelationEleveResponsable(TBaseXi* ABase, const TypeRelationEleveResponsable& ARelation) = 0;
   // IServiceResponsable.ModifierDestinataireInfosGenerales.
@@ -226,6 +229,16 @@ struct IServicesConversionNet : virtual IInterface {
   // .ModifierFonction (member, function). Without the services layer, "Service non recensé".
   virtual Cardinal CreerPersonnel(TBaseXi* ABase, const String& ANom, const String& APrenom);
   virtual void ModifierFonctionPersonnel(TBaseXi* ABase, Cardinal ANumeroPersonnel, Cardinal ANumeroFonction);
+  // The council participants of the timetabling product's older bases: IServicePersonnel.
+  // CreerEntierement (the record's origin, names, civility, function, address, rights and flags)
+  // and .SupprimerTableau going on past a refusal. Without the services layer, "Service non
+  // recensé".
+  virtual Cardinal CreerPersonnelEntierement(TBaseXi* ABase, const TypePersonnel& APersonnel);
+  virtual void SupprimerPersonnels(TBaseXi* ABase, const TCardinalDynArray& ANumerosPersonnels);
+  // The staff member convoked as president (GCC_President) of the class council held as the course
+  // of ident AIdentCours: IServiceConvocationConseil.CreerObligatoire. Raises when the course or
+  // its council is missing; without the services layer, "Service non recensé".
+  virtual void ConvoquerPresidentConseilDeCours(TBaseXi* ABase, Cardinal AIdentCours, Cardinal ANumeroPersonnel);
   // The calendar periods (their built-in articles' manager): IServicePeriodeCalendrier.Creer,
   // the period as given. Without the services layer, "Service non recensé".
   virtual Cardinal CreerPeriodeCalendrier(TBaseXi* ABase, const TypePeriodeCalendrier& APeriode);

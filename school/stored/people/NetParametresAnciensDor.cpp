@@ -150,18 +150,7 @@ Cardinal ConvertirInfosEtablissement(TNetParametresBaseDorvan& ABloc, const Type
 void TConvertisseurInfosEtablissement::TraiterPostLecture() {
   if (FFait || !FBaseXiDor || !FNumeroEtablissement) return;
   FFait = true;
-  Cardinal Ville = 0;
-  Cardinal Departement = 0;
-  auto* Villes = ConvertisseurAvantDorvan<TConvertisseurVilleDepartement>(FDictionnaire, CNomConvertisseurVilleDepartement);
-  TRef<IInterface> Propre;
-  if (!Villes) Propre = TRef<IInterface>(Villes = Construire<TConvertisseurVilleDepartement>());
-  Villes->ConvertirDepuisLibelles(FBaseXiDor, FVille, Ville, Departement);
-  if (!Ville && !Departement) return;
-  TypeCoordonneesEtablissement C =
-      FBaseXiDor->Requetes<TRequetesEtablissement>()->GetCoordonneesEtablissement(FNumeroEtablissement);
-  C.NumeroVille = Ville;
-  C.NumeroDepartement = Departement;
-  ServicesConversion().ModifierCoordonneesEtablissement(FBaseXiDor, FNumeroEtablissement, C);
+  LocaliserEtablissementDepuisVille(FBaseXiDor, FNumeroEtablissement, FVille);
 }
 
 std::unique_ptr<TNetParametresBaseDorvan> CreerBlocAncienDor(TNetBase* ANetBase, const String& ANom) {

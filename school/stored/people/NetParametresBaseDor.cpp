@@ -1,5 +1,7 @@
 #include "school/stored/people/NetParametresBaseDor.h"
 
+#include "store/FormatterDastrelAncien.h"
+
 #include <cstring>
 
 #include <type_traits>
@@ -244,6 +246,14 @@ void TNetFichierParametresDorvan::LireParametres(IBinaryFormatter* AFormatter) {
       if (VersionSuperieure(TronquerVersion(Base->GetVersion(), Nombre), TronquerVersion(VersionProgramme, Nombre)))
         throw EExceptionAbandonLecture(VersionUlterieure,
                                        NouvelleErreur(TNetBase::TexteCauseAbandon(VersionUlterieure)));
+    }
+    // An older teacher-edition file: its formatter reads the parameters, which end with the data's
+    // quantities.
+    if (const TRef<IFormatterDastrelAncien> Dastrel = Supports<IFormatterDastrelAncien>(AFormatter)) {
+      TypeQuantitesDonneesDastrel Quantites{};
+      Dastrel->LireParametresAnciens(FormatterDe(AFormatter), Base, Quantites);
+      Dastrel->SetQuantitesDonnees(Quantites);
+      return;
     }
     if (TBaseXiDor* BaseXi = dynamic_cast<TBaseXiDor*>(Base->GetBaseXi())) DonnerVersionBase(*BaseXi, Base->GetVersion());
     LireBlocs(FormatterDe(AFormatter));

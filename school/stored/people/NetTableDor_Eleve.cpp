@@ -326,6 +326,18 @@ void ConvertirEleveVLT(TNetXiDor& T, const TNet& N, TypeEleve& X, TRef<IErreur>&
     Infos.NumeroPays = X.InfoNaissance.NumeroPaysNaissance;
     Infos.NumeroPaysNat = X.InfoNaissance.NumeroPaysNat;
     Infos.Sexe = X.InfoNaissance.Sexe;
+    // Below 11 a student gone to history keeps his family's first guardian (its first legal
+    // one when it has one): no link to a guardian names him any more.
+    if constexpr (std::is_same_v<TNet, TypeNetEleveVLTAvant11_0_0>)
+      if (Historique)
+        if (auto* Familles = ConvertisseurAvantDorvan<TResponsablesAvantDorvan>(T.GetConvertisseurs(),
+                                                                                CNomResponsablesAvantDorvan)) {
+          const auto Responsables = Familles->Responsables(N.IdentResponsables);
+          const auto Legal = std::find_if(Responsables.begin(), Responsables.end(),
+                                          [](const TypeResponsableFamilleAvantDorvan& R) { return R.Rang == 1; });
+          if (Legal != Responsables.end()) Infos.NumeroResponsable = Legal->NumeroResponsable;
+          else if (!Responsables.empty()) Infos.NumeroResponsable = Responsables.front().NumeroResponsable;
+        }
     Separation->Ajouter(N.Ident, IdentGarde, Historique, Infos);
   }
   if (E) return;

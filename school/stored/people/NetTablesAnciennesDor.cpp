@@ -148,15 +148,15 @@ const std::array<TMembre, cNombreMembres>& Membres() {
        QV_TABLE(TXiTexteVltAvant1200), {}, {}},
       {u"AUTREPARTICIPANTCONSEIL", u"AUTREPARTICIPANTCONSEIL", nullptr,
        {{Krt, 16, L<TNetAutreParticipantConseilKRTAvant1600>}, {Krt, 20, L<TNetAutreParticipantConseilKRTAvantDorvan>}},
-       QV_SANS_TABLE, {}, {u"C_Cvt_AutreParticipantConseilKRTAvantDorvan"}},
+       QV_SANS_TABLE, {}, {CNomAutresParticipantsConseilsKRTAvantDorvan}},
       {u"PRESIDENTCONSEILKRTAVANTDORVAN", u"PRESIDENTCONSEILKRTAVANTDORVAN", nullptr,
        {{Krt, 16, L<TNetPresidentConseilKRTAvant1600>}, {Krt, 20, L<TNetPresidentConseilKRTAvantDORVAN>}},
-       QV_SANS_TABLE, {}, {u"C_Cvt_PresidentConseilKRTAvantDorvan"}},
+       QV_SANS_TABLE, {}, {CNomPresidentsConseilsKRTAvantDorvan}},
       {u"RESPONSABLESELEVE", u"RESPONSABLESELEVE", nullptr,
        {{Krt, 16, L<TNetResponsablesEleveKRTAvant1600>}, {Krt, 20, L<TNetResponsablesEleveKRTAvantDorvan>}},
        QV_SANS_TABLE, {}, {}},
       {u"ETABLISSEMENTKRTAVANTDORVAN", u"ETABLISSEMENTKRTAVANTDORVAN", nullptr,
-       {{Krt, 16, L<TNetEtablissementKRTAvantDorvan>}}, QV_SANS_TABLE, {}, {u"SuppressionEtablissementKRTAvantDorvan"}},
+       {{Krt, 16, L<TNetEtablissementKRTAvantDorvan>}}, QV_SANS_TABLE, {}, {CNomConvertisseurEtablissementKRT}},
       {u"ETABLISSEMENTVSKRTAVANTDORVAN", u"ETABLISSEMENTVSKRTAVANTDORVAN", nullptr,
        {{Krt, 16, L<TNetEtablissementVSKRTAvant1600>}}, QV_SANS_TABLE, {}, {u"SuppressionEtablissementVSAvantDorvan"}},
       {u"INFOSPROFESSEURKRT", u"INFOSPROFESSEUR", nullptr, {{Krt, 16, L<TNetInfosProfesseurKRTAvant1600>}},
@@ -169,9 +169,21 @@ const std::array<TMembre, cNombreMembres>& Membres() {
 #undef QV_SANS_TABLE
 
 // The converter of that name, when the dictionary has none yet.
-void AjouterConvertisseur(TDictionnaireConvertisseurs& ADictionnaire, const String& ANom) {
+void AjouterConvertisseur(TDictionnaireConvertisseurs& ADictionnaire, const String& ANom, TBaseXi* ABase) {
   if (ADictionnaire.Get(ANom)) return;
-  if (ANom == CNomConvertisseurVilleDepartement)
+  if (ANom == CNomAutresParticipantsConseilsKRTAvantDorvan)
+    ADictionnaire.AjouterTranslateur(
+        ANom, TRef<IInterface>(static_cast<ITranslateurCardinal*>(
+                  qv::Creer<TConvertisseurAutreParticipantConseilsKRTAvantDorvan>(ABase).get())));
+  else if (ANom == CNomPresidentsConseilsKRTAvantDorvan)
+    ADictionnaire.AjouterTranslateur(
+        ANom, TRef<IInterface>(static_cast<ITranslateurCardinal*>(
+                  qv::Creer<TConvertisseurPresidentsConseilsKRTAvantDorvan>(ABase).get())));
+  else if (ANom == CNomConvertisseurEtablissementKRT)
+    ADictionnaire.AjouterTranslateur(
+        ANom, TRef<IInterface>(static_cast<ITranslateurCardinal*>(
+                  qv::Creer<TConvertisseurEtablissementKRTAvantDorvan>(ABase).get())));
+  else if (ANom == CNomConvertisseurVilleDepartement)
     ADictionnaire.AjouterTranslateur(ANom, TRef<IInterface>(qv::Creer<TConvertisseurVilleDepartement>().get()));
   else if (ANom == CNomLieuxAvantDorvan)
     ADictionnaire.AjouterTranslateur(ANom, TRef<IInterface>(qv::Creer<TLieuxAvantDorvan>().get()));
@@ -195,7 +207,7 @@ TNetXi* InstancierMembre(const TMembre& AMembre, TNetBaseDor* ANetBase) {
                                              AMembre.VersionMinimum,
                                              AMembre.Extension ? String(AMembre.Extension) : String(), AMembre.Nom);
   if (Table && Table->GetConvertisseurs())
-    for (const char16_t* Nom : AMembre.Convertisseurs) AjouterConvertisseur(*Table->GetConvertisseurs(), Nom);
+    for (const char16_t* Nom : AMembre.Convertisseurs) AjouterConvertisseur(*Table->GetConvertisseurs(), Nom, Base);
   return Table;
 }
 

@@ -263,6 +263,18 @@ TEST_F(NetBaseDorListe, LesConvertisseursSontCreesUneFoisEtPartages) {
   Courante.Charger(PQV_VELTRAC, {21, 0, 0, 15});
   const TDictionnaireConvertisseurs* C = Courante.Net().GetConvertisseurs();
   EXPECT_FALSE(C && C->Get(u"AgentVltEnPersonnel"));
+
+  // The timetabling product's older council participants, presidents and establishments get the
+  // converters that make their staff members, convocations and towns.
+  TBaseDorEssai Krt;
+  Krt.Charger(PQV_KRT, {15});
+  const TDictionnaireConvertisseurs* K = Krt.Net().GetConvertisseurs();
+  ASSERT_TRUE(K);
+  EXPECT_TRUE(ConvertisseurAvantDorvan<TConvertisseurAutreParticipantConseilsKRTAvantDorvan>(
+      K, CNomAutresParticipantsConseilsKRTAvantDorvan));
+  EXPECT_TRUE(ConvertisseurAvantDorvan<TConvertisseurPresidentsConseilsKRTAvantDorvan>(
+      K, CNomPresidentsConseilsKRTAvantDorvan));
+  EXPECT_TRUE(ConvertisseurAvantDorvan<TConvertisseurEtablissementKRTAvantDorvan>(K, CNomConvertisseurEtablissementKRT));
 }
 
 }  // namespace

@@ -796,6 +796,29 @@ TEST_F(NetEleve, LaVilleDeLAdresseVientDuLibelle) {
   EXPECT_EQ(Services->FCoordonnees[0].NumeroDepartement, NumeroDepartement);
 }
 
+// Below 11 a student who had left keeps his family's first legal guardian, whom no link names.
+TEST_F(NetEleve, UnEleveSortiAvant11GardeLeResponsableLegalDeSaFamille) {
+  TServicesConversionPublies Services;
+  TBaseDorEssai Base;
+  Base.Charger(PQV_VELTRAC, {10, 9});
+  auto Familles = qv::Creer<TResponsablesAvantDorvan>();
+  Familles->Ajouter(12, {301, 2, false, false, false});
+  Familles->Ajouter(12, {302, 1, true, false, false});
+  Eleves(Base).GetConvertisseurs()->AjouterTranslateur(CNomResponsablesAvantDorvan, TRef<IInterface>(Familles.get()));
+  TBytes Octets = EleveVLTAvant11(12);
+  Octets[offsetof(TypeNetEleveVLTAvant11_0_0, Historique)] = 1;
+  TRef<IErreur> Erreur;
+  EXPECT_EQ(Lire(Base, Octets, Erreur), 0u);
+  EXPECT_TRUE(Services->FRelations.empty());
+  auto* Separation = dynamic_cast<TConvertisseurEleveHistorique*>(
+      Eleves(Base).GetConvertisseurs()->Get(CNomConvertisseurEleveHistorique));
+  ASSERT_TRUE(Separation);
+  bool Historique = false;
+  const Cardinal Garde = Separation->TranslaterAvecHistorique(31, Historique);
+  ASSERT_TRUE(Historique);
+  EXPECT_EQ(Separation->ResponsableDeNouvelEleve(Garde), 302u);
+}
+
 TEST_F(NetEleve, UnEleveSortiDevientEleveHistoriqueEtUnLoginPrisEstRegenere) {
   TServicesConversionPublies Services;
   TBaseDorEssai Base;
