@@ -8,12 +8,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "admin/LecteurZip.h"
 #include "app/CmdLine.h"
 #include "core/config/DonneesApplication.h"
 #include "app/GestionnaireFichier.h"
+#include "admin/ConstructeurArchive.h"
+#include "core/systeme/ImagesPhoto.h"
 #include "program/FichiersServeur.h"
+#include "program/PhotosNommeesArchive.h"
+#include "school/tables/core/Requetes_Photo.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Personnel.h"
 #include "school/stored/core/BasesXiVlt.h"
 #include "tests/program/AideBasesServeur.h"
 #include "tests/program/AideIHMGestionFichier.h"
@@ -334,6 +341,88 @@ TEST_F(GestionBaseAdministree, ArchiveEtRestaurationChoisiesParLOperateur) {
   EXPECT_EQ(FChoix->FQuestions.back(), u"Voulez-vous charger cette base ?");
   ASSERT_TRUE(EstNetBaseChargee(0));
   EXPECT_EQ(test::TEnvironnementBasesServeur::Servie()->GetNomFichier(), DansBases("Restauree.vlt"));
+}
+
+TEST_F(GestionBaseAdministree, PhotosNommeesDUneArchive) {
+  const String Nom = BaseEcriteDansBases("Ecole.vlt");
+  ASSERT_TRUE(FAdmin->OuvrirBase(Nom, {}));
+  const auto Localisation = Creer<TLocalisationPersistancePhoto>();
+  Localisation->SetRepertoire(FDossier.Texte("donnees"));
+  TSingletonDictionnaireExtensions::AjouterExtension(ILocalisationPersistancePhoto::IID, TRef<IInterface>(Localisation.get()));
+  TBaseXiDor& Base = *GetBaseXiDor(0);
+  auto* Eleves = Base.Table<TXiEleve>();
+  auto* Personnels = Base.Table<TXiPersonnel>();
+  const TRequetesPhoto& Requetes = *Base.Requetes<TRequetesPhoto>();
+  // A picture of noise, far above the stored photos' size once encoded.
+  TBitmapImage Bruit;
+  Bruit.Dimensionner(500, 500);
+  uint32_t Graine = 7;
+  for (Byte& O : Bruit.Pixels) O = static_cast<Byte>((Graine = Graine * 1103515245u + 12345u) >> 24);
+  const TBytes Grande = EncoderJpeg(Bruit, 95);
+  ASSERT_GT(Grande.size(), 40960u);
+  const std::string Petite = "petite photo";
+  struct TCas {
+    const char16_t* Nom;
+    const char16_t* Prenom;
+    const char* Contenu;  // nullptr: no photo; "grande": the noise; "illisible": 50,000 bytes of nothing
+  };
+  const TCas Cas[] = {{u"Dupont", u"Jean", "petite"}, {u"", u"", "petite"}, {u"Sans", u"Photo", nullptr},
+                      {u"Le/Roux", u"Ana", "petite"}, {u"Grand", u"Format", "grande"}, {u"Mauvais", u"Fichier", "illisible"}};
+  Cardinal Ident = Eleves->CompteurIdent() + 1000;
+  for (const TCas& C : Cas) {
+    TypeEleve E;
+    Eleves->InitialiserContenu(E);
+    E.Ident = ++Ident;
+    E.Nom = C.Nom;
+    E.Prenom = C.Prenom;
+    const Cardinal Numero = Eleves->CreerArticleSansControle(E);
+    if (!C.Contenu) continue;
+    const fs::path Fichier(StringVersUtf8(Requetes.GetCheminPhoto(PHOTO_Eleve, Numero)));
+    fs::create_directories(Fichier.parent_path());
+    std::ofstream Flux(Fichier, std::ios::binary);
+    if (std::string(C.Contenu) == "grande") Flux.write(reinterpret_cast<const char*>(Grande.data()), static_cast<std::streamsize>(Grande.size()));
+    else if (std::string(C.Contenu) == "illisible") Flux << std::string(50000, 'x');
+    else Flux << Petite;
+  }
+  TypePersonnel P;
+  Personnels->InitialiserContenu(P);
+  P.Ident = Personnels->CompteurIdent() + 1000;
+  P.Nom = u"Martin";
+  P.Prenom = u"Paul";
+  const fs::path FichierPersonnel(StringVersUtf8(Requetes.GetCheminPhoto(PHOTO_Personnel, Personnels->CreerArticleSansControle(P))));
+  fs::create_directories(FichierPersonnel.parent_path());
+  std::ofstream(FichierPersonnel) << Petite;
+
+  TypeIdentificationBase Identification;
+  Identification.CalculDepuisRangBase = true;
+  std::vector<String> Dossiers;
+  for (TypeGenreRessourcePhoto G : {PHOTO_Eleve, PHOTO_Professeur, PHOTO_Personnel})
+    Dossiers.push_back(Localisation->GetRepertoireGenre(Identification, G));
+  auto Photos = std::make_unique<TEmplacementAArchiver_Photos>(Localisation->GetRepertoire(false), Dossiers);
+  MettreEnModeNomme(*Photos, Base);
+  TConstructeurArchive Constructeur;
+  Constructeur.AjouterEmplacement(std::move(Photos));
+  const String Zip = Constructeur.LancerConstruction(FDossier.Fichier("Preparation.zip"));
+  TSingletonDictionnaireExtensions::SupprimerExtension(ILocalisationPersistancePhoto::IID);
+
+  TArchiveZipLue Archive;
+  Archive.Ouvrir(Zip);
+  const String Eleve = TCompresseurAbZipper::NomRelatif(Localisation->GetRepertoire(false), Dossiers[0]) + u"/";
+  const String Personnel = TCompresseurAbZipper::NomRelatif(Localisation->GetRepertoire(false), Dossiers[2]) + u"/";
+  std::vector<String> Noms;
+  for (const TEntreeZipLue& E : Archive.Entrees()) Noms.push_back(E.Nom);
+  // Lower case, "." between the names, a slash made "_", nobody without a photo, the unreadable
+  // large file left out, the table of contents last.
+  EXPECT_EQ(Noms, (std::vector<String>{Eleve + u"dupont.jean.jpg", Eleve + u"..jpg", Eleve + u"le_roux.ana.jpg",
+                                       Eleve + u"grand.format.jpg", Personnel + u"martin.paul.jpg", u"ContenuArchive.xml"}));
+  EXPECT_EQ(Archive.Lire(*Archive.Chercher(Eleve + u"..jpg")), Petite);
+  const std::string Reduite = Archive.Lire(*Archive.Chercher(Eleve + u"grand.format.jpg"));
+  EXPECT_LE(Reduite.size(), 40960u);
+  EXPECT_GT(Reduite.size(), 0u);
+  const std::string Contenu = Archive.Lire(*Archive.Chercher(u"ContenuArchive.xml"));
+  EXPECT_NE(Contenu.find("Delimiteur=\".\""), std::string::npos) << Contenu;
+  EXPECT_NE(Contenu.find("Nomenclature=\"Nom;Prenom\""), std::string::npos) << Contenu;
+  EXPECT_EQ(Contenu.find("<Professeur"), std::string::npos) << Contenu;
 }
 
 }  // namespace
