@@ -80,7 +80,15 @@ bool TGestionnaireFichier::EnregistrerLaBaseSous(const String& ARepertoire) {
   }
 }
 
-bool TGestionnaireFichier::ConfirmerFermeture(bool) { return true; }
+bool TGestionnaireFichier::ConfirmerFermeture(bool) {
+  if (!FNetBase || !FNetBase->EstOuverte()) return true;
+  // Nobody to ask: the base stays loaded, its changes with it.
+  const TypeReponseQuestionFichier Reponse =
+      FIHMGestionFichier ? FIHMGestionFichier->PoserQuestion(Texte(SEnregistrerModifications), {}, true) : RQF_Annuler;
+  if (Reponse == RQF_Annuler) return false;
+  // A base whose save failed is not closed: its changes would be lost.
+  return Reponse == RQF_Non || EnregistrerLaBaseCourante();
+}
 
 TModeOuvertureFichierDynArray TGestionnaireFichier::ModesLecture(bool AAvecNettoyage) {
   if (AAvecNettoyage) return {GOF_LectureEcriture};

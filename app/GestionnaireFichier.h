@@ -6,8 +6,7 @@
 // its message when a later version wrote it), the missing-files question after a read, the two
 // saves, the creation of a base and the operator's new base and copy, the copy and the backup
 // beside the base, the deletion and the renaming of base files, the virtual steps the server's
-// own manager (FichiersServeur.h) overrides, and the lock-result handlers. The generic closing
-// confirmation answers yes: the server replaces it with its own.
+// own manager (FichiersServeur.h) overrides, and the lock-result handlers.
 //
 // A new base or a copy that the operator names goes only into the server's folders, never over
 // a loaded base's file; a file it replaces is kept first under ".bak" (renamed over an older
@@ -55,6 +54,7 @@ QV_RESOURCESTRING(SFichiersEnCoursUtilisation, u"%d/%d fichiers de la base %s so
 QV_RESOURCESTRING(SBaseEnLectureSeule, u"la base %s est en lecture seule.")
 QV_RESOURCESTRING(SFichiersEnLectureSeule, u"%d/%d fichiers de la base %s sont en lecture seule.")
 QV_RESOURCESTRING(SPasDeDroitEcriture, u"Vous ne possédez pas les droits permettant d'écrire le fichier %s")
+QV_RESOURCESTRING(SEnregistrerModifications, u"Voulez-vous enregistrer les modifications ?")
 QV_RESOURCESTRING(SBaseDeDonneesIncomplete, u"Base de données incomplète")
 QV_RESOURCESTRING(SFichiersManquants,
                   u"%s fichier(s) sont manquants, les données qu'ils contiennent ne seront pas présentes dans la base. "
@@ -165,7 +165,9 @@ class TGestionnaireFichier {
   void RenommerLaBase(const String& AAncienNom, const String& ANouveauNom);
 
   // The virtual steps, in their order.
-  // Whether closing may go on (AQuitter: the program is quitting); true here.
+  // Whether closing may go on (AQuitter: the program is quitting): at once without unsaved
+  // changes (no open work session); otherwise the interface is asked whether to save them: yes
+  // saves (a failed save keeps the base), no closes without, cancel (or no interface) keeps it.
   virtual bool ConfirmerFermeture(bool AQuitter);
   // After a read (ANettoyage: the base is read to be cleaned; ACible: a target folder, may be
   // empty): unless cleaning, a base of the program's version (or later) whose files are not all

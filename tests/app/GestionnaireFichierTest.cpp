@@ -191,6 +191,43 @@ TEST_F(GestionnaireFichier, FichiersManquantsOuvertsSurLeOuiSeulement) {
   }
 }
 
+// A work session that opens: the base has unsaved changes while it is open.
+class TSessionOuvrable : public TNetSessionDeTravail {
+ public:
+  using TNetSessionDeTravail::TNetSessionDeTravail;
+  bool PeutOuvrir() override { return true; }
+};
+
+TEST_F(GestionnaireFichier, FermetureDUneBaseModifiee) {
+  struct TCas {
+    bool AvecIHM;
+    TypeReponseQuestionFichier Reponse;
+    bool Fermer, Enregistree;
+  };
+  const TCas Cas[] = {{true, RQF_Oui, true, true}, {true, RQF_Non, true, false}, {true, RQF_Annuler, false, false},
+                      {false, RQF_Oui, false, false}};
+  Integer N = 0;
+  for (const TCas& C : Cas) {
+    SCOPED_TRACE(N);
+    const String Nom = Fichier("f" + std::to_string(++N) + "/ecole.vlt");
+    auto Base = test::BaseEcrite(Nom);
+    Base->Parametres()->FAnnee = 2099;
+    const TBytes Avant = test::LireOctetsFichier(Nom);
+    const TRef<TIHMQuestions> IHM = Creer<TIHMQuestions>();
+    IHM->FReponse = C.Reponse;
+    TGestionnaireFichier Gestionnaire({}, Base.get(), C.AvecIHM ? TRef<IIHMGestionFichier>(IHM.get()) : TRef<IIHMGestionFichier>());
+    Base->SetClasseSession(&TNetSessionDeTravail::Fabriquer<TSessionOuvrable>);
+    // Without changes, closing goes on without a question.
+    EXPECT_TRUE(Gestionnaire.ConfirmerFermeture(false));
+    Base->Ouvrir();
+    ASSERT_TRUE(Base->EstOuverte());
+    EXPECT_EQ(Gestionnaire.ConfirmerFermeture(false), C.Fermer);
+    EXPECT_EQ(test::LireOctetsFichier(Nom) != Avant, C.Enregistree);
+    EXPECT_EQ(IHM->FMessages, C.AvecIHM ? std::vector<String>{u"Voulez-vous enregistrer les modifications ?|"}
+                                        : std::vector<String>{});
+  }
+}
+
 TEST_F(GestionnaireFichier, SuppressionSelonExtensionEtAge) {
   struct TCas {
     const char* Nom;
