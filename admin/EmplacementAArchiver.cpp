@@ -12,6 +12,8 @@
 #include <set>
 
 #include "core/base/Chaines.h"
+#include "core/base/Collation.h"
+#include "core/base/Format.h"
 #include "core/base/ResourceString.h"
 #include "core/base/Unicode.h"
 #include "core/systeme/QVDirectory.h"
@@ -284,10 +286,51 @@ void TEmplacementAArchiver_Photos::Initialiser(TCompresseurAbZipper&) {
   for (bool& P : FPhotosDansArchive) P = false;
 }
 
+void TEmplacementAArchiver_Photos::SetModeNomme(std::vector<std::vector<TPhotoNommee>> APhotos, TReductionPhoto AReduire) {
+  FModeNomme = true;
+  FPhotosNommees = std::move(APhotos);
+  FPhotosNommees.resize(3);
+  FReduire = std::move(AReduire);
+}
+
+Integer TEmplacementAArchiver_Photos::AjouterPhotosNommees(TCompresseurAbZipper& ACompresseur, size_t AGenre) {
+  Integer Nombre = 0;
+  for (const TPhotoNommee& Photo : FPhotosNommees[AGenre]) {
+    const Int64 Taille = TFile::GetSize(Photo.Fichier);
+    if (Taille < 0 || !TFile::Exists(Photo.Fichier)) continue;
+    String Nom = MinusculesFr(Photo.NouveauNom);
+    for (char16_t& C : Nom)
+      if (C == u'/' || C == u'\\') C = u'_';
+    const String Stocke = IncludeTrailingPathDelimiter(FDossiersGenres[AGenre]) + Nom;
+    try {
+      if (Taille <= CTailleMaxPhotoNommee) {
+        if (!ACompresseur.AjouterFichier(Stocke, true, Photo.Fichier)) continue;
+      } else {
+        const std::string Reduite = FReduire ? FReduire(Photo.Fichier) : std::string();
+        if (Reduite.empty()) continue;
+        TMemoryStream Flux;
+        Flux.WriteBuffer(Reduite.data(), static_cast<Int64>(Reduite.size()));
+        ACompresseur.AjouterFichierDepuisStream(Stocke, &Flux, true);
+      }
+    } catch (Exception&) {
+      // One photo that cannot be read is only missing.
+      continue;
+    }
+    ++ACompresseur.FNombreFichiersArchives;
+    ++Nombre;
+  }
+  return Nombre;
+}
+
 void TEmplacementAArchiver_Photos::AjouterALArchive(TCompresseurAbZipper& ACompresseur) {
   for (size_t G = 0; G < 3; ++G) {
-    if (FDossiersGenres[G].empty() || !TDirectory::Exists(FDossiersGenres[G])) continue;
+    if (FDossiersGenres[G].empty()) continue;
     ACompresseur.FBaseDirectory = FRacinePhotos;
+    if (FModeNomme) {
+      FPhotosDansArchive[G] = AjouterPhotosNommees(ACompresseur, G) > 0;
+      continue;
+    }
+    if (!TDirectory::Exists(FDossiersGenres[G])) continue;
     FPhotosDansArchive[G] = ACompresseur.AjouterFichiersAvecFiltre(FDossiersGenres[G], u"*.jpg", true) > 0;
   }
 }
@@ -295,10 +338,14 @@ void TEmplacementAArchiver_Photos::AjouterALArchive(TCompresseurAbZipper& ACompr
 TNoeudXml TEmplacementAArchiver_Photos::AjouterAuDescriptif(TNoeudXml& AParent) {
   if (!FPhotosDansArchive[0] && !FPhotosDansArchive[1] && !FPhotosDansArchive[2]) return {};
   TNoeudXml Photos = AParent.AjouterElement(GetNomNoeud());
+  if (FModeNomme) Photos.DefinirAttribut(u"Delimiteur", u".");
   for (size_t G = 0; G < 3; ++G)
-    if (FPhotosDansArchive[G])
-      Photos.AjouterElement(CNoeudsPhotos[G]).DefinirAttribut(u"Emplacement",
-                                                              detail::DelimiteursInverses(TCompresseurAbZipper::NomRelatif(FRacinePhotos, FDossiersGenres[G])));
+    if (FPhotosDansArchive[G]) {
+      TNoeudXml Genre = Photos.AjouterElement(CNoeudsPhotos[G]);
+      Genre.DefinirAttribut(u"Emplacement",
+                            detail::DelimiteursInverses(TCompresseurAbZipper::NomRelatif(FRacinePhotos, FDossiersGenres[G])));
+      if (FModeNomme) Genre.DefinirAttribut(u"Nomenclature", Format(u"%s;%s", {String(u"Nom"), String(u"Prenom")}));
+    }
   return Photos;
 }
 

@@ -145,12 +145,28 @@ std::unique_ptr<TEmplacementAArchiver_Dossier> EmplacementDocJointEtablissement(
 std::unique_ptr<TEmplacementAArchiver_Dossier> EmplacementInternetCategorie(const String& ARacine,
                                                                            Cardinal AIdentificateurBase);
 
+// A photo of the named mode: its file and the name it is stored under in its kind's folder.
+struct TPhotoNommee {
+  String Fichier;
+  String NouveauNom;
+};
+
 // The photos of the three kinds of people ("Eleve", "Professeur", "Personnel"): each kind's
 // folder (absolute, below the photo root; empty for none) with its ".jpg" files, stored with
 // their paths from the photo root. Extraction goes below the photo root.
+//
+// In named mode the kinds' photos are those listed (fixed before the archive is built): each
+// existing file is stored in its kind's folder under its new name in lower case ("/" and ""
+// replaced by "_"), a file above CTailleMaxPhotoNommee bytes as the bytes its reduction gives
+// (none: that photo is left out); the table of contents says Delimiteur "." and each kind's
+// Nomenclature "Nom;Prenom".
 class TEmplacementAArchiver_Photos : public TEmplacementAArchiver {
  public:
+  static constexpr Int64 CTailleMaxPhotoNommee = 40960;
+  using TReductionPhoto = std::function<std::string(const String& AFichier)>;
+
   TEmplacementAArchiver_Photos(const String& ARacinePhotos, std::vector<String> ADossiersGenres);
+  void SetModeNomme(std::vector<std::vector<TPhotoNommee>> APhotos, TReductionPhoto AReduire);
   String GetNomNoeud() override { return u"Photos"; }
   void ExtraireElement(TExtractionArchive& AExtraction, const String& ANomElement, const String& AEmplacement,
                        const TNoeudXml& AElement) override;
@@ -159,9 +175,14 @@ class TEmplacementAArchiver_Photos : public TEmplacementAArchiver {
   TNoeudXml AjouterAuDescriptif(TNoeudXml& AParent) override;
 
  private:
+  // Named mode: one kind's listed photos; the number added.
+  Integer AjouterPhotosNommees(TCompresseurAbZipper& ACompresseur, size_t AGenre);
   String FRacinePhotos;
   std::vector<String> FDossiersGenres;
   bool FPhotosDansArchive[3] = {false, false, false};
+  bool FModeNomme = false;
+  std::vector<std::vector<TPhotoNommee>> FPhotosNommees;
+  TReductionPhoto FReduire;
 };
 
 // One stream stored under a name (the users file, a base stream, the event journal): built from

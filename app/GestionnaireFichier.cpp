@@ -17,6 +17,7 @@
 #include "core/base/Format.h"
 #include "core/base/Unicode.h"
 #include "core/config/DonneesApplication.h"
+#include "core/config/Registre.h"
 #include "core/config/JournalEvenements.h"
 #include "app/CmdLine.h"
 #include "core/objets/DictionnaireExtensions.h"
@@ -79,16 +80,83 @@ bool TGestionnaireFichier::EnregistrerLaBaseSous(const String& ARepertoire) {
   }
 }
 
-bool TGestionnaireFichier::ConfirmerFermeture(bool) { return true; }
+bool TGestionnaireFichier::ConfirmerFermeture(bool) {
+  if (!FNetBase || !FNetBase->EstOuverte()) return true;
+  // Nobody to ask: the base stays loaded, its changes with it.
+  const TypeReponseQuestionFichier Reponse =
+      FIHMGestionFichier ? FIHMGestionFichier->PoserQuestion(Texte(SEnregistrerModifications), {}, true) : RQF_Annuler;
+  if (Reponse == RQF_Annuler) return false;
+  // A base whose save failed is not closed: its changes would be lost.
+  return Reponse == RQF_Non || EnregistrerLaBaseCourante();
+}
 
 TModeOuvertureFichierDynArray TGestionnaireFichier::ModesLecture(bool AAvecNettoyage) {
   if (AAvecNettoyage) return {GOF_LectureEcriture};
   return {};
 }
 
+namespace {
+
+// The formats the product reads as a base; any other is refused before reading.
+bool EstFormatLisible(TNetFormatterClass AClasse) {
+  if (!AClasse) return false;
+  const String Nom = AClasse->NomClasse();
+  for (const char16_t* Lisible : {u"TVltFormatterFichierVlt", u"TVltFormatterVLTMonoFichier", u"TVltFormatterDastrelMonoFichier",
+                                  u"TVltFormatterDastrelAncien", u"TVltFormatterFichierVltAncien"})
+    if (Nom == Lisible) return true;
+  return false;
+}
+
+// The last version whose bases of a format the product cannot read are refused without a word.
+const TypeVersion& VersionRefusSilencieux() {
+  static const TypeVersion V = CreerVersion({21, 0, 0});
+  return V;
+}
+
+}  // namespace
+
+void TGestionnaireFichier::IdentifierFichier() {
+  FIdentifie = true;
+  FEchecOuverture = true;
+  FClasseFormatter = nullptr;
+  FVersion = TypeVersion{};
+  if (!FNetBase) return;
+  try {
+    TypeProduitQuorvale Produit = PQV_NONASSIGNE;
+    const TRef<IListeNetFormatterClass>& Liste = FNetBase->GetListeFormatters();
+    const Integer Code = Liste ? Liste->DetecterFichier(FNomFichier, FClasseFormatter, Produit, FVersion)
+                               : (TFile::Exists(FNomFichier) ? -1 : -3);
+    if (Code != 1) throw EExceptionNet(TNetBase::ErreurDetection(Code), Texte(SFichierInvalide));
+    FEchecOuverture = false;
+  } catch (EExceptionNet& E) {
+    const TRef<IResultat> Resultat = E.GetResultat();
+    if (FIHMGestionFichier) FIHMGestionFichier->AfficherErreur(Resultat ? Resultat->GetMessage() : E.Message(), {});
+  } catch (Exception& E) {
+    if (!FIHMGestionFichier || !FIHMGestionFichier->TraiterException(E)) throw;
+  }
+}
+
+void TGestionnaireFichier::ReprendreNomBase(TNetBase* ANetBase) {
+  if (!ANetBase) return;
+  FNomFichier = ANetBase->GetNomFichier();
+  FClasseFormatter = nullptr;
+  FVersion = ANetBase->GetVersion();
+  FIdentifie = false;
+}
+
 bool TGestionnaireFichier::LireLaBase(bool AAvecNettoyage, const String& ANomFichierFinalParDefaut) {
   if (!FNetBase) return false;
   const Integer Rang = GetListeBases().RangNetBase(FNetBase);
+  if (!FIdentifie) IdentifierFichier();
+  if (FEchecOuverture || !EstFormatLisible(FClasseFormatter)) {
+    // A format the product does not read: said only when a later version wrote the file.
+    if (!FEchecOuverture && FIHMGestionFichier && VersionSuperieure(TronquerVersion(FVersion, 3), VersionRefusSilencieux()))
+      FIHMGestionFichier->AfficherErreur(Texte(SCauseVersionUlterieure), Texte(SLectureBaseImpossible));
+    if (FNetBase->EstChargee()) FNetBase->Decharger();
+    if (Rang >= 0) LibererNetBase(Rang);
+    FNetBase = nullptr;
+    return false;
+  }
   TRef<IProgression> Progression;
   if (FIHMGestionFichier) Progression = FIHMGestionFichier->CreerProgression({}, 32);
   String Message, Titre = Texte(SLectureBaseImpossible);
@@ -158,7 +226,48 @@ bool TGestionnaireFichier::OuvrirBaseDansInterface(const String& ANomFichier, In
 }
 
 void TGestionnaireFichier::TraiterApresLecture(bool ANettoyage, const String&) {
-  if (!ANettoyage) RafraichirAffichage();
+  if (ANettoyage) return;
+  // A base converted from an older version may lack files that its layout no longer has.
+  if (FNetBase && !VersionInferieure(TronquerVersion(FNetBase->GetVersionOrigine(), 3),
+                                     TronquerVersion(FNetBase->GetVersionProgramme(), 3))) {
+    Integer Manquants = 0;
+    for (Integer I = 0; I < FNetBase->NombreFichiers(); ++I)
+      if (TNetFichier* Fichier = FNetBase->GetFichier(I); Fichier && !TFile::Exists(Fichier->GetNomComplet())) ++Manquants;
+    if (Manquants > 0) {
+      const TypeReponseQuestionFichier Reponse =
+          FIHMGestionFichier
+              ? FIHMGestionFichier->PoserQuestion(Format(Texte(SFichiersManquants), {IntToStr(Manquants)}),
+                                                  Texte(SBaseDeDonneesIncomplete), false)
+              : RQF_Non;
+      if (Reponse != RQF_Oui) throw EExceptionAbandonLecture(ResterSilencieux, {});
+    }
+  }
+  RafraichirAffichage();
+}
+
+bool TGestionnaireFichier::FermerBaseDansInterface() {
+  TNetBase* Base = GetNetBaseParNumero(GetNumeroBaseCourante());
+  if (!Base) return true;
+  std::unique_ptr<TGestionnaireFichier> Gestionnaire = CreerDepuisApplication({}, Base, {});
+  if (!Gestionnaire) Gestionnaire = std::make_unique<TGestionnaireFichier>(String(), Base, TRef<IIHMGestionFichier>());
+  return Gestionnaire->FermerBase();
+}
+
+bool TGestionnaireFichier::CreerBase(const String& ANomFichier) {
+  if (!FNetBase) return false;
+  TRef<IProgression> Progression;
+  if (FIHMGestionFichier) Progression = FIHMGestionFichier->CreerProgression({}, 32);
+  try {
+    TRef<IErreur> Erreur;
+    FNetBase->Creer(ANomFichier, {}, Erreur, FGestionnaireVerrouillage.get(), 0, 0, Progression.get());
+    if (Erreur && Erreur->EstErreur()) throw EExceptionNet(TRef<IResultat>(Erreur.get()));
+    if (FNetBase->GetNomFichier() != FNomFichier) ReprendreNomBase(FNetBase);
+    ApresCreation();
+    return true;
+  } catch (Exception& E) {
+    if (!FIHMGestionFichier || !FIHMGestionFichier->TraiterException(E)) throw;
+    return false;
+  }
 }
 
 }  // namespace qv
@@ -188,33 +297,6 @@ constexpr const char16_t* CCodesRepertoiresServeur[] = {u"BASECOURANTE", u"SAUVE
 
 TRef<IGestionnaireRepertoire> GestionnaireRepertoire() {
   return Supports<IGestionnaireRepertoire>(TSingletonDictionnaireExtensions::GetExtension(IGestionnaireRepertoire::IID));
-}
-
-// The file lies in one of the server's folders or below.
-bool DansRepertoiresServeur(const String& ANomFichier) {
-  if (SousRacine(RacineBasesParDefaut(), ANomFichier)) return true;
-  const TRef<IGestionnaireRepertoire> Gestionnaire = GestionnaireRepertoire();
-  if (!Gestionnaire) return false;
-  for (const char16_t* Code : CCodesRepertoiresServeur)
-    if (SousRacine(Gestionnaire->GetChemin(Code), ANomFichier)) return true;
-  return false;
-}
-
-// The file is one of a loaded base's files (or its first file's name with another of its
-// extensions).
-bool EstFichierBaseChargee(const String& ANomFichier) {
-  const String Nom = ExpandFileName(ANomFichier);
-  TListeNetBases& Liste = TSingletonListeNetBases::GetListeNetBases();
-  for (Integer I = 0; I < Liste.Nombre(); ++I) {
-    if (!Liste.NetBaseChargee(I)) continue;
-    TNetBase* Base = Liste.GetNetBase(I, nullptr);
-    if (!Base) continue;
-    if (ExpandFileName(Base->GetNomFichier()) == Nom) return true;
-    for (Integer F = 0; F < Base->NombreFichiers(); ++F)
-      if (TNetFichier* Fichier = Base->GetFichier(F); Fichier && ExpandFileName(Fichier->GetNomComplet()) == Nom)
-        return true;
-  }
-  return false;
 }
 
 bool EstSauvegardeOuArchive(const String& AExtension) {
@@ -263,6 +345,30 @@ bool EstEnLectureSeule(const String& ANom) {
 bool SupprimerFichier(const String& ANom) { return TFile::Delete(ANom) || TDirectory::Delete(ANom, false); }
 
 }  // namespace
+
+bool EstDansRepertoiresServeur(const String& ANomFichier) {
+  if (SousRacine(RacineBasesParDefaut(), ANomFichier)) return true;
+  const TRef<IGestionnaireRepertoire> Gestionnaire = GestionnaireRepertoire();
+  if (!Gestionnaire) return false;
+  for (const char16_t* Code : CCodesRepertoiresServeur)
+    if (SousRacine(Gestionnaire->GetChemin(Code), ANomFichier)) return true;
+  return false;
+}
+
+bool EstFichierBaseChargee(const String& ANomFichier) {
+  const String Nom = ExpandFileName(ANomFichier);
+  TListeNetBases& Liste = TSingletonListeNetBases::GetListeNetBases();
+  for (Integer I = 0; I < Liste.Nombre(); ++I) {
+    if (!Liste.NetBaseChargee(I)) continue;
+    TNetBase* Base = Liste.GetNetBase(I, nullptr);
+    if (!Base) continue;
+    if (ExpandFileName(Base->GetNomFichier()) == Nom) return true;
+    for (Integer F = 0; F < Base->NombreFichiers(); ++F)
+      if (TNetFichier* Fichier = Base->GetFichier(F); Fichier && ExpandFileName(Fichier->GetNomComplet()) == Nom)
+        return true;
+  }
+  return false;
+}
 
 TDateTime DateCreationFichier(const String& ANomFichier) {
   const std::string Chemin = StringVersUtf8(detail::NormaliserDelimiteurs(ANomFichier));
@@ -345,6 +451,29 @@ bool TGestionnaireFichier::CreerCopieDeLaBase(const String& ANomCopie, const Str
   return Ok;
 }
 
+bool TGestionnaireFichier::CopierVers(const String& ACible, const String& ATitreProgression, bool AConserver,
+                                      String& AErreur) {
+  const String Temporaire = ACible + u".$$$";
+  if (!CreerCopieDeLaBase(Temporaire, ATitreProgression, AErreur)) {
+    SupprimerFichier(Temporaire);
+    return false;
+  }
+  // A file in the way is kept as ".bak" first; the copy then takes its place in one rename, so
+  // that a failure leaves the file there as it was.
+  const String Bak = ChangeFileExt(ACible, u".bak");
+  if (AConserver && TFile::Exists(ACible) && !(Bak != ACible && Renommer(ACible, Bak))) {
+    AErreur = Format(Texte(SConservationBakImpossible), {ACible, Bak});
+    SupprimerFichier(Temporaire);
+    return false;
+  }
+  if (!Renommer(Temporaire, ACible)) {
+    AErreur = Format(Texte(SErreurRenommageFichier), {Temporaire, ACible});
+    SupprimerFichier(Temporaire);
+    return false;
+  }
+  return true;
+}
+
 bool TGestionnaireFichier::EnregistrerFichierSauvegarde(bool AAutoriseSurAmovible, bool AAvecMessageErreur) {
   const String NomBase = FNetBase ? FNetBase->GetNomFichier() : String();
   if (NomBase.empty()) return false;
@@ -352,19 +481,86 @@ bool TGestionnaireFichier::EnregistrerFichierSauvegarde(bool AAutoriseSurAmovibl
   if (!AAutoriseSurAmovible && GenreLecteurDuFichier(NomBase) == DRIVE_REMOVABLE)
     NomSauvegarde = IncludeTrailingPathDelimiter(RepertoireDonneesApplication()) + ExtractFileName(NomSauvegarde);
   const bool SessionOuverte = FNetBase->EstOuverte();
-  const String Temporaire = NomSauvegarde + u".$$$";
   String Erreur;
-  bool Ok = CreerCopieDeLaBase(Temporaire, Texte(SSauvegardeEnCours), Erreur);
-  if (Ok) {
-    // The copy takes the old backup's place in one rename: when that fails, the old backup
-    // stays as it was.
-    Ok = Renommer(Temporaire, NomSauvegarde);
-    if (Ok) MarquerDateCreationFichier(NomSauvegarde, Now());
-  } else if (AAvecMessageErreur && FIHMGestionFichier) {
-    FIHMGestionFichier->AfficherErreur(Texte(SErreurGenerationSauvegarde), {});
-  }
-  if (!Ok) SupprimerFichier(Temporaire);
+  // The copy takes the old backup's place in one rename: when that fails, the old backup stays
+  // as it was.
+  const bool Ok = CopierVers(NomSauvegarde, Texte(SSauvegardeEnCours), false, Erreur);
+  if (Ok) MarquerDateCreationFichier(NomSauvegarde, Now());
+  else if (AAvecMessageErreur && FIHMGestionFichier) FIHMGestionFichier->AfficherErreur(Texte(SErreurGenerationSauvegarde), {});
   if (SessionOuverte && !FNetBase->EstOuverte()) FNetBase->Ouvrir();
+  return Ok;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The operator's new base and copy
+
+namespace {
+
+// A target the operator named: inside the server's folders, not a loaded base's file.
+bool CibleAdmise(const String& ACible, const TRef<IIHMGestionFichier>& AIHM) {
+  String Refus;
+  if (!EstDansRepertoiresServeur(ACible)) Refus = Format(Texte(SFichierHorsRepertoiresServeur), {ACible});
+  else if (EstFichierBaseChargee(ACible)) Refus = Format(Texte(SFichierBaseChargee), {ACible});
+  if (Refus.empty()) return true;
+  if (AIHM) AIHM->AfficherErreur(Refus, {});
+  return false;
+}
+
+String AvecExtension(const String& ANom, const String& AExtension) {
+  return ExtractFileExt(ANom).empty() ? ANom + AExtension : ANom;
+}
+
+// The extension of the slot's base format: that of its file, ".vlt" for a base without one.
+String ExtensionDuFormat(TNetBase* ABase) {
+  const String Extension = ABase ? ExtractFileExt(ABase->GetNomFichier()) : String();
+  return Extension.empty() ? String(u".vlt") : Extension;
+}
+
+}  // namespace
+
+bool TGestionnaireFichier::DemanderEtCreerBase(Integer ARangBase, const TRef<IIHMGestionFichier>& AIHMGestionFichier,
+                                               const TRef<IGestionResultatVerrouillageFichier>& AGestionnaire) {
+  if (!FermerBaseAvecConfirmation(false, -1) || !AIHMGestionFichier) return false;
+  TNetBase* Base = GetListeBases().GetNetBase(ARangBase);
+  if (!Base) return false;
+  const String Dossier = RacineBasesParDefaut();
+  TDirectory::CreateDirectory(Dossier);
+  String Nom;
+  if (!AIHMGestionFichier->DemanderNomNouvelleBase(Nom, Dossier, ExtensionDuFormat(Base)) || Nom.empty()) return false;
+  Nom = ExpandFileName(AvecExtension(Nom, ExtensionDuFormat(Base)));
+  if (!CibleAdmise(Nom, AIHMGestionFichier)) return false;
+  if (TFile::Exists(Nom)) {
+    if (!AIHMGestionFichier->ConfirmerRemplacement()) return false;
+    const String Bak = ChangeFileExt(Nom, u".bak");
+    if (Bak == Nom || !Renommer(Nom, Bak)) {
+      AIHMGestionFichier->AfficherErreur(Format(Texte(SConservationBakImpossible), {Nom, Bak}), {});
+      return false;
+    }
+  }
+  std::unique_ptr<TGestionnaireFichier> Gestionnaire = CreerDepuisApplication(Nom, Base, AIHMGestionFichier);
+  if (!Gestionnaire) Gestionnaire = std::make_unique<TGestionnaireFichier>(Nom, Base, AIHMGestionFichier);
+  Gestionnaire->SetGestionnaireVerrouillage(AGestionnaire);
+  return Gestionnaire->CreerBase(Nom);
+}
+
+bool TGestionnaireFichier::DemanderEtCopierBase(Integer ARangBase, const TRef<IIHMGestionFichier>& AIHMGestionFichier) {
+  TNetBase* Base = EstNetBaseChargee(ARangBase) ? GetNetBaseParNumero(ARangBase) : nullptr;
+  if (!Base || !AIHMGestionFichier) return false;
+  const String Extension = ExtensionDuFormat(Base);
+  String Dossier = LireValeurSession(u"RepertoireCopieDeBase");
+  if (Dossier.empty()) Dossier = ExtractFilePath(Base->GetNomFichier());
+  String Nom = Texte(SPrefixeCopie) + ChangeFileExt(ExtractFileName(Base->GetNomFichier()), Extension);
+  if (!AIHMGestionFichier->DemanderNomNouvelleBase(Nom, Dossier, Extension) || Nom.empty()) return false;
+  Nom = ExpandFileName(AvecExtension(Nom, Extension));
+  if (!CibleAdmise(Nom, AIHMGestionFichier)) return false;
+  const bool Existe = TFile::Exists(Nom);
+  if (Existe && !AIHMGestionFichier->ConfirmerRemplacement()) return false;
+  std::unique_ptr<TGestionnaireFichier> Gestionnaire = CreerDepuisApplication({}, Base, AIHMGestionFichier);
+  if (!Gestionnaire) Gestionnaire = std::make_unique<TGestionnaireFichier>(String(), Base, AIHMGestionFichier);
+  String Erreur;
+  const bool Ok = Gestionnaire->CopierVers(Nom, Texte(SCopieDeLaBase), Existe, Erreur);
+  if (!Ok) AIHMGestionFichier->AfficherErreur(Erreur, {});
+  EcrireValeurSession(u"RepertoireCopieDeBase", ExtractFilePath(Nom));
   return Ok;
 }
 
@@ -379,7 +575,7 @@ void TGestionnaireFichier::SupprimerLaBase(const String& ANom) {
       !EstSauvegardeOuArchive(Extension))
     throw Exception(Texte(SSuppressionPasBaseVeltrac));
   if (!TFile::Exists(Nom)) throw Exception(Texte(SSuppressionBaseInexistante));
-  if (!DansRepertoiresServeur(Nom)) throw Exception(Format(Texte(SFichierHorsRepertoiresServeur), {Nom}));
+  if (!EstDansRepertoiresServeur(Nom)) throw Exception(Format(Texte(SFichierHorsRepertoiresServeur), {Nom}));
   if (EstFichierBaseChargee(Nom)) throw Exception(Format(Texte(SFichierBaseChargee), {Nom}));
   if (EstSauvegardeOuArchive(Extension) && SauvegardeRecente(Nom))
     throw Exception(Texte(SSauvegardesRecentesNonSupprimables));
@@ -403,7 +599,7 @@ void TGestionnaireFichier::RenommerLaBase(const String& AAncienNom, const String
   if (!TDirectory::Exists(Dossier)) throw Exception(Texte(SRenommageRepertoireInexistant));
   if (!detail::MemeNomSansCasse(ExtractFileExt(Ancien), u".vlt")) throw Exception(Texte(SPasBaseVeltrac));
   if (!TFile::Exists(Ancien)) throw Exception(Texte(SBaseInexistante));
-  if (!DansRepertoiresServeur(Ancien)) throw Exception(Format(Texte(SFichierHorsRepertoiresServeur), {Ancien}));
+  if (!EstDansRepertoiresServeur(Ancien)) throw Exception(Format(Texte(SFichierHorsRepertoiresServeur), {Ancien}));
   if (EstFichierBaseChargee(Ancien)) throw Exception(Format(Texte(SFichierBaseChargee), {Ancien}));
   // The new name stays in the old file's folder: one name, or a path to that same folder.
   const String NomSeul = ExtractFileName(ANouveauNom);

@@ -2,11 +2,15 @@
 // whoever is at the screen (through IIHMGestionFichier): saving the base in place, saving it
 // under a new name, and the steps the program runs around a base's reading and closing.
 //
-// Here: the two saves, the copy and the backup beside the base, the deletion and the renaming of
-// base files, the four virtual steps the server's own manager (FichiersServeur.h) overrides, and
-// the lock-result handlers. The generic closing confirmation and the missing-files question need
-// a yes/no question that the screen interface does not offer yet: the server replaces both with
-// its own behaviour.
+// Here: reading (the file identified first: a format the product cannot read is refused, with
+// its message when a later version wrote it), the missing-files question after a read, the two
+// saves, the creation of a base and the operator's new base and copy, the copy and the backup
+// beside the base, the deletion and the renaming of base files, the virtual steps the server's
+// own manager (FichiersServeur.h) overrides, and the lock-result handlers.
+//
+// A new base or a copy that the operator names goes only into the server's folders, never over
+// a loaded base's file; a file it replaces is kept first under ".bak" (renamed over an older
+// ".bak"), and a copy is written beside its target and renamed into place once whole.
 //
 // Deleting and renaming work only inside the server's folders (the fixed folders the folder
 // manager gives and the default folder of bases, with their subfolders), never on a file of a
@@ -50,6 +54,15 @@ QV_RESOURCESTRING(SFichiersEnCoursUtilisation, u"%d/%d fichiers de la base %s so
 QV_RESOURCESTRING(SBaseEnLectureSeule, u"la base %s est en lecture seule.")
 QV_RESOURCESTRING(SFichiersEnLectureSeule, u"%d/%d fichiers de la base %s sont en lecture seule.")
 QV_RESOURCESTRING(SPasDeDroitEcriture, u"Vous ne possédez pas les droits permettant d'écrire le fichier %s")
+QV_RESOURCESTRING(SEnregistrerModifications, u"Voulez-vous enregistrer les modifications ?")
+QV_RESOURCESTRING(SBaseDeDonneesIncomplete, u"Base de données incomplète")
+QV_RESOURCESTRING(SFichiersManquants,
+                  u"%s fichier(s) sont manquants, les données qu'ils contiennent ne seront pas présentes dans la base. "
+                  u"\r\nÊtes-vous sûr de vouloir ouvrir la base ?")
+QV_RESOURCESTRING(SCopieDeLaBase, u"Copie de la base")
+QV_RESOURCESTRING(SPrefixeCopie, u"Copie_")
+QV_RESOURCESTRING(SSansNom, u"Sans_Nom")
+QV_RESOURCESTRING(SConservationBakImpossible, u"Le fichier %s n'a pas pu être conservé en %s")
 
 // The whole days a backup or an archive is kept before it may be deleted.
 inline constexpr Integer CJoursConservationSauvegardes = 15;
@@ -70,6 +83,11 @@ Cardinal GenreLecteurDuFichier(const String& ANomFichier);
 // folder manager), both compared as absolute paths with a trailing delimiter, letter case
 // kept. A code never declared matches nothing; without a folder manager nothing matches.
 bool EstRepertoireServeur(const String& ARepertoire);
+// The file lies in one of the server's folders (the fixed folders and the default folder of
+// bases) or below, links on the way followed.
+bool EstDansRepertoiresServeur(const String& ANomFichier);
+// The file is one of a loaded base's files (or its first file's name).
+bool EstFichierBaseChargee(const String& ANomFichier);
 // The default folder of bases under the program's data folder: "Base de données" when it
 // exists there, else "Bases de données", with a trailing delimiter (not created).
 String RacineBasesParDefaut();
@@ -95,6 +113,14 @@ class TGestionnaireFichier {
   bool LireLaBase(bool AAvecNettoyage, const String& ANomFichierFinalParDefaut);
   // Closes the loaded base without writing it (AvantViderFermeture first) and frees its slot.
   bool FermerBase();
+  // Asks the base's formatter list for the file's format and version; a missing, locked or
+  // unknown file is shown (empty title) and every later read refused. Run by the first read.
+  void IdentifierFichier();
+  // The manager takes the base's present file (after a save-as or a creation moved it).
+  void ReprendreNomBase(TNetBase* ANetBase);
+  // Creates an empty base in ANomFichier (the store's after-load step runs), then ApresCreation;
+  // an exception goes to the interface, false.
+  bool CreerBase(const String& ANomFichier);
   void SetGestionnaireVerrouillage(const TRef<IGestionResultatVerrouillageFichier>& AGestionnaire) {
     FGestionnaireVerrouillage = AGestionnaire;
   }
@@ -107,6 +133,18 @@ class TGestionnaireFichier {
   static bool OuvrirBaseDansInterface(const String& ANomFichier, Integer ARangBase,
                                       const TRef<IIHMGestionFichier>& AIHMGestionFichier,
                                       const TRef<IGestionResultatVerrouillageFichier>& AGestionnaire);
+  // Closes the current slot's base without a question; true when it holds none.
+  static bool FermerBaseDansInterface();
+  // Closes the current base with confirmation, asks the interface for a new base's name (in the
+  // default folder of bases, with the extension of the slot's format), keeps a file of that
+  // name as ".bak" when the replacement is confirmed, and creates the base in slot ARangBase.
+  static bool DemanderEtCreerBase(Integer ARangBase, const TRef<IIHMGestionFichier>& AIHMGestionFichier,
+                                  const TRef<IGestionResultatVerrouillageFichier>& AGestionnaire);
+  // Asks the interface for the name of a copy of the slot's base ("Copie_<name>" proposed, in
+  // the folder of the session value "RepertoireCopieDeBase", else the base's own), keeps a file
+  // of that name as ".bak" when the replacement is confirmed, and copies the base there; the
+  // chosen folder is remembered. False when refused or failed (a failure is shown).
+  static bool DemanderEtCopierBase(Integer ARangBase, const TRef<IIHMGestionFichier>& AIHMGestionFichier);
 
   // A complete copy of the base in ANomCopie with its companions, backups and archives left
   // out (progress titled ATitreProgression when one is given); false with the reason in
@@ -127,11 +165,17 @@ class TGestionnaireFichier {
   void RenommerLaBase(const String& AAncienNom, const String& ANouveauNom);
 
   // The virtual steps, in their order.
-  // Whether closing may go on (AQuitter: the program is quitting); true here.
+  // Whether closing may go on (AQuitter: the program is quitting): at once without unsaved
+  // changes (no open work session); otherwise the interface is asked whether to save them: yes
+  // saves (a failed save keeps the base), no closes without, cancel (or no interface) keeps it.
   virtual bool ConfirmerFermeture(bool AQuitter);
   // After a read (ANettoyage: the base is read to be cleaned; ACible: a target folder, may be
-  // empty): the display is refreshed unless cleaning.
+  // empty): unless cleaning, a base of the program's version (or later) whose files are not all
+  // on disk is opened only when the interface answers yes to the missing-files question (else
+  // EExceptionAbandonLecture, silent), then the display is refreshed.
   virtual void TraiterApresLecture(bool ANettoyage, const String& ACible);
+  // After a creation: the display is refreshed.
+  virtual void ApresCreation() { RafraichirAffichage(); }
   // Just before the base is emptied at closing; nothing here.
   virtual void AvantViderFermeture() {}
   // Nothing here.
@@ -149,8 +193,18 @@ class TGestionnaireFichier {
   // The opening modes of a read: read-write when cleaning, else the store's defaults (empty).
   virtual TModeOuvertureFichierDynArray ModesLecture(bool AAvecNettoyage);
   TRef<IGestionResultatVerrouillageFichier> FGestionnaireVerrouillage;
+  // Copies the base to ACible through "<ACible>.$$$" renamed over it; with AConserver, a file at
+  // ACible is kept first as its ".bak". False with the reason in AErreur; the temporary copy is
+  // never left behind and a file replaced stays as it was when the copy failed.
+  bool CopierVers(const String& ACible, const String& ATitreProgression, bool AConserver, String& AErreur);
 
   String FNomFichier;
+  // What the identification found: the format's class, the file's version; FEchecOuverture
+  // when the file could not be identified.
+  TNetFormatterClass FClasseFormatter = nullptr;
+  TypeVersion FVersion;
+  bool FEchecOuverture = false;
+  bool FIdentifie = false;
   TNetBase* FNetBase;
   TRef<IIHMGestionFichier> FIHMGestionFichier;
 };

@@ -1,10 +1,24 @@
 #include "program/AdminGestionBase.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "admin/LecteurZip.h"
 #include "app/GestionnaireFichier.h"
+#include "core/base/Chaines.h"
+#include "core/base/Flux.h"
+#include "core/base/Unicode.h"
 #include "core/objets/DictionnaireExtensions.h"
+#include "core/systeme/QVDirectory.h"
+#include "core/systeme/QVFactoryGUID.h"
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
+#include "program/CommandeAdministration.h"
+#include "program/ServiceFichiersHebergement.h"
 #include "school/stored/core/BasesXiVlt.h"
+#include "school/stored/people/OperationsBaseCourante.h"
 #include "school/stored/people/CarteIdentiteDor.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Propriete.h"
@@ -20,32 +34,211 @@ QV_DEFINIR_CLASSE(TAdminServeurGestionBase, TObjetInterfacable)
 
 namespace {
 
-// The card stored in the property block of the base loaded at that rank; empty without one.
-String CarteStockee(Integer ARang) {
-  TBaseXiDor* Base = GetBaseXiDor(ARang);
-  return Base ? Base->Parametres<TParametresPropriete>()->GetCarteIdentite() : String();
+// Runs AFaire on the school base of ANomFichier loaded read-only into a slot of its own, which
+// is freed whatever happens; false when the file could not be read.
+bool AvecBaseEnLecture(const String& ANomFichier, const std::function<void(Integer)>& AFaire) {
+  if (!TFile::Exists(ANomFichier)) return false;
+  const Integer Rang = GetRangLibreNetBase();
+  struct TLiberer {
+    Integer Rang;
+    ~TLiberer() {
+      if (TNetBase* Base = GetNetBaseParNumero(Rang); Base && Base->EstChargee()) Base->Fermer(false, 0, nullptr, 0);
+      LibererNetBase(Rang);
+    }
+  } Liberer{Rang};
+  TNetBase* Base = GetListeBases().GetNetBase(Rang);
+  if (!Base) return false;
+  TRef<IErreur> Erreur;
+  Base->Ouvrir(ANomFichier, {GOF_LectureSeule}, Erreur);
+  if (Erreur && Erreur->EstErreur()) return false;
+  AFaire(Rang);
+  return true;
+}
+
+// The card stored in the property block of a base file; empty when it cannot be read.
+String CarteStockee(const String& ANomFichier) {
+  String Carte;
+  AvecBaseEnLecture(ANomFichier, [&](Integer ARang) {
+    if (TBaseXiDor* Base = GetBaseXiDor(ARang)) Carte = Base->Parametres<TParametresPropriete>()->GetCarteIdentite();
+  });
+  return Carte;
+}
+
+// The card of the first ".vlt" entry of a zip, read from a private folder removed afterwards.
+String CarteDUnZip(const String& ANomFichier) {
+  TArchiveZipLue Archive;
+  Archive.Ouvrir(ANomFichier);
+  const TEntreeZipLue* Base = nullptr;
+  for (const TEntreeZipLue& E : Archive.Entrees())
+    if (detail::MemeNomSansCasse(ExtractFileExt(E.Nom), u".vlt")) {
+      Base = &E;
+      break;
+    }
+  if (!Base) return {};
+  const String Dossier = IncludeTrailingPathDelimiter(TPath::RepertoireTemporaire()) + u"quorvale-carte-" +
+                         TQVFactoryGUID::CreateGUIDHexa();
+  if (::mkdir(StringVersUtf8(Dossier).c_str(), 0700) != 0) return {};
+  struct TSupprimer {
+    String Dossier;
+    ~TSupprimer() {
+      std::error_code Erreur;
+      std::filesystem::remove_all(detail::CheminSysteme(Dossier), Erreur);
+    }
+  } Supprimer{Dossier};
+  const String Extrait = IncludeTrailingPathDelimiter(Dossier) + TQVFactoryGUID::CreateGUID() + u".vlt";
+  Archive.ExtraireVers(*Base, Extrait, false);
+  Archive.Fermer();
+  return CarteStockee(Extrait);
+}
+
+// The base identifier of a base file: the loaded base's when it is that file, else read from it.
+Cardinal IdentificateurDuFichier(const String& ANomFichier, TNetBase* AServie) {
+  if (AServie && AServie->EstChargee() && ExpandFileName(AServie->GetNomFichier()) == ExpandFileName(ANomFichier))
+    return IdentificateurBaseDeRang(AServie->GetNumeroBase());
+  Cardinal Identificateur = 0;
+  AvecBaseEnLecture(ANomFichier, [&](Integer ARang) { Identificateur = IdentificateurBaseDeRang(ARang); });
+  return Identificateur;
+}
+
+std::unique_ptr<TGestionnaireFichier> Gestionnaire(TNetBase* ABase, const TRef<IIHMGestionFichier>& AIHM) {
+  std::unique_ptr<TGestionnaireFichier> G = TGestionnaireFichier::CreerDepuisApplication({}, ABase, AIHM);
+  if (!G) G = std::make_unique<TGestionnaireFichier>(String(), ABase, AIHM);
+  return G;
+}
+
+TNetBase* BaseCouranteChargee() {
+  TNetBase* Base = GetNetBaseCourante();
+  return Base && Base->EstChargee() ? Base : nullptr;
+}
+
+// A chosen file outside the server's folders is shown and refused.
+bool DansLesDossiersDuServeur(const String& ANomFichier, IChoixAdministrationBase& AChoix) {
+  if (EstDansRepertoiresServeur(ANomFichier)) return true;
+  AChoix.AfficherErreur(Format(Texte(SFichierHorsRepertoiresServeur), {ANomFichier}));
+  return false;
 }
 
 }  // namespace
+
+TRef<IIHMGestionFichier> TAdminServeurGestionBase::IHM() const {
+  return FIHM ? FIHM : TRef<IIHMGestionFichier>(Creer<TIHMGestionFichierSansAffichage>().get());
+}
+
+bool TAdminServeurGestionBase::CreerBase() {
+  const TRef<IIHMGestionFichier> Interface = IHM();
+  TGestionnaireFichier::DemanderEtCreerBase(
+      GetNumeroBaseCourante(), Interface,
+      TRef<IGestionResultatVerrouillageFichier>(Creer<TGestionnaireResultatVerrouillageFichierServeur>(Interface).get()));
+  return true;
+}
 
 bool TAdminServeurGestionBase::OuvrirBase(const String& ANomFichier, const TRef<IIHMGestionFichier>& AIHMGestionFichier) {
   const TRef<IServeur> Serveur = Supports<IServeur>(TSingletonDictionnaireExtensions::GetExtension(IServeur::IID));
   if (TXiProfilServeur* Profils = GetTableProfilsServeur(); Serveur && Profils)
     Serveur->SetIdentProfilServeur(Profils->IdentDeNumero(Profils->GetNumeroProfilCourant()));
-  const TRef<IIHMGestionFichier> IHM =
-      AIHMGestionFichier ? AIHMGestionFichier : TRef<IIHMGestionFichier>(Creer<TIHMGestionFichierSansAffichage>().get());
+  const TRef<IIHMGestionFichier> Interface = AIHMGestionFichier ? AIHMGestionFichier : IHM();
   return TGestionnaireFichier::OuvrirBaseDansInterface(
-      ANomFichier, GetNumeroBaseCourante(), IHM,
-      TRef<IGestionResultatVerrouillageFichier>(Creer<TGestionnaireResultatVerrouillageFichierServeur>(IHM).get()));
+      ANomFichier, GetNumeroBaseCourante(), Interface,
+      TRef<IGestionResultatVerrouillageFichier>(Creer<TGestionnaireResultatVerrouillageFichierServeur>(Interface).get()));
 }
 
 bool TAdminServeurGestionBase::EnregistrerBase() {
-  TNetBase* Base = GetNetBaseCourante();
-  if (!Base || !Base->EstChargee()) return true;
-  const TRef<IIHMGestionFichier> IHM(Creer<TIHMGestionFichierSansAffichage>().get());
-  std::unique_ptr<TGestionnaireFichier> Gestionnaire = TGestionnaireFichier::CreerDepuisApplication({}, Base, IHM);
-  if (!Gestionnaire) Gestionnaire = std::make_unique<TGestionnaireFichier>(String(), Base, IHM);
-  Gestionnaire->EnregistrerLaBaseCourante();
+  if (TNetBase* Base = BaseCouranteChargee()) Gestionnaire(Base, IHM())->EnregistrerLaBaseCourante();
+  return true;
+}
+
+bool TAdminServeurGestionBase::EnregistrerBaseSous() {
+  if (TNetBase* Base = BaseCouranteChargee()) Gestionnaire(Base, IHM())->EnregistrerLaBaseSous();
+  return true;
+}
+
+bool TAdminServeurGestionBase::CopierBase() {
+  TGestionnaireFichier::DemanderEtCopierBase(GetNumeroBaseCourante(), IHM());
+  return true;
+}
+
+bool TAdminServeurGestionBase::ArchiverBase() {
+  if (!FChoix) return true;
+  TNetBase* Servie = BaseCouranteChargee();
+  String Base = Servie ? Servie->GetNomFichier() : String();
+  if (!FChoix->ChoisirFichier(Texte(SChoixBaseAArchiver), Texte(SFiltreFichiersVeltrac), ExtractFilePath(Base), Base) ||
+      Base.empty())
+    return true;
+  SupprimerBlancsDebut(Base);
+  Base = ExpandFileName(Base);
+  if (!DansLesDossiersDuServeur(Base, *FChoix)) return true;
+  // The served base is archived from its own files only when it is the very file chosen.
+  const bool EstServie = Servie && ExpandFileName(Servie->GetNomFichier()) == Base;
+  if (EstServie && Servie->EstOuverte() && FChoix->Confirmer(Texte(SEnregistrerVotreBase)))
+    Gestionnaire(Servie, IHM())->EnregistrerLaBaseCourante();
+  String Zip = TUtilitaireZipAb::NomZipPropose(Base);
+  if (!FChoix->ChoisirFichier(Texte(SChoixZipArchive), Texte(SFiltreFichiersArchives), ExtractFilePath(Base), Zip) ||
+      Zip.empty())
+    return true;
+  Zip = ExpandFileName(Zip);
+  TOptionsArchivageBase Options;
+  Options.Journal = true;
+  if (!DansLesDossiersDuServeur(Zip, *FChoix) || !FChoix->ChoisirOptionsArchivage(Options)) return true;
+  const bool Remplacer = TFile::Exists(Zip);
+  if (Remplacer && !FChoix->Confirmer(Format(Texte(SRemplacerZip), {Zip}))) return true;
+  try {
+    const Cardinal Identificateur = Options.Photos || Options.DocumentsJoints ? IdentificateurDuFichier(Base, Servie) : 0;
+    TUtilitaireZipAb::ArchiverBase(Base, Zip, Options, DossiersArchivageBase(Identificateur), Remplacer,
+                                   EstServie ? Servie : nullptr);
+  } catch (Exception& E) {
+    FChoix->AfficherErreur(E.Message());
+  }
+  return true;
+}
+
+bool TAdminServeurGestionBase::RecupererArchive() {
+  if (!FChoix) return true;
+  TNetBase* Servie = BaseCouranteChargee();
+  const String Dossier = Servie ? ExtractFilePath(Servie->GetNomFichier()) : String();
+  String Zip;
+  if (!FChoix->ChoisirFichier(Texte(SChoixArchiveARecuperer), Texte(SFiltreFichiersArchives), Dossier, Zip) || Zip.empty())
+    return true;
+  Zip = ExpandFileName(Zip);
+  String Cible = TUtilitaireZipAb::NomBaseProposee(Zip);
+  if (!FChoix->ChoisirFichier(Texte(SChoixCibleRestauration), Texte(SFiltreFichiersVeltrac), ExtractFilePath(Cible), Cible) ||
+      Cible.empty())
+    return true;
+  Cible = ExpandFileName(Cible);
+  if (!DansLesDossiersDuServeur(Cible, *FChoix)) return true;
+  if (EstFichierBaseChargee(Cible)) {
+    FChoix->AfficherErreur(Format(Texte(SFichierBaseChargee), {Cible}));
+    return true;
+  }
+  const bool Remplacer = TFile::Exists(Cible);
+  if (Remplacer && !FChoix->Confirmer(Texte(SRemplacerFichier))) return true;
+  String Restauree;
+  try {
+    std::vector<String> Ignorees;
+    Restauree = TUtilitaireZipAb::RestaurerBase(Zip, Cible, DossiersArchivageBase(0), Remplacer, Ignorees);
+  } catch (Exception& E) {
+    FChoix->AfficherErreur(E.Message());
+    return true;
+  }
+  if (!Restauree.empty() && FChoix->Confirmer(Texte(SChargerCetteBase))) OuvrirBase(Restauree, {});
+  return true;
+}
+
+bool TAdminServeurGestionBase::ChargerFichierHebergement() {
+  if (!FChoix) return true;
+  String Fichier;
+  if (!FChoix->ChoisirFichier(Texte(SChoixFichierHebergement), Texte(SFiltreTousFichiers), {}, Fichier) ||
+      !TFile::Exists(Fichier))
+    return true;
+  // A hosted base takes the place of the loaded one.
+  if (MajusculesAscii(ExtractFileExt(Fichier)) == u".HVLT" && !TGestionnaireFichier::FermerBaseAvecConfirmation(false, -1))
+    return true;
+  try {
+    TNetBase* Base = BaseCouranteChargee();
+    TFileStream Flux(Fichier, fmOpenRead);
+    TArchivesHebergementServeur(Base, Base ? GetBaseXiVltCourante() : nullptr).Extraire(Base != nullptr, &Flux);
+  } catch (Exception& E) {
+    FChoix->AfficherErreur(E.Message());
+  }
   return true;
 }
 
@@ -58,21 +251,8 @@ void TAdminServeurGestionBase::GetCarteIdentiteBase(const String& ANomFichier, S
         AXml = TCarteIdentiteDor().Construire(*Base, ChangeFileExt(ExtractFileName(Servie->GetNomFichier()), u""), false);
       return;
     }
-    if (!detail::MemeNomSansCasse(ExtractFileExt(ANomFichier), u".hvlt") || !TFile::Exists(ANomFichier)) return;
-    // A slot of its own, read-only, freed whatever happens.
-    const Integer Rang = GetRangLibreNetBase();
-    struct TLiberer {
-      Integer Rang;
-      ~TLiberer() {
-        if (TNetBase* Base = GetNetBaseParNumero(Rang); Base && Base->EstChargee()) Base->Fermer(false, 0, nullptr, 0);
-        LibererNetBase(Rang);
-      }
-    } Liberer{Rang};
-    TNetBase* Base = GetListeBases().GetNetBase(Rang);
-    if (!Base) return;
-    TRef<IErreur> Erreur;
-    Base->Ouvrir(ANomFichier, {GOF_LectureSeule}, Erreur);
-    if (!(Erreur && Erreur->EstErreur())) AXml = CarteStockee(Rang);
+    if (!TFile::Exists(ANomFichier)) return;
+    AXml = detail::MemeNomSansCasse(ExtractFileExt(ANomFichier), u".hvlt") ? CarteStockee(ANomFichier) : CarteDUnZip(ANomFichier);
   } catch (Exception&) {
     AXml.clear();
   }

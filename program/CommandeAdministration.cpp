@@ -90,6 +90,30 @@ String GenererMotDePasse(size_t AN) {
   return R;
 }
 
+TDossiersArchivageBase DossiersArchivageBase(Cardinal AIdentifiant) {
+  const String Donnees = IncludeTrailingPathDelimiter(RepertoireDonneesApplication());
+  const auto Photos = Creer<TLocalisationPersistancePhoto>();
+  Photos->SetRepertoire(Donnees);
+  const TypeIdentificationBase Identification{false, static_cast<Word>(AIdentifiant & 0xFFFF), 0};
+  TDossiersArchivageBase D;
+  D.RacinePhotos = Photos->GetRepertoire(false);
+  for (TypeGenreRessourcePhoto G : {PHOTO_Eleve, PHOTO_Professeur, PHOTO_Personnel})
+    D.DossiersPhotos.push_back(Photos->GetRepertoireGenre(Identification, G));
+  D.DossierPhotosEleves = [Photos](Cardinal AIdent) {
+    return Photos->GetRepertoireGenre(TypeIdentificationBase{false, static_cast<Word>(AIdent & 0xFFFF), 0}, PHOTO_Eleve);
+  };
+  const auto Configuration = Creer<TConfigurationFichierExterneVlt>();
+  Configuration->Initialiser(nullptr, AIdentifiant);
+  const String Racine = Configuration->GetRepertoireRacinePrincipal();
+  D.RacineCourriers = D.RacineArchives = D.RacineDocJoints = D.RacineDocJointEtablissement = Racine;
+  D.SousDossierDocJoints = u"DocJoint/" + IntToStr(AIdentifiant);
+  D.SousDossierDocJointEtablissement = u"DocJointEtablissement/" + IntToStr(AIdentifiant);
+  // The event journal's text twin, one event a line.
+  if (const TRef<IJournauxEvenements> Journaux = GetJournauxEvenements())
+    D.FichierJournal = NomFichierJournalTexte(Journaux->GetNomFichier(JOURNAL_FICHIER));
+  return D;
+}
+
 namespace {
 void Dire(const String& ATexte) { std::printf("%s\n", StringVersUtf8(ATexte).c_str()); }
 
@@ -252,32 +276,6 @@ int ChangerMotDePasseSuperviseur() {
   return 0;
 }
 
-// The folders of the external files and photos of the base of that identifier, as the server
-// has them: the photo root and the genres' default root in the data folder.
-TDossiersArchivageBase DossiersArchivage(Cardinal AIdentifiant) {
-  const String Donnees = IncludeTrailingPathDelimiter(RepertoireDonneesApplication());
-  const auto Photos = Creer<TLocalisationPersistancePhoto>();
-  Photos->SetRepertoire(Donnees);
-  const TypeIdentificationBase Identification{false, static_cast<Word>(AIdentifiant & 0xFFFF), 0};
-  TDossiersArchivageBase D;
-  D.RacinePhotos = Photos->GetRepertoire(false);
-  for (TypeGenreRessourcePhoto G : {PHOTO_Eleve, PHOTO_Professeur, PHOTO_Personnel})
-    D.DossiersPhotos.push_back(Photos->GetRepertoireGenre(Identification, G));
-  D.DossierPhotosEleves = [Photos](Cardinal AIdent) {
-    return Photos->GetRepertoireGenre(TypeIdentificationBase{false, static_cast<Word>(AIdent & 0xFFFF), 0}, PHOTO_Eleve);
-  };
-  const auto Configuration = Creer<TConfigurationFichierExterneVlt>();
-  Configuration->Initialiser(nullptr, AIdentifiant);
-  const String Racine = Configuration->GetRepertoireRacinePrincipal();
-  D.RacineCourriers = D.RacineArchives = D.RacineDocJoints = D.RacineDocJointEtablissement = Racine;
-  D.SousDossierDocJoints = u"DocJoint/" + IntToStr(AIdentifiant);
-  D.SousDossierDocJointEtablissement = u"DocJointEtablissement/" + IntToStr(AIdentifiant);
-  // The event journal's text twin, one event a line.
-  if (const TRef<IJournauxEvenements> Journaux = GetJournauxEvenements())
-    D.FichierJournal = NomFichierJournalTexte(Journaux->GetNomFichier(JOURNAL_FICHIER));
-  return D;
-}
-
 // The positional parameters and the switches ("--x") of the command line from its second.
 bool LireParametres(std::vector<String>& APositionnels, std::vector<String>& ACommutateurs,
                     std::initializer_list<const char16_t*> AAdmis) {
@@ -322,7 +320,7 @@ int ArchiverBaseCommande() {
     FermerBaseServie();
   }
   const Integer Nombre =
-      TUtilitaireZipAb::ArchiverBase(Base, Zip, Options, DossiersArchivage(Identifiant), Commutateur(Commutateurs, u"remplacer"));
+      TUtilitaireZipAb::ArchiverBase(Base, Zip, Options, DossiersArchivageBase(Identifiant), Commutateur(Commutateurs, u"remplacer"));
   Dire(Texte(SBaseArchivee, {Base, Zip, IntToStr(Nombre)}));
   return 0;
 }
@@ -340,7 +338,7 @@ int RestaurerBaseCommande() {
   std::vector<String> Ignorees;
   const char* PointArret = std::getenv("QV_POINT_ARRET_RESTAURATION");
   const String Base = TUtilitaireZipAb::RestaurerBase(
-      ExpandFileName(Positionnels[0]), ExpandFileName(Positionnels[1]), DossiersArchivage(0),
+      ExpandFileName(Positionnels[0]), ExpandFileName(Positionnels[1]), DossiersArchivageBase(0),
       Commutateur(Commutateurs, u"remplacer"), Ignorees, [PointArret] {
         if (!PointArret || !*PointArret) return;
         const int Fd = ::open(PointArret, O_WRONLY | O_CREAT | O_CLOEXEC, 0600);

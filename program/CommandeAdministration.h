@@ -31,6 +31,7 @@
 
 #include <vector>
 
+#include "admin/VltZipAbrevia.h"
 #include "core/base/Types.h"
 
 namespace qv {
@@ -42,6 +43,11 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres);
 inline constexpr char16_t CNomFichierMotDePasseSPR[] = u"MotDePasseSPR.txt";
 // The default base, in the data folder.
 inline constexpr char16_t CNomBaseParDefaut[] = u"Base.vlt";
+
+// The folders of the external files and photos of the base of that identifier, as the server
+// has them: the photo root and the genres' default root in the data folder, the event journal's
+// text twin.
+TDossiersArchivageBase DossiersArchivageBase(Cardinal AIdentifiant);
 
 // AN characters drawn from the upper-case letters and the digits by the cryptographic source
 // (no bias).

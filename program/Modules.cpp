@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "admin/ExceptionFichierExistant.h"
 #include "core/base/ApplicationPlateforme.h"
 #include "program/ApplicationServeur.h"
 #include "app/CmdLine.h"
@@ -96,6 +97,7 @@ void AjouterModules(TListeModules& L) {
     InitialiserStore();
     InitialiserSchoolStore();
     DeclarerClassesServices();
+    TExceptionFichierExistant::Declarer();
     DeclarerOrdresModificationBaseUtilisateurs();
     DeclarerOrdresModuleServeur();
     InstallerAccesOriginauxCopies();

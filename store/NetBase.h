@@ -358,6 +358,8 @@ class TNetBase : public TObjetInterfacable,
   // raises EExceptionNet with the error unless the file is accepted.
   void ControlerFormat(const String& ANom, TNetFormatterClass& AClasse, TypeProduitQuorvale& AProduit,
                        TypeVersion& AVersion);
+  // The store's error for a detection code other than 1 (-3 missing, -2 locked, else invalid).
+  static TRef<IErreur> ErreurDetection(Integer ACode);
   // ControlerFormat, then the base takes the file's product and version (AAussiOrigine: the
   // version of origin too).
   void AdopterFormat(const String& ANom, bool AAussiOrigine);

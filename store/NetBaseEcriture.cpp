@@ -399,11 +399,26 @@ void TNetBase::EnregistrerUneCopieSous(const String& ANom, const std::vector<Str
         return;
       }
     }
-    // A file that could not be written whole is reported: the copy would not hold the base.
-    for (Integer I = 0; I < Clone->NombreFichiers(); ++I) {
+    Clone->FermerFichiers();
+    // Each of the base's own files, with every datum it holds (the clone holds only those its
+    // class makes itself), built in memory and written whole under the copy's name, replacing
+    // the empty file made above in one rename. A file that could not be written whole is
+    // reported: the copy would not hold the base.
+    for (Integer I = 0; I < NombreFichiers(); ++I) {
       TRef<IErreur> Erreur;
+      const String NomCopie =
+          I == 0 ? Clone->GetNomFichier() : ChangeFileExt(Clone->GetNomFichier(), ExtractFileExt(GetFichier(I)->GetNomComplet()));
       try {
-        Clone->GetFichier(I)->Ecrire(nullptr, nullptr, Erreur);
+        std::unique_ptr<TFichierReseau> Image = GetFichier(I)->EcrireEnMemoire(nullptr, Erreur);
+        auto* Memoire = Image ? dynamic_cast<TMemoryStream*>(Image->Flux()) : nullptr;
+        if (!Erreur && !Memoire) Erreur = NouvelleErreur(Texte(SImpossibleCreerFichier, {NomCopie}));
+        if (!Erreur) {
+          Memoire->SetPosition(0);
+          const auto Taille = static_cast<size_t>(Memoire->GetSize());
+          const Byte* Octets = Taille ? Memoire->VoirEnMemoire(Taille) : nullptr;
+          if (EcrireFichierAtomique(NomCopie, Octets, Taille, 0600) != 0)
+            Erreur = NouvelleErreur(Texte(SImpossibleCreerFichier, {NomCopie}));
+        }
       } catch (const std::exception& E) {
         Erreur = ErreurDeLException(E);
       }

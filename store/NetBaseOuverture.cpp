@@ -75,14 +75,16 @@ void TNetBase::ControlerFormat(const String& ANom, TNetFormatterClass& AClasse, 
   TRef<IErreur> Erreur;
   const Integer Verdict = VerifierLisible(Code, AClasse, Erreur, AVersion);
   if (Verdict == 1) return;
-  if (Verdict == 0) {
-    switch (Code) {
-      case -3: Erreur = NouvelleErreur(Texte(SFichierNExistePas)); break;
-      case -2: Erreur = NouvelleErreur(Texte(SFichierUtiliseAutreProcessus)); break;
-      default: Erreur = NouvelleErreur(Texte(SFichierInvalide)); break;
-    }
-  }
+  if (Verdict == 0) Erreur = ErreurDetection(Code);
   throw EExceptionNet(Erreur, Texte(SFichierInvalide));
+}
+
+TRef<IErreur> TNetBase::ErreurDetection(Integer ACode) {
+  switch (ACode) {
+    case -3: return NouvelleErreur(Texte(SFichierNExistePas));
+    case -2: return NouvelleErreur(Texte(SFichierUtiliseAutreProcessus));
+    default: return NouvelleErreur(Texte(SFichierInvalide));
+  }
 }
 
 void TNetBase::AdopterFormat(const String& ANom, bool AAussiOrigine) {

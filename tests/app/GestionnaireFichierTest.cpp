@@ -1,6 +1,7 @@
-// The base-file manager's file work: deleting and renaming base files inside the server's
-// folders (with the 15-day rule on backups and archives), the backup beside a base, the lock
-// messages, and the advice on a base kept on a network or removable drive.
+// The base-file manager's file work: reading refused by the file's identification, the
+// missing-files question, deleting and renaming base files inside the server's folders (with the
+// 15-day rule on backups and archives), the backup beside a base, the lock messages, and the
+// advice on a base kept on a network or removable drive.
 #include "app/GestionnaireFichier.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/systeme/DisqueVolumeInformations.h"
 #include "core/systeme/I_GestionnaireRepertoire.h"
+#include "store/ExceptionsNet.h"
 #include "tests/support/store/AideStore.h"
 
 namespace qv {
@@ -86,6 +88,145 @@ class GestionnaireFichier : public test::StoreTest {
   String FAncienDossier;
   THorloge FAncienneHorloge;
 };
+
+// The prompts: errors and questions kept, every question answered FReponse.
+class TIHMQuestions : public TObjetInterfacable, public virtual IIHMGestionFichier {
+  QV_INTERFACES(TObjetInterfacable, IIHMGestionFichier)
+ public:
+  TIHMQuestions() : TObjetInterfacable(true) {}
+  TRef<IProgression> CreerProgression(const String&, Byte) override { return {}; }
+  bool TraiterException(Exception& E) override {
+    FMessages.push_back(E.Message());
+    return true;
+  }
+  void AfficherErreur(const String& AMessage, const String& ATitre) override { FMessages.push_back(AMessage + u"|" + ATitre); }
+  bool DemanderNomNouvelleBase(String&, const String&, const String&) override { return false; }
+  bool ConfirmerRemplacement() override { return false; }
+  std::unique_ptr<TInfosFichierEnregistrerSous> GetInfosEnregistrerSous(const String&) override { return {}; }
+  TypeReponseQuestionFichier PoserQuestion(const String& AMessage, const String& ATitre, bool) override {
+    FMessages.push_back(AMessage + u"|" + ATitre);
+    return FReponse;
+  }
+  TypeReponseQuestionFichier FReponse = RQF_Non;
+  std::vector<String> FMessages;
+};
+
+TEST_F(GestionnaireFichier, LectureRefuseeSelonLIdentificationDuFichier) {
+  // The test formatter is none of the product's readable formats: a file it wrote is refused,
+  // with the message only when a version after 21.0.0 wrote it.
+  struct TCas {
+    const char* Nom;
+    std::vector<Byte> Version;  // empty: no base written
+    const char* Contenu;
+    const char16_t* Message;
+  };
+  const String Ulterieure = u"Cette base est illisible car enregistrée avec une version ultérieure !|Lecture de la base impossible";
+  const TCas Cas[] = {
+      {"l/v2105.vlt", {21, 0, 5, 2}, nullptr, Ulterieure.c_str()},
+      {"l/v2100.vlt", {21, 0, 0, 99}, nullptr, nullptr},
+      {"l/absente.vlt", {}, nullptr, u"Le fichier n'existe pas !|"},
+      {"l/faux.vlt", {}, "pas une base", u"Fichier invalide|"},
+  };
+  for (const TCas& C : Cas) {
+    SCOPED_TRACE(C.Nom);
+    String Nom = Fichier(C.Nom, C.Contenu ? C.Contenu : "");
+    if (!C.Contenu) fs::remove(CheminFs(Nom));
+    if (!C.Version.empty()) {
+      auto Ecrite = test::NouvelleBase(CreerVersion(C.Version, u"VELTRAC"));
+      TRef<IErreur> Erreur;
+      Ecrite->Creer(Nom, {}, Erreur);
+      ASSERT_FALSE(Erreur);
+      Ecrite->Fermer(false, 0, nullptr, 0);
+    }
+    auto Base = test::NouvelleBase(CreerVersion({21, 0, 0, 15}, u"VELTRAC"));
+    const TRef<TIHMQuestions> IHM = Creer<TIHMQuestions>();
+    TGestionnaireFichier Gestionnaire(Nom, Base.get(), TRef<IIHMGestionFichier>(IHM.get()));
+    EXPECT_FALSE(Gestionnaire.LireLaBase(false, {}));
+    EXPECT_EQ(Gestionnaire.NetBase(), nullptr);
+    EXPECT_FALSE(Base->EstChargee());
+    EXPECT_EQ(IHM->FMessages, C.Message ? std::vector<String>{C.Message} : std::vector<String>{});
+  }
+}
+
+TEST_F(GestionnaireFichier, FichiersManquantsOuvertsSurLeOuiSeulement) {
+  // A base of the program's version whose notes file is gone; a base converted from an older
+  // version is not asked.
+  struct TCas {
+    std::vector<Byte> Origine;
+    TypeReponseQuestionFichier Reponse;
+    bool Question, Abandon;
+  };
+  const TCas Cas[] = {{{22, 0, 0, 1}, RQF_Oui, true, false},
+                      {{22, 0, 0, 1}, RQF_Non, true, true},
+                      {{21, 0, 0, 15}, RQF_Non, false, false}};
+  Integer N = 0;
+  for (const TCas& C : Cas) {
+    SCOPED_TRACE(N);
+    const String Nom = Fichier("m" + std::to_string(++N) + "/ecole.vlt", "");
+    fs::remove(CheminFs(Nom));
+    auto Base = test::NouvelleBase(CreerVersion({22, 0, 0, 1}, u"VELTRAC"), true);
+    Base->SetNomFichier(Nom, false);
+    TRef<IErreur> Erreur;
+    Base->Principal()->CreerFichier(GOF_LectureEcriture, Erreur);
+    ASSERT_FALSE(Erreur);
+    Base->FermerFichiers();
+    ASSERT_EQ(Base->NombreFichiers(), 2);
+    Base->SetVersion(CreerVersion(C.Origine), true);
+    Base->SetVersion(CreerVersion({22, 0, 0, 1}), false);
+    const TRef<TIHMQuestions> IHM = Creer<TIHMQuestions>();
+    IHM->FReponse = C.Reponse;
+    TGestionnaireFichier Gestionnaire(Nom, Base.get(), TRef<IIHMGestionFichier>(IHM.get()));
+    bool Abandon = false;
+    try {
+      Gestionnaire.TraiterApresLecture(false, {});
+    } catch (const EExceptionAbandonLecture& E) {
+      Abandon = E.Cause() == ResterSilencieux;
+    }
+    EXPECT_EQ(Abandon, C.Abandon);
+    EXPECT_EQ(IHM->FMessages, C.Question ? std::vector<String>{u"1 fichier(s) sont manquants, les données qu'ils contiennent "
+                                                                u"ne seront pas présentes dans la base. \r\nÊtes-vous sûr de "
+                                                                u"vouloir ouvrir la base ?|Base de données incomplète"}
+                                         : std::vector<String>{});
+    Base->Fermer(false, 0, nullptr, 0);
+  }
+}
+
+// A work session that opens: the base has unsaved changes while it is open.
+class TSessionOuvrable : public TNetSessionDeTravail {
+ public:
+  using TNetSessionDeTravail::TNetSessionDeTravail;
+  bool PeutOuvrir() override { return true; }
+};
+
+TEST_F(GestionnaireFichier, FermetureDUneBaseModifiee) {
+  struct TCas {
+    bool AvecIHM;
+    TypeReponseQuestionFichier Reponse;
+    bool Fermer, Enregistree;
+  };
+  const TCas Cas[] = {{true, RQF_Oui, true, true}, {true, RQF_Non, true, false}, {true, RQF_Annuler, false, false},
+                      {false, RQF_Oui, false, false}};
+  Integer N = 0;
+  for (const TCas& C : Cas) {
+    SCOPED_TRACE(N);
+    const String Nom = Fichier("f" + std::to_string(++N) + "/ecole.vlt");
+    auto Base = test::BaseEcrite(Nom);
+    Base->Parametres()->FAnnee = 2099;
+    const TBytes Avant = test::LireOctetsFichier(Nom);
+    const TRef<TIHMQuestions> IHM = Creer<TIHMQuestions>();
+    IHM->FReponse = C.Reponse;
+    TGestionnaireFichier Gestionnaire({}, Base.get(), C.AvecIHM ? TRef<IIHMGestionFichier>(IHM.get()) : TRef<IIHMGestionFichier>());
+    Base->SetClasseSession(&TNetSessionDeTravail::Fabriquer<TSessionOuvrable>);
+    // Without changes, closing goes on without a question.
+    EXPECT_TRUE(Gestionnaire.ConfirmerFermeture(false));
+    Base->Ouvrir();
+    ASSERT_TRUE(Base->EstOuverte());
+    EXPECT_EQ(Gestionnaire.ConfirmerFermeture(false), C.Fermer);
+    EXPECT_EQ(test::LireOctetsFichier(Nom) != Avant, C.Enregistree);
+    EXPECT_EQ(IHM->FMessages, C.AvecIHM ? std::vector<String>{u"Voulez-vous enregistrer les modifications ?|"}
+                                        : std::vector<String>{});
+  }
+}
 
 TEST_F(GestionnaireFichier, SuppressionSelonExtensionEtAge) {
   struct TCas {

@@ -1,6 +1,6 @@
-// The base-file manager's prompts in the program's tests: errors and titles kept in order, a
-// save-as given the proposed folder with FNom (refused with FRefuser), no new base name and no
-// replacement.
+// The base-file manager's prompts in the program's tests: errors, questions and titles kept in
+// order, a save-as given the proposed folder with FNom (refused with FRefuser), a new base named
+// FNouveauNom, the replacement and the questions answered as set.
 #pragma once
 
 #include <memory>
@@ -26,8 +26,22 @@ class TIHMEssai : public TObjetInterfacable, public virtual IIHMGestionFichier {
     FMessages.push_back(AMessage);
     FTitres.push_back(ATitre);
   }
-  bool DemanderNomNouvelleBase(String&, const String&, const String&) override { return false; }
-  bool ConfirmerRemplacement() override { return false; }
+  bool DemanderNomNouvelleBase(String& AFichier, const String& ARepertoire, const String&) override {
+    FDossiersProposes.push_back(ARepertoire);
+    FNomsProposes.push_back(AFichier);
+    if (FNouveauNom.empty()) return false;
+    AFichier = FNouveauNom;
+    return true;
+  }
+  bool ConfirmerRemplacement() override {
+    ++FRemplacementsDemandes;
+    return FRemplacer;
+  }
+  TypeReponseQuestionFichier PoserQuestion(const String& AMessage, const String& ATitre, bool) override {
+    FQuestions.push_back(AMessage);
+    FTitres.push_back(ATitre);
+    return FReponse;
+  }
   std::unique_ptr<TInfosFichierEnregistrerSous> GetInfosEnregistrerSous(const String& ARepertoire) override {
     FDossiersProposes.push_back(ARepertoire);
     if (FRefuser) return {};
@@ -37,6 +51,14 @@ class TIHMEssai : public TObjetInterfacable, public virtual IIHMGestionFichier {
   }
   String FNom;
   bool FRefuser = false;
+  // The name given to a new base or a copy (none: refused), the answer to the replacement and
+  // to every question.
+  String FNouveauNom;
+  bool FRemplacer = false;
+  Integer FRemplacementsDemandes = 0;
+  TypeReponseQuestionFichier FReponse = RQF_Non;
+  std::vector<String> FNomsProposes;
+  std::vector<String> FQuestions;
   std::vector<String> FDossiersProposes;
   std::vector<String> FMessages;
   std::vector<String> FTitres;

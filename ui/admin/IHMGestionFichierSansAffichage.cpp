@@ -49,4 +49,12 @@ std::unique_ptr<TInfosFichierEnregistrerSous> TIHMGestionFichierSansAffichage::G
   return R;
 }
 
+TypeReponseQuestionFichier TIHMGestionFichierSansAffichage::PoserQuestion(const String& AMessage, const String& ATitre,
+                                                                     bool AAvecAnnuler) {
+  const Integer Reponse = AfficherMessage(true, AMessage, ATitre, GBM_Confirmation,
+                                          BM_Oui | BM_Non | (AAvecAnnuler ? BM_Annuler : 0), nullptr, true);
+  if (Reponse == mrYes) return RQF_Oui;
+  return AAvecAnnuler && Reponse != mrNo ? RQF_Annuler : RQF_Non;
+}
+
 }  // namespace qv

@@ -1,6 +1,6 @@
 // The base-file manager's prompts on a server without a display: progressions without window,
 // errors journalled like every message box (AfficherMessage), no new base name and no
-// replacement (the overwrite question is journalled and answered no).
+// replacement (the overwrite question, like every question, is journalled and answered no).
 #pragma once
 
 #include "core/objets/ObjetInterfacable.h"
@@ -21,6 +21,8 @@ class TIHMGestionFichierSansAffichage : public TObjetInterfacable, public virtua
   bool DemanderNomNouvelleBase(String& AFichier, const String& ARepertoireInitial, const String& AExtension) override;
   bool ConfirmerRemplacement() override;
   std::unique_ptr<TInfosFichierEnregistrerSous> GetInfosEnregistrerSous(const String& ARepertoireInitial) override;
+  // A confirmation box (journalled like every box, answered as closing it would).
+  TypeReponseQuestionFichier PoserQuestion(const String& AMessage, const String& ATitre, bool AAvecAnnuler) override;
 };
 
 }  // namespace qv

@@ -62,6 +62,9 @@ TEST_F(IHMGestionFichier, NiNomNiRemplacementSansEcran) {
   EXPECT_EQ(Nom, u"");
   EXPECT_FALSE(IHM->ConfirmerRemplacement());
   EXPECT_EQ(Journal, (std::vector<String>{u"Confirmation|Le fichier existe déjà, voulez-vous le remplacer ?"}));
+  // A question nobody answers: no, or cancel when cancel is offered.
+  EXPECT_EQ(IHM->PoserQuestion(u"Ouvrir ?", u"Base", false), RQF_Non);
+  EXPECT_EQ(IHM->PoserQuestion(u"Enregistrer ?", u"Base", true), RQF_Annuler);
   auto A = IHM->GetInfosEnregistrerSous(u"/a"), B = IHM->GetInfosEnregistrerSous(u"/b");
   EXPECT_TRUE(A->FChoixUtilisateur);
   EXPECT_EQ(A->FInitialDir, u"/a");
