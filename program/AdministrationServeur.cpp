@@ -57,7 +57,7 @@ void PublierAdministrationServeur() {
       IAdministrationAuthentification::IID,
       TRef<IInterface>(static_cast<IAdministrationAuthentification*>(Creer<TAdminServeurAuthentification>().get())));
   const auto Transfert = Creer<TGestionnaireTransfertFluxServeur>();
-  Transfert->RecenserGestionFlux(TRef<IGestionFlux>(Creer<TGestionExploitationFluxNetBaseVLT>().get()));
+  Transfert->AjouterGestionFlux(TRef<IGestionFlux>(Creer<TGestionExploitationFluxNetBaseVLT>().get()));
   TSingletonDictionnaireExtensions::AjouterExtension(
       IGestionnaireTransfertFluxServeur::IID,
       TRef<IInterface>(static_cast<IGestionnaireTransfertFluxServeur*>(Transfert.get())));

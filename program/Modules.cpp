@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "admin/CommandesTransfertFlux.h"
 #include "core/base/ApplicationPlateforme.h"
 #include "program/ApplicationServeur.h"
 #include "app/CmdLine.h"
@@ -98,6 +99,7 @@ void AjouterModules(TListeModules& L) {
     DeclarerClassesServices();
     DeclarerOrdresModificationBaseUtilisateurs();
     DeclarerOrdresModuleServeur();
+    DeclarerCommandesTransfertFlux();
     InstallerAccesOriginauxCopies();
     InstallerMiseAJourStagesAvant11();
     InstallerTraitementApresChargementResponsables();
