@@ -3,6 +3,7 @@
 #include "program/AdminGestionBase.h"
 
 #include "app/ApplicationQuorvale.h"
+#include "program/FournisseurFichiersExternes.h"
 #include "program/GestionFluxNetBase.h"
 #include "program/ParametresServeur.h"
 #include "core/base/Format.h"
@@ -61,9 +62,11 @@ void PublierAdministrationServeur() {
   TSingletonDictionnaireExtensions::AjouterExtension(
       IGestionnaireTransfertFluxServeur::IID,
       TRef<IInterface>(static_cast<IGestionnaireTransfertFluxServeur*>(Transfert.get())));
+  InstallerOrdresFluxBase();
 }
 
 void RetirerAdministrationServeur() {
+  RetirerOrdresFluxBase();
   for (const TGUID& G : {IGestionnaireTransfertFluxServeur::IID, IAdministrationAuthentification::IID,
                          IAdministrationGestionServiceNT::IID, IAdministrationGestionBase::IID})
     TSingletonDictionnaireExtensions::SupprimerExtension(G);

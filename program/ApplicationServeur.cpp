@@ -1,5 +1,6 @@
 #include "webentry/OptionsSaisieHttp.h"
 #include "admin/ImplGestionnaireTransfertFluxServeur.h"
+#include "program/FournisseurFichiersExternes.h"
 #include "program/ApplicationServeur.h"
 #include "school/helpers/DroitsOperationsServices.h"
 
@@ -460,6 +461,7 @@ void InstallerFinConnexionServeur(TModuleVLTServeurDonnees& AModule) {
   AModule.SetFinConnexion([](Integer AIdentConnexion) {
     if (const TRef<IGestionnaireTransfertFluxServeur> Transferts = GetGestionnaireTransfertFluxServeur())
       Transferts->AnnulerTransfertsClient(AIdentConnexion);
+    FinConnexionFichiersExternes(static_cast<Cardinal>(AIdentConnexion));
   });
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "admin/CommandesTransfertFlux.h"
+#include "admin/OrdreTelechargementFichierExterne.h"
 #include "core/base/ApplicationPlateforme.h"
 #include "program/ApplicationServeur.h"
 #include "app/CmdLine.h"
@@ -100,6 +101,7 @@ void AjouterModules(TListeModules& L) {
     DeclarerOrdresModificationBaseUtilisateurs();
     DeclarerOrdresModuleServeur();
     DeclarerCommandesTransfertFlux();
+    DeclarerOrdresFluxBase();
     InstallerAccesOriginauxCopies();
     InstallerMiseAJourStagesAvant11();
     InstallerTraitementApresChargementResponsables();
