@@ -4,6 +4,11 @@
 
 #include "admin/ImplGestionnaireTransfertFluxServeur.h"
 #include "admin/InfosExploitationFluxNetBase.h"
+#include "admin/InfosFluxBaseAnneePrecedente.h"
+#include "admin/InfosFluxBaseArchive.h"
+#include "admin/InfosFluxBasePreparationAnneeSuivante.h"
+#include "admin/InfosFluxParametresUtilisateur.h"
+#include "admin/InfosProductionFluxNetBase.h"
 #include "services/DefinitionProtocole.h"
 
 namespace qv {
@@ -230,7 +235,16 @@ void TCommandeSignalerTransfertFluxTermine::Traiter(TRef<IResultat>& AResultat) 
 
 void DeclarerCommandesTransfertFlux() {
   DeclarerMetaInfoClasse<TInfosFlux>();
+  DeclarerMetaInfoClasse<TInfosProductionFluxNetBase>();
+  DeclarerMetaInfoClasse<TInfosFluxNetBaseProduit>();
   DeclarerMetaInfoClasse<TInfosExploitationFluxNetBase>();
+  DeclarerMetaInfoClasse<TInfosProductionFluxBaseAnneePrecedente>();
+  DeclarerMetaInfoClasse<TInfosFluxBaseAnneePrecedenteProduit>();
+  DeclarerMetaInfoClasse<TInfosFluxParametresUtilisateur>();
+  DeclarerMetaInfoClasse<TInfosExploitationFluxBaseAnneePrecedente>();
+  DeclarerMetaInfoClasse<TInfosProductionFluxBaseArchivee>();
+  DeclarerMetaInfoClasse<TInfosFluxBaseArchiveProduit>();
+  DeclarerMetaInfoClasse<TInfosProductionFluxBasePreparationAnneeSuivante>();
   TCommandeDemanderInfosFlux::DeclarerMetaInfoClasse();
   TCommandeDemanderFlux::DeclarerMetaInfoClasse();
   TCommandeEnvoyerInfosFlux::DeclarerMetaInfoClasse();

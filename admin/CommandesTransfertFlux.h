@@ -143,7 +143,7 @@ class TCommandeSignalerTransfertFluxTermine : public TCommandeReseau {
   void Traiter(TRef<IResultat>& AResultat) override;
 };
 
-// Declares the five orders and the base stream description (start-up).
+// Declares the five orders and every stream description (start-up).
 void DeclarerCommandesTransfertFlux();
 
 }  // namespace qv

@@ -4,7 +4,10 @@
 
 #include "app/ApplicationQuorvale.h"
 #include "program/FournisseurFichiersExternes.h"
+#include "program/GestionFluxBasesAnnexes.h"
 #include "program/GestionFluxNetBase.h"
+#include "program/GestionFluxParametresUtilisateur.h"
+#include "program/GestionProductionFluxNetBase.h"
 #include "program/ParametresServeur.h"
 #include "core/base/Format.h"
 #include "core/objets/DictionnaireExtensions.h"
@@ -58,7 +61,13 @@ void PublierAdministrationServeur() {
       IAdministrationAuthentification::IID,
       TRef<IInterface>(static_cast<IAdministrationAuthentification*>(Creer<TAdminServeurAuthentification>().get())));
   const auto Transfert = Creer<TGestionnaireTransfertFluxServeur>();
+  // The order of search.
+  Transfert->AjouterGestionFlux(TRef<IGestionFlux>(Creer<TGestionProductionFluxNetBase>().get()));
   Transfert->AjouterGestionFlux(TRef<IGestionFlux>(Creer<TGestionExploitationFluxNetBaseVLT>().get()));
+  Transfert->AjouterGestionFlux(TRef<IGestionFlux>(Creer<TGestionFluxParametresUtilisateur>().get()));
+  Transfert->AjouterGestionFlux(TRef<IGestionFlux>(Creer<TGestionFluxBaseAnneePrecedente>().get()));
+  Transfert->AjouterGestionFlux(TRef<IGestionFlux>(Creer<TGestionFluxBaseArchivee>().get()));
+  Transfert->AjouterGestionFlux(TRef<IGestionFlux>(Creer<TGestionFluxBasePreparationAnneeSuivante>().get()));
   TSingletonDictionnaireExtensions::AjouterExtension(
       IGestionnaireTransfertFluxServeur::IID,
       TRef<IInterface>(static_cast<IGestionnaireTransfertFluxServeur*>(Transfert.get())));

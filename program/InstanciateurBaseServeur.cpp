@@ -48,6 +48,7 @@ void TInstanciateurBaseServeur::Instancier(Integer ANumero, std::unique_ptr<TBas
         NetBase.get(), TRef<IDecoupeurDonneesBrutes>(
                            Creer<TDecoupeurDonneesBrutesStandard>(TDecoupeurDonneesBrutesStandard::CTailleBlocServeur)));
     NetBase->SetHookEcritureDirecte([Squelette] { Squelette->CalculerSquelette(); });
+    static_cast<TVltNetBaseServeur*>(NetBase.get())->SetGestionSquelette(TRef<IInterface>(Squelette.get()));
   }
   Base->Table<TXiFichierExterne>()->SetInstanciateurConfiguration(
       TRef<IInstanciateurConfigurationFichierExterne>(Creer<TInstanciateurConfigurationFichierExterneVlt>(Base.get()).get()));

@@ -1,0 +1,39 @@
+// The stream manager of the served base file: the whole base stream (admin/FluxBase.h), or a
+// minimal stream against the fingerprints of the client's copy made by the base's skeleton
+// manager, with its counters for the server's state.
+//
+// Statistics (decimal texts, children of the manager's element): NbTransferts,
+// NbDemandesTransfertsPartiels, NbTransfertsPartiels, NbTransfertsPartielsPeuEfficaces (a
+// minimal stream above 60 % of the base's files), TailleMaxTransfertsComplets, then
+// TailleMoyenneTransfertsComplets when a full stream was sent, TailleMaxTransfertsPartiels,
+// then TailleMoyenneTransfertsPartiels when a minimal one was. Sizes are written in 64 bits.
+#pragma once
+
+#include "admin/ImplGestionFlux.h"
+#include "core/base/ResourceString.h"
+
+namespace qv {
+
+QV_RESOURCESTRING(SErreurFabricationFluxMinimal, u"Erreur de fabrication du flux minimal")
+
+class TGestionProductionFluxNetBase : public TGestionFlux, public virtual IStatistiquesFlux {
+  QV_CLASSE(TGestionProductionFluxNetBase)
+  QV_INTERFACES(TGestionFlux, IStatistiquesFlux)
+ public:
+  using TGestionFlux::TGestionFlux;
+  // A TInfosProductionFluxNetBase, for production.
+  bool EstConcerne(const TInfosFlux* AInfos, TypeTraitementFlux ATraitement) override;
+  // The served base; EExceptionGestionFlux "Aucune base n'est servie" without one.
+  void Produire(Integer AIdentClient, const TInfosFlux* AInfos, TStream* AFlux,
+                std::unique_ptr<TInfosFlux>& AInfosProduit) override;
+  // The client works on the served base.
+  void ApresProduction(Integer AIdentClient, const TInfosFlux* AInfos) override;
+  void EcrireStatistiques(TNoeudXml AElement) override;
+
+  Integer FNbTransferts = 0, FNbDemandesTransfertsPartiels = 0, FNbTransfertsPartiels = 0, FNbEchecsFluxMinimal = 0,
+          FNbTransfertsPartielsPeuEfficaces = 0;
+  Int64 FTailleMaxTransfertsComplets = 0, FTailleTotaleTransfertsComplets = 0, FTailleMaxTransfertsPartiels = 0,
+        FTailleTotaleTransfertsPartiels = 0;
+};
+
+}  // namespace qv
