@@ -4,7 +4,8 @@
 #include "core/serial/FluxSerialisable.h"
 #include "admin/OrdreGetStreamBase.h"
 #include "school/services/communication/I_ServiceFichierExterne.h"
-#include "server/CommandesBaseServeur.h"
+#include "program/GestionFluxNetBase.h"
+#include "services/DefinitionProtocole.h"
 #include "store/ListeNetBases.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "services/ServiceDeListe.h"
@@ -123,7 +124,11 @@ TRef<IFournisseurFichiersExternes> FournisseurDe(Cardinal ABase) {
 
 void InstallerOrdresFluxBase() {
   DefinirFournisseursFichiersExternes(&FournisseurDe);
-  DefinirControleAdministrateurOrdresBase(&EstConnexionAdministrateur);
+  DefinirControleAdministrateurOrdresBase([](Integer AIdentConnexion) {
+    const TRef<IServeur> Serveur = GetServeur();
+    TypeClientIP Client;
+    return Serveur && Serveur->ChercherClient(AIdentConnexion, Client) != 0 && EstAdministrateurConnecte(Client);
+  });
 }
 
 void RetirerOrdresFluxBase() {

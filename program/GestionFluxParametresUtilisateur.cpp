@@ -9,7 +9,7 @@
 #include "core/config/JournalEvenements.h"
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
-#include "server/CommandesBaseServeur.h"
+#include "program/GestionFluxNetBase.h"
 #include "services/DefinitionProtocole.h"
 #include "store/ListeNetBases.h"
 
@@ -30,7 +30,7 @@ void VerifierProprietaire(Integer AIdentClient, const TInfosFluxParametresUtilis
   TypeClientIP Client;
   if (!Serveur || Serveur->ChercherClient(AIdentClient, Client) == 0 || !EstStatutLogue(Client.Statut))
     throw EExceptionGestionFlux(Texte(SParametresUtilisateurRefuses));
-  if (EstClientAdministrateur(Client)) return;
+  if (EstAdministrateurConnecte(Client)) return;
   if (Client.GenreUtilisateur != AInfos.GenreUtilisateur || Client.IdentUtilisateur != AInfos.Ident())
     throw EExceptionGestionFlux(Texte(SParametresUtilisateurRefuses));
 }

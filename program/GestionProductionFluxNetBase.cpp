@@ -33,6 +33,9 @@ void AjouterNoeudEntier64(TNoeudXml AElement, const char16_t* ANom, Int64 AValeu
 }
 }  // namespace
 
+TGestionProductionFluxNetBase::TGestionProductionFluxNetBase(bool ALiberationAutomatique, TSqueletteDe ASquelette)
+    : TGestionFlux(ALiberationAutomatique), FSquelette(ASquelette ? std::move(ASquelette) : TSqueletteDe(&GestionSquelette)) {}
+
 bool TGestionProductionFluxNetBase::EstConcerne(const TInfosFlux* AInfos, TypeTraitementFlux ATraitement) {
   return ATraitement == TF_Production && dynamic_cast<const TInfosProductionFluxNetBase*>(AInfos) != nullptr;
 }
@@ -49,7 +52,7 @@ void TGestionProductionFluxNetBase::Produire(Integer, const TInfosFlux* AInfos, 
   bool Ecrit = false;
   if (!Demande.Empreintes.empty()) {
     ++FNbDemandesTransfertsPartiels;
-    if (const TRef<IGestionSqueletteNetBase> Squelette = GestionSquelette(Base)) {
+    if (const TRef<IGestionSqueletteNetBase> Squelette = FSquelette(Base)) {
       try {
         TBytes Octets;
         bool Complet = false;

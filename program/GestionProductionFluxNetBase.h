@@ -9,10 +9,15 @@
 // then TailleMoyenneTransfertsPartiels when a minimal one was. Sizes are written in 64 bits.
 #pragma once
 
+#include <functional>
+
 #include "admin/ImplGestionFlux.h"
 #include "core/base/ResourceString.h"
 
 namespace qv {
+
+class TNetBase;
+struct IGestionSqueletteNetBase;
 
 QV_RESOURCESTRING(SErreurFabricationFluxMinimal, u"Erreur de fabrication du flux minimal")
 
@@ -20,7 +25,9 @@ class TGestionProductionFluxNetBase : public TGestionFlux, public virtual IStati
   QV_CLASSE(TGestionProductionFluxNetBase)
   QV_INTERFACES(TGestionFlux, IStatistiquesFlux)
  public:
-  using TGestionFlux::TGestionFlux;
+  // The skeleton manager of a base (by default the served base's own, set by the instantiator).
+  using TSqueletteDe = std::function<TRef<IGestionSqueletteNetBase>(TNetBase*)>;
+  explicit TGestionProductionFluxNetBase(bool ALiberationAutomatique = true, TSqueletteDe ASquelette = {});
   // A TInfosProductionFluxNetBase, for production.
   bool EstConcerne(const TInfosFlux* AInfos, TypeTraitementFlux ATraitement) override;
   // The served base; EExceptionGestionFlux "Aucune base n'est servie" without one.
@@ -32,6 +39,7 @@ class TGestionProductionFluxNetBase : public TGestionFlux, public virtual IStati
 
   Integer FNbTransferts = 0, FNbDemandesTransfertsPartiels = 0, FNbTransfertsPartiels = 0, FNbEchecsFluxMinimal = 0,
           FNbTransfertsPartielsPeuEfficaces = 0;
+  TSqueletteDe FSquelette;
   Int64 FTailleMaxTransfertsComplets = 0, FTailleTotaleTransfertsComplets = 0, FTailleMaxTransfertsPartiels = 0,
         FTailleTotaleTransfertsPartiels = 0;
 };
