@@ -7,6 +7,8 @@
 
 #include "admin/CommandesTransfertFlux.h"
 #include "admin/ImplGestionnaireTransfertFluxServeur.h"
+#include "admin/OrdreGetStreamBase.h"
+#include "admin/OrdreTelechargementFichierExterne.h"
 #include "core/base/DateHeure.h"
 #include "core/config/XMLUtils.h"
 #include "core/objets/DictionnaireExtensions.h"
@@ -307,6 +309,23 @@ TEST_F(TransfertsFlux, TransfertsAnterieursEtStatistiques) {
   ASSERT_EQ(Elements.size(), 2u);
   EXPECT_TRUE(Elements[0].PremierEnfant().EstNul());
   EXPECT_EQ(LireTexteNoeud(Elements[1], FGestion->GetNom() + u"/N", u"?"), u"0");
+}
+
+// The base stream order: administrators only (none without the program's check), never the
+// served base's slot, nor a slot without a loaded base; the download order without a provider
+// answers code 1.
+TEST_F(TransfertsFlux, LOrdreDeFluxDeBaseEstReserveEtBorne) {
+  DeclarerOrdresFluxBase();
+  EXPECT_NE(Erreur([&] { Envoyer<TOrdreGetStreamBase>(5, 1, 0); }).find(u"Ordre réservé aux administrateurs"), String::npos);
+  DefinirControleAdministrateurOrdresBase([](Integer AClient) { return AClient == 5; });
+  EXPECT_NE(Erreur([&] { Envoyer<TOrdreGetStreamBase>(6, 1, 0); }), u"");
+  for (const LongInt Base : {0, 1, -1}) {
+    SCOPED_TRACE(Base);
+    EXPECT_NE(Erreur([&] { Envoyer<TOrdreGetStreamBase>(5, Base, 0); }).find(Texte(SOrdreBaseEmplacementRefuse, {Base})),
+              String::npos);
+  }
+  DefinirControleAdministrateurOrdresBase({});
+  EXPECT_EQ(Envoyer<TOrdreTelechargementFichierExterne>(5, 0, 3, 0, 10)->Code, 1u);
 }
 
 }  // namespace
