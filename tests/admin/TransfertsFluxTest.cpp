@@ -1,7 +1,6 @@
 // Chunked stream transfers: the transfer manager and its five orders, sent through the
 // receiving transport as from a chosen connection, over a test stream manager.
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <functional>
 
@@ -15,6 +14,7 @@
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
 #include "core/ordres/Initialisation.h"
 #include "tests/support/core/ordres/InterlocuteurBouclage.h"
+#include "tests/support/net/AideZlib.h"
 
 namespace qv {
 namespace {
@@ -64,21 +64,6 @@ TBytes Octets(size_t ATaille) {
   return B;
 }
 
-TBytes Inflater(const TBytes& AOctets, size_t ATaille) {
-  TBytes Clair(ATaille);
-  uLongf Taille = static_cast<uLongf>(ATaille);
-  EXPECT_EQ(uncompress(Clair.data(), &Taille, AOctets.data(), static_cast<uLong>(AOctets.size())), Z_OK);
-  Clair.resize(Taille);
-  return Clair;
-}
-
-TBytes Deflater(const TBytes& AClair) {
-  uLongf Taille = compressBound(static_cast<uLong>(AClair.size()));
-  TBytes C(Taille);
-  EXPECT_EQ(compress(C.data(), &Taille, AClair.data(), static_cast<uLong>(AClair.size())), Z_OK);
-  C.resize(Taille);
-  return C;
-}
 
 std::unique_ptr<TInfosFlux> Essai(Byte ASansCompression = 0) {
   auto I = std::make_unique<TInfosFluxEssai>();
@@ -172,7 +157,7 @@ TEST_F(TransfertsFlux, UnTelechargementSeLitParMorceauxDansLOrdreQueLeClientChoi
   EXPECT_EQ(TBytes(Fin.begin() + 10, Fin.end()), TBytes(90, 0));
   TBytes Tout = Debut;
   Tout.insert(Tout.end(), Fin.begin(), Fin.begin() + 10);
-  EXPECT_EQ(Inflater(Tout, 5000), FGestion->FContenu);
+  EXPECT_EQ(test::InflaterZlib(Tout, 5000), FGestion->FContenu);
 
   this->Fin(5, A);
   EXPECT_EQ(FGestion->FExploitations, 0);
@@ -202,7 +187,7 @@ TEST_F(TransfertsFlux, UnEnvoiEstExploiteUneFoisAvecLesDerniersOctetsEcrits) {
   EXPECT_EQ(FGestion->FClientExploite, 6);
   EXPECT_EQ(FGestion->FExploite, (TBytes{0, 1, 2, 3, 4, 5, 66, 7, 8, 9}));
 
-  const TBytes Compresse = Deflater(Octets(3000));
+  const TBytes Compresse = test::DeflaterZlib(Octets(3000));
   const Cardinal C = Envoi(6, static_cast<Int64>(Compresse.size()), 0);
   Chunk(6, C, 0, Compresse);
   Fin(6, C);

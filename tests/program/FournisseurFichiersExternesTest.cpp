@@ -12,23 +12,12 @@
 #include "core/systeme/QVPath.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "tests/support/core/base/DossierTemporaire.h"
+#include "tests/support/school/tables/core/AideConfigurationFichiersExternes.h"
 
 namespace qv {
 namespace {
 
 namespace fs = std::filesystem;
-
-class TInstanciateurEssai : public TInstanciateurConfigurationFichierExterne {
- public:
-  explicit TInstanciateurEssai(TRef<IConfigurationFichierExterne> AConfiguration)
-      : TInstanciateurConfigurationFichierExterne(nullptr), FConfiguration(std::move(AConfiguration)) {}
-
- protected:
-  TRef<IConfigurationFichierExterne> InstancierConfiguration() override { return FConfiguration; }
-
- private:
-  TRef<IConfigurationFichierExterne> FConfiguration;
-};
 
 class FournisseurFichiersExternes : public testing::Test {
  protected:
@@ -37,7 +26,9 @@ class FournisseurFichiersExternes : public testing::Test {
     FRacine = FDossier.Chemin() / "docs";
     Configuration->AjouterGenre(1, detail::DepuisCheminSysteme(FRacine));
     FTable.SetInstanciateurConfiguration(TRef<IInstanciateurConfigurationFichierExterne>(
-        Creer<TInstanciateurEssai>(TRef<IConfigurationFichierExterne>(Configuration.get())).get()));
+        Creer<test::TInstanciateurConfigurationEssai>([Configuration] {
+          return TRef<IConfigurationFichierExterne>(Configuration.get());
+        }).get()));
   }
   // The record of ident AIdent and its file holding AContenu.
   Cardinal Fichier(Cardinal AIdent, const std::string& AContenu) {

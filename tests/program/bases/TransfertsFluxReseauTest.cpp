@@ -2,7 +2,6 @@
 // zlib chunks is the served one's base stream; a user's settings uploaded then downloaded; the
 // connections that go drop their transfers unexploited.
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,6 +17,7 @@
 #include "program/GestionFluxParametresUtilisateur.h"
 #include "program/GestionProductionFluxNetBase.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
+#include "tests/support/net/AideZlib.h"
 
 namespace qv {
 namespace {
@@ -26,21 +26,6 @@ namespace fs = std::filesystem;
 
 constexpr Cardinal CMorceau = 65536;
 
-TBytes Deflater(const TBytes& AClair) {
-  uLongf Taille = compressBound(static_cast<uLong>(AClair.size()));
-  TBytes C(Taille);
-  EXPECT_EQ(compress2(C.data(), &Taille, AClair.data(), static_cast<uLong>(AClair.size()), Z_DEFAULT_COMPRESSION), Z_OK);
-  C.resize(Taille);
-  return C;
-}
-
-TBytes Inflater(const TBytes& AOctets, size_t AMax) {
-  TBytes Clair(AMax);
-  uLongf Taille = static_cast<uLongf>(AMax);
-  EXPECT_EQ(uncompress(Clair.data(), &Taille, AOctets.data(), static_cast<uLong>(AOctets.size())), Z_OK);
-  Clair.resize(Taille);
-  return Clair;
-}
 
 class TransfertsFluxReseau : public essai::EcoleServieTest {
  protected:
@@ -93,16 +78,16 @@ TEST_F(TransfertsFluxReseau, LaBaseEtLesReglagesParMorceaux) {
   // What the served base's transfer holds, made as the server makes it.
   TMemoryStream Attendu;
   EcrireFluxBase(FEnv->FBase, {}, &Attendu);
-  const TBytes Compresse = Deflater(Attendu.Octets());
+  const TBytes Compresse = test::DeflaterZlib(Attendu.Octets());
   const Cardinal Morceaux = static_cast<Cardinal>((Compresse.size() + CMorceau - 1) / CMorceau);
   const std::string Contenu = "réglages de MARTIN";
-  const TBytes ReglagesEnvoyes = Deflater(TBytes(Contenu.begin(), Contenu.end()));
+  const TBytes ReglagesEnvoyes = test::DeflaterZlib(TBytes(Contenu.begin(), Contenu.end()));
   TBytes Telecharge;
   {
     TBytes Taille(4);
     EcrireCardinalLE(Taille.data(), static_cast<Cardinal>(Contenu.size()));
     Taille.insert(Taille.end(), Contenu.begin(), Contenu.end());
-    Telecharge = Deflater(Taille);
+    Telecharge = test::DeflaterZlib(Taille);
   }
   // Identifiers 1 (the base), 2 (the settings sent), 3 (the settings read), 4 (B's upload).
   const TBytes Demande = Requete<TCommandeDemanderInfosFlux>(std::make_unique<TInfosProductionFluxNetBase>());
@@ -159,7 +144,7 @@ TEST_F(TransfertsFluxReseau, LaBaseEtLesReglagesParMorceaux) {
   EXPECT_EQ(TBytes(Recu.begin() + static_cast<std::ptrdiff_t>(Compresse.size()), Recu.end()),
             TBytes(Recu.size() - Compresse.size(), 0));
   Recu.resize(Compresse.size());
-  EXPECT_EQ(Inflater(Recu, Attendu.Octets().size() + 16), Attendu.Octets());
+  EXPECT_EQ(test::InflaterZlib(Recu, Attendu.Octets().size() + 16), Attendu.Octets());
 
   EXPECT_EQ(Reponse<TCommandeEnvoyerInfosFlux>(Autres[1], nullptr, 0)->IdentTransfert, 2u);
   const String Fichier = TGestionFluxParametresUtilisateur::CheminFichierUtilisateur(*Reglages());
