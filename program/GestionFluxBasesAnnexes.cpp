@@ -4,7 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "admin/I_GestionBasesAnneesPrecedentes.h"
 #include "admin/ImplGestionnaireTransfertFluxServeur.h"
+#include "admin/LecteurZip.h"
+#include "app/InformationApplication.h"
+#include "program/GestionFluxNetBase.h"
 #include "admin/InfosFluxBaseAnneePrecedente.h"
 #include "admin/InfosFluxBaseArchive.h"
 #include "admin/InfosFluxBasePreparationAnneeSuivante.h"
@@ -108,12 +112,80 @@ bool TGestionFluxBaseAnneePrecedente::EstConcerne(const TInfosFlux* AInfos, Type
                                       : dynamic_cast<const TInfosExploitationFluxBaseAnneePrecedente*>(AInfos) != nullptr;
 }
 
-void TGestionFluxBaseAnneePrecedente::Produire(Integer, const TInfosFlux*, TStream*, std::unique_ptr<TInfosFlux>&) {
-  throw EExceptionGestionFlux(Texte(SErreurRecuperationBase));
+namespace {
+// The store and the record of a known identifier; "Erreur lors de la récupération de la base".
+TRef<IGestionBasesAnneesPrecedentes> Magasin(const String& AIdentifiant, String& ANom, TypeVersion& AVersion,
+                                             String& AEmpreinte) {
+  TRef<IGestionBasesAnneesPrecedentes> Store = GetGestionBasesAnneesPrecedentes();
+  if (!Store || !EstIdentifiantBaseAnneePrecedente(AIdentifiant) || !Store->GetInfosBase(AIdentifiant, ANom, AVersion, AEmpreinte))
+    throw EExceptionGestionFlux(Texte(SErreurRecuperationBase));
+  return Store;
+}
+}  // namespace
+
+void TGestionFluxBaseAnneePrecedente::Produire(Integer, const TInfosFlux* AInfos, TStream* AFlux,
+                                               std::unique_ptr<TInfosFlux>& AInfosProduit) {
+  const auto& Demande = dynamic_cast<const TInfosProductionFluxBaseAnneePrecedente&>(*AInfos);
+  String Nom, Empreinte;
+  TypeVersion Version;
+  const TRef<IGestionBasesAnneesPrecedentes> Store = Magasin(Demande.Identifiant, Nom, Version, Empreinte);
+  const TRef<IInformationApplication> Application = GetInformationApplication();
+  const bool Ancienne =
+      Application && VersionInferieure(TronquerVersion(Version, 3), TronquerVersion(Application->GetVersion(), 3));
+  const bool Changee = Demande.Empreinte != Empreinte;
+  auto Produit = std::make_unique<TInfosFluxBaseAnneePrecedenteProduit>();
+  Produit->Identifiant = Demande.Identifiant;
+  Produit->Nom = Nom;
+  if (!Ancienne && !Changee) {
+    Produit->AJour = 1;
+    AInfosProduit = std::move(Produit);
+    return;
+  }
+  TBytes Octets;
+  Store->GetContenu(Demande.Identifiant, true, Octets);
+  if (Octets.empty()) throw EExceptionGestionFlux(Texte(SErreurRecuperationBase));
+  AFlux->Write(Octets.data(), static_cast<Int64>(Octets.size()));
+  // Converted: the archive has a new fingerprint.
+  if (Ancienne && !Store->GetInfosBase(Demande.Identifiant, Nom, Version, Empreinte))
+    throw EExceptionGestionFlux(Texte(SErreurRecuperationBase));
+  Produit->Empreinte = Empreinte;
+  AInfosProduit = std::move(Produit);
 }
 
-void TGestionFluxBaseAnneePrecedente::VerifierExpediteur(Integer, const TInfosFlux*) {
-  throw EExceptionGestionFlux(Texte(SErreurRecuperationBase));
+void TGestionFluxBaseAnneePrecedente::ApresProduction(Integer AIdentClient, const TInfosFlux* AInfos) {
+  const auto& Demande = dynamic_cast<const TInfosProductionFluxBaseAnneePrecedente&>(*AInfos);
+  const TRef<IGestionBasesAnneesPrecedentes> Store = GetGestionBasesAnneesPrecedentes();
+  String Nom, Empreinte;
+  TypeVersion Version;
+  if (Demande.SansChangementBaseDemandee || !Store || !Store->GetInfosBase(Demande.Identifiant, Nom, Version, Empreinte))
+    return;
+  if (const TRef<IServeur> Serveur = GetServeur()) Serveur->SignalerChargementBase(AIdentClient, GBD_BaseAnneePrecedente, Nom);
+}
+
+void TGestionFluxBaseAnneePrecedente::VerifierExpediteur(Integer AIdentClient, const TInfosFlux*) {
+  const TRef<IServeur> Serveur = GetServeur();
+  TypeClientIP Client;
+  if (!GetGestionBasesAnneesPrecedentes() || !Serveur || Serveur->ChercherClient(AIdentClient, Client) == 0 ||
+      !EstAdministrateurConnecte(Client))
+    throw EExceptionGestionFlux(Texte(SArchiveAnneePrecedenteRefusee));
+}
+
+void TGestionFluxBaseAnneePrecedente::Exploiter(Integer AIdentClient, const TInfosFlux* AInfos, TStream* AFlux) {
+  VerifierExpediteur(AIdentClient, AInfos);
+  const auto& Recue = dynamic_cast<const TInfosExploitationFluxBaseAnneePrecedente&>(*AInfos);
+  std::string Octets(static_cast<size_t>(AFlux->GetSize()), '\0');
+  AFlux->SetPosition(0);
+  if (!Octets.empty()) AFlux->Read(Octets.data(), static_cast<Int64>(Octets.size()));
+  // An archive of ours: a zip within the limits, with its table of contents.
+  try {
+    TArchiveZipLue Archive;
+    Archive.OuvrirOctets(Octets);
+    if (!Archive.Chercher(u"ContenuArchive.xml")) throw EExceptionGestionFlux(Texte(SArchiveAnneePrecedenteRefusee));
+  } catch (const std::exception&) {
+    throw EExceptionGestionFlux(Texte(SArchiveAnneePrecedenteRefusee));
+  }
+  GetGestionBasesAnneesPrecedentes()->AjouterBase(Recue.Nom, Recue.NomBaseChoisie, TBytes(Octets.begin(), Octets.end()),
+                                                  false, Recue.DateFin, Recue.DateDebut);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -123,9 +195,18 @@ bool TGestionFluxBasePreparationAnneeSuivante::EstConcerne(const TInfosFlux* AIn
          dynamic_cast<const TInfosProductionFluxBasePreparationAnneeSuivante*>(AInfos) != nullptr;
 }
 
-void TGestionFluxBasePreparationAnneeSuivante::Produire(Integer, const TInfosFlux*, TStream*,
+void TGestionFluxBasePreparationAnneeSuivante::Produire(Integer, const TInfosFlux* AInfos, TStream* AFlux,
                                                         std::unique_ptr<TInfosFlux>&) {
-  throw EExceptionGestionFlux(Texte(SAbsenceExtension));
+  const auto& Demande = dynamic_cast<const TInfosProductionFluxBasePreparationAnneeSuivante&>(*AInfos);
+  const TRef<IGestionBasePreparationAnneeSuivante> Preparation = GetGestionBasePreparationAnneeSuivante();
+  if (!Preparation) throw EExceptionGestionFlux(Texte(SAbsenceExtension));
+  String Nom;
+  try {
+    Nom = Preparation->GetNomFichierPreparation(Demande.Annee);
+  } catch (const std::exception& E) {
+    throw EExceptionGestionFlux(Texte(SEchecAccesFichier, {Utf8VersString(E.what())}));
+  }
+  CopierFichierEntier(Nom, AFlux);
 }
 
 }  // namespace qv

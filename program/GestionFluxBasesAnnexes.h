@@ -3,10 +3,14 @@
 //   TGestionFluxBaseArchivee: a backup or archive file of the served base, whole, only from the
 //     served base's backup and archive folders (a ".sauv" or ".arch" file there); its product
 //     gives the file's date "dd/mm/yyyy hh:mm".
-//   TGestionFluxBaseAnneePrecedente, TGestionFluxBasePreparationAnneeSuivante: the previous-year
-//     bases and next-year preparation files, which wait for their store: until it is published
-//     each production raises "Erreur lors de la récupération de la base" or "Absence extension
-//     !!", and a previous-year upload is refused.
+//   TGestionFluxBaseAnneePrecedente: a previous-year base of the published store
+//     (admin/I_GestionBasesAnneesPrecedentes.h), at the current version, or nothing (AJour 1) when
+//     the client's copy has the record's fingerprint and version; an archive a logged-in
+//     administrator sends (a zip holding its table of contents) is added to the store. Without
+//     the store, or for an identifier that is no braced GUID or that the store does not know:
+//     "Erreur lors de la récupération de la base".
+//   TGestionFluxBasePreparationAnneeSuivante: the next-year preparation file of a year, whole
+//     ("Absence extension !!" without the preparation manager).
 #pragma once
 
 #include "admin/ImplGestionFlux.h"
@@ -17,6 +21,7 @@ namespace qv {
 QV_RESOURCESTRING(SEchecAccesFichier, u"Echec lors l'accès au fichier (%s)")
 QV_RESOURCESTRING(SErreurRecuperationBase, u"Erreur lors de la récupération de la base")
 QV_RESOURCESTRING(SAbsenceExtension, u"Absence extension !!")
+QV_RESOURCESTRING(SArchiveAnneePrecedenteRefusee, u"Archive de base d'année précédente refusée")
 QV_RESOURCESTRING(SFichierHorsSauvegardesEtArchives, u"Fichier hors des sauvegardes et archives de la base servie")
 
 class TGestionFluxBaseArchivee : public TGestionFlux {
@@ -38,7 +43,10 @@ class TGestionFluxBaseAnneePrecedente : public TGestionFlux {
   bool EstConcerne(const TInfosFlux* AInfos, TypeTraitementFlux ATraitement) override;
   void Produire(Integer AIdentClient, const TInfosFlux* AInfos, TStream* AFlux,
                 std::unique_ptr<TInfosFlux>& AInfosProduit) override;
+  void ApresProduction(Integer AIdentClient, const TInfosFlux* AInfos) override;
+  // A logged-in administrator's, while the store is published.
   void VerifierExpediteur(Integer AIdentClient, const TInfosFlux* AInfos) override;
+  void Exploiter(Integer AIdentClient, const TInfosFlux* AInfos, TStream* AFlux) override;
 };
 
 class TGestionFluxBasePreparationAnneeSuivante : public TGestionFlux {

@@ -8,6 +8,10 @@
 
 #include "AideBaseServie.h"
 #include "admin/FluxBase.h"
+#include "admin/I_GestionBasesAnneesPrecedentes.h"
+#include "admin/InfosFluxBaseAnneePrecedente.h"
+#include "admin/LecteurZip.h"
+#include "app/InformationApplication.h"
 #include "admin/ImplGestionnaireTransfertFluxServeur.h"
 #include "admin/InfosFluxBaseArchive.h"
 #include "admin/InfosFluxParametresUtilisateur.h"
@@ -167,6 +171,112 @@ TEST_F(GestionsFlux, UneBaseArchiveeSeulementDesSauvegardesEtArchives) {
     Demande.NomFichier = detail::DepuisCheminSysteme(Refuse);
     EXPECT_THROW(Produire(*Gestion, 8, Demande), EExceptionGestionFlux);
   }
+}
+
+// A store of one previous-year base, of that version, whose conversion gives a new fingerprint.
+class TMagasinEssai : public TObjetInterfacable, public virtual IGestionBasesAnneesPrecedentes {
+  QV_INTERFACES(TObjetInterfacable, IGestionBasesAnneesPrecedentes)
+ public:
+  TMagasinEssai() : TObjetInterfacable(true) {}
+  static constexpr const char16_t* CIdentifiant = u"{0B7D3C1E-5A2F-4C4B-9E1D-3F6A7B8C9D0E}";
+  void RecupererListe(TArrayInfosBaseAnneePrecedente&) override {}
+  void AjouterBase(const String& ANom, const String&, const TBytes& AArchive, bool, TDateTime, TDateTime) override {
+    Ajoutes.emplace_back(ANom, AArchive.size());
+  }
+  void SupprimerBase(const String&) override {}
+  void GetContenu(const String& AIdentifiant, bool AConvertir, TBytes& AOctets) override {
+    ++Lectures;
+    AOctets = AIdentifiant == CIdentifiant ? TBytes{'b', 'a', 's', 'e'} : TBytes{};
+    if (AConvertir && VersionInferieure(Version, CreerVersion({21, 0, 0}))) {
+      Version = CreerVersion({21, 0, 0});
+      Empreinte = u"NOUVELLE";
+    }
+  }
+  bool GetInfosBase(const String& AIdentifiant, String& ANom, TypeVersion& AVersion, String& AEmpreinte) override {
+    if (AIdentifiant != CIdentifiant) return false;
+    ANom = u"2012/2013";
+    AVersion = Version;
+    AEmpreinte = Empreinte;
+    return true;
+  }
+  String GetNomFichierBase(const String&) override { return {}; }
+  void DeclarerAnnee(Word, bool) override {}
+
+  TypeVersion Version = CreerVersion({21, 0, 0});
+  String Empreinte = u"ANCIENNE";
+  Integer Lectures = 0;
+  std::vector<std::pair<String, size_t>> Ajoutes;
+};
+
+TEST_F(GestionsFlux, UneBaseDAnneePrecedenteParLeMagasin) {
+  CreerBaseServie();
+  TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID,
+                                                     TRef<IInterface>(Creer<TInformationApplicationVT>().get()));
+  const auto Gestion = Creer<TGestionFluxBaseAnneePrecedente>();
+  TInfosProductionFluxBaseAnneePrecedente Demande;
+  Demande.Identifiant = TMagasinEssai::CIdentifiant;
+  Demande.Empreinte = u"ANCIENNE";
+  EXPECT_THROW(Produire(*Gestion, 8, Demande), EExceptionGestionFlux);  // no store
+  const auto Magasin = Creer<TMagasinEssai>();
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionBasesAnneesPrecedentes::IID,
+                                                     TRef<IInterface>(static_cast<IGestionBasesAnneesPrecedentes*>(Magasin.get())));
+  struct TCas {
+    const char* Nom;
+    TypeVersion Version;
+    const char16_t* EmpreinteClient;
+    TBytes Envoye;
+    Byte AJour;
+    const char16_t* Empreinte;
+  };
+  const TBytes Base = {'b', 'a', 's', 'e'};
+  for (const TCas& C : {TCas{"à jour", CreerVersion({21, 0, 0}), u"ANCIENNE", {}, 1, u""},
+                        TCas{"autre copie", CreerVersion({21, 0, 0}), u"AUTRE", Base, 0, u"ANCIENNE"},
+                        TCas{"ancienne version convertie", CreerVersion({20, 0, 0}), u"ANCIENNE", Base, 0, u"NOUVELLE"}}) {
+    SCOPED_TRACE(C.Nom);
+    Magasin->Version = C.Version;
+    Magasin->Empreinte = u"ANCIENNE";
+    Demande.Empreinte = C.EmpreinteClient;
+    std::unique_ptr<TInfosFlux> Produit;
+    EXPECT_EQ(Produire(*Gestion, 8, Demande, &Produit), C.Envoye);
+    const auto& P = dynamic_cast<TInfosFluxBaseAnneePrecedenteProduit&>(*Produit);
+    EXPECT_EQ(P.AJour, C.AJour);
+    EXPECT_EQ(P.Empreinte, C.Empreinte);
+    EXPECT_EQ(P.Nom, u"2012/2013");
+  }
+  EXPECT_EQ(Magasin->Lectures, 2);
+  // Identifiers that are no braced GUID, or unknown: refused before the store reads anything.
+  for (const char16_t* Id : {u"../x", u"{0B7D3C1E-5A2F-4C4B-9E1D-3F6A7B8C9D0F}", u""}) {
+    Demande.Identifiant = Id;
+    EXPECT_THROW(Produire(*Gestion, 8, Demande), EExceptionGestionFlux);
+  }
+  EXPECT_EQ(Magasin->Lectures, 2);
+
+  // An upload: an administrator's zip holding its table of contents only.
+  TInfosExploitationFluxBaseAnneePrecedente Recue;
+  Recue.Nom = u"2011/2012";
+  const auto Envoyer = [&](Integer AClient, const std::string& AOctets) {
+    TMemoryStream Flux;
+    Flux.Write(AOctets.data(), static_cast<Int64>(AOctets.size()));
+    Gestion->VerifierExpediteur(AClient, &Recue);
+    Gestion->Exploiter(AClient, &Recue, &Flux);
+  };
+  const String Zip = FDossier.Fichier("annee.bap");
+  {
+    TEcrivainZip Ecrivain(Zip);
+    Ecrivain.AjouterOctets(u"ContenuArchive.xml", "<ContenuArchive/>");
+    Ecrivain.AjouterOctets(u"Base/base.vlt", "base");
+    Ecrivain.Terminer();
+  }
+  std::ifstream F(detail::CheminSysteme(Zip), std::ios::binary);
+  const std::string Bap(std::istreambuf_iterator<char>(F), {});
+  EXPECT_THROW(Envoyer(8, Bap), EExceptionGestionFlux);
+  EXPECT_THROW(Envoyer(9, "pas une archive"), EExceptionGestionFlux);
+  EXPECT_THROW(Envoyer(9, Bap.substr(0, Bap.size() / 2)), EExceptionGestionFlux);
+  Envoyer(9, Bap);
+  ASSERT_EQ(Magasin->Ajoutes.size(), 1u);
+  EXPECT_EQ(Magasin->Ajoutes[0], std::make_pair(String(u"2011/2012"), Bap.size()));
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBasesAnneesPrecedentes::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
 }
 
 }  // namespace
