@@ -9,6 +9,8 @@
 #include "admin/InfosFluxBasePreparationAnneeSuivante.h"
 #include "admin/InfosFluxParametresUtilisateur.h"
 #include "admin/InfosProductionFluxNetBase.h"
+#include "core/ordres/OrdreDeclencherException.h"
+#include "net/ClientServeur.h"
 #include "services/DefinitionProtocole.h"
 
 namespace qv {
@@ -91,7 +93,36 @@ void TCommandeDemanderInfosFlux::DeserialiserReponse(IFormatter* AFormatter, con
 void TCommandeDemanderInfosFlux::Traiter(TRef<IResultat>& AResultat) {
   AResultat.Vider();
   const TRef<IGestionnaireTransfertFluxServeur> G = Gestionnaire();
-  IdentTransfert = G->DemanderInfosFlux(ExpediteurConnecte(*this), std::move(FInfosFlux), FInfosFluxProduit, TailleFlux);
+  const Integer Client = ExpediteurConnecte(*this);
+  // A TCP connection of the server is answered when the production off the loop ends; the loop
+  // serves the others meanwhile.
+  auto* Serveur = GetSynchrone() ? dynamic_cast<TQvClientServeur*>(GetServeur().get()) : nullptr;
+  if (Serveur) {
+    const TRef<IInterlocuteur> Interlocuteur = GetInterlocuteur();
+    const auto Repondre = [Serveur, Interlocuteur, Client](Cardinal AIdent, Int64 ATaille, TInfosFlux* AProduit,
+                                                          std::exception_ptr AEchec) {
+      TObjetPossede Reponse;
+      if (AEchec) {
+        try {
+          std::rethrow_exception(AEchec);
+        } catch (const std::exception& E) {
+          Reponse.reset(Construire<TOrdreDeclencherException>(E, Interlocuteur));
+        }
+      } else {
+        auto* R = Construire<TCommandeDemanderInfosFlux>(Interlocuteur, nullptr);
+        Reponse.reset(R);
+        R->IdentTransfert = AIdent;
+        R->TailleFlux = ATaille;
+        R->FInfosFluxProduit = AProduit;
+      }
+      Serveur->RepondreOrdre(CTransportTCP, dynamic_cast<TOrdreReseau*>(Reponse.get()), Client);
+    };
+    if (G->DemanderInfosFluxHorsBoucle(Client, FInfosFlux, Repondre)) {
+      SetSynchrone(false);
+      return;
+    }
+  }
+  IdentTransfert = G->DemanderInfosFlux(Client, std::move(FInfosFlux), FInfosFluxProduit, TailleFlux);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -20,7 +20,10 @@
 // still holds, or a chunk larger than one frame (CTailleMaxOrdre) is refused before anything is
 // allocated. A chunk read reply always carries Taille bytes, zero past the stream's end.
 // A transfer is opened (TCommandeDemanderInfosFlux, TCommandeEnvoyerInfosFlux) only by a
-// logged-in connection. Without a published transfer manager every order raises "Erreur interne : Pas de gestionnaire
+// logged-in connection. A download whose production runs off the loop is answered, on the
+// server's TCP connection it came on, when that production ends: its processing clears its
+// synchronous flag, so that the transport does not answer it at once, and the loop serves the
+// other requests meanwhile. Without a published transfer manager every order raises "Erreur interne : Pas de gestionnaire
 // de transfert de flux"; any refusal is the order's error.
 #pragma once
 

@@ -2,6 +2,7 @@
 // (exploits) a stream that a client sent, for the descriptions it accepts.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "admin/InfosFlux.h"
@@ -31,6 +32,16 @@ struct IGestionFlux : virtual IInterface {
   // Raises when that client may not send such a stream: asked before a received stream is
   // inflated, so that a refused sender costs no memory.
   virtual void VerifierExpediteur(Integer AIdentClient, const TInfosFlux* AInfos) = 0;
+};
+
+// A stream manager whose production can run off the loop: on the loop it fixes what the work
+// reads (copies, files opened at their present length) and the product's description; the work
+// returns the clear stream on a worker thread and touches nothing of the loop's. An empty work:
+// the production runs on the loop (Produire).
+struct IGestionFluxHorsBoucle : virtual IInterface {
+  static constexpr TGUID IID = GUID("{7C233D3F-83BC-4674-9E89-A84F1877D884}");
+  virtual std::function<TBytes()> PreparerProduction(Integer AIdentClient, const TInfosFlux* AInfos,
+                                                     std::unique_ptr<TInfosFlux>& AInfosProduit) = 0;
 };
 
 // A stream manager that keeps counters of its own.

@@ -94,22 +94,72 @@ Cardinal TGestionnaireTransfertFluxServeur::DemanderInfosFlux(Integer AIdentClie
   T->FIdentClient = AIdentClient;
   T->FGestionFlux = GestionFluxDe(AInfosFlux.get(), TF_Production);
   T->FInfosProductionFlux = std::move(AInfosFlux);
-  if (T->FInfosProductionFlux->SansCompression != 0) {
-    T->FGestionFlux->Produire(AIdentClient, T->FInfosProductionFlux.get(), &T->FFlux, T->FInfosFluxProduit);
-  } else {
-    TMemoryStream Clair;
-    T->FGestionFlux->Produire(AIdentClient, T->FInfosProductionFlux.get(), &Clair, T->FInfosFluxProduit);
-    const TBytes Compresse = CompresserZlib(Clair.Octets());
-    T->FFlux.Write(Compresse.data(), static_cast<Int64>(Compresse.size()));
-  }
-  const Int64 Taille = T->FFlux.GetSize();
+  TMemoryStream Clair;
+  T->FGestionFlux->Produire(AIdentClient, T->FInfosProductionFlux.get(), &Clair, T->FInfosFluxProduit);
+  TTransfert* Produit = T.get();
+  const Cardinal Ident = AjouterProduit(std::move(T), Produit->FInfosProductionFlux->SansCompression != 0
+                                                          ? Clair.Octets()
+                                                          : CompresserZlib(Clair.Octets()));
+  AInfosProduit = Produit->FInfosFluxProduit.get();
+  ATaille = Produit->FFlux.GetSize();
+  return Ident;
+}
+
+Cardinal TGestionnaireTransfertFluxServeur::AjouterProduit(std::unique_ptr<TTransfert> ATransfert, const TBytes& AOctets) {
+  const auto Taille = static_cast<Int64>(AOctets.size());
   if (Taille > FLimites.TailleMaxFlux || Taille > Int64{0xFFFFFFFF})
     throw EExceptionGestionFlux(Texte(STailleFluxRefusee, {Entier64(Taille)}));
   if (MemoireTenue() + Taille > FLimites.TailleMaxTotale) throw EExceptionGestionFlux(Texte(SMemoireTransfertsFluxEpuisee));
-  T->FGestionFlux->ApresProduction(AIdentClient, T->FInfosProductionFlux.get());
-  AInfosProduit = T->FInfosFluxProduit.get();
-  ATaille = Taille;
-  return Ajouter(std::move(T));
+  ATransfert->FFlux.Write(AOctets.data(), Taille);
+  ATransfert->FGestionFlux->ApresProduction(ATransfert->FIdentClient, ATransfert->FInfosProductionFlux.get());
+  return Ajouter(std::move(ATransfert));
+}
+
+bool TGestionnaireTransfertFluxServeur::DemanderInfosFluxHorsBoucle(Integer AIdentClient,
+                                                                    std::unique_ptr<TInfosFlux>& AInfosFlux,
+                                                                    TSurProduction ASurFin) {
+  OublierInactifs();
+  const TRef<IGestionFlux> Gestion = GestionFluxDe(AInfosFlux.get(), TF_Production);
+  const TRef<IGestionFluxHorsBoucle> HorsBoucle = Supports<IGestionFluxHorsBoucle>(Gestion.get());
+  if (!HorsBoucle) return false;
+  auto T = std::make_unique<TTransfert>();
+  std::function<TBytes()> Travail = HorsBoucle->PreparerProduction(AIdentClient, AInfosFlux.get(), T->FInfosFluxProduit);
+  if (!Travail) return false;
+  T->FTraitement = TF_Production;
+  T->FIdentClient = AIdentClient;
+  T->FGestionFlux = Gestion;
+  const bool Compresser = AInfosFlux->SansCompression == 0;
+  T->FInfosProductionFlux = std::move(AInfosFlux);
+  TTransfert* Cle = T.get();
+  FEnProduction.emplace(Cle, TProductionEnCours{std::move(T), std::move(ASurFin)});
+  if (!FTravaux) FTravaux = std::make_unique<TTravailArrierePlan>(1);
+  // Only bytes cross to the worker and back; the transfer and its handler stay on the loop.
+  FTravaux->Lancer<TBytes>(
+      [Travail = std::move(Travail), Compresser](const TAvancementTravail&) {
+        const TBytes Clair = Travail();
+        return Compresser ? CompresserZlib(Clair) : Clair;
+      },
+      [this, Cle](TBytes AOctets) {
+        TProductionEnCours Production = std::move(FEnProduction.at(Cle));
+        FEnProduction.erase(Cle);
+        // Its connection went meanwhile: nothing is kept, nobody is answered.
+        if (Production.FTransfert->FIdentClient < 0) return;
+        TInfosFlux* Produit = Production.FTransfert->FInfosFluxProduit.get();
+        Cardinal Ident = 0;
+        try {
+          Ident = AjouterProduit(std::move(Production.FTransfert), AOctets);
+        } catch (const std::exception&) {
+          Production.FSurFin(0, 0, nullptr, std::current_exception());
+          return;
+        }
+        Production.FSurFin(Ident, static_cast<Int64>(AOctets.size()), Produit, nullptr);
+      },
+      [this, Cle](std::exception_ptr AEchec) {
+        TProductionEnCours Production = std::move(FEnProduction.at(Cle));
+        FEnProduction.erase(Cle);
+        if (Production.FTransfert->FIdentClient >= 0) Production.FSurFin(0, 0, nullptr, AEchec);
+      });
+  return true;
 }
 
 Integer TGestionnaireTransfertFluxServeur::DemanderFlux(Integer AIdentClient, Cardinal AIdent, Cardinal APosition,
@@ -184,6 +234,8 @@ void TGestionnaireTransfertFluxServeur::SignalerTransfertFluxTermine(Integer AId
 
 void TGestionnaireTransfertFluxServeur::AnnulerTransfertsClient(Integer AIdentClient) {
   std::erase_if(FTransferts, [AIdentClient](const auto& P) { return P.second->FIdentClient == AIdentClient; });
+  for (auto& [Cle, P] : FEnProduction)
+    if (P.FTransfert->FIdentClient == AIdentClient) P.FTransfert->FIdentClient = -1;
 }
 
 Integer TGestionnaireTransfertFluxServeur::NombreTransferts() {

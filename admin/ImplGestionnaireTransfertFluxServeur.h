@@ -22,7 +22,10 @@
 // its start), the inflated size, and the idle delay after which a transfer is dropped (its last
 // chunk or start, against the clock of Now()). Each refusal is an EExceptionGestionFlux.
 //
-// Everything runs on the loop's thread; nothing takes a lock.
+// A manager that offers IGestionFluxHorsBoucle produces off the loop (DemanderInfosFluxHorsBoucle):
+// what the work reads is fixed on the loop, the work reads and deflates on a worker thread of the
+// manager's background helper, and the stream is kept (its identifier given) back on the loop.
+// Everything else runs on the loop's thread; nothing takes a lock.
 #pragma once
 
 #include <map>
@@ -32,6 +35,7 @@
 #include "admin/ImplGestionFlux.h"
 #include "core/base/DateHeure.h"
 #include "core/base/Exception.h"
+#include "core/base/TravailArrierePlan.h"
 #include "core/base/ResourceString.h"
 #include "services/DefinitionProtocole.h"
 
@@ -90,6 +94,13 @@ struct IGestionnaireTransfertFluxServeur : virtual IInterface {
   // The transfers begun strictly before ADate; their count.
   virtual Integer InfosTransfertsAnterieurs(TypeTableauInfosTransferts& AInfos, TDateTime ADate) = 0;
   virtual Int64 TailleTotaleFlux() = 0;
+  // The download's production off the loop, when its manager offers it (IGestionFluxHorsBoucle):
+  // true, the description taken, and ASurFin runs on the loop once it ends, with the identifier,
+  // the size and the product (or the failure); false, nothing taken, when it does not.
+  using TSurProduction =
+      std::function<void(Cardinal AIdent, Int64 ATaille, TInfosFlux* AInfosProduit, std::exception_ptr AEchec)>;
+  virtual bool DemanderInfosFluxHorsBoucle(Integer AIdentClient, std::unique_ptr<TInfosFlux>& AInfosFlux,
+                                           TSurProduction ASurFin) = 0;
 };
 
 class TGestionnaireTransfertFluxServeur : public TObjetInterfacable, public virtual IGestionnaireTransfertFluxServeur {
@@ -122,6 +133,8 @@ class TGestionnaireTransfertFluxServeur : public TObjetInterfacable, public virt
   void AjouterStatistiques(TNoeudXml AParent) override;
   Integer InfosTransfertsAnterieurs(TypeTableauInfosTransferts& AInfos, TDateTime ADate) override;
   Int64 TailleTotaleFlux() override;
+  bool DemanderInfosFluxHorsBoucle(Integer AIdentClient, std::unique_ptr<TInfosFlux>& AInfosFlux,
+                                   TSurProduction ASurFin) override;
 
  private:
   struct TTransfert {
@@ -145,12 +158,23 @@ class TGestionnaireTransfertFluxServeur : public TObjetInterfacable, public virt
   void OublierInactifs();
   Int64 MemoireTenue() const;
   Cardinal Ajouter(std::unique_ptr<TTransfert> ATransfert);
+  // A produced stream (deflated when asked) checked against the limits, then kept.
+  Cardinal AjouterProduit(std::unique_ptr<TTransfert> ATransfert, const TBytes& AOctets);
   void Exploiter(TTransfert& ATransfert);
 
   TypeLimitesTransfertsFlux FLimites;
   std::vector<TRef<IGestionFlux>> FGestionsFlux;
   Cardinal FDernierIdent = 0;
   std::map<Cardinal, std::unique_ptr<TTransfert>> FTransferts;
+  // The transfers being produced off the loop and what runs at their end, held here on the
+  // loop: the work and its handlers carry only the key (nothing counted crosses threads).
+  struct TProductionEnCours {
+    std::unique_ptr<TTransfert> FTransfert;
+    TSurProduction FSurFin;
+  };
+  std::map<TTransfert*, TProductionEnCours> FEnProduction;
+  // Last: freed first, its work stopped and its results dropped.
+  std::unique_ptr<TTravailArrierePlan> FTravaux;
 };
 
 // The published transfer manager; nil when none.

@@ -10,7 +10,13 @@
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "services/DefinitionProtocole.h"
 #include "store/ListeNetBases.h"
+#include "store/ExceptionsNet.h"
 #include "store/NetBase.h"
+#include "store/NetFichier.h"
+#include "core/base/Unicode.h"
+#include "core/systeme/QVPath.h"
+
+#include <fstream>
 
 namespace qv {
 
@@ -89,6 +95,55 @@ void TGestionProductionFluxNetBase::Produire(Integer, const TInfosFlux* AInfos, 
     FTailleMaxTransfertsComplets = std::max(FTailleMaxTransfertsComplets, Taille);
   }
   AInfosProduit = std::move(Produit);
+}
+
+std::function<TBytes()> TGestionProductionFluxNetBase::PreparerProduction(Integer, const TInfosFlux* AInfos,
+                                                                         std::unique_ptr<TInfosFlux>& AInfosProduit) {
+  const auto& Demande = dynamic_cast<const TInfosProductionFluxNetBase&>(*AInfos);
+  if (!Demande.Empreintes.empty() || !Demande.DonneesExclues.empty()) return {};
+  TNetBase* Base = BasePubliee();
+  // The files at their present lengths: what is appended meanwhile is not part of this stream.
+  struct TFichierOuvert {
+    std::shared_ptr<std::ifstream> Flux;
+    Int64 Taille = 0;
+  };
+  std::vector<TFichierOuvert> Fichiers;
+  for (Integer I = 0; I < Base->NombreFichiers(); ++I) {
+    const String Nom = Base->GetFichier(I)->GetNomComplet();
+    auto F = std::make_shared<std::ifstream>(detail::CheminSysteme(Nom), std::ios::binary | std::ios::ate);
+    if (!*F) throw EExceptionEcritureFichier(TRef<IErreur>(), Texte(SEchecLectureFichierBase, {Nom}));
+    const auto Taille = static_cast<Int64>(F->tellg());
+    if (Taille < 0 || Taille > 0x7FFFFFFF) throw EExceptionEcritureFichier(TRef<IErreur>(), Texte(SEchecLectureFichierBase, {Nom}));
+    F->seekg(0);
+    Fichiers.push_back({std::move(F), Taille});
+  }
+  auto Produit = std::make_unique<TInfosFluxNetBaseProduit>();
+  Produit->SansCompression = Demande.SansCompression;
+  Produit->NomFichier = Base->GetNomFichier();
+  ++FNbTransferts;
+  const Int64 Total = Base->TailleTotale();
+  FTailleTotaleTransfertsComplets += Total;
+  FTailleMaxTransfertsComplets = std::max(FTailleMaxTransfertsComplets, Total);
+  // The name as the binary formatter writes it: its UTF-8 byte count, then the bytes.
+  const std::string Nom = StringVersUtf8(Base->GetNomFichier());
+  AInfosProduit = std::move(Produit);
+  return [Fichiers = std::move(Fichiers), Nom, Attente = FAvantLectureHorsBoucle]() {
+    if (Attente) Attente();
+    TBytes Octets;
+    const auto Ajouter32 = [&Octets](Int64 AValeur) {
+      for (int I = 0; I < 4; ++I) Octets.push_back(static_cast<Byte>(static_cast<uint64_t>(AValeur) >> (8 * I)));
+    };
+    Ajouter32(static_cast<Int64>(Nom.size()));
+    Octets.insert(Octets.end(), Nom.begin(), Nom.end());
+    for (const TFichierOuvert& F : Fichiers) {
+      Ajouter32(F.Taille);
+      const size_t Debut = Octets.size();
+      Octets.resize(Debut + static_cast<size_t>(F.Taille));
+      F.Flux->read(reinterpret_cast<char*>(Octets.data() + Debut), F.Taille);
+      if (F.Flux->gcount() != F.Taille) throw EExceptionGestionFlux(Texte(SEchecLectureFichierBase, {Utf8VersString(Nom)}));
+    }
+    return Octets;
+  };
 }
 
 void TGestionProductionFluxNetBase::ApresProduction(Integer AIdentClient, const TInfosFlux*) {

@@ -20,10 +20,13 @@ class TNetBase;
 struct IGestionSqueletteNetBase;
 
 QV_RESOURCESTRING(SErreurFabricationFluxMinimal, u"Erreur de fabrication du flux minimal")
+QV_RESOURCESTRING(SEchecLectureFichierBase, u"Lecture impossible du fichier de la base %s")
 
-class TGestionProductionFluxNetBase : public TGestionFlux, public virtual IStatistiquesFlux {
+class TGestionProductionFluxNetBase : public TGestionFlux,
+                                      public virtual IStatistiquesFlux,
+                                      public virtual IGestionFluxHorsBoucle {
   QV_CLASSE(TGestionProductionFluxNetBase)
-  QV_INTERFACES(TGestionFlux, IStatistiquesFlux)
+  QV_INTERFACES(TGestionFlux, IStatistiquesFlux, IGestionFluxHorsBoucle)
  public:
   // The skeleton manager of a base (by default the served base's own, set by the instantiator).
   using TSqueletteDe = std::function<TRef<IGestionSqueletteNetBase>(TNetBase*)>;
@@ -36,6 +39,14 @@ class TGestionProductionFluxNetBase : public TGestionFlux, public virtual IStati
   // The client works on the served base.
   void ApresProduction(Integer AIdentClient, const TInfosFlux* AInfos) override;
   void EcrireStatistiques(TNoeudXml AElement) override;
+  // The whole base (no fingerprints, nothing left out) off the loop: its files opened here and
+  // read on the worker up to their present lengths, the stream being the base stream. A minimal
+  // stream or one without some data is made on the loop (empty work).
+  std::function<TBytes()> PreparerProduction(Integer AIdentClient, const TInfosFlux* AInfos,
+                                             std::unique_ptr<TInfosFlux>& AInfosProduit) override;
+
+  // Run by the work before it reads (the tests hold it there); none: nothing.
+  std::function<void()> FAvantLectureHorsBoucle;
 
   Integer FNbTransferts = 0, FNbDemandesTransfertsPartiels = 0, FNbTransfertsPartiels = 0, FNbEchecsFluxMinimal = 0,
           FNbTransfertsPartielsPeuEfficaces = 0;

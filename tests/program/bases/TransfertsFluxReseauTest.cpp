@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "admin/CommandesTransfertFlux.h"
 #include "admin/FluxBase.h"
@@ -32,7 +35,7 @@ class TransfertsFluxReseau : public essai::EcoleServieTest {
   void SetUp() override {
     essai::EcoleServieTest::SetUp();
     DeclarerCommandesTransfertFlux();
-    FTransferts->AjouterGestionFlux(TRef<IGestionFlux>(Creer<TGestionProductionFluxNetBase>().get()));
+    FTransferts->AjouterGestionFlux(TRef<IGestionFlux>(FProduction.get()));
     FTransferts->AjouterGestionFlux(TRef<IGestionFlux>(Creer<TGestionFluxParametresUtilisateur>().get()));
     TSingletonDictionnaireExtensions::AjouterExtension(
         IGestionnaireTransfertFluxServeur::IID,
@@ -72,6 +75,7 @@ class TransfertsFluxReseau : public essai::EcoleServieTest {
   }
 
   TRef<TGestionnaireTransfertFluxServeur> FTransferts = Creer<TGestionnaireTransfertFluxServeur>();
+  TRef<TGestionProductionFluxNetBase> FProduction = Creer<TGestionProductionFluxNetBase>();
 };
 
 TEST_F(TransfertsFluxReseau, LaBaseEtLesReglagesParMorceaux) {
@@ -158,6 +162,43 @@ TEST_F(TransfertsFluxReseau, LaBaseEtLesReglagesParMorceaux) {
   EXPECT_EQ(FTransferts->NombreTransferts(), 0);
   std::ifstream G(detail::CheminSysteme(Fichier), std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(G), {}), Contenu);
+}
+
+// The base is read and deflated off the loop: while its production is held, another client's
+// request is answered; the held one is answered once it goes on.
+TEST_F(TransfertsFluxReseau, UneProductionRetenueLaisseLaBoucleServirLesAutres) {
+  std::atomic<bool> Liberee{false}, Retenue{false};
+  FProduction->FAvantLectureHorsBoucle = [&] {
+    Retenue = true;
+    // Bounded: a production held on the loop itself would end the wait, and the test fails.
+    for (int I = 0; I < 3000 && !Liberee; ++I) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  };
+  const TBytes Demande = Requete<TCommandeDemanderInfosFlux>(std::make_unique<TInfosProductionFluxNetBase>());
+  const TBytes DemandeReglages = Requete<TCommandeDemanderInfosFlux>(Reglages());
+  const TBytes DonneesA = TClientEssaiServeur::DonneesRequete(u"TCommandeDemanderInfosFlux", Demande,
+                                                              CGenreInterlocuteurProgrammes, 0);
+  TBytes ReponseA, ReponseB;
+  bool LibereeAvantB = true;
+  FEnv->AvecClient([&] {
+    essai::TDeuxClients C;
+    for (TClientEssaiServeur* Client : {&C.A, &C.B}) {
+      Client->Connecter(FEnv->FPort);
+      TEnvironnementServeurEssai::Loguer(*Client);
+    }
+    C.A.EnvoyerOctets(C.A.Trame(CM_ENVOYER_OrdreReseau, DonneesA));
+    while (!Retenue) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ReponseB = C.B.Requete(u"TCommandeDemanderInfosFlux", DemandeReglages, CGenreInterlocuteurProgrammes);
+    LibereeAvantB = Liberee;
+    Liberee = true;
+    ReponseA = C.A.Attendre(CM_REPONDRE_OrdreReseau).Donnees;
+  });
+  EXPECT_FALSE(LibereeAvantB);
+  // An identifier is given when a stream is kept: B's first.
+  EXPECT_EQ(Reponse<TCommandeDemanderInfosFlux>(ReponseB, nullptr)->IdentTransfert, 1u);
+  const auto A = Reponse<TCommandeDemanderInfosFlux>(ReponseA, nullptr);
+  EXPECT_EQ(A->IdentTransfert, 2u);
+  EXPECT_GT(A->TailleFlux, 0);
+  ASSERT_NE(dynamic_cast<TInfosFluxNetBaseProduit*>(A->GetInfosFluxProduit()), nullptr);
 }
 
 }  // namespace
