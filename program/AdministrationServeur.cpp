@@ -3,7 +3,11 @@
 #include "program/AdminGestionBase.h"
 
 #include "app/ApplicationQuorvale.h"
+#include "program/FournisseurFichiersExternes.h"
+#include "program/GestionFluxBasesAnnexes.h"
 #include "program/GestionFluxNetBase.h"
+#include "program/GestionFluxParametresUtilisateur.h"
+#include "program/GestionProductionFluxNetBase.h"
 #include "program/ParametresServeur.h"
 #include "core/base/Format.h"
 #include "core/objets/DictionnaireExtensions.h"
@@ -57,13 +61,21 @@ void PublierAdministrationServeur() {
       IAdministrationAuthentification::IID,
       TRef<IInterface>(static_cast<IAdministrationAuthentification*>(Creer<TAdminServeurAuthentification>().get())));
   const auto Transfert = Creer<TGestionnaireTransfertFluxServeur>();
-  Transfert->RecenserGestionFlux(TRef<IGestionFlux>(Creer<TGestionExploitationFluxNetBaseVLT>().get()));
+  // The order of search.
+  Transfert->AjouterGestionFlux(TRef<IGestionFlux>(Creer<TGestionProductionFluxNetBase>().get()));
+  Transfert->AjouterGestionFlux(TRef<IGestionFlux>(Creer<TGestionExploitationFluxNetBaseVLT>().get()));
+  Transfert->AjouterGestionFlux(TRef<IGestionFlux>(Creer<TGestionFluxParametresUtilisateur>().get()));
+  Transfert->AjouterGestionFlux(TRef<IGestionFlux>(Creer<TGestionFluxBaseAnneePrecedente>().get()));
+  Transfert->AjouterGestionFlux(TRef<IGestionFlux>(Creer<TGestionFluxBaseArchivee>().get()));
+  Transfert->AjouterGestionFlux(TRef<IGestionFlux>(Creer<TGestionFluxBasePreparationAnneeSuivante>().get()));
   TSingletonDictionnaireExtensions::AjouterExtension(
       IGestionnaireTransfertFluxServeur::IID,
       TRef<IInterface>(static_cast<IGestionnaireTransfertFluxServeur*>(Transfert.get())));
+  InstallerOrdresFluxBase();
 }
 
 void RetirerAdministrationServeur() {
+  RetirerOrdresFluxBase();
   for (const TGUID& G : {IGestionnaireTransfertFluxServeur::IID, IAdministrationAuthentification::IID,
                          IAdministrationGestionServiceNT::IID, IAdministrationGestionBase::IID})
     TSingletonDictionnaireExtensions::SupprimerExtension(G);

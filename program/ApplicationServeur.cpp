@@ -1,4 +1,6 @@
 #include "webentry/OptionsSaisieHttp.h"
+#include "admin/ImplGestionnaireTransfertFluxServeur.h"
+#include "program/FournisseurFichiersExternes.h"
 #include "program/ApplicationServeur.h"
 #include "school/helpers/DroitsOperationsServices.h"
 
@@ -455,10 +457,19 @@ void InstallerSynchronisationCopiesServeur(TModuleVLTServeurDonnees& AModule) {
       [](TNetBase& ABase) { SynchroniserCopiesUtilisateurs(ABase.GetListeProxies()); });
 }
 
+void InstallerFinConnexionServeur(TModuleVLTServeurDonnees& AModule) {
+  AModule.SetFinConnexion([](Integer AIdentConnexion) {
+    if (const TRef<IGestionnaireTransfertFluxServeur> Transferts = GetGestionnaireTransfertFluxServeur())
+      Transferts->AnnulerTransfertsClient(AIdentConnexion);
+    FinConnexionFichiersExternes(static_cast<Cardinal>(AIdentConnexion));
+  });
+}
+
 void TApplicationServeur::CreerModuleServeur() {
   FModuleServeur = CreerPossede<TModuleVLTServeurDonnees>();
   FModuleServeur->SetGestionnaireEvenements(&Evenements());
   InstallerSynchronisationCopiesServeur(*FModuleServeur);
+  InstallerFinConnexionServeur(*FModuleServeur);
   TQvServeurDonnees* Serveur = FModuleServeur->Serveur();
   // The stored section "ParametresConnexionServeur" (read by PublierServices).
   AppliquerParametresConnexion(FParametresConnexion, *Serveur);

@@ -170,5 +170,8 @@ void FermerBaseUtilisateursServeur();
 // The data module brings the current base's copies of the users base's users in step at each
 // change of the users base (IServiceCopieUtilisateur.Synchroniser; a failure journalled).
 void InstallerSynchronisationCopiesServeur(TModuleVLTServeurDonnees& AModule);
+// The end of a client connection drops its stream transfers (the published transfer manager's)
+// and its downloads of the served base's external files.
+void InstallerFinConnexionServeur(TModuleVLTServeurDonnees& AModule);
 
 }  // namespace qv

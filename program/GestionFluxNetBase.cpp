@@ -13,7 +13,6 @@
 #include "core/systeme/QVPath.h"
 #include "core/systeme/Storage.h"
 #include "services/DefinitionProtocole.h"
-#include "net/Trame.h"
 #include "school/tables/core/ParametresDor_TachesAuto.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "store/ExceptionsNet.h"
@@ -29,9 +28,6 @@ namespace qv {
 
 namespace fs = std::filesystem;
 
-QV_DEFINIR_EXCEPTION(EExceptionGestionFlux)
-QV_DEFINIR_CLASSE(TGestionFlux, TObjetInterfacable)
-QV_DEFINIR_CLASSE(TGestionnaireTransfertFluxServeur, TObjetInterfacable)
 QV_DEFINIR_CLASSE(TGestionExploitationFluxNetBase, TGestionFlux)
 QV_DEFINIR_CLASSE(TGestionExploitationFluxNetBaseVLT, TGestionExploitationFluxNetBase)
 
@@ -45,41 +41,6 @@ TXiFichierExterne* TableFichierExterne(TBaseXi* ABaseXi) {
   return ABaseXi ? ABaseXi->ChercherTable<TXiFichierExterne>() : nullptr;
 }
 }  // namespace
-
-String TGestionFlux::NomGestionnaire() { return ClasseObjet().NomClasse(); }
-
-// ---------------------------------------------------------------------------------------------
-// The transfer manager
-
-void TGestionnaireTransfertFluxServeur::RecenserGestionFlux(const TRef<IGestionFlux>& AGestionFlux) {
-  if (AGestionFlux) FGestionsFlux.push_back(AGestionFlux);
-}
-
-TRef<IGestionFlux> TGestionnaireTransfertFluxServeur::GestionFluxDe(const TInfosFlux* AInfos, Integer ASens) {
-  for (const TRef<IGestionFlux>& G : FGestionsFlux)
-    if (G->AccepteFlux(AInfos, ASens)) return G;
-  throw EExceptionGestionFlux(Texte(SGestionFluxNonTrouve));
-}
-
-void TGestionnaireTransfertFluxServeur::Recevoir(Integer AIdentClient, const TInfosFlux* AInfos, const TBytes& AOctets) {
-  const TRef<IGestionFlux> Gestion = GestionFluxDe(AInfos, CSensFluxRecu);
-  Gestion->VerifierExpediteur(AIdentClient, AInfos);
-  TMemoryStream Flux;
-  if (AInfos->FNonCompresse) {
-    Flux.Write(AOctets.data(), static_cast<Int64>(AOctets.size()));
-  } else {
-    const TBytes Clair = Decompresser(AOctets.data(), AOctets.size(), CTailleMaxFluxRecu);
-    Flux.Write(Clair.data(), static_cast<Int64>(Clair.size()));
-  }
-  Flux.SetPosition(0);
-  Gestion->ExploiterFlux(AIdentClient, AInfos, &Flux);
-  Gestion->TerminerTransfert(AIdentClient, AInfos);
-}
-
-TRef<IGestionnaireTransfertFluxServeur> GetGestionnaireTransfertFluxServeur() {
-  return Supports<IGestionnaireTransfertFluxServeur>(
-      TSingletonDictionnaireExtensions::GetExtension(IGestionnaireTransfertFluxServeur::IID));
-}
 
 // ---------------------------------------------------------------------------------------------
 // External files
@@ -163,8 +124,8 @@ TNetBase* TGestionExploitationFluxNetBase::BaseServie() {
   return Base;
 }
 
-bool TGestionExploitationFluxNetBase::AccepteFlux(const TInfosFlux* AInfos, Integer ASens) {
-  return ASens == CSensFluxRecu && dynamic_cast<const TInfosExploitationFluxNetBase*>(AInfos) != nullptr;
+bool TGestionExploitationFluxNetBase::EstConcerne(const TInfosFlux* AInfos, TypeTraitementFlux ATraitement) {
+  return ATraitement == TF_Exploitation && dynamic_cast<const TInfosExploitationFluxNetBase*>(AInfos) != nullptr;
 }
 
 void TGestionExploitationFluxNetBase::VerifierExpediteur(Integer AIdentClient, const TInfosFlux*) {
@@ -174,7 +135,7 @@ void TGestionExploitationFluxNetBase::VerifierExpediteur(Integer AIdentClient, c
     throw EExceptionGestionFlux(Texte(SBaseRecueReserveeAdministrateurs));
 }
 
-void TGestionExploitationFluxNetBase::ExploiterFlux(Integer AIdentClient, const TInfosFlux* AInfos, TStream* AFlux) {
+void TGestionExploitationFluxNetBase::Exploiter(Integer AIdentClient, const TInfosFlux* AInfos, TStream* AFlux) {
   VerifierExpediteur(AIdentClient, AInfos);
   const TRef<IServeur> Serveur = GetServeur();
   TNetBase* Base = BaseServie();
@@ -196,7 +157,7 @@ void TGestionExploitationFluxNetBase::ExploiterFlux(Integer AIdentClient, const 
   const auto* Infos = dynamic_cast<const TInfosExploitationFluxNetBase*>(AInfos);
   TBaseXi* Xi = Base->GetBaseXi();
   TXiFichierExterne* Table = TableFichierExterne(Xi);
-  if (!Infos || !Infos->FAvecFichiersExternes || !Table) return;
+  if (!Infos || !Infos->AvecFichiersExternes || !Table) return;
   try {
     TMemoryStream Changements;
     Formatter->LireFluxAvecTaille(&Changements);
@@ -207,11 +168,11 @@ void TGestionExploitationFluxNetBase::ExploiterFlux(Integer AIdentClient, const 
   }
 }
 
-void TGestionExploitationFluxNetBase::TerminerTransfert(Integer, const TInfosFlux*) {
+void TGestionExploitationFluxNetBase::ApresExploitation(Integer, const TInfosFlux*) {
   if (const TRef<IServeur> Serveur = GetServeur()) Serveur->ValiderModeExclusif(true);
 }
 
-void TGestionExploitationFluxNetBaseVLT::ExploiterFlux(Integer AIdentClient, const TInfosFlux* AInfos, TStream* AFlux) {
+void TGestionExploitationFluxNetBaseVLT::Exploiter(Integer AIdentClient, const TInfosFlux* AInfos, TStream* AFlux) {
   TNetBase* Base = BaseServie();
   std::optional<TypeParametresArchivageVeltrac> Archivage;
   std::optional<TypeParametresSauvegarde> Sauvegarde;
@@ -219,7 +180,7 @@ void TGestionExploitationFluxNetBaseVLT::ExploiterFlux(Integer AIdentClient, con
     Archivage = Taches->GetParametresArchivage();
     Sauvegarde = Taches->GetParametresSauvegarde();
   }
-  TGestionExploitationFluxNetBase::ExploiterFlux(AIdentClient, AInfos, AFlux);
+  TGestionExploitationFluxNetBase::Exploiter(AIdentClient, AInfos, AFlux);
   // The file on disk still holds the base served until now: it is kept beside the new one.
   const String Nom = Base->GetNomFichier();
   const String Copie = ChangeFileExt(Nom, u".bak");

@@ -49,6 +49,7 @@ void TInstanciateurBaseServeur::Instancier(Integer ANumero, std::unique_ptr<TBas
         NetBase.get(), TRef<IDecoupeurDonneesBrutes>(
                            Creer<TDecoupeurDonneesBrutesStandard>(TDecoupeurDonneesBrutesStandard::CTailleBlocServeur)));
     NetBase->SetHookEcritureDirecte([Squelette] { Squelette->CalculerSquelette(); });
+    static_cast<TVltNetBaseServeur*>(NetBase.get())->SetGestionSquelette(TRef<IInterface>(Squelette.get()));
   }
   // A file whose commands cannot be replayed is compacted by the installed converters first.
   NetBase->SetCompactage(

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "admin/ExceptionFichierExistant.h"
+#include "admin/CommandesTransfertFlux.h"
+#include "admin/OrdreTelechargementFichierExterne.h"
 #include "core/base/ApplicationPlateforme.h"
 #include "program/ApplicationServeur.h"
 #include "app/CmdLine.h"
@@ -100,6 +102,8 @@ void AjouterModules(TListeModules& L) {
     TExceptionFichierExistant::Declarer();
     DeclarerOrdresModificationBaseUtilisateurs();
     DeclarerOrdresModuleServeur();
+    DeclarerCommandesTransfertFlux();
+    DeclarerOrdresFluxBase();
     InstallerAccesOriginauxCopies();
     InstallerMiseAJourStagesAvant11();
     InstallerTraitementApresChargementResponsables();

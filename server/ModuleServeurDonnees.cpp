@@ -62,7 +62,9 @@ TModuleVLTServeurDonnees::TModuleVLTServeurDonnees()
     return ServeurSurTraitementOrdreReseauAutorise(AIdentConnexion, ANomOrdre, AAutorisations, AInterlocuteur);
   };
   S.SurChangementClientsPresents = [this] { Publier(ES_OnChangementClientsPresents); };
-  S.SurChangementClientsConnectes = [this](Cardinal, TypeGenreChangementClientsConnectes, Integer) {
+  S.SurChangementClientsConnectes = [this](Cardinal, TypeGenreChangementClientsConnectes AChangement,
+                                           Integer AIdentConnexion) {
+    if (AChangement == GCCC_Suppression && FFinConnexion) FFinConnexion(AIdentConnexion);
     Publier(ES_OnChangementClientsConnectes);
   };
   S.SurChangementClientsAContacter = [this] { Publier(ES_OnChangementClientsAContacter); };

@@ -64,6 +64,12 @@ class TModuleVLTServeurDonnees : public TObjetInterfacable, public virtual IInfo
     FSynchroniserCopies = std::move(ASynchroniser);
   }
 
+  // What the end of a client connection runs, with its identifier (the program drops the
+  // connection's stream transfers and cached downloads; none: nothing).
+  void SetFinConnexion(std::function<void(Integer AIdentConnexion)> AFinConnexion) {
+    FFinConnexion = std::move(AFinConnexion);
+  }
+
   String GetCheminBase() override { return FCheminBase; }
   void SetCheminBase(const String& AChemin) override { FCheminBase = AChemin; }
   String GetIdentifiantBase() override { return FIdentifiantBase; }
@@ -119,6 +125,7 @@ class TModuleVLTServeurDonnees : public TObjetInterfacable, public virtual IInfo
   std::unique_ptr<TQvServeurDonnees> FServeur;
   TRef<ITachePlanifiee> FTachePlanifiee;
   std::function<void(TNetBase&)> FSynchroniserCopies;
+  std::function<void(Integer)> FFinConnexion;
   String FCheminBase;
   String FIdentifiantBase;
   TMulticastEventsManager* FGestionnaireEvenements = nullptr;

@@ -108,7 +108,9 @@ bool TTransportOrdresReseau::ReceptionOrdre(Integer AGenreInterlocuteur, const B
     Arret(E);
     return Synchrone;
   }
-  if (!Synchrone) return false;
+  // An order whose processing keeps its reply for later (its work goes on off the loop) has
+  // cleared its flag: it is answered by that work, not here.
+  if (!Synchrone || !Ordre->GetSynchrone()) return false;
   AReponse = RepondreOrdre(Ordre);
   return true;
 }

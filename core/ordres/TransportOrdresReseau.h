@@ -27,7 +27,8 @@ class TTransportOrdresReseau {
 
   // Receives a request from connection AExpediteur for client kind AGenreInterlocuteur.
   // False, with no reply, when no interlocutor is registered for the kind or the order does
-  // not expect a reply; otherwise the reply's bytes are in AReponse.
+  // not expect a reply, or when its processing cleared its synchronous flag (its reply is sent
+  // later by the work it started); otherwise the reply's bytes are in AReponse.
   // An exception that asks the server to stop (ArretServeurDemande) is raised again once the
   // reply is ready: into AArret when given (the caller sends the reply, then raises it), else
   // at once.

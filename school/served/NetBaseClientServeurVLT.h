@@ -226,6 +226,13 @@ class TVltNetBaseServeur : public TNetBaseClientServeurVLT {
   TVltNetBaseServeur(TClasseFichierParametres AClasseFichierParametres, TMulticastEventsManager* AGestionnaireEvenements,
                      IPersonnalisationNetBase* AInstanciateur, Cardinal AEtats, TBaseXi* ABaseXi, Integer ASeuil,
                      Integer ANbNotifications);
+  // The skeleton manager of the base file (an IGestionSqueletteNetBase), which the clients'
+  // minimal streams are made from; set by the instantiator.
+  void SetGestionSquelette(TRef<IInterface> AGestion) { FGestionSquelette = std::move(AGestion); }
+  const TRef<IInterface>& GetGestionSquelette() const { return FGestionSquelette; }
+
+ private:
+  TRef<IInterface> FGestionSquelette;
 };
 
 }  // namespace qv

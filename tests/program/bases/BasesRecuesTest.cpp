@@ -124,12 +124,12 @@ class BasesRecues : public BaseServieTest {
   }
   void Exploiter(Integer AClient, const TBytes& AOctets, bool AAvecFichiersExternes = false) {
     TInfosExploitationFluxNetBase Infos;
-    Infos.FNonCompresse = true;
-    Infos.FAvecFichiersExternes = AAvecFichiersExternes;
+    Infos.SansCompression = 1;
+    Infos.AvecFichiersExternes = AAvecFichiersExternes;
     TMemoryStream Flux;
     Flux.Write(AOctets.data(), static_cast<Int64>(AOctets.size()));
     Flux.SetPosition(0);
-    Creer<TGestionExploitationFluxNetBaseVLT>()->ExploiterFlux(AClient, &Infos, &Flux);
+    Creer<TGestionExploitationFluxNetBaseVLT>()->Exploiter(AClient, &Infos, &Flux);
   }
   static String Indicatif(TBaseXiVlt& AXi) { return AXi.Parametres<TParametresContact>()->GetIndicatifTelephonique(); }
 
@@ -211,8 +211,8 @@ TEST_F(BasesRecues, LesFichiersExternesSuiventLaBaseQuandLaDescriptionLAnnonce) 
   }
 }
 
-// The transfer manager inflates the stream, hands it to the manager that accepts it, then ends
-// the transfer: every client is told that the exclusive mode ends.
+// The transfer manager inflates the stream received in chunks, hands it to the manager that
+// accepts it, then ends the transfer: every client is told that the exclusive mode ends.
 TEST_F(BasesRecues, LeGestionnaireDeTransfertRemetLeFluxDecompresseAuGestionnaireQuiLAccepte) {
   const TBytes C = Changements({}, {{8, u"r.txt", "r"}});
   const TBytes Clair = FluxClient(&C);
@@ -220,26 +220,39 @@ TEST_F(BasesRecues, LeGestionnaireDeTransfertRemetLeFluxDecompresseAuGestionnair
   TBytes Compresse(Taille);
   ASSERT_EQ(compress2(Compresse.data(), &Taille, Clair.data(), Clair.size(), 6), Z_OK);
   Compresse.resize(Taille);
+  const auto Description = [] {
+    auto Infos = std::make_unique<TInfosExploitationFluxNetBase>();
+    Infos->AvecFichiersExternes = true;
+    return Infos;
+  };
+  // The stream sent in two chunks, the second first; its end.
+  const auto Envoyer = [&](IGestionnaireTransfertFluxServeur& T, Integer AClient, const TBytes& AOctets) {
+    const Cardinal Ident = T.EnvoyerInfosFlux(AClient, Description(), static_cast<Int64>(AOctets.size()));
+    const Cardinal Moitie = static_cast<Cardinal>(AOctets.size() / 2);
+    T.EnvoyerFlux(AClient, Ident, Moitie, AOctets.data() + Moitie, static_cast<Cardinal>(AOctets.size()) - Moitie);
+    T.EnvoyerFlux(AClient, Ident, 0, AOctets.data(), Moitie);
+    T.SignalerTransfertFluxTermine(AClient, Ident, true);
+  };
 
   const auto Transfert = Creer<TGestionnaireTransfertFluxServeur>();
-  TInfosExploitationFluxNetBase Infos;
-  Infos.FAvecFichiersExternes = true;
-  EXPECT_THROW(Transfert->Recevoir(9, &Infos, Compresse), EExceptionGestionFlux);  // no manager yet
-  Transfert->RecenserGestionFlux(TRef<IGestionFlux>(Creer<TGestionExploitationFluxNetBaseVLT>().get()));
-  EXPECT_THROW(Transfert->GestionFluxDe(&Infos, CSensFluxEmis), EExceptionGestionFlux);
+  EXPECT_THROW(Envoyer(*Transfert, 9, Compresse), EExceptionGestionFlux);  // no manager yet
+  Transfert->AjouterGestionFlux(TRef<IGestionFlux>(Creer<TGestionExploitationFluxNetBaseVLT>().get()));
+  const auto Infos = Description();
+  EXPECT_THROW(Transfert->GestionFluxDe(Infos.get(), TF_Production), EExceptionGestionFlux);
   TInfosFlux Autre;
-  EXPECT_THROW(Transfert->GestionFluxDe(&Autre, CSensFluxRecu), EExceptionGestionFlux);
-  EXPECT_EQ(Transfert->GestionFluxDe(&Infos, CSensFluxRecu)->NomGestionnaire(), u"TGestionExploitationFluxNetBaseVLT");
+  EXPECT_THROW(Transfert->GestionFluxDe(&Autre, TF_Exploitation), EExceptionGestionFlux);
+  EXPECT_EQ(Transfert->GestionFluxDe(Infos.get(), TF_Exploitation)->GetNom(), u"TGestionExploitationFluxNetBaseVLT");
 
   // Another than an administrator is refused before the stream is inflated: bytes that are no
   // compressed stream give the refusal, not an inflation error.
   try {
-    Transfert->Recevoir(8, &Infos, TBytes(64, 0x5A));
+    Envoyer(*Transfert, 8, TBytes(64, 0x5A));
     ADD_FAILURE() << "stream of a standard user accepted";
   } catch (const EExceptionGestionFlux& E) {
     EXPECT_EQ(E.Message(), Texte(SBaseRecueReserveeAdministrateurs));
   }
-  Transfert->Recevoir(9, &Infos, Compresse);
+  EXPECT_EQ(Transfert->NombreTransferts(), 0);
+  Envoyer(*Transfert, 9, Compresse);
   EXPECT_EQ(Indicatif(XiServie()), u"+262");
   EXPECT_EQ(Contenu(FRacine / "rapports" / "r.txt"), "r");
   EXPECT_TRUE(FServeur->ValidationModeExclusif);

@@ -8,6 +8,7 @@
 
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/core/I_ServiceEleve.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/followup/I_ServiceSMSEnvoye.h"
 #include "school/services/followup/I_ServiceSMSType.h"
 #include "school/services/people/I_ServiceProfesseur.h"

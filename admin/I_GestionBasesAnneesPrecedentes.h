@@ -1,0 +1,57 @@
+// The store of previous-year bases (".bap" archives with their catalogue) and the next-year
+// preparation files, as the stream managers and the previous-year service reach them: each is
+// published in the extension dictionary under its GUID by the server's start.
+#pragma once
+
+#include <vector>
+
+#include "core/base/DateHeure.h"
+#include "core/objets/ObjetInterfacable.h"
+#include "core/objets/Version.h"
+
+namespace qv {
+
+struct TypeInfosBaseAnneePrecedente {
+  // A GUID text with braces; it names the archive file.
+  String Identifiant;
+  String Nom;
+  String NomBaseChoisie;
+  TDateTime DateDebut = 0;
+  TDateTime DateFin = 0;
+  // The MD5 of the archive file, 32 upper-case hexadecimal digits.
+  String Empreinte;
+  Cardinal NoVersion = 0, NoSousVersion = 0, NoRelease = 0;
+  bool BasePreparationAnneeSuivante = false;
+};
+using TArrayInfosBaseAnneePrecedente = std::vector<TypeInfosBaseAnneePrecedente>;
+
+struct IGestionBasesAnneesPrecedentes : virtual IInterface {
+  static constexpr TGUID IID = GUID("{BC3A8606-9799-47A1-A050-9707C27DFA77}");
+  virtual void RecupererListe(TArrayInfosBaseAnneePrecedente& ABases) = 0;
+  virtual void AjouterBase(const String& ANom, const String& ANomBaseChoisie, const TBytes& AArchive,
+                           bool ABasePreparationAnneeSuivante, TDateTime ADateFin, TDateTime ADateDebut) = 0;
+  virtual void SupprimerBase(const String& AIdentifiant) = 0;
+  // The "Base" entry of the archive (converted to the current version when asked); empty for an
+  // unknown identifier.
+  virtual void GetContenu(const String& AIdentifiant, bool AConvertir, TBytes& AOctets) = 0;
+  // False for an unknown identifier or a missing archive.
+  virtual bool GetInfosBase(const String& AIdentifiant, String& ANom, TypeVersion& AVersion, String& AEmpreinte) = 0;
+  virtual String GetNomFichierBase(const String& AIdentifiant) = 0;
+  virtual void DeclarerAnnee(Word AAnnee, bool ARemplacer) = 0;
+};
+
+struct IGestionBasePreparationAnneeSuivante : virtual IInterface {
+  static constexpr TGUID IID = GUID("{E3D21A9A-4AD6-4918-AA20-3E1D7F733EF8}");
+  // The preparation file's full path.
+  virtual String GetNomFichierPreparation(Integer AAnnee) = 0;
+};
+
+// A previous-year base's identifier: a GUID text with braces ("{" 8-4-4-4-12 hexadecimal digits
+// "}"), checked before any path is made from it.
+bool EstIdentifiantBaseAnneePrecedente(StringView AIdentifiant);
+
+// The published ones; nil when none is.
+TRef<IGestionBasesAnneesPrecedentes> GetGestionBasesAnneesPrecedentes();
+TRef<IGestionBasePreparationAnneeSuivante> GetGestionBasePreparationAnneeSuivante();
+
+}  // namespace qv

@@ -1,0 +1,183 @@
+// The server's transfer manager: one stream in memory per transfer in progress, produced whole
+// for a download or received in chunks for an upload, each transfer answering only the
+// connection that opened it.
+//
+// A download: DemanderInfosFlux chooses the first registered stream manager that accepts the
+// description for production, lets it write the stream (zlib-deflated, default level, unless the
+// description's SansCompression is set), and keeps it under a new identifier (1, 2, ... never
+// given twice while the manager lives); the client reads chunks at positions of its choice; the
+// end frees the stream. A production that raises is the request's error: no identifier is used,
+// nothing is held.
+// An upload: EnvoyerInfosFlux chooses the manager for exploitation, keeps an empty stream under a
+// new identifier; chunks are written where the client says (the last bytes written at a place
+// stay, places never written read as zero); a successful end asks the manager whether the sender
+// may send it (before anything is inflated), inflates it (at most TailleMaxDecompressee bytes)
+// and hands it to the manager's Exploiter, then ApresExploitation; an exploitation's error is the
+// end's error. An end without success, a disconnection or an idle time-out drops it unexploited.
+//
+// Limits (TypeLimitesTransfertsFlux): the announced size of an upload and the size of a produced
+// stream (TailleMaxFlux, below 4 GiB: positions are 32-bit), each chunk (TailleMaxMorceau, one
+// frame at most), position + size of an uploaded chunk (within the announced size), the memory
+// that all transfers hold together (TailleMaxTotale: an upload counts its announced size from
+// its start), the inflated size, and the idle delay after which a transfer is dropped (its last
+// chunk or start, against the clock of Now()). Each refusal is an EExceptionGestionFlux.
+//
+// A manager that offers IGestionFluxHorsBoucle produces off the loop (DemanderInfosFluxHorsBoucle):
+// what the work reads is fixed on the loop, the work reads and deflates on a worker thread of the
+// manager's background helper, and the stream is kept (its identifier given) back on the loop.
+// Everything else runs on the loop's thread; nothing takes a lock.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "admin/ImplGestionFlux.h"
+#include "core/base/DateHeure.h"
+#include "core/base/Exception.h"
+#include "core/base/TravailArrierePlan.h"
+#include "core/base/ResourceString.h"
+#include "services/DefinitionProtocole.h"
+
+namespace qv {
+
+QV_RESOURCESTRING(SGestionFluxNonTrouve, u"GestionFlux non trouvé")
+QV_RESOURCESTRING(SPasDeGestionnaireTransfertFlux, u"Erreur interne : Pas de gestionnaire de transfert de flux")
+QV_RESOURCESTRING(STransfertFluxInconnu, u"Transfert de flux %d inconnu")
+QV_RESOURCESTRING(STailleFluxRefusee, u"Taille de flux refusée : %s octets")
+QV_RESOURCESTRING(STailleMorceauFluxRefusee, u"Morceau de flux refusé : position %s, taille %s")
+QV_RESOURCESTRING(STransfertFluxNonConnecte, u"Transfert de flux réservé aux connexions authentifiées")
+QV_RESOURCESTRING(SMemoireTransfertsFluxEpuisee, u"Mémoire des transferts de flux épuisée")
+
+QV_EXCEPTION(EExceptionGestionFlux, Exception)
+
+struct TypeLimitesTransfertsFlux {
+  static constexpr Int64 CTailleMaxFluxRecu = Int64{1} << 31;
+  Int64 TailleMaxFlux = CTailleMaxFluxRecu;
+  Cardinal TailleMaxMorceau = CTailleMaxOrdre;
+  Int64 TailleMaxTotale = CTailleMaxFluxRecu;
+  Int64 TailleMaxDecompressee = CTailleMaxFluxRecu;
+  // Minutes without a chunk after which a transfer is dropped.
+  Integer DelaiInactiviteMinutes = 15;
+};
+
+struct TypeInfosTransfert {
+  String NomClasse;
+  Integer IdentClient = 0;
+  TypeTraitementFlux Sens = TF_Production;
+  TDateTime DateDebut = 0;
+  Int64 TailleTotale = 0;
+  Int64 Position = 0;
+};
+using TypeTableauInfosTransferts = std::vector<TypeInfosTransfert>;
+
+struct IGestionnaireTransfertFluxServeur : virtual IInterface {
+  static constexpr TGUID IID = GUID("{FDBEB8D4-81BA-421D-B91F-C1B9A3273B45}");
+  // A download's identifier, with its size and product description (may be nil).
+  virtual Cardinal DemanderInfosFlux(Integer AIdentClient, std::unique_ptr<TInfosFlux> AInfosFlux,
+                                     TInfosFlux*& AInfosProduit, Int64& ATaille) = 0;
+  // The bytes read at APosition, at most ANombre, into ATampon.
+  virtual Integer DemanderFlux(Integer AIdentClient, Cardinal AIdent, Cardinal APosition, void* ATampon,
+                               Cardinal ANombre) = 0;
+  virtual Cardinal EnvoyerInfosFlux(Integer AIdentClient, std::unique_ptr<TInfosFlux> AInfosFlux, Int64 ATaille) = 0;
+  virtual Integer EnvoyerFlux(Integer AIdentClient, Cardinal AIdent, Cardinal APosition, const void* ATampon,
+                              Cardinal ANombre) = 0;
+  // Ends the client's transfer (an upload exploited when complete); another's or an unknown
+  // identifier does nothing.
+  virtual void SignalerTransfertFluxTermine(Integer AIdentClient, Cardinal AIdent, bool AComplet) = 0;
+  // Drops every transfer of the connection, unexploited.
+  virtual void AnnulerTransfertsClient(Integer AIdentClient) = 0;
+  virtual Integer NombreTransferts() = 0;
+  // Appends "StatistiquesTransfertsFlux" to AParent, with one child per manager that keeps
+  // statistics (IStatistiquesFlux), named by the manager.
+  virtual void AjouterStatistiques(TNoeudXml AParent) = 0;
+  // The transfers begun strictly before ADate; their count.
+  virtual Integer InfosTransfertsAnterieurs(TypeTableauInfosTransferts& AInfos, TDateTime ADate) = 0;
+  virtual Int64 TailleTotaleFlux() = 0;
+  // The download's production off the loop, when its manager offers it (IGestionFluxHorsBoucle):
+  // true, the description taken, and ASurFin runs on the loop once it ends, with the identifier,
+  // the size and the product (or the failure); false, nothing taken, when it does not.
+  using TSurProduction =
+      std::function<void(Cardinal AIdent, Int64 ATaille, TInfosFlux* AInfosProduit, std::exception_ptr AEchec)>;
+  virtual bool DemanderInfosFluxHorsBoucle(Integer AIdentClient, std::unique_ptr<TInfosFlux>& AInfosFlux,
+                                           TSurProduction ASurFin) = 0;
+};
+
+class TGestionnaireTransfertFluxServeur : public TObjetInterfacable, public virtual IGestionnaireTransfertFluxServeur {
+  QV_CLASSE(TGestionnaireTransfertFluxServeur)
+  QV_INTERFACES(TObjetInterfacable, IGestionnaireTransfertFluxServeur)
+ public:
+  explicit TGestionnaireTransfertFluxServeur(bool ALiberationAutomatique = true,
+                                             TypeLimitesTransfertsFlux ALimites = {})
+      : TObjetInterfacable(ALiberationAutomatique), FLimites(ALimites) {}
+  ~TGestionnaireTransfertFluxServeur() override;
+
+  // Appends a stream manager (the order of search).
+  void AjouterGestionFlux(const TRef<IGestionFlux>& AGestionFlux);
+  // The first manager that accepts the description; EExceptionGestionFlux "GestionFlux non
+  // trouvé".
+  TRef<IGestionFlux> GestionFluxDe(const TInfosFlux* AInfos, TypeTraitementFlux ATraitement);
+  const TypeLimitesTransfertsFlux& Limites() const { return FLimites; }
+  void SetLimites(const TypeLimitesTransfertsFlux& ALimites) { FLimites = ALimites; }
+
+  Cardinal DemanderInfosFlux(Integer AIdentClient, std::unique_ptr<TInfosFlux> AInfosFlux, TInfosFlux*& AInfosProduit,
+                             Int64& ATaille) override;
+  Integer DemanderFlux(Integer AIdentClient, Cardinal AIdent, Cardinal APosition, void* ATampon,
+                       Cardinal ANombre) override;
+  Cardinal EnvoyerInfosFlux(Integer AIdentClient, std::unique_ptr<TInfosFlux> AInfosFlux, Int64 ATaille) override;
+  Integer EnvoyerFlux(Integer AIdentClient, Cardinal AIdent, Cardinal APosition, const void* ATampon,
+                      Cardinal ANombre) override;
+  void SignalerTransfertFluxTermine(Integer AIdentClient, Cardinal AIdent, bool AComplet) override;
+  void AnnulerTransfertsClient(Integer AIdentClient) override;
+  Integer NombreTransferts() override;
+  void AjouterStatistiques(TNoeudXml AParent) override;
+  Integer InfosTransfertsAnterieurs(TypeTableauInfosTransferts& AInfos, TDateTime ADate) override;
+  Int64 TailleTotaleFlux() override;
+  bool DemanderInfosFluxHorsBoucle(Integer AIdentClient, std::unique_ptr<TInfosFlux>& AInfosFlux,
+                                   TSurProduction ASurFin) override;
+
+ private:
+  struct TTransfert {
+    TypeTraitementFlux FTraitement = TF_Production;
+    Integer FIdentClient = 0;
+    TMemoryStream FFlux;
+    std::unique_ptr<TInfosFlux> FInfosProductionFlux;
+    // The product (downloads) or what the client sends (uploads).
+    std::unique_ptr<TInfosFlux> FInfosFluxProduit;
+    TRef<IGestionFlux> FGestionFlux;
+    TDateTime FDateCreation = 0;
+    TDateTime FDerniereActivite = 0;
+    // Uploads: the announced size, counted in the memory held.
+    Int64 FTailleAnnoncee = 0;
+    Int64 MemoireTenue() const;
+  };
+
+  // The client's transfer; EExceptionGestionFlux for another's or an unknown identifier.
+  TTransfert& TransfertDe(Integer AIdentClient, Cardinal AIdent);
+  // Drops the transfers idle for the delay.
+  void OublierInactifs();
+  Int64 MemoireTenue() const;
+  Cardinal Ajouter(std::unique_ptr<TTransfert> ATransfert);
+  // A produced stream (deflated when asked) checked against the limits, then kept.
+  Cardinal AjouterProduit(std::unique_ptr<TTransfert> ATransfert, const TBytes& AOctets);
+  void Exploiter(TTransfert& ATransfert);
+
+  TypeLimitesTransfertsFlux FLimites;
+  std::vector<TRef<IGestionFlux>> FGestionsFlux;
+  Cardinal FDernierIdent = 0;
+  std::map<Cardinal, std::unique_ptr<TTransfert>> FTransferts;
+  // The transfers being produced off the loop and what runs at their end, held here on the
+  // loop: the work and its handlers carry only the key (nothing counted crosses threads).
+  struct TProductionEnCours {
+    std::unique_ptr<TTransfert> FTransfert;
+    TSurProduction FSurFin;
+  };
+  std::map<TTransfert*, TProductionEnCours> FEnProduction;
+  // Last: freed first, its work stopped and its results dropped.
+  std::unique_ptr<TTravailArrierePlan> FTravaux;
+};
+
+// The published transfer manager; nil when none.
+TRef<IGestionnaireTransfertFluxServeur> GetGestionnaireTransfertFluxServeur();
+
+}  // namespace qv

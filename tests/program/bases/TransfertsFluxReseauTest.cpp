@@ -1,0 +1,205 @@
+// Chunked transfers over the network on the served school base: the base downloaded in 64 KiB
+// zlib chunks is the served one's base stream; a user's settings uploaded then downloaded; the
+// connections that go drop their transfers unexploited.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "admin/CommandesTransfertFlux.h"
+#include "admin/FluxBase.h"
+#include "admin/ImplGestionnaireTransfertFluxServeur.h"
+#include "admin/InfosFluxParametresUtilisateur.h"
+#include "admin/InfosProductionFluxNetBase.h"
+#include "core/base/OctetsLE.h"
+#include "core/systeme/QVPath.h"
+#include "program/ApplicationServeur.h"
+#include "program/GestionFluxParametresUtilisateur.h"
+#include "program/GestionProductionFluxNetBase.h"
+#include "tests/program/bases/AideEcoleServieReseau.h"
+#include "tests/support/net/AideZlib.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Cardinal CMorceau = 65536;
+
+
+class TransfertsFluxReseau : public essai::EcoleServieTest {
+ protected:
+  void SetUp() override {
+    essai::EcoleServieTest::SetUp();
+    DeclarerCommandesTransfertFlux();
+    FTransferts->AjouterGestionFlux(TRef<IGestionFlux>(FProduction.get()));
+    FTransferts->AjouterGestionFlux(TRef<IGestionFlux>(Creer<TGestionFluxParametresUtilisateur>().get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        IGestionnaireTransfertFluxServeur::IID,
+        TRef<IInterface>(static_cast<IGestionnaireTransfertFluxServeur*>(FTransferts.get())));
+    InstallerFinConnexionServeur(*FEnv->FModule);
+    // The server as the program publishes it: the transfers check their connections there.
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        IServeur::IID, TRef<IInterface>(static_cast<IServeur*>(FEnv->FModule->Serveur())));
+  }
+  void TearDown() override {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireTransfertFluxServeur::IID);
+    essai::EcoleServieTest::TearDown();
+  }
+  // The request bytes of an order made for a client (main thread).
+  template <class T, class... A>
+  static TBytes Requete(A&&... AArguments) {
+    std::unique_ptr<T> Ordre(Construire<T>(TRef<IInterlocuteur>(), std::forward<A>(AArguments)...));
+    Ordre->SetSynchrone(true);
+    return TTransportOrdresReseau::EcrireRequete(Ordre.get());
+  }
+  // The reply read into a client's order of that class (main thread); an error raises.
+  template <class T, class... A>
+  static std::unique_ptr<T> Reponse(const TBytes& AReponse, A&&... AArguments) {
+    std::unique_ptr<T> Ordre(Construire<T>(TRef<IInterlocuteur>(), std::forward<A>(AArguments)...));
+    TRef<IResultat> Resultat;
+    TTransportOrdresReseau::LireReponse(
+        Ordre.get(), TBytes(AReponse.begin() + TypeEnteteReponseOrdreReseau::TailleOctets, AReponse.end()), Resultat);
+    return Ordre;
+  }
+  std::unique_ptr<TInfosFluxParametresUtilisateur> Reglages() {
+    auto I = std::make_unique<TInfosFluxParametresUtilisateur>();
+    I->GenreUtilisateur = 0;
+    I->IdentPourGenreNul = FEnv->Ident(FEnv->FProf);
+    I->GenreBaseDemandee = GBD_BasePubliee;
+    return I;
+  }
+
+  TRef<TGestionnaireTransfertFluxServeur> FTransferts = Creer<TGestionnaireTransfertFluxServeur>();
+  TRef<TGestionProductionFluxNetBase> FProduction = Creer<TGestionProductionFluxNetBase>();
+};
+
+TEST_F(TransfertsFluxReseau, LaBaseEtLesReglagesParMorceaux) {
+  // What the served base's transfer holds, made as the server makes it.
+  TMemoryStream Attendu;
+  EcrireFluxBase(FEnv->FBase, {}, &Attendu);
+  const TBytes Compresse = test::DeflaterZlib(Attendu.Octets());
+  const Cardinal Morceaux = static_cast<Cardinal>((Compresse.size() + CMorceau - 1) / CMorceau);
+  const std::string Contenu = "réglages de MARTIN";
+  const TBytes ReglagesEnvoyes = test::DeflaterZlib(TBytes(Contenu.begin(), Contenu.end()));
+  TBytes Telecharge;
+  {
+    TBytes Taille(4);
+    EcrireCardinalLE(Taille.data(), static_cast<Cardinal>(Contenu.size()));
+    Taille.insert(Taille.end(), Contenu.begin(), Contenu.end());
+    Telecharge = test::DeflaterZlib(Taille);
+  }
+  // Identifiers 1 (the base), 2 (the settings sent), 3 (the settings read), 4 (B's upload).
+  const TBytes Demande = Requete<TCommandeDemanderInfosFlux>(std::make_unique<TInfosProductionFluxNetBase>());
+  const TBytes Morceau = Requete<TCommandeDemanderFlux>(1, 0, CMorceau);
+  const TBytes Fin1 = Requete<TCommandeSignalerTransfertFluxTermine>(1, true);
+  const TBytes Envoi = Requete<TCommandeEnvoyerInfosFlux>(Reglages(), static_cast<Int64>(ReglagesEnvoyes.size()));
+  const TBytes Chunk = Requete<TCommandeEnvoyerFlux>(2, 0, ReglagesEnvoyes);
+  const TBytes Fin2 = Requete<TCommandeSignalerTransfertFluxTermine>(2, true);
+  const TBytes DemandeReglages = Requete<TCommandeDemanderInfosFlux>(Reglages());
+  const TBytes MorceauReglages = Requete<TCommandeDemanderFlux>(3, 0, static_cast<Cardinal>(Telecharge.size()));
+  const TBytes EnvoiB = Requete<TCommandeEnvoyerInfosFlux>(Reglages(), 10);
+
+  TBytes ReponseDemande, ReponseReglages, Recu;
+  std::vector<TBytes> Autres;
+  FEnv->AvecClient([&] {
+    essai::TDeuxClients C;
+    for (TClientEssaiServeur* Client : {&C.A, &C.B}) {
+      Client->Connecter(FEnv->FPort);
+      TEnvironnementServeurEssai::Loguer(*Client);
+    }
+    const auto Envoyer = [&](TClientEssaiServeur& AClient, const TBytes& ARequete, const char16_t* AClasse) {
+      return AClient.Requete(AClasse, ARequete, CGenreInterlocuteurProgrammes);
+    };
+    ReponseDemande = Envoyer(C.A, Demande, u"TCommandeDemanderInfosFlux");
+    // The chunks from the last to the first; the position is the request's 8 bytes before its end.
+    std::vector<TBytes> Pieces(Morceaux);
+    for (Cardinal K = Morceaux; K-- > 0;) {
+      TBytes R = Morceau;
+      EcrireCardinalLE(R.data() + R.size() - 8, K * CMorceau);
+      const TBytes Reponse = Envoyer(C.A, R, u"TCommandeDemanderFlux");
+      Pieces[K].assign(Reponse.end() - CMorceau, Reponse.end());
+    }
+    for (const TBytes& P : Pieces) Recu.insert(Recu.end(), P.begin(), P.end());
+    for (const auto& [R, Classe] : std::vector<std::pair<const TBytes*, const char16_t*>>{
+             {&Fin1, u"TCommandeSignalerTransfertFluxTermine"}, {&Envoi, u"TCommandeEnvoyerInfosFlux"},
+             {&Chunk, u"TCommandeEnvoyerFlux"}, {&Fin2, u"TCommandeSignalerTransfertFluxTermine"},
+             {&DemandeReglages, u"TCommandeDemanderInfosFlux"}})
+      Autres.push_back(Envoyer(C.A, *R, Classe));
+    ReponseReglages = Envoyer(C.A, MorceauReglages, u"TCommandeDemanderFlux");
+    // B starts an upload, then goes.
+    Autres.push_back(Envoyer(C.B, EnvoiB, u"TCommandeEnvoyerInfosFlux"));
+    C.B.Fermer();
+  });
+
+  const auto Infos = Reponse<TCommandeDemanderInfosFlux>(ReponseDemande, nullptr);
+  EXPECT_EQ(Infos->IdentTransfert, 1u);
+  ASSERT_EQ(Infos->TailleFlux, static_cast<Int64>(Compresse.size()));
+  const auto* Produit = dynamic_cast<TInfosFluxNetBaseProduit*>(Infos->GetInfosFluxProduit());
+  ASSERT_NE(Produit, nullptr);
+  EXPECT_EQ(Produit->NomFichier, FNom);
+  EXPECT_EQ(Produit->Partiel, 0);
+  // The last chunk is zero past the end; the stream inflates to the served base's.
+  ASSERT_GE(Recu.size(), Compresse.size());
+  EXPECT_EQ(TBytes(Recu.begin() + static_cast<std::ptrdiff_t>(Compresse.size()), Recu.end()),
+            TBytes(Recu.size() - Compresse.size(), 0));
+  Recu.resize(Compresse.size());
+  EXPECT_EQ(test::InflaterZlib(Recu, Attendu.Octets().size() + 16), Attendu.Octets());
+
+  EXPECT_EQ(Reponse<TCommandeEnvoyerInfosFlux>(Autres[1], nullptr, 0)->IdentTransfert, 2u);
+  const String Fichier = TGestionFluxParametresUtilisateur::CheminFichierUtilisateur(*Reglages());
+  EXPECT_NE(Fichier.find(u"/Ecole/UTILISATEURS/00_"), String::npos) << StringVersUtf8(Fichier);
+  std::ifstream F(detail::CheminSysteme(Fichier), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(F), {}), Contenu);
+  EXPECT_EQ(Reponse<TCommandeDemanderInfosFlux>(Autres[4], nullptr)->IdentTransfert, 3u);
+  EXPECT_EQ(Reponse<TCommandeDemanderFlux>(ReponseReglages, 0, 0, 0)->Donnees, Telecharge);
+  // B's upload and A's last download went with their connections, unexploited.
+  EXPECT_EQ(Reponse<TCommandeEnvoyerInfosFlux>(Autres[5], nullptr, 0)->IdentTransfert, 4u);
+  EXPECT_EQ(FTransferts->NombreTransferts(), 0);
+  std::ifstream G(detail::CheminSysteme(Fichier), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(G), {}), Contenu);
+}
+
+// The base is read and deflated off the loop: while its production is held, another client's
+// request is answered; the held one is answered once it goes on.
+TEST_F(TransfertsFluxReseau, UneProductionRetenueLaisseLaBoucleServirLesAutres) {
+  std::atomic<bool> Liberee{false}, Retenue{false};
+  FProduction->FAvantLectureHorsBoucle = [&] {
+    Retenue = true;
+    // Bounded: a production held on the loop itself would end the wait, and the test fails.
+    for (int I = 0; I < 3000 && !Liberee; ++I) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  };
+  const TBytes Demande = Requete<TCommandeDemanderInfosFlux>(std::make_unique<TInfosProductionFluxNetBase>());
+  const TBytes DemandeReglages = Requete<TCommandeDemanderInfosFlux>(Reglages());
+  const TBytes DonneesA = TClientEssaiServeur::DonneesRequete(u"TCommandeDemanderInfosFlux", Demande,
+                                                              CGenreInterlocuteurProgrammes, 0);
+  TBytes ReponseA, ReponseB;
+  bool LibereeAvantB = true;
+  FEnv->AvecClient([&] {
+    essai::TDeuxClients C;
+    for (TClientEssaiServeur* Client : {&C.A, &C.B}) {
+      Client->Connecter(FEnv->FPort);
+      TEnvironnementServeurEssai::Loguer(*Client);
+    }
+    C.A.EnvoyerOctets(C.A.Trame(CM_ENVOYER_OrdreReseau, DonneesA));
+    while (!Retenue) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ReponseB = C.B.Requete(u"TCommandeDemanderInfosFlux", DemandeReglages, CGenreInterlocuteurProgrammes);
+    LibereeAvantB = Liberee;
+    Liberee = true;
+    ReponseA = C.A.Attendre(CM_REPONDRE_OrdreReseau).Donnees;
+  });
+  EXPECT_FALSE(LibereeAvantB);
+  // An identifier is given when a stream is kept: B's first.
+  EXPECT_EQ(Reponse<TCommandeDemanderInfosFlux>(ReponseB, nullptr)->IdentTransfert, 1u);
+  const auto A = Reponse<TCommandeDemanderInfosFlux>(ReponseA, nullptr);
+  EXPECT_EQ(A->IdentTransfert, 2u);
+  EXPECT_GT(A->TailleFlux, 0);
+  ASSERT_NE(dynamic_cast<TInfosFluxNetBaseProduit*>(A->GetInfosFluxProduit()), nullptr);
+}
+
+}  // namespace
+}  // namespace qv
