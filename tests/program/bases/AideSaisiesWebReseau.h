@@ -22,6 +22,7 @@
 #include "school/services/core/I_ServiceMatiere.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceResponsable.h"
+#include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
@@ -57,6 +58,7 @@
 #include "tests/support/server/EnvironnementServeurEssai.h"
 #include "tests/support/server/EtapesCreationEleveReseau.h"
 #include "tests/webentry/AideSaisieHttp.h"
+#include "webentry/TypesSaisieHttp.h"
 
 namespace qv::essai {
 
@@ -69,7 +71,7 @@ struct TTexteSaisieHttp : test::BaseCouranteSaisieHttp {
 // The school of the web entries; every number an ident, read again in any base holding it.
 struct TEcoleSaisiesWeb {
   Cardinal Professeur = 0, Classe = 0, Service = 0, Periode = 0, Cours = 0, Niveau = 0, Matiere = 0;
-  Cardinal Lea = 0, Responsable = 0, LienLangue = 0;
+  Cardinal Lea = 0, Responsable = 0, LienLangue = 0, Pilier = 0, Palier = 0;
   std::vector<Cardinal> Eleves;  // the pupils of 6A, Lea not among them
 };
 
@@ -168,6 +170,8 @@ inline TEcoleSaisiesWeb PreparerEcoleSaisiesWeb(TBaseXiVlt& ABase, TListeProxies
   E.Lea = IdentDe<TXiEleve>(ABase, Lea);
   E.Responsable = IdentDe<TXiResponsable>(ABase, Responsable);
   E.LienLangue = IdentDe<TXiRelationElevePilierDeCompetence>(ABase, Lien);
+  E.Pilier = IdentDe<TXiPilierDeCompetence>(ABase, Pilier);
+  E.Palier = IdentDe<TXiPalier>(ABase, Palier);
   return E;
 }
 
@@ -248,6 +252,26 @@ inline int NoteDans(TBaseXiVlt& ABase, Cardinal ADevoir, Cardinal AEleve) {
 template <class T>
 TypeAuthentifiant AuthentifiantDe(TBaseXiVlt& ABase, Cardinal AIdent) {
   return ABase.Table<TXiAuthentifiant>()->Lire(ABase.Table<T>()->Lire(NumeroDe<T>(ABase, AIdent)).NumeroAuthentifiant);
+}
+
+// The roll call's list of pupils, each absent from place 4 to place 5.
+inline String AbsencesSaisies(const std::vector<Cardinal>& AEleves) {
+  const auto V = &TTexteSaisieHttp::Valeur;
+  String R = u"<ListeEleves>";
+  for (const Cardinal Eleve : AEleves)
+    R += u"<Eleve N='" + TexteIdent(Eleve) + u"'><ListeAbsences><Absence E='1' G='" +
+         IntToStr(static_cast<Integer>(HttpRessource_Absence)) + u"'>" + V(u"PlaceDebut", TypeHttpCardinal, u"4") +
+         V(u"PlaceFin", TypeHttpCardinal, u"5") + u"</Absence></ListeAbsences></Eleve>";
+  return R + u"</ListeEleves>";
+}
+
+// The teacher's competences entry of Lea's modern-language pillar at "P3" on his service, with
+// those pupils' elements.
+inline String CompetencesSaisies(const TEcoleSaisiesWeb& AEcole, const String& AEleves) {
+  return TTexteSaisieHttp::Requete(16, Espace_Professeur, AEcole.Professeur,
+                                   u"<Pilier N='" + TexteIdent(AEcole.Pilier) + u"'/><Service N='" +
+                                       TexteIdent(AEcole.Service) + u"'/><Palier N='" + TexteIdent(AEcole.Palier) +
+                                       u"'/>" + AEleves);
 }
 
 // A handler kind's request: its name, its text, and the checks of what it left in a base.
@@ -349,11 +373,36 @@ inline std::vector<TCasSaisieWeb> CasSaisiesWeb(const TEcoleSaisiesWeb& E) {
          EXPECT_EQ(B.Table<TXiInfosBrevetEleve>()->Lire(Fiche).NumeroRelationElevePilier,
                    NumeroDe<TXiRelationElevePilierDeCompetence>(B, E.LienLangue));
        }},
+      {"appel",
+       Requete(7, Espace_Professeur, E.Professeur,
+               V(u"Date", TypeHttpDateTime, u"16/09/2026") + u"<Cours N='" + TexteIdent(E.Cours) + u"'/>" +
+                   V(u"NumeroSemaine", TypeHttpCardinal, u"3") + V(u"AppelFait", TypeHttpBoolean, u"1") +
+                   AbsencesSaisies({E.Eleves[0]})),
+       [=](TBaseXiVlt& B) {
+         EXPECT_TRUE(B.Table<TXiCours>()->Lire(NumeroDe<TXiCours>(B, E.Cours)).DomaineAppel.Contient(3));
+         const std::vector<Cardinal> Absences =
+             B.Table<TXiAbsenceEleve>()->GetListeAbsencesDEleve(NumeroDe<TXiEleve>(B, E.Eleves[0]));
+         ASSERT_EQ(Absences.size(), 1u);
+         const TypeAbsenceEleve A = B.Table<TXiAbsenceEleve>()->Lire(Absences.front());
+         EXPECT_EQ(A.PlaceDebut, 4u);
+         EXPECT_EQ(A.PlaceFin, 5u);
+         EXPECT_EQ(A.NumeroProfesseur, Prof(B));
+       }},
+      {"compétences",
+       CompetencesSaisies(E, u"<Eleve N='" + TexteIdent(E.Lea) + u"'>" + V(u"Observation", TypeHttpString, u"Bien") +
+                                 V(u"Date", TypeHttpDateTime, u"20/11/2026") + u"</Eleve>"),
+       [=](TBaseXiVlt& B) {
+         const TypeRelationElevePilierDeCompetence L = B.Table<TXiRelationElevePilierDeCompetence>()->Lire(
+             NumeroDe<TXiRelationElevePilierDeCompetence>(B, E.LienLangue));
+         EXPECT_EQ(L.Observation, u"Bien");
+         EXPECT_EQ(L.Date, EncodeDate(2026, 11, 20));
+       }},
   };
 }
 
 // Requests refused midway, their earlier elements valid: a sheet whose second pupil is no pupil,
-// a homework book entry whose second content names no content.
+// a homework book entry whose second content names no content, a roll call and a competences
+// entry whose second pupil is none.
 inline std::vector<std::pair<const char*, String>> SaisiesWebRefuseesEnCours(const TEcoleSaisiesWeb& E) {
   const auto V = &TTexteSaisieHttp::Valeur;
   return {
@@ -365,6 +414,12 @@ inline std::vector<std::pair<const char*, String>> SaisiesWebRefuseesEnCours(con
                                      V(u"Publie", TypeHttpBoolean, u"1") +
                                      u"<Contenus><Contenu E='1' N='-2' L='Refusé'/><Contenu E='2' N='99999' L='X'/>"
                                      u"</Contenus></CahierDeTextes></ListeCahierDeTextes>")},
+      {"appel", TTexteSaisieHttp::Requete(7, Espace_Professeur, E.Professeur,
+                                          V(u"Date", TypeHttpDateTime, u"17/09/2026") + u"<Cours N='" +
+                                              TexteIdent(E.Cours) + u"'/>" + AbsencesSaisies({E.Eleves[1], 99999}))},
+      {"compétences",
+       CompetencesSaisies(E, u"<Eleve N='" + TexteIdent(E.Lea) + u"'>" + V(u"Observation", TypeHttpString, u"Refusée") +
+                                 u"</Eleve><Eleve N='99999'/>")},
   };
 }
 
