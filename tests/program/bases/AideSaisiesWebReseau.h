@@ -23,7 +23,10 @@
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceResponsable.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
+#include "school/tables/assessment/TableDor_Appreciation.h"
+#include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
+#include "school/tables/assessment/TableDor_ECTSEleve.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
 #include "school/tables/assessment/TableDor_Palier.h"
@@ -72,6 +75,7 @@ struct TTexteSaisieHttp : test::BaseCouranteSaisieHttp {
 struct TEcoleSaisiesWeb {
   Cardinal Professeur = 0, Classe = 0, Service = 0, Periode = 0, Cours = 0, Niveau = 0, Matiere = 0;
   Cardinal Lea = 0, Responsable = 0, LienLangue = 0, Pilier = 0, Palier = 0;
+  Cardinal MetaMatiere = 0, PeriodeDuService = 0;  // the subject's discipline, the service's term
   std::vector<Cardinal> Eleves;  // the pupils of 6A, Lea not among them
 };
 
@@ -110,7 +114,8 @@ inline TEcoleSaisiesWeb PreparerEcoleSaisiesWeb(TBaseXiVlt& ABase, TListeProxies
     S.NumeroProfesseur = Professeur;
   });
   const Cardinal Periode = ABase.Table<TXiPeriodeNotation>()->GetNumeroPeriodePredefinie(pnTrimestre1);
-  CreerArticleVide(ABase.Table<TXiRelationPeriodeNotationService>(), [&](TypeRelationPeriodeNotationService& R) {
+  const Cardinal PeriodeDuService =
+      CreerArticleVide(ABase.Table<TXiRelationPeriodeNotationService>(), [&](TypeRelationPeriodeNotationService& R) {
     R.NumeroService = Service;
     R.NumeroPeriodeNotation = Periode;
   });
@@ -167,6 +172,8 @@ inline TEcoleSaisiesWeb PreparerEcoleSaisiesWeb(TBaseXiVlt& ABase, TListeProxies
   E.Cours = IdentDe<TXiCours>(ABase, Cours);
   E.Niveau = IdentDe<TXiNiveau>(ABase, Niveau);
   E.Matiere = IdentDe<TXiMatiere>(ABase, Matiere);
+  E.MetaMatiere = IdentDe<TXiMetaMatiere>(ABase, ABase.Table<TXiMatiere>()->Lire(Matiere).NumeroMetaMatiere);
+  E.PeriodeDuService = IdentDe<TXiRelationPeriodeNotationService>(ABase, PeriodeDuService);
   E.Lea = IdentDe<TXiEleve>(ABase, Lea);
   E.Responsable = IdentDe<TXiResponsable>(ABase, Responsable);
   E.LienLangue = IdentDe<TXiRelationElevePilierDeCompetence>(ABase, Lien);
@@ -274,6 +281,27 @@ inline String CompetencesSaisies(const TEcoleSaisiesWeb& AEcole, const String& A
                                        u"'/>" + AEleves);
 }
 
+// An Appreciation element of the appraisal entries: state, rank and text.
+inline String AppreciationSaisie(Integer AEtat, Integer ARang, const String& ATexte) {
+  return u"<Appreciation E='" + IntToStr(AEtat) + u"' G='" + IntToStr(ARang) + u"' L='" + ATexte + u"'/>";
+}
+// The pupil's appraisal of that rank for the service (0 for the class's own) in the term, its
+// text; "-" when none.
+inline String AppreciationDe(TBaseXiVlt& ABase, const TEcoleSaisiesWeb& AEcole, Cardinal AEleve, bool AService,
+                             Cardinal ARang) {
+  const Cardinal N = ABase.Table<TXiAppreciation>()->GetNumeroAppreciation(
+      NumeroDe<TXiEleve>(ABase, AEleve), NumeroDe<TXiClasse>(ABase, AEcole.Classe),
+      AService ? NumeroDe<TXiService>(ABase, AEcole.Service) : 0, NumeroDe<TXiPeriodeNotation>(ABase, AEcole.Periode), ARang);
+  return N == 0 ? String(u"-") : ABase.Table<TXiAppreciation>()->Lire(N).Intitule;
+}
+// The texts of the pupil's year appraisals.
+inline std::vector<String> AppreciationsAnnuellesDe(TBaseXiVlt& ABase, Cardinal AEleve) {
+  std::vector<String> R;
+  for (const Cardinal N : ABase.Table<TXiAppreciationAnnuelle>()->GetListeAppreciationsAnnuellesDEleve(NumeroDe<TXiEleve>(ABase, AEleve)))
+    R.push_back(ABase.Table<TXiAppreciationAnnuelle>()->Lire(N).Libelle);
+  return R;
+}
+
 // A handler kind's request: its name, its text, and the checks of what it left in a base.
 struct TCasSaisieWeb {
   const char* Nom;
@@ -290,6 +318,8 @@ inline std::vector<TCasSaisieWeb> CasSaisiesWeb(const TEcoleSaisiesWeb& E) {
   };
   const String LeaMembre = u"<Membre G='4' N='" + TexteIdent(E.Lea) + u"'/>";
   const auto Prof = [E](TBaseXiVlt& B) { return NumeroDe<TXiProfesseur>(B, E.Professeur); };
+  const String Classe = u"<Classe N='" + TexteIdent(E.Classe) + u"'/>", Periode = u"<Periode N='" + TexteIdent(E.Periode) + u"'/>",
+               Service = u"<Service N='" + TexteIdent(E.Service) + u"'/>";
   return {
       {"identification", Requete(0, Espace_Professeur, E.Professeur, V(u"DerniereConnexion", TypeHttpDateTime, u"03/05/2026 10:15:00")),
        [=](TBaseXiVlt& B) {
@@ -397,6 +427,48 @@ inline std::vector<TCasSaisieWeb> CasSaisiesWeb(const TEcoleSaisiesWeb& E) {
          EXPECT_EQ(L.Observation, u"Bien");
          EXPECT_EQ(L.Date, EncodeDate(2026, 11, 20));
        }},
+      {"appréciations",
+       Requete(4, Espace_Professeur, E.Professeur,
+               Periode + u"<Eleve N='" + TexteIdent(E.Eleves[0]) + u"'>" + Service + Classe +
+                   AppreciationSaisie(1, 1, u"Bon trimestre") + u"</Eleve>"),
+       [=](TBaseXiVlt& B) { EXPECT_EQ(AppreciationDe(B, E, E.Eleves[0], true, 1), u"Bon trimestre"); }},
+      {"relevé",
+       Requete(3, Espace_Professeur, E.Professeur,
+               Classe + Periode + u"<Eleve N='" + TexteIdent(E.Eleves[1]) + u"'/>" + u"<Service N='" + TexteIdent(E.Service) +
+                   u"'>" + AppreciationSaisie(1, 1, u"Relevé") + u"</Service>"),
+       [=](TBaseXiVlt& B) { EXPECT_EQ(AppreciationDe(B, E, E.Eleves[1], true, 1), u"Relevé"); }},
+      {"appréciations générales",
+       Requete(5, Espace_Professeur, E.Professeur,
+               Periode + Classe + u"<Eleve N='" + TexteIdent(E.Eleves[2]) + u"'>" + AppreciationSaisie(1, 2, u"Générale") +
+                   u"</Eleve>"),
+       [=](TBaseXiVlt& B) { EXPECT_EQ(AppreciationDe(B, E, E.Eleves[2], false, 2), u"Générale"); }},
+      {"bulletin",
+       Requete(23, Espace_Professeur, E.Professeur,
+               Classe + Periode + u"<Eleve N='" + TexteIdent(E.Lea) + u"'/><Service N='" + TexteIdent(E.Service) + u"'>" +
+                   V(u"ECTS", TypeHttpDouble, u"2,5") + u"</Service>"),
+       [=](TBaseXiVlt& B) {
+         const Cardinal L = B.Table<TXiECTSEleve>()->GetNumeroECTSEleve(
+             NumeroDe<TXiEleve>(B, E.Lea), NumeroDe<TXiRelationPeriodeNotationService>(B, E.PeriodeDuService));
+         ASSERT_NE(L, 0u);
+         EXPECT_EQ(B.Table<TXiECTSEleve>()->Lire(L).NbECTS, 2500u);
+       }},
+      {"brevet par discipline",
+       Requete(20, Espace_Professeur, E.Professeur,
+               Classe + u"<MetaMatiere N='" + TexteIdent(E.MetaMatiere) + u"'/><Eleve N='" + TexteIdent(E.Eleves[0]) + u"'>" +
+                   AppreciationSaisie(1, 0, u"Travail régulier") + u"</Eleve>"),
+       [=](TBaseXiVlt& B) {
+         EXPECT_EQ(AppreciationsAnnuellesDe(B, E.Eleves[0]), std::vector<String>{u"Travail régulier"});
+       }},
+      {"fiche brevet",
+       Requete(24, Espace_Professeur, E.Professeur,
+               Classe + u"<Eleve N='" + TexteIdent(E.Eleves[1]) + u"'/><Discipline N='" + TexteIdent(E.MetaMatiere) + u"'>" +
+                   AppreciationSaisie(1, 0, u"Assidu") + u"</Discipline>"),
+       [=](TBaseXiVlt& B) { EXPECT_EQ(AppreciationsAnnuellesDe(B, E.Eleves[1]), std::vector<String>{u"Assidu"}); }},
+      {"fiche scolaire",
+       Requete(22, Espace_Professeur, E.Professeur,
+               Classe + u"<Eleve N='" + TexteIdent(E.Eleves[2]) + u"'/><Periode>" + Service +
+                   AppreciationSaisie(1, 0, u"Scolaire") + u"</Periode>"),
+       [=](TBaseXiVlt& B) { EXPECT_EQ(AppreciationsAnnuellesDe(B, E.Eleves[2]), std::vector<String>{u"Scolaire"}); }},
   };
 }
 
