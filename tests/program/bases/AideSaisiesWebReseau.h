@@ -36,9 +36,9 @@
 #include "school/tables/assessment/TableDor_ECTSEleve.h"
 #include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_Evaluation.h"
+#include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_NaturePunition.h"
 #include "school/tables/assessment/TableDor_NiveauDAcquisition.h"
-#include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
 #include "school/tables/assessment/TableDor_ObjetDossier.h"
 #include "school/tables/assessment/TableDor_Palier.h"
@@ -204,8 +204,9 @@ inline TEcoleSaisiesWeb PreparerEcoleSaisiesWeb(TBaseXiVlt& ABase, TListeProxies
       N.Ordre = static_cast<Integer>(ABase.Table<TXiNiveauDAcquisition>()->NombreArticles()) + 1;
       N.Libelle = u"Acquis";
     });
-  // The staff member, of 6A; the first pupil's detention, asked by the teacher, once scheduled.
-  Cardinal Personnel = 0;  // of every class, 6A the only one
+  // The staff member, whom his service gives every class (6A); the first pupil's detention,
+  // asked by the teacher, once scheduled.
+  Cardinal Personnel = 0;
   GetServicePersonnel(AListe)->Creer(u"CPE", u"Anne", Personnel);
   const Cardinal Motif = CreerArticleVide(ABase.Table<TXiObjetDossier>(), [](TypeObjetDossier& O) { O.Libelle = u"Bavardage"; });
   const Cardinal Retenue = CreerArticleVide(ABase.Table<TXiNaturePunition>(), [](TypeNaturePunition& N) {
