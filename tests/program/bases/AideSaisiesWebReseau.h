@@ -1,7 +1,10 @@
 // The web entries over a served school base: a small school made through the base's checked
-// creations (the teacher MARTIN with his login, class 6A and its pupils, his French service in
-// 6A with its first term, his course, a level and a subject for his progressions, the pupil LEA
-// with her login and her guardian DURAND, the pupil's modern-language pillar on the service),
+// creations (the teacher MARTIN with his login and the rights to enter evaluations and to make
+// school-life dossiers, class 6A and its pupils, his French service in 6A with its first term,
+// his course, a level and a subject for his progressions, the pupil LEA with her login and her
+// guardian DURAND, the pupil's modern-language pillar on the service with an item of it, the
+// level "acquired", the staff member CPE of 6A, a first pupil's punishment with its scheduling,
+// LEA's absence with its follow-up, a dossier subject),
 // and one request per handler kind as a row: its text, and what it leaves in a base, checked by
 // the idents the school holds so that the check also reads the base opened again. A row for a
 // new handler kind adds its request and its check here.
@@ -18,19 +21,38 @@
 #include "core/base/DateHeure.h"
 #include "core/base/Unicode.h"
 #include "school/services/core/ServicesBaseScolaire.h"
+#include "school/services/core/I_ServiceAbsenceEleve.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/core/I_ServiceMatiere.h"
 #include "school/services/people/I_ServiceEleve.h"
+#include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/people/I_ServiceResponsable.h"
+#include "school/tables/assessment/TableDor_AbsenceEleve.h"
+#include "school/tables/assessment/TableDor_Appreciation.h"
+#include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
+#include "school/tables/assessment/TableDor_Competence.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
+#include "school/tables/assessment/TableDor_Dossier.h"
+#include "school/tables/assessment/TableDor_ECTSEleve.h"
+#include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_Evaluation.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
+#include "school/tables/assessment/TableDor_NaturePunition.h"
+#include "school/tables/assessment/TableDor_NiveauDAcquisition.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
+#include "school/tables/assessment/TableDor_ObjetDossier.h"
 #include "school/tables/assessment/TableDor_Palier.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
+#include "school/tables/assessment/TableDor_ProgrammationPunition.h"
+#include "school/tables/assessment/TableDor_Punition.h"
 #include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_RelationEleveService.h"
+#include "school/tables/assessment/TableDor_RelationEvaluationEleve.h"
+#include "school/tables/assessment/TableDor_RelationEvaluationSousItem.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
 #include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
+#include "school/tables/contacts/TableDor_Media.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/contacts/TableDor_StatsPageInternet.h"
@@ -38,6 +60,7 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_ContenuDeCours.h"
@@ -46,6 +69,7 @@
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_Progression.h"
@@ -57,6 +81,7 @@
 #include "tests/support/server/EnvironnementServeurEssai.h"
 #include "tests/support/server/EtapesCreationEleveReseau.h"
 #include "tests/webentry/AideSaisieHttp.h"
+#include "webentry/TypesSaisieHttp.h"
 
 namespace qv::essai {
 
@@ -69,7 +94,10 @@ struct TTexteSaisieHttp : test::BaseCouranteSaisieHttp {
 // The school of the web entries; every number an ident, read again in any base holding it.
 struct TEcoleSaisiesWeb {
   Cardinal Professeur = 0, Classe = 0, Service = 0, Periode = 0, Cours = 0, Niveau = 0, Matiere = 0;
-  Cardinal Lea = 0, Responsable = 0, LienLangue = 0;
+  Cardinal Lea = 0, Responsable = 0, LienLangue = 0, Pilier = 0, Palier = 0;
+  Cardinal MetaMatiere = 0, PeriodeDuService = 0;  // the subject's discipline, the service's term
+  Cardinal Item = 0, NiveauAcquis = 0, Personnel = 0, Programmation = 0, Punition = 0, Motif = 0;
+  Cardinal Absence = 0, SuiviAbsence = 0;  // Lea's absence and the follow-up its creation made
   std::vector<Cardinal> Eleves;  // the pupils of 6A, Lea not among them
 };
 
@@ -94,6 +122,10 @@ inline TEcoleSaisiesWeb PreparerEcoleSaisiesWeb(TBaseXiVlt& ABase, TListeProxies
   const TDateTime Rentree = EncodeDate(cAnneeSaisiesWeb, 9, 1), Fin = EncodeDate(cAnneeSaisiesWeb + 1, 6, 30);
   ABase.Parametres<TParametresAnnee>()->SetPremiereEtDerniereDate(true, Fin, Rentree);
   const Cardinal Profil = test::CreerProfilProfesseur(ABase, u"Web");
+  ModifierArticleExistant(ABase.Table<TXiAutorisationProfesseur>(), Profil, [](TypeAutorisationProfesseur& A) {
+    A.AutInternet.AutCompetence.SaisirEvaluations = true;
+    A.AutInternet.CreerDossierVieScolaire = true;
+  });
   E.Professeur = test::CreerProfesseurAvecLogin(ABase, u"MARTIN", u"MARTIN", u"SECRET", Profil);
   const Cardinal Professeur = NumeroDe<TXiProfesseur>(ABase, E.Professeur);
   const Cardinal Niveau = ABase.Table<TXiNiveau>()->ListeNumeros().front();
@@ -108,7 +140,8 @@ inline TEcoleSaisiesWeb PreparerEcoleSaisiesWeb(TBaseXiVlt& ABase, TListeProxies
     S.NumeroProfesseur = Professeur;
   });
   const Cardinal Periode = ABase.Table<TXiPeriodeNotation>()->GetNumeroPeriodePredefinie(pnTrimestre1);
-  CreerArticleVide(ABase.Table<TXiRelationPeriodeNotationService>(), [&](TypeRelationPeriodeNotationService& R) {
+  const Cardinal PeriodeDuService =
+      CreerArticleVide(ABase.Table<TXiRelationPeriodeNotationService>(), [&](TypeRelationPeriodeNotationService& R) {
     R.NumeroService = Service;
     R.NumeroPeriodeNotation = Periode;
   });
@@ -151,6 +184,56 @@ inline TEcoleSaisiesWeb PreparerEcoleSaisiesWeb(TBaseXiVlt& ABase, TListeProxies
                                            R.NumeroPalier = Palier;
                                            R.NumeroService = Service;
                                          });
+  // An item of the pillar and a level to reach it.
+  const Cardinal ElementPilier = CreerArticleVide(ABase.Table<TXiElementPilierDeCompetence>(), [&](TypeElementPilierDeCompetence& X) {
+    X.NumeroPilierDeCompetence = Pilier;
+    X.NumeroPalier = Palier;
+    X.Libelle = u"Comprendre";
+  });
+  const Cardinal Item = CreerArticleVide(ABase.Table<TXiCompetence>(), [&](TypeCompetence& C) {
+    C.NumeroElementPilierDeCompetence = ElementPilier;
+    C.Ordre = 1;
+    C.Libelle = C.IdCompetence = u"Comprendre un texte";
+  });
+  Cardinal NiveauAcquis = 0;
+  for (const Cardinal N : ABase.Table<TXiNiveauDAcquisition>()->ListeNumeros())
+    if (ABase.Table<TXiNiveauDAcquisition>()->Lire(N).OrigineCreation == OCNDA_Acquis) NiveauAcquis = N;
+  if (NiveauAcquis == 0)
+    NiveauAcquis = CreerArticleVide(ABase.Table<TXiNiveauDAcquisition>(), [&](TypeNiveauDAcquisition& N) {
+      N.OrigineCreation = OCNDA_Acquis;
+      N.Ordre = static_cast<Integer>(ABase.Table<TXiNiveauDAcquisition>()->NombreArticles()) + 1;
+      N.Libelle = u"Acquis";
+    });
+  // The staff member, whom his service gives every class (6A); the first pupil's detention,
+  // asked by the teacher, once scheduled.
+  Cardinal Personnel = 0;
+  GetServicePersonnel(AListe)->Creer(u"CPE", u"Anne", Personnel);
+  const Cardinal Motif = CreerArticleVide(ABase.Table<TXiObjetDossier>(), [](TypeObjetDossier& O) { O.Libelle = u"Bavardage"; });
+  const Cardinal Retenue = CreerArticleVide(ABase.Table<TXiNaturePunition>(), [](TypeNaturePunition& N) {
+    N.Libelle = u"Retenue 2h";
+    N.GenrePunition = GP_Retenues;
+  });
+  const Cardinal Punition = CreerArticleVide(ABase.Table<TXiPunition>(), [&](TypePunition& P) {
+    P.NumeroEleve = NumeroDe<TXiEleve>(ABase, E.Eleves[0]);
+    P.NumeroNaturePunition = Retenue;
+    P.NumeroObjetDossier = Motif;
+    P.NumeroProfesseurDemandeur = Professeur;
+    P.DateDemande = EncodeDate(cAnneeSaisiesWeb, 9, 14);
+  });
+  const Cardinal Programmation = CreerArticleVide(ABase.Table<TXiProgrammationPunition>(), [&](TypeProgrammationPunition& P) {
+    P.NumeroPunition = Punition;
+    P.DateExecution = EncodeDate(cAnneeSaisiesWeb, 9, 23);
+  });
+  // Lea's absence, which its service gives its first follow-up.
+  TypeAbsenceEleve AbsenceLea{};
+  ABase.Table<TXiAbsenceEleve>()->InitialiserContenu(AbsenceLea);
+  AbsenceLea.NumeroEleve = Lea;
+  AbsenceLea.PlaceDebut = 10;
+  AbsenceLea.PlaceFin = 11;
+  AbsenceLea.DemiJourneesBulletin = -1;
+  Cardinal Absence = 0;
+  GetServiceAbsenceEleve(AListe)->Creer(AbsenceLea, true, Absence);
+  const TCardinalDynArray Suivis = ABase.Table<TXiSuiviAbsenceRetard>()->GetListeSuivisDElement(Absence, GAR_Absence);
   // His course, weeks 1 to 30.
   const Cardinal Cours = CreerArticleVide(ABase.Table<TXiCours>(), [](TypeCours& C) { C.DomaineCours.InclureIntervalle(1, 30); });
   CreerArticleVide(ABase.Table<TXiRelationCoursRessource>(), [&](TypeRelationCoursRessource& R) {
@@ -165,9 +248,21 @@ inline TEcoleSaisiesWeb PreparerEcoleSaisiesWeb(TBaseXiVlt& ABase, TListeProxies
   E.Cours = IdentDe<TXiCours>(ABase, Cours);
   E.Niveau = IdentDe<TXiNiveau>(ABase, Niveau);
   E.Matiere = IdentDe<TXiMatiere>(ABase, Matiere);
+  E.Item = IdentDe<TXiCompetence>(ABase, Item);
+  E.NiveauAcquis = IdentDe<TXiNiveauDAcquisition>(ABase, NiveauAcquis);
+  E.Personnel = IdentDe<TXiPersonnel>(ABase, Personnel);
+  E.Punition = IdentDe<TXiPunition>(ABase, Punition);
+  E.Programmation = IdentDe<TXiProgrammationPunition>(ABase, Programmation);
+  E.Motif = IdentDe<TXiObjetDossier>(ABase, Motif);
+  E.Absence = IdentDe<TXiAbsenceEleve>(ABase, Absence);
+  E.SuiviAbsence = Suivis.empty() ? 0 : IdentDe<TXiSuiviAbsenceRetard>(ABase, Suivis.front());
+  E.MetaMatiere = IdentDe<TXiMetaMatiere>(ABase, ABase.Table<TXiMatiere>()->Lire(Matiere).NumeroMetaMatiere);
+  E.PeriodeDuService = IdentDe<TXiRelationPeriodeNotationService>(ABase, PeriodeDuService);
   E.Lea = IdentDe<TXiEleve>(ABase, Lea);
   E.Responsable = IdentDe<TXiResponsable>(ABase, Responsable);
   E.LienLangue = IdentDe<TXiRelationElevePilierDeCompetence>(ABase, Lien);
+  E.Pilier = IdentDe<TXiPilierDeCompetence>(ABase, Pilier);
+  E.Palier = IdentDe<TXiPalier>(ABase, Palier);
   return E;
 }
 
@@ -250,6 +345,47 @@ TypeAuthentifiant AuthentifiantDe(TBaseXiVlt& ABase, Cardinal AIdent) {
   return ABase.Table<TXiAuthentifiant>()->Lire(ABase.Table<T>()->Lire(NumeroDe<T>(ABase, AIdent)).NumeroAuthentifiant);
 }
 
+// The roll call's list of pupils, each absent from place 4 to place 5.
+inline String AbsencesSaisies(const std::vector<Cardinal>& AEleves) {
+  const auto V = &TTexteSaisieHttp::Valeur;
+  String R = u"<ListeEleves>";
+  for (const Cardinal Eleve : AEleves)
+    R += u"<Eleve N='" + TexteIdent(Eleve) + u"'><ListeAbsences><Absence E='1' G='" +
+         IntToStr(static_cast<Integer>(HttpRessource_Absence)) + u"'>" + V(u"PlaceDebut", TypeHttpCardinal, u"4") +
+         V(u"PlaceFin", TypeHttpCardinal, u"5") + u"</Absence></ListeAbsences></Eleve>";
+  return R + u"</ListeEleves>";
+}
+
+// The teacher's competences entry of Lea's modern-language pillar at "P3" on his service, with
+// those pupils' elements.
+inline String CompetencesSaisies(const TEcoleSaisiesWeb& AEcole, const String& AEleves) {
+  return TTexteSaisieHttp::Requete(16, Espace_Professeur, AEcole.Professeur,
+                                   u"<Pilier N='" + TexteIdent(AEcole.Pilier) + u"'/><Service N='" +
+                                       TexteIdent(AEcole.Service) + u"'/><Palier N='" + TexteIdent(AEcole.Palier) +
+                                       u"'/>" + AEleves);
+}
+
+// An Appreciation element of the appraisal entries: state, rank and text.
+inline String AppreciationSaisie(Integer AEtat, Integer ARang, const String& ATexte) {
+  return u"<Appreciation E='" + IntToStr(AEtat) + u"' G='" + IntToStr(ARang) + u"' L='" + ATexte + u"'/>";
+}
+// The pupil's appraisal of that rank for the service (0 for the class's own) in the term, its
+// text; "-" when none.
+inline String AppreciationDe(TBaseXiVlt& ABase, const TEcoleSaisiesWeb& AEcole, Cardinal AEleve, bool AService,
+                             Cardinal ARang) {
+  const Cardinal N = ABase.Table<TXiAppreciation>()->GetNumeroAppreciation(
+      NumeroDe<TXiEleve>(ABase, AEleve), NumeroDe<TXiClasse>(ABase, AEcole.Classe),
+      AService ? NumeroDe<TXiService>(ABase, AEcole.Service) : 0, NumeroDe<TXiPeriodeNotation>(ABase, AEcole.Periode), ARang);
+  return N == 0 ? String(u"-") : ABase.Table<TXiAppreciation>()->Lire(N).Intitule;
+}
+// The texts of the pupil's year appraisals.
+inline std::vector<String> AppreciationsAnnuellesDe(TBaseXiVlt& ABase, Cardinal AEleve) {
+  std::vector<String> R;
+  for (const Cardinal N : ABase.Table<TXiAppreciationAnnuelle>()->GetListeAppreciationsAnnuellesDEleve(NumeroDe<TXiEleve>(ABase, AEleve)))
+    R.push_back(ABase.Table<TXiAppreciationAnnuelle>()->Lire(N).Libelle);
+  return R;
+}
+
 // A handler kind's request: its name, its text, and the checks of what it left in a base.
 struct TCasSaisieWeb {
   const char* Nom;
@@ -266,6 +402,8 @@ inline std::vector<TCasSaisieWeb> CasSaisiesWeb(const TEcoleSaisiesWeb& E) {
   };
   const String LeaMembre = u"<Membre G='4' N='" + TexteIdent(E.Lea) + u"'/>";
   const auto Prof = [E](TBaseXiVlt& B) { return NumeroDe<TXiProfesseur>(B, E.Professeur); };
+  const String Classe = u"<Classe N='" + TexteIdent(E.Classe) + u"'/>", Periode = u"<Periode N='" + TexteIdent(E.Periode) + u"'/>",
+               Service = u"<Service N='" + TexteIdent(E.Service) + u"'/>";
   return {
       {"identification", Requete(0, Espace_Professeur, E.Professeur, V(u"DerniereConnexion", TypeHttpDateTime, u"03/05/2026 10:15:00")),
        [=](TBaseXiVlt& B) {
@@ -349,11 +487,138 @@ inline std::vector<TCasSaisieWeb> CasSaisiesWeb(const TEcoleSaisiesWeb& E) {
          EXPECT_EQ(B.Table<TXiInfosBrevetEleve>()->Lire(Fiche).NumeroRelationElevePilier,
                    NumeroDe<TXiRelationElevePilierDeCompetence>(B, E.LienLangue));
        }},
+      {"appel",
+       Requete(7, Espace_Professeur, E.Professeur,
+               V(u"Date", TypeHttpDateTime, u"16/09/2026") + u"<Cours N='" + TexteIdent(E.Cours) + u"'/>" +
+                   V(u"NumeroSemaine", TypeHttpCardinal, u"3") + V(u"AppelFait", TypeHttpBoolean, u"1") +
+                   AbsencesSaisies({E.Eleves[0]})),
+       [=](TBaseXiVlt& B) {
+         EXPECT_TRUE(B.Table<TXiCours>()->Lire(NumeroDe<TXiCours>(B, E.Cours)).DomaineAppel.Contient(3));
+         const std::vector<Cardinal> Absences =
+             B.Table<TXiAbsenceEleve>()->GetListeAbsencesDEleve(NumeroDe<TXiEleve>(B, E.Eleves[0]));
+         ASSERT_EQ(Absences.size(), 1u);
+         const TypeAbsenceEleve A = B.Table<TXiAbsenceEleve>()->Lire(Absences.front());
+         EXPECT_EQ(A.PlaceDebut, 4u);
+         EXPECT_EQ(A.PlaceFin, 5u);
+         EXPECT_EQ(A.NumeroProfesseur, Prof(B));
+       }},
+      {"compétences",
+       CompetencesSaisies(E, u"<Eleve N='" + TexteIdent(E.Lea) + u"'>" + V(u"Observation", TypeHttpString, u"Bien") +
+                                 V(u"Date", TypeHttpDateTime, u"20/11/2026") + u"</Eleve>"),
+       [=](TBaseXiVlt& B) {
+         const TypeRelationElevePilierDeCompetence L = B.Table<TXiRelationElevePilierDeCompetence>()->Lire(
+             NumeroDe<TXiRelationElevePilierDeCompetence>(B, E.LienLangue));
+         EXPECT_EQ(L.Observation, u"Bien");
+         EXPECT_EQ(L.Date, EncodeDate(2026, 11, 20));
+       }},
+      {"appréciations",
+       Requete(4, Espace_Professeur, E.Professeur,
+               Periode + u"<Eleve N='" + TexteIdent(E.Eleves[0]) + u"'>" + Service + Classe +
+                   AppreciationSaisie(1, 1, u"Bon trimestre") + u"</Eleve>"),
+       [=](TBaseXiVlt& B) { EXPECT_EQ(AppreciationDe(B, E, E.Eleves[0], true, 1), u"Bon trimestre"); }},
+      {"relevé",
+       Requete(3, Espace_Professeur, E.Professeur,
+               Classe + Periode + u"<Eleve N='" + TexteIdent(E.Eleves[1]) + u"'/>" + u"<Service N='" + TexteIdent(E.Service) +
+                   u"'>" + AppreciationSaisie(1, 1, u"Relevé") + u"</Service>"),
+       [=](TBaseXiVlt& B) { EXPECT_EQ(AppreciationDe(B, E, E.Eleves[1], true, 1), u"Relevé"); }},
+      {"appréciations générales",
+       Requete(5, Espace_Professeur, E.Professeur,
+               Periode + Classe + u"<Eleve N='" + TexteIdent(E.Eleves[2]) + u"'>" + AppreciationSaisie(1, 2, u"Générale") +
+                   u"</Eleve>"),
+       [=](TBaseXiVlt& B) { EXPECT_EQ(AppreciationDe(B, E, E.Eleves[2], false, 2), u"Générale"); }},
+      {"bulletin",
+       Requete(23, Espace_Professeur, E.Professeur,
+               Classe + Periode + u"<Eleve N='" + TexteIdent(E.Lea) + u"'/><Service N='" + TexteIdent(E.Service) + u"'>" +
+                   V(u"ECTS", TypeHttpDouble, u"2,5") + u"</Service>"),
+       [=](TBaseXiVlt& B) {
+         const Cardinal L = B.Table<TXiECTSEleve>()->GetNumeroECTSEleve(
+             NumeroDe<TXiEleve>(B, E.Lea), NumeroDe<TXiRelationPeriodeNotationService>(B, E.PeriodeDuService));
+         ASSERT_NE(L, 0u);
+         EXPECT_EQ(B.Table<TXiECTSEleve>()->Lire(L).NbECTS, 2500u);
+       }},
+      {"brevet par discipline",
+       Requete(20, Espace_Professeur, E.Professeur,
+               Classe + u"<MetaMatiere N='" + TexteIdent(E.MetaMatiere) + u"'/><Eleve N='" + TexteIdent(E.Eleves[0]) + u"'>" +
+                   AppreciationSaisie(1, 0, u"Travail régulier") + u"</Eleve>"),
+       [=](TBaseXiVlt& B) {
+         EXPECT_EQ(AppreciationsAnnuellesDe(B, E.Eleves[0]), std::vector<String>{u"Travail régulier"});
+       }},
+      {"fiche brevet",
+       Requete(24, Espace_Professeur, E.Professeur,
+               Classe + u"<Eleve N='" + TexteIdent(E.Eleves[1]) + u"'/><Discipline N='" + TexteIdent(E.MetaMatiere) + u"'>" +
+                   AppreciationSaisie(1, 0, u"Assidu") + u"</Discipline>"),
+       [=](TBaseXiVlt& B) { EXPECT_EQ(AppreciationsAnnuellesDe(B, E.Eleves[1]), std::vector<String>{u"Assidu"}); }},
+      {"fiche scolaire",
+       Requete(22, Espace_Professeur, E.Professeur,
+               Classe + u"<Eleve N='" + TexteIdent(E.Eleves[2]) + u"'/><Periode>" + Service +
+                   AppreciationSaisie(1, 0, u"Scolaire") + u"</Periode>"),
+       [=](TBaseXiVlt& B) { EXPECT_EQ(AppreciationsAnnuellesDe(B, E.Eleves[2]), std::vector<String>{u"Scolaire"}); }},
+      {"évaluations",
+       Requete(21, Espace_Professeur, E.Professeur,
+               u"<Palier N='" + TexteIdent(E.Palier) + u"'/><Evaluation E='1' N='-1' L='Oral'>" +
+                   V(u"DateValidation", TypeHttpDateTime, u"15/11/2026") + Service + u"<Competence G='25' E='1' N='" +
+                   TexteIdent(E.Item) + u"'/><Eleve N='" + TexteIdent(E.Lea) + u"'><Competence G='25' N='" +
+                   TexteIdent(E.Item) + u"'><NiveauDAcquisition N='" + TexteIdent(E.NiveauAcquis) + u"'/>" +
+                   V(u"Date", TypeHttpDateTime, u"16/11/2026") + u"</Competence></Eleve></Evaluation>"),
+       [=](TBaseXiVlt& B) {
+         const TCardinalDynArray Evaluations = B.Table<TXiEvaluation>()->GetListeEvaluationsDIndividu(Prof(B), tGI_Professeur);
+         ASSERT_EQ(Evaluations.size(), 1u);
+         EXPECT_EQ(B.Table<TXiEvaluation>()->Lire(Evaluations[0]).Libelle, u"Oral");
+         EXPECT_EQ(B.Table<TXiEvaluation>()->Lire(Evaluations[0]).NumeroService, NumeroDe<TXiService>(B, E.Service));
+         const Cardinal Lien = B.Table<TXiRelationEvaluationSousItem>()->GetNumeroRelationCompetence(
+             tGE_Evaluation, Evaluations[0], NumeroDe<TXiCompetence>(B, E.Item));
+         const Cardinal Resultat = B.Table<TXiRelationEvaluationEleve>()->GetNumeroRelationEleve(Lien, NumeroDe<TXiEleve>(B, E.Lea));
+         ASSERT_NE(Resultat, 0u);
+         EXPECT_EQ(B.Table<TXiRelationEvaluationEleve>()->Lire(Resultat).NumeroNiveauDAcquisition,
+                   NumeroDe<TXiNiveauDAcquisition>(B, E.NiveauAcquis));
+         EXPECT_EQ(B.Table<TXiRelationEvaluationEleve>()->Lire(Resultat).DateEvaluation, EncodeDate(2026, 11, 16));
+       }},
+      {"punitions",
+       Requete(28, Espace_Etablissement, E.Personnel,
+               u"<Punition N='" + TexteIdent(E.Punition) + u"'><Programmation N='" + TexteIdent(E.Programmation) + u"'>" +
+                   V(u"DateRealisation", TypeHttpDateTime, u"25/09/2026") + u"</Programmation></Punition>"),
+       [=](TBaseXiVlt& B) {
+         EXPECT_EQ(B.Table<TXiProgrammationPunition>()->Lire(NumeroDe<TXiProgrammationPunition>(B, E.Programmation)).DateRealisation,
+                   EncodeDate(2026, 9, 25));
+       }},
+      {"suivis d'absence",
+       Requete(29, Espace_Etablissement, E.Personnel,
+               u"<Eleve N='" + TexteIdent(E.Lea) + u"'/><medias><M E='1' N='-1' L='Télécopie web'>" + V(u"code", TypeHttpString, u"TW") +
+                   u"</M></medias><Liste><Suivi E='1' G='13'>" +
+                   u"<pere N='" + TexteIdent(E.SuiviAbsence) + u"'/><media N='-1'/>" +
+                   V(u"date", TypeHttpDateTime, u"20/09/2026 09:00") + V(u"comm", TypeHttpString, u"Relance") +
+                   u"</Suivi></Liste>"),
+       [=](TBaseXiVlt& B) {
+         const Cardinal Fax = B.Table<TXiMedia>()->NumeroDeLibelleEtEnvoi(u"Télécopie web", true);
+         ASSERT_NE(Fax, 0u);
+         bool Relance = false;
+         for (const Cardinal N :
+              B.Table<TXiSuiviAbsenceRetard>()->GetListeSuivisDElement(NumeroDe<TXiAbsenceEleve>(B, E.Absence), GAR_Absence)) {
+           const TypeSuiviAbsenceRetard S = B.Table<TXiSuiviAbsenceRetard>()->Lire(N);
+           Relance = Relance || (S.Commentaire == u"Relance" && S.Envoi.NumeroMedia == Fax);
+         }
+         EXPECT_TRUE(Relance);
+       }},
+      {"dossiers de vie scolaire",
+       Requete(27, Espace_Professeur, E.Professeur,
+               u"<Eleve N='" + TexteIdent(E.Lea) + u"'/><ListeDossiers><Dossier E='1' G='0' N='-1'>" +
+                   V(u"Commentaire", TypeHttpString, u"Bavarde en classe") + u"<Motif N='" + TexteIdent(E.Motif) +
+                   u"'/></Dossier></ListeDossiers>"),
+       [=](TBaseXiVlt& B) {
+         TXiDossier& Dossiers = *B.Table<TXiDossier>();
+         ASSERT_EQ(Dossiers.NombreArticles(), 1u);
+         const TypeDossier D = Dossiers.Lire(Dossiers.ListeNumeros().front());
+         EXPECT_EQ(D.NumeroEleve, NumeroDe<TXiEleve>(B, E.Lea));
+         EXPECT_EQ(D.NumeroProfesseur, Prof(B));
+         EXPECT_EQ(D.NumeroObjetDossier, NumeroDe<TXiObjetDossier>(B, E.Motif));
+         EXPECT_EQ(D.Commentaire, u"Bavarde en classe");
+       }},
   };
 }
 
 // Requests refused midway, their earlier elements valid: a sheet whose second pupil is no pupil,
-// a homework book entry whose second content names no content.
+// a homework book entry whose second content names no content, a roll call and a competences
+// entry whose second pupil is none.
 inline std::vector<std::pair<const char*, String>> SaisiesWebRefuseesEnCours(const TEcoleSaisiesWeb& E) {
   const auto V = &TTexteSaisieHttp::Valeur;
   return {
@@ -365,6 +630,12 @@ inline std::vector<std::pair<const char*, String>> SaisiesWebRefuseesEnCours(con
                                      V(u"Publie", TypeHttpBoolean, u"1") +
                                      u"<Contenus><Contenu E='1' N='-2' L='Refusé'/><Contenu E='2' N='99999' L='X'/>"
                                      u"</Contenus></CahierDeTextes></ListeCahierDeTextes>")},
+      {"appel", TTexteSaisieHttp::Requete(7, Espace_Professeur, E.Professeur,
+                                          V(u"Date", TypeHttpDateTime, u"17/09/2026") + u"<Cours N='" +
+                                              TexteIdent(E.Cours) + u"'/>" + AbsencesSaisies({E.Eleves[1], 99999}))},
+      {"compétences",
+       CompetencesSaisies(E, u"<Eleve N='" + TexteIdent(E.Lea) + u"'>" + V(u"Observation", TypeHttpString, u"Refusée") +
+                                 u"</Eleve><Eleve N='99999'/>")},
   };
 }
 

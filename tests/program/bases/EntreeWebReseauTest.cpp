@@ -74,7 +74,12 @@ TEST_F(EntreeWebReseau, UneSaisieRefuseeEnCoursNeLaisseRien) {
   const auto Compte = [&] {
     return std::vector<Cardinal>{Xi().Table<TXiDevoir>()->NombreArticles(), Xi().Table<TXiNoteDEleve>()->NombreArticles(),
                                  Xi().Table<TXiCahierDeTexte>()->NombreArticles(),
-                                 Xi().Table<TXiContenuDeCours>()->NombreArticles()};
+                                 Xi().Table<TXiContenuDeCours>()->NombreArticles(),
+                                 Xi().Table<TXiAbsenceEleve>()->NombreArticles()};
+  };
+  const auto Observation = [&] {
+    return Xi().Table<TXiRelationElevePilierDeCompetence>()->Lire(
+        essai::NumeroDe<TXiRelationElevePilierDeCompetence>(Xi(), FEcole.LienLangue)).Observation;
   };
   const std::vector<Cardinal> Avant = Compte();
   for (const auto& Cas : essai::SaisiesWebRefuseesEnCours(FEcole)) {
@@ -89,6 +94,7 @@ TEST_F(EntreeWebReseau, UneSaisieRefuseeEnCoursNeLaisseRien) {
     EXPECT_TRUE(essai::ReponseException(Reponse));
     EXPECT_TRUE(FichierAvant == FichierApres) << "the base file changed";
     EXPECT_EQ(Compte(), Avant);
+    EXPECT_EQ(Observation(), u"");
   }
 }
 
