@@ -47,6 +47,7 @@
 #include "school/services/assessment/ServiceOrientation.interface.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/core/I_ServiceEleveHistorique.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/followup/ServicesListesEntreprises.h"
 #include "school/services/people/I_ServiceEtablissement.h"
 #include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/base/DateHeure.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/timetable/ServiceAlternance.h"
 #include "school/services/timetable/ServiceAlternanceGEP.h"
 #include "school/services/timetable/ServiceCalendrier.h"

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/people/I_ServiceEtablissement.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/services/teaching/I_ServiceZone.h"

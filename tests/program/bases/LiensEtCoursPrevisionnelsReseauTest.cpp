@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/teaching/I_ServiceCoursPrevisionnel.h"
 #include "school/services/teaching/I_ServicesLiensServicesPrevisionnels.h"
 #include "school/services/people/ServicesListesReference.h"

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/contacts/TableDor_Orientation.h"
 #include "school/tables/contacts/TableDor_Specialite.h"
 #include "school/services/people/I_ServiceEleve.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "school/services/core/I_ServiceServicePrevisionnel.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/TableDor_MEF.h"
 #include "school/tables/core/TableDor_Matiere.h"

@@ -6,6 +6,7 @@
 
 #include "school/services/assessment/AppelsGardesOrientation.h"
 #include "school/services/assessment/ServicesOrientationEleve.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/core/TableDor_Eleve.h"

@@ -7,6 +7,7 @@
 #include <limits>
 #include <tuple>
 
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/followup/AppelsGardesStages.h"
 #include "school/tables/contacts/TableDor_DatesStage.h"
 #include "school/tables/contacts/TableDor_Entreprise.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/base/Exception.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceEtablissement.h"
 #include "school/services/people/I_ServiceProfesseur.h"

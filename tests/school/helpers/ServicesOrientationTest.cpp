@@ -12,6 +12,7 @@
 #include "school/services/assessment/ServicesOrientation.h"
 #include "school/services/assessment/ServicesOrientationEleve.h"
 #include "school/services/core/RangeesServicesLocaux.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/people/I_ServiceEtablissement.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/teaching/I_ServiceNiveau.h"

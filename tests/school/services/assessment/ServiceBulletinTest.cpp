@@ -11,6 +11,7 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/assessment/ServiceBulletin.h"
 #include "school/services/assessment/ServicesPeriodesNotation.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/core/ServicesEnregistreurs.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"

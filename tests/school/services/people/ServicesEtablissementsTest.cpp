@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ordres/OrdreInvocationService.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/core/RangeesServicesLocaux.h"

@@ -11,6 +11,7 @@
 #include "school/services/core/I_ServicesProfesseursPrevisionnels.h"
 #include "school/services/core/I_ServicesStructuresClassePrev.h"
 #include "school/services/core/I_ServicesStructuresPRV.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Ponderation.h"
 #include "school/tables/timetable/TableDor_RelationDisciplineStructurePRV.h"

@@ -14,6 +14,7 @@
 
 #include "core/base/Chaines.h"
 #include "core/ordres/OrdreInvocationService.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/teaching/ServiceServicePrevisionnel.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"

@@ -10,6 +10,7 @@
 
 #include "core/base/Chaines.h"
 
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/teaching/ServicesClassesPrev.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/TableDor_Classe.h"

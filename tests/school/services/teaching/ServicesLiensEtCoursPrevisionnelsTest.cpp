@@ -11,6 +11,7 @@
 
 #include <tuple>
 
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/teaching/ServiceCoursPrevisionnel.h"
 #include "school/services/teaching/ServiceRelationServicesPrevisionnels.h"
 #include "school/services/teaching/ServiceServicePrevisionnel.h"

@@ -8,6 +8,7 @@
 #include "core/base/Chaines.h"
 #include "core/base/Exception.h"
 
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/contacts/TableDor_Specialite.h"
 #include "school/services/people/I_ServiceEtablissement.h"
 #include "school/services/core/I_ServiceGroupe.h"

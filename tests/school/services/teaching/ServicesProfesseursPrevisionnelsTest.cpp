@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/people/I_ServiceRelationProfAHE.h"
 #include "school/services/people/I_ServiceRelationProfNiveau.h"
 #include "school/services/teaching/I_ServicesAlignementsPrevisionnels.h"

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/teaching/ServicesRelationsMatiereMEF.h"
 #include "school/tables/core/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_MEF.h"

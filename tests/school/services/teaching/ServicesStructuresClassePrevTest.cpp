@@ -11,6 +11,7 @@
 
 #include "core/base/Chaines.h"
 
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/services/teaching/ServicesStructuresClassePrev.h"
 #include "school/tables/core/TableDor_Discipline.h"

@@ -13,6 +13,7 @@
 #include "school/services/core/I_ServiceContrainteMatiereClasse.h"
 #include "school/services/core/I_ServicePrefsOptim.h"
 #include "school/services/core/I_ServicePrioriteRessourceGroupeDeSalles.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/tables/assessment/TableDor_Violation.h"
 #include "school/tables/core/TableDor_Classe.h"

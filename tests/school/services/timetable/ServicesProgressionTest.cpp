@@ -7,6 +7,7 @@
 #include "core/base/Chaines.h"
 #include "school/services/core/I_ServiceMatiere.h"
 #include "school/services/core/I_ServiceModeleTravailAFaire.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/core/I_ServiceProgression.h"
 #include "school/services/teaching/I_ServiceNiveau.h"
