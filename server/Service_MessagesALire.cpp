@@ -3,7 +3,6 @@
 #include "app/I_ControleurEtatApplication.h"
 #include "core/base/Chaines.h"
 #include "core/config/JournalEvenements.h"
-#include "server/CommandesBaseServeur.h"
 #include "server/ServiceInfosServeur.h"
 #include "services/ControleDroitsAppels.h"
 
