@@ -1416,15 +1416,32 @@ TEST_F(DroitsServicesReseau, ChaqueOperationOfferteASaLigne) {
   EXPECT_FALSE(A.empty());
 }
 
+// Logs the client in as that identity (the consultation on the server profile AIdentProfil).
+void LoguerIdentite(TClientEssaiServeur& AClient, TypeIdentiteEssai AIdentite, Cardinal AIdentProfil) {
+  static const std::array<std::pair<StringView, StringView>, ieNombre> Comptes = {
+      std::pair<StringView, StringView>{u"SPR", u"Spr!"}, {u"MARTIN", u"Secret1"}, {u"DUPONT", u"Secret2"},
+      {u"MARTIN", u"Secret1"}, {u"DURAND", u"Secret7"}, {u"MOREAU", u"Secret8"}};
+  const auto& [Login, MotDePasse] = Comptes[static_cast<size_t>(AIdentite)];
+  if (AIdentite == ieConsultation) {
+    // The administrator's group in the current profile grants the consultation asked.
+    if (AClient.Identifier(Login, MotDePasse) != 0 || AClient.Authentifier() != 0 ||
+        AClient.Login(AIdentProfil, DemandeConsult) != std::make_pair(Byte(AutoriseConsult), Byte(LoginOk)))
+      throw std::runtime_error("consultation");
+  } else if (AIdentite == ieProfesseurAvecDroits || AIdentite == ieProfesseurSansDroits) {
+    if (AClient.IdentifierEtendu(ML_ModeEnseignant, Login, MotDePasse) != 0 || AClient.Authentifier() != 0 ||
+        AClient.Login(0, DemandeInvite) != std::make_pair(Byte(AutoriseModif), Byte(LoginOk)))
+      throw std::runtime_error("teacher");
+  } else {
+    TEnvironnementServeurEssai::Loguer(AClient, Login, MotDePasse);
+  }
+}
+
 TEST_F(DroitsServicesReseau, ChaqueOperationSelonLIdentiteConnectee) {
   std::vector<std::string> SansLigne;
   const std::vector<TypeLigne> Table = Lignes();
   const std::vector<TypeAppel> Appels = this->Appels(Table, SansLigne);
   const std::array<const char*, ieNombre> Suffixes = {"SPR", "administrateur", "standard", "consultation",
                                                      "professeur avec les droits", "professeur sans droits"};
-  const std::array<std::pair<StringView, StringView>, ieNombre> Comptes = {
-      std::pair<StringView, StringView>{u"SPR", u"Spr!"}, {u"MARTIN", u"Secret1"}, {u"DUPONT", u"Secret2"},
-      {u"MARTIN", u"Secret1"}, {u"DURAND", u"Secret7"}, {u"MOREAU", u"Secret8"}};
   const Cardinal IdentProfil = Profils().IdentDeNumero(Profils().GetNumeroProfilCourant());
   // The teachers first: the administrator's calls delete records they rely on.
   for (const TypeIdentiteEssai Identite : {ieProfesseurSansDroits, ieProfesseurAvecDroits, ieConsultation, ieSuperviseur,
@@ -1449,19 +1466,7 @@ TEST_F(DroitsServicesReseau, ChaqueOperationSelonLIdentiteConnectee) {
     FEnv->AvecClient([&] {
       TClientEssaiServeur Client;
       Client.Connecter(FEnv->FPort);
-      const auto& [Login, MotDePasse] = Comptes[static_cast<size_t>(E)];
-      if (Identite == ieConsultation) {
-        // The administrator's group in the current profile grants the consultation asked.
-        if (Client.Identifier(Login, MotDePasse) != 0 || Client.Authentifier() != 0 ||
-            Client.Login(IdentProfil, DemandeConsult) != std::make_pair(Byte(AutoriseConsult), Byte(LoginOk)))
-          throw std::runtime_error("consultation");
-      } else if (Identite == ieProfesseurAvecDroits || Identite == ieProfesseurSansDroits) {
-        if (Client.IdentifierEtendu(ML_ModeEnseignant, Login, MotDePasse) != 0 || Client.Authentifier() != 0 ||
-            Client.Login(0, DemandeInvite) != std::make_pair(Byte(AutoriseModif), Byte(LoginOk)))
-          throw std::runtime_error("teacher");
-      } else {
-        TEnvironnementServeurEssai::Loguer(Client, Login, MotDePasse);
-      }
+      LoguerIdentite(Client, Identite, IdentProfil);
       for (const auto& [Requete, Genre] : Declarations)
         Declarees.push_back(Client.Requete(u"TOrdreInvocationService", Requete, Genre));
       for (size_t N = 0; N < Appels.size(); ++N)
@@ -1689,25 +1694,6 @@ TEST_F(DroitsServicesReseau, ChaqueConnexionAtteintLesServicesDesTypesDeclares) 
     SCOPED_TRACE(Cas[C].Nom);
     const String Nom = u"TYPE" + Utf8VersString(std::to_string(C));
     EXPECT_EQ(GetTableUtilisateurs()->ChercherParLoginEnClair(Nom) != 0, Cas[C].Atteint[tcUtilisateurs]);
-  }
-}
-
-// Logs the client in as that identity (the consultation on the server profile AIdentProfil).
-void LoguerIdentite(TClientEssaiServeur& AClient, TypeIdentiteEssai AIdentite, Cardinal AIdentProfil) {
-  static const std::array<std::pair<StringView, StringView>, ieNombre> Comptes = {
-      std::pair<StringView, StringView>{u"SPR", u"Spr!"}, {u"MARTIN", u"Secret1"}, {u"DUPONT", u"Secret2"},
-      {u"MARTIN", u"Secret1"}, {u"DURAND", u"Secret7"}, {u"MOREAU", u"Secret8"}};
-  const auto& [Login, MotDePasse] = Comptes[static_cast<size_t>(AIdentite)];
-  if (AIdentite == ieConsultation) {
-    if (AClient.Identifier(Login, MotDePasse) != 0 || AClient.Authentifier() != 0 ||
-        AClient.Login(AIdentProfil, DemandeConsult) != std::make_pair(Byte(AutoriseConsult), Byte(LoginOk)))
-      throw std::runtime_error("consultation");
-  } else if (AIdentite == ieProfesseurAvecDroits || AIdentite == ieProfesseurSansDroits) {
-    if (AClient.IdentifierEtendu(ML_ModeEnseignant, Login, MotDePasse) != 0 || AClient.Authentifier() != 0 ||
-        AClient.Login(0, DemandeInvite) != std::make_pair(Byte(AutoriseModif), Byte(LoginOk)))
-      throw std::runtime_error("teacher");
-  } else {
-    TEnvironnementServeurEssai::Loguer(AClient, Login, MotDePasse);
   }
 }
 
