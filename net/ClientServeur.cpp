@@ -76,6 +76,8 @@ class TConnexionAppelanteIp final : public IConnexionAppelante {
     const TypeClientIP* Client = FTcp ? FTcp->ClientConnecte(FIdentConnexion) : nullptr;
     return Client ? Client->IdentiteConnectee : TypeIdentiteConnexion{};
   }
+  // The TCP connection's record where the table keeps it; nil for a UDP peer.
+  const TypeClientIP* ClientTcp() const { return FTcp ? FTcp->ClientConnecte(FIdentConnexion) : nullptr; }
 
  private:
   TCommunicationTcpServeur* FTcp;
@@ -83,6 +85,11 @@ class TConnexionAppelanteIp final : public IConnexionAppelante {
 };
 
 }  // namespace
+
+const TypeClientIP* ClientConnexionAppelante() {
+  const auto* Connexion = dynamic_cast<const TConnexionAppelanteIp*>(GetConnexionAppelante());
+  return Connexion ? Connexion->ClientTcp() : nullptr;
+}
 
 TQvClientServeur::TQvClientServeur() : TObjetInterfacable(false) {
   // The handlers are virtual: the server sends the change to its clients first.

@@ -45,10 +45,6 @@ String CleDestinataire(Byte AGenreUtilisateur, Cardinal AIdentUtilisateur) {
   return Format(u"%.2x_%.8x", {Integer(AGenreUtilisateur), AIdentUtilisateur});
 }
 
-TRef<IControleurEtatApplication> GetControleurEtatApplication() {
-  return Supports<IControleurEtatApplication>(TSingletonDictionnaireExtensions::GetExtension(IControleurEtatApplication::IID));
-}
-
 // ---------------------------------------------------------------------------------------------
 // TAgentPurgeRepertoireSauvegarde
 

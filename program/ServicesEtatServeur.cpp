@@ -4,6 +4,7 @@
 #include "program/AdminPublication.h"
 #include "program/ControleurEtatApplication.h"
 #include "core/objets/DictionnaireExtensions.h"
+#include "server/ImplInfosDozeZodServeur.h"
 
 namespace qv {
 
@@ -15,6 +16,8 @@ void PublierServicesEtatServeur(TRef<IServeur> AServeur) {
       Supports<IPersistanceParametresApplicatif>(TSingletonDictionnaireExtensions::GetExtension(IPersistanceParametresApplicatif::IID)));
   TSingletonDictionnaireExtensions::AjouterExtension(
       IControleurEtatApplication::IID, TRef<IInterface>(static_cast<IControleurEtatApplication*>(Controleur.get())));
+  PublierInfosDozeZodServeur(
+      Supports<IPersistanceParametresApplicatif>(TSingletonDictionnaireExtensions::GetExtension(IPersistanceParametresApplicatif::IID)));
   TSingletonDictionnaireExtensions::AjouterExtension(
       IAdminJournalEvenement::IID,
       TRef<IInterface>(static_cast<IAdminJournalEvenement*>(Creer<TAdminServeurJournalEvenement>(true).get())));
@@ -26,6 +29,7 @@ void PublierServicesEtatServeur(TRef<IServeur> AServeur) {
 }
 
 void RetirerServicesEtatServeur() {
+  RetirerInfosDozeZodServeur();
   const TRef<IInterface> Extension = TSingletonDictionnaireExtensions::GetExtension(IAdministrationGestionPublication::IID);
   if (auto* Publication = dynamic_cast<TAdminServeurPublication*>(Extension.get())) Publication->SetServeurDonnees({});
   for (const TGUID& G : {IAdministrationGestionPublication::IID, IAdminJournalEvenement::IID, IControleurEtatApplication::IID})

@@ -1,8 +1,9 @@
 // The server's state services, published in the extension dictionary at start and removed at
 // the end: the state controller (IControleurEtatApplication, over the settings store, failures
 // of backups and archives queued for the supervisor), the administration journal
-// (IAdminJournalEvenement, which writes "Redémarrage du serveur" as it opens) and the
-// publication service (IAdministrationGestionPublication, over the data server).
+// (IAdminJournalEvenement, which writes "Redémarrage du serveur" as it opens), the
+// publication service (IAdministrationGestionPublication, over the data server) and the
+// DozeZod settings (IInfosDozeZod, over the settings store).
 #pragma once
 
 #include "core/base/Interface.h"

@@ -2,6 +2,9 @@
 
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
 #include "server/ServiceBasePubliee.h"
+#include "server/ServiceGestionDozeZod.h"
+#include "server/ServiceInfosServeur.h"
+#include "server/Service_MessagesALire.h"
 
 namespace qv {
 
@@ -28,8 +31,14 @@ void EnregistrerInterlocuteursServeur(TRef<ICommuniquantReseau> AServeur) {
   const auto Enregistrer = [&](Integer AGenre, bool AAvecListe) {
     std::unique_ptr<TListeProxiesServicesInvocables> Liste;
     if (AAvecListe) Liste = std::make_unique<TListeProxiesServicesApplicatifServeur>();
-    // The client programs learn there the network identifier of the published base's list.
-    if (AGenre == CGenreInterlocuteurProgrammes) Creer<TServiceBasePublieeDonnees>(Liste.get())->Recenser<IServiceBasePubliee>();
+    // The client programs learn there the network identifier of the published base's list, and
+    // find the services that depend on no base.
+    if (AGenre == CGenreInterlocuteurProgrammes) {
+      Creer<TServiceBasePublieeDonnees>(Liste.get())->Recenser<IServiceBasePubliee>();
+      Creer<TServiceInfosServeur>(Liste.get())->Recenser<IServiceInfosServeur>();
+      Creer<TServiceGestionDozeZodVT>(Liste.get())->Recenser<IServiceGestionDozeZod>();
+      Creer<TServiceMessagesALire>(Liste.get())->Recenser<IServiceMessagesALire>();
+    }
     Gestionnaire->EnregistrerInterlocuteur({AGenre}, CreerInterlocuteurDiffusionTCP(AGenre, AServeur, std::move(Liste)));
   };
   Enregistrer(CGenreInterlocuteurProgrammes, true);

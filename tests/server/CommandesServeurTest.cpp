@@ -11,6 +11,9 @@
 #include "core/ordres/TransportOrdresReseau.h"
 #include "server/ChargementProxiesBaseServeur.h"
 #include "server/ServiceBasePubliee.h"
+#include "server/ServiceGestionDozeZod.h"
+#include "server/ServiceInfosServeur.h"
+#include "server/Service_MessagesALire.h"
 
 namespace qv {
 namespace {
@@ -133,10 +136,14 @@ TEST_F(CommandesServeur, InterlocuteursEtListesDesServicesApplicatifs) {
     Cardinal Type;
     std::vector<TGUID> Services;
   };
-  // The published base's service is offered to every kind; the list is in the order of the GUIDs.
+  // The published base's service and the services that depend on no base are offered to every
+  // kind; the list is in the order of the GUIDs.
   const TGUID BasePubliee = IServiceBasePubliee::IID;
-  for (const Cas& C : {Cas{1, {IServiceEssaiProxies::IID, BasePubliee}}, Cas{3, {IServiceEssaiProxies::IID, BasePubliee}},
-                       Cas{8, {BasePubliee}}, Cas{0x80000000u, {IServiceGestionProxies::IID, BasePubliee}}}) {
+  const TGUID Infos = IServiceInfosServeur::IID, Messages = IServiceMessagesALire::IID, DozeZod = IServiceGestionDozeZod::IID;
+  const TGUID Essai = IServiceEssaiProxies::IID;
+  for (const Cas& C : {Cas{1, {Infos, Essai, Messages, BasePubliee, DozeZod}}, Cas{3, {Infos, Essai, Messages, BasePubliee, DozeZod}},
+                       Cas{8, {Infos, Messages, BasePubliee, DozeZod}},
+                       Cas{0x80000000u, {IServiceGestionProxies::IID, Infos, Messages, BasePubliee, DozeZod}}}) {
     TypeTableauProxies Proxies;
     TRef<IGestionDonneesAnnexes> Annexes;
     Gestion->RecupererProxies(C.Type, Proxies, Annexes);

@@ -45,7 +45,11 @@
 #include "school/services/communication/ImplServiceCP_FichierExterne.h"
 #include "messaging/ServiceProfilsMessagerie.h"
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
+#include "program/ControleurEtatApplication.h"
 #include "server/ServiceBasePubliee.h"
+#include "server/ServiceGestionDozeZod.h"
+#include "server/ServiceInfosServeur.h"
+#include "server/Service_MessagesALire.h"
 #include "webentry/I_ServiceBrennix.h"
 #include "core/base/DateHeure.h"
 #include "core/objets/DictionnaireExtensions.h"
@@ -1412,15 +1416,32 @@ TEST_F(DroitsServicesReseau, ChaqueOperationOfferteASaLigne) {
   EXPECT_FALSE(A.empty());
 }
 
+// Logs the client in as that identity (the consultation on the server profile AIdentProfil).
+void LoguerIdentite(TClientEssaiServeur& AClient, TypeIdentiteEssai AIdentite, Cardinal AIdentProfil) {
+  static const std::array<std::pair<StringView, StringView>, ieNombre> Comptes = {
+      std::pair<StringView, StringView>{u"SPR", u"Spr!"}, {u"MARTIN", u"Secret1"}, {u"DUPONT", u"Secret2"},
+      {u"MARTIN", u"Secret1"}, {u"DURAND", u"Secret7"}, {u"MOREAU", u"Secret8"}};
+  const auto& [Login, MotDePasse] = Comptes[static_cast<size_t>(AIdentite)];
+  if (AIdentite == ieConsultation) {
+    // The administrator's group in the current profile grants the consultation asked.
+    if (AClient.Identifier(Login, MotDePasse) != 0 || AClient.Authentifier() != 0 ||
+        AClient.Login(AIdentProfil, DemandeConsult) != std::make_pair(Byte(AutoriseConsult), Byte(LoginOk)))
+      throw std::runtime_error("consultation");
+  } else if (AIdentite == ieProfesseurAvecDroits || AIdentite == ieProfesseurSansDroits) {
+    if (AClient.IdentifierEtendu(ML_ModeEnseignant, Login, MotDePasse) != 0 || AClient.Authentifier() != 0 ||
+        AClient.Login(0, DemandeInvite) != std::make_pair(Byte(AutoriseModif), Byte(LoginOk)))
+      throw std::runtime_error("teacher");
+  } else {
+    TEnvironnementServeurEssai::Loguer(AClient, Login, MotDePasse);
+  }
+}
+
 TEST_F(DroitsServicesReseau, ChaqueOperationSelonLIdentiteConnectee) {
   std::vector<std::string> SansLigne;
   const std::vector<TypeLigne> Table = Lignes();
   const std::vector<TypeAppel> Appels = this->Appels(Table, SansLigne);
   const std::array<const char*, ieNombre> Suffixes = {"SPR", "administrateur", "standard", "consultation",
                                                      "professeur avec les droits", "professeur sans droits"};
-  const std::array<std::pair<StringView, StringView>, ieNombre> Comptes = {
-      std::pair<StringView, StringView>{u"SPR", u"Spr!"}, {u"MARTIN", u"Secret1"}, {u"DUPONT", u"Secret2"},
-      {u"MARTIN", u"Secret1"}, {u"DURAND", u"Secret7"}, {u"MOREAU", u"Secret8"}};
   const Cardinal IdentProfil = Profils().IdentDeNumero(Profils().GetNumeroProfilCourant());
   // The teachers first: the administrator's calls delete records they rely on.
   for (const TypeIdentiteEssai Identite : {ieProfesseurSansDroits, ieProfesseurAvecDroits, ieConsultation, ieSuperviseur,
@@ -1445,19 +1466,7 @@ TEST_F(DroitsServicesReseau, ChaqueOperationSelonLIdentiteConnectee) {
     FEnv->AvecClient([&] {
       TClientEssaiServeur Client;
       Client.Connecter(FEnv->FPort);
-      const auto& [Login, MotDePasse] = Comptes[static_cast<size_t>(E)];
-      if (Identite == ieConsultation) {
-        // The administrator's group in the current profile grants the consultation asked.
-        if (Client.Identifier(Login, MotDePasse) != 0 || Client.Authentifier() != 0 ||
-            Client.Login(IdentProfil, DemandeConsult) != std::make_pair(Byte(AutoriseConsult), Byte(LoginOk)))
-          throw std::runtime_error("consultation");
-      } else if (Identite == ieProfesseurAvecDroits || Identite == ieProfesseurSansDroits) {
-        if (Client.IdentifierEtendu(ML_ModeEnseignant, Login, MotDePasse) != 0 || Client.Authentifier() != 0 ||
-            Client.Login(0, DemandeInvite) != std::make_pair(Byte(AutoriseModif), Byte(LoginOk)))
-          throw std::runtime_error("teacher");
-      } else {
-        TEnvironnementServeurEssai::Loguer(Client, Login, MotDePasse);
-      }
+      LoguerIdentite(Client, Identite, IdentProfil);
       for (const auto& [Requete, Genre] : Declarations)
         Declarees.push_back(Client.Requete(u"TOrdreInvocationService", Requete, Genre));
       for (size_t N = 0; N < Appels.size(); ++N)
@@ -1738,9 +1747,6 @@ TEST_F(DroitsServicesReseau, ProfilsMessagerieAuxSeulsAdministrateursDuGenreHuit
       {"SupprimerProfil", [](size_t) { return std::vector<TValeur>{V("AIdentifiant", String(u"{inconnu}"))}; }},
   };
   const std::array<TypeIssue, ieNombre> Issues = {F, F, D, D, D, D};
-  const std::array<std::pair<StringView, StringView>, ieNombre> Comptes = {
-      std::pair<StringView, StringView>{u"SPR", u"Spr!"}, {u"MARTIN", u"Secret1"}, {u"DUPONT", u"Secret2"},
-      {u"MARTIN", u"Secret1"}, {u"DURAND", u"Secret7"}, {u"MOREAU", u"Secret8"}};
   const Cardinal IdentProfil = Profils().IdentDeNumero(Profils().GetNumeroProfilCourant());
   std::array<std::vector<TBytes>, ieNombre + 1> Requetes;
   for (size_t E = 0; E <= ieNombre; ++E)
@@ -1756,18 +1762,7 @@ TEST_F(DroitsServicesReseau, ProfilsMessagerieAuxSeulsAdministrateursDuGenreHuit
       const TypeIdentiteEssai Identite = E == ieNombre ? ieSuperviseur : static_cast<TypeIdentiteEssai>(E);
       TClientEssaiServeur Client;
       Client.Connecter(FEnv->FPort);
-      const auto& [Login, MotDePasse] = Comptes[static_cast<size_t>(Identite)];
-      if (Identite == ieConsultation) {
-        if (Client.Identifier(Login, MotDePasse) != 0 || Client.Authentifier() != 0 ||
-            Client.Login(IdentProfil, DemandeConsult) != std::make_pair(Byte(AutoriseConsult), Byte(LoginOk)))
-          throw std::runtime_error("consultation");
-      } else if (Identite == ieProfesseurAvecDroits || Identite == ieProfesseurSansDroits) {
-        if (Client.IdentifierEtendu(ML_ModeEnseignant, Login, MotDePasse) != 0 || Client.Authentifier() != 0 ||
-            Client.Login(0, DemandeInvite) != std::make_pair(Byte(AutoriseModif), Byte(LoginOk)))
-          throw std::runtime_error("teacher");
-      } else {
-        TEnvironnementServeurEssai::Loguer(Client, Login, MotDePasse);
-      }
+      LoguerIdentite(Client, Identite, IdentProfil);
       if (E == ieNombre)
         Client.Requete(u"TOrdreInvocationService", Deux, CGenreInterlocuteurProgrammes);
       else
@@ -1802,6 +1797,93 @@ TEST_F(DroitsServicesReseau, ProfilsMessagerieAuxSeulsAdministrateursDuGenreHuit
     EXPECT_EQ(P.Parametres.NomServeur, u"smtp.1.ac.fr");
     EXPECT_EQ(P.Parametres.MotDePasse, u"MotSecret9");
   }
+}
+
+
+// The services that depend on no base, on the client programs' own list (kind 1), as the server
+// starts it: each operation by wire index, one row each, called under each identity. The
+// connected clients, their counts, the exclusive mode and the DozeZod settings are read by every
+// logged-in identity; only an administrator disconnects a client and reads another user's
+// messages (reading them takes them); a consultation queues no message; a sign-on request with
+// no manager published says so to everyone.
+TEST_F(DroitsServicesReseau, ServicesSansBaseSelonLIdentiteConnectee) {
+  TListeProxiesServicesInvocables& Programmes = *GetListeProxiesGenreClient(CGenreInterlocuteurProgrammes);
+  TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID,
+                                                     TRef<IInterface>(static_cast<IServeur*>(FEnv->FModule->Serveur())));
+  const auto Controleur = Creer<TControleurEtatApplication>(true, true);
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IControleurEtatApplication::IID, TRef<IInterface>(static_cast<IControleurEtatApplication*>(Controleur.get())));
+  struct TRetrait {
+    ~TRetrait() {
+      for (const TGUID& G : {IServeur::IID, IControleurEtatApplication::IID}) TSingletonDictionnaireExtensions::SupprimerExtension(G);
+    }
+  } Retrait;
+  const Cardinal IdentSpr = FEnv->Ident(FEnv->FSpr);
+  Controleur->AjouterMessage(u"CTX", 0, IdentSpr, TRef<IResultat>(Creer<TMessageEchecSauvegarde>(true, u"MessagePourSPR").get()));
+
+  const auto F = TypeIssue::Fait;
+  const auto D = TypeIssue::Droits;
+  const auto P = TypeIssue::Passe;
+  struct TLigne {
+    TGUID Service;
+    const char* Operation;
+    std::vector<TValeur> Valeurs;
+    std::array<TypeIssue, ieNombre> Issues;
+  };
+  const std::vector<TLigne> Lignes = {
+      {IServiceInfosServeur::IID, "GetInfosClientsConnectes", {}, {F, F, F, F, F, F}},
+      {IServiceInfosServeur::IID, "DeconnecterClientConnecte",
+       {V("AIdentConnexion", Cardinal(0x7FFFFFF0)), V("AMode", MDA_DeconnexionParAdministrateur)}, {F, F, D, D, D, D}},
+      {IServiceInfosServeur::IID, "NombreClientsConnectes", {}, {F, F, F, F, F, F}},
+      {IServiceInfosServeur::IID, "GetModeExclusifServeur", {}, {F, F, F, F, F, F}},
+      {IServiceGestionDozeZod::IID, "GetInfos", {}, {F, F, F, F, F, F}},
+      {IServiceGestionDozeZod::IID, "DemandeUrlConnexionUtilisateurConnecte", {V("ATypeUrlLive", UL_Outlook)},
+       {P, P, P, P, P, P}},
+      {IServiceMessagesALire::IID, "GetMessages",
+       {V("AGenreUtilisateur", Byte(0)), V("AIdentUtilisateur", IdentSpr), V("AContextes", String(u"AUTRE, CTX"))},
+       {F, F, D, D, D, D}},
+      {IServiceMessagesALire::IID, "AjouterMessage",
+       {V("AContexte", String(u"CTX")), V("AGenreUtilisateur", Byte(0)), V("AIdentUtilisateur", Cardinal(1234))},
+       {F, F, F, D, F, F}},
+  };
+  std::vector<TBytes> Requetes;
+  for (const TLigne& L : Lignes) {
+    const auto [Indice, Entree] = essai::EntreeOperation(Programmes, L.Service, L.Operation, L.Valeurs);
+    Requetes.push_back(TEnvironnementServeurEssai::RequeteAppel(TGUID{}, L.Service, Indice, Entree));
+  }
+  const Cardinal IdentProfil = Profils().IdentDeNumero(Profils().GetNumeroProfilCourant());
+  std::array<std::vector<TBytes>, ieNombre> Reponses;
+  FEnv->AvecClient([&] {
+    for (size_t E = 0; E < ieNombre; ++E) {
+      TClientEssaiServeur Client;
+      Client.Connecter(FEnv->FPort);
+      LoguerIdentite(Client, static_cast<TypeIdentiteEssai>(E), IdentProfil);
+      for (const TBytes& R : Requetes)
+        Reponses[E].push_back(Client.Requete(u"TOrdreInvocationService", R, CGenreInterlocuteurProgrammes));
+    }
+  });
+  const std::array<const char*, ieNombre> Noms = {"SPR", "administrateur", "standard", "consultation",
+                                                  "professeur avec les droits", "professeur sans droits"};
+  for (size_t E = 0; E < ieNombre; ++E)
+    for (size_t N = 0; N < Lignes.size(); ++N) {
+      SCOPED_TRACE(std::string(Lignes[N].Operation) + " par " + Noms[E]);
+      const TBytes& R = Reponses[E].at(N);
+      switch (Lignes[N].Issues[E]) {
+        case TypeIssue::Fait:
+          EXPECT_FALSE(essai::ReponseException(R));
+          break;
+        case TypeIssue::Droits:
+          EXPECT_TRUE(essai::ReponseException(R) && ReponseContient(R, CRefusDroits));
+          break;
+        default:
+          EXPECT_TRUE(essai::ReponseException(R) && ReponseContient(R, "n'est pas disponible"));
+          break;
+      }
+    }
+  // The connected clients listed the caller itself; the supervisor, first to ask, took his message.
+  EXPECT_TRUE(ReponseContient(Reponses[ieSuperviseur][0], "Superviseur"));
+  EXPECT_TRUE(ReponseContient(Reponses[ieSuperviseur][6], "MessagePourSPR"));
+  EXPECT_FALSE(ReponseContient(Reponses[ieAdministrateur][6], "MessagePourSPR"));
 }
 
 }  // namespace

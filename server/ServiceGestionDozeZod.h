@@ -1,0 +1,58 @@
+// The DozeZod service on the client programs' list: the online account service's settings, and
+// the request of a sign-on address for the calling user, which the published sign-on manager
+// (IGestionSSODozeZod) runs and answers to the calling connection. The request always names the
+// connection the call came on, whatever connection the call names.
+#pragma once
+
+#include <memory>
+
+#include "core/base/ResourceString.h"
+#include "core/ordres/InterfaceService.h"
+#include "core/ordres/ServiceInvocable.h"
+#include "server/ImplInfosDozeZodServeur.h"
+
+namespace qv {
+
+// The kinds of address: mail, file storage, office workspace.
+QV_ENUMERATION(TypeUrlLive, UL_Outlook, UL_SkyDrive, UL_OfficeLive)
+
+QV_RESOURCESTRING(SConnexionDozeZodIndisponible, u"La connexion DozeZod n'est pas disponible sur ce serveur")
+
+// A request: the connection the address goes to and the user's DozeZod account name.
+class TDataDemandeUrlConnexionClientLourd {
+ public:
+  TDataDemandeUrlConnexionClientLourd(Integer AIdentConnexion, String AWindowsLiveID)
+      : FIdentConnexion(AIdentConnexion), FWindowsLiveID(std::move(AWindowsLiveID)) {}
+  Integer FIdentConnexion;
+  String FWindowsLiveID;
+};
+
+// The sign-on manager, published by the server in the dictionary of extensions; it answers the
+// request's connection itself.
+struct IGestionSSODozeZod : virtual IInterface {
+  static constexpr TGUID IID = GUID("{D3D46FBD-BE25-4CB6-BA69-2F4AD7428860}");
+  virtual void DemanderUrlConnexion(TypeUrlLive ATypeUrlLive, std::unique_ptr<TDataDemandeUrlConnexionClientLourd> ADonnees) = 0;
+};
+
+// The published manager, nil when none.
+TRef<IGestionSSODozeZod> GetGestionSSODozeZod();
+
+#define QV_METHODES_IServiceGestionDozeZod(M)        \
+  M(void, GetInfos, (Out, TypeInfosDozeZod, AInfos)) \
+  M(void, DemandeUrlConnexionUtilisateurConnecte, (Valeur, Cardinal, AIdentConnexion), (Valeur, TypeUrlLive, ATypeUrlLive))
+QV_INTERFACE_SERVICE(IServiceGestionDozeZod, "{EF0E367C-619D-4227-8F36-A85FE6AC35A5}")
+
+// Over the published settings and manager, read at each call. Without settings GetInfos gives
+// empty ones; without a manager a request raises "La connexion DozeZod n'est pas disponible sur
+// ce serveur".
+class TServiceGestionDozeZodVT : public TServiceInvocable, public virtual IServiceGestionDozeZod {
+  QV_CLASSE(TServiceGestionDozeZodVT)
+  QV_INTERFACES(TServiceInvocable, IServiceGestionDozeZod)
+ public:
+  explicit TServiceGestionDozeZodVT(TListeProxiesServicesInvocables* AListeProxies) : TServiceInvocable(AListeProxies) {}
+
+  void GetInfos(TypeInfosDozeZod& AInfos) override;
+  void DemandeUrlConnexionUtilisateurConnecte(Cardinal AIdentConnexion, TypeUrlLive ATypeUrlLive) override;
+};
+
+}  // namespace qv
