@@ -122,15 +122,21 @@ void TListeMessagesAEnvoyer::ChargerMessage(const TNoeudXml& AMessage) {
 void TListeMessagesAEnvoyer::AjouterMessage(const String& AContexte, const String& ADestinataire, TRef<IResultat> AMessage) {
   if (!AMessage) return;
   const String Cle = CleMessage(AContexte, ADestinataire);
-  auto& Liste = FListeMessages[Cle];
-  if (Liste) {
-    const String Texte = AMessage->GetMessage();
-    for (const TRef<IResultat>& M : Liste->Messages())
-      if (M->GetMessage() == Texte) return;
+  const auto Trouve = FListeMessages.find(Cle);
+  if (Trouve != FListeMessages.end()) {
+    const String TexteMessage = AMessage->GetMessage();
+    for (const TRef<IResultat>& M : Trouve->second->Messages())
+      if (M->GetMessage() == TexteMessage) return;
+    if (Trouve->second->Messages().size() >= CNombreMaxMessagesParCle)
+      throw ExceptionListeMessagesAEnvoyer(Texte(STropDeMessagesEnAttente, {Cle}));
+    Trouve->second->Ajouter(std::move(AMessage));
   } else {
-    Liste = std::make_unique<TListeMessagesParDestinataire>();
+    if (FListeMessages.size() >= CNombreMaxCles)
+      throw ExceptionListeMessagesAEnvoyer(Texte(STropDeMessagesEnAttente, {Cle}));
+    auto Liste = std::make_unique<TListeMessagesParDestinataire>();
+    Liste->Ajouter(std::move(AMessage));
+    FListeMessages.emplace(Cle, std::move(Liste));
   }
-  Liste->Ajouter(std::move(AMessage));
   Persister();
 }
 

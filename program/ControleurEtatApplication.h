@@ -35,6 +35,7 @@ QV_RESOURCESTRING(SCleNonRenseignee, u"Clé non renseignée")
 QV_RESOURCESTRING(SNoeudManquant, u"Noeud manquant :%s")
 QV_RESOURCESTRING(SDoubleDeserialisation, u"Double désérialisation des messages d'une même clé")
 QV_RESOURCESTRING(SSPRNonTrouve, u"SPR non trouvé !!")
+QV_RESOURCESTRING(STropDeMessagesEnAttente, u"Trop de messages en attente (%s) : message ignoré")
 
 QV_EXCEPTION(ExceptionListeMessagesAEnvoyer, Exception)
 
@@ -88,8 +89,13 @@ class TListeMessagesAEnvoyer {
 
   // Keeps the root (null: nothing is written) and loads its MESSAGES (see ChargerMessage).
   void InitialiserPersistance(TNoeudXml ARacinePersistance);
-  // Nothing when the key's list already holds a message of the same text.
+  // Nothing when the key's list already holds a message of the same text. The messages wait in
+  // the settings file until read, and any logged-in client may add some: a key holds at most
+  // CNombreMaxMessagesParCle, the list at most CNombreMaxCles keys; a message beyond raises
+  // ExceptionListeMessagesAEnvoyer, nothing added.
   void AjouterMessage(const String& AContexte, const String& ADestinataire, TRef<IResultat> AMessage);
+  static constexpr size_t CNombreMaxMessagesParCle = 100;
+  static constexpr size_t CNombreMaxCles = 1000;
   std::unique_ptr<TListeMessagesParDestinataire> GetMessages(const std::vector<String>& AContextes,
                                                              const String& ADestinataire);
   static String CleMessage(const String& AContexte, const String& ADestinataire) { return AContexte + u"|" + ADestinataire; }

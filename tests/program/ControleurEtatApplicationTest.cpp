@@ -153,6 +153,27 @@ TEST_F(ControleurEtat, ChargementDesMessagesArreteSurUnElementFautif) {
   }
 }
 
+// Any logged-in client may leave messages: a key keeps at most its cap of distinct texts and the
+// list at most its cap of keys; one beyond is refused, nothing added (the controller journals it).
+TEST_F(ControleurEtat, MessagesEnAttenteBornes) {
+  TListeMessagesAEnvoyer Messages;
+  const auto Texte = [](size_t N) { return u"m" + IntToStr(static_cast<Int64>(N)); };
+  for (size_t N = 0; N < TListeMessagesAEnvoyer::CNombreMaxMessagesParCle; ++N)
+    Messages.AjouterMessage(u"A", u"00_00000001", Echec(Texte(N)));
+  Messages.AjouterMessage(u"A", u"00_00000001", Echec(Texte(0)));  // a repeat: nothing, no refusal
+  EXPECT_THROW(Messages.AjouterMessage(u"A", u"00_00000001", Echec(u"de trop")), ExceptionListeMessagesAEnvoyer);
+  for (size_t N = 1; N < TListeMessagesAEnvoyer::CNombreMaxCles; ++N)
+    Messages.AjouterMessage(Texte(N), u"00_00000001", Echec(u"x"));
+  EXPECT_THROW(Messages.AjouterMessage(u"Z", u"00_00000001", Echec(u"x")), ExceptionListeMessagesAEnvoyer);
+  EXPECT_FALSE(Messages.Contient(u"Z|00_00000001"));
+  const auto Rendus = Messages.GetMessages({u"A"}, u"00_00000001");
+  ASSERT_NE(Rendus, nullptr);
+  EXPECT_EQ(static_cast<size_t>(Rendus->Nombre()), TListeMessagesAEnvoyer::CNombreMaxMessagesParCle);
+  // The key read is gone: another one may come.
+  Messages.AjouterMessage(u"Z", u"00_00000001", Echec(u"x"));
+  EXPECT_TRUE(Messages.Contient(u"Z|00_00000001"));
+}
+
 TEST_F(ControleurEtat, VerifierAvantMiseEnService) {
   const auto Conseil = [] { return TRef<IResultat>(Creer<TResultat>().get()); };
   const auto Erreur = [] { return TRef<IResultat>(Creer<TErreur>(true, u"Sauvegarde non configurée").get()); };

@@ -18,6 +18,7 @@
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
+#include "services/ServicesBase.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
 
