@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "admin/GestionnaireRepertoires.h"
+#include "admin/ModeleSauvegardeArchivage.h"
 #include "admin/PortsAdministration.h"
 #include "app/ServiceFichierExterneVlt.h"
 #include "program/AdminGestionBase.h"
@@ -589,6 +590,10 @@ void TApplicationServeur::PublierServices() {
   Repertoires->SetPersistance(Persistance);
   Repertoires->Charger();
   Publier(IGestionnaireRepertoire::IID, TRef<IInterface>(Repertoires.get()));
+  // The backup and archive model that the bases put in service take their settings from.
+  const auto Modele = Creer<TModeleSauvegardeArchivage>(Persistance, TRef<IGestionnaireRepertoire>(Repertoires.get()));
+  Modele->Charger();
+  Publier(IModeleSauvegardeArchivage::IID, TRef<IInterface>(Modele.get()));
   Publier(IGestionParametresServiceWebAdmin::IID,
           TRef<IInterface>(Creer<TParametresServiceWebAdmin>(true, Persistance).get()));
   // The scan engine's client type: the product, its version's two first numbers and the
@@ -647,7 +652,8 @@ void TApplicationServeur::Finaliser() {
     FermerBases();
     DefinirAnalyseAntiVirus({});
     RetirerProfilsMessagerie();
-    for (const TGUID& G : {IInformationApplication::IID, IStockageParametresSse::IID, IGestionnaireRepertoire::IID,
+    for (const TGUID& G : {IInformationApplication::IID, IStockageParametresSse::IID, IModeleSauvegardeArchivage::IID,
+                           IGestionnaireRepertoire::IID,
                            IGestionParametresServiceWebAdmin::IID})
       TSingletonDictionnaireExtensions::SupprimerExtension(G);
     for (const TGUID& G : {IInstanciateurGestionnaireFichier::IID, IGestionBaseDemarrageServeur::IID,
