@@ -110,9 +110,9 @@ TPortSoap PortGestionStatistiques() {
                                    Int64 Minutes = 0;
                                    if (!EssayerEntierDecimal(Heure, Minutes, 0, 1439))
                                      throw Exception(Texte(SHeureExportInvalide, {Heure}));
-                                   S->DefinirParametresExportLogJournaliers(Actif == u"true" || Actif == u"1",
-                                                                            A.Champ(u"AParametres", u"Destination"), false,
-                                                                            static_cast<TDateTime>(Minutes) / 1440.0);
+                                   S->ModifierParametres(Actif == u"true" || Actif == u"1",
+                                                         A.Champ(u"AParametres", u"Destination"), false,
+                                                         static_cast<TDateTime>(Minutes) / 1440.0);
                                    return String();
                                  }},
                             });

@@ -53,8 +53,7 @@ class TStatistiques : public TObjetInterfacable, public virtual IGestionStatisti
   QV_INTERFACES(TObjetInterfacable, IGestionStatistiquesHebergement)
  public:
   TStatistiques() : TObjetInterfacable(false) {}
-  void DefinirParametresExportLogJournaliers(bool AActif, const String& ADestination, bool ASansEnregistrer,
-                                             TDateTime AHeure) override {
+  void ModifierParametres(bool AActif, const String& ADestination, bool ASansEnregistrer, TDateTime AHeure) override {
     Actif = AActif;
     Destination = ADestination;
     SansEnregistrer = ASansEnregistrer;
