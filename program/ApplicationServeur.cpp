@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "admin/GestionStatistiquesHebergement.h"
 #include "admin/GestionnaireRepertoires.h"
 #include "admin/ModeleSauvegardeArchivage.h"
 #include "admin/PortsAdministration.h"
@@ -480,6 +481,12 @@ void TApplicationServeur::CreerModuleServeur() {
   const TRef<IListeFournisseurLogStatistiques> Fournisseurs(Construire<TListeFournisseurLogStatistiques>(u"ServeurDonnees"));
   Fournisseurs->Ajouter(TRef<IInterface>(static_cast<IFournisseurLogStatistiques*>(FParametresSecurite.get())));
   Publier(IListeFournisseurLogStatistiques::IID, TRef<IInterface>(Fournisseurs.get()));
+  // The daily transfer of those logs for the hosting statistics, into a folder of the data folder.
+  Publier(IGestionStatistiquesHebergement::IID,
+          TRef<IInterface>(static_cast<IGestionStatistiquesHebergement*>(
+              Creer<TGestionStatistiquesHebergement>(Extension<IPersistanceParametresApplicatif>(), Fournisseurs,
+                                                     std::vector<String>{RepertoireDonneesApplication()})
+                  .get())));
   FJournalSaisieHttp = CreerJournalSaisieHttp(RepertoireDonneesApplication());
   // The bounds of the web entries, from their option file.
   InitialiserOptionsSaisieHttp();
@@ -506,6 +513,7 @@ void TApplicationServeur::LibererModuleServeur() {
   // The interlocutors hold the server: they go first.
   if (const TRef<IGestionnaireInterlocuteurs> Interlocuteurs = GetGestionnaireInterlocuteurs()) Interlocuteurs->ViderInterlocuteurs();
   // The providers' list holds the security settings: it goes before them.
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionStatistiquesHebergement::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IListeFournisseurLogStatistiques::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IAdminParametresSecuriteClientServeur::IID);
   FParametresSecurite.reset();
