@@ -118,7 +118,8 @@ void TAdminServeurPublication::MettreEnService() {
   if (!MotDePasseSuperviseurValide()) throw REMiseEnServiceImpossibleMdpSPRNonValide(Texte(SMiseEnServiceImpossibleMdpSPRNonValide));
   // A server that did not start is no success: the caller is told.
   // The server's backup and archive model, while active, sets those of the base put in service.
-  if (TParametresTachesAuto* Taches = ParametresTachesAutoDe(BaseCourante()->GetBaseXi()))
+  TNetBase* Base = BaseCourante();
+  if (TParametresTachesAuto* Taches = Base ? ParametresTachesAutoDe(Base->GetBaseXi()) : nullptr)
     AppliquerModeleSauvegardeArchivage(ServicePublie<IModeleSauvegardeArchivage>().get(), *Taches);
   if (!Serveur().Activer()) throw EExceptionGestionPublication(Texte(SActivationServeurEchouee));
   if (Resultat) throw EExceptionResultatSansErreur(Resultat);
