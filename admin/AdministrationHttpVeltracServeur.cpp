@@ -26,6 +26,7 @@ void TAdministrationHttpVeltracServeur::RecenserServicesSoap(bool) {
   auto& Invocateur = static_cast<TInvocateurSoap&>(*FInvocateurSoap);
   Invocateur.Enregistrer(PortParametresSecurite());
   Invocateur.Enregistrer(PortGestionStatistiques());
+  Invocateur.Enregistrer(PortArchivageSauvegarde());
   Invocateur.Enregistrer(PortJournal());
   Invocateur.Enregistrer(PortAntiVirus());
 }

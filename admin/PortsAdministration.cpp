@@ -1,5 +1,7 @@
 #include "admin/PortsAdministration.h"
 
+#include "admin/ModeleSauvegardeArchivage.h"
+
 #include "app/AdminJournalEvenement.h"
 #include "app/ServiceFichierExterneVlt.h"
 #include "core/base/Chaines.h"
@@ -18,6 +20,7 @@ QV_RESOURCESTRING(SDeblocageIPSuspendues, u"Déblocage des IP suspendues")
 QV_RESOURCESTRING(SEchecDeblocageIPSuspendues, u"Echec lors du déblocage des IP suspendues  (%s)")
 QV_RESOURCESTRING(SServiceNonPublie, u"Le service %s n'est pas disponible")
 QV_RESOURCESTRING(SNomServeurSseInvalide, u"\"%s\" n'est ni un nom de machine ni une adresse IP v4 valide.")
+QV_RESOURCESTRING(SChampInvalide, u"Valeur invalide pour %s")
 QV_RESOURCESTRING(SHeureExportInvalide, u"Heure d'export invalide (minutes après minuit, de 0 à 1439) : %s")
 
 namespace {
@@ -56,6 +59,21 @@ bool EstNomDeMachine(const String& ANom) {
     }
   }
   return ANom.empty() || Label > 0;
+}
+
+// A Boolean or a bounded whole number field of a structured parameter.
+bool ChampBooleen(const TArgumentsSoap& A, StringView ANom, StringView AChamp) {
+  const String V(Trim(A.Champ(ANom, AChamp)));
+  if (V == u"true" || V == u"1") return true;
+  if (V == u"false" || V == u"0") return false;
+  throw Exception(Texte(SChampInvalide, {String(ANom) + u"." + String(AChamp)}));
+}
+
+Int64 ChampEntier(const TArgumentsSoap& A, StringView ANom, StringView AChamp, Int64 AMin, Int64 AMax) {
+  Int64 V = 0;
+  if (!EssayerEntierDecimal(Trim(A.Champ(ANom, AChamp)), V, AMin, AMax))
+    throw Exception(Texte(SChampInvalide, {String(ANom) + u"." + String(AChamp)}));
+  return V;
 }
 
 }  // namespace
@@ -110,12 +128,47 @@ TPortSoap PortGestionStatistiques() {
                                    Int64 Minutes = 0;
                                    if (!EssayerEntierDecimal(Heure, Minutes, 0, 1439))
                                      throw Exception(Texte(SHeureExportInvalide, {Heure}));
-                                   S->DefinirParametresExportLogJournaliers(Actif == u"true" || Actif == u"1",
-                                                                            A.Champ(u"AParametres", u"Destination"), false,
-                                                                            static_cast<TDateTime>(Minutes) / 1440.0);
+                                   S->ModifierParametres(Actif == u"true" || Actif == u"1",
+                                                         A.Champ(u"AParametres", u"Destination"), false,
+                                                         static_cast<TDateTime>(Minutes) / 1440.0);
                                    return String();
                                  }},
                             });
+}
+
+TPortSoap PortArchivageSauvegarde() {
+  return TPortSoap::Declare(
+      u"ArchivageSauvegarde",
+      {
+          {u"SetModeleActif",
+           [](const TArgumentsSoap& A) {
+             if (const TRef<IModeleSauvegardeArchivage> M = Publie<IModeleSauvegardeArchivage>())
+               M->SetModeleActif(A.Booleen(u"AActif"));
+             return String();
+           }},
+          {u"SetModeleArchivage",
+           [](const TArgumentsSoap& A) {
+             const TRef<IModeleSauvegardeArchivage> M = Publie<IModeleSauvegardeArchivage>();
+             if (!M) return String();
+             const Int64 Heure = ChampEntier(A, u"AModele", u"Heure", 0, 1439);
+             const Int64 Nombre = ChampEntier(A, u"AModele", u"NbArchives", 0, INT32_MAX);
+             M->SetModeleArchivage(A.Champ(u"AModele", u"Destination"), static_cast<Integer>(Nombre),
+                                   ChampBooleen(A, u"AModele", u"AvecDocumentsJoints"),
+                                   ChampBooleen(A, u"AModele", u"AvecLettresTypes"), ChampBooleen(A, u"AModele", u"AvecPhotos"),
+                                   static_cast<TDateTime>(Heure) / 1440.0);
+             return String();
+           }},
+          {u"SetModeleSauvegarde",
+           [](const TArgumentsSoap& A) {
+             const TRef<IModeleSauvegardeArchivage> M = Publie<IModeleSauvegardeArchivage>();
+             if (!M) return String();
+             const Int64 Frequence = ChampEntier(A, u"AModele", u"Frequence", 0, INT32_MAX);
+             const Int64 Point = ChampEntier(A, u"AModele", u"PointInitial", 0, 1439);
+             M->SetModeleSauvegarde(static_cast<Integer>(Frequence), A.Champ(u"AModele", u"Destination"),
+                                    static_cast<TDateTime>(Point) / 1440.0);
+             return String();
+           }},
+      });
 }
 
 TPortSoap PortJournal() {

@@ -8,6 +8,10 @@
 //     failure raises "Echec lors du déblocage des IP suspendues  (<message>)"), the two modes.
 //   PortGestionStatistiques: DefinirParametresExportLogJournaliers (AParametres: Actif, Heure in
 //     minutes after midnight, Destination); nothing when the statistics are not published.
+//   PortArchivageSauvegarde: the backup and archive model's three setters (SetModeleActif,
+//     SetModeleArchivage, SetModeleSauvegarde; hours in minutes after midnight, 0 to 1439);
+//     nothing when the model is not published. The port's other operations, over the served
+//     base, are not offered yet and answer the port's fault.
 //   PortJournal: AjouterEvenement (ACategorie, AStatut, AMessage), GetJournal (ACategories,
 //     AIndex).
 //   PortAntiVirus: DefinirParametresSse (AInterrogerServeur, ANomServeur: a host name or a dotted
@@ -22,6 +26,7 @@ namespace qv {
 
 TPortSoap PortParametresSecurite();
 TPortSoap PortGestionStatistiques();
+TPortSoap PortArchivageSauvegarde();
 TPortSoap PortJournal();
 TPortSoap PortAntiVirus();
 

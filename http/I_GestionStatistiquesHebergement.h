@@ -1,5 +1,5 @@
-// The daily export of the HTTP logs' statistics, published in the extension dictionary by the
-// hosting part of the program.
+// The daily transfer of yesterday's logs for the hosting statistics, published in the extension
+// dictionary by the server application (admin/GestionStatistiquesHebergement.h implements it).
 #pragma once
 
 #include "core/base/Interface.h"
@@ -8,11 +8,11 @@
 namespace qv {
 
 struct IGestionStatistiquesHebergement : virtual IInterface {
-  static constexpr TGUID IID = GUID("{8E2D4B71-3C5A-4F09-A6E2-5B7C1D90F3A4}");
-  // AHeure: the time of day of the export (a fraction of a day). Saves the settings unless
-  // ASansEnregistrer, and schedules the export again.
-  virtual void DefinirParametresExportLogJournaliers(bool AActif, const String& ADestination, bool ASansEnregistrer,
-                                                     TDateTime AHeure) = 0;
+  static constexpr TGUID IID = GUID("{418CEDBB-A10E-43D3-9284-F66D5E60829D}");
+  // AHeure: the time of day of the transfer (a fraction of a day). Saves the settings unless
+  // ASansEnregistrer, and programs the transfer again. A destination the server refuses raises
+  // and changes nothing.
+  virtual void ModifierParametres(bool AActif, const String& ADestination, bool ASansEnregistrer, TDateTime AHeure) = 0;
 };
 
 }  // namespace qv

@@ -1,5 +1,9 @@
 #include "program/AdminPublication.h"
 
+#include "admin/ModeleSauvegardeArchivage.h"
+#include "program/AdministrationServeur.h"
+#include "school/tables/core/ParametresDor_TachesAuto.h"
+
 #include "app/ApplicationQuorvale.h"
 #include "program/ControleurEtatApplication.h"
 #include "program/OptionsApplication.h"
@@ -113,6 +117,10 @@ void TAdminServeurPublication::MettreEnService() {
   if (!FichiersBaseAccessibles()) throw EExceptionGestionPublication(Texte(SFichiersBaseInaccessibles));
   if (!MotDePasseSuperviseurValide()) throw REMiseEnServiceImpossibleMdpSPRNonValide(Texte(SMiseEnServiceImpossibleMdpSPRNonValide));
   // A server that did not start is no success: the caller is told.
+  // The server's backup and archive model, while active, sets those of the base put in service.
+  TNetBase* Base = BaseCourante();
+  if (TParametresTachesAuto* Taches = Base ? ParametresTachesAutoDe(Base->GetBaseXi()) : nullptr)
+    AppliquerModeleSauvegardeArchivage(ServicePublie<IModeleSauvegardeArchivage>().get(), *Taches);
   if (!Serveur().Activer()) throw EExceptionGestionPublication(Texte(SActivationServeurEchouee));
   if (Resultat) throw EExceptionResultatSansErreur(Resultat);
 }
@@ -169,6 +177,30 @@ void TAdminServeurPublication::SurDemandeDesactivation(TPublisher*, const TStrin
   const String Question = QuestionArretServeur(CompterConnexionsServeur(*FServeurDonnees));
   if (Question.empty()) return;
   *Accepter = FConfirmationArret ? FConfirmationArret->Confirmer(Question) : false;
+}
+
+bool AppliquerModeleSauvegardeArchivage(IModeleSauvegardeArchivage* AModele, TParametresTachesAuto& ATaches) {
+  if (!AModele || !AModele->GetModeleActif()) return false;
+  TypeParametresArchivageVeltrac Archivage = ATaches.GetParametresArchivage();
+  TypeModeleArchivageBase Modele{Archivage.HeureArchivage, Archivage.NombreArchives, Archivage.AvecPhoto,
+                                 Archivage.AvecLettreType, Archivage.AvecDocJoint};
+  String Dossier;
+  AModele->GetModeleArchivage(Modele, Dossier);
+  Archivage.HeureArchivage = Modele.HeureArchivage;
+  Archivage.NombreArchives = Modele.NombreArchives;
+  Archivage.AvecPhoto = Modele.AvecPhoto;
+  Archivage.AvecLettreType = Modele.AvecLettreType;
+  Archivage.AvecDocJoint = Modele.AvecDocJoint;
+  if (!Dossier.empty()) Archivage.RepertoireArchivage = ATaches.DossierArchivesParDefaut(Dossier);
+
+  TypeParametresSauvegarde Sauvegarde = ATaches.GetParametresSauvegarde();
+  TDateTime PointInitial = 0;
+  AModele->GetModeleSauvegarde(Sauvegarde.FrequenceSauvegarde, PointInitial, Dossier);
+  if (!Dossier.empty()) Sauvegarde.RepertoireSauvegarde = ATaches.DossierSauvegardesParDefaut(Dossier);
+
+  ATaches.SetParametresArchivage(Archivage);
+  ATaches.SetParametresSauvegarde(Sauvegarde);
+  return ATaches.GetParametresArchivage() == Archivage && ATaches.GetParametresSauvegarde() == Sauvegarde;
 }
 
 }  // namespace qv

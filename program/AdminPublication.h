@@ -130,3 +130,17 @@ class TAdminServeurPublication : public TObjetInterfacable, public virtual IAdmi
 };
 
 }  // namespace qv
+
+namespace qv {
+
+class TParametresTachesAuto;
+struct IModeleSauvegardeArchivage;
+
+// A base put into service takes its backup and archive settings from the server's model while
+// the model is active: the model's hour, counts and contents, and its own folders derived from
+// the model's ones ("Sauvegardes_" and "Archives_" with the base's name). An inactive model, or
+// none, leaves the base's settings as they are. False when nothing was written or the base
+// refused the change.
+bool AppliquerModeleSauvegardeArchivage(IModeleSauvegardeArchivage* AModele, TParametresTachesAuto& ATaches);
+
+}  // namespace qv

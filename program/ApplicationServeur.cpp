@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "admin/GestionStatistiquesHebergement.h"
 #include "admin/GestionnaireRepertoires.h"
+#include "admin/ModeleSauvegardeArchivage.h"
 #include "admin/PortsAdministration.h"
 #include "app/ServiceFichierExterneVlt.h"
 #include "program/AdminGestionBase.h"
@@ -490,6 +492,12 @@ void TApplicationServeur::CreerModuleServeur() {
   const TRef<IListeFournisseurLogStatistiques> Fournisseurs(Construire<TListeFournisseurLogStatistiques>(u"ServeurDonnees"));
   Fournisseurs->Ajouter(TRef<IInterface>(static_cast<IFournisseurLogStatistiques*>(FParametresSecurite.get())));
   Publier(IListeFournisseurLogStatistiques::IID, TRef<IInterface>(Fournisseurs.get()));
+  // The daily transfer of those logs for the hosting statistics, into a folder of the data folder.
+  Publier(IGestionStatistiquesHebergement::IID,
+          TRef<IInterface>(static_cast<IGestionStatistiquesHebergement*>(
+              Creer<TGestionStatistiquesHebergement>(Extension<IPersistanceParametresApplicatif>(), Fournisseurs,
+                                                     std::vector<String>{RepertoireDonneesApplication()})
+                  .get())));
   FJournalSaisieHttp = CreerJournalSaisieHttp(RepertoireDonneesApplication());
   // The bounds of the web entries, from their option file.
   InitialiserOptionsSaisieHttp();
@@ -516,6 +524,7 @@ void TApplicationServeur::LibererModuleServeur() {
   // The interlocutors hold the server: they go first.
   if (const TRef<IGestionnaireInterlocuteurs> Interlocuteurs = GetGestionnaireInterlocuteurs()) Interlocuteurs->ViderInterlocuteurs();
   // The providers' list holds the security settings: it goes before them.
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionStatistiquesHebergement::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IListeFournisseurLogStatistiques::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IAdminParametresSecuriteClientServeur::IID);
   FParametresSecurite.reset();
@@ -600,6 +609,10 @@ void TApplicationServeur::PublierServices() {
   Repertoires->SetPersistance(Persistance);
   Repertoires->Charger();
   Publier(IGestionnaireRepertoire::IID, TRef<IInterface>(Repertoires.get()));
+  // The backup and archive model that the bases put in service take their settings from.
+  const auto Modele = Creer<TModeleSauvegardeArchivage>(Persistance, TRef<IGestionnaireRepertoire>(Repertoires.get()));
+  Modele->Charger();
+  Publier(IModeleSauvegardeArchivage::IID, TRef<IInterface>(Modele.get()));
   Publier(IGestionParametresServiceWebAdmin::IID,
           TRef<IInterface>(Creer<TParametresServiceWebAdmin>(true, Persistance).get()));
   // The scan engine's client type: the product, its version's two first numbers and the
@@ -658,7 +671,8 @@ void TApplicationServeur::Finaliser() {
     FermerBases();
     DefinirAnalyseAntiVirus({});
     RetirerProfilsMessagerie();
-    for (const TGUID& G : {IInformationApplication::IID, IStockageParametresSse::IID, IGestionnaireRepertoire::IID,
+    for (const TGUID& G : {IInformationApplication::IID, IStockageParametresSse::IID, IModeleSauvegardeArchivage::IID,
+                           IGestionnaireRepertoire::IID,
                            IGestionParametresServiceWebAdmin::IID})
       TSingletonDictionnaireExtensions::SupprimerExtension(G);
     for (const TGUID& G : {IInstanciateurGestionnaireFichier::IID, IGestionBaseDemarrageServeur::IID,

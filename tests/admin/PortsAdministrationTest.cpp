@@ -6,6 +6,8 @@
 #include <regex>
 
 #include "admin/AdministrationHttpVeltracServeur.h"
+#include "admin/GestionnaireRepertoires.h"
+#include "admin/ModeleSauvegardeArchivage.h"
 #include "admin/PortsAdministration.h"
 #include "app/AdminJournalEvenement.h"
 #include "app/I_VerificationIdentifiantsSuperviseur.h"
@@ -53,8 +55,7 @@ class TStatistiques : public TObjetInterfacable, public virtual IGestionStatisti
   QV_INTERFACES(TObjetInterfacable, IGestionStatistiquesHebergement)
  public:
   TStatistiques() : TObjetInterfacable(false) {}
-  void DefinirParametresExportLogJournaliers(bool AActif, const String& ADestination, bool ASansEnregistrer,
-                                             TDateTime AHeure) override {
+  void ModifierParametres(bool AActif, const String& ADestination, bool ASansEnregistrer, TDateTime AHeure) override {
     Actif = AActif;
     Destination = ADestination;
     SansEnregistrer = ASansEnregistrer;
@@ -185,6 +186,42 @@ TEST_F(PortsConsole, StatistiquesJournalEtPortsAVenir) {
 
   EXPECT_NE(Appel("GestionFichierBase", "GetBases").find("PortGestionFichierBase"), std::string::npos);
   EXPECT_NE(Appel("Journal", "Inconnue").find("Fault>"), std::string::npos);
+}
+
+TEST_F(PortsConsole, ModeleDeSauvegardeEtDArchivage) {
+  const auto Repertoires = Creer<TGestionnaireRepertoire>(u".vlt", TStringDynArray{}, TStringDynArray{u".vlt"});
+  const auto Modele = Creer<TModeleSauvegardeArchivage>(nullptr, TRef<IGestionnaireRepertoire>(Repertoires.get()));
+  Publier(IModeleSauvegardeArchivage::IID, static_cast<IModeleSauvegardeArchivage*>(Modele.get()));
+
+  Appel("ArchivageSauvegarde", "SetModeleActif", "<AActif>true</AActif>");
+  EXPECT_TRUE(Modele->GetModeleActif());
+  Appel("ArchivageSauvegarde", "SetModeleArchivage",
+        "<AModele><Heure>480</Heure><NbArchives>15</NbArchives><AvecPhotos>true</AvecPhotos><AvecLettresTypes>false"
+        "</AvecLettresTypes><AvecDocumentsJoints>1</AvecDocumentsJoints><Destination>/srv/archives</Destination></AModele>");
+  EXPECT_DOUBLE_EQ(Modele->Archivage().HeureArchivage, 1.0 / 3) << "480 minutes: a third of a day";
+  EXPECT_EQ(Modele->Archivage().NombreArchives, 15u);
+  EXPECT_TRUE(Modele->Archivage().AvecPhoto && Modele->Archivage().AvecDocJoint && !Modele->Archivage().AvecLettreType);
+  EXPECT_EQ(Repertoires->GetChemin(u"ARCHIVAGE"), u"/srv/archives");
+  Appel("ArchivageSauvegarde", "SetModeleSauvegarde",
+        "<AModele><Frequence>6</Frequence><Destination>/srv/sauvegardes</Destination><PointInitial>90</PointInitial></AModele>");
+  EXPECT_EQ(Modele->NombreSauvegardesParJour(), 6);
+  EXPECT_EQ(MinutesDepuisMinuit(Modele->PointInitial()), 90);
+  EXPECT_EQ(Repertoires->GetChemin(u"SAUVEGARDE"), u"/srv/sauvegardes");
+
+  // A value out of range is a fault and changes nothing.
+  for (const char* Faux : {"<Heure>1440</Heure><NbArchives>1</NbArchives>", "<Heure>60</Heure><NbArchives>-1</NbArchives>",
+                           "<Heure>60</Heure><NbArchives>2</NbArchives><AvecPhotos>oui</AvecPhotos>"}) {
+    const std::string R = Appel("ArchivageSauvegarde", "SetModeleArchivage",
+                                std::string("<AModele>") + Faux +
+                                    "<AvecPhotos>true</AvecPhotos><AvecLettresTypes>false</AvecLettresTypes>"
+                                    "<AvecDocumentsJoints>false</AvecDocumentsJoints><Destination>/x</Destination></AModele>");
+    EXPECT_NE(R.find("Fault>"), std::string::npos) << Faux;
+  }
+  EXPECT_EQ(Modele->Archivage().NombreArchives, 15u);
+  EXPECT_EQ(Repertoires->GetChemin(u"ARCHIVAGE"), u"/srv/archives");
+
+  // The operations over the served base are not offered yet: the port's fault.
+  EXPECT_NE(Appel("ArchivageSauvegarde", "GetInfos").find("PortArchivageSauvegarde"), std::string::npos);
 }
 
 // The children elements of a node named ANom (all when empty).

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "admin/ModeleSauvegardeArchivage.h"
+#include "http/I_GestionStatistiquesHebergement.h"
 #include "program/AdminPublication.h"
 #include "program/ApplicationServeur.h"
 #include "app/PersistanceParametresApplicatif.h"
@@ -131,6 +133,9 @@ TEST(ApplicationServeur, DemarrageCreeLeServeurSesInterlocuteursPuisLaBaseUtilis
     ASSERT_EQ(Fournisseurs->GetNombre(), 1);
     EXPECT_EQ(Fournisseurs->GetFournisseur(0).get(),
               static_cast<IFournisseurLogStatistiques*>(dynamic_cast<TParametreSecuriteClientServeur*>(Securite.get())));
+    // The hosting statistics' daily transfer and the backup and archive model are published.
+    EXPECT_TRUE(TSingletonDictionnaireExtensions::GetExtension(IGestionStatistiquesHebergement::IID));
+    EXPECT_TRUE(TSingletonDictionnaireExtensions::GetExtension(IModeleSauvegardeArchivage::IID));
     ASSERT_NE(TCustomJournal::TrouverJournal(u"SaisieHttp"), nullptr);
     EXPECT_TRUE(TCustomJournal::TrouverJournal(u"SaisieHttp")->GetActif());
     // The server runs under the users base's current server profile.
@@ -154,6 +159,8 @@ TEST(ApplicationServeur, DemarrageCreeLeServeurSesInterlocuteursPuisLaBaseUtilis
   EXPECT_FALSE(GetGestionUtilisateurConnecte());
   EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IAdminParametresSecuriteClientServeur::IID));
   EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IListeFournisseurLogStatistiques::IID));
+  EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IGestionStatistiquesHebergement::IID));
+  EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IModeleSauvegardeArchivage::IID));
   EXPECT_EQ(TCustomJournal::TrouverJournal(u"SaisieHttp"), nullptr);
   EXPECT_EQ(A->ModuleServeur(), nullptr);
   EXPECT_FALSE(GetInstanciateurGestionnaireFichier());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "school/services/assessment/I_ServiceAvisChefDEtablissement.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/assessment/I_ServiceExamenScolaire.h"
 #include "school/services/assessment/I_ServiceInfosBrevetEleve.h"
 #include "school/services/assessment/I_ServiceNoteExamen.h"
