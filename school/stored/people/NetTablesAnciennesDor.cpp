@@ -14,7 +14,6 @@ namespace qv {
 QV_DEFINIR_CLASSE(TXiResponsables, TXiClientServeur_)
 QV_DEFINIR_CLASSE(TXiInfosAgentAvantDorvan, TXiClientServeur_)
 QV_DEFINIR_CLASSE(TXiCommentaireOrientationVltAvantDorvan, TXiClientServeur_)
-QV_DEFINIR_CLASSE(TXiTexteVltAvant1200, TXiClientServeur_)
 QV_DEFINIR_CLASSE(TNetXiAncienAttente, TNetXiDor)
 #define QV_LAYOUT_ANCIEN_ATTENTE(C) QV_DEFINIR_CLASSE(C, TNetXiAncienAttente)
 #include "school/stored/people/LayoutsAnciensAttente.inc"
