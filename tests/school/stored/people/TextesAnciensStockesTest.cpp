@@ -2,7 +2,7 @@
 // 11.x record read as it is, the chains of pieces below 11 joined once the table is read (a
 // missing follower, a loop), the texts that other tables' older layouts fetch by ident, and a
 // per-table file cut at every byte.
-#include "tests/support/school/stored/core/AideBaseDor.h"
+#include "tests/support/school/stored/core/AideTablesStockees.h"
 #include "tests/support/store/AideStore.h"
 #include "core/base/AuFinal.h"
 #include "school/stored/core/ChampsStockesDor.h"
@@ -22,9 +22,8 @@ constexpr size_t CTailleTexteAvant11 = 264;
 
 // One record of the layout below 11, laid out as its byte table says: the ident (0), the
 // counted text in 256 bytes (4), the follower's ident (260).
-TOctets& TexteAvant11(TOctets& AOctets, Cardinal AIdent, const std::string& AMorceau, Cardinal ASuivant) {
-  AOctets.Entier(AIdent).Octet(static_cast<Byte>(AMorceau.size())).Ascii(AMorceau).Zeros(255 - AMorceau.size());
-  return AOctets.Entier(ASuivant);
+TOctetsBloc& TexteAvant11(TOctetsBloc& AOctets, Cardinal AIdent, const std::string& AMorceau, Cardinal ASuivant) {
+  return ChaineCourteAnsi<255>(AOctets.C(AIdent), String(AMorceau.begin(), AMorceau.end())).C(ASuivant);
 }
 
 class TextesAnciens : public StoreTest {
@@ -33,24 +32,15 @@ class TextesAnciens : public StoreTest {
     StoreTest::SetUp();
     InitialiserSchoolStore();
   }
-  struct TNetXiLecture : TNetXi {
-    using TNetXi::LireArticle;
-  };
-  // The records of AOctets read one after the other through the stored table "TEXTE" of ABase,
-  // between the table's steps before and after its articles, as the store reads it.
-  static TRef<IErreur> LireTextes(TBaseDorEssai& ABase, const TOctets& AOctets, size_t ANombre) {
-    TNetXi* Table = ABase.Net().TrouverNetXi(u"TEXTE");
-    EXPECT_TRUE(Table);
-    TRef<IErreur> Erreur;
-    if (!Table) return Erreur;
-    Table->AvantDeserialisation(Erreur);
-    const auto Formatter = essai::Lecteur(AOctets.FOctets);
-    for (size_t I = 0; I < ANombre; ++I) {
-      TypeTexteVltAvant1200 Article{};
-      (Table->*&TNetXiLecture::LireArticle)(Formatter.get(), Erreur, &Article);
-    }
-    EXPECT_EQ(essai::Position(*Formatter), static_cast<Int64>(AOctets.Taille()));
-    Table->ApresDeserialisation(Erreur);
+  // ANombre records of AOctets read through the stored table "TEXTE" of ABase, between the
+  // table's steps before and after its articles, as the store reads it; the errors gathered.
+  static TRef<IErreur> LireTextes(TBaseDorEssai& ABase, const TBytes& AOctets, Integer ANombre) {
+    TNetXi& Table = StockeeDe(ABase, u"TEXTE");
+    TRef<IErreur> Erreur, Lecture;
+    Table.AvantDeserialisation(Erreur);
+    LireArticles(Table, AOctets, ANombre, Lecture);
+    Table.ApresDeserialisation(Erreur);
+    if (Lecture) RegrouperErreur(Lecture, Erreur, u"lecture");
     return Erreur;
   }
   // The texts held, by ident.
@@ -101,10 +91,9 @@ TEST_F(TextesAnciens, LeLayoutSuitLaVersionEtLeProduitEtSaTaille) {
 TEST_F(TextesAnciens, UnTexte11EstLuTelQuelEtRetrouveParSonIdent) {
   TBaseDorEssai Base;
   Base.Charger(PQV_VELTRAC, {11, 2});
-  TOctets Octets;
-  Octets.Entier(CanariArticle).Entier(40).Chaine("Devoir : exercices 3 et 4");
-  Octets.Entier(CanariArticle).Entier(41).Chaine("");
-  const TRef<IErreur> Erreur = LireTextes(Base, Octets, 2);
+  TOctetsBloc Octets;
+  Octets.C(CanariArticle).C(40).Chaine(u"Devoir : exercices 3 et 4").C(CanariArticle).C(41).Chaine(u"");
+  const TRef<IErreur> Erreur = LireTextes(Base, Octets.Octets(), 2);
   EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
   const auto& Table = dynamic_cast<const TNetXiDor&>(*Base.Net().TrouverNetXi(u"TEXTE"));
   EXPECT_EQ(LireChaineTexteVltAvant1200(Table, 40), u"Devoir : exercices 3 et 4");
@@ -151,10 +140,10 @@ TEST_F(TextesAnciens, LesMorceauxChainesSontJointsDansLeurTete) {
     SCOPED_TRACE(K.Nom);
     TBaseDorEssai Base;
     Base.Charger(PQV_VELTRAC, {10, 5});
-    TOctets Octets;
+    TOctetsBloc Octets;
     for (const auto& [Ident, Morceau, Suivant] : K.Enregistrements) TexteAvant11(Octets, Ident, Morceau, Suivant);
-    ASSERT_EQ(Octets.Taille(), K.Enregistrements.size() * CTailleTexteAvant11);
-    const TRef<IErreur> Erreur = LireTextes(Base, Octets, K.Enregistrements.size());
+    ASSERT_EQ(Octets.Octets().size(), K.Enregistrements.size() * CTailleTexteAvant11);
+    const TRef<IErreur> Erreur = LireTextes(Base, Octets.Octets(), static_cast<Integer>(K.Enregistrements.size()));
     EXPECT_EQ(Textes(Base), K.Attendus);
     const String Messages = Erreur ? MessagesErreur(Erreur.get()) : String();
     EXPECT_EQ(K.Erreurs.empty(), !Erreur) << StringVersUtf8(Messages);
@@ -163,9 +152,9 @@ TEST_F(TextesAnciens, LesMorceauxChainesSontJointsDansLeurTete) {
   // The joined text is what the other tables' older layouts read.
   TBaseDorEssai Base;
   Base.Charger(PQV_VELTRAC, {10, 5});
-  TOctets Octets;
+  TOctetsBloc Octets;
   TexteAvant11(TexteAvant11(Octets, 7, A, 8), 8, "fin", 0);
-  LireTextes(Base, Octets, 2);
+  LireTextes(Base, Octets.Octets(), 2);
   EXPECT_EQ(LireChaineTexteVltAvant1200(dynamic_cast<const TNetXiDor&>(*Base.Net().TrouverNetXi(u"TEXTE")), 7),
             U(A + "fin"));
 }
@@ -194,10 +183,10 @@ class TNetBaseTextesParTable : public TNetBaseMonoFichier {
 };
 
 TEST_F(TextesAnciens, UnFichierDeTextesCoupeAChaqueOctetNeGardeQueDesDebutsDeTextes) {
-  TOctets Complet;
-  Complet.FOctets.insert(Complet.FOctets.end(), CTailleTexteAvant11, 0xFF);  // record 0, never read
+  TOctetsBloc Fichier0;
+  for (size_t I = 0; I < CTailleTexteAvant11; ++I) Fichier0.Octet(0xFF);  // record 0, never read
   const std::string A(255, 'a');
-  TexteAvant11(TexteAvant11(TexteAvant11(Complet, 2, A, 5), 5, "bb", 0), 6, "seul", 0);
+  const TBytes Complet = TexteAvant11(TexteAvant11(TexteAvant11(Fichier0, 2, A, 5), 5, "bb", 0), 6, "seul", 0).Octets();
   const std::map<Cardinal, std::string> Entiers = {{2, A + "bb"}, {6, "seul"}};
   auto Xi = TBaseXi::Creer<TBaseTextes>(0);
   std::unique_ptr<TNetBaseTextesParTable> Net(Construire<TNetBaseTextesParTable>(Xi.get()));
@@ -207,10 +196,10 @@ TEST_F(TextesAnciens, UnFichierDeTextesCoupeAChaqueOctetNeGardeQueDesDebutsDeTex
   Net->SetNomFichier(FDossier.Fichier("base.vlt"), false);
   TNetFichier* Fichier = Net->FichierParExtension(u".TLG");
   ASSERT_TRUE(Fichier);
-  for (size_t Longueur = 0; Longueur <= Complet.Taille(); ++Longueur) {
+  for (size_t Longueur = 0; Longueur <= Complet.size(); ++Longueur) {
     SCOPED_TRACE(Longueur);
     Xi->FTextes->Vider();
-    EcrireOctetsFichier(Fichier->GetNomComplet(), TBytes(Complet.FOctets.begin(), Complet.FOctets.begin() + Longueur));
+    EcrireOctetsFichier(Fichier->GetNomComplet(), TBytes(Complet.begin(), Complet.begin() + static_cast<std::ptrdiff_t>(Longueur)));
     TRef<IErreur> Erreur;
     Fichier->Ouvrir(GOF_LectureSeule, false, Erreur);
     TAuFinal Fermeture([&] { Fichier->Fermer(); });
@@ -219,7 +208,7 @@ TEST_F(TextesAnciens, UnFichierDeTextesCoupeAChaqueOctetNeGardeQueDesDebutsDeTex
     } catch (const EExceptionNet& E) {
       EXPECT_FALSE(E.Message().empty());
     }
-    if (Longueur == Complet.Taille()) {
+    if (Longueur == Complet.size()) {
       EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
       std::map<Cardinal, std::string> Lus;
       for (const Cardinal N : Xi->FTextes->ListeNumeros())
