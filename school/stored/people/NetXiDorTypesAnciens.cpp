@@ -21,6 +21,7 @@ const char16_t* NomReference(TypeReferenceAncienne ATable) {
     case TypeReferenceAncienne::Pays: return u"Pays";
     case TypeReferenceAncienne::Etablissement: return u"Etablissement";
     case TypeReferenceAncienne::Professeur: return u"Professeur";
+    case TypeReferenceAncienne::Eleve: return u"Eleve";
   }
   return u"";
 }
@@ -33,6 +34,13 @@ Cardinal Numero(TypeReferenceAncienne ATable, Cardinal AIdent, TRef<IErreur>& AE
   if (AResolveur && AResolveur(ATable, AIdent, Numero)) return Numero;
   if (!AErreur) AErreur = NouvelleErreur(Texte(SIdentReferenceInconnu, {String(NomReference(ATable)), AIdent}));
   return 0;
+}
+
+// The same for a required reference: ident 0 is reported as well.
+Cardinal NumeroObligatoire(TypeReferenceAncienne ATable, Cardinal AIdent, TRef<IErreur>& AErreur,
+                           const TResolveurIdent& AResolveur) {
+  if (AIdent == 0 && !AErreur) AErreur = NouvelleErreur(Texte(SIdentReferenceInconnu, {String(NomReference(ATable)), AIdent}));
+  return Numero(ATable, AIdent, AErreur, AResolveur);
 }
 
 // The value of an enumeration stored as 4 bytes; a value outside it gives the first value and is
@@ -119,6 +127,24 @@ void ConvertirNetEnXi(const TypeNetFamilleGeneriqueVLTAvant11_0_0& ANet, TypeFam
 void ConvertirNetEnXi(const TypeNetFamilleGeneriqueVLTAvantDorvan& ANet, TypeFamilleGenerique& AXi,
                       TRef<IErreur>& AErreur, Byte AMode, const TResolveurIdent& AResolveur) {
   ConvertirFamille(ANet, AXi, AErreur, AMode, AResolveur);
+}
+
+void ConvertirNetEnXi(const TypeNetCommentaireOrientationVltAvantDorvan& ANet, TypeCommentaireOrientationVltAvantDorvan& AXi,
+                      TRef<IErreur>& AErreur, Byte, const TResolveurIdent& AResolveur) {
+  AErreur.Vider();
+  AXi = TypeCommentaireOrientationVltAvantDorvan{};
+  AXi.Ident = ANet.Ident;
+  AXi.Libelle = TexteCourtControle(ANet.Libelle, AErreur);
+  AXi.NumeroEleve = NumeroObligatoire(TypeReferenceAncienne::Eleve, ANet.IdentEleve, AErreur, AResolveur);
+}
+
+void ConvertirNetEnXi(const TypeNetCommentaireOrientationVLTAvant11_0_0& ANet, TypeCommentaireOrientationVltAvantDorvan& AXi,
+                      TRef<IErreur>& AErreur, Byte, const TResolveurIdent& AResolveur) {
+  AErreur.Vider();
+  AXi = TypeCommentaireOrientationVltAvantDorvan{};
+  AXi.Ident = ANet.Ident;
+  AXi.Libelle = TexteCourtControle(ANet.Libelle, AErreur);
+  AXi.NumeroEleve = NumeroObligatoire(TypeReferenceAncienne::Eleve, ANet.IdentEleve, AErreur, AResolveur);
 }
 
 void ConvertirNetEnXi(const TypeNetTexteVltAvant1200& ANet, TypeTexteVltAvant1200& AXi, TRef<IErreur>& AErreur, Byte,
