@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
@@ -27,6 +28,18 @@ void TNetXiAncienAttente::DeserialiserContenu(IFormatter* AFormatter, TRef<IErre
 
 namespace {
 
+// The resolver of an older layout: a reference of one of the listed kinds found by ident in that
+// kind's table of the school base; any other kind, or a base without the table, finds nothing.
+TResolveurIdent ResolveurDansTables(TBaseXi* ABase, std::vector<std::pair<TypeReferenceAncienne, const TClasse*>> ATables) {
+  return [ABase, ATables = std::move(ATables)](TypeReferenceAncienne ATable, Cardinal AIdent, Cardinal& ANumero) {
+    ANumero = 0;
+    for (const auto& [Genre, Classe] : ATables)
+      if (Genre == ATable)
+        if (TXiClientServeur_* Table = ABase ? ABase->ChercherTable(*Classe) : nullptr) ANumero = Table->NumeroDeIdent(AIdent);
+    return ANumero != 0;
+  };
+}
+
 // A place layout that also hands each place read to the older places' converter, where the
 // students' older layouts find a birthplace; its references go to the departements and the
 // countries of the school base.
@@ -35,14 +48,8 @@ class TNetLieuLu : public TLayout {
  public:
   template <class... A>
   explicit TNetLieuLu(A&&... AArguments) : TLayout(std::forward<A>(AArguments)...) {
-    TBaseXi* Base = this->GetBaseXi();
-    this->SetResolveurIdent([Base](TypeReferenceAncienne ATable, Cardinal AIdent, Cardinal& ANumero) {
-      TXiClientServeur_* Table = nullptr;
-      if (Base && ATable == TypeReferenceAncienne::Departement) Table = Base->ChercherTable<TXiDepartement>();
-      if (Base && ATable == TypeReferenceAncienne::Pays) Table = Base->ChercherTable<TXiPays>();
-      ANumero = Table ? Table->NumeroDeIdent(AIdent) : 0;
-      return ANumero != 0;
-    });
+    this->SetResolveurIdent(ResolveurDansTables(this->GetBaseXi(), {{TypeReferenceAncienne::Departement, &TXiDepartement::Classe()},
+                                                                     {TypeReferenceAncienne::Pays, &TXiPays::Classe()}}));
   }
   void ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur, const void* AXi) override {
     TLayout::ApresLectureArticle(ANet, ANumero, AErreur, AXi);
@@ -63,12 +70,7 @@ class TNetCommentaireOrientationLu : public TLayout {
  public:
   template <class... A>
   explicit TNetCommentaireOrientationLu(A&&... AArguments) : TLayout(std::forward<A>(AArguments)...) {
-    TBaseXi* Base = this->GetBaseXi();
-    this->SetResolveurIdent([Base](TypeReferenceAncienne ATable, Cardinal AIdent, Cardinal& ANumero) {
-      TXiClientServeur_* Table = Base && ATable == TypeReferenceAncienne::Eleve ? Base->ChercherTable<TXiEleve>() : nullptr;
-      ANumero = Table ? Table->NumeroDeIdent(AIdent) : 0;
-      return ANumero != 0;
-    });
+    this->SetResolveurIdent(ResolveurDansTables(this->GetBaseXi(), {{TypeReferenceAncienne::Eleve, &TXiEleve::Classe()}}));
   }
   template <class TNet>
   void ConvertirCommentaire(const TNet& ANet, TypeCommentaireOrientationVltAvantDorvan& AXi, TRef<IErreur>& AErreur,

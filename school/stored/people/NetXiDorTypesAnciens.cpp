@@ -89,6 +89,16 @@ void ConvertirFamille(const TNetFamille& ANet, TypeFamilleGenerique& AXi, TRef<I
   AXi.NumeroProfesseur = Numero(TypeReferenceAncienne::Professeur, ANet.IdentProfesseur, AErreur, AResolveur);
 }
 
+// The text, its length checked, and the student, a required reference.
+template <class TNetCommentaire>
+void ConvertirCommentaireOrientation(const TNetCommentaire& ANet, TypeCommentaireOrientationVltAvantDorvan& AXi,
+                                     TRef<IErreur>& AErreur, const TResolveurIdent& AResolveur) {
+  AErreur.Vider();
+  AXi = TypeCommentaireOrientationVltAvantDorvan{};
+  AXi.Ident = ANet.Ident;
+  AXi.Libelle = TexteCourtControle(ANet.Libelle, AErreur);
+  AXi.NumeroEleve = NumeroObligatoire(TypeReferenceAncienne::Eleve, ANet.IdentEleve, AErreur, AResolveur);
+}
 
 }  // namespace
 
@@ -131,20 +141,12 @@ void ConvertirNetEnXi(const TypeNetFamilleGeneriqueVLTAvantDorvan& ANet, TypeFam
 
 void ConvertirNetEnXi(const TypeNetCommentaireOrientationVltAvantDorvan& ANet, TypeCommentaireOrientationVltAvantDorvan& AXi,
                       TRef<IErreur>& AErreur, Byte, const TResolveurIdent& AResolveur) {
-  AErreur.Vider();
-  AXi = TypeCommentaireOrientationVltAvantDorvan{};
-  AXi.Ident = ANet.Ident;
-  AXi.Libelle = TexteCourtControle(ANet.Libelle, AErreur);
-  AXi.NumeroEleve = NumeroObligatoire(TypeReferenceAncienne::Eleve, ANet.IdentEleve, AErreur, AResolveur);
+  ConvertirCommentaireOrientation(ANet, AXi, AErreur, AResolveur);
 }
 
 void ConvertirNetEnXi(const TypeNetCommentaireOrientationVLTAvant11_0_0& ANet, TypeCommentaireOrientationVltAvantDorvan& AXi,
                       TRef<IErreur>& AErreur, Byte, const TResolveurIdent& AResolveur) {
-  AErreur.Vider();
-  AXi = TypeCommentaireOrientationVltAvantDorvan{};
-  AXi.Ident = ANet.Ident;
-  AXi.Libelle = TexteCourtControle(ANet.Libelle, AErreur);
-  AXi.NumeroEleve = NumeroObligatoire(TypeReferenceAncienne::Eleve, ANet.IdentEleve, AErreur, AResolveur);
+  ConvertirCommentaireOrientation(ANet, AXi, AErreur, AResolveur);
 }
 
 void ConvertirNetEnXi(const TypeNetTexteVltAvant1200& ANet, TypeTexteVltAvant1200& AXi, TRef<IErreur>& AErreur, Byte,
