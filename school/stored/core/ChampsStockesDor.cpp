@@ -1,6 +1,7 @@
 #include "school/stored/core/ChampsStockesDor.h"
 
 #include "school/stored/core/NetBaseDor.h"
+#include "school/stored/core/TableVlt_TexteVltAvant1200.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/Requetes_SuppressionArticleDastrel.h"
 #include "school/tables/core/TableDor_Civilite.h"
@@ -18,6 +19,12 @@ void MemoriserSuppressionClient(TNetXiDor& ATable, bool ASuppressionClient, Card
 Cardinal CiviliteRenseignee(const TNetXiDor& ATable, Cardinal ANumero) {
   const auto* Civilites = ATable.TableDeBase<TXiCivilite>();
   return ANumero != 0 && Civilites && Civilites->EstRenseignee(ANumero) ? ANumero : 0;
+}
+
+String LireChaineTexteVltAvant1200(const TNetXiDor& ATable, Cardinal AIdent) {
+  const auto* Textes = AIdent != 0 && ATable.GetBaseXi() ? ATable.GetBaseXi()->ChercherTable<TXiTexteVltAvant1200>() : nullptr;
+  const Cardinal Numero = Textes ? Textes->NumeroDeIdent(AIdent) : 0;
+  return Numero != 0 ? Textes->Lire(Numero).Chaine : String();
 }
 
 }  // namespace qv

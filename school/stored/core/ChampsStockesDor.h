@@ -74,9 +74,10 @@ Byte OctetEnsemble(const TEnsemble<E>& AEnsemble) {
   return Octet;
 }
 
-// The text of the article AIdent of this product's older texts table (below 12); empty while that
-// table's layouts are not read, or when there is no such article.
-inline String LireChaineTexteVltAvant1200(TNetXiDor&, Cardinal) { return String(); }
+// The text of the article of ident AIdent of this product's older long texts (TXiTexteVltAvant1200,
+// read from the bases below 12, its chained pieces joined once that table is read); empty for
+// ident 0, an unknown ident, or a base without that table.
+String LireChaineTexteVltAvant1200(const TNetXiDor& ATable, Cardinal AIdent);
 
 // After an article of this product's older layouts (below 11) was read from a teacher-edition
 // base: when the stored record says the teacher deleted it (ASuppressionClient), it is recorded

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/tables/core/TableDor_Departement.h"
+#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Pays.h"
 #include "store/ExceptionsNet.h"
 
@@ -13,8 +15,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TXiResponsables, TXiClientServeur_)
 QV_DEFINIR_CLASSE(TXiInfosAgentAvantDorvan, TXiClientServeur_)
-QV_DEFINIR_CLASSE(TXiCommentaireOrientationVltAvantDorvan, TXiClientServeur_)
-QV_DEFINIR_CLASSE(TXiTexteVltAvant1200, TXiClientServeur_)
 QV_DEFINIR_CLASSE(TNetXiAncienAttente, TNetXiDor)
 #define QV_LAYOUT_ANCIEN_ATTENTE(C) QV_DEFINIR_CLASSE(C, TNetXiAncienAttente)
 #include "school/stored/people/LayoutsAnciensAttente.inc"
@@ -28,6 +28,18 @@ void TNetXiAncienAttente::DeserialiserContenu(IFormatter* AFormatter, TRef<IErre
 
 namespace {
 
+// The resolver of an older layout: a reference of one of the listed kinds found by ident in that
+// kind's table of the school base; any other kind, or a base without the table, finds nothing.
+TResolveurIdent ResolveurDansTables(TBaseXi* ABase, std::vector<std::pair<TypeReferenceAncienne, const TClasse*>> ATables) {
+  return [ABase, ATables = std::move(ATables)](TypeReferenceAncienne ATable, Cardinal AIdent, Cardinal& ANumero) {
+    ANumero = 0;
+    for (const auto& [Genre, Classe] : ATables)
+      if (Genre == ATable)
+        if (TXiClientServeur_* Table = ABase ? ABase->ChercherTable(*Classe) : nullptr) ANumero = Table->NumeroDeIdent(AIdent);
+    return ANumero != 0;
+  };
+}
+
 // A place layout that also hands each place read to the older places' converter, where the
 // students' older layouts find a birthplace; its references go to the departements and the
 // countries of the school base.
@@ -36,14 +48,8 @@ class TNetLieuLu : public TLayout {
  public:
   template <class... A>
   explicit TNetLieuLu(A&&... AArguments) : TLayout(std::forward<A>(AArguments)...) {
-    TBaseXi* Base = this->GetBaseXi();
-    this->SetResolveurIdent([Base](TypeReferenceAncienne ATable, Cardinal AIdent, Cardinal& ANumero) {
-      TXiClientServeur_* Table = nullptr;
-      if (Base && ATable == TypeReferenceAncienne::Departement) Table = Base->ChercherTable<TXiDepartement>();
-      if (Base && ATable == TypeReferenceAncienne::Pays) Table = Base->ChercherTable<TXiPays>();
-      ANumero = Table ? Table->NumeroDeIdent(AIdent) : 0;
-      return ANumero != 0;
-    });
+    this->SetResolveurIdent(ResolveurDansTables(this->GetBaseXi(), {{TypeReferenceAncienne::Departement, &TXiDepartement::Classe()},
+                                                                     {TypeReferenceAncienne::Pays, &TXiPays::Classe()}}));
   }
   void ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur, const void* AXi) override {
     TLayout::ApresLectureArticle(ANet, ANumero, AErreur, AXi);
@@ -56,6 +62,33 @@ template <class TLayout>
 std::unique_ptr<TNetXi> FabriqueLieu(TNetBaseDor& ANetBase, const String& ANom, TXiClientServeur_* ATable) {
   return FabriqueNetXi<TNetLieuLu<TLayout>>(ANetBase, ANom, ATable);
 }
+
+// An orientation comment's layout: its student found among the school base's students; below 11,
+// in a teacher-edition base, a comment the teacher deleted (SuppressionClient) keeps no text.
+template <class TLayout>
+class TNetCommentaireOrientationLu : public TLayout {
+ public:
+  template <class... A>
+  explicit TNetCommentaireOrientationLu(A&&... AArguments) : TLayout(std::forward<A>(AArguments)...) {
+    this->SetResolveurIdent(ResolveurDansTables(this->GetBaseXi(), {{TypeReferenceAncienne::Eleve, &TXiEleve::Classe()}}));
+  }
+  template <class TNet>
+  void ConvertirCommentaire(const TNet& ANet, TypeCommentaireOrientationVltAvantDorvan& AXi, TRef<IErreur>& AErreur,
+                            Integer AFlag) {
+    TLayout::ConvertirNetEnXi(ANet, AXi, AErreur, AFlag);
+    if constexpr (requires { ANet.SuppressionClient; })
+      if (ANet.SuppressionClient && Supports<INetBaseDastrel>(this->GetInfosNetBase())) AXi.Libelle.clear();
+  }
+};
+
+class TNetCommentaireOrientationLuAvant11 : public TNetCommentaireOrientationLu<TNetCommentaireOrientationVLTAvant11_0_0> {
+ public:
+  using TNetCommentaireOrientationLu::TNetCommentaireOrientationLu;
+  void ConvertirNetEnXi(const TypeNetCommentaireOrientationVLTAvant11_0_0& ANet, TypeCommentaireOrientationVltAvantDorvan& AXi,
+                        TRef<IErreur>& AErreur, Integer AFlag) override {
+    ConvertirCommentaire(ANet, AXi, AErreur, AFlag);
+  }
+};
 
 // One test of a member: the product it asks for (PQV_NONASSIGNE: any), the one-number version
 // the base must be below, and the layout it picks.
@@ -114,8 +147,8 @@ const std::array<TMembre, cNombreMembres>& Membres() {
        {{Tous, 11, L<TNetAgentVLTAvant11_0_0>}, {Tous, 12, L<TNetAgentVLTAvant12_0_0>}}, QV_SANS_TABLE, {},
        {u"AgentVltEnInspecteurPedagogique", CNomConvertisseurAgentPersonnel}},
       {u"COMMENTAIREORIENTATIONVLTAVANTDORVAN", u"COMMENTAIREORIENTATIONVLTAVANTDORVAN", u".CMT",
-       {{Vlt, 11, L<TNetCommentaireOrientationVLTAvant11_0_0>},
-        {Vlt, 20, L<TNetCommentaireOrientationVltAvantDorvan>}},
+       {{Vlt, 11, &FabriqueNetXi<TNetCommentaireOrientationLuAvant11>},
+        {Vlt, 20, &FabriqueNetXi<TNetCommentaireOrientationLu<TNetCommentaireOrientationVltAvantDorvan>>}},
        QV_TABLE(TXiCommentaireOrientationVltAvantDorvan), {}, {}},
       {u"ETABLISSEMENTACCUEIL", u"ETABLISSEMENTACCUEIL", u".ETC",
        {{Tous, 11, L<TNetEtablissementAccueilVLTAvant11_0_0>}, {Tous, 12, L<TNetEtablissementAccueilAvant12_0_0>}},

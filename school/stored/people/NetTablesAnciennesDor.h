@@ -35,14 +35,18 @@
 // older places ("LieuAvantDorvan", filled by the place layouts as they read), and number
 // translators for the others.
 //
-// The places' three layouts are read for real; every other layout picked is a generated class of
+// The places' three layouts, the orientation comments' two (the student a required reference; below
+// 11 in a teacher edition, a comment its teacher deleted reads empty) and the long texts' two are
+// read for real; every other layout picked is a generated class of
 // that layout's name that reads an empty section and refuses one holding articles ("LireDonnee
 // %s : Erreur chargement", naming the datum) rather than misread it.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
+#include "school/stored/core/TableVlt_CommentaireOrientationVltAvantDorvan.h"
 #include "school/stored/core/TableVlt_InfosProfesseur.h"
 #include "school/stored/core/TableVlt_Lieu.h"
+#include "school/stored/core/TableVlt_TexteVltAvant1200.h"
 #include "school/stored/people/NetXiDorTypesAnciens.h"
 
 namespace qv {
@@ -55,8 +59,6 @@ namespace qv {
   };
 QV_TABLE_ANCIENNE_DOR(TXiResponsables)
 QV_TABLE_ANCIENNE_DOR(TXiInfosAgentAvantDorvan)
-QV_TABLE_ANCIENNE_DOR(TXiCommentaireOrientationVltAvantDorvan)
-QV_TABLE_ANCIENNE_DOR(TXiTexteVltAvant1200)
 #undef QV_TABLE_ANCIENNE_DOR
 
 // An older layout not built yet: an empty section reads, one holding articles raises

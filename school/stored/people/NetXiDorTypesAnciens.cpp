@@ -1,10 +1,17 @@
 #include "school/stored/people/NetXiDorTypesAnciens.h"
 
+#include <map>
+#include <set>
 #include <type_traits>
+#include <vector>
 
 #include "store/ExceptionsNet.h"
 
 namespace qv {
+
+QV_RESOURCESTRING(STexteSuivantIntrouvable, u"Texte %0:d : morceau suivant d'ident %1:d introuvable, texte gardé jusqu'au morceau précédent")
+QV_RESOURCESTRING(STexteChaineEnBoucle, u"Texte %0:d : la chaîne de ses morceaux revient au morceau d'ident %1:d, coupée là")
+QV_RESOURCESTRING(STexteBoucleSansDebut, u"Texte %0:d : morceau d'une chaîne en boucle sans début, gardé seul")
 
 namespace {
 
@@ -14,6 +21,7 @@ const char16_t* NomReference(TypeReferenceAncienne ATable) {
     case TypeReferenceAncienne::Pays: return u"Pays";
     case TypeReferenceAncienne::Etablissement: return u"Etablissement";
     case TypeReferenceAncienne::Professeur: return u"Professeur";
+    case TypeReferenceAncienne::Eleve: return u"Eleve";
   }
   return u"";
 }
@@ -26,6 +34,13 @@ Cardinal Numero(TypeReferenceAncienne ATable, Cardinal AIdent, TRef<IErreur>& AE
   if (AResolveur && AResolveur(ATable, AIdent, Numero)) return Numero;
   if (!AErreur) AErreur = NouvelleErreur(Texte(SIdentReferenceInconnu, {String(NomReference(ATable)), AIdent}));
   return 0;
+}
+
+// The same for a required reference: ident 0 is reported as well.
+Cardinal NumeroObligatoire(TypeReferenceAncienne ATable, Cardinal AIdent, TRef<IErreur>& AErreur,
+                           const TResolveurIdent& AResolveur) {
+  if (AIdent == 0 && !AErreur) AErreur = NouvelleErreur(Texte(SIdentReferenceInconnu, {String(NomReference(ATable)), AIdent}));
+  return Numero(ATable, AIdent, AErreur, AResolveur);
 }
 
 // The value of an enumeration stored as 4 bytes; a value outside it gives the first value and is
@@ -74,6 +89,16 @@ void ConvertirFamille(const TNetFamille& ANet, TypeFamilleGenerique& AXi, TRef<I
   AXi.NumeroProfesseur = Numero(TypeReferenceAncienne::Professeur, ANet.IdentProfesseur, AErreur, AResolveur);
 }
 
+// The text, its length checked, and the student, a required reference.
+template <class TNetCommentaire>
+void ConvertirCommentaireOrientation(const TNetCommentaire& ANet, TypeCommentaireOrientationVltAvantDorvan& AXi,
+                                     TRef<IErreur>& AErreur, const TResolveurIdent& AResolveur) {
+  AErreur.Vider();
+  AXi = TypeCommentaireOrientationVltAvantDorvan{};
+  AXi.Ident = ANet.Ident;
+  AXi.Libelle = TexteCourtControle(ANet.Libelle, AErreur);
+  AXi.NumeroEleve = NumeroObligatoire(TypeReferenceAncienne::Eleve, ANet.IdentEleve, AErreur, AResolveur);
+}
 
 }  // namespace
 
@@ -112,6 +137,76 @@ void ConvertirNetEnXi(const TypeNetFamilleGeneriqueVLTAvant11_0_0& ANet, TypeFam
 void ConvertirNetEnXi(const TypeNetFamilleGeneriqueVLTAvantDorvan& ANet, TypeFamilleGenerique& AXi,
                       TRef<IErreur>& AErreur, Byte AMode, const TResolveurIdent& AResolveur) {
   ConvertirFamille(ANet, AXi, AErreur, AMode, AResolveur);
+}
+
+void ConvertirNetEnXi(const TypeNetCommentaireOrientationVltAvantDorvan& ANet, TypeCommentaireOrientationVltAvantDorvan& AXi,
+                      TRef<IErreur>& AErreur, Byte, const TResolveurIdent& AResolveur) {
+  ConvertirCommentaireOrientation(ANet, AXi, AErreur, AResolveur);
+}
+
+void ConvertirNetEnXi(const TypeNetCommentaireOrientationVLTAvant11_0_0& ANet, TypeCommentaireOrientationVltAvantDorvan& AXi,
+                      TRef<IErreur>& AErreur, Byte, const TResolveurIdent& AResolveur) {
+  ConvertirCommentaireOrientation(ANet, AXi, AErreur, AResolveur);
+}
+
+void ConvertirNetEnXi(const TypeNetTexteVltAvant1200& ANet, TypeTexteVltAvant1200& AXi, TRef<IErreur>& AErreur, Byte,
+                      const TResolveurIdent&) {
+  AErreur.Vider();
+  AXi = TypeTexteVltAvant1200{};
+  AXi.Ident = ANet.Ident;
+  AXi.Chaine = ANet.Chaine;
+}
+
+void ConvertirNetEnXi(const TypeNetTexteVLTAvant11_0_0& ANet, TypeTexteVltAvant1200& AXi, TRef<IErreur>& AErreur, Byte,
+                      const TResolveurIdent&) {
+  AErreur.Vider();
+  AXi = TypeTexteVltAvant1200{};
+  AXi.Ident = ANet.Ident;
+  AXi.Chaine = TexteCourtControle(ANet.Chaine, AErreur);
+  AXi.IdentSuivant = ANet.IdentSuivant;
+}
+
+void JoindreTextesChainesVLTAvant11(TNetXiDor& ATable, TRef<IErreur>& AErreur) {
+  auto* Textes = ATable.GetBaseXi() ? ATable.GetBaseXi()->ChercherTable<TXiTexteVltAvant1200>() : nullptr;
+  if (!Textes) return;
+  // Each record by its ident, and the idents some record names as its follower.
+  std::map<Cardinal, TypeTexteVltAvant1200> ParIdent;
+  std::set<Cardinal> Suivants;
+  for (const Cardinal N : Textes->ListeNumeros()) {
+    const TypeTexteVltAvant1200 T = Textes->Lire(N);
+    ParIdent.emplace(T.Ident, T);
+    if (T.IdentSuivant != 0) Suivants.insert(T.IdentSuivant);
+  }
+  std::set<Cardinal> Atteints;  // the followers some walk went through: deleted at the end
+  for (auto& [Ident, Tete] : ParIdent) {
+    if (Suivants.count(Ident) || Tete.IdentSuivant == 0) continue;
+    String Joint = Tete.Chaine;
+    std::set<Cardinal> Parcourus{Ident};
+    Cardinal Suivant = Tete.IdentSuivant;
+    for (size_t Pas = 0; Suivant != 0 && Pas < ParIdent.size(); ++Pas) {
+      const auto Morceau = ParIdent.find(Suivant);
+      if (Morceau == ParIdent.end()) {
+        ATable.AjouterErreurDeserialisation(AErreur, Texte(STexteSuivantIntrouvable, {Ident, Suivant}));
+        break;
+      }
+      if (!Parcourus.insert(Suivant).second) {
+        ATable.AjouterErreurDeserialisation(AErreur, Texte(STexteChaineEnBoucle, {Ident, Suivant}));
+        break;
+      }
+      Joint += Morceau->second.Chaine;
+      Atteints.insert(Suivant);
+      Suivant = Morceau->second.IdentSuivant;
+    }
+    TypeTexteVltAvant1200 Ecrit = Tete;
+    Ecrit.Chaine = Joint;
+    Ecrit.IdentSuivant = 0;
+    Textes->ModifierArticleSansControle(Textes->NumeroDeIdent(Ident), Ecrit);
+  }
+  for (const Cardinal Ident : Atteints) Textes->SupprimerEnMemoire(Textes->NumeroDeIdent(Ident));
+  // A loop no head leads into: its records are kept, each one an error.
+  for (const Cardinal Ident : Suivants)
+    if (!Atteints.count(Ident) && ParIdent.count(Ident))
+      ATable.AjouterErreurDeserialisation(AErreur, Texte(STexteBoucleSansDebut, {Ident}));
 }
 
 }  // namespace qv

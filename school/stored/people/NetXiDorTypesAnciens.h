@@ -1,11 +1,21 @@
-// The conversions of the older stored layouts of three tables (places, establishments held in
-// the base, generic families), read only, into the current in-memory records. The layouts are
-// written from the tables' schemas: NetTableVlt_Lieu.h, NetTableDor_EtablissementBase.h,
-// NetTableDor_FamilleGenerique.h, each declaring its layouts' ConvertirNetEnXi, which
+// The conversions of the older stored layouts of five tables (places, establishments held in
+// the base, generic families, long texts, orientation comments), read only, into the current
+// in-memory records. The layouts are written from the tables' schemas: NetTableVlt_Lieu.h,
+// NetTableDor_EtablissementBase.h, NetTableDor_FamilleGenerique.h, NetTableVlt_TexteVltAvant1200.h,
+// NetTableVlt_CommentaireOrientationVltAvantDorvan.h, each declaring its layouts' ConvertirNetEnXi, which
 // NetXiDorTypesAnciens.cpp defines: each clears AErreur, copies the fields both records have,
 // turns the older texts into strings and each referenced ident into its article's number (ident
 // 0 is no reference, number 0); a failed lookup leaves 0 and is reported in AErreur. Fields the
-// older layout lacks stay empty. The generic families' conversions do nothing with mode 2.
+// older layout lacks stay empty. The generic families' conversions do nothing with mode 2. An
+// orientation comment's student is required: ident 0 is reported as an unknown one.
+//
+// A long text stored below 11 is a chain of records of up to 255 characters each, every one
+// naming the ident of the record that holds the next piece (0 at the end). Once the table is read
+// (JoindreTextesChainesVLTAvant11), each chain's head, a record no other names, gets the joined
+// text and the records reached after it are deleted. A walk stops at a follower that is missing
+// (the pieces read so far kept) or at a record it already went through (a loop, cut there); both
+// are errors of the reading. The records of a loop that no head reaches stay as they are, each
+// reported once. No walk takes more steps than the table has records.
 //
 // A short text of width W is a length byte then W - 1 single-byte (Windows-1252) characters; it
 // has no type information of its own, so the field-by-field form writes it as one buffer of its
@@ -15,6 +25,8 @@
 #pragma once
 
 #include "school/stored/people/NetTableDor_EtablissementBase.h"
+#include "school/stored/people/NetTableVlt_CommentaireOrientationVltAvantDorvan.h"
 #include "school/stored/people/NetTableDor_FamilleGenerique.h"
 #include "school/stored/people/NetTableVlt_Lieu.h"
+#include "school/stored/people/NetTableVlt_TexteVltAvant1200.h"
 

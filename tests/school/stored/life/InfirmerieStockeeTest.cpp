@@ -1,5 +1,6 @@
 // The stored layouts of the infirmary and the medical files: the layout each base gets, the current
-// records of a real base file as their byte fixtures, the older records of every size, the origins
+// records of a real base file as their byte fixtures, the older records of every size (an older
+// visit's comment read from the older texts), the origins
 // older items and symptoms take from their labels, the built-in items and symptoms, and the older
 // visits whose student is missing.
 #include "tests/support/school/stored/core/AideTablesStockees.h"
@@ -8,6 +9,7 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/stored/core/ServicesConversionNet.h"
+#include "school/stored/core/TableVlt_TexteVltAvant1200.h"
 #include "school/stored/life/NetTableDor_ActeMedical.h"
 #include "school/stored/life/NetTableDor_DossierMedical.h"
 #include "school/stored/life/NetTableDor_InfoMedicale.h"
@@ -181,6 +183,9 @@ TEST_F(InfirmerieStockee, LesEnregistrementsAnciensSontConvertis) {
     TBaseDorEssai Base;
     Base.Charger(PQV_VELTRAC, {10, 5});
     Eleve(Base.Xi());
+    // The visit's comment, an older text the store has read into its older table.
+    auto* Textes = Base.Xi().AjouterTable(std::make_unique<TXiTexteVltAvant1200>());
+    Textes->CreerArticleSansControle(TypeTexteVltAvant1200{79, u"Repos allongé", 0});
     TOctetsBloc Acte, Info, Dossier, Symptome, Passage, Lien;
     ChaineCourteAnsi<43>(Acte.C(1), u"Pansement");
     ChaineCourteAnsi<50>(Info.C(2), u"Arachide").Octet(IFM_Allergie).B(true).Octet(0).Octet(0).Octet(0);
@@ -206,7 +211,7 @@ TEST_F(InfirmerieStockee, LesEnregistrementsAnciensSontConvertis) {
     const auto& Passages = *X.Table<TXiPassageInfirmerie>();
     const Cardinal E = test::TableEleves(X)->NumeroDeIdent(40);
     EXPECT_EQ(Passages.Lire(Passages.NumeroDeIdent(5)),
-              (TypePassageInfirmerie{5, E, 46000.4, 46000.45, E, u"", true, Symptome4, Acte1, TII_Prolongee, III_Hospitalisation}));
+              (TypePassageInfirmerie{5, E, 46000.4, 46000.45, E, u"Repos allongé", true, Symptome4, Acte1, TII_Prolongee, III_Hospitalisation}));
     const auto& Liens = *X.Table<TXiRelationDossierInfoMedical>();
     EXPECT_EQ(Liens.Lire(Liens.NumeroDeIdent(6)).DateRappel, 46100);
   }

@@ -5,6 +5,7 @@
 // visa once the entry is read.
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 
+#include "school/stored/core/TableVlt_TexteVltAvant1200.h"
 #include "school/stored/teaching/NetTableDor_CahierDeTexte.h"
 #include "school/stored/teaching/NetTableDor_CategorieCahierDeTexte.h"
 #include "school/stored/teaching/NetTableDor_ContenuDeCours.h"
@@ -182,6 +183,9 @@ TEST_F(CahiersDeTexteStockes, LesAnciennesEntreesDonnentContenuEtVisa) {
       O.B(true);
       return O.Octets();
     };
+    // Entry 9's text, an older text the store has read into its older table.
+    Base.Xi().AjouterTable(std::make_unique<TXiTexteVltAvant1200>())
+        ->CreerArticleSansControle(TypeTexteVltAvant1200{12, u"Apprendre la leçon", 0});
     Lire(Base, u"CAHIERDETEXTE", Ancienne(7, u"", 0, 0));
     Lire(Base, u"CAHIERDETEXTE", Ancienne(8, u"Dictée", 4, 0));
     Lire(Base, u"CAHIERDETEXTE", Ancienne(9, u"", 0, 12));
@@ -195,6 +199,7 @@ TEST_F(CahiersDeTexteStockes, LesAnciennesEntreesDonnentContenuEtVisa) {
     EXPECT_EQ(Services->FContenus[0].Titre, u"Dictée");
     EXPECT_EQ(Services->FContenus[0].Libelle, u"");
     EXPECT_EQ(Services->FContenus[1].Cahier, Base.Xi().Table<TXiCahierDeTexte>()->NumeroDeIdent(9));
+    EXPECT_EQ(Services->FContenus[1].Libelle, TexteContenuVltAvant11(u"Apprendre la leçon"));
     EXPECT_TRUE(Services->FVisas.empty());
   }
   {
