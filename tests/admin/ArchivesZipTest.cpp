@@ -124,6 +124,9 @@ TEST(ArchivesZip, ArchivesHostilesRefuseesSansRienToucher) {
                   TUtilitaireZipAb::RestaurerBase(Utf8VersString(Zip), H.D.Texte("base/Ecole.vlt"), Dossiers, true, Ignorees);
                 }).find(C.Attendu),
                 std::string::npos);
+      String Decompresse;
+      EXPECT_NE(Refus([&] { TUtilitaireZipAb::DecompresserFichierDastrel(Utf8VersString(Zip), Decompresse); }).find(C.Attendu),
+                std::string::npos);
     }
     H.VerifierIntact();
   }
@@ -140,6 +143,10 @@ TEST(ArchivesZip, BornesDuNombreEtDeLaTailleDesEntrees) {
     EXPECT_NE(Refus([&] { H.Extracteur()->Extraire(Utf8VersString(Zip), false); }).find("plus de 100000 entrées"),
               std::string::npos);
     EXPECT_NE(Refus([&] { TQVAbUnZipper().Ouvrir(Utf8VersString(Zip)); }).find("plus de 100000 entrées"), std::string::npos);
+    String Decompresse;
+    EXPECT_NE(Refus([&] { TUtilitaireZipAb::DecompresserFichierDastrel(Utf8VersString(Zip), Decompresse); })
+                  .find("plus de 100000 entrées"),
+              std::string::npos);
   }
   // A header that lies about its size: the bytes actually expanded are what counts.
   {
@@ -158,6 +165,8 @@ TEST(ArchivesZip, BornesDuNombreEtDeLaTailleDesEntrees) {
     U.Ouvrir(Utf8VersString(Zip));
     U.TaggerItems(u"*.vlt");
     EXPECT_FALSE(Refus([&] { U.CreerDossier(true)->OuvrirFichier(u"Ecole.vlt"); }).empty());
+    String Decompresse;
+    EXPECT_FALSE(Refus([&] { TUtilitaireZipAb::DecompresserFichierDastrel(Utf8VersString(Zip), Decompresse); }).empty());
   }
   // Bounds lowered: a bomb refused from its declared sizes, before a byte is expanded.
   {
@@ -566,6 +575,47 @@ TEST(ArchivesZip, ArchiveDUneBase) {
   EXPECT_EQ(Fichiers(D.Chemin()).size(), 9u);
 }
 
+TEST(ArchivesZip, ZipDUneBaseASonCote) {
+  DossierTemporaire D;
+  D.Ecrire("b/Mon école.vlt", "base");
+  D.Ecrire("b/Mon école.cmp", "annexe");
+  D.Ecrire("b/Mon école.sauv", "sauvegarde");
+  D.Ecrire("b/Mon école.ivb", "index");
+  D.Ecrire("b/Mon école/UTILISATEURS/u.cfg", "u");
+  D.Ecrire("b/Mon_ecole.zip", "ancien zip");
+  String Zip;
+  // Named after the base, made safe, beside it; the older zip replaced.
+  EXPECT_TRUE(TUtilitaireZipAb::CompresserFichierDastrel(D.Texte("b/Mon école.vlt"), false, Zip));
+  EXPECT_EQ(U8(Zip), D.Chemin().string() + "/b/Mon_ecole.zip");
+  TArchiveZipLue Lue;
+  Lue.Ouvrir(Zip);
+  std::vector<std::string> Noms;
+  for (const auto& E : Lue.Entrees()) Noms.push_back(U8(E.Nom));
+  EXPECT_EQ(Noms, (std::vector<std::string>{"Mon école.cmp", "Mon école.vlt", "Mon école/UTILISATEURS/u.cfg"}));
+  Lue.Fermer();
+  EXPECT_NE(Refus([&] { TUtilitaireZipAb::CompresserFichierDastrel(D.Texte("b/absente.vlt"), false, Zip); })
+                .find("n'existe pas"),
+            std::string::npos);
+  EXPECT_FALSE(fs::exists(D.Chemin() / "b/absente.zip"));
+
+  // Unzipped into its own folder: a file replaced is kept as ".bak"; the name is the first entry's.
+  D.Ecrire("b/Mon école.vlt", "modifiee");
+  fs::remove_all(D.Chemin() / "b/Mon école");
+  String Decompresse;
+  EXPECT_TRUE(TUtilitaireZipAb::DecompresserFichierDastrel(D.Texte("b/Mon_ecole.zip"), Decompresse));
+  EXPECT_EQ(U8(Decompresse), D.Chemin().string() + "/b/Mon école.cmp");
+  EXPECT_EQ(D.Lire("b/Mon école.vlt"), "base");
+  EXPECT_EQ(D.Lire("b/Mon école.vlt.bak"), "modifiee");
+  EXPECT_EQ(D.Lire("b/Mon école/UTILISATEURS/u.cfg"), "u");
+  // Not exactly ".zip": the name given back, nothing read.
+  EXPECT_TRUE(TUtilitaireZipAb::DecompresserFichierDastrel(D.Texte("b/Autre.ZIP"), Decompresse));
+  EXPECT_EQ(Decompresse, D.Texte("b/Autre.ZIP"));
+  // No file in it (a folder alone): nothing decompressed, said so.
+  EcrireZip((D.Chemin() / "vide.zip").string(), {{"dossier/", ""}});
+  EXPECT_FALSE(TUtilitaireZipAb::DecompresserFichierDastrel(D.Texte("vide.zip"), Decompresse));
+  EXPECT_TRUE(Decompresse.empty());
+}
+
 // The served base adds its own files only when it is the very file archived: a file of the same
 // name in another folder is archived from its own bytes.
 class ArchivesZipBaseServie : public test::StoreTest {};
@@ -587,6 +637,17 @@ TEST_F(ArchivesZipBaseServie, SeulementSousSonPropreChemin) {
   const std::string Servi = Archiver(FDossier.Texte("b/../a/Ecole.vlt"));
   EXPECT_EQ(Servi, FDossier.Lire("a/Ecole.vlt"));
   EXPECT_FALSE(Servi.empty());
+  // The same for the zip of the current base beside it.
+  const auto Zipper = [&](const String& ABase) {
+    String Zip;
+    TUtilitaireZipAb::CompresserFichierDastrel(ABase, true, Zip, Servie.get());
+    TArchiveZipLue Lue;
+    Lue.Ouvrir(Zip);
+    const TEntreeZipLue* E = Lue.Chercher(u"Ecole.vlt");
+    return E ? Lue.Lire(*E) : std::string();
+  };
+  EXPECT_EQ(Zipper(FDossier.Texte("b/Ecole.vlt")), "autre base");
+  EXPECT_EQ(Zipper(FDossier.Texte("a/Ecole.vlt")), Servi);
 }
 
 }  // namespace
