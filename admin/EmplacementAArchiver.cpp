@@ -153,18 +153,36 @@ void TExtractionArchive::MettreEnPlace() {
 
 TNoeudXml TEmplacementAArchiver::AjouterAuDescriptif(TNoeudXml& AParent) { return AParent.AjouterElement(GetNomNoeud()); }
 
-void TEmplacementAArchiver::Extraire(TExtractionArchive& AExtraction, const TNoeudXml& ARacine) {
+namespace {
+
+// The location's element (the first child of the root of that name) and each element at or below
+// it that has an Emplacement, in document order; none when the root has no such child.
+std::vector<TNoeudXml> ElementsAvecEmplacement(const TNoeudXml& ARacine, const String& ANomNoeud) {
   TNoeudXml Element;
   for (const TNoeudXml& E : ARacine.Enfants())
-    if (E.EstElement() && E.Nom() == GetNomNoeud()) {
+    if (E.EstElement() && E.Nom() == ANomNoeud) {
       Element = E;
       break;
     }
-  if (Element.EstNul()) return;
-  std::vector<TNoeudXml> Elements{Element};
-  for (const TNoeudXml& E : Element.SelectionnerElements(u"descendant::*")) Elements.push_back(E);
-  for (const TNoeudXml& E : Elements)
-    if (E.AttributPresent(u"Emplacement")) ExtraireElement(AExtraction, Element.Nom(), E.Attribut(u"Emplacement"), E);
+  if (Element.EstNul()) return {};
+  std::vector<TNoeudXml> Elements;
+  if (Element.AttributPresent(u"Emplacement")) Elements.push_back(Element);
+  for (const TNoeudXml& E : Element.SelectionnerElements(u"descendant::*"))
+    if (E.AttributPresent(u"Emplacement")) Elements.push_back(E);
+  return Elements;
+}
+
+}  // namespace
+
+void TEmplacementAArchiver::Extraire(TExtractionArchive& AExtraction, const TNoeudXml& ARacine) {
+  const String Nom = GetNomNoeud();
+  for (const TNoeudXml& E : ElementsAvecEmplacement(ARacine, Nom))
+    ExtraireElement(AExtraction, Nom, E.Attribut(u"Emplacement"), E);
+}
+
+void TEmplacementAArchiver::MiseTags(TQVAbUnZipper& AUnZipper, const TNoeudXml& ARacine) {
+  const String Nom = GetNomNoeud();
+  for (const TNoeudXml& E : ElementsAvecEmplacement(ARacine, Nom)) MiseTagsElement(AUnZipper, Nom, E.Attribut(u"Emplacement"), E);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -245,6 +263,11 @@ void TEmplacementAArchiver_Dossier::ExtraireElement(TExtractionArchive& AExtract
   AExtraction.PlanifierMasque(PrefixeDossier(AEmplacement) + u"*", FDestinationExtraction);
 }
 
+void TEmplacementAArchiver_Dossier::MiseTagsElement(TQVAbUnZipper& AUnZipper, const String&, const String& AEmplacement,
+                                                    const TNoeudXml&) {
+  if (FNomNoeud == u"Courriers") AUnZipper.TaggerItems(PrefixeDossier(AEmplacement) + u"*.*");
+}
+
 namespace {
 String SousDossierBase(const char16_t* ANom, Cardinal AIdentificateur) { return String(ANom) + u"/" + IntToStr(AIdentificateur); }
 }  // namespace
@@ -252,6 +275,7 @@ String SousDossierBase(const char16_t* ANom, Cardinal AIdentificateur) { return 
 std::unique_ptr<TEmplacementAArchiver_Dossier> EmplacementCourriers(const String& ARacine) {
   return std::make_unique<TEmplacementAArchiver_Dossier>(u"Courriers", ARacine, u"Courrier");
 }
+std::unique_ptr<TEmplacementAArchiver_Dossier> EmplacementCourriersPourMiseTags() { return EmplacementCourriers(String()); }
 std::unique_ptr<TEmplacementAArchiver_Dossier> EmplacementArchives(const String& ARacine, Cardinal AIdentificateurBase) {
   return std::make_unique<TEmplacementAArchiver_Dossier>(u"Archives", ARacine, SousDossierBase(u"Archive", AIdentificateurBase));
 }
@@ -281,6 +305,9 @@ TEmplacementAArchiver_Photos::TEmplacementAArchiver_Photos(const String& ARacine
   FDossiersGenres.resize(3);
   FDestinationExtraction = ARacinePhotos;
 }
+
+TEmplacementAArchiver_Photos::TEmplacementAArchiver_Photos(Byte AGenreRessourceTag)
+    : FDossiersGenres(3), FGenreRessourceTag(AGenreRessourceTag) {}
 
 void TEmplacementAArchiver_Photos::Initialiser(TCompresseurAbZipper&) {
   for (bool& P : FPhotosDansArchive) P = false;
@@ -352,6 +379,24 @@ TNoeudXml TEmplacementAArchiver_Photos::AjouterAuDescriptif(TNoeudXml& AParent) 
 void TEmplacementAArchiver_Photos::ExtraireElement(TExtractionArchive& AExtraction, const String&, const String& AEmplacement,
                                                    const TNoeudXml&) {
   AExtraction.PlanifierMasque(PrefixeDossier(AEmplacement) + u"*.jpg", FDestinationExtraction);
+}
+
+void TEmplacementAArchiver_Photos::MiseTagsElement(TQVAbUnZipper& AUnZipper, const String& , const String& AEmplacement,
+                                                   const TNoeudXml& AElement) {
+  if (FGenreRessourceTag >= 3 || !detail::MemeNomSansCasse(AElement.Nom(), CNoeudsPhotos[FGenreRessourceTag])) return;
+  AUnZipper.TaggerItems(PrefixeDossier(AEmplacement) + u"*.jpg");
+  if (AElement.AttributPresent(u"Nomenclature")) {
+    const String Nomenclature = AElement.Attribut(u"Nomenclature");
+    const auto Joints = [](const char16_t* A, const char16_t* B) { return Format(u"%s;%s", {String(A), String(B)}); };
+    if (detail::MemeNomSansCasse(Nomenclature, u"NumeroNational"))
+      FResultatsMiseTags.Nomenclature = 0;
+    else if (detail::MemeNomSansCasse(Nomenclature, Joints(u"Prenom", u"Nom")))
+      FResultatsMiseTags.Nomenclature = 2;
+    else
+      FResultatsMiseTags.Nomenclature = 1;  // "Nom;Prenom", and any other text
+  }
+  const TNoeudXml Parent = AElement.Parent();
+  if (!Parent.EstNul() && Parent.AttributPresent(u"Delimiteur")) FResultatsMiseTags.DelimiteurFichier = Parent.Attribut(u"Delimiteur");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 
 #include "admin/CompresseurAbZipper.h"
 #include "admin/LecteurZip.h"
+#include "admin/QVAbUnZipper.h"
 #include "core/config/Xml.h"
 
 namespace qv {
@@ -79,11 +80,15 @@ class TEmplacementAArchiver {
                                const TNoeudXml& AElement) = 0;
   virtual void Initialiser(TCompresseurAbZipper& ACompresseur) = 0;
   virtual void AjouterALArchive(TCompresseurAbZipper& ACompresseur) = 0;
+  // Tags the entries of the element that the caller will read; nothing here.
+  virtual void MiseTagsElement(TQVAbUnZipper& /*AUnZipper*/, const String& /*ANomElement*/, const String& /*AEmplacement*/,
+                               const TNoeudXml& /*AElement*/) {}
   // Adds the element named GetNomNoeud under AParent; the element (null when nothing is written).
   virtual TNoeudXml AjouterAuDescriptif(TNoeudXml& AParent);
   // The location's element is the first child of the root of its name: each element at or below
-  // it that has an Emplacement goes to ExtraireElement, in document order.
+  // it that has an Emplacement goes to ExtraireElement (MiseTagsElement), in document order.
   void Extraire(TExtractionArchive& AExtraction, const TNoeudXml& ARacine);
+  void MiseTags(TQVAbUnZipper& AUnZipper, const TNoeudXml& ARacine);
 
  protected:
   String FDestinationExtraction;
@@ -124,6 +129,9 @@ class TEmplacementAArchiver_Dossier : public TEmplacementAArchiver {
   String GetNomNoeud() override { return FNomNoeud; }
   void ExtraireElement(TExtractionArchive& AExtraction, const String& ANomElement, const String& AEmplacement,
                        const TNoeudXml& AElement) override;
+  // The letters alone ("Courriers") tag their entries.
+  void MiseTagsElement(TQVAbUnZipper& AUnZipper, const String& ANomElement, const String& AEmplacement,
+                       const TNoeudXml& AElement) override;
   void Initialiser(TCompresseurAbZipper& ACompresseur) override;
   void AjouterALArchive(TCompresseurAbZipper& ACompresseur) override;
   TNoeudXml AjouterAuDescriptif(TNoeudXml& AParent) override;
@@ -138,12 +146,22 @@ class TEmplacementAArchiver_Dossier : public TEmplacementAArchiver {
 
 // The five folders, by their element names and sub-folders (AIdentificateurBase in decimal).
 std::unique_ptr<TEmplacementAArchiver_Dossier> EmplacementCourriers(const String& ARacine);
+// The letters of an archive, to tag them (TExtracteurArchive::MiseTags).
+std::unique_ptr<TEmplacementAArchiver_Dossier> EmplacementCourriersPourMiseTags();
 std::unique_ptr<TEmplacementAArchiver_Dossier> EmplacementArchives(const String& ARacine, Cardinal AIdentificateurBase);
 std::unique_ptr<TEmplacementAArchiver_Dossier> EmplacementDocJoints(const String& ARacine, Cardinal AIdentificateurBase);
 std::unique_ptr<TEmplacementAArchiver_Dossier> EmplacementDocJointEtablissement(const String& ARacine,
                                                                                Cardinal AIdentificateurBase);
 std::unique_ptr<TEmplacementAArchiver_Dossier> EmplacementInternetCategorie(const String& ARacine,
                                                                            Cardinal AIdentificateurBase);
+
+// What tagging a kind of photos read in the table of contents: the delimiter of the stored names
+// and their nomenclature, the ordinal of TypeNomenclatureFichierPhoto (0 national number, 1 surname
+// then first names, 2 first names then surname).
+struct TypeResultatsMiseTags {
+  String DelimiteurFichier;
+  Byte Nomenclature = 0;
+};
 
 // A photo of the named mode: its file and the name it is stored under in its kind's folder.
 struct TPhotoNommee {
@@ -166,13 +184,19 @@ class TEmplacementAArchiver_Photos : public TEmplacementAArchiver {
   using TReductionPhoto = std::function<std::string(const String& AFichier)>;
 
   TEmplacementAArchiver_Photos(const String& ARacinePhotos, std::vector<String> ADossiersGenres);
+  // To tag the photos of one kind (the ordinal of TypeGenreRessourcePhoto: 0 students, 1
+  // teachers, 2 staff) and read how they are named.
+  explicit TEmplacementAArchiver_Photos(Byte AGenreRessourceTag);
   void SetModeNomme(std::vector<std::vector<TPhotoNommee>> APhotos, TReductionPhoto AReduire);
   String GetNomNoeud() override { return u"Photos"; }
   void ExtraireElement(TExtractionArchive& AExtraction, const String& ANomElement, const String& AEmplacement,
                        const TNoeudXml& AElement) override;
+  void MiseTagsElement(TQVAbUnZipper& AUnZipper, const String& ANomElement, const String& AEmplacement,
+                       const TNoeudXml& AElement) override;
   void Initialiser(TCompresseurAbZipper& ACompresseur) override;
   void AjouterALArchive(TCompresseurAbZipper& ACompresseur) override;
   TNoeudXml AjouterAuDescriptif(TNoeudXml& AParent) override;
+  const TypeResultatsMiseTags& ResultatsMiseTags() const { return FResultatsMiseTags; }
 
  private:
   // Named mode: one kind's listed photos; the number added.
@@ -183,6 +207,8 @@ class TEmplacementAArchiver_Photos : public TEmplacementAArchiver {
   bool FModeNomme = false;
   std::vector<std::vector<TPhotoNommee>> FPhotosNommees;
   TReductionPhoto FReduire;
+  Byte FGenreRessourceTag = 0;
+  TypeResultatsMiseTags FResultatsMiseTags;
 };
 
 // One stream stored under a name (the users file, a base stream, the event journal): built from

@@ -56,11 +56,16 @@ bool TExtracteurArchive::LireDescriptif(TArchiveZipLue& AArchive) {
   }
 }
 
-void TExtracteurArchive::Extraire(TArchiveZipLue& AArchive, bool AAnalyserCoherenceSeulement) {
-  FNombreExtraits = 0;
+TNoeudXml TExtracteurArchive::DescriptifVerifie(TArchiveZipLue& AArchive) {
   if (!LireDescriptif(AArchive)) DescriptifInvalide();
   const TNoeudXml Racine = FDescriptif->Racine();
   VerifierDescriptif(Racine);
+  return Racine;
+}
+
+void TExtracteurArchive::Extraire(TArchiveZipLue& AArchive, bool AAnalyserCoherenceSeulement) {
+  FNombreExtraits = 0;
+  const TNoeudXml Racine = DescriptifVerifie(AArchive);
   if (AAnalyserCoherenceSeulement) return;
   TExtractionArchive Extraction(AArchive);
   for (auto& Emplacement : FListeEmplacements) Emplacement->Extraire(Extraction, Racine);
@@ -85,12 +90,17 @@ void TExtracteurArchive::Extraire(const String& ANomArchive, bool AAnalyserCoher
 }
 
 void TExtracteurArchive::Extraire(TStream* AStreamArchive, bool AAnalyserCoherenceSeulement) {
-  std::string Octets(static_cast<size_t>(AStreamArchive->GetSize()), '\0');
-  AStreamArchive->SetPosition(0);
-  if (!Octets.empty()) AStreamArchive->ReadBuffer(Octets.data(), static_cast<Int64>(Octets.size()));
-  TArchiveZipLue Archive;
-  Archive.OuvrirOctets(std::move(Octets), FLimites);
-  Extraire(Archive, AAnalyserCoherenceSeulement);
+  TQVAbUnZipper UnZipper;
+  UnZipper.FLimites = FLimites;
+  UnZipper.OuvrirFlux(AStreamArchive);
+  Extraire(UnZipper.Archive(), AAnalyserCoherenceSeulement);
+}
+
+void TExtracteurArchive::MiseTags(TQVAbUnZipper& AUnZipper, bool AAnalyserCoherenceSeulement) {
+  AUnZipper.EffacerTags();
+  const TNoeudXml Racine = DescriptifVerifie(AUnZipper.Archive());
+  if (AAnalyserCoherenceSeulement) return;
+  for (auto& Emplacement : FListeEmplacements) Emplacement->MiseTags(AUnZipper, Racine);
 }
 
 // ---------------------------------------------------------------------------------------------

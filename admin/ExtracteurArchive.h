@@ -48,6 +48,10 @@ class TExtracteurArchive {
   // table of contents refused; nothing is written then.
   void Extraire(const String& ANomArchive, bool AAnalyserCoherenceSeulement);
   void Extraire(TStream* AStreamArchive, bool AAnalyserCoherenceSeulement);
+  // On an archive the caller opened: the tags cleared, the table of contents read and checked,
+  // then, unless AAnalyserCoherenceSeulement, each location tags its entries. The archive stays
+  // open; the caller reads the tagged entries (AUnZipper.CreerDossier).
+  void MiseTags(TQVAbUnZipper& AUnZipper, bool AAnalyserCoherenceSeulement);
 
   // The files placed by the last extraction ("ContenuArchive.xml" never counted).
   Integer NombreExtraits() const { return FNombreExtraits; }
@@ -73,6 +77,8 @@ class TExtracteurArchive {
  private:
   void Extraire(TArchiveZipLue& AArchive, bool AAnalyserCoherenceSeulement);
   bool LireDescriptif(TArchiveZipLue& AArchive);
+  // The root of the archive's table of contents, read and checked (DescriptifInvalide when none).
+  TNoeudXml DescriptifVerifie(TArchiveZipLue& AArchive);
   std::vector<std::unique_ptr<TEmplacementAArchiver>> FListeEmplacements;
   std::optional<TDocumentXml> FDescriptif;
   Integer FNombreExtraits = 0;

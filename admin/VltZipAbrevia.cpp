@@ -1,5 +1,7 @@
 #include "admin/VltZipAbrevia.h"
 
+#include <algorithm>
+
 #include "admin/Chemin.h"
 #include "admin/CompresseurAbZipper.h"
 #include "admin/EmplacementAArchiver.h"
@@ -97,6 +99,41 @@ Integer TUtilitaireZipAb::ArchiverBase(const String& ABase, const String& AZip, 
   const Integer Nombre = Zipper.NombreEntrees();
   Zipper.Terminer();
   return Nombre;
+}
+
+bool TUtilitaireZipAb::CompresserFichierDastrel(const String& ANomFichierOrigine, bool ABaseCourante, String& ANomFichierZip,
+                                                TNetBase* ABaseServie) {
+  const String Origine = ExpandFileName(ANomFichierOrigine);
+  if (!TFile::Exists(Origine)) throw EArchiveZipRefusee(Texte(SBaseIntrouvable, {Origine}));
+  ANomFichierZip = TPath::Make(ExtractFilePath(Origine), NomFichierValide(ExtractFileName(ChangeFileExt(Origine, u".zip"))));
+  TEcrivainZip Zipper(ANomFichierZip);
+  TCompresseurAbZipper Compresseur(ANomFichierZip, &Zipper);
+  std::vector<String> Ignorees = TNetBase::GetExtensionsFichiersAnnexes();
+  Ignorees.emplace_back(u".sauv");
+  TEmplacementAArchiver_Base Base(Origine, 0, std::move(Ignorees), true, ABaseCourante ? ABaseServie : nullptr);
+  Base.Initialiser(Compresseur);
+  Base.AjouterALArchive(Compresseur);
+  Zipper.Terminer();
+  return true;
+}
+
+bool TUtilitaireZipAb::DecompresserFichierDastrel(const String& ANomFichierZip, String& ANomFichierDecompresse,
+                                                  const TLimitesArchiveZip& ALimites) {
+  ANomFichierDecompresse = ANomFichierZip;
+  if (ExtractFileExt(ANomFichierZip) != u".zip") return true;
+  ANomFichierDecompresse.clear();
+  TArchiveZipLue Archive;
+  Archive.Ouvrir(ANomFichierZip, ALimites);
+  const String Dossier = ExtractFilePath(ExpandFileName(ANomFichierZip));
+  TExtractionArchive Extraction(Archive);
+  Extraction.PlanifierMasque(u"*.*", Dossier);
+  const auto Premiere = std::find_if(Archive.Entrees().begin(), Archive.Entrees().end(),
+                                     [](const TEntreeZipLue& E) { return !E.Dossier; });
+  if (Premiere == Archive.Entrees().end()) return false;
+  Extraction.Preparer();
+  Extraction.MettreEnPlace();
+  ANomFichierDecompresse = CheminContenuDansRacine(Dossier, Premiere->Nom);
+  return true;
 }
 
 String TUtilitaireZipAb::RestaurerBase(const String& AZip, const String& ABaseCible, const TDossiersArchivageBase& ADossiers,

@@ -66,6 +66,20 @@ class TUtilitaireZipAb {
   static Integer ArchiverBase(const String& ABase, const String& AZip, const TOptionsArchivageBase& AOptions,
                               const TDossiersArchivageBase& ADossiers, bool ARemplacer, TNetBase* ABaseServie = nullptr);
 
+  // Zips the base ANomFichierOrigine with its companion files and users' folder into a zip beside
+  // it (its name, made safe, with ".zip"; an older zip replaced once the new one is whole), the
+  // extensions the store does not archive and ".sauv" left out. With ABaseCourante, ABaseServie
+  // adds its own files when it is the very file. The zip in ANomFichierZip; raises when the base
+  // is missing or the zip cannot be written.
+  static bool CompresserFichierDastrel(const String& ANomFichierOrigine, bool ABaseCourante, String& ANomFichierZip,
+                                       TNetBase* ABaseServie = nullptr);
+  // Unzips a zip of CompresserFichierDastrel into its own folder (every entry checked and staged
+  // before any is placed, files replaced kept as ".bak"); ANomFichierDecompresse is the first
+  // entry's file. A name whose extension is not exactly ".zip" is given back as it is. False, the
+  // name empty, when the zip holds no file.
+  static bool DecompresserFichierDastrel(const String& ANomFichierZip, String& ANomFichierDecompresse,
+                                         const TLimitesArchiveZip& ALimites = {});
+
   // Restores AZip as the base ABaseCible, its files renamed after it; an existing base file is
   // replaced only with ARemplacer (the files replaced kept beside as ".bak"). AAvantMiseEnPlace
   // runs once every file was staged. The entries skipped (a photo folder that names no base)

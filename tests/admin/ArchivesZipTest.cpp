@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "admin/Chemin.h"
 #include "admin/ConstructeurArchive.h"
 #include "admin/ExtracteurArchive.h"
+#include "admin/QVAbUnZipper.h"
 #include "admin/VltZipAbrevia.h"
 #include "core/base/Unicode.h"
 #include "core/serial/Resultat.h"
@@ -105,6 +108,13 @@ TEST(ArchivesZip, ArchivesHostilesRefuseesSansRienToucher) {
     const std::string Zip = (H.D.Chemin() / "z.zip").string();
     EcrireZip(Zip, Entrees);
     EXPECT_NE(Refus([&] { H.Extracteur()->Extraire(Utf8VersString(Zip), false); }).find(C.Attendu), std::string::npos);
+    // Opened for its tags and read by name: refused when opened, or by the table of contents.
+    EXPECT_NE(Refus([&] {
+                TQVAbUnZipper U;
+                U.Ouvrir(Utf8VersString(Zip));
+                H.Extracteur()->MiseTags(U, false);
+              }).find(C.Attendu),
+              std::string::npos);
     // The restore of a base reads no table of contents, the names and links alike.
     if (std::string(C.Nom) != "entite") {
       std::vector<String> Ignorees;
@@ -113,6 +123,9 @@ TEST(ArchivesZip, ArchivesHostilesRefuseesSansRienToucher) {
       EXPECT_NE(Refus([&] {
                   TUtilitaireZipAb::RestaurerBase(Utf8VersString(Zip), H.D.Texte("base/Ecole.vlt"), Dossiers, true, Ignorees);
                 }).find(C.Attendu),
+                std::string::npos);
+      String Decompresse;
+      EXPECT_NE(Refus([&] { TUtilitaireZipAb::DecompresserFichierDastrel(Utf8VersString(Zip), Decompresse); }).find(C.Attendu),
                 std::string::npos);
     }
     H.VerifierIntact();
@@ -129,6 +142,11 @@ TEST(ArchivesZip, BornesDuNombreEtDeLaTailleDesEntrees) {
     EcrireZip(Zip, Entrees);
     EXPECT_NE(Refus([&] { H.Extracteur()->Extraire(Utf8VersString(Zip), false); }).find("plus de 100000 entrées"),
               std::string::npos);
+    EXPECT_NE(Refus([&] { TQVAbUnZipper().Ouvrir(Utf8VersString(Zip)); }).find("plus de 100000 entrées"), std::string::npos);
+    String Decompresse;
+    EXPECT_NE(Refus([&] { TUtilitaireZipAb::DecompresserFichierDastrel(Utf8VersString(Zip), Decompresse); })
+                  .find("plus de 100000 entrées"),
+              std::string::npos);
   }
   // A header that lies about its size: the bytes actually expanded are what counts.
   {
@@ -142,6 +160,13 @@ TEST(ArchivesZip, BornesDuNombreEtDeLaTailleDesEntrees) {
     for (size_t P : {size_t(22), Central + 24}) Octets.replace(P, 4, std::string("\x0a\0\0\0", 4));
     H.D.Ecrire("z.zip", Octets);
     EXPECT_FALSE(Refus([&] { H.Extracteur()->Extraire(Utf8VersString(Zip), false); }).empty());
+    // Read through the folder reader: refused too, never more than declared.
+    TQVAbUnZipper U;
+    U.Ouvrir(Utf8VersString(Zip));
+    U.TaggerItems(u"*.vlt");
+    EXPECT_FALSE(Refus([&] { U.CreerDossier(true)->OuvrirFichier(u"Ecole.vlt"); }).empty());
+    String Decompresse;
+    EXPECT_FALSE(Refus([&] { TUtilitaireZipAb::DecompresserFichierDastrel(Utf8VersString(Zip), Decompresse); }).empty());
   }
   // Bounds lowered: a bomb refused from its declared sizes, before a byte is expanded.
   {
@@ -157,6 +182,7 @@ TEST(ArchivesZip, BornesDuNombreEtDeLaTailleDesEntrees) {
     const std::string Octets = H.D.Lire("z.zip");
     H.D.Ecrire("z.zip", Octets.substr(0, Octets.size() / 2));
     EXPECT_NE(Refus([&] { H.Extracteur()->Extraire(Utf8VersString(Zip), false); }).find("ne peut être lue"), std::string::npos);
+    EXPECT_NE(Refus([&] { TQVAbUnZipper().Ouvrir(Utf8VersString(Zip)); }).find("ne peut être lue"), std::string::npos);
   }
   H.VerifierIntact();
 }
@@ -282,6 +308,138 @@ TEST(ArchivesZip, FluxDeLaBaseDUnePreparation) {
   EcrireZip(Zip, {{"Ecole.vlt", "flux"}, {"ContenuArchive.xml", Descriptif("")}});
   EXPECT_EQ(Refus([&] { TExtracteurBasePreparationAnneeSuivante::ExtraitFluxBase(Utf8VersString(Zip), u".vlt", Nom); }),
             "Ce fichier n'est pas un fichier de préparation de rentrée");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Folder readers and the tags of an archive
+
+std::vector<std::string> Liste(const TypeEnsembleString& AEnsemble) {
+  std::vector<std::string> R;
+  for (const String& N : AEnsemble.VersTableau()) R.push_back(U8(N));
+  return R;
+}
+
+// The content of a file of the reader; "-" when it gives none.
+std::string Contenu(IDossier& ADossier, const String& ANom) {
+  const std::unique_ptr<TMemoryStream> Flux = ADossier.OuvrirFichier(ANom);
+  if (!Flux) return "-";
+  EXPECT_EQ(Flux->GetPosition(), 0);
+  std::string R(static_cast<size_t>(Flux->GetSize()), '\0');
+  if (!R.empty()) Flux->ReadBuffer(R.data(), Flux->GetSize());
+  return R;
+}
+
+TEST(ArchivesZip, DossierPhysiqueFichiersReguliersSeulement) {
+  DossierTemporaire D;
+  D.Ecrire("d/a.jpg", "photo a");
+  D.Ecrire("d/b.txt", "texte b");
+  D.Ecrire("d/grand.jpg", "12345");
+  D.Ecrire("d/sous/c.jpg", "dans un sous-dossier");
+  D.Ecrire("dehors.jpg", "secret");
+  fs::create_symlink(D.Chemin() / "dehors.jpg", D.Chemin() / "d/lien.jpg");
+  fs::create_directory_symlink(D.Chemin(), D.Chemin() / "d/lienDossier.jpg");
+  ASSERT_EQ(::mkfifo((D.Chemin() / "d/tube.jpg").c_str(), 0600), 0);
+  const TRef<IDossier> Dossier = CreerDossierPhysique(D.Texte("d"));
+  EXPECT_EQ(Liste(Dossier->ListerFichiers()), (std::vector<std::string>{"a.jpg", "b.txt", "grand.jpg"}));
+  EXPECT_EQ(Liste(Dossier->ListerFichiers(u"*.JPG")), (std::vector<std::string>{"a.jpg", "grand.jpg"}));
+  for (const auto& [Nom, Attendu] : std::vector<std::pair<const char16_t*, std::string>>{
+           {u"a.jpg", "photo a"}, {u"absent.jpg", "-"}, {u"lien.jpg", "-"}, {u"lienDossier.jpg", "-"},
+           {u"tube.jpg", "-"}, {u"sous", "-"}, {u"sous/c.jpg", "-"}, {u"../dehors.jpg", "-"}, {u"..", "-"}, {u"", "-"}})
+    EXPECT_EQ(Contenu(*Dossier, Nom), Attendu) << U8(Nom);
+  EXPECT_TRUE(Liste(CreerDossierPhysique(D.Texte("absent"))->ListerFichiers()).empty());
+  // A file above the bound is not read.
+  const TRef<IDossier> Borne(Creer<TDossierPhysique>(true, D.Texte("d"), 4));
+  EXPECT_EQ(Contenu(*Borne, u"grand.jpg"), "-");
+  EXPECT_EQ(Contenu(*Borne, u"b.txt"), "-");
+}
+
+// A next-year preparation with photos of the three kinds and letters; the caller opens it, the
+// extractor tags what one location owns, the folder reader gives the tagged entries.
+TEST(ArchivesZip, MiseTagsEtDossierDuZip) {
+  DossierTemporaire D;
+  const std::string Zip = (D.Chemin() / "p.zip").string();
+  const auto Ecrire = [&](const std::string& APhotos) {
+    EcrireZip(Zip, {{"Ecole.vlt", "base"},
+                    {"PHOTO/12/ELEVES/dupont.jean.jpg", "eleve"},
+                    {"PHOTO/12/ELEVES/sous/DUPONT.JEAN.jpg", "eleve bis"},
+                    {"PHOTO/12/ELEVES/notes.txt", "pas une photo"},
+                    {"PHOTO/12/PROFS/martin.anne.jpg", "prof"},
+                    {"Courrier/m.doc", "m"},
+                    {"Courrier/sous/n.doc", "n"},
+                    {"ContenuArchive.xml", Descriptif("PAS_AnneeScolaire=\"2026-2027\"",
+                                                      "<Base Emplacement=\"Ecole\"/>" + APhotos +
+                                                          "<Courriers Emplacement=\"Courrier\\\"/>")}});
+  };
+  const std::string Genres =
+      "<Eleve Emplacement=\"PHOTO\\12\\ELEVES\" Nomenclature=\"%s\"/>"
+      "<Professeur Emplacement=\"PHOTO\\12\\PROFS\"/>";
+  struct Cas {
+    const char* Nom;
+    Byte Genre;
+    std::string Nomenclature;  // of the students
+    std::string Delimiteur;    // none: no attribute
+    std::vector<std::string> Tagges;
+    Byte NomenclatureLue;
+  };
+  const std::vector<Cas> Table = {
+      {"eleves prenom nom", 0, "Prenom;Nom", ".", {"DUPONT.JEAN.jpg", "dupont.jean.jpg"}, 2},
+      {"eleves casse ignoree", 0, "nom;PRENOM", ".", {"DUPONT.JEAN.jpg", "dupont.jean.jpg"}, 1},
+      {"eleves numero national", 0, "NUMERONATIONAL", "", {"DUPONT.JEAN.jpg", "dupont.jean.jpg"}, 0},
+      {"eleves autre texte", 0, "Autre", "_", {"DUPONT.JEAN.jpg", "dupont.jean.jpg"}, 1},
+      // The teachers carry no nomenclature: the default stays.
+      {"professeurs", 1, "Prenom;Nom", ".", {"martin.anne.jpg"}, 0},
+      // No staff element: nothing tagged, nothing read (the delimiter is read with the kind's element).
+      {"personnel absent", 2, "Prenom;Nom", "", {}, 0},
+  };
+  for (const Cas& C : Table) {
+    SCOPED_TRACE(C.Nom);
+    std::string Photos = "<Photos" + (C.Delimiteur.empty() ? std::string() : " Delimiteur=\"" + C.Delimiteur + "\"") + ">";
+    Photos += Genres.substr(0, Genres.find("%s")) + C.Nomenclature + Genres.substr(Genres.find("%s") + 2) + "</Photos>";
+    Ecrire(Photos);
+    TQVAbUnZipper U;
+    U.Ouvrir(Utf8VersString(Zip));
+    U.TaggerItems(u"*.vlt");  // cleared by MiseTags
+    TExtracteurBasePreparationAnneeSuivante E;
+    auto Emplacement = std::make_unique<TEmplacementAArchiver_Photos>(C.Genre);
+    const TEmplacementAArchiver_Photos* Lu = Emplacement.get();
+    E.AjouterEmplacement(std::move(Emplacement));
+    E.MiseTags(U, false);
+    ASSERT_TRUE(U.Ouverte());
+    const TRef<IDossier> Dossier = U.CreerDossier(true);
+    EXPECT_EQ(Liste(Dossier->ListerFichiers()), C.Tagges);
+    EXPECT_EQ(Lu->ResultatsMiseTags().DelimiteurFichier, Utf8VersString(C.Delimiteur));
+    EXPECT_EQ(Lu->ResultatsMiseTags().Nomenclature, C.NomenclatureLue);
+  }
+  // By name, case ignored: the first tagged entry of that name; an entry not tagged is none.
+  TQVAbUnZipper U;
+  U.Ouvrir(Utf8VersString(Zip));
+  TExtracteurBasePreparationAnneeSuivante E;
+  E.AjouterEmplacement(std::make_unique<TEmplacementAArchiver_Photos>(Byte(0)));
+  E.AjouterEmplacement(EmplacementCourriersPourMiseTags());
+  E.MiseTags(U, false);
+  EXPECT_EQ(Liste(U.CreerDossier(true)->ListerFichiers(u"*.doc")), (std::vector<std::string>{"m.doc", "n.doc"}));
+  EXPECT_EQ(Contenu(*U.CreerDossier(true), u"DUPONT.jean.JPG"), "eleve");
+  EXPECT_EQ(Contenu(*U.CreerDossier(true), u"n.doc"), "n");
+  EXPECT_EQ(Contenu(*U.CreerDossier(true), u"Ecole.vlt"), "-");
+  EXPECT_EQ(Contenu(*U.CreerDossier(true), u"notes.txt"), "-");
+  // Without the match by name, the first tagged entry.
+  EXPECT_EQ(Contenu(*U.CreerDossier(false), u"peu importe"), "eleve");
+  // Coherence only: checked, nothing tagged.
+  E.MiseTags(U, true);
+  EXPECT_TRUE(U.ItemsTagges().empty());
+  // Another kind of file: refused, the archive still the caller's.
+  EXPECT_EQ(Refus([&] { TExtracteurArchiveHebergement(true, 12, u"H-42", {}).MiseTags(U, false); }),
+            "Le contenu du fichier est corrompu");
+  EXPECT_TRUE(U.Ouverte());
+  // From a stream; an empty one is refused.
+  TMemoryStream Flux;
+  const std::string Octets = D.Lire("p.zip");
+  Flux.WriteBuffer(Octets.data(), static_cast<Int64>(Octets.size()));
+  U.OuvrirFlux(&Flux);
+  EXPECT_EQ(U.TaggerItems(u"Courrier/*"), 2);
+  TMemoryStream Vide;
+  EXPECT_EQ(Refus([&] { U.OuvrirFlux(&Vide); }), "Le flux de l'archive est vide");
+  EXPECT_FALSE(U.Ouverte());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -417,6 +575,47 @@ TEST(ArchivesZip, ArchiveDUneBase) {
   EXPECT_EQ(Fichiers(D.Chemin()).size(), 9u);
 }
 
+TEST(ArchivesZip, ZipDUneBaseASonCote) {
+  DossierTemporaire D;
+  D.Ecrire("b/Mon école.vlt", "base");
+  D.Ecrire("b/Mon école.cmp", "annexe");
+  D.Ecrire("b/Mon école.sauv", "sauvegarde");
+  D.Ecrire("b/Mon école.ivb", "index");
+  D.Ecrire("b/Mon école/UTILISATEURS/u.cfg", "u");
+  D.Ecrire("b/Mon_ecole.zip", "ancien zip");
+  String Zip;
+  // Named after the base, made safe, beside it; the older zip replaced.
+  EXPECT_TRUE(TUtilitaireZipAb::CompresserFichierDastrel(D.Texte("b/Mon école.vlt"), false, Zip));
+  EXPECT_EQ(U8(Zip), D.Chemin().string() + "/b/Mon_ecole.zip");
+  TArchiveZipLue Lue;
+  Lue.Ouvrir(Zip);
+  std::vector<std::string> Noms;
+  for (const auto& E : Lue.Entrees()) Noms.push_back(U8(E.Nom));
+  EXPECT_EQ(Noms, (std::vector<std::string>{"Mon école.cmp", "Mon école.vlt", "Mon école/UTILISATEURS/u.cfg"}));
+  Lue.Fermer();
+  EXPECT_NE(Refus([&] { TUtilitaireZipAb::CompresserFichierDastrel(D.Texte("b/absente.vlt"), false, Zip); })
+                .find("n'existe pas"),
+            std::string::npos);
+  EXPECT_FALSE(fs::exists(D.Chemin() / "b/absente.zip"));
+
+  // Unzipped into its own folder: a file replaced is kept as ".bak"; the name is the first entry's.
+  D.Ecrire("b/Mon école.vlt", "modifiee");
+  fs::remove_all(D.Chemin() / "b/Mon école");
+  String Decompresse;
+  EXPECT_TRUE(TUtilitaireZipAb::DecompresserFichierDastrel(D.Texte("b/Mon_ecole.zip"), Decompresse));
+  EXPECT_EQ(U8(Decompresse), D.Chemin().string() + "/b/Mon école.cmp");
+  EXPECT_EQ(D.Lire("b/Mon école.vlt"), "base");
+  EXPECT_EQ(D.Lire("b/Mon école.vlt.bak"), "modifiee");
+  EXPECT_EQ(D.Lire("b/Mon école/UTILISATEURS/u.cfg"), "u");
+  // Not exactly ".zip": the name given back, nothing read.
+  EXPECT_TRUE(TUtilitaireZipAb::DecompresserFichierDastrel(D.Texte("b/Autre.ZIP"), Decompresse));
+  EXPECT_EQ(Decompresse, D.Texte("b/Autre.ZIP"));
+  // No file in it (a folder alone): nothing decompressed, said so.
+  EcrireZip((D.Chemin() / "vide.zip").string(), {{"dossier/", ""}});
+  EXPECT_FALSE(TUtilitaireZipAb::DecompresserFichierDastrel(D.Texte("vide.zip"), Decompresse));
+  EXPECT_TRUE(Decompresse.empty());
+}
+
 // The served base adds its own files only when it is the very file archived: a file of the same
 // name in another folder is archived from its own bytes.
 class ArchivesZipBaseServie : public test::StoreTest {};
@@ -438,6 +637,17 @@ TEST_F(ArchivesZipBaseServie, SeulementSousSonPropreChemin) {
   const std::string Servi = Archiver(FDossier.Texte("b/../a/Ecole.vlt"));
   EXPECT_EQ(Servi, FDossier.Lire("a/Ecole.vlt"));
   EXPECT_FALSE(Servi.empty());
+  // The same for the zip of the current base beside it.
+  const auto Zipper = [&](const String& ABase) {
+    String Zip;
+    TUtilitaireZipAb::CompresserFichierDastrel(ABase, true, Zip, Servie.get());
+    TArchiveZipLue Lue;
+    Lue.Ouvrir(Zip);
+    const TEntreeZipLue* E = Lue.Chercher(u"Ecole.vlt");
+    return E ? Lue.Lire(*E) : std::string();
+  };
+  EXPECT_EQ(Zipper(FDossier.Texte("b/Ecole.vlt")), "autre base");
+  EXPECT_EQ(Zipper(FDossier.Texte("a/Ecole.vlt")), Servi);
 }
 
 }  // namespace
