@@ -20,11 +20,25 @@
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
 #include "core/base/Unicode.h"
+#include "core/systeme/HttpChaine.h"
+#include "school/services/communication/I_ServiceInternetCategorie.h"
+#include "school/services/communication/ServiceInternetEnumere.interface.h"
+#include "school/services/communication/ServiceInternetInfosDiverses.interface.h"
+#include "school/services/communication/ServiceInternetListeReponse.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/core/I_ServiceAbsenceEleve.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/core/I_ServiceMatiere.h"
+#include "school/services/followup/I_ServiceEntreprise.h"
+#include "school/services/followup/I_ServiceRelationStageProfesseur.h"
+#include "school/services/followup/I_ServiceSessionDeStage.h"
+#include "school/services/followup/I_ServiceStage.h"
+#include "school/services/followup/ServiceRelationStageMaitreDeStage.interface.h"
+#include "school/services/followup/ServiceSujetDeStage.interface.h"
+#include "school/services/people/I_ServiceCivilite.h"
 #include "school/services/people/I_ServiceEleve.h"
+#include "school/services/people/I_ServiceInfoMedicale.h"
+#include "school/services/people/I_ServiceMaitreDeStage.h"
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/people/I_ServiceResponsable.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
@@ -48,13 +62,20 @@
 #include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_RelationEleveService.h"
 #include "school/tables/assessment/TableDor_RelationEvaluationEleve.h"
+#include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
 #include "school/tables/assessment/TableDor_RelationEvaluationSousItem.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
+#include "school/tables/contacts/TableDor_Entreprise.h"
+#include "school/tables/contacts/TableDor_FonctionEntreprise.h"
+#include "school/tables/contacts/TableDor_InternetInfosDiverses.h"
+#include "school/tables/contacts/TableDor_InternetReponseQuest.h"
+#include "school/tables/contacts/TableDor_MaitreDeStage.h"
 #include "school/tables/contacts/TableDor_Media.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/contacts/TableDor_Stage.h"
 #include "school/tables/contacts/TableDor_StatsPageInternet.h"
 #include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
 #include "school/tables/core/BaseXiVlt.h"
@@ -62,10 +83,14 @@
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
+#include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_ContenuDeCours.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/core/TableDor_DossierMedical.h"
 #include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_InfoMedicale.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Niveau.h"
@@ -98,6 +123,9 @@ struct TEcoleSaisiesWeb {
   Cardinal MetaMatiere = 0, PeriodeDuService = 0;  // the subject's discipline, the service's term
   Cardinal Item = 0, NiveauAcquis = 0, Personnel = 0, Programmation = 0, Punition = 0, Motif = 0;
   Cardinal Absence = 0, SuiviAbsence = 0;  // Lea's absence and the follow-up its creation made
+  Cardinal Entreprise = 0, Tuteur = 0, Stage = 0;  // Lea's internship, its company and its tutor
+  Cardinal Allergie = 0;  // a medical information of the allergies
+  Cardinal Actualite = 0, Civilite = 0;  // a news item asking a choice of its answer list, a title
   std::vector<Cardinal> Eleves;  // the pupils of 6A, Lea not among them
 };
 
@@ -234,6 +262,35 @@ inline TEcoleSaisiesWeb PreparerEcoleSaisiesWeb(TBaseXiVlt& ABase, TListeProxies
   Cardinal Absence = 0;
   GetServiceAbsenceEleve(AListe)->Creer(AbsenceLea, true, Absence);
   const TCardinalDynArray Suivis = ABase.Table<TXiSuiviAbsenceRetard>()->GetListeSuivisDElement(Absence, GAR_Absence);
+  // Lea's internship in the company Lenoir, followed by its tutor PETIT and by the teacher; an
+  // allergy for the medical files.
+  Cardinal Entreprise = 0, Tuteur = 0, Session = 0, Sujet = 0, Stage = 0, LienStage = 0, Allergie = 0;
+  GetServiceEntreprise(AListe)->Creer(u"Lenoir", Entreprise);
+  GetServiceMaitreDeStage(AListe)->Creer(Entreprise, u"PETIT", u"Marc", Tuteur);
+  GetServiceSessionDeStage(AListe)->Creer(u"Stage de 3e", Session);
+  GetServiceSujetDeStage(AListe)->Creer(u"Découverte", Sujet);
+  GetServiceStage(AListe)->Creer(Session, Lea, Entreprise, Sujet, Stage);
+  GetServiceRelationStageMaitreDeStage(AListe)->Creer(Stage, Tuteur, LienStage);
+  GetServiceRelationStageProfesseur(AListe)->Creer(Stage, Professeur, LienStage);
+  GetServiceInfoMedicale(AListe)->Creer(IFM_Allergie, u"Allergie web", false, Allergie);
+  // A published news item asking the families one choice of its answer list "Oui", "Non"; a title
+  // for the company's person in charge.
+  Cardinal Categorie = 0, Choix = 0, Reponse = 0, Actualite = 0, Civilite = 0;
+  GetServiceInternetCategorie(AListe)->Creer(u"Sorties web", true, true, Categorie);
+  GetServiceInternetEnumere(AListe)->Creer(u"Oui ou non", false, Choix);
+  GetServiceInternetListeReponse(AListe)->Creer(Choix, 1, u"Oui", Reponse);
+  GetServiceInternetListeReponse(AListe)->Creer(Choix, 2, u"Non", Reponse);
+  TypeInternetInfosDiverses Sortie{};
+  ABase.Table<TXiInternetInfosDiverses>()->InitialiserContenu(Sortie);
+  Sortie.NumeroCategorie = Categorie;
+  Sortie.NumeroEnumere = Choix;
+  Sortie.Titre = u"Sortie au musée";
+  Sortie.GenreReponse = TypeGenreReponseInternetInfosDiverses::Enumere;
+  Sortie.DateCreation = Sortie.DateDePublicationDebut = Rentree;
+  Sortie.DateDePublicationFin = Fin;
+  Sortie.InfoPubliee = true;
+  GetServiceInternetInfosDiverses(AListe)->CreerSurModele(Sortie, Actualite);
+  GetServiceCivilite(AListe)->Creer(u"Docteure", Civilite);
   // His course, weeks 1 to 30.
   const Cardinal Cours = CreerArticleVide(ABase.Table<TXiCours>(), [](TypeCours& C) { C.DomaineCours.InclureIntervalle(1, 30); });
   CreerArticleVide(ABase.Table<TXiRelationCoursRessource>(), [&](TypeRelationCoursRessource& R) {
@@ -263,6 +320,12 @@ inline TEcoleSaisiesWeb PreparerEcoleSaisiesWeb(TBaseXiVlt& ABase, TListeProxies
   E.LienLangue = IdentDe<TXiRelationElevePilierDeCompetence>(ABase, Lien);
   E.Pilier = IdentDe<TXiPilierDeCompetence>(ABase, Pilier);
   E.Palier = IdentDe<TXiPalier>(ABase, Palier);
+  E.Entreprise = IdentDe<TXiEntreprise>(ABase, Entreprise);
+  E.Tuteur = IdentDe<TXiMaitreDeStage>(ABase, Tuteur);
+  E.Stage = IdentDe<TXiStage>(ABase, Stage);
+  E.Allergie = IdentDe<TXiInfoMedicale>(ABase, Allergie);
+  E.Actualite = IdentDe<TXiInternetInfosDiverses>(ABase, Actualite);
+  E.Civilite = IdentDe<TXiCivilite>(ABase, Civilite);
   return E;
 }
 
@@ -612,6 +675,61 @@ inline std::vector<TCasSaisieWeb> CasSaisiesWeb(const TEcoleSaisiesWeb& E) {
          EXPECT_EQ(D.NumeroProfesseur, Prof(B));
          EXPECT_EQ(D.NumeroObjetDossier, NumeroDe<TXiObjetDossier>(B, E.Motif));
          EXPECT_EQ(D.Commentaire, u"Bavarde en classe");
+       }},
+      {"informations personnelles",
+       Requete(12, Espace_Entreprise, E.Tuteur,
+               V(u"TelephonePortable", TypeHttpString, u"0612345678901234567890123") + u"<Fonction L='Gérant'/>" +
+                   u"<ListeFonctions><Fonction E='1' L='Gérant'/></ListeFonctions>",
+               LeaMembre),
+       [=](TBaseXiVlt& B) {
+         const TypeMaitreDeStage Tuteur = B.Table<TXiMaitreDeStage>()->Lire(NumeroDe<TXiMaitreDeStage>(B, E.Tuteur));
+         const Cardinal Gerant = B.Table<TXiFonctionEntreprise>()->GetNumeroParNom(u"Gérant");
+         ASSERT_NE(Gerant, 0u);
+         EXPECT_EQ(Tuteur.NumeroFonctionEntreprise, Gerant);
+         ASSERT_NE(Tuteur.NumeroCoordonnees, 0u);
+         EXPECT_EQ(B.Table<TXiCoordonnees>()->Lire(Tuteur.NumeroCoordonnees).TelephonePortable.Numero, u"06123456789012345678");
+       }},
+      {"informations médicales",
+       Requete(14, Espace_Parent, E.Responsable,
+               u"<Eleve N='" + TexteIdent(E.Lea) + u"'/>" + V(u"NomMedecin", TypeHttpString, u"Dr Roy") +
+                   u"<Allergies><Allergie N='" + TexteIdent(E.Allergie) + u"'>" + V(u"Actif", TypeHttpBoolean, u"1") +
+                   u"</Allergie></Allergies>",
+               LeaMembre),
+       [=](TBaseXiVlt& B) {
+         const Cardinal Dossier = B.Table<TXiEleve>()->Lire(NumeroDe<TXiEleve>(B, E.Lea)).NumeroDossierMedical;
+         ASSERT_NE(Dossier, 0u);
+         EXPECT_EQ(B.Table<TXiDossierMedical>()->Lire(Dossier).NomMedecin, u"Dr Roy");
+         TXiRelationDossierInfoMedical& Liens = *B.Table<TXiRelationDossierInfoMedical>();
+         TypeRelationDossierInfoMedical Cle{};
+         Cle.NumeroDossierMedical = Dossier;
+         Cle.NumeroInfoMedicale = NumeroDe<TXiInfoMedicale>(B, E.Allergie);
+         EXPECT_NE(Liens.NumeroDeCle(Liens.FIndexDossierInfo, Cle), 0u);
+       }},
+      {"actualités",
+       Requete(8, Espace_Parent, E.Responsable,
+               u"<Actualite N='" + TexteIdent(E.Actualite) + u"'>" +
+                   V(u"ValeurReponse", TypeHttpEnsemble,
+                     THttpChaine::TypeEnsembleToString(TypeEnsembleHttp{static_cast<TypeElementEnsembleHttp>(2)}, 52)) +
+                   u"</Actualite>",
+               LeaMembre),
+       [=](TBaseXiVlt& B) {
+         TXiInternetReponseQuest& Reponses = *B.Table<TXiInternetReponseQuest>();
+         const Cardinal R =
+             Reponses.GetNumeroReponse(NumeroDe<TXiInternetInfosDiverses>(B, E.Actualite), NumeroDe<TXiEleve>(B, E.Lea));
+         ASSERT_NE(R, 0u);
+         EXPECT_EQ(Reponses.Lire(R).ReponseEnumere, TypeDomaineHebdomadaire{static_cast<TypeIntervalleDomaineHebdomadaire>(2)});
+         EXPECT_TRUE(Reponses.Lire(R).ReponseSurInternet);
+       }},
+      {"entreprise",
+       Requete(25, Espace_Entreprise, E.Tuteur,
+               V(u"SIRET", TypeHttpString, u"12345678900011") + u"<Responsable>" + V(u"Nom", TypeHttpString, u"NOIR") +
+                   u"<Civilite N='" + TexteIdent(E.Civilite) + u"'/></Responsable>",
+               LeaMembre),
+       [=](TBaseXiVlt& B) {
+         const TypeEntreprise Lenoir = B.Table<TXiEntreprise>()->Lire(NumeroDe<TXiEntreprise>(B, E.Entreprise));
+         EXPECT_EQ(Lenoir.NoSIRET, u"12345678900011");
+         EXPECT_EQ(Lenoir.NomResponsable, u"NOIR");
+         EXPECT_EQ(Lenoir.NumeroCiviliteResponsable, NumeroDe<TXiCivilite>(B, E.Civilite));
        }},
   };
 }
