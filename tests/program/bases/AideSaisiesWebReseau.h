@@ -273,10 +273,10 @@ inline TEcoleSaisiesWeb PreparerEcoleSaisiesWeb(TBaseXiVlt& ABase, TListeProxies
   Cardinal Absence = 0;
   GetServiceAbsenceEleve(AListe)->Creer(AbsenceLea, true, Absence);
   const TCardinalDynArray Suivis = ABase.Table<TXiSuiviAbsenceRetard>()->GetListeSuivisDElement(Absence, GAR_Absence);
-  // Lea's internship in the company Lenoir, followed by its tutor PETIT and by the teacher; an
-  // allergy for the medical files.
+  // Lea's internship in the company Lenoir, followed by its tutor PETIT and by the teacher, with
+  // a visit event and the company's workshop for its follow-up.
   Cardinal Entreprise = 0, Tuteur = 0, Session = 0, Sujet = 0, Stage = 0, LienStage = 0, LienStageProfesseur = 0,
-           Allergie = 0, Atelier = 0, Orientation = 0;
+           Atelier = 0;
   GetServiceEntreprise(AListe)->Creer(u"Lenoir", Entreprise);
   GetServiceMaitreDeStage(AListe)->Creer(Entreprise, u"PETIT", u"Marc", Tuteur);
   GetServiceSessionDeStage(AListe)->Creer(u"Stage de 3e", Session);
@@ -284,10 +284,11 @@ inline TEcoleSaisiesWeb PreparerEcoleSaisiesWeb(TBaseXiVlt& ABase, TListeProxies
   GetServiceStage(AListe)->Creer(Session, Lea, Entreprise, Sujet, Stage);
   GetServiceRelationStageMaitreDeStage(AListe)->Creer(Stage, Tuteur, LienStage);
   GetServiceRelationStageProfesseur(AListe)->Creer(Stage, Professeur, LienStageProfesseur);
-  // The internship's follow-up: a visit, in the company's workshop.
   const Cardinal Visite =
       CreerArticleVide(ABase.Table<TXiObjetDossier>(), [](TypeObjetDossier& O) { O.Libelle = u"Visite de stage"; });
   GetServiceLieuDossier(AListe)->Creer(LD_Stage, u"Atelier", Atelier);
+  // An orientation for the wishes, an allergy for the medical files.
+  Cardinal Orientation = 0, Allergie = 0;
   GetServiceOrientation(AListe)->Creer(u"Seconde web", CycleLong, Orientation);
   GetServiceInfoMedicale(AListe)->Creer(IFM_Allergie, u"Allergie web", false, Allergie);
   // A published news item asking the families one choice of its answer list "Oui", "Non"; a title
