@@ -4,7 +4,9 @@
 // his course, a level and a subject for his progressions, the pupil LEA with her login and her
 // guardian DURAND, the pupil's modern-language pillar on the service with an item of it, the
 // level "acquired", the staff member CPE of 6A, a first pupil's punishment with its scheduling,
-// LEA's absence with its follow-up, a dossier subject),
+// LEA's absence with its follow-up, a dossier subject, LEA's internship in the company Lenoir
+// followed by its tutor PETIT and by MARTIN with a visit event and a place for its follow-up, an
+// allergy, an orientation, a published news item asking one choice of its answer list, a title),
 // and one request per handler kind as a row: its text, and what it leaves in a base, checked by
 // the idents the school holds so that the check also reads the base opened again. A row for a
 // new handler kind adds its request and its check here.
@@ -20,11 +22,27 @@
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
 #include "core/base/Unicode.h"
+#include "core/systeme/HttpChaine.h"
+#include "school/services/communication/I_ServiceInternetCategorie.h"
+#include "school/services/communication/ServiceInternetEnumere.interface.h"
+#include "school/services/communication/ServiceInternetInfosDiverses.interface.h"
+#include "school/services/communication/ServiceInternetListeReponse.interface.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/core/I_ServiceAbsenceEleve.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/core/I_ServiceMatiere.h"
+#include "school/services/assessment/ServiceOrientation.interface.h"
+#include "school/services/followup/I_ServiceEntreprise.h"
+#include "school/services/followup/I_ServiceLieuDossier.h"
+#include "school/services/followup/I_ServiceRelationStageProfesseur.h"
+#include "school/services/followup/I_ServiceSessionDeStage.h"
+#include "school/services/followup/I_ServiceStage.h"
+#include "school/services/followup/ServiceRelationStageMaitreDeStage.interface.h"
+#include "school/services/followup/ServiceSujetDeStage.interface.h"
+#include "school/services/people/I_ServiceCivilite.h"
 #include "school/services/people/I_ServiceEleve.h"
+#include "school/services/people/I_ServiceInfoMedicale.h"
+#include "school/services/people/I_ServiceMaitreDeStage.h"
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/people/I_ServiceResponsable.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
@@ -39,8 +57,10 @@
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_NaturePunition.h"
 #include "school/tables/assessment/TableDor_NiveauDAcquisition.h"
+#include "school/tables/assessment/TableDor_LieuDossier.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
 #include "school/tables/assessment/TableDor_ObjetDossier.h"
+#include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/assessment/TableDor_Palier.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_ProgrammationPunition.h"
@@ -48,13 +68,23 @@
 #include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_RelationEleveService.h"
 #include "school/tables/assessment/TableDor_RelationEvaluationEleve.h"
+#include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
 #include "school/tables/assessment/TableDor_RelationEvaluationSousItem.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
+#include "school/tables/assessment/TableDor_SuiviStage.h"
+#include "school/tables/contacts/TableDor_Entreprise.h"
+#include "school/tables/contacts/TableDor_FonctionEntreprise.h"
+#include "school/tables/contacts/TableDor_InternetInfosDiverses.h"
+#include "school/tables/contacts/TableDor_InternetReponseQuest.h"
+#include "school/tables/contacts/TableDor_MaitreDeStage.h"
 #include "school/tables/contacts/TableDor_Media.h"
+#include "school/tables/contacts/TableDor_Orientation.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
+#include "school/tables/contacts/TableDor_RelationStageProfesseur.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/contacts/TableDor_Stage.h"
 #include "school/tables/contacts/TableDor_StatsPageInternet.h"
 #include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
 #include "school/tables/core/BaseXiVlt.h"
@@ -62,10 +92,14 @@
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
+#include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_ContenuDeCours.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/core/TableDor_DossierMedical.h"
 #include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_InfoMedicale.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Niveau.h"
@@ -98,6 +132,11 @@ struct TEcoleSaisiesWeb {
   Cardinal MetaMatiere = 0, PeriodeDuService = 0;  // the subject's discipline, the service's term
   Cardinal Item = 0, NiveauAcquis = 0, Personnel = 0, Programmation = 0, Punition = 0, Motif = 0;
   Cardinal Absence = 0, SuiviAbsence = 0;  // Lea's absence and the follow-up its creation made
+  Cardinal Entreprise = 0, Tuteur = 0, Stage = 0;  // Lea's internship, its company and its tutor
+  Cardinal LienStageProfesseur = 0, Visite = 0, Atelier = 0;  // the teacher's link, an event, a place
+  Cardinal Orientation = 0;  // an orientation the wishes name
+  Cardinal Allergie = 0;  // a medical information of the allergies
+  Cardinal Actualite = 0, Civilite = 0;  // a news item asking a choice of its answer list, a title
   std::vector<Cardinal> Eleves;  // the pupils of 6A, Lea not among them
 };
 
@@ -234,6 +273,42 @@ inline TEcoleSaisiesWeb PreparerEcoleSaisiesWeb(TBaseXiVlt& ABase, TListeProxies
   Cardinal Absence = 0;
   GetServiceAbsenceEleve(AListe)->Creer(AbsenceLea, true, Absence);
   const TCardinalDynArray Suivis = ABase.Table<TXiSuiviAbsenceRetard>()->GetListeSuivisDElement(Absence, GAR_Absence);
+  // Lea's internship in the company Lenoir, followed by its tutor PETIT and by the teacher, with
+  // a visit event and the company's workshop for its follow-up.
+  Cardinal Entreprise = 0, Tuteur = 0, Session = 0, Sujet = 0, Stage = 0, LienStage = 0, LienStageProfesseur = 0,
+           Atelier = 0;
+  GetServiceEntreprise(AListe)->Creer(u"Lenoir", Entreprise);
+  GetServiceMaitreDeStage(AListe)->Creer(Entreprise, u"PETIT", u"Marc", Tuteur);
+  GetServiceSessionDeStage(AListe)->Creer(u"Stage de 3e", Session);
+  GetServiceSujetDeStage(AListe)->Creer(u"Découverte", Sujet);
+  GetServiceStage(AListe)->Creer(Session, Lea, Entreprise, Sujet, Stage);
+  GetServiceRelationStageMaitreDeStage(AListe)->Creer(Stage, Tuteur, LienStage);
+  GetServiceRelationStageProfesseur(AListe)->Creer(Stage, Professeur, LienStageProfesseur);
+  const Cardinal Visite =
+      CreerArticleVide(ABase.Table<TXiObjetDossier>(), [](TypeObjetDossier& O) { O.Libelle = u"Visite de stage"; });
+  GetServiceLieuDossier(AListe)->Creer(LD_Stage, u"Atelier", Atelier);
+  // An orientation for the wishes, an allergy for the medical files.
+  Cardinal Orientation = 0, Allergie = 0;
+  GetServiceOrientation(AListe)->Creer(u"Seconde web", CycleLong, Orientation);
+  GetServiceInfoMedicale(AListe)->Creer(IFM_Allergie, u"Allergie web", false, Allergie);
+  // A published news item asking the families one choice of its answer list "Oui", "Non"; a title
+  // for the company's person in charge.
+  Cardinal Categorie = 0, Choix = 0, Reponse = 0, Actualite = 0, Civilite = 0;
+  GetServiceInternetCategorie(AListe)->Creer(u"Sorties web", true, true, Categorie);
+  GetServiceInternetEnumere(AListe)->Creer(u"Oui ou non", false, Choix);
+  GetServiceInternetListeReponse(AListe)->Creer(Choix, 1, u"Oui", Reponse);
+  GetServiceInternetListeReponse(AListe)->Creer(Choix, 2, u"Non", Reponse);
+  TypeInternetInfosDiverses Sortie{};
+  ABase.Table<TXiInternetInfosDiverses>()->InitialiserContenu(Sortie);
+  Sortie.NumeroCategorie = Categorie;
+  Sortie.NumeroEnumere = Choix;
+  Sortie.Titre = u"Sortie au musée";
+  Sortie.GenreReponse = TypeGenreReponseInternetInfosDiverses::Enumere;
+  Sortie.DateCreation = Sortie.DateDePublicationDebut = Rentree;
+  Sortie.DateDePublicationFin = Fin;
+  Sortie.InfoPubliee = true;
+  GetServiceInternetInfosDiverses(AListe)->CreerSurModele(Sortie, Actualite);
+  GetServiceCivilite(AListe)->Creer(u"Docteure", Civilite);
   // His course, weeks 1 to 30.
   const Cardinal Cours = CreerArticleVide(ABase.Table<TXiCours>(), [](TypeCours& C) { C.DomaineCours.InclureIntervalle(1, 30); });
   CreerArticleVide(ABase.Table<TXiRelationCoursRessource>(), [&](TypeRelationCoursRessource& R) {
@@ -263,6 +338,16 @@ inline TEcoleSaisiesWeb PreparerEcoleSaisiesWeb(TBaseXiVlt& ABase, TListeProxies
   E.LienLangue = IdentDe<TXiRelationElevePilierDeCompetence>(ABase, Lien);
   E.Pilier = IdentDe<TXiPilierDeCompetence>(ABase, Pilier);
   E.Palier = IdentDe<TXiPalier>(ABase, Palier);
+  E.Entreprise = IdentDe<TXiEntreprise>(ABase, Entreprise);
+  E.Tuteur = IdentDe<TXiMaitreDeStage>(ABase, Tuteur);
+  E.Stage = IdentDe<TXiStage>(ABase, Stage);
+  E.Allergie = IdentDe<TXiInfoMedicale>(ABase, Allergie);
+  E.LienStageProfesseur = IdentDe<TXiRelationStageProfesseur>(ABase, LienStageProfesseur);
+  E.Visite = IdentDe<TXiObjetDossier>(ABase, Visite);
+  E.Atelier = IdentDe<TXiLieuDossier>(ABase, Atelier);
+  E.Orientation = IdentDe<TXiOrientation>(ABase, Orientation);
+  E.Actualite = IdentDe<TXiInternetInfosDiverses>(ABase, Actualite);
+  E.Civilite = IdentDe<TXiCivilite>(ABase, Civilite);
   return E;
 }
 
@@ -384,6 +469,17 @@ inline std::vector<String> AppreciationsAnnuellesDe(TBaseXiVlt& ABase, Cardinal 
   for (const Cardinal N : ABase.Table<TXiAppreciationAnnuelle>()->GetListeAppreciationsAnnuellesDEleve(NumeroDe<TXiEleve>(ABase, AEleve)))
     R.push_back(ABase.Table<TXiAppreciationAnnuelle>()->Lire(N).Libelle);
   return R;
+}
+
+// The teacher's appraisal of Lea's internship, as an element of its request; the one stored.
+inline String AppreciationStage(const TEcoleSaisiesWeb& AEcole, const String& ATexte) {
+  return u"<AppreciationUser G='3' N='" + TexteIdent(AEcole.Professeur) + u"'>" +
+         TTexteSaisieHttp::Valeur(u"Appreciation", TypeHttpString, ATexte) + u"</AppreciationUser>";
+}
+inline String AppreciationDuStage(TBaseXiVlt& ABase, const TEcoleSaisiesWeb& AEcole) {
+  return ABase.Table<TXiRelationStageProfesseur>()
+      ->Lire(NumeroDe<TXiRelationStageProfesseur>(ABase, AEcole.LienStageProfesseur))
+      .Appreciation;
 }
 
 // A handler kind's request: its name, its text, and the checks of what it left in a base.
@@ -613,12 +709,96 @@ inline std::vector<TCasSaisieWeb> CasSaisiesWeb(const TEcoleSaisiesWeb& E) {
          EXPECT_EQ(D.NumeroObjetDossier, NumeroDe<TXiObjetDossier>(B, E.Motif));
          EXPECT_EQ(D.Commentaire, u"Bavarde en classe");
        }},
+      {"informations personnelles",
+       Requete(12, Espace_Entreprise, E.Tuteur,
+               V(u"TelephonePortable", TypeHttpString, u"0612345678901234567890123") + u"<Fonction L='Gérant'/>" +
+                   u"<ListeFonctions><Fonction E='1' L='Gérant'/></ListeFonctions>",
+               LeaMembre),
+       [=](TBaseXiVlt& B) {
+         const TypeMaitreDeStage Tuteur = B.Table<TXiMaitreDeStage>()->Lire(NumeroDe<TXiMaitreDeStage>(B, E.Tuteur));
+         const Cardinal Gerant = B.Table<TXiFonctionEntreprise>()->GetNumeroParNom(u"Gérant");
+         ASSERT_NE(Gerant, 0u);
+         EXPECT_EQ(Tuteur.NumeroFonctionEntreprise, Gerant);
+         ASSERT_NE(Tuteur.NumeroCoordonnees, 0u);
+         EXPECT_EQ(B.Table<TXiCoordonnees>()->Lire(Tuteur.NumeroCoordonnees).TelephonePortable.Numero, u"06123456789012345678");
+       }},
+      {"informations médicales",
+       Requete(14, Espace_Parent, E.Responsable,
+               u"<Eleve N='" + TexteIdent(E.Lea) + u"'/>" + V(u"NomMedecin", TypeHttpString, u"Dr Roy") +
+                   u"<Allergies><Allergie N='" + TexteIdent(E.Allergie) + u"'>" + V(u"Actif", TypeHttpBoolean, u"1") +
+                   u"</Allergie></Allergies>",
+               LeaMembre),
+       [=](TBaseXiVlt& B) {
+         const Cardinal Dossier = B.Table<TXiEleve>()->Lire(NumeroDe<TXiEleve>(B, E.Lea)).NumeroDossierMedical;
+         ASSERT_NE(Dossier, 0u);
+         EXPECT_EQ(B.Table<TXiDossierMedical>()->Lire(Dossier).NomMedecin, u"Dr Roy");
+         TXiRelationDossierInfoMedical& Liens = *B.Table<TXiRelationDossierInfoMedical>();
+         TypeRelationDossierInfoMedical Cle{};
+         Cle.NumeroDossierMedical = Dossier;
+         Cle.NumeroInfoMedicale = NumeroDe<TXiInfoMedicale>(B, E.Allergie);
+         EXPECT_NE(Liens.NumeroDeCle(Liens.FIndexDossierInfo, Cle), 0u);
+       }},
+      {"orientations",
+       Requete(9, Espace_Parent, E.Responsable,
+               u"<Eleve N='" + TexteIdent(E.Lea) + u"'/><OrientationEleve G='1'><Orientation N='" +
+                   TexteIdent(E.Orientation) + u"'/>" + V(u"Commentaire", TypeHttpString, u"Lycée général") +
+                   V(u"Ordre", TypeHttpCardinal, u"1") + u"</OrientationEleve>",
+               LeaMembre),
+       [=](TBaseXiVlt& B) {
+         TXiOrientationEleve& Voeux = *B.Table<TXiOrientationEleve>();
+         const Cardinal Voeu = Voeux.GetNumeroParEleveGenreEtOrdre(NumeroDe<TXiEleve>(B, E.Lea), CO_DemandeFamilleT2, 1);
+         ASSERT_NE(Voeu, 0u);
+         EXPECT_EQ(Voeux.Lire(Voeu).NumeroOrientation, NumeroDe<TXiOrientation>(B, E.Orientation));
+         EXPECT_EQ(Voeux.Lire(Voeu).Commentaire, u"Lycée général");
+       }},
+      {"stage",
+       Requete(15, Espace_Professeur, E.Professeur,
+               u"<Stage N='" + TexteIdent(E.Stage) + u"'>" + AppreciationStage(E, u"Stage réussi") +
+                   u"<SuiviStage N='-1' E='1'><Evenement N='" + TexteIdent(E.Visite) + u"'/><Lieu N='" +
+                   TexteIdent(E.Atelier) + u"'/>" + V(u"Date", TypeHttpDateTime, u"05/01/2027") +
+                   V(u"Commentaire", TypeHttpString, u"Visite faite") + u"</SuiviStage></Stage>"),
+       [=](TBaseXiVlt& B) {
+         EXPECT_EQ(AppreciationDuStage(B, E), u"Stage réussi");
+         const TCardinalDynArray Suivis = B.Table<TXiSuiviStage>()->GetListeNumerosParStage(NumeroDe<TXiStage>(B, E.Stage));
+         ASSERT_EQ(Suivis.size(), 1u);
+         const TypeSuiviStage S = B.Table<TXiSuiviStage>()->Lire(Suivis.front());
+         EXPECT_EQ(S.NumeroObjetDossier, NumeroDe<TXiObjetDossier>(B, E.Visite));
+         EXPECT_EQ(S.NumeroLieuDossier, NumeroDe<TXiLieuDossier>(B, E.Atelier));
+         EXPECT_EQ(S.Date, EncodeDate(2027, 1, 5));
+         EXPECT_EQ(S.Commentaire, u"Visite faite");
+       }},
+      {"actualités",
+       Requete(8, Espace_Parent, E.Responsable,
+               u"<Actualite N='" + TexteIdent(E.Actualite) + u"'>" +
+                   V(u"ValeurReponse", TypeHttpEnsemble,
+                     THttpChaine::TypeEnsembleToString(TypeEnsembleHttp{static_cast<TypeElementEnsembleHttp>(2)}, 52)) +
+                   u"</Actualite>",
+               LeaMembre),
+       [=](TBaseXiVlt& B) {
+         TXiInternetReponseQuest& Reponses = *B.Table<TXiInternetReponseQuest>();
+         const Cardinal R =
+             Reponses.GetNumeroReponse(NumeroDe<TXiInternetInfosDiverses>(B, E.Actualite), NumeroDe<TXiEleve>(B, E.Lea));
+         ASSERT_NE(R, 0u);
+         EXPECT_EQ(Reponses.Lire(R).ReponseEnumere, TypeDomaineHebdomadaire{static_cast<TypeIntervalleDomaineHebdomadaire>(2)});
+         EXPECT_TRUE(Reponses.Lire(R).ReponseSurInternet);
+       }},
+      {"entreprise",
+       Requete(25, Espace_Entreprise, E.Tuteur,
+               V(u"SIRET", TypeHttpString, u"12345678900011") + u"<Responsable>" + V(u"Nom", TypeHttpString, u"NOIR") +
+                   u"<Civilite N='" + TexteIdent(E.Civilite) + u"'/></Responsable>",
+               LeaMembre),
+       [=](TBaseXiVlt& B) {
+         const TypeEntreprise Lenoir = B.Table<TXiEntreprise>()->Lire(NumeroDe<TXiEntreprise>(B, E.Entreprise));
+         EXPECT_EQ(Lenoir.NoSIRET, u"12345678900011");
+         EXPECT_EQ(Lenoir.NomResponsable, u"NOIR");
+         EXPECT_EQ(Lenoir.NumeroCiviliteResponsable, NumeroDe<TXiCivilite>(B, E.Civilite));
+       }},
   };
 }
 
 // Requests refused midway, their earlier elements valid: a sheet whose second pupil is no pupil,
 // a homework book entry whose second content names no content, a roll call and a competences
-// entry whose second pupil is none.
+// entry whose second pupil is none, an internship appraisal followed by an event that is none.
 inline std::vector<std::pair<const char*, String>> SaisiesWebRefuseesEnCours(const TEcoleSaisiesWeb& E) {
   const auto V = &TTexteSaisieHttp::Valeur;
   return {
@@ -636,6 +816,9 @@ inline std::vector<std::pair<const char*, String>> SaisiesWebRefuseesEnCours(con
       {"compétences",
        CompetencesSaisies(E, u"<Eleve N='" + TexteIdent(E.Lea) + u"'>" + V(u"Observation", TypeHttpString, u"Refusée") +
                                  u"</Eleve><Eleve N='99999'/>")},
+      {"stage", TTexteSaisieHttp::Requete(15, Espace_Professeur, E.Professeur,
+                                          u"<Stage N='" + TexteIdent(E.Stage) + u"'>" + AppreciationStage(E, u"Refusée") +
+                                              u"<SuiviStage N='99999' E='2'/></Stage>")},
   };
 }
 

@@ -95,6 +95,7 @@ TEST_F(EntreeWebReseau, UneSaisieRefuseeEnCoursNeLaisseRien) {
     EXPECT_TRUE(FichierAvant == FichierApres) << "the base file changed";
     EXPECT_EQ(Compte(), Avant);
     EXPECT_EQ(Observation(), u"");
+    EXPECT_EQ(essai::AppreciationDuStage(Xi(), FEcole), u"");
   }
 }
 
