@@ -5,6 +5,7 @@
 #include "admin/Chemin.h"
 #include "admin/CompresseurAbZipper.h"
 #include "admin/EmplacementAArchiver.h"
+#include "app/GestionnaireFichier.h"
 #include "core/base/Chaines.h"
 #include "core/base/ResourceString.h"
 #include "core/systeme/QVDirectory.h"
@@ -18,6 +19,7 @@ QV_RESOURCESTRING(SZipPresent, u"Le fichier %s est présent sur le disque : il n
 QV_RESOURCESTRING(SBaseCiblePresente, u"La base %s existe déjà : elle n'est pas remplacée.")
 QV_RESOURCESTRING(SArchiveSansBase, u"L'archive %s ne contient aucun fichier de base")
 QV_RESOURCESTRING(SBaseIntrouvable, u"Le fichier n'existe pas ! %s")
+QV_RESOURCESTRING(SDecompressionSurBaseChargee, u"L'archive remplacerait le fichier %s d'une base chargée")
 
 namespace {
 
@@ -130,6 +132,9 @@ bool TUtilitaireZipAb::DecompresserFichierDastrel(const String& ANomFichierZip, 
   const auto Premiere = std::find_if(Archive.Entrees().begin(), Archive.Entrees().end(),
                                      [](const TEntreeZipLue& E) { return !E.Dossier; });
   if (Premiere == Archive.Entrees().end()) return false;
+  // The zip's folder may hold a loaded base: its files are never replaced under it.
+  for (const String& Cible : Extraction.Cibles())
+    if (EstFichierBaseChargee(Cible)) throw EArchiveZipRefusee(Texte(SDecompressionSurBaseChargee, {Cible}));
   Extraction.Preparer();
   Extraction.MettreEnPlace();
   ANomFichierDecompresse = CheminContenuDansRacine(Dossier, Premiere->Nom);

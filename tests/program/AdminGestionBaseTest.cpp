@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "admin/LecteurZip.h"
+#include "admin/VltZipAbrevia.h"
 #include "app/CmdLine.h"
 #include "core/config/DonneesApplication.h"
 #include "app/GestionnaireFichier.h"
@@ -258,6 +259,22 @@ TEST_F(GestionBaseAdministree, CopieAcheveeOuRien) {
   FAdmin->GetCarteIdentiteBase(ChangeFileExt(Copie, u".hvlt"), Xml);
   EXPECT_NE(Xml.find(u"<CARTEIDENTITE>"), String::npos);
   EXPECT_TRUE(FAdmin->OuvrirBase(Copie, {}));
+}
+
+// A teacher-edition zip unzipped beside the loaded base never replaces its files.
+TEST_F(GestionBaseAdministree, ZipDeLaBaseNeRemplacePasLaBaseChargee) {
+  const String Nom = BaseEcriteDansBases("Ecole.vlt");
+  String Zip;
+  ASSERT_TRUE(TUtilitaireZipAb::CompresserFichierDastrel(Nom, false, Zip));
+  ASSERT_TRUE(FAdmin->OuvrirBase(Nom, {}));
+  const TBytes Avant = test::LireOctetsFichier(Nom);
+  String Decompresse;
+  EXPECT_THROW(TUtilitaireZipAb::DecompresserFichierDastrel(Zip, Decompresse), EArchiveZipRefusee);
+  EXPECT_EQ(test::LireOctetsFichier(Nom), Avant);
+  EXPECT_FALSE(fs::exists(fs::path(StringVersUtf8(Nom + u".bak"))));
+  // Closed, the same zip restores it.
+  EXPECT_TRUE(TGestionnaireFichier::FermerBaseDansInterface());
+  EXPECT_TRUE(TUtilitaireZipAb::DecompresserFichierDastrel(Zip, Decompresse));
 }
 
 TEST_F(GestionBaseAdministree, CarteDUneBaseDansUnZip) {

@@ -17,7 +17,6 @@
 #include "school/services/assessment/I_ServiceRelationElevePilierDeCompetence.h"
 #include "school/services/assessment/I_ServiceRelationEleveSousItem.h"
 #include "school/services/assessment/I_ServiceRelationExamenScolaireMetaMatiere.h"
-#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/tables/assessment/TableDor_AvisChefDEtablissement.h"
 #include "school/tables/assessment/TableDor_Competence.h"
