@@ -242,7 +242,9 @@ TEST_F(TransfertsFlux, LesRefusSontLErreurDeLOrdre) {
     SCOPED_TRACE(C.Nom);
     const String M = Erreur(C.Appel);
     EXPECT_NE(M, u"");
-    if (!C.Message.empty()) EXPECT_NE(M.find(C.Message), String::npos) << StringVersUtf8(M);
+    if (!C.Message.empty()) {
+      EXPECT_NE(M.find(C.Message), String::npos) << StringVersUtf8(M);
+    }
     EXPECT_EQ(FTransferts->NombreTransferts(), Avant);
   }
   // Another's end does nothing; a failed production uses no identifier and holds nothing.

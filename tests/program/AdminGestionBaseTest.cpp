@@ -318,7 +318,9 @@ TEST_F(GestionBaseAdministree, UnFichierHvltFermeDAbordLaBase) {
   };
   for (const TCas& C : {TCas{"Photos.HPhotos", false}, TCas{"Base.hvlt", true}}) {
     SCOPED_TRACE(C.Fichier);
-    if (!EstNetBaseChargee(0)) ASSERT_TRUE(FAdmin->OuvrirBase(Nom, {}));
+    if (!EstNetBaseChargee(0)) {
+      ASSERT_TRUE(FAdmin->OuvrirBase(Nom, {}));
+    }
     FChoix->FFichiers = {FDossier.Fichier(C.Fichier)};
     FChoix->FErreurs.clear();
     EXPECT_TRUE(FAdmin->ChargerFichierHebergement());

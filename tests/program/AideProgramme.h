@@ -242,7 +242,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The commands appended to the base file name that table (with the teacher, his level links).
-bool ContientTable(const std::vector<std::string>& ATables, const std::string& ATable) {
+inline bool ContientTable(const std::vector<std::string>& ATables, const std::string& ATable) {
   return std::find(ATables.begin(), ATables.end(), ATable) != ATables.end();
 }
 
@@ -652,7 +652,7 @@ class Programme : public ::testing::Test {
 // The school the restart cases of the marks' tables fill: class 6A and its student, the teacher
 // Marie Curie made through the teachers' service and the subject "Anglais"; the record of her
 // English service in 6A, not created.
-TypeService ServiceDAnglaisEn6A(TVltNetBaseServeur& AServie) {
+inline TypeService ServiceDAnglaisEn6A(TVltNetBaseServeur& AServie) {
   TBaseXiVlt& X = *AServie.GetBaseXiVlt();
   test::AjouterClasseEtEleve(X);
   Cardinal Prof = 0;

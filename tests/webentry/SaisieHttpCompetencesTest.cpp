@@ -246,7 +246,6 @@ class SaisieHttpCompetences : public test::BaseCouranteSaisieHttp {
 
 const String cRefus = u"ResultatSaisieHttp [Erreur] Droits insuffisants";
 const String cCritiqueXml = u"leve: Erreur deserialisation Xml Erreur xml";
-String Annulation(const String& AMessage) { return u"ResultatSaisieHttp [Annulation] " + AMessage; }
 
 // The record made with the service's link, then given another service's.
 TEST_F(SaisieHttpCompetences, LangueDuBrevet) {

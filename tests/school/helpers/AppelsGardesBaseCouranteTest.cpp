@@ -244,9 +244,12 @@ TEST_F(AppelsGardesBaseCourante, ChaqueAppelSonOperationSesArgumentsEtSaReponse)
       // Written under Leve and Erreur: kept by a call that went through, undone with a failed one.
       const bool Ecrit = Mode != TModeAppelEssai::Normal && Attendu;
       EXPECT_EQ(Civilites.Lire(Temoin).Nom, Ecrit ? u"Écrit" : u"Temoin");
-      if (C.Genre == Rendu || C.Genre == Resultat) EXPECT_EQ(Cree, Attendu ? 31u : 0u);
-      if (Curseur)
+      if (C.Genre == Rendu || C.Genre == Resultat) {
+        EXPECT_EQ(Cree, Attendu ? 31u : 0u);
+      }
+      if (Curseur) {
         EXPECT_EQ(Curseur->NumeroArticleCourant(), (*Paires[C.Table])[Attendu ? 1 : 0]);
+      }
       // The witness written by a successful call stays; set it back for the next.
       if (Civilites.Lire(Temoin).Nom != u"Temoin") {
         TypeCivilite T = Civilites.Lire(Temoin);

@@ -69,7 +69,7 @@ std::string TexteArgumentAppel(T& AValeur, Cardinal ACree) {
 
 #define QV_PARAMETRE_ENREGISTRE_(Mode, Type, Nom) ::qv::TParametreService<::qv::TModeDeclare::Mode, Type> Nom
 #define QV_TEXTE_ENREGISTRE_(Mode, Type, Nom) TexteArgumentAppel<::qv::TModeDeclare::Mode>(Nom, FJournal->FCree),
-#define QV_OPERATION_ENREGISTREE_(TypeResultat, Nom, ...)                                        \
+#define QV_OPERATION_APPEL_ENREGISTRE_(TypeResultat, Nom, ...)                                        \
   TypeResultat Nom(QV_POUR_CHAQUE_VIRGULE_(QV_PARAMETRE_ENREGISTRE_, __VA_ARGS__)) override {   \
     FJournal->Appel(#Nom, {QV_POUR_CHAQUE_(QV_TEXTE_ENREGISTRE_, __VA_ARGS__)});                 \
     return FJournal->Reponse<TypeResultat>();                                                    \
@@ -84,7 +84,7 @@ std::string TexteArgumentAppel(T& AValeur, Cardinal ACree) {
       AListe->DefinirProxy(I::IID, nullptr);                                                           \
       Recenser<I>(cMasqueServiceServeurSeul);                                                          \
     }                                                                                                  \
-    QV_METHODES_##I(QV_OPERATION_ENREGISTREE_)                                                         \
+    QV_METHODES_##I(QV_OPERATION_APPEL_ENREGISTRE_)                                                         \
                                                                                                        \
    private:                                                                                            \
     TJournalAppelsEssai* FJournal;                                                                     \
