@@ -1357,7 +1357,9 @@ TEST_F(Programme, ProfilMessagerieAjouteParLeReseauGardeApresRedemarrage) {
       EXPECT_FALSE(essai::ReponseException(A.Requete(
           u"TOrdreInvocationService", essai::TEnvironnementServeurEssai::RequeteProxies(TGUID{}, 8),
           CGenreInterlocuteurBaseUtilisateurs)));
-      if (Demarrage == 1) EXPECT_FALSE(essai::ReponseException(A.Requete(u"TOrdreInvocationService", Ajout, CGenreInterlocuteurBaseUtilisateurs)));
+      if (Demarrage == 1) {
+        EXPECT_FALSE(essai::ReponseException(A.Requete(u"TOrdreInvocationService", Ajout, CGenreInterlocuteurBaseUtilisateurs)));
+      }
       const TBytes Reponse = A.Requete(u"TOrdreInvocationService", Liste, CGenreInterlocuteurBaseUtilisateurs);
       EXPECT_FALSE(essai::ReponseException(Reponse));
       EXPECT_TRUE(essai::ReponseContient(Reponse, "Rectorat"));

@@ -196,8 +196,9 @@ TEST_F(SaisieHttpConnexion, MotDePasseSelonLEspace) {
     EXPECT_EQ(MotDePasse(C.Espace, U, C.Ancien, C.Nouveau), C.Refus ? Echec : String(u"ok"));
     const TypeAuthentifiant Apres = Authentifiant(C.Espace, U);
     EXPECT_EQ(Apres.MotDePasse.GetValeur(), C.Stocke);
-    if (!C.Refus && String(C.Stocke) != u"ABC" && (C.Espace == Espace_Academie || C.Espace == Espace_Etablissement))
+    if (!C.Refus && String(C.Stocke) != u"ABC" && (C.Espace == Espace_Academie || C.Espace == Espace_Etablissement)) {
       EXPECT_TRUE(Apres.MasquerMDP);
+    }
   }
   // Another space: critical.
   EXPECT_EQ(Appeler(Requete(10, Mobile_Eleve, StrToIntDef(Ident(Espace_Eleve, FEleve)),
