@@ -110,7 +110,7 @@ bool TSaisieHttp::ProfesseurDuCours(const TBaseXiVlt& ABase, Cardinal ACours, Ca
 }
 
 void TSaisieHttp::VerifierDroits(bool ACondition) {
-  if (!ACondition) Construire<TErreurSaisieHttp>(String(CMessageDroitsInsuffisants))->Lever();
+  if (!ACondition) LeverDroitsInsuffisants();
 }
 
 void TSaisieHttp::VerifierProfesseurDuService(const TypeParametresHttpSaisie& P, Cardinal AService) const {

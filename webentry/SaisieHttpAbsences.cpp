@@ -31,10 +31,6 @@ constexpr Cardinal CSemaineAppelMax = 55;
 // Raised inside a nested level to undo what it wrote.
 struct ERemplacementRefuse {};
 
-[[noreturn]] void DroitsInsuffisants() {
-  Construire<TErreurSaisieHttp>(String(CMessageDroitsInsuffisants))->Lever();
-  __builtin_unreachable();
-}
 }  // namespace
 
 bool TSaisieHttpAbsences::AppelAModifier(const TypeDomaine& ADomaineAppel, Cardinal ASemaine, Boolean AAppelFait) {
@@ -43,7 +39,7 @@ bool TSaisieHttpAbsences::AppelAModifier(const TypeDomaine& ADomaineAppel, Cardi
 }
 
 void TSaisieHttpAbsences::VerifierEleve(Cardinal AEleveArticle, const TypeContexte& C) {
-  if (AEleveArticle != C.Eleve) DroitsInsuffisants();
+  if (AEleveArticle != C.Eleve) TSaisieHttp::LeverDroitsInsuffisants();
 }
 
 void TSaisieHttpAbsences::TraiterSaisie(const TypeParametresHttpSaisie& P, TRef<IResultat>&) {
@@ -51,9 +47,9 @@ void TSaisieHttpAbsences::TraiterSaisie(const TypeParametresHttpSaisie& P, TRef<
   const TXmlUtilitaireVlt& U = *FXmlDonnee->FUtilitaire;
   TypeContexte C;
   if (P.GenreEspace == Espace_Etablissement) {
-    if (P.GenreUtilisateur != HttpRessource_Personnel) DroitsInsuffisants();
+    if (P.GenreUtilisateur != HttpRessource_Personnel) TSaisieHttp::LeverDroitsInsuffisants();
   } else {
-    if (P.GenreUtilisateur != HttpRessource_Enseignant) DroitsInsuffisants();
+    if (P.GenreUtilisateur != HttpRessource_Enseignant) TSaisieHttp::LeverDroitsInsuffisants();
     C.Professeur = P.NumeroUtilisateur;
   }
 

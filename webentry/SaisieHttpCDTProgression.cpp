@@ -38,8 +38,7 @@ String Numero(Cardinal N) { return IntToStr(static_cast<Int64>(N)); }
 }  // namespace
 
 void TSaisieHttpCDTProgression::TraiterSaisie(const TypeParametresHttpSaisie& AParametres, TRef<IResultat>& AResultat) {
-  if (AParametres.GenreUtilisateur != HttpRessource_Enseignant || AParametres.NumeroUtilisateur == 0)
-    Construire<TErreurSaisieHttp>(String(CMessageDroitsInsuffisants))->Lever();
+  VerifierDroits(AParametres.GenreUtilisateur == HttpRessource_Enseignant && AParametres.NumeroUtilisateur != 0);
   const TRef<IResultatOperationSaisieHttp> Resultat = NouveauResultatOperationSaisieHttp();
   TypeParametres P;
   P.NumeroUtilisateur = AParametres.NumeroUtilisateur;

@@ -22,7 +22,7 @@ namespace qv {
 
 namespace {
 void VerifierPropre(Cardinal AProprietaire, Cardinal AUtilisateur) {
-  if (AProprietaire != AUtilisateur) Construire<TErreurSaisieHttp>(String(CMessageDroitsInsuffisants))->Lever();
+  if (AProprietaire != AUtilisateur) TSaisieHttp::LeverDroitsInsuffisants();
 }
 }  // namespace
 

@@ -26,10 +26,6 @@
 namespace qv {
 
 namespace {
-[[noreturn]] void DossierRefuse() {
-  Construire<TErreurSaisieHttp>(String(CMessageDroitsInsuffisants))->Lever();
-  __builtin_unreachable();
-}
 
 // The resource kind of the articles an element row of that kind links.
 TypeHttpRessource RessourceDeGenreElement(TypeGenreElementDossier AGenre) {
@@ -65,7 +61,7 @@ Cardinal TSaisieHttpDossiersVieScolaire::EleveDElement(Cardinal AGenre, Cardinal
 }
 
 void TSaisieHttpDossiersVieScolaire::TraiterSaisie(const TypeParametresHttpSaisie& P, TRef<IResultat>&) {
-  if (P.GenreUtilisateur != HttpRessource_Enseignant || P.NumeroUtilisateur == 0) DossierRefuse();
+  if (P.GenreUtilisateur != HttpRessource_Enseignant || P.NumeroUtilisateur == 0) TSaisieHttp::LeverDroitsInsuffisants();
   TypeContexte C;
   C.Racine = P.NoeudParametres;
   C.Utilisateur = P.NumeroUtilisateur;
@@ -151,7 +147,7 @@ void TSaisieHttpDossiersVieScolaire::TraiterDossier(const TypeContexte& C, const
   if (Etat != XmlEtatNoeud_Modification && Etat != XmlEtatNoeud_Suppression) return;
   const Cardinal N = NumeroVerifie(Dossiers, X, u"", true);
   TypeDossier R = FBaseXi->Table<TXiDossier>()->Lire(N);
-  if (R.NumeroEleve != C.Eleve) DossierRefuse();
+  if (R.NumeroEleve != C.Eleve) TSaisieHttp::LeverDroitsInsuffisants();
   if (!C.PeutModifier && !(R.NumeroProfesseur == C.Utilisateur && C.PeutCreer)) return;
   if (Etat == XmlEtatNoeud_Suppression) {
     Service->Supprimer(N);
@@ -205,7 +201,7 @@ void TSaisieHttpDossiersVieScolaire::TraiterElement(const TypeContexte& C, const
       TypeHttpRessource Ressource = HttpRessource_Aucune;
       VerifierXml(U.GetGenreEnum(Ressource, Element, u"") && Ressource == RessourceDeGenreElement(Genre));
       Numero = NumeroVerifie(*FXmlDonnee->LecteurDeRessource(Ressource), Element, u"");
-      if (Numero != 0 && EleveDElement(Genre, Numero) != C.Eleve) DossierRefuse();
+      if (Numero != 0 && EleveDElement(Genre, Numero) != C.Eleve) TSaisieHttp::LeverDroitsInsuffisants();
     }
     if (Numero == 0) return;
     TypeElementDossier R{};
@@ -221,7 +217,7 @@ void TSaisieHttpDossiersVieScolaire::TraiterElement(const TypeContexte& C, const
   if (Etat != XmlEtatNoeud_Modification && Etat != XmlEtatNoeud_Suppression) return;
   const Cardinal N = NumeroVerifie(Lignes, X, u"", true);
   const TypeElementDossier Ligne = FBaseXi->Table<TXiElementDossier>()->Lire(N);
-  if (Ligne.NumeroDossier != ADossier) DossierRefuse();
+  if (Ligne.NumeroDossier != ADossier) TSaisieHttp::LeverDroitsInsuffisants();
   const auto& Communications = *FBaseXi->Table<TXiCommunication>();
   if (Etat == XmlEtatNoeud_Modification) {
     Service->ModifierPublicationWeb(N, Publie);

@@ -12,8 +12,7 @@
 namespace qv {
 
 void TSaisieHttpPunitions::TraiterSaisie(const TypeParametresHttpSaisie& P, TRef<IResultat>&) {
-  if (P.GenreUtilisateur != HttpRessource_Personnel || P.NumeroUtilisateur == 0)
-    Construire<TErreurSaisieHttp>(String(CMessageDroitsInsuffisants))->Lever();
+  VerifierDroits(P.GenreUtilisateur == HttpRessource_Personnel && P.NumeroUtilisateur != 0);
   const TXmlUtilitaireVlt& U = *FXmlDonnee->FUtilitaire;
   const TRequetesEleveVlt* Eleves = FBaseXi->Requetes<TRequetesEleveVlt>();
   for (const TNoeudXml& X : ElementsVerifies(P.NoeudParametres, u"Punition")) {

@@ -60,8 +60,7 @@ void Garder(IResultatOperationSaisieHttp& AResultat, F&& AAction) {
 }  // namespace
 
 void TSaisieHttpSuivisAbsenceRetard::TraiterSaisie(const TypeParametresHttpSaisie& P, TRef<IResultat>& AResultat) {
-  if (P.GenreUtilisateur != HttpRessource_Personnel || P.NumeroUtilisateur == 0)
-    Construire<TErreurSaisieHttp>(String(CMessageDroitsInsuffisants))->Lever();
+  VerifierDroits(P.GenreUtilisateur == HttpRessource_Personnel && P.NumeroUtilisateur != 0);
   const TNoeudXml& Racine = P.NoeudParametres;
   FNumeroEleveAnnonce = NumeroVerifie(*FXmlDonnee->FEleve, Racine, u"Eleve", true);
   const TRef<IResultatOperationSaisieHttp> Resultat = NouveauResultatOperationSaisieHttp();
