@@ -15,11 +15,6 @@ namespace qv {
 QV_DEFINIR_EXCEPTION(EExceptionGestionFlux)
 QV_DEFINIR_CLASSE(TGestionnaireTransfertFluxServeur, TObjetInterfacable)
 
-namespace {
-
-String Entier64(Int64 AValeur) { return IntToStr(AValeur); }
-
-// The bytes as one zlib stream (RFC 1950) at the default level.
 TBytes CompresserZlib(const TBytes& AClair) {
   uLongf Taille = compressBound(static_cast<uLong>(AClair.size()));
   TBytes Compresse(Taille);
@@ -28,6 +23,10 @@ TBytes CompresserZlib(const TBytes& AClair) {
   Compresse.resize(Taille);
   return Compresse;
 }
+
+namespace {
+
+String Entier64(Int64 AValeur) { return IntToStr(AValeur); }
 
 bool Expire(TDateTime ADepuis, Integer AMinutes) {
   if (AMinutes <= 0) return false;

@@ -51,6 +51,10 @@ QV_RESOURCESTRING(SMemoireTransfertsFluxEpuisee, u"Mémoire des transferts de fl
 
 QV_EXCEPTION(EExceptionGestionFlux, Exception)
 
+// The bytes as one zlib stream (RFC 1950) at zlib's default level, as the transfers carry their
+// produced streams (read back by net/Trame.h's Decompresser); raises EExceptionGestionFlux.
+TBytes CompresserZlib(const TBytes& AClair);
+
 struct TypeLimitesTransfertsFlux {
   static constexpr Int64 CTailleMaxFluxRecu = Int64{1} << 31;
   Int64 TailleMaxFlux = CTailleMaxFluxRecu;

@@ -6,6 +6,7 @@
 
 #include "admin/CommandesTransfertFlux.h"
 #include "admin/ImplGestionnaireTransfertFluxServeur.h"
+#include "net/Trame.h"
 #include "admin/OrdreGetStreamBase.h"
 #include "admin/OrdreTelechargementFichierExterne.h"
 #include "core/base/DateHeure.h"
@@ -14,7 +15,6 @@
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
 #include "core/ordres/Initialisation.h"
 #include "tests/support/core/ordres/InterlocuteurBouclage.h"
-#include "tests/support/net/AideZlib.h"
 
 namespace qv {
 namespace {
@@ -157,7 +157,7 @@ TEST_F(TransfertsFlux, UnTelechargementSeLitParMorceauxDansLOrdreQueLeClientChoi
   EXPECT_EQ(TBytes(Fin.begin() + 10, Fin.end()), TBytes(90, 0));
   TBytes Tout = Debut;
   Tout.insert(Tout.end(), Fin.begin(), Fin.begin() + 10);
-  EXPECT_EQ(test::InflaterZlib(Tout, 5000), FGestion->FContenu);
+  EXPECT_EQ(Decompresser(Tout.data(), Tout.size(), 5000), FGestion->FContenu);
 
   this->Fin(5, A);
   EXPECT_EQ(FGestion->FExploitations, 0);
@@ -187,7 +187,7 @@ TEST_F(TransfertsFlux, UnEnvoiEstExploiteUneFoisAvecLesDerniersOctetsEcrits) {
   EXPECT_EQ(FGestion->FClientExploite, 6);
   EXPECT_EQ(FGestion->FExploite, (TBytes{0, 1, 2, 3, 4, 5, 66, 7, 8, 9}));
 
-  const TBytes Compresse = test::DeflaterZlib(Octets(3000));
+  const TBytes Compresse = CompresserZlib(Octets(3000));
   const Cardinal C = Envoi(6, static_cast<Int64>(Compresse.size()), 0);
   Chunk(6, C, 0, Compresse);
   Fin(6, C);

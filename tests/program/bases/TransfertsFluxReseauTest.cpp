@@ -12,6 +12,7 @@
 #include "admin/CommandesTransfertFlux.h"
 #include "admin/FluxBase.h"
 #include "admin/ImplGestionnaireTransfertFluxServeur.h"
+#include "net/Trame.h"
 #include "admin/InfosFluxParametresUtilisateur.h"
 #include "admin/InfosProductionFluxNetBase.h"
 #include "core/base/OctetsLE.h"
@@ -20,7 +21,6 @@
 #include "program/GestionFluxParametresUtilisateur.h"
 #include "program/GestionProductionFluxNetBase.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
-#include "tests/support/net/AideZlib.h"
 
 namespace qv {
 namespace {
@@ -82,16 +82,16 @@ TEST_F(TransfertsFluxReseau, LaBaseEtLesReglagesParMorceaux) {
   // What the served base's transfer holds, made as the server makes it.
   TMemoryStream Attendu;
   EcrireFluxBase(FEnv->FBase, {}, &Attendu);
-  const TBytes Compresse = test::DeflaterZlib(Attendu.Octets());
+  const TBytes Compresse = CompresserZlib(Attendu.Octets());
   const Cardinal Morceaux = static_cast<Cardinal>((Compresse.size() + CMorceau - 1) / CMorceau);
   const std::string Contenu = "réglages de MARTIN";
-  const TBytes ReglagesEnvoyes = test::DeflaterZlib(TBytes(Contenu.begin(), Contenu.end()));
+  const TBytes ReglagesEnvoyes = CompresserZlib(TBytes(Contenu.begin(), Contenu.end()));
   TBytes Telecharge;
   {
     TBytes Taille(4);
     EcrireCardinalLE(Taille.data(), static_cast<Cardinal>(Contenu.size()));
     Taille.insert(Taille.end(), Contenu.begin(), Contenu.end());
-    Telecharge = test::DeflaterZlib(Taille);
+    Telecharge = CompresserZlib(Taille);
   }
   // Identifiers 1 (the base), 2 (the settings sent), 3 (the settings read), 4 (B's upload).
   const TBytes Demande = Requete<TCommandeDemanderInfosFlux>(std::make_unique<TInfosProductionFluxNetBase>());
@@ -148,7 +148,7 @@ TEST_F(TransfertsFluxReseau, LaBaseEtLesReglagesParMorceaux) {
   EXPECT_EQ(TBytes(Recu.begin() + static_cast<std::ptrdiff_t>(Compresse.size()), Recu.end()),
             TBytes(Recu.size() - Compresse.size(), 0));
   Recu.resize(Compresse.size());
-  EXPECT_EQ(test::InflaterZlib(Recu, Attendu.Octets().size() + 16), Attendu.Octets());
+  EXPECT_EQ(Decompresser(Recu.data(), Recu.size(), Attendu.Octets().size() + 16), Attendu.Octets());
 
   EXPECT_EQ(Reponse<TCommandeEnvoyerInfosFlux>(Autres[1], nullptr, 0)->IdentTransfert, 2u);
   const String Fichier = TGestionFluxParametresUtilisateur::CheminFichierUtilisateur(*Reglages());
