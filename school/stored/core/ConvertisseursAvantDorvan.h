@@ -191,6 +191,7 @@ struct TypeInfosEleveHistorique {
 // students, and what it kept of the old student.
 class TConvertisseurEleveHistorique : public TConvertisseurRessourceHistorique {
  public:
+  using TConvertisseurRessourceHistorique::Ajouter;
   // Adds or replaces.
   void Ajouter(Cardinal AAncien, Cardinal ANouveau, bool AHistorique, const TypeInfosEleveHistorique& AInfos);
   // Nil when unknown.

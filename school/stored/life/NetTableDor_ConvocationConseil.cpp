@@ -42,7 +42,7 @@ void TNetConvocationConseilKRTAvantDorvan::ConvertirNetEnXi(const TypeNetConvoca
   if (X.GenreConvoque == GCC_AutrePersonnel) {
     const TDictionnaireConvertisseurs* Convertisseurs = GetConvertisseurs();
     X.NumeroConvoque =
-        Convertisseurs ? Convertisseurs->Translater(CNomConvertisseurAutreParticipantConseil, N.IdentConvoque) : 0;
+        Convertisseurs ? Convertisseurs->Translater(CNomAutresParticipantsConseilsKRTAvantDorvan, N.IdentConvoque) : 0;
   } else {
     X.NumeroConvoque = ConvoqueDeGenre(*this, X.GenreConvoque, N.IdentConvoque, true, E);
   }

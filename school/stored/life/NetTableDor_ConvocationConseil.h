@@ -18,16 +18,16 @@
 //   the base being read gives for the old ident (0 when the base has none).
 #pragma once
 
+#include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
 #include "school/tables/assessment/TableDor_ConvocationConseil.enregistrement.h"
 #include "school/stored/life/NetTableDor_ConvocationConseil.schema.h"
 
 namespace qv {
 
-// The converters of the timetabling product's older council participants: old ident into staff
-// number, registered by that product's older staff layouts.
-inline constexpr const char16_t* CNomConvertisseurAutreParticipantConseil = u"C_Cvt_AutreParticipantConseilKRTAvantDorvan";
-inline constexpr const char16_t* CNomConvertisseurPresidentConseil = u"C_Cvt_PresidentConseilKRTAvantDorvan";
+// The converters of the timetabling product's older council participants (old ident into staff
+// number, registered by that product's older staff layouts) are CNomAutresParticipantsConseilsKRTAvantDorvan
+// and CNomPresidentsConseilsKRTAvantDorvan (school/stored/core/ConvertisseursAvantDorvan.h).
 
 // The genre of a summons of the timetabling product's older genre.
 TypeGenreConvocationConseil ConvertirGenreConvoqueKRT(Byte AGenre);

@@ -57,8 +57,8 @@ void TNetIndisponibiliteParticipantConseilKRTAvantDorvan::ConvertirNetEnXi(
     case 0:
     case 2:
     case 3: X.NumeroParticipant = ParticipantDeGenre(*this, X.GenreParticipant, N.IdentParticipant, true, E); break;
-    case 1: X.NumeroParticipant = ParConvertisseur(CNomConvertisseurPresidentConseil); break;
-    case 4: X.NumeroParticipant = ParConvertisseur(CNomConvertisseurAutreParticipantConseil); break;
+    case 1: X.NumeroParticipant = ParConvertisseur(CNomPresidentsConseilsKRTAvantDorvan); break;
+    case 4: X.NumeroParticipant = ParConvertisseur(CNomAutresParticipantsConseilsKRTAvantDorvan); break;
     default: X.NumeroParticipant = 0; break;
   }
   if (X.NumeroParticipant == 0) AjouterErreurDeserialisation(E, Texte(SParticipantConseilInexistant));

@@ -87,7 +87,7 @@ Cardinal IdentIndividuHuitValeursVersNumero(TNetXiDor& ATable, Integer AGenre, C
       if (AKRT) {
         const auto* Convertisseur = ConvertisseurAvantDorvan<TConvertisseurIdentNumero>(
             ATable.GetConvertisseurs(),
-            AGenre == 3 ? CNomConvertisseurPresidentConseilKRT : CNomConvertisseurAutreParticipantConseilKRT);
+            AGenre == 3 ? CNomPresidentsConseilsKRTAvantDorvan : CNomAutresParticipantsConseilsKRTAvantDorvan);
         return Convertisseur ? Convertisseur->Numero(AIdent) : 0;
       }
       if (AGenre == 4) return IdentIndividuVersNumero(ATable, GIM_Personnel, AIdent, AObligatoire, AErreur);

@@ -8,6 +8,7 @@
 
 #include "core/base/ResourceString.h"
 #include "core/objets/ObjetInterfacable.h"
+#include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/tables/contacts/CodagesMessagesAnciens.h"
 #include "school/tables/contacts/Type_Message.h"
 #include "store/NetXiDor.h"
@@ -21,11 +22,6 @@ QV_RESOURCESTRING(SFichierLettreHorsDossier, u"%s : fichier hors de son dossier,
 inline constexpr Cardinal cGenreFichierLettreType = 2;
 inline constexpr Cardinal cGenreFichierLettreEnvoyee = 3;
 
-// The converters of the timetabling product's council presidents and other participants, by
-// which its sent letters of 16 to 19 name those persons.
-inline constexpr const char16_t* CNomConvertisseurPresidentConseilKRT = u"C_Cvt_PresidentConseilKRTAvantDorvan";
-inline constexpr const char16_t* CNomConvertisseurAutreParticipantConseilKRT =
-    u"C_Cvt_AutreParticipantConseilKRTAvantDorvan";
 
 // An old ident's number, as the reader of an older table that moved elsewhere records it.
 class TConvertisseurIdentNumero : public TObjetInterfacable {
@@ -62,7 +58,7 @@ Cardinal NumeroIndividuVersIdent(TNetXiDor& ATable, Integer AGenre, Cardinal ANu
 Cardinal IdentIndividuCourantVersNumero(TNetXiDor& ATable, Integer AGenre, Cardinal AIdent, TRef<IErreur>& AErreur);
 // A person of the layouts of 16 to 19, by its kind in the eight-value coding: 0 teacher,
 // 1 guardian, 2 student, 3 council president (timetabling product, AKRT, through the converter
-// CNomConvertisseurPresidentConseilKRT, 0 without it), 4 other council participant (the
+// CNomPresidentsConseilsKRTAvantDorvan, 0 without it), 4 other council participant (the
 // timetabling product's converter) or staff (this product), 5 internship tutor (this product),
 // 6 inspector, 7 company contact; any other records "Genre destinataire inexistant !", 0.
 Cardinal IdentIndividuHuitValeursVersNumero(TNetXiDor& ATable, Integer AGenre, Cardinal AIdent, bool AKRT,

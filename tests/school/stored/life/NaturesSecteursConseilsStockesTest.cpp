@@ -245,10 +245,10 @@ TEST_F(NaturesSecteursConseilsStockes, LesAnciensConseilsDuProduitDEmploiDuTemps
     if (AvecConvertisseurs) {
       TDictionnaireConvertisseurs* D = StockeeDe(Base, u"CONVOCATIONCONSEIL").GetConvertisseurs();
       ASSERT_TRUE(D);
-      D->AjouterTranslateurCardinal(CNomConvertisseurAutreParticipantConseil);
-      D->AjouterTranslation(CNomConvertisseurAutreParticipantConseil, 70, Personnel);
-      D->AjouterTranslateurCardinal(CNomConvertisseurPresidentConseil);
-      D->AjouterTranslation(CNomConvertisseurPresidentConseil, 71, Personnel);
+      D->AjouterTranslateurCardinal(CNomAutresParticipantsConseilsKRTAvantDorvan);
+      D->AjouterTranslation(CNomAutresParticipantsConseilsKRTAvantDorvan, 70, Personnel);
+      D->AjouterTranslateurCardinal(CNomPresidentsConseilsKRTAvantDorvan);
+      D->AjouterTranslation(CNomPresidentsConseilsKRTAvantDorvan, 71, Personnel);
     }
     TOctetsBloc Session;
     ChaineCourte<20>(Session.C(12), u"Conseils T2").D(cJour).D(cJour + 2).C(1).C(2).C(3).C(4).C(5).C(6).C(1).C(9);
