@@ -61,7 +61,9 @@ TEST(Flux, MemoireLueEnPlaceDansSesBornes) {
     EXPECT_EQ(Vus, Octets);
     // Refused, the position stays; taken, it moves past the bytes, which are the stream's own.
     EXPECT_EQ(EnPlace.GetPosition(), C.EnPlace ? C.Position + C.Nombre : C.Position);
-    if (Octets) EXPECT_EQ(Octets, EnPlace.Memory() + C.Position);
+    if (Octets) {
+      EXPECT_EQ(Octets, EnPlace.Memory() + C.Position);
+    }
   }
 }
 

@@ -734,7 +734,9 @@ TEST_F(CahierDeTexte, UneCopieDeTravailGardeTexteGenreEtElevesSurDemande) {
     }
     const TCardinalDynArray Eleves = Table<TXiRelationTravailAFaireEleve>().GetListeRelationsDeTravailAFaire(Copie);
     ASSERT_EQ(Eleves.size(), C.AvecEleves ? 1u : 0u);
-    if (C.AvecEleves) EXPECT_EQ(Table<TXiRelationTravailAFaireEleve>().Lire(Eleves[0]).DateRealisation, 45001.5);
+    if (C.AvecEleves) {
+      EXPECT_EQ(Table<TXiRelationTravailAFaireEleve>().Lire(Eleves[0]).DateRealisation, 45001.5);
+    }
   }
 }
 
