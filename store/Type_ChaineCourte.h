@@ -83,10 +83,49 @@ class TGardeTextesCourts {
 };
 
 // ---------------------------------------------------------------------------------------------
+// What both forms share, through their length, their capacity and their text in use
+// (TexteBorne, which each form gives in its own character type).
+
+namespace detail {
+template <class S>
+struct TChaineCourteCommune {
+  // The text in use of a stored record's value: a length past the room is cut there and
+  // signalled (SignalerTexteCoupe).
+  auto TexteLu() const {
+    const S& LValeur = static_cast<const S&>(*this);
+    if (LValeur.FLongueur > S::Capacite) SignalerTexteCoupe(&LValeur, LValeur.FLongueur, S::Capacite);
+    return LValeur.TexteBorne();
+  }
+  // Equality with a text: the same characters exactly.
+  bool EgalA(StringView ATexte) const {
+    const S& LValeur = static_cast<const S&>(*this);
+    return LValeur.FLongueur <= S::Capacite && LValeur.TexteBorne() == ATexte;
+  }
+  friend bool operator==(const S& A, StringView B) { return A.EgalA(B); }
+
+  // The stored form as one raw transfer of the formatter (its byte count, or its failure).
+  Integer EcrireBloc(IFormatterTypesSimples* AFormatter) const {
+    std::array<Byte, S::TailleOctets> Octets;
+    static_cast<const S&>(*this).EcrireOctets(Octets.data());
+    return AFormatter->EcrireTampon(Octets.data(), static_cast<Integer>(S::TailleOctets));
+  }
+  Integer LireBloc(IFormatterTypesSimples* AFormatter) {
+    std::array<Byte, S::TailleOctets> Octets;
+    const Integer Resultat = AFormatter->LireTampon(Octets.data(), static_cast<Integer>(S::TailleOctets));
+    if (Resultat >= 0) static_cast<S&>(*this).LireOctets(Octets.data());
+    return Resultat;
+  }
+
+  // An empty part: two values are equal by their own fields.
+  friend bool operator==(const TChaineCourteCommune&, const TChaineCourteCommune&) = default;
+};
+}  // namespace detail
+
+// ---------------------------------------------------------------------------------------------
 // Wide form
 
 template <size_t N>
-struct TypeChaineCourte {
+struct TypeChaineCourte : detail::TChaineCourteCommune<TypeChaineCourte<N>> {
   static_assert(N >= 1 && N <= 65535, "a short string holds 1 to 65535 characters");
   static constexpr size_t Capacite = N;
   static constexpr size_t TailleOctets = 2 + 2 * N;
@@ -119,15 +158,6 @@ struct TypeChaineCourte {
   }
   // The characters in use, never more than the capacity (a damaged length is cut there).
   StringView TexteBorne() const { return StringView(FCaracteres.data(), std::min<size_t>(FLongueur, N)); }
-  // The same for a text read from a stored record: a cut is signalled (SignalerTexteCoupe).
-  StringView TexteLu() const {
-    if (FLongueur > N) detail::SignalerTexteCoupe(this, FLongueur, N);
-    return TexteBorne();
-  }
-
-  // Equality with a text: the same characters exactly.
-  bool EgalA(StringView ATexte) const { return FLongueur <= N && TexteBorne() == ATexte; }
-  friend bool operator==(const TypeChaineCourte& A, StringView B) { return A.EgalA(B); }
   friend bool operator==(const TypeChaineCourte&, const TypeChaineCourte&) = default;
 
   // The 2 + 2N bytes of the stored form.
@@ -139,25 +169,13 @@ struct TypeChaineCourte {
     FLongueur = LireWordLE(ASource);
     for (size_t I = 0; I < N; ++I) FCaracteres[I] = static_cast<WideChar>(LireWordLE(ASource + 2 + 2 * I));
   }
-  // The stored form as one raw transfer of the formatter (its byte count, or its failure).
-  Integer EcrireBloc(IFormatterTypesSimples* AFormatter) const {
-    std::array<Byte, TailleOctets> Octets;
-    EcrireOctets(Octets.data());
-    return AFormatter->EcrireTampon(Octets.data(), static_cast<Integer>(TailleOctets));
-  }
-  Integer LireBloc(IFormatterTypesSimples* AFormatter) {
-    std::array<Byte, TailleOctets> Octets;
-    const Integer Resultat = AFormatter->LireTampon(Octets.data(), static_cast<Integer>(TailleOctets));
-    if (Resultat >= 0) LireOctets(Octets.data());
-    return Resultat;
-  }
 };
 
 // ---------------------------------------------------------------------------------------------
 // ANSI form
 
 template <size_t N>
-struct TypeChaineCourteAnsi {
+struct TypeChaineCourteAnsi : detail::TChaineCourteCommune<TypeChaineCourteAnsi<N>> {
   static_assert(N >= 1 && N <= 255, "an ANSI short string holds 1 to 255 characters");
   static constexpr size_t Capacite = N;
   static constexpr size_t TailleOctets = 1 + N;
@@ -191,13 +209,6 @@ struct TypeChaineCourteAnsi {
   }
   std::string_view Octets() const { return {FCaracteres.data(), std::min<size_t>(FLongueur, N)}; }
   String TexteBorne() const { return AnsiVersString(Octets()); }
-  String TexteLu() const {
-    if (FLongueur > N) detail::SignalerTexteCoupe(this, FLongueur, N);
-    return TexteBorne();
-  }
-
-  bool EgalA(StringView ATexte) const { return FLongueur <= N && TexteBorne() == ATexte; }
-  friend bool operator==(const TypeChaineCourteAnsi& A, StringView B) { return A.EgalA(B); }
   friend bool operator==(const TypeChaineCourteAnsi&, const TypeChaineCourteAnsi&) = default;
 
   // The wide type of the same capacity holding the same text.
@@ -217,17 +228,6 @@ struct TypeChaineCourteAnsi {
   void LireOctets(const Byte* ASource) {
     FLongueur = ASource[0];
     std::copy_n(ASource + 1, N, reinterpret_cast<Byte*>(FCaracteres.data()));
-  }
-  Integer EcrireBloc(IFormatterTypesSimples* AFormatter) const {
-    std::array<Byte, TailleOctets> Octets;
-    EcrireOctets(Octets.data());
-    return AFormatter->EcrireTampon(Octets.data(), static_cast<Integer>(TailleOctets));
-  }
-  Integer LireBloc(IFormatterTypesSimples* AFormatter) {
-    std::array<Byte, TailleOctets> Octets;
-    const Integer Resultat = AFormatter->LireTampon(Octets.data(), static_cast<Integer>(TailleOctets));
-    if (Resultat >= 0) LireOctets(Octets.data());
-    return Resultat;
   }
 };
 

@@ -499,44 +499,6 @@ void TProprietes::SetValeur(StringView APathProp, std::unique_ptr<TValeurProp> A
   FProps.insert(FProps.begin() + (-I - 1), TEntree{String(Premier), std::move(AValeur)});
 }
 
-void TProprietes::Ajouter(StringView APathProp, TypeValeurProp AVal) {
-  SetValeur(APathProp, TValeurProp::Create(std::move(AVal)), false);
-}
-void TProprietes::AjouterIntegers(StringView APathProp, const std::vector<Integer>& AValeurs) {
-  SetValeur(APathProp, TValeurProp::CreateIntegers(AValeurs), false);
-}
-void TProprietes::AjouterStrings(StringView APathProp, const std::vector<String>& AValeurs) {
-  SetValeur(APathProp, TValeurProp::CreateStrings(AValeurs), false);
-}
-void TProprietes::AjouterSet(StringView APathProp, const void* ASet, Integer ATaille) {
-  SetValeur(APathProp, TValeurProp::CreateSet(ATaille, ASet), false);
-}
-void TProprietes::AjouterBlob(StringView APathProp, const void* ABuffer, Integer ATaille) {
-  SetValeur(APathProp, TValeurProp::CreateBlob(ABuffer, ATaille), false);
-}
-void TProprietes::AjouterBlob(StringView APathProp, TStream& AStream) {
-  SetValeur(APathProp, TValeurProp::CreateBlobFromStream(AStream), false);
-}
-
-void TProprietes::Affecter(StringView APathProp, TypeValeurProp AVal) {
-  SetValeur(APathProp, TValeurProp::Create(std::move(AVal)), true);
-}
-void TProprietes::AffecterIntegers(StringView APathProp, const std::vector<Integer>& AValeurs) {
-  SetValeur(APathProp, TValeurProp::CreateIntegers(AValeurs), true);
-}
-void TProprietes::AffecterStrings(StringView APathProp, const std::vector<String>& AValeurs) {
-  SetValeur(APathProp, TValeurProp::CreateStrings(AValeurs), true);
-}
-void TProprietes::AffecterSet(StringView APathProp, const void* ASet, Integer ATaille) {
-  SetValeur(APathProp, TValeurProp::CreateSet(ATaille, ASet), true);
-}
-void TProprietes::AffecterBlob(StringView APathProp, const void* ABuffer, Integer ATaille) {
-  SetValeur(APathProp, TValeurProp::CreateBlob(ABuffer, ATaille), true);
-}
-void TProprietes::AffecterBlob(StringView APathProp, TStream& AStream) {
-  SetValeur(APathProp, TValeurProp::CreateBlobFromStream(AStream), true);
-}
-
 Boolean TProprietes::Chercher(StringView APathProp, TypeValeurProp& AValeur) const {
   StringView Premier, Reste;
   DecouperPath(APathProp, Premier, Reste);

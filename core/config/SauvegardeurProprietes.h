@@ -184,19 +184,44 @@ class TProprietes {
   // without, an existing name is refused.
   void SetValeur(StringView APathProp, std::unique_ptr<TValeurProp> AValeur, Boolean AModifiable);
 
-  void Ajouter(StringView APathProp, TypeValeurProp AVal);
-  void AjouterIntegers(StringView APathProp, const std::vector<Integer>& AValeurs);
-  void AjouterStrings(StringView APathProp, const std::vector<String>& AValeurs);
-  void AjouterSet(StringView APathProp, const void* ASet, Integer ATaille);
-  void AjouterBlob(StringView APathProp, const void* ABuffer, Integer ATaille);
-  void AjouterBlob(StringView APathProp, TStream& AStream);
-
-  void Affecter(StringView APathProp, TypeValeurProp AVal);
-  void AffecterIntegers(StringView APathProp, const std::vector<Integer>& AValeurs);
-  void AffecterStrings(StringView APathProp, const std::vector<String>& AValeurs);
-  void AffecterSet(StringView APathProp, const void* ASet, Integer ATaille);
-  void AffecterBlob(StringView APathProp, const void* ABuffer, Integer ATaille);
-  void AffecterBlob(StringView APathProp, TStream& AStream);
+  // Each kind of value is stored by an Ajouter, which refuses a name already holding a value,
+  // and by an Affecter, which replaces and frees that value.
+  void Ajouter(StringView APathProp, TypeValeurProp AVal) {
+    SetValeur(APathProp, TValeurProp::Create(std::move(AVal)), false);
+  }
+  void Affecter(StringView APathProp, TypeValeurProp AVal) {
+    SetValeur(APathProp, TValeurProp::Create(std::move(AVal)), true);
+  }
+  void AjouterIntegers(StringView APathProp, const std::vector<Integer>& AValeurs) {
+    SetValeur(APathProp, TValeurProp::CreateIntegers(AValeurs), false);
+  }
+  void AffecterIntegers(StringView APathProp, const std::vector<Integer>& AValeurs) {
+    SetValeur(APathProp, TValeurProp::CreateIntegers(AValeurs), true);
+  }
+  void AjouterStrings(StringView APathProp, const std::vector<String>& AValeurs) {
+    SetValeur(APathProp, TValeurProp::CreateStrings(AValeurs), false);
+  }
+  void AffecterStrings(StringView APathProp, const std::vector<String>& AValeurs) {
+    SetValeur(APathProp, TValeurProp::CreateStrings(AValeurs), true);
+  }
+  void AjouterSet(StringView APathProp, const void* ASet, Integer ATaille) {
+    SetValeur(APathProp, TValeurProp::CreateSet(ATaille, ASet), false);
+  }
+  void AffecterSet(StringView APathProp, const void* ASet, Integer ATaille) {
+    SetValeur(APathProp, TValeurProp::CreateSet(ATaille, ASet), true);
+  }
+  void AjouterBlob(StringView APathProp, const void* ABuffer, Integer ATaille) {
+    SetValeur(APathProp, TValeurProp::CreateBlob(ABuffer, ATaille), false);
+  }
+  void AffecterBlob(StringView APathProp, const void* ABuffer, Integer ATaille) {
+    SetValeur(APathProp, TValeurProp::CreateBlob(ABuffer, ATaille), true);
+  }
+  void AjouterBlob(StringView APathProp, TStream& AStream) {
+    SetValeur(APathProp, TValeurProp::CreateBlobFromStream(AStream), false);
+  }
+  void AffecterBlob(StringView APathProp, TStream& AStream) {
+    SetValeur(APathProp, TValeurProp::CreateBlobFromStream(AStream), true);
+  }
 
   // The value under the path (kind checked), or ADefault when the path holds no value.
   Integer Get(StringView APathProp, Integer ADefault) const;
