@@ -54,7 +54,8 @@ TYPED_TEST(RelectureObjets, GardeLObjetTantQueLeNomNommeSaClasse) {
     Objet = L->RelireObjet(nullptr, std::move(Objet));
     Fins.push_back(Position(*L));
     ASSERT_TRUE(Objet) << StringVersUtf8(A.FMessage);
-    EXPECT_EQ(typeid(*Objet), *A.FClasse) << StringVersUtf8(A.FMessage);
+    const auto& LRelu = *Objet;
+    EXPECT_EQ(typeid(LRelu), *A.FClasse) << StringVersUtf8(A.FMessage);
     auto* Erreur = dynamic_cast<TErreur*>(Objet.get());
     ASSERT_TRUE(Erreur);
     EXPECT_EQ(Erreur->GetMessage(), A.FMessage);
