@@ -513,328 +513,465 @@ void LireTable(TSchema& S, const std::vector<std::string>& M, int L) {
   S.LigneEnregistrementDe = L;
 }
 
-TSchema Lire(std::istream& AEntree) {
+// The reading of one schema: the schema being built, the block the lines belong to (a record's
+// fields, a stored record's, a group's) or the layout the layout lines complete.
+struct TLecture {
   TSchema S;
   TLayout* Layout = nullptr;
-  // The block being read: a record's fields, a stored record's fields.
   TEnregistrement* Enregistrement = nullptr;
   TEnregistrementStocke* Stocke = nullptr;
   std::vector<TChampLayout>* Groupe = nullptr;
-  std::set<std::string> Statements;
   int BaseStockeeLigne = 0;
-  std::vector<std::string> M;
-  for (int L = 0; LireInstruction(AEntree, L, M);) {
-    const std::string& K = M[0];
-    auto Au = [&](size_t I) -> const std::string& { return Argument(M, I, L); };
-    if (K != "table" && S.Nom.empty()) Erreur(L, "the schema starts with 'table <Name>'");
-    static const std::set<std::string> MotsCles = {"table", "inclut", "alias", "enregistrement", "fin", "lien", "champ",
-                                                   "reference", "index", "stocke", "apparition", "layout",
-                                                   "enregistrement-stocke", "tableau", "inclut-stocke", "groupe",
-                                                   "base-stockee", "famille", "enumeration", "importe",
-                                                   "enregistrement-de", "ident", "origines", "interdit",
-                                                   "stocke-ecole"};
-    const bool LigneDeChamp = !MotsCles.count(K) && EstIdentifiant(K) && M.size() == 3;
-    if (Stocke && K == "+") {
-      if (M.size() != 2) Erreur(L, "'+' takes a group");
-      auto I = S.Groupes.find(M[1]);
-      if (I == S.Groupes.end()) Erreur(L, "unknown group '" + M[1] + "'");
-      Stocke->Champs.insert(Stocke->Champs.end(), I->second.begin(), I->second.end());
-      continue;
-    }
-    if (Stocke && K == "calcule") {
-      if (Stocke->Copies.empty()) Erreur(L, "'calcule' in stored record " + Stocke->Type + ", which has no 'copies'");
-      if (M.size() < 2) Erreur(L, "'calcule' takes one field or more");
-      for (size_t I = 1; I < M.size(); ++I) Stocke->Calcules.push_back({Identifiant(L, M[I], "field name"), "", 0, false, L});
-      continue;
-    }
-    if ((Stocke || Groupe) && K != "fin") {
-      if (!LigneDeChamp) Erreur(L, "'<Field> <StoredType> <size>' or 'fin' expected");
-      (Stocke ? Stocke->Champs : *Groupe).push_back({K, M[1], Nombre(L, M[2]), false, L});
-      continue;
-    }
-    if (Enregistrement && K != "champ" && K != "fin") Erreur(L, "'champ' or 'fin' expected in a record");
-    if (K != "-" && K != "+" && K != "calcule" && K != "blocs" && K != "copies-vers" && !LigneDeChamp) Layout = nullptr;
-    if (K == "fin") {
-      if (!Enregistrement && !Stocke && !Groupe) Erreur(L, "'fin' without a record");
-      if (Groupe && Groupe->empty()) Erreur(L, "a group without fields");
-      Groupe = nullptr;
-      if (M.size() > 1) Erreur(L, "'fin' takes nothing");
-      if (Enregistrement && Enregistrement->Champs.empty()) Erreur(L, "a record without fields");
-      if (Stocke && Stocke->Champs.empty()) Erreur(L, "a stored record without fields");
-      Enregistrement = nullptr;
-      Stocke = nullptr;
-    } else if (K == "enregistrement") {
-      if (!S.Champs.empty() || !S.Layouts.empty()) Erreur(L, "records come before the table's fields");
-      if (M.size() != 2) Erreur(L, "'enregistrement' takes a name");
-      S.Enregistrements.push_back({Identifiant(L, M[1], "record name"), {}, L});
-      S.OrdreXi.emplace_back('e', S.Enregistrements.size() - 1);
-      Enregistrement = &S.Enregistrements.back();
-    } else if (K == "alias") {
-      if (!S.Champs.empty()) Erreur(L, "aliases come before the table's fields");
-      TAlias A{Identifiant(L, Au(1), "alias"), "", -1, L};
-      size_t Fin = M.size();
-      if (Fin >= 5 && M[Fin - 2] == "taille") A.Taille = Nombre(L, M[Fin - 1]), Fin -= 2;
-      for (size_t I = 2; I < Fin; ++I) A.Texte += (I > 2 ? " " : "") + M[I];
-      if (A.Texte.empty()) Erreur(L, "'alias' takes a name and a type");
-      S.Alias.push_back(A);
-      S.OrdreXi.emplace_back('a', S.Alias.size() - 1);
-    } else if (K == "enumeration") {
-      if (!S.Champs.empty()) Erreur(L, "enumerations come before the table's fields");
-      TEnumeration E{Identifiant(L, Au(1), "enumeration"), {}, L};
-      for (size_t I = 2; I < M.size(); ++I) E.Valeurs.push_back(Identifiant(L, M[I], "value"));
-      if (E.Valeurs.empty() || E.Valeurs.size() > 256) Erreur(L, "an enumeration takes 1 to 256 values");
-      S.Enumerations.push_back(E);
-      S.OrdreXi.emplace_back('n', S.Enumerations.size() - 1);
-    } else if (K == "lien") {
-      const bool Attente = M.size() == 4 && M[3] == "attente";
-      if (M.size() != 3 && !Attente && !(M.size() == 5 && M[3] == "entete"))
-        Erreur(L, "'lien' takes a member, a table class and 'entete <path>', 'attente' or nothing");
-      TLien Lien{Identifiant(L, M[1], "member"), Identifiant(L, M[2], "table class"),
-                 Attente ? "school/tables/core/ClassesBaseXiVlt.h" : M.size() == 5 ? M[4] : "", L, Attente};
-      if (Lien.Membre.size() < 2 || Lien.Membre[0] != 'F') Erreur(L, "a link's member is named F...");
-      if (Lien.Classe.rfind("TXi", 0) != 0 && Lien.Classe.rfind("TParametres", 0) != 0)
-        Erreur(L, "a link's class is a table, TXi..., or a parameters object, TParametres...");
-      S.Liens.push_back(Lien);
-    } else if (K == "enregistrement-stocke") {
-      TEnregistrementStocke E{Identifiant(L, Au(1), "stored record"), Nombre(L, Au(2)), false, {}, L, {}, {}};
-      size_t I = 3;
-      E.Aligne = M.size() > I && M[I] == "aligne";
-      I += E.Aligne;
-      if (M.size() > I && M[I] == "copies") {
-        if (M.size() == I + 1) Erreur(L, "'copies' takes the record fields it fills");
-        for (++I; I < M.size(); ++I) E.Copies.push_back(Identifiant(L, M[I], "record field"));
-      }
-      if (I < M.size()) Erreur(L, "'enregistrement-stocke' takes a type, a size, then 'aligne' and 'copies <RecordField>...' or nothing");
-      S.EnregistrementsStockes.push_back(E);
-      S.OrdreNet.emplace_back('s', S.EnregistrementsStockes.size() - 1);
-      Stocke = &S.EnregistrementsStockes.back();
-    } else if (K == "groupe") {
-      if (M.size() != 2) Erreur(L, "'groupe' takes a name");
-      Groupe = &S.Groupes[Identifiant(L, M[1], "group")];
-      if (!Groupe->empty()) Erreur(L, "group '" + M[1] + "' declared twice");
-    } else if (Layout && K == "+") {
-      if (!Layout->Liste || M.size() != 2) Erreur(L, "'+ <group>' in a layout with its own field list");
-      auto I = S.Groupes.find(M[1]);
-      if (I == S.Groupes.end()) Erreur(L, "unknown group '" + M[1] + "'");
-      Layout->Differences.insert(Layout->Differences.end(), I->second.begin(), I->second.end());
-    } else if (K == "tableau") {
-      if (M.size() != 4 && !(M.size() == 6 && M[4] == "indexe"))
-        Erreur(L, "'tableau' takes a type, an element type, a count and 'indexe <Enum>' or nothing");
-      S.Tableaux.push_back({Identifiant(L, M[1], "array type"), Identifiant(L, M[2], "element type"),
-                            M.size() == 6 ? Identifiant(L, M[5], "enumeration") : "", Nombre(L, M[3]), L});
-      S.OrdreNet.emplace_back('t', S.Tableaux.size() - 1);
-    } else if (K == "table") {
-      if (!S.Nom.empty()) Erreur(L, "a second 'table'");
-      S.Nom = Identifiant(L, Au(1), "table name");
-      if (M.size() > 3 || (M.size() == 3 && M[2] != "sans-regles")) Erreur(L, "'table' takes a name, then 'sans-regles' or nothing");
-      S.SansRegles = M.size() == 3;
-    } else if (K == "enregistrement-de" || K == "ident") {
-      LireTable(S, M, L);
-    } else if (K == "famille") {
-      if (!S.Famille.empty()) Erreur(L, "a second 'famille'");
-      if (M.size() != 2 && M.size() != 3) Erreur(L, "'famille' takes a table template, then its header or nothing");
-      S.Famille = Identifiant(L, M[1], "table template");
-      if (S.Famille.rfind("TXi", 0) != 0) Erreur(L, "a table template is named TXi...");
-      if (M.size() == 3) {
-        S.EnteteFamille = M[2];
-        if (S.EnteteFamille.find('"') != std::string::npos || S.EnteteFamille.find("..") != std::string::npos ||
-            S.EnteteFamille[0] == '/')
-          Erreur(L, "'famille' takes a path from the top of the tree");
-      }
-    } else if (K == "inclut" || K == "inclut-stocke") {
-      const std::string& Chemin = Au(1);
-      if (M.size() > 2 || Chemin.find('"') != std::string::npos || Chemin.find("..") != std::string::npos || Chemin[0] == '/')
-        Erreur(L, "'" + K + "' takes a path from the top of the tree");
-      (K == "inclut" ? S.Inclusions : S.InclusionsNet).push_back(Chemin);
-    } else if (K == "champ") {
-      if (!S.Layouts.empty()) Erreur(L, "fields come before the layouts");
-      if (!S.EnregistrementDe.empty()) Erreur(L, "the record is the one of " + S.EnregistrementDe);
-      TChamp C{Identifiant(L, Au(1), "field name"), Au(2), -1, false, L, "", ""};
-      for (size_t I = 3; I < M.size(); ++I) {
-        if (M[I] == "memoire") C.Memoire = true;
-        else if (M[I] == "taille") C.Taille = Nombre(L, Au(++I));
-        else if (M[I] == "lu" && C.Memoire) C.ValeurLue = Identifiant(L, Au(++I), "value read");
-        else if (M[I] == "defaut") C.Defaut = ValeurLitterale(L, Au(++I));
-        else Erreur(L, "unknown word '" + M[I] + "' in a field");
-      }
-      std::vector<TChamp>& Champs = Enregistrement ? Enregistrement->Champs : S.Champs;
-      for (const TChamp& D : Champs)
-        if (D.Nom == C.Nom) Erreur(L, "field '" + C.Nom + "' declared twice");
-      Champs.push_back(C);
-    } else if (K == "importe") {
-      Importer(S, M, L);
-    } else if (K == "reference" && M.size() > 2 && M[2] == "genre") {
-      S.References.push_back(LireReferenceParGenre(M, L));
-    } else if (K == "reference") {
-      TReference R{CheminChamp(L, Au(1), "field name"), Identifiant(L, Au(2), "table"), "", false, L, ""};
-      for (size_t I = 3; I < M.size(); ++I) {
-        if (M[I] == "obligatoire") R.Obligatoire = true;
-        else if (M[I] == "entete") R.Entete = Au(++I);
-        else Erreur(L, "unknown word '" + M[I] + "' in a reference");
-      }
-      S.References.push_back(R);
-    } else if (K == "index") {
-      TIndex X{Identifiant(L, Au(1), "index name"), "", "", false, {}, L, "", ""};
-      for (size_t I = 2; I < M.size(); ++I) {
-        if (M[I] == "unique") X.Unique = true;
-        else if (M[I] == "filtre") X.Filtre = Identifiant(L, Au(++I), "filter");
-        else if (M[I] == "par") X.Par = Identifiant(L, Au(++I), "function");
-        else if (M[I] == "liste") X.Liste = Identifiant(L, Au(++I), "query");
-        else if (M[I] == "cherche") X.Cherche = Identifiant(L, Au(++I), "query");
-        else X.Champs.push_back(M[I]);
-      }
-      if (X.Champs.empty()) Erreur(L, "index '" + X.Nom + "' without fields");
-      if (!X.Par.empty() && (X.Unique || !X.Filtre.empty())) Erreur(L, "an index made 'par' a function takes neither 'unique' nor 'filtre'");
-      if (!X.Liste.empty() && (!X.Par.empty() || !EstIdentifiant(X.Champs.front())))
-        Erreur(L, "'liste' needs an index of the table on a plain first field");
-      if (!X.Cherche.empty() && (!X.Unique || !X.Par.empty() || !X.Filtre.empty() ||
-                                 !std::all_of(X.Champs.begin(), X.Champs.end(), EstIdentifiant)))
-        Erreur(L, "'cherche' needs a unique index of the table, not filtered, on plain fields");
-      S.Index.push_back(X);
-    } else if (K == "interdit") {
-      if (M.size() != 4) Erreur(L, "'interdit' takes a reference's field, a link's member and its table's query");
-      S.Interdits.push_back({CheminChamp(L, M[1], "field name"), Identifiant(L, M[2], "member"), Identifiant(L, M[3], "query"), L});
-    } else if (K == "origines") {
-      if (S.LigneOrigines) Erreur(L, "a second 'origines'");
-      if (M.size() != 5) Erreur(L, "'origines' takes a field, the user's value, the first and the last built-in values");
-      S.ChampOrigine = Identifiant(L, M[1], "field name");
-      S.OrigineUtilisateur = Identifiant(L, M[2], "value");
-      S.PremiereOrigine = Identifiant(L, M[3], "value");
-      S.DerniereOrigine = Identifiant(L, M[4], "value");
-      S.LigneOrigines = L;
-    } else if (K == "stocke") {
-      if (!S.NomStocke.empty()) Erreur(L, "a second 'stocke'");
-      S.NomStocke = Identifiant(L, Au(1), "stored name");
-      for (size_t I = 2; I < M.size(); ++I) {
-        if (M[I] == "fichier") {
-          S.Extension = Au(++I);
-          // Letters and digits: the teachers of internships have ".033".
-          if (S.Extension.size() < 2 || S.Extension[0] != '.' ||
-              !std::all_of(S.Extension.begin() + 1, S.Extension.end(), [](unsigned char C) { return std::isalnum(C); }))
-            Erreur(L, "'fichier' takes an extension such as .ELE");
-        } else if (M[I] == "instanciateur" && Au(I + 1) == "propre") {
-          S.InstanciateurPropre = true;
-          ++I;
-        } else if (M[I] == "sans-instanciateur") {
-          S.SansInstanciateur = true;
-        } else {
-          Erreur(L, "unknown word '" + M[I] + "' after 'stocke'");
-        }
-      }
-    } else if (K == "gestionnaire") {
-      if (S.LigneGestionnaire) Erreur(L, "a second 'gestionnaire'");
-      if (M.size() < 2) Erreur(L, "'gestionnaire' takes systeme, predefinis or propre");
-      for (size_t I = 1; I < M.size(); ++I) {
-        if (M[I] != "systeme" && M[I] != "predefinis" && M[I] != "propre")
-          Erreur(L, "unknown word '" + M[I] + "' after 'gestionnaire'");
-        if (!S.Gestionnaire.insert(M[I]).second) Erreur(L, "'" + M[I] + "' twice");
-      }
-      if (S.Gestionnaire.count("propre") && S.Gestionnaire.size() > 1)
-        Erreur(L, "'gestionnaire propre': the stored unit declares the manager, with its own steps");
-      S.LigneGestionnaire = L;
-    } else if (K == "base-stockee") {
-      if (!S.EnteteBaseStockee.empty()) Erreur(L, "a second 'base-stockee'");
-      if (M.size() != 3) Erreur(L, "'base-stockee' takes a stored table class and its header");
-      S.BaseStockee = Identifiant(L, M[1], "stored table class");
-      if (S.BaseStockee.rfind("TNet", 0) != 0) Erreur(L, "a stored table class is named TNet...");
-      S.EnteteBaseStockee = M[2];
-      if (S.EnteteBaseStockee.find('"') != std::string::npos || S.EnteteBaseStockee.find("..") != std::string::npos ||
-          S.EnteteBaseStockee[0] == '/')
-        Erreur(L, "'base-stockee' takes a path from the top of the tree");
-      BaseStockeeLigne = L;
-    } else if (K == "apparition") {
-      // "*": every product (the last line: the others are tried before it).
-      S.Apparitions.emplace_back(Au(1) == "*" ? std::string("*") : Produit(L, Au(1)), Version(L, Au(2)));
-    } else if (K == "stocke-ecole") {
-      if (M.size() != 3) Erreur(L, "'stocke-ecole' takes the school base's layout class and its first version");
-      S.ClasseEcole = Identifiant(L, M[1], "layout class");
-      S.ApparitionEcole = Version(L, M[2]);
-    } else if (K == "layout") {
-      if (S.NomStocke.empty()) Erreur(L, "a layout needs 'stocke' first");
-      TLayout Y;
-      Y.Classe = Identifiant(L, Au(1), "layout class");
-      if (Y.Classe.rfind("TNet", 0) != 0) Erreur(L, "a layout class is named TNet...");
-      Y.Taille = Nombre(L, Au(2));
-      Y.Ligne = L;
-      for (size_t I = 3; I < M.size(); ++I) {
-        if (M[I] == "produit") Y.Produit = Produit(L, Au(++I));
-        else if (M[I] == "dastrel") Y.Dastrel = 1;
-        else if (M[I] == "nondastrel") Y.Dastrel = 0;
-        else if (M[I] == "depuis") Y.Depuis = Version(L, Au(++I));
-        else if (M[I] == "avant") Y.Avant = Version(L, Au(++I));
-        else if (M[I] == "conversion" && Au(I + 1) == "propre") Y.ConversionPropre = true, ++I;
-        else if (M[I] == "conversion" && Au(I + 1) == "par") Y.ConversionPar = Identifiant(L, Au(I + 2), "function"), I += 2;
-        else if (M[I] == "liste") Y.Liste = true;
-        else if (M[I] == "copies") Y.Copies = true;
-        else if (M[I] == "aligne") Y.Aligne = true;
-        else if (M[I] == "apres-lecture") Y.ApresLecture = true;
-        else if (M[I] == "suppression-client") Y.SuppressionClient = true;
-        else if (M[I] == "publication") Y.Publication = true;
-        else if (M[I] == "apres-table") Y.ApresTable = Identifiant(L, Au(++I), "function");
-        else if (M[I] == "apres-table-erreurs")
-          Y.ApresTable = Identifiant(L, Au(++I), "function"), Y.ApresTableErreurs = true;
-        else if (M[I] == "ancien") Y.Ancien = true;
-        else if (M[I] == "sinon") Y.Sinon = true;
-        else if (M[I] == "avant-lecture") Y.AvantLecture = Identifiant(L, Au(++I), "function");
-        else Erreur(L, "unknown word '" + M[I] + "' in a layout");
-      }
-      if (!Y.ConversionPar.empty() && (Y.ConversionPropre || Y.Ancien || Y.Courant()))
-        Erreur(L, "'conversion par' takes an older layout, without 'conversion propre' or 'ancien'");
-      if (Y.Liste && !Y.ConversionPropre && !Y.Ancien && Y.ConversionPar.empty()) Erreur(L, "a layout with its own field list needs 'conversion propre'");
-      if (Y.Sinon && (Y.Ancien || (Y.Produit.empty() && Y.Dastrel < 0 && !Y.Depuis && !Y.Avant)))
-        Erreur(L, "'sinon' takes a layout with conditions, not 'ancien'");
-      if (Y.Ancien && (!Y.Produit.empty() || Y.Dastrel >= 0 || Y.Depuis || Y.Avant || Y.ConversionPropre))
-        Erreur(L, "an 'ancien' layout is picked and converted by its stored unit: no conditions, no 'conversion propre'");
-      if (Y.Ancien && !S.SansInstanciateur) Erreur(L, "an 'ancien' layout needs 'stocke ... sans-instanciateur'");
-      if (Y.SuppressionClient && (Y.ApresLecture || Y.Courant() || Y.Ancien))
-        Erreur(L, "'suppression-client' takes an older layout that is not 'ancien', without 'apres-lecture'");
-      if (Y.Copies && !Y.ConversionPropre && Y.ConversionPar.empty() && !Y.Ancien)
-        Erreur(L, "'copies' takes a layout whose conversion the unit writes ('conversion propre' or 'conversion par')");
-      if (Y.Depuis && Y.Avant && !(*Y.Depuis < *Y.Avant)) Erreur(L, "empty version range");
-      for (const TLayout& Z : S.Layouts)
-        if (Z.Classe == Y.Classe) Erreur(L, "layout '" + Y.Classe + "' declared twice");
-      S.Layouts.push_back(Y);
-      Layout = &S.Layouts.back();
-    } else if (Layout && K == "calcule") {
-      if (!Layout->Copies) Erreur(L, "'calcule' in layout " + Layout->Classe + ", which has no 'copies'");
-      if (M.size() < 2) Erreur(L, "'calcule' takes one field or more");
-      for (size_t I = 1; I < M.size(); ++I) Layout->Calcules.push_back({Identifiant(L, M[I], "field name"), "", 0, false, L});
-    } else if (Layout && K == "blocs") {
-      if (!Layout->Copies) Erreur(L, "'blocs' in layout " + Layout->Classe + ", which has no 'copies'");
-      if (M.size() < 2) Erreur(L, "'blocs' takes one field or more");
-      for (size_t I = 1; I < M.size(); ++I) Layout->Blocs.push_back({Identifiant(L, M[I], "field name"), "", 0, false, L});
-    } else if (Layout && K == "copies-vers") {
-      if (!Layout->Copies) Erreur(L, "'copies-vers' in layout " + Layout->Classe + ", which has no 'copies'");
-      const TSchema Autre = SchemaNomme(M, L, "copies-vers");
-      if (!Autre.EnregistrementDe.empty()) Erreur(L, "'copies-vers' takes a schema declaring its own record");
-      TLayout::TCopieVers V{M[1], TypeEnregistrement(Autre), Autre.Champs, {}, L};
-      for (TChamp& C : V.Champs) C.Type = TexteCpp(Autre, C.Type);
-      for (const TReference& R : Autre.References) V.References.push_back(R.Champ);
-      for (const TLayout::TCopieVers& W : Layout->CopiesVers)
-        if (W.Type == V.Type) Erreur(L, "layout " + Layout->Classe + ": 'copies-vers' " + V.Type + " twice");
-      Layout->CopiesVers.push_back(V);
-    } else if (Layout && K == "-") {
-      if (Layout->Liste) Erreur(L, "'-' in a layout with its own field list");
-      Layout->Differences.push_back({Identifiant(L, Au(1), "field name"), "", 0, true, L});
-      if (M.size() > 2) Erreur(L, "'-' takes one field");
-    } else if (Layout && EstIdentifiant(K) && M.size() == 3) {
-      Layout->Differences.push_back({K, M[1], Nombre(L, M[2]), false, L});
+};
+
+// One statement's reading: its words and line.
+using TLecteurInstruction = void (*)(TLecture&, const std::vector<std::string>&, int);
+
+const std::set<std::string>& MotsCles() {
+  static const std::set<std::string> LMots = {"table", "inclut", "alias", "enregistrement", "fin", "lien", "champ",
+                                              "reference", "index", "stocke", "apparition", "layout",
+                                              "enregistrement-stocke", "tableau", "inclut-stocke", "groupe",
+                                              "base-stockee", "famille", "enumeration", "importe",
+                                              "enregistrement-de", "ident", "origines", "interdit",
+                                              "stocke-ecole"};
+  return LMots;
+}
+
+// '<Field> <StoredType> <size>': a stored field's line (of a stored record, a group, a layout).
+bool LigneDeChamp(const std::vector<std::string>& M) { return !MotsCles().count(M[0]) && EstIdentifiant(M[0]) && M.size() == 3; }
+
+// The names a 'calcule' or 'blocs' line lists, after the statement.
+void LireNomsChamps(std::vector<TChampLayout>& ADestination, const std::vector<std::string>& M, int L) {
+  if (M.size() < 2) Erreur(L, "'" + M[0] + "' takes one field or more");
+  for (size_t I = 1; I < M.size(); ++I) ADestination.push_back({Identifiant(L, M[I], "field name"), "", 0, false, L});
+}
+
+// A line inside a stored record ('enregistrement-stocke') or a group: true when it was one.
+bool LireDansBloc(TLecture& R, const std::vector<std::string>& M, int L) {
+  const std::string& K = M[0];
+  if (R.Stocke && K == "+") {
+    if (M.size() != 2) Erreur(L, "'+' takes a group");
+    auto I = R.S.Groupes.find(M[1]);
+    if (I == R.S.Groupes.end()) Erreur(L, "unknown group '" + M[1] + "'");
+    R.Stocke->Champs.insert(R.Stocke->Champs.end(), I->second.begin(), I->second.end());
+    return true;
+  }
+  if (R.Stocke && K == "calcule") {
+    if (R.Stocke->Copies.empty()) Erreur(L, "'calcule' in stored record " + R.Stocke->Type + ", which has no 'copies'");
+    LireNomsChamps(R.Stocke->Calcules, M, L);
+    return true;
+  }
+  if ((R.Stocke || R.Groupe) && K != "fin") {
+    if (!LigneDeChamp(M)) Erreur(L, "'<Field> <StoredType> <size>' or 'fin' expected");
+    (R.Stocke ? R.Stocke->Champs : *R.Groupe).push_back({K, M[1], Nombre(L, M[2]), false, L});
+    return true;
+  }
+  return false;
+}
+
+void LireFin(TLecture& R, const std::vector<std::string>& M, int L) {
+  if (!R.Enregistrement && !R.Stocke && !R.Groupe) Erreur(L, "'fin' without a record");
+  if (R.Groupe && R.Groupe->empty()) Erreur(L, "a group without fields");
+  R.Groupe = nullptr;
+  if (M.size() > 1) Erreur(L, "'fin' takes nothing");
+  if (R.Enregistrement && R.Enregistrement->Champs.empty()) Erreur(L, "a record without fields");
+  if (R.Stocke && R.Stocke->Champs.empty()) Erreur(L, "a stored record without fields");
+  R.Enregistrement = nullptr;
+  R.Stocke = nullptr;
+}
+
+void LireEnregistrement(TLecture& R, const std::vector<std::string>& M, int L) {
+  TSchema& S = R.S;
+  if (!S.Champs.empty() || !S.Layouts.empty()) Erreur(L, "records come before the table's fields");
+  if (M.size() != 2) Erreur(L, "'enregistrement' takes a name");
+  S.Enregistrements.push_back({Identifiant(L, M[1], "record name"), {}, L});
+  S.OrdreXi.emplace_back('e', S.Enregistrements.size() - 1);
+  R.Enregistrement = &S.Enregistrements.back();
+}
+
+void LireAlias(TLecture& R, const std::vector<std::string>& M, int L) {
+  TSchema& S = R.S;
+  if (!S.Champs.empty()) Erreur(L, "aliases come before the table's fields");
+  TAlias A{Identifiant(L, Argument(M, 1, L), "alias"), "", -1, L};
+  size_t Fin = M.size();
+  if (Fin >= 5 && M[Fin - 2] == "taille") A.Taille = Nombre(L, M[Fin - 1]), Fin -= 2;
+  for (size_t I = 2; I < Fin; ++I) A.Texte += (I > 2 ? " " : "") + M[I];
+  if (A.Texte.empty()) Erreur(L, "'alias' takes a name and a type");
+  S.Alias.push_back(A);
+  S.OrdreXi.emplace_back('a', S.Alias.size() - 1);
+}
+
+void LireEnumeration(TLecture& R, const std::vector<std::string>& M, int L) {
+  TSchema& S = R.S;
+  if (!S.Champs.empty()) Erreur(L, "enumerations come before the table's fields");
+  TEnumeration E{Identifiant(L, Argument(M, 1, L), "enumeration"), {}, L};
+  for (size_t I = 2; I < M.size(); ++I) E.Valeurs.push_back(Identifiant(L, M[I], "value"));
+  if (E.Valeurs.empty() || E.Valeurs.size() > 256) Erreur(L, "an enumeration takes 1 to 256 values");
+  S.Enumerations.push_back(E);
+  S.OrdreXi.emplace_back('n', S.Enumerations.size() - 1);
+}
+
+void LireLien(TLecture& R, const std::vector<std::string>& M, int L) {
+  const bool Attente = M.size() == 4 && M[3] == "attente";
+  if (M.size() != 3 && !Attente && !(M.size() == 5 && M[3] == "entete"))
+    Erreur(L, "'lien' takes a member, a table class and 'entete <path>', 'attente' or nothing");
+  TLien Lien{Identifiant(L, M[1], "member"), Identifiant(L, M[2], "table class"),
+             Attente ? "school/tables/core/ClassesBaseXiVlt.h" : M.size() == 5 ? M[4] : "", L, Attente};
+  if (Lien.Membre.size() < 2 || Lien.Membre[0] != 'F') Erreur(L, "a link's member is named F...");
+  if (Lien.Classe.rfind("TXi", 0) != 0 && Lien.Classe.rfind("TParametres", 0) != 0)
+    Erreur(L, "a link's class is a table, TXi..., or a parameters object, TParametres...");
+  R.S.Liens.push_back(Lien);
+}
+
+void LireEnregistrementStocke(TLecture& R, const std::vector<std::string>& M, int L) {
+  TEnregistrementStocke E{Identifiant(L, Argument(M, 1, L), "stored record"), Nombre(L, Argument(M, 2, L)), false, {}, L, {}, {}};
+  size_t I = 3;
+  E.Aligne = M.size() > I && M[I] == "aligne";
+  I += E.Aligne;
+  if (M.size() > I && M[I] == "copies") {
+    if (M.size() == I + 1) Erreur(L, "'copies' takes the record fields it fills");
+    for (++I; I < M.size(); ++I) E.Copies.push_back(Identifiant(L, M[I], "record field"));
+  }
+  if (I < M.size()) Erreur(L, "'enregistrement-stocke' takes a type, a size, then 'aligne' and 'copies <RecordField>...' or nothing");
+  R.S.EnregistrementsStockes.push_back(E);
+  R.S.OrdreNet.emplace_back('s', R.S.EnregistrementsStockes.size() - 1);
+  R.Stocke = &R.S.EnregistrementsStockes.back();
+}
+
+void LireGroupe(TLecture& R, const std::vector<std::string>& M, int L) {
+  if (M.size() != 2) Erreur(L, "'groupe' takes a name");
+  R.Groupe = &R.S.Groupes[Identifiant(L, M[1], "group")];
+  if (!R.Groupe->empty()) Erreur(L, "group '" + M[1] + "' declared twice");
+}
+
+void LireTableau(TLecture& R, const std::vector<std::string>& M, int L) {
+  if (M.size() != 4 && !(M.size() == 6 && M[4] == "indexe"))
+    Erreur(L, "'tableau' takes a type, an element type, a count and 'indexe <Enum>' or nothing");
+  R.S.Tableaux.push_back({Identifiant(L, M[1], "array type"), Identifiant(L, M[2], "element type"),
+                          M.size() == 6 ? Identifiant(L, M[5], "enumeration") : "", Nombre(L, M[3]), L});
+  R.S.OrdreNet.emplace_back('t', R.S.Tableaux.size() - 1);
+}
+
+void LireNomTable(TLecture& R, const std::vector<std::string>& M, int L) {
+  TSchema& S = R.S;
+  if (!S.Nom.empty()) Erreur(L, "a second 'table'");
+  S.Nom = Identifiant(L, Argument(M, 1, L), "table name");
+  if (M.size() > 3 || (M.size() == 3 && M[2] != "sans-regles")) Erreur(L, "'table' takes a name, then 'sans-regles' or nothing");
+  S.SansRegles = M.size() == 3;
+}
+
+// A header path from the top of the tree: no quote, no "..", not absolute.
+bool CheminDansArbre(const std::string& A) { return A.find('"') == std::string::npos && A.find("..") == std::string::npos && A[0] != '/'; }
+
+void LireFamille(TLecture& R, const std::vector<std::string>& M, int L) {
+  TSchema& S = R.S;
+  if (!S.Famille.empty()) Erreur(L, "a second 'famille'");
+  if (M.size() != 2 && M.size() != 3) Erreur(L, "'famille' takes a table template, then its header or nothing");
+  S.Famille = Identifiant(L, M[1], "table template");
+  if (S.Famille.rfind("TXi", 0) != 0) Erreur(L, "a table template is named TXi...");
+  if (M.size() == 3) {
+    S.EnteteFamille = M[2];
+    if (!CheminDansArbre(S.EnteteFamille)) Erreur(L, "'famille' takes a path from the top of the tree");
+  }
+}
+
+void LireInclut(TLecture& R, const std::vector<std::string>& M, int L) {
+  const std::string& Chemin = Argument(M, 1, L);
+  if (M.size() > 2 || !CheminDansArbre(Chemin)) Erreur(L, "'" + M[0] + "' takes a path from the top of the tree");
+  (M[0] == "inclut" ? R.S.Inclusions : R.S.InclusionsNet).push_back(Chemin);
+}
+
+void LireChamp(TLecture& R, const std::vector<std::string>& M, int L) {
+  TSchema& S = R.S;
+  if (!S.Layouts.empty()) Erreur(L, "fields come before the layouts");
+  if (!S.EnregistrementDe.empty()) Erreur(L, "the record is the one of " + S.EnregistrementDe);
+  TChamp C{Identifiant(L, Argument(M, 1, L), "field name"), Argument(M, 2, L), -1, false, L, "", ""};
+  for (size_t I = 3; I < M.size(); ++I) {
+    if (M[I] == "memoire") C.Memoire = true;
+    else if (M[I] == "taille") C.Taille = Nombre(L, Argument(M, ++I, L));
+    else if (M[I] == "lu" && C.Memoire) C.ValeurLue = Identifiant(L, Argument(M, ++I, L), "value read");
+    else if (M[I] == "defaut") C.Defaut = ValeurLitterale(L, Argument(M, ++I, L));
+    else Erreur(L, "unknown word '" + M[I] + "' in a field");
+  }
+  std::vector<TChamp>& Champs = R.Enregistrement ? R.Enregistrement->Champs : S.Champs;
+  for (const TChamp& D : Champs)
+    if (D.Nom == C.Nom) Erreur(L, "field '" + C.Nom + "' declared twice");
+  Champs.push_back(C);
+}
+
+void LireReference(TLecture& R, const std::vector<std::string>& M, int L) {
+  if (M.size() > 2 && M[2] == "genre") {
+    R.S.References.push_back(LireReferenceParGenre(M, L));
+    return;
+  }
+  TReference X{CheminChamp(L, Argument(M, 1, L), "field name"), Identifiant(L, Argument(M, 2, L), "table"), "", false, L, ""};
+  for (size_t I = 3; I < M.size(); ++I) {
+    if (M[I] == "obligatoire") X.Obligatoire = true;
+    else if (M[I] == "entete") X.Entete = Argument(M, ++I, L);
+    else Erreur(L, "unknown word '" + M[I] + "' in a reference");
+  }
+  R.S.References.push_back(X);
+}
+
+void LireIndex(TLecture& R, const std::vector<std::string>& M, int L) {
+  TIndex X{Identifiant(L, Argument(M, 1, L), "index name"), "", "", false, {}, L, "", ""};
+  for (size_t I = 2; I < M.size(); ++I) {
+    if (M[I] == "unique") X.Unique = true;
+    else if (M[I] == "filtre") X.Filtre = Identifiant(L, Argument(M, ++I, L), "filter");
+    else if (M[I] == "par") X.Par = Identifiant(L, Argument(M, ++I, L), "function");
+    else if (M[I] == "liste") X.Liste = Identifiant(L, Argument(M, ++I, L), "query");
+    else if (M[I] == "cherche") X.Cherche = Identifiant(L, Argument(M, ++I, L), "query");
+    else X.Champs.push_back(M[I]);
+  }
+  if (X.Champs.empty()) Erreur(L, "index '" + X.Nom + "' without fields");
+  if (!X.Par.empty() && (X.Unique || !X.Filtre.empty())) Erreur(L, "an index made 'par' a function takes neither 'unique' nor 'filtre'");
+  if (!X.Liste.empty() && (!X.Par.empty() || !EstIdentifiant(X.Champs.front())))
+    Erreur(L, "'liste' needs an index of the table on a plain first field");
+  if (!X.Cherche.empty() && (!X.Unique || !X.Par.empty() || !X.Filtre.empty() ||
+                             !std::all_of(X.Champs.begin(), X.Champs.end(), EstIdentifiant)))
+    Erreur(L, "'cherche' needs a unique index of the table, not filtered, on plain fields");
+  R.S.Index.push_back(X);
+}
+
+void LireInterdit(TLecture& R, const std::vector<std::string>& M, int L) {
+  if (M.size() != 4) Erreur(L, "'interdit' takes a reference's field, a link's member and its table's query");
+  R.S.Interdits.push_back({CheminChamp(L, M[1], "field name"), Identifiant(L, M[2], "member"), Identifiant(L, M[3], "query"), L});
+}
+
+void LireOrigines(TLecture& R, const std::vector<std::string>& M, int L) {
+  TSchema& S = R.S;
+  if (S.LigneOrigines) Erreur(L, "a second 'origines'");
+  if (M.size() != 5) Erreur(L, "'origines' takes a field, the user's value, the first and the last built-in values");
+  S.ChampOrigine = Identifiant(L, M[1], "field name");
+  S.OrigineUtilisateur = Identifiant(L, M[2], "value");
+  S.PremiereOrigine = Identifiant(L, M[3], "value");
+  S.DerniereOrigine = Identifiant(L, M[4], "value");
+  S.LigneOrigines = L;
+}
+
+void LireStocke(TLecture& R, const std::vector<std::string>& M, int L) {
+  TSchema& S = R.S;
+  if (!S.NomStocke.empty()) Erreur(L, "a second 'stocke'");
+  S.NomStocke = Identifiant(L, Argument(M, 1, L), "stored name");
+  for (size_t I = 2; I < M.size(); ++I) {
+    if (M[I] == "fichier") {
+      S.Extension = Argument(M, ++I, L);
+      // Letters and digits: the teachers of internships have ".033".
+      if (S.Extension.size() < 2 || S.Extension[0] != '.' ||
+          !std::all_of(S.Extension.begin() + 1, S.Extension.end(), [](unsigned char C) { return std::isalnum(C); }))
+        Erreur(L, "'fichier' takes an extension such as .ELE");
+    } else if (M[I] == "instanciateur" && Argument(M, I + 1, L) == "propre") {
+      S.InstanciateurPropre = true;
+      ++I;
+    } else if (M[I] == "sans-instanciateur") {
+      S.SansInstanciateur = true;
     } else {
-      Erreur(L, "unknown statement '" + K + "'");
+      Erreur(L, "unknown word '" + M[I] + "' after 'stocke'");
     }
   }
+}
+
+void LireGestionnaire(TLecture& R, const std::vector<std::string>& M, int L) {
+  TSchema& S = R.S;
+  if (S.LigneGestionnaire) Erreur(L, "a second 'gestionnaire'");
+  if (M.size() < 2) Erreur(L, "'gestionnaire' takes systeme, predefinis or propre");
+  for (size_t I = 1; I < M.size(); ++I) {
+    if (M[I] != "systeme" && M[I] != "predefinis" && M[I] != "propre")
+      Erreur(L, "unknown word '" + M[I] + "' after 'gestionnaire'");
+    if (!S.Gestionnaire.insert(M[I]).second) Erreur(L, "'" + M[I] + "' twice");
+  }
+  if (S.Gestionnaire.count("propre") && S.Gestionnaire.size() > 1)
+    Erreur(L, "'gestionnaire propre': the stored unit declares the manager, with its own steps");
+  S.LigneGestionnaire = L;
+}
+
+void LireBaseStockee(TLecture& R, const std::vector<std::string>& M, int L) {
+  TSchema& S = R.S;
+  if (!S.EnteteBaseStockee.empty()) Erreur(L, "a second 'base-stockee'");
+  if (M.size() != 3) Erreur(L, "'base-stockee' takes a stored table class and its header");
+  S.BaseStockee = Identifiant(L, M[1], "stored table class");
+  if (S.BaseStockee.rfind("TNet", 0) != 0) Erreur(L, "a stored table class is named TNet...");
+  S.EnteteBaseStockee = M[2];
+  if (!CheminDansArbre(S.EnteteBaseStockee)) Erreur(L, "'base-stockee' takes a path from the top of the tree");
+  R.BaseStockeeLigne = L;
+}
+
+void LireApparition(TLecture& R, const std::vector<std::string>& M, int L) {
+  // "*": every product (the last line: the others are tried before it).
+  const std::string& P = Argument(M, 1, L);
+  R.S.Apparitions.emplace_back(P == "*" ? std::string("*") : Produit(L, P), Version(L, Argument(M, 2, L)));
+}
+
+void LireStockeEcole(TLecture& R, const std::vector<std::string>& M, int L) {
+  if (M.size() != 3) Erreur(L, "'stocke-ecole' takes the school base's layout class and its first version");
+  R.S.ClasseEcole = Identifiant(L, M[1], "layout class");
+  R.S.ApparitionEcole = Version(L, M[2]);
+}
+
+// A layout statement's words after its class and size.
+void LireOptionsLayout(TLayout& Y, const std::vector<std::string>& M, int L) {
+  auto Au = [&](size_t I) -> const std::string& { return Argument(M, I, L); };
+  for (size_t I = 3; I < M.size(); ++I) {
+    if (M[I] == "produit") Y.Produit = Produit(L, Au(++I));
+    else if (M[I] == "dastrel") Y.Dastrel = 1;
+    else if (M[I] == "nondastrel") Y.Dastrel = 0;
+    else if (M[I] == "depuis") Y.Depuis = Version(L, Au(++I));
+    else if (M[I] == "avant") Y.Avant = Version(L, Au(++I));
+    else if (M[I] == "conversion" && Au(I + 1) == "propre") Y.ConversionPropre = true, ++I;
+    else if (M[I] == "conversion" && Au(I + 1) == "par") Y.ConversionPar = Identifiant(L, Au(I + 2), "function"), I += 2;
+    else if (M[I] == "liste") Y.Liste = true;
+    else if (M[I] == "copies") Y.Copies = true;
+    else if (M[I] == "aligne") Y.Aligne = true;
+    else if (M[I] == "apres-lecture") Y.ApresLecture = true;
+    else if (M[I] == "suppression-client") Y.SuppressionClient = true;
+    else if (M[I] == "publication") Y.Publication = true;
+    else if (M[I] == "apres-table") Y.ApresTable = Identifiant(L, Au(++I), "function");
+    else if (M[I] == "apres-table-erreurs") Y.ApresTable = Identifiant(L, Au(++I), "function"), Y.ApresTableErreurs = true;
+    else if (M[I] == "ancien") Y.Ancien = true;
+    else if (M[I] == "sinon") Y.Sinon = true;
+    else if (M[I] == "avant-lecture") Y.AvantLecture = Identifiant(L, Au(++I), "function");
+    else Erreur(L, "unknown word '" + M[I] + "' in a layout");
+  }
+}
+
+// The options a layout may not take together.
+void VerifierOptionsLayout(const TSchema& S, const TLayout& Y, int L) {
+  if (!Y.ConversionPar.empty() && (Y.ConversionPropre || Y.Ancien || Y.Courant()))
+    Erreur(L, "'conversion par' takes an older layout, without 'conversion propre' or 'ancien'");
+  if (Y.Liste && !Y.ConversionPropre && !Y.Ancien && Y.ConversionPar.empty()) Erreur(L, "a layout with its own field list needs 'conversion propre'");
+  if (Y.Sinon && (Y.Ancien || (Y.Produit.empty() && Y.Dastrel < 0 && !Y.Depuis && !Y.Avant)))
+    Erreur(L, "'sinon' takes a layout with conditions, not 'ancien'");
+  if (Y.Ancien && (!Y.Produit.empty() || Y.Dastrel >= 0 || Y.Depuis || Y.Avant || Y.ConversionPropre))
+    Erreur(L, "an 'ancien' layout is picked and converted by its stored unit: no conditions, no 'conversion propre'");
+  if (Y.Ancien && !S.SansInstanciateur) Erreur(L, "an 'ancien' layout needs 'stocke ... sans-instanciateur'");
+  if (Y.SuppressionClient && (Y.ApresLecture || Y.Courant() || Y.Ancien))
+    Erreur(L, "'suppression-client' takes an older layout that is not 'ancien', without 'apres-lecture'");
+  if (Y.Copies && !Y.ConversionPropre && Y.ConversionPar.empty() && !Y.Ancien)
+    Erreur(L, "'copies' takes a layout whose conversion the unit writes ('conversion propre' or 'conversion par')");
+  if (Y.Depuis && Y.Avant && !(*Y.Depuis < *Y.Avant)) Erreur(L, "empty version range");
+  for (const TLayout& Z : S.Layouts)
+    if (Z.Classe == Y.Classe) Erreur(L, "layout '" + Y.Classe + "' declared twice");
+}
+
+void LireLayout(TLecture& R, const std::vector<std::string>& M, int L) {
+  TSchema& S = R.S;
+  if (S.NomStocke.empty()) Erreur(L, "a layout needs 'stocke' first");
+  TLayout Y;
+  Y.Classe = Identifiant(L, Argument(M, 1, L), "layout class");
+  if (Y.Classe.rfind("TNet", 0) != 0) Erreur(L, "a layout class is named TNet...");
+  Y.Taille = Nombre(L, Argument(M, 2, L));
+  Y.Ligne = L;
+  LireOptionsLayout(Y, M, L);
+  VerifierOptionsLayout(S, Y, L);
+  S.Layouts.push_back(Y);
+  R.Layout = &S.Layouts.back();
+}
+
+void LireCopiesVers(TLayout& Y, const std::vector<std::string>& M, int L) {
+  if (!Y.Copies) Erreur(L, "'copies-vers' in layout " + Y.Classe + ", which has no 'copies'");
+  const TSchema Autre = SchemaNomme(M, L, "copies-vers");
+  if (!Autre.EnregistrementDe.empty()) Erreur(L, "'copies-vers' takes a schema declaring its own record");
+  TLayout::TCopieVers V{M[1], TypeEnregistrement(Autre), Autre.Champs, {}, L};
+  for (TChamp& C : V.Champs) C.Type = TexteCpp(Autre, C.Type);
+  for (const TReference& X : Autre.References) V.References.push_back(X.Champ);
+  for (const TLayout::TCopieVers& W : Y.CopiesVers)
+    if (W.Type == V.Type) Erreur(L, "layout " + Y.Classe + ": 'copies-vers' " + V.Type + " twice");
+  Y.CopiesVers.push_back(V);
+}
+
+// A line completing the layout just declared ('+', 'calcule', 'blocs', 'copies-vers', '-', a
+// stored field): true when it was one.
+bool LireDansLayout(TLecture& R, const std::vector<std::string>& M, int L) {
+  if (!R.Layout) return false;
+  TLayout& Y = *R.Layout;
+  const std::string& K = M[0];
+  if (K == "+") {
+    if (!Y.Liste || M.size() != 2) Erreur(L, "'+ <group>' in a layout with its own field list");
+    auto I = R.S.Groupes.find(M[1]);
+    if (I == R.S.Groupes.end()) Erreur(L, "unknown group '" + M[1] + "'");
+    Y.Differences.insert(Y.Differences.end(), I->second.begin(), I->second.end());
+  } else if (K == "calcule" || K == "blocs") {
+    if (!Y.Copies) Erreur(L, "'" + K + "' in layout " + Y.Classe + ", which has no 'copies'");
+    LireNomsChamps(K == "calcule" ? Y.Calcules : Y.Blocs, M, L);
+  } else if (K == "copies-vers") {
+    LireCopiesVers(Y, M, L);
+  } else if (K == "-") {
+    if (Y.Liste) Erreur(L, "'-' in a layout with its own field list");
+    Y.Differences.push_back({Identifiant(L, Argument(M, 1, L), "field name"), "", 0, true, L});
+    if (M.size() > 2) Erreur(L, "'-' takes one field");
+  } else if (EstIdentifiant(K) && M.size() == 3) {
+    Y.Differences.push_back({K, M[1], Nombre(L, M[2]), false, L});
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The statements outside blocks, by their first word.
+const std::map<std::string, TLecteurInstruction>& Instructions() {
+  static const std::map<std::string, TLecteurInstruction> LInstructions = {
+      {"fin", LireFin},
+      {"enregistrement", LireEnregistrement},
+      {"alias", LireAlias},
+      {"enumeration", LireEnumeration},
+      {"lien", LireLien},
+      {"enregistrement-stocke", LireEnregistrementStocke},
+      {"groupe", LireGroupe},
+      {"tableau", LireTableau},
+      {"table", LireNomTable},
+      {"enregistrement-de", [](TLecture& R, const std::vector<std::string>& M, int L) { LireTable(R.S, M, L); }},
+      {"ident", [](TLecture& R, const std::vector<std::string>& M, int L) { LireTable(R.S, M, L); }},
+      {"famille", LireFamille},
+      {"inclut", LireInclut},
+      {"inclut-stocke", LireInclut},
+      {"champ", LireChamp},
+      {"importe", [](TLecture& R, const std::vector<std::string>& M, int L) { Importer(R.S, M, L); }},
+      {"reference", LireReference},
+      {"index", LireIndex},
+      {"interdit", LireInterdit},
+      {"origines", LireOrigines},
+      {"stocke", LireStocke},
+      {"gestionnaire", LireGestionnaire},
+      {"base-stockee", LireBaseStockee},
+      {"apparition", LireApparition},
+      {"stocke-ecole", LireStockeEcole},
+      {"layout", LireLayout},
+  };
+  return LInstructions;
+}
+
+// What the whole schema must hold once read.
+void VerifierFinLecture(const TLecture& R) {
+  const TSchema& S = R.S;
   if (S.Nom.empty()) Erreur(1, "empty schema: 'table <Name>' expected");
   if (S.ModeIdent != 1 && !S.Famille.empty()) Erreur(1, "'ident' on a table of a family, which makes its ident index");
   if (!S.EnregistrementDe.empty() && !S.OrdreXi.empty())
     Erreur(S.LigneEnregistrementDe, "a table holding another schema's record declares no record of its own");
-  if (Enregistrement || Stocke) Erreur(Enregistrement ? Enregistrement->Ligne : Stocke->Ligne, "a record without 'fin'");
-  if (Groupe) Erreur(1, "a group without 'fin'");
+  if (R.Enregistrement || R.Stocke) Erreur(R.Enregistrement ? R.Enregistrement->Ligne : R.Stocke->Ligne, "a record without 'fin'");
+  if (R.Groupe) Erreur(1, "a group without 'fin'");
   // Only the school base registers its tables through the written instantiator.
-  if (BaseStockeeLigne && !S.SansInstanciateur) Erreur(BaseStockeeLigne, "a table of another stored base needs 'stocke ... sans-instanciateur'");
+  if (R.BaseStockeeLigne && !S.SansInstanciateur)
+    Erreur(R.BaseStockeeLigne, "a table of another stored base needs 'stocke ... sans-instanciateur'");
   if (S.LigneGestionnaire && (S.NomStocke.empty() || S.SansInstanciateur))
     Erreur(S.LigneGestionnaire, "the written instantiator registers the manager: 'gestionnaire' needs 'stocke' without "
                                 "'sans-instanciateur'");
-  return S;
+}
+
+TSchema Lire(std::istream& AEntree) {
+  TLecture R;
+  std::vector<std::string> M;
+  for (int L = 0; LireInstruction(AEntree, L, M);) {
+    const std::string& K = M[0];
+    if (K != "table" && R.S.Nom.empty()) Erreur(L, "the schema starts with 'table <Name>'");
+    if (LireDansBloc(R, M, L)) continue;
+    if (R.Enregistrement && K != "champ" && K != "fin") Erreur(L, "'champ' or 'fin' expected in a record");
+    // A line of another statement ends the layout's lines.
+    if (K != "-" && K != "+" && K != "calcule" && K != "blocs" && K != "copies-vers" && !LigneDeChamp(M)) R.Layout = nullptr;
+    if (auto I = Instructions().find(K); I != Instructions().end()) I->second(R, M, L);
+    else if (!LireDansLayout(R, M, L)) Erreur(L, "unknown statement '" + K + "'");
+  }
+  VerifierFinLecture(R);
+  return std::move(R.S);
 }
 
 std::string TypeEnregistrement(const TSchema& S) { return "Type" + (S.NomEnregistrement.empty() ? S.Nom : S.NomEnregistrement); }
@@ -1290,7 +1427,8 @@ void VerifierReferencesParGenre(const TSchema& S) {
 // A reference to an article of the table itself (a course's father), declared without a link.
 bool VersLaTable(const TSchema& S, const TReference& R) { return R.Cible == "TXi" + S.Nom; }
 
-void Verifier(const TSchema& S) {
+// The records' fields, the references, the refused values and the links.
+void VerifierReferences(const TSchema& S) {
   VerifierReferencesParGenre(S);
   for (const TEnregistrement& E : S.Enregistrements)
     for (const TChamp& C : E.Champs)
@@ -1317,6 +1455,10 @@ void Verifier(const TSchema& S) {
     for (size_t J = 0; J < I; ++J)
       if (S.Liens[I].Membre == S.Liens[J].Membre || S.Liens[I].Classe == S.Liens[J].Classe)
         Erreur(S.Liens[I].Ligne, "link " + S.Liens[I].Membre + " repeats the one of line " + std::to_string(S.Liens[J].Ligne));
+}
+
+// The indexes' fields and the built-in articles' origins.
+void VerifierIndex(const TSchema& S) {
   for (const TIndex& X : S.Index)
     if (!X.Par.empty() && S.Famille.empty()) Erreur(X.Ligne, "index " + X.Nom + " made by " + X.Par + ": the table has no 'famille'");
   for (const TIndex& X : S.Index)
@@ -1334,6 +1476,10 @@ void Verifier(const TSchema& S) {
           if (std::find(E.Valeurs.begin(), E.Valeurs.end(), V) == E.Valeurs.end())
             Erreur(S.LigneOrigines, "origin '" + V + "' is not a value of " + E.Nom);
   }
+}
+
+// Each stored record's size and its 'calcule' names.
+void VerifierEnregistrementsStockes(const TSchema& S) {
   for (const TEnregistrementStocke& E : S.EnregistrementsStockes) {
     int Taille = 0;
     Decalages(ChampsEnregistrementStocke(S, E), E.Aligne, Taille);
@@ -1348,6 +1494,37 @@ void Verifier(const TSchema& S) {
       if (!Vus.insert(K.Nom).second) Erreur(K.Ligne, "stored record " + E.Type + ": 'calcule " + K.Nom + "' twice");
     }
   }
+}
+
+// A layout with 'copies': its 'calcule', 'blocs' and 'copies-vers' lines.
+void VerifierCopiesLayout(const TSchema& S, const TLayout& Y) {
+  const std::vector<TChampStocke> Copies = ChampsCopies(S, Y, false);
+  std::set<std::string> Vus;
+  for (const TChampLayout& K : Y.Calcules) {
+    if (std::none_of(Copies.begin(), Copies.end(), [&](const TChampStocke& F) { return K.Nom == F.Nom || K.Nom == F.Source; }))
+      Erreur(K.Ligne, "layout " + Y.Classe + ": 'calcule " + K.Nom + "', a field its copies do not hold");
+    if (!Vus.insert(K.Nom).second) Erreur(K.Ligne, "layout " + Y.Classe + ": 'calcule " + K.Nom + "' twice");
+  }
+  if (Y.Ancien)
+    for (const TChampStocke& F : ChampsCopies(S, Y))
+      if (F.Reference || F.Imbrique)
+        Erreur(Y.Ligne, "layout " + Y.Classe + ": an 'ancien' layout's copies resolve no reference: 'calcule " + F.Nom + "'");
+  for (const TChampLayout& B : Y.Blocs) {
+    const std::vector<TChampStocke> Stockes = ChampsStockes(S, Y);
+    const auto F = std::find_if(Stockes.begin(), Stockes.end(), [&](const TChampStocke& G) { return G.Nom == B.Nom; });
+    const TChamp* C = ChampDe(S, B.Nom);
+    if (F == Stockes.end() || !C || C->Memoire || !EstBlocStocke(S, F->Type))
+      Erreur(B.Ligne, "layout " + Y.Classe + ": 'blocs " + B.Nom + "', not a stored record or array the record holds");
+    if (std::count_if(Y.Blocs.begin(), Y.Blocs.end(), [&](const TChampLayout& D) { return D.Nom == B.Nom; }) > 1)
+      Erreur(B.Ligne, "layout " + Y.Classe + ": 'blocs " + B.Nom + "' twice");
+  }
+  for (const TLayout::TCopieVers& V : Y.CopiesVers)
+    if (ChampsCopiesVers(S, Y, V).empty())
+      Erreur(V.Ligne, "layout " + Y.Classe + ": 'copies-vers " + V.Chemin + "' copies no field");
+}
+
+// Each layout's size, its copies, one current layout, no two older ones taking one base.
+void VerifierLayouts(const TSchema& S) {
   int Courants = 0, Anciens = 0;
   for (const TLayout& Y : S.Layouts) {
     Courants += Y.Courant();
@@ -1358,32 +1535,8 @@ void Verifier(const TSchema& S) {
       Erreur(Y.Ligne, "layout " + Y.Classe + " declares " + std::to_string(Y.Taille) + " bytes, its fields take " +
                           std::to_string(Somme));
   }
-  for (const TLayout& Y : S.Layouts) {
-    if (!Y.Copies) continue;
-    const std::vector<TChampStocke> Copies = ChampsCopies(S, Y, false);
-    std::set<std::string> Vus;
-    for (const TChampLayout& K : Y.Calcules) {
-      if (std::none_of(Copies.begin(), Copies.end(), [&](const TChampStocke& F) { return K.Nom == F.Nom || K.Nom == F.Source; }))
-        Erreur(K.Ligne, "layout " + Y.Classe + ": 'calcule " + K.Nom + "', a field its copies do not hold");
-      if (!Vus.insert(K.Nom).second) Erreur(K.Ligne, "layout " + Y.Classe + ": 'calcule " + K.Nom + "' twice");
-    }
-    if (Y.Ancien)
-      for (const TChampStocke& F : ChampsCopies(S, Y))
-        if (F.Reference || F.Imbrique)
-          Erreur(Y.Ligne, "layout " + Y.Classe + ": an 'ancien' layout's copies resolve no reference: 'calcule " + F.Nom + "'");
-    for (const TChampLayout& B : Y.Blocs) {
-      const std::vector<TChampStocke> Stockes = ChampsStockes(S, Y);
-      const auto F = std::find_if(Stockes.begin(), Stockes.end(), [&](const TChampStocke& G) { return G.Nom == B.Nom; });
-      const TChamp* C = ChampDe(S, B.Nom);
-      if (F == Stockes.end() || !C || C->Memoire || !EstBlocStocke(S, F->Type))
-        Erreur(B.Ligne, "layout " + Y.Classe + ": 'blocs " + B.Nom + "', not a stored record or array the record holds");
-      if (std::count_if(Y.Blocs.begin(), Y.Blocs.end(), [&](const TChampLayout& D) { return D.Nom == B.Nom; }) > 1)
-        Erreur(B.Ligne, "layout " + Y.Classe + ": 'blocs " + B.Nom + "' twice");
-    }
-    for (const TLayout::TCopieVers& V : Y.CopiesVers)
-      if (ChampsCopiesVers(S, Y, V).empty())
-        Erreur(V.Ligne, "layout " + Y.Classe + ": 'copies-vers " + V.Chemin + "' copies no field");
-  }
+  for (const TLayout& Y : S.Layouts)
+    if (Y.Copies) VerifierCopiesLayout(S, Y);
   if (Anciens < static_cast<int>(S.Layouts.size()) && Courants != 1) Erreur(S.Layouts.front().Ligne, "one layout without conditions (the current one) expected");
   for (size_t I = 0; I < S.Layouts.size(); ++I)
     for (size_t J = 0; J < I; ++J)
@@ -1391,6 +1544,13 @@ void Verifier(const TSchema& S) {
           S.Layouts[I].Sinon == S.Layouts[J].Sinon && SeChevauchent(S.Layouts[I], S.Layouts[J]))
         Erreur(S.Layouts[I].Ligne, "layout " + S.Layouts[I].Classe + " overlaps " + S.Layouts[J].Classe +
                                        " (line " + std::to_string(S.Layouts[J].Ligne) + ")");
+}
+
+void Verifier(const TSchema& S) {
+  VerifierReferences(S);
+  VerifierIndex(S);
+  VerifierEnregistrementsStockes(S);
+  VerifierLayouts(S);
 }
 
 
@@ -1509,9 +1669,27 @@ std::string VisiteurChampsNet(const std::string& AType, const std::vector<std::s
   return H;
 }
 
-void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
-              const std::string& AUnite, const std::string& AChemin) {
-  const std::string Type = TypeEnregistrement(S), Base = "TXi" + S.Nom + "_Base";
+// The names the table's written parts share.
+struct TNomsXi {
+  std::string Type, Base, Parent, Parametres;
+  // A family's table without links or indexes of its own takes the family's constructors.
+  bool ConstructeursFamille = false;
+  bool Referencee = false;
+};
+
+TNomsXi NomsXi(const TSchema& S, const std::string& AUnite, const std::string& AChemin) {
+  TNomsXi N;
+  N.Type = TypeEnregistrement(S);
+  N.Base = "TXi" + S.Nom + "_Base";
+  N.Parent = (S.Famille.empty() ? "TXiClientServeur" : S.Famille) + "<" + N.Type + ">";
+  for (const TLien& L : S.Liens) N.Parametres += (N.Parametres.empty() ? "" : ", ") + TypeLien(L) + "* A" + L.Membre.substr(1);
+  N.ConstructeursFamille = !S.Famille.empty() && S.Liens.empty() && S.Index.empty();
+  N.Referencee = AvecTableReferencee(S.Nom, S.SansRegles, AUnite, AChemin);
+  return N;
+}
+
+// <unit>.enregistrement.h: the record apart.
+std::string EnregistrementXi(const TSchema& S, const std::string& AMontre, const std::string& AChemin) {
   // The record apart, for the readers that need only its fields: they do not depend on the
   // table's rules.
   std::string E = Entete(AMontre) + "#pragma once\n\n#include \"core/objets/Enregistrement.h\"\n";
@@ -1536,43 +1714,25 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
       E += Enregistrement("Type" + S.Enregistrements[I].Nom, S.Enregistrements[I].Champs);
     }
   }
-  E += Enregistrement(Type, S.Champs);
+  E += Enregistrement(TypeEnregistrement(S), S.Champs);
   E.erase(E.size() - 1);
   E += "\n}  // namespace qv\n";
   // A table holding another schema's record: that record's header only.
   if (!S.EnregistrementDe.empty())
     E = Entete(AMontre) + "#pragma once\n\n#include \"" + AChemin.substr(0, AChemin.rfind('/') + 1) + S.EnregistrementDe +
         ".enregistrement.h\"\n";
-  Ecrire(ADossier / (AUnite + ".enregistrement.h"), E);
+  return E;
+}
 
-  const std::string Parent = (S.Famille.empty() ? "TXiClientServeur" : S.Famille) + "<" + Type + ">";
-  std::string H = Entete(AMontre) + "#pragma once\n\n#include \"" + AChemin + ".enregistrement.h\"\n#include \"" +
-                  (S.EnteteFamille.empty() ? "tables/Xi.h" : S.EnteteFamille) + "\"\n";
-  H += "\nnamespace qv {\n\n";
-  for (const TLien& L : S.Liens)
-    if (L.Attente) H.insert(H.find("\nnamespace qv {"), "#include \"" + L.Entete + "\"\n");
-  for (const TLien& L : S.Liens) H += "class " + L.Classe + ";\n";
-  if (!S.Liens.empty()) H += "\n";
-  std::string Parametres;
-  for (const TLien& L : S.Liens) Parametres += (Parametres.empty() ? "" : ", ") + TypeLien(L) + "* A" + L.Membre.substr(1);
-  // A family's table without links or indexes of its own takes the family's constructors.
-  const bool ConstructeursFamille = !S.Famille.empty() && S.Liens.empty() && S.Index.empty();
-  H += "class " + Base + " : public " + Parent + " {\n  QV_CLASSE(" + Base + ")\n public:\n  ";
-  if (ConstructeursFamille) H += "using " + Parent + "::" + S.Famille + ";\n";
-  else H += (S.Liens.size() == 1 ? "explicit " : "") + Base + "(" + Parametres + ");\n\n";
-  if (!S.Liens.empty() || AvecReferencesParGenre(S))
-    H += std::string("  // The references, each to the table of its link") +
-         (AvecReferencesParGenre(S) ? " or, by genre, to the table of its genre field's value" : "") +
-         "; one that may not be 0 is marked so.\n  void DeclarerReferences() override;\n\n";
-  if (!S.Interdits.empty())
-    H += "  // The values the references refuse, each the number its linked table answers (none for 0).\n"
-         "  void DeclarerValeursInterdites() override;\n\n";
+// The base class's indexes, queries, built-in articles' routines and filters.
+std::string MembresIndexXi(const TSchema& S, const TNomsXi& N) {
+  std::string H;
   std::set<std::string> Filtres;
   for (const TIndex& X : S.Index) {
     if (!X.Par.empty()) continue;
     std::string Champs;
     for (const std::string& C : X.Champs) Champs += (Champs.empty() ? "" : ", ") + C;
-    H += "  TIndexComparaison<" + Type + ">* " + X.Nom + " = nullptr;  // " + (X.Unique ? "unique: " : "") + Champs +
+    H += "  TIndexComparaison<" + N.Type + ">* " + X.Nom + " = nullptr;  // " + (X.Unique ? "unique: " : "") + Champs +
          (X.Filtre.empty() ? "" : ", filtered by " + X.Filtre) + "\n";
     if (!X.Filtre.empty()) Filtres.insert(X.Filtre);
   }
@@ -1580,32 +1740,128 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
   if (S.LigneOrigines) {
     Filtres.erase("FiltreIndexOrigine");
     H += "\n  // The built-in articles: " + S.ChampOrigine + " from " + S.PremiereOrigine + " to " + S.DerniereOrigine +
-         "; the others are the user's.\n  static bool EstArticlePredefini(const " + Type + "& AArticle) noexcept;\n"
-         "  // The built-in articles, uniquely; the others left out.\n  TypeModeIndexation FiltreIndexOrigine(const " + Type +
-         "& AArticle) const;\n  // Zeroed, of origin " + S.OrigineUtilisateur + ".\n  void InitialiserContenu(" + Type +
+         "; the others are the user's.\n  static bool EstArticlePredefini(const " + N.Type + "& AArticle) noexcept;\n"
+         "  // The built-in articles, uniquely; the others left out.\n  TypeModeIndexation FiltreIndexOrigine(const " + N.Type +
+         "& AArticle) const;\n  // Zeroed, of origin " + S.OrigineUtilisateur + ".\n  void InitialiserContenu(" + N.Type +
          "& AArticle) override;\n";
   }
   if (!S.LigneOrigines && AvecDefauts(S))
-    H += "\n  // Zeroed, then the fields' defaults:" + TexteDefauts(S) + ".\n  void InitialiserContenu(" + Type + "& AArticle) override;\n";
+    H += "\n  // Zeroed, then the fields' defaults:" + TexteDefauts(S) + ".\n  void InitialiserContenu(" + N.Type + "& AArticle) override;\n";
   if (!Filtres.empty()) H += "\n  // The filters of the indexes: modeUnique keeps an article in the index, modeNonIndexe leaves it out.\n";
-  for (const std::string& F : Filtres) H += "  virtual TypeModeIndexation " + F + "(const " + Type + "& AArticle) const = 0;\n";
+  for (const std::string& F : Filtres) H += "  virtual TypeModeIndexation " + F + "(const " + N.Type + "& AArticle) const = 0;\n";
+  return H;
+}
+
+// <unit>.schema.h: the table's base class.
+std::string EnteteXi(const TSchema& S, const std::string& AMontre, const std::string& AChemin, const TNomsXi& N) {
+  std::string H = Entete(AMontre) + "#pragma once\n\n#include \"" + AChemin + ".enregistrement.h\"\n#include \"" +
+                  (S.EnteteFamille.empty() ? "tables/Xi.h" : S.EnteteFamille) + "\"\n";
+  H += "\nnamespace qv {\n\n";
+  for (const TLien& L : S.Liens)
+    if (L.Attente) H.insert(H.find("\nnamespace qv {"), "#include \"" + L.Entete + "\"\n");
+  for (const TLien& L : S.Liens) H += "class " + L.Classe + ";\n";
+  if (!S.Liens.empty()) H += "\n";
+  H += "class " + N.Base + " : public " + N.Parent + " {\n  QV_CLASSE(" + N.Base + ")\n public:\n  ";
+  if (N.ConstructeursFamille) H += "using " + N.Parent + "::" + S.Famille + ";\n";
+  else H += (S.Liens.size() == 1 ? "explicit " : "") + N.Base + "(" + N.Parametres + ");\n\n";
+  if (!S.Liens.empty() || AvecReferencesParGenre(S))
+    H += std::string("  // The references, each to the table of its link") +
+         (AvecReferencesParGenre(S) ? " or, by genre, to the table of its genre field's value" : "") +
+         "; one that may not be 0 is marked so.\n  void DeclarerReferences() override;\n\n";
+  if (!S.Interdits.empty())
+    H += "  // The values the references refuse, each the number its linked table answers (none for 0).\n"
+         "  void DeclarerValeursInterdites() override;\n\n";
+  H += MembresIndexXi(S, N);
   if (!S.Liens.empty()) {
     H += "\n protected:\n";
     for (const TLien& L : S.Liens) H += "  " + TypeLien(L) + "* " + L.Membre + ";\n";
   }
   H += "};\n";
   if (S.SansRegles)
-    H += "\nclass TXi" + S.Nom + " : public " + Base + " {\n  QV_CLASSE(TXi" + S.Nom + ")\n public:\n  using " + Base + "::" + Base +
+    H += "\nclass TXi" + S.Nom + " : public " + N.Base + " {\n  QV_CLASSE(TXi" + S.Nom + ")\n public:\n  using " + N.Base + "::" + N.Base +
          ";\n};\n";
-  const bool Referencee = AvecTableReferencee(S.Nom, S.SansRegles, AUnite, AChemin);
-  if (Referencee)
+  if (N.Referencee)
     H += "\n// This table as the references of other tables see it (the tables that link it need only this header).\n" +
          std::string(S.SansRegles ? "" : "class TXi" + S.Nom + ";\n") + "TXiClientServeur_* CommeTableReferencee(TXi" + S.Nom +
          "* ATable);\n// The table as the stored tables that refer to its articles name it: its class\n"
          "// in the base, and the base's table seen as any table.\nstruct TXi" + S.Nom +
          "_Reference {\n  using TObjetTable = TXiClientServeur_;\n  static const TClasse& Classe();\n};\n";
   H += "\n}  // namespace qv\n";
+  return H;
+}
 
+// The base class's constructor: its links and indexes.
+std::string ConstructeurXi(const TSchema& S, const TNomsXi& N) {
+  std::string C;
+  if (!N.ConstructeursFamille) {
+    C += "\n" + N.Base + "::" + N.Base + "(" + N.Parametres + ")";
+    std::vector<std::string> Initialisations;
+    if (S.ModeIdent != 1) Initialisations.push_back(N.Parent + "(" + std::to_string(S.ModeIdent) + ")");
+    for (const TLien& L : S.Liens) Initialisations.push_back(L.Membre + "(A" + L.Membre.substr(1) + ")");
+    for (size_t I = 0; I < Initialisations.size(); ++I) C += std::string(I ? ",\n    " : "\n    : ") + Initialisations[I];
+    C += " {\n";
+    for (const TIndex& X : S.Index) {
+      std::string Champs;
+      for (const std::string& Ch : X.Champs) Champs += std::string(Champs.empty() ? "" : ", ") + "u\"" + Ch + "\"";
+      if (!X.Par.empty())
+        C += "  " + X.Par + "();  // " + X.Nom + "\n";
+      else if (X.Filtre.empty())
+        C += "  " + X.Nom + " = CreerIndex(" + (X.Unique ? "true" : "false") + ", {" + Champs + "});\n";
+      else
+        C += "  " + X.Nom + " = CreerIndexFiltre({" + Champs + "}, &" + N.Base + "::" + X.Filtre + ");\n";
+    }
+    C += "}\n";
+  }
+  return C;
+}
+
+// DeclarerReferences and DeclarerValeursInterdites; ParReferencee: the links named through
+// their written header.
+std::string DeclarationsXi(const TSchema& S, const TNomsXi& N, std::map<std::string, bool>& ParReferencee) {
+  std::string C;
+  if (!S.Liens.empty() || AvecReferencesParGenre(S)) {
+    C += "\nvoid " + N.Base + "::DeclarerReferences() {\n  " + N.Parent + "::DeclarerReferences();\n";
+    for (const TReference& R : S.References) {
+      if (!R.Genre.empty()) C += DeclarationReferenceParGenre(S, R);
+      if (VersLaTable(S, R)) C += "  DeclarerReferencement(u\"" + R.Champ + "\", this, true);\n";
+      for (const TLien& L : S.Liens)
+        if (R.Genre.empty() && L.Classe == R.Cible)
+          C += "  DeclarerReferencement(u\"" + R.Champ + "\", " +
+               (ParReferencee[L.Membre] ? "CommeTableReferencee(" + L.Membre + ")" : L.Membre) + ", " +
+               (R.Obligatoire ? "false" : "true") + ");\n";
+    }
+    C += "}\n";
+  }
+  if (!S.Interdits.empty()) {
+    C += "\nvoid " + N.Base + "::DeclarerValeursInterdites() {\n  " + N.Parent + "::DeclarerValeursInterdites();\n";
+    for (const TInterdit& V : S.Interdits)
+      C += "  if (" + V.Membre + ")\n    if (const Cardinal LValeur = " + V.Membre + "->" + V.Requete +
+           "()) DeclarerValeurInterdite(u\"" + V.Champ + "\", LValeur);\n";
+    C += "}\n";
+  }
+  return C;
+}
+
+// The built-in articles' routines and the new article's contents.
+std::string InitialisationXi(const TSchema& S, const TNomsXi& N) {
+  std::string C;
+  if (S.LigneOrigines) {
+    const std::string Champ = "AArticle." + S.ChampOrigine;
+    C += "\nbool " + N.Base + "::EstArticlePredefini(const " + N.Type + "& AArticle) noexcept {\n  return " + Champ + " >= " +
+         S.PremiereOrigine + " && " + Champ + " <= " + S.DerniereOrigine + ";\n}\n";
+    C += "\nTypeModeIndexation " + N.Base + "::FiltreIndexOrigine(const " + N.Type +
+         "& AArticle) const {\n  return EstArticlePredefini(AArticle) ? modeUnique : modeNonIndexe;\n}\n";
+    C += "\nvoid " + N.Base + "::InitialiserContenu(" + N.Type + "& AArticle) {\n  " + N.Parent + "::InitialiserContenu(AArticle);\n  " +
+         Champ + " = " + S.OrigineUtilisateur + ";\n" + Defauts(S) + "}\n";
+  } else if (AvecDefauts(S)) {
+    C += "\nvoid " + N.Base + "::InitialiserContenu(" + N.Type + "& AArticle) {\n  " + N.Parent + "::InitialiserContenu(AArticle);\n" +
+         Defauts(S) + "}\n";
+  }
+  return C;
+}
+
+// <unit>.schema.cpp.
+std::string SourceXi(const TSchema& S, const std::string& AMontre, const std::string& AChemin, const TNomsXi& N) {
   std::string C = Entete(AMontre) + "#include \"" + AChemin + ".schema.h\"\n";
   // The linked tables: the written header of those whose unit tells how the references see
   // them, unless a forbidden value asks the table itself; the table's header otherwise.
@@ -1619,69 +1875,28 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
     ParReferencee[L.Membre] = !Ecrit.empty() && !Interroge;
     Tables.insert(ParReferencee[L.Membre] ? Ecrit : Entier);
   }
-  if (Referencee && !S.SansRegles) Tables.insert(AChemin + ".h");
+  if (N.Referencee && !S.SansRegles) Tables.insert(AChemin + ".h");
   if (!Tables.empty()) C += "\n";
   for (const std::string& T : Tables) C += "#include \"" + T + "\"\n";
   C += "\nnamespace qv {\n\n";
-  C += "QV_DEFINIR_CLASSE(" + Base + ", TXiClientServeur<" + Type + ">)\n";
-  if (Referencee)
+  C += "QV_DEFINIR_CLASSE(" + N.Base + ", TXiClientServeur<" + N.Type + ">)\n";
+  if (N.Referencee)
     C += "\nTXiClientServeur_* CommeTableReferencee(TXi" + S.Nom + "* ATable) { return ATable; }\nconst TClasse& TXi" + S.Nom +
          "_Reference::Classe() { return TXi" + S.Nom + "::Classe(); }\n";
-  if (!ConstructeursFamille) {
-    C += "\n" + Base + "::" + Base + "(" + Parametres + ")";
-    std::vector<std::string> Initialisations;
-    if (S.ModeIdent != 1) Initialisations.push_back(Parent + "(" + std::to_string(S.ModeIdent) + ")");
-    for (const TLien& L : S.Liens) Initialisations.push_back(L.Membre + "(A" + L.Membre.substr(1) + ")");
-    for (size_t I = 0; I < Initialisations.size(); ++I) C += std::string(I ? ",\n    " : "\n    : ") + Initialisations[I];
-    C += " {\n";
-    for (const TIndex& X : S.Index) {
-      std::string Champs;
-      for (const std::string& Ch : X.Champs) Champs += std::string(Champs.empty() ? "" : ", ") + "u\"" + Ch + "\"";
-      if (!X.Par.empty())
-        C += "  " + X.Par + "();  // " + X.Nom + "\n";
-      else if (X.Filtre.empty())
-        C += "  " + X.Nom + " = CreerIndex(" + (X.Unique ? "true" : "false") + ", {" + Champs + "});\n";
-      else
-        C += "  " + X.Nom + " = CreerIndexFiltre({" + Champs + "}, &" + Base + "::" + X.Filtre + ");\n";
-    }
-    C += "}\n";
-  }
-  if (!S.Liens.empty() || AvecReferencesParGenre(S)) {
-    C += "\nvoid " + Base + "::DeclarerReferences() {\n  " + Parent + "::DeclarerReferences();\n";
-    for (const TReference& R : S.References) {
-      if (!R.Genre.empty()) C += DeclarationReferenceParGenre(S, R);
-      if (VersLaTable(S, R)) C += "  DeclarerReferencement(u\"" + R.Champ + "\", this, true);\n";
-      for (const TLien& L : S.Liens)
-        if (R.Genre.empty() && L.Classe == R.Cible)
-          C += "  DeclarerReferencement(u\"" + R.Champ + "\", " +
-               (ParReferencee[L.Membre] ? "CommeTableReferencee(" + L.Membre + ")" : L.Membre) + ", " +
-               (R.Obligatoire ? "false" : "true") + ");\n";
-    }
-    C += "}\n";
-  }
-  if (!S.Interdits.empty()) {
-    C += "\nvoid " + Base + "::DeclarerValeursInterdites() {\n  " + Parent + "::DeclarerValeursInterdites();\n";
-    for (const TInterdit& V : S.Interdits)
-      C += "  if (" + V.Membre + ")\n    if (const Cardinal LValeur = " + V.Membre + "->" + V.Requete +
-           "()) DeclarerValeurInterdite(u\"" + V.Champ + "\", LValeur);\n";
-    C += "}\n";
-  }
-  if (S.LigneOrigines) {
-    const std::string Champ = "AArticle." + S.ChampOrigine;
-    C += "\nbool " + Base + "::EstArticlePredefini(const " + Type + "& AArticle) noexcept {\n  return " + Champ + " >= " +
-         S.PremiereOrigine + " && " + Champ + " <= " + S.DerniereOrigine + ";\n}\n";
-    C += "\nTypeModeIndexation " + Base + "::FiltreIndexOrigine(const " + Type +
-         "& AArticle) const {\n  return EstArticlePredefini(AArticle) ? modeUnique : modeNonIndexe;\n}\n";
-    C += "\nvoid " + Base + "::InitialiserContenu(" + Type + "& AArticle) {\n  " + Parent + "::InitialiserContenu(AArticle);\n  " +
-         Champ + " = " + S.OrigineUtilisateur + ";\n" + Defauts(S) + "}\n";
-  } else if (AvecDefauts(S)) {
-    C += "\nvoid " + Base + "::InitialiserContenu(" + Type + "& AArticle) {\n  " + Parent + "::InitialiserContenu(AArticle);\n" +
-         Defauts(S) + "}\n";
-  }
-  if (S.SansRegles) C += "\nQV_DEFINIR_CLASSE(TXi" + S.Nom + ", " + Base + ")\n";
+  C += ConstructeurXi(S, N);
+  C += DeclarationsXi(S, N, ParReferencee);
+  C += InitialisationXi(S, N);
+  if (S.SansRegles) C += "\nQV_DEFINIR_CLASSE(TXi" + S.Nom + ", " + N.Base + ")\n";
   C += "\n}  // namespace qv\n";
-  Ecrire(ADossier / (AUnite + ".schema.h"), H);
-  Ecrire(ADossier / (AUnite + ".schema.cpp"), C);
+  return C;
+}
+
+void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
+              const std::string& AUnite, const std::string& AChemin) {
+  const TNomsXi N = NomsXi(S, AUnite, AChemin);
+  Ecrire(ADossier / (AUnite + ".enregistrement.h"), EnregistrementXi(S, AMontre, AChemin));
+  Ecrire(ADossier / (AUnite + ".schema.h"), EnteteXi(S, AMontre, AChemin, N));
+  Ecrire(ADossier / (AUnite + ".schema.cpp"), SourceXi(S, AMontre, AChemin, N));
 }
 
 std::string TypeNet(const TLayout& Y) { return "Type" + Y.Classe.substr(1); }
@@ -1870,25 +2085,14 @@ void CopiesBloc(const TSchema& S, const TEnregistrementStocke& E, const std::str
 // The in-memory fields that every record read sets ('memoire lu <value>').
 std::string ValeursLues(const TSchema& S) { return Affectations(S, &TChamp::ValeurLue, "AXi"); }
 
-void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
-               const std::string& AUnite, const std::string& AChemin, const std::string& ATable,
-               const std::string& ABaseStockee, const std::string& ASchema) {
-  const std::string Type = TypeEnregistrement(S), Xi = "TXi" + S.Nom;
-  const std::string Instanciateur = !S.NomInstanciateur.empty() ? S.NomInstanciateur
-                                    : "TInstanciateur" + S.Nom + (S.InstanciateurPropre ? "_Base" : "");
-  bool AvecDastrel = false;
-  std::set<std::string> Entetes;
-  for (const TLayout& Y : S.Layouts) AvecDastrel |= Y.Dastrel >= 0;
-  // The referenced tables other than this one: their written header where it names their class.
-  for (const TReference& R : S.References) {
-    if (!R.Genre.empty()) continue;
-    const std::string Entier = EnteteTable(S, R.Cible, ATable);
-    const std::string Ecrit = R.Cible == Xi ? "" : EnteteTableReferencee(R.Cible, Entier);
-    if (!Ecrit.empty()) GTablesParReference.insert(R.Cible);
-    Entetes.insert(Ecrit.empty() ? Entier : Ecrit);
-  }
+// The stored unit's written parts as they are built: its header and its source.
+struct TTexteNet {
+  std::string H, C;
+};
 
-  std::string H = Entete(AMontre);
+// The header's first comment: the layouts by base and where the table appears.
+std::string CommentaireNet(const TSchema& S, const std::string& Xi) {
+  std::string H;
   H += "// The stored layouts of " + Xi + ", stored as \"" + S.NomStocke + "\"" +
        (S.Extension.empty() ? ", always in the single base file"
                             : ", in a file of its own (extension " + S.Extension + ") in the older bases that had one") +
@@ -1908,6 +2112,12 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
            (S.Apparitions[I].first == "*" ? " whatever the product" : " in " + S.Apparitions[I].first + " bases");
     H += ", in every version otherwise.\n";
   }
+  return H;
+}
+
+// The headers: those of the layouts in H, those of the unit's code in AEntetes.
+void InclusionsNet(const TSchema& S, const std::string& AChemin, const std::string& ATable, const std::string& ABaseStockee,
+                   const std::string& ASchema, std::string& H, std::set<std::string>& Entetes) {
   const std::string EnteteBase = S.EnteteBaseStockee.empty() ? ABaseStockee : S.EnteteBaseStockee;
   // The layouts need the record only; the table and the referenced ones are for the unit's code.
   // A table the build writes whole (its header is <Table>.schema.h) changes only with its record.
@@ -1934,10 +2144,13 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
     Entetes.insert(EnteteBase.substr(0, EnteteBase.rfind('/') + 1) + "ChampsStockesDor.h");
   H += "\nnamespace qv {\n";
   Entetes.insert(ATable);
-  std::string C = Entete(AMontre) + "#include \"" + AChemin + ".schema.h\"\n\n";
-  for (const std::string& E : Entetes) C += "#include \"" + E + "\"\n";
-  C += "\nnamespace qv {\n" + CopiesBlocs(S);
+}
 
+// The stored records of the records the table holds, the older layouts' records and arrays, the
+// routines run before a layout is read.
+void EnregistrementsNet(const TSchema& S, TTexteNet& T) {
+  std::string& H = T.H;
+  std::string& C = T.C;
   // The stored records of the records the table holds, their references as idents (an imported
   // schema's are written by its own stored unit, whose header 'inclut-stocke' gives).
   std::set<std::string> Ecrits;
@@ -1967,94 +2180,95 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
       H += "\n// Called before a layout that names it is read (the unit defines it).\nvoid " + Y.AvantLecture +
            "(TBaseXi* ABase);\n";
 
-  std::string ConversionsPar;
-  for (const TLayout& Y : S.Layouts) {
-    const std::vector<TChampStocke> Champs = ChampsStockes(S, Y);
-    const std::string TN = TypeNet(Y);
-    H += EnregistrementNet(TN, Champs, Y.Aligne, Y.Taille);
-    const std::string Base = S.EnteteBaseStockee.empty() ? "" : ", " + S.BaseStockee;
-    const std::string Parent = Y.Courant() ? "TNetXiDorType<" + Type + ", " + TN + Base + ">"
-                                           : "TNetXiDorLecture<" + Type + ", " + TN + Base + ">";
-    const std::string Using = Y.Courant() ? "TNetXiDorType" : "TNetXiDorLecture";
-    // The hook run once the table is read is the unit's: declared here too, so that the layout's
-    // own compiled part, which includes this header alone, sees it.
-    if (!Y.ApresTable.empty())
-      H += "\nvoid " + Y.ApresTable +
-           (Y.ApresTableErreurs ? "(TNetXiDor& ATable, TRef<IErreur>& AErreur);\n" : "(TBaseXi* ABase);\n");
-    H += "\nclass " + Y.Classe + " : public " + Parent + " {\n  QV_CLASSE(" + Y.Classe + ")\n public:\n  using " + Using +
-         "::" + Using + ";\n";
-    H += "  void ConvertirNetEnXi(const " + TN + "& ANet, " + Type +
-         "& AXi, TRef<IErreur>& AErreur, Integer AFlag) override;\n";
-    H += RoutinesTypeesLayout(Y, TN, C);
-    if (Y.Ancien)
-      H += "  // How the conversion finds the number of a referenced article from its ident.\n"
-           "  void SetResolveurIdent(TResolveurIdent AResolveur) { FResolveur = std::move(AResolveur); }\n";
-    if (Y.Courant())
-      H += "  void ConvertirXiEnNet(const " + Type + "& AXi, " + TN +
-           "& ANet, TRef<IErreur>& AErreur, Cardinal ANumero, Integer AFlag) override;\n";
-    if (!Y.AvantLecture.empty())
-      H += "  void AvantDeserialisation(TRef<IErreur>& AErreur) override {\n    " + Using +
-           "::AvantDeserialisation(AErreur);\n    " + Y.AvantLecture + "(this->GetBaseXi());\n  }\n";
-    if (!Y.ApresTable.empty())
-      H += "  void ApresDeserialisation(TRef<IErreur>& AErreur) override {\n    " + Using +
-           "::ApresDeserialisation(AErreur);\n    " + Y.ApresTable +
-           (Y.ApresTableErreurs ? "(*this, AErreur);\n  }\n" : "(this->GetBaseXi());\n  }\n");
-    if (Y.Publication) H += "  void ArticleModifie(Integer AGenre, Cardinal ANumero) override;\n";
-    if (Y.ApresLecture || Y.SuppressionClient)
-      H += "\n protected:\n  void ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur, const void* AXi) "
-           "override;\n";
-    if (Y.Ancien) H += "\n protected:\n  TResolveurIdent FResolveur;\n";
-    H += "};\n";
-    if (Y.Ancien)
-      H += "\n// The layout's conversion (the unit defines it): the flag as the mode byte, the idents resolved.\n"
-           "void ConvertirNetEnXi(const " + TN + "& ANet, " + Type +
-           "& AXi, TRef<IErreur>& AErreur, Byte AMode,\n                      const TResolveurIdent& AResolveur);\n";
+}
 
-    C += "\nQV_DEFINIR_CLASSE(" + Y.Classe + ", " + S.BaseStockee + ")\n";
-    if (Y.SuppressionClient)
-      C += "\nvoid " + Y.Classe +
-           "::ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur, const void* AXi) {\n"
-           "  " + Using + "::ApresLectureArticle(ANet, ANumero, AErreur, AXi);\n"
-           "  if (ANet) MemoriserSuppressionClient(*this, static_cast<const " + TN + "*>(ANet)->SuppressionClient, ANumero);\n}\n";
-    if (Y.Copies) CopiesLayout(S, Y, TN, H, C);
-    if (Y.ConversionPropre) continue;
-    if (!Y.ConversionPar.empty()) {
-      ConversionsPar += " \\\n  void " + Y.Classe + "::ConvertirNetEnXi(const " + TN + "& ANet, " + Type +
-                        "& AXi, TRef<IErreur>& AErreur, Integer AFlag) { \\\n    " + Y.ConversionPar +
-                        "(*this, ANet, AXi, AErreur, AFlag); \\\n  }";
-      continue;
-    }
-    if (Y.Ancien) {
-      C += "\nvoid " + Y.Classe + "::ConvertirNetEnXi(const " + TN + "& ANet, " + Type +
-           "& AXi, TRef<IErreur>& AErreur, Integer AFlag) {\n  qv::ConvertirNetEnXi(ANet, AXi, AErreur, "
-           "static_cast<Byte>(AFlag), FResolveur);\n}\n";
-      continue;
-    }
-    C += "\nvoid " + Y.Classe + "::ConvertirNetEnXi(const " + TN + "& ANet, " + Type +
-         "& AXi, TRef<IErreur>& AErreur, Integer) {\n";
-    if (S.References.empty()) C += "  (void)AErreur;\n";
-    C += Conversion(S, Champs, true, "ANet", "AXi") + ValeursLues(S) + "}\n";
-    if (!Y.Courant()) continue;
-    C += "\nvoid " + Y.Classe + "::ConvertirXiEnNet(const " + Type + "& AXi, " + TN +
-         "& ANet, TRef<IErreur>& AErreur, Cardinal, Integer) {\n";
-    if (S.References.empty()) C += "  (void)AErreur;\n";
-    C += Conversion(S, Champs, false, "ANet", "AXi") + "}\n";
-  }
+// A layout's class and stored record.
+void ClasseLayoutNet(const TSchema& S, const TLayout& Y, const std::vector<TChampStocke>& Champs, TTexteNet& T) {
+  std::string& H = T.H;
+  std::string& C = T.C;
+  const std::string Type = TypeEnregistrement(S), TN = TypeNet(Y);
+  H += EnregistrementNet(TN, Champs, Y.Aligne, Y.Taille);
+  const std::string Base = S.EnteteBaseStockee.empty() ? "" : ", " + S.BaseStockee;
+  const std::string Parent = Y.Courant() ? "TNetXiDorType<" + Type + ", " + TN + Base + ">"
+                                         : "TNetXiDorLecture<" + Type + ", " + TN + Base + ">";
+  const std::string Using = Y.Courant() ? "TNetXiDorType" : "TNetXiDorLecture";
+  // The hook run once the table is read is the unit's: declared here too, so that the layout's
+  // own compiled part, which includes this header alone, sees it.
+  if (!Y.ApresTable.empty())
+    H += "\nvoid " + Y.ApresTable +
+         (Y.ApresTableErreurs ? "(TNetXiDor& ATable, TRef<IErreur>& AErreur);\n" : "(TBaseXi* ABase);\n");
+  H += "\nclass " + Y.Classe + " : public " + Parent + " {\n  QV_CLASSE(" + Y.Classe + ")\n public:\n  using " + Using +
+       "::" + Using + ";\n";
+  H += "  void ConvertirNetEnXi(const " + TN + "& ANet, " + Type +
+       "& AXi, TRef<IErreur>& AErreur, Integer AFlag) override;\n";
+  H += RoutinesTypeesLayout(Y, TN, C);
+  if (Y.Ancien)
+    H += "  // How the conversion finds the number of a referenced article from its ident.\n"
+         "  void SetResolveurIdent(TResolveurIdent AResolveur) { FResolveur = std::move(AResolveur); }\n";
+  if (Y.Courant())
+    H += "  void ConvertirXiEnNet(const " + Type + "& AXi, " + TN +
+         "& ANet, TRef<IErreur>& AErreur, Cardinal ANumero, Integer AFlag) override;\n";
+  if (!Y.AvantLecture.empty())
+    H += "  void AvantDeserialisation(TRef<IErreur>& AErreur) override {\n    " + Using +
+         "::AvantDeserialisation(AErreur);\n    " + Y.AvantLecture + "(this->GetBaseXi());\n  }\n";
+  if (!Y.ApresTable.empty())
+    H += "  void ApresDeserialisation(TRef<IErreur>& AErreur) override {\n    " + Using +
+         "::ApresDeserialisation(AErreur);\n    " + Y.ApresTable +
+         (Y.ApresTableErreurs ? "(*this, AErreur);\n  }\n" : "(this->GetBaseXi());\n  }\n");
+  if (Y.Publication) H += "  void ArticleModifie(Integer AGenre, Cardinal ANumero) override;\n";
+  if (Y.ApresLecture || Y.SuppressionClient)
+    H += "\n protected:\n  void ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur, const void* AXi) "
+         "override;\n";
+  if (Y.Ancien) H += "\n protected:\n  TResolveurIdent FResolveur;\n";
+  H += "};\n";
+  if (Y.Ancien)
+    H += "\n// The layout's conversion (the unit defines it): the flag as the mode byte, the idents resolved.\n"
+         "void ConvertirNetEnXi(const " + TN + "& ANet, " + Type +
+         "& AXi, TRef<IErreur>& AErreur, Byte AMode,\n                      const TResolveurIdent& AResolveur);\n";
+}
 
-
-  // The older layouts converted by a function of the unit, one template over their stored records:
-  // the unit expands this once, after the function.
-  if (!ConversionsPar.empty())
-    H += "\n// The conversions of the layouts declared 'conversion par': each calls the unit's function with\n"
-         "// (layout, stored record, record, error, flag); the unit writes this once, after its functions.\n"
-         "#define QV_CONVERSIONS_" + S.Nom + ConversionsPar + "\n";
-
-  // The instantiator.
-  if (S.SansInstanciateur) {
-    Ecrire(ADossier / (AUnite + ".schema.h"), H + "\n}  // namespace qv\n");
-    Ecrire(ADossier / (AUnite + ".schema.cpp"), C + "\n}  // namespace qv\n");
+// A layout's definitions: its class, its copies, its written conversions (those of 'conversion par'
+// gathered in AConversionsPar).
+void ConversionLayoutNet(const TSchema& S, const TLayout& Y, const std::vector<TChampStocke>& Champs, TTexteNet& T,
+                         std::string& ConversionsPar) {
+  std::string& H = T.H;
+  std::string& C = T.C;
+  const std::string Type = TypeEnregistrement(S), TN = TypeNet(Y);
+  const std::string Using = Y.Courant() ? "TNetXiDorType" : "TNetXiDorLecture";
+  C += "\nQV_DEFINIR_CLASSE(" + Y.Classe + ", " + S.BaseStockee + ")\n";
+  if (Y.SuppressionClient)
+    C += "\nvoid " + Y.Classe +
+         "::ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur, const void* AXi) {\n"
+         "  " + Using + "::ApresLectureArticle(ANet, ANumero, AErreur, AXi);\n"
+         "  if (ANet) MemoriserSuppressionClient(*this, static_cast<const " + TN + "*>(ANet)->SuppressionClient, ANumero);\n}\n";
+  if (Y.Copies) CopiesLayout(S, Y, TN, H, C);
+  if (Y.ConversionPropre) return;
+  if (!Y.ConversionPar.empty()) {
+    ConversionsPar += " \\\n  void " + Y.Classe + "::ConvertirNetEnXi(const " + TN + "& ANet, " + Type +
+                      "& AXi, TRef<IErreur>& AErreur, Integer AFlag) { \\\n    " + Y.ConversionPar +
+                      "(*this, ANet, AXi, AErreur, AFlag); \\\n  }";
     return;
   }
+  if (Y.Ancien) {
+    C += "\nvoid " + Y.Classe + "::ConvertirNetEnXi(const " + TN + "& ANet, " + Type +
+         "& AXi, TRef<IErreur>& AErreur, Integer AFlag) {\n  qv::ConvertirNetEnXi(ANet, AXi, AErreur, "
+         "static_cast<Byte>(AFlag), FResolveur);\n}\n";
+    return;
+  }
+  C += "\nvoid " + Y.Classe + "::ConvertirNetEnXi(const " + TN + "& ANet, " + Type +
+       "& AXi, TRef<IErreur>& AErreur, Integer) {\n";
+  if (S.References.empty()) C += "  (void)AErreur;\n";
+  C += Conversion(S, Champs, true, "ANet", "AXi") + ValeursLues(S) + "}\n";
+  if (!Y.Courant()) return;
+  C += "\nvoid " + Y.Classe + "::ConvertirXiEnNet(const " + Type + "& AXi, " + TN +
+       "& ANet, TRef<IErreur>& AErreur, Cardinal, Integer) {\n";
+  if (S.References.empty()) C += "  (void)AErreur;\n";
+  C += Conversion(S, Champs, false, "ANet", "AXi") + "}\n";
+}
+
+// The instantiator's declaration: the built-in articles' manager, the layout's choice, the
+// table's appearance, the registration.
+void DeclarationInstanciateurNet(const TSchema& S, const std::string& Instanciateur, std::string& H) {
   const std::string Gestionnaire = "TGestionnaireArticlesInitiaux" + S.Nom;
   if (S.LigneGestionnaire && !S.Gestionnaire.count("propre")) {
     H += "\n// The built-in articles' manager, which the instantiator registers with the school base; the unit\n"
@@ -2074,6 +2288,12 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
   H += std::string("  static TNetXi* ") + (S.InstanciateurPropre ? "Declarer" : "Instancier") + "(TNetBaseDor* ANetBase);\n};\n";
   H += "\n}  // namespace qv\n";
 
+}
+
+void DefinitionInstanciateurNet(const TSchema& S, const std::string& Instanciateur, std::string& C) {
+  const std::string Xi = "TXi" + S.Nom, Gestionnaire = "TGestionnaireArticlesInitiaux" + S.Nom;
+  bool AvecDastrel = false;
+  for (const TLayout& Y : S.Layouts) AvecDastrel |= Y.Dastrel >= 0;
   C += "\nTFabriqueNetXi " + Instanciateur + "::ChoisirLayout(TypeProduitQuorvale AProduit, const TypeVersion& AVersion, bool ADastrel) {\n";
   C += "  (void)AProduit, (void)AVersion, (void)ADastrel;\n";
   const TLayout* Courant = nullptr;
@@ -2109,6 +2329,56 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
          "::Classe(), TRef<IGestionnaireArticlesInitiaux>(Creer<" + Gestionnaire + ">(Base).get()));\n  return Table;\n";
   C += "}\n";
   C += "\n}  // namespace qv\n";
+}
+
+void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
+               const std::string& AUnite, const std::string& AChemin, const std::string& ATable,
+               const std::string& ABaseStockee, const std::string& ASchema) {
+  const std::string Xi = "TXi" + S.Nom;
+  const std::string Instanciateur = !S.NomInstanciateur.empty() ? S.NomInstanciateur
+                                    : "TInstanciateur" + S.Nom + (S.InstanciateurPropre ? "_Base" : "");
+  std::set<std::string> Entetes;
+  // The referenced tables other than this one: their written header where it names their class.
+  for (const TReference& R : S.References) {
+    if (!R.Genre.empty()) continue;
+    const std::string Entier = EnteteTable(S, R.Cible, ATable);
+    const std::string Ecrit = R.Cible == Xi ? "" : EnteteTableReferencee(R.Cible, Entier);
+    if (!Ecrit.empty()) GTablesParReference.insert(R.Cible);
+    Entetes.insert(Ecrit.empty() ? Entier : Ecrit);
+  }
+
+  TTexteNet T;
+  std::string& H = T.H;
+  std::string& C = T.C;
+  H = Entete(AMontre) + CommentaireNet(S, Xi);
+  InclusionsNet(S, AChemin, ATable, ABaseStockee, ASchema, H, Entetes);
+  C = Entete(AMontre) + "#include \"" + AChemin + ".schema.h\"\n\n";
+  for (const std::string& E : Entetes) C += "#include \"" + E + "\"\n";
+  C += "\nnamespace qv {\n" + CopiesBlocs(S);
+
+  EnregistrementsNet(S, T);
+  std::string ConversionsPar;
+  for (const TLayout& Y : S.Layouts) {
+    const std::vector<TChampStocke> Champs = ChampsStockes(S, Y);
+    ClasseLayoutNet(S, Y, Champs, T);
+    ConversionLayoutNet(S, Y, Champs, T, ConversionsPar);
+  }
+
+  // The older layouts converted by a function of the unit, one template over their stored records:
+  // the unit expands this once, after the function.
+  if (!ConversionsPar.empty())
+    H += "\n// The conversions of the layouts declared 'conversion par': each calls the unit's function with\n"
+         "// (layout, stored record, record, error, flag); the unit writes this once, after its functions.\n"
+         "#define QV_CONVERSIONS_" + S.Nom + ConversionsPar + "\n";
+
+  // The instantiator.
+  if (S.SansInstanciateur) {
+    Ecrire(ADossier / (AUnite + ".schema.h"), H + "\n}  // namespace qv\n");
+    Ecrire(ADossier / (AUnite + ".schema.cpp"), C + "\n}  // namespace qv\n");
+    return;
+  }
+  DeclarationInstanciateurNet(S, Instanciateur, H);
+  DefinitionInstanciateurNet(S, Instanciateur, C);
   Ecrire(ADossier / (AUnite + ".schema.h"), H);
   Ecrire(ADossier / (AUnite + ".schema.cpp"), C);
 }

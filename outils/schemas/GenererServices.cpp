@@ -255,163 +255,221 @@ TVerification LireVerification(const std::vector<std::string>& M, size_t AIndice
   return V;
 }
 
-TService Lire(std::istream& AEntree) {
+// A statement of exactly AN words.
+void Seul(const std::vector<std::string>& M, size_t AN, int L) {
+  if (M.size() != AN) Erreur(L, "'" + M[0] + "' takes " + std::to_string(AN - 1) + " argument(s)");
+}
+
+// The reading of one declaration: the service being built and its last operation, which 'champ'
+// and 'parametre' lines complete.
+struct TLectureService {
   TService S;
   TOperation* Operation = nullptr;
+};
+
+void LireService(TService& S, const std::vector<std::string>& M, int L) {
+  if (!S.Nom.empty()) Erreur(L, "a second 'service'");
+  Seul(M, 3, L);
+  S.Nom = Identifiant(L, M[1], "service");
+  if (!EstGuid(M[2])) Erreur(L, "'" + M[2] + "' is not a GUID ({XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX})");
+  S.Guid = M[2];
+  S.LigneService = L;
+  S.Numero = "ANumero" + S.Nom;
+  S.Tableau = "ATableau" + S.Nom;
+}
+
+// 'table' (the service's own) and 'utilise' (another it reads).
+void LireTableService(TService& S, const std::vector<std::string>& M, int L) {
+  const bool Propre = M[0] == "table";
+  if (M.size() != 3 && !(Propre && M.size() == 5 && M[3] == "enregistrement"))
+    Erreur(L, Propre ? "'table <TXiTable> <header> [enregistrement <Type>]'" : "'utilise <TXiTable> <header>'");
+  const std::string T = Identifiant(L, M[1], "table");
+  if (T.rfind("TXi", 0) != 0 || T.size() == 3) Erreur(L, "table '" + T + "' is not named TXi<Name>");
+  if (S.Tables.count(T)) Erreur(L, "table '" + T + "' named twice");
+  S.Tables[T] = Chemin(L, M[2]);
+  if (Propre) {
+    if (!S.Table.empty()) Erreur(L, "a second 'table'");
+    S.Table = T;
+    S.EnteteTable = M[2];
+    S.Enregistrement = M.size() == 5 ? Identifiant(L, M[4], "record") : "Type" + T.substr(3);
+  }
+}
+
+// The statements that shape the written class: 'inclut', 'interface', 'classe', 'parent',
+// 'getter', 'constructeur', 'rangee'; false for another.
+bool LireFormeService(TService& S, const std::vector<std::string>& M, int L) {
+  const std::string& K = M[0];
+  if (K == "inclut") {
+    Seul(M, 2, L);
+    S.Inclusions.push_back(Chemin(L, M[1]));
+  } else if (K == "interface") {
+    Seul(M, 2, L);
+    if (!S.InterfaceEcrite.empty()) Erreur(L, "a second 'interface'");
+    S.InterfaceEcrite = Chemin(L, M[1]);
+  } else if (K == "classe") {
+    if (M.size() != 3 || M[1] != "propre") Erreur(L, "'classe propre <header>'");
+    if (!S.ClasseEcrite.empty()) Erreur(L, "a second 'classe'");
+    S.ClasseEcrite = Chemin(L, M[2]);
+    S.LigneClasse = L;
+  } else if (K == "parent") {
+    Seul(M, 2, L);
+    if (M[1] != "scolaire" && M[1] != "dorvan") Erreur(L, "'parent scolaire' or 'parent dorvan'");
+    S.Dorvan = M[1] == "dorvan";
+  } else if (K == "getter") {
+    if (M.size() != 2 || M[1] != "optionnel") Erreur(L, "'getter optionnel'");
+    S.GetterOptionnel = true;
+  } else if (K == "constructeur") {
+    if (M.size() < 2 || M.size() > 3 || M[1] != "propre" || (M.size() == 3 && M[2] != "table"))
+      Erreur(L, "'constructeur propre [table]'");
+    S.ConstructeurPropre = true;
+    S.ConstructeurTable = M.size() == 3;
+  } else if (K == "rangee") {
+    Seul(M, 3, L);
+    if (M[1].empty() || M[1].size() > 4 || !std::all_of(M[1].begin(), M[1].end(), ::isdigit))
+      Erreur(L, "'" + M[1] + "' is not a position");
+    S.Position = std::stoi(M[1]);
+    S.Dossier = Identifiant(L, M[2], "folder tag");
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void LireAide(TService& S, const std::vector<std::string>& M, int L) {
+  if (M.size() < 3 || (M.size() - 3) % 3 != 0) Erreur(L, "'aide <Helper> <Record> [<Mode> <Type> <AParam>]...'");
+  const std::string A = Identifiant(L, M[1], "helper");
+  if (S.Aides.count(A)) Erreur(L, "helper '" + A + "' declared twice");
+  TAide Aide{Identifiant(L, M[2], "record"), {}};
+  for (size_t I = 3; I < M.size(); I += 3)
+    Aide.Parametres.push_back({Mode(L, M[I]), Type(L, M[I + 1]), Identifiant(L, M[I + 2], "parameter")});
+  S.Aides[A] = Aide;
+  S.OrdreAides.push_back(A);
+}
+
+// 'operation <Op> par <Helper> ...': a field set through a helper's record.
+void LireOperationPar(const TService& S, TOperation& O, const std::vector<std::string>& M, int L) {
+  if (M.size() != 8 && !(M.size() == 10 && (M[8] == "regle" || M[8] == "selon")))
+    Erreur(L, "'operation <Op> par <Helper> <Field> <Mode> <Type> <AParam> [regle <Rule> | selon <Rule>]'");
+  O.Genre = TGenre::Par;
+  O.Aide = Identifiant(L, M[3], "helper");
+  const auto A = S.Aides.find(O.Aide);
+  if (A == S.Aides.end()) Erreur(L, "helper '" + O.Aide + "' is declared by no earlier 'aide'");
+  O.Champ = Champ(L, M[4]);
+  O.Parametres.push_back({"Valeur", "Cardinal", ""});
+  for (const TParametre& P : A->second.Parametres) O.Parametres.push_back(P);
+  O.Parametres.push_back({Mode(L, M[5]), Type(L, M[6]), Identifiant(L, M[7], "parameter")});
+  if (M.size() == 10) O.Regle = Identifiant(L, M[9], "rule");
+  O.Selon = M.size() == 10 && M[8] == "selon";
+  if (O.Selon && O.Champ.find('.') != std::string::npos)
+    Erreur(L, "a rule by 'selon' sets a field of the helper's record, not '" + O.Champ + "'");
+}
+
+// 'operation <Op> modifier-tableau|supprimer-tableau ...'.
+void LireOperationTableau(TOperation& O, const std::string& G, const std::vector<std::string>& M, int L) {
+  O.Genre = G == "modifier-tableau" ? TGenre::ModifierTableau : TGenre::SupprimerTableau;
+  if (O.Genre == TGenre::ModifierTableau) {
+    if (M.size() != 4 && !(M.size() == 5 && M[4] == "sans-compte")) Erreur(L, "'operation <Op> modifier-tableau <Single> [sans-compte]'");
+    O.SansCompte = M.size() == 5;
+  } else if (M.size() > 4) {
+    Erreur(L, "'operation <Op> supprimer-tableau [<Single>]'");
+  }
+  if (M.size() >= 4) O.Unitaire = Identifiant(L, M[3], "operation");
+  O.Resultat = "TRef<IResultat>";
+}
+
+// An operation's kind and what its line gives after it.
+void LireGenreOperation(const TService& S, TOperation& O, const std::vector<std::string>& M, int L) {
+  const std::string& G = Argument(M, 2, L);
+  if (G == "creer") {
+    Seul(M, 3, L);
+    O.Genre = TGenre::Creer;
+  } else if (G == "creer-sur-modele") {
+    Seul(M, 4, L);
+    O.Genre = TGenre::CreerSurModele;
+    O.Parametres.push_back({"Const", "", Identifiant(L, M[3], "parameter")});  // the record, once the table is known
+  } else if (G == "modifier") {
+    if (M.size() < 7) Erreur(L, "'operation <Op> modifier <Field> <Mode> <Type> <AParam> [check]'");
+    O.Genre = TGenre::Modifier;
+    O.Champ = Champ(L, M[3]);
+    O.Parametres.push_back({"Valeur", "Cardinal", ""});  // the number, named once the declaration is read
+    O.Parametres.push_back({Mode(L, M[4]), Type(L, M[5]), Identifiant(L, M[6], "parameter")});
+    O.Verification = LireVerification(M, 7, L, true);
+  } else if (G == "par") {
+    LireOperationPar(S, O, M, L);
+  } else if (G == "supprimer") {
+    if (M.size() > 4 || (M.size() == 4 && M[3] != "resultat")) Erreur(L, "'operation <Op> supprimer [resultat]'");
+    O.Genre = TGenre::Supprimer;
+    if (M.size() == 4) O.Resultat = "TRef<IResultat>";
+    O.Parametres.push_back({"Valeur", "Cardinal", ""});
+  } else if (G == "modifier-tableau" || G == "supprimer-tableau") {
+    LireOperationTableau(O, G, M, L);
+  } else if (G == "main") {
+    Seul(M, 4, L);
+    O.Resultat = Type(L, M[3]);
+  } else {
+    Erreur(L, "unknown kind of operation '" + G + "'");
+  }
+}
+
+void LireOperation(TLectureService& R, const std::vector<std::string>& M, int L) {
+  TOperation O;
+  O.Nom = Identifiant(L, Argument(M, 1, L), "operation");
+  O.Ligne = L;
+  LireGenreOperation(R.S, O, M, L);
+  for (const TOperation& P : R.S.Operations)
+    if (P.Nom == O.Nom) Erreur(L, "operation '" + O.Nom + "' declared twice");
+  R.S.Operations.push_back(O);
+  R.Operation = &R.S.Operations.back();
+}
+
+// The lines that complete the last operation ('champ', 'parametre') and the conversions; false
+// for another.
+bool LireSuiteOperation(TLectureService& R, const std::vector<std::string>& M, int L) {
+  const std::string& K = M[0];
+  if (K == "champ") {
+    if (!R.Operation || R.Operation->Genre != TGenre::Creer) Erreur(L, "'champ' follows an operation of kind creer");
+    if (M.size() < 5) Erreur(L, "'champ <Field> <Mode> <Type> <AParam> [reference <TXi> [obligatoire]]'");
+    TChampCree C{M[1], {Mode(L, M[2]), Type(L, M[3]), Identifiant(L, M[4], "parameter")}, LireVerification(M, 5, L, false)};
+    R.Operation->Champs.push_back(C);
+    R.Operation->Parametres.push_back(C.Parametre);
+  } else if (K == "parametre") {
+    if (!R.Operation || R.Operation->Genre != TGenre::Main) Erreur(L, "'parametre' follows an operation of kind main");
+    Seul(M, 4, L);
+    R.Operation->Parametres.push_back({Mode(L, M[1]), Type(L, M[2]), Identifiant(L, M[3], "parameter")});
+  } else if (K == "conversion") {
+    Seul(M, 4, L);
+    if (M[1] != "Numero" && M[1] != "Enregistrement") Erreur(L, "a conversion is Numero or Enregistrement");
+    R.S.Conversions.push_back({M[1], M[2], Identifiant(L, M[3], "table"), L});
+  } else {
+    return false;
+  }
+  return true;
+}
+
+TService Lire(std::istream& AEntree) {
+  TLectureService R;
+  TService& S = R.S;
   std::vector<std::string> M;
   for (int L = 0; LireInstruction(AEntree, L, M);) {
     const std::string& K = M[0];
-    auto Au = [&](size_t I) -> const std::string& { return Argument(M, I, L); };
-    auto Seul = [&](size_t N) {
-      if (M.size() != N) Erreur(L, "'" + K + "' takes " + std::to_string(N - 1) + " argument(s)");
-    };
     if (K != "service" && S.Nom.empty()) Erreur(L, "the declaration starts with 'service <Name> <{GUID}>'");
     if (K == "service") {
-      if (!S.Nom.empty()) Erreur(L, "a second 'service'");
-      Seul(3);
-      S.Nom = Identifiant(L, M[1], "service");
-      if (!EstGuid(M[2])) Erreur(L, "'" + M[2] + "' is not a GUID ({XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX})");
-      S.Guid = M[2];
-      S.LigneService = L;
-      S.Numero = "ANumero" + S.Nom;
-      S.Tableau = "ATableau" + S.Nom;
+      LireService(S, M, L);
     } else if (K == "table" || K == "utilise") {
-      const bool Propre = K == "table";
-      if (M.size() != 3 && !(Propre && M.size() == 5 && M[3] == "enregistrement"))
-        Erreur(L, Propre ? "'table <TXiTable> <header> [enregistrement <Type>]'" : "'utilise <TXiTable> <header>'");
-      const std::string T = Identifiant(L, M[1], "table");
-      if (T.rfind("TXi", 0) != 0 || T.size() == 3) Erreur(L, "table '" + T + "' is not named TXi<Name>");
-      if (S.Tables.count(T)) Erreur(L, "table '" + T + "' named twice");
-      S.Tables[T] = Chemin(L, M[2]);
-      if (Propre) {
-        if (!S.Table.empty()) Erreur(L, "a second 'table'");
-        S.Table = T;
-        S.EnteteTable = M[2];
-        S.Enregistrement = M.size() == 5 ? Identifiant(L, M[4], "record") : "Type" + T.substr(3);
-      }
-    } else if (K == "inclut") {
-      Seul(2);
-      S.Inclusions.push_back(Chemin(L, M[1]));
-    } else if (K == "interface") {
-      Seul(2);
-      if (!S.InterfaceEcrite.empty()) Erreur(L, "a second 'interface'");
-      S.InterfaceEcrite = Chemin(L, M[1]);
-    } else if (K == "classe") {
-      if (M.size() != 3 || M[1] != "propre") Erreur(L, "'classe propre <header>'");
-      if (!S.ClasseEcrite.empty()) Erreur(L, "a second 'classe'");
-      S.ClasseEcrite = Chemin(L, M[2]);
-      S.LigneClasse = L;
-    } else if (K == "parent") {
-      Seul(2);
-      if (M[1] != "scolaire" && M[1] != "dorvan") Erreur(L, "'parent scolaire' or 'parent dorvan'");
-      S.Dorvan = M[1] == "dorvan";
-    } else if (K == "getter") {
-      if (M.size() != 2 || M[1] != "optionnel") Erreur(L, "'getter optionnel'");
-      S.GetterOptionnel = true;
-    } else if (K == "constructeur") {
-      if (M.size() < 2 || M.size() > 3 || M[1] != "propre" || (M.size() == 3 && M[2] != "table"))
-        Erreur(L, "'constructeur propre [table]'");
-      S.ConstructeurPropre = true;
-      S.ConstructeurTable = M.size() == 3;
-    } else if (K == "rangee") {
-      Seul(3);
-      if (M[1].empty() || M[1].size() > 4 || !std::all_of(M[1].begin(), M[1].end(), ::isdigit))
-        Erreur(L, "'" + M[1] + "' is not a position");
-      S.Position = std::stoi(M[1]);
-      S.Dossier = Identifiant(L, M[2], "folder tag");
+      LireTableService(S, M, L);
     } else if (K == "aide") {
-      if (M.size() < 3 || (M.size() - 3) % 3 != 0) Erreur(L, "'aide <Helper> <Record> [<Mode> <Type> <AParam>]...'");
-      const std::string A = Identifiant(L, M[1], "helper");
-      if (S.Aides.count(A)) Erreur(L, "helper '" + A + "' declared twice");
-      TAide Aide{Identifiant(L, M[2], "record"), {}};
-      for (size_t I = 3; I < M.size(); I += 3)
-        Aide.Parametres.push_back({Mode(L, M[I]), Type(L, M[I + 1]), Identifiant(L, M[I + 2], "parameter")});
-      S.Aides[A] = Aide;
-      S.OrdreAides.push_back(A);
+      LireAide(S, M, L);
     } else if (K == "numero" || K == "tableau" || K == "option" || K == "cree") {
-      Seul(2);
-      (K == "numero" ? S.Numero : K == "tableau" ? S.Tableau : K == "option" ? S.Option : S.Cree) =
-          Identifiant(L, M[1], "parameter");
+      Seul(M, 2, L);
+      (K == "numero" ? S.Numero : K == "tableau" ? S.Tableau : K == "option" ? S.Option : S.Cree) = Identifiant(L, M[1], "parameter");
     } else if (K == "operation") {
-      TOperation O;
-      O.Nom = Identifiant(L, Au(1), "operation");
-      O.Ligne = L;
-      const std::string& G = Au(2);
-      if (G == "creer") {
-        Seul(3);
-        O.Genre = TGenre::Creer;
-      } else if (G == "creer-sur-modele") {
-        Seul(4);
-        O.Genre = TGenre::CreerSurModele;
-        O.Parametres.push_back({"Const", "", Identifiant(L, M[3], "parameter")});  // the record, once the table is known
-      } else if (G == "modifier") {
-        if (M.size() < 7) Erreur(L, "'operation <Op> modifier <Field> <Mode> <Type> <AParam> [check]'");
-        O.Genre = TGenre::Modifier;
-        O.Champ = Champ(L, M[3]);
-        O.Parametres.push_back({"Valeur", "Cardinal", ""});  // the number, named once the declaration is read
-        O.Parametres.push_back({Mode(L, M[4]), Type(L, M[5]), Identifiant(L, M[6], "parameter")});
-        O.Verification = LireVerification(M, 7, L, true);
-      } else if (G == "par") {
-        if (M.size() != 8 && !(M.size() == 10 && (M[8] == "regle" || M[8] == "selon")))
-          Erreur(L, "'operation <Op> par <Helper> <Field> <Mode> <Type> <AParam> [regle <Rule> | selon <Rule>]'");
-        O.Genre = TGenre::Par;
-        O.Aide = Identifiant(L, M[3], "helper");
-        const auto A = S.Aides.find(O.Aide);
-        if (A == S.Aides.end()) Erreur(L, "helper '" + O.Aide + "' is declared by no earlier 'aide'");
-        O.Champ = Champ(L, M[4]);
-        O.Parametres.push_back({"Valeur", "Cardinal", ""});
-        for (const TParametre& P : A->second.Parametres) O.Parametres.push_back(P);
-        O.Parametres.push_back({Mode(L, M[5]), Type(L, M[6]), Identifiant(L, M[7], "parameter")});
-        if (M.size() == 10) O.Regle = Identifiant(L, M[9], "rule");
-        O.Selon = M.size() == 10 && M[8] == "selon";
-        if (O.Selon && O.Champ.find('.') != std::string::npos)
-          Erreur(L, "a rule by 'selon' sets a field of the helper's record, not '" + O.Champ + "'");
-      } else if (G == "supprimer") {
-        if (M.size() > 4 || (M.size() == 4 && M[3] != "resultat")) Erreur(L, "'operation <Op> supprimer [resultat]'");
-        O.Genre = TGenre::Supprimer;
-        if (M.size() == 4) O.Resultat = "TRef<IResultat>";
-        O.Parametres.push_back({"Valeur", "Cardinal", ""});
-      } else if (G == "modifier-tableau" || G == "supprimer-tableau") {
-        O.Genre = G == "modifier-tableau" ? TGenre::ModifierTableau : TGenre::SupprimerTableau;
-        if (O.Genre == TGenre::ModifierTableau) {
-          if (M.size() != 4 && !(M.size() == 5 && M[4] == "sans-compte"))
-            Erreur(L, "'operation <Op> modifier-tableau <Single> [sans-compte]'");
-          O.SansCompte = M.size() == 5;
-        } else if (M.size() > 4) {
-          Erreur(L, "'operation <Op> supprimer-tableau [<Single>]'");
-        }
-        if (M.size() >= 4) O.Unitaire = Identifiant(L, M[3], "operation");
-        O.Resultat = "TRef<IResultat>";
-      } else if (G == "main") {
-        Seul(4);
-        O.Resultat = Type(L, M[3]);
-      } else {
-        Erreur(L, "unknown kind of operation '" + G + "'");
-      }
-      for (const TOperation& P : S.Operations)
-        if (P.Nom == O.Nom) Erreur(L, "operation '" + O.Nom + "' declared twice");
-      S.Operations.push_back(O);
-      Operation = &S.Operations.back();
-    } else if (K == "champ") {
-      if (!Operation || Operation->Genre != TGenre::Creer) Erreur(L, "'champ' follows an operation of kind creer");
-      if (M.size() < 5) Erreur(L, "'champ <Field> <Mode> <Type> <AParam> [reference <TXi> [obligatoire]]'");
-      TChampCree C{M[1], {Mode(L, M[2]), Type(L, M[3]), Identifiant(L, M[4], "parameter")}, LireVerification(M, 5, L, false)};
-      Operation->Champs.push_back(C);
-      Operation->Parametres.push_back(C.Parametre);
-    } else if (K == "parametre") {
-      if (!Operation || Operation->Genre != TGenre::Main) Erreur(L, "'parametre' follows an operation of kind main");
-      Seul(4);
-      Operation->Parametres.push_back({Mode(L, M[1]), Type(L, M[2]), Identifiant(L, M[3], "parameter")});
-    } else if (K == "conversion") {
-      Seul(4);
-      if (M[1] != "Numero" && M[1] != "Enregistrement") Erreur(L, "a conversion is Numero or Enregistrement");
-      S.Conversions.push_back({M[1], M[2], Identifiant(L, M[3], "table"), L});
-    } else {
+      LireOperation(R, M, L);
+    } else if (!LireFormeService(S, M, L) && !LireSuiteOperation(R, M, L)) {
       Erreur(L, "unknown statement '" + K + "'");
     }
   }
   if (S.Nom.empty()) Erreur(1, "the declaration starts with 'service <Name> <{GUID}>'");
-  return S;
+  return std::move(R.S);
 }
 
 const TOperation* OperationNommee(const TService& S, const std::string& ANom) {
@@ -422,7 +480,13 @@ const TOperation* OperationNommee(const TService& S, const std::string& ANom) {
 
 // The names the declaration leaves to its defaults, the array forms' parameters from their
 // single operation, and every check of what the declaration names.
-void Completer(TService& S) {
+// A table an operation or a conversion names must be the service's or one it uses.
+void Connue(const TService& S, int ALigne, const std::string& ATable) {
+  if (!S.Tables.count(ATable)) Erreur(ALigne, "table '" + ATable + "' is named by no 'table' or 'utilise'");
+}
+
+// What the declaration as a whole must give: its table, its row or its class, an operation.
+void VerifierFormeService(const TService& S) {
   if (S.Table.empty()) Erreur(S.LigneService, "the service names its table ('table <TXiTable> <header>')");
   if (!S.ClasseEcrite.empty()) {
     // The class written by hand has its own parent, constructor, getter and row.
@@ -436,15 +500,16 @@ void Completer(TService& S) {
   if (S.Operations.empty()) Erreur(S.LigneService, "the service declares no operation");
   if (S.ConstructeurTable && S.Dorvan)
     Erreur(S.LigneService, "a constructor over a given table is the school parent's ('parent scolaire')");
-  auto Connue = [&](int ALigne, const std::string& ATable) {
-    if (!S.Tables.count(ATable)) Erreur(ALigne, "table '" + ATable + "' is named by no 'table' or 'utilise'");
-  };
+}
+
+// Each operation's parameters that come from the declaration as a whole.
+void CompleterOperations(TService& S) {
   for (TOperation& O : S.Operations) {
     switch (O.Genre) {
       case TGenre::Creer:
         if (O.Champs.empty()) Erreur(O.Ligne, "creation '" + O.Nom + "' sets no field ('champ' lines)");
         for (const TChampCree& C : O.Champs)
-          if (!C.Verification.Reference.empty()) Connue(O.Ligne, C.Verification.Reference);
+          if (!C.Verification.Reference.empty()) Connue(S, O.Ligne, C.Verification.Reference);
         O.Parametres.push_back({"Out", "Cardinal", S.Cree});
         break;
       case TGenre::CreerSurModele:
@@ -452,7 +517,7 @@ void Completer(TService& S) {
         O.Parametres.push_back({"Out", "Cardinal", S.Cree});
         break;
       case TGenre::Modifier:
-        if (!O.Verification.Reference.empty()) Connue(O.Ligne, O.Verification.Reference);
+        if (!O.Verification.Reference.empty()) Connue(S, O.Ligne, O.Verification.Reference);
         [[fallthrough]];
       case TGenre::Par:
       case TGenre::Supprimer:
@@ -462,6 +527,9 @@ void Completer(TService& S) {
         break;
     }
   }
+}
+
+void VerifierRegles(const TService& S) {
   // A rule takes one type of value, and one form (after the field, or setting it).
   std::map<std::string, const TOperation*> Regles;
   for (const TOperation& O : S.Operations) {
@@ -471,6 +539,9 @@ void Completer(TService& S) {
       Erreur(O.Ligne, "rule '" + O.Regle + "' follows setters of two types of value");
     if (P->Selon != O.Selon) Erreur(O.Ligne, "rule '" + O.Regle + "' is both a 'regle' and a 'selon'");
   }
+}
+
+void CompleterTableaux(TService& S) {
   // The array forms, once every single operation has its parameters.
   for (TOperation& O : S.Operations) {
     if (O.Genre != TGenre::ModifierTableau && O.Genre != TGenre::SupprimerTableau) continue;
@@ -489,6 +560,10 @@ void Completer(TService& S) {
     }
     O.Parametres.push_back({"Valeur", "TypeOptionOperationTableau", S.Option});
   }
+}
+
+// No operation with two parameters of one name; the conversions' parameters and tables.
+void VerifierParametres(const TService& S) {
   for (const TOperation& O : S.Operations) {
     std::set<std::string> Noms;
     for (const TParametre& P : O.Parametres)
@@ -499,13 +574,21 @@ void Completer(TService& S) {
     Erreur(S.Conversions[0].Ligne, "the conversions are those of the interface written in " + S.InterfaceEcrite);
   // A conversion names a parameter that some operation has, and a known table.
   for (const TConversion& C : S.Conversions) {
-    Connue(C.Ligne, C.Table);
+    Connue(S, C.Ligne, C.Table);
     const std::string Nom = C.Parametre.substr(0, C.Parametre.find('.'));
     bool Trouve = false;
     for (const TOperation& O : S.Operations)
       for (const TParametre& P : O.Parametres) Trouve = Trouve || P.Nom == Nom;
     if (!Trouve) Erreur(C.Ligne, "no operation has a parameter named " + Nom);
   }
+}
+
+void Completer(TService& S) {
+  VerifierFormeService(S);
+  CompleterOperations(S);
+  VerifierRegles(S);
+  CompleterTableaux(S);
+  VerifierParametres(S);
 }
 
 // --- Writing
@@ -647,10 +730,9 @@ std::string Fermer(const std::string& AEspace) {
   return AEspace.empty() ? "}  // namespace qv\n" : "}  // namespace " + AEspace + "\n}  // namespace qv\n";
 }
 
-void EcrireService(const TService& S, const std::string& AMontre, const std::filesystem::path& ADossier,
-            const std::string& AUnite, const std::string& AChemin, const std::string& AFormeCommune,
-            const std::string& AEspace) {
-  const std::string I = Interface(S), K = Classe(S), Getter = "GetService" + S.Nom;
+// <unit>.interface.h: the interface, what a caller includes.
+std::string InterfaceService(const TService& S, const std::string& AMontre, const std::string& AEspace, const std::string& I,
+                             const std::string& Getter) {
   // The interface: what a caller includes.
   std::string H = Entete(AMontre, "declaration") + "// The remote interface " + I +
                   ": its operations in wire order (a client sends 3 + the\n// position), the parameters that carry "
@@ -679,21 +761,25 @@ void EcrireService(const TService& S, const std::string& AMontre, const std::fil
     H = Entete(AMontre, "declaration") + "// The remote interface " + I + " is written by hand in " + S.InterfaceEcrite +
         ".\n#pragma once\n\n#include \"" + S.InterfaceEcrite + "\"\n";
   H += Genres(S);
-  Ecrire(ADossier / (AUnite + ".interface.h"), H);
+  return H;
+}
 
-  // The class, or the declarations of the written operations for the class written by hand.
-  if (!S.ClasseEcrite.empty()) {
-    std::vector<std::string> Declarations;
-    for (const TOperation& O : S.Operations) Declarations.push_back(Signature(O, "") + " override;");
-    const std::vector<std::string> Privees = AidesEtRegles(S);
-    Ecrire(ADossier / (AUnite + ".service.h"),
-           Entete(AMontre, "declaration") + "// The declared operations of " + K + " (those of kind main defined by its .cpp): the class,\n// written in " +
-               S.ClasseEcrite + ", expands QV_OPERATIONS_DECLAREES_" + K + " among its public members" +
-               (Privees.empty() ? "" : ",\n// and QV_AIDES_DECLAREES_" + K + ", the helpers and rules its .cpp defines, among its private ones") +
-               ".\n#pragma once\n\n#include \"" + AChemin + ".interface.h\"\n" + (Privees.empty() ? "" : "\n#include <functional>\n") +
-               "\n" + Macro("#define QV_OPERATIONS_DECLAREES_" + K, Declarations) +
-               (Privees.empty() ? "" : "\n" + Macro("#define QV_AIDES_DECLAREES_" + K, Privees)));
-  }
+// For the class written by hand, the declarations of its written operations.
+std::string OperationsClasseEcrite(const TService& S, const std::string& AMontre, const std::string& AChemin, const std::string& K) {
+  std::vector<std::string> Declarations;
+  for (const TOperation& O : S.Operations) Declarations.push_back(Signature(O, "") + " override;");
+  const std::vector<std::string> Privees = AidesEtRegles(S);
+  return Entete(AMontre, "declaration") + "// The declared operations of " + K + " (those of kind main defined by its .cpp): the class,\n// written in " +
+         S.ClasseEcrite + ", expands QV_OPERATIONS_DECLAREES_" + K + " among its public members" +
+         (Privees.empty() ? "" : ",\n// and QV_AIDES_DECLAREES_" + K + ", the helpers and rules its .cpp defines, among its private ones") +
+         ".\n#pragma once\n\n#include \"" + AChemin + ".interface.h\"\n" + (Privees.empty() ? "" : "\n#include <functional>\n") +
+         "\n" + Macro("#define QV_OPERATIONS_DECLAREES_" + K, Declarations) +
+         (Privees.empty() ? "" : "\n" + Macro("#define QV_AIDES_DECLAREES_" + K, Privees));
+}
+
+// <unit>.service.h: the class and its row of the local service lists.
+std::string ClasseService(const TService& S, const std::string& AMontre, const std::string& AChemin, const std::string& AFormeCommune,
+                          const std::string& AEspace, const std::string& I, const std::string& K) {
   const std::string Parent = std::string(S.Dorvan ? "TServiceTableDorvan" : "TServiceTableScolaire") + "<" + I + ", " +
                              S.Table + ">";
   std::string D = Entete(AMontre, "declaration") + "// The service " + K + " over " + S.Table +
@@ -717,8 +803,34 @@ void EcrireService(const TService& S, const std::string& AMontre, const std::fil
   D += "};\n\n// The service's row of the local service lists: R(position, class, made class, folder tag).\n";
   D += "#define QV_RANGEE_SERVICE_" + K + "(R) R(" + std::to_string(S.Position) + ", " + K + ", " + K + ", " + S.Dossier +
        ")\n\n" + Fermer(AEspace);
-  if (S.ClasseEcrite.empty()) Ecrire(ADossier / (AUnite + ".service.h"), D);
+  return D;
+}
 
+// The hand-written interface lists the declared operations, in the declared order: checked
+// where the operations' bodies are compiled.
+std::string VerificationInterfaceEcrite(const TService& S, const std::string& I, const std::string& K) {
+  std::string C;
+  // The hand-written interface lists the declared operations, in the declared order.
+  C += "namespace operations_" + K + " {\n#define QV_NOM_OPERATION_(R, N, ...) std::string_view(#N),\nconstexpr std::string_view "
+       "OperationsEcrites[] = {QV_METHODES_" + I + "(QV_NOM_OPERATION_)};\n#undef QV_NOM_OPERATION_\n"
+       "constexpr std::string_view OperationsDeclarees[] = {";
+  for (size_t N = 0; N < S.Operations.size(); ++N) C += (N ? ", " : "") + std::string("\"") + S.Operations[N].Nom + "\"";
+  if (S.ClasseEcrite.empty())
+    C += "};\nconstexpr bool MemesOperations() {\n  if (std::size(OperationsEcrites) != std::size(OperationsDeclarees)) "
+         "return false;\n  for (size_t N = 0; N < std::size(OperationsDeclarees); ++N)\n    if (OperationsEcrites[N] != "
+         "OperationsDeclarees[N]) return false;\n  return true;\n}\nstatic_assert(MemesOperations(), \"" + I +
+         ": the operations of " + S.InterfaceEcrite + " are not the declared ones in their order\");\n}  // namespace operations_" + K + "\n\n";
+  else  // the class written by hand declares the others: the declared ones in the interface's order
+    C += "};\nconstexpr bool MemesOperations() {\n  size_t D = 0;\n  for (size_t N = 0; N < std::size(OperationsEcrites) && "
+         "D < std::size(OperationsDeclarees); ++N)\n    if (OperationsEcrites[N] == OperationsDeclarees[D]) ++D;\n  return D == "
+         "std::size(OperationsDeclarees);\n}\nstatic_assert(MemesOperations(), \"" + I + ": the declared operations are not "
+         "operations of " + S.InterfaceEcrite + " in their order\");\n}  // namespace operations_" + K + "\n\n";
+  return C;
+}
+
+// <unit>.service.cpp: the plain operations' bodies.
+std::string SourceService(const TService& S, const std::string& AMontre, const std::string& AChemin, const std::string& AEspace,
+                          const std::string& I, const std::string& K, const std::string& Getter) {
   // The plain operations' bodies.
   std::string C = Entete(AMontre, "declaration") + "#include \"" +
                   (S.ClasseEcrite.empty() ? AChemin + ".service.h" : S.ClasseEcrite) + "\"\n\n";
@@ -730,23 +842,7 @@ void EcrireService(const TService& S, const std::string& AMontre, const std::fil
   C += "\n" + Ouvrir(AEspace) + "\n";
   // The written interface's descriptions, defined here once.
   if (S.InterfaceEcrite.empty()) C += "QV_DEFINIR_INFOS_SERVICE(" + I + ")\n\n";
-  if (!S.InterfaceEcrite.empty()) {
-    // The hand-written interface lists the declared operations, in the declared order.
-    C += "namespace operations_" + K + " {\n#define QV_NOM_OPERATION_(R, N, ...) std::string_view(#N),\nconstexpr std::string_view "
-         "OperationsEcrites[] = {QV_METHODES_" + I + "(QV_NOM_OPERATION_)};\n#undef QV_NOM_OPERATION_\n"
-         "constexpr std::string_view OperationsDeclarees[] = {";
-    for (size_t N = 0; N < S.Operations.size(); ++N) C += (N ? ", " : "") + std::string("\"") + S.Operations[N].Nom + "\"";
-    if (S.ClasseEcrite.empty())
-      C += "};\nconstexpr bool MemesOperations() {\n  if (std::size(OperationsEcrites) != std::size(OperationsDeclarees)) "
-           "return false;\n  for (size_t N = 0; N < std::size(OperationsDeclarees); ++N)\n    if (OperationsEcrites[N] != "
-           "OperationsDeclarees[N]) return false;\n  return true;\n}\nstatic_assert(MemesOperations(), \"" + I +
-           ": the operations of " + S.InterfaceEcrite + " are not the declared ones in their order\");\n}  // namespace operations_" + K + "\n\n";
-    else  // the class written by hand declares the others: the declared ones in the interface's order
-      C += "};\nconstexpr bool MemesOperations() {\n  size_t D = 0;\n  for (size_t N = 0; N < std::size(OperationsEcrites) && "
-           "D < std::size(OperationsDeclarees); ++N)\n    if (OperationsEcrites[N] == OperationsDeclarees[D]) ++D;\n  return D == "
-           "std::size(OperationsDeclarees);\n}\nstatic_assert(MemesOperations(), \"" + I + ": the declared operations are not "
-           "operations of " + S.InterfaceEcrite + " in their order\");\n}  // namespace operations_" + K + "\n\n";
-  }
+  if (!S.InterfaceEcrite.empty()) C += VerificationInterfaceEcrite(S, I, K);
   if (S.ClasseEcrite.empty()) {
     C += "QV_DEFINIR_CLASSE(" + K + ", " + (S.Dorvan ? "TServiceDorvan" : "TServicesBaseTransactionnel") + ")\n\n";
     C += std::string(S.GetterOptionnel ? "QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(" : "QV_DEFINIR_GETTER_SERVICE(") + I + ", " +
@@ -761,7 +857,18 @@ void EcrireService(const TService& S, const std::string& AMontre, const std::fil
   for (const TOperation& O : S.Operations)
     if (O.Genre != TGenre::Main) C += "\n" + Signature(O, K + "::") + " {\n" + Corps(S, O) + "}\n";
   C += "\n" + Fermer(AEspace);
-  Ecrire(ADossier / (AUnite + ".service.cpp"), C);
+  return C;
+}
+
+void EcrireService(const TService& S, const std::string& AMontre, const std::filesystem::path& ADossier,
+            const std::string& AUnite, const std::string& AChemin, const std::string& AFormeCommune,
+            const std::string& AEspace) {
+  const std::string I = Interface(S), K = Classe(S), Getter = "GetService" + S.Nom;
+  Ecrire(ADossier / (AUnite + ".interface.h"), InterfaceService(S, AMontre, AEspace, I, Getter));
+  // The class, or the declarations of the written operations for the class written by hand.
+  if (!S.ClasseEcrite.empty()) Ecrire(ADossier / (AUnite + ".service.h"), OperationsClasseEcrite(S, AMontre, AChemin, K));
+  else Ecrire(ADossier / (AUnite + ".service.h"), ClasseService(S, AMontre, AChemin, AFormeCommune, AEspace, I, K));
+  Ecrire(ADossier / (AUnite + ".service.cpp"), SourceService(S, AMontre, AChemin, AEspace, I, K, Getter));
 }
 
 }  // namespace
