@@ -1,121 +1,13 @@
 // The service generator: reads one school service's declaration (<Stem>.service, beside the
-// service's interface) and writes what every service repeats, so that the service's own .cpp
-// keeps only its rules.
+// service's interface) and writes what every service repeats (<Stem>.interface.h, .service.h,
+// .service.cpp), so that the service's own .cpp keeps only its rules.
 //
 //   qv-generer-schemas <declaration> <shown name> --service <folder> <include path> <common form header>
 //                      [--espace <namespace>]
 //
-// It writes <folder>/<Stem>.interface.h: the interface IService<Name> (its method list in wire
-// order, QV_METHODES_IService<Name>, and QV_INTERFACE_SERVICE), its declared conversions
-// (QV_CONVERSIONS_IService<Name>) and its getter's declaration, all that a caller needs, and the
-// declared operations with their kinds (QV_GENRES_OPERATIONS_IService<Name>(O), O(interface,
-// operation, kind), the kind's name in CamelCase: Creer, CreerSurModele, Modifier, Par, Supprimer,
-// ModifierTableau, SupprimerTableau, Main), which the rights' tests read;
-// <folder>/<Stem>.service.h: the class TService<Name> over the common form (the header given on
-// the command line), every operation declared, and the service's row of the local service lists
-// (QV_RANGEE_SERVICE_TService<Name>(R), R(position, class, made class, folder tag)); and
-// <folder>/<Stem>.service.cpp: the interface's descriptions (when it wrote the interface), the
-// class's meta-information, the getter, the constructor (which
-// registers the service and its conversions) and the bodies of the plain operations. An
-// operation of kind 'main' is declared only: the service's .cpp, which includes the written
-// <Stem>.service.h, defines it. --espace writes the same inside namespace qv::<namespace>.
-//
-// The declaration, one statement a line ('#' starts a comment line; indentation is free):
-//
-//   service <Name> <{GUID}>            interface IService<Name> of that GUID, class TService<Name>,
-//                                      getter GetService<Name>
-//   table <TXiTable> <header> [enregistrement <Type>]
-//                                      the table the service works on (FTable), its record
-//                                      Type<Table> (the name after TXi) unless given
-//   utilise <TXiTable> <header>        another table that a check or a conversion names
-//   inclut <header>                    a header the interface's parameter types need
-//   interface <header>                 the interface is written by hand in <header> (one that a
-//                                      cascade of a lower folder reaches, kept there): its method
-//                                      list and its conversions are that header's, which must
-//                                      list the declared operations in the same order; the
-//                                      declaration then has no 'conversion' lines, and the
-//                                      written .interface.h includes that header
-//   parent scolaire | dorvan           the common form's class the service derives from:
-//                                      TServiceTableScolaire (list and school base), the default,
-//                                      or TServiceTableDorvan (list, stored base, school base)
-//   getter optionnel                   the getter answers none when the list lacks the service
-//                                      (otherwise the list's "Service non recensé %s")
-//   constructeur propre [table]        the service's .cpp defines the constructor; table: also a
-//                                      constructor taking the table (the list, the school base,
-//                                      TXi<Table>* ATable), which the common form's constructor
-//                                      over a given table serves, conversions declared by hand
-//   rangee <position> <folder tag>     the service's row of the local service lists
-//   classe propre <header>             the class is written by hand in <header> (its own parent,
-//                                      members and hooks), with its constructor, getter and
-//                                      row; its interface is written by hand ('interface'). The
-//                                      declaration lists operations in the interface's order
-//                                      but not necessarily all of them: <Stem>.service.h then
-//                                      holds only QV_OPERATIONS_DECLAREES_TService<Name>, the
-//                                      declarations of every listed operation (those of kind
-//                                      main defined by the service's .cpp), which the class
-//                                      expands among its public members, and
-//                                      <Stem>.service.cpp the plain ones' bodies (over the
-//                                      class's FTable); the helpers and rules the declaration
-//                                      names are declared in QV_AIDES_DECLAREES_TService<Name>,
-//                                      which the class expands among its private members
-//   aide <Helper> <Record> [<Mode> <Type> <AParam>]...
-//                                      a setters' helper written by hand in the service's .cpp, a
-//                                      private member: void <Helper>(the number, the parameters
-//                                      given, const std::function<void(<Record>&)>& AChanger),
-//                                      which finds the record (or the part of it) that AChanger
-//                                      changes and writes it with its own checks
-//   numero | tableau | option | cree <AName>
-//                                      the name of the article's number in a single operation
-//                                      (default ANumero<Name>), of the array of numbers
-//                                      (ATableau<Name>), of the array option (AOption), of the
-//                                      created number (ANumeroCree)
-//
-// Then the operations, in wire order (a client sends 3 + the position), each of one kind:
-//
-//   operation <Op> creer               create from fields: the 'champ' lines that follow, then
-//     champ <Field> <Mode> <Type> <AParam> [reference <TXi> [obligatoire]]
-//                                      out ANumeroCree; the table's default record, each field
-//                                      set from its parameter (a reference checked first,
-//                                      obligatoire: 0 refused), created by the table
-//   operation <Op> creer-sur-modele <AParam>
-//                                      create on a model: the record as given (Const), out ANumeroCree
-//   operation <Op> modifier <Field> <Mode> <Type> <AParam> [reference <TXi> [obligatoire]] [modifiable]
-//                                      set one field of an existing article (number first), after
-//                                      its checks: none, the value a reference to an article of
-//                                      TXi (0 allowed unless obligatoire), then the article
-//                                      modifiable; <Field> may name a field of a field (A.B)
-//   operation <Op> par <Helper> <Field> <Mode> <Type> <AParam> [regle <Rule> | selon <Rule>]
-//                                      set one field through the helper of an 'aide' line: the
-//                                      number, the helper's parameters, then the value; the body
-//                                      hands the helper a function that sets <Field> (A or A.B of
-//                                      the helper's record) to the value, then, with regle, calls
-//                                      <Rule>(record, value), a private static member written by
-//                                      hand (what the other fields become); with selon the
-//                                      function only calls <Rule>(record, &Record::<Field>, value),
-//                                      a private const member written by hand that sets the field
-//                                      (A) by a rule that may read the base (a cap)
-//   operation <Op> supprimer [resultat]
-//                                      delete an article (deletable, the table refusing while it is
-//                                      referred to); resultat: answers an IResultat (nil)
-//   operation <Op> modifier-tableau <Single> [sans-compte] | supprimer-tableau [<Single>]
-//                                      the array form of the single operation <Single> (whose
-//                                      first parameter is the number): the array of numbers, its
-//                                      other parameters, the option; the partial result of a
-//                                      modification (sans-compte: whose elements done count no
-//                                      success) or a deletion; supprimer-tableau without a
-//                                      single operation deletes each article as 'supprimer' does
-//   operation <Op> main <Result>       written by hand in the service's .cpp: the result type
-//     parametre <Mode> <Type> <AParam> (void for none) and the 'parametre' lines that follow
-//
-// A mode is Valeur, Const, Var or Out (core/ordres/InterfaceService.h); a type is one word.
-//
-//   conversion Numero | Enregistrement <AParam>[.<member>] <TXiTable>
-//                                      the parameter of that name, in every operation that has
-//                                      one, travels as an ident of the table (Numero: an
-//                                      article's number; AParam.Elements: each element of an
-//                                      array) or as a whole article (Enregistrement)
-//
-// Errors are printed "declaration:line: message" and the program exits with 1.
+// The declaration's statements, with an example each, and what the written files hold:
+// outils/schemas/README.md. Errors are printed "declaration:line: message" and the program exits
+// with 1.
 #include <map>
 #include <set>
 
