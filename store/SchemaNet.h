@@ -4,8 +4,8 @@
 // - TailleStockeeNet<T>(): the stored size of a field type known at compile time (ordinals,
 //   reals and enumerations their own size, strings and dynamic arrays 4, short strings their
 //   TailleOctets), -1 for a type whose stored size only its descriptor knows (nested records);
-//   the written layouts specialise it and DecalageStockeNet<T>(i) for their stored records, and
-//   check every size and offset the schema states with static_assert.
+//   the written layouts specialise it for their stored records, and check the sizes the schema
+//   states with one static_assert a record (PremierEcartTaillesNet).
 // - ChampNetEnXi / ChampXiEnNet: one field copied between a stored record and the in-memory
 //   record, by name: the same type is copied (on reading, a declared enumeration's ordinal
 //   outside the enumeration is an error of the record and reads as its first value); a short text becomes a string (its length cut at
@@ -53,17 +53,10 @@ constexpr Integer TailleStockeeNet() {
     return -1;
 }
 
-// The offset of field AChamp in the packed stored record T; -1 when not known at compile time.
-template <class T>
-constexpr Integer DecalageStockeNet(size_t AChamp) {
-  (void)AChamp;
-  return -1;
-}
-
 // The sum of the stored sizes of a packed record's field types; -1 when one is not known.
 template <class... TChamps>
 constexpr Integer SommeTaillesStockeesNet() {
-  constexpr Integer Tailles[] = {TailleStockeeNet<TChamps>()...};
+  constexpr std::array<Integer, sizeof...(TChamps)> Tailles = {TailleStockeeNet<TChamps>()...};
   Integer Somme = 0;
   for (Integer T : Tailles) {
     if (T < 0) return -1;
@@ -72,17 +65,25 @@ constexpr Integer SommeTaillesStockeesNet() {
   return Somme;
 }
 
-// The offset of field AChamp of a packed record of these field types; -1 when a size before it
-// is not known.
+// The check of a packed stored record's plan against its schema: the place of the first field
+// whose type's stored size is not the declared one (ATailles, in the fields' order), the number
+// of fields when the sizes' sum is not the declared record size ATaille, -1 when all agree. A
+// size only the type's descriptor knows (a nested record's, -1) is not checked, nor then the
+// record's size. The fields' offsets follow from their sizes.
 template <class... TChamps>
-constexpr Integer DecalageDansSommeNet(size_t AChamp) {
-  constexpr Integer Tailles[] = {TailleStockeeNet<TChamps>()...};
-  Integer Decalage = 0;
-  for (size_t I = 0; I < AChamp && I < sizeof...(TChamps); ++I) {
-    if (Tailles[I] < 0) return -1;
-    Decalage += Tailles[I];
+constexpr int PremierEcartTaillesNet(const std::array<Integer, sizeof...(TChamps)>& ATailles, Integer ATaille) {
+  constexpr std::array<Integer, sizeof...(TChamps)> Tailles = {TailleStockeeNet<TChamps>()...};
+  bool Connues = true;
+  Integer Somme = 0;
+  for (size_t I = 0; I < Tailles.size(); ++I) {
+    if (Tailles[I] < 0) {
+      Connues = false;
+      continue;
+    }
+    if (Tailles[I] != ATailles[I]) return static_cast<int>(I);
+    Somme += Tailles[I];
   }
-  return Decalage;
+  return Connues && Somme != ATaille ? static_cast<int>(Tailles.size()) : -1;
 }
 
 QV_RESOURCESTRING(SValeurHorsEnumeration, u"%0:s : valeur %1:d hors de l'énumération")

@@ -1,8 +1,8 @@
 // Typed reading and writing of a stored record, field by field, without the generic
 // serialiser's chain of containers and virtual calls per value.
 //
-// The build writes, for each stored record it declares (and each record a table's schema
-// declares), the list of its fields as two function templates found by argument lookup:
+// Each record declared by QV_ENREGISTREMENT (core/objets/Enregistrement.h) has the list of its
+// fields as two function templates found by argument lookup:
 //
 //   template <class V> void VisiterChampsNet(const TypeNetVille& R, V& AV) { AV(R.Ident); AV(R.Nom); }
 //   template <class V> void VisiterChampsNet(TypeNetVille& R, V& AV) { AV(R.Ident); AV(R.Nom); }

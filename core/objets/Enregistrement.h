@@ -110,6 +110,10 @@ const TInfoType* InfoTypeDe(TTableauIndexe<E, T>*) {
 #define QV_DECRIRE_CHAMP_(TypeChamp, Nom) \
   ::qv::detail::TChampDeclare{u"" #Nom, ::qv::detail::InfoTypeChamp<TypeChamp>(), offsetof(TSoi, Nom)},
 
+#define QV_VISITER_CHAMP_(TypeChamp, Nom) AV(R.Nom);
+
+// A record's fields in their order, for the typed stored routines (store/SerialisationNetTypee.h):
+// VisiterChampsNet(R, AV) calls AV on each field of R, read-only or not.
 #define QV_ENREGISTREMENT_(T, ACompact)                                                          \
   struct T {                                                                                     \
     QV_CHAMPS_##T(QV_DECLARER_CHAMP_)                                                            \
@@ -122,6 +126,16 @@ const TInfoType* InfoTypeDe(TTableauIndexe<E, T>*) {
         u"" #T, static_cast<::qv::Integer>(sizeof(T)), {QV_CHAMPS_##T(QV_DECRIRE_CHAMP_)}, ACompact)); \
     _Pragma("GCC diagnostic pop")                                                                \
     return &LInfo;                                                                               \
+  }                                                                                              \
+  template <class V>                                                                             \
+  inline void VisiterChampsNet(const T& R, V& AV) {                                              \
+    (void)R, (void)AV;                                                                           \
+    QV_CHAMPS_##T(QV_VISITER_CHAMP_)                                                             \
+  }                                                                                              \
+  template <class V>                                                                             \
+  inline void VisiterChampsNet(T& R, V& AV) {                                                    \
+    (void)R, (void)AV;                                                                           \
+    QV_CHAMPS_##T(QV_VISITER_CHAMP_)                                                             \
   }
 
 #define QV_ENREGISTREMENT(T) QV_ENREGISTREMENT_(T, false)

@@ -113,14 +113,4 @@ std::string RequetesListe(const TSchema& S) {
   return T.empty() ? H : H + "\n  // The article of that key, 0 when none.\n" + T;
 }
 
-std::string VisiteurChampsNet(const std::string& AType, const std::vector<std::string>& AChamps) {
-  std::string Corps;
-  for (const std::string& C : AChamps) Corps += " AV(R." + C + ");";
-  std::string H;
-  for (const char* Const : {"const ", ""})
-    H += "template <class V>\ninline void VisiterChampsNet(" + std::string(Const) + AType + "& R, V& AV) {" +
-         (AChamps.empty() ? " (void)R, (void)AV;" : Corps) + " }\n";
-  return H;
-}
-
 }  // namespace qv_schemas

@@ -43,10 +43,6 @@ std::string Defauts(const TSchema& S);
 
 std::string RequetesListe(const TSchema& S);
 
-// The typed routines' field list of a record (store/SerialisationNetTypee.h): the same visit of
-// its fields in their order, for a record read and for a record written.
-std::string VisiteurChampsNet(const std::string& AType, const std::vector<std::string>& AChamps);
-
 void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
               const std::string& AUnite, const std::string& AChemin);
 

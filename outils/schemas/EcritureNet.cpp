@@ -81,29 +81,20 @@ std::string EnregistrementNet(const std::string& ATN, const std::vector<TChampSt
   }
   H += Ligne + "\n";
   std::vector<std::string> Lignes;
-  std::string Asserts, Types;
-  for (size_t I = 0; I < AChamps.size(); ++I) {
-    const TChampStocke& F = AChamps[I];
+  std::string Tailles, Types;
+  for (const TChampStocke& F : AChamps) {
     Lignes.push_back("C(" + F.Type + ", " + F.Nom + ")");
     Types += (Types.empty() ? "" : ", ") + F.Type;
-    Asserts += "static_assert(TailleStockeeNet<" + F.Type + ">() < 0 || TailleStockeeNet<" + F.Type +
-               ">() == " + std::to_string(F.Taille) + ", \"" + ATN + "." + F.Nom + ": " + std::to_string(F.Taille) +
-               " bytes\");\n";
-    if (Places[I] > 0)
-      Asserts += "static_assert(DecalageStockeNet<" + ATN + ">(" + std::to_string(I) + ") < 0 || DecalageStockeNet<" + ATN +
-                 ">(" + std::to_string(I) + ") == " + std::to_string(Places[I]) + ", \"" + ATN + "." + F.Nom + " at " +
-                 std::to_string(Places[I]) + "\");\n";
+    Tailles += (Tailles.empty() ? "" : ", ") + std::to_string(F.Taille);
   }
   H += Macro("#define QV_CHAMPS_" + ATN + "(C)", Lignes) + (AAligne ? "QV_ENREGISTREMENT(" : "QV_ENREGISTREMENT_COMPACT(") + ATN + ")\n";
-  std::vector<std::string> Noms;
-  for (const TChampStocke& F : AChamps) Noms.push_back(F.Nom);
-  H += VisiteurChampsNet(ATN, Noms);
   if (AAligne) return H;
   H += "template <>\nconstexpr Integer TailleStockeeNet<" + ATN + ">() {\n  return SommeTaillesStockeesNet<" + Types + ">();\n}\n";
-  H += "template <>\nconstexpr Integer DecalageStockeNet<" + ATN + ">(size_t AChamp) {\n  return DecalageDansSommeNet<" + Types +
-       ">(AChamp);\n}\n";
-  return H + Asserts + "static_assert(TailleStockeeNet<" + ATN + ">() < 0 || TailleStockeeNet<" + ATN + ">() == " +
-         std::to_string(ATaille) + ", \"" + ATN + ": " + std::to_string(ATaille) + " bytes\");\n";
+  // One check of the stored sizes: a failure's value is the place of the first field whose
+  // size differs, or the field count for the record's size.
+  return H + "static_assert(PremierEcartTaillesNet<" + Types + ">({" + Tailles + "}, " + std::to_string(ATaille) +
+         ") < 0, \"" + ATN + ": a field's stored size or the record's (" + std::to_string(ATaille) +
+         " bytes) is not the schema's\");\n";
 }
 
 // The stored fields of a record the table holds, whose references are stored as idents.

@@ -51,10 +51,7 @@ std::string EnregistrementXi(const TSchema& S, const std::string& AMontre, const
   auto Enregistrement = [](const std::string& AType, const std::vector<TChamp>& AChamps) {
     std::vector<std::string> Lignes;
     for (const TChamp& C : AChamps) Lignes.push_back("C(" + C.Type + ", " + C.Nom + ")");
-    std::vector<std::string> Noms;
-    for (const TChamp& C : AChamps) Noms.push_back(C.Nom);
-    return Macro("#define QV_CHAMPS_" + AType + "(C)", Lignes) + "QV_ENREGISTREMENT(" + AType + ")\n" +
-           VisiteurChampsNet(AType, Noms) + "\n";
+    return Macro("#define QV_CHAMPS_" + AType + "(C)", Lignes) + "QV_ENREGISTREMENT(" + AType + ")\n\n";
   };
   for (const auto& [Genre, I] : S.OrdreXi) {
     if (Genre == 'a') {

@@ -163,16 +163,6 @@ TEST(RoutinesNetTypees, DonnentLesOctetsDuSerialiseurGeneriqueEtLisentDeMeme) {
 // A record that the typed walk cannot give exactly (a dynamic array) keeps the generic path.
 #define QV_CHAMPS_TypeEssaiAvecVecteur(C) C(Cardinal, Ident) C(std::vector<Cardinal>, Valeurs)
 QV_ENREGISTREMENT(TypeEssaiAvecVecteur)
-template <class V>
-void VisiterChampsNet(const TypeEssaiAvecVecteur& R, V& AV) {
-  AV(R.Ident);
-  AV(R.Valeurs);
-}
-template <class V>
-void VisiterChampsNet(TypeEssaiAvecVecteur& R, V& AV) {
-  AV(R.Ident);
-  AV(R.Valeurs);
-}
 
 TEST(RoutinesNetTypees, UnRecordQueLaVisiteNeRendPasExactementGardeLeCheminGenerique) {
   EXPECT_FALSE(RoutinesNetConformes<TypeEssaiAvecVecteur>());
