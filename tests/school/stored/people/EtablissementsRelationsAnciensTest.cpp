@@ -266,6 +266,34 @@ TEST_F(EtablissementsRelationsAnciens, UneAppartenanceAUnGroupeEstCreeeAvecSesDa
   EXPECT_EQ(R.DateFin, 45200);
 }
 
+// A memberships' section cut at every byte (below 11, two records): a clear error or the records
+// that are whole, never a crash, never a relation from a part of a record.
+TEST_F(EtablissementsRelationsAnciens, UneSectionCoupeeAChaqueOctetNeLitQueDesEnregistrementsEntiers) {
+  TBaseDorEssai Base;
+  Base.Charger(PQV_VELTRAC, {10, 5});
+  EleveStockeEssai(Base.Xi());
+  ArticleEssai<TXiClasse>(Base, 12, [](TypeClasse& C) { C.Nom = u"6A"; });
+  TOctetsBloc O;
+  O.C(1).C(12).C(40).C(0).D(45000).D(45100);
+  O.C(2).C(12).C(40).C(0).D(45000).D(45300);
+  const TBytes Complet = O.Octets();
+  const auto& Relations = *Base.Xi().Table<TXiRelationRessourceEleve>();
+  TNetXi& Table = StockeeDe(Base, u"RELATIONCLASSEELEVEVLTAVANTDORVAN");
+  for (size_t Longueur = 0; Longueur <= Complet.size(); ++Longueur) {
+    SCOPED_TRACE(Longueur);
+    TRef<IErreur> Erreur;
+    try {
+      LireArticles(Table, TBytes(Complet.begin(), Complet.begin() + static_cast<std::ptrdiff_t>(Longueur)), 2, Erreur);
+      EXPECT_EQ(Longueur, Complet.size()) << "a cut section raises";
+    } catch (const std::exception& E) {
+      EXPECT_NE(std::string(E.what()), "");
+    }
+    // Each whole record makes its relation once (a shorter cut's relation is not made again).
+    EXPECT_EQ(Relations.NombreArticles(), Longueur / 32);
+  }
+  EXPECT_EQ(Relations.NombreArticles(), 2u);
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace qv
