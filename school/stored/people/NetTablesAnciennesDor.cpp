@@ -9,6 +9,8 @@
 #include "school/tables/contacts/TableDor_InternetEvenement.h"
 #include "school/tables/contacts/TableDor_InternetInfosDiverses.h"
 #include "school/tables/core/Requetes_Etablissement.h"
+#include "school/tables/assessment/TableDor_EleveHistorique.h"
+#include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/assessment/TableDor_ClasseHistorique.h"
 #include "school/tables/core/TableDor_Departement.h"
@@ -243,6 +245,7 @@ class TNetRelationEleveLu : public TNetXiConversionSeule<TLayout> {
         this->AjouterErreurDeserialisation(AErreur, Texte(SRelationClasseInvalide));
         return;
       }
+      if (AXi.NumeroEleve == 0) AXi.NumeroEleve = RamenerEleveDeLHistorique(ANet.IdentEleve);
       if (AXi.NumeroEleve == 0) {
         AErreur.Vider();
         this->AjouterErreurDeserialisation(AErreur, Texte(SRelationEleveInvalide));
@@ -264,6 +267,12 @@ class TNetRelationEleveLu : public TNetXiConversionSeule<TLayout> {
   }
 
  private:
+  // The student of that old ident brought back from the history students, when the base's
+  // history converter says he went there: made again under his old ident with the history
+  // article's names and date of birth, the birthplace, nationality and sex the converter kept
+  // and new login records, linked to the guardian it kept; his history article deleted and the
+  // translation recorded without history; 0 otherwise.
+  Cardinal RamenerEleveDeLHistorique(Cardinal AIdentEleve);
   // The class of that old ident brought back from the history classes, when the base's history
   // converter says it went there: made again in the classes under its old ident, name and level,
   // its history article deleted and the translation recorded without history; 0 otherwise.
@@ -296,6 +305,56 @@ class TNetRelationEleveLu : public TNetXiConversionSeule<TLayout> {
     }
   }
 };
+
+template <class TLayout, TypeGenreRessource Genre, bool Historique>
+Cardinal TNetRelationEleveLu<TLayout, Genre, Historique>::RamenerEleveDeLHistorique(Cardinal AIdentEleve) {
+  auto* Separation = ConvertisseurAvantDorvan<TConvertisseurEleveHistorique>(this->GetConvertisseurs(),
+                                                                            CNomConvertisseurEleveHistorique);
+  TBaseXi* Base = this->GetBaseXi();
+  auto* Eleves = Base ? Base->ChercherTable<TXiEleve>() : nullptr;
+  auto* Historiques = Base ? Base->ChercherTable<TXiEleveHistorique>() : nullptr;
+  if (!Separation || !Eleves || !Historiques || AIdentEleve == 0) return 0;
+  bool EnHistorique = false;
+  const Cardinal IdentHistorique = Separation->TranslaterAvecHistorique(AIdentEleve, EnHistorique);
+  const Cardinal NumeroHistorique = EnHistorique ? Historiques->NumeroDeIdent(IdentHistorique) : 0;
+  if (NumeroHistorique == 0 || Eleves->NumeroDeIdent(AIdentEleve) != 0) return 0;
+  try {
+    const TypeEleveHistorique Ancien = Historiques->Lire(NumeroHistorique);
+    const TypeInfosEleveHistorique Infos = Separation->Infos(AIdentEleve) ? *Separation->Infos(AIdentEleve) : TypeInfosEleveHistorique{};
+    TypeEleve E;
+    Eleves->InitialiserContenu(E);
+    E.Ident = AIdentEleve;
+    E.Nom = Ancien.Nom;
+    E.Prenom = Ancien.Prenom;
+    E.InfoNaissance.Date = Ancien.DateDeNaissance;
+    E.InfoNaissance.NumeroVilleNaissance = Infos.NumeroVille;
+    E.InfoNaissance.NumeroPaysNaissance = Infos.NumeroPays;
+    E.InfoNaissance.NumeroPaysNat = Infos.NumeroPaysNat;
+    E.InfoNaissance.Sexe = Infos.Sexe;
+    // A student needs his own and his digital-workspace login records.
+    E.NumeroAuthentifiant = CreerAuthentifiantPersonnelProfs(Base, E.Nom, E.Prenom, GAut_Dorvan, nullptr, false, GConnex_Eleves);
+    E.NumeroAuthentifiantENT = CreerAuthentifiantPersonnelProfs(Base, E.Nom, E.Prenom, GAut_ENT, nullptr, false, GConnex_Eleves);
+    if (Eleves->CompteurIdent() < AIdentEleve) Eleves->SetCompteurIdent(AIdentEleve);
+    const Cardinal Numero = Eleves->CreerArticleSansControle(E);
+    Historiques->SupprimerEnMemoire(NumeroHistorique);
+    Separation->ModifierTranslationHistorique(AIdentEleve, AIdentEleve, false);
+    if (Infos.NumeroResponsable != 0)
+      if (const TRef<IServicesConversionNet> Services = GetServicesConversionNet()) {
+        TypeRelationEleveResponsable Relation{};
+        Relation.NumeroEleve = Numero;
+        Relation.NumeroResponsable = Infos.NumeroResponsable;
+        try {
+          Services->CreerRelationEleveResponsable(Base, Relation);
+        } catch (const std::exception&) {
+          JournaliserExceptionIgnoree(u"RamenerEleveDeLHistorique");
+        }
+      }
+    return Numero;
+  } catch (const std::exception&) {
+    JournaliserExceptionIgnoree(u"RamenerEleveDeLHistorique");
+    return 0;
+  }
+}
 
 template <class TLayout, TypeGenreRessource Genre, bool Historique>
 constexpr TFabriqueNetXi LRelation = &FabriqueNetXi<TNetRelationEleveLu<TLayout, Genre, Historique>>;

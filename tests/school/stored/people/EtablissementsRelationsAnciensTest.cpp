@@ -9,6 +9,8 @@
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/stored/people/NetTablesAnciennesDor.h"
 #include "school/tables/assessment/TableDor_ClasseHistorique.h"
+#include "school/tables/assessment/TableDor_EleveHistorique.h"
+#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/contacts/TableDor_InternetEvenement.h"
 #include "school/tables/contacts/TableDor_InternetInfosDiverses.h"
 #include "school/tables/core/TableDor_Classe.h"
@@ -204,7 +206,8 @@ TEST_F(EtablissementsRelationsAnciens, UnLienInternetAjouteSonPublicEtUnGroupeZe
 }
 
 // Memberships: a class membership below 11 (dates after four unused bytes) whose class went to
-// history brings the class back under its old ident, name and level, its history article gone;
+// history brings the class back under its old ident, name and level, its history article gone,
+// and a student gone to history comes back likewise;
 // the relation is made once (a second record of the same end date makes none); a class unknown to
 // history drops the record with its message; a group membership of 11.x is made with its dates.
 TEST_F(EtablissementsRelationsAnciens, UneClassePasseeEnHistoriqueRevientAvecSonAncienIdent) {
@@ -224,7 +227,18 @@ TEST_F(EtablissementsRelationsAnciens, UneClassePasseeEnHistoriqueRevientAvecSon
   O.C(1).C(12).C(40).C(0).D(45000).D(45100);
   O.C(2).C(12).C(40).C(0).D(45010).D(45100);
   O.C(3).C(13).C(40).C(0).D(45000).D(45100);
-  const String Erreurs = Lire(Base, u"RELATIONCLASSEELEVEVLTAVANTDORVAN", O, 3);
+  // A student gone to history comes back too, with what the students' converter kept.
+  ArticleEssai<TXiEleveHistorique>(Base, 950, [](TypeEleveHistorique& H) {
+    H.Nom = u"Martin";
+    H.Prenom = u"Léa";
+    H.DateDeNaissance = 38000;
+  });
+  TypeInfosEleveHistorique Infos;
+  Infos.NumeroResponsable = 77;
+  Infos.Sexe = true;
+  SeparationElevesEssai(Base, u"RELATIONCLASSEELEVEVLTAVANTDORVAN").Ajouter(45, 950, true, Infos);
+  O.C(4).C(12).C(45).C(0).D(45000).D(45100);
+  const String Erreurs = Lire(Base, u"RELATIONCLASSEELEVEVLTAVANTDORVAN", O, 4);
   EXPECT_NE(Erreurs.find(u"RelationClasseEleve référençant une classe invalide -> création article annulée"), String::npos)
       << StringVersUtf8(Erreurs);
   const auto& Classes = *Base.Xi().Table<TXiClasse>();
@@ -236,9 +250,21 @@ TEST_F(EtablissementsRelationsAnciens, UneClassePasseeEnHistoriqueRevientAvecSon
   bool Historique = true;
   EXPECT_EQ(Separation->TranslaterAvecHistorique(12, Historique), 12u);
   EXPECT_FALSE(Historique);
+  const auto& Eleves = *Base.Xi().Table<TXiEleve>();
+  const Cardinal Revenu = Eleves.NumeroDeIdent(45);
+  ASSERT_NE(Revenu, 0u);
+  EXPECT_EQ(Eleves.Lire(Revenu).Nom, u"Martin");
+  EXPECT_EQ(Eleves.Lire(Revenu).InfoNaissance.Date, 38000);
+  EXPECT_TRUE(Eleves.Lire(Revenu).InfoNaissance.Sexe);
+  EXPECT_NE(Eleves.Lire(Revenu).NumeroAuthentifiant, 0u);
+  EXPECT_EQ(Base.Xi().Table<TXiEleveHistorique>()->NumeroDeIdent(950), 0u);
+  ASSERT_EQ(FServices->FRelations.size(), 1u);
+  EXPECT_EQ(FServices->FRelations[0].NumeroEleve, Revenu);
+  EXPECT_EQ(FServices->FRelations[0].NumeroResponsable, 77u);
   const auto& Relations = *Base.Xi().Table<TXiRelationRessourceEleve>();
-  ASSERT_EQ(Relations.NombreArticles(), 1u);
-  const TypeRelationRessourceEleve R = Relations.Lire(Relations.ListeNumeros().front());
+  ASSERT_EQ(Relations.NombreArticles(), 2u);
+  EXPECT_NE(Relations.ChercherRelation(TypeGenreRessource::Classe, Classe, Revenu, 45100), 0u);
+  const TypeRelationRessourceEleve R = Relations.Lire(Relations.ChercherRelation(TypeGenreRessource::Classe, Classe, Eleve, 45100));
   EXPECT_EQ(R.GenreRessource, TypeGenreRessource::Classe);
   EXPECT_EQ(R.NumeroRessource, Classe);
   EXPECT_EQ(R.NumeroEleve, Eleve);
