@@ -362,7 +362,17 @@ void TNetXi::DeserialiserContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur)
   AErreur.Vider();
   if (!AFormatter || FNombreArticles <= 0) return;
   const String Titre = Texte(SLireDonneeErreurChargement, {GetNom()});
-  if (!FTable) throw EExceptionLectureFichier(Titre);
+  if (!FTable) {
+    // A convert-only layout: each record converted, nothing kept; any other layout without a
+    // table cannot read articles.
+    if (!ConvertitSansTable()) throw EExceptionLectureFichier(Titre);
+    for (Integer I = 0; I < FNombreArticles; ++I) {
+      TRef<IErreur> Erreur;
+      LireArticleSansTable(AFormatter, Erreur);
+      RegrouperErreur(Erreur, AErreur, Titre);
+    }
+    return;
+  }
   // One temporary record serves every article, emptied between two.
   TBufferTemporaire Article(FTable);
   for (Integer I = 0; I < FNombreArticles; ++I) {
@@ -394,21 +404,7 @@ void TNetXi::LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur, void* A
   auto Regrouper = [&](const TRef<IErreur>& AElement) {
     if (AElement) RegrouperErreur(AElement, AErreur, Texte(SLireArticleErreurConvertion, {GetNom()}));
   };
-  if (Format().Canaris) {
-    Cardinal Canari = 0;
-    bool Lu = false;
-    try {
-      Lu = AFormatter->LireCardinal(Canari) >= 0;
-    } catch (const std::exception&) {
-      Lu = false;
-    }
-    if (!Lu || (Canari != CanariArticle && Canari != CanariArticleNonEcrit))
-      throw EExceptionLectureFichier(Texte(SCanaryNonVerifie, {GetNom()}));
-    if (Canari == CanariArticleNonEcrit) {
-      AErreur = NouvelleErreur(Texte(SArticleNonEcrit, {GetNom()}));
-      return;
-    }
-  }
+  if (!LireCanariArticle(AFormatter, AErreur)) return;
   TConteneurParametre* LConteneur = Conteneur();
   LireEnregistrement(AFormatter, LConteneur);
   if (EstEnregistrementVide(LConteneur)) return;
@@ -461,6 +457,42 @@ void TNetXi::LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur, void* A
     Regrouper(NouvelleErreur(Message));
     SurArticleNonCree(AArticle);
   }
+}
+
+bool TNetXi::LireCanariArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
+  if (!Format().Canaris) return true;
+  Cardinal Canari = 0;
+  bool Lu = false;
+  try {
+    Lu = AFormatter->LireCardinal(Canari) >= 0;
+  } catch (const std::exception&) {
+    Lu = false;
+  }
+  if (!Lu || (Canari != CanariArticle && Canari != CanariArticleNonEcrit))
+    throw EExceptionLectureFichier(Texte(SCanaryNonVerifie, {GetNom()}));
+  if (Canari == CanariArticleNonEcrit) {
+    AErreur = NouvelleErreur(Texte(SArticleNonEcrit, {GetNom()}));
+    return false;
+  }
+  return true;
+}
+
+void TNetXi::ConvertirSansTable(void*, TRef<IErreur>&) {}
+
+void TNetXi::LireArticleSansTable(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
+  AErreur.Vider();
+  if (!LireCanariArticle(AFormatter, AErreur)) return;
+  TConteneurParametre* LConteneur = Conteneur();
+  LireEnregistrement(AFormatter, LConteneur);
+  if (EstEnregistrementVide(LConteneur)) return;
+  TRef<IErreur> Erreur;
+  try {
+    ConvertirSansTable(LConteneur->FAdresseValeur, Erreur);
+  } catch (EExceptionDeserialisationArticle& E) {
+    Erreur = NouvelleErreur(E.GetResultat() ? E.GetResultat()->GetMessage() : E.Message());
+  }
+  if (Erreur && !Supports<IAbandonLectureArticle>(Erreur))
+    RegrouperErreur(Erreur, AErreur, Texte(SLireArticleErreurConvertion, {GetNom()}));
 }
 
 void TNetXi::ApresDeserialisation(TRef<IErreur>& AErreur) {

@@ -295,6 +295,12 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   void EcrireArticle(IFormatter* AFormatter, Cardinal ANumero, TRef<IErreur>& AErreur);
   // AArticle: the table's temporary record, value-initialised or left by the article before.
   void LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur, void* AArticle);
+  // A layout registered without an in-memory table whose records are only converted (each record's
+  // conversion does its work through the services, nothing is kept) answers true and converts
+  // each stored record read in ConvertirSansTable; by default a table-less layout refuses a
+  // section holding articles.
+  virtual bool ConvertitSansTable() const { return false; }
+  virtual void ConvertirSansTable(void* ANet, TRef<IErreur>& AErreur);
   bool AEtatBase(Integer ABit) const;
   // While a stored article is read into the table (a base read, a command replayed while the
   // base loads): the number the article will have once created or replaced, so that a layout's
@@ -305,6 +311,11 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
  private:
   template <class TRefus>
   TRef<IResultat> RefusAvecCle(Integer ACodeCle);
+  // The article's canary when the format has them; false for an article the writer left
+  // unwritten (AErreur says so); raises on a damaged canary.
+  bool LireCanariArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur);
+  // One article of a convert-only layout (ConvertirSansTable).
+  void LireArticleSansTable(IFormatter* AFormatter, TRef<IErreur>& AErreur);
 
   TXiClientServeur_* FTable;
   TBaseXi* FBaseXi;

@@ -162,4 +162,17 @@ class TNetXiDorLecture : public TNetXiDorType<T, TNet, TBase> {
   }
 };
 
+// An older layout registered without an in-memory table: each stored record is converted (the
+// conversion does its work through the services) and nothing is kept (TNetXi::ConvertirSansTable).
+template <class TLayout>
+class TNetXiConversionSeule : public TLayout {
+ public:
+  using TLayout::TLayout;
+  bool ConvertitSansTable() const override { return true; }
+  void ConvertirSansTable(void* ANet, TRef<IErreur>& AErreur) override {
+    typename TLayout::TypeEnregistrement LXi{};
+    this->ConvertirNetEnXi(*static_cast<const typename TLayout::TypeEnregistrementNet*>(ANet), LXi, AErreur, 0);
+  }
+};
+
 }  // namespace qv

@@ -2,6 +2,8 @@
 
 #include "school/services/communication/I_ServiceFichierExterne.h"
 #include "school/services/communication/I_ServiceInternetCategorie.h"
+#include "school/services/communication/I_ServicesInternetRelationsPublics.h"
+#include "school/services/core/I_ServiceRelationRessourceEleve.h"
 #include "school/services/communication/ServicePublicationSurInternet.interface.h"
 
 #include "school/helpers/AideServicesVlt.h"
@@ -896,6 +898,48 @@ void TServicesConversionNetServices::ModifierCoordonneesEtablissement(TBaseXi* A
   const TRef<IServiceEtablissement> Service = ServiceDeLaBase<IServiceEtablissement>(ABase);
   if (!Service) return IServicesConversionNet::ModifierCoordonneesEtablissement(ABase, ANumeroEtablissement, ACoordonnees);
   Service->ModifierCoordonnees(ANumeroEtablissement, ACoordonnees);
+}
+
+void TServicesConversionNetServices::ModifierUtilisationEtablissement(TBaseXi* ABase, Cardinal ANumeroEtablissement,
+                                                                      const TypeUtilisationsEtablissement& AUtilisation) {
+  const TRef<IServiceEtablissement> Service = ServiceDeLaBase<IServiceEtablissement>(ABase);
+  if (!Service) return IServicesConversionNet::ModifierUtilisationEtablissement(ABase, ANumeroEtablissement, AUtilisation);
+  Service->ModifierUtilisation(ANumeroEtablissement, AUtilisation);
+}
+
+Cardinal TServicesConversionNetServices::AjouterPublicAActualite(TBaseXi* ABase, TypeGenreInternetPublic AGenrePublic,
+                                                                 Cardinal ANumeroPublic, Cardinal ANumeroActualite) {
+  return CreerParService<IServiceInternetRelationActualitePublic>(
+      ABase,
+      [&](IServiceInternetRelationActualitePublic& S, Cardinal& N) {
+        S.AjouterPublicAActualite(AGenrePublic, ANumeroPublic, ANumeroActualite, N);
+      },
+      [&] { return IServicesConversionNet::AjouterPublicAActualite(ABase, AGenrePublic, ANumeroPublic, ANumeroActualite); });
+}
+
+Cardinal TServicesConversionNetServices::AjouterPublicAEvenement(TBaseXi* ABase, TypeGenreInternetPublic AGenrePublic,
+                                                                 Cardinal ANumeroPublic, Cardinal ANumeroEvenement) {
+  return CreerParService<IServiceInternetRelationEvenementPublic>(
+      ABase,
+      [&](IServiceInternetRelationEvenementPublic& S, Cardinal& N) {
+        S.AjouterPublicAEvenement(AGenrePublic, ANumeroPublic, ANumeroEvenement, N);
+      },
+      [&] { return IServicesConversionNet::AjouterPublicAEvenement(ABase, AGenrePublic, ANumeroPublic, ANumeroEvenement); });
+}
+
+Cardinal TServicesConversionNetServices::CreerRelationRessourceEleveAvecDates(TBaseXi* ABase, Cardinal ANumeroRessource,
+                                                                              TypeGenreRessource AGenreRessource,
+                                                                              Cardinal ANumeroEleve, TDateTime ADateDebut,
+                                                                              TDateTime ADateFin) {
+  return CreerParService<IServiceRelationRessourceEleveDor>(
+      ABase,
+      [&](IServiceRelationRessourceEleveDor& S, Cardinal& N) {
+        S.CreerAvecDates(ANumeroRessource, AGenreRessource, ANumeroEleve, ADateDebut, ADateFin, N);
+      },
+      [&] {
+        return IServicesConversionNet::CreerRelationRessourceEleveAvecDates(ABase, ANumeroRessource, AGenreRessource,
+                                                                            ANumeroEleve, ADateDebut, ADateFin);
+      });
 }
 
 Cardinal TServicesConversionNetServices::CreerPonderation(TBaseXi* ABase, Double ANumerateur, Double ADenominateur,

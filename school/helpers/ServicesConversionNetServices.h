@@ -240,6 +240,16 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   Cardinal CreerEtablissement(TBaseXi* ABase, const TypeEtablissement& AEtablissement) override;
   void ModifierCoordonneesEtablissement(TBaseXi* ABase, Cardinal ANumeroEtablissement,
                                         const TypeCoordonneesEtablissement& ACoordonnees) override;
+  // Through the base's establishment, web audiences' and memberships' services when its list
+  // holds them, else as the interface's defaults.
+  void ModifierUtilisationEtablissement(TBaseXi* ABase, Cardinal ANumeroEtablissement,
+                                        const TypeUtilisationsEtablissement& AUtilisation) override;
+  Cardinal AjouterPublicAActualite(TBaseXi* ABase, TypeGenreInternetPublic AGenrePublic, Cardinal ANumeroPublic,
+                                   Cardinal ANumeroActualite) override;
+  Cardinal AjouterPublicAEvenement(TBaseXi* ABase, TypeGenreInternetPublic AGenrePublic, Cardinal ANumeroPublic,
+                                   Cardinal ANumeroEvenement) override;
+  Cardinal CreerRelationRessourceEleveAvecDates(TBaseXi* ABase, Cardinal ANumeroRessource, TypeGenreRessource AGenreRessource,
+                                                Cardinal ANumeroEleve, TDateTime ADateDebut, TDateTime ADateFin) override;
   // Through the base's weightings', modalities', service modalities' and statuses' services when
   // its list holds them (a zero denominator refused), else the tables' checked creation.
   Cardinal CreerPonderation(TBaseXi* ABase, Double ANumerateur, Double ADenominateur, bool ADepuisSTSWEB) override;

@@ -293,6 +293,10 @@ struct TypeLocalisationEtablissement {
 };
 
 inline constexpr const char16_t* CNomConvertisseurEtablissementKRT = u"SuppressionEtablissementKRTAvantDorvan";
+// The number translators of this product's older receiving and students' establishments: a
+// stored ident to the establishment's ident.
+inline constexpr const char16_t* CNomEtablissementAccueilAvantDorvan = u"SuppressionEtablissementAccueilAvantDorvan";
+inline constexpr const char16_t* CNomEtablissementEleveAvantDorvan = u"SuppressionEtablissementEleveAvantDorvan";
 
 // "SuppressionEtablissementKRTAvantDorvan": the timetabling product's older establishments (below
 // 16) to the base establishments made for them, and where each was; once the base is read, each

@@ -46,7 +46,9 @@ using TypeTexteCourtNet9 = TypeTexteCourtNet<9>;
 using TypeTexteCourtNet54 = TypeTexteCourtNet<54>;
 
 // The tables whose articles the older layouts reference by ident.
-enum class TypeReferenceAncienne { Departement, Pays, Etablissement, Professeur, Eleve };
+enum class TypeReferenceAncienne {
+  Departement, Pays, Etablissement, Professeur, Eleve, Zone, Classe, Groupe, InternetInfosDiverses, InternetEvenement
+};
 
 // The number of the article of that ident in the referenced table of the in-memory base;
 // false when there is none.

@@ -31,6 +31,7 @@
 #include "school/tables/core/TableDor_SymptomeMedical.h"
 #include "school/tables/core/TableDor_RegimeEleve.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"
+#include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/core/TableDor_Zone.h"
 #include "school/tables/core/TableDor_Alternance.h"
 #include "school/tables/core/TableDor_Contrat.h"
@@ -145,6 +146,33 @@ QV_RESOURCESTRING(SServiceConversionNonRecense, u"Service non recensé %s")
 
 void IServicesConversionNet::ModifierCoordonneesEtablissement(TBaseXi*, Cardinal, const TypeCoordonneesEtablissement&) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceEtablissement")}));
+}
+
+void IServicesConversionNet::ModifierUtilisationEtablissement(TBaseXi* ABase, Cardinal ANumeroEtablissement,
+                                                              const TypeUtilisationsEtablissement& AUtilisation) {
+  ModifierDansTable<TXiEtablissement>(ABase, ANumeroEtablissement,
+                                      [&](TypeEtablissement& E) { E.Utilisation = AUtilisation; });
+}
+
+Cardinal IServicesConversionNet::AjouterPublicAActualite(TBaseXi*, TypeGenreInternetPublic, Cardinal, Cardinal) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceInternetRelationActualitePublic")}));
+}
+
+Cardinal IServicesConversionNet::AjouterPublicAEvenement(TBaseXi*, TypeGenreInternetPublic, Cardinal, Cardinal) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceInternetRelationEvenementPublic")}));
+}
+
+Cardinal IServicesConversionNet::CreerRelationRessourceEleveAvecDates(TBaseXi* ABase, Cardinal ANumeroRessource,
+                                                                      TypeGenreRessource AGenreRessource,
+                                                                      Cardinal ANumeroEleve, TDateTime ADateDebut,
+                                                                      TDateTime ADateFin) {
+  return CreerDansTable<TXiRelationRessourceEleve>(ABase, [&](TypeRelationRessourceEleve& R) {
+    R.NumeroRessource = ANumeroRessource;
+    R.GenreRessource = AGenreRessource;
+    R.NumeroEleve = ANumeroEleve;
+    R.DateDebut = ADateDebut;
+    R.DateFin = ADateFin;
+  });
 }
 
 // The tables these services keep are written by their services alone.

@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "core/objets/Domaine.h"
+#include "core/objets/TypeGenreEspace.h"
 #include "core/objets/ObjetInterfacable.h"
 #include "core/objets/TypeHttpVariable.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
@@ -148,6 +149,23 @@ struct IServicesConversionNet : virtual IInterface {
   virtual Cardinal CreerEtablissement(TBaseXi* ABase, const TypeEtablissement& AEtablissement);
   virtual void ModifierCoordonneesEtablissement(TBaseXi* ABase, Cardinal ANumeroEtablissement,
                                                 const TypeCoordonneesEtablissement& ACoordonnees);
+  // IServiceEtablissement.ModifierUtilisation: the establishment's uses replaced. Without the
+  // services, the table's checked change.
+  virtual void ModifierUtilisationEtablissement(TBaseXi* ABase, Cardinal ANumeroEtablissement,
+                                                const TypeUtilisationsEtablissement& AUtilisation);
+  // IServiceInternetRelationActualitePublic.AjouterPublicAActualite and
+  // IServiceInternetRelationEvenementPublic.AjouterPublicAEvenement: one audience (its genre and
+  // article) added to a news item or an event, the link's number answered. Without the services,
+  // "Service non recensé".
+  virtual Cardinal AjouterPublicAActualite(TBaseXi* ABase, TypeGenreInternetPublic AGenrePublic, Cardinal ANumeroPublic,
+                                           Cardinal ANumeroActualite);
+  virtual Cardinal AjouterPublicAEvenement(TBaseXi* ABase, TypeGenreInternetPublic AGenrePublic, Cardinal ANumeroPublic,
+                                           Cardinal ANumeroEvenement);
+  // IServiceRelationRessourceEleveDor.CreerAvecDates: a student's membership of a class or group
+  // over those dates. Without the services, the table's checked creation.
+  virtual Cardinal CreerRelationRessourceEleveAvecDates(TBaseXi* ABase, Cardinal ANumeroRessource,
+                                                        TypeGenreRessource AGenreRessource, Cardinal ANumeroEleve,
+                                                        TDateTime ADateDebut, TDateTime ADateFin);
   // IServiceMaquetteReleve.Creer (label): a report template of the table's defaults.
   virtual Cardinal CreerMaquetteReleve(TBaseXi* ABase, const String& ALibelle);
   // IServiceMatiere.Creer (label, code, meta-subject, colour; without default sub-subjects nor

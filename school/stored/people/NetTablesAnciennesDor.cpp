@@ -6,12 +6,31 @@
 #include <vector>
 
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
+#include "school/tables/contacts/TableDor_InternetEvenement.h"
+#include "school/tables/contacts/TableDor_InternetInfosDiverses.h"
+#include "school/tables/core/Requetes_Etablissement.h"
+#include "school/tables/assessment/TableDor_EleveHistorique.h"
+#include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/assessment/TableDor_ClasseHistorique.h"
 #include "school/tables/core/TableDor_Departement.h"
+#include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "school/tables/core/TableDor_Zone.h"
+#include "school/stored/core/ServicesConversionNet.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "core/config/JournalEvenements.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Pays.h"
 #include "store/ExceptionsNet.h"
 
 namespace qv {
+
+QV_RESOURCESTRING(SArticleAncienRefuse, u"article d'ident %0:d non converti : %1:s")
+QV_RESOURCESTRING(SRelationClasseInvalide, u"RelationClasseEleve référençant une classe invalide -> création article annulée")
+QV_RESOURCESTRING(SRelationEleveInvalide, u"RelationClasseEleve référençant un élève invalide -> création article annulée")
 
 QV_DEFINIR_CLASSE(TXiResponsables, TXiClientServeur_)
 QV_DEFINIR_CLASSE(TXiInfosAgentAvantDorvan, TXiClientServeur_)
@@ -90,6 +109,256 @@ class TNetCommentaireOrientationLuAvant11 : public TNetCommentaireOrientationLu<
   }
 };
 
+// A convert-only record whose making raised: the error of that record, naming the table (the
+// title) and the stored ident; the reading goes on with the next record.
+void AjouterErreurArticleRefuse(TNetXiDor& ATable, Cardinal AIdent, const std::exception& AException, TRef<IErreur>& AErreur) {
+  ATable.AjouterErreurDeserialisation(AErreur, Texte(SArticleAncienRefuse, {AIdent, Utf8VersString(AException.what())}));
+}
+
+// A receiving establishment (Accueil) or a students' establishment of an older base: the
+// establishment of that national number, name and town found, given the use when it lacks it,
+// or else created with that use and its town and departement set in its address; the stored
+// ident then stands for it in the table's translator.
+template <class TLayout, bool Accueil>
+class TNetEtablissementAncienLu : public TNetXiConversionSeule<TLayout> {
+ public:
+  template <class... A>
+  explicit TNetEtablissementAncienLu(A&&... AArguments) : TNetXiConversionSeule<TLayout>(std::forward<A>(AArguments)...) {
+    this->SetResolveurIdent(ResolveurDansTables(this->GetBaseXi(), {{TypeReferenceAncienne::Zone, &TXiZone::Classe()}}));
+  }
+  void ConvertirNetEnXi(const typename TLayout::TypeEnregistrementNet& ANet, typename TLayout::TypeEnregistrement& AXi,
+                        TRef<IErreur>& AErreur, Integer AFlag) override {
+    TLayout::ConvertirNetEnXi(ANet, AXi, AErreur, AFlag);
+    try {
+      Convertir(AXi);
+    } catch (const std::exception& E) {
+      AjouterErreurArticleRefuse(*this, AXi.Ident, E, AErreur);
+    }
+  }
+
+ private:
+  void Convertir(const typename TLayout::TypeEnregistrement& AXi) {
+    auto* Base = dynamic_cast<TBaseXiDor*>(this->GetBaseXi());
+    const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
+    if (!Base || !Services) throw Exception(u"IServiceEtablissement");
+    constexpr TypeUtilisationEtablissement Usage = Accueil ? UE_Accueil : UE_Eleve;
+    Cardinal Ville = 0;
+    Cardinal Departement = 0;
+    if (auto* Villes = ConvertisseurAvantDorvan<TConvertisseurVilleDepartement>(this->GetConvertisseurs(),
+                                                                                CNomConvertisseurVilleDepartement)) {
+      if constexpr (Accueil)
+        Villes->ConvertirDepuisLibelles(Base, AXi.Departement, AXi.Ville, Ville, Departement);
+      else
+        Villes->ConvertirDepuisLibelles(Base, AXi.Lieu, Ville, Departement);
+    }
+    const auto* Requetes = Base->template Requetes<TRequetesEtablissement>();
+    auto& Etablissements = TableDeLaBase<TXiEtablissement>(Base);
+    Cardinal Numero = Requetes ? Requetes->ChercherEtablissementParNumeroVille(AXi.Code, AXi.Nom, Ville) : 0;
+    if (Numero != 0) {
+      TypeUtilisationsEtablissement Utilisation = Etablissements.Lire(Numero).Utilisation;
+      if (!Utilisation.Contient(Usage)) {
+        Utilisation.Inclure(Usage);
+        Services->ModifierUtilisationEtablissement(Base, Numero, Utilisation);
+      }
+    } else {
+      TypeEtablissement E;
+      Etablissements.InitialiserContenu(E);
+      E.Nom = AXi.Nom;
+      E.NumeroRNE = AXi.Code;
+      E.Utilisation = TypeUtilisationsEtablissement{Usage};
+      E.Statut = SE_Public;
+      if constexpr (Accueil)
+        E.NumeroZone = AXi.NumeroZone;
+      else
+        E.Sigle = AXi.Sigle;
+      Numero = Services->CreerEtablissement(Base, E);
+      if ((Ville || Departement) && Requetes) {
+        TypeCoordonneesEtablissement C = Requetes->GetCoordonneesEtablissement(Numero);
+        C.NumeroVille = Ville;
+        C.NumeroDepartement = Departement;
+        Services->ModifierCoordonneesEtablissement(Base, Numero, C);
+      }
+    }
+    if (TDictionnaireConvertisseurs* Convertisseurs = this->GetConvertisseurs())
+      Convertisseurs->AjouterTranslation(Accueil ? CNomEtablissementAccueilAvantDorvan : CNomEtablissementEleveAvantDorvan,
+                                         AXi.Ident, Etablissements.IdentDeNumero(Numero));
+  }
+};
+
+// A web audience of an older base: added to its news item or event through the audiences'
+// services when both articles are known (each a required reference). The calls on news and on an
+// event's class ignore a refusal; those on an event's group or teacher make it the record's error.
+template <class TLayout, bool Actualite, TypeGenreInternetPublic Genre>
+class TNetPublicInternetLu : public TNetXiConversionSeule<TLayout> {
+ public:
+  template <class... A>
+  explicit TNetPublicInternetLu(A&&... AArguments) : TNetXiConversionSeule<TLayout>(std::forward<A>(AArguments)...) {
+    this->SetResolveurIdent(ResolveurDansTables(
+        this->GetBaseXi(), {{TypeReferenceAncienne::InternetInfosDiverses, &TXiInternetInfosDiverses::Classe()},
+                            {TypeReferenceAncienne::InternetEvenement, &TXiInternetEvenement::Classe()},
+                            {TypeReferenceAncienne::Classe, &TXiClasse::Classe()},
+                            {TypeReferenceAncienne::Groupe, &TXiGroupe::Classe()},
+                            {TypeReferenceAncienne::Professeur, &TXiProfesseur::Classe()}}));
+  }
+  void ConvertirNetEnXi(const typename TLayout::TypeEnregistrementNet& ANet, TypeInternetRelationPublicVltAvant11& AXi,
+                        TRef<IErreur>& AErreur, Integer AFlag) override {
+    TLayout::ConvertirNetEnXi(ANet, AXi, AErreur, AFlag);
+    if (AXi.NumeroInformation == 0 || AXi.NumeroPublic == 0) return;
+    try {
+      const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
+      if (!Services) throw Exception(Actualite ? u"IServiceInternetRelationActualitePublic" : u"IServiceInternetRelationEvenementPublic");
+      if constexpr (Actualite)
+        Services->AjouterPublicAActualite(this->GetBaseXi(), Genre, AXi.NumeroPublic, AXi.NumeroInformation);
+      else
+        Services->AjouterPublicAEvenement(this->GetBaseXi(), Genre, AXi.NumeroPublic, AXi.NumeroInformation);
+    } catch (const std::exception& E) {
+      if (Actualite || Genre == InternetPublic_Classe)
+        JournaliserExceptionIgnoree(u"TNetPublicInternetLu");
+      else
+        AjouterErreurArticleRefuse(*this, AXi.Ident, E, AErreur);
+    }
+  }
+};
+
+template <class TLayout, bool Actualite, TypeGenreInternetPublic Genre>
+constexpr TFabriqueNetXi LPublic = &FabriqueNetXi<TNetPublicInternetLu<TLayout, Actualite, Genre>>;
+
+// A membership of a class or group of an older base: the student-resource relation made through
+// its service unless one of that genre, resource, student and end date is there. In the classes'
+// layouts below 12 a class or a student that went to history is brought back under its old ident.
+template <class TLayout, TypeGenreRessource Genre, bool Historique>
+class TNetRelationEleveLu : public TNetXiConversionSeule<TLayout> {
+ public:
+  template <class... A>
+  explicit TNetRelationEleveLu(A&&... AArguments) : TNetXiConversionSeule<TLayout>(std::forward<A>(AArguments)...) {
+    this->SetResolveurIdent(ResolveurDansTables(this->GetBaseXi(), {{TypeReferenceAncienne::Classe, &TXiClasse::Classe()},
+                                                                     {TypeReferenceAncienne::Groupe, &TXiGroupe::Classe()},
+                                                                     {TypeReferenceAncienne::Eleve, &TXiEleve::Classe()}}));
+  }
+  void ConvertirNetEnXi(const typename TLayout::TypeEnregistrementNet& ANet, TypeRelationEleveVltAvantDorvan& AXi,
+                        TRef<IErreur>& AErreur, Integer AFlag) override {
+    TLayout::ConvertirNetEnXi(ANet, AXi, AErreur, AFlag);
+    if constexpr (Historique) {
+      if (AXi.NumeroRessource == 0) AXi.NumeroRessource = RamenerClasseDeLHistorique(ANet.IdentClasse);
+      if (AXi.NumeroRessource == 0) {
+        AErreur.Vider();
+        this->AjouterErreurDeserialisation(AErreur, Texte(SRelationClasseInvalide));
+        return;
+      }
+      if (AXi.NumeroEleve == 0) AXi.NumeroEleve = RamenerEleveDeLHistorique(ANet.IdentEleve);
+      if (AXi.NumeroEleve == 0) {
+        AErreur.Vider();
+        this->AjouterErreurDeserialisation(AErreur, Texte(SRelationEleveInvalide));
+        return;
+      }
+      AErreur.Vider();
+    }
+    if (AErreur || AXi.NumeroRessource == 0 || AXi.NumeroEleve == 0) return;
+    const auto* Relations = this->GetBaseXi() ? this->GetBaseXi()->template ChercherTable<TXiRelationRessourceEleve>() : nullptr;
+    if (Relations && Relations->ChercherRelation(Genre, AXi.NumeroRessource, AXi.NumeroEleve, AXi.DateFin) != 0) return;
+    try {
+      const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
+      if (!Services) throw Exception(u"IServiceRelationRessourceEleveDor");
+      Services->CreerRelationRessourceEleveAvecDates(this->GetBaseXi(), AXi.NumeroRessource, Genre, AXi.NumeroEleve,
+                                                     AXi.DateDebut, AXi.DateFin);
+    } catch (const std::exception&) {
+      JournaliserExceptionIgnoree(u"TNetRelationEleveLu");
+    }
+  }
+
+ private:
+  // The student of that old ident brought back from the history students, when the base's
+  // history converter says he went there: made again under his old ident with the history
+  // article's names and date of birth, the birthplace, nationality and sex the converter kept
+  // and new login records, linked to the guardian it kept; his history article deleted and the
+  // translation recorded without history; 0 otherwise.
+  Cardinal RamenerEleveDeLHistorique(Cardinal AIdentEleve);
+  // The class of that old ident brought back from the history classes, when the base's history
+  // converter says it went there: made again in the classes under its old ident, name and level,
+  // its history article deleted and the translation recorded without history; 0 otherwise.
+  Cardinal RamenerClasseDeLHistorique(Cardinal AIdentClasse) {
+    auto* Separation = ConvertisseurAvantDorvan<TConvertisseurClasseHistorique>(this->GetConvertisseurs(),
+                                                                                CNomConvertisseurClasseHistorique);
+    TBaseXi* Base = this->GetBaseXi();
+    auto* Classes = Base ? Base->ChercherTable<TXiClasse>() : nullptr;
+    auto* Historiques = Base ? Base->ChercherTable<TXiClasseHistorique>() : nullptr;
+    if (!Separation || !Classes || !Historiques || AIdentClasse == 0) return 0;
+    bool EnHistorique = false;
+    const Cardinal IdentHistorique = Separation->TranslaterAvecHistorique(AIdentClasse, EnHistorique);
+    const Cardinal NumeroHistorique = EnHistorique ? Historiques->NumeroDeIdent(IdentHistorique) : 0;
+    if (NumeroHistorique == 0 || Classes->NumeroDeIdent(AIdentClasse) != 0) return 0;
+    try {
+      const TypeClasseHistorique Ancienne = Historiques->Lire(NumeroHistorique);
+      TypeClasse C;
+      Classes->InitialiserContenu(C);
+      C.Ident = AIdentClasse;
+      C.Nom = Ancienne.Nom;
+      C.NumeroNiveau = Separation->NiveauDeClasse(AIdentClasse);
+      if (Classes->CompteurIdent() < AIdentClasse) Classes->SetCompteurIdent(AIdentClasse);
+      const Cardinal Numero = Classes->CreerArticleSansControle(C);
+      Historiques->SupprimerEnMemoire(NumeroHistorique);
+      Separation->ModifierTranslationHistorique(AIdentClasse, AIdentClasse, false);
+      return Numero;
+    } catch (const std::exception&) {
+      JournaliserExceptionIgnoree(u"RamenerClasseDeLHistorique");
+      return 0;
+    }
+  }
+};
+
+template <class TLayout, TypeGenreRessource Genre, bool Historique>
+Cardinal TNetRelationEleveLu<TLayout, Genre, Historique>::RamenerEleveDeLHistorique(Cardinal AIdentEleve) {
+  auto* Separation = ConvertisseurAvantDorvan<TConvertisseurEleveHistorique>(this->GetConvertisseurs(),
+                                                                            CNomConvertisseurEleveHistorique);
+  TBaseXi* Base = this->GetBaseXi();
+  auto* Eleves = Base ? Base->ChercherTable<TXiEleve>() : nullptr;
+  auto* Historiques = Base ? Base->ChercherTable<TXiEleveHistorique>() : nullptr;
+  if (!Separation || !Eleves || !Historiques || AIdentEleve == 0) return 0;
+  bool EnHistorique = false;
+  const Cardinal IdentHistorique = Separation->TranslaterAvecHistorique(AIdentEleve, EnHistorique);
+  const Cardinal NumeroHistorique = EnHistorique ? Historiques->NumeroDeIdent(IdentHistorique) : 0;
+  if (NumeroHistorique == 0 || Eleves->NumeroDeIdent(AIdentEleve) != 0) return 0;
+  try {
+    const TypeEleveHistorique Ancien = Historiques->Lire(NumeroHistorique);
+    const TypeInfosEleveHistorique Infos = Separation->Infos(AIdentEleve) ? *Separation->Infos(AIdentEleve) : TypeInfosEleveHistorique{};
+    TypeEleve E;
+    Eleves->InitialiserContenu(E);
+    E.Ident = AIdentEleve;
+    E.Nom = Ancien.Nom;
+    E.Prenom = Ancien.Prenom;
+    E.InfoNaissance.Date = Ancien.DateDeNaissance;
+    E.InfoNaissance.NumeroVilleNaissance = Infos.NumeroVille;
+    E.InfoNaissance.NumeroPaysNaissance = Infos.NumeroPays;
+    E.InfoNaissance.NumeroPaysNat = Infos.NumeroPaysNat;
+    E.InfoNaissance.Sexe = Infos.Sexe;
+    // A student needs his own and his digital-workspace login records.
+    E.NumeroAuthentifiant = CreerAuthentifiantPersonnelProfs(Base, E.Nom, E.Prenom, GAut_Dorvan, nullptr, false, GConnex_Eleves);
+    E.NumeroAuthentifiantENT = CreerAuthentifiantPersonnelProfs(Base, E.Nom, E.Prenom, GAut_ENT, nullptr, false, GConnex_Eleves);
+    if (Eleves->CompteurIdent() < AIdentEleve) Eleves->SetCompteurIdent(AIdentEleve);
+    const Cardinal Numero = Eleves->CreerArticleSansControle(E);
+    Historiques->SupprimerEnMemoire(NumeroHistorique);
+    Separation->ModifierTranslationHistorique(AIdentEleve, AIdentEleve, false);
+    if (Infos.NumeroResponsable != 0)
+      if (const TRef<IServicesConversionNet> Services = GetServicesConversionNet()) {
+        TypeRelationEleveResponsable Relation{};
+        Relation.NumeroEleve = Numero;
+        Relation.NumeroResponsable = Infos.NumeroResponsable;
+        try {
+          Services->CreerRelationEleveResponsable(Base, Relation);
+        } catch (const std::exception&) {
+          JournaliserExceptionIgnoree(u"RamenerEleveDeLHistorique");
+        }
+      }
+    return Numero;
+  } catch (const std::exception&) {
+    JournaliserExceptionIgnoree(u"RamenerEleveDeLHistorique");
+    return 0;
+  }
+}
+
+template <class TLayout, TypeGenreRessource Genre, bool Historique>
+constexpr TFabriqueNetXi LRelation = &FabriqueNetXi<TNetRelationEleveLu<TLayout, Genre, Historique>>;
+
 // One test of a member: the product it asks for (PQV_NONASSIGNE: any), the one-number version
 // the base must be below, and the layout it picks.
 struct TTestLayout {
@@ -151,31 +420,33 @@ const std::array<TMembre, cNombreMembres>& Membres() {
         {Vlt, 20, &FabriqueNetXi<TNetCommentaireOrientationLu<TNetCommentaireOrientationVltAvantDorvan>>}},
        QV_TABLE(TXiCommentaireOrientationVltAvantDorvan), {}, {}},
       {u"ETABLISSEMENTACCUEIL", u"ETABLISSEMENTACCUEIL", u".ETC",
-       {{Tous, 11, L<TNetEtablissementAccueilVLTAvant11_0_0>}, {Tous, 12, L<TNetEtablissementAccueilAvant12_0_0>}},
-       QV_SANS_TABLE, {}, {u"SuppressionEtablissementAccueilAvantDorvan", CNomConvertisseurVilleDepartement}},
+       {{Tous, 11, &FabriqueNetXi<TNetEtablissementAncienLu<TNetEtablissementAccueilVLTAvant11_0_0, true>>},
+        {Tous, 12, &FabriqueNetXi<TNetEtablissementAncienLu<TNetEtablissementAccueilAvant12_0_0, true>>}},
+       QV_SANS_TABLE, {}, {CNomEtablissementAccueilAvantDorvan, CNomConvertisseurVilleDepartement}},
       {u"ETABLISSEMENTVLTAVANTDORVAN", u"ETABLISSEMENTVLTAVANTDORVAN", u".ETA",
-       {{Tous, 11, L<TNetEtablissementVLTAvant11_0_0>}, {Tous, 12, L<TNetEtablissementVltAvantDorvan>}},
-       QV_SANS_TABLE, {}, {u"SuppressionEtablissementEleveAvantDorvan", CNomConvertisseurVilleDepartement}},
+       {{Tous, 11, &FabriqueNetXi<TNetEtablissementAncienLu<TNetEtablissementVLTAvant11_0_0, false>>},
+        {Tous, 12, &FabriqueNetXi<TNetEtablissementAncienLu<TNetEtablissementVltAvantDorvan, false>>}},
+       QV_SANS_TABLE, {}, {CNomEtablissementEleveAvantDorvan, CNomConvertisseurVilleDepartement}},
       {u"INFOSPROFESSEUR", u"INFOSPROFESSEUR", u".IFP",
        {{Vlt, 11, L<TNetInfosProfesseurVLTAvant11_0_0>}, {Vlt, 12, L<TNetInfosProfesseurVLTAvant12_0_0>}},
        QV_TABLE(TXiInfosProfesseurVltAvantDorvan), {}, {CNomConvertisseurVilleDepartement}},
       {u"INTERNETRELATIONCLASSEINFOSDIVERSES", u"INTERNETRELATIONCLASSEINFOSDIVERSES", u".IRC",
-       {{Tous, 11, L<TNetInternetRelationClasseInfosDiversesVLTAvant11_0_0>}}, QV_SANS_TABLE, {}, {}},
+       {{Tous, 11, (LPublic<TNetInternetRelationClasseInfosDiversesVLTAvant11_0_0, true, InternetPublic_Classe>)}}, QV_SANS_TABLE, {}, {}},
       {u"INTERNETRELATIONGROUPEINFOSDIVERSES", u"INTERNETRELATIONGROUPEINFOSDIVERSES", u".IRG",
-       {{Tous, 11, L<TNetInternetRelationGroupeInfosDiversesVLTAvant11_0_0>}}, QV_SANS_TABLE, {}, {}},
+       {{Tous, 11, (LPublic<TNetInternetRelationGroupeInfosDiversesVLTAvant11_0_0, true, InternetPublic_Groupe>)}}, QV_SANS_TABLE, {}, {}},
       {u"INTERNETRELATIONEVENEMENTCLASSEVLTAVANTDORVAN", u"INTERNETRELATIONEVENEMENTCLASSEVLTAVANTDORVAN", u".IEC",
-       {{Vlt, 11, L<TNetInternetRelationEvenementClasseVLTAvant11_0_0>}}, QV_SANS_TABLE, {}, {}},
+       {{Vlt, 11, (LPublic<TNetInternetRelationEvenementClasseVLTAvant11_0_0, false, InternetPublic_Classe>)}}, QV_SANS_TABLE, {}, {}},
       {u"INTERNETRELATIONEVENEMENTGROUPEVLTAVANTDORVAN", u"INTERNETRELATIONEVENEMENTGROUPEVLTAVANTDORVAN", u".IEG",
-       {{Vlt, 11, L<TNetInternetRelationEvenementGroupeVLTAvant11_0_0>}}, QV_SANS_TABLE, {}, {}},
+       {{Vlt, 11, (LPublic<TNetInternetRelationEvenementGroupeVLTAvant11_0_0, false, InternetPublic_Groupe>)}}, QV_SANS_TABLE, {}, {}},
       {u"INTERNETRELATIONEVENEMENTPROFESSEURVLTAVANTDORVAN", u"INTERNETRELATIONEVENEMENTPROFESSEURVLTAVANTDORVAN",
-       u".IEP", {{Vlt, 11, L<TNetInternetRelationEvenementProfesseurVLTAvant11_0_0>}}, QV_SANS_TABLE, {}, {}},
+       u".IEP", {{Vlt, 11, (LPublic<TNetInternetRelationEvenementProfesseurVLTAvant11_0_0, false, InternetPublic_Professeur>)}}, QV_SANS_TABLE, {}, {}},
       {u"RELATIONCLASSEELEVEVLTAVANTDORVAN", u"RELATIONCLASSEELEVEVLTAVANTDORVAN", u".RCE",
-       {{Vlt, 11, L<TNetRelationClasseEleveVLTAvant11_0_0>},
-        {Vlt, 12, L<TNetRelationClasseEleveVLTAvant12_0_0>},
-        {Vlt, 20, L<TNetRelationClasseEleveVLTAvantDorvan>}},
+       {{Vlt, 11, (LRelation<TNetRelationClasseEleveVLTAvant11_0_0, Classe, true>)},
+        {Vlt, 12, (LRelation<TNetRelationClasseEleveVLTAvant12_0_0, Classe, true>)},
+        {Vlt, 20, (LRelation<TNetRelationClasseEleveVLTAvantDorvan, Classe, false>)}},
        QV_SANS_TABLE, {}, {}},
       {u"RELATIONGROUPEELEVEVLTAVANTDORVAN", u"RELATIONGROUPEELEVEVLTAVANTDORVAN", u".RGE",
-       {{Vlt, 11, L<TNetRelationGroupeEleveVLTAvant11_0_0>}, {Vlt, 20, L<TNetRelationGroupeEleveVLTAvantDorvan>}},
+       {{Vlt, 11, (LRelation<TNetRelationGroupeEleveVLTAvant11_0_0, Groupe, false>)}, {Vlt, 20, (LRelation<TNetRelationGroupeEleveVLTAvantDorvan, Groupe, false>)}},
        QV_SANS_TABLE, {}, {}},
       {u"TEXTE", u"TEXTE", u".TLG", {{Vlt, 11, L<TNetTexteVLTAvant11_0_0>}, {Vlt, 12, L<TNetTexteVltAvant1200>}},
        QV_TABLE(TXiTexteVltAvant1200), {}, {}},

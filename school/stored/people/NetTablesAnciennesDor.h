@@ -37,7 +37,12 @@
 //
 // The places' three layouts, the orientation comments' two (the student a required reference; below
 // 11 in a teacher edition, a comment its teacher deleted reads empty) and the long texts' two are
-// read for real; every other layout picked is a generated class of
+// read for real, and so are the convert-only establishments' four, web audiences' five and
+// memberships' five, which keep nothing in memory: an establishment found by national number,
+// name and town gains its use, else is created with it (a making that raises is that record's
+// error, the reading going on); an audience is added when both its articles are known; a
+// membership is made unless the same one is there, a class of the layouts below 12 gone to
+// history coming back under its old ident. Every other layout picked is a generated class of
 // that layout's name that reads an empty section and refuses one holding articles ("LireDonnee
 // %s : Erreur chargement", naming the datum) rather than misread it.
 #pragma once

@@ -22,6 +22,11 @@ const char16_t* NomReference(TypeReferenceAncienne ATable) {
     case TypeReferenceAncienne::Etablissement: return u"Etablissement";
     case TypeReferenceAncienne::Professeur: return u"Professeur";
     case TypeReferenceAncienne::Eleve: return u"Eleve";
+    case TypeReferenceAncienne::Zone: return u"Zone";
+    case TypeReferenceAncienne::Classe: return u"Classe";
+    case TypeReferenceAncienne::Groupe: return u"Groupe";
+    case TypeReferenceAncienne::InternetInfosDiverses: return u"InternetInfosDiverses";
+    case TypeReferenceAncienne::InternetEvenement: return u"InternetEvenement";
   }
   return u"";
 }
@@ -100,7 +105,125 @@ void ConvertirCommentaireOrientation(const TNetCommentaire& ANet, TypeCommentair
   AXi.NumeroEleve = NumeroObligatoire(TypeReferenceAncienne::Eleve, ANet.IdentEleve, AErreur, AResolveur);
 }
 
+// An establishment's texts, each checked against its room.
+template <class TNet>
+void ConvertirEtablissementAccueil(const TNet& ANet, TypeEtablissementAccueilAvantDorvan& AXi, TRef<IErreur>& AErreur,
+                                   const TResolveurIdent& AResolveur) {
+  AErreur.Vider();
+  AXi = TypeEtablissementAccueilAvantDorvan{};
+  AXi.Ident = ANet.Ident;
+  AXi.Code = TexteCourtControle(ANet.Code, AErreur);
+  AXi.Nom = TexteCourtControle(ANet.Nom, AErreur);
+  AXi.Departement = TexteCourtControle(ANet.Departement, AErreur);
+  AXi.Ville = TexteCourtControle(ANet.Ville, AErreur);
+  AXi.NumeroZone = Numero(TypeReferenceAncienne::Zone, ANet.IdentZone, AErreur, AResolveur);
+}
+
+template <class TNet>
+void ConvertirEtablissementEleve(const TNet& ANet, TypeEtablissementVltAvantDorvan& AXi, TRef<IErreur>& AErreur) {
+  AErreur.Vider();
+  AXi = TypeEtablissementVltAvantDorvan{};
+  AXi.Ident = ANet.Ident;
+  AXi.Code = TexteCourtControle(ANet.Code, AErreur);
+  AXi.Sigle = TexteCourtControle(ANet.Sigle, AErreur);
+  AXi.Nom = TexteCourtControle(ANet.Nom, AErreur);
+  AXi.Lieu = TexteCourtControle(ANet.Lieu, AErreur);
+}
+
+// A web audience: both references required.
+void ConvertirPublicInternet(Cardinal AIdent, TypeReferenceAncienne AInformation, Cardinal AIdentInformation,
+                             TypeReferenceAncienne APublic, Cardinal AIdentPublic, TypeInternetRelationPublicVltAvant11& AXi,
+                             TRef<IErreur>& AErreur, const TResolveurIdent& AResolveur) {
+  AErreur.Vider();
+  AXi = TypeInternetRelationPublicVltAvant11{};
+  AXi.Ident = AIdent;
+  AXi.NumeroInformation = NumeroObligatoire(AInformation, AIdentInformation, AErreur, AResolveur);
+  AXi.NumeroPublic = NumeroObligatoire(APublic, AIdentPublic, AErreur, AResolveur);
+}
+
+// A membership: the resource and the student required, the dates as stored.
+template <class TNet>
+void ConvertirRelationEleve(const TNet& ANet, TypeReferenceAncienne ARessource, Cardinal AIdentRessource,
+                            TypeRelationEleveVltAvantDorvan& AXi, TRef<IErreur>& AErreur, const TResolveurIdent& AResolveur) {
+  AErreur.Vider();
+  AXi = TypeRelationEleveVltAvantDorvan{};
+  AXi.Ident = ANet.Ident;
+  AXi.NumeroRessource = NumeroObligatoire(ARessource, AIdentRessource, AErreur, AResolveur);
+  AXi.NumeroEleve = NumeroObligatoire(TypeReferenceAncienne::Eleve, ANet.IdentEleve, AErreur, AResolveur);
+  AXi.DateDebut = ANet.DateDebut;
+  AXi.DateFin = ANet.DateFin;
+}
+
 }  // namespace
+
+void ConvertirNetEnXi(const TypeNetEtablissementAccueilVLTAvant11_0_0& ANet, TypeEtablissementAccueilAvantDorvan& AXi,
+                      TRef<IErreur>& AErreur, Byte, const TResolveurIdent& AResolveur) {
+  ConvertirEtablissementAccueil(ANet, AXi, AErreur, AResolveur);
+}
+void ConvertirNetEnXi(const TypeNetEtablissementAccueilAvant12_0_0& ANet, TypeEtablissementAccueilAvantDorvan& AXi,
+                      TRef<IErreur>& AErreur, Byte, const TResolveurIdent& AResolveur) {
+  ConvertirEtablissementAccueil(ANet, AXi, AErreur, AResolveur);
+}
+void ConvertirNetEnXi(const TypeNetEtablissementVLTAvant11_0_0& ANet, TypeEtablissementVltAvantDorvan& AXi,
+                      TRef<IErreur>& AErreur, Byte, const TResolveurIdent&) {
+  ConvertirEtablissementEleve(ANet, AXi, AErreur);
+}
+void ConvertirNetEnXi(const TypeNetEtablissementVltAvantDorvan& ANet, TypeEtablissementVltAvantDorvan& AXi,
+                      TRef<IErreur>& AErreur, Byte, const TResolveurIdent&) {
+  ConvertirEtablissementEleve(ANet, AXi, AErreur);
+}
+
+void ConvertirNetEnXi(const TypeNetInternetRelationClasseInfosDiversesVLTAvant11_0_0& ANet,
+                      TypeInternetRelationPublicVltAvant11& AXi, TRef<IErreur>& AErreur, Byte,
+                      const TResolveurIdent& AResolveur) {
+  ConvertirPublicInternet(ANet.Ident, TypeReferenceAncienne::InternetInfosDiverses, ANet.IdentInternetInfosDiverses,
+                          TypeReferenceAncienne::Classe, ANet.IdentClasse, AXi, AErreur, AResolveur);
+}
+void ConvertirNetEnXi(const TypeNetInternetRelationGroupeInfosDiversesVLTAvant11_0_0& ANet,
+                      TypeInternetRelationPublicVltAvant11& AXi, TRef<IErreur>& AErreur, Byte,
+                      const TResolveurIdent& AResolveur) {
+  ConvertirPublicInternet(ANet.Ident, TypeReferenceAncienne::InternetInfosDiverses, ANet.IdentInternetInfosDiverses,
+                          TypeReferenceAncienne::Groupe, ANet.IdentGroupe, AXi, AErreur, AResolveur);
+}
+void ConvertirNetEnXi(const TypeNetInternetRelationEvenementClasseVLTAvant11_0_0& ANet,
+                      TypeInternetRelationPublicVltAvant11& AXi, TRef<IErreur>& AErreur, Byte,
+                      const TResolveurIdent& AResolveur) {
+  ConvertirPublicInternet(ANet.Ident, TypeReferenceAncienne::InternetEvenement, ANet.IdentInternetEvenement,
+                          TypeReferenceAncienne::Classe, ANet.IdentClasse, AXi, AErreur, AResolveur);
+}
+void ConvertirNetEnXi(const TypeNetInternetRelationEvenementGroupeVLTAvant11_0_0& ANet,
+                      TypeInternetRelationPublicVltAvant11& AXi, TRef<IErreur>& AErreur, Byte,
+                      const TResolveurIdent& AResolveur) {
+  ConvertirPublicInternet(ANet.Ident, TypeReferenceAncienne::InternetEvenement, ANet.IdentInternetEvenement,
+                          TypeReferenceAncienne::Groupe, ANet.IdentGroupe, AXi, AErreur, AResolveur);
+}
+void ConvertirNetEnXi(const TypeNetInternetRelationEvenementProfesseurVLTAvant11_0_0& ANet,
+                      TypeInternetRelationPublicVltAvant11& AXi, TRef<IErreur>& AErreur, Byte,
+                      const TResolveurIdent& AResolveur) {
+  ConvertirPublicInternet(ANet.Ident, TypeReferenceAncienne::InternetEvenement, ANet.IdentInternetEvenement,
+                          TypeReferenceAncienne::Professeur, ANet.IdentProfesseur, AXi, AErreur, AResolveur);
+}
+
+void ConvertirNetEnXi(const TypeNetRelationClasseEleveVLTAvant11_0_0& ANet, TypeRelationEleveVltAvantDorvan& AXi,
+                      TRef<IErreur>& AErreur, Byte, const TResolveurIdent& AResolveur) {
+  ConvertirRelationEleve(ANet, TypeReferenceAncienne::Classe, ANet.IdentClasse, AXi, AErreur, AResolveur);
+}
+void ConvertirNetEnXi(const TypeNetRelationClasseEleveVLTAvant12_0_0& ANet, TypeRelationEleveVltAvantDorvan& AXi,
+                      TRef<IErreur>& AErreur, Byte, const TResolveurIdent& AResolveur) {
+  ConvertirRelationEleve(ANet, TypeReferenceAncienne::Classe, ANet.IdentClasse, AXi, AErreur, AResolveur);
+}
+void ConvertirNetEnXi(const TypeNetRelationClasseEleveVLTAvantDorvan& ANet, TypeRelationEleveVltAvantDorvan& AXi,
+                      TRef<IErreur>& AErreur, Byte, const TResolveurIdent& AResolveur) {
+  ConvertirRelationEleve(ANet, TypeReferenceAncienne::Classe, ANet.IdentClasse, AXi, AErreur, AResolveur);
+}
+void ConvertirNetEnXi(const TypeNetRelationGroupeEleveVLTAvant11_0_0& ANet, TypeRelationEleveVltAvantDorvan& AXi,
+                      TRef<IErreur>& AErreur, Byte, const TResolveurIdent& AResolveur) {
+  ConvertirRelationEleve(ANet, TypeReferenceAncienne::Groupe, ANet.IdentGroupe, AXi, AErreur, AResolveur);
+}
+void ConvertirNetEnXi(const TypeNetRelationGroupeEleveVLTAvantDorvan& ANet, TypeRelationEleveVltAvantDorvan& AXi,
+                      TRef<IErreur>& AErreur, Byte, const TResolveurIdent& AResolveur) {
+  ConvertirRelationEleve(ANet, TypeReferenceAncienne::Groupe, ANet.IdentGroupe, AXi, AErreur, AResolveur);
+}
 
 void ConvertirNetEnXi(const TypeNetLieuVltAvantDorvan& ANet, TypeLieu& AXi, TRef<IErreur>& AErreur, Byte,
                       const TResolveurIdent& AResolveur) {

@@ -1,6 +1,8 @@
-// The conversions of the older stored layouts of five tables (places, establishments held in
-// the base, generic families, long texts, orientation comments), read only, into the current
-// in-memory records. The layouts are written from the tables' schemas: NetTableVlt_Lieu.h,
+// The conversions of the older stored layouts of nine tables (places, establishments held in
+// the base, generic families, long texts, orientation comments, and the convert-only receiving
+// and students' establishments, web audiences and memberships), read only, into their in-memory
+// records; what the convert-only ones then make is done where their members are listed
+// (ConversionsAnciennesServices.h). The layouts are written from the tables' schemas: NetTableVlt_Lieu.h,
 // NetTableDor_EtablissementBase.h, NetTableDor_FamilleGenerique.h, NetTableVlt_TexteVltAvant1200.h,
 // NetTableVlt_CommentaireOrientationVltAvantDorvan.h, each declaring its layouts' ConvertirNetEnXi, which
 // NetXiDorTypesAnciens.cpp defines: each clears AErreur, copies the fields both records have,
@@ -25,6 +27,10 @@
 #pragma once
 
 #include "school/stored/people/NetTableDor_EtablissementBase.h"
+#include "school/stored/people/NetTableVlt_EtablissementAccueilAvantDorvan.h"
+#include "school/stored/people/NetTableVlt_EtablissementVltAvantDorvan.h"
+#include "school/stored/people/NetTableVlt_InternetRelationPublicVltAvant11.h"
+#include "school/stored/people/NetTableVlt_RelationEleveVltAvantDorvan.h"
 #include "school/stored/people/NetTableVlt_CommentaireOrientationVltAvantDorvan.h"
 #include "school/stored/people/NetTableDor_FamilleGenerique.h"
 #include "school/stored/people/NetTableVlt_Lieu.h"
