@@ -6,8 +6,9 @@
 #include "school/tables/core/TablesBaseXiVlt.h"
 #include "server/ModuleServeurDonnees.h"
 #include "server/ServiceInfosServeur.h"
-#include "users/BaseXiUtilisateurs.h"
+#include "common/TableCP_DozeZod.h"
 #include "users/I_GestionBaseUtilisateurs.h"
+#include "users/TableUTI_Utilisateur.h"
 
 namespace qv {
 
@@ -35,9 +36,7 @@ String EmailCompteDe(const TTable* ATable, Cardinal AIdent, const TXiDozeZod* AC
 String NomCompteDozeZodConnexion(const TypeClientIP& AClient) {
   switch (AClient.GenreUtilisateur) {
     case 0: {
-      const TRef<IGestionBaseUtilisateurs> Gestion = GetGestionBaseUtilisateurs();
-      TBaseXiUtilisateurs* Base = Gestion ? Gestion->GetBaseXi() : nullptr;
-      return Base ? EmailCompteDe(Base->TableUtilisateurs(), AClient.IdentUtilisateur, Base->TableDozeZod()) : String();
+      return EmailCompteDe(GetTableUtilisateurs(), AClient.IdentUtilisateur, GetTableDozeZod());
     }
     case 1:
     case 2: {
