@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <filesystem>
+#include <functional>
 
 #include "core/base/Chaines.h"
 #include "core/base/PagesDeCode.h"
@@ -169,29 +170,31 @@ void TGestionSynchroDozeZod::SupprimerDernierExport() {
   FDernierExport.clear();
 }
 
-void TGestionSynchroDozeZod::RemplirUtilisateurs() {
+void TGestionSynchroDozeZod::PourChaquePersonne(const std::function<void(const TypeUtilisateur&, const String&)>& AFaire) {
   for (Cardinal Genre = 0; Genre <= 4; ++Genre)
     for (Cardinal Numero : NumerosParNom(Genre)) {
       const TypeUtilisateur U{Genre, Numero};
       String Email;
       GetEmail(U, Email);
-      if (!Email.empty()) {
-        FEmailsUtilises.push_back(Email);
-        if (Genre == 2 && FAvecDistribution) FElevesAMettreAJour.push_back(U);
-      } else {
-        FUtilisateursACreer.push_back(U);
-      }
+      AFaire(U, Email);
     }
 }
 
-void TGestionSynchroDozeZod::RemplirComptesActifs() {
-  for (Cardinal Genre = 0; Genre <= 4; ++Genre)
-    for (Cardinal Numero : NumerosParNom(Genre)) {
-      const TypeUtilisateur U{Genre, Numero};
-      String Email;
-      GetEmail(U, Email);
-      if (!Email.empty() && GetEtat(U) >= ELE_Normal) FComptesActifs.push_back(U);
+void TGestionSynchroDozeZod::RemplirUtilisateurs() {
+  PourChaquePersonne([this](const TypeUtilisateur& U, const String& AEmail) {
+    if (!AEmail.empty()) {
+      FEmailsUtilises.push_back(AEmail);
+      if (U.FGenre == 2 && FAvecDistribution) FElevesAMettreAJour.push_back(U);
+    } else {
+      FUtilisateursACreer.push_back(U);
     }
+  });
+}
+
+void TGestionSynchroDozeZod::RemplirComptesActifs() {
+  PourChaquePersonne([this](const TypeUtilisateur& U, const String& AEmail) {
+    if (!AEmail.empty() && GetEtat(U) >= ELE_Normal) FComptesActifs.push_back(U);
+  });
 }
 
 void TGestionSynchroDozeZod::GenererExportDozeZod(const String& APath) {

@@ -13,6 +13,8 @@
 // element. Each analysis journals one line of counts.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "common/TableCP_DozeZod.h"
@@ -149,6 +151,8 @@ class TGestionSynchroDozeZod : public TObjetInterfacable, public virtual IGestio
 
  private:
   bool EmailUtilise(const String& AEmail) const;
+  // Every person of kinds 0 to 4 in name order, with its account's e-mail (empty without one).
+  void PourChaquePersonne(const std::function<void(const TypeUtilisateur&, const String&)>& AFaire);
   void SupprimerDernierExport();
 
   String FDossierEchange;

@@ -145,7 +145,8 @@ TypeCertificatClient TThreadDozeZod::AjouterCertificat() const {
 }
 
 String TThreadDozeZod::EnvoyerRequeteTicket(const TAvancementTravail* AAvancement) {
-  if (FConfiguration.HoteIdentification.empty()) throw Exception(Texte(SServiceDozeZodNonConfigure));
+  if (FConfiguration.HoteIdentification.empty() || FConfiguration.HoteConnexion.empty())
+    throw Exception(Texte(SServiceDozeZodNonConfigure));
   const TypeCertificatClient Certificat = AjouterCertificat();
   const TClientHttp Client(Creer<TAttenteTravail>(AAvancement), FConfiguration.HoteIdentification,
                            FConfiguration.PortIdentification);

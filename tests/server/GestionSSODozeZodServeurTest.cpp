@@ -219,6 +219,16 @@ TEST(GestionSSODozeZod, LEchangeAvecLeServiceDIdentification) {
   const int Avant = S.NombreRequetes();
   EXPECT_THROW(NonVerifie.Executer(), Exception);
   EXPECT_EQ(S.NombreRequetes(), Avant);
+  // Without the service's hosts configured nothing is asked.
+  TypeConfigurationSSODozeZod SansHote = Configuration(static_cast<Word>(S.Port()));
+  SansHote.HoteConnexion.clear();
+  try {
+    TThreadDozeZod(Infos(EmpreinteCollee()), SansHote, u"martin@ecole.exemple", UL_Outlook).Executer();
+    ADD_FAILURE();
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), Texte(SServiceDozeZodNonConfigure));
+  }
+  EXPECT_EQ(S.NombreRequetes(), Avant);
 }
 
 TEST(GestionSSODozeZod, UneDemandeALaFoisParConnexionSurLePool) {
