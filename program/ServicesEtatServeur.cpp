@@ -4,6 +4,7 @@
 #include "program/AdminPublication.h"
 #include "program/ControleurEtatApplication.h"
 #include "core/objets/DictionnaireExtensions.h"
+#include "server/GestionSSODozeZodServeur.h"
 #include "server/ImplInfosDozeZodServeur.h"
 
 namespace qv {
@@ -18,6 +19,7 @@ void PublierServicesEtatServeur(TRef<IServeur> AServeur) {
       IControleurEtatApplication::IID, TRef<IInterface>(static_cast<IControleurEtatApplication*>(Controleur.get())));
   PublierInfosDozeZodServeur(
       Supports<IPersistanceParametresApplicatif>(TSingletonDictionnaireExtensions::GetExtension(IPersistanceParametresApplicatif::IID)));
+  PublierGestionSSODozeZodServeur();
   TSingletonDictionnaireExtensions::AjouterExtension(
       IAdminJournalEvenement::IID,
       TRef<IInterface>(static_cast<IAdminJournalEvenement*>(Creer<TAdminServeurJournalEvenement>(true).get())));
@@ -29,6 +31,7 @@ void PublierServicesEtatServeur(TRef<IServeur> AServeur) {
 }
 
 void RetirerServicesEtatServeur() {
+  RetirerGestionSSODozeZodServeur();
   RetirerInfosDozeZodServeur();
   const TRef<IInterface> Extension = TSingletonDictionnaireExtensions::GetExtension(IAdministrationGestionPublication::IID);
   if (auto* Publication = dynamic_cast<TAdminServeurPublication*>(Extension.get())) Publication->SetServeurDonnees({});

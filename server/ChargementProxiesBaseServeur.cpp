@@ -39,6 +39,9 @@ void EnregistrerInterlocuteursServeur(TRef<ICommuniquantReseau> AServeur) {
       Creer<TServiceGestionDozeZodVT>(Liste.get())->Recenser<IServiceGestionDozeZod>();
       Creer<TServiceMessagesALire>(Liste.get())->Recenser<IServiceMessagesALire>();
     }
+    // The users-base clients learn there the network identifier of the users base's list.
+    if (AGenre == CGenreInterlocuteurBaseUtilisateurs)
+      Creer<TServiceBasePublieeBaseUtilisateurs>(Liste.get())->Recenser<IServiceBasePubliee>();
     Gestionnaire->EnregistrerInterlocuteur({AGenre}, CreerInterlocuteurDiffusionTCP(AGenre, AServeur, std::move(Liste)));
   };
   Enregistrer(CGenreInterlocuteurProgrammes, true);

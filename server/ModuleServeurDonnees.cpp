@@ -20,13 +20,12 @@ namespace qv {
 namespace {
 // The current base of the process when it exists (a question creates none).
 TNetBase* BaseCouranteExistante() { return GetListeBases().GetNetBase(GetNumeroBaseCourante(), nullptr); }
+}  // namespace
 
-// The school base that the current base holds; none when it is not one.
 TBaseXiDor* BaseScolaireCourante() {
   TNetBase* Base = BaseCouranteExistante();
   return Base ? dynamic_cast<TBaseXiDor*>(Base->GetBaseXi()) : nullptr;
 }
-}  // namespace
 
 String NomFichierHostServeur(const String& ACheminBase) {
   return ChangeFileExt(ExtractFileName(ACheminBase), u".vlt");

@@ -135,4 +135,9 @@ class TModuleVLTServeurDonnees : public TObjetInterfacable, public virtual IInfo
 // The file name of the host record for a base path: no folder, the extension ".vlt".
 String NomFichierHostServeur(const String& ACheminBase);
 
+class TBaseXiDor;
+// The school base that the process's current base holds; none when it is not one (a question
+// creates no base).
+TBaseXiDor* BaseScolaireCourante();
+
 }  // namespace qv

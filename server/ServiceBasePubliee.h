@@ -12,13 +12,28 @@ namespace qv {
 #define QV_METHODES_IServiceBasePubliee(M) M(TGUID, IdentifiantReseauBasePubliee)
 QV_INTERFACE_SERVICE(IServiceBasePubliee, "{988F0D37-21DE-4D17-BADE-3E2A30EE991B}")
 
-// Over the process-wide list of bases and its instantiator's published base.
-class TServiceBasePublieeDonnees : public TServiceInvocable, public virtual IServiceBasePubliee {
-  QV_CLASSE(TServiceBasePublieeDonnees)
+// The service's common form: it registers the interface; each kind of base gives its list.
+class TServiceBasePubliee : public TServiceInvocable, public virtual IServiceBasePubliee {
+  QV_CLASSE(TServiceBasePubliee)
   QV_INTERFACES(TServiceInvocable, IServiceBasePubliee)
  public:
-  explicit TServiceBasePublieeDonnees(TListeProxiesServicesInvocables* AListeProxies)
-      : TServiceInvocable(AListeProxies) {}
+  explicit TServiceBasePubliee(TListeProxiesServicesInvocables* AListeProxies) : TServiceInvocable(AListeProxies) {}
+};
+
+// Over the process-wide list of bases and its instantiator's published base (the client programs'
+// list).
+class TServiceBasePublieeDonnees : public TServiceBasePubliee {
+  QV_CLASSE(TServiceBasePublieeDonnees)
+ public:
+  using TServiceBasePubliee::TServiceBasePubliee;
+  TGUID IdentifiantReseauBasePubliee() override;
+};
+
+// Over the users-base manager's stored base (the users-base clients' list, kind 8).
+class TServiceBasePublieeBaseUtilisateurs : public TServiceBasePubliee {
+  QV_CLASSE(TServiceBasePublieeBaseUtilisateurs)
+ public:
+  using TServiceBasePubliee::TServiceBasePubliee;
   TGUID IdentifiantReseauBasePubliee() override;
 };
 

@@ -10,6 +10,8 @@
 #include "core/ordres/InterfaceService.h"
 #include "core/ordres/ServiceInvocable.h"
 #include "server/ImplInfosDozeZodServeur.h"
+#include "services/DefinitionProtocole.h"
+#include "server/UtilitairesSSODozeZod.h"
 
 namespace qv {
 
@@ -18,21 +20,19 @@ QV_ENUMERATION(TypeUrlLive, UL_Outlook, UL_SkyDrive, UL_OfficeLive)
 
 QV_RESOURCESTRING(SConnexionDozeZodIndisponible, u"La connexion DozeZod n'est pas disponible sur ce serveur")
 
-// A request: the connection the address goes to and the user's DozeZod account name.
-class TDataDemandeUrlConnexionClientLourd {
- public:
-  TDataDemandeUrlConnexionClientLourd(Integer AIdentConnexion, String AWindowsLiveID)
-      : FIdentConnexion(AIdentConnexion), FWindowsLiveID(std::move(AWindowsLiveID)) {}
-  Integer FIdentConnexion;
-  String FWindowsLiveID;
-};
-
-// The sign-on manager, published by the server in the dictionary of extensions; it answers the
-// request's connection itself.
+// The sign-on manager, published by the server in the dictionary of extensions: it starts a
+// request (taking its data) and, once the request has its result, delivers it to the request's
+// connection.
 struct IGestionSSODozeZod : virtual IInterface {
   static constexpr TGUID IID = GUID("{D3D46FBD-BE25-4CB6-BA69-2F4AD7428860}");
   virtual void DemanderUrlConnexion(TypeUrlLive ATypeUrlLive, std::unique_ptr<TDataDemandeUrlConnexionClientLourd> ADonnees) = 0;
+  virtual void EnvoyerUrlConnexion(const TRef<IInfosDemandeUrlConnexion>& AInfos) = 0;
 };
+
+// The DozeZod account name of the user a connection's login names: a users-base user's, a
+// teacher's or a staff member's account e-mail (the users base's accounts for the first, the
+// current school base's for the others); empty without account or for anyone else.
+String NomCompteDozeZodConnexion(const TypeClientIP& AClient);
 
 // The published manager, nil when none.
 TRef<IGestionSSODozeZod> GetGestionSSODozeZod();
@@ -44,7 +44,7 @@ QV_INTERFACE_SERVICE(IServiceGestionDozeZod, "{EF0E367C-619D-4227-8F36-A85FE6AC3
 
 // Over the published settings and manager, read at each call. Without settings GetInfos gives
 // empty ones; without a manager a request raises "La connexion DozeZod n'est pas disponible sur
-// ce serveur".
+// ce serveur". A request names the calling user's account (NomCompteDozeZodConnexion).
 class TServiceGestionDozeZodVT : public TServiceInvocable, public virtual IServiceGestionDozeZod {
   QV_CLASSE(TServiceGestionDozeZodVT)
   QV_INTERFACES(TServiceInvocable, IServiceGestionDozeZod)

@@ -1,4 +1,4 @@
-// The SMS gateway's client against a fake gateway (tests/messaging/PasserelleSMSEssai.h): the
+// The SMS gateway's client against a fake gateway (tests/support/core/systeme/ServeurHttpsEssai.h): the
 // batches and the elements of a sending, the answers' codes, the updates' entries, the refused
 // answers, the scheme, and the scrambling.
 #include <gtest/gtest.h>
@@ -14,9 +14,9 @@
 #include "messaging/CryptageSMS.h"
 #include "messaging/FicheParametresInternet.h"
 #include "messaging/GestionnaireSMS.h"
-#include "tests/messaging/PasserelleSMSEssai.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "tests/support/core/systeme/OutilsEssai.h"
+#include "tests/support/core/systeme/ServeurHttpsEssai.h"
 
 namespace qv {
 namespace {
@@ -72,7 +72,7 @@ class GestionnaireSMSTest : public ::testing::Test {
   }
   void Demarrer(bool AHttps) {
     FPasserelle.reset();
-    FPasserelle = std::make_unique<essai::TPasserelleSMSEssai>(Dossier.Chemin() / (AHttps ? "https" : "http"), AHttps,
+    FPasserelle = std::make_unique<essai::TServeurHttpsEssai>(Dossier.Chemin() / (AHttps ? "https" : "http"), AHttps,
                                                                 GAutorite->Chemin());
     auto& O = OptionsCommunProduitsCourantes.SMS;
     O.ModeTest = true;
@@ -88,7 +88,7 @@ class GestionnaireSMSTest : public ::testing::Test {
 
   static DossierTemporaire* GAutorite;
   DossierTemporaire Dossier;
-  std::unique_ptr<essai::TPasserelleSMSEssai> FPasserelle;
+  std::unique_ptr<essai::TServeurHttpsEssai> FPasserelle;
   decltype(OptionsCommunProduitsCourantes.SMS) FOptions;
 };
 DossierTemporaire* GestionnaireSMSTest::GAutorite = nullptr;

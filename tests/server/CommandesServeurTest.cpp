@@ -154,14 +154,16 @@ TEST_F(CommandesServeur, InterlocuteursEtListesDesServicesApplicatifs) {
   }
   Liste->DefinirProxy(IServiceEssaiProxies::IID, nullptr);
 
-  // Kind 8's list has no such service; with no base published, kind 1's says so.
-  EXPECT_FALSE(GetListeProxiesGenreClient(8)->ProxyRecense(BasePubliee));
-  const TRef<IServiceBasePubliee> Publiee = Comme<IServiceBasePubliee>(Liste->GetService(BasePubliee));
-  try {
-    Publiee->IdentifiantReseauBasePubliee();
-    ADD_FAILURE() << "no base is published";
-  } catch (const Exception& E) {
-    EXPECT_EQ(E.Message(), u"Base publiée introuvable");
+  // Kind 8's list has its own, over the users base; with no base published, each says so.
+  ASSERT_TRUE(GetListeProxiesGenreClient(8)->ProxyRecense(BasePubliee));
+  for (TListeProxiesServicesInvocables* L : {Liste, GetListeProxiesGenreClient(8)}) {
+    const TRef<IServiceBasePubliee> Publiee = Comme<IServiceBasePubliee>(L->GetService(BasePubliee));
+    try {
+      Publiee->IdentifiantReseauBasePubliee();
+      ADD_FAILURE() << "no base is published";
+    } catch (const Exception& E) {
+      EXPECT_EQ(E.Message(), u"Base publiée introuvable");
+    }
   }
 }
 

@@ -137,6 +137,7 @@ class TGestionSSOEssai : public TObjetInterfacable, public virtual IGestionSSODo
   void DemanderUrlConnexion(TypeUrlLive ATypeUrlLive, std::unique_ptr<TDataDemandeUrlConnexionClientLourd> ADonnees) override {
     Demandes.emplace_back(ATypeUrlLive, ADonnees->FIdentConnexion);
   }
+  void EnvoyerUrlConnexion(const TRef<IInfosDemandeUrlConnexion>&) override {}
   std::vector<std::pair<TypeUrlLive, Integer>> Demandes;
 };
 

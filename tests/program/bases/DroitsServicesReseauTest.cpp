@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -1884,6 +1885,34 @@ TEST_F(DroitsServicesReseau, ServicesSansBaseSelonLIdentiteConnectee) {
   EXPECT_TRUE(ReponseContient(Reponses[ieSuperviseur][0], "Superviseur"));
   EXPECT_TRUE(ReponseContient(Reponses[ieSuperviseur][6], "MessagePourSPR"));
   EXPECT_FALSE(ReponseContient(Reponses[ieAdministrateur][6], "MessagePourSPR"));
+}
+
+// The users-base clients' own list (kind 8): the network identifier of the users base's list,
+// by wire index, for every identity (it reveals no data and changes nothing).
+TEST_F(DroitsServicesReseau, BasePublieeDesUtilisateursSelonLIdentiteConnectee) {
+  TListeProxiesServicesInvocables& Utilisateurs = *GetListeProxiesGenreClient(CGenreInterlocuteurBaseUtilisateurs);
+  const auto [Indice, Entree] = essai::EntreeOperation(Utilisateurs, IServiceBasePubliee::IID, "IdentifiantReseauBasePubliee", {});
+  const TBytes Requete = TEnvironnementServeurEssai::RequeteAppel(TGUID{}, IServiceBasePubliee::IID, Indice, Entree);
+  const TGUID Attendu = FEnv->FGestionBase->GetNetBase()->GetListeProxies()->IdentifiantReseau();
+  const Cardinal IdentProfil = Profils().IdentDeNumero(Profils().GetNumeroProfilCourant());
+  std::array<TBytes, ieNombre> Reponses;
+  FEnv->AvecClient([&] {
+    for (size_t E = 0; E < ieNombre; ++E) {
+      TClientEssaiServeur Client;
+      Client.Connecter(FEnv->FPort);
+      LoguerIdentite(Client, static_cast<TypeIdentiteEssai>(E), IdentProfil);
+      Reponses[E] = Client.Requete(u"TOrdreInvocationService", Requete, CGenreInterlocuteurBaseUtilisateurs);
+    }
+  });
+  for (size_t E = 0; E < ieNombre; ++E) {
+    SCOPED_TRACE(E);
+    ASSERT_FALSE(essai::ReponseException(Reponses[E]));
+    const TBytes Sortie = TEnvironnementServeurEssai::SortieAppel(Reponses[E]);
+    ASSERT_EQ(Sortie.size(), sizeof(TGUID));
+    TGUID Recu;
+    std::memcpy(&Recu, Sortie.data(), sizeof Recu);
+    EXPECT_EQ(Recu, Attendu);
+  }
 }
 
 }  // namespace

@@ -223,8 +223,10 @@ class TClientEssaiServeur {
   TypeOrdreDecode Attendre(Cardinal AAttendu) {
     for (;;) {
       TypeOrdreDecode Ordre;
-      while (FDecodeur.Suivant(Ordre) == TypeResultatDecodage::rdOrdre)
+      while (FDecodeur.Suivant(Ordre) == TypeResultatDecodage::rdOrdre) {
         if (Ordre.CodeOrdre == AAttendu) return Ordre;
+        if (Ignores) Ignores->push_back(Ordre.CodeOrdre);
+      }
       pollfd P{FSocket, POLLIN, 0};
       if (::poll(&P, 1, static_cast<int>(std::chrono::milliseconds(CSilenceMaxServeur).count())) <= 0)
         throw std::runtime_error("silence of the server");
@@ -238,6 +240,8 @@ class TClientEssaiServeur {
   String CleSession;
   // When set, every frame sent is added to it.
   std::vector<TBytes>* Capture = nullptr;
+  // When set, the code of every order skipped while waiting for another is added to it.
+  std::vector<Cardinal>* Ignores = nullptr;
 
  private:
   TChiffreurClientServeur Credentiels() const {
