@@ -24,11 +24,7 @@ std::unique_ptr<IDispatcheurSoap> TAdministrationHttpVeltracServeur::CreerInvoca
 
 void TAdministrationHttpVeltracServeur::RecenserServicesSoap(bool) {
   auto& Invocateur = static_cast<TInvocateurSoap&>(*FInvocateurSoap);
-  Invocateur.Enregistrer(PortParametresSecurite());
-  Invocateur.Enregistrer(PortGestionStatistiques());
-  Invocateur.Enregistrer(PortArchivageSauvegarde());
-  Invocateur.Enregistrer(PortJournal());
-  Invocateur.Enregistrer(PortAntiVirus());
+  for (TPortSoap& Port : PortsConsoleServeur()) Invocateur.Enregistrer(std::move(Port));
 }
 
 void TAdministrationHttpVeltracServeur::CreerJournaux() {

@@ -1,5 +1,7 @@
 #include "admin/PortsAdministration.h"
 
+#include <map>
+
 #include "admin/ModeleSauvegardeArchivage.h"
 
 #include "app/AdminJournalEvenement.h"
@@ -216,6 +218,47 @@ TPortSoap PortAntiVirus() {
              return String();
            }},
       });
+}
+
+namespace {
+
+std::map<String, TFabriquePortSoap>& FabriquesPorts() {
+  static std::map<String, TFabriquePortSoap> F;
+  return F;
+}
+
+}  // namespace
+
+void DefinirPortAdministration(const String& ASuffixe, TFabriquePortSoap AFabrique) {
+  if (AFabrique)
+    FabriquesPorts()[ASuffixe] = std::move(AFabrique);
+  else
+    FabriquesPorts().erase(ASuffixe);
+}
+
+std::vector<TPortSoap> PortsConsoleServeur() {
+  const std::pair<const char16_t*, TPortSoap (*)()> Ordre[] = {
+      {u"EtatServeur", nullptr},
+      {u"ArchivageSauvegarde", &PortArchivageSauvegarde},
+      {u"GestionUtilisateurs", nullptr},
+      {u"PublicationServeur", nullptr},
+      {u"GestionFichierBase", nullptr},
+      {u"ParametresSecurite", &PortParametresSecurite},
+      {u"AntiVirus", &PortAntiVirus},
+      {u"DozeZod", nullptr},
+      {u"Journal", &PortJournal},
+      {u"GestionStatistiques", &PortGestionStatistiques},
+      {u"SurveillanceServeur", nullptr},
+  };
+  std::vector<TPortSoap> R;
+  for (const auto& [Suffixe, Propre] : Ordre) {
+    const auto F = FabriquesPorts().find(Suffixe);
+    if (F != FabriquesPorts().end())
+      R.push_back(F->second());
+    else if (Propre)
+      R.push_back(Propre());
+  }
+  return R;
 }
 
 void InstallerAnalyseAntiVirus() {

@@ -20,6 +20,9 @@
 //     fault and stores nothing.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "http/InvocateurSoap.h"
 
 namespace qv {
@@ -29,6 +32,17 @@ TPortSoap PortGestionStatistiques();
 TPortSoap PortArchivageSauvegarde();
 TPortSoap PortJournal();
 TPortSoap PortAntiVirus();
+
+// The ports that the program implements over what this folder cannot reach (the served base,
+// the users base, publication): the program gives each port's maker by its namespace suffix
+// ("GestionFichierBase"); a maker given again replaces the first, an empty one removes it.
+using TFabriquePortSoap = std::function<TPortSoap()>;
+void DefinirPortAdministration(const String& ASuffixe, TFabriquePortSoap AFabrique);
+// The console's ports in their order of registration: server state, backups and archives,
+// users, publication, base files, security settings, antivirus, DozeZod, journal, statistics,
+// surveillance; each from the program's maker when one is given, else this folder's own; a port
+// with neither is left out (the invoker answers it with the fault naming it).
+std::vector<TPortSoap> PortsConsoleServeur();
 
 // Makes the external files' check (app/ServiceFichierExterneVlt.h) scan each file with the
 // stored settings of the moment (none published: nothing is scanned).

@@ -2,6 +2,9 @@
 
 #include "program/AdminGestionBase.h"
 
+#include "admin/PortsAdministration.h"
+#include "program/VltServiceAdminServeurGestionFichierBase.h"
+
 #include "app/ApplicationQuorvale.h"
 #include "program/FournisseurFichiersExternes.h"
 #include "program/GestionFluxBasesAnnexes.h"
@@ -72,9 +75,11 @@ void PublierAdministrationServeur() {
       IGestionnaireTransfertFluxServeur::IID,
       TRef<IInterface>(static_cast<IGestionnaireTransfertFluxServeur*>(Transfert.get())));
   InstallerOrdresFluxBase();
+  DefinirPortAdministration(u"GestionFichierBase", &PortGestionFichierBase);
 }
 
 void RetirerAdministrationServeur() {
+  DefinirPortAdministration(u"GestionFichierBase", {});
   RetirerOrdresFluxBase();
   for (const TGUID& G : {IGestionnaireTransfertFluxServeur::IID, IAdministrationAuthentification::IID,
                          IAdministrationGestionServiceNT::IID, IAdministrationGestionBase::IID})

@@ -30,26 +30,8 @@
 namespace qv {
 namespace {
 
-class TSuperviseur : public TObjetInterfacable, public virtual IVerificationIdentifiantsSuperviseur {
-  QV_INTERFACES(TObjetInterfacable, IVerificationIdentifiantsSuperviseur)
- public:
-  TSuperviseur() : TObjetInterfacable(false) {}
-  bool IdentifiantsSuperviseurValides(std::string_view A) override { return A == "SPR:secret"; }
-};
-
-class THistorique : public TObjetInterfacable, public virtual IAdminJournalEvenement {
-  QV_INTERFACES(TObjetInterfacable, IAdminJournalEvenement)
- public:
-  THistorique() : TObjetInterfacable(false) {}
-  void AjouterEvenement(const String& C, Integer S, const String& M) override {
-    Evenements.push_back(StringVersUtf8(C) + "|" + std::to_string(S) + "|" + StringVersUtf8(M));
-  }
-  String GetJournal(const std::vector<String>& C, Cardinal I) override {
-    return C.empty() ? String() : C[0] + u"@" + Utf8VersString(std::to_string(I));
-  }
-  String MarquerTexte(const String& A) override { return u"<*" + A + u"*>"; }
-  std::vector<std::string> Evenements;
-};
+using TSuperviseur = TSuperviseurConsoleEssai;
+using THistorique = THistoriqueConsoleEssai;
 
 class TStatistiques : public TObjetInterfacable, public virtual IGestionStatistiquesHebergement {
   QV_INTERFACES(TObjetInterfacable, IGestionStatistiquesHebergement)
@@ -109,23 +91,7 @@ class PortsConsole : public testing::Test {
   // A SOAP 1.1 call (the action in its header), or 1.2 (the action in the content type).
   std::string Appel(const std::string& APort, const std::string& AOperation, const std::string& AParametres = {},
                     bool ASoap12 = false) {
-    const std::string Espace = "urn:VtSvcAdminServeur-Port" + APort;
-    const std::string Enveloppe = ASoap12 ? "http://www.w3.org/2003/05/soap-envelope" : "http://schemas.xmlsoap.org/soap/envelope/";
-    const std::string Corps = "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"" + Enveloppe +
-                              "\"><soap:Body><m:" + AOperation + " xmlns:m=\"" + Espace + "\">" + AParametres + "</m:" + AOperation +
-                              "></soap:Body></soap:Envelope>";
-    const std::string Action = Espace + "#" + AOperation;
-    const std::string EnTeteAction = ASoap12 ? "Content-Type: application/soap+xml; action=\"" + Action + "\"\r\n"
-                                             : "SOAPAction: \"" + Action + "\"\r\nContent-Type: text/xml\r\n";
-    const std::string Requete = "POST /" + APort + " HTTP/1.1\r\nHost: console\r\n" + EnTeteAction +
-                                "Authorization: Basic U1BSOnNlY3JldA==\r\nContent-Length: " + std::to_string(Corps.size()) +
-                                "\r\n\r\n" + Corps;
-    const Word Port = C->PortLie();
-    const std::string R = AvecBoucle([&] {
-      TClientBrut Client(Port);
-      Client.Envoyer(Requete);
-      return Client.Lire();
-    });
+    const std::string R = AppelSoapConsole(C->PortLie(), APort, AOperation, AParametres, ASoap12);
     EXPECT_EQ(R.substr(0, R.find("\r\n")), "HTTP/1.1 200 OK") << R;
     return R.substr(R.find("\r\n\r\n") + 4);
   }
