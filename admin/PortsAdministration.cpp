@@ -3,6 +3,7 @@
 #include <map>
 
 #include "admin/ModeleSauvegardeArchivage.h"
+#include "admin/VltServiceAdminSurveillance.h"
 
 #include "app/AdminJournalEvenement.h"
 #include "app/ServiceFichierExterneVlt.h"
@@ -28,13 +29,8 @@ QV_RESOURCESTRING(SHeureExportInvalide, u"Heure d'export invalide (minutes aprè
 namespace {
 
 template <class I>
-TRef<I> Publie() {
-  return Supports<I>(TSingletonDictionnaireExtensions::GetExtension(I::IID));
-}
-
-template <class I>
 TRef<I> Requis(const char16_t* ANom) {
-  TRef<I> R = Publie<I>();
+  TRef<I> R = ExtensionPubliee<I>();
   if (!R) throw Exception(Texte(SServiceNonPublie, {String(ANom)}));
   return R;
 }
@@ -94,7 +90,7 @@ TPortSoap PortParametresSecurite() {
           {u"EffacerBlackList",
            [](const TArgumentsSoap&) {
              try {
-               if (const TRef<IServeur> Serveur = Publie<IServeur>()) Serveur->EffacerBlacklist();
+               if (const TRef<IServeur> Serveur = ExtensionPubliee<IServeur>()) Serveur->EffacerBlacklist();
                Requis<IAdminJournalEvenement>(u"IAdminJournalEvenement")
                    ->AjouterEvenement(u"HIST", 0, Texte(SDeblocageIPSuspendues));
              } catch (const Exception& E) {
@@ -123,7 +119,7 @@ TPortSoap PortGestionStatistiques() {
                             {
                                 {u"DefinirParametresExportLogJournaliers",
                                  [](const TArgumentsSoap& A) {
-                                   const TRef<IGestionStatistiquesHebergement> S = Publie<IGestionStatistiquesHebergement>();
+                                   const TRef<IGestionStatistiquesHebergement> S = ExtensionPubliee<IGestionStatistiquesHebergement>();
                                    if (!S) return String();
                                    const String Actif = A.Champ(u"AParametres", u"Actif");
                                    const String Heure = A.Champ(u"AParametres", u"Heure");
@@ -144,13 +140,13 @@ TPortSoap PortArchivageSauvegarde() {
       {
           {u"SetModeleActif",
            [](const TArgumentsSoap& A) {
-             if (const TRef<IModeleSauvegardeArchivage> M = Publie<IModeleSauvegardeArchivage>())
+             if (const TRef<IModeleSauvegardeArchivage> M = ExtensionPubliee<IModeleSauvegardeArchivage>())
                M->SetModeleActif(A.Booleen(u"AActif"));
              return String();
            }},
           {u"SetModeleArchivage",
            [](const TArgumentsSoap& A) {
-             const TRef<IModeleSauvegardeArchivage> M = Publie<IModeleSauvegardeArchivage>();
+             const TRef<IModeleSauvegardeArchivage> M = ExtensionPubliee<IModeleSauvegardeArchivage>();
              if (!M) return String();
              const Int64 Heure = ChampEntier(A, u"AModele", u"Heure", 0, 1439);
              const Int64 Nombre = ChampEntier(A, u"AModele", u"NbArchives", 0, INT32_MAX);
@@ -162,7 +158,7 @@ TPortSoap PortArchivageSauvegarde() {
            }},
           {u"SetModeleSauvegarde",
            [](const TArgumentsSoap& A) {
-             const TRef<IModeleSauvegardeArchivage> M = Publie<IModeleSauvegardeArchivage>();
+             const TRef<IModeleSauvegardeArchivage> M = ExtensionPubliee<IModeleSauvegardeArchivage>();
              if (!M) return String();
              const Int64 Frequence = ChampEntier(A, u"AModele", u"Frequence", 0, INT32_MAX);
              const Int64 Point = ChampEntier(A, u"AModele", u"PointInitial", 0, 1439);
@@ -248,7 +244,7 @@ std::vector<TPortSoap> PortsConsoleServeur() {
       {u"DozeZod", nullptr},
       {u"Journal", &PortJournal},
       {u"GestionStatistiques", &PortGestionStatistiques},
-      {u"SurveillanceServeur", nullptr},
+      {u"SurveillanceServeur", &PortSurveillanceServeur},
   };
   std::vector<TPortSoap> R;
   for (const auto& [Suffixe, Propre] : Ordre) {
@@ -264,7 +260,7 @@ std::vector<TPortSoap> PortsConsoleServeur() {
 void InstallerAnalyseAntiVirus() {
   // The stored settings are read here, on the main thread; the scan keeps its own copy.
   DefinirAnalyseAntiVirus([]() -> TAnalyseAntiVirus {
-    const TRef<IStockageParametresSse> Stockage = Publie<IStockageParametresSse>();
+    const TRef<IStockageParametresSse> Stockage = ExtensionPubliee<IStockageParametresSse>();
     if (!Stockage) return {};
     TypeParametresSse P;
     Stockage->GetParametres(P);

@@ -23,9 +23,16 @@
 #include <functional>
 #include <vector>
 
+#include "core/objets/DictionnaireExtensions.h"
 #include "http/InvocateurSoap.h"
 
 namespace qv {
+
+// The extension published under I's identifier that answers I; nil when none.
+template <class I>
+TRef<I> ExtensionPubliee() {
+  return Supports<I>(TSingletonDictionnaireExtensions::GetExtension(I::IID));
+}
 
 TPortSoap PortParametresSecurite();
 TPortSoap PortGestionStatistiques();

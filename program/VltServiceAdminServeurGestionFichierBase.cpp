@@ -4,6 +4,7 @@
 
 #include "admin/GestionStatistiquesHebergement.h"
 #include "admin/I_GestionBasesAnneesPrecedentes.h"
+#include "admin/PortsAdministration.h"
 #include "app/AdminJournalEvenement.h"
 #include "core/config/DonneesApplication.h"
 #include "app/GestionnaireFichier.h"
@@ -96,23 +97,18 @@ constexpr char16_t CCodeBaseCourante[] = u"BASECOURANTE";
 // The extensions a base's move or copy leaves behind.
 const std::vector<String> CExtensionsNonDeplacees = {u".sem", u".bak", u".tmp", u".zip", u".sav"};
 
-template <class I>
-TRef<I> Publie() {
-  return Supports<I>(TSingletonDictionnaireExtensions::GetExtension(I::IID));
-}
-
 TRef<IGestionnaireRepertoire> Repertoires() {
-  const TRef<IGestionnaireRepertoire> R = Publie<IGestionnaireRepertoire>();
+  const TRef<IGestionnaireRepertoire> R = ExtensionPubliee<IGestionnaireRepertoire>();
   if (!R) throw Exception(Texte(SGfbServiceIndisponible, {String(u"IGestionnaireRepertoire")}));
   return R;
 }
 
 void Journal(const String& ACategorie, Integer AStatut, const String& AMessage) {
-  if (const TRef<IAdminJournalEvenement> J = Publie<IAdminJournalEvenement>()) J->AjouterEvenement(ACategorie, AStatut, AMessage);
+  if (const TRef<IAdminJournalEvenement> J = ExtensionPubliee<IAdminJournalEvenement>()) J->AjouterEvenement(ACategorie, AStatut, AMessage);
 }
 
 String Marque(const String& AChemin) {
-  const TRef<IAdminJournalEvenement> J = Publie<IAdminJournalEvenement>();
+  const TRef<IAdminJournalEvenement> J = ExtensionPubliee<IAdminJournalEvenement>();
   return J ? J->MarquerTexte(AChemin) : AChemin;
 }
 
@@ -164,7 +160,7 @@ String DossierAbsolu(const String& ARelatif) {
 }
 
 String Relatif(const String& AAbsolu) {
-  const TRef<IGestionnaireRepertoire> R = Publie<IGestionnaireRepertoire>();
+  const TRef<IGestionnaireRepertoire> R = ExtensionPubliee<IGestionnaireRepertoire>();
   return R ? R->EncoderChemin(AAbsolu) : AAbsolu;
 }
 
@@ -485,7 +481,7 @@ void GererErreurBaseCourante(const String& AMessage) {
   AjouterEvenementSiPublie(u"Base", u"Anomalie", AMessage, u"Etat incohérent base courante", 1);
   try {
     if (EstNetBaseChargee(GetNumeroBaseCourante())) TGestionnaireFichier::FermerBaseDansInterface();
-    const TRef<IGestionnaireRepertoire> R = Publie<IGestionnaireRepertoire>();
+    const TRef<IGestionnaireRepertoire> R = ExtensionPubliee<IGestionnaireRepertoire>();
     if (!R) return;
     const String Dossier = SansDelimiteurFinal(R->GetChemin(CCodeBaseCourante));
     if (Dossier.empty() || !TDirectory::Exists(Dossier)) return;
@@ -647,7 +643,7 @@ TPortSoap PortGestionFichierBase() {
           {u"GetCarteIdentiteBase",
            [](const TArgumentsSoap& A) {
              String Xml;
-             const auto Admin = Publie<IAdministrationGestionBase>();
+             const auto Admin = ExtensionPubliee<IAdministrationGestionBase>();
              if (!Admin) throw Exception(Texte(SGfbServiceIndisponible, {String(u"IAdministrationGestionBase")}));
              Admin->GetCarteIdentiteBase(Absolu(A.Texte(u"ANomFichierBase")), Xml);
              return Xml;
@@ -709,7 +705,7 @@ TPortSoap PortGestionFichierBase() {
           {u"FabriquerZipPreparationAnneeSuivante",
            [](const TArgumentsSoap& A) {
              BaseXiRequise();
-             const auto S = Publie<IServiceFichiersHebergementServeur>();
+             const auto S = ExtensionPubliee<IServiceFichiersHebergementServeur>();
              if (!S) throw Exception(Texte(SGfbServiceIndisponible, {String(u"IServiceFichiersHebergementServeur")}));
              try {
                S->FabriquerZipPreparationAnneeSuivante(A.Booleen(u"AForcerEcrasement"));
@@ -723,7 +719,7 @@ TPortSoap PortGestionFichierBase() {
           {u"FabriquerBAPDepuisZipPreparationAnneeSuivante",
            [](const TArgumentsSoap& A) {
              const auto Annee = static_cast<Word>(A.Entier(u"AAnneeDebut", 0, 65535));
-             if (const auto G = Publie<IGestionBasesAnneesPrecedentes>()) G->DeclarerAnnee(Annee, true);
+             if (const auto G = ExtensionPubliee<IGestionBasesAnneesPrecedentes>()) G->DeclarerAnnee(Annee, true);
              return String();
            }},
           {u"GetAnneeScolaireBaseCourante",

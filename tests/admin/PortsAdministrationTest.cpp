@@ -7,6 +7,8 @@
 
 #include "admin/AdministrationHttpVeltracServeur.h"
 #include "admin/GestionnaireRepertoires.h"
+#include "admin/ImplGestionnaireTransfertFluxServeur.h"
+#include "admin/InfosFlux.h"
 #include "admin/ModeleSauvegardeArchivage.h"
 #include "admin/PortsAdministration.h"
 #include "app/AdminJournalEvenement.h"
@@ -469,6 +471,75 @@ TEST_F(PortsConsole, Navigateur) {
                         "reconnecter\n"),
             std::string::npos)
       << Sortie;
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// Two transfers waiting, begun 14 and 16 minutes before the clock's noon.
+class TTransfertsEssai : public TObjetInterfacable, public virtual IGestionnaireTransfertFluxServeur {
+  QV_INTERFACES(TObjetInterfacable, IGestionnaireTransfertFluxServeur)
+ public:
+  TTransfertsEssai() : TObjetInterfacable(false) {
+    const TDateTime Midi = EncodeDate(2026, 12, 14) + 0.5;
+    FTransferts = {{u"TGestionProductionFluxNetBase", 7, TF_Production, Midi - 14.0 / 1440, 100, 10},
+                   {u"TGestionExploitationFluxNetBaseVLT", 9, TF_Exploitation, Midi - 16.0 / 1440, (Int64(1) << 32) + 5, 3}};
+  }
+  Cardinal DemanderInfosFlux(Integer, std::unique_ptr<TInfosFlux>, TInfosFlux*&, Int64&) override { return 0; }
+  Integer DemanderFlux(Integer, Cardinal, Cardinal, void*, Cardinal) override { return 0; }
+  Cardinal EnvoyerInfosFlux(Integer, std::unique_ptr<TInfosFlux>, Int64) override { return 0; }
+  Integer EnvoyerFlux(Integer, Cardinal, Cardinal, const void*, Cardinal) override { return 0; }
+  void SignalerTransfertFluxTermine(Integer, Cardinal, bool) override {}
+  void AnnulerTransfertsClient(Integer) override {}
+  Integer NombreTransferts() override { return static_cast<Integer>(FTransferts.size()); }
+  void AjouterStatistiques(TNoeudXml AParent) override { AParent.AjouterElement(u"StatistiquesTransfertsFlux"); }
+  Integer InfosTransfertsAnterieurs(TypeTableauInfosTransferts& AInfos, TDateTime ADate) override {
+    for (const TypeInfosTransfert& T : FTransferts)
+      if (T.DateDebut < ADate) AInfos.push_back(T);
+    return static_cast<Integer>(AInfos.size());
+  }
+  Int64 TailleTotaleFlux() override { return 1234; }
+  bool DemanderInfosFluxHorsBoucle(Integer, std::unique_ptr<TInfosFlux>&, TSurProduction) override { return false; }
+  TypeTableauInfosTransferts FTransferts;
+};
+
+TEST_F(PortsConsole, SurveillanceSansBaseEtFluxAnciens) {
+  const THorloge Avant = DefinirHorloge([] { return EncodeDate(2026, 12, 14) + 0.5; });
+  TTransfertsEssai Transferts;
+  Publier(IGestionnaireTransfertFluxServeur::IID, &Transferts);
+  const std::string R = Appel("SurveillanceServeur", "GetInformations");
+  DefinirHorloge(Avant);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireTransfertFluxServeur::IID);
+  const size_t Debut = R.find("<return xsi:type=\"xsd:string\">");
+  ASSERT_NE(Debut, std::string::npos) << R;
+  const std::string Echappe = R.substr(Debut + 30, R.find("</return>") - Debut - 30);
+  std::string Xml = std::regex_replace(std::regex_replace(std::regex_replace(Echappe, std::regex("&lt;"), "<"), std::regex("&gt;"), ">"),
+                                       std::regex("&quot;"), "\"");
+  Xml = std::regex_replace(Xml, std::regex("&amp;"), "&");
+  const TDocumentXml D = TDocumentXml::Analyser(Xml);
+  std::vector<std::string> Noms;
+  for (const TNoeudXml& E : Elements(D.Racine())) Noms.push_back(StringVersUtf8(E.Nom()));
+  const std::vector<std::string> Attendus = {"VERSION", "TAILLEPROCESSUS", "NOMBASECOMPLET", "BASECHARGEE", "BASEENSERVICE",
+                                             "MODEEXCLUSIF", "NOMBRECLIENTSCONNECTES", "NOMBRESERVEURHTTPCONNECTES",
+                                             "NOMBREFLUXENATTENTE", "NOMBREANCIENSFLUXENATTENTE", "INFOSANCIENSFLUX",
+                                             "TAILLETOTALEFLUXENATTENTE", "StatistiquesTransfertsFlux"};
+  EXPECT_EQ(Noms, Attendus) << Xml;
+  const TNoeudXml Racine = D.Racine();
+  auto Texte = [&](const char16_t* A) { return StringVersUtf8(Elements(Racine, A).at(0).Texte()); };
+  EXPECT_EQ(Texte(u"NOMBASECOMPLET"), "");
+  EXPECT_EQ(Texte(u"BASECHARGEE"), "false");
+  EXPECT_GT(std::stoll(Texte(u"TAILLEPROCESSUS")), 0);
+  EXPECT_EQ(Texte(u"NOMBREFLUXENATTENTE"), "2");
+  EXPECT_EQ(Texte(u"NOMBREANCIENSFLUXENATTENTE"), "1");
+  std::vector<std::string> Ancien;
+  for (const TNoeudXml& E : Elements(Elements(Racine, u"INFOSANCIENSFLUX").at(0))) Ancien.push_back(StringVersUtf8(E.Nom() + u"=" + E.Texte()));
+  const std::vector<std::string> AncienAttendu = {"TRAITEMENT=Exploitation", "NOMCLASSE=TGestionExploitationFluxNetBaseVLT",
+                                                  "IDENTCLIENT=9", "DATEDEBUTTRANSFERT=14/12/2026 11:44:00", "TAILLETOTALE=5",
+                                                  "POSITION=3"};
+  EXPECT_EQ(Ancien, AncienAttendu);
 }
 
 }  // namespace
