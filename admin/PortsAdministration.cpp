@@ -1,5 +1,6 @@
 #include "admin/PortsAdministration.h"
 
+#include <filesystem>
 #include <map>
 
 #include "admin/ModeleSauvegardeArchivage.h"
@@ -11,6 +12,9 @@
 #include "core/base/Format.h"
 #include "core/base/ResourceString.h"
 #include "core/objets/DictionnaireExtensions.h"
+#include "core/systeme/QVDirectory.h"
+#include "core/systeme/QVFile.h"
+#include "core/systeme/QVPath.h"
 #include "http/AntiVirusSse.h"
 #include "http/FiltreFailleXSS.h"
 #include "http/I_GestionStatistiquesHebergement.h"
@@ -24,6 +28,7 @@ QV_RESOURCESTRING(SEchecDeblocageIPSuspendues, u"Echec lors du déblocage des IP
 QV_RESOURCESTRING(SServiceNonPublie, u"Le service %s n'est pas disponible")
 QV_RESOURCESTRING(SNomServeurSseInvalide, u"\"%s\" n'est ni un nom de machine ni une adresse IP v4 valide.")
 QV_RESOURCESTRING(SChampInvalide, u"Valeur invalide pour %s")
+QV_RESOURCESTRING(SDossierHorodateImpossible, u"Création du répertoire %s impossible")
 QV_RESOURCESTRING(SHeureExportInvalide, u"Heure d'export invalide (minutes après minuit, de 0 à 1439) : %s")
 
 namespace {
@@ -224,6 +229,27 @@ std::map<String, TFabriquePortSoap>& FabriquesPorts() {
 }
 
 }  // namespace
+
+bool EstNomFichierSimple(const String& ANom) {
+  return !ANom.empty() && ANom != u"." && ANom != u".." && ANom.find_first_of(u"/\\") == String::npos &&
+         ANom.find(u'\0') == String::npos;
+}
+
+String HorodatageConsole(TDateTime ADate) {
+  Word An, Mo, J, H, Mi, S, Ms;
+  DecodeDateTime(ADate, An, Mo, J, H, Mi, S, Ms);
+  return Format(u"%.2d_%.2d_%.4d %.2d_%.2d", {J, Mo, An, H, Mi});
+}
+
+String CreerDossierHorodate(const String& ADossier) {
+  const String Base = IncludeTrailingPathDelimiter(ADossier) + HorodatageConsole(Now());
+  String Nom = Base;
+  for (int I = 1; TDirectory::Exists(Nom) || TFile::Exists(Nom); ++I) Nom = Base + u"_" + IntToStr(I);
+  std::error_code E;
+  if (!std::filesystem::create_directory(detail::CheminSysteme(Nom), E) || E)
+    throw Exception(Texte(SDossierHorodateImpossible, {Nom}));
+  return Nom;
+}
 
 void DefinirPortAdministration(const String& ASuffixe, TFabriquePortSoap AFabrique) {
   if (AFabrique)

@@ -23,6 +23,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/base/DateHeure.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "http/InvocateurSoap.h"
 
@@ -39,6 +40,14 @@ TPortSoap PortGestionStatistiques();
 TPortSoap PortArchivageSauvegarde();
 TPortSoap PortJournal();
 TPortSoap PortAntiVirus();
+
+// A single file name: not empty, no delimiter, not "." nor "..".
+bool EstNomFichierSimple(const String& ANom);
+// A date and time as the console names its folders: "dd_mm_yyyy hh_nn".
+String HorodatageConsole(TDateTime ADate);
+// A new folder named by the clock's date and time inside ADossier ("_1", "_2"... added when the
+// name is taken); raises when it cannot be created.
+String CreerDossierHorodate(const String& ADossier);
 
 // The ports that the program implements over what this folder cannot reach (the served base,
 // the users base, publication): the program gives each port's maker by its namespace suffix

@@ -3,6 +3,9 @@
 #include "program/AdminGestionBase.h"
 
 #include "admin/PortsAdministration.h"
+#include "admin/TraitementRequeteUploadBase.h"
+#include "program/ServiceFichiersHebergement.h"
+#include "school/stored/core/BasesXiVlt.h"
 #include "program/VltServiceAdminServeurGestionFichierBase.h"
 
 #include "app/ApplicationQuorvale.h"
@@ -76,10 +79,17 @@ void PublierAdministrationServeur() {
       TRef<IInterface>(static_cast<IGestionnaireTransfertFluxServeur*>(Transfert.get())));
   InstallerOrdresFluxBase();
   DefinirPortAdministration(u"GestionFichierBase", &PortGestionFichierBase);
+  DefinirVerificationArchiveHebergement([](TStream* AArchive) {
+    TNetBase* Base = EstNetBaseChargee(GetNumeroBaseCourante()) ? GetNetBaseCourante() : nullptr;
+    TArchivesHebergementServeur Archives(Base, Base ? GetBaseXiVltCourante() : nullptr);
+    Archives.FCoherenceSeulement = true;
+    Archives.Extraire(Base != nullptr, AArchive);
+  });
 }
 
 void RetirerAdministrationServeur() {
   DefinirPortAdministration(u"GestionFichierBase", {});
+  DefinirVerificationArchiveHebergement({});
   RetirerOrdresFluxBase();
   for (const TGUID& G : {IGestionnaireTransfertFluxServeur::IID, IAdministrationAuthentification::IID,
                          IAdministrationGestionServiceNT::IID, IAdministrationGestionBase::IID})

@@ -166,8 +166,7 @@ String Relatif(const String& AAbsolu) {
 
 // A single file name: no delimiter, not "." nor "..".
 String NomSimple(const String& ANom) {
-  if (ANom.empty() || ANom == u"." || ANom == u".." || ANom.find_first_of(u"/\\") != String::npos ||
-      ANom.find(u'\0') != String::npos)
+  if (!EstNomFichierSimple(ANom))
     throw Exception(Texte(SGfbNomFichierInvalide, {ANom}));
   return ANom;
 }
@@ -341,22 +340,6 @@ class TActionChargerBase : public TActionGestionFichierBase {
   String FChemin;
 };
 
-String Horodatage(TDateTime A) {
-  Word An, Mo, J, H, Mi, S, Ms;
-  DecodeDateTime(A, An, Mo, J, H, Mi, S, Ms);
-  return Format(u"%.2d_%.2d_%.4d %.2d_%.2d", {J, Mo, An, H, Mi});
-}
-
-// A new folder named by the date and time inside ADossier ("_1", "_2"... when taken).
-String CreerDossierDate(const String& ADossier) {
-  const String Base = IncludeTrailingPathDelimiter(ADossier) + Horodatage(Now());
-  String Nom = Base;
-  for (int I = 1; TDirectory::Exists(Nom); ++I) Nom = Base + u"_" + IntToStr(I);
-  std::error_code E;
-  if (!fs::create_directory(detail::CheminSysteme(Nom), E) || E) throw Exception(Texte(SGfbRepertoireInexistant));
-  return Nom;
-}
-
 void RemplacerBaseCourante(const String& ACourante, const String& ARemplacement, const String& ASauvegarde) {
   TPileActions Pile;
   Rlbc(Texte(SGfbRlbDebut));
@@ -377,7 +360,7 @@ void RemplacerBaseCourante(const String& ACourante, const String& ARemplacement,
       }
       Pile.Empiler(std::make_unique<TActionFermerBaseCourante>(Ancien));
       Rlbc(Texte(SGfbRlbSuccesFermeture));
-      DossierSauvegarde = CreerDossierDate(DossierAbsolu(ASauvegarde));
+      DossierSauvegarde = CreerDossierHorodate(DossierAbsolu(ASauvegarde));
       Pile.Empiler(std::make_unique<TActionCreerRepertoire>(DossierSauvegarde));
       const String Nouveau = IncludeTrailingPathDelimiter(DossierSauvegarde) + ExtractFileName(Ancien);
       Rlbc(Texte(SGfbRlbCopier, {Ancien, Nouveau}));
@@ -396,7 +379,7 @@ void RemplacerBaseCourante(const String& ACourante, const String& ARemplacement,
     if (!Restants.empty()) {
       if (DossierSauvegarde.empty()) {
         if (ASauvegarde.empty()) throw Exception(Texte(SGfbRlbSansSauvegarde));
-        DossierSauvegarde = CreerDossierDate(DossierAbsolu(ASauvegarde));
+        DossierSauvegarde = CreerDossierHorodate(DossierAbsolu(ASauvegarde));
         Pile.Empiler(std::make_unique<TActionCreerRepertoire>(DossierSauvegarde));
       }
       try {
@@ -487,7 +470,7 @@ void GererErreurBaseCourante(const String& AMessage) {
     if (Dossier.empty() || !TDirectory::Exists(Dossier)) return;
     const String Erreurs = IncludeTrailingPathDelimiter(RepertoireDonneesApplication()) + u"GestionErreurs";
     TDirectory::CreateDirectory(Erreurs);
-    const String Cible = CreerDossierDate(Erreurs);
+    const String Cible = CreerDossierHorodate(Erreurs);
     String Erreur;
     if (!CopierDossier(Dossier, Cible, Erreur)) throw Exception(Erreur);
     // Emptied only once the copy is whole.

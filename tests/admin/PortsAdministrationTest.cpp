@@ -26,6 +26,7 @@
 #include "tests/http/AideHttp.h"
 #include "tests/http/AideIcap.h"
 #include "tests/support/admin/AideConsole.h"
+#include "tests/support/admin/ZipTestOutils.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "tests/support/services/ServeurEssai.h"
 
@@ -540,6 +541,97 @@ TEST_F(PortsConsole, SurveillanceSansBaseEtFluxAnciens) {
                                                   "IDENTCLIENT=9", "DATEDEBUTTRANSFERT=14/12/2026 11:44:00", "TAILLETOTALE=5",
                                                   "POSITION=3"};
   EXPECT_EQ(Ancien, AncienAttendu);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The console's upload, in a folder manager whose "TELECHARGEMENT" folder is a temporary one.
+namespace fs = std::filesystem;
+
+class UploadConsole : public PortsConsole {
+ protected:
+  void SetUp() override {
+    PortsConsole::SetUp();
+    fs::create_directories(Dossier.Chemin() / "telechargements");
+    Repertoires->AjouterRepertoire(u"TELECHARGEMENT", u"CATTELECHARGEMENT", true, Dossier.Texte("telechargements"));
+    Publier(IGestionnaireRepertoire::IID, static_cast<IGestionnaireRepertoire*>(Repertoires.get()));
+    FHorloge = DefinirHorloge([] { return EncodeDate(2026, 12, 14) + 0.5; });
+  }
+  void TearDown() override {
+    DefinirHorloge(FHorloge);
+    PortsConsole::TearDown();
+  }
+  // The answer's status line and body to a multipart POST of AContenu named ANomPartie, with
+  // "NomFichier" when given.
+  std::pair<std::string, std::string> Envoyer(const std::string& ANomPartie, const std::string& AContenu,
+                                              const std::string* ANomFichier, bool AIdentifie = true) {
+    const std::string F = "frontiere42";
+    std::string Corps;
+    if (ANomFichier)
+      Corps += "--" + F + "\r\nContent-Disposition: form-data; name=\"NomFichier\"\r\n\r\n" + *ANomFichier + "\r\n";
+    Corps += "--" + F + "\r\nContent-Disposition: form-data; name=\"fichier\"; filename=\"" + ANomPartie +
+             "\"\r\nContent-Type: application/octet-stream\r\n\r\n" + AContenu + "\r\n--" + F + "--\r\n";
+    const std::string Requete = "POST /uploadfichier HTTP/1.1\r\nHost: console\r\nContent-Type: multipart/form-data; boundary=" + F +
+                                "\r\n" + (AIdentifie ? "Authorization: Basic U1BSOnNlY3JldA==\r\n" : "") +
+                                "Content-Length: " + std::to_string(Corps.size()) + "\r\n\r\n" + Corps;
+    const Word Port = C->PortLie();
+    const std::string R = AvecBoucle([&] {
+      TClientBrut Client(Port);
+      Client.Envoyer(Requete);
+      return Client.Lire();
+    });
+    return {R.substr(0, R.find("\r\n")), R.substr(R.find("\r\n\r\n") + 4)};
+  }
+  std::string ArchiveHebergement() {
+    const std::string Zip = (Dossier.Chemin() / "h.zip").string();
+    EcrireZip(Zip, {{"Ecole.vlt", "base"},
+                    {"ContenuArchive.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?><InfosArchive NumeroHebergement=\"\">"
+                                           "<Base Emplacement=\"Ecole\"/></InfosArchive>"}});
+    return Dossier.Lire("h.zip");
+  }
+  size_t NombreStockes() const {
+    size_t N = 0;
+    for (const auto& E : fs::recursive_directory_iterator(Dossier.Chemin() / "telechargements")) N += E.is_regular_file();
+    return N;
+  }
+
+  TRef<TGestionnaireRepertoire> Repertoires = Creer<TGestionnaireRepertoire>(u".vlt", TStringDynArray{}, TStringDynArray{u".vlt"});
+  THorloge FHorloge;
+};
+
+TEST_F(UploadConsole, SansNomFichierLaPartieGardeSonNomDansUnDossierDate) {
+  const std::string Archive = ArchiveHebergement();
+  const auto [Statut, Corps] = Envoyer("C:\\Mes documents\\Ecole.hvlt", Archive, nullptr);
+  EXPECT_EQ(Statut, "HTTP/1.1 200 OK");
+  EXPECT_EQ(Corps, "1||TELECHARGEMENT|\\14_12_2026 12_00\\Ecole.hvlt");
+  const fs::path Stocke = Dossier.Chemin() / "telechargements" / "14_12_2026 12_00" / "Ecole.hvlt";
+  EXPECT_EQ(Dossier.Lire("telechargements/14_12_2026 12_00/Ecole.hvlt"), Archive);
+  EXPECT_EQ(fs::status(Stocke).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Historique.Evenements.back().rfind("HIST|0|Téléchargement de la base <*", 0), 0u) << Historique.Evenements.back();
+
+  // A second upload in the same minute gets a folder of its own.
+  const std::string Nom = "Autre.hvlt";
+  EXPECT_EQ(Envoyer("x", Archive, &Nom).second, "1||TELECHARGEMENT|\\14_12_2026 12_00_1\\Autre.hvlt");
+}
+
+TEST_F(UploadConsole, RefusSansRienStocker) {
+  const std::string Archive = ArchiveHebergement();
+  // Not a hosting archive: the extractor's message.
+  const auto [Statut, Corps] = Envoyer("Ecole.hvlt", "ceci n'est pas une archive", nullptr);
+  EXPECT_EQ(Statut, "HTTP/1.1 200 OK");
+  EXPECT_EQ(Corps.rfind("0|", 0), 0u) << Corps;
+  EXPECT_EQ(Historique.Evenements.back().rfind("HIST|2|Échec lors du téléchargement de la base Ecole.hvlt", 0), 0u);
+  // Names that are not one file name.
+  for (const std::string Nom : {"../Ecole.hvlt", "a/b.hvlt", "..", "sous\\x.hvlt"})
+    EXPECT_EQ(Envoyer("Ecole.hvlt", Archive, &Nom).second.rfind("0|", 0), 0u) << Nom;
+  // A caller without the supervisor's credentials reaches nothing.
+  EXPECT_NE(Envoyer("Ecole.hvlt", Archive, nullptr, false).first, "HTTP/1.1 200 OK");
+  EXPECT_EQ(NombreStockes(), 0u);
+  EXPECT_TRUE(fs::is_empty(Dossier.Chemin() / "telechargements"));
 }
 
 }  // namespace
