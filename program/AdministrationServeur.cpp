@@ -7,6 +7,7 @@
 #include "program/ServiceFichiersHebergement.h"
 #include "school/stored/core/BasesXiVlt.h"
 #include "program/VltServiceAdminServeurGestionFichierBase.h"
+#include "program/VltServiceAdminServeurPorts.h"
 
 #include "app/ApplicationQuorvale.h"
 #include "program/FournisseurFichiersExternes.h"
@@ -79,6 +80,9 @@ void PublierAdministrationServeur() {
       TRef<IInterface>(static_cast<IGestionnaireTransfertFluxServeur*>(Transfert.get())));
   InstallerOrdresFluxBase();
   DefinirPortAdministration(u"GestionFichierBase", &PortGestionFichierBase);
+  DefinirPortAdministration(u"EtatServeur", &PortEtatServeur);
+  DefinirPortAdministration(u"PublicationServeur", &PortPublicationServeur);
+  DefinirPortAdministration(u"DozeZod", &PortDozeZod);
   DefinirVerificationArchiveHebergement([](TStream* AArchive) {
     TNetBase* Base = EstNetBaseChargee(GetNumeroBaseCourante()) ? GetNetBaseCourante() : nullptr;
     TArchivesHebergementServeur Archives(Base, Base ? GetBaseXiVltCourante() : nullptr);
@@ -88,7 +92,8 @@ void PublierAdministrationServeur() {
 }
 
 void RetirerAdministrationServeur() {
-  DefinirPortAdministration(u"GestionFichierBase", {});
+  for (const char16_t* Port : {u"GestionFichierBase", u"EtatServeur", u"PublicationServeur", u"DozeZod"})
+    DefinirPortAdministration(Port, {});
   DefinirVerificationArchiveHebergement({});
   RetirerOrdresFluxBase();
   for (const TGUID& G : {IGestionnaireTransfertFluxServeur::IID, IAdministrationAuthentification::IID,
