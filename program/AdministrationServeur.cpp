@@ -81,6 +81,7 @@ void PublierAdministrationServeur() {
   InstallerOrdresFluxBase();
   DefinirPortAdministration(u"GestionFichierBase", &PortGestionFichierBase);
   DefinirPortAdministration(u"EtatServeur", &PortEtatServeur);
+  DefinirPortAdministration(u"GestionUtilisateurs", &PortGestionUtilisateurs);
   DefinirPortAdministration(u"PublicationServeur", &PortPublicationServeur);
   DefinirPortAdministration(u"DozeZod", &PortDozeZod);
   DefinirVerificationArchiveHebergement([](TStream* AArchive) {
@@ -92,7 +93,7 @@ void PublierAdministrationServeur() {
 }
 
 void RetirerAdministrationServeur() {
-  for (const char16_t* Port : {u"GestionFichierBase", u"EtatServeur", u"PublicationServeur", u"DozeZod"})
+  for (const char16_t* Port : {u"GestionFichierBase", u"EtatServeur", u"GestionUtilisateurs", u"PublicationServeur", u"DozeZod"})
     DefinirPortAdministration(Port, {});
   DefinirVerificationArchiveHebergement({});
   RetirerOrdresFluxBase();

@@ -496,7 +496,8 @@ void VerifierRepertoireAutorise(const String& AChemin) {
     const fs::path S(Systeme);
     if (std::mismatch(S.begin(), S.end(), Reel.begin(), Reel.end()).first == S.end()) Refuse = true;
   }
-  if (!Programme.empty() && std::mismatch(Programme.begin(), Programme.end(), Reel.begin(), Reel.end()).first == Programme.end())
+  // The program's folder, or a folder holding it.
+  if (!Programme.empty() && std::mismatch(Reel.begin(), Reel.end(), Programme.begin(), Programme.end()).first == Reel.end())
     Refuse = true;
   if (Refuse || !DestinationStatistiquesAutorisee(AChemin, {RepertoireDonneesApplication()}))
     throw Exception(Texte(SGfbRepertoireNonAutorise, {AChemin}));

@@ -9,7 +9,13 @@
 #include "core/base/ResourceString.h"
 #include "core/config/I_InformationApplication.h"
 #include "core/systeme/I_GestionnaireRepertoire.h"
+#include "core/systeme/QVPath.h"
+#include "program/FichiersServeur.h"
 #include "server/ImplInfosDozeZodServeur.h"
+#include "users/I_GestionNetBaseUtilisateurs.h"
+#include "users/ImplServicesUTI.h"
+#include "users/TableUTI_ProfilServeur.h"
+#include "users/TableUTI_Utilisateur.h"
 #include "services/DefinitionProtocole.h"
 #include "store/ListeNetBases.h"
 
@@ -21,6 +27,11 @@ QV_RESOURCESTRING(SPortsMiseEnService, u"Mise en service de la base courante")
 QV_RESOURCESTRING(SPortsDeconnexion, u"Déconnexion de l'utilisateur %s")
 QV_RESOURCESTRING(SPortsEchecDeconnexion, u"Echec lors de la déconnexion de l'utilisateur %s")
 QV_RESOURCESTRING(SPortsServiceIndisponible, u"Le service %s n'est pas disponible")
+QV_RESOURCESTRING(SPortsMotDePasseSPR, u"Attribution du mot de passe SPR")
+QV_RESOURCESTRING(SPortsEchecMotDePasseSPR, u"Echec lors de l'attribution du mot de passe SPR")
+QV_RESOURCESTRING(SPortsMotDePasseSPRCourt, u"Le mot de passe doit comporter au moins 8 caractères")
+QV_RESOURCESTRING(SPortsEchecRemplacement, u"Echec du remplacement")
+QV_RESOURCESTRING(SPortsFichierProfilsInvalide, u"Le fichier %s n'est pas un fichier téléchargé")
 QV_RESOURCESTRING(SPortsDozeZodIndisponible, u"La synchronisation DozeZod n'est pas disponible sur ce serveur")
 
 namespace {
@@ -91,6 +102,24 @@ void DemanderSynchroDozeZod(const TArgumentsSoap& A) {
   (void)A.Texte(u"APath");
   // No synchronisation manager is published by this server.
   throw Exception(Texte(SPortsDozeZodIndisponible));
+}
+
+TRef<IGestionNetBaseUtilisateurs> BaseUtilisateurs() {
+  const auto G = ExtensionPubliee<IGestionNetBaseUtilisateurs>();
+  if (!G || !G->GetBaseXi()) throw Exception(Texte(SPortsServiceIndisponible, {String(u"IGestionNetBaseUtilisateurs")}));
+  return G;
+}
+
+// A file of the download folder: "|TELECHARGEMENT|\rest" kept inside that folder.
+String FichierTelecharge(const String& ARelatif) {
+  const auto R = ExtensionPubliee<IGestionnaireRepertoire>();
+  static constexpr StringView Code = u"|TELECHARGEMENT|";
+  String Reste = ARelatif.starts_with(Code) ? ARelatif.substr(Code.size()) : String();
+  if (!Reste.empty() && EstDelimiteur(Reste.front())) Reste.erase(0, 1);
+  const String Dossier = R ? R->GetChemin(u"TELECHARGEMENT") : String();
+  const String Nom = Dossier.empty() || Reste.empty() ? String() : CheminContenuDansRacine(Dossier, Reste);
+  if (Nom.empty()) throw Exception(Texte(SPortsFichierProfilsInvalide, {ARelatif}));
+  return Nom;
 }
 
 }  // namespace
@@ -219,6 +248,53 @@ TPortSoap PortPublicationServeur() {
                JournalPorts(u"HIST", 2, Texte(SPortsEchecDeconnexion, {Utilisateur}));
                JournalPorts(u"TRACE", 2, E.Message());
              }
+             return String();
+           }},
+      });
+}
+
+TPortSoap PortGestionUtilisateurs() {
+  return TPortSoap::Declare(
+      u"GestionUtilisateurs",
+      {
+          {u"SetMotDePasseSPR",
+           [](const TArgumentsSoap& A) {
+             const String Texte_ = A.Texte(u"AMotDePasse");
+             if (Texte_.size() < 8) throw REMotDePasseNonValide(Texte(SPortsMotDePasseSPRCourt));
+             TypeMotDePasseCrypte MotDePasse;
+             MotDePasse.SetValeurMajuscules(Texte_);
+             try {
+               const auto G = BaseUtilisateurs();
+               const TOperationsBaseUtilisateurs Operations(G->GetBaseXi());
+               const Cardinal Superviseur = Operations.Utilisateurs().NumeroSuperviseur();
+               if (Superviseur == 0) throw Exception(Texte(SPortsEchecMotDePasseSPR));
+               Operations.ModifierUtilisateur(Superviseur, [&](TypeUtilisateur& U) { U.MotDePasse = MotDePasse; });
+               if (!G->Enregistrer()) throw Exception(Texte(SPortsEchecMotDePasseSPR));
+               JournalPorts(u"HIST", 0, Texte(SPortsMotDePasseSPR));
+             } catch (const Exception&) {
+               JournalPorts(u"HIST", 2, Texte(SPortsEchecMotDePasseSPR));
+             }
+             return String();
+           }},
+          {u"RemplacerFichierProfils",
+           [](const TArgumentsSoap& A) {
+             const String Fichier = FichierTelecharge(A.Texte(u"AFichierProfil"));
+             const auto G = BaseUtilisateurs();
+             bool Remplace = false;
+             try {
+               Remplace = G->Remplacer(Fichier);
+             } catch (const Exception&) {
+               Remplace = false;
+             }
+             if (!Remplace) throw Exception(Texte(SPortsEchecRemplacement));
+             TXiUtilisateur* Utilisateurs = GetTableUtilisateurs();
+             TypeUtilisateur Superviseur;
+             if (Utilisateurs && Utilisateurs->NumeroSuperviseur() != 0 &&
+                 Utilisateurs->LireSiExiste(Utilisateurs->NumeroSuperviseur(), Superviseur))
+               if (const auto Mdp = ExtensionPubliee<IFichierMDPSPRPourServiceNT>()) Mdp->EcrireMotDePasse(Superviseur.MotDePasse);
+             const TRef<IServeur> Serveur = GetServeur();
+             if (TXiProfilServeur* Profils = GetTableProfilsServeur(); Serveur && Profils)
+               Serveur->SetIdentProfilServeur(Profils->IdentDeNumero(Profils->GetNumeroProfilCourant()));
              return String();
            }},
       });

@@ -1,11 +1,15 @@
 // The console's ports over the server core that the program assembles: the server's state
-// ("PortEtatServeur"), publication ("PortPublicationServeur") and DozeZod ("PortDozeZod").
+// ("PortEtatServeur"), users ("PortGestionUtilisateurs"), publication ("PortPublicationServeur") and DozeZod ("PortDozeZod").
 // Each call looks up its administration interface in the extension dictionary.
 //
 // - GetClientsConnectes: the TCP connections, then the UDP peers; both login codes travel empty
 //   (a connection's logins are never deciphered for the console).
 // - ArreterMiseEnService: the stop asks TIHMGestionPublicationConsoleAdmin whether to go on while
 //   clients are connected; a refused stop is REDesactivationImpossibleClientsConnectes.
+// - SetMotDePasseSPR changes the supervisor's password in the users base only (8 characters at
+//   least, upper-cased); RemplacerFichierProfils takes only a file of the download folder
+//   ("|TELECHARGEMENT|\\..."), which the users-base manager opens as a users base before it
+//   replaces the base whole.
 // - The DozeZod exports and report go to the DozeZod synchronisation manager only while the
 //   stored settings are active.
 #pragma once
@@ -32,6 +36,7 @@ class TIHMGestionPublicationConsoleAdmin : public TObjetInterfacable, public vir
 };
 
 TPortSoap PortEtatServeur();
+TPortSoap PortGestionUtilisateurs();
 TPortSoap PortPublicationServeur();
 TPortSoap PortDozeZod();
 

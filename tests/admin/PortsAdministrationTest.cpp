@@ -33,7 +33,6 @@
 namespace qv {
 namespace {
 
-using TSuperviseur = TSuperviseurConsoleEssai;
 using THistorique = THistoriqueConsoleEssai;
 
 class TStatistiques : public TObjetInterfacable, public virtual IGestionStatistiquesHebergement {
@@ -67,48 +66,28 @@ class TStockageSse : public TObjetInterfacable, public virtual IStockageParametr
 class PortsConsole : public testing::Test {
  protected:
   void SetUp() override {
-    Publier(IGestionParametresServiceWebAdmin::IID, &Parametres);
-    Publier(IVerificationIdentifiantsSuperviseur::IID, &Superviseur);
     Publier(IAdminParametresSecuriteClientServeur::IID, &Securite);
     Publier(IAdminJournalEvenement::IID, &Historique);
     Publier(IGestionStatistiquesHebergement::IID, &Statistiques);
     Publier(IStockageParametresSse::IID, &Sse);
-    Declaration = std::make_unique<TDeclarationFichiersHttp>(u"AdministrationServeur\\Declaration\\main.xml",
-                                                             u"AdministrationServeur", Dossier.Texte());
-    C = TQvServeurHttp::Creer<TAdministrationHttpVeltracServeur>(Declaration.get(), String());
-    C->Addr = u"127.0.0.1";
-    C->Configurer(false, u"8000");
-    C->Port = 0;
-    C->Start();
+    Console.Demarrer(Dossier.Texte());
+    C = &Console.Console();
   }
-  void TearDown() override {
-    C.reset();
-    Application().ProcessMessages();
-    for (const TGUID& G : Publies) TSingletonDictionnaireExtensions::SupprimerExtension(G);
-  }
-  void Publier(const TGUID& AGuid, IInterface* A) {
-    TSingletonDictionnaireExtensions::AjouterExtension(AGuid, TRef<IInterface>(A));
-    Publies.push_back(AGuid);
-  }
-  // The body of the answer to one call.
+  void TearDown() override { Console.Arreter(); }
+  void Publier(const TGUID& AGuid, IInterface* A) { Console.Publier(AGuid, A); }
   // A SOAP 1.1 call (the action in its header), or 1.2 (the action in the content type).
   std::string Appel(const std::string& APort, const std::string& AOperation, const std::string& AParametres = {},
                     bool ASoap12 = false) {
-    const std::string R = AppelSoapConsole(C->PortLie(), APort, AOperation, AParametres, ASoap12);
-    EXPECT_EQ(R.substr(0, R.find("\r\n")), "HTTP/1.1 200 OK") << R;
-    return R.substr(R.find("\r\n\r\n") + 4);
+    return Console.Appel(APort, AOperation, AParametres, ASoap12);
   }
 
   DossierTemporaire Dossier;
-  TParametresConsoleEssai Parametres;
-  TSuperviseur Superviseur;
   TSecuriteEssai Securite;
   THistorique Historique;
   TStatistiques Statistiques;
   TStockageSse Sse;
-  std::vector<TGUID> Publies;
-  std::unique_ptr<TDeclarationFichiersHttp> Declaration;
-  std::unique_ptr<TAdministrationHttpVeltracServeur> C;
+  TConsoleEssai Console;
+  TAdministrationHttpVeltracServeur* C = nullptr;
 };
 
 TEST_F(PortsConsole, Securite) {

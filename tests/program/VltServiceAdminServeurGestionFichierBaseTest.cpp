@@ -59,33 +59,20 @@ class PortGestionFichierBaseSoap : public ::testing::Test {
     FRepertoires->AjouterRepertoire(u"BASECOURANTE", u"CATBASECOURANTE", true, Chemin(Donnees() / "Base courante"));
     FRepertoires->AjouterRepertoire(u"SAUVEGARDE", u"CATSAUVEGARDE", true, Chemin(Donnees() / "Sauvegardes"));
     Publier(IGestionnaireRepertoire::IID, static_cast<IGestionnaireRepertoire*>(FRepertoires.get()));
-    Publier(IGestionParametresServiceWebAdmin::IID, &FParametres);
-    Publier(IVerificationIdentifiantsSuperviseur::IID, &FSuperviseur);
     Publier(IAdminJournalEvenement::IID, &FJournal);
     DefinirPortAdministration(u"GestionFichierBase", &PortGestionFichierBase);
-    FDeclaration = std::make_unique<TDeclarationFichiersHttp>(u"AdministrationServeur\\Declaration\\main.xml",
-                                                              u"AdministrationServeur", FDossier.Texte());
-    FConsole = TQvServeurHttp::Creer<TAdministrationHttpVeltracServeur>(FDeclaration.get(), String());
-    FConsole->Addr = u"127.0.0.1";
-    FConsole->Configurer(false, u"8000");
-    FConsole->Port = 0;
-    FConsole->Start();
+    FConsole.Demarrer(FDossier.Texte());
   }
   void TearDown() override {
-    FConsole.reset();
-    Application().ProcessMessages();
+    FConsole.Arreter();
     DefinirPortAdministration(u"GestionFichierBase", {});
-    for (const TGUID& G : FPublies) TSingletonDictionnaireExtensions::SupprimerExtension(G);
     GetListeBases().Vider();
     GetListeBases().SetMajGlobalesTablesXi({});
     FEnvironnement.reset();
     DefinirRepertoireDonneesApplication(FDonneesAvant);
     DefinirHorloge(FHorloge);
   }
-  void Publier(const TGUID& AGuid, IInterface* A) {
-    TSingletonDictionnaireExtensions::AjouterExtension(AGuid, TRef<IInterface>(A));
-    FPublies.push_back(AGuid);
-  }
+  void Publier(const TGUID& AGuid, IInterface* A) { FConsole.Publier(AGuid, A); }
   fs::path Donnees() const { return FDossier.Chemin() / "donnees"; }
   static String Chemin(const fs::path& A) { return Utf8VersString(A.string()); }
   // A new school base written to AFichier, unloaded.
@@ -104,9 +91,7 @@ class PortGestionFichierBaseSoap : public ::testing::Test {
     ASSERT_TRUE(EstNetBaseChargee(0));
   }
   std::string Appel(const std::string& AOperation, const std::string& AParametres = {}) {
-    const std::string R = AppelSoapConsole(FConsole->PortLie(), "GestionFichierBase", AOperation, AParametres);
-    EXPECT_EQ(R.substr(0, R.find("\r\n")), "HTTP/1.1 200 OK") << R;
-    return R.substr(R.find("\r\n\r\n") + 4);
+    return FConsole.Appel("GestionFichierBase", AOperation, AParametres);
   }
   std::string Remplacer(const std::string& ACourante, const std::string& ARemplacement) {
     return Appel("RemplacerBaseCourante", "<ACheminRelatifBaseCourante>" + ACourante +
@@ -129,12 +114,8 @@ class PortGestionFichierBaseSoap : public ::testing::Test {
   std::unique_ptr<test::TEnvironnementBasesServeur> FEnvironnement;
   TRef<TGestionnaireRepertoire> FRepertoires =
       Creer<TGestionnaireRepertoire>(u".vlt", TStringDynArray{}, TStringDynArray{u".vlt", u".sauv", u".arch"});
-  TParametresConsoleEssai FParametres;
-  TSuperviseurConsoleEssai FSuperviseur;
   THistoriqueConsoleEssai FJournal;
-  std::vector<TGUID> FPublies;
-  std::unique_ptr<TDeclarationFichiersHttp> FDeclaration;
-  std::unique_ptr<TAdministrationHttpVeltracServeur> FConsole;
+  TConsoleEssai FConsole;
 };
 
 TEST_F(PortGestionFichierBaseSoap, SansBaseCouranteUneSauvegardeDevientLaBaseServie) {

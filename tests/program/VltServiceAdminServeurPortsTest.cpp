@@ -9,7 +9,14 @@
 #include "admin/AdministrationHttpVeltracServeur.h"
 #include "admin/PortsAdministration.h"
 #include "core/objets/DictionnaireExtensions.h"
+#include <filesystem>
+#include <fstream>
+
+#include "admin/GestionnaireRepertoires.h"
 #include "server/ImplInfosDozeZodServeur.h"
+#include "tests/program/AideEtatServeur.h"
+#include "users/I_GestionNetBaseUtilisateurs.h"
+#include "users/TableUTI_Utilisateur.h"
 #include "tests/support/admin/AideConsole.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "tests/support/services/ServeurEssai.h"
@@ -72,48 +79,30 @@ class TServeurClients : public TServeurEssai {
 class PortsServeurSoap : public ::testing::Test {
  protected:
   void SetUp() override {
-    Publier(IGestionParametresServiceWebAdmin::IID, &FParametres);
-    Publier(IVerificationIdentifiantsSuperviseur::IID, &FSuperviseur);
-    Publier(IAdminJournalEvenement::IID, &FJournal);
-    Publier(IAdministrationGestionPublication::IID, &FPublication);
-    Publier(IServeur::IID, static_cast<IServeur*>(FServeur.get()));
-    for (auto [Suffixe, Port] : {std::pair{u"EtatServeur", &PortEtatServeur}, std::pair{u"PublicationServeur", &PortPublicationServeur},
+    FConsole.Publier(IAdminJournalEvenement::IID, &FJournal);
+    FConsole.Publier(IAdministrationGestionPublication::IID, &FPublication);
+    FConsole.Publier(IServeur::IID, static_cast<IServeur*>(FServeur.get()));
+    for (auto [Suffixe, Port] : {std::pair{u"EtatServeur", &PortEtatServeur}, std::pair{u"GestionUtilisateurs", &PortGestionUtilisateurs},
+                                 std::pair{u"PublicationServeur", &PortPublicationServeur},
                                  std::pair{u"DozeZod", &PortDozeZod}})
       DefinirPortAdministration(Suffixe, Port);
-    FDeclaration = std::make_unique<TDeclarationFichiersHttp>(u"AdministrationServeur\\Declaration\\main.xml",
-                                                              u"AdministrationServeur", FDossier.Texte());
-    FConsole = TQvServeurHttp::Creer<TAdministrationHttpVeltracServeur>(FDeclaration.get(), String());
-    FConsole->Addr = u"127.0.0.1";
-    FConsole->Configurer(false, u"8000");
-    FConsole->Port = 0;
-    FConsole->Start();
+    FConsole.Demarrer(FDossier.Texte());
   }
   void TearDown() override {
-    FConsole.reset();
-    Application().ProcessMessages();
-    for (const char16_t* P : {u"EtatServeur", u"PublicationServeur", u"DozeZod"}) DefinirPortAdministration(P, {});
-    for (const TGUID& G : FPublies) TSingletonDictionnaireExtensions::SupprimerExtension(G);
+    FConsole.Arreter();
+    for (const char16_t* P : {u"EtatServeur", u"GestionUtilisateurs", u"PublicationServeur", u"DozeZod"}) DefinirPortAdministration(P, {});
   }
-  void Publier(const TGUID& AGuid, IInterface* A) {
-    TSingletonDictionnaireExtensions::AjouterExtension(AGuid, TRef<IInterface>(A));
-    FPublies.push_back(AGuid);
-  }
+  void Publier(const TGUID& AGuid, IInterface* A) { FConsole.Publier(AGuid, A); }
   std::string Appel(const std::string& APort, const std::string& AOperation, const std::string& AParametres = {}) {
-    const std::string R = AppelSoapConsole(FConsole->PortLie(), APort, AOperation, AParametres);
-    EXPECT_EQ(R.substr(0, R.find("\r\n")), "HTTP/1.1 200 OK") << R;
-    return R.substr(R.find("\r\n\r\n") + 4);
+    return FConsole.Appel(APort, AOperation, AParametres);
   }
 
   test::DossierTemporaire FDossier;
-  TParametresConsoleEssai FParametres;
-  TSuperviseurConsoleEssai FSuperviseur;
   THistoriqueConsoleEssai FJournal;
   TPublicationEssai FPublication;
   TInfosDozeZod FDozeZod{false};
   TRef<TServeurClients> FServeur = Creer<TServeurClients>();
-  std::vector<TGUID> FPublies;
-  std::unique_ptr<TDeclarationFichiersHttp> FDeclaration;
-  std::unique_ptr<TAdministrationHttpVeltracServeur> FConsole;
+  TConsoleEssai FConsole;
 };
 
 TEST_F(PortsServeurSoap, EtatDuServeurEtConnexionsSansLeursIdentifiants) {
@@ -179,6 +168,48 @@ TEST_F(PortsServeurSoap, DozeZodInactifNeDemandeRien) {
   EXPECT_EQ(I.CodeSiteID, u"42");
   // Active without a synchronisation manager: the console is told.
   EXPECT_NE(Appel("DozeZod", "GenererExportDozeZod", "<APath>/tmp/x</APath>").find("Fault>"), std::string::npos);
+}
+
+// The supervisor of the users base of the moment.
+TypeUtilisateur Superviseur() {
+  TXiUtilisateur& U = *GetTableUtilisateurs();
+  TypeUtilisateur Spr;
+  U.LireArticleExistant(U.NumeroSuperviseur(), Spr);
+  return Spr;
+}
+
+TEST_F(PortsServeurSoap, MotDePasseSPREtFichierDeProfilsTelecharge) {
+  test::TBaseUtilisateursEssai Base(u"ANCIEN");
+  namespace fs = std::filesystem;
+  fs::create_directories(FDossier.Chemin() / "tele");
+  const auto Repertoires = Creer<TGestionnaireRepertoire>(u".vlt", TStringDynArray{}, TStringDynArray{u".vlt"});
+  Repertoires->AjouterRepertoire(u"TELECHARGEMENT", u"CATTELECHARGEMENT", true, FDossier.Texte("tele"));
+  Publier(IGestionnaireRepertoire::IID, static_cast<IGestionnaireRepertoire*>(Repertoires.get()));
+  const TypeMotDePasseCrypte Ancien = Superviseur().MotDePasse;
+
+  const std::string Court = Appel("GestionUtilisateurs", "SetMotDePasseSPR", "<AMotDePasse>court77</AMotDePasse>");
+  EXPECT_NE(Court.find("REMotDePasseNonValide"), std::string::npos) << Court;
+  EXPECT_TRUE(Superviseur().MotDePasse.Egal(Ancien));
+  Appel("GestionUtilisateurs", "SetMotDePasseSPR", "<AMotDePasse>nouveaumdp</AMotDePasse>");
+  TypeMotDePasseCrypte Attendu;
+  Attendu.SetValeur(u"NOUVEAUMDP");
+  EXPECT_TRUE(Superviseur().MotDePasse.Egal(Attendu));
+  EXPECT_EQ(FJournal.Evenements.back(), "HIST|0|Attribution du mot de passe SPR");
+
+  // Only a users base of the download folder replaces the users base.
+  const String Courant = ExtensionPubliee<IGestionNetBaseUtilisateurs>()->GetNomFichier();
+  fs::copy_file(fs::path(StringVersUtf8(Courant)), FDossier.Chemin() / "tele" / "profils.profils");
+  std::ofstream(FDossier.Chemin() / "tele" / "faux.profils") << "pas une base";
+  for (const std::string Refuse : {std::string("|TELECHARGEMENT|\\..\\x.profils"), StringVersUtf8(Courant),
+                                   std::string("|TELECHARGEMENT|\\faux.profils"), std::string("|AUTRE|\\profils.profils")}) {
+    const std::string R = Appel("GestionUtilisateurs", "RemplacerFichierProfils", "<AFichierProfil>" + Refuse + "</AFichierProfil>");
+    EXPECT_NE(R.find("Fault>"), std::string::npos) << Refuse;
+  }
+  EXPECT_TRUE(Superviseur().MotDePasse.Egal(Attendu));
+  const std::string R =
+      Appel("GestionUtilisateurs", "RemplacerFichierProfils", "<AFichierProfil>|TELECHARGEMENT|\\profils.profils</AFichierProfil>");
+  EXPECT_EQ(R.find("Fault>"), std::string::npos) << R;
+  EXPECT_TRUE(Superviseur().MotDePasse.Egal(Attendu));
 }
 
 }  // namespace

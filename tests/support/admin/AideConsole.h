@@ -6,9 +6,14 @@
 #include <string>
 
 #include "core/objets/ObjetInterfacable.h"
+#include <memory>
+#include <vector>
+
+#include "admin/AdministrationHttpVeltracServeur.h"
 #include "app/AdminJournalEvenement.h"
 #include "app/I_VerificationIdentifiantsSuperviseur.h"
 #include "core/base/Unicode.h"
+#include "core/objets/DictionnaireExtensions.h"
 #include "http/I_GestionParametresServiceWebAdmin.h"
 #include "net/I_AdminParametresSecuriteClientServeur.h"
 #include "tests/http/AideHttp.h"
@@ -87,5 +92,56 @@ inline std::string AppelSoapConsole(Word APortEcoute, const std::string& APort, 
     return Client.Lire();
   });
 }
+
+// The server's console listening on a free loopback port, with the stand-in settings and
+// supervisor published, and the extensions a test publishes for its time: Arreter (or the
+// destructor) frees the console, then removes them.
+class TConsoleEssai {
+ public:
+  TConsoleEssai() = default;
+  TConsoleEssai(const TConsoleEssai&) = delete;
+  TConsoleEssai& operator=(const TConsoleEssai&) = delete;
+  ~TConsoleEssai() { Arreter(); }
+
+  void Publier(const TGUID& AGuid, IInterface* A) {
+    TSingletonDictionnaireExtensions::AjouterExtension(AGuid, TRef<IInterface>(A));
+    FPublies.push_back(AGuid);
+  }
+  // The web files' declarations are looked for under ADossierWeb.
+  void Demarrer(const String& ADossierWeb) {
+    Publier(IGestionParametresServiceWebAdmin::IID, &FParametres);
+    Publier(IVerificationIdentifiantsSuperviseur::IID, &FSuperviseur);
+    FDeclaration = std::make_unique<TDeclarationFichiersHttp>(u"AdministrationServeur\\Declaration\\main.xml",
+                                                              u"AdministrationServeur", ADossierWeb);
+    FConsole = TQvServeurHttp::Creer<TAdministrationHttpVeltracServeur>(FDeclaration.get(), String());
+    FConsole->Addr = u"127.0.0.1";
+    FConsole->Configurer(false, u"8000");
+    FConsole->Port = 0;
+    FConsole->Start();
+  }
+  void Arreter() {
+    if (FConsole) {
+      FConsole.reset();
+      Application().ProcessMessages();
+    }
+    for (const TGUID& G : FPublies) TSingletonDictionnaireExtensions::SupprimerExtension(G);
+    FPublies.clear();
+  }
+  TAdministrationHttpVeltracServeur& Console() const { return *FConsole; }
+  // The body of the answer to one call, the answer's status checked.
+  std::string Appel(const std::string& APort, const std::string& AOperation, const std::string& AParametres = {},
+                    bool ASoap12 = false) const {
+    const std::string R = AppelSoapConsole(FConsole->PortLie(), APort, AOperation, AParametres, ASoap12);
+    EXPECT_EQ(R.substr(0, R.find("\r\n")), "HTTP/1.1 200 OK") << R;
+    return R.substr(R.find("\r\n\r\n") + 4);
+  }
+
+ private:
+  TParametresConsoleEssai FParametres;
+  TSuperviseurConsoleEssai FSuperviseur;
+  std::vector<TGUID> FPublies;
+  std::unique_ptr<TDeclarationFichiersHttp> FDeclaration;
+  std::unique_ptr<TAdministrationHttpVeltracServeur> FConsole;
+};
 
 }  // namespace qv
