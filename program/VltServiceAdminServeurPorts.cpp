@@ -58,6 +58,14 @@ String ValeurEnumeration(StringView AEnumeration, size_t AValeur) {
   return {};
 }
 
+// The name of the users base's user of that ciphered login; empty when none.
+String NomUtilisateurDuLogin(const TypeLoginCrypte& ALogin) {
+  TXiUtilisateur* Utilisateurs = GetTableUtilisateurs();
+  TypeUtilisateur U;
+  const Cardinal Numero = Utilisateurs ? Utilisateurs->ChercherParLogin(ALogin) : 0;
+  return Numero != 0 && Utilisateurs->LireSiExiste(Numero, U) ? U.NomUtilisateur : String();
+}
+
 String ClientConnecte(const TypeClientIP& C, bool ATcp) {
   auto Chaine = [](StringView N, const String& V) { return ElementSoap(N, u"xsd:string", V); };
   auto Entier = [](StringView N, StringView T, Int64 V) { return ElementSoap(N, T, IntToStr(V)); };
@@ -71,8 +79,9 @@ String ClientConnecte(const TypeClientIP& C, bool ATcp) {
        ElementSoap(u"GenreBaseDemandee", u"pn:TypeGenreBaseDemandeePourConnexion",
                    ValeurEnumeration(u"TypeGenreBaseDemandeePourConnexion", ATcp ? static_cast<size_t>(C.GenreBaseDemandee) : 0)) +
        Entier(u"GenreUtilisateur", u"xsd:unsignedInt", ATcp ? C.GenreUtilisateur : 0) +
-       // The logins stay ciphered: neither code is sent.
-       Chaine(u"CodeUtilisateur", {}) + Chaine(u"CodeUtilisateurEtendu", {}) + Chaine(u"NomUtilisateur", {}) +
+       // The logins stay ciphered: neither code is sent; the user is found by his ciphered login.
+       Chaine(u"CodeUtilisateur", {}) + Chaine(u"CodeUtilisateurEtendu", {}) +
+       Chaine(u"NomUtilisateur", ATcp ? NomUtilisateurDuLogin(C.Login) : String()) +
        Chaine(u"Information", ATcp ? C.StrIdentiteClient : String(u"-")) +
        ElementSoap(u"Statut", u"pn:TypeStatutClientConnecte", ValeurEnumeration(u"TypeStatutClientConnecte", C.Statut)) +
        ElementSoap(u"Genre", u"pn:TypeGenreClient", ValeurEnumeration(u"TypeGenreClient", C.GenreClient)) +

@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "admin/GestionnaireRepertoires.h"
+#include "core/config/XMLUtils.h"
 #include "server/ImplInfosDozeZodServeur.h"
 #include "tests/program/AideEtatServeur.h"
 #include "users/I_GestionNetBaseUtilisateurs.h"
@@ -106,6 +107,17 @@ class PortsServeurSoap : public ::testing::Test {
 };
 
 TEST_F(PortsServeurSoap, EtatDuServeurEtConnexionsSansLeursIdentifiants) {
+  // The TCP connection logged in as the supervisor: his name is sent, never his login.
+  test::TBaseUtilisateursEssai Base(u"ANCIEN");
+  TXiUtilisateur& U = *GetTableUtilisateurs();
+  TypeUtilisateur Spr;
+  U.LireArticleExistant(U.NumeroSuperviseur(), Spr);
+  ASSERT_FALSE(Spr.NomUtilisateur.empty());
+  TypeClientIP Connecte;
+  const Cardinal Numero = FServeur->Connectes.ListeNumeros().at(0);
+  FServeur->Connectes.LireSiExiste(Numero, Connecte);
+  Connecte.Login = Spr.LoginUtilisateur;
+  FServeur->Connectes.Modifier(Numero, Connecte);
   const std::string E = Appel("EtatServeur", "GetInfosEtatServeur");
   EXPECT_NE(E.find("<return xsi:type=\"pn:TInfosEtatServeur\"><Actif xsi:type=\"xsd:boolean\">true</Actif><BaseChargee "
                    "xsi:type=\"xsd:boolean\">false</BaseChargee>"),
@@ -119,6 +131,10 @@ TEST_F(PortsServeurSoap, EtatDuServeurEtConnexionsSansLeursIdentifiants) {
   EXPECT_NE(C.find("<Statut xsi:type=\"pn:TypeStatutClientConnecte\">SCC_AutoriseConsult</Statut>"), std::string::npos);
   EXPECT_NE(C.find("<Information xsi:type=\"xsd:string\">-</Information>"), std::string::npos) << "UDP peer";
   EXPECT_EQ(C.find("SECRET"), std::string::npos);
+  EXPECT_NE(C.find("<NomUtilisateur xsi:type=\"xsd:string\">" + StringVersUtf8(EchapperTexteXml(Spr.NomUtilisateur)) + "</NomUtilisateur>"),
+            std::string::npos)
+      << C;
+  EXPECT_EQ(C.find(StringVersUtf8(Spr.LoginUtilisateur.GetValeur())), std::string::npos);
   EXPECT_NE(C.find("<CodeUtilisateur xsi:type=\"xsd:string\"></CodeUtilisateur>"), std::string::npos);
   EXPECT_NE(Appel("EtatServeur", "GetInfosVersion").find("<NoVersion xsi:type=\"xsd:unsignedInt\">"), std::string::npos);
 }
