@@ -1,6 +1,7 @@
 #include "admin/AdministrationHttpVeltracServeur.h"
 
 #include "admin/PortsAdministration.h"
+#include "admin/TraitementRequeteUploadBase.h"
 
 #include "app/PersistanceParametresApplicatif.h"
 #include "core/base/Chaines.h"
@@ -24,11 +25,7 @@ std::unique_ptr<IDispatcheurSoap> TAdministrationHttpVeltracServeur::CreerInvoca
 
 void TAdministrationHttpVeltracServeur::RecenserServicesSoap(bool) {
   auto& Invocateur = static_cast<TInvocateurSoap&>(*FInvocateurSoap);
-  Invocateur.Enregistrer(PortParametresSecurite());
-  Invocateur.Enregistrer(PortGestionStatistiques());
-  Invocateur.Enregistrer(PortArchivageSauvegarde());
-  Invocateur.Enregistrer(PortJournal());
-  Invocateur.Enregistrer(PortAntiVirus());
+  for (TPortSoap& Port : PortsConsoleServeur()) Invocateur.Enregistrer(std::move(Port));
 }
 
 void TAdministrationHttpVeltracServeur::CreerJournaux() {
@@ -57,6 +54,7 @@ void TAdministrationHttpVeltracServeur::DeclarerTraitements() {
   Aiguilleur().AjouterLien(GRH_Get, u"AdminServeur.wsdl", std::make_unique<TTraitementRequeteWsdl>(String(CRessourceWsdlAdminServeur)));
   Aiguilleur().AjouterLien(GRH_Get, u"administration.serveur.html",
                            std::make_unique<TTraitementRequeteAdministration>(*this, Administration_Serveur));
+  Aiguilleur().AjouterLien(GRH_Post, u"uploadfichier", std::make_unique<TTraitementRequeteUploadBase>(*this));
   Aiguilleur().AjouterFiltre(std::make_unique<TFiltreRequeteFichierTraduction>(),
                              std::make_unique<TTraitementRequeteFichierTraduction>(&FTraductions));
 }

@@ -32,8 +32,8 @@ class TAdministrationHttpVeltracServeur : public TAdministrationHttpVeltrac {
   std::unique_ptr<IDispatcheurSoap> CreerInvocateurSoap() override;
   void CreerJournaux() override;
   void DeclarerTraitements() override;
-  // The security, statistics, journal and antivirus ports (registered again at each start: a port
-  // registered twice is replaced).
+  // The console's ports in their order (PortsConsoleServeur; registered again at each start: a
+  // port registered twice is replaced).
   void RecenserServicesSoap(bool AStyleDocument) override;
 
  private:

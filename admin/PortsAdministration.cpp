@@ -1,6 +1,10 @@
 #include "admin/PortsAdministration.h"
 
+#include <filesystem>
+#include <map>
+
 #include "admin/ModeleSauvegardeArchivage.h"
+#include "admin/VltServiceAdminSurveillance.h"
 
 #include "app/AdminJournalEvenement.h"
 #include "app/ServiceFichierExterneVlt.h"
@@ -8,6 +12,9 @@
 #include "core/base/Format.h"
 #include "core/base/ResourceString.h"
 #include "core/objets/DictionnaireExtensions.h"
+#include "core/systeme/QVDirectory.h"
+#include "core/systeme/QVFile.h"
+#include "core/systeme/QVPath.h"
 #include "http/AntiVirusSse.h"
 #include "http/FiltreFailleXSS.h"
 #include "http/I_GestionStatistiquesHebergement.h"
@@ -21,18 +28,14 @@ QV_RESOURCESTRING(SEchecDeblocageIPSuspendues, u"Echec lors du déblocage des IP
 QV_RESOURCESTRING(SServiceNonPublie, u"Le service %s n'est pas disponible")
 QV_RESOURCESTRING(SNomServeurSseInvalide, u"\"%s\" n'est ni un nom de machine ni une adresse IP v4 valide.")
 QV_RESOURCESTRING(SChampInvalide, u"Valeur invalide pour %s")
+QV_RESOURCESTRING(SDossierHorodateImpossible, u"Création du répertoire %s impossible")
 QV_RESOURCESTRING(SHeureExportInvalide, u"Heure d'export invalide (minutes après minuit, de 0 à 1439) : %s")
 
 namespace {
 
 template <class I>
-TRef<I> Publie() {
-  return Supports<I>(TSingletonDictionnaireExtensions::GetExtension(I::IID));
-}
-
-template <class I>
 TRef<I> Requis(const char16_t* ANom) {
-  TRef<I> R = Publie<I>();
+  TRef<I> R = ExtensionPubliee<I>();
   if (!R) throw Exception(Texte(SServiceNonPublie, {String(ANom)}));
   return R;
 }
@@ -92,7 +95,7 @@ TPortSoap PortParametresSecurite() {
           {u"EffacerBlackList",
            [](const TArgumentsSoap&) {
              try {
-               if (const TRef<IServeur> Serveur = Publie<IServeur>()) Serveur->EffacerBlacklist();
+               if (const TRef<IServeur> Serveur = ExtensionPubliee<IServeur>()) Serveur->EffacerBlacklist();
                Requis<IAdminJournalEvenement>(u"IAdminJournalEvenement")
                    ->AjouterEvenement(u"HIST", 0, Texte(SDeblocageIPSuspendues));
              } catch (const Exception& E) {
@@ -121,7 +124,7 @@ TPortSoap PortGestionStatistiques() {
                             {
                                 {u"DefinirParametresExportLogJournaliers",
                                  [](const TArgumentsSoap& A) {
-                                   const TRef<IGestionStatistiquesHebergement> S = Publie<IGestionStatistiquesHebergement>();
+                                   const TRef<IGestionStatistiquesHebergement> S = ExtensionPubliee<IGestionStatistiquesHebergement>();
                                    if (!S) return String();
                                    const String Actif = A.Champ(u"AParametres", u"Actif");
                                    const String Heure = A.Champ(u"AParametres", u"Heure");
@@ -142,13 +145,13 @@ TPortSoap PortArchivageSauvegarde() {
       {
           {u"SetModeleActif",
            [](const TArgumentsSoap& A) {
-             if (const TRef<IModeleSauvegardeArchivage> M = Publie<IModeleSauvegardeArchivage>())
+             if (const TRef<IModeleSauvegardeArchivage> M = ExtensionPubliee<IModeleSauvegardeArchivage>())
                M->SetModeleActif(A.Booleen(u"AActif"));
              return String();
            }},
           {u"SetModeleArchivage",
            [](const TArgumentsSoap& A) {
-             const TRef<IModeleSauvegardeArchivage> M = Publie<IModeleSauvegardeArchivage>();
+             const TRef<IModeleSauvegardeArchivage> M = ExtensionPubliee<IModeleSauvegardeArchivage>();
              if (!M) return String();
              const Int64 Heure = ChampEntier(A, u"AModele", u"Heure", 0, 1439);
              const Int64 Nombre = ChampEntier(A, u"AModele", u"NbArchives", 0, INT32_MAX);
@@ -160,7 +163,7 @@ TPortSoap PortArchivageSauvegarde() {
            }},
           {u"SetModeleSauvegarde",
            [](const TArgumentsSoap& A) {
-             const TRef<IModeleSauvegardeArchivage> M = Publie<IModeleSauvegardeArchivage>();
+             const TRef<IModeleSauvegardeArchivage> M = ExtensionPubliee<IModeleSauvegardeArchivage>();
              if (!M) return String();
              const Int64 Frequence = ChampEntier(A, u"AModele", u"Frequence", 0, INT32_MAX);
              const Int64 Point = ChampEntier(A, u"AModele", u"PointInitial", 0, 1439);
@@ -218,10 +221,72 @@ TPortSoap PortAntiVirus() {
       });
 }
 
+namespace {
+
+std::map<String, TFabriquePortSoap>& FabriquesPorts() {
+  static std::map<String, TFabriquePortSoap> F;
+  return F;
+}
+
+}  // namespace
+
+bool EstNomFichierSimple(const String& ANom) {
+  return !ANom.empty() && ANom != u"." && ANom != u".." && ANom.find_first_of(u"/\\") == String::npos &&
+         ANom.find(u'\0') == String::npos;
+}
+
+String HorodatageConsole(TDateTime ADate) {
+  Word An, Mo, J, H, Mi, S, Ms;
+  DecodeDateTime(ADate, An, Mo, J, H, Mi, S, Ms);
+  return Format(u"%.2d_%.2d_%.4d %.2d_%.2d", {J, Mo, An, H, Mi});
+}
+
+String CreerDossierHorodate(const String& ADossier) {
+  const String Base = IncludeTrailingPathDelimiter(ADossier) + HorodatageConsole(Now());
+  String Nom = Base;
+  for (int I = 1; TDirectory::Exists(Nom) || TFile::Exists(Nom); ++I) Nom = Base + u"_" + IntToStr(I);
+  std::error_code E;
+  if (!std::filesystem::create_directory(detail::CheminSysteme(Nom), E) || E)
+    throw Exception(Texte(SDossierHorodateImpossible, {Nom}));
+  return Nom;
+}
+
+void DefinirPortAdministration(const String& ASuffixe, TFabriquePortSoap AFabrique) {
+  if (AFabrique)
+    FabriquesPorts()[ASuffixe] = std::move(AFabrique);
+  else
+    FabriquesPorts().erase(ASuffixe);
+}
+
+std::vector<TPortSoap> PortsConsoleServeur() {
+  const std::pair<const char16_t*, TPortSoap (*)()> Ordre[] = {
+      {u"EtatServeur", nullptr},
+      {u"ArchivageSauvegarde", &PortArchivageSauvegarde},
+      {u"GestionUtilisateurs", nullptr},
+      {u"PublicationServeur", nullptr},
+      {u"GestionFichierBase", nullptr},
+      {u"ParametresSecurite", &PortParametresSecurite},
+      {u"AntiVirus", &PortAntiVirus},
+      {u"DozeZod", nullptr},
+      {u"Journal", &PortJournal},
+      {u"GestionStatistiques", &PortGestionStatistiques},
+      {u"SurveillanceServeur", &PortSurveillanceServeur},
+  };
+  std::vector<TPortSoap> R;
+  for (const auto& [Suffixe, Propre] : Ordre) {
+    const auto F = FabriquesPorts().find(Suffixe);
+    if (F != FabriquesPorts().end())
+      R.push_back(F->second());
+    else if (Propre)
+      R.push_back(Propre());
+  }
+  return R;
+}
+
 void InstallerAnalyseAntiVirus() {
   // The stored settings are read here, on the main thread; the scan keeps its own copy.
   DefinirAnalyseAntiVirus([]() -> TAnalyseAntiVirus {
-    const TRef<IStockageParametresSse> Stockage = Publie<IStockageParametresSse>();
+    const TRef<IStockageParametresSse> Stockage = ExtensionPubliee<IStockageParametresSse>();
     if (!Stockage) return {};
     TypeParametresSse P;
     Stockage->GetParametres(P);

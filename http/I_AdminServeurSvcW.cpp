@@ -10,6 +10,7 @@ QV_DEFINIR_EXCEPTION(REMiseEnServiceImpossibleMdpSPRNonValide)
 QV_DEFINIR_EXCEPTION(REDesactivationImpossibleClientsConnectes)
 QV_DEFINIR_EXCEPTION(REFichierDejaExistant)
 QV_DEFINIR_EXCEPTION(REFichierDejaExistantAvecDate)
+QV_DEFINIR_EXCEPTION(ERemotableExceptionCodee)
 
 const TOperationSoapDeclaree* TPortAdministration::Operation(StringView ANom) const {
   for (const TOperationSoapDeclaree& O : Operations)
@@ -23,10 +24,14 @@ const TPortAdministration* PortAdministration(StringView ASuffixe) {
   return nullptr;
 }
 
+String DateHeureSoap(TDateTime A) {
+  Word An, Mo, J, H, Mi, S, Ms;
+  DecodeDateTime(A, An, Mo, J, H, Mi, S, Ms);
+  return Format(u"%.4d-%.2d-%.2dT%.2d:%.2d:%.2d.%.3d", {An, Mo, J, H, Mi, S, Ms});
+}
+
 std::vector<TProprieteFauteSoap> REFichierDejaExistantAvecDate::Proprietes() const {
-  Word A, Mo, J, H, Mi, S, Ms;
-  DecodeDateTime(DateFichier, A, Mo, J, H, Mi, S, Ms);
-  return {{u"DateFichier", u"xsd:dateTime", Format(u"%.4d-%.2d-%.2dT%.2d:%.2d:%.2d.%.3d", {A, Mo, J, H, Mi, S, Ms})}};
+  return {{u"DateFichier", u"xsd:dateTime", DateHeureSoap(DateFichier)}};
 }
 
 String DetailFauteSoap(const ERemotableException& AFaute) {

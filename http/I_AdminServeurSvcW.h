@@ -83,6 +83,17 @@ class ERemotableException : public Exception {
   using Exception::Exception;
   virtual String NomClasse() const = 0;
   virtual std::vector<TProprieteFauteSoap> Proprietes() const { return {}; }
+  // The fault's code ("1001"); empty: the server's fault code.
+  String CodeFaute;
+};
+
+// A fault with no class of its own: its message and its code.
+class ERemotableExceptionCodee : public ERemotableException {
+ public:
+  [[noreturn]] void Lancer() const override;
+  std::unique_ptr<Exception> Cloner() const override;
+  ERemotableExceptionCodee(const String& AMessage, const String& ACode) : ERemotableException(AMessage) { CodeFaute = ACode; }
+  String NomClasse() const override { return u"ERemotableException"; }
 };
 
 #define QV_FAUTE_SOAP(Nom)                                 \
@@ -110,6 +121,9 @@ class REFichierDejaExistantAvecDate : public ERemotableException {
 
   TDateTime DateFichier;
 };
+
+// A date as xsd:dateTime travels: "2026-03-04T10:20:30.000" (local time, no zone).
+String DateHeureSoap(TDateTime A);
 
 // The SOAP detail of a fault: its class's element in the types' namespace with one element per
 // property.

@@ -26,6 +26,16 @@ TNoeudXml PremierElement(const TNoeudXml& ANoeud, StringView ANom = {}) {
 
 }  // namespace
 
+String ElementSoap(StringView ANom, StringView AType, const String& AValeur) {
+  return ElementSoapStructure(ANom, AType, EchapperTexteXml(AValeur));
+}
+
+String ElementSoapStructure(StringView ANom, StringView AType, const String& AContenu) {
+  return u"<" + String(ANom) + u" xsi:type=\"" + String(AType) + u"\">" + AContenu + u"</" + String(ANom) + u">";
+}
+
+String BooleenSoap(bool A) { return A ? u"true" : u"false"; }
+
 TNoeudXml TArgumentsSoap::Noeud(StringView ANom) const {
   const TNoeudXml N = PremierElement(FOperation, ANom);
   if (N.EstNul()) throw Exception(qv::Texte(SSoapParametreAbsent, {String(ANom)}));
@@ -111,11 +121,14 @@ std::string TInvocateurSoap::Dispatcher(const String&, const String& AAction, co
   try {
     Resultat = Op->Executer(TArgumentsSoap(Appel));
   } catch (const ERemotableException& E) {
-    if (!ASoap12) return StringVersUtf8(TTraitementRequeteSoap::FauteSoap(E.Message(), DetailFauteSoap(E)));
+    if (!ASoap12) return StringVersUtf8(TTraitementRequeteSoap::FauteSoap(E.Message(), DetailFauteSoap(E), E.CodeFaute));
     // A SOAP 1.2 client reads its fault in its own version: code, reason and detail.
     const String Env = u"http://www.w3.org/2003/05/soap-envelope";
     return StringVersUtf8(u"<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"" + Env +
-                          u"\"><SOAP-ENV:Body><SOAP-ENV:Fault><SOAP-ENV:Code><SOAP-ENV:Value>SOAP-ENV:Receiver</SOAP-ENV:Value>"
+                          u"\"><SOAP-ENV:Body><SOAP-ENV:Fault><SOAP-ENV:Code><SOAP-ENV:Value>SOAP-ENV:Receiver</SOAP-ENV:Value>" +
+                          (E.CodeFaute.empty() ? String()
+                                               : u"<SOAP-ENV:Subcode><SOAP-ENV:Value>" + EchapperTexteXml(E.CodeFaute) +
+                                                     u"</SOAP-ENV:Value></SOAP-ENV:Subcode>") +
                           u"</SOAP-ENV:Code><SOAP-ENV:Reason><SOAP-ENV:Text xml:lang=\"fr\">" +
                           EchapperTexteXml(E.Message()) + u"</SOAP-ENV:Text></SOAP-ENV:Reason><SOAP-ENV:Detail>" + DetailFauteSoap(E) +
                           u"</SOAP-ENV:Detail></SOAP-ENV:Fault></SOAP-ENV:Body></SOAP-ENV:Envelope>");
@@ -125,11 +138,13 @@ std::string TInvocateurSoap::Dispatcher(const String&, const String& AAction, co
   const String Enc = ASoap12 ? u"http://www.w3.org/2003/05/soap-encoding" : u"http://schemas.xmlsoap.org/soap/encoding/";
   String R = u"<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"" + Env +
              u"\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-             u"xmlns:SOAP-ENC=\"" +
+             u"xmlns:pn=\"" + String(CEspaceTypesSoapAdmin) + u"\" xmlns:SOAP-ENC=\"" +
              Enc + u"\"><SOAP-ENV:Body SOAP-ENV:encodingStyle=\"" + Enc + u"\"><NS1:" + Operation + u"Response xmlns:NS1=\"" +
              EchapperTexteXml(Port->Espace()) + u"\">";
-  if (!Op->TypeResultat.empty())
-    R += u"<return xsi:type=\"" + Op->TypeResultat + u"\">" + EchapperTexteXml(Resultat) + u"</return>";
+  if (Op->ResultatStructure())
+    R += ElementSoapStructure(u"return", Op->TypeResultat, Resultat);
+  else if (!Op->TypeResultat.empty())
+    R += ElementSoap(u"return", Op->TypeResultat, Resultat);
   R += u"</NS1:" + Operation + u"Response></SOAP-ENV:Body></SOAP-ENV:Envelope>";
   return StringVersUtf8(R);
 }

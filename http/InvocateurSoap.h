@@ -48,9 +48,19 @@ struct TOperationSoap {
   std::vector<String> Parametres;
   // The result's XML type ("xsd:string", "xsd:boolean"...); empty for a procedure.
   String TypeResultat;
-  // The result's text (ignored for a procedure).
+  // The result's text (ignored for a procedure); for a structured result (a type of the types'
+  // namespace, an array), the result's content as XML, its values escaped (ElementSoap).
   std::function<String(const TArgumentsSoap&)> Executer;
+  // The result is a structure: its content is written as it stands.
+  bool ResultatStructure() const { return !TypeResultat.empty() && !TypeResultat.starts_with(u"xsd:"); }
 };
+
+// One element of a structured result: <ANom xsi:type="AType">AValeur escaped</ANom>.
+String ElementSoap(StringView ANom, StringView AType, const String& AValeur);
+// The same holding AContenu, XML already made (a nested structure or an array's items).
+String ElementSoapStructure(StringView ANom, StringView AType, const String& AContenu);
+// A Boolean as it travels: "true" or "false" (dates: DateHeureSoap).
+String BooleenSoap(bool A);
 
 struct TPortSoap {
   String Interface;

@@ -199,12 +199,14 @@ void TTraitementRequeteWsdl::ComposerReponse(TQvConnexionHttp& AConnexion, THttp
 // ---------------------------------------------------------------------------------------------
 // SOAP
 
-String TTraitementRequeteSoap::FauteSoap(const String& AMessage, const String& ADetail) {
+String TTraitementRequeteSoap::FauteSoap(const String& AMessage, const String& ADetail, const String& ACode) {
   return u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
          u"<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\" >\r\n"
          u"  <soapenv:Body>\r\n"
          u"    <soapenv:Fault>\r\n"
-         u"      <faultcode>soapenv:Server</faultcode>\r\n"
+         u"      <faultcode>" +
+         (ACode.empty() ? String(u"soapenv:Server") : EchapperTexteXml(ACode)) +
+         u"</faultcode>\r\n"
          u"      <faultstring>" +
          EchapperTexteXml(AMessage) +
          u"</faultstring>\r\n" +

@@ -85,7 +85,8 @@ class TTraitementRequeteSoap : public TTraitementRequeteHttp {
 
   // The nine lines of the fault, the message escaped for XML; a detail (XML, written as it
   // stands) goes in a line of its own after the fault string.
-  static String FauteSoap(const String& AMessage, const String& ADetail = {});
+  // ACode: the fault's code (empty: "soapenv:Server").
+  static String FauteSoap(const String& AMessage, const String& ADetail = {}, const String& ACode = {});
 
  private:
   IDispatcheurSoap* FInvocateurSoap;

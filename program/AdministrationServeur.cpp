@@ -2,6 +2,13 @@
 
 #include "program/AdminGestionBase.h"
 
+#include "admin/PortsAdministration.h"
+#include "admin/TraitementRequeteUploadBase.h"
+#include "program/ServiceFichiersHebergement.h"
+#include "school/stored/core/BasesXiVlt.h"
+#include "program/VltServiceAdminServeurGestionFichierBase.h"
+#include "program/VltServiceAdminServeurPorts.h"
+
 #include "app/ApplicationQuorvale.h"
 #include "program/FournisseurFichiersExternes.h"
 #include "program/GestionFluxBasesAnnexes.h"
@@ -72,9 +79,23 @@ void PublierAdministrationServeur() {
       IGestionnaireTransfertFluxServeur::IID,
       TRef<IInterface>(static_cast<IGestionnaireTransfertFluxServeur*>(Transfert.get())));
   InstallerOrdresFluxBase();
+  DefinirPortAdministration(u"GestionFichierBase", &PortGestionFichierBase);
+  DefinirPortAdministration(u"EtatServeur", &PortEtatServeur);
+  DefinirPortAdministration(u"GestionUtilisateurs", &PortGestionUtilisateurs);
+  DefinirPortAdministration(u"PublicationServeur", &PortPublicationServeur);
+  DefinirPortAdministration(u"DozeZod", &PortDozeZod);
+  DefinirVerificationArchiveHebergement([](TStream* AArchive) {
+    TNetBase* Base = EstNetBaseChargee(GetNumeroBaseCourante()) ? GetNetBaseCourante() : nullptr;
+    TArchivesHebergementServeur Archives(Base, Base ? GetBaseXiVltCourante() : nullptr);
+    Archives.FCoherenceSeulement = true;
+    Archives.Extraire(Base != nullptr, AArchive);
+  });
 }
 
 void RetirerAdministrationServeur() {
+  for (const char16_t* Port : {u"GestionFichierBase", u"EtatServeur", u"GestionUtilisateurs", u"PublicationServeur", u"DozeZod"})
+    DefinirPortAdministration(Port, {});
+  DefinirVerificationArchiveHebergement({});
   RetirerOrdresFluxBase();
   for (const TGUID& G : {IGestionnaireTransfertFluxServeur::IID, IAdministrationAuthentification::IID,
                          IAdministrationGestionServiceNT::IID, IAdministrationGestionBase::IID})

@@ -8,6 +8,7 @@
 #include "admin/ImplGestionnaireTransfertFluxServeur.h"
 #include "admin/LecteurZip.h"
 #include "app/InformationApplication.h"
+#include "core/base/Chaines.h"
 #include "program/GestionFluxNetBase.h"
 #include "admin/InfosFluxBaseAnneePrecedente.h"
 #include "admin/InfosFluxBaseArchive.h"

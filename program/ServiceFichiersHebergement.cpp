@@ -92,7 +92,7 @@ Integer TArchivesHebergementServeur::Extraire(bool ABaseChargee, TStream* AArchi
       Extracteur.FFichiersProteges.push_back(FNetBase->GetFichier(I)->GetNomComplet());
   if (!NomBase.empty()) Extracteur.FFichiersProteges.push_back(NomBase);
   try {
-    Extracteur.Extraire(AArchive, false);
+    Extracteur.Extraire(AArchive, FCoherenceSeulement);
   } catch (const EArchiveZipRefusee& E) {
     throw EResultat(Creer<TErreur>(true, E.Message()));
   }

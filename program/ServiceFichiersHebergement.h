@@ -103,6 +103,8 @@ class TArchivesHebergementServeur : public TArchivesHebergementProvisoires {
  public:
   TArchivesHebergementServeur(TNetBase* ANetBase, TBaseXiVlt* ABaseXi) : FNetBase(ANetBase), FBaseXi(ABaseXi) {}
   Integer Extraire(bool ABaseChargee, TStream* AArchive) override;
+  // The archive only checked (the console's upload), nothing placed.
+  bool FCoherenceSeulement = false;
 
  private:
   TNetBase* FNetBase;

@@ -7,6 +7,8 @@
 
 #include "admin/AdministrationHttpVeltracServeur.h"
 #include "admin/GestionnaireRepertoires.h"
+#include "admin/ImplGestionnaireTransfertFluxServeur.h"
+#include "admin/InfosFlux.h"
 #include "admin/ModeleSauvegardeArchivage.h"
 #include "admin/PortsAdministration.h"
 #include "app/AdminJournalEvenement.h"
@@ -24,32 +26,14 @@
 #include "tests/http/AideHttp.h"
 #include "tests/http/AideIcap.h"
 #include "tests/support/admin/AideConsole.h"
+#include "tests/support/admin/ZipTestOutils.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "tests/support/services/ServeurEssai.h"
 
 namespace qv {
 namespace {
 
-class TSuperviseur : public TObjetInterfacable, public virtual IVerificationIdentifiantsSuperviseur {
-  QV_INTERFACES(TObjetInterfacable, IVerificationIdentifiantsSuperviseur)
- public:
-  TSuperviseur() : TObjetInterfacable(false) {}
-  bool IdentifiantsSuperviseurValides(std::string_view A) override { return A == "SPR:secret"; }
-};
-
-class THistorique : public TObjetInterfacable, public virtual IAdminJournalEvenement {
-  QV_INTERFACES(TObjetInterfacable, IAdminJournalEvenement)
- public:
-  THistorique() : TObjetInterfacable(false) {}
-  void AjouterEvenement(const String& C, Integer S, const String& M) override {
-    Evenements.push_back(StringVersUtf8(C) + "|" + std::to_string(S) + "|" + StringVersUtf8(M));
-  }
-  String GetJournal(const std::vector<String>& C, Cardinal I) override {
-    return C.empty() ? String() : C[0] + u"@" + Utf8VersString(std::to_string(I));
-  }
-  String MarquerTexte(const String& A) override { return u"<*" + A + u"*>"; }
-  std::vector<std::string> Evenements;
-};
+using THistorique = THistoriqueConsoleEssai;
 
 class TStatistiques : public TObjetInterfacable, public virtual IGestionStatistiquesHebergement {
   QV_INTERFACES(TObjetInterfacable, IGestionStatistiquesHebergement)
@@ -82,64 +66,28 @@ class TStockageSse : public TObjetInterfacable, public virtual IStockageParametr
 class PortsConsole : public testing::Test {
  protected:
   void SetUp() override {
-    Publier(IGestionParametresServiceWebAdmin::IID, &Parametres);
-    Publier(IVerificationIdentifiantsSuperviseur::IID, &Superviseur);
     Publier(IAdminParametresSecuriteClientServeur::IID, &Securite);
     Publier(IAdminJournalEvenement::IID, &Historique);
     Publier(IGestionStatistiquesHebergement::IID, &Statistiques);
     Publier(IStockageParametresSse::IID, &Sse);
-    Declaration = std::make_unique<TDeclarationFichiersHttp>(u"AdministrationServeur\\Declaration\\main.xml",
-                                                             u"AdministrationServeur", Dossier.Texte());
-    C = TQvServeurHttp::Creer<TAdministrationHttpVeltracServeur>(Declaration.get(), String());
-    C->Addr = u"127.0.0.1";
-    C->Configurer(false, u"8000");
-    C->Port = 0;
-    C->Start();
+    Console.Demarrer(Dossier.Texte());
+    C = &Console.Console();
   }
-  void TearDown() override {
-    C.reset();
-    Application().ProcessMessages();
-    for (const TGUID& G : Publies) TSingletonDictionnaireExtensions::SupprimerExtension(G);
-  }
-  void Publier(const TGUID& AGuid, IInterface* A) {
-    TSingletonDictionnaireExtensions::AjouterExtension(AGuid, TRef<IInterface>(A));
-    Publies.push_back(AGuid);
-  }
-  // The body of the answer to one call.
+  void TearDown() override { Console.Arreter(); }
+  void Publier(const TGUID& AGuid, IInterface* A) { Console.Publier(AGuid, A); }
   // A SOAP 1.1 call (the action in its header), or 1.2 (the action in the content type).
   std::string Appel(const std::string& APort, const std::string& AOperation, const std::string& AParametres = {},
                     bool ASoap12 = false) {
-    const std::string Espace = "urn:VtSvcAdminServeur-Port" + APort;
-    const std::string Enveloppe = ASoap12 ? "http://www.w3.org/2003/05/soap-envelope" : "http://schemas.xmlsoap.org/soap/envelope/";
-    const std::string Corps = "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"" + Enveloppe +
-                              "\"><soap:Body><m:" + AOperation + " xmlns:m=\"" + Espace + "\">" + AParametres + "</m:" + AOperation +
-                              "></soap:Body></soap:Envelope>";
-    const std::string Action = Espace + "#" + AOperation;
-    const std::string EnTeteAction = ASoap12 ? "Content-Type: application/soap+xml; action=\"" + Action + "\"\r\n"
-                                             : "SOAPAction: \"" + Action + "\"\r\nContent-Type: text/xml\r\n";
-    const std::string Requete = "POST /" + APort + " HTTP/1.1\r\nHost: console\r\n" + EnTeteAction +
-                                "Authorization: Basic U1BSOnNlY3JldA==\r\nContent-Length: " + std::to_string(Corps.size()) +
-                                "\r\n\r\n" + Corps;
-    const Word Port = C->PortLie();
-    const std::string R = AvecBoucle([&] {
-      TClientBrut Client(Port);
-      Client.Envoyer(Requete);
-      return Client.Lire();
-    });
-    EXPECT_EQ(R.substr(0, R.find("\r\n")), "HTTP/1.1 200 OK") << R;
-    return R.substr(R.find("\r\n\r\n") + 4);
+    return Console.Appel(APort, AOperation, AParametres, ASoap12);
   }
 
   DossierTemporaire Dossier;
-  TParametresConsoleEssai Parametres;
-  TSuperviseur Superviseur;
   TSecuriteEssai Securite;
   THistorique Historique;
   TStatistiques Statistiques;
   TStockageSse Sse;
-  std::vector<TGUID> Publies;
-  std::unique_ptr<TDeclarationFichiersHttp> Declaration;
-  std::unique_ptr<TAdministrationHttpVeltracServeur> C;
+  TConsoleEssai Console;
+  TAdministrationHttpVeltracServeur* C = nullptr;
 };
 
 TEST_F(PortsConsole, Securite) {
@@ -503,6 +451,166 @@ TEST_F(PortsConsole, Navigateur) {
                         "reconnecter\n"),
             std::string::npos)
       << Sortie;
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// Two transfers waiting, begun 14 and 16 minutes before the clock's noon.
+class TTransfertsEssai : public TObjetInterfacable, public virtual IGestionnaireTransfertFluxServeur {
+  QV_INTERFACES(TObjetInterfacable, IGestionnaireTransfertFluxServeur)
+ public:
+  TTransfertsEssai() : TObjetInterfacable(false) {
+    const TDateTime Midi = EncodeDate(2026, 12, 14) + 0.5;
+    FTransferts = {{u"TGestionProductionFluxNetBase", 7, TF_Production, Midi - 14.0 / 1440, 100, 10},
+                   {u"TGestionExploitationFluxNetBaseVLT", 9, TF_Exploitation, Midi - 16.0 / 1440, (Int64(1) << 32) + 5, 3}};
+  }
+  Cardinal DemanderInfosFlux(Integer, std::unique_ptr<TInfosFlux>, TInfosFlux*&, Int64&) override { return 0; }
+  Integer DemanderFlux(Integer, Cardinal, Cardinal, void*, Cardinal) override { return 0; }
+  Cardinal EnvoyerInfosFlux(Integer, std::unique_ptr<TInfosFlux>, Int64) override { return 0; }
+  Integer EnvoyerFlux(Integer, Cardinal, Cardinal, const void*, Cardinal) override { return 0; }
+  void SignalerTransfertFluxTermine(Integer, Cardinal, bool) override {}
+  void AnnulerTransfertsClient(Integer) override {}
+  Integer NombreTransferts() override { return static_cast<Integer>(FTransferts.size()); }
+  void AjouterStatistiques(TNoeudXml AParent) override { AParent.AjouterElement(u"StatistiquesTransfertsFlux"); }
+  Integer InfosTransfertsAnterieurs(TypeTableauInfosTransferts& AInfos, TDateTime ADate) override {
+    for (const TypeInfosTransfert& T : FTransferts)
+      if (T.DateDebut < ADate) AInfos.push_back(T);
+    return static_cast<Integer>(AInfos.size());
+  }
+  Int64 TailleTotaleFlux() override { return 1234; }
+  bool DemanderInfosFluxHorsBoucle(Integer, std::unique_ptr<TInfosFlux>&, TSurProduction) override { return false; }
+  TypeTableauInfosTransferts FTransferts;
+};
+
+TEST_F(PortsConsole, SurveillanceSansBaseEtFluxAnciens) {
+  const THorloge Avant = DefinirHorloge([] { return EncodeDate(2026, 12, 14) + 0.5; });
+  TTransfertsEssai Transferts;
+  Publier(IGestionnaireTransfertFluxServeur::IID, &Transferts);
+  const std::string R = Appel("SurveillanceServeur", "GetInformations");
+  DefinirHorloge(Avant);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireTransfertFluxServeur::IID);
+  const size_t Debut = R.find("<return xsi:type=\"xsd:string\">");
+  ASSERT_NE(Debut, std::string::npos) << R;
+  const std::string Echappe = R.substr(Debut + 30, R.find("</return>") - Debut - 30);
+  std::string Xml = std::regex_replace(std::regex_replace(std::regex_replace(Echappe, std::regex("&lt;"), "<"), std::regex("&gt;"), ">"),
+                                       std::regex("&quot;"), "\"");
+  Xml = std::regex_replace(Xml, std::regex("&amp;"), "&");
+  const TDocumentXml D = TDocumentXml::Analyser(Xml);
+  std::vector<std::string> Noms;
+  for (const TNoeudXml& E : Elements(D.Racine())) Noms.push_back(StringVersUtf8(E.Nom()));
+  const std::vector<std::string> Attendus = {"VERSION", "TAILLEPROCESSUS", "NOMBASECOMPLET", "BASECHARGEE", "BASEENSERVICE",
+                                             "MODEEXCLUSIF", "NOMBRECLIENTSCONNECTES", "NOMBRESERVEURHTTPCONNECTES",
+                                             "NOMBREFLUXENATTENTE", "NOMBREANCIENSFLUXENATTENTE", "INFOSANCIENSFLUX",
+                                             "TAILLETOTALEFLUXENATTENTE", "StatistiquesTransfertsFlux"};
+  EXPECT_EQ(Noms, Attendus) << Xml;
+  const TNoeudXml Racine = D.Racine();
+  auto Texte = [&](const char16_t* A) { return StringVersUtf8(Elements(Racine, A).at(0).Texte()); };
+  EXPECT_EQ(Texte(u"NOMBASECOMPLET"), "");
+  EXPECT_EQ(Texte(u"BASECHARGEE"), "false");
+  EXPECT_GT(std::stoll(Texte(u"TAILLEPROCESSUS")), 0);
+  EXPECT_EQ(Texte(u"NOMBREFLUXENATTENTE"), "2");
+  EXPECT_EQ(Texte(u"NOMBREANCIENSFLUXENATTENTE"), "1");
+  std::vector<std::string> Ancien;
+  for (const TNoeudXml& E : Elements(Elements(Racine, u"INFOSANCIENSFLUX").at(0))) Ancien.push_back(StringVersUtf8(E.Nom() + u"=" + E.Texte()));
+  const std::vector<std::string> AncienAttendu = {"TRAITEMENT=Exploitation", "NOMCLASSE=TGestionExploitationFluxNetBaseVLT",
+                                                  "IDENTCLIENT=9", "DATEDEBUTTRANSFERT=14/12/2026 11:44:00", "TAILLETOTALE=5",
+                                                  "POSITION=3"};
+  EXPECT_EQ(Ancien, AncienAttendu);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The console's upload, in a folder manager whose "TELECHARGEMENT" folder is a temporary one.
+namespace fs = std::filesystem;
+
+class UploadConsole : public PortsConsole {
+ protected:
+  void SetUp() override {
+    PortsConsole::SetUp();
+    fs::create_directories(Dossier.Chemin() / "telechargements");
+    Repertoires->AjouterRepertoire(u"TELECHARGEMENT", u"CATTELECHARGEMENT", true, Dossier.Texte("telechargements"));
+    Publier(IGestionnaireRepertoire::IID, static_cast<IGestionnaireRepertoire*>(Repertoires.get()));
+    FHorloge = DefinirHorloge([] { return EncodeDate(2026, 12, 14) + 0.5; });
+  }
+  void TearDown() override {
+    DefinirHorloge(FHorloge);
+    PortsConsole::TearDown();
+  }
+  // The answer's status line and body to a multipart POST of AContenu named ANomPartie, with
+  // "NomFichier" when given.
+  std::pair<std::string, std::string> Envoyer(const std::string& ANomPartie, const std::string& AContenu,
+                                              const std::string* ANomFichier, bool AIdentifie = true) {
+    const std::string F = "frontiere42";
+    std::string Corps;
+    if (ANomFichier)
+      Corps += "--" + F + "\r\nContent-Disposition: form-data; name=\"NomFichier\"\r\n\r\n" + *ANomFichier + "\r\n";
+    Corps += "--" + F + "\r\nContent-Disposition: form-data; name=\"fichier\"; filename=\"" + ANomPartie +
+             "\"\r\nContent-Type: application/octet-stream\r\n\r\n" + AContenu + "\r\n--" + F + "--\r\n";
+    const std::string Requete = "POST /uploadfichier HTTP/1.1\r\nHost: console\r\nContent-Type: multipart/form-data; boundary=" + F +
+                                "\r\n" + (AIdentifie ? "Authorization: Basic U1BSOnNlY3JldA==\r\n" : "") +
+                                "Content-Length: " + std::to_string(Corps.size()) + "\r\n\r\n" + Corps;
+    const Word Port = C->PortLie();
+    const std::string R = AvecBoucle([&] {
+      TClientBrut Client(Port);
+      Client.Envoyer(Requete);
+      return Client.Lire();
+    });
+    return {R.substr(0, R.find("\r\n")), R.substr(R.find("\r\n\r\n") + 4)};
+  }
+  std::string ArchiveHebergement() {
+    const std::string Zip = (Dossier.Chemin() / "h.zip").string();
+    EcrireZip(Zip, {{"Ecole.vlt", "base"},
+                    {"ContenuArchive.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?><InfosArchive NumeroHebergement=\"\">"
+                                           "<Base Emplacement=\"Ecole\"/></InfosArchive>"}});
+    return Dossier.Lire("h.zip");
+  }
+  size_t NombreStockes() const {
+    size_t N = 0;
+    for (const auto& E : fs::recursive_directory_iterator(Dossier.Chemin() / "telechargements")) N += E.is_regular_file();
+    return N;
+  }
+
+  TRef<TGestionnaireRepertoire> Repertoires = Creer<TGestionnaireRepertoire>(u".vlt", TStringDynArray{}, TStringDynArray{u".vlt"});
+  THorloge FHorloge;
+};
+
+TEST_F(UploadConsole, SansNomFichierLaPartieGardeSonNomDansUnDossierDate) {
+  const std::string Archive = ArchiveHebergement();
+  const auto [Statut, Corps] = Envoyer("C:\\Mes documents\\Ecole.hvlt", Archive, nullptr);
+  EXPECT_EQ(Statut, "HTTP/1.1 200 OK");
+  EXPECT_EQ(Corps, "1||TELECHARGEMENT|\\14_12_2026 12_00\\Ecole.hvlt");
+  const fs::path Stocke = Dossier.Chemin() / "telechargements" / "14_12_2026 12_00" / "Ecole.hvlt";
+  EXPECT_EQ(Dossier.Lire("telechargements/14_12_2026 12_00/Ecole.hvlt"), Archive);
+  EXPECT_EQ(fs::status(Stocke).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Historique.Evenements.back().rfind("HIST|0|Téléchargement de la base <*", 0), 0u) << Historique.Evenements.back();
+
+  // A second upload in the same minute gets a folder of its own.
+  const std::string Nom = "Autre.hvlt";
+  EXPECT_EQ(Envoyer("x", Archive, &Nom).second, "1||TELECHARGEMENT|\\14_12_2026 12_00_1\\Autre.hvlt");
+}
+
+TEST_F(UploadConsole, RefusSansRienStocker) {
+  const std::string Archive = ArchiveHebergement();
+  // Not a hosting archive: the extractor's message.
+  const auto [Statut, Corps] = Envoyer("Ecole.hvlt", "ceci n'est pas une archive", nullptr);
+  EXPECT_EQ(Statut, "HTTP/1.1 200 OK");
+  EXPECT_EQ(Corps.rfind("0|", 0), 0u) << Corps;
+  EXPECT_EQ(Historique.Evenements.back().rfind("HIST|2|Échec lors du téléchargement de la base Ecole.hvlt", 0), 0u);
+  // Names that are not one file name.
+  for (const std::string Nom : {"../Ecole.hvlt", "a/b.hvlt", "..", "sous\\x.hvlt"})
+    EXPECT_EQ(Envoyer("Ecole.hvlt", Archive, &Nom).second.rfind("0|", 0), 0u) << Nom;
+  // A caller without the supervisor's credentials reaches nothing.
+  EXPECT_NE(Envoyer("Ecole.hvlt", Archive, nullptr, false).first, "HTTP/1.1 200 OK");
+  EXPECT_EQ(NombreStockes(), 0u);
+  EXPECT_TRUE(fs::is_empty(Dossier.Chemin() / "telechargements"));
 }
 
 }  // namespace

@@ -1,0 +1,276 @@
+// The console's base-file port over loopback with Basic credentials, on real school bases: the
+// served base replaced (with and without a loaded base, from a backup), a failed replacement
+// undone step by step with every file as it was, the refusal of paths leaving their folders,
+// and the faults of the operations that need a loaded base.
+#include "program/VltServiceAdminServeurGestionFichierBase.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "admin/AdministrationHttpVeltracServeur.h"
+#include "admin/GestionnaireRepertoires.h"
+#include "admin/PortsAdministration.h"
+#include "app/GestionnaireFichier.h"
+#include "core/base/DateHeure.h"
+#include "core/config/DonneesApplication.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "program/FichiersServeur.h"
+#include "school/stored/core/BasesXiVlt.h"
+#include "store/ListeNetBases.h"
+#include "tests/program/AideBasesServeur.h"
+#include "tests/support/admin/AideConsole.h"
+#include "tests/support/core/base/DossierTemporaire.h"
+#include "tests/support/services/ServeurEssai.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Contenu(const fs::path& A) {
+  std::ifstream F(A, std::ios::binary);
+  std::stringstream S;
+  S << F.rdbuf();
+  return S.str();
+}
+
+// Every file below a folder with its bytes, by relative path.
+std::map<std::string, std::string> Arbre(const fs::path& ADossier) {
+  std::map<std::string, std::string> R;
+  for (const auto& E : fs::recursive_directory_iterator(ADossier))
+    R[fs::relative(E.path(), ADossier).string()] = E.is_regular_file() ? Contenu(E.path()) : std::string("<dossier>");
+  return R;
+}
+
+class PortGestionFichierBaseSoap : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FDonneesAvant = DefinirRepertoireDonneesApplication(Utf8VersString(Donnees().string()));
+    // A still clock: a base written twice gives the same bytes.
+    FHorloge = DefinirHorloge([] { return EncodeDate(2026, 12, 14) + 0.5; });
+    for (const char* D : {"Base courante", "Sauvegardes", "Bases de données"}) fs::create_directories(Donnees() / D);
+    FEnvironnement = std::make_unique<test::TEnvironnementBasesServeur>();
+    GetListeBases().SetMajGlobalesTablesXi(TRef<IMajGlobalesTablesXi>(Creer<TMajGlobalesTablesXiVeltrac>().get()));
+    Publier(IInstanciateurGestionnaireFichier::IID,
+            static_cast<IInstanciateurGestionnaireFichier*>(Creer<TInstanciateurGestionnaireFichierServeur>().get()));
+    FRepertoires->AjouterRepertoire(u"BASECOURANTE", u"CATBASECOURANTE", true, Chemin(Donnees() / "Base courante"));
+    FRepertoires->AjouterRepertoire(u"SAUVEGARDE", u"CATSAUVEGARDE", true, Chemin(Donnees() / "Sauvegardes"));
+    Publier(IGestionnaireRepertoire::IID, static_cast<IGestionnaireRepertoire*>(FRepertoires.get()));
+    Publier(IAdminJournalEvenement::IID, &FJournal);
+    DefinirPortAdministration(u"GestionFichierBase", &PortGestionFichierBase);
+    FConsole.Demarrer(FDossier.Texte());
+  }
+  void TearDown() override {
+    FConsole.Arreter();
+    DefinirPortAdministration(u"GestionFichierBase", {});
+    GetListeBases().Vider();
+    GetListeBases().SetMajGlobalesTablesXi({});
+    FEnvironnement.reset();
+    DefinirRepertoireDonneesApplication(FDonneesAvant);
+    DefinirHorloge(FHorloge);
+  }
+  void Publier(const TGUID& AGuid, IInterface* A) { FConsole.Publier(AGuid, A); }
+  fs::path Donnees() const { return FDossier.Chemin() / "donnees"; }
+  static String Chemin(const fs::path& A) { return Utf8VersString(A.string()); }
+  // A new school base written to AFichier, unloaded.
+  void BaseEcrite(const fs::path& AFichier) {
+    TVltNetBaseServeur* Servie = test::TEnvironnementBasesServeur::Servie();
+    TRef<IErreur> Erreur;
+    Servie->Creer(Chemin(AFichier), {}, Erreur);
+    test::TEnvironnementBasesServeur::Verifier(Erreur);
+    test::TEnvironnementBasesServeur::EcrireEtDecharger(Servie);
+  }
+  // The served base "Ecole.vlt" loaded from the current-base folder, with a stray file beside it.
+  void BaseServieChargee() {
+    BaseEcrite(Donnees() / "Base courante" / "Ecole.vlt");
+    std::ofstream(Donnees() / "Base courante" / "notes.txt") << "garder";
+    Appel("ChargerBase", "<ANomBase>|BASECOURANTE|\\Ecole.vlt</ANomBase>");
+    ASSERT_TRUE(EstNetBaseChargee(0));
+  }
+  std::string Appel(const std::string& AOperation, const std::string& AParametres = {}) {
+    return FConsole.Appel("GestionFichierBase", AOperation, AParametres);
+  }
+  std::string Remplacer(const std::string& ACourante, const std::string& ARemplacement) {
+    return Appel("RemplacerBaseCourante", "<ACheminRelatifBaseCourante>" + ACourante +
+                                              "</ACheminRelatifBaseCourante><ACheminRelatifBaseDeRemplacement>" +
+                                              ARemplacement +
+                                              "</ACheminRelatifBaseDeRemplacement><ACheminRelatifRepertoireSauvegardeBaseCourante>"
+                                              "|SAUVEGARDE|</ACheminRelatifRepertoireSauvegardeBaseCourante>");
+  }
+  // The journal's lines of a category, the rollback's steps in their order.
+  std::vector<std::string> Lignes(const std::string& ADebut) const {
+    std::vector<std::string> R;
+    for (const std::string& L : FJournal.Evenements)
+      if (L.rfind(ADebut, 0) == 0) R.push_back(L);
+    return R;
+  }
+
+  test::DossierTemporaire FDossier;
+  String FDonneesAvant;
+  THorloge FHorloge;
+  std::unique_ptr<test::TEnvironnementBasesServeur> FEnvironnement;
+  TRef<TGestionnaireRepertoire> FRepertoires =
+      Creer<TGestionnaireRepertoire>(u".vlt", TStringDynArray{}, TStringDynArray{u".vlt", u".sauv", u".arch"});
+  THistoriqueConsoleEssai FJournal;
+  TConsoleEssai FConsole;
+};
+
+TEST_F(PortGestionFichierBaseSoap, SansBaseCouranteUneSauvegardeDevientLaBaseServie) {
+  BaseEcrite(Donnees() / "Sauvegardes" / "Nom_1.vlt");
+  fs::rename(Donnees() / "Sauvegardes" / "Nom_1.vlt", Donnees() / "Sauvegardes" / "Nom_1.sauv");
+  const std::string Sauvegarde = Contenu(Donnees() / "Sauvegardes" / "Nom_1.sauv");
+
+  const std::string R = Remplacer("", "|SAUVEGARDE|\\Nom_1.sauv");
+  EXPECT_EQ(R.find("Fault>"), std::string::npos) << R;
+  // No closing and no backup folder: the folder was empty.
+  EXPECT_TRUE(Lignes("RlBC|1|Une base courante").empty());
+  EXPECT_EQ(Arbre(Donnees() / "Sauvegardes").size(), 1u);
+  EXPECT_EQ(Contenu(Donnees() / "Sauvegardes" / "Nom_1.sauv"), Sauvegarde);
+  // "Nom_1.sauv" is copied as "Nom.sauv", which becomes "Nom.vlt", the base served.
+  EXPECT_TRUE(fs::exists(Donnees() / "Base courante" / "Nom.vlt"));
+  EXPECT_FALSE(fs::exists(Donnees() / "Base courante" / "Nom.sauv"));
+  ASSERT_TRUE(EstNetBaseChargee(0));
+  EXPECT_EQ(GetNomCompletNetBase(0), Chemin(Donnees() / "Base courante" / "Nom.vlt"));
+  EXPECT_TRUE(Lignes("RlBC|1|Rollback").empty());
+  EXPECT_EQ(Lignes("RlBC|1|Fin de la commande RemplacerBaseCourante").size(), 1u);
+}
+
+TEST_F(PortGestionFichierBaseSoap, UnEchecDeChargementDefaitChaqueEtapeEnOrdreInverse) {
+  BaseServieChargee();
+  {
+    std::ofstream F(Donnees() / "Sauvegardes" / "Casse.vlt", std::ios::binary);
+    F << "ceci n'est pas une base";
+  }
+  const auto Courant = Arbre(Donnees() / "Base courante");
+  const auto Sauvegardes = Arbre(Donnees() / "Sauvegardes");
+  FJournal.Evenements.clear();
+
+  const std::string R = Remplacer("|BASECOURANTE|\\Ecole.vlt", "|SAUVEGARDE|\\Casse.vlt");
+  EXPECT_NE(R.find("<faultstring>Échec lors du traitement de la commande ("), std::string::npos) << R;
+  std::vector<std::string> Rollback;
+  for (const std::string& L : Lignes("RlBC|1|Rollback de ")) Rollback.push_back(L.substr(L.find(" de ") + 4, L.find(" :") - L.find(" de ") - 4));
+  const std::vector<std::string> Attendu = {"ActionMiseEnPlaceBaseDeRemplacement", "ActionModifierDateCreation", "ActionDeplacerBase",
+                                            "ActionCreerRepertoire", "ActionFermerBaseCourante"};
+  EXPECT_EQ(Rollback, Attendu);
+  EXPECT_EQ(Lignes("RlBC|1|Fin du rollback").size(), 1u);
+  // The old base is served again; every file is as it was, the dated folder gone.
+  ASSERT_TRUE(EstNetBaseChargee(0));
+  EXPECT_EQ(GetNomCompletNetBase(0), Chemin(Donnees() / "Base courante" / "Ecole.vlt"));
+  EXPECT_EQ(Arbre(Donnees() / "Base courante"), Courant);
+  EXPECT_EQ(Arbre(Donnees() / "Sauvegardes"), Sauvegardes);
+}
+
+TEST_F(PortGestionFichierBaseSoap, UnSuccesMetDeCoteLAncienneBaseEtLesFichiersRestants) {
+  BaseServieChargee();
+  BaseEcrite(Donnees() / "Sauvegardes" / "Autre.vlt");
+  FJournal.Evenements.clear();
+
+  const std::string R = Remplacer("|BASECOURANTE|\\Ecole.vlt", "|SAUVEGARDE|\\Autre.vlt");
+  EXPECT_EQ(R.find("Fault>"), std::string::npos) << R;
+  EXPECT_TRUE(Lignes("RlBC|1|Rollback").empty());
+  ASSERT_TRUE(EstNetBaseChargee(0));
+  EXPECT_EQ(GetNomCompletNetBase(0), Chemin(Donnees() / "Base courante" / "Autre.vlt"));
+  // The old base and the stray file are in the dated backup folder, nothing deleted.
+  std::vector<fs::path> Dates;
+  for (const auto& E : fs::directory_iterator(Donnees() / "Sauvegardes"))
+    if (E.is_directory()) Dates.push_back(E.path());
+  ASSERT_EQ(Dates.size(), 1u);
+  EXPECT_TRUE(fs::exists(Dates[0] / "Ecole.vlt"));
+  EXPECT_EQ(Contenu(Dates[0] / "notes.txt"), "garder");
+  EXPECT_FALSE(fs::exists(Donnees() / "Base courante" / "notes.txt"));
+}
+
+TEST_F(PortGestionFichierBaseSoap, LesCheminsQuiSortentDeLeurDossierSontRefuses) {
+  BaseServieChargee();
+  fs::create_directories(FDossier.Chemin() / "dehors");
+  BaseEcrite(FDossier.Chemin() / "dehors" / "Ailleurs.vlt");
+  fs::create_directory_symlink(FDossier.Chemin() / "dehors", Donnees() / "Sauvegardes" / "lien");
+  const auto Avant = Arbre(FDossier.Chemin());
+  const auto RepertoiresAvant = FRepertoires->Repertoires().size();
+
+  const std::string Ailleurs = (FDossier.Chemin() / "dehors" / "Ailleurs.vlt").string();
+  const std::pair<std::string, std::string> Cas[] = {
+      {"ChargerBase", "<ANomBase>|BASECOURANTE|\\..\\x</ANomBase>"},
+      {"ChargerBase", "<ANomBase>" + Ailleurs + "</ANomBase>"},
+      {"ChargerBase", "<ANomBase>|SAUVEGARDE|\\lien\\Ailleurs.vlt</ANomBase>"},
+      {"ChargerBase", "<ANomBase>|INCONNU|\\Ecole.vlt</ANomBase>"},
+      {"SupprimerBase", "<ACheminRelatifBase>|SAUVEGARDE|\\lien\\Ailleurs.vlt</ACheminRelatifBase>"},
+      {"Renommer", "<AInfos><AncienNom>|BASECOURANTE|\\Ecole.vlt</AncienNom><NouveauNom>a/b</NouveauNom></AInfos>"},
+      {"Renommer", "<AInfos><AncienNom>|BASECOURANTE|\\Ecole.vlt</AncienNom><NouveauNom>..</NouveauNom></AInfos>"},
+      {"NouvelleBase", "<AContexte><ForcerEcrasementFichier>true</ForcerEcrasementFichier><NomFichierChoisi>../x.vlt"
+                       "</NomFichierChoisi></AContexte>"},
+      {"GererRepertoire", "<ACode>X</ACode><ACategorie>C</ACategorie><ACheminAbsolu>/</ACheminAbsolu>"},
+      {"GererRepertoire", "<ACode>X</ACode><ACategorie>C</ACategorie><ACheminAbsolu>/etc</ACheminAbsolu>"},
+      {"GererRepertoire", "<ACode>X</ACode><ACategorie>C</ACategorie><ACheminAbsolu>" + (FDossier.Chemin() / "dehors").string() +
+                              "</ACheminAbsolu>"},
+      {"GererRepertoire", "<ACode>X</ACode><ACategorie>C</ACategorie><ACheminAbsolu>relatif</ACheminAbsolu>"},
+  };
+  for (const auto& [Operation, Parametres] : Cas) {
+    const std::string R = Appel(Operation, Parametres);
+    EXPECT_NE(R.find("Fault>"), std::string::npos) << Operation << " " << Parametres << "\n" << R;
+  }
+  const std::string R = Remplacer("|BASECOURANTE|\\Ecole.vlt", "|SAUVEGARDE|\\lien\\Ailleurs.vlt");
+  EXPECT_NE(R.find("Fault>"), std::string::npos) << R;
+  EXPECT_EQ(Arbre(FDossier.Chemin()), Avant);
+  EXPECT_EQ(FRepertoires->Repertoires().size(), RepertoiresAvant);
+  EXPECT_EQ(GetNomCompletNetBase(0), Chemin(Donnees() / "Base courante" / "Ecole.vlt"));
+
+  // A folder inside the data folder is declared.
+  fs::create_directories(Donnees() / "Archives");
+  const std::string Accepte = Appel("GererRepertoire", "<ACode>ARCHIVAGE</ACode><ACategorie>CATARCHIVAGE</ACategorie><ACheminAbsolu>" +
+                                                           (Donnees() / "Archives").string() + "</ACheminAbsolu>");
+  EXPECT_EQ(Accepte.find("Fault>"), std::string::npos) << Accepte;
+  EXPECT_EQ(FRepertoires->GetChemin(u"ARCHIVAGE"), Chemin(Donnees() / "Archives"));
+}
+
+TEST_F(PortGestionFichierBaseSoap, RenommerServeurActifEtFautesSansBase) {
+  const auto Serveur = Creer<TServeurEssai>();
+  Publier(IServeur::IID, static_cast<IServeur*>(Serveur.get()));
+  BaseEcrite(Donnees() / "Bases de données" / "A.vlt");
+  FRepertoires->AjouterRepertoire(u"TRAVAIL", u"CATTRAVAIL", true, Chemin(Donnees() / "Bases de données"));
+  const std::string R = Appel("Renommer", "<AInfos><AncienNom>|TRAVAIL|\\A.vlt</AncienNom><NouveauNom>B.vlt</NouveauNom></AInfos>");
+  EXPECT_NE(R.find("<faultstring>Échec (n°124) lors de la modification du nom de la base</faultstring>"), std::string::npos) << R;
+  EXPECT_EQ(Lignes("HIST|2|Échec (n°124)").size(), 1u);
+  EXPECT_TRUE(fs::exists(Donnees() / "Bases de données" / "A.vlt"));
+
+  for (const char* Operation : {"GetParametresBase", "GetAnneeScolaireBaseCourante", "FabriquerZipPreparationAnneeSuivante"}) {
+    const std::string F = Appel(Operation, "<AForcerEcrasement>false</AForcerEcrasement>");
+    EXPECT_NE(F.find("<faultcode>1001</faultcode>"), std::string::npos) << Operation << "\n" << F;
+    EXPECT_NE(F.find("<faultstring>Aucune base chargée</faultstring>"), std::string::npos) << F;
+  }
+}
+
+TEST_F(PortGestionFichierBaseSoap, OperationsSurLaBaseChargee) {
+  BaseServieChargee();
+  const std::string P = Appel("GetParametresBase");
+  EXPECT_NE(P.find("<return xsi:type=\"pn:TParametresBase\"><DeconnexionAutomatique xsi:type=\"pn:TInfosDeconnexionAutomatique\">"
+                   "<Activation xsi:type=\"xsd:boolean\">"),
+            std::string::npos)
+      << P;
+  const std::string A = Appel("GetAnneeScolaireBaseCourante");
+  EXPECT_NE(A.find("<DateDebut xsi:type=\"xsd:dateTime\">"), std::string::npos) << A;
+  EXPECT_NE(Appel("GetInfoBaseExisteDeja", "<ANomFichierBase>Ecole.vlt</ANomFichierBase><ACategorie>CATBASECOURANTE</ACategorie>")
+                .find(">true</return>"),
+            std::string::npos);
+  EXPECT_NE(Appel("GetInfoBaseExisteDeja", "<ANomFichierBase>Non.vlt</ANomFichierBase><ACategorie>CATBASECOURANTE</ACategorie>")
+                .find(">false</return>"),
+            std::string::npos);
+  EXPECT_NE(Appel("GetBases", "<ACategories><item>CATBASECOURANTE</item></ACategories>").find("|BASECOURANTE|\\Ecole.vlt"),
+            std::string::npos);
+  EXPECT_NE(Appel("EcrireCopieBase").find("<return xsi:type=\"xsd:base64Binary\">"), std::string::npos);
+  EXPECT_EQ(Appel("Enregistrer").find("Fault>"), std::string::npos);
+
+  // A failed base is put aside whole before its folder is emptied.
+  const auto Courant = Arbre(Donnees() / "Base courante");
+  EXPECT_EQ(Appel("GererErreurBaseCourante", "<AMessage>incohérente</AMessage>").find("Fault>"), std::string::npos);
+  EXPECT_FALSE(EstNetBaseChargee(0));
+  EXPECT_TRUE(fs::is_empty(Donnees() / "Base courante"));
+  EXPECT_EQ(Arbre(Donnees() / "GestionErreurs" / "14_12_2026 12_00"), Courant);
+  EXPECT_EQ(Lignes("HIST|2|La base de données n'a pas pu être chargée").size(), 1u);
+}
+
+}  // namespace
+}  // namespace qv
