@@ -1,10 +1,12 @@
 #include "admin/PortsAdministration.h"
 
+#include "admin/I_AdminGestionArchivageSauvegarde.h"
 #include "admin/ModeleSauvegardeArchivage.h"
 
 #include "app/AdminJournalEvenement.h"
 #include "app/ServiceFichierExterneVlt.h"
 #include "core/base/Chaines.h"
+#include "core/base/DateHeure.h"
 #include "core/base/Format.h"
 #include "core/base/ResourceString.h"
 #include "core/objets/DictionnaireExtensions.h"
@@ -76,6 +78,47 @@ Int64 ChampEntier(const TArgumentsSoap& A, StringView ANom, StringView AChamp, I
   return V;
 }
 
+TRef<IAdminGestionArchivageSauvegarde> GestionArchivage() {
+  return Requis<IAdminGestionArchivageSauvegarde>(u"IAdminGestionArchivageSauvegarde");
+}
+
+// xsd:time "hh:mm:ss" (fractions of a second and a zone ignored) as a time of day.
+TDateTime ChampHeure(const TArgumentsSoap& A, StringView ANom, StringView AChamp) {
+  const String V(Trim(A.Champ(ANom, AChamp)));
+  Int64 H = 0, M = 0, S = 0;
+  if (V.size() < 8 || V[2] != u':' || V[5] != u':' || !EssayerEntierDecimal(V.substr(0, 2), H, 0, 23) ||
+      !EssayerEntierDecimal(V.substr(3, 2), M, 0, 59) || !EssayerEntierDecimal(V.substr(6, 2), S, 0, 59))
+    throw Exception(Texte(SChampInvalide, {String(ANom) + u"." + String(AChamp)}));
+  return EncodeTime(static_cast<Word>(H), static_cast<Word>(M), static_cast<Word>(S), 0);
+}
+
+String TexteHeure(TDateTime AHeure) {
+  Word H = 0, M = 0, S = 0, Ms = 0;
+  DecodeTime(AHeure, H, M, S, Ms);
+  return Format(u"%.2d:%.2d:%.2d", {Integer(H), Integer(M), Integer(S)});
+}
+
+String TexteDateHeure(TDateTime AMoment) {
+  Word A = 0, Mo = 0, J = 0, H = 0, Mi = 0, S = 0, Ms = 0;
+  DecodeDateTime(AMoment, A, Mo, J, H, Mi, S, Ms);
+  return Format(u"%.4d-%.2d-%.2dT%.2d:%.2d:%.2d.%.3d",
+                {Integer(A), Integer(Mo), Integer(J), Integer(H), Integer(Mi), Integer(S), Integer(Ms)});
+}
+
+String MarquesInfosSauvegarde(const TInfosSauvegarde& I) {
+  return ChampSoap(u"Active", u"xsd:boolean", Booleen(I.Active)) + ChampSoap(u"Frequence", u"xsd:unsignedInt", IntToStr(I.Frequence)) +
+         ChampSoap(u"Destination", u"xsd:string", I.Destination);
+}
+
+String MarquesInfosArchivage(const TInfosArchivage& I) {
+  return ChampSoap(u"Actif", u"xsd:boolean", Booleen(I.Actif)) + ChampSoap(u"Heure", u"xsd:time", TexteHeure(I.Heure)) +
+         ChampSoap(u"NbArchives", u"xsd:unsignedInt", IntToStr(I.NbArchives)) +
+         ChampSoap(u"AvecPhotos", u"xsd:boolean", Booleen(I.AvecPhotos)) +
+         ChampSoap(u"AvecLettresTypes", u"xsd:boolean", Booleen(I.AvecLettresTypes)) +
+         ChampSoap(u"AvecDocumentsJoints", u"xsd:boolean", Booleen(I.AvecDocumentsJoints)) +
+         ChampSoap(u"Destination", u"xsd:string", I.Destination);
+}
+
 }  // namespace
 
 TPortSoap PortParametresSecurite() {
@@ -140,6 +183,70 @@ TPortSoap PortArchivageSauvegarde() {
   return TPortSoap::Declare(
       u"ArchivageSauvegarde",
       {
+          {u"GetListeArchivesEtSauvegardes",
+           [](const TArgumentsSoap&) {
+             String R;
+             for (const TInfosArchiveSauvegarde& I : GestionArchivage()->GetListeArchivesEtSauvegardes())
+               R += u"<item xsi:type=\"pn:TInfosArchiveSauvegarde\">" +
+                    ChampSoap(u"Genre", u"pn:TypeGenreArchiveSauvegarde",
+                              I.Genre == TypeGenreArchiveSauvegarde::GAS_Archive ? u"GAS_Archive" : u"GAS_Sauvegarde") +
+                    ChampSoap(u"Date", u"xsd:dateTime", TexteDateHeure(I.Date)) +
+                    ChampSoap(u"NbDevoirs", u"xsd:unsignedInt", IntToStr(I.NbDevoirs)) +
+                    ChampSoap(u"NbAbscences", u"xsd:unsignedInt", IntToStr(I.NbAbscences)) +
+                    ChampSoap(u"NbNotes", u"xsd:unsignedInt", IntToStr(I.NbNotes)) +
+                    ChampSoap(u"NbAppreciations", u"xsd:unsignedInt", IntToStr(I.NbAppreciations)) + u"</item>";
+             return R;
+           }},
+          {u"Reinitialiser",
+           [](const TArgumentsSoap& A) {
+             GestionArchivage()->Reinitialiser(A.Booleen(u"ARAJDate"));
+             return String();
+           }},
+          {u"GetInfos",
+           [](const TArgumentsSoap&) {
+             const TInfosSauvegardeArchivage I = GestionArchivage()->GetInfos();
+             return u"<Sauvegarde xsi:type=\"pn:TInfosSauvegarde\">" + MarquesInfosSauvegarde(I.Sauvegarde) +
+                    u"</Sauvegarde><Archivage xsi:type=\"pn:TInfosArchivage\">" + MarquesInfosArchivage(I.Archivage) +
+                    u"</Archivage>" + ChampSoap(u"ProblemeSauvegarde", u"xsd:boolean", Booleen(I.ProblemeSauvegarde)) +
+                    ChampSoap(u"ProblemeArchivage", u"xsd:boolean", Booleen(I.ProblemeArchivage));
+           }},
+          {u"SetInfosSauvegarde",
+           [](const TArgumentsSoap& A) {
+             TInfosSauvegarde I;
+             I.Active = ChampBooleen(A, u"AInfos", u"Active");
+             I.Frequence = static_cast<Cardinal>(ChampEntier(A, u"AInfos", u"Frequence", 0, 1440));
+             I.Destination = A.Champ(u"AInfos", u"Destination");
+             return Booleen(GestionArchivage()->SetInfosSauvegarde(I));
+           }},
+          {u"VerifierRepertoireSauvegarde", [](const TArgumentsSoap&) { return GestionArchivage()->VerifierRepertoireSauvegarde(); }},
+          {u"LancerSauvegardeManuelle",
+           [](const TArgumentsSoap&) {
+             GestionArchivage()->LancerSauvegardeManuelle();
+             return String();
+           }},
+          {u"SetInfosArchivage",
+           [](const TArgumentsSoap& A) {
+             TInfosArchivage I;
+             I.Actif = ChampBooleen(A, u"AInfos", u"Actif");
+             I.Heure = ChampHeure(A, u"AInfos", u"Heure");
+             I.NbArchives = static_cast<Cardinal>(ChampEntier(A, u"AInfos", u"NbArchives", 0, 100000));
+             I.AvecPhotos = ChampBooleen(A, u"AInfos", u"AvecPhotos");
+             I.AvecLettresTypes = ChampBooleen(A, u"AInfos", u"AvecLettresTypes");
+             I.AvecDocumentsJoints = ChampBooleen(A, u"AInfos", u"AvecDocumentsJoints");
+             I.Destination = A.Champ(u"AInfos", u"Destination");
+             return Booleen(GestionArchivage()->SetInfosArchivage(I));
+           }},
+          {u"VerifierRepertoireArchivage", [](const TArgumentsSoap&) { return GestionArchivage()->VerifierRepertoireArchivage(); }},
+          {u"LancerArchivageManuel",
+           [](const TArgumentsSoap&) {
+             GestionArchivage()->LancerArchivageManuel();
+             return String();
+           }},
+          {u"LancerArchivageSpecial",
+           [](const TArgumentsSoap&) {
+             GestionArchivage()->LancerArchivageSpecial();
+             return String();
+           }},
           {u"SetModeleActif",
            [](const TArgumentsSoap& A) {
              if (const TRef<IModeleSauvegardeArchivage> M = Publie<IModeleSauvegardeArchivage>())

@@ -8,6 +8,12 @@
 
 namespace qv {
 
+bool EstTypeStructureSoap(StringView AType) { return AType.substr(0, 3) == u"pn:"; }
+
+String ChampSoap(StringView ANom, StringView AType, const String& AValeur) {
+  return u"<" + String(ANom) + u" xsi:type=\"" + String(AType) + u"\">" + EchapperTexteXml(AValeur) + u"</" + String(ANom) + u">";
+}
+
 QV_RESOURCESTRING(SSoapRequeteTropGrande, u"La requête SOAP dépasse %d octets")
 QV_RESOURCESTRING(SSoapEnveloppeInvalide, u"La requête SOAP n'a pas d'enveloppe valide")
 QV_RESOURCESTRING(SSoapOperationInconnue, u"Opération SOAP inconnue : %s")
@@ -129,7 +135,8 @@ std::string TInvocateurSoap::Dispatcher(const String&, const String& AAction, co
              Enc + u"\"><SOAP-ENV:Body SOAP-ENV:encodingStyle=\"" + Enc + u"\"><NS1:" + Operation + u"Response xmlns:NS1=\"" +
              EchapperTexteXml(Port->Espace()) + u"\">";
   if (!Op->TypeResultat.empty())
-    R += u"<return xsi:type=\"" + Op->TypeResultat + u"\">" + EchapperTexteXml(Resultat) + u"</return>";
+    R += u"<return xsi:type=\"" + Op->TypeResultat + u"\">" +
+         (EstTypeStructureSoap(Op->TypeResultat) ? Resultat : EchapperTexteXml(Resultat)) + u"</return>";
   R += u"</NS1:" + Operation + u"Response></SOAP-ENV:Body></SOAP-ENV:Envelope>";
   return StringVersUtf8(R);
 }

@@ -43,6 +43,12 @@ class TArgumentsSoap {
   TNoeudXml FOperation;
 };
 
+// A result of a type of the ports' types ("pn:") is written as the markup its execution gives,
+// its fields' elements (ChampSoap); any other result is escaped as text.
+bool EstTypeStructureSoap(StringView AType);
+// "<ANom xsi:type="AType">AValeur escaped</ANom>".
+String ChampSoap(StringView ANom, StringView AType, const String& AValeur);
+
 struct TOperationSoap {
   String Nom;
   std::vector<String> Parametres;

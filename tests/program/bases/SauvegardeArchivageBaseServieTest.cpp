@@ -9,11 +9,13 @@
 #include <thread>
 
 #include "AideBaseServie.h"
+#include "admin/GestionnaireRepertoires.h"
 #include "admin/LecteurZip.h"
 #include "admin/VltSauvegardeArchivage.h"
 #include "app/MessageAEnvoyer.h"
 #include "core/base/ApplicationPlateforme.h"
 #include "core/systeme/QVPath.h"
+#include "program/AdminGestionArchivageSauvegarde.h"
 #include "program/CommandeAdministration.h"
 #include "program/ControleurEtatApplication.h"
 #include "program/SauvegardeArchivageBaseServie.h"
@@ -41,7 +43,7 @@ class SauvegardeArchivageServie : public BaseServieTest {
         IControleurEtatApplication::IID, TRef<IInterface>(static_cast<IControleurEtatApplication*>(FControleur.get())));
   }
   void TearDown() override {
-    FServie.reset();
+    ArreterSauvegardeArchivageBaseServie();
     TSingletonDictionnaireExtensions::SupprimerExtension(IControleurEtatApplication::IID);
     BaseServieTest::TearDown();
   }
@@ -55,12 +57,12 @@ class SauvegardeArchivageServie : public BaseServieTest {
     Taches().SetParametresSauvegarde(S);
   }
   TSauvegardeArchivageBaseServie& Servie() {
-    if (!FServie) {
-      FServie = std::make_unique<TSauvegardeArchivageBaseServie>(GetNetBaseParNumero(0));
-      FServie->Base()->GetBaseXi()->Publisher().TPublisher::Abonner(
+    if (!SauvegardeArchivageBaseServie()) {
+      DemarrerSauvegardeArchivageBaseServie(GetNetBaseParNumero(0));
+      GetNetBaseParNumero(0)->GetBaseXi()->Publisher().TPublisher::Abonner(
           {String(CEvenementEtatApplication)}, TypeCallbackNotification(this, &SauvegardeArchivageServie::Entendre));
     }
-    return *FServie;
+    return *SauvegardeArchivageBaseServie();
   }
   void Entendre(TPublisher*, const TStringDynArray& AEvenement, void* AArg) {
     FEvenements.push_back(AEvenement.back() + u"|" + *static_cast<const String*>(AArg));
@@ -78,7 +80,6 @@ class SauvegardeArchivageServie : public BaseServieTest {
 
   TJournauxEssaiPublies FJournaux;
   TRef<TVltControleurEtatApplication> FControleur;
-  std::unique_ptr<TSauvegardeArchivageBaseServie> FServie;
   std::vector<String> FEvenements;
 };
 
@@ -235,6 +236,63 @@ TEST_F(SauvegardeArchivageServie, DossierDuJourAvecSesZipsEtLesAnciensDetruits) 
   EXPECT_FALSE(fs::exists(FDossier.Chemin() / "arch/3-6-2012"));
   EXPECT_TRUE(fs::exists(Jour / "servie.arch"));
   EXPECT_TRUE(fs::exists(FDossier.Chemin() / "arch/3-4-2012"));
+}
+
+// The console's administration of the served base: a refused change journalled and answered
+// false, the folders' fallback, special archives of one minute that never replace each other.
+TEST_F(SauvegardeArchivageServie, AdministrationDeLaBaseServie) {
+  TAdminServeurGestionArchivageSauvegarde Admin;
+  EXPECT_THROW(Admin.GetInfos(), Exception) << "no base";
+  CreerBaseServie();
+  Sauvegardes(4, 0, FDossier.Texte("sauv"));
+  Servie();
+  TInfosSauvegardeArchivage Infos = Admin.GetInfos();
+  EXPECT_TRUE(Infos.Sauvegarde.Active);
+  EXPECT_EQ(Infos.Sauvegarde.Frequence, 4u);
+  EXPECT_TRUE(Admin.SetInfosSauvegarde({true, 6, FDossier.Texte("sauv6")}));
+  EXPECT_EQ(Taches().GetParametresSauvegarde().FrequenceSauvegarde, 6);
+
+  // The server's option forbids the change on a loaded base: false, journalled, unchanged.
+  TParametresTachesAuto::DefinirChangementSauvegardeInterdit([] { return true; });
+  const bool Accepte = Admin.SetInfosSauvegarde({true, 2, FDossier.Texte("ailleurs")});
+  TInfosArchivage Archivage = Admin.GetInfos().Archivage;
+  Archivage.NbArchives = 3;
+  const bool ArchivageAccepte = Admin.SetInfosArchivage(Archivage);
+  TParametresTachesAuto::DefinirChangementSauvegardeInterdit({});
+  EXPECT_FALSE(Accepte);
+  EXPECT_FALSE(ArchivageAccepte);
+  EXPECT_EQ(Taches().GetParametresSauvegarde().FrequenceSauvegarde, 6);
+  EXPECT_EQ(Journal(u"Sauvegarde|Anomalie|Changement des paramètres de sauvegarde refusé").size(), 1u);
+  EXPECT_EQ(Journal(u"Archivage|Anomalie|Changement des paramètres de archivage refusé").size(), 1u);
+
+  // An unusable folder falls back to the base's own beside its file.
+  FDossier.Ecrire("fichier", "x");
+  EXPECT_TRUE(Admin.SetInfosSauvegarde({true, 6, FDossier.Texte("fichier/sous")}));
+  EXPECT_EQ(Admin.VerifierRepertoireSauvegarde(), IncludeTrailingPathDelimiter(FDossier.Texte()) + u"Sauvegardes_servie");
+  EXPECT_TRUE(fs::is_directory(FDossier.Chemin() / "Sauvegardes_servie"));
+
+  // Special archives: the folder must be registered and exist.
+  const auto Repertoires = Creer<TGestionnaireRepertoire>(u".vlt", TStringDynArray{}, TStringDynArray{u".vlt"});
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireRepertoire::IID, TRef<IInterface>(Repertoires.get()));
+  EXPECT_THROW(Admin.LancerArchivageSpecial(), Exception);
+  Repertoires->AjouterRepertoire(u"ARCHIVESPECIALE", u"CATARCHIVESPECIALE", true, FDossier.Texte("speciales"));
+  EXPECT_THROW(Admin.LancerArchivageSpecial(), Exception) << "a folder that does not exist";
+  fs::create_directories(FDossier.Chemin() / "speciales");
+  const String Premiere = Admin.LancerArchivageSpecial();
+  AttendreCopie();
+  const String Seconde = Admin.LancerArchivageSpecial();
+  AttendreCopie();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireRepertoire::IID);
+  EXPECT_EQ(Premiere, FDossier.Texte("speciales/2026_12_14_12_00.zip"));
+  EXPECT_EQ(Seconde, FDossier.Texte("speciales/2026_12_14_12_00_1.zip"));
+  TArchiveZipLue Lue;
+  Lue.Ouvrir(Premiere);
+  bool AvecBase = false;
+  for (const TEntreeZipLue& E : Lue.Entrees()) AvecBase = AvecBase || E.Nom == u"servie.vlt";
+  EXPECT_TRUE(AvecBase);
+  EXPECT_TRUE(fs::exists(detail::CheminSysteme(Seconde)));
+  EXPECT_EQ(std::distance(fs::directory_iterator(FDossier.Chemin() / "speciales"), fs::directory_iterator()), 2)
+      << "no private copy left beside them";
 }
 
 }  // namespace
