@@ -57,6 +57,8 @@ void TTacheArchivageVeltrac::ControlerEtat(TRef<IResultat>& AResultat) {
   const TParametresTachesAuto* Taches = ParametresTachesAutoBase(FBase);
   if (!Taches || !Taches->GetParametresArchivage().ArchivageActif) return;
   const String& Dossier = Taches->GetParametresArchivage().RepertoireArchivage;
+  // A folder not made yet is made, as the first copy would make it.
+  if (!Dossier.empty() && !TDirectory::Exists(Dossier)) TDirectory::CreateDirectory(Dossier);
   if (!TDirectory::Exists(Dossier) || !TFile::DroitReelDEcrireDansRepertoire(Dossier))
     AResultat = TRef<IResultat>(Creer<TErrArchivageLectureSeule>(true).get());
 }

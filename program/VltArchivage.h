@@ -22,7 +22,7 @@ class TTacheArchivageVeltrac : public TTacheSauvegarde, public virtual IControle
   bool Erreur() const { return FErreur; }
   void SetErreur(bool AValeur) { FErreur = AValeur; }
 
-  // The archive folder must be really writable: TErrArchivageLectureSeule; nothing when an
+  // The archive folder (made when missing) must be really writable: TErrArchivageLectureSeule; nothing when an
   // error was already found or archives are off.
   void ControlerEtat(TRef<IResultat>& AResultat) override;
 

@@ -148,6 +148,8 @@ void TTacheSauvegardeVeltrac::ControlerEtat(TRef<IResultat>& AResultat) {
   const TParametresTachesAuto* Taches = ParametresTachesAutoBase(FBase);
   if (!Taches || !Taches->GetParametresSauvegarde().SauvegardeActive) return;
   const String& Dossier = Taches->GetParametresSauvegarde().RepertoireSauvegarde;
+  // A folder not made yet is made, as the first copy would make it.
+  if (!Dossier.empty() && !TDirectory::Exists(Dossier)) TDirectory::CreateDirectory(Dossier);
   if (!TDirectory::Exists(Dossier) || !TFile::DroitReelDEcrireDansRepertoire(Dossier))
     AResultat = TRef<IResultat>(Creer<TErrSauvegardeLectureSeule>(true).get());
 }

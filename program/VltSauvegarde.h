@@ -76,7 +76,7 @@ class TTacheSauvegardeVeltrac : public TTacheSauvegarde, public virtual IControl
   // Whether periods are minutes rather than hours (the developer option "enminutes").
   static bool EnMinutes();
 
-  // The backup folder must be really writable: TErrSauvegardeLectureSeule; nothing when an
+  // The backup folder (made when missing) must be really writable: TErrSauvegardeLectureSeule; nothing when an
   // error was already found or backups are off.
   void ControlerEtat(TRef<IResultat>& AResultat) override;
 
