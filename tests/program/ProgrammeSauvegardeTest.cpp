@@ -13,7 +13,9 @@
 namespace qv {
 namespace {
 
-TEST_F(Programme, SauvegardeTenueTueeLaBaseEtLAncienneCopieRestentEntieres) {
+class ProgrammeSauvegarde : public Programme {};
+
+TEST_F(ProgrammeSauvegarde, UneSauvegardeTenueTueeLaBaseEtLAncienneCopieRestentEntieres) {
   if (!CConstructionDeveloppeur) GTEST_SKIP() << "the backups' minutes need the developer option";
   const fs::path Sauvegardes = Racine() / "sauvegardes";
   fs::create_directories(Sauvegardes);

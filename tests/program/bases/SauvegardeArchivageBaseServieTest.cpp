@@ -4,6 +4,7 @@
 // the failures of the folders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -212,10 +213,16 @@ TEST_F(SauvegardeArchivageServie, DossierDuJourAvecSesZipsEtLesAnciensDetruits) 
   AttendreCopie();
   const fs::path Jour = FDossier.Chemin() / "arch" / "3-7-2012";
   EXPECT_EQ(LireFichier(Jour / "servie.arch"), LireFichier(FDossier.Chemin() / "servie.vlt"));
-  for (const char* Zip : {"PHOTO.zip", "Courrier.zip", "DocJoint.zip"}) {
+  for (const auto& [Zip, Entree] : {std::pair{"PHOTO.zip", "7.jpg"}, {"Courrier.zip", "Courrier/Lettre.rtf"},
+                                     {"DocJoint.zip", "piece.pdf"}}) {
     TArchiveZipLue Lue;
     EXPECT_NO_THROW(Lue.Ouvrir(Utf8VersString((Jour / Zip).string()))) << Zip;
-    EXPECT_EQ(Lue.Entrees().size(), 1u) << Zip;
+    const auto& E = Lue.Entrees();
+    const String Fin = Utf8VersString(Entree);
+    EXPECT_TRUE(std::any_of(E.begin(), E.end(), [&Fin](const TEntreeZipLue& AE) {
+      return AE.Nom.size() >= Fin.size() && AE.Nom.compare(AE.Nom.size() - Fin.size(), Fin.size(), Fin) == 0;
+    }))
+        << Zip;
   }
   EXPECT_DOUBLE_EQ(Taches().GetParametresArchivage().DateProchainArchivage, EncodeDateTime(2012, 3, 8, 8, 0, 0, 0));
   EXPECT_EQ(Journal(u"Archivage|Informations|Succès archivage|").size(), 1u);
