@@ -64,18 +64,18 @@ void TConstructeurArchiveBaseVlt::MarquerIdentificateur() {
 
 TConstructeurArchiveBaseComplete::TConstructeurArchiveBaseComplete(const String& ANomBase, Cardinal AIdentificateurBase,
                                                                    TDossiersArchivageBase ADossiers,
-                                                                   const TChoixArchiveComplete& AChoix, TNetBase* ABaseServie)
+                                                                   const TOptionsArchivageBase& AChoix, TNetBase* ABaseServie)
     : TConstructeurArchiveBaseVlt(ANomBase, AIdentificateurBase, std::move(ADossiers), ABaseServie) {
   AjouterBase(false);
-  if (AChoix.AvecPhotos) AjouterEmplacement(std::make_unique<TEmplacementAArchiver_Photos>(FDossiers.RacinePhotos, FDossiers.DossiersPhotos));
-  if (AChoix.AvecLettresType) AjouterEmplacement(EmplacementCourriers(FDossiers.RacineCourriers));
-  if (AChoix.AvecDocumentsJoints) {
+  if (AChoix.Photos) AjouterEmplacement(std::make_unique<TEmplacementAArchiver_Photos>(FDossiers.RacinePhotos, FDossiers.DossiersPhotos));
+  if (AChoix.LettresTypes) AjouterEmplacement(EmplacementCourriers(FDossiers.RacineCourriers));
+  if (AChoix.DocumentsJoints) {
     AjouterEmplacement(EmplacementDocJoints(FDossiers.RacineDocJoints, FIdentificateurBase));
     AjouterEmplacement(EmplacementDocJointEtablissement(FDossiers.RacineDocJointEtablissement, FIdentificateurBase));
   }
-  if (AChoix.AvecCourriersArchives) AjouterEmplacement(EmplacementArchives(FDossiers.RacineArchives, FIdentificateurBase));
-  if (AChoix.AvecInternetCategorie) AjouterEmplacement(EmplacementInternetCategorie(FDossiers.RacineDocJoints, FIdentificateurBase));
-  if (AChoix.AvecJournalEvt) AjouterEmplacement(std::make_unique<TEmplacementAArchiver_JournalEvenement>(FDossiers.FichierJournal));
+  if (AChoix.CourriersArchives) AjouterEmplacement(EmplacementArchives(FDossiers.RacineArchives, FIdentificateurBase));
+  if (AChoix.InternetCategorie) AjouterEmplacement(EmplacementInternetCategorie(FDossiers.RacineDocJoints, FIdentificateurBase));
+  if (AChoix.Journal) AjouterEmplacement(std::make_unique<TEmplacementAArchiver_JournalEvenement>(FDossiers.FichierJournal));
 }
 
 String ExtensionArchiveHebergement(TypeArchiveHebergement AGenre) {

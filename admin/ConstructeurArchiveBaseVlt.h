@@ -17,16 +17,6 @@ QV_RESOURCESTRING(SDossierHebergement, u"Hébergement de %s")
 // extension holds ".H" (the hosting archives, case as written), else ".zip" added.
 String NomFichierZipVlt(const String& ANom);
 
-// The six contents of a complete archive.
-struct TChoixArchiveComplete {
-  bool AvecPhotos = false;
-  bool AvecLettresType = false;
-  bool AvecCourriersArchives = false;
-  bool AvecDocumentsJoints = false;
-  bool AvecInternetCategorie = false;
-  bool AvecJournalEvt = false;
-};
-
 // The event journal's file, stored under its name in the element "JournalEvenement" with the
 // attribute Emplacement; nothing when the file does not exist.
 class TEmplacementAArchiver_JournalEvenement : public TEmplacementAArchiver_FluxMemoire {
@@ -63,10 +53,11 @@ class TConstructeurArchiveBaseVlt : public TConstructeurArchive {
   TNetBase* FBaseServie;
 };
 
+// Its contents beside the base: the six choices of TOptionsArchivageBase.
 class TConstructeurArchiveBaseComplete : public TConstructeurArchiveBaseVlt {
  public:
   TConstructeurArchiveBaseComplete(const String& ANomBase, Cardinal AIdentificateurBase, TDossiersArchivageBase ADossiers,
-                                   const TChoixArchiveComplete& AChoix, TNetBase* ABaseServie = nullptr);
+                                   const TOptionsArchivageBase& AChoix, TNetBase* ABaseServie = nullptr);
 };
 
 // The kinds of hosting archive, each with its file extension.

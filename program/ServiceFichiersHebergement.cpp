@@ -66,8 +66,13 @@ void TArchivesHebergementServeur::ConstruireArchiveBase(TBaseXiVlt* ABaseXi, con
                                                         const TypeChoixRecuperation& AChoix, TStream* ACible) {
   const Cardinal Identifiant = ABaseXi ? ABaseXi->Parametres<TParametresPropriete>()->GetIdentificateurBase() : 0;
   TDossiersArchivageBase Dossiers = DossiersArchivageBase(Identifiant);
-  const TChoixArchiveComplete Choix{AChoix.AvecPhotos,          AChoix.AvecLettresType,       AChoix.AvecCourriersArchives,
-                                    AChoix.AvecDocumentsJoints, AChoix.AvecInternetCategorie, AChoix.AvecJournalEvt};
+  TOptionsArchivageBase Choix;
+  Choix.Photos = AChoix.AvecPhotos;
+  Choix.LettresTypes = AChoix.AvecLettresType;
+  Choix.CourriersArchives = AChoix.AvecCourriersArchives;
+  Choix.DocumentsJoints = AChoix.AvecDocumentsJoints;
+  Choix.InternetCategorie = AChoix.AvecInternetCategorie;
+  Choix.Journal = AChoix.AvecJournalEvt;
   TConstructeurArchiveBaseComplete(ANomBase, Identifiant, std::move(Dossiers), Choix, FNetBase).LancerConstruction(ACible);
 }
 

@@ -34,13 +34,8 @@ void JournaliserArchivage(const String& APriorite, const String& ATitre, const S
 // ---------------------------------------------------------------------------------------------
 // TTacheArchivageVeltrac
 
-TTacheArchivageVeltrac::TTacheArchivageVeltrac(TMulticastEventsManager* AGestionnaireEvenements, TNetBase* ABase)
-    : TTacheSauvegarde(false, AGestionnaireEvenements, false), FBase(ABase) {}
-
-bool TTacheArchivageVeltrac::PeutSauvegarder() { return FBase && FBase->EstChargee(); }
-
 void TTacheArchivageVeltrac::Replanifier() {
-  const TParametresTachesAuto* Taches = ParametresTachesAutoBase(FBase);
+  const TParametresTachesAuto* Taches = ParametresTachesAutoBase(Base());
   if (!Taches) return;
   const bool Active = GetActive();
   SetActive(false);
@@ -52,31 +47,16 @@ void TTacheArchivageVeltrac::Replanifier() {
   SetActive(Active);
 }
 
-void TTacheArchivageVeltrac::ControlerEtat(TRef<IResultat>& AResultat) {
-  if (AResultat) return;
-  const TParametresTachesAuto* Taches = ParametresTachesAutoBase(FBase);
-  if (!Taches || !Taches->GetParametresArchivage().ArchivageActif) return;
-  const String& Dossier = Taches->GetParametresArchivage().RepertoireArchivage;
-  // A folder not made yet is made, as the first copy would make it.
-  if (!Dossier.empty() && !TDirectory::Exists(Dossier)) TDirectory::CreateDirectory(Dossier);
-  if (!TDirectory::Exists(Dossier) || !TFile::DroitReelDEcrireDansRepertoire(Dossier))
-    AResultat = TRef<IResultat>(Creer<TErrArchivageLectureSeule>(true).get());
+bool TTacheArchivageVeltrac::DossierAControler(String& ADossier) {
+  const TypeParametresArchivageVeltrac& P = ParametresTachesAutoBase(Base())->GetParametresArchivage();
+  ADossier = P.RepertoireArchivage;
+  return P.ArchivageActif;
 }
+
+TRef<IResultat> TTacheArchivageVeltrac::ErreurDossier() { return TRef<IResultat>(Creer<TErrArchivageLectureSeule>(true).get()); }
 
 // ---------------------------------------------------------------------------------------------
 // TArchivageBase
-
-TArchivageBase::TArchivageBase(TTacheArchivageVeltrac* ATache, TTravauxSauvegardeArchivage* ATravaux)
-    : TObjetInterfacable(true), FTache(ATache), FTravaux(ATravaux) {
-  if (FTache) FTache->AjouterSauvegardable(TRef<ISauvegardable>(this));
-}
-
-TArchivageBase::~TArchivageBase() = default;
-
-void TArchivageBase::Detacher() {
-  if (FTache) FTache->EnleverSauvegardable(TRef<ISauvegardable>(this));
-  FTache = nullptr;
-}
 
 void TArchivageBase::SignalerEchec(const String& AMessage) {
   if (FTache) PublierEvenementEtatApplication(FTache->Base(), u"ECA_EchecArchivage", AMessage);

@@ -9,38 +9,22 @@
 
 namespace qv {
 
-class TTacheArchivageVeltrac : public TTacheSauvegarde, public virtual IControleEtatApplication {
-  QV_INTERFACES(TTacheSauvegarde, IControleEtatApplication)
+class TTacheArchivageVeltrac : public TTacheBaseServie {
  public:
-  // Timer mode, inactive; ABase is the served base (not owned).
-  TTacheArchivageVeltrac(TMulticastEventsManager* AGestionnaireEvenements, TNetBase* ABase);
-
+  using TTacheBaseServie::TTacheBaseServie;
   // A period of a day, the next run today at the archive hour, tomorrow when it is past; the
   // active state kept.
   void Replanifier();
-  TNetBase* Base() const { return FBase; }
-  bool Erreur() const { return FErreur; }
-  void SetErreur(bool AValeur) { FErreur = AValeur; }
-
-  // The archive folder (made when missing) must be really writable: TErrArchivageLectureSeule; nothing when an
-  // error was already found or archives are off.
-  void ControlerEtat(TRef<IResultat>& AResultat) override;
 
  protected:
-  bool PeutSauvegarder() override;
-
- private:
-  TNetBase* FBase;
-  bool FErreur = false;
+  // The archive folder while archives are on; TErrArchivageLectureSeule.
+  bool DossierAControler(String& ADossier) override;
+  TRef<IResultat> ErreurDossier() override;
 };
 
-class TArchivageBase : public TObjetInterfacable, public virtual ISauvegardable {
-  QV_INTERFACES(TObjetInterfacable, ISauvegardable)
+class TArchivageBase : public TTravailleurBaseServie {
  public:
-  TArchivageBase(TTacheArchivageVeltrac* ATache, TTravauxSauvegardeArchivage* ATravaux);
-  ~TArchivageBase() override;
-  void Detacher();
-
+  using TTravailleurBaseServie::TTravailleurBaseServie;
   // Publishes ECA_EchecArchivage with the message.
   void SignalerEchec(const String& AMessage) override;
   // When archives are on: the archive when it is due, then the next date written back.
@@ -50,13 +34,9 @@ class TArchivageBase : public TObjetInterfacable, public virtual ISauvegardable 
   bool ArchiverLaBaseCourante();
   // The deletion of the day folders beyond the number kept, now (also after each archive).
   void DetruireAnciennesArchivesSiBesoin();
-  const String& NomFichierEnCours() const { return FNomFichier; }
 
  private:
   void EchecDossier(const String& AMessage);
-  TTacheArchivageVeltrac* FTache;
-  TTravauxSauvegardeArchivage* FTravaux;
-  String FNomFichier;
 };
 
 }  // namespace qv

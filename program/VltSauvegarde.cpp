@@ -121,17 +121,38 @@ String HeureMinute(TDateTime AMoment) {
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
-// TTacheSauvegardeVeltrac
+// The tasks and workers' common part
 
-TTacheSauvegardeVeltrac::TTacheSauvegardeVeltrac(TMulticastEventsManager* AGestionnaireEvenements, TNetBase* ABase)
+TTacheBaseServie::TTacheBaseServie(TMulticastEventsManager* AGestionnaireEvenements, TNetBase* ABase)
     : TTacheSauvegarde(false, AGestionnaireEvenements, false), FBase(ABase) {}
+
+bool TTacheBaseServie::PeutSauvegarder() { return FBase && FBase->EstChargee(); }
+
+void TTacheBaseServie::ControlerEtat(TRef<IResultat>& AResultat) {
+  String Dossier;
+  if (AResultat || !ParametresTachesAutoBase(FBase) || !DossierAControler(Dossier)) return;
+  // A folder not made yet is made, as the first copy would make it.
+  if (!Dossier.empty() && !TDirectory::Exists(Dossier)) TDirectory::CreateDirectory(Dossier);
+  if (!TDirectory::Exists(Dossier) || !TFile::DroitReelDEcrireDansRepertoire(Dossier)) AResultat = ErreurDossier();
+}
+
+TTravailleurBaseServie::TTravailleurBaseServie(TTacheBaseServie* ATache, TTravauxSauvegardeArchivage* ATravaux)
+    : TObjetInterfacable(true), FTache(ATache), FTravaux(ATravaux) {
+  if (FTache) FTache->AjouterSauvegardable(TRef<ISauvegardable>(this));
+}
+
+void TTravailleurBaseServie::Detacher() {
+  if (FTache) FTache->EnleverSauvegardable(TRef<ISauvegardable>(this));
+  FTache = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TTacheSauvegardeVeltrac
 
 bool TTacheSauvegardeVeltrac::EnMinutes() { return OptionsDorvanCourantes.sauvegardeserveur.enminutes; }
 
-bool TTacheSauvegardeVeltrac::PeutSauvegarder() { return FBase && FBase->EstChargee(); }
-
 void TTacheSauvegardeVeltrac::Replanifier() {
-  const TParametresTachesAuto* Taches = ParametresTachesAutoBase(FBase);
+  const TParametresTachesAuto* Taches = ParametresTachesAutoBase(Base());
   if (!Taches) return;
   const TypeParametresSauvegarde& P = Taches->GetParametresSauvegarde();
   const bool Active = GetActive();
@@ -143,31 +164,16 @@ void TTacheSauvegardeVeltrac::Replanifier() {
   SetActive(Active);
 }
 
-void TTacheSauvegardeVeltrac::ControlerEtat(TRef<IResultat>& AResultat) {
-  if (AResultat) return;
-  const TParametresTachesAuto* Taches = ParametresTachesAutoBase(FBase);
-  if (!Taches || !Taches->GetParametresSauvegarde().SauvegardeActive) return;
-  const String& Dossier = Taches->GetParametresSauvegarde().RepertoireSauvegarde;
-  // A folder not made yet is made, as the first copy would make it.
-  if (!Dossier.empty() && !TDirectory::Exists(Dossier)) TDirectory::CreateDirectory(Dossier);
-  if (!TDirectory::Exists(Dossier) || !TFile::DroitReelDEcrireDansRepertoire(Dossier))
-    AResultat = TRef<IResultat>(Creer<TErrSauvegardeLectureSeule>(true).get());
+bool TTacheSauvegardeVeltrac::DossierAControler(String& ADossier) {
+  const TypeParametresSauvegarde& P = ParametresTachesAutoBase(Base())->GetParametresSauvegarde();
+  ADossier = P.RepertoireSauvegarde;
+  return P.SauvegardeActive;
 }
+
+TRef<IResultat> TTacheSauvegardeVeltrac::ErreurDossier() { return TRef<IResultat>(Creer<TErrSauvegardeLectureSeule>(true).get()); }
 
 // ---------------------------------------------------------------------------------------------
 // TSauvegardeBase
-
-TSauvegardeBase::TSauvegardeBase(TTacheSauvegardeVeltrac* ATache, TTravauxSauvegardeArchivage* ATravaux)
-    : TObjetInterfacable(true), FTache(ATache), FTravaux(ATravaux) {
-  if (FTache) FTache->AjouterSauvegardable(TRef<ISauvegardable>(this));
-}
-
-TSauvegardeBase::~TSauvegardeBase() = default;
-
-void TSauvegardeBase::Detacher() {
-  if (FTache) FTache->EnleverSauvegardable(TRef<ISauvegardable>(this));
-  FTache = nullptr;
-}
 
 void TSauvegardeBase::SignalerEchec(const String& AMessage) {
   if (FTache) PublierEvenementEtatApplication(FTache->Base(), u"ECA_EchecSauvegarde", AMessage);
@@ -228,7 +234,7 @@ void TSauvegardeBase::Sauvegarder(TRef<IErreur>& AErreur) {
       },
       [Moi, Cible, Creneau, DateSauvegarde](const String& AEchec) {
         Moi->FNomFichier.clear();
-        TTacheSauvegardeVeltrac* Tache = Moi->FTache;
+        TTacheBaseServie* Tache = Moi->FTache;
         if (AEchec.empty()) {
           MarquerDateCreationFichier(Cible, Now());
           AjouterEvenementSiPublie(String(CATEGORIE_SAUVEGARDE), Texte(SPrioriteInformations), Texte(STitreSuccesSauvegarde), Cible, 1);

@@ -58,61 +58,83 @@ void TracerArchiSauv(const String& ALigne);
 // The served base's automatic-task parameters; nil without a loaded base.
 TParametresTachesAuto* ParametresTachesAutoBase(TNetBase* ABase);
 
-class TTacheSauvegardeVeltrac : public TTacheSauvegarde, public virtual IControleEtatApplication {
+// What the backup and archive tasks share: the served base (not owned), the flag of a failed
+// run, a run only while the base is loaded, and the check of their folder before service.
+class TTacheBaseServie : public TTacheSauvegarde, public virtual IControleEtatApplication {
   QV_INTERFACES(TTacheSauvegarde, IControleEtatApplication)
  public:
-  // Timer mode, inactive; ABase is the served base (not owned).
-  TTacheSauvegardeVeltrac(TMulticastEventsManager* AGestionnaireEvenements, TNetBase* ABase);
+  // Timer mode, inactive.
+  TTacheBaseServie(TMulticastEventsManager* AGestionnaireEvenements, TNetBase* ABase);
+  TNetBase* Base() const { return FBase; }
+  bool Erreur() const { return FErreur; }
+  void SetErreur(bool AValeur) { FErreur = AValeur; }
+  // The task's folder (made when missing) must be really writable, else ErreurDossier; nothing
+  // when an error was already found or the task's work is off.
+  void ControlerEtat(TRef<IResultat>& AResultat) override;
+
+ protected:
+  bool PeutSauvegarder() override;
+  // False when the work is off; else its folder.
+  virtual bool DossierAControler(String& ADossier) = 0;
+  virtual TRef<IResultat> ErreurDossier() = 0;
+
+ private:
+  TNetBase* FBase;
+  bool FErreur = false;
+};
+
+class TTacheSauvegardeVeltrac : public TTacheBaseServie {
+ public:
+  using TTacheBaseServie::TTacheBaseServie;
 
   // The period (a day by the number of backups a day, by 4 when 0; in minutes with the
   // developer option), the counter from the last slot, the next run after the last backup;
   // the active state kept.
   void Replanifier();
-  TNetBase* Base() const { return FBase; }
-  bool Erreur() const { return FErreur; }
-  void SetErreur(bool AValeur) { FErreur = AValeur; }
   TDateTime PointInitial() const { return FPointInitial; }
   void SetPointInitial(TDateTime AValeur) { FPointInitial = AValeur; }
   // Whether periods are minutes rather than hours (the developer option "enminutes").
   static bool EnMinutes();
 
-  // The backup folder (made when missing) must be really writable: TErrSauvegardeLectureSeule; nothing when an
-  // error was already found or backups are off.
-  void ControlerEtat(TRef<IResultat>& AResultat) override;
-
  protected:
-  // Only while the base is loaded.
-  bool PeutSauvegarder() override;
+  // The backup folder while backups are on; TErrSauvegardeLectureSeule.
+  bool DossierAControler(String& ADossier) override;
+  TRef<IResultat> ErreurDossier() override;
 
  private:
-  TNetBase* FBase;
-  bool FErreur = false;
   TDateTime FPointInitial = 0;
 };
 
-class TSauvegardeBase : public TObjetInterfacable, public virtual ISauvegardable {
+// What the backup and archive workers share: their task (not counted), registered with it at
+// creation; the copies' pool shared by both (not owned); the file being written.
+class TTravailleurBaseServie : public TObjetInterfacable, public virtual ISauvegardable {
   QV_INTERFACES(TObjetInterfacable, ISauvegardable)
  public:
-  // Registers itself with the task; ATravaux is shared with the archives (neither owned).
-  TSauvegardeBase(TTacheSauvegardeVeltrac* ATache, TTravauxSauvegardeArchivage* ATravaux);
-  ~TSauvegardeBase() override;
+  TTravailleurBaseServie(TTacheBaseServie* ATache, TTravauxSauvegardeArchivage* ATravaux);
   // Unregisters from the task (before the task goes).
   void Detacher();
+  // The full name of the file being written (empty when none).
+  const String& NomFichierEnCours() const { return FNomFichier; }
 
+ protected:
+  // The handlers of a copy run on the loop while the worker lives: the pool is freed first.
+  TTacheBaseServie* FTache;
+  TTravauxSauvegardeArchivage* FTravaux;
+  String FNomFichier;
+};
+
+class TSauvegardeBase : public TTravailleurBaseServie {
+ public:
+  using TTravailleurBaseServie::TTravailleurBaseServie;
   // Publishes ECA_EchecSauvegarde with the message.
   void SignalerEchec(const String& AMessage) override;
   // One backup now into the slot of the task's counter (see the top of the file). A folder
   // that cannot be made, or a backup already running, gives the error; the copy's own end is
   // told on the loop (journal, event, parameters). AErreur nil: the copy was launched.
   void Sauvegarder(TRef<IErreur>& AErreur) override;
-  // The full name of the file being written (empty when none).
-  const String& NomFichierEnCours() const { return FNomFichier; }
 
  private:
   void Echouer(const String& AMessage, TRef<IErreur>& AErreur);
-  TTacheSauvegardeVeltrac* FTache;
-  TTravauxSauvegardeArchivage* FTravaux;
-  String FNomFichier;
 };
 
 }  // namespace qv

@@ -63,8 +63,8 @@ TEST_F(ConstructeursVlt, NomsDesZips) {
 }
 
 TEST_F(ConstructeursVlt, ArchiveCompleteAvecLeSeulJournal) {
-  TChoixArchiveComplete Choix;
-  Choix.AvecJournalEvt = true;
+  TOptionsArchivageBase Choix;
+  Choix.Journal = true;
   TConstructeurArchiveBaseComplete C(D.Texte("bases/College.vlt"), 5, Dossiers, Choix);
   const String Zip = C.LancerConstruction(D.Texte("complete"));
   EXPECT_EQ(Zip, D.Texte("complete.zip"));
