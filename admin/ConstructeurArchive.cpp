@@ -29,8 +29,10 @@ void TConstructeurArchive::Construire(TEcrivainZip& AZipper, const String& ANomF
   AZipper.Terminer();
 }
 
+String TConstructeurArchive::NomFichierZip(const String& ANom) const { return TCompresseurAbZipper::NomFichierZip(ANom); }
+
 String TConstructeurArchive::LancerConstruction(const String& ANomFichierZIP) {
-  const String Nom = TCompresseurAbZipper::NomFichierZip(ANomFichierZIP);
+  const String Nom = NomFichierZip(ANomFichierZIP);
   TEcrivainZip Zipper(Nom);
   Construire(Zipper, Nom);
   return Nom;

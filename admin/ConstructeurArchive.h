@@ -26,9 +26,10 @@ class TConstructeurArchive {
   // The root element, for the attributes of each kind of archive (IdentificateurBase,
   // NumeroHebergement, PAS_AnneeScolaire).
   TNoeudXml Racine() const;
-  // Writes the archive to ANomFichierZIP (".zip" added unless it ends in ".ZIP", any case); the
-  // name written.
+  // Writes the archive to ANomFichierZIP as NomFichierZip names it; the name written.
   String LancerConstruction(const String& ANomFichierZIP);
+  // ".zip" added unless the name ends in ".ZIP", any case.
+  virtual String NomFichierZip(const String& ANom) const;
   // Writes the archive into AStreamArchive (from its current position).
   void LancerConstruction(TStream* AStreamArchive);
 

@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <map>
 
+#include "admin/I_AdminGestionArchivageSauvegarde.h"
 #include "admin/ModeleSauvegardeArchivage.h"
 #include "admin/VltServiceAdminSurveillance.h"
 
 #include "app/AdminJournalEvenement.h"
 #include "app/ServiceFichierExterneVlt.h"
 #include "core/base/Chaines.h"
+#include "core/base/DateHeure.h"
 #include "core/base/Format.h"
 #include "core/base/ResourceString.h"
 #include "core/objets/DictionnaireExtensions.h"
@@ -44,8 +46,6 @@ TRef<IAdminParametresSecuriteClientServeur> Securite() {
   return Requis<IAdminParametresSecuriteClientServeur>(u"IAdminParametresSecuriteClientServeur");
 }
 
-String Booleen(bool A) { return A ? u"true" : u"false"; }
-
 // A host name (letters, digits, "-" and "." in labels of 1 to 63 characters, 253 at most) or a
 // dotted IPv4 address; empty is allowed (no server).
 bool EstNomDeMachine(const String& ANom) {
@@ -79,6 +79,40 @@ Int64 ChampEntier(const TArgumentsSoap& A, StringView ANom, StringView AChamp, I
   return V;
 }
 
+TRef<IAdminGestionArchivageSauvegarde> GestionArchivage() {
+  return Requis<IAdminGestionArchivageSauvegarde>(u"IAdminGestionArchivageSauvegarde");
+}
+
+// xsd:time "hh:mm:ss" (fractions of a second and a zone ignored) as a time of day.
+TDateTime ChampHeure(const TArgumentsSoap& A, StringView ANom, StringView AChamp) {
+  const String V(Trim(A.Champ(ANom, AChamp)));
+  Int64 H = 0, M = 0, S = 0;
+  if (V.size() < 8 || V[2] != u':' || V[5] != u':' || !EssayerEntierDecimal(V.substr(0, 2), H, 0, 23) ||
+      !EssayerEntierDecimal(V.substr(3, 2), M, 0, 59) || !EssayerEntierDecimal(V.substr(6, 2), S, 0, 59))
+    throw Exception(Texte(SChampInvalide, {String(ANom) + u"." + String(AChamp)}));
+  return EncodeTime(static_cast<Word>(H), static_cast<Word>(M), static_cast<Word>(S), 0);
+}
+
+String TexteHeure(TDateTime AHeure) {
+  Word H = 0, M = 0, S = 0, Ms = 0;
+  DecodeTime(AHeure, H, M, S, Ms);
+  return Format(u"%.2d:%.2d:%.2d", {Integer(H), Integer(M), Integer(S)});
+}
+
+String MarquesInfosSauvegarde(const TInfosSauvegarde& I) {
+  return ElementSoap(u"Active", u"xsd:boolean", BooleenSoap(I.Active)) + ElementSoap(u"Frequence", u"xsd:unsignedInt", IntToStr(I.Frequence)) +
+         ElementSoap(u"Destination", u"xsd:string", I.Destination);
+}
+
+String MarquesInfosArchivage(const TInfosArchivage& I) {
+  return ElementSoap(u"Actif", u"xsd:boolean", BooleenSoap(I.Actif)) + ElementSoap(u"Heure", u"xsd:time", TexteHeure(I.Heure)) +
+         ElementSoap(u"NbArchives", u"xsd:unsignedInt", IntToStr(I.NbArchives)) +
+         ElementSoap(u"AvecPhotos", u"xsd:boolean", BooleenSoap(I.AvecPhotos)) +
+         ElementSoap(u"AvecLettresTypes", u"xsd:boolean", BooleenSoap(I.AvecLettresTypes)) +
+         ElementSoap(u"AvecDocumentsJoints", u"xsd:boolean", BooleenSoap(I.AvecDocumentsJoints)) +
+         ElementSoap(u"Destination", u"xsd:string", I.Destination);
+}
+
 }  // namespace
 
 TPortSoap PortParametresSecurite() {
@@ -103,14 +137,14 @@ TPortSoap PortParametresSecurite() {
              }
              return String();
            }},
-          {u"GetModePasDeBlacklistage", [](const TArgumentsSoap&) { return Booleen(Securite()->GetModePasDeBlacklistage()); }},
+          {u"GetModePasDeBlacklistage", [](const TArgumentsSoap&) { return BooleenSoap(Securite()->GetModePasDeBlacklistage()); }},
           {u"SetModePasDeBlacklistage",
            [](const TArgumentsSoap& A) {
              Securite()->SetModePasDeBlacklistage(A.Booleen(u"AValeur"));
              return String();
            }},
           {u"GetModeBlacklistageMachine",
-           [](const TArgumentsSoap&) { return Booleen(Securite()->GetModeBlacklistageMachine()); }},
+           [](const TArgumentsSoap&) { return BooleenSoap(Securite()->GetModeBlacklistageMachine()); }},
           {u"SetModeBlacklistageMachine",
            [](const TArgumentsSoap& A) {
              Securite()->SetModeBlacklistageMachine(A.Booleen(u"AValeur"));
@@ -143,6 +177,70 @@ TPortSoap PortArchivageSauvegarde() {
   return TPortSoap::Declare(
       u"ArchivageSauvegarde",
       {
+          {u"GetListeArchivesEtSauvegardes",
+           [](const TArgumentsSoap&) {
+             String R;
+             for (const TInfosArchiveSauvegarde& I : GestionArchivage()->GetListeArchivesEtSauvegardes())
+               R += u"<item xsi:type=\"pn:TInfosArchiveSauvegarde\">" +
+                    ElementSoap(u"Genre", u"pn:TypeGenreArchiveSauvegarde",
+                              I.Genre == TypeGenreArchiveSauvegarde::GAS_Archive ? u"GAS_Archive" : u"GAS_Sauvegarde") +
+                    ElementSoap(u"Date", u"xsd:dateTime", DateHeureSoap(I.Date)) +
+                    ElementSoap(u"NbDevoirs", u"xsd:unsignedInt", IntToStr(I.NbDevoirs)) +
+                    ElementSoap(u"NbAbscences", u"xsd:unsignedInt", IntToStr(I.NbAbscences)) +
+                    ElementSoap(u"NbNotes", u"xsd:unsignedInt", IntToStr(I.NbNotes)) +
+                    ElementSoap(u"NbAppreciations", u"xsd:unsignedInt", IntToStr(I.NbAppreciations)) + u"</item>";
+             return R;
+           }},
+          {u"Reinitialiser",
+           [](const TArgumentsSoap& A) {
+             GestionArchivage()->Reinitialiser(A.Booleen(u"ARAJDate"));
+             return String();
+           }},
+          {u"GetInfos",
+           [](const TArgumentsSoap&) {
+             const TInfosSauvegardeArchivage I = GestionArchivage()->GetInfos();
+             return u"<Sauvegarde xsi:type=\"pn:TInfosSauvegarde\">" + MarquesInfosSauvegarde(I.Sauvegarde) +
+                    u"</Sauvegarde><Archivage xsi:type=\"pn:TInfosArchivage\">" + MarquesInfosArchivage(I.Archivage) +
+                    u"</Archivage>" + ElementSoap(u"ProblemeSauvegarde", u"xsd:boolean", BooleenSoap(I.ProblemeSauvegarde)) +
+                    ElementSoap(u"ProblemeArchivage", u"xsd:boolean", BooleenSoap(I.ProblemeArchivage));
+           }},
+          {u"SetInfosSauvegarde",
+           [](const TArgumentsSoap& A) {
+             TInfosSauvegarde I;
+             I.Active = ChampBooleen(A, u"AInfos", u"Active");
+             I.Frequence = static_cast<Cardinal>(ChampEntier(A, u"AInfos", u"Frequence", 0, 1440));
+             I.Destination = A.Champ(u"AInfos", u"Destination");
+             return BooleenSoap(GestionArchivage()->SetInfosSauvegarde(I));
+           }},
+          {u"VerifierRepertoireSauvegarde", [](const TArgumentsSoap&) { return GestionArchivage()->VerifierRepertoireSauvegarde(); }},
+          {u"LancerSauvegardeManuelle",
+           [](const TArgumentsSoap&) {
+             GestionArchivage()->LancerSauvegardeManuelle();
+             return String();
+           }},
+          {u"SetInfosArchivage",
+           [](const TArgumentsSoap& A) {
+             TInfosArchivage I;
+             I.Actif = ChampBooleen(A, u"AInfos", u"Actif");
+             I.Heure = ChampHeure(A, u"AInfos", u"Heure");
+             I.NbArchives = static_cast<Cardinal>(ChampEntier(A, u"AInfos", u"NbArchives", 0, 100000));
+             I.AvecPhotos = ChampBooleen(A, u"AInfos", u"AvecPhotos");
+             I.AvecLettresTypes = ChampBooleen(A, u"AInfos", u"AvecLettresTypes");
+             I.AvecDocumentsJoints = ChampBooleen(A, u"AInfos", u"AvecDocumentsJoints");
+             I.Destination = A.Champ(u"AInfos", u"Destination");
+             return BooleenSoap(GestionArchivage()->SetInfosArchivage(I));
+           }},
+          {u"VerifierRepertoireArchivage", [](const TArgumentsSoap&) { return GestionArchivage()->VerifierRepertoireArchivage(); }},
+          {u"LancerArchivageManuel",
+           [](const TArgumentsSoap&) {
+             GestionArchivage()->LancerArchivageManuel();
+             return String();
+           }},
+          {u"LancerArchivageSpecial",
+           [](const TArgumentsSoap&) {
+             GestionArchivage()->LancerArchivageSpecial();
+             return String();
+           }},
           {u"SetModeleActif",
            [](const TArgumentsSoap& A) {
              if (const TRef<IModeleSauvegardeArchivage> M = ExtensionPubliee<IModeleSauvegardeArchivage>())

@@ -10,8 +10,10 @@
 //     minutes after midnight, Destination); nothing when the statistics are not published.
 //   PortArchivageSauvegarde: the backup and archive model's three setters (SetModeleActif,
 //     SetModeleArchivage, SetModeleSauvegarde; hours in minutes after midnight, 0 to 1439);
-//     nothing when the model is not published. The port's other operations, over the served
-//     base, are not offered yet and answer the port's fault.
+//     nothing when the model is not published. The other operations go to the served base's
+//     administration (admin/I_AdminGestionArchivageSauvegarde.h): the listing, GetInfos,
+//     SetInfos* (False when the base refused), Reinitialiser, Verifier*, Lancer*; a number of
+//     backups a day 0 to 1440, of archives 0 to 100,000, an hour "hh:mm:ss".
 //   PortJournal: AjouterEvenement (ACategorie, AStatut, AMessage), GetJournal (ACategories,
 //     AIndex).
 //   PortAntiVirus: DefinirParametresSse (AInterrogerServeur, ANomServeur: a host name or a dotted

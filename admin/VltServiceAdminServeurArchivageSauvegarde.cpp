@@ -1,24 +1,12 @@
 #include "admin/VltServiceAdminServeurArchivageSauvegarde.h"
 
-#include "core/base/Chaines.h"
+#include "admin/VltSauvegardeArchivage.h"
 #include "core/systeme/QVDirectory.h"
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
 
 namespace qv {
 
-namespace {
-
-// "<name>NN.sauv", exactly.
-bool EstSauvegardeDeLaBase(const String& AFichier, const String& ANomBase) {
-  static constexpr StringView CExtension = u".sauv";
-  if (AFichier.size() != ANomBase.size() + 2 + CExtension.size()) return false;
-  const StringView F(AFichier);
-  return F.substr(0, ANomBase.size()) == ANomBase && EstChiffre(F[ANomBase.size()]) && EstChiffre(F[ANomBase.size() + 1]) &&
-         F.substr(ANomBase.size() + 2) == CExtension;
-}
-
-}  // namespace
 
 std::vector<TInfosArchiveSauvegarde> ListerArchivesEtSauvegardes(const String& AFichierBase,
                                                                  const String& ARepertoireSauvegarde,

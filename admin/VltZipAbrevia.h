@@ -48,6 +48,8 @@ struct TOptionsArchivageBase {
   bool CourriersArchives = false;
   bool DocumentsJoints = false;
   bool Journal = false;
+  // The web categories' pictures (the complete archive's builder alone reads it).
+  bool InternetCategorie = false;
 };
 
 class TUtilitaireZipAb {

@@ -1,6 +1,7 @@
 #include "program/AdminPublication.h"
 
 #include "admin/ModeleSauvegardeArchivage.h"
+#include "program/SauvegardeArchivageBaseServie.h"
 #include "program/AdministrationServeur.h"
 #include "school/tables/core/ParametresDor_TachesAuto.h"
 
@@ -101,6 +102,7 @@ void TAdminServeurPublication::ArreterMiseEnService(TRef<IConfirmationArret> ACo
   FConfirmationArret = std::move(AConfirmation);
   try {
     Serveur().Desactiver(MDA_DeconnexionParAdministrateur, true, true, false);
+    ArreterSauvegardeArchivageBaseServie();
   } catch (...) {
     FConfirmationArret = {};
     throw;
@@ -110,6 +112,8 @@ void TAdminServeurPublication::ArreterMiseEnService(TRef<IConfirmationArret> ACo
 
 void TAdminServeurPublication::MettreEnService() {
   TRef<IResultat> Resultat;
+  // The backups and archives of the base to serve, whose folder checks run below.
+  DemarrerSauvegardeArchivageBaseServie(BaseChargee() ? BaseCourante() : nullptr);
   if (const TRef<IControleurEtatApplication> Controleur = GetControleurEtatApplication())
     Controleur->VerifierAvantMiseEnService(Resultat);
   if (Resultat && Resultat->EstErreur()) Resultat->Lever();
@@ -122,6 +126,7 @@ void TAdminServeurPublication::MettreEnService() {
   if (TParametresTachesAuto* Taches = Base ? ParametresTachesAutoDe(Base->GetBaseXi()) : nullptr)
     AppliquerModeleSauvegardeArchivage(ServicePublie<IModeleSauvegardeArchivage>().get(), *Taches);
   if (!Serveur().Activer()) throw EExceptionGestionPublication(Texte(SActivationServeurEchouee));
+  if (SauvegardeArchivageBaseServie()) SauvegardeArchivageBaseServie()->Replanifier();
   if (Resultat) throw EExceptionResultatSansErreur(Resultat);
 }
 

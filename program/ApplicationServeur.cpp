@@ -17,6 +17,7 @@
 #include "app/ServiceFichierExterneVlt.h"
 #include "program/AdminGestionBase.h"
 #include "school/stored/core/BasesXiVlt.h"
+#include "program/AdminGestionArchivageSauvegarde.h"
 #include "program/AdminPublication.h"
 #include "program/AdministrationServeur.h"
 #include "program/BaseServie.h"
@@ -613,6 +614,8 @@ void TApplicationServeur::PublierServices() {
   const auto Modele = Creer<TModeleSauvegardeArchivage>(Persistance, TRef<IGestionnaireRepertoire>(Repertoires.get()));
   Modele->Charger();
   Publier(IModeleSauvegardeArchivage::IID, TRef<IInterface>(Modele.get()));
+  // The console's backup and archive administration of the served base.
+  PublierAdminGestionArchivageSauvegarde();
   Publier(IGestionParametresServiceWebAdmin::IID,
           TRef<IInterface>(Creer<TParametresServiceWebAdmin>(true, Persistance).get()));
   // The scan engine's client type: the product, its version's two first numbers and the
@@ -671,6 +674,7 @@ void TApplicationServeur::Finaliser() {
     FermerBases();
     DefinirAnalyseAntiVirus({});
     RetirerProfilsMessagerie();
+    RetirerAdminGestionArchivageSauvegarde();
     for (const TGUID& G : {IInformationApplication::IID, IStockageParametresSse::IID, IModeleSauvegardeArchivage::IID,
                            IGestionnaireRepertoire::IID,
                            IGestionParametresServiceWebAdmin::IID})

@@ -1,5 +1,6 @@
 #include "program/BaseServie.h"
 
+#include "program/SauvegardeArchivageBaseServie.h"
 #include "program/InstanciateurBaseServeur.h"
 
 #include <fcntl.h>
@@ -68,6 +69,8 @@ void CreerFichierBaseServie(const String& ANom) {
 }
 
 void FermerBaseServie() {
+  // A backup or archive running ends first (its copy stopped): it reads the base's file.
+  ArreterSauvegardeArchivageBaseServie();
   TNetBase* Base = GetNetBaseParNumero(0);
   if (!Base) return;
   String Echec;

@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "admin/VltSauvegardeArchivage.h"
 #include "core/base/Format.h"
+#include "program/AdministrationServeur.h"
+#include "school/tables/core/ParametresDor_TachesAuto.h"
 #include "core/base/Unicode.h"
 #include "core/config/JournalEvenements.h"
 #include "core/objets/DictionnaireExtensions.h"
@@ -39,6 +42,13 @@ bool GenreEvenement(const TStringDynArray& AEvenement, TypeRaccourciEvenementEta
 }
 
 String TexteArgument(void* AArg) { return AArg ? *static_cast<const String*>(AArg) : String(); }
+
+// The served base's number of backups a day (its backups of a higher slot are left over); 1
+// without a loaded base.
+Integer FrequenceSauvegardeBaseServie() {
+  const TParametresTachesAuto* Taches = ParametresTachesAutoDe(GetBaseXiParNumero(0));
+  return Taches ? Taches->GetParametresSauvegarde().FrequenceSauvegarde : 1;
+}
 }  // namespace
 
 String CleDestinataire(Byte AGenreUtilisateur, Cardinal AIdentUtilisateur) {
@@ -48,16 +58,36 @@ String CleDestinataire(Byte AGenreUtilisateur, Cardinal AIdentUtilisateur) {
 // ---------------------------------------------------------------------------------------------
 // TAgentPurgeRepertoireSauvegarde
 
-TAgentPurgeRepertoireSauvegarde::~TAgentPurgeRepertoireSauvegarde() { Attendre(); }
+TAgentPurgeRepertoireSauvegarde::~TAgentPurgeRepertoireSauvegarde() {
+  FArret = true;
+  Attendre();
+}
+
+bool TAgentPurgeRepertoireSauvegarde::Lock() const {
+  std::lock_guard Verrou(FVerrou);
+  return FEnCours;
+}
+
+void TAgentPurgeRepertoireSauvegarde::SetRepertoirePurge(const String& ARepertoire) {
+  if (!Lock()) FRepertoire = ARepertoire;
+}
+
+void TAgentPurgeRepertoireSauvegarde::SetNomSauvegarde(const String& ANom) {
+  if (!Lock()) FNom = ANom;
+}
+
+void TAgentPurgeRepertoireSauvegarde::SetFrequenceSauvegarde(Integer AFrequence) {
+  if (!Lock()) FFrequence = AFrequence;
+}
 
 bool TAgentPurgeRepertoireSauvegarde::LancerPurge() {
   std::lock_guard Verrou(FVerrou);
   if (FEnCours) return false;
   if (FThread.joinable()) FThread.join();
   FEnCours = true;
-  FThread = std::thread([this, Repertoire = FRepertoire, Nom = FNom, Gardees = FNombreGardees] {
+  FThread = std::thread([this, Repertoire = FRepertoire, Nom = FNom, Frequence = FFrequence] {
     try {
-      Purger(Repertoire, Nom, Gardees);
+      PurgerSauvegardesHorsCreneaux(Repertoire, Nom, Frequence, [this] { return FArret.load(); });
     } catch (...) {
       JournaliserExceptionIgnoree(u"TAgentPurgeRepertoireSauvegarde");
     }
@@ -74,23 +104,6 @@ void TAgentPurgeRepertoireSauvegarde::Attendre() {
     Thread = std::move(FThread);
   }
   if (Thread.joinable()) Thread.join();
-}
-
-void TAgentPurgeRepertoireSauvegarde::Purger(const String& ARepertoire, const String& ANom, size_t ANombreGardees) {
-  namespace fs = std::filesystem;
-  if (ARepertoire.empty() || ANom.empty()) return;
-  const std::string Prefixe = StringVersUtf8(ANom) + "_";
-  std::vector<std::pair<fs::file_time_type, fs::path>> Sauvegardes;
-  std::error_code Erreur;
-  for (const fs::directory_entry& E : fs::directory_iterator(fs::path(StringVersUtf8(ARepertoire)), Erreur)) {
-    // Regular files only: a link is never followed out of the folder.
-    if (!E.is_regular_file(Erreur) || E.is_symlink(Erreur)) continue;
-    if (E.path().filename().string().rfind(Prefixe, 0) != 0) continue;
-    Sauvegardes.emplace_back(E.last_write_time(Erreur), E.path());
-  }
-  if (Sauvegardes.size() <= ANombreGardees) return;
-  std::sort(Sauvegardes.begin(), Sauvegardes.end(), [](const auto& A, const auto& B) { return A.first > B.first; });
-  for (size_t I = ANombreGardees; I < Sauvegardes.size(); ++I) fs::remove(Sauvegardes[I].second, Erreur);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -302,6 +315,7 @@ void TControleurEtatApplication::SurPurgeRepertoireSauvegarde(TPublisher*, const
     const String Fichier = TexteArgument(AArg);
     FAgentPurge->SetRepertoirePurge(ExtractFilePath(Fichier));
     FAgentPurge->SetNomSauvegarde(ChangeFileExt(ExtractFileName(Fichier), String()));
+    FAgentPurge->SetFrequenceSauvegarde(FrequenceSauvegardeBaseServie());
     FAgentPurge->LancerPurge();
   } catch (...) {
     JournaliserExceptionIgnoree(u"TControleurEtatApplication.SurPurgeRepertoireSauvegarde");

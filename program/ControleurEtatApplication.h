@@ -16,6 +16,7 @@
 // "00_0000002A").
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -48,37 +49,38 @@ QV_ENUMERATION(TypeRaccourciEvenementEtatApplication, ECA_Tous, ECA_PurgeReperto
                ECA_EchecSauvegarde)
 inline constexpr StringView CEvenementEtatApplication = u"ETATAPPLICATION";
 
-// Deletes the older backups of one name in one folder, on its own thread, one purge at a time:
-// a purge asked while one runs is dropped. The backups of a name are the regular files of the
-// folder whose name begins with that name followed by "_"; the newest ones (by modification
-// time), as many as the number kept, stay.
+// Deletes from one backup folder, on its own thread, one purge at a time (a purge asked while
+// one runs is dropped), the backups of one base left over from a larger number of backups a
+// day: its regular files "<name>NN.sauv" whose slot NN is above the number kept
+// (PurgerSauvegardesHorsCreneaux). Another base's files, folders and links stay.
 class TAgentPurgeRepertoireSauvegarde {
  public:
-  static constexpr size_t CNombreSauvegardesGardeesParDefaut = 10;
   TAgentPurgeRepertoireSauvegarde() = default;
+  // Asks a running purge to end and waits for it.
   ~TAgentPurgeRepertoireSauvegarde();
   TAgentPurgeRepertoireSauvegarde(const TAgentPurgeRepertoireSauvegarde&) = delete;
   TAgentPurgeRepertoireSauvegarde& operator=(const TAgentPurgeRepertoireSauvegarde&) = delete;
 
-  void SetRepertoirePurge(const String& ARepertoire) { FRepertoire = ARepertoire; }
-  void SetNomSauvegarde(const String& ANom) { FNom = ANom; }
-  void SetNombreGardees(size_t ANombre) { FNombreGardees = ANombre; }
+  // The setters do nothing while a purge runs.
+  void SetRepertoirePurge(const String& ARepertoire);
+  void SetNomSauvegarde(const String& ANom);
+  void SetFrequenceSauvegarde(Integer AFrequence);
   const String& RepertoirePurge() const { return FRepertoire; }
   const String& NomSauvegarde() const { return FNom; }
+  bool Lock() const;
   // False when a purge is already running.
   bool LancerPurge();
   // Waits for the running purge.
   void Attendre();
 
-  static void Purger(const String& ARepertoire, const String& ANom, size_t ANombreGardees);
-
  private:
   String FRepertoire;
   String FNom;
-  size_t FNombreGardees = CNombreSauvegardesGardeesParDefaut;
+  Integer FFrequence = 1;
   std::thread FThread;
-  std::mutex FVerrou;
+  mutable std::mutex FVerrou;
   bool FEnCours = false;
+  std::atomic<bool> FArret{false};
 };
 
 // The messages waiting, by key "context|recipient"; each write rewrites their XML form under the

@@ -4,11 +4,13 @@
 #include <limits>
 #include <string>
 
+#include "admin/ConstructeurArchiveBaseVlt.h"
 #include "admin/ExtracteurArchive.h"
 #include "core/base/Unicode.h"
 #include "core/config/DonneesApplication.h"
 #include "core/config/I_PersistanceParametresApplicatif.h"
 #include "core/objets/DictionnaireExtensions.h"
+#include "program/CommandeAdministration.h"
 #include "program/ConfigurationFichierExterneVlt.h"
 #include "school/tables/core/I_LocalisationPersistancePhoto.h"
 #include "school/tables/core/ParametresDor_Propriete.h"
@@ -59,6 +61,20 @@ void TArchivesHebergementProvisoires::FabriquerPreparation(TBaseXiVlt*, const St
 
 // ---------------------------------------------------------------------------------------------
 // The server's archive work
+
+void TArchivesHebergementServeur::ConstruireArchiveBase(TBaseXiVlt* ABaseXi, const String& ANomBase,
+                                                        const TypeChoixRecuperation& AChoix, TStream* ACible) {
+  const Cardinal Identifiant = ABaseXi ? ABaseXi->Parametres<TParametresPropriete>()->GetIdentificateurBase() : 0;
+  TDossiersArchivageBase Dossiers = DossiersArchivageBase(Identifiant);
+  TOptionsArchivageBase Choix;
+  Choix.Photos = AChoix.AvecPhotos;
+  Choix.LettresTypes = AChoix.AvecLettresType;
+  Choix.CourriersArchives = AChoix.AvecCourriersArchives;
+  Choix.DocumentsJoints = AChoix.AvecDocumentsJoints;
+  Choix.InternetCategorie = AChoix.AvecInternetCategorie;
+  Choix.Journal = AChoix.AvecJournalEvt;
+  TConstructeurArchiveBaseComplete(ANomBase, Identifiant, std::move(Dossiers), Choix, FNetBase).LancerConstruction(ACible);
+}
 
 Integer TArchivesHebergementServeur::Extraire(bool ABaseChargee, TStream* AArchive) {
   const String NomBase = FNetBase ? FNetBase->GetNomFichier() : String();

@@ -98,13 +98,17 @@ class TArchivesHebergementProvisoires : public TArchivesHebergement {
 // (admin/ExtracteurArchive.h) into the served base's folders of external files, its photo root
 // and its folder, checked against the server's hosting number (NUMEROHEBERGE of the settings) and
 // the loaded base's identifier; the whole archive checked and staged before a file is placed,
-// never over a file of the loaded base. The building of archives is still the stand-in's.
+// never over a file of the loaded base. The complete archive of the base is the product's
+// (admin/ConstructeurArchiveBaseVlt.h), the served base adding its own files; the preparation
+// archives are still the stand-in's.
 class TArchivesHebergementServeur : public TArchivesHebergementProvisoires {
  public:
   TArchivesHebergementServeur(TNetBase* ANetBase, TBaseXiVlt* ABaseXi) : FNetBase(ANetBase), FBaseXi(ABaseXi) {}
   Integer Extraire(bool ABaseChargee, TStream* AArchive) override;
   // The archive only checked (the console's upload), nothing placed.
   bool FCoherenceSeulement = false;
+  void ConstruireArchiveBase(TBaseXiVlt* ABaseXi, const String& ANomBase, const TypeChoixRecuperation& AChoixRecuperation,
+                             TStream* ACible) override;
 
  private:
   TNetBase* FNetBase;

@@ -5,6 +5,7 @@
 #include <map>
 #include <regex>
 
+#include "admin/I_AdminGestionArchivageSauvegarde.h"
 #include "admin/AdministrationHttpVeltracServeur.h"
 #include "admin/GestionnaireRepertoires.h"
 #include "admin/ImplGestionnaireTransfertFluxServeur.h"
@@ -168,8 +169,98 @@ TEST_F(PortsConsole, ModeleDeSauvegardeEtDArchivage) {
   EXPECT_EQ(Modele->Archivage().NombreArchives, 15u);
   EXPECT_EQ(Repertoires->GetChemin(u"ARCHIVAGE"), u"/srv/archives");
 
-  // The operations over the served base are not offered yet: the port's fault.
-  EXPECT_NE(Appel("ArchivageSauvegarde", "GetInfos").find("PortArchivageSauvegarde"), std::string::npos);
+  // Without the served base's administration, its operations are a fault naming it.
+  EXPECT_NE(Appel("ArchivageSauvegarde", "GetInfos").find("IAdminGestionArchivageSauvegarde"), std::string::npos);
+}
+
+// The served base's administration as the port calls it: what it was given, what it answers.
+class TGestionArchivageEssai : public TObjetInterfacable, public virtual IAdminGestionArchivageSauvegarde {
+  QV_INTERFACES(TObjetInterfacable, IAdminGestionArchivageSauvegarde)
+ public:
+  TGestionArchivageEssai() : TObjetInterfacable(false) {}
+  TInfosSauvegardeArchivage GetInfos() override { return Infos; }
+  std::vector<TInfosArchiveSauvegarde> GetListeArchivesEtSauvegardes() override { return Liste; }
+  bool SetInfosSauvegarde(const TInfosSauvegarde& A) override {
+    Infos.Sauvegarde = A;
+    return Accepter;
+  }
+  bool SetInfosArchivage(const TInfosArchivage& A) override {
+    Infos.Archivage = A;
+    return Accepter;
+  }
+  String VerifierRepertoireSauvegarde() override { return u"/srv/s<1>"; }
+  String VerifierRepertoireArchivage() override { return {}; }
+  void Reinitialiser(bool A) override { Appels.push_back(A ? "Reinitialiser(true)" : "Reinitialiser(false)"); }
+  void LancerSauvegardeManuelle() override { Appels.push_back("Sauvegarde"); }
+  bool LancerArchivageManuel() override {
+    Appels.push_back("Archivage");
+    return false;
+  }
+  String LancerArchivageSpecial() override { throw Exception(Texte(SConfigurationErroneeRepertoire)); }
+  TInfosSauvegardeArchivage Infos;
+  std::vector<TInfosArchiveSauvegarde> Liste;
+  bool Accepter = true;
+  std::vector<std::string> Appels;
+};
+
+TEST_F(PortsConsole, ArchivesEtSauvegardesDeLaBaseServie) {
+  TGestionArchivageEssai G;
+  Publier(IAdminGestionArchivageSauvegarde::IID, static_cast<IAdminGestionArchivageSauvegarde*>(&G));
+  G.Infos.Sauvegarde = {true, 24, u"/srv/a&b"};
+  G.Infos.Archivage = {true, 8.5 / 24, 15, true, false, true, u"/srv/arch"};
+  G.Infos.ProblemeArchivage = true;
+  // Structured results are written as their fields' elements, each text escaped.
+  const std::string Infos = Appel("ArchivageSauvegarde", "GetInfos");
+  for (const char* Attendu :
+       {"<return xsi:type=\"pn:TInfosSauvegardeArchivage\"><Sauvegarde xsi:type=\"pn:TInfosSauvegarde\"><Active xsi:type=\"xsd:boolean\">true</Active>"
+        "<Frequence xsi:type=\"xsd:unsignedInt\">24</Frequence><Destination xsi:type=\"xsd:string\">/srv/a&amp;b</Destination></Sauvegarde>",
+        "<Heure xsi:type=\"xsd:time\">08:30:00</Heure><NbArchives xsi:type=\"xsd:unsignedInt\">15</NbArchives>",
+        "<ProblemeSauvegarde xsi:type=\"xsd:boolean\">false</ProblemeSauvegarde><ProblemeArchivage xsi:type=\"xsd:boolean\">true"
+        "</ProblemeArchivage></return>"})
+    EXPECT_NE(Infos.find(Attendu), std::string::npos) << Attendu << "\n" << Infos;
+  G.Liste = {{TypeGenreArchiveSauvegarde::GAS_Sauvegarde, EncodeDateTime(2012, 3, 7, 10, 5, 0, 0)},
+             {TypeGenreArchiveSauvegarde::GAS_Archive, EncodeDateTime(2012, 3, 6, 8, 0, 0, 0)}};
+  const std::string Liste = Appel("ArchivageSauvegarde", "GetListeArchivesEtSauvegardes");
+  const size_t Sauvegarde = Liste.find("<item xsi:type=\"pn:TInfosArchiveSauvegarde\"><Genre xsi:type=\"pn:TypeGenreArchiveSauvegarde\">GAS_Sauvegarde</Genre>"
+                                       "<Date xsi:type=\"xsd:dateTime\">2012-03-07T10:05:00.000</Date>");
+  EXPECT_NE(Sauvegarde, std::string::npos) << Liste;
+  EXPECT_GT(Liste.find(">GAS_Archive</Genre>"), Sauvegarde) << "backups first";
+  // Scalars stay escaped text.
+  EXPECT_NE(Appel("ArchivageSauvegarde", "VerifierRepertoireSauvegarde").find(">/srv/s&lt;1&gt;</return>"), std::string::npos);
+
+  const std::string InfosArchivage =
+      "<AInfos><Actif>true</Actif><Heure>22:15:00</Heure><NbArchives>3</NbArchives><AvecPhotos>false</AvecPhotos>"
+      "<AvecLettresTypes>true</AvecLettresTypes><AvecDocumentsJoints>false</AvecDocumentsJoints><Destination>/d</Destination></AInfos>";
+  EXPECT_NE(Appel("ArchivageSauvegarde", "SetInfosArchivage", InfosArchivage).find(">true</return>"), std::string::npos);
+  EXPECT_NEAR(G.Infos.Archivage.Heure, (22 * 60 + 15) / 1440.0, 1e-9);
+  EXPECT_EQ(G.Infos.Archivage.NbArchives, 3u);
+  EXPECT_TRUE(G.Infos.Archivage.AvecLettresTypes && !G.Infos.Archivage.AvecPhotos);
+  // A refused change answers false.
+  G.Accepter = false;
+  EXPECT_NE(Appel("ArchivageSauvegarde", "SetInfosSauvegarde",
+                  "<AInfos><Active>false</Active><Frequence>4</Frequence><Destination>/s</Destination></AInfos>")
+                .find(">false</return>"),
+            std::string::npos);
+  EXPECT_EQ(G.Infos.Sauvegarde.Frequence, 4u);
+  // Bad values are faults that reach nothing.
+  for (const char* Faux : {"<Frequence>-1</Frequence>", "<Frequence>1441</Frequence>", "<Frequence>x</Frequence>"})
+    EXPECT_NE(Appel("ArchivageSauvegarde", "SetInfosSauvegarde",
+                    std::string("<AInfos><Active>true</Active>") + Faux + "<Destination>/z</Destination></AInfos>")
+                  .find("Fault>"),
+              std::string::npos)
+        << Faux;
+  EXPECT_NE(Appel("ArchivageSauvegarde", "SetInfosArchivage", std::string(InfosArchivage).replace(InfosArchivage.find("22:15:00"), 8, "25:00:00"))
+                .find("Fault>"),
+            std::string::npos);
+  EXPECT_EQ(G.Infos.Sauvegarde.Destination, u"/s");
+
+  Appel("ArchivageSauvegarde", "Reinitialiser", "<ARAJDate>true</ARAJDate>");
+  Appel("ArchivageSauvegarde", "LancerSauvegardeManuelle");
+  Appel("ArchivageSauvegarde", "LancerArchivageManuel");
+  EXPECT_EQ(G.Appels, (std::vector<std::string>{"Reinitialiser(true)", "Sauvegarde", "Archivage"}));
+  EXPECT_NE(Appel("ArchivageSauvegarde", "VerifierRepertoireArchivage").find("<return xsi:type=\"xsd:string\"></return>"),
+            std::string::npos);
+  EXPECT_NE(Appel("ArchivageSauvegarde", "LancerArchivageSpecial").find("Configuration erronée : répertoire"), std::string::npos);
 }
 
 // The children elements of a node named ANom (all when empty).

@@ -233,26 +233,25 @@ TEST_F(ControleurEtat, EchecDeSauvegardePourLeSuperviseur) {
   C->Desabonner(&Publisher);
 }
 
+// The backup written names the base; its backups of a slot above the number a day go (one a
+// day without a served base), another base's files and folders stay.
 TEST_F(ControleurEtat, PurgeDuDossierDesSauvegardes) {
   const auto C = Controleur();
   TPublisher Publisher;
   C->Abonner(&Publisher);
-  for (int I = 0; I < 12; ++I) {
-    FDossier.Ecrire("sauv/Base_" + std::to_string(I) + ".sauv", "x");
-    fs::last_write_time(FDossier.Chemin() / "sauv" / ("Base_" + std::to_string(I) + ".sauv"),
-                        fs::file_time_type::clock::now() - std::chrono::hours(24 - I));
-  }
-  FDossier.Ecrire("sauv/Autre_0.sauv", "x");
-  String Fichier = FDossier.Texte("sauv/Base.sauv");
+  for (const char* Nom : {"Base01.sauv", "Base02.sauv", "Base12.sauv", "Autre03.sauv", "Base_4.sauv"})
+    FDossier.Ecrire(std::string("sauv/") + Nom, "x");
+  fs::create_directories(FDossier.Chemin() / "sauv" / "Base07.sauv");
+  String Fichier = FDossier.Texte("sauv/Base.vlt");
   Publisher.Notifier({String(CEvenementEtatApplication), u"ECA_PurgeRepertoireSauvegarde"}, &Fichier);
   C->AgentPurge().Attendre();
+  EXPECT_FALSE(C->AgentPurge().Lock());
   EXPECT_EQ(C->AgentPurge().RepertoirePurge(), FDossier.Texte("sauv") + u"/");
   EXPECT_EQ(C->AgentPurge().NomSauvegarde(), u"Base");
-  // The two oldest of that name went; the other name stays.
-  EXPECT_FALSE(fs::exists(FDossier.Chemin() / "sauv/Base_0.sauv"));
-  EXPECT_FALSE(fs::exists(FDossier.Chemin() / "sauv/Base_1.sauv"));
-  EXPECT_TRUE(fs::exists(FDossier.Chemin() / "sauv/Base_2.sauv"));
-  EXPECT_TRUE(fs::exists(FDossier.Chemin() / "sauv/Autre_0.sauv"));
+  for (const char* Parti : {"Base02.sauv", "Base12.sauv"}) EXPECT_FALSE(fs::exists(FDossier.Chemin() / "sauv" / Parti)) << Parti;
+  for (const char* Reste : {"Base01.sauv", "Autre03.sauv", "Base_4.sauv", "Base07.sauv"})
+    EXPECT_TRUE(fs::exists(FDossier.Chemin() / "sauv" / Reste)) << Reste;
+  C->Desabonner(&Publisher);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The server's file services: the hosting files sent in pieces and downloaded in pieces, the
 // antivirus check of external files, and the served base's skeleton answering a client's copy.
+#include "admin/LecteurZip.h"
 #include "tests/support/store/AideStore.h"
 
 #include <atomic>
@@ -85,6 +86,22 @@ class Hebergement : public StoreTest {
 TEST_F(Hebergement, LeServiceEstOffertAuxOutilsDHebergementSeulement) {
   EXPECT_EQ(FListe.GetProxy(IServiceFichiersHebergementServeur::IID)->GetMasqueTypeClient(), 8);
   EXPECT_EQ(FListe.TableauProxies(2).size(), 0u);
+}
+
+// The server's complete archive is the product's: the served base's file with the contents
+// chosen, described by its table of contents.
+TEST_F(Hebergement, ArchiveCompleteDuServeur) {
+  TArchivesHebergementServeur Archives(FBase.get(), nullptr);
+  TMemoryStream Flux;
+  Archives.ConstruireArchiveBase(nullptr, FDossier.Fichier("Ecole.vlt"), TypeChoixRecuperation{}, &Flux);
+  const std::string Octets(reinterpret_cast<const char*>(Flux.Memory()), static_cast<size_t>(Flux.GetSize()));
+  TArchiveZipLue Lue;
+  Lue.OuvrirOctets(Octets);
+  std::vector<String> Noms;
+  for (const TEntreeZipLue& E : Lue.Entrees()) Noms.push_back(E.Nom);
+  EXPECT_NE(std::find(Noms.begin(), Noms.end(), u"Ecole.vlt"), Noms.end());
+  EXPECT_NE(std::find(Noms.begin(), Noms.end(), u"ContenuArchive.xml"), Noms.end());
+  EXPECT_TRUE(Archives.FAppels.empty()) << "not the stand-in";
 }
 
 // The server's own extraction: the hosting archive checked whole, never written over the served

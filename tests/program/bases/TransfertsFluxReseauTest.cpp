@@ -26,6 +26,8 @@ namespace qv {
 namespace {
 
 namespace fs = std::filesystem;
+using essai::TClientEssaiServeur;
+using essai::TEnvironnementServeurEssai;
 
 constexpr Cardinal CMorceau = 65536;
 

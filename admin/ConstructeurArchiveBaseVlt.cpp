@@ -1,0 +1,141 @@
+#include "admin/ConstructeurArchiveBaseVlt.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "admin/CompresseurAbZipper.h"
+#include "admin/LecteurZip.h"
+#include "core/base/Format.h"
+#include "core/base/Unicode.h"
+#include "core/systeme/QVDirectory.h"
+#include "core/systeme/QVFile.h"
+#include "core/systeme/QVPath.h"
+
+namespace qv {
+
+namespace {
+std::string LireSiPresent(const String& AFichier) {
+  if (AFichier.empty() || !TFile::Exists(AFichier)) return {};
+  std::ifstream F(detail::CheminSysteme(AFichier), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(F), {});
+}
+}  // namespace
+
+String NomFichierZipVlt(const String& ANom) {
+  const String Extension = ExtractFileExt(ANom);
+  String Majuscules = Extension;
+  for (char16_t& C : Majuscules)
+    if (C >= u'a' && C <= u'z') C = static_cast<char16_t>(C - u'a' + u'A');
+  if (Majuscules == u".ZIP" || Extension.find(u".H") != String::npos) return ANom;
+  return ANom + u".zip";
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEmplacementAArchiver_JournalEvenement::TEmplacementAArchiver_JournalEvenement(const String& AFichierJournal)
+    : TEmplacementAArchiver_FluxMemoire(u"JournalEvenement", ExtractFileName(AFichierJournal), LireSiPresent(AFichierJournal)),
+      FPresent(!AFichierJournal.empty() && TFile::Exists(AFichierJournal)) {}
+
+void TEmplacementAArchiver_JournalEvenement::AjouterALArchive(TCompresseurAbZipper& ACompresseur) {
+  FElementsDansArchive = false;
+  if (!FPresent) return;
+  TEmplacementAArchiver_FluxMemoire::AjouterALArchive(ACompresseur);
+  FElementsDansArchive = true;
+}
+
+TNoeudXml TEmplacementAArchiver_JournalEvenement::AjouterAuDescriptif(TNoeudXml& AParent) {
+  return FElementsDansArchive ? TEmplacementAArchiver_FluxMemoire::AjouterAuDescriptif(AParent) : TNoeudXml();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TConstructeurArchiveBaseVlt::TConstructeurArchiveBaseVlt(const String& ANomBase, Cardinal AIdentificateurBase,
+                                                         TDossiersArchivageBase ADossiers, TNetBase* ABaseServie)
+    : FNomBase(ANomBase), FIdentificateurBase(AIdentificateurBase), FDossiers(std::move(ADossiers)), FBaseServie(ABaseServie) {}
+
+void TConstructeurArchiveBaseVlt::AjouterBase(bool AAvecFichiersUtilisateurs) {
+  AjouterEmplacement(std::make_unique<TEmplacementAArchiver_Base>(FNomBase, FIdentificateurBase, TUtilitaireZipAb::ExtensionsIgnorees(),
+                                                                  AAvecFichiersUtilisateurs, FBaseServie));
+}
+
+void TConstructeurArchiveBaseVlt::MarquerIdentificateur() {
+  Racine().DefinirAttribut(u"IdentificateurBase", IntToStr(FIdentificateurBase));
+}
+
+TConstructeurArchiveBaseComplete::TConstructeurArchiveBaseComplete(const String& ANomBase, Cardinal AIdentificateurBase,
+                                                                   TDossiersArchivageBase ADossiers,
+                                                                   const TOptionsArchivageBase& AChoix, TNetBase* ABaseServie)
+    : TConstructeurArchiveBaseVlt(ANomBase, AIdentificateurBase, std::move(ADossiers), ABaseServie) {
+  AjouterBase(false);
+  if (AChoix.Photos) AjouterEmplacement(std::make_unique<TEmplacementAArchiver_Photos>(FDossiers.RacinePhotos, FDossiers.DossiersPhotos));
+  if (AChoix.LettresTypes) AjouterEmplacement(EmplacementCourriers(FDossiers.RacineCourriers));
+  if (AChoix.DocumentsJoints) {
+    AjouterEmplacement(EmplacementDocJoints(FDossiers.RacineDocJoints, FIdentificateurBase));
+    AjouterEmplacement(EmplacementDocJointEtablissement(FDossiers.RacineDocJointEtablissement, FIdentificateurBase));
+  }
+  if (AChoix.CourriersArchives) AjouterEmplacement(EmplacementArchives(FDossiers.RacineArchives, FIdentificateurBase));
+  if (AChoix.InternetCategorie) AjouterEmplacement(EmplacementInternetCategorie(FDossiers.RacineDocJoints, FIdentificateurBase));
+  if (AChoix.Journal) AjouterEmplacement(std::make_unique<TEmplacementAArchiver_JournalEvenement>(FDossiers.FichierJournal));
+}
+
+String ExtensionArchiveHebergement(TypeArchiveHebergement AGenre) {
+  switch (AGenre) {
+    case TypeArchiveHebergement::HVlt: return u".HVLT";
+    case TypeArchiveHebergement::HPhotos: return u".HPhotos";
+    case TypeArchiveHebergement::HCourriers: return u".HCourriers";
+    case TypeArchiveHebergement::HDocJoints: return u".HDocJoints";
+    case TypeArchiveHebergement::HDocJointEtablissement: return u".HDocJointEtablissement";
+  }
+  return {};
+}
+
+TConstructeurArchiveHebergement::TConstructeurArchiveHebergement(TypeArchiveHebergement AGenre, const String& ANomBase,
+                                                                 Cardinal AIdentificateurBase, TDossiersArchivageBase ADossiers,
+                                                                 Cardinal ANumeroHebergement, TNetBase* ABaseServie)
+    : TConstructeurArchiveBaseVlt(ANomBase, AIdentificateurBase, std::move(ADossiers), ABaseServie) {
+  switch (AGenre) {
+    case TypeArchiveHebergement::HVlt:
+      AjouterBase(true);
+      AjouterEmplacement(EmplacementCourriers(FDossiers.RacineCourriers));
+      AjouterEmplacement(EmplacementInternetCategorie(FDossiers.RacineDocJoints, FIdentificateurBase));
+      Racine().DefinirAttribut(u"NumeroHebergement", IntToStr(ANumeroHebergement));
+      return;
+    case TypeArchiveHebergement::HPhotos:
+      AjouterEmplacement(std::make_unique<TEmplacementAArchiver_Photos>(FDossiers.RacinePhotos, FDossiers.DossiersPhotos));
+      break;
+    case TypeArchiveHebergement::HCourriers:
+      AjouterEmplacement(EmplacementArchives(FDossiers.RacineArchives, FIdentificateurBase));
+      break;
+    case TypeArchiveHebergement::HDocJoints:
+      AjouterEmplacement(EmplacementDocJoints(FDossiers.RacineDocJoints, FIdentificateurBase));
+      break;
+    case TypeArchiveHebergement::HDocJointEtablissement:
+      AjouterEmplacement(EmplacementDocJointEtablissement(FDossiers.RacineDocJointEtablissement, FIdentificateurBase));
+      break;
+  }
+  MarquerIdentificateur();
+}
+
+std::vector<String> GenererFichiersHebergement(const String& ADossierParent, const String& ANomBase,
+                                               Cardinal AIdentificateurBase, Cardinal ANumeroHebergement,
+                                               const TDossiersArchivageBase& ADossiers, TNetBase* ABaseServie) {
+  const String Nom = ChangeFileExt(ExtractFileName(ANomBase), u"");
+  const String Dossier = IncludeTrailingPathDelimiter(IncludeTrailingPathDelimiter(ADossierParent) + Texte(SDossierHebergement, {Nom}));
+  if (!TDirectory::Exists(Dossier) && !TDirectory::CreateDirectory(Dossier)) throw Exception(Dossier);
+  std::vector<String> Ecrits;
+  for (TypeArchiveHebergement G : {TypeArchiveHebergement::HVlt, TypeArchiveHebergement::HPhotos, TypeArchiveHebergement::HCourriers,
+                                   TypeArchiveHebergement::HDocJoints, TypeArchiveHebergement::HDocJointEtablissement}) {
+    TConstructeurArchiveHebergement C(G, ANomBase, AIdentificateurBase, ADossiers, ANumeroHebergement, ABaseServie);
+    const String Fichier = C.LancerConstruction(Dossier + Nom + ExtensionArchiveHebergement(G));
+    // The files archived are the entries beside the table of contents.
+    std::vector<TInfosEntreeZip> Entrees;
+    TLecteurZip::LireEntrees(Fichier, Entrees);
+    if (Entrees.size() <= 1)
+      TFile::Delete(Fichier);
+    else
+      Ecrits.push_back(Fichier);
+  }
+  return Ecrits;
+}
+
+}  // namespace qv

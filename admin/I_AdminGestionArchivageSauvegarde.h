@@ -1,0 +1,60 @@
+// The backup and archive administration of the served base, as the console's port reaches it:
+// published by the program over the base's automatic-task parameters and its backup and
+// archive workers (program/AdminGestionArchivageSauvegarde.h).
+#pragma once
+
+#include <vector>
+
+#include "admin/VltServiceAdminServeurArchivageSauvegarde.h"
+#include "core/base/ResourceString.h"
+#include "core/objets/ObjetInterfacable.h"
+
+namespace qv {
+
+QV_RESOURCESTRING(SBaseRequiseParametresArchivage,
+                  u"Une base doit être chargée pour récupérer les paramètres d'archivage et de sauvegarde")
+QV_RESOURCESTRING(SConfigurationErroneeRepertoire, u"Configuration erronée : répertoire")
+QV_RESOURCESTRING(SChangementParametresRefuse, u"Changement des paramètres de %s refusé : %s")
+
+struct TInfosSauvegarde {
+  bool Active = false;
+  Cardinal Frequence = 0;
+  String Destination;
+};
+
+struct TInfosArchivage {
+  bool Actif = false;
+  TDateTime Heure = 0;  // time of day
+  Cardinal NbArchives = 0;
+  bool AvecPhotos = false;
+  bool AvecLettresTypes = false;
+  bool AvecDocumentsJoints = false;
+  String Destination;
+};
+
+struct TInfosSauvegardeArchivage {
+  TInfosSauvegarde Sauvegarde;
+  TInfosArchivage Archivage;
+  bool ProblemeSauvegarde = false;
+  bool ProblemeArchivage = false;
+};
+
+struct IAdminGestionArchivageSauvegarde : virtual IInterface {
+  static constexpr TGUID IID = GUID("{91D5CCCC-2AA8-467D-9A3E-8B303F18C172}");
+  // Each raises SBaseRequiseParametresArchivage without a loaded base in service.
+  virtual TInfosSauvegardeArchivage GetInfos() = 0;
+  virtual std::vector<TInfosArchiveSauvegarde> GetListeArchivesEtSauvegardes() = 0;
+  // False when the base refused the change (journalled), nothing changed.
+  virtual bool SetInfosSauvegarde(const TInfosSauvegarde& AInfos) = 0;
+  virtual bool SetInfosArchivage(const TInfosArchivage& AInfos) = 0;
+  // The folder made usable, else the base's own fallback, else empty; nothing stored.
+  virtual String VerifierRepertoireSauvegarde() = 0;
+  virtual String VerifierRepertoireArchivage() = 0;
+  virtual void Reinitialiser(bool ARAJDate) = 0;
+  virtual void LancerSauvegardeManuelle() = 0;
+  virtual bool LancerArchivageManuel() = 0;
+  // The zip's full name; raises SConfigurationErroneeRepertoire without the folder.
+  virtual String LancerArchivageSpecial() = 0;
+};
+
+}  // namespace qv

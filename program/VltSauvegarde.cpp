@@ -1,0 +1,261 @@
+#include "program/VltSauvegarde.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "admin/VltSauvegardeArchivage.h"
+#include "app/GestionnaireFichier.h"
+#include "app/MessageAEnvoyer.h"
+#include "core/base/AuFinal.h"
+#include "core/base/DateHeure.h"
+#include "core/base/Format.h"
+#include "core/base/Unicode.h"
+#include "core/config/DonneesApplication.h"
+#include "core/config/JournalEvenements.h"
+#include "core/serial/Erreur.h"
+#include "core/systeme/QVDirectory.h"
+#include "core/systeme/QVFile.h"
+#include "core/systeme/QVPath.h"
+#include "core/systeme/TraceSimple.h"
+#include "program/AdministrationServeur.h"
+#include "program/ControleurEtatApplication.h"
+#include "program/OptionsApplication.h"
+#include "school/tables/core/ParametresDor_TachesAuto.h"
+#include "store/NetBase.h"
+#include "store/NetFichier.h"
+#include "store/NetFichierParametres.h"
+#include "tables/BaseXi.h"
+
+namespace qv {
+
+// ---------------------------------------------------------------------------------------------
+// Shared
+
+TTravauxSauvegardeArchivage::TTravauxSauvegardeArchivage() : FTravaux(std::make_unique<TTravailArrierePlan>(1)) {}
+TTravauxSauvegardeArchivage::~TTravauxSauvegardeArchivage() = default;
+
+bool TTravauxSauvegardeArchivage::Lancer(std::function<void(const TAvancementTravail&)> ATravail,
+                                        std::function<void(const String&)> ASurFin) {
+  if (FEnCours) return false;
+  FEnCours = true;
+  FTravaux->Lancer<bool>(
+      [T = std::move(ATravail)](const TAvancementTravail& A) {
+        T(A);
+        return true;
+      },
+      [this, ASurFin](bool) {
+        FEnCours = false;
+        if (ASurFin) ASurFin(String());
+      },
+      [this, ASurFin](std::exception_ptr AEchec) {
+        FEnCours = false;
+        String Message;
+        try {
+          std::rethrow_exception(AEchec);
+        } catch (const Exception& E) {
+          Message = E.Message();
+        } catch (const std::exception& E) {
+          Message = Utf8VersString(E.what());
+        } catch (...) {
+          Message = u"?";
+        }
+        if (ASurFin) ASurFin(Message.empty() ? String(u"?") : Message);
+      });
+  return true;
+}
+
+TImageFichierBase NoterImageFichierBase(TNetBase* ABase) {
+  TNetFichierParametres* Principal = ABase ? ABase->GetFichierParametres() : nullptr;
+  TFichierReseau* Handle = Principal ? Principal->GetHandle() : nullptr;
+  TFileStream* Flux = Handle ? Handle->FluxFichier() : nullptr;
+  if (!Flux || Flux->Descripteur() < 0) throw Exception(Texte(SFichierNExistePas));
+  // What the last requests appended reaches the disk before its length is taken.
+  for (Integer I = 0; I < ABase->NombreFichiers(); ++I)
+    if (TNetFichier* F = ABase->GetFichier(I); F && F->BesoinFlush()) F->Flush();
+  const int Copie = ::fcntl(Flux->Descripteur(), F_DUPFD_CLOEXEC, 0);
+  if (Copie < 0) throw Exception(Utf8VersString(std::strerror(errno)));
+  TImageFichierBase Image;
+  Image.Descripteur = std::shared_ptr<const int>(new int(Copie), [](const int* D) {
+    ::close(*D);
+    delete D;
+  });
+  Image.Longueur = Flux->GetSize();
+  return Image;
+}
+
+void PublierEvenementEtatApplication(TNetBase* ABase, StringView AGenre, const String& AArgument) {
+  TBaseXi* Xi = ABase ? ABase->GetBaseXi() : nullptr;
+  if (!Xi) return;
+  String Argument = AArgument;
+  try {
+    static_cast<TPublisher&>(Xi->Publisher()).Notifier({String(CEvenementEtatApplication), String(AGenre)}, &Argument);
+  } catch (...) {
+    JournaliserExceptionIgnoree(u"PublierEvenementEtatApplication");
+  }
+}
+
+void TracerArchiSauv(const String& ALigne) {
+  static TTraceSimple* Trace = [] {
+    auto* T = new TTraceSimple(u"ArchiSauv",
+                               IncludeTrailingPathDelimiter(RepertoireDonneesApplication()) + String(CFichierTraceArchiSauv),
+                               true, 1, false);
+    T->Activer(1);
+    return T;
+  }();
+  Trace->Tracer(ALigne, 1);
+}
+
+TParametresTachesAuto* ParametresTachesAutoBase(TNetBase* ABase) {
+  return ABase && ABase->EstChargee() ? ParametresTachesAutoDe(ABase->GetBaseXi()) : nullptr;
+}
+
+namespace {
+String HeureMinute(TDateTime AMoment) {
+  Word H = 0, M = 0, S = 0, Ms = 0;
+  DecodeTime(AMoment, H, M, S, Ms);
+  return Format(u"%.2d:%.2d", {Integer(H), Integer(M)});
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The tasks and workers' common part
+
+TTacheBaseServie::TTacheBaseServie(TMulticastEventsManager* AGestionnaireEvenements, TNetBase* ABase)
+    : TTacheSauvegarde(false, AGestionnaireEvenements, false), FBase(ABase) {}
+
+bool TTacheBaseServie::PeutSauvegarder() { return FBase && FBase->EstChargee(); }
+
+void TTacheBaseServie::ControlerEtat(TRef<IResultat>& AResultat) {
+  String Dossier;
+  if (AResultat || !ParametresTachesAutoBase(FBase) || !DossierAControler(Dossier)) return;
+  // A folder not made yet is made, as the first copy would make it.
+  if (!Dossier.empty() && !TDirectory::Exists(Dossier)) TDirectory::CreateDirectory(Dossier);
+  if (!TDirectory::Exists(Dossier) || !TFile::DroitReelDEcrireDansRepertoire(Dossier)) AResultat = ErreurDossier();
+}
+
+TTravailleurBaseServie::TTravailleurBaseServie(TTacheBaseServie* ATache, TTravauxSauvegardeArchivage* ATravaux)
+    : TObjetInterfacable(true), FTache(ATache), FTravaux(ATravaux) {
+  if (FTache) FTache->AjouterSauvegardable(TRef<ISauvegardable>(this));
+}
+
+void TTravailleurBaseServie::Detacher() {
+  if (FTache) FTache->EnleverSauvegardable(TRef<ISauvegardable>(this));
+  FTache = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TTacheSauvegardeVeltrac
+
+bool TTacheSauvegardeVeltrac::EnMinutes() { return OptionsDorvanCourantes.sauvegardeserveur.enminutes; }
+
+void TTacheSauvegardeVeltrac::Replanifier() {
+  const TParametresTachesAuto* Taches = ParametresTachesAutoBase(Base());
+  if (!Taches) return;
+  const TypeParametresSauvegarde& P = Taches->GetParametresSauvegarde();
+  const bool Active = GetActive();
+  SetActive(false);
+  const TDateTime Periode = PeriodeSauvegarde(P.FrequenceSauvegarde, EnMinutes());
+  SetPeriode(TypeDuree::Creer(Periode));
+  SetNombreSauvegardes(P.CompteurDerniereSauvegarde);
+  SetDateDebut(ProchaineSauvegarde(Now(), FPointInitial, P.FrequenceSauvegarde, P.DateDerniereSauvegarde, EnMinutes()));
+  SetActive(Active);
+}
+
+bool TTacheSauvegardeVeltrac::DossierAControler(String& ADossier) {
+  const TypeParametresSauvegarde& P = ParametresTachesAutoBase(Base())->GetParametresSauvegarde();
+  ADossier = P.RepertoireSauvegarde;
+  return P.SauvegardeActive;
+}
+
+TRef<IResultat> TTacheSauvegardeVeltrac::ErreurDossier() { return TRef<IResultat>(Creer<TErrSauvegardeLectureSeule>(true).get()); }
+
+// ---------------------------------------------------------------------------------------------
+// TSauvegardeBase
+
+void TSauvegardeBase::SignalerEchec(const String& AMessage) {
+  if (FTache) PublierEvenementEtatApplication(FTache->Base(), u"ECA_EchecSauvegarde", AMessage);
+}
+
+void TSauvegardeBase::Echouer(const String& AMessage, TRef<IErreur>& AErreur) {
+  AErreur = TRef<IErreur>(Creer<TErreur>(true, Texte(SErreurSauvegarderBase) + AMessage).get());
+  if (FTache) {
+    PublierEvenementEtatApplication(FTache->Base(), u"ECA_EchecSauvegarde", HeureMinute(Now()));
+    FTache->SetErreur(true);
+  }
+  AjouterEvenementSiPublie(String(CATEGORIE_SAUVEGARDE), Texte(SPrioriteAnomalie), AMessage, AMessage, 1);
+  TracerArchiSauv(AMessage);
+}
+
+void TSauvegardeBase::Sauvegarder(TRef<IErreur>& AErreur) {
+  AErreur = {};
+  TracerArchiSauv(u"Sauvegarder() >>> Pour sauvegarde.");
+  TAuFinal Fin([] { TracerArchiSauv(u"Sauvegarder() <<<"); });
+  TNetBase* Base = FTache ? FTache->Base() : nullptr;
+  TParametresTachesAuto* Taches = ParametresTachesAutoBase(Base);
+  if (!Taches) return;
+  const TypeParametresSauvegarde Parametres = Taches->GetParametresSauvegarde();
+  if (FTravaux->EnCours()) {
+    // The task's count goes back: this slot was not written.
+    FTache->SetNombreSauvegardes(Parametres.CompteurDerniereSauvegarde);
+    AErreur = TRef<IErreur>(Creer<TErreur>(true, Texte(SSauvegardeDejaEnCours)).get());
+    TracerArchiSauv(Texte(SSauvegardeDejaEnCours));
+    return;
+  }
+  const Integer Creneau = CreneauSauvegarde(FTache->NombreSauvegardes(), Parametres.FrequenceSauvegarde);
+  FTache->SetNombreSauvegardes(Creneau);
+  const String Dossier = Parametres.RepertoireSauvegarde;
+  if (Dossier.empty() || (!TDirectory::Exists(Dossier) && !TDirectory::CreateDirectory(Dossier))) {
+    Echouer(Texte(SImpossibleCreerRepertoireSauvegarde, {Dossier}), AErreur);
+    return;
+  }
+  const String Cible = IncludeTrailingPathDelimiter(Dossier) + NomFichierSauvegarde(Base->GetNomFichier(), Creneau);
+  const TDateTime DateSauvegarde = Now();
+  if (TFile::Exists(Cible))
+    PublierEvenementEtatApplication(Base, u"ECA_PurgeRepertoireSauvegarde",
+                                    IncludeTrailingPathDelimiter(Dossier) + ExtractFileName(Base->GetNomFichier()));
+  TImageFichierBase Image;
+  try {
+    Image = NoterImageFichierBase(Base);
+  } catch (const Exception& E) {
+    Echouer(E.Message(), AErreur);
+    return;
+  }
+  FNomFichier = Cible;
+  // The handlers run on the loop while the worker lives: the pool is freed before it.
+  TSauvegardeBase* Moi = this;
+  FTravaux->Lancer(
+      [Image, Cible](const TAvancementTravail& A) {
+        const auto Arrete = [&A] { return A.Arrete(); };
+        CopierDebutFichierAtomique(*Image.Descripteur, Image.Longueur, Cible, Arrete,
+                                   [&Arrete] { AttendrePointArretSauvegarde(Arrete); });
+      },
+      [Moi, Cible, Creneau, DateSauvegarde](const String& AEchec) {
+        Moi->FNomFichier.clear();
+        TTacheBaseServie* Tache = Moi->FTache;
+        if (AEchec.empty()) {
+          MarquerDateCreationFichier(Cible, Now());
+          AjouterEvenementSiPublie(String(CATEGORIE_SAUVEGARDE), Texte(SPrioriteInformations), Texte(STitreSuccesSauvegarde), Cible, 1);
+          TracerArchiSauv(Texte(STitreSuccesSauvegarde) + u" " + Cible);
+        } else {
+          if (Tache) {
+            PublierEvenementEtatApplication(Tache->Base(), u"ECA_EchecSauvegarde", HeureMinute(Now()));
+            Tache->SetErreur(true);
+          }
+          AjouterEvenementSiPublie(String(CATEGORIE_SAUVEGARDE), Texte(SPrioriteAnomalie),
+                                   Texte(STitreEchecSauvegarde) + u"\r\n" + Cible, AEchec, 1);
+          TracerArchiSauv(Texte(STitreEchecSauvegarde) + u" " + Cible + u" : " + AEchec);
+        }
+        // The slot and the date go back into the base, after a failed copy as well.
+        if (TParametresTachesAuto* T = Tache ? ParametresTachesAutoBase(Tache->Base()) : nullptr) {
+          TypeParametresSauvegarde P = T->GetParametresSauvegarde();
+          P.CompteurDerniereSauvegarde = Creneau;
+          P.DateDerniereSauvegarde = DateSauvegarde;
+          T->SetParametresSauvegarde(P);
+        }
+      });
+}
+
+}  // namespace qv
