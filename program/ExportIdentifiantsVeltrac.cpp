@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <mutex>
 
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
+#include "core/base/ReglageTexte.h"
 #include "core/base/Unicode.h"
 #include "core/config/Xml.h"
 #include "school/services/communication/I_ServiceGestionExportDonneesVersENT.h"
@@ -36,9 +36,8 @@ namespace qv {
 
 namespace {
 
-std::mutex GMutexSchema;
-String& UrlSchema() {
-  static String LUrl = CUrlSchemaIdentifiantsCasParDefaut;
+TReglageTexte& UrlSchema() {
+  static TReglageTexte LUrl(CUrlSchemaIdentifiantsCasParDefaut);
   return LUrl;
 }
 
@@ -94,6 +93,18 @@ class TRedacteurExport {
   static void SiRenseigne(TNoeudXml& AParent, StringView ANom, const String& AValeur) {
     if (!AValeur.empty()) Toujours(AParent, ANom, AValeur);
   }
+  // A person's element with his identifiers, names and postal code (guardians, tutors, inspectors,
+  // staff).
+  template <class TRequetes>
+  TNoeudXml Personne(TNoeudXml& ASection, StringView AElement, Cardinal ANumero, const String& ANom,
+                     const String& APrenom, Cardinal ACoordonnees) const {
+    TNoeudXml E = ASection.AjouterElement(AElement);
+    Identifiants<TRequetes>(E, ANumero);
+    Toujours(E, u"Nom", ANom);
+    Toujours(E, u"Prenom", APrenom);
+    SiRenseigne(E, u"CodePostal", CodePostal(ACoordonnees));
+    return E;
+  }
   String CodePostal(Cardinal ACoordonnees) const {
     TypeCoordonnees C{};
     return ACoordonnees != 0 && Table<TXiCoordonnees>().LireSiExiste(ACoordonnees, C) ? C.CodePostal : String();
@@ -141,11 +152,8 @@ class TRedacteurExport {
   void Responsables(TNoeudXml ASection) {
     const TXiRelationEleveResponsable& Liens = Table<TXiRelationEleveResponsable>();
     Parcourir<TXiResponsable>(Table<TXiResponsable>().FIndexNom, [&](Cardinal N, const TypeResponsable& R) {
-      TNoeudXml E = ASection.AjouterElement(u"Responsable");
-      Identifiants<TRequetesAuthentifiantResponsable>(E, N);
-      Toujours(E, u"Nom", R.Nom);
-      Toujours(E, u"Prenom", R.Prenoms);
-      SiRenseigne(E, u"CodePostal", CodePostal(R.NumeroCoordonnees));
+      TNoeudXml E =
+          Personne<TRequetesAuthentifiantResponsable>(ASection, u"Responsable", N, R.Nom, R.Prenoms, R.NumeroCoordonnees);
       TNoeudXml De = E.AjouterElement(u"ResponsableDe");
       TCardinalDynArray Enfants = Liens.GetElevesDeResponsable(N);
       std::sort(Enfants.begin(), Enfants.end());
@@ -157,11 +165,8 @@ class TRedacteurExport {
   }
   void MaitresStage(TNoeudXml ASection) {
     Parcourir<TXiMaitreDeStage>(Table<TXiMaitreDeStage>().FIndexNom, [&](Cardinal N, const TypeMaitreDeStage& R) {
-      TNoeudXml E = ASection.AjouterElement(u"MaitreStage");
-      Identifiants<TRequetesAuthentifiantMaitreDeStage>(E, N);
-      Toujours(E, u"Nom", R.Nom);
-      Toujours(E, u"Prenom", R.Prenoms);
-      SiRenseigne(E, u"CodePostal", CodePostal(R.NumeroCoordonnees));
+      TNoeudXml E =
+          Personne<TRequetesAuthentifiantMaitreDeStage>(ASection, u"MaitreStage", N, R.Nom, R.Prenoms, R.NumeroCoordonnees);
       TypeEntreprise Ent{};
       Toujours(E, u"Entreprise",
                R.NumeroEntreprise != 0 && Table<TXiEntreprise>().LireSiExiste(R.NumeroEntreprise, Ent) ? Ent.RaisonSociale
@@ -172,11 +177,8 @@ class TRedacteurExport {
     const TXiRelationInspecteurDiscipline& Liens = Table<TXiRelationInspecteurDiscipline>();
     Parcourir<TXiInspecteurPedagogique>(
         Table<TXiInspecteurPedagogique>().FIndexNomPrenom, [&](Cardinal N, const TypeInspecteurPedagogique& R) {
-          TNoeudXml E = ASection.AjouterElement(u"InspecteurPedagogique");
-          Identifiants<TRequetesAuthentifiantInspecteur>(E, N);
-          Toujours(E, u"Nom", R.Nom);
-          Toujours(E, u"Prenom", R.Prenom);
-          SiRenseigne(E, u"CodePostal", CodePostal(R.NumeroCoordonnees));
+          TNoeudXml E = Personne<TRequetesAuthentifiantInspecteur>(ASection, u"InspecteurPedagogique", N, R.Nom,
+                                                                    R.Prenom, R.NumeroCoordonnees);
           TNoeudXml Disciplines = E.AjouterElement(u"Disciplines");
           for (const Cardinal D : Liens.GetDisciplinesDInspecteur(N)) {
             TypeDiscipline Discipline{};
@@ -189,11 +191,8 @@ class TRedacteurExport {
   }
   void Personnels(TNoeudXml ASection) {
     Parcourir<TXiPersonnel>(Table<TXiPersonnel>().FIndexNomPrenom, [&](Cardinal N, const TypePersonnel& R) {
-      TNoeudXml E = ASection.AjouterElement(u"Personnel");
-      Identifiants<TRequetesAuthentifiantPersonnel>(E, N);
-      Toujours(E, u"Nom", R.Nom);
-      Toujours(E, u"Prenom", R.Prenom);
-      SiRenseigne(E, u"CodePostal", CodePostal(R.NumeroCoordonnees));
+      TNoeudXml E =
+          Personne<TRequetesAuthentifiantPersonnel>(ASection, u"Personnel", N, R.Nom, R.Prenom, R.NumeroCoordonnees);
       TypeFonctionPersonnel F{};
       if (R.NumeroFonction != 0 && Table<TXiFonctionPersonnel>().LireSiExiste(R.NumeroFonction, F))
         Toujours(E, u"Fonction", F.Nom);
@@ -206,13 +205,9 @@ class TRedacteurExport {
 
 }  // namespace
 
-String UrlSchemaIdentifiantsCas() {
-  const std::lock_guard<std::mutex> Verrou(GMutexSchema);
-  return UrlSchema();
-}
+String UrlSchemaIdentifiantsCas() { return UrlSchema().Valeur(); }
 void DefinirUrlSchemaIdentifiantsCas(const String& AUrl) {
-  const std::lock_guard<std::mutex> Verrou(GMutexSchema);
-  UrlSchema() = AUrl.empty() ? String(CUrlSchemaIdentifiantsCasParDefaut) : AUrl;
+  UrlSchema().Definir(AUrl.empty() ? String(CUrlSchemaIdentifiantsCasParDefaut) : AUrl);
 }
 
 void TExportIdentifiantsVeltrac::Exporter(TBaseXiDor* ABaseXiDor, const TypeInfoExportCasIdProduit& AParametres,

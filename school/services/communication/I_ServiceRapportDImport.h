@@ -9,7 +9,7 @@
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/FluxSerialisable.h"
 #include "core/serial/Resultat.h"
-#include "school/tables/contacts/Type_Message.h"
+#include "core/objets/Version.h"
 
 namespace qv {
 

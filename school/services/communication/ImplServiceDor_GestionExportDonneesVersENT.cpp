@@ -1,12 +1,12 @@
 #include "school/services/communication/ImplServiceDor_GestionExportDonneesVersENT.h"
 
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <string_view>
 
 #include "core/base/Chaines.h"
 #include "core/base/Collation.h"
+#include "core/base/ReglageTexte.h"
 #include "core/base/Format.h"
 #include "core/config/JournalEvenements.h"
 #include "core/config/Xml.h"
@@ -36,9 +36,8 @@ QV_RESOURCESTRING(SReponseENTTraitee, u"Réponse ExportDonneesVersENT : %d ident
 
 namespace {
 
-std::mutex GMutexUri;
-String& UriEchanges() {
-  static String LUri = CUriEchangesIdentifiantsCasParDefaut;
+TReglageTexte& UriEchanges() {
+  static TReglageTexte LUri(CUriEchangesIdentifiantsCasParDefaut);
   return LUri;
 }
 
@@ -74,13 +73,9 @@ std::vector<TNoeudXml> EnfantsEchange(const TNoeudXml& ANoeud, StringView ANom, 
 
 }  // namespace
 
-String UriEchangesIdentifiantsCas() {
-  const std::lock_guard<std::mutex> Verrou(GMutexUri);
-  return UriEchanges();
-}
+String UriEchangesIdentifiantsCas() { return UriEchanges().Valeur(); }
 void DefinirUriEchangesIdentifiantsCas(const String& AUri) {
-  const std::lock_guard<std::mutex> Verrou(GMutexUri);
-  UriEchanges() = AUri.empty() ? String(CUriEchangesIdentifiantsCasParDefaut) : AUri;
+  UriEchanges().Definir(AUri.empty() ? String(CUriEchangesIdentifiantsCasParDefaut) : AUri);
 }
 
 TServiceGestionExportDonneesVersENT::TServiceGestionExportDonneesVersENT(TListeProxiesServicesInvocables* AListeProxies,
