@@ -7,6 +7,7 @@
 #include "core/base/DateHeure.h"
 #include "core/base/ReglageTexte.h"
 #include "core/base/Unicode.h"
+#include "core/config/I_PersistanceParametresApplicatif.h"
 #include "core/config/Xml.h"
 #include "school/services/communication/I_ServiceGestionExportDonneesVersENT.h"
 #include "school/tables/contacts/Requetes_AuthentifiantMaitreDeStage.h"
@@ -208,6 +209,19 @@ class TRedacteurExport {
 String UrlSchemaIdentifiantsCas() { return UrlSchema().Valeur(); }
 void DefinirUrlSchemaIdentifiantsCas(const String& AUrl) {
   UrlSchema().Definir(AUrl.empty() ? String(CUrlSchemaIdentifiantsCasParDefaut) : AUrl);
+}
+
+void LireReglagesExportIdentifiants(IPersistanceParametresApplicatif* APersistance) {
+  String Uri, Schema;
+  TNoeudXml Section;
+  Integer Version = 0;
+  bool DepuisCollecteur = false;
+  if (APersistance && APersistance->ChercherSection(CSectionExportIdentifiantsCas, Section, Version, DepuisCollecteur)) {
+    TexteEnfant(Section, u"UriEchanges", Uri);
+    TexteEnfant(Section, u"UrlSchema", Schema);
+  }
+  DefinirUriEchangesIdentifiantsCas(String(Trim(Uri)));
+  DefinirUrlSchemaIdentifiantsCas(String(Trim(Schema)));
 }
 
 void TExportIdentifiantsVeltrac::Exporter(TBaseXiDor* ABaseXiDor, const TypeInfoExportCasIdProduit& AParametres,

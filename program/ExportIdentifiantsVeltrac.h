@@ -12,6 +12,7 @@
 namespace qv {
 
 class TBaseXiDor;
+struct IPersistanceParametresApplicatif;
 
 QV_RESOURCESTRING(SExportSansUAI, u"Le numéro UAI de l'établissement n'est pas renseigné.")
 QV_RESOURCESTRING(SExportSansCodeRapprochement, u"Le code de rapprochement n'est pas renseigné.")
@@ -22,6 +23,12 @@ inline constexpr char16_t CUrlSchemaIdentifiantsCasParDefaut[] =
     u"http://telechargement.quorvale.fr/telechargement/export/EchangesIdentifiantsCas.xsd";
 String UrlSchemaIdentifiantsCas();
 void DefinirUrlSchemaIdentifiantsCas(const String& AUrl);
+
+// The exchanges' namespace URI and the schema's URL from the settings section
+// "EXPORTIDENTIFIANTSCAS" (elements "UriEchanges" and "UrlSchema"); a missing store, section or
+// element, or an empty text, leaves the maker's own.
+inline constexpr char16_t CSectionExportIdentifiantsCas[] = u"EXPORTIDENTIFIANTSCAS";
+void LireReglagesExportIdentifiants(IPersistanceParametresApplicatif* APersistance);
 
 class TExportIdentifiantsVeltrac {
  public:

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/base/DateHeure.h"
+#include "app/PersistanceParametresApplicatif.h"
 #include "core/config/Xml.h"
 #include "program/ExportIdentifiantsVeltrac.h"
 #include "school/tables/contacts/Requetes_AuthentifiantResponsable.h"
@@ -18,6 +19,8 @@
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "school/services/communication/I_ServiceGestionExportDonneesVersENT.h"
+#include "tests/support/core/base/CheminsTestOutils.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 
 namespace qv {
@@ -119,6 +122,21 @@ TEST_F(ExportIdentifiantsVeltrac, LesRefus) {
   EXPECT_EQ(Message([&] { Document(false); }), u"Le code de rapprochement n'est pas renseigné.");
   FBase->Table<TXiEtablissementBase>()->SupprimerEnMemoire(FPrincipal);
   EXPECT_EQ(Message([&] { Document(false); }), u"Le numéro UAI de l'établissement n'est pas renseigné.");
+}
+
+TEST(ReglagesExportIdentifiants, LaSectionOuLesValeursDuFabricant) {
+  DossierTemporaire Dossier;
+  const TRef<TPersistanceParametresApplicatif> P =
+      Creer<TPersistanceParametresApplicatif>(true, Dossier.Fichier("reglages.xcfg"));
+  P->Charger();
+  TNoeudXml Section;
+  P->DeclarerSection(CSectionExportIdentifiantsCas, 1, Section, false);
+  AjouterEnfantTexte(Section, u"UriEchanges", u" http://ent.exemple/echangesidentifiantscas ");
+  LireReglagesExportIdentifiants(P.get());
+  EXPECT_EQ(UriEchangesIdentifiantsCas(), u"http://ent.exemple/echangesidentifiantscas");
+  EXPECT_EQ(UrlSchemaIdentifiantsCas(), CUrlSchemaIdentifiantsCasParDefaut);
+  LireReglagesExportIdentifiants(nullptr);
+  EXPECT_EQ(UriEchangesIdentifiantsCas(), CUriEchangesIdentifiantsCasParDefaut);
 }
 
 }  // namespace
