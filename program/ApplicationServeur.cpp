@@ -1,5 +1,6 @@
 #include "webentry/OptionsSaisieHttp.h"
 #include "admin/ImplGestionnaireTransfertFluxServeur.h"
+#include "program/ExportIdentifiantsVeltrac.h"
 #include "program/FournisseurFichiersExternes.h"
 #include "program/ApplicationServeur.h"
 #include "school/helpers/DroitsOperationsServices.h"
@@ -600,6 +601,7 @@ void TApplicationServeur::PublierServices() {
       Creer<TStockageParametresConnexionServeur>(true, Persistance).get());
   Publier(IStockageParametresConnexionServeur::IID, TRef<IInterface>(Connexion.get()));
   Connexion->Lire(FParametresConnexion);
+  LireReglagesExportIdentifiants(Persistance.get());
   auto BaseDemarrage = Creer<TImplGestionBaseDemarrageServeur>(true, Persistance);
   BaseDemarrage->Charger();
   Publier(IGestionBaseDemarrageServeur::IID, TRef<IInterface>(BaseDemarrage.get()));

@@ -691,12 +691,50 @@ void TServiceImportBaseUtilisateurs::RecupererDepuisBase(const TBaseXiUtilisateu
 TServiceDozeZod::TServiceDozeZod(TListeProxiesServicesInvocables* AListeProxies, TBaseXiUtilisateurs* ABase)
     : TServiceBaseUtilisateurs(AListeProxies, ABase) {
   Recenser<IServiceDozeZod>(CMasqueServicesBaseUtilisateurs);
-  DeclarerNumerosUTI(AListeProxies, IServiceDozeZod::IID, {{u"Creer", u"ANumeroCree"}}, ABase->TableDozeZod());
+  DeclarerNumerosUTI(AListeProxies, IServiceDozeZod::IID,
+                     {{u"Creer", u"ANumeroCree"},
+                      {u"ModifierSurSuccesCreation", u"ANumeroDozeZod"},
+                      {u"ModifierSurEchecCreation", u"ANumeroDozeZod"},
+                      {u"ModifierEmail", u"ANumeroDozeZod"},
+                      {u"ModifierMotDePasse", u"ANumeroDozeZod"}},
+                     ABase->TableDozeZod());
 }
 
 void TServiceDozeZod::Creer(const String& AEmail, const String& AMotDePasse, Cardinal& ANumeroCree) {
   VerifierAdministrateur();
   ANumeroCree = Operations().CreerDozeZod(AEmail, AMotDePasse);
+}
+
+void TServiceDozeZod::ModifierCompte(Cardinal ANumeroDozeZod, const std::function<void(TypeDozeZod&)>& AChangement) {
+  VerifierAdministrateur();
+  TXiDozeZod& T = Operations().DozeZod();
+  VerifierArticleModifiable(&T, ANumeroDozeZod);
+  TypeDozeZod D;
+  T.LireArticleExistant(ANumeroDozeZod, D);
+  AChangement(D);
+  T.Modifier(ANumeroDozeZod, D);
+}
+TRef<IResultat> TServiceDozeZod::ModifierSurSuccesCreation(Cardinal ANumeroDozeZod, const String& AGuid) {
+  ModifierCompte(ANumeroDozeZod, [&](TypeDozeZod& D) {
+    D.Guid = AGuid;
+    D.Etat = ELE_Normal;
+  });
+  return nullptr;
+}
+TRef<IResultat> TServiceDozeZod::ModifierSurEchecCreation(Cardinal ANumeroDozeZod, const String& AErreur) {
+  ModifierCompte(ANumeroDozeZod, [&](TypeDozeZod& D) {
+    D.Details = AErreur;
+    D.Etat = ELE_EchecCreation;
+  });
+  return nullptr;
+}
+TRef<IResultat> TServiceDozeZod::ModifierEmail(Cardinal ANumeroDozeZod, const String& AEmail) {
+  ModifierCompte(ANumeroDozeZod, [&](TypeDozeZod& D) { D.Email = AEmail; });
+  return nullptr;
+}
+TRef<IResultat> TServiceDozeZod::ModifierMotDePasse(Cardinal ANumeroDozeZod, const String& AMotDePasse) {
+  ModifierCompte(ANumeroDozeZod, [&](TypeDozeZod& D) { D.MotDePasse.SetValeur(AMotDePasse); });
+  return nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -20,6 +20,7 @@ class TXiGroupeUtilisateurs;
 class TXiProfilServeur;
 class TXiAffectationUtilisateur;
 class TXiDozeZod;
+struct TypeDozeZod;
 class TNotifierChangement;
 
 class TOperationsBaseUtilisateurs {
@@ -163,7 +164,16 @@ class TServiceDozeZod : public TServiceBaseUtilisateurs, public virtual IService
   QV_INTERFACES(TServiceBaseUtilisateurs, IServiceDozeZod)
  public:
   TServiceDozeZod(TListeProxiesServicesInvocables* AListeProxies, TBaseXiUtilisateurs* ABase);
+  // Each for the administrators only. The password kept ciphered as it is given.
   void Creer(const String& AEmail, const String& AMotDePasse, Cardinal& ANumeroCree) override;
+  TRef<IResultat> ModifierSurSuccesCreation(Cardinal ANumeroDozeZod, const String& AGuid) override;
+  TRef<IResultat> ModifierSurEchecCreation(Cardinal ANumeroDozeZod, const String& AErreur) override;
+  TRef<IResultat> ModifierEmail(Cardinal ANumeroDozeZod, const String& AEmail) override;
+  TRef<IResultat> ModifierMotDePasse(Cardinal ANumeroDozeZod, const String& AMotDePasse) override;
+
+ private:
+  // The account must exist and be changeable: AChangement changes its record, written back.
+  void ModifierCompte(Cardinal ANumeroDozeZod, const std::function<void(TypeDozeZod&)>& AChangement);
 };
 
 }  // namespace qv

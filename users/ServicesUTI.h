@@ -8,6 +8,7 @@
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/FluxSerialisable.h"
 #include "core/serial/Resultat.h"
+#include "common/I_ServiceDozeZod.h"
 #include "users/Types_BaseUtilisateurs.h"
 
 namespace qv {
@@ -96,11 +97,7 @@ QV_INTERFACE_SERVICE(IServiceProfilServeur, "{3EFE287E-A0DB-49B0-AC54-F5AD6AF3D4
     (Out, Integer, ANbUtilisateursModifies))
 QV_INTERFACE_SERVICE(IServiceImportBaseUtilisateurs, "{03638431-D4AB-4983-9913-2CD19A3CC7D0}")
 
-// The DozeZod accounts of the users base: Creer gives the new account's number (the password
-// kept ciphered).
-#define QV_METHODES_IServiceDozeZod(M) \
-  M(void, Creer, (Const, String, AEmail), (Const, String, AMotDePasse), (Out, Cardinal, ANumeroCree))
-QV_INTERFACE_SERVICE(IServiceDozeZod, "{5B0F7E21-8C3A-4D96-A1E4-7F2B9C6D3E58}")
+// The DozeZod accounts (IServiceDozeZod) are declared with the school base's, common/I_ServiceDozeZod.h.
 
 // The service of a list by its GUID; nil when the list has none.
 TRef<IServiceUtilisateur> GetServiceUtilisateur(TListeProxiesServicesInvocables* AListe);

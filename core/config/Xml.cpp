@@ -318,6 +318,21 @@ std::vector<String> TNoeudXml::NomsAttributs() const {
   return Noms;
 }
 
+void TNoeudXml::DeclarerEspaceDeNoms(StringView APrefixe, StringView AUri) {
+  if (!FNoeud || FNoeud->type != XML_ELEMENT_NODE) return;
+  VerifierCaracteres(AUri);
+  if (!APrefixe.empty() && !EstNomXml(APrefixe)) throw EExceptionXML(qv::Texte(SXmlNomInvalide, {String(APrefixe)}));
+  const std::string Prefixe = StringVersUtf8(APrefixe);
+  xmlNs* Ns = xmlNewNs(FNoeud, X(StringVersUtf8(AUri)), APrefixe.empty() ? nullptr : X(Prefixe));
+  if (!Ns) throw EExceptionXML(qv::Texte(SXmlNomInvalide, {String(APrefixe)}));
+  if (APrefixe.empty()) xmlSetNs(FNoeud, Ns);
+}
+
+String TNoeudXml::EspaceDeNomsUri() const {
+  if (!FNoeud || FNoeud->type != XML_ELEMENT_NODE || !FNoeud->ns) return {};
+  return DepuisXml(FNoeud->ns->href);
+}
+
 String TNoeudXml::Attribut(StringView ANom) const {
   if (!FNoeud) return {};
   xmlChar* V = xmlGetProp(FNoeud, X(StringVersUtf8(ANom)));

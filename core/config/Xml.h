@@ -82,6 +82,11 @@ class TNoeudXml {
   std::vector<String> EspacesDeNomsDeclares() const;
   // Gives the element's declaration of that prefix another value; nothing when it has none.
   void DefinirEspaceDeNoms(StringView APrefixe, StringView AValeur);
+  // Declares on the element the namespace AUri under APrefixe ("" for the default namespace,
+  // which the element then belongs to, as the children added to it without prefix read back).
+  void DeclarerEspaceDeNoms(StringView APrefixe, StringView AUri);
+  // The URI of the element's namespace; empty when it belongs to none.
+  String EspaceDeNomsUri() const;
 
   bool AttributPresent(StringView ANom) const;
   // The names of the element's attributes, in document order.

@@ -1,8 +1,7 @@
 #include "core/systeme/Type_MotDePasseCrypte.h"
 
-#include <mutex>
-
 #include "core/base/Collation.h"
+#include "core/base/ReglageTexte.h"
 #include "core/objets/Enregistrement.h"
 #include "core/base/PagesDeCode.h"
 
@@ -10,23 +9,16 @@ namespace qv {
 
 namespace {
 
-std::mutex GVerrouMarque;
-String& Marque() {
-  static String LMarque = CMarqueMotDePasseVideParDefaut;
+TReglageTexte& Marque() {
+  static TReglageTexte LMarque(CMarqueMotDePasseVideParDefaut);
   return LMarque;
 }
 
 }  // namespace
 
-String MarqueMotDePasseVideAncienFormat() {
-  std::lock_guard Verrou(GVerrouMarque);
-  return Marque();
-}
+String MarqueMotDePasseVideAncienFormat() { return Marque().Valeur(); }
 
-void DefinirMarqueMotDePasseVideAncienFormat(const String& AMarque) {
-  std::lock_guard Verrou(GVerrouMarque);
-  Marque() = AMarque;
-}
+void DefinirMarqueMotDePasseVideAncienFormat(const String& AMarque) { Marque().Definir(AMarque); }
 
 void TypeMotDePasseCrypte::SetValeurMajuscules(StringView ATexte) { SetValeur(MajusculesFr(ATexte)); }
 

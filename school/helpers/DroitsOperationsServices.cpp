@@ -57,6 +57,10 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_ADMINISTRATION("IServiceAuthentifiant", nullptr),
     QV_ADMINISTRATION("IServicePrecisionDroit", nullptr),
     QV_ADMINISTRATION("IServiceInformationBase", nullptr),
+    // The people's DozeZod accounts (with their passwords) and the workspace's CAS identifiers
+    // stored from its answer: the administrators.
+    QV_ADMINISTRATION("IServiceDozeZodUtilisateur", nullptr),
+    QV_ADMINISTRATION("IServiceGestionExportDonneesVersENT", nullptr),
     // The hosting tool's files: the base's archives.
     QV_ADMINISTRATION("IServiceFichiersHebergementServeur", nullptr),
     // The server's messaging profiles, kept for the administrators.
@@ -276,6 +280,9 @@ const std::vector<TypeDroitsOperation> CDroitsOperations = {
     QV_MODIFICATION("IServiceLettreEnvoyee"), QV_MODIFICATION("IServiceLettreEnvoyeeCP"),
     QV_LECTURE("IServiceLettreTypeServeur", "RecupererStreamFichier"),
     QV_LECTURE("IServiceLettreEnvoyeeServeur", "RecupererStreamFichier"),
+    // The import reports: no right names these changes; their files read by every logged-in
+    // connection.
+    QV_MODIFICATION("IServiceRapportDImport"), QV_LECTURE("IServiceRapportDImport", "RecupererStreamFichier"),
     // The digital workspace's correspondences: no right names these changes.
     QV_MODIFICATION("IServiceCorrespondanceENT"),
     // The families' communications, the contact media and the timetabling product's

@@ -60,4 +60,8 @@ QV_INTERFACE_SERVICE(IServiceFichierExterne, "{44463C4F-FEC3-44CD-BB37-4CEAABCFA
   M(void, GetStreamFichierServeur, (Valeur, Cardinal, ANumeroFichierExterne), (Out, TFluxSerialisable*, AStream))
 QV_INTERFACE_SERVICE(IServiceFichierExterneServeur, "{586DBC57-E330-4A76-963C-0C97EF92B4DD}")
 
+// The content of the external file ANumeroFichierExterne (GetStreamFichier of AService) into
+// AStream, emptied first, its position at 0 afterwards.
+void CopierContenuFichierExterne(IServiceFichierExterne& AService, Cardinal ANumeroFichierExterne, TFluxSerialisable& AStream);
+
 }  // namespace qv

@@ -385,6 +385,18 @@ void TServiceCPFichierExterne::RollBack() {
   SupprimerRollBackInformations();
 }
 
+void CopierContenuFichierExterne(IServiceFichierExterne& AService, Cardinal ANumeroFichierExterne, TFluxSerialisable& AStream) {
+  TFluxSerialisable* Lu = nullptr;
+  AService.GetStreamFichier(ANumeroFichierExterne, Lu);
+  const std::unique_ptr<TFluxSerialisable> Flux(Lu);
+  AStream.SetSize(0);
+  if (Flux) {
+    Flux->SetPosition(0);
+    AStream.CopyFrom(*Flux, Flux->GetSize());
+  }
+  AStream.SetPosition(0);
+}
+
 void TServiceCPFichierExterne::GetStreamFichier(Cardinal ANumeroFichierExterne, TFluxSerialisable*& AStream) {
   AStream = nullptr;
   std::unique_ptr<TFluxSerialisable> Flux;

@@ -226,15 +226,7 @@ TRef<IResultat> TServiceLettreEnvoyee::RecupererStreamFichier(Cardinal ANumeroLe
                                                               TFluxSerialisable* AStreamFichier) {
   if (!AStreamFichier) LeverContexteIncorrect();
   const TypeLettreEnvoyeeCP L = FTable->Lire(ANumeroLettreEnvoyee);
-  TFluxSerialisable* Lu = nullptr;
-  FichiersExternes()->GetStreamFichier(L.NumeroFichierExterne, Lu);
-  const std::unique_ptr<TFluxSerialisable> Flux(Lu);
-  AStreamFichier->SetSize(0);
-  if (Flux) {
-    Flux->SetPosition(0);
-    AStreamFichier->CopyFrom(*Flux, Flux->GetSize());
-  }
-  AStreamFichier->SetPosition(0);
+  CopierContenuFichierExterne(*FichiersExternes(), L.NumeroFichierExterne, *AStreamFichier);
   return nullptr;
 }
 

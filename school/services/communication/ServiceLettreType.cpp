@@ -276,15 +276,7 @@ TRef<IResultat> TServiceLettreType::ModifierCategorie(Cardinal ANumeroLettreType
 TRef<IResultat> TServiceLettreType::RecupererStreamFichier(Cardinal ANumeroLettreType, TFluxSerialisable* AStreamFichier) {
   if (!AStreamFichier) LeverContexteIncorrect();
   const TypeLettreTypeCP L = FLettresTypes->Lire(ANumeroLettreType);
-  TFluxSerialisable* Lu = nullptr;
-  FichiersExternes()->GetStreamFichier(L.NumeroFichierExterne, Lu);
-  const std::unique_ptr<TFluxSerialisable> Flux(Lu);
-  AStreamFichier->SetSize(0);
-  if (Flux) {
-    Flux->SetPosition(0);
-    AStreamFichier->CopyFrom(*Flux, Flux->GetSize());
-  }
-  AStreamFichier->SetPosition(0);
+  CopierContenuFichierExterne(*FichiersExternes(), L.NumeroFichierExterne, *AStreamFichier);
   // A connection that may only read (a consultation one) gets the document without the mark: its
   // call would otherwise change the base and be refused after having read it.
   if (VerifierAppelEnCours()) MarquerFichierPresent(ANumeroLettreType);

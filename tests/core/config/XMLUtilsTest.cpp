@@ -87,6 +87,31 @@ TEST(Xml, EspacesDeNomsRelusALIdentique) {
   EXPECT_FALSE(D.Racine().SelectionnerElement(u"*[namespace-uri()='<']").EstNul());
 }
 
+TEST(Xml, EspacesDeNomsDeclaresPuisRelus) {
+  TDocumentXml D(u"Requete");
+  TNoeudXml R = D.Racine();
+  R.DeclarerEspaceDeNoms(u"", u"http://exemple/echanges");
+  R.DeclarerEspaceDeNoms(u"xsi", u"http://www.w3.org/2001/XMLSchema-instance");
+  R.DefinirAttribut(u"xsi:schemaLocation", u"http://exemple/echanges http://exemple/schema.xsd");
+  R.AjouterElement(u"Eleves").AjouterElement(u"Eleve");
+  EXPECT_EQ(R.EspaceDeNomsUri(), u"http://exemple/echanges");
+  EXPECT_THROW(R.DeclarerEspaceDeNoms(u"a b", u"urn:x"), EExceptionXML);
+
+  const TDocumentXml Relu = TDocumentXml::Analyser(D.VersOctets(false));
+  const TNoeudXml Racine = Relu.Racine();
+  EXPECT_EQ(Racine.EspaceDeNomsUri(), u"http://exemple/echanges");
+  EXPECT_EQ(Racine.EspacesDeNomsDeclares(), (std::vector<String>{u"", u"xsi"}));
+  const TNoeudXml Eleves = Racine.Enfants().at(0);
+  EXPECT_EQ(Eleves.Nom(), u"Eleves");
+  EXPECT_EQ(Eleves.EspaceDeNomsUri(), u"http://exemple/echanges");
+  EXPECT_EQ(Eleves.Enfants().at(0).EspaceDeNomsUri(), u"http://exemple/echanges");
+  EXPECT_FALSE(Racine.SelectionnerNoeuds(u"@*[local-name()='schemaLocation' and "
+                                         u"namespace-uri()='http://www.w3.org/2001/XMLSchema-instance']")
+                   .empty());
+  // An element of no namespace answers none.
+  EXPECT_EQ(TDocumentXml::Analyser("<r><e/></r>").Racine().EspaceDeNomsUri(), u"");
+}
+
 std::string Texte(const TDocumentXml& D) { return D.Racine().VersOctets(); }
 
 TEST(XMLFormateur, PremierEnfantPuisCommentaires) {

@@ -36,6 +36,9 @@
 #include "program/ProfilsMessagerieServeur.h"
 #include "program/ServiceFichiersHebergement.h"
 #include "school/services/communication/I_ServiceCorrespondanceENT.h"
+#include "school/services/communication/I_ServiceDozeZodUtilisateur.h"
+#include "school/services/communication/I_ServiceGestionExportDonneesVersENT.h"
+#include "school/services/communication/I_ServiceRapportDImport.h"
 #include "school/services/communication/ServiceMedia.interface.h"
 #include "school/services/core/I_ServiceCommunication.h"
 #include "school/services/communication/I_ServiceEntete.h"
@@ -566,6 +569,11 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {U, IServiceImportBaseUtilisateurs::IID, "RecupererDonnees", {F, F, R}, {}},
       {U, IServiceDozeZod::IID, "Creer", {F, F, R},
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("AEmail", Unique(u"dozezod@"))}; }},
+      // Account 0: refused by the service's own rule.
+      {U, IServiceDozeZod::IID, "ModifierSurSuccesCreation", {P, P, R}, {}},
+      {U, IServiceDozeZod::IID, "ModifierSurEchecCreation", {P, P, R}, {}},
+      {U, IServiceDozeZod::IID, "ModifierEmail", {P, P, R}, {}},
+      {U, IServiceDozeZod::IID, "ModifierMotDePasse", {P, P, R}, {}},
 
       // The school base. The rights table says who passes; the inputs left empty name no
       // record, so most calls that pass are then refused by their own rules.
@@ -1224,6 +1232,16 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   // The workspace correspondences: an empty login refused by the conversion, article 0 changed or
   // deleted refused by their own rules, an empty array and a record as the table holds one, done.
   L.push_back({E, IServiceCorrespondanceENT::IID, nullptr, {P, P}, {}});
+  // The import reports: no label, no stream or report 0, refused by their own rules. The school
+  // base's DozeZod accounts: an account made from the empty inputs, done; account 0 refused. A
+  // person's account: person 0 refused. The workspace's answer: an empty answer, read and
+  // journalled, done.
+  L.push_back({E, IServiceRapportDImport::IID, nullptr, {P, P}, {}});
+  L.push_back({E, IServiceDozeZod::IID, "Creer", {F, F}, {}});
+  for (const char* Operation : {"ModifierSurSuccesCreation", "ModifierSurEchecCreation", "ModifierEmail", "ModifierMotDePasse"})
+    L.push_back({E, IServiceDozeZod::IID, Operation, {P, P}, {}});
+  L.push_back({E, IServiceDozeZodUtilisateur::IID, nullptr, {P, P}, {}});
+  L.push_back({E, IServiceGestionExportDonneesVersENT::IID, nullptr, {F, F}, {}});
   // The communications' and the contact media's operations written by hand (the
   // correspondences' are all declared): article 0 changed or deleted, refused by their own rules;
   // every communication deleted, done.
