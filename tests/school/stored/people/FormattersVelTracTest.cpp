@@ -573,21 +573,30 @@ TEST_F(FormattersDastrel, LaVersionDeLEnTeteEstControleeAvantLaSuite) {
   const TCas Cas[] = {
       {"7.0", Entete(7, 0, 9, 0), VersionTropAncienne, u"inférieure à 8.0"},
       {"21.0.1", Entete(21, 0, 1, 0), VersionUlterieure, u"plus récente"},
-      {"21.0.0, octet 6 quelconque", Entete(21, 0, 0, 200), VersionTropAncienne, u"version 21.0.0.200 ne peuvent pas"},
       {"en-tête coupé", TBytes(40, 0), ErreurInconnue, u"le fichier est altéré"},
   };
   for (const TCas& C : Cas) {
     SCOPED_TRACE(C.Nom);
     auto F = Formatter(C.Octets, {});
-    TypeQuantitesDonneesDastrel Q{};
+    TypeEnteteParametresAncien H{};
     try {
-      Dastrel(*F).LireParametresAnciens(nullptr, FNet.get(), Q);
+      Dastrel(*F).LireEnteteParametresAnciens(FNet.get(), H);
       ADD_FAILURE() << "read";
     } catch (EExceptionAbandonLecture& E) {
       EXPECT_EQ(E.Cause(), C.Cause);
       ASSERT_TRUE(E.GetErreur());
       EXPECT_NE(E.GetErreur()->GetMessage().find(C.Message), String::npos) << StringVersUtf8(E.GetErreur()->GetMessage());
     }
+  }
+  // 21.0.0 is read whatever its byte 6, which becomes the base's fourth number under state bit 11.
+  FNet->AjouterEtat(11);
+  {
+    auto F = Formatter(Entete(21, 0, 0, 200), {});
+    TypeEnteteParametresAncien H{};
+    Dastrel(*F).LireEnteteParametresAnciens(FNet.get(), H);
+    EXPECT_EQ(H[6], 200);
+    EXPECT_EQ(VersionEnChaine(FNet->GetVersion(), u"."), u"21.0.0.200");
+    EXPECT_EQ(FFlux->GetPosition(), 66) << "the mark and the header";
   }
   // Nothing of such a file is ever written.
   auto F = Formatter({}, {});
