@@ -21,6 +21,7 @@
 #include "school/tables/core/TableDor_Entete.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
+#include "school/stored/core/NetFormattersVelTrac.h"
 #include "store/ExceptionsNet.h"
 
 namespace qv {
@@ -285,6 +286,40 @@ TEST_F(ParametresFixesDorCoupes, UnAncienFichierDeNotesCoupeEstRefuseEntier) {
       }
     }
   }
+}
+
+// An older teacher-edition file read through its formatter: marks, header, parameters, then its
+// data by their quantities (here four records of a vanished table, skipped and reported).
+TEST_F(ParametresFixesDor, UnAncienFichierDeNotesEstLuJusquASesDonnees) {
+  TFichierNotesEssai F({10, 5, 0, 0});
+  F.P.Quantites = {};
+  F.P.Quantites[100] = 4;
+  F.Octets = OctetsParametresFixes(F.P, true);
+  TOctetsBloc O;
+  O.Octet(0xFF).Octet(0xFF).Octet(0).Octet(0).Brut(EnteteParametresFixes(F.P)).Brut(F.Octets);
+  O.Brut(TBytes(4 * 52, 0));
+
+  TBaseParametresDor Base;
+  F.Charger(Base);
+  TMemoryStream Flux;
+  Flux.Write(O.Octets().data(), static_cast<Int64>(O.Octets().size()));
+  Flux.SetPosition(0);
+  auto Formatter = TClasseVltFormatterDastrelAncien::Instance().Creer(Base.Net().GetFichierParametres(), &Flux);
+  TRef<IErreur> Erreur;
+  Formatter->LireEntete(Erreur);
+  EXPECT_FALSE(Erreur);
+  EXPECT_EQ(Base.P<TParametresAnnee>().GetAnneeScolaire(), u"2007-2008");
+  std::vector<String> Erreurs;
+  while (Formatter->NetDonneeSuivante()) {
+    TCustomNetDonnee* Donnee = nullptr;
+    Formatter->LireNetDonnee(Donnee, Erreur);
+    if (Erreur) Erreurs.push_back(MessagesErreur(Erreur.get()));
+  }
+  EXPECT_EQ(Flux.GetPosition(), Flux.GetSize()) << "every byte read";
+  EXPECT_EQ(dynamic_cast<IFormatterDastrelAncien&>(*Formatter).GetQuantiteDonnee(u"CATEGORIESUIVI"), 4u);
+  bool Categories = false;
+  for (const String& E : Erreurs) Categories = Categories || E.find(u"CATEGORIESUIVI") != String::npos;
+  EXPECT_TRUE(Categories);
 }
 
 }  // namespace
