@@ -12,10 +12,13 @@
 namespace qv {
 
 class TNetBase;
-struct IFormatter;
 
 inline constexpr size_t CNombreQuantitesDastrelAncien = 154;
 using TypeQuantitesDonneesDastrel = std::array<Cardinal, CNombreQuantitesDastrelAncien>;
+// The header of the older parameter layouts: the version's numbers at 0, 2, 4 and 6, then the
+// values of some parameters, each at its offset.
+inline constexpr size_t CTailleEnteteParametresAncien = 64;
+using TypeEnteteParametresAncien = std::array<Byte, CTailleEnteteParametresAncien>;
 
 struct IFormatterDastrelAncien : virtual IInterface {
   static constexpr TGUID IID = GUID("{EAAFC1F1-C212-4E05-B917-C2584747BEDA}");
@@ -24,8 +27,10 @@ struct IFormatterDastrelAncien : virtual IInterface {
   virtual void GetQuantitesDonnees(TypeQuantitesDonneesDastrel& AQuantites) = 0;
   // The quantity of the first datum of that name; 0 when none.
   virtual Cardinal GetQuantiteDonnee(const String& ANom) = 0;
-  // The header and the parameter blocks of the file, which end with the quantities.
-  virtual void LireParametresAnciens(IFormatter* AFormatter, TNetBase* ABase, TypeQuantitesDonneesDastrel& AQuantites) = 0;
+  // The file's second mark and its 64-byte header, whose version is checked (a version the
+  // program cannot read abandons the read): the header for the parameters' reader, which goes
+  // on with the blocks up to the quantities.
+  virtual void LireEnteteParametresAnciens(TNetBase* ABase, TypeEnteteParametresAncien& AEntete) = 0;
 };
 
 }  // namespace qv

@@ -48,6 +48,16 @@ inline Cardinal IdentEtablissementBaseKRTAvant1600(const TDictionnaireConvertiss
 inline constexpr const char16_t* CNomPresidentsConseilsKRTAvantDorvan = u"C_Cvt_PresidentConseilKRTAvantDorvan";
 inline constexpr const char16_t* CNomAutresParticipantsConseilsKRTAvantDorvan =
     u"C_Cvt_AutreParticipantConseilKRTAvantDorvan";
+// The staff member's number that the converter of that name recorded for an old participant of
+// the timetabling product, from the stored table's converter dictionary; 0 when it lacks one.
+inline Cardinal TraduireAutreParticipantConseilKRTAvantDorvan(const TNetXi& ATable, Cardinal AIdent) {
+  const TDictionnaireConvertisseurs* Convertisseurs = ATable.GetConvertisseurs();
+  return Convertisseurs ? Convertisseurs->Translater(CNomAutresParticipantsConseilsKRTAvantDorvan, AIdent) : 0;
+}
+inline Cardinal TraduirePresidentConseilKRTAvantDorvan(const TNetXi& ATable, Cardinal AIdent) {
+  const TDictionnaireConvertisseurs* Convertisseurs = ATable.GetConvertisseurs();
+  return Convertisseurs ? Convertisseurs->Translater(CNomPresidentsConseilsKRTAvantDorvan, AIdent) : 0;
+}
 struct IConvertisseurPresidentsConseils : virtual IInterface {
   static constexpr TGUID IID = GUID("{C8FA4760-B7AD-4C30-A13F-F4E952D2D943}");
   virtual void AjouterCoursPresident(Cardinal AIdentPresident, Cardinal AIdentCours) = 0;

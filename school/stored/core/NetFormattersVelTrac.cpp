@@ -29,9 +29,6 @@ QV_RESOURCESTRING(SNotesAvant8, u"Les fichiers de notes d'une version inférieur
 QV_RESOURCESTRING(SNotesAvant8Suite,
                   u"Pour les convertir, téléchargez l'édition professeur 2007 sur le site de l'éditeur "
                   u"(menu \"Télécharger > Anciennes versions\").")
-QV_RESOURCESTRING(SFichierAltere, u"Chargement impossible : le fichier est altéré !")
-QV_RESOURCESTRING(SParametresDastrelAncienNonLus,
-                  u"Les paramètres d'un fichier de notes de version %s ne peuvent pas encore être lus")
 
 namespace {
 
@@ -367,10 +364,10 @@ void TVltFormatterDastrelAncien::LireEntete(TRef<IErreur>& AErreur) {
   LireParametresDuFichier(*this);
 }
 
-void TVltFormatterDastrelAncien::LireParametresAnciens(IFormatter*, TNetBase* ABase, TypeQuantitesDonneesDastrel&) {
+void TVltFormatterDastrelAncien::LireEnteteParametresAnciens(TNetBase* ABase, TypeEnteteParametresAncien& AEntete) {
   // The second mark, then the header: its version is the bytes at 0, 2 and 4, the byte at 6 its
   // fourth number.
-  Byte Entete[66] = {};
+  Byte Entete[2 + CTailleEnteteParametresAncien] = {};
   if (GetFlux()->Read(Entete, sizeof(Entete)) != static_cast<Integer>(sizeof(Entete)))
     throw EExceptionAbandonLecture(ErreurInconnue, NouvelleErreur(Texte(SFichierAltere)));
   const Byte* H = Entete + 2;
@@ -384,9 +381,7 @@ void TVltFormatterDastrelAncien::LireParametresAnciens(IFormatter*, TNetBase* AB
                                    NouvelleErreur(Texte(SNotesAvant8) + u"\n" + Texte(SNotesAvant8Suite)));
   Version = CreerVersion({H[0], H[2], H[4], H[6]});
   if (ABase && ABase->AEtat(11)) ABase->SetVersion(Version, true);
-  // The blocks of such a file are not read yet: refused rather than misread.
-  throw EExceptionAbandonLecture(VersionTropAncienne,
-                                 NouvelleErreur(Texte(SParametresDastrelAncienNonLus, {VersionEnChaine(Version, u".")})));
+  std::copy(H, H + CTailleEnteteParametresAncien, AEntete.begin());
 }
 
 void TVltFormatterDastrelAncien::LireNetDonnee(TCustomNetDonnee*& ANetDonnee, TRef<IErreur>& AErreur) {

@@ -43,6 +43,8 @@
 
 namespace qv {
 
+QV_RESOURCESTRING(SFichierAltere, u"Chargement impossible : le fichier est altéré !")
+
 inline constexpr Word CSignatureFichierVlt = 0xFF00;
 inline constexpr Word CSignatureFichierVltAgrege = 0xFFF0;
 inline constexpr Word CSignatureXiCompteur = 0xEDBD;
@@ -238,11 +240,12 @@ class TVltFormatterDastrelAncien : public TNetFormatter, public virtual IFormatt
   void SetQuantitesDonnees(const TypeQuantitesDonneesDastrel& AQuantites) override;
   void GetQuantitesDonnees(TypeQuantitesDonneesDastrel& AQuantites) override { AQuantites = FQuantites; }
   Cardinal GetQuantiteDonnee(const String& ANom) override { return FAssociations.QuantitePourNom(ANom); }
-  // The header's version checks (7.0 or lower, or above 21.0.0.15, abandon the read), then the
-  // blocks, which are not read yet: the read is refused.
-  void LireParametresAnciens(IFormatter* AFormatter, TNetBase* ABase, TypeQuantitesDonneesDastrel& AQuantites) override;
+  // The second mark and the header; its version checks (7.0 or lower, or above 21.0.0.15,
+  // abandon the read); the header's byte 6 the version's fourth number, which becomes the base's
+  // under its state bit 11. A short header: "Chargement impossible : le fichier est altéré !".
+  void LireEnteteParametresAnciens(TNetBase* ABase, TypeEnteteParametresAncien& AEntete) override;
 
-  // The two marks; then the parameter file reads its blocks (through LireParametresAnciens).
+  // The two marks; then the parameter file reads its blocks (through LireEnteteParametresAnciens).
   void LireEntete(TRef<IErreur>& AErreur) override;
   bool NetDonneeSuivante() override { return FPosition < FAssociations.GetNombreElements(); }
   void LireNetDonnee(TCustomNetDonnee*& ANetDonnee, TRef<IErreur>& AErreur) override;

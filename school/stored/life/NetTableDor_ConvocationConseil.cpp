@@ -40,9 +40,7 @@ void TNetConvocationConseilKRTAvantDorvan::ConvertirNetEnXi(const TypeNetConvoca
   CopierChampsNetEnXi(*this, N, X, E);
   X.GenreConvoque = ConvertirGenreConvoqueKRT(N.GenreConvoque);
   if (X.GenreConvoque == GCC_AutrePersonnel) {
-    const TDictionnaireConvertisseurs* Convertisseurs = GetConvertisseurs();
-    X.NumeroConvoque =
-        Convertisseurs ? Convertisseurs->Translater(CNomAutresParticipantsConseilsKRTAvantDorvan, N.IdentConvoque) : 0;
+    X.NumeroConvoque = TraduireAutreParticipantConseilKRTAvantDorvan(*this, N.IdentConvoque);
   } else {
     X.NumeroConvoque = ConvoqueDeGenre(*this, X.GenreConvoque, N.IdentConvoque, true, E);
   }

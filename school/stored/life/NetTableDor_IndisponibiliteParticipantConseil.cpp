@@ -49,16 +49,12 @@ void TNetIndisponibiliteParticipantConseilKRTAvantDorvan::ConvertirNetEnXi(
     TRef<IErreur>& E, Integer) {
   CopierChampsNetEnXi(*this, N, X, E);
   X.GenreParticipant = ConvertirParticipantConseilKRT(N.GenreParticipant);
-  const TDictionnaireConvertisseurs* Convertisseurs = GetConvertisseurs();
-  const auto ParConvertisseur = [&](const char16_t* ANom) {
-    return Convertisseurs ? Convertisseurs->Translater(ANom, N.IdentParticipant) : 0;
-  };
   switch (N.GenreParticipant) {
     case 0:
     case 2:
     case 3: X.NumeroParticipant = ParticipantDeGenre(*this, X.GenreParticipant, N.IdentParticipant, true, E); break;
-    case 1: X.NumeroParticipant = ParConvertisseur(CNomPresidentsConseilsKRTAvantDorvan); break;
-    case 4: X.NumeroParticipant = ParConvertisseur(CNomAutresParticipantsConseilsKRTAvantDorvan); break;
+    case 1: X.NumeroParticipant = TraduirePresidentConseilKRTAvantDorvan(*this, N.IdentParticipant); break;
+    case 4: X.NumeroParticipant = TraduireAutreParticipantConseilKRTAvantDorvan(*this, N.IdentParticipant); break;
     default: X.NumeroParticipant = 0; break;
   }
   if (X.NumeroParticipant == 0) AjouterErreurDeserialisation(E, Texte(SParticipantConseilInexistant));

@@ -16,10 +16,6 @@
 
 namespace qv {
 
-Cardinal TConvertisseurIdentNumero::Numero(Cardinal AIdent) const {
-  const auto It = FNumeros.find(AIdent);
-  return It == FNumeros.end() ? 0 : It->second;
-}
 
 Cardinal EnregistrerFichierLettreAncien(TNetXiDor& ATable, StringView ANom, Cardinal AGenre) {
   const String Nom(Trim(ANom));
@@ -84,12 +80,9 @@ Cardinal IdentIndividuHuitValeursVersNumero(TNetXiDor& ATable, Integer AGenre, C
     case 7: return IdentIndividuVersNumero(ATable, GenreIndividuDeHuitValeurs(AGenre), AIdent, AObligatoire, AErreur);
     case 3:
     case 4:
-      if (AKRT) {
-        const auto* Convertisseur = ConvertisseurAvantDorvan<TConvertisseurIdentNumero>(
-            ATable.GetConvertisseurs(),
-            AGenre == 3 ? CNomPresidentsConseilsKRTAvantDorvan : CNomAutresParticipantsConseilsKRTAvantDorvan);
-        return Convertisseur ? Convertisseur->Numero(AIdent) : 0;
-      }
+      if (AKRT)
+        return AGenre == 3 ? TraduirePresidentConseilKRTAvantDorvan(ATable, AIdent)
+                           : TraduireAutreParticipantConseilKRTAvantDorvan(ATable, AIdent);
       if (AGenre == 4) return IdentIndividuVersNumero(ATable, GIM_Personnel, AIdent, AObligatoire, AErreur);
       break;
     case 5:

@@ -23,18 +23,6 @@ inline constexpr Cardinal cGenreFichierLettreType = 2;
 inline constexpr Cardinal cGenreFichierLettreEnvoyee = 3;
 
 
-// An old ident's number, as the reader of an older table that moved elsewhere records it.
-class TConvertisseurIdentNumero : public TObjetInterfacable {
- public:
-  TConvertisseurIdentNumero() : TObjetInterfacable(true) {}
-  void Ajouter(Cardinal AIdent, Cardinal ANumero) { FNumeros[AIdent] = ANumero; }
-  // 0 when unknown.
-  Cardinal Numero(Cardinal AIdent) const;
-
- private:
-  std::map<Cardinal, Cardinal> FNumeros;
-};
-
 // The external file of an older record's archived file (the name trimmed of blanks and control
 // characters at both ends), of genre AGenre, size 0 and no checksum, made through the published
 // conversion services: its number, or 0, after which the caller abandons the article. The name

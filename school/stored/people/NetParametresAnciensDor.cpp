@@ -40,6 +40,24 @@ void LireImportEmploiDuTemps(IFormatter* AFormatter, TParametresTachesAuto* ATac
 
 }  // namespace
 
+void DonnerGroupeGrilleKRT(TParametresGrille* AGrille, Cardinal APlaces, Cardinal ASequences, Cardinal ADemiPension) {
+  if (!AGrille) return;
+  AGrille->SetPlacesParSequence(APlaces);
+  AGrille->SetSequencesParJour(ASequences);
+  AGrille->SetDemiPensionDebutFin(ADemiPension, ADemiPension);
+  AGrille->SetPlaceDemiJourneeAbsence(ADemiPension);
+}
+
+void DonnerSemainesKRT(TParametresAnnee* AAnnee, const TypeDrapeauxSemainesKRT& ADrapeaux) {
+  TypeDomaine Semaines1;
+  TypeDomaine Semaines2;
+  for (Integer Semaine = 1; Semaine <= cNombreSemainesKRT; ++Semaine)
+    (ADrapeaux[static_cast<size_t>(Semaine - 1)] ? Semaines1 : Semaines2).Inclure(Semaine);
+  if (!AAnnee) return;
+  AAnnee->SetDomaineFrequence(QZ1, Semaines1);
+  AAnnee->SetDomaineFrequence(QZ2, Semaines2);
+}
+
 // ---------------------------------------------------------------------------------------------
 // "KRT"
 
@@ -62,23 +80,16 @@ void TNetParametresKRTAvantDorvan::Lire(IFormatter* AFormatter) {
     if (Grille) {
       Grille->SetGrilleImposeeParKRT(Imposee);
       Grille->SetPremierJourSemaine(PremierJour);
-      Grille->SetPlacesParSequence(Places);
-      Grille->SetSequencesParJour(Sequences);
-      Grille->SetDemiPensionDebutFin(DemiPension, DemiPension);
-      Grille->SetPlaceDemiJourneeAbsence(DemiPension);
     }
+    DonnerGroupeGrilleKRT(Grille, Places, Sequences, DemiPension);
   }
-  TypeDomaine Semaines1;
-  TypeDomaine Semaines2;
-  for (Integer Semaine = 1; Semaine <= cNombreSemainesKRT; ++Semaine) {
+  TypeDrapeauxSemainesKRT Semaines{};
+  for (Boolean& Drapeau : Semaines) {
     VerifierCanari(AFormatter);
-    (fil::Lire<Boolean>(AFormatter) ? Semaines1 : Semaines2).Inclure(Semaine);
+    Drapeau = fil::Lire<Boolean>(AFormatter);
     VerifierCanari(AFormatter);
   }
-  if (TParametresAnnee* Annee = Autre<TParametresAnnee>()) {
-    Annee->SetDomaineFrequence(QZ1, Semaines1);
-    Annee->SetDomaineFrequence(QZ2, Semaines2);
-  }
+  DonnerSemainesKRT(Autre<TParametresAnnee>(), Semaines);
   if (Avant12) {
     const Boolean HeuresPleines = fil::Lire<Boolean>(AFormatter);
     if (Grille) Grille->SetAvecHeuresPleinesApresMidi(HeuresPleines);

@@ -24,6 +24,8 @@
 // service call ends the parameters' reading.
 #pragma once
 
+#include <array>
+
 #include "core/objets/ObjetInterfacable.h"
 #include "school/stored/people/NetParametresBaseDor.h"
 #include "store/NetXi.h"
@@ -47,6 +49,17 @@ struct TypeInfosEtablissement {
   String Adresse;
   friend bool operator==(const TypeInfosEtablissement&, const TypeInfosEtablissement&) = default;
 };
+
+class TParametresAnnee;
+class TParametresGrille;
+
+// The timetabling group of "KRT" given to the grid: places per sequence, sequences per day, and
+// v as half-board start and end and as the absence half-day place (no grid: nothing).
+void DonnerGroupeGrilleKRT(TParametresGrille* AGrille, Cardinal APlaces, Cardinal ASequences, Cardinal ADemiPension);
+// The week flags of weeks 1 to 52: a non-zero flag puts its week in week set 1 of the year, a
+// zero one in week set 2; both sets replace the year's.
+using TypeDrapeauxSemainesKRT = std::array<Boolean, 52>;
+void DonnerSemainesKRT(TParametresAnnee* AAnnee, const TypeDrapeauxSemainesKRT& ADrapeaux);
 
 inline constexpr const char16_t* CNomConvertisseurInfosEtablissement = u"SuppressionInfosEtablissementVLTAvantDorvan";
 

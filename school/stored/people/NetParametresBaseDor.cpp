@@ -11,6 +11,7 @@
 #include "core/objets/Version.h"
 #include "school/stored/people/NetParametresAnciensDor.h"
 #include "school/stored/people/NetParametresBlocsDor.h"
+#include "school/stored/people/NetParametresFixesDor.h"
 #include "store/ExceptionsNet.h"
 
 namespace qv {
@@ -211,11 +212,6 @@ void TNetFichierParametresDorvan::EcrireParametres(IBinaryFormatter* AFormatter)
   if (TNetParametresBase* Dastrel = BlocDastrel()) Dastrel->Ecrire(Formatter);
 }
 
-void TNetFichierParametresDorvan::RefuserVersion(const TypeVersion& AVersion) {
-  throw EExceptionAbandonLecture(VersionTropAncienne,
-                                 NouvelleErreur(Texte(SVersionParametresNonLue, {VersionEnChaine(AVersion, u".")})));
-}
-
 void TNetFichierParametresDorvan::LireBlocsDansLOrdre(IFormatter* AFormatter,
                                                       std::initializer_list<const char16_t*> ANoms) {
   TNetDonneeParametresBaseDor* Parametres = Donnee();
@@ -250,13 +246,17 @@ void TNetFichierParametresDorvan::LireParametres(IBinaryFormatter* AFormatter) {
     // An older teacher-edition file: its formatter reads the parameters, which end with the data's
     // quantities.
     if (const TRef<IFormatterDastrelAncien> Dastrel = Supports<IFormatterDastrelAncien>(AFormatter)) {
+      TypeEnteteParametresAncien Entete{};
+      Dastrel->LireEnteteParametresAnciens(Base, Entete);
+      if (TBaseXiDor* BaseXi = dynamic_cast<TBaseXiDor*>(Base->GetBaseXi())) DonnerVersionBase(*BaseXi, Base->GetVersion());
       TypeQuantitesDonneesDastrel Quantites{};
-      Dastrel->LireParametresAnciens(FormatterDe(AFormatter), Base, Quantites);
+      CreerPossede<TNetParametresFixesVLTAvant11>(Base)->LireDastrelAncien(FormatterDe(AFormatter), Entete, BlocDastrel(),
+                                                                           Quantites);
       Dastrel->SetQuantitesDonnees(Quantites);
-      return;
+    } else {
+      if (TBaseXiDor* BaseXi = dynamic_cast<TBaseXiDor*>(Base->GetBaseXi())) DonnerVersionBase(*BaseXi, Base->GetVersion());
+      LireBlocs(FormatterDe(AFormatter));
     }
-    if (TBaseXiDor* BaseXi = dynamic_cast<TBaseXiDor*>(Base->GetBaseXi())) DonnerVersionBase(*BaseXi, Base->GetVersion());
-    LireBlocs(FormatterDe(AFormatter));
     auto* BaseXi = dynamic_cast<TBaseXiDor*>(Base->GetBaseXi());
     if (TMulticastEventsManager* Evenements = GetGestionnaireEvenements())
       Evenements->Event<TNotifFinLireParametres>().Declencher(BaseXi);
@@ -281,7 +281,7 @@ void TNetFichierParametresVLT::LireBlocs(IFormatter* AFormatter) {
     const TypeVersion Version = Base->GetVersion();
     auto Avant = [&](Byte ANumero) { return VersionInferieure(Version, CreerVersion({ANumero})); };
     if (!Avant(20)) TNetFichierParametresDorvan::LireBlocs(AFormatter);
-    else if (Avant(11)) RefuserVersion(Version);
+    else if (Avant(11)) CreerPossede<TNetParametresFixesVLTAvant11>(Base)->Lire(AFormatter);
     else if (Avant(12))
       LireBlocsDansLOrdre(AFormatter, {u"PCF", u"KRT", u"ANNEE", u"LIBL", u"ABS", u"BRE", u"EXP", u"NOT", u"IMP",
                                        u"PROP", u"PID", u"IET", u"MON"});

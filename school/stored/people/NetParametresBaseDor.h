@@ -19,8 +19,9 @@
 //   PCF KRT ANNEE LIBL ABS BRE EXP NOT IMP PROP PID IET MON [DASTREL]
 // and from 12 to below 20
 //   GRL PCF CTCT KRT ANNEE LIBL ABS BRE EXP NOT IMP PROP PID MON [DASTREL]
-// "KRT" and "IET" are read by their own blocks (NetParametresAnciensDor.h). The layout below 11
-// is not read here: such a base is refused with EExceptionAbandonLecture naming its version.
+// "KRT" and "IET" are read by their own blocks (NetParametresAnciensDor.h); below 11 the
+// parameters are one fixed layout (NetParametresFixesDor.h), as in the older teacher-edition
+// files, whose formatter reads and checks their header first.
 //
 // Names of older bases of this product are read under their current name: "TPS" as "ANNEE"
 // below 12.0.0.0; "LIBH" as "LIBL", "CFG" as "PCF", "IDN" as "PID" below 20.0.0.0. Names
@@ -50,8 +51,6 @@
 namespace qv {
 
 QV_RESOURCESTRING(SErreurLectureParametresBase, u"Erreur lors de la lecture des paramètres de la base")
-QV_RESOURCESTRING(SVersionParametresNonLue,
-                  u"Les paramètres d'une base de version %s ne peuvent pas encore être lus")
 QV_RESOURCESTRING(STableArticlesSupprimesInconnue, u"Articles supprimés d'une table inconnue : %s")
 QV_RESOURCESTRING(SEntetePrincipal, u"Principal")
 QV_RESOURCESTRING(SNombreParametresBaseIncorrect, u"Nombre incorrect dans les paramètres de la base : %d")
@@ -181,8 +180,6 @@ class TNetFichierParametresDorvan : public TNetFichierParametres {
   // Reads the blocks of those names in that order (then "DASTREL" for a teacher edition).
   void LireBlocsDansLOrdre(IFormatter* AFormatter, std::initializer_list<const char16_t*> ANoms);
   TNetDonneeParametresBaseDor* Donnee();
-  // EExceptionAbandonLecture naming the version: parameters this program cannot read yet.
-  [[noreturn]] static void RefuserVersion(const TypeVersion& AVersion);
   TNetParametresBase* BlocDastrel();
 };
 

@@ -13,8 +13,7 @@ namespace qv {
 
 namespace {
 constexpr std::array<TypeFrequencePlace, 3> cFrequences = {H, QZ1, QZ2};
-constexpr std::array<TypePeriodeNotationOfficielle, 6> cPeriodes = {
-    PremierTrimestre, SecondTrimestre, TroisiemeTrimestre, PremierSemestre, SecondSemestre, PeriodeContinue};
+constexpr const auto& cPeriodes = cPeriodesNotationOfficielles;
 
 constexpr std::tuple cSequences{QV_ACCES_PARAMETRE(TParametresGrille, SequencesParJour),
                                 QV_ACCES_PARAMETRE(TParametresGrille, PlacesParSequence),
@@ -104,16 +103,19 @@ void TNetParametresAnnee::LireAvant12(IFormatter* AFormatter) {
   VerifierCanari(AFormatter);
   for (Boolean& Jour : Ouvres) Jour = fil::Lire<Boolean>(AFormatter);
   VerifierCanari(AFormatter);
-  TypeDemiJoursLibres Libres{};
+  std::array<Boolean, 14> DemiJours{};
   VerifierCanari(AFormatter);
-  for (size_t J = 0; J < 7; ++J)
-    for (size_t D = 0; D < 2; ++D) Libres[D][J] = fil::Lire<Boolean>(AFormatter) != Ouvres[J];
+  for (Boolean& Drapeau : DemiJours) Drapeau = fil::Lire<Boolean>(AFormatter);
   VerifierCanari(AFormatter);
-  if (TParametresGrille* Grille = A.GetGrille()) {
-    Grille->SetJoursOuvres(Ouvres);
-    for (Cardinal D = 0; D < 2; ++D)
-      for (Cardinal J = 0; J < 7; ++J) Grille->SetJourLibre(D, J, Libres[D][J]);
-  }
+  DonnerJoursAnciensGrille(A.GetGrille(), Ouvres, DemiJours);
+}
+
+void DonnerJoursAnciensGrille(TParametresGrille* AGrille, const std::array<Boolean, 7>& AOuvres,
+                              const std::array<Boolean, 14>& ADemiJours) {
+  if (!AGrille) return;
+  AGrille->SetJoursOuvres(AOuvres);
+  for (Cardinal J = 0; J < 7; ++J)
+    for (Cardinal D = 0; D < 2; ++D) AGrille->SetJourLibre(D, J, (ADemiJours[2 * J + D] != 0) != (AOuvres[J] != 0));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -35,9 +35,23 @@
 // and 25); records 0 to N-2 give the places' times and flags, the last is not used.
 #pragma once
 
+#include <array>
+
 #include "school/stored/people/NetParametresBaseDor.h"
+#include "school/tables/core/ParametresDor_Annee.h"
 
 namespace qv {
+
+class TParametresGrille;
+
+// The six official periods in the order their end dates are stored.
+inline constexpr std::array<TypePeriodeNotationOfficielle, 6> cPeriodesNotationOfficielles = {
+    PremierTrimestre, SecondTrimestre, TroisiemeTrimestre, PremierSemestre, SecondSemestre, PeriodeContinue};
+
+// The worked days of an older base (by the grid's positions) and its 7 x 2 half-day flags (two
+// a day; the flag of a worked day is stored inverted), given to the grid (none: nothing).
+void DonnerJoursAnciensGrille(TParametresGrille* AGrille, const std::array<Boolean, 7>& AOuvres,
+                              const std::array<Boolean, 14>& ADemiJours);
 
 class TNetParametresAnnee : public TNetParametresBaseDorvan {
  public:

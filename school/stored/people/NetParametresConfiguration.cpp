@@ -1,5 +1,7 @@
 #include "school/stored/people/NetParametresConfiguration.h"
 
+#include <cstring>
+
 #include "school/stored/people/NetParametresBlocsDor.h"
 #include "school/tables/core/ParametresDor_AbsenceEleve.h"
 #include "school/tables/core/ParametresDor_Configuration.h"
@@ -235,7 +237,9 @@ TDrapeaux LireDrapeauxMonoposte(IFormatter* F, bool ADernierDeuxFois) {
 
 // The access record of older bases, 24 bytes: nine Booleans at 0, Cardinals at 12 and 16,
 // Booleans at 20 and 21.
-TypeAccesMonoposte AccesDepuisOctets(const TBytes& O) {
+}  // namespace
+
+TypeAccesMonoposte AccesMonoposteDepuisOctets(const TBytes& O) {
   TypeAccesMonoposte D;
   for (size_t I = 0; I < 9; ++I) D.Drapeaux[I] = O[I] != 0;
   auto CardinalEn = [&](size_t P) {
@@ -246,6 +250,8 @@ TypeAccesMonoposte AccesDepuisOctets(const TBytes& O) {
   D.DrapeauxSuite = {O[20] != 0, O[21] != 0};
   return D;
 }
+
+namespace {
 
 TypeMotDePasseCrypte LireMotDePasse(IFormatter* F) {
   TypeMotDePasseCrypte M;
@@ -274,7 +280,7 @@ void TNetParametresMonoposte::Lire(IFormatter* AFormatter) {
   if (DeProduit(PQV_VELTRAC) && VersionAvant({20})) {
     for (Integer Mode : {1, 2}) {
       M.SetMotDePasseMode(LireMotDePasse(AFormatter), Mode);
-      M.SetAccesMode(Mode - 1, AccesDepuisOctets(fil::LireOctets(AFormatter, 24)));
+      M.SetAccesMode(Mode - 1, AccesMonoposteDepuisOctets(fil::LireOctets(AFormatter, cTailleAccesMonoposteAncien)));
     }
     return;
   }
@@ -331,6 +337,73 @@ void TNetParametresImpression::Lire(IFormatter* AFormatter) {
   I.SetParamImpServicesReleve(
       LireParamImpService<TMethodesOptionsImpressionServiceReleve, TypeParamImpServicesReleve>(AFormatter));
   I.SetParamImpBulletin(LireParamImpService<TMethodesOptionsImpressionServiceBulletin, TypeParamImpBulletin>(AFormatter));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The option groups of the older layouts.
+
+namespace {
+
+Double DoubleA(const TBytes& O, size_t P) {
+  Double V = 0;
+  std::memcpy(&V, O.data() + P, sizeof(V));
+  return V;
+}
+
+// Options 0 to ANombre - 1 from byte pairs (2k for the service, 2k + 1 for the sub-service)
+// from byte ADebut.
+template <class TOption, class TParam>
+void OptionsDepuisPaires(const TBytes& O, size_t ADebut, Integer APremiere, Integer ANombre, TParam& AParam) {
+  for (Integer K = 0; K < ANombre; ++K) {
+    const auto Option = static_cast<TOption>(APremiere + K);
+    if (O[ADebut + 2 * static_cast<size_t>(K)]) AParam.OptionsService.Inclure(Option);
+    if (O[ADebut + 2 * static_cast<size_t>(K) + 1]) AParam.OptionsSousService.Inclure(Option);
+  }
+}
+
+}  // namespace
+
+void LireOptionsAnciennesConfiguration(IFormatter* AFormatter, TParametresConfiguration& AConfiguration,
+                                       TParametresImpression& AImpression, bool ABrut, bool AAvecReleve) {
+  TGroupesConfiguration G{AConfiguration, AFormatter};
+  if (!ABrut) {
+    G.LireServices();
+    AImpression.SetParamImpServicesReleve(
+        LireParamImpService<TMethodesOptionsImpressionServiceReleve, TypeParamImpServicesReleve>(AFormatter));
+    AImpression.SetParamImpBulletin(
+        LireParamImpService<TMethodesOptionsImpressionServiceBulletin, TypeParamImpBulletin>(AFormatter));
+    G.LireSuspension();
+    return;
+  }
+  const TBytes Services = fil::LireOctets(AFormatter, 11);
+  TypeParametresServiceParDefaut S;
+  size_t Rang = 0;
+  TGroupesConfiguration::ParDrapeauService(S, [&](Boolean& D) { D = Services[Rang++] != 0; });
+  AConfiguration.SetParametresServiceParDefaut(S);
+  if (AAvecReleve) {
+    const TBytes O = fil::LireOctets(AFormatter, 17);
+    TypeParamImpServicesReleve R;
+    OptionsDepuisPaires<TypeOptionImpressionServiceReleve>(O, 0, 0, 8, R);
+    R.ImprimerAnnotation = O[16] != 0;
+    AImpression.SetParamImpServicesReleve(R);
+  }
+  const TBytes O = fil::LireOctets(AFormatter, 19);
+  TypeParamImpBulletin B;
+  OptionsDepuisPaires<TypeOptionImpressionServiceBulletin>(O, 0, 0, 7, B);
+  B.ImprimerAnnotation = O[14] != 0;
+  OptionsDepuisPaires<TypeOptionImpressionServiceBulletin>(O, 15, 7, 2, B);
+  AImpression.SetParamImpBulletin(B);
+  const TBytes Suspension = fil::LireOctets(AFormatter, 56);
+  TypeSuspensionImport Import;
+  Import.DateFinSuspensionImport = DoubleA(Suspension, 0);
+  size_t Debut = 8;
+  for (TypeCreneauSuspensionImport& Creneau : Import.Creneaux) {
+    Creneau.Active = Suspension[Debut] != 0;
+    Creneau.HeureDebut = DoubleA(Suspension, Debut + 8);
+    Creneau.HeureFin = DoubleA(Suspension, Debut + 16);
+    Debut += 24;
+  }
+  AConfiguration.SetSuspensionImport(Import);
 }
 
 // ---------------------------------------------------------------------------------------------

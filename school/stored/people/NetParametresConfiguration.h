@@ -43,6 +43,7 @@
 #pragma once
 
 #include "school/stored/people/NetParametresBaseDor.h"
+#include "school/tables/core/ParametresDor_Monoposte.h"
 
 namespace qv {
 
@@ -53,5 +54,23 @@ QV_BLOC_PARAMETRES_DOR(TNetParametresRessources)
 QV_BLOC_PARAMETRES_DOR(TNetParametresStatistiques)
 QV_BLOC_PARAMETRES_DOR(TNetParametresPrevisionnel)
 QV_BLOC_PARAMETRES_DOR(TNetParametresAbsenceEleve)
+
+class TParametresConfiguration;
+class TParametresImpression;
+
+// The access record of a single-station mode as older bases store it: nine Booleans at 0,
+// Cardinals at 12 and 16, Booleans at 20 and 21 (ACCES holds at least its 24 bytes).
+inline constexpr Integer cTailleAccesMonoposteAncien = 24;
+TypeAccesMonoposte AccesMonoposteDepuisOctets(const TBytes& AOctets);
+
+// Four option groups that the older layouts keep apart, in this order: the services' defaults
+// (property 18 of "PCF"), the marks report's and the report card's printing options (properties
+// 3 and 4 of "IMP"), the import suspension (property 12 of "PCF"). ABrut: their raw forms of
+// bases below 11, Raw(11) (the eleven flags), Raw(17) (options 0 to 7 as byte pairs, service
+// then sub-service, the annotation at 16; absent unless AAvecReleve), Raw(19) (options 0 to 6
+// as pairs, the annotation at 14, options 7 and 8 at 15 and 17), Raw(56) (the end date, then
+// per slot its flag padded to 8 bytes and two times); otherwise each group between its Canaries.
+void LireOptionsAnciennesConfiguration(IFormatter* AFormatter, TParametresConfiguration& AConfiguration,
+                                       TParametresImpression& AImpression, bool ABrut, bool AAvecReleve);
 
 }  // namespace qv

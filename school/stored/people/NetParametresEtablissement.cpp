@@ -115,12 +115,28 @@ void TNetParametresIdentite::Lire(IFormatter* AFormatter) {
   }
 }
 
-void TNetParametresIdentite::LireEntete(IFormatter* AFormatter) {
-  TXiEntete* Entetes = FBaseXiDor ? FBaseXiDor->Table<TXiEntete>() : nullptr;
+TypeEnteteCP NouvelleEntetePrincipale(TBaseXiDor* ABaseXiDor) {
   TypeEnteteCP E{};
-  if (Entetes) Entetes->InitialiserContenu(E);
+  if (TXiEntete* Entetes = ABaseXiDor ? ABaseXiDor->Table<TXiEntete>() : nullptr) Entetes->InitialiserContenu(E);
   E.Libelle = Texte(SEntetePrincipal);
   E.OrigineCreation = OCE_Pre_Principal;
+  return E;
+}
+
+void CreerEntetePrincipale(TBaseXiDor* ABaseXiDor, const TypeEnteteCP& AEntete) {
+  TXiEntete* Entetes = ABaseXiDor ? ABaseXiDor->Table<TXiEntete>() : nullptr;
+  if (!Entetes) return;
+  // The print-header service's creation: the header created in the table, made the main one.
+  try {
+    const Cardinal Numero = Entetes->Creer(AEntete);
+    if (Numero) Entetes->SetNumeroEntetePrincipal(Numero);
+  } catch (const EResultat&) {
+    // A header the table refuses is not created; reading goes on.
+  }
+}
+
+void TNetParametresIdentite::LireEntete(IFormatter* AFormatter) {
+  TypeEnteteCP E = NouvelleEntetePrincipale(FBaseXiDor);
   E.AfficherLeLogo = fil::Lire<Boolean>(AFormatter);
   if (DeProduit(PQV_VELTRAC)) fil::Lire<String>(AFormatter);
   E.TailleR = fil::Lire<Cardinal>(AFormatter);
@@ -141,14 +157,7 @@ void TNetParametresIdentite::LireEntete(IFormatter* AFormatter) {
     if (auto* Parametres = Autre<TParametresContact>()) Parametres->SetIndicatifTelephonique(Contact);
   }
   E.Logo = LireOctetsImage(AFormatter);
-  // The print-header service's creation: the header created in the table, made the main one.
-  if (!Entetes) return;
-  try {
-    const Cardinal Numero = Entetes->Creer(E);
-    if (Numero) Entetes->SetNumeroEntetePrincipal(Numero);
-  } catch (const EResultat&) {
-    // A header the table refuses is not created; reading goes on.
-  }
+  CreerEntetePrincipale(FBaseXiDor, E);
 }
 
 }  // namespace qv

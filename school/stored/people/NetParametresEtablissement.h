@@ -19,8 +19,15 @@
 #pragma once
 
 #include "school/stored/people/NetParametresBaseDor.h"
+#include "school/tables/core/TableCP_Entete.h"
 
 namespace qv {
+
+// The main print header of an older base: the table's defaults, its label and origin.
+TypeEnteteCP NouvelleEntetePrincipale(TBaseXiDor* ABaseXiDor);
+// Created in the base's header table and made its main header; a header the table refuses is not
+// created and reading goes on.
+void CreerEntetePrincipale(TBaseXiDor* ABaseXiDor, const TypeEnteteCP& AEntete);
 
 QV_BLOC_PARAMETRES_DOR(TNetParametresContact)
 QV_BLOC_PARAMETRES_DOR(TNetParametresSite)

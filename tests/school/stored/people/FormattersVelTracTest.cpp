@@ -385,6 +385,47 @@ TEST_F(FichiersParTable, UneBaseParTablesSOuvreEtSEcritEnUnSeulFichier) {
   }
 }
 
+// The teacher edition's current single file (signature 2886), written by its list and read back
+// whole through it.
+TEST_F(FichiersParTable, UnFichierDeNotesActuelSEcritEtSeRelitEntier) {
+  TOctets Principal;
+  EnteteFichierVlt(Principal, 0xFF00, 1, "VELTRAC", {10, 5, 0, 0});
+  Principal.Octet(38).Ascii(StringVersUtf8(IdentifiantEssai)).Zeros(1);
+  ParametresHoche(Principal);
+  TOctets Lieux = AvecEntete(IdentifiantEssai, 12);
+  LieuParTable(LieuParTable(Lieux, 7, "Paris"), 9, "Nantes");
+  const String Nom = FDossier.Fichier("notes.vlt");
+  EcrireOctetsFichier(Nom, Principal.FOctets);
+  EcrireOctetsFichier(ChangeFileExt(Nom, u".LIE"), Lieux.FOctets);
+  FNet.reset();
+  const TRef<IListeNetFormatterClass> Dastrel(Construire<TListeNetFormatterClassDastrel>());
+  for (int Passe = 0; Passe < 2; ++Passe) {
+    SCOPED_TRACE(Passe);
+    auto Xi = TBaseXi::Creer<TBaseLieuxParTable>(0);
+    std::unique_ptr<TNetBaseLieuxParTable> Net(Construire<TNetBaseLieuxParTable>(Xi.get()));
+    Net->SetListeFormatters(Passe == 0 ? TRef<IListeNetFormatterClass>(Construire<TListeNetFormatterClassVelTrac>())
+                                       : Dastrel);
+    TRef<IErreur> Erreur;
+    Net->Ouvrir(Nom, {GOF_LectureEcriture}, Erreur);
+    ASSERT_TRUE(Net->EstChargee());
+    EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+    ASSERT_EQ(Xi->FLieux->NombreArticles(), 2);
+    EXPECT_EQ(Xi->FLieux->Lire(Xi->FLieux->NumeroDeIdent(7)).Libelle, u"Paris");
+    EXPECT_EQ(static_cast<TFichierParametresEssai*>(Net->GetFichierParametres())->FEtablissement, u"Lycée Hoche");
+    if (Passe == 1) {
+      EXPECT_EQ(Net->GetProduitOrigine(), PQV_VELTRAC);
+      break;
+    }
+    Net->SetListeFormatters(Dastrel);
+    Net->Enregistrer(0, 0, Erreur, nullptr, 0, nullptr);
+    ASSERT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+    Net->FermerFichiers();
+    const TBytes Ecrits = LireOctetsFichier(Nom);
+    ASSERT_GE(Ecrits.size(), 2u);
+    EXPECT_EQ(LireWordLE(Ecrits.data()), 2886) << "the teacher edition's single base file";
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The teacher edition's files: its older file recognised by its version record, its data read in
 // their fixed order by the quantities of its parameters (a vanished datum skipped by its record
@@ -573,21 +614,30 @@ TEST_F(FormattersDastrel, LaVersionDeLEnTeteEstControleeAvantLaSuite) {
   const TCas Cas[] = {
       {"7.0", Entete(7, 0, 9, 0), VersionTropAncienne, u"inférieure à 8.0"},
       {"21.0.1", Entete(21, 0, 1, 0), VersionUlterieure, u"plus récente"},
-      {"21.0.0, octet 6 quelconque", Entete(21, 0, 0, 200), VersionTropAncienne, u"version 21.0.0.200 ne peuvent pas"},
       {"en-tête coupé", TBytes(40, 0), ErreurInconnue, u"le fichier est altéré"},
   };
   for (const TCas& C : Cas) {
     SCOPED_TRACE(C.Nom);
     auto F = Formatter(C.Octets, {});
-    TypeQuantitesDonneesDastrel Q{};
+    TypeEnteteParametresAncien H{};
     try {
-      Dastrel(*F).LireParametresAnciens(nullptr, FNet.get(), Q);
+      Dastrel(*F).LireEnteteParametresAnciens(FNet.get(), H);
       ADD_FAILURE() << "read";
     } catch (EExceptionAbandonLecture& E) {
       EXPECT_EQ(E.Cause(), C.Cause);
       ASSERT_TRUE(E.GetErreur());
       EXPECT_NE(E.GetErreur()->GetMessage().find(C.Message), String::npos) << StringVersUtf8(E.GetErreur()->GetMessage());
     }
+  }
+  // 21.0.0 is read whatever its byte 6, which becomes the base's fourth number under state bit 11.
+  FNet->AjouterEtat(11);
+  {
+    auto F = Formatter(Entete(21, 0, 0, 200), {});
+    TypeEnteteParametresAncien H{};
+    Dastrel(*F).LireEnteteParametresAnciens(FNet.get(), H);
+    EXPECT_EQ(H[6], 200);
+    EXPECT_EQ(VersionEnChaine(FNet->GetVersion(), u"."), u"21.0.0.200");
+    EXPECT_EQ(FFlux->GetPosition(), 66) << "the mark and the header";
   }
   // Nothing of such a file is ever written.
   auto F = Formatter({}, {});

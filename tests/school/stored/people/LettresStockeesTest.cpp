@@ -368,6 +368,18 @@ TEST_F(LettresStockees, LesLettresAvant20RecodentLeursPersonnes) {
     EXPECT_EQ(E.NumeroDestinataire, 0u);
     EXPECT_EQ(E.NumeroCible, FEleve);
     EXPECT_EQ(E.ProduitEnvoyeur, PQV_KRT);
+    // With the council converters the base registers for the older staff layouts: the president
+    // and the other participant by the staff members recorded for them.
+    TDictionnaireConvertisseurs* D = StockeeDe(Base, u"LETTREENVOYEE").GetConvertisseurs();
+    ASSERT_TRUE(D);
+    ASSERT_TRUE(D->Get(CNomPresidentsConseilsKRTAvantDorvan));
+    ASSERT_TRUE(D->Get(CNomAutresParticipantsConseilsKRTAvantDorvan));
+    D->AjouterTranslation(CNomPresidentsConseilsKRTAvantDorvan, 9, FPersonnel);
+    D->AjouterTranslation(CNomAutresParticipantsConseilsKRTAvantDorvan, 8, FPersonnel);
+    LireArticles(StockeeDe(Base, u"LETTREENVOYEE"), Lettre(N, 74, 3, 9, 4, 8), 1, Erreur);
+    EXPECT_FALSE(Erreur);
+    EXPECT_EQ(Envoyee(Base, 74).NumeroDestinataire, FPersonnel);
+    EXPECT_EQ(Envoyee(Base, 74).NumeroCible, FPersonnel);
   }
 }
 

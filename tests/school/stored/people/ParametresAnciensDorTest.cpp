@@ -107,19 +107,6 @@ TEST_F(ParametresAnciensDor, KRTDe12SansLaGrilleEtDesSemainesNullesDansLeSecondE
   EXPECT_EQ(G.GetDureeSequence(), DureeAvant);
 }
 
-// The establishments' services: the address changes recorded; a creation refused on demand.
-class TServicesEtablissementEssai : public TServicesConversionEssai {
- public:
-  Cardinal CreerEtablissement(TBaseXi* ABase, const TypeEtablissement& AEtablissement) override {
-    if (FRefuserEtablissements) throw EExceptionCreationImpossible(ABase->ChercherTable<TXiEtablissement>());
-    return IServicesConversionNet::CreerEtablissement(ABase, AEtablissement);
-  }
-  void ModifierCoordonneesEtablissement(TBaseXi*, Cardinal ANumero, const TypeCoordonneesEtablissement& C) override {
-    FCoordonneesEtablissement.push_back({ANumero, C});
-  }
-  std::vector<std::pair<Cardinal, TypeCoordonneesEtablissement>> FCoordonneesEtablissement;
-};
-
 TEST_F(ParametresAnciensDor, IETLitSesTreizeTextesAvant12EtRienDe12) {
   TPublicationServicesConversion<TServicesEtablissementEssai> Services;
   const char16_t* Textes[] = {u"69001",     u"ecole@x.fr", u"0401",     u"0402",   u"0403",   u"Lyon",  u"Lycée A",

@@ -193,19 +193,6 @@ TEST_F(ParametresBaseDor, UneBaseUlterieureEstRefuseeSurTroisNumerosDeuxPourUneE
   }
 }
 
-TEST_F(ParametresBaseDor, LesBasesAvant11DeCeProduitSontRefuseesEnNommantLeurVersion) {
-  TBaseParametresDor Base;
-  Base.Charger(PQV_VELTRAC, {10, 9});
-  String Message;
-  try {
-    Base.LireParametres(TBytes(64, 0));
-  } catch (const EExceptionAbandonLecture& E) {
-    Message = E.Message();
-  }
-  EXPECT_NE(Message.find(u"10.9"), String::npos) << StringVersUtf8(Message);
-  EXPECT_FALSE(Base.Net().AEtat(0)) << "the reading state is cleared";
-}
-
 TEST_F(ParametresBaseDor, TaillesDesBlocs) {
   TBaseParametresDor Base;
   Base.Charger(PQV_VELTRAC, {21, 0, 0, 15});

@@ -146,6 +146,19 @@ class TServicesConversionEssai : public TObjetInterfacable, public virtual IServ
   std::vector<Cardinal> FFichiersExternesModifies;
 };
 
+// The establishments' services: the address changes recorded; a creation refused on demand.
+class TServicesEtablissementEssai : public TServicesConversionEssai {
+ public:
+  Cardinal CreerEtablissement(TBaseXi* ABase, const TypeEtablissement& AEtablissement) override {
+    if (FRefuserEtablissements) throw EExceptionCreationImpossible(ABase->ChercherTable<TXiEtablissement>());
+    return IServicesConversionNet::CreerEtablissement(ABase, AEtablissement);
+  }
+  void ModifierCoordonneesEtablissement(TBaseXi*, Cardinal ANumero, const TypeCoordonneesEtablissement& C) override {
+    FCoordonneesEtablissement.push_back({ANumero, C});
+  }
+  std::vector<std::pair<Cardinal, TypeCoordonneesEtablissement>> FCoordonneesEtablissement;
+};
+
 using TServicesConversionPublies = TPublicationServicesConversion<TServicesConversionEssai>;
 
 }  // namespace test
