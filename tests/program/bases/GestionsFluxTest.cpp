@@ -8,7 +8,7 @@
 
 #include "AideBaseServie.h"
 #include "admin/FluxBase.h"
-#include "admin/I_GestionBasesAnneesPrecedentes.h"
+#include "app/I_GestionBasesAnneesPrecedentes.h"
 #include "admin/InfosFluxBaseAnneePrecedente.h"
 #include "admin/LecteurZip.h"
 #include "app/InformationApplication.h"
