@@ -32,7 +32,6 @@ QV_RESOURCESTRING(SSuppressionFichierBAPImpossible, u"Suppression du fichier imp
 QV_RESOURCESTRING(SErreurDeveloppement0, u"Erreur développement 0 !!")
 QV_RESOURCESTRING(SFichierPreparationInexistant, u"Fichier inexistant ")
 QV_RESOURCESTRING(SAnneeDejaDeclaree, u"L'année %d-%d a déjà été déclarée")
-QV_RESOURCESTRING(SIdentifiantBaseAnneePrecedenteInvalide, u"Identifiant de base d'année précédente invalide : %s")
 QV_RESOURCESTRING(SEcritureArchiveAnneePrecedenteImpossible, u"Écriture impossible de %s : %s")
 
 inline constexpr char16_t CCodeRepertoireAnneePrecedente[] = u"ANNEEPRECEDENTE";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/base/DateHeure.h"
+#include "core/base/ResourceString.h"
 #include "core/objets/Enregistrement.h"
 #include "core/objets/ObjetInterfacable.h"
 #include "core/objets/Version.h"
@@ -57,6 +58,8 @@ struct IGestionBasePreparationAnneeSuivante : virtual IInterface {
   // TExceptionFichierExistant unless ARemplacer, and is otherwise kept under "SauvegardeAS".
   virtual void ConstruirePreparation(const TConstructionPreparation& AConstruire, Integer AAnnee, bool ARemplacer) = 0;
 };
+
+QV_RESOURCESTRING(SIdentifiantBaseAnneePrecedenteInvalide, u"Identifiant de base d'année précédente invalide : %s")
 
 // A previous-year base's identifier: a GUID text with braces ("{" 8-4-4-4-12 hexadecimal digits
 // "}"), checked before any path is made from it.

@@ -21,6 +21,7 @@
 #include "core/systeme/QVFile.h"
 #include "store/ListeNetBases.h"
 #include "store/NetFormatter.h"
+#include "tests/support/admin/RepertoiresEssai.h"
 #include "tests/support/core/base/CheminsTestOutils.h"
 #include "tests/support/store/AideStore.h"
 
@@ -29,23 +30,6 @@ namespace test {
 namespace {
 
 namespace fs = std::filesystem;
-
-class TRepertoiresEssai : public TObjetInterfacable, public virtual IGestionnaireRepertoire {
-  QV_INTERFACES(TObjetInterfacable, IGestionnaireRepertoire)
- public:
-  TRepertoiresEssai() : TObjetInterfacable(true) {}
-  void AjouterRepertoire(const String& ACode, const String&, Boolean, const String& AChemin) override {
-    FChemins[ACode] = AChemin;
-  }
-  void SupprimerRepertoire(const String& ACode) override { FChemins.erase(ACode); }
-  String GetChemin(const String& ACode) override { return FChemins.count(ACode) ? FChemins[ACode] : String(); }
-  String GetCodeCategorie(const String&) override { return {}; }
-  String DecoderChemin(const String& A) override { return A; }
-  String EncoderChemin(const String& A) override { return A; }
-  void GetContenuXML(const TStringDynArray&, String&) override {}
-  void Charger() override {}
-  std::map<String, String> FChemins;
-};
 
 // A test base that opens its files as the server opens a base.
 class TBaseAnneeEssai : public TBaseEssai {
