@@ -42,23 +42,6 @@ namespace {
 namespace fs = std::filesystem;
 constexpr Cardinal CMorceau = 65536;
 
-template <class T, class... A>
-TBytes Requete(A&&... AArguments) {
-  std::unique_ptr<T> Ordre(Construire<T>(TRef<IInterlocuteur>(), std::forward<A>(AArguments)...));
-  Ordre->SetSynchrone(true);
-  return TTransportOrdresReseau::EcrireRequete(Ordre.get());
-}
-
-template <class T, class... A>
-std::unique_ptr<T> Reponse(const TBytes& AReponse, A&&... AArguments) {
-  std::unique_ptr<T> Ordre(Construire<T>(TRef<IInterlocuteur>(), std::forward<A>(AArguments)...));
-  TRef<IResultat> Resultat;
-  TTransportOrdresReseau::LireReponse(
-      Ordre.get(), TBytes(AReponse.begin() + TypeEnteteReponseOrdreReseau::TailleOctets, AReponse.end()), Resultat);
-  if (Resultat && Resultat->EstErreur()) banc::Echec("an order answered an error");
-  return Ordre;
-}
-
 }  // namespace
 }  // namespace qv
 
@@ -111,11 +94,11 @@ int main() {
                                                      TRef<IInterface>(static_cast<IServeur*>(Env.FModule->Serveur())));
   InstallerFinConnexionServeur(*Env.FModule);
 
-  const TBytes Demande = Requete<TCommandeDemanderInfosFlux>(std::make_unique<TInfosProductionFluxNetBase>());
+  const TBytes Demande = essai::TEnvironnementServeurEssai::RequeteOrdre<TCommandeDemanderInfosFlux>(std::make_unique<TInfosProductionFluxNetBase>());
   const Cardinal Nombre = static_cast<Cardinal>((Compresse.size() + CMorceau - 1) / CMorceau);
   std::vector<TBytes> Morceaux;
-  for (Cardinal K = 0; K < Nombre; ++K) Morceaux.push_back(Requete<TCommandeDemanderFlux>(1, K * CMorceau, CMorceau));
-  const TBytes Fin = Requete<TCommandeSignalerTransfertFluxTermine>(1, true);
+  for (Cardinal K = 0; K < Nombre; ++K) Morceaux.push_back(essai::TEnvironnementServeurEssai::RequeteOrdre<TCommandeDemanderFlux>(1, K * CMorceau, CMorceau));
+  const TBytes Fin = essai::TEnvironnementServeurEssai::RequeteOrdre<TCommandeSignalerTransfertFluxTermine>(1, true);
   TBytes ReponseDemande, Recu;
   double AllerRetour = 0, Telechargement = 0;
   Env.AvecClient([&] {
@@ -134,7 +117,10 @@ int main() {
     Client.Requete(u"TCommandeSignalerTransfertFluxTermine", Fin, CGenreInterlocuteurProgrammes);
     Telechargement = banc::Secondes(DebutMorceaux);
   });
-  const auto Infos = Reponse<TCommandeDemanderInfosFlux>(ReponseDemande, nullptr);
+  TRef<IResultat> Resultat;
+  const auto Infos =
+      essai::TEnvironnementServeurEssai::ReponseOrdre<TCommandeDemanderInfosFlux>(ReponseDemande, Resultat, nullptr);
+  if (Resultat && Resultat->EstErreur()) banc::Echec("the base's request answered an error");
   if (Infos->TailleFlux != static_cast<Int64>(Compresse.size())) banc::Echec("announced size differs");
   Recu.resize(Compresse.size());
   if (Decompresser(Recu.data(), Recu.size(), Attendu.Octets().size() + 16) != Attendu.Octets())

@@ -61,21 +61,14 @@ class TransfertsFluxReseau : public essai::EcoleServieTest {
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireTransfertFluxServeur::IID);
     essai::EcoleServieTest::TearDown();
   }
-  // The request bytes of an order made for a client (main thread).
   template <class T, class... A>
   static TBytes Requete(A&&... AArguments) {
-    std::unique_ptr<T> Ordre(Construire<T>(TRef<IInterlocuteur>(), std::forward<A>(AArguments)...));
-    Ordre->SetSynchrone(true);
-    return TTransportOrdresReseau::EcrireRequete(Ordre.get());
+    return TEnvironnementServeurEssai::RequeteOrdre<T>(std::forward<A>(AArguments)...);
   }
-  // The reply read into a client's order of that class (main thread); an error raises.
   template <class T, class... A>
   static std::unique_ptr<T> Reponse(const TBytes& AReponse, A&&... AArguments) {
-    std::unique_ptr<T> Ordre(Construire<T>(TRef<IInterlocuteur>(), std::forward<A>(AArguments)...));
     TRef<IResultat> Resultat;
-    TTransportOrdresReseau::LireReponse(
-        Ordre.get(), TBytes(AReponse.begin() + TypeEnteteReponseOrdreReseau::TailleOctets, AReponse.end()), Resultat);
-    return Ordre;
+    return TEnvironnementServeurEssai::ReponseOrdre<T>(AReponse, Resultat, std::forward<A>(AArguments)...);
   }
   std::unique_ptr<TInfosFluxParametresUtilisateur> Reglages() {
     auto I = std::make_unique<TInfosFluxParametresUtilisateur>();
