@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <type_traits>
 
 #include "core/base/Chaines.h"
 #include "core/config/JournalEvenements.h"
@@ -11,6 +12,27 @@
 #include "net/Trame.h"
 
 namespace qv {
+
+TypeLimitesTransfertsFlux LireLimitesTransfertsFlux(IPersistanceParametresApplicatif* APersistance) {
+  TypeLimitesTransfertsFlux Limites;
+  TNoeudXml Section;
+  Integer Version = 0;
+  bool DepuisCollecteur = false;
+  if (!APersistance || !APersistance->ChercherSection(CSectionTransfertsFlux, Section, Version, DepuisCollecteur))
+    return Limites;
+  const auto Lire = [&](StringView ANom, Int64 AMin, Int64 AMax, auto& AValeur) {
+    String Texte;
+    Int64 V = 0;
+    if (TexteEnfant(Section, ANom, Texte) && EssayerEntierDecimal(Trim(Texte), V, AMin, AMax))
+      AValeur = static_cast<std::remove_reference_t<decltype(AValeur)>>(V);
+  };
+  Lire(u"TAILLEMAXFLUX", 1, Int64{0xFFFFFFFF}, Limites.TailleMaxFlux);
+  Lire(u"TAILLEMAXMORCEAU", 1, Int64{CTailleMaxOrdre}, Limites.TailleMaxMorceau);
+  Lire(u"TAILLEMAXTOTALE", 1, Int64{64} << 30, Limites.TailleMaxTotale);
+  Lire(u"TAILLEMAXDECOMPRESSEE", 1, Int64{0xFFFFFFFF}, Limites.TailleMaxDecompressee);
+  Lire(u"DELAIINACTIVITE", 1, 1440, Limites.DelaiInactiviteMinutes);
+  return Limites;
+}
 
 QV_DEFINIR_EXCEPTION(EExceptionGestionFlux)
 QV_DEFINIR_CLASSE(TGestionnaireTransfertFluxServeur, TObjetInterfacable)

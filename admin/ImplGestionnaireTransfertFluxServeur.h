@@ -37,6 +37,7 @@
 #include "core/base/Exception.h"
 #include "core/base/TravailArrierePlan.h"
 #include "core/base/ResourceString.h"
+#include "core/config/I_PersistanceParametresApplicatif.h"
 #include "services/DefinitionProtocole.h"
 
 namespace qv {
@@ -64,6 +65,14 @@ struct TypeLimitesTransfertsFlux {
   // Minutes without a chunk after which a transfer is dropped.
   Integer DelaiInactiviteMinutes = 15;
 };
+
+// The limits of the settings store's section "TRANSFERTSFLUX" (children TAILLEMAXFLUX,
+// TAILLEMAXMORCEAU, TAILLEMAXTOTALE, TAILLEMAXDECOMPRESSEE in bytes, DELAIINACTIVITE in minutes):
+// each value absent, not a decimal number or out of its range keeps its default. Ranges: a
+// stream, an inflated stream below 4 GiB; a chunk one frame at most; the memory of all transfers
+// up to 64 GiB; the idle delay 1 to 1440 minutes. Without a store, the defaults.
+inline constexpr char16_t CSectionTransfertsFlux[] = u"TRANSFERTSFLUX";
+TypeLimitesTransfertsFlux LireLimitesTransfertsFlux(IPersistanceParametresApplicatif* APersistance);
 
 struct TypeInfosTransfert {
   String NomClasse;

@@ -1,7 +1,14 @@
 // One round of requests through the whole server: client threads on loopback, each logged in,
-// send their prepared requests one after the other while the main thread runs the event loop.
+// send their prepared requests one after the other while the main thread runs the event loop;
+// and a plain loopback TCP copy of bytes to compare a transfer with.
 #pragma once
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <thread>
@@ -49,6 +56,41 @@ inline double TourClientsReseau(essai::TEnvironnementServeurEssai& AEnv, const T
   for (auto& F : Fils) F.join();
   for (int I = 0; I < 200; ++I) Application().ProcessMessages();
   return Secondes;
+}
+
+// The seconds a plain TCP connection on loopback takes to carry AOctets, written in pieces of
+// AMorceau bytes, to a reader thread (the connection made beforehand, untimed).
+inline double CopieTcpBouclage(const TBytes& AOctets, size_t AMorceau) {
+  const int Ecoute = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in Adresse{};
+  Adresse.sin_family = AF_INET;
+  Adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t Longueur = sizeof Adresse;
+  if (::bind(Ecoute, reinterpret_cast<sockaddr*>(&Adresse), sizeof Adresse) != 0 || ::listen(Ecoute, 1) != 0 ||
+      ::getsockname(Ecoute, reinterpret_cast<sockaddr*>(&Adresse), &Longueur) != 0)
+    Echec("plain TCP listener");
+  size_t Recus = 0;
+  std::thread Lecteur([&] {
+    const int C = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (::connect(C, reinterpret_cast<sockaddr*>(&Adresse), sizeof Adresse) != 0) Echec("plain TCP connect");
+    std::vector<char> Tampon(AMorceau);
+    for (ssize_t N; (N = ::recv(C, Tampon.data(), Tampon.size(), 0)) > 0;) Recus += static_cast<size_t>(N);
+    ::close(C);
+  });
+  const int S = ::accept(Ecoute, nullptr, nullptr);
+  const auto Debut = TChrono::now();
+  for (size_t P = 0; P < AOctets.size();) {
+    const ssize_t N = ::send(S, AOctets.data() + P, std::min<size_t>(AMorceau, AOctets.size() - P), 0);
+    if (N <= 0) Echec("plain TCP send");
+    P += static_cast<size_t>(N);
+  }
+  ::shutdown(S, SHUT_WR);
+  Lecteur.join();
+  const double Duree = Secondes(Debut);
+  ::close(S);
+  ::close(Ecoute);
+  if (Recus != AOctets.size()) Echec("plain TCP copy short");
+  return Duree;
 }
 
 }  // namespace qv::banc

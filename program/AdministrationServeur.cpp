@@ -67,7 +67,10 @@ void PublierAdministrationServeur() {
   TSingletonDictionnaireExtensions::AjouterExtension(
       IAdministrationAuthentification::IID,
       TRef<IInterface>(static_cast<IAdministrationAuthentification*>(Creer<TAdminServeurAuthentification>().get())));
-  const auto Transfert = Creer<TGestionnaireTransfertFluxServeur>();
+  const auto Transfert = Creer<TGestionnaireTransfertFluxServeur>(
+      true, LireLimitesTransfertsFlux(Supports<IPersistanceParametresApplicatif>(
+                                          TSingletonDictionnaireExtensions::GetExtension(IPersistanceParametresApplicatif::IID))
+                                          .get()));
   // The order of search.
   Transfert->AjouterGestionFlux(TRef<IGestionFlux>(Creer<TGestionProductionFluxNetBase>().get()));
   Transfert->AjouterGestionFlux(TRef<IGestionFlux>(Creer<TGestionExploitationFluxNetBaseVLT>().get()));

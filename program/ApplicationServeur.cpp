@@ -13,6 +13,9 @@
 
 #include "admin/GestionStatistiquesHebergement.h"
 #include "admin/GestionnaireRepertoires.h"
+#include "admin/ImplGestionBasePreparationAnneeSuivante.h"
+#include "admin/ImplGestionBasesAnneesPrecedentes.h"
+#include "program/InfosAnneeScolaireDor.h"
 #include "admin/ModeleSauvegardeArchivage.h"
 #include "admin/PortsAdministration.h"
 #include "app/ServiceFichierExterneVlt.h"
@@ -618,6 +621,18 @@ void TApplicationServeur::PublierServices() {
   Publier(IModeleSauvegardeArchivage::IID, TRef<IInterface>(Modele.get()));
   // The console's backup and archive administration of the served base.
   PublierAdminGestionArchivageSauvegarde();
+  // The next-year preparation files and the previous-year store, whose bases are built in the
+  // list's auxiliary slots.
+  const TRef<IGestionBasePreparationAnneeSuivante> Preparation(
+      Creer<TGestionBasePreparationAnneeSuivante>(TRef<IGestionnaireRepertoire>(Repertoires.get())).get());
+  Publier(IGestionBasePreparationAnneeSuivante::IID, TRef<IInterface>(Preparation.get()));
+  const TRef<IInfosAnneeScolaire> InfosAnnee(Construire<TInfosAnneeScolaireDor>());
+  Publier(IInfosAnneeScolaire::IID, TRef<IInterface>(InfosAnnee.get()));
+  Publier(IGestionBasesAnneesPrecedentes::IID,
+          TRef<IInterface>(Creer<TGestionBasesAnneesPrecedentes>(Extension<IInformationApplication>(), InfosAnnee,
+                                                                  Preparation, TRef<IInstanciateurBase>(),
+                                                                  TRef<IGestionnaireRepertoire>(Repertoires.get()))
+                               .get()));
   Publier(IGestionParametresServiceWebAdmin::IID,
           TRef<IInterface>(Creer<TParametresServiceWebAdmin>(true, Persistance).get()));
   // The scan engine's client type: the product, its version's two first numbers and the
@@ -678,7 +693,8 @@ void TApplicationServeur::Finaliser() {
     RetirerProfilsMessagerie();
     RetirerAdminGestionArchivageSauvegarde();
     for (const TGUID& G : {IInformationApplication::IID, IStockageParametresSse::IID, IModeleSauvegardeArchivage::IID,
-                           IGestionnaireRepertoire::IID,
+                           IGestionnaireRepertoire::IID, IGestionBasesAnneesPrecedentes::IID,
+                           IGestionBasePreparationAnneeSuivante::IID, IInfosAnneeScolaire::IID,
                            IGestionParametresServiceWebAdmin::IID})
       TSingletonDictionnaireExtensions::SupprimerExtension(G);
     for (const TGUID& G : {IInstanciateurGestionnaireFichier::IID, IGestionBaseDemarrageServeur::IID,

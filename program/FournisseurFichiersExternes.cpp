@@ -13,16 +13,22 @@
 
 namespace qv {
 
-Byte TInfosStream::Init(TXiFichierExterne& ATable, Cardinal AIdentFichierExterne, Cardinal AIdentConnexion) {
+Byte TInfosStream::Init(TXiFichierExterne& ATable, Cardinal AIdentFichierExterne, Cardinal AIdentConnexion,
+                        Int64 ATailleMaxEnMemoire) {
   const Cardinal Numero = ATable.NumeroDeIdent(AIdentFichierExterne);
   if (Numero == 0) return CTelechargementFichierExterneInexistant;
   try {
-    std::unique_ptr<TFluxSerialisable> Flux;
-    ATable.ChargerFichier(Numero, Flux);
-    FStream.Clear();
-    if (Flux) FStream.Write(Flux->Memory(), Flux->GetSize());
     TypeFichierExterne Article;
     ATable.LireArticle(Numero, Article);
+    FStream.Clear();
+    FFichier.reset();
+    if (Article.Taille > ATailleMaxEnMemoire) {
+      ATable.OuvrirFichier(Numero, FFichier);
+    } else {
+      std::unique_ptr<TFluxSerialisable> Flux;
+      ATable.ChargerFichier(Numero, Flux);
+      if (Flux) FStream.Write(Flux->Memory(), Flux->GetSize());
+    }
     FChecksum = Article.Checksum;
     FTaille = Article.Taille;
   } catch (EResultat& E) {
@@ -45,12 +51,17 @@ bool TInfosStream::EstAJour(TXiFichierExterne& ATable, Cardinal AIdentFichierExt
 
 Byte TInfosStream::GetStream(Int64 APosition, Int64 ATailleATelecharger, TStream* AFlux, bool& ATermine) {
   ATermine = false;
-  const Int64 Taille = FStream.GetSize();
+  const Int64 Taille = FFichier ? FTaille : FStream.GetSize();
   // A negative position or size, or a position past the end, is no piece of the file.
   if (APosition < 0 || ATailleATelecharger < 0 || APosition > Taille) return CTelechargementFichierExterneEchecLecture;
   try {
     const Int64 Nombre = std::min(Taille - APosition, ATailleATelecharger);
-    if (Nombre > 0) AFlux->Write(FStream.Memory() + APosition, Nombre);
+    if (Nombre > 0 && FFichier) {
+      FFichier->SetPosition(APosition);
+      if (AFlux->CopyFrom(*FFichier, Nombre) != Nombre) return CTelechargementFichierExterneEchecLecture;
+    } else if (Nombre > 0) {
+      AFlux->Write(FStream.Memory() + APosition, Nombre);
+    }
     ATermine = APosition + Nombre == Taille;
   } catch (const std::exception&) {
     return CTelechargementFichierExterneEchecLecture;
@@ -80,7 +91,7 @@ void TFournisseurFichiersExternes::FournirFichier(Cardinal AIdentConnexion, Card
     It->second->AjouterConnexionSiNecessaire(AIdentConnexion);
   } else {
     auto Infos = std::make_unique<TInfosStream>();
-    ACode = Infos->Init(*Table, AIdentFichierExterne, AIdentConnexion);
+    ACode = Infos->Init(*Table, AIdentFichierExterne, AIdentConnexion, FTailleMaxEnMemoire);
     if (ACode != CTelechargementFichierExterneOK) {
       const Cardinal Numero = Table->NumeroDeIdent(AIdentFichierExterne);
       if (ACode == CTelechargementFichierExterneAbsent && Numero != 0 && FBaseXi)

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "admin/I_GestionBasesAnneesPrecedentes.h"
+#include "app/I_GestionBasesAnneesPrecedentes.h"
 #include "admin/ImplGestionnaireTransfertFluxServeur.h"
-#include "admin/LecteurZip.h"
+#include "admin/ConstructeurArchiveAnneePrecedente.h"
 #include "app/InformationApplication.h"
 #include "core/base/Chaines.h"
 #include "program/GestionFluxNetBase.h"
@@ -177,11 +177,9 @@ void TGestionFluxBaseAnneePrecedente::Exploiter(Integer AIdentClient, const TInf
   std::string Octets(static_cast<size_t>(AFlux->GetSize()), '\0');
   AFlux->SetPosition(0);
   if (!Octets.empty()) AFlux->Read(Octets.data(), static_cast<Int64>(Octets.size()));
-  // An archive of ours: a zip within the limits, with its table of contents.
+  // A ".bap": a zip within the limits, its table of contents naming one "Base" entry.
   try {
-    TArchiveZipLue Archive;
-    Archive.OuvrirOctets(Octets);
-    if (!Archive.Chercher(u"ContenuArchive.xml")) throw EExceptionGestionFlux(Texte(SArchiveAnneePrecedenteRefusee));
+    VerifierArchiveAnneePrecedente(Octets, LimitesArchiveAnneePrecedente());
   } catch (const std::exception&) {
     throw EExceptionGestionFlux(Texte(SArchiveAnneePrecedenteRefusee));
   }

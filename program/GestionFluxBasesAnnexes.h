@@ -4,9 +4,10 @@
 //     served base's backup and archive folders (a ".sauv" or ".arch" file there); its product
 //     gives the file's date "dd/mm/yyyy hh:mm".
 //   TGestionFluxBaseAnneePrecedente: a previous-year base of the published store
-//     (admin/I_GestionBasesAnneesPrecedentes.h), at the current version, or nothing (AJour 1) when
+//     (app/I_GestionBasesAnneesPrecedentes.h), at the current version, or nothing (AJour 1) when
 //     the client's copy has the record's fingerprint and version; an archive a logged-in
-//     administrator sends (a zip holding its table of contents) is added to the store. Without
+//     administrator sends (a ".bap": its table of contents naming one "Base" entry, within the
+//     limits) is added to the store. Without
 //     the store, or for an identifier that is no braced GUID or that the store does not know:
 //     "Erreur lors de la récupération de la base".
 //   TGestionFluxBasePreparationAnneeSuivante: the next-year preparation file of a year, whole

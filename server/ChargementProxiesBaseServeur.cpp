@@ -2,6 +2,7 @@
 
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
 #include "server/ServiceBasePubliee.h"
+#include "server/Service_BasesAnneesPrecedentes.h"
 #include "server/ServiceGestionDozeZod.h"
 #include "server/ServiceInfosServeur.h"
 #include "server/Service_MessagesALire.h"
@@ -38,6 +39,7 @@ void EnregistrerInterlocuteursServeur(TRef<ICommuniquantReseau> AServeur) {
       Creer<TServiceInfosServeur>(Liste.get())->Recenser<IServiceInfosServeur>();
       Creer<TServiceGestionDozeZodVT>(Liste.get())->Recenser<IServiceGestionDozeZod>();
       Creer<TServiceMessagesALire>(Liste.get())->Recenser<IServiceMessagesALire>();
+      Creer<TServiceBasesAnneesPrecedentes>(Liste.get())->Recenser<IServiceBasesAnneesPrecedentes>();
     }
     // The users-base clients learn there the network identifier of the users base's list.
     if (AGenre == CGenreInterlocuteurBaseUtilisateurs)

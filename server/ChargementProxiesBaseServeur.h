@@ -44,7 +44,8 @@ inline constexpr Integer CGenreInterlocuteurBaseUtilisateurs = 8;
 
 // The four interlocutors of the server registered with the published interlocutors manager:
 // kinds 1 and 8 each with an application list (kind 1's also holding the published base's
-// service, IServiceBasePubliee, then the server's information, DozeZod and messages services),
+// service, IServiceBasePubliee, then the server's information, DozeZod, messages and previous-year
+// bases services),
 // kinds 2 and 4 without. Nothing without a manager.
 void EnregistrerInterlocuteursServeur(TRef<ICommuniquantReseau> AServeur);
 

@@ -9,11 +9,13 @@
 #include "net/Trame.h"
 #include "admin/OrdreGetStreamBase.h"
 #include "admin/OrdreTelechargementFichierExterne.h"
+#include "app/PersistanceParametresApplicatif.h"
 #include "core/base/DateHeure.h"
 #include "core/config/XMLUtils.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
 #include "core/ordres/Initialisation.h"
+#include "tests/support/core/base/DossierTemporaire.h"
 #include "tests/support/core/ordres/InterlocuteurBouclage.h"
 
 namespace qv {
@@ -313,6 +315,48 @@ TEST_F(TransfertsFlux, LOrdreDeFluxDeBaseEstReserveEtBorne) {
   }
   DefinirControleAdministrateurOrdresBase({});
   EXPECT_EQ(Envoyer<TOrdreTelechargementFichierExterne>(5, 0, 3, 0, 10)->Code, 1u);
+}
+
+// The limits from the settings store: each value in its range taken, any other kept at its default.
+TEST(LimitesTransfertsFlux, LuesDesReglagesDansLeursBornes) {
+  DossierTemporaire Dossier;
+  const TypeLimitesTransfertsFlux Defaut;
+  struct TCas {
+    const char* Section;
+    TypeLimitesTransfertsFlux Attendu;
+  };
+  TypeLimitesTransfertsFlux Lues = Defaut;
+  Lues.TailleMaxFlux = 1000;
+  Lues.TailleMaxMorceau = 512;
+  Lues.TailleMaxTotale = Int64{8} << 30;
+  Lues.TailleMaxDecompressee = 4000;
+  Lues.DelaiInactiviteMinutes = 3;
+  const TCas Cas[] = {
+      {"", Defaut},
+      {"<TRANSFERTSFLUX VERSION=\"1\"><TAILLEMAXFLUX>1000</TAILLEMAXFLUX><TAILLEMAXMORCEAU> 512 </TAILLEMAXMORCEAU>"
+       "<TAILLEMAXTOTALE>8589934592</TAILLEMAXTOTALE><TAILLEMAXDECOMPRESSEE>4000</TAILLEMAXDECOMPRESSEE>"
+       "<DELAIINACTIVITE>3</DELAIINACTIVITE></TRANSFERTSFLUX>",
+       Lues},
+      // Past 32-bit positions, beyond a frame, zero, negative, not a number, past a day.
+      {"<TRANSFERTSFLUX><TAILLEMAXFLUX>4294967296</TAILLEMAXFLUX><TAILLEMAXMORCEAU>999999999</TAILLEMAXMORCEAU>"
+       "<TAILLEMAXTOTALE>0</TAILLEMAXTOTALE><TAILLEMAXDECOMPRESSEE>-5</TAILLEMAXDECOMPRESSEE>"
+       "<DELAIINACTIVITE>1441</DELAIINACTIVITE></TRANSFERTSFLUX>",
+       Defaut},
+      {"<TRANSFERTSFLUX><TAILLEMAXFLUX>1e6</TAILLEMAXFLUX><DELAIINACTIVITE>quinze</DELAIINACTIVITE></TRANSFERTSFLUX>", Defaut},
+  };
+  for (const TCas& C : Cas) {
+    SCOPED_TRACE(C.Section);
+    const String Fichier = Dossier.Fichier("reglages.xcfg");
+    Dossier.Ecrire("reglages.xcfg", std::string("<ROOT>") + C.Section + "</ROOT>");
+    const auto Persistance = Creer<TPersistanceParametresApplicatif>(true, Fichier);
+    const TypeLimitesTransfertsFlux L = LireLimitesTransfertsFlux(Persistance.get());
+    EXPECT_EQ(L.TailleMaxFlux, C.Attendu.TailleMaxFlux);
+    EXPECT_EQ(L.TailleMaxMorceau, C.Attendu.TailleMaxMorceau);
+    EXPECT_EQ(L.TailleMaxTotale, C.Attendu.TailleMaxTotale);
+    EXPECT_EQ(L.TailleMaxDecompressee, C.Attendu.TailleMaxDecompressee);
+    EXPECT_EQ(L.DelaiInactiviteMinutes, C.Attendu.DelaiInactiviteMinutes);
+  }
+  EXPECT_EQ(LireLimitesTransfertsFlux(nullptr).TailleMaxFlux, Defaut.TailleMaxFlux);
 }
 
 }  // namespace

@@ -63,43 +63,59 @@ class FournisseurFichiersExternes : public testing::Test {
   TRef<TFournisseurFichiersExternes> FFournisseur = Creer<TFournisseurFichiersExternes>(nullptr, &FTable);
 };
 
+// Held in memory, and read from the disk piece by piece above the cap: the same answers.
 TEST_F(FournisseurFichiersExternes, PiecesFinEtCopiePartagee) {
-  Fichier(5, "abcdefghij");
-  struct TCas {
-    Int64 Position, Taille;
-    std::string Attendu;
-    Byte Code;
-    size_t EnCache;  // after the piece, connection 1 alone
-  };
-  const std::vector<TCas> Cas = {
-      {0, 4, "abcd", 0, 1},      // a piece
-      {4, 0, "", 0, 1},          // size 0 before the end: not ended
-      {-1, 4, "", 5, 0},         // a negative position: refused, dropped
-      {0, 4, "abcd", 0, 1},      // loaded again
-      {11, 1, "", 5, 0},         // past the end: refused
-      {6, 100, "ghij", 0, 0},    // across the end: the rest, the download ended
-      {10, 0, "", 0, 0},         // size 0 at the end: ended
-  };
-  for (const TCas& C : Cas) {
-    SCOPED_TRACE(C.Position);
-    EXPECT_EQ(Piece(1, 5, C.Position, C.Taille), std::make_pair(C.Attendu, C.Code));
-    EXPECT_EQ(FFournisseur->NombreFichiersEnCache(), C.EnCache);
-  }
+  for (const Int64 Cap : {TFournisseurFichiersExternes::CTailleMaxFichierEnMemoire, Int64{4}}) {
+    SCOPED_TRACE(Cap);
+    FFournisseur->SetTailleMaxEnMemoire(Cap);
+    Fichier(5, "abcdefghij");
+    struct TCas {
+      Int64 Position, Taille;
+      std::string Attendu;
+      Byte Code;
+      size_t EnCache;  // after the piece, connection 1 alone
+    };
+    const std::vector<TCas> Cas = {
+        {0, 4, "abcd", 0, 1},      // a piece
+        {4, 0, "", 0, 1},          // size 0 before the end: not ended
+        {-1, 4, "", 5, 0},         // a negative position: refused, dropped
+        {0, 4, "abcd", 0, 1},      // loaded again
+        {11, 1, "", 5, 0},         // past the end: refused
+        {6, 100, "ghij", 0, 0},    // across the end: the rest, the download ended
+        {10, 0, "", 0, 0},         // size 0 at the end: ended
+    };
+    for (const TCas& C : Cas) {
+      SCOPED_TRACE(C.Position);
+      EXPECT_EQ(Piece(1, 5, C.Position, C.Taille), std::make_pair(C.Attendu, C.Code));
+      EXPECT_EQ(FFournisseur->NombreFichiersEnCache(), C.EnCache);
+    }
 
-  // Two connections share the copy: it stays until both have their last piece.
-  Piece(1, 5, 0, 2);
-  Piece(2, 5, 0, 2);
-  Piece(1, 5, 2, 100);
-  EXPECT_EQ(FFournisseur->NombreFichiersEnCache(), 1u);
-  Piece(2, 5, 2, 100);
+    // Two connections share the copy: it stays until both have their last piece.
+    Piece(1, 5, 0, 2);
+    Piece(2, 5, 0, 2);
+    Piece(1, 5, 2, 100);
+    EXPECT_EQ(FFournisseur->NombreFichiersEnCache(), 1u);
+    Piece(2, 5, 2, 100);
+    EXPECT_EQ(FFournisseur->NombreFichiersEnCache(), 0u);
+    // Or until both connections end.
+    Piece(1, 5, 0, 2);
+    Piece(2, 5, 0, 2);
+    FFournisseur->FinConnexion(1);
+    EXPECT_EQ(FFournisseur->NombreFichiersEnCache(), 1u);
+    FFournisseur->FinConnexion(2);
+    EXPECT_EQ(FFournisseur->NombreFichiersEnCache(), 0u);
+  }
+}
+
+// Above the cap, a file whose content is not its record's (same size) is refused, nothing kept.
+TEST_F(FournisseurFichiersExternes, UnGrosFichierDifferentDeSonEnregistrementEstRefuse) {
+  FFournisseur->SetTailleMaxEnMemoire(4);
+  Fichier(9, "0123456789");
+  std::ofstream(FRacine / "f9", std::ios::binary) << "9876543210";
+  EXPECT_EQ(Piece(1, 9, 0, 4), std::make_pair(std::string(), Byte{CRFEX_FichierDesynchroniseBase}));
   EXPECT_EQ(FFournisseur->NombreFichiersEnCache(), 0u);
-  // Or until both connections end.
-  Piece(1, 5, 0, 2);
-  Piece(2, 5, 0, 2);
-  FFournisseur->FinConnexion(1);
-  EXPECT_EQ(FFournisseur->NombreFichiersEnCache(), 1u);
-  FFournisseur->FinConnexion(2);
-  EXPECT_EQ(FFournisseur->NombreFichiersEnCache(), 0u);
+  fs::remove(FRacine / "f9");
+  EXPECT_EQ(Piece(1, 9, 0, 4).second, 2);
 }
 
 TEST_F(FournisseurFichiersExternes, CodesEtEnregistrementChange) {

@@ -13,6 +13,7 @@
 #include "server/ServiceBasePubliee.h"
 #include "server/ServiceGestionDozeZod.h"
 #include "server/ServiceInfosServeur.h"
+#include "server/Service_BasesAnneesPrecedentes.h"
 #include "server/Service_MessagesALire.h"
 
 namespace qv {
@@ -140,10 +141,11 @@ TEST_F(CommandesServeur, InterlocuteursEtListesDesServicesApplicatifs) {
   // kind; the list is in the order of the GUIDs.
   const TGUID BasePubliee = IServiceBasePubliee::IID;
   const TGUID Infos = IServiceInfosServeur::IID, Messages = IServiceMessagesALire::IID, DozeZod = IServiceGestionDozeZod::IID;
-  const TGUID Essai = IServiceEssaiProxies::IID;
-  for (const Cas& C : {Cas{1, {Infos, Essai, Messages, BasePubliee, DozeZod}}, Cas{3, {Infos, Essai, Messages, BasePubliee, DozeZod}},
-                       Cas{8, {Infos, Messages, BasePubliee, DozeZod}},
-                       Cas{0x80000000u, {IServiceGestionProxies::IID, Infos, Messages, BasePubliee, DozeZod}}}) {
+  const TGUID Essai = IServiceEssaiProxies::IID, Bap = IServiceBasesAnneesPrecedentes::IID;
+  for (const Cas& C : {Cas{1, {Infos, Essai, Messages, BasePubliee, Bap, DozeZod}},
+                       Cas{3, {Infos, Essai, Messages, BasePubliee, Bap, DozeZod}},
+                       Cas{8, {Infos, Messages, BasePubliee, Bap, DozeZod}},
+                       Cas{0x80000000u, {IServiceGestionProxies::IID, Infos, Messages, BasePubliee, Bap, DozeZod}}}) {
     TypeTableauProxies Proxies;
     TRef<IGestionDonneesAnnexes> Annexes;
     Gestion->RecupererProxies(C.Type, Proxies, Annexes);

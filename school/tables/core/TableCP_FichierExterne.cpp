@@ -224,6 +224,17 @@ bool TXiFichierExterne::EstDifferent(Cardinal ANumero, const TypeFichierExterne&
 
 void TXiFichierExterne::ChargerFichier(Cardinal ANumero, std::unique_ptr<TFluxSerialisable>& AFlux) {
   AFlux.reset();
+  std::unique_ptr<TFileStream> Fichier;
+  ChargerOuOuvrir(ANumero, &AFlux, Fichier);
+}
+
+void TXiFichierExterne::OuvrirFichier(Cardinal ANumero, std::unique_ptr<TFileStream>& AFichier) {
+  AFichier.reset();
+  ChargerOuOuvrir(ANumero, nullptr, AFichier);
+}
+
+void TXiFichierExterne::ChargerOuOuvrir(Cardinal ANumero, std::unique_ptr<TFluxSerialisable>* AFlux,
+                                        std::unique_ptr<TFileStream>& AFichier) {
   TypeFichierExterne L{};
   if (!LireArticle(ANumero, L)) TResultatFichierExterne::LeverErreur(CRFEX_ArticleInexistant);
   try {
@@ -233,17 +244,33 @@ void TXiFichierExterne::ChargerFichier(Cardinal ANumero, std::unique_ptr<TFluxSe
     if (Nom.empty() || !ExisteSurDisque(Nom, &Taille)) TResultatFichierExterne::LeverErreur(CRFEX_FichierInexistant);
     if (Taille != L.Taille) TResultatFichierExterne::LeverErreur(CRFEX_FichierDesynchroniseBase);
     auto Flux = std::make_unique<TFluxSerialisable>();
+    std::unique_ptr<TFileStream> Fichier;
+    String Empreinte;
     try {
-      LireFichier(Nom, *Flux);
+      if (AFlux) {
+        LireFichier(Nom, *Flux);
+        Empreinte = EmpreinteHexa(*Flux);
+      } else {
+        Fichier = std::make_unique<TFileStream>(Nom, fmOpenRead | fmShareDenyWrite);
+        TypeEmpreinteMD5 E{};
+        CalculerMD5Flux(*Fichier, E);
+        Empreinte = EmpreinteMD5VersHexa(E);
+      }
     } catch (const EFOpenError&) {
       TResultatFichierExterne::LeverErreur(ExisteSurDisque(Nom) ? CRFEX_FichierVerrouille : CRFEX_FichierInexistant);
     } catch (const EStreamError&) {
       TResultatFichierExterne::LeverErreur(CRFEX_ErreurCopieFlux);
     }
-    Flux->SetPosition(0);
-    if (Flux->GetSize() != L.Taille || !MemeEmpreinte(EmpreinteHexa(*Flux), L.Checksum))
+    const Int64 Lue = AFlux ? Flux->GetSize() : Fichier->GetSize();
+    if (Lue != L.Taille || !MemeEmpreinte(Empreinte, L.Checksum))
       TResultatFichierExterne::LeverErreur(CRFEX_FichierDesynchroniseBase);
-    AFlux = std::move(Flux);
+    if (AFlux) {
+      Flux->SetPosition(0);
+      *AFlux = std::move(Flux);
+    } else {
+      Fichier->SetPosition(0);
+      AFichier = std::move(Fichier);
+    }
   } catch (EResultat& E) {
     if (Supports<IResultatFichierExterne>(E.GetResultat())) throw;
     TResultatFichierExterne::LeverErreur(CRFEX_ErreurIndetermine);

@@ -180,6 +180,9 @@ class TXiFichierExterne : public TXiFichierExterne_Base {
   // CRFEX_FichierVerrouille (a file that cannot be opened for reading),
   // CRFEX_FichierDesynchroniseBase, CRFEX_ErreurCopieFlux, CRFEX_ErreurIndetermine.
   void ChargerFichier(Cardinal ANumero, std::unique_ptr<TFluxSerialisable>& AFlux);
+  // The same checks (the content hashed piece by piece), the file then left open for reading at
+  // its start instead of loaded: for a file too large to hold in memory.
+  void OuvrirFichier(Cardinal ANumero, std::unique_ptr<TFileStream>& AFichier);
   // AConforme: the file exists (a path out of its root does not), and when it exists, it is
   // the one described. False when reading or hashing failed. An unknown article raises
   // EExceptionArticleInexistant when the file exists.
@@ -192,6 +195,8 @@ class TXiFichierExterne : public TXiFichierExterne_Base {
 
  private:
   TInfosGenreFichierExterne* InfosGenre(Cardinal AGenre);
+  // Loaded into *AFlux when given, else opened into AFichier.
+  void ChargerOuOuvrir(Cardinal ANumero, std::unique_ptr<TFluxSerialisable>* AFlux, std::unique_ptr<TFileStream>& AFichier);
 
   TRef<IInstanciateurConfigurationFichierExterne> FInstanciateurConfiguration;
   TRef<IConfigurationFichierExterne> FConfiguration;

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -33,6 +34,8 @@
 #include "ServicesDeclaresEcole.inc"
 
 #include "app/InformationApplication.h"
+#include "admin/ImplGestionBasesAnneesPrecedentes.h"
+#include "admin/LecteurZip.h"
 #include "program/ProfilsMessagerieServeur.h"
 #include "program/ServiceFichiersHebergement.h"
 #include "school/services/communication/I_ServiceCorrespondanceENT.h"
@@ -51,6 +54,7 @@
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
 #include "program/ControleurEtatApplication.h"
 #include "server/ServiceBasePubliee.h"
+#include "server/Service_BasesAnneesPrecedentes.h"
 #include "server/ServiceGestionDozeZod.h"
 #include "server/ServiceInfosServeur.h"
 #include "server/Service_MessagesALire.h"
@@ -259,6 +263,7 @@
 #include "users/VltDroitFonctionnel.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
+#include "tests/support/admin/RepertoiresEssai.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "tests/support/core/serial/AideSerialisation.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"
@@ -1832,9 +1837,32 @@ TEST_F(DroitsServicesReseau, ServicesSansBaseSelonLIdentiteConnectee) {
   const auto Controleur = Creer<TControleurEtatApplication>(true, true);
   TSingletonDictionnaireExtensions::AjouterExtension(
       IControleurEtatApplication::IID, TRef<IInterface>(static_cast<IControleurEtatApplication*>(Controleur.get())));
+  // A previous-year store holding one base, which the supervisor deletes first.
+  DossierTemporaire DossierBap;
+  const auto Repertoires = Creer<test::TRepertoiresEssai>();
+  Repertoires->FChemins[CCodeRepertoireAnneePrecedente] = DossierBap.Texte();
+  const auto Bap = Creer<TGestionBasesAnneesPrecedentes>(GetInformationApplication(), TRef<IInfosAnneeScolaire>(),
+                                                         TRef<IGestionBasePreparationAnneeSuivante>(),
+                                                         TRef<IInstanciateurBase>(),
+                                                         TRef<IGestionnaireRepertoire>(Repertoires.get()));
+  {
+    const String Zip = DossierBap.Fichier("minimale.zip");
+    TEcrivainZip Ecrivain(Zip);
+    Ecrivain.AjouterOctets(u"ContenuArchive.xml", "<InfosArchive><Base Emplacement=\"AnneePrecedente.base\"/></InfosArchive>");
+    Ecrivain.AjouterOctets(u"AnneePrecedente.base", "base");
+    Ecrivain.Terminer();
+    Bap->AjouterBase(u"2011/2012", u"Lycee.vlt", test::LireOctetsFichier(Zip), false, 0, 0);
+  }
+  TArrayInfosBaseAnneePrecedente Bases;
+  Bap->RecupererListe(Bases);
+  ASSERT_EQ(Bases.size(), 1u);
+  const String Identifiant = Bases[0].Identifiant;
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IGestionBasesAnneesPrecedentes::IID, TRef<IInterface>(static_cast<IGestionBasesAnneesPrecedentes*>(Bap.get())));
   struct TRetrait {
     ~TRetrait() {
-      for (const TGUID& G : {IServeur::IID, IControleurEtatApplication::IID}) TSingletonDictionnaireExtensions::SupprimerExtension(G);
+      for (const TGUID& G : {IServeur::IID, IControleurEtatApplication::IID, IGestionBasesAnneesPrecedentes::IID})
+        TSingletonDictionnaireExtensions::SupprimerExtension(G);
     }
   } Retrait;
   const Cardinal IdentSpr = FEnv->Ident(FEnv->FSpr);
@@ -1864,6 +1892,8 @@ TEST_F(DroitsServicesReseau, ServicesSansBaseSelonLIdentiteConnectee) {
       {IServiceMessagesALire::IID, "AjouterMessage",
        {V("AContexte", String(u"CTX")), V("AGenreUtilisateur", Byte(0)), V("AIdentUtilisateur", Cardinal(1234))},
        {F, F, F, D, F, F}},
+      {IServiceBasesAnneesPrecedentes::IID, "RecupererListe", {}, {F, F, F, F, F, F}},
+      {IServiceBasesAnneesPrecedentes::IID, "SupprimerBase", {V("AIdentifiant", Bases[0].Identifiant)}, {F, F, D, D, D, D}},
   };
   std::vector<TBytes> Requetes;
   for (const TLigne& L : Lignes) {
@@ -1903,6 +1933,11 @@ TEST_F(DroitsServicesReseau, ServicesSansBaseSelonLIdentiteConnectee) {
   EXPECT_TRUE(ReponseContient(Reponses[ieSuperviseur][0], "Superviseur"));
   EXPECT_TRUE(ReponseContient(Reponses[ieSuperviseur][6], "MessagePourSPR"));
   EXPECT_FALSE(ReponseContient(Reponses[ieAdministrateur][6], "MessagePourSPR"));
+  // The supervisor listed the previous-year base, then deleted it with its archive.
+  EXPECT_TRUE(ReponseContient(Reponses[ieSuperviseur][8], "2011/2012"));
+  Bap->RecupererListe(Bases);
+  EXPECT_TRUE(Bases.empty());
+  EXPECT_FALSE(std::filesystem::exists(StringVersUtf8(Bap->GetNomFichierBase(Identifiant))));
 }
 
 // The users-base clients' own list (kind 8): the network identifier of the users base's list,

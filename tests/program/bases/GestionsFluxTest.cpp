@@ -8,7 +8,7 @@
 
 #include "AideBaseServie.h"
 #include "admin/FluxBase.h"
-#include "admin/I_GestionBasesAnneesPrecedentes.h"
+#include "app/I_GestionBasesAnneesPrecedentes.h"
 #include "admin/InfosFluxBaseAnneePrecedente.h"
 #include "admin/LecteurZip.h"
 #include "app/InformationApplication.h"
@@ -251,7 +251,7 @@ TEST_F(GestionsFlux, UneBaseDAnneePrecedenteParLeMagasin) {
   }
   EXPECT_EQ(Magasin->Lectures, 2);
 
-  // An upload: an administrator's zip holding its table of contents only.
+  // An upload: an administrator's ".bap", its table of contents naming its one Base entry.
   TInfosExploitationFluxBaseAnneePrecedente Recue;
   Recue.Nom = u"2011/2012";
   const auto Envoyer = [&](Integer AClient, const std::string& AOctets) {
@@ -260,17 +260,21 @@ TEST_F(GestionsFlux, UneBaseDAnneePrecedenteParLeMagasin) {
     Gestion->VerifierExpediteur(AClient, &Recue);
     Gestion->Exploiter(AClient, &Recue, &Flux);
   };
-  const String Zip = FDossier.Fichier("annee.bap");
-  {
-    TEcrivainZip Ecrivain(Zip);
-    Ecrivain.AjouterOctets(u"ContenuArchive.xml", "<ContenuArchive/>");
-    Ecrivain.AjouterOctets(u"Base/base.vlt", "base");
-    Ecrivain.Terminer();
-  }
-  std::ifstream F(detail::CheminSysteme(Zip), std::ios::binary);
-  const std::string Bap(std::istreambuf_iterator<char>(F), {});
+  const auto ZipDe = [&](const char* ANom, const std::string& ADescriptif) {
+    const String Zip = FDossier.Fichier(ANom);
+    {
+      TEcrivainZip Ecrivain(Zip);
+      Ecrivain.AjouterOctets(u"ContenuArchive.xml", ADescriptif);
+      Ecrivain.AjouterOctets(u"AnneePrecedente.base", "base");
+      Ecrivain.Terminer();
+    }
+    std::ifstream F(detail::CheminSysteme(Zip), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(F), {});
+  };
+  const std::string Bap = ZipDe("annee.bap", "<InfosArchive><Base Emplacement=\"AnneePrecedente.base\"/></InfosArchive>");
   EXPECT_THROW(Envoyer(8, Bap), EExceptionGestionFlux);
   EXPECT_THROW(Envoyer(9, "pas une archive"), EExceptionGestionFlux);
+  EXPECT_THROW(Envoyer(9, ZipDe("sans.bap", "<InfosArchive/>")), EExceptionGestionFlux);
   EXPECT_THROW(Envoyer(9, Bap.substr(0, Bap.size() / 2)), EExceptionGestionFlux);
   Envoyer(9, Bap);
   ASSERT_EQ(Magasin->Ajoutes.size(), 1u);

@@ -1,6 +1,7 @@
 // Chunked transfers over the network on the served school base: the base downloaded in 64 KiB
 // zlib chunks is the served one's base stream; a user's settings uploaded then downloaded; the
-// connections that go drop their transfers unexploited.
+// connections that go drop their transfers unexploited; a previous-year base made from the served
+// one uploaded by an administrator, listed and deleted through its service.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +11,10 @@
 #include <thread>
 
 #include "admin/CommandesTransfertFlux.h"
+#include "admin/ConstructeurArchiveAnneePrecedente.h"
 #include "admin/FluxBase.h"
+#include "admin/ImplGestionBasesAnneesPrecedentes.h"
+#include "admin/InfosFluxBaseAnneePrecedente.h"
 #include "admin/ImplGestionnaireTransfertFluxServeur.h"
 #include "net/Trame.h"
 #include "admin/InfosFluxParametresUtilisateur.h"
@@ -18,8 +22,15 @@
 #include "core/base/OctetsLE.h"
 #include "core/systeme/QVPath.h"
 #include "program/ApplicationServeur.h"
+#include "program/GestionFluxBasesAnnexes.h"
 #include "program/GestionFluxParametresUtilisateur.h"
 #include "program/GestionProductionFluxNetBase.h"
+#include "program/InfosAnneeScolaireDor.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/ParametresDor_Annee.h"
+#include "server/Service_BasesAnneesPrecedentes.h"
+#include "tests/program/bases/EntreeAppelEssai.h"
+#include "tests/support/admin/RepertoiresEssai.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 
 namespace qv {
@@ -52,21 +63,14 @@ class TransfertsFluxReseau : public essai::EcoleServieTest {
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireTransfertFluxServeur::IID);
     essai::EcoleServieTest::TearDown();
   }
-  // The request bytes of an order made for a client (main thread).
   template <class T, class... A>
   static TBytes Requete(A&&... AArguments) {
-    std::unique_ptr<T> Ordre(Construire<T>(TRef<IInterlocuteur>(), std::forward<A>(AArguments)...));
-    Ordre->SetSynchrone(true);
-    return TTransportOrdresReseau::EcrireRequete(Ordre.get());
+    return TEnvironnementServeurEssai::RequeteOrdre<T>(std::forward<A>(AArguments)...);
   }
-  // The reply read into a client's order of that class (main thread); an error raises.
   template <class T, class... A>
   static std::unique_ptr<T> Reponse(const TBytes& AReponse, A&&... AArguments) {
-    std::unique_ptr<T> Ordre(Construire<T>(TRef<IInterlocuteur>(), std::forward<A>(AArguments)...));
     TRef<IResultat> Resultat;
-    TTransportOrdresReseau::LireReponse(
-        Ordre.get(), TBytes(AReponse.begin() + TypeEnteteReponseOrdreReseau::TailleOctets, AReponse.end()), Resultat);
-    return Ordre;
+    return TEnvironnementServeurEssai::ReponseOrdre<T>(AReponse, Resultat, std::forward<A>(AArguments)...);
   }
   std::unique_ptr<TInfosFluxParametresUtilisateur> Reglages() {
     auto I = std::make_unique<TInfosFluxParametresUtilisateur>();
@@ -201,6 +205,90 @@ TEST_F(TransfertsFluxReseau, UneProductionRetenueLaisseLaBoucleServirLesAutres) 
   EXPECT_EQ(A->IdentTransfert, 2u);
   EXPECT_GT(A->TailleFlux, 0);
   ASSERT_NE(dynamic_cast<TInfosFluxNetBaseProduit*>(A->GetInfosFluxProduit()), nullptr);
+}
+
+// A previous-year base built from the served base's file (its school year read), uploaded in
+// chunks by an administrator, then listed and deleted by the service's wire indexes.
+TEST_F(TransfertsFluxReseau, UneBaseDAnneePrecedenteAjouteeListeeSupprimee) {
+  FTransferts->AjouterGestionFlux(TRef<IGestionFlux>(Creer<TGestionFluxBaseAnneePrecedente>().get()));
+  fs::create_directories(FDossier.Chemin() / "bap");
+  const auto Repertoires = Creer<test::TRepertoiresEssai>();
+  Repertoires->FChemins[CCodeRepertoireAnneePrecedente] = FDossier.Texte("bap");
+  const TRef<IInfosAnneeScolaire> InfosAnnee(Construire<TInfosAnneeScolaireDor>());
+  const auto Store = Creer<TGestionBasesAnneesPrecedentes>(
+      GetInformationApplication(), InfosAnnee, TRef<IGestionBasePreparationAnneeSuivante>(),
+      TRef<IInstanciateurBase>(FInstanciateur.get()), TRef<IGestionnaireRepertoire>(Repertoires.get()));
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IGestionBasesAnneesPrecedentes::IID, TRef<IInterface>(static_cast<IGestionBasesAnneesPrecedentes*>(Store.get())));
+  struct TRetrait {
+    ~TRetrait() { TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBasesAnneesPrecedentes::IID); }
+  } Retrait;
+
+  // The served file's bytes are its single file's stream form: the archive reads them in a slot
+  // of its own, with the year of the served base.
+  TMemoryStream Fichier;
+  const TBytes Octets = test::LireOctetsFichier(FNom);
+  Fichier.WriteBuffer(Octets.data(), static_cast<Int64>(Octets.size()));
+  Fichier.SetPosition(0);
+  TMemoryStream Archive;
+  TDateTime Debut = 0, Fin = 0;
+  TConstructeurArchiveAnneePrecedente::ConstruireDepuisStream(&Archive, &Fichier, InfosAnnee.get(), FInstanciateur.get(),
+                                                              nullptr, Debut, Fin);
+  const TParametresAnnee* Annee = Xi().Parametres<TParametresAnnee>();
+  EXPECT_EQ(Debut, Annee->GetPremiereDate());
+  EXPECT_EQ(Fin, Annee->GetDerniereDate());
+  EXPECT_EQ(GetNumeroBaseCourante(), 0);
+  const TBytes Envoye = CompresserZlib(Archive.Octets());
+
+  auto Infos = std::make_unique<TInfosExploitationFluxBaseAnneePrecedente>();
+  Infos->Nom = u"2011/2012";
+  Infos->NomBaseChoisie = u"Ecole.vlt";
+  Infos->DateDebut = Debut;
+  Infos->DateFin = Fin;
+  const TBytes Envoi = Requete<TCommandeEnvoyerInfosFlux>(std::move(Infos), static_cast<Int64>(Envoye.size()));
+  std::vector<TBytes> Morceaux;
+  for (size_t P = 0; P < Envoye.size(); P += CMorceau)
+    Morceaux.push_back(Requete<TCommandeEnvoyerFlux>(
+        1, static_cast<Cardinal>(P),
+        TBytes(Envoye.begin() + static_cast<std::ptrdiff_t>(P),
+               Envoye.begin() + static_cast<std::ptrdiff_t>(std::min(Envoye.size(), P + CMorceau)))));
+  const TBytes Fin1 = Requete<TCommandeSignalerTransfertFluxTermine>(1, true);
+  TListeProxiesServicesInvocables& Programmes = *GetListeProxiesGenreClient(CGenreInterlocuteurProgrammes);
+  const auto [IndiceListe, EntreeListe] = essai::EntreeOperation(Programmes, IServiceBasesAnneesPrecedentes::IID, "RecupererListe");
+  const TBytes Liste = TEnvironnementServeurEssai::RequeteAppel(TGUID{}, IServiceBasesAnneesPrecedentes::IID, IndiceListe, EntreeListe);
+  std::vector<TBytes> Reponses;
+  FEnv->AvecClient([&] {
+    TClientEssaiServeur Client;
+    Client.Connecter(FEnv->FPort);
+    TEnvironnementServeurEssai::Loguer(Client);
+    Reponses.push_back(Client.Requete(u"TCommandeEnvoyerInfosFlux", Envoi, CGenreInterlocuteurProgrammes));
+    for (const TBytes& M : Morceaux) Reponses.push_back(Client.Requete(u"TCommandeEnvoyerFlux", M, CGenreInterlocuteurProgrammes));
+    Reponses.push_back(Client.Requete(u"TCommandeSignalerTransfertFluxTermine", Fin1, CGenreInterlocuteurProgrammes));
+    Reponses.push_back(Client.Requete(u"TOrdreInvocationService", Liste, CGenreInterlocuteurProgrammes));
+  });
+  for (const TBytes& R : Reponses) EXPECT_FALSE(essai::ReponseException(R));
+  EXPECT_TRUE(essai::ReponseContient(Reponses.back(), "2011/2012"));
+  TArrayInfosBaseAnneePrecedente Bases;
+  Store->RecupererListe(Bases);
+  ASSERT_EQ(Bases.size(), 1u);
+  EXPECT_EQ(test::LireOctetsFichier(Store->GetNomFichierBase(Bases[0].Identifiant)), Archive.Octets());
+  EXPECT_EQ(Bases[0].DateDebut, Debut);
+
+  const auto [IndiceSuppression, EntreeSuppression] = essai::EntreeOperation(
+      Programmes, IServiceBasesAnneesPrecedentes::IID, "SupprimerBase", {essai::V("AIdentifiant", Bases[0].Identifiant)});
+  const TBytes Suppression =
+      TEnvironnementServeurEssai::RequeteAppel(TGUID{}, IServiceBasesAnneesPrecedentes::IID, IndiceSuppression, EntreeSuppression);
+  TBytes ReponseSuppression;
+  FEnv->AvecClient([&] {
+    TClientEssaiServeur Client;
+    Client.Connecter(FEnv->FPort);
+    TEnvironnementServeurEssai::Loguer(Client);
+    ReponseSuppression = Client.Requete(u"TOrdreInvocationService", Suppression, CGenreInterlocuteurProgrammes);
+  });
+  EXPECT_FALSE(essai::ReponseException(ReponseSuppression));
+  EXPECT_FALSE(fs::exists(StringVersUtf8(Store->GetNomFichierBase(Bases[0].Identifiant))));
+  Store->RecupererListe(Bases);
+  EXPECT_TRUE(Bases.empty());
 }
 
 }  // namespace

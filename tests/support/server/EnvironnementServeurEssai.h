@@ -10,8 +10,10 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "core/base/ApplicationPlateforme.h"
 #include "core/base/OctetsLE.h"
@@ -226,6 +228,22 @@ class TEnvironnementServeurEssai {
     Ordre->Annexes = AAnnexes;
     Ordre->SetSynchrone(true);
     return TTransportOrdresReseau::EcrireRequete(Ordre);
+  }
+  // The request bytes of a synchronous order of class T made for a client (main thread).
+  template <class T, class... A>
+  static TBytes RequeteOrdre(A&&... AArguments) {
+    std::unique_ptr<T> Ordre(Construire<T>(TRef<IInterlocuteur>(), std::forward<A>(AArguments)...));
+    Ordre->SetSynchrone(true);
+    return TTransportOrdresReseau::EcrireRequete(Ordre.get());
+  }
+  // A reply read into a client's order of class T, its result in AResultat (main thread).
+  template <class T, class... A>
+  static std::unique_ptr<T> ReponseOrdre(const TBytes& AReponse, TRef<IResultat>& AResultat, A&&... AArguments) {
+    if (AReponse.size() < TypeEnteteReponseOrdreReseau::TailleOctets) throw std::runtime_error("reply size");
+    std::unique_ptr<T> Ordre(Construire<T>(TRef<IInterlocuteur>(), std::forward<A>(AArguments)...));
+    TTransportOrdresReseau::LireReponse(
+        Ordre.get(), TBytes(AReponse.begin() + TypeEnteteReponseOrdreReseau::TailleOctets, AReponse.end()), AResultat);
+    return Ordre;
   }
   // The request bytes of the proxy-management call of the list AListe by which a client declares
   // its type ATypeDeClient and receives the proxies offered to it (main thread).

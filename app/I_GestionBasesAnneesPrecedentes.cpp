@@ -1,4 +1,4 @@
-#include "admin/I_GestionBasesAnneesPrecedentes.h"
+#include "app/I_GestionBasesAnneesPrecedentes.h"
 
 #include "core/objets/DictionnaireExtensions.h"
 
