@@ -234,13 +234,19 @@ class TStockageContigu {
     FItems[FCount++] = AValeur;
     FTrou = FCount;
   }
-  // At the end: nothing to shift when no gap lies before it.
+  // ANombre items at the end, at once.
+  void AjouterTous(const T* AItems, Integer ANombre) {
+    Reserver(FCount + ANombre);
+    FermerTrou();
+    if (ANombre > 0) std::memcpy(static_cast<void*>(FItems + FCount), AItems, static_cast<size_t>(ANombre) * sizeof(T));
+    FTrou = FCount += ANombre;
+  }
+  // At the end, after PreparerInsertion: nothing to shift when no gap lies before it.
   void AjouterEnFin(T AValeur) {
     if (FTrou != FCount) {
       InsererBrut(FCount, AValeur);
       return;
     }
-    AgrandirSiPlein();
     FItems[FCount] = AValeur;
     FTrou = ++FCount;
   }
@@ -457,8 +463,39 @@ class TStockageBlocs {
   }
   void PreparerDeplacement(Integer ADe, Integer AVers) { Place(AVers <= ADe ? AVers : AVers + 1); }
   void Reserver(Integer ANombre) { FBlocs.reserve(static_cast<size_t>(ANombre / CTailleBloc + 1)); }
-  void AjouterApresClear(T AValeur) { InsererBrut(FCount, AValeur); }
-  void AjouterEnFin(T AValeur) { InsererBrut(FCount, AValeur); }
+  void AjouterApresClear(T AValeur) { AjouterEnFin(AValeur); }
+  // ANombre items at the end, at once: the last block filled, then full new ones.
+  void AjouterTous(const T* AItems, Integer ANombre) {
+    while (ANombre > 0) {
+      const Integer I = Place(FCount);
+      TBloc& B = FBlocs[static_cast<size_t>(I)];
+      if (B.FCount == 0 && B.FCapacite < CTailleBloc && ANombre > B.FCapacite) {
+        // An empty first block: grown to a whole block at once.
+        void* L = std::realloc(B.FItems, static_cast<size_t>(CTailleBloc) * sizeof(T));
+        if (!L) throw std::bad_alloc();
+        B.FItems = static_cast<T*>(L);
+        B.FCapacite = CTailleBloc;
+      }
+      const Integer N = std::min(ANombre, B.FCapacite - B.FCount);
+      std::memcpy(static_cast<void*>(B.FItems + B.FCount), AItems, static_cast<size_t>(N) * sizeof(T));
+      B.FCount += N;
+      FCount += N;
+      AItems += N;
+      ANombre -= N;
+    }
+  }
+  void AjouterEnFin(T AValeur) {
+    // Room in the last block (a whole array taken back is cut first).
+    if (!FBlocs.empty()) {
+      TBloc& B = FBlocs.back();
+      if (B.FCount < B.FCapacite && B.FCapacite <= CTailleBloc) {
+        B.FItems[B.FCount++] = AValeur;
+        ++FCount;
+        return;
+      }
+    }
+    InsererBrut(FCount, AValeur);
+  }
 
   void InsererBrut(Integer APos, T AValeur) {
     const Integer I = Place(APos);
@@ -798,6 +835,8 @@ class TCollection_Transactionnelle {
   void Reserver(Integer ANombre) { FStockage.Reserver(ANombre); }
   // Appends without recording: only after a Clear, which covers it (Assign), and Reserver.
   void AjouterApresClear(T AValeur) { FStockage.AjouterApresClear(AValeur); }
+  // The same, ANombre items at once (no Reserver needed).
+  void AjouterTousApresClear(const T* AItems, Integer ANombre) { FStockage.AjouterTous(AItems, ANombre); }
 
   // The items as one array: the gap, if any, closed first (a storage in one array).
   const T* Elements() const noexcept { return FStockage.Elements(); }

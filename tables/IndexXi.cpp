@@ -278,8 +278,7 @@ std::vector<Cardinal> TIndexComparaison_::TListeTrieeParNumeros::Items() const {
 
 void TIndexComparaison_::TListeTrieeParNumeros::Assign(const std::vector<TEntreeIndex>& AEntrees) {
   Clear();
-  Reserver(static_cast<Integer>(AEntrees.size()));
-  for (const TEntreeIndex& E : AEntrees) AjouterApresClear(E);
+  AjouterTousApresClear(AEntrees.data(), static_cast<Integer>(AEntrees.size()));
 }
 
 TIndexComparaison_::TCleCodee TIndexComparaison_::Coder(const void* AContenu, Integer AN, std::vector<Byte>& AOctets) const {

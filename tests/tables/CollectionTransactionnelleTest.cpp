@@ -260,10 +260,12 @@ class TListeEnBlocs : public TCollection_Transactionnelle<Cardinal, TStockageBlo
   void Append(Cardinal AValeur) { AjouterEnFin(AValeur); }
   void MovePos(Integer ADe, Integer AVers) { Deplacer(ADe, AVers); }
   void Put(Integer APos, Cardinal AValeur) { Ecraser(APos, AValeur); }
+  // The first values one by one, the others at once (into the last block's room, then new ones).
   void Assign(const TItems& AValeurs) {
     Clear();
-    Reserver(static_cast<Integer>(AValeurs.size()));
-    for (Cardinal V : AValeurs) AjouterApresClear(V);
+    const size_t LUnParUn = std::min<size_t>(AValeurs.size(), AValeurs.size() % 700);
+    for (size_t I = 0; I < LUnParUn; ++I) AjouterApresClear(AValeurs[I]);
+    AjouterTousApresClear(AValeurs.data() + LUnParUn, static_cast<Integer>(AValeurs.size() - LUnParUn));
   }
   using TCollection_Transactionnelle::Stockage;
 };
