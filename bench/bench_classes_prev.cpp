@@ -1,5 +1,5 @@
 // Next year's forecast derived from this year's classes (IServiceClassePrev.CreerAPartirDesClasses)
-// beside SQLite writing the same resulting rows, in one run.
+// beside SQLite reading the same inputs and writing the same resulting rows, in one run.
 //
 // The school: 4 levels, each with 2 MEFs and 10 classes (40 classes), every class in both MEFs
 // of its level (80 class-MEF links); 15 subjects over 5 disciplines, and 15 curriculum lines per
@@ -21,11 +21,17 @@
 // The SQLite side keeps one file in WAL mode with synchronous=FULL and UTF-16 text, one table per
 // engine table the call wrote to, generated from the records' field descriptions (the article
 // number as the row id, one column per field; a forecast course's compositions, an object held in
-// memory and stored by the base as an array, get none) with one index per comparison index of the engine's table (its unique and
-// search keys, in their order and directions; text in the engine's order). It inserts one row per
-// record the call created, each read from the served base after the call, in one transaction
-// (BEGIN IMMEDIATE ... COMMIT). A table the served base held in memory only would be marked so in
-// the list below and its share shown; every table the call writes is stored today.
+// memory and stored by the base as an array, get none) with one index per comparison index of the
+// engine's table (its unique and search keys, in their order and directions; text in the
+// engine's order). It also holds the call's inputs, copied from the served base before the call
+// and not timed: the classes, their MEF links, the MEFs, the curriculum lines and the subjects,
+// with indexes on the link's class and on the line's MEF. In one transaction (BEGIN IMMEDIATE ...
+// COMMIT) it reads the inputs as a derivation walks them, every row decoded into its record
+// (each class; its MEF links by the class; each link's MEF by its number and that MEF's lines by
+// the MEF; each line's subject by its number), then inserts one row per record the call created,
+// each read from the served base after the call. A table the served base held in memory only
+// would be marked so in the list below and its share shown; every table the call writes is
+// stored today.
 //
 // Checked: the call created a record in no other table, deleted none, gave 40 forecast classes
 // and 80 links and reached every table listed; each SQLite table then holds as many rows as the
@@ -54,12 +60,17 @@
 #include "school/services/core/I_ServiceRelationMatiereMEF.h"
 #include "school/services/core/I_ServicesClassesPrev.h"
 #include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_MEF.h"
+#include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/timetable/TableDor_AlignementMatierePrevisionnel.h"
 #include "school/tables/timetable/TableDor_AlignementPrevisionnel.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
 #include "school/tables/timetable/TableDor_CoursPrevisionnel.h"
 #include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
+#include "school/tables/timetable/TableDor_RelationClasseMEF.h"
 #include "school/tables/timetable/TableDor_RelationClassePrevMEF.h"
+#include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
 #include "school/tables/timetable/TableDor_RelationServicePrevisionnelMatiereMEF.h"
 #include "school/tables/timetable/TableDor_RelationServicesPrevisionnels.h"
 #include "school/tables/timetable/TableDor_RelationStructureServiceClassePrev.h"
@@ -96,6 +107,24 @@ constexpr int KClasses = KNiveaux * KClassesParNiveau;
     "alignementmatiereprevisionnel", true)                                                                       \
   X(Cours, TypeCoursPrevisionnel, TXiCoursPrevisionnel, "coursprevisionnel", true)                               \
   X(BesoinsProfs, TypeProfesseurPrevisionnel, TXiProfesseurPrevisionnel, "professeurprevisionnel", true)
+
+// The tables the call reads, which SQLite's side reads as well: X(member, record, table of the
+// engine, SQLite's name).
+#define QV_TABLES_ENTREES(X)                                                          \
+  X(Classes, TypeClasse, TXiClasse, "classe")                                         \
+  X(LiensClasseMEF, TypeRelationClasseMEF, TXiRelationClasseMEF, "relationclassemef") \
+  X(MEFs, TypeMEF, TXiMEF, "mef")                                                     \
+  X(Lignes, TypeRelationMatiereMEF, TXiRelationMatiereMEF, "relationmatieremef")      \
+  X(Matieres, TypeMatiere, TXiMatiere, "matiere")
+
+// The inputs' rows, read from the base before the call, and their SQLite tables.
+struct TEntrees {
+#define QV_MEMBRE_ENTREES_(M, T, X, N)                  \
+  std::vector<std::pair<Cardinal, T>> M;                 \
+  banc::TTableSqlite Table##M{N, InfoTypeDe(static_cast<T*>(nullptr))};
+  QV_TABLES_ENTREES(QV_MEMBRE_ENTREES_)
+#undef QV_MEMBRE_ENTREES_
+};
 
 // The records the call created, by table, with their numbers.
 struct TCreations {
@@ -232,6 +261,56 @@ void CreerSchema(TBaseXiVlt& ABase, TSchemaSqlite& ASchema) {
 #undef QV_INDEX_
 }
 
+// The inputs as a derivation walks them, every row read into its record: each class, its MEF
+// links, each link's MEF and the MEF's curriculum lines, each line's subject. The number of rows
+// read.
+size_t LireEntrees(sqlite3* ABase, const TEntrees& AEntrees) {
+  const auto Preparer = [&](const banc::TTableSqlite& ATable, const char* AOu) {
+    return banc::Preparer(ABase, (ATable.Lecture() + AOu).c_str());
+  };
+  sqlite3_stmt* Classes = Preparer(AEntrees.TableClasses, "");
+  sqlite3_stmt* Liens = Preparer(AEntrees.TableLiensClasseMEF, " WHERE \"NumeroClasse\" = ?");
+  sqlite3_stmt* MEF = Preparer(AEntrees.TableMEFs, " WHERE Numero = ?");
+  sqlite3_stmt* Lignes = Preparer(AEntrees.TableLignes, " WHERE \"NumeroMEF\" = ?");
+  sqlite3_stmt* Matiere = Preparer(AEntrees.TableMatieres, " WHERE Numero = ?");
+  size_t N = 0;
+  // Each row of the statement, read into ARecord, then given to AChaque.
+  const auto Parcourir = [&](sqlite3_stmt* AInstruction, const banc::TTableSqlite& ATable, auto& ARecord,
+                             sqlite3_int64 ACle, auto&& AChaque) {
+    if (ACle != 0) sqlite3_bind_int64(AInstruction, 1, ACle);
+    int R;
+    while ((R = sqlite3_step(AInstruction)) == SQLITE_ROW) {
+      ATable.Lire(AInstruction, &ARecord);
+      ++N;
+      AChaque();
+    }
+    if (R != SQLITE_DONE) Echec(std::string("SQLite : ") + sqlite3_errmsg(ABase));
+    sqlite3_reset(AInstruction);
+  };
+  TypeClasse C{};
+  TypeRelationClasseMEF L{};
+  TypeMEF M{};
+  TypeRelationMatiereMEF Ligne{};
+  TypeMatiere S{};
+  // The rows of the outer statements are read before the inner ones run (a statement is reset
+  // before it is stepped again).
+  std::vector<std::pair<Cardinal, Cardinal>> ClassesLues, LiensLus;
+  std::vector<Cardinal> MatieresLues;
+  Parcourir(Classes, AEntrees.TableClasses, C, 0, [&] { ClassesLues.emplace_back(static_cast<Cardinal>(sqlite3_column_int64(Classes, 0)), 0); });
+  for (const auto& [Classe, Ignore] : ClassesLues) {
+    LiensLus.clear();
+    Parcourir(Liens, AEntrees.TableLiensClasseMEF, L, Classe, [&] { LiensLus.emplace_back(L.NumeroMEF, 0); });
+    for (const auto& [NumeroMEF, Ignore2] : LiensLus) {
+      Parcourir(MEF, AEntrees.TableMEFs, M, NumeroMEF, [] {});
+      MatieresLues.clear();
+      Parcourir(Lignes, AEntrees.TableLignes, Ligne, NumeroMEF, [&] { MatieresLues.push_back(Ligne.NumeroMatiere); });
+      for (const Cardinal NumeroMatiere : MatieresLues) Parcourir(Matiere, AEntrees.TableMatieres, S, NumeroMatiere, [] {});
+    }
+  }
+  for (sqlite3_stmt* I : {Classes, Liens, MEF, Lignes, Matiere}) sqlite3_finalize(I);
+  return N;
+}
+
 Integer NombreLignes(sqlite3* ABase, const char* ATable) {
   sqlite3_stmt* Compte = banc::Preparer(ABase, (std::string("SELECT count(*) FROM ") + ATable).c_str());
   if (sqlite3_step(Compte) != SQLITE_ROW) Echec(std::string("SQLite : ") + sqlite3_errmsg(ABase));
@@ -250,6 +329,7 @@ int main() {
   banc::TMesure Serveur;
   TCreations Creees;
   TSchemaSqlite Schema;
+  TEntrees Entrees;
   {
     banc::TEcoleServieBanc EcoleServie(Dossier);
     essai::TEnvironnementServeurEssai& Env = EcoleServie.FEnv;
@@ -258,6 +338,9 @@ int main() {
     RemplirServeur(Base, Liste);
     for (int I = 0; I < 200; ++I) Application().ProcessMessages();
     const std::vector<std::set<Cardinal>> Avant = Numeros(Base);
+#define QV_LIRE_ENTREES_(M, T, X, N) Entrees.M = banc::Articles<T>(*Base.Table<X>());
+    QV_TABLES_ENTREES(QV_LIRE_ENTREES_)
+#undef QV_LIRE_ENTREES_
 
     Serveur = banc::AppelerParProxy(Liste, IServiceClassePrev::IID, "CreerAPartirDesClasses", {});
     for (int I = 0; I < 200; ++I) Application().ProcessMessages();
@@ -270,7 +353,16 @@ int main() {
   QV_TABLES_BANC(QV_CREER_TABLE_)
 #undef QV_CREER_TABLE_
   for (const std::string& I : Schema.Index) banc::Executer(Sqlite, I.c_str());
+#define QV_CREER_ENTREES_(M, T, X, N)                                  \
+  banc::Executer(Sqlite, Entrees.Table##M.Creation().c_str());        \
+  banc::Inserer(Sqlite, Entrees.Table##M, Entrees.M);
+  QV_TABLES_ENTREES(QV_CREER_ENTREES_)
+#undef QV_CREER_ENTREES_
+  banc::Executer(Sqlite, "CREATE INDEX relationclassemef_0 ON relationclassemef(\"NumeroClasse\", \"NumeroMEF\")");
+  banc::Executer(Sqlite, "CREATE INDEX relationmatieremef_0 ON relationmatieremef(\"NumeroMEF\", \"NumeroMatiere\")");
+  size_t LignesLues = 0;
   const banc::TMesure Sqlite_ = banc::MesurerTransactionSqlite(Sqlite, [&] {
+    LignesLues = LireEntrees(Sqlite, Entrees);
 #define QV_INSERER_TABLE_(M, T, X, N, D) banc::Inserer(Sqlite, Schema.M, Creees.M);
     QV_TABLES_BANC(QV_INSERER_TABLE_)
 #undef QV_INSERER_TABLE_
@@ -295,7 +387,10 @@ int main() {
   fs::remove_all(Dossier, Ignoree);
 
   std::printf("%-40s %10zu %14s\n", "total", Total, "");
-  std::printf("of which held in memory only by the served base: %zu\n\n", EnMemoire);
+  std::printf("of which held in memory only by the served base: %zu\n", EnMemoire);
+  std::printf("input rows read by SQLite's side: %zu\n\n", LignesLues);
+  if (LignesLues < static_cast<size_t>(KClasses) * (1 + KMEFParNiveau * (2 + 2 * KMatieres)))
+    Echec("SQLite's side did not read every class's links, MEFs, lines and subjects");
   std::printf("%-44s %12s %14s\n", "", "time (ms)", "fsync+fdatasync");
   std::printf("%-44s %12.2f %14lld\n", "server (IServiceClassePrev, by the proxy)", Serveur.Secondes * 1000,
               Serveur.Synchronisations);

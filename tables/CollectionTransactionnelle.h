@@ -20,14 +20,19 @@
 // them to the level outside it (which adopts the full backup when it has none), or empty the
 // journal at the outermost level: a small journal keeps its blocks for the next level.
 //
-// Storage: the first insertion allocates 20 items; a full array grows by half plus one.
-// Positions outside the collection raise ERangeError.
+// Storage (TStockageContigu, the default): one array; the first insertion allocates 20 items; a
+// full array grows by half plus one. Positions outside the collection raise ERangeError.
 //
 // A collection may keep its free room as a gap where it was last changed (PermettreTrou): an
 // insertion or a deletion then moves only the items between the gap and its position, so that
 // changes close to one another (deletions in the list's order) no longer shift the whole tail
 // each. Its reads go through Item and Vue; Elements closes the gap (the free room back at the
 // end) before it hands the items out as one array.
+//
+// A collection whose changes land anywhere in a long list (an index's sorted list: the links of
+// one article lie far apart in another article's order) keeps its items in blocks instead
+// (TStockageBlocs): a change shifts one block, whatever its position; reads go through Item, Vue
+// and the blocks, never as one array. The positions, and so the journal, are the same.
 #pragma once
 
 #include <algorithm>
@@ -155,40 +160,12 @@ class TJournalRollback {
   std::vector<TTransaction> FTransactions;  // innermost last
 };
 
+// The items of a collection in one block of the C allocator, grown in place or moved by realloc:
+// a large block is moved by remapping its pages, not by copying them into fresh ones. The room
+// above the count is left as it is: nothing reads it before writing it.
 template <class T>
-class TCollection_Transactionnelle {
-  static_assert(std::is_trivially_copyable_v<T>, "items are cardinals or references");
-
+class TStockageContigu {
  public:
-  // Reads the live collection by position, as a for-in loop does.
-  class TIterateur {
-   public:
-    TIterateur(const TCollection_Transactionnelle* AColl, Integer APos) : FColl(AColl), FPos(APos) {}
-    T operator*() const { return FColl->Item(FPos); }
-    TIterateur& operator++() {
-      ++FPos;
-      return *this;
-    }
-    bool operator!=(const TIterateur& A) const { return FPos < FColl->FCount && FPos != A.FPos; }
-
-   private:
-    const TCollection_Transactionnelle* FColl;
-    Integer FPos;
-  };
-
-  TCollection_Transactionnelle() = default;
-  TCollection_Transactionnelle(const TCollection_Transactionnelle&) = delete;
-  TCollection_Transactionnelle& operator=(const TCollection_Transactionnelle&) = delete;
-  virtual ~TCollection_Transactionnelle() { std::free(FItems); }
-
-  Integer Count() const noexcept { return FCount; }
-  Integer Capacity() const noexcept { return FCapacity; }
-  T operator[](Integer APos) const {
-    VerifierPosition(APos);
-    return Item(APos);
-  }
-  // The item at APos, unchecked.
-  T Item(Integer APos) const noexcept { return FItems[Physique(APos)]; }
   // The items read by position across the gap, as an array reads them.
   class TVue {
    public:
@@ -203,47 +180,541 @@ class TCollection_Transactionnelle {
     const T* FItems;
     Integer FTrou, FLongueur;
   };
+
+  TStockageContigu() = default;
+  TStockageContigu(const TStockageContigu&) = delete;
+  TStockageContigu& operator=(const TStockageContigu&) = delete;
+  ~TStockageContigu() { std::free(FItems); }
+
+  Integer Count() const noexcept { return FCount; }
+  Integer Capacity() const noexcept { return FCapacity; }
+  T Item(Integer APos) const noexcept { return FItems[Physique(APos)]; }
+  void Ecrire(Integer APos, T AValeur) noexcept { FItems[Physique(APos)] = AValeur; }
   TVue Vue() const noexcept { return TVue(FItems, FTrou, FCapacity - FCount); }
+  // The items from ADebut up to AFin, copied to ADest.
+  void Copier(Integer ADebut, Integer AFin, T* ADest) const noexcept {
+    for (Integer I = ADebut; I < AFin; ++I) *ADest++ = Item(I);
+  }
+
+  // The items as one array: the gap, if any, closed first.
+  T* Elements() const noexcept {
+    FermerTrou();
+    return FItems;
+  }
+  void PermettreTrou() noexcept { FAvecTrou = true; }
+
+  // The items made one array (Lacher hands it out).
+  void Aplatir() noexcept { FermerTrou(); }
+  // The array handed out, the storage empty.
+  T* Lacher() noexcept {
+    FermerTrou();
+    T* R = FItems;
+    FItems = nullptr;
+    FCount = FCapacity = FTrou = 0;
+    return R;
+  }
+  void Liberer() noexcept { std::free(Lacher()); }
+  // An array of ACount items (from Lacher) taken back.
+  void Adopter(T* AItems, Integer ACount) noexcept {
+    std::free(FItems);
+    FItems = AItems;
+    FCount = FCapacity = FTrou = ACount;
+  }
+
+  // Room for one more item (before a change is recorded: a failed allocation leaves nothing to
+  // undo), and for a move (nothing to allocate).
+  void PreparerInsertion(Integer) { AgrandirSiPlein(); }
+  void PreparerSuppression(Integer) noexcept {}
+  void PreparerDeplacement(Integer, Integer) noexcept {}
+  void Reserver(Integer ANombre) {
+    if (FCapacity < ANombre) Redimensionner(ANombre + 20);
+  }
+  // After Reserver: no growth.
+  void AjouterApresClear(T AValeur) noexcept {
+    FItems[FCount++] = AValeur;
+    FTrou = FCount;
+  }
+  // ANombre items at the end, at once.
+  void AjouterTous(const T* AItems, Integer ANombre) {
+    Reserver(FCount + ANombre);
+    FermerTrou();
+    if (ANombre > 0) std::memcpy(static_cast<void*>(FItems + FCount), AItems, static_cast<size_t>(ANombre) * sizeof(T));
+    FTrou = FCount += ANombre;
+  }
+  // At the end, after PreparerInsertion: nothing to shift when no gap lies before it.
+  void AjouterEnFin(T AValeur) {
+    if (FTrou != FCount) {
+      InsererBrut(FCount, AValeur);
+      return;
+    }
+    FItems[FCount] = AValeur;
+    FTrou = ++FCount;
+  }
+
+  void Redimensionner(Integer ACapacite) {
+    FermerTrou();
+    if (ACapacite <= 0) {
+      std::free(FItems);
+      FItems = nullptr;
+    } else {
+      void* LNouveau = std::realloc(FItems, static_cast<size_t>(ACapacite) * sizeof(T));
+      if (!LNouveau) throw std::bad_alloc();
+      FItems = static_cast<T*>(LNouveau);
+    }
+    FCapacity = std::max<Integer>(ACapacite, 0);
+    FCount = std::min(FCount, FCapacity);
+    FTrou = FCount;
+  }
+
+  void InsererBrut(Integer APos, T AValeur) {
+    AgrandirSiPlein();
+    if (FAvecTrou) {
+      DeplacerTrou(APos);
+      FItems[APos] = AValeur;
+      ++FCount;
+      FTrou = APos + 1;
+      return;
+    }
+    std::memmove(static_cast<void*>(FItems + APos + 1), FItems + APos, static_cast<size_t>(FCount - APos) * sizeof(T));
+    FItems[APos] = AValeur;
+    FTrou = ++FCount;
+  }
+  T SupprimerBrut(Integer APos) noexcept {
+    if (FAvecTrou) {
+      DeplacerTrou(APos);
+      const Integer P = APos + (FCapacity - FCount);
+      const T LValeur = FItems[P];
+      FItems[P] = T{};
+      --FCount;
+      return LValeur;
+    }
+    T LValeur = FItems[APos];
+    std::memmove(static_cast<void*>(FItems + APos), FItems + APos + 1, static_cast<size_t>(FCount - APos - 1) * sizeof(T));
+    FTrou = --FCount;
+    FItems[FCount] = T{};
+    return LValeur;
+  }
+  void DeplacerBrut(Integer ADe, Integer AVers) {
+    // Items between the two places that lie on both sides of the gap: out of its place, then
+    // into the new one, the gap going by both. Otherwise they are shifted where they lie.
+    if (const Integer LMin = std::min(ADe, AVers); FAvecTrou && LMin < FTrou && FTrou <= std::max(ADe, AVers)) {
+      InsererBrut(AVers, SupprimerBrut(ADe));
+      return;
+    }
+    T* const E = FItems + Physique(std::min(ADe, AVers)) - std::min(ADe, AVers);
+    const T LValeur = E[ADe];
+    if (ADe < AVers)
+      std::memmove(static_cast<void*>(E + ADe), E + ADe + 1, static_cast<size_t>(AVers - ADe) * sizeof(T));
+    else
+      std::memmove(static_cast<void*>(E + AVers + 1), E + AVers, static_cast<size_t>(ADe - AVers) * sizeof(T));
+    E[AVers] = LValeur;
+  }
+
+ private:
+  void AgrandirSiPlein() {
+    if (FCount == FCapacity) Redimensionner(FCapacity == 0 ? 20 : FCapacity + FCapacity / 2 + 1);
+  }
+  // The place of the item at APos: past the gap for those after it.
+  Integer Physique(Integer APos) const noexcept { return APos >= FTrou ? APos + (FCapacity - FCount) : APos; }
+  // The gap moved to APos, the items between shifted across it.
+  void DeplacerTrou(Integer APos) const noexcept {
+    const Integer L = FCapacity - FCount;
+    if (L > 0) {
+      if (APos < FTrou)
+        std::memmove(static_cast<void*>(FItems + APos + L), FItems + APos, static_cast<size_t>(FTrou - APos) * sizeof(T));
+      else if (APos > FTrou)
+        std::memmove(static_cast<void*>(FItems + FTrou), FItems + FTrou + L, static_cast<size_t>(APos - FTrou) * sizeof(T));
+    }
+    FTrou = APos;
+  }
+  void FermerTrou() const noexcept {
+    if (FTrou != FCount) DeplacerTrou(FCount);
+  }
+
+  Integer FCount = 0;
+  Integer FCapacity = 0;
+  T* FItems = nullptr;
+  // The gap's position: the items from there on lie past the free room (FCount: no gap). Moved
+  // by reads that want one array, which change no item.
+  mutable Integer FTrou = 0;
+  bool FAvecTrou = false;
+};
+
+// The items of a collection in blocks of at most CTailleBloc items each (one block, grown as an
+// array, while the collection is small), with each block's first position: an insertion or a
+// removal shifts the items of one block and the positions of those after it, wherever it lands.
+// A full block splits in two (a new last block for an item added at the very end); a removal
+// merges two neighbours that fit in half a block together, and frees an emptied block. A read by
+// position finds its block from the block of the previous read or its next one, else by a binary
+// search over the blocks' first positions. A collection flattened into one array (a full backup)
+// comes back as one block of any size, cut into blocks at its first change.
+template <class T>
+class TStockageBlocs {
+ public:
+  static constexpr Integer CTailleBloc = 512;
+  struct TBloc {
+    T* FItems;
+    Integer FDebut;  // the position of its first item
+    Integer FCount;
+    Integer FCapacite;
+  };
+
+  // The items read by position, across the blocks.
+  class TVue {
+   public:
+    explicit TVue(const TStockageBlocs* AStockage) noexcept : FStockage(AStockage) {}
+    const T& operator[](Integer APos) const noexcept { return FStockage->Ref(APos); }
+
+   private:
+    const TStockageBlocs* FStockage;
+  };
+
+  TStockageBlocs() = default;
+  TStockageBlocs(const TStockageBlocs&) = delete;
+  TStockageBlocs& operator=(const TStockageBlocs&) = delete;
+  ~TStockageBlocs() { Liberer(); }
+
+  Integer Count() const noexcept { return FCount; }
+  Integer Capacity() const noexcept {
+    Integer R = 0;
+    for (const TBloc& B : FBlocs) R += B.FCapacite;
+    return R;
+  }
+  const T& Ref(Integer APos) const noexcept {
+    const TBloc& B = FBlocs[static_cast<size_t>(BlocDe(APos))];
+    return B.FItems[APos - B.FDebut];
+  }
+  T Item(Integer APos) const noexcept { return Ref(APos); }
+  void Ecrire(Integer APos, T AValeur) noexcept { const_cast<T&>(Ref(APos)) = AValeur; }
+  TVue Vue() const noexcept { return TVue(this); }
+  void Copier(Integer ADebut, Integer AFin, T* ADest) const noexcept {
+    while (ADebut < AFin) {
+      const TBloc& B = FBlocs[static_cast<size_t>(BlocDe(ADebut))];
+      const Integer N = std::min(AFin, B.FDebut + B.FCount) - ADebut;
+      std::memcpy(static_cast<void*>(ADest), B.FItems + (ADebut - B.FDebut), static_cast<size_t>(N) * sizeof(T));
+      ADest += N;
+      ADebut += N;
+    }
+  }
+  // Every item, changed in place.
+  template <class F>
+  void Modifier(F&& AChangement) {
+    for (TBloc& B : FBlocs)
+      for (Integer I = 0; I < B.FCount; ++I) AChangement(B.FItems[I]);
+  }
+
+  // The blocks, for searches that go block by block.
+  Integer NbBlocs() const noexcept { return static_cast<Integer>(FBlocs.size()); }
+  const TBloc& Bloc(Integer AIndice) const noexcept { return FBlocs[static_cast<size_t>(AIndice)]; }
+  // The block that holds the item at APos (0 <= APos < Count()).
+  Integer BlocDe(Integer APos) const noexcept {
+    const auto N = static_cast<Integer>(FBlocs.size());
+    const Integer D = FDernier;
+    if (D < N && APos >= FBlocs[static_cast<size_t>(D)].FDebut) {
+      const TBloc& B = FBlocs[static_cast<size_t>(D)];
+      if (APos < B.FDebut + B.FCount) return D;
+      if (D + 1 < N && APos < FBlocs[static_cast<size_t>(D) + 1].FDebut + FBlocs[static_cast<size_t>(D) + 1].FCount)
+        return FDernier = D + 1;
+    }
+    const auto It = std::upper_bound(FBlocs.begin(), FBlocs.end(), APos,
+                                     [](Integer P, const TBloc& B) { return P < B.FDebut; });
+    return FDernier = static_cast<Integer>(It - FBlocs.begin()) - 1;
+  }
+
+  void Aplatir() {
+    if (FCount == 0) Liberer();
+    if (FBlocs.size() <= 1) return;
+    T* L = static_cast<T*>(std::malloc(static_cast<size_t>(FCount) * sizeof(T)));
+    if (!L) throw std::bad_alloc();
+    Copier(0, FCount, L);
+    const Integer N = FCount;
+    Liberer();
+    Adopter(L, N);
+  }
+  T* Lacher() noexcept {
+    T* R = nullptr;
+    if (FBlocs.size() == 1) {
+      R = FBlocs[0].FItems;
+      FBlocs.clear();
+    }
+    Liberer();
+    return R;
+  }
+  void Liberer() noexcept {
+    for (TBloc& B : FBlocs) std::free(B.FItems);
+    FBlocs.clear();
+    FCount = 0;
+    FDernier = 0;
+  }
+  void Adopter(T* AItems, Integer ACount) noexcept {
+    Liberer();
+    if (ACount > 0) {
+      // The vector held this array's block or more when it was handed out: its room is there.
+      FBlocs.push_back({AItems, 0, ACount, ACount});
+      FCount = ACount;
+    } else {
+      std::free(AItems);
+    }
+  }
+
+  void PreparerInsertion(Integer APos) { Place(APos); }
+  void PreparerSuppression(Integer APos) {
+    if (const Integer I = BlocDe(APos); FBlocs[static_cast<size_t>(I)].FCapacite > CTailleBloc) Couper(I);
+  }
+  void PreparerDeplacement(Integer ADe, Integer AVers) { Place(AVers <= ADe ? AVers : AVers + 1); }
+  void Reserver(Integer ANombre) { FBlocs.reserve(static_cast<size_t>(ANombre / CTailleBloc + 1)); }
+  void AjouterApresClear(T AValeur) { AjouterEnFin(AValeur); }
+  // ANombre items at the end, at once: the last block filled, then full new ones.
+  void AjouterTous(const T* AItems, Integer ANombre) {
+    while (ANombre > 0) {
+      const Integer I = Place(FCount);
+      TBloc& B = FBlocs[static_cast<size_t>(I)];
+      if (B.FCount == 0 && B.FCapacite < CTailleBloc && ANombre > B.FCapacite) {
+        // An empty first block: grown to a whole block at once.
+        void* L = std::realloc(B.FItems, static_cast<size_t>(CTailleBloc) * sizeof(T));
+        if (!L) throw std::bad_alloc();
+        B.FItems = static_cast<T*>(L);
+        B.FCapacite = CTailleBloc;
+      }
+      const Integer N = std::min(ANombre, B.FCapacite - B.FCount);
+      std::memcpy(static_cast<void*>(B.FItems + B.FCount), AItems, static_cast<size_t>(N) * sizeof(T));
+      B.FCount += N;
+      FCount += N;
+      AItems += N;
+      ANombre -= N;
+    }
+  }
+  void AjouterEnFin(T AValeur) {
+    // Room in the last block (a whole array taken back is cut first).
+    if (!FBlocs.empty()) {
+      TBloc& B = FBlocs.back();
+      if (B.FCount < B.FCapacite && B.FCapacite <= CTailleBloc) {
+        B.FItems[B.FCount++] = AValeur;
+        ++FCount;
+        return;
+      }
+    }
+    InsererBrut(FCount, AValeur);
+  }
+
+  void InsererBrut(Integer APos, T AValeur) {
+    const Integer I = Place(APos);
+    TBloc& B = FBlocs[static_cast<size_t>(I)];
+    T* const P = B.FItems + (APos - B.FDebut);
+    std::memmove(static_cast<void*>(P + 1), P, static_cast<size_t>(B.FDebut + B.FCount - APos) * sizeof(T));
+    *P = AValeur;
+    ++B.FCount;
+    Decaler(I + 1, 1);
+  }
+  T SupprimerBrut(Integer APos) noexcept {
+    const Integer I = BlocDe(APos);
+    TBloc& B = FBlocs[static_cast<size_t>(I)];
+    T* const P = B.FItems + (APos - B.FDebut);
+    const T LValeur = *P;
+    std::memmove(static_cast<void*>(P), P + 1, static_cast<size_t>(B.FDebut + B.FCount - APos - 1) * sizeof(T));
+    --B.FCount;
+    Decaler(I + 1, -1);
+    if (B.FCount == 0 && FBlocs.size() > 1) {
+      std::free(B.FItems);
+      FBlocs.erase(FBlocs.begin() + I);
+      FDernier = 0;
+    } else if (I + 1 < static_cast<Integer>(FBlocs.size())) {
+      Fondre(I);
+    } else if (I > 0) {
+      Fondre(I - 1);
+    }
+    return LValeur;
+  }
+  void DeplacerBrut(Integer ADe, Integer AVers) {
+    if (ADe == AVers) return;
+    // In one block: shifted there. Otherwise inserted first (where it goes once it has left its
+    // place), then taken from its place.
+    const Integer I = BlocDe(ADe);
+    const TBloc& B = FBlocs[static_cast<size_t>(I)];
+    if (AVers >= B.FDebut && AVers < B.FDebut + B.FCount) {
+      T* const E = B.FItems - B.FDebut;
+      const T LValeur = E[ADe];
+      if (ADe < AVers)
+        std::memmove(static_cast<void*>(E + ADe), E + ADe + 1, static_cast<size_t>(AVers - ADe) * sizeof(T));
+      else
+        std::memmove(static_cast<void*>(E + AVers + 1), E + AVers, static_cast<size_t>(ADe - AVers) * sizeof(T));
+      E[AVers] = LValeur;
+      return;
+    }
+    const T LValeur = Item(ADe);
+    if (AVers < ADe) {
+      InsererBrut(AVers, LValeur);
+      SupprimerBrut(ADe + 1);
+    } else {
+      InsererBrut(AVers + 1, LValeur);
+      SupprimerBrut(ADe);
+    }
+  }
+
+ private:
+  // The block where an item goes in at APos (0 <= APos <= Count()), with room for it: a block
+  // larger than CTailleBloc cut first, a full one grown or split. Nothing read changes.
+  Integer Place(Integer APos) {
+    if (FBlocs.empty()) FBlocs.push_back({nullptr, 0, 0, 0});
+    Integer I = APos == FCount ? static_cast<Integer>(FBlocs.size()) - 1 : BlocDe(APos);
+    if (FBlocs[static_cast<size_t>(I)].FCapacite > CTailleBloc) {
+      Couper(I);
+      I = APos == FCount ? static_cast<Integer>(FBlocs.size()) - 1 : BlocDe(APos);
+    }
+    TBloc& B = FBlocs[static_cast<size_t>(I)];
+    if (B.FCount < B.FCapacite) return I;
+    if (B.FCapacite < CTailleBloc) {
+      const Integer C = std::min(CTailleBloc, B.FCapacite == 0 ? 20 : B.FCapacite + B.FCapacite / 2 + 1);
+      void* L = std::realloc(B.FItems, static_cast<size_t>(C) * sizeof(T));
+      if (!L) throw std::bad_alloc();
+      B.FItems = static_cast<T*>(L);
+      B.FCapacite = C;
+      return I;
+    }
+    // Full: a new block after the last for an item at the very end, else the block's upper half
+    // in a new one.
+    const Integer LGarde = APos == FCount ? B.FCount : B.FCount / 2;
+    NouveauBloc(I + 1, B.FDebut + LGarde);
+    TBloc& LBas = FBlocs[static_cast<size_t>(I)];
+    TBloc& LHaut = FBlocs[static_cast<size_t>(I) + 1];
+    LHaut.FCount = LBas.FCount - LGarde;
+    std::memcpy(static_cast<void*>(LHaut.FItems), LBas.FItems + LGarde, static_cast<size_t>(LHaut.FCount) * sizeof(T));
+    LBas.FCount = LGarde;
+    FDernier = 0;
+    return APos < LHaut.FDebut ? I : I + 1;
+  }
+  // An empty block of CTailleBloc items at AIndice, beginning at ADebut.
+  void NouveauBloc(Integer AIndice, Integer ADebut) {
+    FBlocs.reserve(FBlocs.size() + 1);
+    T* L = static_cast<T*>(std::malloc(static_cast<size_t>(CTailleBloc) * sizeof(T)));
+    if (!L) throw std::bad_alloc();
+    FBlocs.insert(FBlocs.begin() + AIndice, TBloc{L, ADebut, 0, CTailleBloc});
+  }
+  // A block larger than CTailleBloc laid out in blocks three quarters full.
+  void Couper(Integer AIndice) {
+    const TBloc LGrand = FBlocs[static_cast<size_t>(AIndice)];
+    constexpr Integer CPlein = CTailleBloc * 3 / 4;
+    const Integer N = (LGrand.FCount + CPlein - 1) / CPlein;
+    std::vector<TBloc> LNouveaux;
+    LNouveaux.reserve(static_cast<size_t>(N));
+    FBlocs.reserve(FBlocs.size() + static_cast<size_t>(N));
+    try {
+      for (Integer K = 0; K < N; ++K) {
+        T* L = static_cast<T*>(std::malloc(static_cast<size_t>(CTailleBloc) * sizeof(T)));
+        if (!L) throw std::bad_alloc();
+        const Integer D = K * CPlein, C = std::min(CPlein, LGrand.FCount - D);
+        std::memcpy(static_cast<void*>(L), LGrand.FItems + D, static_cast<size_t>(C) * sizeof(T));
+        LNouveaux.push_back({L, LGrand.FDebut + D, C, CTailleBloc});
+      }
+    } catch (...) {
+      for (TBloc& B : LNouveaux) std::free(B.FItems);
+      throw;
+    }
+    std::free(LGrand.FItems);
+    FBlocs.erase(FBlocs.begin() + AIndice);
+    FBlocs.insert(FBlocs.begin() + AIndice, LNouveaux.begin(), LNouveaux.end());  // room reserved
+    FDernier = 0;
+  }
+  // Blocks AIndice and AIndice + 1 made one when they fit in half a block (without allocating).
+  void Fondre(Integer AIndice) noexcept {
+    TBloc& A = FBlocs[static_cast<size_t>(AIndice)];
+    const TBloc& B = FBlocs[static_cast<size_t>(AIndice) + 1];
+    const Integer N = A.FCount + B.FCount;
+    if (N > CTailleBloc / 2 || N > A.FCapacite) return;
+    std::memcpy(static_cast<void*>(A.FItems + A.FCount), B.FItems, static_cast<size_t>(B.FCount) * sizeof(T));
+    A.FCount = N;
+    std::free(B.FItems);
+    FBlocs.erase(FBlocs.begin() + AIndice + 1);
+    FDernier = 0;
+  }
+  void Decaler(Integer ADe, Integer ADelta) noexcept {
+    FCount += ADelta;
+    for (auto I = static_cast<size_t>(ADe); I < FBlocs.size(); ++I) FBlocs[I].FDebut += ADelta;
+  }
+
+  std::vector<TBloc> FBlocs;
+  Integer FCount = 0;
+  mutable Integer FDernier = 0;  // the block of the last read
+};
+
+template <class T, class TStockage = TStockageContigu<T>>
+class TCollection_Transactionnelle {
+  static_assert(std::is_trivially_copyable_v<T>, "items are cardinals or references");
+
+ public:
+  using TVue = typename TStockage::TVue;
+  // Reads the live collection by position, as a for-in loop does.
+  class TIterateur {
+   public:
+    TIterateur(const TCollection_Transactionnelle* AColl, Integer APos) : FColl(AColl), FPos(APos) {}
+    T operator*() const { return FColl->Item(FPos); }
+    TIterateur& operator++() {
+      ++FPos;
+      return *this;
+    }
+    bool operator!=(const TIterateur& A) const { return FPos < FColl->Count() && FPos != A.FPos; }
+
+   private:
+    const TCollection_Transactionnelle* FColl;
+    Integer FPos;
+  };
+
+  TCollection_Transactionnelle() = default;
+  TCollection_Transactionnelle(const TCollection_Transactionnelle&) = delete;
+  TCollection_Transactionnelle& operator=(const TCollection_Transactionnelle&) = delete;
+  virtual ~TCollection_Transactionnelle() = default;
+
+  Integer Count() const noexcept { return FStockage.Count(); }
+  Integer Capacity() const noexcept { return FStockage.Capacity(); }
+  T operator[](Integer APos) const {
+    VerifierPosition(APos);
+    return Item(APos);
+  }
+  // The item at APos, unchecked.
+  T Item(Integer APos) const noexcept { return FStockage.Item(APos); }
+  TVue Vue() const noexcept { return FStockage.Vue(); }
   TIterateur begin() const { return TIterateur(this, 0); }
-  TIterateur end() const { return TIterateur(this, FCount); }
+  TIterateur end() const { return TIterateur(this, Count()); }
 
   // The items, copied.
   std::vector<T> Items() const {
-    const T* E = Elements();
-    return std::vector<T>(E, E + FCount);
+    std::vector<T> R(static_cast<size_t>(Count()));
+    FStockage.Copier(0, Count(), R.data());
+    return R;
   }
   bool IsEqual(TTableauOuvert<T> ATableau) const {
-    return ATableau.size() == static_cast<size_t>(FCount) && std::equal(ATableau.begin(), ATableau.end(), Elements());
+    if (ATableau.size() != static_cast<size_t>(Count())) return false;
+    for (Integer I = 0; I < Count(); ++I)
+      if (!(ATableau.begin()[I] == Item(I))) return false;
+    return true;
   }
 
   // Empties the collection; inside a level, the first clear keeps the items for a rollback.
   void Clear() {
-    FermerTrou();
     if (Enregistre()) {
-      FJournal->Nouvelle(opRestore, FCount).Tableau = FItems;
+      FStockage.Aplatir();
+      TypeOpRollback<T>& LBackup = FJournal->Nouvelle(opRestore, Count());
+      LBackup.Tableau = FStockage.Lacher();
       FJournal->FTransactions.back().FullBackup = static_cast<std::ptrdiff_t>(FJournal->FOps.size()) - 1;
       ++FJournal->FNbBackups;
     } else {
-      std::free(FItems);
+      FStockage.Liberer();
     }
-    FItems = nullptr;
-    FCount = 0;
-    FCapacity = 0;
-    FTrou = 0;
   }
 
   // Storage of exactly ALongueur items; the items above it are deleted.
   void Grow(Integer ALongueur) {
     if (ALongueur < 0) LeverErreurEtendue();
-    while (FCount > ALongueur) Delete(FCount - 1);
-    Redimensionner(ALongueur);
+    while (Count() > ALongueur) Delete(Count() - 1);
+    FStockage.Redimensionner(ALongueur);
   }
 
   // Deletes and returns the item at APos.
   T Delete(Integer APos) {
     VerifierPosition(APos);
+    FStockage.PreparerSuppression(APos);
     if (Enregistre()) Enregistrer(opInsert, APos).Valeur = Item(APos);
-    return SupprimerBrut(APos);
+    return FStockage.SupprimerBrut(APos);
   }
 
   // Levels. A level opened costs nothing until the collection changes in it: the levels opened
@@ -291,9 +762,7 @@ class TCollection_Transactionnelle {
       TypeOpRollback<T>& Op = J->FOps.back();
       switch (Op.Genre) {
         case opRestore:
-          std::free(FItems);
-          FItems = Op.Tableau;
-          FCount = FCapacity = FTrou = Op.Position;
+          FStockage.Adopter(Op.Tableau, Op.Position);
           Op.Genre = opAbandonne;
           LNiveau.FullBackup = -1;
           --J->FNbBackups;
@@ -320,78 +789,67 @@ class TCollection_Transactionnelle {
   virtual void AnnulerOperation(const TypeOpRollback<T>& AOp) {
     switch (AOp.Genre) {
       case opInsert:
-        InsererBrut(AOp.Position, AOp.Valeur);
+        FStockage.InsererBrut(AOp.Position, AOp.Valeur);
         break;
       case opDel:
-        SupprimerBrut(AOp.Position);
+        FStockage.SupprimerBrut(AOp.Position);
         break;
       case opMove:
-        DeplacerBrut(AOp.Position, AOp.Source);
+        FStockage.DeplacerBrut(AOp.Position, AOp.Source);
         break;
       case opSet:
-        FItems[Physique(AOp.Position)] = AOp.Valeur;
+        FStockage.Ecrire(AOp.Position, AOp.Valeur);
         break;
       default:
         break;
     }
   }
 
-  // Journaled changes.
+  // Journaled changes. The room is made before the record: a failed allocation leaves nothing
+  // to undo.
   void Inserer(Integer APos, T AValeur) {
-    if (APos < 0 || APos > FCount) LeverErreurEtendue();
-    AgrandirSiPlein();  // before the record: a failed allocation leaves nothing to undo
+    if (APos < 0 || APos > Count()) LeverErreurEtendue();
+    FStockage.PreparerInsertion(APos);
     if (Enregistre()) Enregistrer(opDel, APos);
-    InsererBrut(APos, AValeur);
+    FStockage.InsererBrut(APos, AValeur);
   }
-  // Inserer at the end: no position to check, and nothing to shift when no gap lies before it.
   void AjouterEnFin(T AValeur) {
-    AgrandirSiPlein();
-    if (Enregistre()) Enregistrer(opDel, FCount);
-    if (FTrou != FCount) {
-      InsererBrut(FCount, AValeur);
-      return;
-    }
-    FItems[FCount] = AValeur;
-    FTrou = ++FCount;
+    FStockage.PreparerInsertion(Count());
+    if (Enregistre()) Enregistrer(opDel, Count());
+    FStockage.AjouterEnFin(AValeur);
   }
   void Deplacer(Integer ADe, Integer AVers) {
     VerifierPosition(ADe);
     VerifierPosition(AVers);
     if (ADe == AVers) return;
+    FStockage.PreparerDeplacement(ADe, AVers);
     if (Enregistre()) Enregistrer(opMove, AVers).Source = ADe;
-    DeplacerBrut(ADe, AVers);
+    FStockage.DeplacerBrut(ADe, AVers);
   }
   void Ecraser(Integer APos, T AValeur) {
     VerifierPosition(APos);
     if (Enregistre()) Enregistrer(opSet, APos).Valeur = Item(APos);
-    FItems[Physique(APos)] = AValeur;
+    FStockage.Ecrire(APos, AValeur);
   }
   // Room for ANombre items at least (Assign).
-  void Reserver(Integer ANombre) {
-    if (FCapacity < ANombre) Redimensionner(ANombre + 20);
-  }
-  // Appends without recording: only after a Clear, which covers it (Assign).
-  void AjouterApresClear(T AValeur) {
-    FItems[FCount++] = AValeur;
-    FTrou = FCount;
-  }
+  void Reserver(Integer ANombre) { FStockage.Reserver(ANombre); }
+  // Appends without recording: only after a Clear, which covers it (Assign), and Reserver.
+  void AjouterApresClear(T AValeur) { FStockage.AjouterApresClear(AValeur); }
+  // The same, ANombre items at once (no Reserver needed).
+  void AjouterTousApresClear(const T* AItems, Integer ANombre) { FStockage.AjouterTous(AItems, ANombre); }
 
-  // The items as one array: the gap, if any, closed first.
-  const T* Elements() const noexcept {
-    FermerTrou();
-    return FItems;
-  }
+  // The items as one array: the gap, if any, closed first (a storage in one array).
+  const T* Elements() const noexcept { return FStockage.Elements(); }
   // The items, changed in place without recording (for a subclass, while no level is open).
-  T* ElementsModifiables() noexcept {
-    FermerTrou();
-    return FItems;
-  }
+  T* ElementsModifiables() noexcept { return FStockage.Elements(); }
   // Changes keep the free room where they happen (see above); for a collection read through
   // Item and Vue.
-  void PermettreTrou() noexcept { FAvecTrou = true; }
+  void PermettreTrou() noexcept { FStockage.PermettreTrou(); }
+  TStockage& Stockage() noexcept { return FStockage; }
+  const TStockage& Stockage() const noexcept { return FStockage; }
 
   void VerifierPosition(Integer APos) const {
-    if (APos < 0 || APos >= FCount) LeverErreurEtendue();
+    if (APos < 0 || APos >= Count()) LeverErreurEtendue();
   }
 
  private:
@@ -410,93 +868,7 @@ class TCollection_Transactionnelle {
   }
   TypeOpRollback<T>& Enregistrer(TypeGenreRollback AGenre, Integer APos) { return FJournal->Nouvelle(AGenre, APos); }
 
-  // The items live in a block of the C allocator, grown in place or moved by realloc: a large
-  // block is moved by remapping its pages, not by copying them into fresh ones. The room above
-  // the count is left as it is: nothing reads it before writing it.
-  void Redimensionner(Integer ACapacite) {
-    FermerTrou();
-    if (ACapacite <= 0) {
-      std::free(FItems);
-      FItems = nullptr;
-    } else {
-      void* LNouveau = std::realloc(FItems, static_cast<size_t>(ACapacite) * sizeof(T));
-      if (!LNouveau) throw std::bad_alloc();
-      FItems = static_cast<T*>(LNouveau);
-    }
-    FCapacity = std::max<Integer>(ACapacite, 0);
-    FCount = std::min(FCount, FCapacity);
-    FTrou = FCount;
-  }
-  void AgrandirSiPlein() {
-    if (FCount == FCapacity) Redimensionner(FCapacity == 0 ? 20 : FCapacity + FCapacity / 2 + 1);
-  }
-  // The place of the item at APos: past the gap for those after it.
-  Integer Physique(Integer APos) const noexcept { return APos >= FTrou ? APos + (FCapacity - FCount) : APos; }
-  // The gap moved to APos, the items between shifted across it.
-  void DeplacerTrou(Integer APos) const noexcept {
-    const Integer L = FCapacity - FCount;
-    if (L > 0) {
-      if (APos < FTrou)
-        std::memmove(static_cast<void*>(FItems + APos + L), FItems + APos, static_cast<size_t>(FTrou - APos) * sizeof(T));
-      else if (APos > FTrou)
-        std::memmove(static_cast<void*>(FItems + FTrou), FItems + FTrou + L, static_cast<size_t>(APos - FTrou) * sizeof(T));
-    }
-    FTrou = APos;
-  }
-  void FermerTrou() const noexcept {
-    if (FTrou != FCount) DeplacerTrou(FCount);
-  }
-  void InsererBrut(Integer APos, T AValeur) {
-    AgrandirSiPlein();
-    if (FAvecTrou) {
-      DeplacerTrou(APos);
-      FItems[APos] = AValeur;
-      ++FCount;
-      FTrou = APos + 1;
-      return;
-    }
-    std::memmove(static_cast<void*>(FItems + APos + 1), FItems + APos, static_cast<size_t>(FCount - APos) * sizeof(T));
-    FItems[APos] = AValeur;
-    FTrou = ++FCount;
-  }
-  T SupprimerBrut(Integer APos) {
-    if (FAvecTrou) {
-      DeplacerTrou(APos);
-      const Integer P = APos + (FCapacity - FCount);
-      const T LValeur = FItems[P];
-      FItems[P] = T{};
-      --FCount;
-      return LValeur;
-    }
-    T LValeur = FItems[APos];
-    std::memmove(static_cast<void*>(FItems + APos), FItems + APos + 1, static_cast<size_t>(FCount - APos - 1) * sizeof(T));
-    FTrou = --FCount;
-    FItems[FCount] = T{};
-    return LValeur;
-  }
-  void DeplacerBrut(Integer ADe, Integer AVers) {
-    // Items between the two places that lie on both sides of the gap: out of its place, then
-    // into the new one, the gap going by both. Otherwise they are shifted where they lie.
-    if (const Integer LMin = std::min(ADe, AVers); FAvecTrou && LMin < FTrou && FTrou <= std::max(ADe, AVers)) {
-      InsererBrut(AVers, SupprimerBrut(ADe));
-      return;
-    }
-    T* const E = FItems + Physique(std::min(ADe, AVers)) - std::min(ADe, AVers);
-    const T LValeur = E[ADe];
-    if (ADe < AVers)
-      std::memmove(static_cast<void*>(E + ADe), E + ADe + 1, static_cast<size_t>(AVers - ADe) * sizeof(T));
-    else
-      std::memmove(static_cast<void*>(E + AVers + 1), E + AVers, static_cast<size_t>(ADe - AVers) * sizeof(T));
-    E[AVers] = LValeur;
-  }
-
-  Integer FCount = 0;
-  Integer FCapacity = 0;
-  T* FItems = nullptr;
-  // The gap's position: the items from there on lie past the free room (FCount: no gap). Moved
-  // by reads that want one array, which change no item.
-  mutable Integer FTrou = 0;
-  bool FAvecTrou = false;
+  TStockage FStockage;
   std::unique_ptr<TJournalRollback<T>> FJournal;  // none outside recorded levels
   // The innermost levels, opened since the last change and not recorded yet.
   Integer FNiveauxDifferes = 0;

@@ -278,8 +278,7 @@ std::vector<Cardinal> TIndexComparaison_::TListeTrieeParNumeros::Items() const {
 
 void TIndexComparaison_::TListeTrieeParNumeros::Assign(const std::vector<TEntreeIndex>& AEntrees) {
   Clear();
-  Reserver(static_cast<Integer>(AEntrees.size()));
-  for (const TEntreeIndex& E : AEntrees) AjouterApresClear(E);
+  AjouterTousApresClear(AEntrees.data(), static_cast<Integer>(AEntrees.size()));
 }
 
 TIndexComparaison_::TCleCodee TIndexComparaison_::Coder(const void* AContenu, Integer AN, std::vector<Byte>& AOctets) const {
@@ -464,12 +463,6 @@ void TIndexComparaison_::CompacterSiUtile() {
 }
 
 namespace {
-// The summary: one entry in so many; built from this many entries, after at least this many
-// searches.
-constexpr Integer CPasSommaire = 16;
-constexpr Integer CTailleSommaire = 1024;
-constexpr Integer CRecherchesAvantSommaire = 32;
-
 // The first of AN values, from AValeurs, not below APrefixe on the bytes of AMasque (their
 // number when none). Computed without branches, so that the processor does not guess the way at
 // each step.
@@ -487,38 +480,34 @@ size_t BorneInferieure(const T* AValeurs, size_t AN, uint64_t APrefixe, uint64_t
 }  // namespace
 
 Integer TIndexComparaison_::TListeTrieeParNumeros::PremierPrefixe(Integer ADebut, uint64_t APrefixe, uint64_t AMasque) {
-  const TVue LItems = Vue();
-  Integer Lo = ADebut, Hi = Count();
-  if (ADebut == 0 && Hi >= CTailleSommaire) {
-    // Built after enough searches that reading one entry in CPasSommaire costs each of them
-    // little.
-    if (FSommaire.empty() && ++FRecherchesSansSommaire > std::max(CRecherchesAvantSommaire, Hi / (CPasSommaire * 8))) {
-      FSommaire.reserve(static_cast<size_t>(Hi / CPasSommaire + 1));
-      for (Integer I = 0; I < Hi; I += CPasSommaire) FSommaire.push_back(LItems[I].FPrefixe);
-    }
-    if (!FSommaire.empty()) {
-      // Summary entry b-1 is below the key, b is not: the bound lies after the first's entry,
-      // up to the second's.
-      const auto B = static_cast<Integer>(
-          BorneInferieure(FSommaire.data(), FSommaire.size(), APrefixe, AMasque, [](uint64_t P) { return P; }));
-      Lo = B > 0 ? (B - 1) * CPasSommaire + 1 : 0;
-      Hi = std::min(Hi, B * CPasSommaire);
-      // The stretch's few cache lines are asked for at once rather than one step after another.
-      for (Integer I = Lo; I < Hi; I += static_cast<Integer>(64 / sizeof(TEntreeIndex))) __builtin_prefetch(&LItems[I]);
-      if (Hi > Lo) __builtin_prefetch(&LItems[Hi - 1]);
-    }
-  }
-  // Without the summary: a key above every entry (creations in key order) needs no search.
-  if (FSommaire.empty() && Hi > Lo && (LItems[Hi - 1].FPrefixe & AMasque) < APrefixe) return Hi;
-  // Across the gap: the bound lies on the side of it that its last entry before says.
-  if (const Integer T = LItems.Trou(); Lo < T && T < Hi) {
-    if ((LItems[T - 1].FPrefixe & AMasque) < APrefixe)
-      Lo = T;
+  const Integer C = Count();
+  if (ADebut >= C) return C;
+  const auto& S = Stockage();
+  const auto Dernier = [&](Integer B) { return S.Bloc(B).FItems[S.Bloc(B).FCount - 1].FPrefixe & AMasque; };
+  // A key above every entry (creations in key order) needs no search.
+  Integer Hi = S.NbBlocs() - 1;
+  while (Hi > 0 && S.Bloc(Hi).FCount == 0) --Hi;
+  if (Dernier(Hi) < APrefixe) return C;
+  // The first block from ADebut's whose last entry is not below the key holds the bound.
+  Integer Lo = S.BlocDe(ADebut);
+  while (Lo < Hi) {
+    const Integer M = Lo + (Hi - Lo) / 2;
+    if (S.Bloc(M).FCount == 0 || Dernier(M) < APrefixe)
+      Lo = M + 1;
     else
-      Hi = T;
+      Hi = M;
   }
-  return Lo + static_cast<Integer>(BorneInferieure(LItems.Suite(Lo), static_cast<size_t>(Hi - Lo), APrefixe, AMasque,
-                                                   [](const TEntreeIndex& E) { return E.FPrefixe; }));
+  const auto& B = S.Bloc(Lo);
+  const Integer D = std::max(ADebut, B.FDebut);
+  return D + static_cast<Integer>(BorneInferieure(B.FItems + (D - B.FDebut), static_cast<size_t>(B.FDebut + B.FCount - D),
+                                                  APrefixe, AMasque, [](const TEntreeIndex& E) { return E.FPrefixe; }));
+}
+
+void TIndexComparaison_::TListeTrieeParNumeros::AjouterA(Integer ADebut, Integer AFin, std::vector<TEntreeIndex>& ADest) const {
+  if (AFin <= ADebut) return;
+  const size_t L = ADest.size();
+  ADest.resize(L + static_cast<size_t>(AFin - ADebut));
+  Stockage().Copier(ADebut, AFin, ADest.data() + L);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -732,17 +721,16 @@ void TIndexComparaison_::InsererTriees(const std::vector<TEntreeIndex>& AEntrees
     // The same positions, each search starting where the previous one ended, but the list is
     // rebuilt once instead of shifted for every entry.
     const Integer C = FListeTriee.Count();
-    const TEntreeIndex* LItems = FListeTriee.Donnees();
     std::vector<TEntreeIndex> LFusion;
     LFusion.reserve(static_cast<size_t>(C) + AEntrees.size());
     Integer LDebut = 0;
     for (const TEntreeIndex& E : AEntrees) {
       const Integer P = Chercher(CleEntree(E), Mode(E), E.FNumero, LEgal, LDebut) - 1;
-      LFusion.insert(LFusion.end(), LItems + LDebut, LItems + P);
+      FListeTriee.AjouterA(LDebut, P, LFusion);
       LFusion.push_back(E);
       LDebut = P;
     }
-    LFusion.insert(LFusion.end(), LItems + LDebut, LItems + C);
+    FListeTriee.AjouterA(LDebut, C, LFusion);
     FListeTriee.Assign(LFusion);
   }
   VerifierTriSiDemande();

@@ -212,41 +212,19 @@ class TIndexComparaison_ : public TIndexXi {
   };
 
   // The sorted list: position r-1 holds the entry of the article of rank r.
-  class TListeTrieeParNumeros : public TCollection_Transactionnelle<TEntreeIndex> {
+  // Kept in blocks: an article's entries lie anywhere in the list (the links of one article
+  // spread across another's order), and a change shifts one block only.
+  class TListeTrieeParNumeros : public TCollection_Transactionnelle<TEntreeIndex, TStockageBlocs<TEntreeIndex>> {
    public:
-    // Deletions and insertions at neighbouring ranks (a cascade in index order) shift only the
-    // entries between them: the searches read across the gap.
-    TListeTrieeParNumeros() noexcept { PermettreTrou(); }
-    // The entries as one array (the gap closed); Vue reads them where they are.
-    const TEntreeIndex* Donnees() const noexcept { return Elements(); }
     Cardinal Numero(Integer APos) const noexcept { return Item(APos).FNumero; }
+    // The entries from ADebut up to AFin, appended to ADest.
+    void AjouterA(Integer ADebut, Integer AFin, std::vector<TEntreeIndex>& ADest) const;
     // The numbers, in order.
     std::vector<Cardinal> Items() const;
-    void Insert(Integer APos, const TEntreeIndex& AEntree) {
-      Changer();
-      Inserer(APos, AEntree);
-    }
-    void MovePos(Integer APos1, Integer APos2) {
-      Changer();
-      Deplacer(APos1, APos2);
-    }
-    void Put(Integer APos, const TEntreeIndex& AEntree) {
-      Changer();
-      Ecraser(APos, AEntree);
-    }
+    void Insert(Integer APos, const TEntreeIndex& AEntree) { Inserer(APos, AEntree); }
+    void MovePos(Integer APos1, Integer APos2) { Deplacer(APos1, APos2); }
+    void Put(Integer APos, const TEntreeIndex& AEntree) { Ecraser(APos, AEntree); }
     void Assign(const std::vector<TEntreeIndex>& AEntrees);
-    TEntreeIndex Delete(Integer APos) {
-      Changer();
-      return TCollection_Transactionnelle::Delete(APos);
-    }
-    void Clear() {
-      Changer();
-      TCollection_Transactionnelle::Clear();
-    }
-    void Rollback() {
-      Changer();
-      TCollection_Transactionnelle::Rollback();
-    }
     // The first position from ADebut whose prefix, on the bytes of AMasque, is not below
     // APrefixe (Count() when none).
     Integer PremierPrefixe(Integer ADebut, uint64_t APrefixe, uint64_t AMasque);
@@ -254,21 +232,10 @@ class TIndexComparaison_ : public TIndexXi {
     // level is open, since undo operations keep the places they saw.
     template <class F>
     void DeplacerSuites(F&& APlace) {
-      for (Integer I = 0; I < Count(); ++I)
-        if (ElementsModifiables()[I].FSuite != 0) ElementsModifiables()[I].FSuite = APlace(ElementsModifiables()[I].FSuite);
+      Stockage().Modifier([&](TEntreeIndex& E) {
+        if (E.FSuite != 0) E.FSuite = APlace(E.FSuite);
+      });
     }
-
-   private:
-    // Every change drops the summary.
-    void Changer() noexcept {
-      FSommaire.clear();
-      FRecherchesSansSommaire = 0;
-    }
-    // The prefix of every CPasSommaire-th entry, built once enough searches have run on an
-    // unchanged long list: a search first looks in it (small enough to stay in the processor's
-    // caches), then in the one stretch of entries it points to.
-    std::vector<uint64_t> FSommaire;
-    Integer FRecherchesSansSommaire = 0;
   };
 
   // Where the entry of the article being changed was found.

@@ -253,5 +253,175 @@ TEST(CollectionTransactionnelle, NiveauxImbriquesContreUnModele) {
   }
 }
 
+// A list of cardinals kept in blocks, as an index's sorted list is.
+class TListeEnBlocs : public TCollection_Transactionnelle<Cardinal, TStockageBlocs<Cardinal>> {
+ public:
+  void Insert(Integer APos, Cardinal AValeur) { Inserer(APos, AValeur); }
+  void Append(Cardinal AValeur) { AjouterEnFin(AValeur); }
+  void MovePos(Integer ADe, Integer AVers) { Deplacer(ADe, AVers); }
+  void Put(Integer APos, Cardinal AValeur) { Ecraser(APos, AValeur); }
+  // The first values one by one, the others at once (into the last block's room, then new ones).
+  void Assign(const TItems& AValeurs) {
+    Clear();
+    const size_t LUnParUn = std::min<size_t>(AValeurs.size(), AValeurs.size() % 700);
+    for (size_t I = 0; I < LUnParUn; ++I) AjouterApresClear(AValeurs[I]);
+    AjouterTousApresClear(AValeurs.data() + LUnParUn, static_cast<Integer>(AValeurs.size() - LUnParUn));
+  }
+  using TCollection_Transactionnelle::Stockage;
+};
+
+// The blocks tile the positions in order, none empty but a sole or a last one, none above the
+// block size but a sole one (a whole array taken back, until its first change), and what they
+// hold reads as the model, by position, through the view and copied.
+void VerifierBlocs(const TListeEnBlocs& AListe, const TItems& AModele) {
+  const auto& S = AListe.Stockage();
+  Integer LPos = 0;
+  for (Integer B = 0; B < S.NbBlocs(); ++B) {
+    const auto& LBloc = S.Bloc(B);
+    ASSERT_EQ(LBloc.FDebut, LPos) << "bloc " << B;
+    ASSERT_LE(LBloc.FCount, LBloc.FCapacite) << "bloc " << B;
+    if (S.NbBlocs() > 1) ASSERT_LE(LBloc.FCapacite, TStockageBlocs<Cardinal>::CTailleBloc) << "bloc " << B;
+    if (LBloc.FCount == 0) ASSERT_TRUE(B == S.NbBlocs() - 1) << "bloc vide " << B;
+    LPos += LBloc.FCount;
+  }
+  ASSERT_EQ(LPos, AListe.Count());
+  ASSERT_EQ(AListe.Items(), AModele);
+  const auto LVue = AListe.Vue();
+  // By position in a scattered order too: the block of the previous read is no guide then.
+  for (size_t I = 0; I < AModele.size(); I += 1 + I % 7) {
+    ASSERT_EQ(AListe[static_cast<Integer>(I)], AModele[I]) << "position " << I;
+    const size_t J = AModele.size() - 1 - I;
+    ASSERT_EQ(LVue[static_cast<Integer>(J)], AModele[J]) << "position " << J;
+  }
+}
+
+// Changes of a list long enough to span many blocks, in up to three nested levels against a
+// plain vector: insertions at random places and in runs at the end, removals at random and
+// strided across the list (one article's links spread over another's order), moves between
+// blocks, overwrites, clears and refills; each level rolled back or committed.
+TEST(CollectionTransactionnelle, BlocsContreUnModele) {
+  for (unsigned LGraine : {21u, 22u, 23u, 24u}) {
+    SCOPED_TRACE(testing::Message() << "graine " << LGraine);
+    std::mt19937 LAlea(LGraine);
+    auto Tirer = [&](int N) { return static_cast<int>(LAlea() % static_cast<unsigned>(std::max(N, 1))); };
+    TListeEnBlocs L;
+    TItems M;
+    std::vector<TItems> LPile;
+    // What the run went through: the most blocks at once, a whole array taken back.
+    Integer LMaxBlocs = 0;
+    bool LGrandVu = false;
+    for (int LEtape = 0; LEtape < 1500; ++LEtape) {
+      SCOPED_TRACE(testing::Message() << "étape " << LEtape);
+      const int C = Tirer(100);
+      const int N = static_cast<int>(M.size());
+      const auto V = static_cast<Cardinal>(LAlea());
+      bool LRetour = false;
+      if (C < 30) {
+        for (int K = Tirer(40); K >= 0; --K) {
+          const int P = Tirer(static_cast<int>(M.size()) + 1);
+          L.Insert(P, V + static_cast<Cardinal>(K));
+          M.insert(M.begin() + P, V + static_cast<Cardinal>(K));
+        }
+      } else if (C < 40) {
+        for (int K = Tirer(600); K >= 0; --K) {
+          L.Append(V ^ static_cast<Cardinal>(K));
+          M.push_back(V ^ static_cast<Cardinal>(K));
+        }
+      } else if (C < 55 && N > 0) {
+        // Every S-th from a start, the last first or the first first.
+        const int S = 1 + Tirer(N / 4 + 1), D = Tirer(std::min(N, S));
+        std::vector<int> LPlaces;
+        for (int P = D; P < N; P += S) LPlaces.push_back(P);
+        if (Tirer(2)) {
+          for (auto I = LPlaces.rbegin(); I != LPlaces.rend(); ++I) {
+            ASSERT_EQ(L.Delete(*I), M[static_cast<size_t>(*I)]);
+            M.erase(M.begin() + *I);
+          }
+        } else {
+          for (size_t K = 0; K < LPlaces.size(); ++K) {
+            const int P = LPlaces[K] - static_cast<int>(K);
+            ASSERT_EQ(L.Delete(P), M[static_cast<size_t>(P)]);
+            M.erase(M.begin() + P);
+          }
+        }
+      } else if (C < 63 && N > 0) {
+        for (int K = Tirer(20); K >= 0 && !M.empty(); --K) {
+          const int P = Tirer(static_cast<int>(M.size()));
+          ASSERT_EQ(L.Delete(P), M[static_cast<size_t>(P)]);
+          M.erase(M.begin() + P);
+        }
+      } else if (C < 70 && N > 0) {
+        for (int K = Tirer(10); K >= 0; --K) {
+          const int A = Tirer(N), B = Tirer(N);
+          L.MovePos(A, B);
+          const Cardinal X = M[static_cast<size_t>(A)];
+          M.erase(M.begin() + A);
+          M.insert(M.begin() + B, X);
+        }
+      } else if (C < 74 && N > 0) {
+        const int P = Tirer(N);
+        L.Put(P, V);
+        M[static_cast<size_t>(P)] = V;
+      } else if (C < 76) {
+        L.Clear();
+        M.clear();
+      } else if (C < 78) {
+        TItems LValeurs(static_cast<size_t>(Tirer(3000)));
+        for (Cardinal& X : LValeurs) X = static_cast<Cardinal>(LAlea());
+        L.Assign(LValeurs);
+        M = LValeurs;
+      } else if (C < 88) {
+        if (LPile.size() < 3) {
+          L.InitTrans();
+          LPile.push_back(M);
+        }
+      } else if (!LPile.empty()) {
+        if (C < 93) {
+          L.Commit();
+        } else {
+          L.Rollback();
+          M = LPile.back();
+          LRetour = true;
+        }
+        LPile.pop_back();
+      }
+      if (LRetour || LEtape % 5 == 0) VerifierBlocs(L, M);
+      if (HasFatalFailure()) return;
+      LMaxBlocs = std::max(LMaxBlocs, L.Stockage().NbBlocs());
+      LGrandVu = LGrandVu || (L.Stockage().NbBlocs() == 1 && L.Stockage().Bloc(0).FCapacite > TStockageBlocs<Cardinal>::CTailleBloc);
+      ASSERT_EQ(L.Count(), static_cast<Integer>(M.size()));
+      ASSERT_EQ(L.NiveauTransaction(), static_cast<Integer>(LPile.size()));
+    }
+    while (!LPile.empty()) {
+      L.Rollback();
+      M = LPile.back();
+      LPile.pop_back();
+    }
+    VerifierBlocs(L, M);
+    EXPECT_GE(LMaxBlocs, 8);
+    EXPECT_TRUE(LGrandVu);
+  }
+}
+
+// Positions outside the list are refused before anything changes, in a level or not.
+TEST(CollectionTransactionnelle, BlocsPositionsHorsListeRefusees) {
+  TListeEnBlocs L;
+  TItems M;
+  for (Cardinal I = 0; I < 1300; ++I) {
+    L.Append(I);
+    M.push_back(I);
+  }
+  L.InitTrans();
+  EXPECT_THROW(L.Insert(-1, 0), ERangeError);
+  EXPECT_THROW(L.Insert(1301, 0), ERangeError);
+  EXPECT_THROW(L.Delete(1300), ERangeError);
+  EXPECT_THROW(L.MovePos(0, 1300), ERangeError);
+  EXPECT_THROW(L.Put(-1, 0), ERangeError);
+  EXPECT_THROW(L[1300], ERangeError);
+  EXPECT_EQ(L.NbOperations(), 0);
+  L.Rollback();
+  VerifierBlocs(L, M);
+}
+
 }  // namespace
 }  // namespace qv

@@ -739,6 +739,102 @@ TEST_F(IndexXi, NiveauxImbriquesContreUnModele) {
   }
 }
 
+// Links of a period and a service (10 periods, 600 services): one service's links lie 600
+// entries apart in the (period, service) order, across the sorted list's blocks. Whole services'
+// links deleted and some links moved to another period, in a level nested in another: ranks,
+// numbers, key ranges and traversals follow the model inside the level, after the inner level's
+// rollback, after its commit and after the outer one's rollback.
+TEST_F(IndexXi, LiensEloignesSupprimesEtDeplacesDansDesNiveaux) {
+  OptionsLibrairiesCourantes.xi.verifindexes = false;  // checked below, not after every step
+  TXi<TypeEleveIndex> LXi;
+  auto* LIndex = LXi.CreerIndex(false, {u"Age", u"Code"});
+  for (Integer P = 0; P < 10; ++P)
+    for (Cardinal S = 0; S < 600; ++S) LXi.Creer(Eleve(u"L", P, true, S));
+  using TModele = std::map<Cardinal, TypeEleveIndex>;
+  TModele LModele;
+  for (const Cardinal N : LXi.ListeNumeros()) LModele[N] = LXi.Lire(N);
+  const auto Verifier = [&](const char* AEtat) {
+    SCOPED_TRACE(AEtat);
+    TCardinalDynArray LOrdre;
+    for (const auto& [N, E] : LModele) LOrdre.push_back(N);
+    std::stable_sort(LOrdre.begin(), LOrdre.end(), [&](Cardinal A, Cardinal B) {
+      const TypeEleveIndex &EA = LModele.at(A), &EB = LModele.at(B);
+      return EA.Age != EB.Age ? EA.Age < EB.Age : EA.Code < EB.Code;
+    });
+    ASSERT_EQ(LIndex->ListeNumeros(), LOrdre);
+    ASSERT_EQ(LIndex->NombreArticles(), static_cast<Integer>(LOrdre.size()));
+    // Ranks both ways, the numbers asked out of order (the rank cache no help).
+    for (size_t I = 0; I < LOrdre.size(); I += 1 + I % 13) {
+      const size_t J = LOrdre.size() - 1 - I;
+      ASSERT_EQ(LIndex->RangDeNumero(LOrdre[J]), static_cast<Integer>(J + 1));
+      ASSERT_EQ(LIndex->NumeroDeRang(static_cast<Integer>(I + 1)), LOrdre[I]);
+    }
+    // A period's links by its first field, a service's link in one period by both.
+    for (Integer P = 0; P < 10; ++P) {
+      TCardinalDynArray LDePeriode;
+      for (const Cardinal N : LOrdre)
+        if (LModele.at(N).Age == P) LDePeriode.push_back(N);
+      ASSERT_EQ(LIndex->ListeNumerosDeCle(Eleve(u"", P), 1), LDePeriode) << "période " << P;
+      for (const Cardinal S : {0u, 299u, 300u, 599u}) {
+        Cardinal LAttendu = 0;
+        for (const Cardinal N : LDePeriode)
+          if (LModele.at(N).Code == S) LAttendu = LAttendu != 0 ? LAttendu : N;
+        ASSERT_EQ(LIndex->NumeroDeCle(Eleve(u"", P, true, S)), LAttendu) << "période " << P << ", service " << S;
+      }
+    }
+    TCardinalDynArray LParcourus;
+    TypeParcoursXi LParcours;
+    LParcours.Initialiser(LIndex);
+    while (LParcours.Suivant()) LParcourus.push_back(LParcours.FNumero);
+    ASSERT_EQ(LParcourus, LOrdre);
+  };
+  Verifier("créés");
+  if (HasFatalFailure()) return;
+  const auto Supprimer = [&](Cardinal ADe, Cardinal AA) {
+    for (Cardinal S = ADe; S < AA; ++S)
+      for (auto I = LModele.begin(); I != LModele.end();)
+        if (I->second.Code == S) {
+          ASSERT_TRUE(LXi.Supprimer(I->first));
+          I = LModele.erase(I);
+        } else {
+          ++I;
+        }
+  };
+  const auto Deplacer = [&](Cardinal ADe, Cardinal AA) {
+    for (auto& [N, E] : LModele)
+      if (E.Code >= ADe && E.Code < AA) {
+        E.Age = 9 - E.Age;
+        ASSERT_TRUE(LXi.Modifier(N, E));
+      }
+  };
+  const TModele LDepart = LModele;
+  TypeTransactionXi LExterne = LXi.DebuterTransaction();
+  Supprimer(100, 160);
+  if (HasFatalFailure()) return;
+  const TModele LApresExterne = LModele;
+  {
+    TypeTransactionXi LInterne = LXi.DebuterTransaction();
+    Supprimer(0, 40);
+    Deplacer(400, 420);
+    if (HasFatalFailure()) return;
+    Verifier("dans le niveau interne");
+    LInterne.Annuler();
+    LModele = LApresExterne;
+    Verifier("niveau interne annulé");
+  }
+  {
+    TypeTransactionXi LInterne = LXi.DebuterTransaction();
+    Deplacer(500, 530);
+    Supprimer(550, 600);
+    if (HasFatalFailure()) return;
+    LInterne.Valider();
+    Verifier("niveau interne validé");
+  }
+  LExterne.Annuler();
+  LModele = LDepart;
+  Verifier("niveau externe annulé");
+}
+
 // Every key moved on by one in number order (a whole timetable shifted a week): each change
 // passes the entries not changed yet, far from its place. The index stays in order inside the
 // level, after its commit and after a rollback, nested or not.
