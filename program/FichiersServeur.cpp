@@ -12,6 +12,7 @@
 #include "core/systeme/QVDirectory.h"
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
+#include "program/SauvegardeArchivageBaseServie.h"
 #include "school/stored/people/OperationsBaseCourante.h"
 #include "store/ExceptionsNet.h"
 #include "store/NetBase.h"
@@ -33,7 +34,11 @@ bool TGestionnaireFichierServeur::ConfirmerFermeture(bool) {
   return true;
 }
 
-void TGestionnaireFichierServeur::AvantViderFermeture() { EnregistrerLaBaseCourante(); }
+void TGestionnaireFichierServeur::AvantViderFermeture() {
+  // The served base's backup or archive ends first: it reads the base's file and holds the base.
+  if (FNetBase == GetNetBaseParNumero(0)) ArreterSauvegardeArchivageBaseServie();
+  EnregistrerLaBaseCourante();
+}
 
 TModeOuvertureFichierDynArray TGestionnaireFichierServeur::ModesLecture(bool AAvecNettoyage) {
   if (AAvecNettoyage) return TGestionnaireFichier::ModesLecture(true);
