@@ -1,0 +1,187 @@
+// Older base files written by the test writers from their byte layouts, opened from disk by this
+// product's stored base with its services and converted: a base below 11 kept one file per table
+// (its main file the fixed parameter layout, its texts in their own file), compared table by
+// table with a new base, and its main file cut short refused with nothing changed.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "tests/support/school/stored/assessment/AideReferentielCompetences.h"
+#include "tests/support/school/stored/people/AideBaseAvant11.h"
+#include "tests/support/store/AideStore.h"
+#include "core/base/Unicode.h"
+#include "school/helpers/ProxiesServicesLocauxVlt.h"
+#include "school/helpers/ServicesConversionNetServices.h"
+#include "school/stored/assessment/ImportateurCompetences.h"
+#include "school/stored/core/NetBaseVlt.h"
+#include "school/stored/core/NetFormattersVelTrac.h"
+#include "school/stored/people/InitialisationSchoolStore.h"
+#include "school/stored/people/NetParametresBaseDor.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "core/base/DateHeure.h"
+#include "school/stored/core/TableVlt_TexteVltAvant1200.h"
+#include "school/tables/core/TableDor_Ville.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/core/ParametresDor_Propriete.h"
+#include "school/tables/core/ParametresDor_Annee.h"
+
+namespace qv {
+namespace test {
+namespace {
+
+class TNetBaseVltAncienne : public TNetBaseVlt {
+ public:
+  explicit TNetBaseVltAncienne(TBaseXi* ABase)
+      : TNetBaseVlt(0, &TNetFichierParametresVLT::Fabriquer, nullptr, nullptr, 0, ABase) {
+    SetListeFormatters(TRef<IListeNetFormatterClass>(Construire<TListeNetFormatterClassVelTrac>()));
+  }
+  TypeVersion GetVersionProgramme() override { return CreerVersion({21, 0, 0, 15}, u"VELTRAC"); }
+  Integer VerifierLisible(Integer ACode, TNetFormatterClass AClasse, TRef<IErreur>& AErreur,
+                          const TypeVersion& AVersion) override {
+    const Integer Verdict = TNetBaseVlt::VerifierLisible(ACode, AClasse, AErreur, AVersion);
+    return Verdict == 0 && ACode == 1 ? 1 : Verdict;
+  }
+};
+
+// Two texts, the first in two chained records (255 "a", then "bb"), and "seul": the layout
+// below 11, the ident, a counted text in 256 bytes, the follower's ident.
+TBytes TextesEssai() {
+  TOctetsBloc O;
+  const auto Texte = [&](Cardinal AIdent, const std::string& AMorceau, Cardinal ASuivant) {
+    TBytes Zone(256, 0);
+    PlacerTexte(Zone, 0, 255, AMorceau);
+    O.C(AIdent).Brut(Zone).C(ASuivant);
+  };
+  Texte(2, std::string(255, 'a'), 5);
+  Texte(5, "bb", 0);
+  Texte(6, "seul", 0);
+  return O.Octets();
+}
+
+// A school base of this product and its stored base with its service list, as the server makes
+// them, the stored base reading this product's files.
+struct TBaseAncienneEssai {
+  TBaseAncienneEssai() {
+    Xi->ApresVidage();
+    Net->SetListeProxies(std::make_unique<TProxiesServicesLocauxVlt>(Net.get(), Xi.get()));
+  }
+  ~TBaseAncienneEssai() { Net.reset(); }
+  // Opens ANom read only; the message of a refusal, empty when the base is loaded.
+  String Ouvrir(const String& ANom) {
+    TRef<IErreur> Erreur;
+    try {
+      Net->Ouvrir(ANom, {GOF_LectureSeule}, Erreur);
+    } catch (EExceptionNet& E) {
+      return E.Message() + (E.GetErreur() ? u" | " + MessagesErreur(E.GetErreur().get()) : String());
+    } catch (const Exception& E) {
+      return E.Message().empty() ? String(u"(refusée sans message)") : E.Message();
+    }
+    if (Erreur) return MessagesErreur(Erreur.get());
+    return Net->EstChargee() ? String() : String(u"(non chargée sans message)");
+  }
+  // The number of articles of every table, by class name.
+  std::map<std::string, Cardinal> Nombres() const {
+    std::map<std::string, Cardinal> R;
+    for (Integer I = 0; I < Xi->NombreTables(); ++I) {
+      auto* T = Xi->GetTableParIndice(I);
+      R[StringVersUtf8(T->ClasseObjet().NomClasse())] = T->NombreArticles();
+    }
+    return R;
+  }
+  std::unique_ptr<TBaseXiVlt> Xi = TBaseXi::Creer<TBaseXiVlt>(0);
+  std::unique_ptr<TNetBaseVltAncienne> Net{Construire<TNetBaseVltAncienne>(Xi.get())};
+};
+
+class BasesAnciennes : public StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    FHorloge = DefinirHorloge([] { return EncodeDate(2026, 12, 14) + 0.5; });
+    InitialiserSchoolStore();
+    PublierServicesConversionNet();
+    // Converting a base of another version needs the competence framework's file.
+    FDossier.Ecrire("competences.xml", ReferentielCompetencesEssai());
+    DefinirCheminReferentielCompetences(FDossier.Fichier("competences.xml"));
+    FParametres.Version = {10, 0, 5, 0};
+    FParametres.Proprietaire = 0;  // a base's version record has its fifth word 0
+    TBaseAncienneEssai Ecriture;
+    EcrireBaseAvant11(*Ecriture.Net, FNom, FParametres, {{u".TLG", TextesEssai()}});
+  }
+  void TearDown() override {
+    RetirerServicesConversionNet();
+    DefinirCheminReferentielCompetences({});
+    DefinirHorloge(FHorloge);
+  }
+
+  THorloge FHorloge;
+  TParametresFixesEssai FParametres;
+  const String FNom = FDossier.Fichier("ecole.vlt");
+};
+
+// A base of 10.0.5 kept one file per table: opened, its parameters, establishment and texts
+// converted; every other table holds what a new base of the program's version holds, its
+// built-in articles.
+TEST_F(BasesAnciennes, UneBaseAvant11OuverteEtConvertieTableParTable) {
+  TBaseAncienneEssai Base;
+  ASSERT_EQ(StringVersUtf8(Base.Ouvrir(FNom)), "");
+  EXPECT_EQ(VersionEnChaine(Base.Net->GetVersionOrigine(), u"."), u"10.0.5.0");
+  TBaseXiVlt& X = *Base.Xi;
+  EXPECT_EQ(X.Parametres<TParametresAnnee>()->GetAnneeScolaire(), u"2007-2008");
+  EXPECT_EQ(X.Parametres<TParametresPropriete>()->GetNomBase(), u"Collège Jean Moulin");
+  EXPECT_EQ(X.Parametres<TParametresPropriete>()->GetIdentificateurBase(), 4321u);
+
+  auto& Etablissements = *X.Table<TXiEtablissement>();
+  ASSERT_EQ(Etablissements.NombreArticles(), 1u);
+  const TypeEtablissement E = Etablissements.Lire(Etablissements.ListeNumeros().front());
+  EXPECT_EQ(E.Nom, u"College Jean Moulin");
+  EXPECT_EQ(E.NumeroRNE, u"0690001A");
+  ASSERT_NE(E.NumeroCoordonnees, 0u);
+  const TypeCoordonnees Adresse = X.Table<TXiCoordonnees>()->Lire(E.NumeroCoordonnees);
+  EXPECT_EQ(Adresse.Adresse1, u"3 rue des Lilas");
+  EXPECT_EQ(Adresse.CodePostal, u"69003");
+  auto& Villes = *X.Table<TXiVille>();
+  ASSERT_EQ(Villes.NombreArticles(), 1u);
+  const TypeVille V = Villes.Lire(Villes.ListeNumeros().front());
+  EXPECT_EQ(V.Libelle, u"Lyon");
+
+  std::map<Cardinal, String> Textes;
+  auto& T = *X.Table<TXiTexteVltAvant1200>();
+  for (const Cardinal N : T.ListeNumeros()) Textes[T.Lire(N).Ident] = T.Lire(N).Chaine;
+  EXPECT_EQ(Textes, (std::map<Cardinal, String>{{2, String(255, u'a') + u"bb"}, {6, u"seul"}}));
+
+  // Every other table as in a new base.
+  TBaseAncienneEssai Nouvelle;
+  TRef<IErreur> Erreur;
+  Nouvelle.Net->Creer(FDossier.Fichier("nouvelle.vlt"), {}, Erreur);
+  ASSERT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+  std::map<std::string, Cardinal> Attendus = Nouvelle.Nombres();
+  Attendus["TXiTexteVltAvant1200"] = 2;
+  Attendus["TXiCoordonnees"] = 1;  // the establishment's address and town
+  Attendus["TXiVille"] = 1;
+  std::map<std::string, Cardinal> Lus = Base.Nombres();
+  for (const auto& [Table, Nombre] : Attendus) EXPECT_EQ(Lus[Table], Nombre) << Table;
+}
+
+// The main file cut short, at its header's bounds, inside each part of its fixed layout and just
+// before its optional trailing record: refused with a message, nothing loaded, every file as it
+// was. The per-table files' cuts are their table's (a trailing partial record is not read).
+TEST_F(BasesAnciennes, UneBaseAvant11CoupeeEstRefuseeSansRienChanger) {
+  const TBytes Complet = OctetsParametresFixes(FParametres);
+  const std::string TextesAvant = FDossier.Lire("ecole.TLG");
+  TBaseAncienneEssai Base;
+  for (const size_t Taille : {size_t{0}, size_t{1}, size_t{9}, size_t{63}, size_t{64}, size_t{100}, size_t{1000},
+                              size_t{1500}, size_t{2000}, size_t{2500}, Complet.size() - 65}) {
+    SCOPED_TRACE(Taille);
+    const TBytes Coupe(Complet.begin(), Complet.begin() + static_cast<std::ptrdiff_t>(Taille));
+    EcrireOctetsFichier(FNom, Coupe);
+    EXPECT_NE(StringVersUtf8(Base.Ouvrir(FNom)), "");
+    EXPECT_FALSE(Base.Net->EstChargee());
+    EXPECT_EQ(FDossier.Lire("ecole.vlt"), std::string(Coupe.begin(), Coupe.end()));
+    EXPECT_EQ(FDossier.Lire("ecole.TLG"), TextesAvant);
+  }
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
