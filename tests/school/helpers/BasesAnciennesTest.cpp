@@ -1,6 +1,6 @@
 // Older base files written by the test writers from their byte layouts, opened from disk by this
 // product's stored base with its services and converted: a base below 11 kept one file per table
-// (its main file the fixed parameter layout, its texts in their own file), compared table by
+// (its main file the fixed parameter layout, its texts and departments in their own files), compared table by
 // table with a new base, and its main file cut short refused with nothing changed.
 #include <gtest/gtest.h>
 
@@ -8,19 +8,17 @@
 
 #include "tests/support/school/stored/assessment/AideReferentielCompetences.h"
 #include "tests/support/school/stored/people/AideBaseAvant11.h"
+#include "tests/support/school/helpers/AideBasesAnciennes.h"
 #include "tests/support/store/AideStore.h"
 #include "core/base/Unicode.h"
-#include "school/helpers/ProxiesServicesLocauxVlt.h"
 #include "school/helpers/ServicesConversionNetServices.h"
 #include "school/stored/assessment/ImportateurCompetences.h"
-#include "school/stored/core/NetBaseVlt.h"
-#include "school/stored/core/NetFormattersVelTrac.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
-#include "school/stored/people/NetParametresBaseDor.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "core/base/DateHeure.h"
 #include "school/stored/core/TableVlt_TexteVltAvant1200.h"
 #include "school/tables/core/TableDor_Ville.h"
+#include "school/tables/core/TableDor_Departement.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/ParametresDor_Propriete.h"
@@ -29,20 +27,6 @@
 namespace qv {
 namespace test {
 namespace {
-
-class TNetBaseVltAncienne : public TNetBaseVlt {
- public:
-  explicit TNetBaseVltAncienne(TBaseXi* ABase)
-      : TNetBaseVlt(0, &TNetFichierParametresVLT::Fabriquer, nullptr, nullptr, 0, ABase) {
-    SetListeFormatters(TRef<IListeNetFormatterClass>(Construire<TListeNetFormatterClassVelTrac>()));
-  }
-  TypeVersion GetVersionProgramme() override { return CreerVersion({21, 0, 0, 15}, u"VELTRAC"); }
-  Integer VerifierLisible(Integer ACode, TNetFormatterClass AClasse, TRef<IErreur>& AErreur,
-                          const TypeVersion& AVersion) override {
-    const Integer Verdict = TNetBaseVlt::VerifierLisible(ACode, AClasse, AErreur, AVersion);
-    return Verdict == 0 && ACode == 1 ? 1 : Verdict;
-  }
-};
 
 // Two texts, the first in two chained records (255 "a", then "bb"), and "seul": the layout
 // below 11, the ident, a counted text in 256 bytes, the follower's ident.
@@ -59,40 +43,6 @@ TBytes TextesEssai() {
   return O.Octets();
 }
 
-// A school base of this product and its stored base with its service list, as the server makes
-// them, the stored base reading this product's files.
-struct TBaseAncienneEssai {
-  TBaseAncienneEssai() {
-    Xi->ApresVidage();
-    Net->SetListeProxies(std::make_unique<TProxiesServicesLocauxVlt>(Net.get(), Xi.get()));
-  }
-  ~TBaseAncienneEssai() { Net.reset(); }
-  // Opens ANom read only; the message of a refusal, empty when the base is loaded.
-  String Ouvrir(const String& ANom) {
-    TRef<IErreur> Erreur;
-    try {
-      Net->Ouvrir(ANom, {GOF_LectureSeule}, Erreur);
-    } catch (EExceptionNet& E) {
-      return E.Message() + (E.GetErreur() ? u" | " + MessagesErreur(E.GetErreur().get()) : String());
-    } catch (const Exception& E) {
-      return E.Message().empty() ? String(u"(refusée sans message)") : E.Message();
-    }
-    if (Erreur) return MessagesErreur(Erreur.get());
-    return Net->EstChargee() ? String() : String(u"(non chargée sans message)");
-  }
-  // The number of articles of every table, by class name.
-  std::map<std::string, Cardinal> Nombres() const {
-    std::map<std::string, Cardinal> R;
-    for (Integer I = 0; I < Xi->NombreTables(); ++I) {
-      auto* T = Xi->GetTableParIndice(I);
-      R[StringVersUtf8(T->ClasseObjet().NomClasse())] = T->NombreArticles();
-    }
-    return R;
-  }
-  std::unique_ptr<TBaseXiVlt> Xi = TBaseXi::Creer<TBaseXiVlt>(0);
-  std::unique_ptr<TNetBaseVltAncienne> Net{Construire<TNetBaseVltAncienne>(Xi.get())};
-};
-
 class BasesAnciennes : public StoreTest {
  protected:
   void SetUp() override {
@@ -106,7 +56,9 @@ class BasesAnciennes : public StoreTest {
     FParametres.Version = {10, 0, 5, 0};
     FParametres.Proprietaire = 0;  // a base's version record has its fifth word 0
     TBaseAncienneEssai Ecriture;
-    EcrireBaseAvant11(*Ecriture.Net, FNom, FParametres, {{u".TLG", TextesEssai()}});
+    EcrireBaseAvant11(*Ecriture.Net, FNom, FParametres,
+                      {{u".TLG", TextesEssai()},
+                       {u".DEP", OctetsDepartementsAvant11({{11, "69", "Rh\xF4ne"}, {12, "2A", "Corse-du-Sud"}, {13, "7", "Ard\xE8" "che"}})}});
   }
   void TearDown() override {
     RetirerServicesConversionNet();
@@ -119,9 +71,9 @@ class BasesAnciennes : public StoreTest {
   const String FNom = FDossier.Fichier("ecole.vlt");
 };
 
-// A base of 10.0.5 kept one file per table: opened, its parameters, establishment and texts
-// converted; every other table holds what a new base of the program's version holds, its
-// built-in articles.
+// A base of 10.0.5 kept one file per table: opened, its parameters, establishment, texts and
+// departments (numbers read as normalised codes) converted; every other table holds what a new
+// base of the program's version holds, its built-in articles.
 TEST_F(BasesAnciennes, UneBaseAvant11OuverteEtConvertieTableParTable) {
   TBaseAncienneEssai Base;
   ASSERT_EQ(StringVersUtf8(Base.Ouvrir(FNom)), "");
@@ -150,6 +102,12 @@ TEST_F(BasesAnciennes, UneBaseAvant11OuverteEtConvertieTableParTable) {
   for (const Cardinal N : T.ListeNumeros()) Textes[T.Lire(N).Ident] = T.Lire(N).Chaine;
   EXPECT_EQ(Textes, (std::map<Cardinal, String>{{2, String(255, u'a') + u"bb"}, {6, u"seul"}}));
 
+  std::map<String, std::pair<Cardinal, String>> Departements;
+  auto& D = *X.Table<TXiDepartement>();
+  for (const Cardinal N : D.ListeNumeros()) Departements[D.Lire(N).Code] = {D.Lire(N).Ident, D.Lire(N).Libelle};
+  EXPECT_EQ(Departements, (std::map<String, std::pair<Cardinal, String>>{
+                              {u"069", {11, u"Rhône"}}, {u"2A", {12, u"Corse-du-Sud"}}, {u"007", {13, u"Ardèche"}}}));
+
   // Every other table as in a new base.
   TBaseAncienneEssai Nouvelle;
   TRef<IErreur> Erreur;
@@ -159,6 +117,7 @@ TEST_F(BasesAnciennes, UneBaseAvant11OuverteEtConvertieTableParTable) {
   Attendus["TXiTexteVltAvant1200"] = 2;
   Attendus["TXiCoordonnees"] = 1;  // the establishment's address and town
   Attendus["TXiVille"] = 1;
+  Attendus["TXiDepartement"] = 3;
   std::map<std::string, Cardinal> Lus = Base.Nombres();
   for (const auto& [Table, Nombre] : Attendus) EXPECT_EQ(Lus[Table], Nombre) << Table;
 }

@@ -10,6 +10,8 @@
 
 #include <map>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "tests/support/school/stored/people/AideParametresFixesDor.h"
 #include "tests/support/store/AideStore.h"
@@ -26,6 +28,24 @@ inline Integer TailleEnregistrementFichier(TNetFichier& AFichier) {
   auto* Table = AFichier.NombreNetDonnees() == 1 ? dynamic_cast<TNetXi*>(AFichier.GetNetDonnee(0)) : nullptr;
   if (!Table) throw std::logic_error("a per-table file without its stored table");
   return Table->TailleEnregistrementNet();
+}
+
+// The departments' records below 11 (40 bytes): the ident, the number (ANSI, capacity 2), the
+// label (ANSI, capacity 32).
+struct TDepartementAvant11 {
+  Cardinal Ident;
+  std::string Numero, Libelle;
+};
+inline TBytes OctetsDepartementsAvant11(const std::vector<TDepartementAvant11>& ADepartements) {
+  TBytes R;
+  for (const TDepartementAvant11& D : ADepartements) {
+    TBytes E(40, 0);
+    PlacerValeur<Cardinal>(E, 0, D.Ident);
+    PlacerTexte(E, 4, 2, D.Numero);
+    PlacerTexte(E, 7, 32, D.Libelle);
+    R.insert(R.end(), E.begin(), E.end());
+  }
+  return R;
 }
 
 // Writes the base's files under ANom, the stored base ANet telling which files a base of P's
