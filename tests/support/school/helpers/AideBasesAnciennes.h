@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/store/AideStore.h"
 #include "core/base/Unicode.h"
 #include "core/serial/Erreur.h"
 #include "school/helpers/ProxiesServicesLocauxVlt.h"
