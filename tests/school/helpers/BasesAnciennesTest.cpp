@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "tests/support/school/stored/assessment/AideReferentielCompetences.h"
 #include "tests/support/school/stored/people/AideBaseAvant11.h"
@@ -122,15 +123,17 @@ TEST_F(BasesAnciennes, UneBaseAvant11OuverteEtConvertieTableParTable) {
   for (const auto& [Table, Nombre] : Attendus) EXPECT_EQ(Lus[Table], Nombre) << Table;
 }
 
-// The main file cut short, at its header's bounds, inside each part of its fixed layout and just
-// before its optional trailing record: refused with a message, nothing loaded, every file as it
-// was. The per-table files' cuts are their table's (a trailing partial record is not read).
+// The main file cut short, at its header's bounds, every 32 bytes and just before its optional
+// trailing record: refused with a message, nothing loaded, every file as it was. (Its fixed
+// layout is cut at every byte by the parameters' own tests; the per-table files' cuts are their
+// table's, a trailing partial record not being read.)
 TEST_F(BasesAnciennes, UneBaseAvant11CoupeeEstRefuseeSansRienChanger) {
   const TBytes Complet = OctetsParametresFixes(FParametres);
   const std::string TextesAvant = FDossier.Lire("ecole.TLG");
   TBaseAncienneEssai Base;
-  for (const size_t Taille : {size_t{0}, size_t{1}, size_t{9}, size_t{63}, size_t{64}, size_t{100}, size_t{1000},
-                              size_t{1500}, size_t{2000}, size_t{2500}, Complet.size() - 65}) {
+  std::set<size_t> Tailles = {1, 9, 63, 64, Complet.size() - 65};
+  for (size_t Taille = 0; Taille < Complet.size() - 64; Taille += 32) Tailles.insert(Taille);
+  for (const size_t Taille : Tailles) {
     SCOPED_TRACE(Taille);
     const TBytes Coupe(Complet.begin(), Complet.begin() + static_cast<std::ptrdiff_t>(Taille));
     EcrireOctetsFichier(FNom, Coupe);
