@@ -1,6 +1,7 @@
 // Older base files written by the test writers from their byte layouts, opened from disk by this
 // product's stored base with its services and converted: a base below 11 kept one file per table
-// (its main file the fixed parameter layout, its texts and departments in their own files), compared table by
+// (its main file the fixed parameter layout, its texts and departments in their own files, with
+// or without the later files' headers), compared table by
 // table with a new base, and its main file cut short refused with nothing changed.
 #include <gtest/gtest.h>
 
@@ -121,6 +122,25 @@ TEST_F(BasesAnciennes, UneBaseAvant11OuverteEtConvertieTableParTable) {
   Attendus["TXiDepartement"] = 3;
   std::map<std::string, Cardinal> Lus = Base.Nombres();
   for (const auto& [Table, Nombre] : Attendus) EXPECT_EQ(Lus[Table], Nombre) << Table;
+}
+
+// A base of 10.5, whose files begin with the later 316-byte header (the main file, then each
+// per-table file with its identifier counter), reads the same parameters and records.
+TEST_F(BasesAnciennes, UneBaseAvant11AvecEntetesEstLueDeMeme) {
+  FParametres.Version = {10, 5, 0, 0};
+  const String Nom = FDossier.Fichier("entetes.vlt");
+  {
+    TBaseAncienneEssai Ecriture;
+    EcrireBaseAvant11(*Ecriture.Net, Nom, FParametres, {{u".DEP", OctetsDepartementsAvant11({{11, "69", "Rh\xF4ne"}})}},
+                      "{BASE-ESSAI}");
+  }
+  TBaseAncienneEssai Base;
+  ASSERT_EQ(StringVersUtf8(Base.Ouvrir(Nom)), "");
+  EXPECT_EQ(VersionEnChaine(Base.Net->GetVersionOrigine(), u"."), u"10.5.0.0");
+  EXPECT_EQ(Base.Xi->Parametres<TParametresAnnee>()->GetAnneeScolaire(), u"2007-2008");
+  auto& D = *Base.Xi->Table<TXiDepartement>();
+  ASSERT_EQ(D.NombreArticles(), 1u);
+  EXPECT_EQ(D.Lire(D.ListeNumeros().front()).Code, u"069");
 }
 
 // The main file cut short, at its header's bounds, every 32 bytes and just before its optional

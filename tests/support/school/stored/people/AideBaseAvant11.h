@@ -48,20 +48,43 @@ inline TBytes OctetsDepartementsAvant11(const std::vector<TDepartementAvant11>& 
   return R;
 }
 
+// The 316-byte header of the files of the later layout: the signature, the file layout, the
+// base's version (an empty counted application name of 255, then four Cardinals), the base's
+// identifier (a length byte and 39 ANSI characters).
+inline TBytes EnteteFichierIdentifie(Word ASignature, Byte AVersionFichier, const TParametresFixesEssai& P,
+                                     const std::string& AIdentifiant) {
+  TBytes H(316, 0);
+  PlacerValeur<Word>(H, 0, ASignature);
+  H[2] = AVersionFichier;
+  for (size_t I = 0; I < 4; ++I) PlacerValeur<Cardinal>(H, 260 + 4 * I, P.Version[I]);
+  PlacerTexte(H, 276, 39, AIdentifiant);
+  return H;
+}
+
 // Writes the base's files under ANom, the stored base ANet telling which files a base of P's
-// version has (ANet is set to that version and name). A record whose size is not a multiple of
-// its table's is a fault of the test.
+// version has (ANet is set to that version and name). AIdentifiant empty: the oldest layout (the
+// main file begins with the fixed layout, the per-table files have no header); else the later
+// one, every file beginning with the 316-byte header holding that identifier (the main file's
+// signature 0xFF00, the per-table files' 0xEDBD followed by their identifier counter,
+// ACompteur). A record whose size is not a multiple of its table's is a fault of the test.
 inline void EcrireBaseAvant11(TNetBase& ANet, const String& ANom, const TParametresFixesEssai& P,
-                              const std::map<String, TBytes>& AEnregistrements = {}) {
+                              const std::map<String, TBytes>& AEnregistrements = {},
+                              const std::string& AIdentifiant = {}, Cardinal ACompteur = 100) {
   ANet.SetProduitOrigine(PQV_VELTRAC);
   ANet.SetVersion(CreerVersion({P.Version[0], P.Version[1], P.Version[2], P.Version[3]}), true);
   ANet.SetNomFichier(ANom, false);
-  EcrireOctetsFichier(ANom, OctetsParametresFixes(P));
+  const bool Entetes = !AIdentifiant.empty();
+  TBytes Principal = Entetes ? EnteteFichierIdentifie(0xFF00, 1, P, AIdentifiant) : TBytes();
+  const TBytes Parametres = OctetsParametresFixes(P);
+  Principal.insert(Principal.end(), Parametres.begin(), Parametres.end());
+  EcrireOctetsFichier(ANom, Principal);
   size_t Utilises = 0;
   for (Integer I = 1; I < ANet.NombreFichiers(); ++I) {
     TNetFichier& Fichier = *ANet.GetFichier(I);
     const size_t R = static_cast<size_t>(TailleEnregistrementFichier(Fichier));
-    TBytes Octets(R, 0xFF);
+    TBytes Octets = Entetes ? EnteteFichierIdentifie(0xEDBD, 2, P, AIdentifiant) : TBytes();
+    if (Entetes) Octets.resize(Octets.size() + 4), PlacerValeur<Cardinal>(Octets, 316, ACompteur);
+    Octets.insert(Octets.end(), R, 0xFF);
     if (auto Trouve = AEnregistrements.find(Fichier.GetExtension()); Trouve != AEnregistrements.end()) {
       if (Trouve->second.size() % R != 0) throw std::logic_error("records of the wrong size");
       Octets.insert(Octets.end(), Trouve->second.begin(), Trouve->second.end());
