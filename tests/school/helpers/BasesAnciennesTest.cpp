@@ -1,8 +1,8 @@
 // Older base files written by the test writers from their byte layouts, opened from disk by this
 // product's stored base with its services and converted: a base below 11 kept one file per table
 // (its main file the fixed parameter layout, its texts and departments in their own files, with
-// or without the later files' headers), compared table by
-// table with a new base, and its main file cut short refused with nothing changed.
+// or without the later files' headers), compared table by table with a new base, and its main
+// file cut short refused with nothing changed.
 #include <gtest/gtest.h>
 
 #include <map>
