@@ -6,6 +6,7 @@
 
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "tests/support/core/config/JournauxEssai.h"
+#include "tests/support/school/stored/assessment/AideReferentielCompetences.h"
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 #include "school/helpers/ServicesConversionNetServices.h"
 #include "school/stored/assessment/ImportateurCompetences.h"
@@ -22,59 +23,12 @@ namespace qv {
 namespace test {
 namespace {
 
-// Three stages; MATH at P3 (two elements, the second's competence without sub-items, a sub-item
-// without code), INFCOM at P3 (a sub-item without code), P8 at P4; AAutres adds pillars.
-std::string Referentiel(const std::string& AAutres = {}, bool ASecondElement = true) {
-  return R"(<?xml version="1.0" encoding="UTF-8"?>
-<Referentiel>
-  <Paliers>
-    <Palier IDPalier="P2" Libelle="Palier 2" Ordre="2"/>
-    <Palier IDPalier="P3" Libelle="Palier 3" Ordre="3" EquivalenceCadreEuropeen="A2" IdLPC="LPC-P3"/>
-    <Palier IDPalier="P4" Libelle="Palier 4" Ordre="4"/>
-  </Paliers>
-  <PilierDeCompetence Code="MATH" Libelle="Mathématiques" LibelleCourt="Maths" Ordre="3">
-    <Lien IDPalier="P3" LectureSeule="true" ReferenceBO="BO 2008" IdLPC="LPC-M3" CodeNOTANET="N3">
-      <Element Ordre="1" Libelle="Calculer" CodeReference="M.1">
-        <Competence ID="C-M-1" Ordre="1" CodeReference="M.1.1" LibelleEtendu="Additionner" IdLPC="LPC-C1">
-          <SousItems>
-            <SousItem Libelle="Sans retenue" Code="SI-1" Ordre="1" Optionnel="true" ID="S-1"/>
-            <SousItem Libelle="Avec retenue" Ordre="2" ID="S-2"/>
-          </SousItems>
-        </Competence>
-      </Element>)" +
-         std::string(ASecondElement ? R"(
-      <Element Ordre="2" Libelle="Raisonner" CodeReference="M.2">
-        <Competence ID="C-M-2" Ordre="1" LibelleEtendu="Démontrer"/>
-      </Element>)"
-                                    : "") +
-         R"(
-    </Lien>
-  </PilierDeCompetence>
-  <PilierDeCompetence Code="INFCOM" Libelle="Informatique" LibelleCourt="Info" Ordre="4">
-    <Lien IDPalier="P3" LectureSeule="true">
-      <Element Ordre="1" Libelle="S'approprier">
-        <Competence ID="C-I-1" Ordre="1" LibelleEtendu="Identifier"><SousItem Libelle="Se connecter" Ordre="1" ID="S-3"/></Competence>
-      </Element>
-    </Lien>
-  </PilierDeCompetence>
-  <PilierDeCompetence Code="P8" Libelle="Pilier 8" Ordre="8">
-    <Lien IDPalier="P4">
-      <Element Ordre="1" Libelle="Agir">
-        <Competence ID="C-8-1" Ordre="1" LibelleEtendu="Oser"><SousItem Libelle="Proposer" Code="SI-8" Ordre="1" ID="S-8"/></Competence>
-      </Element>
-    </Lien>
-  </PilierDeCompetence>)" +
-         AAutres + R"(
-</Referentiel>
-)";
-}
-
 class ImportateurCompetences : public StoreTest {
  public:
   void SetUp() override {
     StoreTest::SetUp();
     TSingletonDictionnaireExtensions::AjouterExtension(IServicesConversionNet::IID, TRef<IInterface>(FServices));
-    Ecrire(Referentiel());
+    Ecrire(ReferentielCompetencesEssai());
   }
   void TearDown() override {
     DefinirCheminReferentielCompetences({});
@@ -220,7 +174,7 @@ TEST_F(ImportateurCompetences, LesCasDeLImport) {
        }},
       {"a pillar from the file outside the national codes is left, then purged with its read-only links",
        [&](ImportateurCompetences& F, TBaseDorEssai& B) {
-         F.Ecrire(Referentiel(R"(<PilierDeCompetence Code="PERSO" Libelle="Nouveau" Ordre="30"><Lien IDPalier="P3"/></PilierDeCompetence>)"));
+         F.Ecrire(ReferentielCompetencesEssai(R"(<PilierDeCompetence Code="PERSO" Libelle="Nouveau" Ordre="30"><Lien IDPalier="P3"/></PilierDeCompetence>)"));
          const Cardinal P3 = ArticleEssai<TXiPalier>(B, 600, [](TypePalier& P) {
            P.Code = u"P3";
            P.Libelle = u"Palier 3";
@@ -291,7 +245,7 @@ TEST_F(ImportateurCompetences, LesCasDeLImport) {
          Importer(B, false);
          const Cardinal Competence = T<TXiCompetence>(B).GetNumeroCompetenceDIdCompetence(u"C-M-2");
          const Cardinal Element = T<TXiCompetence>(B).Lire(Competence).NumeroElementPilierDeCompetence;
-         F.Ecrire(Referentiel({}, false));
+         F.Ecrire(ReferentielCompetencesEssai({}, false));
          Importer(B, true);
          EXPECT_FALSE(T<TXiElementPilierDeCompetence>(B).ArticleExiste(Element));
          EXPECT_FALSE(T<TXiCompetence>(B).ArticleExiste(Competence));
@@ -301,7 +255,7 @@ TEST_F(ImportateurCompetences, LesCasDeLImport) {
   };
   for (const TCas& C : Cas) {
     SCOPED_TRACE(C.Nom);
-    Ecrire(Referentiel());
+    Ecrire(ReferentielCompetencesEssai());
     TBaseDorEssai Base;
     Base.Charger(PQV_DORVAN, {21, 0, 0, 15});
     C.Cas(*this, Base);
@@ -313,14 +267,14 @@ TEST_F(ImportateurCompetences, LesCasDeLImport) {
 TEST_F(ImportateurCompetences, LaPurgeJournaliseChaqueSuppressionApresLaCopie) {
   for (const bool Copiable : {true, false}) {
     SCOPED_TRACE(Copiable);
-    Ecrire(Referentiel());
+    Ecrire(ReferentielCompetencesEssai());
     TBaseDorEssai Base;
     NouvelleBase(Base);
     DossierTemporaire Dossier;
     if (Copiable) Dossier.Ecrire("Base.vlt", "lu");
     Base.Net().SetNomFichier(Dossier.Fichier("Base.vlt"), false);
     const Cardinal Competence = T<TXiCompetence>(Base).GetNumeroCompetenceDIdCompetence(u"C-M-2");
-    Ecrire(Referentiel({}, false));
+    Ecrire(ReferentielCompetencesEssai({}, false));
     TJournauxEssaiPublies Journaux;
     Importer(Base, true);
     EXPECT_EQ(T<TXiCompetence>(Base).ArticleExiste(Competence), !Copiable);
@@ -376,7 +330,7 @@ TEST_F(ImportateurCompetences, UnFichierRefuseNeChangeRien) {
   TBaseDorEssai SansP3;
   SansP3.Charger(PQV_VELTRAC, {11, 5, 0, 0});
   EXPECT_NE(SansP3.Net().RefusLecture().find(u"P3 et P4"), String::npos) << StringVersUtf8(SansP3.Net().RefusLecture());
-  Ecrire(Referentiel());
+  Ecrire(ReferentielCompetencesEssai());
   SansP3.Charger(PQV_VELTRAC, {11, 5, 0, 0});
   EXPECT_TRUE(SansP3.Net().RefusLecture().empty());
   EXPECT_TRUE(SansP3.Net().PreparerLecture());
@@ -404,7 +358,7 @@ TEST_F(ImportateurCompetences, UneBaseAncienneSansReferentielNeSOuvrePas) {
   }
   EXPECT_FALSE(Base.Net().EstChargee());
   EXPECT_EQ(FDossier.Lire("Ancienne.vlt"), Avant);
-  Ecrire(Referentiel());
+  Ecrire(ReferentielCompetencesEssai());
   Base.Net().Ouvrir(Nom, {GOF_LectureSeule}, Erreur);
   ASSERT_TRUE(Base.Net().EstChargee()) << (Erreur ? StringVersUtf8(MessagesErreur(Erreur.get())) : std::string());
   EXPECT_EQ(T<TXiPilierDeCompetence>(Base).NombreArticles(), 3u);

@@ -1,0 +1,106 @@
+// Opening an older base of this product against the same data in the current single-file form,
+// in one run. The older base is a base below 11 kept one file per table (10.0.5): its main file
+// the fixed parameter layout with the establishment's identity, 97 departments in their own file
+// (01 to 95, 2A, 2B), every other table's file empty; it is opened as the server opens it (its
+// service list, the competence framework's file beside it) and converted. The current base holds
+// the same departments, made in a new base of the program's version and written as one file.
+// Both opens load the built-in articles of a new base; the first also converts the parameters
+// and reads some two hundred files. The departments read by both are compared. Prints both times
+// (wall clock) and the ratio.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bench/AideBanc.h"
+#include "tests/support/school/helpers/AideBasesAnciennes.h"
+#include "tests/support/school/stored/assessment/AideReferentielCompetences.h"
+#include "tests/support/school/stored/people/AideBaseAvant11.h"
+#include "core/base/DateHeure.h"
+#include "core/base/Unicode.h"
+#include "core/ordres/Initialisation.h"
+#include "school/helpers/ServicesConversionNetServices.h"
+#include "school/stored/assessment/ImportateurCompetences.h"
+#include "school/stored/people/InitialisationSchoolStore.h"
+#include "school/tables/core/TableDor_Departement.h"
+#include "store/InitialisationStore.h"
+
+using namespace qv;
+using namespace qv::banc;
+
+namespace {
+
+std::vector<test::TDepartementAvant11> Departements() {
+  std::vector<test::TDepartementAvant11> R;
+  for (int N = 1; N <= 95; ++N) R.push_back({static_cast<Cardinal>(N), std::to_string(N), "D\xE9partement " + std::to_string(N)});
+  R.push_back({96, "2A", "Corse-du-Sud"});
+  R.push_back({97, "2B", "Haute-Corse"});
+  return R;
+}
+
+// The departments' idents, codes and labels, to compare the two bases.
+std::string Contenu(TBaseXiVlt& AXi) {
+  std::string R;
+  auto& D = *AXi.Table<TXiDepartement>();
+  for (const Cardinal N : D.ListeNumerosParIdent())
+    R += std::to_string(D.Lire(N).Ident) + StringVersUtf8(u":" + D.Lire(N).Code + u"=" + D.Lire(N).Libelle) + ";";
+  return R;
+}
+
+}  // namespace
+
+int main() {
+  InitialiserCore();
+  InitialiserStore();
+  InitialiserSchoolStore();
+  PublierServicesConversionNet();
+  test::DossierTemporaire Dossier;
+  Dossier.Ecrire("competences.xml", test::ReferentielCompetencesEssai());
+  DefinirCheminReferentielCompetences(Dossier.Fichier("competences.xml"));
+
+  test::TParametresFixesEssai P;
+  P.Version = {10, 0, 5, 0};
+  P.Proprietaire = 0;
+  const String Ancienne = Dossier.Fichier("ancienne.vlt"), Courante = Dossier.Fichier("courante.vlt");
+  int Fichiers = 0;
+  {
+    test::TBaseAncienneEssai Ecriture;
+    test::EcrireBaseAvant11(*Ecriture.Net, Ancienne, P, {{u".DEP", test::OctetsDepartementsAvant11(Departements())}});
+    Fichiers = static_cast<int>(Ecriture.Net->NombreFichiers());
+  }
+
+  test::TBaseAncienneEssai A;
+  auto Debut = TChrono::now();
+  const String RefusA = A.Ouvrir(Ancienne);
+  const double TempsAncienne = Secondes(Debut);
+  if (!RefusA.empty()) Echec("older base refused: " + StringVersUtf8(RefusA));
+  {
+    // The same departments in a new base of the program's version, written as one file.
+    test::TBaseAncienneEssai Nouvelle;
+    TRef<IErreur> Erreur;
+    Nouvelle.Net->Creer(Courante, {}, Erreur);
+    if (Erreur) Echec("new base: " + StringVersUtf8(test::MessagesErreur(Erreur.get())));
+    auto& D = *Nouvelle.Xi->Table<TXiDepartement>();
+    for (const Cardinal N : A.Xi->Table<TXiDepartement>()->ListeNumeros()) {
+      TypeDepartement Departement = A.Xi->Table<TXiDepartement>()->Lire(N);
+      D.CreerArticleSansControle(Departement);
+    }
+    Nouvelle.Net->Ecrire(nullptr, nullptr, Erreur);
+    if (Erreur) Echec("current base: " + StringVersUtf8(test::MessagesErreur(Erreur.get())));
+  }
+
+  test::TBaseAncienneEssai B;
+  Debut = TChrono::now();
+  const String RefusB = B.Ouvrir(Courante);
+  const double TempsCourante = Secondes(Debut);
+  if (!RefusB.empty()) Echec("current base refused: " + StringVersUtf8(RefusB));
+  if (Contenu(*A.Xi) != Contenu(*B.Xi) || A.Xi->Table<TXiDepartement>()->NombreArticles() != 97)
+    Echec("the two bases differ");
+
+  std::printf("older base below 11 (one file per table, %d files), opened and converted: %.3f s\n",
+              Fichiers, TempsAncienne);
+  std::printf("same data, current single file, opened:                          %.3f s\n", TempsCourante);
+  std::printf("ratio older / current: %.2f\n", TempsAncienne / TempsCourante);
+  DefinirCheminReferentielCompetences({});
+  RetirerServicesConversionNet();
+  return 0;
+}

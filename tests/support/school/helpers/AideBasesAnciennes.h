@@ -1,0 +1,77 @@
+// A school base of this product opened from its files as the server opens it: its stored base
+// reading every kind of file this product takes (TListeNetFormatterClassVelTrac) with the
+// service list the conversions call through.
+//
+//   TBaseAncienneEssai Base;
+//   EXPECT_EQ(StringVersUtf8(Base.Ouvrir(Nom)), "");
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "tests/support/store/AideStore.h"
+#include "core/base/Unicode.h"
+#include "core/serial/Erreur.h"
+#include "school/helpers/ProxiesServicesLocauxVlt.h"
+#include "school/stored/core/NetBaseVlt.h"
+#include "school/stored/core/NetFormattersVelTrac.h"
+#include "school/stored/people/NetParametresBaseDor.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "store/ExceptionsNet.h"
+
+namespace qv {
+namespace test {
+
+// The stored base of the program's version, every file its list recognises taken as readable
+// (which kinds the served base refuses is its own decision, tested with it).
+class TNetBaseVltAncienne : public TNetBaseVlt {
+ public:
+  explicit TNetBaseVltAncienne(TBaseXi* ABase)
+      : TNetBaseVlt(0, &TNetFichierParametresVLT::Fabriquer, nullptr, nullptr, 0, ABase) {
+    SetListeFormatters(TRef<IListeNetFormatterClass>(Construire<TListeNetFormatterClassVelTrac>()));
+  }
+  TypeVersion GetVersionProgramme() override { return CreerVersion({21, 0, 0, 15}, u"VELTRAC"); }
+  Integer VerifierLisible(Integer ACode, TNetFormatterClass AClasse, TRef<IErreur>& AErreur,
+                          const TypeVersion& AVersion) override {
+    const Integer Verdict = TNetBaseVlt::VerifierLisible(ACode, AClasse, AErreur, AVersion);
+    return Verdict == 0 && ACode == 1 ? 1 : Verdict;
+  }
+};
+
+// A school base of this product and its stored base with its service list, as the server makes
+// them, the stored base reading this product's files.
+struct TBaseAncienneEssai {
+  TBaseAncienneEssai() {
+    Xi->ApresVidage();
+    Net->SetListeProxies(std::make_unique<TProxiesServicesLocauxVlt>(Net.get(), Xi.get()));
+  }
+  ~TBaseAncienneEssai() { Net.reset(); }
+  // Opens ANom read only; the message of a refusal, empty when the base is loaded.
+  String Ouvrir(const String& ANom) {
+    TRef<IErreur> Erreur;
+    try {
+      Net->Ouvrir(ANom, {GOF_LectureSeule}, Erreur);
+    } catch (EExceptionNet& E) {
+      return E.Message() + (E.GetErreur() ? u" | " + MessagesErreur(E.GetErreur().get()) : String());
+    } catch (const Exception& E) {
+      return E.Message().empty() ? String(u"(refusée sans message)") : E.Message();
+    }
+    if (Erreur) return MessagesErreur(Erreur.get());
+    return Net->EstChargee() ? String() : String(u"(non chargée sans message)");
+  }
+  // The number of articles of every table, by class name.
+  std::map<std::string, Cardinal> Nombres() const {
+    std::map<std::string, Cardinal> R;
+    for (Integer I = 0; I < Xi->NombreTables(); ++I) {
+      auto* T = Xi->GetTableParIndice(I);
+      R[StringVersUtf8(T->ClasseObjet().NomClasse())] = T->NombreArticles();
+    }
+    return R;
+  }
+  std::unique_ptr<TBaseXiVlt> Xi = TBaseXi::Creer<TBaseXiVlt>(0);
+  std::unique_ptr<TNetBaseVltAncienne> Net{Construire<TNetBaseVltAncienne>(Xi.get())};
+};
+
+}  // namespace test
+}  // namespace qv
