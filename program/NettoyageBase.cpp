@@ -1,0 +1,230 @@
+#include "program/NettoyageBase.h"
+
+#include "core/base/Chaines.h"
+#include "core/base/Exception.h"
+#include "core/base/ResourceString.h"
+#include "core/config/JournalEvenements.h"
+#include "core/systeme/CryptographieMS.h"
+#include "school/services/assessment/I_ServiceDevoir.h"
+#include "school/services/core/AppelsServicesGardes.h"
+#include "school/services/core/I_ServiceAbsenceEleve.h"
+#include "school/services/core/I_ServiceDispense.h"
+#include "school/services/core/I_ServiceEleve.h"
+#include "school/services/core/I_ServiceJourFerie.h"
+#include "school/services/core/I_ServicePunition.h"
+#include "school/services/core/I_ServiceRetard.h"
+#include "school/services/core/I_ServiceSanction.h"
+#include "school/services/core/I_ServiceService.h"
+#include "school/services/followup/I_ServiceDossier.h"
+#include "school/services/communication/I_ServicesParametres.h"
+#include "school/stored/core/NetBaseVlt.h"
+#include "school/tables/assessment/TableDor_AbsenceEleve.h"
+#include "school/tables/assessment/TableDor_Devoir.h"
+#include "school/tables/assessment/TableDor_Dispense.h"
+#include "school/tables/assessment/TableDor_Dossier.h"
+#include "school/tables/assessment/TableDor_Punition.h"
+#include "school/tables/assessment/TableDor_Retard.h"
+#include "school/tables/assessment/TableDor_Sanction.h"
+#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/core/ParametresDor_Propriete.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_JourFerie.h"
+#include "store/ListeNetBases.h"
+
+namespace qv {
+
+QV_RESOURCESTRING(SNettoyageRefus, u"Nettoyage : %s, table %s, ident %s conservé")
+QV_RESOURCESTRING(SNettoyageTitre, u"Construction d'une base à partir de celle de l'année précédente")
+QV_RESOURCESTRING(SNettoyageIdentifiantsEpuises, u"Aucun identifiant de base libre")
+QV_RESOURCESTRING(SEtapeDevoirs, u"Suppression des devoirs")
+QV_RESOURCESTRING(SEtapeAbsences, u"Suppression des absences")
+QV_RESOURCESTRING(SEtapeRetards, u"Suppression des retards")
+QV_RESOURCESTRING(SEtapeDispenses, u"Suppression des dispenses")
+QV_RESOURCESTRING(SEtapePunitions, u"Suppression des punitions")
+QV_RESOURCESTRING(SEtapeSanctions, u"Suppression des sanctions")
+QV_RESOURCESTRING(SEtapeDossiers, u"Suppression des dossiers")
+QV_RESOURCESTRING(SEtapeEleves, u"Suppression des élèves")
+QV_RESOURCESTRING(SEtapeRelationsEleves, u"Suppressions des relations avec les classes et les groupes")
+QV_RESOURCESTRING(SEtapeJoursFeries, u"Suppression des jours fériés")
+QV_RESOURCESTRING(SEtapeServices, u"Suppression des services")
+QV_RESOURCESTRING(SEtapeSousServices, u"Suppression des sous-services")
+QV_RESOURCESTRING(SEtapePremierJour, u"Traitement des données en cours")
+
+namespace {
+std::function<void(const String&)>& SuiviEtapes() {
+  static std::function<void(const String&)> GSuivi;
+  return GSuivi;
+}
+
+void Etape(const TResourceString& AEtape) {
+  if (SuiviEtapes()) SuiviEtapes()(Texte(AEtape));
+}
+
+// The records of the table among ANumeros (with their idents at the start) still there: each
+// journalled; their number.
+template <class TXi>
+Integer JournaliserRefus(const TResourceString& AEtape, const char16_t* ATable, TXi& ATableXi,
+                         const TCardinalDynArray& ANumeros, const std::vector<Cardinal>& AIdents) {
+  Integer Refus = 0;
+  for (size_t I = 0; I < ANumeros.size(); ++I) {
+    if (!ATableXi.ArticleExiste(ANumeros[I]) || ATableXi.IdentDeNumero(ANumeros[I]) != AIdents[I]) continue;
+    ++Refus;
+    AjouterEvenementSiPublie(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), Texte(SNettoyageTitre),
+                             Texte(SNettoyageRefus, {Texte(AEtape), String(ATable), IntToStr(AIdents[I])}), 1);
+  }
+  return Refus;
+}
+
+template <class TXi>
+std::vector<Cardinal> IdentsDe(TXi& ATable, const TCardinalDynArray& ANumeros) {
+  std::vector<Cardinal> R;
+  R.reserve(ANumeros.size());
+  for (Cardinal N : ANumeros) R.push_back(ATable.IdentDeNumero(N));
+  return R;
+}
+
+// Every record of the table, in ascending order, given to the service's array operation (kind T).
+template <class TXi, class I, class F>
+Integer SupprimerTableau(TBaseXiDor& ABase, const TResourceString& AEtape, const char16_t* ANomTable,
+                         TGetterService<I> AGetter, F&& AOperation) {
+  Etape(AEtape);
+  TXi& Table = *ABase.Table<TXi>();
+  const TCardinalDynArray Numeros = Table.ListeNumeros();
+  const std::vector<Cardinal> Idents = IdentsDe(Table, Numeros);
+  AppelGardeTableau(AGetter, Numeros, AOperation);
+  return JournaliserRefus(AEtape, ANomTable, Table, Numeros, Idents);
+}
+
+// The service's whole-table operation (kind A).
+template <class TXi, class I, class F>
+Integer SupprimerToutes(TBaseXiDor& ABase, const TResourceString& AEtape, const char16_t* ANomTable,
+                        TGetterService<I> AGetter, F&& AOperation) {
+  Etape(AEtape);
+  TXi& Table = *ABase.Table<TXi>();
+  const TCardinalDynArray Numeros = Table.ListeNumeros();
+  const std::vector<Cardinal> Idents = IdentsDe(Table, Numeros);
+  AppelGardeToutes(AGetter, AOperation);
+  return JournaliserRefus(AEtape, ANomTable, Table, Numeros, Idents);
+}
+
+// The records AChoisir keeps, one service call each (kind P), in ascending order.
+template <class TXi, class I, class F>
+Integer SupprimerUnParUn(TBaseXiDor& ABase, const TResourceString& AEtape, const char16_t* ANomTable,
+                         TGetterService<I> AGetter, F&& AOperation,
+                         const std::function<bool(Cardinal)>& AChoisir = {}) {
+  Etape(AEtape);
+  TXi& Table = *ABase.Table<TXi>();
+  TCardinalDynArray Numeros;
+  for (Cardinal N : Table.ListeNumeros())
+    if (!AChoisir || AChoisir(N)) Numeros.push_back(N);
+  const std::vector<Cardinal> Idents = IdentsDe(Table, Numeros);
+  for (Cardinal N : Numeros) AppelGarde(AGetter, [&](I& S) { AOperation(S, N); });
+  return JournaliserRefus(AEtape, ANomTable, Table, Numeros, Idents);
+}
+}  // namespace
+
+void DefinirSuiviEtapesNettoyage(std::function<void(const String&)> ASuivi) { SuiviEtapes() = std::move(ASuivi); }
+
+namespace {
+// A value from 0 to 65534 drawn from the cryptographic source, every value as likely as the
+// others (only the draws below the largest multiple of 65535 are kept).
+Cardinal TirerIdentifiant() {
+  uint32_t Tirage = 0;
+  do {
+    GenererOctetsAleatoires(&Tirage, sizeof Tirage);
+  } while (Tirage >= (0xFFFFFFFFu / 65535u) * 65535u);
+  return Tirage % 65535u;
+}
+}  // namespace
+
+Cardinal NouvelIdentifiantBase(const TIdentifiantConnu& AConnu) {
+  constexpr Integer CTirages = 1000;
+  for (Integer Essai = 0; Essai < CTirages; ++Essai) {
+    const Cardinal Identifiant = TirerIdentifiant();
+    if (!AConnu || !AConnu(Identifiant)) return Identifiant;
+  }
+  // Nearly every value taken: the first free one from a drawn start, so that the search ends.
+  const Cardinal Debut = TirerIdentifiant();
+  for (Cardinal I = 0; I < 65535u; ++I) {
+    const Cardinal Identifiant = (Debut + I) % 65535u;
+    if (!AConnu(Identifiant)) return Identifiant;
+  }
+  throw Exception(Texte(SNettoyageIdentifiantsEpuises));
+}
+
+Integer NettoyerBase(TNetBase& ANetBase, const TOptionsNettoyage& AOptions, const TIdentifiantConnu& AConnu) {
+  auto* NetBase = dynamic_cast<TNetBaseVlt*>(&ANetBase);
+  TBaseXiVlt* Xi = NetBase ? NetBase->GetBaseXiVlt() : nullptr;
+  if (!Xi) throw EInvalidCast(u"TNetBaseVlt");
+  const Integer Precedente = GetNumeroBaseCourante();
+  SetNumeroBaseCourante(ANetBase.GetNumeroBase());
+  struct TRetour {
+    Integer Numero;
+    ~TRetour() { SetNumeroBaseCourante(Numero); }
+  } Retour{Precedente};
+  TBaseXiDor& B = *Xi;
+  Integer Refus = 0;
+
+  // 1. A new identity: the base's GUID and its identifier.
+  ANetBase.NouvelIdentifiant();
+  if (TParametresPropriete* Propriete = Xi->Parametres<TParametresPropriete>())
+    Propriete->SetIdentificateurBase(NouvelIdentifiantBase(AConnu));
+
+  using O = TypeOptionOperationTableau;
+  using A = const TCardinalDynArray&;
+  Refus += SupprimerTableau<TXiDevoir>(B, SEtapeDevoirs, u"Devoir", &GetServiceDevoir,
+                                       [](IServiceDevoir& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
+  Refus += SupprimerTableau<TXiAbsenceEleve>(B, SEtapeAbsences, u"AbsenceEleve", &GetServiceAbsenceEleve,
+                                             [](IServiceAbsenceEleve& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
+  Refus += SupprimerTableau<TXiRetard>(B, SEtapeRetards, u"Retard", &GetServiceRetard,
+                                       [](IServiceRetard& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
+  Refus += SupprimerTableau<TXiDispense>(B, SEtapeDispenses, u"Dispense", &GetServiceDispense,
+                                         [](IServiceDispense& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
+  Refus += SupprimerToutes<TXiPunition>(B, SEtapePunitions, u"Punition", &GetServicePunition,
+                                        [](IServicePunition& S, O Op) { return S.SupprimerToutes(Op); });
+  Refus += SupprimerToutes<TXiSanction>(B, SEtapeSanctions, u"Sanction", &GetServiceSanction,
+                                        [](IServiceSanction& S, O Op) { return S.SupprimerToutes(Op); });
+  Refus += SupprimerTableau<TXiDossier>(B, SEtapeDossiers, u"Dossier", &GetServiceDossier,
+                                        [](IServiceDossier& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
+
+  // The students: deleted, or only unlinked from their classes and groups; the call's own
+  // refusals are not journalled here (the service answers them).
+  {
+    Etape(AOptions.SuppressionEleve ? SEtapeEleves : SEtapeRelationsEleves);
+    const TParametresAnnee* Annee = Xi->Parametres<TParametresAnnee>();
+    const TDateTime Premiere = Annee ? Annee->GetPremiereDate() : 0, Derniere = Annee ? Annee->GetDerniereDate() : 0;
+    const TCardinalDynArray Eleves = Xi->Table<TXiEleve>()->ListeNumeros();
+    AppelGardeTableau(&GetServiceEleve, Eleves, [&](IServiceEleve& S, A T, O Op) {
+      return S.TtTableauSurChangementAnneeScolaire(T, !AOptions.SuppressionEleve, true, AOptions.SuppressionOptionEleve,
+                                                   false, false, Premiere, Derniere, Op);
+    });
+  }
+
+  Refus += SupprimerUnParUn<TXiJourFerie>(B, SEtapeJoursFeries, u"JourFerie", &GetServiceJourFerie,
+                                          [](IServiceJourFerie& S, Cardinal N) { S.Supprimer(N); });
+
+  TXiService& Services = *Xi->Table<TXiService>();
+  if (AOptions.SuppressionService)
+    Refus += SupprimerUnParUn<TXiService>(B, SEtapeServices, u"Service", &GetServiceService,
+                                          [](IServiceService& S, Cardinal N) { S.Supprimer(N); },
+                                          [&](Cardinal N) { return Services.ArticleExiste(N); });
+  else if (AOptions.SuppressionSousService)
+    Refus += SupprimerUnParUn<TXiService>(B, SEtapeSousServices, u"Service", &GetServiceService,
+                                          [](IServiceService& S, Cardinal N) { S.Supprimer(N); }, [&](Cardinal N) {
+                                            return Services.ArticleExiste(N) && !Services.EstServiceDeMatiere(N) &&
+                                                   !Services.EstEnCoEnseignement(N);
+                                          });
+
+  // The new year's first day.
+  if (AOptions.PremierJour != 0) {
+    Etape(SEtapePremierJour);
+    AppelGardeResultat(&GetServiceParametresAnnee, [&](IServiceParametresAnnee& S) {
+      return S.AffecterPremiereDate(AOptions.PremierJour, true, false, false, false);
+    });
+  }
+  return Refus;
+}
+
+}  // namespace qv
