@@ -5,6 +5,48 @@
 #include "core/base/ResourceString.h"
 #include "core/config/JournalEvenements.h"
 #include "core/systeme/CryptographieMS.h"
+#include "school/services/assessment/I_ServiceAppreciation.h"
+#include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
+#include "school/services/assessment/I_ServiceBasesProfesseurs.h"
+#include "school/services/assessment/I_ServiceEvaluation.h"
+#include "school/services/assessment/I_ServiceOrientationEleve.h"
+#include "school/services/assessment/I_ServiceRelationElevePilierDeCompetence.h"
+#include "school/services/assessment/I_ServiceRelationEleveService.h"
+#include "school/services/assessment/I_ServiceRelationPeriodeNotationEleve.h"
+#include "school/services/communication/I_ServiceLettreEnvoyee.h"
+#include "school/services/core/I_ServiceAbsenceInternat.h"
+#include "school/services/core/I_ServiceAbsenceRepas.h"
+#include "school/services/core/I_ServiceCahierDeTexte.h"
+#include "school/services/core/I_ServiceCommunication.h"
+#include "school/services/core/I_ServiceRelationPeriodeNotationClasse.h"
+#include "school/services/followup/I_ServiceAbsenceRessource.h"
+#include "school/services/followup/I_ServiceOffreDeStage.h"
+#include "school/services/followup/I_ServicePassageInfirmerie.h"
+#include "school/services/followup/I_ServiceSessionDeStage.h"
+#include "school/services/followup/I_ServiceStage.h"
+#include "school/services/teaching/I_ServiceInformationBase.h"
+#include "school/tables/assessment/TableDor_AbsenceInternat.h"
+#include "school/tables/assessment/TableDor_AbsenceRepas.h"
+#include "school/tables/assessment/TableDor_Appreciation.h"
+#include "school/tables/assessment/TableDor_AppreciationAnnuelle.h"
+#include "school/tables/assessment/TableDor_Evaluation.h"
+#include "school/tables/assessment/TableDor_OrientationEleve.h"
+#include "school/tables/assessment/TableDor_PassageInfirmerie.h"
+#include "school/tables/assessment/TableDor_PeriodeNotation.h"
+#include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
+#include "school/tables/assessment/TableDor_RelationEleveService.h"
+#include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
+#include "school/tables/assessment/TableDor_RelationPeriodeNotationEleve.h"
+#include "school/tables/contacts/TableDor_Communication.h"
+#include "school/tables/contacts/TableDor_LettreEnvoyee.h"
+#include "school/tables/contacts/TableDor_OffreDeStage.h"
+#include "school/tables/contacts/TableDor_SessionDeStage.h"
+#include "school/tables/contacts/TableDor_Stage.h"
+#include "school/tables/core/TableDor_BasesProfesseurs.h"
+#include "school/tables/core/TableDor_CahierDeTexte.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_InformationBase.h"
+#include "school/tables/timetable/TableDor_AbsenceRessource.h"
 #include "school/services/assessment/I_ServiceDevoir.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/core/I_ServiceAbsenceEleve.h"
@@ -38,6 +80,20 @@ namespace qv {
 QV_RESOURCESTRING(SNettoyageRefus, u"Nettoyage : %s, table %s, ident %s conservé")
 QV_RESOURCESTRING(SNettoyageTitre, u"Construction d'une base à partir de celle de l'année précédente")
 QV_RESOURCESTRING(SNettoyageIdentifiantsEpuises, u"Aucun identifiant de base libre")
+QV_RESOURCESTRING(SEtapeDeverrouillage, u"Déverrouillage des périodes")
+QV_RESOURCESTRING(SEtapeInfirmerie, u"Suppression des passages à l'infirmerie")
+QV_RESOURCESTRING(SEtapeReinitialisationClasses, u"Réinitialisation des classes")
+QV_RESOURCESTRING(SEtapeCorrespondances, u"Suppression des correspondances")
+QV_RESOURCESTRING(SEtapeCourriers, u"Suppression des courriers envoyés")
+QV_RESOURCESTRING(SEtapeCahiers, u"Suppression des cahiers de textes")
+QV_RESOURCESTRING(SEtapeAbsencesProfesseurs, u"Suppression des absences professeurs")
+QV_RESOURCESTRING(SEtapeStages, u"Suppression des stages")
+QV_RESOURCESTRING(SEtapeCompetences, u"Suppression des compétences")
+QV_RESOURCESTRING(SEtapeOrientations, u"Suppression des orientations des élèves")
+QV_RESOURCESTRING(SEtapeAppreciations, u"Suppression des appréciations")
+QV_RESOURCESTRING(SEtapeAppreciationsAnnuelles, u"Suppression des appréciations annuelles")
+QV_RESOURCESTRING(SEtapeBasesProfesseurs, u"Suppressions des informations des bases professeurs")
+QV_RESOURCESTRING(SEtapeBonus, u"Suppression des bonus")
 QV_RESOURCESTRING(SEtapeDevoirs, u"Suppression des devoirs")
 QV_RESOURCESTRING(SEtapeAbsences, u"Suppression des absences")
 QV_RESOURCESTRING(SEtapeRetards, u"Suppression des retards")
@@ -174,6 +230,15 @@ Integer NettoyerBase(TNetBase& ANetBase, const TOptionsNettoyage& AOptions, cons
 
   using O = TypeOptionOperationTableau;
   using A = const TCardinalDynArray&;
+  TXiRelationPeriodeNotationClasse& PeriodesClasses = *Xi->Table<TXiRelationPeriodeNotationClasse>();
+  // 3. The periods' marks and appraisals unlocked.
+  Etape(SEtapeDeverrouillage);
+  for (Cardinal N : PeriodesClasses.ListeNumeros()) {
+    AppelGarde(&GetServiceRelationPeriodeNotationClasse,
+               [N](IServiceRelationPeriodeNotationClasse& S) { S.ModifierNoteCloture(N, false); });
+    AppelGarde(&GetServiceRelationPeriodeNotationClasse,
+               [N](IServiceRelationPeriodeNotationClasse& S) { S.ModifierApprCloture(N, false); });
+  }
   Refus += SupprimerTableau<TXiDevoir>(B, SEtapeDevoirs, u"Devoir", &GetServiceDevoir,
                                        [](IServiceDevoir& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
   Refus += SupprimerTableau<TXiAbsenceEleve>(B, SEtapeAbsences, u"AbsenceEleve", &GetServiceAbsenceEleve,
@@ -182,12 +247,55 @@ Integer NettoyerBase(TNetBase& ANetBase, const TOptionsNettoyage& AOptions, cons
                                        [](IServiceRetard& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
   Refus += SupprimerTableau<TXiDispense>(B, SEtapeDispenses, u"Dispense", &GetServiceDispense,
                                          [](IServiceDispense& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
+  Refus += SupprimerUnParUn<TXiPassageInfirmerie>(B, SEtapeInfirmerie, u"PassageInfirmerie", &GetServicePassageInfirmerie,
+                                                  [](IServicePassageInfirmerie& S, Cardinal N) { S.Supprimer(N); });
   Refus += SupprimerToutes<TXiPunition>(B, SEtapePunitions, u"Punition", &GetServicePunition,
                                         [](IServicePunition& S, O Op) { return S.SupprimerToutes(Op); });
   Refus += SupprimerToutes<TXiSanction>(B, SEtapeSanctions, u"Sanction", &GetServiceSanction,
                                         [](IServiceSanction& S, O Op) { return S.SupprimerToutes(Op); });
   Refus += SupprimerTableau<TXiDossier>(B, SEtapeDossiers, u"Dossier", &GetServiceDossier,
                                         [](IServiceDossier& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
+
+  // 12. In the tables themselves: no principal teachers, no council date entered. A failure here
+  // stops the cleaning.
+  Etape(SEtapeReinitialisationClasses);
+  {
+    TXiClasse& Classes = *Xi->Table<TXiClasse>();
+    for (Cardinal N : Classes.ListeNumeros()) {
+      if (N == Classes.NumeroClasseVide()) continue;
+      TypeClasse C = Classes.Lire(N);
+      if (C.NumeroProfPrincipal == 0 && C.NumeroProfPrincipal2 == 0) continue;
+      C.NumeroProfPrincipal = C.NumeroProfPrincipal2 = 0;
+      Classes.Modifier(N, C);
+    }
+    for (Cardinal N : PeriodesClasses.ListeNumeros()) {
+      TypeRelationPeriodeNotationClasse R = PeriodesClasses.Lire(N);
+      if (R.DateConseilSaisie == 0) continue;
+      R.DateConseilSaisie = 0;
+      PeriodesClasses.Modifier(N, R);
+    }
+  }
+  Refus += SupprimerToutes<TXiCommunication>(B, SEtapeCorrespondances, u"Communication", &GetServiceCommunication,
+                                             [](IServiceCommunication& S, O Op) { return S.SupprimerToutes(Op); });
+  Refus += SupprimerToutes<TXiLettreEnvoyee>(B, SEtapeCourriers, u"LettreEnvoyee", &GetServiceLettreEnvoyee,
+                                             [](IServiceLettreEnvoyee& S, O Op) { return S.SupprimerToutes(Op); });
+  Refus += SupprimerTableau<TXiCahierDeTexte>(B, SEtapeCahiers, u"CahierDeTexte", &GetServiceCahierDeTexte,
+                                              [](IServiceCahierDeTexte& S, A T, O Op) { return S.SupprimerTableau(T, false, Op); });
+  Refus += SupprimerTableau<TXiAbsenceRessource>(B, SEtapeAbsencesProfesseurs, u"AbsenceRessource", &GetServiceAbsenceRessource,
+                                                 [](IServiceAbsenceRessource& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
+  Refus += SupprimerTableau<TXiStage>(B, SEtapeStages, u"Stage", &GetServiceStage,
+                                      [](IServiceStage& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
+  Refus += SupprimerTableau<TXiOffreDeStage>(B, SEtapeStages, u"OffreDeStage", &GetServiceOffreDeStage,
+                                             [](IServiceOffreDeStage& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
+  Refus += SupprimerTableau<TXiSessionDeStage>(B, SEtapeStages, u"SessionDeStage", &GetServiceSessionDeStage,
+                                               [](IServiceSessionDeStage& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
+  Refus += SupprimerTableau<TXiRelationElevePilierDeCompetence>(
+      B, SEtapeCompetences, u"RelationElevePilierDeCompetence", &GetServiceRelationElevePilierDeCompetence,
+      [](IServiceRelationElevePilierDeCompetence& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
+  Refus += SupprimerTableau<TXiEvaluation>(B, SEtapeCompetences, u"Evaluation", &GetServiceEvaluation,
+                                           [](IServiceEvaluation& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
+  Refus += SupprimerUnParUn<TXiOrientationEleve>(B, SEtapeOrientations, u"OrientationEleve", &GetServiceOrientationEleve,
+                                                 [](IServiceOrientationEleve& S, Cardinal N) { S.Supprimer(N); });
 
   // The students: deleted, or only unlinked from their classes and groups; the call's own
   // refusals are not journalled here (the service answers them).
@@ -202,8 +310,28 @@ Integer NettoyerBase(TNetBase& ANetBase, const TOptionsNettoyage& AOptions, cons
     });
   }
 
+  Refus += SupprimerTableau<TXiAppreciation>(B, SEtapeAppreciations, u"Appreciation", &GetServiceAppreciation,
+                                             [](IServiceAppreciation& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
+  Refus += SupprimerUnParUn<TXiRelationPeriodeNotationEleve>(
+      B, SEtapeAppreciations, u"RelationPeriodeNotationEleve", &GetServiceRelationPeriodeNotationEleve,
+      [](IServiceRelationPeriodeNotationEleve& S, Cardinal N) { S.Supprimer(N); });
+  Refus += SupprimerUnParUn<TXiAppreciationAnnuelle>(B, SEtapeAppreciationsAnnuelles, u"AppreciationAnnuelle",
+                                                     &GetServiceAppreciationAnnuelle,
+                                                     [](IServiceAppreciationAnnuelle& S, Cardinal N) { S.Supprimer(N); });
+  Refus += SupprimerTableau<TXiBasesProfesseurs>(
+      B, SEtapeBasesProfesseurs, u"BasesProfesseurs", &GetServiceBasesProfesseurs,
+      [](IServiceBasesProfesseurs& S, A T, O Op) { return S.SupprimerTableauInfosBaseProf(T, Op); });
   Refus += SupprimerUnParUn<TXiJourFerie>(B, SEtapeJoursFeries, u"JourFerie", &GetServiceJourFerie,
                                           [](IServiceJourFerie& S, Cardinal N) { S.Supprimer(N); });
+
+  Refus += SupprimerTableau<TXiRelationEleveService>(B, SEtapeBonus, u"RelationEleveService", &GetServiceRelationEleveService,
+                                                     [](IServiceRelationEleveService& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
+  Refus += SupprimerUnParUn<TXiInformationBase>(B, SEtapeCorrespondances, u"InformationBase", &GetServiceInformationBase,
+                                                [](IServiceInformationBase& S, Cardinal N) { S.Supprimer(N); });
+  Refus += SupprimerTableau<TXiAbsenceInternat>(B, SEtapeCorrespondances, u"AbsenceInternat", &GetServiceAbsenceInternat,
+                                                [](IServiceAbsenceInternat& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
+  Refus += SupprimerUnParUn<TXiAbsenceRepas>(B, SEtapeCorrespondances, u"AbsenceRepas", &GetServiceAbsenceRepas,
+                                             [](IServiceAbsenceRepas& S, Cardinal N) { S.Supprimer(N); });
 
   TXiService& Services = *Xi->Table<TXiService>();
   if (AOptions.SuppressionService)
@@ -224,7 +352,37 @@ Integer NettoyerBase(TNetBase& ANetBase, const TOptionsNettoyage& AOptions, cons
       return S.AffecterPremiereDate(AOptions.PremierJour, true, false, false, false);
     });
   }
+  // 33. The school-life closing date of each period of a class: the official end of the period of
+  // that name, 0 for any other name; the transcript and report-card publication dates: the
+  // grading period's start and end.
+  if (const TParametresAnnee* Annee = Xi->Parametres<TParametresAnnee>()) {
+    TXiPeriodeNotation& Periodes = *Xi->Table<TXiPeriodeNotation>();
+    for (Cardinal N : PeriodesClasses.ListeNumeros()) {
+      const Cardinal Periode = PeriodesClasses.Lire(N).NumeroPeriodeNotation;
+      const TDateTime Cloture = DateClotureVieScolaire(*Annee, Periodes.GetLibellePeriode(Periode));
+      AppelGarde(&GetServiceRelationPeriodeNotationClasse,
+                 [&](IServiceRelationPeriodeNotationClasse& S) { S.ModifierDateClotureVS(N, Cloture); });
+    }
+    for (Cardinal N : PeriodesClasses.ListeNumeros()) {
+      const Cardinal Periode = PeriodesClasses.Lire(N).NumeroPeriodeNotation;
+      AppelGarde(&GetServiceRelationPeriodeNotationClasse, [&](IServiceRelationPeriodeNotationClasse& S) {
+        S.ModifierDateReleve(N, Periodes.GetDateDebut(Periode));
+      });
+      AppelGarde(&GetServiceRelationPeriodeNotationClasse, [&](IServiceRelationPeriodeNotationClasse& S) {
+        S.ModifierDateBulletin(N, Periodes.GetDateFin(Periode));
+      });
+    }
+  }
   return Refus;
+}
+
+TDateTime DateClotureVieScolaire(const TParametresAnnee& AAnnee, const String& ANomPeriode) {
+  static constexpr std::pair<const char16_t*, TypePeriodeNotationOfficielle> COfficielles[] = {
+      {u"Trimestre 1", PremierTrimestre}, {u"Trimestre 2", SecondTrimestre}, {u"Trimestre 3", TroisiemeTrimestre},
+      {u"Semestre 1", PremierSemestre},   {u"Semestre 2", SecondSemestre},   {u"Annuelle", PeriodeContinue}};
+  for (const auto& [Nom, Periode] : COfficielles)
+    if (ANomPeriode == Nom) return AAnnee.GetDateFinPeriodeNotationOfficielle(Periode);
+  return 0;
 }
 
 }  // namespace qv

@@ -17,7 +17,7 @@
 namespace qv {
 
 class TNetBase;
-class TBaseXiVlt;
+class TParametresAnnee;
 
 struct TOptionsNettoyage {
   bool SuppressionEleve = false;        // students deleted instead of only unlinked from classes and groups
@@ -42,6 +42,11 @@ Cardinal NouvelIdentifiantBase(const TIdentifiantConnu& AConnu);
 // outside the guarded calls fails: the base is then partly cleaned and must not be saved. The
 // number of records that a service refused to delete.
 Integer NettoyerBase(TNetBase& ANetBase, const TOptionsNettoyage& AOptions, const TIdentifiantConnu& AConnu);
+
+// The school-life closing date of the period of a class named ANomPeriode: "Trimestre 1",
+// "Trimestre 2", "Trimestre 3", "Semestre 1", "Semestre 2" and "Annuelle" give the end of the
+// year's official periods 1 to 6, any other name 0.
+TDateTime DateClotureVieScolaire(const TParametresAnnee& AAnnee, const String& ANomPeriode);
 
 // A step's hook for the tests (called with each step's text before it runs); none by default.
 void DefinirSuiviEtapesNettoyage(std::function<void(const String& AEtape)> ASuivi);

@@ -13,6 +13,8 @@
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Propriete.h"
+#include "school/tables/assessment/TableDor_PeriodeNotation.h"
+#include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_JourFerie.h"
 #include "school/tables/core/TableDor_Matiere.h"
@@ -140,6 +142,47 @@ TEST_F(NettoyageBase, UneSuppressionRefuseeResteEtEstJournalisee) {
   // The steps after it ran.
   EXPECT_TRUE(EtapeVue(u"Traitement des données en cours") || EtapeVue(u"Suppressions des relations avec les classes et les groupes"));
   EXPECT_EQ(Xi().Table<TXiRelationRessourceEleve>()->NombreArticles(), 0);
+}
+
+// The closing date by the period's name: the second official period for "Trimestre 2", 0 for
+// a name that is none of the six; the council dates and the locks cleared.
+TEST_F(NettoyageBase, LaDateDeClotureSuitLeNomDeLaPeriode) {
+  TXiPeriodeNotation& Periodes = *Xi().Table<TXiPeriodeNotation>();
+  TXiRelationPeriodeNotationClasse& Relations = *Xi().Table<TXiRelationPeriodeNotationClasse>();
+  const Cardinal Classe6A = Xi().Table<TXiClasse>()->ChercherParNomExact(u"6A");
+  std::vector<std::pair<String, Cardinal>> Crees;
+  for (const char16_t* Nom : {u"Trimestre 2", u"Bilan", u"Trimestre 4"}) {
+    Cardinal Periode = 0;
+    for (Cardinal N : Periodes.ListeNumeros())
+      if (Periodes.Lire(N).Libelle == Nom) Periode = N;
+    if (Periode == 0) {
+      TypePeriodeNotation P;
+      Periodes.InitialiserContenu(P);
+      P.Libelle = Nom;
+      Periode = Periodes.Creer(P);
+    }
+    ASSERT_NE(Periode, 0u);
+    TypeRelationPeriodeNotationClasse R;
+    Relations.InitialiserContenu(R);
+    R.NumeroClasse = Classe6A;
+    R.NumeroPeriodeNotation = Periode;
+    R.DateClotureVS = 1;
+    R.DateConseilSaisie = 2;
+    R.NoteCloturee = true;
+    Crees.emplace_back(Nom, Relations.Creer(R));
+    ASSERT_NE(Crees.back().second, 0u);
+  }
+  Nettoyer({});
+  const TParametresAnnee& Annee = *Xi().Parametres<TParametresAnnee>();
+  const TDateTime Second = Annee.GetDateFinPeriodeNotationOfficielle(SecondTrimestre);
+  ASSERT_NE(Second, 0);
+  EXPECT_EQ(DateClotureVieScolaire(Annee, u"Trimestre 2"), Second);
+  for (const auto& [Nom, N] : Crees) {
+    const TypeRelationPeriodeNotationClasse R = Relations.Lire(N);
+    EXPECT_EQ(R.DateClotureVS, Nom == u"Trimestre 2" ? Second : 0) << StringVersUtf8(Nom);
+    EXPECT_EQ(R.DateConseilSaisie, 0);
+    EXPECT_FALSE(R.NoteCloturee);
+  }
 }
 
 TEST(NouvelIdentifiantBase, TireDeNouveauTantQuUneBaseConnueLAUnJamaisAuDelaDe65534) {
