@@ -24,7 +24,9 @@
 #include "school/services/followup/I_ServicePassageInfirmerie.h"
 #include "school/services/followup/I_ServiceSessionDeStage.h"
 #include "school/services/followup/I_ServiceStage.h"
+#include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/teaching/I_ServiceInformationBase.h"
+#include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/assessment/TableDor_AbsenceInternat.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_Appreciation.h"
@@ -79,6 +81,8 @@ namespace qv {
 
 QV_RESOURCESTRING(SNettoyageRefus, u"Nettoyage : %s, table %s, ident %s conservé")
 QV_RESOURCESTRING(SNettoyageTitre, u"Construction d'une base à partir de celle de l'année précédente")
+QV_RESOURCESTRING(SNettoyageHistoriqueNonConstruit,
+                  u"L'archivage des moyennes pour le suivi pluriannuel n'est pas encore disponible : relancez sans --historique.")
 QV_RESOURCESTRING(SNettoyageIdentifiantsEpuises, u"Aucun identifiant de base libre")
 QV_RESOURCESTRING(SEtapeDeverrouillage, u"Déverrouillage des périodes")
 QV_RESOURCESTRING(SEtapeInfirmerie, u"Suppression des passages à l'infirmerie")
@@ -93,6 +97,7 @@ QV_RESOURCESTRING(SEtapeOrientations, u"Suppression des orientations des élève
 QV_RESOURCESTRING(SEtapeAppreciations, u"Suppression des appréciations")
 QV_RESOURCESTRING(SEtapeAppreciationsAnnuelles, u"Suppression des appréciations annuelles")
 QV_RESOURCESTRING(SEtapeBasesProfesseurs, u"Suppressions des informations des bases professeurs")
+QV_RESOURCESTRING(SEtapeCours, u"Suppression des cours")
 QV_RESOURCESTRING(SEtapeBonus, u"Suppression des bonus")
 QV_RESOURCESTRING(SEtapeDevoirs, u"Suppression des devoirs")
 QV_RESOURCESTRING(SEtapeAbsences, u"Suppression des absences")
@@ -214,6 +219,9 @@ Integer NettoyerBase(TNetBase& ANetBase, const TOptionsNettoyage& AOptions, cons
   auto* NetBase = dynamic_cast<TNetBaseVlt*>(&ANetBase);
   TBaseXiVlt* Xi = NetBase ? NetBase->GetBaseXiVlt() : nullptr;
   if (!Xi) throw EInvalidCast(u"TNetBaseVlt");
+  // The multi-year history's archiving is not built: refused before anything changes rather
+  // than skipped.
+  if (AOptions.CompleterHistorique) throw Exception(Texte(SNettoyageHistoriqueNonConstruit));
   const Integer Precedente = GetNumeroBaseCourante();
   SetNumeroBaseCourante(ANetBase.GetNumeroBase());
   struct TRetour {
@@ -321,6 +329,19 @@ Integer NettoyerBase(TNetBase& ANetBase, const TOptionsNettoyage& AOptions, cons
   Refus += SupprimerTableau<TXiBasesProfesseurs>(
       B, SEtapeBasesProfesseurs, u"BasesProfesseurs", &GetServiceBasesProfesseurs,
       [](IServiceBasesProfesseurs& S, A T, O Op) { return S.SupprimerTableauInfosBaseProf(T, Op); });
+  // 25. Every course as one list (a refusal of any course is the call's failure), then no
+  // weekly hours for any service.
+  {
+    Etape(SEtapeCours);
+    TXiCours& Cours = *Xi->Table<TXiCours>();
+    const TCardinalDynArray Numeros = Cours.ListeNumeros();
+    const std::vector<Cardinal> Idents = IdentsDe(Cours, Numeros);
+    if (!Numeros.empty())
+      AppelGardeSpecial(&GetServiceCours, [&](IServiceCours& S) { return S.Supprimer(Numeros, {}).empty(); });
+    Refus += JournaliserRefus(SEtapeCours, u"Cours", Cours, Numeros, Idents);
+    for (Cardinal N : Xi->Table<TXiService>()->ListeNumeros())
+      AppelGarde(&GetServiceService, [N](IServiceService& S) { S.ModifierVolumeHoraire(N, 0); });
+  }
   Refus += SupprimerUnParUn<TXiJourFerie>(B, SEtapeJoursFeries, u"JourFerie", &GetServiceJourFerie,
                                           [](IServiceJourFerie& S, Cardinal N) { S.Supprimer(N); });
 

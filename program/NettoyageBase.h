@@ -38,7 +38,8 @@ using TIdentifiantConnu = std::function<bool(Cardinal AIdentifiant)>;
 Cardinal NouvelIdentifiantBase(const TIdentifiantConnu& AConnu);
 
 // Cleans the loaded base, its steps in order (the base is made the current one meanwhile). The
-// steps whose services are not built yet run through their stand-ins. Raises when a step
+// averages' archiving (CompleterHistorique) is not built: asked, it raises before anything
+// changes. Raises when a step
 // outside the guarded calls fails: the base is then partly cleaned and must not be saved. The
 // number of records that a service refused to delete.
 Integer NettoyerBase(TNetBase& ANetBase, const TOptionsNettoyage& AOptions, const TIdentifiantConnu& AConnu);
