@@ -24,6 +24,11 @@
 #include "school/services/followup/I_ServicePassageInfirmerie.h"
 #include "school/services/followup/I_ServiceSessionDeStage.h"
 #include "school/services/followup/I_ServiceStage.h"
+#include "school/services/communication/I_ServicesInternetRelationsPublics.h"
+#include "school/services/followup/I_ServiceStatsUtilisateurInternet.h"
+#include "school/tables/contacts/TableDor_InternetRelationActualitePublic.h"
+#include "school/tables/contacts/TableDor_InternetRelationEvenementPublic.h"
+#include "school/tables/contacts/TableDor_StatsUtilisateurInternet.h"
 #include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/teaching/I_ServiceInformationBase.h"
 #include "school/tables/core/TableDor_Cours.h"
@@ -97,6 +102,7 @@ QV_RESOURCESTRING(SEtapeOrientations, u"Suppression des orientations des élève
 QV_RESOURCESTRING(SEtapeAppreciations, u"Suppression des appréciations")
 QV_RESOURCESTRING(SEtapeAppreciationsAnnuelles, u"Suppression des appréciations annuelles")
 QV_RESOURCESTRING(SEtapeBasesProfesseurs, u"Suppressions des informations des bases professeurs")
+QV_RESOURCESTRING(SEtapeInternet, u"Suppression des images des catégories des actualités")
 QV_RESOURCESTRING(SEtapeCours, u"Suppression des cours")
 QV_RESOURCESTRING(SEtapeBonus, u"Suppression des bonus")
 QV_RESOURCESTRING(SEtapeDevoirs, u"Suppression des devoirs")
@@ -365,6 +371,18 @@ Integer NettoyerBase(TNetBase& ANetBase, const TOptionsNettoyage& AOptions, cons
                                             return Services.ArticleExiste(N) && !Services.EstServiceDeMatiere(N) &&
                                                    !Services.EstEnCoEnseignement(N);
                                           });
+
+  // 30. The web content whose services exist: the news and events audiences, the users'
+  // statistics.
+  Refus += SupprimerTableau<TXiInternetRelationActualitePublic>(
+      B, SEtapeInternet, u"InternetRelationActualitePublic", &GetServiceInternetRelationActualitePublic,
+      [](IServiceInternetRelationActualitePublic& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
+  Refus += SupprimerUnParUn<TXiStatsUtilisateurInternet>(B, SEtapeInternet, u"StatsUtilisateurInternet",
+                                                         &GetServiceStatsUtilisateurInternet,
+                                                         [](IServiceStatsUtilisateurInternet& S, Cardinal N) { S.Supprimer(N); });
+  Refus += SupprimerTableau<TXiInternetRelationEvenementPublic>(
+      B, SEtapeInternet, u"InternetRelationEvenementPublic", &GetServiceInternetRelationEvenementPublic,
+      [](IServiceInternetRelationEvenementPublic& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
 
   // The new year's first day.
   if (AOptions.PremierJour != 0) {
