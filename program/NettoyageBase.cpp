@@ -244,6 +244,10 @@ Integer NettoyerBase(TNetBase& ANetBase, const TOptionsNettoyage& AOptions, cons
 
   using O = TypeOptionOperationTableau;
   using A = const TCardinalDynArray&;
+  // The three usual deletions, for any service that has them.
+  const auto Tableau = [](auto& S, A T, O Op) { return S.SupprimerTableau(T, Op); };
+  const auto Toutes = [](auto& S, O Op) { return S.SupprimerToutes(Op); };
+  const auto UnParUn = [](auto& S, Cardinal N) { S.Supprimer(N); };
   TXiRelationPeriodeNotationClasse& PeriodesClasses = *Xi->Table<TXiRelationPeriodeNotationClasse>();
   // 3. The periods' marks and appraisals unlocked.
   Etape(SEtapeDeverrouillage);
@@ -253,22 +257,15 @@ Integer NettoyerBase(TNetBase& ANetBase, const TOptionsNettoyage& AOptions, cons
     AppelGarde(&GetServiceRelationPeriodeNotationClasse,
                [N](IServiceRelationPeriodeNotationClasse& S) { S.ModifierApprCloture(N, false); });
   }
-  Refus += SupprimerTableau<TXiDevoir>(B, SEtapeDevoirs, u"Devoir", &GetServiceDevoir,
-                                       [](IServiceDevoir& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
-  Refus += SupprimerTableau<TXiAbsenceEleve>(B, SEtapeAbsences, u"AbsenceEleve", &GetServiceAbsenceEleve,
-                                             [](IServiceAbsenceEleve& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
-  Refus += SupprimerTableau<TXiRetard>(B, SEtapeRetards, u"Retard", &GetServiceRetard,
-                                       [](IServiceRetard& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
-  Refus += SupprimerTableau<TXiDispense>(B, SEtapeDispenses, u"Dispense", &GetServiceDispense,
-                                         [](IServiceDispense& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
+  Refus += SupprimerTableau<TXiDevoir>(B, SEtapeDevoirs, u"Devoir", &GetServiceDevoir, Tableau);
+  Refus += SupprimerTableau<TXiAbsenceEleve>(B, SEtapeAbsences, u"AbsenceEleve", &GetServiceAbsenceEleve, Tableau);
+  Refus += SupprimerTableau<TXiRetard>(B, SEtapeRetards, u"Retard", &GetServiceRetard, Tableau);
+  Refus += SupprimerTableau<TXiDispense>(B, SEtapeDispenses, u"Dispense", &GetServiceDispense, Tableau);
   Refus += SupprimerUnParUn<TXiPassageInfirmerie>(B, SEtapeInfirmerie, u"PassageInfirmerie", &GetServicePassageInfirmerie,
-                                                  [](IServicePassageInfirmerie& S, Cardinal N) { S.Supprimer(N); });
-  Refus += SupprimerToutes<TXiPunition>(B, SEtapePunitions, u"Punition", &GetServicePunition,
-                                        [](IServicePunition& S, O Op) { return S.SupprimerToutes(Op); });
-  Refus += SupprimerToutes<TXiSanction>(B, SEtapeSanctions, u"Sanction", &GetServiceSanction,
-                                        [](IServiceSanction& S, O Op) { return S.SupprimerToutes(Op); });
-  Refus += SupprimerTableau<TXiDossier>(B, SEtapeDossiers, u"Dossier", &GetServiceDossier,
-                                        [](IServiceDossier& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
+                                                  UnParUn);
+  Refus += SupprimerToutes<TXiPunition>(B, SEtapePunitions, u"Punition", &GetServicePunition, Toutes);
+  Refus += SupprimerToutes<TXiSanction>(B, SEtapeSanctions, u"Sanction", &GetServiceSanction, Toutes);
+  Refus += SupprimerTableau<TXiDossier>(B, SEtapeDossiers, u"Dossier", &GetServiceDossier, Tableau);
 
   // 12. In the tables themselves: no principal teachers, no council date entered. A failure here
   // stops the cleaning.
@@ -290,26 +287,20 @@ Integer NettoyerBase(TNetBase& ANetBase, const TOptionsNettoyage& AOptions, cons
     }
   }
   Refus += SupprimerToutes<TXiCommunication>(B, SEtapeCorrespondances, u"Communication", &GetServiceCommunication,
-                                             [](IServiceCommunication& S, O Op) { return S.SupprimerToutes(Op); });
-  Refus += SupprimerToutes<TXiLettreEnvoyee>(B, SEtapeCourriers, u"LettreEnvoyee", &GetServiceLettreEnvoyee,
-                                             [](IServiceLettreEnvoyee& S, O Op) { return S.SupprimerToutes(Op); });
+                                             Toutes);
+  Refus += SupprimerToutes<TXiLettreEnvoyee>(B, SEtapeCourriers, u"LettreEnvoyee", &GetServiceLettreEnvoyee, Toutes);
   Refus += SupprimerTableau<TXiCahierDeTexte>(B, SEtapeCahiers, u"CahierDeTexte", &GetServiceCahierDeTexte,
                                               [](IServiceCahierDeTexte& S, A T, O Op) { return S.SupprimerTableau(T, false, Op); });
   Refus += SupprimerTableau<TXiAbsenceRessource>(B, SEtapeAbsencesProfesseurs, u"AbsenceRessource", &GetServiceAbsenceRessource,
-                                                 [](IServiceAbsenceRessource& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
-  Refus += SupprimerTableau<TXiStage>(B, SEtapeStages, u"Stage", &GetServiceStage,
-                                      [](IServiceStage& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
-  Refus += SupprimerTableau<TXiOffreDeStage>(B, SEtapeStages, u"OffreDeStage", &GetServiceOffreDeStage,
-                                             [](IServiceOffreDeStage& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
-  Refus += SupprimerTableau<TXiSessionDeStage>(B, SEtapeStages, u"SessionDeStage", &GetServiceSessionDeStage,
-                                               [](IServiceSessionDeStage& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
+                                                 Tableau);
+  Refus += SupprimerTableau<TXiStage>(B, SEtapeStages, u"Stage", &GetServiceStage, Tableau);
+  Refus += SupprimerTableau<TXiOffreDeStage>(B, SEtapeStages, u"OffreDeStage", &GetServiceOffreDeStage, Tableau);
+  Refus += SupprimerTableau<TXiSessionDeStage>(B, SEtapeStages, u"SessionDeStage", &GetServiceSessionDeStage, Tableau);
   Refus += SupprimerTableau<TXiRelationElevePilierDeCompetence>(
-      B, SEtapeCompetences, u"RelationElevePilierDeCompetence", &GetServiceRelationElevePilierDeCompetence,
-      [](IServiceRelationElevePilierDeCompetence& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
-  Refus += SupprimerTableau<TXiEvaluation>(B, SEtapeCompetences, u"Evaluation", &GetServiceEvaluation,
-                                           [](IServiceEvaluation& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
+      B, SEtapeCompetences, u"RelationElevePilierDeCompetence", &GetServiceRelationElevePilierDeCompetence, Tableau);
+  Refus += SupprimerTableau<TXiEvaluation>(B, SEtapeCompetences, u"Evaluation", &GetServiceEvaluation, Tableau);
   Refus += SupprimerUnParUn<TXiOrientationEleve>(B, SEtapeOrientations, u"OrientationEleve", &GetServiceOrientationEleve,
-                                                 [](IServiceOrientationEleve& S, Cardinal N) { S.Supprimer(N); });
+                                                 UnParUn);
 
   // The students: deleted, or only unlinked from their classes and groups; the call's own
   // refusals are not journalled here (the service answers them).
@@ -324,14 +315,11 @@ Integer NettoyerBase(TNetBase& ANetBase, const TOptionsNettoyage& AOptions, cons
     });
   }
 
-  Refus += SupprimerTableau<TXiAppreciation>(B, SEtapeAppreciations, u"Appreciation", &GetServiceAppreciation,
-                                             [](IServiceAppreciation& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
+  Refus += SupprimerTableau<TXiAppreciation>(B, SEtapeAppreciations, u"Appreciation", &GetServiceAppreciation, Tableau);
   Refus += SupprimerUnParUn<TXiRelationPeriodeNotationEleve>(
-      B, SEtapeAppreciations, u"RelationPeriodeNotationEleve", &GetServiceRelationPeriodeNotationEleve,
-      [](IServiceRelationPeriodeNotationEleve& S, Cardinal N) { S.Supprimer(N); });
+      B, SEtapeAppreciations, u"RelationPeriodeNotationEleve", &GetServiceRelationPeriodeNotationEleve, UnParUn);
   Refus += SupprimerUnParUn<TXiAppreciationAnnuelle>(B, SEtapeAppreciationsAnnuelles, u"AppreciationAnnuelle",
-                                                     &GetServiceAppreciationAnnuelle,
-                                                     [](IServiceAppreciationAnnuelle& S, Cardinal N) { S.Supprimer(N); });
+                                                     &GetServiceAppreciationAnnuelle, UnParUn);
   Refus += SupprimerTableau<TXiBasesProfesseurs>(
       B, SEtapeBasesProfesseurs, u"BasesProfesseurs", &GetServiceBasesProfesseurs,
       [](IServiceBasesProfesseurs& S, A T, O Op) { return S.SupprimerTableauInfosBaseProf(T, Op); });
@@ -348,26 +336,25 @@ Integer NettoyerBase(TNetBase& ANetBase, const TOptionsNettoyage& AOptions, cons
     for (Cardinal N : Xi->Table<TXiService>()->ListeNumeros())
       AppelGarde(&GetServiceService, [N](IServiceService& S) { S.ModifierVolumeHoraire(N, 0); });
   }
-  Refus += SupprimerUnParUn<TXiJourFerie>(B, SEtapeJoursFeries, u"JourFerie", &GetServiceJourFerie,
-                                          [](IServiceJourFerie& S, Cardinal N) { S.Supprimer(N); });
+  Refus += SupprimerUnParUn<TXiJourFerie>(B, SEtapeJoursFeries, u"JourFerie", &GetServiceJourFerie, UnParUn);
 
   Refus += SupprimerTableau<TXiRelationEleveService>(B, SEtapeBonus, u"RelationEleveService", &GetServiceRelationEleveService,
-                                                     [](IServiceRelationEleveService& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
+                                                     Tableau);
   Refus += SupprimerUnParUn<TXiInformationBase>(B, SEtapeCorrespondances, u"InformationBase", &GetServiceInformationBase,
-                                                [](IServiceInformationBase& S, Cardinal N) { S.Supprimer(N); });
+                                                UnParUn);
   Refus += SupprimerTableau<TXiAbsenceInternat>(B, SEtapeCorrespondances, u"AbsenceInternat", &GetServiceAbsenceInternat,
-                                                [](IServiceAbsenceInternat& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
+                                                Tableau);
   Refus += SupprimerUnParUn<TXiAbsenceRepas>(B, SEtapeCorrespondances, u"AbsenceRepas", &GetServiceAbsenceRepas,
-                                             [](IServiceAbsenceRepas& S, Cardinal N) { S.Supprimer(N); });
+                                             UnParUn);
 
   TXiService& Services = *Xi->Table<TXiService>();
   if (AOptions.SuppressionService)
     Refus += SupprimerUnParUn<TXiService>(B, SEtapeServices, u"Service", &GetServiceService,
-                                          [](IServiceService& S, Cardinal N) { S.Supprimer(N); },
+                                          UnParUn,
                                           [&](Cardinal N) { return Services.ArticleExiste(N); });
   else if (AOptions.SuppressionSousService)
     Refus += SupprimerUnParUn<TXiService>(B, SEtapeSousServices, u"Service", &GetServiceService,
-                                          [](IServiceService& S, Cardinal N) { S.Supprimer(N); }, [&](Cardinal N) {
+                                          UnParUn, [&](Cardinal N) {
                                             return Services.ArticleExiste(N) && !Services.EstServiceDeMatiere(N) &&
                                                    !Services.EstEnCoEnseignement(N);
                                           });
@@ -375,14 +362,11 @@ Integer NettoyerBase(TNetBase& ANetBase, const TOptionsNettoyage& AOptions, cons
   // 30. The web content whose services exist: the news and events audiences, the users'
   // statistics.
   Refus += SupprimerTableau<TXiInternetRelationActualitePublic>(
-      B, SEtapeInternet, u"InternetRelationActualitePublic", &GetServiceInternetRelationActualitePublic,
-      [](IServiceInternetRelationActualitePublic& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
+      B, SEtapeInternet, u"InternetRelationActualitePublic", &GetServiceInternetRelationActualitePublic, Tableau);
   Refus += SupprimerUnParUn<TXiStatsUtilisateurInternet>(B, SEtapeInternet, u"StatsUtilisateurInternet",
-                                                         &GetServiceStatsUtilisateurInternet,
-                                                         [](IServiceStatsUtilisateurInternet& S, Cardinal N) { S.Supprimer(N); });
+                                                         &GetServiceStatsUtilisateurInternet, UnParUn);
   Refus += SupprimerTableau<TXiInternetRelationEvenementPublic>(
-      B, SEtapeInternet, u"InternetRelationEvenementPublic", &GetServiceInternetRelationEvenementPublic,
-      [](IServiceInternetRelationEvenementPublic& S, A T, O Op) { return S.SupprimerTableau(T, Op); });
+      B, SEtapeInternet, u"InternetRelationEvenementPublic", &GetServiceInternetRelationEvenementPublic, Tableau);
 
   // The new year's first day.
   if (AOptions.PremierJour != 0) {
