@@ -20,7 +20,9 @@
 #include "school/services/core/I_ServiceCommunication.h"
 #include "school/services/core/I_ServiceRelationPeriodeNotationClasse.h"
 #include "school/services/followup/I_ServiceAbsenceRessource.h"
+#include "school/services/followup/I_ServiceMotifAbsenceRessource.h"
 #include "school/services/followup/I_ServiceOffreDeStage.h"
+#include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
 #include "school/services/followup/I_ServicePassageInfirmerie.h"
 #include "school/services/followup/I_ServiceSessionDeStage.h"
 #include "school/services/followup/I_ServiceStage.h"
@@ -293,6 +295,16 @@ Integer NettoyerBase(TNetBase& ANetBase, const TOptionsNettoyage& AOptions, cons
                                               [](IServiceCahierDeTexte& S, A T, O Op) { return S.SupprimerTableau(T, false, Op); });
   Refus += SupprimerTableau<TXiAbsenceRessource>(B, SEtapeAbsencesProfesseurs, u"AbsenceRessource", &GetServiceAbsenceRessource,
                                                  Tableau);
+  // Then the resources' absence reasons that their table lets go, as one array.
+  {
+    TXiMotifAbsenceRessource& Motifs = *Xi->Table<TXiMotifAbsenceRessource>();
+    TCardinalDynArray Numeros;
+    for (Cardinal N : Motifs.ListeNumeros())
+      if (Motifs.EstSupprimable(N)) Numeros.push_back(N);
+    const std::vector<Cardinal> Idents = IdentsDe(Motifs, Numeros);
+    AppelGardeTableau(&GetServiceMotifAbsenceRessource, Numeros, Tableau);
+    Refus += JournaliserRefus(SEtapeAbsencesProfesseurs, u"MotifAbsenceRessource", Motifs, Numeros, Idents);
+  }
   Refus += SupprimerTableau<TXiStage>(B, SEtapeStages, u"Stage", &GetServiceStage, Tableau);
   Refus += SupprimerTableau<TXiOffreDeStage>(B, SEtapeStages, u"OffreDeStage", &GetServiceOffreDeStage, Tableau);
   Refus += SupprimerTableau<TXiSessionDeStage>(B, SEtapeStages, u"SessionDeStage", &GetServiceSessionDeStage, Tableau);
