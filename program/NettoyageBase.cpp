@@ -154,43 +154,48 @@ std::vector<Cardinal> IdentsDe(TXi& ATable, const TCardinalDynArray& ANumeros) {
   return R;
 }
 
-// Every record of the table, in ascending order, given to the service's array operation (kind T).
-template <class TXi, class I, class F>
-Integer SupprimerTableau(TBaseXiDor& ABase, const TResourceString& AEtape, const char16_t* ANomTable,
-                         TGetterService<I> AGetter, F&& AOperation) {
-  Etape(AEtape);
-  TXi& Table = *ABase.Table<TXi>();
-  const TCardinalDynArray Numeros = Table.ListeNumeros();
-  const std::vector<Cardinal> Idents = IdentsDe(Table, Numeros);
-  AppelGardeTableau(AGetter, Numeros, AOperation);
-  return JournaliserRefus(AEtape, ANomTable, Table, Numeros, Idents);
-}
-
-// The service's whole-table operation (kind A).
-template <class TXi, class I, class F>
-Integer SupprimerToutes(TBaseXiDor& ABase, const TResourceString& AEtape, const char16_t* ANomTable,
-                        TGetterService<I> AGetter, F&& AOperation) {
-  Etape(AEtape);
-  TXi& Table = *ABase.Table<TXi>();
-  const TCardinalDynArray Numeros = Table.ListeNumeros();
-  const std::vector<Cardinal> Idents = IdentsDe(Table, Numeros);
-  AppelGardeToutes(AGetter, AOperation);
-  return JournaliserRefus(AEtape, ANomTable, Table, Numeros, Idents);
-}
-
-// The records AChoisir keeps, one service call each (kind P), in ascending order.
-template <class TXi, class I, class F>
-Integer SupprimerUnParUn(TBaseXiDor& ABase, const TResourceString& AEtape, const char16_t* ANomTable,
-                         TGetterService<I> AGetter, F&& AOperation,
-                         const std::function<bool(Cardinal)>& AChoisir = {}) {
+// The step's records of the table (those AChoisir keeps, in ascending order) given to
+// ASupprimer; those still there afterwards journalled. Their number.
+template <class TXi, class F>
+Integer SupprimerEtJournaliser(TBaseXiDor& ABase, const TResourceString& AEtape, const char16_t* ANomTable,
+                               F&& ASupprimer, const std::function<bool(Cardinal)>& AChoisir = {}) {
   Etape(AEtape);
   TXi& Table = *ABase.Table<TXi>();
   TCardinalDynArray Numeros;
   for (Cardinal N : Table.ListeNumeros())
     if (!AChoisir || AChoisir(N)) Numeros.push_back(N);
   const std::vector<Cardinal> Idents = IdentsDe(Table, Numeros);
-  for (Cardinal N : Numeros) AppelGarde(AGetter, [&](I& S) { AOperation(S, N); });
+  ASupprimer(static_cast<const TCardinalDynArray&>(Numeros));
   return JournaliserRefus(AEtape, ANomTable, Table, Numeros, Idents);
+}
+
+// Every record of the table given to the service's array operation (kind T).
+template <class TXi, class I, class F>
+Integer SupprimerTableau(TBaseXiDor& ABase, const TResourceString& AEtape, const char16_t* ANomTable,
+                         TGetterService<I> AGetter, F&& AOperation, const std::function<bool(Cardinal)>& AChoisir = {}) {
+  return SupprimerEtJournaliser<TXi>(
+      ABase, AEtape, ANomTable, [&](const TCardinalDynArray& L) { AppelGardeTableau(AGetter, L, AOperation); }, AChoisir);
+}
+
+// The service's whole-table operation (kind A).
+template <class TXi, class I, class F>
+Integer SupprimerToutes(TBaseXiDor& ABase, const TResourceString& AEtape, const char16_t* ANomTable,
+                        TGetterService<I> AGetter, F&& AOperation) {
+  return SupprimerEtJournaliser<TXi>(ABase, AEtape, ANomTable,
+                                     [&](const TCardinalDynArray&) { AppelGardeToutes(AGetter, AOperation); });
+}
+
+// The records AChoisir keeps, one service call each (kind P).
+template <class TXi, class I, class F>
+Integer SupprimerUnParUn(TBaseXiDor& ABase, const TResourceString& AEtape, const char16_t* ANomTable,
+                         TGetterService<I> AGetter, F&& AOperation,
+                         const std::function<bool(Cardinal)>& AChoisir = {}) {
+  return SupprimerEtJournaliser<TXi>(
+      ABase, AEtape, ANomTable,
+      [&](const TCardinalDynArray& L) {
+        for (Cardinal N : L) AppelGarde(AGetter, [&](I& S) { AOperation(S, N); });
+      },
+      AChoisir);
 }
 }  // namespace
 
@@ -296,15 +301,10 @@ Integer NettoyerBase(TNetBase& ANetBase, const TOptionsNettoyage& AOptions, cons
   Refus += SupprimerTableau<TXiAbsenceRessource>(B, SEtapeAbsencesProfesseurs, u"AbsenceRessource", &GetServiceAbsenceRessource,
                                                  Tableau);
   // Then the resources' absence reasons that their table lets go, as one array.
-  {
-    TXiMotifAbsenceRessource& Motifs = *Xi->Table<TXiMotifAbsenceRessource>();
-    TCardinalDynArray Numeros;
-    for (Cardinal N : Motifs.ListeNumeros())
-      if (Motifs.EstSupprimable(N)) Numeros.push_back(N);
-    const std::vector<Cardinal> Idents = IdentsDe(Motifs, Numeros);
-    AppelGardeTableau(&GetServiceMotifAbsenceRessource, Numeros, Tableau);
-    Refus += JournaliserRefus(SEtapeAbsencesProfesseurs, u"MotifAbsenceRessource", Motifs, Numeros, Idents);
-  }
+  TXiMotifAbsenceRessource& Motifs = *Xi->Table<TXiMotifAbsenceRessource>();
+  Refus += SupprimerTableau<TXiMotifAbsenceRessource>(B, SEtapeAbsencesProfesseurs, u"MotifAbsenceRessource",
+                                                      &GetServiceMotifAbsenceRessource, Tableau,
+                                                      [&](Cardinal N) { return Motifs.EstSupprimable(N); });
   Refus += SupprimerTableau<TXiStage>(B, SEtapeStages, u"Stage", &GetServiceStage, Tableau);
   Refus += SupprimerTableau<TXiOffreDeStage>(B, SEtapeStages, u"OffreDeStage", &GetServiceOffreDeStage, Tableau);
   Refus += SupprimerTableau<TXiSessionDeStage>(B, SEtapeStages, u"SessionDeStage", &GetServiceSessionDeStage, Tableau);
@@ -338,13 +338,9 @@ Integer NettoyerBase(TNetBase& ANetBase, const TOptionsNettoyage& AOptions, cons
   // 25. Every course as one list (a refusal of any course is the call's failure), then no
   // weekly hours for any service.
   {
-    Etape(SEtapeCours);
-    TXiCours& Cours = *Xi->Table<TXiCours>();
-    const TCardinalDynArray Numeros = Cours.ListeNumeros();
-    const std::vector<Cardinal> Idents = IdentsDe(Cours, Numeros);
-    if (!Numeros.empty())
-      AppelGardeSpecial(&GetServiceCours, [&](IServiceCours& S) { return S.Supprimer(Numeros, {}).empty(); });
-    Refus += JournaliserRefus(SEtapeCours, u"Cours", Cours, Numeros, Idents);
+    Refus += SupprimerEtJournaliser<TXiCours>(B, SEtapeCours, u"Cours", [](const TCardinalDynArray& L) {
+      if (!L.empty()) AppelGardeSpecial(&GetServiceCours, [&](IServiceCours& S) { return S.Supprimer(L, {}).empty(); });
+    });
     for (Cardinal N : Xi->Table<TXiService>()->ListeNumeros())
       AppelGarde(&GetServiceService, [N](IServiceService& S) { S.ModifierVolumeHoraire(N, 0); });
   }
