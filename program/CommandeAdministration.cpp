@@ -17,6 +17,10 @@
 #include "program/FichiersServeur.h"
 #include "school/stored/people/OperationsBaseCourante.h"
 #include "program/BaseServie.h"
+#include "program/NettoyageBase.h"
+#include "store/ListeNetBases.h"
+#include "store/NetFichier.h"
+#include "core/base/DateHeure.h"
 #include "app/CmdLine.h"
 #include "program/Modules.h"
 #include "program/ParametresServeur.h"
@@ -42,7 +46,15 @@ QV_RESOURCESTRING(SUsageAdministration,
                   u"Usage : quorvale-admin creer-base [<fichier>] [-mdpentree]\n"
                   u"        quorvale-admin mot-de-passe-spr   (le mot de passe sur la première ligne de l'entrée standard)\n"
                   u"        quorvale-admin archiver-base <base> <zip> [--photos] [--lettres] [--courriers] [--documents] [--journal] [--remplacer]\n"
-                  u"        quorvale-admin restaurer-base <zip> <base> [--remplacer]")
+                  u"        quorvale-admin restaurer-base <zip> <base> [--remplacer]\n"
+                  u"        quorvale-admin nettoyer-base <ancienne> <nouvelle> --premier-jour AAAA-MM-JJ [--supprimer-eleves] "
+                  u"[--supprimer-options] [--supprimer-services|--supprimer-sous-services] [--historique]")
+QV_RESOURCESTRING(SServeurEnCoursNettoyage,
+                  u"Le serveur est en cours d'exécution : une base ne se nettoie que serveur arrêté.")
+QV_RESOURCESTRING(SNettoyageMemeFichier, u"La nouvelle base doit être un autre fichier que celle de l'année précédente.")
+QV_RESOURCESTRING(SNettoyageAncienneAbsente, u"La base %s n'existe pas.")
+QV_RESOURCESTRING(SNettoyageEchec, u"Echec de la construction de la base à partir de celle de l'année précédente : %s")
+QV_RESOURCESTRING(SNettoyageReussi, u"Base %s construite à partir de %s (%s suppressions refusées, voir le journal)")
 QV_RESOURCESTRING(SServeurEnCoursArchive,
                   u"Le serveur est en cours d'exécution : une base ne s'archive ou ne se restaure que serveur arrêté.")
 QV_RESOURCESTRING(SBaseArchivee, u"Base %s archivée dans %s (%s fichiers)")
@@ -349,6 +361,117 @@ int RestaurerBaseCommande() {
   Dire(Texte(SBaseRestauree, {Base}));
   return 0;
 }
+
+// The base identifiers already taken: last year's, and any whose photo or attached-documents
+// folder exists in the data folder.
+bool IdentifiantBaseConnu(Cardinal AIdentifiant, Cardinal AAncien) {
+  if (AIdentifiant == AAncien) return true;
+  const TDossiersArchivageBase D = DossiersArchivageBase(AIdentifiant);
+  for (const String& Dossier : D.DossiersPhotos)
+    if (TDirectory::Exists(Dossier)) return true;
+  return TDirectory::Exists(IncludeTrailingPathDelimiter(D.RacineDocJoints) + D.SousDossierDocJoints) ||
+         TDirectory::Exists(IncludeTrailingPathDelimiter(D.RacineDocJointEtablissement) + D.SousDossierDocJointEtablissement);
+}
+
+// Cleans last year's base into a new one, the server stopped. Last year's base is read
+// read-only (an auxiliary base), so that nothing can be written to its file; the cleaned base
+// is written as a copy under a hidden name beside the new one, then given the new name by a
+// hard link, which fails when the name is taken: the new file appears whole or not at all,
+// and never over a file. QV_POINT_ARRET_NETTOYAGE names a file that the command creates once
+// the copy is written, then waits there: the tests stop it at that point.
+int NettoyerBaseCommande() {
+  String Ancienne, Nouvelle, PremierJour;
+  TOptionsNettoyage Options;
+  bool Correct = true;
+  for (Integer I = 2; I <= TCmdLine::ParamCount() && Correct; ++I) {
+    const String P = TCmdLine::ParamStr(I);
+    if (P == u"--premier-jour" && I < TCmdLine::ParamCount()) PremierJour = TCmdLine::ParamStr(++I);
+    else if (P == u"--supprimer-eleves") Options.SuppressionEleve = true;
+    else if (P == u"--supprimer-options") Options.SuppressionOptionEleve = true;
+    else if (P == u"--supprimer-services") Options.SuppressionService = true;
+    else if (P == u"--supprimer-sous-services") Options.SuppressionSousService = true;
+    else if (P == u"--historique") Options.CompleterHistorique = true;
+    else if (P.rfind(u"--", 0) == 0) Correct = false;
+    else if (Ancienne.empty()) Ancienne = P;
+    else if (Nouvelle.empty()) Nouvelle = P;
+    else Correct = false;
+  }
+  // The date, AAAA-MM-JJ.
+  const std::string Date = StringVersUtf8(PremierJour);
+  unsigned Annee = 0, Mois = 0, Jour = 0;
+  char Reste = 0;
+  if (!Correct || Nouvelle.empty() || Date.size() != 10 ||
+      std::sscanf(Date.c_str(), "%4u-%2u-%2u%c", &Annee, &Mois, &Jour, &Reste) != 3 || Date[4] != '-' || Date[7] != '-' ||
+      !TryEncodeDate(static_cast<Word>(Annee), static_cast<Word>(Mois), static_cast<Word>(Jour), Options.PremierJour)) {
+    std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
+    return 2;
+  }
+  if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursNettoyage));
+  Ancienne = ExpandFileName(Ancienne);
+  Nouvelle = ExpandFileName(Nouvelle);
+  if (Ancienne == Nouvelle) throw Exception(Texte(SNettoyageMemeFichier));
+  if (!TFile::Exists(Ancienne)) throw Exception(Texte(SNettoyageAncienneAbsente, {Ancienne}));
+  if (TFile::Exists(Nouvelle)) throw Exception(Texte(SFichierMotDePasseExistant, {Nouvelle}));
+
+  AssurerInstanciateurBases(nullptr);
+  constexpr Integer CRang = 2;
+  TNetBase* Base = GetListeBases().GetNetBase(CRang);
+  if (!Base) throw Exception(u"Aucun instanciateur de bases");
+  const String Copie = ExtractFilePath(Nouvelle) + u"." + ChangeFileExt(ExtractFileName(Nouvelle), u"") + u"-" +
+                       GenererMotDePasse(8) + ExtractFileExt(Nouvelle);
+  std::vector<String> Copies;
+  Integer Refus = 0;
+  try {
+    TRef<IErreur> Erreur;
+    Base->Ouvrir(Ancienne, {GOF_LectureSeule}, Erreur);
+    if (Erreur && Erreur->EstErreur()) Erreur->Lever();
+    const Cardinal AncienIdentifiant = IdentificateurBaseDeRang(CRang);
+    Refus = NettoyerBase(*Base, Options, [AncienIdentifiant](Cardinal AIdentifiant) {
+      return IdentifiantBaseConnu(AIdentifiant, AncienIdentifiant);
+    });
+    Base->EnregistrerUneCopieSous(Copie, false, Erreur);
+    for (Integer I = 0; I < Base->NombreFichiers(); ++I)
+      Copies.push_back(ChangeFileExt(Copie, u"") + ExtractFileExt(Base->GetFichier(I)->GetNomComplet()));
+    if (Erreur && Erreur->EstErreur()) Erreur->Lever();
+    // Closed without writing: last year's file is never touched.
+    Base->Fermer(false, 0, nullptr, 0);
+    LibererNetBase(CRang);
+    if (const char* PointArret = std::getenv("QV_POINT_ARRET_NETTOYAGE"); PointArret && *PointArret) {
+      const int Fd = ::open(PointArret, O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+      if (Fd >= 0) ::close(Fd);
+      for (;;) ::pause();
+    }
+    // The companions first, the main file last: the new base is there once its main file is.
+    std::vector<String> Liens;
+    for (auto It = Copies.rbegin(); It != Copies.rend(); ++It) {
+      const String Cible = ChangeFileExt(Nouvelle, u"") + ExtractFileExt(*It);
+      if (!TFile::Exists(*It)) continue;
+      if (::link(StringVersUtf8(*It).c_str(), StringVersUtf8(Cible).c_str()) != 0) {
+        const int Code = errno;
+        for (const String& L : Liens) ::unlink(StringVersUtf8(L).c_str());
+        if (Code == EEXIST) throw Exception(Texte(SFichierMotDePasseExistant, {Cible}));
+        throw Exception(Texte(SFichierMotDePasseImpossible, {Cible, Utf8VersString(std::strerror(Code))}));
+      }
+      Liens.push_back(Cible);
+    }
+    ForcerDossierSurDisque(Nouvelle);
+    for (const String& C : Copies) ::unlink(StringVersUtf8(C).c_str());
+  } catch (const Exception& E) {
+    if (GetListeBases().GetNetBase(CRang)) {
+      // Closed without writing, whatever failed.
+      try {
+        if (Base->EstChargee()) Base->Fermer(false, 0, nullptr, 0);
+      } catch (const Exception&) {
+      }
+      LibererNetBase(CRang);
+    }
+    for (const String& C : Copies) ::unlink(StringVersUtf8(C).c_str());
+    ::unlink(StringVersUtf8(Copie).c_str());
+    throw Exception(Texte(SNettoyageEchec, {E.Message()}));
+  }
+  Dire(Texte(SNettoyageReussi, {Nouvelle, Ancienne, IntToStr(Refus)}));
+  return 0;
+}
 }  // namespace
 
 int ExecuterCommandeAdministration(std::vector<String> AParametres) {
@@ -361,7 +484,7 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres) {
     DemarrerModulesProgramme();
     const String Commande = TCmdLine::ParamStr(1);
     if (Commande != u"creer-base" && Commande != u"mot-de-passe-spr" && Commande != u"archiver-base" &&
-        Commande != u"restaurer-base") {
+        Commande != u"restaurer-base" && Commande != u"nettoyer-base") {
       std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
       Code = 2;
     } else {
@@ -370,6 +493,7 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres) {
         Code = Commande == u"creer-base"       ? CreerBase()
                : Commande == u"archiver-base" ? ArchiverBaseCommande()
                : Commande == u"restaurer-base" ? RestaurerBaseCommande()
+               : Commande == u"nettoyer-base"  ? NettoyerBaseCommande()
                                                : ChangerMotDePasseSuperviseur();
       } catch (...) {
         TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);

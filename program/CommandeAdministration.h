@@ -5,6 +5,8 @@
 //   quorvale-admin mot-de-passe-spr
 //   quorvale-admin archiver-base <base> <zip> [--photos] [--lettres] [--courriers] [--documents] [--journal] [--remplacer]
 //   quorvale-admin restaurer-base <zip> <base> [--remplacer]
+//   quorvale-admin nettoyer-base <ancienne> <nouvelle> --premier-jour AAAA-MM-JJ [--supprimer-eleves]
+//                  [--supprimer-options] [--supprimer-services|--supprimer-sous-services] [--historique]
 //
 // creates a base file through the server's instantiator of bases (never over a file that
 // exists), gives the supervisor "SPR" of the users base "Vlt2011.profils" a password and names
@@ -24,7 +26,9 @@
 // the zip (an existing zip replaced only with --remplacer, whole or not at all); restaurer-base
 // checks the whole zip, stages every file and only then places them, the base's files renamed
 // after the target (an existing base replaced only with --remplacer, the files replaced kept as
-// ".bak"). Each is refused while the server runs (its instance slot is held, and taken by the
+// ".bak"); nettoyer-base builds a new year's base from last year's (program/NettoyageBase.h),
+// last year's file read only and never written, the new file made whole under a name that was
+// free, never over a file. Each is refused while the server runs (its instance slot is held, and taken by the
 // command meanwhile). Messages on the standard output (errors on the error output); exit code
 // 0 on success, 1 on failure, 2 for a wrong command line.
 #pragma once

@@ -5,6 +5,7 @@
 #include "admin/OrdreGetStreamBase.h"
 #include "school/services/communication/I_ServiceFichierExterne.h"
 #include "program/GestionFluxNetBase.h"
+#include "school/served/NetBaseClientServeurVLT.h"
 #include "services/DefinitionProtocole.h"
 #include "store/ListeNetBases.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
@@ -118,13 +119,22 @@ bool TFournisseurFichiersExternes::FinConnexion(Cardinal AIdentConnexion) {
 }
 
 namespace {
+// The provider of a served base made without one (by another instantiator).
 TRef<TFournisseurFichiersExternes>& FournisseurServi() {
   static TRef<TFournisseurFichiersExternes> GFournisseur;
   return GFournisseur;
 }
 
+// The served base's own provider, when it has one.
+TRef<IFournisseurFichiersExternes> FournisseurDeLaBaseServie() {
+  auto* Servie = dynamic_cast<TVltNetBaseServeur*>(GetNetBaseParNumero(0));
+  return Servie ? Supports<IFournisseurFichiersExternes>(Servie->GetFournisseurFichiersExternes().get())
+                : TRef<IFournisseurFichiersExternes>();
+}
+
 TRef<IFournisseurFichiersExternes> FournisseurDe(Cardinal ABase) {
   if (ABase != 0 || !EstNetBaseChargee(0)) return {};
+  if (TRef<IFournisseurFichiersExternes> Propre = FournisseurDeLaBaseServie()) return Propre;
   TBaseXi* Xi = GetBaseXiParNumero(0);
   TRef<TFournisseurFichiersExternes>& F = FournisseurServi();
   if (!Xi) return {};
@@ -149,6 +159,7 @@ void RetirerOrdresFluxBase() {
 }
 
 void FinConnexionFichiersExternes(Cardinal AIdentConnexion) {
+  if (const TRef<IFournisseurFichiersExternes> Propre = FournisseurDeLaBaseServie()) Propre->FinConnexion(AIdentConnexion);
   if (const TRef<TFournisseurFichiersExternes>& F = FournisseurServi()) F->FinConnexion(AIdentConnexion);
 }
 

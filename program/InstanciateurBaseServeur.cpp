@@ -2,6 +2,7 @@
 
 #include "program/ConfigurationFichierExterneVlt.h"
 #include "program/FichiersServeur.h"
+#include "program/FournisseurFichiersExternes.h"
 #include "app/CompactageNetBase.h"
 #include "app/GestionSqueletteNetBase.h"
 #include "program/ServiceFichiersHebergement.h"
@@ -49,7 +50,10 @@ void TInstanciateurBaseServeur::Instancier(Integer ANumero, std::unique_ptr<TBas
         NetBase.get(), TRef<IDecoupeurDonneesBrutes>(
                            Creer<TDecoupeurDonneesBrutesStandard>(TDecoupeurDonneesBrutesStandard::CTailleBlocServeur)));
     NetBase->SetHookEcritureDirecte([Squelette] { Squelette->CalculerSquelette(); });
-    static_cast<TVltNetBaseServeur*>(NetBase.get())->SetGestionSquelette(TRef<IInterface>(Squelette.get()));
+    auto* Servie = static_cast<TVltNetBaseServeur*>(NetBase.get());
+    Servie->SetGestionSquelette(TRef<IInterface>(Squelette.get()));
+    Servie->SetFournisseurFichiersExternes(TRef<IInterface>(Creer<TFournisseurFichiersExternes>(Base.get()).get()));
+    for (const TFabriqueTacheBaseServeur& Fabrique : FFabriquesTaches) Servie->AjouterTache(Fabrique(*Servie));
   }
   // A file whose commands cannot be replayed is compacted by the installed converters first.
   NetBase->SetCompactage(

@@ -9,7 +9,9 @@
 // read.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "school/helpers/ProxiesServicesLocauxVlt.h"
 #include "store/InstanciateurBase.h"
@@ -18,6 +20,8 @@ namespace qv {
 
 class TMulticastEventsManager;
 class TNetBaseVlt;
+class TVltNetBaseServeur;
+struct ITacheNetBaseServeur;
 
 // The served base's list: the product's list, then the annex-data handler over the school base
 // (one base transaction per call, the dry run), the proxy-management service, the hosting
@@ -35,7 +39,8 @@ class TInstanciateurBaseServeur : public TCustomInstanciateurBase {
   // A school base of that number and its stored base: for 0 the served base (TVltNetBaseServeur),
   // its modification commands generated, its notifier made with the developer options of the
   // network notifier, its work session the single-station one, its skeleton manager as its
-  // direct-write hook; otherwise an auxiliary base (TVltNetBaseAuxiliaire), opened read-only.
+  // direct-write hook, its external-files provider and the pieces of the factories added (in their
+  // order); otherwise an auxiliary base (TVltNetBaseAuxiliaire), opened read-only, without any.
   void Instancier(Integer ANumero, std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<TNetBase>& ANetBase) override;
   // Gives the base its new service list (the previous one is freed first) and publishes base 0.
   // A served base still published loses its publication first, so that the interlocutor never
@@ -47,6 +52,11 @@ class TInstanciateurBaseServeur : public TCustomInstanciateurBase {
   void GetInterlocuteur(TRef<IInterlocuteur>& AInterlocuteur) override;
   bool NouvelIdentifiantSurCopie() override { return false; }
 
+  // A factory of a piece of the served base (the backup and archive tasks, the identifiers
+  // export task), called for each served base made from now on; a nil piece is none.
+  using TFabriqueTacheBaseServeur = std::function<TRef<ITacheNetBaseServeur>(TVltNetBaseServeur& ABase)>;
+  void AjouterFabriqueTache(TFabriqueTacheBaseServeur AFabrique) { FFabriquesTaches.push_back(std::move(AFabrique)); }
+
  protected:
   // The served base's list (AServie) or an auxiliary base's.
   virtual std::unique_ptr<TProxiesServicesLocauxVlt> CreerListeServices(TNetBaseVlt* ANetBase, TBaseXiVlt* ABaseXi,
@@ -54,6 +64,7 @@ class TInstanciateurBaseServeur : public TCustomInstanciateurBase {
 
  private:
   TMulticastEventsManager* FEvenements;
+  std::vector<TFabriqueTacheBaseServeur> FFabriquesTaches;
 };
 
 }  // namespace qv

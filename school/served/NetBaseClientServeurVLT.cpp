@@ -5,6 +5,7 @@
 #include <array>
 #include <type_traits>
 
+#include "app/GestionnaireFichier.h"
 #include "core/base/Format.h"
 #include "core/systeme/QVPath.h"
 #include "core/base/ResourceString.h"
@@ -557,7 +558,31 @@ bool TNetBaseClientServeurVLT::GetMessageAbandonLecture(TypeCauseAbandonLecture 
   return true;
 }
 
-void TVltNetBaseAuxiliaire::ModesOuverture(TModeOuvertureFichierDynArray& AModes) { AModes = {GOF_LectureSeule}; }
+void TVltNetBaseAuxiliaire::ModesOuverture(TModeOuvertureFichierDynArray& AModes) {
+  AModes = {AEtat(EB_Creation) || AEtat(EB_CibleEnregistrerSous) ? GOF_LectureEcritureExclusive : GOF_LectureSeule};
+}
+
+QV_DEFINIR_CLASSE(TControleEmplacementBase, TObjetInterfacable)
+
+namespace {
+TControleEmplacementBase::TGenreLecteur& GenreLecteurDefini() {
+  static TControleEmplacementBase::TGenreLecteur GGenre;
+  return GGenre;
+}
+}  // namespace
+
+TControleEmplacementBase::TControleEmplacementBase(String ANomFichier, TGenreLecteur AGenreLecteur)
+    : TObjetInterfacable(true), FNomFichier(std::move(ANomFichier)), FGenreLecteur(std::move(AGenreLecteur)) {}
+
+void TControleEmplacementBase::DefinirGenreLecteur(TGenreLecteur AGenreLecteur) {
+  GenreLecteurDefini() = std::move(AGenreLecteur);
+}
+
+void TControleEmplacementBase::ControlerEtat(TRef<IResultat>& AResultat) {
+  const TGenreLecteur& Genre = FGenreLecteur ? FGenreLecteur : GenreLecteurDefini();
+  AResultat = TResultatBaseSurLecteurReseau::PourGenreLecteur(FNomFichier, Genre ? Genre(FNomFichier)
+                                                                                 : GenreLecteurDuFichier(FNomFichier));
+}
 
 TVltNetBaseServeur::TVltNetBaseServeur(TClasseFichierParametres AClasseFichierParametres,
                                        TMulticastEventsManager* AGestionnaireEvenements,
@@ -566,6 +591,68 @@ TVltNetBaseServeur::TVltNetBaseServeur(TClasseFichierParametres AClasseFichierPa
     : TNetBaseClientServeurVLT(0, AClasseFichierParametres, AGestionnaireEvenements, AInstanciateur, AEtats, ABaseXi) {
   SetGenerationCommandes(true);
   CreerNotifiant(ASeuil, ANbNotifications, CAutorisationsSpecialesServeur);
+}
+
+TVltNetBaseServeur::~TVltNetBaseServeur() {
+  DesactiverTaches();
+  FTaches.clear();
+  FFournisseur = nullptr;
+}
+
+void TVltNetBaseServeur::AjouterTache(TRef<ITacheNetBaseServeur> ATache) {
+  if (ATache) FTaches.push_back(std::move(ATache));
+}
+
+bool TVltNetBaseServeur::TraiterApresChargement(const TypeVersion& AVersionOrigine, bool ADrapeau,
+                                                IProgression* AProgression) {
+  const bool R = TNetBaseClientServeurVLT::TraiterApresChargement(AVersionOrigine, ADrapeau, AProgression);
+  ActiverTaches();
+  return R;
+}
+
+void TVltNetBaseServeur::InitialiserNouvelleBase(const TCreationNetBase& ACreation, bool AMarquerChargee,
+                                                 TRef<IErreur>& AErreur) {
+  TNetBaseClientServeurVLT::InitialiserNouvelleBase(ACreation, AMarquerChargee, AErreur);
+  ActiverTaches();
+}
+
+void TVltNetBaseServeur::DechargerDonnees() {
+  if (!AEtat(EB_ChangementFichiers)) DesactiverTaches();
+  TNetBaseClientServeurVLT::DechargerDonnees();
+}
+
+void TVltNetBaseServeur::ActiverTaches() {
+  // A creation reaches both the new base's step and the after-load step: tied once.
+  if (FTachesActives && FControleEmplacement && FControleEmplacement->GetNomFichier() == GetNomFichier()) return;
+  DesactiverTaches();
+  const TRef<IControleurEtatApplication> Controleur = GetControleurEtatApplication();
+  for (const TRef<ITacheNetBaseServeur>& Tache : FTaches) {
+    AppelGarde([&] { Tache->Abonner(*this); }, u"TVltNetBaseServeur.Abonner");
+    AppelGarde([&] { Tache->Relancer(); }, u"TVltNetBaseServeur.Relancer");
+    if (Controleur)
+      if (const TRef<IControleEtatApplication> Controle = Supports<IControleEtatApplication>(Tache.get()))
+        AppelGarde([&] { Controleur->AjouterControle(Controle); }, u"TVltNetBaseServeur.AjouterControle");
+  }
+  FControleEmplacement = qv::Creer<TControleEmplacementBase>(GetNomFichier());
+  if (Controleur)
+    AppelGarde([&] { Controleur->AjouterControle(TRef<IControleEtatApplication>(FControleEmplacement.get())); },
+               u"TVltNetBaseServeur.AjouterControle");
+  FTachesActives = true;
+}
+
+void TVltNetBaseServeur::DesactiverTaches() {
+  if (!FTachesActives) return;
+  FTachesActives = false;
+  const TRef<IControleurEtatApplication> Controleur = GetControleurEtatApplication();
+  for (const TRef<ITacheNetBaseServeur>& Tache : FTaches) {
+    AppelGarde([&] { Tache->Desabonner(); }, u"TVltNetBaseServeur.Desabonner");
+    if (Controleur)
+      if (const TRef<IControleEtatApplication> Controle = Supports<IControleEtatApplication>(Tache.get()))
+        AppelGarde([&] { Controleur->EnleverControle(Controle.get()); }, u"TVltNetBaseServeur.EnleverControle");
+  }
+  if (Controleur && FControleEmplacement)
+    AppelGarde([&] { Controleur->EnleverControle(FControleEmplacement.get()); }, u"TVltNetBaseServeur.EnleverControle");
+  FControleEmplacement = nullptr;
 }
 
 }  // namespace qv

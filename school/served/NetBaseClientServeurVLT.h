@@ -35,6 +35,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/I_ControleurEtatApplication.h"
 #include "core/config/JournalEvenements.h"
 #include "school/stored/core/NetBaseVlt.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
@@ -212,13 +213,53 @@ class TVltNetBaseAuxiliaire : public TNetBaseClientServeurVLT {
   QV_CLASSE(TVltNetBaseAuxiliaire)
  public:
   using TNetBaseClientServeurVLT::TNetBaseClientServeurVLT;
-  // Read-only only.
+  // Read-only, but read-write and exclusive while its files are created or a save-as writes it
+  // to new files.
   void ModesOuverture(TModeOuvertureFichierDynArray& AModes) override;
   void AjouterAuxBasesRecentes() override {}
 };
 
+// Where the served base's file lies: advice (TResultatBaseSurLecteurReseau) when the file is on
+// a network drive (remote) or a removable disk, nil on a fixed disk or any other kind of drive.
+class TControleEmplacementBase : public TObjetInterfacable, public virtual IControleEtatApplication {
+  QV_CLASSE(TControleEmplacementBase)
+  QV_INTERFACES(TObjetInterfacable, IControleEtatApplication)
+ public:
+  // The kind of drive of a file (DRIVE_ kinds); the system's (GenreLecteurDuFichier) by default.
+  using TGenreLecteur = std::function<Cardinal(const String& ANomFichier)>;
+  // Self-destroying at reference count zero.
+  explicit TControleEmplacementBase(String ANomFichier, TGenreLecteur AGenreLecteur = {});
+  void ControlerEtat(TRef<IResultat>& AResultat) override;
+  const String& GetNomFichier() const { return FNomFichier; }
+  // The kind of drive the checks made from now on use (empty: the system's); for the tests.
+  static void DefinirGenreLecteur(TGenreLecteur AGenreLecteur);
+
+ private:
+  String FNomFichier;
+  TGenreLecteur FGenreLecteur;
+};
+
+// A piece of work the served base owns beside its data (the automatic backup and archive tasks
+// with their objects, the identifiers export task), tied to the base's parameters that drive it.
+// The server's instantiator makes them (program/); a piece that also answers
+// IControleEtatApplication is registered with the application-state controller while the base
+// is loaded.
+struct ITacheNetBaseServeur : virtual IInterface {
+  static constexpr TGUID IID = GUID("{7C1E5B42-0D8A-4F67-9E13-2B6A4C8D9F01}");
+  // Subscribes to the base's parameters that drive it.
+  virtual void Abonner(TNetBaseClientServeurVLT& ABase) = 0;
+  virtual void Desabonner() = 0;
+  // Reads its settings from the base again and restarts.
+  virtual void Relancer() = 0;
+};
+
 // The served base (number 0): its commands are generated, and its notifier sends them to the
-// logged-in connections on the published base (special rights 129).
+// logged-in connections on the published base (special rights 129). It always opens its files
+// read-write and exclusively. It owns the external-files provider and the pieces the
+// instantiator gives it: while it is loaded (after a load and after the creation of a new base)
+// the pieces are subscribed, restarted and registered with the application-state controller,
+// with the check of where its file lies; before it unloads (but for a change of files of a
+// save-as) and when it goes, they are unsubscribed and withdrawn.
 class TVltNetBaseServeur : public TNetBaseClientServeurVLT {
   QV_CLASSE(TVltNetBaseServeur)
  public:
@@ -226,13 +267,36 @@ class TVltNetBaseServeur : public TNetBaseClientServeurVLT {
   TVltNetBaseServeur(TClasseFichierParametres AClasseFichierParametres, TMulticastEventsManager* AGestionnaireEvenements,
                      IPersonnalisationNetBase* AInstanciateur, Cardinal AEtats, TBaseXi* ABaseXi, Integer ASeuil,
                      Integer ANbNotifications);
+  ~TVltNetBaseServeur() override;
   // The skeleton manager of the base file (an IGestionSqueletteNetBase), which the clients'
   // minimal streams are made from; set by the instantiator.
   void SetGestionSquelette(TRef<IInterface> AGestion) { FGestionSquelette = std::move(AGestion); }
   const TRef<IInterface>& GetGestionSquelette() const { return FGestionSquelette; }
+  // The external-files provider (an IFournisseurFichiersExternes), set by the instantiator.
+  void SetFournisseurFichiersExternes(TRef<IInterface> AFournisseur) { FFournisseur = std::move(AFournisseur); }
+  const TRef<IInterface>& GetFournisseurFichiersExternes() const { return FFournisseur; }
+  // Adds a piece (nil ignored); it is tied to the base from its next load or creation.
+  void AjouterTache(TRef<ITacheNetBaseServeur> ATache);
+  const std::vector<TRef<ITacheNetBaseServeur>>& GetTaches() const { return FTaches; }
+  // The check of the file's location registered with the controller, nil while unloaded.
+  const TRef<TControleEmplacementBase>& GetControleEmplacement() const { return FControleEmplacement; }
+
+  void ModesOuverture(TModeOuvertureFichierDynArray& AModes) override { AModes = {GOF_LectureEcritureExclusive}; }
+  // Inherited, then the pieces tied to the base.
+  bool TraiterApresChargement(const TypeVersion& AVersionOrigine, bool ADrapeau, IProgression* AProgression) override;
+  void InitialiserNouvelleBase(const TCreationNetBase& ACreation, bool AMarquerChargee, TRef<IErreur>& AErreur) override;
+  // The pieces withdrawn (unless the base only changes files), then inherited.
+  void DechargerDonnees() override;
 
  private:
+  // Each piece's step is guarded: a piece that raises is journalled and the others go on.
+  void ActiverTaches();
+  void DesactiverTaches();
   TRef<IInterface> FGestionSquelette;
+  TRef<IInterface> FFournisseur;
+  std::vector<TRef<ITacheNetBaseServeur>> FTaches;
+  TRef<TControleEmplacementBase> FControleEmplacement;
+  bool FTachesActives = false;
 };
 
 }  // namespace qv

@@ -16,6 +16,8 @@
 #include "program/InfosAnneeScolaireDor.h"
 #include "app/InformationApplication.h"
 #include "program/InstanciateurBaseServeur.h"
+#include "program/FournisseurFichiersExternes.h"
+#include "core/systeme/DisqueVolumeInformations.h"
 #include "program/ServiceFichiersHebergement.h"
 #include "school/services/communication/I_ServiceDocJointEtablissement.h"
 #include "school/services/communication/I_ServiceInternetCategorie.h"
@@ -913,6 +915,115 @@ TEST_F(InstanciateurBaseServeur, UneEtiquetteDeCoursParSemaineParLesProxiesDeLaB
   EXPECT_EQ(Relations.Courant().NumeroArticleCourant(), Cree);
   SetNumeroBaseCourante(BaseAvant);
   Servie->Decharger();
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// A piece of the served base that notes what it is asked, and answers a state check.
+class TTacheBaseEssai : public TObjetInterfacable, public virtual ITacheNetBaseServeur, public virtual IControleEtatApplication {
+  QV_INTERFACES(TObjetInterfacable, ITacheNetBaseServeur, IControleEtatApplication)
+ public:
+  TTacheBaseEssai() : TObjetInterfacable(true) {}
+  void Abonner(TNetBaseClientServeurVLT& ABase) override { FAppels.push_back(u"Abonner " + IntToStr(ABase.GetNumeroBase())); }
+  void Desabonner() override { FAppels.push_back(u"Desabonner"); }
+  void Relancer() override { FAppels.push_back(u"Relancer"); }
+  void ControlerEtat(TRef<IResultat>& AResultat) override { AResultat = nullptr; }
+  std::vector<String> FAppels;
+};
+
+// A state controller that keeps the checks it holds.
+class TControleurEssai : public TObjetInterfacable, public virtual IControleurEtatApplication {
+  QV_INTERFACES(TObjetInterfacable, IControleurEtatApplication)
+ public:
+  TControleurEssai() : TObjetInterfacable(true) {}
+  Integer AjouterControle(TRef<IControleEtatApplication> AControle) override {
+    FControles.push_back(AControle);
+    return static_cast<Integer>(FControles.size()) - 1;
+  }
+  bool EnleverControle(IControleEtatApplication* AControle) override {
+    return std::erase_if(FControles, [&](const auto& C) { return C.get() == AControle; }) > 0;
+  }
+  void VerifierAvantMiseEnService(TRef<IResultat>& AResultat) override {
+    AResultat = nullptr;
+    for (const auto& C : FControles) {
+      TRef<IResultat> R;
+      C->ControlerEtat(R);
+      if (R) AResultat = R;
+    }
+  }
+  void Abonner(TPublisher*) override {}
+  void Desabonner(TPublisher*) override {}
+  std::unique_ptr<TListeMessagesParDestinataire> GetMessages(const std::vector<String>&, Byte, Cardinal) override {
+    return {};
+  }
+  void AjouterMessagePourSPR(const String&, TRef<IResultat>) override {}
+  void AjouterMessage(const String&, Byte, Cardinal, TRef<IResultat>) override {}
+  std::vector<TRef<IControleEtatApplication>> FControles;
+};
+
+// The served base opens exclusively, owns its provider and its pieces, tied to it while it is
+// loaded with the check of its file's location; an auxiliary base in slot 2 opens read-only
+// and gets none.
+TEST_F(InstanciateurBaseServeur, LaBaseServiePorteSesTachesEtUneBaseAuxiliaireAucune) {
+  const TRef<TControleurEssai> Controleur = Creer<TControleurEssai>();
+  TSingletonDictionnaireExtensions::AjouterExtension(IControleurEtatApplication::IID,
+                                                     TRef<IInterface>(static_cast<IControleurEtatApplication*>(Controleur.get())));
+  TControleEmplacementBase::DefinirGenreLecteur([](const String&) { return DRIVE_REMOTE; });
+  TRef<TTacheBaseEssai> Tache;
+  Integer Fabriques = 0;
+  FEnvironnement->FInstanciateur->AjouterFabriqueTache([&](TVltNetBaseServeur&) {
+    ++Fabriques;
+    Tache = Creer<TTacheBaseEssai>();
+    return TRef<ITacheNetBaseServeur>(Tache.get());
+  });
+  const String Nom = FDossier.Fichier("Ecole.vlt");
+  auto* Servie = dynamic_cast<TVltNetBaseServeur*>(Base(0));
+  ASSERT_NE(Servie, nullptr);
+  ASSERT_TRUE(Tache);
+  EXPECT_TRUE(Supports<IFournisseurFichiersExternes>(Servie->GetFournisseurFichiersExternes().get()));
+  EXPECT_TRUE(Tache->FAppels.empty());
+
+  TRef<IErreur> Erreur;
+  Servie->Creer(Nom, {}, Erreur);
+  Verifier(Erreur);
+  EXPECT_EQ(Servie->GetModeOuverture(), GOF_LectureEcritureExclusive);
+  EXPECT_EQ(Tache->FAppels, (std::vector<String>{u"Abonner 0", u"Relancer"}));
+  ASSERT_TRUE(Servie->GetControleEmplacement());
+  EXPECT_EQ(Servie->GetControleEmplacement()->GetNomFichier(), Nom);
+  EXPECT_EQ(Controleur->FControles.size(), 2u);
+  // The advice names the base on its network drive.
+  TRef<IResultat> Conseil;
+  Controleur->VerifierAvantMiseEnService(Conseil);
+  ASSERT_TRUE(Conseil);
+  EXPECT_NE(Conseil->GetMessage().find(u"Ecole"), String::npos);
+
+  test::TEnvironnementBasesServeur::EcrireEtDecharger(Servie);
+  EXPECT_EQ(Tache->FAppels.back(), u"Desabonner");
+  EXPECT_TRUE(Controleur->FControles.empty());
+  EXPECT_FALSE(Servie->GetControleEmplacement());
+  Tache->FAppels.clear();
+  Servie->Ouvrir(Nom, {}, Erreur);
+  Verifier(Erreur);
+  EXPECT_EQ(Servie->GetModeOuverture(), GOF_LectureEcritureExclusive);
+  EXPECT_EQ(Tache->FAppels, (std::vector<String>{u"Abonner 0", u"Relancer"}));
+  EXPECT_EQ(Controleur->FControles.size(), 2u);
+  test::TEnvironnementBasesServeur::EcrireEtDecharger(Servie);
+
+  auto* Auxiliaire = dynamic_cast<TVltNetBaseAuxiliaire*>(Base(2));
+  ASSERT_NE(Auxiliaire, nullptr);
+  Auxiliaire->Ouvrir(Nom, {}, Erreur);
+  Verifier(Erreur);
+  EXPECT_EQ(Auxiliaire->GetModeOuverture(), GOF_LectureSeule);
+  EXPECT_EQ(Fabriques, 1);
+  EXPECT_TRUE(Controleur->FControles.empty());
+  Auxiliaire->Decharger();
+
+  TControleEmplacementBase::DefinirGenreLecteur({});
+  TSingletonDictionnaireExtensions::SupprimerExtension(IControleurEtatApplication::IID);
 }
 
 }  // namespace

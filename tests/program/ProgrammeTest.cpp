@@ -1,5 +1,6 @@
 // The built program, started as a child process in a folder of its own.
 #include "tests/program/AideProgramme.h"
+#include "school/tables/core/ParametresDor_Propriete.h"
 #include "messaging/ServiceProfilsMessagerie.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
 
@@ -1420,6 +1421,91 @@ TEST_F(Programme, ArchiveEtRestaurationDUneBaseParLaCommande) {
   ::kill(P, SIGKILL);
   ::waitpid(P, nullptr, 0);
   EXPECT_EQ(ContenuDossier(Restauree.parent_path()), Avant);
+}
+
+// Last year's base cleaned into a new one by the administration command, the server stopped:
+// every refused command and a command killed once the cleaned copy is written leave last year's
+// file byte for byte and nothing under the new name; the new base has another identifier.
+TEST_F(Programme, NettoyageDUneBaseParLaCommande) {
+  const fs::path Dossier = Racine() / "nettoyage";
+  fs::create_directories(Dossier);
+  const fs::path Ancienne = Dossier / "ancienne.vlt";
+  ASSERT_EQ(Administrer({"creer-base", Ancienne.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0)
+      << Lire(Racine() / "creation.txt");
+  const auto Avant = ContenuDossier(Dossier);
+  const fs::path Occupee = Dossier / "occupee.vlt";
+  std::ofstream(Occupee) << "x";
+  const std::string Nouvelle = (Dossier / "nouvelle.vlt").string();
+  const struct {
+    std::vector<std::string> Parametres;
+    int Code;
+  } Refus[] = {
+      {{"nettoyer-base", Ancienne.string(), Nouvelle}, 2},
+      {{"nettoyer-base", Ancienne.string(), Nouvelle, "--premier-jour", "2027-02-30"}, 2},
+      {{"nettoyer-base", Ancienne.string(), Nouvelle, "--premier-jour", "2027-9-1"}, 2},
+      {{"nettoyer-base", Ancienne.string(), Nouvelle, "--premier-jour", "2027-09-01", "--inconnu"}, 2},
+      {{"nettoyer-base", Ancienne.string(), Ancienne.string(), "--premier-jour", "2027-09-01"}, 1},
+      {{"nettoyer-base", Ancienne.string(), Occupee.string(), "--premier-jour", "2027-09-01"}, 1},
+      {{"nettoyer-base", (Dossier / "absente.vlt").string(), Nouvelle, "--premier-jour", "2027-09-01"}, 1},
+      {{"nettoyer-base", Ancienne.string(), Nouvelle, "--premier-jour", "2027-09-01", "--historique"}, 1},
+  };
+  for (const auto& R : Refus) {
+    EXPECT_EQ(Administrer(R.Parametres, "refus.txt"), R.Code) << Lire(Racine() / "refus.txt");
+    EXPECT_FALSE(fs::exists(Nouvelle));
+    EXPECT_EQ(Lire(Occupee), "x");
+    fs::remove(Occupee);
+    EXPECT_EQ(ContenuDossier(Dossier), Avant);
+    std::ofstream(Occupee) << "x";
+  }
+  fs::remove(Occupee);
+
+  // Killed once the cleaned copy is written, before it takes the new name.
+  const fs::path Point = Racine() / "point-nettoyage";
+  FEnvironnementEnPlus = {"QV_POINT_ARRET_NETTOYAGE=" + Point.string()};
+  const pid_t P = LancerProgramme((fs::path(FProgramme).parent_path() / "quorvale-admin").string(),
+                                  {"nettoyer-base", Ancienne.string(), Nouvelle, "--premier-jour", "2027-09-01"}, "tuee.txt");
+  ASSERT_GT(P, 0);
+  for (int I = 0; I < 6000 && !fs::exists(Point); ++I) ::usleep(20'000);
+  ASSERT_TRUE(fs::exists(Point)) << Lire(Racine() / "tuee.txt");
+  ::kill(P, SIGKILL);
+  ::waitpid(P, nullptr, 0);
+  EXPECT_EQ(ContenuDossier(Dossier), Avant);
+  FEnvironnementEnPlus.clear();
+
+  ASSERT_EQ(Administrer({"nettoyer-base", Ancienne.string(), Nouvelle, "--premier-jour", "2027-09-01", "--supprimer-eleves",
+                         "--supprimer-services"},
+                        "nettoyage.txt"),
+            0)
+      << Lire(Racine() / "nettoyage.txt");
+  EXPECT_NE(Lire(Racine() / "nettoyage.txt").find("construite"), std::string::npos);
+  auto Apres = ContenuDossier(Dossier);
+  ASSERT_EQ(Apres.count("nouvelle.vlt"), 1u);
+  Apres.erase("nouvelle.vlt");
+  EXPECT_EQ(Apres, Avant);
+  // No copy left behind once named.
+  size_t Caches = 0;
+  for (const auto& F : fs::directory_iterator(Dossier))
+    if (F.path().filename().string().rfind(".nouvelle-", 0) == 0) ++Caches;
+  EXPECT_LE(Caches, 1u);  // the copy of the killed run only
+
+  // Both bases read: the new one has another identifier and its new year.
+  test::TEnvironnementBasesServeur Environnement;
+  const auto Lue = [&](const fs::path& AFichier, Cardinal& AIdentifiant, TDateTime& APremiere) {
+    TVltNetBaseServeur* Servie = Environnement.Servie();
+    TRef<IErreur> Erreur;
+    Servie->Ouvrir(Utf8VersString(AFichier.string()), {GOF_LectureSeule}, Erreur);
+    ASSERT_FALSE(Erreur) << StringVersUtf8(Erreur->GetMessage());
+    AIdentifiant = Servie->GetBaseXiVlt()->Parametres<TParametresPropriete>()->GetIdentificateurBase();
+    APremiere = Servie->GetBaseXiVlt()->Parametres<TParametresAnnee>()->GetPremiereDate();
+    Servie->Decharger();
+  };
+  Cardinal IdentAncienne = 0, IdentNouvelle = 0;
+  TDateTime PremiereAncienne = 0, PremiereNouvelle = 0;
+  Lue(Ancienne, IdentAncienne, PremiereAncienne);
+  Lue(Nouvelle, IdentNouvelle, PremiereNouvelle);
+  EXPECT_NE(IdentNouvelle, IdentAncienne);
+  EXPECT_NEAR(PremiereNouvelle, EncodeDate(2027, 9, 1), 6);
+  EXPECT_EQ(ContenuDossier(Dossier).at("ancienne.vlt"), Avant.at("ancienne.vlt"));
 }
 
 }  // namespace

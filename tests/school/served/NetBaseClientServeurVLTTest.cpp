@@ -12,6 +12,7 @@
 #include "tests/support/school/stored/core/AideBaseDor.h"
 #include "ServicesClientServeurEssai.h"
 #include "core/base/DateHeure.h"
+#include "core/systeme/DisqueVolumeInformations.h"
 #include "core/base/Unicode.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/stored/people/NetParametresBaseDor.h"
@@ -386,6 +387,35 @@ TEST_F(NetBaseClientServeurVLT, LaBaseServieGenereSesCommandesEtLaBaseAuxiliaire
   EXPECT_FALSE(Auxiliaire->GetGenerationCommandes());
   EXPECT_EQ(Auxiliaire->GetNotifiant(), nullptr);
   Auxiliaire->Fermer(false, 0, nullptr, 0);
+}
+
+// The location check: advice on a network drive ("remote") or a removable disk, nothing on a
+// fixed disk or any other kind; the advice names the base's file.
+TEST(ControleEmplacementBase, UnConseilSurLecteurDistantOuAmovibleSeulement) {
+  const struct {
+    Cardinal Genre;
+    const char16_t* Attendu;  // nullptr: no advice
+  } Cas[] = {{DRIVE_REMOTE, u"sur le lecteur distant"}, {DRIVE_REMOVABLE, u"sur le disque amovible"},
+             {DRIVE_FIXED, nullptr},   {DRIVE_CDROM, nullptr},
+             {DRIVE_RAMDISK, nullptr}, {DRIVE_UNKNOWN, nullptr}};
+  for (const auto& C : Cas) {
+    String Vu;
+    const TRef<TControleEmplacementBase> Controle = Creer<TControleEmplacementBase>(u"/srv/ecole/lycee.vlt", [&](const String& F) {
+      Vu = F;
+      return C.Genre;
+    });
+    TRef<IResultat> R;
+    Controle->ControlerEtat(R);
+    EXPECT_EQ(Vu, u"/srv/ecole/lycee.vlt");
+    if (!C.Attendu) {
+      EXPECT_FALSE(R) << C.Genre;
+      continue;
+    }
+    ASSERT_TRUE(R) << C.Genre;
+    EXPECT_FALSE(R->EstErreur());
+    EXPECT_NE(R->GetMessage().find(C.Attendu), String::npos) << C.Genre;
+    EXPECT_NE(R->GetMessage().find(u"\"lycee\""), String::npos);
+  }
 }
 
 }  // namespace
