@@ -2,6 +2,7 @@
 
 #include "core/config/JournalEvenements.h"
 #include "core/serial/FluxSerialisable.h"
+#include "admin/OrdreCreerBaseVide.h"
 #include "admin/OrdreGetStreamBase.h"
 #include "school/services/communication/I_ServiceFichierExterne.h"
 #include "program/GestionFluxNetBase.h"
@@ -145,6 +146,7 @@ void InstallerOrdresFluxBase() {
 void RetirerOrdresFluxBase() {
   DefinirFournisseursFichiersExternes({});
   DefinirControleAdministrateurOrdresBase({});
+  TOrdreCreerBaseVide::SupprimerDossiers();
   FournisseurServi() = nullptr;
 }
 
