@@ -103,11 +103,7 @@ class TransfertsFlux : public ::testing::Test {
   // The order sent by connection AClient; raises the order's error.
   template <class T, class... A>
   std::unique_ptr<T> Envoyer(Cardinal AClient, A&&... AArguments) {
-    const auto Client = Creer<test::TInterlocuteurBouclageEssai>(FTransport, CGenre, AClient);
-    std::unique_ptr<T> Ordre(Construire<T>(TRef<IInterlocuteur>(Client.get()), std::forward<A>(AArguments)...));
-    TRef<IResultat> Resultat;
-    Ordre->Executer(nullptr, 0, Resultat);
-    return Ordre;
+    return test::EnvoyerParBouclage<T>(FTransport, CGenre, AClient, std::forward<A>(AArguments)...);
   }
   Cardinal Telechargement(Cardinal AClient, Int64* ATaille = nullptr, Byte ASansCompression = 0) {
     auto O = Envoyer<TCommandeDemanderInfosFlux>(AClient, Essai(ASansCompression));

@@ -69,11 +69,7 @@ class OrdreCreerBaseVide : public testing::Test {
   // The order sent by connection AClient; raises the order's error.
   template <class T, class... A>
   std::unique_ptr<T> Envoyer(Cardinal AClient, A&&... AArguments) {
-    const auto Client = Creer<test::TInterlocuteurBouclageEssai>(FTransport, CGenre, AClient);
-    std::unique_ptr<T> Ordre(Construire<T>(TRef<IInterlocuteur>(Client.get()), std::forward<A>(AArguments)...));
-    TRef<IResultat> Resultat;
-    Ordre->Executer(nullptr, 0, Resultat);
-    return Ordre;
+    return test::EnvoyerParBouclage<T>(FTransport, CGenre, AClient, std::forward<A>(AArguments)...);
   }
   void CreerBase(LongInt ABase, bool AAvecCache, TRef<IParametrageCreationBase> AParametrage = Reglages()) {
     Envoyer<TOrdreCreerBaseVide>(CAdministrateur, ABase, AAvecCache, std::move(AParametrage));
