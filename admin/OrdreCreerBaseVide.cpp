@@ -103,7 +103,7 @@ void TOrdreCreerBaseVide::SupprimerDossiers() {
 
 void TOrdreCreerBaseVide::Traiter(TRef<IResultat>& AResultat) {
   AResultat.Vider();
-  const Integer Expediteur = ExpediteurAdministrateurOrdreBase(*this);
+  const Integer Expediteur = ExpediteurAdministrateurOrdreBase(*this, true);
   TListeNetBases& Liste = GetListeBases();
   // Past the first free slot the list would grow to any size a peer names.
   if (Base <= 0 || Base > Liste.Nombre() || Liste.NetBaseChargee(Base))

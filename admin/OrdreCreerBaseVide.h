@@ -1,5 +1,5 @@
-// TOrdreCreerBaseVide: a logged-in administrator has an empty base made in a slot, for automated
-// tests.
+// TOrdreCreerBaseVide: an administrator logged in to change (not for consultation) has an empty
+// base made in a slot, for automated tests.
 //
 //   request (after the order's own part)   Base LongInt (the slot), AvecCache Boolean, the
 //                                          creation settings (an object, complete form, or "NIL")

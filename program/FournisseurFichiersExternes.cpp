@@ -136,10 +136,11 @@ TRef<IFournisseurFichiersExternes> FournisseurDe(Cardinal ABase) {
 
 void InstallerOrdresFluxBase() {
   DefinirFournisseursFichiersExternes(&FournisseurDe);
-  DefinirControleAdministrateurOrdresBase([](Integer AIdentConnexion) {
+  DefinirControleAdministrateurOrdresBase([](Integer AIdentConnexion, bool AModification) {
     const TRef<IServeur> Serveur = GetServeur();
     TypeClientIP Client;
-    return Serveur && Serveur->ChercherClient(AIdentConnexion, Client) != 0 && EstAdministrateurConnecte(Client);
+    return Serveur && Serveur->ChercherClient(AIdentConnexion, Client) != 0 && EstAdministrateurConnecte(Client) &&
+           (!AModification || Client.Statut != AutoriseConsult);
   });
 }
 

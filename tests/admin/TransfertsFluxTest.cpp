@@ -302,7 +302,7 @@ TEST_F(TransfertsFlux, TransfertsAnterieursEtStatistiques) {
 TEST_F(TransfertsFlux, LOrdreDeFluxDeBaseEstReserveEtBorne) {
   DeclarerOrdresFluxBase();
   EXPECT_NE(Erreur([&] { Envoyer<TOrdreGetStreamBase>(5, 1, 0); }).find(u"Ordre réservé aux administrateurs"), String::npos);
-  DefinirControleAdministrateurOrdresBase([](Integer AClient) { return AClient == 5; });
+  DefinirControleAdministrateurOrdresBase([](Integer AClient, bool) { return AClient == 5; });
   EXPECT_NE(Erreur([&] { Envoyer<TOrdreGetStreamBase>(6, 1, 0); }), u"");
   for (const LongInt Base : {0, 1, -1}) {
     SCOPED_TRACE(Base);

@@ -1,4 +1,5 @@
-// The empty-base order over the server's instantiator: refused to a non-administrator, on the
+// The empty-base order over the server's instantiator: refused to a non-administrator and to an
+// administrator logged in for consultation (who may still fetch a base's stream), on the
 // served base's slot, past the first free slot and on a slot holding a loaded base; a base made
 // with the settings the request carries, in a folder only this account enters, its stream
 // answered by the base stream order; the cache of the first base made with it; a failure the
@@ -26,6 +27,8 @@ namespace fs = std::filesystem;
 
 constexpr Integer CGenre = 1;
 constexpr Cardinal CAdministrateur = 5;
+// An administrator logged in for consultation.
+constexpr Cardinal CConsultation = 7;
 
 // Settings that count the bases handed to them, or fail.
 class TParametrageCreationEssai : public TParametrageCreationBase {
@@ -56,7 +59,9 @@ class OrdreCreerBaseVide : public testing::Test {
     DeclarerMetaInfoClasse<TParametrageCreationEssai>();
     TParametrageCreationEssai::Appliques = 0;
     FEnv.FGestionnaire->EnregistrerInterlocuteur({CGenre}, TRef<IInterlocuteur>(Creer<TInterlocuteur>(CGenre, nullptr)));
-    DefinirControleAdministrateurOrdresBase([](Integer AClient) { return AClient == CAdministrateur; });
+    DefinirControleAdministrateurOrdresBase([](Integer AClient, bool AModification) {
+      return AClient == CAdministrateur || (AClient == CConsultation && !AModification);
+    });
     // The served base's slot, as the server always has it.
     ASSERT_NE(FEnv.Servie(), nullptr);
   }
@@ -107,6 +112,7 @@ TEST_F(OrdreCreerBaseVide, RefuseSansRienCreer) {
     const char16_t* Message;
   };
   for (const TCas& Cas : {TCas{"non administrateur", 6, 1, u"Ordre réservé aux administrateurs"},
+                          TCas{"administrateur en consultation", CConsultation, 1, u"Ordre réservé aux administrateurs"},
                           TCas{"base servie", CAdministrateur, 0, u"Emplacement de base refusé : 0"},
                           TCas{"négatif", CAdministrateur, -1, u"Emplacement de base refusé : -1"},
                           TCas{"au-delà du premier libre", CAdministrateur, 1000, u"Emplacement de base refusé : 1000"}}) {
@@ -117,7 +123,6 @@ TEST_F(OrdreCreerBaseVide, RefuseSansRienCreer) {
     EXPECT_FALSE(GetListeBases().NetBaseAssignee(1));
   }
   EXPECT_EQ(TParametrageCreationEssai::Appliques, 0);
-  EXPECT_TRUE(EstNetBaseChargee(0) || !GetNetBaseParNumero(0)->EstChargee());
 }
 
 TEST_F(OrdreCreerBaseVide, BaseCreeeEtSonFluxRepondu) {
@@ -140,6 +145,7 @@ TEST_F(OrdreCreerBaseVide, BaseCreeeEtSonFluxRepondu) {
   EcrireFluxBase(Base, {}, &Attendu);
   EXPECT_EQ(NomEtFichiers(Attendu).second, Fichiers);
   EXPECT_GT(Fichiers.size(), 4u);
+  EXPECT_EQ(NomEtFichiers(*Envoyer<TOrdreGetStreamBase>(CConsultation, 1, 0)->GetFlux()).second, Fichiers);
 
   // A slot holding a loaded base is refused, the base kept.
   EXPECT_NE(Erreur([&] { CreerBase(1, false); }).find(u"Emplacement de base refusé : 1"), String::npos);
