@@ -31,7 +31,10 @@ TRef<TGestionBasesAnneesPrecedentes> MagasinDans(const fs::path& ADossier, std::
                                                TRef<IGestionnaireRepertoire>(Repertoires.get()));
 }
 
-TEST_F(Programme, SIGKILLPendantLaConversionDUneBaseAnneePrecedente) {
+// A fixture of its own: Programme is a class of each file that includes its header.
+class ProgrammeBasesAnneesPrecedentes : public Programme {};
+
+TEST_F(ProgrammeBasesAnneesPrecedentes, SIGKILLPendantUneConversion) {
   const fs::path Ecole = BaseCreeeParLaCommande([](TVltNetBaseServeur&) {});
   // The program's previous-year folder under the shared folder, holding one base whose catalogue
   // says an older version: reading it converts it.
