@@ -12,8 +12,8 @@ namespace qv {
 QV_DEFINIR_CLASSE(TOrdreGetStreamBase, TCommandeReseau)
 
 namespace {
-std::function<bool(Integer)>& ControleAdministrateur() {
-  static std::function<bool(Integer)> GControle;
+std::function<bool(Integer, bool)>& ControleAdministrateur() {
+  static std::function<bool(Integer, bool)> GControle;
   return GControle;
 }
 }  // namespace
@@ -24,14 +24,14 @@ IBinaryFormatter& FormatterBinaireOrdre(IFormatter* AFormatter) {
   return *B;
 }
 
-void DefinirControleAdministrateurOrdresBase(std::function<bool(Integer)> AControle) {
+void DefinirControleAdministrateurOrdresBase(std::function<bool(Integer, bool)> AControle) {
   ControleAdministrateur() = std::move(AControle);
 }
 
-Integer ExpediteurAdministrateurOrdreBase(const TOrdreReseau& AOrdre) {
+Integer ExpediteurAdministrateurOrdreBase(const TOrdreReseau& AOrdre, bool AModification) {
   const auto Expediteur = static_cast<Integer>(AOrdre.GetExpediteur());
   const auto& Controle = ControleAdministrateur();
-  if (!Controle || !Controle(Expediteur))
+  if (!Controle || !Controle(Expediteur, AModification))
     throw Exception(Texte(SOrdreBaseReserveAdministrateurs, {const_cast<TOrdreReseau&>(AOrdre).GetMetaInfoClasse()->GetNom()}));
   return Expediteur;
 }

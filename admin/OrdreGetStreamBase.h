@@ -26,10 +26,12 @@ struct IBinaryFormatter;
 // The binary formatter an order's stream values need (EReadError for another formatter).
 IBinaryFormatter& FormatterBinaireOrdre(IFormatter* AFormatter);
 
-// Whether a connection is a logged-in administrator's; none installed: nobody is.
-void DefinirControleAdministrateurOrdresBase(std::function<bool(Integer AIdentConnexion)> AControle);
-// The sender of the order, refused unless the check says it is an administrator's.
-Integer ExpediteurAdministrateurOrdreBase(const TOrdreReseau& AOrdre);
+// Whether a connection is a logged-in administrator's, with AModification logged in to change
+// (not for consultation); none installed: nobody is.
+void DefinirControleAdministrateurOrdresBase(std::function<bool(Integer AIdentConnexion, bool AModification)> AControle);
+// The sender of the order, refused unless the check says it is an administrator's (logged in to
+// change with AModification).
+Integer ExpediteurAdministrateurOrdreBase(const TOrdreReseau& AOrdre, bool AModification = false);
 
 #define QV_PROPRIETES_TOrdreGetStreamBase(P)
 class TOrdreGetStreamBase : public TCommandeReseau {

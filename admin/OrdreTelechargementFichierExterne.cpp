@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "admin/I_FournisseurFichiersExternes.h"
+#include "admin/OrdreCreerBaseVide.h"
 #include "admin/OrdreGetStreamBase.h"
 #include "core/serial/BinaryFormatter.h"
 #include "services/DefinitionProtocole.h"
@@ -96,6 +97,8 @@ void TOrdreTelechargementFichierExterne::Traiter(TRef<IResultat>& AResultat) {
 
 void DeclarerOrdresFluxBase() {
   TOrdreGetStreamBase::DeclarerMetaInfoClasse();
+  TOrdreCreerBaseVide::DeclarerMetaInfoClasse();
+  DeclarerMetaInfoClasse<TParametrageCreationBase>();
   TOrdreTelechargementFichierExterne::DeclarerMetaInfoClasse();
 }
 

@@ -46,7 +46,7 @@ class TOrdreTelechargementFichierExterne : public TCommandeReseau {
   std::unique_ptr<TMemoryStream> FFlux;
 };
 
-// Declares the base stream and external-file orders (start-up).
+// Declares the base stream, empty-base and external-file orders with the creation settings (start-up).
 void DeclarerOrdresFluxBase();
 
 }  // namespace qv

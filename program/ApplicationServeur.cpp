@@ -8,6 +8,8 @@
 #include "core/base/Verification.h"
 #include "core/config/JournalEvenements.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <cstdio>
 #include <vector>
 
@@ -628,11 +630,20 @@ void TApplicationServeur::PublierServices() {
   Publier(IGestionBasePreparationAnneeSuivante::IID, TRef<IInterface>(Preparation.get()));
   const TRef<IInfosAnneeScolaire> InfosAnnee(Construire<TInfosAnneeScolaireDor>());
   Publier(IInfosAnneeScolaire::IID, TRef<IInterface>(InfosAnnee.get()));
-  Publier(IGestionBasesAnneesPrecedentes::IID,
-          TRef<IInterface>(Creer<TGestionBasesAnneesPrecedentes>(Extension<IInformationApplication>(), InfosAnnee,
-                                                                  Preparation, TRef<IInstanciateurBase>(),
-                                                                  TRef<IGestionnaireRepertoire>(Repertoires.get()))
-                               .get()));
+  const auto AnneesPrecedentes =
+      Creer<TGestionBasesAnneesPrecedentes>(Extension<IInformationApplication>(), InfosAnnee, Preparation,
+                                            TRef<IInstanciateurBase>(), TRef<IGestionnaireRepertoire>(Repertoires.get()));
+  // QV_POINT_ARRET_CONVERSION_BAP names a file that a conversion of a previous-year base creates
+  // once its new archive is built and before it replaces the old one, then waits there: the tests
+  // stop the program at that point.
+  if (const char* Point = std::getenv("QV_POINT_ARRET_CONVERSION_BAP"); Point && *Point)
+    AnneesPrecedentes->FEtapeConversion = [Chemin = std::string(Point)](const char* AEtape) {
+      if (std::strcmp(AEtape, "ArchiveConstruite") != 0) return;
+      const int Fd = ::open(Chemin.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+      if (Fd >= 0) ::close(Fd);
+      for (;;) ::pause();
+    };
+  Publier(IGestionBasesAnneesPrecedentes::IID, TRef<IInterface>(AnneesPrecedentes.get()));
   Publier(IGestionParametresServiceWebAdmin::IID,
           TRef<IInterface>(Creer<TParametresServiceWebAdmin>(true, Persistance).get()));
   // The scan engine's client type: the product, its version's two first numbers and the

@@ -2,6 +2,7 @@
 
 #include "core/config/JournalEvenements.h"
 #include "core/serial/FluxSerialisable.h"
+#include "admin/OrdreCreerBaseVide.h"
 #include "admin/OrdreGetStreamBase.h"
 #include "school/services/communication/I_ServiceFichierExterne.h"
 #include "program/GestionFluxNetBase.h"
@@ -145,16 +146,18 @@ TRef<IFournisseurFichiersExternes> FournisseurDe(Cardinal ABase) {
 
 void InstallerOrdresFluxBase() {
   DefinirFournisseursFichiersExternes(&FournisseurDe);
-  DefinirControleAdministrateurOrdresBase([](Integer AIdentConnexion) {
+  DefinirControleAdministrateurOrdresBase([](Integer AIdentConnexion, bool AModification) {
     const TRef<IServeur> Serveur = GetServeur();
     TypeClientIP Client;
-    return Serveur && Serveur->ChercherClient(AIdentConnexion, Client) != 0 && EstAdministrateurConnecte(Client);
+    return Serveur && Serveur->ChercherClient(AIdentConnexion, Client) != 0 && EstAdministrateurConnecte(Client) &&
+           (!AModification || Client.Statut != AutoriseConsult);
   });
 }
 
 void RetirerOrdresFluxBase() {
   DefinirFournisseursFichiersExternes({});
   DefinirControleAdministrateurOrdresBase({});
+  TOrdreCreerBaseVide::SupprimerDossiers();
   FournisseurServi() = nullptr;
 }
 

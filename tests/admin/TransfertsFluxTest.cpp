@@ -103,11 +103,7 @@ class TransfertsFlux : public ::testing::Test {
   // The order sent by connection AClient; raises the order's error.
   template <class T, class... A>
   std::unique_ptr<T> Envoyer(Cardinal AClient, A&&... AArguments) {
-    const auto Client = Creer<test::TInterlocuteurBouclageEssai>(FTransport, CGenre, AClient);
-    std::unique_ptr<T> Ordre(Construire<T>(TRef<IInterlocuteur>(Client.get()), std::forward<A>(AArguments)...));
-    TRef<IResultat> Resultat;
-    Ordre->Executer(nullptr, 0, Resultat);
-    return Ordre;
+    return test::EnvoyerParBouclage<T>(FTransport, CGenre, AClient, std::forward<A>(AArguments)...);
   }
   Cardinal Telechargement(Cardinal AClient, Int64* ATaille = nullptr, Byte ASansCompression = 0) {
     auto O = Envoyer<TCommandeDemanderInfosFlux>(AClient, Essai(ASansCompression));
@@ -306,7 +302,7 @@ TEST_F(TransfertsFlux, TransfertsAnterieursEtStatistiques) {
 TEST_F(TransfertsFlux, LOrdreDeFluxDeBaseEstReserveEtBorne) {
   DeclarerOrdresFluxBase();
   EXPECT_NE(Erreur([&] { Envoyer<TOrdreGetStreamBase>(5, 1, 0); }).find(u"Ordre réservé aux administrateurs"), String::npos);
-  DefinirControleAdministrateurOrdresBase([](Integer AClient) { return AClient == 5; });
+  DefinirControleAdministrateurOrdresBase([](Integer AClient, bool) { return AClient == 5; });
   EXPECT_NE(Erreur([&] { Envoyer<TOrdreGetStreamBase>(6, 1, 0); }), u"");
   for (const LongInt Base : {0, 1, -1}) {
     SCOPED_TRACE(Base);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/ordres/ComportementSynchrone.h"
 #include "core/ordres/Interlocuteur.h"
 #include "core/ordres/TransportOrdresReseau.h"
@@ -27,5 +29,17 @@ class TInterlocuteurBouclageEssai : public TInterlocuteur, public virtual ICompo
  private:
   TTransportOrdresReseau& FTransport;
 };
+
+// The order T made with AArguments and sent by connection AExpediteur through ATransport; raises
+// the order's error.
+template <class T, class... A>
+std::unique_ptr<T> EnvoyerParBouclage(TTransportOrdresReseau& ATransport, Integer AGenreServeur, Cardinal AExpediteur,
+                                      A&&... AArguments) {
+  const auto Client = Creer<TInterlocuteurBouclageEssai>(ATransport, AGenreServeur, AExpediteur);
+  std::unique_ptr<T> Ordre(Construire<T>(TRef<IInterlocuteur>(Client.get()), std::forward<A>(AArguments)...));
+  TRef<IResultat> Resultat;
+  Ordre->Executer(nullptr, 0, Resultat);
+  return Ordre;
+}
 
 }  // namespace qv::test
