@@ -166,8 +166,9 @@ void TGestionFluxBaseAnneePrecedente::ApresProduction(Integer AIdentClient, cons
 void TGestionFluxBaseAnneePrecedente::VerifierExpediteur(Integer AIdentClient, const TInfosFlux*) {
   const TRef<IServeur> Serveur = GetServeur();
   TypeClientIP Client;
+  // Adding to the previous-year store changes it: never from a connection logged in for consultation.
   if (!GetGestionBasesAnneesPrecedentes() || !Serveur || Serveur->ChercherClient(AIdentClient, Client) == 0 ||
-      !EstAdministrateurConnecte(Client))
+      !EstAdministrateurConnecte(Client) || Client.Statut == AutoriseConsult)
     throw EExceptionGestionFlux(Texte(SArchiveAnneePrecedenteRefusee));
 }
 

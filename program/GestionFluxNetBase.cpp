@@ -131,7 +131,9 @@ bool TGestionExploitationFluxNetBase::EstConcerne(const TInfosFlux* AInfos, Type
 void TGestionExploitationFluxNetBase::VerifierExpediteur(Integer AIdentClient, const TInfosFlux*) {
   const TRef<IServeur> Serveur = GetServeur();
   TypeClientIP Client;
-  if (!Serveur || Serveur->ChercherClient(AIdentClient, Client) == 0 || !EstAdministrateurConnecte(Client))
+  // A whole base replaces the served one: an administrator whose connection may change the base.
+  if (!Serveur || Serveur->ChercherClient(AIdentClient, Client) == 0 || !EstAdministrateurConnecte(Client) ||
+      Client.Statut == AutoriseConsult)
     throw EExceptionGestionFlux(Texte(SBaseRecueReserveeAdministrateurs));
 }
 

@@ -159,11 +159,6 @@ String DossierAbsolu(const String& ARelatif) {
   return Reste.empty() ? Dossier : Absolu(ARelatif);
 }
 
-String Relatif(const String& AAbsolu) {
-  const TRef<IGestionnaireRepertoire> R = ExtensionPubliee<IGestionnaireRepertoire>();
-  return R ? R->EncoderChemin(AAbsolu) : AAbsolu;
-}
-
 // A single file name: no delimiter, not "." nor "..".
 String NomSimple(const String& ANom) {
   if (!EstNomFichierSimple(ANom))

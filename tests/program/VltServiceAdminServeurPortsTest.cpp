@@ -216,7 +216,7 @@ TEST_F(PortsServeurSoap, MotDePasseSPREtFichierDeProfilsTelecharge) {
   const String Courant = ExtensionPubliee<IGestionNetBaseUtilisateurs>()->GetNomFichier();
   fs::copy_file(fs::path(StringVersUtf8(Courant)), FDossier.Chemin() / "tele" / "profils.profils");
   std::ofstream(FDossier.Chemin() / "tele" / "faux.profils") << "pas une base";
-  for (const std::string Refuse : {std::string("|TELECHARGEMENT|\\..\\x.profils"), StringVersUtf8(Courant),
+  for (const std::string& Refuse : {std::string("|TELECHARGEMENT|\\..\\x.profils"), StringVersUtf8(Courant),
                                    std::string("|TELECHARGEMENT|\\faux.profils"), std::string("|AUTRE|\\profils.profils")}) {
     const std::string R = Appel("GestionUtilisateurs", "RemplacerFichierProfils", "<AFichierProfil>" + Refuse + "</AFichierProfil>");
     EXPECT_NE(R.find("Fault>"), std::string::npos) << Refuse;

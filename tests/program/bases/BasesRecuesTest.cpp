@@ -174,7 +174,11 @@ TEST_F(BasesRecues, LaBaseDUnAutreQuUnAdministrateurConnecteEstRefusee) {
   TypeClientIP NonConnecte = Client(10, FAdmin);
   NonConnecte.Statut = NonAutorise;
   FServeur->Clients.push_back(NonConnecte);
-  for (const Integer Connexion : {8, 10, 42}) {  // a standard user, not logged in, unknown
+  TypeClientIP Consultation = Client(11, FAdmin);
+  Consultation.Statut = AutoriseConsult;
+  FServeur->Clients.push_back(Consultation);
+  // A standard user, not logged in, an administrator logged in for consultation, unknown.
+  for (const Integer Connexion : {8, 10, 11, 42}) {
     SCOPED_TRACE(Connexion);
     EXPECT_THROW(Exploiter(Connexion, Flux), EExceptionGestionFlux);
     EXPECT_EQ(Indicatif(XiServie()), u"+33");

@@ -273,6 +273,12 @@ TEST_F(GestionsFlux, UneBaseDAnneePrecedenteParLeMagasin) {
   };
   const std::string Bap = ZipDe("annee.bap", "<InfosArchive><Base Emplacement=\"AnneePrecedente.base\"/></InfosArchive>");
   EXPECT_THROW(Envoyer(8, Bap), EExceptionGestionFlux);
+  // The administrator logged in for consultation changes nothing.
+  TypeClientIP Consultation = Client(10, FAdmin);
+  Consultation.Statut = AutoriseConsult;
+  FServeur->Clients.push_back(Consultation);
+  EXPECT_THROW(Envoyer(10, Bap), EExceptionGestionFlux);
+  EXPECT_TRUE(Magasin->Ajoutes.empty());
   EXPECT_THROW(Envoyer(9, "pas une archive"), EExceptionGestionFlux);
   EXPECT_THROW(Envoyer(9, ZipDe("sans.bap", "<InfosArchive/>")), EExceptionGestionFlux);
   EXPECT_THROW(Envoyer(9, Bap.substr(0, Bap.size() / 2)), EExceptionGestionFlux);
