@@ -6,6 +6,20 @@
 #include <vector>
 
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
+#include "core/systeme/Codage.h"
+#include "school/stored/people/ConversionsPublicationInternet.h"
+#include "school/stored/people/NetTableDor_FonctionPersonnel.h"
+#include "school/tables/contacts/TableDor_FonctionEntreprise.h"
+#include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_AutorisationPersonnel.h"
+#include "school/tables/core/TableDor_Civilite.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_FonctionPersonnel.h"
+#include "school/tables/core/TableDor_InspecteurPedagogique.h"
+#include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/contacts/TableDor_Profession.h"
+#include "school/tables/contacts/TableDor_Situation.h"
 #include "school/tables/contacts/TableDor_InternetEvenement.h"
 #include "school/tables/contacts/TableDor_InternetInfosDiverses.h"
 #include "school/tables/core/Requetes_Etablissement.h"
@@ -30,10 +44,12 @@ namespace qv {
 
 QV_RESOURCESTRING(SArticleAncienRefuse, u"article d'ident %0:d non converti : %1:s")
 QV_RESOURCESTRING(SRelationClasseInvalide, u"RelationClasseEleve référençant une classe invalide -> création article annulée")
+QV_RESOURCESTRING(SPbConversionBaseAncienne, u"Pb conversion base")
+QV_RESOURCESTRING(SAuthentifiantPasCree, u"NumeroAuthentifiant pas cree")
+QV_RESOURCESTRING(SAuthentifiantENTPasCree, u"NumeroAuthentifiantENT pas cree")
+QV_RESOURCESTRING(SCoordonneesPasCree, u"NumeroCoordonnees pas cree")
 QV_RESOURCESTRING(SRelationEleveInvalide, u"RelationClasseEleve référençant un élève invalide -> création article annulée")
 
-QV_DEFINIR_CLASSE(TXiResponsables, TXiClientServeur_)
-QV_DEFINIR_CLASSE(TXiInfosAgentAvantDorvan, TXiClientServeur_)
 QV_DEFINIR_CLASSE(TNetXiAncienAttente, TNetXiDor)
 #define QV_LAYOUT_ANCIEN_ATTENTE(C) QV_DEFINIR_CLASSE(C, TNetXiAncienAttente)
 #include "school/stored/people/LayoutsAnciensAttente.inc"
@@ -113,6 +129,11 @@ class TNetCommentaireOrientationLuAvant11 : public TNetCommentaireOrientationLu<
 // title) and the stored ident; the reading goes on with the next record.
 void AjouterErreurArticleRefuse(TNetXiDor& ATable, Cardinal AIdent, const std::exception& AException, TRef<IErreur>& AErreur) {
   ATable.AjouterErreurDeserialisation(AErreur, Texte(SArticleAncienRefuse, {AIdent, Utf8VersString(AException.what())}));
+}
+
+// An error of the record under "Pb conversion base".
+void AjouterErreurPbConversion(TRef<IErreur>& AErreur, const String& AMessage) {
+  RegrouperErreur(NouvelleErreur(AMessage), AErreur, Texte(SPbConversionBaseAncienne));
 }
 
 // A receiving establishment (Accueil) or a students' establishment of an older base: the
@@ -359,6 +380,415 @@ Cardinal TNetRelationEleveLu<TLayout, Genre, Historique>::RamenerEleveDeLHistori
 template <class TLayout, TypeGenreRessource Genre, bool Historique>
 constexpr TFabriqueNetXi LRelation = &FabriqueNetXi<TNetRelationEleveLu<TLayout, Genre, Historique>>;
 
+// ---------------------------------------------------------------------------------------------
+// Guardians, staff functions, staff details, staff and teachers' details (bases below 12)
+
+constexpr const char16_t* CNomFonctionVltAvantDorvan = u"FonctionVltAvantDorvan";
+constexpr const char16_t* CNomInfosAgentEnCoordonnees = u"InfosAgentEnCoordonnees";
+// What "FonctionVltAvantDorvan" gives for an inspectors' function.
+constexpr Cardinal cFonctionInspecteurs = 0xFFFFFFFFu;
+// At most that many creations of a teacher's login record, the first login then replacement ones.
+constexpr Integer cEssaisLoginRAZ = 100;
+
+// The published conversion services; raises naming the service when none are published.
+TRef<IServicesConversionNet> ServicesConversion(const char16_t* AService) {
+  TRef<IServicesConversionNet> Services = GetServicesConversionNet();
+  if (!Services) throw Exception(AService);
+  return Services;
+}
+
+// The town and departement of a town label alone (the base's town converter); 0 without it.
+void VilleDeLibelle(TNetXiDor& ATable, const String& AVille, Cardinal& ANumeroVille, Cardinal& ANumeroDepartement) {
+  ANumeroVille = 0;
+  ANumeroDepartement = 0;
+  if (auto* Villes = ConvertisseurAvantDorvan<TConvertisseurVilleDepartement>(ATable.GetConvertisseurs(),
+                                                                              CNomConvertisseurVilleDepartement))
+    Villes->ConvertirDepuisLibelles(ATable.GetBaseXi(), AVille, ANumeroVille, ANumeroDepartement);
+}
+
+// The article of that ident in the base's table of that class, 0 for ident 0; an ident that names
+// nothing gives 0 and is an error of the record.
+template <class TTable>
+Cardinal NumeroDeIdentAncien(TNetXiDor& ATable, Cardinal AIdent, const char16_t* ANom, TRef<IErreur>& AErreur) {
+  if (AIdent == 0) return 0;
+  const TTable* Table = ATable.GetBaseXi() ? ATable.GetBaseXi()->template ChercherTable<TTable>() : nullptr;
+  const Cardinal Numero = Table ? Table->NumeroDeIdent(AIdent) : 0;
+  if (Numero == 0) ATable.AjouterErreurDeserialisation(AErreur, Texte(SIdentReferenceInconnu, {String(ANom), AIdent}));
+  return Numero;
+}
+
+// A group of two guardians below 11: each named slot becomes the guardian of that surname, first
+// names, civility and first address line, or a new one made with its address and login records
+// (a login already taken replaced by one made from the names; a refusal leaves no guardian); the
+// guardians found or made, ranked 1 then 2 in slot order, go to the old families' converter with
+// their report-card, mail and teachers' e-mail flags.
+class TNetResponsablesLu : public TNetResponsablesVLTAvant11_0_0 {
+ public:
+  using TNetResponsablesVLTAvant11_0_0::TNetResponsablesVLTAvant11_0_0;
+  void ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur, const void* AXi) override {
+    TNetResponsablesVLTAvant11_0_0::ApresLectureArticle(ANet, ANumero, AErreur, AXi);
+    const auto& N = *static_cast<const TypeNetResponsablesVLTAvant11_0_0*>(ANet);
+    if (N.Ident == 0 || ANumero == 0) return;
+    auto* Familles = ConvertisseurAvantDorvan<TResponsablesAvantDorvan>(GetConvertisseurs(), CNomResponsablesAvantDorvan);
+    Byte Rang = 0;
+    for (const TypeNetResponsableAvant11_0_0& R : N.Responsables) {
+      if (TexteCourtControle(R.Nom, AErreur).empty()) continue;
+      Cardinal Numero = 0;
+      try {
+        Numero = TrouverOuCreer(R, AErreur);
+      } catch (const std::exception&) {
+        JournaliserExceptionIgnoree(u"TNetResponsablesVLTAvant11_0_0");
+      }
+      if (Numero == 0) continue;
+      ++Rang;
+      if (Familles)
+        Familles->Ajouter(N.Ident, {Numero, Rang, R.DestinataireBulletin, R.DestinataireCourrier, R.EmailProfAutorise});
+    }
+  }
+
+ private:
+  Cardinal TrouverOuCreer(const TypeNetResponsableAvant11_0_0& R, TRef<IErreur>& AErreur) {
+    TBaseXi* Base = GetBaseXi();
+    auto& Responsables = TableDeLaBase<TXiResponsable>(Base);
+    TypeResponsable X;
+    Responsables.InitialiserContenu(X);
+    X.Nom = TexteCourtControle(R.Nom, AErreur);
+    X.Prenoms = TexteCourtControle(R.Prenoms, AErreur);
+    X.IdPrv = R.IdentSconet;
+    X.NbEnfantsACharge = R.NbEnfantsACharge;
+    X.NbEnfantsSecondDegre = R.NbEnfantsSecondDegre;
+    X.NbEnfantsEtablissement = R.NbEnfantsEtablissement;
+    X.EstExtrait = true;
+    X.DestinataireInfosGenerales = false;
+    X.NumeroCivilite = NumeroDeIdentAncien<TXiCivilite>(*this, R.IdentCivilite, u"Civilite", AErreur);
+    X.NumeroSituation = NumeroDeIdentAncien<TXiSituation>(*this, R.IdentSituation, u"Situation", AErreur);
+    X.NumeroProfession = NumeroDeIdentAncien<TXiProfession>(*this, R.IdentProfession, u"Profession", AErreur);
+    TypeCoordonnees C;
+    TableDeLaBase<TXiCoordonnees>(Base).InitialiserContenu(C);
+    C.Adresse1 = TexteCourtControle(R.Adresse1, AErreur);
+    C.Adresse2 = TexteCourtControle(R.Adresse2, AErreur);
+    C.Adresse3 = TexteCourtControle(R.Adresse3, AErreur);
+    C.Adresse4 = TexteCourtControle(R.Adresse4, AErreur);
+    C.CodePostal = TexteCourtControle(R.CodePostal, AErreur);
+    VilleDeLibelle(*this, TexteCourtControle(R.Ville, AErreur), C.NumeroVille, C.NumeroDepartement);
+    C.NumeroPays = NumeroDeIdentAncien<TXiPays>(*this, R.IdentPays, u"Pays", AErreur);
+    C.Email = TexteCourtControle(R.Email, AErreur);
+    C.TelephoneFixe = TexteCourtControle(R.TelephoneFixe, AErreur);
+    C.TelephonePortable.Indicatif = TexteCourtControle(R.IndicatifPortable, AErreur);
+    C.TelephonePortable.Numero = TexteCourtControle(R.NumeroPortable, AErreur);
+    C.AutreTelephone = TexteCourtControle(R.TelephoneBureau, AErreur);
+    C.SMSAutorise = R.SMSAutorise;
+    C.EmailAutorise = R.EmailAutorise;
+    C.AdressePrivee = R.AdressePrivee;
+    if (const Cardinal Existant =
+            Responsables.GetNumeroParNomPrenomsCiviliteAdresse(X.Nom, X.Prenoms, C.Adresse1, X.NumeroCivilite, false))
+      return Existant;
+    auto& Authentifiants = TableDeLaBase<TXiAuthentifiant>(Base);
+    TypeMotDePasseCrypte MotDePasse;
+    MotDePasse.DepuisAncienFormat(R.MotDePasse.FOctets.data(), 15, true);
+    TypeAuthentifiant A, ENT;
+    Authentifiants.InitialiserAuthentifiant(GAut_Dorvan, GConnex_Resp, A);
+    Authentifiants.InitialiserAuthentifiant(GAut_ENT, GConnex_Resp, ENT);
+    A.Login.DepuisAncienFormat(R.Login.FOctets.data(), 35);
+    ENT.Login.DepuisAncienFormat(R.LoginENT.FOctets.data(), 35);
+    for (TypeAuthentifiant* L : {&A, &ENT}) {
+      if (Authentifiants.ChercherParLogin(L->Login, L->GenreAuthentifiant, GConnex_Resp) != 0)
+        L->Login = GenererLoginSelonGenre(Authentifiants, X.Nom, X.Prenoms, L->GenreAuthentifiant, GConnex_Resp);
+      L->MotDePasse = MotDePasse;
+      L->MasquerMDP = R.MasquerMDP;
+    }
+    return ServicesConversion(u"IServiceResponsable")->CreerResponsableAvecInfosComplet(Base, X, C, A, ENT);
+  }
+};
+
+// A staff function: a staff function of the base made with its kind and built-in origin, the mark
+// of an inspectors' function, or a company function; "FonctionVltAvantDorvan" then gives the new
+// article's ident for the stored one. A refusal abandons the record (journalled).
+template <class TLayout>
+class TNetFonctionVltLu : public TNetXiConversionSeule<TLayout> {
+ public:
+  using TNetXiConversionSeule<TLayout>::TNetXiConversionSeule;
+  void ConvertirNetEnXi(const typename TLayout::TypeEnregistrementNet& ANet, TypeFonctionVltAvantDorvan& AXi,
+                        TRef<IErreur>& AErreur, Integer AFlag) override {
+    TLayout::ConvertirNetEnXi(ANet, AXi, AErreur, AFlag);
+    try {
+      Convertir(AXi);
+    } catch (const std::exception&) {
+      JournaliserExceptionIgnoree(u"TNetFonctionVltLu");
+    }
+  }
+
+ private:
+  void Convertir(const TypeFonctionVltAvantDorvan& F) {
+    TBaseXi* Base = this->GetBaseXi();
+    Cardinal Ident = 0;
+    switch (F.GenrePersonnel) {
+      case TP_PersonnelEtablissement: {
+        auto& Fonctions = TableDeLaBase<TXiFonctionPersonnel>(Base);
+        TypeFonctionPersonnel P;
+        Fonctions.InitialiserContenu(P);
+        P.Nom = F.Nom;
+        // The two kinds share 0 to 2; the older 3 and 4 are numbered as administration and
+        // supervision are now.
+        P.GenreFonction = static_cast<TypeGenreFonctionPersonnel>(static_cast<Byte>(F.GenreFonction));
+        P.OrigineCreation = OrigineFonctionPersonnelDeNom(F.Nom);
+        Ident = Fonctions.IdentDeNumero(ServicesConversion(u"IServiceFonctionPersonnel")->CreerFonctionPersonnel(Base, P));
+        break;
+      }
+      case TP_IPR:
+        Ident = cFonctionInspecteurs;
+        break;
+      case TP_Entreprise:
+        Ident = TableDeLaBase<TXiFonctionEntreprise>(Base).IdentDeNumero(
+            ServicesConversion(u"IServiceFonctionEntreprise")->CreerFonctionEntreprise(Base, F.Nom));
+        break;
+    }
+    if (TDictionnaireConvertisseurs* Convertisseurs = this->GetConvertisseurs())
+      Convertisseurs->AjouterTranslation(CNomFonctionVltAvantDorvan, F.Ident, Ident);
+  }
+};
+
+// A staff member's details: kept in TXiInfosAgentAvantDorvan, and the member's address made from
+// them (the town found from its label, the e-mail allowed when there is one);
+// "InfosAgentEnCoordonnees" then gives the address's ident for the details' one. A refused
+// address is the record's error (table and ident), the details kept.
+template <class TLayout>
+class TNetInfosAgentLu : public TLayout {
+ public:
+  template <class... A>
+  explicit TNetInfosAgentLu(A&&... AArguments) : TLayout(std::forward<A>(AArguments)...) {
+    this->SetResolveurIdent(ResolveurDansTables(this->GetBaseXi(), {{TypeReferenceAncienne::Pays, &TXiPays::Classe()}}));
+  }
+  void ConvertirNetEnXi(const typename TLayout::TypeEnregistrementNet& ANet, TypeInfosAgentAvantDorvan& AXi,
+                        TRef<IErreur>& AErreur, Integer AFlag) override {
+    TLayout::ConvertirNetEnXi(ANet, AXi, AErreur, AFlag);
+    if (AFlag != 0) return;
+    try {
+      CreerCoordonnees(AXi);
+    } catch (const std::exception& E) {
+      AjouterErreurArticleRefuse(*this, AXi.Ident, E, AErreur);
+    }
+  }
+
+ private:
+  void CreerCoordonnees(const TypeInfosAgentAvantDorvan& I) {
+    TBaseXi* Base = this->GetBaseXi();
+    auto& Coordonnees = TableDeLaBase<TXiCoordonnees>(Base);
+    TypeCoordonnees C;
+    Coordonnees.InitialiserContenu(C);
+    C.Adresse1 = I.Adresse1;
+    C.Adresse2 = I.Adresse2;
+    C.Adresse3 = I.Adresse3;
+    C.Adresse4 = I.Adresse4;
+    C.CodePostal = I.CodePostal;
+    VilleDeLibelle(*this, I.Ville, C.NumeroVille, C.NumeroDepartement);
+    C.NumeroPays = I.NumeroPays;
+    C.TelephoneFixe = I.NumTelFixe;
+    C.TelephonePortable = I.NumTelPort;
+    C.SMSAutorise = I.SMSAutorise;
+    C.Email = I.Email;
+    C.EmailAutorise = !I.Email.empty();
+    const Cardinal Numero = ServicesConversion(u"IServiceCoordonnees")->CreerCoordonnees(Base, C);
+    if (TDictionnaireConvertisseurs* Convertisseurs = this->GetConvertisseurs())
+      Convertisseurs->AjouterTranslation(CNomInfosAgentEnCoordonnees, I.Ident, Coordonnees.IdentDeNumero(Numero));
+  }
+};
+
+// A staff member: an inspector when its function was an inspectors' one, else a staff member of
+// the base, each with its login record (below 11 a login made from the names, in 11.x its
+// details' one), the address its details gave, and recorded under its stored ident
+// ("AgentVltEnInspecteurPedagogique", "AgentVltEnPersonnel"). Details that do not exist, or a
+// creation that raises, are the record's error (table and ident); the next record is read.
+template <class TLayout>
+class TNetAgentVltLu : public TNetXiConversionSeule<TLayout> {
+ public:
+  using TNetXiConversionSeule<TLayout>::TNetXiConversionSeule;
+  void ConvertirNetEnXi(const typename TLayout::TypeEnregistrementNet& ANet, TypeAgentVltAvantDorvan& AXi,
+                        TRef<IErreur>& AErreur, Integer AFlag) override {
+    TLayout::ConvertirNetEnXi(ANet, AXi, AErreur, AFlag);
+    try {
+      Convertir(AXi);
+    } catch (const std::exception& E) {
+      AjouterErreurArticleRefuse(*this, AXi.Ident, E, AErreur);
+    }
+  }
+
+ private:
+  static constexpr bool Avant11 = std::is_same_v<TLayout, TNetAgentVLTAvant11_0_0>;
+
+  void Convertir(const TypeAgentVltAvantDorvan& A) {
+    TBaseXi* Base = this->GetBaseXi();
+    TDictionnaireConvertisseurs* Convertisseurs = this->GetConvertisseurs();
+    const TRef<IServicesConversionNet> Services = ServicesConversion(u"IServicePersonnel");
+    const auto* Civilites = Base ? Base->ChercherTable<TXiCivilite>() : nullptr;
+    const Cardinal Civilite = CiviliteRenseignee(*this, Civilites ? Civilites->NumeroDeIdent(A.IdentCivilite) : 0);
+    const Cardinal IdentFonction = Convertisseurs ? Convertisseurs->Translater(CNomFonctionVltAvantDorvan, A.IdentFonction) : 0;
+    const bool Inspecteur = IdentFonction == cFonctionInspecteurs;
+    const Cardinal Fonction =
+        Inspecteur || IdentFonction == 0 ? 0 : TableDeLaBase<TXiFonctionPersonnel>(Base).NumeroDeIdent(IdentFonction);
+    auto& Details = TableDeLaBase<TXiInfosAgentAvantDorvan>(Base);
+    const TypeInfosAgentAvantDorvan I = Details.Lire(Details.NumeroDeIdent(A.IdentInfosAgent));
+
+    auto& Authentifiants = TableDeLaBase<TXiAuthentifiant>(Base);
+    TypeAuthentifiant Auth;
+    Authentifiants.InitialiserAuthentifiant(GAut_Dorvan, Inspecteur ? GConnex_Academie : GConnex_PersonnelProfs, Auth);
+    if constexpr (Avant11)
+      Auth.Login = GenererLoginSelonGenre(Authentifiants, A.Nom, A.Prenoms, GAut_Dorvan, Auth.GenreConnexion);
+    else
+      Auth.Login = I.Login;
+    Auth.MotDePasse = I.MotDePasseInternet;
+    Auth.MasquerMDP = I.MasquerMDPInternet;
+    const Cardinal Authentifiant = Services->CreerAuthentifiant(Base, Auth);
+    const Cardinal IdentCoordonnees = Convertisseurs ? Convertisseurs->Translater(CNomInfosAgentEnCoordonnees, I.Ident) : 0;
+    const Cardinal Coordonnees = IdentCoordonnees ? TableDeLaBase<TXiCoordonnees>(Base).NumeroDeIdent(IdentCoordonnees) : 0;
+
+    if (Inspecteur) {
+      auto& Inspecteurs = TableDeLaBase<TXiInspecteurPedagogique>(Base);
+      TypeInspecteurPedagogique P;
+      Inspecteurs.InitialiserContenu(P);
+      P.Nom = A.Nom;
+      P.Prenom = A.Prenoms;
+      P.NumeroCivilite = Civilite;
+      P.NumeroAuthentifiant = Authentifiant;
+      P.NumeroAuthentifiantCAS = 0;
+      P.NumeroCoordonnees = Coordonnees;
+      P.EstExtrait = true;
+      const Cardinal Numero = Services->CreerInspecteurPedagogiqueSurModele(Base, P);
+      if (Convertisseurs)
+        Convertisseurs->AjouterTranslation(CNomConvertisseurAgentInspecteur, A.Ident, Inspecteurs.IdentDeNumero(Numero));
+      return;
+    }
+    auto& Personnels = TableDeLaBase<TXiPersonnel>(Base);
+    TypePersonnel P;
+    Personnels.InitialiserContenu(P);
+    P.OrigineCreation = static_cast<TypeOrigineCreationPersonnel>(RangDeLibelle(
+        A.Nom, {u"Chef d'établissement", u"CPE", u"Ass. sociale", u"Surveillant", u"Conseil de discipline"}));
+    P.Nom = A.Nom;
+    P.Prenom = A.Prenoms;
+    P.NumeroCivilite = Civilite;
+    P.NumeroFonction = Fonction;
+    P.NumeroAuthentifiant = Authentifiant;
+    P.NumeroAuthentifiantCAS = 0;
+    P.NumeroCoordonnees = Coordonnees;
+    const auto* Autorisations = Base->ChercherTable<TXiAutorisationPersonnel>();
+    P.NumeroAutorisation = Autorisations ? Autorisations->NumeroProfilParDefaut() : 0;
+    P.AutoriseSanction = A.AutoriseSanction || FonctionAutoriseSanction(Base, Fonction);
+    P.PresidentConseil = false;
+    P.DestinataireInfosGenerales = I.EmailAutorise;
+    P.DestinataireInfosParent = EnsembleStocke<TypeExpediteurMail>(I.ExpediteursAutorises, LIgnoree())
+                                    .Contient(MAIL_FROM_ParentsDEleve);
+    const Cardinal Numero = Services->CreerPersonnelEntierement(Base, P);
+    TypePersonnel Cree = Personnels.Lire(Numero);
+    Cree.EstExtrait = true;
+    Personnels.ModifierArticleSansControle(Numero, Cree);
+    if (Convertisseurs)
+      Convertisseurs->AjouterTranslation(CNomConvertisseurAgentPersonnel, A.Ident, Personnels.IdentDeNumero(Numero));
+  }
+  // Bits of the details' senders were checked when the details were read.
+  static TRef<IErreur>& LIgnoree() {
+    static thread_local TRef<IErreur> LErreur;
+    LErreur.Vider();
+    return LErreur;
+  }
+  // A function of direction or school life may give sanctions.
+  static bool FonctionAutoriseSanction(TBaseXi* ABase, Cardinal AFonction) {
+    const auto* Fonctions = ABase->ChercherTable<TXiFonctionPersonnel>();
+    if (!Fonctions || AFonction == 0) return false;
+    const TypeGenreFonctionPersonnel Genre = Fonctions->GetGenreFonction(AFonction);
+    return Genre == FP_Direction || Genre == FP_VieScolaire;
+  }
+};
+
+// A login of "1RAZ" then random characters from the cryptographic source, the kind's login length
+// in all (16 for the digital workspace, 32 otherwise).
+TypeLoginCrypte LoginRAZ(TypeGenreAuthentifiant AGenre) {
+  const Integer Longueur = AGenre == GAut_ENT ? 16 : static_cast<Integer>(TypeLoginCrypte::NombreCaracteres);
+  TypeLoginCrypte Login;
+  Login.SetValeur(u"1RAZ" + TCustomCodage::GetRandomString(Longueur - 4, false, true, true));
+  return Login;
+}
+
+// A teacher's login record made through the login service; while it raises (a login taken), made
+// again under a "1RAZ" login, at most cEssaisLoginRAZ creations in all; 0 when none succeeded.
+Cardinal CreerAuthentifiantRAZ(TBaseXi* ABase, TypeAuthentifiant AAuthentifiant) {
+  const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
+  if (!Services) return 0;
+  for (Integer Essai = 0; Essai < cEssaisLoginRAZ; ++Essai) {
+    try {
+      return Services->CreerAuthentifiant(ABase, AAuthentifiant);
+    } catch (const std::exception&) {
+      AAuthentifiant.Login = LoginRAZ(AAuthentifiant.GenreAuthentifiant);
+    }
+  }
+  return 0;
+}
+
+// A teacher's details: kept in TXiInfosProfesseurVltAvantDorvan with the teacher's own and
+// workspace login records (below 11 their logins and password from the older ciphered forms, in
+// 11.x the password's change date) and, when any of its contact fields is set, an address; each
+// number missing is an error of the record under "Pb conversion base".
+template <class TLayout>
+class TNetInfosProfesseurLu : public TLayout {
+ public:
+  using TLayout::TLayout;
+  void ConvertirNetEnXi(const typename TLayout::TypeEnregistrementNet& N, TypeInfosProfesseurVltAvantDorvan& AXi,
+                        TRef<IErreur>& AErreur, Integer AFlag) override {
+    TLayout::ConvertirNetEnXi(N, AXi, AErreur, AFlag);
+    if (AFlag != 0) return;
+    TBaseXi* Base = this->GetBaseXi();
+    auto* Authentifiants = Base ? Base->ChercherTable<TXiAuthentifiant>() : nullptr;
+    if (Authentifiants) {
+      TypeAuthentifiant A, ENT;
+      Authentifiants->InitialiserAuthentifiant(GAut_Dorvan, GConnex_PersonnelProfs, A);
+      Authentifiants->InitialiserAuthentifiant(GAut_ENT, GConnex_PersonnelProfs, ENT);
+      if constexpr (requires { N.LoginCAS; }) {
+        A.Login = N.Login;
+        A.MotDePasse = N.MotDePasseInternet;
+        if (N.DateDerniereModificationMotDePasse != 0) A.DateModifMDP = N.DateDerniereModificationMotDePasse;
+        ENT.Login = N.LoginENT;
+      } else {
+        A.Login.DepuisAncienFormat(N.Login.FOctets.data(), 35);
+        A.MotDePasse.DepuisAncienFormat(N.MotDePasseInternet.FOctets.data(), 15, true);
+        ENT.Login.DepuisAncienFormat(N.LoginENT.FOctets.data(), 35);
+      }
+      A.MasquerMDP = N.MasquerMDPInternet;
+      ENT.MotDePasse.SetValeur(u"");
+      AXi.NumeroAuthentifiant = CreerAuthentifiantRAZ(Base, A);
+      AXi.NumeroAuthentifiantENT = CreerAuthentifiantRAZ(Base, ENT);
+    }
+    if (AXi.NumeroAuthentifiant == 0) AjouterErreurPbConversion(AErreur, Texte(SAuthentifiantPasCree));
+    if (AXi.NumeroAuthentifiantENT == 0) AjouterErreurPbConversion(AErreur, Texte(SAuthentifiantENTPasCree));
+    TRef<IErreur> Ignoree;
+    TypeCoordonnees C;
+    if (auto* Coordonnees = Base ? Base->ChercherTable<TXiCoordonnees>() : nullptr) Coordonnees->InitialiserContenu(C);
+    C.Adresse1 = TexteCourtControle(N.Adresse1, Ignoree);
+    C.Adresse2 = TexteCourtControle(N.Adresse2, Ignoree);
+    C.Adresse3 = TexteCourtControle(N.Adresse3, Ignoree);
+    C.Adresse4 = TexteCourtControle(N.Adresse4, Ignoree);
+    C.CodePostal = TexteCourtControle(N.CodePostal, Ignoree);
+    const String Ville = TexteCourtControle(N.Ville, Ignoree);
+    C.TelephoneFixe = TexteCourtControle(N.NumTelFixe, Ignoree);
+    C.TelephonePortable.Indicatif = TexteCourtControle(N.IndicatifTelPort, Ignoree);
+    C.TelephonePortable.Numero = TexteCourtControle(N.NumeroTelPort, Ignoree);
+    C.Email = TexteCourtControle(N.EMails[0].EMail, Ignoree);
+    C.SMSAutorise = N.SMSAutorise;
+    C.EmailAutorise = N.EMails[0].ExpediteursAutorises != 0;
+    const bool Necessaire = !C.Adresse1.empty() || !C.Adresse2.empty() || !C.Adresse3.empty() || !C.Adresse4.empty() ||
+                            !C.CodePostal.empty() || !Ville.empty() || !C.TelephoneFixe.empty() ||
+                            !C.TelephonePortable.Indicatif.empty() || !C.TelephonePortable.Numero.empty() ||
+                            !C.Email.empty() || C.SMSAutorise || C.EmailAutorise;
+    if (!Necessaire) return;
+    VilleDeLibelle(*this, Ville, C.NumeroVille, C.NumeroDepartement);
+    if (const auto* Pays = Base ? Base->ChercherTable<TXiPays>() : nullptr) C.NumeroPays = Pays->NumeroDeIdent(N.NumeroPays);
+    try {
+      AXi.NumeroCoordonnees = ServicesConversion(u"IServiceCoordonnees")->CreerCoordonnees(Base, C);
+    } catch (const std::exception&) {
+      JournaliserExceptionIgnoree(u"TNetInfosProfesseurLu");
+    }
+    if (AXi.NumeroCoordonnees == 0) AjouterErreurPbConversion(AErreur, Texte(SCoordonneesPasCree));
+  }
+};
+
 // One test of a member: the product it asks for (PQV_NONASSIGNE: any), the one-number version
 // the base must be below, and the layout it picks.
 struct TTestLayout {
@@ -403,18 +833,21 @@ const std::array<TMembre, cNombreMembres>& Membres() {
         {Vlt, 12, &FabriqueLieu<TNetLieuVLTAvant12_0_0>},
         {Vlt, 20, &FabriqueLieu<TNetLieuVltAvantDorvan>}},
        QV_TABLE(TXiLieu), {}, {CNomLieuxAvantDorvan}},
-      {u"RESPONSABLES", u"RESPONSABLES", u".REP", {{Tous, 11, L<TNetResponsablesVLTAvant11_0_0>}},
-       QV_TABLE(TXiResponsables), {}, {CNomConvertisseurVilleDepartement}},
+      {u"RESPONSABLES", u"RESPONSABLES", u".REP", {{Tous, 11, &FabriqueNetXi<TNetResponsablesLu>}},
+       QV_TABLE(TXiResponsables), {}, {CNomConvertisseurVilleDepartement, CNomResponsablesAvantDorvan}},
       {u"FONCTION", u"FONCTION", u".FCT",
-       {{Vlt, 11, L<TNetFonctionVLTAvant11_0_0>}, {Vlt, 12, L<TNetFonctionVLTAvant12_0_0>}}, QV_SANS_TABLE,
-       {9, 0, 0, 0}, {u"FonctionVltAvantDorvan"}},
+       {{Vlt, 11, &FabriqueNetXi<TNetFonctionVltLu<TNetFonctionVLTAvant11_0_0>>},
+        {Vlt, 12, &FabriqueNetXi<TNetFonctionVltLu<TNetFonctionVLTAvant12_0_0>>}}, QV_SANS_TABLE,
+       {9, 0, 0, 0}, {CNomFonctionVltAvantDorvan}},
       {u"INFOSAGENT", u"INFOSAGENT", u".IFA",
-       {{Tous, 11, L<TNetInfosAgentVLTAvant11_0_0>}, {Tous, 12, L<TNetInfosAgentVLTAvant12_0_0>}},
+       {{Tous, 11, &FabriqueNetXi<TNetInfosAgentLu<TNetInfosAgentVLTAvant11_0_0>>},
+        {Tous, 12, &FabriqueNetXi<TNetInfosAgentLu<TNetInfosAgentVLTAvant12_0_0>>}},
        QV_TABLE(TXiInfosAgentAvantDorvan), {9, 0, 0, 0},
-       {u"InfosAgentEnCoordonnees", CNomConvertisseurVilleDepartement}},
+       {CNomInfosAgentEnCoordonnees, CNomConvertisseurVilleDepartement}},
       {u"AGENT", u"AGENT", u".AGE",
-       {{Tous, 11, L<TNetAgentVLTAvant11_0_0>}, {Tous, 12, L<TNetAgentVLTAvant12_0_0>}}, QV_SANS_TABLE, {},
-       {u"AgentVltEnInspecteurPedagogique", CNomConvertisseurAgentPersonnel}},
+       {{Tous, 11, &FabriqueNetXi<TNetAgentVltLu<TNetAgentVLTAvant11_0_0>>},
+        {Tous, 12, &FabriqueNetXi<TNetAgentVltLu<TNetAgentVLTAvant12_0_0>>}}, QV_SANS_TABLE, {},
+       {CNomConvertisseurAgentInspecteur, CNomConvertisseurAgentPersonnel}},
       {u"COMMENTAIREORIENTATIONVLTAVANTDORVAN", u"COMMENTAIREORIENTATIONVLTAVANTDORVAN", u".CMT",
        {{Vlt, 11, &FabriqueNetXi<TNetCommentaireOrientationLuAvant11>},
         {Vlt, 20, &FabriqueNetXi<TNetCommentaireOrientationLu<TNetCommentaireOrientationVltAvantDorvan>>}},
@@ -428,7 +861,8 @@ const std::array<TMembre, cNombreMembres>& Membres() {
         {Tous, 12, &FabriqueNetXi<TNetEtablissementAncienLu<TNetEtablissementVltAvantDorvan, false>>}},
        QV_SANS_TABLE, {}, {CNomEtablissementEleveAvantDorvan, CNomConvertisseurVilleDepartement}},
       {u"INFOSPROFESSEUR", u"INFOSPROFESSEUR", u".IFP",
-       {{Vlt, 11, L<TNetInfosProfesseurVLTAvant11_0_0>}, {Vlt, 12, L<TNetInfosProfesseurVLTAvant12_0_0>}},
+       {{Vlt, 11, &FabriqueNetXi<TNetInfosProfesseurLu<TNetInfosProfesseurVLTAvant11_0_0>>},
+        {Vlt, 12, &FabriqueNetXi<TNetInfosProfesseurLu<TNetInfosProfesseurVLTAvant12_0_0>>}},
        QV_TABLE(TXiInfosProfesseurVltAvantDorvan), {}, {CNomConvertisseurVilleDepartement}},
       {u"INTERNETRELATIONCLASSEINFOSDIVERSES", u"INTERNETRELATIONCLASSEINFOSDIVERSES", u".IRC",
        {{Tous, 11, (LPublic<TNetInternetRelationClasseInfosDiversesVLTAvant11_0_0, true, InternetPublic_Classe>)}}, QV_SANS_TABLE, {}, {}},
@@ -491,6 +925,8 @@ void AjouterConvertisseur(TDictionnaireConvertisseurs& ADictionnaire, const Stri
     ADictionnaire.AjouterTranslateur(ANom, TRef<IInterface>(qv::Creer<TConvertisseurVilleDepartement>().get()));
   else if (ANom == CNomLieuxAvantDorvan)
     ADictionnaire.AjouterTranslateur(ANom, TRef<IInterface>(qv::Creer<TLieuxAvantDorvan>().get()));
+  else if (ANom == CNomResponsablesAvantDorvan)
+    ADictionnaire.AjouterTranslateur(ANom, TRef<IInterface>(qv::Creer<TResponsablesAvantDorvan>().get()));
   else
     ADictionnaire.AjouterTranslateurCardinal(ANom);
 }
