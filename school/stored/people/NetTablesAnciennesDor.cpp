@@ -10,6 +10,7 @@
 #include "school/stored/people/ConversionsPublicationInternet.h"
 #include "school/stored/people/NetTableDor_FonctionPersonnel.h"
 #include "school/tables/contacts/TableDor_FonctionEntreprise.h"
+#include "school/tables/contacts/TableDor_LienParente.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_AutorisationPersonnel.h"
@@ -18,6 +19,9 @@
 #include "school/tables/core/TableDor_FonctionPersonnel.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/core/TableDor_EtablissementBase.h"
+#include "school/tables/core/TableDor_GenreEtablissement.h"
+#include "school/tables/core/TableDor_Ville.h"
 #include "school/tables/contacts/TableDor_Profession.h"
 #include "school/tables/contacts/TableDor_Situation.h"
 #include "school/tables/contacts/TableDor_InternetEvenement.h"
@@ -789,6 +793,204 @@ class TNetInfosProfesseurLu : public TLayout {
   }
 };
 
+// A council participant or president of the timetabling product below 20: from 16 its civility
+// and the address it names; below 16 its civility when filled in and, when any of its contact
+// fields is set, an address made from them (a refusal is the record's error, table and ident);
+// then the staff member through the table's council converter.
+template <class TLayout, bool President>
+class TNetParticipantConseilLu : public TNetXiConversionSeule<TLayout> {
+ public:
+  using TNetXiConversionSeule<TLayout>::TNetXiConversionSeule;
+  void ConvertirNetEnXi(const typename TLayout::TypeEnregistrementNet& ANet, TypeParticipantConseilKRTAvantDorvan& AXi,
+                        TRef<IErreur>& AErreur, Integer AFlag) override {
+    TLayout::ConvertirNetEnXi(ANet, AXi, AErreur, AFlag);
+    try {
+      Convertir(AXi, AErreur);
+    } catch (const std::exception& E) {
+      AjouterErreurArticleRefuse(*this, AXi.Ident, E, AErreur);
+    }
+  }
+
+ private:
+  static constexpr bool Avant16 = requires(typename TLayout::TypeEnregistrementNet N) { N.AvecSMS; };
+  void Convertir(const TypeParticipantConseilKRTAvantDorvan& P, TRef<IErreur>& AErreur) {
+    TBaseXi* Base = this->GetBaseXi();
+    Cardinal Civilite = NumeroDeIdentAncien<TXiCivilite>(*this, P.IdentCivilite, u"Civilite", AErreur);
+    Cardinal Coordonnees = 0;
+    if constexpr (Avant16) {
+      Civilite = CiviliteRenseignee(*this, Civilite);
+      TypeCoordonnees C;
+      TableDeLaBase<TXiCoordonnees>(Base).InitialiserContenu(C);
+      C.Adresse1 = P.Adresse1;
+      C.Adresse2 = P.Adresse2;
+      C.Adresse3 = P.Adresse3;
+      C.Adresse4 = P.Adresse4;
+      C.CodePostal = P.CodePostal;
+      C.NumeroVille = NumeroDeIdentAncien<TXiVille>(*this, P.IdentVille, u"Ville", AErreur);
+      C.NumeroPays = NumeroDeIdentAncien<TXiPays>(*this, P.IdentPays, u"Pays", AErreur);
+      C.Email = P.EMail;
+      C.TelephoneFixe = P.Telephone;
+      C.TelephonePortable.Numero = P.TelephonePortable;
+      C.SMSAutorise = P.AvecSMS;
+      C.EmailAutorise = !Trim(P.EMail).empty();
+      if (!C.Adresse1.empty() || !C.Adresse2.empty() || !C.Adresse3.empty() || !C.Adresse4.empty() ||
+          !C.CodePostal.empty() || C.NumeroVille || C.NumeroPays || !C.Email.empty() || !C.TelephoneFixe.empty() ||
+          !C.TelephonePortable.Numero.empty() || C.SMSAutorise)
+        Coordonnees = ServicesConversion(u"IServiceCoordonnees")->CreerCoordonnees(Base, C);
+    } else {
+      Coordonnees = NumeroDeIdentAncien<TXiCoordonnees>(*this, P.IdentCoordonnees, u"Coordonnees", AErreur);
+    }
+    if (auto* Convertisseur = ConvertisseurAvantDorvan<TConvertisseurPersonnelConseilsKRTAvantDorvan>(
+            this->GetConvertisseurs(),
+            President ? CNomPresidentsConseilsKRTAvantDorvan : CNomAutresParticipantsConseilsKRTAvantDorvan))
+      Convertisseur->ConvertirParticipant(P.Ident, P.Nom, Coordonnees, Civilite, P.Fonction, P.Prenom);
+  }
+};
+
+template <class TLayout, bool President>
+constexpr TFabriqueNetXi LParticipant = &FabriqueNetXi<TNetParticipantConseilLu<TLayout, President>>;
+
+// An establishment where teachers also serve (the timetabling product below 16): an establishment
+// of that name, without national number, of that use; "SuppressionEtablissementVSAvantDorvan" then
+// gives its ident for the stored one. A refusal abandons the record (journalled).
+class TNetEtablissementVSLu : public TNetXiConversionSeule<TNetEtablissementVSKRTAvant1600> {
+ public:
+  using TNetXiConversionSeule::TNetXiConversionSeule;
+  void ConvertirNetEnXi(const TypeNetEtablissementVSKRTAvant1600& ANet, TypeEtablissementVSKRTAvantDorvan& AXi,
+                        TRef<IErreur>& AErreur, Integer AFlag) override {
+    TNetEtablissementVSKRTAvant1600::ConvertirNetEnXi(ANet, AXi, AErreur, AFlag);
+    try {
+      TBaseXi* Base = GetBaseXi();
+      auto& Etablissements = TableDeLaBase<TXiEtablissement>(Base);
+      TypeEtablissement E;
+      Etablissements.InitialiserContenu(E);
+      E.Nom = AXi.Nom;
+      E.NumeroRNE = String();
+      E.Utilisation = TypeUtilisationsEtablissement{UE_VSprof};
+      const Cardinal Numero = ServicesConversion(u"IServiceEtablissement")->CreerEtablissement(Base, E);
+      if (TDictionnaireConvertisseurs* Convertisseurs = GetConvertisseurs())
+        Convertisseurs->AjouterTranslation(u"SuppressionEtablissementVSAvantDorvan", AXi.Ident,
+                                           Etablissements.IdentDeNumero(Numero));
+    } catch (const std::exception&) {
+      JournaliserExceptionIgnoree(u"TNetEtablissementVSKRTAvant1600");
+    }
+  }
+};
+
+// A student's two guardians (the timetabling product below 20): the student's separate-meetings
+// flag written directly, then for guardian 1 and 2, when both it and the student exist, a link of
+// that legal rank through the links' service with the family link, the convocation as the
+// meetings' flag and, from 16, the stored student-information flag (a refusal leaves no link,
+// journalled). The student is required.
+template <class TLayout>
+class TNetResponsablesEleveKRTLu : public TNetXiConversionSeule<TLayout> {
+ public:
+  using TNetXiConversionSeule<TLayout>::TNetXiConversionSeule;
+  void ConvertirNetEnXi(const typename TLayout::TypeEnregistrementNet& ANet, TypeResponsablesEleveKRTAvantDorvan& AXi,
+                        TRef<IErreur>& AErreur, Integer AFlag) override {
+    TLayout::ConvertirNetEnXi(ANet, AXi, AErreur, AFlag);
+    TBaseXi* Base = this->GetBaseXi();
+    auto* Eleves = Base ? Base->ChercherTable<TXiEleve>() : nullptr;
+    const Cardinal Eleve = NumeroDeIdentAncien<TXiEleve>(*this, AXi.IdentEleve, u"Eleve", AErreur);
+    if (AXi.IdentEleve == 0)
+      this->AjouterErreurDeserialisation(AErreur, Texte(SIdentReferenceInconnu, {String(u"Eleve"), Cardinal(0)}));
+    const struct {
+      Cardinal Responsable, Lien;
+      bool Convoque, Infos;
+    } Liens[] = {{AXi.IdentResponsable1, AXi.IdentLienParente1, AXi.Responsable1Convoque, AXi.DestinataireInfosEleve1},
+                 {AXi.IdentResponsable2, AXi.IdentLienParente2, AXi.Responsable2Convoque, AXi.DestinataireInfosEleve2}};
+    if (Eleve == 0 || !Eleves) return;
+    TypeEleve E = Eleves->Lire(Eleve);
+    E.RencontresSepareesDesResponsables = AXi.RencontresSeparees;
+    Eleves->ModifierArticleSansControle(Eleve, E);
+    auto* Relations = Base->ChercherTable<TXiRelationEleveResponsable>();
+    const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
+    Cardinal Rang = 0;
+    for (const auto& L : Liens) {
+      ++Rang;
+      const Cardinal Responsable = NumeroDeIdentAncien<TXiResponsable>(*this, L.Responsable, u"Responsable", AErreur);
+      if (Responsable == 0 || !Relations || !Services) continue;
+      TypeRelationEleveResponsable R;
+      Relations->InitialiserContenu(R);
+      R.NumeroEleve = Eleve;
+      R.NumeroResponsable = Responsable;
+      R.NumeroLienParente = NumeroDeIdentAncien<TXiLienParente>(*this, L.Lien, u"LienParente", AErreur);
+      if (AXi.AvecDestinatairesInfos) R.DestinataireInfosEleve = L.Infos;
+      R.DestinataireInfosRencontre = L.Convoque;
+      R.ResponsableLegal = Rang;
+      try {
+        Services->CreerRelationEleveResponsable(Base, R);
+      } catch (const std::exception&) {
+        JournaliserExceptionIgnoree(u"TNetResponsablesEleveKRTLu");
+      }
+    }
+  }
+};
+
+// The establishment of the timetabling product below 16: an establishment of its name, national
+// number, status, kind and academy with its address (the establishments' default address with the
+// stored line, postal code and phones), then an establishment of the base of its rank tied to it;
+// "SuppressionEtablissementKRTAvantDorvan" gives the new article's ident for the stored one and
+// keeps its town and departement for after the read. A creation that raises is the record's error
+// (table and ident), the reading going on.
+class TNetEtablissementKRTLu : public TNetXiConversionSeule<TNetEtablissementKRTAvantDorvan> {
+ public:
+  using TNetXiConversionSeule::TNetXiConversionSeule;
+  void ConvertirNetEnXi(const TypeNetEtablissementKRTAvantDorvan& ANet, TypeEtablissementKRTAvantDorvan& AXi,
+                        TRef<IErreur>& AErreur, Integer AFlag) override {
+    TNetEtablissementKRTAvantDorvan::ConvertirNetEnXi(ANet, AXi, AErreur, AFlag);
+    try {
+      Convertir(AXi, AErreur);
+    } catch (const std::exception& E) {
+      AjouterErreurArticleRefuse(*this, AXi.Ident, E, AErreur);
+    }
+  }
+
+ private:
+  void Convertir(const TypeEtablissementKRTAvantDorvan& X, TRef<IErreur>& AErreur) {
+    auto* Base = dynamic_cast<TBaseXiDor*>(GetBaseXi());
+    if (!Base) throw Exception(u"IServiceEtablissement");
+    const TRef<IServicesConversionNet> Services = ServicesConversion(u"IServiceEtablissement");
+    auto& Etablissements = TableDeLaBase<TXiEtablissement>(Base);
+    TypeEtablissement E;
+    Etablissements.InitialiserContenu(E);
+    E.Nom = X.Nom;
+    E.NumeroRNE = X.NumeroRNE;
+    E.Statut = EnumerationStockee<TypeStatutEtablissement>(X.Statut, AErreur);
+    E.NumeroGenreEtablissement =
+        NumeroDeIdentAncien<TXiGenreEtablissement>(*this, X.IdentGenreEtablissement, u"GenreEtablissement", AErreur);
+    E.Academie = X.Academie;
+    const Cardinal Numero = Services->CreerEtablissement(Base, E);
+    const auto* Requetes = Base->Requetes<TRequetesEtablissement>();
+    TypeCoordonneesEtablissement C = Requetes ? Requetes->CoordonneesEtablissementParDefaut() : TypeCoordonneesEtablissement{};
+    C.Adresse1 = X.Adresse;
+    C.CodePostal = X.CP;
+    C.TelSecretariat = X.TelSecretariat;
+    C.TelScolarite = X.TelScolarite;
+    C.Fax = X.Fax;
+    Services->ModifierCoordonneesEtablissement(Base, Numero, C);
+    auto& Bases = TableDeLaBase<TXiEtablissementBase>(Base);
+    TypeEtablissementBase B;
+    Bases.InitialiserContenu(B);
+    B.Rang = EnumerationOctetBas<TypeRangEtablissement>(X.RangEtablissement, AErreur);
+    B.NumeroEtablissement = Numero;
+    B.Sensible = X.Sensible;
+    B.DateFichiersSconet = X.DateFichiersGEP;
+    B.NumeroRNESconet = X.NumeroRNESTS;
+    B.AnneeScolaireSconet = X.AnneeScolaireSTS;
+    B.OrigineConstruction = EnumerationStockee<TypeOrigineConstruction>(X.OrigineConstruction, AErreur);
+    B.CheminExportationVeltrac = X.CheminExportationVelTrac;
+    B.Ident = Bases.CompteurIdent() + 1;
+    Bases.SetCompteurIdent(B.Ident);
+    const Cardinal NumeroBase = Bases.CreerArticleSansControle(B);
+    if (auto* Convertisseur = ConvertisseurAvantDorvan<TConvertisseurEtablissementKRTAvantDorvan>(
+            GetConvertisseurs(), CNomConvertisseurEtablissementKRT)) {
+      Convertisseur->Remplacer(X.Ident, Bases.IdentDeNumero(NumeroBase));
+      Convertisseur->AjouterLocalisation(NumeroBase, {X.Ville, X.Departement});
+    }
+  }
+};
+
 // One test of a member: the product it asks for (PQV_NONASSIGNE: any), the one-number version
 // the base must be below, and the layout it picks.
 struct TTestLayout {
@@ -885,18 +1087,21 @@ const std::array<TMembre, cNombreMembres>& Membres() {
       {u"TEXTE", u"TEXTE", u".TLG", {{Vlt, 11, L<TNetTexteVLTAvant11_0_0>}, {Vlt, 12, L<TNetTexteVltAvant1200>}},
        QV_TABLE(TXiTexteVltAvant1200), {}, {}},
       {u"AUTREPARTICIPANTCONSEIL", u"AUTREPARTICIPANTCONSEIL", nullptr,
-       {{Krt, 16, L<TNetAutreParticipantConseilKRTAvant1600>}, {Krt, 20, L<TNetAutreParticipantConseilKRTAvantDorvan>}},
+       {{Krt, 16, (LParticipant<TNetAutreParticipantConseilKRTAvant1600, false>)},
+        {Krt, 20, (LParticipant<TNetAutreParticipantConseilKRTAvantDorvan, false>)}},
        QV_SANS_TABLE, {}, {CNomAutresParticipantsConseilsKRTAvantDorvan}},
       {u"PRESIDENTCONSEILKRTAVANTDORVAN", u"PRESIDENTCONSEILKRTAVANTDORVAN", nullptr,
-       {{Krt, 16, L<TNetPresidentConseilKRTAvant1600>}, {Krt, 20, L<TNetPresidentConseilKRTAvantDORVAN>}},
+       {{Krt, 16, (LParticipant<TNetPresidentConseilKRTAvant1600, true>)},
+        {Krt, 20, (LParticipant<TNetPresidentConseilKRTAvantDORVAN, true>)}},
        QV_SANS_TABLE, {}, {CNomPresidentsConseilsKRTAvantDorvan}},
       {u"RESPONSABLESELEVE", u"RESPONSABLESELEVE", nullptr,
-       {{Krt, 16, L<TNetResponsablesEleveKRTAvant1600>}, {Krt, 20, L<TNetResponsablesEleveKRTAvantDorvan>}},
+       {{Krt, 16, &FabriqueNetXi<TNetResponsablesEleveKRTLu<TNetResponsablesEleveKRTAvant1600>>},
+        {Krt, 20, &FabriqueNetXi<TNetResponsablesEleveKRTLu<TNetResponsablesEleveKRTAvantDorvan>>}},
        QV_SANS_TABLE, {}, {}},
       {u"ETABLISSEMENTKRTAVANTDORVAN", u"ETABLISSEMENTKRTAVANTDORVAN", nullptr,
-       {{Krt, 16, L<TNetEtablissementKRTAvantDorvan>}}, QV_SANS_TABLE, {}, {CNomConvertisseurEtablissementKRT}},
+       {{Krt, 16, &FabriqueNetXi<TNetEtablissementKRTLu>}}, QV_SANS_TABLE, {}, {CNomConvertisseurEtablissementKRT}},
       {u"ETABLISSEMENTVSKRTAVANTDORVAN", u"ETABLISSEMENTVSKRTAVANTDORVAN", nullptr,
-       {{Krt, 16, L<TNetEtablissementVSKRTAvant1600>}}, QV_SANS_TABLE, {}, {u"SuppressionEtablissementVSAvantDorvan"}},
+       {{Krt, 16, &FabriqueNetXi<TNetEtablissementVSLu>}}, QV_SANS_TABLE, {}, {u"SuppressionEtablissementVSAvantDorvan"}},
       {u"INFOSPROFESSEURKRT", u"INFOSPROFESSEUR", nullptr, {{Krt, 16, L<TNetInfosProfesseurKRTAvant1600>}},
        QV_SANS_TABLE, {}, {}},
   }};

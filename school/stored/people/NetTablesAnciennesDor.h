@@ -50,8 +50,12 @@
 // function; the details make the member's address; a staff member becomes an inspector or a
 // staff member with its login record; a teacher's details make its login records (a refused one
 // made again under a "1RAZ" login, at most 100 creations) and its address. A creation these
-// leave unguarded that raises is that record's error, the reading going on. Every other layout
-// picked is a generated class of
+// leave unguarded that raises is that record's error, the reading going on. Of the timetabling
+// product's, the council participants and presidents (below 16 an address made from their
+// contact fields, then the staff member through the council converters), the students' guardian
+// links (the separate-meetings flag, a link per guardian of its legal rank) and the
+// establishments where teachers also serve are read for real. Every other layout picked is a
+// generated class of
 // that layout's name that reads an empty section and refuses one holding articles ("LireDonnee
 // %s : Erreur chargement", naming the datum) rather than misread it.
 #pragma once

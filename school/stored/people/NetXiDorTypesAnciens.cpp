@@ -250,6 +250,60 @@ void ConvertirInfosProfesseur(const TNet& ANet, TypeInfosProfesseurVltAvantDorva
   }
 }
 
+// A council participant's or president's texts (below 16 with its address's), the idents as
+// stored.
+template <class TNet>
+void ConvertirParticipantConseil(const TNet& ANet, TypeParticipantConseilKRTAvantDorvan& AXi, TRef<IErreur>& AErreur) {
+  AErreur.Vider();
+  AXi = TypeParticipantConseilKRTAvantDorvan{};
+  AXi.Ident = ANet.Ident;
+  AXi.IdentCivilite = ANet.IdentCivilite;
+  const auto Texte = [&](const auto& AChamp) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(AChamp)>, String>)
+      return AChamp;
+    else
+      return TexteCourtControle(AChamp, AErreur);
+  };
+  AXi.Nom = Texte(ANet.Nom);
+  AXi.Prenom = Texte(ANet.Prenom);
+  if constexpr (requires { ANet.Fonction; }) AXi.Fonction = Texte(ANet.Fonction);
+  if constexpr (requires { ANet.IdentCoordonnees; }) {
+    AXi.IdentCoordonnees = ANet.IdentCoordonnees;
+  } else {
+    AXi.Adresse1 = Texte(ANet.Adresse1);
+    AXi.Adresse2 = Texte(ANet.Adresse2);
+    AXi.Adresse3 = Texte(ANet.Adresse3);
+    AXi.Adresse4 = Texte(ANet.Adresse4);
+    AXi.CodePostal = Texte(ANet.CodePostal);
+    AXi.IdentVille = ANet.IdentVille;
+    AXi.IdentPays = ANet.IdentPays;
+    AXi.EMail = Texte(ANet.EMail);
+    AXi.Telephone = Texte(ANet.Telephone);
+    AXi.TelephonePortable = Texte(ANet.TelephonePortable);
+    AXi.AvecSMS = ANet.AvecSMS;
+  }
+}
+
+template <class TNet>
+void ConvertirResponsablesEleveKRT(const TNet& ANet, TypeResponsablesEleveKRTAvantDorvan& AXi, TRef<IErreur>& AErreur) {
+  AErreur.Vider();
+  AXi = TypeResponsablesEleveKRTAvantDorvan{};
+  AXi.Ident = ANet.Ident;
+  AXi.IdentResponsable1 = ANet.IdentResponsable1;
+  AXi.IdentLienParente1 = ANet.IdentLienParente1;
+  AXi.Responsable1Convoque = ANet.Responsable1Convoque;
+  AXi.IdentResponsable2 = ANet.IdentResponsable2;
+  AXi.IdentLienParente2 = ANet.IdentLienParente2;
+  AXi.Responsable2Convoque = ANet.Responsable2Convoque;
+  AXi.IdentEleve = ANet.IdentEleve;
+  AXi.RencontresSeparees = ANet.RencontresSeparees;
+  if constexpr (requires { ANet.DestinataireInfosEleve1; }) {
+    AXi.AvecDestinatairesInfos = true;
+    AXi.DestinataireInfosEleve1 = ANet.DestinataireInfosEleve1;
+    AXi.DestinataireInfosEleve2 = ANet.DestinataireInfosEleve2;
+  }
+}
+
 }  // namespace
 
 void ConvertirNetEnXi(const TypeNetEtablissementAccueilVLTAvant11_0_0& ANet, TypeEtablissementAccueilAvantDorvan& AXi,
@@ -423,6 +477,65 @@ void ConvertirNetEnXi(const TypeNetResponsablesVLTAvant11_0_0& ANet, TypeRespons
   AXi = TypeResponsables{};
   AXi.Ident = ANet.Ident;
   AXi.NumeroEREGEP = ANet.NumeroEREGEP;
+}
+
+void ConvertirNetEnXi(const TypeNetAutreParticipantConseilKRTAvant1600& ANet, TypeParticipantConseilKRTAvantDorvan& AXi,
+                      TRef<IErreur>& AErreur, Byte, const TResolveurIdent&) {
+  ConvertirParticipantConseil(ANet, AXi, AErreur);
+}
+void ConvertirNetEnXi(const TypeNetAutreParticipantConseilKRTAvantDorvan& ANet, TypeParticipantConseilKRTAvantDorvan& AXi,
+                      TRef<IErreur>& AErreur, Byte, const TResolveurIdent&) {
+  ConvertirParticipantConseil(ANet, AXi, AErreur);
+}
+void ConvertirNetEnXi(const TypeNetPresidentConseilKRTAvant1600& ANet, TypeParticipantConseilKRTAvantDorvan& AXi,
+                      TRef<IErreur>& AErreur, Byte, const TResolveurIdent&) {
+  ConvertirParticipantConseil(ANet, AXi, AErreur);
+}
+void ConvertirNetEnXi(const TypeNetPresidentConseilKRTAvantDORVAN& ANet, TypeParticipantConseilKRTAvantDorvan& AXi,
+                      TRef<IErreur>& AErreur, Byte, const TResolveurIdent&) {
+  ConvertirParticipantConseil(ANet, AXi, AErreur);
+}
+
+void ConvertirNetEnXi(const TypeNetEtablissementVSKRTAvant1600& ANet, TypeEtablissementVSKRTAvantDorvan& AXi,
+                      TRef<IErreur>& AErreur, Byte, const TResolveurIdent&) {
+  AErreur.Vider();
+  AXi = TypeEtablissementVSKRTAvantDorvan{};
+  AXi.Ident = ANet.Ident;
+  AXi.Nom = TexteCourtControle(ANet.Nom, AErreur);
+}
+void ConvertirNetEnXi(const TypeNetResponsablesEleveKRTAvant1600& ANet, TypeResponsablesEleveKRTAvantDorvan& AXi,
+                      TRef<IErreur>& AErreur, Byte, const TResolveurIdent&) {
+  ConvertirResponsablesEleveKRT(ANet, AXi, AErreur);
+}
+void ConvertirNetEnXi(const TypeNetResponsablesEleveKRTAvantDorvan& ANet, TypeResponsablesEleveKRTAvantDorvan& AXi,
+                      TRef<IErreur>& AErreur, Byte, const TResolveurIdent&) {
+  ConvertirResponsablesEleveKRT(ANet, AXi, AErreur);
+}
+
+void ConvertirNetEnXi(const TypeNetEtablissementKRTAvantDorvan& N, TypeEtablissementKRTAvantDorvan& X, TRef<IErreur>& E,
+                      Byte, const TResolveurIdent&) {
+  E.Vider();
+  X = TypeEtablissementKRTAvantDorvan{};
+  X.Ident = N.Ident;
+  X.Nom = TexteCourtControle(N.Nom, E);
+  X.RangEtablissement = N.RangEtablissement;
+  X.Adresse = TexteCourtControle(N.Adresse, E);
+  X.IdentGenreEtablissement = N.IdentGenreEtablissement;
+  X.NumeroRNE = TexteCourtControle(N.NumeroRNE, E);
+  X.CP = TexteCourtControle(N.CP, E);
+  X.Ville = TexteCourtControle(N.Ville, E);
+  X.Academie = TexteCourtControle(N.Academie, E);
+  X.Departement = TexteCourtControle(N.Departement, E);
+  X.TelSecretariat = TexteCourtControle(N.TelSecretariat, E);
+  X.TelScolarite = TexteCourtControle(N.TelScolarite, E);
+  X.Fax = TexteCourtControle(N.Fax, E);
+  X.DateFichiersGEP = N.DateFichiersGEP;
+  X.NumeroRNESTS = TexteCourtControle(N.NumeroRNESTS, E);
+  X.AnneeScolaireSTS = N.AnneeScolaireSTS;
+  X.Statut = N.Statut;
+  X.Sensible = N.Sensible;
+  X.OrigineConstruction = N.OrigineConstruction;
+  X.CheminExportationVelTrac = TexteCourtControle(N.CheminExportationVelTrac, E);
 }
 
 void JoindreTextesChainesVLTAvant11(TNetXiDor& ATable, TRef<IErreur>& AErreur) {

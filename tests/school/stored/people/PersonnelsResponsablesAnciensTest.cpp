@@ -10,6 +10,10 @@
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/stored/people/NetTablesAnciennesDor.h"
 #include "school/tables/contacts/TableDor_FonctionEntreprise.h"
+#include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_FonctionPersonnel.h"
@@ -52,8 +56,13 @@ class TServicesPersonnelsEssai : public TServicesConversionEssai {
     X.NumeroAuthentifiantENT = CreerAuthentifiant(ABase, ENT);
     return Creer<TXiResponsable>(ABase, X);
   }
+  // The establishments' addresses set: establishment and town.
+  void ModifierCoordonneesEtablissement(TBaseXi*, Cardinal ANumero, const TypeCoordonneesEtablissement& C) override {
+    FAdressesEtablissements.push_back({ANumero, C});
+  }
   bool FRefuserLogins = false;
   Integer FEssaisLogins = 0;
+  std::vector<std::pair<Cardinal, TypeCoordonneesEtablissement>> FAdressesEtablissements;
 
  private:
   template <class TTable, class T>
@@ -149,6 +158,19 @@ TEST_F(PersonnelsResponsablesAnciens, LeLayoutSuitLeProduitEtLaVersionEtSaTaille
       {u"AGENT", PQV_VELTRAC, {12}, u""},
       {u"INFOSPROFESSEUR", PQV_VELTRAC, {10, 5}, u"TNetInfosProfesseurVLTAvant11_0_0", 804},
       {u"INFOSPROFESSEUR", PQV_VELTRAC, {11, 5}, u"TNetInfosProfesseurVLTAvant12_0_0", 1736},
+      {u"AUTREPARTICIPANTCONSEIL", PQV_KRT, {15, 2}, u"TNetAutreParticipantConseilKRTAvant1600", 637},
+      {u"AUTREPARTICIPANTCONSEIL", PQV_KRT, {18}, u"TNetAutreParticipantConseilKRTAvantDorvan", 24},
+      {u"AUTREPARTICIPANTCONSEIL", PQV_KRT, {20}, u""},
+      {u"PRESIDENTCONSEILKRTAVANTDORVAN", PQV_KRT, {15, 2}, u"TNetPresidentConseilKRTAvant1600", 603},
+      {u"PRESIDENTCONSEILKRTAVANTDORVAN", PQV_KRT, {18}, u"TNetPresidentConseilKRTAvantDORVAN", 24},
+      {u"PRESIDENTCONSEILKRTAVANTDORVAN", PQV_KRT, {20}, u""},
+      {u"RESPONSABLESELEVE", PQV_KRT, {15, 2}, u"TNetResponsablesEleveKRTAvant1600", 31},
+      {u"RESPONSABLESELEVE", PQV_KRT, {18}, u"TNetResponsablesEleveKRTAvantDorvan", 33},
+      {u"RESPONSABLESELEVE", PQV_VELTRAC, {18}, u""},
+      {u"ETABLISSEMENTVSKRTAVANTDORVAN", PQV_KRT, {15, 2}, u"TNetEtablissementVSKRTAvant1600", 206},
+      {u"ETABLISSEMENTVSKRTAVANTDORVAN", PQV_KRT, {16}, u""},
+      {u"ETABLISSEMENTKRTAVANTDORVAN", PQV_KRT, {15, 2}, u"TNetEtablissementKRTAvantDorvan", 1943},
+      {u"ETABLISSEMENTKRTAVANTDORVAN", PQV_KRT, {16}, u""},
   });
 }
 
@@ -439,6 +461,139 @@ TEST_F(PersonnelsResponsablesAnciens, DetailsDUnProfesseurAvant11) {
   EXPECT_EQ(C.Email, u"mc@college.fr");
   EXPECT_TRUE(C.EmailAutorise);
   EXPECT_EQ(I.CodeProfesseur, u"C1");
+}
+
+// The timetabling product at 15.2: a council participant with no contact field and no SMS
+// permission makes no address; a refused address is the record's error (table and ident) and the
+// next record is read; each becomes a staff member through the council converter, with its
+// function; a president with its address.
+TEST_F(PersonnelsResponsablesAnciens, ParticipantsEtPresidentsDeConseilAvant16) {
+  TBaseDorEssai Base;
+  Base.Charger(PQV_KRT, {15, 2});
+  TOctetsBloc O;
+  const auto Adresse = [&](TOctetsBloc& AO, const String& AAdresse, bool ASMS) {
+    ChaineCourte<32>(AO, AAdresse);
+    for (int I = 0; I < 3; ++I) ChaineCourte<32>(AO, u"");
+    ChaineCourte<5>(AO, u"").C(0).C(0);
+    ChaineCourte<20>(ChaineCourte<20>(ChaineCourte<50>(AO, u""), u""), u"").B(ASMS);
+  };
+  const auto Participant = [&](Cardinal AIdent, const String& ANom, const String& AAdresse) {
+    if (AvecCanaris(Base)) O.C(CanariArticle);
+    ChaineCourte<16>(ChaineCourte<30>(ChaineCourte<30>(O.C(AIdent).C(0), ANom), u"Paul"), u"Psychologue");
+    Adresse(O, AAdresse, false);
+  };
+  Participant(1, u"Sansadresse", u"");
+  Participant(2, u"Refuse", u"REFUS");
+  Participant(3, u"Avecadresse", u"5 rue Haute");
+  const String Erreurs = Lire(Base, u"AUTREPARTICIPANTCONSEIL", O, 3);
+  EXPECT_NE(Erreurs.find(u"AUTREPARTICIPANTCONSEIL"), String::npos) << StringVersUtf8(Erreurs);
+  EXPECT_NE(Erreurs.find(u"article d'ident 2 non converti : Adresse refusée"), String::npos) << StringVersUtf8(Erreurs);
+  ASSERT_EQ(FServices->FCoordonnees.size(), 1u) << "no contact field, no address";
+  auto& Personnels = *Base.Xi().Table<TXiPersonnel>();
+  const Cardinal SansAdresse = Personnels.NumeroDeNomPrenom(u"Sansadresse", u"Paul");
+  ASSERT_NE(SansAdresse, 0u);
+  EXPECT_EQ(Personnels.Lire(SansAdresse).NumeroCoordonnees, 0u);
+  EXPECT_NE(Personnels.Lire(SansAdresse).NumeroFonction, 0u);
+  EXPECT_EQ(Personnels.NumeroDeNomPrenom(u"Refuse", u"Paul"), 0u);
+  const Cardinal AvecAdresse = Personnels.NumeroDeNomPrenom(u"Avecadresse", u"Paul");
+  ASSERT_NE(AvecAdresse, 0u);
+  EXPECT_EQ(Base.Xi().Table<TXiCoordonnees>()->Lire(Personnels.Lire(AvecAdresse).NumeroCoordonnees).Adresse1, u"5 rue Haute");
+
+  TOctetsBloc P = EnregistrementEssai(Base);
+  ChaineCourte<30>(ChaineCourte<30>(P.C(9).C(0), u"Leroy"), u"Anne");
+  Adresse(P, u"", true);
+  EXPECT_EQ(Lire(Base, u"PRESIDENTCONSEILKRTAVANTDORVAN", P, 1), u"");
+  const Cardinal President = Personnels.NumeroDeNomPrenom(u"Leroy", u"Anne");
+  ASSERT_NE(President, 0u);
+  EXPECT_TRUE(Personnels.Lire(President).PresidentConseil);
+  EXPECT_TRUE(FServices->FCoordonnees.back().SMSAutorise) << "an SMS permission alone makes an address";
+}
+
+// The timetabling product: a student's guardians record whose second guardian is 0 makes one
+// link, of rank 1, the convocation its meetings' flag, and sets the student's separate-meetings
+// flag; from 16 the stored student-information flags are taken; an establishment where teachers
+// also serve becomes an establishment of that use.
+TEST_F(PersonnelsResponsablesAnciens, LiensResponsablesEtEtablissementsVS) {
+  TBaseDorEssai Base;
+  Base.Charger(PQV_KRT, {15, 2});
+  const Cardinal Eleve = ArticleEssai<TXiEleve>(Base, 50, [](TypeEleve& E) { E.Nom = u"Petit"; });
+  const Cardinal Responsable = ArticleEssai<TXiResponsable>(Base, 60, [](TypeResponsable& R) { R.Nom = u"Petit"; R.IdPrv = 0xFFFFFFFFu; });
+  TOctetsBloc O = EnregistrementEssai(Base);
+  O.C(1).C(0).C(60).C(0).B(true).C(0).C(0).B(false).C(50).B(true);
+  EXPECT_EQ(Lire(Base, u"RESPONSABLESELEVE", O, 1), u"");
+  ASSERT_EQ(FServices->FRelations.size(), 1u);
+  EXPECT_EQ(FServices->FRelations[0].ResponsableLegal, 1u);
+  EXPECT_EQ(FServices->FRelations[0].NumeroEleve, Eleve);
+  EXPECT_EQ(FServices->FRelations[0].NumeroResponsable, Responsable);
+  EXPECT_TRUE(FServices->FRelations[0].DestinataireInfosRencontre);
+  EXPECT_TRUE(Base.Xi().Table<TXiEleve>()->Lire(Eleve).RencontresSepareesDesResponsables);
+
+  TOctetsBloc V = EnregistrementEssai(Base);
+  ChaineCourte<100>(V.C(7), u"Lycée voisin");
+  EXPECT_EQ(Lire(Base, u"ETABLISSEMENTVSKRTAVANTDORVAN", V, 1), u"");
+  const auto& Etablissements = *Base.Xi().Table<TXiEtablissement>();
+  const Cardinal Voisin = Etablissements.NumeroDeIdent(
+      StockeeDe(Base, u"ETABLISSEMENTVSKRTAVANTDORVAN").GetConvertisseurs()->Translater(u"SuppressionEtablissementVSAvantDorvan", 7));
+  ASSERT_NE(Voisin, 0u);
+  EXPECT_EQ(Etablissements.Lire(Voisin).Nom, u"Lycée voisin");
+  EXPECT_EQ(Etablissements.Lire(Voisin).Utilisation, TypeUtilisationsEtablissement{UE_VSprof});
+
+  TBaseDorEssai Base18;
+  Base18.Charger(PQV_KRT, {18});
+  const Cardinal Eleve18 = ArticleEssai<TXiEleve>(Base18, 50, [](TypeEleve& E) { E.Nom = u"Grand"; });
+  ArticleEssai<TXiResponsable>(Base18, 60, [](TypeResponsable& R) { R.Nom = u"Grand"; R.IdPrv = 0xFFFFFFFFu; });
+  ArticleEssai<TXiResponsable>(Base18, 61, [](TypeResponsable& R) { R.Nom = u"Grande"; R.IdPrv = 0xFFFFFFFFu; });
+  TOctetsBloc P = EnregistrementEssai(Base18);
+  P.C(2).C(0).C(60).C(0).B(false).C(61).C(0).B(true).C(50).B(false).B(true).B(false);
+  FServices->FRelations.clear();
+  EXPECT_EQ(Lire(Base18, u"RESPONSABLESELEVE", P, 1), u"");
+  ASSERT_EQ(FServices->FRelations.size(), 2u);
+  EXPECT_EQ(FServices->FRelations[0].NumeroEleve, Eleve18);
+  EXPECT_TRUE(FServices->FRelations[0].DestinataireInfosEleve);
+  EXPECT_FALSE(FServices->FRelations[1].DestinataireInfosEleve);
+  EXPECT_EQ(FServices->FRelations[1].ResponsableLegal, 2u);
+  EXPECT_TRUE(FServices->FRelations[1].DestinataireInfosRencontre);
+}
+
+// The timetabling product at 15.2: the establishment record gives one establishment with its
+// address, one establishment of the base of the stored rank tied to it, and once the base is read
+// the town of its label in its address.
+TEST_F(PersonnelsResponsablesAnciens, UnEtablissementKRTDonneEtablissementEtEtablissementDeBase) {
+  TBaseDorEssai Base;
+  Base.Charger(PQV_KRT, {15, 2});
+  const Cardinal BasesAvant = Base.Xi().Table<TXiEtablissementBase>()->NombreArticles();
+  TOctetsBloc O = EnregistrementEssai(Base);
+  ChaineCourte<255>(O.C(3), u"Collège Ampère").C(1);
+  ChaineCourte<255>(O, u"1 rue Neuve").C(0);
+  ChaineCourte<30>(ChaineCourte<30>(ChaineCourte<5>(ChaineCourte<8>(O, u"0690001A"), u"69001"), u"Lyon"), u"Lyon");
+  ChaineCourte<20>(ChaineCourte<20>(ChaineCourte<20>(ChaineCourte<40>(O, u"69"), u"0400"), u"0401"), u"0402").D(45000);
+  ChaineCourte<8>(O, u"0690001A").I(2010).Octet(1).B(true).Octet(1);
+  ChaineCourte<255>(O, u"/export");
+  EXPECT_EQ(Lire(Base, u"ETABLISSEMENTKRTAVANTDORVAN", O, 1), u"");
+
+  auto& Bases = *Base.Xi().Table<TXiEtablissementBase>();
+  ASSERT_EQ(Bases.NombreArticles(), BasesAvant + 1);
+  TDictionnaireConvertisseurs* D = StockeeDe(Base, u"ETABLISSEMENTKRTAVANTDORVAN").GetConvertisseurs();
+  const Cardinal NumeroBase = Bases.NumeroDeIdent(D->Translater(CNomConvertisseurEtablissementKRT, 3));
+  ASSERT_NE(NumeroBase, 0u);
+  const TypeEtablissementBase B = Bases.Lire(NumeroBase);
+  EXPECT_EQ(B.Rang, Et_Secondaire);
+  EXPECT_TRUE(B.Sensible);
+  EXPECT_EQ(B.AnneeScolaireSconet, 2010);
+  EXPECT_EQ(B.OrigineConstruction, OC_GEP);
+  EXPECT_EQ(B.CheminExportationVeltrac, u"/export");
+  const TypeEtablissement E = Base.Xi().Table<TXiEtablissement>()->Lire(B.NumeroEtablissement);
+  EXPECT_EQ(E.Nom, u"Collège Ampère");
+  EXPECT_EQ(E.Statut, SE_Prive);
+  EXPECT_EQ(E.Academie, u"Lyon");
+  ASSERT_EQ(FServices->FAdressesEtablissements.size(), 1u);
+  EXPECT_EQ(FServices->FAdressesEtablissements[0].second.Adresse1, u"1 rue Neuve");
+  EXPECT_EQ(FServices->FAdressesEtablissements[0].second.Fax, u"0402");
+
+  D->TraiterPostLecture();
+  ASSERT_EQ(FServices->FAdressesEtablissements.size(), 2u);
+  EXPECT_EQ(FServices->FAdressesEtablissements[1].first, B.NumeroEtablissement);
+  EXPECT_EQ(Base.Xi().Table<TXiVille>()->Lire(FServices->FAdressesEtablissements[1].second.NumeroVille).Libelle, u"Lyon");
 }
 
 }  // namespace
