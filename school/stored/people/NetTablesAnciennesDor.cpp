@@ -135,6 +135,17 @@ void AjouterErreurArticleRefuse(TNetXiDor& ATable, Cardinal AIdent, const std::e
   ATable.AjouterErreurDeserialisation(AErreur, Texte(SArticleAncienRefuse, {AIdent, Utf8VersString(AException.what())}));
 }
 
+// AConvertir run for a convert-only record: an exception it raises is that record's error
+// (table and stored ident), the reading going on with the next record.
+template <class F>
+void ConvertirOuRefuser(TNetXiDor& ATable, Cardinal AIdent, TRef<IErreur>& AErreur, F AConvertir) {
+  try {
+    AConvertir();
+  } catch (const std::exception& E) {
+    AjouterErreurArticleRefuse(ATable, AIdent, E, AErreur);
+  }
+}
+
 // An error of the record under "Pb conversion base".
 void AjouterErreurPbConversion(TRef<IErreur>& AErreur, const String& AMessage) {
   RegrouperErreur(NouvelleErreur(AMessage), AErreur, Texte(SPbConversionBaseAncienne));
@@ -154,11 +165,7 @@ class TNetEtablissementAncienLu : public TNetXiConversionSeule<TLayout> {
   void ConvertirNetEnXi(const typename TLayout::TypeEnregistrementNet& ANet, typename TLayout::TypeEnregistrement& AXi,
                         TRef<IErreur>& AErreur, Integer AFlag) override {
     TLayout::ConvertirNetEnXi(ANet, AXi, AErreur, AFlag);
-    try {
-      Convertir(AXi);
-    } catch (const std::exception& E) {
-      AjouterErreurArticleRefuse(*this, AXi.Ident, E, AErreur);
-    }
+    ConvertirOuRefuser(*this, AXi.Ident, AErreur, [&] { Convertir(AXi); });
   }
 
  private:
@@ -567,11 +574,7 @@ class TNetInfosAgentLu : public TLayout {
                         TRef<IErreur>& AErreur, Integer AFlag) override {
     TLayout::ConvertirNetEnXi(ANet, AXi, AErreur, AFlag);
     if (AFlag != 0) return;
-    try {
-      CreerCoordonnees(AXi);
-    } catch (const std::exception& E) {
-      AjouterErreurArticleRefuse(*this, AXi.Ident, E, AErreur);
-    }
+    ConvertirOuRefuser(*this, AXi.Ident, AErreur, [&] { CreerCoordonnees(AXi); });
   }
 
  private:
@@ -610,11 +613,7 @@ class TNetAgentVltLu : public TNetXiConversionSeule<TLayout> {
   void ConvertirNetEnXi(const typename TLayout::TypeEnregistrementNet& ANet, TypeAgentVltAvantDorvan& AXi,
                         TRef<IErreur>& AErreur, Integer AFlag) override {
     TLayout::ConvertirNetEnXi(ANet, AXi, AErreur, AFlag);
-    try {
-      Convertir(AXi);
-    } catch (const std::exception& E) {
-      AjouterErreurArticleRefuse(*this, AXi.Ident, E, AErreur);
-    }
+    ConvertirOuRefuser(*this, AXi.Ident, AErreur, [&] { Convertir(AXi); });
   }
 
  private:
@@ -679,20 +678,16 @@ class TNetAgentVltLu : public TNetXiConversionSeule<TLayout> {
     P.AutoriseSanction = A.AutoriseSanction || FonctionAutoriseSanction(Base, Fonction);
     P.PresidentConseil = false;
     P.DestinataireInfosGenerales = I.EmailAutorise;
-    P.DestinataireInfosParent = EnsembleStocke<TypeExpediteurMail>(I.ExpediteursAutorises, LIgnoree())
-                                    .Contient(MAIL_FROM_ParentsDEleve);
+    // The senders' bits were checked when the details were read.
+    TRef<IErreur> Verifie;
+    P.DestinataireInfosParent =
+        EnsembleStocke<TypeExpediteurMail>(I.ExpediteursAutorises, Verifie).Contient(MAIL_FROM_ParentsDEleve);
     const Cardinal Numero = Services->CreerPersonnelEntierement(Base, P);
     TypePersonnel Cree = Personnels.Lire(Numero);
     Cree.EstExtrait = true;
     Personnels.ModifierArticleSansControle(Numero, Cree);
     if (Convertisseurs)
       Convertisseurs->AjouterTranslation(CNomConvertisseurAgentPersonnel, A.Ident, Personnels.IdentDeNumero(Numero));
-  }
-  // Bits of the details' senders were checked when the details were read.
-  static TRef<IErreur>& LIgnoree() {
-    static thread_local TRef<IErreur> LErreur;
-    LErreur.Vider();
-    return LErreur;
   }
   // A function of direction or school life may give sanctions.
   static bool FonctionAutoriseSanction(TBaseXi* ABase, Cardinal AFonction) {
@@ -762,19 +757,18 @@ class TNetInfosProfesseurLu : public TLayout {
     }
     if (AXi.NumeroAuthentifiant == 0) AjouterErreurPbConversion(AErreur, Texte(SAuthentifiantPasCree));
     if (AXi.NumeroAuthentifiantENT == 0) AjouterErreurPbConversion(AErreur, Texte(SAuthentifiantENTPasCree));
-    TRef<IErreur> Ignoree;
     TypeCoordonnees C;
     if (auto* Coordonnees = Base ? Base->ChercherTable<TXiCoordonnees>() : nullptr) Coordonnees->InitialiserContenu(C);
-    C.Adresse1 = TexteCourtControle(N.Adresse1, Ignoree);
-    C.Adresse2 = TexteCourtControle(N.Adresse2, Ignoree);
-    C.Adresse3 = TexteCourtControle(N.Adresse3, Ignoree);
-    C.Adresse4 = TexteCourtControle(N.Adresse4, Ignoree);
-    C.CodePostal = TexteCourtControle(N.CodePostal, Ignoree);
-    const String Ville = TexteCourtControle(N.Ville, Ignoree);
-    C.TelephoneFixe = TexteCourtControle(N.NumTelFixe, Ignoree);
-    C.TelephonePortable.Indicatif = TexteCourtControle(N.IndicatifTelPort, Ignoree);
-    C.TelephonePortable.Numero = TexteCourtControle(N.NumeroTelPort, Ignoree);
-    C.Email = TexteCourtControle(N.EMails[0].EMail, Ignoree);
+    C.Adresse1 = TexteCourtControle(N.Adresse1, AErreur);
+    C.Adresse2 = TexteCourtControle(N.Adresse2, AErreur);
+    C.Adresse3 = TexteCourtControle(N.Adresse3, AErreur);
+    C.Adresse4 = TexteCourtControle(N.Adresse4, AErreur);
+    C.CodePostal = TexteCourtControle(N.CodePostal, AErreur);
+    const String Ville = TexteCourtControle(N.Ville, AErreur);
+    C.TelephoneFixe = TexteCourtControle(N.NumTelFixe, AErreur);
+    C.TelephonePortable.Indicatif = TexteCourtControle(N.IndicatifTelPort, AErreur);
+    C.TelephonePortable.Numero = TexteCourtControle(N.NumeroTelPort, AErreur);
+    C.Email = TexteCourtControle(N.EMails[0].EMail, AErreur);
     C.SMSAutorise = N.SMSAutorise;
     C.EmailAutorise = N.EMails[0].ExpediteursAutorises != 0;
     const bool Necessaire = !C.Adresse1.empty() || !C.Adresse2.empty() || !C.Adresse3.empty() || !C.Adresse4.empty() ||
@@ -804,11 +798,7 @@ class TNetParticipantConseilLu : public TNetXiConversionSeule<TLayout> {
   void ConvertirNetEnXi(const typename TLayout::TypeEnregistrementNet& ANet, TypeParticipantConseilKRTAvantDorvan& AXi,
                         TRef<IErreur>& AErreur, Integer AFlag) override {
     TLayout::ConvertirNetEnXi(ANet, AXi, AErreur, AFlag);
-    try {
-      Convertir(AXi, AErreur);
-    } catch (const std::exception& E) {
-      AjouterErreurArticleRefuse(*this, AXi.Ident, E, AErreur);
-    }
+    ConvertirOuRefuser(*this, AXi.Ident, AErreur, [&] { Convertir(AXi, AErreur); });
   }
 
  private:
@@ -939,11 +929,7 @@ class TNetEtablissementKRTLu : public TNetXiConversionSeule<TNetEtablissementKRT
   void ConvertirNetEnXi(const TypeNetEtablissementKRTAvantDorvan& ANet, TypeEtablissementKRTAvantDorvan& AXi,
                         TRef<IErreur>& AErreur, Integer AFlag) override {
     TNetEtablissementKRTAvantDorvan::ConvertirNetEnXi(ANet, AXi, AErreur, AFlag);
-    try {
-      Convertir(AXi, AErreur);
-    } catch (const std::exception& E) {
-      AjouterErreurArticleRefuse(*this, AXi.Ident, E, AErreur);
-    }
+    ConvertirOuRefuser(*this, AXi.Ident, AErreur, [&] { Convertir(AXi, AErreur); });
   }
 
  private:
