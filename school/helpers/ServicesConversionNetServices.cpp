@@ -48,6 +48,10 @@
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/services/people/I_ServicePrecisionDroit.h"
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
+#include "school/services/people/I_ServiceResponsable.h"
+#include "school/services/followup/ServiceFonctionEntreprise.interface.h"
+#include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/services/people/I_ServiceModaliteAffectation.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
@@ -323,6 +327,38 @@ Cardinal TServicesConversionNetServices::CreerInspecteurPedagogique(TBaseXi* ABa
   if (!Service) return Autres(u"IServiceInspecteurPedagogique").CreerInspecteurPedagogique(ABase, ANom, APrenom);
   Cardinal Numero = 0;
   Service->Creer(ANom, APrenom, Numero);
+  return Numero;
+}
+
+Cardinal TServicesConversionNetServices::CreerInspecteurPedagogiqueSurModele(TBaseXi* ABase,
+                                                                             const TypeInspecteurPedagogique& AInspecteur) {
+  const TRef<IServiceInspecteurPedagogique> Service = ServiceDeLaBase<IServiceInspecteurPedagogique>(ABase);
+  if (!Service) return Autres(u"IServiceInspecteurPedagogique").CreerInspecteurPedagogiqueSurModele(ABase, AInspecteur);
+  TypeInspecteurPedagogique I = AInspecteur;
+  Cardinal Numero = 0;
+  Service->CreerSurModele(I, Numero);
+  return Numero;
+}
+
+Cardinal TServicesConversionNetServices::CreerFonctionEntreprise(TBaseXi* ABase, const String& ANom) {
+  const TRef<IServiceFonctionEntreprise> Service = ServiceDeLaBase<IServiceFonctionEntreprise>(ABase);
+  if (!Service) return Autres(u"IServiceFonctionEntreprise").CreerFonctionEntreprise(ABase, ANom);
+  Cardinal Numero = 0;
+  Service->Creer(ANom, Numero);
+  return Numero;
+}
+
+Cardinal TServicesConversionNetServices::CreerResponsableAvecInfosComplet(TBaseXi* ABase, const TypeResponsable& R,
+                                                                          const TypeCoordonnees& ACoordonnees,
+                                                                          const TypeAuthentifiant& AAuthentifiant,
+                                                                          const TypeAuthentifiant& AAuthentifiantENT) {
+  const TRef<IServiceResponsable> Service = ServiceDeLaBase<IServiceResponsable>(ABase);
+  if (!Service)
+    return Autres(u"IServiceResponsable").CreerResponsableAvecInfosComplet(ABase, R, ACoordonnees, AAuthentifiant, AAuthentifiantENT);
+  Cardinal Numero = 0;
+  Service->CreerAvecInfosComplet(R.Nom, R.Prenoms, R.NumeroSituation, R.NumeroCivilite, R.NumeroProfession, R.IdPrv,
+                                 R.EstDelegue, R.DestinataireInfosGenerales, R.NbEnfantsACharge, R.NbEnfantsSecondDegre,
+                                 R.NbEnfantsEtablissement, ACoordonnees, AAuthentifiant, AAuthentifiantENT, Numero);
   return Numero;
 }
 

@@ -71,6 +71,11 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   bool ModifierFichierExterne(TBaseXi* ABase, Cardinal ANumeroFichierExterne, const TBytes& AContenu) override;
   // Through the base's inspectors' service when its list holds it, else the stand-ins.
   Cardinal CreerInspecteurPedagogique(TBaseXi* ABase, const String& ANom, const String& APrenom) override;
+  Cardinal CreerInspecteurPedagogiqueSurModele(TBaseXi* ABase, const TypeInspecteurPedagogique& AInspecteur) override;
+  Cardinal CreerFonctionEntreprise(TBaseXi* ABase, const String& ANom) override;
+  Cardinal CreerResponsableAvecInfosComplet(TBaseXi* ABase, const TypeResponsable& AResponsable,
+                                            const TypeCoordonnees& ACoordonnees, const TypeAuthentifiant& AAuthentifiant,
+                                            const TypeAuthentifiant& AAuthentifiantENT) override;
   // The former teachers' service is not built yet: the stand-ins.
   Cardinal CreerProfesseurHistorique(TBaseXi* ABase, const String& ANom, const String& APrenom,
                                      Cardinal ANumeroCivilite) override;

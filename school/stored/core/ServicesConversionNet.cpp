@@ -330,6 +330,19 @@ Cardinal IServicesConversionNet::CreerInspecteurPedagogique(TBaseXi*, const Stri
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceInspecteurPedagogique")}));
 }
 
+Cardinal IServicesConversionNet::CreerInspecteurPedagogiqueSurModele(TBaseXi*, const TypeInspecteurPedagogique&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceInspecteurPedagogique")}));
+}
+
+Cardinal IServicesConversionNet::CreerFonctionEntreprise(TBaseXi*, const String&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceFonctionEntreprise")}));
+}
+
+Cardinal IServicesConversionNet::CreerResponsableAvecInfosComplet(TBaseXi*, const TypeResponsable&, const TypeCoordonnees&,
+                                                                  const TypeAuthentifiant&, const TypeAuthentifiant&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceResponsable")}));
+}
+
 Cardinal IServicesConversionNet::CreerProfesseurHistorique(TBaseXi*, const String&, const String&, Cardinal) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceProfesseurHistorique")}));
 }

@@ -49,6 +49,10 @@ namespace qv {
 
 // A student's link to one of its guardians (school/tables/contacts/TableDor_RelationEleveResponsable.h).
 struct TypeRelationEleveResponsable;
+// A guardian (school/tables/contacts/TableDor_Responsable.h) and an inspector
+// (school/tables/core/TableDor_InspecteurPedagogique.h).
+struct TypeResponsable;
+struct TypeInspecteurPedagogique;
 // A letter template (school/tables/contacts/TableDor_LettreType.h).
 struct TypeLettreTypeCP;
 // An SMS template (school/tables/contacts/TableDor_SMSType.h).
@@ -181,6 +185,18 @@ struct IServicesConversionNet : virtual IInterface {
   // IServiceInspecteurPedagogique.Creer (name, first name) and IServiceProfesseurHistorique.Creer
   // (name, first name, civility); raise "Service non recensé" without the service.
   virtual Cardinal CreerInspecteurPedagogique(TBaseXi* ABase, const String& ANom, const String& APrenom);
+  // The staff of this product's older bases: IServiceInspecteurPedagogique.CreerSurModele (the
+  // inspector as given), IServiceFonctionEntreprise.Creer (name) and
+  // IServiceResponsable.CreerAvecInfosComplet (the guardian's names, situation, civility,
+  // profession, IdPrv, delegate and general-information flags and child counts as the record has
+  // them, its address, its own and its workspace login records). Raise "Service non recensé"
+  // without the service.
+  virtual Cardinal CreerInspecteurPedagogiqueSurModele(TBaseXi* ABase, const TypeInspecteurPedagogique& AInspecteur);
+  virtual Cardinal CreerFonctionEntreprise(TBaseXi* ABase, const String& ANom);
+  virtual Cardinal CreerResponsableAvecInfosComplet(TBaseXi* ABase, const TypeResponsable& AResponsable,
+                                                    const TypeCoordonnees& ACoordonnees,
+                                                    const TypeAuthentifiant& AAuthentifiant,
+                                                    const TypeAuthentifiant& AAuthentifiantENT);
   virtual Cardinal CreerProfesseurHistorique(TBaseXi* ABase, const String& ANom, const String& APrenom,
                                              Cardinal ANumeroCivilite);
   // IServiceDepartement.Creer (code, label), IServiceZone.Creer (label) and

@@ -34,6 +34,12 @@ constexpr const char16_t* cNomsFonctions[] = {u"Professeur", u"Assistante social
 
 }  // namespace
 
+TypeOrigineCreationFonctionPersonnel OrigineFonctionPersonnelDeNom(StringView ANom) {
+  for (size_t I = 0; I < std::size(cNomsFonctions); ++I)
+    if (ANom == cNomsFonctions[I]) return static_cast<TypeOrigineCreationFonctionPersonnel>(I + 1);
+  return TypeOrigineCreationFonctionPersonnel::OCFP_Utilisateur;
+}
+
 void TNetFonctionPersonnelDorAvant2100::ConvertirNetEnXi(const TypeNetFonctionPersonnelDorAvant2100& ANet,
                                                         TypeFonctionPersonnel& AXi, TRef<IErreur>& AErreur, Integer) {
   ConvertirFonctionAvant21(*this, ANet, AXi, AErreur);

@@ -22,5 +22,8 @@ namespace qv {
 
 // The kind of function of a layout before 21, renumbered.
 TypeGenreFonctionPersonnel GenreFonctionPersonnelDeAvant21(TypeGenreFonctionPersonnelAvant21 AGenre);
+// The origin of the first built-in staff function of that name (compared exactly), else the
+// user's.
+TypeOrigineCreationFonctionPersonnel OrigineFonctionPersonnelDeNom(StringView ANom);
 
 }  // namespace qv

@@ -6,6 +6,24 @@
 #include <vector>
 
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
+#include "core/systeme/Codage.h"
+#include "school/stored/people/ConversionsPublicationInternet.h"
+#include "school/stored/people/NetTableDor_FonctionPersonnel.h"
+#include "school/tables/contacts/TableDor_FonctionEntreprise.h"
+#include "school/tables/contacts/TableDor_LienParente.h"
+#include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_AutorisationPersonnel.h"
+#include "school/tables/core/TableDor_Civilite.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_FonctionPersonnel.h"
+#include "school/tables/core/TableDor_InspecteurPedagogique.h"
+#include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/core/TableDor_EtablissementBase.h"
+#include "school/tables/core/TableDor_GenreEtablissement.h"
+#include "school/tables/core/TableDor_Ville.h"
+#include "school/tables/contacts/TableDor_Profession.h"
+#include "school/tables/contacts/TableDor_Situation.h"
 #include "school/tables/contacts/TableDor_InternetEvenement.h"
 #include "school/tables/contacts/TableDor_InternetInfosDiverses.h"
 #include "school/tables/core/Requetes_Etablissement.h"
@@ -30,10 +48,12 @@ namespace qv {
 
 QV_RESOURCESTRING(SArticleAncienRefuse, u"article d'ident %0:d non converti : %1:s")
 QV_RESOURCESTRING(SRelationClasseInvalide, u"RelationClasseEleve référençant une classe invalide -> création article annulée")
+QV_RESOURCESTRING(SPbConversionBaseAncienne, u"Pb conversion base")
+QV_RESOURCESTRING(SAuthentifiantPasCree, u"NumeroAuthentifiant pas cree")
+QV_RESOURCESTRING(SAuthentifiantENTPasCree, u"NumeroAuthentifiantENT pas cree")
+QV_RESOURCESTRING(SCoordonneesPasCree, u"NumeroCoordonnees pas cree")
 QV_RESOURCESTRING(SRelationEleveInvalide, u"RelationClasseEleve référençant un élève invalide -> création article annulée")
 
-QV_DEFINIR_CLASSE(TXiResponsables, TXiClientServeur_)
-QV_DEFINIR_CLASSE(TXiInfosAgentAvantDorvan, TXiClientServeur_)
 QV_DEFINIR_CLASSE(TNetXiAncienAttente, TNetXiDor)
 #define QV_LAYOUT_ANCIEN_ATTENTE(C) QV_DEFINIR_CLASSE(C, TNetXiAncienAttente)
 #include "school/stored/people/LayoutsAnciensAttente.inc"
@@ -115,6 +135,22 @@ void AjouterErreurArticleRefuse(TNetXiDor& ATable, Cardinal AIdent, const std::e
   ATable.AjouterErreurDeserialisation(AErreur, Texte(SArticleAncienRefuse, {AIdent, Utf8VersString(AException.what())}));
 }
 
+// AConvertir run for a convert-only record: an exception it raises is that record's error
+// (table and stored ident), the reading going on with the next record.
+template <class F>
+void ConvertirOuRefuser(TNetXiDor& ATable, Cardinal AIdent, TRef<IErreur>& AErreur, F AConvertir) {
+  try {
+    AConvertir();
+  } catch (const std::exception& E) {
+    AjouterErreurArticleRefuse(ATable, AIdent, E, AErreur);
+  }
+}
+
+// An error of the record under "Pb conversion base".
+void AjouterErreurPbConversion(TRef<IErreur>& AErreur, const String& AMessage) {
+  RegrouperErreur(NouvelleErreur(AMessage), AErreur, Texte(SPbConversionBaseAncienne));
+}
+
 // A receiving establishment (Accueil) or a students' establishment of an older base: the
 // establishment of that national number, name and town found, given the use when it lacks it,
 // or else created with that use and its town and departement set in its address; the stored
@@ -129,11 +165,7 @@ class TNetEtablissementAncienLu : public TNetXiConversionSeule<TLayout> {
   void ConvertirNetEnXi(const typename TLayout::TypeEnregistrementNet& ANet, typename TLayout::TypeEnregistrement& AXi,
                         TRef<IErreur>& AErreur, Integer AFlag) override {
     TLayout::ConvertirNetEnXi(ANet, AXi, AErreur, AFlag);
-    try {
-      Convertir(AXi);
-    } catch (const std::exception& E) {
-      AjouterErreurArticleRefuse(*this, AXi.Ident, E, AErreur);
-    }
+    ConvertirOuRefuser(*this, AXi.Ident, AErreur, [&] { Convertir(AXi); });
   }
 
  private:
@@ -359,6 +391,592 @@ Cardinal TNetRelationEleveLu<TLayout, Genre, Historique>::RamenerEleveDeLHistori
 template <class TLayout, TypeGenreRessource Genre, bool Historique>
 constexpr TFabriqueNetXi LRelation = &FabriqueNetXi<TNetRelationEleveLu<TLayout, Genre, Historique>>;
 
+// ---------------------------------------------------------------------------------------------
+// Guardians, staff functions, staff details, staff and teachers' details (bases below 12)
+
+constexpr const char16_t* CNomFonctionVltAvantDorvan = u"FonctionVltAvantDorvan";
+constexpr const char16_t* CNomInfosAgentEnCoordonnees = u"InfosAgentEnCoordonnees";
+// What "FonctionVltAvantDorvan" gives for an inspectors' function.
+constexpr Cardinal cFonctionInspecteurs = 0xFFFFFFFFu;
+// At most that many creations of a teacher's login record, the first login then replacement ones.
+constexpr Integer cEssaisLoginRAZ = 100;
+
+// The published conversion services; raises naming the service when none are published.
+TRef<IServicesConversionNet> ServicesConversion(const char16_t* AService) {
+  TRef<IServicesConversionNet> Services = GetServicesConversionNet();
+  if (!Services) throw Exception(AService);
+  return Services;
+}
+
+// The town and departement of a town label alone (the base's town converter); 0 without it.
+void VilleDeLibelle(TNetXiDor& ATable, const String& AVille, Cardinal& ANumeroVille, Cardinal& ANumeroDepartement) {
+  ANumeroVille = 0;
+  ANumeroDepartement = 0;
+  if (auto* Villes = ConvertisseurAvantDorvan<TConvertisseurVilleDepartement>(ATable.GetConvertisseurs(),
+                                                                              CNomConvertisseurVilleDepartement))
+    Villes->ConvertirDepuisLibelles(ATable.GetBaseXi(), AVille, ANumeroVille, ANumeroDepartement);
+}
+
+// The article of that ident in the base's table of that class, 0 for ident 0; an ident that names
+// nothing gives 0 and is an error of the record.
+template <class TTable>
+Cardinal NumeroDeIdentAncien(TNetXiDor& ATable, Cardinal AIdent, const char16_t* ANom, TRef<IErreur>& AErreur) {
+  if (AIdent == 0) return 0;
+  const TTable* Table = ATable.GetBaseXi() ? ATable.GetBaseXi()->template ChercherTable<TTable>() : nullptr;
+  const Cardinal Numero = Table ? Table->NumeroDeIdent(AIdent) : 0;
+  if (Numero == 0) ATable.AjouterErreurDeserialisation(AErreur, Texte(SIdentReferenceInconnu, {String(ANom), AIdent}));
+  return Numero;
+}
+
+// A group of two guardians below 11: each named slot becomes the guardian of that surname, first
+// names, civility and first address line, or a new one made with its address and login records
+// (a login already taken replaced by one made from the names; a refusal leaves no guardian); the
+// guardians found or made, ranked 1 then 2 in slot order, go to the old families' converter with
+// their report-card, mail and teachers' e-mail flags.
+class TNetResponsablesLu : public TNetResponsablesVLTAvant11_0_0 {
+ public:
+  using TNetResponsablesVLTAvant11_0_0::TNetResponsablesVLTAvant11_0_0;
+  void ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur, const void* AXi) override {
+    TNetResponsablesVLTAvant11_0_0::ApresLectureArticle(ANet, ANumero, AErreur, AXi);
+    const auto& N = *static_cast<const TypeNetResponsablesVLTAvant11_0_0*>(ANet);
+    if (N.Ident == 0 || ANumero == 0) return;
+    auto* Familles = ConvertisseurAvantDorvan<TResponsablesAvantDorvan>(GetConvertisseurs(), CNomResponsablesAvantDorvan);
+    Byte Rang = 0;
+    for (const TypeNetResponsableAvant11_0_0& R : N.Responsables) {
+      if (TexteCourtControle(R.Nom, AErreur).empty()) continue;
+      Cardinal Numero = 0;
+      try {
+        Numero = TrouverOuCreer(R, AErreur);
+      } catch (const std::exception&) {
+        JournaliserExceptionIgnoree(u"TNetResponsablesVLTAvant11_0_0");
+      }
+      if (Numero == 0) continue;
+      ++Rang;
+      if (Familles)
+        Familles->Ajouter(N.Ident, {Numero, Rang, R.DestinataireBulletin, R.DestinataireCourrier, R.EmailProfAutorise});
+    }
+  }
+
+ private:
+  Cardinal TrouverOuCreer(const TypeNetResponsableAvant11_0_0& R, TRef<IErreur>& AErreur) {
+    TBaseXi* Base = GetBaseXi();
+    auto& Responsables = TableDeLaBase<TXiResponsable>(Base);
+    TypeResponsable X;
+    Responsables.InitialiserContenu(X);
+    X.Nom = TexteCourtControle(R.Nom, AErreur);
+    X.Prenoms = TexteCourtControle(R.Prenoms, AErreur);
+    X.IdPrv = R.IdentSconet;
+    X.NbEnfantsACharge = R.NbEnfantsACharge;
+    X.NbEnfantsSecondDegre = R.NbEnfantsSecondDegre;
+    X.NbEnfantsEtablissement = R.NbEnfantsEtablissement;
+    X.EstExtrait = true;
+    X.DestinataireInfosGenerales = false;
+    X.NumeroCivilite = NumeroDeIdentAncien<TXiCivilite>(*this, R.IdentCivilite, u"Civilite", AErreur);
+    X.NumeroSituation = NumeroDeIdentAncien<TXiSituation>(*this, R.IdentSituation, u"Situation", AErreur);
+    X.NumeroProfession = NumeroDeIdentAncien<TXiProfession>(*this, R.IdentProfession, u"Profession", AErreur);
+    TypeCoordonnees C;
+    TableDeLaBase<TXiCoordonnees>(Base).InitialiserContenu(C);
+    C.Adresse1 = TexteCourtControle(R.Adresse1, AErreur);
+    C.Adresse2 = TexteCourtControle(R.Adresse2, AErreur);
+    C.Adresse3 = TexteCourtControle(R.Adresse3, AErreur);
+    C.Adresse4 = TexteCourtControle(R.Adresse4, AErreur);
+    C.CodePostal = TexteCourtControle(R.CodePostal, AErreur);
+    VilleDeLibelle(*this, TexteCourtControle(R.Ville, AErreur), C.NumeroVille, C.NumeroDepartement);
+    C.NumeroPays = NumeroDeIdentAncien<TXiPays>(*this, R.IdentPays, u"Pays", AErreur);
+    C.Email = TexteCourtControle(R.Email, AErreur);
+    C.TelephoneFixe = TexteCourtControle(R.TelephoneFixe, AErreur);
+    C.TelephonePortable.Indicatif = TexteCourtControle(R.IndicatifPortable, AErreur);
+    C.TelephonePortable.Numero = TexteCourtControle(R.NumeroPortable, AErreur);
+    C.AutreTelephone = TexteCourtControle(R.TelephoneBureau, AErreur);
+    C.SMSAutorise = R.SMSAutorise;
+    C.EmailAutorise = R.EmailAutorise;
+    C.AdressePrivee = R.AdressePrivee;
+    if (const Cardinal Existant =
+            Responsables.GetNumeroParNomPrenomsCiviliteAdresse(X.Nom, X.Prenoms, C.Adresse1, X.NumeroCivilite, false))
+      return Existant;
+    auto& Authentifiants = TableDeLaBase<TXiAuthentifiant>(Base);
+    TypeMotDePasseCrypte MotDePasse;
+    MotDePasse.DepuisAncienFormat(R.MotDePasse.FOctets.data(), 15, true);
+    TypeAuthentifiant A, ENT;
+    Authentifiants.InitialiserAuthentifiant(GAut_Dorvan, GConnex_Resp, A);
+    Authentifiants.InitialiserAuthentifiant(GAut_ENT, GConnex_Resp, ENT);
+    A.Login.DepuisAncienFormat(R.Login.FOctets.data(), 35);
+    ENT.Login.DepuisAncienFormat(R.LoginENT.FOctets.data(), 35);
+    for (TypeAuthentifiant* L : {&A, &ENT}) {
+      if (Authentifiants.ChercherParLogin(L->Login, L->GenreAuthentifiant, GConnex_Resp) != 0)
+        L->Login = GenererLoginSelonGenre(Authentifiants, X.Nom, X.Prenoms, L->GenreAuthentifiant, GConnex_Resp);
+      L->MotDePasse = MotDePasse;
+      L->MasquerMDP = R.MasquerMDP;
+    }
+    return ServicesConversion(u"IServiceResponsable")->CreerResponsableAvecInfosComplet(Base, X, C, A, ENT);
+  }
+};
+
+// A staff function: a staff function of the base made with its kind and built-in origin, the mark
+// of an inspectors' function, or a company function; "FonctionVltAvantDorvan" then gives the new
+// article's ident for the stored one. A refusal abandons the record (journalled).
+template <class TLayout>
+class TNetFonctionVltLu : public TNetXiConversionSeule<TLayout> {
+ public:
+  using TNetXiConversionSeule<TLayout>::TNetXiConversionSeule;
+  void ConvertirNetEnXi(const typename TLayout::TypeEnregistrementNet& ANet, TypeFonctionVltAvantDorvan& AXi,
+                        TRef<IErreur>& AErreur, Integer AFlag) override {
+    TLayout::ConvertirNetEnXi(ANet, AXi, AErreur, AFlag);
+    try {
+      Convertir(AXi);
+    } catch (const std::exception&) {
+      JournaliserExceptionIgnoree(u"TNetFonctionVltLu");
+    }
+  }
+
+ private:
+  void Convertir(const TypeFonctionVltAvantDorvan& F) {
+    TBaseXi* Base = this->GetBaseXi();
+    Cardinal Ident = 0;
+    switch (F.GenrePersonnel) {
+      case TP_PersonnelEtablissement: {
+        auto& Fonctions = TableDeLaBase<TXiFonctionPersonnel>(Base);
+        TypeFonctionPersonnel P;
+        Fonctions.InitialiserContenu(P);
+        P.Nom = F.Nom;
+        // The two kinds share 0 to 2; the older 3 and 4 are numbered as administration and
+        // supervision are now.
+        P.GenreFonction = static_cast<TypeGenreFonctionPersonnel>(static_cast<Byte>(F.GenreFonction));
+        P.OrigineCreation = OrigineFonctionPersonnelDeNom(F.Nom);
+        Ident = Fonctions.IdentDeNumero(ServicesConversion(u"IServiceFonctionPersonnel")->CreerFonctionPersonnel(Base, P));
+        break;
+      }
+      case TP_IPR:
+        Ident = cFonctionInspecteurs;
+        break;
+      case TP_Entreprise:
+        Ident = TableDeLaBase<TXiFonctionEntreprise>(Base).IdentDeNumero(
+            ServicesConversion(u"IServiceFonctionEntreprise")->CreerFonctionEntreprise(Base, F.Nom));
+        break;
+    }
+    if (TDictionnaireConvertisseurs* Convertisseurs = this->GetConvertisseurs())
+      Convertisseurs->AjouterTranslation(CNomFonctionVltAvantDorvan, F.Ident, Ident);
+  }
+};
+
+// A staff member's details: kept in TXiInfosAgentAvantDorvan, and the member's address made from
+// them (the town found from its label, the e-mail allowed when there is one);
+// "InfosAgentEnCoordonnees" then gives the address's ident for the details' one. A refused
+// address is the record's error (table and ident), the details kept.
+template <class TLayout>
+class TNetInfosAgentLu : public TLayout {
+ public:
+  template <class... A>
+  explicit TNetInfosAgentLu(A&&... AArguments) : TLayout(std::forward<A>(AArguments)...) {
+    this->SetResolveurIdent(ResolveurDansTables(this->GetBaseXi(), {{TypeReferenceAncienne::Pays, &TXiPays::Classe()}}));
+  }
+  void ConvertirNetEnXi(const typename TLayout::TypeEnregistrementNet& ANet, TypeInfosAgentAvantDorvan& AXi,
+                        TRef<IErreur>& AErreur, Integer AFlag) override {
+    TLayout::ConvertirNetEnXi(ANet, AXi, AErreur, AFlag);
+    if (AFlag != 0) return;
+    ConvertirOuRefuser(*this, AXi.Ident, AErreur, [&] { CreerCoordonnees(AXi); });
+  }
+
+ private:
+  void CreerCoordonnees(const TypeInfosAgentAvantDorvan& I) {
+    TBaseXi* Base = this->GetBaseXi();
+    auto& Coordonnees = TableDeLaBase<TXiCoordonnees>(Base);
+    TypeCoordonnees C;
+    Coordonnees.InitialiserContenu(C);
+    C.Adresse1 = I.Adresse1;
+    C.Adresse2 = I.Adresse2;
+    C.Adresse3 = I.Adresse3;
+    C.Adresse4 = I.Adresse4;
+    C.CodePostal = I.CodePostal;
+    VilleDeLibelle(*this, I.Ville, C.NumeroVille, C.NumeroDepartement);
+    C.NumeroPays = I.NumeroPays;
+    C.TelephoneFixe = I.NumTelFixe;
+    C.TelephonePortable = I.NumTelPort;
+    C.SMSAutorise = I.SMSAutorise;
+    C.Email = I.Email;
+    C.EmailAutorise = !I.Email.empty();
+    const Cardinal Numero = ServicesConversion(u"IServiceCoordonnees")->CreerCoordonnees(Base, C);
+    if (TDictionnaireConvertisseurs* Convertisseurs = this->GetConvertisseurs())
+      Convertisseurs->AjouterTranslation(CNomInfosAgentEnCoordonnees, I.Ident, Coordonnees.IdentDeNumero(Numero));
+  }
+};
+
+// A staff member: an inspector when its function was an inspectors' one, else a staff member of
+// the base, each with its login record (below 11 a login made from the names, in 11.x its
+// details' one), the address its details gave, and recorded under its stored ident
+// ("AgentVltEnInspecteurPedagogique", "AgentVltEnPersonnel"). Details that do not exist, or a
+// creation that raises, are the record's error (table and ident); the next record is read.
+template <class TLayout>
+class TNetAgentVltLu : public TNetXiConversionSeule<TLayout> {
+ public:
+  using TNetXiConversionSeule<TLayout>::TNetXiConversionSeule;
+  void ConvertirNetEnXi(const typename TLayout::TypeEnregistrementNet& ANet, TypeAgentVltAvantDorvan& AXi,
+                        TRef<IErreur>& AErreur, Integer AFlag) override {
+    TLayout::ConvertirNetEnXi(ANet, AXi, AErreur, AFlag);
+    ConvertirOuRefuser(*this, AXi.Ident, AErreur, [&] { Convertir(AXi); });
+  }
+
+ private:
+  static constexpr bool Avant11 = std::is_same_v<TLayout, TNetAgentVLTAvant11_0_0>;
+
+  void Convertir(const TypeAgentVltAvantDorvan& A) {
+    TBaseXi* Base = this->GetBaseXi();
+    TDictionnaireConvertisseurs* Convertisseurs = this->GetConvertisseurs();
+    const TRef<IServicesConversionNet> Services = ServicesConversion(u"IServicePersonnel");
+    const auto* Civilites = Base ? Base->ChercherTable<TXiCivilite>() : nullptr;
+    const Cardinal Civilite = CiviliteRenseignee(*this, Civilites ? Civilites->NumeroDeIdent(A.IdentCivilite) : 0);
+    const Cardinal IdentFonction = Convertisseurs ? Convertisseurs->Translater(CNomFonctionVltAvantDorvan, A.IdentFonction) : 0;
+    const bool Inspecteur = IdentFonction == cFonctionInspecteurs;
+    const Cardinal Fonction =
+        Inspecteur || IdentFonction == 0 ? 0 : TableDeLaBase<TXiFonctionPersonnel>(Base).NumeroDeIdent(IdentFonction);
+    auto& Details = TableDeLaBase<TXiInfosAgentAvantDorvan>(Base);
+    const TypeInfosAgentAvantDorvan I = Details.Lire(Details.NumeroDeIdent(A.IdentInfosAgent));
+
+    auto& Authentifiants = TableDeLaBase<TXiAuthentifiant>(Base);
+    TypeAuthentifiant Auth;
+    Authentifiants.InitialiserAuthentifiant(GAut_Dorvan, Inspecteur ? GConnex_Academie : GConnex_PersonnelProfs, Auth);
+    if constexpr (Avant11)
+      Auth.Login = GenererLoginSelonGenre(Authentifiants, A.Nom, A.Prenoms, GAut_Dorvan, Auth.GenreConnexion);
+    else
+      Auth.Login = I.Login;
+    Auth.MotDePasse = I.MotDePasseInternet;
+    Auth.MasquerMDP = I.MasquerMDPInternet;
+    const Cardinal Authentifiant = Services->CreerAuthentifiant(Base, Auth);
+    const Cardinal IdentCoordonnees = Convertisseurs ? Convertisseurs->Translater(CNomInfosAgentEnCoordonnees, I.Ident) : 0;
+    const Cardinal Coordonnees = IdentCoordonnees ? TableDeLaBase<TXiCoordonnees>(Base).NumeroDeIdent(IdentCoordonnees) : 0;
+
+    if (Inspecteur) {
+      auto& Inspecteurs = TableDeLaBase<TXiInspecteurPedagogique>(Base);
+      TypeInspecteurPedagogique P;
+      Inspecteurs.InitialiserContenu(P);
+      P.Nom = A.Nom;
+      P.Prenom = A.Prenoms;
+      P.NumeroCivilite = Civilite;
+      P.NumeroAuthentifiant = Authentifiant;
+      P.NumeroAuthentifiantCAS = 0;
+      P.NumeroCoordonnees = Coordonnees;
+      P.EstExtrait = true;
+      const Cardinal Numero = Services->CreerInspecteurPedagogiqueSurModele(Base, P);
+      if (Convertisseurs)
+        Convertisseurs->AjouterTranslation(CNomConvertisseurAgentInspecteur, A.Ident, Inspecteurs.IdentDeNumero(Numero));
+      return;
+    }
+    auto& Personnels = TableDeLaBase<TXiPersonnel>(Base);
+    TypePersonnel P;
+    Personnels.InitialiserContenu(P);
+    P.OrigineCreation = static_cast<TypeOrigineCreationPersonnel>(RangDeLibelle(
+        A.Nom, {u"Chef d'établissement", u"CPE", u"Ass. sociale", u"Surveillant", u"Conseil de discipline"}));
+    P.Nom = A.Nom;
+    P.Prenom = A.Prenoms;
+    P.NumeroCivilite = Civilite;
+    P.NumeroFonction = Fonction;
+    P.NumeroAuthentifiant = Authentifiant;
+    P.NumeroAuthentifiantCAS = 0;
+    P.NumeroCoordonnees = Coordonnees;
+    const auto* Autorisations = Base->ChercherTable<TXiAutorisationPersonnel>();
+    P.NumeroAutorisation = Autorisations ? Autorisations->NumeroProfilParDefaut() : 0;
+    P.AutoriseSanction = A.AutoriseSanction || FonctionAutoriseSanction(Base, Fonction);
+    P.PresidentConseil = false;
+    P.DestinataireInfosGenerales = I.EmailAutorise;
+    // The senders' bits were checked when the details were read.
+    TRef<IErreur> Verifie;
+    P.DestinataireInfosParent =
+        EnsembleStocke<TypeExpediteurMail>(I.ExpediteursAutorises, Verifie).Contient(MAIL_FROM_ParentsDEleve);
+    const Cardinal Numero = Services->CreerPersonnelEntierement(Base, P);
+    TypePersonnel Cree = Personnels.Lire(Numero);
+    Cree.EstExtrait = true;
+    Personnels.ModifierArticleSansControle(Numero, Cree);
+    if (Convertisseurs)
+      Convertisseurs->AjouterTranslation(CNomConvertisseurAgentPersonnel, A.Ident, Personnels.IdentDeNumero(Numero));
+  }
+  // A function of direction or school life may give sanctions.
+  static bool FonctionAutoriseSanction(TBaseXi* ABase, Cardinal AFonction) {
+    const auto* Fonctions = ABase->ChercherTable<TXiFonctionPersonnel>();
+    if (!Fonctions || AFonction == 0) return false;
+    const TypeGenreFonctionPersonnel Genre = Fonctions->GetGenreFonction(AFonction);
+    return Genre == FP_Direction || Genre == FP_VieScolaire;
+  }
+};
+
+// A login of "1RAZ" then random characters from the cryptographic source, the kind's login length
+// in all (16 for the digital workspace, 32 otherwise).
+TypeLoginCrypte LoginRAZ(TypeGenreAuthentifiant AGenre) {
+  const Integer Longueur = AGenre == GAut_ENT ? 16 : static_cast<Integer>(TypeLoginCrypte::NombreCaracteres);
+  TypeLoginCrypte Login;
+  Login.SetValeur(u"1RAZ" + TCustomCodage::GetRandomString(Longueur - 4, false, true, true));
+  return Login;
+}
+
+// A teacher's login record made through the login service; while it raises (a login taken), made
+// again under a "1RAZ" login, at most cEssaisLoginRAZ creations in all; 0 when none succeeded.
+Cardinal CreerAuthentifiantRAZ(TBaseXi* ABase, TypeAuthentifiant AAuthentifiant) {
+  const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
+  if (!Services) return 0;
+  for (Integer Essai = 0; Essai < cEssaisLoginRAZ; ++Essai) {
+    try {
+      return Services->CreerAuthentifiant(ABase, AAuthentifiant);
+    } catch (const std::exception&) {
+      AAuthentifiant.Login = LoginRAZ(AAuthentifiant.GenreAuthentifiant);
+    }
+  }
+  return 0;
+}
+
+// A teacher's details: kept in TXiInfosProfesseurVltAvantDorvan with the teacher's own and
+// workspace login records (below 11 their logins and password from the older ciphered forms, in
+// 11.x the password's change date) and, when any of its contact fields is set, an address; each
+// number missing is an error of the record under "Pb conversion base".
+template <class TLayout>
+class TNetInfosProfesseurLu : public TLayout {
+ public:
+  using TLayout::TLayout;
+  void ConvertirNetEnXi(const typename TLayout::TypeEnregistrementNet& N, TypeInfosProfesseurVltAvantDorvan& AXi,
+                        TRef<IErreur>& AErreur, Integer AFlag) override {
+    TLayout::ConvertirNetEnXi(N, AXi, AErreur, AFlag);
+    if (AFlag != 0) return;
+    TBaseXi* Base = this->GetBaseXi();
+    auto* Authentifiants = Base ? Base->ChercherTable<TXiAuthentifiant>() : nullptr;
+    if (Authentifiants) {
+      TypeAuthentifiant A, ENT;
+      Authentifiants->InitialiserAuthentifiant(GAut_Dorvan, GConnex_PersonnelProfs, A);
+      Authentifiants->InitialiserAuthentifiant(GAut_ENT, GConnex_PersonnelProfs, ENT);
+      if constexpr (requires { N.LoginCAS; }) {
+        A.Login = N.Login;
+        A.MotDePasse = N.MotDePasseInternet;
+        if (N.DateDerniereModificationMotDePasse != 0) A.DateModifMDP = N.DateDerniereModificationMotDePasse;
+        ENT.Login = N.LoginENT;
+      } else {
+        A.Login.DepuisAncienFormat(N.Login.FOctets.data(), 35);
+        A.MotDePasse.DepuisAncienFormat(N.MotDePasseInternet.FOctets.data(), 15, true);
+        ENT.Login.DepuisAncienFormat(N.LoginENT.FOctets.data(), 35);
+      }
+      A.MasquerMDP = N.MasquerMDPInternet;
+      ENT.MotDePasse.SetValeur(u"");
+      AXi.NumeroAuthentifiant = CreerAuthentifiantRAZ(Base, A);
+      AXi.NumeroAuthentifiantENT = CreerAuthentifiantRAZ(Base, ENT);
+    }
+    if (AXi.NumeroAuthentifiant == 0) AjouterErreurPbConversion(AErreur, Texte(SAuthentifiantPasCree));
+    if (AXi.NumeroAuthentifiantENT == 0) AjouterErreurPbConversion(AErreur, Texte(SAuthentifiantENTPasCree));
+    TypeCoordonnees C;
+    if (auto* Coordonnees = Base ? Base->ChercherTable<TXiCoordonnees>() : nullptr) Coordonnees->InitialiserContenu(C);
+    C.Adresse1 = TexteCourtControle(N.Adresse1, AErreur);
+    C.Adresse2 = TexteCourtControle(N.Adresse2, AErreur);
+    C.Adresse3 = TexteCourtControle(N.Adresse3, AErreur);
+    C.Adresse4 = TexteCourtControle(N.Adresse4, AErreur);
+    C.CodePostal = TexteCourtControle(N.CodePostal, AErreur);
+    const String Ville = TexteCourtControle(N.Ville, AErreur);
+    C.TelephoneFixe = TexteCourtControle(N.NumTelFixe, AErreur);
+    C.TelephonePortable.Indicatif = TexteCourtControle(N.IndicatifTelPort, AErreur);
+    C.TelephonePortable.Numero = TexteCourtControle(N.NumeroTelPort, AErreur);
+    C.Email = TexteCourtControle(N.EMails[0].EMail, AErreur);
+    C.SMSAutorise = N.SMSAutorise;
+    C.EmailAutorise = N.EMails[0].ExpediteursAutorises != 0;
+    const bool Necessaire = !C.Adresse1.empty() || !C.Adresse2.empty() || !C.Adresse3.empty() || !C.Adresse4.empty() ||
+                            !C.CodePostal.empty() || !Ville.empty() || !C.TelephoneFixe.empty() ||
+                            !C.TelephonePortable.Indicatif.empty() || !C.TelephonePortable.Numero.empty() ||
+                            !C.Email.empty() || C.SMSAutorise || C.EmailAutorise;
+    if (!Necessaire) return;
+    VilleDeLibelle(*this, Ville, C.NumeroVille, C.NumeroDepartement);
+    if (const auto* Pays = Base ? Base->ChercherTable<TXiPays>() : nullptr) C.NumeroPays = Pays->NumeroDeIdent(N.NumeroPays);
+    try {
+      AXi.NumeroCoordonnees = ServicesConversion(u"IServiceCoordonnees")->CreerCoordonnees(Base, C);
+    } catch (const std::exception&) {
+      JournaliserExceptionIgnoree(u"TNetInfosProfesseurLu");
+    }
+    if (AXi.NumeroCoordonnees == 0) AjouterErreurPbConversion(AErreur, Texte(SCoordonneesPasCree));
+  }
+};
+
+// A council participant or president of the timetabling product below 20: from 16 its civility
+// and the address it names; below 16 its civility when filled in and, when any of its contact
+// fields is set, an address made from them (a refusal is the record's error, table and ident);
+// then the staff member through the table's council converter.
+template <class TLayout, bool President>
+class TNetParticipantConseilLu : public TNetXiConversionSeule<TLayout> {
+ public:
+  using TNetXiConversionSeule<TLayout>::TNetXiConversionSeule;
+  void ConvertirNetEnXi(const typename TLayout::TypeEnregistrementNet& ANet, TypeParticipantConseilKRTAvantDorvan& AXi,
+                        TRef<IErreur>& AErreur, Integer AFlag) override {
+    TLayout::ConvertirNetEnXi(ANet, AXi, AErreur, AFlag);
+    ConvertirOuRefuser(*this, AXi.Ident, AErreur, [&] { Convertir(AXi, AErreur); });
+  }
+
+ private:
+  static constexpr bool Avant16 = requires(typename TLayout::TypeEnregistrementNet N) { N.AvecSMS; };
+  void Convertir(const TypeParticipantConseilKRTAvantDorvan& P, TRef<IErreur>& AErreur) {
+    TBaseXi* Base = this->GetBaseXi();
+    Cardinal Civilite = NumeroDeIdentAncien<TXiCivilite>(*this, P.IdentCivilite, u"Civilite", AErreur);
+    Cardinal Coordonnees = 0;
+    if constexpr (Avant16) {
+      Civilite = CiviliteRenseignee(*this, Civilite);
+      TypeCoordonnees C;
+      TableDeLaBase<TXiCoordonnees>(Base).InitialiserContenu(C);
+      C.Adresse1 = P.Adresse1;
+      C.Adresse2 = P.Adresse2;
+      C.Adresse3 = P.Adresse3;
+      C.Adresse4 = P.Adresse4;
+      C.CodePostal = P.CodePostal;
+      C.NumeroVille = NumeroDeIdentAncien<TXiVille>(*this, P.IdentVille, u"Ville", AErreur);
+      C.NumeroPays = NumeroDeIdentAncien<TXiPays>(*this, P.IdentPays, u"Pays", AErreur);
+      C.Email = P.EMail;
+      C.TelephoneFixe = P.Telephone;
+      C.TelephonePortable.Numero = P.TelephonePortable;
+      C.SMSAutorise = P.AvecSMS;
+      C.EmailAutorise = !Trim(P.EMail).empty();
+      if (!C.Adresse1.empty() || !C.Adresse2.empty() || !C.Adresse3.empty() || !C.Adresse4.empty() ||
+          !C.CodePostal.empty() || C.NumeroVille || C.NumeroPays || !C.Email.empty() || !C.TelephoneFixe.empty() ||
+          !C.TelephonePortable.Numero.empty() || C.SMSAutorise)
+        Coordonnees = ServicesConversion(u"IServiceCoordonnees")->CreerCoordonnees(Base, C);
+    } else {
+      Coordonnees = NumeroDeIdentAncien<TXiCoordonnees>(*this, P.IdentCoordonnees, u"Coordonnees", AErreur);
+    }
+    if (auto* Convertisseur = ConvertisseurAvantDorvan<TConvertisseurPersonnelConseilsKRTAvantDorvan>(
+            this->GetConvertisseurs(),
+            President ? CNomPresidentsConseilsKRTAvantDorvan : CNomAutresParticipantsConseilsKRTAvantDorvan))
+      Convertisseur->ConvertirParticipant(P.Ident, P.Nom, Coordonnees, Civilite, P.Fonction, P.Prenom);
+  }
+};
+
+template <class TLayout, bool President>
+constexpr TFabriqueNetXi LParticipant = &FabriqueNetXi<TNetParticipantConseilLu<TLayout, President>>;
+
+// An establishment where teachers also serve (the timetabling product below 16): an establishment
+// of that name, without national number, of that use; "SuppressionEtablissementVSAvantDorvan" then
+// gives its ident for the stored one. A refusal abandons the record (journalled).
+class TNetEtablissementVSLu : public TNetXiConversionSeule<TNetEtablissementVSKRTAvant1600> {
+ public:
+  using TNetXiConversionSeule::TNetXiConversionSeule;
+  void ConvertirNetEnXi(const TypeNetEtablissementVSKRTAvant1600& ANet, TypeEtablissementVSKRTAvantDorvan& AXi,
+                        TRef<IErreur>& AErreur, Integer AFlag) override {
+    TNetEtablissementVSKRTAvant1600::ConvertirNetEnXi(ANet, AXi, AErreur, AFlag);
+    try {
+      TBaseXi* Base = GetBaseXi();
+      auto& Etablissements = TableDeLaBase<TXiEtablissement>(Base);
+      TypeEtablissement E;
+      Etablissements.InitialiserContenu(E);
+      E.Nom = AXi.Nom;
+      E.NumeroRNE = String();
+      E.Utilisation = TypeUtilisationsEtablissement{UE_VSprof};
+      const Cardinal Numero = ServicesConversion(u"IServiceEtablissement")->CreerEtablissement(Base, E);
+      if (TDictionnaireConvertisseurs* Convertisseurs = GetConvertisseurs())
+        Convertisseurs->AjouterTranslation(u"SuppressionEtablissementVSAvantDorvan", AXi.Ident,
+                                           Etablissements.IdentDeNumero(Numero));
+    } catch (const std::exception&) {
+      JournaliserExceptionIgnoree(u"TNetEtablissementVSKRTAvant1600");
+    }
+  }
+};
+
+// A student's two guardians (the timetabling product below 20): the student's separate-meetings
+// flag written directly, then for guardian 1 and 2, when both it and the student exist, a link of
+// that legal rank through the links' service with the family link, the convocation as the
+// meetings' flag and, from 16, the stored student-information flag (a refusal leaves no link,
+// journalled). The student is required.
+template <class TLayout>
+class TNetResponsablesEleveKRTLu : public TNetXiConversionSeule<TLayout> {
+ public:
+  using TNetXiConversionSeule<TLayout>::TNetXiConversionSeule;
+  void ConvertirNetEnXi(const typename TLayout::TypeEnregistrementNet& ANet, TypeResponsablesEleveKRTAvantDorvan& AXi,
+                        TRef<IErreur>& AErreur, Integer AFlag) override {
+    TLayout::ConvertirNetEnXi(ANet, AXi, AErreur, AFlag);
+    TBaseXi* Base = this->GetBaseXi();
+    auto* Eleves = Base ? Base->ChercherTable<TXiEleve>() : nullptr;
+    const Cardinal Eleve = NumeroDeIdentAncien<TXiEleve>(*this, AXi.IdentEleve, u"Eleve", AErreur);
+    if (AXi.IdentEleve == 0)
+      this->AjouterErreurDeserialisation(AErreur, Texte(SIdentReferenceInconnu, {String(u"Eleve"), Cardinal(0)}));
+    const struct {
+      Cardinal Responsable, Lien;
+      bool Convoque, Infos;
+    } Liens[] = {{AXi.IdentResponsable1, AXi.IdentLienParente1, AXi.Responsable1Convoque, AXi.DestinataireInfosEleve1},
+                 {AXi.IdentResponsable2, AXi.IdentLienParente2, AXi.Responsable2Convoque, AXi.DestinataireInfosEleve2}};
+    if (Eleve == 0 || !Eleves) return;
+    TypeEleve E = Eleves->Lire(Eleve);
+    E.RencontresSepareesDesResponsables = AXi.RencontresSeparees;
+    Eleves->ModifierArticleSansControle(Eleve, E);
+    auto* Relations = Base->ChercherTable<TXiRelationEleveResponsable>();
+    const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
+    Cardinal Rang = 0;
+    for (const auto& L : Liens) {
+      ++Rang;
+      const Cardinal Responsable = NumeroDeIdentAncien<TXiResponsable>(*this, L.Responsable, u"Responsable", AErreur);
+      if (Responsable == 0 || !Relations || !Services) continue;
+      TypeRelationEleveResponsable R;
+      Relations->InitialiserContenu(R);
+      R.NumeroEleve = Eleve;
+      R.NumeroResponsable = Responsable;
+      R.NumeroLienParente = NumeroDeIdentAncien<TXiLienParente>(*this, L.Lien, u"LienParente", AErreur);
+      if (AXi.AvecDestinatairesInfos) R.DestinataireInfosEleve = L.Infos;
+      R.DestinataireInfosRencontre = L.Convoque;
+      R.ResponsableLegal = Rang;
+      try {
+        Services->CreerRelationEleveResponsable(Base, R);
+      } catch (const std::exception&) {
+        JournaliserExceptionIgnoree(u"TNetResponsablesEleveKRTLu");
+      }
+    }
+  }
+};
+
+// The establishment of the timetabling product below 16: an establishment of its name, national
+// number, status, kind and academy with its address (the establishments' default address with the
+// stored line, postal code and phones), then an establishment of the base of its rank tied to it;
+// "SuppressionEtablissementKRTAvantDorvan" gives the new article's ident for the stored one and
+// keeps its town and departement for after the read. A creation that raises is the record's error
+// (table and ident), the reading going on.
+class TNetEtablissementKRTLu : public TNetXiConversionSeule<TNetEtablissementKRTAvantDorvan> {
+ public:
+  using TNetXiConversionSeule::TNetXiConversionSeule;
+  void ConvertirNetEnXi(const TypeNetEtablissementKRTAvantDorvan& ANet, TypeEtablissementKRTAvantDorvan& AXi,
+                        TRef<IErreur>& AErreur, Integer AFlag) override {
+    TNetEtablissementKRTAvantDorvan::ConvertirNetEnXi(ANet, AXi, AErreur, AFlag);
+    ConvertirOuRefuser(*this, AXi.Ident, AErreur, [&] { Convertir(AXi, AErreur); });
+  }
+
+ private:
+  void Convertir(const TypeEtablissementKRTAvantDorvan& X, TRef<IErreur>& AErreur) {
+    auto* Base = dynamic_cast<TBaseXiDor*>(GetBaseXi());
+    if (!Base) throw Exception(u"IServiceEtablissement");
+    const TRef<IServicesConversionNet> Services = ServicesConversion(u"IServiceEtablissement");
+    auto& Etablissements = TableDeLaBase<TXiEtablissement>(Base);
+    TypeEtablissement E;
+    Etablissements.InitialiserContenu(E);
+    E.Nom = X.Nom;
+    E.NumeroRNE = X.NumeroRNE;
+    E.Statut = EnumerationStockee<TypeStatutEtablissement>(X.Statut, AErreur);
+    E.NumeroGenreEtablissement =
+        NumeroDeIdentAncien<TXiGenreEtablissement>(*this, X.IdentGenreEtablissement, u"GenreEtablissement", AErreur);
+    E.Academie = X.Academie;
+    const Cardinal Numero = Services->CreerEtablissement(Base, E);
+    const auto* Requetes = Base->Requetes<TRequetesEtablissement>();
+    TypeCoordonneesEtablissement C = Requetes ? Requetes->CoordonneesEtablissementParDefaut() : TypeCoordonneesEtablissement{};
+    C.Adresse1 = X.Adresse;
+    C.CodePostal = X.CP;
+    C.TelSecretariat = X.TelSecretariat;
+    C.TelScolarite = X.TelScolarite;
+    C.Fax = X.Fax;
+    Services->ModifierCoordonneesEtablissement(Base, Numero, C);
+    auto& Bases = TableDeLaBase<TXiEtablissementBase>(Base);
+    TypeEtablissementBase B;
+    Bases.InitialiserContenu(B);
+    B.Rang = EnumerationOctetBas<TypeRangEtablissement>(X.RangEtablissement, AErreur);
+    B.NumeroEtablissement = Numero;
+    B.Sensible = X.Sensible;
+    B.DateFichiersSconet = X.DateFichiersGEP;
+    B.NumeroRNESconet = X.NumeroRNESTS;
+    B.AnneeScolaireSconet = X.AnneeScolaireSTS;
+    B.OrigineConstruction = EnumerationStockee<TypeOrigineConstruction>(X.OrigineConstruction, AErreur);
+    B.CheminExportationVeltrac = X.CheminExportationVelTrac;
+    B.Ident = Bases.CompteurIdent() + 1;
+    Bases.SetCompteurIdent(B.Ident);
+    const Cardinal NumeroBase = Bases.CreerArticleSansControle(B);
+    if (auto* Convertisseur = ConvertisseurAvantDorvan<TConvertisseurEtablissementKRTAvantDorvan>(
+            GetConvertisseurs(), CNomConvertisseurEtablissementKRT)) {
+      Convertisseur->Remplacer(X.Ident, Bases.IdentDeNumero(NumeroBase));
+      Convertisseur->AjouterLocalisation(NumeroBase, {X.Ville, X.Departement});
+    }
+  }
+};
+
 // One test of a member: the product it asks for (PQV_NONASSIGNE: any), the one-number version
 // the base must be below, and the layout it picks.
 struct TTestLayout {
@@ -403,18 +1021,21 @@ const std::array<TMembre, cNombreMembres>& Membres() {
         {Vlt, 12, &FabriqueLieu<TNetLieuVLTAvant12_0_0>},
         {Vlt, 20, &FabriqueLieu<TNetLieuVltAvantDorvan>}},
        QV_TABLE(TXiLieu), {}, {CNomLieuxAvantDorvan}},
-      {u"RESPONSABLES", u"RESPONSABLES", u".REP", {{Tous, 11, L<TNetResponsablesVLTAvant11_0_0>}},
-       QV_TABLE(TXiResponsables), {}, {CNomConvertisseurVilleDepartement}},
+      {u"RESPONSABLES", u"RESPONSABLES", u".REP", {{Tous, 11, &FabriqueNetXi<TNetResponsablesLu>}},
+       QV_TABLE(TXiResponsables), {}, {CNomConvertisseurVilleDepartement, CNomResponsablesAvantDorvan}},
       {u"FONCTION", u"FONCTION", u".FCT",
-       {{Vlt, 11, L<TNetFonctionVLTAvant11_0_0>}, {Vlt, 12, L<TNetFonctionVLTAvant12_0_0>}}, QV_SANS_TABLE,
-       {9, 0, 0, 0}, {u"FonctionVltAvantDorvan"}},
+       {{Vlt, 11, &FabriqueNetXi<TNetFonctionVltLu<TNetFonctionVLTAvant11_0_0>>},
+        {Vlt, 12, &FabriqueNetXi<TNetFonctionVltLu<TNetFonctionVLTAvant12_0_0>>}}, QV_SANS_TABLE,
+       {9, 0, 0, 0}, {CNomFonctionVltAvantDorvan}},
       {u"INFOSAGENT", u"INFOSAGENT", u".IFA",
-       {{Tous, 11, L<TNetInfosAgentVLTAvant11_0_0>}, {Tous, 12, L<TNetInfosAgentVLTAvant12_0_0>}},
+       {{Tous, 11, &FabriqueNetXi<TNetInfosAgentLu<TNetInfosAgentVLTAvant11_0_0>>},
+        {Tous, 12, &FabriqueNetXi<TNetInfosAgentLu<TNetInfosAgentVLTAvant12_0_0>>}},
        QV_TABLE(TXiInfosAgentAvantDorvan), {9, 0, 0, 0},
-       {u"InfosAgentEnCoordonnees", CNomConvertisseurVilleDepartement}},
+       {CNomInfosAgentEnCoordonnees, CNomConvertisseurVilleDepartement}},
       {u"AGENT", u"AGENT", u".AGE",
-       {{Tous, 11, L<TNetAgentVLTAvant11_0_0>}, {Tous, 12, L<TNetAgentVLTAvant12_0_0>}}, QV_SANS_TABLE, {},
-       {u"AgentVltEnInspecteurPedagogique", CNomConvertisseurAgentPersonnel}},
+       {{Tous, 11, &FabriqueNetXi<TNetAgentVltLu<TNetAgentVLTAvant11_0_0>>},
+        {Tous, 12, &FabriqueNetXi<TNetAgentVltLu<TNetAgentVLTAvant12_0_0>>}}, QV_SANS_TABLE, {},
+       {CNomConvertisseurAgentInspecteur, CNomConvertisseurAgentPersonnel}},
       {u"COMMENTAIREORIENTATIONVLTAVANTDORVAN", u"COMMENTAIREORIENTATIONVLTAVANTDORVAN", u".CMT",
        {{Vlt, 11, &FabriqueNetXi<TNetCommentaireOrientationLuAvant11>},
         {Vlt, 20, &FabriqueNetXi<TNetCommentaireOrientationLu<TNetCommentaireOrientationVltAvantDorvan>>}},
@@ -428,7 +1049,8 @@ const std::array<TMembre, cNombreMembres>& Membres() {
         {Tous, 12, &FabriqueNetXi<TNetEtablissementAncienLu<TNetEtablissementVltAvantDorvan, false>>}},
        QV_SANS_TABLE, {}, {CNomEtablissementEleveAvantDorvan, CNomConvertisseurVilleDepartement}},
       {u"INFOSPROFESSEUR", u"INFOSPROFESSEUR", u".IFP",
-       {{Vlt, 11, L<TNetInfosProfesseurVLTAvant11_0_0>}, {Vlt, 12, L<TNetInfosProfesseurVLTAvant12_0_0>}},
+       {{Vlt, 11, &FabriqueNetXi<TNetInfosProfesseurLu<TNetInfosProfesseurVLTAvant11_0_0>>},
+        {Vlt, 12, &FabriqueNetXi<TNetInfosProfesseurLu<TNetInfosProfesseurVLTAvant12_0_0>>}},
        QV_TABLE(TXiInfosProfesseurVltAvantDorvan), {}, {CNomConvertisseurVilleDepartement}},
       {u"INTERNETRELATIONCLASSEINFOSDIVERSES", u"INTERNETRELATIONCLASSEINFOSDIVERSES", u".IRC",
        {{Tous, 11, (LPublic<TNetInternetRelationClasseInfosDiversesVLTAvant11_0_0, true, InternetPublic_Classe>)}}, QV_SANS_TABLE, {}, {}},
@@ -451,18 +1073,21 @@ const std::array<TMembre, cNombreMembres>& Membres() {
       {u"TEXTE", u"TEXTE", u".TLG", {{Vlt, 11, L<TNetTexteVLTAvant11_0_0>}, {Vlt, 12, L<TNetTexteVltAvant1200>}},
        QV_TABLE(TXiTexteVltAvant1200), {}, {}},
       {u"AUTREPARTICIPANTCONSEIL", u"AUTREPARTICIPANTCONSEIL", nullptr,
-       {{Krt, 16, L<TNetAutreParticipantConseilKRTAvant1600>}, {Krt, 20, L<TNetAutreParticipantConseilKRTAvantDorvan>}},
+       {{Krt, 16, (LParticipant<TNetAutreParticipantConseilKRTAvant1600, false>)},
+        {Krt, 20, (LParticipant<TNetAutreParticipantConseilKRTAvantDorvan, false>)}},
        QV_SANS_TABLE, {}, {CNomAutresParticipantsConseilsKRTAvantDorvan}},
       {u"PRESIDENTCONSEILKRTAVANTDORVAN", u"PRESIDENTCONSEILKRTAVANTDORVAN", nullptr,
-       {{Krt, 16, L<TNetPresidentConseilKRTAvant1600>}, {Krt, 20, L<TNetPresidentConseilKRTAvantDORVAN>}},
+       {{Krt, 16, (LParticipant<TNetPresidentConseilKRTAvant1600, true>)},
+        {Krt, 20, (LParticipant<TNetPresidentConseilKRTAvantDORVAN, true>)}},
        QV_SANS_TABLE, {}, {CNomPresidentsConseilsKRTAvantDorvan}},
       {u"RESPONSABLESELEVE", u"RESPONSABLESELEVE", nullptr,
-       {{Krt, 16, L<TNetResponsablesEleveKRTAvant1600>}, {Krt, 20, L<TNetResponsablesEleveKRTAvantDorvan>}},
+       {{Krt, 16, &FabriqueNetXi<TNetResponsablesEleveKRTLu<TNetResponsablesEleveKRTAvant1600>>},
+        {Krt, 20, &FabriqueNetXi<TNetResponsablesEleveKRTLu<TNetResponsablesEleveKRTAvantDorvan>>}},
        QV_SANS_TABLE, {}, {}},
       {u"ETABLISSEMENTKRTAVANTDORVAN", u"ETABLISSEMENTKRTAVANTDORVAN", nullptr,
-       {{Krt, 16, L<TNetEtablissementKRTAvantDorvan>}}, QV_SANS_TABLE, {}, {CNomConvertisseurEtablissementKRT}},
+       {{Krt, 16, &FabriqueNetXi<TNetEtablissementKRTLu>}}, QV_SANS_TABLE, {}, {CNomConvertisseurEtablissementKRT}},
       {u"ETABLISSEMENTVSKRTAVANTDORVAN", u"ETABLISSEMENTVSKRTAVANTDORVAN", nullptr,
-       {{Krt, 16, L<TNetEtablissementVSKRTAvant1600>}}, QV_SANS_TABLE, {}, {u"SuppressionEtablissementVSAvantDorvan"}},
+       {{Krt, 16, &FabriqueNetXi<TNetEtablissementVSLu>}}, QV_SANS_TABLE, {}, {u"SuppressionEtablissementVSAvantDorvan"}},
       {u"INFOSPROFESSEURKRT", u"INFOSPROFESSEUR", nullptr, {{Krt, 16, L<TNetInfosProfesseurKRTAvant1600>}},
        QV_SANS_TABLE, {}, {}},
   }};
@@ -491,6 +1116,8 @@ void AjouterConvertisseur(TDictionnaireConvertisseurs& ADictionnaire, const Stri
     ADictionnaire.AjouterTranslateur(ANom, TRef<IInterface>(qv::Creer<TConvertisseurVilleDepartement>().get()));
   else if (ANom == CNomLieuxAvantDorvan)
     ADictionnaire.AjouterTranslateur(ANom, TRef<IInterface>(qv::Creer<TLieuxAvantDorvan>().get()));
+  else if (ANom == CNomResponsablesAvantDorvan)
+    ADictionnaire.AjouterTranslateur(ANom, TRef<IInterface>(qv::Creer<TResponsablesAvantDorvan>().get()));
   else
     ADictionnaire.AjouterTranslateurCardinal(ANom);
 }

@@ -42,7 +42,20 @@
 // name and town gains its use, else is created with it (a making that raises is that record's
 // error, the reading going on); an audience is added when both its articles are known; a
 // membership is made unless the same one is there, a class of the layouts below 12 gone to
-// history coming back under its old ident. Every other layout picked is a generated class of
+// history coming back under its old ident. The guardians, staff functions, staff details, staff
+// and teachers' details of the bases below 12 are read for real too: a guardian group's named
+// slots become guardians found by names, civility and first address line or made with their
+// address and login records (a taken login replaced), handed with their rank to the old
+// families' converter; a function becomes a staff function, an inspectors' mark or a company
+// function; the details make the member's address; a staff member becomes an inspector or a
+// staff member with its login record; a teacher's details make its login records (a refused one
+// made again under a "1RAZ" login, at most 100 creations) and its address. A creation these
+// leave unguarded that raises is that record's error, the reading going on. Of the timetabling
+// product's, the council participants and presidents (below 16 an address made from their
+// contact fields, then the staff member through the council converters), the students' guardian
+// links (the separate-meetings flag, a link per guardian of its legal rank) and the
+// establishments where teachers also serve are read for real. Every other layout picked is a
+// generated class of
 // that layout's name that reads an empty section and refuses one holding articles ("LireDonnee
 // %s : Erreur chargement", naming the datum) rather than misread it.
 #pragma once
@@ -53,18 +66,10 @@
 #include "school/stored/core/TableVlt_Lieu.h"
 #include "school/stored/core/TableVlt_TexteVltAvant1200.h"
 #include "school/stored/people/NetXiDorTypesAnciens.h"
+#include "school/stored/people/TableVlt_InfosAgentAvantDorvan.h"
+#include "school/stored/people/TableVlt_Responsables.h"
 
 namespace qv {
-
-// Older in-memory tables whose records come with their layouts: the placeholder record until then
-// (the teachers' identity data, TXiInfosProfesseurVltAvantDorvan, has its record).
-#define QV_TABLE_ANCIENNE_DOR(C)                       \
-  class C : public TXiClientServeur<TypeIdentAttente> { \
-    QV_CLASSE(C)                                        \
-  };
-QV_TABLE_ANCIENNE_DOR(TXiResponsables)
-QV_TABLE_ANCIENNE_DOR(TXiInfosAgentAvantDorvan)
-#undef QV_TABLE_ANCIENNE_DOR
 
 // An older layout not built yet: an empty section reads, one holding articles raises
 // EExceptionLectureFichier naming the datum.

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "school/stored/core/TableVlt_TexteVltAvant1200.h"
 #include "store/ExceptionsNet.h"
 
 namespace qv {
@@ -154,6 +155,155 @@ void ConvertirRelationEleve(const TNet& ANet, TypeReferenceAncienne ARessource, 
   AXi.DateFin = ANet.DateFin;
 }
 
+// The kind of a staff function below 11, which those bases did not store: none for a function
+// the user may change, else from the built-in names compared exactly, any other "other".
+TypeGenreFonctionAvantDorvan GenreFonctionAvant11(const String& ANom, bool AModifiable) {
+  if (AModifiable) return FCT_Aucune;
+  if (ANom == u"Professeur") return FCT_Encadrement;
+  if (ANom == u"Assistante sociale") return FCT_VieScolaire;
+  if (ANom == u"Proviseur") return FCT_Direction;
+  if (ANom == u"Surveillant") return FCT_Encadrement;
+  if (ANom == u"CPE") return FCT_VieScolaire;
+  return FCT_Autre;
+}
+
+template <class TNet>
+void ConvertirFonctionVlt(const TNet& ANet, TypeFonctionVltAvantDorvan& AXi, TRef<IErreur>& AErreur) {
+  AErreur.Vider();
+  AXi = TypeFonctionVltAvantDorvan{};
+  AXi.Ident = ANet.Ident;
+  AXi.Nom = TexteCourtControle(ANet.Nom, AErreur);
+  AXi.Modifiable = ANet.Modifiable;
+  AXi.GenrePersonnel = EnumerationStockee<TypeGenrePersonnelAvantDorvan>(ANet.GenrePersonnel, AErreur);
+  if constexpr (requires { ANet.GenreFonction; })
+    AXi.GenreFonction = EnumerationStockee<TypeGenreFonctionAvantDorvan>(ANet.GenreFonction, AErreur);
+  else
+    AXi.GenreFonction = GenreFonctionAvant11(AXi.Nom, AXi.Modifiable);
+}
+
+template <class TNet>
+void ConvertirAgentVlt(const TNet& ANet, TypeAgentVltAvantDorvan& AXi, TRef<IErreur>& AErreur) {
+  AErreur.Vider();
+  AXi = TypeAgentVltAvantDorvan{};
+  AXi.Ident = ANet.Ident;
+  AXi.IdentCivilite = ANet.IdentCivilite;
+  AXi.Nom = TexteCourtControle(ANet.Nom, AErreur);
+  AXi.Prenoms = TexteCourtControle(ANet.Prenoms, AErreur);
+  AXi.IdentFonction = ANet.IdentFonction;
+  AXi.IdentInfosAgent = ANet.IdentInfosAgent;
+  AXi.AutoriseSanction = ANet.AutoriseSanction;
+}
+
+// The texts checked against their room; below 11 the login and password from their older
+// ciphered forms (never deciphered into the journal) and no CAS login.
+template <class TNet>
+void ConvertirInfosAgent(const TNet& ANet, TypeInfosAgentAvantDorvan& AXi, TRef<IErreur>& AErreur,
+                         const TResolveurIdent& AResolveur) {
+  AErreur.Vider();
+  AXi = TypeInfosAgentAvantDorvan{};
+  AXi.Ident = ANet.Ident;
+  AXi.Adresse1 = TexteCourtControle(ANet.Adresse1, AErreur);
+  AXi.Adresse2 = TexteCourtControle(ANet.Adresse2, AErreur);
+  AXi.Adresse3 = TexteCourtControle(ANet.Adresse3, AErreur);
+  AXi.Adresse4 = TexteCourtControle(ANet.Adresse4, AErreur);
+  AXi.CodePostal = TexteCourtControle(ANet.CodePostal, AErreur);
+  AXi.Ville = TexteCourtControle(ANet.Ville, AErreur);
+  AXi.NumeroPays = Numero(TypeReferenceAncienne::Pays, ANet.IdentPays, AErreur, AResolveur);
+  AXi.NumTelFixe = TexteCourtControle(ANet.NumTelFixe, AErreur);
+  AXi.NumTelPort.Indicatif = TexteCourtControle(ANet.IndicatifTelPort, AErreur);
+  AXi.NumTelPort.Numero = TexteCourtControle(ANet.NumeroTelPort, AErreur);
+  AXi.SMSAutorise = ANet.SMSAutorise;
+  AXi.Email = TexteCourtControle(ANet.Email, AErreur);
+  AXi.EmailAutorise = ANet.EMailAutorise;
+  AXi.ExpediteursAutorises = OctetEnsemble(EnsembleStocke<TypeExpediteurMail>(ANet.ExpediteursAutorises, AErreur));
+  AXi.MasquerMDPInternet = ANet.MasquerMDPInternet;
+  if constexpr (requires { ANet.LoginCAS; }) {
+    AXi.Login = ANet.Login;
+    AXi.LoginCAS = ANet.LoginCAS;
+    AXi.MotDePasseInternet = ANet.MotDePasseInternet;
+  } else {
+    AXi.Login.DepuisAncienFormat(ANet.Login.FOctets.data(), 35);
+    AXi.LoginCAS.SetValeur(u"");
+    AXi.MotDePasseInternet.DepuisAncienFormat(ANet.MotDePasseInternet.FOctets.data(), 15, true);
+  }
+}
+
+// What the teachers' details keep of a record; the login records and the address are made by
+// the reader (NetTablesAnciennesDor.cpp).
+template <class TNet>
+void ConvertirInfosProfesseur(const TNet& ANet, TypeInfosProfesseurVltAvantDorvan& AXi, TRef<IErreur>& AErreur) {
+  AErreur.Vider();
+  AXi = TypeInfosProfesseurVltAvantDorvan{};
+  AXi.Ident = ANet.Ident;
+  AXi.NUMEN = TexteCourtControle(ANet.NUMEN, AErreur);
+  AXi.ParametresInternet = TexteCourtControle(ANet.ParametresInternet, AErreur);
+  AXi.ConsultationCDTAutorisee = ANet.ConsultationCDTAutorisee;
+  AXi.CodeProfesseur = TexteCourtControle(ANet.CodeProfesseur, AErreur);
+  const Byte Expediteurs = ANet.EMails[0].ExpediteursAutorises;
+  AXi.DestinataireInfosGenerales = (Expediteurs & 1) != 0;
+  AXi.DestinataireInfosParents = (Expediteurs & 2) != 0;
+  if constexpr (requires { ANet.DateDerniereTentativeAuthentification; }) {
+    AXi.DateDerniereTentativeAuthentification = ANet.DateDerniereTentativeAuthentification;
+    for (Integer I = 0; I < 11; ++I)
+      AXi.TentativeConnexionCompteAvecEchec[static_cast<TypeIndiceTentativeConnexionCompte>(I)] =
+          ANet.TentativeConnexionCompteAvecEchec[I];
+  }
+}
+
+// A council participant's or president's texts (below 16 with its address's), the idents as
+// stored.
+template <class TNet>
+void ConvertirParticipantConseil(const TNet& ANet, TypeParticipantConseilKRTAvantDorvan& AXi, TRef<IErreur>& AErreur) {
+  AErreur.Vider();
+  AXi = TypeParticipantConseilKRTAvantDorvan{};
+  AXi.Ident = ANet.Ident;
+  AXi.IdentCivilite = ANet.IdentCivilite;
+  const auto Texte = [&](const auto& AChamp) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(AChamp)>, String>)
+      return AChamp;
+    else
+      return TexteCourtControle(AChamp, AErreur);
+  };
+  AXi.Nom = Texte(ANet.Nom);
+  AXi.Prenom = Texte(ANet.Prenom);
+  if constexpr (requires { ANet.Fonction; }) AXi.Fonction = Texte(ANet.Fonction);
+  if constexpr (requires { ANet.IdentCoordonnees; }) {
+    AXi.IdentCoordonnees = ANet.IdentCoordonnees;
+  } else {
+    AXi.Adresse1 = Texte(ANet.Adresse1);
+    AXi.Adresse2 = Texte(ANet.Adresse2);
+    AXi.Adresse3 = Texte(ANet.Adresse3);
+    AXi.Adresse4 = Texte(ANet.Adresse4);
+    AXi.CodePostal = Texte(ANet.CodePostal);
+    AXi.IdentVille = ANet.IdentVille;
+    AXi.IdentPays = ANet.IdentPays;
+    AXi.EMail = Texte(ANet.EMail);
+    AXi.Telephone = Texte(ANet.Telephone);
+    AXi.TelephonePortable = Texte(ANet.TelephonePortable);
+    AXi.AvecSMS = ANet.AvecSMS;
+  }
+}
+
+template <class TNet>
+void ConvertirResponsablesEleveKRT(const TNet& ANet, TypeResponsablesEleveKRTAvantDorvan& AXi, TRef<IErreur>& AErreur) {
+  AErreur.Vider();
+  AXi = TypeResponsablesEleveKRTAvantDorvan{};
+  AXi.Ident = ANet.Ident;
+  AXi.IdentResponsable1 = ANet.IdentResponsable1;
+  AXi.IdentLienParente1 = ANet.IdentLienParente1;
+  AXi.Responsable1Convoque = ANet.Responsable1Convoque;
+  AXi.IdentResponsable2 = ANet.IdentResponsable2;
+  AXi.IdentLienParente2 = ANet.IdentLienParente2;
+  AXi.Responsable2Convoque = ANet.Responsable2Convoque;
+  AXi.IdentEleve = ANet.IdentEleve;
+  AXi.RencontresSeparees = ANet.RencontresSeparees;
+  if constexpr (requires { ANet.DestinataireInfosEleve1; }) {
+    AXi.AvecDestinatairesInfos = true;
+    AXi.DestinataireInfosEleve1 = ANet.DestinataireInfosEleve1;
+    AXi.DestinataireInfosEleve2 = ANet.DestinataireInfosEleve2;
+  }
+}
+
 }  // namespace
 
 void ConvertirNetEnXi(const TypeNetEtablissementAccueilVLTAvant11_0_0& ANet, TypeEtablissementAccueilAvantDorvan& AXi,
@@ -287,6 +437,105 @@ void ConvertirNetEnXi(const TypeNetTexteVLTAvant11_0_0& ANet, TypeTexteVltAvant1
   AXi.Ident = ANet.Ident;
   AXi.Chaine = TexteCourtControle(ANet.Chaine, AErreur);
   AXi.IdentSuivant = ANet.IdentSuivant;
+}
+
+void ConvertirNetEnXi(const TypeNetFonctionVLTAvant11_0_0& ANet, TypeFonctionVltAvantDorvan& AXi, TRef<IErreur>& AErreur,
+                      Byte, const TResolveurIdent&) {
+  ConvertirFonctionVlt(ANet, AXi, AErreur);
+}
+void ConvertirNetEnXi(const TypeNetFonctionVLTAvant12_0_0& ANet, TypeFonctionVltAvantDorvan& AXi, TRef<IErreur>& AErreur,
+                      Byte, const TResolveurIdent&) {
+  ConvertirFonctionVlt(ANet, AXi, AErreur);
+}
+void ConvertirNetEnXi(const TypeNetAgentVLTAvant11_0_0& ANet, TypeAgentVltAvantDorvan& AXi, TRef<IErreur>& AErreur, Byte,
+                      const TResolveurIdent&) {
+  ConvertirAgentVlt(ANet, AXi, AErreur);
+}
+void ConvertirNetEnXi(const TypeNetAgentVLTAvant12_0_0& ANet, TypeAgentVltAvantDorvan& AXi, TRef<IErreur>& AErreur, Byte,
+                      const TResolveurIdent&) {
+  ConvertirAgentVlt(ANet, AXi, AErreur);
+}
+void ConvertirNetEnXi(const TypeNetInfosAgentVLTAvant11_0_0& ANet, TypeInfosAgentAvantDorvan& AXi, TRef<IErreur>& AErreur,
+                      Byte, const TResolveurIdent& AResolveur) {
+  ConvertirInfosAgent(ANet, AXi, AErreur, AResolveur);
+}
+void ConvertirNetEnXi(const TypeNetInfosAgentVLTAvant12_0_0& ANet, TypeInfosAgentAvantDorvan& AXi, TRef<IErreur>& AErreur,
+                      Byte, const TResolveurIdent& AResolveur) {
+  ConvertirInfosAgent(ANet, AXi, AErreur, AResolveur);
+}
+void ConvertirNetEnXi(const TypeNetInfosProfesseurVLTAvant11_0_0& ANet, TypeInfosProfesseurVltAvantDorvan& AXi,
+                      TRef<IErreur>& AErreur, Byte, const TResolveurIdent&) {
+  ConvertirInfosProfesseur(ANet, AXi, AErreur);
+}
+void ConvertirNetEnXi(const TypeNetInfosProfesseurVLTAvant12_0_0& ANet, TypeInfosProfesseurVltAvantDorvan& AXi,
+                      TRef<IErreur>& AErreur, Byte, const TResolveurIdent&) {
+  ConvertirInfosProfesseur(ANet, AXi, AErreur);
+}
+void ConvertirNetEnXi(const TypeNetResponsablesVLTAvant11_0_0& ANet, TypeResponsables& AXi, TRef<IErreur>& AErreur, Byte,
+                      const TResolveurIdent&) {
+  AErreur.Vider();
+  AXi = TypeResponsables{};
+  AXi.Ident = ANet.Ident;
+  AXi.NumeroEREGEP = ANet.NumeroEREGEP;
+}
+
+void ConvertirNetEnXi(const TypeNetAutreParticipantConseilKRTAvant1600& ANet, TypeParticipantConseilKRTAvantDorvan& AXi,
+                      TRef<IErreur>& AErreur, Byte, const TResolveurIdent&) {
+  ConvertirParticipantConseil(ANet, AXi, AErreur);
+}
+void ConvertirNetEnXi(const TypeNetAutreParticipantConseilKRTAvantDorvan& ANet, TypeParticipantConseilKRTAvantDorvan& AXi,
+                      TRef<IErreur>& AErreur, Byte, const TResolveurIdent&) {
+  ConvertirParticipantConseil(ANet, AXi, AErreur);
+}
+void ConvertirNetEnXi(const TypeNetPresidentConseilKRTAvant1600& ANet, TypeParticipantConseilKRTAvantDorvan& AXi,
+                      TRef<IErreur>& AErreur, Byte, const TResolveurIdent&) {
+  ConvertirParticipantConseil(ANet, AXi, AErreur);
+}
+void ConvertirNetEnXi(const TypeNetPresidentConseilKRTAvantDORVAN& ANet, TypeParticipantConseilKRTAvantDorvan& AXi,
+                      TRef<IErreur>& AErreur, Byte, const TResolveurIdent&) {
+  ConvertirParticipantConseil(ANet, AXi, AErreur);
+}
+
+void ConvertirNetEnXi(const TypeNetEtablissementVSKRTAvant1600& ANet, TypeEtablissementVSKRTAvantDorvan& AXi,
+                      TRef<IErreur>& AErreur, Byte, const TResolveurIdent&) {
+  AErreur.Vider();
+  AXi = TypeEtablissementVSKRTAvantDorvan{};
+  AXi.Ident = ANet.Ident;
+  AXi.Nom = TexteCourtControle(ANet.Nom, AErreur);
+}
+void ConvertirNetEnXi(const TypeNetResponsablesEleveKRTAvant1600& ANet, TypeResponsablesEleveKRTAvantDorvan& AXi,
+                      TRef<IErreur>& AErreur, Byte, const TResolveurIdent&) {
+  ConvertirResponsablesEleveKRT(ANet, AXi, AErreur);
+}
+void ConvertirNetEnXi(const TypeNetResponsablesEleveKRTAvantDorvan& ANet, TypeResponsablesEleveKRTAvantDorvan& AXi,
+                      TRef<IErreur>& AErreur, Byte, const TResolveurIdent&) {
+  ConvertirResponsablesEleveKRT(ANet, AXi, AErreur);
+}
+
+void ConvertirNetEnXi(const TypeNetEtablissementKRTAvantDorvan& N, TypeEtablissementKRTAvantDorvan& X, TRef<IErreur>& E,
+                      Byte, const TResolveurIdent&) {
+  E.Vider();
+  X = TypeEtablissementKRTAvantDorvan{};
+  X.Ident = N.Ident;
+  X.Nom = TexteCourtControle(N.Nom, E);
+  X.RangEtablissement = N.RangEtablissement;
+  X.Adresse = TexteCourtControle(N.Adresse, E);
+  X.IdentGenreEtablissement = N.IdentGenreEtablissement;
+  X.NumeroRNE = TexteCourtControle(N.NumeroRNE, E);
+  X.CP = TexteCourtControle(N.CP, E);
+  X.Ville = TexteCourtControle(N.Ville, E);
+  X.Academie = TexteCourtControle(N.Academie, E);
+  X.Departement = TexteCourtControle(N.Departement, E);
+  X.TelSecretariat = TexteCourtControle(N.TelSecretariat, E);
+  X.TelScolarite = TexteCourtControle(N.TelScolarite, E);
+  X.Fax = TexteCourtControle(N.Fax, E);
+  X.DateFichiersGEP = N.DateFichiersGEP;
+  X.NumeroRNESTS = TexteCourtControle(N.NumeroRNESTS, E);
+  X.AnneeScolaireSTS = N.AnneeScolaireSTS;
+  X.Statut = N.Statut;
+  X.Sensible = N.Sensible;
+  X.OrigineConstruction = N.OrigineConstruction;
+  X.CheminExportationVelTrac = TexteCourtControle(N.CheminExportationVelTrac, E);
 }
 
 void JoindreTextesChainesVLTAvant11(TNetXiDor& ATable, TRef<IErreur>& AErreur) {

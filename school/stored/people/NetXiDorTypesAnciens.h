@@ -1,6 +1,7 @@
-// The conversions of the older stored layouts of nine tables (places, establishments held in
-// the base, generic families, long texts, orientation comments, and the convert-only receiving
-// and students' establishments, web audiences and memberships), read only, into their in-memory
+// The conversions of the older stored layouts of fourteen tables (places, establishments held in
+// the base, generic families, long texts, orientation comments, guardians, staff details,
+// teachers' details, and the convert-only receiving and students' establishments, web
+// audiences, memberships, staff functions and staff), read only, into their in-memory
 // records; what the convert-only ones then make is done where their members are listed
 // (ConversionsAnciennesServices.h). The layouts are written from the tables' schemas: NetTableVlt_Lieu.h,
 // NetTableDor_EtablissementBase.h, NetTableDor_FamilleGenerique.h, NetTableVlt_TexteVltAvant1200.h,
@@ -9,7 +10,9 @@
 // turns the older texts into strings and each referenced ident into its article's number (ident
 // 0 is no reference, number 0); a failed lookup leaves 0 and is reported in AErreur. Fields the
 // older layout lacks stay empty. The generic families' conversions do nothing with mode 2. An
-// orientation comment's student is required: ident 0 is reported as an unknown one.
+// orientation comment's student is required: ident 0 is reported as an unknown one. Below 11 a
+// staff function's kind follows from its name; the older ciphered logins and passwords are
+// converted without being deciphered anywhere else.
 //
 // A long text stored below 11 is a chain of records of up to 255 characters each, every one
 // naming the ident of the record that holds the next piece (0 at the end). Once the table is read
@@ -27,7 +30,16 @@
 #pragma once
 
 #include "school/stored/people/NetTableDor_EtablissementBase.h"
+#include "school/stored/people/NetTableVlt_AgentVltAvantDorvan.h"
 #include "school/stored/people/NetTableVlt_EtablissementAccueilAvantDorvan.h"
+#include "school/stored/people/NetTableVlt_FonctionVltAvantDorvan.h"
+#include "school/stored/people/NetTableVlt_InfosAgentAvantDorvan.h"
+#include "school/stored/people/NetTableVlt_EtablissementKRTAvantDorvan.h"
+#include "school/stored/people/NetTableVlt_EtablissementVSKRTAvantDorvan.h"
+#include "school/stored/people/NetTableVlt_InfosProfesseur.h"
+#include "school/stored/people/NetTableVlt_ResponsablesEleveKRTAvantDorvan.h"
+#include "school/stored/people/NetTableVlt_ParticipantConseilKRTAvantDorvan.h"
+#include "school/stored/people/NetTableVlt_Responsables.h"
 #include "school/stored/people/NetTableVlt_EtablissementVltAvantDorvan.h"
 #include "school/stored/people/NetTableVlt_InternetRelationPublicVltAvant11.h"
 #include "school/stored/people/NetTableVlt_RelationEleveVltAvantDorvan.h"

@@ -62,7 +62,7 @@ TEST_F(NetBaseDorListe, UneTableEnAttenteRefuseUneSectionAvecArticles) {
     std::initializer_list<Byte> Version;
     const char16_t* Nom;
   };
-  const TCas Cas[] = {{PQV_VELTRAC, {21}, u"ACTEURDOSSIER"}, {PQV_VELTRAC, {10, 5}, u"FONCTION"}};
+  const TCas Cas[] = {{PQV_VELTRAC, {21}, u"ACTEURDOSSIER"}, {PQV_KRT, {15, 2}, u"INFOSPROFESSEUR"}};
   for (const TCas& C : Cas) {
     SCOPED_TRACE(StringVersUtf8(C.Nom));
     TBaseDorEssai Base;

@@ -2,6 +2,7 @@
 // bytes of the current layout and its references, and the older records, hand-built at their
 // stated sizes, read through the stored table of a base of that kind and version.
 #include "tests/support/school/stored/core/AideLectureEleve.h"
+#include "tests/support/school/stored/core/AideTablesStockees.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/stored/people/NetTableDor_Eleve.h"
@@ -709,11 +710,10 @@ TEST_F(NetEleve, LesDeuxResponsablesDeLaFamilleSontLiesAuxRangs1Et2) {
   TServicesConversionPublies Services;
   TBaseDorEssai Base;
   Base.Charger(PQV_VELTRAC, {10, 9});
-  auto Familles = qv::Creer<TResponsablesAvantDorvan>();
-  Familles->Ajouter(12, {301, 1, true, false, true});
-  Familles->Ajouter(12, {302, 2, false, true, false});
-  Familles->Ajouter(13, {303, 1, true, true, true});
-  Eleves(Base).GetConvertisseurs()->AjouterTranslateur(CNomResponsablesAvantDorvan, TRef<IInterface>(Familles.get()));
+  TResponsablesAvantDorvan& Familles = FamillesAnciennesEssai(*Eleves(Base).GetConvertisseurs());
+  Familles.Ajouter(12, {301, 1, true, false, true});
+  Familles.Ajouter(12, {302, 2, false, true, false});
+  Familles.Ajouter(13, {303, 1, true, true, true});
 
   TRef<IErreur> Erreur;
   const Cardinal Numero = Lire(Base, EleveVLTAvant11(12, 7, 9), Erreur);
@@ -743,8 +743,7 @@ TEST_F(NetEleve, LesDeuxResponsablesDeLaFamilleSontLiesAuxRangs1Et2) {
   Services->FRelations.clear();
   TBaseDorEssai SansFamille;
   SansFamille.Charger(PQV_VELTRAC, {10, 9});
-  SansFamille.Net().GetConvertisseurs()->AjouterTranslateur(CNomResponsablesAvantDorvan,
-                                                            TRef<IInterface>(Familles.get()));
+  FamillesAnciennesEssai(*SansFamille.Net().GetConvertisseurs());
   ASSERT_NE(Lire(SansFamille, EleveVLTAvant11(), Erreur), 0u);
   EXPECT_TRUE(Services->FRelations.empty());
 }
@@ -801,10 +800,9 @@ TEST_F(NetEleve, UnEleveSortiAvant11GardeLeResponsableLegalDeSaFamille) {
   TServicesConversionPublies Services;
   TBaseDorEssai Base;
   Base.Charger(PQV_VELTRAC, {10, 9});
-  auto Familles = qv::Creer<TResponsablesAvantDorvan>();
-  Familles->Ajouter(12, {301, 2, false, false, false});
-  Familles->Ajouter(12, {302, 1, true, false, false});
-  Eleves(Base).GetConvertisseurs()->AjouterTranslateur(CNomResponsablesAvantDorvan, TRef<IInterface>(Familles.get()));
+  TResponsablesAvantDorvan& Familles = FamillesAnciennesEssai(*Eleves(Base).GetConvertisseurs());
+  Familles.Ajouter(12, {301, 2, false, false, false});
+  Familles.Ajouter(12, {302, 1, true, false, false});
   TBytes Octets = EleveVLTAvant11(12);
   Octets[offsetof(TypeNetEleveVLTAvant11_0_0, Historique)] = 1;
   TRef<IErreur> Erreur;

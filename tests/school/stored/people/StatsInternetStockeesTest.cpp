@@ -143,12 +143,9 @@ TEST_F(StatsInternetStockees, LesEnregistrementsAnciens) {
     Base.Charger(PQV_VELTRAC, {10, 9, 0, 0});
     const Cardinal Premier = ArticleEssai<TXiResponsable>(Base, 30, [](TypeResponsable& R) { R.Nom = u"A"; R.IdPrv = 0xFFFFFFFF; });
     const Cardinal Second = ArticleEssai<TXiResponsable>(Base, 31, [](TypeResponsable& R) { R.Nom = u"B"; R.IdPrv = 0xFFFFFFFF; });
-    auto Familles = qv::Creer<TResponsablesAvantDorvan>();
-    Familles->Ajouter(12, {Second, 1, false, false, false});
-    Familles->Ajouter(12, {Premier, 2, false, false, false});
-    StockeeDe(Base, u"STATSUTILISATEURINTERNET")
-        .GetConvertisseurs()
-        ->AjouterTranslateur(CNomResponsablesAvantDorvan, TRef<IInterface>(Familles.get()));
+    TResponsablesAvantDorvan& Familles = FamillesAnciennesEssai(*StockeeDe(Base, u"STATSUTILISATEURINTERNET").GetConvertisseurs());
+    Familles.Ajouter(12, {Second, 1, false, false, false});
+    Familles.Ajouter(12, {Premier, 2, false, false, false});
     const auto Octets = [&](Cardinal AIdent, Cardinal AFamille, Cardinal ARang) {
       TOctetsBloc O = EnregistrementEssai(Base);
       O.C(AIdent).Octet(Espace_Parent).Octet(0).Octet(0).Octet(0).C(AFamille).C(ARang);

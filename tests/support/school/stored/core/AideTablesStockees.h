@@ -256,6 +256,16 @@ inline void VerifierLayouts(std::initializer_list<TCasLayout> ACas) {
   }
 }
 
+// The old families' converter ("ResponsablesAvantDorvan") of a base's converter dictionary, where
+// an older base below 11 registers it; registered when the dictionary has none.
+inline TResponsablesAvantDorvan& FamillesAnciennesEssai(TDictionnaireConvertisseurs& ADictionnaire) {
+  if (auto* Familles = ConvertisseurAvantDorvan<TResponsablesAvantDorvan>(&ADictionnaire, CNomResponsablesAvantDorvan))
+    return *Familles;
+  auto Familles = qv::Creer<TResponsablesAvantDorvan>();
+  ADictionnaire.AjouterTranslateur(CNomResponsablesAvantDorvan, TRef<IInterface>(Familles.get()));
+  return *Familles;  // held by the dictionary
+}
+
 // The converter of the students gone to the history that the stored table ATable of the base
 // consults ("SeparationEleveHistoriqueVLT"), registered in its converter dictionary when it has
 // none: the base must be of a version other than the program's.
