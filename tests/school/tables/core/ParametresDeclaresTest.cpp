@@ -1,0 +1,34 @@
+// The parameter objects written from their declarations keep their replay tables: the same
+// operation codes, in the same order, as the stored commands of existing bases carry.
+#include <memory>
+#include <vector>
+
+#include "school/tables/core/ParametresDor_Contact.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+template <class T>
+std::vector<Integer> CodesRejeu() {
+  T LObjet;
+  std::vector<Integer> L;
+  for (const TOperationParametresBase& O : LObjet.GetOperations()) L.push_back(O.Numero);
+  return L;
+}
+
+TEST(ParametresDeclares, TablesDeRejeuInchangees) {
+  struct TCas {
+    const char* Classe;
+    std::vector<Integer> Codes;
+    std::vector<Integer> Attendus;
+  };
+  const TCas LCas[] = {
+      {"TParametresContact", CodesRejeu<TParametresContact>(), {0}},
+  };
+  for (const TCas& C : LCas) EXPECT_EQ(C.Codes, C.Attendus) << C.Classe;
+}
+
+}  // namespace
+}  // namespace qv
