@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "school/tables/core/ParametresDor_Contact.h"
+#include "school/tables/core/ParametresDor_Statistiques.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ TEST(ParametresDeclares, TablesDeRejeuInchangees) {
   };
   const TCas LCas[] = {
       {"TParametresContact", CodesRejeu<TParametresContact>(), {0}},
+      {"TParametresStatistiques", CodesRejeu<TParametresStatistiques>(), {0, 1}},
   };
   for (const TCas& C : LCas) EXPECT_EQ(C.Codes, C.Attendus) << C.Classe;
 }
