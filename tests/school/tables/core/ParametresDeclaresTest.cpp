@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "school/tables/core/ParametresDor_Contact.h"
+#include "school/tables/core/ParametresDor_ExportNotanet.h"
+#include "school/tables/core/ParametresDor_GEP.h"
 #include "school/tables/core/ParametresDor_Statistiques.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +30,8 @@ TEST(ParametresDeclares, TablesDeRejeuInchangees) {
   const TCas LCas[] = {
       {"TParametresContact", CodesRejeu<TParametresContact>(), {0}},
       {"TParametresStatistiques", CodesRejeu<TParametresStatistiques>(), {0, 1}},
+      {"TParametresExportNotanet", CodesRejeu<TParametresExportNotanet>(), {0, 1}},
+      {"TParametresGEP", CodesRejeu<TParametresGEP>(), {0, 1, 2, 3}},
   };
   for (const TCas& C : LCas) EXPECT_EQ(C.Codes, C.Attendus) << C.Classe;
 }
