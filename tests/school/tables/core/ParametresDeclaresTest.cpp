@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "school/tables/core/ParametresDor_AbsenceEleve.h"
 #include "school/tables/core/ParametresDor_Contact.h"
 #include "school/tables/core/ParametresDor_ExportNotanet.h"
 #include "school/tables/core/ParametresDor_GEP.h"
@@ -32,6 +33,7 @@ TEST(ParametresDeclares, TablesDeRejeuInchangees) {
       {"TParametresStatistiques", CodesRejeu<TParametresStatistiques>(), {0, 1}},
       {"TParametresExportNotanet", CodesRejeu<TParametresExportNotanet>(), {0, 1}},
       {"TParametresGEP", CodesRejeu<TParametresGEP>(), {0, 1, 2, 3}},
+      {"TParametresAbsenceEleve", CodesRejeu<TParametresAbsenceEleve>(), {0, 1, 2, 3, 4, 5, 6, 7, 8}},
   };
   for (const TCas& C : LCas) EXPECT_EQ(C.Codes, C.Attendus) << C.Classe;
 }
