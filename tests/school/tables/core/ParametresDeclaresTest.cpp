@@ -7,6 +7,7 @@
 #include "school/tables/core/ParametresDor_Contact.h"
 #include "school/tables/core/ParametresDor_ExportNotanet.h"
 #include "school/tables/core/ParametresDor_GEP.h"
+#include "school/tables/core/ParametresDor_Notation.h"
 #include "school/tables/core/ParametresDor_Statistiques.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,7 @@ TEST(ParametresDeclares, TablesDeRejeuInchangees) {
       {"TParametresExportNotanet", CodesRejeu<TParametresExportNotanet>(), {0, 1}},
       {"TParametresGEP", CodesRejeu<TParametresGEP>(), {0, 1, 2, 3}},
       {"TParametresAbsenceEleve", CodesRejeu<TParametresAbsenceEleve>(), {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+      {"TParametresNotation", CodesRejeu<TParametresNotation>(), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
   };
   for (const TCas& C : LCas) EXPECT_EQ(C.Codes, C.Attendus) << C.Classe;
 }
