@@ -17,9 +17,10 @@ namespace {
 
 using namespace qv_generation;
 
-// A value of the object ('valeur'), or an operation written by hand ('operation').
+// A value of the object ('valeur'), an operation written by hand ('operation'), or a field that
+// the hand-written operations change ('champ').
 struct TEntree {
-  bool EstValeur = true;
+  bool EstValeur = true, EstChamp = false;
   std::string Nom, Type, Champ, Constante;
   int Code = 0, Ligne = 0;
   std::string Defaut, Pays, Initial, Notifie;
@@ -66,9 +67,11 @@ void LireOptions(const std::vector<std::string>& M, size_t AIndice, int L, TEntr
   for (size_t I = AIndice; I < M.size(); I += 2) {
     const std::string& O = M[I];
     const std::string& V = Argument(M, I + 1, L);
-    if (O == "constante") {
+    if (E.EstChamp && O != "defaut" && O != "pays" && O != "initial") {
+      Erreur(L, "'champ': unknown option '" + O + "'");
+    } else if (O == "constante") {
       E.Constante = Identifiant(L, V, "operation constant");
-    } else if (!E.EstValeur) {
+    } else if (!E.EstValeur && !E.EstChamp) {
       Erreur(L, "'operation': unknown option '" + O + "'");
     } else if (O == "champ") {
       E.Champ = Identifiant(L, V, "field");
@@ -104,6 +107,15 @@ void LireInstructionParametres(TDeclaration& D, const std::vector<std::string>& 
     E.Code = Code(L, Argument(M, E.EstValeur ? 3 : 2, L));
     LireOptions(M, E.EstValeur ? 4 : 3, L, E);
     D.Entrees.push_back(E);
+  } else if (S == "champ") {
+    TEntree E;
+    E.EstValeur = false;
+    E.EstChamp = true;
+    E.Ligne = L;
+    E.Nom = E.Champ = Identifiant(L, Argument(M, 1, L), "field");
+    E.Type = Type(L, Argument(M, 2, L));
+    LireOptions(M, 3, L, E);
+    D.Entrees.push_back(E);
   } else {
     Erreur(L, "unknown statement '" + S + (S == "initialisation" ? " " + M[1] : "") + "'");
   }
@@ -130,6 +142,10 @@ void VerifierParametres(TDeclaration& D) {
   std::set<int> Codes;
   std::set<std::string> Noms;
   for (TEntree& E : D.Entrees) {
+    if (E.EstChamp) {
+      if (!Noms.insert(E.Nom).second) Erreur(E.Ligne, "'" + E.Nom + "' declared twice");
+      continue;
+    }
     if (!Codes.insert(E.Code).second) Erreur(E.Ligne, "operation code " + std::to_string(E.Code) + " declared twice");
     if (!Noms.insert(E.Nom).second) Erreur(E.Ligne, "'" + E.Nom + "' declared twice");
     if (!E.EstValeur) continue;
@@ -152,6 +168,7 @@ std::vector<std::string> LignesClasse(const TDeclaration& D) {
   for (const TEntree& E : D.Entrees)
     if (!E.Constante.empty()) R.push_back("  static constexpr ::qv::Integer " + E.Constante + " = " + std::to_string(E.Code) + ";");
   for (const TEntree& E : D.Entrees) {
+    if (E.EstChamp) continue;
     const std::string Rejouer = "  static void Rejouer" + E.Nom +
                                 "(::qv::TParametresBase& AObjet, const ::qv::TDictionnaireParametres& AParametres);";
     if (!E.EstValeur) {
@@ -167,7 +184,7 @@ std::vector<std::string> LignesClasse(const TDeclaration& D) {
   R.push_back(" private:");
   if (D.InitialisationPropre) R.push_back("  void InitialiserValeursPropres();");
   for (const TEntree& E : D.Entrees)
-    if (E.EstValeur) R.push_back("  " + E.Type + " " + E.Champ + (E.Initial.empty() ? "{}" : " = " + E.Initial) + ";");
+    if (E.EstValeur || E.EstChamp) R.push_back("  " + E.Type + " " + E.Champ + (E.Initial.empty() ? "{}" : " = " + E.Initial) + ";");
   return R;
 }
 
@@ -212,9 +229,11 @@ std::string TexteRejeu(const TDeclaration& D, const TEntree& E) {
 
 std::string TexteOperations(const TDeclaration& D) {
   std::string R = "std::span<const TOperationParametresBase> " + D.Classe + "::GetOperations() const {\n";
-  if (D.Entrees.empty()) return R + "  return {};\n}\n";
+  if (std::all_of(D.Entrees.begin(), D.Entrees.end(), [](const TEntree& E) { return E.EstChamp; }))
+    return R + "  return {};\n}\n";
   R += "  static constexpr TOperationParametresBase cOperations[] = {\n";
-  for (const TEntree& E : D.Entrees) R += "      {" + Numero(E) + ", " + TexteRejeu(D, E) + "},\n";
+  for (const TEntree& E : D.Entrees)
+    if (!E.EstChamp) R += "      {" + Numero(E) + ", " + TexteRejeu(D, E) + "},\n";
   return R + "  };\n  return cOperations;\n}\n";
 }
 
