@@ -5,6 +5,7 @@
 
 #include "school/tables/core/ParametresDor_AbsenceEleve.h"
 #include "school/tables/core/ParametresDor_Contact.h"
+#include "school/tables/core/ParametresDor_DEP.h"
 #include "school/tables/core/ParametresDor_ExportNotanet.h"
 #include "school/tables/core/ParametresDor_GEP.h"
 #include "school/tables/core/ParametresDor_Notation.h"
@@ -36,6 +37,7 @@ TEST(ParametresDeclares, TablesDeRejeuInchangees) {
       {"TParametresGEP", CodesRejeu<TParametresGEP>(), {0, 1, 2, 3}},
       {"TParametresAbsenceEleve", CodesRejeu<TParametresAbsenceEleve>(), {0, 1, 2, 3, 4, 5, 6, 7, 8}},
       {"TParametresNotation", CodesRejeu<TParametresNotation>(), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {"TParametresDEP", CodesRejeu<TParametresDEP>(), {1, 2, 3}},
   };
   for (const TCas& C : LCas) EXPECT_EQ(C.Codes, C.Attendus) << C.Classe;
 }
