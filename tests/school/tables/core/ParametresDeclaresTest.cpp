@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "school/tables/core/ParametresDor_AbsenceEleve.h"
+#include "school/tables/core/ParametresDor_Brevet.h"
 #include "school/tables/core/ParametresDor_Contact.h"
 #include "school/tables/core/ParametresDor_DEP.h"
 #include "school/tables/core/ParametresDor_ExportNotanet.h"
 #include "school/tables/core/ParametresDor_GEP.h"
+#include "school/tables/core/ParametresDor_Impression.h"
 #include "school/tables/core/ParametresDor_Notation.h"
 #include "school/tables/core/ParametresDor_Statistiques.h"
 
@@ -38,6 +40,8 @@ TEST(ParametresDeclares, TablesDeRejeuInchangees) {
       {"TParametresAbsenceEleve", CodesRejeu<TParametresAbsenceEleve>(), {0, 1, 2, 3, 4, 5, 6, 7, 8}},
       {"TParametresNotation", CodesRejeu<TParametresNotation>(), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
       {"TParametresDEP", CodesRejeu<TParametresDEP>(), {1, 2, 3}},
+      {"TParametresImpression", CodesRejeu<TParametresImpression>(), {0, 1, 2, 3, 4}},
+      {"TParametresBrevet", CodesRejeu<TParametresBrevet>(), {0, 1, 2}},
   };
   for (const TCas& C : LCas) EXPECT_EQ(C.Codes, C.Attendus) << C.Classe;
 }
