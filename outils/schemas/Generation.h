@@ -57,10 +57,11 @@ inline const std::string& Argument(const std::vector<std::string>& AMots, size_t
   return AMots[AIndice];
 }
 
-// A C++ type in one word: a name, a template of names (TRef<IResultat>), a qualified name.
+// A C++ type in one word: a name, a template of names (TRef<IResultat>, std::array<Boolean,3>), a
+// qualified name.
 inline std::string Type(int ALigne, const std::string& A) {
   if (A.empty() || !std::all_of(A.begin(), A.end(), [](char C) {
-        return std::isalnum(static_cast<unsigned char>(C)) || C == '_' || C == '<' || C == '>' || C == ':';
+        return std::isalnum(static_cast<unsigned char>(C)) || C == '_' || C == '<' || C == '>' || C == ':' || C == ',';
       }))
     Erreur(ALigne, "type '" + A + "' is not one word of a C++ type");
   return A;
