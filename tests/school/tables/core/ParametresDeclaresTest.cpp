@@ -11,6 +11,7 @@
 #include "school/tables/core/ParametresDor_GEP.h"
 #include "school/tables/core/ParametresDor_Impression.h"
 #include "school/tables/core/ParametresDor_Notation.h"
+#include "school/tables/core/ParametresDor_Site.h"
 #include "school/tables/core/ParametresDor_Statistiques.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,7 @@ TEST(ParametresDeclares, TablesDeRejeuInchangees) {
       {"TParametresDEP", CodesRejeu<TParametresDEP>(), {1, 2, 3}},
       {"TParametresImpression", CodesRejeu<TParametresImpression>(), {0, 1, 2, 3, 4}},
       {"TParametresBrevet", CodesRejeu<TParametresBrevet>(), {0, 1, 2}},
+      {"TParametresSite", CodesRejeu<TParametresSite>(), {0, 1, 2, 3}},
   };
   for (const TCas& C : LCas) EXPECT_EQ(C.Codes, C.Attendus) << C.Classe;
 }
