@@ -11,6 +11,7 @@
 #include "school/tables/core/ParametresDor_GEP.h"
 #include "school/tables/core/ParametresDor_Impression.h"
 #include "school/tables/core/ParametresDor_Notation.h"
+#include "school/tables/core/ParametresDor_Previsionnel.h"
 #include "school/tables/core/ParametresDor_Site.h"
 #include "school/tables/core/ParametresDor_Statistiques.h"
 
@@ -44,6 +45,7 @@ TEST(ParametresDeclares, TablesDeRejeuInchangees) {
       {"TParametresImpression", CodesRejeu<TParametresImpression>(), {0, 1, 2, 3, 4}},
       {"TParametresBrevet", CodesRejeu<TParametresBrevet>(), {0, 1, 2}},
       {"TParametresSite", CodesRejeu<TParametresSite>(), {0, 1, 2, 3}},
+      {"TParametresPrevisionnel", CodesRejeu<TParametresPrevisionnel>(), {0, 1, 2, 3, 4, 5, 6}},
   };
   for (const TCas& C : LCas) EXPECT_EQ(C.Codes, C.Attendus) << C.Classe;
 }
