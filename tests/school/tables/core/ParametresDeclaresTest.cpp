@@ -12,6 +12,7 @@
 #include "school/tables/core/ParametresDor_Impression.h"
 #include "school/tables/core/ParametresDor_Notation.h"
 #include "school/tables/core/ParametresDor_Previsionnel.h"
+#include "school/tables/core/ParametresDor_Propriete.h"
 #include "school/tables/core/ParametresDor_Site.h"
 #include "school/tables/core/ParametresDor_Statistiques.h"
 
@@ -46,6 +47,7 @@ TEST(ParametresDeclares, TablesDeRejeuInchangees) {
       {"TParametresBrevet", CodesRejeu<TParametresBrevet>(), {0, 1, 2}},
       {"TParametresSite", CodesRejeu<TParametresSite>(), {0, 1, 2, 3}},
       {"TParametresPrevisionnel", CodesRejeu<TParametresPrevisionnel>(), {0, 1, 2, 3, 4, 5, 6}},
+      {"TParametresPropriete", CodesRejeu<TParametresPropriete>(), {0, 1, 3, 4, 5, 7, 8}},
   };
   for (const TCas& C : LCas) EXPECT_EQ(C.Codes, C.Attendus) << C.Classe;
 }
