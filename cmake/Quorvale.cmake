@@ -340,16 +340,6 @@ function(qv_parametres CIBLE DECLARATION DOSSIER)
   set(${CIBLE}_SOURCES_SCHEMAS ${${CIBLE}_SOURCES_SCHEMAS} ${SORTIE}.parametres.cpp PARENT_SCOPE)
 endfunction()
 
-# The written sources of the parameter declarations of the folder DOSSIER.
-function(qv_parametres_dossier CIBLE DOSSIER VARIABLE)
-  set(${CIBLE}_SOURCES_SCHEMAS "")
-  file(GLOB DECLARATIONS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${DOSSIER}/*.parametres)
-  foreach(D IN LISTS DECLARATIONS)
-    qv_parametres(${CIBLE} ${D} ${DOSSIER})
-  endforeach()
-  set(${VARIABLE} ${${CIBLE}_SOURCES_SCHEMAS} PARENT_SCOPE)
-endfunction()
-
 # Writes QV_GENERE/ServicesDeclaresEcole.inc once every library is added: the interface of each
 # service the school's folders declare, included, and QV_SERVICES_DECLARES_ECOLE(D),
 # D(interface) for each, so that a test goes over every declared service without naming it.
@@ -368,12 +358,17 @@ function(qv_services_declares)
        @ONLY)
 endfunction()
 
-# The written sources of the services declared in the folder DOSSIER.
-function(qv_services_dossier CIBLE DOSSIER VARIABLE)
+# The written sources of the services and the parameter objects declared in the folder DOSSIER.
+function(qv_declarations_dossier CIBLE DOSSIER VARIABLE)
   set(${CIBLE}_SOURCES_SCHEMAS "")
-  file(GLOB DECLARATIONS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${DOSSIER}/*.service)
+  file(GLOB DECLARATIONS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${DOSSIER}/*.service
+       ${PROJECT_SOURCE_DIR}/${DOSSIER}/*.parametres)
   foreach(D IN LISTS DECLARATIONS)
-    qv_service(${CIBLE} ${D} ${DOSSIER})
+    if(D MATCHES "\\.parametres$")
+      qv_parametres(${CIBLE} ${D} ${DOSSIER})
+    else()
+      qv_service(${CIBLE} ${D} ${DOSSIER})
+    endif()
   endforeach()
   set(${VARIABLE} ${${CIBLE}_SOURCES_SCHEMAS} PARENT_SCOPE)
 endfunction()
@@ -464,10 +459,8 @@ function(qv_bibliotheque CIBLE)
     add_library(${CIBLE} STATIC)
   endif()
   qv_schemas_dossier(${CIBLE} "${DOSSIER}" ECRITS)
-  qv_services_dossier(${CIBLE} "${DOSSIER}" SERVICES_ECRITS)
+  qv_declarations_dossier(${CIBLE} "${DOSSIER}" SERVICES_ECRITS)
   list(APPEND ECRITS ${SERVICES_ECRITS})
-  qv_parametres_dossier(${CIBLE} "${DOSSIER}" PARAMETRES_ECRITS)
-  list(APPEND ECRITS ${PARAMETRES_ECRITS})
   if(QV_UNITE AND ECRITS)
     # Compiled within the batches, which include them.
     set_source_files_properties(${ECRITS} PROPERTIES HEADER_FILE_ONLY ON)
