@@ -321,6 +321,25 @@ function(qv_service CIBLE DECLARATION DOSSIER)
   set(${CIBLE}_SOURCES_SCHEMAS ${${CIBLE}_SOURCES_SCHEMAS} ${SORTIE}.service.cpp PARENT_SCOPE)
 endfunction()
 
+# Parameter objects declared by a declaration (<Unit>.parametres, beside the class's unit): the
+# build writes, with the same generator, <Unit>.parametres.h (the class's declared members, the
+# macro QV_PARAMETRES_DECLARES_<Class>) and <Unit>.parametres.cpp (InitialiserValeurs, the plain
+# setters, the replay table) into QV_GENERE under the declaration's folder.
+#
+# qv_parametres(<cible> <declaration> <dossier>)
+#   The written .cpp is appended to the list <cible>_SOURCES_SCHEMAS.
+function(qv_parametres CIBLE DECLARATION DOSSIER)
+  get_filename_component(NOM ${DECLARATION} NAME_WE)
+  file(RELATIVE_PATH MONTRE ${PROJECT_SOURCE_DIR} ${DECLARATION})
+  set(SORTIE ${QV_GENERE}/${DOSSIER}/${NOM})
+  add_custom_command(OUTPUT ${SORTIE}.parametres.h ${SORTIE}.parametres.cpp
+                     COMMAND qv-generer-schemas ${DECLARATION} ${MONTRE} --parametres ${QV_GENERE}/${DOSSIER} ${DOSSIER}/${NOM}
+                     DEPENDS ${DECLARATION} qv-generer-schemas
+                     COMMENT "Parameters ${MONTRE}" VERBATIM)
+  target_sources(${CIBLE} PRIVATE ${SORTIE}.parametres.h)
+  set(${CIBLE}_SOURCES_SCHEMAS ${${CIBLE}_SOURCES_SCHEMAS} ${SORTIE}.parametres.cpp PARENT_SCOPE)
+endfunction()
+
 # Writes QV_GENERE/ServicesDeclaresEcole.inc once every library is added: the interface of each
 # service the school's folders declare, included, and QV_SERVICES_DECLARES_ECOLE(D),
 # D(interface) for each, so that a test goes over every declared service without naming it.
@@ -339,12 +358,17 @@ function(qv_services_declares)
        @ONLY)
 endfunction()
 
-# The written sources of the services declared in the folder DOSSIER.
-function(qv_services_dossier CIBLE DOSSIER VARIABLE)
+# The written sources of the services and the parameter objects declared in the folder DOSSIER.
+function(qv_declarations_dossier CIBLE DOSSIER VARIABLE)
   set(${CIBLE}_SOURCES_SCHEMAS "")
-  file(GLOB DECLARATIONS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${DOSSIER}/*.service)
+  file(GLOB DECLARATIONS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${DOSSIER}/*.service
+       ${PROJECT_SOURCE_DIR}/${DOSSIER}/*.parametres)
   foreach(D IN LISTS DECLARATIONS)
-    qv_service(${CIBLE} ${D} ${DOSSIER})
+    if(D MATCHES "\\.parametres$")
+      qv_parametres(${CIBLE} ${D} ${DOSSIER})
+    else()
+      qv_service(${CIBLE} ${D} ${DOSSIER})
+    endif()
   endforeach()
   set(${VARIABLE} ${${CIBLE}_SOURCES_SCHEMAS} PARENT_SCOPE)
 endfunction()
@@ -435,7 +459,7 @@ function(qv_bibliotheque CIBLE)
     add_library(${CIBLE} STATIC)
   endif()
   qv_schemas_dossier(${CIBLE} "${DOSSIER}" ECRITS)
-  qv_services_dossier(${CIBLE} "${DOSSIER}" SERVICES_ECRITS)
+  qv_declarations_dossier(${CIBLE} "${DOSSIER}" SERVICES_ECRITS)
   list(APPEND ECRITS ${SERVICES_ECRITS})
   if(QV_UNITE AND ECRITS)
     # Compiled within the batches, which include them.

@@ -57,6 +57,23 @@ inline const std::string& Argument(const std::vector<std::string>& AMots, size_t
   return AMots[AIndice];
 }
 
+// A C++ type in one word: a name, a template of names (TRef<IResultat>, std::array<Boolean,3>), a
+// qualified name.
+inline std::string Type(int ALigne, const std::string& A) {
+  if (A.empty() || !std::all_of(A.begin(), A.end(), [](char C) {
+        return std::isalnum(static_cast<unsigned char>(C)) || C == '_' || C == '<' || C == '>' || C == ':' || C == ',';
+      }))
+    Erreur(ALigne, "type '" + A + "' is not one word of a C++ type");
+  return A;
+}
+
+// A header path from the top of the tree.
+inline std::string Chemin(int ALigne, const std::string& A) {
+  if (A.empty() || A[0] == '/' || A.find("..") != std::string::npos || A.find('"') != std::string::npos)
+    Erreur(ALigne, "header '" + A + "' is not a path from the top of the tree");
+  return A;
+}
+
 // --- Writing
 
 // ASchema: the path of what the file is written from; AQuoi: what it is.

@@ -1,10 +1,12 @@
 // The schema generator: reads one table's schema (<Table>.schema, beside the table's code) and
 // writes what is repeated for every table, so that the table's own sources keep only its rules;
-// given --service, a school service's declaration (GenererServices.cpp).
+// given --service, a school service's declaration (GenererServices.cpp); given --parametres, a
+// parameter class's declaration (GenererParametres.cpp).
 //
 //   qv-generer-schemas <schema> <shown name> [--xi <folder> <include path>]
 //                      [--net <folder> <unit> <include path> <table header> <stored base header>]
 //   qv-generer-schemas <declaration> <shown name> --service ...
+//   qv-generer-schemas <declaration> <shown name> --parametres <folder> <include path>
 //
 // The languages, their statements with an example each, and what each option writes:
 // outils/schemas/README.md. The written files depend only on their sources, so that two runs give
@@ -55,6 +57,8 @@ TSchema SchemaEcole(const TSchema& S) {
 void GenererService(std::istream& AEntree, const std::string& AMontre, const std::filesystem::path& ADossier,
                     const std::string& AUnite, const std::string& AChemin, const std::string& AFormeCommune,
                     const std::string& AEspace);
+void GenererParametres(std::istream& AEntree, const std::string& AMontre, const std::filesystem::path& ADossier,
+                       const std::string& AUnite, const std::string& AChemin);
 
 int main(int argc, char** argv) {
   const std::vector<std::string> A(argv, argv + argc);
@@ -62,7 +66,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: %s <schema> <shown name> [--xi <folder> <include path>] "
                  "[--net <folder> <unit> <include path> <table header> <stored base header>] "
-                 "| --service <folder> <include path> <common form header> [--espace <namespace>]\n",
+                 "| --service <folder> <include path> <common form header> [--espace <namespace>] "
+                 "| --parametres <folder> <include path>\n",
                  argv[0]);
     return 2;
   };
@@ -81,6 +86,12 @@ int main(int argc, char** argv) {
       const bool Espace = A.size() == 9 && A[7] == "--espace";
       if (A.size() != 7 && !Espace) return Usage();
       GenererService(Entree, A[2], A[4], std::filesystem::path(A[1]).stem().string(), A[5], A[6], Espace ? A[8] : "");
+      return 0;
+    }
+    // A parameter class's declaration (<Unit>.parametres), read by GenererParametres.cpp.
+    if (A.size() >= 4 && A[3] == "--parametres") {
+      if (A.size() != 6) return Usage();
+      GenererParametres(Entree, A[2], A[4], std::filesystem::path(A[1]).stem().string(), A[5]);
       return 0;
     }
     TSchema S = Lire(Entree);

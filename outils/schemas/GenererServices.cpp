@@ -88,22 +88,6 @@ std::string Mode(int ALigne, const std::string& A) {
   return A;
 }
 
-std::string Type(int ALigne, const std::string& A) {
-  // A type is one word: a name, a template of names (TRef<IResultat>), a qualified name.
-  if (A.empty() || !std::all_of(A.begin(), A.end(), [](char C) {
-        return std::isalnum(static_cast<unsigned char>(C)) || C == '_' || C == '<' || C == '>' || C == ':';
-      }))
-    Erreur(ALigne, "type '" + A + "' is not one word of a C++ type");
-  return A;
-}
-
-// A header path from the top of the tree.
-std::string Chemin(int ALigne, const std::string& A) {
-  if (A.empty() || A[0] == '/' || A.find("..") != std::string::npos || A.find('"') != std::string::npos)
-    Erreur(ALigne, "header '" + A + "' is not a path from the top of the tree");
-  return A;
-}
-
 // A field of the record, or a field of one of its fields (A.B).
 std::string Champ(int ALigne, const std::string& A) {
   for (size_t Debut = 0;;) {

@@ -9,19 +9,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TParametresBrevet, TParametresBase)
 
-void TParametresBrevet::InitialiserValeurs() {
-  FArrondiGeneral = DemiPointSuperieur;
-  FSeuilAffectationMaitrise = {cSeuilMaitriseA2ParDefaut, cSeuilAvisParDefaut};
-  FMasquerMatiereHistoireDesArts = false;
-}
-
-void TParametresBrevet::SetArrondiGeneral(TypeArrondi AValeur) {
-  const TypeArrondi LValeur = EnumerationVerifiee<TypeArrondi>(AValeur);
-  if (LValeur == FArrondiGeneral) return;
-  const TParametresModification L{CreerParametreCardinal(LValeur, String())};
-  ModifierGroupe(cOperationArrondi, L, 1, 1, [&] { FArrondiGeneral = LValeur; });
-}
-
 Cardinal TParametresBrevet::GetSeuilAffectationMaitrise(TypeGenreAffectationAuto AGenre) const {
   return FSeuilAffectationMaitrise[EnumerationVerifiee<TypeGenreAffectationAuto>(AGenre)];
 }
@@ -33,25 +20,9 @@ void TParametresBrevet::SetSeuilAffectationMaitrise(TypeGenreAffectationAuto AGe
   ModifierGroupe(cOperationSeuil, L, 2, 1, [&] { LSeuil = ASeuil; });
 }
 
-void TParametresBrevet::SetMasquerMatiereHistoireDesArts(Boolean AValeur) {
-  ModifierValeur(FMasquerMatiereHistoireDesArts, AValeur, cOperationMasquer, &CreerParametreBooleen);
-}
-
-std::span<const TOperationParametresBase> TParametresBrevet::GetOperations() const {
-  static constexpr TOperationParametresBase cOperationsBrevet[] = {
-      {cOperationArrondi,
-       [](TParametresBase& O, const TDictionnaireParametres& P) {
-         static_cast<TParametresBrevet&>(O).SetArrondiGeneral(EnumerationVerifiee<TypeArrondi>(P.GetCardinal(u"")));
-       }},
-      {cOperationSeuil,
-       [](TParametresBase& O, const TDictionnaireParametres& P) {
-         static_cast<TParametresBrevet&>(O).SetSeuilAffectationMaitrise(
-             EnumerationVerifiee<TypeGenreAffectationAuto>(P.GetCardinal(u"GSAM")), P.GetCardinal(u"SAM"));
-       }},
-      {cOperationMasquer, [](TParametresBase& O, const TDictionnaireParametres& P) {
-         static_cast<TParametresBrevet&>(O).SetMasquerMatiereHistoireDesArts(P.GetBoolean(u""));
-       }}};
-  return cOperationsBrevet;
+void TParametresBrevet::RejouerSeuilAffectationMaitrise(TParametresBase& AObjet, const TDictionnaireParametres& AParametres) {
+  static_cast<TParametresBrevet&>(AObjet).SetSeuilAffectationMaitrise(
+      EnumerationVerifiee<TypeGenreAffectationAuto>(AParametres.GetCardinal(u"GSAM")), AParametres.GetCardinal(u"SAM"));
 }
 
 QV_FABRIQUE_PARAMETRES_VLT(TParametresBrevet)

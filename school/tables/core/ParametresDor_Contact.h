@@ -1,24 +1,18 @@
 // The contact parameters of the school base: the telephone prefix written in new mobile
-// numbers.
+// numbers. Declared in ParametresDor_Contact.parametres (operation cOperationIndicatif: one
+// string of empty name).
 #pragma once
 
 #include "core/base/Classe.h"
 #include "core/base/Types.h"
+#include "school/tables/core/ParametresDor_Contact.parametres.h"
 #include "tables/ParametresBase.h"
 
 namespace qv {
 
 class TParametresContact : public TParametresBase {
   QV_PARAMETRES(TParametresContact)
-
-  // The operation of SetIndicatifTelephonique (one string of empty name).
-  static constexpr Integer cOperationIndicatif = 0;
-
-  const String& GetIndicatifTelephonique() const noexcept { return FIndicatifTelephonique; }
-  void SetIndicatifTelephonique(const String& AValeur);
-
- private:
-  String FIndicatifTelephonique;
+  QV_PARAMETRES_DECLARES_TParametresContact
 };
 
 }  // namespace qv

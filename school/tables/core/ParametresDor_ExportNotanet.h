@@ -1,8 +1,11 @@
-// The settings of the export to the national diploma system (block "EXP").
+// The settings of the export to the national diploma system (block "EXP"). Declared in
+// ParametresDor_ExportNotanet.parametres: an option outside its values raises ERangeError and
+// stores nothing.
 #pragma once
 
 #include "core/base/Classe.h"
 #include "core/objets/InfoType.h"
+#include "school/tables/core/ParametresDor_ExportNotanet.parametres.h"
 #include "tables/ParametresBase.h"
 
 namespace qv {
@@ -11,15 +14,7 @@ QV_ENUMERATION(TypeOptionExportMMNonCalculees, PasDExport, ExportObligatoire, Ex
 
 class TParametresExportNotanet : public TParametresBase {
   QV_PARAMETRES(TParametresExportNotanet)
-
-  TypeOptionExportMMNonCalculees GetOptionExportMMNonCalculees() const { return FOptionExportMMNonCalculees; }
-  Boolean GetOptionExportMMFacultative() const { return FOptionExportMMFacultative; }
-  void SetOptionExportMMNonCalculees(TypeOptionExportMMNonCalculees AValeur);
-  void SetOptionExportMMFacultative(Boolean AValeur);
-
- private:
-  TypeOptionExportMMNonCalculees FOptionExportMMNonCalculees = PasDExport;
-  Boolean FOptionExportMMFacultative = false;
+  QV_PARAMETRES_DECLARES_TParametresExportNotanet
 };
 
 }  // namespace qv

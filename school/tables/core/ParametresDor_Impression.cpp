@@ -48,26 +48,13 @@ TypeParamImpService<TOptions> ParamImpRejoue(TypeParamImpService<TOptions> AActu
 }
 }  // namespace
 
-void TParametresImpression::InitialiserValeurs() {
-  FImprimerMoyenneGenerale = true;
-  FImpressionAlarmeSurNombrePages = false;
-  FImpressionSeuilAlarmeSurNombrePages = 100;
+void TParametresImpression::InitialiserValeursPropres() {
   InitialiserParamImpServicesReleve();
   FParamImpBulletin = ToutImprimer<TypeOptionsImpressionServiceBulletin, TypeOptionImpressionServiceBulletin>();
 }
 
 void TParametresImpression::InitialiserParamImpServicesReleve() {
   FParamImpServicesReleve = ToutImprimer<TypeOptionsImpressionServiceReleve, TypeOptionImpressionServiceReleve>();
-}
-
-void TParametresImpression::SetImprimerMoyenneGenerale(Boolean AValeur) {
-  ModifierValeur(FImprimerMoyenneGenerale, AValeur, 0, &CreerParametreBooleen);
-}
-void TParametresImpression::SetImpressionAlarmeSurNombrePages(Boolean AValeur) {
-  ModifierValeur(FImpressionAlarmeSurNombrePages, AValeur, 1, &CreerParametreBooleen);
-}
-void TParametresImpression::SetImpressionSeuilAlarmeSurNombrePages(Cardinal AValeur) {
-  ModifierValeur(FImpressionSeuilAlarmeSurNombrePages, AValeur, 2, &CreerParametreCardinal);
 }
 
 void TParametresImpression::SetParamImpServicesReleve(const TypeParamImpServicesReleve& AValeur) {
@@ -80,22 +67,15 @@ void TParametresImpression::SetParamImpBulletin(const TypeParamImpBulletin& AVal
   ModifierGroupe(cOperationBulletin, G.Parametres(), G.Nombre(), 1, [&] { FParamImpBulletin = AValeur; });
 }
 
-std::span<const TOperationParametresBase> TParametresImpression::GetOperations() const {
-  using T = TParametresImpression;
-  using D = TDictionnaireParametres;
-  static constexpr TOperationParametresBase cOperations[] = {
-      {0, &RejouerValeur<&T::SetImprimerMoyenneGenerale, &D::GetBoolean>},
-      {1, &RejouerValeur<&T::SetImpressionAlarmeSurNombrePages, &D::GetBoolean>},
-      {2, &RejouerValeur<&T::SetImpressionSeuilAlarmeSurNombrePages, &D::GetCardinal>},
-      {cOperationReleve, [](TParametresBase& A, const D& P) {
-         T& I = static_cast<T&>(A);
-         I.SetParamImpServicesReleve(ParamImpRejoue<TypeOptionImpressionServiceReleve>(I.GetParamImpServicesReleve(), P, cClesReleve));
-       }},
-      {cOperationBulletin, [](TParametresBase& A, const D& P) {
-         T& I = static_cast<T&>(A);
-         I.SetParamImpBulletin(ParamImpRejoue<TypeOptionImpressionServiceBulletin>(I.GetParamImpBulletin(), P, cClesBulletin));
-       }}};
-  return cOperations;
+void TParametresImpression::RejouerParamImpServicesReleve(TParametresBase& AObjet, const TDictionnaireParametres& AParametres) {
+  auto& I = static_cast<TParametresImpression&>(AObjet);
+  I.SetParamImpServicesReleve(
+      ParamImpRejoue<TypeOptionImpressionServiceReleve>(I.GetParamImpServicesReleve(), AParametres, cClesReleve));
+}
+
+void TParametresImpression::RejouerParamImpBulletin(TParametresBase& AObjet, const TDictionnaireParametres& AParametres) {
+  auto& I = static_cast<TParametresImpression&>(AObjet);
+  I.SetParamImpBulletin(ParamImpRejoue<TypeOptionImpressionServiceBulletin>(I.GetParamImpBulletin(), AParametres, cClesBulletin));
 }
 
 QV_FABRIQUE_PARAMETRES_VLT(TParametresImpression)

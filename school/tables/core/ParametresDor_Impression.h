@@ -1,10 +1,12 @@
 // The printing settings (block "IMP"): the general average, the page-count alarm and which
-// marks the services of transcripts and report cards print.
+// marks the services of transcripts and report cards print. Declared in
+// ParametresDor_Impression.parametres.
 #pragma once
 
 #include "core/base/Classe.h"
 #include "core/objets/InfoType.h"
 #include "school/tables/core/AideParametresVlt.h"
+#include "school/tables/core/ParametresDor_Impression.parametres.h"
 
 namespace qv {
 
@@ -31,26 +33,10 @@ using TypeParamImpBulletin = TypeParamImpService<TypeOptionsImpressionServiceBul
 class TParametresImpression : public TParametresBase {
   QV_PARAMETRES(TParametresImpression)
 
-  Boolean GetImprimerMoyenneGenerale() const { return FImprimerMoyenneGenerale; }
-  Boolean GetImpressionAlarmeSurNombrePages() const { return FImpressionAlarmeSurNombrePages; }
-  Cardinal GetImpressionSeuilAlarmeSurNombrePages() const { return FImpressionSeuilAlarmeSurNombrePages; }
-  const TypeParamImpServicesReleve& GetParamImpServicesReleve() const { return FParamImpServicesReleve; }
-  const TypeParamImpBulletin& GetParamImpBulletin() const { return FParamImpBulletin; }
-
-  void SetImprimerMoyenneGenerale(Boolean AValeur);
-  void SetImpressionAlarmeSurNombrePages(Boolean AValeur);
-  void SetImpressionSeuilAlarmeSurNombrePages(Cardinal AValeur);
-  void SetParamImpServicesReleve(const TypeParamImpServicesReleve& AValeur);
-  void SetParamImpBulletin(const TypeParamImpBulletin& AValeur);
   // Every option, annotation printed, written directly.
   void InitialiserParamImpServicesReleve();
 
- private:
-  Boolean FImprimerMoyenneGenerale = false;
-  Boolean FImpressionAlarmeSurNombrePages = false;
-  Cardinal FImpressionSeuilAlarmeSurNombrePages = 0;
-  TypeParamImpServicesReleve FParamImpServicesReleve;
-  TypeParamImpBulletin FParamImpBulletin;
+  QV_PARAMETRES_DECLARES_TParametresImpression
 };
 
 }  // namespace qv

@@ -26,16 +26,6 @@ TypeOptionsColService TMethodesOptionsColService::CardinalEnEnsemble(Cardinal AV
   return L;
 }
 
-void TParametresPrevisionnel::InitialiserValeurs() {
-  FPreferences = TypePreferencesPrevisionnel{};
-  FAffecterServicesSansDiscipline = false;
-  FTenirCompteIndisposRepartition = true;
-  FTotalDGH = TypeDuree{};
-  FTotalHS = TypeDuree{};
-  FNombreElevesParClasseParDefaut = 30;
-  FNombreElevesParGroupeParDefaut = 15;
-}
-
 void TParametresPrevisionnel::SetPreferences(const TypePreferencesPrevisionnel& AValeur) {
   const Cardinal LColonnes = TMethodesOptionsColService::EnsembleEnCardinal(AValeur.ColsMasquees);
   if ((LColonnes & ~cMasqueColonnes) != 0) LeverErreurEtendue();
@@ -50,13 +40,6 @@ void TParametresPrevisionnel::SetPreferences(const TypePreferencesPrevisionnel& 
   ModifierGroupe(cOperationPreferences, L, N, 1, [&] { FPreferences = AValeur; });
 }
 
-void TParametresPrevisionnel::SetAffecterServicesSansDiscipline(Boolean AValeur) {
-  ModifierValeur(FAffecterServicesSansDiscipline, AValeur, 1, &CreerParametreBooleen);
-}
-void TParametresPrevisionnel::SetTenirCompteIndisposRepartition(Boolean AValeur) {
-  ModifierValeur(FTenirCompteIndisposRepartition, AValeur, 2, &CreerParametreBooleen);
-}
-
 // Durations compare with their tolerance; the command holds the Real given.
 void TParametresPrevisionnel::ModifierDuree(TypeDuree& AChamp, Double AValeur, Integer AOperation) {
   const TypeDuree LValeur = TypeDuree::Creer(AValeur);
@@ -67,36 +50,21 @@ void TParametresPrevisionnel::ModifierDuree(TypeDuree& AChamp, Double AValeur, I
 void TParametresPrevisionnel::SetTotalDGH(Double AValeur) { ModifierDuree(FTotalDGH, AValeur, 3); }
 void TParametresPrevisionnel::SetTotalHS(Double AValeur) { ModifierDuree(FTotalHS, AValeur, 4); }
 
-void TParametresPrevisionnel::SetNombreElevesParClasseParDefaut(Cardinal AValeur) {
-  ModifierValeur(FNombreElevesParClasseParDefaut, AValeur, 5, &CreerParametreCardinal);
+void TParametresPrevisionnel::RejouerPreferences(TParametresBase& AObjet, const TDictionnaireParametres& AParametres) {
+  auto& LObjet = static_cast<TParametresPrevisionnel&>(AObjet);
+  TypePreferencesPrevisionnel L = LObjet.GetPreferences();
+  AParametres.TryGetBoolean(u"CALCLASSE", L.CalculParClassePrev);
+  Cardinal LColonnes = 0;
+  if (AParametres.TryGetCardinal(u"COLSMASQ", LColonnes)) L.ColsMasquees = TMethodesOptionsColService::CardinalEnEnsemble(LColonnes);
+  AParametres.TryGetDateTime(u"DATERECUP", L.DateRecup);
+  LObjet.SetPreferences(L);
 }
-void TParametresPrevisionnel::SetNombreElevesParGroupeParDefaut(Cardinal AValeur) {
-  ModifierValeur(FNombreElevesParGroupeParDefaut, AValeur, 6, &CreerParametreCardinal);
+void TParametresPrevisionnel::RejouerTotalDGH(TParametresBase& AObjet, const TDictionnaireParametres& AParametres) {
+  static_cast<TParametresPrevisionnel&>(AObjet).SetTotalDGH(AParametres.GetReal(String()));
 }
-
-namespace {
-TParametresPrevisionnel& PrevisionnelRejoue(TParametresBase& A) { return static_cast<TParametresPrevisionnel&>(A); }
-
-const TOperationParametresBase cOperationsPrevisionnel[] = {
-    {TParametresPrevisionnel::cOperationPreferences,
-     [](TParametresBase& A, const TDictionnaireParametres& P) {
-       TypePreferencesPrevisionnel L = PrevisionnelRejoue(A).GetPreferences();
-       P.TryGetBoolean(u"CALCLASSE", L.CalculParClassePrev);
-       Cardinal LColonnes = 0;
-       if (P.TryGetCardinal(u"COLSMASQ", LColonnes)) L.ColsMasquees = TMethodesOptionsColService::CardinalEnEnsemble(LColonnes);
-       P.TryGetDateTime(u"DATERECUP", L.DateRecup);
-       PrevisionnelRejoue(A).SetPreferences(L);
-     }},
-    {1, &RejouerValeur<&TParametresPrevisionnel::SetAffecterServicesSansDiscipline, &TDictionnaireParametres::GetBoolean>},
-    {2, &RejouerValeur<&TParametresPrevisionnel::SetTenirCompteIndisposRepartition, &TDictionnaireParametres::GetBoolean>},
-    {3, &RejouerValeur<&TParametresPrevisionnel::SetTotalDGH, &TDictionnaireParametres::GetReal>},
-    {4, &RejouerValeur<&TParametresPrevisionnel::SetTotalHS, &TDictionnaireParametres::GetReal>},
-    {5, &RejouerValeur<&TParametresPrevisionnel::SetNombreElevesParClasseParDefaut, &TDictionnaireParametres::GetCardinal>},
-    {6, &RejouerValeur<&TParametresPrevisionnel::SetNombreElevesParGroupeParDefaut, &TDictionnaireParametres::GetCardinal>},
-};
-}  // namespace
-
-std::span<const TOperationParametresBase> TParametresPrevisionnel::GetOperations() const { return cOperationsPrevisionnel; }
+void TParametresPrevisionnel::RejouerTotalHS(TParametresBase& AObjet, const TDictionnaireParametres& AParametres) {
+  static_cast<TParametresPrevisionnel&>(AObjet).SetTotalHS(AParametres.GetReal(String()));
+}
 
 QV_FABRIQUE_PARAMETRES_VLT(TParametresPrevisionnel)
 

@@ -58,33 +58,10 @@ Cardinal TParametresPropriete::NouvelIdentificateur() const {
   return Valeur % (cIdentificateurMaximum + 1);
 }
 
-void TParametresPropriete::InitialiserValeurs() {
-  FIdentificateurBase = NouvelIdentificateur();
-  FIdentProprietaire = 0;
-  FNomBase.clear();
-  FCarteIdentite.clear();
-  FDateDerniereModification = 0;
-  FDateDerniereMAJSMS = 0;
-  FDateCNIL = 0;
-  FVersionApplication = VersionApplicationCourante();
-  FInfosOrigineClientServeur = {};
-}
+void TParametresPropriete::InitialiserValeursPropres() { FVersionApplication = VersionApplicationCourante(); }
 
-void TParametresPropriete::SetIdentificateurBase(Cardinal AValeur) {
-  ModifierValeur(FIdentificateurBase, AValeur, cOperationIdentificateurBase, &CreerParametreCardinal,
-                 String(u"PARIDENTIFICATEUR"));
-}
-void TParametresPropriete::SetIdentProprietaire(Cardinal AValeur) {
-  ModifierValeur(FIdentProprietaire, AValeur, cOperationIdentProprietaire, &CreerParametreCardinal);
-}
-void TParametresPropriete::SetNomBase(const String& AValeur) {
-  ModifierValeur(FNomBase, AValeur, cOperationNomBase, &CreerParametreString);
-}
 void TParametresPropriete::SetDateDerniereModification(TDateTime AValeur) {
   StockerSiDifferent(FDateDerniereModification, AValeur);
-}
-void TParametresPropriete::SetDateDerniereMAJSMS(TDateTime AValeur) {
-  ModifierValeur(FDateDerniereMAJSMS, AValeur, cOperationDateDerniereMAJSMS, &CreerParametreDateTime);
 }
 void TParametresPropriete::SetCarteIdentite(const String& AValeur) { StockerSiDifferent(FCarteIdentite, AValeur); }
 
@@ -103,26 +80,14 @@ void TParametresPropriete::SetInfosOrigineClientServeur(const TypeInfosOrigineCl
   StockerSiDifferent(FInfosOrigineClientServeur, AValeur);
 }
 
-std::span<const TOperationParametresBase> TParametresPropriete::GetOperations() const {
-  static constexpr TOperationParametresBase cOperationsPropriete[] = {
-      {cOperationIdentificateurBase,
-       [](TParametresBase& O, const TDictionnaireParametres& P) { Propriete(O).SetIdentificateurBase(P.GetCardinal(u"")); }},
-      {cOperationIdentProprietaire,
-       [](TParametresBase& O, const TDictionnaireParametres& P) { Propriete(O).SetIdentProprietaire(P.GetCardinal(u"")); }},
-      {cOperationNomBase,
-       [](TParametresBase& O, const TDictionnaireParametres& P) { Propriete(O).SetNomBase(P.GetChaine(u"")); }},
-      {cOperationDateDerniereModification,
-       [](TParametresBase& O, const TDictionnaireParametres& P) {
-         Propriete(O).SetDateDerniereModification(P.GetDateTime(u""));
-       }},
-      {cOperationDateDerniereMAJSMS,
-       [](TParametresBase& O, const TDictionnaireParametres& P) { Propriete(O).SetDateDerniereMAJSMS(P.GetDateTime(u"")); }},
-      {cOperationDateCNIL,
-       [](TParametresBase& O, const TDictionnaireParametres& P) { Propriete(O).SetDateCNIL(P.GetDateTime(u"")); }},
-      {cOperationDateReceptionCNIL, [](TParametresBase& O, const TDictionnaireParametres& P) {
-         Propriete(O).SetDateReceptionCNIL(P.GetDateTime(u""));
-       }}};
-  return cOperationsPropriete;
+void TParametresPropriete::RejouerDateDerniereModification(TParametresBase& AObjet, const TDictionnaireParametres& AParametres) {
+  Propriete(AObjet).SetDateDerniereModification(AParametres.GetDateTime(String()));
+}
+void TParametresPropriete::RejouerDateCNIL(TParametresBase& AObjet, const TDictionnaireParametres& AParametres) {
+  Propriete(AObjet).SetDateCNIL(AParametres.GetDateTime(String()));
+}
+void TParametresPropriete::RejouerDateReceptionCNIL(TParametresBase& AObjet, const TDictionnaireParametres& AParametres) {
+  Propriete(AObjet).SetDateReceptionCNIL(AParametres.GetDateTime(String()));
 }
 
 QV_FABRIQUE_PARAMETRES_VLT(TParametresPropriete)

@@ -8,6 +8,7 @@
 
 #include "core/base/Classe.h"
 #include "core/objets/Version.h"
+#include "school/tables/core/ParametresDor_Propriete.parametres.h"
 #include "tables/ParametresBase.h"
 
 namespace qv {
@@ -32,13 +33,6 @@ struct TypeInfosOrigineClientServeur {
 class TParametresPropriete : public TParametresBase {
   QV_PARAMETRES(TParametresPropriete)
 
-  static constexpr Integer cOperationIdentificateurBase = 0;
-  static constexpr Integer cOperationIdentProprietaire = 1;
-  static constexpr Integer cOperationNomBase = 3;
-  static constexpr Integer cOperationDateDerniereModification = 4;  // replayed only
-  static constexpr Integer cOperationDateDerniereMAJSMS = 5;
-  static constexpr Integer cOperationDateCNIL = 7;                  // replayed only
-  static constexpr Integer cOperationDateReceptionCNIL = 8;         // replayed only
   // The identifiers a base may draw: 0 to 65534.
   static constexpr Cardinal cIdentificateurMaximum = 65534;
 
@@ -56,18 +50,6 @@ class TParametresPropriete : public TParametresBase {
   // A random identifier from 0 to 65534 that no other live property object holds.
   Cardinal NouvelIdentificateur() const;
 
-  Cardinal GetIdentificateurBase() const noexcept { return FIdentificateurBase; }
-  // Notifies "PARIDENTIFICATEUR" after a change.
-  void SetIdentificateurBase(Cardinal AValeur);
-  Cardinal GetIdentProprietaire() const noexcept { return FIdentProprietaire; }
-  void SetIdentProprietaire(Cardinal AValeur);
-  const String& GetNomBase() const noexcept { return FNomBase; }
-  void SetNomBase(const String& AValeur);
-  TDateTime GetDateDerniereModification() const noexcept { return FDateDerniereModification; }
-  // Rollback image and value, no command.
-  void SetDateDerniereModification(TDateTime AValeur);
-  TDateTime GetDateDerniereMAJSMS() const noexcept { return FDateDerniereMAJSMS; }
-  void SetDateDerniereMAJSMS(TDateTime AValeur);
   const String& GetCarteIdentite() const noexcept { return FCarteIdentite; }
   // Rollback image and value, no command.
   void SetCarteIdentite(const String& AValeur);
@@ -83,16 +65,7 @@ class TParametresPropriete : public TParametresBase {
   void SetInfosOrigineClientServeur(const TypeInfosOrigineClientServeur& AValeur);
   void ViderInfosOrigineClientServeur() { SetInfosOrigineClientServeur({}); }
 
- private:
-  Cardinal FIdentificateurBase = 0;
-  Cardinal FIdentProprietaire = 0;
-  String FNomBase;
-  TDateTime FDateDerniereModification = 0;
-  TDateTime FDateDerniereMAJSMS = 0;
-  String FCarteIdentite;
-  TDateTime FDateCNIL = 0;
-  TypeVersion FVersionApplication;
-  TypeInfosOrigineClientServeur FInfosOrigineClientServeur;
+  QV_PARAMETRES_DECLARES_TParametresPropriete
 };
 
 }  // namespace qv

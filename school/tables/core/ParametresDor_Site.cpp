@@ -9,12 +9,10 @@ namespace qv {
 QV_DEFINIR_CLASSE(TParametresSite, TParametresBase)
 
 namespace {
-constexpr Integer cOperationGenre = 0, cOperationActivation = 1, cOperationPosition = 2, cOperationMax = 3;
-
 bool EstPause(Cardinal APause) { return APause >= TParametresSite::cPremierePause && APause <= TParametresSite::cDernierePause; }
 }  // namespace
 
-void TParametresSite::InitialiserValeurs() { InitialiserSelonPlaces(0); }
+void TParametresSite::InitialiserValeursPropres() { InitialiserSelonPlaces(0); }
 
 void TParametresSite::InitialiserSelonPlaces(Cardinal APlacesParJour) {
   FGenreActivation = Aucune;
@@ -26,11 +24,6 @@ void TParametresSite::InitialiserSelonPlaces(Cardinal APlacesParJour) {
     FPositionPause = {1, APlacesParJour / 2, APlacesParJour - 1};
     FMaxChangementsProfs = FMaxChangementsEleves = APlacesParJour <= 4 ? APlacesParJour - 1 : 3;
   }
-}
-
-void TParametresSite::SetGenreActivation(TypeGenreActivation AValeur) {
-  VerifierBorneParametre(AValeur, Aucune, SurPauses);
-  ModifierValeur(FGenreActivation, AValeur, cOperationGenre, &CreerParametreEnumeration<TypeGenreActivation>);
 }
 
 template <class T, class TCreer>
@@ -59,21 +52,14 @@ void TParametresSite::SetMaxChangements(Cardinal AGenre, Cardinal AValeur) {
                          AValeur, &CreerParametreCardinal, u"MAX");
 }
 
-std::span<const TOperationParametresBase> TParametresSite::GetOperations() const {
-  using T = TParametresSite;
-  using D = TDictionnaireParametres;
-  static constexpr TOperationParametresBase cOperations[] = {
-      {cOperationGenre, &RejouerEnumeration<TypeGenreActivation, &T::SetGenreActivation>},
-      {cOperationActivation, [](TParametresBase& A, const D& P) {
-         static_cast<T&>(A).SetActivationPause(P.GetCardinal(u"PAU"), P.GetBoolean(u"ACT"));
-       }},
-      {cOperationPosition, [](TParametresBase& A, const D& P) {
-         static_cast<T&>(A).SetPositionPause(P.GetCardinal(u"PAU"), P.GetCardinal(u"POS"));
-       }},
-      {cOperationMax, [](TParametresBase& A, const D& P) {
-         static_cast<T&>(A).SetMaxChangements(P.GetCardinal(u"GRES"), P.GetCardinal(u"MAX"));
-       }}};
-  return cOperations;
+void TParametresSite::RejouerActivationPause(TParametresBase& AObjet, const TDictionnaireParametres& AParametres) {
+  static_cast<TParametresSite&>(AObjet).SetActivationPause(AParametres.GetCardinal(u"PAU"), AParametres.GetBoolean(u"ACT"));
+}
+void TParametresSite::RejouerPositionPause(TParametresBase& AObjet, const TDictionnaireParametres& AParametres) {
+  static_cast<TParametresSite&>(AObjet).SetPositionPause(AParametres.GetCardinal(u"PAU"), AParametres.GetCardinal(u"POS"));
+}
+void TParametresSite::RejouerMaxChangements(TParametresBase& AObjet, const TDictionnaireParametres& AParametres) {
+  static_cast<TParametresSite&>(AObjet).SetMaxChangements(AParametres.GetCardinal(u"GRES"), AParametres.GetCardinal(u"MAX"));
 }
 
 QV_FABRIQUE_PARAMETRES_VLT(TParametresSite)

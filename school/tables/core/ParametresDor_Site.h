@@ -1,11 +1,13 @@
 // The sites settings (block "SIT"): when changes of site are checked (never, at any time, on
 // three pauses of the day) and the most changes of site allowed to teachers and to students.
+// Declared in ParametresDor_Site.parametres.
 #pragma once
 
 #include <array>
 
 #include "core/base/Classe.h"
 #include "core/objets/InfoType.h"
+#include "school/tables/core/ParametresDor_Site.parametres.h"
 #include "tables/ParametresBase.h"
 
 namespace qv {
@@ -13,7 +15,6 @@ namespace qv {
 QV_ENUMERATION(TypeGenreActivation, Aucune, ToutMoment, SurPauses)
 
 class TParametresSite : public TParametresBase {
-  // InitialiserValeurs: InitialiserSelonPlaces(0).
   QV_PARAMETRES(TParametresSite)
 
   // The pause numbers of the commands.
@@ -24,15 +25,12 @@ class TParametresSite : public TParametresBase {
   // Nothing active; the pauses spread over a day of APlacesParJour places and the maxima.
   void InitialiserSelonPlaces(Cardinal APlacesParJour);
 
-  TypeGenreActivation GetGenreActivation() const { return FGenreActivation; }
   // Pauses 1 to 3.
   Boolean GetActivationPause(Cardinal APause) const { return FActivationPause.at(APause - cPremierePause); }
   Cardinal GetPositionPause(Cardinal APause) const { return FPositionPause.at(APause - cPremierePause); }
   Cardinal GetMaxChangementsProfs() const { return FMaxChangementsProfs; }
   Cardinal GetMaxChangementsEleves() const { return FMaxChangementsEleves; }
 
-  // ERangeError outside the kinds.
-  void SetGenreActivation(TypeGenreActivation AValeur);
   void SetActivationPause1(Boolean AValeur) { SetActivationPause(1, AValeur); }
   void SetActivationPause2(Boolean AValeur) { SetActivationPause(2, AValeur); }
   void SetActivationPause3(Boolean AValeur) { SetActivationPause(3, AValeur); }
@@ -54,11 +52,7 @@ class TParametresSite : public TParametresBase {
   void ModifierSelonSelecteur(Integer AOperation, Cardinal ASelecteur, const char16_t* ACleSelecteur, T& AChamp,
                               T AValeur, TCreer ACreer, const char16_t* ACle);
 
-  TypeGenreActivation FGenreActivation = Aucune;
-  std::array<Boolean, 3> FActivationPause{};
-  std::array<Cardinal, 3> FPositionPause{};
-  Cardinal FMaxChangementsProfs = 0;
-  Cardinal FMaxChangementsEleves = 0;
+  QV_PARAMETRES_DECLARES_TParametresSite
 };
 
 }  // namespace qv

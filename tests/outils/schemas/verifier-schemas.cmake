@@ -1,12 +1,13 @@
-# Runs the schema generator on each bad schema and bad service declaration of this folder: it
-# must fail and name the file and the line that its first comment gives ("# erreur: <line>:
-# <message>"). Then the exit regimes' and the students' schemas and the test service's
-# declaration are written twice: both runs give the same bytes.
+# Runs the schema generator on each bad schema, bad service declaration and bad parameters
+# declaration of this folder: it must fail and name the file and the line that its first comment
+# gives ("# erreur: <line>: <message>"). Then the exit regimes' and the students' schemas, the test service's declaration
+# and the contact parameters' declaration are written twice: both runs give the same bytes.
 #
 #   cmake -DGENERATEUR=<qv-generer-schemas> -DSORTIE=<scratch folder> -P verifier-schemas.cmake
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(RACINE "${CMAKE_CURRENT_LIST_DIR}/../../.." ABSOLUTE)
-file(GLOB SCHEMAS "${CMAKE_CURRENT_LIST_DIR}/*.schema" "${CMAKE_CURRENT_LIST_DIR}/*.service")
+file(GLOB SCHEMAS "${CMAKE_CURRENT_LIST_DIR}/*.schema" "${CMAKE_CURRENT_LIST_DIR}/*.service"
+     "${CMAKE_CURRENT_LIST_DIR}/*.parametres")
 file(REMOVE_RECURSE ${SORTIE})
 set(FAUTES "")
 foreach(SCHEMA IN LISTS SCHEMAS)
@@ -15,6 +16,8 @@ foreach(SCHEMA IN LISTS SCHEMAS)
   string(REGEX REPLACE "^# erreur: " "" ATTENDU "${ATTENDU}")
   if(NOM MATCHES "\\.service$")
     set(MODE --service ${SORTIE}/mauvais x/${NOM} y/ServicesBaseScolaire.h)
+  elseif(NOM MATCHES "\\.parametres$")
+    set(MODE --parametres ${SORTIE}/mauvais x/${NOM})
   else()
     set(MODE --xi ${SORTIE}/mauvais x/${NOM})
   endif()
@@ -62,6 +65,16 @@ foreach(PASSAGE 1 2)
   endif()
 endforeach()
 memes_octets(ServiceEssaiDeclare.interface.h ServiceEssaiDeclare.service.h ServiceEssaiDeclare.service.cpp)
+# A parameter class's declaration, written twice.
+set(DECLARATION ${RACINE}/school/tables/core/ParametresDor_Contact.parametres)
+foreach(PASSAGE 1 2)
+  execute_process(COMMAND ${GENERATEUR} ${DECLARATION} ParametresDor_Contact.parametres --parametres ${SORTIE}/${PASSAGE}
+                          x/ParametresDor_Contact RESULT_VARIABLE CODE ERROR_VARIABLE MESSAGE)
+  if(NOT CODE EQUAL 0)
+    list(APPEND FAUTES "ParametresDor_Contact.parametres: ${MESSAGE}")
+  endif()
+endforeach()
+memes_octets(ParametresDor_Contact.parametres.h ParametresDor_Contact.parametres.cpp)
 
 # A table and its stored unit that name the students' table include its written header,
 # not its rules (TableDor_Eleve.h), so that a change to those rules compiles none of them again;
