@@ -149,8 +149,8 @@ void InstallerOrdresFluxBase() {
   DefinirControleAdministrateurOrdresBase([](Integer AIdentConnexion, bool AModification) {
     const TRef<IServeur> Serveur = GetServeur();
     TypeClientIP Client;
-    return Serveur && Serveur->ChercherClient(AIdentConnexion, Client) != 0 && EstAdministrateurConnecte(Client) &&
-           (!AModification || Client.Statut != AutoriseConsult);
+    return Serveur && Serveur->ChercherClient(AIdentConnexion, Client) != 0 &&
+           (AModification ? EstAdministrateurModifiant(Client) : EstAdministrateurConnecte(Client));
   });
 }
 

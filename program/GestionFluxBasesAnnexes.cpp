@@ -168,7 +168,7 @@ void TGestionFluxBaseAnneePrecedente::VerifierExpediteur(Integer AIdentClient, c
   TypeClientIP Client;
   // Adding to the previous-year store changes it: never from a connection logged in for consultation.
   if (!GetGestionBasesAnneesPrecedentes() || !Serveur || Serveur->ChercherClient(AIdentClient, Client) == 0 ||
-      !EstAdministrateurConnecte(Client) || Client.Statut == AutoriseConsult)
+      !EstAdministrateurModifiant(Client))
     throw EExceptionGestionFlux(Texte(SArchiveAnneePrecedenteRefusee));
 }
 

@@ -118,6 +118,10 @@ bool EstAdministrateurConnecte(const TypeClientIP& AClient) {
   return Numero != 0 && Affectations->EstAdministrateur(Numero, Profils->GetNumeroProfilCourant());
 }
 
+bool EstAdministrateurModifiant(const TypeClientIP& AClient) {
+  return AClient.Statut != AutoriseConsult && EstAdministrateurConnecte(AClient);
+}
+
 TNetBase* TGestionExploitationFluxNetBase::BaseServie() {
   TNetBase* Base = GetNetBaseCourante();
   if (!Base || !Base->EstChargee()) throw EExceptionGestionFlux(Texte(SAucuneBaseServie));
@@ -132,8 +136,7 @@ void TGestionExploitationFluxNetBase::VerifierExpediteur(Integer AIdentClient, c
   const TRef<IServeur> Serveur = GetServeur();
   TypeClientIP Client;
   // A whole base replaces the served one: an administrator whose connection may change the base.
-  if (!Serveur || Serveur->ChercherClient(AIdentClient, Client) == 0 || !EstAdministrateurConnecte(Client) ||
-      Client.Statut == AutoriseConsult)
+  if (!Serveur || Serveur->ChercherClient(AIdentClient, Client) == 0 || !EstAdministrateurModifiant(Client))
     throw EExceptionGestionFlux(Texte(SBaseRecueReserveeAdministrateurs));
 }
 

@@ -112,5 +112,7 @@ struct TypeClientIP;
 // The connection is logged in (an authorised status) as a users-base user who is the
 // supervisor or an administrator of the server profile in use.
 bool EstAdministrateurConnecte(const TypeClientIP& AClient);
+// The same, on a connection that may change the base (not logged in for consultation).
+bool EstAdministrateurModifiant(const TypeClientIP& AClient);
 
 }  // namespace qv
