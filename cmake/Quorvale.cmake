@@ -599,7 +599,7 @@ endfunction()
 
 # Every test writes only under the build's scratch folder: its temporary root, and the user's and
 # the machine's folders that the programs write into (home, XDG folders, the shared folder, the
-# lock folder) pointed there for the whole run. scripts/tester.sh checks that nothing landed in
+# lock folder, the temporary folder) pointed there for the whole run. scripts/tester.sh checks that nothing landed in
 # the real ones.
 set(QV_DOSSIER_ESSAIS ${PROJECT_BINARY_DIR}/tests/tmp)
 # Sets <variable> to the tests' environment with the folders under environnement/, or under
@@ -611,7 +611,7 @@ function(qv_environnement_tests VARIABLE)
   endif()
   set(ENVIRONNEMENT "QV_TEST_TMP=${QV_DOSSIER_ESSAIS}")
   foreach(VARIABLE_DOSSIER HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME QV_DOSSIER_PARTAGE
-                           QV_DOSSIER_VERROUS)
+                           QV_DOSSIER_VERROUS TMPDIR)
     string(TOLOWER ${VARIABLE_DOSSIER} SOUS_DOSSIER)
     file(MAKE_DIRECTORY ${DOSSIER}/${SOUS_DOSSIER})
     list(APPEND ENVIRONNEMENT "${VARIABLE_DOSSIER}=${DOSSIER}/${SOUS_DOSSIER}")
