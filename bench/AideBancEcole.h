@@ -12,9 +12,9 @@
 #include "core/ordres/Initialisation.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "tables/IndexXi.h"
-#include "school/tables/core/ParametresDor_Annee.h"
-#include "school/tables/core/ParametresDor_Grille.h"
-#include "school/tables/core/ParametresDor_Contact.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Contact.h"
 #include "school/tables/core/TableCP_Entete.h"
 #include "school/tables/core/TableDor_Alternance.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
@@ -35,7 +35,7 @@
 #include "school/tables/core/TableDor_RegimeSortie.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/core/TableDor_Statut.h"
-#include "school/tables/core/Type_Support.h"
+#include "school/tables/parameters/Type_Support.h"
 
 namespace qv::banc {
 

@@ -15,7 +15,7 @@
 #include "school/helpers/ServicesConversionNetServices.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "store/TacheCompactage.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"

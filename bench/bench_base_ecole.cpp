@@ -148,7 +148,7 @@
 #include "store/TacheCompactage.h"
 #include "tables/ChampsRTTI.h"
 #include "tables/IndexXi.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 // discipline
 #include "school/tables/assessment/TableDor_ActeurDossier.h"
 #include "school/tables/assessment/TableDor_Dossier.h"

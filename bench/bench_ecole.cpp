@@ -40,7 +40,7 @@
 
 #include "bench/AideBancEcole.h"
 #include "school/tables/assessment/Requetes_EquipePedagogique.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_Site.h"
 #include "school/tables/timetable/Requetes_CalculDisponibilite.h"
 #include "school/tables/timetable/Requetes_CoursDEleve.h"

@@ -12,7 +12,7 @@
 
 #include "bench/AideBancEcole.h"
 #include "school/services/teaching/GroupesDeSalles.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_Site.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/timetable/TableDor_RelationSalles.h"

@@ -29,7 +29,7 @@
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_Service.h"
-#include "school/tables/core/ParametresDor_Notation.h"
+#include "school/tables/parameters/ParametresDor_Notation.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Niveau.h"

@@ -16,7 +16,7 @@
 #include "program/CommandeAdministration.h"
 #include "program/SauvegardeArchivageBaseServie.h"
 #include "school/stored/people/OperationsBaseCourante.h"
-#include "school/tables/core/ParametresDor_TachesAuto.h"
+#include "school/tables/parameters/ParametresDor_TachesAuto.h"
 #include "store/ListeNetBases.h"
 #include "store/NetBase.h"
 

@@ -21,7 +21,7 @@
 #include "school/stored/people/OperationsBaseCourante.h"
 #include "school/stored/people/CarteIdentiteDor.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Propriete.h"
+#include "school/tables/parameters/ParametresDor_Propriete.h"
 #include "services/DefinitionProtocole.h"
 #include "store/ListeNetBases.h"
 #include "ui/admin/IHMGestionFichierSansAffichage.h"

@@ -3,7 +3,7 @@
 #include "admin/ModeleSauvegardeArchivage.h"
 #include "program/SauvegardeArchivageBaseServie.h"
 #include "program/AdministrationServeur.h"
-#include "school/tables/core/ParametresDor_TachesAuto.h"
+#include "school/tables/parameters/ParametresDor_TachesAuto.h"
 
 #include "app/ApplicationQuorvale.h"
 #include "program/ControleurEtatApplication.h"

@@ -19,7 +19,7 @@
 #include "core/base/Format.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/systeme/DisqueVolumeInformations.h"
-#include "school/tables/core/ParametresDor_TachesAuto.h"
+#include "school/tables/parameters/ParametresDor_TachesAuto.h"
 #include "store/ListeNetBases.h"
 #include "users/GestionUtilisateurConnecte.h"
 #include "users/I_GestionBaseUtilisateurs.h"

@@ -11,7 +11,7 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/systeme/I_GestionnaireRepertoire.h"
 #include "core/systeme/QVPath.h"
-#include "school/tables/core/ParametresDor_Propriete.h"
+#include "school/tables/parameters/ParametresDor_Propriete.h"
 #include "school/tables/core/BaseXiVlt.h"
 
 namespace qv {

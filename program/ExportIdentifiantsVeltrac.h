@@ -7,7 +7,7 @@
 
 #include "core/base/ResourceString.h"
 #include "core/base/Types.h"
-#include "school/tables/core/Type_TachesAuto.h"
+#include "school/tables/parameters/Type_TachesAuto.h"
 
 namespace qv {
 

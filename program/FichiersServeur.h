@@ -27,7 +27,7 @@
 #include "core/objets/ObjetInterfacable.h"
 #include "core/objets/Version.h"
 #include "core/systeme/Type_MotDePasseCrypte.h"
-#include "school/tables/core/I_LocalisationPersistancePhoto.h"
+#include "school/tables/parameters/I_LocalisationPersistancePhoto.h"
 #include "store/NetSessionDeTravail.h"
 
 namespace qv {

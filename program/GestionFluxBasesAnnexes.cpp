@@ -18,7 +18,7 @@
 #include "core/base/Unicode.h"
 #include "core/systeme/QVPath.h"
 #include "program/AdministrationServeur.h"
-#include "school/tables/core/ParametresDor_TachesAuto.h"
+#include "school/tables/parameters/ParametresDor_TachesAuto.h"
 #include "services/DefinitionProtocole.h"
 #include "store/ListeNetBases.h"
 #include "store/NetBase.h"

@@ -13,7 +13,7 @@
 #include "core/systeme/QVPath.h"
 #include "core/systeme/Storage.h"
 #include "services/DefinitionProtocole.h"
-#include "school/tables/core/ParametresDor_TachesAuto.h"
+#include "school/tables/parameters/ParametresDor_TachesAuto.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "store/ExceptionsNet.h"
 #include "store/ListeNetBases.h"

@@ -2,7 +2,7 @@
 
 #include "core/base/Exception.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "program/OptionsApplication.h"
 
 #include "school/services/core/I_ServicesDossiersProgression.h"
-#include "school/tables/core/ParametresDor_TachesAuto.h"
+#include "school/tables/parameters/ParametresDor_TachesAuto.h"
 
 namespace qv {
 

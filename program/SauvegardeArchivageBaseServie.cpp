@@ -3,7 +3,7 @@
 #include "app/I_ControleurEtatApplication.h"
 #include "core/config/JournalEvenements.h"
 #include "program/ControleurEtatApplication.h"
-#include "school/tables/core/ParametresDor_TachesAuto.h"
+#include "school/tables/parameters/ParametresDor_TachesAuto.h"
 #include "store/NetBase.h"
 #include "tables/BaseXi.h"
 

@@ -13,7 +13,7 @@
 #include "program/CommandeAdministration.h"
 #include "program/ControleurEtatApplication.h"
 #include "school/stored/people/OperationsBaseCourante.h"
-#include "school/tables/core/ParametresDor_TachesAuto.h"
+#include "school/tables/parameters/ParametresDor_TachesAuto.h"
 #include "store/NetBase.h"
 
 namespace qv {

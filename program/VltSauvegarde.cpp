@@ -23,7 +23,7 @@
 #include "program/AdministrationServeur.h"
 #include "program/ControleurEtatApplication.h"
 #include "program/OptionsApplication.h"
-#include "school/tables/core/ParametresDor_TachesAuto.h"
+#include "school/tables/parameters/ParametresDor_TachesAuto.h"
 #include "store/NetBase.h"
 #include "store/NetFichier.h"
 #include "store/NetFichierParametres.h"

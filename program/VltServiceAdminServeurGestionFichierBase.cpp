@@ -25,7 +25,7 @@
 #include "program/ServiceFichiersHebergement.h"
 #include "school/stored/core/BasesXiVlt.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Configuration.h"
+#include "school/tables/parameters/ParametresDor_Configuration.h"
 #include "services/DefinitionProtocole.h"
 #include "store/ListeNetBases.h"
 #include "admin/ExceptionFichierExistant.h"

@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "core/serial/Resultat.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "webentry/TypesSaisieHttp.h"
 #include "webentry/XmlUtilitaire.h"
 

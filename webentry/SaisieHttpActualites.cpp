@@ -9,7 +9,7 @@
 #include "school/tables/contacts/TableDor_InternetRelationActualitePublic.h"
 #include "school/tables/contacts/TableDor_InternetReponseQuest.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "webentry/XmlDonnee.h"
 
 namespace qv {

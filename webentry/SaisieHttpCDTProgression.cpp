@@ -8,7 +8,7 @@
 #include "school/services/core/I_ServiceTravailAFaire.h"
 #include "school/services/core/I_ServicesDossiersProgression.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_ContenuDeCours.h"
 #include "school/tables/core/TableDor_DossierProgression.h"
 #include "school/tables/core/TableDor_Progression.h"

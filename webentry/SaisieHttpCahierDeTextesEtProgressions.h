@@ -14,7 +14,7 @@
 // teacher's own is refused with "Droits insuffisants".
 #pragma once
 
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "webentry/SaisieHttp.h"
 #include "webentry/XmlUtilitaireXi.h"
 

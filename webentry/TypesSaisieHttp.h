@@ -6,7 +6,7 @@
 #include "core/objets/InfoType.h"
 #include "core/objets/TypeHttpVariable.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.enregistrement.h"
-#include "school/tables/core/Type_AutorisationProfesseur.h"
+#include "school/tables/parameters/Type_AutorisationProfesseur.h"
 
 namespace qv {
 
@@ -25,7 +25,7 @@ QV_ENUMERATION(TypeHttpSaisieClientLeger, HttpSaisieClientLeger_Identification, 
                HttpSaisieClientLeger_CDTProgression, HttpSaisieClientLeger_DossiersVieScolaire,
                HttpSaisieClientLeger_Punitions, HttpSaisieClientLeger_SuivisAbsenceRetard)
 
-// The tab of the web space: TypeGenreOngletInternet (school/tables/core/Type_AutorisationProfesseur.h).
+// The tab of the web space: TypeGenreOngletInternet (school/tables/parameters/Type_AutorisationProfesseur.h).
 
 QV_ENUMERATION(TypeHttpRessource, HttpRessource_Aucune, HttpRessource_Classe, HttpRessource_Groupe,
                HttpRessource_Enseignant, HttpRessource_Eleve, HttpRessource_Responsable, HttpRessource_Niveau,

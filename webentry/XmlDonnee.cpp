@@ -49,7 +49,7 @@
 #include "school/tables/core/TableDor_Progression.h"
 #include "school/tables/core/TableDor_TravailAFaire.h"
 #include "school/tables/core/TableDor_Zone.h"
-#include "school/tables/core/Type_ModeNomEtPrenom.h"
+#include "school/tables/parameters/Type_ModeNomEtPrenom.h"
 #include "tables/IndexXi.h"
 #include "tables/XiCS.h"
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "webentry/XmlUtilitaireProduit.h"
 #include "webentry/XmlUtilitaireXi.h"
 

@@ -12,8 +12,8 @@
 
 #include "core/objets/Domaine.h"
 #include "core/systeme/HttpChaine.h"
-#include "school/tables/core/ParametresDor_Brevet.h"
-#include "school/tables/core/Type_Note.h"
+#include "school/tables/parameters/ParametresDor_Brevet.h"
+#include "school/tables/parameters/Type_Note.h"
 #include "webentry/TypesSaisieHttp.h"
 #include "webentry/XmlUtilitaire.h"
 

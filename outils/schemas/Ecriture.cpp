@@ -22,14 +22,14 @@ using namespace qv_generation;
 
 
 // The header of a table the schema names: given with its link or reference, else TableDor_<Name>.h
-// beside the table.
+// beside the table; a parameter object's is ParametresDor_<Name>.h in the parameters' folder.
 std::string EnteteTable(const TSchema& S, const std::string& AClasse, const std::string& ATable) {
   for (const TLien& L : S.Liens)
     if (L.Classe == AClasse && !L.Entete.empty()) return L.Entete;
   for (const TReference& R : S.References)
     if (R.Cible == AClasse && !R.Entete.empty()) return R.Entete;
   if (AClasse.rfind("TParametres", 0) == 0)
-    return ATable.substr(0, ATable.rfind('/') + 1) + "ParametresDor_" + AClasse.substr(11) + ".h";
+    return "school/tables/parameters/ParametresDor_" + AClasse.substr(11) + ".h";
   return ATable.substr(0, ATable.rfind('/') + 1) + "TableDor_" + AClasse.substr(3) + ".h";
 }
 

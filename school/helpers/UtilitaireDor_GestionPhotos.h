@@ -31,7 +31,7 @@
 #include "core/objets/InfoType.h"
 #include "core/objets/ObjetInterfacable.h"
 #include "core/systeme/ImagesPhoto.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 
 namespace qv {
 

@@ -16,9 +16,9 @@
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/tables/assessment/TableDor_AbsenceFormatGEP.h"
 #include "school/tables/assessment/TableDor_SequenceAbsence.h"
-#include "school/tables/core/ParametresDor_Annee.h"
-#include "school/tables/core/ParametresDor_Grille.h"
-#include "school/tables/core/ParametresDor_Libelle.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Libelle.h"
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/core/TableDor_Cours.h"
 

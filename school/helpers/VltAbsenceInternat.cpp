@@ -9,7 +9,7 @@
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/core/I_ServiceAbsenceInternat.h"
 #include "school/tables/assessment/TableDor_AbsenceInternat.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 
 namespace qv {
 

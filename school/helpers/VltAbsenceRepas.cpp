@@ -9,7 +9,7 @@
 #include "school/services/core/I_ServiceAbsenceRepas.h"
 #include "school/tables/assessment/Requetes_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {

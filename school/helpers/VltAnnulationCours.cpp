@@ -7,7 +7,7 @@
 #include "school/helpers/AideServicesVlt.h"
 #include "school/services/core/AppelsServicesGardes.h"
 #include "school/services/core/I_ServiceAnnulationCoursDirect.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"

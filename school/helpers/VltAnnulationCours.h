@@ -5,7 +5,7 @@
 
 #include "core/base/Types.h"
 #include "core/objets/Domaine.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 
 namespace qv {
 

@@ -12,8 +12,8 @@
 
 #include "core/base/Types.h"
 #include "core/objets/Version.h"
-#include "school/tables/core/TypesGenresVlt.h"
-#include "school/tables/core/Type_GenreNotation.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
+#include "school/tables/parameters/Type_GenreNotation.h"
 
 namespace qv {
 

@@ -6,7 +6,7 @@
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltCours.h"
 #include "school/helpers/VltGlobaleGrilleAbsence.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Professeur.h"

@@ -12,7 +12,7 @@
 #include "core/base/ListesValeurs.h"
 #include "core/base/Types.h"
 #include "core/objets/InfoType.h"
-#include "school/tables/core/Type_NiveauASSR.h"
+#include "school/tables/parameters/Type_NiveauASSR.h"
 
 namespace qv {
 

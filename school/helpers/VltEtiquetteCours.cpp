@@ -6,7 +6,7 @@
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/stored/teaching/NetTableDor_EtiquetteCours.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
 
 namespace qv {

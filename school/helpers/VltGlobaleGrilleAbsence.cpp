@@ -3,7 +3,7 @@
 #include <map>
 
 #include "school/helpers/AideServicesVlt.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "store/ListeNetBases.h"
 
 namespace qv {

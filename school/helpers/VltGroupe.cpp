@@ -6,7 +6,7 @@
 #include "school/helpers/VltClasse.h"
 #include "school/services/core/I_ServiceGroupe.h"
 #include "school/tables/assessment/TableDor_Service.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"

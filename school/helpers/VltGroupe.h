@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "core/base/Types.h"
-#include "school/tables/core/Type_GenreNotation.h"
+#include "school/tables/parameters/Type_GenreNotation.h"
 
 namespace qv {
 

@@ -17,8 +17,8 @@
 
 #include "core/base/EnsembleCardinal.h"
 #include "core/base/Types.h"
-#include "school/tables/core/ParametresDor_Brevet.h"
-#include "school/tables/core/Type_Note.h"
+#include "school/tables/parameters/ParametresDor_Brevet.h"
+#include "school/tables/parameters/Type_Note.h"
 
 namespace qv {
 

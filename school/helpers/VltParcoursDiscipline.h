@@ -11,7 +11,7 @@
 
 #include "core/base/Types.h"
 #include "school/tables/assessment/TableDor_ObjetDossier.enregistrement.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 
 namespace qv {
 

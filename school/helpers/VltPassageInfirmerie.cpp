@@ -5,8 +5,8 @@
 #include "school/helpers/AideServicesVlt.h"
 #include "school/services/followup/I_ServicePassageInfirmerie.h"
 #include "school/tables/assessment/TableDor_PassageInfirmerie.h"
-#include "school/tables/core/ParametresDor_Grille.h"
-#include "school/tables/core/ParametresDor_Libelle.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Libelle.h"
 #include "store/ListeNetBases.h"
 
 namespace qv {

@@ -11,7 +11,7 @@
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_RelationDevoirService.h"
 #include "school/tables/assessment/TableDor_Service.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Niveau.h"

@@ -13,7 +13,7 @@
 
 #include "core/base/Types.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "tables/ObjetTransactionnel.h"
 
 namespace qv {

@@ -16,7 +16,7 @@
 #include "school/tables/core/RequetesVisu_Individu.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/ParametresDor_Propriete.h"
+#include "school/tables/parameters/ParametresDor_Propriete.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "store/ExceptionsNet.h"

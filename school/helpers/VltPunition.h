@@ -12,7 +12,7 @@
 #include "core/base/Types.h"
 #include "school/tables/assessment/TableDor_ProgrammationPunition.enregistrement.h"
 #include "school/tables/assessment/TableDor_Punition.enregistrement.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 
 namespace qv {
 

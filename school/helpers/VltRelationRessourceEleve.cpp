@@ -5,7 +5,7 @@
 #include "school/helpers/AideServicesVlt.h"
 #include "school/services/core/I_ServiceRelationRessourceEleve.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Groupe.h"

@@ -13,7 +13,7 @@
 #include "core/base/EnsembleCardinal.h"
 #include "core/base/Types.h"
 #include "core/objets/Version.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 
 namespace qv {
 

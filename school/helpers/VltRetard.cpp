@@ -19,8 +19,8 @@
 #include "school/tables/assessment/TableDor_Retard.h"
 #include "school/tables/assessment/TableDor_SequenceAbsence.h"
 #include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
-#include "school/tables/core/ParametresDor_Grille.h"
-#include "school/tables/core/ParametresDor_Libelle.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Libelle.h"
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/core/TableDor_Eleve.h"
 

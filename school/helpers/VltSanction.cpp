@@ -4,8 +4,8 @@
 
 #include "school/helpers/AideServicesVlt.h"
 #include "school/tables/assessment/TableDor_NatureSanction.h"
-#include "school/tables/core/ParametresDor_Annee.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Personnel.h"
 

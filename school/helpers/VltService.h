@@ -72,7 +72,7 @@ void StrVolumeHoraireDuree(Cardinal AVolume, String& ATexte);
 // cursor moved is put back, and a question about another base puts the current one back.
 
 #include "core/base/EnsembleCardinal.h"
-#include "school/tables/core/Type_ModeNomEtPrenom.h"
+#include "school/tables/parameters/Type_ModeNomEtPrenom.h"
 
 namespace qv {
 

@@ -10,7 +10,7 @@
 #include "users/ServicesUTI.h"
 #include "users/TableUTI_GroupeUtilisateurs.h"
 #include "users/TableUTI_Utilisateur.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 
 namespace qv {

@@ -161,7 +161,7 @@
 #include "school/services/timetable/ServiceJourFerie.h"
 #include "school/services/timetable/ServicePeriodeCalendrier.h"
 #include "school/services/timetable/UtilitaireAnneeScolaire.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Alternance.h"
 #include "school/tables/core/TableDor_Calendrier.h"
 #include "school/tables/core/TableDor_JourFerie.h"
@@ -232,7 +232,7 @@
 #include "school/tables/assessment/TableDor_Punition.h"
 #include "school/tables/assessment/TableDor_ReportPunition.h"
 #include "school/tables/assessment/TableDor_Sanction.h"
-#include "school/tables/core/OrigineCreation.h"
+#include "school/tables/parameters/OrigineCreation.h"
 
 extern char** environ;
 

@@ -8,7 +8,7 @@
 #include "program/PhotosServeur.h"
 #include "school/services/core/I_ServiceEleve.h"
 #include "school/services/core/I_ServicePhotos.h"
-#include "school/tables/core/I_LocalisationPersistancePhoto.h"
+#include "school/tables/parameters/I_LocalisationPersistancePhoto.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "tests/support/core/systeme/ImagesEssai.h"
 

@@ -12,10 +12,10 @@
 #include "school/services/core/I_ServiceJourFerie.h"
 #include "school/services/core/I_ServiceParametresConfiguration.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
-#include "school/tables/core/ParametresDor_Annee.h"
-#include "school/tables/core/ParametresDor_Calculateur.h"
-#include "school/tables/core/ParametresDor_Configuration.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Calculateur.h"
+#include "school/tables/parameters/ParametresDor_Configuration.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_JourFerie.h"
 
 namespace qv {

@@ -8,7 +8,7 @@
 
 #include "program/AdministrationServeur.h"
 #include "program/OptionsApplication.h"
-#include "school/tables/core/ParametresDor_TachesAuto.h"
+#include "school/tables/parameters/ParametresDor_TachesAuto.h"
 
 namespace qv {
 namespace {

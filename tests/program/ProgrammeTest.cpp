@@ -1,6 +1,6 @@
 // The built program, started as a child process in a folder of its own.
 #include "tests/program/AideProgramme.h"
-#include "school/tables/core/ParametresDor_Propriete.h"
+#include "school/tables/parameters/ParametresDor_Propriete.h"
 #include "messaging/ServiceProfilsMessagerie.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
 

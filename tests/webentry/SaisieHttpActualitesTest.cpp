@@ -8,7 +8,7 @@
 #include "school/tables/contacts/TableDor_InternetInfosDiverses.h"
 #include "school/tables/contacts/TableDor_InternetRelationActualitePublic.h"
 #include "school/tables/contacts/TableDor_InternetReponseQuest.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {

@@ -8,7 +8,7 @@
 #include "school/services/core/I_ServiceContenuDeCours.h"
 #include "school/services/core/I_ServiceProgression.h"
 #include "school/services/core/I_ServicesDossiersProgression.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_ContenuDeCours.h"
 #include "school/tables/core/TableDor_Cours.h"

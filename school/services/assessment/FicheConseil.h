@@ -11,8 +11,8 @@
 #include "core/base/Types.h"
 #include "core/objets/InfoType.h"
 #include "school/services/assessment/Type_DiagnosticConseil.h"
-#include "school/tables/core/Type_GenreRessource.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/Type_GenreRessource.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 
 namespace qv {
 

@@ -7,7 +7,7 @@
 #include "school/services/assessment/Type_DiagnosticConseil.h"
 #include "school/services/core/Types_ServicesDor.h"
 #include "school/tables/assessment/TableDor_ConseilDeClasse.enregistrement.h"
-#include "school/tables/core/Type_GenreRessource.h"
+#include "school/tables/parameters/Type_GenreRessource.h"
 
 namespace qv {
 

@@ -9,7 +9,7 @@
 #include "core/serial/Resultat.h"
 #include "school/tables/assessment/TableDor_FamilleGenerique.enregistrement.h"
 #include "school/tables/core/TableDor_Famille.enregistrement.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "school/tables/timetable/TableDor_RelationFamille.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
 

@@ -18,8 +18,8 @@
 #include "school/services/assessment/I_ServiceRelationPeriodeNotationClasse.h"
 #include "school/services/core/I_ServicesNiveauxProvisoires.h"
 #include "school/services/core/Types_ServicesPersonnesDor.h"
-#include "school/tables/core/ParametresDor_Brevet.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/ParametresDor_Brevet.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {

@@ -14,7 +14,7 @@
 #include "core/serial/Resultat.h"
 #include "school/tables/contacts/Type_MediaLettreEnvoyee.h"
 #include "school/tables/contacts/Type_Message.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {

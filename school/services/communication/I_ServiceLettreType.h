@@ -12,7 +12,7 @@
 #include "core/serial/Resultat.h"
 #include "school/stored/people/Type_OptionVisibiliteMessage.h"
 #include "school/tables/contacts/Type_Message.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {

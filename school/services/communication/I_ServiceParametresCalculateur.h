@@ -5,13 +5,13 @@
 
 #include "core/base/Types.h"
 #include "core/ordres/InterfaceService.h"
-#include "school/tables/core/ParametresDor_Calculateur.h"
+#include "school/tables/parameters/ParametresDor_Calculateur.h"
 
 namespace qv {
 
 class TListeProxiesServicesInvocables;
 
-// The calculator's criteria (school/tables/core/ParametresDor_Grille.h) travel as their byte.
+// The calculator's criteria (school/tables/parameters/ParametresDor_Grille.h) travel as their byte.
 QV_BORNES_ENUMERATION(TypeGenreOption, 0, 10)
 
 #define QV_METHODES_IServiceParametresCalculateur(M)                                                            \

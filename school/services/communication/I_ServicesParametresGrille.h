@@ -8,8 +8,8 @@
 
 #include "core/base/Types.h"
 #include "core/ordres/InterfaceService.h"
-#include "school/tables/core/ParametresDor_Grille.h"
-#include "school/tables/core/ParametresDor_Libelle.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Libelle.h"
 
 namespace qv {
 

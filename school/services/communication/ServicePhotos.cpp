@@ -14,7 +14,7 @@
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/I_LocalisationPersistancePhoto.h"
+#include "school/tables/parameters/I_LocalisationPersistancePhoto.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
 #include "school/tables/core/Requetes_Photo.h"
 #include "school/tables/core/TableDor_Classe.h"

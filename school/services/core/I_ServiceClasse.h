@@ -9,8 +9,8 @@
 #include "core/serial/Resultat.h"
 #include "school/tables/core/TableDor_Classe.enregistrement.h"
 #include "school/tables/core/TableDor_ContraintesClasse.enregistrement.h"
-#include "school/tables/core/Type_GenreNotation.h"
-#include "school/tables/core/Type_JoursSemaine.h"
+#include "school/tables/parameters/Type_GenreNotation.h"
+#include "school/tables/parameters/Type_JoursSemaine.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {

@@ -11,7 +11,7 @@
 #include "core/objets/Domaine.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/timetable/TableDor_Disponibilite.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
 

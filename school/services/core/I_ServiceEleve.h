@@ -10,9 +10,9 @@
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Eleve.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
-#include "school/tables/core/Type_EtatAttestation.h"
-#include "school/tables/core/Type_NiveauASSR.h"
-#include "school/tables/core/Type_RepasEleve.h"
+#include "school/tables/parameters/Type_EtatAttestation.h"
+#include "school/tables/parameters/Type_NiveauASSR.h"
+#include "school/tables/parameters/Type_RepasEleve.h"
 
 namespace qv {
 

@@ -7,7 +7,7 @@
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
 #include "school/tables/core/TableDor_Groupe.enregistrement.h"
-#include "school/tables/core/Type_GenreNotation.h"
+#include "school/tables/parameters/Type_GenreNotation.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {

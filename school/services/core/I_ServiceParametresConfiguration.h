@@ -7,8 +7,8 @@
 #include "core/objets/Domaine.h"
 #include "core/ordres/InterfaceService.h"
 #include "school/services/core/Types_ServicesDor.h"
-#include "school/tables/core/ParametresDor_Configuration.h"
-#include "school/tables/core/Type_RepasEleve.h"
+#include "school/tables/parameters/ParametresDor_Configuration.h"
+#include "school/tables/parameters/Type_RepasEleve.h"
 
 namespace qv {
 

@@ -11,10 +11,10 @@
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Professeur.enregistrement.h"
-#include "school/tables/core/Type_JoursSemaine.h"
-#include "school/tables/core/Type_Support.h"
-#include "school/tables/core/Type_TentativeConnexionCompte.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/Type_JoursSemaine.h"
+#include "school/tables/parameters/Type_Support.h"
+#include "school/tables/parameters/Type_TentativeConnexionCompte.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {

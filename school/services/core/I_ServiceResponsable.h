@@ -11,7 +11,7 @@
 #include "school/tables/contacts/TableDor_Responsable.enregistrement.h"
 #include "school/tables/core/TableDor_Authentifiant.enregistrement.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {

@@ -8,7 +8,7 @@
 #include "core/base/Types.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
-#include "school/tables/core/Type_GenreRessource.h"
+#include "school/tables/parameters/Type_GenreRessource.h"
 #include "school/tables/timetable/TableDor_ServiceGEP.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
 

@@ -8,7 +8,7 @@
 
 #include "core/base/Types.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/services/core/ServicesBaseScolaire.h"
 
 namespace qv {

@@ -13,7 +13,7 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "core/serial/Resultat.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "services/ServiceDeListe.h"
 #include "services/ServicesBase.h"
 #include "tables/ResultatOperationTableau.h"

@@ -5,7 +5,7 @@
 
 #include "core/base/Types.h"
 #include "school/services/core/ElementsDossierSupprimes.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 
 namespace qv {
 

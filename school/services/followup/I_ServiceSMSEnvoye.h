@@ -6,7 +6,7 @@
 
 #include "core/objets/Version.h"
 #include "school/services/followup/I_ServiceSMSEnvoyeCP.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 
 namespace qv {
 

@@ -9,7 +9,7 @@
 #include "core/base/Types.h"
 #include "core/objets/TypeGenreEspace.h"
 #include "core/ordres/InterfaceService.h"
-#include "school/tables/core/Type_TableauFixeDeDomaineJour.h"
+#include "school/tables/parameters/Type_TableauFixeDeDomaineJour.h"
 
 namespace qv {
 

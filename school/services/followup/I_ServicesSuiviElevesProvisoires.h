@@ -7,7 +7,7 @@
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
 #include "school/services/core/Types_ServicesPersonnesDor.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "tables/ResultatOperationTableau.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.enregistrement.h"
 #include "school/tables/assessment/Type_EtatAbsenceRepas.h"

@@ -13,7 +13,7 @@
 #include "school/services/core/NumerosParGenre.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/followup/BaseDorSuivi.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/timetable/InfosAbsence.h"

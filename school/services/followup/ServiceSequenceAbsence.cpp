@@ -4,7 +4,7 @@
 #include "core/base/DateHeure.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/assessment/TableDor_SequenceAbsence.h"
-#include "school/tables/core/ParametresDor_Libelle.h"
+#include "school/tables/parameters/ParametresDor_Libelle.h"
 #include "tables/BaseXi.h"
 
 namespace qv {

@@ -17,7 +17,7 @@
 #include "school/tables/contacts/TableDor_SessionDeStage.h"
 #include "school/tables/contacts/TableDor_Stage.h"
 #include "school/tables/contacts/TableDor_TypeDeStage.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "store/NetXi.h"
 #include "store/ResultatsNetXi.h"
 

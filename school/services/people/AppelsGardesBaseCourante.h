@@ -20,7 +20,7 @@
 #include "school/tables/core/TableDor_Civilite.enregistrement.h"
 #include "school/tables/core/TableDor_Coordonnees.enregistrement.h"
 #include "school/tables/core/TableDor_Etablissement.enregistrement.h"
-#include "school/tables/core/Type_CoordonneesEtablissement.h"
+#include "school/tables/parameters/Type_CoordonneesEtablissement.h"
 
 namespace qv {
 

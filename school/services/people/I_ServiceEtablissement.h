@@ -11,7 +11,7 @@
 #include "school/tables/contacts/TableDor_RelationEtablissementLV1.enregistrement.h"
 #include "school/tables/core/TableDor_Etablissement.enregistrement.h"
 #include "school/tables/core/TableDor_EtablissementBase.enregistrement.h"
-#include "school/tables/core/Type_CoordonneesEtablissement.h"
+#include "school/tables/parameters/Type_CoordonneesEtablissement.h"
 #include "school/services/core/I_ServiceEtablissementBase.h"
 #include "tables/ResultatOperationTableau.h"
 

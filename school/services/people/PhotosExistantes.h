@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "core/base/Types.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 
 namespace qv {
 

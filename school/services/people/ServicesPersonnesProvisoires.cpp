@@ -26,7 +26,7 @@
 #include "school/tables/core/TableDor_ContraintesProfesseur.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "school/tables/core/TableDor_EleveGEP.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/contacts/TableDor_RelationEleveGEPResponsableGEP.h"

@@ -9,7 +9,7 @@
 #include "core/ordres/InterfaceService.h"
 #include "school/services/core/I_ServiceCoursVlt.h"
 #include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "school/tables/timetable/Types_TraitementEmploiDuTemps.h"
 
 namespace qv {

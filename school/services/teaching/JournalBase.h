@@ -6,7 +6,7 @@
 
 #include "core/base/Types.h"
 #include "core/objets/Version.h"
-#include "school/tables/core/Type_InformationBase.h"
+#include "school/tables/parameters/Type_InformationBase.h"
 
 namespace qv {
 

@@ -37,7 +37,7 @@
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_Rencontre.h"
 #include "school/tables/assessment/TableDor_Violation.h"
-#include "school/tables/core/ParametresDor_Configuration.h"
+#include "school/tables/parameters/ParametresDor_Configuration.h"
 #include "school/tables/core/TableDor_Partition.h"
 #include "school/tables/core/TableDor_PartieDeClasse.h"
 #include "school/tables/core/TableDor_RelationGroupeComposante.h"

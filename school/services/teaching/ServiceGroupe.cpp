@@ -37,7 +37,7 @@
 #include "school/tables/timetable/TableDor_RelationFamille.h"
 #include "school/tables/contacts/TableDor_InternetRelationActualitePublic.h"
 #include "school/tables/contacts/TableDor_InternetRelationEvenementPublic.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "services/ExceptionsServices.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 

@@ -4,7 +4,7 @@
 #include "core/base/Exception.h"
 #include "core/config/JournalEvenements.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Matiere.h"

@@ -29,7 +29,7 @@
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Configuration.h"
+#include "school/tables/parameters/ParametresDor_Configuration.h"
 #include "school/tables/core/Requetes_GroupeVlt.h"
 #include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
 #include "school/tables/core/TableDor_Classe.h"

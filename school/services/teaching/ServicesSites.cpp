@@ -3,7 +3,7 @@
 #include "school/services/teaching/I_ServiceCoursVlt.h"
 #include "school/services/teaching/I_ServiceSalle.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Site.h"
+#include "school/tables/parameters/ParametresDor_Site.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/services/people/I_ServiceEtablissement.h"
 #include "school/services/people/ServicesEtablissements.h"

@@ -7,7 +7,7 @@
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/services/core/NumerosParGenre.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Calendrier.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"

@@ -4,7 +4,7 @@
 
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_JourFerie.h"
 
 namespace qv {

@@ -8,7 +8,7 @@
 #include "school/services/timetable/ServicePeriodeCalendrierRoutines.h"
 #include "school/services/timetable/UtilitaireAnneeScolaire.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_Classe.h"
 
 namespace qv {

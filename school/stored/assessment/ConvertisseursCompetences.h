@@ -13,7 +13,7 @@
 #include <tuple>
 
 #include "core/objets/ObjetInterfacable.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "store/NetXi.h"
 
 namespace qv {

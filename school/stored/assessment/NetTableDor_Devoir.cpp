@@ -9,7 +9,7 @@
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Dastrel.h"
+#include "school/tables/parameters/ParametresDor_Dastrel.h"
 
 namespace qv {
 

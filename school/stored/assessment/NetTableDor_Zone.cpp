@@ -3,7 +3,7 @@
 #include "core/base/Collation.h"
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/OrigineCreation.h"
+#include "school/tables/parameters/OrigineCreation.h"
 #include "school/tables/core/TableDor_Zone.h"
 
 namespace qv {

@@ -38,11 +38,11 @@
 #include "school/tables/core/TableDor_Statut.enregistrement.h"
 #include "school/tables/core/TableDor_SymptomeMedical.enregistrement.h"
 #include "school/tables/core/TableDor_Etablissement.enregistrement.h"
-#include "school/tables/core/Type_CoordonneesEtablissement.h"
-#include "school/tables/core/Type_EtablissementBase.h"
+#include "school/tables/parameters/Type_CoordonneesEtablissement.h"
+#include "school/tables/parameters/Type_EtablissementBase.h"
 #include "school/tables/core/Type_PrecisionDroit.h"
-#include "school/tables/core/Type_RepasEleve.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/Type_RepasEleve.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "tables/BaseXi.h"
 
 namespace qv {

@@ -7,7 +7,7 @@
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/OrigineCreation.h"
+#include "school/tables/parameters/OrigineCreation.h"
 #include "school/tables/assessment/TableDor_NaturePunition.enregistrement.h"
 #include "school/tables/assessment/TableDor_NatureSanction.enregistrement.h"
 #include "tables/Xi.h"

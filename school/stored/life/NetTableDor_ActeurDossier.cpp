@@ -4,7 +4,7 @@
 #include "school/stored/life/ArticlesPredefinisDossiers.h"
 #include "school/stored/life/ConversionsDiscipline.h"
 #include "school/tables/assessment/TableDor_ActeurDossier.h"
-#include "school/tables/core/OrigineCreation.h"
+#include "school/tables/parameters/OrigineCreation.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 #include "core/base/Collation.h"
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Alternance.h"
 
 namespace qv {

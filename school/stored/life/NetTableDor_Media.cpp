@@ -3,7 +3,7 @@
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/tables/contacts/TableDor_Media.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/OrigineCreation.h"
+#include "school/tables/parameters/OrigineCreation.h"
 
 namespace qv {
 

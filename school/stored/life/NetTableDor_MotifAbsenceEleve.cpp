@@ -7,7 +7,7 @@
 #include "school/stored/core/ReferencesParGenreDor.h"
 #include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/OrigineCreation.h"
+#include "school/tables/parameters/OrigineCreation.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "school/stored/life/NetTableDor_MotifAbsenceRessource.h"
 
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/OrigineCreation.h"
+#include "school/tables/parameters/OrigineCreation.h"
 #include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
 
 namespace qv {

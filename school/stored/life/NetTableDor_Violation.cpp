@@ -2,7 +2,7 @@
 
 #include "core/base/ResourceString.h"
 #include "school/tables/assessment/TableDor_Violation.h"
-#include "school/tables/core/ParametresDor_Calculateur.h"
+#include "school/tables/parameters/ParametresDor_Calculateur.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_PartieDeClasse.h"

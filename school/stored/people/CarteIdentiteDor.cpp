@@ -8,7 +8,7 @@
 #include "core/base/Exception.h"
 #include "core/config/Xml.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Cours.h"
@@ -33,7 +33,7 @@
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_Site.h"
-#include "school/tables/core/UtilitaireFormatage.h"
+#include "school/tables/parameters/UtilitaireFormatage.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/timetable/TableDor_AbsenceRessource.h"
 

@@ -6,7 +6,7 @@
 #include "core/base/ResourceString.h"
 #include "core/objets/TypeGenreEspace.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "store/NetXiDor.h"
 
 namespace qv {

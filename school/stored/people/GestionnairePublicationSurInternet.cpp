@@ -8,8 +8,8 @@
 #include "school/stored/people/NetTableDor_PublicationSurInternet.h"
 #include "school/tables/contacts/TableDor_PublicationSurInternet.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Annee.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 
 namespace qv {
 

@@ -4,12 +4,12 @@
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/stored/people/NetParametresBlocsDor.h"
-#include "school/tables/core/ParametresDor_Annee.h"
-#include "school/tables/core/ParametresDor_Grille.h"
-#include "school/tables/core/ParametresDor_TachesAuto.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_TachesAuto.h"
 #include "school/tables/core/Requetes_Etablissement.h"
 #include "school/tables/core/TableDor_Etablissement.h"
-#include "school/tables/core/Type_TachesAuto.h"
+#include "school/tables/parameters/Type_TachesAuto.h"
 #include "store/ExceptionsNet.h"
 
 namespace qv {

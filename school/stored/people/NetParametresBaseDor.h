@@ -46,7 +46,7 @@
 #include "store/NetDonneeParametresBase.h"
 #include "store/NetFichierParametres.h"
 #include "store/NetParametresBase.h"
-#include "school/tables/core/Type_Support.h"
+#include "school/tables/parameters/Type_Support.h"
 
 namespace qv {
 

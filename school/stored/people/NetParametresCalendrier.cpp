@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "school/stored/people/NetParametresBlocsDor.h"
-#include "school/tables/core/ParametresDor_Annee.h"
-#include "school/tables/core/ParametresDor_Libelle.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Libelle.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 
 namespace qv {
 

@@ -38,7 +38,7 @@
 #include <array>
 
 #include "school/stored/people/NetParametresBaseDor.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 
 namespace qv {
 

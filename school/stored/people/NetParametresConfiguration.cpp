@@ -3,15 +3,15 @@
 #include <cstring>
 
 #include "school/stored/people/NetParametresBlocsDor.h"
-#include "school/tables/core/ParametresDor_AbsenceEleve.h"
-#include "school/tables/core/ParametresDor_Configuration.h"
-#include "school/tables/core/ParametresDor_Impression.h"
-#include "school/tables/core/ParametresDor_Monoposte.h"
-#include "school/tables/core/ParametresDor_Previsionnel.h"
-#include "school/tables/core/ParametresDor_Ressources.h"
-#include "school/tables/core/ParametresDor_Statistiques.h"
-#include "school/tables/core/Type_NommageGroupeDor.h"
-#include "school/tables/core/Type_OptionsNommageGroupe.h"
+#include "school/tables/parameters/ParametresDor_AbsenceEleve.h"
+#include "school/tables/parameters/ParametresDor_Configuration.h"
+#include "school/tables/parameters/ParametresDor_Impression.h"
+#include "school/tables/parameters/ParametresDor_Monoposte.h"
+#include "school/tables/parameters/ParametresDor_Previsionnel.h"
+#include "school/tables/parameters/ParametresDor_Ressources.h"
+#include "school/tables/parameters/ParametresDor_Statistiques.h"
+#include "school/tables/parameters/Type_NommageGroupeDor.h"
+#include "school/tables/parameters/Type_OptionsNommageGroupe.h"
 
 namespace qv {
 

@@ -43,7 +43,7 @@
 #pragma once
 
 #include "school/stored/people/NetParametresBaseDor.h"
-#include "school/tables/core/ParametresDor_Monoposte.h"
+#include "school/tables/parameters/ParametresDor_Monoposte.h"
 
 namespace qv {
 

@@ -6,7 +6,7 @@
 #include "core/serial/Serialisation.h"
 #include "school/stored/core/TraductionNomsNetDonnees.h"
 #include "school/stored/people/NetParametresBlocsDor.h"
-#include "school/tables/core/ParametresDor_Dastrel.h"
+#include "school/tables/parameters/ParametresDor_Dastrel.h"
 #include "store/ExceptionsNet.h"
 #include "store/NetXi.h"
 #include "tables/XiObj.h"

@@ -20,7 +20,7 @@
 #include "core/serial/ObjetSerialisable.h"
 #include "school/stored/people/NetParametresBaseDor.h"
 #include "store/ArticleNetXiSerialise.h"
-#include "school/tables/core/ParametresDor_Dastrel.h"
+#include "school/tables/parameters/ParametresDor_Dastrel.h"
 
 namespace qv {
 

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "core/base/Flux.h"
-#include "school/tables/core/ParametresDor_Contact.h"
-#include "school/tables/core/ParametresDor_Identite.h"
-#include "school/tables/core/ParametresDor_Site.h"
+#include "school/tables/parameters/ParametresDor_Contact.h"
+#include "school/tables/parameters/ParametresDor_Identite.h"
+#include "school/tables/parameters/ParametresDor_Site.h"
 #include "school/tables/core/TableDor_Entete.h"
 #include "school/tables/core/TableCP_Entete.h"
 

@@ -1,15 +1,15 @@
 #include "school/stored/people/NetParametresNotation.h"
 
 #include "school/stored/people/NetParametresBlocsDor.h"
-#include "school/tables/core/ParametresDor_Brevet.h"
-#include "school/tables/core/ParametresDor_Calculateur.h"
-#include "school/tables/core/ParametresDor_DEP.h"
-#include "school/tables/core/ParametresDor_ExportNotanet.h"
-#include "school/tables/core/ParametresDor_GEP.h"
-#include "school/tables/core/ParametresDor_Notation.h"
-#include "school/tables/core/Type_GenreNotation.h"
-#include "school/tables/core/Type_JoursSemaine.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Brevet.h"
+#include "school/tables/parameters/ParametresDor_Calculateur.h"
+#include "school/tables/parameters/ParametresDor_DEP.h"
+#include "school/tables/parameters/ParametresDor_ExportNotanet.h"
+#include "school/tables/parameters/ParametresDor_GEP.h"
+#include "school/tables/parameters/ParametresDor_Notation.h"
+#include "school/tables/parameters/Type_GenreNotation.h"
+#include "school/tables/parameters/Type_JoursSemaine.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 
 namespace qv {
 

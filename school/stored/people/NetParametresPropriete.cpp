@@ -11,11 +11,11 @@
 #include "school/stored/people/CarteIdentiteDor.h"
 #include "school/stored/people/NetParametresBlocsDor.h"
 #include "school/stored/people/NetParametresTachesAuto.h"
-#include "school/tables/core/ParametresDor_Configuration.h"
-#include "school/tables/core/ParametresDor_DEP.h"
-#include "school/tables/core/ParametresDor_Monoposte.h"
-#include "school/tables/core/ParametresDor_Propriete.h"
-#include "school/tables/core/ParametresDor_TachesAuto.h"
+#include "school/tables/parameters/ParametresDor_Configuration.h"
+#include "school/tables/parameters/ParametresDor_DEP.h"
+#include "school/tables/parameters/ParametresDor_Monoposte.h"
+#include "school/tables/parameters/ParametresDor_Propriete.h"
+#include "school/tables/parameters/ParametresDor_TachesAuto.h"
 
 namespace qv {
 

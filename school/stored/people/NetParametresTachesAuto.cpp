@@ -5,8 +5,8 @@
 #include "core/base/Collation.h"
 #include "core/config/Registre.h"
 #include "school/stored/people/NetParametresBlocsDor.h"
-#include "school/tables/core/ParametresDor_TachesAuto.h"
-#include "school/tables/core/Type_TachesAuto.h"
+#include "school/tables/parameters/ParametresDor_TachesAuto.h"
+#include "school/tables/parameters/Type_TachesAuto.h"
 
 namespace qv {
 

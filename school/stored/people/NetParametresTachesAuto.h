@@ -22,7 +22,7 @@
 #pragma once
 
 #include "school/stored/people/NetParametresBaseDor.h"
-#include "school/tables/core/Type_TachesAuto.h"
+#include "school/tables/parameters/Type_TachesAuto.h"
 
 namespace qv {
 

@@ -20,7 +20,7 @@
 #include "school/tables/core/TableDor_MaquetteReleve.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/core/Type_JoursSemaine.h"
+#include "school/tables/parameters/Type_JoursSemaine.h"
 
 namespace qv {
 

@@ -34,9 +34,9 @@
 #include "school/tables/core/TableDor_RegimeEleve.h"
 #include "school/tables/core/TableDor_StatutEleve.h"
 #include "school/tables/core/TableDor_Ville.h"
-#include "school/tables/core/Type_EtatAttestation.h"
-#include "school/tables/core/Type_RepasEleve.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/Type_EtatAttestation.h"
+#include "school/tables/parameters/Type_RepasEleve.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/stored/people/NetXiDorTypesAnciens.h"
 
 namespace qv {

@@ -5,7 +5,7 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableCP_Entete.h"
 #include "school/tables/core/TableDor_Entete.h"
-#include "school/tables/core/Type_Support.h"
+#include "school/tables/parameters/Type_Support.h"
 
 namespace qv {
 

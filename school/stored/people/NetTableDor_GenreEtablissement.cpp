@@ -2,7 +2,7 @@
 
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/OrigineCreation.h"
+#include "school/tables/parameters/OrigineCreation.h"
 #include "school/tables/core/TableDor_GenreEtablissement.h"
 
 namespace qv {

@@ -8,7 +8,7 @@
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/contacts/TableDor_InternetCategorie.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/OrigineCreation.h"
+#include "school/tables/parameters/OrigineCreation.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 
 namespace qv {

@@ -6,10 +6,10 @@
 #include "core/base/Exception.h"
 #include "school/stored/core/BasesXiVlt.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Annee.h"
-#include "school/tables/core/ParametresDor_Propriete.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Propriete.h"
 #include "school/tables/core/TableDor_InformationBase.h"
-#include "school/tables/core/ParametresDor_Site.h"
+#include "school/tables/parameters/ParametresDor_Site.h"
 
 namespace qv {
 

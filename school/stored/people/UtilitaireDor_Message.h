@@ -7,7 +7,7 @@
 #include "core/base/Interface.h"
 #include "core/base/Types.h"
 #include "school/tables/core/RequetesVisu_Individu.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 
 namespace qv {
 

@@ -9,8 +9,8 @@
 #include "core/base/GenerationTraductions.h"
 #include "core/base/ResourceString.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Configuration.h"
-#include "school/tables/core/ParametresDor_Monoposte.h"
+#include "school/tables/parameters/ParametresDor_Configuration.h"
+#include "school/tables/parameters/ParametresDor_Monoposte.h"
 
 namespace qv {
 

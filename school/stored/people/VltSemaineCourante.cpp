@@ -6,7 +6,7 @@
 #include "core/base/DateHeure.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "school/stored/core/BasesXiVlt.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "store/ListeNetBases.h"
 
 namespace qv {

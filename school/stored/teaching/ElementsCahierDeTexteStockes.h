@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/base/Types.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "store/NetXiDor.h"
 
 namespace qv {

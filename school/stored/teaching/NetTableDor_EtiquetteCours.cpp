@@ -4,7 +4,7 @@
 
 #include "core/base/Collation.h"
 #include "school/stored/core/ChampsStockesDor.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
 
 namespace qv {

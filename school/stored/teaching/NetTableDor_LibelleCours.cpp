@@ -2,7 +2,7 @@
 
 #include "core/base/ResourceString.h"
 #include "school/stored/teaching/OriginesParLibelle.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_LibelleCours.h"
 
 namespace qv {

@@ -2,7 +2,7 @@
 
 #include "core/base/Collation.h"
 #include "school/stored/core/ServicesConversionNet.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 
 namespace qv {

@@ -3,7 +3,7 @@
 #include "core/base/ResourceString.h"
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_Statut.h"
 
 namespace qv {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/base/Types.h"
-#include "school/tables/core/Type_ModeNomEtPrenom.h"
+#include "school/tables/parameters/Type_ModeNomEtPrenom.h"
 #include "tables/BaseXi.h"
 
 namespace qv {

@@ -10,7 +10,7 @@
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_AbsenceEleve.h"
+#include "school/tables/parameters/ParametresDor_AbsenceEleve.h"
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/timetable/Requetes_CoursDEleve.h"

@@ -13,7 +13,7 @@
 #pragma once
 
 #include "core/base/Types.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "tables/BaseXi.h"
 
 namespace qv {

@@ -4,7 +4,7 @@
 
 #include "core/base/Exception.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Notation.h"
+#include "school/tables/parameters/ParametresDor_Notation.h"
 
 namespace qv {
 

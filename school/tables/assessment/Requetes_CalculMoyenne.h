@@ -12,8 +12,8 @@
 // are -2 (an empty table, special marks that disagree, a division by a zero sum); nothing raises.
 #pragma once
 
-#include "school/tables/core/ParametresDor_Brevet.h"
-#include "school/tables/core/Type_Note.h"
+#include "school/tables/parameters/ParametresDor_Brevet.h"
+#include "school/tables/parameters/Type_Note.h"
 #include "tables/BaseXi.h"
 
 namespace qv {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/base/Types.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "tables/BaseXi.h"
 
 namespace qv {

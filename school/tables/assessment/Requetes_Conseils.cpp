@@ -8,7 +8,7 @@
 #include "school/tables/assessment/TableDor_HoraireSession.h"
 #include "school/tables/assessment/TableDor_SessionConseil.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"

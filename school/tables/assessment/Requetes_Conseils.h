@@ -9,7 +9,7 @@
 #include "core/base/Types.h"
 #include "core/objets/Domaine.h"
 #include "school/tables/assessment/Requetes_SessionsConseil.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "school/tables/timetable/Requetes_Substituts.h"
 #include "tables/BaseXi.h"
 

@@ -10,7 +10,7 @@
 #include "core/base/EnsembleCardinal.h"
 #include "core/base/Types.h"
 #include "core/objets/Domaine.h"
-#include "school/tables/core/Type_GenreRessource.h"
+#include "school/tables/parameters/Type_GenreRessource.h"
 #include "tables/BaseXi.h"
 
 namespace qv {

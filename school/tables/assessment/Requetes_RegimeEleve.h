@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/base/Types.h"
-#include "school/tables/core/Type_RepasEleve.h"
+#include "school/tables/parameters/Type_RepasEleve.h"
 #include "tables/BaseXi.h"
 
 namespace qv {

@@ -9,8 +9,8 @@
 #include "core/base/Types.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationDevoirService.h"
-#include "school/tables/core/ParametresDor_Brevet.h"
-#include "school/tables/core/Type_Note.h"
+#include "school/tables/parameters/ParametresDor_Brevet.h"
+#include "school/tables/parameters/Type_Note.h"
 #include "tables/BaseXi.h"
 
 namespace qv {

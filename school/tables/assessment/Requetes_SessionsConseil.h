@@ -9,7 +9,7 @@
 #include "core/base/Types.h"
 #include "core/objets/Domaine.h"
 #include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/Type_GenreRessource.h"
+#include "school/tables/parameters/Type_GenreRessource.h"
 #include "tables/BaseXi.h"
 
 namespace qv {

@@ -3,7 +3,7 @@
 #include "core/base/Chaines.h"
 #include "core/systeme/QVFactoryGUID.h"
 #include "school/tables/assessment/TableDor_ElementPilierDeCompetence.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "school/tables/assessment/TableDor_DatesSession.h"
 
 #include "school/tables/contacts/TableDor_SessionDeStage.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 namespace qv {
 

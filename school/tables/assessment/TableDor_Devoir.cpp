@@ -5,7 +5,7 @@
 #include "core/base/DateHeure.h"
 #include "core/systeme/QVFactoryGUID.h"
 #include "school/tables/assessment/TableDor_Service.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "tables/XiObj.h"
 
 namespace qv {

@@ -5,7 +5,7 @@
 #include "school/tables/assessment/TableDor_Rencontre.h"
 #include "school/tables/assessment/TableDor_SessionRencontre.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #include "school/tables/assessment/TableDor_Dossier.h"
 
 #include "core/base/DateHeure.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/assessment/TableDor_ActeurDossier.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/assessment/TableDor_LieuDossier.h"

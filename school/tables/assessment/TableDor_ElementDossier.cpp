@@ -1,6 +1,6 @@
 #include "school/tables/assessment/TableDor_ElementDossier.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/assessment/TableDor_AbsenceEleve.h"
 #include "school/tables/contacts/TableDor_Communication.h"
 #include "school/tables/assessment/TableDor_Dispense.h"

@@ -1,8 +1,8 @@
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 
-#include "school/tables/core/OutilsTablesVlt.h"
+#include "school/tables/parameters/OutilsTablesVlt.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 #include "core/systeme/QVFactoryGUID.h"
 #include "school/tables/assessment/RelationsDIndividu.h"
 #include "school/tables/assessment/TableDor_Service.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_Matiere.h"

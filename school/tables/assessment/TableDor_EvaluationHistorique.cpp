@@ -1,7 +1,7 @@
 #include "school/tables/assessment/TableDor_EvaluationHistorique.h"
 
 #include "school/tables/assessment/RelationsDIndividu.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Personnel.h"

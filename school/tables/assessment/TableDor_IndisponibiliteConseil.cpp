@@ -1,7 +1,7 @@
 #include "school/tables/assessment/TableDor_IndisponibiliteConseil.h"
 
 #include "school/tables/assessment/TableDor_ConseilDeClasse.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "school/tables/assessment/TableDor_JeuCoefficient.h"
 
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 
 namespace qv {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "school/tables/assessment/TableDor_Devoir.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {

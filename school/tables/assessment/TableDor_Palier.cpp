@@ -1,7 +1,7 @@
 #include "school/tables/assessment/TableDor_Palier.h"
 
 #include "core/base/Chaines.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 namespace qv {
 

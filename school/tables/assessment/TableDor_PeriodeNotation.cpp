@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/base/Exception.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "school/tables/assessment/TableDor_Palier.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
 

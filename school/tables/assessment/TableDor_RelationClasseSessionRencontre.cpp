@@ -1,7 +1,7 @@
 #include "school/tables/assessment/TableDor_RelationClasseSessionRencontre.h"
 
 #include "school/tables/assessment/TableDor_SessionRencontre.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
-#include "school/tables/core/OutilsTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
+#include "school/tables/parameters/OutilsTablesVlt.h"
 #include "school/tables/core/TableDor_DossierMedical.h"
 #include "school/tables/core/TableDor_InfoMedicale.h"
 

@@ -1,6 +1,6 @@
 #include "school/tables/assessment/TableDor_RelationEleveService.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
 #include "school/tables/core/TableDor_Eleve.h"
 

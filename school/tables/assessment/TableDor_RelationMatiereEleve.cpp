@@ -1,6 +1,6 @@
 #include "school/tables/assessment/TableDor_RelationMatiereEleve.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Eleve.h"
 

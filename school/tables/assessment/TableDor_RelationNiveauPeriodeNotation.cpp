@@ -1,6 +1,6 @@
 #include "school/tables/assessment/TableDor_RelationNiveauPeriodeNotation.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/core/TableDor_Niveau.h"
 

@@ -2,7 +2,7 @@
 
 #include "school/tables/assessment/TableDor_Mention.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "school/tables/assessment/TableDor_Service.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 
 namespace qv {

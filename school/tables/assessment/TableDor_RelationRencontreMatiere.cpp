@@ -4,7 +4,7 @@
 #include <set>
 
 #include "school/tables/assessment/TableDor_Rencontre.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Matiere.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #include "school/tables/assessment/TableDor_RelationSessionRencontreProfSalle.h"
 
 #include "school/tables/assessment/TableDor_SessionRencontre.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 

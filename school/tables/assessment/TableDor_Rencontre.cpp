@@ -1,7 +1,7 @@
 #include "school/tables/assessment/TableDor_Rencontre.h"
 
 #include "school/tables/assessment/TableDor_SessionRencontre.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Professeur.h"

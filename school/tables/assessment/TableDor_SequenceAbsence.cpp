@@ -2,7 +2,7 @@
 
 #include "core/base/Chaines.h"
 #include "core/base/Collation.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 namespace qv {
 

@@ -5,9 +5,9 @@
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
-#include "school/tables/core/OutilsTablesVlt.h"
-#include "school/tables/core/ParametresDor_Configuration.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
+#include "school/tables/parameters/OutilsTablesVlt.h"
+#include "school/tables/parameters/ParametresDor_Configuration.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "tables/XiObj.h"
 

@@ -4,9 +4,9 @@
 
 #include "core/base/DateHeure.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
-#include "school/tables/core/ParametresDor_Annee.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 
 namespace qv {
 

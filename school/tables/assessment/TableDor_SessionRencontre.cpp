@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/base/DateHeure.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 
 namespace qv {

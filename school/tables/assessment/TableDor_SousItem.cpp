@@ -1,7 +1,7 @@
 #include "school/tables/assessment/TableDor_SousItem.h"
 
 #include "school/tables/assessment/TableDor_Competence.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 
 #include "core/objets/Enregistrement.h"
 #include "core/objets/InfoType.h"
-#include "school/tables/core/Type_RepasEleve.h"
+#include "school/tables/parameters/Type_RepasEleve.h"
 
 namespace qv {
 

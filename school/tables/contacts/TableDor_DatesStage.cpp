@@ -1,7 +1,7 @@
 #include "school/tables/contacts/TableDor_DatesStage.h"
 
 #include "school/tables/contacts/TableDor_Stage.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 namespace qv {
 

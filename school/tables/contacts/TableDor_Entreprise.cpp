@@ -5,7 +5,7 @@
 #include "school/tables/contacts/TableDor_SiegeSocial.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_CompagnieAssurance.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "school/tables/contacts/TableDor_FonctionEntreprise.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "school/tables/contacts/TableDor_InternetEvenement.h"
 
 #include "core/base/ResourceString.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Professeur.h"

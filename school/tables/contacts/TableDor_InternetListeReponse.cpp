@@ -1,7 +1,7 @@
 #include "school/tables/contacts/TableDor_InternetListeReponse.h"
 
 #include "school/tables/contacts/TableDor_InternetEnumere.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "school/tables/contacts/TableDor_InternetRelationActualiteDocJointEtablissement.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_DocJointEtablissement.h"
 #include "school/tables/contacts/TableDor_InternetInfosDiverses.h"
 

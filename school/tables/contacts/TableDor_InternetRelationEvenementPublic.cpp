@@ -3,7 +3,7 @@
 #include <set>
 
 #include "school/tables/contacts/TableDor_InternetEvenement.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"

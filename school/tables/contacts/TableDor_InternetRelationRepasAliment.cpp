@@ -2,7 +2,7 @@
 
 #include "school/tables/contacts/TableDor_InternetAliment.h"
 #include "school/tables/contacts/TableDor_InternetRepas.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "school/tables/contacts/TableDor_InternetReponseQuest.h"
 
 #include "school/tables/contacts/TableDor_InternetInfosDiverses.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #include "school/tables/contacts/TableDor_LettreEnvoyee.h"
 
 #include "school/tables/contacts/TableDor_LettreType.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/tables/core/TableDor_Entete.h"
 

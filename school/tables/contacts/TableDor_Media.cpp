@@ -1,7 +1,7 @@
 #include "school/tables/contacts/TableDor_Media.h"
 
 #include "core/base/Collation.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 namespace qv {
 

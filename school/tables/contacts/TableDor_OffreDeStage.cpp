@@ -3,7 +3,7 @@
 #include "school/tables/contacts/TableDor_Entreprise.h"
 #include "school/tables/contacts/TableDor_SujetDeStage.h"
 #include "school/tables/contacts/TableDor_TypeDeStage.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 namespace qv {
 

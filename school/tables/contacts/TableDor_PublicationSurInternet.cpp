@@ -3,8 +3,8 @@
 #include <set>
 
 #include "core/systeme/HttpChaine.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
-#include "school/tables/core/Type_AutorisationProfesseur.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
+#include "school/tables/parameters/Type_AutorisationProfesseur.h"
 
 namespace qv {
 

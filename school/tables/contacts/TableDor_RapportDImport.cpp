@@ -1,6 +1,6 @@
 #include "school/tables/contacts/TableDor_RapportDImport.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 #include "school/tables/core/TableCP_FichierExterne.h"
 

@@ -2,7 +2,7 @@
 
 #include "school/tables/contacts/TableDor_LienParente.h"
 #include "school/tables/contacts/TableDor_ResponsableGEP.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_EleveGEP.h"
 
 namespace qv {

@@ -2,8 +2,8 @@
 
 #include "school/tables/contacts/TableDor_LienParente.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
-#include "school/tables/core/OutilsTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
+#include "school/tables/parameters/OutilsTablesVlt.h"
 #include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #include "school/tables/contacts/TableDor_RelationEtablissementLV1.h"
 
 #include "school/tables/contacts/TableDor_LV1.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 
 namespace qv {

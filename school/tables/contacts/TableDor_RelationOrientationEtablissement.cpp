@@ -1,7 +1,7 @@
 #include "school/tables/contacts/TableDor_RelationOrientationEtablissement.h"
 
 #include "school/tables/contacts/TableDor_Orientation.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 
 namespace qv {

@@ -2,7 +2,7 @@
 
 #include "school/tables/contacts/TableDor_Nature.h"
 #include "school/tables/contacts/TableDor_Orientation.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Niveau.h"
 
 namespace qv {

@@ -2,8 +2,8 @@
 
 #include "school/tables/contacts/TableDor_Profession.h"
 #include "school/tables/contacts/TableDor_Situation.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
-#include "school/tables/core/OutilsTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
+#include "school/tables/parameters/OutilsTablesVlt.h"
 
 namespace qv {
 

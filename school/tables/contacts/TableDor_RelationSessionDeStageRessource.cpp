@@ -1,7 +1,7 @@
 #include "school/tables/contacts/TableDor_RelationSessionDeStageRessource.h"
 
 #include "school/tables/contacts/TableDor_SessionDeStage.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Groupe.h"
 

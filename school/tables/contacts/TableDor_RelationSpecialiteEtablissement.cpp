@@ -1,6 +1,6 @@
 #include "school/tables/contacts/TableDor_RelationSpecialiteEtablissement.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/contacts/TableDor_Specialite.h"
 

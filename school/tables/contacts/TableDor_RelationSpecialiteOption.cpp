@@ -1,7 +1,7 @@
 #include "school/tables/contacts/TableDor_RelationSpecialiteOption.h"
 
 #include "school/tables/contacts/TableDor_Option.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/contacts/TableDor_Specialite.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #include "school/tables/contacts/TableDor_RelationStageProfesseur.h"
 
 #include "school/tables/contacts/TableDor_Stage.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {

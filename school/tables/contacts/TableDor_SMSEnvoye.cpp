@@ -1,7 +1,7 @@
 #include "school/tables/contacts/TableDor_SMSEnvoye.h"
 
 #include "school/tables/contacts/TableDor_SMSType.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 namespace qv {
 

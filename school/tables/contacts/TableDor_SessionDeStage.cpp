@@ -1,7 +1,7 @@
 #include "school/tables/contacts/TableDor_SessionDeStage.h"
 
 #include "school/tables/contacts/TableDor_TypeDeStage.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "tables/TableDor.h"
 
 namespace qv {

@@ -2,7 +2,7 @@
 
 #include "school/tables/core/TableDor_CompagnieAssurance.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 #include "school/tables/contacts/TableDor_OffreDeStage.h"
 #include "school/tables/contacts/TableDor_SessionDeStage.h"
 #include "school/tables/contacts/TableDor_SujetDeStage.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "core/base/Collation.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 namespace qv {
 

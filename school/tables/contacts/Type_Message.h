@@ -5,7 +5,7 @@
 
 #include "core/base/Exception.h"
 #include "core/objets/InfoType.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 
 namespace qv {
 

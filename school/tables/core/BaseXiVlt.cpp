@@ -6,13 +6,13 @@
 
 #include "core/base/Verification.h"
 #include "core/base/Exception.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
-#include "school/tables/core/ParametresDor_Dastrel.h"
-#include "school/tables/core/ParametresDor_Site.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
+#include "school/tables/parameters/ParametresDor_Dastrel.h"
+#include "school/tables/parameters/ParametresDor_Site.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
 #include "school/tables/core/Requetes_GroupeVlt.h"
 #include "school/tables/core/Requetes_SuppressionArticleDastrel.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 
 namespace qv {
 

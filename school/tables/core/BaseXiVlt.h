@@ -9,7 +9,7 @@
 // Every object is owned by TBaseXi's registries; the typed accessors are lookups that stay valid
 // until the base is freed. This header names the classes only (school/tables/core/ClassesBaseXiVlt.h):
 // a caller includes the headers of the tables it uses. Each object is made by the factory that
-// its class's source gives its slot (school/tables/core/FabriqueTablesVlt.h), a placeholder by the
+// its class's source gives its slot (school/tables/parameters/FabriqueTablesVlt.h), a placeholder by the
 // base itself.
 #pragma once
 
@@ -18,7 +18,7 @@
 #include <unordered_map>
 
 #include "school/tables/core/ClassesBaseXiVlt.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "tables/BaseXi.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #include "school/tables/core/ClassesBaseXiVlt.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 
 namespace qv {
 

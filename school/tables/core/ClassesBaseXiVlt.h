@@ -6,7 +6,7 @@
 // Ident only, named by the descriptor of the list's class; a placeholder parameter object sets
 // nothing and replays nothing. A class built for real gets its own file, the _REEL form of its
 // line in the list and, in its source, the line that gives the base its factory
-// (QV_FABRIQUE_TABLE_VLT, school/tables/core/FabriqueTablesVlt.h); nothing else changes. A
+// (QV_FABRIQUE_TABLE_VLT, school/tables/parameters/FabriqueTablesVlt.h); nothing else changes. A
 // placeholder query object keeps nothing of what it is given.
 #pragma once
 

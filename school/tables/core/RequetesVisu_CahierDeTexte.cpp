@@ -8,7 +8,7 @@
 #include "core/objets/Calendrier.h"
 #include "core/base/Format.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/core/RequetesVisu_Individu.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"

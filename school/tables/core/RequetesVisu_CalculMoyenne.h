@@ -4,7 +4,7 @@
 #include <array>
 
 #include "core/base/Types.h"
-#include "school/tables/core/Type_Note.h"
+#include "school/tables/parameters/Type_Note.h"
 #include "tables/BaseXi.h"
 
 namespace qv {

@@ -5,7 +5,7 @@
 
 #include "core/base/Types.h"
 #include "core/objets/ObjetInterfacable.h"
-#include "school/tables/core/Type_ModeNomEtPrenom.h"
+#include "school/tables/parameters/Type_ModeNomEtPrenom.h"
 #include "tables/BaseXi.h"
 
 namespace qv {

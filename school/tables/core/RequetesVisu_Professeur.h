@@ -3,7 +3,7 @@
 
 #include "core/base/Types.h"
 #include "school/tables/core/RequetesVisu_Individu.h"
-#include "school/tables/core/Type_ModeNomEtPrenom.h"
+#include "school/tables/parameters/Type_ModeNomEtPrenom.h"
 
 namespace qv {
 

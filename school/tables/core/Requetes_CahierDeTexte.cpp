@@ -1,7 +1,7 @@
 #include "school/tables/core/Requetes_CahierDeTexte.h"
 
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/I_RequetesIndisponibiliteCours.h"
+#include "school/tables/parameters/I_RequetesIndisponibiliteCours.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_ContenuDeCours.h"
 #include "school/tables/core/TableDor_DossierProgression.h"

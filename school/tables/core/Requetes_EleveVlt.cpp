@@ -4,7 +4,7 @@
 
 #include "core/base/Type_IntervalDatetime.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_RelationPersonnelRessource.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"

@@ -10,7 +10,7 @@
 #include "core/base/EnsembleCardinal.h"
 #include "core/base/Types.h"
 #include "core/objets/Domaine.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "tables/BaseXi.h"
 
 namespace qv {

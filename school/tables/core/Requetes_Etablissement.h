@@ -5,7 +5,7 @@
 
 #include "core/base/Types.h"
 #include "school/tables/core/Requetes_Coordonnees.h"
-#include "school/tables/core/Type_CoordonneesEtablissement.h"
+#include "school/tables/parameters/Type_CoordonneesEtablissement.h"
 #include "tables/BaseXi.h"
 
 namespace qv {

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "core/base/Types.h"
-#include "school/tables/core/Type_CoordonneesEtablissement.h"
-#include "school/tables/core/Type_EtablissementBase.h"
+#include "school/tables/parameters/Type_CoordonneesEtablissement.h"
+#include "school/tables/parameters/Type_EtablissementBase.h"
 #include "tables/BaseXi.h"
 
 namespace qv {

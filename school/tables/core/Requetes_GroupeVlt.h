@@ -6,7 +6,7 @@
 
 #include "core/base/EnsembleCardinal.h"
 #include "core/base/Types.h"
-#include "school/tables/core/Type_GenreNotation.h"
+#include "school/tables/parameters/Type_GenreNotation.h"
 #include "tables/BaseXi.h"
 
 namespace qv {

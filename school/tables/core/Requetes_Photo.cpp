@@ -5,7 +5,7 @@
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/I_LocalisationPersistancePhoto.h"
+#include "school/tables/parameters/I_LocalisationPersistancePhoto.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Professeur.h"

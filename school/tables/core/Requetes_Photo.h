@@ -6,7 +6,7 @@
 
 #include "core/base/ResourceString.h"
 #include "core/base/Types.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "tables/BaseXi.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "school/tables/core/Requetes_SuppressionArticleDastrel.h"
 
-#include "school/tables/core/ParametresDor_Dastrel.h"
+#include "school/tables/parameters/ParametresDor_Dastrel.h"
 
 namespace qv {
 

@@ -8,7 +8,7 @@
 #include "core/objets/Instanciateur.h"
 #include "core/systeme/CryptographieMS.h"
 #include "core/systeme/QVPath.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 namespace qv {
 

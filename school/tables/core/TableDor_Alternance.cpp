@@ -1,9 +1,9 @@
 #include "school/tables/core/TableDor_Alternance.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 #include "core/base/Exception.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 
 namespace qv {
 

@@ -1,9 +1,9 @@
 #include "school/tables/core/TableDor_AutorisationPersonnel.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 
-#include "school/tables/core/OrigineCreation.h"
-#include "school/tables/core/XiNumeroPropre.h"
+#include "school/tables/parameters/OrigineCreation.h"
+#include "school/tables/parameters/XiNumeroPropre.h"
 
 namespace qv {
 

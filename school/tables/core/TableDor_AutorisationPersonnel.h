@@ -7,7 +7,7 @@
 #include "core/base/EnsembleCardinal.h"
 #include "core/base/Types.h"
 #include "school/tables/core/TableDor_AutorisationPersonnel.schema.h"
-#include "school/tables/core/XiNumeroPropre.h"
+#include "school/tables/parameters/XiNumeroPropre.h"
 
 namespace qv {
 

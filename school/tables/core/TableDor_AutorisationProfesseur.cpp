@@ -1,8 +1,8 @@
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 
-#include "school/tables/core/OrigineCreation.h"
+#include "school/tables/parameters/OrigineCreation.h"
 
 namespace qv {
 

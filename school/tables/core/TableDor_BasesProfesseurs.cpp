@@ -1,6 +1,6 @@
 #include "school/tables/core/TableDor_BasesProfesseurs.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Professeur.h"
 
 #include "school/tables/core/ClassesBaseXiVlt.h"

@@ -1,6 +1,6 @@
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_OriginePredefinie.h"
 
 #include "core/base/Chaines.h"

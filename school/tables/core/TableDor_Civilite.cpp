@@ -1,12 +1,12 @@
 #include "school/tables/core/TableDor_Civilite.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 #include <array>
 
 #include "core/base/Chaines.h"
-#include "school/tables/core/OrigineCreation.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/OrigineCreation.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 
 namespace qv {
 

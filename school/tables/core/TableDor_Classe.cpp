@@ -1,10 +1,10 @@
 #include "school/tables/core/TableDor_Classe.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 
-#include "school/tables/core/ParametresDor_Annee.h"
-#include "school/tables/core/ParametresDor_Notation.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Notation.h"
 #include "school/tables/core/TableDor_Calendrier.h"
 #include "school/tables/core/TableDor_ContraintesClasse.h"
 #include "school/tables/core/TableDor_DivisionGEP.h"
@@ -15,8 +15,8 @@
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "tables/TableDor.h"
-#include "school/tables/core/Type_GenreNotation.h"
-#include "school/tables/core/XiNumeroPropre.h"
+#include "school/tables/parameters/Type_GenreNotation.h"
+#include "school/tables/parameters/XiNumeroPropre.h"
 
 namespace qv {
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "core/base/Types.h"
-#include "school/tables/core/Type_JoursSemaine.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/Type_JoursSemaine.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "tables/Xi.h"
 
 namespace qv {

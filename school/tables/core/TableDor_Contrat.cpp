@@ -1,6 +1,6 @@
 #include "school/tables/core/TableDor_Contrat.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/DefautsEtablissementVlt.h"
 
 namespace qv {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "school/tables/core/TableDor_Contrat.schema.h"
-#include "school/tables/core/XiNumeroPropre.h"
+#include "school/tables/parameters/XiNumeroPropre.h"
 
 namespace qv {
 

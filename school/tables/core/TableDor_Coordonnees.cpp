@@ -1,8 +1,8 @@
 #include "school/tables/core/TableDor_Coordonnees.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 
-#include "school/tables/core/ParametresDor_Contact.h"
+#include "school/tables/parameters/ParametresDor_Contact.h"
 #include "school/tables/core/TableDor_Departement.h"
 #include "school/tables/core/TableDor_Pays.h"
 #include "school/tables/core/TableDor_Ville.h"

@@ -1,8 +1,8 @@
 #include "school/tables/core/TableDor_Cours.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 
-#include "school/tables/core/OutilsTablesVlt.h"
+#include "school/tables/parameters/OutilsTablesVlt.h"
 #include "school/tables/core/TableDor_Alternance.h"
 #include "school/tables/core/TableDor_Calendrier.h"
 #include "school/tables/core/TableDor_LibelleCours.h"
@@ -10,7 +10,7 @@
 #include "school/tables/core/TableDor_Modalite.h"
 #include "school/tables/core/TableDor_Ponderation.h"
 #include "school/tables/core/TableDor_Site.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "school/tables/core/TableDor_DocumentJoint.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/tables/core/TableDor_Professeur.h"
 

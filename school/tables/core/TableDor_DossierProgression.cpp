@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Progression.h"
 
 namespace qv {

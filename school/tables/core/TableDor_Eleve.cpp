@@ -1,6 +1,6 @@
 #include "school/tables/core/TableDor_Eleve.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "common/TableCP_DozeZod.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Civilite.h"
@@ -20,7 +20,7 @@
 
 #include "core/base/DateHeure.h"
 #include "school/tables/core/DefautsEtablissementVlt.h"
-#include "school/tables/core/OutilsTablesVlt.h"
+#include "school/tables/parameters/OutilsTablesVlt.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_DivisionGEP.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"

@@ -1,6 +1,6 @@
 #include "school/tables/core/TableDor_EleveGEP.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_CoordonneesMemoire.h"
 #include "school/tables/core/TableDor_DivisionGEP.h"
 #include "school/tables/core/TableDor_Etablissement.h"
@@ -15,7 +15,7 @@
 #include "school/tables/core/TableDor_Ville.h"
 
 #include "school/tables/core/DefautsEtablissementVlt.h"
-#include "school/tables/core/OutilsTablesVlt.h"
+#include "school/tables/parameters/OutilsTablesVlt.h"
 
 namespace qv {
 

@@ -1,12 +1,12 @@
 // The school exams: the series of the national diploma as built-in exams (their labels from
-// school/tables/core/UtilitaireDor_DefinitionBrevet.h), and the users' own. The record,
+// school/tables/parameters/UtilitaireDor_DefinitionBrevet.h), and the users' own. The record,
 // TXiExamenScolaire_Base and its indexes come from TableDor_ExamenScolaire.schema.
 #pragma once
 
 #include "core/base/EnsembleCardinal.h"
 #include "core/base/Types.h"
 #include "school/tables/core/TableDor_ExamenScolaire.schema.h"
-#include "school/tables/core/UtilitaireDor_DefinitionBrevet.h"
+#include "school/tables/parameters/UtilitaireDor_DefinitionBrevet.h"
 
 namespace qv {
 

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "core/base/Types.h"
-#include "school/tables/core/OriginesPredefinies.h"
+#include "school/tables/parameters/OriginesPredefinies.h"
 #include "school/tables/core/TableDor_FonctionPersonnel.schema.h"
-#include "school/tables/core/XiNumeroPropre.h"
+#include "school/tables/parameters/XiNumeroPropre.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "school/tables/core/TableDor_GenreEtablissement.schema.h"
-#include "school/tables/core/XiNumeroPropre.h"
+#include "school/tables/parameters/XiNumeroPropre.h"
 
 namespace qv {
 

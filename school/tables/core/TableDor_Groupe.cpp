@@ -1,16 +1,16 @@
 #include "school/tables/core/TableDor_Groupe.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
-#include "school/tables/core/ParametresDor_Notation.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
+#include "school/tables/parameters/ParametresDor_Notation.h"
 #include "school/tables/core/TableDor_Contrat.h"
 #include "school/tables/core/TableDor_GroupeGEP.h"
 #include "school/tables/core/TableDor_Niveau.h"
 
 #include "core/base/Collation.h"
 #include "school/tables/core/DefautsEtablissementVlt.h"
-#include "school/tables/core/OrigineCreation.h"
-#include "school/tables/core/OutilsTablesVlt.h"
-#include "school/tables/core/Type_GenreNotation.h"
+#include "school/tables/parameters/OrigineCreation.h"
+#include "school/tables/parameters/OutilsTablesVlt.h"
+#include "school/tables/parameters/Type_GenreNotation.h"
 
 namespace qv {
 

@@ -1,11 +1,11 @@
 #include "school/tables/core/TableDor_GroupeGEP.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Contrat.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 
 #include "school/tables/core/DefautsEtablissementVlt.h"
-#include "school/tables/core/OutilsTablesVlt.h"
+#include "school/tables/parameters/OutilsTablesVlt.h"
 
 namespace qv {
 

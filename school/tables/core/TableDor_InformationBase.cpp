@@ -1,12 +1,12 @@
 #include "school/tables/core/TableDor_InformationBase.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 #include <algorithm>
 
 #include "core/base/DateHeure.h"
-#include "school/tables/core/I_InformationApplicationVT.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/I_InformationApplicationVT.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 
 namespace qv {
 

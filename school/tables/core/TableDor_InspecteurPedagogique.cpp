@@ -1,6 +1,6 @@
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 
 #include "school/tables/core/TableDor_Authentifiant.h"

@@ -1,11 +1,11 @@
 #include "school/tables/core/TableDor_MEF.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Niveau.h"
 
 #include "school/tables/core/ClassesBaseXiVlt.h"
-#include "school/tables/core/OutilsTablesVlt.h"
-#include "school/tables/core/ParametresDor_Previsionnel.h"
+#include "school/tables/parameters/OutilsTablesVlt.h"
+#include "school/tables/parameters/ParametresDor_Previsionnel.h"
 #include "school/tables/core/TableDor_MEFGEP.h"
 
 namespace qv {

@@ -1,9 +1,9 @@
 #include "school/tables/core/TableDor_MEFGEP.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_MEFStat4GEP.h"
 
-#include "school/tables/core/OutilsTablesVlt.h"
+#include "school/tables/parameters/OutilsTablesVlt.h"
 
 namespace qv {
 

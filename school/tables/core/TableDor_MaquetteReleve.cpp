@@ -1,13 +1,13 @@
 #include "school/tables/core/TableDor_MaquetteReleve.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Entete.h"
 
 #include "core/base/Chaines.h"
 #include "core/base/Collation.h"
 #include "core/base/ResourceString.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
-#include "school/tables/core/XiNumeroPropre.h"
+#include "school/tables/parameters/XiNumeroPropre.h"
 
 namespace qv {
 

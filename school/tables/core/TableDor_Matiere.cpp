@@ -1,10 +1,10 @@
 #include "school/tables/core/TableDor_Matiere.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Discipline.h"
 
 #include "school/tables/core/ClassesBaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Previsionnel.h"
+#include "school/tables/parameters/ParametresDor_Previsionnel.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 
 namespace qv {

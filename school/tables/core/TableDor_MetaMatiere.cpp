@@ -1,8 +1,8 @@
 #include "school/tables/core/TableDor_MetaMatiere.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 
-#include "school/tables/core/OutilsTablesVlt.h"
+#include "school/tables/parameters/OutilsTablesVlt.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
 
 namespace qv {

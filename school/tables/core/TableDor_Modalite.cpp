@@ -1,6 +1,6 @@
 #include "school/tables/core/TableDor_Modalite.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_ModaliteGEP.h"
 
 namespace qv {

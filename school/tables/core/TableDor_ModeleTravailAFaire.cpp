@@ -1,7 +1,7 @@
 #include "school/tables/core/TableDor_ModeleTravailAFaire.h"
 
 #include "core/base/Collation.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {

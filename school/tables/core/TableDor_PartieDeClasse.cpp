@@ -1,6 +1,6 @@
 #include "school/tables/core/TableDor_PartieDeClasse.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_DivisionGEP.h"
 #include "school/tables/core/TableDor_Matiere.h"
@@ -8,9 +8,9 @@
 #include <algorithm>
 
 #include "school/tables/core/ClassesBaseXiVlt.h"
-#include "school/tables/core/OutilsTablesVlt.h"
+#include "school/tables/parameters/OutilsTablesVlt.h"
 #include "school/tables/core/TableDor_Partition.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 
 namespace qv {
 

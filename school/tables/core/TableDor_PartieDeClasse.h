@@ -8,7 +8,7 @@
 
 #include "core/base/Types.h"
 #include "school/tables/core/TableDor_PartieDeClasse.schema.h"
-#include "school/tables/core/XiNumeroPropre.h"
+#include "school/tables/parameters/XiNumeroPropre.h"
 
 namespace qv {
 

@@ -1,11 +1,11 @@
 #include "school/tables/core/TableDor_Partition.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 
 #include "school/tables/core/DefautsEtablissementVlt.h"
-#include "school/tables/core/OutilsTablesVlt.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/OutilsTablesVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 
 namespace qv {
 

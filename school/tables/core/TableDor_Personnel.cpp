@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/base/Chaines.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "common/TableCP_DozeZod.h"
 #include "school/tables/core/TableDor_CopieUtilisateur.h"

@@ -6,7 +6,7 @@
 
 #include "core/base/Types.h"
 #include "core/systeme/Type_LoginCrypte.h"
-#include "school/tables/core/OriginesPredefinies.h"
+#include "school/tables/parameters/OriginesPredefinies.h"
 #include "school/tables/core/TableDor_Personnel.schema.h"
 
 namespace qv {

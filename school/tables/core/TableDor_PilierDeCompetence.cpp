@@ -1,9 +1,9 @@
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 #include "core/base/Chaines.h"
-#include "school/tables/core/OutilsTablesVlt.h"
+#include "school/tables/parameters/OutilsTablesVlt.h"
 
 namespace qv {
 

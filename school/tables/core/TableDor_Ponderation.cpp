@@ -1,6 +1,6 @@
 #include "school/tables/core/TableDor_Ponderation.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 #include <bit>
 

@@ -6,7 +6,7 @@
 
 #include "school/tables/core/TableDor_Ponderation.schema.h"
 #include "core/objets/Duree.h"
-#include "school/tables/core/XiNumeroPropre.h"
+#include "school/tables/parameters/XiNumeroPropre.h"
 
 namespace qv {
 

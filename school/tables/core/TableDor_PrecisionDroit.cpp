@@ -1,6 +1,6 @@
 #include "school/tables/core/TableDor_PrecisionDroit.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_CopieGroupeUtilisateur.h"
 #include "school/tables/core/TableDor_CopieUtilisateur.h"

@@ -1,11 +1,11 @@
 #include "school/tables/core/TableDor_Professeur.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 
 #include "core/base/Chaines.h"
-#include "school/tables/core/ParametresDor_Ressources.h"
+#include "school/tables/parameters/ParametresDor_Ressources.h"
 #include "common/TableCP_DozeZod.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Civilite.h"
@@ -22,7 +22,7 @@
 #include "school/tables/core/TableDor_Statut.h"
 #include "school/tables/core/TableDor_Ville.h"
 #include "tables/TableDor.h"
-#include "school/tables/core/Type_Support.h"
+#include "school/tables/parameters/Type_Support.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_ContenuDeCours.h"
 #include "school/tables/core/TableDor_DocumentJoint.h"
 #include "school/tables/core/TableDor_TravailAFaire.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_DossierProgression.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "school/tables/core/TableDor_RelationDossierProgressionElement.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_TravailAFaire.h"
 #include "school/tables/core/TableDor_DossierProgression.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"

@@ -8,8 +8,8 @@
 #include "core/base/EnsembleCardinal.h"
 #include "core/base/Types.h"
 #include "school/tables/core/TableDor_RelationGroupeComposante.schema.h"
-#include "school/tables/core/Type_EnsembleGenreRessource.h"
-#include "school/tables/core/Type_GenreRessource.h"
+#include "school/tables/parameters/Type_EnsembleGenreRessource.h"
+#include "school/tables/parameters/Type_GenreRessource.h"
 
 namespace qv {
 

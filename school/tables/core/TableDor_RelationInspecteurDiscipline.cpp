@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "school/tables/core/FabriqueTablesVlt.h"
-#include "school/tables/core/OutilsTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
+#include "school/tables/parameters/OutilsTablesVlt.h"
 #include "school/tables/core/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 

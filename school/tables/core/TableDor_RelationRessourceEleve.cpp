@@ -1,14 +1,14 @@
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_PartieDeClasse.h"
 
 #include "school/tables/core/ClassesBaseXiVlt.h"
-#include "school/tables/core/Type_EnsembleGenreRessource.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/Type_EnsembleGenreRessource.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 
 namespace qv {
 

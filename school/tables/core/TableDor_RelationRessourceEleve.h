@@ -8,7 +8,7 @@
 #include "core/base/EnsembleCardinal.h"
 #include "core/base/Types.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.schema.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 
 namespace qv {
 

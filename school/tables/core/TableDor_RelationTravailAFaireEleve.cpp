@@ -1,6 +1,6 @@
 #include "school/tables/core/TableDor_RelationTravailAFaireEleve.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_TravailAFaire.h"
 

@@ -1,6 +1,6 @@
 #include "school/tables/core/TableDor_Ville.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 #include "school/tables/core/TableDor_Departement.h"
 #include "tables/TableDor.h"

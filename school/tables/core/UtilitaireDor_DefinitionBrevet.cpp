@@ -1,4 +1,4 @@
-#include "school/tables/core/UtilitaireDor_DefinitionBrevet.h"
+#include "school/tables/parameters/UtilitaireDor_DefinitionBrevet.h"
 
 #include <iterator>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "school/tables/core/UtilitaireFormatage.h"
+#include "school/tables/parameters/UtilitaireFormatage.h"
 
 #include "core/base/Chaines.h"
 #include "core/base/Collation.h"

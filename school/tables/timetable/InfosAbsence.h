@@ -11,8 +11,8 @@
 
 #include "core/base/Types.h"
 #include "core/objets/Domaine.h"
-#include "school/tables/core/ParametresDor_Grille.h"
-#include "school/tables/core/Type_EnsembleGenreRessource.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
+#include "school/tables/parameters/Type_EnsembleGenreRessource.h"
 #include "school/tables/timetable/Requetes_AbsenceRessource.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/base/Types.h"
 #include "core/objets/Domaine.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "school/tables/timetable/Requetes_Substituts.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
 #include "tables/BaseXi.h"

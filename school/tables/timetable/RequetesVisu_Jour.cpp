@@ -1,7 +1,7 @@
 #include "school/tables/timetable/RequetesVisu_Jour.h"
 
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 
 namespace qv {
 

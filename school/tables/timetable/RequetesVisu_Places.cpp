@@ -1,8 +1,8 @@
 #include "school/tables/timetable/RequetesVisu_Places.h"
 
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Grille.h"
-#include "school/tables/core/ParametresDor_Libelle.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Libelle.h"
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/timetable/RequetesVisu_Jour.h"
 

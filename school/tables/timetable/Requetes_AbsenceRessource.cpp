@@ -5,8 +5,8 @@
 #include <tuple>
 
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Annee.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/timetable/Requetes_Ressource.h"
 #include "school/tables/timetable/TableDor_AbsenceRessource.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Annee.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_PartieDeClasse.h"
 #include "school/tables/timetable/Requetes_Ressource.h"

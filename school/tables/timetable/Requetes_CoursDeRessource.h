@@ -8,7 +8,7 @@
 #include "core/base/Types.h"
 #include "core/objets/Domaine.h"
 #include "core/objets/Duree.h"
-#include "school/tables/core/Type_EnsembleGenreRessource.h"
+#include "school/tables/parameters/Type_EnsembleGenreRessource.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/timetable/Type_RessourcesParGenre.h"

@@ -1,7 +1,7 @@
 #include "school/tables/timetable/Requetes_Disponibilite.h"
 
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_PartieDeClasse.h"

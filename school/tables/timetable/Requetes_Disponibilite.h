@@ -4,8 +4,8 @@
 #pragma once
 
 #include "core/base/Types.h"
-#include "school/tables/core/Type_GenreRessource.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/Type_GenreRessource.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "tables/BaseXi.h"
 
 namespace qv {

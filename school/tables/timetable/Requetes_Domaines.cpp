@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Annee.h"
-#include "school/tables/core/ParametresDor_Configuration.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Configuration.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_Calendrier.h"
 #include "school/tables/core/TableDor_JourFerie.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"

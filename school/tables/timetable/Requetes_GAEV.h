@@ -5,7 +5,7 @@
 
 #include "core/base/EnsembleCardinal.h"
 #include "core/base/Types.h"
-#include "school/tables/core/Type_GenreRessource.h"
+#include "school/tables/parameters/Type_GenreRessource.h"
 #include "tables/BaseXi.h"
 
 namespace qv {

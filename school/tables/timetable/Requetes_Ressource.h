@@ -4,8 +4,8 @@
 #pragma once
 
 #include "core/base/Types.h"
-#include "school/tables/core/Type_EnsembleGenreRessource.h"
-#include "school/tables/core/Type_GenreRessource.h"
+#include "school/tables/parameters/Type_EnsembleGenreRessource.h"
+#include "school/tables/parameters/Type_GenreRessource.h"
 #include "tables/BaseXi.h"
 
 namespace qv {

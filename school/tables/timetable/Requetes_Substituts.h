@@ -5,7 +5,7 @@
 
 #include "core/base/Types.h"
 #include "core/objets/Domaine.h"
-#include "school/tables/core/I_RequetesIndisponibiliteCours.h"
+#include "school/tables/parameters/I_RequetesIndisponibiliteCours.h"
 #include "tables/BaseXi.h"
 
 namespace qv {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "school/tables/core/FabriqueTablesVlt.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"
 
 namespace qv {

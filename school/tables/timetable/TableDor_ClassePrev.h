@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/base/Types.h"
-#include "school/tables/core/XiNumeroPropre.h"
+#include "school/tables/parameters/XiNumeroPropre.h"
 #include "school/tables/timetable/TableDor_ClassePrev.schema.h"
 
 namespace qv {

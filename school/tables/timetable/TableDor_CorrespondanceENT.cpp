@@ -1,6 +1,6 @@
 #include "school/tables/timetable/TableDor_CorrespondanceENT.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 namespace qv {
 

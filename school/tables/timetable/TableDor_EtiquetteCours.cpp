@@ -1,6 +1,6 @@
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 #include "school/tables/timetable/Type_RessourcesParGenre.h"
 #include "tables/XiObj.h"

@@ -1,7 +1,7 @@
 #include "school/tables/timetable/TableDor_MatiereGEP.h"
 
 #include "school/tables/core/DefautsEtablissementVlt.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 
 namespace qv {

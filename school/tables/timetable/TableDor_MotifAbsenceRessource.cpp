@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "core/base/Exception.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/timetable/Type_RessourcesParGenre.h"
 #include "tables/TableDor.h"
 

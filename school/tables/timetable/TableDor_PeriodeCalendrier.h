@@ -6,7 +6,7 @@
 
 #include "core/base/Types.h"
 #include "core/objets/Domaine.h"
-#include "school/tables/core/XiNumeroPropre.h"
+#include "school/tables/parameters/XiNumeroPropre.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.schema.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "school/tables/timetable/TableDor_PrefsOptim.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Professeur.h"
 

@@ -1,7 +1,7 @@
 #include "school/tables/timetable/TableDor_Publication.h"
 
 #include "school/tables/contacts/TableDor_Responsable.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Calendrier.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"

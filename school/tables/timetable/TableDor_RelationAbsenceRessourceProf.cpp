@@ -1,6 +1,6 @@
 #include "school/tables/timetable/TableDor_RelationAbsenceRessourceProf.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/timetable/TableDor_AbsenceRessource.h"
 
 namespace qv {

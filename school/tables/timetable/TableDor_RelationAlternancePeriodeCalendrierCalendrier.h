@@ -7,7 +7,7 @@
 
 #include "core/base/Types.h"
 #include "core/objets/Domaine.h"
-#include "school/tables/core/XiNumeroPropre.h"
+#include "school/tables/parameters/XiNumeroPropre.h"
 #include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.schema.h"
 
 namespace qv {

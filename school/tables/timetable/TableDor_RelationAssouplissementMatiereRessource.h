@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/base/Types.h"
-#include "school/tables/core/XiNumeroPropre.h"
+#include "school/tables/parameters/XiNumeroPropre.h"
 #include "school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.schema.h"
 
 namespace qv {

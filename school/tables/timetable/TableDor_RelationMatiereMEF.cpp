@@ -1,8 +1,8 @@
 #include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
 
 #include "school/tables/timetable/ChampsArticles.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
-#include "school/tables/core/ParametresDor_Previsionnel.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
+#include "school/tables/parameters/ParametresDor_Previsionnel.h"
 #include "school/tables/core/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_MEF.h"
 #include "school/tables/core/TableDor_Matiere.h"

@@ -1,6 +1,6 @@
 #include "school/tables/timetable/TableDor_RelationMatiereMEFGEP.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/timetable/TableDor_MatiereGEP.h"
 #include "school/tables/core/TableDor_MEFGEP.h"
 

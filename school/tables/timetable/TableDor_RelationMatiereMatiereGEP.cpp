@@ -1,6 +1,6 @@
 #include "school/tables/timetable/TableDor_RelationMatiereMatiereGEP.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/timetable/TableDor_MatiereGEP.h"
 

@@ -1,6 +1,6 @@
 #include "school/tables/timetable/TableDor_RelationPartiesDeClasse.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_PartieDeClasse.h"
 
 namespace qv {

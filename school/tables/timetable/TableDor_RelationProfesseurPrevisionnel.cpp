@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "school/tables/timetable/TableDor_RelationRelationsMatiereMEF.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
 
 namespace qv {

@@ -4,7 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "school/tables/timetable/TableDor_SaisiePrecision.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Alternance.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Partition.h"

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/base/Types.h"
-#include "school/tables/core/XiNumeroPropre.h"
+#include "school/tables/parameters/XiNumeroPropre.h"
 #include "school/tables/timetable/TableDor_Salle.schema.h"
 
 namespace qv {

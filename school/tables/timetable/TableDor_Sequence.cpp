@@ -1,6 +1,6 @@
 #include "school/tables/timetable/TableDor_Sequence.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "school/tables/timetable/TableDor_ServiceGEP.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_DisciplineGEP.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_GroupeGEP.h"

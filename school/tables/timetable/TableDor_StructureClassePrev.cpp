@@ -1,6 +1,6 @@
 #include "school/tables/timetable/TableDor_StructureClassePrev.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Discipline.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 // The rules of the forecast structures' tables and of their links.
 #include "school/tables/timetable/ChampsArticles.h"
-#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Niveau.h"

@@ -9,7 +9,7 @@
 #include "core/base/Types.h"
 #include "core/objets/Domaine.h"
 #include "core/objets/Enregistrement.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 
 namespace qv {
 

@@ -9,7 +9,7 @@
 
 #include "core/base/EnsembleCardinal.h"
 #include "core/objets/Domaine.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "school/tables/timetable/VecteurSemaineCardinal.h"
 
 namespace qv {

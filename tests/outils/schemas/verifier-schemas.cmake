@@ -66,7 +66,7 @@ foreach(PASSAGE 1 2)
 endforeach()
 memes_octets(ServiceEssaiDeclare.interface.h ServiceEssaiDeclare.service.h ServiceEssaiDeclare.service.cpp)
 # A parameter class's declaration, written twice.
-set(DECLARATION ${RACINE}/school/tables/core/ParametresDor_Contact.parametres)
+set(DECLARATION ${RACINE}/school/tables/parameters/ParametresDor_Contact.parametres)
 foreach(PASSAGE 1 2)
   execute_process(COMMAND ${GENERATEUR} ${DECLARATION} ParametresDor_Contact.parametres --parametres ${SORTIE}/${PASSAGE}
                           x/ParametresDor_Contact RESULT_VARIABLE CODE ERROR_VARIABLE MESSAGE)

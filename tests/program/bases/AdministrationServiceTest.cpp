@@ -9,7 +9,7 @@
 #include "app/CmdLine.h"
 #include "program/ParametresServeur.h"
 #include "app/ServiceNTQuorvale.h"
-#include "school/tables/core/ParametresDor_TachesAuto.h"
+#include "school/tables/parameters/ParametresDor_TachesAuto.h"
 
 namespace qv {
 namespace test {

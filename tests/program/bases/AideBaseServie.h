@@ -26,7 +26,7 @@
 #include "users/TableUTI_GroupeUtilisateurs.h"
 #include "users/TableUTI_ProfilServeur.h"
 #include "users/TableUTI_Utilisateur.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 
 namespace qv {
 namespace test {

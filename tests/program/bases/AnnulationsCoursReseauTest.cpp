@@ -16,7 +16,7 @@
 #include "school/helpers/VltCours.h"
 #include "school/services/timetable/ServicesAnnulationCours.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"

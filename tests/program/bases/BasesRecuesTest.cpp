@@ -14,8 +14,8 @@
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
 #include "net/Trame.h"
-#include "school/tables/core/ParametresDor_Contact.h"
-#include "school/tables/core/ParametresDor_TachesAuto.h"
+#include "school/tables/parameters/ParametresDor_Contact.h"
+#include "school/tables/parameters/ParametresDor_TachesAuto.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 
 namespace qv {

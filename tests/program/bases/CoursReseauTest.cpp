@@ -15,7 +15,7 @@
 #include "school/services/teaching/ServiceCours.h"
 #include "school/services/teaching/ServicesCoursVlt.h"
 #include "store/ListeNetBases.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"

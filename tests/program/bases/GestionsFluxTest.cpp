@@ -22,7 +22,7 @@
 #include "program/GestionFluxBasesAnnexes.h"
 #include "program/GestionFluxParametresUtilisateur.h"
 #include "program/GestionProductionFluxNetBase.h"
-#include "school/tables/core/ParametresDor_TachesAuto.h"
+#include "school/tables/parameters/ParametresDor_TachesAuto.h"
 
 namespace qv {
 namespace test {

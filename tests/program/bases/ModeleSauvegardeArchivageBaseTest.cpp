@@ -5,7 +5,7 @@
 #include "admin/ModeleSauvegardeArchivage.h"
 #include "core/systeme/QVPath.h"
 #include "program/AdminPublication.h"
-#include "school/tables/core/ParametresDor_TachesAuto.h"
+#include "school/tables/parameters/ParametresDor_TachesAuto.h"
 
 namespace qv {
 namespace test {

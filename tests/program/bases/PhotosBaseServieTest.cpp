@@ -12,7 +12,7 @@
 #include "school/services/core/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/stored/people/OperationsBaseCourante.h"
-#include "school/tables/core/I_LocalisationPersistancePhoto.h"
+#include "school/tables/parameters/I_LocalisationPersistancePhoto.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "services/ServiceDeListe.h"

@@ -27,7 +27,7 @@
 #include "program/GestionProductionFluxNetBase.h"
 #include "program/InfosAnneeScolaireDor.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "server/Service_BasesAnneesPrecedentes.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
 #include "tests/support/admin/RepertoiresEssai.h"

@@ -23,8 +23,8 @@
 #include "school/tables/core/TableDor_Departement.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Etablissement.h"
-#include "school/tables/core/ParametresDor_Propriete.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Propriete.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 
 namespace qv {
 namespace test {

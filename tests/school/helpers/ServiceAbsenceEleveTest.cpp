@@ -11,7 +11,7 @@
 #include "school/tables/assessment/TableDor_Dossier.h"
 #include "school/tables/assessment/TableDor_ElementDossier.h"
 #include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
-#include "school/tables/core/ParametresDor_Configuration.h"
+#include "school/tables/parameters/ParametresDor_Configuration.h"
 #include "school/tables/core/TableDor_RegimeEleve.h"
 #include "tests/school/helpers/AideAbsencesEleves.h"
 

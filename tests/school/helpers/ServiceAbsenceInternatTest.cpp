@@ -7,7 +7,7 @@
 #include "school/services/followup/ServiceAbsenceInternat.h"
 #include "school/tables/assessment/TableDor_AbsenceInternat.h"
 #include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_JourFerie.h"
 #include "tests/support/school/services/people/AideServicesEleves.h"
 

@@ -28,7 +28,7 @@
 #include "school/tables/assessment/TableDor_ReportPunition.h"
 #include "school/tables/assessment/TableDor_SuiviStage.h"
 #include "school/tables/contacts/TableDor_SMSType.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Matiere.h"

@@ -24,7 +24,7 @@
 #include "school/tables/contacts/TableDor_TypeDeStage.h"
 #include "tests/support/school/stored/core/AideLectureEleve.h"
 #include "tests/support/school/stored/people/ServicesConversionEssai.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Departement.h"

@@ -27,7 +27,7 @@
 #include "school/tables/assessment/TableDor_SuiviStage.h"
 #include "school/services/followup/ServicesStages.h"
 #include "school/tables/assessment/TableDor_ControleDemiPension.h"
-#include "school/tables/core/ParametresDor_Configuration.h"
+#include "school/tables/parameters/ParametresDor_Configuration.h"
 #include "school/tables/core/TableDor_RegimeEleve.h"
 #include "school/tables/core/TableDor_EleveGEP.h"
 #include "school/tables/core/TableDor_Matiere.h"

@@ -18,7 +18,7 @@
 #include "school/tables/contacts/TableDor_Stage.h"
 #include "school/tables/contacts/TableDor_SujetDeStage.h"
 #include "school/tables/contacts/TableDor_TypeDeStage.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"

@@ -23,8 +23,8 @@
 #include "school/tables/assessment/TableDor_MotifAbsenceEleve.h"
 #include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
 #include "school/tables/contacts/TableDor_LettreType.h"
-#include "school/tables/core/ParametresDor_Grille.h"
-#include "school/tables/core/ParametresDor_Libelle.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Libelle.h"
 #include "school/tables/core/Requetes_Places.h"
 
 namespace qv {

@@ -13,8 +13,8 @@
 #include "school/services/teaching/ServicesCoursVlt.h"
 #include "school/tables/assessment/TableDor_AbsenceFormatGEP.h"
 #include "school/tables/assessment/TableDor_SequenceAbsence.h"
-#include "school/tables/core/ParametresDor_Grille.h"
-#include "school/tables/core/ParametresDor_Libelle.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Libelle.h"
 #include "school/tables/core/TableDor_Cours.h"
 
 namespace qv {

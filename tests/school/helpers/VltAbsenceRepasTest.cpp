@@ -7,7 +7,7 @@
 #include "school/helpers/VltAbsenceRepas.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {

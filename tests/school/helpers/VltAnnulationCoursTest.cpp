@@ -6,7 +6,7 @@
 #include "tests/support/core/objets/AideDomaines.h"
 #include "tests/support/school/services/timetable/ServiceAnnulationCoursRefusant.h"
 #include "school/helpers/VltAnnulationCours.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
 

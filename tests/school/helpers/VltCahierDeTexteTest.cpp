@@ -11,7 +11,7 @@
 #include "tests/school/helpers/ServiceCahierDeTexteEnregistreur.h"
 #include "school/services/timetable/ServicesCahierDeTexte.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"
 #include "school/tables/core/TableDor_VisaCahierDeTexte.h"

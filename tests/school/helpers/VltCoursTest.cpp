@@ -13,7 +13,7 @@
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
 #include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/assessment/TableDor_Dispense.h"
 #include "school/tables/core/TableDor_Classe.h"

@@ -9,8 +9,8 @@
 #include "tests/support/core/config/JournauxEssai.h"
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltGrilleHoraire.h"
-#include "school/tables/core/ParametresDor_Grille.h"
-#include "school/tables/core/ParametresDor_Libelle.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Libelle.h"
 
 namespace qv {
 namespace {

@@ -10,8 +10,8 @@
 #include "tests/support/core/config/JournauxEssai.h"
 #include "school/helpers/VltPassageInfirmerie.h"
 #include "school/tables/assessment/TableDor_PassageInfirmerie.h"
-#include "school/tables/core/ParametresDor_Grille.h"
-#include "school/tables/core/ParametresDor_Libelle.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Libelle.h"
 
 namespace qv {
 namespace test {

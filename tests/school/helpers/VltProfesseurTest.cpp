@@ -6,7 +6,7 @@
 #include "tests/support/core/config/JournauxEssai.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/helpers/VltProfesseur.h"
-#include "school/tables/core/ParametresDor_Propriete.h"
+#include "school/tables/parameters/ParametresDor_Propriete.h"
 #include "users/VltDroitFonctionnel.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Discipline.h"

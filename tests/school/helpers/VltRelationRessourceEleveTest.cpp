@@ -17,7 +17,7 @@
 #include "school/tables/core/Requetes_EleveVlt.h"
 #include "school/tables/core/TableDor_RegimeEleve.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"

@@ -17,7 +17,7 @@
 #include "users/ServicesUTI.h"
 #include "users/TableUTI_GroupeUtilisateurs.h"
 #include "users/TableUTI_Utilisateur.h"
-#include "school/tables/core/Type_GenreNotation.h"
+#include "school/tables/parameters/Type_GenreNotation.h"
 
 namespace qv {
 namespace {

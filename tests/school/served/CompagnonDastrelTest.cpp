@@ -13,7 +13,7 @@
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/stored/people/NetParametresBaseDor.h"
 #include "school/stored/people/NetParametresDastrel.h"
-#include "school/tables/core/ParametresDor_Dastrel.h"
+#include "school/tables/parameters/ParametresDor_Dastrel.h"
 #include "school/tables/core/TableDor_Pays.h"
 #include "store/NetXiDor.h"
 

@@ -19,7 +19,7 @@
 #include "school/tables/core/TableDor_ContraintesProfesseur.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 #include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 
 namespace qv {
 namespace {

@@ -21,7 +21,7 @@
 #include "store/ExceptionsNet.h"
 #include "store/ListeNetBases.h"
 #include "users/GestionUtilisateurConnecte.h"
-#include "school/tables/core/ParametresDor_Contact.h"
+#include "school/tables/parameters/ParametresDor_Contact.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"

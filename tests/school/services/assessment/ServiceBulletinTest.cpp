@@ -17,7 +17,7 @@
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Configuration.h"
+#include "school/tables/parameters/ParametresDor_Configuration.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Entete.h"
 #include "store/ResultatsNetXi.h"

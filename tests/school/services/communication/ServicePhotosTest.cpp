@@ -10,7 +10,7 @@
 #include "core/systeme/ImagesPhoto.h"
 #include "school/services/communication/ServicePhotos.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/I_LocalisationPersistancePhoto.h"
+#include "school/tables/parameters/I_LocalisationPersistancePhoto.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"

@@ -22,7 +22,7 @@
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_Statut.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 
 namespace qv {
 namespace {

@@ -12,7 +12,7 @@
 #include "services/ExceptionsServices.h"
 #include "services/ServiceGestionProxies.h"
 #include "tests/support/core/serial/AideSerialisation.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Coordonnees.h"

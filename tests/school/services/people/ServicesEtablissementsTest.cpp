@@ -15,7 +15,7 @@
 #include "school/tables/assessment/TableDor_OrientationEleve.h"
 #include "school/tables/contacts/TableDor_LV1.h"
 #include "school/tables/contacts/TableDor_RelationOrientationEtablissement.h"
-#include "school/tables/core/ParametresDor_Contact.h"
+#include "school/tables/parameters/ParametresDor_Contact.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Entete.h"

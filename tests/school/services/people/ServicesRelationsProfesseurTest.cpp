@@ -11,7 +11,7 @@
 #include "school/services/people/ServiceProfesseur.h"
 #include "school/services/people/ServicesRelationsProfesseur.h"
 #include "school/tables/assessment/TableDor_RelationProfMetaMatiere.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"

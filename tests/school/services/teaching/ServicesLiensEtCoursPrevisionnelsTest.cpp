@@ -16,7 +16,7 @@
 #include "school/services/teaching/ServiceRelationServicesPrevisionnels.h"
 #include "school/services/teaching/ServiceServicePrevisionnel.h"
 #include "school/services/people/ServicesListesReference.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/timetable/TableDor_AlignementPrevisionnel.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "school/services/core/I_ServiceDisponibilite.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_Disponibilite.h"

@@ -21,7 +21,7 @@
 #include "school/tables/assessment/TableDor_RelationEleveJeuCoefficient.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_Simulation.h"
-#include "school/tables/core/ParametresDor_Dastrel.h"
+#include "school/tables/parameters/ParametresDor_Dastrel.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"

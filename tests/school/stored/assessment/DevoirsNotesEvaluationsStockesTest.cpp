@@ -14,7 +14,7 @@
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
 #include "school/tables/assessment/TableDor_NoteExamen.h"
 #include "school/tables/assessment/TableDor_Service.h"
-#include "school/tables/core/ParametresDor_Dastrel.h"
+#include "school/tables/parameters/ParametresDor_Dastrel.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"

@@ -19,7 +19,7 @@
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_ExamenScolaire.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
-#include "school/tables/core/UtilitaireDor_DefinitionBrevet.h"
+#include "school/tables/parameters/UtilitaireDor_DefinitionBrevet.h"
 #include "tests/support/school/stored/core/ServicesConversionRefuses.h"
 
 namespace qv {

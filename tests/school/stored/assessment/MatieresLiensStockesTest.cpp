@@ -16,7 +16,7 @@
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/assessment/TableDor_SurMatiere.h"
-#include "school/tables/core/ParametresDor_Dastrel.h"
+#include "school/tables/parameters/ParametresDor_Dastrel.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Niveau.h"

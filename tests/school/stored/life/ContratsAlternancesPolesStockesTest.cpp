@@ -12,7 +12,7 @@
 #include "school/stored/life/NetTableDor_NatureSupport.h"
 #include "school/stored/life/NetTableDor_PoleDisciplinaire.h"
 #include "school/stored/life/NetTableDor_RelationProfPoleDisciplinaire.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Alternance.h"
 #include "school/tables/core/TableDor_Contrat.h"
 #include "school/tables/core/TableDor_NatureSupport.h"

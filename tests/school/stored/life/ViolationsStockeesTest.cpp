@@ -8,7 +8,7 @@
 #include "school/stored/life/NetTableDor_Violation.h"
 #include "school/tables/assessment/TableDor_RelationViolationCours.h"
 #include "school/tables/assessment/TableDor_Violation.h"
-#include "school/tables/core/ParametresDor_Calculateur.h"
+#include "school/tables/parameters/ParametresDor_Calculateur.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Matiere.h"

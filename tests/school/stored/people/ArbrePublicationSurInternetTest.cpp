@@ -14,7 +14,7 @@
 #include "school/stored/people/NetTableDor_PublicationSurInternet.h"
 #include "school/stored/people/OperationsTablesProvisoires.h"
 #include "school/tables/contacts/TableDor_PublicationSurInternet.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 
 namespace qv {
 namespace test {

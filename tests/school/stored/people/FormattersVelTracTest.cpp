@@ -12,7 +12,7 @@
 #include "store/NetXiDor.h"
 #include "tables/Xi.h"
 #include "tests/support/core/serial/AideSerialisation.h"
-#include "school/tables/core/Type_Support.h"
+#include "school/tables/parameters/Type_Support.h"
 
 namespace qv {
 namespace test {

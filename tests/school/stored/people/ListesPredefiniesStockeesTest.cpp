@@ -10,7 +10,7 @@
 #include "school/stored/people/NetTableDor_FonctionProf.h"
 #include "school/stored/people/NetTableDor_GenreEtablissement.h"
 #include "school/stored/people/NetTableDor_Grade.h"
-#include "school/tables/core/OrigineCreation.h"
+#include "school/tables/parameters/OrigineCreation.h"
 #include "school/tables/core/TableDor_Filiere.h"
 #include "school/tables/core/TableDor_FonctionPersonnel.h"
 #include "school/tables/core/TableDor_FonctionProf.h"

@@ -12,7 +12,7 @@
 #include "core/serial/SerialisationAuto.h"
 #include "tests/support/school/stored/people/ServicesConversionEssai.h"
 #include "tests/support/core/serial/AideSerialisation.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Classe.h"
@@ -24,9 +24,9 @@
 #include "school/tables/core/TableDor_RegimeEleve.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"
 #include "school/tables/core/TableDor_Ville.h"
-#include "school/tables/core/Type_EtatAttestation.h"
-#include "school/tables/core/Type_RepasEleve.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/Type_EtatAttestation.h"
+#include "school/tables/parameters/Type_RepasEleve.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 
 namespace qv {

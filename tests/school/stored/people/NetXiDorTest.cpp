@@ -5,7 +5,7 @@
 #include "school/stored/people/NetXiDorTypesAnciens.h"
 #include "store/NetXiDor.h"
 #include "tables/Xi.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 
 #include "tests/support/core/serial/AideSerialisation.h"
 #include "tests/support/store/AideStore.h"

@@ -1,8 +1,8 @@
 // The absence and exam parameters on a single-file base: one command per change, replayed to
 // the same values; replays out of range raise and store nothing.
 #include "AideCasParametres.h"
-#include "school/tables/core/ParametresDor_AbsenceEleve.h"
-#include "school/tables/core/ParametresDor_Brevet.h"
+#include "school/tables/parameters/ParametresDor_AbsenceEleve.h"
+#include "school/tables/parameters/ParametresDor_Brevet.h"
 
 namespace qv {
 namespace test {

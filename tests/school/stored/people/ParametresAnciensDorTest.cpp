@@ -5,9 +5,9 @@
 #include "tests/support/school/stored/people/AideParametresBaseDor.h"
 #include "tests/support/school/stored/people/ServicesConversionEssai.h"
 #include "school/stored/people/NetParametresAnciensDor.h"
-#include "school/tables/core/ParametresDor_Annee.h"
-#include "school/tables/core/ParametresDor_Grille.h"
-#include "school/tables/core/ParametresDor_TachesAuto.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_TachesAuto.h"
 #include "school/tables/core/TableDor_Departement.h"
 #include "store/ExceptionsNet.h"
 

@@ -3,9 +3,9 @@
 // appending; "DATESANNEESCOLAIRE" is raised when a date really changed, and only then.
 #include "AideParametresStockes.h"
 #include "core/base/DateHeure.h"
-#include "school/tables/core/ParametresDor_Annee.h"
-#include "school/tables/core/UtilitaireDor_VacancesScolaires.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/parameters/UtilitaireDor_VacancesScolaires.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 
 namespace qv {
 namespace test {

@@ -1,7 +1,7 @@
 // The contact parameters on a single-file base: a committed change of the prefix appends one
 // "MP" command, an equal value appends nothing, and reopening replays it without appending.
 #include "tests/support/store/AideStore.h"
-#include "school/tables/core/ParametresDor_Contact.h"
+#include "school/tables/parameters/ParametresDor_Contact.h"
 #include "store/NetBaseMonoFichier.h"
 #include "store/NetDonneeParametresBase.h"
 

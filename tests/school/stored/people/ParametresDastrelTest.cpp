@@ -7,7 +7,7 @@
 #include "tests/support/school/stored/people/AideParametresBaseDor.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/stored/people/NetParametresDastrel.h"
-#include "school/tables/core/ParametresDor_Dastrel.h"
+#include "school/tables/parameters/ParametresDor_Dastrel.h"
 #include "school/tables/core/TableDor_Pays.h"
 #include "store/NetXiDor.h"
 

@@ -2,7 +2,7 @@
 // an equal value appends nothing, and reopening replays them in order to the same values
 // without appending.
 #include "AideCasParametresStockes.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 
 namespace qv {
 namespace test {

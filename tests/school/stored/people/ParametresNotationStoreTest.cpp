@@ -2,8 +2,8 @@
 // per setter (the appraisal sizes: one parameter per changed size), nothing for an equal value,
 // and the same values after reopening, without appending.
 #include "AideCasParametresStockes.h"
-#include "school/tables/core/ParametresDor_Notation.h"
-#include "school/tables/core/Type_GenreNotation.h"
+#include "school/tables/parameters/ParametresDor_Notation.h"
+#include "school/tables/parameters/Type_GenreNotation.h"
 
 namespace qv {
 namespace test {

@@ -5,8 +5,8 @@
 #include <deque>
 
 #include "AideCasParametres.h"
-#include "school/tables/core/ParametresDor_Monoposte.h"
-#include "school/tables/core/ParametresDor_Propriete.h"
+#include "school/tables/parameters/ParametresDor_Monoposte.h"
+#include "school/tables/parameters/ParametresDor_Propriete.h"
 
 namespace qv {
 namespace test {

@@ -4,12 +4,12 @@
 // replayed value outside its enumeration or set raises ERangeError and stores nothing.
 #include "AideCasParametres.h"
 #include "core/serial/ParametreString.h"
-#include "school/tables/core/ParametresDor_Previsionnel.h"
-#include "school/tables/core/ParametresDor_Ressources.h"
+#include "school/tables/parameters/ParametresDor_Previsionnel.h"
+#include "school/tables/parameters/ParametresDor_Ressources.h"
 #include "tables/DictionnaireParametres.h"
-#include "school/tables/core/ParametresDor_Grille.h"
-#include "school/tables/core/Type_NommageGroupeDor.h"
-#include "school/tables/core/Type_OptionsNommageGroupe.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
+#include "school/tables/parameters/Type_NommageGroupeDor.h"
+#include "school/tables/parameters/Type_OptionsNommageGroupe.h"
 
 namespace qv {
 namespace test {

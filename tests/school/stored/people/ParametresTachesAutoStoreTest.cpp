@@ -6,8 +6,8 @@
 #include "AideCasParametres.h"
 #include "core/base/DateHeure.h"
 #include "core/systeme/ObjRegistre.h"
-#include "school/tables/core/ParametresDor_TachesAuto.h"
-#include "school/tables/core/Type_TachesAuto.h"
+#include "school/tables/parameters/ParametresDor_TachesAuto.h"
+#include "school/tables/parameters/Type_TachesAuto.h"
 
 namespace qv {
 namespace test {

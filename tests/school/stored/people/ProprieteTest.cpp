@@ -6,12 +6,12 @@
 #include "core/base/DateHeure.h"
 #include "school/stored/people/CarteIdentiteDor.h"
 #include "school/stored/people/NetParametresPropriete.h"
-#include "school/tables/core/ParametresDor_Configuration.h"
-#include "school/tables/core/ParametresDor_DEP.h"
-#include "school/tables/core/ParametresDor_Monoposte.h"
-#include "school/tables/core/ParametresDor_Propriete.h"
-#include "school/tables/core/ParametresDor_TachesAuto.h"
-#include "school/tables/core/Type_TachesAuto.h"
+#include "school/tables/parameters/ParametresDor_Configuration.h"
+#include "school/tables/parameters/ParametresDor_DEP.h"
+#include "school/tables/parameters/ParametresDor_Monoposte.h"
+#include "school/tables/parameters/ParametresDor_Propriete.h"
+#include "school/tables/parameters/ParametresDor_TachesAuto.h"
+#include "school/tables/parameters/Type_TachesAuto.h"
 
 namespace qv {
 namespace test {

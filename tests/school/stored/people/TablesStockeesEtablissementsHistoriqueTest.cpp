@@ -28,7 +28,7 @@
 #include "school/tables/core/TableDor_EleveGEP.h"
 #include "school/tables/core/TableDor_Famille.h"
 #include "school/tables/core/TableDor_GroupeGEP.h"
-#include "school/tables/core/ParametresDor_Dastrel.h"
+#include "school/tables/parameters/ParametresDor_Dastrel.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_ProfesseurHistorique.h"

@@ -4,8 +4,8 @@
 
 #include "tests/support/school/stored/people/AideParametresBaseDor.h"
 #include "core/config/Registre.h"
-#include "school/tables/core/ParametresDor_TachesAuto.h"
-#include "school/tables/core/Type_TachesAuto.h"
+#include "school/tables/parameters/ParametresDor_TachesAuto.h"
+#include "school/tables/parameters/Type_TachesAuto.h"
 
 namespace qv {
 namespace test {

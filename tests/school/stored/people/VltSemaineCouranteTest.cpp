@@ -6,8 +6,8 @@
 #include "core/systeme/ModulesRessources.h"
 #include "school/stored/people/VltSemaineCourante.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Annee.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 
 namespace qv {
 namespace {

@@ -6,7 +6,7 @@
 #include "school/stored/teaching/NetTableDor_EtiquetteCours.h"
 #include "tests/support/school/stored/teaching/ServicesEnseignementEssai.h"
 #include "school/stored/teaching/NetTableDor_RelationCoursEtiquette.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
 #include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"

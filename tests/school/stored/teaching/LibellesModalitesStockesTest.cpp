@@ -11,7 +11,7 @@
 #include "school/stored/teaching/NetTableDor_ModaliteGEP.h"
 #include "school/stored/teaching/NetTableDor_ModaliteService.h"
 #include "school/stored/teaching/NetTableDor_ModeleTravailAFaire.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_LibelleCours.h"
 #include "school/tables/core/TableDor_Modalite.h"
 #include "school/tables/core/TableDor_ModaliteAffectation.h"

@@ -10,7 +10,7 @@
 #include "school/stored/teaching/NetTableDor_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/tables/core/TableDor_Alternance.h"
 #include "school/tables/core/TableDor_Calendrier.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 #include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "tests/support/school/stored/teaching/ServicesEnseignementEssai.h"

@@ -9,7 +9,7 @@
 
 #include "school/tables/assessment/Requetes_CalculMoyenne.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Notation.h"
+#include "school/tables/parameters/ParametresDor_Notation.h"
 
 namespace qv {
 namespace {

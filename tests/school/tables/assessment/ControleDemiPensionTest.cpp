@@ -11,7 +11,7 @@
 #include "school/tables/assessment/Requetes_RegimeEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_ControleDemiPension.h"
-#include "school/tables/core/ParametresDor_Libelle.h"
+#include "school/tables/parameters/ParametresDor_Libelle.h"
 #include "school/tables/core/TableDor_RegimeEleve.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 

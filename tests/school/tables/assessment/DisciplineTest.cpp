@@ -22,7 +22,7 @@
 #include "school/tables/assessment/TableDor_ReportPunition.h"
 #include "school/tables/assessment/TableDor_Retard.h"
 #include "school/tables/assessment/TableDor_Sanction.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 

@@ -7,7 +7,7 @@
 
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Entete.h"
 #include "tables/XiCS.h"
 

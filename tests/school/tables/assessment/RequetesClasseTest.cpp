@@ -7,7 +7,7 @@
 
 #include "school/tables/assessment/Requetes_Classe.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 
 namespace qv {
 namespace {

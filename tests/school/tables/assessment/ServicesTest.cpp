@@ -7,7 +7,7 @@
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
 #include "school/tables/assessment/TableDor_SurMatiere.h"
-#include "school/tables/core/ParametresDor_Configuration.h"
+#include "school/tables/parameters/ParametresDor_Configuration.h"
 
 namespace qv {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/base/Chaines.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Contact.h"
+#include "school/tables/parameters/ParametresDor_Contact.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"

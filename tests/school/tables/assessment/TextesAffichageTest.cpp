@@ -13,7 +13,7 @@
 #include "school/tables/assessment/TableDor_RelationElevePilierDeCompetence.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
-#include "school/tables/core/Type_TableauFixeDeDomaineJour.h"
+#include "school/tables/parameters/Type_TableauFixeDeDomaineJour.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/RequetesVisu_Classe.h"
 #include "school/tables/core/RequetesVisu_Professeur.h"

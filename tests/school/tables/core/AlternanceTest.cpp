@@ -4,7 +4,7 @@
 #include "school/tables/core/BaseXiVlt.h"
 
 #include "core/base/Exception.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Alternance.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 #include "school/tables/core/TableDor_Calendrier.h"
 #include "school/tables/core/TableDor_ContraintesClasse.h"
 #include "school/tables/core/TableDor_ContraintesProfesseur.h"
-#include "school/tables/core/Type_GenreRessource.h"
-#include "school/tables/core/Type_JoursSemaine.h"
-#include "school/tables/core/TypesGenresVlt.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/Type_GenreRessource.h"
+#include "school/tables/parameters/Type_JoursSemaine.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 
 #include <gtest/gtest.h>
 

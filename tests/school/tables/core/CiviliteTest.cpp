@@ -1,6 +1,6 @@
 // Civilities, teachers' functions and grades with their built-in articles, the civility texts
 // of each country, and the inspectors.
-#include "school/tables/core/ParametresDor_Contact.h"
+#include "school/tables/parameters/ParametresDor_Contact.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_Civilite.h"
@@ -13,7 +13,7 @@
 #include "school/tables/core/TableDor_Ville.h"
 
 #include "core/base/Unicode.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Places and addresses: departement codes, towns by name ignoring accents, an address's
 // departement and a new address's defaults.
-#include "school/tables/core/ParametresDor_Contact.h"
+#include "school/tables/parameters/ParametresDor_Contact.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Departement.h"
 #include "school/tables/core/TableDor_Pays.h"

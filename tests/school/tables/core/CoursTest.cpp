@@ -5,7 +5,7 @@
 #include "school/tables/core/BaseXiVlt.h"
 
 #include "tables/XiCS.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Alternance.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_Cours.h"

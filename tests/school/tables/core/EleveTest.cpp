@@ -6,7 +6,7 @@
 
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
-#include "school/tables/core/ParametresDor_Contact.h"
+#include "school/tables/parameters/ParametresDor_Contact.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_DivisionGEP.h"
@@ -15,7 +15,7 @@
 #include "school/tables/core/TableDor_RegimeEleve.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"
 #include "school/tables/core/TableDor_Ville.h"
-#include "school/tables/core/Type_EtatAttestation.h"
+#include "school/tables/parameters/Type_EtatAttestation.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@
 #include "school/tables/core/TableDor_GenreEtablissement.h"
 #include "school/tables/core/TableDor_ProfesseurGEP.h"
 #include "school/tables/core/TableDor_Zone.h"
-#include "school/tables/core/Type_Support.h"
+#include "school/tables/parameters/Type_Support.h"
 
 #include <gtest/gtest.h>
 

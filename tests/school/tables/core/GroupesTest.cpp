@@ -6,21 +6,21 @@
 #include "school/tables/core/TableDor_PartieDeClasse.h"
 #include "school/tables/core/TableDor_Partition.h"
 #include "school/tables/core/TableDor_RelationGroupeComposante.h"
-#include "school/tables/core/Type_EnsembleGenreRessource.h"
+#include "school/tables/parameters/Type_EnsembleGenreRessource.h"
 
 #include "core/base/Chaines.h"
 #include "core/base/Exception.h"
 #include "core/base/Unicode.h"
 #include "school/tables/core/DefautsEtablissementVlt.h"
-#include "school/tables/core/ParametresDor_Annee.h"
-#include "school/tables/core/ParametresDor_Notation.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Notation.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Contrat.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/Type_GenreNotation.h"
-#include "school/tables/core/Type_GenreRessource.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/Type_GenreNotation.h"
+#include "school/tables/parameters/Type_GenreRessource.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // protected default exit regime, in-memory addresses sharing an ident, a staging student made
 // from its defaults alone, staging groups named alike in two establishments.
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/OutilsTablesVlt.h"
+#include "school/tables/parameters/OutilsTablesVlt.h"
 #include "school/tables/core/TableDor_Contrat.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_CoordonneesMemoire.h"
@@ -16,7 +16,7 @@
 #include "school/tables/core/TableDor_Provenance.h"
 #include "school/tables/core/TableDor_RegimeEleve.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"
-#include "school/tables/core/Type_RepasEleve.h"
+#include "school/tables/parameters/Type_RepasEleve.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "school/tables/core/BaseXiVlt.h"
 
 #include "core/base/Unicode.h"
-#include "school/tables/core/ParametresDor_Previsionnel.h"
+#include "school/tables/parameters/ParametresDor_Previsionnel.h"
 #include "school/tables/core/TableDor_MEF.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"

@@ -4,7 +4,7 @@
 #include "school/tables/core/TableDor_Filiere.h"
 #include "school/tables/core/TableDor_MaquetteReleve.h"
 #include "school/tables/core/TableDor_Niveau.h"
-#include "school/tables/core/Type_GenreNotation.h"
+#include "school/tables/parameters/Type_GenreNotation.h"
 
 #include "core/base/Exception.h"
 #include "core/base/Unicode.h"

@@ -5,7 +5,7 @@
 #include "core/base/Exception.h"
 #include "core/base/Format.h"
 #include "school/tables/core/RequetesVisu_CalculMoyenne.h"
-#include "school/tables/core/Type_Note.h"
+#include "school/tables/parameters/Type_Note.h"
 
 namespace qv {
 namespace {

@@ -1,18 +1,18 @@
 // The school year's parameters and the holidays reader: the defaults from a holidays file, the
 // weeks of the year, the reader's year and hemisphere rules, unreadable and malformed input.
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 
 #include <gtest/gtest.h>
 
 #include "core/base/DateHeure.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/UtilitaireDor_VacancesScolaires.h"
+#include "school/tables/parameters/UtilitaireDor_VacancesScolaires.h"
 #include "tables/DictionnaireParametres.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "tests/support/core/config/JournauxEssai.h"
-#include "school/tables/core/ParametresDor_Notation.h"
-#include "school/tables/core/Type_GenreNotation.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Notation.h"
+#include "school/tables/parameters/Type_GenreNotation.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 
 namespace qv {
 namespace {

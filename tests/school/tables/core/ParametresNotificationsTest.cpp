@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Propriete.h"
-#include "school/tables/core/ParametresDor_TachesAuto.h"
-#include "school/tables/core/Type_TachesAuto.h"
+#include "school/tables/parameters/ParametresDor_Propriete.h"
+#include "school/tables/parameters/ParametresDor_TachesAuto.h"
+#include "school/tables/parameters/Type_TachesAuto.h"
 
 namespace qv {
 namespace {

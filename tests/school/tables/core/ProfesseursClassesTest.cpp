@@ -8,9 +8,9 @@
 #include "core/base/DateHeure.h"
 #include "core/base/Unicode.h"
 #include "tables/XiCS.h"
-#include "school/tables/core/ParametresDor_Annee.h"
-#include "school/tables/core/ParametresDor_Notation.h"
-#include "school/tables/core/ParametresDor_Ressources.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Notation.h"
+#include "school/tables/parameters/ParametresDor_Ressources.h"
 #include "school/tables/core/TableCP_Entete.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
@@ -26,9 +26,9 @@
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_Statut.h"
 #include "school/tables/core/TableDor_Ville.h"
-#include "school/tables/core/Type_GenreNotation.h"
-#include "school/tables/core/Type_Support.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/Type_GenreNotation.h"
+#include "school/tables/parameters/Type_Support.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "school/tables/core/TableDor_ModaliteGEP.h"
 #include "school/tables/core/TableDor_Ponderation.h"
 #include "school/tables/core/TableDor_Site.h"
-#include "school/tables/core/Type_Support.h"
+#include "school/tables/parameters/Type_Support.h"
 
 #include <gtest/gtest.h>
 

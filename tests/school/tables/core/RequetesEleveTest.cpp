@@ -11,11 +11,11 @@
 
 #include "core/base/DateHeure.h"
 #include "core/base/Type_IntervalDatetime.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 #include "tables/XiCS.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/objets/DictionnaireExtensions.h"
-#include "school/tables/core/I_LocalisationPersistancePhoto.h"
+#include "school/tables/parameters/I_LocalisationPersistancePhoto.h"
 #include "school/tables/core/Requetes_Etablissement.h"
 #include "school/tables/core/Requetes_EtablissementBase.h"
 #include "school/tables/core/Requetes_Photo.h"

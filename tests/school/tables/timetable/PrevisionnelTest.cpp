@@ -3,7 +3,7 @@
 // the links between services and the forecast queries. Chains read in a cycle end, journalled.
 #include "school/tables/core/BaseXiVlt.h"
 
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_MEF.h"
 #include "school/tables/core/TableDor_Matiere.h"

@@ -3,7 +3,7 @@
 #include "AideCalendrier.h"
 #include "AideRelationsCours.h"
 
-#include "school/tables/core/ParametresDor_Libelle.h"
+#include "school/tables/parameters/ParametresDor_Libelle.h"
 #include "school/tables/core/Requetes_GroupeVlt.h"
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/core/TableDor_Niveau.h"

@@ -1,6 +1,6 @@
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
 
-#include "school/tables/core/ParametresDor_Contact.h"
+#include "school/tables/parameters/ParametresDor_Contact.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_ContraintesProfesseur.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"

@@ -4,7 +4,7 @@
 
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Eleve.schema.h"
-#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/parameters/TypesGenresVlt.h"
 
 namespace qv {
 namespace test {

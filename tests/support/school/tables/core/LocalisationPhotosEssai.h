@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/objets/ObjetInterfacable.h"
-#include "school/tables/core/I_LocalisationPersistancePhoto.h"
+#include "school/tables/parameters/I_LocalisationPersistancePhoto.h"
 
 namespace qv::test {
 
