@@ -163,17 +163,28 @@ void TExtracteurBasePreparationAnneeSuivante::DescriptifInvalide() {
   throw EResultat(Creer<TErreur>(true, Texte(SPreparationInvalide)));
 }
 
-std::string TExtracteurBasePreparationAnneeSuivante::ExtraitFluxBase(const String& ANomArchive,
-                                                                    const String& AComplementEmplacement,
-                                                                    String& ANomFichierExtrait) {
+std::string TExtracteurBasePreparationAnneeSuivante::ExtraitFlux(const String& ANomArchive, const String& ANoeud,
+                                                                const String& AComplementEmplacement,
+                                                                String& ANomFichierExtrait) {
   ANomFichierExtrait.clear();
   TExtracteurBasePreparationAnneeSuivante Extracteur;
-  auto Flux = std::make_unique<TEmplacementAArchiver_FluxMemoire>(u"Base", String(), std::string(), AComplementEmplacement);
+  auto Flux = std::make_unique<TEmplacementAArchiver_FluxMemoire>(ANoeud, String(), std::string(), AComplementEmplacement);
   TEmplacementAArchiver_FluxMemoire* Emplacement = Flux.get();
   Extracteur.AjouterEmplacement(std::move(Flux));
   Extracteur.Extraire(ANomArchive, false);
   ANomFichierExtrait = Emplacement->FNomFichierExtrait;
   return std::move(Emplacement->FOctetsExtraits);
+}
+
+std::string TExtracteurBasePreparationAnneeSuivante::ExtraitFluxBase(const String& ANomArchive,
+                                                                    const String& AComplementEmplacement,
+                                                                    String& ANomFichierExtrait) {
+  return ExtraitFlux(ANomArchive, u"Base", AComplementEmplacement, ANomFichierExtrait);
+}
+
+std::string TExtracteurBasePreparationAnneeSuivante::ExtraitFluxProfils(const String& ANomArchive) {
+  String Nom;
+  return ExtraitFlux(ANomArchive, u"Profils", String(), Nom);
 }
 
 }  // namespace qv

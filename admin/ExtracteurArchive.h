@@ -121,10 +121,18 @@ class TExtracteurBasePreparationAnneeSuivante : public TExtracteurArchive {
   // when none).
   static std::string ExtraitFluxBase(const String& ANomArchive, const String& AComplementEmplacement,
                                      String& ANomFichierExtrait);
+  // The users base of a preparation file: the first entry matching the Profils element's
+  // Emplacement; empty when the file has none.
+  static std::string ExtraitFluxProfils(const String& ANomArchive);
 
  protected:
   void VerifierDescriptif(const TNoeudXml& ARacine) override;
   [[noreturn]] void DescriptifInvalide() override;
+
+ private:
+  // The one stream location ANoeud, extracted from the file.
+  static std::string ExtraitFlux(const String& ANomArchive, const String& ANoeud, const String& AComplementEmplacement,
+                                 String& ANomFichierExtrait);
 };
 
 }  // namespace qv

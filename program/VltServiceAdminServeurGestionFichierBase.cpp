@@ -29,6 +29,9 @@
 #include "services/DefinitionProtocole.h"
 #include "store/ListeNetBases.h"
 #include "admin/ExceptionFichierExistant.h"
+#include "admin/ExtracteurArchive.h"
+#include "core/base/AuFinal.h"
+#include "users/I_GestionNetBaseUtilisateurs.h"
 
 namespace qv {
 
@@ -49,6 +52,8 @@ QV_RESOURCESTRING(SGfbFichierDejaExistant, u"Fichier déjà existant")
 QV_RESOURCESTRING(SGfbImpossibleRenommerFichier, u"Impossible de renommer le fichier [%0:s] en [%1:s]")
 QV_RESOURCESTRING(SGfbEnregistrementImpossible, u"Enregistrement de la base impossible")
 QV_RESOURCESTRING(SGfbServiceIndisponible, u"Le service %s n'est pas disponible")
+QV_RESOURCESTRING(SGfbAbsencePreparation, u"Absence du fichier préparation année suivante %d")
+QV_RESOURCESTRING(SGfbEchecRemplacementProfils, u"Echec remplacement base profils")
 // Replacement of the served base.
 QV_RESOURCESTRING(SGfbRlbDebut, u"---> Début de la commande RemplacerBaseCourante")
 QV_RESOURCESTRING(SGfbRlbServeurActif, u"Échec (n°139) lors de la réouverture d'une base")
@@ -477,6 +482,30 @@ void GererErreurBaseCourante(const String& AMessage) {
   }
 }
 
+// The users base replaced by the one of the year's next-year preparation file, written for the
+// replacement into a private temporary folder removed afterwards.
+void RecupererBaseProfilsDepuisZipPreparation(Word AAnnee) {
+  const TRef<IGestionBasePreparationAnneeSuivante> Preparation = GetGestionBasePreparationAnneeSuivante();
+  if (!Preparation) throw Exception(Texte(SGfbServiceIndisponible, {String(u"IGestionBasePreparationAnneeSuivante")}));
+  const String Zip = Preparation->GetNomFichierPreparation(AAnnee);
+  if (!TFile::Exists(Zip)) throw Exception(Texte(SGfbAbsencePreparation, {Integer{AAnnee}}));
+  const std::string Profils = TExtracteurBasePreparationAnneeSuivante::ExtraitFluxProfils(Zip);
+  if (Profils.empty()) throw Exception(Texte(SGfbAbsencePreparation, {Integer{AAnnee}}));
+  const TRef<IGestionNetBaseUtilisateurs> Utilisateurs = GetGestionNetBaseUtilisateurs();
+  if (!Utilisateurs) throw Exception(Texte(SGfbServiceIndisponible, {String(u"IGestionNetBaseUtilisateurs")}));
+  const String Dossier = CreerDossierTemporairePrive(u"quorvale-profils-");
+  if (Dossier.empty()) throw Exception(Texte(SGfbEchecRemplacementProfils));
+  TAuFinal Nettoyer([&Dossier] { TDirectory::Delete(Dossier, true); });
+  const String Fichier = Dossier + u"Preparation.profils";
+  bool Remplace = false;
+  try {
+    Remplace = EcrireFichierAtomique(Fichier, Profils.data(), Profils.size(), 0600) == 0 && Utilisateurs->Remplacer(Fichier);
+  } catch (const Exception&) {
+    Remplace = false;
+  }
+  if (!Remplace) throw Exception(Texte(SGfbEchecRemplacementProfils));
+}
+
 // The folder GererRepertoire may declare: an existing absolute folder inside the allowed roots,
 // never "/" nor a folder of the system or of the program.
 void VerifierRepertoireAutorise(const String& AChemin) {
@@ -684,7 +713,11 @@ TPortSoap PortGestionFichierBase() {
           {u"FabriquerZipPreparationAnneeSuivante",
            [](const TArgumentsSoap& A) {
              BaseXiRequise();
-             const auto S = ExtensionPubliee<IServiceFichiersHebergementServeur>();
+             // The served base's own hosting-files service.
+             TListeProxiesServicesInvocables* Liste = BaseChargee()->GetListeProxies();
+             const auto S = Liste && Liste->ProxyRecense(IServiceFichiersHebergementServeur::IID)
+                                ? Supports<IServiceFichiersHebergementServeur>(Liste->GetService(IServiceFichiersHebergementServeur::IID))
+                                : TRef<IServiceFichiersHebergementServeur>();
              if (!S) throw Exception(Texte(SGfbServiceIndisponible, {String(u"IServiceFichiersHebergementServeur")}));
              try {
                S->FabriquerZipPreparationAnneeSuivante(A.Booleen(u"AForcerEcrasement"));
@@ -699,6 +732,11 @@ TPortSoap PortGestionFichierBase() {
            [](const TArgumentsSoap& A) {
              const auto Annee = static_cast<Word>(A.Entier(u"AAnneeDebut", 0, 65535));
              if (const auto G = ExtensionPubliee<IGestionBasesAnneesPrecedentes>()) G->DeclarerAnnee(Annee, true);
+             return String();
+           }},
+          {u"RecupererBaseProfilsDepuisZipPreparationAnneeSuivante",
+           [](const TArgumentsSoap& A) {
+             RecupererBaseProfilsDepuisZipPreparation(static_cast<Word>(A.Entier(u"AAnneeDebut", 0, 65535)));
              return String();
            }},
           {u"GetAnneeScolaireBaseCourante",
