@@ -133,7 +133,8 @@ void TExtractionArchive::MettreEnPlace() {
     if (!Dossiers.count(ExtractFilePath(F.Cible))) TDirectory::CreateDirectory(ExtractFilePath(F.Cible));
     const std::string Cible = detail::CheminSysteme(F.Cible).string();
     struct stat Etat;
-    if (::lstat(Cible.c_str(), &Etat) == 0) {
+    const bool Remplace = ::lstat(Cible.c_str(), &Etat) == 0;
+    if (Remplace) {
       if (S_ISDIR(Etat.st_mode)) throw EArchiveZipRefusee(Texte(SExtractionMiseEnPlace, {F.Cible, String(u"dossier")}));
       const std::string Bak = Cible + ".bak";
       if (::rename(Cible.c_str(), Bak.c_str()) != 0)
@@ -141,6 +142,7 @@ void TExtractionArchive::MettreEnPlace() {
     }
     if (::rename(detail::CheminSysteme(F.Prepare).string().c_str(), Cible.c_str()) != 0)
       throw EArchiveZipRefusee(Texte(SExtractionMiseEnPlace, {F.Cible, MessageErreurSysteme()}));
+    FPlaces.emplace_back(F.Cible, Remplace);
     Dossiers.emplace(ExtractFilePath(F.Cible), F.Cible);
   }
   for (const auto& [Dossier, Fichier] : Dossiers) ForcerDossierSurDisque(Fichier);

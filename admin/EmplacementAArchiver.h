@@ -48,6 +48,9 @@ class TExtractionArchive {
   // Moves the staged files into place.
   void MettreEnPlace();
   std::vector<String> Cibles() const;
+  // The files placed by MettreEnPlace, in order, each with whether it replaced a file (kept
+  // beside it under ".bak").
+  const std::vector<std::pair<String, bool>>& Places() const { return FPlaces; }
 
  private:
   struct TFichierPlanifie {
@@ -63,6 +66,7 @@ class TExtractionArchive {
   std::map<String, size_t> FIndexCibles;
   std::vector<String> FDossiersPreparation;
   std::vector<String> FRacinesCreees;
+  std::vector<std::pair<String, bool>> FPlaces;
 };
 
 class TEmplacementAArchiver {

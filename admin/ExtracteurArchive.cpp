@@ -1,5 +1,7 @@
 #include "admin/ExtracteurArchive.h"
 
+#include "core/base/AuFinal.h"
+
 #include <filesystem>
 
 #include "core/base/Chaines.h"
@@ -65,6 +67,7 @@ TNoeudXml TExtracteurArchive::DescriptifVerifie(TArchiveZipLue& AArchive) {
 
 void TExtracteurArchive::Extraire(TArchiveZipLue& AArchive, bool AAnalyserCoherenceSeulement) {
   FNombreExtraits = 0;
+  FFichiersPlaces.clear();
   const TNoeudXml Racine = DescriptifVerifie(AArchive);
   if (AAnalyserCoherenceSeulement) return;
   TExtractionArchive Extraction(AArchive);
@@ -78,6 +81,7 @@ void TExtracteurArchive::Extraire(TArchiveZipLue& AArchive, bool AAnalyserCohere
       if (Canonique(Cible) == Canonique(Protege)) throw EArchiveZipRefusee(Texte(SFichierProtege, {Protege}));
   Extraction.Preparer();
   if (FAvantMiseEnPlace) FAvantMiseEnPlace();
+  TAuFinal Places([&] { FFichiersPlaces = Extraction.Places(); });
   Extraction.MettreEnPlace();
   for (const String& Cible : Extraction.Cibles())
     if (!detail::MemeNomSansCasse(ExtractFileName(Cible), CNomDescriptifArchive)) ++FNombreExtraits;

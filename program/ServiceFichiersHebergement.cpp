@@ -146,7 +146,9 @@ Integer TArchivesHebergementServeur::Extraire(bool ABaseChargee, TStream* AArchi
   if (const auto Photos =
           Supports<ILocalisationPersistancePhoto>(TSingletonDictionnaireExtensions::GetExtension(ILocalisationPersistancePhoto::IID)))
     Racines.Photos = Photos->GetRepertoire(false);
-  Racines.Base = NomBase.empty() ? IncludeTrailingPathDelimiter(RepertoireDonneesApplication()) : ExtractFilePath(NomBase);
+  Racines.Base = !FDestinationBase.empty() ? IncludeTrailingPathDelimiter(FDestinationBase)
+                 : NomBase.empty()         ? IncludeTrailingPathDelimiter(RepertoireDonneesApplication())
+                                           : ExtractFilePath(NomBase);
   String Numero;
   if (const auto Persistance = Supports<IPersistanceParametresApplicatif>(
           TSingletonDictionnaireExtensions::GetExtension(IPersistanceParametresApplicatif::IID))) {
@@ -159,11 +161,15 @@ Integer TArchivesHebergementServeur::Extraire(bool ABaseChargee, TStream* AArchi
     for (Integer I = 0; I < FNetBase->NombreFichiers(); ++I)
       Extracteur.FFichiersProteges.push_back(FNetBase->GetFichier(I)->GetNomComplet());
   if (!NomBase.empty()) Extracteur.FFichiersProteges.push_back(NomBase);
+  FNomBaseExtraite.clear();
+  FFichiersPlaces.clear();
+  TAuFinal Places([&] { FFichiersPlaces = Extracteur.FichiersPlaces(); });
   try {
     Extracteur.Extraire(AArchive, FCoherenceSeulement);
   } catch (const EArchiveZipRefusee& E) {
     throw EResultat(Creer<TErreur>(true, E.Message()));
   }
+  FNomBaseExtraite = Extracteur.NomBaseExtraite();
   return Extracteur.NombreExtraits();
 }
 

@@ -110,6 +110,13 @@ class TArchivesHebergementServeur : public TArchivesHebergementProvisoires {
   Integer Extraire(bool ABaseChargee, TStream* AArchive) override;
   // The archive only checked (the console's upload), nothing placed.
   bool FCoherenceSeulement = false;
+  // The folder the archive's base goes into; empty: the served base's folder (the data folder
+  // without one).
+  String FDestinationBase;
+  // After Extraire: the name of the base extracted (its Base element's Emplacement and ".vlt"),
+  // and each file placed with whether it replaced one (kept under ".bak").
+  String FNomBaseExtraite;
+  std::vector<std::pair<String, bool>> FFichiersPlaces;
   void ConstruireArchiveBase(TBaseXiVlt* ABaseXi, const String& ANomBase, const TypeChoixRecuperation& AChoixRecuperation,
                              TStream* ACible) override;
   void ConstruireArchivePreparation(TBaseXiVlt* ABaseXi, const String& ANomBase, TStream* ACible) override;

@@ -68,7 +68,8 @@ QV_RESOURCESTRING(SGfbRlbExistante, u"Remplacement par une base existante")
 QV_RESOURCESTRING(SGfbRlbCopierSansSuppression, u"CopierFichiersBase sans suppression de [%0:s] vers [%1:s]")
 QV_RESOURCESTRING(SGfbRlbReouverture, u"Réouverture de la base %0:s")
 QV_RESOURCESTRING(SGfbRlbHvlt, u"Remplacement par un HVLT")
-QV_RESOURCESTRING(SGfbRlbHvltIndisponible, u"Le remplacement par un fichier d'hébergement n'est pas disponible sur ce serveur")
+QV_RESOURCESTRING(SGfbRlbEchecMiseEnPlace, u"Échec (n°133) lors de la réouverture d'une base")
+QV_RESOURCESTRING(SGfbExtractionDe, u"Extraction de ")
 QV_RESOURCESTRING(SGfbRlbNouvelle, u"Remplacement par une nouvelle base")
 QV_RESOURCESTRING(SGfbRlbCreationOuverture, u"Création et ouverture de la base %0:s ")
 QV_RESOURCESTRING(SGfbRlbInexistant, u"Le fichier [%0:s] est inexistant. Impossible de charger la base.")
@@ -87,6 +88,7 @@ QV_RESOURCESTRING(SGfbRbDeplacer, u"Rollback de ActionDeplacerBase : deplacer %0
 QV_RESOURCESTRING(SGfbRbDate, u"Rollback de ActionModifierDateCreation")
 QV_RESOURCESTRING(SGfbRbMiseEnPlace, u"Rollback de ActionMiseEnPlaceBaseDeRemplacement : suppression de %s")
 QV_RESOURCESTRING(SGfbRbCharger, u"Rollback de ActionChargerBase : fermer base %s")
+QV_RESOURCESTRING(SGfbRbExtraire, u"Rollback de ActionExtraireHebergement : suppression de %0:s")
 // A failed base.
 QV_RESOURCESTRING(SGfbBaseNonChargee, u"La base de données n'a pas pu être chargée")
 QV_RESOURCESTRING(SGfbProblemeConsole,
@@ -340,6 +342,46 @@ class TActionChargerBase : public TActionGestionFichierBase {
   String FChemin;
 };
 
+// The files a hosting archive placed (the base in the served folder, its letters and web
+// categories below their roots): removed, a file they replaced put back from its ".bak".
+class TActionExtraireHebergement : public TActionGestionFichierBase {
+ public:
+  explicit TActionExtraireHebergement(std::vector<std::pair<String, bool>> APlaces) : FPlaces(std::move(APlaces)) {}
+  void Defaire() override {
+    for (auto It = FPlaces.rbegin(); It != FPlaces.rend(); ++It) {
+      Rlbc(Texte(SGfbRbExtraire, {Marque(It->first)}));
+      TFile::Delete(It->first);
+      if (It->second) DeplacerFichier(It->first + u".bak", It->first);
+    }
+  }
+
+ private:
+  std::vector<std::pair<String, bool>> FPlaces;
+};
+
+// A hosting archive (".hvlt") extracted by the hosting extractor, its base into ADossier, its
+// other contents into their roots; the undo of what it placed pushed, also after a failure of
+// the placing. The base's file.
+String ExtraireHebergement(const String& AArchive, const String& ADossier, TPileActions& APile) {
+  Journal(u"TRACE", 0, Texte(SGfbExtractionDe) + AArchive);
+  TArchivesHebergementServeur Hebergement(nullptr, nullptr);
+  Hebergement.FDestinationBase = ADossier;
+  try {
+    TFileStream Flux(AArchive, fmOpenRead);
+    Hebergement.Extraire(false, &Flux);
+  } catch (...) {
+    if (!Hebergement.FFichiersPlaces.empty())
+      APile.Empiler(std::make_unique<TActionExtraireHebergement>(std::move(Hebergement.FFichiersPlaces)));
+    throw;
+  }
+  APile.Empiler(std::make_unique<TActionExtraireHebergement>(std::move(Hebergement.FFichiersPlaces)));
+  const String Cible = EstNomFichierSimple(Hebergement.FNomBaseExtraite)
+                           ? CheminContenuDansRacine(ADossier, Hebergement.FNomBaseExtraite)
+                           : String();
+  if (Cible.empty()) throw Exception(Texte(SGfbRlbInexistant, {Marque(IncludeTrailingPathDelimiter(ADossier) + Hebergement.FNomBaseExtraite)}));
+  return Cible;
+}
+
 void RemplacerBaseCourante(const String& ACourante, const String& ARemplacement, const String& ASauvegarde) {
   TPileActions Pile;
   Rlbc(Texte(SGfbRlbDebut));
@@ -401,15 +443,26 @@ void RemplacerBaseCourante(const String& ACourante, const String& ARemplacement,
     if (!CodeDuChemin(ARemplacement).empty()) {
       Rlbc(Texte(SGfbRlbExistante));
       const String Source = Absolu(ARemplacement);
-      if (detail::MemeNomSansCasse(ExtractFileExt(Source), u".hvlt")) {
-        Rlbc(Texte(SGfbRlbHvlt));
-        throw Exception(Texte(SGfbRlbHvltIndisponible));
+      try {
+        if (detail::MemeNomSansCasse(ExtractFileExt(Source), u".hvlt")) {
+          Rlbc(Texte(SGfbRlbHvlt));
+          Cible = ExtraireHebergement(Source, Dossier, Pile);
+        } else {
+          Cible = IncludeTrailingPathDelimiter(Dossier) + NomBaseDepuisSauvegarde(ExtractFileName(Source));
+          Rlbc(Texte(SGfbRlbCopierSansSuppression, {Source, Cible}));
+          DeplacerBase(Source, Cible, false);
+          Rlbc(Texte(SGfbRlbReouverture, {Marque(Cible)}), 0);
+        }
+      } catch (const Exception&) {
+        Rlbc(Texte(SGfbRlbEchecMiseEnPlace), 2);
+        throw;
       }
-      Cible = IncludeTrailingPathDelimiter(Dossier) + NomBaseDepuisSauvegarde(ExtractFileName(Source));
-      Rlbc(Texte(SGfbRlbCopierSansSuppression, {Source, Cible}));
-      DeplacerBase(Source, Cible, false);
-      Cible = RendreBaseUtilisable(Cible);
-      Rlbc(Texte(SGfbRlbReouverture, {Marque(Cible)}), 0);
+      try {
+        Cible = RendreBaseUtilisable(Cible);
+      } catch (const Exception& E) {
+        Rlbc(E.Message(), 2);
+        throw;
+      }
     } else {
       Rlbc(Texte(SGfbRlbNouvelle));
       Cible = CheminContenuDansRacine(Dossier, NomSimple(ARemplacement));

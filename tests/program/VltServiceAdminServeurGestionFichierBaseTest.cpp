@@ -190,6 +190,49 @@ TEST_F(PortGestionFichierBaseSoap, UnSuccesMetDeCoteLAncienneBaseEtLesFichiersRe
   EXPECT_FALSE(fs::exists(Donnees() / "Base courante" / "notes.txt"));
 }
 
+// A hosting file (".hvlt") as the replacement: its base extracted into the served folder and
+// served; a failing one undone, its placed files removed, every file as it was.
+TEST_F(PortGestionFichierBaseSoap, UnFichierDHebergementRemplaceLaBaseServie) {
+  BaseServieChargee();
+  BaseEcrite(Donnees() / "Bases de données" / "Autre.vlt");
+  const auto Hebergement = [&](const char* ANom, const std::string& ABase) {
+    TEcrivainZip Zip(Chemin(Donnees() / "Sauvegardes" / ANom));
+    Zip.AjouterOctets(u"ContenuArchive.xml", "<InfosArchive NumeroHebergement=\"\"><Base Emplacement=\"Autre\" Identificateur=\"7\"/>"
+                                             "<Courriers Emplacement=\"Courrier\\\"/></InfosArchive>");
+    Zip.AjouterOctets(u"Autre.vlt", ABase);
+    Zip.AjouterOctets(u"Courrier/Lettre.rtf", "lettre");
+    Zip.Terminer();
+  };
+  Hebergement("Casse.hvlt", "ceci n'est pas une base");
+  Hebergement("Autre.HVLT", Contenu(Donnees() / "Bases de données" / "Autre.vlt"));
+  const auto Fichiers = [&] {
+    std::map<std::string, std::string> R;
+    for (const auto& [Nom, Octets] : Arbre(Donnees()))
+      if (Octets != "<dossier>") R[Nom] = Octets;
+    return R;
+  };
+  const auto Avant = Fichiers();
+  FJournal.Evenements.clear();
+
+  const std::string Echec = Remplacer("|BASECOURANTE|\\Ecole.vlt", "|SAUVEGARDE|\\Casse.hvlt");
+  EXPECT_NE(Echec.find("<faultstring>Échec lors du traitement de la commande ("), std::string::npos) << Echec;
+  EXPECT_EQ(Lignes("RlBC|1|Remplacement par un HVLT").size(), 1u);
+  EXPECT_EQ(Lignes("TRACE|0|Extraction de ").size(), 1u);
+  // The extracted base and letter removed first, then the other steps undone.
+  const std::vector<std::string> Extraits = Lignes("RlBC|1|Rollback de ActionExtraireHebergement");
+  EXPECT_EQ(Extraits.size(), 2u);
+  ASSERT_TRUE(EstNetBaseChargee(0));
+  EXPECT_EQ(GetNomCompletNetBase(0), Chemin(Donnees() / "Base courante" / "Ecole.vlt"));
+  EXPECT_EQ(Fichiers(), Avant);
+
+  const std::string R = Remplacer("|BASECOURANTE|\\Ecole.vlt", "|SAUVEGARDE|\\Autre.HVLT");
+  EXPECT_EQ(R.find("Fault>"), std::string::npos) << R;
+  ASSERT_TRUE(EstNetBaseChargee(0));
+  EXPECT_EQ(GetNomCompletNetBase(0), Chemin(Donnees() / "Base courante" / "Autre.vlt"));
+  // The hosting file itself stays where it was.
+  EXPECT_TRUE(fs::exists(Donnees() / "Sauvegardes" / "Autre.HVLT"));
+}
+
 TEST_F(PortGestionFichierBaseSoap, LesCheminsQuiSortentDeLeurDossierSontRefuses) {
   BaseServieChargee();
   fs::create_directories(FDossier.Chemin() / "dehors");
