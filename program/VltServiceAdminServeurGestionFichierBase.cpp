@@ -559,8 +559,9 @@ void RecupererBaseProfilsDepuisZipPreparation(Word AAnnee) {
   if (!Remplace) throw Exception(Texte(SGfbEchecRemplacementProfils));
 }
 
-// The folder GererRepertoire may declare: an existing absolute folder inside the allowed roots,
-// never "/" nor a folder of the system or of the program.
+// The folder GererRepertoire may declare: an existing absolute folder inside the allowed roots
+// (those the settings store lists, RepertoiresAutorisesServeur), never "/" nor a folder of the
+// system or of the program.
 void VerifierRepertoireAutorise(const String& AChemin) {
   const fs::path Chemin = detail::CheminSysteme(AChemin);
   std::error_code E;
@@ -576,7 +577,8 @@ void VerifierRepertoireAutorise(const String& AChemin) {
   // The program's folder, or a folder holding it.
   if (!Programme.empty() && std::mismatch(Reel.begin(), Reel.end(), Programme.begin(), Programme.end()).first == Reel.end())
     Refuse = true;
-  if (Refuse || !DestinationStatistiquesAutorisee(AChemin, {RepertoireDonneesApplication()}))
+  if (Refuse || !DestinationStatistiquesAutorisee(AChemin, RepertoiresAutorisesServeur(
+                                                              ExtensionPubliee<IPersistanceParametresApplicatif>().get())))
     throw Exception(Texte(SGfbRepertoireNonAutorise, {AChemin}));
 }
 

@@ -6,8 +6,8 @@
 // rest is taken only when it stays inside that folder once resolved (CheminContenuDansRacine:
 // no "..", not absolute, no link leading out); a new name (Renommer's NouveauNom, NouvelleBase's
 // NomFichierChoisi) is one file name. GererRepertoire declares only an existing absolute folder
-// inside the allowed roots (the data folder), never "/" nor a folder of the system or of the
-// program.
+// inside the allowed roots (those the settings store lists, by default the data folder), never
+// "/" nor a folder of the system or of the program.
 //
 // RemplacerBaseCourante replaces the served base step by step (from a base file, a backup, an
 // archive or a hosting file ".hvlt", whose base is extracted into the served folder and its other

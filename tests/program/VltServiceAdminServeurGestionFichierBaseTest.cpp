@@ -17,6 +17,7 @@
 #include "admin/LecteurZip.h"
 #include "admin/PortsAdministration.h"
 #include "app/GestionnaireFichier.h"
+#include "app/PersistanceParametresApplicatif.h"
 #include "core/base/DateHeure.h"
 #include "core/config/DonneesApplication.h"
 #include "core/objets/DictionnaireExtensions.h"
@@ -274,6 +275,30 @@ TEST_F(PortGestionFichierBaseSoap, LesCheminsQuiSortentDeLeurDossierSontRefuses)
                                                            (Donnees() / "Archives").string() + "</ACheminAbsolu>");
   EXPECT_EQ(Accepte.find("Fault>"), std::string::npos) << Accepte;
   EXPECT_EQ(FRepertoires->GetChemin(u"ARCHIVAGE"), Chemin(Donnees() / "Archives"));
+}
+
+// The folders the settings list replace the data folder as the allowed roots of GererRepertoire.
+TEST_F(PortGestionFichierBaseSoap, GererRepertoireDansLesRepertoiresDesReglages) {
+  fs::create_directories(FDossier.Chemin() / "partage" / "Archives");
+  fs::create_directories(Donnees() / "Archives");
+  {
+    std::ofstream F(FDossier.Chemin() / "reglages.xcfg");
+    F << "<?xml version=\"1.0\"?><ROOT><REPERTOIRESAUTORISES VERSION=\"1\"><REPERTOIRE>"
+      << (FDossier.Chemin() / "partage").string() << "</REPERTOIRE></REPERTOIRESAUTORISES></ROOT>";
+  }
+  const auto Reglages = Creer<TPersistanceParametresApplicatif>(true, Chemin(FDossier.Chemin() / "reglages.xcfg"));
+  Reglages->Charger();
+  Publier(IPersistanceParametresApplicatif::IID, static_cast<IPersistanceParametresApplicatif*>(Reglages.get()));
+  const auto Declarer = [&](const fs::path& ADossier) {
+    return Appel("GererRepertoire", "<ACode>ARCHIVAGE</ACode><ACategorie>CATARCHIVAGE</ACategorie><ACheminAbsolu>" +
+                                        ADossier.string() + "</ACheminAbsolu>");
+  };
+  const std::string Refuse = Declarer(Donnees() / "Archives");
+  EXPECT_NE(Refuse.find("n'est pas un répertoire autorisé"), std::string::npos) << Refuse;
+  EXPECT_EQ(FRepertoires->GetChemin(u"ARCHIVAGE"), u"");
+  const std::string Accepte = Declarer(FDossier.Chemin() / "partage" / "Archives");
+  EXPECT_EQ(Accepte.find("Fault>"), std::string::npos) << Accepte;
+  EXPECT_EQ(FRepertoires->GetChemin(u"ARCHIVAGE"), Chemin(FDossier.Chemin() / "partage" / "Archives"));
 }
 
 TEST_F(PortGestionFichierBaseSoap, RenommerServeurActifEtFautesSansBase) {
