@@ -1,9 +1,8 @@
 #include "admin/ExtracteurArchive.h"
 
-#include "core/base/AuFinal.h"
-
 #include <filesystem>
 
+#include "core/base/AuFinal.h"
 #include "core/base/Chaines.h"
 #include "core/base/ResourceString.h"
 #include "core/serial/Resultat.h"
