@@ -130,7 +130,16 @@ void TExtractionArchive::MettreEnPlace() {
     // The target checked again, the staging done: a link put on its way meanwhile is refused.
     if (CheminContenuDansRacine(F.Racine, F.Relatif) != F.Cible)
       throw EArchiveZipRefusee(Texte(SExtractionHorsRacine, {F.Entree->Nom, F.Racine}));
-    if (!Dossiers.count(ExtractFilePath(F.Cible))) TDirectory::CreateDirectory(ExtractFilePath(F.Cible));
+    if (!Dossiers.count(ExtractFilePath(F.Cible))) {
+      // The folders this placing creates, noted outermost first.
+      std::vector<String> Manquants;
+      std::error_code E;
+      for (std::filesystem::path D = detail::CheminSysteme(F.Cible).parent_path();
+           !D.empty() && D != D.root_path() && !std::filesystem::exists(D, E); D = D.parent_path())
+        Manquants.push_back(detail::DepuisCheminSysteme(D));
+      TDirectory::CreateDirectory(ExtractFilePath(F.Cible));
+      FPlaces.Dossiers.insert(FPlaces.Dossiers.end(), Manquants.rbegin(), Manquants.rend());
+    }
     const std::string Cible = detail::CheminSysteme(F.Cible).string();
     struct stat Etat;
     const bool Remplace = ::lstat(Cible.c_str(), &Etat) == 0;
@@ -142,7 +151,7 @@ void TExtractionArchive::MettreEnPlace() {
     }
     if (::rename(detail::CheminSysteme(F.Prepare).string().c_str(), Cible.c_str()) != 0)
       throw EArchiveZipRefusee(Texte(SExtractionMiseEnPlace, {F.Cible, MessageErreurSysteme()}));
-    FPlaces.emplace_back(F.Cible, Remplace);
+    FPlaces.Fichiers.emplace_back(F.Cible, Remplace);
     Dossiers.emplace(ExtractFilePath(F.Cible), F.Cible);
   }
   for (const auto& [Dossier, Fichier] : Dossiers) ForcerDossierSurDisque(Fichier);

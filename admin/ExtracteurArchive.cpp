@@ -66,7 +66,7 @@ TNoeudXml TExtracteurArchive::DescriptifVerifie(TArchiveZipLue& AArchive) {
 
 void TExtracteurArchive::Extraire(TArchiveZipLue& AArchive, bool AAnalyserCoherenceSeulement) {
   FNombreExtraits = 0;
-  FFichiersPlaces.clear();
+  FFichiersPlaces = {};
   const TNoeudXml Racine = DescriptifVerifie(AArchive);
   if (AAnalyserCoherenceSeulement) return;
   TExtractionArchive Extraction(AArchive);

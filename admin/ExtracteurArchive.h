@@ -55,9 +55,9 @@ class TExtracteurArchive {
 
   // The files placed by the last extraction ("ContenuArchive.xml" never counted).
   Integer NombreExtraits() const { return FNombreExtraits; }
-  // Each file the last extraction placed, with whether it replaced one (kept under ".bak"); also
-  // those placed before a failure of the placing.
-  const std::vector<std::pair<String, bool>>& FichiersPlaces() const { return FFichiersPlaces; }
+  // What the last extraction placed and created (TMiseEnPlace), also before a failure of the
+  // placing.
+  const TMiseEnPlace& FichiersPlaces() const { return FFichiersPlaces; }
   // Called once every file was staged, before any is placed.
   std::function<void()> FAvantMiseEnPlace;
   // Files no extraction may replace (those of the base in service): an archive that would is
@@ -85,7 +85,7 @@ class TExtracteurArchive {
   std::vector<std::unique_ptr<TEmplacementAArchiver>> FListeEmplacements;
   std::optional<TDocumentXml> FDescriptif;
   Integer FNombreExtraits = 0;
-  std::vector<std::pair<String, bool>> FFichiersPlaces;
+  TMiseEnPlace FFichiersPlaces;
 };
 
 // The folders a hosting archive is extracted into.

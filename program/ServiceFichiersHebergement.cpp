@@ -162,7 +162,7 @@ Integer TArchivesHebergementServeur::Extraire(bool ABaseChargee, TStream* AArchi
       Extracteur.FFichiersProteges.push_back(FNetBase->GetFichier(I)->GetNomComplet());
   if (!NomBase.empty()) Extracteur.FFichiersProteges.push_back(NomBase);
   FNomBaseExtraite.clear();
-  FFichiersPlaces.clear();
+  FFichiersPlaces = {};
   TAuFinal Places([&] { FFichiersPlaces = Extracteur.FichiersPlaces(); });
   try {
     Extracteur.Extraire(AArchive, FCoherenceSeulement);

@@ -22,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+#include "admin/EmplacementAArchiver.h"
 #include "core/base/ResourceString.h"
 #include "core/objets/Enregistrement.h"
 #include "core/ordres/InterfaceService.h"
@@ -114,9 +115,9 @@ class TArchivesHebergementServeur : public TArchivesHebergementProvisoires {
   // without one).
   String FDestinationBase;
   // After Extraire: the name of the base extracted (its Base element's Emplacement and ".vlt"),
-  // and each file placed with whether it replaced one (kept under ".bak").
+  // and what was placed (each file with whether it replaced one, the folders created).
   String FNomBaseExtraite;
-  std::vector<std::pair<String, bool>> FFichiersPlaces;
+  TMiseEnPlace FFichiersPlaces;
   void ConstruireArchiveBase(TBaseXiVlt* ABaseXi, const String& ANomBase, const TypeChoixRecuperation& AChoixRecuperation,
                              TStream* ACible) override;
   void ConstruireArchivePreparation(TBaseXiVlt* ABaseXi, const String& ANomBase, TStream* ACible) override;

@@ -343,20 +343,25 @@ class TActionChargerBase : public TActionGestionFichierBase {
 };
 
 // The files a hosting archive placed (the base in the served folder, its letters and web
-// categories below their roots): removed, a file they replaced put back from its ".bak".
+// categories below their roots): removed, a file they replaced put back from its ".bak", then
+// the folders the placing created removed when empty.
 class TActionExtraireHebergement : public TActionGestionFichierBase {
  public:
-  explicit TActionExtraireHebergement(std::vector<std::pair<String, bool>> APlaces) : FPlaces(std::move(APlaces)) {}
+  explicit TActionExtraireHebergement(TMiseEnPlace APlaces) : FPlaces(std::move(APlaces)) {}
   void Defaire() override {
-    for (auto It = FPlaces.rbegin(); It != FPlaces.rend(); ++It) {
+    for (auto It = FPlaces.Fichiers.rbegin(); It != FPlaces.Fichiers.rend(); ++It) {
       Rlbc(Texte(SGfbRbExtraire, {Marque(It->first)}));
       TFile::Delete(It->first);
       if (It->second) DeplacerFichier(It->first + u".bak", It->first);
     }
+    for (auto It = FPlaces.Dossiers.rbegin(); It != FPlaces.Dossiers.rend(); ++It) {
+      std::error_code E;
+      if (fs::is_empty(detail::CheminSysteme(*It), E) && !E) fs::remove(detail::CheminSysteme(*It), E);
+    }
   }
 
  private:
-  std::vector<std::pair<String, bool>> FPlaces;
+  TMiseEnPlace FPlaces;
 };
 
 // A hosting archive (".hvlt") extracted by the hosting extractor, its base into ADossier, its
@@ -370,7 +375,7 @@ String ExtraireHebergement(const String& AArchive, const String& ADossier, TPile
     TFileStream Flux(AArchive, fmOpenRead);
     Hebergement.Extraire(false, &Flux);
   } catch (...) {
-    if (!Hebergement.FFichiersPlaces.empty())
+    if (!Hebergement.FFichiersPlaces.Fichiers.empty())
       APile.Empiler(std::make_unique<TActionExtraireHebergement>(std::move(Hebergement.FFichiersPlaces)));
     throw;
   }

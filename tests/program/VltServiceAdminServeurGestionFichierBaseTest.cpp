@@ -206,13 +206,7 @@ TEST_F(PortGestionFichierBaseSoap, UnFichierDHebergementRemplaceLaBaseServie) {
   };
   Hebergement("Casse.hvlt", "ceci n'est pas une base");
   Hebergement("Autre.HVLT", Contenu(Donnees() / "Bases de données" / "Autre.vlt"));
-  const auto Fichiers = [&] {
-    std::map<std::string, std::string> R;
-    for (const auto& [Nom, Octets] : Arbre(Donnees()))
-      if (Octets != "<dossier>") R[Nom] = Octets;
-    return R;
-  };
-  const auto Avant = Fichiers();
+  const auto Avant = Arbre(Donnees());
   FJournal.Evenements.clear();
 
   const std::string Echec = Remplacer("|BASECOURANTE|\\Ecole.vlt", "|SAUVEGARDE|\\Casse.hvlt");
@@ -224,7 +218,8 @@ TEST_F(PortGestionFichierBaseSoap, UnFichierDHebergementRemplaceLaBaseServie) {
   EXPECT_EQ(Extraits.size(), 2u);
   ASSERT_TRUE(EstNetBaseChargee(0));
   EXPECT_EQ(GetNomCompletNetBase(0), Chemin(Donnees() / "Base courante" / "Ecole.vlt"));
-  EXPECT_EQ(Fichiers(), Avant);
+  // Folders included: those the extraction created are gone.
+  EXPECT_EQ(Arbre(Donnees()), Avant);
 
   const std::string R = Remplacer("|BASECOURANTE|\\Ecole.vlt", "|SAUVEGARDE|\\Autre.HVLT");
   EXPECT_EQ(R.find("Fault>"), std::string::npos) << R;
