@@ -23,6 +23,7 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "program/FichiersServeur.h"
 #include "program/InfosAnneeScolaireDor.h"
+#include "program/ServiceFichiersHebergement.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "tests/program/AideEtatServeur.h"
 #include "users/TableUTI_Utilisateur.h"
@@ -382,6 +383,23 @@ TEST_F(PortGestionFichierBaseSoap, PreparationAnneeSuivanteConstruiteDeclareeEtP
   const std::string ProfilsArchives = Archive.Lire(*Archive.Chercher(u"Vlt2011.profils"));
   EXPECT_FALSE(ProfilsArchives.empty());
   Archive.Fermer();
+
+  // The hosting tools' download builds the same archive.
+  {
+    const auto Service = Supports<IServiceFichiersHebergementServeur>(
+        GetNetBaseParNumero(0)->GetListeProxies()->GetService(IServiceFichiersHebergementServeur::IID));
+    ASSERT_TRUE(Service);
+    TFluxSerialisable* Piece = nullptr;
+    Integer Totale = 0;
+    EXPECT_FALSE(Service->TelechargerZipPreparationAnneeSuivante(1 << 24, Piece, Totale));
+    const std::unique_ptr<TFluxSerialisable> Possede(Piece);
+    ASSERT_TRUE(Possede);
+    TArchiveZipLue Telechargee;
+    Telechargee.OuvrirOctets(std::string(Possede->Octets().begin(), Possede->Octets().end()));
+    EXPECT_EQ(Telechargee.Lire(*Telechargee.Chercher(u"Vlt2011.profils")), ProfilsArchives);
+    EXPECT_NE(Telechargee.Lire(*Telechargee.Chercher(u"ContenuArchive.xml")).find("PAS_AnneeScolaire=\"2026-2027\""),
+              std::string::npos);
+  }
 
   // The year is declared: one previous-year base of the preparation, named by the year.
   TArrayInfosBaseAnneePrecedente Liste;
