@@ -14,8 +14,8 @@
 namespace qv {
 
 namespace {
-std::string LireSiPresent(const String& AFichier) {
-  if (AFichier.empty() || !TFile::Exists(AFichier)) return {};
+std::optional<std::string> LireSiPresent(const String& AFichier) {
+  if (AFichier.empty() || !TFile::Exists(AFichier)) return std::nullopt;
   std::ifstream F(detail::CheminSysteme(AFichier), std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(F), {});
 }
@@ -32,20 +32,30 @@ String NomFichierZipVlt(const String& ANom) {
 
 // ---------------------------------------------------------------------------------------------
 
-TEmplacementAArchiver_JournalEvenement::TEmplacementAArchiver_JournalEvenement(const String& AFichierJournal)
-    : TEmplacementAArchiver_FluxMemoire(u"JournalEvenement", ExtractFileName(AFichierJournal), LireSiPresent(AFichierJournal)),
-      FPresent(!AFichierJournal.empty() && TFile::Exists(AFichierJournal)) {}
+TEmplacementAArchiver_FluxFacultatif::TEmplacementAArchiver_FluxFacultatif(const String& ANomNoeud,
+                                                                           const String& ANomEmplacement,
+                                                                           std::optional<std::string> AOctets)
+    : TEmplacementAArchiver_FluxMemoire(ANomNoeud, ANomEmplacement, AOctets ? std::move(*AOctets) : std::string()),
+      FPresent(AOctets.has_value()) {}
 
-void TEmplacementAArchiver_JournalEvenement::AjouterALArchive(TCompresseurAbZipper& ACompresseur) {
+void TEmplacementAArchiver_FluxFacultatif::AjouterALArchive(TCompresseurAbZipper& ACompresseur) {
   FElementsDansArchive = false;
   if (!FPresent) return;
   TEmplacementAArchiver_FluxMemoire::AjouterALArchive(ACompresseur);
   FElementsDansArchive = true;
 }
 
-TNoeudXml TEmplacementAArchiver_JournalEvenement::AjouterAuDescriptif(TNoeudXml& AParent) {
+TNoeudXml TEmplacementAArchiver_FluxFacultatif::AjouterAuDescriptif(TNoeudXml& AParent) {
   return FElementsDansArchive ? TEmplacementAArchiver_FluxMemoire::AjouterAuDescriptif(AParent) : TNoeudXml();
 }
+
+TEmplacementAArchiver_JournalEvenement::TEmplacementAArchiver_JournalEvenement(const String& AFichierJournal)
+    : TEmplacementAArchiver_FluxFacultatif(u"JournalEvenement", ExtractFileName(AFichierJournal), LireSiPresent(AFichierJournal)) {}
+
+TEmplacementAArchiver_Profils::TEmplacementAArchiver_Profils(const String& ANomFichierProfil,
+                                                             std::optional<std::string> AContenu)
+    : TEmplacementAArchiver_FluxFacultatif(
+          u"Profils", ANomFichierProfil.empty() ? String(u"*.profils") : ExtractFileName(ANomFichierProfil), std::move(AContenu)) {}
 
 // ---------------------------------------------------------------------------------------------
 
@@ -76,6 +86,20 @@ TConstructeurArchiveBaseComplete::TConstructeurArchiveBaseComplete(const String&
   if (AChoix.CourriersArchives) AjouterEmplacement(EmplacementArchives(FDossiers.RacineArchives, FIdentificateurBase));
   if (AChoix.InternetCategorie) AjouterEmplacement(EmplacementInternetCategorie(FDossiers.RacineDocJoints, FIdentificateurBase));
   if (AChoix.Journal) AjouterEmplacement(std::make_unique<TEmplacementAArchiver_JournalEvenement>(FDossiers.FichierJournal));
+}
+
+TConstructeurArchivePreparationAnneeSuivante::TConstructeurArchivePreparationAnneeSuivante(
+    const String& ANomBase, Cardinal AIdentificateurBase, TDossiersArchivageBase ADossiers,
+    TContenuPreparationAnneeSuivante AContenu, TNetBase* ABaseServie)
+    : TConstructeurArchiveBaseVlt(ANomBase, AIdentificateurBase, std::move(ADossiers), ABaseServie) {
+  AjouterBase(true);
+  AjouterEmplacement(EmplacementArchives(FDossiers.RacineArchives, FIdentificateurBase));
+  AjouterEmplacement(EmplacementInternetCategorie(FDossiers.RacineDocJoints, FIdentificateurBase));
+  AjouterEmplacement(std::make_unique<TEmplacementAArchiver_Profils>(AContenu.NomFichierProfils, std::move(AContenu.ContenuProfils)));
+  auto Photos = std::make_unique<TEmplacementAArchiver_Photos>(FDossiers.RacinePhotos, FDossiers.DossiersPhotos);
+  Photos->SetModeNomme(std::move(AContenu.PhotosNommees), std::move(AContenu.ReduirePhoto));
+  AjouterEmplacement(std::move(Photos));
+  Racine().DefinirAttribut(u"PAS_AnneeScolaire", AContenu.AnneeScolaire);
 }
 
 String ExtensionArchiveHebergement(TypeArchiveHebergement AGenre) {

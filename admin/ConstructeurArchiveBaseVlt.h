@@ -6,6 +6,9 @@
 // (TUtilitaireZipAb::ExtensionsIgnorees).
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "admin/ConstructeurArchive.h"
 #include "admin/VltZipAbrevia.h"
 
@@ -17,11 +20,11 @@ QV_RESOURCESTRING(SDossierHebergement, u"Hébergement de %s")
 // extension holds ".H" (the hosting archives, case as written), else ".zip" added.
 String NomFichierZipVlt(const String& ANom);
 
-// The event journal's file, stored under its name in the element "JournalEvenement" with the
-// attribute Emplacement; nothing when the file does not exist.
-class TEmplacementAArchiver_JournalEvenement : public TEmplacementAArchiver_FluxMemoire {
+// One stream stored under a name only when it was given: otherwise no entry and no element.
+class TEmplacementAArchiver_FluxFacultatif : public TEmplacementAArchiver_FluxMemoire {
  public:
-  explicit TEmplacementAArchiver_JournalEvenement(const String& AFichierJournal);
+  TEmplacementAArchiver_FluxFacultatif(const String& ANomNoeud, const String& ANomEmplacement,
+                                       std::optional<std::string> AOctets);
   void AjouterALArchive(TCompresseurAbZipper& ACompresseur) override;
   TNoeudXml AjouterAuDescriptif(TNoeudXml& AParent) override;
   bool ElementsDansArchive() const { return FElementsDansArchive; }
@@ -29,6 +32,20 @@ class TEmplacementAArchiver_JournalEvenement : public TEmplacementAArchiver_Flux
  private:
   bool FPresent;
   bool FElementsDansArchive = false;
+};
+
+// The event journal's file, stored under its name in the element "JournalEvenement" with the
+// attribute Emplacement; nothing when the file does not exist.
+class TEmplacementAArchiver_JournalEvenement : public TEmplacementAArchiver_FluxFacultatif {
+ public:
+  explicit TEmplacementAArchiver_JournalEvenement(const String& AFichierJournal);
+};
+
+// The users base's content, stored under the users file's name (without folder; "*.profils"
+// when the users base has none) in the element "Profils"; nothing when no content was given.
+class TEmplacementAArchiver_Profils : public TEmplacementAArchiver_FluxFacultatif {
+ public:
+  TEmplacementAArchiver_Profils(const String& ANomFichierProfil, std::optional<std::string> AContenu);
 };
 
 class TConstructeurArchiveBaseVlt : public TConstructeurArchive {
@@ -58,6 +75,29 @@ class TConstructeurArchiveBaseComplete : public TConstructeurArchiveBaseVlt {
  public:
   TConstructeurArchiveBaseComplete(const String& ANomBase, Cardinal AIdentificateurBase, TDossiersArchivageBase ADossiers,
                                    const TOptionsArchivageBase& AChoix, TNetBase* ABaseServie = nullptr);
+};
+
+// What the next-year preparation archive takes from the school base and the users base, gathered
+// by the caller before the build.
+struct TContenuPreparationAnneeSuivante {
+  // The school year's name, written as PAS_AnneeScolaire on the root.
+  String AnneeScolaire;
+  // The users file's name and content (none: no Profils element).
+  String NomFichierProfils;
+  std::optional<std::string> ContenuProfils;
+  // The photos of the three kinds of people in named mode, and how a large one is reduced.
+  std::vector<std::vector<TPhotoNommee>> PhotosNommees;
+  TEmplacementAArchiver_Photos::TReductionPhoto ReduirePhoto;
+};
+
+// The next-year preparation archive: the base with the users' files, the archived letters, the
+// web categories, the users base and the photos named after their people, PAS_AnneeScolaire on
+// the root.
+class TConstructeurArchivePreparationAnneeSuivante : public TConstructeurArchiveBaseVlt {
+ public:
+  TConstructeurArchivePreparationAnneeSuivante(const String& ANomBase, Cardinal AIdentificateurBase,
+                                               TDossiersArchivageBase ADossiers, TContenuPreparationAnneeSuivante AContenu,
+                                               TNetBase* ABaseServie = nullptr);
 };
 
 // The kinds of hosting archive, each with its file extension.

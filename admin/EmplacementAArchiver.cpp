@@ -130,10 +130,20 @@ void TExtractionArchive::MettreEnPlace() {
     // The target checked again, the staging done: a link put on its way meanwhile is refused.
     if (CheminContenuDansRacine(F.Racine, F.Relatif) != F.Cible)
       throw EArchiveZipRefusee(Texte(SExtractionHorsRacine, {F.Entree->Nom, F.Racine}));
-    if (!Dossiers.count(ExtractFilePath(F.Cible))) TDirectory::CreateDirectory(ExtractFilePath(F.Cible));
+    if (!Dossiers.count(ExtractFilePath(F.Cible))) {
+      // The folders this placing creates, noted outermost first.
+      std::vector<String> Manquants;
+      std::error_code E;
+      for (std::filesystem::path D = detail::CheminSysteme(F.Cible).parent_path();
+           !D.empty() && D != D.root_path() && !std::filesystem::exists(D, E); D = D.parent_path())
+        Manquants.push_back(detail::DepuisCheminSysteme(D));
+      TDirectory::CreateDirectory(ExtractFilePath(F.Cible));
+      FPlaces.Dossiers.insert(FPlaces.Dossiers.end(), Manquants.rbegin(), Manquants.rend());
+    }
     const std::string Cible = detail::CheminSysteme(F.Cible).string();
     struct stat Etat;
-    if (::lstat(Cible.c_str(), &Etat) == 0) {
+    const bool Remplace = ::lstat(Cible.c_str(), &Etat) == 0;
+    if (Remplace) {
       if (S_ISDIR(Etat.st_mode)) throw EArchiveZipRefusee(Texte(SExtractionMiseEnPlace, {F.Cible, String(u"dossier")}));
       const std::string Bak = Cible + ".bak";
       if (::rename(Cible.c_str(), Bak.c_str()) != 0)
@@ -141,6 +151,7 @@ void TExtractionArchive::MettreEnPlace() {
     }
     if (::rename(detail::CheminSysteme(F.Prepare).string().c_str(), Cible.c_str()) != 0)
       throw EArchiveZipRefusee(Texte(SExtractionMiseEnPlace, {F.Cible, MessageErreurSysteme()}));
+    FPlaces.Fichiers.emplace_back(F.Cible, Remplace);
     Dossiers.emplace(ExtractFilePath(F.Cible), F.Cible);
   }
   for (const auto& [Dossier, Fichier] : Dossiers) ForcerDossierSurDisque(Fichier);

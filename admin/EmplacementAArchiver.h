@@ -23,6 +23,13 @@ namespace qv {
 
 class TNetBase;
 
+// What an extraction placed: each file with whether it replaced one (kept beside it under
+// ".bak"), and the folders it created, outermost first.
+struct TMiseEnPlace {
+  std::vector<std::pair<String, bool>> Fichiers;
+  std::vector<String> Dossiers;
+};
+
 // The files an extraction will place: each planned entry is written below a fresh folder of its
 // destination root (".extraction-" and a GUID), then, when every one was written, moved over
 // its target (a file replaced is kept beside it under ".bak"); a failure before that point
@@ -48,6 +55,8 @@ class TExtractionArchive {
   // Moves the staged files into place.
   void MettreEnPlace();
   std::vector<String> Cibles() const;
+  // What MettreEnPlace placed and created, in order.
+  const TMiseEnPlace& Places() const { return FPlaces; }
 
  private:
   struct TFichierPlanifie {
@@ -63,6 +72,7 @@ class TExtractionArchive {
   std::map<String, size_t> FIndexCibles;
   std::vector<String> FDossiersPreparation;
   std::vector<String> FRacinesCreees;
+  TMiseEnPlace FPlaces;
 };
 
 class TEmplacementAArchiver {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/base/AuFinal.h"
 #include "core/base/Chaines.h"
 #include "core/base/ResourceString.h"
 #include "core/serial/Resultat.h"
@@ -65,6 +66,7 @@ TNoeudXml TExtracteurArchive::DescriptifVerifie(TArchiveZipLue& AArchive) {
 
 void TExtracteurArchive::Extraire(TArchiveZipLue& AArchive, bool AAnalyserCoherenceSeulement) {
   FNombreExtraits = 0;
+  FFichiersPlaces = {};
   const TNoeudXml Racine = DescriptifVerifie(AArchive);
   if (AAnalyserCoherenceSeulement) return;
   TExtractionArchive Extraction(AArchive);
@@ -78,6 +80,7 @@ void TExtracteurArchive::Extraire(TArchiveZipLue& AArchive, bool AAnalyserCohere
       if (Canonique(Cible) == Canonique(Protege)) throw EArchiveZipRefusee(Texte(SFichierProtege, {Protege}));
   Extraction.Preparer();
   if (FAvantMiseEnPlace) FAvantMiseEnPlace();
+  TAuFinal Places([&] { FFichiersPlaces = Extraction.Places(); });
   Extraction.MettreEnPlace();
   for (const String& Cible : Extraction.Cibles())
     if (!detail::MemeNomSansCasse(ExtractFileName(Cible), CNomDescriptifArchive)) ++FNombreExtraits;
@@ -163,17 +166,28 @@ void TExtracteurBasePreparationAnneeSuivante::DescriptifInvalide() {
   throw EResultat(Creer<TErreur>(true, Texte(SPreparationInvalide)));
 }
 
-std::string TExtracteurBasePreparationAnneeSuivante::ExtraitFluxBase(const String& ANomArchive,
-                                                                    const String& AComplementEmplacement,
-                                                                    String& ANomFichierExtrait) {
+std::string TExtracteurBasePreparationAnneeSuivante::ExtraitFlux(const String& ANomArchive, const String& ANoeud,
+                                                                const String& AComplementEmplacement,
+                                                                String& ANomFichierExtrait) {
   ANomFichierExtrait.clear();
   TExtracteurBasePreparationAnneeSuivante Extracteur;
-  auto Flux = std::make_unique<TEmplacementAArchiver_FluxMemoire>(u"Base", String(), std::string(), AComplementEmplacement);
+  auto Flux = std::make_unique<TEmplacementAArchiver_FluxMemoire>(ANoeud, String(), std::string(), AComplementEmplacement);
   TEmplacementAArchiver_FluxMemoire* Emplacement = Flux.get();
   Extracteur.AjouterEmplacement(std::move(Flux));
   Extracteur.Extraire(ANomArchive, false);
   ANomFichierExtrait = Emplacement->FNomFichierExtrait;
   return std::move(Emplacement->FOctetsExtraits);
+}
+
+std::string TExtracteurBasePreparationAnneeSuivante::ExtraitFluxBase(const String& ANomArchive,
+                                                                    const String& AComplementEmplacement,
+                                                                    String& ANomFichierExtrait) {
+  return ExtraitFlux(ANomArchive, u"Base", AComplementEmplacement, ANomFichierExtrait);
+}
+
+std::string TExtracteurBasePreparationAnneeSuivante::ExtraitFluxProfils(const String& ANomArchive) {
+  String Nom;
+  return ExtraitFlux(ANomArchive, u"Profils", String(), Nom);
 }
 
 }  // namespace qv

@@ -55,6 +55,9 @@ class TExtracteurArchive {
 
   // The files placed by the last extraction ("ContenuArchive.xml" never counted).
   Integer NombreExtraits() const { return FNombreExtraits; }
+  // What the last extraction placed and created (TMiseEnPlace), also before a failure of the
+  // placing.
+  const TMiseEnPlace& FichiersPlaces() const { return FFichiersPlaces; }
   // Called once every file was staged, before any is placed.
   std::function<void()> FAvantMiseEnPlace;
   // Files no extraction may replace (those of the base in service): an archive that would is
@@ -82,6 +85,7 @@ class TExtracteurArchive {
   std::vector<std::unique_ptr<TEmplacementAArchiver>> FListeEmplacements;
   std::optional<TDocumentXml> FDescriptif;
   Integer FNombreExtraits = 0;
+  TMiseEnPlace FFichiersPlaces;
 };
 
 // The folders a hosting archive is extracted into.
@@ -121,10 +125,18 @@ class TExtracteurBasePreparationAnneeSuivante : public TExtracteurArchive {
   // when none).
   static std::string ExtraitFluxBase(const String& ANomArchive, const String& AComplementEmplacement,
                                      String& ANomFichierExtrait);
+  // The users base of a preparation file: the first entry matching the Profils element's
+  // Emplacement; empty when the file has none.
+  static std::string ExtraitFluxProfils(const String& ANomArchive);
 
  protected:
   void VerifierDescriptif(const TNoeudXml& ARacine) override;
   [[noreturn]] void DescriptifInvalide() override;
+
+ private:
+  // The one stream location ANoeud, extracted from the file.
+  static std::string ExtraitFlux(const String& ANomArchive, const String& ANoeud, const String& AComplementEmplacement,
+                                 String& ANomFichierExtrait);
 };
 
 }  // namespace qv

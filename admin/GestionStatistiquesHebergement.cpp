@@ -25,6 +25,22 @@ constexpr Integer CAutorisationsTransfererLogHier = 64;
 
 }  // namespace
 
+std::vector<String> RepertoiresAutorisesServeur(IPersistanceParametresApplicatif* APersistance) {
+  std::vector<String> Racines;
+  TNoeudXml Section;
+  Integer Version = 0;
+  bool DepuisCollecteur = false;
+  if (APersistance && APersistance->ChercherSection(CSectionRepertoiresAutorises, Section, Version, DepuisCollecteur))
+    for (const TNoeudXml& E : Section.Enfants())
+      if (E.EstElement() && E.Nom() == u"REPERTOIRE") {
+        const String Texte = E.Texte();
+        const String Chemin(Trim(Texte));
+        if (!Chemin.empty() && detail::CheminSysteme(Chemin).is_absolute()) Racines.push_back(Chemin);
+      }
+  if (Racines.empty()) Racines.push_back(RepertoireDonneesApplication());
+  return Racines;
+}
+
 bool DestinationStatistiquesAutorisee(const String& ADestination, const std::vector<String>& ARacines) {
   if (ADestination.empty()) return true;
   const fs::path Chemin = detail::CheminSysteme(ADestination);

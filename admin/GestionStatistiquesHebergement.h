@@ -38,6 +38,13 @@ inline constexpr Integer CGenreClientProgrammes = 1;
 // one of ARacines once links are resolved (the root itself allowed).
 bool DestinationStatistiquesAutorisee(const String& ADestination, const std::vector<String>& ARacines);
 
+// The folders inside which the console may lay out the server's folders and send the statistics:
+// the absolute paths of the "REPERTOIRE" children of the settings store's section
+// "REPERTOIRESAUTORISES", in order (others skipped); the data folder when there is no store, no
+// section or no absolute path in it.
+inline constexpr char16_t CSectionRepertoiresAutorises[] = u"REPERTOIRESAUTORISES";
+std::vector<String> RepertoiresAutorisesServeur(IPersistanceParametresApplicatif* APersistance);
+
 class TTacheExportLogJournaliers : public TCustomTachePlanifiee {
  public:
   explicit TTacheExportLogJournaliers(TRef<IListeFournisseurLogStatistiques> AListeFournisseurs);

@@ -15,6 +15,7 @@
 #include "admin/OrdreGetStreamBase.h"
 #include "core/base/Unicode.h"
 #include "core/serial/BinaryFormatter.h"
+#include "core/systeme/QVDirectory.h"
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
 #include "services/DefinitionProtocole.h"
@@ -35,9 +36,9 @@ std::unique_ptr<TMemoryStream>& CacheProcessus() {
 // A new folder of the system's temporary folder, mode 0700 (mkdtemp): no other account can
 // place or replace anything in it.
 String NouveauDossierPrive() {
-  std::string Modele = StringVersUtf8(TPath::RepertoireTemporaire()) + "quorvale-basevide-XXXXXX";
-  if (!::mkdtemp(Modele.data())) throw Exception(Texte(SOrdreBaseVideDossierImpossible, {MessageErreurSysteme()}));
-  return IncludeTrailingPathDelimiter(Utf8VersString(Modele));
+  const String Dossier = CreerDossierTemporairePrive(u"quorvale-basevide-");
+  if (Dossier.empty()) throw Exception(Texte(SOrdreBaseVideDossierImpossible, {MessageErreurSysteme()}));
+  return Dossier;
 }
 
 // The folders made for each slot, removed when the slot is made again.

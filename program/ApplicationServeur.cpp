@@ -499,11 +499,13 @@ void TApplicationServeur::CreerModuleServeur() {
   const TRef<IListeFournisseurLogStatistiques> Fournisseurs(Construire<TListeFournisseurLogStatistiques>(u"ServeurDonnees"));
   Fournisseurs->Ajouter(TRef<IInterface>(static_cast<IFournisseurLogStatistiques*>(FParametresSecurite.get())));
   Publier(IListeFournisseurLogStatistiques::IID, TRef<IInterface>(Fournisseurs.get()));
-  // The daily transfer of those logs for the hosting statistics, into a folder of the data folder.
+  // The daily transfer of those logs for the hosting statistics, into a folder inside the
+  // allowed folders of the settings (by default the data folder).
   Publier(IGestionStatistiquesHebergement::IID,
           TRef<IInterface>(static_cast<IGestionStatistiquesHebergement*>(
-              Creer<TGestionStatistiquesHebergement>(Extension<IPersistanceParametresApplicatif>(), Fournisseurs,
-                                                     std::vector<String>{RepertoireDonneesApplication()})
+              Creer<TGestionStatistiquesHebergement>(
+                  Extension<IPersistanceParametresApplicatif>(), Fournisseurs,
+                  RepertoiresAutorisesServeur(Extension<IPersistanceParametresApplicatif>().get()))
                   .get())));
   FJournalSaisieHttp = CreerJournalSaisieHttp(RepertoireDonneesApplication());
   // The bounds of the web entries, from their option file.

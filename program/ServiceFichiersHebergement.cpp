@@ -5,6 +5,12 @@
 #include <string>
 
 #include "admin/ConstructeurArchiveBaseVlt.h"
+#include "app/I_GestionBasesAnneesPrecedentes.h"
+#include "core/base/AuFinal.h"
+#include "program/GestionFluxBasesAnnexes.h"
+#include "program/PhotosNommeesArchive.h"
+#include "school/tables/core/ParametresDor_Annee.h"
+#include "users/I_GestionNetBaseUtilisateurs.h"
 #include "admin/ExtracteurArchive.h"
 #include "core/base/Unicode.h"
 #include "core/config/DonneesApplication.h"
@@ -31,6 +37,36 @@ Integer& TailleMaximale() {
 }
 
 String EnTexte(Int64 AValeur) { return Utf8VersString(std::to_string(AValeur)); }
+
+Cardinal IdentifiantBase(TBaseXiVlt* ABaseXi) {
+  return ABaseXi ? ABaseXi->Parametres<TParametresPropriete>()->GetIdentificateurBase() : 0;
+}
+
+// The next-year preparation archive of the school base: the year's name, the server's users
+// base (the whole image of its open file), the people's photos named.
+std::unique_ptr<TConstructeurArchivePreparationAnneeSuivante> ConstructeurPreparation(TBaseXiVlt* ABaseXi,
+                                                                                    const String& ANomBase,
+                                                                                    TNetBase* ABaseServie) {
+  if (!ABaseXi) throw EOperationNonApplicable(u"Aucune base scolaire");
+  TContenuPreparationAnneeSuivante Contenu;
+  Contenu.AnneeScolaire = ABaseXi->Parametres<TParametresAnnee>()->GetAnneeScolaire();
+  if (const TRef<IGestionNetBaseUtilisateurs> Utilisateurs = GetGestionNetBaseUtilisateurs()) {
+    Contenu.NomFichierProfils = Utilisateurs->GetNomFichier();
+    if (TStream* Flux = Utilisateurs->GetFluxFichier()) {
+      const Int64 Position = Flux->GetPosition();
+      TAuFinal Retour([&] { Flux->SetPosition(Position); });
+      std::string Octets(static_cast<size_t>(Flux->GetSize()), '\0');
+      Flux->SetPosition(0);
+      if (!Octets.empty()) Flux->ReadBuffer(Octets.data(), static_cast<Int64>(Octets.size()));
+      Contenu.ContenuProfils = std::move(Octets);
+    }
+  }
+  Contenu.PhotosNommees = PhotosNommeesDeLaBase(*ABaseXi);
+  Contenu.ReduirePhoto = &PhotoReduite;
+  const Cardinal Identifiant = IdentifiantBase(ABaseXi);
+  return std::make_unique<TConstructeurArchivePreparationAnneeSuivante>(ANomBase, Identifiant, DossiersArchivageBase(Identifiant),
+                                                                        std::move(Contenu), ABaseServie);
+}
 
 }  // namespace
 
@@ -64,7 +100,7 @@ void TArchivesHebergementProvisoires::FabriquerPreparation(TBaseXiVlt*, const St
 
 void TArchivesHebergementServeur::ConstruireArchiveBase(TBaseXiVlt* ABaseXi, const String& ANomBase,
                                                         const TypeChoixRecuperation& AChoix, TStream* ACible) {
-  const Cardinal Identifiant = ABaseXi ? ABaseXi->Parametres<TParametresPropriete>()->GetIdentificateurBase() : 0;
+  const Cardinal Identifiant = IdentifiantBase(ABaseXi);
   TDossiersArchivageBase Dossiers = DossiersArchivageBase(Identifiant);
   TOptionsArchivageBase Choix;
   Choix.Photos = AChoix.AvecPhotos;
@@ -74,6 +110,22 @@ void TArchivesHebergementServeur::ConstruireArchiveBase(TBaseXiVlt* ABaseXi, con
   Choix.InternetCategorie = AChoix.AvecInternetCategorie;
   Choix.Journal = AChoix.AvecJournalEvt;
   TConstructeurArchiveBaseComplete(ANomBase, Identifiant, std::move(Dossiers), Choix, FNetBase).LancerConstruction(ACible);
+}
+
+void TArchivesHebergementServeur::ConstruireArchivePreparation(TBaseXiVlt* ABaseXi, const String& ANomBase,
+                                                              TStream* ACible) {
+  ConstructeurPreparation(ABaseXi, ANomBase, FNetBase)->LancerConstruction(ACible);
+}
+
+void TArchivesHebergementServeur::FabriquerPreparation(TBaseXiVlt* ABaseXi, const String& ANomBase, Integer AAnnee,
+                                                      bool AForcerEcrasement) {
+  const TRef<IGestionBasePreparationAnneeSuivante> Preparation = GetGestionBasePreparationAnneeSuivante();
+  if (!Preparation) throw EOperationNonApplicable(Texte(SAbsenceExtension));
+  const auto Constructeur = ConstructeurPreparation(ABaseXi, ANomBase, FNetBase);
+  Preparation->ConstruirePreparation([&](const String& ANomFichier) { Constructeur->LancerConstruction(ANomFichier); },
+                                     AAnnee, AForcerEcrasement);
+  if (const TRef<IGestionBasesAnneesPrecedentes> Bases = GetGestionBasesAnneesPrecedentes())
+    Bases->DeclarerAnnee(static_cast<Word>(AAnnee), true);
 }
 
 Integer TArchivesHebergementServeur::Extraire(bool ABaseChargee, TStream* AArchive) {
@@ -94,7 +146,9 @@ Integer TArchivesHebergementServeur::Extraire(bool ABaseChargee, TStream* AArchi
   if (const auto Photos =
           Supports<ILocalisationPersistancePhoto>(TSingletonDictionnaireExtensions::GetExtension(ILocalisationPersistancePhoto::IID)))
     Racines.Photos = Photos->GetRepertoire(false);
-  Racines.Base = NomBase.empty() ? IncludeTrailingPathDelimiter(RepertoireDonneesApplication()) : ExtractFilePath(NomBase);
+  Racines.Base = !FDestinationBase.empty() ? IncludeTrailingPathDelimiter(FDestinationBase)
+                 : NomBase.empty()         ? IncludeTrailingPathDelimiter(RepertoireDonneesApplication())
+                                           : ExtractFilePath(NomBase);
   String Numero;
   if (const auto Persistance = Supports<IPersistanceParametresApplicatif>(
           TSingletonDictionnaireExtensions::GetExtension(IPersistanceParametresApplicatif::IID))) {
@@ -107,11 +161,15 @@ Integer TArchivesHebergementServeur::Extraire(bool ABaseChargee, TStream* AArchi
     for (Integer I = 0; I < FNetBase->NombreFichiers(); ++I)
       Extracteur.FFichiersProteges.push_back(FNetBase->GetFichier(I)->GetNomComplet());
   if (!NomBase.empty()) Extracteur.FFichiersProteges.push_back(NomBase);
+  FNomBaseExtraite.clear();
+  FFichiersPlaces = {};
+  TAuFinal Places([&] { FFichiersPlaces = Extracteur.FichiersPlaces(); });
   try {
     Extracteur.Extraire(AArchive, FCoherenceSeulement);
   } catch (const EArchiveZipRefusee& E) {
     throw EResultat(Creer<TErreur>(true, E.Message()));
   }
+  FNomBaseExtraite = Extracteur.NomBaseExtraite();
   return Extracteur.NombreExtraits();
 }
 

@@ -15,13 +15,14 @@
 // above 0, or a download call with a piece size of 0, that finds no transfer of its kind under
 // way is refused. Refusals raise and reach the client as an error reply.
 //
-// The archive builders, the extractor and the next-year managers are not built yet: the service
-// hands that work to a TArchivesHebergement, by default a recording stand-in.
+// The service hands the archive work to a TArchivesHebergement (the server's, or a recording
+// stand-in in tests).
 #pragma once
 
 #include <memory>
 #include <vector>
 
+#include "admin/EmplacementAArchiver.h"
 #include "core/base/ResourceString.h"
 #include "core/objets/Enregistrement.h"
 #include "core/ordres/InterfaceService.h"
@@ -98,17 +99,30 @@ class TArchivesHebergementProvisoires : public TArchivesHebergement {
 // (admin/ExtracteurArchive.h) into the served base's folders of external files, its photo root
 // and its folder, checked against the server's hosting number (NUMEROHEBERGE of the settings) and
 // the loaded base's identifier; the whole archive checked and staged before a file is placed,
-// never over a file of the loaded base. The complete archive of the base is the product's
-// (admin/ConstructeurArchiveBaseVlt.h), the served base adding its own files; the preparation
-// archives are still the stand-in's.
+// never over a file of the loaded base. The complete archive of the base and the next-year
+// preparation archive are the product's (admin/ConstructeurArchiveBaseVlt.h), the served base
+// adding its own files (their committed image), the preparation taking the users base of the
+// server (IGestionNetBaseUtilisateurs) and the base's photos named after their people. A
+// preparation is stored by the published preparation manager, then its year declared to the
+// published store of previous-year bases (DeclarerAnnee, replacing that year's base).
 class TArchivesHebergementServeur : public TArchivesHebergementProvisoires {
  public:
   TArchivesHebergementServeur(TNetBase* ANetBase, TBaseXiVlt* ABaseXi) : FNetBase(ANetBase), FBaseXi(ABaseXi) {}
   Integer Extraire(bool ABaseChargee, TStream* AArchive) override;
   // The archive only checked (the console's upload), nothing placed.
   bool FCoherenceSeulement = false;
+  // The folder the archive's base goes into; empty: the served base's folder (the data folder
+  // without one).
+  String FDestinationBase;
+  // After Extraire: the name of the base extracted (its Base element's Emplacement and ".vlt"),
+  // and what was placed (each file with whether it replaced one, the folders created).
+  String FNomBaseExtraite;
+  TMiseEnPlace FFichiersPlaces;
   void ConstruireArchiveBase(TBaseXiVlt* ABaseXi, const String& ANomBase, const TypeChoixRecuperation& AChoixRecuperation,
                              TStream* ACible) override;
+  void ConstruireArchivePreparation(TBaseXiVlt* ABaseXi, const String& ANomBase, TStream* ACible) override;
+  // Raises "Absence extension !!" without a published preparation manager.
+  void FabriquerPreparation(TBaseXiVlt* ABaseXi, const String& ANomBase, Integer AAnnee, bool AForcerEcrasement) override;
 
  private:
   TNetBase* FNetBase;

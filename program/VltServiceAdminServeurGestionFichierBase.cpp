@@ -29,6 +29,9 @@
 #include "services/DefinitionProtocole.h"
 #include "store/ListeNetBases.h"
 #include "admin/ExceptionFichierExistant.h"
+#include "admin/ExtracteurArchive.h"
+#include "core/base/AuFinal.h"
+#include "users/I_GestionNetBaseUtilisateurs.h"
 
 namespace qv {
 
@@ -49,6 +52,8 @@ QV_RESOURCESTRING(SGfbFichierDejaExistant, u"Fichier déjà existant")
 QV_RESOURCESTRING(SGfbImpossibleRenommerFichier, u"Impossible de renommer le fichier [%0:s] en [%1:s]")
 QV_RESOURCESTRING(SGfbEnregistrementImpossible, u"Enregistrement de la base impossible")
 QV_RESOURCESTRING(SGfbServiceIndisponible, u"Le service %s n'est pas disponible")
+QV_RESOURCESTRING(SGfbAbsencePreparation, u"Absence du fichier préparation année suivante %d")
+QV_RESOURCESTRING(SGfbEchecRemplacementProfils, u"Echec remplacement base profils")
 // Replacement of the served base.
 QV_RESOURCESTRING(SGfbRlbDebut, u"---> Début de la commande RemplacerBaseCourante")
 QV_RESOURCESTRING(SGfbRlbServeurActif, u"Échec (n°139) lors de la réouverture d'une base")
@@ -63,7 +68,8 @@ QV_RESOURCESTRING(SGfbRlbExistante, u"Remplacement par une base existante")
 QV_RESOURCESTRING(SGfbRlbCopierSansSuppression, u"CopierFichiersBase sans suppression de [%0:s] vers [%1:s]")
 QV_RESOURCESTRING(SGfbRlbReouverture, u"Réouverture de la base %0:s")
 QV_RESOURCESTRING(SGfbRlbHvlt, u"Remplacement par un HVLT")
-QV_RESOURCESTRING(SGfbRlbHvltIndisponible, u"Le remplacement par un fichier d'hébergement n'est pas disponible sur ce serveur")
+QV_RESOURCESTRING(SGfbRlbEchecMiseEnPlace, u"Échec (n°133) lors de la réouverture d'une base")
+QV_RESOURCESTRING(SGfbExtractionDe, u"Extraction de ")
 QV_RESOURCESTRING(SGfbRlbNouvelle, u"Remplacement par une nouvelle base")
 QV_RESOURCESTRING(SGfbRlbCreationOuverture, u"Création et ouverture de la base %0:s ")
 QV_RESOURCESTRING(SGfbRlbInexistant, u"Le fichier [%0:s] est inexistant. Impossible de charger la base.")
@@ -82,6 +88,7 @@ QV_RESOURCESTRING(SGfbRbDeplacer, u"Rollback de ActionDeplacerBase : deplacer %0
 QV_RESOURCESTRING(SGfbRbDate, u"Rollback de ActionModifierDateCreation")
 QV_RESOURCESTRING(SGfbRbMiseEnPlace, u"Rollback de ActionMiseEnPlaceBaseDeRemplacement : suppression de %s")
 QV_RESOURCESTRING(SGfbRbCharger, u"Rollback de ActionChargerBase : fermer base %s")
+QV_RESOURCESTRING(SGfbRbExtraire, u"Rollback de ActionExtraireHebergement : suppression de %0:s")
 // A failed base.
 QV_RESOURCESTRING(SGfbBaseNonChargee, u"La base de données n'a pas pu être chargée")
 QV_RESOURCESTRING(SGfbProblemeConsole,
@@ -335,6 +342,51 @@ class TActionChargerBase : public TActionGestionFichierBase {
   String FChemin;
 };
 
+// The files a hosting archive placed (the base in the served folder, its letters and web
+// categories below their roots): removed, a file they replaced put back from its ".bak", then
+// the folders the placing created removed when empty.
+class TActionExtraireHebergement : public TActionGestionFichierBase {
+ public:
+  explicit TActionExtraireHebergement(TMiseEnPlace APlaces) : FPlaces(std::move(APlaces)) {}
+  void Defaire() override {
+    for (auto It = FPlaces.Fichiers.rbegin(); It != FPlaces.Fichiers.rend(); ++It) {
+      Rlbc(Texte(SGfbRbExtraire, {Marque(It->first)}));
+      TFile::Delete(It->first);
+      if (It->second) DeplacerFichier(It->first + u".bak", It->first);
+    }
+    for (auto It = FPlaces.Dossiers.rbegin(); It != FPlaces.Dossiers.rend(); ++It) {
+      std::error_code E;
+      if (fs::is_empty(detail::CheminSysteme(*It), E) && !E) fs::remove(detail::CheminSysteme(*It), E);
+    }
+  }
+
+ private:
+  TMiseEnPlace FPlaces;
+};
+
+// A hosting archive (".hvlt") extracted by the hosting extractor, its base into ADossier, its
+// other contents into their roots; the undo of what it placed pushed, also after a failure of
+// the placing. The base's file.
+String ExtraireHebergement(const String& AArchive, const String& ADossier, TPileActions& APile) {
+  Journal(u"TRACE", 0, Texte(SGfbExtractionDe) + AArchive);
+  TArchivesHebergementServeur Hebergement(nullptr, nullptr);
+  Hebergement.FDestinationBase = ADossier;
+  try {
+    TFileStream Flux(AArchive, fmOpenRead);
+    Hebergement.Extraire(false, &Flux);
+  } catch (...) {
+    if (!Hebergement.FFichiersPlaces.Fichiers.empty())
+      APile.Empiler(std::make_unique<TActionExtraireHebergement>(std::move(Hebergement.FFichiersPlaces)));
+    throw;
+  }
+  APile.Empiler(std::make_unique<TActionExtraireHebergement>(std::move(Hebergement.FFichiersPlaces)));
+  const String Cible = EstNomFichierSimple(Hebergement.FNomBaseExtraite)
+                           ? CheminContenuDansRacine(ADossier, Hebergement.FNomBaseExtraite)
+                           : String();
+  if (Cible.empty()) throw Exception(Texte(SGfbRlbInexistant, {Marque(IncludeTrailingPathDelimiter(ADossier) + Hebergement.FNomBaseExtraite)}));
+  return Cible;
+}
+
 void RemplacerBaseCourante(const String& ACourante, const String& ARemplacement, const String& ASauvegarde) {
   TPileActions Pile;
   Rlbc(Texte(SGfbRlbDebut));
@@ -396,15 +448,26 @@ void RemplacerBaseCourante(const String& ACourante, const String& ARemplacement,
     if (!CodeDuChemin(ARemplacement).empty()) {
       Rlbc(Texte(SGfbRlbExistante));
       const String Source = Absolu(ARemplacement);
-      if (detail::MemeNomSansCasse(ExtractFileExt(Source), u".hvlt")) {
-        Rlbc(Texte(SGfbRlbHvlt));
-        throw Exception(Texte(SGfbRlbHvltIndisponible));
+      try {
+        if (detail::MemeNomSansCasse(ExtractFileExt(Source), u".hvlt")) {
+          Rlbc(Texte(SGfbRlbHvlt));
+          Cible = ExtraireHebergement(Source, Dossier, Pile);
+        } else {
+          Cible = IncludeTrailingPathDelimiter(Dossier) + NomBaseDepuisSauvegarde(ExtractFileName(Source));
+          Rlbc(Texte(SGfbRlbCopierSansSuppression, {Source, Cible}));
+          DeplacerBase(Source, Cible, false);
+          Rlbc(Texte(SGfbRlbReouverture, {Marque(Cible)}), 0);
+        }
+      } catch (const Exception&) {
+        Rlbc(Texte(SGfbRlbEchecMiseEnPlace), 2);
+        throw;
       }
-      Cible = IncludeTrailingPathDelimiter(Dossier) + NomBaseDepuisSauvegarde(ExtractFileName(Source));
-      Rlbc(Texte(SGfbRlbCopierSansSuppression, {Source, Cible}));
-      DeplacerBase(Source, Cible, false);
-      Cible = RendreBaseUtilisable(Cible);
-      Rlbc(Texte(SGfbRlbReouverture, {Marque(Cible)}), 0);
+      try {
+        Cible = RendreBaseUtilisable(Cible);
+      } catch (const Exception& E) {
+        Rlbc(E.Message(), 2);
+        throw;
+      }
     } else {
       Rlbc(Texte(SGfbRlbNouvelle));
       Cible = CheminContenuDansRacine(Dossier, NomSimple(ARemplacement));
@@ -477,8 +540,33 @@ void GererErreurBaseCourante(const String& AMessage) {
   }
 }
 
-// The folder GererRepertoire may declare: an existing absolute folder inside the allowed roots,
-// never "/" nor a folder of the system or of the program.
+// The users base replaced by the one of the year's next-year preparation file, written for the
+// replacement into a private temporary folder removed afterwards.
+void RecupererBaseProfilsDepuisZipPreparation(Word AAnnee) {
+  const TRef<IGestionBasePreparationAnneeSuivante> Preparation = GetGestionBasePreparationAnneeSuivante();
+  if (!Preparation) throw Exception(Texte(SGfbServiceIndisponible, {String(u"IGestionBasePreparationAnneeSuivante")}));
+  const String Zip = Preparation->GetNomFichierPreparation(AAnnee);
+  if (!TFile::Exists(Zip)) throw Exception(Texte(SGfbAbsencePreparation, {Integer{AAnnee}}));
+  const std::string Profils = TExtracteurBasePreparationAnneeSuivante::ExtraitFluxProfils(Zip);
+  if (Profils.empty()) throw Exception(Texte(SGfbAbsencePreparation, {Integer{AAnnee}}));
+  const TRef<IGestionNetBaseUtilisateurs> Utilisateurs = GetGestionNetBaseUtilisateurs();
+  if (!Utilisateurs) throw Exception(Texte(SGfbServiceIndisponible, {String(u"IGestionNetBaseUtilisateurs")}));
+  const String Dossier = CreerDossierTemporairePrive(u"quorvale-profils-");
+  if (Dossier.empty()) throw Exception(Texte(SGfbEchecRemplacementProfils));
+  TAuFinal Nettoyer([&Dossier] { TDirectory::Delete(Dossier, true); });
+  const String Fichier = Dossier + u"Preparation.profils";
+  bool Remplace = false;
+  try {
+    Remplace = EcrireFichierAtomique(Fichier, Profils.data(), Profils.size(), 0600) == 0 && Utilisateurs->Remplacer(Fichier);
+  } catch (const Exception&) {
+    Remplace = false;
+  }
+  if (!Remplace) throw Exception(Texte(SGfbEchecRemplacementProfils));
+}
+
+// The folder GererRepertoire may declare: an existing absolute folder inside the allowed roots
+// (those the settings store lists, RepertoiresAutorisesServeur), never "/" nor a folder of the
+// system or of the program.
 void VerifierRepertoireAutorise(const String& AChemin) {
   const fs::path Chemin = detail::CheminSysteme(AChemin);
   std::error_code E;
@@ -494,7 +582,8 @@ void VerifierRepertoireAutorise(const String& AChemin) {
   // The program's folder, or a folder holding it.
   if (!Programme.empty() && std::mismatch(Reel.begin(), Reel.end(), Programme.begin(), Programme.end()).first == Reel.end())
     Refuse = true;
-  if (Refuse || !DestinationStatistiquesAutorisee(AChemin, {RepertoireDonneesApplication()}))
+  if (Refuse || !DestinationStatistiquesAutorisee(AChemin, RepertoiresAutorisesServeur(
+                                                              ExtensionPubliee<IPersistanceParametresApplicatif>().get())))
     throw Exception(Texte(SGfbRepertoireNonAutorise, {AChemin}));
 }
 
@@ -684,7 +773,11 @@ TPortSoap PortGestionFichierBase() {
           {u"FabriquerZipPreparationAnneeSuivante",
            [](const TArgumentsSoap& A) {
              BaseXiRequise();
-             const auto S = ExtensionPubliee<IServiceFichiersHebergementServeur>();
+             // The served base's own hosting-files service.
+             TListeProxiesServicesInvocables* Liste = BaseChargee()->GetListeProxies();
+             const auto S = Liste && Liste->ProxyRecense(IServiceFichiersHebergementServeur::IID)
+                                ? Supports<IServiceFichiersHebergementServeur>(Liste->GetService(IServiceFichiersHebergementServeur::IID))
+                                : TRef<IServiceFichiersHebergementServeur>();
              if (!S) throw Exception(Texte(SGfbServiceIndisponible, {String(u"IServiceFichiersHebergementServeur")}));
              try {
                S->FabriquerZipPreparationAnneeSuivante(A.Booleen(u"AForcerEcrasement"));
@@ -699,6 +792,11 @@ TPortSoap PortGestionFichierBase() {
            [](const TArgumentsSoap& A) {
              const auto Annee = static_cast<Word>(A.Entier(u"AAnneeDebut", 0, 65535));
              if (const auto G = ExtensionPubliee<IGestionBasesAnneesPrecedentes>()) G->DeclarerAnnee(Annee, true);
+             return String();
+           }},
+          {u"RecupererBaseProfilsDepuisZipPreparationAnneeSuivante",
+           [](const TArgumentsSoap& A) {
+             RecupererBaseProfilsDepuisZipPreparation(static_cast<Word>(A.Entier(u"AAnneeDebut", 0, 65535)));
              return String();
            }},
           {u"GetAnneeScolaireBaseCourante",

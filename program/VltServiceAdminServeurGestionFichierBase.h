@@ -6,13 +6,16 @@
 // rest is taken only when it stays inside that folder once resolved (CheminContenuDansRacine:
 // no "..", not absolute, no link leading out); a new name (Renommer's NouveauNom, NouvelleBase's
 // NomFichierChoisi) is one file name. GererRepertoire declares only an existing absolute folder
-// inside the allowed roots (the data folder), never "/" nor a folder of the system or of the
-// program.
+// inside the allowed roots (those the settings store lists, by default the data folder), never
+// "/" nor a folder of the system or of the program.
 //
-// RemplacerBaseCourante replaces the served base step by step, each undoable step pushed on an
-// undo stack (admin/PileActions.h); a failure undoes them in reverse, each undo journalled
-// ("RlBC"). The served folder's remaining files are moved into the dated backup folder, never
-// deleted; the undo removes only the files the replacement placed and moves them back.
+// RemplacerBaseCourante replaces the served base step by step (from a base file, a backup, an
+// archive or a hosting file ".hvlt", whose base is extracted into the served folder and its other
+// contents into their roots), each undoable step pushed on an undo stack (admin/PileActions.h);
+// a failure undoes them in reverse, each undo journalled ("RlBC"). The served folder's remaining
+// files are moved into the dated backup folder, never deleted; the undo removes only the files
+// the replacement placed (a file a hosting file replaced back from its ".bak") and moves them
+// back.
 // GererErreurBaseCourante copies the served folder into "GestionErreurs" of the data folder and
 // empties it only once the copy is whole.
 #pragma once

@@ -234,4 +234,10 @@ String RepertoireConfigurationServeur() {
   return Maison.empty() ? String() : TPath::Make(Maison, u".config/Quorvale");
 }
 
+String CreerDossierTemporairePrive(const String& APrefixe) {
+  std::string Modele = StringVersUtf8(IncludeTrailingPathDelimiter(TPath::RepertoireTemporaire()) + APrefixe) + "XXXXXX";
+  if (!::mkdtemp(Modele.data())) return {};
+  return IncludeTrailingPathDelimiter(Utf8VersString(Modele));
+}
+
 }  // namespace qv

@@ -63,5 +63,9 @@ String RepertoireUtilisateur();
 // The server's configuration folder (the registry files live there): $QV_DOSSIER_CONFIG, else
 // $XDG_CONFIG_HOME/Quorvale, else ~/.config/Quorvale; without a final delimiter.
 String RepertoireConfigurationServeur();
+// A new folder of the system's temporary folder named APrefixe and six random characters, mode
+// 0700 (mkdtemp): no other account can place or replace anything in it. With a final
+// delimiter; empty when it could not be made (errno tells why).
+String CreerDossierTemporairePrive(const String& APrefixe);
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include "admin/GestionStatistiquesHebergement.h"
 #include "app/PersistanceParametresApplicatif.h"
 #include "core/base/DateHeure.h"
+#include "core/config/DonneesApplication.h"
 #include "tests/support/core/base/CheminsTestOutils.h"
 
 namespace qv {
@@ -137,6 +138,30 @@ TEST_F(StatistiquesHebergement, LaTacheCopieSeulementVersUneDestination) {
   EXPECT_FALSE(Erreur);
   ASSERT_EQ(Fournisseurs.Copies.size(), 1u);
   EXPECT_EQ(Fournisseurs.Copies[0], Stats());
+}
+
+// The allowed folders of the settings: the absolute REPERTOIRE children in order, the data folder
+// when none is given.
+TEST_F(StatistiquesHebergement, RepertoiresAutorisesDesReglages) {
+  const String Donnees = RepertoireDonneesApplication();
+  EXPECT_EQ(RepertoiresAutorisesServeur(nullptr), std::vector<String>{Donnees});
+  struct Cas {
+    const char* Reglages;
+    std::vector<String> Attendu;
+  };
+  const Cas Table[] = {
+      {"<ROOT/>", {Donnees}},
+      {"<ROOT><REPERTOIRESAUTORISES VERSION=\"1\"><REPERTOIRE> /srv/a </REPERTOIRE><REPERTOIRE>relatif</REPERTOIRE>"
+       "<AUTRE>/srv/x</AUTRE><REPERTOIRE></REPERTOIRE><REPERTOIRE>/srv/b</REPERTOIRE></REPERTOIRESAUTORISES></ROOT>",
+       {u"/srv/a", u"/srv/b"}},
+      {"<ROOT><REPERTOIRESAUTORISES><REPERTOIRE>relatif</REPERTOIRE></REPERTOIRESAUTORISES></ROOT>", {Donnees}},
+  };
+  for (const Cas& C : Table) {
+    D.Ecrire("reglages.xcfg", std::string("<?xml version=\"1.0\"?>") + C.Reglages);
+    const auto Store = Creer<TPersistanceParametresApplicatif>(true, D.Fichier("reglages.xcfg"));
+    Store->Charger();
+    EXPECT_EQ(RepertoiresAutorisesServeur(Store.get()), C.Attendu) << C.Reglages;
+  }
 }
 
 }  // namespace

@@ -12,12 +12,21 @@
 
 #include "admin/AdministrationHttpVeltracServeur.h"
 #include "admin/GestionnaireRepertoires.h"
+#include "admin/ImplGestionBasePreparationAnneeSuivante.h"
+#include "admin/ImplGestionBasesAnneesPrecedentes.h"
+#include "admin/LecteurZip.h"
 #include "admin/PortsAdministration.h"
 #include "app/GestionnaireFichier.h"
+#include "app/PersistanceParametresApplicatif.h"
 #include "core/base/DateHeure.h"
 #include "core/config/DonneesApplication.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "program/FichiersServeur.h"
+#include "program/InfosAnneeScolaireDor.h"
+#include "program/ServiceFichiersHebergement.h"
+#include "school/tables/core/ParametresDor_Annee.h"
+#include "tests/program/AideEtatServeur.h"
+#include "users/TableUTI_Utilisateur.h"
 #include "school/stored/core/BasesXiVlt.h"
 #include "store/ListeNetBases.h"
 #include "tests/program/AideBasesServeur.h"
@@ -183,6 +192,44 @@ TEST_F(PortGestionFichierBaseSoap, UnSuccesMetDeCoteLAncienneBaseEtLesFichiersRe
   EXPECT_FALSE(fs::exists(Donnees() / "Base courante" / "notes.txt"));
 }
 
+// A hosting file (".hvlt") as the replacement: its base extracted into the served folder and
+// served; a failing one undone, its placed files removed, every file as it was.
+TEST_F(PortGestionFichierBaseSoap, UnFichierDHebergementRemplaceLaBaseServie) {
+  BaseServieChargee();
+  BaseEcrite(Donnees() / "Bases de données" / "Autre.vlt");
+  const auto Hebergement = [&](const char* ANom, const std::string& ABase) {
+    TEcrivainZip Zip(Chemin(Donnees() / "Sauvegardes" / ANom));
+    Zip.AjouterOctets(u"ContenuArchive.xml", "<InfosArchive NumeroHebergement=\"\"><Base Emplacement=\"Autre\" Identificateur=\"7\"/>"
+                                             "<Courriers Emplacement=\"Courrier\\\"/></InfosArchive>");
+    Zip.AjouterOctets(u"Autre.vlt", ABase);
+    Zip.AjouterOctets(u"Courrier/Lettre.rtf", "lettre");
+    Zip.Terminer();
+  };
+  Hebergement("Casse.hvlt", "ceci n'est pas une base");
+  Hebergement("Autre.HVLT", Contenu(Donnees() / "Bases de données" / "Autre.vlt"));
+  const auto Avant = Arbre(Donnees());
+  FJournal.Evenements.clear();
+
+  const std::string Echec = Remplacer("|BASECOURANTE|\\Ecole.vlt", "|SAUVEGARDE|\\Casse.hvlt");
+  EXPECT_NE(Echec.find("<faultstring>Échec lors du traitement de la commande ("), std::string::npos) << Echec;
+  EXPECT_EQ(Lignes("RlBC|1|Remplacement par un HVLT").size(), 1u);
+  EXPECT_EQ(Lignes("TRACE|0|Extraction de ").size(), 1u);
+  // The extracted base and letter removed first, then the other steps undone.
+  const std::vector<std::string> Extraits = Lignes("RlBC|1|Rollback de ActionExtraireHebergement");
+  EXPECT_EQ(Extraits.size(), 2u);
+  ASSERT_TRUE(EstNetBaseChargee(0));
+  EXPECT_EQ(GetNomCompletNetBase(0), Chemin(Donnees() / "Base courante" / "Ecole.vlt"));
+  // Folders included: those the extraction created are gone.
+  EXPECT_EQ(Arbre(Donnees()), Avant);
+
+  const std::string R = Remplacer("|BASECOURANTE|\\Ecole.vlt", "|SAUVEGARDE|\\Autre.HVLT");
+  EXPECT_EQ(R.find("Fault>"), std::string::npos) << R;
+  ASSERT_TRUE(EstNetBaseChargee(0));
+  EXPECT_EQ(GetNomCompletNetBase(0), Chemin(Donnees() / "Base courante" / "Autre.vlt"));
+  // The hosting file itself stays where it was.
+  EXPECT_TRUE(fs::exists(Donnees() / "Sauvegardes" / "Autre.HVLT"));
+}
+
 TEST_F(PortGestionFichierBaseSoap, LesCheminsQuiSortentDeLeurDossierSontRefuses) {
   BaseServieChargee();
   fs::create_directories(FDossier.Chemin() / "dehors");
@@ -224,6 +271,30 @@ TEST_F(PortGestionFichierBaseSoap, LesCheminsQuiSortentDeLeurDossierSontRefuses)
                                                            (Donnees() / "Archives").string() + "</ACheminAbsolu>");
   EXPECT_EQ(Accepte.find("Fault>"), std::string::npos) << Accepte;
   EXPECT_EQ(FRepertoires->GetChemin(u"ARCHIVAGE"), Chemin(Donnees() / "Archives"));
+}
+
+// The folders the settings list replace the data folder as the allowed roots of GererRepertoire.
+TEST_F(PortGestionFichierBaseSoap, GererRepertoireDansLesRepertoiresDesReglages) {
+  fs::create_directories(FDossier.Chemin() / "partage" / "Archives");
+  fs::create_directories(Donnees() / "Archives");
+  {
+    std::ofstream F(FDossier.Chemin() / "reglages.xcfg");
+    F << "<?xml version=\"1.0\"?><ROOT><REPERTOIRESAUTORISES VERSION=\"1\"><REPERTOIRE>"
+      << (FDossier.Chemin() / "partage").string() << "</REPERTOIRE></REPERTOIRESAUTORISES></ROOT>";
+  }
+  const auto Reglages = Creer<TPersistanceParametresApplicatif>(true, Chemin(FDossier.Chemin() / "reglages.xcfg"));
+  Reglages->Charger();
+  Publier(IPersistanceParametresApplicatif::IID, static_cast<IPersistanceParametresApplicatif*>(Reglages.get()));
+  const auto Declarer = [&](const fs::path& ADossier) {
+    return Appel("GererRepertoire", "<ACode>ARCHIVAGE</ACode><ACategorie>CATARCHIVAGE</ACategorie><ACheminAbsolu>" +
+                                        ADossier.string() + "</ACheminAbsolu>");
+  };
+  const std::string Refuse = Declarer(Donnees() / "Archives");
+  EXPECT_NE(Refuse.find("n'est pas un répertoire autorisé"), std::string::npos) << Refuse;
+  EXPECT_EQ(FRepertoires->GetChemin(u"ARCHIVAGE"), u"");
+  const std::string Accepte = Declarer(FDossier.Chemin() / "partage" / "Archives");
+  EXPECT_EQ(Accepte.find("Fault>"), std::string::npos) << Accepte;
+  EXPECT_EQ(FRepertoires->GetChemin(u"ARCHIVAGE"), Chemin(FDossier.Chemin() / "partage" / "Archives"));
 }
 
 TEST_F(PortGestionFichierBaseSoap, RenommerServeurActifEtFautesSansBase) {
@@ -270,6 +341,112 @@ TEST_F(PortGestionFichierBaseSoap, OperationsSurLaBaseChargee) {
   EXPECT_TRUE(fs::is_empty(Donnees() / "Base courante"));
   EXPECT_EQ(Arbre(Donnees() / "GestionErreurs" / "14_12_2026 12_00"), Courant);
   EXPECT_EQ(Lignes("HIST|2|La base de données n'a pas pu être chargée").size(), 1u);
+}
+
+// The next-year preparation built from the served base through the hosting-files service of its
+// list, stored by the preparation manager and declared to the previous-year store; the users base
+// it holds taken back by operation 17.
+TEST_F(PortGestionFichierBaseSoap, PreparationAnneeSuivanteConstruiteDeclareeEtProfilsRecuperes) {
+  test::TBaseUtilisateursEssai Utilisateurs(u"AVANT");
+  BaseServieChargee();
+  TParametresAnnee* Annee = GetBaseXiVltCourante()->Parametres<TParametresAnnee>();
+  Annee->SetPremiereEtDerniereDate(true, EncodeDate(2027, 7, 5), EncodeDate(2026, 9, 1));
+  Annee->SetAnneeScolaire(u"2026-2027");
+  ASSERT_EQ(Appel("Enregistrer").find("Fault>"), std::string::npos);
+  const auto Photos = Creer<TLocalisationPersistancePhoto>();
+  Photos->SetRepertoire(Chemin(Donnees()));
+  Publier(ILocalisationPersistancePhoto::IID, Photos.get());
+  fs::create_directories(Donnees() / "Preparation");
+  FRepertoires->AjouterRepertoire(CCodeRepertoirePreparationAnneeSuivante, u"CATPREPARATION", true, Chemin(Donnees() / "Preparation"));
+  FRepertoires->AjouterRepertoire(CCodeRepertoireAnneePrecedente, u"CATANNEEPRECEDENTE", true, Chemin(Donnees() / "AnneePrecedente"));
+  const auto Preparation = Creer<TGestionBasePreparationAnneeSuivante>(TRef<IGestionnaireRepertoire>(FRepertoires.get()));
+  Publier(IGestionBasePreparationAnneeSuivante::IID, static_cast<IGestionBasePreparationAnneeSuivante*>(Preparation.get()));
+  const auto Bases = Creer<TGestionBasesAnneesPrecedentes>(
+      GetInformationApplication(), TRef<IInfosAnneeScolaire>(Construire<TInfosAnneeScolaireDor>()),
+      TRef<IGestionBasePreparationAnneeSuivante>(Preparation.get()), TRef<IInstanciateurBase>(),
+      TRef<IGestionnaireRepertoire>(FRepertoires.get()));
+  Publier(IGestionBasesAnneesPrecedentes::IID, static_cast<IGestionBasesAnneesPrecedentes*>(Bases.get()));
+  const fs::path Zip = Donnees() / "Preparation" / "2026-2027" / "PreparationAS.zip";
+
+  const std::string R = Appel("FabriquerZipPreparationAnneeSuivante", "<AForcerEcrasement>false</AForcerEcrasement>");
+  ASSERT_EQ(R.find("Fault>"), std::string::npos) << R;
+  ASSERT_TRUE(fs::exists(Zip));
+  TArchiveZipLue Archive;
+  Archive.Ouvrir(Chemin(Zip));
+  const std::string Descriptif = Archive.Lire(*Archive.Chercher(u"ContenuArchive.xml"));
+  EXPECT_NE(Descriptif.find("PAS_AnneeScolaire=\"2026-2027\""), std::string::npos) << Descriptif;
+  EXPECT_NE(Descriptif.find("<Base Emplacement=\"Ecole\""), std::string::npos) << Descriptif;
+  EXPECT_NE(Descriptif.find("<Profils Emplacement=\"Vlt2011.profils\""), std::string::npos) << Descriptif;
+  ASSERT_NE(Archive.Chercher(u"Ecole.vlt"), nullptr);
+  // The base's committed image and the users file as they are on disk.
+  EXPECT_EQ(Archive.Lire(*Archive.Chercher(u"Ecole.vlt")), Contenu(Donnees() / "Base courante" / "Ecole.vlt"));
+  const std::string ProfilsArchives = Archive.Lire(*Archive.Chercher(u"Vlt2011.profils"));
+  EXPECT_FALSE(ProfilsArchives.empty());
+  Archive.Fermer();
+
+  // The hosting tools' download builds the same archive.
+  {
+    const auto Service = Supports<IServiceFichiersHebergementServeur>(
+        GetNetBaseParNumero(0)->GetListeProxies()->GetService(IServiceFichiersHebergementServeur::IID));
+    ASSERT_TRUE(Service);
+    TFluxSerialisable* Piece = nullptr;
+    Integer Totale = 0;
+    EXPECT_FALSE(Service->TelechargerZipPreparationAnneeSuivante(1 << 24, Piece, Totale));
+    const std::unique_ptr<TFluxSerialisable> Possede(Piece);
+    ASSERT_TRUE(Possede);
+    TArchiveZipLue Telechargee;
+    Telechargee.OuvrirOctets(std::string(Possede->Octets().begin(), Possede->Octets().end()));
+    EXPECT_EQ(Telechargee.Lire(*Telechargee.Chercher(u"Vlt2011.profils")), ProfilsArchives);
+    EXPECT_NE(Telechargee.Lire(*Telechargee.Chercher(u"ContenuArchive.xml")).find("PAS_AnneeScolaire=\"2026-2027\""),
+              std::string::npos);
+  }
+
+  // The year is declared: one previous-year base of the preparation, named by the year.
+  TArrayInfosBaseAnneePrecedente Liste;
+  Bases->RecupererListe(Liste);
+  ASSERT_EQ(Liste.size(), 1u);
+  EXPECT_EQ(Liste[0].Nom, u"2026/2027");
+  EXPECT_EQ(Liste[0].NomBaseChoisie, u"Ecole.vlt");
+  EXPECT_TRUE(Liste[0].BasePreparationAnneeSuivante);
+  EXPECT_EQ(Liste[0].DateDebut, EncodeDate(2026, 9, 1));
+  const String Premiere = Liste[0].Identifiant;
+
+  // Again without replacing: fault 1000 with the file's date, nothing changed.
+  const std::string Existant = Appel("FabriquerZipPreparationAnneeSuivante", "<AForcerEcrasement>false</AForcerEcrasement>");
+  EXPECT_NE(Existant.find("<faultcode>1000</faultcode>"), std::string::npos) << Existant;
+  EXPECT_NE(Existant.find("Fichier déjà existant"), std::string::npos) << Existant;
+  // Replacing: the earlier file kept under "SauvegardeAS", the year's base declared anew.
+  const std::string Remplace = Appel("FabriquerZipPreparationAnneeSuivante", "<AForcerEcrasement>true</AForcerEcrasement>");
+  ASSERT_EQ(Remplace.find("Fault>"), std::string::npos) << Remplace;
+  EXPECT_EQ(Arbre(Donnees() / "Preparation" / "2026-2027" / "SauvegardeAS").size(), 1u);
+  Bases->RecupererListe(Liste);
+  ASSERT_EQ(Liste.size(), 1u);
+  EXPECT_NE(Liste[0].Identifiant, Premiere);
+
+  // Operation 17: the users base changed since is replaced by the one of the preparation.
+  TXiUtilisateur& U = *GetTableUtilisateurs();
+  TypeUtilisateur Spr;
+  U.LireArticleExistant(U.NumeroSuperviseur(), Spr);
+  Spr.MotDePasse.SetValeur(u"APRES");
+  U.Modifier(U.NumeroSuperviseur(), Spr);
+  ASSERT_TRUE(GetGestionNetBaseUtilisateurs()->Enregistrer());
+  const std::string Profils =
+      Appel("RecupererBaseProfilsDepuisZipPreparationAnneeSuivante", "<AAnneeDebut>2026</AAnneeDebut>");
+  ASSERT_EQ(Profils.find("Fault>"), std::string::npos) << Profils;
+  TXiUtilisateur& Relu = *GetTableUtilisateurs();
+  Relu.LireArticleExistant(Relu.NumeroSuperviseur(), Spr);
+  EXPECT_EQ(Spr.MotDePasse.GetValeur(), u"AVANT");
+  // No preparation of that year; a preparation without users base.
+  const std::string Absent = Appel("RecupererBaseProfilsDepuisZipPreparationAnneeSuivante", "<AAnneeDebut>2019</AAnneeDebut>");
+  EXPECT_NE(Absent.find("<faultstring>Absence du fichier préparation année suivante 2019</faultstring>"), std::string::npos) << Absent;
+  {
+    fs::create_directories(Donnees() / "Preparation" / "2018-2019");
+    TEcrivainZip Sans(Chemin(Donnees() / "Preparation" / "2018-2019" / "PreparationAS.zip"));
+    Sans.AjouterOctets(u"ContenuArchive.xml", "<InfosArchive PAS_AnneeScolaire=\"2018\"><Base Emplacement=\"Ecole\"/></InfosArchive>");
+    Sans.Terminer();
+  }
+  const std::string Vide = Appel("RecupererBaseProfilsDepuisZipPreparationAnneeSuivante", "<AAnneeDebut>2018</AAnneeDebut>");
+  EXPECT_NE(Vide.find("<faultstring>Absence du fichier préparation année suivante 2018</faultstring>"), std::string::npos) << Vide;
 }
 
 }  // namespace
