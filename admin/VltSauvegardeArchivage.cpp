@@ -38,14 +38,21 @@ String NomFichierSauvegarde(const String& AFichierBase, Integer ACreneau) {
   return ChangeFileExt(ExtractFileName(AFichierBase), Format(u"%2.2d%s", {ACreneau, String(CExtensionSauvegarde)}));
 }
 
-bool EstSauvegardeDeLaBase(const String& AFichier, const String& ANomBase, Integer* ACreneau) {
-  if (ANomBase.empty() || AFichier.size() != ANomBase.size() + 2 + CExtensionSauvegarde.size()) return false;
-  const StringView F(AFichier);
+namespace {
+// "<name>NN<ext>" exactly.
+bool EstFichierCreneau(StringView AFichier, const String& ANomBase, StringView AExtension, Integer* ACreneau) {
   const size_t N = ANomBase.size();
-  if (F.substr(0, N) != ANomBase || !EstChiffre(F[N]) || !EstChiffre(F[N + 1]) || F.substr(N + 2) != CExtensionSauvegarde)
+  if (N == 0 || AExtension.empty() || AFichier.size() != N + 2 + AExtension.size()) return false;
+  if (AFichier.substr(0, N) != ANomBase || !EstChiffre(AFichier[N]) || !EstChiffre(AFichier[N + 1]) ||
+      AFichier.substr(N + 2) != AExtension)
     return false;
-  if (ACreneau) *ACreneau = (F[N] - u'0') * 10 + (F[N + 1] - u'0');
+  if (ACreneau) *ACreneau = (AFichier[N] - u'0') * 10 + (AFichier[N + 1] - u'0');
   return true;
+}
+}  // namespace
+
+bool EstSauvegardeDeLaBase(const String& AFichier, const String& ANomBase, Integer* ACreneau) {
+  return EstFichierCreneau(AFichier, ANomBase, CExtensionSauvegarde, ACreneau);
 }
 
 TDateTime PeriodeSauvegarde(Integer AFrequence, bool AEnMinutes) {
@@ -168,6 +175,104 @@ Integer ZipperDossiersArchive(const String& AZip, const std::vector<TDossierZipA
   }
   Zip.Terminer();
   return Nombre;
+}
+
+// --- Temporaries left by a copy killed before its rename
+
+namespace {
+constexpr StringView CSuffixeTemporaire = u".tmp-";
+constexpr size_t CLettresTemporaire = 6;
+
+bool EstAlphanumerique(char16_t C) { return EstChiffre(C) || (C >= u'a' && C <= u'z') || (C >= u'A' && C <= u'Z'); }
+
+// The real folders and regular files of a folder (never a link), by name.
+template <class F>
+void ParcourirEntrees(const String& ADossier, F AVisiter) {
+  std::error_code Erreur;
+  for (const fs::directory_entry& E : fs::directory_iterator(detail::CheminSysteme(ADossier), Erreur)) {
+    std::error_code ErreurType;
+    if (E.is_symlink(ErreurType)) continue;
+    const bool Dossier = E.is_directory(ErreurType);
+    if (!Dossier && !E.is_regular_file(ErreurType)) continue;
+    AVisiter(E.path(), detail::DepuisCheminSysteme(E.path().filename()), Dossier);
+  }
+}
+
+// "yyyy_mm_dd_hh_nn.zip" or "yyyy_mm_dd_hh_nn_k.zip", as the special archives are named.
+bool EstNomArchiveSpeciale(StringView ANom) {
+  static constexpr StringView Modele = u"0000_00_00_00_00";
+  if (ANom.size() < Modele.size() + 4 || ANom.substr(ANom.size() - 4) != u".zip") return false;
+  for (size_t I = 0; I < Modele.size(); ++I)
+    if (Modele[I] == u'_' ? ANom[I] != u'_' : !EstChiffre(ANom[I])) return false;
+  const StringView Reste = ANom.substr(Modele.size(), ANom.size() - 4 - Modele.size());
+  if (Reste.empty()) return true;
+  if (Reste.size() < 2 || Reste[0] != u'_') return false;
+  return std::all_of(Reste.begin() + 1, Reste.end(), [](char16_t C) { return EstChiffre(C); });
+}
+}  // namespace
+
+String CibleTemporaireCopie(const String& ANom) {
+  const size_t Fin = CSuffixeTemporaire.size() + CLettresTemporaire;
+  if (ANom.size() <= Fin) return String();
+  const StringView N(ANom);
+  if (N.substr(N.size() - Fin, CSuffixeTemporaire.size()) != CSuffixeTemporaire) return String();
+  const StringView Lettres = N.substr(N.size() - CLettresTemporaire);
+  if (!std::all_of(Lettres.begin(), Lettres.end(), EstAlphanumerique)) return String();
+  return String(N.substr(0, N.size() - Fin));
+}
+
+std::vector<String> SupprimerTemporairesCopies(const String& ADossier,
+                                               const std::function<bool(const String& ACible)>& AEstNotreCible) {
+  std::vector<String> Supprimes;
+  if (ADossier.empty()) return Supprimes;
+  ParcourirEntrees(ADossier, [&](const fs::path& AChemin, const String& ANom, bool ADossierEntree) {
+    const String Cible = ADossierEntree ? String() : CibleTemporaireCopie(ANom);
+    std::error_code Erreur;
+    if (!Cible.empty() && AEstNotreCible(Cible) && fs::remove(AChemin, Erreur)) Supprimes.push_back(ANom);
+  });
+  std::sort(Supprimes.begin(), Supprimes.end());
+  return Supprimes;
+}
+
+std::vector<String> SupprimerTemporairesSauvegardes(const String& ADossier, const String& ANomBase,
+                                                    const std::vector<String>& AExtensions) {
+  return SupprimerTemporairesCopies(ADossier, [&](const String& ACible) {
+    if (EstFichierCreneau(ACible, ANomBase, CExtensionSauvegarde, nullptr)) return true;
+    return std::any_of(AExtensions.begin(), AExtensions.end(),
+                       [&](const String& E) { return EstFichierCreneau(ACible, ANomBase, E, nullptr); });
+  });
+}
+
+std::vector<String> SupprimerTemporairesArchives(const String& ARacine, const String& ANomBase,
+                                                 const std::vector<String>& AExtensions) {
+  std::vector<String> Supprimes;
+  if (ARacine.empty() || ANomBase.empty()) return Supprimes;
+  const auto DeLaBase = [&](const String& ACible) {
+    if (ACible == ANomBase + String(CExtensionArchive)) return true;
+    return std::any_of(AExtensions.begin(), AExtensions.end(), [&](const String& E) { return ACible == ANomBase + E; });
+  };
+  ParcourirEntrees(ARacine, [&](const fs::path&, const String& ANom, bool ADossierEntree) {
+    TDateTime Date = 0;
+    if (!ADossierEntree || !LireRepertoireJourArchivage(ANom, Date)) return;
+    for (const String& S : SupprimerTemporairesCopies(IncludeTrailingPathDelimiter(ARacine) + ANom, DeLaBase))
+      Supprimes.push_back(ANom + PathDelim + S);
+  });
+  std::sort(Supprimes.begin(), Supprimes.end());
+  return Supprimes;
+}
+
+std::vector<String> SupprimerTemporairesArchivesSpeciales(const String& ADossier, const String& AFichierBase) {
+  std::vector<String> Supprimes;
+  if (ADossier.empty() || AFichierBase.empty()) return Supprimes;
+  ParcourirEntrees(ADossier, [&](const fs::path& AChemin, const String& ANom, bool ADossierEntree) {
+    if (!ADossierEntree || !EstNomArchiveSpeciale(CibleTemporaireCopie(ANom))) return;
+    std::error_code Erreur;
+    if (!fs::is_regular_file(fs::symlink_status(AChemin / detail::CheminSysteme(AFichierBase), Erreur))) return;
+    fs::remove_all(AChemin, Erreur);
+    if (!Erreur) Supprimes.push_back(ANom);
+  });
+  std::sort(Supprimes.begin(), Supprimes.end());
+  return Supprimes;
 }
 
 // --- The copy

@@ -40,6 +40,7 @@ QV_RESOURCESTRING(SArchivageLettresTypesEnCours, u"Archivage lettres types en co
 QV_RESOURCESTRING(SArchivageDocumentsJointsEnCours, u"Archivage documents joints en cours")
 QV_RESOURCESTRING(SSauvegardeDejaEnCours, u"Une sauvegarde ou un archivage de la base est déjà en cours")
 QV_RESOURCESTRING(SCopieIncomplete, u"Copie incomplète de %s : %s")
+QV_RESOURCESTRING(STemporaireCopieSupprime, u"Fichier provisoire d'une copie interrompue supprimé : %s")
 
 inline constexpr StringView CExtensionSauvegarde = u".sauv";
 inline constexpr StringView CExtensionArchive = u".arch";
@@ -96,6 +97,27 @@ struct TDossierZipArchive {
 };
 // Writes into AZip the folders that exist (none: no zip is written). The number of files.
 Integer ZipperDossiersArchive(const String& AZip, const std::vector<TDossierZipArchive>& ADossiers);
+
+// --- Temporaries left by a copy killed before its rename
+
+// The target whose temporary file of a copy the name is ("<target>.tmp-" and the six letters or
+// digits the copy drew); empty when the name is no such temporary.
+String CibleTemporaireCopie(const String& ANom);
+// Removes from the folder the copies' temporaries (regular files, never a link or a folder)
+// whose target AEstNotreCible accepts. The names removed.
+std::vector<String> SupprimerTemporairesCopies(const String& ADossier,
+                                               const std::function<bool(const String& ACible)>& AEstNotreCible);
+// This base's in the backup folder: targets "<name>NN<ext>", ext ".sauv" or one of
+// AExtensions (the base's other files).
+std::vector<String> SupprimerTemporairesSauvegardes(const String& ADossier, const String& ANomBase,
+                                                    const std::vector<String>& AExtensions = {});
+// This base's in the day folders of the archive folder: targets "<name>.arch" or
+// "<name><ext>", ext one of AExtensions.
+std::vector<String> SupprimerTemporairesArchives(const String& ARacine, const String& ANomBase,
+                                                 const std::vector<String>& AExtensions = {});
+// The special archives' private folders ("<yyyy_mm_dd_hh_nn[_k]>.zip.tmp-XXXXXX", real folders
+// holding AFichierBase, the base's main file name) removed with their content. The names removed.
+std::vector<String> SupprimerTemporairesArchivesSpeciales(const String& ADossier, const String& AFichierBase);
 
 // --- The copy
 

@@ -168,7 +168,8 @@ String TAdminServeurGestionArchivageSauvegarde::LancerArchivageSpecial() {
   // Texts only go to the worker: the lookup holds an interfaced object of the loop.
   Dossiers.DossierPhotosEleves = nullptr;
   Servie.Travaux().Lancer(
-      [Image, Zip, NomBase, Dossiers](const TAvancementTravail& A) {
+      [Image, Zip, NomBase, Dossiers, Dossier](const TAvancementTravail& A) {
+        TracerTemporairesSupprimes(SupprimerTemporairesArchivesSpeciales(Dossier, NomBase));
         // The committed image under the base's name in a private folder beside the zip, zipped
         // with every content, then removed.
         std::string Modele = detail::CheminSysteme(Zip).string() + ".tmp-XXXXXX";

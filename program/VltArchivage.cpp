@@ -137,8 +137,9 @@ bool TArchivageBase::ArchiverLaBaseCourante() {
   // The handlers run on the loop while the worker lives: the pool is freed before it.
   TArchivageBase* Moi = this;
   FTravaux->Lancer(
-      [=](const TAvancementTravail& A) {
+      [=, NomBase = NomBaseSansExtension(Base)](const TAvancementTravail& A) {
         const auto Arrete = [&A] { return A.Arrete(); };
+        TracerTemporairesSupprimes(SupprimerTemporairesArchives(Racine, NomBase));
         try {
           CopierDebutFichierAtomique(*Image.Descripteur, Image.Longueur, Cible, Arrete,
                                      [&Arrete] { AttendrePointArretSauvegarde(Arrete); });

@@ -112,6 +112,14 @@ TParametresTachesAuto* ParametresTachesAutoBase(TNetBase* ABase) {
   return ABase && ABase->EstChargee() ? ParametresTachesAutoDe(ABase->GetBaseXi()) : nullptr;
 }
 
+String NomBaseSansExtension(TNetBase* ABase) {
+  return ABase ? ChangeFileExt(ExtractFileName(ABase->GetNomFichier()), String()) : String();
+}
+
+void TracerTemporairesSupprimes(const std::vector<String>& ANoms) {
+  for (const String& N : ANoms) TracerArchiSauv(Texte(STemporaireCopieSupprime, {N}));
+}
+
 namespace {
 String HeureMinute(TDateTime AMoment) {
   Word H = 0, M = 0, S = 0, Ms = 0;
@@ -227,8 +235,9 @@ void TSauvegardeBase::Sauvegarder(TRef<IErreur>& AErreur) {
   // The handlers run on the loop while the worker lives: the pool is freed before it.
   TSauvegardeBase* Moi = this;
   FTravaux->Lancer(
-      [Image, Cible](const TAvancementTravail& A) {
+      [Image, Cible, Dossier, NomBase = NomBaseSansExtension(Base)](const TAvancementTravail& A) {
         const auto Arrete = [&A] { return A.Arrete(); };
+        TracerTemporairesSupprimes(SupprimerTemporairesSauvegardes(Dossier, NomBase));
         CopierDebutFichierAtomique(*Image.Descripteur, Image.Longueur, Cible, Arrete,
                                    [&Arrete] { AttendrePointArretSauvegarde(Arrete); });
       },

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/I_ControleurEtatApplication.h"
 #include "core/base/TravailArrierePlan.h"
@@ -55,6 +56,10 @@ TImageFichierBase NoterImageFichierBase(TNetBase* ABase);
 void PublierEvenementEtatApplication(TNetBase* ABase, StringView AGenre, const String& AArgument);
 // One line of the trace "ArchiSauv" (the file ArchiEtSauv.TRC of the data folder).
 void TracerArchiSauv(const String& ALigne);
+// The base file's name without folder and extension ("College" for /srv/College.vlt).
+String NomBaseSansExtension(TNetBase* ABase);
+// One trace line for each temporary of a killed copy that was removed.
+void TracerTemporairesSupprimes(const std::vector<String>& ANoms);
 // The served base's automatic-task parameters; nil without a loaded base.
 TParametresTachesAuto* ParametresTachesAutoBase(TNetBase* ABase);
 

@@ -11,6 +11,7 @@
 #include "admin/LecteurZip.h"
 #include "core/base/DateHeure.h"
 #include "core/base/Exception.h"
+#include "core/base/Unicode.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 
 namespace qv {
@@ -137,6 +138,48 @@ TEST(VltArchivage, ZipDesDossiersPresentsRelatifsASaRacine) {
   EXPECT_EQ(Noms, (std::vector<String>{u"PHOTO/12/Eleves/1.jpg", u"PHOTO/12/Profs/2.jpg"}));
   EXPECT_EQ(ZipperDossiersArchive(D.Texte("vide.zip"), {{D.Texte("r"), D.Texte("r/absent"), u"*"}}), 0);
   EXPECT_FALSE(fs::exists(D.Chemin() / "vide.zip")) << "no folder, no zip";
+}
+
+// What a copy killed before its rename leaves: only this base's temporaries go, in the backup
+// folder, in the archive's day folders and in the special archives' folder.
+TEST(VltSauvegarde, LesTemporairesLaissesDeLaBaseSeulsSontSupprimes) {
+  EXPECT_EQ(CibleTemporaireCopie(u"College03.sauv.tmp-a1B2c3"), u"College03.sauv");
+  for (const char16_t* Pas : {u"College03.sauv.tmp-a1B2c", u"College03.sauv.tmp-a1B2c3d", u"College03.sauv.tmp-a1B2_3",
+                              u".tmp-a1B2c3", u"College03.sauv.TMP-a1B2c3", u"College03.sauv"})
+    EXPECT_EQ(CibleTemporaireCopie(Pas), u"") << StringVersUtf8(Pas);
+
+  DossierTemporaire D;
+  const std::vector<const char*> Partis = {"s/College03.sauv.tmp-a1B2c3", "s/College24.sauv.tmp-ZZZZZZ",
+                                           "s/College03.TLG.tmp-q9q9q9",  "a/3-7-2012/College.arch.tmp-Abc123",
+                                           "a/3-7-2012/College.TLG.tmp-Abc124", "a/12-1-2011/College.arch.tmp-000000"};
+  const std::vector<const char*> Restes = {
+      "s/College03.sauv",           "s/Lycee03.sauv.tmp-a1B2c3",   "s/College3.sauv.tmp-a1B2c3",
+      "s/College03.sauv.tmp-a1B2c", "s/College03.sauv.tmp-a1B2c3d", "s/College03.doc.tmp-a1B2c3",
+      "s/college03.sauv.tmp-a1B2c3", "s/College03.sauv.$$$",        "a/3-7-2012/College.arch",
+      "a/3-7-2012/Lycee.arch.tmp-Abc123", "a/bilan-mars/College.arch.tmp-Abc123", "a/College.arch.tmp-Abc123",
+      "z/2012_03_07_12_00.zip",     "z/2012_03_07_12_00.zip.tmp-Rien00/Lycee.vlt", "z/notes.zip.tmp-Abc123/College.vlt"};
+  for (const char* F : Partis) D.Ecrire(F, "x");
+  for (const char* F : Restes) D.Ecrire(F, "x");
+  D.Ecrire("z/2012_03_07_12_00.zip.tmp-Ab12Cd/College.vlt", "copie");
+  D.Ecrire("z/2012_03_07_12_00_1.zip.tmp-Ab12Ce/College.vlt", "copie");
+  // A link named as a temporary, to a file outside: the link is not followed, the file stays.
+  D.Ecrire("dehors.txt", "ailleurs");
+  fs::create_symlink(D.Chemin() / "dehors.txt", D.Chemin() / "s" / "College05.sauv.tmp-LIEN00");
+  fs::create_directories(D.Chemin() / "s" / "College06.sauv.tmp-DOSSIE");
+
+  EXPECT_EQ(SupprimerTemporairesSauvegardes(D.Texte("s"), u"College", {u".TLG"}),
+            (std::vector<String>{u"College03.TLG.tmp-q9q9q9", u"College03.sauv.tmp-a1B2c3", u"College24.sauv.tmp-ZZZZZZ"}));
+  EXPECT_EQ(SupprimerTemporairesArchives(D.Texte("a"), u"College", {u".TLG"}),
+            (std::vector<String>{u"12-1-2011/College.arch.tmp-000000", u"3-7-2012/College.TLG.tmp-Abc124",
+                                 u"3-7-2012/College.arch.tmp-Abc123"}));
+  EXPECT_EQ(SupprimerTemporairesArchivesSpeciales(D.Texte("z"), u"College.vlt"),
+            (std::vector<String>{u"2012_03_07_12_00.zip.tmp-Ab12Cd", u"2012_03_07_12_00_1.zip.tmp-Ab12Ce"}));
+  for (const char* F : Partis) EXPECT_FALSE(fs::exists(D.Chemin() / F)) << F;
+  for (const char* F : Restes) EXPECT_TRUE(fs::exists(D.Chemin() / F)) << F;
+  EXPECT_EQ(D.Lire("dehors.txt"), "ailleurs");
+  EXPECT_TRUE(fs::is_symlink(D.Chemin() / "s" / "College05.sauv.tmp-LIEN00"));
+  EXPECT_TRUE(fs::is_directory(D.Chemin() / "s" / "College06.sauv.tmp-DOSSIE"));
+  EXPECT_TRUE(SupprimerTemporairesSauvegardes(D.Texte("absent"), u"College").empty());
 }
 
 // The copy takes the bytes noted, whatever the file became after; a failure leaves the old
