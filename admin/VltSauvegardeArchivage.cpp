@@ -74,6 +74,7 @@ TDateTime ProchaineSauvegarde(TDateTime AMaintenant, TDateTime APointInitial, In
 }
 
 std::vector<String> PurgerSauvegardesHorsCreneaux(const String& ARepertoire, const String& ANomBase, Integer AFrequence,
+                                                  const std::vector<String>& AExtensions,
                                                   const std::function<bool()>& AArrete) {
   std::vector<String> Supprimes;
   if (ARepertoire.empty() || ANomBase.empty()) return Supprimes;
@@ -85,7 +86,10 @@ std::vector<String> PurgerSauvegardesHorsCreneaux(const String& ARepertoire, con
     if (E.is_symlink(ErreurType) || !E.is_regular_file(ErreurType)) continue;
     const String Nom = detail::DepuisCheminSysteme(E.path().filename());
     Integer Creneau = 0;
-    if (!EstSauvegardeDeLaBase(Nom, ANomBase, &Creneau) || Creneau <= Creneaux) continue;
+    const auto DuCreneau = [&](StringView AExtension) { return EstFichierCreneau(Nom, ANomBase, AExtension, &Creneau); };
+    if (!(DuCreneau(CExtensionSauvegarde) || std::any_of(AExtensions.begin(), AExtensions.end(), DuCreneau)) ||
+        Creneau <= Creneaux)
+      continue;
     std::error_code ErreurSuppression;
     if (fs::remove(E.path(), ErreurSuppression)) Supprimes.push_back(Nom);
   }
@@ -283,23 +287,26 @@ namespace {
 }
 }  // namespace
 
-void CopierDebutFichierAtomique(int ADescripteur, Int64 ALongueur, const String& ACible, const std::function<bool()>& AArrete,
-                                const std::function<void()>& AAvantRemplacement) {
-  const std::string Cible = detail::CheminSysteme(ACible).string();
+namespace {
+// The first ALongueur bytes of the open file into a new 0600 file beside ACible, forced to disk;
+// its name in ATemporaire as soon as it exists (the caller removes it on failure).
+void EcrireTemporaire(const TFichierACopier& AFichier, std::string& ATemporaire, const std::function<bool()>& AArrete) {
+  const std::string Cible = detail::CheminSysteme(AFichier.Cible).string();
   std::string Temporaire = Cible + ".tmp-XXXXXX";
   int Sortie = ::mkostemp(Temporaire.data(), O_CLOEXEC);
-  if (Sortie < 0) EchecCopie(ACible, errno);
+  if (Sortie < 0) EchecCopie(AFichier.Cible, errno);
+  ATemporaire = Temporaire;
   const auto Echec = [&](int ACode) {
     if (Sortie >= 0) ::close(Sortie);
-    ::unlink(Temporaire.c_str());
-    EchecCopie(ACible, ACode);
+    EchecCopie(AFichier.Cible, ACode);
   };
   if (::fchmod(Sortie, 0600) != 0) Echec(errno);
   std::vector<char> Tampon(size_t{1} << 20);
-  for (Int64 Position = 0; Position < ALongueur;) {
+  for (Int64 Position = 0; Position < AFichier.Longueur;) {
     if (AArrete && AArrete()) Echec(ECANCELED);
-    const size_t Morceau = static_cast<size_t>(std::min<Int64>(ALongueur - Position, static_cast<Int64>(Tampon.size())));
-    const ssize_t Lus = ::pread(ADescripteur, Tampon.data(), Morceau, static_cast<off_t>(Position));
+    const size_t Morceau =
+        static_cast<size_t>(std::min<Int64>(AFichier.Longueur - Position, static_cast<Int64>(Tampon.size())));
+    const ssize_t Lus = ::pread(AFichier.Descripteur, Tampon.data(), Morceau, static_cast<off_t>(Position));
     if (Lus < 0 && errno == EINTR) continue;
     // A file shorter than the length noted is no copy of the base.
     if (Lus <= 0) Echec(Lus < 0 ? errno : EIO);
@@ -313,10 +320,41 @@ void CopierDebutFichierAtomique(int ADescripteur, Int64 ALongueur, const String&
   }
   if (::fsync(Sortie) != 0) Echec(errno);
   if (::close(std::exchange(Sortie, -1)) != 0) Echec(errno);
-  if (AAvantRemplacement) AAvantRemplacement();
-  if (AArrete && AArrete()) Echec(ECANCELED);
-  if (::rename(Temporaire.c_str(), Cible.c_str()) != 0) Echec(errno);
-  ForcerDossierSurDisque(ACible);
+}
+}  // namespace
+
+void CopierFichiersAtomique(const std::vector<TFichierACopier>& AFichiers, const std::function<bool()>& AArrete,
+                            const std::function<void()>& AAvantRemplacement) {
+  std::vector<std::string> Temporaires(AFichiers.size());
+  size_t Renommes = 0;
+  // The rename order: every other file, then the first.
+  const auto Rang = [&AFichiers](size_t I) { return I + 1 < AFichiers.size() ? I + 1 : 0; };
+  try {
+    for (size_t I = 0; I < AFichiers.size(); ++I) EcrireTemporaire(AFichiers[I], Temporaires[I], AArrete);
+    if (AAvantRemplacement) AAvantRemplacement();
+    if (AArrete && AArrete()) EchecCopie(AFichiers.empty() ? String() : AFichiers[0].Cible, ECANCELED);
+    for (; Renommes < AFichiers.size(); ++Renommes) {
+      const size_t I = Rang(Renommes);
+      if (::rename(Temporaires[I].c_str(), detail::CheminSysteme(AFichiers[I].Cible).string().c_str()) != 0)
+        EchecCopie(AFichiers[I].Cible, errno);
+      Temporaires[I].clear();
+    }
+  } catch (...) {
+    for (const std::string& T : Temporaires)
+      if (!T.empty()) ::unlink(T.c_str());
+    throw;
+  }
+  std::vector<String> Dossiers;
+  for (const TFichierACopier& F : AFichiers)
+    if (const String D = ExtractFilePath(F.Cible); std::find(Dossiers.begin(), Dossiers.end(), D) == Dossiers.end()) {
+      Dossiers.push_back(D);
+      ForcerDossierSurDisque(F.Cible);
+    }
+}
+
+void CopierDebutFichierAtomique(int ADescripteur, Int64 ALongueur, const String& ACible, const std::function<bool()>& AArrete,
+                                const std::function<void()>& AAvantRemplacement) {
+  CopierFichiersAtomique({{ADescripteur, ALongueur, ACible}}, AArrete, AAvantRemplacement);
 }
 
 void AttendrePointArretSauvegarde(const std::function<bool()>& AArrete) {

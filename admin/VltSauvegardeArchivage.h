@@ -66,9 +66,11 @@ TDateTime PeriodeSauvegarde(Integer AFrequence, bool AEnMinutes);
 TDateTime ProchaineSauvegarde(TDateTime AMaintenant, TDateTime APointInitial, Integer AFrequence,
                               TDateTime ADateDerniere, bool AEnMinutes);
 // Deletes from the folder this base's backups whose slot is above the number of backups a day
-// (1 when it is 0 or negative): regular files named exactly "<name>NN.sauv", never a link, a
-// folder nor another base's file. The names deleted.
+// (1 when it is 0 or negative): regular files named exactly "<name>NN.sauv", or "<name>NN<ext>"
+// with ext one of AExtensions (the other files of a base kept one file per table), never a
+// link, a folder nor another base's file. The names deleted.
 std::vector<String> PurgerSauvegardesHorsCreneaux(const String& ARepertoire, const String& ANomBase, Integer AFrequence,
+                                                  const std::vector<String>& AExtensions = {},
                                                   const std::function<bool()>& AArrete = {});
 
 // --- Archives
@@ -121,6 +123,20 @@ std::vector<String> SupprimerTemporairesArchivesSpeciales(const String& ADossier
 
 // --- The copy
 
+// One file of a copy: an open file (read at its offsets, its position untouched), the length of
+// it to copy and the copy's full name.
+struct TFichierACopier {
+  int Descripteur = -1;
+  Int64 Longueur = 0;
+  String Cible;
+};
+// Copies the files of a base, each as CopierDebutFichierAtomique does, every copy on disk before
+// the first rename; then the others are renamed over their targets and the first (the main
+// file) last, and the folders forced. A crash before the renames leaves every old target
+// whole. AAvantRemplacement runs once, all the copies on disk. A failure or a stop removes the
+// temporaries left; targets renamed before a failed rename stay replaced.
+void CopierFichiersAtomique(const std::vector<TFichierACopier>& AFichiers, const std::function<bool()>& AArrete = {},
+                            const std::function<void()>& AAvantRemplacement = {});
 // Copies the first ALongueur bytes of the open file ADescripteur (read at their offsets, the
 // descriptor's position untouched) into ACible: a new file beside it (0600), forced to disk,
 // renamed over it, then the folder forced; a crash at any moment leaves the old target whole.

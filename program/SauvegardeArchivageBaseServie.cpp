@@ -41,8 +41,11 @@ void TSauvegardeArchivageBaseServie::SupprimerTemporairesLaisses() {
   if (!Taches) return;
   try {
     const String Nom = NomBaseSansExtension(FBase);
-    TracerTemporairesSupprimes(SupprimerTemporairesSauvegardes(Taches->GetParametresSauvegarde().RepertoireSauvegarde, Nom));
-    TracerTemporairesSupprimes(SupprimerTemporairesArchives(Taches->GetParametresArchivage().RepertoireArchivage, Nom));
+    const std::vector<String> Extensions = ExtensionsAutresFichiers(FBase);
+    TracerTemporairesSupprimes(
+        SupprimerTemporairesSauvegardes(Taches->GetParametresSauvegarde().RepertoireSauvegarde, Nom, Extensions));
+    TracerTemporairesSupprimes(
+        SupprimerTemporairesArchives(Taches->GetParametresArchivage().RepertoireArchivage, Nom, Extensions));
     if (const TRef<IGestionnaireRepertoire> Repertoires = TParametresTachesAuto::GetGestionnaireRepertoire())
       TracerTemporairesSupprimes(
           SupprimerTemporairesArchivesSpeciales(Repertoires->GetChemin(u"ARCHIVESPECIALE"), ExtractFileName(FBase->GetNomFichier())));

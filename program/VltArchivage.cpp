@@ -137,12 +137,11 @@ bool TArchivageBase::ArchiverLaBaseCourante() {
   // The handlers run on the loop while the worker lives: the pool is freed before it.
   TArchivageBase* Moi = this;
   FTravaux->Lancer(
-      [=, NomBase = NomBaseSansExtension(Base)](const TAvancementTravail& A) {
+      [=, NomBase = NomBaseSansExtension(Base), Extensions = ExtensionsAutresFichiers(Base)](const TAvancementTravail& A) {
         const auto Arrete = [&A] { return A.Arrete(); };
-        TracerTemporairesSupprimes(SupprimerTemporairesArchives(Racine, NomBase));
+        TracerTemporairesSupprimes(SupprimerTemporairesArchives(Racine, NomBase, Extensions));
         try {
-          CopierDebutFichierAtomique(*Image.Descripteur, Image.Longueur, Cible, Arrete,
-                                     [&Arrete] { AttendrePointArretSauvegarde(Arrete); });
+          CopierFichiersAtomique(Image.Copies(Cible), Arrete, [&Arrete] { AttendrePointArretSauvegarde(Arrete); });
         } catch (const Exception& E) {
           *EchecCopie = E.Message();
         }

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "admin/VltSauvegardeArchivage.h"
 #include "app/I_ControleurEtatApplication.h"
 #include "core/base/TravailArrierePlan.h"
 #include "core/config/TachePlanifiee.h"
@@ -41,14 +42,28 @@ class TTravauxSauvegardeArchivage {
   std::unique_ptr<TTravailArrierePlan> FTravaux;
 };
 
-// The committed image of a base's main file, taken on the loop outside a pass: the files
-// flushed, a descriptor of its own on the main file (closed with the last copy of this value)
-// and its length then.
+// The committed image of a base's files, taken on the loop outside a pass: the files flushed,
+// for each a descriptor of its own (closed with the last copy of this value), its length then
+// and its extension; the main file first, then the base's other files, then the older
+// layout's files a base converted at its opening still stands on until it is written.
 struct TImageFichierBase {
-  std::shared_ptr<const int> Descripteur;
-  Int64 Longueur = 0;
+  struct TFichier {
+    std::shared_ptr<const int> Descripteur;
+    Int64 Longueur = 0;
+    String Extension;
+  };
+  std::vector<TFichier> Fichiers;
+
+  // The copies of the files for ACible, the main file's copy: each other file under ACible's
+  // name with its own extension ("College03.sauv", "College03.TLG"), as a copy of the base
+  // names them.
+  std::vector<TFichierACopier> Copies(const String& ACible) const;
+  Int64 LongueurTotale() const;
 };
-// Raises Exception when the base has no open main file.
+// The extensions of the base's files after its main one, the older layout's files it still
+// stands on included (none for a single file).
+std::vector<String> ExtensionsAutresFichiers(const TNetBase* ABase);
+// Raises Exception when the base has no open main file or a file of it is not open.
 TImageFichierBase NoterImageFichierBase(TNetBase* ABase);
 
 // Publishes the application-state event of that kind (its name after "ETATAPPLICATION") with

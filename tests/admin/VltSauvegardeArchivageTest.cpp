@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "admin/LecteurZip.h"
@@ -87,6 +88,12 @@ TEST(VltSauvegarde, LaPurgeNeRetireQueLesCreneauxDeTropDeLaBase) {
   // 0 a day keeps slot 1 only.
   EXPECT_EQ(PurgerSauvegardesHorsCreneaux(D.Texte("s"), u"College", 0), (std::vector<String>{u"College04.sauv"}));
   EXPECT_TRUE(PurgerSauvegardesHorsCreneaux(D.Texte("absent"), u"College", 4).empty());
+  // A base kept one file per table: a slot's other files go with it.
+  for (const char* Nom : {"College01.TLG", "College02.TLG", "College02.DEP", "College02.doc", "Lycee02.TLG"})
+    D.Ecrire(std::string("s/") + Nom, "x");
+  EXPECT_EQ(PurgerSauvegardesHorsCreneaux(D.Texte("s"), u"College", 1, {u".TLG", u".DEP"}),
+            (std::vector<String>{u"College02.DEP", u"College02.TLG"}));
+  for (const char* Reste : {"College01.TLG", "College02.doc", "Lycee02.TLG"}) EXPECT_TRUE(fs::exists(D.Chemin() / "s" / Reste)) << Reste;
 }
 
 TEST(VltArchivage, DossiersDeJourEtPurgeDesAnciens) {
@@ -211,6 +218,40 @@ TEST(VltSauvegarde, CopieDuDebutCommitteAtomique) {
   EXPECT_EQ(std::distance(fs::directory_iterator(D.Chemin() / "sauv"), fs::directory_iterator()), 1);
   EXPECT_THROW(CopierDebutFichierAtomique(Source, 6, D.Texte("absent/x.sauv")), Exception);
   ::close(Source);
+}
+
+// A base of several files: every copy is on disk before any target is replaced; one that
+// cannot be written leaves every old target and no temporary.
+TEST(VltSauvegarde, CopieDeTousLesFichiersAvantLePremierRenommage) {
+  DossierTemporaire D;
+  D.Ecrire("base.vlt", "PRINCIPAL|ajout");
+  D.Ecrire("base.TLG", "TEXTES|ajout");
+  D.Ecrire("base.DEP", "DEPARTEMENTS");
+  for (const char* F : {"s/base01.sauv", "s/base01.TLG", "s/base01.DEP"}) D.Ecrire(F, "ancienne");
+  std::vector<int> Sources;
+  for (const char* F : {"base.vlt", "base.TLG", "base.DEP"}) Sources.push_back(::open((D.Chemin() / F).c_str(), O_RDONLY | O_CLOEXEC));
+  const std::vector<TFichierACopier> Copies = {
+      {Sources[0], 9, D.Texte("s/base01.sauv")}, {Sources[1], 6, D.Texte("s/base01.TLG")}, {Sources[2], 12, D.Texte("s/base01.DEP")}};
+  const auto Contenu = [&D] {
+    std::vector<std::string> R;
+    for (const fs::directory_entry& E : fs::directory_iterator(D.Chemin() / "s"))
+      R.push_back(E.path().filename().string().substr(0, 17) + "=" + D.Lire("s/" + E.path().filename().string()));
+    std::sort(R.begin(), R.end());
+    return R;
+  };
+  const std::vector<std::string> Avant = Contenu();
+  // Too long for its file: nothing replaced, nothing left.
+  std::vector<TFichierACopier> Trop = Copies;
+  Trop[2].Longueur = 100;
+  EXPECT_THROW(CopierFichiersAtomique(Trop), Exception);
+  EXPECT_EQ(Contenu(), Avant);
+  CopierFichiersAtomique(Copies, {}, [&] {
+    const std::vector<std::string> Tenu = Contenu();
+    EXPECT_EQ(Tenu.size(), 6u) << "three copies beside three old targets";
+    for (const char* F : {"s/base01.sauv", "s/base01.TLG", "s/base01.DEP"}) EXPECT_EQ(D.Lire(F), "ancienne") << F;
+  });
+  EXPECT_EQ(Contenu(), (std::vector<std::string>{"base01.DEP=DEPARTEMENTS", "base01.TLG=TEXTES", "base01.sauv=PRINCIPAL"}));
+  for (int S : Sources) ::close(S);
 }
 
 }  // namespace

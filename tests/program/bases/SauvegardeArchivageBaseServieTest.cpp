@@ -23,6 +23,12 @@
 #include "school/stored/people/OperationsBaseCourante.h"
 #include "school/tables/core/ParametresDor_TachesAuto.h"
 #include "tests/support/core/config/JournauxEssai.h"
+#include "tests/support/school/helpers/AideBasesAnciennes.h"
+#include "tests/support/school/stored/assessment/AideReferentielCompetences.h"
+#include "tests/support/school/stored/people/AideBaseAvant11.h"
+#include "core/base/AuFinal.h"
+#include "school/helpers/ServicesConversionNetServices.h"
+#include "school/stored/assessment/ImportateurCompetences.h"
 
 namespace qv {
 namespace test {
@@ -243,6 +249,83 @@ TEST_F(SauvegardeArchivageServie, DossierDuJourAvecSesZipsEtLesAnciensDetruits) 
   EXPECT_FALSE(fs::exists(FDossier.Chemin() / "arch/3-6-2012"));
   EXPECT_TRUE(fs::exists(Jour / "servie.arch"));
   EXPECT_TRUE(fs::exists(FDossier.Chemin() / "arch/3-4-2012"));
+}
+
+// A served base read from the files of a base kept one file per table (below 11) and not
+// written yet: every file it stands on is copied, each as it stood, into the slot under the
+// backup's name with its own extension, and into the day folder.
+TEST_F(SauvegardeArchivageServie, UneBaseDePlusieursFichiersCopieeEnEntier) {
+  PublierServicesConversionNet();
+  FDossier.Ecrire("competences.xml", ReferentielCompetencesEssai());
+  DefinirCheminReferentielCompetences(FDossier.Fichier("competences.xml"));
+  TAuFinal Fin([] {
+    DefinirCheminReferentielCompetences({});
+    RetirerServicesConversionNet();
+  });
+  TParametresFixesEssai Parametres;
+  Parametres.Version = {10, 0, 5, 0};
+  Parametres.Proprietaire = 0;
+  {
+    TBaseAncienneEssai Ecriture;
+    EcrireBaseAvant11(*Ecriture.Net, FNom, Parametres,
+                      {{u".DEP", OctetsDepartementsAvant11({{11, "69", "Rh\xF4ne"}, {12, "2A", "Corse-du-Sud"}})}});
+  }
+  // Slot 0 reading this product's older files, with the services their conversion calls.
+  TNetBase* Base = GetListeBases().GetNetBase(0);
+  Base->SetListeFormatters(TRef<IListeNetFormatterClass>(Construire<TListeNetFormatterClassVelTrac>()));
+  Base->SetListeProxies(std::make_unique<TProxiesServicesLocauxVlt>(Base, &XiServie()));
+  TRef<IErreur> Erreur;
+  Base->Ouvrir(FNom, {GOF_LectureEcritureExclusive}, Erreur);
+  ASSERT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+  ASSERT_TRUE(Base->EstChargee());
+  // Converted at its opening and not written yet: it stands on its older files.
+  ASSERT_NE(Base->FichiersObsoletes(), nullptr);
+  std::vector<fs::path> Fichiers = {detail::CheminSysteme(FNom)};
+  for (const String& F : *Base->FichiersObsoletes()) Fichiers.push_back(detail::CheminSysteme(F));
+  ASSERT_GT(Fichiers.size(), 100u);
+  Sauvegardes(4, 0, FDossier.Texte("sauv"));
+  TypeParametresArchivageVeltrac A = Taches().GetParametresArchivage();
+  A.ArchivageActif = true;
+  A.RepertoireArchivage = FDossier.Texte("arch");
+  A.AvecPhoto = A.AvecLettreType = A.AvecDocJoint = false;
+  Taches().SetParametresArchivage(A);
+
+  Servie().Sauvegarde().Sauvegarder(Erreur);
+  ASSERT_FALSE(Erreur);
+  AttendreCopie();
+  ASSERT_TRUE(Servie().Archivage().ArchiverLaBaseCourante());
+  AttendreCopie();
+  // Each file as it stood when the copy was asked.
+  const fs::path Jour = FDossier.Chemin() / "arch" / "12-14-2026";
+  for (size_t I = 0; I < Fichiers.size(); ++I) {
+    const std::string Extension = Fichiers[I].extension().string();
+    const std::string Octets = LireFichier(Fichiers[I]);
+    EXPECT_EQ(LireFichier(FDossier.Chemin() / "sauv" / ("servie01" + (I == 0 ? std::string(".sauv") : Extension))), Octets)
+        << Fichiers[I];
+    EXPECT_EQ(LireFichier(Jour / ("servie" + (I == 0 ? std::string(".arch") : Extension))), Octets) << Fichiers[I];
+  }
+  EXPECT_EQ(static_cast<size_t>(std::distance(fs::directory_iterator(FDossier.Chemin() / "sauv"), fs::directory_iterator())),
+            Fichiers.size())
+      << "nothing else beside them";
+
+  // The special archive holds them all under their own names.
+  const auto Repertoires = Creer<TGestionnaireRepertoire>(u".vlt", TStringDynArray{}, TStringDynArray{u".vlt"});
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireRepertoire::IID, TRef<IInterface>(Repertoires.get()));
+  TAuFinal Retrait([] { TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireRepertoire::IID); });
+  Repertoires->AjouterRepertoire(u"ARCHIVESPECIALE", u"CATARCHIVESPECIALE", true, FDossier.Texte("speciales"));
+  fs::create_directories(FDossier.Chemin() / "speciales");
+  TAdminServeurGestionArchivageSauvegarde Admin;
+  const String Zip = Admin.LancerArchivageSpecial();
+  AttendreCopie();
+  TArchiveZipLue Lue;
+  Lue.Ouvrir(Zip);
+  for (const fs::path& F : Fichiers) {
+    const TEntreeZipLue* E = nullptr;
+    for (const TEntreeZipLue& X : Lue.Entrees())
+      if (X.Nom == Utf8VersString(F.filename().string())) E = &X;
+    ASSERT_NE(E, nullptr) << F;
+    EXPECT_EQ(static_cast<size_t>(E->Taille), LireFichier(F).size()) << F;
+  }
 }
 
 // The console's administration of the served base: a refused change journalled and answered
