@@ -290,7 +290,8 @@ namespace {
 namespace {
 // The first ALongueur bytes of the open file into a new 0600 file beside ACible, forced to disk;
 // its name in ATemporaire as soon as it exists (the caller removes it on failure).
-void EcrireTemporaire(const TFichierACopier& AFichier, std::string& ATemporaire, const std::function<bool()>& AArrete) {
+void EcrireTemporaire(const TFichierACopier& AFichier, std::string& ATemporaire, const std::function<bool()>& AArrete,
+                      const std::function<void(Int64)>& AAvancement) {
   const std::string Cible = detail::CheminSysteme(AFichier.Cible).string();
   std::string Temporaire = Cible + ".tmp-XXXXXX";
   int Sortie = ::mkostemp(Temporaire.data(), O_CLOEXEC);
@@ -317,6 +318,7 @@ void EcrireTemporaire(const TFichierACopier& AFichier, std::string& ATemporaire,
       Ecrits += N;
     }
     Position += Lus;
+    if (AAvancement) AAvancement(Lus);
   }
   if (::fsync(Sortie) != 0) Echec(errno);
   if (::close(std::exchange(Sortie, -1)) != 0) Echec(errno);
@@ -324,13 +326,20 @@ void EcrireTemporaire(const TFichierACopier& AFichier, std::string& ATemporaire,
 }  // namespace
 
 void CopierFichiersAtomique(const std::vector<TFichierACopier>& AFichiers, const std::function<bool()>& AArrete,
-                            const std::function<void()>& AAvantRemplacement) {
+                            const std::function<void()>& AAvantRemplacement,
+                            const std::function<void(Int64 AFaits, Int64 ATotal)>& AAvancement) {
+  Int64 Total = 0, Faits = 0;
+  for (const TFichierACopier& F : AFichiers) Total += std::max<Int64>(F.Longueur, 0);
+  const std::function<void(Int64)> Piece = [&](Int64 ALus) {
+    Faits += ALus;
+    if (AAvancement) AAvancement(Faits, Total);
+  };
   std::vector<std::string> Temporaires(AFichiers.size());
   size_t Renommes = 0;
   // The rename order: every other file, then the first.
   const auto Rang = [&AFichiers](size_t I) { return I + 1 < AFichiers.size() ? I + 1 : 0; };
   try {
-    for (size_t I = 0; I < AFichiers.size(); ++I) EcrireTemporaire(AFichiers[I], Temporaires[I], AArrete);
+    for (size_t I = 0; I < AFichiers.size(); ++I) EcrireTemporaire(AFichiers[I], Temporaires[I], AArrete, Piece);
     if (AAvantRemplacement) AAvantRemplacement();
     if (AArrete && AArrete()) EchecCopie(AFichiers.empty() ? String() : AFichiers[0].Cible, ECANCELED);
     for (; Renommes < AFichiers.size(); ++Renommes) {

@@ -133,10 +133,12 @@ struct TFichierACopier {
 // Copies the files of a base, each as CopierDebutFichierAtomique does, every copy on disk before
 // the first rename; then the others are renamed over their targets and the first (the main
 // file) last, and the folders forced. A crash before the renames leaves every old target
-// whole. AAvantRemplacement runs once, all the copies on disk. A failure or a stop removes the
+// whole. AAvantRemplacement runs once, all the copies on disk; AAvancement after each piece
+// read, with the bytes copied of all the files' lengths. A failure or a stop removes the
 // temporaries left; targets renamed before a failed rename stay replaced.
 void CopierFichiersAtomique(const std::vector<TFichierACopier>& AFichiers, const std::function<bool()>& AArrete = {},
-                            const std::function<void()>& AAvantRemplacement = {});
+                            const std::function<void()>& AAvantRemplacement = {},
+                            const std::function<void(Int64 AFaits, Int64 ATotal)>& AAvancement = {});
 // Copies the first ALongueur bytes of the open file ADescripteur (read at their offsets, the
 // descriptor's position untouched) into ACible: a new file beside it (0600), forced to disk,
 // renamed over it, then the folder forced; a crash at any moment leaves the old target whole.

@@ -167,8 +167,10 @@ String TAdminServeurGestionArchivageSauvegarde::LancerArchivageSpecial() {
   TDossiersArchivageBase Dossiers = DossiersArchivageBase(IdentificateurBaseDeRang(0));
   // Texts only go to the worker: the lookup holds an interfaced object of the loop.
   Dossiers.DossierPhotosEleves = nullptr;
+  // Built without progress shown: no step is told.
   Servie.Travaux().Lancer(
-      [Image, Zip, NomBase, Dossiers, Dossier](const TAvancementTravail& A) {
+      {},
+      [Image, Zip, NomBase, Dossiers, Dossier](const TSuiviCopie& A) {
         TracerTemporairesSupprimes(SupprimerTemporairesArchivesSpeciales(Dossier, NomBase));
         // The committed image of every file under the base's names in a private folder beside
         // the zip, zipped with every content, then removed.

@@ -38,21 +38,48 @@ namespace qv {
 TTravauxSauvegardeArchivage::TTravauxSauvegardeArchivage() : FTravaux(std::make_unique<TTravailArrierePlan>(1)) {}
 TTravauxSauvegardeArchivage::~TTravauxSauvegardeArchivage() = default;
 
-bool TTravauxSauvegardeArchivage::Lancer(std::function<void(const TAvancementTravail&)> ATravail,
+// A step's start travels as its rank, negative, with a maximum of 0; its progress as a
+// thousandth of 1000.
+void TSuiviCopie::Etape(Integer ARang) const {
+  FMillieme = 0;
+  FAvancement.Signaler(-1 - ARang, 0);
+}
+
+void TSuiviCopie::Avancer(Int64 AFaits, Int64 ATotal) const {
+  const auto Millieme = static_cast<Integer>(ATotal > 0 ? std::min<Int64>(AFaits, ATotal) * 1000 / ATotal : 1000);
+  if (Millieme == FMillieme) return;
+  FMillieme = Millieme;
+  FAvancement.Signaler(Millieme, 1000);
+}
+
+bool TTravauxSauvegardeArchivage::Lancer(std::vector<String> ATitres, std::function<void(const TSuiviCopie&)> ATravail,
                                         std::function<void(const String&)> ASurFin) {
   if (FEnCours) return false;
   FEnCours = true;
+  // The loop's side of the progress: the progress set at the launch, the step shown, where it is.
+  struct TAffichage {
+    TRef<IProgressionEtapes> Progression;
+    std::vector<String> Titres;
+    bool Montree = false;
+    Integer Position = 0;
+  };
+  auto Affichage = std::make_shared<TAffichage>(TAffichage{FProgression, std::move(ATitres)});
+  const auto Terminer = [Affichage] {
+    if (Affichage->Progression && Affichage->Montree) Affichage->Progression->Terminer();
+  };
   FTravaux->Lancer<bool>(
       [T = std::move(ATravail)](const TAvancementTravail& A) {
-        T(A);
+        T(TSuiviCopie(A));
         return true;
       },
-      [this, ASurFin](bool) {
+      [this, ASurFin, Terminer](bool) {
         FEnCours = false;
+        Terminer();
         if (ASurFin) ASurFin(String());
       },
-      [this, ASurFin](std::exception_ptr AEchec) {
+      [this, ASurFin, Terminer](std::exception_ptr AEchec) {
         FEnCours = false;
+        Terminer();
         String Message;
         try {
           std::rethrow_exception(AEchec);
@@ -64,6 +91,21 @@ bool TTravauxSauvegardeArchivage::Lancer(std::function<void(const TAvancementTra
           Message = u"?";
         }
         if (ASurFin) ASurFin(Message.empty() ? String(u"?") : Message);
+      },
+      [Affichage](Integer APosition, Integer AMaximum) {
+        IProgressionEtapes* P = Affichage->Progression.get();
+        if (!P) return;
+        if (AMaximum == 0) {
+          const auto Rang = static_cast<size_t>(-1 - APosition);
+          P->SetTitre(Rang < Affichage->Titres.size() ? Affichage->Titres[Rang] : String());
+          P->SetMaximum(1000);
+          P->Reinitialiser();
+          Affichage->Montree = true;
+          Affichage->Position = 0;
+          return;
+        }
+        P->Avancer(APosition - Affichage->Position);
+        Affichage->Position = APosition;
       });
   return true;
 }
@@ -295,10 +337,13 @@ void TSauvegardeBase::Sauvegarder(TRef<IErreur>& AErreur) {
   // The handlers run on the loop while the worker lives: the pool is freed before it.
   TSauvegardeBase* Moi = this;
   FTravaux->Lancer(
-      [Image, Cible, Dossier, NomBase = NomBaseSansExtension(Base), Extensions = ExtensionsAutresFichiers(Base)](const TAvancementTravail& A) {
+      {Texte(SSauvegardeEnCours)},
+      [Image, Cible, Dossier, NomBase = NomBaseSansExtension(Base), Extensions = ExtensionsAutresFichiers(Base)](const TSuiviCopie& A) {
         const auto Arrete = [&A] { return A.Arrete(); };
         TracerTemporairesSupprimes(SupprimerTemporairesSauvegardes(Dossier, NomBase, Extensions));
-        CopierFichiersAtomique(Image.Copies(Cible), Arrete, [&Arrete] { AttendrePointArretSauvegarde(Arrete); });
+        A.Etape(0);
+        CopierFichiersAtomique(Image.Copies(Cible), Arrete, [&Arrete] { AttendrePointArretSauvegarde(Arrete); },
+                               [&A](Int64 AFaits, Int64 ATotal) { A.Avancer(AFaits, ATotal); });
       },
       [Moi, Cible, Creneau, DateSauvegarde](const String& AEchec) {
         Moi->FNomFichier.clear();

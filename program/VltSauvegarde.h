@@ -18,6 +18,7 @@
 
 #include "admin/VltSauvegardeArchivage.h"
 #include "app/I_ControleurEtatApplication.h"
+#include "core/base/Progression.h"
 #include "core/base/TravailArrierePlan.h"
 #include "core/config/TachePlanifiee.h"
 
@@ -26,6 +27,21 @@ namespace qv {
 class TNetBase;
 class TParametresTachesAuto;
 
+// What a copy on the worker tells of its progress: the step it starts (by its rank in the
+// titles given at its launch), then how far it is in that step.
+class TSuiviCopie {
+ public:
+  explicit TSuiviCopie(const TAvancementTravail& AAvancement) : FAvancement(AAvancement) {}
+  bool Arrete() const { return FAvancement.Arrete(); }
+  void Etape(Integer ARang) const;
+  // AFaits of ATotal (bytes); told when the thousandth changes.
+  void Avancer(Int64 AFaits, Int64 ATotal) const;
+
+ private:
+  const TAvancementTravail& FAvancement;
+  mutable Integer FMillieme = -1;
+};
+
 // One backup or archive of the served base at a time, its copy on a thread of its own.
 class TTravauxSauvegardeArchivage {
  public:
@@ -33,12 +49,18 @@ class TTravauxSauvegardeArchivage {
   // Asks a running copy to stop and waits for it: its end is not told.
   ~TTravauxSauvegardeArchivage();
   bool EnCours() const { return FEnCours; }
-  // ATravail on the worker thread; then ASurFin on the loop with an empty text, or the message
-  // of what ATravail raised. False, nothing launched, while another runs.
-  bool Lancer(std::function<void(const TAvancementTravail&)> ATravail, std::function<void(const String& AEchec)> ASurFin);
+  // The progress the copies are shown in (nil: none, the server's default): each step's
+  // title with a maximum of 1000, advanced as its bytes are copied, ended with the copy.
+  void SetProgression(TRef<IProgressionEtapes> AProgression) { FProgression = std::move(AProgression); }
+  // ATravail on the worker thread, its steps named by ATitres; then ASurFin on the loop with an
+  // empty text, or the message of what ATravail raised. False, nothing launched, while another
+  // runs.
+  bool Lancer(std::vector<String> ATitres, std::function<void(const TSuiviCopie&)> ATravail,
+              std::function<void(const String& AEchec)> ASurFin);
 
  private:
   bool FEnCours = false;
+  TRef<IProgressionEtapes> FProgression;
   std::unique_ptr<TTravailArrierePlan> FTravaux;
 };
 

@@ -22,6 +22,7 @@
 #include "program/SauvegardeArchivageBaseServie.h"
 #include "school/stored/people/OperationsBaseCourante.h"
 #include "school/tables/core/ParametresDor_TachesAuto.h"
+#include "tests/support/core/base/ProgressionEssai.h"
 #include "tests/support/core/config/JournauxEssai.h"
 #include "tests/support/school/helpers/AideBasesAnciennes.h"
 #include "tests/support/school/stored/assessment/AideReferentielCompetences.h"
@@ -128,6 +129,44 @@ TEST_F(SauvegardeArchivageServie, CreneauxTournantsEtParametresReecrits) {
   EXPECT_EQ(Taches().GetParametresSauvegarde().CompteurDerniereSauvegarde, 2);
   // Each backup over an existing slot asked for the purge, with the base's name in the folder.
   EXPECT_EQ(FEvenements, std::vector<String>(2, u"ECA_PurgeRepertoireSauvegarde|" + FDossier.Texte("sauv/servie.vlt")));
+}
+
+// The progress of a copy told from the worker and shown on the loop: each step's title, to
+// 1000 of 1000, then ended.
+TEST_F(SauvegardeArchivageServie, LaProgressionSuitLesEtapesSurLaBoucle) {
+  DefinirHorloge([] { return EncodeDateTime(2012, 3, 7, 10, 0, 0, 0); });
+  CreerBaseServie();
+  Sauvegardes(4, 0, FDossier.Texte("sauv"));
+  const TDossiersArchivageBase Sources = DossiersArchivageBase(IdentificateurBaseDeRang(0));
+  ASSERT_FALSE(Sources.DossiersPhotos.empty());
+  fs::create_directories(detail::CheminSysteme(Sources.DossiersPhotos[0]));
+  std::ofstream(detail::CheminSysteme(IncludeTrailingPathDelimiter(Sources.DossiersPhotos[0]) + u"7.jpg")) << "jpg";
+  TypeParametresArchivageVeltrac A = Taches().GetParametresArchivage();
+  A.ArchivageActif = A.AvecPhoto = true;
+  A.AvecLettreType = A.AvecDocJoint = false;
+  A.RepertoireArchivage = FDossier.Texte("arch");
+  Taches().SetParametresArchivage(A);
+
+  TRef<TProgressionEssai> Sauvegarde(Construire<TProgressionEssai>());
+  Servie().Travaux().SetProgression(TRef<IProgressionEtapes>(Sauvegarde.get()));
+  TRef<IErreur> Erreur;
+  Servie().Sauvegarde().Sauvegarder(Erreur);
+  AttendreCopie();
+  EXPECT_EQ(Sauvegarde->FTitres, std::vector<String>{u"Sauvegarde en cours"});
+  EXPECT_EQ(Sauvegarde->FMaximum, 1000);
+  EXPECT_EQ(Sauvegarde->FFins, (std::vector<Integer>{0, 1000}));
+  EXPECT_EQ(Sauvegarde->FTerminee, 1);
+  EXPECT_FALSE(Sauvegarde->FHorsFil) << "shown on the loop only";
+
+  TRef<TProgressionEssai> Archive(Construire<TProgressionEssai>());
+  Servie().Travaux().SetProgression(TRef<IProgressionEtapes>(Archive.get()));
+  ASSERT_TRUE(Servie().Archivage().ArchiverLaBaseCourante());
+  AttendreCopie();
+  EXPECT_EQ(Archive->FTitres, (std::vector<String>{u"Archivage en cours", u"Archivage photos en cours"}));
+  EXPECT_EQ(Archive->FFins, (std::vector<Integer>{0, 1000, 1000}));
+  EXPECT_EQ(Archive->FTerminee, 1);
+  EXPECT_FALSE(Archive->FHorsFil);
+  EXPECT_EQ(Sauvegarde->FTerminee, 1) << "the earlier progress told nothing more";
 }
 
 // The copy runs off the loop: held at the latch, the base takes a change, the loop goes on,
