@@ -15,7 +15,7 @@
 #include "core/systeme/QVPath.h"
 #include "core/serial/Serialisation.h"
 
-#include "tests/support/core/base/ProgressionEssai.h"
+#include "tests/support/core/objets/ProgressionEssai.h"
 #include "tests/support/store/AideStore.h"
 
 namespace qv {

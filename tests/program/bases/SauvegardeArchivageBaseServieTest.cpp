@@ -22,7 +22,7 @@
 #include "program/SauvegardeArchivageBaseServie.h"
 #include "school/stored/people/OperationsBaseCourante.h"
 #include "school/tables/core/ParametresDor_TachesAuto.h"
-#include "tests/support/core/base/ProgressionEssai.h"
+#include "tests/support/core/objets/ProgressionEssai.h"
 #include "tests/support/core/config/JournauxEssai.h"
 #include "tests/support/school/helpers/AideBasesAnciennes.h"
 #include "tests/support/school/stored/assessment/AideReferentielCompetences.h"
