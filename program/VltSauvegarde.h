@@ -2,11 +2,11 @@
 // that writes "<name>NN.sauv" (admin/VltSauvegardeArchivage.h), with the copy run off the
 // event loop.
 //
-// A backup never holds the loop: on the loop the base's files are flushed and the main file's
+// A backup never holds the loop: on the loop the base's files are flushed and each file's
 // committed length noted, with a descriptor of its own (a compaction that renames a new file
-// over the base leaves the copy its open file); the worker thread copies those bytes into a
-// temporary file beside the target, forces it, renames it over the target and forces the
-// folder; the result comes back to the loop, which journals it, publishes a failure as an
+// over the base leaves the copy its open file); the worker thread copies those bytes into
+// temporary files beside the targets, forces them, renames them over the targets and forces
+// the folder; the result comes back to the loop, which journals it, publishes a failure as an
 // application-state event and writes the slot and date back into the base's parameters.
 // Backups and archives run one at a time (TTravauxSauvegardeArchivage); later commands of the
 // clients go on meanwhile and stay out of the copy.
