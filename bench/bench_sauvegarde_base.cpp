@@ -39,7 +39,6 @@
 #include "bench/AideBancTablesSqlite.h"
 #include "core/base/ApplicationPlateforme.h"
 #include "core/systeme/QVPath.h"
-#include "program/AdministrationServeur.h"
 #include "program/SauvegardeArchivageBaseServie.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/core/I_ServiceRelationRessourceEleve.h"
@@ -221,7 +220,7 @@ int main() {
   const fs::path Fichier = detail::CheminSysteme(Net->GetNomFichier());
 
   // (1) The backup, the loop turning meanwhile.
-  TParametresTachesAuto* Taches = ParametresTachesAutoDe(Net->GetBaseXi());
+  TParametresTachesAuto* Taches = ParametresTachesAutoBase(Net);
   if (!Taches) banc::Echec("no automatic-task parameters");
   TypeParametresSauvegarde S = Taches->GetParametresSauvegarde();
   S.SauvegardeActive = false;  // no timer: the backup is asked below
