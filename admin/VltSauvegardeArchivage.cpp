@@ -38,14 +38,21 @@ String NomFichierSauvegarde(const String& AFichierBase, Integer ACreneau) {
   return ChangeFileExt(ExtractFileName(AFichierBase), Format(u"%2.2d%s", {ACreneau, String(CExtensionSauvegarde)}));
 }
 
-bool EstSauvegardeDeLaBase(const String& AFichier, const String& ANomBase, Integer* ACreneau) {
-  if (ANomBase.empty() || AFichier.size() != ANomBase.size() + 2 + CExtensionSauvegarde.size()) return false;
-  const StringView F(AFichier);
+namespace {
+// "<name>NN<ext>" exactly.
+bool EstFichierCreneau(StringView AFichier, const String& ANomBase, StringView AExtension, Integer* ACreneau) {
   const size_t N = ANomBase.size();
-  if (F.substr(0, N) != ANomBase || !EstChiffre(F[N]) || !EstChiffre(F[N + 1]) || F.substr(N + 2) != CExtensionSauvegarde)
+  if (N == 0 || AExtension.empty() || AFichier.size() != N + 2 + AExtension.size()) return false;
+  if (AFichier.substr(0, N) != ANomBase || !EstChiffre(AFichier[N]) || !EstChiffre(AFichier[N + 1]) ||
+      AFichier.substr(N + 2) != AExtension)
     return false;
-  if (ACreneau) *ACreneau = (F[N] - u'0') * 10 + (F[N + 1] - u'0');
+  if (ACreneau) *ACreneau = (AFichier[N] - u'0') * 10 + (AFichier[N + 1] - u'0');
   return true;
+}
+}  // namespace
+
+bool EstSauvegardeDeLaBase(const String& AFichier, const String& ANomBase, Integer* ACreneau) {
+  return EstFichierCreneau(AFichier, ANomBase, CExtensionSauvegarde, ACreneau);
 }
 
 TDateTime PeriodeSauvegarde(Integer AFrequence, bool AEnMinutes) {
@@ -67,6 +74,7 @@ TDateTime ProchaineSauvegarde(TDateTime AMaintenant, TDateTime APointInitial, In
 }
 
 std::vector<String> PurgerSauvegardesHorsCreneaux(const String& ARepertoire, const String& ANomBase, Integer AFrequence,
+                                                  const std::vector<String>& AExtensions,
                                                   const std::function<bool()>& AArrete) {
   std::vector<String> Supprimes;
   if (ARepertoire.empty() || ANomBase.empty()) return Supprimes;
@@ -78,7 +86,10 @@ std::vector<String> PurgerSauvegardesHorsCreneaux(const String& ARepertoire, con
     if (E.is_symlink(ErreurType) || !E.is_regular_file(ErreurType)) continue;
     const String Nom = detail::DepuisCheminSysteme(E.path().filename());
     Integer Creneau = 0;
-    if (!EstSauvegardeDeLaBase(Nom, ANomBase, &Creneau) || Creneau <= Creneaux) continue;
+    const auto DuCreneau = [&](StringView AExtension) { return EstFichierCreneau(Nom, ANomBase, AExtension, &Creneau); };
+    if (!(DuCreneau(CExtensionSauvegarde) || std::any_of(AExtensions.begin(), AExtensions.end(), DuCreneau)) ||
+        Creneau <= Creneaux)
+      continue;
     std::error_code ErreurSuppression;
     if (fs::remove(E.path(), ErreurSuppression)) Supprimes.push_back(Nom);
   }
@@ -170,6 +181,104 @@ Integer ZipperDossiersArchive(const String& AZip, const std::vector<TDossierZipA
   return Nombre;
 }
 
+// --- Temporaries left by a copy killed before its rename
+
+namespace {
+constexpr StringView CSuffixeTemporaire = u".tmp-";
+constexpr size_t CLettresTemporaire = 6;
+
+bool EstAlphanumerique(char16_t C) { return EstChiffre(C) || (C >= u'a' && C <= u'z') || (C >= u'A' && C <= u'Z'); }
+
+// The real folders and regular files of a folder (never a link), by name.
+template <class F>
+void ParcourirEntrees(const String& ADossier, F AVisiter) {
+  std::error_code Erreur;
+  for (const fs::directory_entry& E : fs::directory_iterator(detail::CheminSysteme(ADossier), Erreur)) {
+    std::error_code ErreurType;
+    if (E.is_symlink(ErreurType)) continue;
+    const bool Dossier = E.is_directory(ErreurType);
+    if (!Dossier && !E.is_regular_file(ErreurType)) continue;
+    AVisiter(E.path(), detail::DepuisCheminSysteme(E.path().filename()), Dossier);
+  }
+}
+
+// "yyyy_mm_dd_hh_nn.zip" or "yyyy_mm_dd_hh_nn_k.zip", as the special archives are named.
+bool EstNomArchiveSpeciale(StringView ANom) {
+  static constexpr StringView Modele = u"0000_00_00_00_00";
+  if (ANom.size() < Modele.size() + 4 || ANom.substr(ANom.size() - 4) != u".zip") return false;
+  for (size_t I = 0; I < Modele.size(); ++I)
+    if (Modele[I] == u'_' ? ANom[I] != u'_' : !EstChiffre(ANom[I])) return false;
+  const StringView Reste = ANom.substr(Modele.size(), ANom.size() - 4 - Modele.size());
+  if (Reste.empty()) return true;
+  if (Reste.size() < 2 || Reste[0] != u'_') return false;
+  return std::all_of(Reste.begin() + 1, Reste.end(), [](char16_t C) { return EstChiffre(C); });
+}
+}  // namespace
+
+String CibleTemporaireCopie(const String& ANom) {
+  const size_t Fin = CSuffixeTemporaire.size() + CLettresTemporaire;
+  if (ANom.size() <= Fin) return String();
+  const StringView N(ANom);
+  if (N.substr(N.size() - Fin, CSuffixeTemporaire.size()) != CSuffixeTemporaire) return String();
+  const StringView Lettres = N.substr(N.size() - CLettresTemporaire);
+  if (!std::all_of(Lettres.begin(), Lettres.end(), EstAlphanumerique)) return String();
+  return String(N.substr(0, N.size() - Fin));
+}
+
+std::vector<String> SupprimerTemporairesCopies(const String& ADossier,
+                                               const std::function<bool(const String& ACible)>& AEstNotreCible) {
+  std::vector<String> Supprimes;
+  if (ADossier.empty()) return Supprimes;
+  ParcourirEntrees(ADossier, [&](const fs::path& AChemin, const String& ANom, bool ADossierEntree) {
+    const String Cible = ADossierEntree ? String() : CibleTemporaireCopie(ANom);
+    std::error_code Erreur;
+    if (!Cible.empty() && AEstNotreCible(Cible) && fs::remove(AChemin, Erreur)) Supprimes.push_back(ANom);
+  });
+  std::sort(Supprimes.begin(), Supprimes.end());
+  return Supprimes;
+}
+
+std::vector<String> SupprimerTemporairesSauvegardes(const String& ADossier, const String& ANomBase,
+                                                    const std::vector<String>& AExtensions) {
+  return SupprimerTemporairesCopies(ADossier, [&](const String& ACible) {
+    if (EstFichierCreneau(ACible, ANomBase, CExtensionSauvegarde, nullptr)) return true;
+    return std::any_of(AExtensions.begin(), AExtensions.end(),
+                       [&](const String& E) { return EstFichierCreneau(ACible, ANomBase, E, nullptr); });
+  });
+}
+
+std::vector<String> SupprimerTemporairesArchives(const String& ARacine, const String& ANomBase,
+                                                 const std::vector<String>& AExtensions) {
+  std::vector<String> Supprimes;
+  if (ARacine.empty() || ANomBase.empty()) return Supprimes;
+  const auto DeLaBase = [&](const String& ACible) {
+    if (ACible == ANomBase + String(CExtensionArchive)) return true;
+    return std::any_of(AExtensions.begin(), AExtensions.end(), [&](const String& E) { return ACible == ANomBase + E; });
+  };
+  ParcourirEntrees(ARacine, [&](const fs::path&, const String& ANom, bool ADossierEntree) {
+    TDateTime Date = 0;
+    if (!ADossierEntree || !LireRepertoireJourArchivage(ANom, Date)) return;
+    for (const String& S : SupprimerTemporairesCopies(IncludeTrailingPathDelimiter(ARacine) + ANom, DeLaBase))
+      Supprimes.push_back(ANom + PathDelim + S);
+  });
+  std::sort(Supprimes.begin(), Supprimes.end());
+  return Supprimes;
+}
+
+std::vector<String> SupprimerTemporairesArchivesSpeciales(const String& ADossier, const String& AFichierBase) {
+  std::vector<String> Supprimes;
+  if (ADossier.empty() || AFichierBase.empty()) return Supprimes;
+  ParcourirEntrees(ADossier, [&](const fs::path& AChemin, const String& ANom, bool ADossierEntree) {
+    if (!ADossierEntree || !EstNomArchiveSpeciale(CibleTemporaireCopie(ANom))) return;
+    std::error_code Erreur;
+    if (!fs::is_regular_file(fs::symlink_status(AChemin / detail::CheminSysteme(AFichierBase), Erreur))) return;
+    fs::remove_all(AChemin, Erreur);
+    if (!Erreur) Supprimes.push_back(ANom);
+  });
+  std::sort(Supprimes.begin(), Supprimes.end());
+  return Supprimes;
+}
+
 // --- The copy
 
 namespace {
@@ -178,23 +287,27 @@ namespace {
 }
 }  // namespace
 
-void CopierDebutFichierAtomique(int ADescripteur, Int64 ALongueur, const String& ACible, const std::function<bool()>& AArrete,
-                                const std::function<void()>& AAvantRemplacement) {
-  const std::string Cible = detail::CheminSysteme(ACible).string();
+namespace {
+// The first ALongueur bytes of the open file into a new 0600 file beside ACible, forced to disk;
+// its name in ATemporaire as soon as it exists (the caller removes it on failure).
+void EcrireTemporaire(const TFichierACopier& AFichier, std::string& ATemporaire, const std::function<bool()>& AArrete,
+                      const std::function<void(Int64)>& AAvancement) {
+  const std::string Cible = detail::CheminSysteme(AFichier.Cible).string();
   std::string Temporaire = Cible + ".tmp-XXXXXX";
   int Sortie = ::mkostemp(Temporaire.data(), O_CLOEXEC);
-  if (Sortie < 0) EchecCopie(ACible, errno);
+  if (Sortie < 0) EchecCopie(AFichier.Cible, errno);
+  ATemporaire = Temporaire;
   const auto Echec = [&](int ACode) {
     if (Sortie >= 0) ::close(Sortie);
-    ::unlink(Temporaire.c_str());
-    EchecCopie(ACible, ACode);
+    EchecCopie(AFichier.Cible, ACode);
   };
   if (::fchmod(Sortie, 0600) != 0) Echec(errno);
   std::vector<char> Tampon(size_t{1} << 20);
-  for (Int64 Position = 0; Position < ALongueur;) {
+  for (Int64 Position = 0; Position < AFichier.Longueur;) {
     if (AArrete && AArrete()) Echec(ECANCELED);
-    const size_t Morceau = static_cast<size_t>(std::min<Int64>(ALongueur - Position, static_cast<Int64>(Tampon.size())));
-    const ssize_t Lus = ::pread(ADescripteur, Tampon.data(), Morceau, static_cast<off_t>(Position));
+    const size_t Morceau =
+        static_cast<size_t>(std::min<Int64>(AFichier.Longueur - Position, static_cast<Int64>(Tampon.size())));
+    const ssize_t Lus = ::pread(AFichier.Descripteur, Tampon.data(), Morceau, static_cast<off_t>(Position));
     if (Lus < 0 && errno == EINTR) continue;
     // A file shorter than the length noted is no copy of the base.
     if (Lus <= 0) Echec(Lus < 0 ? errno : EIO);
@@ -205,13 +318,52 @@ void CopierDebutFichierAtomique(int ADescripteur, Int64 ALongueur, const String&
       Ecrits += N;
     }
     Position += Lus;
+    if (AAvancement) AAvancement(Lus);
   }
   if (::fsync(Sortie) != 0) Echec(errno);
   if (::close(std::exchange(Sortie, -1)) != 0) Echec(errno);
-  if (AAvantRemplacement) AAvantRemplacement();
-  if (AArrete && AArrete()) Echec(ECANCELED);
-  if (::rename(Temporaire.c_str(), Cible.c_str()) != 0) Echec(errno);
-  ForcerDossierSurDisque(ACible);
+}
+}  // namespace
+
+void CopierFichiersAtomique(const std::vector<TFichierACopier>& AFichiers, const std::function<bool()>& AArrete,
+                            const std::function<void()>& AAvantRemplacement,
+                            const std::function<void(Int64 AFaits, Int64 ATotal)>& AAvancement) {
+  Int64 Total = 0, Faits = 0;
+  for (const TFichierACopier& F : AFichiers) Total += std::max<Int64>(F.Longueur, 0);
+  const std::function<void(Int64)> Piece = [&](Int64 ALus) {
+    Faits += ALus;
+    if (AAvancement) AAvancement(Faits, Total);
+  };
+  std::vector<std::string> Temporaires(AFichiers.size());
+  size_t Renommes = 0;
+  // The rename order: every other file, then the first.
+  const auto Rang = [&AFichiers](size_t I) { return I + 1 < AFichiers.size() ? I + 1 : 0; };
+  try {
+    for (size_t I = 0; I < AFichiers.size(); ++I) EcrireTemporaire(AFichiers[I], Temporaires[I], AArrete, Piece);
+    if (AAvantRemplacement) AAvantRemplacement();
+    if (AArrete && AArrete()) EchecCopie(AFichiers.empty() ? String() : AFichiers[0].Cible, ECANCELED);
+    for (; Renommes < AFichiers.size(); ++Renommes) {
+      const size_t I = Rang(Renommes);
+      if (::rename(Temporaires[I].c_str(), detail::CheminSysteme(AFichiers[I].Cible).string().c_str()) != 0)
+        EchecCopie(AFichiers[I].Cible, errno);
+      Temporaires[I].clear();
+    }
+  } catch (...) {
+    for (const std::string& T : Temporaires)
+      if (!T.empty()) ::unlink(T.c_str());
+    throw;
+  }
+  std::vector<String> Dossiers;
+  for (const TFichierACopier& F : AFichiers)
+    if (const String D = ExtractFilePath(F.Cible); std::find(Dossiers.begin(), Dossiers.end(), D) == Dossiers.end()) {
+      Dossiers.push_back(D);
+      ForcerDossierSurDisque(F.Cible);
+    }
+}
+
+void CopierDebutFichierAtomique(int ADescripteur, Int64 ALongueur, const String& ACible, const std::function<bool()>& AArrete,
+                                const std::function<void()>& AAvantRemplacement) {
+  CopierFichiersAtomique({{ADescripteur, ALongueur, ACible}}, AArrete, AAvantRemplacement);
 }
 
 void AttendrePointArretSauvegarde(const std::function<bool()>& AArrete) {

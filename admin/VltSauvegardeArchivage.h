@@ -40,6 +40,7 @@ QV_RESOURCESTRING(SArchivageLettresTypesEnCours, u"Archivage lettres types en co
 QV_RESOURCESTRING(SArchivageDocumentsJointsEnCours, u"Archivage documents joints en cours")
 QV_RESOURCESTRING(SSauvegardeDejaEnCours, u"Une sauvegarde ou un archivage de la base est déjà en cours")
 QV_RESOURCESTRING(SCopieIncomplete, u"Copie incomplète de %s : %s")
+QV_RESOURCESTRING(STemporaireCopieSupprime, u"Fichier provisoire d'une copie interrompue supprimé : %s")
 
 inline constexpr StringView CExtensionSauvegarde = u".sauv";
 inline constexpr StringView CExtensionArchive = u".arch";
@@ -65,9 +66,11 @@ TDateTime PeriodeSauvegarde(Integer AFrequence, bool AEnMinutes);
 TDateTime ProchaineSauvegarde(TDateTime AMaintenant, TDateTime APointInitial, Integer AFrequence,
                               TDateTime ADateDerniere, bool AEnMinutes);
 // Deletes from the folder this base's backups whose slot is above the number of backups a day
-// (1 when it is 0 or negative): regular files named exactly "<name>NN.sauv", never a link, a
-// folder nor another base's file. The names deleted.
+// (1 when it is 0 or negative): regular files named exactly "<name>NN.sauv", or "<name>NN<ext>"
+// with ext one of AExtensions (the other files of a base kept one file per table), never a
+// link, a folder nor another base's file. The names deleted.
 std::vector<String> PurgerSauvegardesHorsCreneaux(const String& ARepertoire, const String& ANomBase, Integer AFrequence,
+                                                  const std::vector<String>& AExtensions = {},
                                                   const std::function<bool()>& AArrete = {});
 
 // --- Archives
@@ -97,8 +100,45 @@ struct TDossierZipArchive {
 // Writes into AZip the folders that exist (none: no zip is written). The number of files.
 Integer ZipperDossiersArchive(const String& AZip, const std::vector<TDossierZipArchive>& ADossiers);
 
+// --- Temporaries left by a copy killed before its rename
+
+// The target whose temporary file of a copy the name is ("<target>.tmp-" and the six letters or
+// digits the copy drew); empty when the name is no such temporary.
+String CibleTemporaireCopie(const String& ANom);
+// Removes from the folder the copies' temporaries (regular files, never a link or a folder)
+// whose target AEstNotreCible accepts. The names removed.
+std::vector<String> SupprimerTemporairesCopies(const String& ADossier,
+                                               const std::function<bool(const String& ACible)>& AEstNotreCible);
+// This base's in the backup folder: targets "<name>NN<ext>", ext ".sauv" or one of
+// AExtensions (the base's other files).
+std::vector<String> SupprimerTemporairesSauvegardes(const String& ADossier, const String& ANomBase,
+                                                    const std::vector<String>& AExtensions = {});
+// This base's in the day folders of the archive folder: targets "<name>.arch" or
+// "<name><ext>", ext one of AExtensions.
+std::vector<String> SupprimerTemporairesArchives(const String& ARacine, const String& ANomBase,
+                                                 const std::vector<String>& AExtensions = {});
+// The special archives' private folders ("<yyyy_mm_dd_hh_nn[_k]>.zip.tmp-XXXXXX", real folders
+// holding AFichierBase, the base's main file name) removed with their content. The names removed.
+std::vector<String> SupprimerTemporairesArchivesSpeciales(const String& ADossier, const String& AFichierBase);
+
 // --- The copy
 
+// One file of a copy: an open file (read at its offsets, its position untouched), the length of
+// it to copy and the copy's full name.
+struct TFichierACopier {
+  int Descripteur = -1;
+  Int64 Longueur = 0;
+  String Cible;
+};
+// Copies the files of a base, each as CopierDebutFichierAtomique does, every copy on disk before
+// the first rename; then the others are renamed over their targets and the first (the main
+// file) last, and the folders forced. A crash before the renames leaves every old target
+// whole. AAvantRemplacement runs once, all the copies on disk; AAvancement after each piece
+// read, with the bytes copied of all the files' lengths. A failure or a stop removes the
+// temporaries left; targets renamed before a failed rename stay replaced.
+void CopierFichiersAtomique(const std::vector<TFichierACopier>& AFichiers, const std::function<bool()>& AArrete = {},
+                            const std::function<void()>& AAvantRemplacement = {},
+                            const std::function<void(Int64 AFaits, Int64 ATotal)>& AAvancement = {});
 // Copies the first ALongueur bytes of the open file ADescripteur (read at their offsets, the
 // descriptor's position untouched) into ACible: a new file beside it (0600), forced to disk,
 // renamed over it, then the folder forced; a crash at any moment leaves the old target whole.

@@ -177,26 +177,46 @@ class TTableSqlite {
 
  private:
   static TGenreColonne Genre(const TInfoChamp& AChamp) {
+    TGenreColonne G = gcEntier;
+    if (!GenreSiColonne(AChamp, G)) Echec("champ sans colonne SQLite : " + StringVersUtf8(AChamp.FNomChamp));
+    return G;
+  }
+
+ public:
+  // Whether the field can be a column (its kind in AGenre): false for a value with construction
+  // other than a text (an object, a dynamic array), which a row cannot hold.
+  static bool GenreSiColonne(const TInfoChamp& AChamp, TGenreColonne& AGenre) {
     const TInfoType* T = AChamp.FTypeInfo;
     if (!T) Echec("champ sans description : " + StringVersUtf8(AChamp.FNomChamp));
     switch (T->FGenre) {
       case TGenreType::tkInteger: case TGenreType::tkEnumeration:
-        return T->FTypeOrdinal == TTypeOrdinal::otSByte || T->FTypeOrdinal == TTypeOrdinal::otSWord ||
-                       T->FTypeOrdinal == TTypeOrdinal::otSLong ? gcEntierSigne : gcEntier;
+        AGenre = T->FTypeOrdinal == TTypeOrdinal::otSByte || T->FTypeOrdinal == TTypeOrdinal::otSWord ||
+                         T->FTypeOrdinal == TTypeOrdinal::otSLong ? gcEntierSigne : gcEntier;
+        return true;
       case TGenreType::tkChar: case TGenreType::tkWChar: case TGenreType::tkInt64: case TGenreType::tkSet:
-        if (T->FTaille <= 8) return gcEntier;
+        if (T->FTaille <= 8) {
+          AGenre = gcEntier;
+          return true;
+        }
         break;
       case TGenreType::tkFloat:
-        if (T->FTypeFlottant == TTypeFlottant::ftDouble) return gcReel;
-        if (T->FTypeFlottant == TTypeFlottant::ftSingle) return gcSimple;
+        if (T->FTypeFlottant == TTypeFlottant::ftDouble || T->FTypeFlottant == TTypeFlottant::ftSingle) {
+          AGenre = T->FTypeFlottant == TTypeFlottant::ftDouble ? gcReel : gcSimple;
+          return true;
+        }
         break;
-      case TGenreType::tkUString: return gcTexte;
+      case TGenreType::tkUString: AGenre = gcTexte; return true;
       default: break;
     }
     // Other values without construction (fixed arrays of bytes...) and GUIDs are plain bytes.
-    if ((!T->FConstruire && T->FTaille > 0) || T == InfoTypeDe(static_cast<TGUID*>(nullptr))) return gcOctets;
-    Echec("champ sans colonne SQLite : " + StringVersUtf8(AChamp.FNomChamp));
+    if ((!T->FConstruire && T->FTaille > 0) || T == InfoTypeDe(static_cast<TGUID*>(nullptr))) {
+      AGenre = gcOctets;
+      return true;
+    }
+    return false;
   }
+
+ private:
   // The field's value as an integer: zero- or sign-extended from its bytes.
   static sqlite3_int64 LireEntier(const TColonne& AColonne, const void* AValeur) {
     const size_t Taille = static_cast<size_t>(AColonne.Champ->FSize);

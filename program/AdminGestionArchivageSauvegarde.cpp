@@ -167,10 +167,13 @@ String TAdminServeurGestionArchivageSauvegarde::LancerArchivageSpecial() {
   TDossiersArchivageBase Dossiers = DossiersArchivageBase(IdentificateurBaseDeRang(0));
   // Texts only go to the worker: the lookup holds an interfaced object of the loop.
   Dossiers.DossierPhotosEleves = nullptr;
+  // Built without progress shown: no step is told.
   Servie.Travaux().Lancer(
-      [Image, Zip, NomBase, Dossiers](const TAvancementTravail& A) {
-        // The committed image under the base's name in a private folder beside the zip, zipped
-        // with every content, then removed.
+      {},
+      [Image, Zip, NomBase, Dossiers, Dossier](const TSuiviCopie& A) {
+        TracerTemporairesSupprimes(SupprimerTemporairesArchivesSpeciales(Dossier, NomBase));
+        // The committed image of every file under the base's names in a private folder beside
+        // the zip, zipped with every content, then removed.
         std::string Modele = detail::CheminSysteme(Zip).string() + ".tmp-XXXXXX";
         if (!::mkdtemp(Modele.data())) throw Exception(Texte(SCopieIncomplete, {Zip, String(u"mkdtemp")}));
         const String Provisoire = detail::DepuisCheminSysteme(Modele);
@@ -180,7 +183,7 @@ String TAdminServeurGestionArchivageSauvegarde::LancerArchivageSpecial() {
         };
         try {
           const String Copie = IncludeTrailingPathDelimiter(Provisoire) + NomBase;
-          CopierDebutFichierAtomique(*Image.Descripteur, Image.Longueur, Copie, [&A] { return A.Arrete(); });
+          CopierFichiersAtomique(Image.Copies(Copie), [&A] { return A.Arrete(); });
           TOptionsArchivageBase Options;
           Options.Photos = Options.LettresTypes = Options.CourriersArchives = Options.DocumentsJoints = Options.Journal = true;
           TUtilitaireZipAb::ArchiverBase(Copie, Zip, Options, Dossiers, false);

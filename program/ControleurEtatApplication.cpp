@@ -7,7 +7,8 @@
 #include "admin/VltSauvegardeArchivage.h"
 #include "core/base/Format.h"
 #include "program/AdministrationServeur.h"
-#include "school/tables/parameters/ParametresDor_TachesAuto.h"
+#include "program/VltSauvegarde.h"
+#include "school/tables/core/ParametresDor_TachesAuto.h"
 #include "core/base/Unicode.h"
 #include "core/config/JournalEvenements.h"
 #include "core/objets/DictionnaireExtensions.h"
@@ -80,14 +81,18 @@ void TAgentPurgeRepertoireSauvegarde::SetFrequenceSauvegarde(Integer AFrequence)
   if (!Lock()) FFrequence = AFrequence;
 }
 
+void TAgentPurgeRepertoireSauvegarde::SetExtensionsFichiers(std::vector<String> AExtensions) {
+  if (!Lock()) FExtensions = std::move(AExtensions);
+}
+
 bool TAgentPurgeRepertoireSauvegarde::LancerPurge() {
   std::lock_guard Verrou(FVerrou);
   if (FEnCours) return false;
   if (FThread.joinable()) FThread.join();
   FEnCours = true;
-  FThread = std::thread([this, Repertoire = FRepertoire, Nom = FNom, Frequence = FFrequence] {
+  FThread = std::thread([this, Repertoire = FRepertoire, Nom = FNom, Frequence = FFrequence, Extensions = FExtensions] {
     try {
-      PurgerSauvegardesHorsCreneaux(Repertoire, Nom, Frequence, [this] { return FArret.load(); });
+      PurgerSauvegardesHorsCreneaux(Repertoire, Nom, Frequence, Extensions, [this] { return FArret.load(); });
     } catch (...) {
       JournaliserExceptionIgnoree(u"TAgentPurgeRepertoireSauvegarde");
     }
@@ -316,6 +321,7 @@ void TControleurEtatApplication::SurPurgeRepertoireSauvegarde(TPublisher*, const
     FAgentPurge->SetRepertoirePurge(ExtractFilePath(Fichier));
     FAgentPurge->SetNomSauvegarde(ChangeFileExt(ExtractFileName(Fichier), String()));
     FAgentPurge->SetFrequenceSauvegarde(FrequenceSauvegardeBaseServie());
+    FAgentPurge->SetExtensionsFichiers(ExtensionsAutresFichiers(GetNetBaseParNumero(0)));
     FAgentPurge->LancerPurge();
   } catch (...) {
     JournaliserExceptionIgnoree(u"TControleurEtatApplication.SurPurgeRepertoireSauvegarde");

@@ -65,6 +65,9 @@ class TAgentPurgeRepertoireSauvegarde {
   void SetRepertoirePurge(const String& ARepertoire);
   void SetNomSauvegarde(const String& ANom);
   void SetFrequenceSauvegarde(Integer AFrequence);
+  // The extensions of the base's other files (a base kept one file per table), purged with
+  // the slots' ".sauv".
+  void SetExtensionsFichiers(std::vector<String> AExtensions);
   const String& RepertoirePurge() const { return FRepertoire; }
   const String& NomSauvegarde() const { return FNom; }
   bool Lock() const;
@@ -77,6 +80,7 @@ class TAgentPurgeRepertoireSauvegarde {
   String FRepertoire;
   String FNom;
   Integer FFrequence = 1;
+  std::vector<String> FExtensions;
   std::thread FThread;
   mutable std::mutex FVerrou;
   bool FEnCours = false;

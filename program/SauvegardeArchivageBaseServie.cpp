@@ -1,7 +1,9 @@
 #include "program/SauvegardeArchivageBaseServie.h"
 
+#include "admin/VltSauvegardeArchivage.h"
 #include "app/I_ControleurEtatApplication.h"
 #include "core/config/JournalEvenements.h"
+#include "core/systeme/QVPath.h"
 #include "program/ControleurEtatApplication.h"
 #include "school/tables/parameters/ParametresDor_TachesAuto.h"
 #include "store/NetBase.h"
@@ -30,7 +32,26 @@ TSauvegardeArchivageBaseServie::TSauvegardeArchivageBaseServie(TNetBase* ABase)
     Controleur->AjouterControle(TRef<IControleEtatApplication>(FTacheArchivage.get()));
     Controleur->Abonner(FPublisher);
   }
+  SupprimerTemporairesLaisses();
   Replanifier();
+}
+
+void TSauvegardeArchivageBaseServie::SupprimerTemporairesLaisses() {
+  const TParametresTachesAuto* Taches = ParametresTachesAutoBase(FBase);
+  if (!Taches) return;
+  try {
+    const String Nom = NomBaseSansExtension(FBase);
+    const std::vector<String> Extensions = ExtensionsAutresFichiers(FBase);
+    TracerTemporairesSupprimes(
+        SupprimerTemporairesSauvegardes(Taches->GetParametresSauvegarde().RepertoireSauvegarde, Nom, Extensions));
+    TracerTemporairesSupprimes(
+        SupprimerTemporairesArchives(Taches->GetParametresArchivage().RepertoireArchivage, Nom, Extensions));
+    if (const TRef<IGestionnaireRepertoire> Repertoires = TParametresTachesAuto::GetGestionnaireRepertoire())
+      TracerTemporairesSupprimes(
+          SupprimerTemporairesArchivesSpeciales(Repertoires->GetChemin(u"ARCHIVESPECIALE"), ExtractFileName(FBase->GetNomFichier())));
+  } catch (...) {
+    JournaliserExceptionIgnoree(u"TSauvegardeArchivageBaseServie.SupprimerTemporairesLaisses");
+  }
 }
 
 TSauvegardeArchivageBaseServie::~TSauvegardeArchivageBaseServie() {

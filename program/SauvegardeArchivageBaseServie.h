@@ -31,6 +31,10 @@ class TSauvegardeArchivageBaseServie {
   TArchivageBase& Archivage() { return *FArchivage; }
   TTravauxSauvegardeArchivage& Travaux() { return *FTravaux; }
 
+  // What copies killed before their rename left beside their targets (this base's
+  // temporaries only), removed; done when the base is put in service.
+  void SupprimerTemporairesLaisses();
+
   // The publisher's handler of the parameters' changes (public for the tests).
   void SurChangementParametres(TPublisher* ASender, const TStringDynArray& AEvenement, void* AArg);
 

@@ -136,19 +136,30 @@ bool TArchivageBase::ArchiverLaBaseCourante() {
   FNomFichier = Cible;
   // The handlers run on the loop while the worker lives: the pool is freed before it.
   TArchivageBase* Moi = this;
+  // The steps shown, in order: the copy, then each zip.
   FTravaux->Lancer(
-      [=](const TAvancementTravail& A) {
+      {Texte(SArchivageEnCours), Texte(SArchivagePhotosEnCours), Texte(SArchivageLettresTypesEnCours),
+       Texte(SArchivageDocumentsJointsEnCours)},
+      [=, NomBase = NomBaseSansExtension(Base), Extensions = ExtensionsAutresFichiers(Base)](const TSuiviCopie& A) {
         const auto Arrete = [&A] { return A.Arrete(); };
+        TracerTemporairesSupprimes(SupprimerTemporairesArchives(Racine, NomBase, Extensions));
+        A.Etape(0);
         try {
-          CopierDebutFichierAtomique(*Image.Descripteur, Image.Longueur, Cible, Arrete,
-                                     [&Arrete] { AttendrePointArretSauvegarde(Arrete); });
+          CopierFichiersAtomique(Image.Copies(Cible), Arrete, [&Arrete] { AttendrePointArretSauvegarde(Arrete); },
+                                 [&A](Int64 AFaits, Int64 ATotal) { A.Avancer(AFaits, ATotal); });
         } catch (const Exception& E) {
           *EchecCopie = E.Message();
         }
         if (EchecCopie->empty()) {
-          if (!Photos.empty()) ZipperDossiersArchive(Jour + u"PHOTO.zip", Photos);
-          if (!Courriers.empty()) ZipperDossiersArchive(Jour + u"Courrier.zip", Courriers);
-          if (!DocJoints.empty()) ZipperDossiersArchive(Jour + u"DocJoint.zip", DocJoints);
+          const auto Zipper = [&](Integer AEtape, const String& AZip, const std::vector<TDossierZipArchive>& ADossiers) {
+            if (ADossiers.empty()) return;
+            A.Etape(AEtape);
+            ZipperDossiersArchive(Jour + AZip, ADossiers);
+            A.Avancer(1, 1);
+          };
+          Zipper(1, u"PHOTO.zip", Photos);
+          Zipper(2, u"Courrier.zip", Courriers);
+          Zipper(3, u"DocJoint.zip", DocJoints);
         }
         DetruireAnciennesArchives(Racine, NomArchive, NombreGardes, *EchecsPurge);
       },

@@ -1,6 +1,7 @@
 #include "program/VltSauvegarde.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -37,21 +38,48 @@ namespace qv {
 TTravauxSauvegardeArchivage::TTravauxSauvegardeArchivage() : FTravaux(std::make_unique<TTravailArrierePlan>(1)) {}
 TTravauxSauvegardeArchivage::~TTravauxSauvegardeArchivage() = default;
 
-bool TTravauxSauvegardeArchivage::Lancer(std::function<void(const TAvancementTravail&)> ATravail,
+// A step's start travels as its rank, negative, with a maximum of 0; its progress as a
+// thousandth of 1000.
+void TSuiviCopie::Etape(Integer ARang) const {
+  FMillieme = 0;
+  FAvancement.Signaler(-1 - ARang, 0);
+}
+
+void TSuiviCopie::Avancer(Int64 AFaits, Int64 ATotal) const {
+  const auto Millieme = static_cast<Integer>(ATotal > 0 ? std::min<Int64>(AFaits, ATotal) * 1000 / ATotal : 1000);
+  if (Millieme == FMillieme) return;
+  FMillieme = Millieme;
+  FAvancement.Signaler(Millieme, 1000);
+}
+
+bool TTravauxSauvegardeArchivage::Lancer(std::vector<String> ATitres, std::function<void(const TSuiviCopie&)> ATravail,
                                         std::function<void(const String&)> ASurFin) {
   if (FEnCours) return false;
   FEnCours = true;
+  // The loop's side of the progress: the progress set at the launch, the step shown, where it is.
+  struct TAffichage {
+    TRef<IProgressionEtapes> Progression;
+    std::vector<String> Titres;
+    bool Montree = false;
+    Integer Position = 0;
+  };
+  auto Affichage = std::make_shared<TAffichage>(TAffichage{FProgression, std::move(ATitres)});
+  const auto Terminer = [Affichage] {
+    if (Affichage->Progression && Affichage->Montree) Affichage->Progression->Terminer();
+  };
   FTravaux->Lancer<bool>(
       [T = std::move(ATravail)](const TAvancementTravail& A) {
-        T(A);
+        T(TSuiviCopie(A));
         return true;
       },
-      [this, ASurFin](bool) {
+      [this, ASurFin, Terminer](bool) {
         FEnCours = false;
+        Terminer();
         if (ASurFin) ASurFin(String());
       },
-      [this, ASurFin](std::exception_ptr AEchec) {
+      [this, ASurFin, Terminer](std::exception_ptr AEchec) {
         FEnCours = false;
+        Terminer();
         String Message;
         try {
           std::rethrow_exception(AEchec);
@@ -63,26 +91,100 @@ bool TTravauxSauvegardeArchivage::Lancer(std::function<void(const TAvancementTra
           Message = u"?";
         }
         if (ASurFin) ASurFin(Message.empty() ? String(u"?") : Message);
+      },
+      [Affichage](Integer APosition, Integer AMaximum) {
+        IProgressionEtapes* P = Affichage->Progression.get();
+        if (!P) return;
+        if (AMaximum == 0) {
+          const auto Rang = static_cast<size_t>(-1 - APosition);
+          P->SetTitre(Rang < Affichage->Titres.size() ? Affichage->Titres[Rang] : String());
+          P->SetMaximum(1000);
+          P->Reinitialiser();
+          Affichage->Montree = true;
+          Affichage->Position = 0;
+          return;
+        }
+        P->Avancer(APosition - Affichage->Position);
+        Affichage->Position = APosition;
       });
   return true;
 }
 
-TImageFichierBase NoterImageFichierBase(TNetBase* ABase) {
-  TNetFichierParametres* Principal = ABase ? ABase->GetFichierParametres() : nullptr;
-  TFichierReseau* Handle = Principal ? Principal->GetHandle() : nullptr;
-  TFileStream* Flux = Handle ? Handle->FluxFichier() : nullptr;
-  if (!Flux || Flux->Descripteur() < 0) throw Exception(Texte(SFichierNExistePas));
-  // What the last requests appended reaches the disk before its length is taken.
-  for (Integer I = 0; I < ABase->NombreFichiers(); ++I)
-    if (TNetFichier* F = ABase->GetFichier(I); F && F->BesoinFlush()) F->Flush();
-  const int Copie = ::fcntl(Flux->Descripteur(), F_DUPFD_CLOEXEC, 0);
-  if (Copie < 0) throw Exception(Utf8VersString(std::strerror(errno)));
-  TImageFichierBase Image;
-  Image.Descripteur = std::shared_ptr<const int>(new int(Copie), [](const int* D) {
+std::vector<TFichierACopier> TImageFichierBase::Copies(const String& ACible) const {
+  std::vector<TFichierACopier> R;
+  for (size_t I = 0; I < Fichiers.size(); ++I)
+    R.push_back({*Fichiers[I].Descripteur, Fichiers[I].Longueur, I == 0 ? ACible : ChangeFileExt(ACible, Fichiers[I].Extension)});
+  return R;
+}
+
+namespace {
+// The files the base stands on after its own: its other open files, then the older layout's
+// files it was read from and has not replaced yet (a base converted at its opening and not
+// written since).
+std::vector<String> AutresFichiers(const TNetBase* ABase) {
+  std::vector<String> R;
+  for (Integer I = 1; ABase && I < ABase->NombreFichiers(); ++I)
+    if (TNetFichier* F = ABase->GetFichier(I)) R.push_back(F->GetNomComplet());
+  if (const std::vector<String>* Obsoletes = ABase ? ABase->FichiersObsoletes() : nullptr)
+    R.insert(R.end(), Obsoletes->begin(), Obsoletes->end());
+  return R;
+}
+
+std::shared_ptr<const int> DescripteurPartage(int ADescripteur) {
+  return std::shared_ptr<const int>(new int(ADescripteur), [](const int* D) {
     ::close(*D);
     delete D;
   });
-  Image.Longueur = Flux->GetSize();
+}
+}  // namespace
+
+std::vector<String> ExtensionsAutresFichiers(const TNetBase* ABase) {
+  std::vector<String> R;
+  for (const String& F : AutresFichiers(ABase)) R.push_back(ExtractFileExt(F));
+  return R;
+}
+
+Int64 TImageFichierBase::LongueurTotale() const {
+  Int64 Total = 0;
+  for (const TFichier& F : Fichiers) Total += F.Longueur;
+  return Total;
+}
+
+TImageFichierBase NoterImageFichierBase(TNetBase* ABase) {
+  const Integer Nombre = ABase ? ABase->NombreFichiers() : 0;
+  const auto Flux = [ABase](Integer I) -> TFileStream* {
+    TNetFichier* F = ABase->GetFichier(I);
+    TFichierReseau* Handle = F ? F->GetHandle() : nullptr;
+    TFileStream* Flux = Handle ? Handle->FluxFichier() : nullptr;
+    return Flux && Flux->Descripteur() >= 0 ? Flux : nullptr;
+  };
+  if (Nombre == 0 || !Flux(0)) throw Exception(Texte(SFichierNExistePas));
+  // What the last requests appended reaches the disk before the lengths are taken.
+  for (Integer I = 0; I < Nombre; ++I)
+    if (TNetFichier* F = ABase->GetFichier(I); F && F->BesoinFlush()) F->Flush();
+  TImageFichierBase Image;
+  const auto Ajouter = [&Image](int ADescripteur, Int64 ALongueur, const String& ANom) {
+    if (ADescripteur < 0) throw Exception(Texte(SFichierNExistePas) + u" : " + ANom + u" : " + Utf8VersString(std::strerror(errno)));
+    Image.Fichiers.push_back({DescripteurPartage(ADescripteur), ALongueur, ExtractFileExt(ANom)});
+  };
+  for (Integer I = 0; I < Nombre; ++I) {
+    const String Nom = ABase->GetFichier(I)->GetNomComplet();
+    TFileStream* F = Flux(I);
+    if (!F) throw Exception(Texte(SFichierNExistePas) + u" : " + Nom);
+    Ajouter(::fcntl(F->Descripteur(), F_DUPFD_CLOEXEC, 0), F->GetSize(), Nom);
+  }
+  // The older layout's files are no longer written: each as it is.
+  if (const std::vector<String>* Obsoletes = ABase->FichiersObsoletes())
+    for (const String& Nom : *Obsoletes) {
+      const int D = ::open(detail::CheminSysteme(Nom).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+      if (D < 0 && errno == ENOENT) continue;
+      struct stat Etat {};
+      if (D >= 0 && (::fstat(D, &Etat) != 0 || !S_ISREG(Etat.st_mode))) {
+        ::close(D);
+        throw Exception(Texte(SFichierNExistePas) + u" : " + Nom);
+      }
+      Ajouter(D, static_cast<Int64>(Etat.st_size), Nom);
+    }
   return Image;
 }
 
@@ -110,6 +212,14 @@ void TracerArchiSauv(const String& ALigne) {
 
 TParametresTachesAuto* ParametresTachesAutoBase(TNetBase* ABase) {
   return ABase && ABase->EstChargee() ? ParametresTachesAutoDe(ABase->GetBaseXi()) : nullptr;
+}
+
+String NomBaseSansExtension(TNetBase* ABase) {
+  return ABase ? ChangeFileExt(ExtractFileName(ABase->GetNomFichier()), String()) : String();
+}
+
+void TracerTemporairesSupprimes(const std::vector<String>& ANoms) {
+  for (const String& N : ANoms) TracerArchiSauv(Texte(STemporaireCopieSupprime, {N}));
 }
 
 namespace {
@@ -227,10 +337,13 @@ void TSauvegardeBase::Sauvegarder(TRef<IErreur>& AErreur) {
   // The handlers run on the loop while the worker lives: the pool is freed before it.
   TSauvegardeBase* Moi = this;
   FTravaux->Lancer(
-      [Image, Cible](const TAvancementTravail& A) {
+      {Texte(SSauvegardeEnCours)},
+      [Image, Cible, Dossier, NomBase = NomBaseSansExtension(Base), Extensions = ExtensionsAutresFichiers(Base)](const TSuiviCopie& A) {
         const auto Arrete = [&A] { return A.Arrete(); };
-        CopierDebutFichierAtomique(*Image.Descripteur, Image.Longueur, Cible, Arrete,
-                                   [&Arrete] { AttendrePointArretSauvegarde(Arrete); });
+        TracerTemporairesSupprimes(SupprimerTemporairesSauvegardes(Dossier, NomBase, Extensions));
+        A.Etape(0);
+        CopierFichiersAtomique(Image.Copies(Cible), Arrete, [&Arrete] { AttendrePointArretSauvegarde(Arrete); },
+                               [&A](Int64 AFaits, Int64 ATotal) { A.Avancer(AFaits, ATotal); });
       },
       [Moi, Cible, Creneau, DateSauvegarde](const String& AEchec) {
         Moi->FNomFichier.clear();

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "admin/LecteurZip.h"
 #include "core/base/DateHeure.h"
 #include "core/base/Exception.h"
+#include "core/base/Unicode.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 
 namespace qv {
@@ -86,6 +88,12 @@ TEST(VltSauvegarde, LaPurgeNeRetireQueLesCreneauxDeTropDeLaBase) {
   // 0 a day keeps slot 1 only.
   EXPECT_EQ(PurgerSauvegardesHorsCreneaux(D.Texte("s"), u"College", 0), (std::vector<String>{u"College04.sauv"}));
   EXPECT_TRUE(PurgerSauvegardesHorsCreneaux(D.Texte("absent"), u"College", 4).empty());
+  // A base kept one file per table: a slot's other files go with it.
+  for (const char* Nom : {"College01.TLG", "College02.TLG", "College02.DEP", "College02.doc", "Lycee02.TLG"})
+    D.Ecrire(std::string("s/") + Nom, "x");
+  EXPECT_EQ(PurgerSauvegardesHorsCreneaux(D.Texte("s"), u"College", 1, {u".TLG", u".DEP"}),
+            (std::vector<String>{u"College02.DEP", u"College02.TLG"}));
+  for (const char* Reste : {"College01.TLG", "College02.doc", "Lycee02.TLG"}) EXPECT_TRUE(fs::exists(D.Chemin() / "s" / Reste)) << Reste;
 }
 
 TEST(VltArchivage, DossiersDeJourEtPurgeDesAnciens) {
@@ -139,6 +147,48 @@ TEST(VltArchivage, ZipDesDossiersPresentsRelatifsASaRacine) {
   EXPECT_FALSE(fs::exists(D.Chemin() / "vide.zip")) << "no folder, no zip";
 }
 
+// What a copy killed before its rename leaves: only this base's temporaries go, in the backup
+// folder, in the archive's day folders and in the special archives' folder.
+TEST(VltSauvegarde, LesTemporairesLaissesDeLaBaseSeulsSontSupprimes) {
+  EXPECT_EQ(CibleTemporaireCopie(u"College03.sauv.tmp-a1B2c3"), u"College03.sauv");
+  for (const char16_t* Pas : {u"College03.sauv.tmp-a1B2c", u"College03.sauv.tmp-a1B2c3d", u"College03.sauv.tmp-a1B2_3",
+                              u".tmp-a1B2c3", u"College03.sauv.TMP-a1B2c3", u"College03.sauv"})
+    EXPECT_EQ(CibleTemporaireCopie(Pas), u"") << StringVersUtf8(Pas);
+
+  DossierTemporaire D;
+  const std::vector<const char*> Partis = {"s/College03.sauv.tmp-a1B2c3", "s/College24.sauv.tmp-ZZZZZZ",
+                                           "s/College03.TLG.tmp-q9q9q9",  "a/3-7-2012/College.arch.tmp-Abc123",
+                                           "a/3-7-2012/College.TLG.tmp-Abc124", "a/12-1-2011/College.arch.tmp-000000"};
+  const std::vector<const char*> Restes = {
+      "s/College03.sauv",           "s/Lycee03.sauv.tmp-a1B2c3",   "s/College3.sauv.tmp-a1B2c3",
+      "s/College03.sauv.tmp-a1B2c", "s/College03.sauv.tmp-a1B2c3d", "s/College03.doc.tmp-a1B2c3",
+      "s/college03.sauv.tmp-a1B2c3", "s/College03.sauv.$$$",        "a/3-7-2012/College.arch",
+      "a/3-7-2012/Lycee.arch.tmp-Abc123", "a/bilan-mars/College.arch.tmp-Abc123", "a/College.arch.tmp-Abc123",
+      "z/2012_03_07_12_00.zip",     "z/2012_03_07_12_00.zip.tmp-Rien00/Lycee.vlt", "z/notes.zip.tmp-Abc123/College.vlt"};
+  for (const char* F : Partis) D.Ecrire(F, "x");
+  for (const char* F : Restes) D.Ecrire(F, "x");
+  D.Ecrire("z/2012_03_07_12_00.zip.tmp-Ab12Cd/College.vlt", "copie");
+  D.Ecrire("z/2012_03_07_12_00_1.zip.tmp-Ab12Ce/College.vlt", "copie");
+  // A link named as a temporary, to a file outside: the link is not followed, the file stays.
+  D.Ecrire("dehors.txt", "ailleurs");
+  fs::create_symlink(D.Chemin() / "dehors.txt", D.Chemin() / "s" / "College05.sauv.tmp-LIEN00");
+  fs::create_directories(D.Chemin() / "s" / "College06.sauv.tmp-DOSSIE");
+
+  EXPECT_EQ(SupprimerTemporairesSauvegardes(D.Texte("s"), u"College", {u".TLG"}),
+            (std::vector<String>{u"College03.TLG.tmp-q9q9q9", u"College03.sauv.tmp-a1B2c3", u"College24.sauv.tmp-ZZZZZZ"}));
+  EXPECT_EQ(SupprimerTemporairesArchives(D.Texte("a"), u"College", {u".TLG"}),
+            (std::vector<String>{u"12-1-2011/College.arch.tmp-000000", u"3-7-2012/College.TLG.tmp-Abc124",
+                                 u"3-7-2012/College.arch.tmp-Abc123"}));
+  EXPECT_EQ(SupprimerTemporairesArchivesSpeciales(D.Texte("z"), u"College.vlt"),
+            (std::vector<String>{u"2012_03_07_12_00.zip.tmp-Ab12Cd", u"2012_03_07_12_00_1.zip.tmp-Ab12Ce"}));
+  for (const char* F : Partis) EXPECT_FALSE(fs::exists(D.Chemin() / F)) << F;
+  for (const char* F : Restes) EXPECT_TRUE(fs::exists(D.Chemin() / F)) << F;
+  EXPECT_EQ(D.Lire("dehors.txt"), "ailleurs");
+  EXPECT_TRUE(fs::is_symlink(D.Chemin() / "s" / "College05.sauv.tmp-LIEN00"));
+  EXPECT_TRUE(fs::is_directory(D.Chemin() / "s" / "College06.sauv.tmp-DOSSIE"));
+  EXPECT_TRUE(SupprimerTemporairesSauvegardes(D.Texte("absent"), u"College").empty());
+}
+
 // The copy takes the bytes noted, whatever the file became after; a failure leaves the old
 // target as it was and nothing beside it.
 TEST(VltSauvegarde, CopieDuDebutCommitteAtomique) {
@@ -168,6 +218,40 @@ TEST(VltSauvegarde, CopieDuDebutCommitteAtomique) {
   EXPECT_EQ(std::distance(fs::directory_iterator(D.Chemin() / "sauv"), fs::directory_iterator()), 1);
   EXPECT_THROW(CopierDebutFichierAtomique(Source, 6, D.Texte("absent/x.sauv")), Exception);
   ::close(Source);
+}
+
+// A base of several files: every copy is on disk before any target is replaced; one that
+// cannot be written leaves every old target and no temporary.
+TEST(VltSauvegarde, CopieDeTousLesFichiersAvantLePremierRenommage) {
+  DossierTemporaire D;
+  D.Ecrire("base.vlt", "PRINCIPAL|ajout");
+  D.Ecrire("base.TLG", "TEXTES|ajout");
+  D.Ecrire("base.DEP", "DEPARTEMENTS");
+  for (const char* F : {"s/base01.sauv", "s/base01.TLG", "s/base01.DEP"}) D.Ecrire(F, "ancienne");
+  std::vector<int> Sources;
+  for (const char* F : {"base.vlt", "base.TLG", "base.DEP"}) Sources.push_back(::open((D.Chemin() / F).c_str(), O_RDONLY | O_CLOEXEC));
+  const std::vector<TFichierACopier> Copies = {
+      {Sources[0], 9, D.Texte("s/base01.sauv")}, {Sources[1], 6, D.Texte("s/base01.TLG")}, {Sources[2], 12, D.Texte("s/base01.DEP")}};
+  const auto Contenu = [&D] {
+    std::vector<std::string> R;
+    for (const fs::directory_entry& E : fs::directory_iterator(D.Chemin() / "s"))
+      R.push_back(E.path().filename().string().substr(0, 17) + "=" + D.Lire("s/" + E.path().filename().string()));
+    std::sort(R.begin(), R.end());
+    return R;
+  };
+  const std::vector<std::string> Avant = Contenu();
+  // Too long for its file: nothing replaced, nothing left.
+  std::vector<TFichierACopier> Trop = Copies;
+  Trop[2].Longueur = 100;
+  EXPECT_THROW(CopierFichiersAtomique(Trop), Exception);
+  EXPECT_EQ(Contenu(), Avant);
+  CopierFichiersAtomique(Copies, {}, [&] {
+    const std::vector<std::string> Tenu = Contenu();
+    EXPECT_EQ(Tenu.size(), 6u) << "three copies beside three old targets";
+    for (const char* F : {"s/base01.sauv", "s/base01.TLG", "s/base01.DEP"}) EXPECT_EQ(D.Lire(F), "ancienne") << F;
+  });
+  EXPECT_EQ(Contenu(), (std::vector<std::string>{"base01.DEP=DEPARTEMENTS", "base01.TLG=TEXTES", "base01.sauv=PRINCIPAL"}));
+  for (int S : Sources) ::close(S);
 }
 
 }  // namespace

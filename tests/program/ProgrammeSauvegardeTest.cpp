@@ -1,9 +1,11 @@
 // The built program's rotating backups: a backup held at its latch (its copy on the worker)
 // leaves the loop serving clients; killed then, the served base and that slot's previous backup
-// are whole and the next start serves the base; let go, the backup holds the base of its start.
+// are whole and the next start serves the base, removing the killed copy's temporary; let go,
+// the backup holds the base of its start.
 #include "tests/program/AideProgramme.h"
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "program/AdministrationServeur.h"
@@ -71,6 +73,18 @@ TEST_F(ProgrammeSauvegarde, UneSauvegardeTenueTueeLaBaseEtLAncienneCopieRestentE
     Attendre(Service);
   }
   EXPECT_EQ(Lire(Ancienne), "la copie precedente de ce creneau");
+  // The killed copy's temporary stays beside its target until the next start; another base's
+  // and a name that is no temporary of ours stay after it too.
+  const auto Temporaires = [&] {
+    std::vector<std::string> T;
+    for (const fs::directory_entry& E : fs::directory_iterator(Sauvegardes))
+      if (E.path().filename().string().rfind("ecole01.sauv.tmp-", 0) == 0) T.push_back(E.path().filename().string());
+    return T;
+  };
+  const std::vector<std::string> Laisses = Temporaires();
+  ASSERT_EQ(Laisses.size(), 1u);
+  std::ofstream(Sauvegardes / "autre01.sauv.tmp-Ab12Cd") << "another base's";
+  std::ofstream(Sauvegardes / "ecole01.sauv.tmp-court") << "not ours";
   fs::remove(Verrou);
 
   // The next start serves the base; this time the backup is let go and holds the base as it
@@ -79,12 +93,16 @@ TEST_F(ProgrammeSauvegarde, UneSauvegardeTenueTueeLaBaseEtLAncienneCopieRestentE
   ASSERT_GT(Relance, 0);
   ASSERT_TRUE(AttendreDemarrages(2)) << Lire(Racine() / "service2.txt");
   ASSERT_TRUE(Jusqua([&] { return fs::exists(Verrou); })) << Lire(Racine() / "service2.txt");
+  EXPECT_FALSE(fs::exists(Sauvegardes / Laisses[0])) << "the killed copy's temporary removed";
+  EXPECT_TRUE(fs::exists(Sauvegardes / "autre01.sauv.tmp-Ab12Cd"));
   const TBytes AuDebut = LireOctets(Base);
   CreerEleve("Durand");
   fs::remove(Verrou);
   ASSERT_TRUE(Jusqua([&] { return Lire(Ancienne) != "la copie precedente de ce creneau"; }));
   EXPECT_EQ(LireOctets(Ancienne), AuDebut);
   EXPECT_GT(LireOctets(Base).size(), AuDebut.size());
+  EXPECT_EQ(Temporaires(), (std::vector<std::string>{"ecole01.sauv.tmp-court"})) << "the let-go copy leaves nothing";
+  EXPECT_TRUE(fs::exists(Sauvegardes / "autre01.sauv.tmp-Ab12Cd"));
   ASSERT_EQ(::kill(Relance, SIGTERM), 0);
   EXPECT_EQ(Attendre(Relance), 0) << Lire(Racine() / "service2.txt");
 }

@@ -15,6 +15,7 @@
 #include "core/systeme/QVPath.h"
 #include "core/serial/Serialisation.h"
 
+#include "tests/support/core/objets/ProgressionEssai.h"
 #include "tests/support/store/AideStore.h"
 
 namespace qv {
@@ -246,19 +247,6 @@ class TCompactageEssai : public TObjetInterfacable, public virtual ICompactageNe
   }
   std::function<bool(const String&)> FAction;
   Integer FAppels = 0;
-};
-
-class TProgressionEssai : public TObjetInterfacable, public virtual IProgressionEtapes {
-  QV_INTERFACES(TObjetInterfacable, IProgression, IProgressionEtapes)
- public:
-  TProgressionEssai() : TObjetInterfacable(true) {}
-  void Avancer(Integer ANombre) override { FPosition += ANombre; }
-  void SetTitre(const String& ATitre) override { FTitres.push_back(ATitre); }
-  void SetMaximum(Integer AMaximum) override { FMaximum = AMaximum; }
-  void Reinitialiser() override { FPosition = 0; }
-  void Terminer() override { ++FTerminee; }
-  std::vector<String> FTitres;
-  Integer FPosition = 0, FMaximum = 0, FTerminee = 0;
 };
 
 class OuvertureBase : public StoreTest {

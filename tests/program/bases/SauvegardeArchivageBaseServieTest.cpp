@@ -21,8 +21,15 @@
 #include "program/ControleurEtatApplication.h"
 #include "program/SauvegardeArchivageBaseServie.h"
 #include "school/stored/people/OperationsBaseCourante.h"
-#include "school/tables/parameters/ParametresDor_TachesAuto.h"
+#include "school/tables/core/ParametresDor_TachesAuto.h"
+#include "tests/support/core/objets/ProgressionEssai.h"
 #include "tests/support/core/config/JournauxEssai.h"
+#include "tests/support/school/helpers/AideBasesAnciennes.h"
+#include "tests/support/school/stored/assessment/AideReferentielCompetences.h"
+#include "tests/support/school/stored/people/AideBaseAvant11.h"
+#include "core/base/AuFinal.h"
+#include "school/helpers/ServicesConversionNetServices.h"
+#include "school/stored/assessment/ImportateurCompetences.h"
 
 namespace qv {
 namespace test {
@@ -122,6 +129,44 @@ TEST_F(SauvegardeArchivageServie, CreneauxTournantsEtParametresReecrits) {
   EXPECT_EQ(Taches().GetParametresSauvegarde().CompteurDerniereSauvegarde, 2);
   // Each backup over an existing slot asked for the purge, with the base's name in the folder.
   EXPECT_EQ(FEvenements, std::vector<String>(2, u"ECA_PurgeRepertoireSauvegarde|" + FDossier.Texte("sauv/servie.vlt")));
+}
+
+// The progress of a copy told from the worker and shown on the loop: each step's title, to
+// 1000 of 1000, then ended.
+TEST_F(SauvegardeArchivageServie, LaProgressionSuitLesEtapesSurLaBoucle) {
+  DefinirHorloge([] { return EncodeDateTime(2012, 3, 7, 10, 0, 0, 0); });
+  CreerBaseServie();
+  Sauvegardes(4, 0, FDossier.Texte("sauv"));
+  const TDossiersArchivageBase Sources = DossiersArchivageBase(IdentificateurBaseDeRang(0));
+  ASSERT_FALSE(Sources.DossiersPhotos.empty());
+  fs::create_directories(detail::CheminSysteme(Sources.DossiersPhotos[0]));
+  std::ofstream(detail::CheminSysteme(IncludeTrailingPathDelimiter(Sources.DossiersPhotos[0]) + u"7.jpg")) << "jpg";
+  TypeParametresArchivageVeltrac A = Taches().GetParametresArchivage();
+  A.ArchivageActif = A.AvecPhoto = true;
+  A.AvecLettreType = A.AvecDocJoint = false;
+  A.RepertoireArchivage = FDossier.Texte("arch");
+  Taches().SetParametresArchivage(A);
+
+  TRef<TProgressionEssai> Sauvegarde(Construire<TProgressionEssai>());
+  Servie().Travaux().SetProgression(TRef<IProgressionEtapes>(Sauvegarde.get()));
+  TRef<IErreur> Erreur;
+  Servie().Sauvegarde().Sauvegarder(Erreur);
+  AttendreCopie();
+  EXPECT_EQ(Sauvegarde->FTitres, std::vector<String>{u"Sauvegarde en cours"});
+  EXPECT_EQ(Sauvegarde->FMaximum, 1000);
+  EXPECT_EQ(Sauvegarde->FFins, (std::vector<Integer>{0, 1000}));
+  EXPECT_EQ(Sauvegarde->FTerminee, 1);
+  EXPECT_FALSE(Sauvegarde->FHorsFil) << "shown on the loop only";
+
+  TRef<TProgressionEssai> Archive(Construire<TProgressionEssai>());
+  Servie().Travaux().SetProgression(TRef<IProgressionEtapes>(Archive.get()));
+  ASSERT_TRUE(Servie().Archivage().ArchiverLaBaseCourante());
+  AttendreCopie();
+  EXPECT_EQ(Archive->FTitres, (std::vector<String>{u"Archivage en cours", u"Archivage photos en cours"}));
+  EXPECT_EQ(Archive->FFins, (std::vector<Integer>{0, 1000, 1000}));
+  EXPECT_EQ(Archive->FTerminee, 1);
+  EXPECT_FALSE(Archive->FHorsFil);
+  EXPECT_EQ(Sauvegarde->FTerminee, 1) << "the earlier progress told nothing more";
 }
 
 // The copy runs off the loop: held at the latch, the base takes a change, the loop goes on,
@@ -243,6 +288,83 @@ TEST_F(SauvegardeArchivageServie, DossierDuJourAvecSesZipsEtLesAnciensDetruits) 
   EXPECT_FALSE(fs::exists(FDossier.Chemin() / "arch/3-6-2012"));
   EXPECT_TRUE(fs::exists(Jour / "servie.arch"));
   EXPECT_TRUE(fs::exists(FDossier.Chemin() / "arch/3-4-2012"));
+}
+
+// A served base read from the files of a base kept one file per table (below 11) and not
+// written yet: every file it stands on is copied, each as it stood, into the slot under the
+// backup's name with its own extension, and into the day folder.
+TEST_F(SauvegardeArchivageServie, UneBaseDePlusieursFichiersCopieeEnEntier) {
+  PublierServicesConversionNet();
+  FDossier.Ecrire("competences.xml", ReferentielCompetencesEssai());
+  DefinirCheminReferentielCompetences(FDossier.Fichier("competences.xml"));
+  TAuFinal Fin([] {
+    DefinirCheminReferentielCompetences({});
+    RetirerServicesConversionNet();
+  });
+  TParametresFixesEssai Parametres;
+  Parametres.Version = {10, 0, 5, 0};
+  Parametres.Proprietaire = 0;
+  {
+    TBaseAncienneEssai Ecriture;
+    EcrireBaseAvant11(*Ecriture.Net, FNom, Parametres,
+                      {{u".DEP", OctetsDepartementsAvant11({{11, "69", "Rh\xF4ne"}, {12, "2A", "Corse-du-Sud"}})}});
+  }
+  // Slot 0 reading this product's older files, with the services their conversion calls.
+  TNetBase* Base = GetListeBases().GetNetBase(0);
+  Base->SetListeFormatters(TRef<IListeNetFormatterClass>(Construire<TListeNetFormatterClassVelTrac>()));
+  Base->SetListeProxies(std::make_unique<TProxiesServicesLocauxVlt>(Base, &XiServie()));
+  TRef<IErreur> Erreur;
+  Base->Ouvrir(FNom, {GOF_LectureEcritureExclusive}, Erreur);
+  ASSERT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+  ASSERT_TRUE(Base->EstChargee());
+  // Converted at its opening and not written yet: it stands on its older files.
+  ASSERT_NE(Base->FichiersObsoletes(), nullptr);
+  std::vector<fs::path> Fichiers = {detail::CheminSysteme(FNom)};
+  for (const String& F : *Base->FichiersObsoletes()) Fichiers.push_back(detail::CheminSysteme(F));
+  ASSERT_GT(Fichiers.size(), 100u);
+  Sauvegardes(4, 0, FDossier.Texte("sauv"));
+  TypeParametresArchivageVeltrac A = Taches().GetParametresArchivage();
+  A.ArchivageActif = true;
+  A.RepertoireArchivage = FDossier.Texte("arch");
+  A.AvecPhoto = A.AvecLettreType = A.AvecDocJoint = false;
+  Taches().SetParametresArchivage(A);
+
+  Servie().Sauvegarde().Sauvegarder(Erreur);
+  ASSERT_FALSE(Erreur);
+  AttendreCopie();
+  ASSERT_TRUE(Servie().Archivage().ArchiverLaBaseCourante());
+  AttendreCopie();
+  // Each file as it stood when the copy was asked.
+  const fs::path Jour = FDossier.Chemin() / "arch" / "12-14-2026";
+  for (size_t I = 0; I < Fichiers.size(); ++I) {
+    const std::string Extension = Fichiers[I].extension().string();
+    const std::string Octets = LireFichier(Fichiers[I]);
+    EXPECT_EQ(LireFichier(FDossier.Chemin() / "sauv" / ("servie01" + (I == 0 ? std::string(".sauv") : Extension))), Octets)
+        << Fichiers[I];
+    EXPECT_EQ(LireFichier(Jour / ("servie" + (I == 0 ? std::string(".arch") : Extension))), Octets) << Fichiers[I];
+  }
+  EXPECT_EQ(static_cast<size_t>(std::distance(fs::directory_iterator(FDossier.Chemin() / "sauv"), fs::directory_iterator())),
+            Fichiers.size())
+      << "nothing else beside them";
+
+  // The special archive holds them all under their own names.
+  const auto Repertoires = Creer<TGestionnaireRepertoire>(u".vlt", TStringDynArray{}, TStringDynArray{u".vlt"});
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireRepertoire::IID, TRef<IInterface>(Repertoires.get()));
+  TAuFinal Retrait([] { TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireRepertoire::IID); });
+  Repertoires->AjouterRepertoire(u"ARCHIVESPECIALE", u"CATARCHIVESPECIALE", true, FDossier.Texte("speciales"));
+  fs::create_directories(FDossier.Chemin() / "speciales");
+  TAdminServeurGestionArchivageSauvegarde Admin;
+  const String Zip = Admin.LancerArchivageSpecial();
+  AttendreCopie();
+  TArchiveZipLue Lue;
+  Lue.Ouvrir(Zip);
+  for (const fs::path& F : Fichiers) {
+    const TEntreeZipLue* E = nullptr;
+    for (const TEntreeZipLue& X : Lue.Entrees())
+      if (X.Nom == Utf8VersString(F.filename().string())) E = &X;
+    ASSERT_NE(E, nullptr) << F;
+    EXPECT_EQ(static_cast<size_t>(E->Taille), LireFichier(F).size()) << F;
+  }
 }
 
 // The console's administration of the served base: a refused change journalled and answered
