@@ -44,11 +44,56 @@ String TexteEnfantOuVide(const TNoeudXml& AElement, StringView ANom) {
   return TexteEnfant(AElement, ANom, T) ? T : String();
 }
 
-// The record ANumero of T in the school base; false when it does not exist.
+// The bases of this run; raise when one is missing.
+TBaseXiUtilisateurs& BaseUtilisateurs() {
+  const TRef<IGestionNetBaseUtilisateurs> Gestion = GetGestionNetBaseUtilisateurs();
+  TBaseXiUtilisateurs* Base = Gestion ? Gestion->GetBaseXi() : nullptr;
+  if (!Base || !Base->Services()) throw Exception(Texte(SBaseUtilisateursAbsenteDozeZod));
+  return *Base;
+}
+
+TBaseXiDor& BaseScolaire() {
+  TNetBase* Net = GetListeBases().GetNetBase(GetNumeroBaseCourante(), nullptr);
+  TBaseXiDor* Base = Net && Net->EstChargee() ? dynamic_cast<TBaseXiDor*>(Net->GetBaseXi()) : nullptr;
+  if (!Base || !Base->Services()) throw Exception(Texte(SAucuneBaseServie));
+  return *Base;
+}
+
+// What the synchronisation reads of a person: its names and its account's number.
+struct TFichePersonne {
+  String Nom, Prenom;
+  Cardinal Compte = 0;
+};
+
+// The record ANumero of T in the school base, its first name in the field APrenom; false when it
+// does not exist.
 template <class T>
-bool LirePersonne(TBaseXiDor& ABase, Cardinal ANumero, typename T::TEnregistrement& APersonne) {
-  const T* Table = ABase.Table<T>();
-  return Table && ANumero != 0 && Table->LireSiExiste(ANumero, APersonne);
+bool FicheScolaire(Cardinal ANumero, String T::TEnregistrement::*APrenom, TFichePersonne& AFiche) {
+  const T* Table = BaseScolaire().Table<T>();
+  typename T::TEnregistrement P;
+  if (!Table || ANumero == 0 || !Table->LireSiExiste(ANumero, P)) return false;
+  AFiche = {P.Nom, P.*APrenom, P.NumeroDozeZod};
+  return true;
+}
+
+// The person's record (a users-base user has no first name); false when the person does not
+// exist or the kind is above 4.
+bool LireFiche(const GestionSynchroDozeZod::TypeUtilisateur& AUtilisateur, TFichePersonne& AFiche) {
+  AFiche = {};
+  switch (AUtilisateur.FGenre) {
+    case 0: {
+      ::qv::TypeUtilisateur U;
+      if (AUtilisateur.FNumero == 0 || !BaseUtilisateurs().TableUtilisateurs()->LireSiExiste(AUtilisateur.FNumero, U))
+        return false;
+      AFiche = {U.NomUtilisateur, String(), U.NumeroDozeZod};
+      return true;
+    }
+    case 1: return FicheScolaire<TXiProfesseur>(AUtilisateur.FNumero, &TypeProfesseur::Prenom, AFiche);
+    case 2: return FicheScolaire<TXiEleve>(AUtilisateur.FNumero, &TypeEleve::Prenom, AFiche);
+    case 3: return FicheScolaire<TXiResponsable>(AUtilisateur.FNumero, &TypeResponsable::Prenoms, AFiche);
+    case 4: return FicheScolaire<TXiPersonnel>(AUtilisateur.FNumero, &TypePersonnel::Prenom, AFiche);
+    default: return false;
+  }
 }
 
 }  // namespace
@@ -56,50 +101,14 @@ bool LirePersonne(TBaseXiDor& ABase, Cardinal ANumero, typename T::TEnregistreme
 TGestionSynchroDozeZodVT::TGestionSynchroDozeZodVT(String ADossierEchange)
     : TGestionSynchroDozeZod(std::move(ADossierEchange), true, true) {}
 
-TBaseXiUtilisateurs& TGestionSynchroDozeZodVT::BaseUtilisateurs() const {
-  const TRef<IGestionNetBaseUtilisateurs> Gestion = GetGestionNetBaseUtilisateurs();
-  TBaseXiUtilisateurs* Base = Gestion ? Gestion->GetBaseXi() : nullptr;
-  if (!Base || !Base->Services()) throw Exception(Texte(SBaseUtilisateursAbsenteDozeZod));
-  return *Base;
-}
-
-TBaseXiDor& TGestionSynchroDozeZodVT::BaseScolaire() const {
-  TNetBase* Net = GetListeBases().GetNetBase(GetNumeroBaseCourante(), nullptr);
-  TBaseXiDor* Base = Net && Net->EstChargee() ? dynamic_cast<TBaseXiDor*>(Net->GetBaseXi()) : nullptr;
-  if (!Base || !Base->Services()) throw Exception(Texte(SAucuneBaseServie));
-  return *Base;
-}
-
 TXiDozeZod* TGestionSynchroDozeZodVT::Comptes(Cardinal AGenre) const {
   if (AGenre == 0) return BaseUtilisateurs().TableDozeZod();
   return AGenre <= 4 ? BaseScolaire().Table<TXiDozeZod>() : nullptr;
 }
 
 Cardinal TGestionSynchroDozeZodVT::NumeroCompte(const TypeUtilisateur& AUtilisateur) const {
-  switch (AUtilisateur.FGenre) {
-    case 0: {
-      ::qv::TypeUtilisateur U;
-      const TXiUtilisateur* Table = BaseUtilisateurs().TableUtilisateurs();
-      return AUtilisateur.FNumero != 0 && Table->LireSiExiste(AUtilisateur.FNumero, U) ? U.NumeroDozeZod : 0;
-    }
-    case 1: {
-      TypeProfesseur P;
-      return LirePersonne<TXiProfesseur>(BaseScolaire(), AUtilisateur.FNumero, P) ? P.NumeroDozeZod : 0;
-    }
-    case 2: {
-      TypeEleve P;
-      return LirePersonne<TXiEleve>(BaseScolaire(), AUtilisateur.FNumero, P) ? P.NumeroDozeZod : 0;
-    }
-    case 3: {
-      TypeResponsable P;
-      return LirePersonne<TXiResponsable>(BaseScolaire(), AUtilisateur.FNumero, P) ? P.NumeroDozeZod : 0;
-    }
-    case 4: {
-      TypePersonnel P;
-      return LirePersonne<TXiPersonnel>(BaseScolaire(), AUtilisateur.FNumero, P) ? P.NumeroDozeZod : 0;
-    }
-    default: return 0;
-  }
+  TFichePersonne F;
+  return LireFiche(AUtilisateur, F) ? F.Compte : 0;
 }
 
 void TGestionSynchroDozeZodVT::GetEmail(const TypeUtilisateur& AUtilisateur, String& AEmail) {
@@ -152,36 +161,10 @@ std::vector<Cardinal> TGestionSynchroDozeZodVT::NumerosParNom(Cardinal AGenre) {
 }
 
 void TGestionSynchroDozeZodVT::GetNomPrenom(const TypeUtilisateur& AUtilisateur, String& ANom, String& APrenom) {
-  ANom.clear();
-  APrenom.clear();
-  switch (AUtilisateur.FGenre) {
-    case 0: {
-      ::qv::TypeUtilisateur U;
-      if (BaseUtilisateurs().TableUtilisateurs()->LireSiExiste(AUtilisateur.FNumero, U)) ANom = U.NomUtilisateur;
-      break;
-    }
-    case 1: {
-      TypeProfesseur P;
-      if (LirePersonne<TXiProfesseur>(BaseScolaire(), AUtilisateur.FNumero, P)) ANom = P.Nom, APrenom = P.Prenom;
-      break;
-    }
-    case 2: {
-      TypeEleve P;
-      if (LirePersonne<TXiEleve>(BaseScolaire(), AUtilisateur.FNumero, P)) ANom = P.Nom, APrenom = P.Prenom;
-      break;
-    }
-    case 3: {
-      TypeResponsable P;
-      if (LirePersonne<TXiResponsable>(BaseScolaire(), AUtilisateur.FNumero, P)) ANom = P.Nom, APrenom = P.Prenoms;
-      break;
-    }
-    case 4: {
-      TypePersonnel P;
-      if (LirePersonne<TXiPersonnel>(BaseScolaire(), AUtilisateur.FNumero, P)) ANom = P.Nom, APrenom = P.Prenom;
-      break;
-    }
-    default: break;
-  }
+  TFichePersonne F;
+  LireFiche(AUtilisateur, F);
+  ANom = F.Nom;
+  APrenom = F.Prenom;
 }
 
 TDateTime TGestionSynchroDozeZodVT::Aujourdhui() { return Date(); }
@@ -203,7 +186,7 @@ void TGestionSynchroDozeZodVT::GetInfosDistribution(const TypeUtilisateur& AUtil
   const TDateTime Jour = JourDistributionDozeZod(Aujourdhui(), Annee->GetPremiereDate(), Annee->GetDerniereDate());
   TypeClasse Classe;
   const Cardinal NumeroClasse = Requetes->ClasseDEleveALaDate(AUtilisateur.FNumero, Jour);
-  if (NumeroClasse != 0 && LirePersonne<TXiClasse>(Base, NumeroClasse, Classe)) AClasses = IntToStr(Classe.Ident);
+  if (NumeroClasse != 0 && Base.Table<TXiClasse>()->LireSiExiste(NumeroClasse, Classe)) AClasses = IntToStr(Classe.Ident);
 }
 
 void TGestionSynchroDozeZodVT::EnregistrerCompte(const TypeUtilisateur& AUtilisateur, const String& AEmail,

@@ -18,8 +18,6 @@
 
 namespace qv {
 
-class TBaseXiDor;
-class TBaseXiUtilisateurs;
 class TXiDozeZod;
 struct IServiceDozeZod;
 
@@ -55,9 +53,6 @@ class TGestionSynchroDozeZodVT : public TGestionSynchroDozeZod {
   virtual TDateTime Aujourdhui();
 
  private:
-  // The bases of this run; raise when one is missing.
-  TBaseXiUtilisateurs& BaseUtilisateurs() const;
-  TBaseXiDor& BaseScolaire() const;
   // The account table of the person's base; nil for a kind above 4.
   TXiDozeZod* Comptes(Cardinal AGenre) const;
   // The person's NumeroDozeZod; 0 when the person does not exist or the kind is above 4.
