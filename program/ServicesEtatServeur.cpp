@@ -3,6 +3,7 @@
 #include "app/AdminJournalEvenement.h"
 #include "program/AdminPublication.h"
 #include "program/ControleurEtatApplication.h"
+#include "program/GestionSynchroDozeZodVT.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "server/GestionSSODozeZodServeur.h"
 #include "server/ImplInfosDozeZodServeur.h"
@@ -20,6 +21,7 @@ void PublierServicesEtatServeur(TRef<IServeur> AServeur) {
   PublierInfosDozeZodServeur(
       Supports<IPersistanceParametresApplicatif>(TSingletonDictionnaireExtensions::GetExtension(IPersistanceParametresApplicatif::IID)));
   PublierGestionSSODozeZodServeur();
+  PublierGestionSynchroDozeZod();
   TSingletonDictionnaireExtensions::AjouterExtension(
       IAdminJournalEvenement::IID,
       TRef<IInterface>(static_cast<IAdminJournalEvenement*>(Creer<TAdminServeurJournalEvenement>(true).get())));
@@ -32,6 +34,7 @@ void PublierServicesEtatServeur(TRef<IServeur> AServeur) {
 
 void RetirerServicesEtatServeur() {
   RetirerGestionSSODozeZodServeur();
+  RetirerGestionSynchroDozeZod();
   RetirerInfosDozeZodServeur();
   const TRef<IInterface> Extension = TSingletonDictionnaireExtensions::GetExtension(IAdministrationGestionPublication::IID);
   if (auto* Publication = dynamic_cast<TAdminServeurPublication*>(Extension.get())) Publication->SetServeurDonnees({});

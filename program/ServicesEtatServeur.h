@@ -2,8 +2,9 @@
 // the end: the state controller (IControleurEtatApplication, over the settings store, failures
 // of backups and archives queued for the supervisor), the administration journal
 // (IAdminJournalEvenement, which writes "Redémarrage du serveur" as it opens), the
-// publication service (IAdministrationGestionPublication, over the data server) and the
-// DozeZod settings (IInfosDozeZod, over the settings store).
+// publication service (IAdministrationGestionPublication, over the data server), the DozeZod
+// settings (IInfosDozeZod, over the settings store), its sign-on (IGestionSSODozeZod) and its
+// accounts' synchronisation (IGestionSynchroDozeZod, over the folders manager's exchange folder).
 #pragma once
 
 #include "core/base/Interface.h"

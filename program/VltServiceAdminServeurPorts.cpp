@@ -11,6 +11,7 @@
 #include "core/systeme/I_GestionnaireRepertoire.h"
 #include "core/systeme/QVPath.h"
 #include "program/FichiersServeur.h"
+#include "program/GestionSynchroDozeZod.h"
 #include "server/ImplInfosDozeZodServeur.h"
 #include "users/I_GestionNetBaseUtilisateurs.h"
 #include "users/ImplServicesUTI.h"
@@ -102,15 +103,18 @@ void AjouterClients(TXiClients* AListe, bool ATcp, String& AItems, size_t& ANomb
   }
 }
 
-void DemanderSynchroDozeZod(const TArgumentsSoap& A) {
+// AOperation of the synchronisation manager with the request's APath, only while the stored
+// settings are active.
+void DemanderSynchroDozeZod(const TArgumentsSoap& A, void (IGestionSynchroDozeZod::*AOperation)(const String&)) {
   const auto Infos = ExtensionPubliee<IInfosDozeZod>();
   if (!Infos) return;
   TypeInfosDozeZod I{};
   Infos->GetInfos(I);
   if (!I.Actif) return;
-  (void)A.Texte(u"APath");
-  // No synchronisation manager is published by this server.
-  throw Exception(Texte(SPortsDozeZodIndisponible));
+  const String Chemin = A.Texte(u"APath");
+  const TRef<IGestionSynchroDozeZod> Synchro = GetGestionSynchroDozeZod();
+  if (!Synchro) throw Exception(Texte(SPortsDozeZodIndisponible));
+  ((*Synchro).*AOperation)(Chemin);
 }
 
 TRef<IGestionNetBaseUtilisateurs> BaseUtilisateurs() {
@@ -310,9 +314,11 @@ TPortSoap PortGestionUtilisateurs() {
 }
 
 TPortSoap PortDozeZod() {
-  auto Export = [](const TArgumentsSoap& A) {
-    DemanderSynchroDozeZod(A);
-    return String();
+  const auto Synchro = [](void (IGestionSynchroDozeZod::*AOperation)(const String&)) {
+    return [AOperation](const TArgumentsSoap& A) {
+      DemanderSynchroDozeZod(A, AOperation);
+      return String();
+    };
   };
   return TPortSoap::Declare(u"DozeZod",
                             {
@@ -328,10 +334,12 @@ TPortSoap PortDozeZod() {
                                    }
                                    return String();
                                  }},
-                                {u"GenererExportDozeZod", Export},
-                                {u"AnalyserRapportDozeZod", Export},
-                                {u"GenererExportComptesDozeZodActifs", Export},
-                                {u"GenererExportDistributionDozeZod", Export},
+                                {u"GenererExportDozeZod", Synchro(&IGestionSynchroDozeZod::GenererExportDozeZod)},
+                                {u"AnalyserRapportDozeZod", Synchro(&IGestionSynchroDozeZod::AnalyserRapportDozeZod)},
+                                {u"GenererExportComptesDozeZodActifs",
+                                 Synchro(&IGestionSynchroDozeZod::GenererExportComptesDozeZodActifs)},
+                                {u"GenererExportDistributionDozeZod",
+                                 Synchro(&IGestionSynchroDozeZod::GenererExportDistributionDozeZod)},
                             });
 }
 

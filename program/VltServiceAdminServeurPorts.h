@@ -10,8 +10,9 @@
 //   least, upper-cased); RemplacerFichierProfils takes only a file of the download folder
 //   ("|TELECHARGEMENT|\\..."), which the users-base manager opens as a users base before it
 //   replaces the base whole.
-// - The DozeZod exports and report go to the DozeZod synchronisation manager only while the
-//   stored settings are active.
+// - The DozeZod exports and report go to the DozeZod synchronisation manager
+//   (IGestionSynchroDozeZod) only while the stored settings are active, APath a file name of its
+//   exchange folder; active without a manager they are refused.
 #pragma once
 
 #include "http/InvocateurSoap.h"
