@@ -10,10 +10,15 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/school/stored/assessment/AideReferentielCompetences.h"
 #include "tests/support/store/AideStore.h"
+#include "core/base/DateHeure.h"
 #include "core/base/Unicode.h"
 #include "core/serial/Erreur.h"
 #include "school/helpers/ProxiesServicesLocauxVlt.h"
+#include "school/helpers/ServicesConversionNetServices.h"
+#include "school/stored/assessment/ImportateurCompetences.h"
+#include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/stored/core/NetBaseVlt.h"
 #include "school/stored/core/NetFormattersVelTrac.h"
 #include "school/stored/people/NetParametresBaseDor.h"
@@ -71,6 +76,39 @@ struct TBaseAncienneEssai {
   }
   std::unique_ptr<TBaseXiVlt> Xi = TBaseXi::Creer<TBaseXiVlt>(0);
   std::unique_ptr<TNetBaseVltAncienne> Net{Construire<TNetBaseVltAncienne>(Xi.get())};
+};
+
+// The number of articles of every table of a new base of the program's version made at ANom.
+inline std::map<std::string, Cardinal> NombresBaseNeuve(const String& ANom) {
+  TBaseAncienneEssai Nouvelle;
+  TRef<IErreur> Erreur;
+  Nouvelle.Net->Creer(ANom, {}, Erreur);
+  if (Erreur) throw Exception(u"base neuve : " + MessagesErreur(Erreur.get()));
+  return Nouvelle.Nombres();
+}
+
+// What opening an older base needs around it, for the life of the object: a fixed clock, the
+// school store's layouts, the conversion services published, and the competence framework's
+// file (converting a base of another version reads it) written in ADossier.
+class TEnvironnementBasesAnciennes {
+ public:
+  explicit TEnvironnementBasesAnciennes(DossierTemporaire& ADossier)
+      : FHorloge(DefinirHorloge([] { return EncodeDate(2026, 12, 14) + 0.5; })) {
+    InitialiserSchoolStore();
+    PublierServicesConversionNet();
+    ADossier.Ecrire("competences.xml", ReferentielCompetencesEssai());
+    DefinirCheminReferentielCompetences(ADossier.Fichier("competences.xml"));
+  }
+  ~TEnvironnementBasesAnciennes() {
+    RetirerServicesConversionNet();
+    DefinirCheminReferentielCompetences({});
+    DefinirHorloge(FHorloge);
+  }
+  TEnvironnementBasesAnciennes(const TEnvironnementBasesAnciennes&) = delete;
+  TEnvironnementBasesAnciennes& operator=(const TEnvironnementBasesAnciennes&) = delete;
+
+ private:
+  THorloge FHorloge;
 };
 
 }  // namespace test
