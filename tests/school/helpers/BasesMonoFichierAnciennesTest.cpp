@@ -3,6 +3,7 @@
 // opened from disk by this product's stored base with its services and converted.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <memory>
 
@@ -90,6 +91,35 @@ TEST_F(BasesMonoFichierAnciennes, UneBase11LitSesParametresDansLOrdreDe11) {
   EXPECT_EQ(Adresse.CodePostal, u"69003");
   ASSERT_NE(Adresse.NumeroVille, 0u);
   EXPECT_EQ(X.Table<TXiVille>()->Lire(Adresse.NumeroVille).Libelle, u"Lyon");
+}
+
+// Bases of the timetabling product at 15.2 and 18.0: their parameters in the order of 12 to 19,
+// each block in that product's form (the grid in "GRL", the printing alarm in "PCF", the seven
+// dropped texts of "LIBL" below 16.0.2, "PROP" with its identity card and origin from 16.0.2).
+TEST_F(BasesMonoFichierAnciennes, UneBaseKRTLitSesParametresDansLOrdreDe12A19) {
+  for (const std::array<Byte, 4> Version : {std::array<Byte, 4>{15, 2, 0, 0}, std::array<Byte, 4>{18, 0, 0, 0}}) {
+    SCOPED_TRACE(int(Version[0]));
+    TParametresAnciensEssai P;
+    P.Produit = PQV_KRT;
+    P.Version = Version;
+    P.PlacesParSequence = 2;
+    P.SequencesParJour = 10;
+    {
+      TBaseAncienneEssai Ecriture;
+      TEcrivainBaseMonoFichierAncienne E(*Ecriture.Net, PQV_KRT, {Version.begin(), Version.end()});
+      E.Ecrire(FNom, CSignatureKRTMonoFichierEssai, OctetsParametresAnciens(P), cIdentifiant);
+    }
+    TBaseAncienneEssai Base;
+    ASSERT_EQ(StringVersUtf8(Base.Ouvrir(FNom)), "");
+    EXPECT_EQ(Base.Net->GetProduitOrigine(), PQV_KRT);
+    TBaseXiVlt& X = *Base.Xi;
+    EXPECT_EQ(X.Parametres<TParametresAnnee>()->GetAnneeScolaire(), P.AnneeScolaire);
+    EXPECT_EQ(X.Parametres<TParametresContact>()->GetIndicatifTelephonique(), P.Contact);
+    const auto& G = *X.Parametres<TParametresGrille>();
+    EXPECT_EQ(G.GetPlacesParSequence(), P.PlacesParSequence);
+    EXPECT_EQ(G.GetSequencesParJour(), P.SequencesParJour);
+    EXPECT_EQ(X.Parametres<TParametresLibelle>()->GetHeure(0, P.PlaceLibelle), P.HeureLibelle);
+  }
 }
 
 // The records of a base of this product from 11 to below 12, in their layouts of 11: two classes

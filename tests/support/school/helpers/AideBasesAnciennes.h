@@ -1,6 +1,6 @@
 // A school base of this product opened from its files as the server opens it: its stored base
-// reading every kind of file this product takes (TListeNetFormatterClassVelTrac) with the
-// service list the conversions call through.
+// reading every kind of file this product takes (TListeNetFormatterClassVelTrac, and the
+// timetabling product's single base file) with the service list the conversions call through.
 //
 //   TBaseAncienneEssai Base;
 //   EXPECT_EQ(StringVersUtf8(Base.Ouvrir(Nom)), "");
@@ -28,13 +28,38 @@
 namespace qv {
 namespace test {
 
+// A single base file of the timetabling product as a program taking such files recognises it:
+// the layout of this product's single file under a signature of the tests' own, its origin the
+// timetabling product (PQV_KRT), so that its stored layouts and parameter forms are that
+// product's.
+inline constexpr Word CSignatureKRTMonoFichierEssai = 0x4B52;
+class TClasseFormatterKRTMonoFichierEssai : public TClasseCustomNetDataBaseFormatterVlt {
+ public:
+  static const TClasseFormatterKRTMonoFichierEssai& Instance() {
+    static const TClasseFormatterKRTMonoFichierEssai& LInstance = *new TClasseFormatterKRTMonoFichierEssai;
+    return LInstance;
+  }
+  String NomClasse() const override { return u"TFormatterKRTMonoFichierEssai"; }
+  Word GetSignature() const override { return CSignatureKRTMonoFichierEssai; }
+  TypeProduitQuorvale GetProduitOrigine() const override { return PQV_KRT; }
+};
+
+// This product's list, which also recognises the timetabling product's single base file.
+class TListeNetFormatterClassVelTracEtKRTEssai : public TListeNetFormatterClassVelTrac {
+ protected:
+  void DeclarerFormatters() override {
+    TListeNetFormatterClassVelTrac::DeclarerFormatters();
+    FClassesDetection.push_back(&TClasseFormatterKRTMonoFichierEssai::Instance());
+  }
+};
+
 // The stored base of the program's version, every file its list recognises taken as readable
 // (which kinds the served base refuses is its own decision, tested with it).
 class TNetBaseVltAncienne : public TNetBaseVlt {
  public:
   explicit TNetBaseVltAncienne(TBaseXi* ABase)
       : TNetBaseVlt(0, &TNetFichierParametresVLT::Fabriquer, nullptr, nullptr, 0, ABase) {
-    SetListeFormatters(TRef<IListeNetFormatterClass>(Construire<TListeNetFormatterClassVelTrac>()));
+    SetListeFormatters(TRef<IListeNetFormatterClass>(Construire<TListeNetFormatterClassVelTracEtKRTEssai>()));
   }
   TypeVersion GetVersionProgramme() override { return CreerVersion({21, 0, 0, 15}, u"VELTRAC"); }
   Integer VerifierLisible(Integer ACode, TNetFormatterClass AClasse, TRef<IErreur>& AErreur,
