@@ -11,6 +11,7 @@
 #include "tests/support/school/stored/people/AideBaseMonoFichierAncienne.h"
 #include "tests/support/school/stored/people/AideParametresAnciensDor.h"
 #include "tests/support/store/AideStore.h"
+#include "tests/support/store/OctetsBloc.h"
 #include "core/base/Unicode.h"
 #include "school/stored/core/NetFormattersVelTrac.h"
 #include "school/tables/core/BaseXiVlt.h"
@@ -242,6 +243,95 @@ TEST_F(BasesMonoFichierAnciennes, UneBase11OuverteEtConvertieTableParTable) {
   // Known difference, left to the calendar's owners: the built-in links between alternations and
   // calendar periods are not made in a base converted from 11 (journalled when refused).
   Attendus.erase("TXiRelationAlternancePeriodeCalendrierCalendrier");
+  std::map<std::string, Cardinal> Lus = Base.Nombres();
+  for (const auto& [Table, Nombre] : Attendus) EXPECT_EQ(Lus[Table], Nombre) << Table;
+}
+
+// The records of a base of the timetabling product below 16, in their layouts (no canaries,
+// field by field): a level, a class, a student and a guardian with their addresses inline, the
+// student's record of his guardians, a teacher.
+void EnregistrementsKRT15(TEcrivainBaseMonoFichierAncienne& E) {
+  TypeNetNiveauKRTAvant1600 N{};
+  N.Ident = 31;
+  N.Libelle.Affecter(u"6e");
+  E.Ajouter<TNetNiveauKRTAvant1600>(u"NIVEAU", N);
+  TypeNetClasseKRTAvant1600 C{};
+  C.Ident = 5;
+  C.Nom.Affecter(u"6A");
+  C.IdentNiveau = 31;
+  E.Ajouter<TNetClasseKRTAvant1600>(u"CLASSE", C);
+  TypeNetEleveKRTAvant1600 L{};
+  L.Ident = 41;
+  L.Nom.Affecter(u"Roux");
+  L.Prenom.Affecter(u"Hélène");
+  L.EMail.Affecter(u"helene.roux@example.org");
+  L.Adresse1.Affecter(u"12 rue Garibaldi");
+  L.CodePostal.Affecter(u"69006");
+  E.Ajouter<TNetEleveKRTAvant1600>(u"ELEVE", L);
+  TypeNetResponsableKRTAvant1600 R{};
+  R.Ident = 61;
+  R.Nom.Affecter(u"Roux");
+  R.Prenoms.Affecter(u"Paul");
+  R.Adresse1.Affecter(u"12 rue Garibaldi");
+  R.CodePostal.Affecter(u"69006");
+  R.EMail.Affecter(u"paul.roux@example.org");
+  E.Ajouter<TNetResponsableKRTAvant1600>(u"RESPONSABLE", R);
+  // Ident, national number, guardian 1 with his kinship and convocation, guardian 2 (none), the
+  // student, separate meetings.
+  E.AjouterArticle(u"RESPONSABLESELEVE", TOctetsBloc().C(91).C(0).C(61).C(0).B(true).C(0).C(0).B(false).C(41).B(true).Octets());
+  TypeNetProfesseurKRTAvant1600 P{};
+  P.Ident = 71;
+  P.Nom.Affecter(u"Curie");
+  P.Prenom.Affecter(u"Marie");
+  E.Ajouter<TNetProfesseurKRTAvant1600>(u"PROFESSEUR", P);
+}
+
+// A whole base of the timetabling product at 15.2: each record converted (the addresses inline
+// become address articles, the student's record of his guardians one link of rank 1 and his
+// separate-meetings flag), every other table holding what a new base holds.
+TEST_F(BasesMonoFichierAnciennes, UneBaseKRT15OuverteEtConvertieTableParTable) {
+  TParametresAnciensEssai P;
+  P.Produit = PQV_KRT;
+  P.Version = {15, 2, 0, 0};
+  {
+    TBaseAncienneEssai Ecriture;
+    TEcrivainBaseMonoFichierAncienne E(*Ecriture.Net, PQV_KRT, {15, 2, 0, 0});
+    EnregistrementsKRT15(E);
+    E.Ecrire(FNom, CSignatureKRTMonoFichierEssai, OctetsParametresAnciens(P), cIdentifiant);
+  }
+  TBaseAncienneEssai Base;
+  ASSERT_EQ(StringVersUtf8(Base.Ouvrir(FNom)), "");
+  TBaseXiVlt& X = *Base.Xi;
+  const TypeClasse Classe = ArticleDIdent(*X.Table<TXiClasse>(), 5);
+  EXPECT_EQ(Classe.Nom, u"6A");
+  EXPECT_EQ(X.Table<TXiNiveau>()->Lire(Classe.NumeroNiveau).Libelle, u"6e");
+  const TypeEleve Eleve = ArticleDIdent(*X.Table<TXiEleve>(), 41);
+  EXPECT_EQ(Eleve.Prenom, u"Hélène");
+  EXPECT_TRUE(Eleve.RencontresSepareesDesResponsables);
+  auto& Coordonnees = *X.Table<TXiCoordonnees>();
+  EXPECT_EQ(Coordonnees.Lire(Eleve.NumeroCoordonnees).Email, u"helene.roux@example.org");
+  const TypeResponsable Responsable = ArticleDIdent(*X.Table<TXiResponsable>(), 61);
+  EXPECT_EQ(Responsable.Prenoms, u"Paul");
+  EXPECT_EQ(Coordonnees.Lire(Responsable.NumeroCoordonnees).Adresse1, u"12 rue Garibaldi");
+  EXPECT_NE(Responsable.NumeroAuthentifiant, 0u);
+  auto& Liens = *X.Table<TXiRelationEleveResponsable>();
+  ASSERT_EQ(Liens.NombreArticles(), 1u);
+  const TypeRelationEleveResponsable Lien = Liens.Lire(Liens.ListeNumeros().front());
+  EXPECT_EQ(Lien.NumeroEleve, X.Table<TXiEleve>()->NumeroDeIdent(41));
+  EXPECT_EQ(Lien.NumeroResponsable, X.Table<TXiResponsable>()->NumeroDeIdent(61));
+  EXPECT_EQ(Lien.ResponsableLegal, 1u);
+  EXPECT_EQ(ArticleDIdent(*X.Table<TXiProfesseur>(), 71).Nom, u"Curie");
+
+  std::map<std::string, Cardinal> Attendus = NombresBaseNeuve(FDossier.Fichier("nouvelle.vlt"));
+  for (const char* T : {"TXiNiveau", "TXiEleve", "TXiResponsable", "TXiRelationEleveResponsable"}) ++Attendus[T];
+  Attendus["TXiCoordonnees"] += 2;   // the student's and the guardian's
+  Attendus["TXiAuthentifiant"] += 4; // their own and workspace login records
+  // Known differences, left to the tables' owners: in a base of the timetabling product below 16
+  // the built-in empty class and empty teacher are not made (the teachers' rights profiles do not
+  // exist yet when the built-in teacher is made), nor the built-in articles that refer to them.
+  for (const char* T : {"TXiClasse", "TXiProfesseur", "TXiPartieDeClasse", "TXiRelationAssouplissementMatiereRessource",
+                        "TXiRelationPeriodeNotationClasse"})
+    Attendus.erase(T);
   std::map<std::string, Cardinal> Lus = Base.Nombres();
   for (const auto& [Table, Nombre] : Attendus) EXPECT_EQ(Lus[Table], Nombre) << Table;
 }
