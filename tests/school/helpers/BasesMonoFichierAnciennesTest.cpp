@@ -37,6 +37,8 @@
 #include "school/stored/people/NetTableDor_Classe.h"
 #include "school/stored/people/NetTableDor_Eleve.h"
 #include "school/stored/people/NetTableDor_Niveau.h"
+#include "school/stored/people/NetTableDor_Authentifiant.h"
+#include "school/stored/people/NetTableDor_Coordonnees.h"
 #include "school/stored/teaching/NetTableDor_Professeur.h"
 
 namespace qv {
@@ -332,6 +334,108 @@ TEST_F(BasesMonoFichierAnciennes, UneBaseKRT15OuverteEtConvertieTableParTable) {
   for (const char* T : {"TXiClasse", "TXiProfesseur", "TXiPartieDeClasse", "TXiRelationAssouplissementMatiereRessource",
                         "TXiRelationPeriodeNotationClasse"})
     Attendus.erase(T);
+  std::map<std::string, Cardinal> Lus = Base.Nombres();
+  for (const auto& [Table, Nombre] : Attendus) EXPECT_EQ(Lus[Table], Nombre) << Table;
+}
+
+// The records of a base of the timetabling product from 16 to below 20: the addresses and login
+// records in tables of their own, referred to by ident; the student's record of his guardians
+// with its student-information flags.
+void EnregistrementsKRT18(TEcrivainBaseMonoFichierAncienne& E) {
+  TypeNetNiveauDorvanAvant21_0_0 N{};
+  N.Ident = 31;
+  N.Libelle = u"6e";
+  E.Ajouter<TNetNiveauDorvanAvant21_0_0>(u"NIVEAU", N);
+  TypeNetClasseKRTAvantDorvan C{};
+  C.Ident = 5;
+  C.Nom.Affecter(u"6A");
+  C.IdentNiveau = 31;
+  E.Ajouter<TNetClasseKRTAvantDorvan>(u"CLASSE", C);
+  for (const auto& [Ident, Rue, Email] : {std::tuple{201u, u"12 rue Garibaldi", u"helene.roux@example.org"},
+                                          std::tuple{202u, u"14 rue Garibaldi", u"paul.roux@example.org"}}) {
+    TypeNetCoordonnees A{};
+    A.Ident = Ident;
+    A.Adresse1 = Rue;
+    A.CodePostal = u"69006";
+    A.Email = Email;
+    A.EmailAutorise = true;
+    E.Ajouter<TNetCoordonnees>(u"COORDONNEES", A);
+  }
+  for (const auto& [Ident, Genre, Login] : {std::tuple{301u, GAut_Dorvan, u"PROUX"}, std::tuple{302u, GAut_ENT, u"PROUX.ENT"}}) {
+    TypeNetAuthentifiant A{};
+    A.Ident = Ident;
+    A.GenreAuthentifiant = Genre;
+    A.GenreConnexion = GConnex_Resp;
+    A.Login.SetValeur(Login);
+    A.MotDePasse.SetValeur(u"");
+    E.Ajouter<TNetAuthentifiant>(u"AUTHENTIFIANT", A);
+  }
+  TypeNetEleveKRTAvantDorvan L{};
+  L.Ident = 41;
+  L.Nom.Affecter(u"Roux");
+  L.Prenom.Affecter(u"Hélène");
+  L.IdentCoordonnees = 201;
+  E.Ajouter<TNetEleveKRTAvantDorvan>(u"ELEVE", L);
+  TypeNetResponsableKRTAvant2000 R{};
+  R.Ident = 61;
+  R.Nom = u"Roux";
+  R.Prenoms = u"Paul";
+  R.IdentAuthentifiant = 301;
+  R.IdentAuthentifiantENT = 302;
+  R.IdentCoordonnees = 202;
+  E.Ajouter<TNetResponsableKRTAvant2000>(u"RESPONSABLE", R);
+  // As below 16, then each guardian's student-information flag (the first one's false).
+  E.AjouterArticle(u"RESPONSABLESELEVE",
+                   TOctetsBloc().Valeur(CanariArticle).C(91).C(0).C(61).C(0).B(true).C(0).C(0).B(false).C(41).B(false)
+                       .B(false).B(true).Octets());
+  TypeNetProfesseurDORAvant20_0_0 P{};
+  P.Ident = 71;
+  P.Nom.Affecter(u"Curie");
+  P.Prenom.Affecter(u"Marie");
+  E.Ajouter<TNetProfesseurDORAvant20_0_0>(u"PROFESSEUR", P);
+}
+
+// A whole base of the timetabling product at 18.0: the references to addresses and login records
+// resolved, the link taking its student-information flag from the record, the timetabling
+// product's built-in teacher not yet designated beside the empty one.
+TEST_F(BasesMonoFichierAnciennes, UneBaseKRT18OuverteEtConvertieTableParTable) {
+  TParametresAnciensEssai P;
+  P.Produit = PQV_KRT;
+  P.Version = {18, 0, 0, 0};
+  {
+    TBaseAncienneEssai Ecriture;
+    TEcrivainBaseMonoFichierAncienne E(*Ecriture.Net, PQV_KRT, {18, 0, 0, 0});
+    EnregistrementsKRT18(E);
+    E.Ecrire(FNom, CSignatureKRTMonoFichierEssai, OctetsParametresAnciens(P), cIdentifiant);
+  }
+  TBaseAncienneEssai Base;
+  ASSERT_EQ(StringVersUtf8(Base.Ouvrir(FNom)), "");
+  TBaseXiVlt& X = *Base.Xi;
+  const TypeClasse Classe = ArticleDIdent(*X.Table<TXiClasse>(), 5);
+  EXPECT_EQ(X.Table<TXiNiveau>()->Lire(Classe.NumeroNiveau).Libelle, u"6e");
+  auto& Coordonnees = *X.Table<TXiCoordonnees>();
+  const TypeEleve Eleve = ArticleDIdent(*X.Table<TXiEleve>(), 41);
+  EXPECT_EQ(Coordonnees.Lire(Eleve.NumeroCoordonnees).Adresse1, u"12 rue Garibaldi");
+  const TypeResponsable Responsable = ArticleDIdent(*X.Table<TXiResponsable>(), 61);
+  EXPECT_EQ(Coordonnees.Lire(Responsable.NumeroCoordonnees).Email, u"paul.roux@example.org");
+  auto& Logins = *X.Table<TXiAuthentifiant>();
+  EXPECT_EQ(Logins.Lire(Responsable.NumeroAuthentifiant).Login.GetValeur(), u"PROUX");
+  EXPECT_EQ(Logins.Lire(Responsable.NumeroAuthentifiantENT).Login.GetValeur(), u"PROUX.ENT");
+  auto& Liens = *X.Table<TXiRelationEleveResponsable>();
+  ASSERT_EQ(Liens.NombreArticles(), 1u);
+  const TypeRelationEleveResponsable Lien = Liens.Lire(Liens.ListeNumeros().front());
+  EXPECT_EQ(Lien.NumeroResponsable, X.Table<TXiResponsable>()->NumeroDeIdent(61));
+  EXPECT_EQ(Lien.ResponsableLegal, 1u);
+  EXPECT_FALSE(Lien.DestinataireInfosEleve);
+  EXPECT_EQ(ArticleDIdent(*X.Table<TXiProfesseur>(), 71).Nom, u"Curie");
+
+  std::map<std::string, Cardinal> Attendus = NombresBaseNeuve(FDossier.Fichier("nouvelle.vlt"));
+  for (const char* T : {"TXiNiveau", "TXiClasse", "TXiEleve", "TXiResponsable", "TXiRelationEleveResponsable"})
+    ++Attendus[T];
+  Attendus["TXiCoordonnees"] += 2;
+  Attendus["TXiProfesseur"] += 2;          // the teacher read and the one not yet designated
+  Attendus["TXiContraintesProfesseur"] += 2;
+  Attendus["TXiAuthentifiant"] += 7;       // the guardian's two read, the student's and that teacher's made
   std::map<std::string, Cardinal> Lus = Base.Nombres();
   for (const auto& [Table, Nombre] : Attendus) EXPECT_EQ(Lus[Table], Nombre) << Table;
 }
