@@ -5,6 +5,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <memory>
 
 #include "tests/support/school/helpers/AideBasesAnciennes.h"
@@ -438,6 +439,45 @@ TEST_F(BasesMonoFichierAnciennes, UneBaseKRT18OuverteEtConvertieTableParTable) {
   Attendus["TXiAuthentifiant"] += 7;       // the guardian's two read, the student's and that teacher's made
   std::map<std::string, Cardinal> Lus = Base.Nombres();
   for (const auto& [Table, Nombre] : Attendus) EXPECT_EQ(Lus[Table], Nombre) << Table;
+}
+
+// The base of 11.5 cut short: at the header's bounds, inside and at the end of the parameters,
+// around the start of each section holding records, and every 512 bytes: each refused with a
+// message, nothing loaded, the file as it was.
+TEST_F(BasesMonoFichierAnciennes, UneBase11CoupeeEstRefuseeSansRienChanger) {
+  TBytes Complet;
+  {
+    TBaseAncienneEssai Ecriture;
+    TEcrivainBaseMonoFichierAncienne E(*Ecriture.Net, PQV_VELTRAC, {11, 5, 0, 0});
+    EnregistrementsVlt11(E);
+    Complet = E.Octets(CSignatureVLTMonoFichier, OctetsParametresAnciens(TParametresAnciensEssai{}), cIdentifiant);
+  }
+  const std::string Texte(Complet.begin(), Complet.end());
+  std::set<size_t> Tailles = {1, 2, 275, 276, 277, 319, 320, 329, 333, Complet.size() - 1};
+  for (size_t T = 512; T < Complet.size(); T += 512) Tailles.insert(T);
+  // A section's head: "DATA" and the datum's name, each a counted string.
+  const auto Compte = [](const std::string& AChaine) {
+    const TBytes O = TOctetsBloc().Chaine(Utf8VersString(AChaine)).Octets();
+    return std::string(O.begin(), O.end());
+  };
+  for (const std::string Nom : {"NIVEAU", "CLASSE", "ELEVE", "RESPONSABLE", "PROFESSEUR"}) {
+    const size_t Position = Texte.find(Compte("DATA") + Compte(Nom));
+    ASSERT_NE(Position, std::string::npos) << Nom;
+    for (const size_t D : {0, 4, 40, 200}) Tailles.insert(Position + D);
+  }
+  const size_t FinParametres = 320 + 4 + 5 + 4 + OctetsParametresAnciens(TParametresAnciensEssai{}).size();
+  for (const size_t D : {1, 2, 9}) Tailles.insert(FinParametres - D);
+  Tailles.insert(FinParametres);
+  TBaseAncienneEssai Base;
+  for (const size_t Taille : Tailles) {
+    if (Taille >= Complet.size()) continue;
+    SCOPED_TRACE(Taille);
+    const TBytes Coupe(Complet.begin(), Complet.begin() + static_cast<std::ptrdiff_t>(Taille));
+    EcrireOctetsFichier(FNom, Coupe);
+    EXPECT_NE(StringVersUtf8(Base.Ouvrir(FNom)), "");
+    EXPECT_FALSE(Base.Net->EstChargee());
+    EXPECT_EQ(FDossier.Lire("ecole.vlt"), std::string(Coupe.begin(), Coupe.end()));
+  }
 }
 
 }  // namespace
