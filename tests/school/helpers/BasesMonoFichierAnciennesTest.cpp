@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "tests/support/school/helpers/AideBasesAnciennes.h"
+#include "tests/support/school/helpers/AideNotesAnciennes.h"
 #include "tests/support/school/stored/people/AideBaseMonoFichierAncienne.h"
 #include "tests/support/school/stored/people/AideParametresAnciensDor.h"
 #include "tests/support/store/AideStore.h"
@@ -29,6 +30,11 @@
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/assessment/TableDor_ClasseHistorique.h"
 #include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/assessment/TableDor_Devoir.h"
+#include "school/tables/assessment/TableDor_NoteDEleve.h"
+#include "school/tables/assessment/TableDor_PeriodeNotation.h"
+#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
@@ -478,6 +484,61 @@ TEST_F(BasesMonoFichierAnciennes, UneBase11CoupeeEstRefuseeSansRienChanger) {
     EXPECT_FALSE(Base.Net->EstChargee());
     EXPECT_EQ(FDossier.Lire("ecole.vlt"), std::string(Coupe.begin(), Coupe.end()));
   }
+}
+
+// An older teacher edition's file of 40 classes' marks (25 students and 3 tests a class), opened
+// by a teacher edition's base: every class, teacher, service, test, student and mark read, each
+// mark against its student and test, every other table holding what a new base holds.
+TEST_F(BasesMonoFichierAnciennes, UnAncienFichierDeNotesDeQuaranteClassesEstLuEntier) {
+  const TTailleNotesAnciennes T;
+  {
+    TBaseAncienneEssai Ecriture(true);
+    EcrireOctetsFichier(FNom, OctetsNotesAnciennes(*Ecriture.Net, T));
+  }
+  TBaseAncienneEssai Base(true);
+  ASSERT_EQ(StringVersUtf8(Base.Ouvrir(FNom)), "");
+  EXPECT_EQ(VersionEnChaine(Base.Net->GetVersionOrigine(), u"."), u"10.0.5.0");
+  TBaseXiVlt& X = *Base.Xi;
+  auto& Eleves = *X.Table<TXiEleve>();
+  auto& Devoirs = *X.Table<TXiDevoir>();
+  std::map<std::pair<Cardinal, Cardinal>, TypeNote> Attendues, Lues;
+  for (Cardinal C = 0; C < T.Classes; ++C)
+    for (Cardinal E = 0; E < T.ElevesParClasse; ++E)
+      for (Cardinal D = 0; D < T.DevoirsParClasse; ++D)
+        Attendues[{IdentEleveNotes(C, E), IdentDevoirNotes(C, D)}] = static_cast<TypeNote>(NoteEleveNotes(E, D));
+  auto& Notes = *X.Table<TXiNoteDEleve>();
+  for (const Cardinal N : Notes.ListeNumeros()) {
+    const TypeNoteDEleve Note = Notes.Lire(N);
+    Lues[{Eleves.Lire(Note.NumeroEleve).Ident, Devoirs.Lire(Note.NumeroDevoir).Ident}] = Note.Note;
+  }
+  EXPECT_EQ(Lues, Attendues);
+  const TypeService Service = ArticleDIdent(*X.Table<TXiService>(), 400 + 7);
+  EXPECT_EQ(X.Table<TXiClasse>()->Lire(Service.NumeroClasse).Nom, u"C7");
+  EXPECT_EQ(X.Table<TXiProfesseur>()->Lire(Service.NumeroProfesseur).Nom, u"Professeur 7");
+  EXPECT_EQ(X.Table<TXiMatiere>()->Lire(Service.NumeroMatiere).Code, u"MATHS");
+  EXPECT_EQ(Devoirs.Lire(Devoirs.NumeroDeIdent(IdentDevoirNotes(7, 2))).NumeroService,
+            X.Table<TXiService>()->NumeroDeIdent(400 + 7));
+
+  TBaseAncienneEssai Nouvelle(true);
+  TRef<IErreur> Erreur;
+  Nouvelle.Net->Creer(FDossier.Fichier("nouvelle.vlt"), {}, Erreur);
+  ASSERT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+  std::map<std::string, Cardinal> Attendus = Nouvelle.Nombres();
+  Attendus["TXiClasse"] += T.Classes;
+  Attendus["TXiProfesseur"] += T.Classes;
+  Attendus["TXiService"] += T.Classes;
+  Attendus["TXiDevoir"] += T.Classes * T.DevoirsParClasse;
+  Attendus["TXiEleve"] += T.Classes * T.ElevesParClasse;
+  Attendus["TXiNoteDEleve"] += T.Classes * T.ElevesParClasse * T.DevoirsParClasse;
+  Attendus["TXiMatiere"] += 1;
+  Attendus["TXiContraintesClasse"] += T.Classes;                // each class's constraints record
+  Attendus["TXiRelationPersonnelRessource"] += 5 * T.Classes;  // each built-in staff member to each class
+  Attendus["TXiRelationPeriodeNotationClasse"] +=
+      T.Classes * X.Table<TXiPeriodeNotation>()->NombreArticles();  // each class to each grading period
+  Attendus["TXiCoordonnees"] += 1;  // the main establishment's address and town, from the parameters
+  Attendus["TXiVille"] += 1;
+  std::map<std::string, Cardinal> Lus = Base.Nombres();
+  for (const auto& [Table, Nombre] : Attendus) EXPECT_EQ(Lus[Table], Nombre) << Table;
 }
 
 }  // namespace

@@ -55,11 +55,24 @@ class TListeNetFormatterClassVelTracEtKRTEssai : public TListeNetFormatterClassV
 
 // The stored base of the program's version, every file its list recognises taken as readable
 // (which kinds the served base refuses is its own decision, tested with it).
+// A teacher edition's base (AEditionProfesseur) answers INetBaseDastrel and reads the teacher
+// edition's files (TListeNetFormatterClassDastrel), as the base that merges such a file does.
 class TNetBaseVltAncienne : public TNetBaseVlt {
  public:
-  explicit TNetBaseVltAncienne(TBaseXi* ABase)
-      : TNetBaseVlt(0, &TNetFichierParametresVLT::Fabriquer, nullptr, nullptr, 0, ABase) {
-    SetListeFormatters(TRef<IListeNetFormatterClass>(Construire<TListeNetFormatterClassVelTracEtKRTEssai>()));
+  explicit TNetBaseVltAncienne(TBaseXi* ABase, bool AEditionProfesseur = false)
+      : TNetBaseVlt(0, &TNetFichierParametresVLT::Fabriquer, nullptr, nullptr, 0, ABase),
+        FEditionProfesseur(AEditionProfesseur) {
+    if (AEditionProfesseur)
+      SetListeFormatters(TRef<IListeNetFormatterClass>(Construire<TListeNetFormatterClassDastrel>()));
+    else
+      SetListeFormatters(TRef<IListeNetFormatterClass>(Construire<TListeNetFormatterClassVelTracEtKRTEssai>()));
+  }
+  bool ObtenirInterface(const TGUID& AIID, void** AObjet) override {
+    if (AIID == INetBaseDastrel::IID) {
+      *AObjet = nullptr;
+      return FEditionProfesseur && detail::ObtenirParmi<TNetBaseVltAncienne, INetBaseDastrel>(this, AIID, AObjet);
+    }
+    return TNetBaseVlt::ObtenirInterface(AIID, AObjet);
   }
   TypeVersion GetVersionProgramme() override { return CreerVersion({21, 0, 0, 15}, u"VELTRAC"); }
   Integer VerifierLisible(Integer ACode, TNetFormatterClass AClasse, TRef<IErreur>& AErreur,
@@ -67,12 +80,17 @@ class TNetBaseVltAncienne : public TNetBaseVlt {
     const Integer Verdict = TNetBaseVlt::VerifierLisible(ACode, AClasse, AErreur, AVersion);
     return Verdict == 0 && ACode == 1 ? 1 : Verdict;
   }
+
+ private:
+  bool FEditionProfesseur;
 };
 
 // A school base of this product and its stored base with its service list, as the server makes
-// them, the stored base reading this product's files.
+// them, the stored base reading this product's files (or, for a teacher edition's base, that
+// edition's).
 struct TBaseAncienneEssai {
-  TBaseAncienneEssai() {
+  explicit TBaseAncienneEssai(bool AEditionProfesseur = false)
+      : Net(Construire<TNetBaseVltAncienne>(Xi.get(), AEditionProfesseur)) {
     Xi->ApresVidage();
     Net->SetListeProxies(std::make_unique<TProxiesServicesLocauxVlt>(Net.get(), Xi.get()));
   }
@@ -100,7 +118,7 @@ struct TBaseAncienneEssai {
     return R;
   }
   std::unique_ptr<TBaseXiVlt> Xi = TBaseXi::Creer<TBaseXiVlt>(0);
-  std::unique_ptr<TNetBaseVltAncienne> Net{Construire<TNetBaseVltAncienne>(Xi.get())};
+  std::unique_ptr<TNetBaseVltAncienne> Net;
 };
 
 // The number of articles of every table of a new base of the program's version made at ANom.

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -121,6 +122,38 @@ class TEcrivainBaseMonoFichierAncienne {
       Section(Contenu);
     }
     return OctetsFormatter(*F);
+  }
+
+  // An older teacher edition's file of a base below 11 (the stored base a teacher edition's):
+  // its marks, the 64-byte header and the fixed parameters of P with the data's quantities, then
+  // each table's records one after another in the order of the file's associations. Only the
+  // tables of cOrdreEditionProfesseur are written (each at its quantity's position).
+  TBytes OctetsEditionProfesseurAncienne(TParametresFixesEssai P) const {
+    struct TAssociation {
+      const char16_t* Nom;
+      size_t Position;
+    };
+    // Part of the associations' order, with the position of each one's quantity.
+    static constexpr TAssociation cOrdreEditionProfesseur[] = {
+        {u"PROFESSEUR", 10}, {u"CLASSE", 11}, {u"MATIERE", 15}, {u"ELEVE", 35},
+        {u"SERVICE", 40},    {u"DEVOIR", 43}, {u"NOTEDELEVE", 47}};
+    for (const auto& Entree : FDonnees)
+      if (std::none_of(std::begin(cOrdreEditionProfesseur), std::end(cOrdreEditionProfesseur),
+                       [&](const TAssociation& A) { return Entree.first == A.Nom; }))
+        throw std::logic_error("no place in the teacher edition's file for " + StringVersUtf8(Entree.first));
+    P.Quantites = {};
+    TBytes Donnees;
+    for (const TAssociation& A : cOrdreEditionProfesseur)
+      if (const auto Trouve = FDonnees.find(A.Nom); Trouve != FDonnees.end()) {
+        P.Quantites[A.Position] = static_cast<Cardinal>(Trouve->second.Nombre);
+        Donnees.insert(Donnees.end(), Trouve->second.Octets.begin(), Trouve->second.Octets.end());
+      }
+    TBytes R = {0xFF, 0xFF, 0, 0};
+    const TBytes Entete = EnteteParametresFixes(P), Parametres = OctetsParametresFixes(P, true);
+    R.insert(R.end(), Entete.begin(), Entete.end());
+    R.insert(R.end(), Parametres.begin(), Parametres.end());
+    R.insert(R.end(), Donnees.begin(), Donnees.end());
+    return R;
   }
 
   void Ecrire(const String& ANom, Word ASignature, const TBytes& AParametres, const std::string& AIdentifiant) const {
