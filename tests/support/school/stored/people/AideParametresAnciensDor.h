@@ -81,8 +81,6 @@ inline Integer NombreLibellesAnciens(const TParametresAnciensEssai& P) {
 
 namespace blocs_anciens {
 
-inline bool VersionAvantEssai(const TParametresAnciensEssai& P, Byte AMajeure) { return P.Version[0] < AMajeure; }
-
 // "PCF" of this product below 12: three options, the property block's two reserved dates, then
 // the suspension, management, meals, services and disconnection groups.
 inline void ConfigurationVltAvant12(TOctetsBloc& O) {
