@@ -541,6 +541,33 @@ TEST_F(BasesMonoFichierAnciennes, UnAncienFichierDeNotesDeQuaranteClassesEstLuEn
   for (const auto& [Table, Nombre] : Attendus) EXPECT_EQ(Lus[Table], Nombre) << Table;
 }
 
+// A small older teacher edition's file (two classes) cut short, after its parameters, inside each
+// table's records and every 97 bytes: refused with a message, nothing loaded, the file as it was.
+TEST_F(BasesMonoFichierAnciennes, UnAncienFichierDeNotesCoupeEstRefuseSansRienChanger) {
+  const TTailleNotesAnciennes T{2, 3, 2};
+  TBytes Complet;
+  {
+    TBaseAncienneEssai Ecriture(true);
+    Complet = OctetsNotesAnciennes(*Ecriture.Net, T);
+  }
+  // The records follow the parameters: 1 subject, then per class its teacher, class, service,
+  // tests, students and marks, in the file's order of tables.
+  TParametresFixesEssai P;
+  P.Version = {10, 0, 5, 0};
+  const size_t Donnees = 4 + 64 + OctetsParametresFixes(P, true).size();
+  std::set<size_t> Tailles = {1, 4, 13, 68, Donnees - 1, Donnees + 1, Complet.size() - 1};
+  for (size_t Taille = Donnees; Taille < Complet.size(); Taille += 97) Tailles.insert(Taille);
+  TBaseAncienneEssai Base(true);
+  for (const size_t Taille : Tailles) {
+    SCOPED_TRACE(Taille);
+    const TBytes Coupe(Complet.begin(), Complet.begin() + static_cast<std::ptrdiff_t>(Taille));
+    EcrireOctetsFichier(FNom, Coupe);
+    EXPECT_NE(StringVersUtf8(Base.Ouvrir(FNom)), "");
+    EXPECT_FALSE(Base.Net->EstChargee());
+    EXPECT_EQ(FDossier.Lire("ecole.vlt"), std::string(Coupe.begin(), Coupe.end()));
+  }
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace qv
