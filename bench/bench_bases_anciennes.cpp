@@ -1,27 +1,29 @@
-// Opening an older base of this product against the same data in the current single-file form,
-// in one run. The older base is a base below 11 kept one file per table (10.0.5): its main file
-// the fixed parameter layout with the establishment's identity, 97 departments in their own file
-// (01 to 95, 2A, 2B), every other table's file empty; it is opened as the server opens it (its
-// service list, the competence framework's file beside it) and converted. The current base holds
-// the same departments, made in a new base of the program's version and written as one file.
-// Both opens load the built-in articles of a new base; the first also converts the parameters
-// and reads some two hundred files. The departments read by both are compared. Prints both times
-// (wall clock) and the ratio.
+// Opening older bases of this product against the same data in the current single-file form, in
+// one run each. First a base below 11 kept one file per table (10.0.5): its main file the fixed
+// parameter layout with the establishment's identity, 97 departments in their own file (01 to
+// 95, 2A, 2B), every other table's file empty; it is opened as the server opens it (its service
+// list, the competence framework's file beside it) and converted. The current base holds the
+// same departments, made in a new base of the program's version and written as one file. Both
+// opens load the built-in articles of a new base; the first also converts the parameters and
+// reads some two hundred files. The departments read by both are compared. Then an older teacher
+// edition's file of 40 classes' marks (10.0.5: 40 teachers, classes and services, 120 tests,
+// 1,000 students, 3,000 marks, from the tests' writers) opened by a teacher edition's base, its
+// marks checked; the base it converts to cannot be written yet, so that opening has no current
+// file beside it. Prints the times (wall clock) and the ratio.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "bench/AideBanc.h"
 #include "tests/support/school/helpers/AideBasesAnciennes.h"
-#include "tests/support/school/stored/assessment/AideReferentielCompetences.h"
+#include "tests/support/school/helpers/AideNotesAnciennes.h"
 #include "tests/support/school/stored/people/AideBaseAvant11.h"
-#include "core/base/DateHeure.h"
 #include "core/base/Unicode.h"
 #include "core/ordres/Initialisation.h"
-#include "school/helpers/ServicesConversionNetServices.h"
-#include "school/stored/assessment/ImportateurCompetences.h"
-#include "school/stored/people/InitialisationSchoolStore.h"
+#include "school/tables/assessment/TableDor_Devoir.h"
+#include "school/tables/assessment/TableDor_NoteDEleve.h"
 #include "school/tables/core/TableDor_Departement.h"
+#include "school/tables/core/TableDor_Eleve.h"
 #include "store/InitialisationStore.h"
 
 using namespace qv;
@@ -46,16 +48,27 @@ std::string Contenu(TBaseXiVlt& AXi) {
   return R;
 }
 
+// The marks by student and test idents, to compare the two teacher edition's bases.
+std::string Notes(TBaseXiVlt& AXi) {
+  std::string R;
+  auto& Eleves = *AXi.Table<TXiEleve>();
+  auto& Devoirs = *AXi.Table<TXiDevoir>();
+  auto& N = *AXi.Table<TXiNoteDEleve>();
+  for (const Cardinal I : N.ListeNumerosParIdent()) {
+    const TypeNoteDEleve Note = N.Lire(I);
+    R += std::to_string(Eleves.Lire(Note.NumeroEleve).Ident) + "/" + std::to_string(Devoirs.Lire(Note.NumeroDevoir).Ident) +
+         "=" + std::to_string(Note.Note) + ";";
+  }
+  return R;
+}
+
 }  // namespace
 
 int main() {
   InitialiserCore();
   InitialiserStore();
-  InitialiserSchoolStore();
-  PublierServicesConversionNet();
   test::DossierTemporaire Dossier;
-  Dossier.Ecrire("competences.xml", test::ReferentielCompetencesEssai());
-  DefinirCheminReferentielCompetences(Dossier.Fichier("competences.xml"));
+  test::TEnvironnementBasesAnciennes Environnement(Dossier);
 
   test::TParametresFixesEssai P;
   P.Version = {10, 0, 5, 0};
@@ -100,7 +113,30 @@ int main() {
               Fichiers, TempsAncienne);
   std::printf("same data, current single file, opened:                          %.3f s\n", TempsCourante);
   std::printf("ratio older / current: %.2f\n", TempsAncienne / TempsCourante);
-  DefinirCheminReferentielCompetences({});
-  RetirerServicesConversionNet();
+
+  // The teacher edition's older file of 40 classes' marks. The base it converts to cannot be
+  // written yet (its teachers lack the status, rights profile and login records, its students
+  // their login records, which such a file never held), so there is no current file of the same
+  // data to open beside it: only its own opening is timed, what it read checked.
+  const String Notes1 = Dossier.Fichier("notes.vlt");
+  size_t TailleNotes = 0;
+  const test::TTailleNotesAnciennes Taille;
+  {
+    test::TBaseAncienneEssai Ecriture(true);
+    const TBytes Octets = test::OctetsNotesAnciennes(*Ecriture.Net, Taille);
+    TailleNotes = Octets.size();
+    test::EcrireOctetsFichier(Notes1, Octets);
+  }
+  test::TBaseAncienneEssai N1(true);
+  Debut = TChrono::now();
+  const String RefusN1 = N1.Ouvrir(Notes1);
+  const double TempsNotesAnciennes = Secondes(Debut);
+  if (!RefusN1.empty()) Echec("older teacher edition's file refused: " + StringVersUtf8(RefusN1));
+  const Cardinal NombreNotes = Taille.Classes * Taille.ElevesParClasse * Taille.DevoirsParClasse;
+  if (N1.Xi->Table<TXiNoteDEleve>()->NombreArticles() != NombreNotes || Notes(*N1.Xi).empty())
+    Echec("the teacher edition's marks were not all read");
+  std::printf("older teacher edition's file of 40 classes' marks (%zu bytes, %u marks), opened and converted: %.3f s\n",
+              TailleNotes, NombreNotes, TempsNotesAnciennes);
+  std::printf("(no current single file of the same data: the converted base cannot be written yet)\n");
   return 0;
 }

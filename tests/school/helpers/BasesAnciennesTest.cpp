@@ -6,18 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 
-#include "tests/support/school/stored/assessment/AideReferentielCompetences.h"
 #include "tests/support/school/stored/people/AideBaseAvant11.h"
 #include "tests/support/school/helpers/AideBasesAnciennes.h"
 #include "tests/support/store/AideStore.h"
 #include "core/base/Unicode.h"
-#include "school/helpers/ServicesConversionNetServices.h"
-#include "school/stored/assessment/ImportateurCompetences.h"
-#include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "core/base/DateHeure.h"
 #include "school/stored/core/TableVlt_TexteVltAvant1200.h"
 #include "school/tables/core/TableDor_Ville.h"
 #include "school/tables/core/TableDor_Departement.h"
@@ -49,12 +45,7 @@ class BasesAnciennes : public StoreTest {
  protected:
   void SetUp() override {
     StoreTest::SetUp();
-    FHorloge = DefinirHorloge([] { return EncodeDate(2026, 12, 14) + 0.5; });
-    InitialiserSchoolStore();
-    PublierServicesConversionNet();
-    // Converting a base of another version needs the competence framework's file.
-    FDossier.Ecrire("competences.xml", ReferentielCompetencesEssai());
-    DefinirCheminReferentielCompetences(FDossier.Fichier("competences.xml"));
+    FEnvironnement = std::make_unique<TEnvironnementBasesAnciennes>(FDossier);
     FParametres.Version = {10, 0, 5, 0};
     FParametres.Proprietaire = 0;  // a base's version record has its fifth word 0
     TBaseAncienneEssai Ecriture;
@@ -62,13 +53,9 @@ class BasesAnciennes : public StoreTest {
                       {{u".TLG", TextesEssai()},
                        {u".DEP", OctetsDepartementsAvant11({{11, "69", "Rh\xF4ne"}, {12, "2A", "Corse-du-Sud"}, {13, "7", "Ard\xE8" "che"}})}});
   }
-  void TearDown() override {
-    RetirerServicesConversionNet();
-    DefinirCheminReferentielCompetences({});
-    DefinirHorloge(FHorloge);
-  }
+  void TearDown() override { FEnvironnement.reset(); }
 
-  THorloge FHorloge;
+  std::unique_ptr<TEnvironnementBasesAnciennes> FEnvironnement;
   TParametresFixesEssai FParametres;
   const String FNom = FDossier.Fichier("ecole.vlt");
 };

@@ -2,6 +2,7 @@
 // establishment's identity "IET", read from bytes built in their stored layouts.
 #include <functional>
 
+#include "tests/support/school/stored/people/AideParametresAnciensDor.h"
 #include "tests/support/school/stored/people/AideParametresBaseDor.h"
 #include "tests/support/school/stored/people/ServicesConversionEssai.h"
 #include "school/stored/people/NetParametresAnciensDor.h"
@@ -26,24 +27,6 @@ Int64 LireBlocAncien(TBaseParametresDor& ABase, const String& ANom, const TBytes
   return Formatter->GetFlux()->GetPosition();
 }
 
-// "KRT": below 12 with its grid group; AFlag gives each week's flag.
-TBytes OctetsKRT(bool AAvant12, const std::function<bool(Integer)>& AFlag) {
-  TOctetsBloc O;
-  O.Nom(u"KRT");
-  if (AAvant12) {
-    O.B(true).C(2).Canari().C(99).C(3).C(9);
-    for (Integer I = 0; I < 4; ++I) O.C(77);
-    O.C(7).Canari();
-  }
-  for (Integer S = 1; S <= 52; ++S) O.Canari().B(AFlag(S)).Canari();
-  if (AAvant12) O.B(true);
-  O.Canari().C(0x0102).D(0.25).C(30).Chaine(u"/imports");
-  for (Integer D = 0; D < 7; ++D) O.D(45000 + D);
-  O.C(0b101).D(45100.5).C(0x0201).Canari();
-  if (AAvant12) O.C(55);
-  return O.Octets();
-}
-
 TEST_F(ParametresAnciensDor, KRTDonneLaGrilleAvant12LesSemainesEtLImport) {
   TBaseParametresDor Base;
   Base.Charger(PQV_VELTRAC, {11, 5});
@@ -51,7 +34,7 @@ TEST_F(ParametresAnciensDor, KRTDonneLaGrilleAvant12LesSemainesEtLImport) {
   TypeParametresLectureAutoKrT Avant = T.GetParametresLectureAutoKrT();
   Avant.IgnorerGAEV = true;
   T.SetParametresLectureAutoKrT(Avant);
-  const TBytes Octets = OctetsKRT(true, [](Integer S) { return S % 2 == 1; });
+  const TBytes Octets = OctetsBlocKRT(true, [](Integer S) { return S % 2 == 1; });
   EXPECT_EQ(LireBlocAncien(Base, u"KRT", Octets), static_cast<Int64>(Octets.size()));
 
   const auto& G = Base.P<TParametresGrille>();
@@ -97,7 +80,7 @@ TEST_F(ParametresAnciensDor, KRTDe12SansLaGrilleEtDesSemainesNullesDansLeSecondE
   G.SetSequencesParJour(11);
   G.SetDemiPensionDebutFin(4, 5);
   const Double DureeAvant = G.GetDureeSequence();
-  const TBytes Octets = OctetsKRT(false, [](Integer) { return false; });
+  const TBytes Octets = OctetsBlocKRT(false, [](Integer) { return false; });
   EXPECT_EQ(LireBlocAncien(Base, u"KRT", Octets), static_cast<Int64>(Octets.size()));
   EXPECT_TRUE(A.GetDomaineFrequence(QZ1).EstVide());
   EXPECT_EQ(A.GetDomaineFrequence(QZ2).NombreSemaines(), 52);
@@ -174,7 +157,7 @@ TEST_F(ParametresAnciensDor, IETLitSesTreizeTextesAvant12EtRienDe12) {
 }
 
 TEST_F(ParametresAnciensDor, UnBlocAncienCoupeEstRefuseEtNeSEcritJamais) {
-  for (const auto& [Nom, Octets] : {std::pair{u"KRT", OctetsKRT(true, [](Integer S) { return S < 10; })},
+  for (const auto& [Nom, Octets] : {std::pair{u"KRT", OctetsBlocKRT(true, [](Integer S) { return S < 10; })},
                                     std::pair{u"IET", TOctetsBloc().Nom(u"IET").Chaine(u"69001").Octets()}}) {
     TBaseParametresDor Base;
     Base.Charger(PQV_VELTRAC, {11, 5});

@@ -1,6 +1,6 @@
 // A school base of this product opened from its files as the server opens it: its stored base
-// reading every kind of file this product takes (TListeNetFormatterClassVelTrac) with the
-// service list the conversions call through.
+// reading every kind of file this product takes (TListeNetFormatterClassVelTrac, and the
+// timetabling product's single base file) with the service list the conversions call through.
 //
 //   TBaseAncienneEssai Base;
 //   EXPECT_EQ(StringVersUtf8(Base.Ouvrir(Nom)), "");
@@ -10,10 +10,15 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/school/stored/assessment/AideReferentielCompetences.h"
 #include "tests/support/store/AideStore.h"
+#include "core/base/DateHeure.h"
 #include "core/base/Unicode.h"
 #include "core/serial/Erreur.h"
 #include "school/helpers/ProxiesServicesLocauxVlt.h"
+#include "school/helpers/ServicesConversionNetServices.h"
+#include "school/stored/assessment/ImportateurCompetences.h"
+#include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/stored/core/NetBaseVlt.h"
 #include "school/stored/core/NetFormattersVelTrac.h"
 #include "school/stored/people/NetParametresBaseDor.h"
@@ -23,13 +28,51 @@
 namespace qv {
 namespace test {
 
+// A single base file of the timetabling product as a program taking such files recognises it:
+// the layout of this product's single file under a signature of the tests' own, its origin the
+// timetabling product (PQV_KRT), so that its stored layouts and parameter forms are that
+// product's.
+inline constexpr Word CSignatureKRTMonoFichierEssai = 0x4B52;
+class TClasseFormatterKRTMonoFichierEssai : public TClasseCustomNetDataBaseFormatterVlt {
+ public:
+  static const TClasseFormatterKRTMonoFichierEssai& Instance() {
+    static const TClasseFormatterKRTMonoFichierEssai& LInstance = *new TClasseFormatterKRTMonoFichierEssai;
+    return LInstance;
+  }
+  String NomClasse() const override { return u"TFormatterKRTMonoFichierEssai"; }
+  Word GetSignature() const override { return CSignatureKRTMonoFichierEssai; }
+  TypeProduitQuorvale GetProduitOrigine() const override { return PQV_KRT; }
+};
+
+// This product's list, which also recognises the timetabling product's single base file.
+class TListeNetFormatterClassVelTracEtKRTEssai : public TListeNetFormatterClassVelTrac {
+ protected:
+  void DeclarerFormatters() override {
+    TListeNetFormatterClassVelTrac::DeclarerFormatters();
+    FClassesDetection.push_back(&TClasseFormatterKRTMonoFichierEssai::Instance());
+  }
+};
+
 // The stored base of the program's version, every file its list recognises taken as readable
 // (which kinds the served base refuses is its own decision, tested with it).
+// A teacher edition's base (AEditionProfesseur) answers INetBaseDastrel and reads the teacher
+// edition's files (TListeNetFormatterClassDastrel), as the base that merges such a file does.
 class TNetBaseVltAncienne : public TNetBaseVlt {
  public:
-  explicit TNetBaseVltAncienne(TBaseXi* ABase)
-      : TNetBaseVlt(0, &TNetFichierParametresVLT::Fabriquer, nullptr, nullptr, 0, ABase) {
-    SetListeFormatters(TRef<IListeNetFormatterClass>(Construire<TListeNetFormatterClassVelTrac>()));
+  explicit TNetBaseVltAncienne(TBaseXi* ABase, bool AEditionProfesseur = false)
+      : TNetBaseVlt(0, &TNetFichierParametresVLT::Fabriquer, nullptr, nullptr, 0, ABase),
+        FEditionProfesseur(AEditionProfesseur) {
+    if (AEditionProfesseur)
+      SetListeFormatters(TRef<IListeNetFormatterClass>(Construire<TListeNetFormatterClassDastrel>()));
+    else
+      SetListeFormatters(TRef<IListeNetFormatterClass>(Construire<TListeNetFormatterClassVelTracEtKRTEssai>()));
+  }
+  bool ObtenirInterface(const TGUID& AIID, void** AObjet) override {
+    if (AIID == INetBaseDastrel::IID) {
+      *AObjet = nullptr;
+      return FEditionProfesseur && detail::ObtenirParmi<TNetBaseVltAncienne, INetBaseDastrel>(this, AIID, AObjet);
+    }
+    return TNetBaseVlt::ObtenirInterface(AIID, AObjet);
   }
   TypeVersion GetVersionProgramme() override { return CreerVersion({21, 0, 0, 15}, u"VELTRAC"); }
   Integer VerifierLisible(Integer ACode, TNetFormatterClass AClasse, TRef<IErreur>& AErreur,
@@ -37,12 +80,17 @@ class TNetBaseVltAncienne : public TNetBaseVlt {
     const Integer Verdict = TNetBaseVlt::VerifierLisible(ACode, AClasse, AErreur, AVersion);
     return Verdict == 0 && ACode == 1 ? 1 : Verdict;
   }
+
+ private:
+  bool FEditionProfesseur;
 };
 
 // A school base of this product and its stored base with its service list, as the server makes
-// them, the stored base reading this product's files.
+// them, the stored base reading this product's files (or, for a teacher edition's base, that
+// edition's).
 struct TBaseAncienneEssai {
-  TBaseAncienneEssai() {
+  explicit TBaseAncienneEssai(bool AEditionProfesseur = false)
+      : Net(Construire<TNetBaseVltAncienne>(Xi.get(), AEditionProfesseur)) {
     Xi->ApresVidage();
     Net->SetListeProxies(std::make_unique<TProxiesServicesLocauxVlt>(Net.get(), Xi.get()));
   }
@@ -70,7 +118,40 @@ struct TBaseAncienneEssai {
     return R;
   }
   std::unique_ptr<TBaseXiVlt> Xi = TBaseXi::Creer<TBaseXiVlt>(0);
-  std::unique_ptr<TNetBaseVltAncienne> Net{Construire<TNetBaseVltAncienne>(Xi.get())};
+  std::unique_ptr<TNetBaseVltAncienne> Net;
+};
+
+// The number of articles of every table of a new base of the program's version made at ANom.
+inline std::map<std::string, Cardinal> NombresBaseNeuve(const String& ANom) {
+  TBaseAncienneEssai Nouvelle;
+  TRef<IErreur> Erreur;
+  Nouvelle.Net->Creer(ANom, {}, Erreur);
+  if (Erreur) throw Exception(u"base neuve : " + MessagesErreur(Erreur.get()));
+  return Nouvelle.Nombres();
+}
+
+// What opening an older base needs around it, for the life of the object: a fixed clock, the
+// school store's layouts, the conversion services published, and the competence framework's
+// file (converting a base of another version reads it) written in ADossier.
+class TEnvironnementBasesAnciennes {
+ public:
+  explicit TEnvironnementBasesAnciennes(DossierTemporaire& ADossier)
+      : FHorloge(DefinirHorloge([] { return EncodeDate(2026, 12, 14) + 0.5; })) {
+    InitialiserSchoolStore();
+    PublierServicesConversionNet();
+    ADossier.Ecrire("competences.xml", ReferentielCompetencesEssai());
+    DefinirCheminReferentielCompetences(ADossier.Fichier("competences.xml"));
+  }
+  ~TEnvironnementBasesAnciennes() {
+    RetirerServicesConversionNet();
+    DefinirCheminReferentielCompetences({});
+    DefinirHorloge(FHorloge);
+  }
+  TEnvironnementBasesAnciennes(const TEnvironnementBasesAnciennes&) = delete;
+  TEnvironnementBasesAnciennes& operator=(const TEnvironnementBasesAnciennes&) = delete;
+
+ private:
+  THorloge FHorloge;
 };
 
 }  // namespace test
