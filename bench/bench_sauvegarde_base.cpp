@@ -50,8 +50,8 @@
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationDevoirService.h"
 #include "school/tables/assessment/TableDor_Service.h"
-#include "school/tables/core/ParametresDor_Annee.h"
-#include "school/tables/core/ParametresDor_TachesAuto.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_TachesAuto.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {

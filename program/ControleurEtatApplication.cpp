@@ -8,7 +8,7 @@
 #include "core/base/Format.h"
 #include "program/AdministrationServeur.h"
 #include "program/VltSauvegarde.h"
-#include "school/tables/core/ParametresDor_TachesAuto.h"
+#include "school/tables/parameters/ParametresDor_TachesAuto.h"
 #include "core/base/Unicode.h"
 #include "core/config/JournalEvenements.h"
 #include "core/objets/DictionnaireExtensions.h"

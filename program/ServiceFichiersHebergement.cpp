@@ -9,7 +9,7 @@
 #include "core/base/AuFinal.h"
 #include "program/GestionFluxBasesAnnexes.h"
 #include "program/PhotosNommeesArchive.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "users/I_GestionNetBaseUtilisateurs.h"
 #include "admin/ExtracteurArchive.h"
 #include "core/base/Unicode.h"

@@ -24,7 +24,7 @@
 #include "program/FichiersServeur.h"
 #include "program/InfosAnneeScolaireDor.h"
 #include "program/ServiceFichiersHebergement.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "tests/program/AideEtatServeur.h"
 #include "users/TableUTI_Utilisateur.h"
 #include "school/stored/core/BasesXiVlt.h"

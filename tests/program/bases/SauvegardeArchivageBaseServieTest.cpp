@@ -21,7 +21,7 @@
 #include "program/ControleurEtatApplication.h"
 #include "program/SauvegardeArchivageBaseServie.h"
 #include "school/stored/people/OperationsBaseCourante.h"
-#include "school/tables/core/ParametresDor_TachesAuto.h"
+#include "school/tables/parameters/ParametresDor_TachesAuto.h"
 #include "tests/support/core/objets/ProgressionEssai.h"
 #include "tests/support/core/config/JournauxEssai.h"
 #include "tests/support/school/helpers/AideBasesAnciennes.h"

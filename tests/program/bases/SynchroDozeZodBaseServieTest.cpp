@@ -24,7 +24,7 @@
 #include "school/services/core/I_ServiceResponsable.h"
 #include "school/services/communication/I_ServiceDozeZodUtilisateur.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Personnel.h"

@@ -21,7 +21,7 @@
 #include "core/base/Chaines.h"
 #include "core/base/Types.h"
 #include "school/stored/people/NetParametresAnciensDor.h"
-#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 
 namespace qv {
 namespace test {
