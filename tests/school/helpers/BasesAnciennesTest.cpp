@@ -23,6 +23,8 @@
 #include "school/tables/core/TableDor_Departement.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_Statut.h"
 #include "school/tables/core/ParametresDor_Propriete.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 
@@ -122,6 +124,37 @@ TEST_F(BasesAnciennes, UneBaseAvant11OuverteEtConvertieTableParTable) {
   Attendus["TXiDepartement"] = 3;
   std::map<std::string, Cardinal> Lus = Base.Nombres();
   for (const auto& [Table, Nombre] : Attendus) EXPECT_EQ(Lus[Table], Nombre) << Table;
+}
+
+// A base converted from 10.0.5 is saved in the current layout and the copy opens with what was
+// converted: its teachers' built-in empty teacher holds a status (the statuses' built-in ones are
+// made after the teachers are read in such a base).
+TEST_F(BasesAnciennes, UneBaseAvant11ConvertieSEnregistreEtSeRouvre) {
+  const String Copie = FDossier.Fichier("copie.vlt");
+  std::map<std::string, Cardinal> Converties;
+  {
+    TBaseAncienneEssai Base;
+    ASSERT_EQ(StringVersUtf8(Base.Ouvrir(FNom)), "");
+    TRef<IErreur> Erreur;
+    Base.Net->EnregistrerUneCopieSous(Copie, false, Erreur);
+    ASSERT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+    Converties = Base.Nombres();
+  }
+  TBaseAncienneEssai Relue;
+  ASSERT_EQ(StringVersUtf8(Relue.Ouvrir(Copie)), "");
+  const std::map<std::string, Cardinal> Lues = Relue.Nombres();
+  // Every table of the current layout as converted (the older-only tables are not written).
+  for (const auto& [Table, Nombre] : Lues) {
+    ASSERT_TRUE(Converties.count(Table)) << Table;
+    EXPECT_EQ(Nombre, Converties.at(Table)) << Table;
+  }
+  EXPECT_EQ(Lues.at("TXiEtablissement"), 1u);
+  EXPECT_EQ(Relue.Xi->Parametres<TParametresPropriete>()->GetNomBase(), u"Collège Jean Moulin");
+  auto& Professeurs = *Relue.Xi->Table<TXiProfesseur>();
+  ASSERT_NE(Professeurs.NumeroProfesseurVide(), 0u);
+  EXPECT_EQ(Professeurs.Lire(Professeurs.NumeroProfesseurVide()).NumeroStatut,
+            Relue.Xi->Table<TXiStatut>()->GetStatutDefinitif());
+  EXPECT_NE(Relue.Xi->Table<TXiStatut>()->GetStatutDefinitif(), 0u);
 }
 
 // A base of 10.5, whose files begin with the later 316-byte header (the main file, then each
