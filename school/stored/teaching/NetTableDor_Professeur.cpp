@@ -8,7 +8,7 @@
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/stored/core/TableVlt_InfosProfesseur.h"
 #include "school/stored/teaching/ConvertisseursProfesseurs.h"
-#include "school/stored/teaching/DisciplinesKRT.h"
+#include "school/stored/core/DisciplinesKRT.h"
 #include "store/ExceptionsNet.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Authentifiant.h"

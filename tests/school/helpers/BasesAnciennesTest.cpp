@@ -10,6 +10,7 @@
 
 #include "tests/support/school/stored/assessment/AideReferentielCompetences.h"
 #include "tests/support/school/stored/people/AideBaseAvant11.h"
+#include "tests/support/school/stored/people/AideEnregistrementsAvant11.h"
 #include "tests/support/school/helpers/AideBasesAnciennes.h"
 #include "tests/support/store/AideStore.h"
 #include "core/base/Unicode.h"
@@ -36,14 +37,9 @@ namespace {
 // below 11, the ident, a counted text in 256 bytes, the follower's ident.
 TBytes TextesEssai() {
   TOctetsBloc O;
-  const auto Texte = [&](Cardinal AIdent, const std::string& AMorceau, Cardinal ASuivant) {
-    TBytes Zone(256, 0);
-    PlacerTexte(Zone, 0, 255, AMorceau);
-    O.C(AIdent).Brut(Zone).C(ASuivant);
-  };
-  Texte(2, std::string(255, 'a'), 5);
-  Texte(5, "bb", 0);
-  Texte(6, "seul", 0);
+  TexteAvant11(O, 2, std::string(255, 'a'), 5);
+  TexteAvant11(O, 5, "bb", 0);
+  TexteAvant11(O, 6, "seul", 0);
   return O.Octets();
 }
 
