@@ -123,9 +123,19 @@ TEST_F(BasesAnciennes, UneBaseAvant11OuverteEtConvertieTableParTable) {
 }
 
 // A base converted from 10.0.5 is saved in the current layout and the copy opens with what was
-// converted: its teachers' built-in empty teacher holds a status (the statuses' built-in ones are
-// made after the teachers are read in such a base).
+// converted: its teachers, the built-in empty one and one read (its layout holds no status), hold
+// the definitive status (the statuses' built-in ones are made after the teachers are read in such
+// a base, and a teacher needs a status to be written).
 TEST_F(BasesAnciennes, UneBaseAvant11ConvertieSEnregistreEtSeRouvre) {
+  TOctetsBloc Autorisations, Infos, Professeurs;
+  AutorisationProfesseurAvant11(Autorisations, 3, u"Profil");
+  InfosProfesseurAvant11(Infos, {40, "mcurie", "radium", false, u"NUM", "entcurie", u"", 0, u"C1"});
+  ProfesseurAvant11(Professeurs, 7, 3, u"Curie", u"Marie", 40);
+  {
+    TBaseAncienneEssai Ecriture;
+    EcrireBaseAvant11(*Ecriture.Net, FNom, FParametres,
+                      {{u".AUP", Autorisations.Octets()}, {u".IFP", Infos.Octets()}, {u".PRO", Professeurs.Octets()}});
+  }
   const String Copie = FDossier.Fichier("copie.vlt");
   std::map<std::string, Cardinal> Converties;
   {
@@ -146,11 +156,15 @@ TEST_F(BasesAnciennes, UneBaseAvant11ConvertieSEnregistreEtSeRouvre) {
   }
   EXPECT_EQ(Lues.at("TXiEtablissement"), 1u);
   EXPECT_EQ(Relue.Xi->Parametres<TParametresPropriete>()->GetNomBase(), u"Collège Jean Moulin");
-  auto& Professeurs = *Relue.Xi->Table<TXiProfesseur>();
-  ASSERT_NE(Professeurs.NumeroProfesseurVide(), 0u);
-  EXPECT_EQ(Professeurs.Lire(Professeurs.NumeroProfesseurVide()).NumeroStatut,
-            Relue.Xi->Table<TXiStatut>()->GetStatutDefinitif());
-  EXPECT_NE(Relue.Xi->Table<TXiStatut>()->GetStatutDefinitif(), 0u);
+  auto& Lus = *Relue.Xi->Table<TXiProfesseur>();
+  const Cardinal Definitif = Relue.Xi->Table<TXiStatut>()->GetStatutDefinitif();
+  ASSERT_NE(Definitif, 0u);
+  ASSERT_NE(Lus.NumeroProfesseurVide(), 0u);
+  EXPECT_EQ(Lus.Lire(Lus.NumeroProfesseurVide()).NumeroStatut, Definitif);
+  const Cardinal Curie = Lus.NumeroDeIdent(7);
+  ASSERT_NE(Curie, 0u);
+  EXPECT_EQ(Lus.Lire(Curie).Nom, u"Curie");
+  EXPECT_EQ(Lus.Lire(Curie).NumeroStatut, Definitif);
 }
 
 // A base of 10.5, whose files begin with the later 316-byte header (the main file, then each

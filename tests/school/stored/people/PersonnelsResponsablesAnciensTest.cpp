@@ -430,16 +430,7 @@ TEST_F(PersonnelsResponsablesAnciens, DetailsDUnProfesseurAvant11) {
   TBaseDorEssai Base;
   Base.Charger(PQV_VELTRAC, {10, 5});
   TOctetsBloc O = EnregistrementEssai(Base);
-  Ancien(O.C(40).C(0), "mcurie", 36);
-  Ancien(O, "radium", 16).B(true);
-  for (int I = 0; I < 4; ++I) ChaineCourteAnsi<32>(O, u"");
-  ChaineCourteAnsi<31>(ChaineCourteAnsi<10>(O, u""), u"").C(0);
-  for (int I = 0; I < 3; ++I) ChaineCourteAnsi<20>(O, u"");
-  ChaineCourteAnsi<255>(ChaineCourteAnsi<16>(O.B(false), u"NUM"), u"");
-  Ancien(O, "entcurie", 36);
-  ChaineCourteAnsi<50>(O, u"mc@college.fr").Octet(1);
-  for (int I = 0; I < 2; ++I) ChaineCourteAnsi<50>(O, u"").Octet(0);
-  ChaineCourteAnsi<33>(O.B(false), u"C1");
+  InfosProfesseurAvant11(O, {40, "mcurie", "radium", true, u"NUM", "entcurie", u"mc@college.fr", 1, u"C1"});
   EXPECT_EQ(Lire(Base, u"INFOSPROFESSEUR", O, 1), u"");
   auto& Infos = *Base.Xi().Table<TXiInfosProfesseurVltAvantDorvan>();
   const TypeInfosProfesseurVltAvantDorvan I = Infos.Lire(Infos.NumeroDeIdent(40));

@@ -1,7 +1,8 @@
 // Records of this product's per-table files below 11, laid out byte by byte from their layouts'
 // byte tables (texts in Windows-1252 counted strings, older ciphered logins and passwords): the
 // guardian groups (1024 bytes, two slots of 508), students (704), staff (72) and their details
-// (356), groups (24), group memberships (32) and chained texts (264).
+// (356), teachers (92), their details (804) and rights profiles (212), groups (24), group
+// memberships (32) and chained texts (264).
 //
 //   TOctetsBloc O;
 //   GroupeResponsablesAvant11(O, 1, {u"Dupont", u"Marie"}, {});
@@ -113,6 +114,47 @@ inline void InfosAgentAvant11(TOctetsBloc& O, Cardinal AIdent, const String& AAd
   Ancien(O, "motdepasse", 16);
   Zeros(O.B(false), 2);
   VerifierTailleEnregistrement(O, Debut, 356);
+}
+
+// A teacher (aligned): ident, rights profile, names, the teacher-edition password, the ident of
+// its details, no civility, discipline nor generation.
+inline void ProfesseurAvant11(TOctetsBloc& O, Cardinal AIdent, Cardinal AAutorisation, const String& ANom,
+                              const String& APrenom, Cardinal AInfos) {
+  const size_t Debut = O.Octets().size();
+  ChaineCourteAnsi<16>(ChaineCourteAnsi<30>(O.C(AIdent).C(AAutorisation), ANom), APrenom).C(0).C(0);
+  Ancien(O, "edition", 16).B(false).B(false);
+  Zeros(O, 2).C(AInfos).C(0);
+  VerifierTailleEnregistrement(O, Debut, 92);
+}
+// A teacher's details: its own login and password, hidden or not, no address, NUMEN, the
+// workspace login, the first e-mail with its senders' byte, the teacher's code.
+struct TInfosProfesseurAvant11 {
+  Cardinal Ident;
+  std::string Login, MotDePasse;
+  bool Masquer = false;
+  String NUMEN;
+  std::string LoginENT;
+  String Email;
+  Byte Expediteurs = 0;
+  String Code;
+};
+inline void InfosProfesseurAvant11(TOctetsBloc& O, const TInfosProfesseurAvant11& I) {
+  const size_t Debut = O.Octets().size();
+  Ancien(O.C(I.Ident).C(0), I.Login, 36);
+  Ancien(O, I.MotDePasse, 16).B(I.Masquer);
+  for (int N = 0; N < 4; ++N) ChaineCourteAnsi<32>(O, u"");
+  ChaineCourteAnsi<31>(ChaineCourteAnsi<10>(O, u""), u"").C(0);
+  for (int N = 0; N < 3; ++N) ChaineCourteAnsi<20>(O, u"");
+  ChaineCourteAnsi<255>(ChaineCourteAnsi<16>(O.B(false), I.NUMEN), u"");
+  Ancien(O, I.LoginENT, 36);
+  ChaineCourteAnsi<50>(O, I.Email).Octet(I.Expediteurs);
+  for (int N = 0; N < 2; ++N) ChaineCourteAnsi<50>(O, u"").Octet(0);
+  ChaineCourteAnsi<33>(O.B(false), I.Code);
+  VerifierTailleEnregistrement(O, Debut, 804);
+}
+// A teachers' rights profile (from 10.0.1): ident, label, every right off.
+inline void AutorisationProfesseurAvant11(TOctetsBloc& O, Cardinal AIdent, const String& ALibelle) {
+  Zeros(ChaineCourteAnsi<30>(O.C(AIdent), ALibelle), 15 + 2 + 80 + 80);
 }
 
 // A group (aligned): ident, name, notation kind 0, two bytes of padding.
