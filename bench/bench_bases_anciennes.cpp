@@ -11,18 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "bench/AideBanc.h"
+#include "bench/AideBancBasesAnciennes.h"
 #include "tests/support/school/helpers/AideBasesAnciennes.h"
-#include "tests/support/school/stored/assessment/AideReferentielCompetences.h"
 #include "tests/support/school/stored/people/AideBaseAvant11.h"
 #include "core/base/DateHeure.h"
 #include "core/base/Unicode.h"
-#include "core/ordres/Initialisation.h"
-#include "school/helpers/ServicesConversionNetServices.h"
-#include "school/stored/assessment/ImportateurCompetences.h"
-#include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/tables/core/TableDor_Departement.h"
-#include "store/InitialisationStore.h"
 
 using namespace qv;
 using namespace qv::banc;
@@ -49,17 +43,9 @@ std::string Contenu(TBaseXiVlt& AXi) {
 }  // namespace
 
 int main() {
-  InitialiserCore();
-  InitialiserStore();
-  InitialiserSchoolStore();
-  PublierServicesConversionNet();
-  test::DossierTemporaire Dossier;
-  Dossier.Ecrire("competences.xml", test::ReferentielCompetencesEssai());
-  DefinirCheminReferentielCompetences(Dossier.Fichier("competences.xml"));
-
-  test::TParametresFixesEssai P;
-  P.Version = {10, 0, 5, 0};
-  P.Proprietaire = 0;
+  TEnvironnementBasesAnciennes Environnement;
+  test::DossierTemporaire& Dossier = Environnement.Dossier;
+  const test::TParametresFixesEssai& P = Environnement.Parametres;
   const String Ancienne = Dossier.Fichier("ancienne.vlt"), Courante = Dossier.Fichier("courante.vlt");
   int Fichiers = 0;
   {
@@ -100,7 +86,5 @@ int main() {
               Fichiers, TempsAncienne);
   std::printf("same data, current single file, opened:                          %.3f s\n", TempsCourante);
   std::printf("ratio older / current: %.2f\n", TempsAncienne / TempsCourante);
-  DefinirCheminReferentielCompetences({});
-  RetirerServicesConversionNet();
   return 0;
 }

@@ -12,17 +12,11 @@
 #include <map>
 #include <string>
 
-#include "bench/AideBanc.h"
+#include "bench/AideBancBasesAnciennes.h"
 #include "tests/support/school/helpers/AideBasesAnciennes.h"
-#include "tests/support/school/stored/assessment/AideReferentielCompetences.h"
 #include "tests/support/school/stored/people/AideBaseAvant11.h"
 #include "tests/support/school/stored/people/AideEnregistrementsAvant11.h"
 #include "core/base/Unicode.h"
-#include "core/ordres/Initialisation.h"
-#include "school/helpers/ServicesConversionNetServices.h"
-#include "school/stored/assessment/ImportateurCompetences.h"
-#include "school/stored/people/InitialisationSchoolStore.h"
-#include "store/InitialisationStore.h"
 
 using namespace qv;
 using namespace qv::banc;
@@ -59,17 +53,9 @@ std::map<String, TBytes> Enregistrements() {
 }  // namespace
 
 int main() {
-  InitialiserCore();
-  InitialiserStore();
-  InitialiserSchoolStore();
-  PublierServicesConversionNet();
-  test::DossierTemporaire Dossier;
-  Dossier.Ecrire("competences.xml", test::ReferentielCompetencesEssai());
-  DefinirCheminReferentielCompetences(Dossier.Fichier("competences.xml"));
-
-  test::TParametresFixesEssai P;
-  P.Version = {10, 0, 5, 0};
-  P.Proprietaire = 0;
+  TEnvironnementBasesAnciennes Environnement;
+  test::DossierTemporaire& Dossier = Environnement.Dossier;
+  const test::TParametresFixesEssai& P = Environnement.Parametres;
   const String Ancienne = Dossier.Fichier("ancienne.vlt"), Courante = Dossier.Fichier("courante.vlt");
   {
     test::TBaseAncienneEssai Ecriture;
@@ -103,7 +89,5 @@ int main() {
   std::printf("older base below 11 (one file per table), opened and converted: %.3f s\n", TempsAncienne);
   std::printf("same data after conversion and save, current single file, opened: %.3f s\n", TempsCourante);
   std::printf("ratio older / current: %.2f\n", TempsAncienne / TempsCourante);
-  DefinirCheminReferentielCompetences({});
-  RetirerServicesConversionNet();
   return 0;
 }
