@@ -1,10 +1,10 @@
 // What the older bases' benchmarks start from: the store and the school store initialised, the
 // conversion services published, a temporary folder holding the competence framework's file
-// (opening a base of another version needs it), and the fixed parameters of a base of 10.0.5;
-// all withdrawn at the end.
+// (opening a base of another version needs it) and the two bases' names, and the fixed
+// parameters of a base of 10.0.5; all withdrawn at the end.
 //
 //   TEnvironnementBasesAnciennes E;
-//   test::EcrireBaseAvant11(*Ecriture.Net, E.Dossier.Fichier("ancienne.vlt"), E.Parametres, ...);
+//   test::EcrireBaseAvant11(*Ecriture.Net, E.Ancienne, E.Parametres, ...);
 #pragma once
 
 #include "bench/AideBanc.h"
@@ -40,6 +40,8 @@ struct TEnvironnementBasesAnciennes {
 
   test::DossierTemporaire Dossier;
   test::TParametresFixesEssai Parametres;
+  // The older base's main file and the current one's, in the folder.
+  const String Ancienne = Dossier.Fichier("ancienne.vlt"), Courante = Dossier.Fichier("courante.vlt");
 };
 
 }  // namespace banc

@@ -44,9 +44,8 @@ std::string Contenu(TBaseXiVlt& AXi) {
 
 int main() {
   TEnvironnementBasesAnciennes Environnement;
-  test::DossierTemporaire& Dossier = Environnement.Dossier;
   const test::TParametresFixesEssai& P = Environnement.Parametres;
-  const String Ancienne = Dossier.Fichier("ancienne.vlt"), Courante = Dossier.Fichier("courante.vlt");
+  const String &Ancienne = Environnement.Ancienne, &Courante = Environnement.Courante;
   int Fichiers = 0;
   {
     test::TBaseAncienneEssai Ecriture;

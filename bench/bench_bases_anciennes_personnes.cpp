@@ -54,9 +54,8 @@ std::map<String, TBytes> Enregistrements() {
 
 int main() {
   TEnvironnementBasesAnciennes Environnement;
-  test::DossierTemporaire& Dossier = Environnement.Dossier;
   const test::TParametresFixesEssai& P = Environnement.Parametres;
-  const String Ancienne = Dossier.Fichier("ancienne.vlt"), Courante = Dossier.Fichier("courante.vlt");
+  const String &Ancienne = Environnement.Ancienne, &Courante = Environnement.Courante;
   {
     test::TBaseAncienneEssai Ecriture;
     test::EcrireBaseAvant11(*Ecriture.Net, Ancienne, P, Enregistrements());
