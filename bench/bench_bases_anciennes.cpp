@@ -14,17 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "bench/AideBanc.h"
+#include "bench/AideBancBasesAnciennes.h"
 #include "tests/support/school/helpers/AideBasesAnciennes.h"
 #include "tests/support/school/helpers/AideNotesAnciennes.h"
 #include "tests/support/school/stored/people/AideBaseAvant11.h"
 #include "core/base/Unicode.h"
-#include "core/ordres/Initialisation.h"
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
 #include "school/tables/core/TableDor_Departement.h"
 #include "school/tables/core/TableDor_Eleve.h"
-#include "store/InitialisationStore.h"
 
 using namespace qv;
 using namespace qv::banc;
@@ -65,15 +63,9 @@ std::string Notes(TBaseXiVlt& AXi) {
 }  // namespace
 
 int main() {
-  InitialiserCore();
-  InitialiserStore();
-  test::DossierTemporaire Dossier;
-  test::TEnvironnementBasesAnciennes Environnement(Dossier);
-
-  test::TParametresFixesEssai P;
-  P.Version = {10, 0, 5, 0};
-  P.Proprietaire = 0;
-  const String Ancienne = Dossier.Fichier("ancienne.vlt"), Courante = Dossier.Fichier("courante.vlt");
+  TEnvironnementBasesAnciennes Environnement;
+  const test::TParametresFixesEssai& P = Environnement.Parametres;
+  const String &Ancienne = Environnement.Ancienne, &Courante = Environnement.Courante;
   int Fichiers = 0;
   {
     test::TBaseAncienneEssai Ecriture;
@@ -118,7 +110,7 @@ int main() {
   // written yet (its teachers lack the status, rights profile and login records, its students
   // their login records, which such a file never held), so there is no current file of the same
   // data to open beside it: only its own opening is timed, what it read checked.
-  const String Notes1 = Dossier.Fichier("notes.vlt");
+  const String Notes1 = Environnement.Dossier.Fichier("notes.vlt");
   size_t TailleNotes = 0;
   const test::TTailleNotesAnciennes Taille;
   {

@@ -7,8 +7,7 @@
           of all; the others are placeholders;
   parameters: the same for the parameter objects;
   stored slots: the slots of school/stored/core/ListeDonneesDor.inc bound to their layout's
-          instantiator (the _REEL form) or registered at start-up (RecenserInstanciateurNet), of all; older layouts still waiting
-          (LayoutsAnciensAttente.inc);
+          instantiator (the _REEL form) or registered at start-up (RecenserInstanciateurNet), of all;
   service operations: the operations of the services' interfaces (their QV_METHODES_ lists)
           that an implementation overrides, of all.
 """
@@ -44,7 +43,6 @@ def main():
     liees = set(reelles)
     for f in sources('school/**/*.cpp', 'school/**/*.h'):
         liees |= set(re.findall(r'RecenserInstanciateurNet\(\s*u"([^"]+)"', lire(f)))
-    attente = len(re.findall(r'^QV_LAYOUT_ANCIEN_ATTENTE\(', lire('school/stored/people/LayoutsAnciensAttente.inc'), re.M))
 
     declarees = {}
     surchargees = set()
@@ -59,10 +57,10 @@ def main():
     operations = sum(len(v) for v in declarees.values())
     construites = sum(len(v & surchargees) for v in declarees.values())
 
-    print('avancement: tables %d real of %d (%d placeholders), parameters %d of %d, stored slots %d bound of %d '
-          '(%d older layouts waiting), service operations %d built of %d in %d interfaces'
+    print('avancement: tables %d real of %d (%d placeholders), parameters %d of %d, stored slots %d bound of %d'
+          ', service operations %d built of %d in %d interfaces'
           % (tables_reelles, tables, tables - tables_reelles, parametres_reels, parametres,
-             len(set(cles) & liees), len(cles), attente, construites, operations, len(declarees)))
+             len(set(cles) & liees), len(cles), construites, operations, len(declarees)))
 
 
 if __name__ == '__main__':

@@ -311,6 +311,25 @@ Cardinal TServicesConversionNetServices::CreerProfesseur(TBaseXi* ABase, const T
   return CreerProfesseurDepuisEnregistrement(*Service, P);
 }
 
+void TServicesConversionNetServices::ModifierProfesseurSurModeleAvecCoordonneesEtAuthentifiant(
+    TBaseXi* ABase, Cardinal ANumero, const TypeProfesseur& AProfesseur, const TypeCoordonnees& ACoordonnees,
+    const TypeAuthentifiant& AAuthentifiant) {
+  const TRef<IServiceProfesseur> Service = ServiceDeLaBase<IServiceProfesseur>(ABase);
+  if (!Service)
+    return Autres(u"IServiceProfesseur")
+        .ModifierProfesseurSurModeleAvecCoordonneesEtAuthentifiant(ABase, ANumero, AProfesseur, ACoordonnees, AAuthentifiant);
+  Service->ModifierSurModeleAvecCoordonneesEtAuthentifiant(ANumero, AProfesseur, ACoordonnees, AAuthentifiant, false);
+}
+
+void TServicesConversionNetServices::ModifierProfesseurSurModeleAvecAuthentifiant(TBaseXi* ABase, Cardinal ANumero,
+                                                                                 const TypeProfesseur& AProfesseur,
+                                                                                 const TypeAuthentifiant& AAuthentifiant) {
+  const TRef<IServiceProfesseur> Service = ServiceDeLaBase<IServiceProfesseur>(ABase);
+  if (!Service)
+    return Autres(u"IServiceProfesseur").ModifierProfesseurSurModeleAvecAuthentifiant(ABase, ANumero, AProfesseur, AAuthentifiant);
+  Service->ModifierSurModeleAvecAuthentifiant(ANumero, AProfesseur, AAuthentifiant, false);
+}
+
 Cardinal TServicesConversionNetServices::CreerLettreType(TBaseXi* ABase, const TypeLettreTypeCP& ALettreType,
                                                          const String& ANomFichier, const TBytes& AContenu) {
   return CreerLettreTypeTable(ABase, *this, ALettreType, ANomFichier, AContenu);

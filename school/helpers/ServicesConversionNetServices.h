@@ -64,6 +64,12 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
                                const TypePrecisionDroitSur& ASur) override;
   // Through the base's teacher service, which must be in its list.
   Cardinal CreerProfesseur(TBaseXi* ABase, const TypeProfesseur& AProfesseur) override;
+  void ModifierProfesseurSurModeleAvecCoordonneesEtAuthentifiant(TBaseXi* ABase, Cardinal ANumero,
+                                                                  const TypeProfesseur& AProfesseur,
+                                                                  const TypeCoordonnees& ACoordonnees,
+                                                                  const TypeAuthentifiant& AAuthentifiant) override;
+  void ModifierProfesseurSurModeleAvecAuthentifiant(TBaseXi* ABase, Cardinal ANumero, const TypeProfesseur& AProfesseur,
+                                                     const TypeAuthentifiant& AAuthentifiant) override;
   // The letter templates' service and these operations of the external files' are not built:
   // the tables' checked operations.
   Cardinal CreerLettreType(TBaseXi* ABase, const TypeLettreTypeCP& ALettreType, const String& ANomFichier,

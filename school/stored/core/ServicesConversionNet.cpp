@@ -290,6 +290,18 @@ Cardinal IServicesConversionNet::CreerProfesseur(TBaseXi*, const TypeProfesseur&
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceProfesseur")}));
 }
 
+void IServicesConversionNet::ModifierProfesseurSurModeleAvecCoordonneesEtAuthentifiant(TBaseXi*, Cardinal,
+                                                                                      const TypeProfesseur&,
+                                                                                      const TypeCoordonnees&,
+                                                                                      const TypeAuthentifiant&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceProfesseur")}));
+}
+
+void IServicesConversionNet::ModifierProfesseurSurModeleAvecAuthentifiant(TBaseXi*, Cardinal, const TypeProfesseur&,
+                                                                         const TypeAuthentifiant&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceProfesseur")}));
+}
+
 Cardinal IServicesConversionNet::CreerSalle(TBaseXi*, const String&) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceSalle")}));
 }

@@ -182,6 +182,17 @@ struct IServicesConversionNet : virtual IInterface {
   // record (its login records and constraints made by the service), then the teacher's
   // EstExtrait written as the record has it; raises "Service non recensé" without the service.
   virtual Cardinal CreerProfesseur(TBaseXi* ABase, const TypeProfesseur& AProfesseur);
+  // IServiceProfesseur.ModifierSurModeleAvecCoordonneesEtAuthentifiant and
+  // .ModifierSurModeleAvecAuthentifiant: teacher ANumero rewritten from the record, with that
+  // address (the first form) and its own login record, the login's date not refreshed; raise
+  // "Service non recensé" without the service.
+  virtual void ModifierProfesseurSurModeleAvecCoordonneesEtAuthentifiant(TBaseXi* ABase, Cardinal ANumero,
+                                                                          const TypeProfesseur& AProfesseur,
+                                                                          const TypeCoordonnees& ACoordonnees,
+                                                                          const TypeAuthentifiant& AAuthentifiant);
+  virtual void ModifierProfesseurSurModeleAvecAuthentifiant(TBaseXi* ABase, Cardinal ANumero,
+                                                             const TypeProfesseur& AProfesseur,
+                                                             const TypeAuthentifiant& AAuthentifiant);
   // IServiceInspecteurPedagogique.Creer (name, first name) and IServiceProfesseurHistorique.Creer
   // (name, first name, civility); raise "Service non recensé" without the service.
   virtual Cardinal CreerInspecteurPedagogique(TBaseXi* ABase, const String& ANom, const String& APrenom);

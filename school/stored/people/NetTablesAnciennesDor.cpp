@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
+#include "school/stored/core/DisciplinesKRT.h"
 #include "core/systeme/Codage.h"
 #include "school/stored/people/ConversionsPublicationInternet.h"
 #include "school/stored/people/NetTableDor_FonctionPersonnel.h"
@@ -34,6 +35,12 @@
 #include "school/tables/core/TableDor_Departement.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/core/Requetes_Authentifiant.h"
+#include "school/tables/core/TableDor_FonctionProf.h"
+#include "school/tables/core/TableDor_Grade.h"
+#include "school/tables/core/TableDor_ModaliteAffectation.h"
+#include "school/tables/core/TableDor_ModaliteService.h"
+#include "school/tables/core/TableDor_NatureSupport.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/core/TableDor_Zone.h"
@@ -53,17 +60,6 @@ QV_RESOURCESTRING(SAuthentifiantPasCree, u"NumeroAuthentifiant pas cree")
 QV_RESOURCESTRING(SAuthentifiantENTPasCree, u"NumeroAuthentifiantENT pas cree")
 QV_RESOURCESTRING(SCoordonneesPasCree, u"NumeroCoordonnees pas cree")
 QV_RESOURCESTRING(SRelationEleveInvalide, u"RelationClasseEleve référençant un élève invalide -> création article annulée")
-
-QV_DEFINIR_CLASSE(TNetXiAncienAttente, TNetXiDor)
-#define QV_LAYOUT_ANCIEN_ATTENTE(C) QV_DEFINIR_CLASSE(C, TNetXiAncienAttente)
-#include "school/stored/people/LayoutsAnciensAttente.inc"
-#undef QV_LAYOUT_ANCIEN_ATTENTE
-
-void TNetXiAncienAttente::DeserialiserContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
-  AErreur.Vider();
-  if (NombreArticlesLus() > 0) throw EExceptionLectureFichier(Texte(SLireDonneeErreurChargement, {GetNom()}));
-  (void)AFormatter;
-}
 
 namespace {
 
@@ -977,6 +973,90 @@ class TNetEtablissementKRTLu : public TNetXiConversionSeule<TNetEtablissementKRT
   }
 };
 
+// A teacher's administrative details of the timetabling product below 16: they complete the
+// teacher they name (required) through the teachers' service: maiden name, grade, assignment and
+// service modes, function, support nature, recruitment discipline (required; the base's
+// discipline without name counts as none), support and dates; its address when one of the
+// record's address or phone fields is set (the first phone fixed, the second mobile); its own
+// login record, when it has one, taking the stored login unless another record of that kind
+// holds it (then one made from the teacher's names), the stored password and hiding flag. A
+// teacher that cannot be read or changed stops there; a refusal abandons the record
+// (journalled).
+class TNetInfosProfesseurKRTLu : public TNetXiConversionSeule<TNetInfosProfesseurKRTAvant1600> {
+ public:
+  using TNetXiConversionSeule::TNetXiConversionSeule;
+  void ConvertirNetEnXi(const TypeNetInfosProfesseurKRTAvant1600& ANet, TypeInfosProfesseurKRTAvantDorvan& AXi,
+                        TRef<IErreur>& AErreur, Integer AFlag) override {
+    TNetInfosProfesseurKRTAvant1600::ConvertirNetEnXi(ANet, AXi, AErreur, AFlag);
+    auto* Base = dynamic_cast<TBaseXiDor*>(GetBaseXi());
+    auto* Professeurs = Base ? Base->ChercherTable<TXiProfesseur>() : nullptr;
+    const auto* Authentifiants = Base ? Base->ChercherTable<TXiAuthentifiant>() : nullptr;
+    const Cardinal Professeur =
+        IdentVersNumero<TXiProfesseur>(AXi.IdentProfesseur, true, AErreur, u"IdentProfesseur", AXi.Ident);
+    TypeProfesseur P;
+    P.NumeroGrade = IdentVersNumero<TXiGrade>(AXi.IdentGrade, false, AErreur);
+    P.NumeroModaliteAffectation = IdentVersNumero<TXiModaliteAffectation>(AXi.IdentModaliteAffectation, false, AErreur);
+    P.NumeroModaliteService = IdentVersNumero<TXiModaliteService>(AXi.IdentModaliteService, false, AErreur);
+    P.NumeroFonctionProf = IdentVersNumero<TXiFonctionProf>(AXi.IdentFonctionProf, false, AErreur);
+    P.NumeroNatureSupport = IdentVersNumero<TXiNatureSupport>(AXi.IdentNatureSupport, false, AErreur);
+    const Cardinal Ville = IdentVersNumero<TXiVille>(AXi.IdentVille, false, AErreur);
+    const Cardinal Pays = IdentVersNumero<TXiPays>(AXi.IdentPays, false, AErreur);
+    P.NumeroDisciplineRecrut = DisciplineKRTAvant1600(*this, AXi.IdentDisciplineRecrut, true, AErreur, AXi.Ident);
+    P.Support = EnumerationStockee<TypeSupport>(AXi.Support, AErreur);
+    if (Professeur == 0 || !Professeurs || !Authentifiants || !Professeurs->ArticleExiste(Professeur) ||
+        !Professeurs->EstModifiable(Professeur))
+      return;
+    try {
+      TypeProfesseur X = Professeurs->Lire(Professeur);
+      X.NomJeuneFille = AXi.NomJeuneFille;
+      X.NumeroGrade = P.NumeroGrade;
+      X.EchelonGrade = AXi.EchelonGrade;
+      X.NumeroModaliteAffectation = P.NumeroModaliteAffectation;
+      X.NumeroModaliteService = P.NumeroModaliteService;
+      X.NumeroFonctionProf = P.NumeroFonctionProf;
+      X.NumeroNatureSupport = P.NumeroNatureSupport;
+      X.NumeroDisciplineRecrut = P.NumeroDisciplineRecrut;
+      X.Support = P.Support;
+      X.DateGrade = AXi.DateGrade;
+      X.DateAffectation = AXi.DateAffectation;
+      X.DateInspection = AXi.DateInspection;
+      TypeCoordonnees C;
+      Professeurs->LireCoordonnees(Professeur, C);
+      const bool AvecAdresse = !AXi.Adresse1.empty() || !AXi.Adresse2.empty() || !AXi.Adresse3.empty() ||
+                               !AXi.Adresse4.empty() || !AXi.CodePostal.empty() || Ville != 0 || Pays != 0 ||
+                               !AXi.NumeroTel1.empty() || !AXi.NumeroTel2.empty();
+      if (AvecAdresse) {
+        C.Adresse1 = AXi.Adresse1;
+        C.Adresse2 = AXi.Adresse2;
+        C.Adresse3 = AXi.Adresse3;
+        C.Adresse4 = AXi.Adresse4;
+        C.CodePostal = AXi.CodePostal;
+        C.NumeroVille = Ville;
+        C.NumeroPays = Pays;
+        C.TelephoneFixe = AXi.NumeroTel1;
+        C.TelephonePortable.Numero = AXi.NumeroTel2;
+      }
+      const auto* Logins = Base->Requetes<TRequetesAuthentifiantProfesseur>();
+      TypeAuthentifiant A;
+      if (Logins) Logins->LireAuthentifiant(Professeur, A);
+      if (Logins && X.NumeroAuthentifiant != 0 && Authentifiants->ArticleExiste(X.NumeroAuthentifiant)) {
+        A.Login = Logins->LoginDejaPris(AXi.Login, GAut_Dorvan, X.NumeroAuthentifiant)
+                      ? GenererLoginSelonGenre(*Authentifiants, X.Nom, X.Prenom, GAut_Dorvan, GConnex_PersonnelProfs)
+                      : AXi.Login;
+        A.MotDePasse = AXi.MotDePasseInternet;
+        A.MasquerMDP = AXi.MasquerMDPInternet;
+      }
+      const TRef<IServicesConversionNet> Services = ServicesConversion(u"IServiceProfesseur");
+      if (AvecAdresse)
+        Services->ModifierProfesseurSurModeleAvecCoordonneesEtAuthentifiant(Base, Professeur, X, C, A);
+      else
+        Services->ModifierProfesseurSurModeleAvecAuthentifiant(Base, Professeur, X, A);
+    } catch (const std::exception&) {
+      JournaliserExceptionIgnoree(u"TNetInfosProfesseurKRTAvant1600");
+    }
+  }
+};
+
 // One test of a member: the product it asks for (PQV_NONASSIGNE: any), the one-number version
 // the base must be below, and the layout it picks.
 struct TTestLayout {
@@ -1088,7 +1168,7 @@ const std::array<TMembre, cNombreMembres>& Membres() {
        {{Krt, 16, &FabriqueNetXi<TNetEtablissementKRTLu>}}, QV_SANS_TABLE, {}, {CNomConvertisseurEtablissementKRT}},
       {u"ETABLISSEMENTVSKRTAVANTDORVAN", u"ETABLISSEMENTVSKRTAVANTDORVAN", nullptr,
        {{Krt, 16, &FabriqueNetXi<TNetEtablissementVSLu>}}, QV_SANS_TABLE, {}, {u"SuppressionEtablissementVSAvantDorvan"}},
-      {u"INFOSPROFESSEURKRT", u"INFOSPROFESSEUR", nullptr, {{Krt, 16, L<TNetInfosProfesseurKRTAvant1600>}},
+      {u"INFOSPROFESSEURKRT", u"INFOSPROFESSEUR", nullptr, {{Krt, 16, &FabriqueNetXi<TNetInfosProfesseurKRTLu>}},
        QV_SANS_TABLE, {}, {}},
   }};
   return LMembres;

@@ -53,11 +53,10 @@
 // leave unguarded that raises is that record's error, the reading going on. Of the timetabling
 // product's, the council participants and presidents (below 16 an address made from their
 // contact fields, then the staff member through the council converters), the students' guardian
-// links (the separate-meetings flag, a link per guardian of its legal rank) and the
-// establishments where teachers also serve are read for real. Every other layout picked is a
-// generated class of
-// that layout's name that reads an empty section and refuses one holding articles ("LireDonnee
-// %s : Erreur chargement", naming the datum) rather than misread it.
+// links (the separate-meetings flag, a link per guardian of its legal rank), the establishment
+// and the establishments where teachers also serve are read for real, and so are the teachers'
+// administrative details, which complete their teacher (its address and web login included)
+// through the teachers' service.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
@@ -70,24 +69,6 @@
 #include "school/stored/people/TableVlt_Responsables.h"
 
 namespace qv {
-
-// An older layout not built yet: an empty section reads, one holding articles raises
-// EExceptionLectureFichier naming the datum.
-class TNetXiAncienAttente : public TNetXiDorLecture<TypeIdentAttente, TypeIdentAttente> {
-  QV_CLASSE(TNetXiAncienAttente)
- public:
-  using TNetXiDorLecture::TNetXiDorLecture;
-  void DeserialiserContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur) override;
-};
-
-#define QV_LAYOUT_ANCIEN_ATTENTE(C)                  \
-  class C : public TNetXiAncienAttente {             \
-    QV_CLASSE(C)                                     \
-   public:                                           \
-    using TNetXiAncienAttente::TNetXiAncienAttente;  \
-  };
-#include "school/stored/people/LayoutsAnciensAttente.inc"
-#undef QV_LAYOUT_ANCIEN_ATTENTE
 
 // Binds every member's instantiator to its slot of the stored base's list.
 void RecenserInstanciateursAnciensDor();

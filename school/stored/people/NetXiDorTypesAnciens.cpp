@@ -538,6 +538,38 @@ void ConvertirNetEnXi(const TypeNetEtablissementKRTAvantDorvan& N, TypeEtablisse
   X.CheminExportationVelTrac = TexteCourtControle(N.CheminExportationVelTrac, E);
 }
 
+void ConvertirNetEnXi(const TypeNetInfosProfesseurKRTAvant1600& N, TypeInfosProfesseurKRTAvantDorvan& X, TRef<IErreur>& E,
+                      Byte, const TResolveurIdent&) {
+  E.Vider();
+  X = TypeInfosProfesseurKRTAvantDorvan{};
+  X.Ident = N.Ident;
+  X.IdentProfesseur = N.IdentProfesseur;
+  X.NomJeuneFille = TexteCourtControle(N.NomJeuneFille, E);
+  X.Adresse1 = TexteCourtControle(N.Adresse1, E);
+  X.Adresse2 = TexteCourtControle(N.Adresse2, E);
+  X.Adresse3 = TexteCourtControle(N.Adresse3, E);
+  X.Adresse4 = TexteCourtControle(N.Adresse4, E);
+  X.CodePostal = TexteCourtControle(N.CodePostal, E);
+  X.IdentVille = N.IdentVille;
+  X.IdentPays = N.IdentPays;
+  X.NumeroTel1 = TexteCourtControle(N.NumeroTel1, E);
+  X.NumeroTel2 = TexteCourtControle(N.NumeroTel2, E);
+  X.IdentGrade = N.IdentGrade;
+  X.EchelonGrade = N.EchelonGrade;
+  X.IdentModaliteAffectation = N.IdentModaliteAffectation;
+  X.IdentModaliteService = N.IdentModaliteService;
+  X.IdentFonctionProf = N.IdentFonctionProf;
+  X.IdentNatureSupport = N.IdentNatureSupport;
+  X.IdentDisciplineRecrut = N.IdentDisciplineRecrut;
+  X.Support = N.Support;
+  X.DateGrade = N.DateGrade;
+  X.DateAffectation = N.DateAffectation;
+  X.DateInspection = N.DateInspection;
+  X.Login = N.Login;
+  X.MotDePasseInternet = N.MotDePasseInternet;
+  X.MasquerMDPInternet = N.MasquerMDPInternet;
+}
+
 void JoindreTextesChainesVLTAvant11(TNetXiDor& ATable, TRef<IErreur>& AErreur) {
   auto* Textes = ATable.GetBaseXi() ? ATable.GetBaseXi()->ChercherTable<TXiTexteVltAvant1200>() : nullptr;
   if (!Textes) return;

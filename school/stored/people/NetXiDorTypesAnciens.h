@@ -37,6 +37,7 @@
 #include "school/stored/people/NetTableVlt_EtablissementKRTAvantDorvan.h"
 #include "school/stored/people/NetTableVlt_EtablissementVSKRTAvantDorvan.h"
 #include "school/stored/people/NetTableVlt_InfosProfesseur.h"
+#include "school/stored/people/NetTableVlt_InfosProfesseurKRTAvantDorvan.h"
 #include "school/stored/people/NetTableVlt_ResponsablesEleveKRTAvantDorvan.h"
 #include "school/stored/people/NetTableVlt_ParticipantConseilKRTAvantDorvan.h"
 #include "school/stored/people/NetTableVlt_Responsables.h"

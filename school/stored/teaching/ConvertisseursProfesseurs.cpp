@@ -28,6 +28,15 @@ Cardinal TConvertisseurInspecteurPedagogique::ConvertirDepuisNom(const String& A
   }
 }
 
+void ModifierProfesseursCharges(TBaseXi* ABase, const std::function<bool(TypeProfesseur&)>& AChanger) {
+  auto* Professeurs = ABase ? ABase->ChercherTable<TXiProfesseur>() : nullptr;
+  if (!Professeurs) return;
+  for (const Cardinal Numero : Professeurs->ListeNumerosParIdent()) {
+    TypeProfesseur P = Professeurs->Lire(Numero);
+    if (AChanger(P)) Professeurs->ModifierArticleSansControle(Numero, P);
+  }
+}
+
 TConvertisseurMatierePasEncoreLueVltAvant12::TConvertisseurMatierePasEncoreLueVltAvant12(TBaseXi* ABase, bool ADastrel)
     : TObjetInterfacable(true), FBase(ABase), FDastrel(ADastrel) {
   auto* Professeurs = FBase ? FBase->ChercherTable<TXiProfesseur>() : nullptr;
@@ -53,17 +62,14 @@ void TConvertisseurMatierePasEncoreLueVltAvant12::ReprendreVerifications() noexc
 }
 
 void TConvertisseurMatierePasEncoreLueVltAvant12::NettoyerMatiereSubstitut() {
-  auto* Professeurs = FBase ? FBase->ChercherTable<TXiProfesseur>() : nullptr;
-  const auto* Matieres = FBase ? FBase->ChercherTable<TXiMatiere>() : nullptr;
-  if (Professeurs && Matieres) {
+  if (const auto* Matieres = FBase ? FBase->ChercherTable<TXiMatiere>() : nullptr) {
     Cardinal Defaut = Matieres->NumeroMatiereVide();
     if (Defaut == 0) Defaut = Matieres->ChercherParLibelleCode(String(), String());
-    for (Cardinal Numero : Professeurs->ListeNumerosParIdent()) {
-      TypeProfesseur P = Professeurs->Lire(Numero);
-      if (P.NumeroMatierePref == Defaut) continue;
+    ModifierProfesseursCharges(FBase, [Defaut](TypeProfesseur& P) {
+      if (P.NumeroMatierePref == Defaut) return false;
       P.NumeroMatierePref = Defaut;
-      Professeurs->ModifierArticleSansControle(Numero, P);
-    }
+      return true;
+    });
   }
   ReprendreVerifications();
 }

@@ -15,7 +15,10 @@
 // table is read (not when the subjects' built-in article is made).
 #pragma once
 
+#include <functional>
+
 #include "core/objets/ObjetInterfacable.h"
+#include "school/tables/core/TableDor_Professeur.h"
 #include "store/NetXi.h"
 #include "tables/BaseXi.h"
 
@@ -24,6 +27,10 @@ namespace qv {
 inline constexpr const char16_t* CNomConvertisseurInspecteurKRT = u"InspecteurKRTAvantDorvan";
 inline constexpr const char16_t* CNomConvertisseurMatierePasEncoreLue = u"MatierePasEncoreLueVltAvant12";
 inline constexpr const char16_t* CNomConvertisseurProfesseurHistorique = u"SeparationProfesseurHistoriqueVLT";
+
+// Every teacher of ABase, in ident order, that AChanger changes (returning true) written back as
+// it stands: the teachers are being loaded, not changed by a client.
+void ModifierProfesseursCharges(TBaseXi* ABase, const std::function<bool(TypeProfesseur&)>& AChanger);
 
 class TConvertisseurInspecteurPedagogique : public TObjetInterfacable {
  public:

@@ -11,7 +11,7 @@
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/stored/core/ServicesConversionNet.h"
-#include "school/stored/teaching/DisciplinesKRT.h"
+#include "school/stored/core/DisciplinesKRT.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"

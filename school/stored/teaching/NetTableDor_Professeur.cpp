@@ -8,7 +8,7 @@
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/stored/core/TableVlt_InfosProfesseur.h"
 #include "school/stored/teaching/ConvertisseursProfesseurs.h"
-#include "school/stored/teaching/DisciplinesKRT.h"
+#include "school/stored/core/DisciplinesKRT.h"
 #include "store/ExceptionsNet.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
@@ -237,6 +237,17 @@ void InitialiserAutorisationsApresProfesseursKRT(TBaseXi* ABase) {
 
 void InitialiserStatutsApresProfesseursVlt(TBaseXi* ABase) {
   InitialiserArticlesInitiauxApresProfesseurs<TXiStatut>(ABase);
+  // These layouts hold no status, and the built-in empty teacher was made before the statuses'
+  // built-in articles: every teacher without one takes the definitive status, as a teacher made
+  // today does (a status is required, the base could not be written without it).
+  const auto* Statuts = ABase ? ABase->ChercherTable<TXiStatut>() : nullptr;
+  const Cardinal Definitif = Statuts ? Statuts->GetStatutDefinitif() : 0;
+  if (Definitif == 0) return;
+  ModifierProfesseursCharges(ABase, [&](TypeProfesseur& P) {
+    if (P.NumeroStatut != 0 && Statuts->ArticleExiste(P.NumeroStatut)) return false;
+    P.NumeroStatut = Definitif;
+    return true;
+  });
 }
 
 QV_CONVERSIONS_Professeur

@@ -56,7 +56,8 @@ Cardinal ChercherOuCreerVilleDeNaissance(TBaseXi* ABase, const String& ALieu);
 
 // Once the oldest layouts' teachers are read, the built-in articles their references need are
 // made (not read-only): the rights profiles after the timetabling product's teachers below 16,
-// the statuses after this product's below 12. A failure is journalled; loading goes on.
+// the statuses after this product's below 12, every teacher without a status then taking the
+// definitive one. A failure is journalled; loading goes on.
 void InitialiserAutorisationsApresProfesseursKRT(TBaseXi* ABase);
 void InitialiserStatutsApresProfesseursVlt(TBaseXi* ABase);
 

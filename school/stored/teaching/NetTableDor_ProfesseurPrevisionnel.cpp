@@ -1,6 +1,6 @@
 #include "school/stored/teaching/NetTableDor_ProfesseurPrevisionnel.h"
 
-#include "school/stored/teaching/DisciplinesKRT.h"
+#include "school/stored/core/DisciplinesKRT.h"
 #include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
 
 namespace qv {

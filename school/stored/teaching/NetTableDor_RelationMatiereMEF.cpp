@@ -1,6 +1,6 @@
 #include "school/stored/teaching/NetTableDor_RelationMatiereMEF.h"
 
-#include "school/stored/teaching/DisciplinesKRT.h"
+#include "school/stored/core/DisciplinesKRT.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
 #include "store/NetBase.h"
 

@@ -1,6 +1,6 @@
 #include "school/stored/teaching/NetTableDor_ServicePrevisionnel.h"
 
-#include "school/stored/teaching/DisciplinesKRT.h"
+#include "school/stored/core/DisciplinesKRT.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
 #include "store/NetBase.h"
 

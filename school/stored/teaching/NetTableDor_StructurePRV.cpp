@@ -1,6 +1,6 @@
 #include "school/stored/teaching/NetTableDor_StructurePRV.h"
 
-#include "school/stored/teaching/DisciplinesKRT.h"
+#include "school/stored/core/DisciplinesKRT.h"
 
 namespace qv {
 

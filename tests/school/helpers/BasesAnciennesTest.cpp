@@ -10,6 +10,7 @@
 #include <set>
 
 #include "tests/support/school/stored/people/AideBaseAvant11.h"
+#include "tests/support/school/stored/people/AideEnregistrementsAvant11.h"
 #include "tests/support/school/helpers/AideBasesAnciennes.h"
 #include "tests/support/store/AideStore.h"
 #include "core/base/Unicode.h"
@@ -19,6 +20,8 @@
 #include "school/tables/core/TableDor_Departement.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_Statut.h"
 #include "school/tables/parameters/ParametresDor_Propriete.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 
@@ -30,14 +33,9 @@ namespace {
 // below 11, the ident, a counted text in 256 bytes, the follower's ident.
 TBytes TextesEssai() {
   TOctetsBloc O;
-  const auto Texte = [&](Cardinal AIdent, const std::string& AMorceau, Cardinal ASuivant) {
-    TBytes Zone(256, 0);
-    PlacerTexte(Zone, 0, 255, AMorceau);
-    O.C(AIdent).Brut(Zone).C(ASuivant);
-  };
-  Texte(2, std::string(255, 'a'), 5);
-  Texte(5, "bb", 0);
-  Texte(6, "seul", 0);
+  TexteAvant11(O, 2, std::string(255, 'a'), 5);
+  TexteAvant11(O, 5, "bb", 0);
+  TexteAvant11(O, 6, "seul", 0);
   return O.Octets();
 }
 
@@ -109,6 +107,51 @@ TEST_F(BasesAnciennes, UneBaseAvant11OuverteEtConvertieTableParTable) {
   Attendus["TXiDepartement"] = 3;
   std::map<std::string, Cardinal> Lus = Base.Nombres();
   for (const auto& [Table, Nombre] : Attendus) EXPECT_EQ(Lus[Table], Nombre) << Table;
+}
+
+// A base converted from 10.0.5 is saved in the current layout and the copy opens with what was
+// converted: its teachers, the built-in empty one and one read (its layout holds no status), hold
+// the definitive status (the statuses' built-in ones are made after the teachers are read in such
+// a base, and a teacher needs a status to be written).
+TEST_F(BasesAnciennes, UneBaseAvant11ConvertieSEnregistreEtSeRouvre) {
+  TOctetsBloc Autorisations, Infos, Professeurs;
+  AutorisationProfesseurAvant11(Autorisations, 3, u"Profil");
+  InfosProfesseurAvant11(Infos, {40, "mcurie", "radium", false, u"NUM", "entcurie", u"", 0, u"C1"});
+  ProfesseurAvant11(Professeurs, 7, 3, u"Curie", u"Marie", 40);
+  {
+    TBaseAncienneEssai Ecriture;
+    EcrireBaseAvant11(*Ecriture.Net, FNom, FParametres,
+                      {{u".AUP", Autorisations.Octets()}, {u".IFP", Infos.Octets()}, {u".PRO", Professeurs.Octets()}});
+  }
+  const String Copie = FDossier.Fichier("copie.vlt");
+  std::map<std::string, Cardinal> Converties;
+  {
+    TBaseAncienneEssai Base;
+    ASSERT_EQ(StringVersUtf8(Base.Ouvrir(FNom)), "");
+    TRef<IErreur> Erreur;
+    Base.Net->EnregistrerUneCopieSous(Copie, false, Erreur);
+    ASSERT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+    Converties = Base.Nombres();
+  }
+  TBaseAncienneEssai Relue;
+  ASSERT_EQ(StringVersUtf8(Relue.Ouvrir(Copie)), "");
+  const std::map<std::string, Cardinal> Lues = Relue.Nombres();
+  // Every table of the current layout as converted (the older-only tables are not written).
+  for (const auto& [Table, Nombre] : Lues) {
+    ASSERT_TRUE(Converties.count(Table)) << Table;
+    EXPECT_EQ(Nombre, Converties.at(Table)) << Table;
+  }
+  EXPECT_EQ(Lues.at("TXiEtablissement"), 1u);
+  EXPECT_EQ(Relue.Xi->Parametres<TParametresPropriete>()->GetNomBase(), u"Collège Jean Moulin");
+  auto& Lus = *Relue.Xi->Table<TXiProfesseur>();
+  const Cardinal Definitif = Relue.Xi->Table<TXiStatut>()->GetStatutDefinitif();
+  ASSERT_NE(Definitif, 0u);
+  ASSERT_NE(Lus.NumeroProfesseurVide(), 0u);
+  EXPECT_EQ(Lus.Lire(Lus.NumeroProfesseurVide()).NumeroStatut, Definitif);
+  const Cardinal Curie = Lus.NumeroDeIdent(7);
+  ASSERT_NE(Curie, 0u);
+  EXPECT_EQ(Lus.Lire(Curie).Nom, u"Curie");
+  EXPECT_EQ(Lus.Lire(Curie).NumeroStatut, Definitif);
 }
 
 // A base of 10.5, whose files begin with the later 316-byte header (the main file, then each

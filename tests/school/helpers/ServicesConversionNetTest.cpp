@@ -20,6 +20,7 @@
 #include "school/stored/life/NetTableDor_TypeDeStage.h"
 #include "school/services/followup/ServicesSessionsStage.h"
 #include "school/services/people/ServicesEtablissements.h"
+#include "school/services/people/ServiceProfesseur.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/contacts/TableDor_TypeDeStage.h"
 #include "tests/support/school/stored/core/AideLectureEleve.h"
@@ -38,6 +39,8 @@
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Site.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_AutorisationProfesseur.h"
+#include "school/tables/core/TableDor_Statut.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
@@ -291,6 +294,50 @@ TEST_F(ServicesConversionNet, LEtablissementDUneAncienneIdentiteEtSonAdresseParL
   E.NumeroRNE = u"0690002B";
   EXPECT_NE(GetServicesConversionNet()->CreerEtablissement(&FBase.Xi(), E), 0u);
   EXPECT_THROW(GetServicesConversionNet()->ModifierCoordonneesEtablissement(&FBase.Xi(), N, C), Exception);
+}
+
+// An older teacher's details through the base's teachers' service: the record, its address and
+// its login rewritten (the login's date kept), or the record and login alone; without the
+// service, refused.
+TEST_F(ServicesConversionNet, UnProfesseurEstModifieParLeServiceDesProfesseurs) {
+  Creer<TServiceProfesseur>(&FListe, &FBase.Xi());
+  for (const TClasse* T : {&TXiAutorisationProfesseur::Classe(), &TXiStatut::Classe(), &TXiMatiere::Classe()})
+    FBase.Xi().InitialiserArticlesInitiaux(T, false);
+  auto& Professeurs = *FBase.Xi().Table<TXiProfesseur>();
+  auto& Logins = *FBase.Xi().Table<TXiAuthentifiant>();
+  TypeProfesseur P;
+  Professeurs.InitialiserContenu(P);
+  P.Nom = u"Curie";
+  P.Prenom = u"Marie";
+  const Cardinal N = GetServicesConversionNet()->CreerProfesseur(&FBase.Xi(), P);
+  P = Professeurs.Lire(N);
+  ASSERT_NE(P.NumeroAuthentifiant, 0u);
+  TypeAuthentifiant A = Logins.Lire(P.NumeroAuthentifiant);
+  const TDateTime Date = A.DateModifMDP;
+  P.NomJeuneFille = u"Sklodowska";
+  A.Login.SetValeur(u"MSKLODOWSKA");
+  TypeCoordonnees C{};
+  C.Adresse1 = u"5 rue Pierre";
+  GetServicesConversionNet()->ModifierProfesseurSurModeleAvecCoordonneesEtAuthentifiant(&FBase.Xi(), N, P, C, A);
+  TypeProfesseur Lu = Professeurs.Lire(N);
+  EXPECT_EQ(Lu.NomJeuneFille, u"Sklodowska");
+  ASSERT_NE(Lu.NumeroCoordonnees, 0u);
+  EXPECT_EQ(FBase.Xi().Table<TXiCoordonnees>()->Lire(Lu.NumeroCoordonnees).Adresse1, u"5 rue Pierre");
+  EXPECT_EQ(Logins.Lire(Lu.NumeroAuthentifiant).Login.GetValeur(), u"MSKLODOWSKA");
+  EXPECT_EQ(Logins.Lire(Lu.NumeroAuthentifiant).DateModifMDP, Date);
+
+  P = Lu;
+  P.EchelonGrade = 8;
+  A = Logins.Lire(P.NumeroAuthentifiant);
+  A.Login.SetValeur(u"MCURIE");
+  GetServicesConversionNet()->ModifierProfesseurSurModeleAvecAuthentifiant(&FBase.Xi(), N, P, A);
+  Lu = Professeurs.Lire(N);
+  EXPECT_EQ(Lu.EchelonGrade, 8u);
+  EXPECT_EQ(Lu.NumeroCoordonnees, P.NumeroCoordonnees);
+  EXPECT_EQ(Logins.Lire(Lu.NumeroAuthentifiant).Login.GetValeur(), u"MCURIE");
+
+  FListe.Vider();
+  EXPECT_THROW(GetServicesConversionNet()->ModifierProfesseurSurModeleAvecAuthentifiant(&FBase.Xi(), N, P, A), Exception);
 }
 
 }  // namespace

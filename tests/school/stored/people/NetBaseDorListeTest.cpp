@@ -54,15 +54,15 @@ TEST_F(NetBaseDorListe, LaListeFixeA344PlacesDansLOrdreDesDonnees) {
   EXPECT_EQ(Ancienne.Net().TablesInstanciees().size(), 344u);
 }
 
-// A generated stored table, and an older layout not built yet, read an empty section and refuse
-// one holding articles, naming the datum.
+// A generated stored table reads an empty section and refuses one holding articles, naming the
+// datum.
 TEST_F(NetBaseDorListe, UneTableEnAttenteRefuseUneSectionAvecArticles) {
   struct TCas {
     TypeProduitQuorvale Produit;
     std::initializer_list<Byte> Version;
     const char16_t* Nom;
   };
-  const TCas Cas[] = {{PQV_VELTRAC, {21}, u"ACTEURDOSSIER"}, {PQV_KRT, {15, 2}, u"INFOSPROFESSEUR"}};
+  const TCas Cas[] = {{PQV_VELTRAC, {21}, u"ACTEURDOSSIER"}};
   for (const TCas& C : Cas) {
     SCOPED_TRACE(StringVersUtf8(C.Nom));
     TBaseDorEssai Base;

@@ -3,8 +3,8 @@
 // hand-laid records read through the table's read loop, making the current articles through the
 // conversion services (stand-ins over the real tables).
 #include "tests/support/school/stored/core/AideTablesStockees.h"
+#include "tests/support/school/stored/people/AideEnregistrementsAvant11.h"
 #include "tests/support/school/stored/people/ServicesConversionEssai.h"
-#include "core/systeme/ChiffrementChaine.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/stored/people/ConversionsPublicationInternet.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
@@ -16,10 +16,15 @@
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/TableDor_Civilite.h"
+#include "school/tables/core/TableDor_Discipline.h"
+#include "school/tables/core/TableDor_Grade.h"
+#include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_FonctionPersonnel.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Ville.h"
+
+#include <optional>
 
 namespace qv {
 namespace test {
@@ -60,11 +65,36 @@ class TServicesPersonnelsEssai : public TServicesConversionEssai {
   void ModifierCoordonneesEtablissement(TBaseXi*, Cardinal ANumero, const TypeCoordonneesEtablissement& C) override {
     FAdressesEtablissements.push_back({ANumero, C});
   }
+  // A teacher's modification: recorded (with its address, or none) and written in the tables
+  // without their checks; a teacher named "REFUS" refused.
+  struct TModificationProfesseur {
+    Cardinal Numero;
+    TypeProfesseur Professeur;
+    std::optional<TypeCoordonnees> Coordonnees;
+    TypeAuthentifiant Authentifiant;
+  };
+  void ModifierProfesseurSurModeleAvecCoordonneesEtAuthentifiant(TBaseXi* ABase, Cardinal ANumero, const TypeProfesseur& P,
+                                                                  const TypeCoordonnees& C,
+                                                                  const TypeAuthentifiant& A) override {
+    ModifierProfesseur(ABase, {ANumero, P, C, A});
+  }
+  void ModifierProfesseurSurModeleAvecAuthentifiant(TBaseXi* ABase, Cardinal ANumero, const TypeProfesseur& P,
+                                                     const TypeAuthentifiant& A) override {
+    ModifierProfesseur(ABase, {ANumero, P, std::nullopt, A});
+  }
   bool FRefuserLogins = false;
   Integer FEssaisLogins = 0;
+  std::vector<TModificationProfesseur> FProfesseurs;
   std::vector<std::pair<Cardinal, TypeCoordonneesEtablissement>> FAdressesEtablissements;
 
  private:
+  void ModifierProfesseur(TBaseXi* ABase, const TModificationProfesseur& AModification) {
+    if (AModification.Professeur.Nom == u"REFUS") throw Exception(u"Professeur refusé");
+    FProfesseurs.push_back(AModification);
+    ABase->ChercherTable<TXiProfesseur>()->ModifierArticleSansControle(AModification.Numero, AModification.Professeur);
+    auto& Logins = *ABase->ChercherTable<TXiAuthentifiant>();
+    Logins.ModifierArticleSansControle(AModification.Professeur.NumeroAuthentifiant, AModification.Authentifiant);
+  }
   template <class TTable, class T>
   static Cardinal Creer(TBaseXi* ABase, T AArticle) {
     auto& Table = *ABase->ChercherTable<TTable>();
@@ -74,50 +104,12 @@ class TServicesPersonnelsEssai : public TServicesConversionEssai {
   }
 };
 
-// An older ciphered login or password: a seed then the characters, over ATaille bytes.
-TOctetsBloc& Ancien(TOctetsBloc& AOctets, const std::string& ATexte, Integer ATaille) {
-  TBytes Octets(static_cast<size_t>(ATaille));
-  Chiffrer(ATexte.data(), static_cast<Integer>(ATexte.size()), Octets.data(), true, ATaille);
-  return AOctets.Brut(Octets);
-}
 TOctetsBloc& Crypte(TOctetsBloc& AOctets, const TypeLoginCrypte& ALogin) {
   return AOctets.Brut(TBytes(ALogin.FValeurCryptee.begin(), ALogin.FValeurCryptee.end()));
 }
 TOctetsBloc& Crypte(TOctetsBloc& AOctets, const TypeMotDePasseCrypte& AMotDePasse) {
   return AOctets.Brut(TBytes(AMotDePasse.FValeurCryptee.begin(), AMotDePasse.FValeurCryptee.end()));
 }
-TOctetsBloc& Zeros(TOctetsBloc& AOctets, size_t ANombre) { return AOctets.Brut(TBytes(ANombre, 0)); }
-
-// One guardian slot of 508 bytes (below 11): names, first address line and town, the three
-// recipient flags, the logins.
-struct TSlot {
-  String Nom, Prenoms, Adresse1, Ville;
-  std::string Login;
-  Cardinal Sconet = 0;
-  bool Bulletin = false, Courrier = false, EmailProf = false;
-};
-void Slot(TOctetsBloc& O, const TSlot& S) {
-  const size_t Debut = O.Octets().size();
-  ChaineCourteAnsi<25>(O, S.Nom);
-  ChaineCourteAnsi<25>(O, S.Prenoms);
-  ChaineCourteAnsi<32>(O, S.Adresse1);
-  for (int I = 0; I < 3; ++I) ChaineCourteAnsi<32>(O, u"");
-  ChaineCourteAnsi<10>(O, u"69000");
-  ChaineCourteAnsi<32>(O, S.Ville);
-  O.C(0);                          // country
-  ChaineCourteAnsi<63>(O, u"");   // e-mail
-  O.C(0).C(0);                     // situation, civility
-  O.B(false).B(S.Bulletin).B(S.Courrier);
-  Ancien(O, "secret", 16);
-  for (int I = 0; I < 4; ++I) ChaineCourteAnsi<20>(O, u"");
-  O.B(false).B(true).B(S.EmailProf).B(false);
-  Ancien(O, S.Login, 36);
-  Ancien(O, "", 36);
-  Zeros(O, 1).C(0).C(S.Sconet).B(false);  // padding, profession, national identifier, private address
-  Zeros(O, 3).C(2).C(1).C(1);
-  EXPECT_EQ(O.Octets().size() - Debut, 508u);
-}
-
 class PersonnelsResponsablesAnciens : public StoreTest {
  protected:
   void SetUp() override {
@@ -171,6 +163,8 @@ TEST_F(PersonnelsResponsablesAnciens, LeLayoutSuitLeProduitEtLaVersionEtSaTaille
       {u"ETABLISSEMENTVSKRTAVANTDORVAN", PQV_KRT, {16}, u""},
       {u"ETABLISSEMENTKRTAVANTDORVAN", PQV_KRT, {15, 2}, u"TNetEtablissementKRTAvantDorvan", 1943},
       {u"ETABLISSEMENTKRTAVANTDORVAN", PQV_KRT, {16}, u""},
+      {u"INFOSPROFESSEUR", PQV_KRT, {15, 2}, u"TNetInfosProfesseurKRTAvant1600", 588},
+      {u"INFOSPROFESSEUR", PQV_KRT, {16}, u""},
   });
 }
 
@@ -436,16 +430,7 @@ TEST_F(PersonnelsResponsablesAnciens, DetailsDUnProfesseurAvant11) {
   TBaseDorEssai Base;
   Base.Charger(PQV_VELTRAC, {10, 5});
   TOctetsBloc O = EnregistrementEssai(Base);
-  Ancien(O.C(40).C(0), "mcurie", 36);
-  Ancien(O, "radium", 16).B(true);
-  for (int I = 0; I < 4; ++I) ChaineCourteAnsi<32>(O, u"");
-  ChaineCourteAnsi<31>(ChaineCourteAnsi<10>(O, u""), u"").C(0);
-  for (int I = 0; I < 3; ++I) ChaineCourteAnsi<20>(O, u"");
-  ChaineCourteAnsi<255>(ChaineCourteAnsi<16>(O.B(false), u"NUM"), u"");
-  Ancien(O, "entcurie", 36);
-  ChaineCourteAnsi<50>(O, u"mc@college.fr").Octet(1);
-  for (int I = 0; I < 2; ++I) ChaineCourteAnsi<50>(O, u"").Octet(0);
-  ChaineCourteAnsi<33>(O.B(false), u"C1");
+  InfosProfesseurAvant11(O, {40, "mcurie", "radium", true, u"NUM", "entcurie", u"mc@college.fr", 1, u"C1"});
   EXPECT_EQ(Lire(Base, u"INFOSPROFESSEUR", O, 1), u"");
   auto& Infos = *Base.Xi().Table<TXiInfosProfesseurVltAvantDorvan>();
   const TypeInfosProfesseurVltAvantDorvan I = Infos.Lire(Infos.NumeroDeIdent(40));
@@ -594,6 +579,97 @@ TEST_F(PersonnelsResponsablesAnciens, UnEtablissementKRTDonneEtablissementEtEtab
   ASSERT_EQ(FServices->FAdressesEtablissements.size(), 2u);
   EXPECT_EQ(FServices->FAdressesEtablissements[1].first, B.NumeroEtablissement);
   EXPECT_EQ(Base.Xi().Table<TXiVille>()->Lire(FServices->FAdressesEtablissements[1].second.NumeroVille).Libelle, u"Lyon");
+}
+
+
+// The timetabling product at 15.2: a teacher's details complete their teacher through the
+// teachers' service: with an address field, the address and the service's first form; a stored
+// login another record holds is replaced by one made from the names, a free one kept with the
+// stored password; the discipline without name counts as none; a support byte outside its type is
+// reported and read as the first value. A teacher missing is the record's error, a built-in or a
+// refused one changes nothing, and the next records are read.
+TEST_F(PersonnelsResponsablesAnciens, DetailsDUnProfesseurKRTCompletentLeProfesseur) {
+  TBaseDorEssai Base;
+  Base.Charger(PQV_KRT, {15, 2});
+  auto& Logins = *Base.Xi().Table<TXiAuthentifiant>();
+  const auto LoginDe = [&](const char16_t* ALogin) {
+    TypeAuthentifiant A;
+    Logins.InitialiserAuthentifiant(GAut_Dorvan, GConnex_PersonnelProfs, A);
+    A.Login.SetValeur(ALogin);
+    return Logins.Creer(A);
+  };
+  LoginDe(u"PRIS");
+  const auto Professeur = [&](Cardinal AIdent, const String& ANom, const char16_t* ALogin) {
+    const Cardinal Login = LoginDe(ALogin);
+    return ArticleEssai<TXiProfesseur>(Base, AIdent, [&](TypeProfesseur& P) {
+      P.Nom = ANom;
+      P.Prenom = u"Marie";
+      P.NumeroAuthentifiant = Login;
+    });
+  };
+  const Cardinal Curie = Professeur(30, u"Curie", u"MCURIE");
+  const Cardinal Noether = Professeur(31, u"Noether", u"ENOETHER");
+  Professeur(32, u"REFUS", u"REFUS");
+  const Cardinal Grade = ArticleEssai<TXiGrade>(Base, 5, [](TypeGrade& G) { G.Libelle = u"Certifié"; });
+  const Cardinal Physique = ArticleEssai<TXiDiscipline>(Base, 6, [](TypeDiscipline& D) { D.Nom = u"Physique"; });
+  auto& Disciplines = *Base.Xi().Table<TXiDiscipline>();
+  if (Disciplines.DisciplineSansNom() == 0) ArticleEssai<TXiDiscipline>(Base, 7);
+  const Cardinal SansNom = Disciplines.IdentDeNumero(Disciplines.DisciplineSansNom());
+
+  TOctetsBloc O;
+  const auto Details = [&](Cardinal AIdent, Cardinal AProfesseur, const String& AAdresse, Cardinal ADiscipline, Byte ASupport,
+                           const char16_t* ALogin) {
+    if (AvecCanaris(Base)) O.C(CanariArticle);
+    ChaineCourte<30>(O.C(AIdent).C(AProfesseur), u"Sklodowska");
+    ChaineCourte<32>(O, AAdresse);
+    for (int I = 0; I < 3; ++I) ChaineCourte<32>(O, u"");
+    ChaineCourte<5>(O, AAdresse.empty() ? u"" : u"75005").C(0).C(0);
+    ChaineCourte<20>(ChaineCourte<20>(O, AAdresse.empty() ? u"" : u"0102"), AAdresse.empty() ? u"" : u"0607");
+    O.C(5).C(8).C(0).C(0).C(0).C(0).C(ADiscipline).Octet(ASupport).D(40000).D(41000).D(42000);
+    TypeLoginCrypte Login;
+    Login.SetValeur(ALogin);
+    TypeMotDePasseCrypte MotDePasse;
+    MotDePasse.SetValeur(u"Radium1");
+    Crypte(Crypte(O, Login), MotDePasse).B(true);
+  };
+  Details(1, 30, u"5 rue Pierre", 6, 2, u"PRIS");
+  Details(2, 99, u"", 6, 0, u"X");
+  Details(3, 32, u"", 6, 0, u"Y");
+  Details(4, 31, u"", SansNom, 7, u"LIBRE");
+  const Cardinal Vide = Base.Xi().Table<TXiProfesseur>()->NumeroProfesseurVide();
+  const Integer Nombre = Vide ? 5 : 4;
+  if (Vide) Details(5, Base.Xi().Table<TXiProfesseur>()->IdentDeNumero(Vide), u"", 6, 0, u"Z");
+  const String Erreurs = Lire(Base, u"INFOSPROFESSEUR", O, Nombre);
+  EXPECT_NE(Erreurs.find(u"99"), String::npos) << StringVersUtf8(Erreurs);
+  EXPECT_NE(Erreurs.find(u"TypeSupport"), String::npos) << StringVersUtf8(Erreurs);
+
+  ASSERT_EQ(FServices->FProfesseurs.size(), 2u) << "the missing, refused and built-in teachers change nothing";
+  const auto& Avec = FServices->FProfesseurs[0];
+  EXPECT_EQ(Avec.Numero, Curie);
+  EXPECT_EQ(Avec.Professeur.NomJeuneFille, u"Sklodowska");
+  EXPECT_EQ(Avec.Professeur.NumeroGrade, Grade);
+  EXPECT_EQ(Avec.Professeur.EchelonGrade, 8u);
+  EXPECT_EQ(Avec.Professeur.NumeroDisciplineRecrut, Physique);
+  EXPECT_EQ(Avec.Professeur.Support, Gele);
+  EXPECT_EQ(Avec.Professeur.DateAffectation, 41000);
+  ASSERT_TRUE(Avec.Coordonnees.has_value());
+  EXPECT_EQ(Avec.Coordonnees->Adresse1, u"5 rue Pierre");
+  EXPECT_EQ(Avec.Coordonnees->CodePostal, u"75005");
+  EXPECT_EQ(Avec.Coordonnees->TelephoneFixe, u"0102");
+  EXPECT_EQ(Avec.Coordonnees->TelephonePortable.Numero, u"0607");
+  const String Genere = Avec.Authentifiant.Login.GetValeur();
+  EXPECT_NE(Genere, u"PRIS") << "held by another record";
+  EXPECT_TRUE(Genere.starts_with(u"MCURIE")) << StringVersUtf8(Genere);
+  EXPECT_EQ(Avec.Authentifiant.MotDePasse.GetValeur(), u"Radium1");
+  EXPECT_TRUE(Avec.Authentifiant.MasquerMDP);
+
+  const auto& Sans = FServices->FProfesseurs[1];
+  EXPECT_EQ(Sans.Numero, Noether);
+  EXPECT_FALSE(Sans.Coordonnees.has_value()) << "no address field, the second form";
+  EXPECT_EQ(Sans.Authentifiant.Login.GetValeur(), u"LIBRE");
+  EXPECT_EQ(Sans.Professeur.NumeroDisciplineRecrut, 0u) << "the discipline without name";
+  EXPECT_EQ(Sans.Professeur.Support, Principal);
+  EXPECT_EQ(Base.Xi().Table<TXiProfesseur>()->Lire(Noether).NomJeuneFille, u"Sklodowska");
 }
 
 }  // namespace
