@@ -59,9 +59,10 @@ String TexteDateHeure(TDateTime AMoment) {
   return Utf8VersString(Tampon);
 }
 
-// The element's text under the root, or null when the element is absent.
+// The element at that path under the root (whatever the root's name), or null when absent.
 TNoeudXml Element(const TDocumentXml& ADocument, StringView ANom) {
-  const auto Noeuds = ADocument.Racine().SelectionnerNoeuds(String(u"/") + CRacine + u"/" + String(ANom));
+  const auto Noeuds =
+      ADocument.Racine().SelectionnerNoeuds(u"/" + ADocument.Racine().Nom() + u"/" + String(ANom));
   return Noeuds.empty() ? TNoeudXml() : Noeuds.front();
 }
 
@@ -151,7 +152,6 @@ void TFluxCrypteImport::LireDepuisStream(const TypeInfosDestinataireExport& AInf
     AStreamXML.SetPosition(0);
     if (!Xml.empty()) AStreamXML.ReadBuffer(Xml.data(), Taille);
     const TDocumentXml Document = TDocumentXml::Analyser(Xml, CTailleMaxFluxCrypte);
-    if (Document.Racine().Nom() != CRacine) throw ExceptionCryptageFluxImportExport(Texte(SFluxCrypteContenuIntrouvable));
 
     // The recipient's key block.
     const TNoeudXml Cle = EstNomXml(AInfos.Nom) ? Element(Document, String(CCles) + u"/" + AInfos.Nom) : TNoeudXml();

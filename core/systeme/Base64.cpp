@@ -21,8 +21,7 @@ String EncoderBase64(const Byte* AOctets, size_t ANombre, Boolean AFinDeLigneFin
   return R;
 }
 
-namespace {
-int ValeurBase64(char16_t C) {
+Integer ValeurBase64(char16_t C) {
   if (C >= u'A' && C <= u'Z') return C - u'A';
   if (C >= u'a' && C <= u'z') return C - u'a' + 26;
   if (C >= u'0' && C <= u'9') return C - u'0' + 52;
@@ -30,7 +29,6 @@ int ValeurBase64(char16_t C) {
   if (C == u'/') return 63;
   return -1;
 }
-}  // namespace
 
 TBytes DecoderBase64(StringView ATexte) {
   TBytes R;
@@ -38,7 +36,7 @@ TBytes DecoderBase64(StringView ATexte) {
   Cardinal Accumulateur = 0;
   int Bits = 0;
   for (const char16_t C : ATexte) {
-    const int V = ValeurBase64(C);
+    const Integer V = ValeurBase64(C);
     if (V < 0) continue;
     Accumulateur = (Accumulateur << 6) | static_cast<Cardinal>(V);
     Bits += 6;

@@ -14,6 +14,9 @@ inline String EncoderBase64(const TBytes& AOctets, Boolean AFinDeLigneFinale = f
   return EncoderBase64(AOctets.data(), AOctets.size(), AFinDeLigneFinale);
 }
 
+// The value (0-63) of a character of the Base64 alphabet; -1 for any other character.
+Integer ValeurBase64(char16_t C);
+
 // The bytes of a Base64 text: every character outside the alphabet ("=" included, line breaks
 // and blanks) is skipped, and a last group of a single character is dropped (it holds no whole
 // byte). Never raises.
