@@ -10,6 +10,7 @@
 #include "core/config/JournalEvenements.h"
 #include "core/config/OptionsCommunProduits.h"
 #include "core/objets/DictionnaireExtensions.h"
+#include "core/systeme/Base64.h"
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
 #include "http/CompresseurHttp.h"
@@ -30,15 +31,6 @@ void JournaliserRefus(const TResourceString& AMessage, const String& AAdresse) {
   if (const TRef<IJournauxEvenements> Journaux = GetJournauxEvenements())
     Journaux->AjouterEvenement(String(CATEGORIE_SECURITE), Texte(SPrioriteEchecSecurite), Texte(AMessage, {AAdresse}),
                                {}, 1);
-}
-
-Integer ValeurBase64(WideChar C) {
-  if (C >= u'A' && C <= u'Z') return C - u'A';
-  if (C >= u'a' && C <= u'z') return C - u'a' + 26;
-  if (C >= u'0' && C <= u'9') return C - u'0' + 52;
-  if (C == u'+') return 62;
-  if (C == u'/') return 63;
-  return -1;
 }
 
 // The bytes of a Base64 text in its one canonical form (RFC 4648 alphabet, padded to a multiple

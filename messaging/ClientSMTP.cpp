@@ -4,7 +4,6 @@
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <openssl/evp.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,21 +40,6 @@ String EnMinuscules(StringView ATexte) {
 void VerifierSansFinDeLigne(StringView AValeur) {
   for (const char16_t C : AValeur)
     if (C == u'\r' || C == u'\n' || C == u'\0') throw EConvertError(Texte(SCaractereInterditSmtp, {AValeur}));
-}
-
-String EncoderBase64(const Byte* AOctets, size_t ANombre, Boolean AFinDeLigneFinale) {
-  // OpenSSL's encoder line by line: 57 bytes make the 76 characters of a full line.
-  constexpr size_t COctetsParLigne = 57;
-  String R;
-  R.reserve(ANombre / 3 * 4 + ANombre / COctetsParLigne * 2 + 8);
-  unsigned char Ligne[4 * COctetsParLigne / 3 + 1];
-  for (size_t I = 0; I < ANombre; I += COctetsParLigne) {
-    if (I > 0) R += CRLFSmtp;
-    const int N = EVP_EncodeBlock(Ligne, AOctets + I, static_cast<int>(std::min(COctetsParLigne, ANombre - I)));
-    R.append(Ligne, Ligne + N);
-  }
-  if (AFinDeLigneFinale && ANombre > 0) R += CRLFSmtp;
-  return R;
 }
 
 String EncoderBase64Chaine(StringView ATexte) {

@@ -22,6 +22,7 @@
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
 #include "core/base/Types.h"
+#include "core/systeme/Base64.h"
 #include "messaging/SessionTLS.h"
 #include "messaging/TypeParametresSmtp.h"
 
@@ -54,10 +55,7 @@ constexpr size_t CTailleMaximaleReponseSmtp = 1 << 20;
 // value or an address that would end its line and start another.
 void VerifierSansFinDeLigne(StringView AValeur);
 
-// Base64 over the bytes given, standard alphabet with "=", CR LF after every 76 characters
-// (AFinDeLigneFinale: and after the last line too).
-String EncoderBase64(const Byte* AOctets, size_t ANombre, Boolean AFinDeLigneFinale);
-// Over the text's Windows-1252 bytes.
+// Base64 (core/systeme/Base64.h) over the text's Windows-1252 bytes.
 String EncoderBase64Chaine(StringView ATexte);
 
 class TClientSmtp {

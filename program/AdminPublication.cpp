@@ -12,6 +12,8 @@
 #include "core/base/Chaines.h"
 #include "core/config/OptionsCommunProduits.h"
 #include "core/objets/DictionnaireExtensions.h"
+#include "core/systeme/I_GestionnaireRepertoire.h"
+#include "core/systeme/QVDirectory.h"
 #include "store/ListeNetBases.h"
 #include "store/NetBase.h"
 #include "users/I_GestionBaseUtilisateurs.h"
@@ -121,10 +123,13 @@ void TAdminServeurPublication::MettreEnService() {
   if (!FichiersBaseAccessibles()) throw EExceptionGestionPublication(Texte(SFichiersBaseInaccessibles));
   if (!MotDePasseSuperviseurValide()) throw REMiseEnServiceImpossibleMdpSPRNonValide(Texte(SMiseEnServiceImpossibleMdpSPRNonValide));
   // A server that did not start is no success: the caller is told.
-  // The server's backup and archive model, while active, sets those of the base put in service.
+  // The server's backup and archive model, while active, sets those of the base put in service,
+  // then the server's folders.
   TNetBase* Base = BaseCourante();
-  if (TParametresTachesAuto* Taches = Base ? ParametresTachesAutoDe(Base->GetBaseXi()) : nullptr)
+  if (TParametresTachesAuto* Taches = Base ? ParametresTachesAutoDe(Base->GetBaseXi()) : nullptr) {
     AppliquerModeleSauvegardeArchivage(ServicePublie<IModeleSauvegardeArchivage>().get(), *Taches);
+    AppliquerDossiersBaseServie(ServicePublie<IGestionnaireRepertoire>().get(), *Taches);
+  }
   if (!Serveur().Activer()) throw EExceptionGestionPublication(Texte(SActivationServeurEchouee));
   if (SauvegardeArchivageBaseServie()) SauvegardeArchivageBaseServie()->Replanifier();
   if (Resultat) throw EExceptionResultatSansErreur(Resultat);
@@ -206,6 +211,20 @@ bool AppliquerModeleSauvegardeArchivage(IModeleSauvegardeArchivage* AModele, TPa
   ATaches.SetParametresArchivage(Archivage);
   ATaches.SetParametresSauvegarde(Sauvegarde);
   return ATaches.GetParametresArchivage() == Archivage && ATaches.GetParametresSauvegarde() == Sauvegarde;
+}
+
+void AppliquerDossiersBaseServie(IGestionnaireRepertoire* ARepertoires, TParametresTachesAuto& ATaches) {
+  if (ARepertoires)
+    if (const String Lecture = ARepertoires->GetChemin(CCodeRepertoireImportKrT); !Lecture.empty()) {
+      TypeParametresLectureAutoKrT Import = ATaches.GetParametresLectureAutoKrT();
+      if (Import.RepertoireDeLecture != Lecture) {
+        Import.RepertoireDeLecture = Lecture;
+        ATaches.SetParametresLectureAutoKrT(Import);
+      }
+    }
+  for (const String& Dossier : {ATaches.GetParametresArchivage().RepertoireArchivage,
+                                ATaches.GetParametresSauvegarde().RepertoireSauvegarde})
+    if (!Dossier.empty() && !TDirectory::Exists(Dossier)) TDirectory::CreateDirectory(Dossier);
 }
 
 }  // namespace qv

@@ -143,4 +143,12 @@ struct IModeleSauvegardeArchivage;
 // refused the change.
 bool AppliquerModeleSauvegardeArchivage(IModeleSauvegardeArchivage* AModele, TParametresTachesAuto& ATaches);
 
+struct IGestionnaireRepertoire;
+// The server's folders given to a base put into service, after the model: the folder of the code
+// "IMPORTKRT", when the server has one, becomes the reading folder of the automatic timetable
+// import (written back); the archive and backup folders the base's settings name are created
+// when missing (a failure is left to the tasks' own checks).
+void AppliquerDossiersBaseServie(IGestionnaireRepertoire* ARepertoires, TParametresTachesAuto& ATaches);
+inline constexpr char16_t CCodeRepertoireImportKrT[] = u"IMPORTKRT";
+
 }  // namespace qv

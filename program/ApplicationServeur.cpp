@@ -328,7 +328,12 @@ void TApplicationServeur::Initialiser() {
   });
   InitialiserRegistre(VersionProgramme(), NOMBRE_BASES_LISTE);
   // Every base of the process is made by the server's instantiator (base 0 the served one).
-  GetListeBases().SetInstanciateurBase(TRef<IInstanciateurBase>(Creer<TInstanciateurBaseServeur>(&Evenements()).get()));
+  const auto Instanciateur = Creer<TInstanciateurBaseServeur>(&Evenements());
+  // The served base's daily identifiers export.
+  Instanciateur->AjouterFabriqueTache([this](TVltNetBaseServeur& ABase) {
+    return TRef<ITacheNetBaseServeur>(Creer<TTacheExportAutoIdProduit>(&Evenements(), &ABase).get());
+  });
+  GetListeBases().SetInstanciateurBase(TRef<IInstanciateurBase>(Instanciateur.get()));
   // The school tables' globals follow the list: GetBaseXiVlt(N) is the base of slot N.
   GetListeBases().SetMajGlobalesTablesXi(TRef<IMajGlobalesTablesXi>(Creer<TMajGlobalesTablesXiVeltrac>().get()));
 }

@@ -2,8 +2,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <utility>
 
 #include "core/base/Chaines.h"
+#include "core/base/Format.h"
+#include "core/base/TravailArrierePlan.h"
+#include "core/config/ChangementDeLangue.h"
+#include "core/config/JournalEvenements.h"
+#include "core/systeme/ChiffrementChaine.h"
+#include "core/systeme/ClientHttp.h"
+#include "program/AdministrationServeur.h"
 #include "core/base/DateHeure.h"
 #include "core/base/ReglageTexte.h"
 #include "core/base/Unicode.h"
@@ -206,6 +215,40 @@ class TRedacteurExport {
 
 }  // namespace
 
+namespace {
+TypeReglagesEnvoiExportIdentifiants& ReglagesEnvoi() {
+  static TypeReglagesEnvoiExportIdentifiants LReglages;
+  return LReglages;
+}
+
+// The key of that element of the section; false when it is absent or not a key.
+bool LireCle(const TNoeudXml& ASection, StringView ANom, TypeEntierRsa2048& AExposant, TypeEntierRsa2048& AModulo) {
+  const TNoeudXml Cle = EnfantNomme(ASection, ANom);
+  String Exposant, Modulo;
+  return !Cle.EstNul() && TexteEnfant(Cle, u"Exposant", Exposant) && TexteEnfant(Cle, u"Modulo", Modulo) &&
+         EntierRsaDepuisHexa(Trim(Exposant), AExposant) && EntierRsaDepuisHexa(Trim(Modulo), AModulo);
+}
+}  // namespace
+
+const TypeReglagesEnvoiExportIdentifiants& ReglagesEnvoiExportIdentifiants() { return ReglagesEnvoi(); }
+void DefinirReglagesEnvoiExportIdentifiants(const TypeReglagesEnvoiExportIdentifiants& AReglages) {
+  ReglagesEnvoi() = AReglages;
+}
+
+bool EntierRsaDepuisHexa(StringView AHexa, TypeEntierRsa2048& AEntier) {
+  constexpr size_t CChiffres = 2 * sizeof(TypeBlocRsa2048);
+  if (AHexa.empty() || AHexa.size() > CChiffres) return false;
+  const String Complet = String(CChiffres - AHexa.size(), u'0') + MajusculesAscii(AHexa);
+  TypeBlocRsa2048 Octets;
+  try {
+    HexaVersBinVerifie(Complet, Octets.data(), static_cast<Integer>(Octets.size()));
+  } catch (const EConvertError&) {
+    return false;
+  }
+  AEntier = EntierRsaDepuisOctetsGrandBoutiste(Octets.data());
+  return true;
+}
+
 String UrlSchemaIdentifiantsCas() { return UrlSchema().Valeur(); }
 void DefinirUrlSchemaIdentifiantsCas(const String& AUrl) {
   UrlSchema().Definir(AUrl.empty() ? String(CUrlSchemaIdentifiantsCasParDefaut) : AUrl);
@@ -222,6 +265,14 @@ void LireReglagesExportIdentifiants(IPersistanceParametresApplicatif* APersistan
   }
   DefinirUriEchangesIdentifiantsCas(String(Trim(Uri)));
   DefinirUrlSchemaIdentifiantsCas(String(Trim(Schema)));
+  TypeReglagesEnvoiExportIdentifiants Envoi;
+  if (!Section.EstNul()) {
+    Envoi.AvecCleQuorvale = LireCle(Section, u"CleQuorvale", Envoi.ExposantQuorvale, Envoi.ModuloQuorvale);
+    Envoi.AvecCleKosmos = LireCle(Section, u"CleKosmos", Envoi.ExposantKosmos, Envoi.ModuloKosmos);
+    String Autorites;
+    if (TexteEnfant(Section, u"FichierAutorites", Autorites)) Envoi.FichierAutorites = String(Trim(Autorites));
+  }
+  DefinirReglagesEnvoiExportIdentifiants(Envoi);
 }
 
 void TExportIdentifiantsVeltrac::Exporter(TBaseXiDor* ABaseXiDor, const TypeInfoExportCasIdProduit& AParametres,
@@ -242,6 +293,184 @@ void TExportIdentifiantsVeltrac::Exporter(TBaseXiDor* ABaseXiDor, const TypeInfo
   TRedacteurExport(ABaseXiDor, AInclureIdCasRenseignes).Ecrire(Racine);
   const std::string Octets = Document.VersOctets(false);
   AOctets.assign(Octets.begin(), Octets.end());
+}
+
+void TExportIdentifiantsVeltrac::ExporterEtChiffrer(TBaseXiDor* ABaseXiDor, const TypeInfoExportCasIdProduit& AParametres,
+                                                    TBytes& AOctets, bool AInclureIdCasRenseignes) {
+  AOctets.clear();
+  const TypeReglagesEnvoiExportIdentifiants& Reglages = ReglagesEnvoi();
+  if (AParametres.Destinataire == DEIP_Aucun || !Reglages.AvecCleQuorvale ||
+      (AParametres.Destinataire == DEIP_Kosmos && !Reglages.AvecCleKosmos))
+    throw Exception(Texte(SExportCleChiffrementNonDefinie));
+  TBytes Document;
+  Exporter(ABaseXiDor, AParametres, Document, AInclureIdCasRenseignes);
+  // The sender's identity is fixed for this export.
+  TFluxCrypteExport Flux(u"123456", u"SPR", u"123456", u"55555", u"EtablissementTest", u"13013");
+  Flux.AjouterDestinataireExport({u"QUORVALE", Reglages.ExposantQuorvale, Reglages.ModuloQuorvale});
+  if (AParametres.Destinataire == DEIP_Kosmos)
+    Flux.AjouterDestinataireExport({u"KOSMOS", Reglages.ExposantKosmos, Reglages.ModuloKosmos});
+  Flux.SetBlob(std::move(Document));
+  AOctets = Flux.ProduireDansOctets();
+}
+
+namespace {
+
+// What the posting job gets: its own copies.
+struct TypeEnvoiExport {
+  TypeUrlDecomposee Url;
+  TBytes Corps;
+  String FichierAutorites;
+};
+struct TypeRetourEnvoiExport {
+  TBytes Reponse;
+  String Erreur;  // empty on success
+};
+
+// The HTTP exchange, on the posting job.
+TypeRetourEnvoiExport Poster(const TypeEnvoiExport& AEnvoi, const TAvancementTravail& AAvancement) {
+  TypeRetourEnvoiExport R;
+  try {
+    const TClientHttp Client(Creer<TAttenteTravailHttp>(&AAvancement), AEnvoi.Url.NomServeur, AEnvoi.Url.PortIp);
+    TRequeteHttp Requete(Client, u"POST", AEnvoi.Url.ParamUrl + AEnvoi.Url.ExtraInfo, true);
+    Requete.SetSuivreRedirections(false);
+    Requete.SetTailleMaximaleReponse(CTailleMaxReponseENT);
+    Requete.SetFichierAutorites(AEnvoi.FichierAutorites);
+    Requete.Executer(AEnvoi.Corps, u"Content-Type: application/xml; charset=\"utf-8\"");
+    if (Requete.StatutReponse() != u"200")
+      throw Exception(String(Trim(Requete.StatutReponse() + u" " + Requete.StrStatutReponse())));
+    R.Reponse = Requete.Reponse();
+  } catch (const Exception& E) {
+    R.Erreur = E.Message();
+  } catch (const std::exception& E) {
+    R.Erreur = Utf8VersString(E.what());
+  }
+  return R;
+}
+
+void JournaliserExport(const String& AMessage) {
+  AjouterEvenementSiPublie(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), AMessage, AMessage, 1);
+}
+
+class TServiceExportIdentifiantsVeltrac {
+ public:
+  bool EnCours() const { return FEnCours; }
+  void Lancer(TBaseXiDor* ABase, TypeEnvoiExport AEnvoi) {
+    FEnCours = true;
+    FBase = ABase;
+    FTravaux.Lancer<TypeRetourEnvoiExport>(
+        [Envoi = std::move(AEnvoi)](const TAvancementTravail& A) { return Poster(Envoi, A); },
+        [this](TypeRetourEnvoiExport ARetour) { Terminer(ARetour); },
+        [this](std::exception_ptr) { Terminer({{}, u"?"}); });
+  }
+  void Oublier(TBaseXiDor* ABase) {
+    if (FBase == ABase) FBase = nullptr;
+  }
+
+ private:
+  // On the loop.
+  void Terminer(const TypeRetourEnvoiExport& ARetour) {
+    FEnCours = false;
+    TBaseXiDor* Base = std::exchange(FBase, nullptr);
+    if (!ARetour.Erreur.empty()) return JournaliserExport(Texte(SExportIdentifiantsEchec, {ARetour.Erreur}));
+    if (!Base) return JournaliserExport(Texte(SExportIdentifiantsBaseFermee));
+    try {
+      const TRef<IServiceGestionExportDonneesVersENT> Service = Base->GetService<IServiceGestionExportDonneesVersENT>();
+      if (!Service) throw Exception(u"IServiceGestionExportDonneesVersENT");
+      Service->GererReponseRequetesENT(ARetour.Reponse);
+    } catch (const Exception& E) {
+      JournaliserExport(Texte(SExportIdentifiantsEchec, {E.Message()}));
+    }
+  }
+
+  bool FEnCours = false;
+  TBaseXiDor* FBase = nullptr;
+  // Last: freed first, so that no handler runs on a service being freed.
+  TTravailArrierePlan FTravaux{1};
+};
+
+std::unique_ptr<TServiceExportIdentifiantsVeltrac>& ServiceExport() {
+  static std::unique_ptr<TServiceExportIdentifiantsVeltrac> LService;
+  return LService;
+}
+
+}  // namespace
+
+void TSingletonServiceExportIdentifiantsVeltrac::ExporterIdentifiantsVeltrac(TBaseXiDor* ABaseXiDor,
+                                                                             bool AInclureIdCasRenseignes) {
+  if (EnCours()) throw Exception(Texte(SExportIdentifiantsEnCours));
+  const TParametresTachesAuto* Parametres = ParametresTachesAutoDe(ABaseXiDor);
+  const TypeInfoExportCasIdProduit Infos = Parametres ? Parametres->GetInfoExportCasIdProduit() : TypeInfoExportCasIdProduit{};
+  TypeEnvoiExport Envoi;
+  TExportIdentifiantsVeltrac::ExporterEtChiffrer(ABaseXiDor, Infos, Envoi.Corps, AInclureIdCasRenseignes);
+  const String Url(Trim(Infos.UrlExport));
+  if (Url.empty()) throw Exception(Texte(SExportSansUrl));
+  // The answer names the people's CAS identifiers: it is taken only from a server whose
+  // certificate is verified.
+  if (!EssayerDecomposerUrl(Url, Envoi.Url) || !Envoi.Url.Https || MajusculesAscii(Url.substr(0, 8)) != u"HTTPS://" ||
+      Envoi.Url.NomServeur.empty())
+    throw Exception(Texte(SExportUrlNonHttps, {Url}));
+  Envoi.FichierAutorites = ReglagesEnvoi().FichierAutorites;
+  auto& Service = ServiceExport();
+  if (!Service) {
+    Service = std::make_unique<TServiceExportIdentifiantsVeltrac>();
+    DemanderFinalisation(&TSingletonServiceExportIdentifiantsVeltrac::Finaliser);
+  }
+  Service->Lancer(ABaseXiDor, std::move(Envoi));
+}
+
+bool TSingletonServiceExportIdentifiantsVeltrac::EnCours() { return ServiceExport() && ServiceExport()->EnCours(); }
+
+void TSingletonServiceExportIdentifiantsVeltrac::OublierBase(TBaseXiDor* ABaseXiDor) {
+  if (ServiceExport()) ServiceExport()->Oublier(ABaseXiDor);
+}
+
+void TSingletonServiceExportIdentifiantsVeltrac::Finaliser() { ServiceExport().reset(); }
+
+// TTacheExportAutoIdProduit
+
+TTacheExportAutoIdProduit::TTacheExportAutoIdProduit(TMulticastEventsManager* AGestionnaireEvenements, TNetBase* ABase,
+                                                     TLancement ALancer)
+    : TCustomTachePlanifiee(true, AGestionnaireEvenements, false), FBase(ABase), FLancer(std::move(ALancer)) {
+  if (!FLancer)
+    FLancer = [](TBaseXiDor* ABaseXiDor) {
+      TSingletonServiceExportIdentifiantsVeltrac::ExporterIdentifiantsVeltrac(ABaseXiDor, false);
+    };
+}
+
+TTacheExportAutoIdProduit::~TTacheExportAutoIdProduit() { Desabonner(); }
+
+// The export settings are read at each run: nothing to subscribe to but the base itself.
+void TTacheExportAutoIdProduit::Abonner(TNetBaseClientServeurVLT& ABase) {
+  FBaseXiDor = dynamic_cast<TBaseXiDor*>(ABase.GetBaseXi());
+}
+
+void TTacheExportAutoIdProduit::Desabonner() {
+  SetActive(false);
+  // Compared only: the school base may be going.
+  if (TBaseXiDor* Base = std::exchange(FBaseXiDor, nullptr)) TSingletonServiceExportIdentifiantsVeltrac::OublierBase(Base);
+}
+
+void TTacheExportAutoIdProduit::Relancer() {
+  SetPeriode(TypeDuree::Creer(1));
+  SetDateDebut(Now());
+  SetActive(true);
+}
+
+void TTacheExportAutoIdProduit::Executer(TRef<IErreur>&) {
+  auto* Base = FBase && FBase->EstChargee() ? dynamic_cast<TBaseXiDor*>(FBase->GetBaseXi()) : nullptr;
+  const TParametresTachesAuto* Parametres = Base ? ParametresTachesAutoDe(Base) : nullptr;
+  if (!Parametres) return;
+  const TypeInfoExportCasIdProduit& Infos = Parametres->GetInfoExportCasIdProduit();
+  if (!Infos.RechercheParIdProduit || !Infos.ExportAutoActif) return;
+  try {
+    FLancer(Base);
+  } catch (const Exception& E) {
+    SurException(E);
+  }
+}
+
+void TTacheExportAutoIdProduit::SurException(const Exception& E) {
+  JournaliserExport(Texte(SExportIdentifiantsEchec, {E.Message()}));
 }
 
 }  // namespace qv

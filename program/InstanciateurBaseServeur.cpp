@@ -8,6 +8,7 @@
 #include "program/ServiceFichiersHebergement.h"
 #include "school/services/communication/ImplServiceCP_FichierExterne.h"
 #include "webentry/ServiceBrennix.h"
+#include "verify/VerificateurBaseVlt.h"
 #include "core/base/Exception.h"
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
 #include "services/GestionDonneesAnnexesBaseXi.h"
@@ -54,6 +55,8 @@ void TInstanciateurBaseServeur::Instancier(Integer ANumero, std::unique_ptr<TBas
     Servie->SetGestionSquelette(TRef<IInterface>(Squelette.get()));
     Servie->SetFournisseurFichiersExternes(TRef<IInterface>(Creer<TFournisseurFichiersExternes>(Base.get()).get()));
     for (const TFabriqueTacheBaseServeur& Fabrique : FFabriquesTaches) Servie->AjouterTache(Fabrique(*Servie));
+    Servie->SetFabriqueVerificateur(
+        [](TBaseXi* ABaseXi) { return TRef<IVerifiable>(CreerVerificateurBaseVlt(ABaseXi).get()); });
   }
   // A file whose commands cannot be replayed is compacted by the installed converters first.
   NetBase->SetCompactage(

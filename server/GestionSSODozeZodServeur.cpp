@@ -1,9 +1,5 @@
 #include "server/GestionSSODozeZodServeur.h"
 
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-
 #include "core/base/Chaines.h"
 #include "core/base/Format.h"
 #include "core/base/Unicode.h"
@@ -60,29 +56,6 @@ String EncoderTicket(const String& ATicket) {
   }
   return R;
 }
-
-// The waits of an exchange on the pool: a moment each, abandoned when the pool is being freed.
-class TAttenteTravail : public TObjetInterfacable, public virtual IAttenteRetourAsynchrone {
-  QV_INTERFACES(TObjetInterfacable, IAttenteRetourAsynchrone)
- public:
-  explicit TAttenteTravail(const TAvancementTravail* AAvancement) : TObjetInterfacable(true), FAvancement(AAvancement) {}
-  void Attendre() override {
-    if (FAvancement && FAvancement->Arrete()) throw Exception(u"Arrêt du serveur");
-    std::unique_lock<std::mutex> V(FVerrou);
-    FSignal.wait_for(V, std::chrono::milliseconds(50), [this] { return FSignale; });
-  }
-  void Signaler() override {
-    std::lock_guard<std::mutex> V(FVerrou);
-    FSignale = true;
-    FSignal.notify_all();
-  }
-
- private:
-  const TAvancementTravail* FAvancement;
-  std::mutex FVerrou;
-  std::condition_variable FSignal;
-  bool FSignale = false;
-};
 
 }  // namespace
 
@@ -148,7 +121,7 @@ String TThreadDozeZod::EnvoyerRequeteTicket(const TAvancementTravail* AAvancemen
   if (FConfiguration.HoteIdentification.empty() || FConfiguration.HoteConnexion.empty())
     throw Exception(Texte(SServiceDozeZodNonConfigure));
   const TypeCertificatClient Certificat = AjouterCertificat();
-  const TClientHttp Client(Creer<TAttenteTravail>(AAvancement), FConfiguration.HoteIdentification,
+  const TClientHttp Client(Creer<TAttenteTravailHttp>(AAvancement), FConfiguration.HoteIdentification,
                            FConfiguration.PortIdentification);
   TRequeteHttp Requete(Client, u"POST", Format(CCheminCredentiel, {FCodeSiteID}), true);
   Requete.SetSuivreRedirections(false);

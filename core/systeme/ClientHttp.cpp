@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cstring>
 #include <type_traits>
@@ -13,6 +14,18 @@
 #include "core/base/Verification.h"
 
 namespace qv {
+
+void TAttenteTravailHttp::Attendre() {
+  if (FAvancement && FAvancement->Arrete()) throw Exception(u"Arrêt du serveur");
+  std::unique_lock<std::mutex> V(FVerrou);
+  FSignal.wait_for(V, std::chrono::milliseconds(50), [this] { return FSignale; });
+}
+
+void TAttenteTravailHttp::Signaler() {
+  std::lock_guard<std::mutex> V(FVerrou);
+  FSignale = true;
+  FSignal.notify_all();
+}
 
 static_assert(CURL_ERROR_SIZE <= 256, "the error buffer of a request holds CURL_ERROR_SIZE bytes");
 static_assert(std::is_same_v<curl_off_t, Int64>, "the progress callback takes curl_off_t values");

@@ -10,11 +10,14 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
 
 #include "core/base/I_AttenteRetourAsynchrone.h"
+#include "core/base/TravailArrierePlan.h"
+#include "core/objets/ObjetInterfacable.h"
 #include "core/systeme/SessionWinHttp.h"
 
 typedef void CURL;
@@ -53,6 +56,24 @@ class TClientHttp {
   };
   TypeConnexionHttp FConnexion;
   TRef<IAttenteRetourAsynchrone> FAttente;
+};
+
+// The waits of a request made by a job of TTravailArrierePlan: a moment each (50 ms at most),
+// the request abandoned (Attendre raises) when the pool is being freed, so that a server that
+// stops never waits for an outside service.
+class TAttenteTravailHttp : public TObjetInterfacable, public virtual IAttenteRetourAsynchrone {
+  QV_INTERFACES(TObjetInterfacable, IAttenteRetourAsynchrone)
+ public:
+  explicit TAttenteTravailHttp(const TAvancementTravail* AAvancement)
+      : TObjetInterfacable(true), FAvancement(AAvancement) {}
+  void Attendre() override;
+  void Signaler() override;
+
+ private:
+  const TAvancementTravail* FAvancement;
+  std::mutex FVerrou;
+  std::condition_variable FSignal;
+  bool FSignale = false;
 };
 
 // The failing step and its code, as an asynchronous request reports them.

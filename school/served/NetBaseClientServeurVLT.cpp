@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "app/GestionnaireFichier.h"
+#include "app/ServiceVerifiables.h"
 #include "core/base/Format.h"
 #include "core/systeme/QVPath.h"
 #include "core/base/ResourceString.h"
@@ -591,9 +592,16 @@ TVltNetBaseServeur::TVltNetBaseServeur(TClasseFichierParametres AClasseFichierPa
     : TNetBaseClientServeurVLT(0, AClasseFichierParametres, AGestionnaireEvenements, AInstanciateur, AEtats, ABaseXi) {
   SetGenerationCommandes(true);
   CreerNotifiant(ASeuil, ANbNotifications, CAutorisationsSpecialesServeur);
+  GetGestionnaireEvenements().Event<TEvenementNetBase>().Add(
+      TEvenementNetBase(CleIdentite, this, [this](TNetBase*, TypeEvenementNetBase AEvenement) {
+        if (AEvenement != evt_FinLectureDonnees || !FFabriqueVerificateur) return;
+        AppelGarde([&] { SetVerificateur(FFabriqueVerificateur(GetBaseXi())); }, u"TVltNetBaseServeur.SetVerificateur");
+        TSingletonVerifiables::SetServiceActif(false);
+      }));
 }
 
 TVltNetBaseServeur::~TVltNetBaseServeur() {
+  SetVerificateur(nullptr);
   DesactiverTaches();
   FTaches.clear();
   FFournisseur = nullptr;
@@ -616,7 +624,18 @@ void TVltNetBaseServeur::InitialiserNouvelleBase(const TCreationNetBase& ACreati
   ActiverTaches();
 }
 
+void TVltNetBaseServeur::SetVerificateur(TRef<IVerifiable> AVerificateur) {
+  if (const TRef<IVerifiable> Ancien = std::exchange(FVerificateur, nullptr)) {
+    Ancien->SetVerificationActive(false);
+    TSingletonVerifiables::Enlever(TRef<IInterface>(Ancien.get()));
+  }
+  FVerificateur = std::move(AVerificateur);
+  if (FVerificateur) TSingletonVerifiables::Ajouter(TRef<IInterface>(FVerificateur.get()));
+}
+
 void TVltNetBaseServeur::DechargerDonnees() {
+  // Nothing verifies a base being closed.
+  if (!AEtat(EB_ChangementFichiers)) SetVerificateur(nullptr);
   if (!AEtat(EB_ChangementFichiers)) DesactiverTaches();
   TNetBaseClientServeurVLT::DechargerDonnees();
 }

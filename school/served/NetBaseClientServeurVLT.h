@@ -39,6 +39,7 @@
 #include "core/config/JournalEvenements.h"
 #include "school/stored/core/NetBaseVlt.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
+#include "store/Verificateurs.h"
 
 namespace qv {
 
@@ -277,6 +278,15 @@ class TVltNetBaseServeur : public TNetBaseClientServeurVLT {
   const TRef<IInterface>& GetFournisseurFichiersExternes() const { return FFournisseur; }
   // Adds a piece (nil ignored); it is tied to the base from its next load or creation.
   void AjouterTache(TRef<ITacheNetBaseServeur> ATache);
+  // At the end of each reading of its data the base gets a new verifier from this factory
+  // (given by the instantiator: the school base's verifier lives above this folder), listed with
+  // the verifiables service, which is switched off; nothing verifies at that moment.
+  using TFabriqueVerificateur = std::function<TRef<IVerifiable>(TBaseXi* ABaseXi)>;
+  void SetFabriqueVerificateur(TFabriqueVerificateur AFabrique) { FFabriqueVerificateur = std::move(AFabrique); }
+  // The previous verifier is switched off and withdrawn from the verifiables service, the new
+  // one (may be nil) kept and listed there.
+  void SetVerificateur(TRef<IVerifiable> AVerificateur);
+  const TRef<IVerifiable>& GetVerifiable() const { return FVerificateur; }
   const std::vector<TRef<ITacheNetBaseServeur>>& GetTaches() const { return FTaches; }
   // The check of the file's location registered with the controller, nil while unloaded.
   const TRef<TControleEmplacementBase>& GetControleEmplacement() const { return FControleEmplacement; }
@@ -297,6 +307,8 @@ class TVltNetBaseServeur : public TNetBaseClientServeurVLT {
   std::vector<TRef<ITacheNetBaseServeur>> FTaches;
   TRef<TControleEmplacementBase> FControleEmplacement;
   bool FTachesActives = false;
+  TFabriqueVerificateur FFabriqueVerificateur;
+  TRef<IVerifiable> FVerificateur;
 };
 
 }  // namespace qv

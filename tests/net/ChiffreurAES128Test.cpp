@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <openssl/bn.h>
-#include <openssl/core_names.h>
 #include <openssl/evp.h>
-#include <openssl/rsa.h>
 
 #include <cstring>
 #include <string>
 
 #include "core/systeme/CryptographieMS.h"
+#include "tests/support/net/ClesRsaEssai.h"
 
 namespace qv {
 namespace {
@@ -161,31 +160,8 @@ TEST(ChiffreurAES128, ChaqueMessagePartDeSonVecteurQuellesQueSoientLesPrecedente
   }
 }
 
-// One RSA-2048 key pair for the wrapping tests: (e, n) and (d, n) as 2048-bit integers.
-struct TClesRsa {
-  TypeEntierRsa2048 E{}, D{}, N{};
-};
-
-const TClesRsa& ClesRsa() {
-  static const TClesRsa LCles = [] {
-    TClesRsa R;
-    EVP_PKEY* Cle = EVP_RSA_gen(2048);
-    auto Lire = [&](const char* ANom, TypeEntierRsa2048& AEntier) {
-      BIGNUM* Valeur = nullptr;
-      EVP_PKEY_get_bn_param(Cle, ANom, &Valeur);
-      Byte Octets[256];
-      BN_bn2binpad(Valeur, Octets, 256);
-      AEntier = EntierRsaDepuisOctetsGrandBoutiste(Octets);
-      BN_clear_free(Valeur);
-    };
-    Lire(OSSL_PKEY_PARAM_RSA_E, R.E);
-    Lire(OSSL_PKEY_PARAM_RSA_D, R.D);
-    Lire(OSSL_PKEY_PARAM_RSA_N, R.N);
-    EVP_PKEY_free(Cle);
-    return R;
-  }();
-  return LCles;
-}
+using essai::ClesRsa;
+using essai::TClesRsa;
 
 TEST(ChiffreurAES128, EnveloppeRsaDeLaCleEtDuVecteur) {
   const TClesRsa& Cles = ClesRsa();

@@ -132,11 +132,32 @@ TEST(ReglagesExportIdentifiants, LaSectionOuLesValeursDuFabricant) {
   TNoeudXml Section;
   P->DeclarerSection(CSectionExportIdentifiantsCas, 1, Section, false);
   AjouterEnfantTexte(Section, u"UriEchanges", u" http://ent.exemple/echangesidentifiantscas ");
+  // The maker's key in lower-case digits without its leading zeros; the provider's not
+  // hexadecimal, so none.
+  TNoeudXml Cle = Section.AjouterElement(u"CleQuorvale");
+  AjouterEnfantTexte(Cle, u"Exposant", u" 10001 ");
+  AjouterEnfantTexte(Cle, u"Modulo", u"00c0ffee");
+  TNoeudXml Autre = Section.AjouterElement(u"CleKosmos");
+  AjouterEnfantTexte(Autre, u"Exposant", u"10001");
+  AjouterEnfantTexte(Autre, u"Modulo", u"c0ffeeZ");
+  AjouterEnfantTexte(Section, u"FichierAutorites", u" /etc/quorvale/ent.pem ");
   LireReglagesExportIdentifiants(P.get());
   EXPECT_EQ(UriEchangesIdentifiantsCas(), u"http://ent.exemple/echangesidentifiantscas");
   EXPECT_EQ(UrlSchemaIdentifiantsCas(), CUrlSchemaIdentifiantsCasParDefaut);
+  const TypeReglagesEnvoiExportIdentifiants& Envoi = ReglagesEnvoiExportIdentifiants();
+  EXPECT_TRUE(Envoi.AvecCleQuorvale);
+  EXPECT_EQ(Envoi.ExposantQuorvale[0], 0x10001u);
+  EXPECT_EQ(Envoi.ModuloQuorvale[0], 0xC0FFEEu);
+  EXPECT_EQ(Envoi.ModuloQuorvale[1], 0u);
+  EXPECT_FALSE(Envoi.AvecCleKosmos);
+  EXPECT_EQ(Envoi.FichierAutorites, u"/etc/quorvale/ent.pem");
+  TypeEntierRsa2048 Entier;
+  EXPECT_FALSE(EntierRsaDepuisHexa(String(513, u'1'), Entier));
+  EXPECT_TRUE(EntierRsaDepuisHexa(String(512, u'f'), Entier));
+  EXPECT_EQ(Entier[63], 0xFFFFFFFFu);
   LireReglagesExportIdentifiants(nullptr);
   EXPECT_EQ(UriEchangesIdentifiantsCas(), CUriEchangesIdentifiantsCasParDefaut);
+  EXPECT_FALSE(ReglagesEnvoiExportIdentifiants().AvecCleQuorvale) << "no key is built in";
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 #include "program/InfosAnneeScolaireDor.h"
 #include "app/InformationApplication.h"
 #include "program/InstanciateurBaseServeur.h"
+#include "app/ServiceVerifiables.h"
+#include "users/BaseXiUtilisateurs.h"
+#include "verify/VerificateurBaseVlt.h"
 #include "program/FournisseurFichiersExternes.h"
 #include "core/systeme/DisqueVolumeInformations.h"
 #include "program/ServiceFichiersHebergement.h"
@@ -1024,6 +1027,45 @@ TEST_F(InstanciateurBaseServeur, LaBaseServiePorteSesTachesEtUneBaseAuxiliaireAu
 
   TControleEmplacementBase::DefinirGenreLecteur({});
   TSingletonDictionnaireExtensions::SupprimerExtension(IControleurEtatApplication::IID);
+}
+
+// Each reading of the served base's data gives it a new school-base verifier, listed with the
+// verifiables service, which is switched off; the verifier goes with the base's data.
+TEST_F(InstanciateurBaseServeur, ChaqueLectureDonneUnVerificateurEtArreteLaVerificationAuRepos) {
+  auto* Servie = dynamic_cast<TVltNetBaseServeur*>(Base(0));
+  ASSERT_NE(Servie, nullptr);
+  const String Nom = FDossier.Fichier("Verifiee.vlt");
+  TRef<IErreur> Erreur;
+  Servie->Creer(Nom, {}, Erreur);
+  Verifier(Erreur);
+  test::TEnvironnementBasesServeur::EcrireEtDecharger(Servie);
+  TSingletonVerifiables::SetServiceActif(true);
+
+  Servie->Ouvrir(Nom, {}, Erreur);
+  Verifier(Erreur);
+  const TRef<IVerifiable> Premier = Servie->GetVerifiable();
+  auto* Vlt = dynamic_cast<TVerificateurBaseVlt*>(Premier.get());
+  ASSERT_NE(Vlt, nullptr);
+  EXPECT_EQ(Vlt->BaseXi(), Servie->GetBaseXi());
+  EXPECT_EQ(Vlt->OptionsParDefaut(), TypeOptionsVerification{OV_AvecMessage});
+  EXPECT_FALSE(TSingletonVerifiables::GetServiceActif());
+  // Listed: taken out once, then put back.
+  EXPECT_TRUE(TSingletonVerifiables::Enlever(TRef<IInterface>(Premier.get())));
+  TSingletonVerifiables::Ajouter(TRef<IInterface>(Premier.get()));
+
+  test::TEnvironnementBasesServeur::EcrireEtDecharger(Servie);
+  EXPECT_FALSE(Servie->GetVerifiable());
+  EXPECT_FALSE(Premier->GetVerificationActive());
+  EXPECT_FALSE(TSingletonVerifiables::Enlever(TRef<IInterface>(Premier.get())));
+  Servie->Ouvrir(Nom, {}, Erreur);
+  Verifier(Erreur);
+  ASSERT_TRUE(Servie->GetVerifiable());
+  EXPECT_NE(Servie->GetVerifiable().get(), Premier.get());
+  Servie->Decharger();
+
+  // The school base's verifier asks for the product's school base.
+  const std::unique_ptr<TBaseXiUtilisateurs> Autre = TBaseXi::Creer<TBaseXiUtilisateurs>(5, true);
+  EXPECT_THROW(CreerVerificateurBaseVlt(Autre.get()), EInvalidCast);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "AideBaseServie.h"
 #include "admin/GestionnaireRepertoires.h"
 #include "admin/ModeleSauvegardeArchivage.h"
+#include "core/systeme/QVDirectory.h"
 #include "core/systeme/QVPath.h"
 #include "program/AdminPublication.h"
 #include "school/tables/parameters/ParametresDor_TachesAuto.h"
@@ -90,6 +93,38 @@ TEST_F(ModeleSauvegardeArchivageBase, UnModeleSansDossierLaisseCeuxDeLaBase) {
   EXPECT_EQ(Taches.GetParametresSauvegarde().FrequenceSauvegarde, 3);
   EXPECT_EQ(Taches.GetParametresSauvegarde().RepertoireSauvegarde, u"/srv/propres/sauvegardes");
   EXPECT_EQ(Taches.GetParametresArchivage().RepertoireArchivage, u"/srv/propres/archives");
+}
+
+// The server's "IMPORTKRT" folder becomes the timetable import's reading folder; the archive and
+// backup folders of the settings are made when missing, an impossible one left as it is.
+TEST_F(ModeleSauvegardeArchivageBase, LesDossiersDuServeurPourLaBaseEnService) {
+  CreerBaseServie();
+  TParametresTachesAuto& Taches = *XiServie().Parametres<TParametresTachesAuto>();
+  const auto Repertoires = Creer<TGestionnaireRepertoire>(u".vlt", TStringDynArray{}, TStringDynArray{u".vlt"});
+  TypeParametresLectureAutoKrT Import = Taches.GetParametresLectureAutoKrT();
+  Import.RepertoireDeLecture = u"/srv/ancien/import";
+  Taches.SetParametresLectureAutoKrT(Import);
+  const String Fichier = FDossier.Fichier("un-fichier");
+  { std::ofstream(StringVersUtf8(Fichier)) << "x"; }
+  TypeParametresArchivageVeltrac A = Taches.GetParametresArchivage();
+  A.RepertoireArchivage = FDossier.Fichier("archives/Archives_servie");
+  Taches.SetParametresArchivage(A);
+  TypeParametresSauvegarde S = Taches.GetParametresSauvegarde();
+  S.RepertoireSauvegarde = Fichier + u"/sauvegardes";
+  Taches.SetParametresSauvegarde(S);
+
+  // No such folder on the server: the reading folder stays.
+  AppliquerDossiersBaseServie(Repertoires.get(), Taches);
+  EXPECT_EQ(Taches.GetParametresLectureAutoKrT().RepertoireDeLecture, u"/srv/ancien/import");
+  EXPECT_TRUE(TDirectory::Exists(A.RepertoireArchivage));
+  EXPECT_FALSE(TDirectory::Exists(S.RepertoireSauvegarde));
+
+  Repertoires->AjouterRepertoire(u"IMPORTKRT", u"CATIMPORT", true, FDossier.Fichier("import"));
+  AppliquerDossiersBaseServie(Repertoires.get(), Taches);
+  EXPECT_EQ(Taches.GetParametresLectureAutoKrT().RepertoireDeLecture, FDossier.Fichier("import"));
+  EXPECT_EQ(Taches.GetParametresLectureAutoKrT().FrequenceDActivation, Import.FrequenceDActivation);
+  AppliquerDossiersBaseServie(nullptr, Taches);
+  EXPECT_EQ(Taches.GetParametresLectureAutoKrT().RepertoireDeLecture, FDossier.Fichier("import"));
 }
 
 }  // namespace
