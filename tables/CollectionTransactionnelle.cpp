@@ -26,8 +26,7 @@ Integer TListe_Transactionnelle::RemoveAll(Cardinal AValeur) {
 
 void TListe_Transactionnelle::Assign(TTableauOuvert<Cardinal> AValeurs) {
   Clear();
-  Reserver(static_cast<Integer>(AValeurs.size()));
-  for (Cardinal V : AValeurs) AjouterApresClear(V);
+  AjouterTousApresClear(AValeurs.begin(), static_cast<Integer>(AValeurs.size()));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -72,9 +71,16 @@ bool TEnsemble_Transactionnel::Remove(Cardinal AValeur) {
 }
 
 void TEnsemble_Transactionnel::AssignSorted(TTableauOuvert<Cardinal> AValeurs) {
-  for (size_t I = 1; I < AValeurs.size(); ++I)
+  bool LDoublons = false;
+  for (size_t I = 1; I < AValeurs.size(); ++I) {
     if (AValeurs[I] < AValeurs[I - 1]) throw ERangeError(Texte(SListeNonTriee));
+    LDoublons = LDoublons || AValeurs[I] == AValeurs[I - 1];
+  }
   Clear();
+  if (!LDoublons) {
+    AjouterTousApresClear(AValeurs.begin(), static_cast<Integer>(AValeurs.size()));
+    return;
+  }
   Reserver(static_cast<Integer>(AValeurs.size()));
   for (size_t I = 0; I < AValeurs.size(); ++I)
     if (I == 0 || AValeurs[I] != AValeurs[I - 1]) AjouterApresClear(AValeurs[I]);

@@ -64,9 +64,19 @@ Byte CodageDe(TComparateur_ AComparaison) {
   return cdAucun;
 }
 
+// The value's bytes, most significant first, appended in one step.
 template <class T>
 void AjouterBigEndian(T AValeur, std::vector<Byte>& AOctets) {
-  for (int I = static_cast<int>(sizeof(T)) - 1; I >= 0; --I) AOctets.push_back(static_cast<Byte>(AValeur >> (8 * I)));
+  if constexpr (std::endian::native == std::endian::little) {
+    if constexpr (sizeof(T) == 2)
+      AValeur = __builtin_bswap16(AValeur);
+    else if constexpr (sizeof(T) == 4)
+      AValeur = __builtin_bswap32(AValeur);
+    else
+      AValeur = __builtin_bswap64(AValeur);
+  }
+  const auto* P = reinterpret_cast<const Byte*>(&AValeur);
+  AOctets.insert(AOctets.end(), P, P + sizeof(T));
 }
 
 template <class T>
