@@ -26,8 +26,7 @@ Integer TListe_Transactionnelle::RemoveAll(Cardinal AValeur) {
 
 void TListe_Transactionnelle::Assign(TTableauOuvert<Cardinal> AValeurs) {
   Clear();
-  Reserver(static_cast<Integer>(AValeurs.size()));
-  for (Cardinal V : AValeurs) AjouterApresClear(V);
+  AjouterTousApresClear(AValeurs.begin(), static_cast<Integer>(AValeurs.size()));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -72,8 +71,18 @@ bool TEnsemble_Transactionnel::Remove(Cardinal AValeur) {
 }
 
 void TEnsemble_Transactionnel::AssignSorted(TTableauOuvert<Cardinal> AValeurs) {
-  for (size_t I = 1; I < AValeurs.size(); ++I)
-    if (AValeurs[I] < AValeurs[I - 1]) throw ERangeError(Texte(SListeNonTriee));
+  // Strictly ascending (the usual case: numbers listed in order) is taken whole.
+  const Cardinal* V = AValeurs.begin();
+  const size_t N = AValeurs.size();
+  size_t LCroissants = N == 0 ? 0 : 1;
+  while (LCroissants < N && V[LCroissants - 1] < V[LCroissants]) ++LCroissants;
+  if (LCroissants == N) {
+    Clear();
+    AjouterTousApresClear(V, static_cast<Integer>(N));
+    return;
+  }
+  for (size_t I = LCroissants; I < N; ++I)
+    if (V[I] < V[I - 1]) throw ERangeError(Texte(SListeNonTriee));
   Clear();
   Reserver(static_cast<Integer>(AValeurs.size()));
   for (size_t I = 0; I < AValeurs.size(); ++I)

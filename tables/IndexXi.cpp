@@ -64,9 +64,19 @@ Byte CodageDe(TComparateur_ AComparaison) {
   return cdAucun;
 }
 
+// The value's bytes, most significant first, written at AOctets; their number.
 template <class T>
-void AjouterBigEndian(T AValeur, std::vector<Byte>& AOctets) {
-  for (int I = static_cast<int>(sizeof(T)) - 1; I >= 0; --I) AOctets.push_back(static_cast<Byte>(AValeur >> (8 * I)));
+size_t EcrireBigEndian(T AValeur, Byte* AOctets) noexcept {
+  if constexpr (std::endian::native == std::endian::little) {
+    if constexpr (sizeof(T) == 2)
+      AValeur = __builtin_bswap16(AValeur);
+    else if constexpr (sizeof(T) == 4)
+      AValeur = __builtin_bswap32(AValeur);
+    else
+      AValeur = __builtin_bswap64(AValeur);
+  }
+  std::memcpy(AOctets, &AValeur, sizeof(T));
+  return sizeof(T);
 }
 
 template <class T>
@@ -112,22 +122,33 @@ void AjouterCleLogin(const TypeLoginCrypte& ALogin, std::vector<Byte>& AOctets) 
   LDerniere.FValide = true;
 }
 
-void AjouterOctetsChamp(Byte ACodage, const std::byte* AValeur, std::vector<Byte>& AOctets) {
+// The most bytes a field of fixed width takes (a GUID).
+constexpr size_t CTailleChampFixe = 16;
+
+bool EstChampFixe(Byte ACodage) noexcept { return (ACodage >= cdOctet && ACodage <= cdEntier64) || ACodage == cdGUID; }
+
+size_t TailleChampFixe(Byte ACodage) noexcept {
   switch (ACodage) {
-    case cdOctet: AOctets.push_back(Lire<uint8_t>(AValeur)); break;
-    case cdMot: AjouterBigEndian(Lire<uint16_t>(AValeur), AOctets); break;
-    case cdCardinal: AjouterBigEndian(Lire<uint32_t>(AValeur), AOctets); break;
-    case cdEntier: AjouterBigEndian(Lire<uint32_t>(AValeur) ^ 0x80000000u, AOctets); break;
-    case cdEntier64: AjouterBigEndian(Lire<uint64_t>(AValeur) ^ (uint64_t{1} << 63), AOctets); break;
-    case cdGUID: {
-      const auto* P = reinterpret_cast<const Byte*>(AValeur);
-      AOctets.insert(AOctets.end(), P, P + 16);
-      break;
-    }
-    case cdLoginChiffre:
-      AjouterCleLogin(*reinterpret_cast<const TypeLoginCrypte*>(AValeur), AOctets);
-      break;
-    default: break;
+    case cdOctet: return 1;
+    case cdMot: return 2;
+    case cdCardinal:
+    case cdEntier: return 4;
+    case cdEntier64: return 8;
+    case cdGUID: return 16;
+    default: return 0;
+  }
+}
+
+// A field of fixed width written at AOctets; the number of bytes written.
+size_t EcrireOctetsChamp(Byte ACodage, const std::byte* AValeur, Byte* AOctets) noexcept {
+  switch (ACodage) {
+    case cdOctet: *AOctets = Lire<uint8_t>(AValeur); return 1;
+    case cdMot: return EcrireBigEndian(Lire<uint16_t>(AValeur), AOctets);
+    case cdCardinal: return EcrireBigEndian(Lire<uint32_t>(AValeur), AOctets);
+    case cdEntier: return EcrireBigEndian(Lire<uint32_t>(AValeur) ^ 0x80000000u, AOctets);
+    case cdEntier64: return EcrireBigEndian(Lire<uint64_t>(AValeur) ^ (uint64_t{1} << 63), AOctets);
+    case cdGUID: std::memcpy(AOctets, AValeur, 16); return 16;
+    default: return 0;
   }
 }
 
@@ -142,8 +163,17 @@ uint64_t Prefixe(const Byte* AOctets, size_t ALongueur) noexcept {
     if constexpr (std::endian::native == std::endian::little) V = __builtin_bswap64(V);
     return V;
   }
+  // Shorter: its first 4 bytes at once when it has them (a number's key), then the others.
   uint64_t P = 0;
-  for (size_t I = 0; I < 8; ++I) P = (P << 8) | (I < ALongueur ? AOctets[I] : 0);
+  size_t I = 0;
+  if (ALongueur >= 4) {
+    uint32_t V;
+    std::memcpy(&V, AOctets, sizeof(V));
+    if constexpr (std::endian::native == std::endian::little) V = __builtin_bswap32(V);
+    P = uint64_t{V} << 32;
+    I = 4;
+  }
+  for (; I < ALongueur; ++I) P |= uint64_t{AOctets[I]} << (56 - 8 * I);
   return P;
 }
 
@@ -281,34 +311,83 @@ void TIndexComparaison_::TListeTrieeParNumeros::Assign(const std::vector<TEntree
   AjouterTousApresClear(AEntrees.data(), static_cast<Integer>(AEntrees.size()));
 }
 
-TIndexComparaison_::TCleCodee TIndexComparaison_::Coder(const void* AContenu, Integer AN, std::vector<Byte>& AOctets) const {
-  TCleCodee K;
-  K.FContenu = AContenu;
-  K.FN = AN;
-  AOctets.clear();
-  if (FComparateur) {
-    const Integer LCompares = AN <= 0 ? FComparateur->NbChamps() : AN;
-    const Integer LCodes = std::min(LCompares, FNbChampsCodes);
-    const auto& LEntrees = FComparateur->Entrees();
-    const auto* LContenu = static_cast<const std::byte*>(AContenu);
-    for (Integer I = 0; I < LCodes; ++I) {
-      const TComparateurChamps::TEntree& E = LEntrees[static_cast<size_t>(I)];
-      const size_t LDebut = AOctets.size();
-      const Byte C = FCodages[static_cast<size_t>(I)];
-      if (C >= cdTexteSansCasse && C <= cdCourtComplet)
-        AjouterCleTexte(static_cast<size_t>(I), C, LContenu + E.FOffset, AOctets);
-      else
-        AjouterOctetsChamp(C, LContenu + E.FOffset, AOctets);
-      if (E.FDescendant)
-        for (size_t J = LDebut; J < AOctets.size(); ++J) AOctets[J] = static_cast<Byte>(~AOctets[J]);
-    }
-    K.FComplet = LCodes == LCompares;
-  }
+namespace {
+// A coded key's bytes, length, prefix and mask from its form.
+template <class TCle>
+TCle Completer(TCle& K, const std::vector<Byte>& AOctets) noexcept {
   K.FOctets = AOctets.data();
   K.FLongueur = AOctets.size();
   K.FPrefixe = Prefixe(AOctets.data(), AOctets.size());
   if (K.FLongueur < 8) K.FMasque = K.FLongueur == 0 ? 0 : ~uint64_t{0} << (8 * (8 - K.FLongueur));
   return K;
+}
+}  // namespace
+
+TIndexComparaison_::TCleCodee TIndexComparaison_::Coder(const void* AContenu, Integer AN, std::vector<Byte>& AOctets) const {
+  TCleCodee K;
+  K.FContenu = AContenu;
+  K.FN = AN;
+  if (!FComparateur) {
+    AOctets.clear();
+  } else {
+    const Integer LCompares = AN <= 0 ? FComparateur->NbChamps() : AN;
+    const Integer LCodes = std::min(LCompares, FNbChampsCodes);
+    const auto& LEntrees = FComparateur->Entrees();
+    const auto* LContenu = static_cast<const std::byte*>(AContenu);
+    K.FComplet = LCodes == LCompares;
+    size_t LLongueurFixe = 0;
+    Integer LChampsFixes = 0;
+    for (; LChampsFixes < LCodes; ++LChampsFixes) {
+      const Byte C = FCodages[static_cast<size_t>(LChampsFixes)];
+      if (C != cdVide && !EstChampFixe(C)) break;
+      LLongueurFixe += TailleChampFixe(C);
+    }
+    if (LChampsFixes == LCodes) {
+      // Every field of fixed width: written in place, the bytes' room kept from one coding to the
+      // next.
+      if (AOctets.size() != LLongueurFixe) AOctets.resize(LLongueurFixe);
+      Byte* P = AOctets.data();
+      for (Integer I = 0; I < LCodes; ++I) {
+        const TComparateurChamps::TEntree& E = LEntrees[static_cast<size_t>(I)];
+        const size_t L = EcrireOctetsChamp(FCodages[static_cast<size_t>(I)], LContenu + E.FOffset, P);
+        if (E.FDescendant)
+          for (size_t J = 0; J < L; ++J) P[J] = static_cast<Byte>(~P[J]);
+        P += L;
+      }
+      return Completer(K, AOctets);
+    }
+    AOctets.clear();
+    // The fields of fixed width go through a buffer on the stack, appended at once before a
+    // text's key or at the end: a key of numbers is one append.
+    Byte LFixes[4 * CTailleChampFixe];
+    size_t LNbFixes = 0;
+    const auto Vidanger = [&] {
+      AOctets.insert(AOctets.end(), LFixes, LFixes + LNbFixes);
+      LNbFixes = 0;
+    };
+    for (Integer I = 0; I < LCodes; ++I) {
+      const TComparateurChamps::TEntree& E = LEntrees[static_cast<size_t>(I)];
+      const Byte C = FCodages[static_cast<size_t>(I)];
+      if (EstChampFixe(C)) {
+        if (LNbFixes + CTailleChampFixe > sizeof(LFixes)) Vidanger();
+        const size_t LDebut = LNbFixes;
+        LNbFixes += EcrireOctetsChamp(C, LContenu + E.FOffset, LFixes + LNbFixes);
+        if (E.FDescendant)
+          for (size_t J = LDebut; J < LNbFixes; ++J) LFixes[J] = static_cast<Byte>(~LFixes[J]);
+        continue;
+      }
+      if (LNbFixes > 0) Vidanger();
+      const size_t LDebut = AOctets.size();
+      if (C >= cdTexteSansCasse && C <= cdCourtComplet)
+        AjouterCleTexte(static_cast<size_t>(I), C, LContenu + E.FOffset, AOctets);
+      else if (C == cdLoginChiffre)
+        AjouterCleLogin(*reinterpret_cast<const TypeLoginCrypte*>(LContenu + E.FOffset), AOctets);
+      if (E.FDescendant)
+        for (size_t J = LDebut; J < AOctets.size(); ++J) AOctets[J] = static_cast<Byte>(~AOctets[J]);
+    }
+    if (LNbFixes > 0) Vidanger();
+  }
+  return Completer(K, AOctets);
 }
 
 namespace {
@@ -414,9 +493,11 @@ TIndexComparaison_::TEntreeIndex TIndexComparaison_::NouvelleEntree(Cardinal ANu
   TEntreeIndex E{Prefixe(AOctets.data(), AOctets.size()), ANumero, 0};
   if (AOctets.size() > 8) {
     const auto L = static_cast<uint32_t>(AOctets.size());
-    E.FSuite = static_cast<Cardinal>(FSuites.size() + 1);
-    FSuites.insert(FSuites.end(), reinterpret_cast<const Byte*>(&L), reinterpret_cast<const Byte*>(&L) + sizeof(L));
-    FSuites.insert(FSuites.end(), AOctets.begin(), AOctets.end());
+    const size_t P = FSuites.size();
+    E.FSuite = static_cast<Cardinal>(P + 1);
+    FSuites.resize(P + sizeof(L) + AOctets.size());
+    std::memcpy(FSuites.data() + P, &L, sizeof(L));
+    std::memcpy(FSuites.data() + P + sizeof(L), AOctets.data(), AOctets.size());
   }
   return E;
 }

@@ -1,5 +1,6 @@
 #include "core/base/Unicode.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -21,16 +22,25 @@ void Utf8VersString(std::string_view AUtf8, String& R) {
   char16_t* const Debut = R.data();
   char16_t* D = Debut;
   size_t I = 0;
-  // The ASCII run first, eight bytes at a time while none has its high bit.
-  while (I + 8 <= N) {
-    uint64_t Mot;
-    std::memcpy(&Mot, P + I, 8);
-    if (Mot & 0x8080808080808080ull) break;
-    for (size_t K = 0; K < 8; ++K) D[K] = P[I + K];
-    D += 8;
-    I += 8;
-  }
   while (I < N) {
+    // ASCII runs eight bytes at a time, wherever they start (a text's accents do not end them);
+    // a word with a byte that is not ASCII gives the bytes before it.
+    if (I + 8 <= N) {
+      uint64_t Mot;
+      std::memcpy(&Mot, P + I, 8);
+      const uint64_t Hauts = Mot & 0x8080808080808080ull;
+      if (Hauts == 0) {
+        for (size_t K = 0; K < 8; ++K) D[K] = P[I + K];
+        D += 8;
+        I += 8;
+        continue;
+      }
+      const size_t A = static_cast<size_t>(std::endian::native == std::endian::little ? __builtin_ctzll(Hauts)
+                                                                                       : __builtin_clzll(Hauts)) / 8;
+      for (size_t K = 0; K < A; ++K) D[K] = P[I + K];
+      D += A;
+      I += A;
+    }
     unsigned char C = P[I];
     char32_t Code;
     size_t Longueur;

@@ -14,7 +14,7 @@
 namespace qv {
 namespace test {
 
-#define QV_CHAMPS_TypePersonneCle(C) C(String, Nom) C(Integer, Rang) C(Cardinal, Code)
+#define QV_CHAMPS_TypePersonneCle(C) C(String, Nom) C(Integer, Rang) C(Cardinal, Code) C(Word, Mot)
 QV_ENREGISTREMENT(TypePersonneCle)
 
 namespace {
@@ -100,6 +100,20 @@ TEST_F(IndexOrdreCollation, EntiersSignesEtNonSignes) {
   bool LExiste;
   EXPECT_EQ(LRang->RangDeCle(TypePersonneCle{u"", 1, 0}, 0, LExiste), 5);
   EXPECT_FALSE(LExiste);
+}
+
+// 16-bit fields: both bytes count, the most significant first; a two-field key orders on the
+// first, then the second (descending here).
+TEST_F(IndexOrdreCollation, MotsSeize) {
+  TXi<TypePersonneCle> LXi;
+  auto* LMot = LXi.CreerIndex(false, {u"Mot"});
+  auto* LMotCode = LXi.CreerIndex(false, {u"Mot", u"!Code"});
+  const std::vector<std::pair<Word, Cardinal>> LValeurs = {{0x0100, 1},      {0x00FF, 0x01000000u}, {0xFFFF, 0},
+                                                           {0x0100, 0x00FFu}, {0, 0xFFFFFFFFu},      {0x8000, 0x100u}};
+  for (const auto& [M, C] : LValeurs) LXi.Creer(TypePersonneCle{u"", 0, C, M});
+  EXPECT_EQ(LMot->ListeNumeros(), (TCardinalDynArray{5, 2, 1, 4, 6, 3}));
+  EXPECT_EQ(LMotCode->ListeNumeros(), (TCardinalDynArray{5, 2, 4, 1, 6, 3}));
+  EXPECT_EQ(LMotCode->NumeroDeCle(TypePersonneCle{u"", 0, 1, 0x0100}), 1u);
 }
 
 // Long lists searched many times without change are searched through a summary of their

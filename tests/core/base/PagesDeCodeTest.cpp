@@ -75,7 +75,7 @@ TEST(PagesDeCode, Page850) {
 }
 
 // UTF-8 decoded: the ASCII runs read by words of eight bytes up to a byte that is not ASCII,
-// wherever it falls, then one sequence at a time.
+// wherever it falls, then one sequence at a time, and runs again after it.
 TEST(PagesDeCode, Utf8EnRunsAscii) {
   const struct {
     std::string_view Utf8;
@@ -88,6 +88,7 @@ TEST(PagesDeCode, Utf8EnRunsAscii) {
       {"0123456789abcdef\xF0\x9F\x98\x80!", u"0123456789abcdef\xD83D\xDE00!"},
       {"abcdefgh\xFFijklmnopq", u"abcdefgh\uFFFDijklmnopq"},
       {"abcdefghij\xE2\x82", u"abcdefghij\uFFFD\uFFFD"},
+      {"\xC3\xA9t\xC3\xA9 abcdefghijklmnop \xC3\xA0 la plage\xFF!  \xC5\x93uvre", u"été abcdefghijklmnop à la plage\uFFFD!  œuvre"},
   };
   // Into a text reused from case to case (a longer one before it, in both orders): nothing of
   // the previous text is left.
