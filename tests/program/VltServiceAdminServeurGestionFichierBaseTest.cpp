@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "admin/AdministrationHttpVeltracServeur.h"
@@ -145,6 +146,41 @@ TEST_F(PortGestionFichierBaseSoap, SansBaseCouranteUneSauvegardeDevientLaBaseSer
   EXPECT_EQ(GetNomCompletNetBase(0), Chemin(Donnees() / "Base courante" / "Nom.vlt"));
   EXPECT_TRUE(Lignes("RlBC|1|Rollback").empty());
   EXPECT_EQ(Lignes("RlBC|1|Fin de la commande RemplacerBaseCourante").size(), 1u);
+}
+
+// A backup of a base of several files ("Nom01.sauv" and its other files "Nom01<ext>") comes
+// whole: each of its files under the base's name ("Nom.vlt", "Nom.TLG"), no other slot's nor a
+// file a move leaves behind; a failed one leaves none of its files in the served folder.
+TEST_F(PortGestionFichierBaseSoap, UneSauvegardeDePlusieursFichiersRevientEntiere) {
+  BaseServieChargee();
+  const fs::path S = Donnees() / "Sauvegardes";
+  BaseEcrite(S / "Nom01.vlt");
+  fs::rename(S / "Nom01.vlt", S / "Nom01.sauv");
+  std::ofstream(S / "Nom01.TLG", std::ios::binary) << "tables du creneau 1";
+  std::ofstream(S / "Nom01.sem", std::ios::binary) << "verrou";
+  std::ofstream(S / "Nom02.TLG", std::ios::binary) << "tables du creneau 2";
+  std::ofstream(S / "Casse01.sauv", std::ios::binary) << "ceci n'est pas une base";
+  std::ofstream(S / "Casse01.TLG", std::ios::binary) << "tables cassees";
+  const auto Courant = Arbre(Donnees() / "Base courante");
+  const auto Sauvegardes = Arbre(S);
+
+  const std::string Echec = Remplacer("|BASECOURANTE|\\Ecole.vlt", "|SAUVEGARDE|\\Casse01.sauv");
+  EXPECT_NE(Echec.find("<faultstring>Échec lors du traitement de la commande ("), std::string::npos) << Echec;
+  ASSERT_TRUE(EstNetBaseChargee(0));
+  EXPECT_EQ(Arbre(Donnees() / "Base courante"), Courant);
+  EXPECT_EQ(Arbre(S), Sauvegardes);
+
+  const std::string R = Remplacer("|BASECOURANTE|\\Ecole.vlt", "|SAUVEGARDE|\\Nom01.sauv");
+  EXPECT_EQ(R.find("Fault>"), std::string::npos) << R;
+  ASSERT_TRUE(EstNetBaseChargee(0));
+  EXPECT_EQ(GetNomCompletNetBase(0), Chemin(Donnees() / "Base courante" / "Nom.vlt"));
+  EXPECT_EQ(Contenu(Donnees() / "Base courante" / "Nom.vlt"), Contenu(S / "Nom01.sauv"));
+  EXPECT_EQ(Contenu(Donnees() / "Base courante" / "Nom.TLG"), "tables du creneau 1");
+  std::set<std::string> Servis;
+  for (const auto& E : fs::directory_iterator(Donnees() / "Base courante")) Servis.insert(E.path().filename().string());
+  EXPECT_EQ(Servis, (std::set<std::string>{"Nom.TLG", "Nom.vlt"}));
+  // The backup's files stay where they were.
+  for (const char* F : {"Nom01.sauv", "Nom01.TLG", "Nom02.TLG"}) EXPECT_EQ(Contenu(S / F), Sauvegardes.at(F)) << F;
 }
 
 TEST_F(PortGestionFichierBaseSoap, UnEchecDeChargementDefaitChaqueEtapeEnOrdreInverse) {
