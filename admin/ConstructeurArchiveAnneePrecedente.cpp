@@ -7,6 +7,7 @@
 #include "core/serial/BinaryFormatter.h"
 #include "store/ExceptionsNet.h"
 #include "store/ListeNetBases.h"
+#include "store/NetBase.h"
 #include "store/NetFormatter.h"
 
 namespace qv {
@@ -38,7 +39,7 @@ void ConstruireArchive(TStream* AFluxArchive, IInstanciateurBase* AInstanciateur
   AOuvrir(*Base);
   if (AInfosAnneeScolaire && ADateDebut && ADateFin)
     AInfosAnneeScolaire->GetDatesAnneeScolaire(Base->GetBaseXi(), *ADateDebut, *ADateFin);
-  if (Base->NombreFichiers() != 1) throw Exception(Texte(SBaseAnneePrecedenteMonoFichier));
+  if (!BaseTientDansUnFichier(*Base)) throw Exception(Texte(SBaseAnneePrecedenteMonoFichier));
   Base->SetVersion(Base->GetVersionProgramme(), false);
   TMemoryStream Ecrite;
   {
@@ -115,6 +116,11 @@ void TExtracteurArchiveAnneePrecedente::ExtraitFluxBase(const String& ANomArchiv
   Extracteur.Extraire(ANomArchive, false);
   if (!Emplacement->FOctetsExtraits.empty())
     AFluxBase->WriteBuffer(Emplacement->FOctetsExtraits.data(), static_cast<Int64>(Emplacement->FOctetsExtraits.size()));
+}
+
+bool BaseTientDansUnFichier(const TNetBase& ABase) {
+  const std::vector<String>* Obsoletes = ABase.FichiersObsoletes();
+  return ABase.NombreFichiers() == 1 && (!Obsoletes || Obsoletes->empty());
 }
 
 TLimitesArchiveZip LimitesArchiveAnneePrecedente() {

@@ -18,6 +18,8 @@
 
 namespace qv {
 
+class TNetBase;
+
 QV_RESOURCESTRING(SBaseAnneePrecedenteIllisible, u"La base d'année précédente ne peut être lue")
 QV_RESOURCESTRING(SBaseAnneePrecedenteMonoFichier, u"Une base d'année précédente tient dans un seul fichier")
 QV_RESOURCESTRING(SArchiveAnneePrecedenteInvalide, u"Archive de base d'année précédente invalide")
@@ -53,6 +55,10 @@ class TExtracteurArchiveAnneePrecedente : public TExtracteurArchive {
 // (at most ALimites' sizes, two entries) whose table of contents names exactly one location
 // "Base" and holds exactly one entry of it.
 void VerifierArchiveAnneePrecedente(const std::string& AOctets, const TLimitesArchiveZip& ALimites);
+
+// Whether a base can become a previous-year base: one file, and no older layout's files it still
+// stands on (a base converted at its opening and not written since).
+bool BaseTientDansUnFichier(const TNetBase& ABase);
 
 // The limits of a ".bap": two entries, each entry and the whole within the inflated size of a
 // received stream.

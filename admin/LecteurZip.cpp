@@ -291,6 +291,17 @@ TEcrivainZip::TEcrivainZip(const String& AFichier) : FEtat(std::make_unique<TEta
   if (!FEtat->Zip) throw EArchiveZipRefusee(Texte(SArchiveEcriture, {AFichier, MessageZipCode(Code)}));
 }
 
+bool EstProvisoireEcrivainZip(StringView ANom) {
+  constexpr size_t CChiffres = 32;
+  constexpr StringView CExtension = u".zip";
+  const auto Hexa = [](char16_t C) { return EstChiffre(C) || (C >= u'A' && C <= u'F'); };
+  const auto Alphanumerique = [](char16_t C) { return EstChiffre(C) || (C >= u'a' && C <= u'z') || (C >= u'A' && C <= u'Z'); };
+  if (ANom.size() < CChiffres + CExtension.size() || ANom.substr(CChiffres, CExtension.size()) != CExtension) return false;
+  if (!std::all_of(ANom.begin(), ANom.begin() + CChiffres, Hexa)) return false;
+  const StringView Reste = ANom.substr(CChiffres + CExtension.size());
+  return Reste.empty() || (Reste.size() == 7 && Reste[0] == u'.' && std::all_of(Reste.begin() + 1, Reste.end(), Alphanumerique));
+}
+
 TEcrivainZip::~TEcrivainZip() {
   FEtat.reset();
   if (!FProvisoire.empty()) ::unlink(detail::CheminSysteme(FProvisoire).string().c_str());

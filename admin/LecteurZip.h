@@ -123,6 +123,11 @@ class TEcrivainZip {
   String FProvisoire;
 };
 
+// Whether the name is one a TEcrivainZip left behind when killed before its end: its new file
+// ("<32 upper-case hex digits>.zip") or libzip's own temporary of it ("<that>.XXXXXX", six
+// letters or digits).
+bool EstProvisoireEcrivainZip(StringView ANom);
+
 // The system's text for errno.
 String MessageErreurSysteme();
 

@@ -238,6 +238,17 @@ std::vector<String> SupprimerTemporairesCopies(const String& ADossier,
   return Supprimes;
 }
 
+std::vector<String> SupprimerProvisoiresEcrivainZip(const String& ADossier) {
+  std::vector<String> Supprimes;
+  if (ADossier.empty()) return Supprimes;
+  ParcourirEntrees(ADossier, [&](const fs::path& AChemin, const String& ANom, bool ADossierEntree) {
+    std::error_code Erreur;
+    if (!ADossierEntree && EstProvisoireEcrivainZip(ANom) && fs::remove(AChemin, Erreur)) Supprimes.push_back(ANom);
+  });
+  std::sort(Supprimes.begin(), Supprimes.end());
+  return Supprimes;
+}
+
 std::vector<String> SupprimerTemporairesSauvegardes(const String& ADossier, const String& ANomBase,
                                                     const std::vector<String>& AExtensions) {
   return SupprimerTemporairesCopies(ADossier, [&](const String& ACible) {
@@ -255,11 +266,15 @@ std::vector<String> SupprimerTemporairesArchives(const String& ARacine, const St
     if (ACible == ANomBase + String(CExtensionArchive)) return true;
     return std::any_of(AExtensions.begin(), AExtensions.end(), [&](const String& E) { return ACible == ANomBase + E; });
   };
-  ParcourirEntrees(ARacine, [&](const fs::path&, const String& ANom, bool ADossierEntree) {
+  ParcourirEntrees(ARacine, [&](const fs::path& AChemin, const String& ANom, bool ADossierEntree) {
     TDateTime Date = 0;
     if (!ADossierEntree || !LireRepertoireJourArchivage(ANom, Date)) return;
-    for (const String& S : SupprimerTemporairesCopies(IncludeTrailingPathDelimiter(ARacine) + ANom, DeLaBase))
-      Supprimes.push_back(ANom + PathDelim + S);
+    const String Jour = IncludeTrailingPathDelimiter(ARacine) + ANom;
+    for (const String& S : SupprimerTemporairesCopies(Jour, DeLaBase)) Supprimes.push_back(ANom + PathDelim + S);
+    // The zips follow the copy: a day folder holding this base's archive holds its zips' leftovers.
+    std::error_code Erreur;
+    if (fs::is_regular_file(fs::symlink_status(AChemin / detail::CheminSysteme(ANomBase + String(CExtensionArchive)), Erreur)))
+      for (const String& S : SupprimerProvisoiresEcrivainZip(Jour)) Supprimes.push_back(ANom + PathDelim + S);
   });
   std::sort(Supprimes.begin(), Supprimes.end());
   return Supprimes;
@@ -268,6 +283,7 @@ std::vector<String> SupprimerTemporairesArchives(const String& ARacine, const St
 std::vector<String> SupprimerTemporairesArchivesSpeciales(const String& ADossier, const String& AFichierBase) {
   std::vector<String> Supprimes;
   if (ADossier.empty() || AFichierBase.empty()) return Supprimes;
+  Supprimes = SupprimerProvisoiresEcrivainZip(ADossier);
   ParcourirEntrees(ADossier, [&](const fs::path& AChemin, const String& ANom, bool ADossierEntree) {
     if (!ADossierEntree || !EstNomArchiveSpeciale(CibleTemporaireCopie(ANom))) return;
     std::error_code Erreur;

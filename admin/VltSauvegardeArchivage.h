@@ -109,16 +109,21 @@ String CibleTemporaireCopie(const String& ANom);
 // whose target AEstNotreCible accepts. The names removed.
 std::vector<String> SupprimerTemporairesCopies(const String& ADossier,
                                                const std::function<bool(const String& ACible)>& AEstNotreCible);
+// The leftovers of a zip writer killed before its end (EstProvisoireEcrivainZip: its new file
+// named by a GUID and libzip's temporary of it), regular files only. The names removed.
+std::vector<String> SupprimerProvisoiresEcrivainZip(const String& ADossier);
 // This base's in the backup folder: targets "<name>NN<ext>", ext ".sauv" or one of
 // AExtensions (the base's other files).
 std::vector<String> SupprimerTemporairesSauvegardes(const String& ADossier, const String& ANomBase,
                                                     const std::vector<String>& AExtensions = {});
 // This base's in the day folders of the archive folder: targets "<name>.arch" or
-// "<name><ext>", ext one of AExtensions.
+// "<name><ext>", ext one of AExtensions; and, in the day folders holding "<name>.arch", what its
+// zips' writer left.
 std::vector<String> SupprimerTemporairesArchives(const String& ARacine, const String& ANomBase,
                                                  const std::vector<String>& AExtensions = {});
 // The special archives' private folders ("<yyyy_mm_dd_hh_nn[_k]>.zip.tmp-XXXXXX", real folders
-// holding AFichierBase, the base's main file name) removed with their content. The names removed.
+// holding AFichierBase, the base's main file name) removed with their content, and what the
+// zip writer left in the folder. The names removed.
 std::vector<String> SupprimerTemporairesArchivesSpeciales(const String& ADossier, const String& AFichierBase);
 
 // --- The copy

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "admin/ConstructeurArchiveAnneePrecedente.h"
 #include "admin/ConstructeurArchiveBaseVlt.h"
 #include "app/I_GestionBasesAnneesPrecedentes.h"
 #include "core/base/AuFinal.h"
@@ -121,11 +122,15 @@ void TArchivesHebergementServeur::FabriquerPreparation(TBaseXiVlt* ABaseXi, cons
                                                       bool AForcerEcrasement) {
   const TRef<IGestionBasePreparationAnneeSuivante> Preparation = GetGestionBasePreparationAnneeSuivante();
   if (!Preparation) throw EOperationNonApplicable(Texte(SAbsenceExtension));
+  const TRef<IGestionBasesAnneesPrecedentes> Bases = GetGestionBasesAnneesPrecedentes();
+  // The year's previous-year base is read from the preparation's base, which must then be one
+  // file: a base of several files is refused before anything is written.
+  if (Bases && FNetBase && !BaseTientDansUnFichier(*FNetBase))
+    throw EOperationNonApplicable(Texte(SBaseAnneePrecedenteMonoFichier));
   const auto Constructeur = ConstructeurPreparation(ABaseXi, ANomBase, FNetBase);
   Preparation->ConstruirePreparation([&](const String& ANomFichier) { Constructeur->LancerConstruction(ANomFichier); },
                                      AAnnee, AForcerEcrasement);
-  if (const TRef<IGestionBasesAnneesPrecedentes> Bases = GetGestionBasesAnneesPrecedentes())
-    Bases->DeclarerAnnee(static_cast<Word>(AAnnee), true);
+  if (Bases) Bases->DeclarerAnnee(static_cast<Word>(AAnnee), true);
 }
 
 Integer TArchivesHebergementServeur::Extraire(bool ABaseChargee, TStream* AArchive) {

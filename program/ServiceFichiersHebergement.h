@@ -104,7 +104,9 @@ class TArchivesHebergementProvisoires : public TArchivesHebergement {
 // adding its own files (their committed image), the preparation taking the users base of the
 // server (IGestionNetBaseUtilisateurs) and the base's photos named after their people. A
 // preparation is stored by the published preparation manager, then its year declared to the
-// published store of previous-year bases (DeclarerAnnee, replacing that year's base).
+// published store of previous-year bases (DeclarerAnnee, replacing that year's base); with such a
+// store, a served base of several files (which no previous-year base can be) is refused before
+// anything is written.
 class TArchivesHebergementServeur : public TArchivesHebergementProvisoires {
  public:
   TArchivesHebergementServeur(TNetBase* ANetBase, TBaseXiVlt* ABaseXi) : FNetBase(ANetBase), FBaseXi(ABaseXi) {}

@@ -189,6 +189,43 @@ TEST(VltSauvegarde, LesTemporairesLaissesDeLaBaseSeulsSontSupprimes) {
   EXPECT_TRUE(SupprimerTemporairesSauvegardes(D.Texte("absent"), u"College").empty());
 }
 
+// What a zip writer killed before its end leaves (its GUID-named new file and libzip's temporary
+// of it) goes from the day folders holding this base's archive and from the special archives'
+// folder; any other name, a link, a folder, or a day folder without this base's archive stays.
+TEST(VltSauvegarde, LesProvisoiresDesZipsLaissesSontSupprimes) {
+  const std::string Guid = "0123456789ABCDEF0123456789ABCDEF";
+  EXPECT_TRUE(EstProvisoireEcrivainZip(Utf8VersString(Guid + ".zip")));
+  EXPECT_TRUE(EstProvisoireEcrivainZip(Utf8VersString(Guid + ".zip.a1B2c3")));
+  for (const std::string& Pas : std::vector<std::string>{Guid.substr(1) + ".zip", "0123456789abcdef0123456789abcdef.zip", Guid + "0.zip",
+                                 Guid + ".ZIP", Guid + ".zip.a1B2c", Guid + ".zip.a1B2c3d", Guid + ".zip.a1_2c3",
+                                 Guid + ".zip.tmp-a1B2c3", Guid, "PHOTO.zip"})
+    EXPECT_FALSE(EstProvisoireEcrivainZip(Utf8VersString(Pas))) << Pas;
+
+  DossierTemporaire D;
+  const std::vector<std::string> Partis = {"a/3-7-2012/" + Guid + ".zip", "a/3-7-2012/" + Guid + ".zip.x0Y1z2",
+                                           "z/" + Guid + ".zip", "z/FEDCBA9876543210FEDCBA9876543210.zip.Ab12Cd"};
+  const std::vector<std::string> Restes = {"a/3-7-2012/College.arch",     "a/3-7-2012/PHOTO.zip",
+                                           "a/3-8-2012/Lycee.arch",       "a/3-8-2012/" + Guid + ".zip",
+                                           "a/bilan/College.arch",        "a/bilan/" + Guid + ".zip",
+                                           "z/2012_03_07_12_00.zip",      "z/" + Guid + ".zip.tmp-Ab12Cd",
+                                           "z/notes.zip"};
+  for (const std::string& F : Partis) D.Ecrire(F, "x");
+  for (const std::string& F : Restes) D.Ecrire(F, "x");
+  D.Ecrire("dehors.zip", "ailleurs");
+  fs::create_symlink(D.Chemin() / "dehors.zip", D.Chemin() / "z" / ("AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA.zip"));
+  fs::create_directories(D.Chemin() / "z" / "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB.zip");
+
+  EXPECT_EQ(SupprimerTemporairesArchives(D.Texte("a"), u"College"),
+            (std::vector<String>{Utf8VersString("3-7-2012/" + Guid + ".zip"), Utf8VersString("3-7-2012/" + Guid + ".zip.x0Y1z2")}));
+  EXPECT_EQ(SupprimerTemporairesArchivesSpeciales(D.Texte("z"), u"College.vlt"),
+            (std::vector<String>{Utf8VersString(Guid + ".zip"), u"FEDCBA9876543210FEDCBA9876543210.zip.Ab12Cd"}));
+  for (const std::string& F : Partis) EXPECT_FALSE(fs::exists(D.Chemin() / F)) << F;
+  for (const std::string& F : Restes) EXPECT_TRUE(fs::exists(D.Chemin() / F)) << F;
+  EXPECT_EQ(D.Lire("dehors.zip"), "ailleurs");
+  EXPECT_TRUE(fs::is_symlink(D.Chemin() / "z" / "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA.zip"));
+  EXPECT_TRUE(fs::is_directory(D.Chemin() / "z" / "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB.zip"));
+}
+
 // The copy takes the bytes noted, whatever the file became after; a failure leaves the old
 // target as it was and nothing beside it.
 TEST(VltSauvegarde, CopieDuDebutCommitteAtomique) {

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "admin/AdministrationHttpVeltracServeur.h"
@@ -33,6 +34,7 @@
 #include "tests/support/admin/AideConsole.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "tests/support/services/ServeurEssai.h"
+#include "tests/support/store/AideStore.h"
 
 namespace qv {
 namespace {
@@ -109,6 +111,24 @@ class PortGestionFichierBaseSoap : public ::testing::Test {
                                               "</ACheminRelatifBaseDeRemplacement><ACheminRelatifRepertoireSauvegardeBaseCourante>"
                                               "|SAUVEGARDE|</ACheminRelatifRepertoireSauvegardeBaseCourante>");
   }
+  // The photos' location, the next-year preparation manager and the previous-year store,
+  // published over the data folder and its "Preparation" and "AnneePrecedente".
+  TRef<TGestionBasesAnneesPrecedentes> PublierPreparationEtAnneesPrecedentes() {
+    FPhotos = Creer<TLocalisationPersistancePhoto>();
+    FPhotos->SetRepertoire(Chemin(Donnees()));
+    Publier(ILocalisationPersistancePhoto::IID, FPhotos.get());
+    fs::create_directories(Donnees() / "Preparation");
+    FRepertoires->AjouterRepertoire(CCodeRepertoirePreparationAnneeSuivante, u"CATPREPARATION", true, Chemin(Donnees() / "Preparation"));
+    FRepertoires->AjouterRepertoire(CCodeRepertoireAnneePrecedente, u"CATANNEEPRECEDENTE", true, Chemin(Donnees() / "AnneePrecedente"));
+    FPreparation = Creer<TGestionBasePreparationAnneeSuivante>(TRef<IGestionnaireRepertoire>(FRepertoires.get()));
+    Publier(IGestionBasePreparationAnneeSuivante::IID, static_cast<IGestionBasePreparationAnneeSuivante*>(FPreparation.get()));
+    const auto Bases = Creer<TGestionBasesAnneesPrecedentes>(
+        GetInformationApplication(), TRef<IInfosAnneeScolaire>(Construire<TInfosAnneeScolaireDor>()),
+        TRef<IGestionBasePreparationAnneeSuivante>(FPreparation.get()), TRef<IInstanciateurBase>(),
+        TRef<IGestionnaireRepertoire>(FRepertoires.get()));
+    Publier(IGestionBasesAnneesPrecedentes::IID, static_cast<IGestionBasesAnneesPrecedentes*>(Bases.get()));
+    return Bases;
+  }
   // The journal's lines of a category, the rollback's steps in their order.
   std::vector<std::string> Lignes(const std::string& ADebut) const {
     std::vector<std::string> R;
@@ -123,6 +143,8 @@ class PortGestionFichierBaseSoap : public ::testing::Test {
   std::unique_ptr<test::TEnvironnementBasesServeur> FEnvironnement;
   TRef<TGestionnaireRepertoire> FRepertoires =
       Creer<TGestionnaireRepertoire>(u".vlt", TStringDynArray{}, TStringDynArray{u".vlt", u".sauv", u".arch"});
+  TRef<TLocalisationPersistancePhoto> FPhotos;
+  TRef<TGestionBasePreparationAnneeSuivante> FPreparation;
   THistoriqueConsoleEssai FJournal;
   TConsoleEssai FConsole;
 };
@@ -145,6 +167,41 @@ TEST_F(PortGestionFichierBaseSoap, SansBaseCouranteUneSauvegardeDevientLaBaseSer
   EXPECT_EQ(GetNomCompletNetBase(0), Chemin(Donnees() / "Base courante" / "Nom.vlt"));
   EXPECT_TRUE(Lignes("RlBC|1|Rollback").empty());
   EXPECT_EQ(Lignes("RlBC|1|Fin de la commande RemplacerBaseCourante").size(), 1u);
+}
+
+// A backup of a base of several files ("Nom01.sauv" and its other files "Nom01<ext>") comes
+// whole: each of its files under the base's name ("Nom.vlt", "Nom.TLG"), no other slot's nor a
+// file a move leaves behind; a failed one leaves none of its files in the served folder.
+TEST_F(PortGestionFichierBaseSoap, UneSauvegardeDePlusieursFichiersRevientEntiere) {
+  BaseServieChargee();
+  const fs::path S = Donnees() / "Sauvegardes";
+  BaseEcrite(S / "Nom01.vlt");
+  fs::rename(S / "Nom01.vlt", S / "Nom01.sauv");
+  std::ofstream(S / "Nom01.TLG", std::ios::binary) << "tables du creneau 1";
+  std::ofstream(S / "Nom01.sem", std::ios::binary) << "verrou";
+  std::ofstream(S / "Nom02.TLG", std::ios::binary) << "tables du creneau 2";
+  std::ofstream(S / "Casse01.sauv", std::ios::binary) << "ceci n'est pas une base";
+  std::ofstream(S / "Casse01.TLG", std::ios::binary) << "tables cassees";
+  const auto Courant = Arbre(Donnees() / "Base courante");
+  const auto Sauvegardes = Arbre(S);
+
+  const std::string Echec = Remplacer("|BASECOURANTE|\\Ecole.vlt", "|SAUVEGARDE|\\Casse01.sauv");
+  EXPECT_NE(Echec.find("<faultstring>Échec lors du traitement de la commande ("), std::string::npos) << Echec;
+  ASSERT_TRUE(EstNetBaseChargee(0));
+  EXPECT_EQ(Arbre(Donnees() / "Base courante"), Courant);
+  EXPECT_EQ(Arbre(S), Sauvegardes);
+
+  const std::string R = Remplacer("|BASECOURANTE|\\Ecole.vlt", "|SAUVEGARDE|\\Nom01.sauv");
+  EXPECT_EQ(R.find("Fault>"), std::string::npos) << R;
+  ASSERT_TRUE(EstNetBaseChargee(0));
+  EXPECT_EQ(GetNomCompletNetBase(0), Chemin(Donnees() / "Base courante" / "Nom.vlt"));
+  EXPECT_EQ(Contenu(Donnees() / "Base courante" / "Nom.vlt"), Contenu(S / "Nom01.sauv"));
+  EXPECT_EQ(Contenu(Donnees() / "Base courante" / "Nom.TLG"), "tables du creneau 1");
+  std::set<std::string> Servis;
+  for (const auto& E : fs::directory_iterator(Donnees() / "Base courante")) Servis.insert(E.path().filename().string());
+  EXPECT_EQ(Servis, (std::set<std::string>{"Nom.TLG", "Nom.vlt"}));
+  // The backup's files stay where they were.
+  for (const char* F : {"Nom01.sauv", "Nom01.TLG", "Nom02.TLG"}) EXPECT_EQ(Contenu(S / F), Sauvegardes.at(F)) << F;
 }
 
 TEST_F(PortGestionFichierBaseSoap, UnEchecDeChargementDefaitChaqueEtapeEnOrdreInverse) {
@@ -353,19 +410,7 @@ TEST_F(PortGestionFichierBaseSoap, PreparationAnneeSuivanteConstruiteDeclareeEtP
   Annee->SetPremiereEtDerniereDate(true, EncodeDate(2027, 7, 5), EncodeDate(2026, 9, 1));
   Annee->SetAnneeScolaire(u"2026-2027");
   ASSERT_EQ(Appel("Enregistrer").find("Fault>"), std::string::npos);
-  const auto Photos = Creer<TLocalisationPersistancePhoto>();
-  Photos->SetRepertoire(Chemin(Donnees()));
-  Publier(ILocalisationPersistancePhoto::IID, Photos.get());
-  fs::create_directories(Donnees() / "Preparation");
-  FRepertoires->AjouterRepertoire(CCodeRepertoirePreparationAnneeSuivante, u"CATPREPARATION", true, Chemin(Donnees() / "Preparation"));
-  FRepertoires->AjouterRepertoire(CCodeRepertoireAnneePrecedente, u"CATANNEEPRECEDENTE", true, Chemin(Donnees() / "AnneePrecedente"));
-  const auto Preparation = Creer<TGestionBasePreparationAnneeSuivante>(TRef<IGestionnaireRepertoire>(FRepertoires.get()));
-  Publier(IGestionBasePreparationAnneeSuivante::IID, static_cast<IGestionBasePreparationAnneeSuivante*>(Preparation.get()));
-  const auto Bases = Creer<TGestionBasesAnneesPrecedentes>(
-      GetInformationApplication(), TRef<IInfosAnneeScolaire>(Construire<TInfosAnneeScolaireDor>()),
-      TRef<IGestionBasePreparationAnneeSuivante>(Preparation.get()), TRef<IInstanciateurBase>(),
-      TRef<IGestionnaireRepertoire>(FRepertoires.get()));
-  Publier(IGestionBasesAnneesPrecedentes::IID, static_cast<IGestionBasesAnneesPrecedentes*>(Bases.get()));
+  const TRef<TGestionBasesAnneesPrecedentes> Bases = PublierPreparationEtAnneesPrecedentes();
   const fs::path Zip = Donnees() / "Preparation" / "2026-2027" / "PreparationAS.zip";
 
   const std::string R = Appel("FabriquerZipPreparationAnneeSuivante", "<AForcerEcrasement>false</AForcerEcrasement>");
@@ -447,6 +492,34 @@ TEST_F(PortGestionFichierBaseSoap, PreparationAnneeSuivanteConstruiteDeclareeEtP
   }
   const std::string Vide = Appel("RecupererBaseProfilsDepuisZipPreparationAnneeSuivante", "<AAnneeDebut>2018</AAnneeDebut>");
   EXPECT_NE(Vide.find("<faultstring>Absence du fichier préparation année suivante 2018</faultstring>"), std::string::npos) << Vide;
+}
+
+// A served base of several files cannot become the year's previous-year base: the preparation
+// is refused before anything is written, an earlier preparation and the store left as they were.
+TEST_F(PortGestionFichierBaseSoap, UneBaseDePlusieursFichiersNePreparePasLAnneeSuivante) {
+  BaseServieChargee();
+  GetBaseXiVltCourante()->Parametres<TParametresAnnee>()->SetAnneeScolaire(u"2026-2027");
+  const TRef<TGestionBasesAnneesPrecedentes> Bases = PublierPreparationEtAnneesPrecedentes();
+  fs::create_directories(Donnees() / "Preparation" / "2026-2027");
+  std::ofstream(Donnees() / "Preparation" / "2026-2027" / "PreparationAS.zip", std::ios::binary) << "preparation d'avant";
+  TArrayInfosBaseAnneePrecedente Avant;
+  Bases->RecupererListe(Avant);
+  // A second file: a datum stored apart, in "Ecole.TLG".
+  TNetBase* Servie = GetNetBaseParNumero(0);
+  Servie->AjouterNetDonnee(u".TLG", std::make_unique<test::TDonneeEssai>(Servie, u"TEXTES"));
+  ASSERT_EQ(Servie->NombreFichiers(), 2);
+  TRef<IErreur> Erreur;
+  Servie->GetFichier(1)->CreerFichier(GOF_LectureEcriture, Erreur);
+  ASSERT_FALSE(Erreur);
+  const auto Fichiers = Arbre(Donnees());
+
+  const std::string R = Appel("FabriquerZipPreparationAnneeSuivante", "<AForcerEcrasement>true</AForcerEcrasement>");
+  EXPECT_NE(R.find("Une base d'année précédente tient dans un seul fichier"), std::string::npos) << R;
+  // Every file as it was (compared whole: a difference would print a base's bytes).
+  EXPECT_TRUE(Arbre(Donnees()) == Fichiers);
+  TArrayInfosBaseAnneePrecedente Apres;
+  Bases->RecupererListe(Apres);
+  EXPECT_EQ(Apres.size(), Avant.size());
 }
 
 }  // namespace
