@@ -9,6 +9,7 @@
 #include "school/tables/core/ParametresDor_DEP.h"
 #include "school/tables/core/ParametresDor_ExportNotanet.h"
 #include "school/tables/core/ParametresDor_GEP.h"
+#include "school/tables/core/ParametresDor_Identite.h"
 #include "school/tables/core/ParametresDor_Impression.h"
 #include "school/tables/core/ParametresDor_Notation.h"
 #include "school/tables/core/ParametresDor_Previsionnel.h"
@@ -21,9 +22,9 @@
 namespace qv {
 namespace {
 
-template <class T>
-std::vector<Integer> CodesRejeu() {
-  T LObjet;
+template <class T, class... TArguments>
+std::vector<Integer> CodesRejeu(TArguments... AArguments) {
+  T LObjet(AArguments...);
   std::vector<Integer> L;
   for (const TOperationParametresBase& O : LObjet.GetOperations()) L.push_back(O.Numero);
   return L;
@@ -48,6 +49,7 @@ TEST(ParametresDeclares, TablesDeRejeuInchangees) {
       {"TParametresSite", CodesRejeu<TParametresSite>(), {0, 1, 2, 3}},
       {"TParametresPrevisionnel", CodesRejeu<TParametresPrevisionnel>(), {0, 1, 2, 3, 4, 5, 6}},
       {"TParametresPropriete", CodesRejeu<TParametresPropriete>(), {0, 1, 3, 4, 5, 7, 8}},
+      {"TParametresIdentite", CodesRejeu<TParametresIdentite>(), {15, 16, 17}},
   };
   for (const TCas& C : LCas) EXPECT_EQ(C.Codes, C.Attendus) << C.Classe;
 }
