@@ -7,6 +7,7 @@
 #include "school/tables/core/ParametresDor_Brevet.h"
 #include "school/tables/core/ParametresDor_Contact.h"
 #include "school/tables/core/ParametresDor_DEP.h"
+#include "school/tables/core/ParametresDor_Dastrel.h"
 #include "school/tables/core/ParametresDor_ExportNotanet.h"
 #include "school/tables/core/ParametresDor_GEP.h"
 #include "school/tables/core/ParametresDor_Identite.h"
@@ -50,6 +51,7 @@ TEST(ParametresDeclares, TablesDeRejeuInchangees) {
       {"TParametresPrevisionnel", CodesRejeu<TParametresPrevisionnel>(), {0, 1, 2, 3, 4, 5, 6}},
       {"TParametresPropriete", CodesRejeu<TParametresPropriete>(), {0, 1, 3, 4, 5, 7, 8}},
       {"TParametresIdentite", CodesRejeu<TParametresIdentite>(), {15, 16, 17}},
+      {"TParametresDastrel", CodesRejeu<TParametresDastrel>(), {}},
   };
   for (const TCas& C : LCas) EXPECT_EQ(C.Codes, C.Attendus) << C.Classe;
 }
