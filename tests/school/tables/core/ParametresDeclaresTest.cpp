@@ -12,6 +12,7 @@
 #include "school/tables/core/ParametresDor_GEP.h"
 #include "school/tables/core/ParametresDor_Identite.h"
 #include "school/tables/core/ParametresDor_Impression.h"
+#include "school/tables/core/ParametresDor_Monoposte.h"
 #include "school/tables/core/ParametresDor_Notation.h"
 #include "school/tables/core/ParametresDor_Previsionnel.h"
 #include "school/tables/core/ParametresDor_Propriete.h"
@@ -52,6 +53,7 @@ TEST(ParametresDeclares, TablesDeRejeuInchangees) {
       {"TParametresPropriete", CodesRejeu<TParametresPropriete>(), {0, 1, 3, 4, 5, 7, 8}},
       {"TParametresIdentite", CodesRejeu<TParametresIdentite>(), {15, 16, 17}},
       {"TParametresDastrel", CodesRejeu<TParametresDastrel>(), {}},
+      {"TParametresMonoposte", CodesRejeu<TParametresMonoposte>(), {0, 1}},
   };
   for (const TCas& C : LCas) EXPECT_EQ(C.Codes, C.Attendus) << C.Classe;
 }
