@@ -5,6 +5,7 @@
 
 #include "school/tables/core/ParametresDor_AbsenceEleve.h"
 #include "school/tables/core/ParametresDor_Brevet.h"
+#include "school/tables/core/ParametresDor_Configuration.h"
 #include "school/tables/core/ParametresDor_Contact.h"
 #include "school/tables/core/ParametresDor_DEP.h"
 #include "school/tables/core/ParametresDor_Dastrel.h"
@@ -54,6 +55,8 @@ TEST(ParametresDeclares, TablesDeRejeuInchangees) {
       {"TParametresIdentite", CodesRejeu<TParametresIdentite>(), {15, 16, 17}},
       {"TParametresDastrel", CodesRejeu<TParametresDastrel>(), {}},
       {"TParametresMonoposte", CodesRejeu<TParametresMonoposte>(), {0, 1}},
+      {"TParametresConfiguration", CodesRejeu<TParametresConfiguration>(nullptr),
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}},
   };
   for (const TCas& C : LCas) EXPECT_EQ(C.Codes, C.Attendus) << C.Classe;
 }
