@@ -17,6 +17,7 @@
 #include "school/tables/core/ParametresDor_Notation.h"
 #include "school/tables/core/ParametresDor_Previsionnel.h"
 #include "school/tables/core/ParametresDor_Propriete.h"
+#include "school/tables/core/ParametresDor_Ressources.h"
 #include "school/tables/core/ParametresDor_Site.h"
 #include "school/tables/core/ParametresDor_Statistiques.h"
 
@@ -55,6 +56,7 @@ TEST(ParametresDeclares, TablesDeRejeuInchangees) {
       {"TParametresIdentite", CodesRejeu<TParametresIdentite>(), {15, 16, 17}},
       {"TParametresDastrel", CodesRejeu<TParametresDastrel>(), {}},
       {"TParametresMonoposte", CodesRejeu<TParametresMonoposte>(), {0, 1}},
+      {"TParametresRessources", CodesRejeu<TParametresRessources>(), {1, 2, 3}},
       {"TParametresConfiguration", CodesRejeu<TParametresConfiguration>(nullptr),
        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}},
   };
