@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "school/tables/core/ParametresDor_AbsenceEleve.h"
+#include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Brevet.h"
 #include "school/tables/core/ParametresDor_Configuration.h"
 #include "school/tables/core/ParametresDor_Contact.h"
@@ -13,6 +14,7 @@
 #include "school/tables/core/ParametresDor_GEP.h"
 #include "school/tables/core/ParametresDor_Identite.h"
 #include "school/tables/core/ParametresDor_Impression.h"
+#include "school/tables/core/ParametresDor_Libelle.h"
 #include "school/tables/core/ParametresDor_Monoposte.h"
 #include "school/tables/core/ParametresDor_Notation.h"
 #include "school/tables/core/ParametresDor_Previsionnel.h"
@@ -56,6 +58,8 @@ TEST(ParametresDeclares, TablesDeRejeuInchangees) {
       {"TParametresIdentite", CodesRejeu<TParametresIdentite>(), {15, 16, 17}},
       {"TParametresDastrel", CodesRejeu<TParametresDastrel>(), {}},
       {"TParametresMonoposte", CodesRejeu<TParametresMonoposte>(), {0, 1}},
+      {"TParametresAnnee", CodesRejeu<TParametresAnnee>(nullptr), {1, 2, 3, 4, 5, 9, 10, 11, 12}},
+      {"TParametresLibelle", CodesRejeu<TParametresLibelle>(nullptr), {0, 1, 3, 4, 5, 6, 7, 8, 9, 10}},
       {"TParametresRessources", CodesRejeu<TParametresRessources>(), {1, 2, 3}},
       {"TParametresConfiguration", CodesRejeu<TParametresConfiguration>(nullptr),
        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}},
