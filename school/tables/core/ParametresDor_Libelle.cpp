@@ -260,6 +260,15 @@ TParametresLibelle& LibelleRejoue(TParametresBase& A) { return static_cast<TPara
 bool LireLibelleHoraire(const TDictionnaireParametres& P, Cardinal& APosition, Cardinal& APlace) {
   return P.TryGetCardinal(u"HORAIREPOS", APosition) && P.TryGetCardinal(u"HORAIREPLACE", APlace);
 }
+
+// The replay of one value of an hour label: ALire (a dictionary's TryGet) reads it under ACle,
+// ASetter sets it; nothing when the label or the value is missing.
+template <class T, auto ALire, auto ASetter>
+void RejouerValeurLibelleHoraire(TParametresBase& A, const TDictionnaireParametres& P, const char16_t* ACle) {
+  Cardinal Position, Place;
+  T Valeur;
+  if (LireLibelleHoraire(P, Position, Place) && (P.*ALire)(ACle, Valeur)) (LibelleRejoue(A).*ASetter)(Position, Place, Valeur);
+}
 }  // namespace
 
 void TParametresLibelle::RejouerLibellesHoraires(TParametresBase& A, const TDictionnaireParametres&) {
@@ -267,10 +276,8 @@ void TParametresLibelle::RejouerLibellesHoraires(TParametresBase& A, const TDict
 }
 
 void TParametresLibelle::RejouerHeureLibelleHoraire(TParametresBase& A, const TDictionnaireParametres& P) {
-  Cardinal Position, Place;
-  TDateTime Heure;
-  if (LireLibelleHoraire(P, Position, Place) && P.TryGetDateTime(u"HORAIREHEURE", Heure))
-    LibelleRejoue(A).SetHeureLibelleHoraire(Position, Place, Heure);
+  RejouerValeurLibelleHoraire<TDateTime, &TDictionnaireParametres::TryGetDateTime, &TParametresLibelle::SetHeureLibelleHoraire>(
+      A, P, u"HORAIREHEURE");
 }
 
 void TParametresLibelle::RejouerAfficherHeureLibelleHoraire(TParametresBase& A, const TDictionnaireParametres& P) {
@@ -291,10 +298,8 @@ void TParametresLibelle::RejouerLibelleHeures(TParametresBase& A, const TDiction
 }
 
 void TParametresLibelle::RejouerStrLibelleHoraire(TParametresBase& A, const TDictionnaireParametres& P) {
-  Cardinal Position, Place;
-  String Texte;
-  if (LireLibelleHoraire(P, Position, Place) && P.TryGetChaine(u"HORAIRESTRHEURE", Texte))
-    LibelleRejoue(A).SetStrLibelleHoraire(Position, Place, Texte);
+  RejouerValeurLibelleHoraire<String, &TDictionnaireParametres::TryGetChaine, &TParametresLibelle::SetStrLibelleHoraire>(
+      A, P, u"HORAIRESTRHEURE");
 }
 
 void TParametresLibelle::RejouerStrSequence(TParametresBase& A, const TDictionnaireParametres& P) {
