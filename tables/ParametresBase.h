@@ -127,6 +127,15 @@ class TParametresBase : public TObjetInterfacable {
     TerminerModification(AOperation, {Parametre}, 0, ANotification, &AChamp);
     return true;
   }
+  // A value whose command is recorded on every call, changed or not: stored as it comes, without
+  // comparison nor roll-back image, then, unless ModificationHorsService, its command (ACreer
+  // builds its parameter of empty name from the stored value).
+  template <class T, class TCreer>
+  void ModifierToujours(T& AChamp, const T& AValeur, Integer AOperation, TCreer ACreer) {
+    AChamp = AValeur;
+    if (ModificationHorsService()) return;
+    EnregistrerModification(AOperation, {ACreer(AChamp, String())}, 0, false);
+  }
   // The protocol for a group: AParametres[0..ANombre-1] describe the members that differ (a
   // selector first, counted in ANombre); nothing happens below AMinimum (1, or 2 with a
   // selector). Otherwise AvantModification, AStocker stores the values, then the command and

@@ -25,6 +25,18 @@ struct TEntree {
   int Code = 0, Ligne = 0;
   std::string Defaut, Pays, Initial, Notifie;
   bool SetterPropre = false, GetterPropre = false;
+  // 'aucune' in place of the code: the setter stores the value as it comes, records nothing and
+  // nothing is replayed; 'enregistre toujours': it stores and records on every call.
+  bool SansCommande = false, Toujours = false;
+  // For a type the language does not know: the unit's functions that make the command's
+  // parameter from the value and read it back ('parametre', 'lu').
+  std::string CreerParametre, LireParametre;
+  // 'cle' lines after the value: its command carries the members that changed, each under its
+  // key; a replay changes only the members it carries.
+  struct TCle {
+    std::string Cle, Membre, Type;
+  };
+  std::vector<TCle> Cles;
 };
 
 struct TDeclaration {
@@ -41,18 +53,19 @@ struct TGenreValeur {
   const char* Creer;
   const char* Lire;
   bool ParValeur;
+  const char* EssayerLire;  // the dictionary's getter of a named member, false when absent
 };
 
 const std::map<std::string, TGenreValeur>& GenresValeurs() {
   static const std::map<std::string, TGenreValeur> Genres = {
-      {"Boolean", {"CreerParametreBooleen", "GetBoolean", true}},
-      {"Integer", {"CreerParametreInteger", "GetInteger", true}},
-      {"Cardinal", {"CreerParametreCardinal", "GetCardinal", true}},
-      {"String", {"CreerParametreString", "GetChaine", false}},
-      {"Double", {"CreerParametreReal", "GetReal", true}},
-      {"TDateTime", {"CreerParametreDateTime", "GetDateTime", true}},
-      {"Int64", {"CreerParametreInt64", "GetInt64", true}},
-      {"TypeDomaine", {"CreerParametreDomaine", "GetDomaine", false}}};
+      {"Boolean", {"CreerParametreBooleen", "GetBoolean", true, "TryGetBoolean"}},
+      {"Integer", {"CreerParametreInteger", "GetInteger", true, "TryGetInteger"}},
+      {"Cardinal", {"CreerParametreCardinal", "GetCardinal", true, "TryGetCardinal"}},
+      {"String", {"CreerParametreString", "GetChaine", false, "TryGetChaine"}},
+      {"Double", {"CreerParametreReal", "GetReal", true, "TryGetReal"}},
+      {"TDateTime", {"CreerParametreDateTime", "GetDateTime", true, "TryGetDateTime"}},
+      {"Int64", {"CreerParametreInt64", "GetInt64", true, "TryGetInt64"}},
+      {"TypeDomaine", {"CreerParametreDomaine", "GetDomaine", false, "TryGetDomaine"}}};
   return Genres;
 }
 
@@ -84,10 +97,36 @@ void LireOptions(const std::vector<std::string>& M, size_t AIndice, int L, TEntr
       E.Notifie = Identifiant(L, V, "notification");
     } else if ((O == "setter" || O == "getter") && V == "propre") {
       (O == "setter" ? E.SetterPropre : E.GetterPropre) = true;
+    } else if (O == "enregistre" && V == "toujours") {
+      E.Toujours = true;
+    } else if (O == "parametre" || O == "lu") {
+      (O == "parametre" ? E.CreerParametre : E.LireParametre) = Identifiant(L, V, "function");
     } else {
-      Erreur(L, "'valeur': unknown option '" + O + (O == "setter" || O == "getter" ? " " + V : "") + "'");
+      Erreur(L, "'valeur': unknown option '" + O + (O == "setter" || O == "getter" || O == "enregistre" ? " " + V : "") + "'");
     }
   }
+}
+
+// A member of a record value or an element of an array value: Member, Member.Member, [n],
+// Array[n].Member.
+std::string Membre(int L, const std::string& A) {
+  const bool Correct = !A.empty() && A[0] != '.' && A.back() != '.' && std::all_of(A.begin(), A.end(), [](char C) {
+    return std::isalnum(static_cast<unsigned char>(C)) || C == '_' || C == '.' || C == '[' || C == ']';
+  });
+  if (!Correct) Erreur(L, "member '" + A + "' is not a member or an element");
+  return A;
+}
+
+// 'cle <Key> <Member> <Type>': a member of the value declared just before.
+void LireCle(TDeclaration& D, const std::vector<std::string>& M, int L) {
+  if (D.Entrees.empty() || !D.Entrees.back().EstValeur) Erreur(L, "'cle' follows the 'valeur' whose member it is");
+  TEntree& E = D.Entrees.back();
+  if (M.size() != 4) Erreur(L, "'cle <Key> <Member> <Type>'");
+  const std::string Type = qv_generation::Type(L, M[3]);
+  if (!GenresValeurs().count(Type)) Erreur(L, "member type '" + Type + "' is not a value type");
+  for (const TEntree::TCle& C : E.Cles)
+    if (C.Cle == M[1]) Erreur(L, "key '" + M[1] + "' declared twice");
+  E.Cles.push_back({Identifiant(L, M[1], "key"), Membre(L, M[2]), Type});
 }
 
 void LireInstructionParametres(TDeclaration& D, const std::vector<std::string>& M, int L) {
@@ -104,9 +143,13 @@ void LireInstructionParametres(TDeclaration& D, const std::vector<std::string>& 
     E.Ligne = L;
     E.Nom = Identifiant(L, Argument(M, 1, L), "name");
     E.Type = E.EstValeur ? Type(L, Argument(M, 2, L)) : "";
-    E.Code = Code(L, Argument(M, E.EstValeur ? 3 : 2, L));
+    const std::string& LCode = Argument(M, E.EstValeur ? 3 : 2, L);
+    E.SansCommande = E.EstValeur && LCode == "aucune";
+    E.Code = E.SansCommande ? -1 : Code(L, LCode);
     LireOptions(M, E.EstValeur ? 4 : 3, L, E);
     D.Entrees.push_back(E);
+  } else if (S == "cle") {
+    LireCle(D, M, L);
   } else if (S == "champ") {
     TEntree E;
     E.EstValeur = false;
@@ -138,20 +181,41 @@ bool EstEnumeration(const TDeclaration& D, const TEntree& E) { return D.Enumerat
 // The operation's code as the written unit names it: its constant when declared.
 std::string Numero(const TEntree& E) { return E.Constante.empty() ? std::to_string(E.Code) : E.Constante; }
 
+// An entry that records a command and has a place in the replay table.
+bool AvecCommande(const TEntree& E) { return !E.EstChamp && !E.SansCommande; }
+
+void VerifierValeur(const TDeclaration& D, TEntree& E) {
+  if (E.Champ.empty()) E.Champ = "F" + E.Nom;
+  if (E.SansCommande) {
+    if (!E.Cles.empty()) Erreur(E.Ligne, "'" + E.Nom + "' records no command: it has no keys");
+    const char* Option = !E.Constante.empty()     ? "constante"
+                         : !E.Notifie.empty()     ? "notifie"
+                         : E.Toujours             ? "enregistre"
+                         : E.SetterPropre         ? "setter"
+                         : !E.CreerParametre.empty() ? "parametre"
+                         : !E.LireParametre.empty()  ? "lu"
+                                                  : nullptr;
+    if (Option) Erreur(E.Ligne, "'" + E.Nom + "' records no command: option '" + Option + "' has no use");
+    return;
+  }
+  if (!E.Cles.empty() && (E.Toujours || E.SetterPropre || !E.CreerParametre.empty()))
+    Erreur(E.Ligne, "'" + E.Nom + "' is set by its keys: no 'enregistre', 'setter propre' nor 'parametre'");
+  if (!E.Cles.empty()) return;
+  if (E.CreerParametre.empty() != E.LireParametre.empty())
+    Erreur(E.Ligne, "'parametre' and 'lu' go together: the command's parameter is made and read back");
+  const bool Connu = GenresValeurs().count(E.Type) || EstEnumeration(D, E) || !E.CreerParametre.empty();
+  if (!E.SetterPropre && !Connu)
+    Erreur(E.Ligne, "type '" + E.Type + "' is neither a value type nor a declared enumeration: its setter is 'propre'");
+}
+
 void VerifierParametres(TDeclaration& D) {
   std::set<int> Codes;
   std::set<std::string> Noms;
   for (TEntree& E : D.Entrees) {
-    if (E.EstChamp) {
-      if (!Noms.insert(E.Nom).second) Erreur(E.Ligne, "'" + E.Nom + "' declared twice");
-      continue;
-    }
-    if (!Codes.insert(E.Code).second) Erreur(E.Ligne, "operation code " + std::to_string(E.Code) + " declared twice");
+    if (AvecCommande(E) && !Codes.insert(E.Code).second)
+      Erreur(E.Ligne, "operation code " + std::to_string(E.Code) + " declared twice");
     if (!Noms.insert(E.Nom).second) Erreur(E.Ligne, "'" + E.Nom + "' declared twice");
-    if (!E.EstValeur) continue;
-    if (E.Champ.empty()) E.Champ = "F" + E.Nom;
-    if (!E.SetterPropre && !GenresValeurs().count(E.Type) && !EstEnumeration(D, E))
-      Erreur(E.Ligne, "type '" + E.Type + "' is neither a value type nor a declared enumeration: its setter is 'propre'");
+    if (E.EstValeur) VerifierValeur(D, E);
   }
 }
 
@@ -208,32 +272,71 @@ std::string TexteInitialiser(const TDeclaration& D) {
   return R + "}\n";
 }
 
+// What makes the command's parameter from the value: the unit's function, the value type's
+// creator, or an enumeration's ordinal as a Cardinal.
+std::string CreateurParametre(const TDeclaration& D, const TEntree& E) {
+  if (!E.CreerParametre.empty()) return "&" + E.CreerParametre;
+  if (EstEnumeration(D, E))
+    return "[](" + E.Type + " V, const String& N) { return CreerParametreCardinal(static_cast<Cardinal>(V), N); }";
+  return std::string("&") + GenresValeurs().at(E.Type).Creer;
+}
+
+// The member of a key in a value named A: A.Member, or A[n] for an element.
+std::string DansValeur(const std::string& A, const TEntree::TCle& C) {
+  return A + (C.Membre[0] == '[' ? "" : ".") + C.Membre;
+}
+
+// A value set by its keys: the members that differ, each under its key, in one command.
+std::string TexteSetterGroupe(const TDeclaration& D, const TEntree& E) {
+  std::string R = "void " + D.Classe + "::Set" + E.Nom + "(" + TypeParametre(D, E) + " AValeur) {\n" +
+                  "  TParametresModification L;\n  Integer N = 0;\n";
+  for (const TEntree::TCle& C : E.Cles)
+    R += "  if (!(" + DansValeur(E.Champ, C) + " == " + DansValeur("AValeur", C) + "))\n    AjouterParametre(L, " +
+         GenresValeurs().at(C.Type).Creer + "(" + DansValeur("AValeur", C) + ", String(u\"" + C.Cle + "\")), N);\n";
+  R += "  ModifierGroupe(" + Numero(E) + ", L, N, 1, [&] { " + E.Champ + " = AValeur; }";
+  if (!E.Notifie.empty()) R += ", String(u\"" + E.Notifie + "\"), &" + E.Champ;
+  return R + ");\n}\n";
+}
+
+std::string TexteRejeuGroupe(const TDeclaration& D, const TEntree& E) {
+  std::string R = "[](TParametresBase& O, const TDictionnaireParametres& P) {\n"
+                  "         auto& C = static_cast<" + D.Classe + "&>(O);\n         " + E.Type + " V = C.Get" + E.Nom + "();\n";
+  for (const TEntree::TCle& C : E.Cles)
+    R += std::string("         P.") + GenresValeurs().at(C.Type).EssayerLire + "(String(u\"" + C.Cle + "\"), " +
+         DansValeur("V", C) + ");\n";
+  return R + "         C.Set" + E.Nom + "(V);\n       }";
+}
+
 std::string TexteSetter(const TDeclaration& D, const TEntree& E) {
-  const bool Enumeration = EstEnumeration(D, E);
-  const std::string Valeur = Enumeration ? "EnumerationVerifiee<" + E.Type + ">(AValeur)" : "AValeur";
-  const std::string Creer = Enumeration ? "[](" + E.Type +
-                                              " V, const String& N) { return CreerParametreCardinal(static_cast<Cardinal>(V), N); }"
-                                        : std::string("&") + GenresValeurs().at(E.Type).Creer;
-  return "void " + D.Classe + "::Set" + E.Nom + "(" + TypeParametre(D, E) + " AValeur) {\n  ModifierValeur(" + E.Champ +
-         ", " + Valeur + ", " + Numero(E) + ", " + Creer +
-         (E.Notifie.empty() ? "" : ", String(u\"" + E.Notifie + "\")") + ");\n}\n";
+  if (!E.Cles.empty()) return TexteSetterGroupe(D, E);
+  const std::string Valeur = EstEnumeration(D, E) ? "EnumerationVerifiee<" + E.Type + ">(AValeur)" : "AValeur";
+  std::string Corps;
+  if (E.SansCommande)
+    Corps = E.Champ + " = " + Valeur;
+  else
+    Corps = std::string(E.Toujours ? "ModifierToujours(" : "ModifierValeur(") + E.Champ + ", " + Valeur + ", " +
+            Numero(E) + ", " + CreateurParametre(D, E) + (E.Notifie.empty() ? "" : ", String(u\"" + E.Notifie + "\")") + ")";
+  return "void " + D.Classe + "::Set" + E.Nom + "(" + TypeParametre(D, E) + " AValeur) {\n  " + Corps + ";\n}\n";
 }
 
 std::string TexteRejeu(const TDeclaration& D, const TEntree& E) {
   if (!E.EstValeur || E.SetterPropre) return "&" + D.Classe + "::Rejouer" + E.Nom;
+  if (!E.Cles.empty()) return TexteRejeuGroupe(D, E);
+  const std::string Debut = "[](TParametresBase& O, const TDictionnaireParametres& P) { ";
+  const std::string Objet = "static_cast<" + D.Classe + "&>(O)";
+  if (!E.LireParametre.empty())
+    return Debut + E.Type + " V; if (" + E.LireParametre + "(P, V)) " + Objet + ".Set" + E.Nom + "(V); }";
   const std::string Lu = EstEnumeration(D, E) ? "EnumerationVerifiee<" + E.Type + ">(P.GetCardinal(String()))"
                                               : std::string("P.") + GenresValeurs().at(E.Type).Lire + "(String())";
-  return "[](TParametresBase& O, const TDictionnaireParametres& P) { static_cast<" + D.Classe + "&>(O).Set" + E.Nom +
-         "(" + Lu + "); }";
+  return Debut + Objet + ".Set" + E.Nom + "(" + Lu + "); }";
 }
 
 std::string TexteOperations(const TDeclaration& D) {
   std::string R = "std::span<const TOperationParametresBase> " + D.Classe + "::GetOperations() const {\n";
-  if (std::all_of(D.Entrees.begin(), D.Entrees.end(), [](const TEntree& E) { return E.EstChamp; }))
-    return R + "  return {};\n}\n";
+  if (std::none_of(D.Entrees.begin(), D.Entrees.end(), AvecCommande)) return R + "  return {};\n}\n";
   R += "  static constexpr TOperationParametresBase cOperations[] = {\n";
   for (const TEntree& E : D.Entrees)
-    if (!E.EstChamp) R += "      {" + Numero(E) + ", " + TexteRejeu(D, E) + "},\n";
+    if (AvecCommande(E)) R += "      {" + Numero(E) + ", " + TexteRejeu(D, E) + "},\n";
   return R + "  };\n  return cOperations;\n}\n";
 }
 

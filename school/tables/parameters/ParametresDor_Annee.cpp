@@ -50,7 +50,7 @@ TypeFrequencePlace FrequenceDeGenrePeriode(TypeGenrePeriode AGenre) {
 
 TParametresAnnee::TParametresAnnee(TParametresGrille* AGrille) : FGrille(AGrille) {}
 
-void TParametresAnnee::InitialiserValeurs() {
+void TParametresAnnee::InitialiserValeursPropres() {
   Word Annee, Mois, Jour;
   DecodeDate(Date(), Annee, Mois, Jour);
   FPremiereDate = EncodeDate(Annee, 9, 1);
@@ -125,10 +125,6 @@ TDateTime TParametresAnnee::GetDateFinPeriodeNotationOfficielle(TypePeriodeNotat
   return FDatesFinPeriodeNotationOfficielle[EnumerationVerifiee<TypePeriodeNotationOfficielle>(APeriode)];
 }
 
-void TParametresAnnee::SetNombreSemaines(Cardinal AValeur) {
-  ModifierValeur(FNombreSemaines, AValeur, cOperationNombreSemaines, &CreerParametreCardinal);
-}
-
 void TParametresAnnee::SetDomaineFrequence(TypeFrequencePlace AFrequence, const TypeDomaine& ADomaine) {
   TypeDomaine& Domaine = FDomainesFrequences[EnumerationVerifiee<TypeFrequencePlace>(AFrequence)];
   ModifierChamp(cOperationDomaineFrequence,
@@ -169,18 +165,6 @@ void TParametresAnnee::SetPremiereEtDerniereDate(Boolean AForcer, TDateTime ADer
       Change ? std::optional<String>(u"DATESANNEESCOLAIRE") : std::nullopt, &Dates);
 }
 
-void TParametresAnnee::SetDateNotationDebut(TDateTime AValeur) {
-  ModifierValeur(FDateNotationDebut, AValeur, cOperationDateNotationDebut, &CreerParametreDateTime);
-}
-
-void TParametresAnnee::SetDateNotationFin(TDateTime AValeur) {
-  ModifierValeur(FDateNotationFin, AValeur, cOperationDateNotationFin, &CreerParametreDateTime);
-}
-
-void TParametresAnnee::SetAnneeScolaire(const String& AValeur) {
-  ModifierValeur(FAnneeScolaire, AValeur, cOperationAnneeScolaire, &CreerParametreString);
-}
-
 void TParametresAnnee::SetDateFinPeriodeNotationOfficielle(TypePeriodeNotationOfficielle APeriode, TDateTime ADate) {
   TDateTime& Fin = FDatesFinPeriodeNotationOfficielle[EnumerationVerifiee<TypePeriodeNotationOfficielle>(APeriode)];
   ModifierChamp(cOperationDateFinPeriodeNotationOfficielle,
@@ -216,44 +200,30 @@ TDateTime TParametresAnnee::DateDansAnnee(TDateTime ADate) const {
   return std::clamp(D, FPremiereDate, std::max(FPremiereDate, FDerniereDate));
 }
 
-namespace {
-TParametresAnnee& AnneeRejouee(TParametresBase& A) { return static_cast<TParametresAnnee&>(A); }
+void TParametresAnnee::RejouerDomaineFrequence(TParametresBase& AObjet, const TDictionnaireParametres& AParametres) {
+  static_cast<TParametresAnnee&>(AObjet).SetDomaineFrequence(
+      EnumerationVerifiee<TypeFrequencePlace>(AParametres.GetCardinal(u"FP")), AParametres.GetDomaine(u"DM"));
+}
 
-const TOperationParametresBase cOperationsAnnee[] = {
-    {TParametresAnnee::cOperationNombreSemaines,
-     &RejouerValeur<&TParametresAnnee::SetNombreSemaines, &TDictionnaireParametres::GetCardinal>},
-    {TParametresAnnee::cOperationDomaineFrequence,
-     [](TParametresBase& A, const TDictionnaireParametres& P) {
-       AnneeRejouee(A).SetDomaineFrequence(EnumerationVerifiee<TypeFrequencePlace>(P.GetCardinal(u"FP")),
-                                           P.GetDomaine(u"DM"));
-     }},
-    {TParametresAnnee::cOperationCouleurFrequence,
-     [](TParametresBase& A, const TDictionnaireParametres& P) {
-       AnneeRejouee(A).SetCouleurFrequence(P.GetCardinal(u"NU"), P.GetCardinal(u"NF"), P.GetInteger(u"CO"));
-     }},
-    {TParametresAnnee::cOperationFrequenceActive,
-     [](TParametresBase& A, const TDictionnaireParametres& P) {
-       AnneeRejouee(A).SetFrequenceActive(P.GetCardinal(u"NF"), P.GetBoolean(u"AC"));
-     }},
-    {TParametresAnnee::cOperationPremiereEtDerniereDate,
-     [](TParametresBase& A, const TDictionnaireParametres& P) {
-       AnneeRejouee(A).SetPremiereEtDerniereDate(P.GetBoolean(u"PF"), P.GetDateTime(u"PD"), P.GetDateTime(u"PP"));
-     }},
-    {TParametresAnnee::cOperationDateNotationDebut,
-     &RejouerValeur<&TParametresAnnee::SetDateNotationDebut, &TDictionnaireParametres::GetDateTime>},
-    {TParametresAnnee::cOperationDateNotationFin,
-     &RejouerValeur<&TParametresAnnee::SetDateNotationFin, &TDictionnaireParametres::GetDateTime>},
-    {TParametresAnnee::cOperationAnneeScolaire,
-     &RejouerValeur<&TParametresAnnee::SetAnneeScolaire, &TDictionnaireParametres::GetChaine>},
-    {TParametresAnnee::cOperationDateFinPeriodeNotationOfficielle,
-     [](TParametresBase& A, const TDictionnaireParametres& P) {
-       AnneeRejouee(A).SetDateFinPeriodeNotationOfficielle(
-           EnumerationVerifiee<TypePeriodeNotationOfficielle>(P.GetCardinal(u"PER")), P.GetDateTime(u"DATE"));
-     }},
-};
-}  // namespace
+void TParametresAnnee::RejouerCouleurFrequence(TParametresBase& AObjet, const TDictionnaireParametres& AParametres) {
+  static_cast<TParametresAnnee&>(AObjet).SetCouleurFrequence(AParametres.GetCardinal(u"NU"), AParametres.GetCardinal(u"NF"),
+                                                             AParametres.GetInteger(u"CO"));
+}
 
-std::span<const TOperationParametresBase> TParametresAnnee::GetOperations() const { return cOperationsAnnee; }
+void TParametresAnnee::RejouerFrequenceActive(TParametresBase& AObjet, const TDictionnaireParametres& AParametres) {
+  static_cast<TParametresAnnee&>(AObjet).SetFrequenceActive(AParametres.GetCardinal(u"NF"), AParametres.GetBoolean(u"AC"));
+}
+
+void TParametresAnnee::RejouerPremiereEtDerniereDate(TParametresBase& AObjet, const TDictionnaireParametres& AParametres) {
+  static_cast<TParametresAnnee&>(AObjet).SetPremiereEtDerniereDate(
+      AParametres.GetBoolean(u"PF"), AParametres.GetDateTime(u"PD"), AParametres.GetDateTime(u"PP"));
+}
+
+void TParametresAnnee::RejouerDateFinPeriodeNotationOfficielle(TParametresBase& AObjet,
+                                                              const TDictionnaireParametres& AParametres) {
+  static_cast<TParametresAnnee&>(AObjet).SetDateFinPeriodeNotationOfficielle(
+      EnumerationVerifiee<TypePeriodeNotationOfficielle>(AParametres.GetCardinal(u"PER")), AParametres.GetDateTime(u"DATE"));
+}
 
 QV_FABRIQUE_PARAMETRES_VLT(TParametresAnnee)
 

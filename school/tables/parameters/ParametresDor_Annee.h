@@ -21,7 +21,7 @@
 // The weeks of the year follow every change of the two dates: PremiereDateSemaine is the grid's
 // start of the week of PremiereDate, DerniereDateSemaine its end of the week of DerniereDate,
 // the whole never longer than 52 weeks (DerniereDate is brought back to the last day of week 52
-// when the dates are further apart).
+// when the dates are further apart). Declared in ParametresDor_Annee.parametres.
 #pragma once
 
 #include <array>
@@ -33,6 +33,7 @@
 #include "core/objets/InfoType.h"
 #include "tables/ParametresBase.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
+#include "school/tables/parameters/ParametresDor_Annee.parametres.h"
 
 namespace qv {
 
@@ -65,15 +66,6 @@ class TParametresAnnee : public TParametresBase {
   // label of the year ("2026-2027").
   QV_PARAMETRES(TParametresAnnee)
 
-  static constexpr Integer cOperationNombreSemaines = 1;
-  static constexpr Integer cOperationDomaineFrequence = 2;
-  static constexpr Integer cOperationCouleurFrequence = 3;
-  static constexpr Integer cOperationFrequenceActive = 4;
-  static constexpr Integer cOperationPremiereEtDerniereDate = 5;
-  static constexpr Integer cOperationDateNotationDebut = 9;
-  static constexpr Integer cOperationDateNotationFin = 10;
-  static constexpr Integer cOperationAnneeScolaire = 11;
-  static constexpr Integer cOperationDateFinPeriodeNotationOfficielle = 12;
   // The only numerator of an alternation (a fortnight) and its frequency numbers.
   static constexpr Cardinal cNumerateurQuinzaine = 2;
   static constexpr Cardinal cNombreFrequencesQuinzaine = 4;
@@ -82,7 +74,6 @@ class TParametresAnnee : public TParametresBase {
   explicit TParametresAnnee(TParametresGrille* AGrille);
 
   TParametresGrille* GetGrille() const noexcept { return FGrille; }
-  Cardinal GetNombreSemaines() const noexcept { return FNombreSemaines; }
   const TypeDomaine& GetDomaineFrequence(TypeFrequencePlace AFrequence) const;
   // ERangeError for a numerator other than 2 or a frequency number outside 1..4.
   Integer GetCouleurFrequence(Cardinal ANumerateur, Cardinal ANumeroFrequence) const;
@@ -92,15 +83,11 @@ class TParametresAnnee : public TParametresBase {
   TDateTime GetPremiereDateSemaine() const noexcept { return FPremiereDateSemaine; }
   TDateTime GetDerniereDateSemaine() const noexcept { return FDerniereDateSemaine; }
   const TypeDomaine& GetDomaineAnnee() const noexcept { return FDomaineAnnee; }
-  TDateTime GetDateNotationDebut() const noexcept { return FDateNotationDebut; }
-  TDateTime GetDateNotationFin() const noexcept { return FDateNotationFin; }
-  const String& GetAnneeScolaire() const noexcept { return FAnneeScolaire; }
   // The stored end of that official period (ERangeError outside the six).
   TDateTime GetDateFinPeriodeNotationOfficielle(TypePeriodeNotationOfficielle APeriode) const;
 
   // Setters: nothing when the value is unchanged; otherwise one "MP" command (none while
   // replaying).
-  void SetNombreSemaines(Cardinal AValeur);
   // Compared on weeks 1..52 only.
   void SetDomaineFrequence(TypeFrequencePlace AFrequence, const TypeDomaine& ADomaine);
   void SetCouleurFrequence(Cardinal ANumerateur, Cardinal ANumeroFrequence, Integer ACouleur);
@@ -109,9 +96,6 @@ class TParametresAnnee : public TParametresBase {
   // a date really changed, "PARAMBASE", "TParametresAnnee", "ApresModification",
   // "DATESANNEESCOLAIRE" is raised with the year's dates (TypeDatesAnneeScolaireParametres).
   void SetPremiereEtDerniereDate(Boolean AForcer, TDateTime ADerniereDate, TDateTime APremiereDate);
-  void SetDateNotationDebut(TDateTime AValeur);
-  void SetDateNotationFin(TDateTime AValeur);
-  void SetAnneeScolaire(const String& AValeur);
   void SetDateFinPeriodeNotationOfficielle(TypePeriodeNotationOfficielle APeriode, TDateTime ADate);
 
   // The week of ADate counted from PremiereDateSemaine (whole days div 7, plus 1) and true; a
@@ -137,19 +121,8 @@ class TParametresAnnee : public TParametresBase {
   }
 
   TParametresGrille* FGrille;
-  TTableauIndexe<TypeFrequencePlace, TypeDomaine> FDomainesFrequences;
-  std::array<Integer, cNombreFrequencesQuinzaine> FCouleursFrequences{};
-  Boolean FFrequenceActive = false;
-  TDateTime FPremiereDate = 0;
-  TDateTime FDerniereDate = 0;
-  Cardinal FNombreSemaines = 0;
-  TTableauIndexe<TypePeriodeNotationOfficielle, TDateTime> FDatesFinPeriodeNotationOfficielle;
-  TDateTime FDateNotationDebut = 0;
-  TDateTime FDateNotationFin = 0;
-  String FAnneeScolaire;
-  TypeDomaine FDomaineAnnee;
-  TDateTime FPremiereDateSemaine = 0;
-  TDateTime FDerniereDateSemaine = 0;
+
+  QV_PARAMETRES_DECLARES_TParametresAnnee
 };
 
 }  // namespace qv

@@ -1,7 +1,7 @@
 // The general configuration of a school base (block "PCF"): how student resources are shown,
 // display options, the base's comment, locked weeks, the suspension of automatic imports, the
 // letter counter, the management options, the defaults of new teaching services and the
-// automatic disconnection of idle clients.
+// automatic disconnection of idle clients. Declared in ParametresDor_Configuration.parametres.
 #pragma once
 
 #include <array>
@@ -11,6 +11,7 @@
 #include "core/objets/Domaine.h"
 #include "core/objets/InfoType.h"
 #include "school/tables/parameters/Type_RepasEleve.h"
+#include "school/tables/parameters/ParametresDor_Configuration.parametres.h"
 #include "tables/ParametresBase.h"
 
 namespace qv {
@@ -73,64 +74,11 @@ class TParametresConfiguration : public TParametresBase {
   // The year gives the weeks that automatic closing locks; it outlives this object.
   explicit TParametresConfiguration(TParametresAnnee* AAnnee) : FAnnee(AAnnee) {}
 
-  Boolean GetGestionParEleves() const { return FGestionParEleves; }
-  TypeGenreAffichageRessourceEleve GetGenreAffichageRessourceEleve() const { return FGenreAffichageRessourceEleve; }
-  Integer GetRangRessourceEleve() const { return FRangRessourceEleve; }
-  Boolean GetAfficherSequences() const { return FAfficherSequences; }
-  Boolean GetDisciplineProfesseurAffichee() const { return FDisciplineProfesseurAffichee; }
-  const String& GetCommentaireBase() const { return FCommentaireBase; }
-  const String& GetFichierRacineHTML() const { return FFichierRacineHTML; }
-  const TypeVerrouillageSemaines& GetVerrouillageSemaines() const { return FVerrouillageSemaines; }
-  Boolean GetNomFichierDOS() const { return FNomFichierDOS; }
-  Boolean GetCompresserFichierDeNotes() const { return FCompresserFichierDeNotes; }
-  Boolean GetGestionFilieres() const { return FGestionFilieres; }
-  Integer GetTailleMaxDocJointEtablissement() const { return FTailleMaxDocJointEtablissement; }
-  const TypeSuspensionImport& GetSuspensionImport() const { return FSuspensionImport; }
-  Cardinal GetNumeroCourrier() const { return FNumeroCourrier; }
-  Boolean GetGestionEntrepriseActive() const { return FGestionEntrepriseActive; }
-  Boolean GetGestionENTActive() const { return FGestionENTActive; }
-  Boolean GetGestionAppelsNonFaits() const { return FGestionAppelsNonFaits; }
-  const TypeActivationParGenreRepas& GetActivationsParGenreRepas() const { return FActivationParGenreRepas; }
   // ERangeError outside the kinds of meal.
   Boolean GetActivationParGenreRepas(Cardinal AGenre) const;
-  const TypeParametresServiceParDefaut& GetParametresServiceParDefaut() const { return FParametresServiceParDefaut; }
-  const TypeDeconnexionAutomatique& GetDeconnexionAutomatique() const { return FDeconnexionAutomatique; }
-  Boolean GetVerrouillerCDTVises() const { return FVerrouillerCDTVises; }
-  Boolean GetSemainesCalendaires() const { return FSemainesCalendaires; }
-  Boolean GetGestionB2I() const { return FGestionB2I; }
-  Boolean GetGestionECTS() const { return FGestionECTS; }
-  Boolean GetMiseAJourBrevet() const { return FMiseAJourBrevet; }
-
-  // Setters: one "MP" command per change; the group setters put only the members that differ.
-  // A display kind outside its values raises ERangeError and stores nothing.
-  void SetGestionParEleves(Boolean AValeur);
-  void SetGenreAffichageEtRangRessourceEleve(TypeGenreAffichageRessourceEleve AGenre, Integer ARang);
-  void SetGenreAffichageRessourceEleve(TypeGenreAffichageRessourceEleve AValeur);
-  void SetRangRessourceEleve(Integer AValeur);
-  void SetAfficherSequences(Boolean AValeur);
-  void SetDisciplineProfesseurAffichee(Boolean AValeur);
-  void SetCommentaireBase(const String& AValeur);
-  void SetFichierRacineHTML(const String& AValeur);
-  // The weeks are compared on weeks 1 to 52.
-  void SetVerrouillageSemaines(const TypeVerrouillageSemaines& AValeur);
-  void SetNomFichierDOS(Boolean AValeur);
-  void SetCompresserFichierDeNotes(Boolean AValeur);
-  void SetGestionFilieres(Boolean AValeur);
-  void SetSuspensionImport(const TypeSuspensionImport& AValeur);
-  void SetNumeroCourrier(Cardinal AValeur);
-  void SetGestionEntrepriseActive(Boolean AValeur);
-  void SetGestionENTActive(Boolean AValeur);
-  void SetGestionAppelsNonFaits(Boolean AValeur);
-  void SetActivationsParGenreRepas(const TypeActivationParGenreRepas& AValeur);
   void SetActivationParGenreRepas(Cardinal AGenre, Boolean AValeur);
-  void SetParametresServiceParDefaut(const TypeParametresServiceParDefaut& AValeur);
-  void SetDeconnexionAutomatique(const TypeDeconnexionAutomatique& AValeur);
-  void SetTailleMaxDocJointEtablissement(Integer AValeur);
-  void SetVerrouillerCDTVises(Boolean AValeur);
-  void SetSemainesCalendaires(Boolean AValeur);
-  void SetGestionB2I(Boolean AValeur);
-  void SetGestionECTS(Boolean AValeur);
-  void SetMiseAJourBrevet(Boolean AValeur);
+  // Only the members that differ; a kind outside its values raises ERangeError, storing nothing.
+  void SetGenreAffichageEtRangRessourceEleve(TypeGenreAffichageRessourceEleve AGenre, Integer ARang);
 
   // With automatic closing, the weeks of the year before the clock's week (or all the year's
   // weeks once it is over) join the locked weeks.
@@ -138,31 +86,8 @@ class TParametresConfiguration : public TParametresBase {
 
  private:
   TParametresAnnee* FAnnee;
-  Boolean FGestionParEleves = false;
-  TypeGenreAffichageRessourceEleve FGenreAffichageRessourceEleve = greElevesDeClasse;
-  Integer FRangRessourceEleve = 0;
-  Boolean FAfficherSequences = false;
-  Boolean FDisciplineProfesseurAffichee = false;
-  String FCommentaireBase;
-  String FFichierRacineHTML;
-  TypeVerrouillageSemaines FVerrouillageSemaines;
-  Boolean FNomFichierDOS = false;
-  Boolean FCompresserFichierDeNotes = false;
-  Boolean FGestionFilieres = false;
-  Integer FTailleMaxDocJointEtablissement = 0;
-  TypeSuspensionImport FSuspensionImport;
-  Cardinal FNumeroCourrier = 0;
-  Boolean FGestionEntrepriseActive = false;
-  Boolean FGestionENTActive = false;
-  Boolean FGestionAppelsNonFaits = false;
-  TypeActivationParGenreRepas FActivationParGenreRepas{};
-  TypeParametresServiceParDefaut FParametresServiceParDefaut;
-  TypeDeconnexionAutomatique FDeconnexionAutomatique;
-  Boolean FVerrouillerCDTVises = false;
-  Boolean FSemainesCalendaires = false;
-  Boolean FGestionB2I = false;
-  Boolean FGestionECTS = false;
-  Boolean FMiseAJourBrevet = false;
+
+  QV_PARAMETRES_DECLARES_TParametresConfiguration
 };
 
 }  // namespace qv

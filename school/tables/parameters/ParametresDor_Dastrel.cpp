@@ -79,13 +79,6 @@ TXiClientServeur_* TArticlesSupprimes::GetArticles(const TXiClientServeur_& ATab
   return GetArticles(NomDonnee(ATableConcernee));
 }
 
-void TParametresDastrel::InitialiserValeurs() {
-  FCompteurIdentBaseDOrigine.Vider();
-  FArticlesSupprimes.Vider();
-  FIndicateurDastrel = false;
-  FDateGenerationDastrel = 0;
-}
-
 QV_FABRIQUE_PARAMETRES_VLT(TParametresDastrel)
 
 }  // namespace qv

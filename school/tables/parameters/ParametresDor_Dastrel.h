@@ -1,7 +1,8 @@
 // What a teacher-edition base keeps of the school base it was made from: the last identifier
 // each table had in the origin base (TCompteurIdentBaseDOrigine) and copies of the articles of
 // the origin base deleted since (TArticlesSupprimes), so that the deletions can be replayed
-// there; a flag and the generation date. No change command, nothing replayed.
+// there; a flag and the generation date. No change command, nothing replayed. Declared in
+// ParametresDor_Dastrel.parametres.
 #pragma once
 
 #include <map>
@@ -9,6 +10,7 @@
 
 #include "core/base/Classe.h"
 #include "core/objets/I_FormatterTypesSimples.h"
+#include "school/tables/parameters/ParametresDor_Dastrel.parametres.h"
 #include "tables/ParametresBase.h"
 #include "tables/XiCS.h"
 
@@ -65,25 +67,15 @@ class TArticlesSupprimes {
 };
 
 class TParametresDastrel : public TParametresBase {
-  QV_CLASSE(TParametresDastrel)
- public:
-  TParametresDastrel() = default;
+  // InitialiserValeurs: the counters and the deleted articles emptied, the flag false, the date 0.
+  QV_PARAMETRES(TParametresDastrel)
 
-  // Empties the counters and the deleted articles; the flag false, the date 0.
-  void InitialiserValeurs() override;
+  TParametresDastrel() = default;
 
   TCompteurIdentBaseDOrigine* GetCompteurIdentBaseDOrigine() noexcept { return &FCompteurIdentBaseDOrigine; }
   TArticlesSupprimes* GetArticlesSupprimes() noexcept { return &FArticlesSupprimes; }
-  Boolean GetIndicateurDastrel() const noexcept { return FIndicateurDastrel; }
-  void SetIndicateurDastrel(Boolean AValeur) { FIndicateurDastrel = AValeur; }
-  TDateTime GetDateGenerationDastrel() const noexcept { return FDateGenerationDastrel; }
-  void SetDateGenerationDastrel(TDateTime AValeur) { FDateGenerationDastrel = AValeur; }
 
- private:
-  TCompteurIdentBaseDOrigine FCompteurIdentBaseDOrigine;
-  TArticlesSupprimes FArticlesSupprimes;
-  Boolean FIndicateurDastrel = false;
-  TDateTime FDateGenerationDastrel = 0;
+  QV_PARAMETRES_DECLARES_TParametresDastrel
 };
 
 }  // namespace qv

@@ -47,23 +47,6 @@ TParametresIdentite::TParametresIdentite() {
   DeclarerMetaInfoClasse<TFluxSerialisable>();
 }
 
-void TParametresIdentite::InitialiserValeurs() {
-  ViderBitmapSignature();
-  ViderBitmapSignatureAdj();
-  ViderBitmapCachet();
-}
-
-void TParametresIdentite::SetBitmap(TBitmap& AChamp, const TBitmap& AValeur, Integer AOperation) {
-  AChamp = AValeur;
-  if (ModificationHorsService()) return;
-  auto* Flux = new TFluxSerialisable();
-  AChamp.EnregistrerDansFlux(*Flux);
-  Flux->SetPosition(0);
-  TRef<TParametreObject> Parametre = Creer<TParametreObject>(String(), static_cast<IInterface*>(static_cast<IFSComplet*>(Flux)));
-  Parametre->FLiberer = true;
-  EnregistrerModification(AOperation, {TRef<ICustomParametre>(Parametre.get())}, 0, false);
-}
-
 void TParametresIdentite::SetBitmapOperation(Integer AOperation, const TBitmap& AValeur) {
   switch (AOperation) {
     case cOperationSignature: SetBitmapSignature(AValeur); break;
@@ -73,28 +56,24 @@ void TParametresIdentite::SetBitmapOperation(Integer AOperation, const TBitmap& 
   }
 }
 
-namespace {
-// The image of the command's unnamed stream, when the command carries one.
-template <Integer AOperation>
-void RejouerBitmap(TParametresBase& AObjet, const TDictionnaireParametres& AParametres) {
+TRef<ICustomParametre> TParametresIdentite::CreerParametreBitmap(const TBitmap& AValeur, const String& ANom) {
+  auto* Flux = new TFluxSerialisable();
+  AValeur.EnregistrerDansFlux(*Flux);
+  Flux->SetPosition(0);
+  TRef<TParametreObject> Parametre = Creer<TParametreObject>(ANom, static_cast<IInterface*>(static_cast<IFSComplet*>(Flux)));
+  Parametre->FLiberer = true;
+  return TRef<ICustomParametre>(Parametre.get());
+}
+
+bool TParametresIdentite::LireParametreBitmap(const TDictionnaireParametres& AParametres, TBitmap& AImage) {
   TCustomParametre* Parametre = AParametres.GetParametre(String());
-  if (!Parametre) return;
+  if (!Parametre) return false;
   auto* Objet = dynamic_cast<TParametreObject*>(Parametre);
   auto* Flux = Objet && Objet->GetValeur() ? dynamic_cast<TFluxSerialisable*>(Objet->GetValeur()) : nullptr;
   if (!Flux) LeverTranstypageIncorrect();
   Flux->SetPosition(0);
-  TBitmap Image;
-  Image.ChargerDepuisFlux(*Flux);
-  static_cast<TParametresIdentite&>(AObjet).SetBitmapOperation(AOperation, Image);
-}
-}  // namespace
-
-std::span<const TOperationParametresBase> TParametresIdentite::GetOperations() const {
-  static constexpr TOperationParametresBase cOperations[] = {
-      {cOperationSignature, &RejouerBitmap<cOperationSignature>},
-      {cOperationSignatureAdj, &RejouerBitmap<cOperationSignatureAdj>},
-      {cOperationCachet, &RejouerBitmap<cOperationCachet>}};
-  return cOperations;
+  AImage.ChargerDepuisFlux(*Flux);
+  return true;
 }
 
 QV_FABRIQUE_PARAMETRES_VLT(TParametresIdentite)

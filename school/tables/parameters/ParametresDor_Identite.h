@@ -1,10 +1,11 @@
 // The identity images of the school base (block "PID"): the signature, the deputy's signature
-// and the stamp, each kept as the bytes of a BMP file.
+// and the stamp, each kept as the bytes of a BMP file. Declared in ParametresDor_Identite.parametres.
 #pragma once
 
 #include "core/base/Classe.h"
 #include "core/base/Exception.h"
 #include "core/base/Flux.h"
+#include "school/tables/parameters/ParametresDor_Identite.parametres.h"
 #include "tables/ParametresBase.h"
 
 namespace qv {
@@ -29,22 +30,11 @@ class TBitmap {
 };
 
 class TParametresIdentite : public TParametresBase {
-  // InitialiserValeurs: the three images emptied.
   QV_PARAMETRES(TParametresIdentite)
-
-  static constexpr Integer cOperationSignature = 15, cOperationSignatureAdj = 16, cOperationCachet = 17;
 
   // Declares the classes in which an image travels.
   TParametresIdentite();
 
-  const TBitmap& GetBitmapSignature() const { return FBitmapSignature; }
-  const TBitmap& GetBitmapSignatureAdj() const { return FBitmapSignatureAdj; }
-  const TBitmap& GetBitmapCachet() const { return FBitmapCachet; }
-
-  // The image copied (an empty one clears it); the command records it, changed or not.
-  void SetBitmapSignature(const TBitmap& AValeur) { SetBitmap(FBitmapSignature, AValeur, cOperationSignature); }
-  void SetBitmapSignatureAdj(const TBitmap& AValeur) { SetBitmap(FBitmapSignatureAdj, AValeur, cOperationSignatureAdj); }
-  void SetBitmapCachet(const TBitmap& AValeur) { SetBitmap(FBitmapCachet, AValeur, cOperationCachet); }
   void ViderBitmapSignature() { FBitmapSignature.Vider(); }
   void ViderBitmapSignatureAdj() { FBitmapSignatureAdj.Vider(); }
   void ViderBitmapCachet() { FBitmapCachet.Vider(); }
@@ -52,12 +42,13 @@ class TParametresIdentite : public TParametresBase {
   // The image of an operation (15-17), for the replay.
   void SetBitmapOperation(Integer AOperation, const TBitmap& AValeur);
 
- private:
-  void SetBitmap(TBitmap& AChamp, const TBitmap& AValeur, Integer AOperation);
+  // A command's parameter: the image's bytes in an unnamed stream the parameter owns.
+  static TRef<ICustomParametre> CreerParametreBitmap(const TBitmap& AValeur, const String& ANom);
+  // The image a replayed command carries: false, nothing read, when it carries none; a parameter
+  // that is not a stream raises EInvalidCast, a stream that is not a BMP file EInvalidGraphic.
+  static bool LireParametreBitmap(const TDictionnaireParametres& AParametres, TBitmap& AImage);
 
-  TBitmap FBitmapSignature;
-  TBitmap FBitmapSignatureAdj;
-  TBitmap FBitmapCachet;
+  QV_PARAMETRES_DECLARES_TParametresIdentite
 };
 
 }  // namespace qv

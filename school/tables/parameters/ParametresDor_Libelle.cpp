@@ -16,9 +16,6 @@ QV_DEFINIR_CLASSE(TParametresLibelle, TParametresBase)
 
 namespace {
 const TDateTime cHuitHeures = 8.0 / 24;
-constexpr Integer cOperationSemaineA = 0, cOperationSemaineB = 1, cOperationReinitialiser = 3, cOperationHeure = 4,
-                  cOperationAfficherHeure = 5, cOperationRemplir = 6, cOperationStrHeure = 7,
-                  cOperationStrSequence = 8, cOperationAffichageSequence = 9, cOperationSequencesDefaut = 10;
 
 String DeuxChiffres(Word AValeur) {
   return String(1, static_cast<char16_t>(u'0' + AValeur / 10 % 10)) + static_cast<char16_t>(u'0' + AValeur % 10);
@@ -38,19 +35,10 @@ Boolean EstBorne(Cardinal APlace, Cardinal ADecalage, Cardinal ADebut, Cardinal 
 }
 }  // namespace
 
-void TParametresLibelle::InitialiserValeurs() {
-  FLibelleSemaineA = u"Q1";
-  FLibelleSemaineB = u"Q2";
+void TParametresLibelle::InitialiserValeursPropres() {
   ReinitialiserLibellesHoraires();
   RemplirLibelleHeures(0, H_Debut, false, false, cHuitHeures);
   RemplirSequencesParDefaut();
-}
-
-void TParametresLibelle::SetLibelleSemaineA(const String& AValeur) {
-  ModifierValeur(FLibelleSemaineA, AValeur, cOperationSemaineA, &CreerParametreString);
-}
-void TParametresLibelle::SetLibelleSemaineB(const String& AValeur) {
-  ModifierValeur(FLibelleSemaineB, AValeur, cOperationSemaineB, &CreerParametreString);
 }
 
 void TParametresLibelle::RedimensionnerLibelles() {
@@ -273,49 +261,58 @@ bool LireLibelleHoraire(const TDictionnaireParametres& P, Cardinal& APosition, C
   return P.TryGetCardinal(u"HORAIREPOS", APosition) && P.TryGetCardinal(u"HORAIREPLACE", APlace);
 }
 
-const TOperationParametresBase cOperationsLibelle[] = {
-    {cOperationSemaineA, &RejouerValeur<&TParametresLibelle::SetLibelleSemaineA, &TDictionnaireParametres::GetChaine>},
-    {cOperationSemaineB, &RejouerValeur<&TParametresLibelle::SetLibelleSemaineB, &TDictionnaireParametres::GetChaine>},
-    {cOperationReinitialiser, [](TParametresBase& A, const TDictionnaireParametres&) { LibelleRejoue(A).ReinitialiserLibellesHoraires(); }},
-    {cOperationHeure, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       Cardinal Position, Place;
-       TDateTime Heure;
-       if (LireLibelleHoraire(P, Position, Place) && P.TryGetDateTime(u"HORAIREHEURE", Heure))
-         LibelleRejoue(A).SetHeureLibelleHoraire(Position, Place, Heure);
-     }},
-    {cOperationAfficherHeure, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       Cardinal Position, Place, Sortie;
-       Boolean Visible;
-       if (LireLibelleHoraire(P, Position, Place) &&
-           P.TryGetCardinal(u"HORAIRESORTIE", Sortie) && P.TryGetBoolean(u"HORAIREVISIBLE", Visible))
-         LibelleRejoue(A).SetAfficherHeureLibelleHoraire(Position, Place, Sortie, Visible);
-     }},
-    {cOperationRemplir, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       Cardinal Place, Position;
-       Boolean Repercuter, DepuisSaisie;
-       TDateTime Heure;
-       if (LireLibelleHoraire(P, Position, Place) &&
-           P.TryGetBoolean(u"HORAIREREPERCUTER", Repercuter) && P.TryGetBoolean(u"HORAIREDEPUISSAISIE", DepuisSaisie) &&
-           P.TryGetDateTime(u"HORAIREHEURE", Heure))
-         LibelleRejoue(A).RemplirLibelleHeures(Place, Position, Repercuter, DepuisSaisie, Heure);
-     }},
-    {cOperationStrHeure, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       Cardinal Position, Place;
-       String Texte;
-       if (LireLibelleHoraire(P, Position, Place) && P.TryGetChaine(u"HORAIRESTRHEURE", Texte))
-         LibelleRejoue(A).SetStrLibelleHoraire(Position, Place, Texte);
-     }},
-    {cOperationStrSequence, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       LibelleRejoue(A).SetStrSequence(P.GetCardinal(u"PL"), P.GetChaine(u"ST"));
-     }},
-    {cOperationAffichageSequence, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       LibelleRejoue(A).SetAffichageSequence(P.GetCardinal(u"PL"), P.GetCardinal(u"TS"), P.GetBoolean(u"AF"));
-     }},
-    {cOperationSequencesDefaut, [](TParametresBase& A, const TDictionnaireParametres&) { LibelleRejoue(A).RemplirSequencesParDefaut(); }},
-};
+// The replay of one value of an hour label: ALire (a dictionary's TryGet) reads it under ACle,
+// ASetter sets it; nothing when the label or the value is missing.
+template <class T, auto ALire, auto ASetter>
+void RejouerValeurLibelleHoraire(TParametresBase& A, const TDictionnaireParametres& P, const char16_t* ACle) {
+  Cardinal Position, Place;
+  T Valeur;
+  if (LireLibelleHoraire(P, Position, Place) && (P.*ALire)(ACle, Valeur)) (LibelleRejoue(A).*ASetter)(Position, Place, Valeur);
+}
 }  // namespace
 
-std::span<const TOperationParametresBase> TParametresLibelle::GetOperations() const { return cOperationsLibelle; }
+void TParametresLibelle::RejouerLibellesHoraires(TParametresBase& A, const TDictionnaireParametres&) {
+  LibelleRejoue(A).ReinitialiserLibellesHoraires();
+}
+
+void TParametresLibelle::RejouerHeureLibelleHoraire(TParametresBase& A, const TDictionnaireParametres& P) {
+  RejouerValeurLibelleHoraire<TDateTime, &TDictionnaireParametres::TryGetDateTime, &TParametresLibelle::SetHeureLibelleHoraire>(
+      A, P, u"HORAIREHEURE");
+}
+
+void TParametresLibelle::RejouerAfficherHeureLibelleHoraire(TParametresBase& A, const TDictionnaireParametres& P) {
+  Cardinal Position, Place, Sortie;
+  Boolean Visible;
+  if (LireLibelleHoraire(P, Position, Place) && P.TryGetCardinal(u"HORAIRESORTIE", Sortie) &&
+      P.TryGetBoolean(u"HORAIREVISIBLE", Visible))
+    LibelleRejoue(A).SetAfficherHeureLibelleHoraire(Position, Place, Sortie, Visible);
+}
+
+void TParametresLibelle::RejouerLibelleHeures(TParametresBase& A, const TDictionnaireParametres& P) {
+  Cardinal Place, Position;
+  Boolean Repercuter, DepuisSaisie;
+  TDateTime Heure;
+  if (LireLibelleHoraire(P, Position, Place) && P.TryGetBoolean(u"HORAIREREPERCUTER", Repercuter) &&
+      P.TryGetBoolean(u"HORAIREDEPUISSAISIE", DepuisSaisie) && P.TryGetDateTime(u"HORAIREHEURE", Heure))
+    LibelleRejoue(A).RemplirLibelleHeures(Place, Position, Repercuter, DepuisSaisie, Heure);
+}
+
+void TParametresLibelle::RejouerStrLibelleHoraire(TParametresBase& A, const TDictionnaireParametres& P) {
+  RejouerValeurLibelleHoraire<String, &TDictionnaireParametres::TryGetChaine, &TParametresLibelle::SetStrLibelleHoraire>(
+      A, P, u"HORAIRESTRHEURE");
+}
+
+void TParametresLibelle::RejouerStrSequence(TParametresBase& A, const TDictionnaireParametres& P) {
+  LibelleRejoue(A).SetStrSequence(P.GetCardinal(u"PL"), P.GetChaine(u"ST"));
+}
+
+void TParametresLibelle::RejouerAffichageSequence(TParametresBase& A, const TDictionnaireParametres& P) {
+  LibelleRejoue(A).SetAffichageSequence(P.GetCardinal(u"PL"), P.GetCardinal(u"TS"), P.GetBoolean(u"AF"));
+}
+
+void TParametresLibelle::RejouerSequencesParDefaut(TParametresBase& A, const TDictionnaireParametres&) {
+  LibelleRejoue(A).RemplirSequencesParDefaut();
+}
 
 QV_FABRIQUE_PARAMETRES_VLT(TParametresLibelle)
 

@@ -1,6 +1,7 @@
 // The hour labels of the school base (block "LIBL"): for every place of the day its start and
 // end time with the text shown on screen and in print, the labels of the sequences and the
-// names of the two alternating weeks. The label lists follow the counts of the grid.
+// names of the two alternating weeks. The label lists follow the counts of the grid. Declared in
+// ParametresDor_Libelle.parametres.
 #pragma once
 
 #include <array>
@@ -9,6 +10,7 @@
 #include "core/base/Classe.h"
 #include "core/objets/InfoType.h"
 #include "tables/ParametresBase.h"
+#include "school/tables/parameters/ParametresDor_Libelle.parametres.h"
 
 namespace qv {
 
@@ -49,15 +51,11 @@ class TParametresLibelle : public TParametresBase {
 
   explicit TParametresLibelle(TParametresGrille* AGrille) : FGrille(AGrille) {}
 
-  const String& GetLibelleSemaineA() const { return FLibelleSemaineA; }
-  const String& GetLibelleSemaineB() const { return FLibelleSemaineB; }
   const TypeLibellesHoraires& GetLibellesHoraires() const { return FLibellesHoraires; }
   const TSequenceDynArray& GetSequences() const { return FSequences; }
 
   // Setters: one "MP" command per change. A position, an output (0-1), a place beyond the
   // label list or a sequence beyond the sequence list raises ERangeError and stores nothing.
-  void SetLibelleSemaineA(const String& AValeur);
-  void SetLibelleSemaineB(const String& AValeur);
   void ReinitialiserLibellesHoraires();
   void SetHeureLibelleHoraire(Cardinal APosition, Cardinal APlace, TDateTime AHeure);
   void SetAfficherHeureLibelleHoraire(Cardinal APosition, Cardinal APlace, Cardinal ASortie, Boolean AVisible);
@@ -104,10 +102,8 @@ class TParametresLibelle : public TParametresBase {
   void AfficherBornesSequence(Cardinal APlace, Cardinal ADebut, Cardinal APlacesParSequence);
 
   TParametresGrille* FGrille;
-  String FLibelleSemaineA;
-  String FLibelleSemaineB;
-  TypeLibellesHoraires FLibellesHoraires;
-  TSequenceDynArray FSequences;
+
+  QV_PARAMETRES_DECLARES_TParametresLibelle
 };
 
 }  // namespace qv

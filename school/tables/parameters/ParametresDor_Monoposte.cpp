@@ -31,10 +31,8 @@ const TypeFonctionnalitesMonoposte cFonctionnalitesMode0{Drapeaux<9>(9), 0, 1, {
 const TypeFonctionnalitesMonoposte cFonctionnalitesMode1{{}, 0, 1, {}};
 }  // namespace
 
-void TParametresMonoposte::InitialiserValeurs() {
+void TParametresMonoposte::InitialiserValeursPropres() {
   FAccesParDefaut = cAccesParDefaut;
-  FDrapeauMonoposte = false;
-  FCompteurMonoposte = 0;
   FMotDePasseMode = {MotDePasseVide(), MotDePasseVide()};
   FAccesMode = {cAccesMode0, cAccesMode1};
   FFonctionnalitesMode = {cFonctionnalitesMode0, cFonctionnalitesMode1};
@@ -61,6 +59,23 @@ void TParametresMonoposte::SetMotDePasseMode(const TypeMotDePasseCrypte& AMotDeP
   const TParametresModification L{CreerParametreString(AMotDePasse.EnHexa(), String())};
   ModifierGroupe(AMode == 1 ? cOperationMotDePasseMode1 : cOperationMotDePasseMode2, L, 1, 1,
                  [&] { Stocke = AMotDePasse; });
+}
+
+namespace {
+// The password an "MP" command of this object carries: its unnamed hexadecimal digits, exactly
+// 56 of them (else EConvertError, nothing changed).
+TypeMotDePasseCrypte MotDePasseRejoue(const TDictionnaireParametres& AParametres) {
+  TypeMotDePasseCrypte R;
+  R.DepuisHexa(AParametres.GetChaine(String()));
+  return R;
+}
+}  // namespace
+
+void TParametresMonoposte::RejouerMotDePasseMode1(TParametresBase& AObjet, const TDictionnaireParametres& AParametres) {
+  static_cast<TParametresMonoposte&>(AObjet).SetMotDePasseMode(MotDePasseRejoue(AParametres), 1);
+}
+void TParametresMonoposte::RejouerMotDePasseMode2(TParametresBase& AObjet, const TDictionnaireParametres& AParametres) {
+  static_cast<TParametresMonoposte&>(AObjet).SetMotDePasseMode(MotDePasseRejoue(AParametres), 2);
 }
 
 const TypeAccesMonoposte& TParametresMonoposte::GetAccesMode(Integer AMode) const {

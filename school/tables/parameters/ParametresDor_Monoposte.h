@@ -4,13 +4,15 @@
 //
 // The password commands (0 for mode 1, 1 for mode 2) carry the ciphered password: they are
 // written to the base file, but are confidential (EstOperationConfidentielle): the broadcaster
-// sends them to no client but administrators, and they are never traced. Nothing is replayed.
+// sends them to no client but administrators, and they are never traced. Both are replayed.
+// Declared in ParametresDor_Monoposte.parametres.
 #pragma once
 
 #include <array>
 
 #include "core/base/Classe.h"
 #include "core/systeme/Type_MotDePasseCrypte.h"
+#include "school/tables/parameters/ParametresDor_Monoposte.parametres.h"
 #include "tables/ParametresBase.h"
 
 namespace qv {
@@ -29,15 +31,10 @@ using TypeAccesMonoposte = TypeDrapeauxMonoposte<2>;
 using TypeFonctionnalitesMonoposte = TypeDrapeauxMonoposte<5>;
 
 class TParametresMonoposte : public TParametresBase {
-  QV_CLASSE(TParametresMonoposte)
- public:
-  // SetMotDePasseMode: 0 for mode 1, 1 for mode 2; one unnamed string of 56 hexadecimal digits.
-  static constexpr Integer cOperationMotDePasseMode1 = 0;
-  static constexpr Integer cOperationMotDePasseMode2 = 1;
+  QV_PARAMETRES(TParametresMonoposte)
 
   TParametresMonoposte() = default;
 
-  void InitialiserValeurs() override;
   // Both password commands.
   bool EstOperationConfidentielle(Integer AOperation) const override;
 
@@ -50,20 +47,10 @@ class TParametresMonoposte : public TParametresBase {
   const TypeFonctionnalitesMonoposte& GetFonctionnalitesMode(Integer AMode) const;
   void SetFonctionnalitesMode(Integer AMode, const TypeFonctionnalitesMonoposte& AFonctionnalites);
   const TypeAccesMonoposte& GetAccesParDefaut() const noexcept { return FAccesParDefaut; }
-  Boolean GetDrapeauMonoposte() const noexcept { return FDrapeauMonoposte; }
-  void SetDrapeauMonoposte(Boolean AValeur) { FDrapeauMonoposte = AValeur; }
-  Integer GetCompteurMonoposte() const noexcept { return FCompteurMonoposte; }
-  void SetCompteurMonoposte(Integer AValeur) { FCompteurMonoposte = AValeur; }
   // Both feature records to their defaults.
   void InitialiserFonctionnalitesMode();
 
- private:
-  Boolean FDrapeauMonoposte = false;
-  std::array<TypeMotDePasseCrypte, 2> FMotDePasseMode;
-  std::array<TypeAccesMonoposte, 2> FAccesMode;
-  TypeAccesMonoposte FAccesParDefaut;
-  std::array<TypeFonctionnalitesMonoposte, 2> FFonctionnalitesMode;
-  Integer FCompteurMonoposte = 0;
+  QV_PARAMETRES_DECLARES_TParametresMonoposte
 };
 
 }  // namespace qv

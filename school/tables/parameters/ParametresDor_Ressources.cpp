@@ -36,52 +36,14 @@ TypeNommagePartie NommagePartieParDefaut() {
 }
 
 namespace {
-
-// The fields of the parts' naming in command order, each a Boolean or a string.
-struct TChampNommagePartie {
-  const char16_t* Nom;
-  Boolean TypeNommagePartie::*Booleen;
-  String TypeNommagePartie::*Texte;
-};
-const TChampNommagePartie cChampsNommagePartie[] = {
-    {u"PrefAvecClasse", &TypeNommagePartie::FPrefixerAvecClasse, nullptr},
-    {u"PrefAvecMatiere", &TypeNommagePartie::FPrefixerAvecMatiere, nullptr},
-    {u"PrefStd", nullptr, &TypeNommagePartie::FPrefixeStd},
-    {u"NomPartFille", nullptr, &TypeNommagePartie::FNomPartieFille},
-    {u"NomPartGars", nullptr, &TypeNommagePartie::FNomPartieGarcon},
-    {u"NomPart1Tiers", nullptr, &TypeNommagePartie::FNomPartie1Tiers},
-    {u"NomPart2Tiers", nullptr, &TypeNommagePartie::FNomPartie2Tiers},
-    {u"PartitionDed", nullptr, &TypeNommagePartie::FPartitionDedoublement},
-    {u"PartitionUnTiers2Tiers", nullptr, &TypeNommagePartie::FPartitionUnTiersDeuxTiers},
-    {u"PartitionGarsFilles", nullptr, &TypeNommagePartie::FPartitionGarconsFilles},
-    {u"PartitionArb", nullptr, &TypeNommagePartie::FPartitionArbitraire},
-    {u"PrefPartiesDblAvecClasse", &TypeNommagePartie::FPrefixerPartiesDblAvecClasse, nullptr},
-    {u"PrefSuffPartiesDebl", nullptr, &TypeNommagePartie::FSuffixePartiesDbl},
-};
-
 const char16_t* const cPatternNom = u"PatternNom";
 const char16_t* const cSuffixeNom = u"SuffixeNom";
-
 }  // namespace
 
-void TParametresRessources::InitialiserValeurs() {
-  FNommageParties = NommagePartieParDefaut();
-  FNommageGroupes = NommageGroupeParDefaut();
+void TParametresRessources::InitialiserValeursPropres() {
   TypeParametresSelonPays LPays;
   ParametresSelonPays(LPays);
   FQuotiteProfesseurParDefaut = TypeDuree::Creer(LPays.QuotiteProfesseurParDefautDef);
-}
-
-void TParametresRessources::SetNommageParties(const TypeNommagePartie& AValeur) {
-  TParametresModification L;
-  Integer N = 0;
-  for (const TChampNommagePartie& C : cChampsNommagePartie) {
-    if (C.Booleen && AValeur.*C.Booleen != FNommageParties.*C.Booleen)
-      AjouterParametre(L, CreerParametreBooleen(AValeur.*C.Booleen, C.Nom), N);
-    else if (C.Texte && AValeur.*C.Texte != FNommageParties.*C.Texte)
-      AjouterParametre(L, CreerParametreString(AValeur.*C.Texte, C.Nom), N);
-  }
-  ModifierGroupe(cOperationNommageParties, L, N, 1, [&] { FNommageParties = AValeur; });
 }
 
 Cardinal TParametresRessources::PatternEnCardinal(const TypePatternNommageGroupe& APattern) {
@@ -119,33 +81,20 @@ void TParametresRessources::SetQuotiteProfesseurParDefaut(Double AValeur) {
   ModifierGroupe(cOperationQuotite, L, 1, 1, [&] { FQuotiteProfesseurParDefaut = LValeur; });
 }
 
-namespace {
-TParametresRessources& RessourcesRejouees(TParametresBase& A) { return static_cast<TParametresRessources&>(A); }
+void TParametresRessources::RejouerNommageGroupes(TParametresBase& AObjet, const TDictionnaireParametres& AParametres) {
+  auto& R = static_cast<TParametresRessources&>(AObjet);
+  TypeNommageGroupe L = R.GetNommageGroupes();
+  Cardinal LPattern = 0;
+  if (AParametres.TryGetCardinal(cPatternNom, LPattern)) L.PatternNom = CardinalEnPattern(LPattern);
+  AParametres.TryGetChaine(cSuffixeNom, L.SuffixeNom);
+  R.SetNommageGroupes(L);
+}
 
-const TOperationParametresBase cOperationsRessources[] = {
-    {TParametresRessources::cOperationNommageParties,
-     [](TParametresBase& A, const TDictionnaireParametres& P) {
-       TypeNommagePartie L = RessourcesRejouees(A).GetNommageParties();
-       for (const TChampNommagePartie& C : cChampsNommagePartie) {
-         if (C.Booleen) P.TryGetBoolean(C.Nom, L.*C.Booleen);
-         else P.TryGetChaine(C.Nom, L.*C.Texte);
-       }
-       RessourcesRejouees(A).SetNommageParties(L);
-     }},
-    {TParametresRessources::cOperationNommageGroupes,
-     [](TParametresBase& A, const TDictionnaireParametres& P) {
-       TypeNommageGroupe L = RessourcesRejouees(A).GetNommageGroupes();
-       Cardinal LPattern = 0;
-       if (P.TryGetCardinal(cPatternNom, LPattern)) L.PatternNom = TParametresRessources::CardinalEnPattern(LPattern);
-       P.TryGetChaine(cSuffixeNom, L.SuffixeNom);
-       RessourcesRejouees(A).SetNommageGroupes(L);
-     }},
-    {TParametresRessources::cOperationQuotite,
-     &RejouerValeur<&TParametresRessources::SetQuotiteProfesseurParDefaut, &TDictionnaireParametres::GetReal>},
-};
-}  // namespace
-
-std::span<const TOperationParametresBase> TParametresRessources::GetOperations() const { return cOperationsRessources; }
+void TParametresRessources::RejouerQuotiteProfesseurParDefaut(TParametresBase& AObjet,
+                                                             const TDictionnaireParametres& AParametres) {
+  RejouerValeur<&TParametresRessources::SetQuotiteProfesseurParDefaut, &TDictionnaireParametres::GetReal>(AObjet,
+                                                                                                        AParametres);
+}
 
 QV_FABRIQUE_PARAMETRES_VLT(TParametresRessources)
 

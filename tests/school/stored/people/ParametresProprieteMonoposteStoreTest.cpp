@@ -1,7 +1,7 @@
 // The properties and single-user parameters on a single-file base: one command per change,
-// replayed (properties) or only recorded (single-user passwords, whose commands carry the
-// ciphered password and are confidential); the base identifier drawn from the random source,
-// apart from the other live bases'.
+// replayed (the single-user passwords' commands carry the ciphered password and are
+// confidential); the base identifier drawn from the random source, apart from the other live
+// bases'.
 #include <deque>
 
 #include "AideCasParametres.h"
@@ -78,7 +78,7 @@ TEST_F(ParametresProprieteMonoposteStockes, IdentifiantTireAuHasardHorsDesAutres
   EXPECT_LE(Systeme.GetIdentificateurBase(), 65534u);
 }
 
-TEST_F(ParametresProprieteMonoposteStockes, MotsDePasseEnregistresConfidentielsEtNonRejoues) {
+TEST_F(ParametresProprieteMonoposteStockes, MotsDePasseEnregistresConfidentielsEtRejoues) {
   using P = TParametresMonoposte;
   TParametresStockes<P> Base(u"MON", [] { return CreerPossede<P>(); });
   Base.Creer(FDossier.Fichier("mon.vlt"));
@@ -116,11 +116,30 @@ TEST_F(ParametresProprieteMonoposteStockes, MotsDePasseEnregistresConfidentielsE
 
   auto Relue = Base.Relire();
   EXPECT_EQ(Relue->Commandes(), (std::vector<TCommandeRejouee>{{u"MON", 0, {u""}}, {u"MON", 1, {u""}}}));
-  TypeMotDePasseCrypte Vide;
-  Vide.SetValeurMajuscules(u"");
-  EXPECT_TRUE(Relue->Objet().GetMotDePasseMode(1).Egal(Vide)) << "not replayed";
-  EXPECT_TRUE(Relue->Objet().GetMotDePasseMode(2).Egal(Vide));
+  // Read back from the commands alone: the blocks were written when the base was made.
+  EXPECT_EQ(Relue->Objet().GetMotDePasseMode(1), Mode1);
+  EXPECT_EQ(Relue->Objet().GetMotDePasseMode(2), Mode2);
   EXPECT_EQ(Base.Octets(), Ecrit);
+}
+
+TEST(ParametresMonoposte, RejeuMotDePasseRefuseHorsDeSesChiffres) {
+  TParametresMonoposte M;
+  M.InitialiserValeurs();
+  const TypeMotDePasseCrypte Avant = M.GetMotDePasseMode(1);
+  TypeMotDePasseCrypte Secret;
+  Secret.SetValeurMajuscules(u"secret");
+  const String Hexa = Secret.EnHexa();
+  for (const String& Faux : {String(Hexa, 0, 55), Hexa + u"0", String(u"Z") + String(Hexa, 1), String()}) {
+    TDictionnaireParametres D;
+    D.Ajouter(u"", TParametresBase::CreerParametreString(Faux, u""));
+    EXPECT_THROW(M.Rejouer(TParametresMonoposte::cOperationMotDePasseMode1, D), EConvertError) << StringVersUtf8(Faux);
+    EXPECT_EQ(M.GetMotDePasseMode(1), Avant);
+  }
+  TDictionnaireParametres D;
+  D.Ajouter(u"", TParametresBase::CreerParametreString(Hexa, u""));
+  M.Rejouer(TParametresMonoposte::cOperationMotDePasseMode2, D);
+  EXPECT_EQ(M.GetMotDePasseMode(2), Secret);
+  EXPECT_EQ(M.GetMotDePasseMode(1), Avant);
 }
 
 TEST(ParametresMonoposte, ValeursParDefautEtModesHorsBornes) {
