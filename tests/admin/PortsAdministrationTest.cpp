@@ -658,7 +658,7 @@ class UploadConsole : public PortsConsole {
   }
   std::string ArchiveHebergement() {
     const std::string Zip = (Dossier.Chemin() / "h.zip").string();
-    EcrireZip(Zip, {{"Ecole.vlt", "base"},
+    test::EcrireZip(Zip, {{"Ecole.vlt", "base"},
                     {"ContenuArchive.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?><InfosArchive NumeroHebergement=\"\">"
                                            "<Base Emplacement=\"Ecole\"/></InfosArchive>"}});
     return Dossier.Lire("h.zip");
