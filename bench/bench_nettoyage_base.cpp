@@ -20,12 +20,15 @@
 //       disk with its folder), as the cleaning writes its new base.
 // Checked: after the cleaning the year's tests, marks, absences, courses and class memberships
 // are gone and the students, classes and services stay, and SQLite's every table holds the rows
-// the cleaned base holds. Prints the counts, the times and the ratios.
+// the cleaned base holds. Prints the counts, the times (with the cleaning's five longest steps)
+// and the ratios.
 
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -174,13 +177,18 @@ int main() {
   TNetBase* Auxiliaire = GetListeBases().GetNetBase(KRangAuxiliaire);
   if (!Auxiliaire) banc::Echec("no auxiliary base");
   TRef<IErreur> Erreur;
+  PublierServicesConversionNet();  // as the command's modules publish them
   const auto DebutOuverture = banc::TChrono::now();
   Auxiliaire->Ouvrir(Utf8VersString(Ancienne.string()), {GOF_LectureSeule}, Erreur);
   const double Ouverture = banc::Secondes(DebutOuverture);
+  RetirerServicesConversionNet();
   if (Erreur && Erreur->EstErreur()) banc::Echec("opening last year's base: " + StringVersUtf8(test::MessagesErreur(Erreur.get())));
   const Cardinal AncienIdentifiant = IdentificateurBaseDeRang(KRangAuxiliaire);
   TOptionsNettoyage Options;
   Options.PremierJour = EncodeDate(2027, 9, 1);
+  // Each step's start, for the time each step takes.
+  std::vector<std::pair<String, banc::TChrono::time_point>> Etapes;
+  DefinirSuiviEtapesNettoyage([&](const String& AEtape) { Etapes.emplace_back(AEtape, banc::TChrono::now()); });
   const auto DebutNettoyage = banc::TChrono::now();
   Integer Refus = 0;
   try {
@@ -190,6 +198,16 @@ int main() {
     banc::Echec("the cleaning failed: " + StringVersUtf8(E.Message()));
   }
   const double Nettoyage = banc::Secondes(DebutNettoyage);
+  const auto FinNettoyage = banc::TChrono::now();
+  DefinirSuiviEtapesNettoyage({});
+  // The steps' times, those of one name added up, longest first.
+  std::map<String, double> ParEtape;
+  for (size_t I = 0; I < Etapes.size(); ++I)
+    ParEtape[Etapes[I].first] += std::chrono::duration<double>((I + 1 < Etapes.size() ? Etapes[I + 1].second : FinNettoyage) -
+                                                               Etapes[I].second).count();
+  std::vector<std::pair<double, String>> Longues;
+  for (const auto& [Nom, Duree] : ParEtape) Longues.emplace_back(Duree, Nom);
+  std::sort(Longues.rbegin(), Longues.rend());
   const auto DebutEcriture = banc::TChrono::now();
   Auxiliaire->EnregistrerUneCopieSous(Utf8VersString(Nouvelle.string()), false, Erreur);
   const double Ecriture = banc::Secondes(DebutEcriture);
@@ -302,6 +320,8 @@ int main() {
   std::printf("identifiers export (%zu bytes, %zu students)          %8.4f s\n", Document.size(), ElevesExportes, Export);
   std::printf("last year's base opened read-only (not compared)      %8.4f s\n", Ouverture);
   std::printf("cleaning (NettoyerBase, in memory)                    %8.4f s\n", Nettoyage);
+  for (size_t I = 0; I < Longues.size() && I < 5; ++I)
+    std::printf("  %-52s %8.4f s\n", StringVersUtf8(Longues[I].second).c_str(), Longues[I].first);
   std::printf("new base written whole and forced                     %8.4f s\n", Ecriture);
   std::printf("SQLite: the same changes, one transaction, FULL       %8.4f s\n", SqliteChangements);
   std::printf("SQLite: VACUUM INTO the new file, forced              %8.4f s\n", SqliteEcriture);
