@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,6 +15,7 @@
 #include "bench/AideBanc.h"
 #include "bench/AideBancCoursServis.h"
 #include "bench/AideBancEcole.h"
+#include "bench/AideBancEcoleServie.h"
 #include "bench/AideBancTablesSqlite.h"
 #include "school/services/core/I_ServiceClasse.h"
 #include "school/services/core/I_ServiceRelationRessourceEleve.h"
@@ -113,6 +115,23 @@ inline void RemplirEcoleServie(TBaseXiVlt& ABase, TListeProxiesServicesInvocable
         X.PlaceDebut = static_cast<Cardinal>((1 + A) * 7 * KPlacesJour + (E % 5) * KPlacesJour + (E % 4));
         X.PlaceFin = X.PlaceDebut + 3;
       });
+}
+
+// The served base given the school year in one commit (the timetable's grid and the year first;
+// AAussi, given, adds its own rows in the same commit), the notifications run, then the base
+// written whole, as the compaction writes it.
+inline void RemplirEtEcrireAnnee(TEcoleServieBanc& AServeur, const TEcole& AEcole,
+                                 const std::function<void(TBaseXiVlt&)>& AAussi = {}) {
+  {
+    TBaseXiVlt& Base = AServeur.Base();
+    TRef<ITransactionBase> Transaction = Base.DebuterTransaction(cModeTransactionNormal);
+    PreparerGrilleEtAnnee(Base, KPlacesJour);
+    RemplirEcoleServie(Base, AServeur.Liste(), AEcole);
+    if (AAussi) AAussi(Base);
+    Transaction->Valider();
+  }
+  TEcoleServieBanc::TraiterMessages();
+  AServeur.EcrireEntiere();
 }
 
 // One SQLite table per table of the base that holds articles: the table's index in the base and

@@ -138,15 +138,7 @@ int main() {
   banc::TEcoleServieBanc Serveur(Dossier);
   const banc::TEcole Ecole = banc::Ecole();
   TBaseXiVlt& Base = Serveur.Base();
-  {
-    TRef<ITransactionBase> Transaction = Base.DebuterTransaction(cModeTransactionNormal);
-    banc::PreparerGrilleEtAnnee(Base, banc::KPlacesJour);
-    banc::RemplirEcoleServie(Base, Serveur.Liste(), Ecole);
-    DonnerUAI(Base);
-    Transaction->Valider();
-  }
-  banc::TEcoleServieBanc::TraiterMessages();
-  Serveur.EcrireEntiere();
+  banc::RemplirEtEcrireAnnee(Serveur, Ecole, DonnerUAI);
   const fs::path Fichier = detail::CheminSysteme(Serveur.FEnv.FBase->GetNomFichier());
   const fs::path Ancienne = Dossier / "Ancienne.vlt", Nouvelle = Dossier / "Nouvelle.vlt";
   fs::copy_file(Fichier, Ancienne);

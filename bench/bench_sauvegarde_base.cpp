@@ -70,15 +70,7 @@ int main() {
   const fs::path Dossier = banc::DemarrerBancEcoleServie("bench_sauvegarde_base");
   banc::TEcoleServieBanc Serveur(Dossier);
   const banc::TEcole Ecole = banc::Ecole();
-  {
-    TBaseXiVlt& Base = Serveur.Base();
-    TRef<ITransactionBase> Transaction = Base.DebuterTransaction(cModeTransactionNormal);
-    banc::PreparerGrilleEtAnnee(Base, banc::KPlacesJour);
-    banc::RemplirEcoleServie(Base, Serveur.Liste(), Ecole);
-    Transaction->Valider();
-  }
-  banc::TEcoleServieBanc::TraiterMessages();
-  Serveur.EcrireEntiere();
+  banc::RemplirEtEcrireAnnee(Serveur, Ecole);
   TNetBase* Net = Serveur.FEnv.FBase;
   const fs::path Fichier = detail::CheminSysteme(Net->GetNomFichier());
 
