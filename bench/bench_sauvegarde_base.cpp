@@ -30,156 +30,19 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
 
 #include "bench/AideBanc.h"
-#include "bench/AideBancCoursServis.h"
-#include "bench/AideBancEcole.h"
+#include "bench/AideBancAnneeServie.h"
 #include "bench/AideBancEcoleServie.h"
-#include "bench/AideBancTablesSqlite.h"
 #include "core/base/ApplicationPlateforme.h"
 #include "core/systeme/QVPath.h"
 #include "program/SauvegardeArchivageBaseServie.h"
-#include "school/services/core/I_ServiceClasse.h"
-#include "school/services/core/I_ServiceRelationRessourceEleve.h"
-#include "school/services/people/I_ServiceEleve.h"
-#include "school/services/people/I_ServiceProfesseur.h"
-#include "school/tables/assessment/TableDor_AbsenceEleve.h"
-#include "school/tables/assessment/TableDor_Devoir.h"
-#include "school/tables/assessment/TableDor_NoteDEleve.h"
-#include "school/tables/assessment/TableDor_PeriodeNotation.h"
-#include "school/tables/assessment/TableDor_RelationDevoirService.h"
-#include "school/tables/assessment/TableDor_Service.h"
-#include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_TachesAuto.h"
-#include "services/ServiceDeListe.h"
 
 namespace qv {
 namespace {
 
 namespace fs = std::filesystem;
-constexpr Cardinal KDevoirsParService = 5;
-constexpr Cardinal KAbsencesParEleve = 20;
-constexpr Cardinal KPlacesJour = 20;
-
-// The school in the served base, in the open transaction: the subjects and courses, the classes
-// and students with their class memberships through their services, then the services, tests,
-// marks and absences through the tables' checked creations.
-void RemplirEcoleServie(TBaseXiVlt& ABase, TListeProxiesServicesInvocables& AListe, const banc::TEcole& AEcole) {
-  const std::vector<Cardinal> Matieres = banc::RemplirCoursServis(ABase, AEcole).Matieres;
-  const TRef<IServiceClasse> ServiceClasses = GetServiceClasse(&AListe);
-  const TRef<IServiceEleve> ServiceEleves = GetServiceEleve(&AListe);
-  const TRef<IServiceRelationRessourceEleveDor> Membres = ServiceRecense<IServiceRelationRessourceEleveDor>(&AListe);
-  const TRef<IServiceProfesseur> ServiceProfesseurs = GetServiceProfesseur(&AListe);
-  if (!ServiceClasses || !ServiceEleves || !Membres || !ServiceProfesseurs)
-    banc::Echec("services missing from the served base's list");
-  std::vector<Cardinal> Professeurs;
-  for (const auto& P : AEcole.Professeurs) {
-    Cardinal N = 0;
-    ServiceProfesseurs->Creer(P.Nom, P.Prenom, N);
-    if (N == 0) banc::Echec("a teacher refused");
-    Professeurs.push_back(N);
-  }
-  const TParametresAnnee& Annee = *ABase.Parametres<TParametresAnnee>();
-  std::vector<Cardinal> Classes;
-  for (const String& C : AEcole.Classes) {
-    Cardinal N = 0;
-    ServiceClasses->Creer(C, false, N);
-    if (N == 0) banc::Echec("a class refused");
-    Classes.push_back(N);
-  }
-  std::vector<Cardinal> Eleves;
-  std::vector<std::vector<Cardinal>> ElevesDeClasse(Classes.size());
-  for (size_t E = 0; E < AEcole.Eleves.size(); ++E) {
-    Cardinal N = 0, Lien = 0;
-    ServiceEleves->Creer(AEcole.Eleves[E].Nom, AEcole.Eleves[E].Prenom, AEcole.Eleves[E].Naissance, N);
-    if (N == 0) banc::Echec("a student refused");
-    Eleves.push_back(N);
-    ElevesDeClasse[E % Classes.size()].push_back(N);
-    Membres->CreerAvecDates(Classes[E % Classes.size()], TypeGenreRessource::Classe, N, Annee.GetPremiereDate(),
-                            Annee.GetDerniereDate(), Lien);
-  }
-  auto& Services = *ABase.Table<TXiService>();
-  auto& Devoirs = *ABase.Table<TXiDevoir>();
-  auto& Liens = *ABase.Table<TXiRelationDevoirService>();
-  auto& Notes = *ABase.Table<TXiNoteDEleve>();
-  auto& Absences = *ABase.Table<TXiAbsenceEleve>();
-  Cardinal Periode = 0;
-  auto& Periodes = *ABase.Table<TXiPeriodeNotation>();
-  for (const Cardinal P : Periodes.ListeNumeros())
-    if (EstOriginePeriodeOfficielle(Periodes.Lire(P).OrigineCreation)) Periode = P;
-  if (Periode == 0) banc::Echec("no official grading period");
-  Cardinal Devoir = 0;
-  for (size_t C = 0; C < Classes.size(); ++C)
-    for (size_t M = 0; M < Matieres.size(); ++M) {
-      const Cardinal S = banc::Creer(Services, [&](TypeService& L) {
-        L.GenreService = GS_Matiere, L.NumeroMatiere = Matieres[M], L.NumeroClasse = Classes[C];
-        L.NumeroProfesseur = Professeurs[(C * Matieres.size() + M) % Professeurs.size()];
-      });
-      TypeService L = Services.Lire(S);
-      L.IdentServicePere = L.Ident;
-      if (!Services.Modifier(S, L)) banc::Echec("a service's father refused");
-      for (Cardinal T = 0; T < KDevoirsParService; ++T) {
-        const Cardinal D = banc::Creer(Devoirs, [&](TypeDevoir& X) {
-          X.NumeroService = S, X.DateDevoir = EncodeDate(2026, 9, 14) + 7 * T + static_cast<double>(M);
-          X.IdentifiantGUID.D1 = ++Devoir;
-        });
-        banc::Creer(Liens, [&](TypeRelationDevoirService& X) {
-          X.NumeroDevoir = D, X.NumeroService = S, X.NumeroPeriodeNotationPrincipale = Periode;
-        });
-        for (const Cardinal E : ElevesDeClasse[C])
-          banc::Creer(Notes, [&](TypeNoteDEleve& X) {
-            X.NumeroDevoir = D, X.NumeroEleve = E, X.Note = static_cast<TypeNote>((E * 7 + D) % 0x1400);
-          });
-      }
-    }
-  for (size_t E = 0; E < Eleves.size(); ++E)
-    for (Cardinal A = 0; A < KAbsencesParEleve; ++A)
-      banc::Creer(Absences, [&](TypeAbsenceEleve& X) {
-        X.NumeroEleve = Eleves[E];
-        X.PlaceDebut = static_cast<Cardinal>((1 + A) * 7 * KPlacesJour + (E % 5) * KPlacesJour + (E % 4));
-        X.PlaceFin = X.PlaceDebut + 3;
-      });
-}
-
-// Every table of the base in one SQLite file, every article a row (the fields a row cannot hold,
-// objects and dynamic arrays, counted into AHorsTable); the number of rows.
-int64_t CopierDansSqlite(TBaseXiVlt& ABase, sqlite3* ASqlite, int& AHorsTable) {
-  int64_t Lignes = 0;
-  banc::Executer(ASqlite, "BEGIN");
-  for (Integer I = 0; I < ABase.NombreTables(); ++I) {
-    TXiClientServeur_* Xi = ABase.GetTableParIndice(I);
-    if (!Xi || Xi->NombreArticles() == 0 || !Xi->Descripteur().FInfoType) continue;
-    std::set<String> HorsTable;
-    for (const TInfoChamp* C : TInfosChamps::DuType(Xi->Descripteur().FInfoType).GetListeChamps()) {
-      banc::TTableSqlite::TGenreColonne G;
-      if (C->FTypeInfo && !banc::TTableSqlite::GenreSiColonne(*C, G)) HorsTable.insert(C->FNomChamp);
-    }
-    AHorsTable += static_cast<int>(HorsTable.size());
-    const banc::TTableSqlite Table("t" + std::to_string(I), Xi->Descripteur().FInfoType, HorsTable);
-    if (Table.NombreColonnes() == 0) continue;
-    banc::Executer(ASqlite, Table.Creation().c_str());
-    sqlite3_stmt* Insertion = banc::Preparer(ASqlite, Table.Insertion().c_str());
-    for (const Cardinal N : Xi->ListeNumeros()) {
-      Table.Lier(Insertion, N, Xi->ContenuArticle(Xi->GetArticle(N, gaException)));
-      banc::Executer(ASqlite, Insertion);
-      ++Lignes;
-    }
-    sqlite3_finalize(Insertion);
-  }
-  banc::Executer(ASqlite, "COMMIT");
-  return Lignes;
-}
-
-int64_t CompterLignes(sqlite3* ASqlite) {
-  int64_t Lignes = 0;
-  sqlite3_stmt* Tables = banc::Preparer(ASqlite, "SELECT name FROM sqlite_master WHERE type='table'");
-  std::vector<std::string> Noms;
-  while (sqlite3_step(Tables) == SQLITE_ROW) Noms.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(Tables, 0)));
-  sqlite3_finalize(Tables);
-  for (const std::string& N : Noms) Lignes += banc::ValeurEntiere(ASqlite, ("SELECT COUNT(*) FROM " + N).c_str());
-  return Lignes;
-}
 
 // The file copied in 1 MiB pieces into ACible, then forced to disk.
 void CopierEtForcer(const fs::path& ASource, const fs::path& ACible) {
@@ -207,15 +70,7 @@ int main() {
   const fs::path Dossier = banc::DemarrerBancEcoleServie("bench_sauvegarde_base");
   banc::TEcoleServieBanc Serveur(Dossier);
   const banc::TEcole Ecole = banc::Ecole();
-  {
-    TBaseXiVlt& Base = Serveur.Base();
-    TRef<ITransactionBase> Transaction = Base.DebuterTransaction(cModeTransactionNormal);
-    banc::PreparerGrilleEtAnnee(Base, KPlacesJour);
-    RemplirEcoleServie(Base, Serveur.Liste(), Ecole);
-    Transaction->Valider();
-  }
-  banc::TEcoleServieBanc::TraiterMessages();
-  Serveur.EcrireEntiere();
+  banc::RemplirEtEcrireAnnee(Serveur, Ecole);
   TNetBase* Net = Serveur.FEnv.FBase;
   const fs::path Fichier = detail::CheminSysteme(Net->GetNomFichier());
 
@@ -257,7 +112,7 @@ int main() {
   const std::string Source = (Dossier / "ecole.sqlite").string();
   sqlite3* Q = banc::OuvrirSqliteTables(Source);
   int HorsTable = 0;
-  const int64_t Lignes = CopierDansSqlite(Serveur.Base(), Q, HorsTable);
+  const int64_t Lignes = banc::CopierDansSqlite(Serveur.Base(), Q, banc::TablesSqliteDeBase(Serveur.Base(), HorsTable));
   banc::Executer(Q, "PRAGMA wal_checkpoint(TRUNCATE)");
   sqlite3* Cible = nullptr;
   if (sqlite3_open((Dossier / "copie.sqlite").string().c_str(), &Cible) != SQLITE_OK) banc::Echec("SQLite: open copy");
@@ -267,7 +122,7 @@ int main() {
   if (!B || sqlite3_backup_step(B, -1) != SQLITE_DONE || sqlite3_backup_finish(B) != SQLITE_OK)
     banc::Echec(std::string("SQLite backup: ") + sqlite3_errmsg(Cible));
   const double Sqlite = banc::Secondes(DebutSqlite);
-  if (CompterLignes(Cible) != Lignes) banc::Echec("SQLite's copy does not hold every row");
+  if (banc::CompterLignes(Cible) != Lignes) banc::Echec("SQLite's copy does not hold every row");
   sqlite3_close(Cible);
   sqlite3_close(Q);
 

@@ -303,9 +303,7 @@ void TServiceAccesCoursDirect::DoSupprimerCours(Cardinal ANumeroCours, Boolean) 
     const bool LConseil = C.StatutCours == ConseilDeClasse;
     if (LConseil) NotifierConseil(ANumeroCours, cNotifAvantSuppression, C);
     if (auto* Parentes = BaseXiDor()->Table<TXiRelationCours>()) {
-      const TCardinalDynArray LParentes = NumerosArticlesTels(*Parentes, [&](const TypeRelationCours& R) {
-        return R.NumeroCoursPere == ANumeroCours || R.NumeroCoursFils == ANumeroCours;
-      });
+      const TCardinalDynArray LParentes = Parentes->RelationsDeCours(ANumeroCours);
       for (Cardinal R : LParentes) Parentes->Supprimer(R);
     }
     // A simple or father course is its own father: that reference goes before the course.

@@ -1,5 +1,7 @@
 #include "school/tables/timetable/TableDor_RelationCours.h"
 
+#include <algorithm>
+
 #include "school/tables/parameters/FabriqueTablesVlt.h"
 
 namespace qv {
@@ -21,6 +23,13 @@ Cardinal TXiRelationCours::CoursPere(Cardinal ACours) const {
 
 Integer TXiRelationCours::NombreDeCoursFils(Cardinal APere) const {
   return static_cast<Integer>(ListeNumerosDeChamp(FIndexPere, &TypeRelationCours::NumeroCoursPere, APere).size());
+}
+
+TCardinalDynArray TXiRelationCours::RelationsDeCours(Cardinal ACours) const {
+  TCardinalDynArray R = ListeNumerosDeChamp(FIndexPere, &TypeRelationCours::NumeroCoursPere, ACours);
+  for (const Cardinal L : RelationsDeCoursFils(ACours))
+    if (std::find(R.begin(), R.end(), L) == R.end()) R.push_back(L);
+  return R;
 }
 
 TypeParenteCours TXiRelationCours::ParenteDeCours(Cardinal ACours) const {

@@ -20,6 +20,8 @@ class TXiRelationCours : public TXiRelationCours_Base {
   // The course's father; the course itself when it has none.
   Cardinal CoursPere(Cardinal ACours) const;
   Integer NombreDeCoursFils(Cardinal APere) const;
+  // The links where the course is the father or the child, through the two indexes.
+  TCardinalDynArray RelationsDeCours(Cardinal ACours) const;
   // CoursFils when the course has a father (even if it has children), CoursPere when it has
   // children, else CoursSimple.
   TypeParenteCours ParenteDeCours(Cardinal ACours) const;
