@@ -37,6 +37,7 @@
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/stored/assessment/NetTableDor_RelationEleveResponsable.h"
@@ -242,6 +243,11 @@ TEST_F(BasesMonoFichierAnciennes, UneBase11OuverteEtConvertieTableParTable) {
   const TypeProfesseur Professeur = ArticleDIdent(*X.Table<TXiProfesseur>(), 71);
   EXPECT_EQ(Professeur.Nom + u" " + Professeur.Prenom, u"Curie Marie");
 
+  // The built-in empty link, made once the alternations and periods the base lacked have theirs.
+  auto& Liens = *X.Table<TXiRelationAlternancePeriodeCalendrierCalendrier>();
+  EXPECT_NE(Liens.NumeroRelationParDefaut(), 0u);
+  EXPECT_EQ(Liens.NumeroRelationParDefaut(), Liens.LienRelationParOrigine(OCRAPCC_Vide));
+
   std::map<std::string, Cardinal> Attendus = NombresBaseNeuve(FDossier.Fichier("nouvelle.vlt"));
   for (const char* T : {"TXiNiveau", "TXiAuthentifiant", "TXiAuthentifiant", "TXiAuthentifiant", "TXiAuthentifiant",
                         "TXiClasse", "TXiClasseHistorique", "TXiContraintesClasse", "TXiEleve", "TXiResponsable",
@@ -249,9 +255,6 @@ TEST_F(BasesMonoFichierAnciennes, UneBase11OuverteEtConvertieTableParTable) {
     ++Attendus[T];
   Attendus["TXiCoordonnees"] += 3;  // the establishment's, the student's, the guardian's
   Attendus["TXiRelationPersonnelRessource"] += 5;  // each built-in staff member's link to the new class
-  // Known difference, left to the calendar's owners: the built-in links between alternations and
-  // calendar periods are not made in a base converted from 11 (journalled when refused).
-  Attendus.erase("TXiRelationAlternancePeriodeCalendrierCalendrier");
   std::map<std::string, Cardinal> Lus = Base.Nombres();
   for (const auto& [Table, Nombre] : Attendus) EXPECT_EQ(Lus[Table], Nombre) << Table;
 }
