@@ -182,6 +182,7 @@ void EnregistrementsVlt11(TEcrivainBaseMonoFichierAncienne& E) {
   Lien.IdentEleve = 41;
   Lien.IdentResponsable = 61;
   Lien.DestinataireBulletin = true;
+  Lien.DestinataireCourrier = true;
   Lien.ResponsableLegal = 1;
   E.Ajouter<TNetRelationEleveResponsableVltAvant1200>(u"RELATIONELEVERESPONSABLE", Lien);
   TypeNetProfesseurVLTAvant12_0_0 P{};
@@ -240,6 +241,10 @@ TEST_F(BasesMonoFichierAnciennes, UneBase11OuverteEtConvertieTableParTable) {
   EXPECT_EQ(Lien.NumeroEleve, X.Table<TXiEleve>()->NumeroDeIdent(41));
   EXPECT_EQ(Lien.NumeroResponsable, X.Table<TXiResponsable>()->NumeroDeIdent(61));
   EXPECT_EQ(Lien.ResponsableLegal, 1u);
+  // The link's mail flag is the student's information and, through the guardians' service, the
+  // guardian's general information.
+  EXPECT_TRUE(Lien.DestinataireInfosEleve);
+  EXPECT_TRUE(ArticleDIdent(*X.Table<TXiResponsable>(), 61).DestinataireInfosGenerales);
   const TypeProfesseur Professeur = ArticleDIdent(*X.Table<TXiProfesseur>(), 71);
   EXPECT_EQ(Professeur.Nom + u" " + Professeur.Prenom, u"Curie Marie");
 
