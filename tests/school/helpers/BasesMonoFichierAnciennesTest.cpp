@@ -8,6 +8,7 @@
 #include <set>
 #include <memory>
 
+#include "tests/support/core/config/JournauxEssai.h"
 #include "tests/support/school/helpers/AideBasesAnciennes.h"
 #include "tests/support/school/helpers/AideNotesAnciennes.h"
 #include "tests/support/school/stored/people/AideBaseMonoFichierAncienne.h"
@@ -262,6 +263,36 @@ TEST_F(BasesMonoFichierAnciennes, UneBase11OuverteEtConvertieTableParTable) {
   Attendus["TXiRelationPersonnelRessource"] += 5;  // each built-in staff member's link to the new class
   std::map<std::string, Cardinal> Lus = Base.Nombres();
   for (const auto& [Table, Nombre] : Attendus) EXPECT_EQ(Lus[Table], Nombre) << Table;
+}
+
+// A class gone to the history without a level cannot be a history class (their level is
+// required): it stays among the classes with its constraints, and, an opening keeping none of
+// the read's errors, the journal names it.
+TEST_F(BasesMonoFichierAnciennes, UneClasseHistoriqueSansNiveauResteEtEstJournalisee) {
+  {
+    TBaseAncienneEssai Ecriture;
+    TEcrivainBaseMonoFichierAncienne E(*Ecriture.Net, PQV_VELTRAC, {11, 5, 0, 0});
+    TypeNetClasseVLTAvant12_0_0 C{};
+    C.Ident = 7;
+    C.Nom.Affecter(u"2B");
+    C.GenreNotation = static_cast<Byte>(Trimestrielle);
+    C.Historique = true;
+    E.Ajouter<TNetClasseVLTAvant12_0_0>(u"CLASSE", C);
+    E.Ecrire(FNom, CSignatureVLTMonoFichier, OctetsParametresAnciens(TParametresAnciensEssai{}), cIdentifiant);
+  }
+  TJournauxEssaiPublies Journal;
+  TBaseAncienneEssai Base;
+  ASSERT_EQ(StringVersUtf8(Base.Ouvrir(FNom)), "");
+  const TypeClasse Classe = ArticleDIdent(*Base.Xi->Table<TXiClasse>(), 7);
+  EXPECT_EQ(Classe.Nom, u"2B");
+  EXPECT_NE(Classe.NumeroContraintes, 0u);
+  EXPECT_EQ(Base.Xi->Table<TXiClasseHistorique>()->NombreArticles(), 0u);
+  std::vector<std::string> Anomalies;
+  for (const String& Entree : Journal->FEntrees)
+    if (StringVersUtf8(Entree).find("Classe historique") != std::string::npos) Anomalies.push_back(StringVersUtf8(Entree));
+  ASSERT_EQ(Anomalies.size(), 1u);
+  EXPECT_EQ(Anomalies.front().rfind("Base|Anomalie|Classe historique non créée : 2B|Table CLASSE, article d'ident 7 gardé parmi les classes", 0), 0u)
+      << Anomalies.front();
 }
 
 // The records of a base of the timetabling product below 16, in their layouts (no canaries,
