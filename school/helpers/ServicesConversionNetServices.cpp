@@ -269,7 +269,9 @@ Cardinal TServicesConversionNetServices::CreerRelationEleveResponsable(TBaseXi* 
 
 void TServicesConversionNetServices::ModifierDestinataireInfosGenerales(TBaseXi* ABase, Cardinal AResponsable,
                                                                         bool ADestinataire) {
-  Autres(u"IServiceResponsable").ModifierDestinataireInfosGenerales(ABase, AResponsable, ADestinataire);
+  const TRef<IServiceResponsable> Service = ServiceDeLaBase<IServiceResponsable>(ABase);
+  if (!Service) return Autres(u"IServiceResponsable").ModifierDestinataireInfosGenerales(ABase, AResponsable, ADestinataire);
+  Service->ModifierDestinataireInfosGenerales(AResponsable, ADestinataire);
 }
 
 void TServicesConversionNetServices::ModifierOrigineCreationCivilite(TBaseXi* ABase, Cardinal ANumero,

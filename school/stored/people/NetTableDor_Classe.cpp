@@ -25,6 +25,7 @@
 namespace qv {
 
 QV_RESOURCESTRING(SClasseHistoriqueNonCreee, u"Classe historique non créée : %s")
+QV_RESOURCESTRING(SClasseGardee, u"Table %s, article d'ident %s gardé parmi les classes")
 QV_RESOURCESTRING(SContraintesClasseNonCreees, u"Contraintes de la classe non créées : %s")
 
 void PreparerLectureClassesVLT(TBaseXi* ABase) {
@@ -94,8 +95,33 @@ void ConvertirClasseVLT(TNetXiDor& T, const TNet& N, TypeClasse& X, TRef<IErreur
     X.EstExtraitPostBac = false;
   }
 
+  // A class that had left becomes a history class and is not read into the classes. The old
+  // ident is kept against the class's own, or the history class's, with the class's level. One
+  // the history classes refuse (they need a level) stays among the classes, reported in the
+  // record's error and in the journal, which is all an opening keeps of it.
   bool Historique = false;
   if constexpr (!Dorvan) Historique = N.Historique;
+  Cardinal IdentGarde = N.Ident;
+  if (Historique) {
+    Cardinal NumeroHistorique = 0;
+    String Cause;
+    try {
+      if (const TRef<IServicesConversionNet> Services = GetServicesConversionNet())
+        NumeroHistorique = Services->CreerClasseHistorique(T.GetBaseXi(), X.Nom, X.NumeroNiveau);
+    } catch (const Exception& Ex) {
+      Cause = Ex.Message();
+    }
+    auto* Historiques = T.TableDeBase<TXiClasseHistorique>();
+    if (NumeroHistorique != 0 && Historiques) {
+      IdentGarde = Historiques->IdentDeNumero(NumeroHistorique);
+    } else {
+      Historique = false;
+      const String Message = Texte(SClasseHistoriqueNonCreee, {X.Nom});
+      T.AjouterErreurDeserialisation(E, Cause.empty() ? Message : Message + u" - " + Cause);
+      const String Detail = Texte(SClasseGardee, {T.GetNom(), IntToStr(Integer(N.Ident))});
+      AjouterEvenementSiPublie(u"Base", u"Anomalie", Message, Cause.empty() ? Detail : Detail + u" : " + Cause, 1);
+    }
+  }
   if (!Historique) {
     X.NumeroContraintes = CreerContraintes(T, X.Nom, E, [](TypeContraintesClasse&) {});
     if (auto* Dates = ConvertisseurAvantDorvan<TConvertisseurClasseVLTDateConseils>(
@@ -103,27 +129,7 @@ void ConvertirClasseVLT(TNetXiDor& T, const TNet& N, TypeClasse& X, TRef<IErreur
       Dates->Ajouter(N.Ident, X.GenreNotation, {N.DatesConseil[0], N.DatesConseil[1], N.DatesConseil[2]});
   }
   if constexpr (Dorvan) return;
-
-  // A class that had left becomes a history class and is not read into the classes. The old
-  // ident is kept against the class's own, or the history class's, with the class's level.
-  Cardinal IdentGarde = N.Ident;
-  if (Historique) {
-    Cardinal NumeroHistorique = 0;
-    try {
-      if (const TRef<IServicesConversionNet> Services = GetServicesConversionNet())
-        NumeroHistorique = Services->CreerClasseHistorique(T.GetBaseXi(), X.Nom, X.NumeroNiveau);
-    } catch (const Exception& Ex) {
-      T.AjouterErreurDeserialisation(E, Ex.Message());
-    }
-    auto* Historiques = T.TableDeBase<TXiClasseHistorique>();
-    if (NumeroHistorique != 0 && Historiques) {
-      IdentGarde = Historiques->IdentDeNumero(NumeroHistorique);
-      E = TRef<IErreur>(qv::Creer<TErreurAbandonLectureArticle>().get());
-    } else {
-      Historique = false;
-      if (!E) T.AjouterErreurDeserialisation(E, Texte(SClasseHistoriqueNonCreee, {X.Nom}));
-    }
-  }
+  if (Historique) E = TRef<IErreur>(qv::Creer<TErreurAbandonLectureArticle>().get());
   if (auto* Separation = ConvertisseurAvantDorvan<TConvertisseurClasseHistorique>(T.GetConvertisseurs(),
                                                                                  CNomConvertisseurClasseHistorique)) {
     Separation->ModifierTranslationHistorique(N.Ident, IdentGarde, Historique);

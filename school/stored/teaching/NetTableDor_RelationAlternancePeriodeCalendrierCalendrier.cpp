@@ -96,6 +96,23 @@ void TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier:
                    });
 }
 
+void TConvertisseurLiensAlternancesInitiaux::TraiterPostLecture() {
+  TBaseXi* Base = FNetBase ? FNetBase->GetBaseXi() : nullptr;
+  if (Base)
+    Base->InitialiserArticlesInitiaux(&TXiRelationAlternancePeriodeCalendrierCalendrier::Classe(),
+                                      EstBaseRecue(FNetBase->GetEtats()));
+}
+
+TNetXi* TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::Instancier(TNetBaseDor* ANetBase) {
+  TNetXi* Table = Declarer(ANetBase);
+  TDictionnaireConvertisseurs* C = Table ? Table->GetConvertisseurs() : nullptr;
+  if (C && !C->Get(CNomConvertisseurLiensAlternancesInitiaux))
+    C->AjouterTranslateur(CNomConvertisseurLiensAlternancesInitiaux,
+                          TRef<IInterface>(static_cast<IConvertisseurPostLecture*>(
+                              Construire<TConvertisseurLiensAlternancesInitiaux>(ANetBase))));
+  return Table;
+}
+
 QV_INSTANCIATEUR_NET_DOR(RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER,
                          &TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::Instancier)
 

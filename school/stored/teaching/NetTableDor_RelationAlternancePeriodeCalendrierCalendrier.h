@@ -23,6 +23,31 @@ class TXiAlternance;
 class TXiCalendrier;
 class TXiPeriodeCalendrier;
 
+class TInstanciateurRelationAlternancePeriodeCalendrierCalendrier
+    : public TInstanciateurRelationAlternancePeriodeCalendrierCalendrier_Base {
+ public:
+  static TNetXi* Instancier(TNetBaseDor* ANetBase);
+};
+
+// The converter's name in the base's converter dictionary.
+inline constexpr const char16_t* CNomConvertisseurLiensAlternancesInitiaux = u"LiensAlternancesInitiauxBaseAncienne";
+
+// Registered by the instantiator for a base of another version: the links are read in every
+// version, the alternations and calendar periods only from a later one (12 in this product, 20
+// in the shared format), so when the links' table is read their built-in alternations and
+// whole-year period are not made yet and the empty and yearly links cannot be. Once the base is
+// read, when every table has its built-in articles, the links' manager runs again (it finds the
+// links a base holds and makes only those missing).
+class TConvertisseurLiensAlternancesInitiaux : public TObjetInterfacable, public virtual IConvertisseurPostLecture {
+  QV_INTERFACES(TObjetInterfacable, IConvertisseurPostLecture)
+ public:
+  explicit TConvertisseurLiensAlternancesInitiaux(TNetBaseDor* ANetBase) : TObjetInterfacable(true), FNetBase(ANetBase) {}
+  void TraiterPostLecture() override;
+
+ private:
+  TNetBaseDor* FNetBase;
+};
+
 // The origin of a link the timetabling product stored without one, from its alternation, period
 // and calendar (0: none) in the tables given: the empty alternation over the full-year period is the empty
 // link, or the calendar's yearly one; the empty alternation over a period of the calendar's own

@@ -8,6 +8,7 @@
 #include <set>
 #include <memory>
 
+#include "tests/support/core/config/JournauxEssai.h"
 #include "tests/support/school/helpers/AideBasesAnciennes.h"
 #include "tests/support/school/helpers/AideNotesAnciennes.h"
 #include "tests/support/school/stored/people/AideBaseMonoFichierAncienne.h"
@@ -37,6 +38,7 @@
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/stored/assessment/NetTableDor_RelationEleveResponsable.h"
@@ -181,6 +183,7 @@ void EnregistrementsVlt11(TEcrivainBaseMonoFichierAncienne& E) {
   Lien.IdentEleve = 41;
   Lien.IdentResponsable = 61;
   Lien.DestinataireBulletin = true;
+  Lien.DestinataireCourrier = true;
   Lien.ResponsableLegal = 1;
   E.Ajouter<TNetRelationEleveResponsableVltAvant1200>(u"RELATIONELEVERESPONSABLE", Lien);
   TypeNetProfesseurVLTAvant12_0_0 P{};
@@ -239,8 +242,17 @@ TEST_F(BasesMonoFichierAnciennes, UneBase11OuverteEtConvertieTableParTable) {
   EXPECT_EQ(Lien.NumeroEleve, X.Table<TXiEleve>()->NumeroDeIdent(41));
   EXPECT_EQ(Lien.NumeroResponsable, X.Table<TXiResponsable>()->NumeroDeIdent(61));
   EXPECT_EQ(Lien.ResponsableLegal, 1u);
+  // The link's mail flag is the student's information and, through the guardians' service, the
+  // guardian's general information.
+  EXPECT_TRUE(Lien.DestinataireInfosEleve);
+  EXPECT_TRUE(ArticleDIdent(*X.Table<TXiResponsable>(), 61).DestinataireInfosGenerales);
   const TypeProfesseur Professeur = ArticleDIdent(*X.Table<TXiProfesseur>(), 71);
   EXPECT_EQ(Professeur.Nom + u" " + Professeur.Prenom, u"Curie Marie");
+
+  // The built-in empty link, made once the alternations and periods the base lacked have theirs.
+  auto& Liens = *X.Table<TXiRelationAlternancePeriodeCalendrierCalendrier>();
+  EXPECT_NE(Liens.NumeroRelationParDefaut(), 0u);
+  EXPECT_EQ(Liens.NumeroRelationParDefaut(), Liens.LienRelationParOrigine(OCRAPCC_Vide));
 
   std::map<std::string, Cardinal> Attendus = NombresBaseNeuve(FDossier.Fichier("nouvelle.vlt"));
   for (const char* T : {"TXiNiveau", "TXiAuthentifiant", "TXiAuthentifiant", "TXiAuthentifiant", "TXiAuthentifiant",
@@ -249,11 +261,38 @@ TEST_F(BasesMonoFichierAnciennes, UneBase11OuverteEtConvertieTableParTable) {
     ++Attendus[T];
   Attendus["TXiCoordonnees"] += 3;  // the establishment's, the student's, the guardian's
   Attendus["TXiRelationPersonnelRessource"] += 5;  // each built-in staff member's link to the new class
-  // Known difference, left to the calendar's owners: the built-in links between alternations and
-  // calendar periods are not made in a base converted from 11 (journalled when refused).
-  Attendus.erase("TXiRelationAlternancePeriodeCalendrierCalendrier");
   std::map<std::string, Cardinal> Lus = Base.Nombres();
   for (const auto& [Table, Nombre] : Attendus) EXPECT_EQ(Lus[Table], Nombre) << Table;
+}
+
+// A class gone to the history without a level cannot be a history class (their level is
+// required): it stays among the classes with its constraints, and, an opening keeping none of
+// the read's errors, the journal names it.
+TEST_F(BasesMonoFichierAnciennes, UneClasseHistoriqueSansNiveauResteEtEstJournalisee) {
+  {
+    TBaseAncienneEssai Ecriture;
+    TEcrivainBaseMonoFichierAncienne E(*Ecriture.Net, PQV_VELTRAC, {11, 5, 0, 0});
+    TypeNetClasseVLTAvant12_0_0 C{};
+    C.Ident = 7;
+    C.Nom.Affecter(u"2B");
+    C.GenreNotation = static_cast<Byte>(Trimestrielle);
+    C.Historique = true;
+    E.Ajouter<TNetClasseVLTAvant12_0_0>(u"CLASSE", C);
+    E.Ecrire(FNom, CSignatureVLTMonoFichier, OctetsParametresAnciens(TParametresAnciensEssai{}), cIdentifiant);
+  }
+  TJournauxEssaiPublies Journal;
+  TBaseAncienneEssai Base;
+  ASSERT_EQ(StringVersUtf8(Base.Ouvrir(FNom)), "");
+  const TypeClasse Classe = ArticleDIdent(*Base.Xi->Table<TXiClasse>(), 7);
+  EXPECT_EQ(Classe.Nom, u"2B");
+  EXPECT_NE(Classe.NumeroContraintes, 0u);
+  EXPECT_EQ(Base.Xi->Table<TXiClasseHistorique>()->NombreArticles(), 0u);
+  std::vector<std::string> Anomalies;
+  for (const String& Entree : Journal->FEntrees)
+    if (StringVersUtf8(Entree).find("Classe historique") != std::string::npos) Anomalies.push_back(StringVersUtf8(Entree));
+  ASSERT_EQ(Anomalies.size(), 1u);
+  EXPECT_EQ(Anomalies.front().rfind("Base|Anomalie|Classe historique non créée : 2B|Table CLASSE, article d'ident 7 gardé parmi les classes", 0), 0u)
+      << Anomalies.front();
 }
 
 // The records of a base of the timetabling product below 16, in their layouts (no canaries,
