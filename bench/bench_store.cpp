@@ -49,12 +49,6 @@ class TBaseElevesBanc : public TBaseXi {
   TXiElevesBanc* FEleves = nullptr;
 };
 
-// The stored record's field list, as the build writes it for each layout of a schema.
-template <class V>
-inline void VisiterChampsNet(const TypeEleveBanc& R, V& AV) { AV(R.Ident); AV(R.Nom); AV(R.Prenom); AV(R.DateNaissance); AV(R.NumeroClasse); }
-template <class V>
-inline void VisiterChampsNet(TypeEleveBanc& R, V& AV) { AV(R.Ident); AV(R.Nom); AV(R.Prenom); AV(R.DateNaissance); AV(R.NumeroClasse); }
-
 // The stored layout is the in-memory record itself, read and written by the typed routines that
 // every layout of a schema has (the generated ones are these three).
 class TNetXiElevesBanc : public TNetXiDorType<TypeEleveBanc, TypeEleveBanc, TNetXiMonoFichier> {
