@@ -8,6 +8,7 @@
 #include "services/NotificationsUtilisateurs.h"
 #include "services/DefinitionProtocole.h"
 #include "services/SerialisateursArticles.h"
+#include "services/ServiceDeListe.h"
 #include "users/BaseXiUtilisateurs.h"
 #include "users/GestionUtilisateurConnecte.h"
 #include "users/I_GestionNetBaseUtilisateurs.h"
@@ -31,13 +32,6 @@ QV_DEFINIR_CLASSE(TServiceImportBaseUtilisateurs, TServiceBaseUtilisateurs)
 QV_DEFINIR_CLASSE(TServiceDozeZod, TServiceBaseUtilisateurs)
 
 namespace {
-
-// The service of interface I in a list; nil when the list has none.
-template <class I>
-TRef<I> ServiceDeListeUTI(TListeProxiesServicesInvocables* AListe) {
-  if (!AListe || !AListe->ProxyRecense(I::IID)) return {};
-  return Supports<I>(AListe->GetService(I::IID));
-}
 
 [[noreturn]] void LeverMessageUTI(const String& AMessage) { throw Exception(AMessage); }
 
@@ -381,7 +375,7 @@ void TServiceUtilisateur::CreerDozeZodUtilisateur(Cardinal aNumeroUtilisateur, c
   VerifierAdministrateur();
   TypeUtilisateur U;
   Operations().Utilisateurs().LireArticleExistant(aNumeroUtilisateur, U);
-  const TRef<IServiceDozeZod> Service = ServiceDeListeUTI<IServiceDozeZod>(ListeProxies());
+  const TRef<IServiceDozeZod> Service = ServiceDeListe<IServiceDozeZod>(ListeProxies());
   if (!Service) throw EExceptionArticleInexistant(Operations().Base()->TableDozeZod(), 0);
   Cardinal Compte = 0;
   Service->Creer(aEmail, aMotDePasse, Compte);
@@ -740,16 +734,16 @@ TRef<IResultat> TServiceDozeZod::ModifierMotDePasse(Cardinal ANumeroDozeZod, con
 // ---------------------------------------------------------------------------------------------
 
 TRef<IServiceUtilisateur> GetServiceUtilisateur(TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListeUTI<IServiceUtilisateur>(AListe);
+  return ServiceDeListe<IServiceUtilisateur>(AListe);
 }
 TRef<IServiceGroupeUtilisateurs> GetServiceGroupeUtilisateurs(TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListeUTI<IServiceGroupeUtilisateurs>(AListe);
+  return ServiceDeListe<IServiceGroupeUtilisateurs>(AListe);
 }
 TRef<IServiceAffectationUtilisateur> GetServiceAffectationUtilisateur(TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListeUTI<IServiceAffectationUtilisateur>(AListe);
+  return ServiceDeListe<IServiceAffectationUtilisateur>(AListe);
 }
 TRef<IServiceProfilServeur> GetServiceProfilServeur(TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListeUTI<IServiceProfilServeur>(AListe);
+  return ServiceDeListe<IServiceProfilServeur>(AListe);
 }
 
 bool ModifierDroitsGroupe(Cardinal ANumeroGroupe, const TBytes& ADroits) {
