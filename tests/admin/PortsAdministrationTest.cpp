@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <regex>
 
 #include "admin/I_AdminGestionArchivageSauvegarde.h"
@@ -17,6 +19,7 @@
 #include "core/base/DateHeure.h"
 #include "core/base/Unicode.h"
 #include "core/config/FournisseurLogStatistiques.h"
+#include "core/base/AuFinal.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/objets/TypeGenreEspace.h"
 #include "http/AntiVirusSse.h"
@@ -76,6 +79,13 @@ class PortsConsole : public testing::Test {
   }
   void TearDown() override { Console.Arreter(); }
   void Publier(const TGUID& AGuid, IInterface* A) { Console.Publier(AGuid, A); }
+  // Publishes an object of the test's own scope, which counts no references: the guard, declared
+  // after the object, withdraws it before the object goes (the dictionary would else release a
+  // destroyed object at the end).
+  [[nodiscard]] auto PublierLocal(const TGUID& AGuid, IInterface* A) {
+    Publier(AGuid, A);
+    return std::make_unique<TAuFinal<std::function<void()>>>([AGuid] { TSingletonDictionnaireExtensions::SupprimerExtension(AGuid); });
+  }
   // A SOAP 1.1 call (the action in its header), or 1.2 (the action in the content type).
   std::string Appel(const std::string& APort, const std::string& AOperation, const std::string& AParametres = {},
                     bool ASoap12 = false) {
@@ -205,7 +215,7 @@ class TGestionArchivageEssai : public TObjetInterfacable, public virtual IAdminG
 
 TEST_F(PortsConsole, ArchivesEtSauvegardesDeLaBaseServie) {
   TGestionArchivageEssai G;
-  Publier(IAdminGestionArchivageSauvegarde::IID, static_cast<IAdminGestionArchivageSauvegarde*>(&G));
+  const auto Retrait = PublierLocal(IAdminGestionArchivageSauvegarde::IID, static_cast<IAdminGestionArchivageSauvegarde*>(&G));
   G.Infos.Sauvegarde = {true, 24, u"/srv/a&b"};
   G.Infos.Archivage = {true, 8.5 / 24, 15, true, false, true, u"/srv/arch"};
   G.Infos.ProblemeArchivage = true;
@@ -580,7 +590,7 @@ class TTransfertsEssai : public TObjetInterfacable, public virtual IGestionnaire
 TEST_F(PortsConsole, SurveillanceSansBaseEtFluxAnciens) {
   const THorloge Avant = DefinirHorloge([] { return EncodeDate(2026, 12, 14) + 0.5; });
   TTransfertsEssai Transferts;
-  Publier(IGestionnaireTransfertFluxServeur::IID, &Transferts);
+  const auto Retrait = PublierLocal(IGestionnaireTransfertFluxServeur::IID, &Transferts);
   const std::string R = Appel("SurveillanceServeur", "GetInformations");
   DefinirHorloge(Avant);
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireTransfertFluxServeur::IID);
