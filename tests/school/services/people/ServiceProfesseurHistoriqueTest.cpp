@@ -9,7 +9,6 @@
 #include "core/base/Exception.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
-#include "tests/support/school/services/people/AideJournalPersonnes.h"
 #include "school/services/people/ServiceProfesseur.h"
 #include "school/services/people/ServiceProfesseurHistorique.h"
 #include "school/tables/assessment/TableDor_Historique.h"
@@ -41,9 +40,9 @@ class ProfesseurHistorique : public test::ServicesEleves {
     FBase->Table<TXiAutorisationProfesseur>()->Creer(Profil);
     GetServiceEleveHistorique(Liste())->Creer(u"Ancien", u"Luc", 40000, u"", FEleve);
     // The results' services record what the former teacher's moves ask of them.
-    Creer<TIServiceRelationEleveCompetenceProvisoire>(Liste(), FBase.get());
-    Creer<TIServiceRelationEleveSousItemProvisoire>(Liste(), FBase.get());
-    Creer<TIServicePhotosProvisoire>(Liste(), FBase.get());
+    Creer<test::TIServiceRelationEleveCompetenceProvisoire>(Liste(), FBase.get());
+    Creer<test::TIServiceRelationEleveSousItemProvisoire>(Liste(), FBase.get());
+    Creer<test::TIServicePhotosProvisoire>(Liste(), FBase.get());
   }
   TRef<IServiceProfesseur> Professeurs() { return GetServiceProfesseur(Liste()); }
   TRef<IServiceProfesseurHistorique> Anciens() { return GetServiceProfesseurHistorique(Liste()); }
@@ -128,7 +127,7 @@ TEST_F(ProfesseurHistorique, ModifierSurModeleNeRestaureQueSurDemande) {
 TEST_F(ProfesseurHistorique, CreerEtSupprimer) {
   Creer<TServiceProfesseurHistoriqueEssai>(Liste(), FBase.get());
   // The past-year evaluations' service is real: a recorder of its interface notes the calls.
-  Creer<TIServiceEvaluationHistoriqueProvisoire>(Liste(), FBase.get());
+  Creer<test::TIServiceEvaluationHistoriqueProvisoire>(Liste(), FBase.get());
   const Cardinal A = Ancien(u"Dupont");
   Cardinal N = 0;
   EXPECT_TRUE(Message([&] { Anciens()->Creer(u"Dupont", u"Jean", 0, N); }).starts_with(u"Erreur : création de l'article impossible"));
