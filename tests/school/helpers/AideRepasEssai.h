@@ -4,6 +4,7 @@
 
 #include "core/base/Exception.h"
 #include "tests/support/school/services/people/AideServicesEleves.h"
+#include "tests/support/school/services/people/AideJournalPersonnesStandIns.h"
 
 namespace qv::test {
 

@@ -12,6 +12,7 @@
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Niveau.h"
+#include "tests/support/school/services/people/AideJournalPersonnesStandIns.h"
 
 namespace qv {
 namespace test {

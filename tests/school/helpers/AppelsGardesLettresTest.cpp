@@ -9,6 +9,7 @@
 #include "school/services/communication/I_ServiceLettreEnvoyee.h"
 #include "school/tables/contacts/TableDor_Communication.h"
 #include "school/tables/contacts/TableDor_LettreEnvoyee.h"
+#include "tests/support/school/services/people/AideJournalPersonnesStandIns.h"
 
 namespace qv {
 namespace test {

@@ -8,6 +8,7 @@
 
 #include "core/base/DateHeure.h"
 #include "school/services/followup/ServicesOffresStage.h"
+#include "school/services/people/I_ServiceStage.h"
 #include "school/services/followup/ServicesSessionsStage.h"
 #include "school/tables/assessment/TableDor_DatesSession.h"
 #include "school/tables/contacts/TableDor_DatesStage.h"

@@ -12,6 +12,7 @@
 #include "school/services/teaching/ServiceCours.h"
 #include "school/services/teaching/ServicesCoursVlt.h"
 #include "school/tables/assessment/TableDor_AbsenceFormatGEP.h"
+#include "tests/support/school/services/people/AideJournalPersonnesStandIns.h"
 #include "school/tables/assessment/TableDor_SequenceAbsence.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/parameters/ParametresDor_Libelle.h"

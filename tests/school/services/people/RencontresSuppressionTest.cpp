@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "school/services/followup/I_ServiceRelationRencontreMatiere.h"
+#include "school/services/followup/I_ServiceSessionRencontre.h"
 #include "school/services/followup/ServicesRencontresProvisoires.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"

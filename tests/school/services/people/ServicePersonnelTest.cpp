@@ -1,7 +1,7 @@
 // The staff members through the services of a school base: deleting a login record, a rights
 // profile or an address that a member holds looks after the member; a refusal changes nothing.
 #include "tests/support/school/services/people/AideServicesEleves.h"
-#include "tests/support/school/services/people/AideJournalPersonnes.h"
+#include "tests/support/school/services/people/AideJournalPersonnesStandIns.h"
 
 #include <gtest/gtest.h>
 

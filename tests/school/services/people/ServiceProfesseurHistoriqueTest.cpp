@@ -40,9 +40,9 @@ class ProfesseurHistorique : public test::ServicesEleves {
     FBase->Table<TXiAutorisationProfesseur>()->Creer(Profil);
     GetServiceEleveHistorique(Liste())->Creer(u"Ancien", u"Luc", 40000, u"", FEleve);
     // The results' services record what the former teacher's moves ask of them.
-    Creer<test::TIServiceRelationEleveCompetenceProvisoire>(Liste(), FBase.get());
-    Creer<test::TIServiceRelationEleveSousItemProvisoire>(Liste(), FBase.get());
-    Creer<test::TIServicePhotosProvisoire>(Liste(), FBase.get());
+    test::CreerEnregistreurEssai<IServiceRelationEleveCompetence>(Liste(), FBase.get());
+    test::CreerEnregistreurEssai<IServiceRelationEleveSousItem>(Liste(), FBase.get());
+    test::CreerEnregistreurEssai<IServicePhotos>(Liste(), FBase.get());
   }
   TRef<IServiceProfesseur> Professeurs() { return GetServiceProfesseur(Liste()); }
   TRef<IServiceProfesseurHistorique> Anciens() { return GetServiceProfesseurHistorique(Liste()); }
@@ -127,7 +127,7 @@ TEST_F(ProfesseurHistorique, ModifierSurModeleNeRestaureQueSurDemande) {
 TEST_F(ProfesseurHistorique, CreerEtSupprimer) {
   Creer<TServiceProfesseurHistoriqueEssai>(Liste(), FBase.get());
   // The past-year evaluations' service is real: a recorder of its interface notes the calls.
-  Creer<test::TIServiceEvaluationHistoriqueProvisoire>(Liste(), FBase.get());
+  test::CreerEnregistreurEssai<IServiceEvaluationHistorique>(Liste(), FBase.get());
   const Cardinal A = Ancien(u"Dupont");
   Cardinal N = 0;
   EXPECT_TRUE(Message([&] { Anciens()->Creer(u"Dupont", u"Jean", 0, N); }).starts_with(u"Erreur : création de l'article impossible"));

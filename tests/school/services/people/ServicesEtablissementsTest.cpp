@@ -23,6 +23,7 @@
 #include "school/tables/core/TableDor_Zone.h"
 #include "services/ResultatsServices.h"
 #include "tests/support/core/systeme/OutilsEssai.h"
+#include "school/services/core/I_ServicesListesEtablissement.h"
 #include "tests/support/school/services/people/AideJournalPersonnes.h"
 #include "tests/support/school/services/core/AideServicesScolaires.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
@@ -284,9 +285,9 @@ TEST_F(Etablissements, UneReferenceRestanteAnnuleToute) {
 
 TEST_F(Etablissements, LesLiensDesTablesEnAttentePassentParLeursServicesDansLOrdre) {
   TJournalEssai Journal;
-  Creer<TJournalIServiceRelationOrientationEtablissement>(Liste(), FBase.get(), &Journal);
-  Creer<TJournalIServiceRelationSpecialiteEtablissement>(Liste(), FBase.get(), &Journal);
-  Creer<TJournalIServiceRelationOptionEtablissement>(Liste(), FBase.get(), &Journal);
+  CreerJournaliseEssai<IServiceRelationOrientationEtablissement>(Liste(), FBase.get(), &Journal);
+  CreerJournaliseEssai<IServiceRelationSpecialiteEtablissement>(Liste(), FBase.get(), &Journal);
+  CreerJournaliseEssai<IServiceRelationOptionEtablissement>(Liste(), FBase.get(), &Journal);
   FService->Listes[TServiceEtablissement::RelationsOrientation] = {11, 12};
   FService->Listes[TServiceEtablissement::RelationsSpecialite] = {21};
   FService->Listes[TServiceEtablissement::RelationsOption] = {31, 32};

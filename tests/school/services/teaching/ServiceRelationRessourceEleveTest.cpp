@@ -22,6 +22,7 @@
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "tests/support/core/config/JournauxEssai.h"
+#include "tests/support/school/services/people/AideJournalPersonnesStandIns.h"
 
 namespace qv {
 namespace test {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "school/services/core/I_ServiceModificationRessource.h"
+#include "school/services/followup/I_ServiceRelationSessionRencontreProfSalle.h"
 #include "school/services/communication/ServicePublication.interface.h"
 #include "school/services/assessment/I_ServicesFamilles.h"
 #include "school/services/core/I_ServicesRessourcesProvisoires.h"

@@ -1,56 +1,24 @@
 // What the tests of the people's cascades share: a journal where the recording stand-ins note
-// their calls in order, and a stand-in of each interface of I_ServicesSuiviProvisoires.h and of the
-// lower folders' interfaces those cascades reach that notes there before recording, refusing the
-// call the journal names. The teaching's cascades' tests add the teaching's own
-// (tests/support/school/services/teaching/AideJournalServices.h), with this file's forms
-// (QV_ENREGISTREUR_ESSAI_, QV_STANDIN_JOURNALISE_), which it leaves defined for them.
+// their calls in order, and the stand-ins (AideJournalPersonnes.cpp) of each interface of
+// I_ServicesSuiviProvisoires.h and of the lower folders' interfaces those cascades reach, each
+// noting there before recording and refusing the call the journal names. The teaching's cascades'
+// tests add the teaching's own (tests/support/school/services/teaching/AideJournalServices.cpp),
+// with this file's forms (QV_ENREGISTREUR_ESSAI_, QV_STANDIN_JOURNALISE_).
 #pragma once
 
 #include <vector>
 
 #include "core/base/Chaines.h"
 #include "core/base/Exception.h"
-#include "school/services/core/I_ServiceModificationRessource.h"
-#include "school/services/assessment/ServiceHistorique.h"
-#include "school/services/assessment/ServicesNotationProvisoires.h"
-#include "school/services/people/ServicesPersonnesProvisoires.h"
-#include "school/services/communication/ServiceCorrespondance.interface.h"
-#include "school/services/core/I_ServiceCommunication.h"
-#include "school/services/core/I_ServiceMatiere.h"
-#include "school/services/core/I_ServicesListesEtablissement.h"
-#include "school/services/core/I_ServicesRessourcesProvisoires.h"
-#include "school/services/people/I_ServiceRelationSessionDeStageRessource.h"
-#include "school/services/people/I_ServiceEntreprise.h"
-#include "school/services/people/I_ServiceMaitreDeStage.h"
-#include "school/services/people/I_ServiceRelationStageProfesseur.h"
-#include "school/services/people/I_ServiceRelationTravailAFaireEleve.h"
-#include "school/services/people/I_ServiceStage.h"
-#include "school/services/followup/I_ServiceDisponibiliteRencontre.h"
-#include "school/services/followup/I_ServiceRelationClasseSessionRencontre.h"
-#include "school/services/followup/I_ServiceRelationRencontreMatiere.h"
-#include "school/services/followup/I_ServiceRelationRencontreResponsable.h"
-#include "school/services/followup/I_ServiceRelationSessionRencontreProfSalle.h"
-#include "school/services/followup/I_ServiceRencontre.h"
-#include "school/services/followup/I_ServiceSessionRencontre.h"
-#include "school/services/core/I_ServiceVisaCahierDeTexte.h"
-#include "school/services/people/I_ServicesSuiviProvisoires.h"
-#include "school/services/people/ServicesSuiviProvisoires.h"
-#include "school/services/core/I_ServiceModeleTravailAFaire.h"
-#include "school/services/core/I_ServiceProgression.h"
-#include "school/services/communication/ServiceLettreEnvoyee.h"
-#include "school/services/followup/ServiceSMSEnvoye.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_MetaMatiere.h"
-#include "tests/support/school/services/people/ServicesRelationRessourceEleveEssai.h"
-#include "school/services/core/RangeesServicesLocaux.h"
-#include "school/services/people/ServicesListesReference.h"
-#include "school/tables/timetable/TableDor_ClassePrev.h"
-#include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
-#include "school/tables/timetable/TableDor_RelationServicePrevisionnelMatiereMEF.h"
-#include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
+#include "school/services/core/ServicesEnregistreurs.h"
 
 namespace qv {
+
+class TBaseXi;
+class TListeProxiesServicesInvocables;
+
 namespace test {
+
 
 // Where the stand-ins note their calls, in order: the interface and the stand-in, whose own
 // record (at the position noted) gives the call's arguments; a call whose "Interface.Operation"
@@ -100,12 +68,6 @@ struct TJournalEssai {
     const String FInterface = u"" #I;                                                                \
   };
 #define QV_STANDIN_JOURNALISE_(I) QV_STANDIN_JOURNALISE_CLASSE_(I, T##I##Provisoire)
-QV_SERVICES_SUIVI_PROVISOIRES_(QV_STANDIN_JOURNALISE_)
-// The web publics' services, the teaching services', the establishments' speciality and option
-// links, the families', the homework templates', the progressions', the classes'
-// subjects', the teachers' links', the class parts', partitions' and simulations' are real, the
-// competence pillars' relations stood in on their tables; the cascades' tests note their calls as
-// the others'.
 #define QV_ENREGISTREUR_ESSAI_NOMME_(I, K, Nom)                                                        \
   QV_SERVICE_ENREGISTREUR_NOMME_(I, K)                                                                 \
   inline const TClasse& K::Classe() {                                                                  \
@@ -115,454 +77,22 @@ QV_SERVICES_SUIVI_PROVISOIRES_(QV_STANDIN_JOURNALISE_)
   }                                                                                                    \
   inline const TClasse& K::ClasseObjet() const { return Classe(); }
 #define QV_ENREGISTREUR_ESSAI_(I) QV_ENREGISTREUR_ESSAI_NOMME_(I, T##I##Provisoire, #I "Provisoire")
-QV_ENREGISTREUR_ESSAI_(IServiceInternetRelationActualitePublic)
-// The assessment's stand-ins over their tables that the cascades reach, whose lists the tests give
-// (records the tables do not hold): recorders in their place, each interface given to S. A change
-// of an appraisal records its number and the period, of a year appraisal its number, level and
-// meta-subject, as the stand-ins do.
-#define QV_SERVICES_EVALUATION_ESSAI_(S)                                                                 \
-  S(IServiceAppreciation) S(IServiceAppreciationAnnuelle) S(IServiceAppreciationGenerique)              \
-  S(IServiceJeuCoefficient) S(IServiceRelationEleveJeuCoefficient) S(IServiceCoefficientGeneral)        \
-  S(IServiceOrientationEleve) S(IServiceRelationEleveSousItem) S(IServiceRelationEleveCompetence)        \
-  S(IServiceNoteDEleve) S(IServiceRelationEleveService) S(IServiceRelationPeriodeNotationEleve)          \
-  S(IServiceConvocationConseil) S(IServiceIndisponibiliteParticipantConseil)                            \
-  S(IServiceEvaluation) S(IServiceEvaluationHistorique) S(IServiceRelationEvaluationEleve)
-QV_SERVICES_EVALUATION_ESSAI_(QV_ENREGISTREUR_ESSAI_)
-class TAppreciationEssai : public TIServiceAppreciationProvisoire {
- public:
-  using TIServiceAppreciationProvisoire::TIServiceAppreciationProvisoire;
-  void Modifier(Cardinal N, const TypeAppreciation& A) override {
-    Enregistrer(u"Modifier", {double(N), double(A.NumeroPeriodeNotation)});
-  }
-};
-class TAppreciationAnnuelleEssai : public TIServiceAppreciationAnnuelleProvisoire {
- public:
-  using TIServiceAppreciationAnnuelleProvisoire::TIServiceAppreciationAnnuelleProvisoire;
-  void Modifier(Cardinal N, const TypeAppreciationAnnuelle& A) override {
-    Enregistrer(u"Modifier", {double(N), double(A.NumeroNiveau), double(A.NumeroMetaMatiere)});
-  }
-};
-QV_ENREGISTREUR_ESSAI_(IServiceInternetRelationEvenementPublic)
-QV_ENREGISTREUR_ESSAI_(IServiceInternetEvenement)
-QV_ENREGISTREUR_ESSAI_(IServiceInternetInfosDiverses)
-QV_ENREGISTREUR_ESSAI_(IServiceInternetReponseQuest)
-QV_ENREGISTREUR_ESSAI_(IServicePhotos)
-QV_ENREGISTREUR_ESSAI_(IServicePublication)
-QV_ENREGISTREUR_ESSAI_(IServiceService)
-QV_ENREGISTREUR_ESSAI_(IServiceMatiere)
-QV_ENREGISTREUR_ESSAI_(IServiceRelationSpecialiteEtablissement)
-QV_ENREGISTREUR_ESSAI_(IServiceRelationOptionEtablissement)
-QV_ENREGISTREUR_ESSAI_(IServiceRelationFamille)
-QV_ENREGISTREUR_ESSAI_(IServiceFamilleGenerique)
-QV_ENREGISTREUR_ESSAI_(IServiceRelationClasseMatiere)
-QV_ENREGISTREUR_ESSAI_(IServiceRelationProfsIncompatibles)
-QV_ENREGISTREUR_ESSAI_(IServiceRelationProgressionProfesseur)
-QV_ENREGISTREUR_ESSAI_(IServiceRelationRemplacantMatiere)
-QV_ENREGISTREUR_ESSAI_(IServicePartieDeClasse)
-QV_ENREGISTREUR_ESSAI_(IServicePartition)
-QV_ENREGISTREUR_ESSAI_(IServiceSimulation)
-QV_ENREGISTREUR_ESSAI_(IServiceRelationClasseSimulation)
-QV_ENREGISTREUR_ESSAI_(IServiceRelationElevePilierDeCompetence)
-QV_ENREGISTREUR_ESSAI_(IServiceRelationClassePilierDeCompetence)
-QV_ENREGISTREUR_ESSAI_(IServiceRelationOrientationEtablissement)
-QV_ENREGISTREUR_ESSAI_(IServiceViolation)
-QV_ENREGISTREUR_ESSAI_(IServiceAbsenceRessource)
-QV_ENREGISTREUR_ESSAI_(IServiceRelationStageProfesseur)
-QV_ENREGISTREUR_ESSAI_(IServiceStage)
-QV_ENREGISTREUR_ESSAI_(IServiceRelationSessionDeStageRessource)
-// The meetings' services are real: recorders of their whole interfaces in their place.
-QV_ENREGISTREUR_ESSAI_(IServiceRelationTravailAFaireEleve)
-QV_ENREGISTREUR_ESSAI_(IServiceVisaCahierDeTexte)
-QV_ENREGISTREUR_ESSAI_(IServiceRencontre)
-QV_ENREGISTREUR_ESSAI_(IServiceRelationRencontreResponsable)
-QV_ENREGISTREUR_ESSAI_(IServiceRelationRencontreMatiere)
-QV_ENREGISTREUR_ESSAI_(IServiceDisponibiliteRencontre)
-QV_ENREGISTREUR_ESSAI_(IServiceRelationClasseSessionRencontre)
-// The communications' and the timetabling product's correspondences' services are real: recorders
-// of their whole interfaces in their place.
-QV_ENREGISTREUR_ESSAI_(IServiceCommunication)
-QV_ENREGISTREUR_ESSAI_(IServiceCorrespondance)
-// The timetable's stand-ins live above the people's services: the cascades' tests record the
-// calls that reach them with their own, each interface given to S.
-#define QV_SERVICES_EMPLOI_DU_TEMPS_ESSAI_(S)                                                         \
-  S(IServiceModificationRessource) S(IServiceDisponibilite) S(IServiceRelationSessionRencontreProfSalle) \
-  S(IServicePrioriteRessourceGroupeDeSalles) S(IServicePrefsOptim) S(IServiceRelationAbsenceRessourceProf) \
-  S(IServiceContrainteMatiereClasse)
-#define QV_ENREGISTREUR_EMPLOI_DU_TEMPS_ESSAI_(I) QV_ENREGISTREUR_ESSAI_NOMME_(I, TEssai##I, "Essai" #I)
-QV_SERVICES_EMPLOI_DU_TEMPS_ESSAI_(QV_ENREGISTREUR_EMPLOI_DU_TEMPS_ESSAI_)
-#undef QV_ENREGISTREUR_EMPLOI_DU_TEMPS_ESSAI_
-QV_ENREGISTREUR_ESSAI_(IServiceModeleTravailAFaire)
-QV_ENREGISTREUR_ESSAI_(IServiceProgression)
-// The teaching folder's services the people cascades reach (a teacher's deletion takes his
-// simulations), stood in by recorders in the lists made below that folder.
-inline void CreerEnregistreursEnseignement(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
-  Creer<TIServiceSimulationProvisoire>(AListe, ABase);
-}
-// The subjects' service lives with the teaching services: below them the cascades meet this
-// double, which records every call and sets a meta-subject or discipline on the subjects' table,
-// element by element through the table's checks (the living-language flag stays as it is).
-class TServiceMatiereEssai : public TIServiceMatiereProvisoire {
- public:
-  using TIServiceMatiereProvisoire::TIServiceMatiereProvisoire;
-  TRef<IResultat> ModifierDisciplineTableau(const TCardinalDynArray& ATableau, Cardinal ANumero,
-                                            TypeOptionOperationTableau AOption) override {
-    TIServiceMatiereProvisoire::ModifierDisciplineTableau(ATableau, ANumero, AOption);
-    return Changer(ATableau, AOption, [&](TypeMatiere& M) { M.NumeroDiscipline = ANumero; });
-  }
-  TRef<IResultat> ModifierMetaMatiereTableau(const TCardinalDynArray& ATableau, Cardinal ANumero,
-                                             TypeOptionOperationTableau AOption) override {
-    TIServiceMatiereProvisoire::ModifierMetaMatiereTableau(ATableau, ANumero, AOption);
-    VerifierReference<TXiMetaMatiere>(BaseXi(), ANumero);
-    return Changer(ATableau, AOption, [&](TypeMatiere& M) { M.NumeroMetaMatiere = ANumero; });
-  }
-
- private:
-  template <class TChanger>
-  TRef<IResultat> Changer(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption, TChanger&& AChanger) {
-    auto* Table = TableDeBase<TXiMatiere>(BaseXi());
-    return OperationTableau(
-        this, Table, TGenreOperationTableau::Modification, ATableau, AOption,
-        [&](Cardinal N) { ModifierArticleVerifie(Table, N, AChanger); }, false);
-  }
-};
-QV_STANDIN_JOURNALISE_(IServiceInternetRelationActualitePublic)
-QV_STANDIN_JOURNALISE_CLASSE_(IServiceAppreciation, TAppreciationEssai)
-QV_STANDIN_JOURNALISE_CLASSE_(IServiceAppreciationAnnuelle, TAppreciationAnnuelleEssai)
-QV_STANDIN_JOURNALISE_(IServiceAppreciationGenerique)
-QV_STANDIN_JOURNALISE_(IServiceJeuCoefficient)
-QV_STANDIN_JOURNALISE_(IServiceRelationEleveJeuCoefficient)
-QV_STANDIN_JOURNALISE_(IServiceCoefficientGeneral)
-QV_STANDIN_JOURNALISE_(IServiceOrientationEleve)
-// The boarding absences' service is real; the cascades' tests note its calls through a recorder
-// of its whole interface in its place.
-QV_ENREGISTREUR_ESSAI_(IServiceAbsenceInternat)
-QV_STANDIN_JOURNALISE_(IServiceAbsenceInternat)
-// The teacher-edition bases' log is real; a teacher's deletion's tests note its calls through a
-// recorder of its whole interface in its place.
-QV_ENREGISTREUR_ESSAI_(IServiceBasesProfesseurs)
-QV_STANDIN_JOURNALISE_(IServiceBasesProfesseurs)
-// The punishments', their executions' and postponements' services are real; the cascades' tests
-// note their calls through recorders of their whole interfaces in their place.
-QV_ENREGISTREUR_ESSAI_(IServicePunition)
-QV_STANDIN_JOURNALISE_(IServicePunition)
-QV_ENREGISTREUR_ESSAI_(IServiceProgrammationPunition)
-QV_STANDIN_JOURNALISE_(IServiceProgrammationPunition)
-QV_ENREGISTREUR_ESSAI_(IServiceReportPunition)
-QV_STANDIN_JOURNALISE_(IServiceReportPunition)
-// The students' absences', lateness' and follow-ups' services are real too: recorders of their
-// whole interfaces in their place.
-QV_ENREGISTREUR_ESSAI_(IServiceAbsenceEleve)
-QV_STANDIN_JOURNALISE_(IServiceAbsenceEleve)
-QV_ENREGISTREUR_ESSAI_(IServiceRetard)
-QV_STANDIN_JOURNALISE_(IServiceRetard)
-QV_ENREGISTREUR_ESSAI_(IServiceSuiviAbsenceRetard)
-QV_STANDIN_JOURNALISE_(IServiceSuiviAbsenceRetard)
-// The meal absences' service is real too: the same, its whole interface recorded.
-QV_ENREGISTREUR_ESSAI_(IServiceAbsenceRepas)
-QV_STANDIN_JOURNALISE_(IServiceAbsenceRepas)
-// The companies' and the tutors' services are real too: recorders of their whole interfaces.
-QV_ENREGISTREUR_ESSAI_(IServiceEntreprise)
-QV_STANDIN_JOURNALISE_(IServiceEntreprise)
-QV_ENREGISTREUR_ESSAI_(IServiceMaitreDeStage)
-QV_STANDIN_JOURNALISE_(IServiceMaitreDeStage)
-// The national import's staged guardians' service is real, its links' stand-in acts on their
-// table: the cascades' tests note the guardians' calls through a recorder of the whole interface
-// in its place, and the links' calls before the stand-in's own.
-QV_ENREGISTREUR_ESSAI_(IServiceResponsableGEP)
-QV_STANDIN_JOURNALISE_(IServiceResponsableGEP)
-QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationEleveGEPResponsableGEP, TServiceRelationEleveGEPResponsableGEPProvisoire)
-// The web users' statistics' service is real too.
-QV_ENREGISTREUR_ESSAI_(IServiceStatsUtilisateurInternet)
-QV_STANDIN_JOURNALISE_(IServiceStatsUtilisateurInternet)
-QV_ENREGISTREUR_ESSAI_(IServiceDispense)
-QV_STANDIN_JOURNALISE_(IServiceDispense)
-QV_ENREGISTREUR_ESSAI_(IServiceDossier)
-QV_STANDIN_JOURNALISE_(IServiceDossier)
-QV_ENREGISTREUR_ESSAI_(IServiceSanction)
-QV_STANDIN_JOURNALISE_(IServiceSanction)
-QV_STANDIN_JOURNALISE_(IServiceRelationEleveSousItem)
-QV_STANDIN_JOURNALISE_(IServiceRelationEleveCompetence)
-QV_STANDIN_JOURNALISE_(IServiceNoteDEleve)
-QV_STANDIN_JOURNALISE_(IServiceRelationEleveService)
-QV_STANDIN_JOURNALISE_(IServiceRelationPeriodeNotationEleve)
-QV_STANDIN_JOURNALISE_(IServiceConvocationConseil)
-QV_STANDIN_JOURNALISE_(IServiceIndisponibiliteParticipantConseil)
-QV_STANDIN_JOURNALISE_(IServiceEvaluation)
-QV_STANDIN_JOURNALISE_(IServiceEvaluationHistorique)
-QV_STANDIN_JOURNALISE_(IServiceRelationEvaluationEleve)
-QV_STANDIN_JOURNALISE_(IServiceInternetRelationEvenementPublic)
-QV_STANDIN_JOURNALISE_(IServiceInternetEvenement)
-QV_STANDIN_JOURNALISE_(IServiceInternetInfosDiverses)
-QV_STANDIN_JOURNALISE_(IServiceInternetReponseQuest)
-QV_STANDIN_JOURNALISE_(IServicePhotos)
-QV_STANDIN_JOURNALISE_(IServicePublication)
-QV_STANDIN_JOURNALISE_(IServiceService)
-QV_STANDIN_JOURNALISE_(IServiceRelationSpecialiteEtablissement)
-QV_STANDIN_JOURNALISE_(IServiceRelationOptionEtablissement)
-QV_STANDIN_JOURNALISE_(IServiceRelationFamille)
-QV_STANDIN_JOURNALISE_(IServiceFamilleGenerique)
-QV_STANDIN_JOURNALISE_(IServiceRelationClasseMatiere)
-QV_STANDIN_JOURNALISE_(IServiceRelationProfsIncompatibles)
-QV_STANDIN_JOURNALISE_(IServiceModeleTravailAFaire)
-QV_STANDIN_JOURNALISE_(IServiceProgression)
-QV_STANDIN_JOURNALISE_(IServiceRelationProgressionProfesseur)
-QV_STANDIN_JOURNALISE_(IServiceRelationRemplacantMatiere)
-QV_STANDIN_JOURNALISE_(IServicePartieDeClasse)
-QV_STANDIN_JOURNALISE_(IServicePartition)
-QV_STANDIN_JOURNALISE_(IServiceSimulation)
-QV_STANDIN_JOURNALISE_(IServiceRelationClasseSimulation)
-QV_STANDIN_JOURNALISE_(IServiceRelationElevePilierDeCompetence)
-QV_STANDIN_JOURNALISE_(IServiceRelationClassePilierDeCompetence)
-QV_STANDIN_JOURNALISE_(IServiceRelationOrientationEtablissement)
-QV_STANDIN_JOURNALISE_(IServiceViolation)
-QV_STANDIN_JOURNALISE_(IServiceAbsenceRessource)
-QV_STANDIN_JOURNALISE_(IServiceRelationStageProfesseur)
-QV_STANDIN_JOURNALISE_(IServiceStage)
-QV_STANDIN_JOURNALISE_(IServiceRelationSessionDeStageRessource)
-QV_STANDIN_JOURNALISE_(IServiceRelationTravailAFaireEleve)
-QV_STANDIN_JOURNALISE_(IServiceVisaCahierDeTexte)
-QV_STANDIN_JOURNALISE_(IServiceRencontre)
-QV_STANDIN_JOURNALISE_(IServiceRelationRencontreResponsable)
-QV_STANDIN_JOURNALISE_(IServiceRelationRencontreMatiere)
-QV_STANDIN_JOURNALISE_(IServiceDisponibiliteRencontre)
-QV_STANDIN_JOURNALISE_(IServiceRelationClasseSessionRencontre)
-QV_STANDIN_JOURNALISE_(IServiceCommunication)
-QV_STANDIN_JOURNALISE_(IServiceCorrespondance)
-#define QV_STANDIN_EMPLOI_DU_TEMPS_JOURNALISE_(I) QV_STANDIN_JOURNALISE_CLASSE_(I, TEssai##I)
-QV_SERVICES_EMPLOI_DU_TEMPS_ESSAI_(QV_STANDIN_EMPLOI_DU_TEMPS_JOURNALISE_)
-#undef QV_STANDIN_EMPLOI_DU_TEMPS_JOURNALISE_
-QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleve, TServiceRelationRessourceEleveEssai)
-QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleveDor, TServiceRelationRessourceEleveDorEssai)
-// The history records' service is real: its journalling form notes each call with its numbers,
-// as the other stand-ins record theirs, then runs the service's own operation.
-class TJournalIServiceHistorique : public TServiceHistorique {
- public:
-  TJournalIServiceHistorique(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal)
-      : TServiceHistorique(AListe, ABase), FAppels(::qv::Creer<TAppels>(AListe, ABase)), FJournal(AJournal) {}
-  void CreerSurModele(const TypeHistorique& AHistorique, Cardinal& ANumeroCree) override {
-    Noter(u"CreerSurModele", {});
-    TServiceHistorique::CreerSurModele(AHistorique, ANumeroCree);
-  }
-  void Modifier(Cardinal N, const TypeHistorique& AHistorique) override {
-    Noter(u"Modifier", {double(N)});
-    TServiceHistorique::Modifier(N, AHistorique);
-  }
-  void ModifierIdentPere(Cardinal N, Cardinal AIdentPere) override {
-    Noter(u"ModifierIdentPere", {double(N), double(AIdentPere)});
-    TServiceHistorique::ModifierIdentPere(N, AIdentPere);
-  }
-  void ModifierNumeroClasse(Cardinal N, TypeGenreClasseHistorique AGenre, Cardinal AClasse) override {
-    Noter(u"ModifierNumeroClasse", {double(N), double(AGenre), double(AClasse)});
-    TServiceHistorique::ModifierNumeroClasse(N, AGenre, AClasse);
-  }
-  void ModifierNumeroMetaMatiere(Cardinal N, Cardinal AMetaMatiere) override {
-    Noter(u"ModifierNumeroMetaMatiere", {double(N), double(AMetaMatiere)});
-    TServiceHistorique::ModifierNumeroMetaMatiere(N, AMetaMatiere);
-  }
-  void ModifierNumeroNiveau(Cardinal N, Cardinal ANiveau) override {
-    Noter(u"ModifierNumeroNiveau", {double(N), double(ANiveau)});
-    TServiceHistorique::ModifierNumeroNiveau(N, ANiveau);
-  }
-  void ModifierNumeroEleve(Cardinal N, TypeGenreEleveHistorique AGenre, Cardinal AEleve) override {
-    Noter(u"ModifierNumeroEleve", {double(N), double(AGenre), double(AEleve)});
-    TServiceHistorique::ModifierNumeroEleve(N, AGenre, AEleve);
-  }
-  void ModifierNumeroProfesseur(Cardinal N, TypeGenreProfesseurHistorique AGenre, Cardinal AProfesseur) override {
-    Noter(u"ModifierNumeroProfesseur", {double(N), double(AGenre), double(AProfesseur)});
-    TServiceHistorique::ModifierNumeroProfesseur(N, AGenre, AProfesseur);
-  }
-  void ModifierMoyenneEleve(Cardinal N, Word AMoyenne) override {
-    Noter(u"ModifierMoyenneEleve", {double(N), double(AMoyenne)});
-    TServiceHistorique::ModifierMoyenneEleve(N, AMoyenne);
-  }
-  void ModifierMoyenneClasse(Cardinal N, Word AMoyenne) override {
-    Noter(u"ModifierMoyenneClasse", {double(N), double(AMoyenne)});
-    TServiceHistorique::ModifierMoyenneClasse(N, AMoyenne);
-  }
-  void Supprimer(Cardinal N) override {
-    Noter(u"Supprimer", {double(N)});
-    TServiceHistorique::Supprimer(N);
-  }
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) override {
-    std::vector<double> Arguments(ATableau.begin(), ATableau.end());
-    Arguments.push_back(double(AOption));
-    Noter(u"SupprimerTableau", std::move(Arguments));
-    return TServiceHistorique::SupprimerTableau(ATableau, AOption);
-  }
-
- private:
-  // The calls noted, with their numbers, where the journal reads them.
-  class TAppels : public TServiceEnregistreur {
-   public:
-    using TServiceEnregistreur::TServiceEnregistreur;
-    using TServiceEnregistreur::Enregistrer;
-  };
-  void Noter(const char16_t* AOperation, std::vector<double> AArguments) {
-    FJournal->Noter(u"IServiceHistorique", AOperation, FAppels.get());
-    FAppels->Enregistrer(AOperation, std::move(AArguments));
-  }
-  TRef<TAppels> FAppels;
-  TJournalEssai* FJournal;
-};
-QV_STANDIN_JOURNALISE_CLASSE_(IServiceEleveGEP, TServiceEleveGEPProvisoire)
-QV_STANDIN_JOURNALISE_CLASSE_(IServiceMatiere, TServiceMatiereEssai)
-
-// The exam information's service acts on its table, where the cascades' lists name records that
-// do not exist: its journalling form only notes and records.
-QV_ENREGISTREUR_ESSAI_(IServiceInfosBrevetEleve)
-class TJournalIServiceInfosBrevetEleve : public TIServiceInfosBrevetEleveProvisoire {
- public:
-  TJournalIServiceInfosBrevetEleve(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal)
-      : TIServiceInfosBrevetEleveProvisoire(AListe, ABase), FJournal(AJournal) {}
-  void Creer(Cardinal AEleve, Cardinal APalier, Cardinal ARelation, Cardinal& ANumeroCree) override {
-    FJournal->Noter(u"IServiceInfosBrevetEleve", u"Creer", this);
-    Enregistrer(u"Creer", {double(AEleve), double(APalier), double(ARelation)});
-    ANumeroCree = 0;
-  }
-  void Supprimer(Cardinal ANumero) override {
-    FJournal->Noter(u"IServiceInfosBrevetEleve", u"Supprimer", this);
-    Enregistrer(u"Supprimer", {double(ANumero)});
-  }
-  void ModifierEvaluationA2LangueRegionale(Cardinal ANumero, Cardinal AEvaluation) override {
-    FJournal->Noter(u"IServiceInfosBrevetEleve", u"ModifierEvaluationA2LangueRegionale", this);
-    Enregistrer(u"ModifierEvaluationA2LangueRegionale", {double(ANumero), double(AEvaluation)});
-  }
-
- private:
-  TJournalEssai* FJournal;
-};
-
-// The sent text messages' service is real: its journalling form notes a deleted person's clearing
-// with his kind and number, then clears him.
-class TJournalIServiceSMSEnvoye : public TServiceSMSEnvoye {
- public:
-  TJournalIServiceSMSEnvoye(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal)
-      : TServiceSMSEnvoye(AListe, ABase), FAppels(::qv::Creer<TAppels>(AListe, ABase)), FJournal(AJournal) {}
-  void GererSuppressionCibleOuDestinataire(TypeGenreIndividuMessage AGenre, Cardinal ANumero) override {
-    FJournal->Noter(u"IServiceSMSEnvoye", u"GererSuppressionCibleOuDestinataire", FAppels.get());
-    FAppels->Enregistrer(u"GererSuppressionCibleOuDestinataire", {double(AGenre), double(ANumero)});
-    TServiceSMSEnvoye::GererSuppressionCibleOuDestinataire(AGenre, ANumero);
-  }
-
- private:
-  class TAppels : public TServiceEnregistreur {
-   public:
-    using TServiceEnregistreur::TServiceEnregistreur;
-    using TServiceEnregistreur::Enregistrer;
-  };
-  TRef<TAppels> FAppels;
-  TJournalEssai* FJournal;
-};
-
-// The sent letters' service is real too: its journalling form notes a deleted person's clearing
-// with his kind and number, then clears him, and notes an array deletion only (the lists the
-// cascades' tests give name letters the table does not hold).
-class TJournalIServiceLettreEnvoyee : public TServiceLettreEnvoyee {
- public:
-  TJournalIServiceLettreEnvoyee(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal)
-      : TServiceLettreEnvoyee(AListe, ABase), FAppels(::qv::Creer<TAppels>(AListe, ABase)), FJournal(AJournal) {
-    // In place of the real one the rows registered (which registers only into a list without it).
-    Recenser<IServiceLettreEnvoyee>(MasqueServicesBaseScolaire());
-  }
-  void GererSuppressionCibleOuDestinataire(TypeGenreIndividuMessage AGenre, Cardinal ANumero) override {
-    FJournal->Noter(u"IServiceLettreEnvoyee", u"GererSuppressionCibleOuDestinataire", FAppels.get());
-    FAppels->Enregistrer(u"GererSuppressionCibleOuDestinataire", {double(AGenre), double(ANumero)});
-    TServiceLettreEnvoyee::GererSuppressionCibleOuDestinataire(AGenre, ANumero);
-  }
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) override {
-    FJournal->Noter(u"IServiceLettreEnvoyee", u"SupprimerTableau", FAppels.get());
-    std::vector<double> Arguments(ATableau.begin(), ATableau.end());
-    Arguments.push_back(double(AOption));
-    FAppels->Enregistrer(u"SupprimerTableau", std::move(Arguments));
-    return nullptr;
-  }
-
- private:
-  class TAppels : public TServiceEnregistreur {
-   public:
-    using TServiceEnregistreur::TServiceEnregistreur;
-    using TServiceEnregistreur::Enregistrer;
-  };
-  TRef<TAppels> FAppels;
-  TJournalEssai* FJournal;
-};
 
 // Every journalling stand-in that the people's cascades reach registered in AListe over ABase,
-// noting in AJournal. The forecast
-// services are not among them: the cascades reach the real ones the people rows registered, and
-// their tests look at what those change on the tables.
-inline void CreerServicesJournalisesPersonnes(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal) {
-#define QV_JOURNALISER_(I) Creer<TJournal##I>(AListe, ABase, AJournal);
-  QV_SERVICES_SUIVI_PROVISOIRES_(QV_JOURNALISER_)
-  QV_SERVICES_EVALUATION_ESSAI_(QV_JOURNALISER_)
-  QV_SERVICES_EMPLOI_DU_TEMPS_ESSAI_(QV_JOURNALISER_)
-  QV_JOURNALISER_(IServiceModeleTravailAFaire)
-  QV_JOURNALISER_(IServiceProgression)
-  QV_JOURNALISER_(IServiceInternetRelationActualitePublic)
-  QV_JOURNALISER_(IServiceInternetRelationEvenementPublic)
-  QV_JOURNALISER_(IServiceInternetEvenement)
-  QV_JOURNALISER_(IServiceInternetInfosDiverses)
-  QV_JOURNALISER_(IServiceInternetReponseQuest)
-  QV_JOURNALISER_(IServicePhotos)
-  QV_JOURNALISER_(IServicePublication)
-  QV_JOURNALISER_(IServiceService)
-  QV_JOURNALISER_(IServiceRelationRessourceEleve)
-  QV_JOURNALISER_(IServiceRelationRessourceEleveDor)
-  QV_JOURNALISER_(IServiceInfosBrevetEleve)
-  QV_JOURNALISER_(IServiceHistorique)
-  QV_JOURNALISER_(IServiceSMSEnvoye)
-  QV_JOURNALISER_(IServiceLettreEnvoyee)
-  QV_JOURNALISER_(IServiceEleveGEP)
-  QV_JOURNALISER_(IServiceResponsableGEP)
-  QV_JOURNALISER_(IServiceRelationEleveGEPResponsableGEP)
-  QV_JOURNALISER_(IServiceMatiere)
-  QV_JOURNALISER_(IServiceRelationSpecialiteEtablissement)
-  QV_JOURNALISER_(IServiceRelationOptionEtablissement)
-  QV_JOURNALISER_(IServiceRelationFamille)
-  QV_JOURNALISER_(IServiceFamilleGenerique)
-  QV_JOURNALISER_(IServiceRelationClasseMatiere)
-  QV_JOURNALISER_(IServiceRelationProfsIncompatibles)
-  QV_JOURNALISER_(IServiceRelationProgressionProfesseur)
-  QV_JOURNALISER_(IServiceRelationRemplacantMatiere)
-  QV_JOURNALISER_(IServicePartieDeClasse)
-  QV_JOURNALISER_(IServicePartition)
-  QV_JOURNALISER_(IServiceSimulation)
-  QV_JOURNALISER_(IServiceRelationClasseSimulation)
-  QV_JOURNALISER_(IServiceRelationElevePilierDeCompetence)
-  QV_JOURNALISER_(IServiceRelationClassePilierDeCompetence)
-  QV_JOURNALISER_(IServiceRelationOrientationEtablissement)
-  QV_JOURNALISER_(IServiceViolation)
-  QV_JOURNALISER_(IServiceAbsenceRessource)
-  QV_JOURNALISER_(IServiceRelationStageProfesseur)
-  QV_JOURNALISER_(IServiceStage)
-  QV_JOURNALISER_(IServiceRelationSessionDeStageRessource)
-  QV_JOURNALISER_(IServiceRelationTravailAFaireEleve)
-  QV_JOURNALISER_(IServiceVisaCahierDeTexte)
-  QV_JOURNALISER_(IServiceRencontre)
-  QV_JOURNALISER_(IServiceRelationRencontreResponsable)
-  QV_JOURNALISER_(IServiceRelationRencontreMatiere)
-  QV_JOURNALISER_(IServiceDisponibiliteRencontre)
-  QV_JOURNALISER_(IServiceRelationClasseSessionRencontre)
-  QV_JOURNALISER_(IServiceCommunication)
-  QV_JOURNALISER_(IServiceCorrespondance)
-  QV_JOURNALISER_(IServiceAbsenceInternat)
-  QV_JOURNALISER_(IServiceBasesProfesseurs)
-  QV_JOURNALISER_(IServicePunition)
-  QV_JOURNALISER_(IServiceEntreprise)
-  QV_JOURNALISER_(IServiceMaitreDeStage)
-  QV_JOURNALISER_(IServiceProgrammationPunition)
-  QV_JOURNALISER_(IServiceReportPunition)
-  QV_JOURNALISER_(IServiceAbsenceEleve)
-  QV_JOURNALISER_(IServiceRetard)
-  QV_JOURNALISER_(IServiceSuiviAbsenceRetard)
-  QV_JOURNALISER_(IServiceAbsenceRepas)
-  QV_JOURNALISER_(IServiceStatsUtilisateurInternet)
-  QV_JOURNALISER_(IServiceDispense)
-  QV_JOURNALISER_(IServiceDossier)
-  QV_JOURNALISER_(IServiceSanction)
-#undef QV_JOURNALISER_
-}
+// noting in AJournal. The forecast services are not among them: the cascades reach the real ones
+// the people rows registered, and their tests look at what those change on the tables.
+void CreerServicesJournalisesPersonnes(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal);
+// The teaching folder's services the people cascades reach (a teacher's deletion takes his
+// simulations), stood in by recorders in the lists made below that folder.
+void CreerEnregistreursEnseignement(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);
+// One recording stand-in of interface I registered in AListe over ABase (the interfaces of
+// QV_SERVICES_EVALUATION_ESSAI_ and the photos').
+template <class I>
+void CreerEnregistreurEssai(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);
+// One journalling stand-in of interface I (the establishments' orientation, speciality and
+// option links).
+template <class I>
+void CreerJournaliseEssai(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal);
 
 }  // namespace test
 }  // namespace qv
-
