@@ -14,6 +14,7 @@
 #include "app/InformationApplication.h"
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
+#include "core/base/Unicode.h"
 #include "core/config/JournalEvenements.h"
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_PartieDeClasse.h"
+#include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/timetable/TableDor_MotifAbsenceRessource.h"

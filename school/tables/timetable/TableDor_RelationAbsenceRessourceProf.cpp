@@ -1,5 +1,6 @@
 #include "school/tables/timetable/TableDor_RelationAbsenceRessourceProf.h"
 
+#include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/timetable/TableDor_AbsenceRessource.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/base/Exception.h"
+#include "core/base/Unicode.h"
 #include "core/ordres/Initialisation.h"
 #include "core/serial/Erreur.h"
 #include "tests/support/core/serial/AideSerialisation.h"
