@@ -18,6 +18,9 @@
 #include "school/stored/people/OperationsBaseCourante.h"
 #include "program/BaseServie.h"
 #include "program/NettoyageBase.h"
+#include "core/base/Progression.h"
+#include "core/objets/ObjetInterfacable.h"
+#include "school/services/teaching/JournalBase.h"
 #include "store/ListeNetBases.h"
 #include "store/NetFichier.h"
 #include "core/base/DateHeure.h"
@@ -362,6 +365,22 @@ int RestaurerBaseCommande() {
   return 0;
 }
 
+// The cleaning's wait window on the command line: each step's text on a line of the standard
+// output as the step starts.
+class TProgressionNettoyageCommande : public TObjetInterfacable, public virtual IProgressionEtapes {
+  QV_INTERFACES(TObjetInterfacable, IProgression, IProgressionEtapes)
+ public:
+  TProgressionNettoyageCommande() : TObjetInterfacable(true) {}
+  void Avancer(Integer) override {}
+  void SetTitre(const String& ATitre) override {
+    Dire(ATitre);
+    std::fflush(stdout);
+  }
+  void SetMaximum(Integer) override {}
+  void Reinitialiser() override {}
+  void Terminer() override {}
+};
+
 // The base identifiers already taken: last year's, and any whose photo or attached-documents
 // folder exists in the data folder.
 bool IdentifiantBaseConnu(Cardinal AIdentifiant, Cardinal AAncien) {
@@ -426,9 +445,17 @@ int NettoyerBaseCommande() {
     Base->Ouvrir(Ancienne, {GOF_LectureSeule}, Erreur);
     if (Erreur && Erreur->EstErreur()) Erreur->Lever();
     const Cardinal AncienIdentifiant = IdentificateurBaseDeRang(CRang);
-    Refus = NettoyerBase(*Base, Options, [AncienIdentifiant](Cardinal AIdentifiant) {
-      return IdentifiantBaseConnu(AIdentifiant, AncienIdentifiant);
-    });
+    const auto Progression = Creer<TProgressionNettoyageCommande>();
+    Refus = NettoyerBase(
+        *Base, Options,
+        [AncienIdentifiant](Cardinal AIdentifiant) { return IdentifiantBaseConnu(AIdentifiant, AncienIdentifiant); },
+        Progression.get());
+    // The base's journal records how it was made. The command writes the base once: the entry
+    // goes into the copy, and a failed save drops it with the rest of the cleaned base.
+    EmpilerBaseCourante();
+    SetNumeroBaseCourante(CRang);
+    EnregistrerOperationInformationBase(IBO_CreationDepuisAncienneBase);
+    DepilerBaseCourante();
     Base->EnregistrerUneCopieSous(Copie, false, Erreur);
     for (Integer I = 0; I < Base->NombreFichiers(); ++I)
       Copies.push_back(ChangeFileExt(Copie, u"") + ExtractFileExt(Base->GetFichier(I)->GetNomComplet()));

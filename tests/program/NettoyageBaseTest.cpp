@@ -15,6 +15,17 @@
 #include "school/tables/parameters/ParametresDor_Propriete.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
+#include "school/tables/contacts/TableDor_InternetAliment.h"
+#include "school/tables/contacts/TableDor_InternetCategorie.h"
+#include "school/tables/contacts/TableDor_InternetEvenement.h"
+#include "school/tables/contacts/TableDor_InternetInfosDiverses.h"
+#include "school/tables/contacts/TableDor_InternetRelationRepasAliment.h"
+#include "school/tables/contacts/TableDor_InternetRepas.h"
+#include "school/tables/contacts/TableDor_InternetReponseQuest.h"
+#include "school/tables/contacts/TableDor_SMSEnvoye.h"
+#include "school/tables/contacts/TableDor_StatsPageInternet.h"
+#include "school/tables/core/TableDor_InformationBase.h"
+#include "school/tables/timetable/TableDor_Correspondance.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_JourFerie.h"
 #include "school/tables/core/TableDor_Matiere.h"
@@ -23,6 +34,7 @@
 #include "tests/program/AideBasesServeur.h"
 #include "tests/support/core/base/CheminsTestOutils.h"
 #include "tests/support/core/config/JournauxEssai.h"
+#include "tests/support/core/objets/ProgressionEssai.h"
 #include "tests/support/school/tables/assessment/ServicesEssai.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 
@@ -70,9 +82,10 @@ class NettoyageBase : public ::testing::Test {
   }
   TBaseXiVlt& Xi() { return *FServie->GetBaseXiVlt(); }
   Integer Nettoyer(const TOptionsNettoyage& AOptions) {
-    DefinirSuiviEtapesNettoyage([this](const String& E) { FEtapes.push_back(E); });
-    const Integer R = NettoyerBase(*FServie, AOptions, [this](Cardinal I) { return I == FAncienIdentifiant; });
-    DefinirSuiviEtapesNettoyage({});
+    FProgression = Creer<test::TProgressionEssai>();
+    const Integer R =
+        NettoyerBase(*FServie, AOptions, [this](Cardinal I) { return I == FAncienIdentifiant; }, FProgression.get());
+    FEtapes = FProgression->FTitres;
     return R;
   }
   bool EtapeVue(const char16_t* AEtape) const { return std::find(FEtapes.begin(), FEtapes.end(), String(AEtape)) != FEtapes.end(); }
@@ -84,6 +97,7 @@ class NettoyageBase : public ::testing::Test {
   Cardinal FEleve = 0;
   std::vector<Cardinal> FFeries;
   Cardinal FAncienIdentifiant = 0;
+  TRef<test::TProgressionEssai> FProgression;
   std::vector<String> FEtapes;
 };
 
@@ -183,6 +197,136 @@ TEST_F(NettoyageBase, LaDateDeClotureSuitLeNomDeLaPeriode) {
     EXPECT_EQ(R.DateConseilSaisie, 0);
     EXPECT_FALSE(R.NoteCloturee);
   }
+}
+
+// Each step's text once, in the cleaning's order, and the progress ended; a cleaning refused
+// before it starts ends it too and changes nothing.
+TEST_F(NettoyageBase, LesEtapesSAffichentDansLeurOrdreEtLaProgressionSeTermine) {
+  const String GUID = FServie->GetIdentifiant();
+  TOptionsNettoyage Historique;
+  Historique.CompleterHistorique = true;
+  EXPECT_THROW(Nettoyer(Historique), Exception);
+  EXPECT_EQ(FProgression->FTerminee, 1);
+  EXPECT_TRUE(FProgression->FTitres.empty());
+  EXPECT_EQ(FServie->GetIdentifiant(), GUID);
+  EXPECT_EQ(Xi().Table<TXiJourFerie>()->NombreArticles(), 2);
+
+  TOptionsNettoyage Options;
+  Options.PremierJour = Xi().Parametres<TParametresAnnee>()->GetPremiereDate() + 364;
+  Nettoyer(Options);
+  const std::vector<String> Attendues = {u"Déverrouillage des périodes",
+                                         u"Suppression des devoirs",
+                                         u"Suppression des absences",
+                                         u"Suppression des retards",
+                                         u"Suppression des dispenses",
+                                         u"Suppression des passages à l'infirmerie",
+                                         u"Suppression des punitions",
+                                         u"Suppression des sanctions",
+                                         u"Suppression des dossiers",
+                                         u"Réinitialisation des classes",
+                                         u"Suppression des correspondances",
+                                         u"Suppression des courriers envoyés",
+                                         u"Suppression des SMS",
+                                         u"Suppression des cahiers de textes",
+                                         u"Suppression des absences professeurs",
+                                         u"Suppression des stages",
+                                         u"Suppression des compétences",
+                                         u"Suppression des orientations des élèves",
+                                         u"Suppressions des relations avec les classes et les groupes",
+                                         u"Suppression des appréciations",
+                                         u"Suppression des appréciations annuelles",
+                                         u"Suppressions des informations des bases professeurs",
+                                         u"Suppression des cours",
+                                         u"Suppression des jours fériés",
+                                         u"Suppression des bonus",
+                                         u"Suppression des correspondances",
+                                         u"Suppression des images des catégories des actualités",
+                                         u"Traitement des données en cours"};
+  EXPECT_EQ(FEtapes, Attendues);
+  EXPECT_EQ(FProgression->FTerminee, 1);
+
+}
+
+// The text messages, the correspondences with the timetabling product, the base's journal and
+// every kind of web content go, each through its service, nothing refused.
+TEST_F(NettoyageBase, LesSMSLesCorrespondancesLeJournalEtLeContenuInternetPartent) {
+  TBaseXiVlt& X = Xi();
+  const TParametresAnnee& Annee = *X.Parametres<TParametresAnnee>();
+  {
+    TypeSMSEnvoyeCP S{};
+    X.Table<TXiSMSEnvoye>()->InitialiserContenu(S);
+    S.VTSMID = u"SMS-1";
+    S.DateEnvoi = Annee.GetPremiereDate() + 10;
+    ASSERT_NE(X.Table<TXiSMSEnvoye>()->Creer(S), 0u);
+    TypeCorrespondance C{};
+    X.Table<TXiCorrespondance>()->InitialiserContenu(C);
+    C.IdentVLT = X.Table<TXiClasse>()->IdentDeNumero(X.Table<TXiClasse>()->ChercherParNomExact(u"6A"));
+    C.Libelle1KrT = u"6A";
+    C.Genre = ClasseKrT;
+    ASSERT_NE(X.Table<TXiCorrespondance>()->Creer(C), 0u);
+  }
+  ASSERT_FALSE(X.Table<TXiInternetCategorie>()->ListeNumeros().empty());
+  TypeInternetInfosDiverses Info{};
+  X.Table<TXiInternetInfosDiverses>()->InitialiserContenu(Info);
+  Info.NumeroCategorie = X.Table<TXiInternetCategorie>()->ListeNumeros().front();
+  Info.Titre = u"Sortie";
+  const Cardinal NumeroInfo = X.Table<TXiInternetInfosDiverses>()->Creer(Info);
+  ASSERT_NE(NumeroInfo, 0u);
+  TypeInternetReponseQuest Reponse{};
+  X.Table<TXiInternetReponseQuest>()->InitialiserContenu(Reponse);
+  Reponse.NumeroInternetInfosDiverses = NumeroInfo;
+  Reponse.NumeroEleve = FEleve;
+  ASSERT_NE(X.Table<TXiInternetReponseQuest>()->Creer(Reponse), 0u);
+  TypeStatsPageInternet Page{};
+  X.Table<TXiStatsPageInternet>()->InitialiserContenu(Page);
+  Page.Date = Annee.GetPremiereDate() + 3;
+  Page.NombreDAcces = 4;
+  ASSERT_NE(X.Table<TXiStatsPageInternet>()->Creer(Page), 0u);
+  // Two meals, one with its dish: the first goes with its dish, the second alone.
+  TypeInternetAliment Aliment{};
+  X.Table<TXiInternetAliment>()->InitialiserContenu(Aliment);
+  Aliment.Nom = u"Soupe";
+  const Cardinal NumeroAliment = X.Table<TXiInternetAliment>()->Creer(Aliment);
+  ASSERT_NE(NumeroAliment, 0u);
+  for (Integer J : {5, 6}) {
+    TypeInternetRepas Repas{};
+    X.Table<TXiInternetRepas>()->InitialiserContenu(Repas);
+    Repas.Date = Annee.GetPremiereDate() + J;
+    Repas.Nom = u"Déjeuner";
+    const Cardinal NumeroRepas = X.Table<TXiInternetRepas>()->Creer(Repas);
+    ASSERT_NE(NumeroRepas, 0u);
+    if (J != 5) continue;
+    TypeInternetRelationRepasAliment Plat{};
+    X.Table<TXiInternetRelationRepasAliment>()->InitialiserContenu(Plat);
+    Plat.NumeroInternetRepas = NumeroRepas;
+    Plat.NumeroInternetAliment = NumeroAliment;
+    ASSERT_NE(X.Table<TXiInternetRelationRepasAliment>()->Creer(Plat), 0u);
+  }
+  TypeInternetEvenement Evenement{};
+  X.Table<TXiInternetEvenement>()->InitialiserContenu(Evenement);
+  Evenement.Titre = u"Kermesse";
+  Evenement.DateDeDebut = Evenement.DateDeFin = Annee.GetPremiereDate() + 40;
+  ASSERT_NE(X.Table<TXiInternetEvenement>()->Creer(Evenement), 0u);
+  TypeInformationBase Journal{};
+  X.Table<TXiInformationBase>()->InitialiserContenu(Journal);
+  Journal.Operation = IBO_Creation;
+  ASSERT_NE(X.Table<TXiInformationBase>()->Creer(Journal), 0u);
+
+  EXPECT_EQ(Nettoyer({}), 0);
+  const std::pair<const char*, Integer> Restes[] = {
+      {"SMSEnvoye", X.Table<TXiSMSEnvoye>()->NombreArticles()},
+      {"Correspondance", X.Table<TXiCorrespondance>()->NombreArticles()},
+      {"InformationBase", X.Table<TXiInformationBase>()->NombreArticles()},
+      {"InternetInfosDiverses", X.Table<TXiInternetInfosDiverses>()->NombreArticles()},
+      {"InternetReponseQuest", X.Table<TXiInternetReponseQuest>()->NombreArticles()},
+      {"StatsPageInternet", X.Table<TXiStatsPageInternet>()->NombreArticles()},
+      {"InternetRepas", X.Table<TXiInternetRepas>()->NombreArticles()},
+      {"InternetRelationRepasAliment", X.Table<TXiInternetRelationRepasAliment>()->NombreArticles()},
+      {"InternetEvenement", X.Table<TXiInternetEvenement>()->NombreArticles()},
+  };
+  for (const auto& [Table, Reste] : Restes) EXPECT_EQ(Reste, 0) << Table;
+  // The dishes themselves are reference data of the next year.
+  EXPECT_TRUE(X.Table<TXiInternetAliment>()->ArticleExiste(NumeroAliment));
 }
 
 TEST(NouvelIdentifiantBase, TireDeNouveauTantQuUneBaseConnueLAUnJamaisAuDelaDe65534) {
