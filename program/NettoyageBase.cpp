@@ -106,7 +106,6 @@
 namespace qv {
 
 QV_RESOURCESTRING(SNettoyageRefus, u"Nettoyage : %s, table %s, ident %s conservé")
-QV_RESOURCESTRING(SNettoyageTitre, u"Construction d'une base à partir de celle de l'année précédente")
 QV_RESOURCESTRING(SNettoyageHistoriqueNonConstruit,
                   u"L'archivage des moyennes pour le suivi pluriannuel n'est pas encore disponible : relancez sans --historique.")
 QV_RESOURCESTRING(SNettoyageIdentifiantsEpuises, u"Aucun identifiant de base libre")

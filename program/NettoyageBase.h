@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#include "core/base/ResourceString.h"
 #include "core/base/Types.h"
 
 namespace qv {
@@ -19,6 +20,9 @@ namespace qv {
 class TNetBase;
 struct IProgressionEtapes;
 class TParametresAnnee;
+
+// The title of the cleaning's journal entries.
+QV_RESOURCESTRING(SNettoyageTitre, u"Construction d'une base à partir de celle de l'année précédente")
 
 struct TOptionsNettoyage {
   bool SuppressionEleve = false;        // students deleted instead of only unlinked from classes and groups

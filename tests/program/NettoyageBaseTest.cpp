@@ -4,9 +4,17 @@
 // new identifier is drawn again while a known base has it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "program/NettoyageBase.h"
+#include "admin/ConstructeurArchiveAnneePrecedente.h"
+#include "admin/GestionnaireRepertoires.h"
+#include "admin/ImplGestionBasesAnneesPrecedentes.h"
+#include "app/PersistanceParametresApplicatif.h"
+#include "core/base/Flux.h"
+#include "program/CommandeAdministration.h"
 #include "core/base/DateHeure.h"
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/timetable/ServiceJourFerie.h"
@@ -341,6 +349,59 @@ TEST(NouvelIdentifiantBase, TireDeNouveauTantQuUneBaseConnueLAUnJamaisAuDelaDe65
   }
   EXPECT_GT(Vus.size(), 150u);
   EXPECT_THROW(NouvelIdentifiantBase([](Cardinal) { return true; }), Exception);
+}
+
+// The identifiers the server's other bases hold: a base file in a sub-folder of a folder of the
+// folder manager and a base of the previous-year catalogue are read; a file that is no base is
+// journalled and skipped; a base named to ignore is not read.
+TEST(IdentifiantsBasesServeur, LesBasesDesDossiersEtDuCatalogueSontLues) {
+  namespace fs = std::filesystem;
+  test::DossierTemporaire Dossier;
+  test::TEnvironnementBasesServeur Environnement;
+  test::TJournauxEssaiPublies Journaux;
+  const fs::path Bases = Dossier.Chemin() / "bases", Annees = Dossier.Chemin() / "annees";
+  fs::create_directories(Bases / "2026");
+  const auto CreerBase = [](const fs::path& AFichier, Cardinal AIdentifiant) {
+    TVltNetBaseServeur* Servie = test::TEnvironnementBasesServeur::Servie();
+    TRef<IErreur> Erreur;
+    Servie->Creer(Utf8VersString(AFichier.string()), {}, Erreur);
+    test::TEnvironnementBasesServeur::Verifier(Erreur);
+    Servie->GetBaseXiVlt()->Parametres<TParametresPropriete>()->SetIdentificateurBase(AIdentifiant);
+    test::TEnvironnementBasesServeur::EcrireEtDecharger(Servie);
+  };
+  CreerBase(Bases / "2026" / "ecole.vlt", 111);
+  CreerBase(Bases / "ignoree.vlt", 333);
+  std::ofstream(Bases / "abimee.vlt") << "pas une base";
+  CreerBase(Dossier.Chemin() / "precedente.vlt", 222);
+  TMemoryStream Archive;
+  TDateTime Debut = 0, Fin = 0;
+  TConstructeurArchiveAnneePrecedente::ConstruireDepuisFichier(
+      &Archive, Utf8VersString((Dossier.Chemin() / "precedente.vlt").string()), nullptr, nullptr, nullptr, Debut, Fin);
+
+  const auto Repertoires = Creer<TGestionnaireRepertoire>(u".vlt", TStringDynArray{u".hvlt"}, TStringDynArray{u".vlt"});
+  Repertoires->SetPersistance(CreerPersistanceParametresApplicatif());
+  Repertoires->Charger();
+  Repertoires->AjouterRepertoire(u"BASESESSAI", u"BASES", false, Utf8VersString(Bases.string()));
+  Repertoires->AjouterRepertoire(CCodeRepertoireAnneePrecedente, u"ANNEEPRECEDENTE", false, Utf8VersString(Annees.string()));
+  {
+    const auto Catalogue = Creer<TGestionBasesAnneesPrecedentes>(
+        TRef<IInformationApplication>(Creer<TInformationApplicationVT>().get()), TRef<IInfosAnneeScolaire>(),
+        TRef<IGestionBasePreparationAnneeSuivante>(), TRef<IInstanciateurBase>(),
+        TRef<IGestionnaireRepertoire>(Repertoires.get()));
+    Catalogue->AjouterBase(u"2025/2026", u"", TBytes(Archive.Memory(), Archive.Memory() + Archive.GetSize()), false, 0, 0);
+  }
+
+  const std::set<Cardinal> Identifiants =
+      IdentifiantsBasesServeur(2, {Utf8VersString((Bases / "ignoree.vlt").string())});
+  Repertoires->SupprimerRepertoire(u"BASESESSAI");
+  Repertoires->SupprimerRepertoire(CCodeRepertoireAnneePrecedente);
+  EXPECT_EQ(Identifiants.count(111), 1u);
+  EXPECT_EQ(Identifiants.count(222), 1u);
+  EXPECT_EQ(Identifiants.count(333), 0u);
+  EXPECT_EQ(std::count_if(Journaux->FEntrees.begin(), Journaux->FEntrees.end(),
+                          [](const String& E) { return E.find(u"abimee.vlt") != String::npos; }),
+            1);
+  EXPECT_FALSE(GetListeBases().GetNetBase(2, nullptr));
 }
 
 }  // namespace
