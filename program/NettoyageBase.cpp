@@ -6,6 +6,7 @@
 #include "core/config/JournalEvenements.h"
 #include "core/base/Progression.h"
 #include "core/systeme/CryptographieMS.h"
+#include "school/helpers/VltConstructionHistorique.h"
 #include "school/helpers/VltCriteresExtraction.h"
 #include "school/services/communication/ServiceCorrespondance.interface.h"
 #include "school/services/communication/ServiceInternetEvenement.interface.h"
@@ -106,8 +107,7 @@
 namespace qv {
 
 QV_RESOURCESTRING(SNettoyageRefus, u"Nettoyage : %s, table %s, ident %s conservé")
-QV_RESOURCESTRING(SNettoyageHistoriqueNonConstruit,
-                  u"L'archivage des moyennes pour le suivi pluriannuel n'est pas encore disponible : relancez sans --historique.")
+QV_RESOURCESTRING(SEtapeHistorique, u"Archivage des moyennes")
 QV_RESOURCESTRING(SNettoyageIdentifiantsEpuises, u"Aucun identifiant de base libre")
 QV_RESOURCESTRING(SEtapeDeverrouillage, u"Déverrouillage des périodes")
 QV_RESOURCESTRING(SEtapeInfirmerie, u"Suppression des passages à l'infirmerie")
@@ -274,9 +274,7 @@ Integer NettoyerBase(TNetBase& ANetBase, const TOptionsNettoyage& AOptions, cons
     }
   } Retour{Precedente, AProgression};
   ProgressionCourante() = {AProgression, {}};
-  // The multi-year history's archiving is not built: refused before anything changes rather
-  // than skipped.
-  if (AOptions.CompleterHistorique) throw Exception(Texte(SNettoyageHistoriqueNonConstruit));
+
   TBaseXiDor& B = *Xi;
   Integer Refus = 0;
 
@@ -284,6 +282,12 @@ Integer NettoyerBase(TNetBase& ANetBase, const TOptionsNettoyage& AOptions, cons
   ANetBase.NouvelIdentifiant();
   if (TParametresPropriete* Propriete = Xi->Parametres<TParametresPropriete>())
     Propriete->SetIdentificateurBase(NouvelIdentifiantBase(AConnu));
+
+  // 2. The year's averages kept in the multi-year history, before the marks go.
+  if (AOptions.CompleterHistorique) {
+    Etape(SEtapeHistorique);
+    ConstruireHistoriqueBaseServie();
+  }
 
   using O = TypeOptionOperationTableau;
   using A = const TCardinalDynArray&;

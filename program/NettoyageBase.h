@@ -44,9 +44,10 @@ Cardinal NouvelIdentifiantBase(const TIdentifiantConnu& AConnu);
 
 // Cleans the loaded base, its steps in order (the base is made the current one meanwhile), each
 // step's text given to AProgression (when given) as its title before the step runs, and the
-// progress ended (Terminer) however the cleaning ends. The averages' archiving
-// (CompleterHistorique) is not built: asked, it raises before anything changes. Raises when a
-// step outside the guarded calls fails: the base is then partly cleaned and must not be saved.
+// progress ended (Terminer) however the cleaning ends. With CompleterHistorique the year's
+// averages are first recorded in the base's multi-year history
+// (school/helpers/VltConstructionHistorique.h). Raises when a step outside the guarded calls
+// fails: the base is then partly cleaned and must not be saved.
 // The number of records that a service refused to delete.
 Integer NettoyerBase(TNetBase& ANetBase, const TOptionsNettoyage& AOptions, const TIdentifiantConnu& AConnu,
                      IProgressionEtapes* AProgression = nullptr);

@@ -33,6 +33,7 @@
 #include "school/tables/contacts/TableDor_SMSEnvoye.h"
 #include "school/tables/contacts/TableDor_StatsPageInternet.h"
 #include "school/tables/core/TableDor_InformationBase.h"
+#include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/timetable/TableDor_Correspondance.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_JourFerie.h"
@@ -207,22 +208,14 @@ TEST_F(NettoyageBase, LaDateDeClotureSuitLeNomDeLaPeriode) {
   }
 }
 
-// Each step's text once, in the cleaning's order, and the progress ended; a cleaning refused
-// before it starts ends it too and changes nothing.
+// Each step's text once, in the cleaning's order, and the progress ended.
 TEST_F(NettoyageBase, LesEtapesSAffichentDansLeurOrdreEtLaProgressionSeTermine) {
-  const String GUID = FServie->GetIdentifiant();
-  TOptionsNettoyage Historique;
-  Historique.CompleterHistorique = true;
-  EXPECT_THROW(Nettoyer(Historique), Exception);
-  EXPECT_EQ(FProgression->FTerminee, 1);
-  EXPECT_TRUE(FProgression->FTitres.empty());
-  EXPECT_EQ(FServie->GetIdentifiant(), GUID);
-  EXPECT_EQ(Xi().Table<TXiJourFerie>()->NombreArticles(), 2);
-
   TOptionsNettoyage Options;
   Options.PremierJour = Xi().Parametres<TParametresAnnee>()->GetPremiereDate() + 364;
+  Options.CompleterHistorique = true;
   Nettoyer(Options);
-  const std::vector<String> Attendues = {u"Déverrouillage des périodes",
+  const std::vector<String> Attendues = {u"Archivage des moyennes",
+                                         u"Déverrouillage des périodes",
                                          u"Suppression des devoirs",
                                          u"Suppression des absences",
                                          u"Suppression des retards",
@@ -253,6 +246,29 @@ TEST_F(NettoyageBase, LesEtapesSAffichentDansLeurOrdreEtLaProgressionSeTermine) 
   EXPECT_EQ(FEtapes, Attendues);
   EXPECT_EQ(FProgression->FTerminee, 1);
 
+}
+
+// The year's averages archived first: the student's line for his class's service stays in the
+// history once the year's marks and memberships are gone.
+TEST_F(NettoyageBase, AvecLHistoriqueLaLigneDeLAnneeResteApresLeNettoyage) {
+  TBaseXiVlt& X = Xi();
+  const Cardinal Classe6A = X.Table<TXiClasse>()->ChercherParNomExact(u"6A");
+  const Cardinal Matiere = X.Table<TXiMatiere>()->ListeNumeros().back();
+  const Cardinal Professeur = X.Table<TXiProfesseur>()->ListeNumeros().back();
+  ASSERT_NE(test::CreerServiceEssai(*X.Table<TXiService>(), GS_Matiere, Matiere, Classe6A, 0, Professeur, 0), 0u);
+  TOptionsNettoyage Options;
+  Options.CompleterHistorique = true;
+  EXPECT_EQ(Nettoyer(Options), 0);
+  TXiHistorique& Historiques = *X.Table<TXiHistorique>();
+  ASSERT_EQ(Historiques.NombreArticles(), 1);
+  const TypeHistorique H = Historiques.Lire(Historiques.ListeNumeros().front());
+  Word Annee = 0, Mois = 0, Jour = 0;
+  DecodeDate(X.Parametres<TParametresAnnee>()->GetPremiereDate(), Annee, Mois, Jour);
+  EXPECT_EQ(H.Annee, Annee);
+  EXPECT_EQ(H.NumeroEleve, FEleve);
+  EXPECT_EQ(H.NumeroClasse, Classe6A);
+  EXPECT_EQ(H.NumeroMatiere, Matiere);
+  EXPECT_EQ(X.Table<TXiRelationRessourceEleve>()->NombreArticles(), 0);
 }
 
 // The text messages, the correspondences with the timetabling product, the base's journal and

@@ -1448,7 +1448,6 @@ TEST_F(Programme, NettoyageDUneBaseParLaCommande) {
       {{"nettoyer-base", Ancienne.string(), Ancienne.string(), "--premier-jour", "2027-09-01"}, 1},
       {{"nettoyer-base", Ancienne.string(), Occupee.string(), "--premier-jour", "2027-09-01"}, 1},
       {{"nettoyer-base", (Dossier / "absente.vlt").string(), Nouvelle, "--premier-jour", "2027-09-01"}, 1},
-      {{"nettoyer-base", Ancienne.string(), Nouvelle, "--premier-jour", "2027-09-01", "--historique"}, 1},
   };
   for (const auto& R : Refus) {
     EXPECT_EQ(Administrer(R.Parametres, "refus.txt"), R.Code) << Lire(Racine() / "refus.txt");
