@@ -24,7 +24,6 @@
 #include "school/tables/contacts/TableDor_SMSEnvoye.h"
 #include "school/tables/contacts/TableDor_StatsPageInternet.h"
 #include "school/tables/timetable/TableDor_Correspondance.h"
-#include "users/VltDroitFonctionnel.h"
 #include "school/services/assessment/I_ServiceAppreciation.h"
 #include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
 #include "school/services/assessment/I_ServiceBasesProfesseurs.h"
@@ -440,11 +439,8 @@ Integer NettoyerBase(TNetBase& ANetBase, const TOptionsNettoyage& AOptions, cons
       return S.AffecterPremiereDate(AOptions.PremierJour, true, false, false, false);
     });
   }
-  // 32. The process-wide year dates: the criteria's period and the rights' school year.
-  if (const TParametresAnnee* Annee = Xi->Parametres<TParametresAnnee>()) {
-    PreparerPeriodeGlobale();
-    SetDatesAnneeScolaireCourante(TypeDatesAnneeScolaire{Annee->GetPremiereDateSemaine(), Annee->GetDerniereDate()});
-  }
+  // 32. The process-wide year dates (the criteria's period), as a base's load sets them.
+  PreparerPeriodeGlobale();
   // 33. The school-life closing date of each period of a class: the official end of the period of
   // that name, 0 for any other name; the transcript and report-card publication dates: the
   // grading period's start and end.

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "program/NettoyageBase.h"
+#include "school/helpers/VltCriteresExtraction.h"
 #include "admin/ConstructeurArchiveAnneePrecedente.h"
 #include "admin/GestionnaireRepertoires.h"
 #include "admin/ImplGestionBasesAnneesPrecedentes.h"
@@ -117,7 +118,11 @@ TEST_F(NettoyageBase, SansOptionLEleveResteSansSaClasseEtLesServicesRestent) {
   const String AncienGUID = FServie->GetIdentifiant();
   TOptionsNettoyage Options;
   Options.PremierJour = PremierJour;
+  PeriodeGlobale = {};
   EXPECT_EQ(Nettoyer(Options), 0);
+  // The process-wide year is the new one.
+  EXPECT_EQ(PeriodeGlobale.Debut, Xi().Parametres<TParametresAnnee>()->GetPremiereDate());
+  EXPECT_EQ(PeriodeGlobale.Fin, Xi().Parametres<TParametresAnnee>()->GetDerniereDate());
 
   EXPECT_TRUE(test::TableEleves(Xi())->ArticleExiste(FEleve));
   EXPECT_EQ(Xi().Table<TXiRelationRessourceEleve>()->NombreArticles(), 0);
