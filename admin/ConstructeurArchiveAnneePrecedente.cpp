@@ -58,9 +58,9 @@ void ConstruireArchive(TStream* AFluxArchive, IInstanciateurBase* AInstanciateur
   Constructeur.LancerConstruction(AFluxArchive);
 }
 
-// The base of a ".bap" entry (or of any single-file stream form less its size): read with the
-// size put back in front.
-void LireDepuisEntree(TNetBase& ABase, TStream* AFluxBase, IProgression* AProgression) {
+}  // namespace
+
+void LireBaseEntreeAnneePrecedente(TNetBase& ABase, TStream* AFluxBase, IProgression* AProgression) {
   const Int64 Taille = AFluxBase->GetSize() - AFluxBase->GetPosition();
   if (Taille <= 0 || Taille > TypeLimitesTransfertsFlux::CTailleMaxFluxRecu - 4)
     throw Exception(Texte(SBaseAnneePrecedenteIllisible));
@@ -75,8 +75,6 @@ void LireDepuisEntree(TNetBase& ABase, TStream* AFluxBase, IProgression* AProgre
   if (Erreur) Illisible(Erreur);
 }
 
-}  // namespace
-
 void TConstructeurArchiveAnneePrecedente::ConstruireDepuisStream(TStream* AFluxArchive, TStream* AFluxBase,
                                                                  IInfosAnneeScolaire* AInfosAnneeScolaire,
                                                                  IInstanciateurBase* AInstanciateurBase,
@@ -84,7 +82,7 @@ void TConstructeurArchiveAnneePrecedente::ConstruireDepuisStream(TStream* AFluxA
                                                                  TDateTime& ADateFin) {
   ADateDebut = ADateFin = 0;
   ConstruireArchive(AFluxArchive, AInstanciateurBase, AInfosAnneeScolaire, &ADateDebut, &ADateFin,
-             [&](TNetBase& ABase) { LireDepuisEntree(ABase, AFluxBase, AProgression); });
+             [&](TNetBase& ABase) { LireBaseEntreeAnneePrecedente(ABase, AFluxBase, AProgression); });
 }
 
 void TConstructeurArchiveAnneePrecedente::ConstruireDepuisFichier(TStream* AFluxArchive, const String& AFichier,
@@ -104,7 +102,7 @@ void TConstructeurArchiveAnneePrecedente::ConstruirePourConversion(TStream* AFlu
                                                                    IInstanciateurBase* AInstanciateurBase,
                                                                    IProgression* AProgression) {
   ConstruireArchive(AFluxArchive, AInstanciateurBase, nullptr, nullptr, nullptr,
-             [&](TNetBase& ABase) { LireDepuisEntree(ABase, AFluxBase, AProgression); });
+             [&](TNetBase& ABase) { LireBaseEntreeAnneePrecedente(ABase, AFluxBase, AProgression); });
 }
 
 void TExtracteurArchiveAnneePrecedente::ExtraitFluxBase(const String& ANomArchive, TStream* AFluxBase) {

@@ -51,6 +51,11 @@ class TExtracteurArchiveAnneePrecedente : public TExtracteurArchive {
   void VerifierDescriptif(const TNoeudXml&) override {}
 };
 
+// Reads into ABase the base of a ".bap" entry (or of any single-file stream form less its size)
+// held in AFluxBase from its position, the size put back in front; raises "La base d'année
+// précédente ne peut être lue" when it cannot.
+void LireBaseEntreeAnneePrecedente(TNetBase& ABase, TStream* AFluxBase, IProgression* AProgression);
+
 // Raises "Archive de base d'année précédente invalide" unless AOctets is a zip within the limits
 // (at most ALimites' sizes, two entries) whose table of contents names exactly one location
 // "Base" and holds exactly one entry of it.

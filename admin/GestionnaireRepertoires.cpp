@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "admin/LecteurZip.h"
 #include "core/base/Format.h"
@@ -115,6 +116,42 @@ String TGestionnaireRepertoire::EncoderChemin(const String& ATexte) {
   return ATexte;
 }
 
+namespace {
+// Every file of the folder and its sub-folders but those beginning with ".", with its extension
+// in lower case, given to AFichier while ARestants is not 0; ARestants counts down each file
+// AFichier takes (answers true for).
+void ParcourirFichiers(const String& ADossier, size_t& ARestants,
+                       const std::function<bool(const String& AChemin, const String& AExtension)>& AFichier) {
+  std::error_code E;
+  const fs::path Racine = detail::CheminSysteme(ADossier);
+  fs::recursive_directory_iterator I(Racine, fs::directory_options::skip_permission_denied, E), Fin;
+  for (; !E && I != Fin && ARestants > 0; I.increment(E)) {
+    const String Nom = detail::DepuisCheminSysteme(I->path().filename());
+    std::error_code EType;
+    if (I->is_directory(EType)) {
+      if (!Nom.empty() && Nom[0] == u'.') I.disable_recursion_pending();
+      continue;
+    }
+    if (!I->is_regular_file(EType)) continue;
+    if (AFichier(detail::DepuisCheminSysteme(I->path()), MinusculesAscii(ExtractFileExt(Nom)))) --ARestants;
+  }
+}
+}  // namespace
+
+std::vector<String> TGestionnaireRepertoire::FichiersBase(size_t AMax) const {
+  std::vector<String> R;
+  size_t Restants = AMax;
+  for (const auto& [Code, Infos] : FRepertoires)
+    ParcourirFichiers(Infos.FPathAbsolu, Restants, [&](const String& AChemin, const String& AExtension) {
+      if (AExtension != FExtensionBase) return false;
+      R.push_back(AChemin);
+      return true;
+    });
+  std::sort(R.begin(), R.end());
+  R.erase(std::unique(R.begin(), R.end()), R.end());
+  return R;
+}
+
 void TGestionnaireRepertoire::GetContenuXML(const TStringDynArray& ACategories, String& AXML) {
   TMemoryStream Flux;
   {
@@ -130,19 +167,7 @@ void TGestionnaireRepertoire::GetContenuXML(const TStringDynArray& ACategories, 
       F.DebutEcritureBloc(Categorie);
       for (const TInfosRepertoire* Dossier : Dossiers) {
         std::vector<TFichierBase> Fichiers;
-        std::error_code E;
-        const fs::path Racine = detail::CheminSysteme(Dossier->FPathAbsolu);
-        fs::recursive_directory_iterator I(Racine, fs::directory_options::skip_permission_denied, E), Fin;
-        for (; !E && I != Fin && Restants > 0; I.increment(E)) {
-          const String Nom = detail::DepuisCheminSysteme(I->path().filename());
-          std::error_code EType;
-          if (I->is_directory(EType)) {
-            if (!Nom.empty() && Nom[0] == u'.') I.disable_recursion_pending();
-            continue;
-          }
-          if (!I->is_regular_file(EType)) continue;
-          const String Chemin = detail::DepuisCheminSysteme(I->path());
-          const String Extension = MinusculesAscii(ExtractFileExt(Nom));
+        ParcourirFichiers(Dossier->FPathAbsolu, Restants, [&](const String& Chemin, const String& Extension) {
           TFichierBase B{Chemin};
           if (FExtensionsBases.count(Extension)) {
             B.DateCreation = TFile::CreationTime(Chemin);
@@ -155,11 +180,11 @@ void TGestionnaireRepertoire::GetContenuXML(const TStringDynArray& ACategories, 
               B.Taille = Entree.Taille;
             }
           } else {
-            continue;
+            return false;
           }
           Fichiers.push_back(std::move(B));
-          --Restants;
-        }
+          return true;
+        });
         std::sort(Fichiers.begin(), Fichiers.end(), [](const TFichierBase& A, const TFichierBase& B) { return A.Chemin < B.Chemin; });
         for (const TFichierBase& B : Fichiers) {
           F.DebutEcritureBloc(u"BASE");

@@ -21,6 +21,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 #include "core/config/I_PersistanceParametresApplicatif.h"
 #include "core/objets/ObjetInterfacable.h"
@@ -59,6 +60,9 @@ class TGestionnaireRepertoire : public TObjetInterfacable, public virtual IGesti
   void Charger() override;
 
   const std::map<String, TInfosRepertoire>& Repertoires() const { return FRepertoires; }
+  // The plain base files (of the base extension) of every folder and its sub-folders (those
+  // beginning with "." aside), each once, in name order; at most AMax files.
+  std::vector<String> FichiersBase(size_t AMax) const;
 
  private:
   void Enregistrer();

@@ -36,6 +36,9 @@
 #include <unordered_map>
 
 #include "bench/AideBanc.h"
+#include "core/base/Progression.h"
+#include "core/objets/ObjetInterfacable.h"
+#include "school/services/teaching/JournalBase.h"
 #include "bench/AideBancAnneeServie.h"
 #include "bench/AideBancEcoleServie.h"
 #include "core/systeme/QVPath.h"
@@ -179,19 +182,34 @@ int main() {
   TOptionsNettoyage Options;
   Options.PremierJour = EncodeDate(2027, 9, 1);
   // Each step's start, for the time each step takes.
-  std::vector<std::pair<String, banc::TChrono::time_point>> Etapes;
-  DefinirSuiviEtapesNettoyage([&](const String& AEtape) { Etapes.emplace_back(AEtape, banc::TChrono::now()); });
+  struct TEtapesChronometrees : TObjetInterfacable, virtual IProgressionEtapes {
+    QV_INTERFACES(TObjetInterfacable, IProgression, IProgressionEtapes)
+    TEtapesChronometrees() : TObjetInterfacable(true) {}
+    void Avancer(Integer) override {}
+    void SetTitre(const String& ATitre) override { Etapes.emplace_back(ATitre, banc::TChrono::now()); }
+    void SetMaximum(Integer) override {}
+    void Reinitialiser() override {}
+    void Terminer() override {}
+    std::vector<std::pair<String, banc::TChrono::time_point>> Etapes;
+  };
+  const auto Chrono = Creer<TEtapesChronometrees>();
+  auto& Etapes = Chrono->Etapes;
   const auto DebutNettoyage = banc::TChrono::now();
   Integer Refus = 0;
   try {
     // No other base is known here than last year's.
-    Refus = NettoyerBase(*Auxiliaire, Options, [AncienIdentifiant](Cardinal I) { return I == AncienIdentifiant; });
+    Refus = NettoyerBase(
+        *Auxiliaire, Options, [AncienIdentifiant](Cardinal I) { return I == AncienIdentifiant; }, Chrono.get());
   } catch (const Exception& E) {
     banc::Echec("the cleaning failed: " + StringVersUtf8(E.Message()));
   }
   const double Nettoyage = banc::Secondes(DebutNettoyage);
   const auto FinNettoyage = banc::TChrono::now();
-  DefinirSuiviEtapesNettoyage({});
+  // The base's journal entry the command records before writing the base.
+  EmpilerBaseCourante();
+  SetNumeroBaseCourante(KRangAuxiliaire);
+  if (!EnregistrerOperationInformationBase(IBO_CreationDepuisAncienneBase)) banc::Echec("the base journal's entry");
+  DepilerBaseCourante();
   // The steps' times, those of one name added up, longest first.
   std::map<String, double> ParEtape;
   for (size_t I = 0; I < Etapes.size(); ++I)

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <algorithm>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "admin/VltZipAbrevia.h"
@@ -18,6 +19,13 @@
 #include "school/stored/people/OperationsBaseCourante.h"
 #include "program/BaseServie.h"
 #include "program/NettoyageBase.h"
+#include "admin/ConstructeurArchiveAnneePrecedente.h"
+#include "admin/GestionnaireRepertoires.h"
+#include "admin/ImplGestionBasesAnneesPrecedentes.h"
+#include "core/base/Flux.h"
+#include "core/base/Progression.h"
+#include "core/objets/ObjetInterfacable.h"
+#include "school/services/teaching/JournalBase.h"
 #include "store/ListeNetBases.h"
 #include "store/NetFichier.h"
 #include "core/base/DateHeure.h"
@@ -54,6 +62,7 @@ QV_RESOURCESTRING(SServeurEnCoursNettoyage,
 QV_RESOURCESTRING(SNettoyageMemeFichier, u"La nouvelle base doit être un autre fichier que celle de l'année précédente.")
 QV_RESOURCESTRING(SNettoyageAncienneAbsente, u"La base %s n'existe pas.")
 QV_RESOURCESTRING(SNettoyageEchec, u"Echec de la construction de la base à partir de celle de l'année précédente : %s")
+QV_RESOURCESTRING(SBaseConnueIllisible, u"Base illisible, son identifiant n'est pas compté parmi ceux pris : %s (%s)")
 QV_RESOURCESTRING(SNettoyageReussi, u"Base %s construite à partir de %s (%s suppressions refusées, voir le journal)")
 QV_RESOURCESTRING(SServeurEnCoursArchive,
                   u"Le serveur est en cours d'exécution : une base ne s'archive ou ne se restaure que serveur arrêté.")
@@ -124,6 +133,70 @@ TDossiersArchivageBase DossiersArchivageBase(Cardinal AIdentifiant) {
   if (const TRef<IJournauxEvenements> Journaux = GetJournauxEvenements())
     D.FichierJournal = NomFichierJournalTexte(Journaux->GetNomFichier(JOURNAL_FICHIER));
   return D;
+}
+
+std::set<Cardinal> IdentifiantsBasesServeur(Integer ARang, const std::set<String>& AIgnorees) {
+  std::set<Cardinal> Identifiants;
+  size_t Lues = 0;
+  const auto Noter = [&](const String& ANom, const std::function<void(TNetBase&)>& ALire) {
+    if (Lues >= CMaxBasesConnues) return;
+    ++Lues;
+    TNetBase* Base = GetListeBases().GetNetBase(ARang);
+    if (!Base) return;
+    try {
+      ALire(*Base);
+      Identifiants.insert(IdentificateurBaseDeRang(ARang));
+    } catch (const Exception& E) {
+      const String Message = Texte(SBaseConnueIllisible, {ANom, E.Message()});
+      std::printf("%s\n", StringVersUtf8(Message).c_str());
+      AjouterEvenementSiPublie(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), Texte(SNettoyageTitre), Message, 1);
+    }
+    try {
+      if (Base->EstChargee()) Base->Fermer(false, 0, nullptr, 0);
+    } catch (const Exception&) {
+    }
+    LibererNetBase(ARang);
+  };
+  const auto LireFichier = [&](const String& AFichier) {
+    if (AIgnorees.count(AFichier) || !TFile::Exists(AFichier)) return;
+    Noter(AFichier, [&](TNetBase& ABase) {
+      TRef<IErreur> Erreur;
+      ABase.Ouvrir(AFichier, {GOF_LectureSeule}, Erreur);
+      if (Erreur && Erreur->EstErreur()) Erreur->Lever();
+    });
+  };
+  const TRef<IPersistanceParametresApplicatif> Persistance = CreerPersistanceParametresApplicatif();
+  const auto Repertoires = Creer<TGestionnaireRepertoire>(u".vlt", TStringDynArray{u".hvlt"},
+                                                          TStringDynArray{u".sauv", u".arch", u".vlt"});
+  Repertoires->SetPersistance(Persistance);
+  Repertoires->Charger();
+  std::set<String> Fichiers;
+  for (const String& F : Repertoires->FichiersBase(CMaxBasesConnues)) Fichiers.insert(ExpandFileName(F));
+  const auto Demarrage = Creer<TImplGestionBaseDemarrageServeur>(true, Persistance);
+  Demarrage->Charger();
+  if (!Demarrage->GetNomBase().empty()) Fichiers.insert(ExpandFileName(Demarrage->GetNomBase()));
+  for (const String& F : Fichiers) LireFichier(F);
+
+  const TRef<IInformationApplication> Information(
+      dynamic_cast<IInformationApplication*>(TSingletonDictionnaireExtensions::GetExtension(IInformationApplication::IID).get()));
+  if (!Information) return Identifiants;
+  const auto Catalogue = Creer<TGestionBasesAnneesPrecedentes>(Information, TRef<IInfosAnneeScolaire>(),
+                                                               TRef<IGestionBasePreparationAnneeSuivante>(),
+                                                               TRef<IInstanciateurBase>(),
+                                                               TRef<IGestionnaireRepertoire>(Repertoires.get()));
+  TArrayInfosBaseAnneePrecedente Precedentes;
+  Catalogue->RecupererListe(Precedentes);
+  for (const TypeInfosBaseAnneePrecedente& Infos : Precedentes) {
+    const String Archive = Catalogue->GetNomFichierBase(Infos.Identifiant);
+    if (!TFile::Exists(Archive)) continue;
+    Noter(Archive, [&](TNetBase& ABase) {
+      TMemoryStream Flux;
+      TExtracteurArchiveAnneePrecedente::ExtraitFluxBase(Archive, &Flux);
+      Flux.SetPosition(0);
+      LireBaseEntreeAnneePrecedente(ABase, &Flux, nullptr);
+    });
+  }
+  return Identifiants;
 }
 
 namespace {
@@ -362,10 +435,26 @@ int RestaurerBaseCommande() {
   return 0;
 }
 
-// The base identifiers already taken: last year's, and any whose photo or attached-documents
-// folder exists in the data folder.
-bool IdentifiantBaseConnu(Cardinal AIdentifiant, Cardinal AAncien) {
-  if (AIdentifiant == AAncien) return true;
+// The cleaning's wait window on the command line: each step's text on a line of the standard
+// output as the step starts.
+class TProgressionNettoyageCommande : public TObjetInterfacable, public virtual IProgressionEtapes {
+  QV_INTERFACES(TObjetInterfacable, IProgression, IProgressionEtapes)
+ public:
+  TProgressionNettoyageCommande() : TObjetInterfacable(true) {}
+  void Avancer(Integer) override {}
+  void SetTitre(const String& ATitre) override {
+    Dire(ATitre);
+    std::fflush(stdout);
+  }
+  void SetMaximum(Integer) override {}
+  void Reinitialiser() override {}
+  void Terminer() override {}
+};
+
+// The base identifiers already taken: last year's, the server's other bases (AServeur), and any
+// whose photo or attached-documents folder exists in the data folder.
+bool IdentifiantBaseConnu(Cardinal AIdentifiant, Cardinal AAncien, const std::set<Cardinal>& AServeur) {
+  if (AIdentifiant == AAncien || AServeur.count(AIdentifiant)) return true;
   const TDossiersArchivageBase D = DossiersArchivageBase(AIdentifiant);
   for (const String& Dossier : D.DossiersPhotos)
     if (TDirectory::Exists(Dossier)) return true;
@@ -426,9 +515,20 @@ int NettoyerBaseCommande() {
     Base->Ouvrir(Ancienne, {GOF_LectureSeule}, Erreur);
     if (Erreur && Erreur->EstErreur()) Erreur->Lever();
     const Cardinal AncienIdentifiant = IdentificateurBaseDeRang(CRang);
-    Refus = NettoyerBase(*Base, Options, [AncienIdentifiant](Cardinal AIdentifiant) {
-      return IdentifiantBaseConnu(AIdentifiant, AncienIdentifiant);
-    });
+    const std::set<Cardinal> Serveur = IdentifiantsBasesServeur(CRang + 1, {Ancienne, Nouvelle});
+    const auto Progression = Creer<TProgressionNettoyageCommande>();
+    Refus = NettoyerBase(
+        *Base, Options,
+        [AncienIdentifiant, &Serveur](Cardinal AIdentifiant) {
+          return IdentifiantBaseConnu(AIdentifiant, AncienIdentifiant, Serveur);
+        },
+        Progression.get());
+    // The base's journal records how it was made. The command writes the base once: the entry
+    // goes into the copy, and a failed save drops it with the rest of the cleaned base.
+    EmpilerBaseCourante();
+    SetNumeroBaseCourante(CRang);
+    EnregistrerOperationInformationBase(IBO_CreationDepuisAncienneBase);
+    DepilerBaseCourante();
     Base->EnregistrerUneCopieSous(Copie, false, Erreur);
     for (Integer I = 0; I < Base->NombreFichiers(); ++I)
       Copies.push_back(ChangeFileExt(Copie, u"") + ExtractFileExt(Base->GetFichier(I)->GetNomComplet()));

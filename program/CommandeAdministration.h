@@ -33,6 +33,7 @@
 // 0 on success, 1 on failure, 2 for a wrong command line.
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "admin/VltZipAbrevia.h"
@@ -52,6 +53,15 @@ inline constexpr char16_t CNomBaseParDefaut[] = u"Base.vlt";
 // has them: the photo root and the genres' default root in the data folder, the event journal's
 // text twin.
 TDossiersArchivageBase DossiersArchivageBase(Cardinal AIdentifiant);
+
+// The identifiers of the bases the server knows: each base file (".vlt") of the folder
+// manager's folders and their sub-folders, the start-up base, and each base of the
+// previous-year catalogue, AIgnorees (full names) aside. Each is read read-only in the auxiliary
+// slot ARang of the list of bases, then closed without writing and freed; one that cannot be
+// read names no base: said on the standard output, journalled and skipped. At most
+// CMaxBasesConnues bases are read.
+inline constexpr size_t CMaxBasesConnues = 1000;
+std::set<Cardinal> IdentifiantsBasesServeur(Integer ARang, const std::set<String>& AIgnorees);
 
 // AN characters drawn from the upper-case letters and the digits by the cryptographic source
 // (no bias).

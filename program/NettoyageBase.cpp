@@ -4,7 +4,26 @@
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
 #include "core/config/JournalEvenements.h"
+#include "core/base/Progression.h"
 #include "core/systeme/CryptographieMS.h"
+#include "school/helpers/VltConstructionHistorique.h"
+#include "school/helpers/VltCriteresExtraction.h"
+#include "school/services/communication/ServiceCorrespondance.interface.h"
+#include "school/services/communication/ServiceInternetEvenement.interface.h"
+#include "school/services/communication/ServiceInternetInfosDiverses.interface.h"
+#include "school/services/communication/ServiceInternetRelationRepasAliment.interface.h"
+#include "school/services/communication/ServiceInternetRepas.interface.h"
+#include "school/services/communication/ServiceInternetReponseQuest.interface.h"
+#include "school/services/followup/I_ServiceSMSEnvoye.h"
+#include "school/services/followup/ServiceStatsPageInternet.interface.h"
+#include "school/tables/contacts/TableDor_InternetEvenement.h"
+#include "school/tables/contacts/TableDor_InternetInfosDiverses.h"
+#include "school/tables/contacts/TableDor_InternetRelationRepasAliment.h"
+#include "school/tables/contacts/TableDor_InternetRepas.h"
+#include "school/tables/contacts/TableDor_InternetReponseQuest.h"
+#include "school/tables/contacts/TableDor_SMSEnvoye.h"
+#include "school/tables/contacts/TableDor_StatsPageInternet.h"
+#include "school/tables/timetable/TableDor_Correspondance.h"
 #include "school/services/assessment/I_ServiceAppreciation.h"
 #include "school/services/assessment/I_ServiceAppreciationAnnuelle.h"
 #include "school/services/assessment/I_ServiceBasesProfesseurs.h"
@@ -87,15 +106,14 @@
 namespace qv {
 
 QV_RESOURCESTRING(SNettoyageRefus, u"Nettoyage : %s, table %s, ident %s conservé")
-QV_RESOURCESTRING(SNettoyageTitre, u"Construction d'une base à partir de celle de l'année précédente")
-QV_RESOURCESTRING(SNettoyageHistoriqueNonConstruit,
-                  u"L'archivage des moyennes pour le suivi pluriannuel n'est pas encore disponible : relancez sans --historique.")
+QV_RESOURCESTRING(SEtapeHistorique, u"Archivage des moyennes")
 QV_RESOURCESTRING(SNettoyageIdentifiantsEpuises, u"Aucun identifiant de base libre")
 QV_RESOURCESTRING(SEtapeDeverrouillage, u"Déverrouillage des périodes")
 QV_RESOURCESTRING(SEtapeInfirmerie, u"Suppression des passages à l'infirmerie")
 QV_RESOURCESTRING(SEtapeReinitialisationClasses, u"Réinitialisation des classes")
 QV_RESOURCESTRING(SEtapeCorrespondances, u"Suppression des correspondances")
 QV_RESOURCESTRING(SEtapeCourriers, u"Suppression des courriers envoyés")
+QV_RESOURCESTRING(SEtapeSMS, u"Suppression des SMS")
 QV_RESOURCESTRING(SEtapeCahiers, u"Suppression des cahiers de textes")
 QV_RESOURCESTRING(SEtapeAbsencesProfesseurs, u"Suppression des absences professeurs")
 QV_RESOURCESTRING(SEtapeStages, u"Suppression des stages")
@@ -122,13 +140,24 @@ QV_RESOURCESTRING(SEtapeSousServices, u"Suppression des sous-services")
 QV_RESOURCESTRING(SEtapePremierJour, u"Traitement des données en cours")
 
 namespace {
-std::function<void(const String&)>& SuiviEtapes() {
-  static std::function<void(const String&)> GSuivi;
-  return GSuivi;
+// The progress the running cleaning shows its steps in (none outside a cleaning, or when the
+// caller gives none), and the text it shows.
+struct TProgressionNettoyage {
+  IProgressionEtapes* Progression = nullptr;
+  String Titre;
+};
+TProgressionNettoyage& ProgressionCourante() {
+  static TProgressionNettoyage GProgression;
+  return GProgression;
 }
 
+// A step's text, shown once however many tables the step goes through.
 void Etape(const TResourceString& AEtape) {
-  if (SuiviEtapes()) SuiviEtapes()(Texte(AEtape));
+  TProgressionNettoyage& P = ProgressionCourante();
+  const String Titre = Texte(AEtape);
+  if (!P.Progression || Titre == P.Titre) return;
+  P.Titre = Titre;
+  P.Progression->SetTitre(Titre);
 }
 
 // The records of the table among ANumeros (with their idents at the start) still there: each
@@ -199,8 +228,6 @@ Integer SupprimerUnParUn(TBaseXiDor& ABase, const TResourceString& AEtape, const
 }
 }  // namespace
 
-void DefinirSuiviEtapesNettoyage(std::function<void(const String&)> ASuivi) { SuiviEtapes() = std::move(ASuivi); }
-
 namespace {
 // A value from 0 to 65534 drawn from the cryptographic source, every value as likely as the
 // others (only the draws below the largest multiple of 65535 are kept).
@@ -228,19 +255,25 @@ Cardinal NouvelIdentifiantBase(const TIdentifiantConnu& AConnu) {
   throw Exception(Texte(SNettoyageIdentifiantsEpuises));
 }
 
-Integer NettoyerBase(TNetBase& ANetBase, const TOptionsNettoyage& AOptions, const TIdentifiantConnu& AConnu) {
+Integer NettoyerBase(TNetBase& ANetBase, const TOptionsNettoyage& AOptions, const TIdentifiantConnu& AConnu,
+                     IProgressionEtapes* AProgression) {
   auto* NetBase = dynamic_cast<TNetBaseVlt*>(&ANetBase);
   TBaseXiVlt* Xi = NetBase ? NetBase->GetBaseXiVlt() : nullptr;
   if (!Xi) throw EInvalidCast(u"TNetBaseVlt");
-  // The multi-year history's archiving is not built: refused before anything changes rather
-  // than skipped.
-  if (AOptions.CompleterHistorique) throw Exception(Texte(SNettoyageHistoriqueNonConstruit));
   const Integer Precedente = GetNumeroBaseCourante();
   SetNumeroBaseCourante(ANetBase.GetNumeroBase());
+  // The current base given back and the progress closed, whatever happens.
   struct TRetour {
     Integer Numero;
-    ~TRetour() { SetNumeroBaseCourante(Numero); }
-  } Retour{Precedente};
+    IProgressionEtapes* Progression;
+    ~TRetour() {
+      SetNumeroBaseCourante(Numero);
+      ProgressionCourante() = {};
+      if (Progression) Progression->Terminer();
+    }
+  } Retour{Precedente, AProgression};
+  ProgressionCourante() = {AProgression, {}};
+
   TBaseXiDor& B = *Xi;
   Integer Refus = 0;
 
@@ -248,6 +281,12 @@ Integer NettoyerBase(TNetBase& ANetBase, const TOptionsNettoyage& AOptions, cons
   ANetBase.NouvelIdentifiant();
   if (TParametresPropriete* Propriete = Xi->Parametres<TParametresPropriete>())
     Propriete->SetIdentificateurBase(NouvelIdentifiantBase(AConnu));
+
+  // 2. The year's averages kept in the multi-year history, before the marks go.
+  if (AOptions.CompleterHistorique) {
+    Etape(SEtapeHistorique);
+    ConstruireHistoriqueBaseServie();
+  }
 
   using O = TypeOptionOperationTableau;
   using A = const TCardinalDynArray&;
@@ -296,6 +335,8 @@ Integer NettoyerBase(TNetBase& ANetBase, const TOptionsNettoyage& AOptions, cons
   Refus += SupprimerToutes<TXiCommunication>(B, SEtapeCorrespondances, u"Communication", &GetServiceCommunication,
                                              Toutes);
   Refus += SupprimerToutes<TXiLettreEnvoyee>(B, SEtapeCourriers, u"LettreEnvoyee", &GetServiceLettreEnvoyee, Toutes);
+  Refus += SupprimerToutes<TXiSMSEnvoye>(B, SEtapeSMS, u"SMSEnvoye", &GetServiceSMSEnvoye,
+                                         [](IServiceSMSEnvoye& S, O Op) { return S.SupprimerTous(Op); });
   Refus += SupprimerTableau<TXiCahierDeTexte>(B, SEtapeCahiers, u"CahierDeTexte", &GetServiceCahierDeTexte,
                                               [](IServiceCahierDeTexte& S, A T, O Op) { return S.SupprimerTableau(T, false, Op); });
   Refus += SupprimerTableau<TXiAbsenceRessource>(B, SEtapeAbsencesProfesseurs, u"AbsenceRessource", &GetServiceAbsenceRessource,
@@ -348,6 +389,9 @@ Integer NettoyerBase(TNetBase& ANetBase, const TOptionsNettoyage& AOptions, cons
 
   Refus += SupprimerTableau<TXiRelationEleveService>(B, SEtapeBonus, u"RelationEleveService", &GetServiceRelationEleveService,
                                                      Tableau);
+  // 28. The correspondences, the base's journal, the boarding and meal absences.
+  Refus += SupprimerTableau<TXiCorrespondance>(B, SEtapeCorrespondances, u"Correspondance", &GetServiceCorrespondance,
+                                               Tableau);
   Refus += SupprimerUnParUn<TXiInformationBase>(B, SEtapeCorrespondances, u"InformationBase", &GetServiceInformationBase,
                                                 UnParUn);
   Refus += SupprimerTableau<TXiAbsenceInternat>(B, SEtapeCorrespondances, u"AbsenceInternat", &GetServiceAbsenceInternat,
@@ -367,12 +411,24 @@ Integer NettoyerBase(TNetBase& ANetBase, const TOptionsNettoyage& AOptions, cons
                                                    !Services.EstEnCoEnseignement(N);
                                           });
 
-  // 30. The web content whose services exist: the news and events audiences, the users'
-  // statistics.
+  // 30. The web content: the news items and surveys (each with its publics, documents and
+  // answers), the answers and publics left, the users' and pages' statistics, the meals (each
+  // with its dishes), the dishes left, the events and their publics.
+  Refus += SupprimerUnParUn<TXiInternetInfosDiverses>(B, SEtapeInternet, u"InternetInfosDiverses",
+                                                      &GetServiceInternetInfosDiverses, UnParUn);
+  Refus += SupprimerTableau<TXiInternetReponseQuest>(B, SEtapeInternet, u"InternetReponseQuest",
+                                                     &GetServiceInternetReponseQuest, Tableau);
   Refus += SupprimerTableau<TXiInternetRelationActualitePublic>(
       B, SEtapeInternet, u"InternetRelationActualitePublic", &GetServiceInternetRelationActualitePublic, Tableau);
   Refus += SupprimerUnParUn<TXiStatsUtilisateurInternet>(B, SEtapeInternet, u"StatsUtilisateurInternet",
                                                          &GetServiceStatsUtilisateurInternet, UnParUn);
+  Refus += SupprimerUnParUn<TXiStatsPageInternet>(B, SEtapeInternet, u"StatsPageInternet", &GetServiceStatsPageInternet,
+                                                  UnParUn);
+  Refus += SupprimerUnParUn<TXiInternetRepas>(B, SEtapeInternet, u"InternetRepas", &GetServiceInternetRepas, UnParUn);
+  Refus += SupprimerUnParUn<TXiInternetRelationRepasAliment>(B, SEtapeInternet, u"InternetRelationRepasAliment",
+                                                             &GetServiceInternetRelationRepasAliment, UnParUn);
+  Refus += SupprimerTableau<TXiInternetEvenement>(B, SEtapeInternet, u"InternetEvenement", &GetServiceInternetEvenement,
+                                                  Tableau);
   Refus += SupprimerTableau<TXiInternetRelationEvenementPublic>(
       B, SEtapeInternet, u"InternetRelationEvenementPublic", &GetServiceInternetRelationEvenementPublic, Tableau);
 
@@ -383,6 +439,8 @@ Integer NettoyerBase(TNetBase& ANetBase, const TOptionsNettoyage& AOptions, cons
       return S.AffecterPremiereDate(AOptions.PremierJour, true, false, false, false);
     });
   }
+  // 32. The process-wide year dates (the criteria's period), as a base's load sets them.
+  PreparerPeriodeGlobale();
   // 33. The school-life closing date of each period of a class: the official end of the period of
   // that name, 0 for any other name; the transcript and report-card publication dates: the
   // grading period's start and end.

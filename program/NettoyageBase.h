@@ -12,12 +12,17 @@
 
 #include <functional>
 
+#include "core/base/ResourceString.h"
 #include "core/base/Types.h"
 
 namespace qv {
 
 class TNetBase;
+struct IProgressionEtapes;
 class TParametresAnnee;
+
+// The title of the cleaning's journal entries.
+QV_RESOURCESTRING(SNettoyageTitre, u"Construction d'une base à partir de celle de l'année précédente")
 
 struct TOptionsNettoyage {
   bool SuppressionEleve = false;        // students deleted instead of only unlinked from classes and groups
@@ -37,19 +42,19 @@ using TIdentifiantConnu = std::function<bool(Cardinal AIdentifiant)>;
 // it knows them all).
 Cardinal NouvelIdentifiantBase(const TIdentifiantConnu& AConnu);
 
-// Cleans the loaded base, its steps in order (the base is made the current one meanwhile). The
-// averages' archiving (CompleterHistorique) is not built: asked, it raises before anything
-// changes. Raises when a step
-// outside the guarded calls fails: the base is then partly cleaned and must not be saved. The
-// number of records that a service refused to delete.
-Integer NettoyerBase(TNetBase& ANetBase, const TOptionsNettoyage& AOptions, const TIdentifiantConnu& AConnu);
+// Cleans the loaded base, its steps in order (the base is made the current one meanwhile), each
+// step's text given to AProgression (when given) as its title before the step runs, and the
+// progress ended (Terminer) however the cleaning ends. With CompleterHistorique the year's
+// averages are first recorded in the base's multi-year history
+// (school/helpers/VltConstructionHistorique.h). Raises when a step outside the guarded calls
+// fails: the base is then partly cleaned and must not be saved.
+// The number of records that a service refused to delete.
+Integer NettoyerBase(TNetBase& ANetBase, const TOptionsNettoyage& AOptions, const TIdentifiantConnu& AConnu,
+                     IProgressionEtapes* AProgression = nullptr);
 
 // The school-life closing date of the period of a class named ANomPeriode: "Trimestre 1",
 // "Trimestre 2", "Trimestre 3", "Semestre 1", "Semestre 2" and "Annuelle" give the end of the
 // year's official periods 1 to 6, any other name 0.
 TDateTime DateClotureVieScolaire(const TParametresAnnee& AAnnee, const String& ANomPeriode);
-
-// A step's hook for the tests (called with each step's text before it runs); none by default.
-void DefinirSuiviEtapesNettoyage(std::function<void(const String& AEtape)> ASuivi);
 
 }  // namespace qv

@@ -4,9 +4,18 @@
 // new identifier is drawn again while a known base has it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "program/NettoyageBase.h"
+#include "school/helpers/VltCriteresExtraction.h"
+#include "admin/ConstructeurArchiveAnneePrecedente.h"
+#include "admin/GestionnaireRepertoires.h"
+#include "admin/ImplGestionBasesAnneesPrecedentes.h"
+#include "app/PersistanceParametresApplicatif.h"
+#include "core/base/Flux.h"
+#include "program/CommandeAdministration.h"
 #include "core/base/DateHeure.h"
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/timetable/ServiceJourFerie.h"
@@ -15,6 +24,18 @@
 #include "school/tables/parameters/ParametresDor_Propriete.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
+#include "school/tables/contacts/TableDor_InternetAliment.h"
+#include "school/tables/contacts/TableDor_InternetCategorie.h"
+#include "school/tables/contacts/TableDor_InternetEvenement.h"
+#include "school/tables/contacts/TableDor_InternetInfosDiverses.h"
+#include "school/tables/contacts/TableDor_InternetRelationRepasAliment.h"
+#include "school/tables/contacts/TableDor_InternetRepas.h"
+#include "school/tables/contacts/TableDor_InternetReponseQuest.h"
+#include "school/tables/contacts/TableDor_SMSEnvoye.h"
+#include "school/tables/contacts/TableDor_StatsPageInternet.h"
+#include "school/tables/core/TableDor_InformationBase.h"
+#include "school/tables/assessment/TableDor_Historique.h"
+#include "school/tables/timetable/TableDor_Correspondance.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_JourFerie.h"
 #include "school/tables/core/TableDor_Matiere.h"
@@ -23,6 +44,7 @@
 #include "tests/program/AideBasesServeur.h"
 #include "tests/support/core/base/CheminsTestOutils.h"
 #include "tests/support/core/config/JournauxEssai.h"
+#include "tests/support/core/objets/ProgressionEssai.h"
 #include "tests/support/school/tables/assessment/ServicesEssai.h"
 #include "tests/support/school/tables/core/AideTableEleves.h"
 
@@ -70,9 +92,10 @@ class NettoyageBase : public ::testing::Test {
   }
   TBaseXiVlt& Xi() { return *FServie->GetBaseXiVlt(); }
   Integer Nettoyer(const TOptionsNettoyage& AOptions) {
-    DefinirSuiviEtapesNettoyage([this](const String& E) { FEtapes.push_back(E); });
-    const Integer R = NettoyerBase(*FServie, AOptions, [this](Cardinal I) { return I == FAncienIdentifiant; });
-    DefinirSuiviEtapesNettoyage({});
+    FProgression = Creer<test::TProgressionEssai>();
+    const Integer R =
+        NettoyerBase(*FServie, AOptions, [this](Cardinal I) { return I == FAncienIdentifiant; }, FProgression.get());
+    FEtapes = FProgression->FTitres;
     return R;
   }
   bool EtapeVue(const char16_t* AEtape) const { return std::find(FEtapes.begin(), FEtapes.end(), String(AEtape)) != FEtapes.end(); }
@@ -84,6 +107,7 @@ class NettoyageBase : public ::testing::Test {
   Cardinal FEleve = 0;
   std::vector<Cardinal> FFeries;
   Cardinal FAncienIdentifiant = 0;
+  TRef<test::TProgressionEssai> FProgression;
   std::vector<String> FEtapes;
 };
 
@@ -94,7 +118,11 @@ TEST_F(NettoyageBase, SansOptionLEleveResteSansSaClasseEtLesServicesRestent) {
   const String AncienGUID = FServie->GetIdentifiant();
   TOptionsNettoyage Options;
   Options.PremierJour = PremierJour;
+  PeriodeGlobale = {};
   EXPECT_EQ(Nettoyer(Options), 0);
+  // The process-wide year is the new one.
+  EXPECT_EQ(PeriodeGlobale.Debut, Xi().Parametres<TParametresAnnee>()->GetPremiereDate());
+  EXPECT_EQ(PeriodeGlobale.Fin, Xi().Parametres<TParametresAnnee>()->GetDerniereDate());
 
   EXPECT_TRUE(test::TableEleves(Xi())->ArticleExiste(FEleve));
   EXPECT_EQ(Xi().Table<TXiRelationRessourceEleve>()->NombreArticles(), 0);
@@ -185,6 +213,151 @@ TEST_F(NettoyageBase, LaDateDeClotureSuitLeNomDeLaPeriode) {
   }
 }
 
+// Each step's text once, in the cleaning's order, and the progress ended.
+TEST_F(NettoyageBase, LesEtapesSAffichentDansLeurOrdreEtLaProgressionSeTermine) {
+  TOptionsNettoyage Options;
+  Options.PremierJour = Xi().Parametres<TParametresAnnee>()->GetPremiereDate() + 364;
+  Options.CompleterHistorique = true;
+  Nettoyer(Options);
+  const std::vector<String> Attendues = {u"Archivage des moyennes",
+                                         u"Déverrouillage des périodes",
+                                         u"Suppression des devoirs",
+                                         u"Suppression des absences",
+                                         u"Suppression des retards",
+                                         u"Suppression des dispenses",
+                                         u"Suppression des passages à l'infirmerie",
+                                         u"Suppression des punitions",
+                                         u"Suppression des sanctions",
+                                         u"Suppression des dossiers",
+                                         u"Réinitialisation des classes",
+                                         u"Suppression des correspondances",
+                                         u"Suppression des courriers envoyés",
+                                         u"Suppression des SMS",
+                                         u"Suppression des cahiers de textes",
+                                         u"Suppression des absences professeurs",
+                                         u"Suppression des stages",
+                                         u"Suppression des compétences",
+                                         u"Suppression des orientations des élèves",
+                                         u"Suppressions des relations avec les classes et les groupes",
+                                         u"Suppression des appréciations",
+                                         u"Suppression des appréciations annuelles",
+                                         u"Suppressions des informations des bases professeurs",
+                                         u"Suppression des cours",
+                                         u"Suppression des jours fériés",
+                                         u"Suppression des bonus",
+                                         u"Suppression des correspondances",
+                                         u"Suppression des images des catégories des actualités",
+                                         u"Traitement des données en cours"};
+  EXPECT_EQ(FEtapes, Attendues);
+  EXPECT_EQ(FProgression->FTerminee, 1);
+
+}
+
+// The year's averages archived first: the student's line for his class's service stays in the
+// history once the year's marks and memberships are gone.
+TEST_F(NettoyageBase, AvecLHistoriqueLaLigneDeLAnneeResteApresLeNettoyage) {
+  TBaseXiVlt& X = Xi();
+  const Cardinal Classe6A = X.Table<TXiClasse>()->ChercherParNomExact(u"6A");
+  const Cardinal Matiere = X.Table<TXiMatiere>()->ListeNumeros().back();
+  const Cardinal Professeur = X.Table<TXiProfesseur>()->ListeNumeros().back();
+  ASSERT_NE(test::CreerServiceEssai(*X.Table<TXiService>(), GS_Matiere, Matiere, Classe6A, 0, Professeur, 0), 0u);
+  TOptionsNettoyage Options;
+  Options.CompleterHistorique = true;
+  EXPECT_EQ(Nettoyer(Options), 0);
+  TXiHistorique& Historiques = *X.Table<TXiHistorique>();
+  ASSERT_EQ(Historiques.NombreArticles(), 1);
+  const TypeHistorique H = Historiques.Lire(Historiques.ListeNumeros().front());
+  Word Annee = 0, Mois = 0, Jour = 0;
+  DecodeDate(X.Parametres<TParametresAnnee>()->GetPremiereDate(), Annee, Mois, Jour);
+  EXPECT_EQ(H.Annee, Annee);
+  EXPECT_EQ(H.NumeroEleve, FEleve);
+  EXPECT_EQ(H.NumeroClasse, Classe6A);
+  EXPECT_EQ(H.NumeroMatiere, Matiere);
+  EXPECT_EQ(X.Table<TXiRelationRessourceEleve>()->NombreArticles(), 0);
+}
+
+// The text messages, the correspondences with the timetabling product, the base's journal and
+// every kind of web content go, each through its service, nothing refused.
+TEST_F(NettoyageBase, LesSMSLesCorrespondancesLeJournalEtLeContenuInternetPartent) {
+  TBaseXiVlt& X = Xi();
+  const TParametresAnnee& Annee = *X.Parametres<TParametresAnnee>();
+  {
+    TypeSMSEnvoyeCP S{};
+    X.Table<TXiSMSEnvoye>()->InitialiserContenu(S);
+    S.VTSMID = u"SMS-1";
+    S.DateEnvoi = Annee.GetPremiereDate() + 10;
+    ASSERT_NE(X.Table<TXiSMSEnvoye>()->Creer(S), 0u);
+    TypeCorrespondance C{};
+    X.Table<TXiCorrespondance>()->InitialiserContenu(C);
+    C.IdentVLT = X.Table<TXiClasse>()->IdentDeNumero(X.Table<TXiClasse>()->ChercherParNomExact(u"6A"));
+    C.Libelle1KrT = u"6A";
+    C.Genre = ClasseKrT;
+    ASSERT_NE(X.Table<TXiCorrespondance>()->Creer(C), 0u);
+  }
+  ASSERT_FALSE(X.Table<TXiInternetCategorie>()->ListeNumeros().empty());
+  TypeInternetInfosDiverses Info{};
+  X.Table<TXiInternetInfosDiverses>()->InitialiserContenu(Info);
+  Info.NumeroCategorie = X.Table<TXiInternetCategorie>()->ListeNumeros().front();
+  Info.Titre = u"Sortie";
+  const Cardinal NumeroInfo = X.Table<TXiInternetInfosDiverses>()->Creer(Info);
+  ASSERT_NE(NumeroInfo, 0u);
+  TypeInternetReponseQuest Reponse{};
+  X.Table<TXiInternetReponseQuest>()->InitialiserContenu(Reponse);
+  Reponse.NumeroInternetInfosDiverses = NumeroInfo;
+  Reponse.NumeroEleve = FEleve;
+  ASSERT_NE(X.Table<TXiInternetReponseQuest>()->Creer(Reponse), 0u);
+  TypeStatsPageInternet Page{};
+  X.Table<TXiStatsPageInternet>()->InitialiserContenu(Page);
+  Page.Date = Annee.GetPremiereDate() + 3;
+  Page.NombreDAcces = 4;
+  ASSERT_NE(X.Table<TXiStatsPageInternet>()->Creer(Page), 0u);
+  // Two meals, one with its dish: the first goes with its dish, the second alone.
+  TypeInternetAliment Aliment{};
+  X.Table<TXiInternetAliment>()->InitialiserContenu(Aliment);
+  Aliment.Nom = u"Soupe";
+  const Cardinal NumeroAliment = X.Table<TXiInternetAliment>()->Creer(Aliment);
+  ASSERT_NE(NumeroAliment, 0u);
+  for (Integer J : {5, 6}) {
+    TypeInternetRepas Repas{};
+    X.Table<TXiInternetRepas>()->InitialiserContenu(Repas);
+    Repas.Date = Annee.GetPremiereDate() + J;
+    Repas.Nom = u"Déjeuner";
+    const Cardinal NumeroRepas = X.Table<TXiInternetRepas>()->Creer(Repas);
+    ASSERT_NE(NumeroRepas, 0u);
+    if (J != 5) continue;
+    TypeInternetRelationRepasAliment Plat{};
+    X.Table<TXiInternetRelationRepasAliment>()->InitialiserContenu(Plat);
+    Plat.NumeroInternetRepas = NumeroRepas;
+    Plat.NumeroInternetAliment = NumeroAliment;
+    ASSERT_NE(X.Table<TXiInternetRelationRepasAliment>()->Creer(Plat), 0u);
+  }
+  TypeInternetEvenement Evenement{};
+  X.Table<TXiInternetEvenement>()->InitialiserContenu(Evenement);
+  Evenement.Titre = u"Kermesse";
+  Evenement.DateDeDebut = Evenement.DateDeFin = Annee.GetPremiereDate() + 40;
+  ASSERT_NE(X.Table<TXiInternetEvenement>()->Creer(Evenement), 0u);
+  TypeInformationBase Journal{};
+  X.Table<TXiInformationBase>()->InitialiserContenu(Journal);
+  Journal.Operation = IBO_Creation;
+  ASSERT_NE(X.Table<TXiInformationBase>()->Creer(Journal), 0u);
+
+  EXPECT_EQ(Nettoyer({}), 0);
+  const std::pair<const char*, Integer> Restes[] = {
+      {"SMSEnvoye", X.Table<TXiSMSEnvoye>()->NombreArticles()},
+      {"Correspondance", X.Table<TXiCorrespondance>()->NombreArticles()},
+      {"InformationBase", X.Table<TXiInformationBase>()->NombreArticles()},
+      {"InternetInfosDiverses", X.Table<TXiInternetInfosDiverses>()->NombreArticles()},
+      {"InternetReponseQuest", X.Table<TXiInternetReponseQuest>()->NombreArticles()},
+      {"StatsPageInternet", X.Table<TXiStatsPageInternet>()->NombreArticles()},
+      {"InternetRepas", X.Table<TXiInternetRepas>()->NombreArticles()},
+      {"InternetRelationRepasAliment", X.Table<TXiInternetRelationRepasAliment>()->NombreArticles()},
+      {"InternetEvenement", X.Table<TXiInternetEvenement>()->NombreArticles()},
+  };
+  for (const auto& [Table, Reste] : Restes) EXPECT_EQ(Reste, 0) << Table;
+  // The dishes themselves are reference data of the next year.
+  EXPECT_TRUE(X.Table<TXiInternetAliment>()->ArticleExiste(NumeroAliment));
+}
+
 TEST(NouvelIdentifiantBase, TireDeNouveauTantQuUneBaseConnueLAUnJamaisAuDelaDe65534) {
   // Every identifier but one is known: that one comes, however many draws it takes.
   EXPECT_EQ(NouvelIdentifiantBase([](Cardinal I) { return I != 4242; }), 4242u);
@@ -197,6 +370,59 @@ TEST(NouvelIdentifiantBase, TireDeNouveauTantQuUneBaseConnueLAUnJamaisAuDelaDe65
   }
   EXPECT_GT(Vus.size(), 150u);
   EXPECT_THROW(NouvelIdentifiantBase([](Cardinal) { return true; }), Exception);
+}
+
+// The identifiers the server's other bases hold: a base file in a sub-folder of a folder of the
+// folder manager and a base of the previous-year catalogue are read; a file that is no base is
+// journalled and skipped; a base named to ignore is not read.
+TEST(IdentifiantsBasesServeur, LesBasesDesDossiersEtDuCatalogueSontLues) {
+  namespace fs = std::filesystem;
+  test::DossierTemporaire Dossier;
+  test::TEnvironnementBasesServeur Environnement;
+  test::TJournauxEssaiPublies Journaux;
+  const fs::path Bases = Dossier.Chemin() / "bases", Annees = Dossier.Chemin() / "annees";
+  fs::create_directories(Bases / "2026");
+  const auto CreerBase = [](const fs::path& AFichier, Cardinal AIdentifiant) {
+    TVltNetBaseServeur* Servie = test::TEnvironnementBasesServeur::Servie();
+    TRef<IErreur> Erreur;
+    Servie->Creer(Utf8VersString(AFichier.string()), {}, Erreur);
+    test::TEnvironnementBasesServeur::Verifier(Erreur);
+    Servie->GetBaseXiVlt()->Parametres<TParametresPropriete>()->SetIdentificateurBase(AIdentifiant);
+    test::TEnvironnementBasesServeur::EcrireEtDecharger(Servie);
+  };
+  CreerBase(Bases / "2026" / "ecole.vlt", 111);
+  CreerBase(Bases / "ignoree.vlt", 333);
+  std::ofstream(Bases / "abimee.vlt") << "pas une base";
+  CreerBase(Dossier.Chemin() / "precedente.vlt", 222);
+  TMemoryStream Archive;
+  TDateTime Debut = 0, Fin = 0;
+  TConstructeurArchiveAnneePrecedente::ConstruireDepuisFichier(
+      &Archive, Utf8VersString((Dossier.Chemin() / "precedente.vlt").string()), nullptr, nullptr, nullptr, Debut, Fin);
+
+  const auto Repertoires = Creer<TGestionnaireRepertoire>(u".vlt", TStringDynArray{u".hvlt"}, TStringDynArray{u".vlt"});
+  Repertoires->SetPersistance(CreerPersistanceParametresApplicatif());
+  Repertoires->Charger();
+  Repertoires->AjouterRepertoire(u"BASESESSAI", u"BASES", false, Utf8VersString(Bases.string()));
+  Repertoires->AjouterRepertoire(CCodeRepertoireAnneePrecedente, u"ANNEEPRECEDENTE", false, Utf8VersString(Annees.string()));
+  {
+    const auto Catalogue = Creer<TGestionBasesAnneesPrecedentes>(
+        TRef<IInformationApplication>(Creer<TInformationApplicationVT>().get()), TRef<IInfosAnneeScolaire>(),
+        TRef<IGestionBasePreparationAnneeSuivante>(), TRef<IInstanciateurBase>(),
+        TRef<IGestionnaireRepertoire>(Repertoires.get()));
+    Catalogue->AjouterBase(u"2025/2026", u"", TBytes(Archive.Memory(), Archive.Memory() + Archive.GetSize()), false, 0, 0);
+  }
+
+  const std::set<Cardinal> Identifiants =
+      IdentifiantsBasesServeur(2, {Utf8VersString((Bases / "ignoree.vlt").string())});
+  Repertoires->SupprimerRepertoire(u"BASESESSAI");
+  Repertoires->SupprimerRepertoire(CCodeRepertoireAnneePrecedente);
+  EXPECT_EQ(Identifiants.count(111), 1u);
+  EXPECT_EQ(Identifiants.count(222), 1u);
+  EXPECT_EQ(Identifiants.count(333), 0u);
+  EXPECT_EQ(std::count_if(Journaux->FEntrees.begin(), Journaux->FEntrees.end(),
+                          [](const String& E) { return E.find(u"abimee.vlt") != String::npos; }),
+            1);
+  EXPECT_FALSE(GetListeBases().GetNetBase(2, nullptr));
 }
 
 }  // namespace

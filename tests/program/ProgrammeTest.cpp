@@ -1,6 +1,7 @@
 // The built program, started as a child process in a folder of its own.
 #include "tests/program/AideProgramme.h"
 #include "school/tables/parameters/ParametresDor_Propriete.h"
+#include "school/tables/core/TableDor_InformationBase.h"
 #include "messaging/ServiceProfilsMessagerie.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
 
@@ -1447,7 +1448,6 @@ TEST_F(Programme, NettoyageDUneBaseParLaCommande) {
       {{"nettoyer-base", Ancienne.string(), Ancienne.string(), "--premier-jour", "2027-09-01"}, 1},
       {{"nettoyer-base", Ancienne.string(), Occupee.string(), "--premier-jour", "2027-09-01"}, 1},
       {{"nettoyer-base", (Dossier / "absente.vlt").string(), Nouvelle, "--premier-jour", "2027-09-01"}, 1},
-      {{"nettoyer-base", Ancienne.string(), Nouvelle, "--premier-jour", "2027-09-01", "--historique"}, 1},
   };
   for (const auto& R : Refus) {
     EXPECT_EQ(Administrer(R.Parametres, "refus.txt"), R.Code) << Lire(Racine() / "refus.txt");
@@ -1477,7 +1477,15 @@ TEST_F(Programme, NettoyageDUneBaseParLaCommande) {
                         "nettoyage.txt"),
             0)
       << Lire(Racine() / "nettoyage.txt");
-  EXPECT_NE(Lire(Racine() / "nettoyage.txt").find("construite"), std::string::npos);
+  // The steps shown in order as they start, the result last.
+  const std::string Sortie = Lire(Racine() / "nettoyage.txt");
+  const size_t Devoirs = Sortie.find("Suppression des devoirs\n"), Eleves = Sortie.find("Suppression des élèves\n"),
+               Services = Sortie.find("Suppression des services\n"), Construite = Sortie.find("construite");
+  ASSERT_NE(Devoirs, std::string::npos) << Sortie;
+  EXPECT_LT(Devoirs, Eleves);
+  EXPECT_LT(Eleves, Services);
+  EXPECT_LT(Services, Construite);
+  EXPECT_NE(Construite, std::string::npos);
   auto Apres = ContenuDossier(Dossier);
   ASSERT_EQ(Apres.count("nouvelle.vlt"), 1u);
   Apres.erase("nouvelle.vlt");
@@ -1490,6 +1498,7 @@ TEST_F(Programme, NettoyageDUneBaseParLaCommande) {
 
   // Both bases read: the new one has another identifier and its new year.
   test::TEnvironnementBasesServeur Environnement;
+  std::vector<TypeInfoBaseOperation> Journal;
   const auto Lue = [&](const fs::path& AFichier, Cardinal& AIdentifiant, TDateTime& APremiere) {
     TVltNetBaseServeur* Servie = Environnement.Servie();
     TRef<IErreur> Erreur;
@@ -1497,12 +1506,17 @@ TEST_F(Programme, NettoyageDUneBaseParLaCommande) {
     ASSERT_FALSE(Erreur) << StringVersUtf8(Erreur->GetMessage());
     AIdentifiant = Servie->GetBaseXiVlt()->Parametres<TParametresPropriete>()->GetIdentificateurBase();
     APremiere = Servie->GetBaseXiVlt()->Parametres<TParametresAnnee>()->GetPremiereDate();
+    TXiInformationBase& Informations = *Servie->GetBaseXiVlt()->Table<TXiInformationBase>();
+    Journal.clear();
+    for (Cardinal N : Informations.ListeNumeros()) Journal.push_back(Informations.Lire(N).Operation);
     Servie->Decharger();
   };
   Cardinal IdentAncienne = 0, IdentNouvelle = 0;
   TDateTime PremiereAncienne = 0, PremiereNouvelle = 0;
   Lue(Ancienne, IdentAncienne, PremiereAncienne);
   Lue(Nouvelle, IdentNouvelle, PremiereNouvelle);
+  // Last year's journal gone with the rest; the new base's tells how it was made.
+  EXPECT_EQ(Journal, std::vector<TypeInfoBaseOperation>{IBO_CreationDepuisAncienneBase});
   EXPECT_NE(IdentNouvelle, IdentAncienne);
   EXPECT_NEAR(PremiereNouvelle, EncodeDate(2027, 9, 1), 6);
   EXPECT_EQ(ContenuDossier(Dossier).at("ancienne.vlt"), Avant.at("ancienne.vlt"));
