@@ -9,6 +9,7 @@
 #include "admin/InfosFluxBasePreparationAnneeSuivante.h"
 #include "admin/InfosFluxParametresUtilisateur.h"
 #include "admin/InfosProductionFluxNetBase.h"
+#include "core/base/Chaines.h"
 #include "core/ordres/OrdreDeclencherException.h"
 #include "net/ClientServeur.h"
 #include "services/DefinitionProtocole.h"

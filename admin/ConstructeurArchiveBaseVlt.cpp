@@ -5,6 +5,7 @@
 
 #include "admin/CompresseurAbZipper.h"
 #include "admin/LecteurZip.h"
+#include "core/base/Chaines.h"
 #include "core/base/Format.h"
 #include "core/base/Unicode.h"
 #include "core/systeme/QVDirectory.h"

@@ -11,6 +11,7 @@
 
 #include "admin/ConstructeurArchive.h"
 #include "admin/VltZipAbrevia.h"
+#include "core/base/ResourceString.h"
 
 namespace qv {
 

@@ -7,6 +7,7 @@
 #include "core/base/DateHeure.h"
 #include "core/base/Format.h"
 #include "core/base/ResourceString.h"
+#include "core/systeme/QVDirectory.h"
 #include "core/serial/Resultat.h"
 #include "core/systeme/I_GestionnaireRepertoire.h"
 #include "core/systeme/QVFile.h"

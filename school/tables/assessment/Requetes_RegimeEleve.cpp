@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/Requetes_EleveVlt.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"

@@ -1,6 +1,7 @@
 #include "school/tables/assessment/TableDor_MotifRetard.h"
 
 #include "school/tables/assessment/OrigineDeLibelle.h"
+#include "school/tables/contacts/TableDor_SMSType.h"
 #include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/contacts/TableDor_LettreType.h"
 

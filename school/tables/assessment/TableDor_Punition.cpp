@@ -2,6 +2,7 @@
 
 #include "school/tables/assessment/TableDor_NaturePunition.h"
 #include "school/tables/assessment/TableDor_ObjetDossier.h"
+#include "school/tables/contacts/TableDor_SMSType.h"
 #include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/contacts/TableDor_LettreType.h"
 #include "school/tables/core/TableDor_Eleve.h"

@@ -1,5 +1,6 @@
 #include "school/tables/assessment/TableDor_Retard.h"
 
+#include "school/tables/contacts/TableDor_SMSType.h"
 #include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/contacts/TableDor_LettreType.h"
 #include "school/tables/core/TableDor_Eleve.h"

@@ -1,6 +1,7 @@
 #include "school/tables/assessment/TableDor_Sanction.h"
 
 #include "school/tables/assessment/TableDor_NatureSanction.h"
+#include "school/tables/contacts/TableDor_SMSType.h"
 #include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/contacts/TableDor_LettreType.h"
 #include "school/tables/core/TableDor_Eleve.h"

@@ -6,6 +6,7 @@
 #include "school/tables/assessment/TableDor_Retard.h"
 #include "school/tables/contacts/TableDor_LettreType.h"
 #include "school/tables/contacts/TableDor_Media.h"
+#include "school/tables/contacts/TableDor_SMSType.h"
 #include "school/tables/parameters/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Personnel.h"
 

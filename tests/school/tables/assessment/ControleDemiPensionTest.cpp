@@ -6,6 +6,7 @@
 
 #include "../timetable/AideCalendrier.h"
 
+#include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
 #include "school/tables/assessment/Requetes_AbsenceRepas.h"
 #include "school/tables/assessment/Requetes_RegimeEleve.h"
