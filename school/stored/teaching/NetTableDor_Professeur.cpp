@@ -233,6 +233,19 @@ void InitialiserArticlesInitiauxApresProfesseurs(TBaseXi* ABase) {
 
 void InitialiserAutorisationsApresProfesseursKRT(TBaseXi* ABase) {
   InitialiserArticlesInitiauxApresProfesseurs<TXiAutorisationProfesseur>(ABase);
+  // The teachers were read, and the built-in empty teacher tried, before the profiles' built-in
+  // articles existed: each teacher read takes the first built-in profile now (a profile is
+  // required, the base could not be written without it), then the teachers' built-in articles
+  // are made (the tables read later, the classes first, refer to them).
+  const auto* Autorisations = ABase ? ABase->ChercherTable<TXiAutorisationProfesseur>() : nullptr;
+  const Cardinal Profil = Autorisations ? Autorisations->GetProfilPredefini1() : 0;
+  if (Profil == 0) return;
+  ModifierProfesseursCharges(ABase, [&](TypeProfesseur& P) {
+    if (P.NumeroAutorisation != 0 && Autorisations->ArticleExiste(P.NumeroAutorisation)) return false;
+    P.NumeroAutorisation = Profil;
+    return true;
+  });
+  InitialiserArticlesInitiauxApresProfesseurs<TXiProfesseur>(ABase);
 }
 
 void InitialiserStatutsApresProfesseursVlt(TBaseXi* ABase) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 #include <memory>
@@ -27,6 +28,7 @@
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_Ville.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_RelationPersonnelRessource.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/assessment/TableDor_ClasseHistorique.h"
@@ -47,6 +49,7 @@
 #include "school/stored/people/NetTableDor_Eleve.h"
 #include "school/stored/people/NetTableDor_Niveau.h"
 #include "school/stored/people/NetTableDor_Authentifiant.h"
+#include "school/stored/people/NetTableDor_AutorisationProfesseur.h"
 #include "school/stored/people/NetTableDor_Coordonnees.h"
 #include "school/stored/teaching/NetTableDor_Professeur.h"
 
@@ -54,33 +57,66 @@ namespace qv {
 namespace test {
 namespace {
 
+const std::string cIdentifiant = "{6F9619FF-8B86-D011-B42D-00C04FC964FF}";
+
+// The parameters of a base of the timetabling product at AVersion.
+TParametresAnciensEssai ParametresKRT(std::array<Byte, 4> AVersion) {
+  TParametresAnciensEssai P;
+  P.Produit = PQV_KRT;
+  P.Version = AVersion;
+  return P;
+}
+
 class BasesMonoFichierAnciennes : public StoreTest {
  protected:
+  using TRemplissage = std::function<void(TEcrivainBaseMonoFichierAncienne&)>;
+
   void SetUp() override {
     StoreTest::SetUp();
     FEnvironnement = std::make_unique<TEnvironnementBasesAnciennes>(FDossier);
   }
-  void TearDown() override { FEnvironnement.reset(); }
+  void TearDown() override {
+    FCopie.reset();
+    FBase.reset();
+    FEnvironnement.reset();
+  }
+
+  // The single file of a base of P's product and version, its parameters those of P, holding
+  // the records ARemplir adds.
+  static TBytes OctetsBase(const TParametresAnciensEssai& P, const TRemplissage& ARemplir = {}) {
+    TBaseAncienneEssai Ecriture;
+    TEcrivainBaseMonoFichierAncienne E(*Ecriture.Net, P.Produit, {P.Version.begin(), P.Version.end()});
+    if (ARemplir) ARemplir(E);
+    return E.Octets(P.Produit == PQV_KRT ? CSignatureKRTMonoFichierEssai : CSignatureVLTMonoFichier,
+                    OctetsParametresAnciens(P), cIdentifiant);
+  }
+
+  // That base written at FNom and opened in FBase: the opening's message, empty when loaded.
+  std::string Ouvrir(const TParametresAnciensEssai& P, const TRemplissage& ARemplir = {}) {
+    EcrireOctetsFichier(FNom, OctetsBase(P, ARemplir));
+    FBase = std::make_unique<TBaseAncienneEssai>();
+    return StringVersUtf8(FBase->Ouvrir(FNom));
+  }
+
+  // FBase saved in the current layout and opened again (FCopie): what went wrong, empty when
+  // every current table of the copy holds what was converted.
+  std::string EnregistrerEtRouvrir(bool AEditionProfesseur = false) {
+    FCopie = std::make_unique<TBaseAncienneEssai>(AEditionProfesseur);
+    return EcartsCopieEnregistree(*FBase, FDossier.Fichier("copie.vlt"), *FCopie);
+  }
 
   std::unique_ptr<TEnvironnementBasesAnciennes> FEnvironnement;
   const String FNom = FDossier.Fichier("ecole.vlt");
+  std::unique_ptr<TBaseAncienneEssai> FBase, FCopie;
 };
-
-const std::string cIdentifiant = "{6F9619FF-8B86-D011-B42D-00C04FC964FF}";
 
 // A base of 11.5 of this product: its parameters in the order of 11 ("KRT" with its grid group,
 // "IET" with the establishment's identity, the older names "CFG", "TPS", "LIBH", "IDN").
 TEST_F(BasesMonoFichierAnciennes, UneBase11LitSesParametresDansLOrdreDe11) {
-  TParametresAnciensEssai P;
-  {
-    TBaseAncienneEssai Ecriture;
-    TEcrivainBaseMonoFichierAncienne E(*Ecriture.Net, PQV_VELTRAC, {11, 5, 0, 0});
-    E.Ecrire(FNom, CSignatureVLTMonoFichier, OctetsParametresAnciens(P), cIdentifiant);
-  }
-  TBaseAncienneEssai Base;
-  ASSERT_EQ(StringVersUtf8(Base.Ouvrir(FNom)), "");
-  EXPECT_EQ(VersionEnChaine(Base.Net->GetVersionOrigine(), u"."), u"11.5.0.0");
-  TBaseXiVlt& X = *Base.Xi;
+  const TParametresAnciensEssai P;
+  ASSERT_EQ(Ouvrir(P), "");
+  EXPECT_EQ(VersionEnChaine(FBase->Net->GetVersionOrigine(), u"."), u"11.5.0.0");
+  TBaseXiVlt& X = *FBase->Xi;
   EXPECT_EQ(X.Parametres<TParametresAnnee>()->GetAnneeScolaire(), P.AnneeScolaire);
   EXPECT_EQ(X.Parametres<TParametresPropriete>()->GetNomBase(), P.NomBase);
   EXPECT_EQ(X.Parametres<TParametresPropriete>()->GetIdentificateurBase(), P.Identificateur);
@@ -111,20 +147,12 @@ TEST_F(BasesMonoFichierAnciennes, UneBase11LitSesParametresDansLOrdreDe11) {
 TEST_F(BasesMonoFichierAnciennes, UneBaseKRTLitSesParametresDansLOrdreDe12A19) {
   for (const std::array<Byte, 4> Version : {std::array<Byte, 4>{15, 2, 0, 0}, std::array<Byte, 4>{18, 0, 0, 0}}) {
     SCOPED_TRACE(int(Version[0]));
-    TParametresAnciensEssai P;
-    P.Produit = PQV_KRT;
-    P.Version = Version;
+    TParametresAnciensEssai P = ParametresKRT(Version);
     P.PlacesParSequence = 2;
     P.SequencesParJour = 10;
-    {
-      TBaseAncienneEssai Ecriture;
-      TEcrivainBaseMonoFichierAncienne E(*Ecriture.Net, PQV_KRT, {Version.begin(), Version.end()});
-      E.Ecrire(FNom, CSignatureKRTMonoFichierEssai, OctetsParametresAnciens(P), cIdentifiant);
-    }
-    TBaseAncienneEssai Base;
-    ASSERT_EQ(StringVersUtf8(Base.Ouvrir(FNom)), "");
-    EXPECT_EQ(Base.Net->GetProduitOrigine(), PQV_KRT);
-    TBaseXiVlt& X = *Base.Xi;
+    ASSERT_EQ(Ouvrir(P), "");
+    EXPECT_EQ(FBase->Net->GetProduitOrigine(), PQV_KRT);
+    TBaseXiVlt& X = *FBase->Xi;
     EXPECT_EQ(X.Parametres<TParametresAnnee>()->GetAnneeScolaire(), P.AnneeScolaire);
     EXPECT_EQ(X.Parametres<TParametresContact>()->GetIndicatifTelephonique(), P.Contact);
     const auto& G = *X.Parametres<TParametresGrille>();
@@ -205,15 +233,8 @@ auto ArticleDIdent(TTable& ATable, Cardinal AIdent) {
 // class with its level, the student's and guardian's addresses and logins become articles of
 // their own), every other table holding what a new base of the program's version holds.
 TEST_F(BasesMonoFichierAnciennes, UneBase11OuverteEtConvertieTableParTable) {
-  {
-    TBaseAncienneEssai Ecriture;
-    TEcrivainBaseMonoFichierAncienne E(*Ecriture.Net, PQV_VELTRAC, {11, 5, 0, 0});
-    EnregistrementsVlt11(E);
-    E.Ecrire(FNom, CSignatureVLTMonoFichier, OctetsParametresAnciens(TParametresAnciensEssai{}), cIdentifiant);
-  }
-  TBaseAncienneEssai Base;
-  ASSERT_EQ(StringVersUtf8(Base.Ouvrir(FNom)), "");
-  TBaseXiVlt& X = *Base.Xi;
+  ASSERT_EQ(Ouvrir({}, EnregistrementsVlt11), "");
+  TBaseXiVlt& X = *FBase->Xi;
   auto& Niveaux = *X.Table<TXiNiveau>();
   const TypeClasse Classe = ArticleDIdent(*X.Table<TXiClasse>(), 5);
   EXPECT_EQ(Classe.Nom, u"6A");
@@ -261,7 +282,7 @@ TEST_F(BasesMonoFichierAnciennes, UneBase11OuverteEtConvertieTableParTable) {
     ++Attendus[T];
   Attendus["TXiCoordonnees"] += 3;  // the establishment's, the student's, the guardian's
   Attendus["TXiRelationPersonnelRessource"] += 5;  // each built-in staff member's link to the new class
-  std::map<std::string, Cardinal> Lus = Base.Nombres();
+  std::map<std::string, Cardinal> Lus = FBase->Nombres();
   for (const auto& [Table, Nombre] : Attendus) EXPECT_EQ(Lus[Table], Nombre) << Table;
 }
 
@@ -269,24 +290,20 @@ TEST_F(BasesMonoFichierAnciennes, UneBase11OuverteEtConvertieTableParTable) {
 // required): it stays among the classes with its constraints, and, an opening keeping none of
 // the read's errors, the journal names it.
 TEST_F(BasesMonoFichierAnciennes, UneClasseHistoriqueSansNiveauResteEtEstJournalisee) {
-  {
-    TBaseAncienneEssai Ecriture;
-    TEcrivainBaseMonoFichierAncienne E(*Ecriture.Net, PQV_VELTRAC, {11, 5, 0, 0});
-    TypeNetClasseVLTAvant12_0_0 C{};
-    C.Ident = 7;
-    C.Nom.Affecter(u"2B");
-    C.GenreNotation = static_cast<Byte>(Trimestrielle);
-    C.Historique = true;
-    E.Ajouter<TNetClasseVLTAvant12_0_0>(u"CLASSE", C);
-    E.Ecrire(FNom, CSignatureVLTMonoFichier, OctetsParametresAnciens(TParametresAnciensEssai{}), cIdentifiant);
-  }
   TJournauxEssaiPublies Journal;
-  TBaseAncienneEssai Base;
-  ASSERT_EQ(StringVersUtf8(Base.Ouvrir(FNom)), "");
-  const TypeClasse Classe = ArticleDIdent(*Base.Xi->Table<TXiClasse>(), 7);
+  ASSERT_EQ(Ouvrir({}, [](TEcrivainBaseMonoFichierAncienne& E) {
+              TypeNetClasseVLTAvant12_0_0 C{};
+              C.Ident = 7;
+              C.Nom.Affecter(u"2B");
+              C.GenreNotation = static_cast<Byte>(Trimestrielle);
+              C.Historique = true;
+              E.Ajouter<TNetClasseVLTAvant12_0_0>(u"CLASSE", C);
+            }),
+            "");
+  const TypeClasse Classe = ArticleDIdent(*FBase->Xi->Table<TXiClasse>(), 7);
   EXPECT_EQ(Classe.Nom, u"2B");
   EXPECT_NE(Classe.NumeroContraintes, 0u);
-  EXPECT_EQ(Base.Xi->Table<TXiClasseHistorique>()->NombreArticles(), 0u);
+  EXPECT_EQ(FBase->Xi->Table<TXiClasseHistorique>()->NombreArticles(), 0u);
   std::vector<std::string> Anomalies;
   for (const String& Entree : Journal->FEntrees)
     if (StringVersUtf8(Entree).find("Classe historique") != std::string::npos) Anomalies.push_back(StringVersUtf8(Entree));
@@ -338,18 +355,8 @@ void EnregistrementsKRT15(TEcrivainBaseMonoFichierAncienne& E) {
 // become address articles, the student's record of his guardians one link of rank 1 and his
 // separate-meetings flag), every other table holding what a new base holds.
 TEST_F(BasesMonoFichierAnciennes, UneBaseKRT15OuverteEtConvertieTableParTable) {
-  TParametresAnciensEssai P;
-  P.Produit = PQV_KRT;
-  P.Version = {15, 2, 0, 0};
-  {
-    TBaseAncienneEssai Ecriture;
-    TEcrivainBaseMonoFichierAncienne E(*Ecriture.Net, PQV_KRT, {15, 2, 0, 0});
-    EnregistrementsKRT15(E);
-    E.Ecrire(FNom, CSignatureKRTMonoFichierEssai, OctetsParametresAnciens(P), cIdentifiant);
-  }
-  TBaseAncienneEssai Base;
-  ASSERT_EQ(StringVersUtf8(Base.Ouvrir(FNom)), "");
-  TBaseXiVlt& X = *Base.Xi;
+  ASSERT_EQ(Ouvrir(ParametresKRT({15, 2, 0, 0}), EnregistrementsKRT15), "");
+  TBaseXiVlt& X = *FBase->Xi;
   const TypeClasse Classe = ArticleDIdent(*X.Table<TXiClasse>(), 5);
   EXPECT_EQ(Classe.Nom, u"6A");
   EXPECT_EQ(X.Table<TXiNiveau>()->Lire(Classe.NumeroNiveau).Libelle, u"6e");
@@ -368,19 +375,28 @@ TEST_F(BasesMonoFichierAnciennes, UneBaseKRT15OuverteEtConvertieTableParTable) {
   EXPECT_EQ(Lien.NumeroEleve, X.Table<TXiEleve>()->NumeroDeIdent(41));
   EXPECT_EQ(Lien.NumeroResponsable, X.Table<TXiResponsable>()->NumeroDeIdent(61));
   EXPECT_EQ(Lien.ResponsableLegal, 1u);
-  EXPECT_EQ(ArticleDIdent(*X.Table<TXiProfesseur>(), 71).Nom, u"Curie");
+  // The teacher takes the first built-in rights profile, made once the teachers are read; then
+  // the teachers' built-in ones are made, and, once the base is read, the empty class and the
+  // built-in articles that name it.
+  auto& Professeurs = *X.Table<TXiProfesseur>();
+  const TypeProfesseur Professeur = ArticleDIdent(Professeurs, 71);
+  EXPECT_EQ(Professeur.Nom, u"Curie");
+  EXPECT_NE(Professeur.NumeroAutorisation, 0u);
+  EXPECT_EQ(Professeur.NumeroAutorisation, X.Table<TXiAutorisationProfesseur>()->GetProfilPredefini1());
+  EXPECT_NE(Professeurs.NumeroProfesseurVide(), 0u);
+  EXPECT_NE(Professeurs.NumeroProfesseurNonDesigne(), 0u);
+  EXPECT_NE(X.Table<TXiClasse>()->NumeroClasseVide(), 0u);
 
   std::map<std::string, Cardinal> Attendus = NombresBaseNeuve(FDossier.Fichier("nouvelle.vlt"));
-  for (const char* T : {"TXiNiveau", "TXiEleve", "TXiResponsable", "TXiRelationEleveResponsable"}) ++Attendus[T];
+  for (const char* T : {"TXiNiveau", "TXiClasse", "TXiContraintesClasse", "TXiEleve", "TXiResponsable",
+                        "TXiRelationEleveResponsable"})
+    ++Attendus[T];
+  Attendus["TXiRelationPersonnelRessource"] += 5;  // each built-in staff member's link to the new class
   Attendus["TXiCoordonnees"] += 2;   // the student's and the guardian's
-  Attendus["TXiAuthentifiant"] += 4; // their own and workspace login records
-  // Known differences, left to the tables' owners: in a base of the timetabling product below 16
-  // the built-in empty class and empty teacher are not made (the teachers' rights profiles do not
-  // exist yet when the built-in teacher is made), nor the built-in articles that refer to them.
-  for (const char* T : {"TXiClasse", "TXiProfesseur", "TXiPartieDeClasse", "TXiRelationAssouplissementMatiereRessource",
-                        "TXiRelationPeriodeNotationClasse"})
-    Attendus.erase(T);
-  std::map<std::string, Cardinal> Lus = Base.Nombres();
+  Attendus["TXiAuthentifiant"] += 10;  // their own and workspace ones, the teachers' three each
+  Attendus["TXiProfesseur"] += 2;       // the teacher read and the one not yet designated
+  Attendus["TXiContraintesProfesseur"] += 2;
+  std::map<std::string, Cardinal> Lus = FBase->Nombres();
   for (const auto& [Table, Nombre] : Attendus) EXPECT_EQ(Lus[Table], Nombre) << Table;
 }
 
@@ -434,8 +450,13 @@ void EnregistrementsKRT18(TEcrivainBaseMonoFichierAncienne& E) {
   E.AjouterArticle(u"RESPONSABLESELEVE",
                    TOctetsBloc().Valeur(CanariArticle).C(91).C(0).C(61).C(0).B(true).C(0).C(0).B(false).C(41).B(false)
                        .B(false).B(true).Octets());
+  TypeNetAutorisationProfesseurKRTAvant20_0_0 Profil{};
+  Profil.Ident = 21;
+  Profil.Libelle = u"Enseignants";
+  E.Ajouter<TNetAutorisationProfesseurKRTAvant20_0_0>(u"AUTORISATIONPROFESSEUR", Profil);
   TypeNetProfesseurDORAvant20_0_0 P{};
   P.Ident = 71;
+  P.IdentAutorisation = 21;
   P.Nom.Affecter(u"Curie");
   P.Prenom.Affecter(u"Marie");
   E.Ajouter<TNetProfesseurDORAvant20_0_0>(u"PROFESSEUR", P);
@@ -445,18 +466,8 @@ void EnregistrementsKRT18(TEcrivainBaseMonoFichierAncienne& E) {
 // resolved, the link taking its student-information flag from the record, the timetabling
 // product's built-in teacher not yet designated beside the empty one.
 TEST_F(BasesMonoFichierAnciennes, UneBaseKRT18OuverteEtConvertieTableParTable) {
-  TParametresAnciensEssai P;
-  P.Produit = PQV_KRT;
-  P.Version = {18, 0, 0, 0};
-  {
-    TBaseAncienneEssai Ecriture;
-    TEcrivainBaseMonoFichierAncienne E(*Ecriture.Net, PQV_KRT, {18, 0, 0, 0});
-    EnregistrementsKRT18(E);
-    E.Ecrire(FNom, CSignatureKRTMonoFichierEssai, OctetsParametresAnciens(P), cIdentifiant);
-  }
-  TBaseAncienneEssai Base;
-  ASSERT_EQ(StringVersUtf8(Base.Ouvrir(FNom)), "");
-  TBaseXiVlt& X = *Base.Xi;
+  ASSERT_EQ(Ouvrir(ParametresKRT({18, 0, 0, 0}), EnregistrementsKRT18), "");
+  TBaseXiVlt& X = *FBase->Xi;
   const TypeClasse Classe = ArticleDIdent(*X.Table<TXiClasse>(), 5);
   EXPECT_EQ(X.Table<TXiNiveau>()->Lire(Classe.NumeroNiveau).Libelle, u"6e");
   auto& Coordonnees = *X.Table<TXiCoordonnees>();
@@ -473,16 +484,19 @@ TEST_F(BasesMonoFichierAnciennes, UneBaseKRT18OuverteEtConvertieTableParTable) {
   EXPECT_EQ(Lien.NumeroResponsable, X.Table<TXiResponsable>()->NumeroDeIdent(61));
   EXPECT_EQ(Lien.ResponsableLegal, 1u);
   EXPECT_FALSE(Lien.DestinataireInfosEleve);
-  EXPECT_EQ(ArticleDIdent(*X.Table<TXiProfesseur>(), 71).Nom, u"Curie");
+  const TypeProfesseur Professeur = ArticleDIdent(*X.Table<TXiProfesseur>(), 71);
+  EXPECT_EQ(Professeur.Nom, u"Curie");
+  EXPECT_EQ(Professeur.NumeroAutorisation, X.Table<TXiAutorisationProfesseur>()->NumeroDeIdent(21));
 
   std::map<std::string, Cardinal> Attendus = NombresBaseNeuve(FDossier.Fichier("nouvelle.vlt"));
-  for (const char* T : {"TXiNiveau", "TXiClasse", "TXiEleve", "TXiResponsable", "TXiRelationEleveResponsable"})
+  for (const char* T : {"TXiNiveau", "TXiClasse", "TXiEleve", "TXiResponsable", "TXiRelationEleveResponsable",
+                        "TXiAutorisationProfesseur"})
     ++Attendus[T];
   Attendus["TXiCoordonnees"] += 2;
   Attendus["TXiProfesseur"] += 2;          // the teacher read and the one not yet designated
   Attendus["TXiContraintesProfesseur"] += 2;
   Attendus["TXiAuthentifiant"] += 7;       // the guardian's two read, the student's and that teacher's made
-  std::map<std::string, Cardinal> Lus = Base.Nombres();
+  std::map<std::string, Cardinal> Lus = FBase->Nombres();
   for (const auto& [Table, Nombre] : Attendus) EXPECT_EQ(Lus[Table], Nombre) << Table;
 }
 
@@ -490,13 +504,7 @@ TEST_F(BasesMonoFichierAnciennes, UneBaseKRT18OuverteEtConvertieTableParTable) {
 // around the start of each section holding records, and every 512 bytes: each refused with a
 // message, nothing loaded, the file as it was.
 TEST_F(BasesMonoFichierAnciennes, UneBase11CoupeeEstRefuseeSansRienChanger) {
-  TBytes Complet;
-  {
-    TBaseAncienneEssai Ecriture;
-    TEcrivainBaseMonoFichierAncienne E(*Ecriture.Net, PQV_VELTRAC, {11, 5, 0, 0});
-    EnregistrementsVlt11(E);
-    Complet = E.Octets(CSignatureVLTMonoFichier, OctetsParametresAnciens(TParametresAnciensEssai{}), cIdentifiant);
-  }
+  const TBytes Complet = OctetsBase({}, EnregistrementsVlt11);
   const std::string Texte(Complet.begin(), Complet.end());
   std::set<size_t> Tailles = {1, 2, 275, 276, 277, 319, 320, 329, 333, Complet.size() - 1};
   for (size_t T = 512; T < Complet.size(); T += 512) Tailles.insert(T);
@@ -534,10 +542,10 @@ TEST_F(BasesMonoFichierAnciennes, UnAncienFichierDeNotesDeQuaranteClassesEstLuEn
     TBaseAncienneEssai Ecriture(true);
     EcrireOctetsFichier(FNom, OctetsNotesAnciennes(*Ecriture.Net, T));
   }
-  TBaseAncienneEssai Base(true);
-  ASSERT_EQ(StringVersUtf8(Base.Ouvrir(FNom)), "");
-  EXPECT_EQ(VersionEnChaine(Base.Net->GetVersionOrigine(), u"."), u"10.0.5.0");
-  TBaseXiVlt& X = *Base.Xi;
+  FBase = std::make_unique<TBaseAncienneEssai>(true);
+  ASSERT_EQ(StringVersUtf8(FBase->Ouvrir(FNom)), "");
+  EXPECT_EQ(VersionEnChaine(FBase->Net->GetVersionOrigine(), u"."), u"10.0.5.0");
+  TBaseXiVlt& X = *FBase->Xi;
   auto& Eleves = *X.Table<TXiEleve>();
   auto& Devoirs = *X.Table<TXiDevoir>();
   std::map<std::pair<Cardinal, Cardinal>, TypeNote> Attendues, Lues;
@@ -576,7 +584,7 @@ TEST_F(BasesMonoFichierAnciennes, UnAncienFichierDeNotesDeQuaranteClassesEstLuEn
       T.Classes * X.Table<TXiPeriodeNotation>()->NombreArticles();  // each class to each grading period
   Attendus["TXiCoordonnees"] += 1;  // the main establishment's address and town, from the parameters
   Attendus["TXiVille"] += 1;
-  std::map<std::string, Cardinal> Lus = Base.Nombres();
+  std::map<std::string, Cardinal> Lus = FBase->Nombres();
   for (const auto& [Table, Nombre] : Attendus) EXPECT_EQ(Lus[Table], Nombre) << Table;
 }
 
