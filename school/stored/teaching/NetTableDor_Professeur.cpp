@@ -104,6 +104,17 @@ Cardinal CreerAuthentifiantProfesseur(const TNetXiDor& T, const TypeProfesseur& 
   return CreerAuthentifiantPersonnelProfs(T.GetBaseXi(), X.Nom, X.Prenom, AGenre, AMotDePasse, AMasquerMDP);
 }
 
+// The same, a refusal journalled under ALieu and giving 0 (the teacher is kept without it).
+Cardinal CreerAuthentifiantProfesseurOuZero(const TNetXiDor& T, const TypeProfesseur& X, TypeGenreAuthentifiant AGenre,
+                                            const char16_t* ALieu) {
+  try {
+    return CreerAuthentifiantProfesseur(T, X, AGenre);
+  } catch (const std::exception&) {
+    JournaliserExceptionIgnoree(ALieu);
+    return 0;
+  }
+}
+
 // A login record whose login was reset (its clear login begins with "1RAZ") gets a new login
 // made from the teacher's names for its kind, through the login service; a refusal keeps the
 // record as it is (journalled). The clear login is only compared in memory, never written out.
@@ -203,7 +214,15 @@ void ConvertirProfesseurVlt(const TNetXiDor& T, const TNet& N, TypeProfesseur& X
   }
   if (Historique) Historique->ModifierTranslationHistorique(N.Ident, N.Ident, false);
   if (E) return;
-  RecupererInfosProfesseurVlt(T, N.IdentInfosProfesseur, X, E);
+  if constexpr (std::is_same_v<TNet, TypeNetProfesseurDastrelVLTAvant11_0_0>) {
+    // A teacher edition's file holds no teachers' details: the teacher's own and workspace login
+    // records are made from his names, as for a teacher created today (both are required, the
+    // base could not be written without them).
+    X.NumeroAuthentifiant = CreerAuthentifiantProfesseurOuZero(T, X, GAut_Dorvan, u"ConvertirProfesseurVlt");
+    X.NumeroAuthentifiantENT = CreerAuthentifiantProfesseurOuZero(T, X, GAut_ENT, u"ConvertirProfesseurVlt");
+  } else {
+    RecupererInfosProfesseurVlt(T, N.IdentInfosProfesseur, X, E);
+  }
   if (E) return;
   try {
     X.NumeroAuthentifiantDastrel = CreerAuthentifiantProfesseur(T, X, GAut_Dastrel, &MotDePasse, N.MasquerMDP);
@@ -295,13 +314,8 @@ void TNetProfesseurKRTAvant1600::ConvertirNetEnXi(const TypeNetProfesseurKRTAvan
       C.EmailAutorise = !Email.empty();
       X.NumeroCoordonnees = Services->CreerCoordonnees(GetBaseXi(), C);
     }
-    const auto Authentifiant = [&](TypeGenreAuthentifiant AGenre) -> Cardinal {
-      try {
-        return CreerAuthentifiantProfesseur(*this, X, AGenre);
-      } catch (const std::exception&) {
-        JournaliserExceptionIgnoree(u"TNetProfesseurKRTAvant1600");
-        return 0;
-      }
+    const auto Authentifiant = [&](TypeGenreAuthentifiant AGenre) {
+      return CreerAuthentifiantProfesseurOuZero(*this, X, AGenre, u"TNetProfesseurKRTAvant1600");
     };
     X.NumeroAuthentifiant = Authentifiant(GAut_Dorvan);
     X.NumeroAuthentifiantENT = Authentifiant(GAut_ENT);

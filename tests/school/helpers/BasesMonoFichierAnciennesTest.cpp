@@ -535,7 +535,8 @@ TEST_F(BasesMonoFichierAnciennes, UneBase11CoupeeEstRefuseeSansRienChanger) {
 
 // An older teacher edition's file of 40 classes' marks (25 students and 3 tests a class), opened
 // by a teacher edition's base: every class, teacher, service, test, student and mark read, each
-// mark against its student and test, every other table holding what a new base holds.
+// mark against its student and test, every other table holding what a new base holds; the base
+// converted is saved in the current layout and the copy opens with every table as converted.
 TEST_F(BasesMonoFichierAnciennes, UnAncienFichierDeNotesDeQuaranteClassesEstLuEntier) {
   const TTailleNotesAnciennes T;
   {
@@ -561,7 +562,17 @@ TEST_F(BasesMonoFichierAnciennes, UnAncienFichierDeNotesDeQuaranteClassesEstLuEn
   EXPECT_EQ(Lues, Attendues);
   const TypeService Service = ArticleDIdent(*X.Table<TXiService>(), 400 + 7);
   EXPECT_EQ(X.Table<TXiClasse>()->Lire(Service.NumeroClasse).Nom, u"C7");
-  EXPECT_EQ(X.Table<TXiProfesseur>()->Lire(Service.NumeroProfesseur).Nom, u"Professeur 7");
+  const TypeProfesseur Professeur = X.Table<TXiProfesseur>()->Lire(Service.NumeroProfesseur);
+  EXPECT_EQ(Professeur.Nom, u"Professeur 7");
+  EXPECT_EQ(Professeur.NumeroAutorisation, X.Table<TXiAutorisationProfesseur>()->NumeroDeIdent(800));
+  auto& Logins = *X.Table<TXiAuthentifiant>();
+  for (const Cardinal Login : {Professeur.NumeroAuthentifiant, Professeur.NumeroAuthentifiantENT,
+                               Professeur.NumeroAuthentifiantDastrel})
+    EXPECT_TRUE(Login != 0 && Logins.ArticleExiste(Login));
+  const TypeEleve Eleve = ArticleDIdent(Eleves, IdentEleveNotes(7, 3));
+  EXPECT_TRUE(Eleve.NumeroAuthentifiant != 0 && Logins.ArticleExiste(Eleve.NumeroAuthentifiant));
+  EXPECT_EQ(Logins.Lire(Eleve.NumeroAuthentifiantENT).GenreAuthentifiant, GAut_ENT);
+  EXPECT_EQ(X.Table<TXiNiveau>()->Lire(X.Table<TXiClasse>()->Lire(Service.NumeroClasse).NumeroNiveau).Libelle, u"6e");
   EXPECT_EQ(X.Table<TXiMatiere>()->Lire(Service.NumeroMatiere).Code, u"MATHS");
   EXPECT_EQ(Devoirs.Lire(Devoirs.NumeroDeIdent(IdentDevoirNotes(7, 2))).NumeroService,
             X.Table<TXiService>()->NumeroDeIdent(400 + 7));
@@ -578,6 +589,11 @@ TEST_F(BasesMonoFichierAnciennes, UnAncienFichierDeNotesDeQuaranteClassesEstLuEn
   Attendus["TXiEleve"] += T.Classes * T.ElevesParClasse;
   Attendus["TXiNoteDEleve"] += T.Classes * T.ElevesParClasse * T.DevoirsParClasse;
   Attendus["TXiMatiere"] += 1;
+  for (const char* T : {"TXiNiveau", "TXiMaquetteReleve", "TXiAutorisationProfesseur"}) ++Attendus[T];
+  Attendus["TXiContraintesProfesseur"] += T.Classes;
+  // The file holds no logins: each teacher's own, workspace and teacher-edition ones, each
+  // student's own and workspace ones, made from their names.
+  Attendus["TXiAuthentifiant"] += 3 * T.Classes + 2 * T.Classes * T.ElevesParClasse;
   Attendus["TXiContraintesClasse"] += T.Classes;                // each class's constraints record
   Attendus["TXiRelationPersonnelRessource"] += 5 * T.Classes;  // each built-in staff member to each class
   Attendus["TXiRelationPeriodeNotationClasse"] +=
@@ -586,6 +602,7 @@ TEST_F(BasesMonoFichierAnciennes, UnAncienFichierDeNotesDeQuaranteClassesEstLuEn
   Attendus["TXiVille"] += 1;
   std::map<std::string, Cardinal> Lus = FBase->Nombres();
   for (const auto& [Table, Nombre] : Attendus) EXPECT_EQ(Lus[Table], Nombre) << Table;
+  EXPECT_EQ(EnregistrerEtRouvrir(true), "");
 }
 
 // A small older teacher edition's file (two classes) cut short, after its parameters, inside each

@@ -135,8 +135,9 @@ class TEcrivainBaseMonoFichierAncienne {
     };
     // Part of the associations' order, with the position of each one's quantity.
     static constexpr TAssociation cOrdreEditionProfesseur[] = {
-        {u"PROFESSEUR", 10}, {u"CLASSE", 11}, {u"MATIERE", 15}, {u"ELEVE", 35},
-        {u"SERVICE", 40},    {u"DEVOIR", 43}, {u"NOTEDELEVE", 47}};
+        {u"NIVEAU", 1},   {u"MAQUETTERELEVE", 5}, {u"AUTORISATIONPROFESSEUR", 8}, {u"PROFESSEUR", 10},
+        {u"CLASSE", 11},  {u"MATIERE", 15},       {u"ELEVE", 35},                 {u"SERVICE", 40},
+        {u"DEVOIR", 43},  {u"NOTEDELEVE", 47}};
     for (const auto& Entree : FDonnees)
       if (std::none_of(std::begin(cOrdreEditionProfesseur), std::end(cOrdreEditionProfesseur),
                        [&](const TAssociation& A) { return Entree.first == A.Nom; }))
