@@ -24,6 +24,8 @@
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/parameters/ParametresDor_Libelle.h"
 #include "school/tables/parameters/ParametresDor_Propriete.h"
+#include "school/tables/parameters/ParametresDor_Site.h"
+#include "school/tables/parameters/ParametresDor_TachesAuto.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_Ville.h"
@@ -141,10 +143,12 @@ TEST_F(BasesMonoFichierAnciennes, UneBase11LitSesParametresDansLOrdreDe11) {
   EXPECT_EQ(X.Table<TXiVille>()->Lire(Adresse.NumeroVille).Libelle, u"Lyon");
 }
 
-// Bases of the timetabling product at 15.2 and 18.0: their parameters in the order of 12 to 19,
-// each block in that product's form (the grid in "GRL", the printing alarm in "PCF", the seven
-// dropped texts of "LIBL" below 16.0.2, "PROP" with its identity card and origin from 16.0.2).
-TEST_F(BasesMonoFichierAnciennes, UneBaseKRTLitSesParametresDansLOrdreDe12A19) {
+// Bases of the timetabling product at 15.2 and 18.0: their parameters in the current order (the
+// older orders are this product's), each block in that product's form (the grid in "GRL" without
+// its last field, the weeks in "ANNEE" with the survey data, the printing alarm in "PCF", the
+// seven dropped texts of "LIBL" below 16.0.2, "PROP" with its identity card and origin from
+// 16.0.2, "PTA" with raw exports below 16, "SIT" in 40 raw bytes below 16).
+TEST_F(BasesMonoFichierAnciennes, UneBaseKRTLitSesParametresDansLOrdreCourant) {
   for (const std::array<Byte, 4> Version : {std::array<Byte, 4>{15, 2, 0, 0}, std::array<Byte, 4>{18, 0, 0, 0}}) {
     SCOPED_TRACE(int(Version[0]));
     TParametresAnciensEssai P = ParametresKRT(Version);
@@ -159,6 +163,13 @@ TEST_F(BasesMonoFichierAnciennes, UneBaseKRTLitSesParametresDansLOrdreDe12A19) {
     EXPECT_EQ(G.GetPlacesParSequence(), P.PlacesParSequence);
     EXPECT_EQ(G.GetSequencesParJour(), P.SequencesParJour);
     EXPECT_EQ(X.Parametres<TParametresLibelle>()->GetHeure(0, P.PlaceLibelle), P.HeureLibelle);
+    EXPECT_EQ(X.Parametres<TParametresTachesAuto>()->GetParametresExportVT(true).HeureExport, 30u);
+    if (Version[0] < 16) EXPECT_EQ(X.Parametres<qv::TParametresSite>()->GetMaxChangementsEleves(), 4u);
+    // The weeks of "ANNEE", which a base of this product below 20 takes from its "KRT" block.
+    Int64 SemainesA = 0;
+    for (Integer S = 1; S <= 52; ++S)
+      if (P.SemaineA(S)) SemainesA |= Int64(1) << S;
+    EXPECT_EQ(X.Parametres<TParametresAnnee>()->GetDomaineFrequence(QZ1), TMethodesDomaine::Int64EnDomaine(SemainesA));
   }
 }
 
