@@ -5,6 +5,8 @@
 
 #include <array>
 #include <functional>
+#include <stdexcept>
+#include <string>
 #include <map>
 #include <set>
 #include <memory>
@@ -69,6 +71,39 @@ TParametresAnciensEssai ParametresKRT(std::array<Byte, 4> AVersion) {
   return P;
 }
 
+// The rows of the tables the whole-base fixtures write, each as a text (its names and the names
+// of what it names), sorted.
+using TLignes = std::multiset<std::string>;
+TLignes Lignes(TBaseXiVlt& X, const std::string& ATable) {
+  TLignes R;
+  const auto Chaque = [&](auto& ATable, auto AEnTexte) {
+    for (const Cardinal N : ATable.ListeNumeros()) R.insert(StringVersUtf8(AEnTexte(ATable.Lire(N))));
+  };
+  auto& Niveaux = *X.Table<TXiNiveau>();
+  auto& Eleves = *X.Table<TXiEleve>();
+  auto& Responsables = *X.Table<TXiResponsable>();
+  if (ATable == "TXiNiveau")
+    Chaque(Niveaux, [](const TypeNiveau& N) { return N.Libelle; });
+  else if (ATable == "TXiClasse")
+    Chaque(*X.Table<TXiClasse>(), [&](const TypeClasse& C) {
+      return C.Nom + u" / " + (C.NumeroNiveau ? Niveaux.Lire(C.NumeroNiveau).Libelle : String());
+    });
+  else if (ATable == "TXiEleve")
+    Chaque(Eleves, [](const TypeEleve& E) { return E.Nom + u" " + E.Prenom; });
+  else if (ATable == "TXiResponsable")
+    Chaque(Responsables, [](const TypeResponsable& P) { return P.Nom + u" " + P.Prenoms; });
+  else if (ATable == "TXiRelationEleveResponsable")
+    Chaque(*X.Table<TXiRelationEleveResponsable>(), [&](const TypeRelationEleveResponsable& L) {
+      return Eleves.Lire(L.NumeroEleve).Prenom + u" -> " + Responsables.Lire(L.NumeroResponsable).Prenoms + u" " +
+             IntToStr(Integer(L.ResponsableLegal));
+    });
+  else if (ATable == "TXiProfesseur")
+    Chaque(*X.Table<TXiProfesseur>(), [](const TypeProfesseur& P) { return P.Nom + u" " + P.Prenom; });
+  else
+    throw std::logic_error("no rows of " + ATable);
+  return R;
+}
+
 class BasesMonoFichierAnciennes : public StoreTest {
  protected:
   using TRemplissage = std::function<void(TEcrivainBaseMonoFichierAncienne&)>;
@@ -78,6 +113,7 @@ class BasesMonoFichierAnciennes : public StoreTest {
     FEnvironnement = std::make_unique<TEnvironnementBasesAnciennes>(FDossier);
   }
   void TearDown() override {
+    FNeuve.reset();
     FCopie.reset();
     FBase.reset();
     FEnvironnement.reset();
@@ -107,9 +143,25 @@ class BasesMonoFichierAnciennes : public StoreTest {
     return EcartsCopieEnregistree(*FBase, FDossier.Fichier("copie.vlt"), *FCopie);
   }
 
+  // A new base of the program's version (a teacher edition's when AEditionProfesseur), made once.
+  TBaseAncienneEssai& Neuve(bool AEditionProfesseur = false) {
+    if (!FNeuve) FNeuve = BaseNeuve(FDossier.Fichier("nouvelle.vlt"), AEditionProfesseur);
+    return *FNeuve;
+  }
+
+  // Each table of AAjoutees holds in FBase a new base's rows and those given (the records the
+  // fixture wrote, converted), nothing else.
+  void ComparerLignes(const std::map<std::string, TLignes>& AAjoutees) {
+    for (const auto& [Table, Ajoutees] : AAjoutees) {
+      TLignes Attendues = Lignes(*Neuve().Xi, Table);
+      Attendues.insert(Ajoutees.begin(), Ajoutees.end());
+      EXPECT_EQ(Lignes(*FBase->Xi, Table), Attendues) << Table;
+    }
+  }
+
   std::unique_ptr<TEnvironnementBasesAnciennes> FEnvironnement;
   const String FNom = FDossier.Fichier("ecole.vlt");
-  std::unique_ptr<TBaseAncienneEssai> FBase, FCopie;
+  std::unique_ptr<TBaseAncienneEssai> FBase, FCopie, FNeuve;
 };
 
 // A base of 11.5 of this product: its parameters in the order of 11 ("KRT" with its grid group,
@@ -286,7 +338,13 @@ TEST_F(BasesMonoFichierAnciennes, UneBase11OuverteEtConvertieTableParTable) {
   EXPECT_NE(Liens.NumeroRelationParDefaut(), 0u);
   EXPECT_EQ(Liens.NumeroRelationParDefaut(), Liens.LienRelationParOrigine(OCRAPCC_Vide));
 
-  std::map<std::string, Cardinal> Attendus = NombresBaseNeuve(FDossier.Fichier("nouvelle.vlt"));
+  ComparerLignes({{"TXiNiveau", {"6e", "3e"}},
+                  {"TXiClasse", {"6A / 6e"}},
+                  {"TXiEleve", {"Roux Hélène"}},
+                  {"TXiResponsable", {"Roux Paul"}},
+                  {"TXiRelationEleveResponsable", {"Hélène -> Paul 1"}},
+                  {"TXiProfesseur", {"Curie Marie"}}});
+  std::map<std::string, Cardinal> Attendus = Neuve().Nombres();
   for (const char* T : {"TXiNiveau", "TXiAuthentifiant", "TXiAuthentifiant", "TXiAuthentifiant", "TXiAuthentifiant",
                         "TXiClasse", "TXiClasseHistorique", "TXiContraintesClasse", "TXiEleve", "TXiResponsable",
                         "TXiRelationEleveResponsable", "TXiProfesseur", "TXiEtablissement", "TXiVille", "TXiNiveau"})
@@ -398,7 +456,14 @@ TEST_F(BasesMonoFichierAnciennes, UneBaseKRT15OuverteEtConvertieTableParTable) {
   EXPECT_NE(Professeurs.NumeroProfesseurNonDesigne(), 0u);
   EXPECT_NE(X.Table<TXiClasse>()->NumeroClasseVide(), 0u);
 
-  std::map<std::string, Cardinal> Attendus = NombresBaseNeuve(FDossier.Fichier("nouvelle.vlt"));
+  const std::map<std::string, TLignes> LignesKRT = {{"TXiNiveau", {"6e"}},
+                                                     {"TXiClasse", {"6A / 6e"}},
+                                                     {"TXiEleve", {"Roux Hélène"}},
+                                                     {"TXiResponsable", {"Roux Paul"}},
+                                                     {"TXiRelationEleveResponsable", {"Hélène -> Paul 1"}},
+                                                     {"TXiProfesseur", {"Curie Marie", "- Non encore désigné - "}}};
+  ComparerLignes(LignesKRT);
+  std::map<std::string, Cardinal> Attendus = Neuve().Nombres();
   for (const char* T : {"TXiNiveau", "TXiClasse", "TXiContraintesClasse", "TXiEleve", "TXiResponsable",
                         "TXiRelationEleveResponsable"})
     ++Attendus[T];
@@ -499,7 +564,13 @@ TEST_F(BasesMonoFichierAnciennes, UneBaseKRT18OuverteEtConvertieTableParTable) {
   EXPECT_EQ(Professeur.Nom, u"Curie");
   EXPECT_EQ(Professeur.NumeroAutorisation, X.Table<TXiAutorisationProfesseur>()->NumeroDeIdent(21));
 
-  std::map<std::string, Cardinal> Attendus = NombresBaseNeuve(FDossier.Fichier("nouvelle.vlt"));
+  ComparerLignes({{"TXiNiveau", {"6e"}},
+                  {"TXiClasse", {"6A / 6e"}},
+                  {"TXiEleve", {"Roux Hélène"}},
+                  {"TXiResponsable", {"Roux Paul"}},
+                  {"TXiRelationEleveResponsable", {"Hélène -> Paul 1"}},
+                  {"TXiProfesseur", {"Curie Marie", "- Non encore désigné - "}}});
+  std::map<std::string, Cardinal> Attendus = Neuve().Nombres();
   for (const char* T : {"TXiNiveau", "TXiClasse", "TXiEleve", "TXiResponsable", "TXiRelationEleveResponsable",
                         "TXiAutorisationProfesseur"})
     ++Attendus[T];
@@ -588,11 +659,16 @@ TEST_F(BasesMonoFichierAnciennes, UnAncienFichierDeNotesDeQuaranteClassesEstLuEn
   EXPECT_EQ(Devoirs.Lire(Devoirs.NumeroDeIdent(IdentDevoirNotes(7, 2))).NumeroService,
             X.Table<TXiService>()->NumeroDeIdent(400 + 7));
 
-  TBaseAncienneEssai Nouvelle(true);
-  TRef<IErreur> Erreur;
-  Nouvelle.Net->Creer(FDossier.Fichier("nouvelle.vlt"), {}, Erreur);
-  ASSERT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
-  std::map<std::string, Cardinal> Attendus = Nouvelle.Nombres();
+  std::map<std::string, TLignes> Ajoutees = {{"TXiNiveau", {"6e"}}};
+  for (Cardinal C = 0; C < T.Classes; ++C) {
+    const std::string Numero = std::to_string(C);
+    Ajoutees["TXiClasse"].insert("C" + Numero + " / 6e");
+    Ajoutees["TXiProfesseur"].insert("Professeur " + Numero + " ");
+    for (Cardinal E = 0; E < T.ElevesParClasse; ++E) Ajoutees["TXiEleve"].insert("Eleve" + Numero + " N" + std::to_string(E));
+  }
+  Neuve(true);
+  ComparerLignes(Ajoutees);
+  std::map<std::string, Cardinal> Attendus = Neuve().Nombres();
   Attendus["TXiClasse"] += T.Classes;
   Attendus["TXiProfesseur"] += T.Classes;
   Attendus["TXiService"] += T.Classes;

@@ -121,14 +121,17 @@ struct TBaseAncienneEssai {
   std::unique_ptr<TNetBaseVltAncienne> Net;
 };
 
-// The number of articles of every table of a new base of the program's version made at ANom.
-inline std::map<std::string, Cardinal> NombresBaseNeuve(const String& ANom) {
-  TBaseAncienneEssai Nouvelle;
+// A new base of the program's version made at ANom (a teacher edition's when AEditionProfesseur).
+inline std::unique_ptr<TBaseAncienneEssai> BaseNeuve(const String& ANom, bool AEditionProfesseur = false) {
+  auto Nouvelle = std::make_unique<TBaseAncienneEssai>(AEditionProfesseur);
   TRef<IErreur> Erreur;
-  Nouvelle.Net->Creer(ANom, {}, Erreur);
+  Nouvelle->Net->Creer(ANom, {}, Erreur);
   if (Erreur) throw Exception(u"base neuve : " + MessagesErreur(Erreur.get()));
-  return Nouvelle.Nombres();
+  return Nouvelle;
 }
+
+// The number of articles of every table of a new base of the program's version made at ANom.
+inline std::map<std::string, Cardinal> NombresBaseNeuve(const String& ANom) { return BaseNeuve(ANom)->Nombres(); }
 
 // ABase, loaded, saved in the current single-file layout as ACopie and the copy opened in
 // ARelue: what went wrong, empty when the copy opened with every table of the current layout
