@@ -51,6 +51,8 @@
 #include "school/stored/assessment/NetTableDor_Responsable.h"
 #include "school/stored/people/NetTableDor_Classe.h"
 #include "school/stored/people/NetTableDor_Eleve.h"
+#include "school/stored/people/NetTableDor_MaquetteReleve.h"
+#include "school/stored/people/NetTableVlt_InfosProfesseur.h"
 #include "school/stored/people/NetTableDor_Niveau.h"
 #include "school/stored/people/NetTableDor_Authentifiant.h"
 #include "school/stored/people/NetTableDor_AutorisationProfesseur.h"
@@ -235,11 +237,16 @@ void EnregistrementsVlt11(TEcrivainBaseMonoFichierAncienne& E) {
     N.Modifiable = true;
     E.Ajouter<TNetNiveauVLTAvant12_0_0>(u"NIVEAU", N);
   }
+  TypeNetMaquetteReleveAvant12_0_0 Maquette{};
+  Maquette.Ident = 21;
+  Maquette.Libelle.Affecter(u"Relevé");
+  E.Ajouter<TNetMaquetteReleveAvant12_0_0>(u"MAQUETTERELEVE", Maquette);
   for (const auto& [Ident, Nom, Niveau, Historique] :
        {std::tuple{5u, u"6A", 31u, false}, std::tuple{6u, u"3Z", 32u, true}}) {
     TypeNetClasseVLTAvant12_0_0 C{};
     C.Ident = Ident;
     C.IdentNiveau = Niveau;
+    C.IdentMaquetteReleve = 21;
     C.Nom.Affecter(Nom);
     C.GenreNotation = static_cast<Byte>(Trimestrielle);
     C.Historique = Historique;
@@ -277,10 +284,20 @@ void EnregistrementsVlt11(TEcrivainBaseMonoFichierAncienne& E) {
   Lien.DestinataireCourrier = true;
   Lien.ResponsableLegal = 1;
   E.Ajouter<TNetRelationEleveResponsableVltAvant1200>(u"RELATIONELEVERESPONSABLE", Lien);
+  // The teacher's details (its logins) in the older table, which his record names (and which
+  // such a base held before its teachers).
+  E.Devant(u"INFOSPROFESSEUR", u"PROFESSEUR");
+  TypeNetInfosProfesseurVLTAvant12_0_0 Infos{};
+  Infos.Ident = 51;
+  Infos.Login.SetValeur(u"mcurie");
+  Infos.LoginENT.SetValeur(u"mcurie.ent");
+  Infos.LoginCAS.SetValeur(u"");
+  E.Ajouter<TNetInfosProfesseurVLTAvant12_0_0>(u"INFOSPROFESSEUR", Infos);
   TypeNetProfesseurVLTAvant12_0_0 P{};
   P.Ident = 71;
   P.Nom.Affecter(u"Curie");
   P.Prenom.Affecter(u"Marie");
+  P.IdentInfosProfesseur = 51;
   E.Ajouter<TNetProfesseurVLTAvant12_0_0>(u"PROFESSEUR", P);
 }
 
@@ -294,7 +311,9 @@ auto ArticleDIdent(TTable& ATable, Cardinal AIdent) {
 
 // A whole base of 11.5: each record converted (the class gone to the history becomes a history
 // class with its level, the student's and guardian's addresses and logins become articles of
-// their own), every other table holding what a new base of the program's version holds.
+// their own, the teacher takes his logins from the older details table), every other table
+// holding what a new base of the program's version holds; the base saved in the current layout
+// and opened again holds the same.
 TEST_F(BasesMonoFichierAnciennes, UneBase11OuverteEtConvertieTableParTable) {
   ASSERT_EQ(Ouvrir({}, EnregistrementsVlt11), "");
   TBaseXiVlt& X = *FBase->Xi;
@@ -332,6 +351,7 @@ TEST_F(BasesMonoFichierAnciennes, UneBase11OuverteEtConvertieTableParTable) {
   EXPECT_TRUE(ArticleDIdent(*X.Table<TXiResponsable>(), 61).DestinataireInfosGenerales);
   const TypeProfesseur Professeur = ArticleDIdent(*X.Table<TXiProfesseur>(), 71);
   EXPECT_EQ(Professeur.Nom + u" " + Professeur.Prenom, u"Curie Marie");
+  EXPECT_EQ(Logins.Lire(Professeur.NumeroAuthentifiant).Login.GetValeur(), u"MCURIE");
 
   // The built-in empty link, made once the alternations and periods the base lacked have theirs.
   auto& Liens = *X.Table<TXiRelationAlternancePeriodeCalendrierCalendrier>();
@@ -345,14 +365,16 @@ TEST_F(BasesMonoFichierAnciennes, UneBase11OuverteEtConvertieTableParTable) {
                   {"TXiRelationEleveResponsable", {"Hélène -> Paul 1"}},
                   {"TXiProfesseur", {"Curie Marie"}}});
   std::map<std::string, Cardinal> Attendus = Neuve().Nombres();
-  for (const char* T : {"TXiNiveau", "TXiAuthentifiant", "TXiAuthentifiant", "TXiAuthentifiant", "TXiAuthentifiant",
-                        "TXiClasse", "TXiClasseHistorique", "TXiContraintesClasse", "TXiEleve", "TXiResponsable",
-                        "TXiRelationEleveResponsable", "TXiProfesseur", "TXiEtablissement", "TXiVille", "TXiNiveau"})
+  for (const char* T : {"TXiNiveau", "TXiClasse", "TXiClasseHistorique", "TXiContraintesClasse", "TXiEleve",
+                        "TXiResponsable", "TXiRelationEleveResponsable", "TXiProfesseur", "TXiContraintesProfesseur",
+                        "TXiMaquetteReleve", "TXiEtablissement", "TXiVille", "TXiNiveau"})
     ++Attendus[T];
+  Attendus["TXiAuthentifiant"] += 7;  // the student's and the guardian's two each, the teacher's three
   Attendus["TXiCoordonnees"] += 3;  // the establishment's, the student's, the guardian's
   Attendus["TXiRelationPersonnelRessource"] += 5;  // each built-in staff member's link to the new class
   std::map<std::string, Cardinal> Lus = FBase->Nombres();
   for (const auto& [Table, Nombre] : Attendus) EXPECT_EQ(Lus[Table], Nombre) << Table;
+  EXPECT_EQ(EnregistrerEtRouvrir(), "");
 }
 
 // A class gone to the history without a level cannot be a history class (their level is
