@@ -274,9 +274,9 @@ TNetXi* TInstanciateurClasse::Instancier(TNetBaseDor* ANetBase) {
                             TRef<IInterface>(static_cast<IConvertisseurPostLecture*>(
                                 Construire<TConvertisseurClasseVLTDateConseils>(ANetBase->GetBaseXi()))));
   }
-  // The timetabling product below 16 holds no base establishment: its classes are read before
-  // one exists, so the built-in empty class, and the built-in articles of the tables read after
-  // it that name it, are made once the base is read.
+  // In a base of the timetabling product below 16 the classes are read before the base's main
+  // establishment exists (a class requires it), so the built-in empty class, and the built-in
+  // articles of the tables read after the classes that name it, are made once the base is read.
   if (C && ANetBase->GetProduitOrigine() == PQV_KRT && VersionInferieure(ANetBase->GetVersion(), CreerVersion({16})) &&
       !C->Get(CNomConvertisseurClasseVideKRTAvant16))
     C->AjouterTranslateur(CNomConvertisseurClasseVideKRTAvant16,
