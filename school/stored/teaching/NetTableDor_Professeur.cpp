@@ -248,6 +248,18 @@ void InitialiserArticlesInitiauxApresProfesseurs(TBaseXi* ABase) {
   }
 }
 
+// Every teacher whose AChamp names no article of ATable takes ADefaut (nothing when either is
+// missing).
+template <class TTable>
+void CompleterProfesseurs(TBaseXi* ABase, const TTable* ATable, Cardinal ADefaut, Cardinal TypeProfesseur::*AChamp) {
+  if (!ATable || ADefaut == 0) return;
+  ModifierProfesseursCharges(ABase, [&](TypeProfesseur& P) {
+    if (P.*AChamp != 0 && ATable->ArticleExiste(P.*AChamp)) return false;
+    P.*AChamp = ADefaut;
+    return true;
+  });
+}
+
 }  // namespace
 
 void InitialiserAutorisationsApresProfesseursKRT(TBaseXi* ABase) {
@@ -257,13 +269,8 @@ void InitialiserAutorisationsApresProfesseursKRT(TBaseXi* ABase) {
   // required, the base could not be written without it), then the teachers' built-in articles
   // are made (the tables read later, the classes first, refer to them).
   const auto* Autorisations = ABase ? ABase->ChercherTable<TXiAutorisationProfesseur>() : nullptr;
-  const Cardinal Profil = Autorisations ? Autorisations->GetProfilPredefini1() : 0;
-  if (Profil == 0) return;
-  ModifierProfesseursCharges(ABase, [&](TypeProfesseur& P) {
-    if (P.NumeroAutorisation != 0 && Autorisations->ArticleExiste(P.NumeroAutorisation)) return false;
-    P.NumeroAutorisation = Profil;
-    return true;
-  });
+  CompleterProfesseurs(ABase, Autorisations, Autorisations ? Autorisations->GetProfilPredefini1() : 0,
+                       &TypeProfesseur::NumeroAutorisation);
   InitialiserArticlesInitiauxApresProfesseurs<TXiProfesseur>(ABase);
 }
 
@@ -273,13 +280,7 @@ void InitialiserStatutsApresProfesseursVlt(TBaseXi* ABase) {
   // built-in articles: every teacher without one takes the definitive status, as a teacher made
   // today does (a status is required, the base could not be written without it).
   const auto* Statuts = ABase ? ABase->ChercherTable<TXiStatut>() : nullptr;
-  const Cardinal Definitif = Statuts ? Statuts->GetStatutDefinitif() : 0;
-  if (Definitif == 0) return;
-  ModifierProfesseursCharges(ABase, [&](TypeProfesseur& P) {
-    if (P.NumeroStatut != 0 && Statuts->ArticleExiste(P.NumeroStatut)) return false;
-    P.NumeroStatut = Definitif;
-    return true;
-  });
+  CompleterProfesseurs(ABase, Statuts, Statuts ? Statuts->GetStatutDefinitif() : 0, &TypeProfesseur::NumeroStatut);
 }
 
 QV_CONVERSIONS_Professeur
