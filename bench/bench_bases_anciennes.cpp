@@ -7,9 +7,9 @@
 // opens load the built-in articles of a new base; the first also converts the parameters and
 // reads some two hundred files. The departments read by both are compared. Then an older teacher
 // edition's file of 40 classes' marks (10.0.5: 40 teachers, classes and services, 120 tests,
-// 1,000 students, 3,000 marks, from the tests' writers) opened by a teacher edition's base, its
-// marks checked; the base it converts to cannot be written yet, so that opening has no current
-// file beside it. Prints the times (wall clock) and the ratio.
+// 1,000 students, 3,000 marks, from the tests' writers) opened by a teacher edition's base and
+// converted, against the converted base saved in the current single-file form and opened, the
+// marks of both compared. Prints the times (wall clock) and the ratios.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -106,11 +106,10 @@ int main() {
   std::printf("same data, current single file, opened:                          %.3f s\n", TempsCourante);
   std::printf("ratio older / current: %.2f\n", TempsAncienne / TempsCourante);
 
-  // The teacher edition's older file of 40 classes' marks. The base it converts to cannot be
-  // written yet (its teachers lack the status, rights profile and login records, its students
-  // their login records, which such a file never held), so there is no current file of the same
-  // data to open beside it: only its own opening is timed, what it read checked.
-  const String Notes1 = Environnement.Dossier.Fichier("notes.vlt");
+  // The teacher edition's older file of 40 classes' marks, opened and converted, then the base
+  // it converts to saved in the current single-file form and that file opened; both bases' marks
+  // compared.
+  const String Notes1 = Environnement.Dossier.Fichier("notes.vlt"), Notes2 = Environnement.Dossier.Fichier("notes2.vlt");
   size_t TailleNotes = 0;
   const test::TTailleNotesAnciennes Taille;
   {
@@ -127,8 +126,21 @@ int main() {
   const Cardinal NombreNotes = Taille.Classes * Taille.ElevesParClasse * Taille.DevoirsParClasse;
   if (N1.Xi->Table<TXiNoteDEleve>()->NombreArticles() != NombreNotes || Notes(*N1.Xi).empty())
     Echec("the teacher edition's marks were not all read");
+  {
+    TRef<IErreur> Erreur;
+    N1.Net->EnregistrerUneCopieSous(Notes2, false, Erreur);
+    if (Erreur) Echec("converted teacher edition's base not saved: " + StringVersUtf8(test::MessagesErreur(Erreur.get())));
+  }
+  test::TBaseAncienneEssai N2(true);
+  Debut = TChrono::now();
+  const String RefusN2 = N2.Ouvrir(Notes2);
+  const double TempsNotesCourantes = Secondes(Debut);
+  if (!RefusN2.empty()) Echec("current teacher edition's base refused: " + StringVersUtf8(RefusN2));
+  if (Notes(*N1.Xi) != Notes(*N2.Xi)) Echec("the two teacher edition's bases differ");
   std::printf("older teacher edition's file of 40 classes' marks (%zu bytes, %u marks), opened and converted: %.3f s\n",
               TailleNotes, NombreNotes, TempsNotesAnciennes);
-  std::printf("(no current single file of the same data: the converted base cannot be written yet)\n");
+  std::printf("same data, current single file (%zu bytes), opened:                                   %.3f s\n",
+              static_cast<size_t>(test::LireOctetsFichier(Notes2).size()), TempsNotesCourantes);
+  std::printf("ratio older / current: %.2f\n", TempsNotesAnciennes / TempsNotesCourantes);
   return 0;
 }

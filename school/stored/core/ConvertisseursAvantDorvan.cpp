@@ -379,4 +379,13 @@ void ConvertirDansSaTransaction(TBaseXi* ABase, const char16_t* ALieu, const std
   }
 }
 
+void TConvertisseurArticlesInitiauxApresLecture::TraiterPostLecture() {
+  TBaseXi* Base = FNetBase ? FNetBase->GetBaseXi() : nullptr;
+  if (!Base) return;
+  for (const String& Classe : FClasses)
+    for (Integer I = 0; I < Base->NombreTables(); ++I)
+      if (TXiClientServeur_* Table = Base->GetTableParIndice(I); Table->ClasseObjet().NomClasse() == Classe)
+        Base->InitialiserArticlesInitiaux(&Table->ClasseObjet(), EstBaseRecue(FNetBase->GetEtats()));
+}
+
 }  // namespace qv

@@ -16,6 +16,7 @@
 #include "core/objets/ObjetInterfacable.h"
 #include "school/stored/core/NetTableVlt_LieuAvantDorvan.h"
 #include "school/tables/core/TableDor_Personnel.enregistrement.h"
+#include "store/NetBase.h"
 #include "store/NetXi.h"
 #include "tables/BaseXi.h"
 
@@ -326,6 +327,23 @@ class TConvertisseurEtablissementKRTAvantDorvan : public TTranslateurCardinal, p
  private:
   TBaseXi* FBase;
   std::map<Cardinal, TypeLocalisationEtablissement> FLocalisations;
+};
+
+// For a base of another version whose tables are read before the built-in articles they refer
+// to can be made (the tables holding them appear only in later versions, or their own built-in
+// articles wait for a table read after them): once the base is read, when every table has its
+// built-in articles, the managers of the tables named (by class name, in that order) run again;
+// each finds the articles a base holds and makes only those missing.
+class TConvertisseurArticlesInitiauxApresLecture : public TObjetInterfacable, public virtual IConvertisseurPostLecture {
+  QV_INTERFACES(TObjetInterfacable, IConvertisseurPostLecture)
+ public:
+  TConvertisseurArticlesInitiauxApresLecture(TNetBase* ANetBase, std::vector<String> AClasses)
+      : TObjetInterfacable(true), FNetBase(ANetBase), FClasses(std::move(AClasses)) {}
+  void TraiterPostLecture() override;
+
+ private:
+  TNetBase* FNetBase;
+  std::vector<String> FClasses;
 };
 
 // The town and departement of the town label AVille (TConvertisseurVilleDepartement, label alone)

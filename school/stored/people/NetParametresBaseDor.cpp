@@ -280,7 +280,9 @@ void TNetFichierParametresVLT::LireBlocs(IFormatter* AFormatter) {
   try {
     const TypeVersion Version = Base->GetVersion();
     auto Avant = [&](Byte ANumero) { return VersionInferieure(Version, CreerVersion({ANumero})); };
-    if (!Avant(20)) TNetFichierParametresDorvan::LireBlocs(AFormatter);
+    // The older orders are this product's: a base another product wrote (the timetabling
+    // product's) lists its blocks in the current order, each block reading its own older form.
+    if (!Avant(20) || Base->GetProduitOrigine() != PQV_VELTRAC) TNetFichierParametresDorvan::LireBlocs(AFormatter);
     else if (Avant(11)) CreerPossede<TNetParametresFixesVLTAvant11>(Base)->Lire(AFormatter);
     else if (Avant(12))
       LireBlocsDansLOrdre(AFormatter, {u"PCF", u"KRT", u"ANNEE", u"LIBL", u"ABS", u"BRE", u"EXP", u"NOT", u"IMP",

@@ -4,6 +4,7 @@
 
 #include "core/config/JournalEvenements.h"
 #include "school/stored/core/ChampsStockesDor.h"
+#include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/stored/people/OperationsTablesProvisoires.h"
 #include "school/tables/assessment/TableDor_ClasseHistorique.h"
@@ -23,6 +24,10 @@
 #include "school/tables/parameters/Type_JoursSemaine.h"
 
 namespace qv {
+
+// The name of the step that makes the empty class once a base of the timetabling product below 16
+// is read.
+constexpr const char16_t* CNomConvertisseurClasseVideKRTAvant16 = u"ClasseVideKRTAvant16";
 
 QV_RESOURCESTRING(SClasseHistoriqueNonCreee, u"Classe historique non créée : %s")
 QV_RESOURCESTRING(SClasseGardee, u"Table %s, article d'ident %s gardé parmi les classes")
@@ -269,6 +274,17 @@ TNetXi* TInstanciateurClasse::Instancier(TNetBaseDor* ANetBase) {
                             TRef<IInterface>(static_cast<IConvertisseurPostLecture*>(
                                 Construire<TConvertisseurClasseVLTDateConseils>(ANetBase->GetBaseXi()))));
   }
+  // In a base of the timetabling product below 16 the classes are read before the base's main
+  // establishment exists (a class requires it), so the built-in empty class, and the built-in
+  // articles of the tables read after the classes that name it, are made once the base is read.
+  if (C && ANetBase->GetProduitOrigine() == PQV_KRT && VersionInferieure(ANetBase->GetVersion(), CreerVersion({16})) &&
+      !C->Get(CNomConvertisseurClasseVideKRTAvant16))
+    C->AjouterTranslateur(CNomConvertisseurClasseVideKRTAvant16,
+                          TRef<IInterface>(static_cast<IConvertisseurPostLecture*>(
+                              Construire<TConvertisseurArticlesInitiauxApresLecture>(
+                                  ANetBase, std::vector<String>{u"TXiClasse", u"TXiPartieDeClasse",
+                                                                u"TXiRelationAssouplissementMatiereRessource",
+                                                                u"TXiRelationPeriodeNotationClasse"}))));
   if (TBaseXi* Base = ANetBase->GetBaseXi())
     Base->DeclarerGestionnaireArticlesInitiaux(
         TXiClasse::Classe(), TRef<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireArticlesInitiauxClasse>(Base).get()));

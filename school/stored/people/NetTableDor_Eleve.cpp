@@ -123,6 +123,12 @@ Cardinal CreerAuthentifiantEleve(TNetXiDor& T, const TypeEleve& X, TypeGenreAuth
   }
 }
 
+// The student's own and workspace login records, made from his names (layouts holding no login).
+void CreerAuthentifiantsEleveDepuisNoms(TNetXiDor& T, TypeEleve& X) {
+  X.NumeroAuthentifiant = CreerAuthentifiantEleve(T, X, GAut_Dorvan, {}, {}, false);
+  X.NumeroAuthentifiantENT = CreerAuthentifiantEleve(T, X, GAut_ENT, {}, {}, false);
+}
+
 // An address made through the address service from what the older record held inline; 0 when
 // the service refuses it (the student then has none).
 Cardinal CreerCoordonneesEleve(TNetXiDor& T, const TypeCoordonnees& ACoordonnees) {
@@ -213,8 +219,7 @@ void ConvertirEleveKRT(TNetXiDor& T, const TNet& N, TypeEleve& X, TRef<IErreur>&
   X.NumeroDefautEtablissementBase = T.IdentVersNumero<TXiEtablissementBase>(IdentEtablissement, false, E);
 
   // Both logins are made for the student.
-  X.NumeroAuthentifiant = CreerAuthentifiantEleve(T, X, GAut_Dorvan, {}, {}, false);
-  X.NumeroAuthentifiantENT = CreerAuthentifiantEleve(T, X, GAut_ENT, {}, {}, false);
+  CreerAuthentifiantsEleveDepuisNoms(T, X);
 }
 
 // An older attestation state held as a Cardinal: a value outside the enumeration is an error
@@ -424,6 +429,10 @@ void ConvertirEleveVLT(TNetXiDor& T, const TNet& N, TypeEleve& X, TRef<IErreur>&
 
   if constexpr (Dastrel) {
     X.NumeroExamenScolaire = T.IdentVersNumero<TXiExamenScolaire>(N.NumeroExamenScolaire, false, E);
+    // A teacher edition's file holds no logins: the student's own and workspace login records
+    // are made from his names, as for an empty stored login (both are required, the base could
+    // not be written without them).
+    CreerAuthentifiantsEleveDepuisNoms(T, X);
   } else {
     // The logins: the own one as stored, the workspace one with a new password, and for 11 and
     // later the CAS one with a new password; those of bases below 11 in their older forms.

@@ -104,6 +104,17 @@ Cardinal CreerAuthentifiantProfesseur(const TNetXiDor& T, const TypeProfesseur& 
   return CreerAuthentifiantPersonnelProfs(T.GetBaseXi(), X.Nom, X.Prenom, AGenre, AMotDePasse, AMasquerMDP);
 }
 
+// The same, a refusal journalled under ALieu and giving 0 (the teacher is kept without it).
+Cardinal CreerAuthentifiantProfesseurOuZero(const TNetXiDor& T, const TypeProfesseur& X, TypeGenreAuthentifiant AGenre,
+                                            const char16_t* ALieu) {
+  try {
+    return CreerAuthentifiantProfesseur(T, X, AGenre);
+  } catch (const std::exception&) {
+    JournaliserExceptionIgnoree(ALieu);
+    return 0;
+  }
+}
+
 // A login record whose login was reset (its clear login begins with "1RAZ") gets a new login
 // made from the teacher's names for its kind, through the login service; a refusal keeps the
 // record as it is (journalled). The clear login is only compared in memory, never written out.
@@ -203,7 +214,15 @@ void ConvertirProfesseurVlt(const TNetXiDor& T, const TNet& N, TypeProfesseur& X
   }
   if (Historique) Historique->ModifierTranslationHistorique(N.Ident, N.Ident, false);
   if (E) return;
-  RecupererInfosProfesseurVlt(T, N.IdentInfosProfesseur, X, E);
+  if constexpr (std::is_same_v<TNet, TypeNetProfesseurDastrelVLTAvant11_0_0>) {
+    // A teacher edition's file holds no teachers' details: the teacher's own and workspace login
+    // records are made from his names, as for a teacher created today (both are required, the
+    // base could not be written without them).
+    X.NumeroAuthentifiant = CreerAuthentifiantProfesseurOuZero(T, X, GAut_Dorvan, u"ConvertirProfesseurVlt");
+    X.NumeroAuthentifiantENT = CreerAuthentifiantProfesseurOuZero(T, X, GAut_ENT, u"ConvertirProfesseurVlt");
+  } else {
+    RecupererInfosProfesseurVlt(T, N.IdentInfosProfesseur, X, E);
+  }
   if (E) return;
   try {
     X.NumeroAuthentifiantDastrel = CreerAuthentifiantProfesseur(T, X, GAut_Dastrel, &MotDePasse, N.MasquerMDP);
@@ -229,10 +248,30 @@ void InitialiserArticlesInitiauxApresProfesseurs(TBaseXi* ABase) {
   }
 }
 
+// Every teacher whose AChamp names no article of ATable takes ADefaut (nothing when either is
+// missing).
+template <class TTable>
+void CompleterProfesseurs(TBaseXi* ABase, const TTable* ATable, Cardinal ADefaut, Cardinal TypeProfesseur::*AChamp) {
+  if (!ATable || ADefaut == 0) return;
+  ModifierProfesseursCharges(ABase, [&](TypeProfesseur& P) {
+    if (P.*AChamp != 0 && ATable->ArticleExiste(P.*AChamp)) return false;
+    P.*AChamp = ADefaut;
+    return true;
+  });
+}
+
 }  // namespace
 
 void InitialiserAutorisationsApresProfesseursKRT(TBaseXi* ABase) {
   InitialiserArticlesInitiauxApresProfesseurs<TXiAutorisationProfesseur>(ABase);
+  // The teachers were read, and the built-in empty teacher tried, before the profiles' built-in
+  // articles existed: each teacher read takes the first built-in profile now (a profile is
+  // required, the base could not be written without it), then the teachers' built-in articles
+  // are made (the tables read later, the classes first, refer to them).
+  const auto* Autorisations = ABase ? ABase->ChercherTable<TXiAutorisationProfesseur>() : nullptr;
+  CompleterProfesseurs(ABase, Autorisations, Autorisations ? Autorisations->GetProfilPredefini1() : 0,
+                       &TypeProfesseur::NumeroAutorisation);
+  InitialiserArticlesInitiauxApresProfesseurs<TXiProfesseur>(ABase);
 }
 
 void InitialiserStatutsApresProfesseursVlt(TBaseXi* ABase) {
@@ -241,13 +280,7 @@ void InitialiserStatutsApresProfesseursVlt(TBaseXi* ABase) {
   // built-in articles: every teacher without one takes the definitive status, as a teacher made
   // today does (a status is required, the base could not be written without it).
   const auto* Statuts = ABase ? ABase->ChercherTable<TXiStatut>() : nullptr;
-  const Cardinal Definitif = Statuts ? Statuts->GetStatutDefinitif() : 0;
-  if (Definitif == 0) return;
-  ModifierProfesseursCharges(ABase, [&](TypeProfesseur& P) {
-    if (P.NumeroStatut != 0 && Statuts->ArticleExiste(P.NumeroStatut)) return false;
-    P.NumeroStatut = Definitif;
-    return true;
-  });
+  CompleterProfesseurs(ABase, Statuts, Statuts ? Statuts->GetStatutDefinitif() : 0, &TypeProfesseur::NumeroStatut);
 }
 
 QV_CONVERSIONS_Professeur
@@ -282,13 +315,8 @@ void TNetProfesseurKRTAvant1600::ConvertirNetEnXi(const TypeNetProfesseurKRTAvan
       C.EmailAutorise = !Email.empty();
       X.NumeroCoordonnees = Services->CreerCoordonnees(GetBaseXi(), C);
     }
-    const auto Authentifiant = [&](TypeGenreAuthentifiant AGenre) -> Cardinal {
-      try {
-        return CreerAuthentifiantProfesseur(*this, X, AGenre);
-      } catch (const std::exception&) {
-        JournaliserExceptionIgnoree(u"TNetProfesseurKRTAvant1600");
-        return 0;
-      }
+    const auto Authentifiant = [&](TypeGenreAuthentifiant AGenre) {
+      return CreerAuthentifiantProfesseurOuZero(*this, X, AGenre, u"TNetProfesseurKRTAvant1600");
     };
     X.NumeroAuthentifiant = Authentifiant(GAut_Dorvan);
     X.NumeroAuthentifiantENT = Authentifiant(GAut_ENT);

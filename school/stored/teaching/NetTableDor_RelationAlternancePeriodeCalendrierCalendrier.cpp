@@ -1,5 +1,6 @@
 #include "school/stored/teaching/NetTableDor_RelationAlternancePeriodeCalendrierCalendrier.h"
 
+#include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/TableDor_Alternance.h"
 #include "school/tables/core/TableDor_Calendrier.h"
@@ -96,20 +97,15 @@ void TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier:
                    });
 }
 
-void TConvertisseurLiensAlternancesInitiaux::TraiterPostLecture() {
-  TBaseXi* Base = FNetBase ? FNetBase->GetBaseXi() : nullptr;
-  if (Base)
-    Base->InitialiserArticlesInitiaux(&TXiRelationAlternancePeriodeCalendrierCalendrier::Classe(),
-                                      EstBaseRecue(FNetBase->GetEtats()));
-}
-
 TNetXi* TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::Instancier(TNetBaseDor* ANetBase) {
   TNetXi* Table = Declarer(ANetBase);
   TDictionnaireConvertisseurs* C = Table ? Table->GetConvertisseurs() : nullptr;
   if (C && !C->Get(CNomConvertisseurLiensAlternancesInitiaux))
     C->AjouterTranslateur(CNomConvertisseurLiensAlternancesInitiaux,
                           TRef<IInterface>(static_cast<IConvertisseurPostLecture*>(
-                              Construire<TConvertisseurLiensAlternancesInitiaux>(ANetBase))));
+                              Construire<TConvertisseurArticlesInitiauxApresLecture>(
+                                  ANetBase, std::vector<String>{
+                                                TXiRelationAlternancePeriodeCalendrierCalendrier::Classe().NomClasse()}))));
   return Table;
 }
 

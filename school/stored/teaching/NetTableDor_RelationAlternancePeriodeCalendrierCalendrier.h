@@ -29,24 +29,12 @@ class TInstanciateurRelationAlternancePeriodeCalendrierCalendrier
   static TNetXi* Instancier(TNetBaseDor* ANetBase);
 };
 
-// The converter's name in the base's converter dictionary.
+// The name, in the base's converter dictionary, of the step that makes the links' built-in
+// articles again once a base of another version is read: the links are read in every version,
+// the alternations and calendar periods only from a later one (12 in this product, 20 in the
+// shared format), so the empty and yearly links cannot be made when the links' table is read.
 inline constexpr const char16_t* CNomConvertisseurLiensAlternancesInitiaux = u"LiensAlternancesInitiauxBaseAncienne";
 
-// Registered by the instantiator for a base of another version: the links are read in every
-// version, the alternations and calendar periods only from a later one (12 in this product, 20
-// in the shared format), so when the links' table is read their built-in alternations and
-// whole-year period are not made yet and the empty and yearly links cannot be. Once the base is
-// read, when every table has its built-in articles, the links' manager runs again (it finds the
-// links a base holds and makes only those missing).
-class TConvertisseurLiensAlternancesInitiaux : public TObjetInterfacable, public virtual IConvertisseurPostLecture {
-  QV_INTERFACES(TObjetInterfacable, IConvertisseurPostLecture)
- public:
-  explicit TConvertisseurLiensAlternancesInitiaux(TNetBaseDor* ANetBase) : TObjetInterfacable(true), FNetBase(ANetBase) {}
-  void TraiterPostLecture() override;
-
- private:
-  TNetBaseDor* FNetBase;
-};
 
 // The origin of a link the timetabling product stored without one, from its alternation, period
 // and calendar (0: none) in the tables given: the empty alternation over the full-year period is the empty

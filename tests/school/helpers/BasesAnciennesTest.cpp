@@ -123,24 +123,13 @@ TEST_F(BasesAnciennes, UneBaseAvant11ConvertieSEnregistreEtSeRouvre) {
     EcrireBaseAvant11(*Ecriture.Net, FNom, FParametres,
                       {{u".AUP", Autorisations.Octets()}, {u".IFP", Infos.Octets()}, {u".PRO", Professeurs.Octets()}});
   }
-  const String Copie = FDossier.Fichier("copie.vlt");
-  std::map<std::string, Cardinal> Converties;
+  TBaseAncienneEssai Relue;
   {
     TBaseAncienneEssai Base;
     ASSERT_EQ(StringVersUtf8(Base.Ouvrir(FNom)), "");
-    TRef<IErreur> Erreur;
-    Base.Net->EnregistrerUneCopieSous(Copie, false, Erreur);
-    ASSERT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
-    Converties = Base.Nombres();
+    ASSERT_EQ(EcartsCopieEnregistree(Base, FDossier.Fichier("copie.vlt"), Relue), "");
   }
-  TBaseAncienneEssai Relue;
-  ASSERT_EQ(StringVersUtf8(Relue.Ouvrir(Copie)), "");
   const std::map<std::string, Cardinal> Lues = Relue.Nombres();
-  // Every table of the current layout as converted (the older-only tables are not written).
-  for (const auto& [Table, Nombre] : Lues) {
-    ASSERT_TRUE(Converties.count(Table)) << Table;
-    EXPECT_EQ(Nombre, Converties.at(Table)) << Table;
-  }
   EXPECT_EQ(Lues.at("TXiEtablissement"), 1u);
   EXPECT_EQ(Relue.Xi->Parametres<TParametresPropriete>()->GetNomBase(), u"Collège Jean Moulin");
   auto& Lus = *Relue.Xi->Table<TXiProfesseur>();

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <stdexcept>
+#include <string>
 #include <map>
 #include <set>
 #include <memory>
@@ -23,10 +26,13 @@
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/parameters/ParametresDor_Libelle.h"
 #include "school/tables/parameters/ParametresDor_Propriete.h"
+#include "school/tables/parameters/ParametresDor_Site.h"
+#include "school/tables/parameters/ParametresDor_TachesAuto.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_Ville.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_RelationPersonnelRessource.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/assessment/TableDor_ClasseHistorique.h"
@@ -45,8 +51,11 @@
 #include "school/stored/assessment/NetTableDor_Responsable.h"
 #include "school/stored/people/NetTableDor_Classe.h"
 #include "school/stored/people/NetTableDor_Eleve.h"
+#include "school/stored/people/NetTableDor_MaquetteReleve.h"
+#include "school/stored/people/NetTableVlt_InfosProfesseur.h"
 #include "school/stored/people/NetTableDor_Niveau.h"
 #include "school/stored/people/NetTableDor_Authentifiant.h"
+#include "school/stored/people/NetTableDor_AutorisationProfesseur.h"
 #include "school/stored/people/NetTableDor_Coordonnees.h"
 #include "school/stored/teaching/NetTableDor_Professeur.h"
 
@@ -54,33 +63,116 @@ namespace qv {
 namespace test {
 namespace {
 
+const std::string cIdentifiant = "{6F9619FF-8B86-D011-B42D-00C04FC964FF}";
+
+// The parameters of a base of the timetabling product at AVersion.
+TParametresAnciensEssai ParametresKRT(std::array<Byte, 4> AVersion) {
+  TParametresAnciensEssai P;
+  P.Produit = PQV_KRT;
+  P.Version = AVersion;
+  return P;
+}
+
+// The rows of the tables the whole-base fixtures write, each as a text (its names and the names
+// of what it names), sorted.
+using TLignes = std::multiset<std::string>;
+TLignes Lignes(TBaseXiVlt& X, const std::string& ATable) {
+  TLignes R;
+  const auto Chaque = [&](auto& ATable, auto AEnTexte) {
+    for (const Cardinal N : ATable.ListeNumeros()) R.insert(StringVersUtf8(AEnTexte(ATable.Lire(N))));
+  };
+  auto& Niveaux = *X.Table<TXiNiveau>();
+  auto& Eleves = *X.Table<TXiEleve>();
+  auto& Responsables = *X.Table<TXiResponsable>();
+  if (ATable == "TXiNiveau")
+    Chaque(Niveaux, [](const TypeNiveau& N) { return N.Libelle; });
+  else if (ATable == "TXiClasse")
+    Chaque(*X.Table<TXiClasse>(), [&](const TypeClasse& C) {
+      return C.Nom + u" / " + (C.NumeroNiveau ? Niveaux.Lire(C.NumeroNiveau).Libelle : String());
+    });
+  else if (ATable == "TXiEleve")
+    Chaque(Eleves, [](const TypeEleve& E) { return E.Nom + u" " + E.Prenom; });
+  else if (ATable == "TXiResponsable")
+    Chaque(Responsables, [](const TypeResponsable& P) { return P.Nom + u" " + P.Prenoms; });
+  else if (ATable == "TXiRelationEleveResponsable")
+    Chaque(*X.Table<TXiRelationEleveResponsable>(), [&](const TypeRelationEleveResponsable& L) {
+      return Eleves.Lire(L.NumeroEleve).Prenom + u" -> " + Responsables.Lire(L.NumeroResponsable).Prenoms + u" " +
+             IntToStr(Integer(L.ResponsableLegal));
+    });
+  else if (ATable == "TXiProfesseur")
+    Chaque(*X.Table<TXiProfesseur>(), [](const TypeProfesseur& P) { return P.Nom + u" " + P.Prenom; });
+  else
+    throw std::logic_error("no rows of " + ATable);
+  return R;
+}
+
 class BasesMonoFichierAnciennes : public StoreTest {
  protected:
+  using TRemplissage = std::function<void(TEcrivainBaseMonoFichierAncienne&)>;
+
   void SetUp() override {
     StoreTest::SetUp();
     FEnvironnement = std::make_unique<TEnvironnementBasesAnciennes>(FDossier);
   }
-  void TearDown() override { FEnvironnement.reset(); }
+  void TearDown() override {
+    FNeuve.reset();
+    FCopie.reset();
+    FBase.reset();
+    FEnvironnement.reset();
+  }
+
+  // The single file of a base of P's product and version, its parameters those of P, holding
+  // the records ARemplir adds.
+  static TBytes OctetsBase(const TParametresAnciensEssai& P, const TRemplissage& ARemplir = {}) {
+    TBaseAncienneEssai Ecriture;
+    TEcrivainBaseMonoFichierAncienne E(*Ecriture.Net, P.Produit, {P.Version.begin(), P.Version.end()});
+    if (ARemplir) ARemplir(E);
+    return E.Octets(P.Produit == PQV_KRT ? CSignatureKRTMonoFichierEssai : CSignatureVLTMonoFichier,
+                    OctetsParametresAnciens(P), cIdentifiant);
+  }
+
+  // That base written at FNom and opened in FBase: the opening's message, empty when loaded.
+  std::string Ouvrir(const TParametresAnciensEssai& P, const TRemplissage& ARemplir = {}) {
+    EcrireOctetsFichier(FNom, OctetsBase(P, ARemplir));
+    FBase = std::make_unique<TBaseAncienneEssai>();
+    return StringVersUtf8(FBase->Ouvrir(FNom));
+  }
+
+  // FBase saved in the current layout and opened again (FCopie): what went wrong, empty when
+  // every current table of the copy holds what was converted.
+  std::string EnregistrerEtRouvrir(bool AEditionProfesseur = false) {
+    FCopie = std::make_unique<TBaseAncienneEssai>(AEditionProfesseur);
+    return EcartsCopieEnregistree(*FBase, FDossier.Fichier("copie.vlt"), *FCopie);
+  }
+
+  // A new base of the program's version (a teacher edition's when AEditionProfesseur), made once.
+  TBaseAncienneEssai& Neuve(bool AEditionProfesseur = false) {
+    if (!FNeuve) FNeuve = BaseNeuve(FDossier.Fichier("nouvelle.vlt"), AEditionProfesseur);
+    return *FNeuve;
+  }
+
+  // Each table of AAjoutees holds in FBase a new base's rows and those given (the records the
+  // fixture wrote, converted), nothing else.
+  void ComparerLignes(const std::map<std::string, TLignes>& AAjoutees) {
+    for (const auto& [Table, Ajoutees] : AAjoutees) {
+      TLignes Attendues = Lignes(*Neuve().Xi, Table);
+      Attendues.insert(Ajoutees.begin(), Ajoutees.end());
+      EXPECT_EQ(Lignes(*FBase->Xi, Table), Attendues) << Table;
+    }
+  }
 
   std::unique_ptr<TEnvironnementBasesAnciennes> FEnvironnement;
   const String FNom = FDossier.Fichier("ecole.vlt");
+  std::unique_ptr<TBaseAncienneEssai> FBase, FCopie, FNeuve;
 };
-
-const std::string cIdentifiant = "{6F9619FF-8B86-D011-B42D-00C04FC964FF}";
 
 // A base of 11.5 of this product: its parameters in the order of 11 ("KRT" with its grid group,
 // "IET" with the establishment's identity, the older names "CFG", "TPS", "LIBH", "IDN").
 TEST_F(BasesMonoFichierAnciennes, UneBase11LitSesParametresDansLOrdreDe11) {
-  TParametresAnciensEssai P;
-  {
-    TBaseAncienneEssai Ecriture;
-    TEcrivainBaseMonoFichierAncienne E(*Ecriture.Net, PQV_VELTRAC, {11, 5, 0, 0});
-    E.Ecrire(FNom, CSignatureVLTMonoFichier, OctetsParametresAnciens(P), cIdentifiant);
-  }
-  TBaseAncienneEssai Base;
-  ASSERT_EQ(StringVersUtf8(Base.Ouvrir(FNom)), "");
-  EXPECT_EQ(VersionEnChaine(Base.Net->GetVersionOrigine(), u"."), u"11.5.0.0");
-  TBaseXiVlt& X = *Base.Xi;
+  const TParametresAnciensEssai P;
+  ASSERT_EQ(Ouvrir(P), "");
+  EXPECT_EQ(VersionEnChaine(FBase->Net->GetVersionOrigine(), u"."), u"11.5.0.0");
+  TBaseXiVlt& X = *FBase->Xi;
   EXPECT_EQ(X.Parametres<TParametresAnnee>()->GetAnneeScolaire(), P.AnneeScolaire);
   EXPECT_EQ(X.Parametres<TParametresPropriete>()->GetNomBase(), P.NomBase);
   EXPECT_EQ(X.Parametres<TParametresPropriete>()->GetIdentificateurBase(), P.Identificateur);
@@ -105,32 +197,33 @@ TEST_F(BasesMonoFichierAnciennes, UneBase11LitSesParametresDansLOrdreDe11) {
   EXPECT_EQ(X.Table<TXiVille>()->Lire(Adresse.NumeroVille).Libelle, u"Lyon");
 }
 
-// Bases of the timetabling product at 15.2 and 18.0: their parameters in the order of 12 to 19,
-// each block in that product's form (the grid in "GRL", the printing alarm in "PCF", the seven
-// dropped texts of "LIBL" below 16.0.2, "PROP" with its identity card and origin from 16.0.2).
-TEST_F(BasesMonoFichierAnciennes, UneBaseKRTLitSesParametresDansLOrdreDe12A19) {
+// Bases of the timetabling product at 15.2 and 18.0: their parameters in the current order (the
+// older orders are this product's), each block in that product's form (the grid in "GRL" without
+// its last field, the weeks in "ANNEE" with the survey data, the printing alarm in "PCF", the
+// seven dropped texts of "LIBL" below 16.0.2, "PROP" with its identity card and origin from
+// 16.0.2, "PTA" with raw exports below 16, "SIT" in 40 raw bytes below 16).
+TEST_F(BasesMonoFichierAnciennes, UneBaseKRTLitSesParametresDansLOrdreCourant) {
   for (const std::array<Byte, 4> Version : {std::array<Byte, 4>{15, 2, 0, 0}, std::array<Byte, 4>{18, 0, 0, 0}}) {
     SCOPED_TRACE(int(Version[0]));
-    TParametresAnciensEssai P;
-    P.Produit = PQV_KRT;
-    P.Version = Version;
+    TParametresAnciensEssai P = ParametresKRT(Version);
     P.PlacesParSequence = 2;
     P.SequencesParJour = 10;
-    {
-      TBaseAncienneEssai Ecriture;
-      TEcrivainBaseMonoFichierAncienne E(*Ecriture.Net, PQV_KRT, {Version.begin(), Version.end()});
-      E.Ecrire(FNom, CSignatureKRTMonoFichierEssai, OctetsParametresAnciens(P), cIdentifiant);
-    }
-    TBaseAncienneEssai Base;
-    ASSERT_EQ(StringVersUtf8(Base.Ouvrir(FNom)), "");
-    EXPECT_EQ(Base.Net->GetProduitOrigine(), PQV_KRT);
-    TBaseXiVlt& X = *Base.Xi;
+    ASSERT_EQ(Ouvrir(P), "");
+    EXPECT_EQ(FBase->Net->GetProduitOrigine(), PQV_KRT);
+    TBaseXiVlt& X = *FBase->Xi;
     EXPECT_EQ(X.Parametres<TParametresAnnee>()->GetAnneeScolaire(), P.AnneeScolaire);
     EXPECT_EQ(X.Parametres<TParametresContact>()->GetIndicatifTelephonique(), P.Contact);
     const auto& G = *X.Parametres<TParametresGrille>();
     EXPECT_EQ(G.GetPlacesParSequence(), P.PlacesParSequence);
     EXPECT_EQ(G.GetSequencesParJour(), P.SequencesParJour);
     EXPECT_EQ(X.Parametres<TParametresLibelle>()->GetHeure(0, P.PlaceLibelle), P.HeureLibelle);
+    EXPECT_EQ(X.Parametres<TParametresTachesAuto>()->GetParametresExportVT(true).HeureExport, 30u);
+    if (Version[0] < 16) EXPECT_EQ(X.Parametres<qv::TParametresSite>()->GetMaxChangementsEleves(), 4u);
+    // The weeks of "ANNEE", which a base of this product below 20 takes from its "KRT" block.
+    Int64 SemainesA = 0;
+    for (Integer S = 1; S <= 52; ++S)
+      if (P.SemaineA(S)) SemainesA |= Int64(1) << S;
+    EXPECT_EQ(X.Parametres<TParametresAnnee>()->GetDomaineFrequence(QZ1), TMethodesDomaine::Int64EnDomaine(SemainesA));
   }
 }
 
@@ -144,11 +237,16 @@ void EnregistrementsVlt11(TEcrivainBaseMonoFichierAncienne& E) {
     N.Modifiable = true;
     E.Ajouter<TNetNiveauVLTAvant12_0_0>(u"NIVEAU", N);
   }
+  TypeNetMaquetteReleveAvant12_0_0 Maquette{};
+  Maquette.Ident = 21;
+  Maquette.Libelle.Affecter(u"Relevé");
+  E.Ajouter<TNetMaquetteReleveAvant12_0_0>(u"MAQUETTERELEVE", Maquette);
   for (const auto& [Ident, Nom, Niveau, Historique] :
        {std::tuple{5u, u"6A", 31u, false}, std::tuple{6u, u"3Z", 32u, true}}) {
     TypeNetClasseVLTAvant12_0_0 C{};
     C.Ident = Ident;
     C.IdentNiveau = Niveau;
+    C.IdentMaquetteReleve = 21;
     C.Nom.Affecter(Nom);
     C.GenreNotation = static_cast<Byte>(Trimestrielle);
     C.Historique = Historique;
@@ -186,10 +284,20 @@ void EnregistrementsVlt11(TEcrivainBaseMonoFichierAncienne& E) {
   Lien.DestinataireCourrier = true;
   Lien.ResponsableLegal = 1;
   E.Ajouter<TNetRelationEleveResponsableVltAvant1200>(u"RELATIONELEVERESPONSABLE", Lien);
+  // The teacher's details (its logins) in the older table, which his record names (and which
+  // such a base held before its teachers).
+  E.Devant(u"INFOSPROFESSEUR", u"PROFESSEUR");
+  TypeNetInfosProfesseurVLTAvant12_0_0 Infos{};
+  Infos.Ident = 51;
+  Infos.Login.SetValeur(u"mcurie");
+  Infos.LoginENT.SetValeur(u"mcurie.ent");
+  Infos.LoginCAS.SetValeur(u"");
+  E.Ajouter<TNetInfosProfesseurVLTAvant12_0_0>(u"INFOSPROFESSEUR", Infos);
   TypeNetProfesseurVLTAvant12_0_0 P{};
   P.Ident = 71;
   P.Nom.Affecter(u"Curie");
   P.Prenom.Affecter(u"Marie");
+  P.IdentInfosProfesseur = 51;
   E.Ajouter<TNetProfesseurVLTAvant12_0_0>(u"PROFESSEUR", P);
 }
 
@@ -203,17 +311,12 @@ auto ArticleDIdent(TTable& ATable, Cardinal AIdent) {
 
 // A whole base of 11.5: each record converted (the class gone to the history becomes a history
 // class with its level, the student's and guardian's addresses and logins become articles of
-// their own), every other table holding what a new base of the program's version holds.
+// their own, the teacher takes his logins from the older details table), every other table
+// holding what a new base of the program's version holds; the base saved in the current layout
+// and opened again holds the same.
 TEST_F(BasesMonoFichierAnciennes, UneBase11OuverteEtConvertieTableParTable) {
-  {
-    TBaseAncienneEssai Ecriture;
-    TEcrivainBaseMonoFichierAncienne E(*Ecriture.Net, PQV_VELTRAC, {11, 5, 0, 0});
-    EnregistrementsVlt11(E);
-    E.Ecrire(FNom, CSignatureVLTMonoFichier, OctetsParametresAnciens(TParametresAnciensEssai{}), cIdentifiant);
-  }
-  TBaseAncienneEssai Base;
-  ASSERT_EQ(StringVersUtf8(Base.Ouvrir(FNom)), "");
-  TBaseXiVlt& X = *Base.Xi;
+  ASSERT_EQ(Ouvrir({}, EnregistrementsVlt11), "");
+  TBaseXiVlt& X = *FBase->Xi;
   auto& Niveaux = *X.Table<TXiNiveau>();
   const TypeClasse Classe = ArticleDIdent(*X.Table<TXiClasse>(), 5);
   EXPECT_EQ(Classe.Nom, u"6A");
@@ -248,45 +351,50 @@ TEST_F(BasesMonoFichierAnciennes, UneBase11OuverteEtConvertieTableParTable) {
   EXPECT_TRUE(ArticleDIdent(*X.Table<TXiResponsable>(), 61).DestinataireInfosGenerales);
   const TypeProfesseur Professeur = ArticleDIdent(*X.Table<TXiProfesseur>(), 71);
   EXPECT_EQ(Professeur.Nom + u" " + Professeur.Prenom, u"Curie Marie");
+  EXPECT_EQ(Logins.Lire(Professeur.NumeroAuthentifiant).Login.GetValeur(), u"MCURIE");
 
   // The built-in empty link, made once the alternations and periods the base lacked have theirs.
   auto& Liens = *X.Table<TXiRelationAlternancePeriodeCalendrierCalendrier>();
   EXPECT_NE(Liens.NumeroRelationParDefaut(), 0u);
   EXPECT_EQ(Liens.NumeroRelationParDefaut(), Liens.LienRelationParOrigine(OCRAPCC_Vide));
 
-  std::map<std::string, Cardinal> Attendus = NombresBaseNeuve(FDossier.Fichier("nouvelle.vlt"));
-  for (const char* T : {"TXiNiveau", "TXiAuthentifiant", "TXiAuthentifiant", "TXiAuthentifiant", "TXiAuthentifiant",
-                        "TXiClasse", "TXiClasseHistorique", "TXiContraintesClasse", "TXiEleve", "TXiResponsable",
-                        "TXiRelationEleveResponsable", "TXiProfesseur", "TXiEtablissement", "TXiVille", "TXiNiveau"})
+  ComparerLignes({{"TXiNiveau", {"6e", "3e"}},
+                  {"TXiClasse", {"6A / 6e"}},
+                  {"TXiEleve", {"Roux Hélène"}},
+                  {"TXiResponsable", {"Roux Paul"}},
+                  {"TXiRelationEleveResponsable", {"Hélène -> Paul 1"}},
+                  {"TXiProfesseur", {"Curie Marie"}}});
+  std::map<std::string, Cardinal> Attendus = Neuve().Nombres();
+  for (const char* T : {"TXiNiveau", "TXiClasse", "TXiClasseHistorique", "TXiContraintesClasse", "TXiEleve",
+                        "TXiResponsable", "TXiRelationEleveResponsable", "TXiProfesseur", "TXiContraintesProfesseur",
+                        "TXiMaquetteReleve", "TXiEtablissement", "TXiVille", "TXiNiveau"})
     ++Attendus[T];
+  Attendus["TXiAuthentifiant"] += 7;  // the student's and the guardian's two each, the teacher's three
   Attendus["TXiCoordonnees"] += 3;  // the establishment's, the student's, the guardian's
   Attendus["TXiRelationPersonnelRessource"] += 5;  // each built-in staff member's link to the new class
-  std::map<std::string, Cardinal> Lus = Base.Nombres();
+  std::map<std::string, Cardinal> Lus = FBase->Nombres();
   for (const auto& [Table, Nombre] : Attendus) EXPECT_EQ(Lus[Table], Nombre) << Table;
+  EXPECT_EQ(EnregistrerEtRouvrir(), "");
 }
 
 // A class gone to the history without a level cannot be a history class (their level is
 // required): it stays among the classes with its constraints, and, an opening keeping none of
 // the read's errors, the journal names it.
 TEST_F(BasesMonoFichierAnciennes, UneClasseHistoriqueSansNiveauResteEtEstJournalisee) {
-  {
-    TBaseAncienneEssai Ecriture;
-    TEcrivainBaseMonoFichierAncienne E(*Ecriture.Net, PQV_VELTRAC, {11, 5, 0, 0});
-    TypeNetClasseVLTAvant12_0_0 C{};
-    C.Ident = 7;
-    C.Nom.Affecter(u"2B");
-    C.GenreNotation = static_cast<Byte>(Trimestrielle);
-    C.Historique = true;
-    E.Ajouter<TNetClasseVLTAvant12_0_0>(u"CLASSE", C);
-    E.Ecrire(FNom, CSignatureVLTMonoFichier, OctetsParametresAnciens(TParametresAnciensEssai{}), cIdentifiant);
-  }
   TJournauxEssaiPublies Journal;
-  TBaseAncienneEssai Base;
-  ASSERT_EQ(StringVersUtf8(Base.Ouvrir(FNom)), "");
-  const TypeClasse Classe = ArticleDIdent(*Base.Xi->Table<TXiClasse>(), 7);
+  ASSERT_EQ(Ouvrir({}, [](TEcrivainBaseMonoFichierAncienne& E) {
+              TypeNetClasseVLTAvant12_0_0 C{};
+              C.Ident = 7;
+              C.Nom.Affecter(u"2B");
+              C.GenreNotation = static_cast<Byte>(Trimestrielle);
+              C.Historique = true;
+              E.Ajouter<TNetClasseVLTAvant12_0_0>(u"CLASSE", C);
+            }),
+            "");
+  const TypeClasse Classe = ArticleDIdent(*FBase->Xi->Table<TXiClasse>(), 7);
   EXPECT_EQ(Classe.Nom, u"2B");
   EXPECT_NE(Classe.NumeroContraintes, 0u);
-  EXPECT_EQ(Base.Xi->Table<TXiClasseHistorique>()->NombreArticles(), 0u);
+  EXPECT_EQ(FBase->Xi->Table<TXiClasseHistorique>()->NombreArticles(), 0u);
   std::vector<std::string> Anomalies;
   for (const String& Entree : Journal->FEntrees)
     if (StringVersUtf8(Entree).find("Classe historique") != std::string::npos) Anomalies.push_back(StringVersUtf8(Entree));
@@ -338,18 +446,8 @@ void EnregistrementsKRT15(TEcrivainBaseMonoFichierAncienne& E) {
 // become address articles, the student's record of his guardians one link of rank 1 and his
 // separate-meetings flag), every other table holding what a new base holds.
 TEST_F(BasesMonoFichierAnciennes, UneBaseKRT15OuverteEtConvertieTableParTable) {
-  TParametresAnciensEssai P;
-  P.Produit = PQV_KRT;
-  P.Version = {15, 2, 0, 0};
-  {
-    TBaseAncienneEssai Ecriture;
-    TEcrivainBaseMonoFichierAncienne E(*Ecriture.Net, PQV_KRT, {15, 2, 0, 0});
-    EnregistrementsKRT15(E);
-    E.Ecrire(FNom, CSignatureKRTMonoFichierEssai, OctetsParametresAnciens(P), cIdentifiant);
-  }
-  TBaseAncienneEssai Base;
-  ASSERT_EQ(StringVersUtf8(Base.Ouvrir(FNom)), "");
-  TBaseXiVlt& X = *Base.Xi;
+  ASSERT_EQ(Ouvrir(ParametresKRT({15, 2, 0, 0}), EnregistrementsKRT15), "");
+  TBaseXiVlt& X = *FBase->Xi;
   const TypeClasse Classe = ArticleDIdent(*X.Table<TXiClasse>(), 5);
   EXPECT_EQ(Classe.Nom, u"6A");
   EXPECT_EQ(X.Table<TXiNiveau>()->Lire(Classe.NumeroNiveau).Libelle, u"6e");
@@ -368,19 +466,35 @@ TEST_F(BasesMonoFichierAnciennes, UneBaseKRT15OuverteEtConvertieTableParTable) {
   EXPECT_EQ(Lien.NumeroEleve, X.Table<TXiEleve>()->NumeroDeIdent(41));
   EXPECT_EQ(Lien.NumeroResponsable, X.Table<TXiResponsable>()->NumeroDeIdent(61));
   EXPECT_EQ(Lien.ResponsableLegal, 1u);
-  EXPECT_EQ(ArticleDIdent(*X.Table<TXiProfesseur>(), 71).Nom, u"Curie");
+  // The teacher takes the first built-in rights profile, made once the teachers are read; then
+  // the teachers' built-in ones are made, and, once the base is read, the empty class and the
+  // built-in articles that name it.
+  auto& Professeurs = *X.Table<TXiProfesseur>();
+  const TypeProfesseur Professeur = ArticleDIdent(Professeurs, 71);
+  EXPECT_EQ(Professeur.Nom, u"Curie");
+  EXPECT_NE(Professeur.NumeroAutorisation, 0u);
+  EXPECT_EQ(Professeur.NumeroAutorisation, X.Table<TXiAutorisationProfesseur>()->GetProfilPredefini1());
+  EXPECT_NE(Professeurs.NumeroProfesseurVide(), 0u);
+  EXPECT_NE(Professeurs.NumeroProfesseurNonDesigne(), 0u);
+  EXPECT_NE(X.Table<TXiClasse>()->NumeroClasseVide(), 0u);
 
-  std::map<std::string, Cardinal> Attendus = NombresBaseNeuve(FDossier.Fichier("nouvelle.vlt"));
-  for (const char* T : {"TXiNiveau", "TXiEleve", "TXiResponsable", "TXiRelationEleveResponsable"}) ++Attendus[T];
+  const std::map<std::string, TLignes> LignesKRT = {{"TXiNiveau", {"6e"}},
+                                                     {"TXiClasse", {"6A / 6e"}},
+                                                     {"TXiEleve", {"Roux Hélène"}},
+                                                     {"TXiResponsable", {"Roux Paul"}},
+                                                     {"TXiRelationEleveResponsable", {"Hélène -> Paul 1"}},
+                                                     {"TXiProfesseur", {"Curie Marie", "- Non encore désigné - "}}};
+  ComparerLignes(LignesKRT);
+  std::map<std::string, Cardinal> Attendus = Neuve().Nombres();
+  for (const char* T : {"TXiNiveau", "TXiClasse", "TXiContraintesClasse", "TXiEleve", "TXiResponsable",
+                        "TXiRelationEleveResponsable"})
+    ++Attendus[T];
+  Attendus["TXiRelationPersonnelRessource"] += 5;  // each built-in staff member's link to the new class
   Attendus["TXiCoordonnees"] += 2;   // the student's and the guardian's
-  Attendus["TXiAuthentifiant"] += 4; // their own and workspace login records
-  // Known differences, left to the tables' owners: in a base of the timetabling product below 16
-  // the built-in empty class and empty teacher are not made (the teachers' rights profiles do not
-  // exist yet when the built-in teacher is made), nor the built-in articles that refer to them.
-  for (const char* T : {"TXiClasse", "TXiProfesseur", "TXiPartieDeClasse", "TXiRelationAssouplissementMatiereRessource",
-                        "TXiRelationPeriodeNotationClasse"})
-    Attendus.erase(T);
-  std::map<std::string, Cardinal> Lus = Base.Nombres();
+  Attendus["TXiAuthentifiant"] += 10;  // their own and workspace ones, the teachers' three each
+  Attendus["TXiProfesseur"] += 2;       // the teacher read and the one not yet designated
+  Attendus["TXiContraintesProfesseur"] += 2;
+  std::map<std::string, Cardinal> Lus = FBase->Nombres();
   for (const auto& [Table, Nombre] : Attendus) EXPECT_EQ(Lus[Table], Nombre) << Table;
 }
 
@@ -434,8 +548,13 @@ void EnregistrementsKRT18(TEcrivainBaseMonoFichierAncienne& E) {
   E.AjouterArticle(u"RESPONSABLESELEVE",
                    TOctetsBloc().Valeur(CanariArticle).C(91).C(0).C(61).C(0).B(true).C(0).C(0).B(false).C(41).B(false)
                        .B(false).B(true).Octets());
+  TypeNetAutorisationProfesseurKRTAvant20_0_0 Profil{};
+  Profil.Ident = 21;
+  Profil.Libelle = u"Enseignants";
+  E.Ajouter<TNetAutorisationProfesseurKRTAvant20_0_0>(u"AUTORISATIONPROFESSEUR", Profil);
   TypeNetProfesseurDORAvant20_0_0 P{};
   P.Ident = 71;
+  P.IdentAutorisation = 21;
   P.Nom.Affecter(u"Curie");
   P.Prenom.Affecter(u"Marie");
   E.Ajouter<TNetProfesseurDORAvant20_0_0>(u"PROFESSEUR", P);
@@ -445,18 +564,8 @@ void EnregistrementsKRT18(TEcrivainBaseMonoFichierAncienne& E) {
 // resolved, the link taking its student-information flag from the record, the timetabling
 // product's built-in teacher not yet designated beside the empty one.
 TEST_F(BasesMonoFichierAnciennes, UneBaseKRT18OuverteEtConvertieTableParTable) {
-  TParametresAnciensEssai P;
-  P.Produit = PQV_KRT;
-  P.Version = {18, 0, 0, 0};
-  {
-    TBaseAncienneEssai Ecriture;
-    TEcrivainBaseMonoFichierAncienne E(*Ecriture.Net, PQV_KRT, {18, 0, 0, 0});
-    EnregistrementsKRT18(E);
-    E.Ecrire(FNom, CSignatureKRTMonoFichierEssai, OctetsParametresAnciens(P), cIdentifiant);
-  }
-  TBaseAncienneEssai Base;
-  ASSERT_EQ(StringVersUtf8(Base.Ouvrir(FNom)), "");
-  TBaseXiVlt& X = *Base.Xi;
+  ASSERT_EQ(Ouvrir(ParametresKRT({18, 0, 0, 0}), EnregistrementsKRT18), "");
+  TBaseXiVlt& X = *FBase->Xi;
   const TypeClasse Classe = ArticleDIdent(*X.Table<TXiClasse>(), 5);
   EXPECT_EQ(X.Table<TXiNiveau>()->Lire(Classe.NumeroNiveau).Libelle, u"6e");
   auto& Coordonnees = *X.Table<TXiCoordonnees>();
@@ -473,16 +582,25 @@ TEST_F(BasesMonoFichierAnciennes, UneBaseKRT18OuverteEtConvertieTableParTable) {
   EXPECT_EQ(Lien.NumeroResponsable, X.Table<TXiResponsable>()->NumeroDeIdent(61));
   EXPECT_EQ(Lien.ResponsableLegal, 1u);
   EXPECT_FALSE(Lien.DestinataireInfosEleve);
-  EXPECT_EQ(ArticleDIdent(*X.Table<TXiProfesseur>(), 71).Nom, u"Curie");
+  const TypeProfesseur Professeur = ArticleDIdent(*X.Table<TXiProfesseur>(), 71);
+  EXPECT_EQ(Professeur.Nom, u"Curie");
+  EXPECT_EQ(Professeur.NumeroAutorisation, X.Table<TXiAutorisationProfesseur>()->NumeroDeIdent(21));
 
-  std::map<std::string, Cardinal> Attendus = NombresBaseNeuve(FDossier.Fichier("nouvelle.vlt"));
-  for (const char* T : {"TXiNiveau", "TXiClasse", "TXiEleve", "TXiResponsable", "TXiRelationEleveResponsable"})
+  ComparerLignes({{"TXiNiveau", {"6e"}},
+                  {"TXiClasse", {"6A / 6e"}},
+                  {"TXiEleve", {"Roux Hélène"}},
+                  {"TXiResponsable", {"Roux Paul"}},
+                  {"TXiRelationEleveResponsable", {"Hélène -> Paul 1"}},
+                  {"TXiProfesseur", {"Curie Marie", "- Non encore désigné - "}}});
+  std::map<std::string, Cardinal> Attendus = Neuve().Nombres();
+  for (const char* T : {"TXiNiveau", "TXiClasse", "TXiEleve", "TXiResponsable", "TXiRelationEleveResponsable",
+                        "TXiAutorisationProfesseur"})
     ++Attendus[T];
   Attendus["TXiCoordonnees"] += 2;
   Attendus["TXiProfesseur"] += 2;          // the teacher read and the one not yet designated
   Attendus["TXiContraintesProfesseur"] += 2;
   Attendus["TXiAuthentifiant"] += 7;       // the guardian's two read, the student's and that teacher's made
-  std::map<std::string, Cardinal> Lus = Base.Nombres();
+  std::map<std::string, Cardinal> Lus = FBase->Nombres();
   for (const auto& [Table, Nombre] : Attendus) EXPECT_EQ(Lus[Table], Nombre) << Table;
 }
 
@@ -490,13 +608,7 @@ TEST_F(BasesMonoFichierAnciennes, UneBaseKRT18OuverteEtConvertieTableParTable) {
 // around the start of each section holding records, and every 512 bytes: each refused with a
 // message, nothing loaded, the file as it was.
 TEST_F(BasesMonoFichierAnciennes, UneBase11CoupeeEstRefuseeSansRienChanger) {
-  TBytes Complet;
-  {
-    TBaseAncienneEssai Ecriture;
-    TEcrivainBaseMonoFichierAncienne E(*Ecriture.Net, PQV_VELTRAC, {11, 5, 0, 0});
-    EnregistrementsVlt11(E);
-    Complet = E.Octets(CSignatureVLTMonoFichier, OctetsParametresAnciens(TParametresAnciensEssai{}), cIdentifiant);
-  }
+  const TBytes Complet = OctetsBase({}, EnregistrementsVlt11);
   const std::string Texte(Complet.begin(), Complet.end());
   std::set<size_t> Tailles = {1, 2, 275, 276, 277, 319, 320, 329, 333, Complet.size() - 1};
   for (size_t T = 512; T < Complet.size(); T += 512) Tailles.insert(T);
@@ -527,17 +639,18 @@ TEST_F(BasesMonoFichierAnciennes, UneBase11CoupeeEstRefuseeSansRienChanger) {
 
 // An older teacher edition's file of 40 classes' marks (25 students and 3 tests a class), opened
 // by a teacher edition's base: every class, teacher, service, test, student and mark read, each
-// mark against its student and test, every other table holding what a new base holds.
+// mark against its student and test, every other table holding what a new base holds; the base
+// converted is saved in the current layout and the copy opens with every table as converted.
 TEST_F(BasesMonoFichierAnciennes, UnAncienFichierDeNotesDeQuaranteClassesEstLuEntier) {
   const TTailleNotesAnciennes T;
   {
     TBaseAncienneEssai Ecriture(true);
     EcrireOctetsFichier(FNom, OctetsNotesAnciennes(*Ecriture.Net, T));
   }
-  TBaseAncienneEssai Base(true);
-  ASSERT_EQ(StringVersUtf8(Base.Ouvrir(FNom)), "");
-  EXPECT_EQ(VersionEnChaine(Base.Net->GetVersionOrigine(), u"."), u"10.0.5.0");
-  TBaseXiVlt& X = *Base.Xi;
+  FBase = std::make_unique<TBaseAncienneEssai>(true);
+  ASSERT_EQ(StringVersUtf8(FBase->Ouvrir(FNom)), "");
+  EXPECT_EQ(VersionEnChaine(FBase->Net->GetVersionOrigine(), u"."), u"10.0.5.0");
+  TBaseXiVlt& X = *FBase->Xi;
   auto& Eleves = *X.Table<TXiEleve>();
   auto& Devoirs = *X.Table<TXiDevoir>();
   std::map<std::pair<Cardinal, Cardinal>, TypeNote> Attendues, Lues;
@@ -553,16 +666,31 @@ TEST_F(BasesMonoFichierAnciennes, UnAncienFichierDeNotesDeQuaranteClassesEstLuEn
   EXPECT_EQ(Lues, Attendues);
   const TypeService Service = ArticleDIdent(*X.Table<TXiService>(), 400 + 7);
   EXPECT_EQ(X.Table<TXiClasse>()->Lire(Service.NumeroClasse).Nom, u"C7");
-  EXPECT_EQ(X.Table<TXiProfesseur>()->Lire(Service.NumeroProfesseur).Nom, u"Professeur 7");
+  const TypeProfesseur Professeur = X.Table<TXiProfesseur>()->Lire(Service.NumeroProfesseur);
+  EXPECT_EQ(Professeur.Nom, u"Professeur 7");
+  EXPECT_EQ(Professeur.NumeroAutorisation, X.Table<TXiAutorisationProfesseur>()->NumeroDeIdent(800));
+  auto& Logins = *X.Table<TXiAuthentifiant>();
+  for (const Cardinal Login : {Professeur.NumeroAuthentifiant, Professeur.NumeroAuthentifiantENT,
+                               Professeur.NumeroAuthentifiantDastrel})
+    EXPECT_TRUE(Login != 0 && Logins.ArticleExiste(Login));
+  const TypeEleve Eleve = ArticleDIdent(Eleves, IdentEleveNotes(7, 3));
+  EXPECT_TRUE(Eleve.NumeroAuthentifiant != 0 && Logins.ArticleExiste(Eleve.NumeroAuthentifiant));
+  EXPECT_EQ(Logins.Lire(Eleve.NumeroAuthentifiantENT).GenreAuthentifiant, GAut_ENT);
+  EXPECT_EQ(X.Table<TXiNiveau>()->Lire(X.Table<TXiClasse>()->Lire(Service.NumeroClasse).NumeroNiveau).Libelle, u"6e");
   EXPECT_EQ(X.Table<TXiMatiere>()->Lire(Service.NumeroMatiere).Code, u"MATHS");
   EXPECT_EQ(Devoirs.Lire(Devoirs.NumeroDeIdent(IdentDevoirNotes(7, 2))).NumeroService,
             X.Table<TXiService>()->NumeroDeIdent(400 + 7));
 
-  TBaseAncienneEssai Nouvelle(true);
-  TRef<IErreur> Erreur;
-  Nouvelle.Net->Creer(FDossier.Fichier("nouvelle.vlt"), {}, Erreur);
-  ASSERT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
-  std::map<std::string, Cardinal> Attendus = Nouvelle.Nombres();
+  std::map<std::string, TLignes> Ajoutees = {{"TXiNiveau", {"6e"}}};
+  for (Cardinal C = 0; C < T.Classes; ++C) {
+    const std::string Numero = std::to_string(C);
+    Ajoutees["TXiClasse"].insert("C" + Numero + " / 6e");
+    Ajoutees["TXiProfesseur"].insert("Professeur " + Numero + " ");
+    for (Cardinal E = 0; E < T.ElevesParClasse; ++E) Ajoutees["TXiEleve"].insert("Eleve" + Numero + " N" + std::to_string(E));
+  }
+  Neuve(true);
+  ComparerLignes(Ajoutees);
+  std::map<std::string, Cardinal> Attendus = Neuve().Nombres();
   Attendus["TXiClasse"] += T.Classes;
   Attendus["TXiProfesseur"] += T.Classes;
   Attendus["TXiService"] += T.Classes;
@@ -570,14 +698,20 @@ TEST_F(BasesMonoFichierAnciennes, UnAncienFichierDeNotesDeQuaranteClassesEstLuEn
   Attendus["TXiEleve"] += T.Classes * T.ElevesParClasse;
   Attendus["TXiNoteDEleve"] += T.Classes * T.ElevesParClasse * T.DevoirsParClasse;
   Attendus["TXiMatiere"] += 1;
+  for (const char* T : {"TXiNiveau", "TXiMaquetteReleve", "TXiAutorisationProfesseur"}) ++Attendus[T];
+  Attendus["TXiContraintesProfesseur"] += T.Classes;
+  // The file holds no logins: each teacher's own, workspace and teacher-edition ones, each
+  // student's own and workspace ones, made from their names.
+  Attendus["TXiAuthentifiant"] += 3 * T.Classes + 2 * T.Classes * T.ElevesParClasse;
   Attendus["TXiContraintesClasse"] += T.Classes;                // each class's constraints record
   Attendus["TXiRelationPersonnelRessource"] += 5 * T.Classes;  // each built-in staff member to each class
   Attendus["TXiRelationPeriodeNotationClasse"] +=
       T.Classes * X.Table<TXiPeriodeNotation>()->NombreArticles();  // each class to each grading period
   Attendus["TXiCoordonnees"] += 1;  // the main establishment's address and town, from the parameters
   Attendus["TXiVille"] += 1;
-  std::map<std::string, Cardinal> Lus = Base.Nombres();
+  std::map<std::string, Cardinal> Lus = FBase->Nombres();
   for (const auto& [Table, Nombre] : Attendus) EXPECT_EQ(Lus[Table], Nombre) << Table;
+  EXPECT_EQ(EnregistrerEtRouvrir(true), "");
 }
 
 // A small older teacher edition's file (two classes) cut short, after its parameters, inside each

@@ -121,13 +121,36 @@ struct TBaseAncienneEssai {
   std::unique_ptr<TNetBaseVltAncienne> Net;
 };
 
-// The number of articles of every table of a new base of the program's version made at ANom.
-inline std::map<std::string, Cardinal> NombresBaseNeuve(const String& ANom) {
-  TBaseAncienneEssai Nouvelle;
+// A new base of the program's version made at ANom (a teacher edition's when AEditionProfesseur).
+inline std::unique_ptr<TBaseAncienneEssai> BaseNeuve(const String& ANom, bool AEditionProfesseur = false) {
+  auto Nouvelle = std::make_unique<TBaseAncienneEssai>(AEditionProfesseur);
   TRef<IErreur> Erreur;
-  Nouvelle.Net->Creer(ANom, {}, Erreur);
+  Nouvelle->Net->Creer(ANom, {}, Erreur);
   if (Erreur) throw Exception(u"base neuve : " + MessagesErreur(Erreur.get()));
-  return Nouvelle.Nombres();
+  return Nouvelle;
+}
+
+// The number of articles of every table of a new base of the program's version made at ANom.
+inline std::map<std::string, Cardinal> NombresBaseNeuve(const String& ANom) { return BaseNeuve(ANom)->Nombres(); }
+
+// ABase, loaded, saved in the current single-file layout as ACopie and the copy opened in
+// ARelue: what went wrong, empty when the copy opened with every table of the current layout
+// holding as many articles as ABase (the older-only tables are not written).
+inline std::string EcartsCopieEnregistree(TBaseAncienneEssai& ABase, const String& ACopie, TBaseAncienneEssai& ARelue) {
+  TRef<IErreur> Erreur;
+  ABase.Net->EnregistrerUneCopieSous(ACopie, false, Erreur);
+  if (Erreur) return "copie : " + StringVersUtf8(MessagesErreur(Erreur.get()));
+  if (const String Message = ARelue.Ouvrir(ACopie); !Message.empty()) return "copie relue : " + StringVersUtf8(Message);
+  const std::map<std::string, Cardinal> Converties = ABase.Nombres();
+  std::string Ecarts;
+  for (const auto& [Table, Nombre] : ARelue.Nombres()) {
+    const auto Trouvee = Converties.find(Table);
+    if (Trouvee == Converties.end())
+      Ecarts += Table + " absente de la base convertie; ";
+    else if (Trouvee->second != Nombre)
+      Ecarts += Table + " " + std::to_string(Nombre) + " au lieu de " + std::to_string(Trouvee->second) + "; ";
+  }
+  return Ecarts;
 }
 
 // What opening an older base needs around it, for the life of the object: a fixed clock, the

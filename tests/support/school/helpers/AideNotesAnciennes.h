@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/support/school/stored/people/AideBaseMonoFichierAncienne.h"
+#include "tests/support/school/stored/people/AideEnregistrementsAvant11.h"
 #include "tests/support/school/stored/people/AideParametresFixesDor.h"
 #include "core/base/Chaines.h"
 #include "school/stored/assessment/NetTableDor_Devoir.h"
@@ -16,6 +17,8 @@
 #include "school/stored/assessment/NetTableDor_Service.h"
 #include "school/stored/people/NetTableDor_Classe.h"
 #include "school/stored/people/NetTableDor_Eleve.h"
+#include "school/stored/people/NetTableDor_MaquetteReleve.h"
+#include "school/stored/people/NetTableDor_Niveau.h"
 #include "school/stored/teaching/NetTableDor_Matiere.h"
 #include "school/stored/teaching/NetTableDor_Professeur.h"
 
@@ -29,8 +32,9 @@ struct TTailleNotesAnciennes {
 };
 
 // The idents: class c (from 0) 200 + c, its teacher 100 + c, its service 400 + c, its test d
-// 5000 + 10 c + d, its student e 10000 + 100 c + e; the subject 300; the marks from 1. Student
-// e's mark in test d is (e + d) mod 21 out of 20.
+// 5000 + 10 c + d, its student e 10000 + 100 c + e; the subject 300; the level 600, the report
+// template 700 and the teachers' rights profile 800 every class and teacher names; the marks
+// from 1. Student e's mark in test d is (e + d) mod 21 out of 20.
 inline constexpr Cardinal IdentClasseNotes(Cardinal C) { return 200 + C; }
 inline constexpr Cardinal IdentEleveNotes(Cardinal C, Cardinal E) { return 10000 + 100 * C + E; }
 inline constexpr Cardinal IdentDevoirNotes(Cardinal C, Cardinal D) { return 5000 + 10 * C + D; }
@@ -44,10 +48,23 @@ inline TBytes OctetsNotesAnciennes(TNetBase& ANet, const TTailleNotesAnciennes& 
   M.Code.Affecter(u"MATHS");
   M.Libelle.Affecter(u"Mathématiques");
   E.Ajouter<TNetMatiereDastrelVLTAvant10_0_0>(u"MATIERE", M);
+  TypeNetNiveauVLTAvant11_0_0 Niveau{};
+  Niveau.Ident = 600;
+  Niveau.Libelle.Affecter(u"6e");
+  Niveau.Modifiable = true;
+  E.Ajouter<TNetNiveauVLTAvant11_0_0>(u"NIVEAU", Niveau);
+  TypeNetMaquetteReleveVLTAvant11_0_0 Maquette{};
+  Maquette.Ident = 700;
+  Maquette.Libelle.Affecter(u"Relevé");
+  E.Ajouter<TNetMaquetteReleveVLTAvant11_0_0>(u"MAQUETTERELEVE", Maquette);
+  TOctetsBloc Profil;
+  AutorisationProfesseurAvant11(Profil, 800, u"Enseignants");
+  E.AjouterArticle(u"AUTORISATIONPROFESSEUR", Profil.Octets());
   Cardinal Note = 0;
   for (Cardinal C = 0; C < T.Classes; ++C) {
     TypeNetProfesseurDastrelVLTAvant11_0_0 P{};
     P.Ident = 100 + C;
+    P.IdentAutorisation = 800;
     P.Nom.Affecter(u"Professeur " + IntToStr(Integer(C)));
     E.Ajouter<TNetProfesseurDastrelVLTAvant11_0_0>(u"PROFESSEUR", P);
     TypeNetClasseDastrelVLTAvant11_0_0 K{};
@@ -55,6 +72,8 @@ inline TBytes OctetsNotesAnciennes(TNetBase& ANet, const TTailleNotesAnciennes& 
     K.Visible = true;
     K.Nom.Affecter(u"C" + IntToStr(Integer(C)));
     K.GenreNotation = static_cast<Byte>(Trimestrielle);
+    K.IdentNiveau = 600;
+    K.IdentMaquetteReleve = 700;
     E.Ajouter<TNetClasseDastrelVLTAvant11_0_0>(u"CLASSE", K);
     TypeNetServiceDastrelVLTAvant11_0_0 S{};
     S.Ident = 400 + C;

@@ -16,6 +16,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/school/stored/people/AideParametresBaseDor.h"
@@ -68,6 +69,14 @@ class TEcrivainBaseMonoFichierAncienne {
     return *this;
   }
 
+  // The section of ADonnee written just before that of ASuivante: the program's order of its
+  // tables puts the tables only older bases hold last, where the version that wrote the base had
+  // them among the others (before the tables that refer to them).
+  TEcrivainBaseMonoFichierAncienne& Devant(const String& ADonnee, const String& ASuivante) {
+    FDevant.emplace_back(ADonnee, ASuivante);
+    return *this;
+  }
+
   // The datum's identifier counter (0 unless given: reading raises it to each ident read).
   TEcrivainBaseMonoFichierAncienne& Compteur(const String& ADonnee, Cardinal ACompteur) {
     FDonnees[ADonnee].Compteur = ACompteur;
@@ -89,6 +98,16 @@ class TEcrivainBaseMonoFichierAncienne {
     for (Integer I = 0; I < Principal.NombreNetDonnees(); ++I) {
       TCustomNetDonnee* D = Principal.GetNetDonnee(I);
       if (VersionInferieureOuEgale(TronquerVersion(D->GetVersionApparition(), 3), Version)) Donnees.push_back(D);
+    }
+    for (const auto& [Nom, Suivante] : FDevant) {
+      const auto Position = [&](const String& ANom) {
+        return std::find_if(Donnees.begin(), Donnees.end(), [&](TCustomNetDonnee* D) { return D->GetNom() == ANom; });
+      };
+      if (Position(Nom) == Donnees.end() || Position(Suivante) == Donnees.end())
+        throw std::logic_error("no section " + StringVersUtf8(Nom) + " or " + StringVersUtf8(Suivante) + " at that version");
+      TCustomNetDonnee* Deplacee = *Position(Nom);
+      Donnees.erase(Position(Nom));
+      Donnees.insert(Position(Suivante), Deplacee);
     }
     for (const auto& Entree : FDonnees) {
       const String& Nom = Entree.first;
@@ -135,8 +154,9 @@ class TEcrivainBaseMonoFichierAncienne {
     };
     // Part of the associations' order, with the position of each one's quantity.
     static constexpr TAssociation cOrdreEditionProfesseur[] = {
-        {u"PROFESSEUR", 10}, {u"CLASSE", 11}, {u"MATIERE", 15}, {u"ELEVE", 35},
-        {u"SERVICE", 40},    {u"DEVOIR", 43}, {u"NOTEDELEVE", 47}};
+        {u"NIVEAU", 1},   {u"MAQUETTERELEVE", 5}, {u"AUTORISATIONPROFESSEUR", 8}, {u"PROFESSEUR", 10},
+        {u"CLASSE", 11},  {u"MATIERE", 15},       {u"ELEVE", 35},                 {u"SERVICE", 40},
+        {u"DEVOIR", 43},  {u"NOTEDELEVE", 47}};
     for (const auto& Entree : FDonnees)
       if (std::none_of(std::begin(cOrdreEditionProfesseur), std::end(cOrdreEditionProfesseur),
                        [&](const TAssociation& A) { return Entree.first == A.Nom; }))
@@ -169,6 +189,7 @@ class TEcrivainBaseMonoFichierAncienne {
   TNetBase& FNet;
   std::vector<Byte> FVersion;
   std::map<String, TDonnee> FDonnees;
+  std::vector<std::pair<String, String>> FDevant;
 };
 
 }  // namespace test

@@ -1,9 +1,10 @@
-// The parameters section of an older single base file, laid out by hand in the older orders and
-// forms of the blocks (nothing of it is ever written by the store): this product from 11 to
-// below 12 ("CFG", "KRT", "TPS", "LIBH", "ABS", "BRE", "EXP", "NOT", "IMP", "PROP", "IDN",
-// "IET", "MON", the older names that such bases still wrote) and the timetabling product from
-// 12 to below 20 ("GRL", "PCF", "CTCT", "KRT", "ANNEE", "LIBL", "ABS", "BRE", "EXP", "NOT",
-// "IMP", "PROP", "PID", "MON"), each block in the form its version and product read.
+// The parameters section of an older single base file, laid out by hand in the older forms of
+// the blocks (nothing of it is ever written by the store): this product from 11 to below 12 in
+// that version's order ("CFG", "KRT", "TPS", "LIBH", "ABS", "BRE", "EXP", "NOT", "IMP", "PROP",
+// "IDN", "IET", "MON", the older names that such bases still wrote), and the timetabling product
+// from 12 to below 20, whose bases list the blocks in the current order (the older orders are
+// this product's), each block in the form its version and product read; the blocks whose form
+// did not change are the store's own current bytes.
 //
 //   TParametresAnciensEssai P;                     // the values a test checks, the rest fixed
 //   P.Version = {11, 5, 0, 0};
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/school/stored/people/AideParametresBaseDor.h"
 #include "tests/support/store/OctetsBloc.h"
 #include "core/base/Chaines.h"
 #include "core/base/Types.h"
@@ -163,17 +165,66 @@ inline void LibellesKRT(TOctetsBloc& O, const TParametresAnciensEssai& P, bool A
   O.Canari();
 }
 
-// "ABS" below 21: fields 2 to 8. "BRE", "EXP": one form. "NOT": fields 2 to 7 below 12, 2 to 9
-// below 21.
-inline void AbsencesBrevetExport(TOctetsBloc& O, bool AAvant12) {
+// "ABS" below 21: fields 2 to 8.
+inline void Absences(TOctetsBloc& O) {
   O.Nom(u"ABS").B(true).B(false).C(5).C(10).C(15).C(20).B(true).B(false).C(30).B(true);
+}
+
+// "BRE", "EXP": one form each.
+inline void BrevetExport(TOctetsBloc& O) {
   O.Nom(u"BRE").C(1).Canari().C(2).C(3).Canari().B(true);
   O.Nom(u"EXP").C(2).B(true);
+}
+
+// "NOT": fields 2 to 7 below 12, 2 to 9 below 21.
+inline void Notation(TOctetsBloc& O, bool AAvant12) {
   O.Nom(u"NOT").C(1).C(5).C(3).C(1).B(true).B(false);
   if (!AAvant12) {
     O.C(40);
     for (Integer A = 0; A < 7; ++A) O.Canari().C(100 + A).Canari();
   }
+}
+
+// "PTA" of the timetabling product below 20: its two timetable exports (below 16 each a raw
+// record of 24 bytes: flag, changes, on save, every establishment, the hour, the fixed-hour
+// flag, the period at 16), its two timetable backups and two archives (below 16 the archive's
+// options one byte), then from 16.0.2 its two workspace exports with their partner.
+inline void TachesAutoKRTAvant20(TOctetsBloc& O, bool AAvant16, bool ADepuis1602) {
+  O.Nom(u"PTA");
+  for (Integer CS = 0; CS < 2; ++CS) {
+    if (AAvant16) {
+      TBytes R(24, 0);
+      R[0] = 1;
+      R[4] = 30;
+      const Double Periode = 0.5;
+      std::memcpy(R.data() + 16, &Periode, sizeof(Double));
+      O.Brut(R);
+    } else {
+      O.B(true).C(0).B(false).B(true).C(30).B(false).D(0.5);
+    }
+    O.Canari();
+  }
+  for (Integer CS = 0; CS < 2; ++CS) O.B(false).I(1).Chaine(u"").I(0).D(0).Canari();
+  for (Integer CS = 0; CS < 2; ++CS) {
+    O.B(false);
+    if (AAvant16) O.Octet(0);
+    else O.C(0);
+    O.C(600).Chaine(u"").C(5).Canari();
+  }
+  if (ADepuis1602)
+    for (Integer CS = 0; CS < 2; ++CS) O.B(false).C(0).B(false).B(false).C(0).B(false).D(1).C(0).Canari();
+}
+
+// "SIT" of the timetabling product below 16: no name, 40 raw bytes (the activation kind, the
+// three pauses' flags and positions, the most changes for teachers and for students).
+inline void SiteKRTAvant16(TOctetsBloc& O) {
+  TBytes R(40, 0);
+  R[0] = 1;
+  R[4] = 1;
+  R[8] = 3;
+  R[32] = 2;
+  R[36] = 4;
+  O.Brut(R);
 }
 
 // "IMP": one form.
@@ -280,7 +331,9 @@ inline TBytes OctetsParametresAnciens(const TParametresAnciensEssai& P) {
     O.Brut(OctetsBlocKRT(true, P.SemaineA));
     AnneeAvant12(O, P);
     LibellesVltAvant20(O, P);
-    AbsencesBrevetExport(O, true);
+    Absences(O);
+    BrevetExport(O);
+    Notation(O, true);
     Impression(O);
     ProprieteVltAvant20(O, P, true);
     Identite(O, P, true, true);
@@ -288,18 +341,26 @@ inline TBytes OctetsParametresAnciens(const TParametresAnciensEssai& P) {
     for (const String& T : P.Etablissement) O.Chaine(T);
     MonoposteVltAvant20(O);
   } else if (P.Produit == PQV_KRT && P.Version[0] >= 12 && P.Version[0] < 20) {
+    const bool Avant16 = P.Version[0] < 16;
     const bool Depuis1602 = P.Version[0] > 16 || (P.Version[0] == 16 && (P.Version[1] > 0 || P.Version[2] >= 2));
+    TBaseParametresDor Courants;
+    Courants.Charger(PQV_KRT, std::vector<Byte>(P.Version.begin(), P.Version.end()));
+    ProprieteKRTAvant20(O, Depuis1602);
     GrilleAvant20(O, P);
-    ConfigurationKRTAvant20(O);
-    O.Nom(u"CTCT").Chaine(P.Contact);
-    O.Brut(OctetsBlocKRT(false, P.SemaineA));
     AnneeAvant20(O, P);
     LibellesKRT(O, P, !Depuis1602);
-    AbsencesBrevetExport(O, false);
-    Impression(O);
-    ProprieteKRTAvant20(O, Depuis1602);
-    Identite(O, P, false, false);
+    ConfigurationKRTAvant20(O);
     Monoposte(O);
+    TachesAutoKRTAvant20(O, Avant16, Depuis1602);
+    Identite(O, P, false, false);
+    O.Nom(u"CTCT").Chaine(P.Contact);
+    Impression(O);
+    if (Avant16) SiteKRTAvant16(O);
+    else O.Brut(Courants.Ecrire(u"SIT"));
+    for (const char16_t* Bloc : {u"CALC", u"PGEP", u"PRV", u"RESS", u"STAT"}) O.Brut(Courants.Ecrire(Bloc));
+    Absences(O);
+    Notation(O, false);
+    BrevetExport(O);
   } else {
     throw std::logic_error("no older parameters section for that product and version");
   }
