@@ -340,6 +340,25 @@ function(qv_parametres CIBLE DECLARATION DOSSIER)
   set(${CIBLE}_SOURCES_SCHEMAS ${${CIBLE}_SOURCES_SCHEMAS} ${SORTIE}.parametres.cpp PARENT_SCOPE)
 endfunction()
 
+# A unit's parameter blocks declared by a declaration (<Unit>.blocs, beside the blocks' unit): the
+# build writes, with the same generator, <Unit>.blocs.h (each block's members, the macro
+# QV_BLOC_DECLARE_<Class>, and its class) and <Unit>.blocs.cpp (each block's Ecrire and Lire) into
+# QV_GENERE under the declaration's folder.
+#
+# qv_blocs(<cible> <declaration> <dossier>)
+#   The written .cpp is appended to the list <cible>_SOURCES_SCHEMAS.
+function(qv_blocs CIBLE DECLARATION DOSSIER)
+  get_filename_component(NOM ${DECLARATION} NAME_WE)
+  file(RELATIVE_PATH MONTRE ${PROJECT_SOURCE_DIR} ${DECLARATION})
+  set(SORTIE ${QV_GENERE}/${DOSSIER}/${NOM})
+  add_custom_command(OUTPUT ${SORTIE}.blocs.h ${SORTIE}.blocs.cpp
+                     COMMAND qv-generer-schemas ${DECLARATION} ${MONTRE} --blocs ${QV_GENERE}/${DOSSIER} ${DOSSIER}/${NOM}
+                     DEPENDS ${DECLARATION} qv-generer-schemas
+                     COMMENT "Parameter blocks ${MONTRE}" VERBATIM)
+  target_sources(${CIBLE} PRIVATE ${SORTIE}.blocs.h)
+  set(${CIBLE}_SOURCES_SCHEMAS ${${CIBLE}_SOURCES_SCHEMAS} ${SORTIE}.blocs.cpp PARENT_SCOPE)
+endfunction()
+
 # Writes QV_GENERE/ServicesDeclaresEcole.inc once every library is added: the interface of each
 # service the school's folders declare, included, and QV_SERVICES_DECLARES_ECOLE(D),
 # D(interface) for each, so that a test goes over every declared service without naming it.
@@ -358,14 +377,17 @@ function(qv_services_declares)
        @ONLY)
 endfunction()
 
-# The written sources of the services and the parameter objects declared in the folder DOSSIER.
+# The written sources of the services, the parameter objects and the parameter blocks declared in
+# the folder DOSSIER.
 function(qv_declarations_dossier CIBLE DOSSIER VARIABLE)
   set(${CIBLE}_SOURCES_SCHEMAS "")
   file(GLOB DECLARATIONS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${DOSSIER}/*.service
-       ${PROJECT_SOURCE_DIR}/${DOSSIER}/*.parametres)
+       ${PROJECT_SOURCE_DIR}/${DOSSIER}/*.parametres ${PROJECT_SOURCE_DIR}/${DOSSIER}/*.blocs)
   foreach(D IN LISTS DECLARATIONS)
     if(D MATCHES "\\.parametres$")
       qv_parametres(${CIBLE} ${D} ${DOSSIER})
+    elseif(D MATCHES "\\.blocs$")
+      qv_blocs(${CIBLE} ${D} ${DOSSIER})
     else()
       qv_service(${CIBLE} ${D} ${DOSSIER})
     endif()
