@@ -2,7 +2,7 @@
 // (<Unit>.blocs, beside the blocks' unit) and writes each block's Ecrire and Lire: its fields in
 // stored order, the Canaries between them, the enumerations checked at reading, the arrays, the
 // version from which the later fields are read, the older layouts handed to the unit. The unit
-// keeps only the rules with logic, which the declaration names ('regle', 'ancien', 'sinon').
+// keeps only the rules with logic, which the declaration names ('regle', 'ancien').
 //
 //   qv-generer-schemas <declaration> <shown name> --blocs <folder> <include path>
 //
@@ -31,7 +31,6 @@ struct TElement {
   bool Enumeration = false;    // an enumeration's ordinal, stored as a Cardinal, checked at reading
   std::string Vers, DepuisFil; // 'par': the conversions to and from the stored value
   std::string TypeFil;         // 'fixe': the stored type
-  std::string Sinon;           // 'depuis … sinon': the rule that reads the older bases' end
   bool Lecture = false;        // 'regle … lecture': read only, not in the current layout
   bool SansNom = false;        // 'ancien … sans-nom': checked before the block's name
   TCondition Condition;
@@ -102,8 +101,6 @@ void LireOptions(const std::vector<std::string>& M, size_t AIndice, int L, TElem
       E.Lecture = true;
     } else if (E.Genre == TElement::Ancien && O == "sans-nom") {
       E.SansNom = true;
-    } else if (E.Genre == TElement::Depuis && O == "sinon") {
-      E.Sinon = Identifiant(L, Argument(M, ++I, L), "rule");
     } else {
       Erreur(L, "'" + M[0] + "': unknown option '" + O + "'");
     }
@@ -216,9 +213,8 @@ void VerifierBloc(const TBloc& B) {
   std::string DerniereVersion;
   bool Premier = true;
   for (const TElement& E : B.Elements) {
-    const std::string& Regle = E.Genre == TElement::Depuis ? E.Sinon : E.Nom;
-    const bool AvecRegle = E.Genre == TElement::Regle || E.Genre == TElement::Ancien || !E.Sinon.empty();
-    if (AvecRegle && !Regles.insert(Regle).second) Erreur(E.Ligne, "rule '" + Regle + "' named twice in the block");
+    const bool AvecRegle = E.Genre == TElement::Regle || E.Genre == TElement::Ancien;
+    if (AvecRegle && !Regles.insert(E.Nom).second) Erreur(E.Ligne, "rule '" + E.Nom + "' named twice in the block");
     if (E.Genre == TElement::Ancien && E.Condition.Vide())
       Erreur(E.Ligne, "'ancien " + E.Nom + "' names no bases: 'produit', 'depuis' or 'avant'");
     if (E.Genre == TElement::Ancien && E.SansNom && !Premier)
@@ -344,9 +340,7 @@ void EcrireValeurMembre(std::string& R, const TElement& E, int N, bool ALecture)
 void EcrireLecture(std::string& R, const TElement& E, int N) {
   const std::string I = Indentation(N);
   if (E.Genre == TElement::Depuis) {
-    const std::string Test = "VersionAvant(" + ListeVersion(E.Nom) + ")";
-    if (E.Sinon.empty()) R += I + "if (" + Test + ") return;\n";
-    else R += I + "if (" + Test + ") {\n" + I + "  Lire" + E.Sinon + "(AFormatter);\n" + I + "  return;\n" + I + "}\n";
+    R += I + "if (VersionAvant(" + ListeVersion(E.Nom) + ")) return;\n";
   } else if (E.Genre == TElement::Ancien) {
     R += I + "if (" + TexteCondition(E.Condition) + ") {\n" + I + "  Lire" + E.Nom + "(AFormatter);\n" + I +
          "  return;\n" + I + "}\n";
@@ -416,10 +410,9 @@ std::vector<std::string> LignesBloc(const TBloc& B) {
   std::vector<std::string> R = {" public:", "  void Lire(::qv::IFormatter* AFormatter) override;",
                                 "  void Ecrire(::qv::IFormatter* AFormatter) override;"};
   for (const TElement& E : B.Elements) {
-    const std::string& Regle = E.Genre == TElement::Depuis ? E.Sinon : E.Nom;
-    if (E.Genre != TElement::Regle && E.Genre != TElement::Ancien && E.Sinon.empty()) continue;
-    R.push_back("  void Lire" + Regle + "(::qv::IFormatter* AFormatter);");
-    if (E.Genre == TElement::Regle && !E.Lecture) R.push_back("  void Ecrire" + Regle + "(::qv::IFormatter* AFormatter);");
+    if (E.Genre != TElement::Regle && E.Genre != TElement::Ancien) continue;
+    R.push_back("  void Lire" + E.Nom + "(::qv::IFormatter* AFormatter);");
+    if (E.Genre == TElement::Regle && !E.Lecture) R.push_back("  void Ecrire" + E.Nom + "(::qv::IFormatter* AFormatter);");
   }
   return R;
 }
