@@ -122,6 +122,23 @@ const TElement* Ouvert(TBloc& B, const std::vector<size_t>& AOuverts) {
   return &(*R)[AOuverts.back()];
 }
 
+// A value's name: Name or Name.Member (a member path), or, for a value of the block, Name(Args),
+// the getter's and the setter's first arguments (an index, a kind: names, numbers, commas).
+std::string NomValeur(int L, const std::string& A, bool AvecArguments) {
+  const size_t P = A.find('(');
+  const std::string Nom = A.substr(0, P);
+  const auto Membre = [](char C) { return std::isalnum(static_cast<unsigned char>(C)) || C == '_' || C == '.'; };
+  bool Correct = !Nom.empty() && Nom[0] != '.' && Nom.back() != '.' && std::all_of(Nom.begin(), Nom.end(), Membre);
+  if (P != std::string::npos) {
+    const std::string Arguments = A.substr(P + 1);
+    const auto Argument = [](char C) { return std::isalnum(static_cast<unsigned char>(C)) || C == '_' || C == ':' || C == ','; };
+    Correct = Correct && AvecArguments && Nom.find('.') == std::string::npos && Arguments.size() > 1 &&
+              Arguments.back() == ')' && std::all_of(Arguments.begin(), Arguments.end() - 1, Argument);
+  }
+  if (!Correct) Erreur(L, "value '" + A + "' is not a name, a member or, for a value of the block, a name with arguments");
+  return A;
+}
+
 TElement::TGenre Genre(int L, const std::string& S) {
   static const std::pair<const char*, TElement::TGenre> cGenres[] = {
       {"valeur", TElement::Valeur},   {"canari", TElement::Canari},   {"fixe", TElement::Fixe},
@@ -144,7 +161,8 @@ void LireElement(TBloc& B, std::vector<size_t>& AOuverts, const std::vector<std:
     const std::string& A = Argument(M, 1, L);
     if (E.Genre == TElement::Depuis) E.Nom = Version(L, A);
     else if (E.Genre == TElement::Fixe) E.TypeFil = A;
-    else E.Nom = E.Genre == TElement::Regle || E.Genre == TElement::Ancien ? Identifiant(L, A, "rule") : A;
+    else if (E.Genre == TElement::Regle || E.Genre == TElement::Ancien) E.Nom = Identifiant(L, A, "rule");
+    else E.Nom = NomValeur(L, A, E.Genre == TElement::Valeur && !Parent);
   }
   if (E.Genre == TElement::Fixe && !TypesFil().count(E.TypeFil))
     Erreur(L, "'fixe': '" + E.TypeFil + "' is not a stored type");
@@ -269,7 +287,12 @@ struct TPlace {
 
 TPlace PlaceDe(const std::string& ANom, const std::string& AConteneur) {
   if (!AConteneur.empty()) return {AConteneur + "." + ANom, AConteneur + "." + ANom + " = ", ""};
-  return {"O.Get" + ANom + "()", "O.Set" + ANom + "(", ")"};
+  const size_t P = ANom.find('(');
+  if (P == std::string::npos) return {"O.Get" + ANom + "()", "O.Set" + ANom + "(", ")"};
+  const std::string Nom = ANom.substr(0, P);
+  std::string Arguments;
+  for (char C : ANom.substr(P + 1, ANom.size() - P - 2)) Arguments += C == ',' ? std::string(", ") : std::string(1, C);
+  return {"O.Get" + Nom + "(" + Arguments + ")", "O.Set" + Nom + "(" + Arguments + ", ", ")"};
 }
 
 std::string TypeDe(const std::string& AValeur) { return "std::decay_t<decltype(" + AValeur + ")>"; }
@@ -357,7 +380,8 @@ void EcrireElements(std::string& R, const std::vector<TElement>& AElements, cons
   for (const TElement& E : AElements) {
     switch (E.Genre) {
       case TElement::Valeur:
-        if (AConteneur.empty() && E.Nom.find('.') != std::string::npos) EcrireValeurMembre(R, E, N, ALecture);
+        if (AConteneur.empty() && E.Nom.find('.') != std::string::npos && E.Nom.find('(') == std::string::npos)
+          EcrireValeurMembre(R, E, N, ALecture);
         else R += I + TexteValeur(E, PlaceDe(E.Nom, AConteneur), ALecture) + "\n";
         break;
       case TElement::Canari:

@@ -50,35 +50,7 @@ void TNetParametresAnnee::LireSemaines(IFormatter* AFormatter) {
   }
 }
 
-void TNetParametresAnnee::EcrireCouleursQuinzaine(IFormatter* AFormatter) {
-  for (Cardinal N = 1; N <= TParametresAnnee::cNombreFrequencesQuinzaine; ++N)
-    fil::Ecrire(AFormatter, Objet<TParametresAnnee>().GetCouleurFrequence(TParametresAnnee::cNumerateurQuinzaine, N));
-}
-
-void TNetParametresAnnee::LireCouleursQuinzaine(IFormatter* AFormatter) {
-  for (Cardinal N = 1; N <= TParametresAnnee::cNombreFrequencesQuinzaine; ++N)
-    Objet<TParametresAnnee>().SetCouleurFrequence(TParametresAnnee::cNumerateurQuinzaine, N, fil::Lire<Integer>(AFormatter));
-}
-
-void TNetParametresAnnee::EcrireQuinzaineActive(IFormatter* AFormatter) {
-  fil::Ecrire(AFormatter, Objet<TParametresAnnee>().GetFrequenceActive(TParametresAnnee::cNumerateurQuinzaine));
-}
-
-void TNetParametresAnnee::LireQuinzaineActive(IFormatter* AFormatter) {
-  Objet<TParametresAnnee>().SetFrequenceActive(TParametresAnnee::cNumerateurQuinzaine, fil::Lire<Boolean>(AFormatter));
-}
-
 void TNetParametresAnnee::LireEnquete(IFormatter* AFormatter) { LireDonneesEnqueteDansAnnee(*this, AFormatter); }
-
-void TNetParametresAnnee::EcrirePeriodes(IFormatter* AFormatter) {
-  for (TypePeriodeNotationOfficielle P : cPeriodes)
-    fil::Ecrire(AFormatter, Objet<TParametresAnnee>().GetDateFinPeriodeNotationOfficielle(P));
-}
-
-void TNetParametresAnnee::LirePeriodes(IFormatter* AFormatter) {
-  for (TypePeriodeNotationOfficielle P : cPeriodes)
-    Objet<TParametresAnnee>().SetDateFinPeriodeNotationOfficielle(P, fil::Lire<Double>(AFormatter));
-}
 
 void TNetParametresAnnee::LireAvant12(IFormatter* AFormatter) {
   auto& A = Objet<TParametresAnnee>();
@@ -86,7 +58,7 @@ void TNetParametresAnnee::LireAvant12(IFormatter* AFormatter) {
   const Double Derniere = fil::Lire<Double>(AFormatter);
   A.SetPremiereEtDerniereDate(false, Derniere, Premiere);
   VerifierCanari(AFormatter);
-  LirePeriodes(AFormatter);
+  for (TypePeriodeNotationOfficielle P : cPeriodes) A.SetDateFinPeriodeNotationOfficielle(P, fil::Lire<Double>(AFormatter));
   VerifierCanari(AFormatter);
   A.SetDateNotationDebut(fil::Lire<Double>(AFormatter));
   A.SetDateNotationFin(fil::Lire<Double>(AFormatter));

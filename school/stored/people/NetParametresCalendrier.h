@@ -2,9 +2,8 @@
 // NetParametresCalendrier.blocs, and the timetable grid ("GRL"). Their rules and older forms
 // (wire types of NetParametresBaseDor.h; C = Canary):
 //
-// "ANNEE": Double first day, Double last day (whole days) | 3 x Int64 week sets H, QZ1, QZ2 |
-// 4 x Integer colours of the fortnight 1..4 | Boolean fortnight active | 6 x DateTime ends of
-// the official periods. The week sets of a base of this product below 20 are read and dropped
+// "ANNEE": Double first day, Double last day (whole days) | 3 x Int64 week sets H, QZ1, QZ2.
+// The week sets of a base of this product below 20 are read and dropped
 // (its timetabling block gives them). Base of this product from 11 to below 12:
 //   name | DateTime first, DateTime last | C 6 x DateTime C | DateTime, DateTime notation |
 //   String year's name | C 7 x Boolean worked days C | C 7 x 2 x Boolean half-days C

@@ -16,22 +16,6 @@ namespace qv {
 // ---------------------------------------------------------------------------------------------
 // "SIT"
 
-void TNetParametresSite::EcrirePauses(IFormatter* AFormatter) {
-  const auto& S = Objet<TParametresSite>();
-  for (Cardinal Pause = TParametresSite::cPremierePause; Pause <= TParametresSite::cDernierePause; ++Pause) {
-    fil::Ecrire(AFormatter, S.GetActivationPause(Pause));
-    fil::Ecrire(AFormatter, S.GetPositionPause(Pause));
-  }
-}
-
-void TNetParametresSite::LirePauses(IFormatter* AFormatter) {
-  auto& S = Objet<TParametresSite>();
-  for (Cardinal Pause = TParametresSite::cPremierePause; Pause <= TParametresSite::cDernierePause; ++Pause) {
-    S.SetActivationPause(Pause, fil::Lire<Boolean>(AFormatter));
-    S.SetPositionPause(Pause, fil::Lire<Cardinal>(AFormatter));
-  }
-}
-
 void TNetParametresSite::LireAvant16(IFormatter* AFormatter) {
   auto& S = Objet<TParametresSite>();
   const TBytes O = fil::LireOctets(AFormatter, 40);

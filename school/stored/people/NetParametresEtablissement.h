@@ -3,8 +3,7 @@
 // Declared in NetParametresEtablissement.blocs: "CTCT" (TParametresContact), "SIT"
 // (TParametresSite), "PID" (TParametresIdentite). Their rules:
 //
-// "SIT", 3 x (Boolean break active, Cardinal break place); the timetabling product below 16:
-// no name, Raw(40) with the same values at 0, 4, 8, 12, 16, 20, 24, 32 and 36 (one byte at 0,
+// "SIT", the timetabling product below 16: no name, Raw(40) with the same values at 0, 4, 8, 12, 16, 20, 24, 32 and 36 (one byte at 0,
 // 4, 12 and 20).
 //
 // "PID", 3 x (Cardinal size L, Raw(L) the image as a bitmap file) for the signature, the

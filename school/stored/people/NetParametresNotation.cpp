@@ -90,19 +90,6 @@ void TNetParametresCalculateur::Lire(IFormatter* AFormatter) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// "BRE": the two thresholds of automatic assignment, in this order.
-
-void TNetParametresBrevet::EcrireSeuilsAffectation(IFormatter* AFormatter) {
-  for (TypeGenreAffectationAuto G : {Aff_Auto_MaitriseA2, Aff_Auto_Avis})
-    fil::Ecrire(AFormatter, Objet<TParametresBrevet>().GetSeuilAffectationMaitrise(G));
-}
-
-void TNetParametresBrevet::LireSeuilsAffectation(IFormatter* AFormatter) {
-  for (TypeGenreAffectationAuto G : {Aff_Auto_MaitriseA2, Aff_Auto_Avis})
-    Objet<TParametresBrevet>().SetSeuilAffectationMaitrise(G, fil::Lire<Cardinal>(AFormatter));
-}
-
-// ---------------------------------------------------------------------------------------------
 // "DEP": the survey's part (Canary, for half-days 0 and 1 the count and the dates, Canary, the
 // worked half-days).
 
