@@ -68,26 +68,22 @@ foreach(PASSAGE 1 2)
   endif()
 endforeach()
 memes_octets(ServiceEssaiDeclare.interface.h ServiceEssaiDeclare.service.h ServiceEssaiDeclare.service.cpp)
-# A parameter class's declaration, written twice.
-set(DECLARATION ${RACINE}/school/tables/parameters/ParametresDor_Contact.parametres)
-foreach(PASSAGE 1 2)
-  execute_process(COMMAND ${GENERATEUR} ${DECLARATION} ParametresDor_Contact.parametres --parametres ${SORTIE}/${PASSAGE}
-                          x/ParametresDor_Contact RESULT_VARIABLE CODE ERROR_VARIABLE MESSAGE)
-  if(NOT CODE EQUAL 0)
-    list(APPEND FAUTES "ParametresDor_Contact.parametres: ${MESSAGE}")
-  endif()
+# A parameter class's declaration and a unit's parameter blocks' declaration (<dossier>/<unite>.<genre>),
+# each written twice.
+foreach(DECLARATION IN ITEMS "school/tables/parameters;ParametresDor_Contact;parametres"
+                             "school/stored/people;NetParametresNotation;blocs")
+  list(GET DECLARATION 0 DOSSIER)
+  list(GET DECLARATION 1 UNITE)
+  list(GET DECLARATION 2 GENRE)
+  foreach(PASSAGE 1 2)
+    execute_process(COMMAND ${GENERATEUR} ${RACINE}/${DOSSIER}/${UNITE}.${GENRE} ${UNITE}.${GENRE} --${GENRE} ${SORTIE}/${PASSAGE}
+                            x/${UNITE} RESULT_VARIABLE CODE ERROR_VARIABLE MESSAGE)
+    if(NOT CODE EQUAL 0)
+      list(APPEND FAUTES "${UNITE}.${GENRE}: ${MESSAGE}")
+    endif()
+  endforeach()
+  memes_octets(${UNITE}.${GENRE}.h ${UNITE}.${GENRE}.cpp)
 endforeach()
-memes_octets(ParametresDor_Contact.parametres.h ParametresDor_Contact.parametres.cpp)
-# A unit's parameter blocks' declaration, written twice.
-set(DECLARATION ${RACINE}/school/stored/people/NetParametresNotation.blocs)
-foreach(PASSAGE 1 2)
-  execute_process(COMMAND ${GENERATEUR} ${DECLARATION} NetParametresNotation.blocs --blocs ${SORTIE}/${PASSAGE}
-                          x/NetParametresNotation RESULT_VARIABLE CODE ERROR_VARIABLE MESSAGE)
-  if(NOT CODE EQUAL 0)
-    list(APPEND FAUTES "NetParametresNotation.blocs: ${MESSAGE}")
-  endif()
-endforeach()
-memes_octets(NetParametresNotation.blocs.h NetParametresNotation.blocs.cpp)
 
 # A table and its stored unit that name the students' table include its written header,
 # not its rules (TableDor_Eleve.h), so that a change to those rules compiles none of them again;
