@@ -324,20 +324,28 @@ endfunction()
 # Parameter objects declared by a declaration (<Unit>.parametres, beside the class's unit): the
 # build writes, with the same generator, <Unit>.parametres.h (the class's declared members, the
 # macro QV_PARAMETRES_DECLARES_<Class>) and <Unit>.parametres.cpp (InitialiserValeurs, the plain
-# setters, the replay table) into QV_GENERE under the declaration's folder.
+# setters, the replay table) into QV_GENERE under the declaration's folder. A unit's parameter
+# blocks declared by a declaration (<Unit>.blocs, beside the blocks' unit) the same way:
+# <Unit>.blocs.h (each block's members, the macro QV_BLOC_DECLARE_<Class>, and its class) and
+# <Unit>.blocs.cpp (each block's Ecrire and Lire).
 #
-# qv_parametres(<cible> <declaration> <dossier>)
-#   The written .cpp is appended to the list <cible>_SOURCES_SCHEMAS.
+# qv_parametres(<cible> <declaration> <dossier> [<genre>])
+#   <genre>: parametres (the default) or blocs, the declaration's extension and the generator's
+#   option. The written .cpp is appended to the list <cible>_SOURCES_SCHEMAS.
 function(qv_parametres CIBLE DECLARATION DOSSIER)
+  set(GENRE parametres)
+  if(ARGC GREATER 3)
+    set(GENRE ${ARGV3})
+  endif()
   get_filename_component(NOM ${DECLARATION} NAME_WE)
   file(RELATIVE_PATH MONTRE ${PROJECT_SOURCE_DIR} ${DECLARATION})
   set(SORTIE ${QV_GENERE}/${DOSSIER}/${NOM})
-  add_custom_command(OUTPUT ${SORTIE}.parametres.h ${SORTIE}.parametres.cpp
-                     COMMAND qv-generer-schemas ${DECLARATION} ${MONTRE} --parametres ${QV_GENERE}/${DOSSIER} ${DOSSIER}/${NOM}
+  add_custom_command(OUTPUT ${SORTIE}.${GENRE}.h ${SORTIE}.${GENRE}.cpp
+                     COMMAND qv-generer-schemas ${DECLARATION} ${MONTRE} --${GENRE} ${QV_GENERE}/${DOSSIER} ${DOSSIER}/${NOM}
                      DEPENDS ${DECLARATION} qv-generer-schemas
                      COMMENT "Parameters ${MONTRE}" VERBATIM)
-  target_sources(${CIBLE} PRIVATE ${SORTIE}.parametres.h)
-  set(${CIBLE}_SOURCES_SCHEMAS ${${CIBLE}_SOURCES_SCHEMAS} ${SORTIE}.parametres.cpp PARENT_SCOPE)
+  target_sources(${CIBLE} PRIVATE ${SORTIE}.${GENRE}.h)
+  set(${CIBLE}_SOURCES_SCHEMAS ${${CIBLE}_SOURCES_SCHEMAS} ${SORTIE}.${GENRE}.cpp PARENT_SCOPE)
 endfunction()
 
 # Writes QV_GENERE/ServicesDeclaresEcole.inc once every library is added: the interface of each
@@ -358,14 +366,17 @@ function(qv_services_declares)
        @ONLY)
 endfunction()
 
-# The written sources of the services and the parameter objects declared in the folder DOSSIER.
+# The written sources of the services, the parameter objects and the parameter blocks declared in
+# the folder DOSSIER.
 function(qv_declarations_dossier CIBLE DOSSIER VARIABLE)
   set(${CIBLE}_SOURCES_SCHEMAS "")
   file(GLOB DECLARATIONS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${DOSSIER}/*.service
-       ${PROJECT_SOURCE_DIR}/${DOSSIER}/*.parametres)
+       ${PROJECT_SOURCE_DIR}/${DOSSIER}/*.parametres ${PROJECT_SOURCE_DIR}/${DOSSIER}/*.blocs)
   foreach(D IN LISTS DECLARATIONS)
     if(D MATCHES "\\.parametres$")
       qv_parametres(${CIBLE} ${D} ${DOSSIER})
+    elseif(D MATCHES "\\.blocs$")
+      qv_parametres(${CIBLE} ${D} ${DOSSIER} blocs)
     else()
       qv_service(${CIBLE} ${D} ${DOSSIER})
     endif()

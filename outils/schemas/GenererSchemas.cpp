@@ -1,12 +1,14 @@
 // The schema generator: reads one table's schema (<Table>.schema, beside the table's code) and
 // writes what is repeated for every table, so that the table's own sources keep only its rules;
 // given --service, a school service's declaration (GenererServices.cpp); given --parametres, a
-// parameter class's declaration (GenererParametres.cpp).
+// parameter class's declaration (GenererParametres.cpp); given --blocs, the declaration of a unit's
+// parameter blocks (GenererBlocsParametres.cpp).
 //
 //   qv-generer-schemas <schema> <shown name> [--xi <folder> <include path>]
 //                      [--net <folder> <unit> <include path> <table header> <stored base header>]
 //   qv-generer-schemas <declaration> <shown name> --service ...
 //   qv-generer-schemas <declaration> <shown name> --parametres <folder> <include path>
+//   qv-generer-schemas <declaration> <shown name> --blocs <folder> <include path>
 //
 // The languages, their statements with an example each, and what each option writes:
 // outils/schemas/README.md. The written files depend only on their sources, so that two runs give
@@ -59,6 +61,8 @@ void GenererService(std::istream& AEntree, const std::string& AMontre, const std
                     const std::string& AEspace);
 void GenererParametres(std::istream& AEntree, const std::string& AMontre, const std::filesystem::path& ADossier,
                        const std::string& AUnite, const std::string& AChemin);
+void GenererBlocsParametres(std::istream& AEntree, const std::string& AMontre, const std::filesystem::path& ADossier,
+                            const std::string& AUnite, const std::string& AChemin);
 
 int main(int argc, char** argv) {
   const std::vector<std::string> A(argv, argv + argc);
@@ -67,7 +71,7 @@ int main(int argc, char** argv) {
                  "usage: %s <schema> <shown name> [--xi <folder> <include path>] "
                  "[--net <folder> <unit> <include path> <table header> <stored base header>] "
                  "| --service <folder> <include path> <common form header> [--espace <namespace>] "
-                 "| --parametres <folder> <include path>\n",
+                 "| --parametres <folder> <include path> | --blocs <folder> <include path>\n",
                  argv[0]);
     return 2;
   };
@@ -92,6 +96,12 @@ int main(int argc, char** argv) {
     if (A.size() >= 4 && A[3] == "--parametres") {
       if (A.size() != 6) return Usage();
       GenererParametres(Entree, A[2], A[4], std::filesystem::path(A[1]).stem().string(), A[5]);
+      return 0;
+    }
+    // The declaration of a unit's parameter blocks (<Unit>.blocs), read by GenererBlocsParametres.cpp.
+    if (A.size() >= 4 && A[3] == "--blocs") {
+      if (A.size() != 6) return Usage();
+      GenererBlocsParametres(Entree, A[2], A[4], std::filesystem::path(A[1]).stem().string(), A[5]);
       return 0;
     }
     TSchema S = Lire(Entree);

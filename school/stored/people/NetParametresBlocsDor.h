@@ -5,6 +5,7 @@
 #include <tuple>
 #include <type_traits>
 
+#include "core/objets/Duree.h"
 #include "school/stored/people/NetParametresBaseDor.h"
 
 namespace qv {
@@ -52,6 +53,9 @@ void LireChamps(IFormatter* AFormatter, TObjet& AObjet, const std::tuple<TChamps
       },
       AChamps);
 }
+
+// A duration as a block stores it: its days as a Double.
+inline Double ValeurDuree(const TypeDuree& ADuree) { return ADuree.Valeur(); }
 
 // The 21 blocks of the datum (the 20 of the file and "DEP"), each over its parameter object of
 // the school base, in the school base's order of creation.

@@ -19,76 +19,41 @@ constexpr std::tuple cSequences{QV_ACCES_PARAMETRE(TParametresGrille, SequencesP
                                 QV_ACCES_PARAMETRE(TParametresGrille, PlacesParSequence),
                                 QV_ACCES_PARAMETRE(TParametresGrille, DureeSequence),
                                 QV_ACCES_PARAMETRE(TParametresGrille, PremierJourSemaine)};
-constexpr std::tuple cLibellesSemaines{QV_ACCES_PARAMETRE(TParametresLibelle, LibelleSemaineA),
-                                       QV_ACCES_PARAMETRE(TParametresLibelle, LibelleSemaineB)};
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // "ANNEE"
 
-void TNetParametresAnnee::Ecrire(IFormatter* AFormatter) {
+void TNetParametresAnnee::EcrireDates(IFormatter* AFormatter) {
   const auto& A = Objet<TParametresAnnee>();
-  TNetParametresBaseDorvan::Ecrire(AFormatter);
   fil::Ecrire(AFormatter, std::trunc(A.GetPremiereDate()));
   fil::Ecrire(AFormatter, std::trunc(A.GetDerniereDate()));
-  fil::Ecrire(AFormatter, A.GetNombreSemaines());
-  EcrireCanari(AFormatter);
-  for (TypeFrequencePlace F : cFrequences) fil::Ecrire(AFormatter, TMethodesDomaine::DomaineEnInt64(A.GetDomaineFrequence(F)));
-  EcrireCanari(AFormatter);
-  for (Cardinal N = 1; N <= TParametresAnnee::cNombreFrequencesQuinzaine; ++N)
-    fil::Ecrire(AFormatter, A.GetCouleurFrequence(TParametresAnnee::cNumerateurQuinzaine, N));
-  EcrireCanari(AFormatter);
-  fil::Ecrire(AFormatter, A.GetFrequenceActive(TParametresAnnee::cNumerateurQuinzaine));
-  EcrireCanari(AFormatter);
-  EcrireCanari(AFormatter);
-  for (TypePeriodeNotationOfficielle P : cPeriodes) fil::Ecrire(AFormatter, A.GetDateFinPeriodeNotationOfficielle(P));
-  EcrireCanari(AFormatter);
-  EcrireCanari(AFormatter);
-  fil::Ecrire(AFormatter, A.GetDateNotationDebut());
-  EcrireCanari(AFormatter);
-  fil::Ecrire(AFormatter, A.GetDateNotationFin());
-  EcrireCanari(AFormatter);
-  fil::Ecrire(AFormatter, A.GetAnneeScolaire());
 }
 
-void TNetParametresAnnee::Lire(IFormatter* AFormatter) {
-  if (DeProduit(PQV_VELTRAC) && VersionAvant({12})) {
-    LireAvant12(AFormatter);
-    return;
-  }
-  auto& A = Objet<TParametresAnnee>();
-  TNetParametresBaseDorvan::Lire(AFormatter);
+void TNetParametresAnnee::LireDates(IFormatter* AFormatter) {
   const Double Premiere = fil::Lire<Double>(AFormatter);
   const Double Derniere = fil::Lire<Double>(AFormatter);
-  A.SetPremiereEtDerniereDate(true, Derniere, Premiere);
-  A.SetNombreSemaines(fil::Lire<Cardinal>(AFormatter));
-  VerifierCanari(AFormatter);
+  Objet<TParametresAnnee>().SetPremiereEtDerniereDate(true, Derniere, Premiere);
+}
+
+void TNetParametresAnnee::EcrireSemaines(IFormatter* AFormatter) {
+  for (TypeFrequencePlace F : cFrequences)
+    fil::Ecrire(AFormatter, TMethodesDomaine::DomaineEnInt64(Objet<TParametresAnnee>().GetDomaineFrequence(F)));
+}
+
+// A base of this product below 20 has its week sets from its timetabling block: these are dropped.
+void TNetParametresAnnee::LireSemaines(IFormatter* AFormatter) {
   const bool SemainesDuBlocKRT = DeProduit(PQV_VELTRAC) && VersionAvant({20});
   for (TypeFrequencePlace F : cFrequences) {
     const Int64 Semaines = fil::Lire<Int64>(AFormatter);
-    if (!SemainesDuBlocKRT) A.SetDomaineFrequence(F, TMethodesDomaine::Int64EnDomaine(Semaines));
+    if (!SemainesDuBlocKRT) Objet<TParametresAnnee>().SetDomaineFrequence(F, TMethodesDomaine::Int64EnDomaine(Semaines));
   }
-  VerifierCanari(AFormatter);
-  for (Cardinal N = 1; N <= TParametresAnnee::cNombreFrequencesQuinzaine; ++N)
-    A.SetCouleurFrequence(TParametresAnnee::cNumerateurQuinzaine, N, fil::Lire<Integer>(AFormatter));
-  VerifierCanari(AFormatter);
-  A.SetFrequenceActive(TParametresAnnee::cNumerateurQuinzaine, fil::Lire<Boolean>(AFormatter));
-  if (VersionAvant({20})) LireDonneesEnqueteDansAnnee(*this, AFormatter);
-  VerifierCanari(AFormatter);
-  VerifierCanari(AFormatter);
-  for (TypePeriodeNotationOfficielle P : cPeriodes) A.SetDateFinPeriodeNotationOfficielle(P, fil::Lire<Double>(AFormatter));
-  VerifierCanari(AFormatter);
-  VerifierCanari(AFormatter);
-  A.SetDateNotationDebut(fil::Lire<Double>(AFormatter));
-  VerifierCanari(AFormatter);
-  A.SetDateNotationFin(fil::Lire<Double>(AFormatter));
-  VerifierCanari(AFormatter);
-  A.SetAnneeScolaire(fil::Lire<String>(AFormatter));
 }
+
+void TNetParametresAnnee::LireEnquete(IFormatter* AFormatter) { LireDonneesEnqueteDansAnnee(*this, AFormatter); }
 
 void TNetParametresAnnee::LireAvant12(IFormatter* AFormatter) {
   auto& A = Objet<TParametresAnnee>();
-  TNetParametresBaseDorvan::Lire(AFormatter);
   const Double Premiere = fil::Lire<Double>(AFormatter);
   const Double Derniere = fil::Lire<Double>(AFormatter);
   A.SetPremiereEtDerniereDate(false, Derniere, Premiere);
@@ -216,13 +181,10 @@ namespace {
 constexpr Integer cMaximumAnciensLibelles = 145;
 }  // namespace
 
-void TNetParametresLibelle::Ecrire(IFormatter* AFormatter) {
+void TNetParametresLibelle::EcrireHoraires(IFormatter* AFormatter) {
   const auto& L = Objet<TParametresLibelle>();
   const TParametresGrille* Grille = Autre<TParametresGrille>();
   const Integer N = Grille ? Grille->DernierePlaceJour() + 1 : 0;
-  TNetParametresBaseDorvan::Ecrire(AFormatter);
-  EcrireChamps(AFormatter, L, cLibellesSemaines);
-  EcrireCanari(AFormatter);
   fil::Ecrire(AFormatter, N);
   for (Cardinal Position : {0u, 1u})
     for (Cardinal Place = 0; Place < static_cast<Cardinal>(N); ++Place) {
@@ -230,32 +192,10 @@ void TNetParametresLibelle::Ecrire(IFormatter* AFormatter) {
       fil::Ecrire(AFormatter, L.GetAfficherHeure(Position, Place, 0));
       fil::Ecrire(AFormatter, L.GetAfficherHeure(Position, Place, 1));
     }
-  EcrireCanari(AFormatter);
-  // As many sequences as the grid has (the reader takes their number from it).
-  const size_t Sequences = Grille ? Grille->GetSequencesParJour() : 0;
-  for (size_t I = 0; I < Sequences; ++I) {
-    const TParametresLibelle::TypeSequence S = I < L.GetSequences().size() ? L.GetSequences()[I] : TParametresLibelle::TypeSequence{};
-    fil::Ecrire(AFormatter, S.StrSequence);
-    fil::Ecrire(AFormatter, S.AffichageSequence[0]);
-    fil::Ecrire(AFormatter, S.AffichageSequence[1]);
-  }
-  EcrireCanari(AFormatter);
 }
 
-void TNetParametresLibelle::Lire(IFormatter* AFormatter) {
+void TNetParametresLibelle::LireHoraires(IFormatter* AFormatter) {
   auto& L = Objet<TParametresLibelle>();
-  if (DeProduit(PQV_VELTRAC) && VersionAvant({11})) {
-    L.InitialiserValeurs();
-    LireAnciensLibelles(AFormatter, 24, 8);
-    return;
-  }
-  TNetParametresBaseDorvan::Lire(AFormatter);
-  if (DeProduit(PQV_VELTRAC) && VersionAvant({20})) {
-    LireAnciensLibelles(AFormatter, 32, 16);
-    return;
-  }
-  LireChamps(AFormatter, L, cLibellesSemaines);
-  VerifierCanari(AFormatter);
   const Integer N = fil::Lire<Integer>(AFormatter);
   VerifierNombreLisible(AFormatter, N, 2 * (8 + 2));
   if (static_cast<size_t>(N) >= L.GetLibellesHoraires()[0].size()) L.ReinitialiserLibellesHoraires();
@@ -265,11 +205,29 @@ void TNetParametresLibelle::Lire(IFormatter* AFormatter) {
       for (Cardinal Sortie : {0u, 1u})
         L.SetAfficherHeureLibelleHoraire(Position, Place, Sortie, fil::Lire<Boolean>(AFormatter));
     }
-  if (DeProduit(PQV_KRT) && VersionAvant({16, 0, 2})) {
-    VerifierCanari(AFormatter);
-    for (Integer I = 0; I < 7; ++I) fil::Lire<String>(AFormatter);
-  }
+}
+
+// The timetabling product below 16.0.2: a Canary and 7 Strings, dropped.
+void TNetParametresLibelle::LireJoursKRT(IFormatter* AFormatter) {
   VerifierCanari(AFormatter);
+  for (Integer I = 0; I < 7; ++I) fil::Lire<String>(AFormatter);
+}
+
+// As many sequences as the grid has (the reader takes their number from it).
+void TNetParametresLibelle::EcrireSequences(IFormatter* AFormatter) {
+  const auto& L = Objet<TParametresLibelle>();
+  const TParametresGrille* Grille = Autre<TParametresGrille>();
+  const size_t Sequences = Grille ? Grille->GetSequencesParJour() : 0;
+  for (size_t I = 0; I < Sequences; ++I) {
+    const TParametresLibelle::TypeSequence S = I < L.GetSequences().size() ? L.GetSequences()[I] : TParametresLibelle::TypeSequence{};
+    fil::Ecrire(AFormatter, S.StrSequence);
+    fil::Ecrire(AFormatter, S.AffichageSequence[0]);
+    fil::Ecrire(AFormatter, S.AffichageSequence[1]);
+  }
+}
+
+void TNetParametresLibelle::LireSequences(IFormatter* AFormatter) {
+  auto& L = Objet<TParametresLibelle>();
   const TParametresGrille* Grille = Autre<TParametresGrille>();
   const Cardinal Sequences = Grille ? Grille->GetSequencesParJour() : 0;
   if (L.GetSequences().size() != Sequences) L.SetSequences(L.GetSequences());
@@ -277,8 +235,15 @@ void TNetParametresLibelle::Lire(IFormatter* AFormatter) {
     L.SetStrSequence(S, fil::Lire<String>(AFormatter));
     for (Cardinal Sortie : {0u, 1u}) L.SetAffichageSequence(S, Sortie, fil::Lire<Boolean>(AFormatter));
   }
-  VerifierCanari(AFormatter);
 }
+
+// This product's bases below 11: no name, the oldest records.
+void TNetParametresLibelle::LireAvant11(IFormatter* AFormatter) {
+  Objet<TParametresLibelle>().InitialiserValeurs();
+  LireAnciensLibelles(AFormatter, 24, 8);
+}
+
+void TNetParametresLibelle::LireAvant20(IFormatter* AFormatter) { LireAnciensLibelles(AFormatter, 32, 16); }
 
 void TNetParametresLibelle::LireAnciensLibelles(IFormatter* AFormatter, Integer ATaille, Integer ADecalage) {
   auto& L = Objet<TParametresLibelle>();

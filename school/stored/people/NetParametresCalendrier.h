@@ -1,14 +1,10 @@
-// The blocks of the school year ("ANNEE"), the timetable grid ("GRL") and the hour labels
-// ("LIBL"). Current layouts (wire types of NetParametresBaseDor.h; C = Canary):
+// The blocks of the school year ("ANNEE") and the hour labels ("LIBL"), declared in
+// NetParametresCalendrier.blocs, and the timetable grid ("GRL"). Their rules and older forms
+// (wire types of NetParametresBaseDor.h; C = Canary):
 //
-// "ANNEE" (TParametresAnnee), 174 bytes + the year's name:
-//   name | Double first day, Double last day (whole days) | Cardinal weeks | C |
-//   3 x Int64 week sets H, QZ1, QZ2 | C | 4 x Integer colours of the fortnight 1..4 | C |
-//   Boolean fortnight active | C | C | 6 x DateTime ends of the official periods | C | C |
-//   DateTime notation start | C | DateTime notation end | C | String year's name
-// Bases below 20 carry the survey's data of "DEP" (C, half-day list, C, Integer) between the
-// fortnight flag and the next Canary; the week sets of a base of this product below 20 are read
-// and dropped (its timetabling block gives them). Base of this product from 11 to below 12:
+// "ANNEE": Double first day, Double last day (whole days) | 3 x Int64 week sets H, QZ1, QZ2.
+// The week sets of a base of this product below 20 are read and dropped
+// (its timetabling block gives them). Base of this product from 11 to below 12:
 //   name | DateTime first, DateTime last | C 6 x DateTime C | DateTime, DateTime notation |
 //   String year's name | C 7 x Boolean worked days C | C 7 x 2 x Boolean half-days C
 // (worked days by the grid's position; a half-day flag of a worked day stored inverted).
@@ -24,20 +20,20 @@
 //   half-day place
 // Below 20.0.0.0 the last Canary and Cardinal are absent: the half-board end gives the place.
 //
-// "LIBL" (TParametresLibelle), 32 + 20 N + 6 S bytes + texts (N places of the day, S sequences):
-//   name | String, String | C | Integer N | 2 lists x N x (DateTime time, 2 x Boolean flags) |
-//   C | S x (String label, 2 x Boolean display flags) | C
-// N is the grid's last place of the day plus one; S is the grid's sequences per day. The
-// timetabling product below 16.0.2 has a Canary and 7 Strings (dropped) before the second
-// Canary. This product's bases below 20 keep, for list 0 then list 1, N records (at most 145)
-// of Raw(24) below 11 (no name: length byte and 5 characters of an old label, unused, the time at
-// 8, flags at 16 and 17) or Raw(32) from 11 (old label in 12 bytes, the time at 16, flags at 24
-// and 25); records 0 to N-2 give the places' times and flags, the last is not used.
+// "LIBL": Integer N | 2 lists x N x (DateTime time, 2 x Boolean flags), then S x (String
+// label, 2 x Boolean display flags), N the grid's last place of the day plus one, S its
+// sequences per day. The timetabling product below 16.0.2 has a Canary and 7 Strings (dropped)
+// before the second Canary. This product's bases below 20 keep, for list 0 then list 1, N
+// records (at most 145) of Raw(24) below 11 (no name: length byte and 5 characters of an old
+// label, unused, the time at 8, flags at 16 and 17) or Raw(32) from 11 (old label in 12 bytes,
+// the time at 16, flags at 24 and 25); records 0 to N-2 give the places' times and flags, the
+// last is not used.
 #pragma once
 
 #include <array>
 
 #include "school/stored/people/NetParametresBaseDor.h"
+#include "school/stored/people/NetParametresCalendrier.blocs.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 
 namespace qv {
@@ -53,23 +49,12 @@ inline constexpr std::array<TypePeriodeNotationOfficielle, 6> cPeriodesNotationO
 void DonnerJoursAnciensGrille(TParametresGrille* AGrille, const std::array<Boolean, 7>& AOuvres,
                               const std::array<Boolean, 14>& ADemiJours);
 
-class TNetParametresAnnee : public TNetParametresBaseDorvan {
- public:
-  using TNetParametresBaseDorvan::TNetParametresBaseDorvan;
-  void Lire(IFormatter* AFormatter) override;
-  void Ecrire(IFormatter* AFormatter) override;
-
- private:
-  void LireAvant12(IFormatter* AFormatter);
-};
-
 QV_BLOC_PARAMETRES_DOR(TNetParametresGrille)
 
 class TNetParametresLibelle : public TNetParametresBaseDorvan {
  public:
   using TNetParametresBaseDorvan::TNetParametresBaseDorvan;
-  void Lire(IFormatter* AFormatter) override;
-  void Ecrire(IFormatter* AFormatter) override;
+  QV_BLOC_DECLARE_TNetParametresLibelle
 
  private:
   // The records of bases of this product below 20, ATaille bytes each (24 below 11, 32 from

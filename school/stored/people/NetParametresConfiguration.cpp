@@ -17,6 +17,9 @@ namespace qv {
 
 using fil::Ecrire;
 
+// The blocks' fields are declared in NetParametresConfiguration.blocs; here are their rules and
+// their older forms.
+
 // ---------------------------------------------------------------------------------------------
 // "PCF"
 
@@ -34,55 +37,24 @@ constexpr std::tuple cGestion{QV_ACCES_PARAMETRE(TConfiguration, NumeroCourrier)
                               QV_ACCES_PARAMETRE(TConfiguration, GestionEntrepriseActive),
                               QV_ACCES_PARAMETRE(TConfiguration, GestionENTActive),
                               QV_ACCES_PARAMETRE(TConfiguration, GestionAppelsNonFaits)};
-// The flags of properties 21 to 25, in that order.
-constexpr std::tuple cDrapeauxFin{QV_ACCES_PARAMETRE(TConfiguration, VerrouillerCDTVises),
-                                  QV_ACCES_PARAMETRE(TConfiguration, SemainesCalendaires),
-                                  QV_ACCES_PARAMETRE(TConfiguration, GestionB2I),
-                                  QV_ACCES_PARAMETRE(TConfiguration, GestionECTS),
-                                  QV_ACCES_PARAMETRE(TConfiguration, MiseAJourBrevet)};
 constexpr std::tuple cCreneauSuspension{&TypeCreneauSuspensionImport::Active, &TypeCreneauSuspensionImport::HeureDebut,
                                         &TypeCreneauSuspensionImport::HeureFin};
 constexpr std::tuple cDeconnexion{&TypeDeconnexionAutomatique::ActivationDeconnexionAutomatique,
                                   &TypeDeconnexionAutomatique::DelaiDeconnexionAutomatique};
 
-// The groups of fields of "PCF", each read and written once, so that the older forms read the
-// groups they have in their order.
+// The groups of fields of "PCF" that its older forms read in their own order (the current form
+// is declared in NetParametresConfiguration.blocs).
 struct TGroupesConfiguration {
   TParametresConfiguration& C;
   IFormatter* F;
 
-  void EcrireDebut() {
-    Ecrire(F, C.GetGestionParEleves());
-    Ecrire(F, static_cast<Cardinal>(C.GetGenreAffichageRessourceEleve()));
-    EcrireChamps(F, C, cAffichages);
-  }
   void LireDebut() {
     C.SetGestionParEleves(fil::Lire<Boolean>(F));
     C.SetGenreAffichageRessourceEleve(
         EnumerationVerifiee<TypeGenreAffichageRessourceEleve>(fil::OctetBas(fil::Lire<Cardinal>(F))));
     LireChamps(F, C, cAffichages);
   }
-  void EcrireVerrouillage() {
-    Ecrire(F, C.GetVerrouillageSemaines().ClotureAutomatique);
-    Ecrire(F, TMethodesDomaine::DomaineEnInt64(C.GetVerrouillageSemaines().DomaineVerrouillage));
-    Ecrire(F, C.GetFichierRacineHTML());
-  }
-  void LireVerrouillage() {
-    TypeVerrouillageSemaines V;
-    V.ClotureAutomatique = fil::Lire<Boolean>(F);
-    V.DomaineVerrouillage = TMethodesDomaine::Int64EnDomaine(fil::Lire<Int64>(F));
-    C.SetVerrouillageSemaines(V);
-    C.SetFichierRacineHTML(fil::Lire<String>(F));
-  }
-  void EcrireOptions() { EcrireChamps(F, C, cOptions); }
   void LireOptions() { LireChamps(F, C, cOptions); }
-  void EcrireSuspension() {
-    const TypeSuspensionImport& S = C.GetSuspensionImport();
-    TNetParametresBase::EcrireCanari(F);
-    Ecrire(F, S.DateFinSuspensionImport);
-    for (const TypeCreneauSuspensionImport& Creneau : S.Creneaux) EcrireChamps(F, Creneau, cCreneauSuspension);
-    TNetParametresBase::EcrireCanari(F);
-  }
   void LireSuspension() {
     TypeSuspensionImport S;
     TNetParametresBase::VerifierCanari(F);
@@ -91,13 +63,7 @@ struct TGroupesConfiguration {
     TNetParametresBase::VerifierCanari(F);
     C.SetSuspensionImport(S);
   }
-  void EcrireGestion() { EcrireChamps(F, C, cGestion); }
   void LireGestion() { LireChamps(F, C, cGestion); }
-  void EcrireRepas() {
-    TNetParametresBase::EcrireCanari(F);
-    for (Boolean Actif : C.GetActivationsParGenreRepas()) Ecrire(F, Actif);
-    TNetParametresBase::EcrireCanari(F);
-  }
   void LireRepas() {
     TypeActivationParGenreRepas Repas{};
     TNetParametresBase::VerifierCanari(F);
@@ -113,12 +79,6 @@ struct TGroupesConfiguration {
                        &S.MatiereSousService, &S.MatiereProfSurMemeLigne})
       AFonction(*D);
   }
-  void EcrireServices() {
-    TypeParametresServiceParDefaut S = C.GetParametresServiceParDefaut();
-    TNetParametresBase::EcrireCanari(F);
-    ParDrapeauService(S, [&](Boolean& D) { Ecrire(F, D); });
-    TNetParametresBase::EcrireCanari(F);
-  }
   void LireServices() {
     TypeParametresServiceParDefaut S;
     TNetParametresBase::VerifierCanari(F);
@@ -126,26 +86,12 @@ struct TGroupesConfiguration {
     TNetParametresBase::VerifierCanari(F);
     C.SetParametresServiceParDefaut(S);
   }
-  void EcrireDeconnexion() {
-    TNetParametresBase::EcrireCanari(F);
-    EcrireChamps(F, C.GetDeconnexionAutomatique(), cDeconnexion);
-    TNetParametresBase::EcrireCanari(F);
-  }
   void LireDeconnexion() {
     TypeDeconnexionAutomatique D;
     TNetParametresBase::VerifierCanari(F);
     LireChamps(F, D, cDeconnexion);
     TNetParametresBase::VerifierCanari(F);
     C.SetDeconnexionAutomatique(D);
-  }
-  // The flags of properties 21 to AJusquA (21 to 25), in that order.
-  void LireFin(Integer AJusquA) {
-    Integer Propriete = 21;
-    std::apply(
-        [&](const auto&... ADrapeau) {
-          ((Propriete++ <= AJusquA ? (C.*ADrapeau.Set)(fil::Lire<Boolean>(F)) : void()), ...);
-        },
-        cDrapeauxFin);
   }
   // The two reserved dates that older forms put here, for the property block.
   void LireDatesReservees(TNetParametresBaseDorvan& ABloc) {
@@ -156,58 +102,31 @@ struct TGroupesConfiguration {
 
 }  // namespace
 
-void TNetParametresConfiguration::Ecrire(IFormatter* AFormatter) {
-  auto& C = Objet<TParametresConfiguration>();
-  TGroupesConfiguration G{C, AFormatter};
-  TNetParametresBaseDorvan::Ecrire(AFormatter);
-  G.EcrireDebut();
-  G.EcrireVerrouillage();
-  G.EcrireOptions();
-  fil::Ecrire(AFormatter, C.GetTailleMaxDocJointEtablissement());
-  G.EcrireSuspension();
-  G.EcrireGestion();
-  G.EcrireRepas();
-  G.EcrireServices();
-  G.EcrireDeconnexion();
-  EcrireChamps(AFormatter, C, cDrapeauxFin);
+// The timetabling product below 20: the first six fields, then two printing settings.
+void TNetParametresConfiguration::LireAvantKRT20(IFormatter* AFormatter) {
+  TGroupesConfiguration G{Objet<TParametresConfiguration>(), AFormatter};
+  G.LireDebut();
+  if (auto* Impression = Autre<TParametresImpression>()) {
+    Impression->SetImpressionAlarmeSurNombrePages(fil::Lire<Boolean>(AFormatter));
+    Impression->SetImpressionSeuilAlarmeSurNombrePages(static_cast<Cardinal>(fil::Lire<Integer>(AFormatter)));
+  }
 }
 
-void TNetParametresConfiguration::Lire(IFormatter* AFormatter) {
+// This product below 20: properties 9 to 11 (and 20 from 12), the two reserved dates, the groups
+// from the first Canary to the disconnection, property 21 from 12.
+void TNetParametresConfiguration::LireAvant20(IFormatter* AFormatter) {
   auto& C = Objet<TParametresConfiguration>();
   TGroupesConfiguration G{C, AFormatter};
-  TNetParametresBaseDorvan::Lire(AFormatter);
-  if (DeProduit(PQV_KRT) && VersionAvant({20})) {
-    G.LireDebut();
-    // Two printing settings this block held then.
-    if (auto* Impression = Autre<TParametresImpression>()) {
-      Impression->SetImpressionAlarmeSurNombrePages(fil::Lire<Boolean>(AFormatter));
-      Impression->SetImpressionSeuilAlarmeSurNombrePages(static_cast<Cardinal>(fil::Lire<Integer>(AFormatter)));
-    }
-    return;
-  }
-  if (DeProduit(PQV_VELTRAC) && VersionAvant({20})) {
-    const bool Avant12 = VersionAvant({12});
-    G.LireOptions();
-    if (!Avant12) C.SetTailleMaxDocJointEtablissement(fil::Lire<Integer>(AFormatter));
-    G.LireDatesReservees(*this);
-    G.LireSuspension();
-    G.LireGestion();
-    G.LireRepas();
-    G.LireServices();
-    G.LireDeconnexion();
-    if (!Avant12) G.LireFin(21);
-    return;
-  }
-  G.LireDebut();
-  G.LireVerrouillage();
+  const bool Avant12 = VersionAvant({12});
   G.LireOptions();
-  C.SetTailleMaxDocJointEtablissement(fil::Lire<Integer>(AFormatter));
+  if (!Avant12) C.SetTailleMaxDocJointEtablissement(fil::Lire<Integer>(AFormatter));
+  G.LireDatesReservees(*this);
   G.LireSuspension();
   G.LireGestion();
   G.LireRepas();
   G.LireServices();
   G.LireDeconnexion();
-  G.LireFin(VersionAvant({21}) ? 22 : 25);
+  if (!Avant12) C.SetVerrouillerCDTVises(fil::Lire<Boolean>(AFormatter));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -262,33 +181,43 @@ TypeMotDePasseCrypte LireMotDePasse(IFormatter* F) {
 
 }  // namespace
 
-void TNetParametresMonoposte::Ecrire(IFormatter* AFormatter) {
-  const auto& M = Objet<TParametresMonoposte>();
-  TNetParametresBaseDorvan::Ecrire(AFormatter);
-  fil::Ecrire(AFormatter, M.GetDrapeauMonoposte());
+void TNetParametresMonoposte::EcrireMotsDePasse(IFormatter* AFormatter) {
   for (Integer Mode : {1, 2})
-    AFormatter->EcrireTampon(M.GetMotDePasseMode(Mode).FValeurCryptee.data(), TypeMotDePasseCrypte::TailleOctets);
-  for (Integer Mode : {0, 1}) EcrireDrapeauxMonoposte(AFormatter, M.GetAccesMode(Mode), true);
-  EcrireCanari(AFormatter);
-  for (Integer Mode : {0, 1}) EcrireDrapeauxMonoposte(AFormatter, M.GetFonctionnalitesMode(Mode), false);
+    AFormatter->EcrireTampon(Objet<TParametresMonoposte>().GetMotDePasseMode(Mode).FValeurCryptee.data(),
+                             TypeMotDePasseCrypte::TailleOctets);
 }
 
-void TNetParametresMonoposte::Lire(IFormatter* AFormatter) {
-  auto& M = Objet<TParametresMonoposte>();
-  TNetParametresBaseDorvan::Lire(AFormatter);
-  M.SetDrapeauMonoposte(fil::Lire<Boolean>(AFormatter));
-  if (DeProduit(PQV_VELTRAC) && VersionAvant({20})) {
-    for (Integer Mode : {1, 2}) {
-      M.SetMotDePasseMode(LireMotDePasse(AFormatter), Mode);
-      M.SetAccesMode(Mode - 1, AccesMonoposteDepuisOctets(fil::LireOctets(AFormatter, cTailleAccesMonoposteAncien)));
-    }
-    return;
-  }
-  for (Integer Mode : {1, 2}) M.SetMotDePasseMode(LireMotDePasse(AFormatter), Mode);
-  for (Integer Mode : {0, 1}) M.SetAccesMode(Mode, LireDrapeauxMonoposte<TypeAccesMonoposte>(AFormatter, true));
-  VerifierCanari(AFormatter);
+void TNetParametresMonoposte::LireMotsDePasse(IFormatter* AFormatter) {
+  for (Integer Mode : {1, 2}) Objet<TParametresMonoposte>().SetMotDePasseMode(LireMotDePasse(AFormatter), Mode);
+}
+
+void TNetParametresMonoposte::EcrireAcces(IFormatter* AFormatter) {
+  for (Integer Mode : {0, 1}) EcrireDrapeauxMonoposte(AFormatter, Objet<TParametresMonoposte>().GetAccesMode(Mode), true);
+}
+
+void TNetParametresMonoposte::LireAcces(IFormatter* AFormatter) {
   for (Integer Mode : {0, 1})
-    M.SetFonctionnalitesMode(Mode, LireDrapeauxMonoposte<TypeFonctionnalitesMonoposte>(AFormatter, false));
+    Objet<TParametresMonoposte>().SetAccesMode(Mode, LireDrapeauxMonoposte<TypeAccesMonoposte>(AFormatter, true));
+}
+
+void TNetParametresMonoposte::EcrireFonctionnalites(IFormatter* AFormatter) {
+  for (Integer Mode : {0, 1})
+    EcrireDrapeauxMonoposte(AFormatter, Objet<TParametresMonoposte>().GetFonctionnalitesMode(Mode), false);
+}
+
+void TNetParametresMonoposte::LireFonctionnalites(IFormatter* AFormatter) {
+  for (Integer Mode : {0, 1})
+    Objet<TParametresMonoposte>().SetFonctionnalitesMode(
+        Mode, LireDrapeauxMonoposte<TypeFonctionnalitesMonoposte>(AFormatter, false));
+}
+
+// This product below 20: for modes 1 and 2 the password, then the older access record.
+void TNetParametresMonoposte::LireAvant20(IFormatter* AFormatter) {
+  auto& M = Objet<TParametresMonoposte>();
+  for (Integer Mode : {1, 2}) {
+    M.SetMotDePasseMode(LireMotDePasse(AFormatter), Mode);
+    M.SetAccesMode(Mode - 1, AccesMonoposteDepuisOctets(fil::LireOctets(AFormatter, cTailleAccesMonoposteAncien)));
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -296,19 +225,7 @@ void TNetParametresMonoposte::Lire(IFormatter* AFormatter) {
 
 namespace {
 
-constexpr std::tuple cOptionsImpression{QV_ACCES_PARAMETRE(TParametresImpression, ImprimerMoyenneGenerale),
-                                        QV_ACCES_PARAMETRE(TParametresImpression, ImpressionAlarmeSurNombrePages),
-                                        QV_ACCES_PARAMETRE(TParametresImpression, ImpressionSeuilAlarmeSurNombrePages)};
-
-template <class TMethodes, class TParam>
-void EcrireParamImpService(IFormatter* F, const TParam& P) {
-  TNetParametresBase::EcrireCanari(F);
-  Ecrire(F, P.ImprimerAnnotation);
-  Ecrire(F, TMethodes::EnsembleEnCardinal(P.OptionsService));
-  Ecrire(F, TMethodes::EnsembleEnCardinal(P.OptionsSousService));
-  TNetParametresBase::EcrireCanari(F);
-}
-
+// A printing options group between its Canaries, as the older layouts keep it apart too.
 template <class TMethodes, class TParam>
 TParam LireParamImpService(IFormatter* F) {
   TParam P;
@@ -321,23 +238,6 @@ TParam LireParamImpService(IFormatter* F) {
 }
 
 }  // namespace
-
-void TNetParametresImpression::Ecrire(IFormatter* AFormatter) {
-  const auto& I = Objet<TParametresImpression>();
-  TNetParametresBaseDorvan::Ecrire(AFormatter);
-  EcrireChamps(AFormatter, I, cOptionsImpression);
-  EcrireParamImpService<TMethodesOptionsImpressionServiceReleve>(AFormatter, I.GetParamImpServicesReleve());
-  EcrireParamImpService<TMethodesOptionsImpressionServiceBulletin>(AFormatter, I.GetParamImpBulletin());
-}
-
-void TNetParametresImpression::Lire(IFormatter* AFormatter) {
-  auto& I = Objet<TParametresImpression>();
-  TNetParametresBaseDorvan::Lire(AFormatter);
-  LireChamps(AFormatter, I, cOptionsImpression);
-  I.SetParamImpServicesReleve(
-      LireParamImpService<TMethodesOptionsImpressionServiceReleve, TypeParamImpServicesReleve>(AFormatter));
-  I.SetParamImpBulletin(LireParamImpService<TMethodesOptionsImpressionServiceBulletin, TypeParamImpBulletin>(AFormatter));
-}
 
 // ---------------------------------------------------------------------------------------------
 // The option groups of the older layouts.
@@ -407,147 +307,30 @@ void LireOptionsAnciennesConfiguration(IFormatter* AFormatter, TParametresConfig
 }
 
 // ---------------------------------------------------------------------------------------------
-// "RESS"
+// "RESS": the groups' naming, its pattern a byte an option (read back as a Cardinal), its suffix.
 
-namespace {
-constexpr std::tuple cPrefixesParties{&TypeNommagePartie::FPrefixerAvecClasse, &TypeNommagePartie::FPrefixerAvecMatiere,
-                                      &TypeNommagePartie::FPrefixeStd};
-constexpr std::tuple cPartiesDedoublement{&TypeNommagePartie::FPrefixerPartiesDblAvecClasse,
-                                          &TypeNommagePartie::FSuffixePartiesDbl};
-template <class TFonction>
-void ParNomPartie(TypeNommagePartie& N, TFonction AFonction) {
-  for (String* S : {&N.FNomPartieFille, &N.FNomPartieGarcon, &N.FNomPartie1Tiers, &N.FNomPartie2Tiers,
-                    &N.FPartitionDedoublement, &N.FPartitionUnTiersDeuxTiers, &N.FPartitionGarconsFilles,
-                    &N.FPartitionArbitraire})
-    AFonction(*S);
-}
-}  // namespace
-
-void TNetParametresRessources::Ecrire(IFormatter* AFormatter) {
-  const auto& R = Objet<TParametresRessources>();
-  TypeNommagePartie N = R.GetNommageParties();
-  TNetParametresBaseDorvan::Ecrire(AFormatter);
-  EcrireChamps(AFormatter, N, cPrefixesParties);
-  fil::Ecrire(AFormatter, String());
-  ParNomPartie(N, [&](String& S) { fil::Ecrire(AFormatter, S); });
-  EcrireChamps(AFormatter, N, cPartiesDedoublement);
-  EcrireCanari(AFormatter);
-  for (TEnumOptionsNomGroupe Option : R.GetNommageGroupes().PatternNom) fil::Ecrire(AFormatter, static_cast<Byte>(Option));
-  fil::Ecrire(AFormatter, R.GetNommageGroupes().SuffixeNom);
-  EcrireCanari(AFormatter);
-  fil::Ecrire(AFormatter, R.GetQuotiteProfesseurParDefaut().Valeur());
+void TNetParametresRessources::EcrireNommageGroupes(IFormatter* AFormatter) {
+  const TypeNommageGroupe& G = Objet<TParametresRessources>().GetNommageGroupes();
+  for (TEnumOptionsNomGroupe Option : G.PatternNom) fil::Ecrire(AFormatter, static_cast<Byte>(Option));
+  fil::Ecrire(AFormatter, G.SuffixeNom);
 }
 
-void TNetParametresRessources::Lire(IFormatter* AFormatter) {
-  auto& R = Objet<TParametresRessources>();
-  TNetParametresBaseDorvan::Lire(AFormatter);
-  TypeNommagePartie N;
-  LireChamps(AFormatter, N, cPrefixesParties);
-  fil::Lire<String>(AFormatter);
-  ParNomPartie(N, [&](String& S) { S = fil::Lire<String>(AFormatter); });
-  LireChamps(AFormatter, N, cPartiesDedoublement);
-  VerifierCanari(AFormatter);
-  R.SetNommageParties(N);
+void TNetParametresRessources::LireNommageGroupes(IFormatter* AFormatter) {
   TypeNommageGroupe G;
   G.PatternNom = TParametresRessources::CardinalEnPattern(fil::Lire<Cardinal>(AFormatter));
   G.SuffixeNom = fil::Lire<String>(AFormatter);
-  VerifierCanari(AFormatter);
-  R.SetNommageGroupes(G);
-  R.SetQuotiteProfesseurParDefaut(fil::Lire<Double>(AFormatter));
+  Objet<TParametresRessources>().SetNommageGroupes(G);
 }
 
 // ---------------------------------------------------------------------------------------------
-// "STAT"
+// "ABS": property 8, the value stored (its getter answers True whatever was stored).
 
-namespace {
-constexpr std::tuple cTrousAutourDemiPension{QV_ACCES_PARAMETRE(TParametresStatistiques, CompterTrousAutourDPProf),
-                                             QV_ACCES_PARAMETRE(TParametresStatistiques, CompterTrousAutourDPClasse)};
-}  // namespace
-
-void TNetParametresStatistiques::Ecrire(IFormatter* AFormatter) {
-  TNetParametresBaseDorvan::Ecrire(AFormatter);
-  EcrireChamps(AFormatter, Objet<TParametresStatistiques>(), cTrousAutourDemiPension);
+void TNetParametresAbsenceEleve::EcrirePriseEnCompteStage(IFormatter* AFormatter) {
+  fil::Ecrire(AFormatter, Objet<TParametresAbsenceEleve>().GetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJStockee());
 }
 
-void TNetParametresStatistiques::Lire(IFormatter* AFormatter) {
-  TNetParametresBaseDorvan::Lire(AFormatter);
-  LireChamps(AFormatter, Objet<TParametresStatistiques>(), cTrousAutourDemiPension);
-}
-
-// ---------------------------------------------------------------------------------------------
-// "PRV"
-
-namespace {
-using TPrevisionnel = TParametresPrevisionnel;
-constexpr std::tuple cOptionsRepartition{QV_ACCES_PARAMETRE(TPrevisionnel, AffecterServicesSansDiscipline),
-                                         QV_ACCES_PARAMETRE(TPrevisionnel, TenirCompteIndisposRepartition)};
-constexpr std::tuple cEffectifsParDefaut{QV_ACCES_PARAMETRE(TPrevisionnel, NombreElevesParClasseParDefaut),
-                                         QV_ACCES_PARAMETRE(TPrevisionnel, NombreElevesParGroupeParDefaut)};
-}  // namespace
-
-void TNetParametresPrevisionnel::Ecrire(IFormatter* AFormatter) {
-  const auto& P = Objet<TParametresPrevisionnel>();
-  TNetParametresBaseDorvan::Ecrire(AFormatter);
-  fil::Ecrire(AFormatter, P.GetPreferences().CalculParClassePrev);
-  fil::Ecrire(AFormatter, TMethodesOptionsColService::EnsembleEnCardinal(P.GetPreferences().ColsMasquees));
-  fil::Ecrire(AFormatter, P.GetPreferences().DateRecup);
-  EcrireChamps(AFormatter, P, cOptionsRepartition);
-  fil::Ecrire(AFormatter, P.GetTotalDGH().Valeur());
-  fil::Ecrire(AFormatter, P.GetTotalHS().Valeur());
-  EcrireChamps(AFormatter, P, cEffectifsParDefaut);
-}
-
-void TNetParametresPrevisionnel::Lire(IFormatter* AFormatter) {
-  auto& P = Objet<TParametresPrevisionnel>();
-  TNetParametresBaseDorvan::Lire(AFormatter);
-  TypePreferencesPrevisionnel Preferences;
-  Preferences.CalculParClassePrev = fil::Lire<Boolean>(AFormatter);
-  Preferences.ColsMasquees = TMethodesOptionsColService::CardinalEnEnsemble(fil::Lire<Cardinal>(AFormatter));
-  Preferences.DateRecup = fil::Lire<Double>(AFormatter);
-  P.SetPreferences(Preferences);
-  LireChamps(AFormatter, P, cOptionsRepartition);
-  P.SetTotalDGH(fil::Lire<Double>(AFormatter));
-  P.SetTotalHS(fil::Lire<Double>(AFormatter));
-  LireChamps(AFormatter, P, cEffectifsParDefaut);
-}
-
-// ---------------------------------------------------------------------------------------------
-// "ABS"
-
-namespace {
-using TAbsenceEleve = TParametresAbsenceEleve;
-constexpr std::tuple cDemiJourneesEtReglement{QV_ACCES_PARAMETRE(TAbsenceEleve, DemiJourneeBruteBulletin),
-                                              QV_ACCES_PARAMETRE(TAbsenceEleve, ReglementAbsenceAuto)};
-constexpr std::tuple cModelesDeMotifInconnu{&TypeModelesDeMotifInconnu::LettreTypeAbsence,
-                                            &TypeModelesDeMotifInconnu::LettreTypeRetard,
-                                            &TypeModelesDeMotifInconnu::SMSTypeAbsence, &TypeModelesDeMotifInconnu::SMSTypeRetard};
-constexpr std::tuple cSaisie{QV_ACCES_PARAMETRE(TAbsenceEleve, PriseEnCompteCoursCalculDansDJ),
-                             QV_ACCES_PARAMETRE(TAbsenceEleve, SaisieAbsOuverteAutorisee),
-                             QV_ACCES_PARAMETRE(TAbsenceEleve, DureeRetardDefaut),
-                             QV_ACCES_PARAMETRE(TAbsenceEleve, AutorisationProfASupprimerAbsenceVS)};
-}  // namespace
-
-void TNetParametresAbsenceEleve::Ecrire(IFormatter* AFormatter) {
-  const auto& A = Objet<TParametresAbsenceEleve>();
-  TNetParametresBaseDorvan::Ecrire(AFormatter);
-  EcrireChamps(AFormatter, A, cDemiJourneesEtReglement);
-  EcrireChamps(AFormatter, A.GetModelesDeMotifInconnu(), cModelesDeMotifInconnu);
-  EcrireChamps(AFormatter, A, cSaisie);
-  fil::Ecrire(AFormatter, A.GetSaisieAbsDElevesEnStageAutorise());
-  fil::Ecrire(AFormatter, A.GetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJStockee());
-}
-
-void TNetParametresAbsenceEleve::Lire(IFormatter* AFormatter) {
-  auto& A = Objet<TParametresAbsenceEleve>();
-  TNetParametresBaseDorvan::Lire(AFormatter);
-  LireChamps(AFormatter, A, cDemiJourneesEtReglement);
-  TypeModelesDeMotifInconnu M;
-  LireChamps(AFormatter, M, cModelesDeMotifInconnu);
-  A.SetModelesDeMotifInconnu(M);
-  LireChamps(AFormatter, A, cSaisie);
-  if (VersionAvant({21})) return;
-  A.SetSaisieAbsDElevesEnStageAutorise(fil::Lire<Boolean>(AFormatter));
-  A.SetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ(fil::Lire<Boolean>(AFormatter));
+void TNetParametresAbsenceEleve::LirePriseEnCompteStage(IFormatter* AFormatter) {
+  Objet<TParametresAbsenceEleve>().SetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ(fil::Lire<Boolean>(AFormatter));
 }
 
 }  // namespace qv

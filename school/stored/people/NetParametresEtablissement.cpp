@@ -11,60 +11,26 @@
 
 namespace qv {
 
-// ---------------------------------------------------------------------------------------------
-// "CTCT"
-
-void TNetParametresContact::Ecrire(IFormatter* AFormatter) {
-  TNetParametresBaseDorvan::Ecrire(AFormatter);
-  fil::Ecrire(AFormatter, Objet<TParametresContact>().GetIndicatifTelephonique());
-}
-
-void TNetParametresContact::Lire(IFormatter* AFormatter) {
-  TNetParametresBaseDorvan::Lire(AFormatter);
-  Objet<TParametresContact>().SetIndicatifTelephonique(fil::Lire<String>(AFormatter));
-}
+// The blocks' fields are declared in NetParametresEtablissement.blocs; here are their rules.
 
 // ---------------------------------------------------------------------------------------------
 // "SIT"
 
-void TNetParametresSite::Ecrire(IFormatter* AFormatter) {
-  const auto& S = Objet<TParametresSite>();
-  TNetParametresBaseDorvan::Ecrire(AFormatter);
-  fil::Ecrire(AFormatter, static_cast<Cardinal>(S.GetGenreActivation()));
-  for (Cardinal Pause = TParametresSite::cPremierePause; Pause <= TParametresSite::cDernierePause; ++Pause) {
-    fil::Ecrire(AFormatter, S.GetActivationPause(Pause));
-    fil::Ecrire(AFormatter, S.GetPositionPause(Pause));
-  }
-  fil::Ecrire(AFormatter, S.GetMaxChangementsProfs());
-  fil::Ecrire(AFormatter, S.GetMaxChangementsEleves());
-}
-
-void TNetParametresSite::Lire(IFormatter* AFormatter) {
+void TNetParametresSite::LireAvant16(IFormatter* AFormatter) {
   auto& S = Objet<TParametresSite>();
-  if (DeProduit(PQV_KRT) && VersionAvant({16})) {
-    const TBytes O = fil::LireOctets(AFormatter, 40);
-    auto CardinalEn = [&](size_t P) {
-      Cardinal V = 0;
-      std::memcpy(&V, O.data() + P, sizeof(V));
-      return V;
-    };
-    S.SetGenreActivation(EnumerationVerifiee<TypeGenreActivation>(O[0]));
-    for (Cardinal Pause = 1; Pause <= 3; ++Pause) {
-      S.SetActivationPause(Pause, O[4 + (Pause - 1) * 8] != 0);
-      S.SetPositionPause(Pause, CardinalEn(8 + (Pause - 1) * 8));
-    }
-    S.SetMaxChangements(TParametresSite::cGenreProfs, CardinalEn(32));
-    S.SetMaxChangements(TParametresSite::cGenreEleves, CardinalEn(36));
-    return;
+  const TBytes O = fil::LireOctets(AFormatter, 40);
+  auto CardinalEn = [&](size_t P) {
+    Cardinal V = 0;
+    std::memcpy(&V, O.data() + P, sizeof(V));
+    return V;
+  };
+  S.SetGenreActivation(EnumerationVerifiee<TypeGenreActivation>(O[0]));
+  for (Cardinal Pause = 1; Pause <= 3; ++Pause) {
+    S.SetActivationPause(Pause, O[4 + (Pause - 1) * 8] != 0);
+    S.SetPositionPause(Pause, CardinalEn(8 + (Pause - 1) * 8));
   }
-  TNetParametresBaseDorvan::Lire(AFormatter);
-  S.SetGenreActivation(EnumerationVerifiee<TypeGenreActivation>(fil::OctetBas(fil::Lire<Cardinal>(AFormatter))));
-  for (Cardinal Pause = TParametresSite::cPremierePause; Pause <= TParametresSite::cDernierePause; ++Pause) {
-    S.SetActivationPause(Pause, fil::Lire<Boolean>(AFormatter));
-    S.SetPositionPause(Pause, fil::Lire<Cardinal>(AFormatter));
-  }
-  S.SetMaxChangements(TParametresSite::cGenreProfs, fil::Lire<Cardinal>(AFormatter));
-  S.SetMaxChangements(TParametresSite::cGenreEleves, fil::Lire<Cardinal>(AFormatter));
+  S.SetMaxChangements(TParametresSite::cGenreProfs, CardinalEn(32));
+  S.SetMaxChangements(TParametresSite::cGenreEleves, CardinalEn(36));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -88,9 +54,8 @@ TBytes LireOctetsImage(IFormatter* AFormatter) {
 
 }  // namespace
 
-void TNetParametresIdentite::Ecrire(IFormatter* AFormatter) {
+void TNetParametresIdentite::EcrireImages(IFormatter* AFormatter) {
   const auto& I = Objet<TParametresIdentite>();
-  TNetParametresBaseDorvan::Ecrire(AFormatter);
   for (Integer Operation : cOperationsImages) {
     const TBytes& Octets = Image(I, Operation).Octets();
     fil::Ecrire(AFormatter, static_cast<Cardinal>(Octets.size()));
@@ -98,10 +63,9 @@ void TNetParametresIdentite::Ecrire(IFormatter* AFormatter) {
   }
 }
 
-void TNetParametresIdentite::Lire(IFormatter* AFormatter) {
+// The timetabling product below 20 holds no image, bases below 21 only the first.
+void TNetParametresIdentite::LireImages(IFormatter* AFormatter) {
   auto& I = Objet<TParametresIdentite>();
-  TNetParametresBaseDorvan::Lire(AFormatter);
-  if (VersionAvant({20})) LireEntete(AFormatter);
   const Integer Nombre = DeProduit(PQV_KRT) && VersionAvant({20}) ? 0 : VersionAvant({21}) ? 1 : 3;
   for (Integer N = 0; N < Nombre; ++N) {
     const TBytes Octets = LireOctetsImage(AFormatter);

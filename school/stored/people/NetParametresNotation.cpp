@@ -4,65 +4,13 @@
 #include "school/tables/parameters/ParametresDor_Brevet.h"
 #include "school/tables/parameters/ParametresDor_Calculateur.h"
 #include "school/tables/parameters/ParametresDor_DEP.h"
-#include "school/tables/parameters/ParametresDor_ExportNotanet.h"
-#include "school/tables/parameters/ParametresDor_GEP.h"
-#include "school/tables/parameters/ParametresDor_Notation.h"
 #include "school/tables/parameters/Type_GenreNotation.h"
 #include "school/tables/parameters/Type_JoursSemaine.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 
 namespace qv {
 
-// ---------------------------------------------------------------------------------------------
-// "NOT"
-
-namespace {
-using TNotation = TParametresNotation;
-constexpr std::tuple cEcartsHyperNote{QV_ACCES_PARAMETRE(TNotation, EcartHyperNoteHaut),
-                                      QV_ACCES_PARAMETRE(TNotation, EcartHyperNoteBas)};
-constexpr std::tuple cAffichagesResultats{QV_ACCES_PARAMETRE(TNotation, AfficherMoyenneGenerale),
-                                          QV_ACCES_PARAMETRE(TNotation, ResultatAfficherRegroupement)};
-// From 21.
-constexpr std::tuple cAffichagesMoyennes{QV_ACCES_PARAMETRE(TNotation, AfficherMoyenneAnnuelleDesServices),
-                                         QV_ACCES_PARAMETRE(TNotation, AfficherMoyenneGeneraleSuiviPluriannuel),
-                                         QV_ACCES_PARAMETRE(TNotation, AfficherAbbreviationNiveauDAcquisition)};
-}  // namespace
-
-void TNetParametresNotation::Ecrire(IFormatter* AFormatter) {
-  const auto& N = Objet<TParametresNotation>();
-  TNetParametresBaseDorvan::Ecrire(AFormatter);
-  fil::Ecrire(AFormatter, static_cast<Cardinal>(N.GetGenreHyperNoteParDefaut()));
-  EcrireChamps(AFormatter, N, cEcartsHyperNote);
-  fil::Ecrire(AFormatter, static_cast<Cardinal>(N.GetNotationParDefaut()));
-  EcrireChamps(AFormatter, N, cAffichagesResultats);
-  fil::Ecrire(AFormatter, N.GetBaremeServiceNotation());
-  for (Cardinal Taille : N.GetTailleMaxAppreciation().FElements) {
-    EcrireCanari(AFormatter);
-    fil::Ecrire(AFormatter, Taille);
-    EcrireCanari(AFormatter);
-  }
-  EcrireChamps(AFormatter, N, cAffichagesMoyennes);
-}
-
-void TNetParametresNotation::Lire(IFormatter* AFormatter) {
-  auto& N = Objet<TParametresNotation>();
-  TNetParametresBaseDorvan::Lire(AFormatter);
-  N.SetGenreHyperNoteParDefaut(EnumerationVerifiee<TypeGenreQuillex>(fil::OctetBas(fil::Lire<Cardinal>(AFormatter))));
-  LireChamps(AFormatter, N, cEcartsHyperNote);
-  N.SetNotationParDefaut(EnumerationVerifiee<TypeGenreNotation>(fil::OctetBas(fil::Lire<Cardinal>(AFormatter))));
-  LireChamps(AFormatter, N, cAffichagesResultats);
-  if (VersionAvant({12})) return;
-  N.SetBaremeServiceNotation(fil::Lire<Cardinal>(AFormatter));
-  TypeTaillesMaxAppreciation Tailles = N.GetTailleMaxAppreciation();
-  for (Cardinal& Taille : Tailles.FElements) {
-    VerifierCanari(AFormatter);
-    Taille = fil::Lire<Cardinal>(AFormatter);
-    VerifierCanari(AFormatter);
-  }
-  N.SetTailleMaxAppreciation(Tailles);
-  if (VersionAvant({21})) return;
-  LireChamps(AFormatter, N, cAffichagesMoyennes);
-}
+// The other blocks of this unit are declared in NetParametresNotation.blocs.
 
 // ---------------------------------------------------------------------------------------------
 // "CALC"
@@ -142,37 +90,11 @@ void TNetParametresCalculateur::Lire(IFormatter* AFormatter) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// "BRE"
+// "DEP": the survey's part (Canary, for half-days 0 and 1 the count and the dates, Canary, the
+// worked half-days).
 
-void TNetParametresBrevet::Ecrire(IFormatter* AFormatter) {
-  const auto& B = Objet<TParametresBrevet>();
-  TNetParametresBaseDorvan::Ecrire(AFormatter);
-  fil::Ecrire(AFormatter, static_cast<Cardinal>(B.GetArrondiGeneral()));
-  EcrireCanari(AFormatter);
-  for (TypeGenreAffectationAuto G : {Aff_Auto_MaitriseA2, Aff_Auto_Avis})
-    fil::Ecrire(AFormatter, B.GetSeuilAffectationMaitrise(G));
-  EcrireCanari(AFormatter);
-  fil::Ecrire(AFormatter, B.GetMasquerMatiereHistoireDesArts());
-}
-
-void TNetParametresBrevet::Lire(IFormatter* AFormatter) {
-  auto& B = Objet<TParametresBrevet>();
-  TNetParametresBaseDorvan::Lire(AFormatter);
-  B.SetArrondiGeneral(EnumerationVerifiee<TypeArrondi>(fil::OctetBas(fil::Lire<Cardinal>(AFormatter))));
-  VerifierCanari(AFormatter);
-  for (TypeGenreAffectationAuto G : {Aff_Auto_MaitriseA2, Aff_Auto_Avis})
-    B.SetSeuilAffectationMaitrise(G, fil::Lire<Cardinal>(AFormatter));
-  VerifierCanari(AFormatter);
-  B.SetMasquerMatiereHistoireDesArts(fil::Lire<Boolean>(AFormatter));
-}
-
-// ---------------------------------------------------------------------------------------------
-// "DEP"
-
-void TNetParametresDEP::Ecrire(IFormatter* AFormatter) {
+void TNetParametresDEP::EcrireEnquete(IFormatter* AFormatter) {
   const auto& D = Objet<TParametresDEP>();
-  TNetParametresBaseDorvan::Ecrire(AFormatter);
-  fil::Ecrire(AFormatter, D.GetSeuilDEP());
   EcrireCanari(AFormatter);
   for (TypeDemiJournee DemiJour : {Matin, ApresMidi}) {
     const std::vector<TDateTime>& Dates = D.GetJoursFermeture().Ensemble(DemiJour).Dates();
@@ -197,58 +119,10 @@ void TNetParametresDEP::LireEnquete(IFormatter* AFormatter) {
   D.SetNbDemiJourneesOuvrees(fil::Lire<Integer>(AFormatter));
 }
 
-void TNetParametresDEP::Lire(IFormatter* AFormatter) {
-  TNetParametresBaseDorvan::Lire(AFormatter);
-  if (VersionAvant({20, 0, 0, 0})) return;
-  Objet<TParametresDEP>().SetSeuilDEP(fil::Lire<Double>(AFormatter));
-  LireEnquete(AFormatter);
-}
-
 void LireDonneesEnqueteDansAnnee(TNetParametresBaseDorvan& ABloc, IFormatter* AFormatter) {
   auto* Enquete = dynamic_cast<TNetParametresDEP*>(ABloc.AutreBloc(u"DEP"));
   if (!Enquete) throw EExceptionLectureFichier(Texte(SNomParametresBaseIncorrect));
   Enquete->LireEnquete(AFormatter);
-}
-
-// ---------------------------------------------------------------------------------------------
-// "PGEP"
-
-namespace {
-constexpr std::tuple cOptionsGEP{QV_ACCES_PARAMETRE(TParametresGEP, ConformiteMEFSDepuisGEP),
-                                 QV_ACCES_PARAMETRE(TParametresGEP, NumeroServiceGEPAGenerer),
-                                 QV_ACCES_PARAMETRE(TParametresGEP, BaseCreeeAPartirDePROECO)};
-}  // namespace
-
-void TNetParametresGEP::Ecrire(IFormatter* AFormatter) {
-  const auto& G = Objet<TParametresGEP>();
-  TNetParametresBaseDorvan::Ecrire(AFormatter);
-  EcrireChamps(AFormatter, G, cOptionsGEP);
-  fil::Ecrire(AFormatter, static_cast<Cardinal>(G.GetVersionImportGEP()));
-}
-
-void TNetParametresGEP::Lire(IFormatter* AFormatter) {
-  auto& G = Objet<TParametresGEP>();
-  TNetParametresBaseDorvan::Lire(AFormatter);
-  LireChamps(AFormatter, G, cOptionsGEP);
-  G.SetVersionImportGEP(EnumerationVerifiee<TypeVersionImportGEP>(fil::OctetBas(fil::Lire<Cardinal>(AFormatter))));
-}
-
-// ---------------------------------------------------------------------------------------------
-// "EXP"
-
-void TNetParametresExportNotanet::Ecrire(IFormatter* AFormatter) {
-  const auto& E = Objet<TParametresExportNotanet>();
-  TNetParametresBaseDorvan::Ecrire(AFormatter);
-  fil::Ecrire(AFormatter, static_cast<Cardinal>(E.GetOptionExportMMNonCalculees()));
-  fil::Ecrire(AFormatter, E.GetOptionExportMMFacultative());
-}
-
-void TNetParametresExportNotanet::Lire(IFormatter* AFormatter) {
-  auto& E = Objet<TParametresExportNotanet>();
-  TNetParametresBaseDorvan::Lire(AFormatter);
-  E.SetOptionExportMMNonCalculees(
-      EnumerationVerifiee<TypeOptionExportMMNonCalculees>(fil::OctetBas(fil::Lire<Cardinal>(AFormatter))));
-  E.SetOptionExportMMFacultative(fil::Lire<Boolean>(AFormatter));
 }
 
 }  // namespace qv

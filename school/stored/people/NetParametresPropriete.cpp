@@ -59,27 +59,44 @@ void TNetParametresPropriete::CalculerLecteur() {
   FDrapeauxSystemeFichiers = static_cast<Cardinal>(Infos.f_flag);
 }
 
-void TNetParametresPropriete::Ecrire(IFormatter* AFormatter) {
-  auto& P = Objet<TParametresPropriete>();
-  TNetParametresBaseDorvan::Ecrire(AFormatter);
+void TNetParametresPropriete::EcrireDatesReservees(IFormatter* AFormatter) {
   for (TDateTime Date : FDatesReservees) fil::Ecrire(AFormatter, Date);
-  EcrireCanari(AFormatter);
-  EcrireCanari(AFormatter);
+}
+
+void TNetParametresPropriete::LireDatesReservees(IFormatter* AFormatter) {
+  for (TDateTime& Date : FDatesReservees) Date = fil::Lire<Double>(AFormatter);
+}
+
+void TNetParametresPropriete::EcrireReserve(IFormatter* AFormatter) {
   for (Boolean B : FReserve.Drapeaux) fil::Ecrire(AFormatter, B);
   EcrireChamps(AFormatter, FReserve, cCompteursReserves);
-  EcrireCanari(AFormatter);
-  EcrireCanari(AFormatter);
-  fil::Ecrire(AFormatter, P.GetDateDerniereModification());
-  EcrireCanari(AFormatter);
-  // The card, named after the base file (that of the base it is a clone of, for a clone).
-  const bool SansDate = FNetBase && FNetBase->AEtat(EB_EcritureFlux);
+}
+
+void TNetParametresPropriete::LireReserve(IFormatter* AFormatter) {
+  for (Boolean& B : FReserve.Drapeaux) B = fil::Lire<Boolean>(AFormatter);
+  LireChamps(AFormatter, FReserve, cCompteursReserves);
+}
+
+// A writing into a stream (EB_EcritureFlux) carries no date.
+bool TNetParametresPropriete::EcritureSansDate() const { return FNetBase && FNetBase->AEtat(EB_EcritureFlux); }
+
+// The card, built at each writing, named after the base file (that of the base it is a clone of,
+// for a clone).
+void TNetParametresPropriete::EcrireCarte(IFormatter* AFormatter) {
+  auto& P = Objet<TParametresPropriete>();
   TNetBase* Fichier = FNetBase && FNetBase->AEtat(EB_SansServices) && FNetBase->GetBaseSource() ? FNetBase->GetBaseSource()
                                                                                                   : FNetBase;
   const String NomOriginal = Fichier ? ChangeFileExt(ExtractFileName(Fichier->GetNomFichier()), u"") : String();
-  if (FBaseXiDor) P.SetCarteIdentite(TCarteIdentiteDor().Construire(*FBaseXiDor, NomOriginal, SansDate));
+  if (FBaseXiDor) P.SetCarteIdentite(TCarteIdentiteDor().Construire(*FBaseXiDor, NomOriginal, EcritureSansDate()));
   fil::Ecrire(AFormatter, P.GetCarteIdentite());
-  EcrireCanari(AFormatter);
-  const TypeInfosOrigineClientServeur& O = P.GetInfosOrigineClientServeur();
+}
+
+void TNetParametresPropriete::LireCarte(IFormatter* AFormatter) {
+  Objet<TParametresPropriete>().SetCarteIdentite(fil::Lire<String>(AFormatter));
+}
+
+void TNetParametresPropriete::EcrireOrigine(IFormatter* AFormatter) {
+  const TypeInfosOrigineClientServeur& O = Objet<TParametresPropriete>().GetInfosOrigineClientServeur();
   EcrireChamps(AFormatter, O, cOrigine);
   fil::Ecrire(AFormatter, static_cast<Integer>(O.FInfosEtablissementSconet.size()));
   for (const TypeInfosEtablissementSconet& E : O.FInfosEtablissementSconet) {
@@ -87,12 +104,20 @@ void TNetParametresPropriete::Ecrire(IFormatter* AFormatter) {
     fil::Ecrire(AFormatter, E.FAnneeScolaireSconet);
     fil::Ecrire(AFormatter, E.FIdentEtab);
   }
-  EcrireCanari(AFormatter);
-  EcrireChamps(AFormatter, P, cIdentifiants);
-  EcrireCanari(AFormatter);
-  fil::Ecrire(AFormatter, P.GetNomBase());
-  P.SetDateDerniereModification(SansDate ? 0 : Now());
+}
+
+// This writing's date, kept as the object's last modification.
+void TNetParametresPropriete::EcrireDateEcriture(IFormatter* AFormatter) {
+  auto& P = Objet<TParametresPropriete>();
+  P.SetDateDerniereModification(EcritureSansDate() ? 0 : Now());
   fil::Ecrire(AFormatter, P.GetDateDerniereModification());
+}
+
+void TNetParametresPropriete::LireDateEcriture(IFormatter* AFormatter) {
+  Objet<TParametresPropriete>().SetDateDerniereModification(fil::Lire<Double>(AFormatter));
+}
+
+void TNetParametresPropriete::EcrireLecteur(IFormatter* AFormatter) {
   CalculerLecteur();
   fil::Ecrire(AFormatter, FTypeLecteur);
   fil::Ecrire(AFormatter, FSystemeFichiers);
@@ -124,37 +149,6 @@ void TNetParametresPropriete::LireLecteur(IFormatter* AFormatter) {
   FTypeLecteur = fil::Lire<Integer>(AFormatter);
   FSystemeFichiers = fil::Lire<String>(AFormatter);
   FDrapeauxSystemeFichiers = fil::Lire<Cardinal>(AFormatter);
-}
-
-void TNetParametresPropriete::Lire(IFormatter* AFormatter) {
-  auto& P = Objet<TParametresPropriete>();
-  TNetParametresBaseDorvan::Lire(AFormatter);
-  if (DeProduit(PQV_VELTRAC) && VersionAvant({20})) {
-    LireAvant20(AFormatter);
-    return;
-  }
-  if (DeProduit(PQV_KRT) && VersionAvant({20})) {
-    LireAvant20KRT(AFormatter);
-    return;
-  }
-  for (TDateTime& Date : FDatesReservees) Date = fil::Lire<Double>(AFormatter);
-  VerifierCanari(AFormatter);
-  VerifierCanari(AFormatter);
-  for (Boolean& B : FReserve.Drapeaux) B = fil::Lire<Boolean>(AFormatter);
-  LireChamps(AFormatter, FReserve, cCompteursReserves);
-  VerifierCanari(AFormatter);
-  VerifierCanari(AFormatter);
-  P.SetDateDerniereModification(fil::Lire<Double>(AFormatter));
-  VerifierCanari(AFormatter);
-  P.SetCarteIdentite(fil::Lire<String>(AFormatter));
-  VerifierCanari(AFormatter);
-  LireOrigine(AFormatter);
-  VerifierCanari(AFormatter);
-  LireChamps(AFormatter, P, cIdentifiants);
-  VerifierCanari(AFormatter);
-  P.SetNomBase(fil::Lire<String>(AFormatter));
-  P.SetDateDerniereModification(fil::Lire<Double>(AFormatter));
-  LireLecteur(AFormatter);
 }
 
 void TNetParametresPropriete::LireArchivageEtSauvegarde(IFormatter* AFormatter) {

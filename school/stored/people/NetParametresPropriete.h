@@ -1,5 +1,5 @@
-// The property block "PROP" (TParametresPropriete), the first of the file; 140 bytes + its
-// texts (C = Canary):
+// The property block "PROP" (TParametresPropriete), the first of the file, declared in
+// NetParametresPropriete.blocs (C = Canary):
 //   name | 2 x DateTime reserved dates | C | reserved record (C, 10 x Boolean, Cardinal,
 //   Integer, Integer, Cardinal, Cardinal, C) | C | DateTime previous writing | C | String the
 //   identity card (CarteIdentiteDor.h) | C | origin (Boolean, String, Boolean, Integer n, n x
@@ -18,6 +18,7 @@
 #include <array>
 
 #include "school/stored/people/NetParametresBaseDor.h"
+#include "school/stored/people/NetParametresPropriete.blocs.h"
 
 namespace qv {
 
@@ -33,21 +34,17 @@ struct TypeEnregistrementReserve {
 class TNetParametresPropriete : public TNetParametresBaseDorvan {
  public:
   using TNetParametresBaseDorvan::TNetParametresBaseDorvan;
-  void Lire(IFormatter* AFormatter) override;
-  void Ecrire(IFormatter* AFormatter) override;
+  QV_BLOC_DECLARE_TNetParametresPropriete
 
   void SetDatesReservees(TDateTime APremiere, TDateTime ASeconde) { FDatesReservees = {APremiere, ASeconde}; }
   Integer GetTypeLecteur() const { return FTypeLecteur; }
   const String& GetSystemeFichiers() const { return FSystemeFichiers; }
 
  private:
-  void LireAvant20(IFormatter* AFormatter);
-  void LireAvant20KRT(IFormatter* AFormatter);
-  void LireOrigine(IFormatter* AFormatter);
-  void LireLecteur(IFormatter* AFormatter);
   void LireArchivageEtSauvegarde(IFormatter* AFormatter);
   // The drive of the base's folder, when it can be told.
   void CalculerLecteur();
+  bool EcritureSansDate() const;
 
   std::array<TDateTime, 2> FDatesReservees{};
   TypeEnregistrementReserve FReserve;

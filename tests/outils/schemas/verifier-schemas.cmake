@@ -1,13 +1,14 @@
-# Runs the schema generator on each bad schema, bad service declaration and bad parameters
-# declaration of this folder: it must fail and name the file and the line that its first comment
-# gives ("# erreur: <line>: <message>"). Then the exit regimes' and the students' schemas, the test service's declaration
-# and the contact parameters' declaration are written twice: both runs give the same bytes.
+# Runs the schema generator on each bad schema, bad service declaration, bad parameters
+# declaration and bad blocks declaration of this folder: it must fail and name the file and the
+# line that its first comment gives ("# erreur: <line>: <message>"). Then the exit regimes' and the students' schemas, the test service's declaration,
+# the contact parameters' declaration and the notation blocks' declaration are written twice: both
+# runs give the same bytes.
 #
 #   cmake -DGENERATEUR=<qv-generer-schemas> -DSORTIE=<scratch folder> -P verifier-schemas.cmake
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(RACINE "${CMAKE_CURRENT_LIST_DIR}/../../.." ABSOLUTE)
 file(GLOB SCHEMAS "${CMAKE_CURRENT_LIST_DIR}/*.schema" "${CMAKE_CURRENT_LIST_DIR}/*.service"
-     "${CMAKE_CURRENT_LIST_DIR}/*.parametres")
+     "${CMAKE_CURRENT_LIST_DIR}/*.parametres" "${CMAKE_CURRENT_LIST_DIR}/*.blocs")
 file(REMOVE_RECURSE ${SORTIE})
 set(FAUTES "")
 foreach(SCHEMA IN LISTS SCHEMAS)
@@ -18,6 +19,8 @@ foreach(SCHEMA IN LISTS SCHEMAS)
     set(MODE --service ${SORTIE}/mauvais x/${NOM} y/ServicesBaseScolaire.h)
   elseif(NOM MATCHES "\\.parametres$")
     set(MODE --parametres ${SORTIE}/mauvais x/${NOM})
+  elseif(NOM MATCHES "\\.blocs$")
+    set(MODE --blocs ${SORTIE}/mauvais x/${NOM})
   else()
     set(MODE --xi ${SORTIE}/mauvais x/${NOM})
   endif()
@@ -65,16 +68,22 @@ foreach(PASSAGE 1 2)
   endif()
 endforeach()
 memes_octets(ServiceEssaiDeclare.interface.h ServiceEssaiDeclare.service.h ServiceEssaiDeclare.service.cpp)
-# A parameter class's declaration, written twice.
-set(DECLARATION ${RACINE}/school/tables/parameters/ParametresDor_Contact.parametres)
-foreach(PASSAGE 1 2)
-  execute_process(COMMAND ${GENERATEUR} ${DECLARATION} ParametresDor_Contact.parametres --parametres ${SORTIE}/${PASSAGE}
-                          x/ParametresDor_Contact RESULT_VARIABLE CODE ERROR_VARIABLE MESSAGE)
-  if(NOT CODE EQUAL 0)
-    list(APPEND FAUTES "ParametresDor_Contact.parametres: ${MESSAGE}")
-  endif()
+# A parameter class's declaration and a unit's parameter blocks' declaration (<dossier>/<unite>.<genre>),
+# each written twice.
+foreach(DECLARATION IN ITEMS "school/tables/parameters;ParametresDor_Contact;parametres"
+                             "school/stored/people;NetParametresNotation;blocs")
+  list(GET DECLARATION 0 DOSSIER)
+  list(GET DECLARATION 1 UNITE)
+  list(GET DECLARATION 2 GENRE)
+  foreach(PASSAGE 1 2)
+    execute_process(COMMAND ${GENERATEUR} ${RACINE}/${DOSSIER}/${UNITE}.${GENRE} ${UNITE}.${GENRE} --${GENRE} ${SORTIE}/${PASSAGE}
+                            x/${UNITE} RESULT_VARIABLE CODE ERROR_VARIABLE MESSAGE)
+    if(NOT CODE EQUAL 0)
+      list(APPEND FAUTES "${UNITE}.${GENRE}: ${MESSAGE}")
+    endif()
+  endforeach()
+  memes_octets(${UNITE}.${GENRE}.h ${UNITE}.${GENRE}.cpp)
 endforeach()
-memes_octets(ParametresDor_Contact.parametres.h ParametresDor_Contact.parametres.cpp)
 
 # A table and its stored unit that name the students' table include its written header,
 # not its rules (TableDor_Eleve.h), so that a change to those rules compiles none of them again;
