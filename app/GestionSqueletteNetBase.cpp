@@ -1,6 +1,7 @@
 #include "app/GestionSqueletteNetBase.h"
 
 #include "core/base/AuFinal.h"
+#include "core/base/Flux.h"
 #include "store/FichierReseau.h"
 #include "store/NetBase.h"
 #include "store/NetFichierParametres.h"
@@ -8,6 +9,9 @@
 namespace qv {
 
 namespace {
+
+// The largest main file whose skeleton is built from a copy in memory.
+constexpr Int64 CTailleMaxCopieSquelette = Int64{1} << 30;
 
 // The open stream of the base's main file; nil while it is closed.
 TStream* FluxPrincipal(TNetBase* ANetBase) {
@@ -31,7 +35,16 @@ std::unique_ptr<TSqueletteNetFichier> TGestionSqueletteNetBase::Construire() con
   const Int64 Position = Flux->GetPosition();
   TAuFinal Retour([&] { Flux->SetPosition(Position); });
   Flux->SetPosition(0);
-  std::unique_ptr<TNetFormatter> Formatter = Classe->Creer(Fichier, Flux, false);
+  // The walk reads a few bytes at a time (each command's head, each section's marker and size):
+  // from a copy of the file in memory rather than one system call or more for each read. Above
+  // the bound the file is walked where it is.
+  TMemoryStream Copie;
+  TStream* Parcouru = Flux;
+  if (Flux->GetSize() <= CTailleMaxCopieSquelette) {
+    Copie.LoadFromStream(*Flux);
+    Parcouru = &Copie;
+  }
+  std::unique_ptr<TNetFormatter> Formatter = Classe->Creer(Fichier, Parcouru, false);
   const auto MonoFichier = Supports<INetFormatterMonoFichier>(static_cast<INetFormatter*>(Formatter.get()));
   if (!MonoFichier) return {};
   return MonoFichier->ConstruireSquelette(FDecoupeur.get());

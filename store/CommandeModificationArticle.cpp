@@ -1,5 +1,6 @@
 #include "store/CommandeModificationArticle.h"
 
+#include "core/base/ConversionMemorisee.h"
 #include "core/objets/Instanciateur.h"
 #include "store/MasquesPourClients.h"
 #include "store/NetXi.h"
@@ -160,7 +161,13 @@ void TCommandeModificationArticle::LireGenre(IFormatter* AFormatter) {
 
 void TCommandeModificationArticle::LireCorps(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
   LireGenre(AFormatter);
-  TRef<IBinaryFormatter> Binaire = Supports<IBinaryFormatter>(AFormatter);
+  // Every command of a replay is read by one binary formatter: taken by its class, not asked
+  // for its interface each time.
+  thread_local TConversionMemorisee<TBinaryFormatter> VersBinaire;
+  TBinaryFormatter* Formatter = VersBinaire(AFormatter);
+  TRef<IBinaryFormatter> Interface;
+  if (!Formatter) Interface = Supports<IBinaryFormatter>(AFormatter);
+  IBinaryFormatter* Binaire = Formatter ? static_cast<IBinaryFormatter*>(Formatter) : Interface.get();
   if (!Binaire) throw EReadError(Texte(SCommandeSansTable));
   FSnapshot.reset();
   FOctetsPropres = false;

@@ -838,7 +838,7 @@ bool TIndexComparaison_::GroupementPossible() const noexcept {
 }
 
 void TIndexComparaison_::ReprendreCreations() {
-  if (!FCreationsDifferees) return;
+  if (!CreationsDifferees()) return;
   TCardinalDynArray LNumeros = FXi->ListeNumeros();
   if (FFiltre)
     LNumeros.erase(std::remove_if(LNumeros.begin(), LNumeros.end(),
@@ -846,7 +846,7 @@ void TIndexComparaison_::ReprendreCreations() {
                    LNumeros.end());
   // Nothing waited while the creations were put off: the numbers, ascending, are the entries.
   FEnAttente.AssignSorted(LNumeros);
-  FCreationsDifferees = false;
+  SetCreationsDifferees(false);
 }
 
 bool TIndexComparaison_::CleGroupeeExiste(const TCleCodee& ACle, uint32_t AHache) const {
@@ -962,7 +962,7 @@ bool TIndexComparaison_::AvantCreation(Cardinal ANumero, const void* AEnregistre
       FEnAttente.Count() == 0 && ChargementHorsNiveau()) {
     // The table loads from nothing: each article it will hold waits without being added, this
     // one first (the table asks and tells the index of no creation until it takes them).
-    FCreationsDifferees = true;
+    SetCreationsDifferees(true);
     return true;
   }
   if (FMode != modeUnique) return true;
@@ -1153,7 +1153,7 @@ void TIndexComparaison_::ApresSuppression(Cardinal ANumero) {
 }
 
 void TIndexComparaison_::Vider() {
-  FCreationsDifferees = false;
+  SetCreationsDifferees(false);
   FGroupees = {};
   FHachesGroupees = {};
   FTableGroupees = {};

@@ -114,12 +114,16 @@ void TXi_::CopierEtat(const TEtatXi& ASource) {
 // ---------------------------------------------------------------------------------------------
 // Hooks
 
-void TXi_::AjouterHook(THookXi* AHook) { FHooks.push_back(AHook); }
+void TXi_::AjouterHook(THookXi* AHook) {
+  FHooks.push_back(AHook);
+  HooksChanges();
+}
 
 void TXi_::RetirerHook(THookXi* AHook) {
   const auto I = std::find(FHooks.rbegin(), FHooks.rend(), AHook);
   if (I == FHooks.rend()) return;
   FHooks.erase(std::next(I).base());
+  HooksChanges();
   // The open levels forget its backups: it will not be told their end.
   if (std::find(FHooks.begin(), FHooks.end(), AHook) != FHooks.end()) return;
   for (TInfosTransaction* LInfos = FInfosTransaction; LInfos; LInfos = LInfos->Exterieur())
@@ -193,6 +197,12 @@ TypeListeCardinal TXi_::FiltrerNumerosExistants(TTableauOuvert<Cardinal> ANumero
   return L;
 }
 
+void THookXi::SetCreationsDifferees(bool ADifferees) noexcept {
+  if (FCreationsDifferees == ADifferees) return;
+  FCreationsDifferees = ADifferees;
+  if (FXi) FXi->HooksChanges();
+}
+
 void TXi_::TerminerChargement() {
   FChargement = false;
   for (size_t I = 0; I < FHooks.size(); ++I) FHooks[I]->FinChargement();
@@ -226,6 +236,32 @@ Cardinal TXi_::Creer(const void* AEnregistrement) { return CreerArticle(AEnregis
 
 Cardinal TXi_::CreerEnDeplacant(void* AEnregistrement) { return CreerArticle(AEnregistrement, AEnregistrement); }
 
+uint64_t TXi_::PositionsCreation() {
+  if (FGenerationPositions != FGenerationHooks) {
+    FPositionsCreation.clear();
+    for (size_t I = 0; I < FHooks.size(); ++I)
+      if (!FHooks[I]->CreationsDifferees()) FPositionsCreation.push_back(static_cast<uint32_t>(I));
+    FGenerationPositions = FGenerationHooks;
+  }
+  return FGenerationHooks;
+}
+
+template <class TVisite>
+bool TXi_::ParcourirHooksCreation(uint64_t AGeneration, size_t ANbHooks, TVisite&& AVisiter) {
+  size_t I = 0;
+  // The generation is checked before each position is read: after a change (a hook's own call
+  // may make one, or a nested creation make the positions again) they are no longer read.
+  for (size_t K = 0; FGenerationHooks == AGeneration && K < FPositionsCreation.size(); ++K) {
+    I = FPositionsCreation[K];
+    THookXi* LHook = FHooks[I++];
+    if (!LHook->CreationsDifferees() && !AVisiter(LHook)) return false;
+  }
+  if (FGenerationHooks == AGeneration) return true;
+  for (; I < ANbHooks && I < FHooks.size(); ++I)
+    if (!FHooks[I]->CreationsDifferees() && !AVisiter(FHooks[I])) return false;
+  return true;
+}
+
 Cardinal TXi_::CreerArticle(const void* AEnregistrement, void* ADeplace) {
   FHookRefusant = nullptr;
   const bool LNumeroLibre = FNumerosLibres.Count() > 0;
@@ -233,12 +269,15 @@ Cardinal TXi_::CreerArticle(const void* AEnregistrement, void* ADeplace) {
 
   // A notification pass asks the hooks registered when it began.
   const size_t LNbHooks = FHooks.size();
-  for (size_t I = 0; I < LNbHooks && I < FHooks.size(); ++I)
-    if (!FHooks[I]->CreationsDifferees() && !FHooks[I]->AvantCreation(LNumero, AEnregistrement)) {
-      FHookRefusant = FHooks[I];
-      FDernierResultat = cResultatCreationRefusee;
-      return 0;
-    }
+  const uint64_t LGeneration = PositionsCreation();
+  if (!ParcourirHooksCreation(LGeneration, LNbHooks, [&](THookXi* AHook) {
+        if (AHook->AvantCreation(LNumero, AEnregistrement)) return true;
+        FHookRefusant = AHook;
+        return false;
+      })) {
+    FDernierResultat = cResultatCreationRefusee;
+    return 0;
+  }
 
   OuvrirNiveauEnAttente();
   // What may fail (memory, the record's copy) comes before the first structural change.
@@ -264,8 +303,12 @@ Cardinal TXi_::CreerArticle(const void* AEnregistrement, void* ADeplace) {
     FListeArticles.Append(LArticle);
   ++FNbArticles;
 
-  for (size_t I = 0; I < LNbHooks && I < FHooks.size(); ++I)
-    if (!FHooks[I]->CreationsDifferees()) FHooks[I]->ApresCreation(LNumero);
+  // Positions kept while nothing changed since the first pass; otherwise every hook, as before.
+  const uint64_t LGenerationApres = FGenerationHooks == LGeneration ? LGeneration : ~FGenerationHooks;
+  ParcourirHooksCreation(LGenerationApres, LNbHooks, [&](THookXi* AHook) {
+    AHook->ApresCreation(LNumero);
+    return true;
+  });
   FDernierResultat = cResultatCree;
   return LNumero;
 }

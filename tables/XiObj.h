@@ -105,7 +105,12 @@ class THookXi : public TObjIntf {
   bool CreationsDifferees() const noexcept { return FCreationsDifferees; }
 
  protected:
+  // Sets or clears the state above; the table learns that its hooks changed.
+  void SetCreationsDifferees(bool ADifferees) noexcept;
+
   TXi_* FXi;
+
+ private:
   bool FCreationsDifferees = false;
 };
 
@@ -362,6 +367,18 @@ class TXi_ : public TObjIntf {
   // Creer, from a copy of AEnregistrement, or by a move from ADeplace when given (the same
   // record).
   Cardinal CreerArticle(const void* AEnregistrement, void* ADeplace);
+  // The hooks changed: one added or removed, or one put its creations off or took them again.
+  void HooksChanges() noexcept { ++FGenerationHooks; }
+  // The positions in FHooks of the hooks that put off no creation, made again after a change;
+  // gives the generation they hold.
+  uint64_t PositionsCreation();
+  // A creation's pass over its hooks, AVisiter(hook) false ending it: the hooks of the kept
+  // positions while none changes, then, from a change on, every hook after the last one visited
+  // among the first ANbHooks (those registered when the creation began), each visited only when
+  // it puts off no creation then. The hooks visited are the ones a visit of every hook would
+  // ask. False when AVisiter ended the pass.
+  template <class TVisite>
+  bool ParcourirHooksCreation(uint64_t AGeneration, size_t ANbHooks, TVisite&& AVisiter);
 
   TInfosTransaction* FInfosTransaction = nullptr;
   TAllocateurRawObjects FAllocateurBackups;
@@ -370,6 +387,11 @@ class TXi_ : public TObjIntf {
   const TDescripteurEnregistrement* FDescripteur;
   Integer FNbArticles = 0;
   std::vector<THookXi*> FHooks;
+  // A creation asks and tells only the hooks that put off no creation: during a load most of a
+  // table's indexes put theirs off, and each row would otherwise visit them all twice.
+  std::vector<uint32_t> FPositionsCreation;
+  uint64_t FGenerationHooks = 0;
+  uint64_t FGenerationPositions = ~uint64_t{0};
   TListeArticlesXi FListeArticles;
   TArticleXi_* FArticleVide = nullptr;
   TEnsemble_Transactionnel FNumerosLibres;
@@ -384,6 +406,7 @@ class TXi_ : public TObjIntf {
   Integer FRangBase = 0;
 
   friend class TNiveauxALaDemande;
+  friend class THookXi;
 };
 
 class TEnsembleNumerosArticles;

@@ -359,6 +359,74 @@ TEST_F(IndexXi, ChargementNonUniqueDiffereCommeUnParUn) {
   }
 }
 
+// While the table loads, a hook that reads an index putting off its creations, during a
+// creation's pass and before or after that index is asked, makes it take them then: the article
+// being created still reaches it, in that pass and in every later one, and a hook registered
+// during a pass is asked from the next creation on.
+TEST_F(IndexXi, ChargementIndexReprisPendantUneCreation) {
+  struct THookLecteur : THookXi {
+    using THookXi::THookXi;
+    bool AvantCreation(Cardinal, const void*) override {
+      if (FAvant) FAvant->NombreArticles();
+      if (FAjoute) {
+        Xi()->AjouterHook(FAjoute);
+        FAjoute = nullptr;
+      }
+      return true;
+    }
+    void ApresCreation(Cardinal) override {
+      ++FApres;
+      if (FApresLu) FApresLu->NombreArticles();
+    }
+    std::unique_ptr<TObjIntf> InitTransaction() override { return nullptr; }
+    void AnnulerTransaction(TObjIntf*) override {}
+    void ValiderTransaction(TObjIntf*) override {}
+    TIndexXi* FAvant = nullptr;
+    TIndexXi* FApresLu = nullptr;
+    THookXi* FAjoute = nullptr;
+    int FApres = 0;
+  };
+  TXi<TypeEleveIndex> LXi;
+  auto* LPremier = new THookLecteur(&LXi);  // before the indexes
+  LXi.AjouterHook(LPremier);
+  auto* LNoms = LXi.CreerIndex(false, {u"Nom"});
+  auto* LAges = LXi.CreerIndex(false, {u"Age"});
+  auto* LDernier = new THookLecteur(&LXi);  // after them
+  LXi.AjouterHook(LDernier);
+  auto* LNouveau = new THookLecteur(&LXi);  // registered by the first during one creation
+  const auto Verifier = [&](int AEtape) {
+    SCOPED_TRACE(AEtape);
+    TCardinalDynArray LParNom = LXi.ListeNumeros(), LParAge = LParNom;
+    std::stable_sort(LParNom.begin(), LParNom.end(), [&](Cardinal A, Cardinal B) {
+      return ComparerTextes(LXi.Lire(A).Nom, LXi.Lire(B).Nom, STX_SansCasse) < 0;
+    });
+    std::stable_sort(LParAge.begin(), LParAge.end(), [&](Cardinal A, Cardinal B) { return LXi.Lire(A).Age < LXi.Lire(B).Age; });
+    EXPECT_EQ(LNoms->ListeNumeros(), LParNom);
+    EXPECT_EQ(LAges->ListeNumeros(), LParAge);
+  };
+  LXi.DebuterChargement();
+  for (int I = 0; I < 60; ++I) {
+    // The names index taken before it is asked, the ages index after it was not told.
+    LPremier->FAvant = I == 20 ? LNoms : nullptr;
+    LDernier->FApresLu = I == 40 ? LAges : nullptr;
+    LPremier->FAjoute = I == 30 ? LNouveau : nullptr;
+    ASSERT_EQ(LXi.Creer(Eleve(u"N" + IntToStr(I * 37 % 60), I * 11 % 60)), static_cast<Cardinal>(I + 1));
+    if (I == 5) ASSERT_TRUE(LNoms->CreationsDifferees() && LAges->CreationsDifferees());
+    if (I == 20) ASSERT_FALSE(LNoms->CreationsDifferees());
+    if (I == 20 || I == 40) Verifier(I);
+  }
+  EXPECT_EQ(LNouveau->FApres, 29);
+  EXPECT_EQ(LPremier->FApres, 60);
+  LXi.TerminerChargement();
+  Verifier(60);
+  // Removed, the hook is no longer told.
+  LXi.RetirerHook(LNouveau);
+  ASSERT_NE(LXi.Creer(Eleve(u"Fin", 0)), 0u);
+  EXPECT_EQ(LNouveau->FApres, 29);
+  delete LNouveau;
+  Verifier(61);
+}
+
 // While the table loads, a change outside any level leaves the indexes that put off their
 // creations as they are (they take every article with its content when they take them); a change
 // that opens a pending level makes them take the articles first, with their content of before.
