@@ -13,45 +13,16 @@ String Utf8VersString(std::string_view AUtf8) {
   return R;
 }
 
-namespace {
-
-// Decoded or encoded units gathered on the stack and appended to the text by blocks: the text's
-// buffer is never filled with zeros before it is written, and keeps its room between texts.
-template <class TTexte, size_t ATaille>
-class TTamponSortie {
- public:
-  using TUnite = typename TTexte::value_type;
-  explicit TTamponSortie(TTexte& ATexte) : FTexte(ATexte) {}
-  // Room for AUnites more units, the gathered ones appended when the block lacks it.
-  TUnite* Place(size_t AUnites) {
-    if (static_cast<size_t>(FFin - FBloc) + AUnites > ATaille) Vider();
-    return FFin;
-  }
-  void Avancer(TUnite* AFin) { FFin = AFin; }
-  void Vider() {
-    FTexte.append(FBloc, static_cast<size_t>(FFin - FBloc));
-    FFin = FBloc;
-  }
-
- private:
-  TTexte& FTexte;
-  TUnite FBloc[ATaille];
-  TUnite* FFin = FBloc;
-};
-
-}  // namespace
-
 void Utf8VersString(std::string_view AUtf8, String& R) {
-  // A UTF-16 unit per byte at most: room for that much, without clearing it first.
+  // A UTF-16 unit per byte at most: written in place (the text's buffer kept when it is large
+  // enough), then cut to what was decoded.
   const auto* P = reinterpret_cast<const unsigned char*>(AUtf8.data());
   const size_t N = AUtf8.size();
-  R.clear();
-  R.reserve(N);
-  TTamponSortie<String, 256> Sortie(R);
+  R.resize(N);
+  char16_t* const Debut = R.data();
+  char16_t* D = Debut;
   size_t I = 0;
   while (I < N) {
-    // At most eight units per step: an ASCII run's word, or one sequence (two units at most).
-    char16_t* D = Sortie.Place(8);
     // ASCII runs eight bytes at a time, wherever they start (a text's accents do not end them);
     // a word with a byte that is not ASCII gives the bytes before it.
     if (I + 8 <= N) {
@@ -60,7 +31,7 @@ void Utf8VersString(std::string_view AUtf8, String& R) {
       const uint64_t Hauts = Mot & 0x8080808080808080ull;
       if (Hauts == 0) {
         for (size_t K = 0; K < 8; ++K) D[K] = P[I + K];
-        Sortie.Avancer(D + 8);
+        D += 8;
         I += 8;
         continue;
       }
@@ -69,16 +40,12 @@ void Utf8VersString(std::string_view AUtf8, String& R) {
       for (size_t K = 0; K < A; ++K) D[K] = P[I + K];
       D += A;
       I += A;
-      // Room for the sequence that follows the run.
-      Sortie.Avancer(D);
-      D = Sortie.Place(2);
     }
     unsigned char C = P[I];
     char32_t Code;
     size_t Longueur;
     if (C < 0x80) {
       *D++ = C;
-      Sortie.Avancer(D);
       ++I;
       continue;
     } else if ((C & 0xE0) == 0xC0) {
@@ -92,7 +59,6 @@ void Utf8VersString(std::string_view AUtf8, String& R) {
       Longueur = 4;
     } else {
       *D++ = 0xFFFD;
-      Sortie.Avancer(D);
       ++I;
       continue;
     }
@@ -106,7 +72,6 @@ void Utf8VersString(std::string_view AUtf8, String& R) {
     static constexpr char32_t Minimum[5] = {0, 0, 0x80, 0x800, 0x10000};
     if (!Valide || Code < Minimum[Longueur] || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF)) {
       *D++ = 0xFFFD;
-      Sortie.Avancer(D);
       ++I;
       continue;
     }
@@ -117,10 +82,9 @@ void Utf8VersString(std::string_view AUtf8, String& R) {
     } else {
       *D++ = static_cast<char16_t>(Code);
     }
-    Sortie.Avancer(D);
     I += Longueur;
   }
-  Sortie.Vider();
+  R.resize(static_cast<size_t>(D - Debut));
 }
 
 std::string StringVersUtf8(StringView ATexte) {
@@ -130,50 +94,54 @@ std::string StringVersUtf8(StringView ATexte) {
 }
 
 void StringVersUtf8(StringView ATexte, std::string& R) {
-  // One pass: a byte per unit for ASCII (the room reserved), more only where a text needs it.
+  // One pass, written in place: a byte per unit while the text is ASCII (the buffer kept when
+  // it is large enough), three per unit at most for the rest, then cut to what was encoded.
   const char16_t* T = ATexte.data();
   const size_t N = ATexte.size();
-  R.clear();
-  R.reserve(N);
-  TTamponSortie<std::string, 512> Sortie(R);
-  for (size_t I = 0; I < N;) {
-    // At most eight bytes per step: four ASCII units, or one character (four bytes at most).
-    char* D = Sortie.Place(8);
-    if (I + 4 <= N) {
-      uint64_t Mot;
-      std::memcpy(&Mot, T + I, 8);
-      if ((Mot & 0xFF80FF80FF80FF80ull) == 0) {
-        for (size_t K = 0; K < 4; ++K) D[K] = static_cast<char>(T[I + K]);
-        Sortie.Avancer(D + 4);
-        I += 4;
-        continue;
-      }
-    }
+  R.resize(N);
+  char* D = R.data();
+  size_t I = 0;
+  for (uint64_t Mot; I + 4 <= N; I += 4) {
+    std::memcpy(&Mot, T + I, 8);
+    if (Mot & 0xFF80FF80FF80FF80ull) break;
+    for (size_t K = 0; K < 4; ++K) D[I + K] = static_cast<char>(T[I + K]);
+  }
+  while (I < N && T[I] < 0x80) {
+    D[I] = static_cast<char>(T[I]);
+    ++I;
+  }
+  if (I == N) return;
+  // A unit gives three bytes at most (a surrogate pair four for its two units).
+  R.resize(I + 3 * (N - I));
+  D = R.data();
+  size_t J = I;
+  while (I < N) {
     char32_t Code = T[I++];
+    if (Code < 0x80) {
+      D[J++] = static_cast<char>(Code);
+      continue;
+    }
     if (Code >= 0xD800 && Code <= 0xDBFF && I < N && T[I] >= 0xDC00 && T[I] <= 0xDFFF) {
       Code = 0x10000 + ((Code - 0xD800) << 10) + (T[I] - 0xDC00);
       ++I;
     } else if (Code >= 0xD800 && Code <= 0xDFFF) {
       Code = 0xFFFD;  // lone surrogate
     }
-    if (Code < 0x80) {
-      *D++ = static_cast<char>(Code);
-    } else if (Code < 0x800) {
-      *D++ = static_cast<char>(0xC0 | (Code >> 6));
-      *D++ = static_cast<char>(0x80 | (Code & 0x3F));
+    if (Code < 0x800) {
+      D[J++] = static_cast<char>(0xC0 | (Code >> 6));
+      D[J++] = static_cast<char>(0x80 | (Code & 0x3F));
     } else if (Code < 0x10000) {
-      *D++ = static_cast<char>(0xE0 | (Code >> 12));
-      *D++ = static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
-      *D++ = static_cast<char>(0x80 | (Code & 0x3F));
+      D[J++] = static_cast<char>(0xE0 | (Code >> 12));
+      D[J++] = static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
+      D[J++] = static_cast<char>(0x80 | (Code & 0x3F));
     } else {
-      *D++ = static_cast<char>(0xF0 | (Code >> 18));
-      *D++ = static_cast<char>(0x80 | ((Code >> 12) & 0x3F));
-      *D++ = static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
-      *D++ = static_cast<char>(0x80 | (Code & 0x3F));
+      D[J++] = static_cast<char>(0xF0 | (Code >> 18));
+      D[J++] = static_cast<char>(0x80 | ((Code >> 12) & 0x3F));
+      D[J++] = static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
+      D[J++] = static_cast<char>(0x80 | (Code & 0x3F));
     }
-    Sortie.Avancer(D);
   }
-  Sortie.Vider();
+  R.resize(J);
 }
 
 String MajusculesAscii(StringView ATexte) {
