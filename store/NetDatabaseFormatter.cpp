@@ -254,10 +254,11 @@ IMetaInfo* MetaInfoEcrite(IMetaInfo* AMetaInfo, TRef<IMetaInfo>& AAlias) {
 }
 
 // What EcrireCommande writes before a command's content, as EcrireChaine and ReserverTaille write
-// them one after another: the command marker (AMarqueur, the same for every call), the section's size (zeros until the content is
-// written), the name EcrireMetaInfo writes for the command's class. Kept by class (a few at a
-// time: a table's article and parameter commands), formatter class and encoding for the thread:
-// looked up again only when the meta-information registry is a new one.
+// them one after another: the command marker (AMarqueur, the same at every call), the section's
+// size (zeros until the content is written), the name EcrireMetaInfo writes for the command's
+// class. Kept by class (a few at a time: a table's article and parameter commands), formatter
+// class and encoding for the thread: looked up again only when the meta-information registry is
+// a new one.
 struct TEnteteCommande {
   const TClasse* Formatter;
   const TClasse* Classe;
