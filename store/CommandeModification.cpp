@@ -87,7 +87,6 @@ TCommandeModification::TCommandeModification(bool ALiberationAutomatique)
 TCommandeModification::TCommandeModification(bool ALiberationAutomatique, TCustomNetDonnee* ANetDonnee)
     : TNotificationReseau(ALiberationAutomatique), FNetDonnee(ANetDonnee) {
   SetInterlocuteur(InterlocuteurProgrammes());
-  if (ANetDonnee) FNomNetDonnee = ANetDonnee->GetNom();
 }
 
 namespace {

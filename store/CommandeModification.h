@@ -147,7 +147,9 @@ class TCommandeModification : public TNotificationReseau,
 
   TCustomNetDonnee* GetNetDonnee() const { return FNetDonnee; }
   // The datum's name: written from the datum; as read, even when it named no datum.
-  const String& GetNomNetDonnee() const { return FNomNetDonnee; }
+  const String& GetNomNetDonnee() const {
+    return FNetDonnee && FNomNetDonnee.empty() ? FNetDonnee->GetNom() : FNomNetDonnee;
+  }
 
   void EcrireFichierCommandes(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
   void LireFichierCommandes(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
@@ -193,6 +195,8 @@ class TCommandeModification : public TNotificationReseau,
   void LireNetDonnee(IFormatter* AFormatter);
 
   TCustomNetDonnee* FNetDonnee = nullptr;
+  // As read; empty for a command made for its datum, whose own name is written (not copied at
+  // each change).
   String FNomNetDonnee;
 };
 

@@ -32,6 +32,12 @@ void TNetTransaction::AjouterCommandes(TListeCommandes ACommandes) {
     if (Commande) FCommandes.push_back(std::move(Commande));
 }
 
+void TNetTransaction::AjouterCommande(TCommandeModificationPossedee ACommande) {
+  if (!ACommande) return;
+  if (FCommandes.size() == FCommandes.capacity()) FCommandes.reserve(std::max<size_t>(4, 2 * FCommandes.capacity()));
+  FCommandes.push_back(std::move(ACommande));
+}
+
 void TNetTransaction::AnnulerNiveau() {
   // Tables and participants first; the level's commands are freed even when they fail.
   TAuFinal Liberer([this] {
@@ -154,12 +160,12 @@ bool TNetBaseTrans::DoitProduireCommandes() {
 
 void TNetBaseTrans::AjouterCommande(TCommandeModificationPossedee ACommande, bool AForce) {
   if (!ACommande) return;
-  TListeCommandes Liste;
-  Liste.push_back(std::move(ACommande));
   if (FTransactionCourante) {
-    FTransactionCourante->AjouterCommandes(std::move(Liste));
+    FTransactionCourante->AjouterCommande(std::move(ACommande));
     return;
   }
+  TListeCommandes Liste;
+  Liste.push_back(std::move(ACommande));
   CommitCommandes(Liste, true, AForce);
 }
 

@@ -42,6 +42,7 @@ class TNetTransaction : public TTransactionBaseMemoire, public virtual ITransact
   ~TNetTransaction() override;
 
   void AjouterCommandes(TListeCommandes ACommandes) override;
+  void AjouterCommande(TCommandeModificationPossedee ACommande) override;
   Integer NombreCommandes() const { return static_cast<Integer>(FCommandes.size()); }
   TCommandeModification* GetCommande(Integer AIndice) const { return FCommandes.at(static_cast<size_t>(AIndice)).get(); }
 

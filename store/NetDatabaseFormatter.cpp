@@ -1,6 +1,7 @@
 #include "store/NetDatabaseFormatter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -252,23 +253,42 @@ IMetaInfo* MetaInfoEcrite(IMetaInfo* AMetaInfo, TRef<IMetaInfo>& AAlias) {
   return AMetaInfo;
 }
 
-// The name EcrireMetaInfo writes for a command's class, kept by class (a few at a time: a table's
-// article and parameter commands) and formatter class for the thread: looked up again only when
-// the meta-information registry is a new one.
-StringView NomCommandeEcrit(const TClasse& AFormatter, TCommandeModification* ACommande) {
-  struct TNomEcrit {
-    const TClasse* Formatter;
-    const TClasse* Classe;
-    uint64_t Generation;
-    String Nom;
-  };
+// What EcrireCommande writes before a command's content, as EcrireChaine and ReserverTaille write
+// them one after another: the command marker (AMarqueur, the same at every call), the section's
+// size (zeros until the content is written), the name EcrireMetaInfo writes for the command's
+// class. Kept by class (a few at a time: a table's article and parameter commands), formatter
+// class and encoding for the thread: looked up again only when the meta-information registry is
+// a new one.
+struct TEnteteCommande {
+  const TClasse* Formatter;
+  const TClasse* Classe;
+  const TEncoding* Encodage;
+  uint64_t Generation;
+  std::string Octets;
+  // Where the section's size lies in Octets.
+  size_t DecalageTaille;
+};
+
+void AjouterChaineOctets(std::string& AOctets, const TEncoding& AEncodage, StringView ATexte) {
+  std::string Texte;
+  AEncodage.VersOctets(ATexte, Texte);
+  const auto Taille = static_cast<Integer>(Texte.size());
+  char Compte[4];
+  std::memcpy(Compte, &Taille, 4);
+  AOctets.append(Compte, 4);
+  AOctets += Texte;
+}
+
+const TEnteteCommande& EnteteCommande(const TClasse& AFormatter, TCommandeModification* ACommande,
+                                      const TEncoding* AEncodage, StringView AMarqueur) {
   static constexpr size_t CNomsGardes = 8;
-  thread_local std::vector<TNomEcrit> Noms;
+  thread_local std::vector<TEnteteCommande> Entetes;
   const TClasse* Formatter = &AFormatter;
   const TClasse* Classe = &ACommande->ClasseObjet();
   const uint64_t Generation = TSingletonMetaInfo::Generation();
-  for (const TNomEcrit& Nom : Noms)
-    if (Nom.Classe == Classe && Nom.Formatter == Formatter && Nom.Generation == Generation) return Nom.Nom;
+  for (const TEnteteCommande& E : Entetes)
+    if (E.Classe == Classe && E.Formatter == Formatter && E.Encodage == AEncodage && E.Generation == Generation)
+      return E;
   String Nom;
   {
     TVerrouMetaInfo Verrou;
@@ -277,12 +297,17 @@ StringView NomCommandeEcrit(const TClasse& AFormatter, TCommandeModification* AC
     IMetaInfo* Ecrite = MetaInfoEcrite(MetaInfo.get(), Alias);
     Nom = Ecrite ? Ecrite->GetNom() : String(u"NIL");
   }
-  std::erase_if(Noms, [&](const TNomEcrit& N) {
-    return (N.Classe == Classe && N.Formatter == Formatter) || N.Generation != Generation;
+  TEnteteCommande Entete{Formatter, Classe, AEncodage, Generation, {}, 0};
+  AjouterChaineOctets(Entete.Octets, *AEncodage, AMarqueur);
+  Entete.DecalageTaille = Entete.Octets.size();
+  Entete.Octets.append(4, '\0');
+  AjouterChaineOctets(Entete.Octets, *AEncodage, Nom);
+  std::erase_if(Entetes, [&](const TEnteteCommande& E) {
+    return (E.Classe == Classe && E.Formatter == Formatter && E.Encodage == AEncodage) || E.Generation != Generation;
   });
-  if (Noms.size() >= CNomsGardes) Noms.erase(Noms.begin());
-  Noms.push_back({Formatter, Classe, Generation, std::move(Nom)});
-  return Noms.back().Nom;
+  if (Entetes.size() >= CNomsGardes) Entetes.erase(Entetes.begin());
+  Entetes.push_back(std::move(Entete));
+  return Entetes.back();
 }
 
 }  // namespace
@@ -291,11 +316,14 @@ void TNetDatabaseFormatter::EcrireCommande(TCommandeModification* ACommande, TRe
   AErreur.Vider();
   try {
     TStream* Flux = GetFlux();
-    Flux->Seek(0, TSeekOrigin::soEnd);
-    EcrireChaine(MarqueurCommande);
-    const Int64 Position = ReserverTaille();
-    // As EcrireObjet writes it: the class's name, then the object in the commands' format.
-    EcrireChaine(NomCommandeEcrit(ClasseObjet(), ACommande));
+    const Int64 Debut = Flux->Seek(0, TSeekOrigin::soEnd);
+    // The marker, the size to come and, as EcrireObjet writes it, the class's name, in one
+    // write; then the object in the commands' format.
+    const TEnteteCommande& Entete = EnteteCommande(ClasseObjet(), ACommande, GetEncodage(), MarqueurCommande);
+    const auto Longueur = static_cast<Int64>(Entete.Octets.size());
+    if (Debut < 0 || Flux->Write(Entete.Octets.data(), Longueur) != Longueur)
+      throw EExceptionEcritureFichier(Texte(SErreurEcritureFlux));
+    const Int64 Position = Debut + static_cast<Int64>(Entete.DecalageTaille);
     TCustomFormatSerialisation::SerialiserObjet(FClasseDatabase->GetClasseFormatCommandes(),
                                                 static_cast<ICommandeModification*>(ACommande), this);
     EcrireTaille(Position);

@@ -65,6 +65,12 @@ struct ITransactionNetBase : virtual ITransactionBase {
   // The level takes the commands over (each a TCommandeModification not self-destroying), in
   // order, behind those it holds.
   virtual void AjouterCommandes(TListeCommandes ACommandes) = 0;
+  // One command behind those the level holds (each change of an article gives one).
+  virtual void AjouterCommande(TCommandeModificationPossedee ACommande) {
+    TListeCommandes Liste;
+    Liste.push_back(std::move(ACommande));
+    AjouterCommandes(std::move(Liste));
+  }
 };
 
 // The transaction manager of a base. A stored base adds the simulation bracket and the

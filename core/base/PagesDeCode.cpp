@@ -155,14 +155,8 @@ class TEncodingUTF8 final : public TEncoding {
   void VersTexte(const Byte* AOctets, size_t ANombre, String& ATexte) const override {
     Utf8VersString(std::string_view(reinterpret_cast<const char*>(AOctets), ANombre), ATexte);
   }
-  void VersOctets(StringView ATexte, std::string& AOctets) const override {
-    if (std::all_of(ATexte.begin(), ATexte.end(), [](char16_t C) { return C < 0x80; })) {
-      AOctets.resize(ATexte.size());
-      std::copy(ATexte.begin(), ATexte.end(), AOctets.begin());
-    } else {
-      AOctets = StringVersUtf8(ATexte);
-    }
-  }
+  // One pass into the caller's buffer, ASCII or not.
+  void VersOctets(StringView ATexte, std::string& AOctets) const override { StringVersUtf8(ATexte, AOctets); }
   TBytes GetPreamble() const override { return {0xEF, 0xBB, 0xBF}; }
 };
 

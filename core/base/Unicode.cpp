@@ -89,33 +89,59 @@ void Utf8VersString(std::string_view AUtf8, String& R) {
 
 std::string StringVersUtf8(StringView ATexte) {
   std::string R;
-  R.reserve(ATexte.size());
+  StringVersUtf8(ATexte, R);
+  return R;
+}
+
+void StringVersUtf8(StringView ATexte, std::string& R) {
+  // One pass, written in place: a byte per unit while the text is ASCII (the buffer kept when
+  // it is large enough), three per unit at most for the rest, then cut to what was encoded.
+  const char16_t* T = ATexte.data();
   const size_t N = ATexte.size();
-  for (size_t I = 0; I < N; ++I) {
-    char32_t Code = ATexte[I];
-    if (Code >= 0xD800 && Code <= 0xDBFF && I + 1 < N && ATexte[I + 1] >= 0xDC00 && ATexte[I + 1] <= 0xDFFF) {
-      Code = 0x10000 + ((Code - 0xD800) << 10) + (ATexte[I + 1] - 0xDC00);
+  R.resize(N);
+  char* D = R.data();
+  size_t I = 0;
+  for (uint64_t Mot; I + 4 <= N; I += 4) {
+    std::memcpy(&Mot, T + I, 8);
+    if (Mot & 0xFF80FF80FF80FF80ull) break;
+    for (size_t K = 0; K < 4; ++K) D[I + K] = static_cast<char>(T[I + K]);
+  }
+  while (I < N && T[I] < 0x80) {
+    D[I] = static_cast<char>(T[I]);
+    ++I;
+  }
+  if (I == N) return;
+  // A unit gives three bytes at most (a surrogate pair four for its two units).
+  R.resize(I + 3 * (N - I));
+  D = R.data();
+  size_t J = I;
+  while (I < N) {
+    char32_t Code = T[I++];
+    if (Code < 0x80) {
+      D[J++] = static_cast<char>(Code);
+      continue;
+    }
+    if (Code >= 0xD800 && Code <= 0xDBFF && I < N && T[I] >= 0xDC00 && T[I] <= 0xDFFF) {
+      Code = 0x10000 + ((Code - 0xD800) << 10) + (T[I] - 0xDC00);
       ++I;
     } else if (Code >= 0xD800 && Code <= 0xDFFF) {
       Code = 0xFFFD;  // lone surrogate
     }
-    if (Code < 0x80) {
-      R.push_back(static_cast<char>(Code));
-    } else if (Code < 0x800) {
-      R.push_back(static_cast<char>(0xC0 | (Code >> 6)));
-      R.push_back(static_cast<char>(0x80 | (Code & 0x3F)));
+    if (Code < 0x800) {
+      D[J++] = static_cast<char>(0xC0 | (Code >> 6));
+      D[J++] = static_cast<char>(0x80 | (Code & 0x3F));
     } else if (Code < 0x10000) {
-      R.push_back(static_cast<char>(0xE0 | (Code >> 12)));
-      R.push_back(static_cast<char>(0x80 | ((Code >> 6) & 0x3F)));
-      R.push_back(static_cast<char>(0x80 | (Code & 0x3F)));
+      D[J++] = static_cast<char>(0xE0 | (Code >> 12));
+      D[J++] = static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
+      D[J++] = static_cast<char>(0x80 | (Code & 0x3F));
     } else {
-      R.push_back(static_cast<char>(0xF0 | (Code >> 18)));
-      R.push_back(static_cast<char>(0x80 | ((Code >> 12) & 0x3F)));
-      R.push_back(static_cast<char>(0x80 | ((Code >> 6) & 0x3F)));
-      R.push_back(static_cast<char>(0x80 | (Code & 0x3F)));
+      D[J++] = static_cast<char>(0xF0 | (Code >> 18));
+      D[J++] = static_cast<char>(0x80 | ((Code >> 12) & 0x3F));
+      D[J++] = static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
+      D[J++] = static_cast<char>(0x80 | (Code & 0x3F));
     }
   }
-  return R;
+  R.resize(J);
 }
 
 String MajusculesAscii(StringView ATexte) {

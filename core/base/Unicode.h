@@ -11,6 +11,8 @@ String Utf8VersString(std::string_view AUtf8);
 // The same into ATexte, whose buffer serves again when it is large enough.
 void Utf8VersString(std::string_view AUtf8, String& ATexte);
 std::string StringVersUtf8(StringView ATexte);
+// The same into AOctets, whose buffer serves again when it is large enough.
+void StringVersUtf8(StringView ATexte, std::string& AOctets);
 
 // Convenience for ASCII literals and messages of the C++ library.
 inline String S(std::string_view AUtf8) { return Utf8VersString(AUtf8); }

@@ -106,6 +106,32 @@ TEST(PagesDeCode, Utf8EnRunsAscii) {
     Utf8VersString(Cas[I].Utf8, Reutilise);
     EXPECT_EQ(Reutilise, Cas[I].Attendu) << Cas[I].Utf8;
   }
+  // Encoded again, into a buffer reused from case to case (a longer one before it): the same
+  // bytes, in one pass whether the text is ASCII or not. A lone surrogate gives U+FFFD.
+  std::string Octets = "un tampon plus long que chacun des cas, garde d'un cas a l'autre";
+  for (const auto& C : Cas) {
+    if (C.Utf8.find('\xFF') != std::string_view::npos || C.Utf8.ends_with("\xE2\x82")) continue;
+    TEncoding::UTF8().VersOctets(C.Attendu, Octets);
+    EXPECT_EQ(Octets, C.Utf8);
+    EXPECT_EQ(StringVersUtf8(C.Attendu), C.Utf8);
+  }
+  // Texts longer than the blocks the conversions gather, accents and a pair at every offset.
+  String Long;
+  std::string LongUtf8;
+  for (int I = 0; I < 700; ++I) {
+    const int Genre = I % 11;
+    Long += Genre == 3 ? u"\u00E9" : Genre == 7 ? u"\xD83D\xDE00" : Genre == 9 ? u"\u0153" : u"a";
+    LongUtf8 += Genre == 3 ? "\xC3\xA9" : Genre == 7 ? "\xF0\x9F\x98\x80" : Genre == 9 ? "\xC5\x93" : "a";
+  }
+  TEncoding::UTF8().VersOctets(Long, Octets);
+  EXPECT_EQ(Octets, LongUtf8);
+  Utf8VersString(LongUtf8, Reutilise);
+  EXPECT_EQ(Reutilise, Long);
+  const String Ascii(1500, u'z');
+  EXPECT_EQ(StringVersUtf8(Ascii), std::string(1500, 'z'));
+  EXPECT_EQ(Utf8VersString(std::string(1500, 'z')), Ascii);
+  const String Seul = u"a\xD800" u"b\xDC00";
+  EXPECT_EQ(StringVersUtf8(Seul), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
   // Another encoding gives what GetString gives.
   String Ansi = u"reste";
   TEncoding::ANSI().VersTexte(reinterpret_cast<const Byte*>("\xE9t\xE9"), 3, Ansi);
