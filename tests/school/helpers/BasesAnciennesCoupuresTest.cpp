@@ -41,14 +41,8 @@ const std::string cIdentifiantBaseCoupee = "{6F9619FF-8B86-D011-B42D-00C04FC964F
 // "PARAM" section (its name a counted string, then its size and content).
 size_t FinEnteteMonoFichier(const TBytes& AParametres) { return 276 + 44 + 4 + 5 + 4 + AParametres.size(); }
 
-class BasesAnciennesCoupures : public StoreTest {
+class BasesAnciennesCoupures : public EssaiBasesAnciennes {
  protected:
-  void SetUp() override {
-    StoreTest::SetUp();
-    FEnvironnement = std::make_unique<TEnvironnementBasesAnciennes>(FDossier);
-  }
-  void TearDown() override { FEnvironnement.reset(); }
-
   // The complete file opens; then, the base unloaded, the file's first AFin bytes, cut at every
   // byte, are read in memory by the formatter the opening picks for it: each cut raises one of
   // the store's reading errors, naming the file or its parameters. What a read made in the
@@ -121,8 +115,6 @@ class BasesAnciennesCoupures : public StoreTest {
     EXPECT_EQ(StringVersUtf8(Base.Ouvrir(FNom)), "");
   }
 
-  std::unique_ptr<TEnvironnementBasesAnciennes> FEnvironnement;
-  const String FNom = FDossier.Fichier("ecole.vlt");
 };
 
 // A single base file of 11.5: its parameters in the order of 11 ("KRT" with its grid group, "IET"

@@ -22,14 +22,8 @@ namespace qv {
 namespace test {
 namespace {
 
-class ResponsablesBasesAnciennes : public StoreTest {
+class ResponsablesBasesAnciennes : public EssaiBasesAnciennes {
  protected:
-  void SetUp() override {
-    StoreTest::SetUp();
-    FEnvironnement = std::make_unique<TEnvironnementBasesAnciennes>(FDossier);
-  }
-  void TearDown() override { FEnvironnement.reset(); }
-
   // The guardians read, IdPrv by first names.
   static std::map<String, Cardinal> IdPrvParPrenoms(TBaseAncienneEssai& ABase) {
     std::map<String, Cardinal> R;
@@ -38,8 +32,6 @@ class ResponsablesBasesAnciennes : public StoreTest {
     return R;
   }
 
-  std::unique_ptr<TEnvironnementBasesAnciennes> FEnvironnement;
-  const String FNom = FDossier.Fichier("ecole.vlt");
   const std::map<String, Cardinal> FAttendus = {
       {u"Paul", cIdPrvResponsableAucun}, {u"Anne", cIdPrvResponsableAucun}, {u"Marc", 777}};
 };

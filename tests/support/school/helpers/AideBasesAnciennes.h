@@ -173,5 +173,19 @@ class TEnvironnementBasesAnciennes {
   THorloge FHorloge;
 };
 
+// A test of older bases: what opening them needs around it, for the test's life, and a base
+// file name in the test's folder.
+class EssaiBasesAnciennes : public StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    FEnvironnement = std::make_unique<TEnvironnementBasesAnciennes>(FDossier);
+  }
+  void TearDown() override { FEnvironnement.reset(); }
+
+  std::unique_ptr<TEnvironnementBasesAnciennes> FEnvironnement;
+  const String FNom = FDossier.Fichier("ecole.vlt");
+};
+
 }  // namespace test
 }  // namespace qv
