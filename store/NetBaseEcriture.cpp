@@ -409,7 +409,7 @@ void TNetBase::EnregistrerUneCopieSous(const String& ANom, const std::vector<Str
       const String NomCopie =
           I == 0 ? Clone->GetNomFichier() : ChangeFileExt(Clone->GetNomFichier(), ExtractFileExt(GetFichier(I)->GetNomComplet()));
       try {
-        std::unique_ptr<TFichierReseau> Image = GetFichier(I)->EcrireEnMemoire(nullptr, Erreur);
+        std::unique_ptr<TFichierReseau> Image = GetFichier(I)->EcrireEnMemoire(nullptr, Erreur, NomCopie);
         auto* Memoire = Image ? dynamic_cast<TMemoryStream*>(Image->Flux()) : nullptr;
         if (!Erreur && !Memoire) Erreur = NouvelleErreur(Texte(SImpossibleCreerFichier, {NomCopie}));
         if (!Erreur) {

@@ -372,7 +372,7 @@ void TNetFichier::EcrireEntete(TRef<IErreur>& AErreur) { FFormatterEcriture->Ecr
 
 void TNetFichier::EcrireDonnees(IProgression* AProgression, TRef<IErreur>& AErreur) {
   AErreur.Vider();
-  const String Titre = Texte(SErreurEcritureDonnee, {FNomComplet});
+  const String Titre = Texte(SErreurEcritureDonnee, {NomEcrit()});
   TRef<IErreur> Groupe;
   try {
     for (TCustomNetDonnee* Donnee : std::vector<TCustomNetDonnee*>(FNetDonnees)) {
@@ -397,7 +397,7 @@ TRef<IErreur> TNetFichier::EcrireImage(TNetFormatterClass AClasse, std::unique_p
     std::unique_ptr<TFichierReseau> Image = EchangerHandle(std::move(Reel));
     if (AImage) *AImage = std::move(Image);
   });
-  const String Titre = Texte(STitreEcritureFichier, {FNomComplet});
+  const String Titre = Texte(STitreEcritureFichier, {NomEcrit()});
   FFormatterEcriture = AClasse->Creer(this, Flux);
   FFormatterEcriture->SetContexte(TRef<IInterface>(FContexte));
   TRef<IErreur> Groupe;
@@ -447,8 +447,11 @@ void TNetFichier::Ecrire(IBinaryFormatter* ACible, IProgression* AProgression, T
   if (EstFichierParametres()) Flush();
 }
 
-std::unique_ptr<TFichierReseau> TNetFichier::EcrireEnMemoire(IProgression* AProgression, TRef<IErreur>& AErreur) {
+std::unique_ptr<TFichierReseau> TNetFichier::EcrireEnMemoire(IProgression* AProgression, TRef<IErreur>& AErreur,
+                                                              const String& ACible) {
   AErreur.Vider();
+  FCibleEcriture = ACible;
+  TAuFinal Fin([&] { FCibleEcriture.clear(); });
   const TNetFormatterClass Classe = ClasseEcriture();
   if (!Classe) {
     AErreur = NouvelleErreur(Texte(SAucuneClasseEcriture));

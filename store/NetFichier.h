@@ -111,7 +111,9 @@ class TNetFichier : public TObjetInterfacable, public virtual INetEnvoiPartiel, 
   void Ecrire(IBinaryFormatter* ACible, IProgression* AProgression, TRef<IErreur>& AErreur) override;
   // The file's image built in memory, handed over as a handle on that memory (positioned at its
   // end), ready to be read as the file; nil, with AErreur, when no class writes the file.
-  std::unique_ptr<TFichierReseau> EcrireEnMemoire(IProgression* AProgression, TRef<IErreur>& AErreur);
+  // ACible, when given, is the file the image is for (a copy): the errors name it.
+  std::unique_ptr<TFichierReseau> EcrireEnMemoire(IProgression* AProgression, TRef<IErreur>& AErreur,
+                                                  const String& ACible = {});
 
   // Whether the file is read in the base's version.
   bool EstALire();
@@ -143,6 +145,9 @@ class TNetFichier : public TObjetInterfacable, public virtual INetEnvoiPartiel, 
   TRef<IErreur> EcrireImage(TNetFormatterClass AClasse, std::unique_ptr<TStream> AFlux, IProgression* AProgression,
                             const std::function<void(const TRef<IErreur>&)>& AApres,
                             std::unique_ptr<TFichierReseau>* AImage = nullptr);
+  // The name the errors of a write give the file: the target of an image written for another
+  // file, else its own.
+  const String& NomEcrit() const { return FCibleEcriture.empty() ? FNomComplet : FCibleEcriture; }
   // A new empty file ATemporaire beside this one, with the permissions of the one it replaces.
   std::unique_ptr<TFichierReseau> CreerRemplacant(const String& ATemporaire);
   // The new file ANouveau, whose last bytes AFlux still holds, written out, forced to disk and
@@ -154,6 +159,8 @@ class TNetFichier : public TObjetInterfacable, public virtual INetEnvoiPartiel, 
   String FExtension;
   const TClasseFormatterBinaire* FClasseFormatter;
   String FNomComplet;
+  // The file an image of this one is being written for (EcrireEnMemoire), else empty.
+  String FCibleEcriture;
   std::vector<TCustomNetDonnee*> FNetDonnees;
   std::unique_ptr<TNetFormatter> FFormatterLecture;
   std::unique_ptr<TNetFormatter> FFormatterEcriture;

@@ -408,6 +408,27 @@ TEST_F(NetBase, LesEtapesDUneDonneeSontToutesFaitesEtLeursErreursRegroupees) {
   EXPECT_EQ(Eleves->FValeurs, (std::vector<Integer>{7}));
 }
 
+// A copy that cannot be written whole says so naming the copy, not the base's own file (which
+// was written whole before and stays as it was).
+TEST_F(NetBase, UneCopieQuiNePeutSEcrireNommeLaCopie) {
+  const String Nom = FDossier.Fichier("ecole.vlt");
+  auto Base = BaseEcrite(Nom);
+  const TBytes Avant = LireOctetsFichier(Nom);
+  Base->Donnee(u"ELEVES")->FEchecs = {"contenu"};
+  const String Copie = FDossier.Fichier("copie.vlt");
+  TRef<IErreur> Erreur;
+  Base->EnregistrerUneCopieSous(Copie, false, Erreur);
+  ASSERT_TRUE(Erreur);
+  const String Message = MessagesErreur(Erreur.get());
+  EXPECT_NE(Message.find(Copie), String::npos) << StringVersUtf8(Message);
+  EXPECT_EQ(Message.find(Nom), String::npos) << StringVersUtf8(Message);
+  EXPECT_EQ(LireOctetsFichier(Nom), Avant);
+  // The base's own writes still name its file.
+  Base->Principal()->Ecrire(nullptr, nullptr, Erreur);
+  ASSERT_TRUE(Erreur);
+  EXPECT_NE(MessagesErreur(Erreur.get()).find(Nom), String::npos);
+}
+
 TEST_F(NetBase, UneDonneeDetruiteQuitteSonFichier) {
   auto Base = NouvelleBase();
   EXPECT_EQ(Base->Principal()->NombreNetDonnees(), 2);

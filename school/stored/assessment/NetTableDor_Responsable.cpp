@@ -117,7 +117,7 @@ void TNetResponsableVLTAvant12_0_0::ConvertirNetEnXi(const TypeNetResponsableVLT
                                                      TRef<IErreur>& E, Integer AFlag) {
   if (AFlag == 2) return;
   CopierChampsNetEnXi(*this, N, X, E);
-  X.IdPrv = N.IdentSconet;
+  X.IdPrv = IdPrvDeIdentSconetAncien(N.IdentSconet);
   X.EstDelegue = false;
   X.DestinataireInfosGenerales = false;
   X.EstExtrait = false;

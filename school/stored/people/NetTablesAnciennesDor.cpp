@@ -461,7 +461,7 @@ class TNetResponsablesLu : public TNetResponsablesVLTAvant11_0_0 {
     Responsables.InitialiserContenu(X);
     X.Nom = TexteCourtControle(R.Nom, AErreur);
     X.Prenoms = TexteCourtControle(R.Prenoms, AErreur);
-    X.IdPrv = R.IdentSconet;
+    X.IdPrv = IdPrvDeIdentSconetAncien(R.IdentSconet);
     X.NbEnfantsACharge = R.NbEnfantsACharge;
     X.NbEnfantsSecondDegre = R.NbEnfantsSecondDegre;
     X.NbEnfantsEtablissement = R.NbEnfantsEtablissement;

@@ -13,6 +13,11 @@ struct TypeCoordonnees;
 
 // A guardian's IdPrv while the national exchange has given him none.
 inline constexpr Cardinal cIdPrvResponsableAucun = 0xFFFFFFFFu;
+// The IdPrv of a guardian read from an older base: its national identifier, which such bases
+// leave 0 when there is none (several guardians share 0, only 0xFFFFFFFF may be shared here).
+inline constexpr Cardinal IdPrvDeIdentSconetAncien(Cardinal AIdentSconet) {
+  return AIdentSconet == 0 ? cIdPrvResponsableAucun : AIdentSconet;
+}
 
 class TXiResponsable : public TXiResponsable_Base {
   QV_CLASSE(TXiResponsable)

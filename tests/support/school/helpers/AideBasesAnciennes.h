@@ -53,6 +53,15 @@ class TListeNetFormatterClassVelTracEtKRTEssai : public TListeNetFormatterClassV
   }
 };
 
+// This product's list of local services, whose proxies can be kept and given back.
+class TProxiesServicesLocauxVltEssai : public TProxiesServicesLocauxVlt {
+ public:
+  using TProxiesServicesLocauxVlt::TProxiesServicesLocauxVlt;
+  using TProxies = std::map<TGUID, TRef<IProxyServiceInvocable>>;
+  TProxies Proxies() const { return FProxies; }
+  void Restaurer(TProxies AProxies) { FProxies = std::move(AProxies); }
+};
+
 // The stored base of the program's version, every file its list recognises taken as readable
 // (which kinds the served base refuses is its own decision, tested with it).
 // A teacher edition's base (AEditionProfesseur) answers INetBaseDastrel and reads the teacher
@@ -74,6 +83,16 @@ class TNetBaseVltAncienne : public TNetBaseVlt {
     }
     return TNetBaseVlt::ObtenirInterface(AIID, AObjet);
   }
+  // Unloading the base (a failed opening too) empties its list of services; the server's
+  // instantiator makes a new list at the next emptying of the tables. A test base, which may
+  // open many files in turn and whose list is long to make, keeps its proxies instead: a base
+  // opened again after a failed opening converts with its services.
+  void DechargerDonnees() override {
+    auto* Liste = dynamic_cast<TProxiesServicesLocauxVltEssai*>(GetListeProxies());
+    auto Proxies = Liste ? Liste->Proxies() : TProxiesServicesLocauxVltEssai::TProxies{};
+    TNetBaseVlt::DechargerDonnees();
+    if (Liste) Liste->Restaurer(std::move(Proxies));
+  }
   TypeVersion GetVersionProgramme() override { return CreerVersion({21, 0, 0, 15}, u"VELTRAC"); }
   Integer VerifierLisible(Integer ACode, TNetFormatterClass AClasse, TRef<IErreur>& AErreur,
                           const TypeVersion& AVersion) override {
@@ -92,7 +111,7 @@ struct TBaseAncienneEssai {
   explicit TBaseAncienneEssai(bool AEditionProfesseur = false)
       : Net(Construire<TNetBaseVltAncienne>(Xi.get(), AEditionProfesseur)) {
     Xi->ApresVidage();
-    Net->SetListeProxies(std::make_unique<TProxiesServicesLocauxVlt>(Net.get(), Xi.get()));
+    Net->SetListeProxies(std::make_unique<TProxiesServicesLocauxVltEssai>(Net.get(), Xi.get()));
   }
   ~TBaseAncienneEssai() { Net.reset(); }
   // Opens ANom read only; the message of a refusal, empty when the base is loaded.
@@ -175,6 +194,20 @@ class TEnvironnementBasesAnciennes {
 
  private:
   THorloge FHorloge;
+};
+
+// A test of older bases: what opening them needs around it, for the test's life, and a base
+// file name in the test's folder.
+class EssaiBasesAnciennes : public StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    FEnvironnement = std::make_unique<TEnvironnementBasesAnciennes>(FDossier);
+  }
+  void TearDown() override { FEnvironnement.reset(); }
+
+  std::unique_ptr<TEnvironnementBasesAnciennes> FEnvironnement;
+  const String FNom = FDossier.Fichier("ecole.vlt");
 };
 
 }  // namespace test

@@ -83,6 +83,14 @@ class TEcrivainBaseMonoFichierAncienne {
     return *this;
   }
 
+  // Only the sections of the data given records or a counter are written, the base header
+  // counting them (a valid file: the data it lacks are read as tables the file does not hold),
+  // for tests that read the file many times.
+  TEcrivainBaseMonoFichierAncienne& SeulesDonneesRemplies() {
+    FSeulesDonneesRemplies = true;
+    return *this;
+  }
+
   // The whole file: ASignature the writing product's, AParametres the section's content.
   TBytes Octets(Word ASignature, const TBytes& AParametres, const std::string& AIdentifiant) const {
     auto F = FormatterMemoire();
@@ -97,7 +105,9 @@ class TEcrivainBaseMonoFichierAncienne {
     const TypeVersion Version = TronquerVersion(CreerVersion(FVersion), 3);
     for (Integer I = 0; I < Principal.NombreNetDonnees(); ++I) {
       TCustomNetDonnee* D = Principal.GetNetDonnee(I);
-      if (VersionInferieureOuEgale(TronquerVersion(D->GetVersionApparition(), 3), Version)) Donnees.push_back(D);
+      if (VersionInferieureOuEgale(TronquerVersion(D->GetVersionApparition(), 3), Version) &&
+          (!FSeulesDonneesRemplies || FDonnees.count(D->GetNom())))
+        Donnees.push_back(D);
     }
     for (const auto& [Nom, Suivante] : FDevant) {
       const auto Position = [&](const String& ANom) {
@@ -190,6 +200,7 @@ class TEcrivainBaseMonoFichierAncienne {
   std::vector<Byte> FVersion;
   std::map<String, TDonnee> FDonnees;
   std::vector<std::pair<String, String>> FDevant;
+  bool FSeulesDonneesRemplies = false;
 };
 
 }  // namespace test
