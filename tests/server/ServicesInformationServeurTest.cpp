@@ -10,6 +10,7 @@
 #include "server/ServiceInfosServeur.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"
+#include "tests/support/server/EtapesCreationEleveReseau.h"
 
 namespace qv {
 namespace {

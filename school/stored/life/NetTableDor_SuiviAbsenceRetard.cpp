@@ -9,6 +9,7 @@
 #include "school/tables/assessment/TableDor_SuiviAbsenceRetard.h"
 #include "school/tables/contacts/TableDor_LettreType.h"
 #include "school/tables/contacts/TableDor_Media.h"
+#include "school/tables/contacts/TableDor_SMSType.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/tables/core/TableDor_Personnel.h"
 

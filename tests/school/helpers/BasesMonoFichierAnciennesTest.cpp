@@ -106,19 +106,15 @@ TLignes Lignes(TBaseXiVlt& X, const std::string& ATable) {
   return R;
 }
 
-class BasesMonoFichierAnciennes : public StoreTest {
+class BasesMonoFichierAnciennes : public EssaiBasesAnciennes {
  protected:
   using TRemplissage = std::function<void(TEcrivainBaseMonoFichierAncienne&)>;
 
-  void SetUp() override {
-    StoreTest::SetUp();
-    FEnvironnement = std::make_unique<TEnvironnementBasesAnciennes>(FDossier);
-  }
   void TearDown() override {
     FNeuve.reset();
     FCopie.reset();
     FBase.reset();
-    FEnvironnement.reset();
+    EssaiBasesAnciennes::TearDown();
   }
 
   // The single file of a base of P's product and version, its parameters those of P, holding
@@ -161,8 +157,6 @@ class BasesMonoFichierAnciennes : public StoreTest {
     }
   }
 
-  std::unique_ptr<TEnvironnementBasesAnciennes> FEnvironnement;
-  const String FNom = FDossier.Fichier("ecole.vlt");
   std::unique_ptr<TBaseAncienneEssai> FBase, FCopie, FNeuve;
 };
 
