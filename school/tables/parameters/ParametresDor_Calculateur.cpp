@@ -102,10 +102,6 @@ T EntierBorne(Integer AValeur) {
 }
 }  // namespace
 
-void TParametresCalculateur::RejouerOptionCalcul(TParametresBase& A, const TDictionnaireParametres& P) {
-  CalculateurRejoue(A).SetOptionCalcul(P.GetCardinal(u"GR"), P.GetInteger(u"VL"));
-}
-
 void TParametresCalculateur::RejouerOptionMultiCalcul(TParametresBase& A, const TDictionnaireParametres& P) {
   TParametresCalculateur& C = CalculateurRejoue(A);
   const Integer Critere = P.GetInteger(u"CR");

@@ -13,6 +13,7 @@
 #include "school/tables/parameters/ParametresDor_Dastrel.h"
 #include "school/tables/parameters/ParametresDor_ExportNotanet.h"
 #include "school/tables/parameters/ParametresDor_GEP.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/parameters/ParametresDor_Identite.h"
 #include "school/tables/parameters/ParametresDor_Impression.h"
 #include "school/tables/parameters/ParametresDor_Libelle.h"
@@ -63,6 +64,8 @@ TEST(ParametresDeclares, TablesDeRejeuInchangees) {
       {"TParametresLibelle", CodesRejeu<TParametresLibelle>(nullptr), {0, 1, 3, 4, 5, 6, 7, 8, 9, 10}},
       {"TParametresRessources", CodesRejeu<TParametresRessources>(), {1, 2, 3}},
       {"TParametresCalculateur", CodesRejeu<TParametresCalculateur>(nullptr), {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+      {"TParametresGrille", CodesRejeu<TParametresGrille>(),
+       {0, 1, 2, 4, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}},
       {"TParametresConfiguration", CodesRejeu<TParametresConfiguration>(nullptr),
        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}},
   };
