@@ -24,6 +24,7 @@
 #include "school/tables/parameters/ParametresDor_Ressources.h"
 #include "school/tables/parameters/ParametresDor_Site.h"
 #include "school/tables/parameters/ParametresDor_Statistiques.h"
+#include "school/tables/parameters/ParametresDor_TachesAuto.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,7 @@ TEST(ParametresDeclares, TablesDeRejeuInchangees) {
       {"TParametresCalculateur", CodesRejeu<TParametresCalculateur>(nullptr), {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
       {"TParametresGrille", CodesRejeu<TParametresGrille>(),
        {0, 1, 2, 4, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}},
+      {"TParametresTachesAuto", CodesRejeu<TParametresTachesAuto>(), {0, 1, 3, 4, 5, 6, 7, 8, 9}},
       {"TParametresConfiguration", CodesRejeu<TParametresConfiguration>(nullptr),
        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}},
   };
