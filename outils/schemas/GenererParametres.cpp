@@ -37,12 +37,23 @@ struct TEntree {
     std::string Cle, Membre, Type;
   };
   std::vector<TCle> Cles;
+  // With keys: 'selon <Key>', two values chosen by a Boolean, the command's first parameter under
+  // that key; 'rejeu direct', the replay stores the value read without the setter.
+  std::string Selon;
+  bool RejeuDirect = false;
+  // 'apres <Function>': the unit's member the written setter calls last, changed or not.
+  std::string Apres;
+  // 'argument' lines after an operation: its replay, written, reads each under its key and calls
+  // Set<Name> ('appel <Member>': that member) with them in order.
+  std::vector<TCle> Arguments;
+  std::string Appel;
 };
 
 struct TDeclaration {
   std::string Classe;
   std::vector<std::string> Inclusions;
   std::set<std::string> Enumerations;
+  std::map<std::string, std::string> Ensembles;  // a set type and its converter to a Cardinal
   std::vector<TEntree> Entrees;  // in declaration order, the replay table's order
   bool InitialisationPropre = false;
 };
@@ -69,6 +80,34 @@ const std::map<std::string, TGenreValeur>& GenresValeurs() {
   return Genres;
 }
 
+// How a type travels in a command: the value type carrying it, and the expressions that give the
+// carried value from the type's value and back ('%' standing for the value): nothing to do for a
+// value type; a Cardinal for an enumeration (its check first) or a set ('ensemble', through its
+// converter); days as a Double for a TypeDuree.
+struct TConversion {
+  std::string Genre, Vers = "%", Depuis = "%";
+};
+
+bool Conversion(const TDeclaration& D, const std::string& AType, TConversion& R) {
+  if (GenresValeurs().count(AType)) R = {AType};
+  else if (D.Enumerations.count(AType))
+    R = {"Cardinal", "static_cast<Cardinal>(EnumerationVerifiee<" + AType + ">(%))", "EnumerationVerifiee<" + AType + ">(%)"};
+  else if (D.Ensembles.count(AType))
+    R = {"Cardinal", D.Ensembles.at(AType) + "::EnsembleEnCardinal(%)", D.Ensembles.at(AType) + "::CardinalEnEnsemble(%)"};
+  else if (AType == "TypeDuree")
+    R = {"Double", "%.Valeur()", "TypeDuree::Creer(%)"};
+  else
+    return false;
+  return true;
+}
+
+// AFormat with each '%' replaced by AValeur.
+std::string Applique(const std::string& AFormat, const std::string& AValeur) {
+  std::string R;
+  for (char C : AFormat) R += C == '%' ? AValeur : std::string(1, C);
+  return R;
+}
+
 int Code(int ALigne, const std::string& A) {
   if (A.empty() || A.size() > 6 || !std::all_of(A.begin(), A.end(), [](char C) { return C >= '0' && C <= '9'; }))
     Erreur(ALigne, "operation code '" + A + "' is not a whole number from 0 to 999999");
@@ -84,6 +123,8 @@ void LireOptions(const std::vector<std::string>& M, size_t AIndice, int L, TEntr
       Erreur(L, "'champ': unknown option '" + O + "'");
     } else if (O == "constante") {
       E.Constante = Identifiant(L, V, "operation constant");
+    } else if (O == "appel" && !E.EstValeur) {
+      E.Appel = Identifiant(L, V, "member");
     } else if (!E.EstValeur && !E.EstChamp) {
       Erreur(L, "'operation': unknown option '" + O + "'");
     } else if (O == "champ") {
@@ -99,10 +140,16 @@ void LireOptions(const std::vector<std::string>& M, size_t AIndice, int L, TEntr
       (O == "setter" ? E.SetterPropre : E.GetterPropre) = true;
     } else if (O == "enregistre" && V == "toujours") {
       E.Toujours = true;
+    } else if (O == "selon") {
+      E.Selon = Identifiant(L, V, "key");
+    } else if (O == "rejeu" && V == "direct") {
+      E.RejeuDirect = true;
+    } else if (O == "apres") {
+      E.Apres = Identifiant(L, V, "function");
     } else if (O == "parametre" || O == "lu") {
       (O == "parametre" ? E.CreerParametre : E.LireParametre) = Identifiant(L, V, "function");
     } else {
-      Erreur(L, "'valeur': unknown option '" + O + (O == "setter" || O == "getter" || O == "enregistre" ? " " + V : "") + "'");
+      Erreur(L, "'valeur': unknown option '" + O + (O == "setter" || O == "getter" || O == "enregistre" || O == "rejeu" ? " " + V : "") + "'");
     }
   }
 }
@@ -123,10 +170,34 @@ void LireCle(TDeclaration& D, const std::vector<std::string>& M, int L) {
   TEntree& E = D.Entrees.back();
   if (M.size() != 4) Erreur(L, "'cle <Key> <Member> <Type>'");
   const std::string Type = qv_generation::Type(L, M[3]);
-  if (!GenresValeurs().count(Type)) Erreur(L, "member type '" + Type + "' is not a value type");
+  TConversion C;
+  if (!Conversion(D, Type, C))
+    Erreur(L, "member type '" + Type + "' is neither a value type nor a declared enumeration or set");
   for (const TEntree::TCle& C : E.Cles)
     if (C.Cle == M[1]) Erreur(L, "key '" + M[1] + "' declared twice");
   E.Cles.push_back({Identifiant(L, M[1], "key"), Membre(L, M[2]), Type});
+}
+
+// 'cles <Value>': the keys of an earlier value, in its order, for the value declared just before.
+void LireCles(TDeclaration& D, const std::vector<std::string>& M, int L) {
+  if (D.Entrees.empty() || !D.Entrees.back().EstValeur) Erreur(L, "'cles' follows the 'valeur' whose keys they are");
+  if (M.size() != 2) Erreur(L, "'cles <Value>'");
+  const auto Source = std::find_if(D.Entrees.begin(), D.Entrees.end() - 1, [&](const TEntree& E) { return E.Nom == M[1]; });
+  if (Source == D.Entrees.end() - 1 || Source->Cles.empty()) Erreur(L, "'" + M[1] + "' is no earlier value with keys");
+  for (const TEntree::TCle& C : Source->Cles) LireCle(D, {"cle", C.Cle, C.Membre, C.Type}, L);
+}
+
+// 'argument <Key> <Type>': the next argument of the operation declared just before.
+void LireArgument(TDeclaration& D, const std::vector<std::string>& M, int L) {
+  if (D.Entrees.empty() || D.Entrees.back().EstValeur || D.Entrees.back().EstChamp)
+    Erreur(L, "'argument' follows the 'operation' whose replay reads it");
+  if (M.size() != 3) Erreur(L, "'argument <Key> <Type>'");
+  const std::string Type = qv_generation::Type(L, M[2]);
+  TConversion C;
+  if (!Conversion(D, Type, C)) Erreur(L, "argument type '" + Type + "' is neither a value type nor a declared enumeration or set");
+  for (const TEntree::TCle& A : D.Entrees.back().Arguments)
+    if (A.Cle == M[1]) Erreur(L, "key '" + M[1] + "' declared twice");
+  D.Entrees.back().Arguments.push_back({Identifiant(L, M[1], "key"), "", Type});
 }
 
 void LireInstructionParametres(TDeclaration& D, const std::vector<std::string>& M, int L) {
@@ -135,6 +206,9 @@ void LireInstructionParametres(TDeclaration& D, const std::vector<std::string>& 
     D.Inclusions.push_back(Chemin(L, Argument(M, 1, L)));
   } else if (S == "enumeration") {
     D.Enumerations.insert(Identifiant(L, Argument(M, 1, L), "enumeration"));
+  } else if (S == "ensemble") {
+    if (M.size() != 3) Erreur(L, "'ensemble <Type> <TMethodes>'");
+    D.Ensembles[Identifiant(L, M[1], "set")] = Type(L, M[2]);
   } else if (S == "initialisation" && Argument(M, 1, L) == "propre") {
     D.InitialisationPropre = true;
   } else if (S == "valeur" || S == "operation") {
@@ -150,6 +224,10 @@ void LireInstructionParametres(TDeclaration& D, const std::vector<std::string>& 
     D.Entrees.push_back(E);
   } else if (S == "cle") {
     LireCle(D, M, L);
+  } else if (S == "cles") {
+    LireCles(D, M, L);
+  } else if (S == "argument") {
+    LireArgument(D, M, L);
   } else if (S == "champ") {
     TEntree E;
     E.EstValeur = false;
@@ -198,12 +276,16 @@ void VerifierValeur(const TDeclaration& D, TEntree& E) {
     if (Option) Erreur(E.Ligne, "'" + E.Nom + "' records no command: option '" + Option + "' has no use");
     return;
   }
-  if (!E.Cles.empty() && (E.Toujours || E.SetterPropre || !E.CreerParametre.empty()))
-    Erreur(E.Ligne, "'" + E.Nom + "' is set by its keys: no 'enregistre', 'setter propre' nor 'parametre'");
+  if (!E.Apres.empty() && E.SetterPropre) Erreur(E.Ligne, "'" + E.Nom + "' has its own setter: 'apres' has no use");
+  if (!E.Cles.empty() && (E.Toujours || !E.CreerParametre.empty()))
+    Erreur(E.Ligne, "'" + E.Nom + "' is set by its keys: no 'enregistre' nor 'parametre'");
+  if (E.Cles.empty() && (!E.Selon.empty() || E.RejeuDirect))
+    Erreur(E.Ligne, "'" + E.Nom + "' has no keys: 'selon' and 'rejeu direct' are for a value set by its keys");
   if (!E.Cles.empty()) return;
   if (E.CreerParametre.empty() != E.LireParametre.empty())
     Erreur(E.Ligne, "'parametre' and 'lu' go together: the command's parameter is made and read back");
-  const bool Connu = GenresValeurs().count(E.Type) || EstEnumeration(D, E) || !E.CreerParametre.empty();
+  TConversion C;
+  const bool Connu = Conversion(D, E.Type, C) || !E.CreerParametre.empty();
   if (!E.SetterPropre && !Connu)
     Erreur(E.Ligne, "type '" + E.Type + "' is neither a value type nor a declared enumeration: its setter is 'propre'");
 }
@@ -227,6 +309,22 @@ std::string TypeParametre(const TDeclaration& D, const TEntree& E) {
   return ParValeur ? E.Type : "const " + E.Type + "&";
 }
 
+// A keyed value's replay is written, whether its setter is or not.
+bool RejeuPropre(const TEntree& E) {
+  return E.EstValeur ? E.SetterPropre && E.Cles.empty() : E.Arguments.empty();
+}
+
+// The parameters of a value 'selon' a key: that key's Boolean first.
+std::string Selecteur(const TEntree& E) { return E.Selon.empty() ? "" : "Boolean A" + E.Selon + ", "; }
+
+// The value of a field, through the selector for a value 'selon' a key.
+std::string Choisi(const TEntree& E, const std::string& AChoix) {
+  return E.Champ + (E.Selon.empty() ? "" : "[" + AChoix + "]");
+}
+
+// The stored field's type: two values for a value 'selon' a key.
+std::string TypeChamp(const TEntree& E) { return E.Selon.empty() ? E.Type : "std::array<" + E.Type + ", 2>"; }
+
 std::vector<std::string> LignesClasse(const TDeclaration& D) {
   std::vector<std::string> R = {" public:"};
   for (const TEntree& E : D.Entrees)
@@ -239,16 +337,21 @@ std::vector<std::string> LignesClasse(const TDeclaration& D) {
       R.push_back(Rejouer);
       continue;
     }
-    const std::string T = TypeParametre(D, E);
-    R.push_back("  " + T + " Get" + E.Nom + "() const" +
-                (E.GetterPropre ? ";" : " noexcept { return " + E.Champ + "; }"));
-    R.push_back("  void Set" + E.Nom + "(" + T + " AValeur);");
-    if (E.SetterPropre) R.push_back(Rejouer);
+    const std::string T = TypeParametre(D, E), S = Selecteur(E);
+    R.push_back("  " + T + " Get" + E.Nom + "(" + S.substr(0, S.empty() ? 0 : S.size() - 2) + ") const" +
+                (E.GetterPropre ? ";" : " noexcept { return " + Choisi(E, "A" + E.Selon) + "; }"));
+    R.push_back("  void Set" + E.Nom + "(" + S + T + " AValeur);");
+    if (RejeuPropre(E)) R.push_back(Rejouer);
   }
   R.push_back(" private:");
   if (D.InitialisationPropre) R.push_back("  void InitialiserValeursPropres();");
   for (const TEntree& E : D.Entrees)
-    if (E.EstValeur || E.EstChamp) R.push_back("  " + E.Type + " " + E.Champ + (E.Initial.empty() ? "{}" : " = " + E.Initial) + ";");
+    if (!E.Cles.empty())
+      R.push_back("  static void Differences" + E.Nom + "(const " + E.Type + "& AActuel, const " + E.Type +
+                  "& ANouveau, ::qv::TParametresModification& AListe, ::qv::Integer& ANombre);");
+  for (const TEntree& E : D.Entrees)
+    if (E.EstValeur || E.EstChamp)
+      R.push_back("  " + TypeChamp(E) + " " + E.Champ + (E.Initial.empty() ? "{}" : " = " + E.Initial) + ";");
   return R;
 }
 
@@ -272,13 +375,20 @@ std::string TexteInitialiser(const TDeclaration& D) {
   return R + "}\n";
 }
 
+TConversion ConversionDe(const TDeclaration& D, const std::string& AType) {
+  TConversion C;
+  Conversion(D, AType, C);
+  return C;
+}
+
 // What makes the command's parameter from the value: the unit's function, the value type's
-// creator, or an enumeration's ordinal as a Cardinal.
+// creator, or that of the type carrying it.
 std::string CreateurParametre(const TDeclaration& D, const TEntree& E) {
   if (!E.CreerParametre.empty()) return "&" + E.CreerParametre;
-  if (EstEnumeration(D, E))
-    return "[](" + E.Type + " V, const String& N) { return CreerParametreCardinal(static_cast<Cardinal>(V), N); }";
-  return std::string("&") + GenresValeurs().at(E.Type).Creer;
+  const TConversion C = ConversionDe(D, E.Type);
+  const std::string Creer = GenresValeurs().at(C.Genre).Creer;
+  if (C.Vers == "%") return "&" + Creer;
+  return "[](" + TypeParametre(D, E) + " V, const String& N) { return " + Creer + "(" + Applique(C.Vers, "V") + ", N); }";
 }
 
 // The member of a key in a value named A: A.Member, or A[n] for an element.
@@ -286,25 +396,48 @@ std::string DansValeur(const std::string& A, const TEntree::TCle& C) {
   return A + (C.Membre[0] == '[' ? "" : ".") + C.Membre;
 }
 
-// A value set by its keys: the members that differ, each under its key, in one command.
+// A keyed value's members of ANouveau that differ from AActuel, each a parameter under its key.
+std::string TexteDifferences(const TDeclaration& D, const TEntree& E) {
+  std::string R = "void " + D.Classe + "::Differences" + E.Nom + "(const " + E.Type + "& AActuel, const " + E.Type +
+                  "& ANouveau, TParametresModification& AListe, Integer& ANombre) {\n";
+  for (const TEntree::TCle& C : E.Cles) {
+    const TConversion V = ConversionDe(D, C.Type);
+    R += "  if (!(" + DansValeur("AActuel", C) + " == " + DansValeur("ANouveau", C) + "))\n    AjouterParametre(AListe, " +
+         GenresValeurs().at(V.Genre).Creer + "(" + Applique(V.Vers, DansValeur("ANouveau", C)) + ", String(u\"" + C.Cle +
+         "\")), ANombre);\n";
+  }
+  return R + "}\n";
+}
+
+// A value set by its keys: the members that differ, each under its key, in one command (after
+// the selector's key for a value 'selon' one).
 std::string TexteSetterGroupe(const TDeclaration& D, const TEntree& E) {
-  std::string R = "void " + D.Classe + "::Set" + E.Nom + "(" + TypeParametre(D, E) + " AValeur) {\n" +
+  const std::string Champ = Choisi(E, "A" + E.Selon);
+  std::string R = "void " + D.Classe + "::Set" + E.Nom + "(" + Selecteur(E) + TypeParametre(D, E) + " AValeur) {\n" +
                   "  TParametresModification L;\n  Integer N = 0;\n";
-  for (const TEntree::TCle& C : E.Cles)
-    R += "  if (!(" + DansValeur(E.Champ, C) + " == " + DansValeur("AValeur", C) + "))\n    AjouterParametre(L, " +
-         GenresValeurs().at(C.Type).Creer + "(" + DansValeur("AValeur", C) + ", String(u\"" + C.Cle + "\")), N);\n";
-  R += "  ModifierGroupe(" + Numero(E) + ", L, N, 1, [&] { " + E.Champ + " = AValeur; }";
-  if (!E.Notifie.empty()) R += ", String(u\"" + E.Notifie + "\"), &" + E.Champ;
-  return R + ");\n}\n";
+  if (!E.Selon.empty()) R += "  AjouterParametre(L, CreerParametreBooleen(A" + E.Selon + ", String(u\"" + E.Selon + "\")), N);\n";
+  R += "  Differences" + E.Nom + "(" + Champ + ", AValeur, L, N);\n";
+  R += "  ModifierGroupe(" + Numero(E) + ", L, N, " + (E.Selon.empty() ? "1" : "2") + ", [&] { " + Champ + " = AValeur; }";
+  if (!E.Notifie.empty()) R += ", String(u\"" + E.Notifie + "\"), &" + (E.Selon.empty() ? E.Champ : "A" + E.Selon);
+  return R + ");\n" + (E.Apres.empty() ? "" : "  " + E.Apres + "();\n") + "}\n";
 }
 
 std::string TexteRejeuGroupe(const TDeclaration& D, const TEntree& E) {
   std::string R = "[](TParametresBase& O, const TDictionnaireParametres& P) {\n"
-                  "         auto& C = static_cast<" + D.Classe + "&>(O);\n         " + E.Type + " V = C.Get" + E.Nom + "();\n";
-  for (const TEntree::TCle& C : E.Cles)
-    R += std::string("         P.") + GenresValeurs().at(C.Type).EssayerLire + "(String(u\"" + C.Cle + "\"), " +
-         DansValeur("V", C) + ");\n";
-  return R + "         C.Set" + E.Nom + "(V);\n       }";
+                  "         auto& C = static_cast<" + D.Classe + "&>(O);\n";
+  if (!E.Selon.empty()) R += "         const Boolean S = P.GetBoolean(String(u\"" + E.Selon + "\"));\n";
+  const std::string Lu = E.RejeuDirect ? "C." + E.Champ : "C.Get" + E.Nom + "(" + (E.Selon.empty() ? "" : "S") + ")";
+  R += "         " + E.Type + " V = " + Lu + ";\n";
+  for (const TEntree::TCle& C : E.Cles) {
+    const TConversion T = ConversionDe(D, C.Type);
+    const std::string Lire = std::string("P.") + GenresValeurs().at(T.Genre).EssayerLire + "(String(u\"" + C.Cle + "\"), ";
+    if (T.Depuis == "%")
+      R += "         " + Lire + DansValeur("V", C) + ");\n";
+    else
+      R += "         if (" + T.Genre + " L; " + Lire + "L)) " + DansValeur("V", C) + " = " + Applique(T.Depuis, "L") + ";\n";
+  }
+  if (E.RejeuDirect) return R + "         C." + Choisi(E, "S") + " = V;\n       }";
+  return R + "         C.Set" + E.Nom + "(" + (E.Selon.empty() ? "" : "S, ") + "V);\n       }";
 }
 
 std::string TexteSetter(const TDeclaration& D, const TEntree& E) {
@@ -316,18 +449,34 @@ std::string TexteSetter(const TDeclaration& D, const TEntree& E) {
   else
     Corps = std::string(E.Toujours ? "ModifierToujours(" : "ModifierValeur(") + E.Champ + ", " + Valeur + ", " +
             Numero(E) + ", " + CreateurParametre(D, E) + (E.Notifie.empty() ? "" : ", String(u\"" + E.Notifie + "\")") + ")";
-  return "void " + D.Classe + "::Set" + E.Nom + "(" + TypeParametre(D, E) + " AValeur) {\n  " + Corps + ";\n}\n";
+  return "void " + D.Classe + "::Set" + E.Nom + "(" + TypeParametre(D, E) + " AValeur) {\n  " + Corps + ";\n" +
+         (E.Apres.empty() ? "" : "  " + E.Apres + "();\n") + "}\n";
+}
+
+// An operation's replay from its arguments, read in order (the command carries each).
+std::string TexteRejeuArguments(const TDeclaration& D, const TEntree& E) {
+  std::string R = "[](TParametresBase& O, const TDictionnaireParametres& P) {\n", Liste;
+  for (size_t I = 0; I < E.Arguments.size(); ++I) {
+    const TEntree::TCle& A = E.Arguments[I];
+    const TConversion C = ConversionDe(D, A.Type);
+    const std::string Lu = std::string("P.") + GenresValeurs().at(C.Genre).Lire + "(String(u\"" + A.Cle + "\"))";
+    R += "         const " + A.Type + " A" + std::to_string(I) + " = " + Applique(C.Depuis, Lu) + ";\n";
+    Liste += (I ? ", A" : "A") + std::to_string(I);
+  }
+  const std::string Appel = E.Appel.empty() ? "Set" + E.Nom : E.Appel;
+  return R + "         static_cast<" + D.Classe + "&>(O)." + Appel + "(" + Liste + ");\n       }";
 }
 
 std::string TexteRejeu(const TDeclaration& D, const TEntree& E) {
-  if (!E.EstValeur || E.SetterPropre) return "&" + D.Classe + "::Rejouer" + E.Nom;
+  if (RejeuPropre(E)) return "&" + D.Classe + "::Rejouer" + E.Nom;
+  if (!E.EstValeur) return TexteRejeuArguments(D, E);
   if (!E.Cles.empty()) return TexteRejeuGroupe(D, E);
   const std::string Debut = "[](TParametresBase& O, const TDictionnaireParametres& P) { ";
   const std::string Objet = "static_cast<" + D.Classe + "&>(O)";
   if (!E.LireParametre.empty())
     return Debut + E.Type + " V; if (" + E.LireParametre + "(P, V)) " + Objet + ".Set" + E.Nom + "(V); }";
-  const std::string Lu = EstEnumeration(D, E) ? "EnumerationVerifiee<" + E.Type + ">(P.GetCardinal(String()))"
-                                              : std::string("P.") + GenresValeurs().at(E.Type).Lire + "(String())";
+  const TConversion C = ConversionDe(D, E.Type);
+  const std::string Lu = Applique(C.Depuis, std::string("P.") + GenresValeurs().at(C.Genre).Lire + "(String())");
   return Debut + Objet + ".Set" + E.Nom + "(" + Lu + "); }";
 }
 
@@ -344,8 +493,10 @@ std::string TexteUnite(const TDeclaration& D, const std::string& AMontre, const 
   std::string R = Entete(AMontre, "declaration") + "#include \"" + AChemin + ".h\"\n\n#include \"tables/DictionnaireParametres.h\"\n";
   for (const std::string& I : D.Inclusions) R += "#include \"" + I + "\"\n";
   R += "\nnamespace qv {\n\n" + TexteInitialiser(D) + "\n";
-  for (const TEntree& E : D.Entrees)
+  for (const TEntree& E : D.Entrees) {
+    if (!E.Cles.empty()) R += TexteDifferences(D, E);
     if (E.EstValeur && !E.SetterPropre) R += TexteSetter(D, E);
+  }
   return R + "\n" + TexteOperations(D) + "\n}  // namespace qv\n";
 }
 

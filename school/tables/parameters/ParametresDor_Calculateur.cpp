@@ -18,11 +18,6 @@ QV_DEFINIR_CLASSE(TParametresCalculateur, TParametresBase)
 QV_DEFINIR_CLASSE(TArrayDemiJourOfTDateTime, TObjetSerialisable)
 
 namespace {
-constexpr Integer cOperationOption = 0, cOperationMultiCalcul = 1, cOperationRegrouper = 2, cOperationQuinzaines = 3,
-                  cOperationPoids = 5, cOperationJournees = 6, cOperationRepartition = 7, cOperationRencontres = 8,
-                  cOperationMaxContraintes = 9, cOperationIndisp = 10, cOperationAssouplissement = 11,
-                  cOperationViolations = 12, cOperationEtaler = 13, cOperationDepassement = 14,
-                  cOperationPriorites = 15;
 constexpr Integer cNombreGenresOption = 11;
 
 TypeParametresSelonPays PaysCourant() {
@@ -32,20 +27,10 @@ TypeParametresSelonPays PaysCourant() {
 }
 }  // namespace
 
-void TParametresCalculateur::InitialiserValeurs() {
-  const TypeParametresSelonPays Pays = PaysCourant();
-  FOptionsCalcul = Pays.OptionsCalculDef;
+void TParametresCalculateur::InitialiserValeursPropres() {
+  FOptionsCalcul = PaysCourant().OptionsCalculDef;
   FOptionsCalcul[DemiHeureStupide] = 0;
-  FRegrouperAutourDemiPension = Pays.RegrouperAutourDemiPensionDef;
-  FOptionsCalculQuinzaines = {};
   FInfosPoids = {10 * FGrille->GetSequencesParJour(), 0, 0, 0};
-  FJourneesAIgnorer = {};
-  FRepartitionServicesDP = true;
-  FRegroupementRencontres = {rrResponsables};
-  FMaxContraintesParRessource = 0;
-  FAssouplissements = {};
-  FViolationsActives = false;
-  FEtalerCoursSurSemaine = Pays.EtalerCoursSurSemaineDef;
   FPrioritesOptimisation.fill({tcoTrous, tcoIsoles, tcoDJLibres});
 }
 
@@ -71,39 +56,6 @@ void TParametresCalculateur::SetOptionMultiCalcul(Integer ACritere, Integer ADeb
   ModifierGroupe(cOperationMultiCalcul, G.Parametres(), G.Nombre(), 2, [&] { Champ = {ADebut, AFin, APas}; });
 }
 
-void TParametresCalculateur::SetRegrouperAutourDemiPension(Boolean AValeur) {
-  ModifierValeur(FRegrouperAutourDemiPension, AValeur, cOperationRegrouper, &CreerParametreBooleen);
-}
-
-void TParametresCalculateur::SetOptionsCalculQuinzaines(const TypeOptionsCalculQuinzaines& AValeur) {
-  ModifierValeur(FOptionsCalculQuinzaines, AValeur, cOperationQuinzaines, TCreerParametreEnsemble<TMethodesOptionsCalculQuinzaines>{});
-}
-
-void TParametresCalculateur::SetInfosPoids(const TypeInfosPoids& AValeur) {
-  TGroupeModifie G;
-  G.SiDifferent(FInfosPoids.LimiteMax, AValeur.LimiteMax, &CreerParametreCardinal, u"MAX")
-      .SiDifferent(FInfosPoids.LimiteMatin, AValeur.LimiteMatin, &CreerParametreCardinal, u"MAT")
-      .SiDifferent(FInfosPoids.LimiteJournee, AValeur.LimiteJournee, &CreerParametreCardinal, u"JR")
-      .SiDifferent(FInfosPoids.LimiteApMidi, AValeur.LimiteApMidi, &CreerParametreCardinal, u"AM");
-  ModifierGroupe(cOperationPoids, G.Parametres(), G.Nombre(), 1, [&] { FInfosPoids = AValeur; });
-}
-
-void TParametresCalculateur::SetJourneesAIgnorer(const TypeJoursSemaine& AValeur) {
-  ModifierValeur(FJourneesAIgnorer, AValeur, cOperationJournees, TCreerParametreEnsemble<TMethodesJoursSemaine>{});
-}
-
-void TParametresCalculateur::SetRepartitionServicesDP(Boolean AValeur) {
-  ModifierValeur(FRepartitionServicesDP, AValeur, cOperationRepartition, &CreerParametreBooleen);
-}
-
-void TParametresCalculateur::SetRegroupementRencontres(const TypeRegroupementRencontre& AValeur) {
-  ModifierValeur(FRegroupementRencontres, AValeur, cOperationRencontres, TCreerParametreEnsemble<TMethodesRegroupementRencontre>{});
-}
-
-void TParametresCalculateur::SetMaxContraintesParRessource(Cardinal AValeur) {
-  ModifierValeur(FMaxContraintesParRessource, AValeur, cOperationMaxContraintes, &CreerParametreCardinal);
-}
-
 void TParametresCalculateur::SetIndispANePasAppliquer(const TypeDiagnostics& AValeur) {
   ModifierValeur(FIndispANePasAppliquer, AValeur, cOperationIndisp, [](const TypeDiagnostics& AEnsemble, const String& ANom) {
     return CreerParametreInt64(TMethodesDiagnosticsANePasAppliquer::EnsembleEnInt64(AEnsemble), ANom);
@@ -119,16 +71,6 @@ void TParametresCalculateur::SetAssouplissement(Cardinal AGenre, const TypeAssou
       .SiDifferent<Integer>(Champ.Seuil1, AValeur.Seuil1, &CreerParametreInteger, u"S1")
       .SiDifferent<Integer>(Champ.Seuil2, AValeur.Seuil2, &CreerParametreInteger, u"S2");
   ModifierGroupe(cOperationAssouplissement, G.Parametres(), G.Nombre(), 2, [&] { Champ = AValeur; });
-}
-
-void TParametresCalculateur::SetViolationsActives(Boolean AValeur) {
-  ModifierValeur(FViolationsActives, AValeur, cOperationViolations, &CreerParametreBooleen);
-}
-void TParametresCalculateur::SetEtalerCoursSurSemaine(Boolean AValeur) {
-  ModifierValeur(FEtalerCoursSurSemaine, AValeur, cOperationEtaler, &CreerParametreBooleen);
-}
-void TParametresCalculateur::SetAutoriserDepassementSeuils(Boolean AValeur) {
-  ModifierValeur(FAutoriserDepassementSeuils, AValeur, cOperationDepassement, &CreerParametreBooleen);
 }
 
 void TParametresCalculateur::SetPrioritesOptimisation(Cardinal AType, const TypeListePrioOptim& AValeur) {
@@ -158,70 +100,48 @@ T EntierBorne(Integer AValeur) {
   VerifierBorneParametre(AValeur, std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
   return static_cast<T>(AValeur);
 }
-
-const TOperationParametresBase cOperationsCalculateur[] = {
-    {cOperationOption, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       CalculateurRejoue(A).SetOptionCalcul(P.GetCardinal(u"GR"), P.GetInteger(u"VL"));
-     }},
-    {cOperationMultiCalcul, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       TParametresCalculateur& C = CalculateurRejoue(A);
-       const Integer Critere = P.GetInteger(u"CR");
-       VerifierBorneParametre(Critere, 0, cNombreOptionsMultiCalcul - 1);
-       TypeOptionMultiCalcul L = C.GetOptionsMultiCalcul()[static_cast<size_t>(Critere)];
-       P.TryGetInteger(u"DB", L.Debut);
-       P.TryGetInteger(u"FN", L.Fin);
-       P.TryGetInteger(u"PS", L.Pas);
-       C.SetOptionMultiCalcul(Critere, L.Debut, L.Fin, L.Pas);
-     }},
-    {cOperationRegrouper, &RejouerValeur<&TParametresCalculateur::SetRegrouperAutourDemiPension, &TDictionnaireParametres::GetBoolean>},
-    {cOperationQuinzaines, &RejouerEnsemble<TMethodesOptionsCalculQuinzaines, &TParametresCalculateur::SetOptionsCalculQuinzaines>},
-    {cOperationPoids, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       TParametresCalculateur& C = CalculateurRejoue(A);
-       TypeInfosPoids L = C.GetInfosPoids();
-       P.TryGetCardinal(u"MAX", L.LimiteMax);
-       P.TryGetCardinal(u"MAT", L.LimiteMatin);
-       P.TryGetCardinal(u"JR", L.LimiteJournee);
-       P.TryGetCardinal(u"AM", L.LimiteApMidi);
-       C.SetInfosPoids(L);
-     }},
-    {cOperationJournees, &RejouerEnsemble<TMethodesJoursSemaine, &TParametresCalculateur::SetJourneesAIgnorer>},
-    {cOperationRepartition, &RejouerValeur<&TParametresCalculateur::SetRepartitionServicesDP, &TDictionnaireParametres::GetBoolean>},
-    {cOperationRencontres, &RejouerEnsemble<TMethodesRegroupementRencontre, &TParametresCalculateur::SetRegroupementRencontres>},
-    {cOperationMaxContraintes, &RejouerValeur<&TParametresCalculateur::SetMaxContraintesParRessource, &TDictionnaireParametres::GetCardinal>},
-    {cOperationIndisp, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       CalculateurRejoue(A).SetIndispANePasAppliquer(TMethodesDiagnosticsANePasAppliquer::Int64EnEnsemble(P.GetInt64(String())));
-     }},
-    {cOperationAssouplissement, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       TParametresCalculateur& C = CalculateurRejoue(A);
-       const Cardinal Genre = P.GetCardinal(u"GR");
-       VerifierBorneParametre(Genre, aspMaxHoraireProf, aspJoursEcourtesGarantisClasse);
-       TypeAssouplissement L = C.GetAssouplissements()[Genre];
-       Integer Valeur;
-       P.TryGetBoolean(u"AC", L.Actif);
-       if (P.TryGetInteger(u"NB", Valeur)) L.NbViolations = EntierBorne<Byte>(Valeur);
-       if (P.TryGetInteger(u"S1", Valeur)) L.Seuil1 = EntierBorne<ShortInt>(Valeur);
-       if (P.TryGetInteger(u"S2", Valeur)) L.Seuil2 = EntierBorne<ShortInt>(Valeur);
-       C.SetAssouplissement(Genre, L);
-     }},
-    {cOperationViolations, &RejouerValeur<&TParametresCalculateur::SetViolationsActives, &TDictionnaireParametres::GetBoolean>},
-    {cOperationEtaler, &RejouerValeur<&TParametresCalculateur::SetEtalerCoursSurSemaine, &TDictionnaireParametres::GetBoolean>},
-    {cOperationDepassement, &RejouerValeur<&TParametresCalculateur::SetAutoriserDepassementSeuils, &TDictionnaireParametres::GetBoolean>},
-    {cOperationPriorites, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       TParametresCalculateur& C = CalculateurRejoue(A);
-       const Integer Type = P.GetInteger(u"GO");
-       VerifierBorneParametre(Type, ttoProfs, ttoClasses);
-       TypeListePrioOptim L = C.GetPrioritesOptimisation()[static_cast<size_t>(Type)];
-       static const char16_t* const cNoms[] = {u"P1", u"P2", u"P3"};
-       for (size_t I = 0; I < 3; ++I) {
-         Integer Choix;
-         if (P.TryGetInteger(cNoms[I], Choix)) L[I] = EnumerationVerifiee<TypeChoixOptim>(EntierBorne<Byte>(Choix));
-       }
-       C.SetPrioritesOptimisation(static_cast<Cardinal>(Type), L);
-     }},
-};
 }  // namespace
 
-std::span<const TOperationParametresBase> TParametresCalculateur::GetOperations() const { return cOperationsCalculateur; }
+void TParametresCalculateur::RejouerOptionMultiCalcul(TParametresBase& A, const TDictionnaireParametres& P) {
+  TParametresCalculateur& C = CalculateurRejoue(A);
+  const Integer Critere = P.GetInteger(u"CR");
+  VerifierBorneParametre(Critere, 0, cNombreOptionsMultiCalcul - 1);
+  TypeOptionMultiCalcul L = C.GetOptionsMultiCalcul()[static_cast<size_t>(Critere)];
+  P.TryGetInteger(u"DB", L.Debut);
+  P.TryGetInteger(u"FN", L.Fin);
+  P.TryGetInteger(u"PS", L.Pas);
+  C.SetOptionMultiCalcul(Critere, L.Debut, L.Fin, L.Pas);
+}
+
+void TParametresCalculateur::RejouerIndispANePasAppliquer(TParametresBase& A, const TDictionnaireParametres& P) {
+  CalculateurRejoue(A).SetIndispANePasAppliquer(TMethodesDiagnosticsANePasAppliquer::Int64EnEnsemble(P.GetInt64(String())));
+}
+
+void TParametresCalculateur::RejouerAssouplissement(TParametresBase& A, const TDictionnaireParametres& P) {
+  TParametresCalculateur& C = CalculateurRejoue(A);
+  const Cardinal Genre = P.GetCardinal(u"GR");
+  VerifierBorneParametre(Genre, aspMaxHoraireProf, aspJoursEcourtesGarantisClasse);
+  TypeAssouplissement L = C.GetAssouplissements()[Genre];
+  Integer Valeur;
+  P.TryGetBoolean(u"AC", L.Actif);
+  if (P.TryGetInteger(u"NB", Valeur)) L.NbViolations = EntierBorne<Byte>(Valeur);
+  if (P.TryGetInteger(u"S1", Valeur)) L.Seuil1 = EntierBorne<ShortInt>(Valeur);
+  if (P.TryGetInteger(u"S2", Valeur)) L.Seuil2 = EntierBorne<ShortInt>(Valeur);
+  C.SetAssouplissement(Genre, L);
+}
+
+void TParametresCalculateur::RejouerPrioritesOptimisation(TParametresBase& A, const TDictionnaireParametres& P) {
+  TParametresCalculateur& C = CalculateurRejoue(A);
+  const Integer Type = P.GetInteger(u"GO");
+  VerifierBorneParametre(Type, ttoProfs, ttoClasses);
+  TypeListePrioOptim L = C.GetPrioritesOptimisation()[static_cast<size_t>(Type)];
+  static const char16_t* const cNoms[] = {u"P1", u"P2", u"P3"};
+  for (size_t I = 0; I < 3; ++I) {
+    Integer Choix;
+    if (P.TryGetInteger(cNoms[I], Choix)) L[I] = EnumerationVerifiee<TypeChoixOptim>(EntierBorne<Byte>(Choix));
+  }
+  C.SetPrioritesOptimisation(static_cast<Cardinal>(Type), L);
+}
 
 // ---------------------------------------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 // The settings of the timetable calculator of the school base (block "CALC"), and the sorted
-// date sets by half-day that the absence statistics keep (TArrayDemiJourOfTDateTime).
+// date sets by half-day that the absence statistics keep (TArrayDemiJourOfTDateTime). The
+// calculator's settings are declared in ParametresDor_Calculateur.parametres.
 #pragma once
 
 #include <array>
@@ -12,6 +13,7 @@
 #include "school/tables/parameters/AideParametresVlt.h"
 #include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/parameters/Type_Diagnostic.h"
+#include "school/tables/parameters/ParametresDor_Calculateur.parametres.h"
 
 namespace qv {
 
@@ -83,60 +85,23 @@ class TParametresCalculateur : public TParametresBase {
 
   const TypeOptions& GetOptionsCalcul() const { return FOptionsCalcul; }
   const TypeOptionsMultiCalcul& GetOptionsMultiCalcul() const { return FOptionsMultiCalcul; }
-  Boolean GetRegrouperAutourDemiPension() const { return FRegrouperAutourDemiPension; }
-  const TypeOptionsCalculQuinzaines& GetOptionsCalculQuinzaines() const { return FOptionsCalculQuinzaines; }
-  const TypeInfosPoids& GetInfosPoids() const { return FInfosPoids; }
-  const TypeJoursSemaine& GetJourneesAIgnorer() const { return FJourneesAIgnorer; }
-  Boolean GetRepartitionServicesDP() const { return FRepartitionServicesDP; }
-  const TypeRegroupementRencontre& GetRegroupementRencontres() const { return FRegroupementRencontres; }
-  Cardinal GetMaxContraintesParRessource() const { return FMaxContraintesParRessource; }
-  const TypeDiagnostics& GetIndispANePasAppliquer() const { return FIndispANePasAppliquer; }
   const TypeAssouplissements& GetAssouplissements() const { return FAssouplissements; }
-  Boolean GetViolationsActives() const { return FViolationsActives; }
-  Boolean GetEtalerCoursSurSemaine() const { return FEtalerCoursSurSemaine; }
-  Boolean GetAutoriserDepassementSeuils() const { return FAutoriserDepassementSeuils; }
   const TypePrioritesOptimisation& GetPrioritesOptimisation() const { return FPrioritesOptimisation; }
 
-  // Setters: one "MP" command per change. A criterion (0-10), a multiple-calculation criterion
-  // (0-9), a relaxation (0-10), an optimisation kind (0-1) or choice (0-3) out of range raises
-  // ERangeError and stores nothing.
+  // Out of range, ERangeError and nothing stored.
   void SetOptionCalcul(Cardinal ACritere, Integer AValeur);
   // SetOptionCalcul of each criterion in order.
   void SetOptionsCalcul(const TypeOptions& AValeurs);
   void SetOptionMultiCalcul(Integer ACritere, Integer ADebut, Integer AFin, Integer APas);
-  void SetRegrouperAutourDemiPension(Boolean AValeur);
-  void SetOptionsCalculQuinzaines(const TypeOptionsCalculQuinzaines& AValeur);
-  void SetInfosPoids(const TypeInfosPoids& AValeur);
-  void SetJourneesAIgnorer(const TypeJoursSemaine& AValeur);
-  void SetRepartitionServicesDP(Boolean AValeur);
-  void SetRegroupementRencontres(const TypeRegroupementRencontre& AValeur);
-  void SetMaxContraintesParRessource(Cardinal AValeur);
-  void SetIndispANePasAppliquer(const TypeDiagnostics& AValeur);
   void SetAssouplissement(Cardinal AGenre, const TypeAssouplissement& AValeur);
-  void SetViolationsActives(Boolean AValeur);
-  void SetEtalerCoursSurSemaine(Boolean AValeur);
-  void SetAutoriserDepassementSeuils(Boolean AValeur);
   void SetPrioritesOptimisation(Cardinal AType, const TypeListePrioOptim& AValeur);
   // The grouping and free-day criteria of the country's spreading options for that flag.
   void SetEtalerCoursSurSemaineAuto(Boolean AValeur);
 
  private:
   TParametresGrille* FGrille;
-  TypeOptions FOptionsCalcul{};
-  TypeOptionsMultiCalcul FOptionsMultiCalcul{};
-  Boolean FRegrouperAutourDemiPension = false;
-  TypeOptionsCalculQuinzaines FOptionsCalculQuinzaines;
-  TypeInfosPoids FInfosPoids;
-  TypeJoursSemaine FJourneesAIgnorer;
-  Boolean FRepartitionServicesDP = false;
-  TypeRegroupementRencontre FRegroupementRencontres;
-  Cardinal FMaxContraintesParRessource = 0;
-  TypeDiagnostics FIndispANePasAppliquer;
-  TypeAssouplissements FAssouplissements{};
-  Boolean FViolationsActives = false;
-  Boolean FEtalerCoursSurSemaine = false;
-  Boolean FAutoriserDepassementSeuils = false;
-  TypePrioritesOptimisation FPrioritesOptimisation{};
+
+  QV_PARAMETRES_DECLARES_TParametresCalculateur
 };
 
 // A set of dates in ascending order without duplicates.

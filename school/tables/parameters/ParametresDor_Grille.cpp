@@ -16,10 +16,6 @@ void CopierGrille(const TypeParametresGrille& AParametres, Integer AIndice, Type
 
 namespace {
 Byte GPaysCourant = 0;
-
-String NomJourOuvreGrille(Integer AIndice) {
-  return String(u"JO") + static_cast<char16_t>(u'0' + AIndice);
-}
 }  // namespace
 
 Byte GetPaysCourant() noexcept { return GPaysCourant; }
@@ -81,7 +77,7 @@ void ParametresSelonPays(TypeParametresSelonPays& AParametres) {
   }
 }
 
-void TParametresGrille::InitialiserValeurs() { InitialiserParDefaut(); }
+void TParametresGrille::InitialiserValeursPropres() { InitialiserParDefaut(); }
 
 void TParametresGrille::InitialiserParDefaut() {
   TypeValeursGrille Valeurs;
@@ -159,14 +155,6 @@ void TParametresGrille::CalculerDemiPensionParDefaut() {
 
 void TParametresGrille::ServiceVerifie(Cardinal AService) const { VerifierBorneParametre(AService, 0, 3); }
 
-void TParametresGrille::SetPlacesParSequence(Cardinal AValeur) {
-  ModifierValeur(FPlacesParSequence, AValeur, 0, CreerParametreCardinal);
-  CalculerDimensions();
-}
-void TParametresGrille::SetSequencesParJour(Cardinal AValeur) {
-  ModifierValeur(FSequencesParJour, AValeur, 1, CreerParametreCardinal);
-  CalculerDimensions();
-}
 void TParametresGrille::SetDureeSequence(Double AValeur) {
   // Equal within the platform's default tolerance for Doubles (1e-12 relative, as SameValue).
   const Double Tolerance = std::max(std::abs(AValeur), std::abs(FDureeSequence)) * 1e-12;
@@ -174,9 +162,8 @@ void TParametresGrille::SetDureeSequence(Double AValeur) {
   ModifierValeur(FDureeSequence, AValeur, 2, CreerParametreReal);
   CalculerDimensions();
 }
-void TParametresGrille::SetPremierJourSemaine(Cardinal AValeur) {
-  ModifierValeur(FPremierJourSemaine, AValeur, 4, CreerParametreCardinal);
-  CalculerDimensions();
+void TParametresGrille::RejouerDureeSequence(TParametresBase& A, const TDictionnaireParametres& P) {
+  RejouerValeur<&TParametresGrille::SetDureeSequence, &TDictionnaireParametres::GetReal>(A, P);
 }
 
 void TParametresGrille::SetRemplissageServiceDemiPensionJour(Cardinal AService, Cardinal ASemaine, Cardinal AJour,
@@ -259,6 +246,9 @@ void TParametresGrille::SetJourneeContinue(Boolean AValeur) {
     if (AValeur) CalculerDemiPensionParDefaut();
   });
 }
+void TParametresGrille::RejouerJourneeContinue(TParametresBase& A, const TDictionnaireParametres& P) {
+  RejouerValeur<&TParametresGrille::SetJourneeContinue, &TDictionnaireParametres::GetBoolean>(A, P);
+}
 
 void TParametresGrille::SetJourConcerneDemiPension(Cardinal AJour, Boolean AValeur) {
   VerifierBorneParametre(AJour, 0, 6);
@@ -286,83 +276,6 @@ void TParametresGrille::SetJourLibre(Cardinal ADemiJournee, Cardinal AJour, Bool
                            CreerParametreBooleen(AValeur, u"VA")},
                           {FJoursLibres[ADemiJournee][AJour], AValeur});
 }
-
-void TParametresGrille::SetAvecHeuresPleinesApresMidi(Boolean AValeur) {
-  ModifierValeur(FAvecHeuresPleinesApresMidi, AValeur, 21, CreerParametreBooleen);
-}
-void TParametresGrille::SetGrilleImposeeParKRT(Boolean AValeur) {
-  ModifierValeur(FGrilleImposeeParKRT, AValeur, 22, CreerParametreBooleen);
-}
-void TParametresGrille::SetPlaceDemiJourneeAbsence(Cardinal AValeur) {
-  ModifierValeur(FPlaceDemiJourneeAbsence, AValeur, 24, CreerParametreCardinal);
-}
-
-void TParametresGrille::SetJoursOuvres(const TypeJoursOuvres& AValeur) {
-  TParametresModification L;
-  Integer Nombre = 0;
-  for (Integer I = 0; I < 7; ++I)
-    if (FJoursOuvres[static_cast<size_t>(I)] != AValeur[static_cast<size_t>(I)])
-      AjouterParametre(L, CreerParametreBooleen(AValeur[static_cast<size_t>(I)], NomJourOuvreGrille(I)), Nombre);
-  ModifierGroupe(23, L, Nombre, 1, [&] { FJoursOuvres = AValeur; }, String(u"JOURSOUVRES"), &FJoursOuvres);
-  CalculerDimensions();
-}
-
-namespace {
-TParametresGrille& GrilleRejouee(TParametresBase& A) { return static_cast<TParametresGrille&>(A); }
-
-const TOperationParametresBase cOperationsGrille[] = {
-    {0, &RejouerValeur<&TParametresGrille::SetPlacesParSequence, &TDictionnaireParametres::GetCardinal>},
-    {1, &RejouerValeur<&TParametresGrille::SetSequencesParJour, &TDictionnaireParametres::GetCardinal>},
-    {2, &RejouerValeur<&TParametresGrille::SetDureeSequence, &TDictionnaireParametres::GetReal>},
-    {4, &RejouerValeur<&TParametresGrille::SetPremierJourSemaine, &TDictionnaireParametres::GetCardinal>},
-    {9, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       GrilleRejouee(A).SetRemplissageServiceDemiPensionJour(P.GetCardinal(u"NS"), P.GetCardinal(u"SE"),
-                                                             P.GetCardinal(u"JO"), P.GetCardinal(u"VA"));
-     }},
-    {10, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       GrilleRejouee(A).SetServiceDemiPensionActif(P.GetCardinal(u"NS"), P.GetBoolean(u"SA"));
-     }},
-    {11, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       GrilleRejouee(A).DesactiverServicesDemiPensionDepuis(P.GetCardinal(u"NF"));
-     }},
-    {12, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       GrilleRejouee(A).SetEffectifServiceDemiPension(P.GetCardinal(u"NS"), P.GetCardinal(u"EF"));
-     }},
-    {13, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       GrilleRejouee(A).SetServiceDemiPensionDebutFin(P.GetCardinal(u"NS"), P.GetCardinal(u"DE"), P.GetCardinal(u"FI"));
-     }},
-    {14, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       GrilleRejouee(A).SetDemiPensionDebutFin(P.GetCardinal(u"DB"), P.GetCardinal(u"FN"));
-     }},
-    {15, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       GrilleRejouee(A).SetDemiPensionActivations(P.GetBoolean(u"AC"), P.GetBoolean(u"AR"));
-     }},
-    {16, &RejouerValeur<&TParametresGrille::SetJourneeContinue, &TDictionnaireParametres::GetBoolean>},
-    {17, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       GrilleRejouee(A).SetJourConcerneDemiPension(P.GetCardinal(u"JO"), P.GetBoolean(u"VA"));
-     }},
-    {18, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       GrilleRejouee(A).SetInterClasseActive(P.GetCardinal(u"IN"), P.GetBoolean(u"AC"));
-     }},
-    {19, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       GrilleRejouee(A).SetPlaceInterClasse(P.GetCardinal(u"IN"), P.GetInteger(u"PL"));
-     }},
-    {20, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       GrilleRejouee(A).SetJourLibre(P.GetCardinal(u"ND"), P.GetCardinal(u"NJ"), P.GetBoolean(u"VA"));
-     }},
-    {21, &RejouerValeur<&TParametresGrille::SetAvecHeuresPleinesApresMidi, &TDictionnaireParametres::GetBoolean>},
-    {22, &RejouerValeur<&TParametresGrille::SetGrilleImposeeParKRT, &TDictionnaireParametres::GetBoolean>},
-    {23, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       TParametresGrille& G = GrilleRejouee(A);
-       TypeJoursOuvres Jours = G.GetJoursOuvres();
-       for (Integer I = 0; I < 7; ++I) P.TryGetBoolean(NomJourOuvreGrille(I), Jours[static_cast<size_t>(I)]);
-       G.SetJoursOuvres(Jours);
-     }},
-    {24, &RejouerValeur<&TParametresGrille::SetPlaceDemiJourneeAbsence, &TDictionnaireParametres::GetCardinal>},
-};
-}  // namespace
-
-std::span<const TOperationParametresBase> TParametresGrille::GetOperations() const { return cOperationsGrille; }
 
 Integer TParametresGrille::JourDeSemaine(TDateTime ADate) {
   // Day 0 (30 December 1899) was a Saturday.

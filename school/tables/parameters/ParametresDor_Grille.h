@@ -9,6 +9,7 @@
 
 #include "core/objets/Enregistrement.h"
 #include "tables/ParametresBase.h"
+#include "school/tables/parameters/ParametresDor_Grille.parametres.h"
 
 namespace qv {
 
@@ -119,18 +120,9 @@ class TParametresGrille : public TParametresBase {
     qv::CopierGrille(FParametresGrille, AIndice, ADestination);
   }
 
-  Cardinal GetPlacesParSequence() const { return FPlacesParSequence; }
-  Cardinal GetSequencesParJour() const { return FSequencesParJour; }
-  Double GetDureeSequence() const { return FDureeSequence; }
-  Cardinal GetPremierJourSemaine() const { return FPremierJourSemaine; }
-  const TypeJoursOuvres& GetJoursOuvres() const { return FJoursOuvres; }
-  Boolean GetJourneeContinue() const { return FJourneeContinue; }
   const TypeJoursOuvres& GetJoursConcernesDemiPension() const { return FJoursConcernesDemiPension; }
   const TypeInterClasses& GetInterClasses() const { return FInterClasses; }
   const TypeDemiJoursLibres& GetJoursLibres() const { return FJoursLibres; }
-  Boolean GetAvecHeuresPleinesApresMidi() const { return FAvecHeuresPleinesApresMidi; }
-  Boolean GetGrilleImposeeParKRT() const { return FGrilleImposeeParKRT; }
-  Cardinal GetPlaceDemiJourneeAbsence() const { return FPlaceDemiJourneeAbsence; }
 
   Integer NombreJoursOuvres() const { return FNombreJoursOuvres; }
   Integer PlacesParJour() const { return FPlacesParJour; }
@@ -145,14 +137,9 @@ class TParametresGrille : public TParametresBase {
   Integer MinutesParPlace() const { return FMinutesParPlace; }
   Integer PlacesParSemaineComplete() const { return FPlacesParSemaineComplete; }
 
-  // Setters: nothing when the value is unchanged; otherwise one "MP" command. Out-of-range
-  // meal services (0-3), weeks (1-52), days (0-6), breaks (1-2) and half-days (0-1) raise
-  // ERangeError and store nothing.
-  void SetPlacesParSequence(Cardinal AValeur);
-  void SetSequencesParJour(Cardinal AValeur);
-  void SetDureeSequence(Double AValeur);
-  void SetPremierJourSemaine(Cardinal AValeur);
+  // Out of range, ERangeError and nothing stored.
   void SetRemplissageServiceDemiPensionJour(Cardinal AService, Cardinal ASemaine, Cardinal AJour, Cardinal AValeur);
+  // A whole service's filling: out of service stored at once, else cell by cell.
   void SetRemplissageServiceDemiPension(Cardinal AService, const TypeRemplissage& AValeur);
   void SetServiceDemiPensionActif(Cardinal AService, Boolean AValeur);
   void DesactiverServicesDemiPensionDepuis(Cardinal AService);
@@ -160,15 +147,10 @@ class TParametresGrille : public TParametresBase {
   void SetServiceDemiPensionDebutFin(Cardinal AService, Cardinal ADebut, Cardinal AFin);
   void SetDemiPensionDebutFin(Cardinal ADebut, Cardinal AFin);
   void SetDemiPensionActivations(Boolean AActivation, Boolean ARepartition);
-  void SetJourneeContinue(Boolean AValeur);
   void SetJourConcerneDemiPension(Cardinal AJour, Boolean AValeur);
   void SetInterClasseActive(Cardinal AInterClasse, Boolean AValeur);
   void SetPlaceInterClasse(Cardinal AInterClasse, Integer APlace);
   void SetJourLibre(Cardinal ADemiJournee, Cardinal AJour, Boolean AValeur);
-  void SetAvecHeuresPleinesApresMidi(Boolean AValeur);
-  void SetGrilleImposeeParKRT(Boolean AValeur);
-  void SetJoursOuvres(const TypeJoursOuvres& AValeur);
-  void SetPlaceDemiJourneeAbsence(Cardinal AValeur);
 
   // Calendar (no side effects). Days of the week: 1 = Sunday .. 7 = Saturday.
   Integer IndiceGrilleDeJourSemaine(Integer AJour) const;
@@ -208,20 +190,7 @@ class TParametresGrille : public TParametresBase {
     return FParametresGrille.ServicesDemiPension[AService];
   }
 
-  Cardinal FPlacesParSequence = 0;
-  Cardinal FSequencesParJour = 0;
-  Double FDureeSequence = 0;
-  Cardinal FPremierJourSemaine = 0;
-  TypeJoursOuvres FJoursOuvres{};
-  TypeParametresGrille FParametresGrille;
-  Boolean FJourneeContinue = false;
-  TypeJoursOuvres FJoursConcernesDemiPension{};
-  TypeInterClasses FInterClasses;
-  TypeDemiJoursLibres FJoursLibres{};
-  Boolean FAvecHeuresPleinesApresMidi = false;
-  Boolean FGrilleImposeeParKRT = false;
-  Cardinal FPlaceDemiJourneeAbsence = 0;
-
+  // The grid's dimensions, derived from its values.
   Integer FNombreJoursOuvres = 0;
   Integer FPlacesParJour = 0;
   Integer FDernierePlaceJour = 0;
@@ -234,6 +203,8 @@ class TParametresGrille : public TParametresBase {
   Integer FMinutesParSequence = 0;
   Integer FMinutesParPlace = 0;
   Integer FPlacesParSemaineComplete = 0;
+
+  QV_PARAMETRES_DECLARES_TParametresGrille
 };
 
 }  // namespace qv

@@ -8,8 +8,11 @@
 // are recorded even out of service (forced), are refused while the server's option forbids
 // changing them on a loaded base, and, while the base is not loaded, are also kept as the
 // settings "at loading" so that the server can tell them from those changed since.
+//
+// The settings, their commands and replays are declared in ParametresDor_TachesAuto.parametres.
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "core/base/Classe.h"
@@ -17,6 +20,7 @@
 #include "core/systeme/I_GestionnaireRepertoire.h"
 #include "school/tables/parameters/Type_TachesAuto.h"
 #include "tables/ParametresBase.h"
+#include "school/tables/parameters/ParametresDor_TachesAuto.parametres.h"
 
 namespace qv {
 
@@ -28,44 +32,17 @@ QV_RESOURCESTRING(SDossierArchivesKRT, u"ARCHIVES")
 class TParametresTachesAuto : public TParametresBase {
   QV_PARAMETRES(TParametresTachesAuto)
 
-  static constexpr Integer cOperationExportVT = 0;
-  static constexpr Integer cOperationSauvegardeKRT = 1;
-  static constexpr Integer cOperationCompteurSauvegardeKRT = 3;
-  static constexpr Integer cOperationArchivageKRT = 4;
-  static constexpr Integer cOperationArchivage = 5;
-  static constexpr Integer cOperationSauvegarde = 6;
-  static constexpr Integer cOperationExportSocleEnt = 7;
-  static constexpr Integer cOperationLectureAutoKrT = 8;
-  static constexpr Integer cOperationInfoExportCasIdProduit = 9;
-
   // Whether the server's option forbids changing the backup settings (the first flag of its
   // "sauvegardeserveur" options); read at each change. The application installs it; none: never.
   using TChangementSauvegardeInterdit = std::function<bool()>;
   static void DefinirChangementSauvegardeInterdit(TChangementSauvegardeInterdit ALecture);
   static bool ChangementSauvegardeInterdit();
 
-  const TypeParametresExportAutoVT& GetParametresExportVT(Boolean ACS) const { return FExportVT[ACS]; }
-  const TypeParametresSauvegarde& GetParametresSauvegardeKRT(Boolean ACS) const { return FSauvegardeKRT[ACS]; }
-  const TypeArchivageAutomatiqueKRT& GetParametresArchivageKRT(Boolean ACS) const { return FArchivageKRT[ACS]; }
-  const TypeParametresExportSocleEnt& GetParametresExportSocleEnt(Boolean ACS) const { return FExportSocleEnt[ACS]; }
-  const TypeParametresArchivageVeltrac& GetParametresArchivage() const noexcept { return FArchivageVeltrac; }
-  const TypeParametresSauvegarde& GetParametresSauvegarde() const noexcept { return FSauvegardeVeltrac; }
   const TypeParametresArchivageVeltrac& GetArchivageAuChargement() const noexcept { return FArchivageVeltracAuChargement; }
   const TypeParametresSauvegarde& GetSauvegardeAuChargement() const noexcept { return FSauvegardeVeltracAuChargement; }
-  const TypeParametresLectureAutoKrT& GetParametresLectureAutoKrT() const noexcept { return FLectureAutoKrT; }
-  const TypeInfoExportCasIdProduit& GetInfoExportCasIdProduit() const noexcept { return FInfoExportCasIdProduit; }
 
-  // Each: "CS" then one parameter per member that differs; nothing when none differs.
-  void SetParametresExportVT(Boolean ACS, const TypeParametresExportAutoVT& AValeur);
-  void SetParametresSauvegardeKRT(Boolean ACS, const TypeParametresSauvegarde& AValeur);
+  // "CS" then "CD" when the counter differs; nothing otherwise.
   void SetCompteurSauvegardeKRT(Boolean ACS, Integer ACompteur);
-  void SetParametresArchivageKRT(Boolean ACS, const TypeArchivageAutomatiqueKRT& AValeur);
-  void SetParametresExportSocleEnt(Boolean ACS, const TypeParametresExportSocleEnt& AValeur);
-  void SetParametresArchivage(const TypeParametresArchivageVeltrac& AValeur);
-  void SetParametresSauvegarde(const TypeParametresSauvegarde& AValeur);
-  // One parameter per member that differs, each generation date under "DAT0" to "DAT7".
-  void SetParametresLectureAutoKrT(const TypeParametresLectureAutoKrT& AValeur);
-  void SetInfoExportCasIdProduit(const TypeInfoExportCasIdProduit& AValeur);
 
   // Archives active at 08:00, 15 kept, in the default archive folder, next archive today at
   // 08:00 (tomorrow when AJourSuivantSiPasse and 08:00 is past), then SetParametresArchivage.
@@ -100,16 +77,7 @@ class TParametresTachesAuto : public TParametresBase {
   bool ModifierForce(Integer AOperation, const TParametresModification& AParametres, Integer ANombre,
                      const std::function<void()>& AStocker, const char16_t* ANotification, void* AArg);
 
-  std::array<TypeParametresSauvegarde, 2> FSauvegardeKRT;
-  std::array<TypeArchivageAutomatiqueKRT, 2> FArchivageKRT;
-  TypeParametresArchivageVeltrac FArchivageVeltrac;
-  TypeParametresSauvegarde FSauvegardeVeltrac;
-  TypeParametresArchivageVeltrac FArchivageVeltracAuChargement;
-  TypeParametresSauvegarde FSauvegardeVeltracAuChargement;
-  std::array<TypeParametresExportAutoVT, 2> FExportVT;
-  std::array<TypeParametresExportSocleEnt, 2> FExportSocleEnt;
-  TypeParametresLectureAutoKrT FLectureAutoKrT;
-  TypeInfoExportCasIdProduit FInfoExportCasIdProduit;
+  QV_PARAMETRES_DECLARES_TParametresTachesAuto
 };
 
 }  // namespace qv

@@ -6,12 +6,14 @@
 #include "school/tables/parameters/ParametresDor_AbsenceEleve.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "school/tables/parameters/ParametresDor_Brevet.h"
+#include "school/tables/parameters/ParametresDor_Calculateur.h"
 #include "school/tables/parameters/ParametresDor_Configuration.h"
 #include "school/tables/parameters/ParametresDor_Contact.h"
 #include "school/tables/parameters/ParametresDor_DEP.h"
 #include "school/tables/parameters/ParametresDor_Dastrel.h"
 #include "school/tables/parameters/ParametresDor_ExportNotanet.h"
 #include "school/tables/parameters/ParametresDor_GEP.h"
+#include "school/tables/parameters/ParametresDor_Grille.h"
 #include "school/tables/parameters/ParametresDor_Identite.h"
 #include "school/tables/parameters/ParametresDor_Impression.h"
 #include "school/tables/parameters/ParametresDor_Libelle.h"
@@ -22,6 +24,7 @@
 #include "school/tables/parameters/ParametresDor_Ressources.h"
 #include "school/tables/parameters/ParametresDor_Site.h"
 #include "school/tables/parameters/ParametresDor_Statistiques.h"
+#include "school/tables/parameters/ParametresDor_TachesAuto.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +64,10 @@ TEST(ParametresDeclares, TablesDeRejeuInchangees) {
       {"TParametresAnnee", CodesRejeu<TParametresAnnee>(nullptr), {1, 2, 3, 4, 5, 9, 10, 11, 12}},
       {"TParametresLibelle", CodesRejeu<TParametresLibelle>(nullptr), {0, 1, 3, 4, 5, 6, 7, 8, 9, 10}},
       {"TParametresRessources", CodesRejeu<TParametresRessources>(), {1, 2, 3}},
+      {"TParametresCalculateur", CodesRejeu<TParametresCalculateur>(nullptr), {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+      {"TParametresGrille", CodesRejeu<TParametresGrille>(),
+       {0, 1, 2, 4, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}},
+      {"TParametresTachesAuto", CodesRejeu<TParametresTachesAuto>(), {0, 1, 3, 4, 5, 6, 7, 8, 9}},
       {"TParametresConfiguration", CodesRejeu<TParametresConfiguration>(nullptr),
        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}},
   };
