@@ -15,6 +15,7 @@
 #include "school/tables/assessment/Requetes_Punition.h"
 #include "school/tables/assessment/TableDor_Dossier.h"
 #include "school/tables/assessment/TableDor_ElementDossier.h"
+#include "school/tables/assessment/TableDor_Punition.h"
 #include "school/tables/assessment/TableDor_NaturePunition.h"
 #include "school/tables/assessment/TableDor_ObjetDossier.h"
 #include "school/tables/assessment/TableDor_ProgrammationPunition.h"

@@ -10,6 +10,7 @@
 #include "school/tables/contacts/TableDor_Communication.h"
 #include "school/tables/contacts/TableDor_LettreEnvoyee.h"
 #include "school/tables/contacts/TableDor_Media.h"
+#include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {
 namespace test {
