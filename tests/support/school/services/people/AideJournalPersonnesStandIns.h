@@ -270,12 +270,20 @@ QV_SERVICES_EMPLOI_DU_TEMPS_ESSAI_(QV_STANDIN_EMPLOI_DU_TEMPS_JOURNALISE_)
 #undef QV_STANDIN_EMPLOI_DU_TEMPS_JOURNALISE_
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleve, TServiceRelationRessourceEleveEssai)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleveDor, TServiceRelationRessourceEleveDorEssai)
+// Where the journalling forms of real services note their calls, with their numbers, for the
+// journal to read them.
+class TAppelsJournalises : public TServiceEnregistreur {
+ public:
+  using TServiceEnregistreur::TServiceEnregistreur;
+  using TServiceEnregistreur::Enregistrer;
+};
+
 // The history records' service is real: its journalling form notes each call with its numbers,
 // as the other stand-ins record theirs, then runs the service's own operation.
 class TJournalIServiceHistorique : public TServiceHistorique {
  public:
   TJournalIServiceHistorique(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal)
-      : TServiceHistorique(AListe, ABase), FAppels(::qv::Creer<TAppels>(AListe, ABase)), FJournal(AJournal) {}
+      : TServiceHistorique(AListe, ABase), FAppels(::qv::Creer<TAppelsJournalises>(AListe, ABase)), FJournal(AJournal) {}
   void CreerSurModele(const TypeHistorique& AHistorique, Cardinal& ANumeroCree) override {
     Noter(u"CreerSurModele", {});
     TServiceHistorique::CreerSurModele(AHistorique, ANumeroCree);
@@ -328,17 +336,11 @@ class TJournalIServiceHistorique : public TServiceHistorique {
   }
 
  private:
-  // The calls noted, with their numbers, where the journal reads them.
-  class TAppels : public TServiceEnregistreur {
-   public:
-    using TServiceEnregistreur::TServiceEnregistreur;
-    using TServiceEnregistreur::Enregistrer;
-  };
   void Noter(const char16_t* AOperation, std::vector<double> AArguments) {
     FJournal->Noter(u"IServiceHistorique", AOperation, FAppels.get());
     FAppels->Enregistrer(AOperation, std::move(AArguments));
   }
-  TRef<TAppels> FAppels;
+  TRef<TAppelsJournalises> FAppels;
   TJournalEssai* FJournal;
 };
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceEleveGEP, TServiceEleveGEPProvisoire)
@@ -374,7 +376,7 @@ class TJournalIServiceInfosBrevetEleve : public TIServiceInfosBrevetEleveProviso
 class TJournalIServiceSMSEnvoye : public TServiceSMSEnvoye {
  public:
   TJournalIServiceSMSEnvoye(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal)
-      : TServiceSMSEnvoye(AListe, ABase), FAppels(::qv::Creer<TAppels>(AListe, ABase)), FJournal(AJournal) {}
+      : TServiceSMSEnvoye(AListe, ABase), FAppels(::qv::Creer<TAppelsJournalises>(AListe, ABase)), FJournal(AJournal) {}
   void GererSuppressionCibleOuDestinataire(TypeGenreIndividuMessage AGenre, Cardinal ANumero) override {
     FJournal->Noter(u"IServiceSMSEnvoye", u"GererSuppressionCibleOuDestinataire", FAppels.get());
     FAppels->Enregistrer(u"GererSuppressionCibleOuDestinataire", {double(AGenre), double(ANumero)});
@@ -382,12 +384,7 @@ class TJournalIServiceSMSEnvoye : public TServiceSMSEnvoye {
   }
 
  private:
-  class TAppels : public TServiceEnregistreur {
-   public:
-    using TServiceEnregistreur::TServiceEnregistreur;
-    using TServiceEnregistreur::Enregistrer;
-  };
-  TRef<TAppels> FAppels;
+  TRef<TAppelsJournalises> FAppels;
   TJournalEssai* FJournal;
 };
 
@@ -397,7 +394,7 @@ class TJournalIServiceSMSEnvoye : public TServiceSMSEnvoye {
 class TJournalIServiceLettreEnvoyee : public TServiceLettreEnvoyee {
  public:
   TJournalIServiceLettreEnvoyee(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal)
-      : TServiceLettreEnvoyee(AListe, ABase), FAppels(::qv::Creer<TAppels>(AListe, ABase)), FJournal(AJournal) {
+      : TServiceLettreEnvoyee(AListe, ABase), FAppels(::qv::Creer<TAppelsJournalises>(AListe, ABase)), FJournal(AJournal) {
     // In place of the real one the rows registered (which registers only into a list without it).
     Recenser<IServiceLettreEnvoyee>(MasqueServicesBaseScolaire());
   }
@@ -415,12 +412,7 @@ class TJournalIServiceLettreEnvoyee : public TServiceLettreEnvoyee {
   }
 
  private:
-  class TAppels : public TServiceEnregistreur {
-   public:
-    using TServiceEnregistreur::TServiceEnregistreur;
-    using TServiceEnregistreur::Enregistrer;
-  };
-  TRef<TAppels> FAppels;
+  TRef<TAppelsJournalises> FAppels;
   TJournalEssai* FJournal;
 };
 
