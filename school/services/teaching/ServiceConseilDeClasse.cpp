@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/base/DateHeure.h"
+#include "school/services/assessment/I_ServiceIndisponibiliteParticipantConseil.h"
 #include "core/ordres/ProxyGeneriqueServiceInvocable.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/assessment/FicheConseil.h"
