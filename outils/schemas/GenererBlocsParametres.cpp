@@ -33,6 +33,7 @@ struct TElement {
   std::string TypeFil;         // 'fixe': the stored type
   bool Lecture = false;        // 'regle … lecture': read only, not in the current layout
   bool SansNom = false;        // 'ancien … sans-nom': checked before the block's name
+  std::string Sinon;           // 'depuis … sinon': the rule read by the bases below the version
   TCondition Condition;
   std::vector<TElement> Enfants;
 };
@@ -101,6 +102,9 @@ void LireOptions(const std::vector<std::string>& M, size_t AIndice, int L, TElem
       E.Lecture = true;
     } else if (E.Genre == TElement::Ancien && O == "sans-nom") {
       E.SansNom = true;
+    } else if (E.Genre == TElement::Depuis && O == "sinon") {
+      if (!E.Sinon.empty()) Erreur(L, "'depuis': one 'sinon' rule");
+      E.Sinon = Identifiant(L, Argument(M, ++I, L), "rule");
     } else {
       Erreur(L, "'" + M[0] + "': unknown option '" + O + "'");
     }
@@ -233,6 +237,8 @@ void VerifierBloc(const TBloc& B) {
   for (const TElement& E : B.Elements) {
     const bool AvecRegle = E.Genre == TElement::Regle || E.Genre == TElement::Ancien;
     if (AvecRegle && !Regles.insert(E.Nom).second) Erreur(E.Ligne, "rule '" + E.Nom + "' named twice in the block");
+    if (!E.Sinon.empty() && !Regles.insert(E.Sinon).second)
+      Erreur(E.Ligne, "rule '" + E.Sinon + "' named twice in the block");
     if (E.Genre == TElement::Ancien && E.Condition.Vide())
       Erreur(E.Ligne, "'ancien " + E.Nom + "' names no bases: 'produit', 'depuis' or 'avant'");
     if (E.Genre == TElement::Ancien && E.SansNom && !Premier)
@@ -362,7 +368,10 @@ void EcrireValeurMembre(std::string& R, const TElement& E, int N, bool ALecture)
 // The statements that only the reader knows: rules, cut-offs and older layouts.
 void EcrireLecture(std::string& R, const TElement& E, int N) {
   const std::string I = Indentation(N);
-  if (E.Genre == TElement::Depuis) {
+  if (E.Genre == TElement::Depuis && !E.Sinon.empty()) {
+    R += I + "if (VersionAvant(" + ListeVersion(E.Nom) + ")) {\n" + I + "  Lire" + E.Sinon + "(AFormatter);\n" + I +
+         "  return;\n" + I + "}\n";
+  } else if (E.Genre == TElement::Depuis) {
     R += I + "if (VersionAvant(" + ListeVersion(E.Nom) + ")) return;\n";
   } else if (E.Genre == TElement::Ancien) {
     R += I + "if (" + TexteCondition(E.Condition) + ") {\n" + I + "  Lire" + E.Nom + "(AFormatter);\n" + I +
@@ -434,6 +443,7 @@ std::vector<std::string> LignesBloc(const TBloc& B) {
   std::vector<std::string> R = {" public:", "  void Lire(::qv::IFormatter* AFormatter) override;",
                                 "  void Ecrire(::qv::IFormatter* AFormatter) override;"};
   for (const TElement& E : B.Elements) {
+    if (!E.Sinon.empty()) R.push_back("  void Lire" + E.Sinon + "(::qv::IFormatter* AFormatter);");
     if (E.Genre != TElement::Regle && E.Genre != TElement::Ancien) continue;
     R.push_back("  void Lire" + E.Nom + "(::qv::IFormatter* AFormatter);");
     if (E.Genre == TElement::Regle && !E.Lecture) R.push_back("  void Ecrire" + E.Nom + "(::qv::IFormatter* AFormatter);");

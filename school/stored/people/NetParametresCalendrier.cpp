@@ -10,15 +10,9 @@
 
 namespace qv {
 
-
 namespace {
 constexpr std::array<TypeFrequencePlace, 3> cFrequences = {H, QZ1, QZ2};
 constexpr const auto& cPeriodes = cPeriodesNotationOfficielles;
-
-constexpr std::tuple cSequences{QV_ACCES_PARAMETRE(TParametresGrille, SequencesParJour),
-                                QV_ACCES_PARAMETRE(TParametresGrille, PlacesParSequence),
-                                QV_ACCES_PARAMETRE(TParametresGrille, DureeSequence),
-                                QV_ACCES_PARAMETRE(TParametresGrille, PremierJourSemaine)};
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -84,18 +78,10 @@ void DonnerJoursAnciensGrille(TParametresGrille* AGrille, const std::array<Boole
 }
 
 // ---------------------------------------------------------------------------------------------
-// "GRL"
+// "GRL": the rules of its declaration.
 
-void TNetParametresGrille::Ecrire(IFormatter* AFormatter) {
-  const auto& G = Objet<TParametresGrille>();
-  const TypeParametresGrille& DP = G.GetParametresGrille();
-  TNetParametresBaseDorvan::Ecrire(AFormatter);
-  EcrireChamps(AFormatter, G, cSequences);
-  EcrireCanari(AFormatter);
-  for (Boolean Jour : G.GetJoursOuvres()) fil::Ecrire(AFormatter, Jour);
-  EcrireCanari(AFormatter);
-  fil::Ecrire(AFormatter, G.GetJourneeContinue());
-  EcrireCanari(AFormatter);
+void TNetParametresGrille::EcrireDemiPension(IFormatter* AFormatter) {
+  const TypeParametresGrille& DP = Objet<TParametresGrille>().GetParametresGrille();
   fil::Ecrire(AFormatter, DP.DemiPensionActivation);
   fil::Ecrire(AFormatter, DP.DemiPensionActivationRepartition);
   fil::Ecrire(AFormatter, DP.DemiPensionDebut);
@@ -108,40 +94,14 @@ void TNetParametresGrille::Ecrire(IFormatter* AFormatter) {
       for (Cardinal Valeur : Semaine.FElements) fil::Ecrire(AFormatter, Valeur);
     fil::Ecrire(AFormatter, S.Actif);
   }
-  EcrireCanari(AFormatter);
-  for (Boolean Jour : G.GetJoursConcernesDemiPension()) fil::Ecrire(AFormatter, Jour);
-  EcrireCanari(AFormatter);
-  for (size_t I = 0; I < 2; ++I) {
-    fil::Ecrire(AFormatter, G.GetInterClasses().Actif[I]);
-    fil::Ecrire(AFormatter, static_cast<Cardinal>(G.GetInterClasses().Place[I]));
-  }
-  EcrireCanari(AFormatter);
-  for (const auto& DemiJournee : G.GetJoursLibres())
-    for (Boolean Libre : DemiJournee) fil::Ecrire(AFormatter, Libre);
-  EcrireCanari(AFormatter);
-  fil::Ecrire(AFormatter, G.GetAvecHeuresPleinesApresMidi());
-  EcrireCanari(AFormatter);
-  fil::Ecrire(AFormatter, G.GetGrilleImposeeParKRT());
-  EcrireCanari(AFormatter);
-  fil::Ecrire(AFormatter, G.GetPlaceDemiJourneeAbsence());
 }
 
-void TNetParametresGrille::Lire(IFormatter* AFormatter) {
+void TNetParametresGrille::LireDemiPension(IFormatter* AFormatter) {
   auto& G = Objet<TParametresGrille>();
-  TNetParametresBaseDorvan::Lire(AFormatter);
-  LireChamps(AFormatter, G, cSequences);
-  VerifierCanari(AFormatter);
-  TypeJoursOuvres Ouvres{};
-  for (Boolean& Jour : Ouvres) Jour = fil::Lire<Boolean>(AFormatter);
-  G.SetJoursOuvres(Ouvres);
-  VerifierCanari(AFormatter);
-  G.SetJourneeContinue(fil::Lire<Boolean>(AFormatter));
-  VerifierCanari(AFormatter);
   const Boolean Activation = fil::Lire<Boolean>(AFormatter);
   G.SetDemiPensionActivations(Activation, fil::Lire<Boolean>(AFormatter));
   const Cardinal Debut = fil::Lire<Cardinal>(AFormatter);
-  const Cardinal Fin = fil::Lire<Cardinal>(AFormatter);
-  G.SetDemiPensionDebutFin(Debut, Fin);
+  G.SetDemiPensionDebutFin(Debut, fil::Lire<Cardinal>(AFormatter));
   for (Cardinal S = 0; S < 4; ++S) {
     const Cardinal DebutService = fil::Lire<Cardinal>(AFormatter);
     G.SetServiceDemiPensionDebutFin(S, DebutService, fil::Lire<Cardinal>(AFormatter));
@@ -152,26 +112,48 @@ void TNetParametresGrille::Lire(IFormatter* AFormatter) {
     G.SetRemplissageServiceDemiPension(S, Remplissage);
     G.SetServiceDemiPensionActif(S, fil::Lire<Boolean>(AFormatter));
   }
-  VerifierCanari(AFormatter);
+}
+
+void TNetParametresGrille::EcrireJoursDemiPension(IFormatter* AFormatter) {
+  for (Boolean Jour : Objet<TParametresGrille>().GetJoursConcernesDemiPension()) fil::Ecrire(AFormatter, Jour);
+}
+
+void TNetParametresGrille::LireJoursDemiPension(IFormatter* AFormatter) {
+  auto& G = Objet<TParametresGrille>();
   for (Cardinal J = 0; J < 7; ++J) G.SetJourConcerneDemiPension(J, fil::Lire<Boolean>(AFormatter));
-  VerifierCanari(AFormatter);
+}
+
+void TNetParametresGrille::EcrireInterClasses(IFormatter* AFormatter) {
+  const auto& G = Objet<TParametresGrille>();
+  for (size_t I = 0; I < 2; ++I) {
+    fil::Ecrire(AFormatter, G.GetInterClasses().Actif[I]);
+    fil::Ecrire(AFormatter, static_cast<Cardinal>(G.GetInterClasses().Place[I]));
+  }
+}
+
+void TNetParametresGrille::LireInterClasses(IFormatter* AFormatter) {
+  auto& G = Objet<TParametresGrille>();
   for (Cardinal I = 1; I <= 2; ++I) {
     G.SetInterClasseActive(I, fil::Lire<Boolean>(AFormatter));
     G.SetPlaceInterClasse(I, static_cast<Integer>(fil::Lire<Cardinal>(AFormatter)));
   }
-  VerifierCanari(AFormatter);
+}
+
+void TNetParametresGrille::EcrireJoursLibres(IFormatter* AFormatter) {
+  for (const auto& DemiJournee : Objet<TParametresGrille>().GetJoursLibres())
+    for (Boolean Libre : DemiJournee) fil::Ecrire(AFormatter, Libre);
+}
+
+void TNetParametresGrille::LireJoursLibres(IFormatter* AFormatter) {
+  auto& G = Objet<TParametresGrille>();
   for (Cardinal D = 0; D < 2; ++D)
     for (Cardinal J = 0; J < 7; ++J) G.SetJourLibre(D, J, fil::Lire<Boolean>(AFormatter));
-  VerifierCanari(AFormatter);
-  G.SetAvecHeuresPleinesApresMidi(fil::Lire<Boolean>(AFormatter));
-  VerifierCanari(AFormatter);
-  G.SetGrilleImposeeParKRT(fil::Lire<Boolean>(AFormatter));
-  if (VersionAvant({20, 0, 0, 0})) {
-    G.SetPlaceDemiJourneeAbsence(Fin);
-    return;
-  }
-  VerifierCanari(AFormatter);
-  G.SetPlaceDemiJourneeAbsence(fil::Lire<Cardinal>(AFormatter));
+}
+
+// Bases below 20.0.0.0 store no absence place: the half-board end gives it.
+void TNetParametresGrille::LirePlaceAbsenceAvant20(IFormatter*) {
+  auto& G = Objet<TParametresGrille>();
+  G.SetPlaceDemiJourneeAbsence(G.GetParametresGrille().DemiPensionFin);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,5 @@
-// The blocks of the school year ("ANNEE") and the hour labels ("LIBL"), declared in
-// NetParametresCalendrier.blocs, and the timetable grid ("GRL"). Their rules and older forms
+// The blocks of the school year ("ANNEE"), the timetable grid ("GRL") and the hour labels
+// ("LIBL"), declared in NetParametresCalendrier.blocs. Their rules and older forms
 // (wire types of NetParametresBaseDor.h; C = Canary):
 //
 // "ANNEE": Double first day, Double last day (whole days) | 3 x Int64 week sets H, QZ1, QZ2.
@@ -48,8 +48,6 @@ inline constexpr std::array<TypePeriodeNotationOfficielle, 6> cPeriodesNotationO
 // a day; the flag of a worked day is stored inverted), given to the grid (none: nothing).
 void DonnerJoursAnciensGrille(TParametresGrille* AGrille, const std::array<Boolean, 7>& AOuvres,
                               const std::array<Boolean, 14>& ADemiJours);
-
-QV_BLOC_PARAMETRES_DOR(TNetParametresGrille)
 
 class TNetParametresLibelle : public TNetParametresBaseDorvan {
  public:

@@ -165,93 +165,102 @@ void AppliquerArchivageLu(TNetParametresBaseDorvan& ABloc, TypeParametresArchiva
   Taches->SetParametresArchivage(AArchivage);
 }
 
-void TNetParametresTachesAuto::Ecrire(IFormatter* AFormatter) {
-  const auto& T = Objet<TParametresTachesAuto>();
-  const bool TelsQuAuChargement = TParametresTachesAuto::ChangementSauvegardeInterdit();
-  TNetParametresBaseDorvan::Ecrire(AFormatter);
+// The rules of the block's declaration (NetParametresTachesAuto.blocs).
+
+void TNetParametresTachesAuto::EcrireExportsVT(IFormatter* AFormatter) {
   for (Boolean CS : {false, true}) {
-    EcrireExport(AFormatter, T.GetParametresExportVT(CS));
+    EcrireExport(AFormatter, Objet<TParametresTachesAuto>().GetParametresExportVT(CS));
     EcrireCanari(AFormatter);
   }
-  for (Boolean CS : {false, true}) {
-    EcrireSauvegarde(AFormatter, T.GetParametresSauvegardeKRT(CS));
-    EcrireCanari(AFormatter);
-  }
-  for (Boolean CS : {false, true}) {
-    EcrireArchivageKRT(AFormatter, T.GetParametresArchivageKRT(CS));
-    EcrireCanari(AFormatter);
-  }
-  TypeParametresSauvegarde Sauvegarde = TelsQuAuChargement ? T.GetSauvegardeAuChargement() : T.GetParametresSauvegarde();
-  Sauvegarde.RepertoireSauvegarde = SansBlancs(Sauvegarde.RepertoireSauvegarde);
-  EcrireSauvegarde(AFormatter, Sauvegarde);
-  EcrireCanari(AFormatter);
-  EcrireArchivage(AFormatter, TelsQuAuChargement ? T.GetArchivageAuChargement() : T.GetParametresArchivage());
-  EcrireCanari(AFormatter);
-  for (Boolean CS : {false, true}) {
-    const TypeParametresExportSocleEnt& E = T.GetParametresExportSocleEnt(CS);
-    EcrireExport(AFormatter, E);
-    fil::Ecrire(AFormatter, static_cast<Cardinal>(E.SocleEntPartenaire));
-    EcrireCanari(AFormatter);
-  }
-  const TypeParametresLectureAutoKrT& L = T.GetParametresLectureAutoKrT();
-  EcrireCanari(AFormatter);
-  fil::Ecrire(AFormatter, static_cast<Cardinal>(L.FrequenceDActivation));
-  EcrireChamps(AFormatter, L, cLectureAuto);
-  for (TDateTime Date : L.DateGenerationKrT) fil::Ecrire(AFormatter, Date);
-  fil::Ecrire(AFormatter, TMethodesEnsembleMessagesDAlerteImportAutoKrt::EnsembleEnCardinal(L.MessagesDAlerte));
-  fil::Ecrire(AFormatter, L.DateTimeProchainImportAutoKrT);
-  fil::Ecrire(AFormatter, static_cast<Cardinal>(L.ImportAutomatiqueDe));
-  fil::Ecrire(AFormatter, L.IgnorerGAEV);
-  EcrireCanari(AFormatter);
-  EcrireCanari(AFormatter);
-  const TypeInfoExportCasIdProduit& I = T.GetInfoExportCasIdProduit();
-  fil::Ecrire(AFormatter, I.RechercheParIdProduit);
-  fil::Ecrire(AFormatter, static_cast<Byte>(I.Destinataire));
-  EcrireChamps(AFormatter, I, cExportCasIdProduit);
-  EcrireCanari(AFormatter);
 }
 
-void TNetParametresTachesAuto::Lire(IFormatter* AFormatter) {
+void TNetParametresTachesAuto::LireExportsVT(IFormatter* AFormatter) {
   auto& T = Objet<TParametresTachesAuto>();
-  TNetParametresBaseDorvan::Lire(AFormatter);
-  const bool Avant16 = VersionAvant({16});
   for (Boolean CS : {false, true}) {
     TypeParametresExportAutoVT E = T.GetParametresExportVT(CS);
-    if (Avant16) LireExportAncien(AFormatter, E);
+    if (VersionAvant({16})) LireExportAncien(AFormatter, E);
     else LireExport(AFormatter, E);
     T.SetParametresExportVT(CS, E);
     VerifierCanari(AFormatter);
   }
-  const bool Avant22 = VersionAvant({22});
+}
+
+void TNetParametresTachesAuto::EcrireSauvegardesKRT(IFormatter* AFormatter) {
+  for (Boolean CS : {false, true}) {
+    EcrireSauvegarde(AFormatter, Objet<TParametresTachesAuto>().GetParametresSauvegardeKRT(CS));
+    EcrireCanari(AFormatter);
+  }
+}
+
+void TNetParametresTachesAuto::LireSauvegardesKRT(IFormatter* AFormatter) {
+  auto& T = Objet<TParametresTachesAuto>();
+  const bool Avant16 = VersionAvant({16});
   for (Boolean CS : {false, true}) {
     TypeParametresSauvegarde S = T.GetParametresSauvegardeKRT(CS);
     if (Avant16) LireSauvegardeAvant16(AFormatter, S);
     else S = LireSauvegarde(AFormatter);
-    if (Avant22)
+    if (VersionAvant({22}))
       S.RepertoireSauvegarde = DossierKRTCorrige(
           S.RepertoireSauvegarde, TParametresTachesAuto::DossierSauvegardesKRTInstalle(Version(), CS, RegistreApplication()),
           TParametresTachesAuto::DossierSauvegardesKRTParDefaut(), Avant16);
     T.SetParametresSauvegardeKRT(CS, S);
     VerifierCanari(AFormatter);
   }
+}
+
+void TNetParametresTachesAuto::EcrireArchivesKRT(IFormatter* AFormatter) {
+  for (Boolean CS : {false, true}) {
+    EcrireArchivageKRT(AFormatter, Objet<TParametresTachesAuto>().GetParametresArchivageKRT(CS));
+    EcrireCanari(AFormatter);
+  }
+}
+
+void TNetParametresTachesAuto::LireArchivesKRT(IFormatter* AFormatter) {
+  auto& T = Objet<TParametresTachesAuto>();
+  const bool Avant16 = VersionAvant({16});
   for (Boolean CS : {false, true}) {
     TypeArchivageAutomatiqueKRT A = T.GetParametresArchivageKRT(CS);
     if (Avant16) LireArchivageKRTAvant16(AFormatter, A);
     else A = LireArchivageKRT(AFormatter);
     // Below 16 an active standalone archive keeps a folder of its own.
-    if (Avant22)
+    if (VersionAvant({22}))
       A.Repertoire = DossierKRTCorrige(
           A.Repertoire, TParametresTachesAuto::DossierArchivesKRTInstalle(Version(), CS, RegistreApplication()),
           TParametresTachesAuto::DossierArchivesKRTParDefaut(), Avant16 && (CS || !A.Activation));
     T.SetParametresArchivageKRT(CS, A);
     VerifierCanari(AFormatter);
   }
-  if (!VersionAvant({20})) {
-    AppliquerSauvegardeLue(*this, LireSauvegarde(AFormatter));
-    VerifierCanari(AFormatter);
-    AppliquerArchivageLu(*this, LireArchivageVeltrac(AFormatter));
-    VerifierCanari(AFormatter);
+}
+
+void TNetParametresTachesAuto::EcrireSauvegardeBase(IFormatter* AFormatter) {
+  const auto& T = Objet<TParametresTachesAuto>();
+  const bool TelsQuAuChargement = TParametresTachesAuto::ChangementSauvegardeInterdit();
+  TypeParametresSauvegarde Sauvegarde = TelsQuAuChargement ? T.GetSauvegardeAuChargement() : T.GetParametresSauvegarde();
+  Sauvegarde.RepertoireSauvegarde = SansBlancs(Sauvegarde.RepertoireSauvegarde);
+  EcrireSauvegarde(AFormatter, Sauvegarde);
+  EcrireCanari(AFormatter);
+  EcrireArchivage(AFormatter, TelsQuAuChargement ? T.GetArchivageAuChargement() : T.GetParametresArchivage());
+  EcrireCanari(AFormatter);
+}
+
+void TNetParametresTachesAuto::LireSauvegardeBase(IFormatter* AFormatter) {
+  AppliquerSauvegardeLue(*this, LireSauvegarde(AFormatter));
+  VerifierCanari(AFormatter);
+  AppliquerArchivageLu(*this, LireArchivageVeltrac(AFormatter));
+  VerifierCanari(AFormatter);
+}
+
+void TNetParametresTachesAuto::EcrireExportsSocleEnt(IFormatter* AFormatter) {
+  for (Boolean CS : {false, true}) {
+    const TypeParametresExportSocleEnt& E = Objet<TParametresTachesAuto>().GetParametresExportSocleEnt(CS);
+    EcrireExport(AFormatter, E);
+    fil::Ecrire(AFormatter, static_cast<Cardinal>(E.SocleEntPartenaire));
+    EcrireCanari(AFormatter);
   }
+}
+
+void TNetParametresTachesAuto::LireExportsSocleEnt(IFormatter* AFormatter) {
+  auto& T = Objet<TParametresTachesAuto>();
   for (Boolean CS : {false, true}) {
     if (VersionAvant({16, 0, 2})) {
       // Such a base has no second export record: the default one.
@@ -264,10 +273,26 @@ void TNetParametresTachesAuto::Lire(IFormatter* AFormatter) {
     T.SetParametresExportSocleEnt(CS, E);
     VerifierCanari(AFormatter);
   }
-  if (VersionAvant({20})) return;
+}
+
+// The timetable import record and its two closing Canaries.
+void TNetParametresTachesAuto::EcrireLectureAuto(IFormatter* AFormatter) {
+  const TypeParametresLectureAutoKrT& L = Objet<TParametresTachesAuto>().GetParametresLectureAutoKrT();
+  fil::Ecrire(AFormatter, static_cast<Cardinal>(L.FrequenceDActivation));
+  EcrireChamps(AFormatter, L, cLectureAuto);
+  for (TDateTime Date : L.DateGenerationKrT) fil::Ecrire(AFormatter, Date);
+  fil::Ecrire(AFormatter, TMethodesEnsembleMessagesDAlerteImportAutoKrt::EnsembleEnCardinal(L.MessagesDAlerte));
+  fil::Ecrire(AFormatter, L.DateTimeProchainImportAutoKrT);
+  fil::Ecrire(AFormatter, static_cast<Cardinal>(L.ImportAutomatiqueDe));
+  fil::Ecrire(AFormatter, L.IgnorerGAEV);
+  EcrireCanari(AFormatter);
+  EcrireCanari(AFormatter);
+}
+
+void TNetParametresTachesAuto::LireLectureAuto(IFormatter* AFormatter) {
+  auto& T = Objet<TParametresTachesAuto>();
   const bool Avant21 = VersionAvant({21});
   TypeParametresLectureAutoKrT L = T.GetParametresLectureAutoKrT();
-  VerifierCanari(AFormatter);
   L.FrequenceDActivation = EnumerationVerifiee<TypeFrequenceDActivation>(fil::Lire<Cardinal>(AFormatter));
   LireChamps(AFormatter, L, cLectureAuto);
   for (size_t D = 0; D < L.DateGenerationKrT.size() - (Avant21 ? 1 : 0); ++D) L.DateGenerationKrT[D] = fil::Lire<Double>(AFormatter);
@@ -278,14 +303,25 @@ void TNetParametresTachesAuto::Lire(IFormatter* AFormatter) {
   VerifierCanari(AFormatter);
   VerifierCanari(AFormatter);
   T.SetParametresLectureAutoKrT(L);
-  if (Avant21) return;
+}
+
+// The identifiers export record and its closing Canary.
+void TNetParametresTachesAuto::EcrireExportCasIdProduit(IFormatter* AFormatter) {
+  const TypeInfoExportCasIdProduit& I = Objet<TParametresTachesAuto>().GetInfoExportCasIdProduit();
+  fil::Ecrire(AFormatter, I.RechercheParIdProduit);
+  fil::Ecrire(AFormatter, static_cast<Byte>(I.Destinataire));
+  EcrireChamps(AFormatter, I, cExportCasIdProduit);
+  EcrireCanari(AFormatter);
+}
+
+void TNetParametresTachesAuto::LireExportCasIdProduit(IFormatter* AFormatter) {
   TypeInfoExportCasIdProduit I;
   I.RechercheParIdProduit = fil::Lire<Boolean>(AFormatter);
   I.Destinataire = EnumerationVerifiee<TypeDestExportCasIdProduit>(fil::Lire<Byte>(AFormatter));
   LireChamps(AFormatter, I, cExportCasIdProduit);
   VerifierCanari(AFormatter);
   // Copied as it stands (no change command).
-  T.SetInfoExportCasIdProduit(I);
+  Objet<TParametresTachesAuto>().SetInfoExportCasIdProduit(I);
 }
 
 }  // namespace qv

@@ -1,4 +1,5 @@
-// The automatic tasks block "PTA" (TParametresTachesAuto), 388 bytes + its texts (C = Canary):
+// The automatic tasks block "PTA" (TParametresTachesAuto), declared in
+// NetParametresTachesAuto.blocs, 388 bytes + its texts (C = Canary):
 //   name | 2 x (export record, C) | 2 x (backup record, C) | 2 x (timetabling archive record,
 //   C) | the base's backup record | C | the base's archiving record | C | 2 x (second export
 //   record, C) | C, timetable import record, C | C | identifiers export record | C
@@ -22,14 +23,13 @@
 #pragma once
 
 #include "school/stored/people/NetParametresBaseDor.h"
+#include "school/stored/people/NetParametresTachesAuto.blocs.h"
 #include "school/tables/parameters/Type_TachesAuto.h"
 
 namespace qv {
 
 struct TypeParametresSauvegarde;
 struct TypeParametresArchivageVeltrac;
-
-QV_BLOC_PARAMETRES_DOR(TNetParametresTachesAuto)
 
 // Reads the base's archiving (then backup) record of the current layout.
 TypeParametresArchivageVeltrac LireArchivageVeltrac(IFormatter* AFormatter);
