@@ -2,6 +2,7 @@
 // executions call: the natures, the postponements and the dossiers' actors, places and subjects
 // through their services when the base's list holds them, the tables' checked operations otherwise.
 #include "school/helpers/ServicesConversionNetServices.h"
+#include "school/services/core/ServicesBaseScolaire.h"
 #include "school/services/followup/I_ServiceReportPunition.h"
 #include "school/services/followup/ServiceNaturePunition.interface.h"
 #include "school/services/followup/ServiceNatureSanction.interface.h"
