@@ -19,6 +19,7 @@
 #include "core/config/I_PersistanceParametresApplicatif.h"
 #include "core/config/Xml.h"
 #include "school/services/communication/I_ServiceGestionExportDonneesVersENT.h"
+#include "school/tables/parameters/ParametresDor_TachesAuto.h"
 #include "school/tables/contacts/Requetes_AuthentifiantMaitreDeStage.h"
 #include "school/tables/contacts/Requetes_AuthentifiantResponsable.h"
 #include "school/tables/contacts/TableDor_Entreprise.h"

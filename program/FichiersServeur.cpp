@@ -15,6 +15,7 @@
 #include "program/SauvegardeArchivageBaseServie.h"
 #include "school/stored/people/OperationsBaseCourante.h"
 #include "store/ExceptionsNet.h"
+#include "store/ListeNetBases.h"
 #include "store/NetBase.h"
 
 namespace qv {

@@ -10,6 +10,7 @@
 #include "core/base/AuFinal.h"
 #include "program/GestionFluxBasesAnnexes.h"
 #include "program/PhotosNommeesArchive.h"
+#include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/parameters/ParametresDor_Annee.h"
 #include "users/I_GestionNetBaseUtilisateurs.h"
 #include "admin/ExtracteurArchive.h"

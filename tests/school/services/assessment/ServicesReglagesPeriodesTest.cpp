@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/base/Chaines.h"
+#include "core/ordres/OrdreInvocationService.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/assessment/ServicesCoefficients.h"
 #include "school/services/assessment/ServicesReglagesPeriodes.h"

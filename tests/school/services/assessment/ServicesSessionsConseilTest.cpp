@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ordres/OrdreInvocationService.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/assessment/I_ServiceCoursConseilDeClasse.h"
 #include "school/services/assessment/I_ServiceConseilDeClasse.h"
