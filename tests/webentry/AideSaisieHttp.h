@@ -11,6 +11,7 @@
 
 #include "core/base/Unicode.h"
 #include "core/config/Journal.h"
+#include "school/tables/core/TableDor_Eleve.h"
 #include "school/services/core/RangeesServicesLocaux.h"
 #include "school/stored/core/BasesXiVlt.h"
 #include "store/ListeNetBases.h"
