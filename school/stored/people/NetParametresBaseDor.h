@@ -132,15 +132,6 @@ class TNetParametresBaseDorvan : public TNetParametresBase {
   TBaseXiDor* FBaseXiDor;
 };
 
-// A block class with its own reading and writing.
-#define QV_BLOC_PARAMETRES_DOR(TNom)                          \
-  class TNom : public TNetParametresBaseDorvan {              \
-   public:                                                    \
-    using TNetParametresBaseDorvan::TNetParametresBaseDorvan; \
-    void Lire(IFormatter* AFormatter) override;               \
-    void Ecrire(IFormatter* AFormatter) override;             \
-  };
-
 // The datum "PARAMBASE" of a school base: its blocks by name. It appears in files of the
 // timetabling product from 16.0.0.0 and of this product from 11.0.0.0.
 class TNetDonneeParametresBaseDor : public TNetDonneeParametresBase {
