@@ -6,27 +6,11 @@
 
 #include "core/base/Exception.h"
 #include "core/objets/InfoType.h"
+#include "school/tables/parameters/MethodesEnsemble.h"
 #include "tables/DictionnaireParametres.h"
 #include "tables/ParametresBase.h"
 
 namespace qv {
-
-// A set to the Cardinal of its bytes and back (a set of at most 32 elements): every bit of the
-// set's bytes is kept, also those above its last element.
-template <EnumerationDeclaree E>
-struct TMethodesEnsembleCardinal {
-  static_assert(TEnsemble<E>::Taille <= 4, "a set of at most four bytes");
-  static Cardinal EnsembleEnCardinal(const TEnsemble<E>& AEnsemble) {
-    Cardinal L = 0;
-    for (Integer I = 0; I < TEnsemble<E>::Taille; ++I) L |= Cardinal(AEnsemble.FOctets[I]) << (8 * I);
-    return L;
-  }
-  static TEnsemble<E> CardinalEnEnsemble(Cardinal AValeur) {
-    TEnsemble<E> L;
-    for (Integer I = 0; I < TEnsemble<E>::Taille; ++I) L.FOctets[I] = static_cast<Byte>(AValeur >> (8 * I));
-    return L;
-  }
-};
 
 // Records command AOperation with AParametres (none when empty), whatever the values: for the
 // operations that the replay must see even when nothing changed. The caller has taken the

@@ -20,11 +20,11 @@ namespace qv {
 QV_ENUMERATION(TypeOptionCalculQuinzaines, oqRepartirQuinzaineMemeMatiere, oqMaxHoraireMatiereStrictChaqueQuinzaine,
                oqMaxHoraireProfStrictChaqueQuinzaine, oqMaxHoraireClasseStrictChaqueQuinzaine)
 using TypeOptionsCalculQuinzaines = TEnsemble<TypeOptionCalculQuinzaines>;
-using TMethodesOptionsCalculQuinzaines = TMethodesEnsembleCardinal<TypeOptionCalculQuinzaines>;
+using TMethodesOptionsCalculQuinzaines = TMethodesEnsemble<TypeOptionCalculQuinzaines>;
 
 QV_ENUMERATION(TypeGenreRegroupementRencontre, rrProfs, rrResponsables)
 using TypeRegroupementRencontre = TEnsemble<TypeGenreRegroupementRencontre>;
-using TMethodesRegroupementRencontre = TMethodesEnsembleCardinal<TypeGenreRegroupementRencontre>;
+using TMethodesRegroupementRencontre = TMethodesEnsemble<TypeGenreRegroupementRencontre>;
 
 // The diagnostics not to apply as an Int64 of five bits, bit n standing for the n-th of the
 // five the settings may switch off (the soft unavailabilities of classes, teachers, rooms and

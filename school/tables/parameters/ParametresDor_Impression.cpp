@@ -25,7 +25,7 @@ TypeParamImpService<TOptions> ToutImprimer() {
 template <class E, class TOptions>
 TGroupeModifie DifferencesParamImp(const TypeParamImpService<TOptions>& AActuel, const TypeParamImpService<TOptions>& ANouveau,
                                    const char16_t* const (&ACles)[3]) {
-  using M = TMethodesEnsembleCardinal<E>;
+  using M = TMethodesEnsemble<E>;
   TGroupeModifie G;
   G.SiDifferent(AActuel.ImprimerAnnotation, ANouveau.ImprimerAnnotation, &TParametresBase::CreerParametreBooleen, ACles[0])
       .SiDifferent(M::EnsembleEnCardinal(AActuel.OptionsService), M::EnsembleEnCardinal(ANouveau.OptionsService),
@@ -39,7 +39,7 @@ TGroupeModifie DifferencesParamImp(const TypeParamImpService<TOptions>& AActuel,
 template <class E, class TOptions>
 TypeParamImpService<TOptions> ParamImpRejoue(TypeParamImpService<TOptions> AActuel, const TDictionnaireParametres& AParametres,
                                              const char16_t* const (&ACles)[3]) {
-  using M = TMethodesEnsembleCardinal<E>;
+  using M = TMethodesEnsemble<E>;
   Cardinal Options;
   AParametres.TryGetBoolean(ACles[0], AActuel.ImprimerAnnotation);
   if (AParametres.TryGetCardinal(ACles[1], Options)) AActuel.OptionsService = M::CardinalEnEnsemble(Options);

@@ -13,12 +13,12 @@ namespace qv {
 QV_ENUMERATION(TypeOptionImpressionServiceReleve, OISR_Absent, OISR_NonNote, OISR_Dispense, OISR_Inapte,
                OISR_NonRendu, OISR_AucuneNotation, OISR_SansDevoir, OISR_CoeffNul)
 using TypeOptionsImpressionServiceReleve = TEnsemble<TypeOptionImpressionServiceReleve>;
-using TMethodesOptionsImpressionServiceReleve = TMethodesEnsembleCardinal<TypeOptionImpressionServiceReleve>;
+using TMethodesOptionsImpressionServiceReleve = TMethodesEnsemble<TypeOptionImpressionServiceReleve>;
 
 QV_ENUMERATION(TypeOptionImpressionServiceBulletin, OISB_Absent, OISB_NonNote, OISB_Dispense, OISB_Inapte,
                OISB_NonRendu, OISB_AucuneNotation, OISB_SansDevoir, OISB_CoeffNul, OISB_SansAppreciation)
 using TypeOptionsImpressionServiceBulletin = TEnsemble<TypeOptionImpressionServiceBulletin>;
-using TMethodesOptionsImpressionServiceBulletin = TMethodesEnsembleCardinal<TypeOptionImpressionServiceBulletin>;
+using TMethodesOptionsImpressionServiceBulletin = TMethodesEnsemble<TypeOptionImpressionServiceBulletin>;
 
 template <class TOptions>
 struct TypeParamImpService {

@@ -11,6 +11,7 @@
 #include "core/objets/Duree.h"
 #include "core/objets/Enregistrement.h"
 #include "core/objets/InfoType.h"
+#include "school/tables/parameters/MethodesEnsemble.h"
 
 namespace qv {
 
@@ -110,23 +111,6 @@ struct TypeParametresLectureAutoKrT {
   friend bool operator==(const TypeParametresLectureAutoKrT&, const TypeParametresLectureAutoKrT&) = default;
 };
 
-// A set as the Cardinal of a change command: its bytes from the low one up, the others 0; and
-// back, every bit of the set's bytes kept (a value written by a later version keeps the
-// elements this one does not know).
-template <EnumerationDeclaree E>
-struct TMethodesEnsemble {
-  static_assert(TEnsemble<E>::Taille <= 4, "a set of at most four bytes");
-  static Cardinal EnsembleEnCardinal(const TEnsemble<E>& AEnsemble) {
-    Cardinal R = 0;
-    for (Integer I = 0; I < TEnsemble<E>::Taille; ++I) R |= static_cast<Cardinal>(AEnsemble.FOctets[I]) << (8 * I);
-    return R;
-  }
-  static TEnsemble<E> CardinalEnEnsemble(Cardinal AValeur) {
-    TEnsemble<E> R;
-    for (Integer I = 0; I < TEnsemble<E>::Taille; ++I) R.FOctets[I] = static_cast<Byte>(AValeur >> (8 * I));
-    return R;
-  }
-};
 using TMethodesOptionsArchivage = TMethodesEnsemble<TypeOptionArchivage>;
 using TMethodesModificationsExportAutoVT = TMethodesEnsemble<TypeModificationExportAutoVT>;
 using TMethodesEnsembleMessagesDAlerteImportAutoKrt = TMethodesEnsemble<TypeMessageAlerteImportAutoKrT>;
