@@ -1,15 +1,15 @@
-// The external files' stored layouts (stored name "FICHIEREXTERNE", table TXiFichierExterne, in
-// a file ".SFX" of its own in this product's bases below 11 that had one), written by the build
-// from school/tables/core/TableCP_FichierExterne.schema, this product's stored table built on the
-// shared layout, its instantiator and the step that tells the table where the base lives:
+// The external files' stored layouts (stored name "FICHIEREXTERNE", table TXiFichierExterne, in a
+// file ".SFX" of its own in this product's bases below 11 that had one), written by the build from
+// school/tables/core/TableCP_FichierExterne.schema (its generated
+// NetTableCP_FichierExterne.schema.h lists the layouts with their sizes and offsets), this
+// product's stored table built on the shared layout, its instantiator and the step that tells the
+// table where the base lives.
 //
-//   PQV_VELTRAC below 12   TNetFichierExterneVLTAvant12_0_0   24  read only
 //   otherwise              TNetFichierExterne (on TNetFichierExterneCP)  24
 //
-// TypeNetFichierExterneCP (24 bytes, packed; a string counts 4 bytes): 0 Ident  4 Genre
-// 8 CheminRelatif  12 Taille (Int64)  20 Checksum; no reference. The older layout holds the same
-// bytes, its genre 2 being genre 6 now and any genre but 1 and 2 none (0). The table appears at
-// 20.0.0.0 in PQV_DORVAN bases, 16.0.0.0 in PQV_KRT bases, 11.0.0.0 in PQV_VELTRAC bases.
+// TypeNetFichierExterneCP: Taille (Int64). No reference. The older layout holds the same bytes, its
+// genre 2 being genre 6 now and any genre but 1 and 2 none (0). The table appears at 20.0.0.0 in
+// PQV_DORVAN bases, 16.0.0.0 in PQV_KRT bases, 11.0.0.0 in PQV_VELTRAC bases.
 #pragma once
 
 #include "core/serial/I_GestionStructure.h"

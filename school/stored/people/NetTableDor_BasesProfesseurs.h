@@ -1,10 +1,7 @@
 // The teacher-edition bases' stored layouts (stored name "BASESPROFESSEURS", table
 // TXiBasesProfesseurs, in a file ".BAP" of its own in this product's bases below 11) and their
-// instantiator, written by the build from school/tables/core/TableDor_BasesProfesseurs.schema:
-//
-//   PQV_VELTRAC < 11        TNetBasesProfesseursVLTAvant11_0_0   128 bytes (aligned)  read only
-//   PQV_VELTRAC >= 11 < 20  TNetBasesProfesseursVLTAvantDorvan   185 bytes            read only
-//   otherwise               TNetBasesProfesseurs                  69 bytes
+// instantiator, written by the build from school/tables/core/TableDor_BasesProfesseurs.schema (its
+// generated NetTableDor_BasesProfesseurs.schema.h lists the layouts with their sizes and offsets).
 //
 // TypeNetBasesProfesseurs (packed): 0 Ident  4 IdentProfesseur (required both ways)
 //   8 NoGeneration  12 Vecteur  13 InfosRecuperees: two counts of 28 bytes (0 NbDevoirs

@@ -1,17 +1,13 @@
 // The civilities' stored layouts (stored name "CIVILITE", table TXiCivilite, file ".CIV"), their
 // instantiator and the manager of the four built-in civilities. The layouts, their choice by
 // version and the table's appearance by product are written by the build from
-// school/tables/core/TableDor_Civilite.schema:
+// school/tables/core/TableDor_Civilite.schema (its generated NetTableDor_Civilite.schema.h lists
+// the layouts with their sizes and offsets).
 //
-//   PQV_VELTRAC V < 11         TNetCiviliteVLTAvant11_0_0   28 bytes   read only
-//   PQV_VELTRAC 11 <= V < 12   TNetCiviliteVLTAvant12_0_0   46 bytes   read only
-//   PQV_KRT V < 16             TNetCiviliteKRTAvant1600     16 bytes   read only
-//   otherwise                  TNetCivilite                 12 bytes
-//
-// TypeNetCivilite (12 bytes, packed): 0 Ident  4 OrigineCreation (Cardinal)  8 Nom. The older
-// layouts hold the ident and the name (an ANSI short text of 23, a TypeChaineCourte20, a
-// TypeChaineCourte5); the origin comes from the name, read as the product that wrote it names
-// the built-in civilities (OrigineCivilitePredefinie, "M,Mme" in the timetabling product).
+// TypeNetCivilite: OrigineCreation (Cardinal). The older layouts hold the ident and the name (an
+// ANSI short text of 23, a TypeChaineCourte20, a TypeChaineCourte5); the origin comes from the
+// name, read as the product that wrote it names the built-in civilities (OrigineCivilitePredefinie,
+// "M,Mme" in the timetabling product).
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"

@@ -1,24 +1,11 @@
 // The classes' stored layouts (stored name "CLASSE", table TXiClasse, file ".CLA"), their
 // instantiator, the manager of the built-in empty class and the council dates' converter of this
 // product's bases before 20. The layouts, their choice by version and edition and the table's
-// appearance by product are written by the build from school/tables/core/TableDor_Classe.schema:
+// appearance by product are written by the build from school/tables/core/TableDor_Classe.schema
+// (its generated NetTableDor_Classe.schema.h lists the layouts with their sizes and offsets).
 //
-//   PQV_VELTRAC V < 11, teacher edition   TNetClasseDastrelVLTAvant11_0_0   184 bytes, aligned
-//   PQV_VELTRAC V < 11                    TNetClasseVLTAvant11_0_0          184 bytes, aligned
-//   PQV_VELTRAC 11 <= V < 12              TNetClasseVLTAvant12_0_0          196 bytes
-//   PQV_VELTRAC 12 <= V < 20              TNetClasseVLTAvantDorvan          186 bytes
-//   PQV_KRT V < 16                        TNetClasseKRTAvant1600            220 bytes
-//   PQV_KRT 16 <= V < 20                  TNetClasseKRTAvantDorvan          191 bytes
-//   otherwise                             TNetClasse                        141 bytes
-//
-// TypeNetClasse (141 bytes, packed; a string counts 4 bytes): 0 Ident  4 OrigineCreation  5 Nom
-// 9 IdentCalendrier  13 GenreNotation  14 IdentNiveau  18 IdentProfPrincipal  22 IdentProfPrincipal2
-// 26 BulletinPersonnalise  27 RelevePersonnalise  28 IdentExamenScolaire  32 IdentFiliere  36 Infos
-// 40 Effectif  44 IdentDivisionGEP  48 NomDivisionGEP  52 IdentEtablissementBase  56 Couleur
-// 60 IdentContraintes  64 DatesSaisieOrientations  112 PublierSaisieOrientations  115 PublierBrevet
-// 116 DatePublierBrevet  124 PublierCompetence  125 DatePublierCompetence  133 IdentMaquetteReleve
-// 137 SuffixePourGroupe. The level and the report template are required on a change and on
-// saving, but for the empty class; a new or read class is visible and not extracted post-bac.
+// The level and the report template are required on a change and on saving, but for the empty
+// class; a new or read class is visible and not extracted post-bac.
 //
 // This product's older classes get a constraints record of the defaults and hand their council
 // dates to "C_Cvt_ClasseVLTDateConseils"; below 12 a class that had left becomes a history class

@@ -1,12 +1,8 @@
 // The communications' stored layouts (stored name "COMMUNICATION", table TXiCommunication, in a
 // file ".CMO" of its own in the older bases) and their instantiator, written by the build from
-// school/tables/contacts/TableDor_Communication.schema. The table appears at 20.0.0.0 in
-// PQV_DORVAN and PQV_KRT bases, in every version otherwise.
-//
-//   PQV_VELTRAC V < 11   TNetCommunicationVLTAvant11_0_0  168 bytes  read only, aligned
-//   PQV_VELTRAC V < 12   TNetCommunicationVLTAvant12_0_0  297 bytes  read only
-//   PQV_VELTRAC V < 20   TNetCommunicationVLTAvantDorvan  297 bytes  read only
-//   otherwise            TNetCommunication                 41 bytes
+// school/tables/contacts/TableDor_Communication.schema (its generated
+// NetTableDor_Communication.schema.h lists the layouts with their sizes and offsets). The table
+// appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
 //
 // TypeNetCommunication (41 bytes, packed): 0 Ident  4 IdentEleve (required)  8 Date
 //   16 IdentMedia  20 IdentPersonnel  24 IdentLettreEnvoyee  28 IdentSMSType  32 Interlocuteur

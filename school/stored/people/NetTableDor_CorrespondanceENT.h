@@ -1,14 +1,10 @@
-// The stored layouts of the digital workspace's identifiers (stored name "CORRESPONDANCEENT",
-// table TXiCorrespondanceENT, in a file ".ENT" of its own in the older bases that had one), their
-// choice and instantiator, written by the build from
-// school/tables/timetable/TableDor_CorrespondanceENT.schema:
+// The stored layouts of the digital workspace's identifiers (stored name "CORRESPONDANCEENT", table
+// TXiCorrespondanceENT, in a file ".ENT" of its own in the older bases that had one), their choice
+// and instantiator, written by the build from
+// school/tables/timetable/TableDor_CorrespondanceENT.schema (its generated
+// NetTableDor_CorrespondanceENT.schema.h lists the layouts with their sizes and offsets).
 //
-//   PQV_VELTRAC < 11          TNetCorrespondanceENTVLTAvant11_0_0   300 bytes  read only
-//   PQV_VELTRAC >= 11 < 20    TNetCorrespondanceENTVLTAvantDorvan   588 bytes  read only
-//   otherwise                 TNetCorrespondanceENT                  77 bytes
-//
-// TypeNetCorrespondanceENT (packed): 0 Ident  4 IdentVELTRAC (the ciphered login, 68 bytes, copied
-// as it stands)  72 GenreRessource  73 IdentENT.
+// TypeNetCorrespondanceENT: IdentVELTRAC (the ciphered login, 68 bytes, copied as it stands).
 // TypeNetCorrespondanceENTVLTAvantDorvan: the same with IdentENT as TypeChaineCourte255 at 73,
 // then 3 bytes.
 // TypeNetCorrespondanceENTVLTAvant11_0_0 (aligned): 0 Ident  4 the login in clear (counted ANSI

@@ -1,14 +1,10 @@
 // The teachers' attached documents' stored layouts (stored name "DOCUMENTJOINT", table
 // TXiDocumentJoint, in a file ".DOJ" of its own in this product's bases below 11) and their
-// instantiator, written by the build from school/tables/core/TableDor_DocumentJoint.schema:
+// instantiator, written by the build from school/tables/core/TableDor_DocumentJoint.schema (its
+// generated NetTableDor_DocumentJoint.schema.h lists the layouts with their sizes and offsets).
 //
-//   PQV_VELTRAC < 11        TNetDocumentJointVLTAvant11_0_0   584 bytes (aligned)  read only
-//   PQV_VELTRAC >= 11 < 12  TNetDocumentJointVLTAvant12_0_0  1037 bytes           read only
-//   otherwise               TNetDocumentJoint                  22 bytes
-//
-// TypeNetDocumentJoint (packed): 0 Ident  4 IdentProfesseur (required)  8 LienExterne
-//   (TypeNetLienExterne, 14 bytes: 0 NatureDocument on two bytes  2 LibellePublie
-//   6 AdressePhysique  10 IdentFichierExterne, may be 0).
+// TypeNetDocumentJoint: IdentProfesseur (required), LienExterne (TypeNetLienExterne, 14 bytes: 0
+// NatureDocument on two bytes 2 LibellePublie 6 AdressePhysique 10 IdentFichierExterne, may be 0).
 // TypeNetDocumentJointVLTAvant12_0_0: 0 Ident  4 NatureDocument  5 LibellePublie and
 //   517 AdressePhysique (TypeChaineCourte255)  1029 IdentProfesseur  1033 IdentFichierExterne.
 // TypeNetDocumentJointVLTAvant11_0_0 (aligned): 0 Ident  4 NatureDocument  5 LibellePublie and

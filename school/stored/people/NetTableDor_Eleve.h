@@ -1,18 +1,12 @@
-// The students' stored layouts (stored name "ELEVE", table TXiEleve, in a file ".ELE" of its
-// own in this product's bases below 11 that are not teacher editions), their instantiator and
-// what each older layout converts. The layouts, their records and their choice by product,
-// version and teacher edition are written by the build from
-// school/tables/core/TableDor_Eleve.schema, with the current layout's conversions:
+// The students' stored layouts (stored name "ELEVE", table TXiEleve, in a file ".ELE" of its own in
+// this product's bases below 11 that are not teacher editions), their instantiator and what each
+// older layout converts. The layouts, their records and their choice by product, version and
+// teacher edition are written by the build from school/tables/core/TableDor_Eleve.schema (its
+// generated NetTableDor_Eleve.schema.h lists the layouts with their sizes and offsets), with the
+// current layout's conversions.
 //
-//   base                                   layout                           bytes  form
-//   V >= 21, or V < 20 with K not 2 or 3   TNetEleve                        270    field by field
-//   20 <= V < 21                           TNetEleveAvant21                 266    field by field
-//   K = 2, 16 <= V < 20                    TNetEleveKRTAvantDorvan          493    field by field
-//   K = 2, V < 16                          TNetEleveKRTAvant1600            938    raw below 15
-//   K = 3, 12 <= V < 20                    TNetEleveVLTAvantDorvan          484    field by field
-//   K = 3, 11 <= V < 12                    TNetEleveVLTAvant12_0_0          1201   field by field
-//   K = 3, V < 11                          TNetEleveVLTAvant11_0_0          704    raw, aligned
-//   K = 3, V < 11, teacher edition         TNetEleveDastrelVLTAvant11_0_0   544    raw, aligned
+// TNetEleveKRTAvant1600: stored raw below 15. TNetEleveVLTAvant11_0_0: stored raw.
+// TNetEleveDastrelVLTAvant11_0_0: stored raw.
 //
 // (V the version, K the writer kind: 2 the timetabling product, 3 this product.) For K = 3 below
 // 20 the instantiator also registers the converter "SeparationEleveHistoriqueVLT"

@@ -1,21 +1,16 @@
 // The stored layouts of the establishments held by the school base (stored name
-// "ETABLISSEMENTBASE", table TXiEtablissementBase, always in the single file), written by the
-// build from school/tables/core/TableDor_EtablissementBase.schema, the instantiator that picks
-// one, and the manager of the main establishment:
+// "ETABLISSEMENTBASE", table TXiEtablissementBase, always in the single file), written by the build
+// from school/tables/core/TableDor_EtablissementBase.schema (its generated
+// NetTableDor_EtablissementBase.schema.h lists the layouts with their sizes and offsets), the
+// instantiator that picks one, and the manager of the main establishment.
 //
-//   PQV_KRT below 16.0.2, PQV_VELTRAC below 20   TNetEtablissementBaseAvantKRT1602VLT2000  41  read only
-//   PQV_KRT below 20                             TNetEtablissementBaseAvantKRT2000         45  read only
-//   otherwise                                    TNetEtablissementBase                     49
-//
-// TypeNetEtablissementBase (49 bytes, packed; a string counts 4 bytes): 0 Ident  4 Rang (4-byte
-// ordinal)  8 Sensible  9 DateFichiersSconet  17 NumeroRNESconet  21 AnneeScolaireSconet
-// 25 OrigineConstruction (4-byte ordinal)  29 CheminExportationVeltrac  33 NumeroHebergement
-// 37 IdentEtablissement (required)  41 CheminExportationSocleEnt  45 IdentEnteteParDefaut
-// (required). The older layouts stop after IdentEtablissement or CheminExportationSocleEnt; their
-// conversions (the ranks and origins checked, the establishment's ident resolved) are with the
-// other older layouts' in NetXiDorTypesAnciens.cpp, and every establishment they load takes the
-// headers' main header. The table appears at 20.0.0.0 in PQV_DORVAN bases, 16.0.0.0 in PQV_KRT
-// bases, 12.0.0.0 in PQV_VELTRAC bases.
+// TypeNetEtablissementBase: Rang (4-byte ordinal), OrigineConstruction (4-byte ordinal),
+// IdentEtablissement (required), IdentEnteteParDefaut (required). The older layouts stop after
+// IdentEtablissement or CheminExportationSocleEnt; their conversions (the ranks and origins
+// checked, the establishment's ident resolved) are with the other older layouts' in
+// NetXiDorTypesAnciens.cpp, and every establishment they load takes the headers' main header. The
+// table appears at 20.0.0.0 in PQV_DORVAN bases, 16.0.0.0 in PQV_KRT bases, 12.0.0.0 in PQV_VELTRAC
+// bases.
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"

@@ -1,17 +1,13 @@
 // The families' stored layouts (stored name "FAMILLE", table TXiFamille, in a file ".FAM" of its
 // own in this product's bases below 11 that had one), written by the build from
-// school/tables/core/TableDor_Famille.schema, and their instantiator:
+// school/tables/core/TableDor_Famille.schema (its generated NetTableDor_Famille.schema.h lists the
+// layouts with their sizes and offsets), and their instantiator.
 //
-//   PQV_KRT below 20             TNetFamilleKRTAvantDorvan  67  read only
-//   PQV_VELTRAC below 11         TNetFamilleVLTAvant11_0_0  24  read only
-//   PQV_VELTRAC from 11 to 20    TNetFamilleVLTAvantDorvan  40  read only
-//   otherwise                    TNetFamille                 9
-//
-// TypeNetFamille (9 bytes, packed; a string counts 4 bytes): 0 Ident  4 Nom  8 GenresFamille (bit
-// i for kind i). The older ones: 0 Ident  4 Nom (TypeChaineCourte30, TypeChaineCourte16, or a
-// 17-byte counted string of one-byte characters)  66, 38 or 21 the one kind, numbered by the
-// product (GenreFamilleDepuisKRT, GenreFamilleDepuisVLT), which becomes the set of that kind; the
-// name is made unique among the families read before (NomFamilleUnique).
+// TypeNetFamille: GenresFamille (bit i for kind i). The older ones: 0 Ident 4 Nom
+// (TypeChaineCourte30, TypeChaineCourte16, or a 17-byte counted string of one-byte characters) 66,
+// 38 or 21 the one kind, numbered by the product (GenreFamilleDepuisKRT, GenreFamilleDepuisVLT),
+// which becomes the set of that kind; the name is made unique among the families read before
+// (NomFamilleUnique).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

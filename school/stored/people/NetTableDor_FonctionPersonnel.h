@@ -1,13 +1,9 @@
-// The staff functions' stored layouts (stored name "FONCTIONPERSONNEL", table
-// TXiFonctionPersonnel, always in the single file), their instantiator and the manager of the
-// five built-in functions. The layouts and their choice are written by the build from
-// school/tables/core/TableDor_FonctionPersonnel.schema:
+// The staff functions' stored layouts (stored name "FONCTIONPERSONNEL", table TXiFonctionPersonnel,
+// always in the single file), their instantiator and the manager of the five built-in functions.
+// The layouts and their choice are written by the build from
+// school/tables/core/TableDor_FonctionPersonnel.schema (its generated
+// NetTableDor_FonctionPersonnel.schema.h lists the layouts with their sizes and offsets).
 //
-//   V < 20          TNetFonctionPersonnelDorAvant2000   68 bytes   read only
-//   20 <= V < 21    TNetFonctionPersonnelDorAvant2100   10 bytes   read only
-//   otherwise       TNetFonctionPersonnel               10 bytes
-//
-// TypeNetFonctionPersonnel (10 bytes): 0 Ident  4 OrigineCreation  5 Nom  9 GenreFonction
 // TypeNetFonctionPersonnelDorAvant2100: the same, GenreFonction in the numbering before 21
 // TypeNetFonctionPersonnelDorAvant2000 (68 bytes): 0 Ident  4 OrigineCreation  5 Nom
 //   (TypeChaineCourte30)  67 GenreFonction (numbering before 21)

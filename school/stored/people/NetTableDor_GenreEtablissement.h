@@ -1,15 +1,12 @@
-// The establishment kinds' stored layouts (stored name "GENREETABLISSEMENT", table TXiGenreEtablissement, always in the single
-// file), their instantiator and the manager of the built-in articles. The layouts and their
-// choice are written by the build from school/tables/core/TableDor_GenreEtablissement.schema:
+// The establishment kinds' stored layouts (stored name "GENREETABLISSEMENT", table
+// TXiGenreEtablissement, always in the single file), their instantiator and the manager of the
+// built-in articles. The layouts and their choice are written by the build from
+// school/tables/core/TableDor_GenreEtablissement.schema (its generated
+// NetTableDor_GenreEtablissement.schema.h lists the layouts with their sizes and offsets).
 //
-//   PQV_KRT < 16   TNetGenreEtablissementKRTAvant1600    56 bytes   read only
-//   V < 20         TNetGenreEtablissementDorAvant2000    57 bytes   read only
-//   otherwise      TNetGenreEtablissement                 9 bytes
-//
-// TypeNetGenreEtablissement (9 bytes): 0 Ident  4 OrigineCreation  5 Libelle
-// TypeNetGenreEtablissementDorAvant2000 (57 bytes): 0 Ident  4 OrigineCreation  5 Libelle (TypeChaineCourte25)
-// TypeNetGenreEtablissementKRTAvant1600 (56 bytes): 0 Ident  4 Libelle (TypeChaineCourte25); the origin from
-//   the label, compared ignoring case (accents count) with the built-in labels.
+// TypeNetGenreEtablissementDorAvant2000: Libelle (TypeChaineCourte25).
+// TypeNetGenreEtablissementKRTAvant1600: Libelle (TypeChaineCourte25). The origin from the label,
+// compared ignoring case (accents count) with the built-in labels.
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"

@@ -1,18 +1,13 @@
 // The stored layouts of the groups read by the national import (stored name "GROUPEGEP", table
 // TXiGroupeGEP, always in the single file) and their instantiator, written by the build from
-// school/tables/core/TableDor_GroupeGEP.schema:
+// school/tables/core/TableDor_GroupeGEP.schema (its generated NetTableDor_GroupeGEP.schema.h lists
+// the layouts with their sizes and offsets).
 //
-//   PQV_KRT below 16                TNetGroupeGEPKRTAvant1600  61  read only
-//   any other product below 20      TNetGroupeGEPDorAvant2000  61  read only
-//   otherwise                       TNetGroupeGEP              25
-//
-// TypeNetGroupeGEP (25 bytes, packed; a string counts 4 bytes): 0 Ident  4 Nom  8 Effectif
-// 12 Traite  13 ANFF  17 IdentEtablissementBase (required)  21 IdentContrat (required).
-// The older ones (raw blocks): 0 Ident  4 Nom (TypeChaineCourte16)  38 Effectif  42 Traite
-// 43 ANFF (TypeChaineCourte4)  53 the base establishment's ident (an older establishment's in
-// the timetabling product's, translated by "SuppressionEtablissementKRTAvantDorvan", 0 without
-// it)  57 IdentContrat. The table appears at 20.0.0.0 in PQV_DORVAN bases, 12.0.0.0 in
-// PQV_VELTRAC bases.
+// TypeNetGroupeGEP: IdentEtablissementBase (required), IdentContrat (required). The older ones (raw
+// blocks): 0 Ident 4 Nom (TypeChaineCourte16) 38 Effectif 42 Traite 43 ANFF (TypeChaineCourte4) 53
+// the base establishment's ident (an older establishment's in the timetabling product's, translated
+// by "SuppressionEtablissementKRTAvantDorvan", 0 without it) 57 IdentContrat. The table appears at
+// 20.0.0.0 in PQV_DORVAN bases, 12.0.0.0 in PQV_VELTRAC bases.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -1,29 +1,17 @@
-// The base journal's stored layouts (stored name "INFORMATIONBASE", table TXiInformationBase, in
-// a file ".IBA" of its own in this product's bases below 11 that are not teacher editions), their
+// The base journal's stored layouts (stored name "INFORMATIONBASE", table TXiInformationBase, in a
+// file ".IBA" of its own in this product's bases below 11 that are not teacher editions), their
 // records, choice and registration written by the build from
-// school/tables/core/TableDor_InformationBase.schema; the older entries' conversion is here.
-//
-// Layout by base (V the version, K the writer kind, "lower than" as VersionInferieure):
-//
-//   K = 3, V < 11          TNetInformationBaseVLTAvant11_0_0     32 bytes   read only
-//   K = 3, 11 <= V < 20    TNetInformationBaseVLTAvantDorvan     40 bytes   read only
-//   otherwise              TNetInformationBase                   70 bytes
+// school/tables/core/TableDor_InformationBase.schema (its generated
+// NetTableDor_InformationBase.schema.h lists the layouts with their sizes and offsets); the older
+// entries' conversion is here.
 //
 // The table appears at 20.0.0.0 in the bases of kinds 1 and 2, in every version otherwise.
 //
-// TypeNetInformationBase (70 bytes, packed; a string counts 4 bytes):
-//
-//    0 Ident  4 Date  12 Operation  13 ResultatOperation  14 ComplementInfo
-//   18 ApplicationInfo (32: 0 Version, 20 IDNomProduit, 24 TypeAppli, 25 PaysDistribution,
-//      2 bytes of padding, 28 TitreApplication)
-//   50 BaseInfo (20: NomApplication, NoVersion, NoSousVersion, NoRelease, NoSousRelease)
-//
-// Both conversions copy every field. The older records (aligned) are:
-//
-//   VLTAvantDorvan: 0 Ident  4 ProvenanceInfo  5 CodeImport (TypeChaineCourte12, 26 bytes)
-//                   31 padding  32 Date
-//   VLTAvant11_0_0: 0 Ident  4 ProvenanceInfo  5 CodeImport (ANSI short string of 18, 19 bytes)
-//                   24 Date
+// In TypeNetInformationBase, ApplicationInfo holds Version, IDNomProduit, TypeAppli,
+// PaysDistribution, 2 bytes of padding and TitreApplication; BaseInfo holds NomApplication,
+// NoVersion, NoSousVersion, NoRelease and NoSousRelease. Both conversions copy every field. In the
+// older records, CodeImport is a TypeChaineCourte12 (26 bytes, then a byte of padding) from 11, an
+// ANSI short string of 18 (19 bytes) below 11.
 //
 // CodeImport is the import's decimal code, or for DepuisAncienFormat the dotted version the base
 // was converted from; "-1:" anywhere in it marks a failed operation. Reading an older entry:

@@ -1,14 +1,10 @@
-// The news categories' stored layouts (stored name "INTERNETCATEGORIE", table
-// TXiInternetCategorie, in a file ".ICA" of its own in the older bases that had one), written by
-// the build from school/tables/contacts/TableDor_InternetCategorie.schema, their instantiator and
-// the manager of the four built-in categories:
+// The news categories' stored layouts (stored name "INTERNETCATEGORIE", table TXiInternetCategorie,
+// in a file ".ICA" of its own in the older bases that had one), written by the build from
+// school/tables/contacts/TableDor_InternetCategorie.schema (its generated
+// NetTableDor_InternetCategorie.schema.h lists the layouts with their sizes and offsets), their
+// instantiator and the manager of the four built-in categories.
 //
-//   PQV_VELTRAC < 11          TNetInternetCategorieVLTAvant11_0_0   108 bytes  read only
-//   PQV_VELTRAC >= 11 < 20    TNetInternetCategorieVLTAvantDorvan   214 bytes  read only
-//   otherwise                 TNetInternetCategorie                  15 bytes
-//
-// TypeNetInternetCategorie (packed; a string counts 4 bytes): 0 Ident  4 OrigineCreation
-//   5 Nom  9 AvecReponse  10 Publiee  11 IdentFichierExterne (the picture, 0 when none).
+// TypeNetInternetCategorie: IdentFichierExterne (the picture, 0 when none).
 // TypeNetInternetCategorieVLTAvantDorvan: 0 Ident  4 Nom and 106 NomParDefaut
 //   (TypeChaineCourte50)  208 AvecReponse  209 Publiee  210 IdentFichierExterne.
 // TypeNetInternetCategorieVLTAvant11_0_0: 0 Ident  4 Nom and 55 NomParDefaut (ANSI, 50)

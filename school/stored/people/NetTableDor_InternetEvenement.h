@@ -1,11 +1,8 @@
 // The published events' stored layouts (stored name "INTERNETEVENEMENT", table
 // TXiInternetEvenement, in a file ".IEV" of its own in the older bases that had one), written by
-// the build from school/tables/contacts/TableDor_InternetEvenement.schema, and their conversions:
-//
-//   PQV_VELTRAC < 11   TNetInternetEvenementVLTAvant11_0_0   336 bytes (aligned)  read only
-//   any other < 20     TNetInternetEvenementDorAvant2000     662 bytes  read only
-//   >= 20 < 21         TNetInternetEvenementAvant21_0_0       56 bytes  read only
-//   otherwise          TNetInternetEvenement                  62 bytes
+// the build from school/tables/contacts/TableDor_InternetEvenement.schema (its generated
+// NetTableDor_InternetEvenement.schema.h lists the layouts with their sizes and offsets), and their
+// conversions.
 //
 // TypeNetInternetEvenement (packed; a string counts 4 bytes): 0 Ident  4 Titre  8 DateDeDebut
 //   16 DateDeFin  24 HeureDeDebut  32 HeureDeFin  40 SansHoraire  41 Couleur  45 Commentaire

@@ -1,12 +1,8 @@
 // The published news' stored layouts (stored name "INTERNETINFOSDIVERSES", table
-// TXiInternetInfosDiverses, in a file ".IID" of its own in the older bases that had one),
-// written by the build from school/tables/contacts/TableDor_InternetInfosDiverses.schema, and
-// their conversions:
-//
-//   PQV_VELTRAC < 11         TNetInternetInfosDiversesVLTAvant11_0_0     720 bytes (aligned)  read only
-//   PQV_VELTRAC >= 11 < 12   TNetInternetInfosDiversesVLTAvant12_0_0    1369 bytes  read only
-//   any other < 21           TNetInternetInfosDiversesDorvanAvant21_0_0   62 bytes  read only
-//   otherwise                TNetInternetInfosDiverses                     67 bytes
+// TXiInternetInfosDiverses, in a file ".IID" of its own in the older bases that had one), written
+// by the build from school/tables/contacts/TableDor_InternetInfosDiverses.schema (its generated
+// NetTableDor_InternetInfosDiverses.schema.h lists the layouts with their sizes and offsets), and
+// their conversions.
 //
 // TypeNetInternetInfosDiverses (packed; a string counts 4 bytes): 0 Ident  4 IdentCategorie
 //   (required)  8 IdentEnumere  12 Titre  16 TitreQuestion  20 Signataire  24 GenreReponse (four

@@ -1,10 +1,8 @@
 // The news' publics' stored layouts (stored name "INTERNETRELATIONACTUALITEPUBLIC", table
-// TXiInternetRelationActualitePublic, in a file ".IPA" of its own in the older bases that had
-// one), written by the build from
-// school/tables/contacts/TableDor_InternetRelationActualitePublic.schema, and their conversions:
-//
-//   PQV_VELTRAC < 12   TNetInternetRelationActualitePublicVLTAvant12_0_0  14 bytes  read only
-//   otherwise          TNetInternetRelationActualitePublic                14 bytes
+// TXiInternetRelationActualitePublic, in a file ".IPA" of its own in the older bases that had one),
+// written by the build from school/tables/contacts/TableDor_InternetRelationActualitePublic.schema
+// (its generated NetTableDor_InternetRelationActualitePublic.schema.h lists the layouts with their
+// sizes and offsets), and their conversions.
 //
 // 0 Ident  4 IdentInternetActualite (required)  8 IdentPublic: required in the table of
 // 12 GenrePublic (every genre)  13 ActualiteLu. A genre outside the enumeration leaves the public 0

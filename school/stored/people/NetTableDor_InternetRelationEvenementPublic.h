@@ -1,10 +1,8 @@
 // The events' publics' stored layouts (stored name "INTERNETRELATIONEVENEMENTPUBLIC", table
-// TXiInternetRelationEvenementPublic, in a file ".IPE" of its own in the older bases that had
-// one), written by the build from
-// school/tables/contacts/TableDor_InternetRelationEvenementPublic.schema, and their conversions:
-//
-//   PQV_VELTRAC < 12   TNetInternetRelationEvenementPublicVLTAvant12_0_0  13 bytes  read only
-//   otherwise          TNetInternetRelationEvenementPublic                13 bytes
+// TXiInternetRelationEvenementPublic, in a file ".IPE" of its own in the older bases that had one),
+// written by the build from school/tables/contacts/TableDor_InternetRelationEvenementPublic.schema
+// (its generated NetTableDor_InternetRelationEvenementPublic.schema.h lists the layouts with their
+// sizes and offsets), and their conversions.
 //
 // 0 Ident  4 IdentInternetEvenement (required)  8 IdentPublic: required in the table of
 // 12 GenrePublic for classes, groups, teachers, inspectors and staff; guardians, students, tutors

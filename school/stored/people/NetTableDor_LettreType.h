@@ -1,33 +1,23 @@
 // The letter templates' stored layouts (stored name "LETTRETYPE", table TXiLettreType, in a file
 // ".LTY" of its own in the older bases that had one), written by the build from
-// school/tables/contacts/TableDor_LettreType.schema, their instantiator and the manager of the
-// built-in templates:
+// school/tables/contacts/TableDor_LettreType.schema (its generated NetTableDor_LettreType.schema.h
+// lists the layouts with their sizes and offsets), their instantiator and the manager of the
+// built-in templates.
 //
-//   PQV_KRT < 16                 TNetLettreTypeKRTAvant16_0_0   611 bytes  read only
-//   PQV_VELTRAC < 11             TNetLettreTypeVLTAvant11_0_0   312 bytes (aligned)  read only
-//   PQV_VELTRAC >= 11 < 12       TNetLettreTypeVLTAvant12_0_0   577 bytes  read only
-//   any other base < 20          TNetLettreTypeDorAvant20_0_0    51 bytes  read only
 //   otherwise                    TNetLettreType (on TNetLettreTypeCP)  55 bytes
 //
-// TypeNetLettreTypeCP (packed; a string counts 4 bytes): 0 Ident  4 _OrigineCreation  8 Libelle
-//   12 _Categorie  16 IdentLettreTypeSuivante  20 DelaiLettreTypeSuivante  24 IdentFichierExterne
-//   (required)  28 DateCreation  36 _GenreDestinataire  40 _GenreCible  44 ProposeeParDefaut
-//   45 ProduitsUtilisateurs (1)  46 _OptionsVisibilite  50 FichierPresent  51 IdentEntete.
+// TypeNetLettreTypeCP: IdentFichierExterne (required), ProduitsUtilisateurs (1).
 // TypeNetLettreTypeDorAvant20_0_0: the same to offset 50, _OptionsVisibilite an Integer, no
 //   header; the kinds of person in the eight-value coding; the timetabling product's options
 //   recoded (4 → 2, 25 → 12, 34 → 20, 36 → 32, 45 → 36, 53 → 41, 70 → 52, any other → 0).
-// TypeNetLettreTypeVLTAvant12_0_0: 0 Ident  4 Libelle (TypeChaineCourte20)  46 Categorie (the old
-//   category)  47 IdentLettreTypeSuivante  51 Delai  55 NomDuFichier (TypeChaineCourte255)
-//   567 DateCreation  575 FichierPresent  576 EstUnModele.
-// TypeNetLettreTypeVLTAvant11_0_0 (aligned): 0 Ident  4 Libelle (ANSI, 20)  25 Categorie
-//   28 IdentLettreTypeSuivante  32 Delai  36 NomDuFichier (ANSI, 255)  296 DateCreation
-//   304 FichierPresent  305 EstUnModele.
-// TypeNetLettreTypeKRTAvant16_0_0: 0 Ident  4 Libelle (TypeChaineCourte40)  86 Categorie
-//   87 TypeDestinataire  88 NomDuFichier (TypeChaineCourte255)  600 DateCreation
-//   608 FichierPresent  609 Modifiable  610 EstDefaut.
-// The older records below 16 (12) name their model file: it becomes an external file of genre 2
-// (school/stored/people/ConversionsLettres.h); a name that is absolute or leaves the templates'
-// folder, or a file that cannot be registered, drops the template (journalled).
+// TypeNetLettreTypeVLTAvant12_0_0: Libelle (TypeChaineCourte20), Categorie (the old category),
+// NomDuFichier (TypeChaineCourte255).
+// TypeNetLettreTypeVLTAvant11_0_0: Libelle (ANSI, 20), NomDuFichier (ANSI, 255).
+// TypeNetLettreTypeKRTAvant16_0_0: Libelle (TypeChaineCourte40), NomDuFichier
+// (TypeChaineCourte255). The older records below 16 (12) name their model file: it becomes an
+// external file of genre 2 (school/stored/people/ConversionsLettres.h); a name that is absolute or
+// leaves the templates' folder, or a file that cannot be registered, drops the template
+// (journalled).
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"

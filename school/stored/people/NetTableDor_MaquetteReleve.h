@@ -1,13 +1,10 @@
-// The report templates' stored layouts (stored name "MAQUETTERELEVE", table TXiMaquetteReleve,
-// file ".MRQ" in this product's bases below 11), their instantiator and the manager of the
-// built-in "Standard" template. The layouts and the table's appearance by product are written
-// by the build from school/tables/core/TableDor_MaquetteReleve.schema:
+// The report templates' stored layouts (stored name "MAQUETTERELEVE", table TXiMaquetteReleve, file
+// ".MRQ" in this product's bases below 11), their instantiator and the manager of the built-in
+// "Standard" template. The layouts and the table's appearance by product are written by the build
+// from school/tables/core/TableDor_MaquetteReleve.schema (its generated
+// NetTableDor_MaquetteReleve.schema.h lists the layouts with their sizes and offsets).
 //
-//   PQV_VELTRAC V < 11   TNetMaquetteReleveVLTAvant11_0_0     44 bytes   read only, raw
-//   PQV_VELTRAC V < 12   TNetMaquetteReleveAvant12_0_0       316 bytes   read only
-//   PQV_VELTRAC V < 20   TNetMaquetteReleveVLTAvantDorvan    397 bytes   read only
-//   V < 21               TNetMaquetteReleveVltAvant21_0_0_    76 bytes   read only
-//   otherwise            TNetMaquetteReleve                   93 bytes
+// TNetMaquetteReleveVLTAvant11_0_0: stored raw.
 //
 // TypeNetMaquetteReleve (93 bytes, packed; a string counts 4 bytes): 0 Ident  4 OrigineCreation
 // 5 Libelle  9 TitreReleve  13 AfficherEnteteEtablissement  14 NomEntete  18..29 the identity

@@ -1,12 +1,9 @@
-// The levels' stored layouts (stored name "NIVEAU", table TXiNiveau, file ".NIV" in this
-// product's bases below 11), their instantiator and the manager of the seven built-in levels,
-// written by the build from school/tables/core/TableDor_Niveau.schema:
+// The levels' stored layouts (stored name "NIVEAU", table TXiNiveau, file ".NIV" in this product's
+// bases below 11), their instantiator and the manager of the seven built-in levels, written by the
+// build from school/tables/core/TableDor_Niveau.schema (its generated NetTableDor_Niveau.schema.h
+// lists the layouts with their sizes and offsets).
 //
-//   PQV_VELTRAC V < 11         TNetNiveauVLTAvant11_0_0      276 bytes  read only
-//   PQV_VELTRAC 11 <= V < 12   TNetNiveauVLTAvant12_0_0      540 bytes  read only
-//   PQV_KRT V < 16             TNetNiveauKRTAvant1600         26 bytes  read only
 //   any other V < 21           TNetNiveauDorvanAvant21_0_0              read only
-//   otherwise                  TNetNiveau                     20 bytes
 //
 //   TypeNetNiveau (20 bytes, packed; a string counts 4 bytes): 0 Ident  4 OrigineCreation
 //   5 Libelle  9 TexteInformatif  13 PublierTexteInformatif  14 OptionsDemandeFamille (one byte,

@@ -1,11 +1,9 @@
 // The web spaces' settings tree's stored layouts (stored name "PUBLICATIONSURINTERNET", table
 // TXiPublicationSurInternet, in a file ".PSI" of its own in the older bases) and their
 // instantiator, written by the build from
-// school/tables/contacts/TableDor_PublicationSurInternet.schema. The table appears at 20.0.0.0 in
-// PQV_DORVAN and PQV_KRT bases, in every version otherwise.
-//
-//   PQV_VELTRAC V < 11   TNetPublicationSurInternetVLTAvant11_0_0  220 bytes  read only, aligned
-//   otherwise            TNetPublicationSurInternet                 41 bytes
+// school/tables/contacts/TableDor_PublicationSurInternet.schema (its generated
+// NetTableDor_PublicationSurInternet.schema.h lists the layouts with their sizes and offsets). The
+// table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
 //
 // TypeNetPublicationSurInternet (41 bytes, packed): 0 Ident  4 IdentPere (an ident of the table,
 //   copied as is)  8 Nom  12 Indice  16 TypeVariable (4 bytes, its low byte read, checked)

@@ -1,15 +1,11 @@
 // The exit regimes' stored layouts (stored name "REGIMESORTIE", table TXiRegimeSortie, always in
 // the single file), their instantiator and the manager that gives every base its default regime.
 // The layouts, their choice by version and the table's appearance by product are written by the
-// build from school/tables/core/TableDor_RegimeSortie.schema:
+// build from school/tables/core/TableDor_RegimeSortie.schema (its generated
+// NetTableDor_RegimeSortie.schema.h lists the layouts with their sizes and offsets).
 //
-//   V < 20       TNetRegimeSortieDorAvant2000   524 bytes   read only
-//   otherwise    TNetRegimeSortie                12 bytes
-//
-// TypeNetRegimeSortie (12 bytes, packed; a string counts 4 bytes): 0 Ident  4 Code  8 Description
-// TypeNetRegimeSortieDorAvant2000 (524 bytes): 0 Ident  4 Code (TypeChaineCourte3, 8 bytes)
-//   12 Description (TypeChaineCourte255, 512 bytes); a damaged length reads no further than the
-//   text's room.
+// TypeNetRegimeSortieDorAvant2000: Code (TypeChaineCourte3, 8 bytes), Description
+// (TypeChaineCourte255, 512 bytes). A damaged length reads no further than the text's room.
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
