@@ -1,11 +1,11 @@
 // The stored layout of the subject lines of next year's forecast alignments (stored name
 // "ALIGNEMENTMATIEREPREVISIONNEL", table TXiAlignementMatierePrevisionnel, always in the single
 // file), written by the build from
-// school/tables/timetable/TableDor_AlignementMatierePrevisionnel.schema:
-// TNetAlignementMatierePrevisionnel 12 bytes, packed: 0 Ident  4 IdentMatiere (required)
-//   8 IdentAlignementPrev (required).
-// The table appears at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version of the
-// others.
+// school/tables/timetable/TableDor_AlignementMatierePrevisionnel.schema (its generated
+// NetTableDor_AlignementMatierePrevisionnel.schema.h lists the layouts with their sizes and
+// offsets). TNetAlignementMatierePrevisionnel 12 bytes, packed: IdentMatiere (required),
+// IdentAlignementPrev (required). The table appears at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC
+// bases, in every version of the others.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

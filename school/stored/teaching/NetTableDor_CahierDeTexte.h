@@ -1,20 +1,15 @@
 // The homework-book entries' stored layouts (stored name "CAHIERDETEXTE", table TXiCahierDeTexte,
 // in the file ".CDC" of this product's bases below 11, else in the single base file) and their
-// instantiator, written by the build from school/tables/core/TableDor_CahierDeTexte.schema. The
+// instantiator, written by the build from school/tables/core/TableDor_CahierDeTexte.schema (its
+// generated NetTableDor_CahierDeTexte.schema.h lists the layouts with their sizes and offsets). The
 // table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
 //
-//   PQV_VELTRAC V < 11        TNetCahierDeTexteVLTAvant11_0_0  280 bytes  read only
-//   PQV_VELTRAC 11 <= V < 12  TNetCahierDeTexteVLTAvant12_0_0  537 bytes  read only
-//   PQV_VELTRAC 12 <= V < 20  TNetCahierDeTexteVLTAvantDorvan   41 bytes  read only
-//   otherwise                 TNetCahierDeTexte                 21 bytes
-//
-// TypeNetCahierDeTexte (packed): 0 Ident  4 IdentCours (required)  8 Domaine  16 Publie
-//   17 CommentairePrive.
-// The older layouts held the entry's title, category and text (below 12 the ident of the text in
-// the older texts' table; from 12 the text itself with the visa's date and staff member). The
-// entry keeps its course, weeks and publication, its private comment empty; once it is read, a
-// lesson content of that title, category and text (below 11 the text wrapped as a page) and, from
-// 12, its visa are created through the conversion services, a refusal journalled.
+// TypeNetCahierDeTexte: IdentCours (required). The older layouts held the entry's title, category
+// and text (below 12 the ident of the text in the older texts' table; from 12 the text itself with
+// the visa's date and staff member). The entry keeps its course, weeks and publication, its private
+// comment empty; once it is read, a lesson content of that title, category and text (below 11 the
+// text wrapped as a page) and, from 12, its visa are created through the conversion services, a
+// refusal journalled.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -1,17 +1,14 @@
 // Next year's forecast classes' stored layouts (stored name "CLASSEPREV", table TXiClassePrev,
 // always in the single file), their instantiator and the manager of the built-in forecast class,
-// written by the build from school/tables/timetable/TableDor_ClassePrev.schema:
-//
-//   PQV_KRT < 16   TNetClassePrevKRTAvant1600   42 bytes  read only
-//   otherwise      TNetClassePrev               12 bytes
+// written by the build from school/tables/timetable/TableDor_ClassePrev.schema (its generated
+// NetTableDor_ClassePrev.schema.h lists the layouts with their sizes and offsets).
 //
 // The table appears at 20.0.0.0 in PQV_DORVAN bases, at 12.0.0.0 in PQV_VELTRAC bases, in every
 // version of the others.
 //
-// TypeNetClassePrev (12 bytes, packed; a string counts 4 bytes): 0 Ident  4 Nom  8 IdentNiveau
-// (TXiNiveau, 0 allowed)
-// TypeNetClassePrevKRTAvant1600 (42 bytes, packed): 0 Ident  4 Nom (TypeChaineCourte16, 34 bytes;
-// a damaged length reads no further than the text's room)  38 IdentNiveau
+// TypeNetClassePrev: IdentNiveau (TXiNiveau, 0 allowed).
+// TypeNetClassePrevKRTAvant1600: Nom (TypeChaineCourte16, 34 bytes; a damaged length reads no
+// further than the text's room).
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"

@@ -1,9 +1,9 @@
-// The lesson contents' stored layout (stored name "CONTENUDECOURS", table TXiContenuDeCours,
-// always in the single base file, from 20.0.0.0 whatever product wrote the base) and its
-// instantiator, written by the build from school/tables/core/TableDor_ContenuDeCours.schema.
+// The lesson contents' stored layout (stored name "CONTENUDECOURS", table TXiContenuDeCours, always
+// in the single base file, from 20.0.0.0 whatever product wrote the base) and its instantiator,
+// written by the build from school/tables/core/TableDor_ContenuDeCours.schema (its generated
+// NetTableDor_ContenuDeCours.schema.h lists the layouts with their sizes and offsets).
 //
-// TypeNetContenuDeCours (16 bytes, packed): 0 Ident  4 IdentCategorie (0 allowed)  8 Titre
-//   12 Libelle.
+// TypeNetContenuDeCours: IdentCategorie (0 allowed).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -1,14 +1,13 @@
 // The subject constraints' stored layouts (stored name "CONTRAINTEMATIERECLASSE", table
 // TXiContrainteMatiereClasse), written by the build from
-// school/tables/timetable/TableDor_ContrainteMatiereClasse.schema: from 20.0.0.0 in the shared
-// format's and this product's bases, in every version otherwise.
+// school/tables/timetable/TableDor_ContrainteMatiereClasse.schema (its generated
+// NetTableDor_ContrainteMatiereClasse.schema.h lists the layouts with their sizes and offsets).
+// from 20.0.0.0 in the shared format's and this product's bases, in every version otherwise.
 //
-//   PQV_KRT  V < 16   TNetContrainteMatiereClasseKRTAvant1600   21 bytes (no imposed succession)
-//   otherwise         TNetContrainteMatiereClasse               22 bytes
+// TNetContrainteMatiereClasseKRTAvant1600: no imposed succession.
 //
-// TypeNetContrainteMatiereClasse (22 bytes, packed): 0 Ident  4 IdentClasse (0: every class)
-//   8 IdentMatiere1  12 IdentMatiere2 (both required)  16 Incompatibilite  17 MaxHeures
-//   21 GenreSuccessionImposee.
+// TypeNetContrainteMatiereClasse: IdentClasse (0: every class), IdentMatiere1 and IdentMatiere2
+// (both required).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -1,24 +1,11 @@
 // The courses' stored layouts (stored name "COURS", table TXiCours, file ".COU" in this product's
 // bases before 11 that are not a teacher edition), written by the build from
-// school/tables/core/TableDor_Cours.schema:
-//
-//   PQV_KRT      V < 16          TNetCoursKRTAvant1600     92 bytes
-//   PQV_KRT      16 <= V < 20    TNetCoursKRTAvantDorvan   93 bytes
-//   PQV_VELTRAC  V < 11          TNetCoursVLTAvant11_0_0   84 bytes (aligned)
-//   PQV_VELTRAC  11 <= V < 20    TNetCoursVLTAvant20_0_0  116 bytes
-//   otherwise                    TNetCours                109 bytes
+// school/tables/core/TableDor_Cours.schema (its generated NetTableDor_Cours.schema.h lists the
+// layouts with their sizes and offsets).
 //
 // The table appears at 20.0.0.0 in the shared format's bases, in every version otherwise.
 //
-// TypeNetCours (109 bytes, packed): 0 Ident  4 IdentKRT  8 StatutCours  9 ChoixSemaine
-//   10 DomaineCours  18 DomainePotentiel  26 DomaineAppel  34 DomaineAppelSaisieProf  42 Place
-//   46 Duree  50 IdentLibelle  54 Etat  55 Periode  56 RaisonEchec  57 ModeRepartition
-//   58 ModeRepartitionReel  59 Parente  60 IdentifiantCours  64 ModaliteDElection
-//   65 AvecInterClasse  66 InfosCours (2)  68 DerniereModif  76 Fractionnable  77 IdentMatiere
-//   81 IdentSite  85 IdentPonderation  89 IdentAlternance  93 IdentModalite  97 IdentCalendrier
-//   101 CoursFilsVolatiles  102 StatusExportationVelTrac  103 StatutExportationSTSWEB
-//   104 CoEnseignement  105 PersonnaliseForce  106 ImpressionMonoBloc  107 ImpressionSeancesProfs
-//   108 VerrouJaune
+// TypeNetCours: InfosCours (2).
 //
 // Subject, weighting, alternation and modality are required; site, calendar and label may be 0.
 // The father course is not stored: once an article is read, a course that is not a child is its

@@ -1,9 +1,10 @@
 // The stored layouts of next year's forecast courses (stored name "COURSPREVISIONNEL", table
 // TXiCoursPrevisionnel, always in the single file), written by the build from
-// school/tables/timetable/TableDor_CoursPrevisionnel.schema, and the timetabling product's layout
-// of its bases from 16 to 20, written here:
+// school/tables/timetable/TableDor_CoursPrevisionnel.schema (its generated
+// NetTableDor_CoursPrevisionnel.schema.h lists the layouts with their sizes and offsets), and the
+// timetabling product's layout of its bases from 16 to 20, written here.
 //
-//   TNetCoursPrevisionnel                20 bytes + the compositions: 0 Ident  4 IdentNiveau
+// TNetCoursPrevisionnel: + the compositions, 0 Ident, 4 IdentNiveau.
 //     8 IdentServicePrev  12 IdentAlignementPrev (0 allowed each)  16 ListeCompositions, a
 //     dynamic array of TypeNetCompositionCoursPrev (14 bytes each)
 //   TNetCoursPrevisionnelKRTAvant2000    PQV_KRT from 16 below 20: the same record, read in its

@@ -1,10 +1,10 @@
 // The progression folders' stored layout (stored name "DOSSIERPROGRESSION", table
 // TXiDossierProgression, always in the single base file, from 20.0.0.0 whatever product wrote the
 // base) and its instantiator, written by the build from
-// school/tables/core/TableDor_DossierProgression.schema.
+// school/tables/core/TableDor_DossierProgression.schema (its generated
+// NetTableDor_DossierProgression.schema.h lists the layouts with their sizes and offsets).
 //
-// TypeNetDossierProgression (16 bytes, packed): 0 Ident  4 IdentProgression (required)  8 Titre
-//   12 Ordre.
+// TypeNetDossierProgression: IdentProgression (required).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -1,21 +1,18 @@
-// The course labels' stored layouts (stored name "ETIQUETTECOURS", table TXiEtiquetteCours, in
-// the file ".ECO" of this product's bases below 11, else in the single base file), written by the
-// build from school/tables/timetable/TableDor_EtiquetteCours.schema. The table appears at
-// 20.0.0.0 in PQV_DORVAN bases, 14.0.0.0 in PQV_KRT bases, 10.0.0.0 in PQV_VELTRAC bases, in
-// every version otherwise.
+// The course labels' stored layouts (stored name "ETIQUETTECOURS", table TXiEtiquetteCours, in the
+// file ".ECO" of this product's bases below 11, else in the single base file), written by the build
+// from school/tables/timetable/TableDor_EtiquetteCours.schema (its generated
+// NetTableDor_EtiquetteCours.schema.h lists the layouts with their sizes and offsets). The table
+// appears at 20.0.0.0 in PQV_DORVAN bases, 14.0.0.0 in PQV_KRT bases, 10.0.0.0 in PQV_VELTRAC
+// bases, in every version otherwise.
 //
-//   PQV_VELTRAC V < 11             TNetEtiquetteCoursVLTAvant11_0_0  48 bytes  read only
-//   PQV_KRT V < 16                 TNetEtiquetteCoursAvantDorvan     92 bytes  read only
-//   PQV_VELTRAC 11 <= V < 12       TNetEtiquetteCoursVLTAvant12_0_0  92 bytes  read only (the same)
-//   otherwise                      TNetEtiquetteCours                36 bytes
+// TNetEtiquetteCoursVLTAvant12_0_0: read only (the same.
 //
-// TypeNetEtiquetteCours (packed): 0 Ident  4 OrigineCreation (four bytes; a value beyond the
-//   built-in origins reads as the user's)  8 Raison  12 Code  16 Libelles (a text per resource
-//   genre, teachers to rooms).
-// The older layouts: 0 Ident  4 Code (2 characters)  then the label (40 characters), as one-byte
-//   texts below 11 (7 Libelle), as wide short strings otherwise (10 Libelle). The label is
-//   recognised among the standard texts (ReconnaitreEtiquetteStandard), else among the built-in
-//   reasons (ConstruireEtiquetteDepuisLibelle).
+// TypeNetEtiquetteCours: OrigineCreation (four bytes; a value beyond the built-in origins reads as
+// the user's), Libelles (a text per resource genre, teachers to rooms). The older layouts: 0 Ident
+// 4 Code (2 characters) then the label (40 characters), as one-byte texts below 11 (7 Libelle), as
+// wide short strings otherwise (10 Libelle). The label is recognised among the standard texts
+// (ReconnaitreEtiquetteStandard), else among the built-in reasons
+// (ConstruireEtiquetteDepuisLibelle).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -1,8 +1,8 @@
 // The replacement requests' stored layout (stored name "DEMANDEREMPLACEMENT", table
 // TXiInfosDemandeRemplacement), written by the build from
-// school/tables/timetable/TableDor_InfosDemandeRemplacement.schema: from 20.0.0.0 whatever the
-// product, one layout of 21 bytes, packed: 0 Ident  4 IdentAnnulation  8 SemaineRemplacement
-// 12 IdentProfesseur  16 EstProfesseurExclu  17 IdentLettreEnvoyee. The cancellation and the
+// school/tables/timetable/TableDor_InfosDemandeRemplacement.schema (its generated
+// NetTableDor_InfosDemandeRemplacement.schema.h lists the layouts with their sizes and offsets).
+// from 20.0.0.0 whatever the product, one layout of 21 bytes, packed: The cancellation and the
 // teacher are required, the letter may be 0.
 #pragma once
 

@@ -1,15 +1,13 @@
 // The holidays' stored layouts (stored name "JOURFERIE", table TXiJourFerie, file ".JFE" in this
 // product's bases before 11 that are not a teacher edition), written by the build from
-// school/tables/core/TableDor_JourFerie.schema:
+// school/tables/core/TableDor_JourFerie.schema (its generated NetTableDor_JourFerie.schema.h lists
+// the layouts with their sizes and offsets).
 //
-//   PQV_KRT      V < 20          TNetJourFerieKRTAvantDorvan   20 bytes (no label)
-//   PQV_VELTRAC  V < 11          TNetJourFerieVLTAvant11_0_0  112 bytes (aligned: 0 Ident
-//                                8 DateDebut 16 DateFin 24 Libelle, a length byte and 80 characters)
-//   PQV_VELTRAC  11 <= V < 20    TNetJourFerieVLTAvantDorvan  182 bytes (Libelle a TypeChaineCourte80)
-//   otherwise                    TNetJourFerie                 24 bytes
+// TNetJourFerieKRTAvantDorvan: no label. TNetJourFerieVLTAvant11_0_0: 0 Ident 8 DateDebut 16
+// DateFin 24 Libelle, a length byte and 80 characters. TNetJourFerieVLTAvantDorvan: Libelle a
+// TypeChaineCourte80.
 //
 // The table appears at 20.0.0.0 in the shared format's bases, in every version otherwise.
-// TypeNetJourFerie (24 bytes, packed): 0 Ident  4 DateDebut  12 DateFin  20 Libelle.
 // This product's older layouts convert nothing in a deletion's record. Once the table is read,
 // whatever its layout, the week-set queries forget the closed weeks they computed: holidays close
 // weeks.

@@ -1,29 +1,20 @@
 // The subjects' stored layouts (stored name "MATIERE", table TXiMatiere, file ".MAT" in this
 // product's bases below 11), their instantiator and the default subject's manager, written by the
-// build from school/tables/core/TableDor_Matiere.schema:
+// build from school/tables/core/TableDor_Matiere.schema (its generated NetTableDor_Matiere.schema.h
+// lists the layouts with their sizes and offsets).
 //
-//   PQV_KRT < 16                          TNetMatiereKRTAvant1600           97 bytes  read only
 //   PQV_KRT 16 <= V < 20                  TNetMatiereKRTAvant2000           read only
-//   PQV_VELTRAC, teacher edition, V < 11  TNetMatiereDastrelVLTAvant10_0_0  128 bytes read only
-//   PQV_VELTRAC V < 10.0.1                TNetMatiereVLTAvant10_0_1         124 bytes read only
-//   PQV_VELTRAC 10.0.1 <= V < 11          TNetMatiereVLTAvant11_0_0         132 bytes read only
-//   PQV_VELTRAC 11 <= V < 12              TNetMatiereVLTAvant1200           250 bytes read only
-//   otherwise                             TNetMatiere                       34 bytes
 //
-// TypeNetMatiere (packed, a string counting 4): 0 Ident  4 Code  8 Libelle  12 LibelleLong
-//   16 CouleurMatiere  20 EffectifParGroupe  24 IdentMetaMatiere  28 IdentDiscipline
-//   32 EstSpecialite  33 EstLVE; both references may be 0.
-// TypeNetMatiereKRTAvant1600: 0 Ident  4 Code (TypeChaineCourte6)  18 Libelle
-//   (TypeChaineCourte30)  80 CouleurMatiere  84 MaxHeures (not read)  88 IdentDiscipline
-//   (required; the discipline without name reads as none)  92 EffectifParGroupe  96 EstPonderee
-//   (not read).
-// This product's layouts below 12 keep the texts in fixed room; a subject whose code and label
-// are both empty (a blank subject) may have no meta-subject, any other must have one (in the 11.x
-// layout only on a change, not while a base is read). The teacher edition's layout below 11 is
-// not read for a deletion. Every older subject is a modern language when its meta-subject is one
-// (labelled "LV1", "LV2" or "LV3"). The SCONET codes of the layouts of 10.0.1 to 11.x are kept
-// by ident in the converter "GestionCodeSconetMatiereVLTAvantDorvan", which links each subject
-// to a national subject of the main establishment once the whole base is read.
+// TypeNetMatiere: both references may be 0.
+// TypeNetMatiereKRTAvant1600: Code (TypeChaineCourte6), Libelle (TypeChaineCourte30), MaxHeures
+// (not read), IdentDiscipline (required; the discipline without name reads as none), EstPonderee
+// (not read). This product's layouts below 12 keep the texts in fixed room; a subject whose code
+// and label are both empty (a blank subject) may have no meta-subject, any other must have one (in
+// the 11.x layout only on a change, not while a base is read). The teacher edition's layout below
+// 11 is not read for a deletion. Every older subject is a modern language when its meta-subject is
+// one (labelled "LV1", "LV2" or "LV3"). The SCONET codes of the layouts of 10.0.1 to 11.x are kept
+// by ident in the converter "GestionCodeSconetMatiereVLTAvantDorvan", which links each subject to a
+// national subject of the main establishment once the whole base is read.
 #pragma once
 
 #include <map>

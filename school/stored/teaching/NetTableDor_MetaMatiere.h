@@ -1,21 +1,14 @@
 // The meta-subjects' stored layouts (stored name "METAMATIERE", table TXiMetaMatiere, file ".MTM"
 // in this product's bases below 11), their instantiator and the manager of the 29 built-in
-// meta-subjects, written by the build from school/tables/core/TableDor_MetaMatiere.schema:
+// meta-subjects, written by the build from school/tables/core/TableDor_MetaMatiere.schema (its
+// generated NetTableDor_MetaMatiere.schema.h lists the layouts with their sizes and offsets).
 //
 //   PQV_KRT < 16                          none (the table appears at 16.0.0.0)
-//   PQV_KRT 16 <= V < 20                  TNetMetaMatiereKRTAvant20_0_0         173 bytes read only
-//   PQV_VELTRAC, teacher edition, V < 11  TNetMetaMatiereDastrelVLTAvant11_0_0  100 bytes read only
-//   PQV_VELTRAC V < 11                    TNetMetaMatiereVLTAvant11_0_0          92 bytes read only
-//   PQV_VELTRAC 11 <= V < 12              TNetMetaMatiereVLTAvant12_0_0         173 bytes read only
-//   PQV_VELTRAC 12 <= V < 20              TNetMetaMatiereVltAvant2000           177 bytes read only
-//   otherwise                             TNetMetaMatiere                        21 bytes
 //
-// TypeNetMetaMatiere (packed, a string counting 4): 0 Ident  4 OrigineCreation (one byte)
-//   5 Libelle  9 LibelleLong  13 CouleurMeta  17 IdentPilierDeCompetence (0 allowed). The order
-//   and the display flag are not stored.
-// This product's layouts before 12 hold no origin: a meta-subject marked deletable takes the
-// origin of the built-in row whose label is its own, ignoring case (accents count), any other
-// the user's.
+// TypeNetMetaMatiere: OrigineCreation (one byte), IdentPilierDeCompetence (0 allowed). The order
+// and the display flag are not stored. This product's layouts before 12 hold no origin: a
+// meta-subject marked deletable takes the origin of the built-in row whose label is its own,
+// ignoring case (accents count), any other the user's.
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"

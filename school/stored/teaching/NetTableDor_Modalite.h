@@ -1,16 +1,12 @@
 // The modalities' stored layouts (stored name "MODALITE", table TXiModalite, always in the single
 // base file), their instantiator and the manager of the empty and general-course modalities,
-// written by the build from school/tables/core/TableDor_Modalite.schema. The table appears at
-// 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version otherwise.
+// written by the build from school/tables/core/TableDor_Modalite.schema (its generated
+// NetTableDor_Modalite.schema.h lists the layouts with their sizes and offsets). The table appears
+// at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version otherwise.
 //
-//   PQV_KRT V < 20    TNetModaliteKRTAvant20_0_0  46 bytes  read only
-//   otherwise         TNetModalite                17 bytes
-//
-// TypeNetModalite (packed): 0 Ident  4 OrigineCreation  5 IdentModaliteGEP (0 allowed)  9 Code
-//   13 Libelle.
-// TypeNetModaliteKRTAvant20_0_0: 0 Ident  4 IdentModaliteGEP  8 Code (2 characters, 6 bytes)
-//   14 Libelle (15 characters, 32 bytes); the origin is told from the code
-//   (OrigineDeCodeModaliteKRT).
+// TypeNetModalite: IdentModaliteGEP (0 allowed).
+// TypeNetModaliteKRTAvant20_0_0: Code (2 characters, 6 bytes), Libelle (15 characters, 32 bytes).
+// The origin is told from the code (OrigineDeCodeModaliteKRT).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

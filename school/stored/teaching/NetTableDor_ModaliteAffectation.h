@@ -1,14 +1,14 @@
-// The teachers' assignment modes' stored layouts (stored name "MODALITEAFFECTATION", table TXiModaliteAffectation, always in the
-// single base file), their instantiator and the manager of the two built-in modes, written by the build
-// from school/tables/core/TableDor_ModaliteAffectation.schema. The table appears at 20.0.0.0 in
-// PQV_DORVAN bases, 12.0.0.0 in PQV_VELTRAC bases, in every version otherwise.
+// The teachers' assignment modes' stored layouts (stored name "MODALITEAFFECTATION", table
+// TXiModaliteAffectation, always in the single base file), their instantiator and the manager of
+// the two built-in modes, written by the build from
+// school/tables/core/TableDor_ModaliteAffectation.schema (its generated
+// NetTableDor_ModaliteAffectation.schema.h lists the layouts with their sizes and offsets). The
+// table appears at 20.0.0.0 in PQV_DORVAN bases, 12.0.0.0 in PQV_VELTRAC bases, in every version
+// otherwise.
 //
-//   PQV_KRT V < 16    TNetModaliteAffectationKRTAvant1600  56 bytes  read only, the origin told from the label
-//   any other V < 20  TNetModaliteAffectationDorAvant2000  57 bytes  read only
-//   otherwise         TNetModaliteAffectation                9 bytes
+// TNetModaliteAffectationKRTAvant1600: the origin told from the label.
 //
-// TypeNetModaliteAffectation (packed): 0 Ident  4 OrigineCreation  5 Libelle.
-// The older layouts: 0 Ident  [4 OrigineCreation]  then Libelle (25 characters, 52 bytes).
+// The older layouts: 0 Ident [4 OrigineCreation] then Libelle (25 characters, 52 bytes).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

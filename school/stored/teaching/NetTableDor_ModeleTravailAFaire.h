@@ -1,17 +1,14 @@
 // The homework models' stored layouts (stored name "MODELETRAVAILAFAIRE", ".MTF" in this product's
 // bases of one file per table), their instantiator and the manager of the five built-in shared
-// models, written by the build from school/tables/core/TableDor_ModeleTravailAFaire.schema. The
-// table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
+// models, written by the build from school/tables/core/TableDor_ModeleTravailAFaire.schema (its
+// generated NetTableDor_ModeleTravailAFaire.schema.h lists the layouts with their sizes and
+// offsets). The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version
+// otherwise.
 //
-//   PQV_VELTRAC V < 11    TNetModeleTravailAFaireVLTAvant11_0_0   212 bytes  read only
-//   PQV_VELTRAC 11 to 19  TNetModeleTravailAFaireVLTAvantDorvan   412 bytes  read only
-//   otherwise             TNetModeleTravailAFaire                  14 bytes
-//
-// TypeNetModeleTravailAFaire (packed): 0 Ident  4 OrigineCreation  5 IdentProfesseur (0: a model
-//   of the whole school)  9 Libelle  13 GenreTAF.
-// The older layouts (natural alignment): 0 Ident  4 IdentProfesseur  8 Libelle (200 characters,
-//   201 bytes of 8-bit text below 11, 402 bytes of wide text from 11)  then GenreTAF; the origin
-//   is told from the label (TXiModeleTravailAFaire::OrigineDeLibelle).
+// TypeNetModeleTravailAFaire: IdentProfesseur (0: a model of the whole school). The older layouts
+// (natural alignment): 0 Ident 4 IdentProfesseur 8 Libelle (200 characters, 201 bytes of 8-bit text
+// below 11, 402 bytes of wide text from 11) then GenreTAF; the origin is told from the label
+// (TXiModeleTravailAFaire::OrigineDeLibelle).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -1,18 +1,17 @@
-// The calendar periods' stored layouts (stored name "PERIODECALENDRIER", table TXiPeriodeCalendrier,
-// always in the single base file), their instantiator and the manager of the whole-year period,
-// written by the build from school/tables/timetable/TableDor_PeriodeCalendrier.schema. The table
+// The calendar periods' stored layouts (stored name "PERIODECALENDRIER", table
+// TXiPeriodeCalendrier, always in the single base file), their instantiator and the manager of the
+// whole-year period, written by the build from
+// school/tables/timetable/TableDor_PeriodeCalendrier.schema (its generated
+// NetTableDor_PeriodeCalendrier.schema.h lists the layouts with their sizes and offsets). The table
 // appears at 20.0.0.0 in PQV_DORVAN bases, 9.0.0.0 in PQV_KRT bases, 12.0.0.0 in PQV_VELTRAC bases,
 // in every version otherwise.
 //
-//   PQV_KRT V < 16     TNetPeriodeCalendrierKRTAvant1600   127 bytes  read only, origin from the root label
-//   any other V < 20   TNetPeriodeCalendrierDorAvant2000   128 bytes  read only
-//   otherwise          TNetPeriodeCalendrier                30 bytes
+// TNetPeriodeCalendrierKRTAvant1600: origin from the root label.
 //
-// TypeNetPeriodeCalendrier (30 bytes, packed): 0 Ident  4 OrigineCreation  5 Libelle
-//   9 DomainePeriode (8)  17 Abreviation  21 LibelleRacine  25 Couleur  29 EstCloturee.
-// TypeNetPeriodeCalendrierDorAvant2000: 0 Ident  4 OrigineCreation  5 Libelle (25 characters, 52)
-//   57 DomainePeriode  65 Abreviation (2, 6)  71 LibelleRacine (25, 52)  123 Couleur  127 EstCloturee;
-//   the timetabling product's, below 16, without the origin (every offset one less).
+// TypeNetPeriodeCalendrier: DomainePeriode (8).
+// TypeNetPeriodeCalendrierDorAvant2000: Libelle (25 characters, 52), Abreviation (2, 6),
+// LibelleRacine (25, 52). The timetabling product's, below 16, without the origin (every offset one
+// less).
 #pragma once
 
 #include "core/base/Types.h"

@@ -1,20 +1,15 @@
 // The staff's stored layouts (stored name "PERSONNEL", table TXiPersonnel, always in the single
 // base file), their instantiator and the manager of the five built-in members. The layouts, their
 // choice by version and the table's appearance by product are written by the build from
-// school/tables/core/TableDor_Personnel.schema:
+// school/tables/core/TableDor_Personnel.schema (its generated NetTableDor_Personnel.schema.h lists
+// the layouts with their sizes and offsets).
 //
-//   V < 20         TNetPersonnelAvantDorvan   44 bytes   read only, a workspace login made
-//   20 <= V < 21   TNetPersonnelAvant21       48 bytes   read only
-//   otherwise      TNetPersonnel              60 bytes
+// TNetPersonnelAvantDorvan: a workspace login made.
 //
-// TypeNetPersonnel (60 bytes, packed): 0 Ident  4 OrigineCreation (4-byte ordinal)
-//   8 IdentCivilite  12 Nom  16 Prenom  20 IdentFonction  24 IdentAuthentifiant (required)
-//   28 IdentAuthentifiantENT (required)  32 IdentAuthentifiantCAS  36 IdentCoordonnees
-//   40 IdentAutorisation  44 AutoriseSanction  45 PresidentConseil  46 DestinataireInfosGenerales
-//   47 DestinataireInfosParent  48 IdentDozeZod  52 IdentCopieUtilisateur
-//   56 EtatLienUtilisateur (4-byte ordinal); EstExtrait is not stored.
-// TypeNetPersonnelAvant21 stops after DestinataireInfosParent; TypeNetPersonnelAvantDorvan has
-// no IdentAuthentifiantENT either.
+// TypeNetPersonnel: OrigineCreation (4-byte ordinal), IdentAuthentifiant (required),
+// IdentAuthentifiantENT (required), EtatLienUtilisateur (4-byte ordinal). EstExtrait is not stored.
+// TypeNetPersonnelAvant21 stops after DestinataireInfosParent; TypeNetPersonnelAvantDorvan has no
+// IdentAuthentifiantENT either.
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"

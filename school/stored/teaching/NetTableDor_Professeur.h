@@ -1,14 +1,7 @@
-// The teachers' stored layouts (stored name "PROFESSEUR", table TXiProfesseur, file ".PRO" in
-// this product's bases below 11), their instantiator and the built-in teachers' manager, written
-// by the build from school/tables/core/TableDor_Professeur.schema:
-//
-//   PQV_KRT < 16                          TNetProfesseurKRTAvant1600           1324 bytes  read only
-//   PQV_VELTRAC, teacher edition, V < 11  TNetProfesseurDastrelVLTAvant11_0_0  92 bytes    read only
-//   PQV_VELTRAC V < 11                    TNetProfesseurVLTAvant11_0_0         92 bytes    read only
-//   PQV_VELTRAC 11 <= V < 12              TNetProfesseurVLTAvant12_0_0         150 bytes   read only
-//   any other V < 20                      TNetProfesseurDORAvant20_0_0         1817 bytes  read only
-//   20.0 <= V < 21                        TNetProfesseurAvant21                263 bytes   read only
-//   otherwise (the one-number 20, 21 on)  TNetProfesseur                       267 bytes
+// The teachers' stored layouts (stored name "PROFESSEUR", table TXiProfesseur, file ".PRO" in this
+// product's bases below 11), their instantiator and the built-in teachers' manager, written by the
+// build from school/tables/core/TableDor_Professeur.schema (its generated
+// NetTableDor_Professeur.schema.h lists the layouts with their sizes and offsets).
 //
 // TypeNetProfesseur (packed, a string counting 4, TypeDuree 8, the failed attempts 11 Words):
 //   0 Ident  4 Nom  8 Prenom  12 AbreviationNom  16 Infos  20 NombreDOccurences  24 IdentCivilite

@@ -2,15 +2,14 @@
 // "RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER", table
 // TXiRelationAlternancePeriodeCalendrierCalendrier, always in the single base file, in every
 // version), their instantiator and the manager of the built-in links, written by the build from
-// school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.schema.
+// school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.schema (its
+// generated NetTableDor_RelationAlternancePeriodeCalendrierCalendrier.schema.h lists the layouts
+// with their sizes and offsets).
 //
-//   PQV_KRT V < 16   TNetRelationAlternancePeriodeCalendrierKRTAvant1600  16 bytes  read only
-//   otherwise        TNetRelationAlternancePeriodeCalendrierCalendrier    17 bytes
-//
-// TypeNetRelationAlternancePeriodeCalendrierCalendrier (packed): 0 Ident  4 OrigineCreation
-//   5 IdentAlternance (required)  9 IdentPeriodeCalendrier (required)  13 IdentCalendrier (0
-//   allowed). The timetabling product's, below 16, has no origin (every later offset one less):
-//   the linked alternation, period and calendar give it (OrigineDeRelationKRT).
+// TypeNetRelationAlternancePeriodeCalendrierCalendrier: IdentAlternance (required),
+// IdentPeriodeCalendrier (required), IdentCalendrier (0 allowed). The timetabling product's, below
+// 16, has no origin (every later offset one less): the linked alternation, period and calendar give
+// it (OrigineDeRelationKRT).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

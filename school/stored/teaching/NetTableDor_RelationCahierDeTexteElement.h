@@ -3,10 +3,10 @@
 // product wrote the base) and its instantiator, written by the build from
 // school/tables/core/TableDor_RelationCahierDeTexteElement.schema.
 //
-// TypeNetRelationCahierDeTexteElement (21 bytes, packed): 0 Ident  4 IdentCahierDeTexte
-//   (required)  8 GenreElementCDT (byte)  9 IdentElementCDT (required, a lesson content or a
-//   homework by the genre)  13 Ordre  17 IdentRelationDossierProgressionElement (0 allowed).
-// A genre beyond the homework is the error "ElementCDT inexistant" and 0, both ways.
+// TypeNetRelationCahierDeTexteElement: IdentCahierDeTexte (required), GenreElementCDT (byte),
+// IdentElementCDT (required, a lesson content or a homework by the genre),
+// IdentRelationDossierProgressionElement (0 allowed). A genre beyond the homework is the error
+// "ElementCDT inexistant" and 0, both ways.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -1,23 +1,18 @@
 // The course-resource links' stored layouts (stored name "RELATIONCOURSRESSOURCE", table
 // TXiRelationCoursRessource, file ".RCP" in this product's bases before 11 that are not a teacher
-// edition), written by the build from school/tables/timetable/TableDor_RelationCoursRessource.schema:
-//
-//   PQV_KRT      V < 16.0.3          TNetRelationCoursRessourceKRTAvant16_0_3    68 bytes
-//   PQV_KRT      16.0.3 <= V < 20    TNetRelationCoursRessourceKRTAvant20_0_0    72 bytes
-//   PQV_VELTRAC  V < 11              TNetRelationCoursProfesseurVLTAvant11_0_0   12 bytes
-//   PQV_VELTRAC  11 <= V < 20        TNetRelationCoursProfesseurVLTAvant20_0_0   12 bytes
-//   otherwise                        TNetRelationCoursRessource                  38 bytes
+// edition), written by the build from
+// school/tables/timetable/TableDor_RelationCoursRessource.schema (its generated
+// NetTableDor_RelationCoursRessource.schema.h lists the layouts with their sizes and offsets).
 //
 // The table appears at 20.0.0.0 in the shared format's bases, at 9.0.0.0 in this product's, in
 // every version otherwise.
 //
-// TypeNetRelationCoursRessource (38 bytes, packed; a string counts 4 bytes): 0 Ident
-//   4 IdentCours  8 IdentRessource  12 GenreRessource  13 NomGroupe  17 DomaineRelation (8)
-//   25 IdentAlternance  29 IdentPonderation  33 IdentMatiere  37 RessourceObligatoire
-// ...KRTAvant16_0_3 (68 bytes): the same with NomGroupe a TypeChaineCourte16 (34 bytes), so
-//   DomaineRelation at 47, the idents at 55, 59, 63, RessourceObligatoire at 67;
-//   ...KRTAvant20_0_0 (72 bytes) then IdentProfesseurProprietaire at 68 (0: none).
-// ...CoursProfesseurVLT... (12 bytes): 0 Ident  4 IdentCours  8 IdentProfesseur.
+// TypeNetRelationCoursRessource (38 bytes, packed; a string counts 4 bytes): 0 Ident 4 IdentCours 8
+// IdentRessource 12 GenreRessource 13 NomGroupe 17 DomaineRelation (8) 25 IdentAlternance 29
+// IdentPonderation 33 IdentMatiere 37 RessourceObligatoire ...KRTAvant16_0_3 (68 bytes): the same
+// with NomGroupe a TypeChaineCourte16 (34 bytes), so DomaineRelation at 47, the idents at 55, 59,
+// 63, RessourceObligatoire at 67; ...KRTAvant20_0_0 (72 bytes) then IdentProfesseurProprietaire at
+// 68 (0: none). ...CoursProfesseurVLT... (12 bytes):
 //
 // Reading: the course, the alternation and the subject are required, the weighting may be 0, the
 // resource is looked up in the table of its genre (a genre above 4 is an error, the resource left

@@ -1,10 +1,10 @@
 // The progression folders' tree's stored layout (stored name "RELATIONDOSSIERPROGRESSION", table
 // TXiRelationDossierProgression, always in the single base file, from 20.0.0.0 whatever product
 // wrote the base) and its instantiator, written by the build from
-// school/tables/core/TableDor_RelationDossierProgression.schema.
+// school/tables/core/TableDor_RelationDossierProgression.schema (its generated
+// NetTableDor_RelationDossierProgression.schema.h lists the layouts with their sizes and offsets).
 //
-// TypeNetRelationDossierProgression (16 bytes, packed): 0 Ident  4 IdentPere (required)
-//   8 IdentFils (required)  12 Ordre.
+// TypeNetRelationDossierProgression: IdentPere (required), IdentFils (required).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

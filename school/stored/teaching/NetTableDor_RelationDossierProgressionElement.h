@@ -1,12 +1,13 @@
 // The progression folders' elements' stored layout (stored name
 // "RELATIONDOSSIERPROGRESSIONELEMENT", table TXiRelationDossierProgressionElement, always in the
-// single base file, from 20.0.0.0 whatever product wrote the base) and its instantiator, written
-// by the build from school/tables/core/TableDor_RelationDossierProgressionElement.schema.
+// single base file, from 20.0.0.0 whatever product wrote the base) and its instantiator, written by
+// the build from school/tables/core/TableDor_RelationDossierProgressionElement.schema (its
+// generated NetTableDor_RelationDossierProgressionElement.schema.h lists the layouts with their
+// sizes and offsets).
 //
-// TypeNetRelationDossierProgressionElement (18 bytes, packed): 0 Ident  4 IdentDossierProgression
-//   (required)  8 GenreElementCDT (byte)  9 IdentElementCDT (required, a lesson content or a
-//   homework by the genre)  13 Ordre  17 EstPublic.
-// A genre beyond the homework is the error "ElementCDT inexistant" and 0, both ways.
+// TypeNetRelationDossierProgressionElement: IdentDossierProgression (required), GenreElementCDT
+// (byte), IdentElementCDT (required, a lesson content or a homework by the genre). A genre beyond
+// the homework is the error "ElementCDT inexistant" and 0, both ways.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -3,9 +3,9 @@
 // 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version otherwise), written by the build
 // from school/tables/timetable/TableDor_RelationGroupeDivisionGEP.schema, and the instantiator.
 //
-// TypeNetRelationGroupeDivisionGEP (13 bytes, packed): 0 Ident  4 GenreRelationRessourceGEP
-//   (byte, copied)  5 IdentGroupe (required: a national group for a group's component, else a
-//   national division)  9 IdentDivision (required).
+// TypeNetRelationGroupeDivisionGEP: GenreRelationRessourceGEP (byte, copied), IdentGroupe
+// (required: a national group for a group's component, else a national division), IdentDivision
+// (required).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

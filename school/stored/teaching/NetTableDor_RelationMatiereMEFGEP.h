@@ -1,20 +1,17 @@
-// The links of national subjects to national curricula (stored name "RELATIONMATIEREMEFGEP",
-// table TXiRelationMatiereMEFGEP; from 20.0.0.0 in PQV_DORVAN bases, in every version otherwise),
-// written by the build from school/tables/timetable/TableDor_RelationMatiereMEFGEP.schema, the
+// The links of national subjects to national curricula (stored name "RELATIONMATIEREMEFGEP", table
+// TXiRelationMatiereMEFGEP; from 20.0.0.0 in PQV_DORVAN bases, in every version otherwise), written
+// by the build from school/tables/timetable/TableDor_RelationMatiereMEFGEP.schema (its generated
+// NetTableDor_RelationMatiereMEFGEP.schema.h lists the layouts with their sizes and offsets), the
 // instantiator and the conversion of this product's older links.
 //
-//   PQV_VELTRAC V < 11        TNetRelationMatiereMEFVLTAvant11_0_0  16 bytes, file ".RMM"
-//   PQV_VELTRAC 11 <= V < 12  TNetRelationMatiereMEFVLTAvant12_0_0  13 bytes
-//   PQV_VELTRAC 12 <= V < 20  TNetRelationMatiereMEFVLTAvantDorvan  13 bytes
-//   otherwise                 TNetRelationMatiereMEFGEP             29 bytes
+// TNetRelationMatiereMEFVLTAvant11_0_0: file ".RMM".
 //
-// TypeNetRelationMatiereMEFGEP (packed): 0 Ident  4 IdentMatiereGEP (required)
-//   8 IdentMEFGEP (required)  12 DureeService  16 DureeMinimum  20 DureeMaximum
-//   24 DureeDedoublee  28 ModaliteDElection (byte).
-// The older records link the school's subject (4, required) and curriculum (8, required; below 12
-// its stored ident first translated by "MEFVltAvant12_GestionClePrimaire") with a modality (12;
-// three bytes of padding below 11): read, none becomes an article; a record whose references
-// fail is dropped with its error, the others kept by the conversion below.
+// TypeNetRelationMatiereMEFGEP: IdentMatiereGEP (required), IdentMEFGEP (required),
+// ModaliteDElection (byte). The older records link the school's subject (4, required) and
+// curriculum (8, required; below 12 its stored ident first translated by
+// "MEFVltAvant12_GestionClePrimaire") with a modality (12; three bytes of padding below 11): read,
+// none becomes an article; a record whose references fail is dropped with its error, the others
+// kept by the conversion below.
 #pragma once
 
 #include <vector>

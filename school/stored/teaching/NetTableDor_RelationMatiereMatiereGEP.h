@@ -1,10 +1,9 @@
 // The links of subjects to national subjects (stored name "RELATIONMATIEREMATIEREGEP", table
 // TXiRelationMatiereMatiereGEP, in the base's single file; from 20.0.0.0 in PQV_DORVAN bases,
 // 12.0.0.0 in PQV_VELTRAC bases, in every version otherwise), written by the build from
-// school/tables/timetable/TableDor_RelationMatiereMatiereGEP.schema, and the instantiator.
-//
-//   any writer V < 20  TNetRelationMatiereMatiereGEPDorAvant20_0_0  40 bytes read only
-//   otherwise          TNetRelationMatiereMatiereGEP                20 bytes
+// school/tables/timetable/TableDor_RelationMatiereMatiereGEP.schema (its generated
+// NetTableDor_RelationMatiereMatiereGEP.schema.h lists the layouts with their sizes and offsets),
+// and the instantiator.
 //
 // Both hold 0 Ident  4 IdentMatiere (required)  8 IdentMatiereGEP (0 allowed, as the table)
 //   12 CodeMatiereGEP, then MatriculeMatiereGEP (strings, or six characters each at 12 and 26).

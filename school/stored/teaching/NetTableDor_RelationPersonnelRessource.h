@@ -1,12 +1,13 @@
 // The staff's resource links' stored layout (stored name "RELATIONPERSONNELRESSOURCE", table
 // TXiRelationPersonnelRessource, always in the single base file, from 20.0.0.0 of every writer),
 // its instantiator and the converter that links an older base's staff to its classes, the layout
-// written by the build from school/tables/core/TableDor_RelationPersonnelRessource.schema.
+// written by the build from school/tables/core/TableDor_RelationPersonnelRessource.schema (its
+// generated NetTableDor_RelationPersonnelRessource.schema.h lists the layouts with their sizes and
+// offsets).
 //
-// TypeNetRelationPersonnelRessource (13 bytes, packed): 0 Ident  4 IdentPersonnel (required)
-//   8 GenreRessource  9 IdentRessource (required, in the table of the genre). A genre beyond the
-//   rooms is the error "Ressource inexistante" and resource 0, both ways; read, it becomes the
-//   first genre, so that no lookup by genre overruns.
+// TypeNetRelationPersonnelRessource: IdentPersonnel (required), IdentRessource (required, in the
+// table of the genre). A genre beyond the rooms is the error "Ressource inexistante" and resource
+// 0, both ways; read, it becomes the first genre, so that no lookup by genre overruns.
 #pragma once
 
 #include "core/objets/ObjetInterfacable.h"

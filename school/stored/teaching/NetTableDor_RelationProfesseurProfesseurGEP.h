@@ -1,14 +1,12 @@
-// The links of teachers to national teachers (stored name "RELATIONPROFESSEURPROFESSEURGEP",
-// table TXiRelationProfesseurProfesseurGEP, in the base's single file; from 20.0.0.0 in
-// PQV_DORVAN and PQV_VELTRAC bases, in every version otherwise), written by the build from
-// school/tables/timetable/TableDor_RelationProfesseurProfesseurGEP.schema, and the instantiator.
+// The links of teachers to national teachers (stored name "RELATIONPROFESSEURPROFESSEURGEP", table
+// TXiRelationProfesseurProfesseurGEP, in the base's single file; from 20.0.0.0 in PQV_DORVAN and
+// PQV_VELTRAC bases, in every version otherwise), written by the build from
+// school/tables/timetable/TableDor_RelationProfesseurProfesseurGEP.schema (its generated
+// NetTableDor_RelationProfesseurProfesseurGEP.schema.h lists the layouts with their sizes and
+// offsets), and the instantiator.
 //
-//   PQV_KRT V < 20  TNetRelationProfesseurProfesseurGEPKRTAvantDorvan  36 bytes read only
-//   otherwise       TNetRelationProfesseurProfesseurGEP                16 bytes
-//
-// Both hold 0 Ident  4 IdentProfesseur (required)  8 IdentProfesseurGEP (0 allowed)
-//   12 NumeroIndividuGEP (a string, or ten characters then two bytes of padding in the 36-byte
-//   record).
+// Both hold IdentProfesseur (required), IdentProfesseurGEP (0 allowed), NumeroIndividuGEP (a
+// string, or ten characters then two bytes of padding in the 36-byte record).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -1,8 +1,10 @@
 // The stored layout of the teachers a progression is shared with (stored name
 // "RELATIONPROGRESSIONPROFESSEUR", table TXiRelationProgressionProfesseur, always in the single
-// file), written by the build from school/tables/timetable/TableDor_RelationProgressionProfesseur.schema:
-// TNetRelationProgressionProfesseur, 12 bytes, packed: 0 Ident  4 IdentProgression
-// 8 IdentProfesseur (both required). The table appears at 20.0.0.0 whatever the product (a
+// file), written by the build from
+// school/tables/timetable/TableDor_RelationProgressionProfesseur.schema (its generated
+// NetTableDor_RelationProgressionProfesseur.schema.h lists the layouts with their sizes and
+// offsets). TNetRelationProgressionProfesseur, 12 bytes, packed: IdentProgression and
+// IdentProfesseur (both required). The table appears at 20.0.0.0 whatever the product (a
 // three-number 20.0.0 comes before it).
 #pragma once
 

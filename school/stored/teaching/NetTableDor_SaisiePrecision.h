@@ -1,15 +1,14 @@
-// The entry precisions' stored layouts (stored name "SAISIEPRECISION", table TXiSaisiePrecision,
-// in the base's single file; from 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version
-// of the timetabling product's, whose bases before 20 hold the same record) and its
-// instantiator, written by the build from school/tables/timetable/TableDor_SaisiePrecision.schema.
+// The entry precisions' stored layouts (stored name "SAISIEPRECISION", table TXiSaisiePrecision, in
+// the base's single file; from 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version of
+// the timetabling product's, whose bases before 20 hold the same record) and its instantiator,
+// written by the build from school/tables/timetable/TableDor_SaisiePrecision.schema (its generated
+// NetTableDor_SaisiePrecision.schema.h lists the layouts with their sizes and offsets).
 //
-// TypeNetSaisiePrecision (553 bytes, packed): 0 Ident  4 IdentRelationCoursRessource (required)
-//   8 IndiceGroupePrecision  12 FormePrecision (byte)  13 IdentPartitionImposee (0 allowed)
-//   17 PartitionPredefinie  21 IdentMatierePrecisee  25 IdentAlternancePrecisee
-//   29 IdentPonderationPrecisee (the three required when read)  33 DomainePrecise (8 bytes)
-//   41 NomGroupePrecise (TypeChaineCourte255).
-// Written, the partition, subject, alternation and weighting are their articles' plain idents: 0,
-// without error, for an article that is gone.
+// TypeNetSaisiePrecision: IdentRelationCoursRessource (required), FormePrecision (byte),
+// IdentPartitionImposee (0 allowed), IdentMatierePrecisee, IdentAlternancePrecisee and
+// IdentPonderationPrecisee (the three required when read), DomainePrecise (8 bytes),
+// NomGroupePrecise (TypeChaineCourte255). Written, the partition, subject, alternation and
+// weighting are their articles' plain idents: 0, without error, for an article that is gone.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -1,13 +1,12 @@
 // The national staging rooms' stored layouts (stored name "SALLEGEP", table TXiSalleGEP, always in
 // the single base file) and their instantiator, written by the build from
-// school/tables/timetable/TableDor_SalleGEP.schema. The table appears at 20.0.0.0 in PQV_DORVAN
+// school/tables/timetable/TableDor_SalleGEP.schema (its generated NetTableDor_SalleGEP.schema.h
+// lists the layouts with their sizes and offsets). The table appears at 20.0.0.0 in PQV_DORVAN
 // bases, 12.0.0.0 in PQV_VELTRAC bases, in every version otherwise.
 //
-//   V < 20      TNetSalleGEPDorAvant20_0_0  37 bytes  read only, whatever the product
-//   otherwise   TNetSalleGEP                 9 bytes
+// TNetSalleGEPDorAvant20_0_0: whatever the product.
 //
-// TypeNetSalleGEP (9 bytes, packed): 0 Ident  4 Nom  8 Traite. The older record holds the name
-// as a wide short string of 15 characters (32 bytes), Traite at 36.
+// The older record holds the name as a wide short string of 15 characters (32 bytes), Traite at 36.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

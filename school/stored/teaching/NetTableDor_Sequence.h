@@ -1,14 +1,11 @@
-// The sequences' stored layouts (stored name "SEQUENCE", table TXiSequence, in a file ".SEQ" of
-// its own in this product's bases below 11 that are not teacher editions) and their
-// instantiator, written by the build from school/tables/timetable/TableDor_Sequence.schema. The
-// table appears at 20.0.0.0 in PQV_DORVAN bases, 16.0.0.0 in PQV_KRT bases, in every version
-// otherwise.
+// The sequences' stored layouts (stored name "SEQUENCE", table TXiSequence, in a file ".SEQ" of its
+// own in this product's bases below 11 that are not teacher editions) and their instantiator,
+// written by the build from school/tables/timetable/TableDor_Sequence.schema (its generated
+// NetTableDor_Sequence.schema.h lists the layouts with their sizes and offsets). The table appears
+// at 20.0.0.0 in PQV_DORVAN bases, 16.0.0.0 in PQV_KRT bases, in every version otherwise.
 //
-//   PQV_VELTRAC V < 11      TNetSequenceVLTAvant11_0_0  16 bytes  read only, ANSI code
-//   any other base V < 20   TNetSequenceDorAvant20_0_0  18 bytes  read only, wide code
-//   otherwise               TNetSequence                16 bytes
+// TNetSequenceVLTAvant11_0_0: ANSI code. TNetSequenceDorAvant20_0_0: wide code.
 //
-// TypeNetSequence (16 bytes, packed): 0 Ident  4 CodeSequence  8 PlaceDebut  12 DureeSequence.
 // The older records: 4 CodeSequence as a length byte and 3 ANSI characters (below 11), or as a
 // 16-bit length and 2 UTF-16 characters (6 bytes, PlaceDebut at 10 and DureeSequence at 14).
 #pragma once

@@ -1,11 +1,8 @@
 // The national services' stored layouts (stored name "SERVICEGEP", table TXiServiceGEP, in the
 // base's single file; from 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version of the
 // timetabling product's) and their instantiator, written by the build from
-// school/tables/timetable/TableDor_ServiceGEP.schema.
-//
-//   PQV_KRT V < 16        TNetServiceGEPKRTAvant1600    81 bytes read only
-//   PQV_KRT 16 <= V < 20  TNetServiceGEPKRTAvantDorvan  81 bytes read only
-//   otherwise             TNetServiceGEP                55 bytes
+// school/tables/timetable/TableDor_ServiceGEP.schema (its generated NetTableDor_ServiceGEP.schema.h
+// lists the layouts with their sizes and offsets).
 //
 // TypeNetServiceGEP (packed): 0 Ident  4 TypeGroupe (True for a group)  5 Matricule
 //   9 NumeroAgent  13 IdentModalite (required)  17 IdentMatiere (required)

@@ -1,16 +1,14 @@
 // The sites' stored layouts (stored name "SITE", table TXiSite, always in the single base file),
 // their instantiator and the manager of the main site, written by the build from
-// school/tables/core/TableDor_Site.schema. The table appears at 20.0.0.0 in PQV_DORVAN bases,
+// school/tables/core/TableDor_Site.schema (its generated NetTableDor_Site.schema.h lists the
+// layouts with their sizes and offsets). The table appears at 20.0.0.0 in PQV_DORVAN bases,
 // 12.0.0.0 in PQV_VELTRAC bases, in every version otherwise.
 //
-//   PQV_KRT V < 16      TNetSiteKRTAvant1600     71 bytes  read only, the default-site flag
-//   any other V < 20    TNetSiteDorAvant20_0_0   71 bytes  read only
-//   otherwise           TNetSite                 13 bytes
+// TNetSiteKRTAvant1600: the default-site flag.
 //
-// TypeNetSite (13 bytes, packed): 0 Ident  4 OrigineCreation  5 Nom  9 Couleur.
 // TypeNetSiteKRTAvant1600: 0 Ident  4 Nom (30 characters, 62 bytes)  66 Couleur
 //   70 SiteParDefaut, which makes the site the main one.
-// TypeNetSiteDorAvant20_0_0: 0 Ident  4 OrigineCreation  5 Nom (62 bytes)  67 Couleur.
+// TypeNetSiteDorAvant20_0_0: Nom (62 bytes).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

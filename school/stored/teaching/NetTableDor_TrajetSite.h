@@ -3,8 +3,8 @@
 // school/tables/timetable/TableDor_TrajetSite.schema. The table appears at 20.0.0.0 in
 // PQV_DORVAN bases, 12.0.0.0 in PQV_VELTRAC bases, in every version otherwise.
 //
-// TypeNetTrajetSite (20 bytes): 0 Ident  4 IdentSiteA  8 IdentSiteB (both required)
-//   12 DureeTrajet (a Double, a fraction of a day).
+// TypeNetTrajetSite: IdentSiteA and IdentSiteB (both required), DureeTrajet (a Double, a fraction
+// of a day).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -1,13 +1,13 @@
 // The homework-book visas' stored layout (stored name "VISACAHIERDETEXTE", table
 // TXiVisaCahierDeTexte, always in the single base file, from 20.0.0.0 whatever product wrote the
 // base) and its instantiator, written by the build from
-// school/tables/core/TableDor_VisaCahierDeTexte.schema.
+// school/tables/core/TableDor_VisaCahierDeTexte.schema (its generated
+// NetTableDor_VisaCahierDeTexte.schema.h lists the layouts with their sizes and offsets).
 //
-// TypeNetVisaCahierDeTexte (25 bytes, packed): 0 Ident  4 IdentCahierDeTexte (required)
-//   8 GenreIndividu (byte)  9 IdentIndividu  13 DateVisa  21 Commentaire.
-// The administration's visa names nobody (0); an inspector's or a staff member's is a required
-// ident in the table of his genre; any other genre (a teacher) is the error "Individu inexistant"
-// and 0, both ways.
+// TypeNetVisaCahierDeTexte: IdentCahierDeTexte (required), GenreIndividu (byte). The
+// administration's visa names nobody (0); an inspector's or a staff member's is a required ident in
+// the table of his genre; any other genre (a teacher) is the error "Individu inexistant" and 0,
+// both ways.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
