@@ -1,15 +1,11 @@
-// The report cards' appraisals' stored layouts (stored name "APPRECIATION", table
-// TXiAppreciation, in a file ".APS" of its own in this product's older bases) and their
-// instantiator, written by the build from school/tables/assessment/TableDor_Appreciation.schema.
-// The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
+// The report cards' appraisals' stored layouts (stored name "APPRECIATION", table TXiAppreciation,
+// in a file ".APS" of its own in this product's older bases) and their instantiator, written by the
+// build from school/tables/assessment/TableDor_Appreciation.schema (its generated
+// NetTableDor_Appreciation.schema.h lists the layouts with their sizes and offsets). The table
+// appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
 //
-//   PQV_VELTRAC V < 11         TNetAppreciationVLTAvant11_0_0   284 bytes  read only, aligned
-//   PQV_VELTRAC 11 <= V < 20   TNetAppreciationVLTAvantDorvan    30 bytes  read only
-//   otherwise                  TNetAppreciation                  30 bytes
-//
-// TypeNetAppreciation (30 bytes, packed): 0 Ident  4 IdentEleve  8 IdentClasse (required)
-//   12 IdentService  16 IdentPeriodeNotation  20 Rang  24 Intitule  28 Evolution (a Word: its low
-//   byte the trend, written back with a high byte 0). The layout below 20 is the same.
+// TypeNetAppreciation: IdentClasse (required), Evolution (a Word: its low byte the trend, written
+// back with a high byte 0). The layout below 20 is the same.
 // TypeNetAppreciationVLTAvant11_0_0 (raw, aligned): 0 Ident  4 SuppressionClient  8 IdentEleve
 //   12 IdentClasse  16 IdentService  20 IdentPeriodeNotation  24 Rang  28 the text (a length byte
 //   and 255 ANSI characters) for ranks 0 to 7 and 9, the trend in its first byte for rank 8,

@@ -1,16 +1,12 @@
 // The year appraisals' stored layouts (stored name "APPRECIATIONANNUELLE", table
 // TXiAppreciationAnnuelle, in a file ".APA" of its own in this product's older bases) and their
 // instantiator, written by the build from
-// school/tables/assessment/TableDor_AppreciationAnnuelle.schema. The table appears at 20.0.0.0
-// in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
+// school/tables/assessment/TableDor_AppreciationAnnuelle.schema (its generated
+// NetTableDor_AppreciationAnnuelle.schema.h lists the layouts with their sizes and offsets). The
+// table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
 //
-//   PQV_VELTRAC V < 11         TNetAppreciationAnnuelleVLTAvant11_0_0   284 bytes  read only, aligned
-//   PQV_VELTRAC 11 <= V < 20   TNetAppreciationAnnuelleVLTAvantDorvan    25 bytes  read only
-//   otherwise                  TNetAppreciationAnnuelle                  25 bytes
-//
-// TypeNetAppreciationAnnuelle (25 bytes, packed): 0 Ident  4 IdentEleve (required)
-//   8 IdentMetaMatiere  12 IdentNiveau (required)  16 IdentService  20 Prioritaire  21 Libelle.
-//   The layout below 20 is the same.
+// TypeNetAppreciationAnnuelle: IdentEleve (required), IdentNiveau (required). The layout below 20
+// is the same.
 // TypeNetAppreciationAnnuelleVLTAvant11_0_0 (raw, aligned): 0 Ident  4 SuppressionClient
 //   8 IdentEleve  12 IdentMetaMatiere  16 IdentNiveau  20 IdentService  24 Prioritaire  25 Libelle
 //   (a length byte and 255 ANSI characters), 281..283 padding; in a teacher-edition base an

@@ -1,13 +1,10 @@
 // The report cards' stored layouts (stored name "BULLETIN", table TXiBulletin, file ".BUL" in this
 // product's bases below 11), their instantiator and the manager of the built-in "Standard" report
 // card. The layouts and the table's appearance by product are written by the build from
-// school/tables/assessment/TableDor_Bulletin.schema:
+// school/tables/assessment/TableDor_Bulletin.schema (its generated NetTableDor_Bulletin.schema.h
+// lists the layouts with their sizes and offsets).
 //
-//   PQV_VELTRAC V < 11   TNetBulletinVLTAvant11_0_0   2008 bytes   read only, raw
-//   PQV_VELTRAC V < 12   TNetBulletinVLTAvant12_0_0   4104 bytes   read only
-//   PQV_VELTRAC V < 20   TNetBulletinVltAvantDorvan   4081 bytes   read only
-//   V < 21               TNetBulletinAvant21_0_0       217 bytes   read only
-//   otherwise            TNetBulletin                  234 bytes
+// TNetBulletinVLTAvant11_0_0: stored raw.
 //
 // TypeNetBulletin (234 bytes, packed; a string counts 4 bytes): 0 Ident  4 OrigineCreation  5 Nom
 // 9 Titre  13 AfficherEnTete  14 NomEntete  18..28 the identity flags  29 AfficherDestinataire

@@ -1,15 +1,12 @@
 // The general coefficients' stored layouts (stored name "COEFFICIENTGENERAL", table
 // TXiCoefficientGeneral, in a file ".COE" of its own in this product's older bases) and their
 // instantiator, written by the build from
-// school/tables/assessment/TableDor_CoefficientGeneral.schema. The table appears at 20.0.0.0 in
-// PQV_DORVAN and PQV_KRT bases, in every version otherwise.
-//
-//   PQV_VELTRAC V < 11   TNetCoefficientGeneralVLTAvant11_0_0   28 bytes  read only, aligned
-//   otherwise            TNetCoefficientGeneral                 26 bytes
+// school/tables/assessment/TableDor_CoefficientGeneral.schema (its generated
+// NetTableDor_CoefficientGeneral.schema.h lists the layouts with their sizes and offsets). The
+// table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
 //
 // TypeNetCoefficientGeneral (26 bytes, packed): 0 Ident  4 IdentMatiere (required)
 //   8 IdentSimulation  12 IdentJeuCoefficient  16 IdentClasse  20 IdentPeriodeNotation (required)
-//   24 Coefficient. The older layout holds the same fields, then 2 bytes of padding.
 // The class is translated after the simulation, both ways: required outside a simulation (a
 // coefficient of no simulation without its class reports it), optional in one.
 #pragma once

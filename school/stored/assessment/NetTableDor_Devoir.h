@@ -1,20 +1,14 @@
 // The tests' stored layouts (stored name "DEVOIR", table TXiDevoir, in a file ".DEV" of its own in
 // this product's older bases) and their instantiator, written by the build from
-// school/tables/assessment/TableDor_Devoir.schema. The table appears at 20.0.0.0 in PQV_DORVAN
-// and PQV_KRT bases, in every version otherwise.
+// school/tables/assessment/TableDor_Devoir.schema (its generated NetTableDor_Devoir.schema.h lists
+// the layouts with their sizes and offsets). The table appears at 20.0.0.0 in PQV_DORVAN and
+// PQV_KRT bases, in every version otherwise.
 //
-//   PQV_VELTRAC V < 11, teacher edition   TNetDevoirDastrelVLTAvant11_0_0   88 bytes  read only, aligned, ANSI texts
-//   PQV_VELTRAC V < 11                    TNetDevoirVLTAvant11_0_0          88 bytes  read only, aligned, ANSI texts
-//   PQV_VELTRAC V < 20                    TNetDevoirVLTAvantDorvan         111 bytes  read only
-//   any V < 21                            TNetDevoirVLTAvant21_0_0         111 bytes  read only
-//   otherwise                             TNetDevoir                        71 bytes
+// TNetDevoirDastrelVLTAvant11_0_0: ANSI texts. TNetDevoirVLTAvant11_0_0: ANSI texts.
 //
-// TypeNetDevoir (71 bytes, packed): 0 Ident  4 IdentifiantGUID  20 IdentService (required)
-//   24 DateDevoir  32 Coefficient  34 NatureDevoir  38 Moyenne  40 EcartSup  42 EcartInf
-//   44 Verrouille  45 Facultatif  46 Bonus  47 Commentaire  51 Bareme  53 RamenerSur20
-//   54 ModificationClient  55 DateCreation  63 DatePublication. The older layouts hold no GUID and
-//   keep their texts as short strings. A creation (every article read) extracts the test into the
-//   lists, not into the periods.
+// TypeNetDevoir: IdentService (required). The older layouts hold no GUID and keep their texts as
+// short strings. A creation (every article read) extracts the test into the lists, not into the
+// periods.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -2,8 +2,8 @@
 // single base file, from 21.0.0.0 whatever the product) and its instantiator, written by the
 // build from school/tables/assessment/TableDor_ECTSEleve.schema.
 //
-// TypeNetECTSEleve (16 bytes, packed): 0 Ident  4 IdentEleve  8 IdentRelationPeriodeNotationService
-//   (both required)  12 NbECTS (Integer).
+// TypeNetECTSEleve: IdentEleve and IdentRelationPeriodeNotationService (both required), NbECTS
+// (Integer).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

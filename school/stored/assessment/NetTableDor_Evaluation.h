@@ -1,17 +1,13 @@
-// The competence evaluations' stored layouts (stored name "EVALUATION", table TXiEvaluation,
-// always in the base's single file) and their instantiator, written by the build from
-// school/tables/assessment/TableDor_Evaluation.schema. The table appears at 12.0.0.0 in
-// PQV_VELTRAC bases, at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
+// The competence evaluations' stored layouts (stored name "EVALUATION", table TXiEvaluation, always
+// in the base's single file) and their instantiator, written by the build from
+// school/tables/assessment/TableDor_Evaluation.schema (its generated
+// NetTableDor_Evaluation.schema.h lists the layouts with their sizes and offsets). The table
+// appears at 12.0.0.0 in PQV_VELTRAC bases, at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every
+// version otherwise.
 //
-//   PQV_VELTRAC V < 20   TNetEvaluationAvantDorvan   25 bytes  read only
-//   otherwise            TNetEvaluation              64 bytes
-//
-// TypeNetEvaluation (64 bytes, packed): 0 Ident  4 IdentifiantGUID  20 GenreIndividu
-//   21 IdentIndividu (required, in the genre's table)  25 IdentService (0 allowed)  29 Libelle
-//   33 GenreRessource  34 IdentRessource (0 allowed, in the genre's table)  38 IdentMatiere
-//   (0 allowed)  42 Descriptif  46 DateValidation  54 AcquiseParDefaut  55 DatePublication
-//   63 Prive. TypeNetEvaluationAvantDorvan (25 bytes): 0 Ident  4 IdentService  8 Libelle
-//   12 Descriptif  16 DateValidation  24 AcquiseParDefaut. A creation extracts the evaluation.
+// TypeNetEvaluation: IdentIndividu (required, in the genre's table), IdentService (0 allowed),
+// IdentRessource (0 allowed, in the genre's table), IdentMatiere (0 allowed). A creation extracts
+// the evaluation.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -1,16 +1,13 @@
 // The exams' stored layouts (stored name "EXAMENSCOLAIRE", table TXiExamenScolaire, in a file
 // ".EXA" of its own in this product's bases below 11 that are not teacher editions), their
-// instantiator, written by the build from school/tables/core/TableDor_ExamenScolaire.schema, and
-// the manager of the twenty built-in exams. The table appears at 20.0.0.0 in PQV_DORVAN bases, at
-// 16.0.0.0 in PQV_KRT bases, in every version otherwise.
+// instantiator, written by the build from school/tables/core/TableDor_ExamenScolaire.schema (its
+// generated NetTableDor_ExamenScolaire.schema.h lists the layouts with their sizes and offsets),
+// and the manager of the twenty built-in exams. The table appears at 20.0.0.0 in PQV_DORVAN bases,
+// at 16.0.0.0 in PQV_KRT bases, in every version otherwise.
 //
-//   PQV_VELTRAC V < 11   TNetExamenScolaireVLTAvant11_0_0   208 bytes  read only, ANSI texts
-//   PQV_VELTRAC V < 12   TNetExamenScolaireVLTAvant12_0_0   412 bytes  read only
-//   any V < 20           TNetExamenScolaireDORAvant20_0_0   413 bytes  read only
-//   otherwise            TNetExamenScolaire                  21 bytes
+// TNetExamenScolaireVLTAvant11_0_0: ANSI texts.
 //
-// TypeNetExamenScolaire (21 bytes, packed): 0 Ident  4 OrigineCreation  5 Abreviation
-// 9 LibelleCourt  13 LibelleLong  17 LibelleOption. The layouts below 12 hold no origin.
+// The layouts below 12 hold no origin.
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"

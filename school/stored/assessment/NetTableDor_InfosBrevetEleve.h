@@ -1,27 +1,17 @@
 // The diploma records' stored layouts (stored name "INFOSBREVETELEVE", table TXiInfosBrevetEleve,
-// in a file ".IBE" of its own in this product's bases below 11), their instantiator, written by
-// the build from school/tables/assessment/TableDor_InfosBrevetEleve.schema, and the conversions of
-// the older records. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, 9.0.1.0 in
-// PQV_VELTRAC bases, in every version otherwise.
+// in a file ".IBE" of its own in this product's bases below 11), their instantiator, written by the
+// build from school/tables/assessment/TableDor_InfosBrevetEleve.schema (its generated
+// NetTableDor_InfosBrevetEleve.schema.h lists the layouts with their sizes and offsets), and the
+// conversions of the older records. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases,
+// 9.0.1.0 in PQV_VELTRAC bases, in every version otherwise.
 //
-//   PQV_VELTRAC V < 11   TNetInfosBrevetEleveVLTAvant11_0_0   20 bytes  read only
-//   PQV_VELTRAC V < 12   TNetInfosBrevetEleveVLTAvant12_0_0   17 bytes  read only
-//   PQV_VELTRAC V < 20   TNetInfosBrevetEleveVLTAvantDorvan   26 bytes  read only
-//   any V < 21           TNetInfosBrevetEleveVLTAvant21_0_0   33 bytes  read only
-//   otherwise            TNetInfosBrevetEleve                 36 bytes
-//
-// TypeNetInfosBrevetEleve (36 bytes, packed): 0 Ident  4 IdentEleve  8 IdentPalier (both
-//   required)  12 IdentRelationElevePilier  16 EvaluationA2LangueRegionale  20
-//   IdentAvisChefDEtablissement  24 IdentNiveauDAcquisitionSocle (the three optional)
-//   28 DateAttestationSocle (TDateTime).
-// TypeNetInfosBrevetEleveVLTAvant21_0_0: 0 Ident  4 IdentEleve  8 IdentPalier (not read)
-//   12 IdentRelationElevePilier  16 EvaluationA2LangueRegionale  20 AvisBrevet (one byte)
-//   21 IdentNiveauDAcquisitionSocle (copied as the number, untranslated)  25 DateAttestationSocle.
-// TypeNetInfosBrevetEleveVLTAvantDorvan: 0 Ident  4 IdentEleve  8 IdentRelationElevePilier
-//   12 EvaluationA2LangueRegionale  16 AvisBrevet  17 AttestationSocleCommun (the old evaluation
-//   code, whose acquisition level the competences' converter gives)  18 DateAttestationSocle.
-// TypeNetInfosBrevetEleveVLTAvant12_0_0: 0 Ident  4 IdentEleve  8 IdentRelationElevePilier
-//   12 EvaluationA2LangueRegionale  16 AvisBrevet.
+// TypeNetInfosBrevetEleve: IdentEleve and IdentPalier (both required), EvaluationA2LangueRegionale,
+// IdentAvisChefDEtablissement and IdentNiveauDAcquisitionSocle (the three optional),
+// DateAttestationSocle (TDateTime).
+// TypeNetInfosBrevetEleveVLTAvant21_0_0: IdentPalier (not read), AvisBrevet (one byte),
+// IdentNiveauDAcquisitionSocle (copied as the number, untranslated).
+// TypeNetInfosBrevetEleveVLTAvantDorvan: AttestationSocleCommun (the old evaluation code, whose
+// acquisition level the competences' converter gives).
 // TypeNetInfosBrevetEleveVLTAvant11_0_0: 0 Ident  4 IdentEleve  8 IdentMatiereA2  12
 //   EvaluationA2LangueRegionale  16 EvaluationA2  17 EvaluationB2I (those two and the subject not
 //   read)  18 AvisBrevet  19 unused.

@@ -1,15 +1,13 @@
 // The mentions' stored layouts (stored name "MENTION", table TXiMention, in a file ".MET" of its
-// own in this product's bases below 11 that are not teacher editions), their instantiator,
-// written by the build from school/tables/assessment/TableDor_Mention.schema, and the manager of
+// own in this product's bases below 11 that are not teacher editions), their instantiator, written
+// by the build from school/tables/assessment/TableDor_Mention.schema (its generated
+// NetTableDor_Mention.schema.h lists the layouts with their sizes and offsets), and the manager of
 // the four example mentions. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, at
 // 10.0.0.0 in PQV_VELTRAC bases, in every version otherwise.
 //
-//   PQV_VELTRAC V < 11   TNetMentionVLTAvant11_0_0   156 bytes  read only, ANSI text
-//   PQV_VELTRAC V < 20   TNetMentionVLTAvantDorvan   308 bytes  read only, aligned
-//   otherwise            TNetMention                   9 bytes
+// TNetMentionVLTAvant11_0_0: ANSI text.
 //
-// TypeNetMention (9 bytes, packed): 0 Ident  4 Libelle  8 OrigineCreation. The older layouts hold
-// no origin: it comes from the label.
+// The older layouts hold no origin: it comes from the label.
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"

@@ -1,19 +1,16 @@
 // The orientation grid models' stored layouts (stored name "MODELEORIENTATION", table
 // TXiModeleOrientation, in a file ".MOO" of its own in this product's bases below 11 that are not
 // teacher editions), their instantiator, written by the build from
-// school/tables/contacts/TableDor_ModeleOrientation.schema, and the manager of the built-in
-// models. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version
-// otherwise.
+// school/tables/contacts/TableDor_ModeleOrientation.schema (its generated
+// NetTableDor_ModeleOrientation.schema.h lists the layouts with their sizes and offsets), and the
+// manager of the built-in models. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in
+// every version otherwise.
 //
-//   PQV_VELTRAC V < 11         TNetModeleOrientationVLTAvant11_0_0  692 bytes  read only, raw
-//   PQV_VELTRAC 11 <= V < 20   TNetModeleOrientationVLTAvantDorvan  701 bytes  read only
-//   otherwise                  TNetModeleOrientation                684 bytes
+// TNetModeleOrientationVLTAvant11_0_0: stored raw.
 //
-// TypeNetModeleOrientation (684 bytes, packed; a string counts 4): 0 Ident  4 OrigineCreation
-//   5 Libelle  9 TabRangCol (15 Cardinal)  69 TabVisibleCol (15 Boolean)  84 TabLargeurCol (15
-//   columns of 10 Integer widths).
-// TypeNetModeleOrientationVLTAvantDorvan: 0 Ident  4 Libelle (10 wide characters, 22 bytes)
-//   26 TabRangCol  86 TabVisibleCol  101 TabLargeurCol.
+// TypeNetModeleOrientation: TabRangCol (15 Cardinal), TabVisibleCol (15 Boolean), TabLargeurCol (15
+// columns of 10 Integer widths).
+// TypeNetModeleOrientationVLTAvantDorvan: Libelle (10 wide characters, 22 bytes).
 // TypeNetModeleOrientationVLTAvant11_0_0: 0 Ident  4 Libelle (a length byte and 11 ANSI
 //   characters)  16 TabRangCol  76 TabVisibleCol  91 one unused byte  92 TabLargeurCol.
 // The older layouts hold no origin: the label gives it (TXiModeleOrientation::OrigineDeLibelle).

@@ -1,10 +1,10 @@
 // The acquisition levels' stored layout (stored name "NIVEAUDACQUISITION", table
 // TXiNiveauDAcquisition), written by the build from
-// school/tables/assessment/TableDor_NiveauDAcquisition.schema, and the manager of the eight
-// built-in levels.
+// school/tables/assessment/TableDor_NiveauDAcquisition.schema (its generated
+// NetTableDor_NiveauDAcquisition.schema.h lists the layouts with their sizes and offsets), and the
+// manager of the eight built-in levels.
 //
-// TypeNetNiveauDAcquisition (23 bytes): 0 Ident  4 OrigineCreation  5 Ordre  9 Abreviation
-//   13 Libelle  17 Couleur (0x00BBGGRR)  21 ActifPour (a set in one byte)  22 Modifiable.
+// TypeNetNiveauDAcquisition: Couleur (0x00BBGGRR), ActifPour (a set in one byte).
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"

@@ -2,8 +2,8 @@
 // base's single file, from 21.0.0.0 whatever the product) and its instantiator, written by the
 // build from school/tables/assessment/TableDor_NoteExamen.schema.
 //
-// TypeNetNoteExamen (18 bytes, packed): 0 Ident  4 IdentEleve (required)  8 IdentMetaMatiere
-//   (required)  12 IdentPeriodeNotation (0 allowed)  16 Note.
+// TypeNetNoteExamen: IdentEleve (required), IdentMetaMatiere (required), IdentPeriodeNotation (0
+// allowed).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -1,21 +1,18 @@
 // The orientations' stored layouts (stored name "ORIENTATION", table TXiOrientation, in a file
 // ".ORI" of its own in this product's bases below 11 that are not teacher editions), their
-// instantiator, written by the build from school/tables/contacts/TableDor_Orientation.schema, and
+// instantiator, written by the build from school/tables/contacts/TableDor_Orientation.schema (its
+// generated NetTableDor_Orientation.schema.h lists the layouts with their sizes and offsets), and
 // the manager that brings the catalogue of "Orientations.xml" into a table that was empty. The
 // table appears at 20.0.0.0 in PQV_DORVAN bases, 16.0.0.0 in PQV_KRT bases, in every version
 // otherwise.
 //
-//   PQV_VELTRAC V < 11   TNetOrientationVLTAvant11_0_0   20 bytes  read only, raw, aligned
-//   other bases V < 20   TNetOrientationDorAvant2000     31 bytes  read only
-//   otherwise            TNetOrientation                  9 bytes
+// TNetOrientationVLTAvant11_0_0: stored raw.
 //
-// TypeNetOrientation (9 bytes, packed; a string counts 4): 0 Ident  4 Libelle  8 Cycle (0
-//   undetermined, 1 short, 2 long; another byte is an error of the record, read as undetermined).
-// TypeNetOrientationDorAvant2000: 0 Ident  4 Libelle (12 wide characters, 26 bytes)  30 Cycle;
-//   it copies in every mode.
-// TypeNetOrientationVLTAvant11_0_0: 0 Ident  4 Libelle (a length byte and 12 ANSI characters)
-//   17 Cycle; bytes 18 and 19 unused.
-// The current layout and the one below 11 convert nothing for a deletion's record.
+// TypeNetOrientation: Cycle (0 undetermined, 1 short, 2 long; another byte is an error of the
+// record, read as undetermined).
+// TypeNetOrientationDorAvant2000: Libelle (12 wide characters, 26 bytes). It copies in every mode.
+// TypeNetOrientationVLTAvant11_0_0: Libelle (a length byte and 12 ANSI characters). Bytes 18 and 19
+// unused. The current layout and the one below 11 convert nothing for a deletion's record.
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"

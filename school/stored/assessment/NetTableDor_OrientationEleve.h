@@ -1,20 +1,16 @@
 // The students' orientation wishes' stored layouts (stored name "ORIENTATIONELEVE", table
 // TXiOrientationEleve, in a file ".ORE" of its own in this product's bases below 11 that are not
 // teacher editions) and their instantiator, written by the build from
-// school/tables/assessment/TableDor_OrientationEleve.schema. The table appears at 20.0.0.0 in
-// PQV_DORVAN and PQV_KRT bases, in every version otherwise.
+// school/tables/assessment/TableDor_OrientationEleve.schema (its generated
+// NetTableDor_OrientationEleve.schema.h lists the layouts with their sizes and offsets). The table
+// appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
 //
-//   PQV_VELTRAC V < 11         TNetOrientationEleveVLTAvant11_0_0   48 bytes  read only, raw, aligned
-//   PQV_VELTRAC 11 <= V < 12   TNetOrientationEleveVLTAvant12_0_0   39 bytes  read only
-//   PQV_VELTRAC 12 <= V < 20   TNetOrientationEleveVltAvantDorvan   39 bytes  read only
-//   otherwise                  TNetOrientationEleve                 39 bytes
+// TNetOrientationEleveVLTAvant11_0_0: stored raw.
 //
-// TypeNetOrientationEleve (39 bytes, packed; a string counts 4): 0 Ident  4 IdentEleve (required)
-//   8 GenreOrientation  9 Ordre  13 IdentOrientation  17 IdentSpecialite  21 IdentEtablissement
-//   25 IdentOption  29 Commentaire  33 IdentZone (all optional)  37 AvisConseil  38 OrigineSaisie.
-//   The input origin is never carried: written 0 (OSO_Aucune), never read; the detailed opinion is
-//   not stored. A kind or opinion byte outside its enumeration is an error of the record, read as
-//   the first value, the wish kept.
+// TypeNetOrientationEleve: IdentEleve (required), IdentOrientation, IdentSpecialite,
+// IdentEtablissement, IdentOption and IdentZone (all optional). The input origin is never carried:
+// written 0 (OSO_Aucune), never read; the detailed opinion is not stored. A kind or opinion byte
+// outside its enumeration is an error of the record, read as the first value, the wish kept.
 // TypeNetOrientationEleveVltAvantDorvan: the same, 29 the ident of an older comment
 //   (IdentCommentaireOrientation) in place of the text. TypeNetOrientationEleveVLTAvant12_0_0: the
 //   same, 21 an older host establishment (optional, ConversionsOrientation.h).

@@ -1,14 +1,10 @@
-// The countries' stored layouts (stored name "PAYS", table TXiPays, in a file ".PAY" of its
-// own in this product's bases below 11 that are not teacher editions) and their instantiator,
-// written by the build from school/tables/core/TableDor_Pays.schema.
-// The table appears at 20.0.0.0 in PQV_DORVAN bases, in every version otherwise; every layout
-// copies in every mode.
+// The countries' stored layouts (stored name "PAYS", table TXiPays, in a file ".PAY" of its own in
+// this product's bases below 11 that are not teacher editions) and their instantiator, written by
+// the build from school/tables/core/TableDor_Pays.schema (its generated NetTableDor_Pays.schema.h
+// lists the layouts with their sizes and offsets). The table appears at 20.0.0.0 in PQV_DORVAN
+// bases, in every version otherwise; every layout copies in every mode.
 //
-//   PQV_VELTRAC V < 11   TNetPaysVLTAvant11_0_0   72 bytes  read only, ANSI texts, raw
-//   other bases V < 20   TNetPaysDorAvant2000    136 bytes  read only
-//   otherwise            TNetPays                 16 bytes
-//
-// TypeNetPays (16 bytes, packed): 0 Ident  4 Code  8 Nom  12 Nationalite.
+// TNetPaysVLTAvant11_0_0: ANSI texts, raw.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

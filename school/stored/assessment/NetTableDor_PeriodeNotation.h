@@ -1,19 +1,15 @@
 // The grading periods' stored layouts (stored name "PERIODENOTATION", table TXiPeriodeNotation, in
 // a file ".PER" of its own in this product's older bases), written by the build from
-// school/tables/assessment/TableDor_PeriodeNotation.schema; their instantiator, which registers
-// the manager of the built-in periods. The table appears at 20.0.0.0 in PQV_DORVAN bases, in
-// every version otherwise.
+// school/tables/assessment/TableDor_PeriodeNotation.schema (its generated
+// NetTableDor_PeriodeNotation.schema.h lists the layouts with their sizes and offsets); their
+// instantiator, which registers the manager of the built-in periods. The table appears at 20.0.0.0
+// in PQV_DORVAN bases, in every version otherwise.
 //
-//   PQV_VELTRAC V < 11   TNetPeriodeVLTAvant11_0_0           48 bytes  read only, aligned, ANSI label
-//   PQV_VELTRAC V < 20   TNetPeriodeNotationVLTAvantDorvan   66 bytes  read only
-//   PQV_KRT     V < 20   TNetPeriodeNotationKRTAvantDorvan   46 bytes  read only, the label alone
-//   otherwise            TNetPeriodeNotation                 33 bytes
+// TNetPeriodeVLTAvant11_0_0: ANSI label. TNetPeriodeNotationKRTAvantDorvan: the label alone.
 //
-// TypeNetPeriodeNotation (33 bytes, packed): 0 Ident  4 OrigineCreation  5 Libelle
-//   9 Abreviation  13 InfosPeriodeNotation (rhythm, trimester, semester)  16 Modifiable
-//   17 DateDebut  25 DateFin. The older layouts' origin comes from their label, in this
-//   product's French texts (OrigineDePeriodeVlt) or the timetabling product's of the country
-//   edition (OrigineDePeriodeKrt).
+// TypeNetPeriodeNotation: InfosPeriodeNotation (rhythm, trimester, semester). The older layouts'
+// origin comes from their label, in this product's French texts (OrigineDePeriodeVlt) or the
+// timetabling product's of the country edition (OrigineDePeriodeKrt).
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"

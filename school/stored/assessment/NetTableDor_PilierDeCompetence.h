@@ -1,18 +1,16 @@
 // The competence pillars' stored layouts (stored name "PILIERDECOMPETENCE", table
 // TXiPilierDeCompetence, in a file ".PIL" of its own in this product's older bases), written by the
-// build from school/tables/core/TableDor_PilierDeCompetence.schema, and their instantiator.
+// build from school/tables/core/TableDor_PilierDeCompetence.schema (its generated
+// NetTableDor_PilierDeCompetence.schema.h lists the layouts with their sizes and offsets), and
+// their instantiator.
 //
-//   PQV_VELTRAC V < 11   TNetPilierDeCompetenceVLTAvant11_0_0   272 bytes  ANSI code and label, aligned
-//   PQV_VELTRAC V < 12   TNetPilierDeCompetenceVLTAvant12_0_0   544 bytes  wide short code and label
-//   PQV_VELTRAC V < 20   TNetPilierDeCompetenceVltAvant20_0_0    26 bytes  the origin a 4-byte ordinal
-//   PQV_KRT     V < 20   TNetPilierDeCompetenceKRTAvant20_0_0    24 bytes  no sub-item flag nor origin flag
-//   otherwise            TNetPilierDeCompetence                  23 bytes
+// TNetPilierDeCompetenceVLTAvant11_0_0: ANSI code and label. TNetPilierDeCompetenceVLTAvant12_0_0:
+// wide short code and label. TNetPilierDeCompetenceVltAvant20_0_0: the origin a 4-byte ordinal.
+// TNetPilierDeCompetenceKRTAvant20_0_0: no sub-item flag nor origin flag.
 //
-// TypeNetPilierDeCompetence (23 bytes): 0 Ident  4 OrigineCreation  5 Code  9 Libelle
-//   13 LibelleCourt  17 Ordre  21 SousItemAutorise  22 DepuisXML. Below 12 the origin comes from
-// the code and the framework is rebuilt on the reference file's stages (read before the table):
-// the completion fills the base's "PiliersAvantVlt12" (each old pillar's new pillar and stage),
-// which the elements, class links and results read.
+// Below 12 the origin comes from the code and the framework is rebuilt on the reference file's
+// stages (read before the table): the completion fills the base's "PiliersAvantVlt12" (each old
+// pillar's new pillar and stage), which the elements, class links and results read.
 //
 // A base of another version (its first two numbers) is converted onto the reference file: its
 // importer is the base's converter "XMLCompetences"; without a usable file (or, below 12, without

@@ -1,12 +1,11 @@
 // The hour weightings' stored layout (stored name "PONDERATION", table TXiPonderation, always in
 // the single base file), its instantiator and the manager of the built-in weightings, written by
-// the build from school/tables/core/TableDor_Ponderation.schema. The table appears at 20.0.0.0
-// in PQV_DORVAN bases, 12.0.0.0 in PQV_VELTRAC bases, in every version otherwise.
+// the build from school/tables/core/TableDor_Ponderation.schema (its generated
+// NetTableDor_Ponderation.schema.h lists the layouts with their sizes and offsets). The table
+// appears at 20.0.0.0 in PQV_DORVAN bases, 12.0.0.0 in PQV_VELTRAC bases, in every version
+// otherwise.
 //
-//   every base   TNetPonderation   21 bytes
-//
-// TypeNetPonderation (21 bytes, packed): 0 Ident  4 Numerateur (double)  12 Denominateur
-// (double)  20 DepuisSTSWEB.
+// TypeNetPonderation: Numerateur (double), Denominateur (double).
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"

@@ -1,18 +1,15 @@
 // The pupils' regimes' stored layouts (stored name "REGIMEELEVE", table TXiRegimeEleve, in a file
 // ".RGM" of its own in this product's bases below 11 that are not teacher editions), their
 // instantiator and the manager of the three built-in regimes, written by the build from
-// school/tables/core/TableDor_RegimeEleve.schema. The table appears at 20.0.0.0 in PQV_DORVAN
+// school/tables/core/TableDor_RegimeEleve.schema (its generated NetTableDor_RegimeEleve.schema.h
+// lists the layouts with their sizes and offsets). The table appears at 20.0.0.0 in PQV_DORVAN
 // bases, in every version otherwise; every layout copies in every mode.
 //
-//   PQV_VELTRAC V < 11         TNetRegimeEleveVLTAvant11_0_0   60 bytes  read only, raw
-//   PQV_VELTRAC 11 <= V < 12   TNetRegimeEleveVLTAvant12_0_0  114 bytes  read only
-//   PQV_KRT V < 16             TNetRegimeKRTAvant1600         114 bytes  read only
-//   otherwise                  TNetRegimeEleve                 18 bytes
+// TNetRegimeEleveVLTAvant11_0_0: stored raw.
 //
-// TypeNetRegimeEleve (18 bytes, packed): 0 Ident  4 LibelleCourt  8 LibelleLong  12 GenreRegime
-// (the meals, one byte: bit 0 midday, bit 1 evening)  13 Internat  14 CodeSconet. This product's
-// older regimes have no short label; the timetabling product's no meals, which come from the
-// label ("INTERNE": both meals and boarding, "DEMI-PENSIONNAIRE": midday).
+// TypeNetRegimeEleve: GenreRegime (the meals, one byte: bit 0 midday, bit 1 evening). This
+// product's older regimes have no short label; the timetabling product's no meals, which come from
+// the label ("INTERNE": both meals and boarding, "DEMI-PENSIONNAIRE": midday).
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"

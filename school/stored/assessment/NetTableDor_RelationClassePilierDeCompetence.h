@@ -1,12 +1,12 @@
 // The classes' pillars' stored layouts (stored name "RELATIONCLASSEPILIERDECOMPETENCE", table
-// TXiRelationClassePilierDeCompetence, in a file ".RCI" of its own in this product's older
-// bases), written by the build from
-// school/tables/assessment/TableDor_RelationClassePilierDeCompetence.schema, and their
-// instantiator.
+// TXiRelationClassePilierDeCompetence, in a file ".RCI" of its own in this product's older bases),
+// written by the build from
+// school/tables/assessment/TableDor_RelationClassePilierDeCompetence.schema (its generated
+// NetTableDor_RelationClassePilierDeCompetence.schema.h lists the layouts with their sizes and
+// offsets), and their instantiator.
 //
-//   PQV_VELTRAC V < 11   TNetRelationClassePilierDeCompetenceVLTAvant11_0_0   12 bytes  old pillar
-//   PQV_VELTRAC V < 12   TNetRelationClassePilierDeCompetenceVLTAvant12_0_0   12 bytes  old pillar
-//   otherwise            TNetRelationClassePilierDeCompetence                 16 bytes
+// TNetRelationClassePilierDeCompetenceVLTAvant11_0_0: old pillar.
+// TNetRelationClassePilierDeCompetenceVLTAvant12_0_0: old pillar.
 //
 // TypeNetRelationClassePilierDeCompetence (16 bytes): 0 Ident  4 IdentClasse  8 IdentPilierDeCompetence
 //   12 IdentPalier, all required. Below 12 the old pillar gives the pillar and stage

@@ -1,14 +1,14 @@
 // The stored layouts of the links of classes to simulations (stored name
 // "RELATIONCLASSESIMULATION", table TXiRelationClasseSimulation, in a file ".RCS" of its own in
 // this product's bases that had one), written by the build from
-// school/tables/assessment/TableDor_RelationClasseSimulation.schema, and the instantiator:
+// school/tables/assessment/TableDor_RelationClasseSimulation.schema (its generated
+// NetTableDor_RelationClasseSimulation.schema.h lists the layouts with their sizes and offsets),
+// and the instantiator:
 //
 //   PQV_DORVAN, PQV_KRT < 20.0.0.0   none (the table appears at 20.0.0.0)
-//   PQV_VELTRAC V < 11               TNetRelationClasseSimulationVLTAvant11_0_0   12 bytes read only
-//   otherwise                        TNetRelationClasseSimulation                 12 bytes
 //
-// Both hold 0 Ident  4 IdentSimulation (required)  8 IdentClasse (required). A deletion command
-// converts nothing.
+// Both hold IdentSimulation (required), IdentClasse (required). A deletion command converts
+// nothing.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -1,13 +1,12 @@
 // The students' element results' stored layouts (stored name "RELATIONELEVEELEMENTPILIER", table
 // TXiRelationEleveElementPilier), written by the build from
-// school/tables/assessment/TableDor_RelationEleveElementPilier.schema.
+// school/tables/assessment/TableDor_RelationEleveElementPilier.schema (its generated
+// NetTableDor_RelationEleveElementPilier.schema.h lists the layouts with their sizes and offsets).
 //
-//   PQV_VELTRAC V < 20   TNetRelationEleveElementPilierAvantDorvan   32 bytes  a code for the level
-//   otherwise            TNetRelationEleveElementPilier              32 bytes
+// TNetRelationEleveElementPilierAvantDorvan: a code for the level.
 //
-// TypeNetRelationEleveElementPilier (32 bytes): 0 Ident  4 IdentEleve  8 IdentElementPilier
-//   12 IdentRelationElevePilier (the three required)  16 IdentNiveauDAcquisition  20 Date
-//   28 Observation.
+// TypeNetRelationEleveElementPilier: IdentEleve, IdentElementPilier and IdentRelationElevePilier
+// (the three required).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

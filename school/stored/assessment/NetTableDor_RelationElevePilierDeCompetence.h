@@ -1,21 +1,20 @@
 // The students' pillar results' stored layouts (stored name "RELATIONELEVEPILIERDECOMPETENCE",
 // table TXiRelationElevePilierDeCompetence, in a file ".REI" of its own in this product's older
 // bases), written by the build from
-// school/tables/assessment/TableDor_RelationElevePilierDeCompetence.schema, and their
-// instantiator.
+// school/tables/assessment/TableDor_RelationElevePilierDeCompetence.schema (its generated
+// NetTableDor_RelationElevePilierDeCompetence.schema.h lists the layouts with their sizes and
+// offsets), and their instantiator.
 //
-//   PQV_VELTRAC V < 11   TNetRelationElevePilierDeCompetenceVLTAvant11_0_0   24 bytes  old pillar, code
-//   PQV_VELTRAC V < 12   TNetRelationElevePilierDeCompetenceVLTAvant12_0_0   21 bytes  old pillar, code
-//   PQV_VELTRAC V < 20   TNetRelationElevePilierDeCompetenceAvantDorvan      36 bytes  a code for the level
-//   otherwise            TNetRelationElevePilierDeCompetence                 36 bytes
+// TNetRelationElevePilierDeCompetenceVLTAvant11_0_0: old pillar, code.
+// TNetRelationElevePilierDeCompetenceVLTAvant12_0_0: old pillar, code.
+// TNetRelationElevePilierDeCompetenceAvantDorvan: a code for the level.
 //
-// TypeNetRelationElevePilierDeCompetence (36 bytes): 0 Ident  4 IdentEleve (required)
-//   8 IdentPilierDeCompetence (required)  12 IdentPalier (required)  16 IdentService
-//   20 IdentNiveauDAcquisition  24 Observation  28 Date. Below 12 the old pillar gives the pillar
-// and the stage ("PiliersAvantVlt12"); two results that merged pillars give become one (the
-// acquired level winning), the translator "RelationElevePilierDeCompetenceAvantVlt12" sending both
-// old idents to it; below 11 the base's "CorrespondanceEleveRelationLVE" keeps each student's
-// first "LVE-A2" result, which gets one result per modern-language service.
+// TypeNetRelationElevePilierDeCompetence: IdentEleve (required), IdentPilierDeCompetence
+// (required), IdentPalier (required). Below 12 the old pillar gives the pillar and the stage
+// ("PiliersAvantVlt12"); two results that merged pillars give become one (the acquired level
+// winning), the translator "RelationElevePilierDeCompetenceAvantVlt12" sending both old idents to
+// it; below 11 the base's "CorrespondanceEleveRelationLVE" keeps each student's first "LVE-A2"
+// result, which gets one result per modern-language service.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

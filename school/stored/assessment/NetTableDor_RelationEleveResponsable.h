@@ -1,17 +1,11 @@
 // The student-guardian links' stored layouts (stored name "RELATIONELEVERESPONSABLE", table
 // TXiRelationEleveResponsable, in a file ".REB" of its own in this product's bases below 11 that
 // are not teacher editions) and their instantiator, written by the build from
-// school/tables/contacts/TableDor_RelationEleveResponsable.schema. The table appears at 20.0.0.0
-// in PQV_DORVAN and PQV_KRT bases, 11.0.0.0 in PQV_VELTRAC bases.
+// school/tables/contacts/TableDor_RelationEleveResponsable.schema (its generated
+// NetTableDor_RelationEleveResponsable.schema.h lists the layouts with their sizes and offsets).
+// The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, 11.0.0.0 in PQV_VELTRAC bases.
 //
-//   PQV_VELTRAC V < 12         TNetRelationEleveResponsableVltAvant1200   27 bytes  read only
-//   PQV_VELTRAC 12 <= V < 20   TNetRelationEleveResponsableAvantDorvan    28 bytes  read only
-//   otherwise                  TNetRelationEleveResponsable               25 bytes
-//
-// TypeNetRelationEleveResponsable (25 bytes, packed): 0 Ident  4 IdentEleve (required)
-//   8 IdentResponsable (required)  12 IdentLienParente  16 DestinataireBulletin
-//   17 DestinataireInfosEleve  18 DestinataireInfosProfesseur  19 DestinataireInfosRencontre
-//   20 ResponsableLegal  24 AccesEspaceParents
+// TypeNetRelationEleveResponsable: IdentEleve (required), IdentResponsable (required).
 //
 // The older layouts store the link's number in the national exchange (dropped) and no meetings
 // flag (false). A legal rank a student's earlier link already holds becomes 0: the first link

@@ -1,12 +1,12 @@
 // The students' evaluation results' stored layouts (stored name "RELATIONEVALUATIONELEVE", table
 // TXiRelationEvaluationEleve), written by the build from
-// school/tables/assessment/TableDor_RelationEvaluationEleve.schema.
+// school/tables/assessment/TableDor_RelationEvaluationEleve.schema (its generated
+// NetTableDor_RelationEvaluationEleve.schema.h lists the layouts with their sizes and offsets).
 //
-//   PQV_VELTRAC V < 20   TNetRelationEvaluationEleveAvantDorvan   28 bytes  a code for the level
-//   otherwise            TNetRelationEvaluationEleve              28 bytes
+// TNetRelationEvaluationEleveAvantDorvan: a code for the level.
 //
-// TypeNetRelationEvaluationEleve (28 bytes): 0 Ident  4 IdentRelationEvaluationSousItem (required)
-//   8 IdentEleve (required)  12 IdentNiveauDAcquisition  16 DateEvaluation  24 Observation.
+// TypeNetRelationEvaluationEleve: IdentRelationEvaluationSousItem (required), IdentEleve
+// (required).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

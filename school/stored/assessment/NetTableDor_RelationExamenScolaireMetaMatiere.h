@@ -1,16 +1,13 @@
 // The exams' papers' stored layouts (stored name "RELATIONEXAMENSCOLAIREMETAMATIERE", table
 // TXiRelationExamenScolaireMetaMatiere, in a file ".REM" of its own in this product's bases below
 // 11), their instantiator and the manager of the built-in exams' papers, written by the build from
-// school/tables/assessment/TableDor_RelationExamenScolaireMetaMatiere.schema. The table appears at
-// 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
+// school/tables/assessment/TableDor_RelationExamenScolaireMetaMatiere.schema (its generated
+// NetTableDor_RelationExamenScolaireMetaMatiere.schema.h lists the layouts with their sizes and
+// offsets). The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version
+// otherwise.
 //
-//   PQV_VELTRAC V < 11   TNetRelationExamenScolaireMetaMatiereVLTAvant11_0_0   24 bytes  read only
-//   PQV_VELTRAC V < 20   TNetRelationExamenScolaireMetaMatiereVLTAvantDorvan   28 bytes  read only
-//   otherwise            TNetRelationExamenScolaireMetaMatiere                 24 bytes
-//
-// TypeNetRelationExamenScolaireMetaMatiere (24 bytes, packed): 0 Ident  4 IdentExamenScolaire
-//   8 IdentMetaMatiere (both required)  12 Ordre  16 CodeEpreuve  20 Coefficient (Word)
-//   22 Facultatif  23 NonCalculee.
+// TypeNetRelationExamenScolaireMetaMatiere: IdentExamenScolaire and IdentMetaMatiere (both
+// required), Coefficient (Word).
 // TypeNetRelationExamenScolaireMetaMatiereVLTAvantDorvan: the same up to 16, CodeEpreuve (3 wide
 //   characters, 8 bytes)  24 Coefficient  26 Facultatif  27 NonCalculee.
 // TypeNetRelationExamenScolaireMetaMatiereVLTAvant11_0_0: the current offsets, CodeEpreuve 3 ANSI

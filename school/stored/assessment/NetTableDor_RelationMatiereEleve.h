@@ -1,17 +1,13 @@
 // The subjects pupils follow: their stored layouts (stored name "RELATIONMATIEREELEVE", table
 // TXiRelationMatiereEleve, in a file ".RME" of its own in this product's bases below 11 that are
 // not teacher editions) and their instantiator, written by the build from
-// school/tables/assessment/TableDor_RelationMatiereEleve.schema. The table appears at 20.0.0.0 in
-// PQV_DORVAN bases, in every version otherwise.
+// school/tables/assessment/TableDor_RelationMatiereEleve.schema (its generated
+// NetTableDor_RelationMatiereEleve.schema.h lists the layouts with their sizes and offsets). The
+// table appears at 20.0.0.0 in PQV_DORVAN bases, in every version otherwise.
 //
-//   PQV_VELTRAC V < 11         TNetRelationMatiereEleveVLTAvant11_0_0  20 bytes  read only, aligned
-//   PQV_VELTRAC 11 <= V < 20   TNetRelationMatiereEleveVLTAvantDorvan  17 bytes  read only
-//   otherwise                  TNetRelationMatiereEleve                18 bytes
-//
-// TypeNetRelationMatiereEleve (18 bytes, packed): 0 Ident  4 IdentMatiere (required)
-//   8 IdentEleve (required)  12 Ordre  16 GenreAnnee (1 byte)  17 ModaliteDElection (1 byte).
-// The older records: 0 Ident  4 GenreAnnee (3 bytes of padding before 11)  then IdentMatiere,
-//   IdentEleve, Ordre (u32 each, from 5 or 8).
+// TypeNetRelationMatiereEleve: IdentMatiere (required), IdentEleve (required), GenreAnnee (1 byte),
+// ModaliteDElection (1 byte). The older records: 0 Ident 4 GenreAnnee (3 bytes of padding before
+// 11) then IdentMatiere, IdentEleve, Ordre (u32 each, from 5 or 8).
 //
 // The older year kind is coded the other way round: 0 the previous year, 1 the current one, any
 // other value the current one; the modality keeps a new article's. A link whose pupil went to the

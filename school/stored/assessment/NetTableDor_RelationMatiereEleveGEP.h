@@ -4,8 +4,8 @@
 // school/tables/timetable/TableDor_RelationMatiereEleveGEP.schema. The table appears at 20.0.0.0
 // in PQV_DORVAN and PQV_VELTRAC bases, in every version otherwise.
 //
-// TypeNetRelationMatiereEleveGEP (17 bytes, packed): 0 Ident  4 Rang  8 IdentEleveGEP (required)
-//   12 IdentMatiereGEP (required)  16 ModaliteDElection (1 byte).
+// TypeNetRelationMatiereEleveGEP: IdentEleveGEP (required), IdentMatiereGEP (required),
+// ModaliteDElection (1 byte).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

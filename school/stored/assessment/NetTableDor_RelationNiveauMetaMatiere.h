@@ -1,17 +1,15 @@
-// The stored layouts of the meta-subjects shown per level (stored name
-// "RELATIONNIVEAUMETAMATIERE", table TXiRelationNiveauMetaMatiere, in a file ".RNM" of its own in
-// this product's bases below 11 that had one), written by the build from
-// school/tables/assessment/TableDor_RelationNiveauMetaMatiere.schema:
+// The stored layouts of the meta-subjects shown per level (stored name "RELATIONNIVEAUMETAMATIERE",
+// table TXiRelationNiveauMetaMatiere, in a file ".RNM" of its own in this product's bases below 11
+// that had one), written by the build from
+// school/tables/assessment/TableDor_RelationNiveauMetaMatiere.schema (its generated
+// NetTableDor_RelationNiveauMetaMatiere.schema.h lists the layouts with their sizes and offsets).
 //
 //   PQV_DORVAN, PQV_KRT < 20.0.0.0         none (the table appears at 20.0.0.0)
-//   PQV_VELTRAC, teacher edition, V < 11   TNetRelationNiveauMetaMatiereDastrelVLTAvant11_0_0  20 bytes read only
-//   PQV_VELTRAC V < 11                     TNetRelationNiveauMetaMatiereVLTAvant11_0_0         12 bytes read only
-//   otherwise                              TNetRelationNiveauMetaMatiere                       12 bytes
 //
-// The 12-byte records: 0 Ident  4 IdentNiveau  8 IdentMetaMatiere (both required). They hold
-// neither the order nor the display flag: a link read from them gets a new link's (order 0,
-// shown), a change replayed keeps the values in memory. The teacher edition's 20 bytes (raw,
-// aligned) add 12 Ordre  16 EstAffiche (17..19 padding), copied.
+// The 12-byte records: IdentNiveau and IdentMetaMatiere (both required). They hold neither the
+// order nor the display flag: a link read from them gets a new link's (order 0, shown), a change
+// replayed keeps the values in memory. The teacher edition's 20 bytes (raw, aligned) add 12 Ordre
+// 16 EstAffiche (17..19 padding), copied.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -1,14 +1,13 @@
 // The specialities' option links' stored layouts (stored name "RELATIONSPECIALITEOPTION", table
 // TXiRelationSpecialiteOption, in a file ".RSO" of its own in this product's bases below 11 that
 // are not teacher editions) and their instantiator, written by the build from
-// school/tables/contacts/TableDor_RelationSpecialiteOption.schema. The table appears at 20.0.0.0
-// in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
+// school/tables/contacts/TableDor_RelationSpecialiteOption.schema (its generated
+// NetTableDor_RelationSpecialiteOption.schema.h lists the layouts with their sizes and offsets).
+// The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
 //
-//   PQV_VELTRAC V < 11   TNetRelationSpecialiteOptionVLTAvant11_0_0  12 bytes  read only, raw
-//   otherwise            TNetRelationSpecialiteOption                12 bytes
+// TNetRelationSpecialiteOptionVLTAvant11_0_0: stored raw.
 //
-// Both: 0 Ident  4 IdentSpecialite (required)  8 IdentOption (required). No layout converts a
-// deletion's record.
+// Both: IdentSpecialite (required), IdentOption (required). No layout converts a deletion's record.
 #pragma once
 
 #include "school/stored/assessment/ConversionsOrientation.h"

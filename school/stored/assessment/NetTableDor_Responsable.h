@@ -1,13 +1,8 @@
 // The guardians' stored layouts (stored name "RESPONSABLE", table TXiResponsable, always in the
-// base's single file), written by the build from school/tables/contacts/TableDor_Responsable.schema,
+// base's single file), written by the build from school/tables/contacts/TableDor_Responsable.schema
+// (its generated NetTableDor_Responsable.schema.h lists the layouts with their sizes and offsets),
 // their conversions and their instantiator. The table appears at 20.0.0.0 in PQV_DORVAN bases,
 // 11.0.0.0 in PQV_VELTRAC bases, in every version otherwise.
-//
-//   PQV_KRT V < 16             TNetResponsableKRTAvant1600    667 bytes  read only
-//   PQV_KRT 16 <= V < 20       TNetResponsableKRTAvant2000     62 bytes  read only
-//   PQV_VELTRAC V < 12         TNetResponsableVLTAvant12_0_0 1021 bytes  read only
-//   other bases V < 21         TNetResponsableAvant21          58 bytes  read only
-//   otherwise                  TNetResponsable                 62 bytes
 //
 // TypeNetResponsable (62 bytes, packed; a string counts 4 bytes):
 //    0 Ident  4 Nom  8 Prenoms  12 IdentSituation  16 IdentCivilite  20 IdentProfession  24 IdPrv

@@ -1,11 +1,7 @@
-// The stored layouts of the teaching services (stored name "SERVICE", table TXiService, in a
-// file ".SER" of its own in this product's bases below 11 that had one), written by the build
-// from school/tables/assessment/TableDor_Service.schema, and the instantiator that picks one:
-//
-//   PQV_VELTRAC, teacher edition, V < 11   TNetServiceDastrelVLTAvant11_0_0  76 bytes read only
-//   PQV_VELTRAC V < 11                     TNetServiceVLTAvant11_0_0         72 bytes read only
-//   PQV_VELTRAC 11 <= V < 20               TNetServiceVLTAvantDorvan         68 bytes read only
-//   otherwise                              TNetService                       69 bytes
+// The stored layouts of the teaching services (stored name "SERVICE", table TXiService, in a file
+// ".SER" of its own in this product's bases below 11 that had one), written by the build from
+// school/tables/assessment/TableDor_Service.schema (its generated NetTableDor_Service.schema.h
+// lists the layouts with their sizes and offsets), and the instantiator that picks one.
 //
 // The table has no minimum version. TypeNetService (69 bytes, packed):
 //   0 Ident  4 EstService (True: a subject's service, GS_Matiere)  5..16 the twelve display flags

@@ -1,21 +1,17 @@
-// The stored layouts of the coefficient simulations (stored name "SIMULATION", table
-// TXiSimulation, in a file ".SIM" of its own in this product's bases that had one), written by the
-// build from school/tables/assessment/TableDor_Simulation.schema, and the instantiator that picks
-// one:
+// The stored layouts of the coefficient simulations (stored name "SIMULATION", table TXiSimulation,
+// in a file ".SIM" of its own in this product's bases that had one), written by the build from
+// school/tables/assessment/TableDor_Simulation.schema (its generated
+// NetTableDor_Simulation.schema.h lists the layouts with their sizes and offsets), and the
+// instantiator that picks one:
 //
 //   PQV_DORVAN, PQV_KRT < 20.0.0.0   none (the table appears at 20.0.0.0)
-//   PQV_VELTRAC V < 11               TNetSimulationVLTAvant11_0_0   28 bytes read only
-//   PQV_VELTRAC 11 <= V < 20         TNetSimulationVLTAvantDorvan   34 bytes read only
-//   otherwise                        TNetSimulation                 12 bytes
 //
-// TypeNetSimulation (12 bytes, packed; a string counts 4): 0 Ident  4 Libelle  8 IdentProfesseur
-//   (0 allowed). TypeNetSimulationVLTAvantDorvan: the label at 4 as TypeChaineCourte12 (a 16-bit
-//   length and 12 UTF-16 units, 26 bytes), the teacher at 30. TypeNetSimulationVLTAvant11_0_0
-//   (raw, aligned): the label at 4 as a length byte and 15 ANSI characters, the teacher at 20,
-//   SuppressionClient at 24, 25..27 padding; in a teacher-edition base a simulation so marked is
-//   recorded as deleted by the teacher.
-// An older label whose length passes its field is an error of that record, the label cut there.
-// No layout converts a deletion command.
+// TypeNetSimulation: IdentProfesseur (0 allowed). TypeNetSimulationVLTAvantDorvan: the label at 4
+// as TypeChaineCourte12 (a 16-bit length and 12 UTF-16 units, 26 bytes), the teacher at 30.
+// TypeNetSimulationVLTAvant11_0_0 (raw, aligned): the label at 4 as a length byte and 15 ANSI
+// characters, the teacher at 20, SuppressionClient at 24, 25..27 padding; in a teacher-edition base
+// a simulation so marked is recorded as deleted by the teacher. An older label whose length passes
+// its field is an error of that record, the label cut there. No layout converts a deletion command.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

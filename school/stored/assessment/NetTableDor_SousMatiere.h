@@ -1,14 +1,12 @@
 // The stored layouts of the sub-subjects (stored name "SOUSMATIERE", table TXiSousMatiere, in a
-// file ".SSM" of its own in this product's bases below 11 that had one), written by the build
-// from school/tables/assessment/TableDor_SousMatiere.schema, and the instantiator that picks one:
+// file ".SSM" of its own in this product's bases below 11 that had one), written by the build from
+// school/tables/assessment/TableDor_SousMatiere.schema (its generated
+// NetTableDor_SousMatiere.schema.h lists the layouts with their sizes and offsets), and the
+// instantiator that picks one:
 //
 //   PQV_DORVAN, PQV_KRT < 20.0.0.0   none (the table appears at 20.0.0.0)
-//   PQV_VELTRAC V < 11               TNetSousMatiereVLTAvant11_0_0   32 bytes read only
-//   PQV_VELTRAC 11 <= V < 20         TNetSousMatiereVLTAvantDorvan   50 bytes read only
-//   otherwise                        TNetSousMatiere                 12 bytes
 //
-// TypeNetSousMatiere (12 bytes, packed; a string counts 4): 0 Ident  4 IdentMatiereMere
-//   (required)  8 Libelle.
+// TypeNetSousMatiere: IdentMatiereMere (required).
 // TypeNetSousMatiereVLTAvantDorvan: the label at 8 as TypeChaineCourte20 (a 16-bit length and
 //   20 UTF-16 units, 42 bytes). TypeNetSousMatiereVLTAvant11_0_0 (raw, aligned): the label at 8
 //   as a length byte and 20 ANSI characters, SuppressionClient at 29, 30..31 padding; in a

@@ -1,13 +1,11 @@
 // The stored layouts of the super-subjects (stored name "SURMATIERE", table TXiSurMatiere, in a
-// file ".SRM" of its own in this product's bases below 11 that had one), written by the build
-// from school/tables/assessment/TableDor_SurMatiere.schema, and the instantiator that picks one:
+// file ".SRM" of its own in this product's bases below 11 that had one), written by the build from
+// school/tables/assessment/TableDor_SurMatiere.schema (its generated
+// NetTableDor_SurMatiere.schema.h lists the layouts with their sizes and offsets), and the
+// instantiator that picks one:
 //
 //   PQV_DORVAN < 20.0.0.0, PQV_KRT < 16.0.0.0   none (the table appears then)
-//   PQV_VELTRAC V < 11                          TNetSurMatiereVLTAvant11_0_0   20 bytes read only
-//   any other base V < 20                       TNetSurMatiereDorAvant20_0_0   30 bytes read only
-//   otherwise                                   TNetSurMatiere                  8 bytes
 //
-// TypeNetSurMatiere (8 bytes, packed; a string counts 4): 0 Ident  4 Libelle.
 // TypeNetSurMatiereDorAvant20_0_0: the label at 4 as TypeChaineCourte12 (a 16-bit length and 12
 //   UTF-16 units, 26 bytes). TypeNetSurMatiereVLTAvant11_0_0 (raw, aligned): the label at 4 as a
 //   length byte and 15 ANSI characters, widened from the code page.

@@ -1,15 +1,12 @@
-// The towns' stored layouts (stored name "VILLE", table TXiVille, always in the base's single
-// file) and their instantiator, written by the build from school/tables/core/TableDor_Ville.schema.
-// The table appears at 20.0.0.0 in PQV_DORVAN bases, 12.0.0.0 in PQV_VELTRAC bases, in every
-// version otherwise; both layouts copy in every mode.
+// The towns' stored layouts (stored name "VILLE", table TXiVille, always in the base's single file)
+// and their instantiator, written by the build from school/tables/core/TableDor_Ville.schema (its
+// generated NetTableDor_Ville.schema.h lists the layouts with their sizes and offsets). The table
+// appears at 20.0.0.0 in PQV_DORVAN bases, 12.0.0.0 in PQV_VELTRAC bases, in every version
+// otherwise; both layouts copy in every mode.
 //
-//   PQV_KRT V < 16   TNetVilleKRTAvantDorvan  86 bytes  read only
-//   otherwise        TNetVille                16 bytes
-//
-// TypeNetVille (16 bytes, packed): 0 Ident  4 Libelle  8 IdentDepartement (optional)
-//   12 CodeCommuneInsee. The timetabling product's older towns name their departement by its
-// code: found, else created through the conversion services; a departement the service refuses
-// leaves the town with none and the refusal as its error, the reading going on.
+// TypeNetVille: IdentDepartement (optional). The timetabling product's older towns name their
+// departement by its code: found, else created through the conversion services; a departement the
+// service refuses leaves the town with none and the refusal as its error, the reading going on.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -1,17 +1,12 @@
-// The zones' stored layouts (stored name "ZONE", table TXiZone, in a file ".ZON" of its own in
-// this product's bases below 11 that are not teacher editions), their instantiator and the manager
-// of the six built-in zones, written by the build from school/tables/core/TableDor_Zone.schema.
-// The table appears at 20.0.0.0 in PQV_DORVAN bases, 16.0.0.0 in PQV_KRT bases.
+// The zones' stored layouts (stored name "ZONE", table TXiZone, in a file ".ZON" of its own in this
+// product's bases below 11 that are not teacher editions), their instantiator and the manager of
+// the six built-in zones, written by the build from school/tables/core/TableDor_Zone.schema (its
+// generated NetTableDor_Zone.schema.h lists the layouts with their sizes and offsets). The table
+// appears at 20.0.0.0 in PQV_DORVAN bases, 16.0.0.0 in PQV_KRT bases.
 //
-//   PQV_VELTRAC V < 11, teacher edition   TNetZoneDastrelVLTAvant11_0_0  32 bytes  read only
-//   PQV_VELTRAC V < 11                    TNetZoneVLTAvant11_0_0         28 bytes  read only
-//   PQV_VELTRAC 11 <= V < 12              TNetZoneVLTAvant12_0_0         46 bytes  read only
-//   other bases V < 20                    TNetZoneDorAvant20_0_0         47 bytes  read only
-//   otherwise                             TNetZone                        9 bytes
-//
-// TypeNetZone (9 bytes, packed): 0 Ident  4 OrigineCreation (one byte; beyond the enumeration an
-// error of the record, read as the user's)  5 Libelle. The order is not stored. This product's
-// older zones hold no origin: it comes from the label (OrigineCreationZoneDeLibelle).
+// TypeNetZone: OrigineCreation (one byte; beyond the enumeration an error of the record, read as
+// the user's). The order is not stored. This product's older zones hold no origin: it comes from
+// the label (OrigineCreationZoneDeLibelle).
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
