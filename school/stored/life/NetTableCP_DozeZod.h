@@ -4,10 +4,10 @@
 // base stores too. The table appears at 21.0.0.0 whatever the product: an older base has no
 // accounts and its guardians name none.
 //
-// TypeNetDozeZod (45 bytes, packed): 0 Ident  4 Email (string)  8 MotDePasse (28 bytes, the
-//   account's password as the program's own cipher left it, copied, never deciphered here)
-//   36 Guid (string)  40 Etat (1 byte, ELE_DemandeCreation 0 to ELE_DemandeSuppression 6)
-//   41 Details (string). Synchronise is not stored and reading leaves it as it was.
+// TypeNetDozeZod: Email (string), MotDePasse (28 bytes, the account's password as the program's own
+// cipher left it, copied, never deciphered here), Guid (string), Etat (1 byte, ELE_DemandeCreation
+// 0 to ELE_DemandeSuppression 6), Details (string). Synchronise is not stored and reading leaves it
+// as it was.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -1,22 +1,17 @@
 // The resource absences' stored layouts (stored name "ABSENCERESSOURCE", table TXiAbsenceRessource,
 // in a file ".ABP" of its own in this product's bases below 11) and their instantiator, written by
-// the build from school/tables/timetable/TableDor_AbsenceRessource.schema. The table appears at
-// 20.0.0.0 in PQV_DORVAN bases, in every version otherwise.
+// the build from school/tables/timetable/TableDor_AbsenceRessource.schema (its generated
+// NetTableDor_AbsenceRessource.schema.h lists the layouts with their sizes and offsets). The table
+// appears at 20.0.0.0 in PQV_DORVAN bases, in every version otherwise.
 //
-//   PQV_KRT V < 16           TNetAbsenceKRTAvant1600              21 bytes  read only
-//   PQV_VELTRAC V < 11       TNetAbsenceProfesseurVLTAvant11_0_0  20 bytes  read only
-//   PQV_VELTRAC 11 <= V < 20 TNetVltAbsenceRessourceAvantDorvan   20 bytes  read only
-//   otherwise                TNetAbsenceRessource                 25 bytes
-//
-// TypeNetAbsenceRessource (25 bytes, packed): 0 Ident  4 PlaceDebut  8 PlaceFin  12 IdentMotif
-// (required)  16 GenreRessource (teacher 0 to room 4)  17 IdentRessource (required, in the table
-// of its genre)  21 MemoAbsence. A genre above 4 is the error "Ressource inexistante", the
-// resource 0 (and the genre the first one, on reading), both ways; the timetabling product's
-// older absences, the same fields without the memo. This product's older absences are teachers'
-// (20 bytes: 0 Ident  4 PlaceDebut  8 PlaceFin  12 IdentMotif  16 IdentProfesseur), the motive
-// optional: none, or a missing one, gives the built-in motive "Autres" (found as the built-in
-// motives' manager finds it, since that manager runs once the whole base is read; still 0, and the
-// record's error, in a base without it); they read nothing for a deletion.
+// TypeNetAbsenceRessource: IdentMotif (required), GenreRessource (teacher 0 to room 4),
+// IdentRessource (required, in the table of its genre). A genre above 4 is the error "Ressource
+// inexistante", the resource 0 (and the genre the first one, on reading), both ways; the
+// timetabling product's older absences, the same fields without the memo. This product's older
+// absences are teachers' (20 bytes: 0 Ident 4 PlaceDebut 8 PlaceFin 12 IdentMotif 16
+// IdentProfesseur), the motive optional: none, or a missing one, gives the built-in motive "Autres"
+// (found as the built-in motives' manager finds it, since that manager runs once the whole base is
+// read; still 0, and the record's error, in a base without it); they read nothing for a deletion.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -1,16 +1,14 @@
 // The dossiers' actors' stored layouts (stored name "ACTEURDOSSIER", table TXiActeurDossier, in a
 // file ".ADO" of its own in this product's older bases), their instantiator, written by the build
-// from school/tables/assessment/TableDor_ActeurDossier.schema, and the manager of the three
-// examples. The table appears at 20.0.0.0 in PQV_DORVAN bases, 16.0.0.0 in PQV_KRT bases.
+// from school/tables/assessment/TableDor_ActeurDossier.schema (its generated
+// NetTableDor_ActeurDossier.schema.h lists the layouts with their sizes and offsets), and the
+// manager of the three examples. The table appears at 20.0.0.0 in PQV_DORVAN bases, 16.0.0.0 in
+// PQV_KRT bases.
 //
-//   PQV_VELTRAC V < 11   TNetActeurDossierVLTAvant11_0_0   48 bytes  read only
-//   PQV_VELTRAC V < 12   TNetActeurDossierVLTAvant12_0_0   86 bytes  read only
-//   otherwise            TNetActeurDossier                 12 bytes
-//
-// TypeNetActeurDossier (12 bytes, packed): 0 Ident  4 OrigineCreation (a 4-byte ordinal: its low
-// byte read, beyond the enumeration an error of the record read as the user's, written
-// zero-extended)  8 Nom. The older actors hold the name alone, a short text (below 11 an ANSI one
-// of 44 bytes, else one of 82), their origin from the name (ConversionsDiscipline.h).
+// TypeNetActeurDossier: OrigineCreation (a 4-byte ordinal: its low byte read, beyond the
+// enumeration an error of the record read as the user's, written zero-extended). The older actors
+// hold the name alone, a short text (below 11 an ANSI one of 44 bytes, else one of 82), their
+// origin from the name (ConversionsDiscipline.h).
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"

@@ -1,21 +1,17 @@
 // The week alternations' stored layouts (stored name "ALTERNANCE", table TXiAlternance, always in
 // the single base file), their instantiator and the manager of the five built-in alternations,
-// written by the build from school/tables/core/TableDor_Alternance.schema. The table appears at
-// 20.0.0.0 in PQV_DORVAN bases, 12.0.0.0 in PQV_VELTRAC bases, in every version otherwise.
+// written by the build from school/tables/core/TableDor_Alternance.schema (its generated
+// NetTableDor_Alternance.schema.h lists the layouts with their sizes and offsets). The table
+// appears at 20.0.0.0 in PQV_DORVAN bases, 12.0.0.0 in PQV_VELTRAC bases, in every version
+// otherwise.
 //
-//   PQV_KRT V < 16       TNetAlternanceKRTAvant1600   25 bytes  read only
-//   other bases V < 20   TNetAlternanceDorAvant2000   26 bytes  read only
-//   otherwise            TNetAlternance               22 bytes
-//
-// TypeNetAlternance (22 bytes, packed): 0 Ident  4 OrigineCreation (one byte)  5 Code
-//   9 Numerateur  13 ChoixFrequence (one byte: bit 0 H, bit 1 QZ1, bit 2 QZ2)
-//   14 DomaineAlternance (8 bytes: bit k of the first seven for week k, then one byte).
-// TypeNetAlternanceDorAvant2000: 0 Ident  4 OrigineCreation  5 Code (3 wide characters, 8 bytes)
-//   13 Numerateur  17 ChoixFrequence  18 DomaineAlternance.
-// TypeNetAlternanceKRTAvant1600: 0 Ident  4 Code (8 bytes)  12 Numerateur  16 ChoixFrequence
-//   17 DomaineAlternance; the origin comes from the code (OrigineCreationAlternanceDeCode).
-// An origin beyond its enumeration, or a frequency byte with a bit beyond H, QZ1 and QZ2, is an
-// error of the record, which reads the user's origin or the empty set and is kept.
+// TypeNetAlternance: OrigineCreation (one byte), ChoixFrequence (one byte: bit 0 H, bit 1 QZ1, bit
+// 2 QZ2), DomaineAlternance (8 bytes: bit k of the first seven for week k, then one byte).
+// TypeNetAlternanceDorAvant2000: Code (3 wide characters, 8 bytes).
+// TypeNetAlternanceKRTAvant1600: Code (8 bytes). The origin comes from the code
+// (OrigineCreationAlternanceDeCode). An origin beyond its enumeration, or a frequency byte with a
+// bit beyond H, QZ1 and QZ2, is an error of the record, which reads the user's origin or the empty
+// set and is kept.
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"

@@ -1,17 +1,14 @@
 // The council summonses' stored layouts (stored name "CONVOCATIONCONSEIL", table
-// TXiConvocationConseil, always in the single base file), their instantiator, written by the
-// build from school/tables/assessment/TableDor_ConvocationConseil.schema, and the conversion of
-// the person summoned. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every
-// version otherwise.
+// TXiConvocationConseil, always in the single base file), their instantiator, written by the build
+// from school/tables/assessment/TableDor_ConvocationConseil.schema (its generated
+// NetTableDor_ConvocationConseil.schema.h lists the layouts with their sizes and offsets), and the
+// conversion of the person summoned. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC
+// bases, in every version otherwise.
 //
-//   PQV_KRT V < 20   TNetConvocationConseilKRTAvantDorvan   14 bytes  read only
-//   otherwise        TNetConvocationConseil                 14 bytes
-//
-// TypeNetConvocationConseil (14 bytes, packed): 0 Ident  4 IdentConseil (required)  8 GenreConvoque
-//   (one byte)  9 IdentConvoque  13 EstObligatoire. The person is in the table of the genre (staff
-//   for the president and the other staff, students, guardians), required; a genre beyond the
-//   other staff summons nobody (number 0), without error, and is kept as read so that it is
-//   written back unchanged.
+// TypeNetConvocationConseil: IdentConseil (required), GenreConvoque (one byte). The person is in
+// the table of the genre (staff for the president and the other staff, students, guardians),
+// required; a genre beyond the other staff summons nobody (number 0), without error, and is kept as
+// read so that it is written back unchanged.
 // TypeNetConvocationConseilKRTAvantDorvan: the same bytes, the genre the timetabling product's:
 //   2 a student, 3 a guardian (by ident, required), any other value another staff member, whose
 //   number the other participants' converter "C_Cvt_AutreParticipantConseilKRTAvantDorvan" of

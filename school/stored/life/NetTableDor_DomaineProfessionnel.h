@@ -1,14 +1,12 @@
 // The professional domains' stored layouts (stored name "DOMAINEPROFESSIONNEL", table
 // TXiDomaineProfessionnel, in a file ".DOP" of its own in the older bases that had one) and their
-// instantiator, written by the build from school/tables/contacts/TableDor_DomaineProfessionnel.schema.
-// The table appears at 20.0.0.0 in PQV_DORVAN bases, 16.0.0.0 in PQV_KRT bases, 10.0.0.0 in
-// PQV_VELTRAC bases, in every version otherwise.
+// instantiator, written by the build from
+// school/tables/contacts/TableDor_DomaineProfessionnel.schema (its generated
+// NetTableDor_DomaineProfessionnel.schema.h lists the layouts with their sizes and offsets). The
+// table appears at 20.0.0.0 in PQV_DORVAN bases, 16.0.0.0 in PQV_KRT bases, 10.0.0.0 in PQV_VELTRAC
+// bases, in every version otherwise.
 //
-//   PQV_VELTRAC V < 11   TNetDomaineProfessionnelVLTAvant11_0_0   52 bytes  read only, ANSI text
-//   other bases V < 20   TNetDomaineProfessionnelDorAvant2000     96 bytes  read only
-//   otherwise            TNetDomaineProfessionnel                  8 bytes
-//
-// TypeNetDomaineProfessionnel (8 bytes, packed): 0 Ident  4 Libelle.
+// TNetDomaineProfessionnelVLTAvant11_0_0: ANSI text.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

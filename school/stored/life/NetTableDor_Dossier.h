@@ -1,12 +1,8 @@
-// The students' dossiers' stored layouts (stored name "DOSSIER", table TXiDossier, in a file
-// ".DOS" of its own in this product's older bases) and their instantiator, written by the build
-// from school/tables/assessment/TableDor_Dossier.schema. The table appears at 20.0.0.0 in
-// PQV_DORVAN and PQV_KRT bases, in every version otherwise.
-//
-//   PQV_VELTRAC V < 11   TNetDossierVLTAvant11_0_0    304 bytes  read only, aligned
-//   PQV_VELTRAC V < 12   TNetDossierVLTAvant12_0_0    551 bytes  read only
-//   PQV_VELTRAC V < 20   TNetDossierVLTAvantDorvan    551 bytes  read only
-//   otherwise            TNetDossier                   47 bytes
+// The students' dossiers' stored layouts (stored name "DOSSIER", table TXiDossier, in a file ".DOS"
+// of its own in this product's older bases) and their instantiator, written by the build from
+// school/tables/assessment/TableDor_Dossier.schema (its generated NetTableDor_Dossier.schema.h
+// lists the layouts with their sizes and offsets). The table appears at 20.0.0.0 in PQV_DORVAN and
+// PQV_KRT bases, in every version otherwise.
 //
 // TypeNetDossier (47 bytes, packed): 0 Ident  4 GenreCategorieDossier (1)  5 IdentEleve (required)
 //   9 IdentObjetDossier (required)  13 IdentPersonnel  17 IdentProfesseur  21 IdentLieuDossier

@@ -1,11 +1,8 @@
-// The dossiers' elements' stored layouts (stored name "ELEMENTDOSSIER", table TXiElementDossier,
-// in a file ".EDO" of its own in this product's older bases) and their instantiator, written by
-// the build from school/tables/assessment/TableDor_ElementDossier.schema. The table appears at
-// 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
-//
-//   PQV_VELTRAC V < 11   TNetElementDossierVLTAvant11_0_0   20 bytes  read only, aligned
-//   PQV_VELTRAC V < 20   TNetElementDossierVLTAvantDorvan   14 bytes  read only
-//   otherwise            TNetElementDossier                 14 bytes
+// The dossiers' elements' stored layouts (stored name "ELEMENTDOSSIER", table TXiElementDossier, in
+// a file ".EDO" of its own in this product's older bases) and their instantiator, written by the
+// build from school/tables/assessment/TableDor_ElementDossier.schema (its generated
+// NetTableDor_ElementDossier.schema.h lists the layouts with their sizes and offsets). The table
+// appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
 //
 // TypeNetElementDossier (14 bytes, packed): 0 Ident  4 IdentDossier (required)  8 GenreElement (1)
 //   9 IdentElement (required)  13 PublicationWeb

@@ -1,12 +1,10 @@
-// The companies' stored layouts (stored name "ENTREPRISE", table TXiEntreprise, in a file ".ETR"
-// of its own in the older bases that had one), written by the build from
-// school/tables/contacts/TableDor_Entreprise.schema, their conversions and their instantiator.
-// The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
+// The companies' stored layouts (stored name "ENTREPRISE", table TXiEntreprise, in a file ".ETR" of
+// its own in the older bases that had one), written by the build from
+// school/tables/contacts/TableDor_Entreprise.schema (its generated NetTableDor_Entreprise.schema.h
+// lists the layouts with their sizes and offsets), their conversions and their instantiator. The
+// table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
 //
-//   PQV_VELTRAC V < 11         TNetEntrepriseVLTAvant11_0_0  300 bytes  read only, ANSI texts
-//   other bases V < 12         TNetEntrepriseVLTAvant12_0_0  746 bytes  read only
-//   every base 12 <= V < 20    TNetEntrepriseVLTAvantDorvan   88 bytes  read only
-//   otherwise                  TNetEntreprise                 81 bytes
+// TNetEntrepriseVLTAvant11_0_0: ANSI texts.
 //
 // TypeNetEntreprise (81 bytes, packed; a string counts 4 bytes):
 //    0 Ident  4 IdentCoordonnees  8 RaisonSociale  12 IdentDomaineProfessionnel

@@ -1,13 +1,10 @@
 // The company functions' stored layouts (stored name "FONCTIONENTREPRISE", table
-// TXiFonctionEntreprise, always in the base's single file) and their instantiator, written by
-// the build from school/tables/contacts/TableDor_FonctionEntreprise.schema. The table appears at
-// 20.0.0.0 in PQV_DORVAN bases, 16.0.0.0 in PQV_KRT bases, 12.0.0.0 in PQV_VELTRAC bases, in every
-// version otherwise.
+// TXiFonctionEntreprise, always in the base's single file) and their instantiator, written by the
+// build from school/tables/contacts/TableDor_FonctionEntreprise.schema (its generated
+// NetTableDor_FonctionEntreprise.schema.h lists the layouts with their sizes and offsets). The
+// table appears at 20.0.0.0 in PQV_DORVAN bases, 16.0.0.0 in PQV_KRT bases, 12.0.0.0 in PQV_VELTRAC
+// bases, in every version otherwise.
 //
-//   every base V < 20   TNetFonctionEntrepriseDorAvant20_0_0  68 bytes  read only
-//   otherwise           TNetFonctionEntreprise                 8 bytes
-//
-// TypeNetFonctionEntreprise (8 bytes, packed): 0 Ident  4 Nom.
 // TypeNetFonctionEntrepriseDorAvant20_0_0 (68 bytes): 0 Ident  4 Nom (short text of 30)
 //   66 two bytes of padding.
 #pragma once

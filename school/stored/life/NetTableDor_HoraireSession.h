@@ -1,11 +1,11 @@
 // The council sessions' hours' stored layout (stored name "HORAIRESESSION", table
 // TXiHoraireSession, always in the single base file) and its instantiator, written by the build
-// from school/tables/assessment/TableDor_HoraireSession.schema. The table appears at 20.0.0.0 in
-// PQV_DORVAN and PQV_VELTRAC bases, in every version otherwise.
+// from school/tables/assessment/TableDor_HoraireSession.schema (its generated
+// NetTableDor_HoraireSession.schema.h lists the layouts with their sizes and offsets). The table
+// appears at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version otherwise.
 //
-// TypeNetHoraireSession (23 bytes, packed): 0 Ident  4 IdentSession (required)  8 PlaceDansJour
-//   12 PositionPlage (one byte)  13 Horaire (TDateTime)  21 AffichageHeure (two Booleans: screen,
-//   printer).
+// TypeNetHoraireSession: IdentSession (required), PositionPlage (one byte), Horaire (TDateTime),
+// AffichageHeure (two Booleans: screen, printer).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

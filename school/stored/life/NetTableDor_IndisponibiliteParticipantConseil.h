@@ -1,17 +1,15 @@
 // The council participants' unavailabilities' stored layouts (stored name
 // "INDISPONIBILITEPARTICIPANTCONSEIL", table TXiIndisponibiliteParticipantConseil, always in the
 // single base file), their instantiator, written by the build from
-// school/tables/assessment/TableDor_IndisponibiliteParticipantConseil.schema, and the conversion
-// of the participant. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every
-// version otherwise.
+// school/tables/assessment/TableDor_IndisponibiliteParticipantConseil.schema (its generated
+// NetTableDor_IndisponibiliteParticipantConseil.schema.h lists the layouts with their sizes and
+// offsets), and the conversion of the participant. The table appears at 20.0.0.0 in PQV_DORVAN and
+// PQV_VELTRAC bases, in every version otherwise.
 //
-//   PQV_KRT V < 20   TNetIndisponibiliteParticipantConseilKRTAvantDorvan   21 bytes  read only
-//   otherwise        TNetIndisponibiliteParticipantConseil                 21 bytes
-//
-// TypeNetIndisponibiliteParticipantConseil (21 bytes, packed): 0 Ident  4 IdentSession (required)
-//   8 PlaceDebut  12 PlaceFin  16 GenreParticipant (one byte)  17 IdentParticipant. The participant
-//   is in the table of the genre (teachers, students, guardians, staff), required; a genre beyond
-//   the staff reads as a teacher, participant 0, with the error "Participant conseil inexistant".
+// TypeNetIndisponibiliteParticipantConseil: IdentSession (required), GenreParticipant (one byte).
+// The participant is in the table of the genre (teachers, students, guardians, staff), required; a
+// genre beyond the staff reads as a teacher, participant 0, with the error "Participant conseil
+// inexistant".
 // TypeNetIndisponibiliteParticipantConseilKRTAvantDorvan: the same bytes, the genre the
 //   timetabling product's: 0 a teacher, 2 a student, 3 a guardian (by ident), 1 a council president
 //   and 4 another participant (staff, whose numbers the converters

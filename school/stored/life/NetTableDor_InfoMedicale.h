@@ -1,12 +1,9 @@
-// The medical-information items' stored layouts (stored name "INFOMEDICALE", table
-// TXiInfoMedicale, in a file ".IFM" of its own in the older bases that had one), their
-// instantiator and the manager of the 23 built-in items, written by the build from
-// school/tables/core/TableDor_InfoMedicale.schema. The table appears at 20.0.0.0 in PQV_DORVAN
+// The medical-information items' stored layouts (stored name "INFOMEDICALE", table TXiInfoMedicale,
+// in a file ".IFM" of its own in the older bases that had one), their instantiator and the manager
+// of the 23 built-in items, written by the build from
+// school/tables/core/TableDor_InfoMedicale.schema (its generated NetTableDor_InfoMedicale.schema.h
+// lists the layouts with their sizes and offsets). The table appears at 20.0.0.0 in PQV_DORVAN
 // bases, 16.0.0.0 in PQV_KRT bases, 10.0.0.0 in PQV_VELTRAC bases.
-//
-//   PQV_VELTRAC V < 11         TNetInfoMedicaleVLTAvant11_0_0    60 bytes  read only
-//   PQV_VELTRAC 11 <= V < 12   TNetInfoMedicaleVLTAvant12_0_0   108 bytes  read only
-//   otherwise                  TNetInfoMedicale                  17 bytes
 //
 // TypeNetInfoMedicale (17 bytes, packed):
 //   0 Ident  4 OrigineCreation (Cardinal)  8 Libelle  12 TypeInfo (Cardinal)  16 Alimentaire

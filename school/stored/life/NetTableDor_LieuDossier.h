@@ -1,17 +1,14 @@
 // The dossiers' places' stored layouts (stored name "LIEUDOSSIER", table TXiLieuDossier, in a file
 // ".LDO" of its own in this product's older bases), their instantiator, written by the build from
-// school/tables/assessment/TableDor_LieuDossier.schema, and the manager of the nine examples. The
-// table appears at 20.0.0.0 in PQV_DORVAN bases, 16.0.0.0 in PQV_KRT bases.
+// school/tables/assessment/TableDor_LieuDossier.schema (its generated
+// NetTableDor_LieuDossier.schema.h lists the layouts with their sizes and offsets), and the manager
+// of the nine examples. The table appears at 20.0.0.0 in PQV_DORVAN bases, 16.0.0.0 in PQV_KRT
+// bases.
 //
-//   PQV_VELTRAC V < 11   TNetLieuDossierVLTAvant11_0_0   48 bytes  read only
-//   PQV_VELTRAC V < 12   TNetLieuDossierVLTAvant12_0_0   87 bytes  read only
-//   otherwise            TNetLieuDossier                 16 bytes
-//
-// TypeNetLieuDossier (16 bytes, packed): 0 Ident  4 OrigineCreation  8 GenreLieu (4-byte ordinals:
-// the low byte read, beyond the enumeration an error of the record read as the first value,
-// written zero-extended)  12 Nom. The older places hold the kind (1 byte at 4) and the name, a
-// short text (below 11 an ANSI one of 43 bytes, else one of 82), their origin from the kind and
-// the name (ConversionsDiscipline.h).
+// TypeNetLieuDossier: GenreLieu (4-byte ordinals: the low byte read, beyond the enumeration an
+// error of the record read as the first value, written zero-extended). The older places hold the
+// kind (1 byte at 4) and the name, a short text (below 11 an ANSI one of 43 bytes, else one of 82),
+// their origin from the kind and the name (ConversionsDiscipline.h).
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"

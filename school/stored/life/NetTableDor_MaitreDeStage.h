@@ -1,12 +1,11 @@
 // The internship tutors' stored layouts (stored name "MAITREDESTAGE", table TXiMaitreDeStage, in a
 // file ".MDS" of its own in the older bases that had one), written by the build from
-// school/tables/contacts/TableDor_MaitreDeStage.schema, their conversions and their instantiator.
-// The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
+// school/tables/contacts/TableDor_MaitreDeStage.schema (its generated
+// NetTableDor_MaitreDeStage.schema.h lists the layouts with their sizes and offsets), their
+// conversions and their instantiator. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT
+// bases, in every version otherwise.
 //
-//   PQV_VELTRAC V < 11         TNetMaitreDeStageVLTAvant11_0_0  260 bytes  read only, ANSI texts
-//   PQV_VELTRAC 11 <= V < 12   TNetMaitreDeStageVLTAvant12_0_0  579 bytes  read only
-//   PQV_VELTRAC 12 <= V < 20   TNetMaitreDeStageVLTAvantDorvan  213 bytes  read only
-//   otherwise                  TNetMaitreDeStage                 42 bytes
+// TNetMaitreDeStageVLTAvant11_0_0: ANSI texts.
 //
 // TypeNetMaitreDeStage (42 bytes, packed; a string counts 4 bytes):
 //    0 Ident  4 Nom  8 Prenoms  12 DestinataireLettre  13 DestinataireBulletin (the record's two

@@ -1,19 +1,14 @@
-// The absence reasons' stored layouts (stored name "MOTIFABSENCEELEVE", table
-// TXiMotifAbsenceEleve, in a file ".MOS" of its own in this product's bases below 11 that are not
-// teacher editions), their instantiator, written by the build from
-// school/tables/assessment/TableDor_MotifAbsenceEleve.schema, and the manager of the eighteen
-// built-in reasons. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every
-// version otherwise.
+// The absence reasons' stored layouts (stored name "MOTIFABSENCEELEVE", table TXiMotifAbsenceEleve,
+// in a file ".MOS" of its own in this product's bases below 11 that are not teacher editions),
+// their instantiator, written by the build from
+// school/tables/assessment/TableDor_MotifAbsenceEleve.schema (its generated
+// NetTableDor_MotifAbsenceEleve.schema.h lists the layouts with their sizes and offsets), and the
+// manager of the eighteen built-in reasons. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT
+// bases, in every version otherwise.
 //
-//   PQV_VELTRAC V < 11   TNetMotifAbsenceEleveVLTAvant11_0_0   56 bytes  read only, aligned
-//   PQV_VELTRAC V < 20   TNetMotifAbsenceEleveVLTAvantDorvan   84 bytes  read only
-//   otherwise            TNetMotifAbsenceEleve                 29 bytes
-//
-// TypeNetMotifAbsenceEleve (29 bytes, packed): 0 Ident  4 OrigineCreation (one byte; beyond the
-// enumeration an error of the record, read as the user's)  5 Code  9 Libelle  13 Couleur
-// 17 Sante  18 Recevable  19 HorsEtablissement  20 IdentLettreType  24 Dispense
-// 25 IdentSMSType; the two templates optional, their tables found by name in the base's list.
-// The older reasons hold no origin: it comes from the label as it stands
+// TypeNetMotifAbsenceEleve: OrigineCreation (one byte; beyond the enumeration an error of the
+// record, read as the user's). The two templates optional, their tables found by name in the base's
+// list. The older reasons hold no origin: it comes from the label as it stands
 // (TXiMotifAbsenceEleve::OrigineDeLibelle).
 #pragma once
 

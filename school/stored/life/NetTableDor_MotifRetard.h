@@ -1,19 +1,14 @@
 // The lateness motifs' stored layouts (stored name "MOTIFRETARD", table TXiMotifRetard, in a file
 // ".MOR" of its own in this product's bases below 11 that are not teacher editions), their
-// instantiator, written by the build from school/tables/assessment/TableDor_MotifRetard.schema,
-// and the manager of the thirteen built-in motifs. The table appears at 20.0.0.0 in PQV_DORVAN
-// and PQV_KRT bases, in every version otherwise. A deletion converts nothing.
+// instantiator, written by the build from school/tables/assessment/TableDor_MotifRetard.schema (its
+// generated NetTableDor_MotifRetard.schema.h lists the layouts with their sizes and offsets), and
+// the manager of the thirteen built-in motifs. The table appears at 20.0.0.0 in PQV_DORVAN and
+// PQV_KRT bases, in every version otherwise. A deletion converts nothing.
 //
-//   PQV_VELTRAC V < 11   TNetMotifRetardVLTAvant11_0_0   48 bytes  read only, aligned
-//   PQV_VELTRAC V < 12   TNetMotifRetardVLTAvant12_0_0   80 bytes  read only
-//   PQV_VELTRAC V < 20   TNetMotifRetardVLTAvantDorvan   81 bytes  read only
-//   otherwise            TNetMotifRetard                 26 bytes
-//
-// TypeNetMotifRetard (26 bytes, packed): 0 Ident  4 OrigineCreation (one byte; beyond the
-// enumeration an error of the record, read as the user's)  5 Code  9 Libelle  13 Couleur
-// 17 IdentLettreType  21 IdentSMSType  25 Dispense. The older motifs hold no origin: it comes from
-// the label (TXiMotifRetard::OrigineDeLibelle); their short texts past their room are an error of
-// the record, cut; the exemption flag of the layout from 12 to 19 is not read (false).
+// TypeNetMotifRetard: OrigineCreation (one byte; beyond the enumeration an error of the record,
+// read as the user's). The older motifs hold no origin: it comes from the label
+// (TXiMotifRetard::OrigineDeLibelle); their short texts past their room are an error of the record,
+// cut; the exemption flag of the layout from 12 to 19 is not read (false).
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"

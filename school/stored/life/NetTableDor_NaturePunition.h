@@ -1,11 +1,8 @@
-// The punishment natures' stored layouts (stored name "NATUREPUNITION", table TXiNaturePunition, in a
-// file ".NAP" of its own in this product's older bases), their instantiator, written by
-// the build from school/tables/assessment/TableDor_NaturePunition.schema, and the manager of the
-// built-in natures. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases.
-//
-//   PQV_VELTRAC V < 11   TNetNaturePunitionVLTAvant11_0_0     64 bytes  read only
-//   PQV_VELTRAC V < 20   TNetNaturePunitionVLTAvantDorvan    116 bytes  read only, aligned
-//   otherwise            TNetNaturePunition                  18 bytes
+// The punishment natures' stored layouts (stored name "NATUREPUNITION", table TXiNaturePunition, in
+// a file ".NAP" of its own in this product's older bases), their instantiator, written by the build
+// from school/tables/assessment/TableDor_NaturePunition.schema (its generated
+// NetTableDor_NaturePunition.schema.h lists the layouts with their sizes and offsets), and the
+// manager of the built-in natures. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases.
 //
 // TypeNetNaturePunition (18 bytes, packed): 0 Ident  4 OrigineCreation (1)  5 Libelle  9 GenrePunition (1)
 //   10 IdentLettreType  14 IdentSMSType

@@ -1,11 +1,8 @@
 // The sanction natures' stored layouts (stored name "NATURESANCTION", table TXiNatureSanction, in a
-// file ".NAS" of its own in this product's older bases), their instantiator, written by
-// the build from school/tables/assessment/TableDor_NatureSanction.schema, and the manager of the
-// built-in natures. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases.
-//
-//   PQV_VELTRAC V < 11   TNetNatureSanctionVLTAvant11_0_0     64 bytes  read only
-//   PQV_VELTRAC V < 20   TNetNatureSanctionVLTAvantDorvan    115 bytes  read only
-//   otherwise            TNetNatureSanction                  18 bytes
+// file ".NAS" of its own in this product's older bases), their instantiator, written by the build
+// from school/tables/assessment/TableDor_NatureSanction.schema (its generated
+// NetTableDor_NatureSanction.schema.h lists the layouts with their sizes and offsets), and the
+// manager of the built-in natures. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases.
 //
 // TypeNetNatureSanction (18 bytes, packed): 0 Ident  4 OrigineCreation (1)  5 Libelle  9 GenreSanction (1)
 //   10 IdentLettreType  14 IdentSMSType

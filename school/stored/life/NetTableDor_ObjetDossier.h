@@ -1,16 +1,12 @@
 // The dossiers' subjects' stored layouts (stored name "OBJETDOSSIER", table TXiObjetDossier, in a
 // file ".ODO" of its own in this product's older bases), their instantiator, written by the build
-// from school/tables/assessment/TableDor_ObjetDossier.schema, and the manager of the letters'
-// subject and the eighteen examples. The table appears at 20.0.0.0 in PQV_DORVAN bases, 16.0.0.0
-// in PQV_KRT bases.
+// from school/tables/assessment/TableDor_ObjetDossier.schema (its generated
+// NetTableDor_ObjetDossier.schema.h lists the layouts with their sizes and offsets), and the
+// manager of the letters' subject and the eighteen examples. The table appears at 20.0.0.0 in
+// PQV_DORVAN bases, 16.0.0.0 in PQV_KRT bases.
 //
-//   PQV_VELTRAC V < 11   TNetObjetDossierVLTAvant11_0_0   52 bytes  read only, aligned
-//   PQV_VELTRAC V < 12   TNetObjetDossierVLTAvant12_0_0   92 bytes  read only
-//   otherwise            TNetObjetDossier                 21 bytes
-//
-// TypeNetObjetDossier (21 bytes, packed): 0 Ident  4 OrigineCreation  8 GenreCategorieDossier
-// (4-byte ordinals: the low byte read, beyond the enumeration an error of the record read as the
-// first value, written zero-extended)  12 Libelle  16 DossierObligatoire  17 Couleur. The older
+// TypeNetObjetDossier: GenreCategorieDossier (4-byte ordinals: the low byte read, beyond the
+// enumeration an error of the record read as the first value, written zero-extended). The older
 // subjects hold the category (1 byte at 4), the label (below 11 an ANSI short text of 41 bytes,
 // else a short text of 82), the flag and the colour (below 11 at 48, after a byte of padding);
 // their origin comes from the category and the label (ConversionsDiscipline.h).

@@ -1,12 +1,8 @@
 // The visits' stored layouts (stored name "PASSAGEINFIRMERIE", table TXiPassageInfirmerie, in a
 // file ".IFI" of its own in the older bases that had one) and their instantiator, written by the
-// build from school/tables/assessment/TableDor_PassageInfirmerie.schema. The table appears at
-// 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, 10.0.0.0 in PQV_VELTRAC bases.
-//
-//   PQV_VELTRAC V < 11         TNetPassageInfirmerieVLTAvant11_0_0   48 bytes  read only
-//   PQV_VELTRAC 11 <= V < 12   TNetPassageInfirmerieVLTAvant12_0_0   43 bytes  read only
-//   PQV_VELTRAC 12 <= V < 20   TNetPassageInfirmerieVLTAvantDorvan   49 bytes  read only
-//   otherwise                  TNetPassageInfirmerie                 49 bytes
+// build from school/tables/assessment/TableDor_PassageInfirmerie.schema (its generated
+// NetTableDor_PassageInfirmerie.schema.h lists the layouts with their sizes and offsets). The table
+// appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, 10.0.0.0 in PQV_VELTRAC bases.
 //
 // TypeNetPassageInfirmerie (49 bytes, packed):
 //   0 Ident  4 IdentEleve (required)  8 HeureDepart  16 HeureRetour  24 IdentAccompagnateur

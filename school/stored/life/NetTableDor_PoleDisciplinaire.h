@@ -1,17 +1,13 @@
 // The disciplinary poles' stored layouts (stored name "POLEDISCIPLINAIRE", table
 // TXiPoleDisciplinaire, always in the single base file), their instantiator and the manager of the
 // empty pole and the three example poles, written by the build from
-// school/tables/core/TableDor_PoleDisciplinaire.schema. The table appears at 20.0.0.0 in
-// PQV_DORVAN and PQV_VELTRAC bases, in every version otherwise.
+// school/tables/core/TableDor_PoleDisciplinaire.schema (its generated
+// NetTableDor_PoleDisciplinaire.schema.h lists the layouts with their sizes and offsets). The table
+// appears at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version otherwise.
 //
-//   PQV_KRT V < 20   TNetPoleDisciplinaireKRTAvantDorvan   70 bytes  read only
-//   otherwise        TNetPoleDisciplinaire                 13 bytes
-//
-// TypeNetPoleDisciplinaire (13 bytes, packed): 0 Ident  4 OrigineCreation (one byte)  5 Libelle
-//   9 IdentCoordinateur (a teacher, 0: none).
-// TypeNetPoleDisciplinaireKRTAvantDorvan: 0 Ident  4 Libelle (30 wide characters, 62 bytes)
-//   66 IdentCoordinateur; the origin comes from the label, compared ignoring case: the three
-//   example poles' labels, else the user's.
+// TypeNetPoleDisciplinaire: OrigineCreation (one byte), IdentCoordinateur (a teacher, 0: none).
+// TypeNetPoleDisciplinaireKRTAvantDorvan: Libelle (30 wide characters, 62 bytes). The origin comes
+// from the label, compared ignoring case: the three example poles' labels, else the user's.
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"

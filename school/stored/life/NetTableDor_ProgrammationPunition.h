@@ -1,11 +1,9 @@
 // The punishments' executions' stored layouts (stored name "PROGRAMMATIONPUNITION", table
 // TXiProgrammationPunition, in a file ".PRP" of its own in this product's older bases) and their
-// instantiator, written by the build from school/tables/assessment/TableDor_ProgrammationPunition.schema.
-// The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, 10.0.0.0 in PQV_VELTRAC bases.
-//
-//   PQV_VELTRAC V < 11   TNetProgrammationPunitionVLTAvant11_0_0   328 bytes  read only, aligned
-//   PQV_VELTRAC V < 12   TNetProgrammationPunitionVLTAvant12_0_0    64 bytes  read only
-//   otherwise            TNetProgrammationPunition                  60 bytes
+// instantiator, written by the build from
+// school/tables/assessment/TableDor_ProgrammationPunition.schema (its generated
+// NetTableDor_ProgrammationPunition.schema.h lists the layouts with their sizes and offsets). The
+// table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, 10.0.0.0 in PQV_VELTRAC bases.
 //
 // TypeNetProgrammationPunition (60 bytes, packed): 0 Ident  4 IdentPunition (required)
 //   8 DateExecution  16 PlaceExecution  20 DureeExecution (a Double of days)  28 IdentLieuDossier

@@ -1,11 +1,8 @@
 // The punishments' stored layouts (stored name "PUNITION", table TXiPunition, in a file ".PUN" of
 // its own in this product's older bases) and their instantiator, written by the build from
-// school/tables/assessment/TableDor_Punition.schema. The table appears at 20.0.0.0 in PQV_DORVAN
-// and PQV_KRT bases, in every version otherwise.
-//
-//   PQV_VELTRAC V < 11   TNetPunitionVLTAvant11_0_0   576 bytes  read only, aligned
-//   PQV_VELTRAC V < 12   TNetPunitionVLTAvant12_0_0    63 bytes  read only
-//   otherwise            TNetPunition                  63 bytes
+// school/tables/assessment/TableDor_Punition.schema (its generated NetTableDor_Punition.schema.h
+// lists the layouts with their sizes and offsets). The table appears at 20.0.0.0 in PQV_DORVAN and
+// PQV_KRT bases, in every version otherwise.
 //
 // TypeNetPunition (63 bytes, packed): 0 Ident  4 IdentEleve  8 IdentNaturePunition (required)
 //   12 DateDemande  20 IdentPersonnelDemandeur  24 IdentProfesseurDemandeur  28 IdentObjetDossier

@@ -1,10 +1,10 @@
 // The companies' trades' stored layout (stored name "RELATIONENTREPRISEMETIER", table
 // TXiRelationEntrepriseMetier, always in the base's single file, from 20.0.0.0 whatever the
 // product) and its instantiator, written by the build from
-// school/tables/contacts/TableDor_RelationEntrepriseMetier.schema.
+// school/tables/contacts/TableDor_RelationEntrepriseMetier.schema (its generated
+// NetTableDor_RelationEntrepriseMetier.schema.h lists the layouts with their sizes and offsets).
 //
-// TypeNetRelationEntrepriseMetier (12 bytes, packed): 0 Ident  4 IdentEntreprise (required)
-//   8 IdentMetier (required).
+// TypeNetRelationEntrepriseMetier: IdentEntreprise (required), IdentMetier (required).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -1,19 +1,18 @@
 // The internship sessions' classes and groups' stored layouts (stored name
-// "RELATIONSESSIONDESTAGERESSOURCE", table TXiRelationSessionDeStageRessource, in a file ".RSC"
-// of its own in the older bases that had one), written by the build from
-// school/tables/contacts/TableDor_RelationSessionDeStageRessource.schema. The table appears at
-// 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, 10.0.0.0 in PQV_VELTRAC bases, in every version
-// otherwise.
+// "RELATIONSESSIONDESTAGERESSOURCE", table TXiRelationSessionDeStageRessource, in a file ".RSC" of
+// its own in the older bases that had one), written by the build from
+// school/tables/contacts/TableDor_RelationSessionDeStageRessource.schema (its generated
+// NetTableDor_RelationSessionDeStageRessource.schema.h lists the layouts with their sizes and
+// offsets). The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, 10.0.0.0 in PQV_VELTRAC
+// bases, in every version otherwise.
 //
-//   PQV_VELTRAC V < 20   TNetRelationSessionDeStageRessourceVLTAvantDorvan  12 bytes  read only:
-//                        0 Ident  4 IdentSessionDeStage  8 IdentClasse, a class
-//   otherwise            TNetRelationSessionDeStageRessource                13 bytes
+// TNetRelationSessionDeStageRessourceVLTAvantDorvan: 0 Ident, 4 IdentSessionDeStage, 8 IdentClasse,
+// a class.
 //
-// TypeNetRelationSessionDeStageRessource (13 bytes, packed): 0 Ident  4 IdentSessionDeStage
-// (required)  8 GenreRessource  9 IdentRessource (required). Only a group or a class is a
-// resource here: any other genre (a teacher, a room, a byte beyond the type) reads and writes
-// resource 0 with the error "Ressource inexistante", the genre read as the first one when beyond
-// the type.
+// TypeNetRelationSessionDeStageRessource: IdentSessionDeStage (required), IdentRessource
+// (required). Only a group or a class is a resource here: any other genre (a teacher, a room, a
+// byte beyond the type) reads and writes resource 0 with the error "Ressource inexistante", the
+// genre read as the first one when beyond the type.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -1,14 +1,12 @@
 // The internships' teachers' stored layouts (stored name "RELATIONSTAGEPROFESSEUR", table
-// TXiRelationStageProfesseur, in a file ".033" of its own in the older bases that had one),
-// written by the build from school/tables/contacts/TableDor_RelationStageProfesseur.schema. The
+// TXiRelationStageProfesseur, in a file ".033" of its own in the older bases that had one), written
+// by the build from school/tables/contacts/TableDor_RelationStageProfesseur.schema (its generated
+// NetTableDor_RelationStageProfesseur.schema.h lists the layouts with their sizes and offsets). The
 // table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, 11.0.0.0 in PQV_VELTRAC bases (the
 // oldest internships held their teacher, NetTableDor_Stage.h), in every version otherwise.
 //
-//   every product V < 21   TNetRelationStageProfesseurVLTAvant21_0_0  12 bytes  read only: rank 0,
-//                          no appraisal
-//   otherwise              TNetRelationStageProfesseur                20 bytes  (0 Ident
-//                          4 IdentStage  8 IdentProfesseur, both required  12 OrdreHierarchique
-//                          16 Appreciation)
+// TNetRelationStageProfesseurVLTAvant21_0_0: rank 0, no appraisal. TNetRelationStageProfesseur: 0
+// Ident 4 IdentStage, 8 IdentProfesseur, both required, 12 OrdreHierarchique 16 Appreciation.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

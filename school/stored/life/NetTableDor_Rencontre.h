@@ -1,21 +1,17 @@
 // The parent-teacher meetings' stored layouts (stored name "RENCONTRE", table TXiRencontre, always
 // in the single base file), written by the build from
-// school/tables/assessment/TableDor_Rencontre.schema, their instantiator and the converter of the
+// school/tables/assessment/TableDor_Rencontre.schema (its generated NetTableDor_Rencontre.schema.h
+// lists the layouts with their sizes and offsets), their instantiator and the converter of the
 // older meetings' subjects. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in
 // every version otherwise.
 //
-//   PQV_KRT V < 20   TNetRencontreKRTAvantDorvan  50 bytes  read only
-//   otherwise        TNetRencontre                45 bytes
-//
-// TypeNetRencontre (45 bytes, packed): 0 Ident  4 IdentSessionRencontre  8 IdentEleve
-// 12 IdentClasse  16 IdentProfesseur (all required)  20 IdentSalle (the room is no more: written 0,
-// never read)  24 Place  28 Duree  32 Etat  33 MeilleurePlace  37 NonUrgence  41 VoeuEleve
-// 42 VoeuProfesseur  43 EstIndispensable  44 CreationManuelle; a state or a wish beyond its type is
-// an error of the record, the first value. The failure reason and the extraction are not stored.
-// The timetabling product's older meetings held one subject (IdentMatiere at 24, the user's
+// TypeNetRencontre: IdentSessionRencontre, IdentEleve, IdentClasse and IdentProfesseur (all
+// required), IdentSalle (the room is no more: written 0, never read). A state or a wish beyond its
+// type is an error of the record, the first value. The failure reason and the extraction are not
+// stored. The timetabling product's older meetings held one subject (IdentMatiere at 24, the user's
 // change flag at 49): a known subject goes to the base's converter "RencontreMatiereAvantDorvan",
-// which makes it a subject link once the base is read (the user's subject too when he changed
-// it); an unknown one or 0 gives no link and no error.
+// which makes it a subject link once the base is read (the user's subject too when he changed it);
+// an unknown one or 0 gives no link and no error.
 #pragma once
 
 #include <map>

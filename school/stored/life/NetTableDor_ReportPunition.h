@@ -1,10 +1,11 @@
-// The postponements' stored layout (stored name "REPORTPUNITION", table TXiReportPunition, never
-// in a file of its own) and its instantiator, written by the build from
-// school/tables/assessment/TableDor_ReportPunition.schema. The table appears at 20.0.0.0 in
-// PQV_DORVAN and PQV_KRT bases, 12.0.0.0 in PQV_VELTRAC bases; one layout for every base:
+// The postponements' stored layout (stored name "REPORTPUNITION", table TXiReportPunition, never in
+// a file of its own) and its instantiator, written by the build from
+// school/tables/assessment/TableDor_ReportPunition.schema (its generated
+// NetTableDor_ReportPunition.schema.h lists the layouts with their sizes and offsets). The table
+// appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, 12.0.0.0 in PQV_VELTRAC bases; one layout
+// for every base:
 //
-// TypeNetReportPunition (29 bytes, packed): 0 Ident  4 DateReport  12 PlaceReport
-//   16 IdentLieuDossier  20 IdentPersonnelSurveillant  24 IdentProfesseurSurveillant  28 Etat (1)
+// TypeNetReportPunition: Etat (1).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

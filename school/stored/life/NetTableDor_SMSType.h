@@ -1,32 +1,23 @@
 // The SMS templates' stored layouts (stored name "SMSTYPE", table TXiSMSType, in a file ".STY" of
 // its own in the older bases that had one), written by the build from
-// school/tables/contacts/TableDor_SMSType.schema, their instantiator and the manager of the
-// built-in templates:
+// school/tables/contacts/TableDor_SMSType.schema (its generated NetTableDor_SMSType.schema.h lists
+// the layouts with their sizes and offsets), their instantiator and the manager of the built-in
+// templates.
 //
-//   PQV_KRT < 16                 TNetSMSTypeKRTAvant16_0_0   371 bytes  read only
-//   PQV_VELTRAC < 11             TNetSMSTypeVLTAvant11_0_0   188 bytes  read only
-//   PQV_VELTRAC >= 11 < 12       TNetSMSTypeVLTAvant12_0_0   370 bytes  read only
-//   any other base < 20          TNetSMSTypeDorAvant20_0_0    30 bytes  read only
 //   otherwise                    TNetSMSType (on TNetSMSTypeCP)  30 bytes
 //
 // The table appears at 20.0.0.0 in PQV_DORVAN bases, in every version otherwise.
-// TypeNetSMSTypeCP (packed; a string counts 4 bytes): 0 Ident  4 _OrigineCreation
-//   8 _GenreDestinataire  12 _Categorie  16 Libelle  20 Texte  24 ProposeParDefaut
-//   25 ProduitsUtilisateurs (1)  26 _OptionsVisibilite. An origin, kind or category outside its
-//   enumeration is an error of the record, read as the enumeration's first value (the template
-//   is kept).
+// TypeNetSMSTypeCP: ProduitsUtilisateurs (1). An origin, kind or category outside its enumeration
+// is an error of the record, read as the enumeration's first value (the template is kept).
 // TypeNetSMSTypeDorAvant20_0_0: the same, _OptionsVisibilite an Integer; the kind of recipient in
 //   the eight-value coding (its low seven bits); the timetabling product's options recoded
 //   (4 → 2, 25 → 12, 34 → 20, 36 → 32, 45 → 36, 53 → 41, 70 → 52, any other → 0).
-// TypeNetSMSTypeVLTAvant12_0_0: 0 Ident  4 Libelle (TypeChaineCourte20)  46 Texte
-//   (TypeChaineCourte160)  368 Destinataire  369 GenreInfo.
-// TypeNetSMSTypeVLTAvant11_0_0: 0 Ident  4 Libelle (ANSI, 20)  25 Texte (ANSI, 160)
-//   186 Destinataire  187 GenreInfo.
-// TypeNetSMSTypeKRTAvant16_0_0: 0 Ident  4 GenreDestinataire  5 Categorie (not read)  6 Libelle
-//   (TypeChaineCourte20)  48 Texte (TypeChaineCourte160)  370 EstDefaut.
-// The older templates' origin comes from their title, compared exactly with the built-in
-// templates' French titles whatever the interface language (the titles an older base holds are
-// those its product wrote).
+// TypeNetSMSTypeVLTAvant12_0_0: Libelle (TypeChaineCourte20), Texte (TypeChaineCourte160).
+// TypeNetSMSTypeVLTAvant11_0_0: Libelle (ANSI, 20), Texte (ANSI, 160).
+// TypeNetSMSTypeKRTAvant16_0_0: Categorie (not read), Libelle (TypeChaineCourte20), Texte
+// (TypeChaineCourte160). The older templates' origin comes from their title, compared exactly with
+// the built-in templates' French titles whatever the interface language (the titles an older base
+// holds are those its product wrote).
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"

@@ -1,12 +1,8 @@
-// The sanctions' stored layouts (stored name "SANCTION", table TXiSanction, in a file ".SAN" of
-// its own in this product's older bases) and their instantiator, written by the build from
-// school/tables/assessment/TableDor_Sanction.schema. The table appears at 20.0.0.0 in PQV_DORVAN
-// and PQV_KRT bases, in every version otherwise.
-//
-//   PQV_VELTRAC V < 11   TNetSanctionVLTAvant11_0_0   328 bytes  read only, aligned
-//   PQV_VELTRAC V < 12   TNetSanctionVLTAvant12_0_0   576 bytes  read only
-//   PQV_VELTRAC V < 20   TNetSanctionVLTAvantDorvan   572 bytes  read only
-//   otherwise            TNetSanction                  64 bytes
+// The sanctions' stored layouts (stored name "SANCTION", table TXiSanction, in a file ".SAN" of its
+// own in this product's older bases) and their instantiator, written by the build from
+// school/tables/assessment/TableDor_Sanction.schema (its generated NetTableDor_Sanction.schema.h
+// lists the layouts with their sizes and offsets). The table appears at 20.0.0.0 in PQV_DORVAN and
+// PQV_KRT bases, in every version otherwise.
 //
 // TypeNetSanction (64 bytes, packed): 0 Ident  4 DateDemande  12 IdentObjetDossier (required)
 //   16 IdentNatureSanction (required)  20 IdentEleve  24 IdentPersonnel  28 DateDebut  36 DateFin

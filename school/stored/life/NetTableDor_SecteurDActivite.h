@@ -1,21 +1,16 @@
-// The business sectors' stored layouts (stored name "SECTEURDACTIVITE", table
-// TXiSecteurDActivite, in a file ".SAC" of its own in this product's bases below 11), their
-// instantiator, written by the build from school/tables/contacts/TableDor_SecteurDActivite.schema,
-// and the manager of the five example sectors. The table appears at 20.0.0.0 in PQV_DORVAN and
-// PQV_KRT bases, in every version otherwise.
+// The business sectors' stored layouts (stored name "SECTEURDACTIVITE", table TXiSecteurDActivite,
+// in a file ".SAC" of its own in this product's bases below 11), their instantiator, written by the
+// build from school/tables/contacts/TableDor_SecteurDActivite.schema (its generated
+// NetTableDor_SecteurDActivite.schema.h lists the layouts with their sizes and offsets), and the
+// manager of the five example sectors. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT
+// bases, in every version otherwise.
 //
-//   PQV_VELTRAC teacher edition V < 11   TNetSecteurDActiviteDastrelVLTAvant11_0_0   40 bytes  read only
-//   PQV_VELTRAC V < 11                   TNetSecteurDActiviteVLTAvant11_0_0          36 bytes  read only
-//   PQV_VELTRAC V < 20                   TNetSecteurDActiviteVltAvantDorvan          66 bytes  read only
-//   otherwise                            TNetSecteurDActivite                        13 bytes
-//
-// TypeNetSecteurDActivite (13 bytes, packed): 0 Ident  4 OrigineCreation (one byte)  5 Libelle
-//   9 Ordre.
-// TypeNetSecteurDActiviteVltAvantDorvan: 0 Ident  4 Libelle (30 wide characters, 62 bytes).
-// TypeNetSecteurDActiviteVLTAvant11_0_0: 0 Ident  4 Libelle (31 ANSI characters, 32 bytes).
-// TypeNetSecteurDActiviteDastrelVLTAvant11_0_0: 0 Ident  4 Libelle (32 bytes)  36 Ordre.
-// The older layouts' origin comes from the label, trimmed and ignoring case
-// (TXiSecteurDActivite::OrigineDeLibelle). No layout converts anything for a deletion.
+// TypeNetSecteurDActivite: OrigineCreation (one byte).
+// TypeNetSecteurDActiviteVltAvantDorvan: Libelle (30 wide characters, 62 bytes).
+// TypeNetSecteurDActiviteVLTAvant11_0_0: Libelle (31 ANSI characters, 32 bytes).
+// TypeNetSecteurDActiviteDastrelVLTAvant11_0_0: Libelle (32 bytes). The older layouts' origin comes
+// from the label, trimmed and ignoring case (TXiSecteurDActivite::OrigineDeLibelle). No layout
+// converts anything for a deletion.
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"

@@ -1,13 +1,11 @@
 // The internship sessions' stored layouts (stored name "SESSIONDESTAGE", table TXiSessionDeStage,
 // in a file ".SDS" of its own in the older bases that had one), written by the build from
-// school/tables/contacts/TableDor_SessionDeStage.schema, and their instantiator. The table
-// appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, 10.0.0.0 in PQV_VELTRAC bases, in every
-// version otherwise.
+// school/tables/contacts/TableDor_SessionDeStage.schema (its generated
+// NetTableDor_SessionDeStage.schema.h lists the layouts with their sizes and offsets), and their
+// instantiator. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, 10.0.0.0 in
+// PQV_VELTRAC bases, in every version otherwise.
 //
-//   PQV_VELTRAC V < 11         TNetSessionDeStageVLTAvant11_0_0  288 bytes  read only, aligned
-//   PQV_VELTRAC 11 <= V < 20   TNetSessionDeStageVLTAvantDorvan  536 bytes  read only
-//   otherwise                  TNetSessionDeStage                 12 bytes  (0 Ident  4 Libelle
-//                              8 IdentTypeDeStage, required)
+// TNetSessionDeStage: 0 Ident, 4 Libelle 8 IdentTypeDeStage, required.
 //
 // The older sessions held one date range, handed to the base's converter "DatesSessionDeStage"
 // (ConvertisseursStages.h), which makes it a stretch of the session once the base is read.

@@ -1,18 +1,12 @@
-// The internships' stored layouts (stored name "STAGE", table TXiStage, in a file ".STA" of its
-// own in the older bases that had one), written by the build from
-// school/tables/contacts/TableDor_Stage.schema, their conversions and their instantiator. The
-// table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, 10.0.0.0 in PQV_VELTRAC bases, in
-// every version otherwise.
+// The internships' stored layouts (stored name "STAGE", table TXiStage, in a file ".STA" of its own
+// in the older bases that had one), written by the build from
+// school/tables/contacts/TableDor_Stage.schema (its generated NetTableDor_Stage.schema.h lists the
+// layouts with their sizes and offsets), their conversions and their instantiator. The table
+// appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, 10.0.0.0 in PQV_VELTRAC bases, in every
+// version otherwise.
 //
-//   PQV_VELTRAC V < 11         TNetStageVLTAvant11_0_0  56 bytes  read only, aligned
-//   PQV_VELTRAC 11 <= V < 12   TNetStageVLTAvant12_0_0  54 bytes  read only
-//   PQV_VELTRAC 12 <= V < 20   TNetStageVLTAvantDorvan  57 bytes  read only
-//   otherwise                  TNetStage                41 bytes
-//
-// TypeNetStage (41 bytes, packed): 0 Ident  4 IdentEleve  8 IdentSessionDeStage
-// 12 IdentOffreDeStage (may be 0)  16 IdentEntreprise  20 IdentSujetDeStage  24 SujetDetaille
-// 28 Etat (a 4-byte ordinal: its low byte read, beyond the type an error of the record and the
-// first state; written zero-extended)  32 SignatureConvention  33 DateInterruption.
+// TypeNetStage: IdentOffreDeStage (may be 0), Etat (a 4-byte ordinal: its low byte read, beyond the
+// type an error of the record and the first state; written zero-extended).
 //
 // The older layouts held one date range, handed to the base's converter "DatesStage" (a second
 // range for one ident is an error of the record, its dates dropped, the article kept); below 12

@@ -1,15 +1,14 @@
 // The timetable violations' stored layouts (stored name "VIOLATION", table TXiViolation, always in
 // the single base file) and their instantiator, written by the build from
-// school/tables/assessment/TableDor_Violation.schema. The table appears at 20.0.0.0 in PQV_DORVAN
-// and PQV_VELTRAC bases, in every version otherwise.
+// school/tables/assessment/TableDor_Violation.schema (its generated NetTableDor_Violation.schema.h
+// lists the layouts with their sizes and offsets). The table appears at 20.0.0.0 in PQV_DORVAN and
+// PQV_VELTRAC bases, in every version otherwise.
 //
-//   PQV_KRT V < 16   TNetViolationAvant1600   1333 bytes  read only, then completed
-//   otherwise        TNetViolation1600        1333 bytes
+// TNetViolationAvant1600: then completed.
 //
-// TypeNetViolation1600 (1333 bytes, packed): 0 Ident  4 FDomaineViole  12 FQuantiteHebdo (52 x 21
-// bytes, copied as bytes)  1104 FNbComplicesHebdo (52 x Integer)  1312 FDebutDP  1316 FDureeDP
-// 1320 FNetIdentite (13 bytes: 0 genre of the resource  1 its ident  5 first day  6 last day
-// 7 part of the day  8 diagnostic  9 ident of the subject constraint).
+// TypeNetViolation1600: FQuantiteHebdo (52 x 21 bytes, copied as bytes), FNbComplicesHebdo (52 x
+// Integer), FNetIdentite (13 bytes: 0 genre of the resource 1 its ident 5 first day 6 last day 7
+// part of the day 8 diagnostic 9 ident of the subject constraint).
 //
 // The resource's ident is a teacher's, class's, class part's or room's by its genre, required; a
 // group's is copied as it stands, and one other than 0 is the record's error "Ressource invalide
