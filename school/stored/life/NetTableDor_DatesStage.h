@@ -1,8 +1,7 @@
 // The internships' date ranges' stored layout (stored name "DATESSTAGE", table TXiDatesStage,
 // always in the single base file, from 20.0.0.0 whatever the product), written by the build from
-// school/tables/contacts/TableDor_DatesStage.schema: TNetDatesStage 24 bytes (0 Ident
-// 4 IdentStage, required  8 DateDebut  16 DateFin). An older base's ranges come from its
-// internships (NetTableDor_Stage.h).
+// school/tables/contacts/TableDor_DatesStage.schema; in TNetDatesStage IdentStage is required. An older
+// base's ranges come from its internships (NetTableDor_Stage.h).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

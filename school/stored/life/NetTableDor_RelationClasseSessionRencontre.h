@@ -2,9 +2,8 @@
 // "RELATIONCLASSESESSIONRENCONTRE", table TXiRelationClasseSessionRencontre, always in the single
 // base file), written by the build from
 // school/tables/assessment/TableDor_RelationClasseSessionRencontre.schema:
-// TNetRelationClasseSessionRencontre 12 bytes (0 Ident  4 IdentClasse  8 IdentSession, both
-// required). The table appears at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version
-// of the others.
+// TNetRelationClasseSessionRencontre: IdentClasse and IdentSession both required. The table appears
+// at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version of the others.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -1,9 +1,8 @@
 // The meetings' subjects' stored layout (stored name "RELATIONRENCONTREMATIERE", table
-// TXiRelationRencontreMatiere, always in the single base file, from 20.0.0.0 whatever the
-// product), written by the build from school/tables/assessment/TableDor_RelationRencontreMatiere.schema:
-// TNetRelationRencontreMatiere 16 bytes (0 Ident  4 IdentRencontre, required  8 IdentMatiere
-// 12 IdentMatiereUtilisateur). The timetabling product's older links come from its meetings
-// (NetTableDor_Rencontre.h).
+// TXiRelationRencontreMatiere, always in the single base file, from 20.0.0.0 whatever the product),
+// written by the build from school/tables/assessment/TableDor_RelationRencontreMatiere.schema.
+// TNetRelationRencontreMatiere: IdentRencontre required. The timetabling product's older links come
+// from its meetings (NetTableDor_Rencontre.h).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

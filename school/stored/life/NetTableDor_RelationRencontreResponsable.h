@@ -1,9 +1,8 @@
 // The meetings' guardians' stored layout (stored name "RELATIONRENCONTRERESPONSABLE", table
 // TXiRelationRencontreResponsable, always in the single base file), written by the build from
 // school/tables/assessment/TableDor_RelationRencontreResponsable.schema:
-// TNetRelationRencontreResponsable 12 bytes (0 Ident  4 IdentRencontre  8 IdentResponsable, both
-// required). The table appears at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version
-// otherwise.
+// TNetRelationRencontreResponsable: IdentRencontre and IdentResponsable both required. The table
+// appears at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version otherwise.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

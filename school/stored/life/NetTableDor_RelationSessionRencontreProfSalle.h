@@ -2,9 +2,9 @@
 // "RELATIONSESSIONRENCONTREPROFSALLE", table TXiRelationSessionRencontreProfSalle, always in the
 // single base file), written by the build from
 // school/tables/assessment/TableDor_RelationSessionRencontreProfSalle.schema:
-// TNetRelationSessionRencontreProfSalle 16 bytes (0 Ident  4 IdentProfesseur  8 IdentSalle
-// 12 IdentSessionRencontre, all required). The table appears at 20.0.0.0 in PQV_DORVAN and
-// PQV_VELTRAC bases, in every version of the others.
+// TNetRelationSessionRencontreProfSalle: IdentProfesseur, IdentSalle and IdentSessionRencontre all
+// required. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version of
+// the others.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
