@@ -5,8 +5,7 @@
 //
 //   bases < 20   none (the table is absent)
 //
-// TypeNetAnneePrecedente: 0 Ident  4 Libelle (string)  8 PremiereDate  16 DerniereDate
-// (TDateTime), every field copied both ways.
+// TypeNetAnneePrecedente: Libelle a string, the two dates TDateTime; every field copied both ways.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -1,22 +1,14 @@
 // The stored layouts of the teacher rights profiles ("AUTORISATIONPROFESSEUR"), packed,
 // little-endian, declared by TableDor_AutorisationProfesseur.schema.
 //
-// Current, TypeNetAutorisationProfesseur (284 bytes):
-//   0 Ident (4)   4 OrigineCreation (4, the ordinal)   8 Libelle (4, a text)   12 AutDastrel (15)
-//   27 AutModeEnseignant (119)   146 AutInternet (119)   265 AutKrt (4, a byte array)
-//   269 DeconnexionAuto (1)   270 DelaiDeconnexion (4)   274 OngletsPublies (10, a set)
-// Older layouts (read only), the teaching-mode records named by their layouts:
-//   Avant21_0_0 (267)        ... 27 AutModeEnseignant (111) 138 AutInternet (111) 249 AutKrt
-//                            253 DeconnexionAuto 254 DelaiDeconnexion 258 OngletsPublies (9)
-//   KRTAvant20_0_0 (228)     ... 27 (96) 123 (96) 219 AutKrt 223 DeconnexionAuto 224 Delai
-//   KRTAvant16_0_2 (223)     the same without DeconnexionAuto and DelaiDeconnexion
-//   VLTAvant20_0_0 (247)     ... 27 (108) 135 (108) 243 AutKrt
-//   VLTAvant12_0_0 (253)     0 Ident 4 Libelle (62, 16-bit length + 30 UTF-16 units)
-//                            66 AutDastrel 81 (86) 167 (86)
-//   VLTAvant11_0_0 (212)     0 Ident 4 Libelle (31, a length byte + 30 one-byte characters)
-//                            35 AutDastrel (15, then 2 padding bytes) 52 (80) 132 (80)
-//   VLTAvant10_0_1 (196)     the same with teaching-mode records of 72 bytes: 52 (72) 124 (72)
-// The records before 12 are aligned, their padding bytes read and ignored.
+// In the current record OrigineCreation is stored as its ordinal, Libelle as a text, AutKrt as a
+// byte array and OngletsPublies as a set. The older layouts differ by their teaching-mode and
+// internet records (named by their layouts); TNetAutorisationProfesseurKRTAvant16_0_2 is the 16.0.2
+// one without DeconnexionAuto and DelaiDeconnexion. Below 12 Libelle is a TypeChaineCourte30 (a
+// 16-bit length and 30 UTF-16 units) at 11, a length byte and 30 one-byte characters below 11,
+// AutDastrel then followed by 2 padding bytes; TNetAutorisationProfesseurVLTAvant10_0_1 is the one
+// below 11 with teaching-mode records of 72 bytes. The records before 12 are aligned, their padding
+// bytes read and ignored.
 // A field of the same name is copied; a right an older record lacks is False, with the
 // exceptions each conversion states. Each layout's conversion is the free one below, which the
 // stored table calls (older ones without a lookup of idents: the profiles reference nothing).

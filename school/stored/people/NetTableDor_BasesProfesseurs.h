@@ -3,9 +3,8 @@
 // instantiator, written by the build from school/tables/core/TableDor_BasesProfesseurs.schema (its
 // generated NetTableDor_BasesProfesseurs.schema.h lists the layouts with their sizes and offsets).
 //
-// TypeNetBasesProfesseurs (packed): 0 Ident  4 IdentProfesseur (required both ways)
-//   8 NoGeneration  12 Vecteur  13 InfosRecuperees: two counts of 28 bytes (0 NbDevoirs
-//   4 NbNotes  8 NbAppreciations  12 NbOrientationsEleve  16 Date  24 NomExecuteur).
+// TypeNetBasesProfesseurs: IdentProfesseur (required both ways); InfosRecuperees holds two counts
+// of 28 bytes (NbDevoirs, NbNotes, NbAppreciations, NbOrientationsEleve, Date, NomExecuteur).
 // The older ones hold the name as a short string (TypeChaineCourte30, 86-byte counts; ANSI and
 // aligned below 11, 56-byte counts from 16). A route byte outside the enumeration is an error
 // of the record, which reads as VBP_Aucun.

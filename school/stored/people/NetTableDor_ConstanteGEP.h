@@ -1,9 +1,9 @@
 // The national import's constants' stored layout (stored name "CONSTANTEGEP", table
 // TXiConstanteGEP, always in the single file) and its instantiator, written by the build from
-// school/tables/timetable/TableDor_ConstanteGEP.schema. One layout for every base,
-// TypeNetConstanteGEP (216 bytes): 0 Ident  4 NombreSemainesAnnuelles  8 DebutSequenceRepas
-// 12 DureeSequenceRepas (Cardinals)  16 SequenceEtDuree, 25 pairs of 8 bytes (HeureDebut,
-// Duree, Cardinals).
+// school/tables/timetable/TableDor_ConstanteGEP.schema (its generated
+// NetTableDor_ConstanteGEP.schema.h lists the layout with its size and offsets). One layout for
+// every base; NombreSemainesAnnuelles, DebutSequenceRepas and DureeSequenceRepas are Cardinals,
+// SequenceEtDuree 25 pairs of 8 bytes (HeureDebut, Duree, Cardinals).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -7,8 +7,8 @@
 // TypeNetCorrespondanceENT: IdentVELTRAC (the ciphered login, 68 bytes, copied as it stands).
 // TypeNetCorrespondanceENTVLTAvantDorvan: the same with IdentENT as TypeChaineCourte255 at 73,
 // then 3 bytes.
-// TypeNetCorrespondanceENTVLTAvant11_0_0 (aligned): 0 Ident  4 the login in clear (counted ANSI
-// string of 35)  40 GenreRessource  41 IdentENT (counted ANSI string of 255). The clear login is
+// TypeNetCorrespondanceENTVLTAvant11_0_0 (aligned): the login in clear at 4 (counted ANSI string of
+// 35), IdentENT at 41 (counted ANSI string of 255). The clear login is
 // ciphered as soon as it is read and is never kept, traced or shown.
 #pragma once
 

@@ -3,13 +3,11 @@
 // instantiator, written by the build from school/tables/core/TableDor_DocumentJoint.schema (its
 // generated NetTableDor_DocumentJoint.schema.h lists the layouts with their sizes and offsets).
 //
-// TypeNetDocumentJoint: IdentProfesseur (required), LienExterne (TypeNetLienExterne, 14 bytes: 0
-// NatureDocument on two bytes 2 LibellePublie 6 AdressePhysique 10 IdentFichierExterne, may be 0).
-// TypeNetDocumentJointVLTAvant12_0_0: 0 Ident  4 NatureDocument  5 LibellePublie and
-//   517 AdressePhysique (TypeChaineCourte255)  1029 IdentProfesseur  1033 IdentFichierExterne.
-// TypeNetDocumentJointVLTAvant11_0_0 (aligned): 0 Ident  4 NatureDocument  5 LibellePublie and
-//   261 AdressePhysique (ANSI, 255)  520 IdentProfesseur  528 DateDernierModif  536 TailleDisque
-//   544 Checksum (ANSI, 32). It has no external file: once a file document is created, its
+// TypeNetDocumentJoint: IdentProfesseur (required), LienExterne (TypeNetLienExterne, 14 bytes:
+// NatureDocument on two bytes, LibellePublie, AdressePhysique, IdentFichierExterne, which may be
+// 0). TypeNetDocumentJointVLTAvant12_0_0: AdressePhysique a TypeChaineCourte255.
+// TypeNetDocumentJointVLTAvant11_0_0 (aligned): AdressePhysique an ANSI string of 255, Checksum an
+// ANSI string of 32. It has no external file: once a file document is created, its
 //   label takes the extension of its physical address and an external file of genre 1 is made
 //   under the teacher's folder with the stored size and checksum. A relative name that would
 //   leave the genre's root gets no file (journalled); any failure leaves the document as read.

@@ -3,10 +3,10 @@
 // school/tables/core/TableDor_Famille.schema (its generated NetTableDor_Famille.schema.h lists the
 // layouts with their sizes and offsets), and their instantiator.
 //
-// TypeNetFamille: GenresFamille (bit i for kind i). The older ones: 0 Ident 4 Nom
-// (TypeChaineCourte30, TypeChaineCourte16, or a 17-byte counted string of one-byte characters) 66,
-// 38 or 21 the one kind, numbered by the product (GenreFamilleDepuisKRT, GenreFamilleDepuisVLT),
-// which becomes the set of that kind; the name is made unique among the families read before
+// TypeNetFamille: GenresFamille (bit i for kind i). The older ones hold the name
+// (TypeChaineCourte30, TypeChaineCourte16, or a 17-byte counted string of one-byte characters) and
+// then the one kind, numbered by the product (GenreFamilleDepuisKRT, GenreFamilleDepuisVLT), which
+// becomes the set of that kind; the name is made unique among the families read before
 // (NomFamilleUnique).
 #pragma once
 

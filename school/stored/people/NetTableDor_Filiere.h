@@ -6,8 +6,7 @@
 //
 // TypeNetFiliereVLTAvantDorvan: LibelleCourt (TypeChaineCourte80), LibelleLong
 // (TypeChaineCourte80).
-// TypeNetFiliereVLTAvant11_0_0 (168 bytes): 0 Ident  4 Genre  5 LibelleCourt (81-byte counted
-//   8-bit string)  86 LibelleLong (the same)  167 Visible
+// TypeNetFiliereVLTAvant11_0_0: LibelleCourt and LibelleLong 81-byte counted 8-bit strings.
 // The older layouts had no origin: the short label, trimmed, compared ignoring case (accents
 // count) with the built-in labels, gives it.
 #pragma once

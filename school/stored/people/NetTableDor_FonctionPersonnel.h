@@ -4,9 +4,9 @@
 // school/tables/core/TableDor_FonctionPersonnel.schema (its generated
 // NetTableDor_FonctionPersonnel.schema.h lists the layouts with their sizes and offsets).
 //
-// TypeNetFonctionPersonnelDorAvant2100: the same, GenreFonction in the numbering before 21
-// TypeNetFonctionPersonnelDorAvant2000 (68 bytes): 0 Ident  4 OrigineCreation  5 Nom
-//   (TypeChaineCourte30)  67 GenreFonction (numbering before 21)
+// TypeNetFonctionPersonnelDorAvant2100: the same, GenreFonction in the numbering before 21.
+// TypeNetFonctionPersonnelDorAvant2000: Nom (TypeChaineCourte30), GenreFonction (numbering before
+// 21).
 // The layouts before 21 renumber the kind, and give the social worker's function FP_Autre.
 #pragma once
 

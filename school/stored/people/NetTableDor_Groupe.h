@@ -11,8 +11,8 @@
 // NomVELTRAC (TypeChaineCourte16).
 // TypeNetGroupeVLTAvantDorvan: Nom (TypeChaineCourte16), NomSCONET (TypeChaineCourte8).
 // TypeNetGroupeVLTAvant12_0_0: Nom (TypeChaineCourte16).
-// TypeNetGroupeVLTAvant11_0_0 (24 bytes, aligned): 0 Ident  4 Nom (17-byte counted 8-bit string)
-//   21 GenreNotation, 2 bytes of padding
+// TypeNetGroupeVLTAvant11_0_0 (aligned): Nom (17-byte counted 8-bit string), then 2 bytes of
+// padding.
 // TypeNetGroupeDastrelVLTAvant11_0_0: Nom (17-byte counted string).
 //
 // The older layouts knew one name: the timetabling product's layout keeps it as NomKRT and its

@@ -4,10 +4,10 @@
 // the layouts with their sizes and offsets).
 //
 // TypeNetGroupeGEP: IdentEtablissementBase (required), IdentContrat (required). The older ones (raw
-// blocks): 0 Ident 4 Nom (TypeChaineCourte16) 38 Effectif 42 Traite 43 ANFF (TypeChaineCourte4) 53
-// the base establishment's ident (an older establishment's in the timetabling product's, translated
-// by "SuppressionEtablissementKRTAvantDorvan", 0 without it) 57 IdentContrat. The table appears at
-// 20.0.0.0 in PQV_DORVAN bases, 12.0.0.0 in PQV_VELTRAC bases.
+// blocks): Nom (TypeChaineCourte16), ANFF (TypeChaineCourte4), at 53 the base establishment's ident
+// (an older establishment's in the timetabling product's, translated by
+// "SuppressionEtablissementKRTAvantDorvan", 0 without it). The table appears at 20.0.0.0 in
+// PQV_DORVAN bases, 12.0.0.0 in PQV_VELTRAC bases.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

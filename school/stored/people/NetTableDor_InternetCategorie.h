@@ -5,10 +5,8 @@
 // instantiator and the manager of the four built-in categories.
 //
 // TypeNetInternetCategorie: IdentFichierExterne (the picture, 0 when none).
-// TypeNetInternetCategorieVLTAvantDorvan: 0 Ident  4 Nom and 106 NomParDefaut
-//   (TypeChaineCourte50)  208 AvecReponse  209 Publiee  210 IdentFichierExterne.
-// TypeNetInternetCategorieVLTAvant11_0_0: 0 Ident  4 Nom and 55 NomParDefaut (ANSI, 50)
-//   106 AvecReponse  107 Publiee; no picture.
+// TypeNetInternetCategorieVLTAvantDorvan: Nom and NomParDefaut (TypeChaineCourte50).
+// TypeNetInternetCategorieVLTAvant11_0_0: Nom and NomParDefaut (ANSI, 50); no picture.
 // The older layouts recover the origin from the default name, compared ignoring case with
 // "Sorties", "Sports", "Arts" and "Divers".
 #pragma once

@@ -4,12 +4,9 @@
 // NetTableDor_InternetEvenement.schema.h lists the layouts with their sizes and offsets), and their
 // conversions.
 //
-// TypeNetInternetEvenement (packed; a string counts 4 bytes): 0 Ident  4 Titre  8 DateDeDebut
-//   16 DateDeFin  24 HeureDeDebut  32 HeureDeFin  40 SansHoraire  41 Couleur  45 Commentaire
-//   49 Publie  50 Genre  51 IdentKRTSession (the timetabling product's own ident, copied)
-//   55 ListePublics  56 GenreIndividu  57 IdentIndividu: the author in his genre's table, none for
-//   the administration; inspectors, staff and teachers write events, any other genre leaves 0
-//   and records "Individu inexistant"  61 Verrouille.
+// TypeNetInternetEvenement: IdentKRTSession (the timetabling product's own ident, copied);
+// IdentIndividu the author in his genre's table, none for the administration; inspectors, staff and
+// teachers write events, any other genre leaves 0 and records "Individu inexistant".
 // Before 21 the record stops at ListePublics: no author, not locked; before 20 its texts are
 // short strings; this product below 11 holds counted ANSI strings and neither genre, session nor
 // publics: an other event, for the parents only.

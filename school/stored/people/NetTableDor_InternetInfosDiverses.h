@@ -4,12 +4,10 @@
 // NetTableDor_InternetInfosDiverses.schema.h lists the layouts with their sizes and offsets), and
 // their conversions.
 //
-// TypeNetInternetInfosDiverses (packed; a string counts 4 bytes): 0 Ident  4 IdentCategorie
-//   (required)  8 IdentEnumere  12 Titre  16 TitreQuestion  20 Signataire  24 GenreReponse (four
-//   bytes)  28 DateCreation  36 DateDePublicationDebut  44 DateDePublicationFin  52 InfoPubliee
-//   53 TexteQuestion  57 TailleReponse  61 ListePublics (1)  62 GenreIndividu (1)
-//   63 IdentIndividu: the author in his genre's table, none for the administration; only staff
-//   and teachers write news, any other genre leaves 0 and records "Individu inexistant".
+// TypeNetInternetInfosDiverses: IdentCategorie (required), GenreReponse (four bytes), ListePublics
+// (1), GenreIndividu (1); IdentIndividu the author in his genre's table, none for the
+// administration; only staff and teachers write news, any other genre leaves 0 and records
+// "Individu inexistant".
 // Before 21 the record stops at ListePublics: no author. This product's 11 holds short strings
 //   and its question's text as an article of the older texts table; below 11 the strings are
 //   counted ANSI ones and the news goes to the parents only.

@@ -4,8 +4,8 @@
 // (its generated NetTableDor_InternetRelationActualitePublic.schema.h lists the layouts with their
 // sizes and offsets), and their conversions.
 //
-// 0 Ident  4 IdentInternetActualite (required)  8 IdentPublic: required in the table of
-// 12 GenrePublic (every genre)  13 ActualiteLu. A genre outside the enumeration leaves the public 0
+// IdentInternetActualite is required; IdentPublic is required in the table of GenrePublic (every
+// genre). A genre outside the enumeration leaves the public 0
 // without error. Below 12 an inspector's or a staff member's ident is first translated from this
 // product's older staff ("AgentVltEnInspecteurPedagogique", "AgentVltEnPersonnel").
 #pragma once

@@ -4,8 +4,8 @@
 // (its generated NetTableDor_InternetRelationEvenementPublic.schema.h lists the layouts with their
 // sizes and offsets), and their conversions.
 //
-// 0 Ident  4 IdentInternetEvenement (required)  8 IdentPublic: required in the table of
-// 12 GenrePublic for classes, groups, teachers, inspectors and staff; guardians, students, tutors
+// IdentInternetEvenement is required; IdentPublic is required in the table of GenrePublic for
+// classes, groups, teachers, inspectors and staff; guardians, students, tutors
 // and any other genre leave the public 0 without error. Below 12 an inspector's or a staff
 // member's ident is first translated from this product's older staff.
 #pragma once

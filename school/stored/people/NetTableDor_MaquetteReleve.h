@@ -6,14 +6,8 @@
 //
 // TNetMaquetteReleveVLTAvant11_0_0: stored raw.
 //
-// TypeNetMaquetteReleve (93 bytes, packed; a string counts 4 bytes): 0 Ident  4 OrigineCreation
-// 5 Libelle  9 TitreReleve  13 AfficherEnteteEtablissement  14 NomEntete  18..29 the identity
-// flags (AfficherNaissance .. AfficherCadreAdresse)  30 AfficherDestinataire  31..34
-// DestinataireFormatEnveloppe .. AfficherMention  35 TexteMention  39..61 the marks, absences and
-// signature flags (AjoutMentionNoDePage .. OrientationPortrait)  62 NomSignataire
-// 66 EsthetiqueReleve (two blocks of 5 bytes: AvecCadre, CouleurFond)  76..80 AfficherNombreAbsence
-// .. AfficherNomCoSignataire  81 NomCoSignataire  85 AfficherCoSignature  86 AfficherCompetences
-// 87 AfficherItemsValides  88 AfficherEvaluations  89 IdentEntete (the print header, required).
+// TypeNetMaquetteReleve: EsthetiqueReleve holds two blocks of 5 bytes (AvecCadre, CouleurFond);
+// IdentEntete (the print header) is required.
 // TypeNetMaquetteReleveVltAvant21_0_0 is its first 76 bytes: the fields it lacks stay zero (the
 // print header until the manager below gives the main one), and its origin is told by the label
 // ("Standard", trimmed, ignoring case), not by its stored byte. The layouts of this product below

@@ -5,10 +5,8 @@
 // NetTableDor_PublicationSurInternet.schema.h lists the layouts with their sizes and offsets). The
 // table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
 //
-// TypeNetPublicationSurInternet (41 bytes, packed): 0 Ident  4 IdentPere (an ident of the table,
-//   copied as is)  8 Nom  12 Indice  16 TypeVariable (4 bytes, its low byte read, checked)
-//   20 Valeur  24 ValeurParDefaut  28 ValeurModifie  29 Rang  33 RangParDefaut  37 RangModifie
-//   38 Publie  39 PublieParDefaut  40 PublieModifie
+// TypeNetPublicationSurInternet: IdentPere (an ident of the table, copied as is), TypeVariable (4
+// bytes, its low byte read, checked).
 // Below 11, at natural alignment: the name an ANSI short text of 30 at 8, the type one byte at
 // 44, the value and default ANSI short texts of 80 at 45 and 126, the flags and ranks after.
 // Nothing is converted for a deletion.
