@@ -4,12 +4,12 @@
 // NetTableDor_CoursPrevisionnel.schema.h lists the layouts with their sizes and offsets), and the
 // timetabling product's layout of its bases from 16 to 20, written here.
 //
-// TNetCoursPrevisionnel: + the compositions, 0 Ident, 4 IdentNiveau.
-//     8 IdentServicePrev  12 IdentAlignementPrev (0 allowed each)  16 ListeCompositions, a
-//     dynamic array of TypeNetCompositionCoursPrev (14 bytes each)
-//   TNetCoursPrevisionnelKRTAvant2000    PQV_KRT from 16 below 20: the same record, read in its
-//     own order (the count of compositions, the four idents, then the compositions)
-//   TNetCoursPrevisionnelKRTAvant1600    PQV_KRT below 16, 256 bytes: twelve slots of lessons
+// TNetCoursPrevisionnel: 20 bytes, then the compositions; IdentNiveau, IdentServicePrev and
+// IdentAlignementPrev may each be 0; ListeCompositions is a dynamic array of
+// TypeNetCompositionCoursPrev (14 bytes each). TNetCoursPrevisionnelKRTAvant2000 (PQV_KRT from 16
+// below 20): the same record, read in its own order (the count of compositions, the four idents,
+// then the compositions). TNetCoursPrevisionnelKRTAvant1600 (PQV_KRT below 16, 256 bytes): twelve
+// slots of lessons.
 //
 // The table appears at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version of the
 // others.

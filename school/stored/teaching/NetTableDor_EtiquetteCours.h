@@ -5,12 +5,12 @@
 // appears at 20.0.0.0 in PQV_DORVAN bases, 14.0.0.0 in PQV_KRT bases, 10.0.0.0 in PQV_VELTRAC
 // bases, in every version otherwise.
 //
-// TNetEtiquetteCoursVLTAvant12_0_0: read only (the same.
+// TNetEtiquetteCoursVLTAvant12_0_0: the same as TNetEtiquetteCoursAvantDorvan.
 //
 // TypeNetEtiquetteCours: OrigineCreation (four bytes; a value beyond the built-in origins reads as
-// the user's), Libelles (a text per resource genre, teachers to rooms). The older layouts: 0 Ident
-// 4 Code (2 characters) then the label (40 characters), as one-byte texts below 11 (7 Libelle), as
-// wide short strings otherwise (10 Libelle). The label is recognised among the standard texts
+// the user's), Libelles (a text per resource genre, teachers to rooms). The older layouts: Code (2
+// characters) then the label (40 characters), as one-byte texts below 11 (7 Libelle), as wide short
+// strings otherwise (10 Libelle). The label is recognised among the standard texts
 // (ReconnaitreEtiquetteStandard), else among the built-in reasons
 // (ConstruireEtiquetteDepuisLibelle).
 #pragma once

@@ -3,9 +3,8 @@
 // school/tables/core/TableDor_JourFerie.schema (its generated NetTableDor_JourFerie.schema.h lists
 // the layouts with their sizes and offsets).
 //
-// TNetJourFerieKRTAvantDorvan: no label. TNetJourFerieVLTAvant11_0_0: 0 Ident 8 DateDebut 16
-// DateFin 24 Libelle, a length byte and 80 characters. TNetJourFerieVLTAvantDorvan: Libelle a
-// TypeChaineCourte80.
+// TNetJourFerieKRTAvantDorvan: no label. TNetJourFerieVLTAvant11_0_0: Libelle a length byte and 80
+// characters. TNetJourFerieVLTAvantDorvan: Libelle a TypeChaineCourte80.
 //
 // The table appears at 20.0.0.0 in the shared format's bases, in every version otherwise.
 // This product's older layouts convert nothing in a deletion's record. Once the table is read,

@@ -3,11 +3,10 @@
 // instantiator, written by the build from school/tables/timetable/TableDor_MatiereGEP.schema (its
 // generated NetTableDor_MatiereGEP.schema.h lists the layouts with their sizes and offsets).
 //
-// TypeNetMatiereGEP: IdentEtablissementBase (required). The older ones: 0 Ident 4 Matricule and 18
-// Code (TypeChaineCourte6) 32 Libelle (TypeChaineCourte25) 84 LibelleLong (TypeChaineCourte40) 166
-// ETP 167 Traite 168 the establishment; the timetabling product's names its own establishment,
-// which the translator "SuppressionEtablissementKRTAvantDorvan" turns into a base establishment's
-// ident.
+// TypeNetMatiereGEP: IdentEtablissementBase (required). The older ones: Code (TypeChaineCourte6),
+// Libelle (TypeChaineCourte25), LibelleLong (TypeChaineCourte40), then ETP, Traite and at 168 the
+// establishment; the timetabling product's names its own establishment, which the translator
+// "SuppressionEtablissementKRTAvantDorvan" turns into a base establishment's ident.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -6,8 +6,8 @@
 // otherwise.
 //
 // TypeNetModeleTravailAFaire: IdentProfesseur (0: a model of the whole school). The older layouts
-// (natural alignment): 0 Ident 4 IdentProfesseur 8 Libelle (200 characters, 201 bytes of 8-bit text
-// below 11, 402 bytes of wide text from 11) then GenreTAF; the origin is told from the label
+// (natural alignment): Libelle (200 characters, 201 bytes of 8-bit text below 11, 402 bytes of wide
+// text from 11) then GenreTAF; the origin is told from the label
 // (TXiModeleTravailAFaire::OrigineDeLibelle).
 #pragma once
 

@@ -3,22 +3,8 @@
 // build from school/tables/core/TableDor_Professeur.schema (its generated
 // NetTableDor_Professeur.schema.h lists the layouts with their sizes and offsets).
 //
-// TypeNetProfesseur (packed, a string counting 4, TypeDuree 8, the failed attempts 11 Words):
-//   0 Ident  4 Nom  8 Prenom  12 AbreviationNom  16 Infos  20 NombreDOccurences  24 IdentCivilite
-//   28 IdentDiscipline  32 NumeroIndividu  36 QuotiteAnnuelle  44 QuotiteService
-//   52 QuotiteServiceRendu  60 MaxHeuresServices  68 IdentStatut  72 RemplacantPotentiel
-//   73 NombreHeuresP1  77 DateNaissance  85 IdentVilleNaissance  89 Diplome
-//   93 IdentEtablissementVS  97 Commentaire  101 NumeroInsee  105 DateEntreeEchelon
-//   113 NoteInspection  121 IdentInspecteur  125 IdentMatierePref  129 IdentAutorisation
-//   133 IdentContraintes  137 IdentCoordonnees  141 IdentDozeZod  145 IdentAuthentifiant
-//   149 IdentAuthentifiantENT  153 IdentAuthentifiantDastrel  157 IdentAuthentifiantCAS
-//   161 NomJeuneFille  165 IdentGrade  169 EchelonGrade  173 IdentModaliteAffectation
-//   177 IdentModaliteService  181 IdentFonctionProf  185 IdentNatureSupport
-//   189 IdentDisciplineRecrut  193 Support  194 DateGrade  202 DateAffectation  210 DateInspection
-//   218 NumeroGeneration  222 NUMEN  226 ParametresInternet  230 ConsultationCDTAutorisee
-//   231 CodeProfesseur  235 DateDerniereTentativeAuthentification
-//   243 TentativeConnexionCompteAvecEchec  265 DestinataireInfosGenerales
-//   266 DestinataireInfosParent
+// TypeNetProfesseur: a TypeDuree counts 8 bytes, the failed attempts
+// (TentativeConnexionCompteAvecEchec) 11 Words.
 // The status, rights profile, constraints record and three login records (own, digital
 // workspace, teacher edition) are required; the other references may be 0. A preferred subject
 // that no article has reads as the default subject, without error; writing a teacher without

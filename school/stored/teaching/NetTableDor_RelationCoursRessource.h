@@ -7,12 +7,9 @@
 // The table appears at 20.0.0.0 in the shared format's bases, at 9.0.0.0 in this product's, in
 // every version otherwise.
 //
-// TypeNetRelationCoursRessource (38 bytes, packed; a string counts 4 bytes): 0 Ident 4 IdentCours 8
-// IdentRessource 12 GenreRessource 13 NomGroupe 17 DomaineRelation (8) 25 IdentAlternance 29
-// IdentPonderation 33 IdentMatiere 37 RessourceObligatoire ...KRTAvant16_0_3 (68 bytes): the same
-// with NomGroupe a TypeChaineCourte16 (34 bytes), so DomaineRelation at 47, the idents at 55, 59,
-// 63, RessourceObligatoire at 67; ...KRTAvant20_0_0 (72 bytes) then IdentProfesseurProprietaire at
-// 68 (0: none). ...CoursProfesseurVLT... (12 bytes):
+// TNetRelationCoursRessourceKRTAvant16_0_3: the current record with NomGroupe a TypeChaineCourte16;
+// TNetRelationCoursRessourceKRTAvant20_0_0 then IdentProfesseurProprietaire (0: none). The 12-byte
+// TNetRelationCoursProfesseurVLT… layouts hold a course and a teacher.
 //
 // Reading: the course, the alternation and the subject are required, the weighting may be 0, the
 // resource is looked up in the table of its genre (a genre above 4 is an error, the resource left

@@ -1,12 +1,13 @@
 // How the links between pedagogical inspectors and the disciplines they inspect are stored, under
 // "RELATIONINSPECTEURDISCIPLINE" (the file ".RAD" where a base keeps one file per table): the
 // layouts and their instantiator, written by the build from the table's schema (the generated
-// NetTableDor_RelationInspecteurDiscipline.schema.h lists them with their sizes and offsets). PQV_DORVAN and
-// PQV_KRT bases hold the table from version 20.0.0.0, PQV_VELTRAC bases in every version.
+// NetTableDor_RelationInspecteurDiscipline.schema.h lists them with their sizes and offsets).
+// PQV_DORVAN and PQV_KRT bases hold the table from version 20.0.0.0, PQV_VELTRAC bases in every
+// version.
 //
-// Each record: 0 Ident, 4 the inspector's ident (IdentAgent before version 11; required), 8 the
-// discipline's ident (required). Before version 12 a PQV_VELTRAC base names the inspector by the
-// ident of the agent he was made from: the base's converters translate it through
+// Each record: the inspector's ident (IdentAgent before version 11; required), the discipline's
+// ident (required). Before version 12 a PQV_VELTRAC base names the inspector by the ident of the
+// agent he was made from: the base's converters translate it through
 // "AgentVltEnInspecteurPedagogique" before it is looked up.
 #pragma once
 

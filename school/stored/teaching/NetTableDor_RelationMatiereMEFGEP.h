@@ -4,7 +4,7 @@
 // NetTableDor_RelationMatiereMEFGEP.schema.h lists the layouts with their sizes and offsets), the
 // instantiator and the conversion of this product's older links.
 //
-// TNetRelationMatiereMEFVLTAvant11_0_0: file ".RMM".
+// TNetRelationMatiereMEFVLTAvant11_0_0 is read from its own file ".RMM".
 //
 // TypeNetRelationMatiereMEFGEP: IdentMatiereGEP (required), IdentMEFGEP (required),
 // ModaliteDElection (byte). The older records link the school's subject (4, required) and

@@ -5,8 +5,8 @@
 // NetTableDor_RelationMatiereMatiereGEP.schema.h lists the layouts with their sizes and offsets),
 // and the instantiator.
 //
-// Both hold 0 Ident  4 IdentMatiere (required)  8 IdentMatiereGEP (0 allowed, as the table)
-//   12 CodeMatiereGEP, then MatriculeMatiereGEP (strings, or six characters each at 12 and 26).
+// Both hold IdentMatiere (required), IdentMatiereGEP (0 allowed, as the table), CodeMatiereGEP,
+// then MatriculeMatiereGEP (strings, or six characters each at 12 and 26).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -4,14 +4,12 @@
 // school/tables/timetable/TableDor_ServiceGEP.schema (its generated NetTableDor_ServiceGEP.schema.h
 // lists the layouts with their sizes and offsets).
 //
-// TypeNetServiceGEP (packed): 0 Ident  4 TypeGroupe (True for a group)  5 Matricule
-//   9 NumeroAgent  13 IdentModalite (required)  17 IdentMatiere (required)
-//   21 IdentProfesseur (0 allowed)  25 IdentGroupe (required, a group or a division as
-//   TypeGroupe says)  29 IdentDiscipline (0 allowed)  33 four durations  49 ModaliteDElection
-//   50 Traite  51 IdentEtablissement (a base establishment, required).
-// The 81-byte records hold the matricule on 5 characters and the agent number on 10, the rest
-// from offset 39 in the same order; below 16 the establishment is one of the timetabling
-// product's own, translated by "SuppressionEtablissementKRTAvantDorvan" first.
+// TypeNetServiceGEP: TypeGroupe (True for a group), IdentModalite (required), IdentMatiere
+// (required), IdentProfesseur (0 allowed), IdentGroupe (required, a group or a division as
+// TypeGroupe says), IdentDiscipline (0 allowed), four durations, IdentEtablissement (a base
+// establishment, required). The 81-byte records hold the matricule on 5 characters and the agent
+// number on 10, the rest from offset 39 in the same order; below 16 the establishment is one of the
+// timetabling product's own, translated by "SuppressionEtablissementKRTAvantDorvan" first.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

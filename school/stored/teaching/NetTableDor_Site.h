@@ -6,9 +6,8 @@
 //
 // TNetSiteKRTAvant1600: the default-site flag.
 //
-// TypeNetSiteKRTAvant1600: 0 Ident  4 Nom (30 characters, 62 bytes)  66 Couleur
-//   70 SiteParDefaut, which makes the site the main one.
-// TypeNetSiteDorAvant20_0_0: Nom (62 bytes).
+// TypeNetSiteKRTAvant1600: Nom (30 characters, 62 bytes), SiteParDefaut, which makes the site the
+// main one. TypeNetSiteDorAvant20_0_0: Nom (62 bytes).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
