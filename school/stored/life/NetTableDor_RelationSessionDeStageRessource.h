@@ -6,8 +6,7 @@
 // offsets). The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, 10.0.0.0 in PQV_VELTRAC
 // bases, in every version otherwise.
 //
-// TNetRelationSessionDeStageRessourceVLTAvantDorvan: 0 Ident, 4 IdentSessionDeStage, 8 IdentClasse,
-// a class.
+// TNetRelationSessionDeStageRessourceVLTAvantDorvan: IdentClasse, a class.
 //
 // TypeNetRelationSessionDeStageRessource: IdentSessionDeStage (required), IdentRessource
 // (required). Only a group or a class is a resource here: any other genre (a teacher, a room, a

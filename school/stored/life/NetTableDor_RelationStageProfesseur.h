@@ -5,8 +5,8 @@
 // table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, 11.0.0.0 in PQV_VELTRAC bases (the
 // oldest internships held their teacher, NetTableDor_Stage.h), in every version otherwise.
 //
-// TNetRelationStageProfesseurVLTAvant21_0_0: rank 0, no appraisal. TNetRelationStageProfesseur: 0
-// Ident 4 IdentStage, 8 IdentProfesseur, both required, 12 OrdreHierarchique 16 Appreciation.
+// TNetRelationStageProfesseurVLTAvant21_0_0: rank 0, no appraisal. TNetRelationStageProfesseur:
+// IdentStage and IdentProfesseur both required.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -5,7 +5,7 @@
 // instantiator. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, 10.0.0.0 in
 // PQV_VELTRAC bases, in every version otherwise.
 //
-// TNetSessionDeStage: 0 Ident, 4 Libelle 8 IdentTypeDeStage, required.
+// TNetSessionDeStage: IdentTypeDeStage required.
 //
 // The older sessions held one date range, handed to the base's converter "DatesSessionDeStage"
 // (ConvertisseursStages.h), which makes it a stretch of the session once the base is read.

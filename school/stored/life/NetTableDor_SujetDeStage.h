@@ -5,7 +5,7 @@
 // appears at 20.0.0.0 in PQV_DORVAN bases, 16.0.0.0 in PQV_KRT bases, 10.0.0.0 in PQV_VELTRAC
 // bases, in every version otherwise.
 //
-// TNetSujetDeStageVLTAvant11_0_0: ANSI label. TNetSujetDeStage: 0 Ident, 4 Libelle.
+// TNetSujetDeStageVLTAvant11_0_0: ANSI label.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
