@@ -5,9 +5,8 @@
 // appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
 //
 // TypeNetAppreciation: IdentClasse (required), Evolution (a Word: its low byte the trend, written
-// back with a high byte 0). The layout below 20 is the same.
-// TypeNetAppreciationVLTAvant11_0_0 (raw, aligned): 0 Ident  4 SuppressionClient  8 IdentEleve
-//   12 IdentClasse  16 IdentService  20 IdentPeriodeNotation  24 Rang  28 the text (a length byte
+// back with a high byte 0). The layout below 20 is the same. TypeNetAppreciationVLTAvant11_0_0
+// (raw, aligned): at 28 the text (a length byte
 //   and 255 ANSI characters) for ranks 0 to 7 and 9, the trend in its first byte for rank 8,
 //   neither for another rank; in a teacher-edition base an appraisal so marked is recorded as
 //   deleted by the teacher.

@@ -6,10 +6,8 @@
 // table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
 //
 // TypeNetAppreciationAnnuelle: IdentEleve (required), IdentNiveau (required). The layout below 20
-// is the same.
-// TypeNetAppreciationAnnuelleVLTAvant11_0_0 (raw, aligned): 0 Ident  4 SuppressionClient
-//   8 IdentEleve  12 IdentMetaMatiere  16 IdentNiveau  20 IdentService  24 Prioritaire  25 Libelle
-//   (a length byte and 255 ANSI characters), 281..283 padding; in a teacher-edition base an
+// is the same. TypeNetAppreciationAnnuelleVLTAvant11_0_0 (raw, aligned): Libelle a length byte and
+// 255 ANSI characters, then 3 bytes of padding; in a teacher-edition base an
 //   appraisal so marked is recorded as deleted by the teacher.
 // The older layouts end with the history check of the appraisals (NetTableDor_Appreciation.h).
 #pragma once

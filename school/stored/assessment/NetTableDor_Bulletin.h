@@ -6,25 +6,15 @@
 //
 // TNetBulletinVLTAvant11_0_0: stored raw.
 //
-// TypeNetBulletin (234 bytes, packed; a string counts 4 bytes): 0 Ident  4 OrigineCreation  5 Nom
-// 9 Titre  13 AfficherEnTete  14 NomEntete  18..28 the identity flags  29 AfficherDestinataire
-// 30..33 DestinataireNomPlusPrenom .. AfficherMention  34 TexteMention  38..50 the marks' flags
-// 51 EvolutionEleve (6: Affiche, GenreEvolution, Tolerance)  57 AfficherMoyenneGenerale
-// 58 Appreciations (3 labels of 5: text, shown)  73 NombreAppreciations  77..83 the class and
-// foot flags (AfficherCadreAdresse at 80)  84 ParamAffPunitions  86 ParamAffSanctions
-// 88 OrientationVisible (7)  95 AppreciationsGenerales (8 labels)  135 NombreAppreciationsGenerales
-// 139 ASSR  144 B2I  149 AFPS  154 AffichageCompetence (8 pillars, acquired, result)
-// 164 AfficherItemsValides  165 AfficherEvaluations  166 AfficherResponsable  167 NomSignataire
-// 171 AfficherSignature  172 AffichageAbsenceBulletinClasse (6)  178 OrientationPortrait
-// 179 EsthetiqueBulletin (8 blocks of 5: frame, colour)  219..224 AfficherECTS ..
-// AfficherNomCoSignataire  225 NomCoSignataire  229 AfficherCoSignature  230 IdentEntete (the
-// print header, required).
-// TypeNetBulletinAvant21_0_0 (217 bytes) holds the same fields up to AffichageCompetence, then
-// AfficherResponsable, NomSignataire, AfficherSignature, AffichageAbsenceBulletinClasse,
-// OrientationPortrait and EsthetiqueBulletin: the fields it lacks stay zero, its origin is told
-// by the name ("Standard", ignoring case), its print header is the main one.
-// This product's layouts from 11 to 19 hold the same fields, the texts as short strings (each
-// label a text of 127 characters and its flag), the header's absences and the address on the
+// TypeNetBulletin: EvolutionEleve holds Affiche, GenreEvolution and Tolerance; Appreciations 3
+// labels of 5 bytes (text, shown); AppreciationsGenerales 8 labels; AffichageCompetence 8 pillars
+// (acquired, result); EsthetiqueBulletin 8 blocks of 5 bytes (frame, colour); IdentEntete (the
+// print header) is required. TypeNetBulletinAvant21_0_0 (217 bytes) holds the same fields up to
+// AffichageCompetence, then AfficherResponsable, NomSignataire, AfficherSignature,
+// AffichageAbsenceBulletinClasse, OrientationPortrait and EsthetiqueBulletin: the fields it lacks
+// stay zero, its origin is told by the name ("Standard", ignoring case), its print header is the
+// main one. This product's layouts from 11 to 19 hold the same fields, the texts as short strings
+// (each label a text of 127 characters and its flag), the header's absences and the address on the
 // envelope beside them, neither origin (told by the name) nor print header; at 11 the foot blocks
 // hold 3 unused bytes after the frame and the eighth competence pillar did not exist. Below 11 the
 // record is raw and aligned, its texts counted ANSI strings: it starts from the table's defaults,

@@ -5,10 +5,9 @@
 // NetTableDor_CoefficientGeneral.schema.h lists the layouts with their sizes and offsets). The
 // table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
 //
-// TypeNetCoefficientGeneral (26 bytes, packed): 0 Ident  4 IdentMatiere (required)
-//   8 IdentSimulation  12 IdentJeuCoefficient  16 IdentClasse  20 IdentPeriodeNotation (required)
-// The class is translated after the simulation, both ways: required outside a simulation (a
-// coefficient of no simulation without its class reports it), optional in one.
+// TypeNetCoefficientGeneral: IdentMatiere and IdentPeriodeNotation required. The class is
+// translated after the simulation, both ways: required outside a simulation (a coefficient of no
+// simulation without its class reports it), optional in one.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

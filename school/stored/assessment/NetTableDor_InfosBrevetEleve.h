@@ -7,14 +7,11 @@
 //
 // TypeNetInfosBrevetEleve: IdentEleve and IdentPalier (both required), EvaluationA2LangueRegionale,
 // IdentAvisChefDEtablissement and IdentNiveauDAcquisitionSocle (the three optional),
-// DateAttestationSocle (TDateTime).
-// TypeNetInfosBrevetEleveVLTAvant21_0_0: IdentPalier (not read), AvisBrevet (one byte),
-// IdentNiveauDAcquisitionSocle (copied as the number, untranslated).
+// DateAttestationSocle (TDateTime). TypeNetInfosBrevetEleveVLTAvant21_0_0: IdentPalier (not read),
+// AvisBrevet (one byte), IdentNiveauDAcquisitionSocle (copied as the number, untranslated).
 // TypeNetInfosBrevetEleveVLTAvantDorvan: AttestationSocleCommun (the old evaluation code, whose
-// acquisition level the competences' converter gives).
-// TypeNetInfosBrevetEleveVLTAvant11_0_0: 0 Ident  4 IdentEleve  8 IdentMatiereA2  12
-//   EvaluationA2LangueRegionale  16 EvaluationA2  17 EvaluationB2I (those two and the subject not
-//   read)  18 AvisBrevet  19 unused.
+// acquisition level the competences' converter gives). TypeNetInfosBrevetEleveVLTAvant11_0_0:
+// EvaluationA2, EvaluationB2I and IdentMatiereA2 not read; its last byte unused.
 //
 // Every older record takes the stage of code "P3" and no head teacher's opinion: its opinion byte
 // (0 not filled in, 1 favourable, 2 must prove himself; any other value an error of the record,

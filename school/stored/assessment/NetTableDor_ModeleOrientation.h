@@ -9,12 +9,10 @@
 // TNetModeleOrientationVLTAvant11_0_0: stored raw.
 //
 // TypeNetModeleOrientation: TabRangCol (15 Cardinal), TabVisibleCol (15 Boolean), TabLargeurCol (15
-// columns of 10 Integer widths).
-// TypeNetModeleOrientationVLTAvantDorvan: Libelle (10 wide characters, 22 bytes).
-// TypeNetModeleOrientationVLTAvant11_0_0: 0 Ident  4 Libelle (a length byte and 11 ANSI
-//   characters)  16 TabRangCol  76 TabVisibleCol  91 one unused byte  92 TabLargeurCol.
-// The older layouts hold no origin: the label gives it (TXiModeleOrientation::OrigineDeLibelle).
-// No layout converts a deletion's record.
+// columns of 10 Integer widths). TypeNetModeleOrientationVLTAvantDorvan: Libelle (10 wide
+// characters, 22 bytes). TypeNetModeleOrientationVLTAvant11_0_0: Libelle (a length byte and 11 ANSI
+// characters), one unused byte before TabLargeurCol. The older layouts hold no origin: the label
+// gives it (TXiModeleOrientation::OrigineDeLibelle). No layout converts a deletion's record.
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"

@@ -4,7 +4,7 @@
 // NetTableDor_NoteDEleve.schema.h lists the layouts with their sizes and offsets). The table
 // appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
 //
-// TypeNetNoteDEleve (14 bytes, packed): 0 Ident  4 Note  6 IdentEleve (required)
+// TypeNetNoteDEleve: IdentEleve (required).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -14,10 +14,8 @@
 // TypeNetOrientationEleveVltAvantDorvan: the same, 29 the ident of an older comment
 //   (IdentCommentaireOrientation) in place of the text. TypeNetOrientationEleveVLTAvant12_0_0: the
 //   same, 21 an older host establishment (optional, ConversionsOrientation.h).
-// TypeNetOrientationEleveVLTAvant11_0_0: 0 Ident  4 SuppressionClient  8 IdentEleve
-//   12 GenreOrientation  16 Ordre  20 IdentOrientation  24 IdentSpecialite  28 an older host
-//   establishment  32 IdentOption  36 IdentCommentaireOrientation  40 IdentZone  44 AvisConseil
-//   45 OrigineSaisie; bytes 5-7, 13-15 and 46-47 unused. A teacher edition's deletion flag is
+// TypeNetOrientationEleveVLTAvant11_0_0: at 28 an older host establishment; bytes 5-7, 13-15 and
+// 46-47 unused. A teacher edition's deletion flag is
 //   recorded after the wish is read.
 // The older wishes' comments are empty: the older comments' table is not read (its layout is
 //   not built), so no ident names a text. An older wish whose student is not found is dropped when

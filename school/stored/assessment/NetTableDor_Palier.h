@@ -1,7 +1,7 @@
 // The stages' stored layouts (stored name "PALIER", table TXiPalier), written by the build from
-// school/tables/assessment/TableDor_Palier.schema: 25 bytes (0 Ident  4 Libelle  8 Code  12 Ordre
-//   16 EquivalenceCadreEuropeen  20 DepuisXML  21 IdLPC); below 21 the same without IdLPC (21 bytes).
-// An empty stages' table takes the stages of the reference file (its manager below).
+// school/tables/assessment/TableDor_Palier.schema (its generated NetTableDor_Palier.schema.h lists
+// the layouts with their sizes and offsets); below 21 the same without IdLPC. An empty stages'
+// table takes the stages of the reference file (its manager below).
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"

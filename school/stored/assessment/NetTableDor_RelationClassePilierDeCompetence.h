@@ -8,11 +8,10 @@
 // TNetRelationClassePilierDeCompetenceVLTAvant11_0_0: old pillar.
 // TNetRelationClassePilierDeCompetenceVLTAvant12_0_0: old pillar.
 //
-// TypeNetRelationClassePilierDeCompetence (16 bytes): 0 Ident  4 IdentClasse  8 IdentPilierDeCompetence
-//   12 IdentPalier, all required. Below 12 the old pillar gives the pillar and stage
-// ("PiliersAvantVlt12"): a link whose class is gone is refused, a second link that two merged
-// pillars give is dropped silently. Below 21 the classes on MATH at P2 get CSCT once the base is
-// read ("RelClassePilierAvant21").
+// TypeNetRelationClassePilierDeCompetence: IdentClasse, IdentPilierDeCompetence and IdentPalier all
+// required. Below 12 the old pillar gives the pillar and stage ("PiliersAvantVlt12"): a link whose
+// class is gone is refused, a second link that two merged pillars give is dropped silently. Below
+// 21 the classes on MATH at P2 get CSCT once the base is read ("RelClassePilierAvant21").
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -6,8 +6,8 @@
 // table appears at 20.0.0.0 in PQV_DORVAN bases, in every version otherwise.
 //
 // TypeNetRelationMatiereEleve: IdentMatiere (required), IdentEleve (required), GenreAnnee (1 byte),
-// ModaliteDElection (1 byte). The older records: 0 Ident 4 GenreAnnee (3 bytes of padding before
-// 11) then IdentMatiere, IdentEleve, Ordre (u32 each, from 5 or 8).
+// ModaliteDElection (1 byte). The older records: GenreAnnee (3 bytes of padding after it before 11)
+// then IdentMatiere, IdentEleve, Ordre (u32 each, from 5 or 8).
 //
 // The older year kind is coded the other way round: 0 the previous year, 1 the current one, any
 // other value the current one; the modality keeps a new article's. A link whose pupil went to the

@@ -4,14 +4,10 @@
 // their conversions and their instantiator. The table appears at 20.0.0.0 in PQV_DORVAN bases,
 // 11.0.0.0 in PQV_VELTRAC bases, in every version otherwise.
 //
-// TypeNetResponsable (62 bytes, packed; a string counts 4 bytes):
-//    0 Ident  4 Nom  8 Prenoms  12 IdentSituation  16 IdentCivilite  20 IdentProfession  24 IdPrv
-//   28 EstDelegue  29 DestinataireInfosGenerales  30 NbEnfantsACharge  34 NbEnfantsSecondDegre
-//   38 NbEnfantsEtablissement  42 IdentAuthentifiant (required)  46 IdentAuthentifiantENT
-//   (required)  50 IdentAuthentifiantCAS  54 IdentCoordonnees  58 IdentDozeZod
-// EstExtrait is not stored: a guardian created by a read or a command is extracted, a modified
-// one keeps his flag. The layout before 21 lacks the DozeZod account; the timetabling product's
-// from 16 stores an extraction flag after the civility, which is ignored.
+// TypeNetResponsable: IdentAuthentifiant (required), IdentAuthentifiantENT (required). EstExtrait
+// is not stored: a guardian created by a read or a command is extracted, a modified one keeps his
+// flag. The layout before 21 lacks the DozeZod account; the timetabling product's from 16 stores an
+// extraction flag after the civility, which is ignored.
 //
 // The two oldest layouts held the address, telephones, e-mail and logins inline: their
 // conversions make the guardian's login records and address through the conversion services

@@ -3,17 +3,13 @@
 // school/tables/assessment/TableDor_Service.schema (its generated NetTableDor_Service.schema.h
 // lists the layouts with their sizes and offsets), and the instantiator that picks one.
 //
-// The table has no minimum version. TypeNetService (69 bytes, packed):
-//   0 Ident  4 EstService (True: a subject's service, GS_Matiere)  5..16 the twelve display flags
-//   (AfficherSurMatiere ... Facultatif, the record's order)  17 EstPersonnalise
-//   18 IdentServicePere  22 IdentServiceRattachement (both kept as idents in memory)
-//   26 IdentSurMatiere (0 allowed)  30 IdentMatiere (required: a subject for a subject's
-//   service, else a sub-subject)  34 IdentProfesseur (required)  38 IdentClasse (required when
-//   IdentGroupe is 0)  42 IdentGroupe (required when IdentClasse is 0)
-//   46 IdentRelationMatiereMEFGEP (written 0, not read)  50 OrdreRegroupement
-//   54 OrdreDansRegroupement  58 OrdreDansReleve  62 VolumeHoraire  66 EstEnCoEnseignement
-//   67 EstIssuDeCoEnseignement  68 VisibleDansReleve
-// Visible is not stored: a service read is visible.
+// The table has no minimum version. TypeNetService: EstService (True: a subject's service,
+// GS_Matiere), the twelve display flags in the record's order, IdentServicePere and
+// IdentServiceRattachement (both kept as idents in memory), IdentSurMatiere (0 allowed),
+// IdentMatiere (required: a subject for a subject's service, else a sub-subject), IdentProfesseur
+// (required), IdentClasse (required when IdentGroupe is 0), IdentGroupe (required when IdentClasse
+// is 0), IdentRelationMatiereMEFGEP (written 0, not read). Visible is not stored: a service read is
+// visible.
 //
 // This product's older layouts: the 68 bytes lack EstIssuDeCoEnseignement (then VisibleDansReleve
 // at 67). Below 11 the records are raw and aligned: 72 bytes with SuppressionClient at 5, the

@@ -1,7 +1,7 @@
 // The sub-items' stored layout (stored name "SOUSITEM", table TXiSousItem), written by the build
-// from school/tables/assessment/TableDor_SousItem.schema: 35 bytes (0 Ident  4 IdentCompetence
-//   8 Libelle  12 Code  16 NumeroProfesseur  20 NumeroPersonnel, both kept as numbers
-//   24 EstReferenceParBO  25 Ordre  29 Optionnel  30 IdSousItem  34 DepuisXML).
+// from school/tables/assessment/TableDor_SousItem.schema (its generated
+// NetTableDor_SousItem.schema.h lists the layout with its size and offsets); NumeroProfesseur and
+// NumeroPersonnel are both kept as numbers.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
