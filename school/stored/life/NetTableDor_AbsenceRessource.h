@@ -8,10 +8,10 @@
 // IdentRessource (required, in the table of its genre). A genre above 4 is the error "Ressource
 // inexistante", the resource 0 (and the genre the first one, on reading), both ways; the
 // timetabling product's older absences, the same fields without the memo. This product's older
-// absences are teachers' (20 bytes: 0 Ident 4 PlaceDebut 8 PlaceFin 12 IdentMotif 16
-// IdentProfesseur), the motive optional: none, or a missing one, gives the built-in motive "Autres"
-// (found as the built-in motives' manager finds it, since that manager runs once the whole base is
-// read; still 0, and the record's error, in a base without it); they read nothing for a deletion.
+// absences are teachers' (20 bytes: PlaceDebut, PlaceFin, IdentMotif, IdentProfesseur), the motive
+// optional: none, or a missing one, gives the built-in motive "Autres" (found as the built-in
+// motives' manager finds it, since that manager runs once the whole base is read; still 0, and the
+// record's error, in a base without it); they read nothing for a deletion.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

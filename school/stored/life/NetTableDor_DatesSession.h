@@ -1,8 +1,8 @@
 // The internship sessions' stretches' stored layout (stored name "DATESSESSION", table
-// TXiDatesSession, always in the single base file, from 20.0.0.0 whatever the product), written
-// by the build from school/tables/assessment/TableDor_DatesSession.schema: TNetDatesSession
-// 24 bytes (0 Ident  4 IdentSession, required  8 DateDebut  16 DateFin). An older base's stretches
-// come from its sessions (NetTableDor_SessionDeStage.h).
+// TXiDatesSession, always in the single base file, from 20.0.0.0 whatever the product), written by
+// the build from school/tables/assessment/TableDor_DatesSession.schema: TNetDatesSession,
+// IdentSession required. An older base's stretches come from its sessions
+// (NetTableDor_SessionDeStage.h).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -1,11 +1,10 @@
 // The stored layout of the meeting sessions' unavailabilities (stored name
 // "DISPONIBILITERENCONTRE", table TXiDisponibiliteRencontre, always in the single base file),
 // written by the build from school/tables/assessment/TableDor_DisponibiliteRencontre.schema:
-// TNetDisponibiliteRencontre 193 bytes (0 Ident  4 IdentSessionRencontre  8 IdentElement
-// 12 GenreElement (1 byte)  13 Indisponibilites (45 words of 32 bits, one block)). The element's
-// genre chooses its table; GR_Aucun or a genre above GR_Rencontre gives no element and the
-// record's error. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every
-// version of the others.
+// TNetDisponibiliteRencontre, GenreElement one byte, Indisponibilites 45 words of 32 bits in one
+// block. The element's genre chooses its table; GR_Aucun or a genre above GR_Rencontre gives no
+// element and the record's error. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC
+// bases, in every version of the others.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -6,14 +6,9 @@
 //
 // TNetEntrepriseVLTAvant11_0_0: ANSI texts.
 //
-// TypeNetEntreprise (81 bytes, packed; a string counts 4 bytes):
-//    0 Ident  4 IdentCoordonnees  8 RaisonSociale  12 IdentDomaineProfessionnel
-//   16 IdentCiviliteResponsable  20 NomResponsable  24 PrenomResponsable  28 IdentFonctionResponsable
-//   32 TelephoneFixeResponsable  36 FaxResponsable  40 EmailResponsable  44 Commentaire  48 NoSIRET
-//   52 NoURSSAF  56 NoAPE  60 IdentCompagnieAssurance  64 PoliceAssurance  68 Hebergement (1 byte)
-//   69 the mobile's number  73 the mobile's prefix  77 IdentSiegeSocial
-// EstExtrait is not stored: a company created by a read or a command is extracted, a modified one
-// keeps its flag.
+// TypeNetEntreprise: Hebergement one byte; the mobile telephone stored as its number at 69 then its
+// prefix at 73. EstExtrait is not stored: a company created by a read or a command is extracted, a
+// modified one keeps its flag.
 //
 // The older layouts held the company's address and phones inline: their conversions make the
 // address through the conversion services (its town from its label through the converter

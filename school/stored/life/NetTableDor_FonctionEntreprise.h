@@ -5,8 +5,7 @@
 // table appears at 20.0.0.0 in PQV_DORVAN bases, 16.0.0.0 in PQV_KRT bases, 12.0.0.0 in PQV_VELTRAC
 // bases, in every version otherwise.
 //
-// TypeNetFonctionEntrepriseDorAvant20_0_0 (68 bytes): 0 Ident  4 Nom (short text of 30)
-//   66 two bytes of padding.
+// TypeNetFonctionEntrepriseDorAvant20_0_0: Nom (short text of 30), then two bytes of padding.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

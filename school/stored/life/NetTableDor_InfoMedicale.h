@@ -5,16 +5,13 @@
 // lists the layouts with their sizes and offsets). The table appears at 20.0.0.0 in PQV_DORVAN
 // bases, 16.0.0.0 in PQV_KRT bases, 10.0.0.0 in PQV_VELTRAC bases.
 //
-// TypeNetInfoMedicale (17 bytes, packed):
-//   0 Ident  4 OrigineCreation (Cardinal)  8 Libelle  12 TypeInfo (Cardinal)  16 Alimentaire
-// The origin and the kind are ordinals in 4 bytes: the low byte is read (the other bytes are not
-// looked at; beyond its enumeration an error of the record, the first value read, the article
-// kept) and they are written zero-extended. The older items hold no origin: it comes from the
-// label and the kind (OrigineCreationInfoMedicaleDeLibelle).
-//   TypeNetInfoMedicaleVLTAvant12_0_0 (108): 0 Ident  4 Libelle (TypeChaineCourte50)  106 TypeInfo
-//     107 Alimentaire
-//   TypeNetInfoMedicaleVLTAvant11_0_0 (60, aligned): 0 Ident  4 Libelle (ANSI, 50)  55 TypeInfo
-//     56 Alimentaire, 3 bytes of padding
+// TypeNetInfoMedicale: OrigineCreation (Cardinal), TypeInfo (Cardinal). The origin and the kind are
+// ordinals in 4 bytes: the low byte is read (the other bytes are not looked at; beyond its
+// enumeration an error of the record, the first value read, the article kept) and they are written
+// zero-extended. The older items hold no origin: it comes from the label and the kind
+// (OrigineCreationInfoMedicaleDeLibelle).
+// TypeNetInfoMedicaleVLTAvant12_0_0: Libelle (TypeChaineCourte50).
+// TypeNetInfoMedicaleVLTAvant11_0_0 (aligned): Libelle (ANSI, 50), then 3 bytes of padding.
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"

@@ -7,11 +7,8 @@
 //
 // TNetMaitreDeStageVLTAvant11_0_0: ANSI texts.
 //
-// TypeNetMaitreDeStage (42 bytes, packed; a string counts 4 bytes):
-//    0 Ident  4 Nom  8 Prenoms  12 DestinataireLettre  13 DestinataireBulletin (the record's two
-//   flags in the other order)  14 IdentAuthentifiant (required)  18 IdentAuthentifiantENT (required)
-//   22 IdentAuthentifiantCAS  26 IdentCivilite  30 IdentCoordonnees  34 IdentEntreprise (required)
-//   38 IdentFonctionEntreprise
+// TypeNetMaitreDeStage: DestinataireBulletin (the record's two flags in the other order),
+// IdentAuthentifiant (required), IdentAuthentifiantENT (required), IdentEntreprise (required).
 // EstExtrait is not stored: a tutor created by a read or a command is extracted, a modified one
 // keeps his flag.
 //

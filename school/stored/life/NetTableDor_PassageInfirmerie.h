@@ -4,17 +4,14 @@
 // NetTableDor_PassageInfirmerie.schema.h lists the layouts with their sizes and offsets). The table
 // appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, 10.0.0.0 in PQV_VELTRAC bases.
 //
-// TypeNetPassageInfirmerie (49 bytes, packed):
-//   0 Ident  4 IdentEleve (required)  8 HeureDepart  16 HeureRetour  24 IdentAccompagnateur
-//   28 Commentaire  32 HorsCours  33 IdentSymptomeMedical  37 IdentActeMedical
-//   41 TypeIntervention (Cardinal)  45 IssueIntervention (Cardinal)
-// The kind and the outcome are ordinals in 4 bytes: the low byte is read (beyond its enumeration an
-// error of the record, the first value read, the article kept), written zero-extended.
-// Older records: below 12 the comment is an ident of the older texts' table and the kind and the
-// outcome one byte each (43 bytes packed; below 11 at their natural alignment, 48 bytes: HorsCours
-// at 32 then 3 bytes of padding, the symptom at 36, the act at 40, the kind at 44, the outcome at 45,
-// 2 bytes of padding). An older visit whose student is not found is dropped silently when that
-// student went to the history tables, else kept with student 0 and its error.
+// TypeNetPassageInfirmerie: IdentEleve (required), TypeIntervention (Cardinal), IssueIntervention
+// (Cardinal). The kind and the outcome are ordinals in 4 bytes: the low byte is read (beyond its
+// enumeration an error of the record, the first value read, the article kept), written
+// zero-extended. Older records: below 12 the comment is an ident of the older texts' table and the
+// kind and the outcome one byte each (43 bytes packed; below 11 at their natural alignment, 48
+// bytes: HorsCours at 32 then 3 bytes of padding, the symptom at 36, the act at 40, the kind at 44,
+// the outcome at 45, 2 bytes of padding). An older visit whose student is not found is dropped
+// silently when that student went to the history tables, else kept with student 0 and its error.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -5,18 +5,15 @@
 // NetTableDor_ProgrammationPunition.schema.h lists the layouts with their sizes and offsets). The
 // table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, 10.0.0.0 in PQV_VELTRAC bases.
 //
-// TypeNetProgrammationPunition (60 bytes, packed): 0 Ident  4 IdentPunition (required)
-//   8 DateExecution  16 PlaceExecution  20 DureeExecution (a Double of days)  28 IdentLieuDossier
-//   32 IdentPersonnelSurveillant  36 IdentProfesseurSurveillant  40 DateRealisation  48 Etat
-//   52 Commentaire  56 IdentReportPunition
-// The state is a 4-byte ordinal: its low byte read (beyond the enumeration an error of the record,
-// the first value read, the article kept), written zero-extended. Below 12 the supervisor at 32 is
-// an older agent (the translator "AgentVltEnPersonnel") and the record ends with the
-// postponement's date (8 bytes at 56): a positive date makes a postponement through the
-// conversion services, which the execution names (0 when the creation fails, journalled). Below
-// 11 the record is at its natural alignment: the duration at 24, the place at 32, the agent at
-// 36, the teacher at 40, the completion at 48, the state one byte at 56, the comment an ANSI
-// short text of 256 bytes at 57, the postponement's date at 320.
+// TypeNetProgrammationPunition: IdentPunition (required), DureeExecution (a Double of days). The
+// state is a 4-byte ordinal: its low byte read (beyond the enumeration an error of the record, the
+// first value read, the article kept), written zero-extended. Below 12 the supervisor at 32 is an
+// older agent (the translator "AgentVltEnPersonnel") and the record ends with the postponement's
+// date (8 bytes at 56): a positive date makes a postponement through the conversion services, which
+// the execution names (0 when the creation fails, journalled). Below 11 the record is at its
+// natural alignment: the duration at 24, the place at 32, the agent at 36, the teacher at 40, the
+// completion at 48, the state one byte at 56, the comment an ANSI short text of 256 bytes at 57,
+// the postponement's date at 320.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

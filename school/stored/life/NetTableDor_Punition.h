@@ -4,14 +4,11 @@
 // lists the layouts with their sizes and offsets). The table appears at 20.0.0.0 in PQV_DORVAN and
 // PQV_KRT bases, in every version otherwise.
 //
-// TypeNetPunition (63 bytes, packed): 0 Ident  4 IdentEleve  8 IdentNaturePunition (required)
-//   12 DateDemande  20 IdentPersonnelDemandeur  24 IdentProfesseurDemandeur  28 IdentObjetDossier
-//   32 Circonstance  36 CommentaireDemande  40 IdentLettreType  44 IdentSMSType  48 LettreEnvoyee
-//   49 SMSEnvoye  50 PlaceExclusion  54 IdentMatiere  58 DureePunition  62 RetenueMultiple
-// Below 12 the requester at 20 is an older agent, its staff member given by the translator
-// "AgentVltEnPersonnel"; below 11 the record is at its natural alignment (the nature then 4 bytes
-// of padding, the two texts ANSI short texts of 256 bytes at 36 and 292, the letter flags at 556,
-// the place at 560, the length at 568, the multiple flag at 572 then 3 bytes of padding).
+// TypeNetPunition: IdentNaturePunition (required). Below 12 the requester at 20 is an older agent,
+// its staff member given by the translator "AgentVltEnPersonnel"; below 11 the record is at its
+// natural alignment (the nature then 4 bytes of padding, the two texts ANSI short texts of 256
+// bytes at 36 and 292, the letter flags at 556, the place at 560, the length at 568, the multiple
+// flag at 572 then 3 bytes of padding).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

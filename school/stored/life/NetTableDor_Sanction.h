@@ -4,12 +4,9 @@
 // lists the layouts with their sizes and offsets). The table appears at 20.0.0.0 in PQV_DORVAN and
 // PQV_KRT bases, in every version otherwise.
 //
-// TypeNetSanction (64 bytes, packed): 0 Ident  4 DateDemande  12 IdentObjetDossier (required)
-//   16 IdentNatureSanction (required)  20 IdentEleve  24 IdentPersonnel  28 DateDebut  36 DateFin
-//   44 Commentaire  48 Duree (Single)  52 GenreDuree  53 DemiJourneeDebut  54 IdentLettreType
-//   58 IdentSMSType  62 LettreEnvoyee  63 SMSEnvoye
-// From 12 to 19 the comment is a short text of 512 bytes (the rest moves 508 bytes on); below 12
-// an ignored 4-byte head comes first and the staff member is an older agent (the translator
+// TypeNetSanction: IdentObjetDossier (required), IdentNatureSanction (required), Duree (Single).
+// From 12 to 19 the comment is a short text of 512 bytes (the rest moves 508 bytes on); below 12 an
+// ignored 4-byte head comes first and the staff member is an older agent (the translator
 // "AgentVltEnPersonnel"); below 11 at their natural alignment, the comment an ANSI short text of
 // 256 bytes. An older sanction whose student is not found is dropped silently when that student
 // went to the history students (its ident kept in their converter, for the dossier elements that
