@@ -6,10 +6,9 @@
 //
 // TypeNetAppreciation: IdentClasse (required), Evolution (a Word: its low byte the trend, written
 // back with a high byte 0). The layout below 20 is the same. TypeNetAppreciationVLTAvant11_0_0
-// (raw, aligned): at 28 the text (a length byte
-//   and 255 ANSI characters) for ranks 0 to 7 and 9, the trend in its first byte for rank 8,
-//   neither for another rank; in a teacher-edition base an appraisal so marked is recorded as
-//   deleted by the teacher.
+// (raw, aligned): at 28 the text (a length byte and 255 ANSI characters) for ranks 0 to 7 and 9,
+// the trend in its first byte for rank 8, neither for another rank; in a teacher-edition base an
+// appraisal so marked is recorded as deleted by the teacher.
 // The older layouts end with the history check: an appraisal whose student went to the history
 // students is dropped silently; one whose student is found nowhere is kept with student 0 and
 // every error of its record.

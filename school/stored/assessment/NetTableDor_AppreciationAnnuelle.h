@@ -7,8 +7,8 @@
 //
 // TypeNetAppreciationAnnuelle: IdentEleve (required), IdentNiveau (required). The layout below 20
 // is the same. TypeNetAppreciationAnnuelleVLTAvant11_0_0 (raw, aligned): Libelle a length byte and
-// 255 ANSI characters, then 3 bytes of padding; in a teacher-edition base an
-//   appraisal so marked is recorded as deleted by the teacher.
+// 255 ANSI characters, then 3 bytes of padding; in a teacher-edition base an appraisal so marked is
+// recorded as deleted by the teacher.
 // The older layouts end with the history check of the appraisals (NetTableDor_Appreciation.h).
 #pragma once
 

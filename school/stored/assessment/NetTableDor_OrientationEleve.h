@@ -15,8 +15,7 @@
 //   (IdentCommentaireOrientation) in place of the text. TypeNetOrientationEleveVLTAvant12_0_0: the
 //   same, 21 an older host establishment (optional, ConversionsOrientation.h).
 // TypeNetOrientationEleveVLTAvant11_0_0: at 28 an older host establishment; bytes 5-7, 13-15 and
-// 46-47 unused. A teacher edition's deletion flag is
-//   recorded after the wish is read.
+// 46-47 unused. A teacher edition's deletion flag is recorded after the wish is read.
 // The older wishes' comments are empty: the older comments' table is not read (its layout is
 //   not built), so no ident names a text. An older wish whose student is not found is dropped when
 //   the student went to the history, else kept with student 0 and its error. The current layout

@@ -7,11 +7,9 @@
 // otherwise.
 //
 // TypeNetRelationExamenScolaireMetaMatiere: IdentExamenScolaire and IdentMetaMatiere (both
-// required), Coefficient (Word).
-// TypeNetRelationExamenScolaireMetaMatiereVLTAvantDorvan: the same up to 16, CodeEpreuve (3 wide
-//   characters, 8 bytes)  24 Coefficient  26 Facultatif  27 NonCalculee.
-// TypeNetRelationExamenScolaireMetaMatiereVLTAvant11_0_0: the current offsets, CodeEpreuve 3 ANSI
-//   characters (4 bytes).
+// required), Coefficient (Word). TypeNetRelationExamenScolaireMetaMatiereVLTAvantDorvan: the same
+// up to 16, CodeEpreuve (3 wide characters, 8 bytes).
+// TypeNetRelationExamenScolaireMetaMatiereVLTAvant11_0_0: CodeEpreuve 3 ANSI characters (4 bytes).
 //
 // The built-in papers (not on a read-only base, at every load): for each non-empty cell of the
 // national definition (TUtilitaireDefinitionBrevet) whose built-in exam and built-in meta-subject

@@ -4,7 +4,7 @@
 // the layouts with their sizes and offsets), their instantiator and the manager of the built-in
 // templates.
 //
-//   otherwise                    TNetSMSType (on TNetSMSTypeCP)  30 bytes
+// The current layout, TNetSMSType, is built on the shared TNetSMSTypeCP.
 //
 // The table appears at 20.0.0.0 in PQV_DORVAN bases, in every version otherwise.
 // TypeNetSMSTypeCP: ProduitsUtilisateurs (1). An origin, kind or category outside its enumeration

@@ -8,7 +8,7 @@
 //
 // TypeNetSuiviAbsenceRetard: IdentRessource (the followed record, required, in the table of its
 // kind), NomModeleCourrier (never read, written empty), GenreAbsenceRetard (Word, read first),
-// Envoi and Reponse (each a TypeNetEchange of 20: 0 IdentMedia 4 IdentPersonnel 8 Date 16
+// Envoi and Reponse (each a TypeNetEchange of 20 bytes: IdentMedia, IdentPersonnel, Date,
 // Interlocuteur), NomFichier (never read, written empty). A kind outside the four follows nothing:
 // element 0, ident 0, without error. The older layouts hold the kind in its older numbering
 // (ConvertirGenreSuiviVLT); the oldest one names an older agent, whose staff member the translator

@@ -5,7 +5,7 @@
 // product's stored table built on the shared layout, its instantiator and the step that tells the
 // table where the base lives.
 //
-//   otherwise              TNetFichierExterne (on TNetFichierExterneCP)  24
+// The current layout, TNetFichierExterne, is built on the shared TNetFichierExterneCP.
 //
 // TypeNetFichierExterneCP: Taille (Int64). No reference. The older layout holds the same bytes, its
 // genre 2 being genre 6 now and any genre but 1 and 2 none (0). The table appears at 20.0.0.0 in

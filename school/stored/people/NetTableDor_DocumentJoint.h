@@ -7,10 +7,10 @@
 // NatureDocument on two bytes, LibellePublie, AdressePhysique, IdentFichierExterne, which may be
 // 0). TypeNetDocumentJointVLTAvant12_0_0: AdressePhysique a TypeChaineCourte255.
 // TypeNetDocumentJointVLTAvant11_0_0 (aligned): AdressePhysique an ANSI string of 255, Checksum an
-// ANSI string of 32. It has no external file: once a file document is created, its
-//   label takes the extension of its physical address and an external file of genre 1 is made
-//   under the teacher's folder with the stored size and checksum. A relative name that would
-//   leave the genre's root gets no file (journalled); any failure leaves the document as read.
+// ANSI string of 32. It has no external file: once a file document is created, its label takes the
+// extension of its physical address and an external file of genre 1 is made under the teacher's
+// folder with the stored size and checksum. A relative name that would leave the genre's root gets
+// no file (journalled); any failure leaves the document as read.
 // A kind outside the enumeration is an error of the record, which reads as a URL. A physical
 // address read from a base is a label only: nothing here opens it.
 #pragma once

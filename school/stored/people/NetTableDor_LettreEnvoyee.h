@@ -4,7 +4,7 @@
 // NetTableDor_LettreEnvoyee.schema.h lists the layouts with their sizes and offsets), and their
 // instantiator.
 //
-//   otherwise                    TNetLettreEnvoyee (on TNetLettreEnvoyeeCP)  62 bytes
+// The current layout, TNetLettreEnvoyee, is built on the shared TNetLettreEnvoyeeCP.
 //
 // TypeNetLettreEnvoyeeCP: IdentFichierExterne (required), ProduitEnvoyeur (1), Media (1). The two
 // persons are idents in the table of their kind (TypeGenreIndividuMessage; a kind beyond it leaves

@@ -4,7 +4,7 @@
 // lists the layouts with their sizes and offsets), their instantiator and the manager of the
 // built-in templates.
 //
-//   otherwise                    TNetLettreType (on TNetLettreTypeCP)  55 bytes
+// The current layout, TNetLettreType, is built on the shared TNetLettreTypeCP.
 //
 // TypeNetLettreTypeCP: IdentFichierExterne (required), ProduitsUtilisateurs (1).
 // TypeNetLettreTypeDorAvant20_0_0: the same to offset 50, _OptionsVisibilite an Integer, no

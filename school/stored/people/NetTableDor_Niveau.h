@@ -3,11 +3,8 @@
 // build from school/tables/core/TableDor_Niveau.schema (its generated NetTableDor_Niveau.schema.h
 // lists the layouts with their sizes and offsets).
 //
-//   any other V < 21           TNetNiveauDorvanAvant21_0_0              read only
-//
-//   TypeNetNiveau (20 bytes, packed; a string counts 4 bytes): 0 Ident  4 OrigineCreation
-//   5 Libelle  9 TexteInformatif  13 PublierTexteInformatif  14 OptionsDemandeFamille (one byte,
-//   bit i for value i)  15 OptionsDecisionOrientation (idem)  16 NombreMaxDemandeFamille
+// TypeNetNiveau: OptionsDemandeFamille and OptionsDecisionOrientation one byte each, bit i for
+// value i.
 //
 // An origin or option byte outside its type is an error of the record, which is still loaded
 // with the first value or with no option. A deletion converts nothing. The layouts of this

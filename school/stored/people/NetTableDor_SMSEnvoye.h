@@ -3,7 +3,7 @@
 // school/tables/contacts/TableDor_SMSEnvoye.schema (its generated NetTableDor_SMSEnvoye.schema.h
 // lists the layouts with their sizes and offsets), and their instantiator.
 //
-//   otherwise                    TNetSMSEnvoye (on TNetSMSEnvoyeCP)  78 bytes
+// The current layout, TNetSMSEnvoye, is built on the shared TNetSMSEnvoyeCP.
 //
 // The table appears at 20.0.0.0 in PQV_DORVAN bases, in every version otherwise.
 // TypeNetSMSEnvoyeCP: ProduitEnvoyeur (1). The two persons are idents in the table of their kind (a

@@ -3,9 +3,7 @@
 // build from school/tables/core/TableDor_Matiere.schema (its generated NetTableDor_Matiere.schema.h
 // lists the layouts with their sizes and offsets).
 //
-//   PQV_KRT 16 <= V < 20                  TNetMatiereKRTAvant2000           read only
-//
-// TypeNetMatiere: both references may be 0.
+// TypeNetMatiere: IdentMetaMatiere and IdentDiscipline may both be 0.
 // TypeNetMatiereKRTAvant1600: Code (TypeChaineCourte6), Libelle (TypeChaineCourte30), MaxHeures
 // (not read), IdentDiscipline (required; the discipline without name reads as none), EstPonderee
 // (not read). This product's layouts below 12 keep the texts in fixed room; a subject whose code
