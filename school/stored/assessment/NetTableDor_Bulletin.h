@@ -4,7 +4,7 @@
 // school/tables/assessment/TableDor_Bulletin.schema (its generated NetTableDor_Bulletin.schema.h
 // lists the layouts with their sizes and offsets).
 //
-// TNetBulletinVLTAvant11_0_0: stored raw.
+// TNetBulletinVLTAvant11_0_0 is stored raw, not field by field.
 //
 // TypeNetBulletin: EvolutionEleve holds Affiche, GenreEvolution and Tolerance; Appreciations 3
 // labels of 5 bytes (text, shown); AppreciationsGenerales 8 labels; AffichageCompetence 8 pillars

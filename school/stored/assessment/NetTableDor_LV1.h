@@ -5,7 +5,7 @@
 // 20.0.0.0 in PQV_DORVAN bases, 16.0.0.0 in PQV_KRT bases, in every version otherwise; every layout
 // copies in every mode.
 //
-// TNetLV1VLTAvant11_0_0: stored raw.
+// TNetLV1VLTAvant11_0_0 is stored raw, not field by field.
 //
 // TypeNetLV1DorAvant2000: Libelle (12 wide characters, 26 bytes).
 // TypeNetLV1VLTAvant11_0_0: Libelle (a length byte and 15 ANSI characters).

@@ -6,7 +6,7 @@
 // manager of the built-in models. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in
 // every version otherwise.
 //
-// TNetModeleOrientationVLTAvant11_0_0: stored raw.
+// TNetModeleOrientationVLTAvant11_0_0 is stored raw, not field by field.
 //
 // TypeNetModeleOrientation: TabRangCol (15 Cardinal), TabVisibleCol (15 Boolean), TabLargeurCol (15
 // columns of 10 Integer widths). TypeNetModeleOrientationVLTAvantDorvan: Libelle (10 wide

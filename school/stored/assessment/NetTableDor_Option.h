@@ -5,7 +5,7 @@
 // 20.0.0.0 in PQV_DORVAN bases, 16.0.0.0 in PQV_KRT bases, in every version otherwise; every layout
 // copies in every mode.
 //
-// TNetOptionVLTAvant11_0_0: stored raw.
+// TNetOptionVLTAvant11_0_0 is stored raw, not field by field.
 //
 // TypeNetOptionDorAvant2000: Option3 (12 wide characters, 26 bytes each).
 // TypeNetOptionVLTAvant11_0_0: Option2 (a length byte and 12 ANSI characters each), Option3 (a

@@ -6,7 +6,7 @@
 // table appears at 20.0.0.0 in PQV_DORVAN bases, 16.0.0.0 in PQV_KRT bases, in every version
 // otherwise.
 //
-// TNetOrientationVLTAvant11_0_0: stored raw.
+// TNetOrientationVLTAvant11_0_0 is stored raw, not field by field.
 //
 // TypeNetOrientation: Cycle (0 undetermined, 1 short, 2 long; another byte is an error of the
 // record, read as undetermined).

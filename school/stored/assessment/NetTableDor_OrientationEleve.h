@@ -5,7 +5,7 @@
 // NetTableDor_OrientationEleve.schema.h lists the layouts with their sizes and offsets). The table
 // appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
 //
-// TNetOrientationEleveVLTAvant11_0_0: stored raw.
+// TNetOrientationEleveVLTAvant11_0_0 is stored raw, not field by field.
 //
 // TypeNetOrientationEleve: IdentEleve (required), IdentOrientation, IdentSpecialite,
 // IdentEtablissement, IdentOption and IdentZone (all optional). The input origin is never carried:

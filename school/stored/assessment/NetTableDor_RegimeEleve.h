@@ -5,7 +5,7 @@
 // lists the layouts with their sizes and offsets). The table appears at 20.0.0.0 in PQV_DORVAN
 // bases, in every version otherwise; every layout copies in every mode.
 //
-// TNetRegimeEleveVLTAvant11_0_0: stored raw.
+// TNetRegimeEleveVLTAvant11_0_0 is stored raw, not field by field.
 //
 // TypeNetRegimeEleve: GenreRegime (the meals, one byte: bit 0 midday, bit 1 evening). This
 // product's older regimes have no short label; the timetabling product's no meals, which come from

@@ -5,7 +5,7 @@
 // NetTableDor_RelationOrientationNiveau.schema.h lists the layouts with their sizes and offsets).
 // The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
 //
-// TNetRelationOrientationNiveauVLTAvant11_0_0: stored raw.
+// TNetRelationOrientationNiveauVLTAvant11_0_0 is stored raw, not field by field.
 //
 // Both: IdentNiveau (required), IdentOrientation (required), IdentNature (optional). No layout
 // converts a deletion's record.

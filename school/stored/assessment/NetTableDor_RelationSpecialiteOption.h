@@ -5,7 +5,7 @@
 // NetTableDor_RelationSpecialiteOption.schema.h lists the layouts with their sizes and offsets).
 // The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
 //
-// TNetRelationSpecialiteOptionVLTAvant11_0_0: stored raw.
+// TNetRelationSpecialiteOptionVLTAvant11_0_0 is stored raw, not field by field.
 //
 // Both: IdentSpecialite (required), IdentOption (required). No layout converts a deletion's record.
 #pragma once

@@ -4,7 +4,7 @@
 // generated NetTableDor_Specialite.schema.h lists the layouts with their sizes and offsets). The
 // table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
 //
-// TNetSpecialiteVLTAvant11_0_0: stored raw.
+// TNetSpecialiteVLTAvant11_0_0 is stored raw, not field by field.
 //
 // TypeNetSpecialite: IdentOrientation (required), IdentSecteurDActivite (optional).
 // TypeNetSpecialiteVltAvantDorvan: Libelle (40 wide characters, 82 bytes), CodeSpecialite (5 wide

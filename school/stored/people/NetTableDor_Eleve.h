@@ -5,8 +5,8 @@
 // generated NetTableDor_Eleve.schema.h lists the layouts with their sizes and offsets), with the
 // current layout's conversions.
 //
-// TNetEleveKRTAvant1600: stored raw below 15. TNetEleveVLTAvant11_0_0: stored raw.
-// TNetEleveDastrelVLTAvant11_0_0: stored raw.
+// TNetEleveKRTAvant1600 is stored raw below 15, not field by field; TNetEleveVLTAvant11_0_0 and
+// TNetEleveDastrelVLTAvant11_0_0 are stored raw.
 //
 // (V the version, K the writer kind: 2 the timetabling product, 3 this product.) For K = 3 below
 // 20 the instantiator also registers the converter "SeparationEleveHistoriqueVLT"

@@ -4,7 +4,7 @@
 // from school/tables/core/TableDor_MaquetteReleve.schema (its generated
 // NetTableDor_MaquetteReleve.schema.h lists the layouts with their sizes and offsets).
 //
-// TNetMaquetteReleveVLTAvant11_0_0: stored raw.
+// TNetMaquetteReleveVLTAvant11_0_0 is stored raw, not field by field.
 //
 // TypeNetMaquetteReleve: EsthetiqueReleve holds two blocks of 5 bytes (AvecCadre, CouleurFond);
 // IdentEntete (the print header) is required.

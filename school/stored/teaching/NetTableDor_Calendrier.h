@@ -3,8 +3,6 @@
 // school/tables/core/TableDor_Calendrier.schema (its generated NetTableDor_Calendrier.schema.h
 // lists the layouts with their sizes and offsets).
 //
-// TNetCalendrierDorAvant2000: whatever the product.
-//
 // The table appears at 12.0.0.0 in this product's bases, at 20.0.0.0 in the shared format's, in
 // every version otherwise.
 //

@@ -4,8 +4,6 @@
 // lists the layouts with their sizes and offsets). The table appears at 20.0.0.0 in PQV_DORVAN
 // bases, 12.0.0.0 in PQV_VELTRAC bases, in every version otherwise.
 //
-// TNetSalleGEPDorAvant20_0_0: whatever the product.
-//
 // The older record holds the name as a wide short string of 15 characters (32 bytes), Traite at 36.
 #pragma once
 
