@@ -1,11 +1,11 @@
 // The head teacher's opinions' stored layout (stored name "AVISCHEFDETABLISSEMENT", table
 // TXiAvisChefDEtablissement, always in the base's single file), its instantiator, written by the
-// build from school/tables/assessment/TableDor_AvisChefDEtablissement.schema, and the manager of
-// its built-in opinions. The table appears at 21.0.0.0 whatever the product.
+// build from school/tables/assessment/TableDor_AvisChefDEtablissement.schema (its generated
+// NetTableDor_AvisChefDEtablissement.schema.h lists the layout with its size and offsets), and the
+// manager of its built-in opinions. The table appears at 21.0.0.0 whatever the product.
 //
-//   TNetAvisChefDEtablissement (14 bytes, packed; a string counts 4): 0 Ident  4 OrigineCreation
-//   5 Libelle  9 Ordre  13 Actif. An origin byte outside its enumeration is an error of the
-//   record, read as OCACDE_NonRempli, the opinion kept. It copies in every mode.
+// An origin byte outside its enumeration is an error of the record, read as OCACDE_NonRempli, the
+// opinion kept. It copies in every mode.
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"

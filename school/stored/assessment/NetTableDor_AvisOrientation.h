@@ -1,12 +1,12 @@
-// The orientation opinions' stored layout (stored name "AVISORIENTATION", table
-// TXiAvisOrientation, always in the base's single file), its instantiator, written by the build
-// from school/tables/contacts/TableDor_AvisOrientation.schema, and the manager of its built-in
-// opinions. The table appears at 20.0.0.0 in PQV_DORVAN bases, 16.0.0.0 in PQV_KRT bases,
-// 12.0.0.0 in PQV_VELTRAC bases, in every version otherwise (an older base's table lives in
+// The orientation opinions' stored layout (stored name "AVISORIENTATION", table TXiAvisOrientation,
+// always in the base's single file), its instantiator, written by the build from
+// school/tables/contacts/TableDor_AvisOrientation.schema (its generated
+// NetTableDor_AvisOrientation.schema.h lists the layout with its size and offsets), and the manager
+// of its built-in opinions. The table appears at 20.0.0.0 in PQV_DORVAN bases, 16.0.0.0 in PQV_KRT
+// bases, 12.0.0.0 in PQV_VELTRAC bases, in every version otherwise (an older base's table lives in
 // memory only and hands out idents).
 //
-//   TNetAvisOrientation (8 bytes, packed; a string counts 4): 0 Ident  4 Libelle. It copies in
-//   every mode.
+// TNetAvisOrientation copies in every mode.
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"

@@ -1,10 +1,10 @@
 // The orientation comments' stored layout (stored name "COMMENTAIREORIENTATION", table
-// TXiCommentaireOrientation, always in the base's single file) and its instantiator, written by
-// the build from school/tables/contacts/TableDor_CommentaireOrientation.schema. The table appears
-// at 21.0.0.0 whatever the product.
+// TXiCommentaireOrientation, always in the base's single file) and its instantiator, written by the
+// build from school/tables/contacts/TableDor_CommentaireOrientation.schema (its generated
+// NetTableDor_CommentaireOrientation.schema.h lists the layout with its size and offsets). The
+// table appears at 21.0.0.0 whatever the product.
 //
-//   TNetCommentaireOrientation (8 bytes, packed; a string counts 4): 0 Ident  4 Libelle.
-// It copies in every mode.
+// TNetCommentaireOrientation copies in every mode.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

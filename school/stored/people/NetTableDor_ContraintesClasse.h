@@ -1,12 +1,8 @@
 // The classes' timetable constraints' stored layout (stored name "CONTRAINTESCLASSE", table
-// TXiContraintesClasse, always in the single file) and its instantiator, written by the build
-// from school/tables/core/TableDor_ContraintesClasse.schema:
-//
-//   TypeNetContraintesClasse (42 bytes, packed): 0 Ident  4 TravailEnDemiJournee  5 MaxHeuresParJour
-//   9 MaxHeuresMatin  13 MaxHeuresApresMidi  17 MaxMatinsTravailles  21 MaxApresMidisTravailles
-//   25 JoursEcourtesAuPlusTotGarantis  29 NombreHeuresEcourteesAuPlusTot
-//   33 JoursEcourtesAuPlusTardGarantis  37 NombreHeuresEcourteesAuPlusTard
-//   41 JoursConcernesDemiPension (one byte, bit i for day i)
+// TXiContraintesClasse, always in the single file) and its instantiator, written by the build from
+// school/tables/core/TableDor_ContraintesClasse.schema (its generated
+// NetTableDor_ContraintesClasse.schema.h lists the layout with its size and offsets). In
+// TypeNetContraintesClasse, JoursConcernesDemiPension is one byte, bit i for day i.
 //
 // Every class refers to its record, so a class is read back only when its constraints are. A
 // days' byte outside the week is an error of the record, which is still loaded with no day.

@@ -1,6 +1,7 @@
-// The stored layout of the copies of the users base's groups ("COPIEGROUPEUTILISATEUR"), written
-// by the build from school/tables/core/TableDor_CopieGroupeUtilisateur.schema:
-//   TypeNetCopieGroupeUtilisateur (12 bytes): 0 Ident (4)  4 Nom (4, a text)  8 IdentOriginal (4)
+// The stored layout of the copies of the users base's groups ("COPIEGROUPEUTILISATEUR"), written by
+// the build from school/tables/core/TableDor_CopieGroupeUtilisateur.schema (its generated
+// NetTableDor_CopieGroupeUtilisateur.schema.h lists the layout with its size and offsets); Nom is a
+// text.
 // IdentOriginal is the ident of the group in the users base (0: none). Its conversions, and the
 // users base as the copies see it, are in NetTableDor_CopieUtilisateur.*, with the users' copies.
 #pragma once

@@ -1,8 +1,8 @@
-// The stored layouts of the copies of the users base's groups ("COPIEGROUPEUTILISATEUR") and
-// users ("COPIEUTILISATEUR"), packed, little-endian, written by the build from their schemas in
-// school/tables/core:
-//   TypeNetCopieGroupeUtilisateur (12 bytes): 0 Ident (4)  4 Nom (4, a text)  8 IdentOriginal (4)
-//   TypeNetCopieUtilisateur (16 bytes): the same, then 12 IdentCopieGroupe (4)
+// The stored layouts of the copies of the users base's groups ("COPIEGROUPEUTILISATEUR") and users
+// ("COPIEUTILISATEUR"), packed, little-endian, written by the build from their schemas in
+// school/tables/core (their generated .schema.h headers list the layouts with their sizes and
+// offsets); TypeNetCopieUtilisateur is TypeNetCopieGroupeUtilisateur then IdentCopieGroupe, Nom a
+// text in both.
 // IdentOriginal is the ident of the group or user in the users base (0: none); IdentCopieGroupe
 // the ident of the user's group copy.
 //

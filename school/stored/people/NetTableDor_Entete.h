@@ -2,13 +2,9 @@
 // its instantiator and the manager that gives every base its built-in main header.
 //
 // TNetEnteteCP, the layout the products of the range share, comes from
-// school/tables/core/TableDor_Entete.schema: TypeNetEnteteCP (100 bytes, packed; a string counts
-// 4 bytes, a byte array 4):
-//
-//    0 Ident  4 OrigineCreation  5 Libelle  9 AfficherLeLogo  10 TailleR  14 TailleB
-//   18 AfficherLeTexte  19 Proportions  20 AffichageADroite  21 AffichageCadre
-//   22 Texte (5 strings)  42 AutorisationTexte (5 Booleans)  47 Police (2 strings)
-//   55 Height (5 u16)  65 Style (5 u16)  75 Couleur (5 s32)  95 AlignementTexte  96 Logo
+// school/tables/core/TableDor_Entete.schema (its generated NetTableDor_Entete.schema.h lists the
+// layout with its size and offsets); a byte array counts 4 bytes there. Texte holds 5 strings,
+// AutorisationTexte 5 Booleans, Police 2 strings, Height and Style 5 u16 each, Couleur 5 s32.
 //
 // Both conversions copy every field.
 #pragma once

@@ -1,10 +1,8 @@
-// The establishments' stored layout (stored name "ETABLISSEMENT", table TXiEtablissement, always
-// in the single file) and its instantiator, written by the build from
-// school/tables/core/TableDor_Etablissement.schema:
-//
-//   TypeNetEtablissement (41 bytes, packed; a string counts 4 bytes): 0 Ident  4 Nom
-//   8 Abreviation  12 Sigle  16 IdentCoordonnees  20 IdentGenreEtablissement  24 Utilisation (one
-//   byte, bit i for value i)  25 NumeroRNE  29 Academie  33 IdentZone  37 Statut (4-byte ordinal)
+// The establishments' stored layout (stored name "ETABLISSEMENT", table TXiEtablissement, always in
+// the single file) and its instantiator, written by the build from
+// school/tables/core/TableDor_Etablissement.schema (its generated
+// NetTableDor_Etablissement.schema.h lists the layout with its size and offsets). In
+// TypeNetEtablissement, Utilisation is one byte, bit i for value i, and Statut a 4-byte ordinal.
 //
 // The three references may be 0. A uses' byte or a status outside its type is an error of the
 // record, which is still loaded with no use, or public.

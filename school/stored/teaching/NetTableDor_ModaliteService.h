@@ -8,7 +8,7 @@
 //
 // TNetModaliteServiceKRTAvant1600: the origin told from the label.
 //
-// The older layouts: 0 Ident [4 OrigineCreation] then Libelle (25 characters, 52 bytes).
+// The older layouts hold Libelle as 25 characters (52 bytes), the one below 16 without an origin.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -1,10 +1,10 @@
 // The rights precisions' stored layout (stored name "PRECISIONDROIT", table TXiPrecisionDroit,
-// always in the single file, from 20.0.0.0 whatever product wrote the base), written by the
-// build from school/tables/core/TableDor_PrecisionDroit.schema:
-//
-//   TypeNetPrecisionDroit (21 bytes, packed): 0 Ident  4 Genre (byte)  5 NetPour  13 NetSur
-//   TypeNetPrecisionDroitPour, TypeNetPrecisionDroitSur (8 bytes each, aligned): 0 Genre (byte),
-//     3 bytes of padding, 4 the ident of the end's article in the table of its genre
+// always in the single file, from 20.0.0.0 whatever product wrote the base), written by the build
+// from school/tables/core/TableDor_PrecisionDroit.schema (its generated
+// NetTableDor_PrecisionDroit.schema.h lists the layout with its size and offsets). In
+// TypeNetPrecisionDroit, Genre is a byte; NetPour and NetSur (TypeNetPrecisionDroitPour,
+// TypeNetPrecisionDroitSur) each hold a genre byte, 3 bytes of padding and the ident of the end's
+// article in the table of its genre.
 //
 // The beneficiary (a group copy, a user copy, a teachers' rights profile, a teacher) is looked up
 // in the table of its genre, an ident found nowhere giving 0 without an error; a genre above the
