@@ -3,9 +3,8 @@
 // file), written by the build from
 // school/tables/timetable/TableDor_AlignementMatierePrevisionnel.schema (its generated
 // NetTableDor_AlignementMatierePrevisionnel.schema.h lists the layouts with their sizes and
-// offsets). TNetAlignementMatierePrevisionnel 12 bytes, packed: IdentMatiere (required),
-// IdentAlignementPrev (required). The table appears at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC
-// bases, in every version of the others.
+// offsets). TNetAlignementMatierePrevisionnel: IdentMatiere and IdentAlignementPrev required. The
+// table appears at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version of the others.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -2,8 +2,8 @@
 // TXiAlignementPrevisionnel, always in the single file), written by the build from
 // school/tables/timetable/TableDor_AlignementPrevisionnel.schema (its generated
 // NetTableDor_AlignementPrevisionnel.schema.h lists the layouts with their sizes and offsets).
-// TNetAlignementPrevisionnel 12 bytes, packed: IdentMatiere (required). The table appears at
-// 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version of the others.
+// TNetAlignementPrevisionnel: IdentMatiere required. The table appears at 20.0.0.0 in PQV_DORVAN
+// and PQV_VELTRAC bases, in every version of the others.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

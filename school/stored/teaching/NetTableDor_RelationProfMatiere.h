@@ -1,8 +1,8 @@
-// The stored layouts of the subjects each teacher teaches (stored name "RELATIONPROFMATIERE",
-// table TXiRelationProfMatiere), written by the build from
-// school/tables/timetable/TableDor_RelationProfMatiere.schema: TNetRelationProfMatiere 14 bytes.
-// The table appears at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version of the
-// others.
+// The stored layouts of the subjects each teacher teaches (stored name "RELATIONPROFMATIERE", table
+// TXiRelationProfMatiere), written by the build from
+// school/tables/timetable/TableDor_RelationProfMatiere.schema (its generated
+// NetTableDor_RelationProfMatiere.schema.h lists the layouts with their sizes and offsets). The
+// table appears at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version of the others.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -3,9 +3,8 @@
 // file), written by the build from
 // school/tables/timetable/TableDor_RelationProgressionProfesseur.schema (its generated
 // NetTableDor_RelationProgressionProfesseur.schema.h lists the layouts with their sizes and
-// offsets). TNetRelationProgressionProfesseur, 12 bytes, packed: IdentProgression and
-// IdentProfesseur (both required). The table appears at 20.0.0.0 whatever the product (a
-// three-number 20.0.0 comes before it).
+// offsets). TNetRelationProgressionProfesseur: IdentProgression and IdentProfesseur both required.
+// The table appears at 20.0.0.0 whatever the product (a three-number 20.0.0 comes before it).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
