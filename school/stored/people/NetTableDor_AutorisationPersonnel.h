@@ -1,16 +1,13 @@
-// The stored layouts of the staff rights profiles ("AUTORISATIONPERSONNEL"), packed,
-// little-endian, declared by TableDor_AutorisationPersonnel.schema:
+// The stored layouts of the staff rights profiles ("AUTORISATIONPERSONNEL"), packed, little-endian,
+// declared by TableDor_AutorisationPersonnel.schema (its generated
+// NetTableDor_AutorisationPersonnel.schema.h lists the layouts with their sizes and offsets).
 //
-// Current, TypeNetAutorisationPersonnel (83 bytes):
-//   0  Ident (4)   4  OrigineCreation (1)   5  Libelle (4, a text)   9  Autorisations (74):
-//   the headings of MCP_Veltrac then MCP_Net, 37 one-byte flags each (TypeRubriqueAutorisation).
-// Before 21, TypeNetAutorisationPersonnelDorAvant2100 (57 bytes):
-//   0  Ident (4)   4  OrigineCreation (1)   5  Libelle (4)   9  two 24-byte headings:
-//   SaisieAutorisee, AutAbsence (8 flags), AutVieEtablissement (3), AutCompetence (12).
-// Before 20, TypeNetAutorisationPersonnelDorAvant2000 (90 bytes):
-//   0  Ident (4)   4  Libelle (62: a 16-bit length then 30 UTF-16 units)   66  two 12-byte
-//   headings: SaisieAutorisee, AutAbsence (8), AutVieEtablissement (3). The origin is the
-//   built-in one when the label is exactly "Profil 1".
+// In the current record Libelle is a text and Autorisations holds the headings of MCP_Veltrac then
+// MCP_Net, 37 one-byte flags each (TypeRubriqueAutorisation). Before 21 there are two 24-byte
+// headings: SaisieAutorisee, AutAbsence (8 flags), AutVieEtablissement (3), AutCompetence (12).
+// Before 20 Libelle is a 16-bit length then 30 UTF-16 units, followed by two 12-byte headings:
+// SaisieAutorisee, AutAbsence (8), AutVieEtablissement (3); the origin is the built-in one when the
+// label is exactly "Profil 1".
 // Older layouts are read only; a flag they lack reads False. Each layout's conversion is the
 // free one below, which the stored table calls (older ones without a lookup of idents: the
 // profiles reference nothing).

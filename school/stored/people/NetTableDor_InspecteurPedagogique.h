@@ -4,7 +4,7 @@
 // NetTableDor_InspecteurPedagogique.schema.h lists the layouts with their sizes and offsets).
 //
 // TypeNetInspecteurPedagogique: IdentAuthentifiant (required), IdentAuthentifiantENT (required).
-// TypeNetInspecteurPedagogiqueAvantDorvan (28 bytes): the same without IdentAuthentifiantENT;
+// TypeNetInspecteurPedagogiqueAvantDorvan: the same without IdentAuthentifiantENT;
 //   reading it creates the inspector's digital-workspace login record (kind GAut_ENT, connection
 //   GConnex_Academie, a login unique for that kind made from the names, a generated password)
 //   through the login service; a refused or failed creation is journalled and leaves the

@@ -1,14 +1,10 @@
 // The stored layout of the pupils' links to their homework (stored name
 // "RELATIONTRAVAILAFAIREELEVE", table TXiRelationTravailAFaireEleve, its own file ".RTE" in the
 // older bases that had one), written by the build from
-// school/tables/core/TableDor_RelationTravailAFaireEleve.schema:
-//
-// TNetRelationTravailAFaireEleve, 20 bytes, packed:
-//   offset  size  field
-//        0     4  Ident
-//        4     4  IdentEleve           required ident of TXiEleve
-//        8     4  IdentTravailAFaire   required ident of TXiTravailAFaire
-//       12     8  DateRealisation      TDateTime, a double
+// school/tables/core/TableDor_RelationTravailAFaireEleve.schema (its generated
+// NetTableDor_RelationTravailAFaireEleve.schema.h lists the layout with its size and offsets).
+// IdentEleve (TXiEleve) and IdentTravailAFaire (TXiTravailAFaire) are required; DateRealisation is
+// a TDateTime, a double.
 //
 // The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, at 11.0.0.0 in PQV_VELTRAC's;
 // an unknown ident is a reading error and 0.
