@@ -3,9 +3,7 @@
 // this product's bases that had one), written by the build from
 // school/tables/assessment/TableDor_RelationClasseSimulation.schema (its generated
 // NetTableDor_RelationClasseSimulation.schema.h lists the layouts with their sizes and offsets),
-// and the instantiator:
-//
-//   PQV_DORVAN, PQV_KRT < 20.0.0.0   none (the table appears at 20.0.0.0)
+// and the instantiator.
 //
 // Both hold IdentSimulation (required), IdentClasse (required). A deletion command converts
 // nothing.

@@ -5,9 +5,9 @@
 // NetTableDor_RelationMatiereEleve.schema.h lists the layouts with their sizes and offsets). The
 // table appears at 20.0.0.0 in PQV_DORVAN bases, in every version otherwise.
 //
-// TypeNetRelationMatiereEleve: IdentMatiere (required), IdentEleve (required), GenreAnnee (1 byte),
-// ModaliteDElection (1 byte). The older records: GenreAnnee (3 bytes of padding after it before 11)
-// then IdentMatiere, IdentEleve, Ordre (u32 each, from 5 or 8).
+// TypeNetRelationMatiereEleve: IdentMatiere (required), IdentEleve (required). The older records:
+// GenreAnnee (3 bytes of padding after it before 11) then IdentMatiere, IdentEleve, Ordre (u32
+// each, from 5 or 8).
 //
 // The older year kind is coded the other way round: 0 the previous year, 1 the current one, any
 // other value the current one; the modality keeps a new article's. A link whose pupil went to the

@@ -4,8 +4,7 @@
 // school/tables/timetable/TableDor_RelationMatiereEleveGEP.schema. The table appears at 20.0.0.0
 // in PQV_DORVAN and PQV_VELTRAC bases, in every version otherwise.
 //
-// TypeNetRelationMatiereEleveGEP: IdentEleveGEP (required), IdentMatiereGEP (required),
-// ModaliteDElection (1 byte).
+// TypeNetRelationMatiereEleveGEP: IdentEleveGEP (required), IdentMatiereGEP (required).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

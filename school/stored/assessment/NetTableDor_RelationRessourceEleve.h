@@ -7,8 +7,8 @@
 //
 // TNetRelationRessourceEleveKRTAvantDorvan: no dates.
 //
-// TypeNetRelationRessourceEleve: GenreRessource (1 byte), IdentRessource (required, in the table of
-// the genre), IdentEleve (required), DateFin (8-byte TDateTime each).
+// TypeNetRelationRessourceEleve: IdentRessource (required, in the table of the genre), IdentEleve
+// (required), DateFin (8-byte TDateTime each).
 //
 // The five genres (teacher, group, class, class part, room) are accepted; a genre above 4, read or
 // written, gives resource 0 and "Ressource inexistante" as the record's error, the pupil still

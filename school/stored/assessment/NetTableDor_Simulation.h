@@ -2,9 +2,7 @@
 // in a file ".SIM" of its own in this product's bases that had one), written by the build from
 // school/tables/assessment/TableDor_Simulation.schema (its generated
 // NetTableDor_Simulation.schema.h lists the layouts with their sizes and offsets), and the
-// instantiator that picks one:
-//
-//   PQV_DORVAN, PQV_KRT < 20.0.0.0   none (the table appears at 20.0.0.0)
+// instantiator that picks one.
 //
 // TypeNetSimulation: IdentProfesseur (0 allowed). TypeNetSimulationVLTAvantDorvan: the label at 4
 // as TypeChaineCourte12 (a 16-bit length and 12 UTF-16 units, 26 bytes), the teacher at 30.

@@ -2,9 +2,7 @@
 // file ".SSM" of its own in this product's bases below 11 that had one), written by the build from
 // school/tables/assessment/TableDor_SousMatiere.schema (its generated
 // NetTableDor_SousMatiere.schema.h lists the layouts with their sizes and offsets), and the
-// instantiator that picks one:
-//
-//   PQV_DORVAN, PQV_KRT < 20.0.0.0   none (the table appears at 20.0.0.0)
+// instantiator that picks one.
 //
 // TypeNetSousMatiere: IdentMatiereMere (required).
 // TypeNetSousMatiereVLTAvantDorvan: the label at 8 as TypeChaineCourte20 (a 16-bit length and

@@ -2,9 +2,7 @@
 // file ".SRM" of its own in this product's bases below 11 that had one), written by the build from
 // school/tables/assessment/TableDor_SurMatiere.schema (its generated
 // NetTableDor_SurMatiere.schema.h lists the layouts with their sizes and offsets), and the
-// instantiator that picks one:
-//
-//   PQV_DORVAN < 20.0.0.0, PQV_KRT < 16.0.0.0   none (the table appears then)
+// instantiator that picks one.
 //
 // TypeNetSurMatiereDorAvant20_0_0: the label at 4 as TypeChaineCourte12 (a 16-bit length and 12
 //   UTF-16 units, 26 bytes). TypeNetSurMatiereVLTAvant11_0_0 (raw, aligned): the label at 4 as a

@@ -5,13 +5,12 @@
 // appears at 20.0.0.0 in PQV_DORVAN bases, 12.0.0.0 in PQV_VELTRAC bases, in every version
 // otherwise.
 //
-// TypeNetAlternance: OrigineCreation (one byte), ChoixFrequence (one byte: bit 0 H, bit 1 QZ1, bit
-// 2 QZ2), DomaineAlternance (8 bytes: bit k of the first seven for week k, then one byte).
+// TypeNetAlternance: ChoixFrequence (one byte: bit 0 H, bit 1 QZ1, bit 2 QZ2), DomaineAlternance (8
+// bytes: bit k of the first seven for week k, then one byte).
 // TypeNetAlternanceDorAvant2000: Code (3 wide characters, 8 bytes).
-// TypeNetAlternanceKRTAvant1600: Code (8 bytes). The origin comes from the code
-// (OrigineCreationAlternanceDeCode). An origin beyond its enumeration, or a frequency byte with a
-// bit beyond H, QZ1 and QZ2, is an error of the record, which reads the user's origin or the empty
-// set and is kept.
+// The origin comes from the code (OrigineCreationAlternanceDeCode). An origin beyond its
+// enumeration, or a frequency byte with a bit beyond H, QZ1 and QZ2, is an error of the record,
+// which reads the user's origin or the empty set and is kept.
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"

@@ -5,10 +5,10 @@
 // conversion of the person summoned. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC
 // bases, in every version otherwise.
 //
-// TypeNetConvocationConseil: IdentConseil (required), GenreConvoque (one byte). The person is in
-// the table of the genre (staff for the president and the other staff, students, guardians),
-// required; a genre beyond the other staff summons nobody (number 0), without error, and is kept as
-// read so that it is written back unchanged.
+// TypeNetConvocationConseil: IdentConseil (required). The person is in the table of the genre
+// (staff for the president and the other staff, students, guardians), required; a genre beyond the
+// other staff summons nobody (number 0), without error, and is kept as read so that it is written
+// back unchanged.
 // TypeNetConvocationConseilKRTAvantDorvan: the same bytes, the genre the timetabling product's:
 //   2 a student, 3 a guardian (by ident, required), any other value another staff member, whose
 //   number the other participants' converter "C_Cvt_AutreParticipantConseilKRTAvantDorvan" of

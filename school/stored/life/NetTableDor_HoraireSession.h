@@ -4,8 +4,8 @@
 // NetTableDor_HoraireSession.schema.h lists the layouts with their sizes and offsets). The table
 // appears at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version otherwise.
 //
-// TypeNetHoraireSession: IdentSession (required), PositionPlage (one byte), Horaire (TDateTime),
-// AffichageHeure (two Booleans: screen, printer).
+// TypeNetHoraireSession: IdentSession (required), Horaire (TDateTime), AffichageHeure (two
+// Booleans: screen, printer).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

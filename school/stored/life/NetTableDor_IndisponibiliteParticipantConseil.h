@@ -6,10 +6,9 @@
 // offsets), and the conversion of the participant. The table appears at 20.0.0.0 in PQV_DORVAN and
 // PQV_VELTRAC bases, in every version otherwise.
 //
-// TypeNetIndisponibiliteParticipantConseil: IdentSession (required), GenreParticipant (one byte).
-// The participant is in the table of the genre (teachers, students, guardians, staff), required; a
-// genre beyond the staff reads as a teacher, participant 0, with the error "Participant conseil
-// inexistant".
+// TypeNetIndisponibiliteParticipantConseil: IdentSession (required). The participant is in the
+// table of the genre (teachers, students, guardians, staff), required; a genre beyond the staff
+// reads as a teacher, participant 0, with the error "Participant conseil inexistant".
 // TypeNetIndisponibiliteParticipantConseilKRTAvantDorvan: the same bytes, the genre the
 //   timetabling product's: 0 a teacher, 2 a student, 3 a guardian (by ident), 1 a council president
 //   and 4 another participant (staff, whose numbers the converters

@@ -4,9 +4,9 @@
 // NetTableDor_NatureSanction.schema.h lists the layouts with their sizes and offsets), and the
 // manager of the built-in natures. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases.
 //
-// TypeNetNatureSanction: OrigineCreation (1), GenreSanction (1). The older natures hold no origin:
-// it comes from the label (TXiNatureSanction::OrigineDeLibelle); their label is a short text (below
-// 11 of 51 ANSI bytes at 4, else of 102 bytes at 4), the kind after it, then the two templates.
+// The older natures hold no origin: it comes from the label (TXiNatureSanction::OrigineDeLibelle);
+// their label is a short text (below 11 of 51 ANSI bytes at 4, else of 102 bytes at 4), the kind
+// after it, then the two templates.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -5,10 +5,9 @@
 // table appears at 20.0.0.0 in PQV_DORVAN bases, 12.0.0.0 in PQV_VELTRAC bases, in every version
 // otherwise.
 //
-// TypeNetNatureSupport: OrigineCreation (one byte).
 // TypeNetNatureSupportDorAvant2000: Libelle (25 wide characters, 52 bytes).
-// TypeNetNatureSupportKRTAvant1600: Libelle (52 bytes). The origin comes from the label, compared
-// ignoring case and untrimmed: "BMP", "CH", "PEPS", "SNB", else the user's.
+// The origin comes from the label, compared ignoring case and untrimmed: "BMP", "CH", "PEPS",
+// "SNB", else the user's.
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"

@@ -5,7 +5,7 @@
 // NetTableDor_PoleDisciplinaire.schema.h lists the layouts with their sizes and offsets). The table
 // appears at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version otherwise.
 //
-// TypeNetPoleDisciplinaire: OrigineCreation (one byte), IdentCoordinateur (a teacher, 0: none).
+// TypeNetPoleDisciplinaire: IdentCoordinateur (a teacher, 0: none).
 // TypeNetPoleDisciplinaireKRTAvantDorvan: Libelle (30 wide characters, 62 bytes). The origin comes
 // from the label, compared ignoring case: the three example poles' labels, else the user's.
 #pragma once

@@ -3,9 +3,7 @@
 // school/tables/assessment/TableDor_ReportPunition.schema (its generated
 // NetTableDor_ReportPunition.schema.h lists the layouts with their sizes and offsets). The table
 // appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, 12.0.0.0 in PQV_VELTRAC bases; one layout
-// for every base:
-//
-// TypeNetReportPunition: Etat (1).
+// for every base.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

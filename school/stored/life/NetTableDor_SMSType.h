@@ -7,8 +7,8 @@
 // The current layout, TNetSMSType, is built on the shared TNetSMSTypeCP.
 //
 // The table appears at 20.0.0.0 in PQV_DORVAN bases, in every version otherwise.
-// TypeNetSMSTypeCP: ProduitsUtilisateurs (1). An origin, kind or category outside its enumeration
-// is an error of the record, read as the enumeration's first value (the template is kept).
+// An origin, kind or category outside its enumeration is an error of the record, read as the
+// enumeration's first value (the template is kept).
 // TypeNetSMSTypeDorAvant20_0_0: the same, _OptionsVisibilite an Integer; the kind of recipient in
 //   the eight-value coding (its low seven bits); the timetabling product's options recoded
 //   (4 → 2, 25 → 12, 34 → 20, 36 → 32, 45 → 36, 53 → 41, 70 → 52, any other → 0).

@@ -5,12 +5,10 @@
 // manager of the five example sectors. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT
 // bases, in every version otherwise.
 //
-// TypeNetSecteurDActivite: OrigineCreation (one byte).
 // TypeNetSecteurDActiviteVltAvantDorvan: Libelle (30 wide characters, 62 bytes).
 // TypeNetSecteurDActiviteVLTAvant11_0_0: Libelle (31 ANSI characters, 32 bytes).
-// TypeNetSecteurDActiviteDastrelVLTAvant11_0_0: Libelle (32 bytes). The older layouts' origin comes
-// from the label, trimmed and ignoring case (TXiSecteurDActivite::OrigineDeLibelle). No layout
-// converts anything for a deletion.
+// The older layouts' origin comes from the label, trimmed and ignoring case
+// (TXiSecteurDActivite::OrigineDeLibelle). No layout converts anything for a deletion.
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"

@@ -4,11 +4,11 @@
 // the layouts with their sizes and offsets).
 //
 // TypeNetEleveGEP: InfoNaissance (TypeNetInfoNaissance, 21 bytes, the students'), InfoAnneeEnCours
-// (33 bytes, the exit regime required), InfoAnneePrecedente (12 bytes), IdentEtablissementBase
-// (required). The timetabling product's layouts (raw blocks) hold the texts as short strings, the
-// two years of TypeNetInfosAnneesAvantDorvan and an address, which is dropped; their students get
-// the default exit regime, their division's base establishment (the main one without division), no
-// previous establishment, nothing to transfer and no export date. The table appears at 20.0.0.0 in
+// (33 bytes, the exit regime required), IdentEtablissementBase (required). The timetabling
+// product's layouts (raw blocks) hold the texts as short strings, the two years of
+// TypeNetInfosAnneesAvantDorvan and an address, which is dropped; their students get the default
+// exit regime, their division's base establishment (the main one without division), no previous
+// establishment, nothing to transfer and no export date. The table appears at 20.0.0.0 in
 // PQV_DORVAN and PQV_VELTRAC bases.
 #pragma once
 

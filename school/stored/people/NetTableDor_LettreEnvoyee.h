@@ -6,9 +6,8 @@
 //
 // The current layout, TNetLettreEnvoyee, is built on the shared TNetLettreEnvoyeeCP.
 //
-// TypeNetLettreEnvoyeeCP: IdentFichierExterne (required), ProduitEnvoyeur (1), Media (1). The two
-// persons are idents in the table of their kind (TypeGenreIndividuMessage; a kind beyond it leaves
-// the number 0).
+// TypeNetLettreEnvoyeeCP: IdentFichierExterne (required). The two persons are idents in the table
+// of their kind (TypeGenreIndividuMessage; a kind beyond it leaves the number 0).
 // TypeNetLettreEnvoyeeVLTAvant20_0_0: the same to offset 56, without header nor media; the
 //   timetabling product's (KRTAvant20) has ProduitEnvoyeur on four bytes. The kinds of person
 //   are in the eight-value coding: 0 teacher, 1 guardian, 2 student, 3 council president

@@ -6,7 +6,7 @@
 //
 // The current layout, TNetLettreType, is built on the shared TNetLettreTypeCP.
 //
-// TypeNetLettreTypeCP: IdentFichierExterne (required), ProduitsUtilisateurs (1).
+// TypeNetLettreTypeCP: IdentFichierExterne (required).
 // TypeNetLettreTypeDorAvant20_0_0: the same to offset 50, _OptionsVisibilite an Integer, no
 //   header; the kinds of person in the eight-value coding; the timetabling product's options
 //   recoded (4 → 2, 25 → 12, 34 → 20, 36 → 32, 45 → 36, 53 → 41, 70 → 52, any other → 0).

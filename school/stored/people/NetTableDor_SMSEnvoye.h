@@ -6,8 +6,8 @@
 // The current layout, TNetSMSEnvoye, is built on the shared TNetSMSEnvoyeCP.
 //
 // The table appears at 20.0.0.0 in PQV_DORVAN bases, in every version otherwise.
-// TypeNetSMSEnvoyeCP: ProduitEnvoyeur (1). The two persons are idents in the table of their kind (a
-// kind beyond TypeGenreIndividuMessage leaves the number 0).
+// The two persons are idents in the table of their kind (a kind beyond TypeGenreIndividuMessage
+// leaves the number 0).
 // TypeNetSMSEnvoyeVLTAvant20_0_0: the same; the timetabling product's (KRTAvant20, 81 bytes) has
 //   ProduitEnvoyeur on four bytes (its low byte taken) and EstExtrait at 80. The kinds of person
 //   are in the eight-value coding and the persons required (ConversionsLettres.h).

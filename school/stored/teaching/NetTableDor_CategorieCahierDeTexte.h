@@ -5,9 +5,8 @@
 // NetTableDor_CategorieCahierDeTexte.schema.h lists the layouts with their sizes and offsets). The
 // table appears at 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
 //
-// TypeNetCategorieCahierDeTexte: OrigineCreation (one byte). The older layouts: Libelle (151
-// one-byte characters below 11, 150 wide characters and 2 bytes of padding from 11). The origin
-// comes from the label (OrigineDeLibelle).
+// The older layouts: Libelle (151 one-byte characters below 11, 150 wide characters and 2 bytes of
+// padding from 11). The origin comes from the label (OrigineDeLibelle).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

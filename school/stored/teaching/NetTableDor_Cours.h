@@ -5,8 +5,6 @@
 //
 // The table appears at 20.0.0.0 in the shared format's bases, in every version otherwise.
 //
-// TypeNetCours: InfosCours (2).
-//
 // Subject, weighting, alternation and modality are required; site, calendar and label may be 0.
 // The father course is not stored: once an article is read, a course that is not a child is its
 // own father and a child takes the father the course relations in memory give it; before a

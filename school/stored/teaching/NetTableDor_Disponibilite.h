@@ -5,7 +5,7 @@
 // otherwise.
 //
 // TypeNetDisponibilite: GenreArticle (1 byte: GA_Professeur, GA_Classe, GA_Salle, GA_Cours),
-// IdentArticle (required, in the table of the kind), GenreDisponibilite (1 byte).
+// IdentArticle (required, in the table of the kind).
 //
 // A kind above GA_Cours, read or written, gives article 0 and "ArticleDispo référencé
 // inexistant" as the record's error (a stored byte above GA_Cours reads as GA_Professeur).

@@ -5,10 +5,10 @@
 //
 //   PQV_KRT < 16                          none (the table appears at 16.0.0.0)
 //
-// TypeNetMetaMatiere: OrigineCreation (one byte), IdentPilierDeCompetence (0 allowed). The order
-// and the display flag are not stored. This product's layouts before 12 hold no origin: a
-// meta-subject marked deletable takes the origin of the built-in row whose label is its own,
-// ignoring case (accents count), any other the user's.
+// TypeNetMetaMatiere: IdentPilierDeCompetence (0 allowed). The order and the display flag are not
+// stored. This product's layouts before 12 hold no origin: a meta-subject marked deletable takes
+// the origin of the built-in row whose label is its own, ignoring case (accents count), any other
+// the user's.
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"

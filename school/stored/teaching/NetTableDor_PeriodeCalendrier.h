@@ -8,7 +8,6 @@
 //
 // TNetPeriodeCalendrierKRTAvant1600: origin from the root label.
 //
-// TypeNetPeriodeCalendrier: DomainePeriode (8).
 // TypeNetPeriodeCalendrierDorAvant2000: Libelle (25 characters, 52), Abreviation (2, 6),
 // LibelleRacine (25, 52). The timetabling product's, below 16, without the origin (every offset one
 // less).

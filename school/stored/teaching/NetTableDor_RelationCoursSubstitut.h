@@ -4,9 +4,9 @@
 // from school/tables/timetable/TableDor_RelationCoursSubstitut.schema (its generated
 // NetTableDor_RelationCoursSubstitut.schema.h lists the layouts with their sizes and offsets).
 //
-// TypeNetRelationCoursSubstitut: IdentCoursNormal (required), IdentCoursSubstitut (required),
-// Domaine (8 bytes). This product's bases below 11 (20 bytes): the same with the weeks on seven
-// bytes at 12, then one byte of padding. A deletion read converts nothing.
+// TypeNetRelationCoursSubstitut: IdentCoursNormal (required), IdentCoursSubstitut (required). This
+// product's bases below 11 (20 bytes): the same with the weeks on seven bytes at 12, then one byte
+// of padding. A deletion read converts nothing.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -6,9 +6,9 @@
 //
 // TypeNetSaisiePrecision: IdentRelationCoursRessource (required), FormePrecision (byte),
 // IdentPartitionImposee (0 allowed), IdentMatierePrecisee, IdentAlternancePrecisee and
-// IdentPonderationPrecisee (the three required when read), DomainePrecise (8 bytes),
-// NomGroupePrecise (TypeChaineCourte255). Written, the partition, subject, alternation and
-// weighting are their articles' plain idents: 0, without error, for an article that is gone.
+// IdentPonderationPrecisee (the three required when read), NomGroupePrecise (TypeChaineCourte255).
+// Written, the partition, subject, alternation and weighting are their articles' plain idents: 0,
+// without error, for an article that is gone.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

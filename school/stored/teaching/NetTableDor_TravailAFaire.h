@@ -3,12 +3,11 @@
 // instantiator, written by the build from school/tables/core/TableDor_TravailAFaire.schema (its
 // generated NetTableDor_TravailAFaire.schema.h lists the layouts with their sizes and offsets).
 //
-// TypeNetTravailAFaire: GenreTAF (4 bytes). This product's older layouts, read only, hold no title
-// and name the homework's entry: below 11 (280 bytes, aligned): Libelle (a one-byte text of 255),
-// GenreTAF (byte). 11.x (529 bytes, packed): Libelle (a wide text of 255), GenreTAF (byte). From 12
-// below 20 (24 bytes, packed): GenreTAF (4 bytes). Once such a homework is read, it becomes an
-// element of its entry (when the entry is found); a refused link is journalled and the homework
-// kept.
+// This product's older layouts, read only, hold no title and name the homework's entry: below 11
+// (280 bytes, aligned): Libelle (a one-byte text of 255), GenreTAF (byte). 11.x (529 bytes,
+// packed): Libelle (a wide text of 255), GenreTAF (byte). From 12 below 20 (24 bytes, packed):
+// GenreTAF (4 bytes). Once such a homework is read, it becomes an element of its entry (when the
+// entry is found); a refused link is journalled and the homework kept.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
