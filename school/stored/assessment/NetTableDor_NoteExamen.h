@@ -1,6 +1,7 @@
 // The exam marks' stored layout (stored name "NOTEEXAMEN", table TXiNoteExamen, always in the
 // base's single file, from 21.0.0.0 whatever the product) and its instantiator, written by the
-// build from school/tables/assessment/TableDor_NoteExamen.schema.
+// build from school/tables/assessment/TableDor_NoteExamen.schema (its generated
+// NetTableDor_NoteExamen.schema.h lists the layout with its size and offsets).
 //
 // TypeNetNoteExamen: IdentEleve (required), IdentMetaMatiere (required), IdentPeriodeNotation (0
 // allowed).

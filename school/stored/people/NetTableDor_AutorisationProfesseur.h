@@ -1,5 +1,6 @@
 // The stored layouts of the teacher rights profiles ("AUTORISATIONPROFESSEUR"), packed,
-// little-endian, declared by TableDor_AutorisationProfesseur.schema.
+// little-endian, declared by TableDor_AutorisationProfesseur.schema (its generated
+// NetTableDor_AutorisationProfesseur.schema.h lists the layouts with their sizes and offsets).
 //
 // In the current record OrigineCreation is stored as its ordinal, Libelle as a text, AutKrt as a
 // byte array and OngletsPublies as a set. The older layouts differ by their teaching-mode and

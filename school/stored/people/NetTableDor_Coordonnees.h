@@ -1,6 +1,7 @@
 // The addresses' stored layout (stored name "COORDONNEES", table TXiCoordonnees, always in the
 // single file) and its instantiator, written by the build from
-// school/tables/core/TableDor_Coordonnees.schema:
+// school/tables/core/TableDor_Coordonnees.schema (its generated NetTableDor_Coordonnees.schema.h
+// lists the layout with its size and offsets).
 //
 // TypeNetCoordonnees: TelephonePortable holds Indicatif and Numero.
 // No reference is required. Older bases kept the addresses in the people's records, whose older

@@ -1,8 +1,9 @@
 // The establishment's documents' stored layout (stored name "DOCJOINTETABLISSEMENT", table
 // TXiDocJointEtablissement, always in the single base file), written by the build from
-// school/tables/core/TableDor_DocJointEtablissement.schema: 18 bytes, LienExterne
-// (TypeNetLienExterne, as the teachers' documents store it: the kind on two bytes, checked on
-// reading, the two texts, the file's ident, may be 0).
+// school/tables/core/TableDor_DocJointEtablissement.schema (its generated
+// NetTableDor_DocJointEtablissement.schema.h lists the layout with its size and offsets);
+// LienExterne (TypeNetLienExterne, as the teachers' documents store it: the kind on two bytes,
+// checked on reading, the two texts, the file's ident, may be 0).
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

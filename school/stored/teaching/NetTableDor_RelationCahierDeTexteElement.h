@@ -1,7 +1,8 @@
 // The homework-book entries' elements' stored layout (stored name "RELATIONCAHIERDETEXTEELEMENT",
 // table TXiRelationCahierDeTexteElement, always in the single base file, from 20.0.0.0 whatever
 // product wrote the base) and its instantiator, written by the build from
-// school/tables/core/TableDor_RelationCahierDeTexteElement.schema.
+// school/tables/core/TableDor_RelationCahierDeTexteElement.schema (its generated
+// NetTableDor_RelationCahierDeTexteElement.schema.h lists the layout with its size and offsets).
 //
 // TypeNetRelationCahierDeTexteElement: IdentCahierDeTexte (required), GenreElementCDT (byte),
 // IdentElementCDT (required, a lesson content or a homework by the genre),
