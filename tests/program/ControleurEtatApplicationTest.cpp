@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/PersistanceParametresApplicatif.h"
+#include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
 #include "core/base/Unicode.h"
 #include "tests/program/AideEtatServeur.h"

@@ -17,6 +17,7 @@
 #include "admin/InfosFluxParametresUtilisateur.h"
 #include "admin/InfosProductionFluxNetBase.h"
 #include "app/GestionSqueletteNetBase.h"
+#include "core/base/Chaines.h"
 #include "core/config/XMLUtils.h"
 #include "core/systeme/QVPath.h"
 #include "program/GestionFluxBasesAnnexes.h"
