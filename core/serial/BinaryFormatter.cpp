@@ -223,13 +223,18 @@ bool TBinaryFormatter::PasserChaineEgale(std::string_view AOctets) {
   return false;
 }
 
-bool TBinaryFormatter::PasserNomEgal(const String& ANom) {
-  if (ANom.empty()) return false;
-  if (ANom != FNomCode) {
+const std::string& TBinaryFormatter::OctetsNom(const String& ANom) {
+  if (ANom != FNomCode || FEncodageNomCode != GetEncodage()) {
     GetEncodage()->VersOctets(ANom, FOctetsNomCode);
     FNomCode = ANom;
+    FEncodageNomCode = GetEncodage();
   }
-  return PasserChaineEgale(FOctetsNomCode);
+  return FOctetsNomCode;
+}
+
+bool TBinaryFormatter::PasserNomEgal(const String& ANom) {
+  if (ANom.empty()) return false;
+  return PasserChaineEgale(OctetsNom(ANom));
 }
 
 Integer TBinaryFormatter::EcrireFluxAvecTaille(TStream* AFlux) {
