@@ -224,7 +224,10 @@ bool TBinaryFormatter::PasserChaineEgale(std::string_view AOctets) {
 }
 
 const std::string& TBinaryFormatter::OctetsNom(const String& ANom) {
-  if (ANom != FNomCode || FEncodageNomCode != GetEncodage()) {
+  // Compared as bytes: equal texts are equal code units.
+  const bool Meme = ANom.size() == FNomCode.size() &&
+                    std::memcmp(ANom.data(), FNomCode.data(), ANom.size() * sizeof(char16_t)) == 0;
+  if (!Meme || FEncodageNomCode != GetEncodage()) {
     GetEncodage()->VersOctets(ANom, FOctetsNomCode);
     FNomCode = ANom;
     FEncodageNomCode = GetEncodage();
