@@ -145,7 +145,6 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   bool PasserChaineEgale(std::string_view AOctets);
   // The same for a text, its bytes in this formatter's encoding kept for the next call.
   bool PasserNomEgal(const String& ANom) override;
-
   // The least number of bytes a value of that type takes in this formatter's layout.
   Int64 TailleMinimale(const TInfoType* AInfo);
 
