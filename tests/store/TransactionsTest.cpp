@@ -265,6 +265,16 @@ TOctets SectionMA(Integer AGenre, Cardinal AIdent, const std::string& ANom, Inte
   return Section;
 }
 
+// The body of the "MP" command that SetSite(u"Hoche", 2011, true) appends.
+TOctets CorpsMPSiteHoche() {
+  TOctets Corps;
+  Corps.Chaine("MP").Chaine("PARAMBASE").Chaine("SITE").Entier(5).Entier(3);
+  Corps.Chaine("PA").Chaine("TPARAMETREINTEGER").Entier(2011);
+  Corps.Chaine("PF").Chaine("TPARAMETREBOOLEEN").Octet(1);
+  Corps.Chaine("PL").Chaine("TPARAMETRESTRING").Chaine("Hoche");
+  return Corps;
+}
+
 TEST_F(Transactions, ChaqueChangementValideAjouteUneCommandeMA) {
   TXiVillesS* Villes = FBase.Villes();
   auto Valider = [&](auto AChangement) {
@@ -432,11 +442,7 @@ TEST_F(Transactions, CommandesMAEtMPMeleesDansUnCommitNommentChacuneLeurDonnee) 
     Base.FXi->FVilles->Modifier(1, TypeVilleStockee{1, u"Lyon", 6});
     T->Valider();
   }
-  TOctets Corps;
-  Corps.Chaine("MP").Chaine("PARAMBASE").Chaine("SITE").Entier(5).Entier(3);
-  Corps.Chaine("PA").Chaine("TPARAMETREINTEGER").Entier(2011);
-  Corps.Chaine("PF").Chaine("TPARAMETREBOOLEEN").Octet(1);
-  Corps.Chaine("PL").Chaine("TPARAMETRESTRING").Chaine("Hoche");
+  const TOctets Corps = CorpsMPSiteHoche();
   TOctets Attendu;
   Attendu.FOctets = Cree;
   const TBytes Creation = SectionMA(0, 1, "Lyon", 5).FOctets;
@@ -820,11 +826,7 @@ TEST_F(Transactions, ParametreDeBaseAnnuleOuValideEnCommandeMPRejoueeALaReouvert
     Base.FSite->SetSite(u"Hoche", 2011, true);
     T->Valider();
   }
-  TOctets Corps;
-  Corps.Chaine("MP").Chaine("PARAMBASE").Chaine("SITE").Entier(5).Entier(3);
-  Corps.Chaine("PA").Chaine("TPARAMETREINTEGER").Entier(2011);
-  Corps.Chaine("PF").Chaine("TPARAMETREBOOLEEN").Octet(1);
-  Corps.Chaine("PL").Chaine("TPARAMETRESTRING").Chaine("Hoche");
+  const TOctets Corps = CorpsMPSiteHoche();
   TOctets Attendu;
   Attendu.FOctets = Cree;
   Attendu.Chaine("CMD").Section(Corps);
