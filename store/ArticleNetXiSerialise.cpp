@@ -1,6 +1,29 @@
 #include "store/ArticleNetXiSerialise.h"
 
+#include "core/base/OctetsLE.h"
+
 namespace qv {
+
+namespace {
+
+// An article's start: the marker (a Boolean false), the ident and the stored record's size. A
+// formatter whose transfers are the plain bytes gets them in one transfer, the same bytes as one
+// transfer per value.
+void EcrireDebutArticle(IFormatter* AFormatter, Cardinal AIdent, Integer ATaille) {
+  if (!AFormatter->TamponsContigus()) {
+    TObjetSerialisable::EcrireMarqueur(AFormatter);
+    AFormatter->EcrireCardinal(AIdent);
+    AFormatter->EcrireInteger(ATaille);
+    return;
+  }
+  Byte Octets[9];
+  Octets[0] = 0;
+  EcrireCardinalLE(Octets + 1, AIdent);
+  EcrireIntegerLE(Octets + 5, ATaille);
+  AFormatter->EcrireTampon(Octets, 9);
+}
+
+}  // namespace
 
 QV_DEFINIR_CLASSE(TArticleNetXiSerialise, TObjetSerialisable)
 
@@ -32,9 +55,7 @@ TArticleNetXiSerialise::~TArticleNetXiSerialise() {
 }
 
 void TArticleNetXiSerialise::Serialiser(IFormatter* AFormatter, const TCustomFormatSerialisation*) {
-  EcrireMarqueur(AFormatter);
-  AFormatter->EcrireCardinal(FIdent);
-  AFormatter->EcrireInteger(FNetXi->TailleEnregistrementNet());
+  EcrireDebutArticle(AFormatter, FIdent, FNetXi->TailleEnregistrementNet());
   EcrireEnregistrement(AFormatter);
 }
 
@@ -44,9 +65,7 @@ bool TArticleNetXiSerialise::EcrireArticle(TNetXi* ANetXi, Cardinal ANumero, IFo
   TConteneurParametre* Conteneur = ANetXi->Conteneur();
   Cardinal Ident = 0;
   ANetXi->SerialiserArticle(ANumero, Ident, Conteneur);
-  EcrireMarqueur(AFormatter);
-  AFormatter->EcrireCardinal(Ident);
-  AFormatter->EcrireInteger(ANetXi->TailleEnregistrementNet());
+  EcrireDebutArticle(AFormatter, Ident, ANetXi->TailleEnregistrementNet());
   ANetXi->EcrireEnregistrement(AFormatter, Conteneur);
   return true;
 }

@@ -127,7 +127,7 @@ void TCommandeModification::LireNetDonnee(IFormatter* AFormatter) {
 }
 
 void TCommandeModification::EcrireFichierCommandes(IFormatter* AFormatter, const TCustomFormatSerialisation*) {
-  AFormatter->EcrireChaine(FNetDonnee ? FNetDonnee->GetNom() : FNomNetDonnee);
+  AFormatter->EcrireChaine(NomNetDonneeEcrit());
 }
 
 void TCommandeModification::LireFichierCommandes(IFormatter* AFormatter, const TCustomFormatSerialisation*) {
@@ -164,7 +164,7 @@ void TCommandeModification::LireFichierCommandesAvantArticleNetXiSerialise(IForm
 
 void TCommandeModification::SerialiserRequete(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
   TNotificationReseau::SerialiserRequete(AFormatter, AFormat);
-  AFormatter->EcrireChaine(FNetDonnee ? FNetDonnee->GetNom() : FNomNetDonnee);
+  AFormatter->EcrireChaine(NomNetDonneeEcrit());
 }
 
 void TCommandeModification::DeserialiserRequete(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {

@@ -150,6 +150,8 @@ class TCommandeModification : public TNotificationReseau,
   const String& GetNomNetDonnee() const {
     return FNetDonnee && FNomNetDonnee.empty() ? FNetDonnee->GetNom() : FNomNetDonnee;
   }
+  // The name a file or a request gets: the datum's own, else the name read.
+  const String& NomNetDonneeEcrit() const { return FNetDonnee ? FNetDonnee->GetNom() : FNomNetDonnee; }
 
   void EcrireFichierCommandes(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
   void LireFichierCommandes(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;

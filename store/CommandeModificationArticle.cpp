@@ -105,8 +105,8 @@ void TCommandeModificationArticle::EcrireCorps(IFormatter* AFormatter, const TCu
   TRef<IBinaryFormatter> Binaire = Supports<IBinaryFormatter>(AFormatter);
   if (!Binaire) throw EExceptionEcritureCommande(Texte(SCommandeMAFormatterNonBinaire));
   // The bytes this command encoded at its creation, when the formatter has their encoding.
-  if (FOctetsPropres && !FSnapshot && FEncodageOctets == AFormatter->GetEncodage()) {
-    Binaire->EcrireFluxAvecTaille(FOctets.get());
+  if (TMemoryStream* Propres = OctetsPropres(AFormatter->GetEncodage())) {
+    Binaire->EcrireFluxAvecTaille(Propres);
     return;
   }
   TMemoryStream Flux;

@@ -50,6 +50,12 @@ class TCommandeModificationArticle : public TCommandeModification {
   bool LireOctetsDans(TNetXi* ANetXi, TConteneurParametre* AConteneur, Cardinal& AIdent);
   // Whether the snapshot exists (built locally, or decoded from the bytes read).
   bool SnapshotDecode() const { return FSnapshot != nullptr; }
+  // The article's bytes this command encoded at its creation, which its body writes after the
+  // genre for a formatter of encoding AEncodage; nil when it writes others (decoded, read back,
+  // another encoding).
+  TMemoryStream* OctetsPropres(const TEncoding* AEncodage) const {
+    return FOctetsPropres && !FSnapshot && FEncodageOctets == AEncodage ? FOctets.get() : nullptr;
+  }
   // Every reading sets the genre, the datum, the kept bytes and the snapshot again; the kept
   // bytes' stream and their reader are kept for the next one.
   bool Relisible() const override { return true; }

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <typeinfo>
 #include <vector>
 
 #include "core/base/OctetsLE.h"
 #include "core/base/RessourcesFlux.h"
+#include "store/CommandeModificationArticle.h"
 #include "store/NetBase.h"
 #include "store/NetFichierParametres.h"
 #include "store/SqueletteNetFichier.h"
@@ -269,13 +271,17 @@ struct TEnteteCommande {
   size_t DecalageTaille;
 };
 
+// A count as the binary formatter writes it before a string or a stream (4 bytes, LE).
+void AjouterCompte(std::string& AOctets, size_t ACompte) {
+  char Compte[4];
+  EcrireCardinalLE(reinterpret_cast<Byte*>(Compte), static_cast<Cardinal>(ACompte));
+  AOctets.append(Compte, 4);
+}
+
 void AjouterChaineOctets(std::string& AOctets, const TEncoding& AEncodage, StringView ATexte) {
   std::string Texte;
   AEncodage.VersOctets(ATexte, Texte);
-  const auto Taille = static_cast<Integer>(Texte.size());
-  char Compte[4];
-  std::memcpy(Compte, &Taille, 4);
-  AOctets.append(Compte, 4);
+  AjouterCompte(AOctets, Texte.size());
   AOctets += Texte;
 }
 
@@ -310,6 +316,42 @@ const TEnteteCommande& EnteteCommande(const TClasse& AFormatter, TCommandeModifi
   return Entetes.back();
 }
 
+// Writes ACommande after its header AEntete in one transfer to AFormatter's stream, when it is
+// an article command of that very class still holding the bytes it encoded and AFormat the
+// commands' format: the bytes that format writes through a formatter of plain transfers
+// (EcrireFichierCommandes: the datum's name as EcrireChaine writes it, the genre as
+// EcrireInteger does, the article's bytes as EcrireFluxAvecTaille does), the section's size
+// filled in. False, nothing written, otherwise.
+bool EcrireCommandeArticleEnUneFois(TBinaryFormatter& AFormatter, const TCustomFormatSerialisation* AFormat,
+                                    const TEnteteCommande& AEntete, TCommandeModification* ACommande) {
+  if (typeid(*ACommande) != typeid(TCommandeModificationArticle) || !AFormatter.TamponsContigus() ||
+      AFormat != &TFSFichierCommandes::Instance())
+    return false;
+  auto* Article = static_cast<TCommandeModificationArticle*>(ACommande);
+  TMemoryStream* Propres = Article->OctetsPropres(AFormatter.GetEncodage());
+  if (!Propres) return false;
+  const std::string& Nom = AFormatter.OctetsNom(Article->NomNetDonneeEcrit());
+  const auto TailleArticle = static_cast<size_t>(Propres->GetSize());
+  // After the size: the class's name, then the datum's name, the genre and the article.
+  const size_t TailleSection =
+      AEntete.Octets.size() - AEntete.DecalageTaille - 4 + 4 + Nom.size() + 4 + 4 + TailleArticle;
+  if (TailleSection > static_cast<size_t>(std::numeric_limits<Integer>::max())) return false;
+  thread_local std::string Octets;
+  Octets.assign(AEntete.Octets);
+  AjouterCompte(Octets, Nom.size());
+  Octets += Nom;
+  AjouterCompte(Octets, Article->Genre());
+  AjouterCompte(Octets, TailleArticle);
+  Octets.append(reinterpret_cast<const char*>(Propres->Memory()), TailleArticle);
+  EcrireCardinalLE(reinterpret_cast<Byte*>(Octets.data() + AEntete.DecalageTaille), static_cast<Cardinal>(TailleSection));
+  const auto Longueur = static_cast<Int64>(Octets.size());
+  if (AFormatter.GetFlux()->Write(Octets.data(), Longueur) != Longueur)
+    throw EExceptionEcritureFichier(Texte(SErreurEcritureFlux));
+  // As after EcrireFluxAvecTaille.
+  Propres->SetPosition(static_cast<Int64>(TailleArticle));
+  return true;
+}
+
 }  // namespace
 
 void TNetDatabaseFormatter::EcrireCommande(TCommandeModification* ACommande, TRef<IErreur>& AErreur) {
@@ -317,9 +359,12 @@ void TNetDatabaseFormatter::EcrireCommande(TCommandeModification* ACommande, TRe
   try {
     TStream* Flux = GetFlux();
     const Int64 Debut = Flux->Seek(0, TSeekOrigin::soEnd);
+    const TEnteteCommande& Entete = EnteteCommande(ClasseObjet(), ACommande, GetEncodage(), MarqueurCommande);
+    if (Debut >= 0 &&
+        EcrireCommandeArticleEnUneFois(*this, FClasseDatabase->GetClasseFormatCommandes(), Entete, ACommande))
+      return;
     // The marker, the size to come and, as EcrireObjet writes it, the class's name, in one
     // write; then the object in the commands' format.
-    const TEnteteCommande& Entete = EnteteCommande(ClasseObjet(), ACommande, GetEncodage(), MarqueurCommande);
     const auto Longueur = static_cast<Int64>(Entete.Octets.size());
     if (Debut < 0 || Flux->Write(Entete.Octets.data(), Longueur) != Longueur)
       throw EExceptionEcritureFichier(Texte(SErreurEcritureFlux));

@@ -223,13 +223,21 @@ bool TBinaryFormatter::PasserChaineEgale(std::string_view AOctets) {
   return false;
 }
 
-bool TBinaryFormatter::PasserNomEgal(const String& ANom) {
-  if (ANom.empty()) return false;
-  if (ANom != FNomCode) {
+const std::string& TBinaryFormatter::OctetsNom(const String& ANom) {
+  // Compared as bytes: equal texts are equal code units.
+  const bool Meme = ANom.size() == FNomCode.size() &&
+                    std::memcmp(ANom.data(), FNomCode.data(), ANom.size() * sizeof(char16_t)) == 0;
+  if (!Meme || FEncodageNomCode != GetEncodage()) {
     GetEncodage()->VersOctets(ANom, FOctetsNomCode);
     FNomCode = ANom;
+    FEncodageNomCode = GetEncodage();
   }
-  return PasserChaineEgale(FOctetsNomCode);
+  return FOctetsNomCode;
+}
+
+bool TBinaryFormatter::PasserNomEgal(const String& ANom) {
+  if (ANom.empty()) return false;
+  return PasserChaineEgale(OctetsNom(ANom));
 }
 
 Integer TBinaryFormatter::EcrireFluxAvecTaille(TStream* AFlux) {

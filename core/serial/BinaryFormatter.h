@@ -120,6 +120,10 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   virtual Integer LireBrut(void* ATampon, Integer ANombre);
   Integer EcrireFluxAvecTaille(TStream* AFlux) override;
   Integer LireFluxAvecTaille(TStream* AFlux) override;
+  // The bytes of ANom in this formatter's encoding (those EcrireChaine writes after the count),
+  // kept for the next call with the same text: a datum's name, written or passed over at every
+  // command.
+  const std::string& OctetsNom(const String& ANom);
 
  protected:
   template <class T>
@@ -148,9 +152,11 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   Integer EcrireOctetsAvecTaille(const void* AOctets, Int64 ATaille);
 
   std::string FTampon;  // strings are converted once, here
-  // The last text PasserNomEgal was given, and its bytes.
+  // The last text OctetsNom was given, and its bytes.
   String FNomCode;
   std::string FOctetsNomCode;
+  // The encoding those bytes are in.
+  const TEncoding* FEncodageNomCode = nullptr;
 };
 
 class TBinaryFormatterWithSize : public TBinaryFormatter {

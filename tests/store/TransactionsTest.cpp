@@ -265,6 +265,16 @@ TOctets SectionMA(Integer AGenre, Cardinal AIdent, const std::string& ANom, Inte
   return Section;
 }
 
+// The body of the "MP" command that SetSite(u"Hoche", 2011, true) appends.
+TOctets CorpsMPSiteHoche() {
+  TOctets Corps;
+  Corps.Chaine("MP").Chaine("PARAMBASE").Chaine("SITE").Entier(5).Entier(3);
+  Corps.Chaine("PA").Chaine("TPARAMETREINTEGER").Entier(2011);
+  Corps.Chaine("PF").Chaine("TPARAMETREBOOLEEN").Octet(1);
+  Corps.Chaine("PL").Chaine("TPARAMETRESTRING").Chaine("Hoche");
+  return Corps;
+}
+
 TEST_F(Transactions, ChaqueChangementValideAjouteUneCommandeMA) {
   TXiVillesS* Villes = FBase.Villes();
   auto Valider = [&](auto AChangement) {
@@ -386,6 +396,61 @@ TEST_F(Transactions, CommandeLueNestDecodeeQuALaDemande) {
   EXPECT_EQ(MA->Genre(), 0);
   EXPECT_EQ(MA->GetIdent(), 1u);
   EXPECT_TRUE(MA->SnapshotDecode());
+}
+
+// A command written while it holds the bytes it encoded goes in one piece; the same command once
+// decoded goes through the commands' format value by value: both give the same section.
+TEST_F(Transactions, CommandeMAEcriteEnUnePieceCommeValeurParValeur) {
+  {
+    TRef<ITransactionBase> T = FBase.FXi->DebuterTransaction(cModeTransactionNormal);
+    FBase.Villes()->Creer(TypeVilleStockee{0, u"Saint-Étienne", 7});
+    T->Valider();
+  }
+  TNetXi* Villes = dynamic_cast<TNetXi*>(FBase.Villes()->GetPersistance().get());
+  ASSERT_TRUE(Villes);
+  TMemoryStream EnUnePiece, ParValeurs;
+  TNetFichier* Fichier = FBase.FNet->GetFichier(0);
+  const auto Ecrire = [&](TMemoryStream& AFlux, TCommandeModification* ACommande) {
+    const std::unique_ptr<TNetFormatter> Ecrivain = TClasseNetDatabaseFormatter::Instance().Creer(Fichier, &AFlux);
+    TRef<IErreur> Erreur;
+    Ecrivain->EcrireCommande(ACommande, Erreur);
+    EXPECT_FALSE(Erreur);
+  };
+  TCommandeModificationPossedee Commande(Construire<TCommandeModificationArticle>(false, Villes, cGenreModification, 1u));
+  auto* MA = static_cast<TCommandeModificationArticle*>(Commande.get());
+  ASSERT_FALSE(MA->SnapshotDecode());
+  Ecrire(EnUnePiece, MA);
+  EXPECT_EQ(EnUnePiece.Octets(), SectionMA(1, 1, "Saint-Étienne", 7).FOctets);
+  EXPECT_EQ(MA->GetIdent(), 1u);  // decodes: the bytes it encoded are dropped
+  ASSERT_TRUE(MA->SnapshotDecode());
+  Ecrire(ParValeurs, MA);
+  EXPECT_EQ(ParValeurs.Octets(), EnUnePiece.Octets());
+}
+
+// A commit whose commands change datum, the table's, the base parameters', the table's again:
+// each section names its own datum, the table's written in one piece, the parameters' value by
+// value, in the order of the changes.
+TEST_F(Transactions, CommandesMAEtMPMeleesDansUnCommitNommentChacuneLeurDonnee) {
+  const String Nom = FDossier.Fichier("melees.vlt");
+  TBaseParametree Base;
+  Base.CreerEnService(Nom);
+  const TBytes Cree = LireOctetsFichier(Nom);
+  {
+    TRef<ITransactionBase> T = Base.FXi->DebuterTransaction(cModeTransactionNormal);
+    Base.FXi->FVilles->Creer(TypeVilleStockee{0, u"Lyon", 5});
+    Base.FSite->SetSite(u"Hoche", 2011, true);
+    Base.FXi->FVilles->Modifier(1, TypeVilleStockee{1, u"Lyon", 6});
+    T->Valider();
+  }
+  const TOctets Corps = CorpsMPSiteHoche();
+  TOctets Attendu;
+  Attendu.FOctets = Cree;
+  const TBytes Creation = SectionMA(0, 1, "Lyon", 5).FOctets;
+  Attendu.FOctets.insert(Attendu.FOctets.end(), Creation.begin(), Creation.end());
+  Attendu.Chaine("CMD").Section(Corps);
+  const TBytes Modification = SectionMA(1, 1, "Lyon", 6).FOctets;
+  Attendu.FOctets.insert(Attendu.FOctets.end(), Modification.begin(), Modification.end());
+  EXPECT_EQ(LireOctetsFichier(Nom), Attendu.FOctets);
 }
 
 // Commands read one after another into the one held: each read sets the genre, the ident and the
@@ -761,11 +826,7 @@ TEST_F(Transactions, ParametreDeBaseAnnuleOuValideEnCommandeMPRejoueeALaReouvert
     Base.FSite->SetSite(u"Hoche", 2011, true);
     T->Valider();
   }
-  TOctets Corps;
-  Corps.Chaine("MP").Chaine("PARAMBASE").Chaine("SITE").Entier(5).Entier(3);
-  Corps.Chaine("PA").Chaine("TPARAMETREINTEGER").Entier(2011);
-  Corps.Chaine("PF").Chaine("TPARAMETREBOOLEEN").Octet(1);
-  Corps.Chaine("PL").Chaine("TPARAMETRESTRING").Chaine("Hoche");
+  const TOctets Corps = CorpsMPSiteHoche();
   TOctets Attendu;
   Attendu.FOctets = Cree;
   Attendu.Chaine("CMD").Section(Corps);

@@ -120,11 +120,28 @@ void TXiResponsable::GetCoordonnees(Cardinal ANumero, TypeCoordonnees& ACoordonn
   LireCoordonneesOuDefaut(FCoordonnees, ChercherArticle(ANumero, A) ? A->FContenu.NumeroCoordonnees : 0, ACoordonnees);
 }
 
-#define QV_CHAMP_COORDONNEES_(TypeR, Nom, Champ)         \
-  TypeR TXiResponsable::Nom(Cardinal ANumero) const {     \
-    TypeCoordonnees L;                                    \
-    GetCoordonnees(ANumero, L);                           \
-    return L.Champ;                                       \
+namespace {
+
+// The address record of guardian ANumero where it lies in ACoordonnees; else (no such guardian,
+// no record) AVide filled as GetCoordonnees fills it. A whole-school walk reads one field of each
+// guardian's address without copying the record's texts.
+const TypeCoordonnees& CoordonneesLues(const TXiResponsable& AResponsables, const TXiCoordonnees* ACoordonnees,
+                                       Cardinal ANumero, TypeCoordonnees& AVide) {
+  const TArticle<TypeResponsable>* R;
+  const TArticle<TypeCoordonnees>* C;
+  if (ACoordonnees && AResponsables.ChercherArticle(ANumero, R) && R->FContenu.NumeroCoordonnees != 0 &&
+      ACoordonnees->ChercherArticle(R->FContenu.NumeroCoordonnees, C))
+    return C->FContenu;
+  AResponsables.GetCoordonnees(ANumero, AVide);
+  return AVide;
+}
+
+}  // namespace
+
+#define QV_CHAMP_COORDONNEES_(TypeR, Nom, Champ)                         \
+  TypeR TXiResponsable::Nom(Cardinal ANumero) const {                     \
+    TypeCoordonnees L;                                                    \
+    return CoordonneesLues(*this, FCoordonnees, ANumero, L).Champ;        \
   }
 QV_CHAMP_COORDONNEES_(String, GetAdresse1, Adresse1)
 QV_CHAMP_COORDONNEES_(String, GetAdresse2, Adresse2)
@@ -160,9 +177,9 @@ bool TXiResponsable::AvecTelephonePortable(Cardinal ANumero) const {
 }
 
 bool TXiResponsable::AdresseDifferente(Cardinal ANumero1, Cardinal ANumero2) const {
-  TypeCoordonnees A, B;
-  GetCoordonnees(ANumero1, A);
-  GetCoordonnees(ANumero2, B);
+  TypeCoordonnees VideA, VideB;
+  const TypeCoordonnees& A = CoordonneesLues(*this, FCoordonnees, ANumero1, VideA);
+  const TypeCoordonnees& B = CoordonneesLues(*this, FCoordonnees, ANumero2, VideB);
   auto Differe = [](const String& X, const String& Y) { return !Y.empty() && ChainesDifferentesSansCasseNiAccents(X, Y); };
   return Differe(A.Adresse1, B.Adresse1) || Differe(A.Adresse2, B.Adresse2) || Differe(A.CodePostal, B.CodePostal) ||
          (B.NumeroVille != 0 && B.NumeroVille != A.NumeroVille);

@@ -687,6 +687,20 @@ TEST_F(BinaryFormatter, NomEgalPasseEnPlaceSeulementSurLeNomEntier) {
   EXPECT_EQ(essai::Position(*SurDerive), 0);
 }
 
+// The kept bytes of a name follow the name and the formatter's encoding: they are what
+// EcrireChaine writes after the count.
+TEST_F(BinaryFormatter, OctetsDuNomSelonLeNomEtLEncodage) {
+  auto F = Ecrivain(true, &TEncoding::UTF8());
+  EXPECT_EQ(F->OctetsNom(u"é"), "\xC3\xA9");
+  EXPECT_EQ(F->OctetsNom(u"a"), "a");
+  F->SetEncodage(&TEncoding::Unicode());
+  EXPECT_EQ(F->OctetsNom(u"a"), std::string("a\0", 2));
+  F->EcrireChaine(u"é");
+  EXPECT_OCTETS(Octets({0x02, 0, 0, 0, 0xE9, 0x00}), Ecrits(*F));
+  EXPECT_EQ(F->OctetsNom(u"é"), std::string("\xE9\0", 2));
+  EXPECT_EQ(F->OctetsNom(u""), "");
+}
+
 // The bytes in place come from a memory stream of that very class only, and only when every one
 // remains; otherwise nothing is read and LireTampon reads or refuses as always.
 TEST_F(BinaryFormatter, TamponEnPlaceSeulementSurUneMemoireQuiLeTientEntier) {
