@@ -1,5 +1,8 @@
 #include "store/CommandeModificationArticle.h"
 
+#include <cstring>
+#include <typeinfo>
+
 #include "core/base/ConversionMemorisee.h"
 #include "core/objets/Instanciateur.h"
 #include "store/MasquesPourClients.h"
@@ -179,6 +182,38 @@ void TCommandeModificationArticle::LireCorps(IFormatter* AFormatter, const TCust
   if (Binaire->LireFluxAvecTaille(FOctets.get()) < 0) throw EReadError(Texte(SCommandeSansTable));
   FEncodageOctets = AFormatter->GetEncodage();
   FFormatLu = AFormat;
+}
+
+bool TCommandeModificationArticle::RelireEnMemoire(TMemoryStream& AFlux, Int64 AFin, const TEncoding* AEncodage,
+                                                   const TCustomFormatSerialisation* AFormat) {
+  if (typeid(*this) != typeid(TCommandeModificationArticle) || !AFormat) return false;
+  const Int64 Debut = AFlux.PositionEnMemoire();
+  if (!PasserNomNetDonneeEnMemoire(AFlux, AEncodage)) return false;
+  // The genre (Int32) and the block's length (Int32), then exactly the block up to the
+  // section's end; an empty or a negative block is left to the usual reading.
+  const Byte* Tete = AFlux.VoirEnMemoire(8);
+  Integer Genre = 0;
+  Integer Taille = 0;
+  if (Tete) {
+    std::memcpy(&Genre, Tete, 4);
+    std::memcpy(&Taille, Tete + 4, 4);
+  }
+  if (!Tete || Taille <= 0 || AFin - AFlux.PositionEnMemoire() - 8 != Taille) {
+    AFlux.Seek(Debut, TSeekOrigin::soBeginning);
+    return false;
+  }
+  const Byte* Octets = AFlux.PrendreEnMemoire(8 + static_cast<size_t>(Taille)) + 8;
+  FGenre = static_cast<Byte>(Genre & 127);
+  FSnapshot.reset();
+  FOctetsPropres = false;
+  if (FOctets)
+    FOctets->Clear();
+  else
+    FOctets = std::make_unique<TMemoryStream>();
+  FOctets->Write(Octets, Taille);
+  FEncodageOctets = AEncodage;
+  FFormatLu = AFormat;
+  return true;
 }
 
 void TCommandeModificationArticle::Decoder() {

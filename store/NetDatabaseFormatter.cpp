@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <typeinfo>
 #include <vector>
 
 #include "core/base/OctetsLE.h"
@@ -519,6 +520,12 @@ void TNetDatabaseFormatter::LireCommande(TCommandeModificationPossedee& ACommand
     if (Flux->GetPosition() != Debut + Taille) throw EExceptionLectureStream(Erreur());
     return;
   }
+  // The commands of a replay read one after another into the previous one: straight from the
+  // file's bytes in memory when the section is the current layout's and names the same datum.
+  if (Reutilisable && RelireEnMemoire(*Reutilisable, Debut + Taille)) {
+    ACommande = std::move(Reutilisable);
+    return;
+  }
   TObjetPossede Objet = RelireObjet(FClasseDatabase->GetClasseFormatCommandes(),
                                     TObjetPossede(Reutilisable ? static_cast<IInterface*>(Reutilisable.release()) : nullptr));
   auto* Commande = FVersCommande(Objet.get());
@@ -526,6 +533,23 @@ void TNetDatabaseFormatter::LireCommande(TCommandeModificationPossedee& ACommand
   Objet.release();
   ACommande.reset(Commande);
   if (Flux->GetPosition() != Debut + Taille) throw EExceptionLectureStream(Erreur());
+}
+
+bool TNetDatabaseFormatter::RelireEnMemoire(TCommandeModification& ACommande, Int64 AFin) {
+  const TCustomFormatSerialisation* Format = FClasseDatabase->GetClasseFormatCommandes();
+  TStream* Flux = GetFlux();
+  if (Format != &TFSFichierCommandes::Instance() || typeid(*Flux) != typeid(TMemoryStream)) return false;
+  auto& Memoire = static_cast<TMemoryStream&>(*Flux);
+  const Int64 Debut = Memoire.PositionEnMemoire();
+  // The class tag read as RelireObjet reads it into the object it made last: the same name in
+  // the same registry, through the same factory.
+  const IInterface* Objet = static_cast<IInterface*>(&ACommande);
+  if (Objet != FObjetRelisible || !FDernierInstanciateur || TSingletonMetaInfo::Generation() != FGenerationDernierNom ||
+      typeid(*Objet) != *FClasseRelisible || !PasserNomEgal(FDernierNom))
+    return false;
+  if (ACommande.RelireEnMemoire(Memoire, AFin, GetEncodage(), Format)) return true;
+  Memoire.Seek(Debut, TSeekOrigin::soBeginning);
+  return false;
 }
 
 Integer TNetDatabaseFormatter::LireVersion(TypeVersion& AVersion, TypeProduitQuorvale& AProduit) {

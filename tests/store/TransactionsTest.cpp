@@ -3,6 +3,7 @@
 // read back rebuild the table; a failed append is journalled and retried once.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "tests/support/store/AideStore.h"
@@ -255,11 +256,12 @@ class Transactions : public StoreTest {
 };
 
 // One "CMD" section holding an "MA" command of the article (ident, name, population).
-TOctets SectionMA(Integer AGenre, Cardinal AIdent, const std::string& ANom, Integer APopulation) {
+TOctets SectionMA(Integer AGenre, Cardinal AIdent, const std::string& ANom, Integer APopulation,
+                  const std::string& ADonnee = "VILLES") {
   TOctets Snapshot;
   Snapshot.Octet(0).Entier(AIdent).Entier(12).Entier(AIdent).Chaine(ANom).Entier(static_cast<Cardinal>(APopulation));
   TOctets Corps;
-  Corps.Chaine("MA").Chaine("VILLES").Entier(static_cast<Cardinal>(AGenre)).Section(Snapshot);
+  Corps.Chaine("MA").Chaine(ADonnee).Entier(static_cast<Cardinal>(AGenre)).Section(Snapshot);
   TOctets Section;
   Section.Chaine("CMD").Section(Corps);
   return Section;
@@ -1008,6 +1010,69 @@ TEST_F(Transactions, RefusDUneTableStockeeEtRejeuDUnIdentInconnu) {
   ASSERT_TRUE(Relue.FNet->EstChargee());
   EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
   EXPECT_EQ(Contenu(Relue.FXi->FVilles), (std::vector<std::string>{"1:Lyon:5", "2:Nice:3"}));
+}
+
+// The commands after the first are read into the one held, straight from the file's bytes, as
+// long as each section is laid out as the first and names the same table: a command of another
+// datum between two (reported, the next one read again), an empty snapshot (reported), a section
+// longer than its snapshot or a snapshot running past it (the file refused) are read as any
+// command is.
+TEST_F(Transactions, LesCommandesReluesEnPlaceSuiventLaLectureDeChaqueCommande) {
+  const String Nom = FDossier.Fichier("enplace.vlt");
+  {
+    TBaseParametree Base;
+    Base.CreerEnService(Nom);
+    Base.CreerVilles({{0, u"Lyon", 5}});
+  }
+  const TBytes Valides = LireOctetsFichier(Nom);
+  // The section with its snapshot's length moved by ADecalage: its last byte left out of the
+  // snapshot, or one byte of the next section taken in.
+  const auto Retouchee = [](TBytes ASection, Integer ADecalage) {
+    // "CMD" (4 + 3 bytes), the section's size, "MA" (4 + 2), "VILLES" (4 + 6), the genre, then
+    // the snapshot's length.
+    const size_t Position = 7 + 4 + 6 + 10 + 4;
+    Integer Taille = 0;
+    std::memcpy(&Taille, ASection.data() + Position, 4);
+    Taille += ADecalage;
+    std::memcpy(ASection.data() + Position, &Taille, 4);
+    return ASection;
+  };
+  const TBytes Brest = SectionMA(0, 2, "Brest", 1).FOctets;
+  const TBytes Caen = SectionMA(0, 3, "Caen", 2).FOctets;
+  TBytes Vide = SectionMA(0, 3, "Caen", 2).FOctets;
+  Vide.resize(7 + 4 + 6 + 10 + 4 + 4);
+  const Cardinal TailleVide = static_cast<Cardinal>(Vide.size() - 11);
+  std::memcpy(Vide.data() + 7, &TailleVide, 4);
+  std::memset(Vide.data() + Vide.size() - 4, 0, 4);
+  struct TCas {
+    const char* Nom;
+    std::vector<TBytes> Sections;
+    bool Chargee;
+    std::vector<std::string> Villes;
+  };
+  const std::vector<TCas> Cas = {
+      {"same table", {Brest, Caen}, true, {"1:Lyon:5", "2:Brest:1", "3:Caen:2"}},
+      {"another datum between", {Brest, SectionMA(0, 9, "Pau", 1, "AUTRE").FOctets, Caen}, true,
+       {"1:Lyon:5", "2:Brest:1", "3:Caen:2"}},
+      {"empty snapshot", {Brest, Vide}, true, {"1:Lyon:5", "2:Brest:1"}},
+      {"a byte after the snapshot", {Brest, Retouchee(Caen, -1)}, false, {}},
+      {"snapshot past its section", {Brest, Retouchee(Caen, 1)}, false, {}},
+  };
+  for (const TCas& C : Cas) {
+    TBytes Octets = Valides;
+    for (const TBytes& Section : C.Sections) Octets.insert(Octets.end(), Section.begin(), Section.end());
+    const String Copie = FDossier.Fichier("enplace-copie.vlt");
+    EcrireOctetsFichier(Copie, Octets);
+    TBaseParametree Relue;
+    TRef<IErreur> Erreur;
+    try {
+      Relue.FNet->Ouvrir(Copie, {GOF_LectureSeule}, Erreur);
+    } catch (const Exception&) {
+    }
+    EXPECT_EQ(Relue.FNet->EstChargee(), C.Chargee) << C.Nom;
+    if (!C.Chargee) continue;
+    EXPECT_EQ(Contenu(Relue.FXi->FVilles), C.Villes) << C.Nom;
+  }
 }
 
 // A base whose table holds two articles with one key under a unique index declared since
