@@ -1,5 +1,7 @@
 #include "store/ArticleNetXiSerialise.h"
 
+#include <cstring>
+
 namespace qv {
 
 QV_DEFINIR_CLASSE(TArticleNetXiSerialise, TObjetSerialisable)
@@ -61,6 +63,17 @@ void TArticleNetXiSerialise::LireArticle(TNetXi* ANetXi, IFormatter* AFormatter,
   Integer Taille = 0;
   if (AFormatter->LireCardinal(AIdent) < 0 || AFormatter->LireInteger(Taille) < 0)
     throw EExceptionLectureFichier(Texte(SLireArticleErreurConvertion, {ANetXi->GetNom()}));
+  ANetXi->LireEnregistrement(AFormatter, AConteneur);
+}
+
+void TArticleNetXiSerialise::LireArticleEnMemoire(TNetXi* ANetXi, TMemoryStream& AFlux, IFormatter* AFormatter,
+                                                  Cardinal& AIdent, TConteneurParametre* AConteneur) {
+  const Byte* Tete = AFlux.PrendreEnMemoire(9);
+  if (!Tete) {
+    LireArticle(ANetXi, AFormatter, AIdent, AConteneur);
+    return;
+  }
+  std::memcpy(&AIdent, Tete + 1, 4);
   ANetXi->LireEnregistrement(AFormatter, AConteneur);
 }
 

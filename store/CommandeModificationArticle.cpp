@@ -254,7 +254,7 @@ bool TCommandeModificationArticle::LireOctetsDans(TNetXi* ANetXi, TConteneurPara
   if (!FLecteurOctets || FLecteurOctets->GetFlux() != FOctets.get() || FLecteurOctets->GetEncodage() != FEncodageOctets)
     FLecteurOctets = std::make_unique<TBinaryFormatter>(FEncodageOctets, true, FOctets.get(), false);
   try {
-    TArticleNetXiSerialise::LireArticle(NetXi, FLecteurOctets.get(), AIdent, AConteneur);
+    TArticleNetXiSerialise::LireArticleEnMemoire(NetXi, *FOctets, FLecteurOctets.get(), AIdent, AConteneur);
   } catch (EExceptionLectureFichier&) {
     throw;
   } catch (const std::exception& E) {
