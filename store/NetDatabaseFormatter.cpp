@@ -424,9 +424,9 @@ void TNetDatabaseFormatter::LireNetDonnee(TCustomNetDonnee*& ANetDonnee, TConstr
   LireChaine(Entete.NomDonnee);
   LireChaine(Entete.NomDeLaClasse);
   ++FNombreNetDonneesLues;
-  const String Erreur = Texte(SDifferenceTailleNetDonnee, {Entete.NomDonnee});
+  const auto Erreur = [&Entete] { return Texte(SDifferenceTailleNetDonnee, {Entete.NomDonnee}); };
   const Integer Taille = LireTailleSection();
-  if (Taille < 0) throw EExceptionLectureStream(Erreur);
+  if (Taille < 0) throw EExceptionLectureStream(Erreur());
   const Int64 Debut = GetFlux()->GetPosition();
 
   // The datum is found by its name; the class name written beside it is not used.
@@ -444,7 +444,7 @@ void TNetDatabaseFormatter::LireNetDonnee(TCustomNetDonnee*& ANetDonnee, TConstr
     GetFlux()->Seek(Debut + Taille, TSeekOrigin::soBeginning);
     AErreur = NouvelleErreur(Texte(SNetDonneeInconnue, {Entete.NomDonnee}));
   }
-  if (GetFlux()->GetPosition() != Debut + Taille) throw EExceptionLectureStream(Erreur);
+  if (GetFlux()->GetPosition() != Debut + Taille) throw EExceptionLectureStream(Erreur());
 }
 
 Int64 TNetDatabaseFormatter::TailleCouvrant(Int64 ADebut, Int64 AJusqua) {
