@@ -206,11 +206,11 @@ bool TCommandeModificationArticle::RelireEnMemoire(TMemoryStream& AFlux, Int64 A
   FGenre = static_cast<Byte>(Genre & 127);
   FSnapshot.reset();
   FOctetsPropres = false;
-  if (FOctets)
-    FOctets->Clear();
-  else
-    FOctets = std::make_unique<TMemoryStream>();
-  FOctets->Write(Octets, Taille);
+  // The kept stream takes the block's bytes in its room and stands after them, as after a copy.
+  if (!FOctets) FOctets = std::make_unique<TMemoryStream>();
+  FOctets->SetSize(Taille);
+  std::memcpy(FOctets->Memory(), Octets, static_cast<size_t>(Taille));
+  FOctets->Seek(Taille, TSeekOrigin::soBeginning);
   FEncodageOctets = AEncodage;
   FFormatLu = AFormat;
   return true;
