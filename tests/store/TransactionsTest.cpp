@@ -179,6 +179,16 @@ class Transactions : public StoreTest {
     }
   };
 
+  // The bytes of the base file ANom made in service with the cities given, once closed.
+  static TBytes FichierVilles(const String& ANom, std::initializer_list<TypeVilleStockee> AVilles) {
+    {
+      TBaseParametree Base;
+      Base.CreerEnService(ANom);
+      Base.CreerVilles(AVilles);
+    }
+    return LireOctetsFichier(ANom);
+  }
+
   struct TPaire {
     std::unique_ptr<TBaseVilles> FXi;
     std::unique_ptr<TNetBaseVilles> FNet;
@@ -1018,13 +1028,7 @@ TEST_F(Transactions, RefusDUneTableStockeeEtRejeuDUnIdentInconnu) {
 // longer than its snapshot or a snapshot running past it (the file refused) are read as any
 // command is.
 TEST_F(Transactions, LesCommandesReluesEnPlaceSuiventLaLectureDeChaqueCommande) {
-  const String Nom = FDossier.Fichier("enplace.vlt");
-  {
-    TBaseParametree Base;
-    Base.CreerEnService(Nom);
-    Base.CreerVilles({{0, u"Lyon", 5}});
-  }
-  const TBytes Valides = LireOctetsFichier(Nom);
+  const TBytes Valides = FichierVilles(FDossier.Fichier("enplace.vlt"), {{0, u"Lyon", 5}});
   // The section with its snapshot's length moved by ADecalage: its last byte left out of the
   // snapshot, or one byte of the next section taken in.
   const auto Retouchee = [](TBytes ASection, Integer ADecalage) {
@@ -1177,12 +1181,7 @@ TEST_F(Transactions, ArticlesInitiauxCompletesApresUnFichierPasApresUneReception
 // every command, a warning names the offset, and the next append cuts those bytes off first.
 TEST_F(Transactions, DesOctetsInconnusApresLaDerniereCommandeSontIgnoresPuisRetires) {
   const String Nom = FDossier.Fichier("queue.vlt");
-  {
-    TBaseParametree Base;
-    Base.CreerEnService(Nom);
-    Base.CreerVilles({{0, u"Lyon", 1}});
-  }
-  const TBytes Valide = LireOctetsFichier(Nom);
+  const TBytes Valide = FichierVilles(Nom, {{0, u"Lyon", 1}});
   TOctets AvecQueue;
   AvecQueue.FOctets = Valide;
   AvecQueue.Chaine("DATA").Ascii("reste");
