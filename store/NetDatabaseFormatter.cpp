@@ -459,7 +459,8 @@ Int64 TNetDatabaseFormatter::TailleCouvrant(Int64 ADebut, Int64 AJusqua) {
 
 bool TNetDatabaseFormatter::CommandeSuivante() {
   TStream* Flux = GetFlux();
-  const Int64 Position = Flux->GetPosition();
+  const Int64 Position =
+      typeid(*Flux) == typeid(TMemoryStream) ? static_cast<TMemoryStream*>(Flux)->PositionEnMemoire() : Flux->GetPosition();
   if (FDebutQueueTronquee >= 0) return false;
   FDebutCommande = Position;
   if (MarqueurSuivant(mqCommande)) return true;
@@ -500,21 +501,24 @@ void TNetDatabaseFormatter::LireCommande(TCommandeModificationPossedee& ACommand
   // The message is made only when a command cannot be read: a base replays thousands.
   const auto Erreur = [this] { return Texte(SLireCommandeErreur, {NomFichier()}); };
   TStream* Flux = GetFlux();
-  const Int64 PositionEntete = Flux->GetPosition();
+  // A base file read from memory: the positions and the section's size taken there directly.
+  TMemoryStream* Memoire = typeid(*Flux) == typeid(TMemoryStream) ? static_cast<TMemoryStream*>(Flux) : nullptr;
+  const auto Position = [&] { return Memoire ? Memoire->PositionEnMemoire() : Flux->GetPosition(); };
+  const Int64 PositionEntete = Position();
   const auto FinCouvrant = [&](Int64 AJusqua) { return TailleCouvrant(PositionEntete, AJusqua); };
   Byte Octets[4];
   if (const Int64 FinFichier = FinCouvrant(PositionEntete + 4); FinFichier - PositionEntete < 4) {
     QueueTronquee(FinFichier);
     return;
   }
-  if (!LireOctets(Octets, 4)) throw EExceptionLectureStream(Erreur());
+  if (Memoire ? Memoire->LireEnMemoire(Octets, 4) != 4 : !LireOctets(Octets, 4)) throw EExceptionLectureStream(Erreur());
   const auto Taille = static_cast<Integer>(LireCardinalLE(Octets));
   if (Taille < 0) throw EExceptionLectureStream(Erreur());
-  if (const Int64 FinFichier = FinCouvrant(PositionEntete + 4 + Taille); Taille > FinFichier - Flux->GetPosition()) {
+  if (const Int64 FinFichier = FinCouvrant(PositionEntete + 4 + Taille); Taille > FinFichier - Position()) {
     QueueTronquee(FinFichier);
     return;
   }
-  const Int64 Debut = Flux->GetPosition();
+  const Int64 Debut = Position();
   if (ASquelette) {
     ASquelette->GererCommande(this, PositionEntete, Debut - PositionEntete, Taille);
     if (Flux->GetPosition() != Debut + Taille) throw EExceptionLectureStream(Erreur());
