@@ -83,6 +83,17 @@ void TArticleNetXiSerialise::LireArticle(TNetXi* ANetXi, IFormatter* AFormatter,
   ANetXi->LireEnregistrement(AFormatter, AConteneur);
 }
 
+void TArticleNetXiSerialise::LireArticleEnMemoire(TNetXi* ANetXi, TMemoryStream& AFlux, IFormatter* AFormatter,
+                                                  Cardinal& AIdent, TConteneurParametre* AConteneur) {
+  const Byte* Tete = AFlux.PrendreEnMemoire(9);
+  if (!Tete) {
+    LireArticle(ANetXi, AFormatter, AIdent, AConteneur);
+    return;
+  }
+  AIdent = LireCardinalLE(Tete + 1);
+  ANetXi->LireEnregistrement(AFormatter, AConteneur);
+}
+
 void TArticleNetXiSerialise::EcrireEnregistrement(IFormatter* AFormatter) {
   FNetXi->EcrireEnregistrement(AFormatter, FConteneur.get());
 }

@@ -38,6 +38,10 @@ class TArticleNetXiSerialise : public TObjetSerialisable {
   // A complete form read into AConteneur, a container of ANetXi's stored record (the table's
   // own, for one): its ident in AIdent. What Deserialiser reads, without a snapshot object.
   static void LireArticle(TNetXi* ANetXi, IFormatter* AFormatter, Cardinal& AIdent, TConteneurParametre* AConteneur);
+  // The same read by AFormatter, a plain binary formatter over AFlux: the head (the marker, the
+  // ident and the size: 9 raw bytes) taken where it lies, the record through the formatter.
+  static void LireArticleEnMemoire(TNetXi* ANetXi, TMemoryStream& AFlux, IFormatter* AFormatter, Cardinal& AIdent,
+                                   TConteneurParametre* AConteneur);
   virtual void EcrireEnregistrement(IFormatter* AFormatter);
   virtual void LireEnregistrement(IFormatter* AFormatter);
 

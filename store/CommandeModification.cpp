@@ -91,24 +91,28 @@ TCommandeModification::TCommandeModification(bool ALiberationAutomatique, TCusto
 
 namespace {
 
-// Whether the string that follows in AFormatter is ANom, an ASCII name, its bytes compared where
-// they lie in memory (UTF-8, a 4-byte byte count then the bytes); passed over when it is.
-bool PasserNomEgal(IFormatter* AFormatter, const String& ANom) {
-  thread_local TConversionMemorisee<TBinaryFormatter> VersBinaire;
-  if (ANom.empty() || AFormatter->GetEncodage() != &TEncoding::UTF8() || !VersBinaire(AFormatter)) return false;
-  TStream* Flux = AFormatter->GetFlux();
-  if (!Flux || typeid(*Flux) != typeid(TMemoryStream)) return false;
-  auto* Memoire = static_cast<TMemoryStream*>(Flux);
-  const Int64 Position = Memoire->GetPosition();
-  if (Position < 0 || Memoire->GetSize() - Position < 4 + static_cast<Int64>(ANom.size())) return false;
-  const Byte* Octets = Memoire->Memory() + Position;
+// Whether the string at AMemoire's position is ANom, an ASCII name, its bytes compared where they
+// lie (UTF-8, a 4-byte byte count then the bytes); passed over when it is.
+bool NomAsciiEgalEnMemoire(TMemoryStream& AMemoire, const String& ANom) {
+  if (ANom.empty()) return false;
+  const Byte* Octets = AMemoire.VoirEnMemoire(4 + ANom.size());
+  if (!Octets) return false;
   uint32_t Taille = 0;
   std::memcpy(&Taille, Octets, 4);
   if (Taille != ANom.size()) return false;
   for (size_t I = 0; I < ANom.size(); ++I)
     if (ANom[I] >= 0x80 || Octets[4 + I] != ANom[I]) return false;
-  Memoire->Seek(4 + static_cast<Int64>(Taille), TSeekOrigin::soCurrent);
+  AMemoire.PrendreEnMemoire(4 + ANom.size());
   return true;
+}
+
+// The same for the string that follows in AFormatter, when it reads UTF-8 from memory.
+bool PasserNomEgal(IFormatter* AFormatter, const String& ANom) {
+  thread_local TConversionMemorisee<TBinaryFormatter> VersBinaire;
+  if (ANom.empty() || AFormatter->GetEncodage() != &TEncoding::UTF8() || !VersBinaire(AFormatter)) return false;
+  TStream* Flux = AFormatter->GetFlux();
+  if (!Flux || typeid(*Flux) != typeid(TMemoryStream)) return false;
+  return NomAsciiEgalEnMemoire(*static_cast<TMemoryStream*>(Flux), ANom);
 }
 
 }  // namespace
@@ -136,6 +140,10 @@ void TCommandeModification::LireFichierCommandes(IFormatter* AFormatter, const T
   // decoding the name again.
   if (FNetDonnee && PasserNomEgal(AFormatter, FNomNetDonnee)) return;
   LireNetDonnee(AFormatter);
+}
+
+bool TCommandeModification::PasserNomNetDonneeEnMemoire(TMemoryStream& AFlux, const TEncoding* AEncodage) const {
+  return FNetDonnee && AEncodage == &TEncoding::UTF8() && NomAsciiEgalEnMemoire(AFlux, FNomNetDonnee);
 }
 
 void TCommandeModification::LireFichierCommandesPlusFormat(IFormatter* AFormatter,

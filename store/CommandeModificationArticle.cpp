@@ -1,5 +1,8 @@
 #include "store/CommandeModificationArticle.h"
 
+#include <cstring>
+#include <typeinfo>
+
 #include "core/base/ConversionMemorisee.h"
 #include "core/objets/Instanciateur.h"
 #include "store/MasquesPourClients.h"
@@ -181,6 +184,38 @@ void TCommandeModificationArticle::LireCorps(IFormatter* AFormatter, const TCust
   FFormatLu = AFormat;
 }
 
+bool TCommandeModificationArticle::RelireEnMemoire(TMemoryStream& AFlux, Int64 AFin, const TEncoding* AEncodage,
+                                                   const TCustomFormatSerialisation* AFormat) {
+  if (typeid(*this) != typeid(TCommandeModificationArticle) || !AFormat) return false;
+  const Int64 Debut = AFlux.PositionEnMemoire();
+  if (!PasserNomNetDonneeEnMemoire(AFlux, AEncodage)) return false;
+  // The genre (Int32) and the block's length (Int32), then exactly the block up to the
+  // section's end; an empty or a negative block is left to the usual reading.
+  const Byte* Tete = AFlux.VoirEnMemoire(8);
+  Integer Genre = 0;
+  Integer Taille = 0;
+  if (Tete) {
+    std::memcpy(&Genre, Tete, 4);
+    std::memcpy(&Taille, Tete + 4, 4);
+  }
+  if (!Tete || Taille <= 0 || AFin - AFlux.PositionEnMemoire() - 8 != Taille) {
+    AFlux.Seek(Debut, TSeekOrigin::soBeginning);
+    return false;
+  }
+  const Byte* Octets = AFlux.PrendreEnMemoire(8 + static_cast<size_t>(Taille)) + 8;
+  FGenre = static_cast<Byte>(Genre & 127);
+  FSnapshot.reset();
+  FOctetsPropres = false;
+  // The kept stream takes the block's bytes in its room and stands after them, as after a copy.
+  if (!FOctets) FOctets = std::make_unique<TMemoryStream>();
+  FOctets->SetSize(Taille);
+  std::memcpy(FOctets->Memory(), Octets, static_cast<size_t>(Taille));
+  FOctets->Seek(Taille, TSeekOrigin::soBeginning);
+  FEncodageOctets = AEncodage;
+  FFormatLu = AFormat;
+  return true;
+}
+
 void TCommandeModificationArticle::Decoder() {
   if (FSnapshot) return;
   if (!FOctets) {
@@ -219,7 +254,7 @@ bool TCommandeModificationArticle::LireOctetsDans(TNetXi* ANetXi, TConteneurPara
   if (!FLecteurOctets || FLecteurOctets->GetFlux() != FOctets.get() || FLecteurOctets->GetEncodage() != FEncodageOctets)
     FLecteurOctets = std::make_unique<TBinaryFormatter>(FEncodageOctets, true, FOctets.get(), false);
   try {
-    TArticleNetXiSerialise::LireArticle(NetXi, FLecteurOctets.get(), AIdent, AConteneur);
+    TArticleNetXiSerialise::LireArticleEnMemoire(NetXi, *FOctets, FLecteurOctets.get(), AIdent, AConteneur);
   } catch (EExceptionLectureFichier&) {
     throw;
   } catch (const std::exception& E) {

@@ -468,9 +468,9 @@ void TNetDatabaseFormatter::LireNetDonnee(TCustomNetDonnee*& ANetDonnee, TConstr
   LireChaine(Entete.NomDonnee);
   LireChaine(Entete.NomDeLaClasse);
   ++FNombreNetDonneesLues;
-  const String Erreur = Texte(SDifferenceTailleNetDonnee, {Entete.NomDonnee});
+  const auto Erreur = [&Entete] { return Texte(SDifferenceTailleNetDonnee, {Entete.NomDonnee}); };
   const Integer Taille = LireTailleSection();
-  if (Taille < 0) throw EExceptionLectureStream(Erreur);
+  if (Taille < 0) throw EExceptionLectureStream(Erreur());
   const Int64 Debut = GetFlux()->GetPosition();
 
   // The datum is found by its name; the class name written beside it is not used.
@@ -488,7 +488,7 @@ void TNetDatabaseFormatter::LireNetDonnee(TCustomNetDonnee*& ANetDonnee, TConstr
     GetFlux()->Seek(Debut + Taille, TSeekOrigin::soBeginning);
     AErreur = NouvelleErreur(Texte(SNetDonneeInconnue, {Entete.NomDonnee}));
   }
-  if (GetFlux()->GetPosition() != Debut + Taille) throw EExceptionLectureStream(Erreur);
+  if (GetFlux()->GetPosition() != Debut + Taille) throw EExceptionLectureStream(Erreur());
 }
 
 Int64 TNetDatabaseFormatter::TailleCouvrant(Int64 ADebut, Int64 AJusqua) {
@@ -503,7 +503,8 @@ Int64 TNetDatabaseFormatter::TailleCouvrant(Int64 ADebut, Int64 AJusqua) {
 
 bool TNetDatabaseFormatter::CommandeSuivante() {
   TStream* Flux = GetFlux();
-  const Int64 Position = Flux->GetPosition();
+  const Int64 Position =
+      typeid(*Flux) == typeid(TMemoryStream) ? static_cast<TMemoryStream*>(Flux)->PositionEnMemoire() : Flux->GetPosition();
   if (FDebutQueueTronquee >= 0) return false;
   FDebutCommande = Position;
   if (MarqueurSuivant(mqCommande)) return true;
@@ -544,24 +545,33 @@ void TNetDatabaseFormatter::LireCommande(TCommandeModificationPossedee& ACommand
   // The message is made only when a command cannot be read: a base replays thousands.
   const auto Erreur = [this] { return Texte(SLireCommandeErreur, {NomFichier()}); };
   TStream* Flux = GetFlux();
-  const Int64 PositionEntete = Flux->GetPosition();
+  // A base file read from memory: the positions and the section's size taken there directly.
+  TMemoryStream* Memoire = typeid(*Flux) == typeid(TMemoryStream) ? static_cast<TMemoryStream*>(Flux) : nullptr;
+  const auto Position = [&] { return Memoire ? Memoire->PositionEnMemoire() : Flux->GetPosition(); };
+  const Int64 PositionEntete = Position();
   const auto FinCouvrant = [&](Int64 AJusqua) { return TailleCouvrant(PositionEntete, AJusqua); };
   Byte Octets[4];
   if (const Int64 FinFichier = FinCouvrant(PositionEntete + 4); FinFichier - PositionEntete < 4) {
     QueueTronquee(FinFichier);
     return;
   }
-  if (!LireOctets(Octets, 4)) throw EExceptionLectureStream(Erreur());
+  if (Memoire ? Memoire->LireEnMemoire(Octets, 4) != 4 : !LireOctets(Octets, 4)) throw EExceptionLectureStream(Erreur());
   const auto Taille = static_cast<Integer>(LireCardinalLE(Octets));
   if (Taille < 0) throw EExceptionLectureStream(Erreur());
-  if (const Int64 FinFichier = FinCouvrant(PositionEntete + 4 + Taille); Taille > FinFichier - Flux->GetPosition()) {
+  if (const Int64 FinFichier = FinCouvrant(PositionEntete + 4 + Taille); Taille > FinFichier - Position()) {
     QueueTronquee(FinFichier);
     return;
   }
-  const Int64 Debut = Flux->GetPosition();
+  const Int64 Debut = Position();
   if (ASquelette) {
     ASquelette->GererCommande(this, PositionEntete, Debut - PositionEntete, Taille);
     if (Flux->GetPosition() != Debut + Taille) throw EExceptionLectureStream(Erreur());
+    return;
+  }
+  // The commands of a replay read one after another into the previous one: straight from the
+  // file's bytes in memory when the section is the current layout's and names the same datum.
+  if (Reutilisable && RelireEnMemoire(*Reutilisable, Debut + Taille)) {
+    ACommande = std::move(Reutilisable);
     return;
   }
   TObjetPossede Objet = RelireObjet(FClasseDatabase->GetClasseFormatCommandes(),
@@ -571,6 +581,23 @@ void TNetDatabaseFormatter::LireCommande(TCommandeModificationPossedee& ACommand
   Objet.release();
   ACommande.reset(Commande);
   if (Flux->GetPosition() != Debut + Taille) throw EExceptionLectureStream(Erreur());
+}
+
+bool TNetDatabaseFormatter::RelireEnMemoire(TCommandeModification& ACommande, Int64 AFin) {
+  const TCustomFormatSerialisation* Format = FClasseDatabase->GetClasseFormatCommandes();
+  TStream* Flux = GetFlux();
+  if (Format != &TFSFichierCommandes::Instance() || typeid(*Flux) != typeid(TMemoryStream)) return false;
+  auto& Memoire = static_cast<TMemoryStream&>(*Flux);
+  const Int64 Debut = Memoire.PositionEnMemoire();
+  // The class tag read as RelireObjet reads it into the object it made last: the same name in
+  // the same registry, through the same factory.
+  const IInterface* Objet = static_cast<IInterface*>(&ACommande);
+  if (Objet != FObjetRelisible || !FDernierInstanciateur || TSingletonMetaInfo::Generation() != FGenerationDernierNom ||
+      typeid(*Objet) != *FClasseRelisible || !PasserNomEgal(FDernierNom))
+    return false;
+  if (ACommande.RelireEnMemoire(Memoire, AFin, GetEncodage(), Format)) return true;
+  Memoire.Seek(Debut, TSeekOrigin::soBeginning);
+  return false;
 }
 
 Integer TNetDatabaseFormatter::LireVersion(TypeVersion& AVersion, TypeProduitQuorvale& AProduit) {

@@ -234,6 +234,10 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetFormatter
   static constexpr char16_t MarqueurCommande[] = u"CMD";
   // True when the bytes from APosition to the end are the beginning of a command head.
   bool DebutDeMarqueurCommande(Int64 APosition, Int64 ATaille);
+  // ACommande (the previous command, relisible) read again from the section in memory that
+  // ends at AFin, when its class tag and layout allow (TCommandeModification::RelireEnMemoire);
+  // false otherwise, the stream where it was.
+  bool RelireEnMemoire(TCommandeModification& ACommande, Int64 AFin);
   // Marks the command section at FDebutCommande as cut short and goes to the end.
   void QueueTronquee(Int64 ATaille);
   Int64 FDebutCommande = -1;

@@ -22,14 +22,15 @@ void TCustomNetDonnee::SetEnvoiPartiel(bool AValeur) {
 
 namespace {
 
-// Runs the steps in order; each error joins the group.
-template <class... TEtapes>
-TRef<IErreur> ExecuterEtapes(const String& ATitre, TEtapes&&... AEtapes) {
+// Runs the steps in order; each error joins the group, titled by ATitre() (made only then: a
+// base reads hundreds of data).
+template <class TTitre, class... TEtapes>
+TRef<IErreur> ExecuterEtapes(const TTitre& ATitre, TEtapes&&... AEtapes) {
   TRef<IErreur> Groupe;
   auto Executer = [&](auto& AEtape) {
     TRef<IErreur> Erreur;
     AEtape(Erreur);
-    RegrouperErreur(Erreur, Groupe, ATitre);
+    if (Erreur) RegrouperErreur(Erreur, Groupe, ATitre());
   };
   (Executer(AEtapes), ...);
   return Groupe;
@@ -39,7 +40,7 @@ TRef<IErreur> ExecuterEtapes(const String& ATitre, TEtapes&&... AEtapes) {
 
 void TCustomNetDonnee::Serialiser(IFormatter* AFormatter, const TCustomFormatSerialisation*) {
   TRef<IErreur> Groupe = ExecuterEtapes(
-      Texte(SErreurSerialisationNetDonnee, {FNom}), [&](TRef<IErreur>& E) { AvantSerialisation(E); },
+      [this] { return Texte(SErreurSerialisationNetDonnee, {FNom}); }, [&](TRef<IErreur>& E) { AvantSerialisation(E); },
       [&](TRef<IErreur>& E) { SerialiserEntete(AFormatter, E); },
       [&](TRef<IErreur>& E) { SerialiserContenu(AFormatter, E); }, [&](TRef<IErreur>& E) { ApresSerialisation(E); });
   if (Groupe) throw EExceptionSerializationNetDonnee(TRef<IResultat>(Groupe));
@@ -47,7 +48,7 @@ void TCustomNetDonnee::Serialiser(IFormatter* AFormatter, const TCustomFormatSer
 
 void TCustomNetDonnee::Deserialiser(IFormatter* AFormatter, const TCustomFormatSerialisation*) {
   TRef<IErreur> Groupe = ExecuterEtapes(
-      Texte(SErreurDeserialisationNetDonnee, {FNom}), [&](TRef<IErreur>& E) { AvantDeserialisation(E); },
+      [this] { return Texte(SErreurDeserialisationNetDonnee, {FNom}); }, [&](TRef<IErreur>& E) { AvantDeserialisation(E); },
       [&](TRef<IErreur>& E) { DeserialiserEntete(AFormatter, E); },
       [&](TRef<IErreur>& E) { DeserialiserContenu(AFormatter, E); },
       [&](TRef<IErreur>& E) { ApresDeserialisation(E); });

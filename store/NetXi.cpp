@@ -361,15 +361,19 @@ void TNetXi::EcrireEnregistrement(IFormatter* AFormatter, TConteneurParametre* A
 void TNetXi::DeserialiserContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
   AErreur.Vider();
   if (!AFormatter || FNombreArticles <= 0) return;
-  const String Titre = Texte(SLireDonneeErreurChargement, {GetNom()});
+  // The title is made only for an error: a base reads hundreds of tables.
+  const auto Titre = [this] { return Texte(SLireDonneeErreurChargement, {GetNom()}); };
+  const auto Regrouper = [&](const TRef<IErreur>& AElement) {
+    if (AElement) RegrouperErreur(AElement, AErreur, Titre());
+  };
   if (!FTable) {
     // A convert-only layout: each record converted, nothing kept; any other layout without a
     // table cannot read articles.
-    if (!ConvertitSansTable()) throw EExceptionLectureFichier(Titre);
+    if (!ConvertitSansTable()) throw EExceptionLectureFichier(Titre());
     for (Integer I = 0; I < FNombreArticles; ++I) {
       TRef<IErreur> Erreur;
       LireArticleSansTable(AFormatter, Erreur);
-      RegrouperErreur(Erreur, AErreur, Titre);
+      Regrouper(Erreur);
     }
     return;
   }
@@ -379,7 +383,7 @@ void TNetXi::DeserialiserContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur)
     if (I > 0) FTable->Descripteur().FReinitialiser(Article.get());
     TRef<IErreur> Erreur;
     LireArticle(AFormatter, Erreur, Article.get());
-    RegrouperErreur(Erreur, AErreur, Titre);
+    Regrouper(Erreur);
   }
 }
 

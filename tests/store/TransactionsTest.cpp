@@ -3,6 +3,7 @@
 // read back rebuild the table; a failed append is journalled and retried once.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "tests/support/store/AideStore.h"
@@ -178,6 +179,16 @@ class Transactions : public StoreTest {
     }
   };
 
+  // The bytes of the base file ANom made in service with the cities given, once closed.
+  static TBytes FichierVilles(const String& ANom, std::initializer_list<TypeVilleStockee> AVilles) {
+    {
+      TBaseParametree Base;
+      Base.CreerEnService(ANom);
+      Base.CreerVilles(AVilles);
+    }
+    return LireOctetsFichier(ANom);
+  }
+
   struct TPaire {
     std::unique_ptr<TBaseVilles> FXi;
     std::unique_ptr<TNetBaseVilles> FNet;
@@ -255,11 +266,12 @@ class Transactions : public StoreTest {
 };
 
 // One "CMD" section holding an "MA" command of the article (ident, name, population).
-TOctets SectionMA(Integer AGenre, Cardinal AIdent, const std::string& ANom, Integer APopulation) {
+TOctets SectionMA(Integer AGenre, Cardinal AIdent, const std::string& ANom, Integer APopulation,
+                  const std::string& ADonnee = "VILLES") {
   TOctets Snapshot;
   Snapshot.Octet(0).Entier(AIdent).Entier(12).Entier(AIdent).Chaine(ANom).Entier(static_cast<Cardinal>(APopulation));
   TOctets Corps;
-  Corps.Chaine("MA").Chaine("VILLES").Entier(static_cast<Cardinal>(AGenre)).Section(Snapshot);
+  Corps.Chaine("MA").Chaine(ADonnee).Entier(static_cast<Cardinal>(AGenre)).Section(Snapshot);
   TOctets Section;
   Section.Chaine("CMD").Section(Corps);
   return Section;
@@ -1071,6 +1083,63 @@ TEST_F(Transactions, RefusDUneTableStockeeEtRejeuDUnIdentInconnu) {
   EXPECT_EQ(Contenu(Relue.FXi->FVilles), (std::vector<std::string>{"1:Lyon:5", "2:Nice:3"}));
 }
 
+// The commands after the first are read into the one held, straight from the file's bytes, as
+// long as each section is laid out as the first and names the same table: a command of another
+// datum between two (reported, the next one read again), an empty snapshot (reported), a section
+// longer than its snapshot or a snapshot running past it (the file refused) are read as any
+// command is.
+TEST_F(Transactions, LesCommandesReluesEnPlaceSuiventLaLectureDeChaqueCommande) {
+  const TBytes Valides = FichierVilles(FDossier.Fichier("enplace.vlt"), {{0, u"Lyon", 5}});
+  // The section with its snapshot's length moved by ADecalage: its last byte left out of the
+  // snapshot, or one byte of the next section taken in.
+  const auto Retouchee = [](TBytes ASection, Integer ADecalage) {
+    // "CMD" (4 + 3 bytes), the section's size, "MA" (4 + 2), "VILLES" (4 + 6), the genre, then
+    // the snapshot's length.
+    const size_t Position = 7 + 4 + 6 + 10 + 4;
+    Integer Taille = 0;
+    std::memcpy(&Taille, ASection.data() + Position, 4);
+    Taille += ADecalage;
+    std::memcpy(ASection.data() + Position, &Taille, 4);
+    return ASection;
+  };
+  const TBytes Brest = SectionMA(0, 2, "Brest", 1).FOctets;
+  const TBytes Caen = SectionMA(0, 3, "Caen", 2).FOctets;
+  TBytes Vide = SectionMA(0, 3, "Caen", 2).FOctets;
+  Vide.resize(7 + 4 + 6 + 10 + 4 + 4);
+  const Cardinal TailleVide = static_cast<Cardinal>(Vide.size() - 11);
+  std::memcpy(Vide.data() + 7, &TailleVide, 4);
+  std::memset(Vide.data() + Vide.size() - 4, 0, 4);
+  struct TCas {
+    const char* Nom;
+    std::vector<TBytes> Sections;
+    bool Chargee;
+    std::vector<std::string> Villes;
+  };
+  const std::vector<TCas> Cas = {
+      {"same table", {Brest, Caen}, true, {"1:Lyon:5", "2:Brest:1", "3:Caen:2"}},
+      {"another datum between", {Brest, SectionMA(0, 9, "Pau", 1, "AUTRE").FOctets, Caen}, true,
+       {"1:Lyon:5", "2:Brest:1", "3:Caen:2"}},
+      {"empty snapshot", {Brest, Vide}, true, {"1:Lyon:5", "2:Brest:1"}},
+      {"a byte after the snapshot", {Brest, Retouchee(Caen, -1)}, false, {}},
+      {"snapshot past its section", {Brest, Retouchee(Caen, 1)}, false, {}},
+  };
+  for (const TCas& C : Cas) {
+    TBytes Octets = Valides;
+    for (const TBytes& Section : C.Sections) Octets.insert(Octets.end(), Section.begin(), Section.end());
+    const String Copie = FDossier.Fichier("enplace-copie.vlt");
+    EcrireOctetsFichier(Copie, Octets);
+    TBaseParametree Relue;
+    TRef<IErreur> Erreur;
+    try {
+      Relue.FNet->Ouvrir(Copie, {GOF_LectureSeule}, Erreur);
+    } catch (const Exception&) {
+    }
+    EXPECT_EQ(Relue.FNet->EstChargee(), C.Chargee) << C.Nom;
+    if (!C.Chargee) continue;
+    EXPECT_EQ(Contenu(Relue.FXi->FVilles), C.Villes) << C.Nom;
+  }
+}
+
 // A base whose table holds two articles with one key under a unique index declared since
 // opens as it always did: the first article read is kept and the second reported, whether it
 // was written whole or comes in a replayed creation, the articles after it numbered on.
@@ -1173,12 +1242,7 @@ TEST_F(Transactions, ArticlesInitiauxCompletesApresUnFichierPasApresUneReception
 // every command, a warning names the offset, and the next append cuts those bytes off first.
 TEST_F(Transactions, DesOctetsInconnusApresLaDerniereCommandeSontIgnoresPuisRetires) {
   const String Nom = FDossier.Fichier("queue.vlt");
-  {
-    TBaseParametree Base;
-    Base.CreerEnService(Nom);
-    Base.CreerVilles({{0, u"Lyon", 1}});
-  }
-  const TBytes Valide = LireOctetsFichier(Nom);
+  const TBytes Valide = FichierVilles(Nom, {{0, u"Lyon", 1}});
   TOctets AvecQueue;
   AvecQueue.FOctets = Valide;
   AvecQueue.Chaine("DATA").Ascii("reste");
