@@ -240,12 +240,12 @@ void TServiceRelationPeriodeNotationService::VerifierRattachements(Cardinal ASer
 
 void TServiceRelationPeriodeNotationService::Supprimer(Cardinal ANumero) {
   SupprimerArticleAvecCascade(this, FTable, ANumero, false, [&] {
-    ServiceRecense<IServiceRelationEleveService>(ListeProxies())
-        ->SupprimerTableau(TableDeBase<TXiRelationEleveService>(BaseXi())->GetListeRelationsDeRelationPeriodeService(ANumero),
-                           OOT_ContinuerSiErreur);
+    SupprimerTableauPar<IServiceRelationEleveService>(
+        ListeProxies(), TableDeBase<TXiRelationEleveService>(BaseXi())->GetListeRelationsDeRelationPeriodeService(ANumero),
+        OOT_ContinuerSiErreur);
     // The students' credits of the setting; one kept makes the setting's deletion fail.
-    ServiceRecense<IServiceECTSEleve>(ListeProxies())
-        ->SupprimerTableau(TableDeBase<TXiECTSEleve>(BaseXi())->GetListeECTSDeRelation(ANumero), OOT_ContinuerSiErreur);
+    SupprimerTableauPar<IServiceECTSEleve>(ListeProxies(), TableDeBase<TXiECTSEleve>(BaseXi())->GetListeECTSDeRelation(ANumero),
+                                           OOT_ContinuerSiErreur);
   });
 }
 

@@ -152,6 +152,14 @@ void RetirerNumeroDes(TBaseXi* ABase, const TListeProxiesServicesInvocables* ALi
   (static_cast<TDeclarant*>(S.get())->*AModifier)(Numeros, 0, OOT_ContinuerSiErreur);
 }
 
+// The array deletion of service I on the numbers; nothing asked of it when there are none (a
+// cascade run per record, most of whose lists are empty, fetches no service for them).
+template <class I, class... TArguments>
+void SupprimerTableauPar(const TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ANumeros,
+                         TArguments... AArguments) {
+  if (!ANumeros.empty()) ServiceRecense<I>(AListe)->SupprimerTableau(ANumeros, AArguments...);
+}
+
 // A reference to a record of T (0 allowed unless AZeroAutorise is false), checked before the
 // record that holds it is read: EExceptionArticleInexistant when it designates none.
 template <class T>

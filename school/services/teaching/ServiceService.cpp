@@ -159,7 +159,7 @@ bool TServiceService::ExisteServiceDe(Cardinal ANiveau, Cardinal AMetaMatiere, C
   // meta-subject is then the one asked).
   const auto Convient = [&](Cardinal N, bool AMetaVerifiee) {
     if (N == AExclu) return false;
-    const TypeService S = FTable->Lire(N);
+    const TypeService& S = FTable->GetArticle(N, gaException)->FContenu;  // read in place, not copied
     if (ASeulementMatiere && S.GenreService != GS_Matiere) return false;
     if (AProfesseur != 0 && S.NumeroProfesseur != AProfesseur) return false;
     if (!AMetaVerifiee && FTable->GetNumeroMetaMatiere(N) != AMetaMatiere) return false;

@@ -127,13 +127,6 @@ std::vector<Cardinal> Morceaux(Cardinal ADuree, Cardinal APlacesParJour) {
   return R;
 }
 
-// The array deletion of service I on the numbers; nothing asked of it when there are none.
-template <class I, class... TArguments>
-void SupprimerTableauPar(const TListeProxiesServicesInvocables* AListe, const TCardinalDynArray& ANumeros,
-                         TArguments... AArguments) {
-  if (!ANumeros.empty()) ServiceRecense<I>(AListe)->SupprimerTableau(ANumeros, AArguments...);
-}
-
 }  // namespace
 
 // ---- TServiceAccesCoursDirect ----

@@ -181,8 +181,8 @@ bool TXiService::EstServiceDeLVE(Cardinal ANumeroService) const {
 // Subject -------------------------------------------------------------------------------------
 
 Cardinal TXiService::GetNumeroMatiere(Cardinal ANumeroService) const {
-  TypeService S{};
-  return LireArticle(ANumeroService, S) ? GetNumeroMatiereDeService(S) : 0;
+  const TArticle<TypeService>* S = GetArticle(ANumeroService, gaNil);
+  return S ? GetNumeroMatiereDeService(S->FContenu) : 0;
 }
 
 Cardinal TXiService::GetNumeroMatiereDeService(const TypeService& AService) const {

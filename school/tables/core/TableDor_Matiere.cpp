@@ -29,9 +29,8 @@ String TXiMatiere::GetLibelle(Cardinal ANumero) const {
 }
 
 Cardinal TXiMatiere::NumeroMetaMatiereDeMatiere(Cardinal ANumero) const {
-  TypeMatiere L;
-  LireArticle(ANumero, L);
-  return L.NumeroMetaMatiere;
+  // Read in place (the empty article's when none): asked once per service in a whole-school walk.
+  return GetArticle(ANumero, gaVide)->FContenu.NumeroMetaMatiere;
 }
 
 bool TXiMatiere::EstLangueEtrangere(Cardinal ANumero) const {

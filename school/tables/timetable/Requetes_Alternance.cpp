@@ -27,7 +27,7 @@ TCardinalDynArray TRequetesAlternance::AlternancesDeCalendrierSurDomaine(TypeDom
   LCle.DomaineAlternance = ADomaine;
   TCardinalDynArray R;
   for (Cardinal A : FAlternances->ListeNumerosDeCle(FAlternances->FIndexDomaine, LCle, 1))
-    if (!FLiens->NumerosRelationsDAlternanceEtCalendrier(A, ACalendrier).empty()) R.push_back(A);
+    if (FLiens->EstAlternanceDeCalendrier(A, ACalendrier)) R.push_back(A);
   return R;
 }
 

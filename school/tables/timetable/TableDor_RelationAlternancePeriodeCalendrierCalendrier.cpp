@@ -65,6 +65,11 @@ Integer TXiRelationAlternancePeriodeCalendrierCalendrier::NombreRelationsDAltern
   return static_cast<Integer>(NumerosRelationsDAlternanceEtCalendrier(AAlternance, ACalendrier).size());
 }
 
+bool TXiRelationAlternancePeriodeCalendrierCalendrier::EstAlternanceDeCalendrier(Cardinal AAlternance,
+                                                                                Cardinal ACalendrier) const {
+  return NumeroDeCle(FIndexAlternance, Cle(AAlternance, ACalendrier, 0), 2) != 0;
+}
+
 TCardinalDynArray TXiRelationAlternancePeriodeCalendrierCalendrier::NumerosRelationsDeCalendrier(Cardinal ACalendrier) const {
   return ListeNumerosDeCle(FIndexCalendrier, Cle(0, ACalendrier, 0), 1);
 }

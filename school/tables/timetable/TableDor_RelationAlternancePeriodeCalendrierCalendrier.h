@@ -40,6 +40,8 @@ class TXiRelationAlternancePeriodeCalendrierCalendrier
   TCardinalDynArray NumerosRelationsDAlternanceCalendrier(Cardinal AAlternance) const;
   TCardinalDynArray NumerosRelationsDAlternanceEtCalendrier(Cardinal AAlternance, Cardinal ACalendrier) const;
   Integer NombreRelationsDAlternanceEtCalendrier(Cardinal AAlternance, Cardinal ACalendrier) const;
+  // Whether the alternation has a link on the calendar (one key lookup, no list).
+  bool EstAlternanceDeCalendrier(Cardinal AAlternance, Cardinal ACalendrier) const;
   TCardinalDynArray NumerosRelationsDeCalendrier(Cardinal ACalendrier) const;
   TCardinalDynArray NumerosRelationsDeCalendrierEtPeriode(Cardinal APeriode, Cardinal ACalendrier) const;
   TCardinalDynArray NumerosRelationsDePeriode(Cardinal APeriode) const;

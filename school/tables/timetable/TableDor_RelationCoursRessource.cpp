@@ -233,12 +233,13 @@ TypeListeCardinal TXiRelationCoursRessource::CoursSimilairesDeClasseOuGroupeSans
 }
 
 Cardinal TXiRelationCoursRessource::RelationCorrespondanteDansCours(Cardinal ARelation, Cardinal AAutreCours) const {
-  const TypeRelationCoursRessource LLien = Lire(ARelation);
-  const TCardinalDynArray LIci = ListeNumerosDeCle(FIndexRessource, CleCours(LLien.NumeroCours, LLien.GenreRessource, LLien.NumeroRessource), 3);
+  const TypeRelationCoursRessource& LLien = Relation(ARelation);
+  // The course index holds the same three fields, equal keys in the same order (by number).
+  const TCardinalDynArray LIci = ListeNumerosDeCle(FIndexCours, CleCours(LLien.NumeroCours, LLien.GenreRessource, LLien.NumeroRessource), 3);
   const auto LPosition = std::find(LIci.begin(), LIci.end(), ARelation);
   if (LPosition == LIci.end()) return 0;
   const size_t LRang = static_cast<size_t>(LPosition - LIci.begin());
-  const TCardinalDynArray LLa = ListeNumerosDeCle(FIndexRessource, CleCours(AAutreCours, LLien.GenreRessource, LLien.NumeroRessource), 3);
+  const TCardinalDynArray LLa = ListeNumerosDeCle(FIndexCours, CleCours(AAutreCours, LLien.GenreRessource, LLien.NumeroRessource), 3);
   return LRang < LLa.size() ? LLa[LRang] : 0;
 }
 
