@@ -50,20 +50,11 @@ class TBaseElevesBanc : public TBaseXi {
 };
 
 // The stored layout is the in-memory record itself, read and written by the typed routines that
-// every layout of a schema has (the generated ones are these three).
-class TNetXiElevesBanc : public TNetXiDorType<TypeEleveBanc, TypeEleveBanc, TNetXiMonoFichier> {
+// every layout of a schema has.
+class TNetXiElevesBanc : public TNetXiRoutinesTypees<TNetXiDorType<TypeEleveBanc, TypeEleveBanc, TNetXiMonoFichier>> {
   QV_CLASSE(TNetXiElevesBanc)
  public:
-  using TNetXiDorType::TNetXiDorType;
-  bool EcrireEnregistrementNetType(IFormatter* AFormatter, const void* ANet) override {
-    EcrireNetType(AFormatter, *static_cast<const TypeEleveBanc*>(ANet));
-    return true;
-  }
-  bool LireEnregistrementNetType(IFormatter* AFormatter, void* ANet) override {
-    LireNetType(AFormatter, *static_cast<TypeEleveBanc*>(ANet));
-    return true;
-  }
-  bool RoutinesNetTypeesConformes() override { return RoutinesNetConformes<TypeEleveBanc>(); }
+  using TNetXiRoutinesTypees::TNetXiRoutinesTypees;
 };
 QV_DEFINIR_CLASSE(TNetXiElevesBanc, TNetXiMonoFichier)
 
