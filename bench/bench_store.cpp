@@ -51,11 +51,13 @@ class TBaseElevesBanc : public TBaseXi {
 
 // The stored layout is the in-memory record itself, read and written by the typed routines that
 // every layout of a schema has.
-class TNetXiElevesBanc : public TNetXiRoutinesTypees<TNetXiDorType<TypeEleveBanc, TypeEleveBanc, TNetXiMonoFichier>> {
+class TNetXiElevesBanc : public TNetXiDorType<TypeEleveBanc, TypeEleveBanc, TNetXiMonoFichier> {
   QV_CLASSE(TNetXiElevesBanc)
  public:
-  using TNetXiRoutinesTypees::TNetXiRoutinesTypees;
+  using TNetXiDorType::TNetXiDorType;
+  QV_ROUTINES_NET_TYPEES
 };
+QV_DEFINIR_ROUTINES_NET_TYPEES(TNetXiElevesBanc)
 QV_DEFINIR_CLASSE(TNetXiElevesBanc, TNetXiMonoFichier)
 
 std::unique_ptr<TNetFichierParametres> FabriquerParametresBanc(TNetBase* ABase, const TClasseFormatterBinaire& AClasse) {

@@ -19,8 +19,9 @@
 // - QV_CHAMPS_NET_EN_XI(net, xi, error, names...) / QV_CHAMPS_XI_EN_NET(xi, net, names...): the
 //   fields of those names that both records hold alike, copied one after the other by
 //   ChampNetEnXi or ChampXiEnNet; at most 16 names a call.
-// - TNetXiRoutinesTypees<TLayout>: a layout whose stored record goes through the typed routines
-//   (store/SerialisationNetTypee.h), as every layout written from a schema does.
+// - QV_ROUTINES_NET_TYPEES / QV_DEFINIR_ROUTINES_NET_TYPEES(TLayout): a layout whose stored
+//   record goes through the typed routines (store/SerialisationNetTypee.h), as every layout
+//   written from a schema does.
 // - TypeOctetsNet<N>: N plain bytes, one block wherever they are stored.
 // - TNetXiDorLecture<T, TNet, TBase>: the stored table of an older layout, read only: writing
 //   through it raises (EAbstractError), so that an older layout is never written; TBase as for
@@ -228,24 +229,25 @@ class TNetXiDorLecture : public TNetXiDorType<T, TNet, TBase> {
   }
 };
 
-// A layout whose stored record the typed routines write, read and check (TLayout is a
-// TNetXiDorType or a TNetXiDorLecture): every layout written from a schema derives from it.
-template <class TLayout>
-class TNetXiRoutinesTypees : public TLayout {
- public:
-  using TLayout::TLayout;
-  using TypeEnregistrementNet = typename TLayout::TypeEnregistrementNet;
-
-  bool EcrireEnregistrementNetType(IFormatter* AFormatter, const void* ANet) override {
-    EcrireNetType(AFormatter, *static_cast<const TypeEnregistrementNet*>(ANet));
-    return true;
-  }
-  bool LireEnregistrementNetType(IFormatter* AFormatter, void* ANet) override {
-    LireNetType(AFormatter, *static_cast<TypeEnregistrementNet*>(ANet));
-    return true;
-  }
-  bool RoutinesNetTypeesConformes() override { return RoutinesNetConformes<TypeEnregistrementNet>(); }
-};
+// The typed routines (store/SerialisationNetTypee.h) of a layout over TNetXiDorType or
+// TNetXiDorLecture: declared in its class by QV_ROUTINES_NET_TYPEES, defined in its unit by
+// QV_DEFINIR_ROUTINES_NET_TYPEES(<class>), every layout written from a schema so. (Not a class
+// template between the layout and its parent: over the stored tables' virtual bases, each such
+// class costs every layout its construction tables.)
+#define QV_ROUTINES_NET_TYPEES                                                         \
+  bool EcrireEnregistrementNetType(IFormatter* AFormatter, const void* ANet) override; \
+  bool LireEnregistrementNetType(IFormatter* AFormatter, void* ANet) override;        \
+  bool RoutinesNetTypeesConformes() override;
+#define QV_DEFINIR_ROUTINES_NET_TYPEES(TLayout)                                         \
+  bool TLayout::EcrireEnregistrementNetType(IFormatter* AFormatter, const void* ANet) { \
+    EcrireNetType(AFormatter, *static_cast<const TypeEnregistrementNet*>(ANet));        \
+    return true;                                                                        \
+  }                                                                                     \
+  bool TLayout::LireEnregistrementNetType(IFormatter* AFormatter, void* ANet) {         \
+    LireNetType(AFormatter, *static_cast<TypeEnregistrementNet*>(ANet));                \
+    return true;                                                                        \
+  }                                                                                     \
+  bool TLayout::RoutinesNetTypeesConformes() { return RoutinesNetConformes<TypeEnregistrementNet>(); }
 
 // An older layout registered without an in-memory table: each stored record is converted (the
 // conversion does its work through the services) and nothing is kept (TNetXi::ConvertirSansTable).

@@ -320,10 +320,9 @@ void ClasseLayoutNet(const TSchema& S, const TLayout& Y, const std::vector<TCham
   const std::string Type = TypeEnregistrement(S), TN = TypeNet(Y);
   H += EnregistrementNet(TN, Champs, Y.Aligne, Y.Taille);
   const std::string Base = S.EnteteBaseStockee.empty() ? "" : ", " + S.BaseStockee;
-  // The typed routines come with the parent (store/SchemaNet.h).
-  const std::string Parent = std::string("TNetXiRoutinesTypees<") + (Y.Courant() ? "TNetXiDorType<" : "TNetXiDorLecture<") +
-                             Type + ", " + TN + Base + ">>";
-  const std::string Using = "TNetXiRoutinesTypees";
+  const std::string Parent = Y.Courant() ? "TNetXiDorType<" + Type + ", " + TN + Base + ">"
+                                         : "TNetXiDorLecture<" + Type + ", " + TN + Base + ">";
+  const std::string Using = Y.Courant() ? "TNetXiDorType" : "TNetXiDorLecture";
   // The hook run once the table is read is the unit's: declared here too, so that the layout's
   // own compiled part, which includes this header alone, sees it.
   if (!Y.ApresTable.empty())
@@ -333,6 +332,8 @@ void ClasseLayoutNet(const TSchema& S, const TLayout& Y, const std::vector<TCham
        "::" + Using + ";\n";
   H += "  void ConvertirNetEnXi(const " + TN + "& ANet, " + Type +
        "& AXi, TRef<IErreur>& AErreur, Integer AFlag) override;\n";
+  // The typed routines (store/SchemaNet.h), defined in the written unit.
+  H += "  QV_ROUTINES_NET_TYPEES\n";
   if (Y.Ancien)
     H += "  // How the conversion finds the number of a referenced article from its ident.\n"
          "  void SetResolveurIdent(TResolveurIdent AResolveur) { FResolveur = std::move(AResolveur); }\n";
@@ -365,8 +366,9 @@ void ConversionLayoutNet(const TSchema& S, const TLayout& Y, const std::vector<T
   std::string& H = T.H;
   std::string& C = T.C;
   const std::string Type = TypeEnregistrement(S), TN = TypeNet(Y);
-  const std::string Using = "TNetXiRoutinesTypees";
-  C += "\nQV_DEFINIR_CLASSE(" + Y.Classe + ", " + S.BaseStockee + ")\n";
+  const std::string Using = Y.Courant() ? "TNetXiDorType" : "TNetXiDorLecture";
+  C += "\nQV_DEFINIR_ROUTINES_NET_TYPEES(" + Y.Classe + ")\n";
+  C += "QV_DEFINIR_CLASSE(" + Y.Classe + ", " + S.BaseStockee + ")\n";
   if (Y.SuppressionClient)
     C += "\nvoid " + Y.Classe +
          "::ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur, const void* AXi) {\n"
