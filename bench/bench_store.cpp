@@ -50,21 +50,14 @@ class TBaseElevesBanc : public TBaseXi {
 };
 
 // The stored layout is the in-memory record itself, read and written by the typed routines that
-// every layout of a schema has (the generated ones are these three).
+// every layout of a schema has.
 class TNetXiElevesBanc : public TNetXiDorType<TypeEleveBanc, TypeEleveBanc, TNetXiMonoFichier> {
   QV_CLASSE(TNetXiElevesBanc)
  public:
   using TNetXiDorType::TNetXiDorType;
-  bool EcrireEnregistrementNetType(IFormatter* AFormatter, const void* ANet) override {
-    EcrireNetType(AFormatter, *static_cast<const TypeEleveBanc*>(ANet));
-    return true;
-  }
-  bool LireEnregistrementNetType(IFormatter* AFormatter, void* ANet) override {
-    LireNetType(AFormatter, *static_cast<TypeEleveBanc*>(ANet));
-    return true;
-  }
-  bool RoutinesNetTypeesConformes() override { return RoutinesNetConformes<TypeEleveBanc>(); }
+  QV_ROUTINES_NET_TYPEES
 };
+QV_DEFINIR_ROUTINES_NET_TYPEES(TNetXiElevesBanc)
 QV_DEFINIR_CLASSE(TNetXiElevesBanc, TNetXiMonoFichier)
 
 std::unique_ptr<TNetFichierParametres> FabriquerParametresBanc(TNetBase* ABase, const TClasseFormatterBinaire& AClasse) {

@@ -1,5 +1,6 @@
 // What the stored layouts written from a table's schema rely on (the build writes them from
-// <Table>.schema, beside the table's code):
+// <Table>.schema, beside the table's code; they include no standard header of their own but
+// this one's <array> and <vector>):
 //
 // - TailleStockeeNet<T>(): the stored size of a field type known at compile time (ordinals,
 //   reals and enumerations their own size, strings and dynamic arrays 4, short strings their
@@ -12,6 +13,15 @@
 //   its room, so that a damaged length reads no further, the cut signalled: TexteLu,
 //   store/Type_ChaineCourte.h) and a string a short text (cut at its capacity). A field of another stored type needs its own overload or a layout's own
 //   conversion ("conversion propre" in the schema).
+// - QV_TAILLES_NET(TypeNet, size, field sizes...): after a packed stored record's
+//   QV_ENREGISTREMENT_COMPACT, its TailleStockeeNet from its field list and the one check of its
+//   fields' stored sizes and its own (PremierEcartTaillesNet).
+// - QV_CHAMPS_NET_EN_XI(net, xi, error, names...) / QV_CHAMPS_XI_EN_NET(xi, net, names...): the
+//   fields of those names that both records hold alike, copied one after the other by
+//   ChampNetEnXi or ChampXiEnNet; at most 16 names a call.
+// - QV_ROUTINES_NET_TYPEES / QV_DEFINIR_ROUTINES_NET_TYPEES(TLayout): a layout whose stored
+//   record goes through the typed routines (store/SerialisationNetTypee.h), as every layout
+//   written from a schema does.
 // - TypeOctetsNet<N>: N plain bytes, one block wherever they are stored.
 // - TNetXiDorLecture<T, TNet, TBase>: the stored table of an older layout, read only: writing
 //   through it raises (EAbstractError), so that an older layout is never written; TBase as for
@@ -88,6 +98,34 @@ constexpr int PremierEcartTaillesNet(const std::array<Integer, sizeof...(TChamps
 
 QV_RESOURCESTRING(SValeurHorsEnumeration, u"%0:s : valeur %1:d hors de l'énumération")
 
+// A field list's types, each after a comma (the list starts with "void").
+#define QV_TYPE_CHAMP_NET_(T, N) , T
+namespace detail_schema {
+template <class... T>
+struct TListeTypesNet {};
+template <class... TChamps>
+constexpr Integer SommeTaillesListeNet(TListeTypesNet<void, TChamps...>) {
+  return SommeTaillesStockeesNet<TChamps...>();
+}
+template <class... TChamps>
+constexpr int PremierEcartTaillesListeNet(TListeTypesNet<void, TChamps...>,
+                                          const std::array<Integer, sizeof...(TChamps)>& ATailles, Integer ATaille) {
+  return PremierEcartTaillesNet<TChamps...>(ATailles, ATaille);
+}
+}  // namespace detail_schema
+
+// A packed stored record's stored size and its check against the schema's sizes (its fields',
+// in order, then its own): a failure's value is the place of the first field whose size differs,
+// or the field count for the record's size.
+#define QV_TAILLES_NET(TNet, ATaille, ...)                                                                 \
+  template <>                                                                                              \
+  constexpr Integer TailleStockeeNet<TNet>() {                                                             \
+    return detail_schema::SommeTaillesListeNet(detail_schema::TListeTypesNet<void QV_CHAMPS_##TNet(QV_TYPE_CHAMP_NET_)>{}); \
+  }                                                                                                        \
+  static_assert(detail_schema::PremierEcartTaillesListeNet(                                                \
+                    detail_schema::TListeTypesNet<void QV_CHAMPS_##TNet(QV_TYPE_CHAMP_NET_)>{}, {__VA_ARGS__}, ATaille) < 0, \
+                #TNet ": a field's stored size or the record's (" #ATaille " bytes) is not the schema's");
+
 // An enumeration's ordinal from a stored record: outside the enumeration it is reported (the
 // first failure of the record is kept) and reads as the first value.
 template <class E>
@@ -132,6 +170,35 @@ void ChampXiEnNet(const String& AXi, TypeChaineCourteAnsi<N>& ANet) {
   ANet.Affecter(AXi);
 }
 
+// M(first, second, error, name) for each of at most 16 names.
+#define QV_NOMBRE_NOMS_NET_(...) QV_NOMBRE_NOMS_NET_I_(__VA_ARGS__, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0)
+#define QV_NOMBRE_NOMS_NET_I_(A1, A2, A3, A4, A5, A6, A7, A8, A9, A10, A11, A12, A13, A14, A15, A16, N, ...) N
+#define QV_COLLER_NET_(A, B) QV_COLLER_NET_I_(A, B)
+#define QV_COLLER_NET_I_(A, B) A##B
+#define QV_PAR_NOM_NET_(M, P, D, E, ...) QV_COLLER_NET_(QV_PAR_NOM_NET_, QV_NOMBRE_NOMS_NET_(__VA_ARGS__))(M, P, D, E, __VA_ARGS__)
+#define QV_PAR_NOM_NET_1(M, P, D, E, A) M(P, D, E, A)
+#define QV_PAR_NOM_NET_2(M, P, D, E, A, ...) M(P, D, E, A) QV_PAR_NOM_NET_1(M, P, D, E, __VA_ARGS__)
+#define QV_PAR_NOM_NET_3(M, P, D, E, A, ...) M(P, D, E, A) QV_PAR_NOM_NET_2(M, P, D, E, __VA_ARGS__)
+#define QV_PAR_NOM_NET_4(M, P, D, E, A, ...) M(P, D, E, A) QV_PAR_NOM_NET_3(M, P, D, E, __VA_ARGS__)
+#define QV_PAR_NOM_NET_5(M, P, D, E, A, ...) M(P, D, E, A) QV_PAR_NOM_NET_4(M, P, D, E, __VA_ARGS__)
+#define QV_PAR_NOM_NET_6(M, P, D, E, A, ...) M(P, D, E, A) QV_PAR_NOM_NET_5(M, P, D, E, __VA_ARGS__)
+#define QV_PAR_NOM_NET_7(M, P, D, E, A, ...) M(P, D, E, A) QV_PAR_NOM_NET_6(M, P, D, E, __VA_ARGS__)
+#define QV_PAR_NOM_NET_8(M, P, D, E, A, ...) M(P, D, E, A) QV_PAR_NOM_NET_7(M, P, D, E, __VA_ARGS__)
+#define QV_PAR_NOM_NET_9(M, P, D, E, A, ...) M(P, D, E, A) QV_PAR_NOM_NET_8(M, P, D, E, __VA_ARGS__)
+#define QV_PAR_NOM_NET_10(M, P, D, E, A, ...) M(P, D, E, A) QV_PAR_NOM_NET_9(M, P, D, E, __VA_ARGS__)
+#define QV_PAR_NOM_NET_11(M, P, D, E, A, ...) M(P, D, E, A) QV_PAR_NOM_NET_10(M, P, D, E, __VA_ARGS__)
+#define QV_PAR_NOM_NET_12(M, P, D, E, A, ...) M(P, D, E, A) QV_PAR_NOM_NET_11(M, P, D, E, __VA_ARGS__)
+#define QV_PAR_NOM_NET_13(M, P, D, E, A, ...) M(P, D, E, A) QV_PAR_NOM_NET_12(M, P, D, E, __VA_ARGS__)
+#define QV_PAR_NOM_NET_14(M, P, D, E, A, ...) M(P, D, E, A) QV_PAR_NOM_NET_13(M, P, D, E, __VA_ARGS__)
+#define QV_PAR_NOM_NET_15(M, P, D, E, A, ...) M(P, D, E, A) QV_PAR_NOM_NET_14(M, P, D, E, __VA_ARGS__)
+#define QV_PAR_NOM_NET_16(M, P, D, E, A, ...) M(P, D, E, A) QV_PAR_NOM_NET_15(M, P, D, E, __VA_ARGS__)
+#define QV_CHAMP_NET_EN_XI_(N, X, E, A) ChampNetEnXi(N.A, X.A, E);
+#define QV_CHAMP_XI_EN_NET_(X, N, E, A) ChampXiEnNet(X.A, N.A);
+// The fields of those names, in that order, read from ANet into AXi (an error into AErreur), or
+// written from AXi into ANet.
+#define QV_CHAMPS_NET_EN_XI(ANet, AXi, AErreur, ...) QV_PAR_NOM_NET_(QV_CHAMP_NET_EN_XI_, ANet, AXi, AErreur, __VA_ARGS__)
+#define QV_CHAMPS_XI_EN_NET(AXi, ANet, ...) QV_PAR_NOM_NET_(QV_CHAMP_XI_EN_NET_, AXi, ANet, , __VA_ARGS__)
+
 // N plain bytes stored as one block, aligned on a byte (an older ciphered text, say).
 template <size_t N>
 struct TypeOctetsNet {
@@ -161,6 +228,26 @@ class TNetXiDorLecture : public TNetXiDorType<T, TNet, TBase> {
     TCustomNetTable::EcrireEnregistrementNet(AXi, ANet, AErreur, ANumero, AFlag);
   }
 };
+
+// The typed routines (store/SerialisationNetTypee.h) of a layout over TNetXiDorType or
+// TNetXiDorLecture: declared in its class by QV_ROUTINES_NET_TYPEES, defined in its unit by
+// QV_DEFINIR_ROUTINES_NET_TYPEES(<class>), every layout written from a schema so. (Not a class
+// template between the layout and its parent: over the stored tables' virtual bases, each such
+// class costs every layout its construction tables.)
+#define QV_ROUTINES_NET_TYPEES                                                         \
+  bool EcrireEnregistrementNetType(IFormatter* AFormatter, const void* ANet) override; \
+  bool LireEnregistrementNetType(IFormatter* AFormatter, void* ANet) override;        \
+  bool RoutinesNetTypeesConformes() override;
+#define QV_DEFINIR_ROUTINES_NET_TYPEES(TLayout)                                         \
+  bool TLayout::EcrireEnregistrementNetType(IFormatter* AFormatter, const void* ANet) { \
+    EcrireNetType(AFormatter, *static_cast<const TypeEnregistrementNet*>(ANet));        \
+    return true;                                                                        \
+  }                                                                                     \
+  bool TLayout::LireEnregistrementNetType(IFormatter* AFormatter, void* ANet) {         \
+    LireNetType(AFormatter, *static_cast<TypeEnregistrementNet*>(ANet));                \
+    return true;                                                                        \
+  }                                                                                     \
+  bool TLayout::RoutinesNetTypeesConformes() { return RoutinesNetConformes<TypeEnregistrementNet>(); }
 
 // An older layout registered without an in-memory table: each stored record is converted (the
 // conversion does its work through the services) and nothing is kept (TNetXi::ConvertirSansTable).

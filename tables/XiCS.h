@@ -270,6 +270,22 @@ struct TObjetTableDe_<T> {
 template <class T>
 using TObjetTableDe = typename TObjetTableDe_<T>::Type;
 
+// A table TTable as the references of other tables see it, for the tables that link it or refer to
+// its articles without its whole class (the build writes it beside a table's base class):
+// CommeTableReferencee(TTable*), the table seen as any table, and TTable_Reference, the name the
+// stored tables that refer to its articles give it (its class in the base, the base's table seen
+// as any table). QV_DEFINIR_TABLE_REFERENCEE defines both where the whole class is known.
+#define QV_TABLE_REFERENCEE(TTable)                        \
+  class TTable;                                            \
+  TXiClientServeur_* CommeTableReferencee(TTable* ATable); \
+  struct TTable##_Reference {                              \
+    using TObjetTable = TXiClientServeur_;                 \
+    static const TClasse& Classe();                        \
+  };
+#define QV_DEFINIR_TABLE_REFERENCEE(TTable)                                    \
+  TXiClientServeur_* CommeTableReferencee(TTable* ATable) { return ATable; } \
+  const TClasse& TTable##_Reference::Classe() { return TTable::Classe(); }
+
 class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
   QV_CLASSE(TXiClientServeur_)
   QV_INTERFACES(TXiCourant, IXiClientServeur)

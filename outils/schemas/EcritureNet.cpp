@@ -25,17 +25,10 @@ namespace {
 
 std::string TypeNet(const TLayout& Y) { return "Type" + Y.Classe.substr(1); }
 
-// The layout's typed write and read routines: its stored record straight to the formatter and
-// back (declared in the class; defined in ACpp).
-std::string RoutinesTypeesLayout(const TLayout& Y, const std::string& ATN, std::string& ACpp) {
-  ACpp += "\nbool " + Y.Classe + "::EcrireEnregistrementNetType(IFormatter* AFormatter, const void* ANet) {\n"
-          "  EcrireNetType(AFormatter, *static_cast<const " + ATN + "*>(ANet));\n  return true;\n}\n";
-  ACpp += "\nbool " + Y.Classe + "::LireEnregistrementNetType(IFormatter* AFormatter, void* ANet) {\n"
-          "  LireNetType(AFormatter, *static_cast<" + ATN + "*>(ANet));\n  return true;\n}\n";
-  ACpp += "\nbool " + Y.Classe + "::RoutinesNetTypeesConformes() { return RoutinesNetConformes<" + ATN + ">(); }\n";
-  return "  bool EcrireEnregistrementNetType(IFormatter* AFormatter, const void* ANet) override;\n"
-         "  bool LireEnregistrementNetType(IFormatter* AFormatter, void* ANet) override;\n"
-         "  bool RoutinesNetTypeesConformes() override;\n";
+// A copy's or conversion's definition: its head without the names of the table and the error
+// when its body ACorps does not use them.
+std::string DefinitionCopie(const std::string& AEntete, const std::string& ACorps) {
+  return "\n" + SansParametresInutilises(AEntete, ACorps, {"ATable", "AErreur"}) + " {\n" + ACorps + "}\n";
 }
 
 std::string ConditionVersion(const TLayout& Y) {
@@ -81,20 +74,15 @@ std::string EnregistrementNet(const std::string& ATN, const std::vector<TChampSt
   }
   H += Ligne + "\n";
   std::vector<std::string> Lignes;
-  std::string Tailles, Types;
+  std::string Tailles;
   for (const TChampStocke& F : AChamps) {
     Lignes.push_back("C(" + F.Type + ", " + F.Nom + ")");
-    Types += (Types.empty() ? "" : ", ") + F.Type;
-    Tailles += (Tailles.empty() ? "" : ", ") + std::to_string(F.Taille);
+    Tailles += ", " + std::to_string(F.Taille);
   }
   H += Macro("#define QV_CHAMPS_" + ATN + "(C)", Lignes) + (AAligne ? "QV_ENREGISTREMENT(" : "QV_ENREGISTREMENT_COMPACT(") + ATN + ")\n";
   if (AAligne) return H;
-  H += "template <>\nconstexpr Integer TailleStockeeNet<" + ATN + ">() {\n  return SommeTaillesStockeesNet<" + Types + ">();\n}\n";
-  // One check of the stored sizes: a failure's value is the place of the first field whose
-  // size differs, or the field count for the record's size.
-  return H + "static_assert(PremierEcartTaillesNet<" + Types + ">({" + Tailles + "}, " + std::to_string(ATaille) +
-         ") < 0, \"" + ATN + ": a field's stored size or the record's (" + std::to_string(ATaille) +
-         " bytes) is not the schema's\");\n";
+  // Its stored size and the one check of the stored sizes (store/SchemaNet.h).
+  return H + "QV_TAILLES_NET(" + ATN + ", " + std::to_string(ATaille) + Tailles + ")\n";
 }
 
 // The stored fields of a record the table holds, whose references are stored as idents.
@@ -113,12 +101,41 @@ std::string TableConvertie(const std::string& AConversion, const std::string& AC
   return AConversion + "<" + ACible + (GTablesParReference.count(ACible) ? "_Reference" : "") + ">(";
 }
 
-// One direction of a layout's conversion, by field name; ANet and AXi are the paths reached,
-// ATable the stored table whose conversions of references are called ("" inside its member).
+// Fields copied alike, one after the other: one call for a single one, else the named copies of
+// store/SchemaNet.h, at most 16 names a call, wrapped at about 110 columns.
+std::string CopiesParNom(const std::vector<std::string>& ANoms, bool ALire, const std::string& ANet,
+                         const std::string& AXi) {
+  if (ANoms.size() == 1)
+    return ALire ? "  ChampNetEnXi(" + ANet + "." + ANoms[0] + ", " + AXi + "." + ANoms[0] + ", AErreur);\n"
+                 : "  ChampXiEnNet(" + AXi + "." + ANoms[0] + ", " + ANet + "." + ANoms[0] + ");\n";
+  std::string C;
+  for (size_t Debut = 0; Debut < ANoms.size(); Debut += 16) {
+    const size_t Fin = std::min(ANoms.size(), Debut + 16);
+    std::string Ligne = ALire ? "  QV_CHAMPS_NET_EN_XI(" + ANet + ", " + AXi + ", AErreur,"
+                              : "  QV_CHAMPS_XI_EN_NET(" + AXi + ", " + ANet + ",";
+    for (size_t I = Debut; I < Fin; ++I) {
+      const std::string Mot = " " + ANoms[I] + (I + 1 < Fin ? "," : ");");
+      if (Ligne.size() + Mot.size() > 110) C += Ligne + "\n", Ligne = "   ";
+      Ligne += Mot;
+    }
+    C += Ligne + "\n";
+  }
+  return C;
+}
+
+// One direction of a layout's conversion, by field name, in stored order; ANet and AXi are the
+// paths reached, ATable the stored table whose conversions of references are called ("" inside
+// its member).
 std::string Conversion(const TSchema& S, const std::vector<TChampStocke>& AChamps, bool ALire, const std::string& ANet,
                        const std::string& AXi, const std::string& ATable = "") {
   std::string C;
+  std::vector<std::string> Pareils;  // the run of fields copied alike
   for (const TChampStocke& F : AChamps) {
+    if (!F.Imbrique && !F.Reference && F.Source == F.Nom) {
+      Pareils.push_back(F.Nom);
+      continue;
+    }
+    if (!Pareils.empty()) C += CopiesParNom(Pareils, ALire, ANet, AXi), Pareils.clear();
     const std::string N = ANet + "." + F.Nom, X = AXi + "." + F.Source;
     const std::string Obligatoire = F.Reference && F.Reference->Obligatoire ? "true" : "false";
     if (F.Imbrique) C += Conversion(S, ChampsImbriques(S, F), ALire, N, X, ATable);
@@ -133,6 +150,7 @@ std::string Conversion(const TSchema& S, const std::vector<TChampStocke>& AChamp
     else
       C += "  ChampXiEnNet(" + X + ", " + N + ");\n";
   }
+  if (!Pareils.empty()) C += CopiesParNom(Pareils, ALire, ANet, AXi);
   return C;
 }
 
@@ -157,19 +175,16 @@ void CopiesLayout(const TSchema& S, const TLayout& Y, const std::string& ATN, st
       BlocsLus += CopieBloc(S, F.Type, "ANet." + F.Nom, "AXi." + F.Nom, true, 0, "  ");
       BlocsEcrits += CopieBloc(S, F.Type, "ANet." + F.Nom, "AXi." + F.Nom, false, 0, "  ");
     }
-  AC += "\n" + Lire + " {\n  " + (Y.Ancien ? "" : "(void)ATable, ") + "(void)AErreur;\n" +
-        Conversion(S, Champs, true, "ANet", "AXi", "ATable.") + BlocsLus + "}\n";
+  AC += DefinitionCopie(Lire, Conversion(S, Champs, true, "ANet", "AXi", "ATable.") + BlocsLus);
   for (const TLayout::TCopieVers& V : Y.CopiesVers) {
     const std::string Vers = "void CopierChampsNetEnXi(const " + S.BaseStockee + "& ATable, const " + ATN + "& ANet, " + V.Type +
                              "& AXi, TRef<IErreur>& AErreur)";
     AH += "// The fields of " + ATN + " that " + V.Type + " holds alike (not its Ident), copied by name.\n" + Vers + ";\n";
-    AC += "\n" + Vers + " {\n  (void)ATable, (void)AErreur;\n" +
-          Conversion(S, ChampsCopiesVers(S, Y, V), true, "ANet", "AXi", "ATable.") + "}\n";
+    AC += DefinitionCopie(Vers, Conversion(S, ChampsCopiesVers(S, Y, V), true, "ANet", "AXi", "ATable."));
   }
   if (!Y.Courant()) return;
   AH += Ecrire + ";\n";
-  AC += "\n" + Ecrire + " {\n  (void)ATable, (void)AErreur;\n" + Conversion(S, Champs, false, "ANet", "AXi", "ATable.") + BlocsEcrits +
-        "}\n";
+  AC += DefinitionCopie(Ecrire, Conversion(S, Champs, false, "ANet", "AXi", "ATable.") + BlocsEcrits);
 }
 
 // A stored record's written copy into the record of the table's field AChamp ('copies'): declared
@@ -183,7 +198,7 @@ void CopiesBloc(const TSchema& S, const TEnregistrementStocke& E, const std::str
   AH += "\n// The fields of " + E.Type + " that " + AChamp + " holds alike, copied by name (not its references" + Calcules +
         ");\n// the unit's conversion calls it and converts the others.\n" + Lire + ";\n";
   const std::vector<TChampStocke> Champs = ChampsCopiesBloc(S, E, EnregistrementCopie(S, E, AChamp), AChamp);
-  AC += "\n" + Lire + " {\n  (void)ATable, (void)AErreur;\n" + Conversion(S, Champs, true, "ANet", "AXi", "ATable.") + "}\n";
+  AC += DefinitionCopie(Lire, Conversion(S, Champs, true, "ANet", "AXi", "ATable."));
   // Written back only where the current layout stores it.
   const bool Ecrit = std::any_of(S.Layouts.begin(), S.Layouts.end(), [&](const TLayout& Y) {
     if (!Y.Courant()) return false;
@@ -194,7 +209,7 @@ void CopiesBloc(const TSchema& S, const TEnregistrementStocke& E, const std::str
   const std::string Ecrire = "void CopierChampsXiEnNet(const " + S.BaseStockee + "& ATable, const " + Type + "& AXi, " + E.Type +
                              "& ANet, TRef<IErreur>& AErreur)";
   AH += Ecrire + ";\n";
-  AC += "\n" + Ecrire + " {\n  (void)ATable, (void)AErreur;\n" + Conversion(S, Champs, false, "ANet", "AXi", "ATable.") + "}\n";
+  AC += DefinitionCopie(Ecrire, Conversion(S, Champs, false, "ANet", "AXi", "ATable."));
 }
 
 // The in-memory fields that every record read sets ('memoire lu <value>').
@@ -240,7 +255,8 @@ void InclusionsLayoutsNet(const TSchema& S, const std::string& AChemin, const st
   const bool TableEcrite = ATable.size() > 9 && ATable.compare(ATable.size() - 9, 9, ".schema.h") == 0;
   const std::string Enregistrement =
       TableEcrite ? ATable : ATable.substr(0, ATable.rfind('/') + 1) + ASchema + ".enregistrement.h";
-  H += "#pragma once\n\n#include <array>\n#include <vector>\n\n#include \"" + EnteteBase + "\"\n#include \"" + Enregistrement +
+  // store/SchemaNet.h brings <array> and <vector> too.
+  H += "#pragma once\n\n#include \"" + EnteteBase + "\"\n#include \"" + Enregistrement +
        "\"\n#include \"store/SchemaNet.h\"\n";
   for (const std::string& E : S.InclusionsNet) H += "#include \"" + E + "\"\n";
   // The records of other tables that older layouts' fields fill ('copies-vers').
@@ -301,7 +317,6 @@ void EnregistrementsNet(const TSchema& S, TTexteNet& T) {
 // A layout's class and stored record.
 void ClasseLayoutNet(const TSchema& S, const TLayout& Y, const std::vector<TChampStocke>& Champs, TTexteNet& T) {
   std::string& H = T.H;
-  std::string& C = T.C;
   const std::string Type = TypeEnregistrement(S), TN = TypeNet(Y);
   H += EnregistrementNet(TN, Champs, Y.Aligne, Y.Taille);
   const std::string Base = S.EnteteBaseStockee.empty() ? "" : ", " + S.BaseStockee;
@@ -317,7 +332,8 @@ void ClasseLayoutNet(const TSchema& S, const TLayout& Y, const std::vector<TCham
        "::" + Using + ";\n";
   H += "  void ConvertirNetEnXi(const " + TN + "& ANet, " + Type +
        "& AXi, TRef<IErreur>& AErreur, Integer AFlag) override;\n";
-  H += RoutinesTypeesLayout(Y, TN, C);
+  // The typed routines (store/SchemaNet.h), defined in the written unit.
+  H += "  QV_ROUTINES_NET_TYPEES\n";
   if (Y.Ancien)
     H += "  // How the conversion finds the number of a referenced article from its ident.\n"
          "  void SetResolveurIdent(TResolveurIdent AResolveur) { FResolveur = std::move(AResolveur); }\n";
@@ -351,7 +367,8 @@ void ConversionLayoutNet(const TSchema& S, const TLayout& Y, const std::vector<T
   std::string& C = T.C;
   const std::string Type = TypeEnregistrement(S), TN = TypeNet(Y);
   const std::string Using = Y.Courant() ? "TNetXiDorType" : "TNetXiDorLecture";
-  C += "\nQV_DEFINIR_CLASSE(" + Y.Classe + ", " + S.BaseStockee + ")\n";
+  C += "\nQV_DEFINIR_ROUTINES_NET_TYPEES(" + Y.Classe + ")\n";
+  C += "QV_DEFINIR_CLASSE(" + Y.Classe + ", " + S.BaseStockee + ")\n";
   if (Y.SuppressionClient)
     C += "\nvoid " + Y.Classe +
          "::ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur, const void* AXi) {\n"
@@ -371,15 +388,13 @@ void ConversionLayoutNet(const TSchema& S, const TLayout& Y, const std::vector<T
          "static_cast<Byte>(AFlag), FResolveur);\n}\n";
     return;
   }
-  C += "\nvoid " + Y.Classe + "::ConvertirNetEnXi(const " + TN + "& ANet, " + Type +
-       "& AXi, TRef<IErreur>& AErreur, Integer) {\n";
-  if (S.References.empty()) C += "  (void)AErreur;\n";
-  C += Conversion(S, Champs, true, "ANet", "AXi") + ValeursLues(S) + "}\n";
+  C += DefinitionCopie("void " + Y.Classe + "::ConvertirNetEnXi(const " + TN + "& ANet, " + Type +
+                           "& AXi, TRef<IErreur>& AErreur, Integer)",
+                       Conversion(S, Champs, true, "ANet", "AXi") + ValeursLues(S));
   if (!Y.Courant()) return;
-  C += "\nvoid " + Y.Classe + "::ConvertirXiEnNet(const " + Type + "& AXi, " + TN +
-       "& ANet, TRef<IErreur>& AErreur, Cardinal, Integer) {\n";
-  if (S.References.empty()) C += "  (void)AErreur;\n";
-  C += Conversion(S, Champs, false, "ANet", "AXi") + "}\n";
+  C += DefinitionCopie("void " + Y.Classe + "::ConvertirXiEnNet(const " + Type + "& AXi, " + TN +
+                           "& ANet, TRef<IErreur>& AErreur, Cardinal, Integer)",
+                       Conversion(S, Champs, false, "ANet", "AXi"));
 }
 
 // The instantiator's declaration: the built-in articles' manager, the layout's choice, the
@@ -410,25 +425,28 @@ void DefinitionInstanciateurNet(const TSchema& S, const std::string& Instanciate
   const std::string Xi = "TXi" + S.Nom, Gestionnaire = "TGestionnaireArticlesInitiaux" + S.Nom;
   bool AvecDastrel = false;
   for (const TLayout& Y : S.Layouts) AvecDastrel |= Y.Dastrel >= 0;
-  C += "\nTFabriqueNetXi " + Instanciateur + "::ChoisirLayout(TypeProduitQuorvale AProduit, const TypeVersion& AVersion, bool ADastrel) {\n";
-  C += "  (void)AProduit, (void)AVersion, (void)ADastrel;\n";
+  std::string Choix;
   const TLayout* Courant = nullptr;
   for (const bool Sinon : {false, true})
     for (const TLayout& Y : S.Layouts) {
       if (Y.Courant()) Courant = &Y;
-      else if (Y.Sinon == Sinon) C += "  if (" + ConditionVersion(Y) + ") return &FabriqueNetXi<" + Y.Classe + ">;\n";
+      else if (Y.Sinon == Sinon) Choix += "  if (" + ConditionVersion(Y) + ") return &FabriqueNetXi<" + Y.Classe + ">;\n";
     }
-  C += Courant ? "  return &FabriqueNetXi<" + Courant->Classe + ">;\n}\n" : "  return nullptr;\n}\n";
-  C += "\nstd::vector<Byte> " + Instanciateur + "::Apparition(TypeProduitQuorvale AProduit) {\n";
+  Choix += Courant ? "  return &FabriqueNetXi<" + Courant->Classe + ">;\n" : "  return nullptr;\n";
+  C += "\n" + SansParametresInutilises("TFabriqueNetXi " + Instanciateur +
+                                        "::ChoisirLayout(TypeProduitQuorvale AProduit, const TypeVersion& AVersion, bool ADastrel)",
+                                        Choix, {"AProduit", "AVersion", "ADastrel"}) + " {\n" + Choix + "}\n";
   // "*": whatever the product.
   const bool Tous = !S.Apparitions.empty() && S.Apparitions.back().first == "*";
-  if (S.Apparitions.empty() || (Tous && S.Apparitions.size() == 1)) C += "  (void)AProduit;\n";
+  std::string Versions;
   for (const auto& [P, V] : S.Apparitions) {
     std::string Octets;
     for (size_t I = 0; I < V.size(); ++I) Octets += (I ? ", " : "") + std::to_string(V[I]);
-    C += P == "*" ? "  return {" + Octets + "};\n" : "  if (AProduit == " + P + ") return {" + Octets + "};\n";
+    Versions += P == "*" ? "  return {" + Octets + "};\n" : "  if (AProduit == " + P + ") return {" + Octets + "};\n";
   }
-  C += Tous ? "}\n" : "  return {};\n}\n";
+  if (!Tous) Versions += "  return {};\n";
+  C += "\n" + SansParametresInutilises("std::vector<Byte> " + Instanciateur + "::Apparition(TypeProduitQuorvale AProduit)",
+                                        Versions, {"AProduit"}) + " {\n" + Versions + "}\n";
   C += "\nTNetXi* " + Instanciateur + "::" + (S.InstanciateurPropre ? "Declarer" : "Instancier") + "(TNetBaseDor* ANetBase) {\n";
   C += "  const TypeProduitQuorvale Produit = ANetBase->GetProduitOrigine();\n";
   C += std::string("  const TFabriqueNetXi Layout = ChoisirLayout(Produit, ANetBase->GetVersion(), ") +

@@ -130,12 +130,9 @@ std::string EnteteXi(const TSchema& S, const std::string& AMontre, const std::st
   if (S.SansRegles)
     H += "\nclass TXi" + S.Nom + " : public " + N.Base + " {\n  QV_CLASSE(TXi" + S.Nom + ")\n public:\n  using " + N.Base + "::" + N.Base +
          ";\n};\n";
-  if (N.Referencee)
-    H += "\n// This table as the references of other tables see it (the tables that link it need only this header).\n" +
-         std::string(S.SansRegles ? "" : "class TXi" + S.Nom + ";\n") + "TXiClientServeur_* CommeTableReferencee(TXi" + S.Nom +
-         "* ATable);\n// The table as the stored tables that refer to its articles name it: its class\n"
-         "// in the base, and the base's table seen as any table.\nstruct TXi" + S.Nom +
-         "_Reference {\n  using TObjetTable = TXiClientServeur_;\n  static const TClasse& Classe();\n};\n";
+  // This table as the references of other tables see it (tables/XiCS.h): the tables that link it
+  // need only this header.
+  if (N.Referencee) H += "\nQV_TABLE_REFERENCEE(TXi" + S.Nom + ")\n";
   H += "\n}  // namespace qv\n";
   return H;
 }
@@ -230,9 +227,7 @@ std::string SourceXi(const TSchema& S, const std::string& AMontre, const std::st
   for (const std::string& T : Tables) C += "#include \"" + T + "\"\n";
   C += "\nnamespace qv {\n\n";
   C += "QV_DEFINIR_CLASSE(" + N.Base + ", TXiClientServeur<" + N.Type + ">)\n";
-  if (N.Referencee)
-    C += "\nTXiClientServeur_* CommeTableReferencee(TXi" + S.Nom + "* ATable) { return ATable; }\nconst TClasse& TXi" + S.Nom +
-         "_Reference::Classe() { return TXi" + S.Nom + "::Classe(); }\n";
+  if (N.Referencee) C += "\nQV_DEFINIR_TABLE_REFERENCEE(TXi" + S.Nom + ")\n";
   C += ConstructeurXi(S, N);
   C += DeclarationsXi(S, N, ParReferencee);
   C += InitialisationXi(S, N);

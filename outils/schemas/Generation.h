@@ -93,6 +93,27 @@ inline std::string Macro(const std::string& ATete, const std::vector<std::string
   return R;
 }
 
+// Whether ANom occurs in ATexte as a whole identifier.
+inline bool NommeDans(const std::string& ATexte, const std::string& ANom) {
+  auto Lettre = [](char C) { return std::isalnum(static_cast<unsigned char>(C)) || C == '_'; };
+  for (size_t P = ATexte.find(ANom); P != std::string::npos; P = ATexte.find(ANom, P + 1))
+    if ((P == 0 || !Lettre(ATexte[P - 1])) && (P + ANom.size() == ATexte.size() || !Lettre(ATexte[P + ANom.size()])))
+      return true;
+  return false;
+}
+
+// A definition's head with the names of the parameters ANoms that its body ACorps does not use
+// left out (written " <name>" after their type in AEntete), so that the body needs no "(void)".
+inline std::string SansParametresInutilises(std::string AEntete, const std::string& ACorps,
+                                            const std::vector<std::string>& ANoms) {
+  for (const std::string& N : ANoms) {
+    if (NommeDans(ACorps, N)) continue;
+    const size_t P = AEntete.find(" " + N);
+    if (P != std::string::npos) AEntete.erase(P, N.size() + 1);
+  }
+  return AEntete;
+}
+
 inline void Ecrire(const std::filesystem::path& AChemin, const std::string& ATexte) {
   // Left untouched when unchanged, so that what includes it is not rebuilt.
   std::ifstream Ancien(AChemin, std::ios::binary);

@@ -682,26 +682,17 @@ std::string ClasseService(const TService& S, const std::string& AMontre, const s
   return D;
 }
 
-// The hand-written interface lists the declared operations, in the declared order: checked
-// where the operations' bodies are compiled.
-std::string VerificationInterfaceEcrite(const TService& S, const std::string& I, const std::string& K) {
-  std::string C;
-  // The hand-written interface lists the declared operations, in the declared order.
-  C += "namespace operations_" + K + " {\n#define QV_NOM_OPERATION_(R, N, ...) std::string_view(#N),\nconstexpr std::string_view "
-       "OperationsEcrites[] = {QV_METHODES_" + I + "(QV_NOM_OPERATION_)};\n#undef QV_NOM_OPERATION_\n"
-       "constexpr std::string_view OperationsDeclarees[] = {";
-  for (size_t N = 0; N < S.Operations.size(); ++N) C += (N ? ", " : "") + std::string("\"") + S.Operations[N].Nom + "\"";
-  if (S.ClasseEcrite.empty())
-    C += "};\nconstexpr bool MemesOperations() {\n  if (std::size(OperationsEcrites) != std::size(OperationsDeclarees)) "
-         "return false;\n  for (size_t N = 0; N < std::size(OperationsDeclarees); ++N)\n    if (OperationsEcrites[N] != "
-         "OperationsDeclarees[N]) return false;\n  return true;\n}\nstatic_assert(MemesOperations(), \"" + I +
-         ": the operations of " + S.InterfaceEcrite + " are not the declared ones in their order\");\n}  // namespace operations_" + K + "\n\n";
-  else  // the class written by hand declares the others: the declared ones in the interface's order
-    C += "};\nconstexpr bool MemesOperations() {\n  size_t D = 0;\n  for (size_t N = 0; N < std::size(OperationsEcrites) && "
-         "D < std::size(OperationsDeclarees); ++N)\n    if (OperationsEcrites[N] == OperationsDeclarees[D]) ++D;\n  return D == "
-         "std::size(OperationsDeclarees);\n}\nstatic_assert(MemesOperations(), \"" + I + ": the declared operations are not "
-         "operations of " + S.InterfaceEcrite + " in their order\");\n}  // namespace operations_" + K + "\n\n";
-  return C;
+// The hand-written interface lists the declared operations, in the declared order (among others
+// when the class is written by hand): checked where the operations' bodies are compiled
+// (core/ordres/OperationsDeclarees.h).
+std::string VerificationInterfaceEcrite(const TService& S, const std::string& I) {
+  std::string Declarees;
+  for (size_t N = 0; N < S.Operations.size(); ++N) Declarees += (N ? ", " : "") + std::string("\"") + S.Operations[N].Nom + "\"";
+  const bool Toutes = S.ClasseEcrite.empty();
+  return "static_assert(qv::OperationsDeclareesConformes({QV_METHODES_" + I + "(QV_NOM_OPERATION_DECLAREE)},\n"
+         "                                               {" + Declarees + "}, " + (Toutes ? "true" : "false") + "),\n"
+         "              \"" + I + (Toutes ? ": the operations of " + S.InterfaceEcrite + " are not the declared ones in their order\");\n\n"
+                                          : ": the declared operations are not operations of " + S.InterfaceEcrite + " in their order\");\n\n");
 }
 
 // <unit>.service.cpp: the plain operations' bodies.
@@ -712,13 +703,13 @@ std::string SourceService(const TService& S, const std::string& AMontre, const s
                   (S.ClasseEcrite.empty() ? AChemin + ".service.h" : S.ClasseEcrite) + "\"\n\n";
   std::set<std::string> Entetes;
   for (const auto& [T, E] : S.Tables) Entetes.insert(E);
+  if (!S.InterfaceEcrite.empty()) Entetes.insert("core/ordres/OperationsDeclarees.h");
+  Entetes.insert("tables/BaseXi.h");
   for (const std::string& E : Entetes) C += "#include \"" + E + "\"\n";
-  C += "#include \"tables/BaseXi.h\"\n";
-  if (!S.InterfaceEcrite.empty()) C += "\n#include <iterator>\n#include <string_view>\n";
   C += "\n" + Ouvrir(AEspace) + "\n";
   // The written interface's descriptions, defined here once.
   if (S.InterfaceEcrite.empty()) C += "QV_DEFINIR_INFOS_SERVICE(" + I + ")\n\n";
-  if (!S.InterfaceEcrite.empty()) C += VerificationInterfaceEcrite(S, I, K);
+  if (!S.InterfaceEcrite.empty()) C += VerificationInterfaceEcrite(S, I);
   if (S.ClasseEcrite.empty()) {
     C += "QV_DEFINIR_CLASSE(" + K + ", " + (S.Dorvan ? "TServiceDorvan" : "TServicesBaseTransactionnel") + ")\n\n";
     C += std::string(S.GetterOptionnel ? "QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(" : "QV_DEFINIR_GETTER_SERVICE(") + I + ", " +

@@ -66,6 +66,8 @@ TEST_F(TableSchema, LesLayoutsDuSchemaOntSesTaillesEtSeChoisissentParProduitEtVe
     ASSERT_NE(Stocke, nullptr);
     EXPECT_EQ(Stocke->ClasseObjet().NomClasse(), C.Layout);
     EXPECT_EQ(Stocke->GetTable(), &Table(*B));
+    // Every written layout, current or older, goes through the typed routines.
+    EXPECT_TRUE(Stocke->AvecRoutinesNetTypees());
   }
 }
 
