@@ -1,9 +1,9 @@
 #include "store/CommandeModification.h"
 
-#include <cstring>
 #include <typeinfo>
 
 #include "core/base/ConversionMemorisee.h"
+#include "core/base/OctetsLE.h"
 #include "core/base/Flux.h"
 #include "core/base/PagesDeCode.h"
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
@@ -97,9 +97,7 @@ bool NomAsciiEgalEnMemoire(TMemoryStream& AMemoire, const String& ANom) {
   if (ANom.empty()) return false;
   const Byte* Octets = AMemoire.VoirEnMemoire(4 + ANom.size());
   if (!Octets) return false;
-  uint32_t Taille = 0;
-  std::memcpy(&Taille, Octets, 4);
-  if (Taille != ANom.size()) return false;
+  if (LireCardinalLE(Octets) != ANom.size()) return false;
   for (size_t I = 0; I < ANom.size(); ++I)
     if (ANom[I] >= 0x80 || Octets[4 + I] != ANom[I]) return false;
   AMemoire.PrendreEnMemoire(4 + ANom.size());

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "core/base/ConversionMemorisee.h"
+#include "core/base/OctetsLE.h"
 #include "core/objets/Instanciateur.h"
 #include "store/MasquesPourClients.h"
 #include "store/NetXi.h"
@@ -192,12 +193,8 @@ bool TCommandeModificationArticle::RelireEnMemoire(TMemoryStream& AFlux, Int64 A
   // The genre (Int32) and the block's length (Int32), then exactly the block up to the
   // section's end; an empty or a negative block is left to the usual reading.
   const Byte* Tete = AFlux.VoirEnMemoire(8);
-  Integer Genre = 0;
-  Integer Taille = 0;
-  if (Tete) {
-    std::memcpy(&Genre, Tete, 4);
-    std::memcpy(&Taille, Tete + 4, 4);
-  }
+  const Integer Genre = Tete ? LireIntegerLE(Tete) : 0;
+  const Integer Taille = Tete ? LireIntegerLE(Tete + 4) : 0;
   if (!Tete || Taille <= 0 || AFin - AFlux.PositionEnMemoire() - 8 != Taille) {
     AFlux.Seek(Debut, TSeekOrigin::soBeginning);
     return false;

@@ -28,9 +28,12 @@ inline std::vector<std::string> Mots(const std::string& ALigne) {
   return R;
 }
 
+// A character an identifier may hold after its first.
+inline bool EstCaractereIdentifiant(char C) { return std::isalnum(static_cast<unsigned char>(C)) || C == '_'; }
+
 inline bool EstIdentifiant(const std::string& A) {
   if (A.empty() || !(std::isalpha(static_cast<unsigned char>(A[0])) || A[0] == '_')) return false;
-  return std::all_of(A.begin(), A.end(), [](char C) { return std::isalnum(static_cast<unsigned char>(C)) || C == '_'; });
+  return std::all_of(A.begin(), A.end(), EstCaractereIdentifiant);
 }
 
 inline std::string Identifiant(int ALigne, const std::string& A, const char* AQuoi) {
@@ -95,9 +98,9 @@ inline std::string Macro(const std::string& ATete, const std::vector<std::string
 
 // Whether ANom occurs in ATexte as a whole identifier.
 inline bool NommeDans(const std::string& ATexte, const std::string& ANom) {
-  auto Lettre = [](char C) { return std::isalnum(static_cast<unsigned char>(C)) || C == '_'; };
   for (size_t P = ATexte.find(ANom); P != std::string::npos; P = ATexte.find(ANom, P + 1))
-    if ((P == 0 || !Lettre(ATexte[P - 1])) && (P + ANom.size() == ATexte.size() || !Lettre(ATexte[P + ANom.size()])))
+    if ((P == 0 || !EstCaractereIdentifiant(ATexte[P - 1])) &&
+        (P + ANom.size() == ATexte.size() || !EstCaractereIdentifiant(ATexte[P + ANom.size()])))
       return true;
   return false;
 }
