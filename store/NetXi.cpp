@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/Format.h"
+#include "core/base/OctetsLE.h"
 #include "core/config/JournalEvenements.h"
 #include "core/objets/Enregistrement.h"
 #include "core/serial/SerialisateurParametreRaw.h"
@@ -377,10 +378,10 @@ void TNetXi::DeserialiserContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur)
     }
     return;
   }
-  // One temporary record serves every article, emptied between two.
+  // One temporary record serves every article: LireArticle gives it its defaults before it
+  // fills it, and leaves it alone otherwise.
   TBufferTemporaire Article(FTable);
   for (Integer I = 0; I < FNombreArticles; ++I) {
-    if (I > 0) FTable->Descripteur().FReinitialiser(Article.get());
     TRef<IErreur> Erreur;
     LireArticle(AFormatter, Erreur, Article.get());
     Regrouper(Erreur);
@@ -467,10 +468,17 @@ bool TNetXi::LireCanariArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
   if (!Format().Canaris) return true;
   Cardinal Canari = 0;
   bool Lu = false;
-  try {
-    Lu = AFormatter->LireCardinal(Canari) >= 0;
-  } catch (const std::exception&) {
-    Lu = false;
+  // Where the formatter holds the bytes in memory they are taken in place (as a record's fixed
+  // fields are); otherwise the formatter reads them.
+  if (const Byte* EnPlace = AFormatter->LireTamponEnPlace(4)) {
+    Canari = LireCardinalLE(EnPlace);
+    Lu = true;
+  } else {
+    try {
+      Lu = AFormatter->LireCardinal(Canari) >= 0;
+    } catch (const std::exception&) {
+      Lu = false;
+    }
   }
   if (!Lu || (Canari != CanariArticle && Canari != CanariArticleNonEcrit))
     throw EExceptionLectureFichier(Texte(SCanaryNonVerifie, {GetNom()}));
@@ -657,12 +665,14 @@ void TNetXi::AppliquerModification(TConteneurParametre* AConteneur, Integer AGen
   switch (AGenre) {
     case cGenreCreation: {
       MonterCompteur();
-      Numero = FTable->CreerEnMemoire(Article.get());
+      // The article takes the temporary record's content, which it keeps on a refusal.
+      Numero = FTable->CreerEnMemoireEnDeplacant(Article.get());
       if (Numero == 0) {
         SurArticleNonCree(Article.get());
         AErreur = NouvelleErreur(Texte(SImpossibleCreerArticle, {GetNom(), CodeErreur()}));
       } else if (EnLecture) {
-        ApresLectureArticle(AConteneur->FAdresseValeur, Numero, AErreur, Article.get());
+        ApresLectureArticle(AConteneur->FAdresseValeur, Numero, AErreur,
+                            FTable->ContenuArticle(FTable->GetArticle(Numero, gaException)));
       } else {
         ApresModification(cGenreCreation, Numero);
       }

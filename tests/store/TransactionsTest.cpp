@@ -65,6 +65,17 @@ class TNetXiVilles : public TNetXiDorType<TypeVilleStockee, TypeVilleStockee, TN
     ASSERT_TRUE(GetTable()->ModifierEnMemoire(ANumero, &V));
   }
   bool FMarquerModifications = false;
+  // Each article read ("lu:") or refused ("refus:") while the base loads, by the name of the
+  // in-memory record the stored table is given.
+  void ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur, const void* AXi) override {
+    TNetXiDorType::ApresLectureArticle(ANet, ANumero, AErreur, AXi);
+    FLus.push_back("lu:" + StringVersUtf8(static_cast<const TypeVilleStockee*>(AXi)->Nom));
+  }
+  void SurArticleNonCree(const void* AXi) override {
+    TNetXiDorType::SurArticleNonCree(AXi);
+    FLus.push_back("refus:" + StringVersUtf8(static_cast<const TypeVilleStockee*>(AXi)->Nom));
+  }
+  std::vector<std::string> FLus;
 };
 QV_DEFINIR_CLASSE(TNetXiVilles, TNetXiMonoFichier)
 
@@ -1165,6 +1176,10 @@ TEST_F(Transactions, UnDoublonSousUnIndexUniqueEstSignaleALaLectureEtLePremierGa
     TypeVilleStockee V{0, u"BREST", 0};
     auto* Index = dynamic_cast<TIndexComparaison_*>(ALue.FXi->FVilles->Hooks().back());
     EXPECT_EQ(Index->ListeNumerosDeCle(&V, 0), (TCardinalDynArray{3}));
+    // The whole file's articles, then the commands': each created one seen with its content,
+    // each refused one with the content it was refused with.
+    EXPECT_EQ(ALue.FNet->FTable->FLus,
+              (std::vector<std::string>{"lu:Lyon", "lu:Nice", "refus:LYON", "lu:Brest", "refus:nice", "lu:Metz"}));
   };
   TBaseParametree Relue;
   Relue.FXi->FVilles->IndexerNoms();
