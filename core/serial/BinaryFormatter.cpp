@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "core/base/Exception.h"
+#include "core/base/OctetsLE.h"
 #include "core/base/RessourcesFlux.h"
 #include "core/systeme/FluxTexte.h"
 
@@ -162,16 +163,21 @@ const Byte* OctetsEnPlace(TStream* AFlux) {
 }  // namespace
 
 Integer TBinaryFormatter::LireChaine(String& AValeur) {
+  TStream* Flux = GetFlux();
+  // From bytes in memory, converted where they lie: a memory stream of that very class (another
+  // may read otherwise), its size taken in place when its four bytes remain; or a read-only
+  // stream over bytes.
+  const bool EnMemoire = typeid(*Flux) == typeid(TMemoryStream);
   Integer Taille = 0;
-  if (LireBrut(&Taille, 4) < 0) return -1;
+  if (const Byte* Entete = EnMemoire ? static_cast<TMemoryStream*>(Flux)->PrendreEnMemoire(4) : nullptr)
+    Taille = LireIntegerLE(Entete);
+  else if (LireBrut(&Taille, 4) < 0)
+    return -1;
   if (Taille <= 0) {
     AValeur.clear();
     return 4;
   }
-  TStream* Flux = GetFlux();
-  // From bytes in memory, converted where they lie: a memory stream of that very class (another
-  // may read otherwise) or a read-only stream over bytes.
-  if (typeid(*Flux) == typeid(TMemoryStream)) {
+  if (EnMemoire) {
     const Byte* EnPlace = static_cast<TMemoryStream*>(Flux)->PrendreEnMemoire(static_cast<size_t>(Taille));
     if (!EnPlace) return EchecLecture();
     GetEncodage()->VersTexte(EnPlace, static_cast<size_t>(Taille), AValeur);

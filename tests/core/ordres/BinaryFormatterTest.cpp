@@ -244,6 +244,10 @@ TEST_F(BinaryFormatter, EchecsLeventOuRendentMoinsUn) {
   EXPECT_EQ(R, 9.5);
   auto L2 = Lecteur(Octets({5, 0, 0, 0, 'a'}), false);
   EXPECT_EQ(L2->LireChaine(S), -1);
+  // A string's count cut short (two of its four bytes remain) is refused too, the text kept.
+  L->GetFlux()->SetPosition(0);
+  EXPECT_EQ(L->LireChaine(S), -1);
+  EXPECT_EQ(S, u"garde");
   L->SetAvecExceptions(true);
   L->GetFlux()->SetPosition(0);
   try {
