@@ -18,12 +18,22 @@
 #include "tests/support/server/EnvironnementServeurEssai.h"
 #include "tests/support/server/EtapesCreationEleveReseau.h"
 
+// Under callgrind (--collect-atstart=no), only the timed window of a round is counted: each
+// thread switches its own collection on at the start and off at the end. Nothing otherwise.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define QV_BANC_FENETRE_MESUREE() CALLGRIND_TOGGLE_COLLECT
+#else
+#define QV_BANC_FENETRE_MESUREE() ((void)0)
+#endif
+
 namespace qv::banc {
 
 // One thread per list of requests (each a TOrdreInvocationService request to the programs'
-// interlocutor); AVerifier checks each answer. Each client, once logged in, first declares its
-// type by ADeclaration (a proxy-management call, untimed). The seconds from the moment every
-// client is ready to the last answer.
+// interlocutor, framed and ciphered by its client before the round); AVerifier checks each
+// answer. Each client, once logged in, first declares its type by ADeclaration (a
+// proxy-management call, untimed). The seconds from the moment every client is ready to the
+// last answer.
 inline double TourClientsReseau(essai::TEnvironnementServeurEssai& AEnv, const TBytes& ADeclaration,
                                 const std::vector<std::vector<TBytes>>& ARequetes,
                                 const std::function<void(const TBytes&)>& AVerifier) {
@@ -39,10 +49,22 @@ inline double TourClientsReseau(essai::TEnvironnementServeurEssai& AEnv, const T
         essai::TEnvironnementServeurEssai::Loguer(Client);
         if (essai::ReponseException(Client.Requete(u"TOrdreInvocationService", ADeclaration, CGenreInterlocuteurProgrammes)))
           Echec("declaration refused");
+        // The frames of the requests, ciphered under the session key, made before the round as
+        // the SQLite side makes its rows: the round sends them and reads the answers.
+        std::vector<TBytes> Trames;
+        Trames.reserve(R.size());
+        for (const TBytes& Requete : R)
+          Trames.push_back(Client.Trame(CM_ENVOYER_OrdreReseau,
+                                        essai::TClientEssaiServeur::DonneesRequete(u"TOrdreInvocationService", Requete,
+                                                                                   CGenreInterlocuteurProgrammes, 0)));
         ++Prets;
         while (!Go) std::this_thread::yield();
-        for (const TBytes& Requete : R)
-          AVerifier(Client.Requete(u"TOrdreInvocationService", Requete, CGenreInterlocuteurProgrammes));
+        QV_BANC_FENETRE_MESUREE();
+        for (const TBytes& Trame : Trames) {
+          Client.EnvoyerOctets(Trame);
+          AVerifier(Client.Attendre(CM_REPONDRE_OrdreReseau).Donnees);
+        }
+        QV_BANC_FENETRE_MESUREE();
       } catch (const std::exception& E) {
         Echec(E.what());
       }
@@ -50,9 +72,11 @@ inline double TourClientsReseau(essai::TEnvironnementServeurEssai& AEnv, const T
     });
   while (Prets < Clients) Application().HandleMessage();
   const auto Debut = TChrono::now();
+  QV_BANC_FENETRE_MESUREE();
   Go = true;
   while (Finis < Clients) Application().HandleMessage();
   const double Secondes = banc::Secondes(Debut);
+  QV_BANC_FENETRE_MESUREE();
   for (auto& F : Fils) F.join();
   for (int I = 0; I < 200; ++I) Application().ProcessMessages();
   return Secondes;

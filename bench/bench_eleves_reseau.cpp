@@ -11,7 +11,8 @@
 // commands to the base file, forced to disk before the answer (one flush for the orders that one
 // pass of the event loop read), and notifies the other logged-in clients, which read those
 // notifications while they wait for their own answers. The requests are written beforehand on
-// the main thread, which runs the event loop.
+// the main thread, which runs the event loop, and each client frames and ciphers its own before
+// the round, as the SQLite side makes its rows and ciphers their logins beforehand.
 //
 // The SQLite side keeps one file in WAL mode with synchronous=FULL; 1 or 20 threads, each with
 // its connection, insert per student, in one transaction each (BEGIN IMMEDIATE ... COMMIT), the

@@ -910,28 +910,34 @@ bool TCommunicationTcpServeur::AUnDestinataire(const TypeInfosEchange& AInfos) c
 }
 
 void TCommunicationTcpServeur::EmettreTrame(const TypeInfosEchange& AInfos, const TBytes& ATrame) {
+  std::optional<TypeEmpreinteMD5> Empreinte;
+  EmettreTrame(AInfos, ATrame, Empreinte);
+}
+
+void TCommunicationTcpServeur::EmettreTrame(const TypeInfosEchange& AInfos, const TBytes& ATrame,
+                                            std::optional<TypeEmpreinteMD5>& AEmpreinte) {
   // One clear frame for every peer: its digest is taken once, and each ciphered copy is built
   // in one buffer, used again for the next peer.
   TBytes Chiffree;
-  std::optional<TypeEmpreinteMD5> Empreinte;
   PourChaqueDestinataire(AInfos, [&](const TypeClientIP& AClient, TConnexionTcp* C) {
-    if (AClient.InfosFluxDonnees.EstChiffre(CFluxEmission) && !Empreinte)
-      CalculerMD5(ATrame.data(), ATrame.size(), Empreinte.emplace());
+    if (AClient.InfosFluxDonnees.EstChiffre(CFluxEmission) && !AEmpreinte)
+      CalculerMD5(ATrame.data(), ATrame.size(), AEmpreinte.emplace());
     Ecrire(*C, TramePourFlux(ATrame, AClient.InfosFluxDonnees, Chiffree, C->FChiffreurEmission,
-                             Empreinte ? &*Empreinte : nullptr));
+                             AEmpreinte ? &*AEmpreinte : nullptr));
     return true;
   });
 }
 
-void TCommunicationTcpServeur::EmettreTramePreparee(TBytes& ATrame, Cardinal ACode) {
-  if (ATrame.empty()) {
+void TCommunicationTcpServeur::EmettreTramePreparee(TTramePreparee& ATrame, Cardinal ACode) {
+  if (ATrame.Claire.empty()) {
     try {
-      ATrame = ConstruireTrameClaire(ConstruireOrdre(AdresseTousLogues(), ACode, nullptr, 0));
+      ATrame.Claire = ConstruireTrameClaire(ConstruireOrdre(AdresseTousLogues(), ACode, nullptr, 0));
     } catch (const EExceptionTrame&) {
       return;  // a compressor failure sends nothing
     }
+    ATrame.Empreinte.reset();
   }
-  EmettreTrame(AdresseTousLogues(), ATrame);
+  EmettreTrame(AdresseTousLogues(), ATrame.Claire, ATrame.Empreinte);
 }
 
 // -- Passes

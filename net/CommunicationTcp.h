@@ -43,8 +43,10 @@
 // carried clients at a time; any other request is dropped.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "core/base/Asio.h"
 #include "core/base/PasseTraitement.h"
@@ -397,9 +399,18 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   template <class F>
   bool PourChaqueDestinataire(const TypeInfosEchange& AInfos, F&& AFaire) const;
   void MarquerContactSansTentative(Integer AIdentConnexion);
+  // A clear frame built once and sent many times, with the digest of its bytes once a ciphered
+  // connection has needed it.
+  struct TTramePreparee {
+    TBytes Claire;
+    std::optional<std::array<Byte, 16>> Empreinte;
+  };
+  // ATrame to the destinations of AInfos; AEmpreinte holds the clear frame's digest once taken,
+  // so that a frame sent again (or to many peers) is digested once.
+  void EmettreTrame(const TypeInfosEchange& AInfos, const TBytes& ATrame, std::optional<std::array<Byte, 16>>& AEmpreinte);
   // An order without data to every logged-in connection, its clear frame built at the first
-  // send and kept in ATrame.
-  void EmettreTramePreparee(TBytes& ATrame, Cardinal ACode);
+  // send and kept in ATrame with its digest.
+  void EmettreTramePreparee(TTramePreparee& ATrame, Cardinal ACode);
 
   asio::io_context& FContexte;
   std::shared_ptr<TEcouteTcp> FEcoute;
@@ -417,8 +428,8 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   // The connection whose bytes are being processed (0 outside a read).
   Integer FIdentReception = 0;
   // The clear frames of CM_DEBUT_REQUETE and CM_FIN_REQUETE, which carry no data.
-  TBytes FTrameDebutRequete;
-  TBytes FTrameFinRequete;
+  TTramePreparee FTrameDebutRequete;
+  TTramePreparee FTrameFinRequete;
   // The pass this transport opened, the connections it holds frames for, the orders being
   // processed in it and the error answers of its orders.
   std::unique_ptr<TPasseTraitement> FPasse;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <mutex>
+#include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -24,6 +26,15 @@ QV_DEFINIR_CLASSE(TProxyGeneriqueServiceInvocable, TProxyServiceInvocable)
 QV_DEFINIR_CLASSE(TProxyAutoServiceInvocable, TProxyGeneriqueServiceInvocable)
 
 namespace {
+
+// The object serialiser behind AS, nil for any other kind. Its class is final: the exact type
+// is compared first, so that the values of other kinds (most of a call's) cost no search
+// through the serialisers' virtual bases.
+TSerialisateurParametreObject* SerialisateurObjet(ISerialisateurParametre* AS) {
+  static_assert(std::is_final_v<TSerialisateurParametreObject>);
+  if (!AS || typeid(*AS) != typeid(TSerialisateurParametreObject)) return nullptr;
+  return dynamic_cast<TSerialisateurParametreObject*>(AS);
+}
 
 // One call: the argument pack, the containers, and what must be freed however the call ends.
 // Between two steps a container holds nothing; during a step, the container being read owns
@@ -52,7 +63,7 @@ class TAppel {
       std::vector<IInterface*> Objets;
       for (Integer I = Nombre; I-- > 0;) {
         TInfoParametreServiceInvocable* Parametre = FParametres.Parametres(I);
-        auto* Objet = dynamic_cast<TSerialisateurParametreObject*>(Parametre->Serialisateur());
+        auto* Objet = SerialisateurObjet(Parametre->Serialisateur());
         IInterface* Tenu = Objet ? Objet->InfoType()->FObjetDe(Parametre->AdresseValeur(FCadre)) : nullptr;
         if (!Tenu) continue;
         if (std::find(Objets.begin(), Objets.end(), Tenu) != Objets.end()) {

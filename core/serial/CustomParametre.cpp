@@ -86,7 +86,10 @@ TObjetPossede TInstanciateurParametre::Instancier() { return Posseder(FClasse->I
 
 TRef<ICustomParametre> TInstanciateurParametre::InstancierParametre(const String& ANom) {
   TObjetPossede Objet = Posseder(FClasse->Instancier(true));
-  auto* Parametre = dynamic_cast<TCustomParametre*>(Objet.get());
+  // The parameter reached through its interface (a query of the class's table) rather than by a
+  // search through the virtual bases; the passing reference frees nothing while it is owned.
+  TCustomParametre* Parametre = nullptr;
+  if (const TRef<ICustomParametre> Interface = Supports<ICustomParametre>(Objet.get())) Parametre = Interface->GetObjet();
   if (!Parametre) LeverTranstypageIncorrect();
   Parametre->FNom = ANom;
   return Supports<ICustomParametre>(ConfierAuxReferences(std::move(Objet)));

@@ -12,7 +12,8 @@
 
 namespace qv {
 
-class TSerialisateurParametreObject : public TSerialisateurParametre {
+// Final: a call's end tells its object slots by this exact class (ProxyGeneriqueServiceInvocable.cpp).
+class TSerialisateurParametreObject final : public TSerialisateurParametre {
   QV_CLASSE(TSerialisateurParametreObject)
  public:
   explicit TSerialisateurParametreObject(bool ALiberationAutomatique = true, const TInfoType* AInfoType = nullptr)

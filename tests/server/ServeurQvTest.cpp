@@ -408,10 +408,18 @@ TEST_F(ServeurQv, UnPosteSIdentifieSAuthentifieSeLogueEtParleChiffre) {
   EXPECT_EQ(GIdentiteVueParRequete, (TypeIdentiteConnectee{AutoriseModif, 0, 0, Ident(FDupont)}));
   EXPECT_EQ(GIdentiteServeurEssai, (TypeIdentiteConnectee{NonAutorise, 0, 0, 4242}));
   EXPECT_EQ(Base->FJournal, u"<[]>");
+  // A second request: its start and end are the same clear frames, ciphered again under the
+  // digest the transport kept from the first (a wrong one would get them dropped).
+  Poste->Envoyer(CM_ENVOYER_OrdreReseau, RequeteEssai(41));
+  EXPECT_EQ(Reponse(Recevoir(*Poste, CM_REPONDRE_OrdreReseau), Classe), 42u);
+  EXPECT_EQ(Base->FJournal, u"<[]><[]>");
   FServeur->SetBaseDeDonnees({});
-  // The start and end of the request were told to the logged-in connections.
-  Recevoir(*Poste, CM_DEBUT_REQUETE);
-  Recevoir(*Poste, CM_FIN_REQUETE);
+  // The start and end of each request were told to the logged-in connections.
+  for (int I = 0; I < 2; ++I) {
+    Recevoir(*Poste, CM_DEBUT_REQUETE);
+    Recevoir(*Poste, CM_FIN_REQUETE);
+  }
+  EXPECT_EQ(Poste->FDecodeur.NombreTramesRejetees(), 0u);
 
   // The cancellation brings the connection back to clear and not logged in. Written in one go
   // with the next identification: that one, clear, is read under the context given back.
