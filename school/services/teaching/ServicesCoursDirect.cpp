@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "core/base/DateHeure.h"
 #include "core/ordres/OrdreInvocationService.h"
@@ -97,6 +98,20 @@ namespace {
 TypeDomaine Domaine(const TypeDomaineHebdomadaire& ASemaines) { return TypeDomaine(ASemaines); }
 
 bool EstPlace(TypeEtatCours AEtat) { return AEtat == Impose || AEtat == Pose; }
+
+// AVariable holds AValeur while the object lives, then its value before again.
+class TValeurPendant {
+ public:
+  TValeurPendant(Cardinal& AVariable, Cardinal AValeur)
+      : FVariable(AVariable), FPrecedente(std::exchange(AVariable, AValeur)) {}
+  ~TValeurPendant() { FVariable = FPrecedente; }
+  TValeurPendant(const TValeurPendant&) = delete;
+  TValeurPendant& operator=(const TValeurPendant&) = delete;
+
+ private:
+  Cardinal& FVariable;
+  const Cardinal FPrecedente;
+};
 
 // The options with which the compaction and the children's turning into simple courses delete.
 const TypeOptionsSuppressionCours cOptionsSuppressionTotale{cAutoriserSuppressionVerrouilles,
@@ -290,7 +305,12 @@ void TServiceAccesCoursDirect::SupprimerDependancesCours(Cardinal ANumeroCours) 
 void TServiceAccesCoursDirect::DoSupprimerCours(Cardinal ANumeroCours, Boolean) {
   TXi_::VerifierArticle(FCours, ANumeroCours, false);
   DansTransaction(this, [&] {
-    SupprimerDependancesCours(ANumeroCours);
+    {
+      // The course goes in this level (or the level is undone): its links' deletions do not
+      // stamp it first.
+      const TValeurPendant LEnSuppression(FCoursEnSuppression, ANumeroCours);
+      SupprimerDependancesCours(ANumeroCours);
+    }
     TypeCours C;
     LireCoursExistant(ANumeroCours, C);
     const bool LConseil = C.StatutCours == ConseilDeClasse;
@@ -299,11 +319,9 @@ void TServiceAccesCoursDirect::DoSupprimerCours(Cardinal ANumeroCours, Boolean) 
       const TCardinalDynArray LParentes = Parentes->RelationsDeCours(ANumeroCours);
       for (Cardinal R : LParentes) Parentes->Supprimer(R);
     }
-    // A simple or father course is its own father: that reference goes before the course.
-    if (C.NumeroCoursPere == ANumeroCours) {
-      C.NumeroCoursPere = 0;
-      FCours->Modifier(ANumeroCours, C);
-    }
+    // A simple or father course is its own father, a reference its own deletion passes over (and
+    // the stored table would give the course its father back before recording a change).
+    if (C.NumeroCoursPere == ANumeroCours) C.NumeroCoursPere = 0;
     FCours->Supprimer(ANumeroCours);
     if (LConseil) NotifierConseil(ANumeroCours, cNotifApresSuppression, C);
   });
@@ -321,7 +339,10 @@ void TServiceAccesCoursDirect::MettreAJourDateCours(Cardinal ANumeroCours) {
   TypeCours C;
   if (!LireCours(ANumeroCours, C)) return;
   const TDateTime LMaintenant = Now();
-  if (C.Parente != CoursPere) {
+  // A course being deleted is not stamped (nor, a father, itself as father); a child's father is.
+  const bool LEnSuppression = ANumeroCours == FCoursEnSuppression;
+  if (LEnSuppression && C.Parente != CoursFils) return;
+  if (C.Parente != CoursPere && !LEnSuppression) {
     C.DerniereModif = LMaintenant;
     FCours->Modifier(ANumeroCours, C);
   }

@@ -105,6 +105,10 @@ class TServiceAccesCoursDirect : public TServiceDorvan, public virtual IServiceC
 
   TTableVlt<TXiCours>* FCours;
   TTableVlt<TXiRelationCoursRessource>* FLiens;
+
+ private:
+  // The course whose dependencies DoSupprimerCours is deleting, 0 otherwise.
+  Cardinal FCoursEnSuppression = 0;
 };
 
 class TServicePartielCoursDirect : public TServiceAccesCoursDirect, public virtual IServiceCoursDirect {

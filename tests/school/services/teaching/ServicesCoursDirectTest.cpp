@@ -6,6 +6,8 @@
 // the four operations this product does not offer.
 #include "tests/support/school/services/teaching/AideServicesCours.h"
 
+#include <map>
+
 #include "core/base/Exception.h"
 #include "core/base/Unicode.h"
 #include "school/tables/core/TableDor_Calendrier.h"
@@ -266,6 +268,49 @@ TEST_F(ServicesCoursDirect, SuppressionAvecFilsEtOptionDeRefus) {
   EXPECT_TRUE(Direct()->Supprimer({P}, {cAutoriserSuppressionVerrouilles}).empty());
   EXPECT_EQ(Cours().NombreArticles(), 0);
   EXPECT_EQ(Liens().NombreArticles(), 0);
+}
+
+// The changes written to a table, by article.
+class THookModificationsParArticle : public THookXi {
+ public:
+  using THookXi::THookXi;
+  bool AvantModification(Cardinal N, const void*, const void*) override {
+    ++FNombres[N];
+    return true;
+  }
+  std::unique_ptr<TObjIntf> InitTransaction() override { return nullptr; }
+  void AnnulerTransaction(TObjIntf*) override {}
+  void ValiderTransaction(TObjIntf*) override {}
+  std::map<Cardinal, int> FNombres;
+};
+
+TEST_F(ServicesCoursDirect, UnCoursSupprimeNEstPasReecritAvantDePartir) {
+  TCardinalDynArray LFils;
+  const Cardinal P = PereAvecFils(LFils);
+  const Cardinal S = Simple();
+  Lier(S, Professeur, FProfs[0]);
+  Lier(S, TypeGenreRessource::Classe, FClasses[0]);
+  Lier(LFils[0], Professeur, FProfs[1]);
+  Lier(P, TypeGenreRessource::Classe, FClasses[1]);
+  THookModificationsParArticle Hook(&Cours());
+  Cours().AjouterHook(&Hook);
+  // A simple course and a child go with their links, neither written first; the child's father
+  // is stamped for its child's link.
+  EXPECT_TRUE(Direct()->Supprimer({S, LFils[0]}, {}).empty());
+  EXPECT_EQ(Hook.FNombres, (std::map<Cardinal, int>{{P, 1}}));
+  EXPECT_FALSE(Cours().ArticleExiste(S));
+  EXPECT_FALSE(Cours().ArticleExiste(LFils[0]));
+  EXPECT_EQ(Liens().NombreArticles(), 1);
+  // A father whose child still refers to it: its deletion fails once its link is gone, and the
+  // level is undone; its links' changes stamp it again afterwards.
+  Hook.FNombres.clear();
+  EXPECT_THROW(GetServiceCours_DirectBasNiveau(Liste())->DoSupprimerCours(P, false), Exception);
+  EXPECT_TRUE(Cours().ArticleExiste(P));
+  EXPECT_EQ(Liens().NombreArticles(), 1);
+  EXPECT_TRUE(Hook.FNombres.empty());
+  Lier(P, Professeur, FProfs[0]);
+  EXPECT_EQ(Hook.FNombres, (std::map<Cardinal, int>{{P, 1}}));
+  Cours().RetirerHook(&Hook);
 }
 
 TEST_F(ServicesCoursDirect, PereGardeQuandUnFilsEstRefuse) {
