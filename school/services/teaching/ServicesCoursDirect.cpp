@@ -100,17 +100,17 @@ TypeDomaine Domaine(const TypeDomaineHebdomadaire& ASemaines) { return TypeDomai
 bool EstPlace(TypeEtatCours AEtat) { return AEtat == Impose || AEtat == Pose; }
 
 // AVariable holds AValeur while the object lives, then its value before again.
+template <class T>
 class TValeurPendant {
  public:
-  TValeurPendant(Cardinal& AVariable, Cardinal AValeur)
-      : FVariable(AVariable), FPrecedente(std::exchange(AVariable, AValeur)) {}
+  TValeurPendant(T& AVariable, T AValeur) : FVariable(AVariable), FPrecedente(std::exchange(AVariable, AValeur)) {}
   ~TValeurPendant() { FVariable = FPrecedente; }
   TValeurPendant(const TValeurPendant&) = delete;
   TValeurPendant& operator=(const TValeurPendant&) = delete;
 
  private:
-  Cardinal& FVariable;
-  const Cardinal FPrecedente;
+  T& FVariable;
+  const T FPrecedente;
 };
 
 // The options with which the compaction and the children's turning into simple courses delete.
@@ -308,7 +308,7 @@ void TServiceAccesCoursDirect::DoSupprimerCours(Cardinal ANumeroCours, Boolean) 
     {
       // The course goes in this level (or the level is undone): its links' deletions do not
       // stamp it first.
-      const TValeurPendant LEnSuppression(FCoursEnSuppression, ANumeroCours);
+      const TValeurPendant LReecrit(FCoursReecrit, {ANumeroCours, true});
       SupprimerDependancesCours(ANumeroCours);
     }
     TypeCours C;
@@ -339,10 +339,11 @@ void TServiceAccesCoursDirect::MettreAJourDateCours(Cardinal ANumeroCours) {
   TypeCours C;
   if (!LireCours(ANumeroCours, C)) return;
   const TDateTime LMaintenant = Now();
-  // A course being deleted is not stamped (nor, a father, itself as father); a child's father is.
-  const bool LEnSuppression = ANumeroCours == FCoursEnSuppression;
-  if (LEnSuppression && C.Parente != CoursFils) return;
-  if (C.Parente != CoursPere && !LEnSuppression) {
+  // A course written again or deleted afterwards is not stamped; a father deleted afterwards is
+  // not stamped as father either, while a child's father is.
+  const bool LReecrit = ANumeroCours == FCoursReecrit.Numero;
+  if (LReecrit && FCoursReecrit.Supprime && C.Parente != CoursFils) return;
+  if (C.Parente != CoursPere && !LReecrit) {
     C.DerniereModif = LMaintenant;
     FCours->Modifier(ANumeroCours, C);
   }
@@ -1355,15 +1356,19 @@ void TServicePartielCoursDirect::Fusionner(Cardinal ACours, Cardinal AAutre) {
     const TypeDomaine U = A + B;
     return !Annee_.EstVide() && (Annee_ - U).EstVide() ? DomaineAnneeComplete : U;
   };
-  for (Cardinal L : TableLiens()->NumerosRelationsDeCours(AAutre)) {
-    TypeRelationCoursRessource LC = TableLiens()->Relation(L);
-    if (const Cardinal LR = TableLiens()->RelationCorrespondanteDansCours(L, ACours)) {
-      TypeRelationCoursRessource Lien = TableLiens()->Relation(LR);
-      Lien.DomaineRelation = Union(Lien.DomaineRelation, LC.DomaineRelation);
-      DoModifierRelationCoursRessource(LR, Lien);
-    } else {
-      LC.NumeroCours = ACours;
-      DoCreerRelationCoursRessource(LC);
+  {
+    // The course is written below with a new date: its links' changes do not stamp it first.
+    const TValeurPendant LReecrit(FCoursReecrit, {ACours, false});
+    for (Cardinal L : TableLiens()->NumerosRelationsDeCours(AAutre)) {
+      TypeRelationCoursRessource LC = TableLiens()->Relation(L);
+      if (const Cardinal LR = TableLiens()->RelationCorrespondanteDansCours(L, ACours)) {
+        TypeRelationCoursRessource Lien = TableLiens()->Relation(LR);
+        Lien.DomaineRelation = Union(Lien.DomaineRelation, LC.DomaineRelation);
+        DoModifierRelationCoursRessource(LR, Lien);
+      } else {
+        LC.NumeroCours = ACours;
+        DoCreerRelationCoursRessource(LC);
+      }
     }
   }
   TypeCours R = LireCours(ACours);

@@ -313,6 +313,27 @@ TEST_F(ServicesCoursDirect, UnCoursSupprimeNEstPasReecritAvantDePartir) {
   Cours().RetirerHook(&Hook);
 }
 
+TEST_F(ServicesCoursDirect, PieceGardeeAuCompactageEcriteUneFois) {
+  // The kept piece takes the other's links (one changed, one created) and is written once, with
+  // a new date; the other piece goes without being written.
+  const Cardinal A = Simple(Semaines(1, 22));
+  const Cardinal B = AutreMorceau(A, Semaines(23, 52));
+  Lier(A, Professeur, FProfs[0], Semaines(1, 22));
+  Lier(B, Professeur, FProfs[0], Semaines(23, 52));
+  Lier(B, TypeGenreRessource::Classe, FClasses[0], Semaines(23, 52));
+  TypeCours Avant = Lire(A);
+  Avant.DerniereModif = 0;
+  Cours().Modifier(A, Avant);
+  THookModificationsParArticle Hook(&Cours());
+  Cours().AjouterHook(&Hook);
+  Direct()->VerrouillerCompactage(0, {A}, 0);
+  Cours().RetirerHook(&Hook);
+  ASSERT_FALSE(Cours().ArticleExiste(B));
+  EXPECT_EQ(Hook.FNombres, (std::map<Cardinal, int>{{A, 1}}));
+  EXPECT_GT(Lire(A).DerniereModif, 0.0);
+  EXPECT_EQ(Liens().NumerosRelationsDeCours(A).size(), 2u);
+}
+
 TEST_F(ServicesCoursDirect, PereGardeQuandUnFilsEstRefuse) {
   // A child course that the direct service refuses to delete keeps its father.
   class TDirectRefusantFils : public TServiceCoursDirect {
