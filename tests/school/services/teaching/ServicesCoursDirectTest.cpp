@@ -36,6 +36,16 @@ class ServicesCoursDirect : public ServicesCoursTest {
     Direct()->CreerSurModele(L, B);
     return B;
   }
+  // Two pieces of one course on weeks 1-22 (A, returned) and 23-52 (B): the same teacher on
+  // each piece's weeks, and a class on B's.
+  Cardinal DeuxMorceaux(Cardinal& B) {
+    const Cardinal A = Simple(Semaines(1, 22));
+    B = AutreMorceau(A, Semaines(23, 52));
+    Lier(A, Professeur, FProfs[0], Semaines(1, 22));
+    Lier(B, Professeur, FProfs[0], Semaines(23, 52));
+    Lier(B, TypeGenreRessource::Classe, FClasses[0], Semaines(23, 52));
+    return A;
+  }
   TCardinalDynArray CreerSimples(Integer N, TypeGenrePeriode AQ, TypeDomaine ADomaine, Cardinal ADuree,
                                  Cardinal AMatiere, const TCardinalDynArray& ARessources, TypeGenreRessource AGenre,
                                  Cardinal ACalendrier, bool AVide) {
@@ -316,11 +326,8 @@ TEST_F(ServicesCoursDirect, UnCoursSupprimeNEstPasReecritAvantDePartir) {
 TEST_F(ServicesCoursDirect, PieceGardeeAuCompactageEcriteUneFois) {
   // The kept piece takes the other's links (one changed, one created) and is written once, with
   // a new date; the other piece goes without being written.
-  const Cardinal A = Simple(Semaines(1, 22));
-  const Cardinal B = AutreMorceau(A, Semaines(23, 52));
-  Lier(A, Professeur, FProfs[0], Semaines(1, 22));
-  Lier(B, Professeur, FProfs[0], Semaines(23, 52));
-  Lier(B, TypeGenreRessource::Classe, FClasses[0], Semaines(23, 52));
+  Cardinal B = 0;
+  const Cardinal A = DeuxMorceaux(B);
   TypeCours Avant = Lire(A);
   Avant.DerniereModif = 0;
   Cours().Modifier(A, Avant);
@@ -412,11 +419,8 @@ TEST_F(ServicesCoursDirect, EchecsEtCalendriers) {
 
 TEST_F(ServicesCoursDirect, CompactageDesMorceauxDUnCours) {
   // Two pieces of one course: the same compaction group, disjoint weeks.
-  const Cardinal A = Simple(Semaines(1, 22));
-  const Cardinal B = AutreMorceau(A, Semaines(23, 52));
-  Lier(A, Professeur, FProfs[0], Semaines(1, 22));
-  Lier(B, Professeur, FProfs[0], Semaines(23, 52));
-  Lier(B, TypeGenreRessource::Classe, FClasses[0], Semaines(23, 52));
+  Cardinal B = 0;
+  const Cardinal A = DeuxMorceaux(B);
   ASSERT_EQ(Lire(A).IdentifiantCours, Lire(B).IdentifiantCours);
 
   // Locked, then 0: nothing compacts; unlocked with the list: A merged into the listed B.
