@@ -157,26 +157,29 @@ bool TServiceService::ExisteServiceDe(Cardinal ANiveau, Cardinal AMetaMatiere, C
   // Only the services that can answer are read: the teacher's, by the teacher index, or else
   // those of the meta-subject's subjects and of their sub-subjects, by the key index (whose
   // meta-subject is then the one asked).
-  const auto Convient = [&](Cardinal N, bool AMetaVerifiee) {
+  // The records are read in place, not copied.
+  const auto Convient = [&](Cardinal N, const TypeService& S, bool AMetaVerifiee) {
     if (N == AExclu) return false;
-    const TypeService& S = FTable->GetArticle(N, gaException)->FContenu;  // read in place, not copied
     if (ASeulementMatiere && S.GenreService != GS_Matiere) return false;
     if (AProfesseur != 0 && S.NumeroProfesseur != AProfesseur) return false;
     if (!AMetaVerifiee && FTable->GetNumeroMetaMatiere(N) != AMetaMatiere) return false;
     return NiveauxDeService(S).Contient(ANiveau);
   };
-  const auto UnDe = [&](const TCardinalDynArray& ANumeros, bool AMetaVerifiee) {
-    return std::any_of(ANumeros.begin(), ANumeros.end(), [&](Cardinal N) { return Convient(N, AMetaVerifiee); });
-  };
-  if (AProfesseur != 0) return UnDe(FTable->GetListeServicesDeProfesseur(AProfesseur), false);
+  const auto MetaAVerifier = [&](Cardinal N, const TypeService& S) { return Convient(N, S, false); };
+  const auto MetaVerifiee = [&](Cardinal N, const TypeService& S) { return Convient(N, S, true); };
+  if (AProfesseur != 0) return FTable->UnServiceDeProfesseur(AProfesseur, MetaAVerifier);
   // Services without a subject's meta-subject are not listed by one.
-  if (AMetaMatiere == 0) return UnDe(FTable->ListeNumeros(), false);
+  if (AMetaMatiere == 0) {
+    const TCardinalDynArray Tous = FTable->ListeNumeros();
+    return std::any_of(Tous.begin(), Tous.end(),
+                       [&](Cardinal N) { return MetaAVerifier(N, FTable->GetArticle(N, gaException)->FContenu); });
+  }
   const TXiSousMatiere* SousMatieres = TableDeBase<TXiSousMatiere>(BaseXi());
   for (const Cardinal M : TableDeBase<TXiMatiere>(BaseXi())->NumerosMatieresDeMetaMatiere(AMetaMatiere)) {
-    if (UnDe(FTable->GetListeServicesDeMatiere(M), true)) return true;
+    if (FTable->UnServiceDeMatiereEtGenre(M, GS_Matiere, MetaVerifiee)) return true;
     if (ASeulementMatiere) continue;
     for (const Cardinal SousMatiere : SousMatieres->GetListeSousMatieresDeMatiere(M))
-      if (UnDe(FTable->GetListeServicesDeSousMatiere(SousMatiere), true)) return true;
+      if (FTable->UnServiceDeMatiereEtGenre(SousMatiere, GS_SousMatiere, MetaVerifiee)) return true;
   }
   return false;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "core/base/DateHeure.h"
 #include "core/ordres/OrdreInvocationService.h"
@@ -97,6 +98,20 @@ namespace {
 TypeDomaine Domaine(const TypeDomaineHebdomadaire& ASemaines) { return TypeDomaine(ASemaines); }
 
 bool EstPlace(TypeEtatCours AEtat) { return AEtat == Impose || AEtat == Pose; }
+
+// AVariable holds AValeur while the object lives, then its value before again.
+template <class T>
+class TValeurPendant {
+ public:
+  TValeurPendant(T& AVariable, T AValeur) : FVariable(AVariable), FPrecedente(std::exchange(AVariable, AValeur)) {}
+  ~TValeurPendant() { FVariable = FPrecedente; }
+  TValeurPendant(const TValeurPendant&) = delete;
+  TValeurPendant& operator=(const TValeurPendant&) = delete;
+
+ private:
+  T& FVariable;
+  const T FPrecedente;
+};
 
 // The options with which the compaction and the children's turning into simple courses delete.
 const TypeOptionsSuppressionCours cOptionsSuppressionTotale{cAutoriserSuppressionVerrouilles,
@@ -290,7 +305,12 @@ void TServiceAccesCoursDirect::SupprimerDependancesCours(Cardinal ANumeroCours) 
 void TServiceAccesCoursDirect::DoSupprimerCours(Cardinal ANumeroCours, Boolean) {
   TXi_::VerifierArticle(FCours, ANumeroCours, false);
   DansTransaction(this, [&] {
-    SupprimerDependancesCours(ANumeroCours);
+    {
+      // The course goes in this level (or the level is undone): its links' deletions do not
+      // stamp it first.
+      const TValeurPendant LReecrit(FCoursReecrit, {ANumeroCours, true});
+      SupprimerDependancesCours(ANumeroCours);
+    }
     TypeCours C;
     LireCoursExistant(ANumeroCours, C);
     const bool LConseil = C.StatutCours == ConseilDeClasse;
@@ -299,11 +319,9 @@ void TServiceAccesCoursDirect::DoSupprimerCours(Cardinal ANumeroCours, Boolean) 
       const TCardinalDynArray LParentes = Parentes->RelationsDeCours(ANumeroCours);
       for (Cardinal R : LParentes) Parentes->Supprimer(R);
     }
-    // A simple or father course is its own father: that reference goes before the course.
-    if (C.NumeroCoursPere == ANumeroCours) {
-      C.NumeroCoursPere = 0;
-      FCours->Modifier(ANumeroCours, C);
-    }
+    // A simple or father course is its own father, a reference its own deletion passes over (and
+    // the stored table would give the course its father back before recording a change).
+    if (C.NumeroCoursPere == ANumeroCours) C.NumeroCoursPere = 0;
     FCours->Supprimer(ANumeroCours);
     if (LConseil) NotifierConseil(ANumeroCours, cNotifApresSuppression, C);
   });
@@ -321,7 +339,11 @@ void TServiceAccesCoursDirect::MettreAJourDateCours(Cardinal ANumeroCours) {
   TypeCours C;
   if (!LireCours(ANumeroCours, C)) return;
   const TDateTime LMaintenant = Now();
-  if (C.Parente != CoursPere) {
+  // A course written again or deleted afterwards is not stamped; a father deleted afterwards is
+  // not stamped as father either, while a child's father is.
+  const bool LReecrit = ANumeroCours == FCoursReecrit.Numero;
+  if (LReecrit && FCoursReecrit.Supprime && C.Parente != CoursFils) return;
+  if (C.Parente != CoursPere && !LReecrit) {
     C.DerniereModif = LMaintenant;
     FCours->Modifier(ANumeroCours, C);
   }
@@ -1334,15 +1356,19 @@ void TServicePartielCoursDirect::Fusionner(Cardinal ACours, Cardinal AAutre) {
     const TypeDomaine U = A + B;
     return !Annee_.EstVide() && (Annee_ - U).EstVide() ? DomaineAnneeComplete : U;
   };
-  for (Cardinal L : TableLiens()->NumerosRelationsDeCours(AAutre)) {
-    TypeRelationCoursRessource LC = TableLiens()->Relation(L);
-    if (const Cardinal LR = TableLiens()->RelationCorrespondanteDansCours(L, ACours)) {
-      TypeRelationCoursRessource Lien = TableLiens()->Relation(LR);
-      Lien.DomaineRelation = Union(Lien.DomaineRelation, LC.DomaineRelation);
-      DoModifierRelationCoursRessource(LR, Lien);
-    } else {
-      LC.NumeroCours = ACours;
-      DoCreerRelationCoursRessource(LC);
+  {
+    // The course is written below with a new date: its links' changes do not stamp it first.
+    const TValeurPendant LReecrit(FCoursReecrit, {ACours, false});
+    for (Cardinal L : TableLiens()->NumerosRelationsDeCours(AAutre)) {
+      TypeRelationCoursRessource LC = TableLiens()->Relation(L);
+      if (const Cardinal LR = TableLiens()->RelationCorrespondanteDansCours(L, ACours)) {
+        TypeRelationCoursRessource Lien = TableLiens()->Relation(LR);
+        Lien.DomaineRelation = Union(Lien.DomaineRelation, LC.DomaineRelation);
+        DoModifierRelationCoursRessource(LR, Lien);
+      } else {
+        LC.NumeroCours = ACours;
+        DoCreerRelationCoursRessource(LC);
+      }
     }
   }
   TypeCours R = LireCours(ACours);

@@ -93,7 +93,8 @@ class TServiceAccesCoursDirect : public TServiceDorvan, public virtual IServiceC
   void NotifierConseil(Cardinal ANumeroCours, TypeOperation AOperation, TypeCours& ACours);
   // The course stamped: a course that is not a father gets DerniereModif = now; a course that is
   // not simple has its father (itself for a father) stamped too, with its InfosCours flag 0
-  // telling whether it has resources none of its children takes.
+  // telling whether it has resources none of its children takes. The course FCoursReecrit names
+  // is not stamped itself (nor as father when it is deleted afterwards).
   void MettreAJourDateCours(Cardinal ANumeroCours);
   void VerifierReferencesRelation(const TypeRelationCoursRessource& ALien) const;
   // What hangs on a course, in one nested level, in this order: its resource links, its tags,
@@ -105,6 +106,14 @@ class TServiceAccesCoursDirect : public TServiceDorvan, public virtual IServiceC
 
   TTableVlt<TXiCours>* FCours;
   TTableVlt<TXiRelationCoursRessource>* FLiens;
+
+  // The course that the running operation writes again (Supprime false) or deletes once its
+  // links are done; Numero 0 when none.
+  struct TCoursReecrit {
+    Cardinal Numero = 0;
+    bool Supprime = false;
+  };
+  TCoursReecrit FCoursReecrit;
 };
 
 class TServicePartielCoursDirect : public TServiceAccesCoursDirect, public virtual IServiceCoursDirect {

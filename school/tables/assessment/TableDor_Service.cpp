@@ -35,6 +35,21 @@ TypeService Cle(TypeGenreService AGenre, Cardinal AMatiere, Cardinal AClasse, Ca
   return L;
 }
 
+// Along AIndex from the first key not lower than ACle's on AN key fields, while AMemeCle holds
+// for the record reached: whether AConvient holds for one of them.
+template <class TMemeCle>
+bool UnServiceSurCle(const TXiService& ATable, TIndexComparaison_* AIndex, const TypeService& ACle, Integer AN,
+                     TMemeCle&& AMemeCle, const TXiService::TConvientService& AConvient) {
+  TypeParcoursXi LParcours;
+  ATable.InitialiserParcoursSurCle(AIndex, ACle, AN, LParcours);
+  while (ATable.Suivant(LParcours)) {
+    const TypeService& S = TXiService::ArticleParcours(LParcours)->FContenu;
+    if (!AMemeCle(S)) return false;
+    if (AConvient(LParcours.FNumero, S)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void TXiService::DeclarerReferences() {
@@ -72,6 +87,19 @@ bool TXiService::ChercherServiceDeSousMatiere(Cardinal, Cardinal ASousMatiere, C
 
 TCardinalDynArray TXiService::GetListeServicesDeMatiereEtGenre(Cardinal AMatiere, TypeGenreService AGenre) const {
   return ListeNumerosDeCle(FIndexCle, Cle(AGenre, AMatiere, 0, 0, 0), 2);
+}
+
+bool TXiService::UnServiceDeProfesseur(Cardinal AProfesseur, const TConvientService& AConvient) const {
+  return UnServiceSurCle(
+      *this, FIndexProfesseur, Cle(GS_Matiere, 0, 0, 0, AProfesseur), 1,
+      [&](const TypeService& S) { return S.NumeroProfesseur == AProfesseur; }, AConvient);
+}
+
+bool TXiService::UnServiceDeMatiereEtGenre(Cardinal AMatiere, TypeGenreService AGenre,
+                                           const TConvientService& AConvient) const {
+  return UnServiceSurCle(
+      *this, FIndexCle, Cle(AGenre, AMatiere, 0, 0, 0), 2,
+      [&](const TypeService& S) { return S.GenreService == AGenre && S.NumeroMatiere == AMatiere; }, AConvient);
 }
 
 TCardinalDynArray TXiService::GetListeServicesDeGenre(TypeGenreService AGenre) const {

@@ -4,6 +4,8 @@
 // parent, children, sub-services, attached services and teachers) are here.
 #pragma once
 
+#include <functional>
+
 #include "core/base/EnsembleCardinal.h"
 #include "core/base/Types.h"
 #include "school/tables/assessment/TableDor_Service.schema.h"
@@ -41,6 +43,12 @@ class TXiService : public TXiService_Base {
   TCardinalDynArray GetListeServicesDeProfesseur(Cardinal AProfesseur) const {
     return NumerosServicesDeProfesseur(AProfesseur);
   }
+  // Whether AConvient (number, record) holds for one of the teacher's services, or of the
+  // services of that subject (or sub-subject) and kind: they are asked in their index's order, up
+  // to the first it holds for, and no list is made.
+  using TConvientService = std::function<bool(Cardinal, const TypeService&)>;
+  bool UnServiceDeProfesseur(Cardinal AProfesseur, const TConvientService& AConvient) const;
+  bool UnServiceDeMatiereEtGenre(Cardinal AMatiere, TypeGenreService AGenre, const TConvientService& AConvient) const;
   TCardinalDynArray GetListeServicesDeSurMatiere(Cardinal ASurMatiere) const {
     return NumerosServicesDeSurMatiere(ASurMatiere);
   }

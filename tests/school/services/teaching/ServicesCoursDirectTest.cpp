@@ -6,6 +6,8 @@
 // the four operations this product does not offer.
 #include "tests/support/school/services/teaching/AideServicesCours.h"
 
+#include <map>
+
 #include "core/base/Exception.h"
 #include "core/base/Unicode.h"
 #include "school/tables/core/TableDor_Calendrier.h"
@@ -33,6 +35,16 @@ class ServicesCoursDirect : public ServicesCoursTest {
     Cardinal B = 0;
     Direct()->CreerSurModele(L, B);
     return B;
+  }
+  // Two pieces of one course on weeks 1-22 (A, returned) and 23-52 (B): the same teacher on
+  // each piece's weeks, and a class on B's.
+  Cardinal DeuxMorceaux(Cardinal& B) {
+    const Cardinal A = Simple(Semaines(1, 22));
+    B = AutreMorceau(A, Semaines(23, 52));
+    Lier(A, Professeur, FProfs[0], Semaines(1, 22));
+    Lier(B, Professeur, FProfs[0], Semaines(23, 52));
+    Lier(B, TypeGenreRessource::Classe, FClasses[0], Semaines(23, 52));
+    return A;
   }
   TCardinalDynArray CreerSimples(Integer N, TypeGenrePeriode AQ, TypeDomaine ADomaine, Cardinal ADuree,
                                  Cardinal AMatiere, const TCardinalDynArray& ARessources, TypeGenreRessource AGenre,
@@ -268,6 +280,67 @@ TEST_F(ServicesCoursDirect, SuppressionAvecFilsEtOptionDeRefus) {
   EXPECT_EQ(Liens().NombreArticles(), 0);
 }
 
+// The changes written to a table, by article.
+class THookModificationsParArticle : public THookXi {
+ public:
+  using THookXi::THookXi;
+  bool AvantModification(Cardinal N, const void*, const void*) override {
+    ++FNombres[N];
+    return true;
+  }
+  std::unique_ptr<TObjIntf> InitTransaction() override { return nullptr; }
+  void AnnulerTransaction(TObjIntf*) override {}
+  void ValiderTransaction(TObjIntf*) override {}
+  std::map<Cardinal, int> FNombres;
+};
+
+TEST_F(ServicesCoursDirect, UnCoursSupprimeNEstPasReecritAvantDePartir) {
+  TCardinalDynArray LFils;
+  const Cardinal P = PereAvecFils(LFils);
+  const Cardinal S = Simple();
+  Lier(S, Professeur, FProfs[0]);
+  Lier(S, TypeGenreRessource::Classe, FClasses[0]);
+  Lier(LFils[0], Professeur, FProfs[1]);
+  Lier(P, TypeGenreRessource::Classe, FClasses[1]);
+  THookModificationsParArticle Hook(&Cours());
+  Cours().AjouterHook(&Hook);
+  // A simple course and a child go with their links, neither written first; the child's father
+  // is stamped for its child's link.
+  EXPECT_TRUE(Direct()->Supprimer({S, LFils[0]}, {}).empty());
+  EXPECT_EQ(Hook.FNombres, (std::map<Cardinal, int>{{P, 1}}));
+  EXPECT_FALSE(Cours().ArticleExiste(S));
+  EXPECT_FALSE(Cours().ArticleExiste(LFils[0]));
+  EXPECT_EQ(Liens().NombreArticles(), 1);
+  // A father whose child still refers to it: its deletion fails once its link is gone, and the
+  // level is undone; its links' changes stamp it again afterwards.
+  Hook.FNombres.clear();
+  EXPECT_THROW(GetServiceCours_DirectBasNiveau(Liste())->DoSupprimerCours(P, false), Exception);
+  EXPECT_TRUE(Cours().ArticleExiste(P));
+  EXPECT_EQ(Liens().NombreArticles(), 1);
+  EXPECT_TRUE(Hook.FNombres.empty());
+  Lier(P, Professeur, FProfs[0]);
+  EXPECT_EQ(Hook.FNombres, (std::map<Cardinal, int>{{P, 1}}));
+  Cours().RetirerHook(&Hook);
+}
+
+TEST_F(ServicesCoursDirect, PieceGardeeAuCompactageEcriteUneFois) {
+  // The kept piece takes the other's links (one changed, one created) and is written once, with
+  // a new date; the other piece goes without being written.
+  Cardinal B = 0;
+  const Cardinal A = DeuxMorceaux(B);
+  TypeCours Avant = Lire(A);
+  Avant.DerniereModif = 0;
+  Cours().Modifier(A, Avant);
+  THookModificationsParArticle Hook(&Cours());
+  Cours().AjouterHook(&Hook);
+  Direct()->VerrouillerCompactage(0, {A}, 0);
+  Cours().RetirerHook(&Hook);
+  ASSERT_FALSE(Cours().ArticleExiste(B));
+  EXPECT_EQ(Hook.FNombres, (std::map<Cardinal, int>{{A, 1}}));
+  EXPECT_GT(Lire(A).DerniereModif, 0.0);
+  EXPECT_EQ(Liens().NumerosRelationsDeCours(A).size(), 2u);
+}
+
 TEST_F(ServicesCoursDirect, PereGardeQuandUnFilsEstRefuse) {
   // A child course that the direct service refuses to delete keeps its father.
   class TDirectRefusantFils : public TServiceCoursDirect {
@@ -346,11 +419,8 @@ TEST_F(ServicesCoursDirect, EchecsEtCalendriers) {
 
 TEST_F(ServicesCoursDirect, CompactageDesMorceauxDUnCours) {
   // Two pieces of one course: the same compaction group, disjoint weeks.
-  const Cardinal A = Simple(Semaines(1, 22));
-  const Cardinal B = AutreMorceau(A, Semaines(23, 52));
-  Lier(A, Professeur, FProfs[0], Semaines(1, 22));
-  Lier(B, Professeur, FProfs[0], Semaines(23, 52));
-  Lier(B, TypeGenreRessource::Classe, FClasses[0], Semaines(23, 52));
+  Cardinal B = 0;
+  const Cardinal A = DeuxMorceaux(B);
   ASSERT_EQ(Lire(A).IdentifiantCours, Lire(B).IdentifiantCours);
 
   // Locked, then 0: nothing compacts; unlocked with the list: A merged into the listed B.

@@ -117,6 +117,45 @@ TEST_F(Services, LesClesEtLesListes) {
   for (const auto& C : Cas) EXPECT_EQ(C.Obtenu, C.Attendu);
 }
 
+TEST_F(Services, LesParcoursSArretentAuPremierQuiConvient) {
+  // Each walk asks the services of its list, in the list's order, each with its own record, up to
+  // the first accepted; none past the key.
+  const auto Parcours = [&](bool AProfesseur, Cardinal ACle, TypeGenreService AGenre, Cardinal AArret, bool& ATrouve) {
+    L Demandes;
+    const TXiService::TConvientService Convient = [&](Cardinal N, const TypeService& S) {
+      EXPECT_EQ(&S, &FServices.GetArticle(N, gaException)->FContenu);
+      Demandes.push_back(N);
+      return N == AArret;
+    };
+    ATrouve = AProfesseur ? FServices.UnServiceDeProfesseur(ACle, Convient)
+                          : FServices.UnServiceDeMatiereEtGenre(ACle, AGenre, Convient);
+    return Demandes;
+  };
+  const Cardinal Personne = UnProfesseur(14, u"PETIT");
+  const Cardinal Statistiques = SousMatiere(FMaths, u"Statistiques");
+  struct {
+    bool Professeur;
+    Cardinal Cle;
+    TypeGenreService Genre;
+    Cardinal Arret;
+    L Demandes;
+  } const Cas[] = {
+      {false, FFrancais, GS_Matiere, 0, {FFrancaisLatin, FFrancais6A, FPart6A, FPart6B}},
+      {false, FFrancais, GS_Matiere, FFrancais6A, {FFrancaisLatin, FFrancais6A}},
+      {false, FGrammaire, GS_SousMatiere, 0, {FGrammaireLatin, FGrammaire6A, FGrammaire6B}},
+      {false, Statistiques, GS_SousMatiere, 0, {}},
+      {false, FAlgebre, GS_SousMatiere, FAlgebre6A, {FAlgebre6A}},
+      {true, FMartin, GS_Matiere, 0, {FAlgebre6A, FFrancais6A}},
+      {true, FMartin, GS_Matiere, FAlgebre6A, {FAlgebre6A}},
+      {true, Personne, GS_Matiere, 0, {}},
+  };
+  for (const auto& C : Cas) {
+    bool Trouve = false;
+    EXPECT_EQ(Parcours(C.Professeur, C.Cle, C.Genre, C.Arret, Trouve), C.Demandes);
+    EXPECT_EQ(Trouve, C.Arret != 0);
+  }
+}
+
 TEST_F(Services, LaFamilleDUnService) {
   struct {
     Cardinal Service, Pere, PereDuPere, Rattachement, Matiere;
