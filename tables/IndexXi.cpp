@@ -1051,8 +1051,13 @@ void TIndexComparaison_::LocaliserAncien(Cardinal ANumero, const void* AContenu,
   } else if (FEnAttente.Contains(ANumero)) {
     FEtatAncien = eaEnAttente;
   } else {
-    // An article created before the index was declared is in neither.
-    const Integer R = ChercherExact(AContenu, AMode, ANumero);
+    // The entry at the rank last reached, when it is this article's (an article has one entry):
+    // a run of deletions along the index finds each article where the previous one was. An
+    // article created before the index was declared is in neither.
+    const Integer C = FListeTriee.Count();
+    const Integer R = FCacheRang >= 1 && FCacheRang <= C && FListeTriee.Numero(FCacheRang - 1) == ANumero
+                          ? FCacheRang
+                          : ChercherExact(AContenu, AMode, ANumero);
     FEtatAncien = R > 0 ? eaListeTriee : eaAucun;
     FPosAncien = R - 1;
   }
@@ -1152,6 +1157,8 @@ void TIndexComparaison_::ApresSuppression(Cardinal ANumero) {
   } else if (FEtatAncien == eaListeTriee) {
     OublierSuite(FListeTriee.Item(FPosAncien));
     FListeTriee.Delete(FPosAncien);
+    // The next article in index order now holds that rank.
+    FCacheRang = FPosAncien + 1;
     if (FOctetsMorts >= CSeuilCompactage) CompacterSiUtile();
   }
 }
