@@ -28,18 +28,22 @@ TCommandeModificationArticle::TCommandeModificationArticle(bool ALiberationAutom
   // The article is encoded once, now, in the encoding of base files and frames: the append to
   // the file and the notification of every client write these very bytes. No snapshot object
   // is built unless the command's ident or record is asked for.
-  auto Octets = std::make_unique<TMemoryStream>();
+  TMemoryStream& Octets = FOctets.emplace();
   // Room for the record's stored size and the article's header at once, rather than grown
   // write after write.
   if (const Integer Taille = ANetXi ? ANetXi->TailleEnregistrementNet() : 0; Taille > 0 && Taille < (1 << 16))
-    Octets->Reserver(static_cast<size_t>(Taille) + 32);
-  TBinaryFormatter Formatter(&TEncoding::UTF8(), true, Octets.get(), false);
-  if (!TArticleNetXiSerialise::EcrireArticle(ANetXi, ANumero, &Formatter)) {
+    Octets.Reserver(static_cast<size_t>(Taille) + 32);
+  bool Ecrit;
+  {
+    TBinaryFormatter Formatter(&TEncoding::UTF8(), true, &Octets, false);
+    Ecrit = TArticleNetXiSerialise::EcrireArticle(ANetXi, ANumero, &Formatter);
+  }
+  if (!Ecrit) {
     // No such article: ident 0 and an empty record, as a snapshot of nothing.
+    FOctets.reset();
     FSnapshot = CreerPossede<TArticleNetXiSerialise>(false, ANetXi, ANumero);
     return;
   }
-  FOctets = std::move(Octets);
   FEncodageOctets = &TEncoding::UTF8();
   FOctetsPropres = true;
 }
@@ -179,8 +183,8 @@ void TCommandeModificationArticle::LireCorps(IFormatter* AFormatter, const TCust
   if (FOctets)
     FOctets->Clear();
   else
-    FOctets = std::make_unique<TMemoryStream>();
-  if (Binaire->LireFluxAvecTaille(FOctets.get()) < 0) throw EReadError(Texte(SCommandeSansTable));
+    FOctets.emplace();
+  if (Binaire->LireFluxAvecTaille(Octets()) < 0) throw EReadError(Texte(SCommandeSansTable));
   FEncodageOctets = AFormatter->GetEncodage();
   FFormatLu = AFormat;
 }
@@ -204,7 +208,7 @@ bool TCommandeModificationArticle::RelireEnMemoire(TMemoryStream& AFlux, Int64 A
   FSnapshot.reset();
   FOctetsPropres = false;
   // The kept stream takes the block's bytes in its room and stands after them, as after a copy.
-  if (!FOctets) FOctets = std::make_unique<TMemoryStream>();
+  if (!FOctets) FOctets.emplace();
   FOctets->SetSize(Taille);
   std::memcpy(FOctets->Memory(), Octets, static_cast<size_t>(Taille));
   FOctets->Seek(Taille, TSeekOrigin::soBeginning);
@@ -220,7 +224,7 @@ void TCommandeModificationArticle::Decoder() {
     return;
   }
   FOctets->SetPosition(0);
-  const std::unique_ptr<TBinaryFormatter> Lecteur(Construire<TBinaryFormatter>(FEncodageOctets, true, FOctets.get(), false));
+  const std::unique_ptr<TBinaryFormatter> Lecteur(Construire<TBinaryFormatter>(FEncodageOctets, true, Octets(), false));
   DecoderDepuis(Lecteur.get(), FFormatLu);
   FLecteurOctets.reset();
   FOctets.reset();
@@ -248,8 +252,8 @@ bool TCommandeModificationArticle::LireOctetsDans(TNetXi* ANetXi, TConteneurPara
   TNetXi* NetXi = ANetXi;
   if (!NetXi) throw EExceptionLectureFichier(Texte(SNetDonneeInconnue, {GetNomNetDonnee()}));
   FOctets->SetPosition(0);
-  if (!FLecteurOctets || FLecteurOctets->GetFlux() != FOctets.get() || FLecteurOctets->GetEncodage() != FEncodageOctets)
-    FLecteurOctets = std::make_unique<TBinaryFormatter>(FEncodageOctets, true, FOctets.get(), false);
+  if (!FLecteurOctets || FLecteurOctets->GetFlux() != Octets() || FLecteurOctets->GetEncodage() != FEncodageOctets)
+    FLecteurOctets = std::make_unique<TBinaryFormatter>(FEncodageOctets, true, Octets(), false);
   try {
     TArticleNetXiSerialise::LireArticleEnMemoire(NetXi, *FOctets, FLecteurOctets.get(), AIdent, AConteneur);
   } catch (EExceptionLectureFichier&) {

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "core/serial/BinaryFormatter.h"
 #include "store/ArticleNetXiSerialise.h"
@@ -53,8 +54,8 @@ class TCommandeModificationArticle : public TCommandeModification {
   // The article's bytes this command encoded at its creation, which its body writes after the
   // genre for a formatter of encoding AEncodage; nil when it writes others (decoded, read back,
   // another encoding).
-  TMemoryStream* OctetsPropres(const TEncoding* AEncodage) const {
-    return FOctetsPropres && !FSnapshot && FEncodageOctets == AEncodage ? FOctets.get() : nullptr;
+  TMemoryStream* OctetsPropres(const TEncoding* AEncodage) {
+    return FOctetsPropres && !FSnapshot && FEncodageOctets == AEncodage ? Octets() : nullptr;
   }
   // Every reading sets the genre, the datum, the kept bytes and the snapshot again; the kept
   // bytes' stream and their reader are kept for the next one.
@@ -93,9 +94,13 @@ class TCommandeModificationArticle : public TCommandeModification {
   void LireCorpsAncien(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat);
 
   Byte FGenre = 0;
+  // The kept bytes' stream, nil when none is kept.
+  TMemoryStream* Octets() noexcept { return FOctets ? &*FOctets : nullptr; }
+
   // The snapshot's complete form, kept undecoded: encoded by this command at its creation
-  // (FOctetsPropres), or read back. Dropped once decoded.
-  std::unique_ptr<TMemoryStream> FOctets;
+  // (FOctetsPropres), or read back. Dropped once decoded. Held in the command (one allocation
+  // less for each change made).
+  std::optional<TMemoryStream> FOctets;
   const TEncoding* FEncodageOctets = nullptr;
   bool FOctetsPropres = false;
   const TCustomFormatSerialisation* FFormatLu = nullptr;

@@ -4,6 +4,7 @@
 
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/base/AuFinal.h"
+#include "core/base/ConversionMemorisee.h"
 #include "core/config/JournalEvenements.h"
 #include "store/CommandeModificationParametreBase.h"
 #include "store/NetDonneeParametresBase.h"
@@ -53,8 +54,15 @@ void TNetTransaction::ValiderNiveau() {
   // The list changes owner whole: whatever the receiver does not keep, it frees.
   TListeCommandes Commandes = std::move(FCommandes);
   FCommandes.clear();
-  if (TRef<ITransactionNetBase> Parent = Supports<ITransactionNetBase>(GetParent()))
-    Parent->AjouterCommandes(std::move(Commandes));
+  // Asked at the end of every nested level: the parent is a level of this same class, converted
+  // without asking for its interface (another kind of parent is still asked).
+  thread_local TConversionMemorisee<ITransactionNetBase> VersNet;
+  const TRef<ITransactionBase> Parent = GetParent();
+  TRef<ITransactionNetBase> Demandee;
+  ITransactionNetBase* ParentNet = VersNet(Parent.get());
+  if (!ParentNet && Parent) ParentNet = (Demandee = Supports<ITransactionNetBase>(Parent)).get();
+  if (ParentNet)
+    ParentNet->AjouterCommandes(std::move(Commandes));
   else
     FBase->CommitCommandes(Commandes, true, false);
 }
@@ -131,7 +139,12 @@ void TNetBaseTrans::CreerCommandeModification(const String& ANom, Integer AOpera
 TRef<ITransactionBase> TNetBaseTrans::GetTransactionCourante() { return TRef<ITransactionBase>(FTransactionCourante.get()); }
 
 void TNetBaseTrans::SetTransactionCourante(const TRef<ITransactionBase>& ATransaction) {
-  FTransactionCourante = Supports<ITransactionNetBase>(ATransaction);
+  // Twice for every level (opened, ended): a level of this base's class is converted by class.
+  thread_local TConversionMemorisee<ITransactionNetBase> VersNet;
+  if (ITransactionNetBase* Net = VersNet(ATransaction.get()))
+    FTransactionCourante = TRef<ITransactionNetBase>(Net);
+  else
+    FTransactionCourante = Supports<ITransactionNetBase>(ATransaction);
 }
 
 bool TNetBaseTrans::EstEnSimulation() {

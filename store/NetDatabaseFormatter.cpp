@@ -336,16 +336,42 @@ bool EcrireCommandeArticleEnUneFois(TBinaryFormatter& AFormatter, const TCustomF
   const size_t TailleSection =
       AEntete.Octets.size() - AEntete.DecalageTaille - 4 + 4 + Nom.size() + 4 + 4 + TailleArticle;
   if (TailleSection > static_cast<size_t>(std::numeric_limits<Integer>::max())) return false;
-  thread_local std::string Octets;
-  Octets.assign(AEntete.Octets);
-  AjouterCompte(Octets, Nom.size());
-  Octets += Nom;
-  AjouterCompte(Octets, Article->Genre());
-  AjouterCompte(Octets, TailleArticle);
-  Octets.append(reinterpret_cast<const char*>(Propres->Memory()), TailleArticle);
-  EcrireCardinalLE(reinterpret_cast<Byte*>(Octets.data() + AEntete.DecalageTaille), static_cast<Cardinal>(TailleSection));
-  const auto Longueur = static_cast<Int64>(Octets.size());
-  if (AFormatter.GetFlux()->Write(Octets.data(), Longueur) != Longueur)
+  const size_t Longueur = AEntete.Octets.size() + 4 + Nom.size() + 4 + 4 + TailleArticle;
+  // A base file's commands are gathered in memory before their append: the section is laid
+  // there at once; into any other stream it is built, then written.
+  TStream* Flux = AFormatter.GetFlux();
+  auto* Image = typeid(*Flux) == typeid(TMemoryStream) ? static_cast<TMemoryStream*>(Flux) : nullptr;
+  if (Image && Image->PositionEnMemoire() != Image->GetSize()) Image = nullptr;
+  thread_local std::string Tampon;
+  Byte* Debut;
+  if (Image) {
+    // Grown as a vector grows, the position after the section.
+    const Int64 Avant = Image->TMemoryStream::GetSize();
+    Image->TMemoryStream::SetSize(Avant + static_cast<Int64>(Longueur));
+    Image->TMemoryStream::Seek(0, TSeekOrigin::soEnd);
+    Debut = Image->Memory() + Avant;
+  } else {
+    Tampon.resize(Longueur);
+    Debut = reinterpret_cast<Byte*>(Tampon.data());
+  }
+  Byte* P = Debut;
+  const auto Copier = [&P](const void* ASource, size_t ANombre) {
+    if (ANombre == 0) return;
+    std::memcpy(P, ASource, ANombre);
+    P += ANombre;
+  };
+  const auto Compter = [&P](size_t ACompte) {
+    EcrireCardinalLE(P, static_cast<Cardinal>(ACompte));
+    P += 4;
+  };
+  Copier(AEntete.Octets.data(), AEntete.Octets.size());
+  Compter(Nom.size());
+  Copier(Nom.data(), Nom.size());
+  Compter(Article->Genre());
+  Compter(TailleArticle);
+  Copier(Propres->Memory(), TailleArticle);
+  EcrireCardinalLE(Debut + AEntete.DecalageTaille, static_cast<Cardinal>(TailleSection));
+  if (!Image && Flux->Write(Debut, static_cast<Int64>(Longueur)) != static_cast<Int64>(Longueur))
     throw EExceptionEcritureFichier(Texte(SErreurEcritureFlux));
   // As after EcrireFluxAvecTaille.
   Propres->SetPosition(static_cast<Int64>(TailleArticle));

@@ -283,7 +283,14 @@ void EcrireSelonPlanNet(IFormatter* AFormatter, const TPlanNet& APlan, const voi
     Byte* P = Tampon.Octets();
     for (uint32_t I = S.Premier; I < S.Premier + S.Nombre; ++I) {
       const TPlanNet::TValeur& V = APlan.Valeurs[I];
-      std::memcpy(P, Record + V.Decalage, V.Taille);
+      const Byte* Source = Record + V.Decalage;
+      switch (V.Taille) {  // the common sizes copied without a call
+        case 1: *P = *Source; break;
+        case 2: std::memcpy(P, Source, 2); break;
+        case 4: std::memcpy(P, Source, 4); break;
+        case 8: std::memcpy(P, Source, 8); break;
+        default: std::memcpy(P, Source, V.Taille);
+      }
       P += V.Taille;
     }
     AFormatter->EcrireTampon(Tampon.Octets(), static_cast<Integer>(S.Taille));

@@ -28,6 +28,9 @@ constexpr Integer CSeuilFusionReconstruite = 8;
 constexpr Integer CDistanceDeplacementEnPlace = 64;
 // From this many entries gathered while the table loads, their keys are found by a hash table.
 constexpr size_t CSeuilTableGroupees = 32;
+// The key store is rebuilt only once this many of its bytes belong to no entry (and at least
+// half of it); changes and levels test this first, the usual answer.
+constexpr size_t CSeuilCompactage = 4096;
 
 // How a key field becomes bytes, chosen by its comparer.
 enum : Byte {
@@ -529,7 +532,8 @@ void TIndexComparaison_::OublierSuite(const TEntreeIndex& AEntree) noexcept {
 
 void TIndexComparaison_::CompacterSiUtile() {
   // (The gathered entries use the store's places too.)
-  if (!FNiveauxSuites.empty() || !FGroupees.empty() || FOctetsMorts < 4096 || FOctetsMorts * 2 < FSuites.size()) return;
+  if (!FNiveauxSuites.empty() || !FGroupees.empty() || FOctetsMorts < CSeuilCompactage || FOctetsMorts * 2 < FSuites.size())
+    return;
   std::vector<Byte> LSuites;
   LSuites.reserve(FSuites.size() - FOctetsMorts);
   FListeTriee.DeplacerSuites([&](Cardinal ASuite) {
@@ -739,7 +743,7 @@ bool TIndexComparaison_::AutreCleEgale(const TCleCodee& ACle, Integer APos, Card
 // Pending entries
 
 void TIndexComparaison_::Fusionner() {
-  ReprendreCreations();
+  if (CreationsDifferees()) ReprendreCreations();
   if (!FGroupees.empty()) FusionnerGroupees();
   const Integer N = FEnAttente.Count();
   if (N == 0) return;
@@ -1047,8 +1051,13 @@ void TIndexComparaison_::LocaliserAncien(Cardinal ANumero, const void* AContenu,
   } else if (FEnAttente.Contains(ANumero)) {
     FEtatAncien = eaEnAttente;
   } else {
-    // An article created before the index was declared is in neither.
-    const Integer R = ChercherExact(AContenu, AMode, ANumero);
+    // The entry at the rank last reached, when it is this article's (an article has one entry):
+    // a run of deletions along the index finds each article where the previous one was. An
+    // article created before the index was declared is in neither.
+    const Integer C = FListeTriee.Count();
+    const Integer R = FCacheRang >= 1 && FCacheRang <= C && FListeTriee.Numero(FCacheRang - 1) == ANumero
+                          ? FCacheRang
+                          : ChercherExact(AContenu, AMode, ANumero);
     FEtatAncien = R > 0 ? eaListeTriee : eaAucun;
     FPosAncien = R - 1;
   }
@@ -1062,7 +1071,7 @@ bool TIndexComparaison_::AvantModification(Cardinal ANumero, const void* AConten
   if (FInchange) return true;
   // A change of key or mode: the creations put off are taken first, and the change is made as
   // for any pending article.
-  ReprendreCreations();
+  if (CreationsDifferees()) ReprendreCreations();
   if (FMode == modeNonUnique && FEnAttente.Contains(ANumero)) {
     // Still waiting: it is merged later with its new key (an article completed right after it
     // was read), and the others waiting need not be merged for it.
@@ -1124,7 +1133,7 @@ void TIndexComparaison_::ApresModification(Cardinal ANumero) {
       FEnAttente.Add(ANumero);
     }
   }
-  CompacterSiUtile();
+  if (FOctetsMorts >= CSeuilCompactage) CompacterSiUtile();
 }
 
 void TIndexComparaison_::DeplacerEntree(Cardinal ANumero) {
@@ -1137,7 +1146,7 @@ void TIndexComparaison_::DeplacerEntree(Cardinal ANumero) {
 }
 
 bool TIndexComparaison_::AvantSuppression(Cardinal ANumero, const void* AContenu) {
-  ReprendreCreations();
+  if (CreationsDifferees()) ReprendreCreations();
   LocaliserAncien(ANumero, AContenu, ModeIndexation(AContenu));
   return true;
 }
@@ -1148,7 +1157,9 @@ void TIndexComparaison_::ApresSuppression(Cardinal ANumero) {
   } else if (FEtatAncien == eaListeTriee) {
     OublierSuite(FListeTriee.Item(FPosAncien));
     FListeTriee.Delete(FPosAncien);
-    CompacterSiUtile();
+    // The next article in index order now holds that rank.
+    FCacheRang = FPosAncien + 1;
+    if (FOctetsMorts >= CSeuilCompactage) CompacterSiUtile();
   }
 }
 
@@ -1172,8 +1183,8 @@ void TIndexComparaison_::Vider() {
 std::unique_ptr<TObjIntf> TIndexComparaison_::InitTransaction() {
   // A level's rollback brings back the sorted list of its start: nothing waits beside it. The
   // creations put off are taken first, so that the pending set's journal covers them.
-  ReprendreCreations();
-  FusionnerGroupees();
+  if (CreationsDifferees()) ReprendreCreations();
+  if (!FGroupees.empty()) FusionnerGroupees();
   FEnAttente.InitTrans();
   FListeTriee.InitTrans();
   FNiveauxSuites.emplace_back(FSuites.size(), FOctetsMorts);
@@ -1195,7 +1206,7 @@ void TIndexComparaison_::ValiderTransaction(TObjIntf*) {
   FEnAttente.Commit();
   FListeTriee.Commit();
   if (!FNiveauxSuites.empty()) FNiveauxSuites.pop_back();
-  CompacterSiUtile();
+  if (FOctetsMorts >= CSeuilCompactage) CompacterSiUtile();
 }
 
 // ---------------------------------------------------------------------------------------------

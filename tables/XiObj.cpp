@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <typeinfo>
 
 #include "core/config/OptionsLibrairies.h"
 #include "core/base/ResourceString.h"
@@ -446,13 +447,17 @@ TypeTransactionXi TXi_::DebuterTransaction() {
 namespace {
 
 // The records of ended levels, kept on each thread for the next levels of any table with the
-// room of their lists: a row changed in a level of its own then allocates only its snapshot.
+// room of their lists, each with its snapshot: a table whose NouvelEtat makes snapshots of that
+// class takes it back (each save writes all of it), so that a row changed in a level of its own
+// allocates nothing.
 thread_local bool GRecordsLibresFinis = false;  // the thread's records are freed: none is kept
 struct TRecordsLibres {
   static constexpr size_t CNombreMax = 8;
   // A record whose lists grew past this goes back to the allocator.
   static constexpr size_t CPlaceGardee = 256;
   TInfosTransaction* FRecords[CNombreMax] = {};
+  // The class of the snapshot each record keeps; none without a snapshot.
+  const std::type_info* FClasses[CNombreMax] = {};
   size_t FNombre = 0;
   ~TRecordsLibres() {
     GRecordsLibresFinis = true;
@@ -461,15 +466,57 @@ struct TRecordsLibres {
 };
 thread_local TRecordsLibres GRecordsLibres;
 
-std::unique_ptr<TInfosTransaction> PrendreRecordNiveau() {
-  if (!GRecordsLibresFinis && GRecordsLibres.FNombre > 0)
-    return std::unique_ptr<TInfosTransaction>(GRecordsLibres.FRecords[--GRecordsLibres.FNombre]);
-  return std::make_unique<TInfosTransaction>();
+// The class of snapshot that NouvelEtat gave tables of a class, as seen at their levels' opening
+// (the class asked and the call made at the same moment of the table's life): a few classes,
+// the oldest forgotten first.
+struct TClassesEtats {
+  static constexpr size_t CNombre = 16;
+  const std::type_info* FTables[CNombre] = {};
+  const std::type_info* FEtats[CNombre] = {};
+  size_t FProchaine = 0;
+};
+thread_local TClassesEtats GClassesEtats;
+
+const std::type_info* ClasseEtatConnue(const std::type_info& ATable) noexcept {
+  for (size_t K = 0; K < TClassesEtats::CNombre; ++K)
+    if (GClassesEtats.FTables[K] == &ATable) return GClassesEtats.FEtats[K];
+  return nullptr;
 }
 
-// The level's record, its snapshot and hooks' backups freed, kept empty or freed.
+void RetenirClasseEtat(const std::type_info& ATable, const std::type_info& AEtat) noexcept {
+  for (size_t K = 0; K < TClassesEtats::CNombre; ++K)
+    if (GClassesEtats.FTables[K] == &ATable) {
+      GClassesEtats.FEtats[K] = &AEtat;
+      return;
+    }
+  const size_t K = GClassesEtats.FProchaine;
+  GClassesEtats.FTables[K] = &ATable;
+  GClassesEtats.FEtats[K] = &AEtat;
+  GClassesEtats.FProchaine = (K + 1) % TClassesEtats::CNombre;
+}
+
+// A record for a level: one keeping a snapshot of class AClasseEtat when there is one (its
+// snapshot kept), else the last one kept (its snapshot dropped), else a new one.
+std::unique_ptr<TInfosTransaction> PrendreRecordNiveau(const std::type_info* AClasseEtat) {
+  TRecordsLibres& L = GRecordsLibres;
+  if (GRecordsLibresFinis || L.FNombre == 0) return std::make_unique<TInfosTransaction>();
+  size_t I = L.FNombre - 1;
+  if (AClasseEtat)
+    for (size_t K = L.FNombre; K-- > 0;)
+      if (L.FClasses[K] == AClasseEtat) {
+        I = K;
+        break;
+      }
+  std::unique_ptr<TInfosTransaction> R(L.FRecords[I]);
+  if (!AClasseEtat || L.FClasses[I] != AClasseEtat) R->FInstantane.reset();
+  --L.FNombre;
+  L.FRecords[I] = L.FRecords[L.FNombre];
+  L.FClasses[I] = L.FClasses[L.FNombre];
+  return R;
+}
+
+// The level's record, its hooks' backups freed, kept empty with its snapshot, or freed.
 void RendreRecordNiveau(TInfosTransaction* AInfos) noexcept {
-  AInfos->FInstantane.reset();
   AInfos->FBackupsHooks.clear();
   constexpr size_t LPlace = TRecordsLibres::CPlaceGardee;
   if (GRecordsLibresFinis || GRecordsLibres.FNombre == TRecordsLibres::CNombreMax ||
@@ -482,6 +529,8 @@ void RendreRecordNiveau(TInfosTransaction* AInfos) noexcept {
   AInfos->FCrees.clear();
   AInfos->FLiberes.clear();
   AInfos->FTampon = 0;
+  const TEtatXi* Etat = AInfos->FInstantane.get();
+  GRecordsLibres.FClasses[GRecordsLibres.FNombre] = Etat ? &typeid(*Etat) : nullptr;
   GRecordsLibres.FRecords[GRecordsLibres.FNombre++] = AInfos;
 }
 
@@ -490,8 +539,12 @@ void RendreRecordNiveau(TInfosTransaction* AInfos) noexcept {
 void TXi_::OuvrirNiveau() {
   // One real level stands for the innermost pending level and for those outside it, which
   // had no change of their own: the snapshot keeps their count.
-  std::unique_ptr<TInfosTransaction> LInfos = PrendreRecordNiveau();
-  LInfos->FInstantane = NouvelEtat();
+  const std::type_info& LClasse = typeid(*this);
+  std::unique_ptr<TInfosTransaction> LInfos = PrendreRecordNiveau(ClasseEtatConnue(LClasse));
+  if (!LInfos->FInstantane) {
+    LInfos->FInstantane = NouvelEtat();
+    RetenirClasseEtat(LClasse, typeid(*LInfos->FInstantane));
+  }
   --FNbTransactionsEnAttente;
   SauverEtat(*LInfos->FInstantane);
   ++FNbTransactionsEnAttente;  // until the level is in place

@@ -1,9 +1,11 @@
 #include "core/objets/DictionnaireExtensions.h"
 
+#include <atomic>
 #include <vector>
 
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
+#include "core/objets/GenerationExtensions.h"
 
 namespace qv {
 
@@ -54,7 +56,19 @@ void TDictionnaireExtensions::ViderExtensions() {
 
 namespace {
 TDictionnaireExtensions* GDictionnaire = nullptr;
-}
+std::atomic<uint64_t> GGeneration{0};
+
+// Moves the generation on when a change begins and when it ends: what an extension's destructor
+// looks up meanwhile is not kept past the change.
+struct TChangementDictionnaire {
+  TChangementDictionnaire() noexcept { GGeneration.fetch_add(1, std::memory_order_acq_rel); }
+  TChangementDictionnaire(const TChangementDictionnaire&) = delete;
+  TChangementDictionnaire& operator=(const TChangementDictionnaire&) = delete;
+  ~TChangementDictionnaire() { GGeneration.fetch_add(1, std::memory_order_acq_rel); }
+};
+}  // namespace
+
+uint64_t GenerationExtensions() noexcept { return GGeneration.load(std::memory_order_acquire); }
 
 TDictionnaireExtensions& TSingletonDictionnaireExtensions::Dictionnaire() {
   if (!GDictionnaire) {
@@ -65,11 +79,13 @@ TDictionnaireExtensions& TSingletonDictionnaireExtensions::Dictionnaire() {
 }
 
 void TSingletonDictionnaireExtensions::AjouterExtension(const TGUID& AGuid, const TRef<IInterface>& AInterface) {
+  const TChangementDictionnaire Changement;
   Dictionnaire().AjouterExtension(AGuid, AInterface);
 }
 
 void TSingletonDictionnaireExtensions::AjouterExtension(std::initializer_list<TGUID> AGuids,
                                                         const TRef<IInterface>& AInterface) {
+  const TChangementDictionnaire Changement;
   Dictionnaire().AjouterExtension(AGuids, AInterface);
 }
 
@@ -77,10 +93,19 @@ TRef<IInterface> TSingletonDictionnaireExtensions::GetExtension(const TGUID& AGu
   return Dictionnaire().GetExtension(AGuid);
 }
 
-void TSingletonDictionnaireExtensions::SupprimerExtension(const TGUID& AGuid) { Dictionnaire().SupprimerExtension(AGuid); }
+void TSingletonDictionnaireExtensions::SupprimerExtension(const TGUID& AGuid) {
+  const TChangementDictionnaire Changement;
+  Dictionnaire().SupprimerExtension(AGuid);
+}
 
-void TSingletonDictionnaireExtensions::ViderExtensions() { Dictionnaire().ViderExtensions(); }
+void TSingletonDictionnaireExtensions::ViderExtensions() {
+  const TChangementDictionnaire Changement;
+  Dictionnaire().ViderExtensions();
+}
 
-void TSingletonDictionnaireExtensions::Finaliser() { delete std::exchange(GDictionnaire, nullptr); }
+void TSingletonDictionnaireExtensions::Finaliser() {
+  const TChangementDictionnaire Changement;
+  delete std::exchange(GDictionnaire, nullptr);
+}
 
 }  // namespace qv

@@ -444,6 +444,16 @@ TEST_F(Transactions, CommandeMAEcriteEnUnePieceCommeValeurParValeur) {
   ASSERT_FALSE(MA->SnapshotDecode());
   Ecrire(EnUnePiece, MA);
   EXPECT_EQ(EnUnePiece.Octets(), SectionMA(1, 1, "Saint-Étienne", 7).FOctets);
+  // After bytes already there, laid in place (a memory stream) or built and written (another).
+  struct TAutreFlux : TMemoryStream {};
+  TMemoryStream Suite;
+  TAutreFlux Autre;
+  for (TMemoryStream* Flux : {&Suite, static_cast<TMemoryStream*>(&Autre)}) {
+    Flux->Write("AB", 2);
+    Ecrire(*Flux, MA);
+    EXPECT_EQ(TBytes(Flux->Octets().begin() + 2, Flux->Octets().end()), EnUnePiece.Octets());
+    EXPECT_EQ(Flux->GetPosition(), Flux->GetSize());
+  }
   EXPECT_EQ(MA->GetIdent(), 1u);  // decodes: the bytes it encoded are dropped
   ASSERT_TRUE(MA->SnapshotDecode());
   Ecrire(ParValeurs, MA);

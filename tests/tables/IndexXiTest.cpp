@@ -521,6 +521,42 @@ TEST_F(IndexXi, RangsEtRecherchesParCle) {
   EXPECT_EQ(LIndex->TrierNumerosSelonIndex({4, 1, 99, 2, 1}, true), (TCardinalDynArray{2, 1, 4}));
 }
 
+// Deletions along an index's order, against it, and after a look-up left the rank reached on
+// another article, with a second index whose order they cross: each index keeps exactly the
+// articles left, in its order, and a rolled-back run gives them back.
+TEST_F(IndexXi, SuppressionsLeLongDUnIndexEtAContreSens) {
+  TXi<TypeEleveIndex> LXi;
+  auto* LNoms = LXi.CreerIndex(false, {u"Nom", u"!Age"});
+  auto* LCodes = LXi.CreerIndex(true, {u"Code"});
+  for (Cardinal I = 1; I <= 40; ++I) LXi.Creer(Eleve(I % 3 == 0 ? u"B" : u"A", static_cast<Integer>(I % 7), true, 41 - I));
+  const auto Verifier = [&](const char* AEtape) {
+    EXPECT_EQ(LNoms->ListeNumeros(), OrdreAttendu(LXi)) << AEtape;
+    TCardinalDynArray LParCode = LXi.ListeNumeros();
+    std::sort(LParCode.begin(), LParCode.end(), [&](Cardinal A, Cardinal B) { return LXi.Lire(A).Code < LXi.Lire(B).Code; });
+    EXPECT_EQ(LCodes->ListeNumeros(), LParCode) << AEtape;
+  };
+  Verifier("créés");
+  const TCardinalDynArray LDesA = LNoms->ListeNumerosDeCle(Eleve(u"A", 0), 1);
+  // The first ten names in order, then the last ten of them from the end.
+  for (size_t K = 0; K < 10; ++K) ASSERT_TRUE(LXi.Supprimer(LDesA[K]));
+  Verifier("dans l'ordre");
+  {
+    const TypeTransactionXi T = LXi.DebuterTransaction();
+    for (size_t K = LDesA.size(); K-- > LDesA.size() - 10;) ASSERT_TRUE(LXi.Supprimer(LDesA[K]));
+    Verifier("à contre-sens");
+    T.Annuler();
+  }
+  Verifier("annulé");
+  // A look-up leaves the rank on an article; the next deletion is another.
+  const TCardinalDynArray LReste = LNoms->ListeNumeros();
+  EXPECT_EQ(LNoms->RangDeNumero(LReste[5]), 6);
+  ASSERT_TRUE(LXi.Supprimer(LReste[6]));
+  ASSERT_TRUE(LXi.Supprimer(LReste[5]));
+  ASSERT_TRUE(LXi.Supprimer(LReste[7]));
+  Verifier("après une recherche");
+  EXPECT_EQ(LXi.NombreArticles(), 27u);
+}
+
 TEST_F(IndexXi, Parcours) {
   TXi<TypeEleveIndex> LXi;
   auto* LIndex = LXi.CreerIndex(false, {u"Nom"});

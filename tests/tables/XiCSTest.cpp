@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/config/OptionsLibrairies.h"
 #include "core/base/Chaines.h"
 #include "core/base/Unicode.h"
+#include "tables/EtatPropreXi.h"
 #include "tables/PersistanceBidonPourIdentsAuto.h"
 #include "tables/Xi.h"
 
@@ -62,6 +64,22 @@ class TXiElevesCS : public TXiClientServeur<TypeEleveCS> {
   TIndexComparaison<TypeEleveCS>* FIndexClasse;
 };
 QV_DEFINIR_CLASSE(TXiElevesCS, TXiClientServeur<TypeEleveCS>)
+
+// A table with a value of its own that follows its levels: its snapshots are of a third class.
+class TXiClassesPropresCS : public TXiClientServeur<TypeClasseCS> {
+  QV_CLASSE(TXiClassesPropresCS)
+ public:
+  struct TPropre {
+    Cardinal FValeur = 0;
+  };
+  using TEtat = TEtatTablePropre<TPropre>;
+  std::unique_ptr<TEtatXi> NouvelEtat() const override { return TEtat::Nouveau(*this); }
+  void SauverEtat(TEtatXi& AEtat) const override { TEtat::Sauver(*this, AEtat, {FValeur}); }
+  void CopierEtat(const TEtatXi& ASource) override { FValeur = TEtat::Copier(*this, ASource).FValeur; }
+  void SetValeur(Cardinal AValeur) { ChangerEtatPropre(*this, FValeur, AValeur); }
+  Cardinal FValeur = 0;
+};
+QV_DEFINIR_CLASSE(TXiClassesPropresCS, TXiClientServeur<TypeClasseCS>)
 
 namespace {
 
@@ -526,6 +544,49 @@ TEST_F(XiCS, TableVideDeLaMemeClasseEtTablesDetruitesDansLOrdre) {
   EXPECT_TRUE(LClasses2->ReferencementsVersTable().empty());
   LClasses2->Creer(Classe(u"6A"));
   EXPECT_TRUE(LClasses2->Supprimer(1));
+}
+
+// Levels of three tables whose snapshots are of three classes, opened and ended one after
+// another, committed or rolled back in turn: each rollback gives every table its own state back,
+// whichever table's ended level the snapshot it took back came from.
+TEST(XiCSNiveaux, InstantanesDeTroisClassesRepris) {
+  TXi<TypeClasseCS> Simple;
+  TXiClassesCS Classes;
+  TXiClassesPropresCS Propres;
+  // Two levels of the plainest class ended first: the other tables' first levels find only
+  // records whose snapshot is too small for them.
+  {
+    const TypeTransactionXi T1 = Simple.DebuterTransaction();
+    Simple.Creer(Classe(u"A"));
+    const TypeTransactionXi T2 = Simple.DebuterTransaction();
+    Simple.Creer(Classe(u"B"));
+    T2.Valider();
+    T1.Annuler();
+  }
+  EXPECT_EQ(Simple.NombreArticles(), 0u);
+  for (int I = 0; I < 9; ++I) {
+    const String Nom = u"C" + IntToStr(I);
+    const Cardinal Articles = Simple.NombreArticles(), Compteur = Classes.CompteurIdent(), Valeur = Propres.FValeur;
+    const Cardinal CompteurPropres = Propres.CompteurIdent();
+    // Opened in an order that turns with each pass.
+    std::vector<TXi_*> Tables{&Simple, &Classes, &Propres};
+    std::rotate(Tables.begin(), Tables.begin() + I % 3, Tables.end());
+    std::vector<TypeTransactionXi> Niveaux;
+    for (TXi_* T : Tables) Niveaux.push_back(T->DebuterTransaction());
+    Simple.Creer(Classe(Nom));
+    Classes.Creer(Classe(Nom));
+    Propres.SetValeur(100 + static_cast<Cardinal>(I));
+    Propres.Creer(Classe(Nom));
+    const bool Valider = I % 3 == 2;
+    for (const TypeTransactionXi& N : Niveaux) Valider ? N.Valider() : N.Annuler();
+    EXPECT_EQ(Simple.NombreArticles(), Valider ? Articles + 1 : Articles) << I;
+    EXPECT_EQ(Classes.CompteurIdent(), Valider ? Compteur + 1 : Compteur) << I;
+    EXPECT_EQ(Propres.FValeur, Valider ? 100 + static_cast<Cardinal>(I) : Valeur) << I;
+    EXPECT_EQ(Propres.CompteurIdent(), Valider ? CompteurPropres + 1 : CompteurPropres) << I;
+    for (const TXi_* T : Tables) EXPECT_EQ(T->InfosTransaction(), nullptr) << I;
+  }
+  EXPECT_EQ(Propres.FValeur, 108u);
+  EXPECT_EQ(Classes.CompteurIdent(), 3u);
 }
 
 // The number of an ident, answered without the index once asked, stays the index's answer

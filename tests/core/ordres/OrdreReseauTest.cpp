@@ -265,6 +265,34 @@ TEST_F(OrdreReseau, GestionnaireEtListesParGenreClient) {
   EXPECT_FALSE(FTransport.ReceptionOrdre(GenreServeur, FClient->Requete, 0, Reponse));  // no interlocutor: dropped
 }
 
+// The manager kept between two look-ups follows every change of the dictionary: its removal,
+// another manager published in its place, a refused publication.
+TEST_F(OrdreReseau, GestionnairePublieSuitChaqueChangementDuDictionnaire) {
+  const auto Publie = [] { return static_cast<void*>(GetGestionnaireInterlocuteurs().get()); };
+  void* const Premier = static_cast<IGestionnaireInterlocuteurs*>(FGestionnaire.get());
+  EXPECT_EQ(Publie(), Premier);
+  EXPECT_EQ(Publie(), Premier);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+  EXPECT_EQ(Publie(), nullptr);
+  EXPECT_EQ(GetListeProxiesGenreClient(GenreServeur), nullptr);
+  {
+    const TRef<TGestionnaireInterlocuteurs> Autre = Creer<TGestionnaireInterlocuteurs>();
+    Autre->EnregistrerInterlocuteur({GenreServeur}, TRef<IInterlocuteur>(FClient));
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, TRef<IInterface>(Autre));
+    EXPECT_EQ(Publie(), static_cast<void*>(static_cast<IGestionnaireInterlocuteurs*>(Autre.get())));
+    EXPECT_EQ(GetListeProxiesGenreClient(GenreServeur), nullptr);  // the client's interlocutor owns no list
+    EXPECT_THROW(TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
+                                                                     TRef<IInterface>(FGestionnaire)),
+                 EDuplicateKey);
+    EXPECT_EQ(Publie(), static_cast<void*>(static_cast<IGestionnaireInterlocuteurs*>(Autre.get())));
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+  }
+  EXPECT_EQ(Publie(), nullptr);
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, TRef<IInterface>(FGestionnaire));
+  EXPECT_EQ(Publie(), Premier);
+  EXPECT_EQ(GetListeProxiesGenreClient(GenreServeur), FServeur->GetListeProxiesPropre());
+}
+
 TEST_F(OrdreReseau, InvocationDeServiceViaLOrdre) {
   Creer<TServiceCalculOrdre>(FServeur->GetListeProxiesPropre())->Recenser<IServiceCalculOrdre>();
   const TObjetPossede Possede(Construire<TOrdreInvocationService>(TRef<IInterlocuteur>(FClient)));
