@@ -25,8 +25,10 @@ TRef<IInterlocuteur> TGestionnaireInterlocuteurs::GetInterlocuteur(Integer AGenr
 
 TRef<IGestionnaireInterlocuteurs> GetGestionnaireInterlocuteurs() {
   // Asked for every modification command made (its interlocutor): the answer is kept on the
-  // thread with the dictionary's generation, while which the dictionary holds the manager. An
-  // interface that is not the published object's own is looked up each time.
+  // thread with the dictionary's generation (while it holds, the dictionary holds the manager). An
+  // interface that is not the published object's own is looked up each time. The kept pointer
+  // holds no reference: like every look-up in the dictionary, which takes no lock, it relies on
+  // the dictionary changing only while no other thread asks it.
   struct TDernier {
     uint64_t FGeneration = ~uint64_t{0};
     IGestionnaireInterlocuteurs* FGestionnaire = nullptr;
