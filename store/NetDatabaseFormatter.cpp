@@ -574,6 +574,8 @@ void TNetDatabaseFormatter::LireCommande(TCommandeModificationPossedee& ACommand
     ACommande = std::move(Reutilisable);
     return;
   }
+  // Read by the object reader: the command's class tag and datum name are those it reads.
+  FCommandeSuite = nullptr;
   TObjetPossede Objet = RelireObjet(FClasseDatabase->GetClasseFormatCommandes(),
                                     TObjetPossede(Reutilisable ? static_cast<IInterface*>(Reutilisable.release()) : nullptr));
   auto* Commande = FVersCommande(Objet.get());
@@ -593,9 +595,27 @@ bool TNetDatabaseFormatter::RelireEnMemoire(TCommandeModification& ACommande, In
   // the same registry, through the same factory.
   const IInterface* Objet = static_cast<IInterface*>(&ACommande);
   if (Objet != FObjetRelisible || !FDernierInstanciateur || TSingletonMetaInfo::Generation() != FGenerationDernierNom ||
-      typeid(*Objet) != *FClasseRelisible || !PasserNomEgal(FDernierNom))
+      typeid(*Objet) != *FClasseRelisible)
     return false;
-  if (ACommande.RelireEnMemoire(Memoire, AFin, GetEncodage(), Format)) return true;
+  const TEncoding* Encodage = GetEncodage();
+  // The class tag and the datum name: the very bytes this command's previous section gave them
+  // (compared at once), or checked one after the other and kept for the next section.
+  const size_t Connue = &ACommande == FCommandeSuite && Encodage == FEncodageSuite ? FEnteteSuite.size() : 0;
+  const Byte* Entete = Connue ? Memoire.VoirEnMemoire(Connue) : nullptr;
+  if (Entete && std::memcmp(Entete, FEnteteSuite.data(), Connue) == 0) {
+    Memoire.PrendreEnMemoire(Connue);
+  } else {
+    FCommandeSuite = nullptr;
+    if (!PasserNomEgal(FDernierNom) || !ACommande.PasserNomNetDonneeEnMemoire(Memoire, Encodage)) {
+      Memoire.Seek(Debut, TSeekOrigin::soBeginning);
+      return false;
+    }
+    const auto* Octets = reinterpret_cast<const char*>(Memoire.Memory());
+    FEnteteSuite.assign(Octets + Debut, Octets + Memoire.PositionEnMemoire());
+    FCommandeSuite = &ACommande;
+    FEncodageSuite = Encodage;
+  }
+  if (ACommande.RelireEnMemoire(Memoire, AFin, Encodage, Format)) return true;
   Memoire.Seek(Debut, TSeekOrigin::soBeginning);
   return false;
 }

@@ -238,6 +238,11 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetFormatter
   // ends at AFin, when its class tag and layout allow (TCommandeModification::RelireEnMemoire);
   // false otherwise, the stream where it was.
   bool RelireEnMemoire(TCommandeModification& ACommande, Int64 AFin);
+  // The class tag and datum name, as bytes, of the last section read in place, and the command
+  // and encoding they were checked for; no command once the object reader reads one.
+  std::string FEnteteSuite;
+  const TCommandeModification* FCommandeSuite = nullptr;
+  const TEncoding* FEncodageSuite = nullptr;
   // Marks the command section at FDebutCommande as cut short and goes to the end.
   void QueueTronquee(Int64 ATaille);
   Int64 FDebutCommande = -1;
